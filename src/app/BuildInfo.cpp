@@ -1,0 +1,3 @@
+#include "app/BuildInfo.h"
+
+const char* BuildVersion() { return "0.1"; }

@@ -1,0 +1,2 @@
+// Entry point of the client program.
+int main() { return 0; }

@@ -1,0 +1,17 @@
+#pragma once
+// The sub-commands of velmoria-tool. Each lives in its own file; args excludes the program and the
+// command's own name. Each returns the process exit code.
+#include <string>
+#include <vector>
+
+using ToolArgs = std::vector<std::string>;
+
+int CmdClientInfo(const ToolArgs& args);  // clientinfo FILE
+int CmdMsg(const ToolArgs& args);         // msg N
+int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
+int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
+
+// Format summaries for `res info`, one per family of formats. Each answers false when the name's
+// extension is not one of its formats; otherwise it fills out (or an error text) and answers true.
+bool DescribeImageResource(const std::string& name, const std::vector<unsigned char>& bytes, std::string& out);
+bool DescribeWorldResource(const std::string& name, const std::vector<unsigned char>& bytes, std::string& out);

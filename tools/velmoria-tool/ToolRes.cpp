@@ -1,0 +1,8 @@
+#include <cstdio>
+
+#include "ToolCommands.h"
+
+int CmdRes(const ToolArgs&) {
+  std::fprintf(stderr, "velmoria-tool: this command is not built yet\n");
+  return 2;
+}

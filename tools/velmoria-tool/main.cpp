@@ -1,0 +1,36 @@
+// velmoria-tool: small front ends over the client's library, for tests and for people checking data.
+#include <cstdio>
+#include <cstring>
+
+#include "ToolCommands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(const ToolArgs&);
+  const char* usage;
+};
+
+const Command kCommands[] = {
+    {"clientinfo", CmdClientInfo, "clientinfo FILE"},
+    {"msg", CmdMsg, "msg N"},
+    {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
+    {"text", CmdText, "text --face F --height H TEXT OUT.png"},
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: velmoria-tool COMMAND ...\n");
+  for (const Command& c : kCommands) std::fprintf(stderr, "  velmoria-tool %s\n", c.usage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  for (const Command& c : kCommands) {
+    if (std::strcmp(argv[1], c.name) == 0) return c.run(ToolArgs(argv + 2, argv + argc));
+  }
+  return Usage();
+}
