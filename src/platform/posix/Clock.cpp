@@ -1,0 +1,27 @@
+#include "platform/api/Clock.h"
+
+#include <time.h>
+
+namespace plat {
+namespace {
+
+class MonotonicClock : public IClock {
+ public:
+  std::uint32_t NowMs() override {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    std::uint64_t ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(ms);
+  }
+};
+
+MonotonicClock g_monotonic;
+IClock* g_clock = &g_monotonic;
+
+}  // namespace
+
+IClock& Clock() { return *g_clock; }
+void SetClock(IClock* clock) { g_clock = clock ? clock : &g_monotonic; }
+std::uint32_t TimeGetTime() { return g_clock->NowMs(); }
+
+}  // namespace plat
