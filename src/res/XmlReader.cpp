@@ -93,14 +93,14 @@ const std::string& CXmlNode::GetText() {
     if (c == '&' && !keepAmp) {
       const std::size_t left = static_cast<std::size_t>(end_ - p - 1);
       const char* name = p + 1;
+      const char* semi = FindByte(name, end_, ';');
+      if (semi == end_) break;  // an unfinished entity ends the text
       if (left >= 2 && name[0] == 'l' && name[1] == 't')
         out += '<';
       else if (left >= 2 && name[0] == 'g' && name[1] == 't')
         out += '>';
       else if (left >= 3 && name[0] == 'a' && name[1] == 'm' && name[2] == 'p')
         out += '&';
-      const char* semi = FindByte(name, end_, ';');
-      if (semi == end_) break;
       p = semi + 1;
       continue;
     }
