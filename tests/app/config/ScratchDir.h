@@ -1,0 +1,46 @@
+#pragma once
+// A fresh working folder for one test: created under the build's temp area, made the current
+// folder, and removed (with the old folder restored) afterwards.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    namespace fs = std::filesystem;
+    old_ = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "velmoria-config-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    path_ = made ? fs::path(made) : fs::temp_directory_path();
+    fs::current_path(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::current_path(old_, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  // Writes a file (backslashes in the name become folders).
+  void Write(std::string name, const std::string& bytes) const {
+    for (char& c : name)
+      if (c == '\\') c = '/';
+    std::filesystem::path p = path_ / name;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  bool Exists(std::string name) const {
+    for (char& c : name)
+      if (c == '\\') c = '/';
+    return std::filesystem::exists(path_ / name);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path old_;
+  std::filesystem::path path_;
+};
