@@ -307,7 +307,7 @@ bool CLuaBridge::Call(const std::string* table, const std::string& name, const c
   bool fits = count == args.size() + results.size();
   for (std::size_t i = 0; fits && i < args.size(); ++i) fits = ArgumentFits(args[i], slots[i].kind());
   for (std::size_t i = 0; fits && i < results.size(); ++i)
-    fits = ResultFits(results[i], slots[args.size() + i].kind());
+    fits = ResultFits(results[i], slots[args.size() + i].kind()) && slots[args.size() + i].Out();
   if (!fits) {
     ShowError(name, "the values do not match the signature \"" + sig + "\"");
     return false;
