@@ -358,8 +358,10 @@ void ReadEtcInfo(const std::vector<std::string>& tokens) {
 }
 
 void InitClientInfo(const std::string& fileName) {
+  // The file is looked for under the data root (archives and disk) and then, as named, in the
+  // working folder, where a launcher or the run script puts its own.
   std::vector<char> bytes;
-  const bool found = ConfigReadFile(fileName, false, bytes);
+  const bool found = ConfigReadFile(fileName, true, false, bytes) || ConfigReadFile(fileName, false, true, bytes);
   InitClientInfoFromBytes(fileName, bytes.data(), bytes.size(), found);
 }
 
@@ -372,11 +374,11 @@ void InitClientInfoFromBytes(const std::string& fileName, const char* data, std:
   else
     ShowErrorBox("No ClientInfo File !!");
 
-  if (ConfigFileExists("etcinfo.txt", false)) {
+  if (ConfigFileExists("etcinfo.txt", true, false)) {
     v.loadingImages.clear();
     std::vector<char> etc;
-    if (ConfigReadFile(ConfigHost().LocalizedPath("etcinfo.txt"), false, etc) ||
-        ConfigReadFile("etcinfo.txt", false, etc))
+    if (ConfigReadFile(ConfigHost().LocalizedPath("etcinfo.txt"), true, false, etc) ||
+        ConfigReadFile("etcinfo.txt", true, false, etc))
       ReadEtcInfo(SplitTextTableFields(etc.data(), etc.size()));
   }
   if (v.loadingImages.empty()) CollectLoadingImages(0);

@@ -1,25 +1,16 @@
 #include "app/ConfigFileAccess.h"
 
-#include <fstream>
-#include <iterator>
+#include "res/File.h"
+#include "res/FileStore.h"
 
-namespace {
-std::string DiskPath(const std::string& name) {
-  std::string p = name;
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  return p;
-}
-}  // namespace
-
-bool ConfigReadFile(const std::string& name, bool, std::vector<char>& out) {
-  std::ifstream f(DiskPath(name), std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+bool ConfigReadFile(const std::string& name, bool normalise, bool diskOnly, std::vector<char>& out) {
+  CFile file;
+  if (!file.Open(name.c_str(), CFile::kModeRead, normalise, diskOnly)) return false;
+  const char* data = reinterpret_cast<const char*>(file.Data());
+  out.assign(data, data + file.GetSize());
   return true;
 }
 
-bool ConfigFileExists(const std::string& name, bool) {
-  std::ifstream f(DiskPath(name), std::ios::binary);
-  return static_cast<bool>(f);
+bool ConfigFileExists(const std::string& name, bool normalise, bool diskOnly) {
+  return normalise ? FileExists(name.c_str(), diskOnly) : GetFileStore().Exists(name.c_str(), diskOnly);
 }

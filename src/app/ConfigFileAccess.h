@@ -1,10 +1,10 @@
 #pragma once
-// How the configuration and script readers reach files: one narrow place, so that the client
-// information, the message table and the Lua bridge read through the same file layer.
+// How the configuration and script readers reach files: through CFile and the file store, so that
+// archives, loose files and their order apply to them as to every other data file.
 #include <string>
 #include <vector>
 
-// Reads the whole file `name` (backslash path). With diskOnly the archives are not searched.
-bool ConfigReadFile(const std::string& name, bool diskOnly, std::vector<char>& out);
-// Whether the file exists (archives and disk, or disk only).
-bool ConfigFileExists(const std::string& name, bool diskOnly);
+// Reads the whole file. `normalise` puts the name under the data root; `diskOnly` skips the archives.
+bool ConfigReadFile(const std::string& name, bool normalise, bool diskOnly, std::vector<char>& out);
+// Whether the file exists: FileExists (normalised) or the file store's literal look-up.
+bool ConfigFileExists(const std::string& name, bool normalise, bool diskOnly);

@@ -10,9 +10,9 @@ class IConfigHost {
   virtual ~IConfigHost() = default;
 
   // Files and resources.
-  virtual bool ResourceExists(const std::string& path);  // resource cache: file exists in data
-  virtual void AddArchive(const std::string& name) { (void)name; }
-  virtual void SetDiskFirst(bool diskFirst) { (void)diskFirst; }
+  virtual bool ResourceExists(const std::string& path);  // the resource cache's Exists
+  virtual void AddArchive(const std::string& name);     // the file store's AddArchive
+  virtual void SetDiskFirst(bool diskFirst);            // the file store's disk-first flag
 
   // Language object: the localised copy of a name (the name itself when there is none) and the
   // code-page marker put in front of messages in the multi-code-page mode.

@@ -256,22 +256,21 @@ void CLuaBridge::ShowError(const std::string& caption, const std::string& text) 
 }
 
 bool CLuaBridge::LoadScript(const std::string& name, bool normalise, bool diskOnly) {
-  (void)normalise;  // both existence tests search the same places here
   if (!state_) return false;
   const std::string base = (diskOnly ? std::string() : std::string("LuaFiles514\\")) + name;
   const std::string lub = base + ".lub";
   const std::string lua = base + ".lua";
   std::vector<char> bytes;
   bool have = false;
-  if (ConfigFileExists(lub, diskOnly) && ConfigReadFile(lub, diskOnly, bytes)) {
+  if (ConfigFileExists(lub, normalise, diskOnly) && ConfigReadFile(lub, normalise, diskOnly, bytes)) {
     have = true;
     // A chunk compiled by a different Lua build (another word size or number type) cannot run
     // here; its source, when shipped beside it, can.
-    if (IsForeignCompiledChunk(bytes.data(), bytes.size()) && ConfigFileExists(lua, diskOnly)) {
+    if (IsForeignCompiledChunk(bytes.data(), bytes.size()) && ConfigFileExists(lua, normalise, diskOnly)) {
       std::vector<char> source;
-      if (ConfigReadFile(lua, diskOnly, source)) bytes.swap(source);
+      if (ConfigReadFile(lua, normalise, diskOnly, source)) bytes.swap(source);
     }
-  } else if (ConfigFileExists(lua, diskOnly) && ConfigReadFile(lua, diskOnly, bytes)) {
+  } else if (ConfigFileExists(lua, normalise, diskOnly) && ConfigReadFile(lua, normalise, diskOnly, bytes)) {
     have = true;
   }
   if (!have) return false;

@@ -5,11 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "app/ConfigHost.h"
 #include "app/LuaBridge.h"
+#include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "res/MsgStringTable.h"
 
@@ -124,11 +123,21 @@ int Rgb(lua_State* L) {
   return 1;
 }
 
-std::filesystem::path DiskPath(const std::string& p) {
-  std::string s = p;
-  for (char& c : s)
-    if (c == '\\') c = '/';
-  return std::filesystem::path(s);
+// Creates every folder of a relative folder path that does not exist yet.
+bool MakeFolderPath(const std::string& folder) {
+  std::string path;
+  std::size_t start = 0;
+  while (start <= folder.size()) {
+    std::size_t end = folder.find_first_of("\\/", start);
+    if (end == std::string::npos) end = folder.size();
+    if (end > start) {
+      if (!path.empty()) path += '\\';
+      path.append(folder, start, end - start);
+      if (!plat::IsFolder(path) && !plat::CreateFolder(path)) return false;
+    }
+    start = end + 1;
+  }
+  return true;
 }
 
 int ChangeDirectoryOfDatas(lua_State* L) {
@@ -139,12 +148,9 @@ int ChangeDirectoryOfDatas(lua_State* L) {
   const std::string to = std::string(target) + "\\" + file;
   // Scripts are data: they may move files only between folders inside the working folder.
   if (!IsSafeRelativeDataPath(from) || !IsSafeRelativeDataPath(to)) return 0;
-  std::error_code ec;
-  const auto fromPath = DiskPath(from), toPath = DiskPath(to);
-  if (std::filesystem::exists(toPath, ec) || !std::filesystem::exists(fromPath, ec)) return 0;
-  std::filesystem::create_directories(DiskPath(target), ec);
-  if (ec) return 0;
-  std::filesystem::rename(fromPath, toPath, ec);
+  if (plat::Exists(to) || !plat::Exists(from)) return 0;
+  if (!MakeFolderPath(target)) return 0;
+  plat::MoveFile(from, to);
   return 0;
 }
 

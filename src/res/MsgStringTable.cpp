@@ -34,7 +34,7 @@ MessageTable& Table() {
 void LoadFromFile(MessageTable& t) {
   std::vector<char> bytes;
   const std::string name = ConfigHost().LocalizedPath("msgStringTable.txt");
-  if (!ConfigReadFile(name, false, bytes)) return;
+  if (!ConfigReadFile(name, true, false, bytes)) return;
   const std::vector<std::string> fields = SplitTextTableFields(bytes.data(), bytes.size());
   std::size_t total = 0;
   for (std::size_t i = 0; i < fields.size() && i < static_cast<std::size_t>(kMessageCount); ++i)

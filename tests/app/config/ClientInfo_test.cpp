@@ -205,7 +205,7 @@ TEST_F(ClientInfoTest, SubConnections) {
 TEST_F(ClientInfoTest, EtcInfoKeys) {
   host.resources = {std::string(kUiFolder) + "loading00.jpg", std::string(kUiFolder) + "loading02.jpg",
                     std::string(kUiFolder) + "loading03.jpg"};
-  dir.Write("etcinfo.txt",
+  dir.Write("data\\etcinfo.txt",
             "// loading pictures#\nloadingscreen#3#event#1#weather#Prontera#RAIN#\nevent#0#weather#x#\n");
   Init(Info("<servicetype>america</servicetype><servertype>primary</servertype>"
             "<loading><image>dropped.jpg</image></loading><connection/>"));
@@ -291,6 +291,17 @@ TEST_F(ClientInfoTest, TextDrawFlagsOnlyForSomeServices) {
     EXPECT_FALSE(ClientInfo().balloonExtraLine) << s;
     EXPECT_TRUE(ClientInfo().balloonBold) << s;
   }
+}
+
+TEST_F(ClientInfoTest, DataRootCopyComesFirst) {
+  dir.Write("clientinfo.xml", Info("<servicetype>japan</servicetype><servertype>primary</servertype><connection/>"));
+  dir.Write("data\\clientinfo.xml", Info("<servicetype>thai</servicetype><servertype>primary</servertype><connection/>"));
+  InitClientInfo("clientinfo.xml");
+  EXPECT_EQ(ServiceType, 5);
+  ResetClientInfo();
+  InitClientInfo("my.xml");  // neither place: the defaults
+  EXPECT_EQ(ServiceType, 0);
+  EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !!"});
 }
 
 TEST_F(ClientInfoTest, DecimalTexts) {

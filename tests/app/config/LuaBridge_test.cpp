@@ -210,8 +210,8 @@ TEST_F(LuaBridgeTest, ReopeningForgetsEarlierGlobals) {
 
 TEST_F(LuaBridgeTest, CompiledBeforeSourceWithForeignFallback) {
   // Both exist: only the compiled file runs.
-  dir.Write("LuaFiles514\\Lua Files\\data\\jobName.lub", Compile("which = 'lub'"));
-  dir.Write("LuaFiles514\\Lua Files\\data\\jobName.lua", "which = 'lua'");
+  dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lub", Compile("which = 'lub'"));
+  dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lua", "which = 'lua'");
   ASSERT_TRUE(lua.LoadScript("Lua Files\\data\\jobName", true, false));
   EXPECT_EQ(lua.GetGlobalString("which"), "lub");
 
@@ -221,19 +221,19 @@ TEST_F(LuaBridgeTest, CompiledBeforeSourceWithForeignFallback) {
   foreign[8] = foreign[8] == 4 ? 8 : 4;
   EXPECT_TRUE(IsForeignCompiledChunk(foreign.data(), foreign.size()));
   EXPECT_FALSE(IsForeignCompiledChunk("x = 1", 5));
-  dir.Write("LuaFiles514\\Lua Files\\data\\jobName.lub", foreign);
+  dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lub", foreign);
   ASSERT_TRUE(lua.LoadScript("Lua Files\\data\\jobName", true, false));
   EXPECT_EQ(lua.GetGlobalString("which"), "lua");
   EXPECT_TRUE(boxes.shown.empty());
 
   // Without a source beside it the foreign chunk fails once, with a box.
-  dir.Write("LuaFiles514\\only.lub", foreign);
+  dir.Write("data\\LuaFiles514\\only.lub", foreign);
   EXPECT_FALSE(lua.LoadScript("only", true, false));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "only");
 
   // A ".lub" holding source text runs as it is.
-  dir.Write("LuaFiles514\\textlub.lub", "which = 'text lub'");
+  dir.Write("data\\LuaFiles514\\textlub.lub", "which = 'text lub'");
   EXPECT_TRUE(lua.LoadScript("textlub", true, false));
   EXPECT_EQ(lua.GetGlobalString("which"), "text lub");
 }

@@ -38,7 +38,7 @@ class MessageTableTest : public testing::Test {
 
 TEST_F(MessageTableTest, NumbersAndNoMsgForms) {
   ServiceType = 1;
-  dir.Write("msgStringTable.txt", TableText(kMessageCount));
+  dir.Write("data\\msgStringTable.txt", TableText(kMessageCount));
   LoadMessageTable();
   const struct {
     int n;
@@ -52,7 +52,7 @@ TEST_F(MessageTableTest, NumbersAndNoMsgForms) {
 
 TEST_F(MessageTableTest, ShortTableLeavesNoMsgSlots) {
   ServiceType = 1;
-  dir.Write("msgStringTable.txt", TableText(3000));
+  dir.Write("data\\msgStringTable.txt", TableText(3000));
   LoadMessageTable();
   EXPECT_STREQ(GetMessageText(2999), "m2999");
   EXPECT_STREQ(GetMessageText(3000), "NO MSG");
@@ -63,7 +63,7 @@ TEST_F(MessageTableTest, MissingTableAndCommentFields) {
   ServiceType = 1;
   LoadMessageTable();
   EXPECT_STREQ(GetMessageText(0), "NO MSG");
-  dir.Write("msgStringTable.txt", "a#//skipped#b#\n//x#c#");
+  dir.Write("data\\msgStringTable.txt", "a#//skipped#b#\n//x#c#");
   LoadMessageTable();
   EXPECT_STREQ(GetMessageText(0), "a");
   EXPECT_STREQ(GetMessageText(1), "b");
@@ -72,8 +72,8 @@ TEST_F(MessageTableTest, MissingTableAndCommentFields) {
 
 TEST_F(MessageTableTest, LocalisedTableIsPreferred) {
   ServiceType = 1;
-  dir.Write("msgStringTable.txt", "plain#");
-  dir.Write("lang\\msgStringTable.txt", "localised#");
+  dir.Write("data\\msgStringTable.txt", "plain#");
+  dir.Write("data\\lang\\msgStringTable.txt", "localised#");
   host.localized = {"msgStringTable.txt"};
   LoadMessageTable();
   EXPECT_STREQ(GetMessageText(0), "localised");
@@ -83,7 +83,7 @@ TEST_F(MessageTableTest, BuiltinTableForKorea) {
   static const char* const kTexts[] = {"zero", "one"};
   SetBuiltinMessageTable(kTexts, 2);
   ServiceType = 0;
-  dir.Write("msgStringTable.txt", "file#");
+  dir.Write("data\\msgStringTable.txt", "file#");
   LoadMessageTable();
   EXPECT_STREQ(GetMessageText(1), "one");
   EXPECT_STREQ(GetMessageText(2), "NO MSG");
@@ -94,7 +94,7 @@ TEST_F(MessageTableTest, BuiltinTableForKorea) {
 
 TEST_F(MessageTableTest, CodePageMarkerInMultiCodePageMode) {
   ServiceType = 10;
-  dir.Write("msgStringTable.txt", "hello#/sit#NO MSG#");
+  dir.Write("data\\msgStringTable.txt", "hello#/sit#NO MSG#");
   LoadMessageTable();
   MultiCodePageMode = 1;
   host.marker = "|a1";
@@ -112,7 +112,7 @@ TEST_F(MessageTableTest, CodePageMarkerInMultiCodePageMode) {
 
 TEST_F(MessageTableTest, LongPrefixedMessageIsCut) {
   ServiceType = 10;
-  dir.Write("msgStringTable.txt", std::string(400, 'x') + "#");
+  dir.Write("data\\msgStringTable.txt", std::string(400, 'x') + "#");
   LoadMessageTable();
   MultiCodePageMode = 1;
   host.marker = "|00";
@@ -121,10 +121,10 @@ TEST_F(MessageTableTest, LongPrefixedMessageIsCut) {
 
 TEST_F(MessageTableTest, TextsStayValidAcrossReloads) {
   ServiceType = 1;
-  dir.Write("msgStringTable.txt", "first#");
+  dir.Write("data\\msgStringTable.txt", "first#");
   LoadMessageTable();
   const char* before = GetMessageText(0);
-  dir.Write("msgStringTable.txt", "second#");
+  dir.Write("data\\msgStringTable.txt", "second#");
   LoadMessageTable();
   EXPECT_STREQ(before, "first");
   EXPECT_STREQ(GetMessageText(0), "second");

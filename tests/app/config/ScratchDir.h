@@ -1,25 +1,30 @@
 #pragma once
-// A fresh working folder for one test: created under the build's temp area, made the current
-// folder, and removed (with the old folder restored) afterwards.
+// A fresh working folder for one test: created under the temp folder, made the current folder and
+// the files port's working folder, and removed (with the old folders restored) afterwards.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/api/FileSystem.h"
+
 class ScratchDir {
  public:
   ScratchDir() {
     namespace fs = std::filesystem;
     old_ = fs::current_path();
+    oldWorking_ = plat::WorkingFolder();
     std::string tmpl = (fs::temp_directory_path() / "velmoria-config-XXXXXX").string();
     char* made = mkdtemp(tmpl.data());
     path_ = made ? fs::path(made) : fs::temp_directory_path();
     fs::current_path(path_);
+    plat::SetWorkingFolder(path_.string());
   }
   ~ScratchDir() {
     std::error_code ec;
     std::filesystem::current_path(old_, ec);
+    plat::SetWorkingFolder(oldWorking_);
     std::filesystem::remove_all(path_, ec);
   }
   ScratchDir(const ScratchDir&) = delete;
@@ -42,5 +47,6 @@ class ScratchDir {
 
  private:
   std::filesystem::path old_;
+  std::string oldWorking_;
   std::filesystem::path path_;
 };

@@ -96,7 +96,7 @@ TEST_F(ScriptFunctionsTest, Colours) {
 
 TEST_F(ScriptFunctionsTest, MessageTexts) {
   ServiceType = 1;
-  dir.Write("msgStringTable.txt", "first#second#");
+  dir.Write("data\\msgStringTable.txt", "first#second#");
   LoadMessageTable();
   EXPECT_EQ(Text("c_GetMsgString(1)"), "second");
   EXPECT_EQ(Text("c_GetMsgString(-5)"), "");
