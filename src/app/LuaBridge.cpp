@@ -232,6 +232,11 @@ bool IsForeignCompiledChunk(const char* bytes, std::size_t size) {
   return own.empty() || size < own.size() || std::memcmp(bytes, own.data(), own.size()) != 0;
 }
 
+CLuaBridge& GetLuaBridge() {
+  static CLuaBridge bridge;
+  return bridge;
+}
+
 CLuaBridge::~CLuaBridge() { Close(); }
 
 void CLuaBridge::Open() {

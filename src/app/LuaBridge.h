@@ -101,6 +101,10 @@ class CLuaBridge {
   lua_State* state_ = nullptr;
 };
 
+// The client's one script host. The client state opens it when it loads its data scripts and closes
+// it at shut-down; everything else reaches it through here.
+CLuaBridge& GetLuaBridge();
+
 // Opens the libraries that data scripts may use (base without its file functions, string, table,
 // math) in `L`. Shared with other script hosts of the client.
 void OpenDataScriptLibraries(lua_State* L);
