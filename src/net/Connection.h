@@ -51,7 +51,7 @@ class CConnection {
   // The longest packet this connection accepts (at most kPacketBufferSize); a packet whose length
   // field says more can never be read, so the connection is closed as broken instead.
   void SetMaxPacketLength(int length);
-  // Appends bytes to the receive queue as if they had been received (replay feeds, benchmarks).
+  // Appends bytes to the receive queue as if they had been received (framing benchmarks and fuzzing).
   bool InjectReceived(const void* bytes, int count) { return m_receiveQueue.Insert(count, bytes); }
 
  private:

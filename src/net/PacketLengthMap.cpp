@@ -1,20 +1,24 @@
 #include "net/PacketLengthMap.h"
 
-CPacketLengthMap::CPacketLengthMap() { m_entries.reserve(2048); }
+namespace {
+// The packed form of GetInfo's answer {kind, size}.
+std::uint32_t Pack(std::pair<int, int> info) {
+  if (info.second < 0 || info.second > 0xFFFF) return 0xFFFFFFFFu;
+  return static_cast<std::uint32_t>(info.first + 1) << 16 | static_cast<std::uint32_t>(info.second);
+}
+}  // namespace
+
+CPacketLengthMap::CPacketLengthMap() {
+  m_entries.reserve(2048);
+  m_dense.fill(Pack(InfoOf(nullptr)));
+}
 
 void CPacketLengthMap::Add(int id, int length, int minimum, int flag) {
   if (id < 0 || id > 0xFFFF || m_slot[static_cast<std::size_t>(id)] != 0) return;
   if (m_entries.size() >= 0xFFFF) return;
   m_entries.push_back({length, minimum, flag});
   m_slot[static_cast<std::size_t>(id)] = static_cast<std::uint16_t>(m_entries.size());
-}
-
-std::pair<int, int> CPacketLengthMap::GetInfo(int id) const {
-  const PacketLengthEntry* e = Lookup(id);
-  if (!e) return {kUnknown, 4};
-  if (e->length == -1) return {kVariable, e->minimum};
-  if (e->length < 0) return {kUnknown, 4};
-  return {kFixed, e->length};
+  if (id < kDenseIds) m_dense[static_cast<std::size_t>(id)] = Pack(InfoOf(&m_entries.back()));
 }
 
 int CPacketLengthMap::GetFlag(int id) const {
@@ -37,7 +41,7 @@ std::vector<int> CPacketLengthMap::Ids() const {
   return ids;
 }
 
-const CPacketLengthMap& PacketLengthMap() {
+const CPacketLengthMap& CPacketLengthMap::Built() {
   static CPacketLengthMap map;
   static const bool built = (map.Build(), true);
   (void)built;

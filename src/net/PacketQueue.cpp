@@ -43,9 +43,3 @@ bool CPacketQueue::Peek(int count, void* destination) const {
   if (count > 0) std::memcpy(destination, m_data + m_read, static_cast<std::size_t>(count));
   return true;
 }
-
-bool CPacketQueue::Consume(int count) {
-  if (count < 0 || count > GetSize()) return false;
-  m_read += count;
-  return true;
-}

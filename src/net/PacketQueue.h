@@ -22,7 +22,11 @@ class CPacketQueue {
   // Copy out (and for Get, consume) exactly `count` bytes; false and no change when fewer are queued.
   bool Get(int count, void* destination);
   bool Peek(int count, void* destination) const;
-  bool Consume(int count);
+  bool Consume(int count) {
+    if (count < 0 || count > GetSize()) return false;
+    m_read += count;
+    return true;
+  }
 
   // The unread bytes in place (GetSize() of them), and the buffer's usable length.
   const std::uint8_t* Head() const { return m_data ? m_data + m_read : nullptr; }
