@@ -16,7 +16,9 @@ namespace {
 constexpr int kSelectRetries = 3;
 
 // The text of a fixed-size, possibly unterminated char field.
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+std::string FieldText(const char* field, std::size_t size) {
+  return std::string(field, strnlen(field, size));
+}
 
 bool IsTransient(plat::SocketError e) {
   return e == plat::SocketError::kWouldBlock || e == plat::SocketError::kNotConnected;
@@ -248,4 +250,6 @@ bool StartWinsock() {
   return false;
 }
 
-void StopWinsock() { plat::Sockets().Stop(); }
+void StopWinsock() {
+  plat::Sockets().Stop();
+}

@@ -74,4 +74,6 @@ class CConnection {
 bool StartWinsock();
 // Releases it at shut-down, after the connection is closed.
 void StopWinsock();
-inline void ReleaseWinsock() { StopWinsock(); }
+inline void ReleaseWinsock() {
+  StopWinsock();
+}

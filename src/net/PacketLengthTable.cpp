@@ -12,9 +12,15 @@ constexpr std::uint16_t kVariableBit = 0x1000;
 constexpr std::uint16_t kRecordBit = 0x2000;
 constexpr std::uint16_t kNegativeRecordBit = 0x4000;
 
-constexpr std::uint16_t V(int n) { return static_cast<std::uint16_t>(n | kVariableBit); }
-constexpr std::uint16_t R(int e) { return static_cast<std::uint16_t>(e | kRecordBit); }
-constexpr std::uint16_t N(int e) { return static_cast<std::uint16_t>(e | kNegativeRecordBit); }
+constexpr std::uint16_t V(int n) {
+  return static_cast<std::uint16_t>(n | kVariableBit);
+}
+constexpr std::uint16_t R(int e) {
+  return static_cast<std::uint16_t>(e | kRecordBit);
+}
+constexpr std::uint16_t N(int e) {
+  return static_cast<std::uint16_t>(e | kNegativeRecordBit);
+}
 
 struct Row {
   std::uint16_t first;

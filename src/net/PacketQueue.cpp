@@ -23,7 +23,8 @@ bool CPacketQueue::Insert(int count, const void* source) {
       m_data = m_buffer.data();
     }
     // The unread bytes move to the front; source never points into this queue's free tail.
-    if (m_read > 0 && m_write > m_read) std::memmove(m_data, m_data + m_read, static_cast<std::size_t>(m_write - m_read));
+    if (m_read > 0 && m_write > m_read)
+      std::memmove(m_data, m_data + m_read, static_cast<std::size_t>(m_write - m_read));
     m_write -= m_read;
     m_read = 0;
   }

@@ -28,7 +28,9 @@ void CReassemblyPacketMgr::DestroyInstance() {
   g_created = nullptr;
 }
 
-CReassemblyPacketMgr* CReassemblyPacketMgr::GetInstance() { return g_instance; }
+CReassemblyPacketMgr* CReassemblyPacketMgr::GetInstance() {
+  return g_instance;
+}
 
 std::uint16_t CReassemblyPacketMgr::Next(int reset) {
   if (reset != 0) {

@@ -5,16 +5,21 @@
 
 namespace support {
 namespace {
-plat::ISockets& Sys() { return plat::SystemSockets(); }
+plat::ISockets& Sys() {
+  return plat::SystemSockets();
+}
 
 // Real milliseconds: tests often fake the program's clock.
 int ElapsedMs(std::chrono::steady_clock::time_point since) {
   return static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since)
+          .count());
 }
 }  // namespace
 
-ScriptedPeer::ScriptedPeer() { m_listener = Sys().ListenLoopback(&m_port); }
+ScriptedPeer::ScriptedPeer() {
+  m_listener = Sys().ListenLoopback(&m_port);
+}
 
 ScriptedPeer::~ScriptedPeer() {
   CloseClient();
@@ -28,7 +33,9 @@ bool ScriptedPeer::Accept(int timeoutMs) {
   return Connected();
 }
 
-bool ScriptedPeer::Send(const Bytes& bytes) { return Send(bytes.data(), bytes.size()); }
+bool ScriptedPeer::Send(const Bytes& bytes) {
+  return Send(bytes.data(), bytes.size());
+}
 
 bool ScriptedPeer::Send(const void* bytes, std::size_t count) {
   if (!Connected()) return false;

@@ -88,13 +88,13 @@ class InjectingSockets : public ISockets {
   // Caps for the next send calls, one each, in order: n > 0 takes at most n bytes, 0 would block.
   // Calls after the script send normally.
   std::deque<int> sendScript;
-  bool sendFails = false;        // every send fails with a hard error
+  bool sendFails = false;                    // every send fails with a hard error
   std::map<std::string, std::string> hosts;  // host names that resolve here (others fail)
 
   int startCalls = 0;
   int stopCalls = 0;
   int selectCalls = 0;
-  std::vector<int> sendSizes;    // bytes taken by each send call, in order (-1 for a failure)
+  std::vector<int> sendSizes;  // bytes taken by each send call, in order (-1 for a failure)
   std::vector<Ipv4Endpoint> connects;
 
  private:

@@ -83,7 +83,9 @@ int InjectingSockets::Send(SocketHandle s, const void* bytes, int count) {
   return r;
 }
 
-void InjectingSockets::Close(SocketHandle s) { SystemSockets().Close(s); }
+void InjectingSockets::Close(SocketHandle s) {
+  SystemSockets().Close(s);
+}
 
 SocketError InjectingSockets::LastError() {
   return useInjected_ ? injected_ : SystemSockets().LastError();
@@ -96,7 +98,9 @@ bool InjectingSockets::LookUpHost(const std::string& name, std::string* dotted) 
   return true;
 }
 
-SocketHandle InjectingSockets::ListenLoopback(std::uint16_t* port) { return SystemSockets().ListenLoopback(port); }
+SocketHandle InjectingSockets::ListenLoopback(std::uint16_t* port) {
+  return SystemSockets().ListenLoopback(port);
+}
 
 SocketHandle InjectingSockets::Accept(SocketHandle listener, int timeoutMs) {
   return SystemSockets().Accept(listener, timeoutMs);

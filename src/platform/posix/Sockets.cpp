@@ -146,9 +146,15 @@ ISockets* g_sockets = &g_system;
 
 }  // namespace
 
-ISockets& SystemSockets() { return g_system; }
-ISockets& Sockets() { return *g_sockets; }
-void SetSockets(ISockets* sockets) { g_sockets = sockets ? sockets : &g_system; }
+ISockets& SystemSockets() {
+  return g_system;
+}
+ISockets& Sockets() {
+  return *g_sockets;
+}
+void SetSockets(ISockets* sockets) {
+  g_sockets = sockets ? sockets : &g_system;
+}
 
 bool ParseIpv4(const char* text, std::uint32_t* address) {
   in_addr a{};
@@ -157,7 +163,11 @@ bool ParseIpv4(const char* text, std::uint32_t* address) {
   return true;
 }
 
-std::uint16_t HostToNet16(std::uint16_t v) { return htons(v); }
-std::uint16_t NetToHost16(std::uint16_t v) { return ntohs(v); }
+std::uint16_t HostToNet16(std::uint16_t v) {
+  return htons(v);
+}
+std::uint16_t NetToHost16(std::uint16_t v) {
+  return ntohs(v);
+}
 
 }  // namespace plat

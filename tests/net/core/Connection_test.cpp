@@ -18,7 +18,14 @@ namespace {
 using support::Bytes;
 using support::MakePacket;
 
-constexpr int kWaitMs = 2000;
+// The key stream for one test, destroyed even when the test stops early.
+struct ScopedKeyStream {
+  ScopedKeyStream() { created = CReassemblyPacketMgr::CreateInstance(); }
+  ~ScopedKeyStream() { CReassemblyPacketMgr::DestroyInstance(); }
+  CReassemblyPacketMgr& operator*() { return *CReassemblyPacketMgr::GetInstance(); }
+  CReassemblyPacketMgr* operator->() { return CReassemblyPacketMgr::GetInstance(); }
+  bool created = false;
+};
 
 ServerAddress Address(const char* ip, int port, const char* domain = "") {
   ServerAddress a;
@@ -265,7 +272,8 @@ TEST_F(ConnectionTest, PeerCloseBreaksTheConnectionButKeepsWhatWasReceived) {
 }
 
 TEST_F(ConnectionTest, SendingToAClosedConnectionIsDroppedAndKeepsLaterOrder) {
-  ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
+  ScopedKeyStream keys;
+  ASSERT_TRUE(keys.created);
   ConnectAndAccept();
   conn.SetHold(true);
   peer.CloseClient();
@@ -280,7 +288,7 @@ TEST_F(ConnectionTest, SendingToAClosedConnectionIsDroppedAndKeepsLaterOrder) {
 
   // The next connection starts clean and keeps the order of what it holds.
   ConnectAndAccept();
-  CReassemblyPacketMgr::GetInstance()->Next(1);
+  keys->Next(1);
   conn.SetHold(true);
   Bytes a = MakePacket(0x0436, 19, false, 0x30), b = MakePacket(0x0064, 55, false, 0x50);
   Bytes as = a, bs = b;
@@ -291,7 +299,6 @@ TEST_F(ConnectionTest, SendingToAClosedConnectionIsDroppedAndKeepsLaterOrder) {
   ASSERT_TRUE(peer.ReadExactly(74, &got));
   EXPECT_EQ(got, support::Concat({a, b}));
   EXPECT_TRUE(peer.ReadAvailable(30).empty());
-  CReassemblyPacketMgr::DestroyInstance();
 }
 
 TEST_F(ConnectionTest, BreakFoundWhileSendingIsReportedByTheNextPoll) {
@@ -370,10 +377,12 @@ TEST_F(ConnectionTest, ReceiveCopiesAllOrNothingOrWhatThereIs) {
 }
 
 TEST_F(ConnectionTest, KeyStreamIsXoredIntoEveryIdInSendOrder) {
-  ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
+  ScopedKeyStream keys;
+  ASSERT_TRUE(keys.created);
   ConnectAndAccept();
-  CReassemblyPacketMgr::GetInstance()->SetGenerator(0, 1, 0x10000);  // keys 1, 2, 3, ...
-  Bytes a = MakePacket(0x0064, 55, false), b = MakePacket(0x0065, 17, false), c = MakePacket(0x007D, 2, false);
+  keys->SetGenerator(0, 1, 0x10000);  // keys 1, 2, 3, ...
+  Bytes a = MakePacket(0x0064, 55, false), b = MakePacket(0x0065, 17, false),
+        c = MakePacket(0x007D, 2, false);
   conn.Send(55, a.data());
   EXPECT_EQ(a[0], 0x65);  // the caller's buffer carries the scrambled id
   conn.SetHold(true);
@@ -386,17 +395,17 @@ TEST_F(ConnectionTest, KeyStreamIsXoredIntoEveryIdInSendOrder) {
   EXPECT_EQ(got[55] | (got[56] << 8), 0x0065 ^ 2);
   EXPECT_EQ(got[72] | (got[73] << 8), 0x007D ^ 3);
 
-  CReassemblyPacketMgr::GetInstance()->Next(2);  // after a reset ids leave unchanged
+  keys->Next(2);  // after a reset ids leave unchanged
   Bytes d = MakePacket(0x007D, 2, false);
   conn.Send(2, d.data());
   ASSERT_TRUE(peer.ReadExactly(2, &got));
   EXPECT_EQ(got, MakePacket(0x007D, 2, false));
-  CReassemblyPacketMgr::DestroyInstance();
 }
 
 TEST_F(ConnectionTest, DisabledSendingTouchesNeitherQueuesNorBufferNorKeyStream) {
-  ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
-  CReassemblyPacketMgr::GetInstance()->SetGenerator(0, 1, 0x10000);
+  ScopedKeyStream keys;
+  ASSERT_TRUE(keys.created);
+  keys->SetGenerator(0, 1, 0x10000);
   CVelConnection vel;
   ASSERT_TRUE(vel.Connect(Loopback()));
   ASSERT_TRUE(peer.Accept());
@@ -411,7 +420,6 @@ TEST_F(ConnectionTest, DisabledSendingTouchesNeitherQueuesNorBufferNorKeyStream)
   Bytes got;
   ASSERT_TRUE(peer.ReadExactly(55, &got));
   EXPECT_EQ(got[0] | (got[1] << 8), 0x0064 ^ 1);  // the first key went to this packet
-  CReassemblyPacketMgr::DestroyInstance();
   EXPECT_EQ(CVelConnection::GetInstance(), CVelConnection::GetInstance());
 }
 

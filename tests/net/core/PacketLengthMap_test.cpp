@@ -43,15 +43,15 @@ TEST(PacketLengthMap, AnswersInfoSizesAndFlagsAtItsEdges) {
     int id;
     std::pair<int, int> info;
   };
-  const InfoCase infos[] = {
-      {0x0064, {1, 55}}, {0x0069, {0, 47}},  {0x02F7, {-1, 4}}, {0x0B8E, {1, 10}}, {0x09C5, {1, 1042}},
-      {0x0063, {-1, 4}}, {0x0B8F, {-1, 4}},  {0x008F, {-1, 4}}, {0x00AD, {-1, 4}}, {0x0158, {-1, 4}},
-      {0x0186, {-1, 4}}, {0x035B, {-1, 4}},  {0x0435, {-1, 4}}, {0x07D6, {-1, 4}}, {0x08AE, {-1, 4}},
-      {0x0B8B, {-1, 4}}, {0x035C, {1, 2}},   {0x0B7F, {1, 10}}, {0x0B8C, {0, 5}},  {-1, {-1, 4}},
-      {0x10064, {-1, 4}}};
+  const InfoCase infos[] = {{0x0064, {1, 55}},   {0x0069, {0, 47}}, {0x02F7, {-1, 4}}, {0x0B8E, {1, 10}},
+                            {0x09C5, {1, 1042}}, {0x0063, {-1, 4}}, {0x0B8F, {-1, 4}}, {0x008F, {-1, 4}},
+                            {0x00AD, {-1, 4}},   {0x0158, {-1, 4}}, {0x0186, {-1, 4}}, {0x035B, {-1, 4}},
+                            {0x0435, {-1, 4}},   {0x07D6, {-1, 4}}, {0x08AE, {-1, 4}}, {0x0B8B, {-1, 4}},
+                            {0x035C, {1, 2}},    {0x0B7F, {1, 10}}, {0x0B8C, {0, 5}},  {-1, {-1, 4}},
+                            {0x10064, {-1, 4}}};
   for (const auto& c : infos) EXPECT_EQ(map.GetInfo(c.id), c.info) << std::hex << c.id;
 
-  const std::pair<int, int> sizes[] = {{0x02BF, 12}, {0x02C0, 4}, {0x0069, 47}, {0x1000, 4},
+  const std::pair<int, int> sizes[] = {{0x02BF, 12}, {0x02C0, 4},  {0x0069, 47}, {0x1000, 4},
                                        {0x0064, 55}, {0x0436, 19}, {0x0187, 6}};
   for (const auto& [id, size] : sizes) EXPECT_EQ(CConnection::GetPacketSize(id), size) << std::hex << id;
 

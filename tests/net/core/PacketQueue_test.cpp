@@ -67,8 +67,8 @@ TEST(PacketQueue, GrowsOnlyByDoublingAndResetShrinks) {
     int read, unread, append, expectedSize;
   };
   const Case cases[] = {
-      {0, 0, 50000, 81920},        // empty queue, too many bytes: doubles once
-      {0, 0, 40960, 40960},        // exactly fits
+      {0, 0, 50000, 81920},           // empty queue, too many bytes: doubles once
+      {0, 0, 40960, 40960},           // exactly fits
       {10000, 30000, 60000, 163840},  // doubles until backlog and new bytes fit
       {30000, 10960, 30000, 40960},   // compaction alone suffices (exactly full)
   };
