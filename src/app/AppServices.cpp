@@ -185,6 +185,18 @@ std::int64_t CAppServices::WindowMgrSendMsg(int, std::int64_t, std::int64_t, std
 }
 void CAppServices::WindowMgrRefreshAllWindows() {}
 
+// Balloon: no window framework yet, so no balloon can be made and nothing is shown.
+void* CAppServices::BalloonCreate() { return nullptr; }
+void CAppServices::BalloonBringToTop(void*) {}
+void CAppServices::BalloonSet(void*, const char*, std::uint32_t, std::uint8_t) {}
+void CAppServices::BalloonSize(void*, int& width, int& height) { width = height = 8; }
+void CAppServices::BalloonMove(void*, int, int) {}
+void CAppServices::BalloonPostDestroy(void*) {}
+
+// Cursor: no sprite loaded yet.
+int CAppServices::CursorFrameCount(int) { return 0; }
+void CAppServices::DrawCursorSprite(int, int, int, int) {}
+
 // Language object: consumes nothing, no input method.
 std::intptr_t CAppServices::LanguageOnWindowMessage(plat::WindowHandle, unsigned, std::uintptr_t, std::intptr_t,
                                                     bool& consumed) {
