@@ -6,6 +6,10 @@
 #include "app/LuaBridge.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/FileSystem.h"
+#include "data/SpriteDataInfoMgr.h"
+#include "net/Connection.h"
+#include "net/ReassemblyPacketMgr.h"
+#include "render/AngleTables.h"
 #include "res/FileStore.h"
 #include "res/MsgStringTable.h"
 #include "res/ResourceCache.h"
@@ -117,12 +121,29 @@ void CAppServices::ReleaseAllTextures() {}
 void CAppServices::InitGrannyAnimCache() {}
 void CAppServices::LoadGuildFlagModel(const std::string&) {}
 void CAppServices::ListSkins() {}
-void CAppServices::BuildTrigTables() {}
+void CAppServices::BuildTrigTables() { ::BuildTrigTables(); }
 
-// The singletons of the other subsystems are not built yet: creating nothing cannot fail.
-bool CAppServices::CreateSingleton(StartupSingleton) { return true; }
-void CAppServices::DestroySingleton(StartupSingleton) {}
-bool CAppServices::InitSpriteDataInfo() { return true; }
+// The singletons that exist are created and destroyed here; the rows of subsystems that are not built
+// yet create nothing, which cannot fail.
+bool CAppServices::CreateSingleton(StartupSingleton row) {
+  switch (row) {
+    case kSingletonReassemblyPacketMgr: return CReassemblyPacketMgr::CreateInstance();
+    case kSingletonSpriteDataInfoMgr: return CSpriteDataInfoMgr::CreateInstance();
+    default: return true;
+  }
+}
+void CAppServices::DestroySingleton(StartupSingleton row) {
+  switch (row) {
+    case kSingletonReassemblyPacketMgr: CReassemblyPacketMgr::DestroyInstance(); break;
+    case kSingletonSpriteDataInfoMgr: CSpriteDataInfoMgr::DestroyInstance(); break;
+    default: break;
+  }
+}
+// A manager that could not be created has nothing to initialise: the box is shown all the same.
+bool CAppServices::InitSpriteDataInfo() {
+  CSpriteDataInfoMgr* mgr = CSpriteDataInfoMgr::GetInstance();
+  return mgr != nullptr && mgr->Init();
+}
 
 // Display device: the 3D device port, opened on the main window.
 int CAppServices::CreateDisplayDevice(const DisplayDeviceRequest& request) {
@@ -145,8 +166,8 @@ void CAppServices::PresentAtWindowPlace() { plat::Device3DPort().Present(); }
 void CAppServices::RestoreAllSurfaces() {}
 
 // Network: nothing to start yet.
-bool CAppServices::StartWinsock() { return true; }
-void CAppServices::ReleaseWinsock() {}
+bool CAppServices::StartWinsock() { return ::StartWinsock(); }
+void CAppServices::ReleaseWinsock() { ::ReleaseWinsock(); }
 void CAppServices::CloseConnection() {}
 
 // Window manager: no windows yet.
