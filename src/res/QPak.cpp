@@ -195,6 +195,7 @@ bool CQPak::ReadTableV1(const std::uint8_t* table, std::uint32_t tableSize) {
     field.assign(table + pos, table + pos + n);
     std::string name;
     if (version_ == qpak::kVersion100) {
+      if (n == 0) return false;  // not even the terminator
       for (auto& b : field) b = SwapHalves(b);
       auto* zero = static_cast<std::uint8_t*>(std::memchr(field.data(), 0, field.size()));
       if (!zero) return false;

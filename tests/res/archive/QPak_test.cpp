@@ -238,6 +238,7 @@ TEST(QPakMalformed, TablesThatDoNotFitAreRefused) {
       {"name of 252 bytes", 0x200, [](CQPakWriter& w) { w.Add(std::string(252, 'n'), Text("x")); }, keep},
       {"v1 count wraps", 0x100, [](CQPakWriter& w) { w.entryCountOverride = 0xFFFFFFF9u; }, keep},
       {"v1 count one too large", 0x100, [](CQPakWriter& w) { w.entryCountOverride = 3; }, keep},
+      {"v1 empty name field", 0x100, none, [](Bytes& b) { PutU32(b, TableAt(b), 0); }},
       {"v1 name field past the table", 0x100, none, [](Bytes& b) { PutU32(b, TableAt(b), 0xFFFFFFF0u); }},
       {"v1 name field without terminator", 0x100, none,
        [](Bytes& b) {
