@@ -18,6 +18,9 @@ const std::uint8_t kPackedBitmapSignature[12] = {0xC3, 0xD1, 0xBE, 0xCB, 0xC0, 0
 namespace {
 
 constexpr std::uint32_t kJpegKeyPixel = 0x000A0A0A;
+// No real picture packs more pixels than this into one byte of JPEG data; a file that claims to is
+// refused before its block is made.
+constexpr std::uint64_t kJpegPixelsPerByte = 2048;
 
 std::uint32_t Opaque(unsigned r, unsigned g, unsigned b) { return 0xFF000000u | r << 16 | g << 8 | b; }
 
@@ -71,7 +74,8 @@ bool DecodeJpegRgb(const std::uint8_t* data, std::size_t size, int maxSide, std:
     return false;
   }
   if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > static_cast<unsigned>(maxSide) ||
-      cinfo.image_height > static_cast<unsigned>(maxSide)) {
+      cinfo.image_height > static_cast<unsigned>(maxSide) ||
+      std::uint64_t{cinfo.image_width} * cinfo.image_height > std::uint64_t{size} * kJpegPixelsPerByte) {
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
@@ -190,12 +194,17 @@ bool CBitmapRes::DecodeBmp(const std::uint8_t* data, std::size_t size, bool embl
     return false;
   }
   if (emblemRule && (w != 24 || h != 24)) return false;
-  if (w <= 0 || h <= 0 || !SetSize(w, h)) return false;
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+  // The rows must lie in the data before the block is made.
+  const std::int64_t rowBytes = bits == 8 ? w : static_cast<std::int64_t>(w) * 3;
+  const std::int64_t stride = (rowBytes + 3) & ~std::int64_t{3};
+  if (dataOffset > size || stride * h > static_cast<std::int64_t>(size - dataOffset)) return false;
   if (bits == 8) {
     std::uint32_t colours = Get32(data + 46);
     if (colours == 0) colours = 256;
     const std::uint64_t paletteEnd = 54 + std::uint64_t{colours} * 4;
     if (paletteEnd > size || dataOffset > paletteEnd) return false;
+    SetSize(w, h);
     std::uint32_t table[256];
     for (int i = 0; i < 256; ++i) {
       // Indexes past the colours used read as 0.
@@ -205,8 +214,7 @@ bool CBitmapRes::DecodeBmp(const std::uint8_t* data, std::size_t size, bool embl
     return ReadIndexedRows(data, size, dataOffset, w, h, table, pixels);
   }
   if (dataOffset > 54) return false;
-  const std::int64_t stride = (static_cast<std::int64_t>(w) * 3 + 3) & ~std::int64_t{3};
-  if (stride * h > static_cast<std::int64_t>(size - dataOffset)) return false;
+  SetSize(w, h);
   for (int row = 0; row < h; ++row) {
     const std::uint8_t* src = data + dataOffset + static_cast<std::size_t>(row * stride);
     std::uint32_t* dst = pixels.data() + static_cast<std::size_t>(h - 1 - row) * w;
@@ -226,7 +234,7 @@ bool CBitmapRes::DecodePrivate(const std::uint8_t* data, std::size_t size, bool 
     return false;
   }
   if (emblemRule && (w != 24 || h != 24)) return false;
-  if (w <= 0 || h <= 0 || !SetSize(w, h)) return false;
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
   ByteSpanReader in(data, size);
   in.Seek(17);
   if (kind == 1) {
@@ -234,6 +242,9 @@ bool CBitmapRes::DecodePrivate(const std::uint8_t* data, std::size_t size, bool 
     if (!in.Read(count)) return false;
     if (count == 0) count = 256;
     if (!in.Fits(count, 4)) return false;
+    const std::int64_t stride = (static_cast<std::int64_t>(w) + 3) & ~std::int64_t{3};
+    if (stride * h > static_cast<std::int64_t>(in.Remaining()) - std::int64_t{count} * 4) return false;
+    SetSize(w, h);
     const std::uint8_t* a = in.Here();
     const std::uint8_t* b = a + std::size_t{count} * 2;
     std::uint32_t table[256];
@@ -245,6 +256,7 @@ bool CBitmapRes::DecodePrivate(const std::uint8_t* data, std::size_t size, bool 
   }
   const std::int64_t n = static_cast<std::int64_t>(w) * h;
   if (!in.Fits(n, 3)) return false;
+  SetSize(w, h);
   const std::uint8_t* gr = in.Here();
   const std::uint8_t* bl = gr + n * 2;
   for (std::int64_t i = 0; i < n; ++i) pixels[i] = Opaque(gr[2 * i + 1], gr[2 * i], bl[i]);
@@ -258,11 +270,18 @@ bool CBitmapRes::DecodeTga(const std::uint8_t* data, std::size_t size) {
   const int w = data[12] | data[13] << 8;
   const int h = data[14] | data[15] << 8;
   const std::size_t bpp = data[16] == 32 ? 4 : 3;
-  if (!SetSize(w, h)) return false;
-  alphaFlag = 1;
+  if (w > kMaxSide || h > kMaxSide) return false;
   ByteSpanReader in(data, size);
   if (!in.Seek(18 + std::size_t{data[0]})) return false;
   const std::size_t total = static_cast<std::size_t>(w) * h;
+  // Plain pixels must all be there; run-length data must at least hold the packets that could cover
+  // the picture (128 pixels a packet), so a few bytes cannot ask for a huge block.
+  if (!rle && !in.Fits(static_cast<std::int64_t>(total), static_cast<std::int64_t>(bpp))) return false;
+  if (rle && !in.Fits(static_cast<std::int64_t>((total + 127) / 128), static_cast<std::int64_t>(bpp + 1))) {
+    return false;
+  }
+  SetSize(w, h);
+  alphaFlag = 1;
   auto pixelAt = [&](const std::uint8_t* p) {
     const unsigned a = bpp == 4 ? p[3] : 255;
     return std::uint32_t{a} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
@@ -273,7 +292,6 @@ bool CBitmapRes::DecodeTga(const std::uint8_t* data, std::size_t size) {
     pixels[(h - 1 - row) * static_cast<std::size_t>(w) + col] = v;
   };
   if (!rle) {
-    if (!in.Fits(static_cast<std::int64_t>(total), static_cast<std::int64_t>(bpp))) return false;
     const std::uint8_t* p = in.Here();
     for (std::size_t k = 0; k < total; ++k, p += bpp) put(k, pixelAt(p));
     return true;
