@@ -4,6 +4,9 @@
 
 #include "app/ErrorBox.h"
 #include "res/ByteSpanReader.h"
+#include "res/File.h"
+#include "res/ResourceCache.h"
+#include "res/ResourceTypes.h"
 #include "res/SprRes.h"
 
 namespace {
@@ -31,6 +34,9 @@ bool IllegalFormat(const std::string& path) {
   ShowErrorBox(path.c_str());
   return false;
 }
+
+CActRes g_actPrototype;
+CResTypeRegistration g_actType("act", &g_actPrototype);
 
 }  // namespace
 
@@ -86,8 +92,27 @@ std::string CActRes::SpritePathFor(const std::string& actPath) {
   return actPath.substr(0, actPath.size() - 4) + ".spr";
 }
 
+bool CActRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path)) {
+    ShowErrorBox((std::string("Cannot find File : ") + path).c_str());
+    return false;
+  }
+  const std::string sprPath = SpritePathFor(path);
+  return LoadFromMemory(file.Data(), file.GetSize(), path, [&sprPath]() -> const CSprRes* {
+    return dynamic_cast<CSprRes*>(GetResourceCache().GetRes(sprPath.c_str()));
+  });
+}
+
 bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path,
                              const CSprRes* sprite) {
+  return LoadFromMemory(data, size, path, SpriteSource([sprite] { return sprite; }));
+}
+
+bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path,
+                             const SpriteSource& spriteSource) {
+  const CSprRes* sprite = nullptr;
+  bool spriteAsked = false;
   ByteSpanReader in(data, size);
   char magic[2] = {0, 0};
   std::uint16_t version = 0, actionCount = 0;
@@ -142,6 +167,10 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
         }
         if (version >= 0x0200 && l.imageIndex != -1) {
           bool known = version == 0x0205;
+          if (!known && !spriteAsked && spriteSource) {
+            sprite = spriteSource();
+            spriteAsked = true;
+          }
           if (!known && sprite && (l.imageKind == 0 || l.imageKind == 1)) {
             const auto& list = sprite->images[l.imageKind];
             if (static_cast<unsigned>(l.imageIndex) < list.size()) {

@@ -4,8 +4,11 @@
 // direction.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "res/Res.h"
 
 class CSprRes;
 
@@ -46,16 +49,27 @@ class CActFrame {
   std::int32_t attachPointCount = 0;
 };
 
-class CActRes {
+class CActRes : public CRes {
  public:
   static constexpr std::uint16_t kNewestVersion = 0x0205;
+  // Answers the sprite image file used for re-centring; asked at most once, when a layer needs it.
+  using SpriteSource = std::function<const CSprRes*()>;
+
+  CActRes() = default;
+  CRes* Clone() override { return new CActRes; }
+  // Opens the file through the file store; the sprite image file of the same name comes from the
+  // resource cache when a layer needs re-centring.
+  bool Load(const char* path) override;
 
   // Parses a file's bytes. path is the path the load was given (the name comes from it; error boxes show
   // it). sprite is the sprite image file of the same name, used to re-centre layers of versions 0x0200
   // to 0x0204; null leaves those layers as read. On failure the object is unchanged.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path,
                       const CSprRes* sprite);
-  void Reset();
+  bool LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path,
+                      const SpriteSource& sprite);
+  // Empties the actions and the event names.
+  void Reset() override;
 
   const std::vector<CActFrame>& GetAction(int action) const;
   const CActFrame& GetFrame(int action, int frame) const;

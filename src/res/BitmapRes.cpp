@@ -10,6 +10,8 @@
 
 #include "app/ErrorBox.h"
 #include "res/ByteSpanReader.h"
+#include "res/File.h"
+#include "res/ResourceTypes.h"
 
 // "총알이빨토니" in code page 949.
 const std::uint8_t kPackedBitmapSignature[12] = {0xC3, 0xD1, 0xBE, 0xCB, 0xC0, 0xCC,
@@ -103,7 +105,30 @@ bool DecodeJpegRgb(const std::uint8_t* data, std::size_t size, int maxSide, std:
   return true;
 }
 
+// One prototype per extension.
+CBitmapRes g_tgaPrototype;
+CBitmapRes g_jpgPrototype;
+CBitmapRes g_bmpPrototype;
+CResTypeRegistration g_tgaType("tga", &g_tgaPrototype);
+CResTypeRegistration g_jpgType("jpg", &g_jpgPrototype);
+CResTypeRegistration g_bmpType("bmp", &g_bmpPrototype);
+
 }  // namespace
+
+bool CBitmapRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path)) return false;
+  return DecodeImage(path, file.Data(), file.GetSize(), false);
+}
+
+bool CBitmapRes::ApplyAlphaBitmap(const char* path) {
+  CBitmapRes alpha;
+  if (!alpha.Load(path)) {
+    ShowErrorBox("Error reading alpha bitmap");
+    return false;
+  }
+  return ApplyAlphaFrom(alpha);
+}
 
 void CBitmapRes::Reset() {
   pixels.clear();

@@ -6,23 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "res/Res.h"
+
 // The packed variant begins with these 12 bytes. Its size word, shifted right by one bit and reduced by
 // the key, gives width << 16 plus (height + 1).
 extern const std::uint8_t kPackedBitmapSignature[12];
 constexpr std::uint32_t kPackedBitmapSizeKey = 0x013579BD;
 
-class CBitmapRes {
+class CBitmapRes : public CRes {
  public:
   static constexpr int kMaxSide = 16384;
   static constexpr std::uint32_t kOutsidePixel = 0x00FF0000;
 
   CBitmapRes() = default;
+  CRes* Clone() override { return new CBitmapRes; }
+  // Decodes the whole file by its name's extension; a missing file fails without a message.
+  bool Load(const char* path) override;
 
   // Picks the decoder by the text from the last "." of name (".bmp", ".tga", ".jpg", any case). A name
   // without "." fails silently; another extension shows "Unsupport fileformat!". With the emblem rule
   // on, BMP images (both forms) must be exactly 24 x 24.
   bool DecodeImage(const std::string& name, const std::uint8_t* data, std::size_t size, bool emblemRule);
-  void Reset();
+  void Reset() override;
   // width x height opaque white pixels.
   void Create(int width, int height);
   std::uint32_t GetPixel(int x, int y) const;
@@ -33,6 +38,8 @@ class CBitmapRes {
   // Takes each pixel's alpha from the average of red, green and blue of the other image's pixel at the
   // same place. False when this bitmap has no pixels.
   bool ApplyAlphaFrom(const CBitmapRes& other);
+  // The same with the image of a path; shows "Error reading alpha bitmap" when that does not load.
+  bool ApplyAlphaBitmap(const char* path);
 
   bool DecodeBmp(const std::uint8_t* data, std::size_t size, bool emblemRule);
   bool DecodeTga(const std::uint8_t* data, std::size_t size);

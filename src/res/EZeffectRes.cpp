@@ -4,6 +4,8 @@
 
 #include "app/ErrorBox.h"
 #include "res/ByteSpanReader.h"
+#include "res/File.h"
+#include "res/ResourceTypes.h"
 
 namespace {
 
@@ -20,9 +22,22 @@ void ClearLayer(StrLayer& l) {
   l.keys.clear();
 }
 
+CEZeffectRes g_strPrototype;
+CResTypeRegistration g_strType("str", &g_strPrototype);
+
 }  // namespace
 
 CEZeffectRes::CEZeffectRes() = default;
+
+bool CEZeffectRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path)) {
+    ShowErrorBox((std::string("Str::Cannot find File : ") + path).c_str());
+    Reset();
+    return false;
+  }
+  return LoadFromMemory(file.Data(), file.GetSize(), path);
+}
 
 void CEZeffectRes::Reset() {
   headerA = headerB = layerCount = 0;

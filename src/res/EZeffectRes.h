@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/TextureFactory.h"
+#include "res/Res.h"
 
 // One key frame, 124 bytes in the file; the fields from x on are the layer's drawing state.
 struct StrKeyFrame {
@@ -39,17 +40,19 @@ struct StrLayer {
   std::vector<StrKeyFrame> keys;
 };
 
-class CEZeffectRes {
+class CEZeffectRes : public CRes {
  public:
   static constexpr int kMaxLayers = 60;
   static constexpr std::int32_t kVersion = 0x94;
 
   CEZeffectRes();
+  CRes* Clone() override { return new CEZeffectRes; }
+  bool Load(const char* path) override;
 
   // Parses a file's bytes; path names the file in error boxes. A failed load leaves the resource reset.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path);
   // Zeroes everything and releases the textures the layers hold.
-  void Reset();
+  void Reset() override;
 
   // The layer's texture i, looked up on first use; the default texture for an index not below the
   // layer's texture count (or a layer that does not exist).

@@ -5,6 +5,20 @@
 
 #include <zlib.h>
 
+#include "res/File.h"
+#include "res/ResourceTypes.h"
+
+namespace {
+CEmblemRes g_ebmPrototype;
+CResTypeRegistration g_ebmType("ebm", &g_ebmPrototype);
+}  // namespace
+
+bool CEmblemRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path)) return false;
+  return LoadFromMemory(file.Data(), file.GetSize());
+}
+
 bool CEmblemRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   // Emblems come from servers: a file that does not fit the buffer is refused, not cut.
   if (!data || size > kBufferSize) return false;

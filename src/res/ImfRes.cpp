@@ -4,10 +4,23 @@
 #include <cstring>
 
 #include "res/ByteSpanReader.h"
+#include "res/File.h"
+#include "res/ResourceTypes.h"
+
+namespace {
+CImfRes g_imfPrototype;
+CResTypeRegistration g_imfType("imf", &g_imfPrototype);
+}  // namespace
 
 CImfRes::CImfRes() {
   std::memset(actionCounts, 0, sizeof actionCounts);
   std::memset(frameCounts, 0, sizeof frameCounts);
+}
+
+bool CImfRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path)) return false;
+  return LoadFromMemory(file.Data(), file.GetSize());
 }
 
 bool CImfRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {

@@ -6,18 +6,23 @@
 #include <utility>
 #include <vector>
 
+#include "res/Res.h"
+
 struct ImfAction {
   std::vector<std::int32_t> priorities;  // one per frame
   std::vector<std::int32_t> anchorX;
   std::vector<std::int32_t> anchorY;
 };
 
-class CImfRes {
+class CImfRes : public CRes {
  public:
   static constexpr int kMaxLayers = 15;
   static constexpr int kMaxActions = 104;
 
   CImfRes();
+  CRes* Clone() override { return new CImfRes; }
+  // A missing file fails without a message.
+  bool Load(const char* path) override;
 
   // False, silently, for a version below 1.01 or a malformed file; the object is then unchanged.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size);

@@ -1,6 +1,16 @@
 #include "res/PaletteRes.h"
 
 #include <cstring>
+#include <string>
+
+#include "app/ErrorBox.h"
+#include "res/File.h"
+#include "res/ResourceTypes.h"
+
+namespace {
+CPaletteRes g_palPrototype;
+CResTypeRegistration g_palType("pal", &g_palPrototype);
+}  // namespace
 
 void ConvertPaletteEntries(std::uint32_t* out, const std::uint8_t* entries, int count) {
   for (int i = 0; i < count; ++i) {
@@ -16,6 +26,15 @@ void ConvertPaletteEntries(std::uint32_t* out, const std::uint8_t* entries, int 
 CPaletteRes::CPaletteRes() {
   std::memset(raw, 0, sizeof raw);
   std::memset(converted, 0, sizeof converted);
+}
+
+bool CPaletteRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path)) {
+    ShowErrorBox((std::string("CPaletteRes :: Cannot find File : ") + path).c_str());
+    return false;
+  }
+  return LoadFromMemory(file.Data(), file.GetSize());
 }
 
 bool CPaletteRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {

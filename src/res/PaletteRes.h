@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "res/Res.h"
+
 // The converted value of the magenta key colour: a 1-5-5-5 pixel with its alpha bit clear.
 constexpr std::uint32_t kPaletteTransparentValue = 0x0421;
 
@@ -12,9 +14,12 @@ constexpr std::uint32_t kPaletteTransparentValue = 0x0421;
 // magenta (red and blue at least 254, green at most 3) becomes kPaletteTransparentValue.
 void ConvertPaletteEntries(std::uint32_t* out, const std::uint8_t* entries, int count);
 
-class CPaletteRes {
+class CPaletteRes : public CRes {
  public:
   CPaletteRes();
+  CRes* Clone() override { return new CPaletteRes; }
+  // True when the file opened.
+  bool Load(const char* path) override;
 
   // Reads the palette from a file's bytes: the first 1024 bytes; a shorter file leaves the raw palette
   // as it was. Always succeeds.

@@ -4,7 +4,9 @@
 
 #include "app/ErrorBox.h"
 #include "res/ByteSpanReader.h"
+#include "res/File.h"
 #include "res/PaletteRes.h"
+#include "res/ResourceTypes.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "res/ZeroRunCoder.h"
 
@@ -34,7 +36,21 @@ bool Fail(const std::string& path) {
 
 }  // namespace
 
+namespace {
+CSprRes g_sprPrototype;
+CResTypeRegistration g_sprType("spr", &g_sprPrototype);
+}  // namespace
+
 CSprRes::CSprRes() { std::memset(palette, 0, sizeof palette); }
+
+bool CSprRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path)) {
+    ShowErrorBox((std::string("Spr :: Cannot find File : ") + path).c_str());
+    return false;
+  }
+  return LoadFromMemory(file.Data(), file.GetSize(), path);
+}
 
 void CSprRes::Reset() {
   images[0].clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/TextureFactory.h"
+#include "res/Res.h"
 
 struct SprImage {
   std::int16_t width = 0;         // as kept (halved when the switch was on at load)
@@ -21,16 +22,19 @@ struct SprImage {
   int FullHeight() const { return height * (heightHalved + 1); }
 };
 
-class CSprRes {
+class CSprRes : public CRes {
  public:
   enum { kPaletteImages = 0, kTrueColourImages = 1 };
   static constexpr std::uint16_t kNewestVersion = 0x0201;
 
   CSprRes();
+  CRes* Clone() override { return new CSprRes; }
+  bool Load(const char* path) override;
 
   // Parses a file's bytes; path names the file in error boxes. On failure the object is unchanged.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path);
-  void Reset();
+  // Frees both image lists; the palette and the palette image count stay.
+  void Reset() override;
 
   // The width x height indexes of a palette image, decoded (pixels its stream does not reach are 0).
   static std::vector<std::uint8_t> DecodeIndexes(const SprImage& image);
