@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/ClientInfo.h"
+#include "app/LuaBridge.h"
 #include "platform/api/Device3D.h"
+#include "res/MsgStringTable.h"
+#include "res/ResourceCache.h"
 
 namespace {
 
@@ -100,22 +104,44 @@ std::string CAppServices::CurrentFolder() {
 }
 
 // Client information: an unread file leaves service type 0 and the forced server type.
-void CAppServices::InitClientInfo(const std::string&) {}
-int CAppServices::ServiceType() { return 0; }
-int CAppServices::ServerType() { return serverType_; }
-void CAppServices::SetServerType(int type) { serverType_ = type; }
-void CAppServices::GetLauncherNames(std::string& launcher, std::string& replacement, std::string& message) {
-  launcher = "Velmoria.exe";
-  replacement = "Zevoruz.exe";
-  message = "Please run Velmoria.exe";
+// Client information: the file is read, then the message table that depends on its service type.
+void CAppServices::InitClientInfo(const std::string& fileName) {
+  ::InitClientInfo(fileName);
+  LoadMessageTable();
 }
-std::string CAppServices::ExitWebPage() { return std::string(); }
+int CAppServices::ServiceType() { return ::ServiceType; }
+int CAppServices::ServerType() { return ::ServerType; }
+void CAppServices::SetServerType(int type) { ::ServerType = type; }
+void CAppServices::GetLauncherNames(std::string& launcher, std::string& replacement, std::string& message) {
+  const ClientInfoValues& info = ClientInfo();
+  if (info.licenceFile.empty()) {  // the file has not been read yet: the default edition's names
+    launcher = "Velmoria.exe";
+    replacement = "Zevoruz.exe";
+    message = "Please run Velmoria.exe";
+    return;
+  }
+  launcher = info.launcherName;
+  replacement = info.replacementName;
+  message = info.launcherMessage;
+}
+std::string CAppServices::ExitWebPage() { return ClientInfo().exitWebPage; }
 
 // Client state: no tables or saved options yet; every option answers its default.
 void CAppServices::ClientStateResetAll() {}
-void CAppServices::ClientStateInit() {}
+// Until the client state lands, its initialisation opens the script host and reads the saved options.
+void CAppServices::ClientStateInit() {
+  CLuaBridge& lua = GetLuaBridge();
+  lua.Open();
+  lua.LoadScript("SaveData\\OptionInfo", false, true);
+}
 void CAppServices::ClientStateSaveOptions() {}
-int CAppServices::GetLuaOptionValue(const std::string&, int defaultValue) { return defaultValue; }
+int CAppServices::GetLuaOptionValue(const std::string& name, int defaultValue) {
+  CLuaBridge& lua = GetLuaBridge();
+  if (!lua.IsOpen() || !lua.IsGlobalTable("OptionInfoList")) return defaultValue;
+  const std::string text = lua.GetTableString("OptionInfoList", name);
+  if (text.empty()) return defaultValue;
+  return static_cast<int>(ParseDecimalText(text));
+}
 bool CAppServices::MouseExclusive() { return true; }
 int CAppServices::SelectedCharacterId() { return 0; }
 
@@ -127,7 +153,7 @@ bool CAppServices::IntroMoviePlaying() { return false; }
 void CAppServices::PauseIntroMovie(int) {}
 bool CAppServices::OnIntroMovieKey(unsigned) { return false; }
 
-void CAppServices::LoadResNameTable() {}
+void CAppServices::LoadResNameTable() { GetResourceCache().LoadNameTable(); }
 void CAppServices::UnloadAllResources() {}
 void CAppServices::ReleaseAllTextures() {}
 void CAppServices::InitGrannyAnimCache() {}

@@ -152,9 +152,6 @@ class CAppServices {
   // Game mode flags read by the window procedure.
   virtual bool ShortcutModeOn();
   virtual bool ShortcutModeLocked();
-
- private:
-  int serverType_ = 0;
 };
 
 // The services in use. SetAppServices(nullptr) restores the stand-ins; the caller keeps ownership.
