@@ -69,6 +69,10 @@ TexturePtr CpuTextureFactory::DefaultTexture() {
   return default_;
 }
 
-TextureFactory& GetTextureFactory() { return g_factory ? *g_factory : g_processFactory; }
+TextureFactory& GetTextureFactory() {
+  return g_factory ? *g_factory : g_processFactory;
+}
 
-void SetTextureFactory(TextureFactory* factory) { g_factory = factory; }
+void SetTextureFactory(TextureFactory* factory) {
+  g_factory = factory;
+}

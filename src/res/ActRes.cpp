@@ -19,7 +19,9 @@ constexpr float kDefaultDelay = 4.0f;
 constexpr std::int64_t kMinFrameBytes = 36;  // two reserved blocks and a layer count
 
 // Half of n rounded away from zero.
-std::int32_t HalfAway(std::int32_t n) { return n / 2 + n % 2; }
+std::int32_t HalfAway(std::int32_t n) {
+  return n / 2 + n % 2;
+}
 
 // Moves a centre offset to the top-left corner of an image of size n drawn at the given scale. A zero
 // scale, or a result that is not a finite 32-bit integer, leaves the value as read.
@@ -129,7 +131,10 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
   const std::size_t slash = path.find_last_of("\\/");
   next.name_ = slash == std::string::npos ? path : path.substr(slash + 1);
 
-  const std::int64_t layerBytes = version < 0x0200 ? 16 : version <= 0x0203 ? 32 : version == 0x0204 ? 36 : 44;
+  const std::int64_t layerBytes = version < 0x0200    ? 16
+                                  : version <= 0x0203 ? 32
+                                  : version == 0x0204 ? 36
+                                                      : 44;
   if (!in.Fits(actionCount, 4)) return IllegalFormat(path);
   for (auto& frames : next.actions) {
     std::int32_t frameCount = 0;

@@ -15,8 +15,8 @@ class CSprRes;
 struct ActLayer {
   std::int32_t x = 0;
   std::int32_t y = 0;
-  std::int32_t imageIndex = -1;  // -1: an empty layer
-  std::int32_t mirror = 0;       // bit 0: drawn mirrored left to right
+  std::int32_t imageIndex = -1;                   // -1: an empty layer
+  std::int32_t mirror = 0;                        // bit 0: drawn mirrored left to right
   std::uint8_t colour[4] = {255, 255, 255, 255};  // red, green, blue, alpha
   float scaleX = 1.0f;
   float scaleY = 1.0f;

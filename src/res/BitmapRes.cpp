@@ -1,12 +1,12 @@
 #include "res/BitmapRes.h"
 
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <jpeglib.h>
 
 #include "app/ErrorBox.h"
 #include "res/ByteSpanReader.h"
@@ -24,12 +24,17 @@ constexpr std::uint32_t kJpegKeyPixel = 0x000A0A0A;
 // refused before its block is made.
 constexpr std::uint64_t kJpegPixelsPerByte = 2048;
 
-std::uint32_t Opaque(unsigned r, unsigned g, unsigned b) { return 0xFF000000u | r << 16 | g << 8 | b; }
+std::uint32_t Opaque(unsigned r, unsigned g, unsigned b) {
+  return 0xFF000000u | r << 16 | g << 8 | b;
+}
 
-bool IsMagenta(unsigned r, unsigned g, unsigned b) { return r >= 254 && g <= 3 && b >= 254; }
+bool IsMagenta(unsigned r, unsigned g, unsigned b) {
+  return r >= 254 && g <= 3 && b >= 254;
+}
 
 std::uint32_t Get32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
 }
 
 // Rows of 8-bit indexes, each padded to 4 bytes, bottom row first, through a 256-entry table of
@@ -51,7 +56,9 @@ struct JpegError {
   std::jmp_buf jump;
 };
 
-void JpegErrorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
+void JpegErrorExit(j_common_ptr cinfo) {
+  std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
 void JpegQuiet(j_common_ptr) {}
 
 // Decodes a JPEG into RGB rows. Kept free of objects with destructors, since the library's errors
@@ -75,7 +82,8 @@ bool DecodeJpegRgb(const std::uint8_t* data, std::size_t size, int maxSide, std:
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
-  if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > static_cast<unsigned>(maxSide) ||
+  if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
+      cinfo.image_width > static_cast<unsigned>(maxSide) ||
       cinfo.image_height > static_cast<unsigned>(maxSide) ||
       std::uint64_t{cinfo.image_width} * cinfo.image_height > std::uint64_t{size} * kJpegPixelsPerByte) {
     jpeg_destroy_decompress(&cinfo);
@@ -208,7 +216,8 @@ bool CBitmapRes::DecodeBmp(const std::uint8_t* data, std::size_t size, bool embl
   Reset();
   alphaFlag = 0;
   if (!data) return false;
-  if (size >= 12 && std::memcmp(data, kPackedBitmapSignature, 12) == 0) return DecodePrivate(data, size, emblemRule);
+  if (size >= 12 && std::memcmp(data, kPackedBitmapSignature, 12) == 0)
+    return DecodePrivate(data, size, emblemRule);
   if (size < 54 || data[0] != 'B' || data[1] != 'M') return false;
   const std::uint32_t dataOffset = Get32(data + 10);
   const auto w = static_cast<std::int32_t>(Get32(data + 18));

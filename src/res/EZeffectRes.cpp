@@ -92,7 +92,9 @@ TexturePtr CEZeffectRes::Lookup(int layer, int index, const std::string& folder)
   return l.textures[index];
 }
 
-TexturePtr CEZeffectRes::GetTexture(int layer, int index) { return Lookup(layer, index, std::string()); }
+TexturePtr CEZeffectRes::GetTexture(int layer, int index) {
+  return Lookup(layer, index, std::string());
+}
 
 TexturePtr CEZeffectRes::GetTextureInFolder(int layer, int index, const std::string& folder) {
   return Lookup(layer, index, folder);

@@ -12,10 +12,10 @@
 
 // One key frame, 124 bytes in the file; the fields from x on are the layer's drawing state.
 struct StrKeyFrame {
-  std::int32_t frame;     // tick at which the key applies
-  std::int32_t type;      // 0 a base key, else a delta key
-  float x, y;             // on a 640 x 480 canvas whose (320, 240) is the origin
-  float u, v, us, vs;     // texture left, top, width, height
+  std::int32_t frame;  // tick at which the key applies
+  std::int32_t type;   // 0 a base key, else a delta key
+  float x, y;          // on a 640 x 480 canvas whose (320, 240) is the origin
+  float u, v, us, vs;  // texture left, top, width, height
   float unused[4];
   float cornerX[4];
   float cornerY[4];

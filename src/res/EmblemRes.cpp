@@ -1,9 +1,9 @@
 #include "res/EmblemRes.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <vector>
-
-#include <zlib.h>
 
 #include "res/File.h"
 #include "res/ResourceTypes.h"

@@ -41,7 +41,9 @@ CSprRes g_sprPrototype;
 CResTypeRegistration g_sprType("spr", &g_sprPrototype);
 }  // namespace
 
-CSprRes::CSprRes() { std::memset(palette, 0, sizeof palette); }
+CSprRes::CSprRes() {
+  std::memset(palette, 0, sizeof palette);
+}
 
 bool CSprRes::Load(const char* path) {
   CFile file;

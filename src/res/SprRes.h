@@ -10,12 +10,12 @@
 #include "res/Res.h"
 
 struct SprImage {
-  std::int16_t width = 0;         // as kept (halved when the switch was on at load)
+  std::int16_t width = 0;  // as kept (halved when the switch was on at load)
   std::int16_t height = 0;
-  std::int16_t widthHalved = 0;   // 1 when the width was halved at load
+  std::int16_t widthHalved = 0;  // 1 when the width was halved at load
   std::int16_t heightHalved = 0;
-  TexturePtr texture;              // true-colour images only
-  std::vector<std::uint8_t> coded; // palette images only: zero-run coded indexes, row order
+  TexturePtr texture;               // true-colour images only
+  std::vector<std::uint8_t> coded;  // palette images only: zero-run coded indexes, row order
 
   // Width and height as authored (doubled back when halved).
   int FullWidth() const { return width * (widthHalved + 1); }

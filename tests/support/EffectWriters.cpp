@@ -14,7 +14,8 @@ StrKeyFrame MakeStrKey(std::int32_t frame, std::int32_t type) {
 
 Bytes WriteStr(const StrFileSpec& s) {
   ByteBuilder b;
-  b.Raw("STRM", 4).I32(s.version).I32(s.headerA).I32(s.headerB).I32(static_cast<std::int32_t>(s.layers.size()));
+  b.Raw("STRM", 4).I32(s.version).I32(s.headerA).I32(s.headerB).I32(
+      static_cast<std::int32_t>(s.layers.size()));
   b.Zeros(16);
   for (const auto& l : s.layers) {
     b.I32(static_cast<std::int32_t>(l.textureNames.size()));

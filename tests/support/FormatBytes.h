@@ -11,7 +11,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ByteBuilder {
  public:
-  ByteBuilder& U8(std::uint8_t v) { bytes.push_back(v); return *this; }
+  ByteBuilder& U8(std::uint8_t v) {
+    bytes.push_back(v);
+    return *this;
+  }
   ByteBuilder& U16(std::uint16_t v) { return Raw(&v, 2); }
   ByteBuilder& I32(std::int32_t v) { return Raw(&v, 4); }
   ByteBuilder& U32(std::uint32_t v) { return Raw(&v, 4); }
@@ -22,7 +25,10 @@ class ByteBuilder {
     return *this;
   }
   ByteBuilder& Append(const Bytes& b) { return Raw(b.data(), b.size()); }
-  ByteBuilder& Zeros(std::size_t n) { bytes.insert(bytes.end(), n, 0); return *this; }
+  ByteBuilder& Zeros(std::size_t n) {
+    bytes.insert(bytes.end(), n, 0);
+    return *this;
+  }
   // A text in a field of n bytes, NUL-padded (cut to n bytes, with no NUL when it fills the field).
   ByteBuilder& Text(const std::string& s, std::size_t n) {
     const std::size_t k = s.size() < n ? s.size() : n;

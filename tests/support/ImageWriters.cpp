@@ -1,10 +1,10 @@
 #include "support/ImageWriters.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <jpeglib.h>
 #include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "res/BitmapRes.h"
 
@@ -55,28 +55,37 @@ Bytes WriteBmp8(const Bmp8Spec& s) {
 
 Bytes WritePackedBmp24(int w, int h, const std::vector<std::uint32_t>& px) {
   ByteBuilder b;
-  const std::uint32_t packed = ((static_cast<std::uint32_t>(w) << 16) + static_cast<std::uint32_t>(h + 1) +
-                                kPackedBitmapSizeKey) << 1;
+  const std::uint32_t packed =
+      ((static_cast<std::uint32_t>(w) << 16) + static_cast<std::uint32_t>(h + 1) + kPackedBitmapSizeKey) << 1;
   b.Raw(kPackedBitmapSignature, 12).U32(packed).U8(0);
   for (std::uint32_t p : px) b.U8((p >> 8) & 255).U8((p >> 16) & 255);  // green, red
   for (std::uint32_t p : px) b.U8(p & 255);                             // blue
   return b.bytes;
 }
 
-Bytes WritePackedBmp8(int w, int h, const std::vector<std::uint8_t>& idx, const std::vector<std::uint32_t>& pal) {
+Bytes WritePackedBmp8(int w, int h, const std::vector<std::uint8_t>& idx,
+                      const std::vector<std::uint32_t>& pal) {
   ByteBuilder b;
-  const std::uint32_t packed = ((static_cast<std::uint32_t>(w) << 16) + static_cast<std::uint32_t>(h + 1) +
-                                kPackedBitmapSizeKey) << 1;
-  b.Raw(kPackedBitmapSignature, 12).U32(packed).U8(1).U32(pal.size() == 256 ? 0 : static_cast<std::uint32_t>(pal.size()));
-  for (std::uint32_t c : pal) b.U8((c >> 8) & 255).U8(c & 255);   // plane A: green, blue
-  for (std::uint32_t c : pal) b.U8(0).U8((c >> 16) & 255);        // plane B: unused, red
+  const std::uint32_t packed =
+      ((static_cast<std::uint32_t>(w) << 16) + static_cast<std::uint32_t>(h + 1) + kPackedBitmapSizeKey) << 1;
+  b.Raw(kPackedBitmapSignature, 12)
+      .U32(packed)
+      .U8(1)
+      .U32(pal.size() == 256 ? 0 : static_cast<std::uint32_t>(pal.size()));
+  for (std::uint32_t c : pal) b.U8((c >> 8) & 255).U8(c & 255);  // plane A: green, blue
+  for (std::uint32_t c : pal) b.U8(0).U8((c >> 16) & 255);       // plane B: unused, red
   IndexedRows(b, w, h, idx);
   return b.bytes;
 }
 
 Bytes WriteTga(int w, int h, const std::vector<std::uint32_t>& px, int bits, bool rle) {
   ByteBuilder b;
-  b.U8(0).U8(0).U8(rle ? 10 : 2).Zeros(9).U16(static_cast<std::uint16_t>(w)).U16(static_cast<std::uint16_t>(h));
+  b.U8(0)
+      .U8(0)
+      .U8(rle ? 10 : 2)
+      .Zeros(9)
+      .U16(static_cast<std::uint16_t>(w))
+      .U16(static_cast<std::uint16_t>(h));
   b.U8(static_cast<std::uint8_t>(bits)).U8(bits == 32 ? 8 : 0);
   auto pixel = [&](std::uint32_t p) {
     b.U8(p & 255).U8((p >> 8) & 255).U8((p >> 16) & 255);

@@ -64,6 +64,8 @@ Bytes WriteSpr(const SprFileSpec& s) {
   return b.bytes;
 }
 
-Bytes WritePal(const std::array<std::uint8_t, 1024>& entries) { return Bytes(entries.begin(), entries.end()); }
+Bytes WritePal(const std::array<std::uint8_t, 1024>& entries) {
+  return Bytes(entries.begin(), entries.end());
+}
 
 }  // namespace fixtures

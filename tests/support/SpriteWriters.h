@@ -25,7 +25,7 @@ struct ActFrameSpec {
   std::int32_t reserved1[4] = {0, 0, 0, 0};
   std::int32_t reserved2[4] = {0, 0, 0, 0};
   std::vector<ActLayerSpec> layers;
-  std::int32_t eventId = -1;  // from version 0x0200
+  std::int32_t eventId = -1;                // from version 0x0200
   std::vector<ActAttachSpec> attachPoints;  // from version 0x0203
 };
 

@@ -29,7 +29,9 @@ std::string Format(const char* fmt, long long a = 0, long long b = 0, long long 
   return buf;
 }
 
-unsigned Version16(const std::vector<unsigned char>& b) { return b.size() >= 4 ? b[2] | b[3] << 8 : 0; }
+unsigned Version16(const std::vector<unsigned char>& b) {
+  return b.size() >= 4 ? b[2] | b[3] << 8 : 0;
+}
 
 // The boxes a loader shows become the error text.
 std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
@@ -56,7 +58,8 @@ void DescribeAct(const std::string& name, const std::vector<unsigned char>& byte
   out = Format("action file, version 0x%04llx\n", Version16(bytes));
   out += Format("actions %lld, frames %lld, layers %lld, largest layer count %lld\n",
                 static_cast<long long>(act.actions.size()), frames, layers, act.largestLayerCount);
-  out += Format("events %lld, frames with an event %lld\n", static_cast<long long>(act.eventNames.size()), events);
+  out += Format("events %lld, frames with an event %lld\n", static_cast<long long>(act.eventNames.size()),
+                events);
   for (std::size_t i = 0; i < act.eventNames.size(); ++i) {
     out += Format("  event %lld: ", static_cast<long long>(i)) + act.eventNames[i] + "\n";
   }
@@ -84,7 +87,8 @@ void DescribeSpr(const std::string& name, const std::vector<unsigned char>& byte
   for (int kind = 0; kind < 2; ++kind) {
     for (const auto& img : spr.images[kind]) {
       out += Format("  image %lld: %lld x %lld", n++, img.width, img.height) +
-             (kind ? " true colour\n" : Format(" palette, %lld coded bytes\n", static_cast<long long>(img.coded.size())));
+             (kind ? " true colour\n"
+                   : Format(" palette, %lld coded bytes\n", static_cast<long long>(img.coded.size())));
     }
   }
 }
@@ -96,7 +100,8 @@ void DescribeBitmap(const std::string& name, const std::vector<unsigned char>& b
     out = "error: " + BoxTexts(boxes) + "\n";
     return;
   }
-  const bool packed = bytes.size() >= 12 && std::equal(bytes.begin(), bytes.begin() + 12, kPackedBitmapSignature);
+  const bool packed =
+      bytes.size() >= 12 && std::equal(bytes.begin(), bytes.begin() + 12, kPackedBitmapSignature);
   out = "bitmap (" + Extension(name) + (packed ? ", packed variant" : "") + ")\n";
   out += Format("%lld x %lld, alpha flag %lld\n", bmp.width, bmp.height, bmp.alphaFlag);
 }
@@ -107,8 +112,8 @@ void DescribeEmblem(const std::vector<unsigned char>& bytes, std::string& out) {
     out = "error: the emblem is larger than 8192 bytes\n";
     return;
   }
-  out = Format("guild emblem, %lld bytes, image %lld x %lld\n", static_cast<long long>(bytes.size()), e.image.width,
-               e.image.height);
+  out = Format("guild emblem, %lld bytes, image %lld x %lld\n", static_cast<long long>(bytes.size()),
+               e.image.width, e.image.height);
 }
 
 void DescribeStr(const std::string& name, const std::vector<unsigned char>& bytes, std::string& out) {
@@ -118,8 +123,8 @@ void DescribeStr(const std::string& name, const std::vector<unsigned char>& byte
     out = "error: " + BoxTexts(boxes) + "\n";
     return;
   }
-  out = Format("effect animation, version 0x%llx, values %lld and %lld, layers %lld\n", CEZeffectRes::kVersion,
-               str.headerA, str.headerB, str.layerCount);
+  out = Format("effect animation, version 0x%llx, values %lld and %lld, layers %lld\n",
+               CEZeffectRes::kVersion, str.headerA, str.headerB, str.layerCount);
   for (int i = 0; i < str.layerCount; ++i) {
     const StrLayer& l = str.layers[i];
     out += Format("  layer %lld: textures %lld, keys %lld", i, l.textureCount, l.keyCount);
@@ -146,13 +151,15 @@ void DescribePal(const std::vector<unsigned char>& bytes, std::string& out) {
   pal.LoadFromMemory(bytes.data(), bytes.size());
   int transparent = 0;
   for (std::uint32_t v : pal.converted) transparent += v == kPaletteTransparentValue;
-  out = "palette, " + std::to_string(bytes.size()) + " bytes" + (bytes.size() < 1024 ? " (short: read as black)" : "") +
+  out = "palette, " + std::to_string(bytes.size()) + " bytes" +
+        (bytes.size() < 1024 ? " (short: read as black)" : "") +
         Format(", transparent entries %lld\n", transparent);
 }
 
 }  // namespace
 
-bool DescribeImageResource(const std::string& name, const std::vector<unsigned char>& bytes, std::string& out) {
+bool DescribeImageResource(const std::string& name, const std::vector<unsigned char>& bytes,
+                           std::string& out) {
   const std::string ext = Extension(name);
   if (ext == "act") {
     DescribeAct(name, bytes, out);

@@ -57,20 +57,20 @@ bool Load(CActRes& act, const fixtures::Bytes& bytes, const CSprRes* spr = nullp
 
 struct VersionCase {
   std::uint16_t version;
-  std::uint8_t red;       // 255 below 0x0200
-  float scaleY;           // 1.0 below 0x0200, scaleX for 0x0200-0x0203
-  int eventId;            // -1 below 0x0201
-  int attachPoints;       // from 0x0203
-  std::size_t events;     // from 0x0201
-  float delay;            // from 0x0202
+  std::uint8_t red;    // 255 below 0x0200
+  float scaleY;        // 1.0 below 0x0200, scaleX for 0x0200-0x0203
+  int eventId;         // -1 below 0x0201
+  int attachPoints;    // from 0x0203
+  std::size_t events;  // from 0x0201
+  float delay;         // from 0x0202
 };
 
 TEST(ActRes, VersionsGateTheirFields) {
   const VersionCase cases[] = {
-      {0x0100, 255, 1.0f, -1, 0, 0, 4.0f},  {0x0101, 255, 1.0f, -1, 0, 0, 4.0f},
-      {0x0200, 10, 1.5f, -1, 0, 0, 4.0f},   {0x0201, 10, 1.5f, 1, 0, 2, 4.0f},
-      {0x0202, 10, 1.5f, 1, 0, 2, 2.5f},    {0x0203, 10, 1.5f, 1, 1, 2, 2.5f},
-      {0x0204, 10, 0.5f, 1, 1, 2, 2.5f},    {0x0205, 10, 0.5f, 1, 1, 2, 2.5f},
+      {0x0100, 255, 1.0f, -1, 0, 0, 4.0f}, {0x0101, 255, 1.0f, -1, 0, 0, 4.0f},
+      {0x0200, 10, 1.5f, -1, 0, 0, 4.0f},  {0x0201, 10, 1.5f, 1, 0, 2, 4.0f},
+      {0x0202, 10, 1.5f, 1, 0, 2, 2.5f},   {0x0203, 10, 1.5f, 1, 1, 2, 2.5f},
+      {0x0204, 10, 0.5f, 1, 1, 2, 2.5f},   {0x0205, 10, 0.5f, 1, 1, 2, 2.5f},
   };
   plat::ScopedMessageBoxRecorder boxes;
   for (const auto& c : cases) {
@@ -146,7 +146,7 @@ TEST(ActRes, Version205RecentresFromStoredSize) {
   odd.height = 7;  // 4
   f.layers.push_back(odd);
   ActLayerSpec flat = Layer(10, 20, 1);
-  flat.scaleX = 0.0f;  // a zero scale leaves the layer as read
+  flat.scaleX = 0.0f;    // a zero scale leaves the layer as read
   flat.scaleY = 1e-30f;  // a non-finite or huge result too
   flat.width = 4;
   flat.height = 1 << 30;
@@ -176,11 +176,11 @@ TEST(ActRes, OlderVersionsRecentreFromTheSpriteFile) {
   ActFileSpec s;
   s.version = 0x0204;
   ActFrameSpec f;
-  f.layers.push_back(Layer(10, 10, 0));   // palette image 6 x 5
+  f.layers.push_back(Layer(10, 10, 0));  // palette image 6 x 5
   ActLayerSpec tc = Layer(10, 10, 0);
-  tc.imageKind = 1;                       // true-colour image 8 x 2
+  tc.imageKind = 1;  // true-colour image 8 x 2
   f.layers.push_back(tc);
-  f.layers.push_back(Layer(10, 10, 7));   // no such image: left as read
+  f.layers.push_back(Layer(10, 10, 7));  // no such image: left as read
   s.actions.push_back({f});
   const auto bytes = fixtures::WriteAct(s);
 
@@ -222,7 +222,7 @@ TEST(ActRes, AccessorsOutsideAnswerTheEmptyForms) {
   const CActFrame& empty = act.GetFrame(0, 0);
   EXPECT_EQ(empty.eventId, 0);
   EXPECT_EQ(empty.layerCount, 0);
-  EXPECT_EQ(act.GetFrame(1, 5).GetLayer(0).x, 1);   // frame out of range: frame 0
+  EXPECT_EQ(act.GetFrame(1, 5).GetLayer(0).x, 1);  // frame out of range: frame 0
   EXPECT_EQ(act.GetFrame(1, -1).GetLayer(0).x, 1);
   EXPECT_TRUE(act.GetAction(9).empty());
   EXPECT_FLOAT_EQ(act.GetDelay(-3), 4.0f);

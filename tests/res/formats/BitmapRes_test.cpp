@@ -1,14 +1,13 @@
 #include "res/BitmapRes.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/api/MessageBox.h"
 #include "res/EmblemRes.h"
@@ -23,7 +22,8 @@ Pixels Pattern(int w, int h) {
   Pixels p(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      p[static_cast<std::size_t>(y) * w + x] = 0xFF000000u | (x * 37 + 5) << 16 | (y * 53 + 7) << 8 | ((x + y) * 11);
+      p[static_cast<std::size_t>(y) * w + x] =
+          0xFF000000u | (x * 37 + 5) << 16 | (y * 53 + 7) << 8 | ((x + y) * 11);
   return p;
 }
 
@@ -56,7 +56,8 @@ TEST(BitmapRes, Bmp8WithSixteenColours) {
   EXPECT_EQ(bytes[10], 118);  // pixels right after the 64-byte palette
   CBitmapRes bmp;
   ASSERT_TRUE(Decode(bmp, "x.BMP", bytes));
-  EXPECT_EQ(bmp.pixels, (Pixels{0xFF000000u, 0xFF101010u, 0xFFF0F0F0u, 0xFF202020u, 0xFF000000u, 0xFF303030u}));
+  EXPECT_EQ(bmp.pixels,
+            (Pixels{0xFF000000u, 0xFF101010u, 0xFFF0F0F0u, 0xFF202020u, 0xFF000000u, 0xFF303030u}));
 
   s.dataOffset = 122;  // beyond the end of the palette
   EXPECT_FALSE(Decode(bmp, "x.bmp", fixtures::WriteBmp8(s)));
@@ -104,7 +105,8 @@ TEST(BitmapRes, TargaPlainAndRunLength) {
       ASSERT_TRUE(Decode(tga, "t.TGA", fixtures::WriteTga(5, 4, p, bits, rle)));
       EXPECT_EQ(tga.alphaFlag, 1);
       Pixels want = p;
-      if (bits == 24) for (auto& v : want) v |= 0xFF000000u;
+      if (bits == 24)
+        for (auto& v : want) v |= 0xFF000000u;
       EXPECT_EQ(tga.pixels, want);
     }
   }
@@ -113,8 +115,8 @@ TEST(BitmapRes, TargaPlainAndRunLength) {
 TEST(BitmapRes, TargaRunPacketsAcrossRowsAndPastTheEnd) {
   fixtures::ByteBuilder b;
   b.U8(0).U8(0).U8(10).Zeros(9).U16(3).U16(2).U8(24).U8(0);
-  b.U8(0x83).U8(1).U8(2).U8(3);        // four pixels: crosses the end of the bottom row
-  b.U8(0x85).U8(9).U8(9).U8(9);        // six more, cut at the last pixel
+  b.U8(0x83).U8(1).U8(2).U8(3);  // four pixels: crosses the end of the bottom row
+  b.U8(0x85).U8(9).U8(9).U8(9);  // six more, cut at the last pixel
   CBitmapRes tga;
   ASSERT_TRUE(Decode(tga, "r.tga", b.bytes));
   const std::uint32_t a = 0xFF030201u, c = 0xFF090909u;
@@ -254,13 +256,15 @@ TEST(EmblemRes, EmblemRuleOnTheBitmapDecoder) {
 class OtherWriters : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick is not installed";
+    if (std::system("command -v convert >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "ImageMagick is not installed";
     dir_ = testing::TempDir() + "velmoria_im_" + std::to_string(::getpid());
     ASSERT_EQ(std::system(("mkdir -p '" + dir_ + "'").c_str()), 0);
     // A 5 x 3 picture as plain PPM text, which every ImageMagick reads.
     std::ofstream ppm(dir_ + "/in.ppm");
     ppm << "P3\n5 3\n255\n";
-    for (std::uint32_t v : Pattern(5, 3)) ppm << ((v >> 16) & 255) << ' ' << ((v >> 8) & 255) << ' ' << (v & 255) << '\n';
+    for (std::uint32_t v : Pattern(5, 3))
+      ppm << ((v >> 16) & 255) << ' ' << ((v >> 8) & 255) << ' ' << (v & 255) << '\n';
   }
   void TearDown() override {
     if (!dir_.empty()) std::system(("rm -rf '" + dir_ + "'").c_str());
@@ -268,7 +272,8 @@ class OtherWriters : public testing::Test {
   // Runs convert on the picture with the options and reads back what it wrote.
   fixtures::Bytes Convert(const std::string& options, const std::string& format, const std::string& name) {
     const std::string out = dir_ + "/" + name;
-    const std::string cmd = "convert '" + dir_ + "/in.ppm' " + options + " '" + format + ":" + out + "' >/dev/null 2>&1";
+    const std::string cmd =
+        "convert '" + dir_ + "/in.ppm' " + options + " '" + format + ":" + out + "' >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return {};
     std::ifstream f(out, std::ios::binary);
     return fixtures::Bytes(std::istreambuf_iterator<char>(f), {});
@@ -310,7 +315,8 @@ TEST_F(OtherWriters, BmpTargaAndJpegMatch) {
   ASSERT_EQ(bmp.pixels.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     for (int shift : {0, 8, 16}) {
-      EXPECT_NEAR(static_cast<int>((bmp.pixels[i] >> shift) & 255), static_cast<int>((want[i] >> shift) & 255), 12)
+      EXPECT_NEAR(static_cast<int>((bmp.pixels[i] >> shift) & 255),
+                  static_cast<int>((want[i] >> shift) & 255), 12)
           << "pixel " << i;
     }
   }

@@ -26,7 +26,9 @@ StrFileSpec TwoLayers() {
   return s;
 }
 
-bool Load(CEZeffectRes& r, const fixtures::Bytes& b) { return r.LoadFromMemory(b.data(), b.size(), "e.str"); }
+bool Load(CEZeffectRes& r, const fixtures::Bytes& b) {
+  return r.LoadFromMemory(b.data(), b.size(), "e.str");
+}
 
 TEST(EZeffectRes, LoadsLayersNamesAndKeys) {
   CEZeffectRes str;
@@ -136,10 +138,9 @@ TEST(ImfRes, PrioritiesAndAnchors) {
     int priority, action, frame, layer;
   };
   const Case cases[] = {
-      {0, 0, 0, 1}, {1, 0, 0, 0}, {15, 0, 0, -1}, {-1, 0, 0, -1},
-      {0, 0, 1, 0}, {1, 0, 1, 1},
-      {1, 1, 0, -1},  // layer 1 has no action 1
-      {0, 1, 0, -1},  // no layer holds priority 0 at action 1
+      {0, 0, 0, 1},  {1, 0, 0, 0},  {15, 0, 0, -1}, {-1, 0, 0, -1},
+      {0, 0, 1, 0},  {1, 0, 1, 1},  {1, 1, 0, -1},  // layer 1 has no action 1
+      {0, 1, 0, -1},                                // no layer holds priority 0 at action 1
       {0, 0, 2, -1}, {2, 0, 0, -1},
   };
   for (const auto& c : cases) {

@@ -75,13 +75,15 @@ TEST(Malformed, ActionFiles) {
       {"huge event count", With32(good, 168, 0x7FFFFFFF), false},
       {"delays cut", Cut(good, good.size() - 2), false},
       {"many actions, no data", With16(Cut(good, 16), 4, 0xFFFF), false},
-      {"layer scale zero and NaN", [&] {
+      {"layer scale zero and NaN",
+       [&] {
          Bytes b = good;
          const float zero = 0.0f, nan = std::numeric_limits<float>::quiet_NaN();
          std::memcpy(b.data() + 56 + 20, &zero, 4);
          std::memcpy(b.data() + 56 + 24, &nan, 4);
          return b;
-       }(), true},
+       }(),
+       true},
   };
   plat::ScopedMessageBoxRecorder boxes;
   RunTable(cases, [](const Bytes& b) {
@@ -168,19 +170,31 @@ TEST(Malformed, Bitmaps) {
       {"tga good", "a.tga", tga, true},
       {"tga cut", "a.tga", Cut(tga, tga.size() - 1), false},
       {"tga header cut", "a.tga", Cut(tga, 10), false},
-      {"tga id past the end", "a.tga", [&] { Bytes b = tga; b[0] = 255; return b; }(), false},
+      {"tga id past the end", "a.tga",
+       [&] {
+         Bytes b = tga;
+         b[0] = 255;
+         return b;
+       }(),
+       false},
       {"tga width 0", "a.tga", With16(tga, 12, 0), true},
       {"tga rle shorter than its packets", "a.tga", Cut(fixtures::WriteTga(3, 2, px, 32, true), 19), false},
-      {"tga rle huge from a few bytes", "a.tga", With16(With16(fixtures::WriteTga(3, 2, px, 32, true), 12, 16384), 14, 16384), false},
-      {"jpg huge from a few bytes", "a.jpg", [] {
+      {"tga rle huge from a few bytes", "a.tga",
+       With16(With16(fixtures::WriteTga(3, 2, px, 32, true), 12, 16384), 14, 16384), false},
+      {"jpg huge from a few bytes", "a.jpg",
+       [] {
          Bytes j = fixtures::WriteJpeg(8, 8, std::vector<std::uint32_t>(64, 0xFF808080u), 50);
          for (std::size_t i = 0; i + 8 < j.size(); ++i) {
            if (j[i] == 0xFF && j[i + 1] == 0xC0) {  // frame header: height and width follow the precision
-             j[i + 5] = 0x40; j[i + 6] = 0x00; j[i + 7] = 0x40; j[i + 8] = 0x00;
+             j[i + 5] = 0x40;
+             j[i + 6] = 0x00;
+             j[i + 7] = 0x40;
+             j[i + 8] = 0x00;
            }
          }
          return j;
-       }(), false},
+       }(),
+       false},
       {"jpg garbage", "a.jpg", Bytes(64, 0xD8), false},
       {"jpg empty", "a.jpg", {}, false},
   };
@@ -256,7 +270,14 @@ TEST(Malformed, ImfFiles) {
   const std::vector<Broken> cases = {
       {"good", good, true},
       {"empty", {}, false},
-      {"NaN version", [&] { Bytes b = good; std::uint32_t nan = 0x7FC00000; std::memcpy(b.data(), &nan, 4); return b; }(), false},
+      {"NaN version",
+       [&] {
+         Bytes b = good;
+         std::uint32_t nan = 0x7FC00000;
+         std::memcpy(b.data(), &nan, 4);
+         return b;
+       }(),
+       false},
       {"16 layers", fixtures::WriteImf(sixteen), false},
       {"105 actions", fixtures::WriteImf(actions), false},
       {"last layer huge", With32(good, 8, 0x7FFFFFFF), false},

@@ -66,7 +66,8 @@ TEST_F(ResourceLoad, EveryExtensionReachesItsClassInItsFolder) {
   dir.Write("data/palette/p.pal", fixtures::WritePal({}));
   dir.Write("data/imf/k_m.imf", fixtures::WriteImf({}));
   dir.Write("data/texture/effect/e.str", fixtures::WriteStr({}));
-  dir.Write("_tmpEmblem/guild_1_2.ebm", fixtures::WriteEmblem(fixtures::WriteBmp24(24, 24, std::vector<std::uint32_t>(576, 0xFF0000FFu))));
+  dir.Write("_tmpEmblem/guild_1_2.ebm", fixtures::WriteEmblem(fixtures::WriteBmp24(
+                                            24, 24, std::vector<std::uint32_t>(576, 0xFF0000FFu))));
 
   CResourceCache& cache = GetResourceCache();
   for (const char* name : {"x.TGA", "x.jpg", "x.Bmp"}) {

@@ -23,13 +23,15 @@ SprFileSpec TwoKinds(std::uint16_t version) {
   s.trueColourImages = {{2, 2, {0x80302010u, 0xFF000001u, 0xFF000002u, 0x7F000003u}}};
   s.palette[4 * 1 + 0] = 255;  // entry 1 magenta
   s.palette[4 * 1 + 2] = 255;
-  s.palette[4 * 2 + 0] = 16;   // entry 2: 16, 32, 64
+  s.palette[4 * 2 + 0] = 16;  // entry 2: 16, 32, 64
   s.palette[4 * 2 + 1] = 32;
   s.palette[4 * 2 + 2] = 64;
   return s;
 }
 
-bool Load(CSprRes& spr, const fixtures::Bytes& b) { return spr.LoadFromMemory(b.data(), b.size(), "sprite\\x.spr"); }
+bool Load(CSprRes& spr, const fixtures::Bytes& b) {
+  return spr.LoadFromMemory(b.data(), b.size(), "sprite\\x.spr");
+}
 
 TEST(SprRes, RawAndCodedVersionsKeepTheSameCodedPixels) {
   ScopedSpriteHalving full({});
@@ -62,7 +64,8 @@ TEST(SprRes, TrueColourImagesBecomeTextures) {
   EXPECT_EQ(textures.created, 1);
   const std::uint32_t* px = img.texture->CpuPixels();
   ASSERT_NE(px, nullptr);
-  // Stored as the bytes 0x80, 0x10, 0x20, 0x30 (alpha, blue, green, red); the file holds the bottom row first.
+  // Stored as the bytes 0x80, 0x10, 0x20, 0x30 (alpha, blue, green, red); the file holds the bottom row
+  // first.
   EXPECT_EQ(px[0], 0x80302010u);
   EXPECT_EQ(px[3], 0x7F000003u);
   EXPECT_TRUE(img.coded.empty());
@@ -86,8 +89,8 @@ struct HalvingCase {
 
 TEST(SprRes, HalvingFollowsTheSpriteMode) {
   const HalvingCase cases[] = {
-      {0, 2, 1, 1, 1, {1, 3}},                     // source (0,0) and (2,0)
-      {1, 5, 1, 0, 1, {1, 2, 3, 4, 5}},            // every column of row 0
+      {0, 2, 1, 1, 1, {1, 3}},           // source (0,0) and (2,0)
+      {1, 5, 1, 0, 1, {1, 2, 3, 4, 5}},  // every column of row 0
       {2, 5, 3, 0, 0, FiveByThree().indexes},
   };
   for (std::uint16_t version : {0x0200, 0x0201}) {

@@ -1,7 +1,6 @@
 // velmoria-tool res info / res png, run as a program in a working folder holding loose files and an
 // archive.
 #include <gtest/gtest.h>
-
 #include <png.h>
 
 #include <cstdio>
@@ -85,7 +84,8 @@ TEST_F(ToolRes, InfoSummarisesEachFormat) {
   const Case cases[] = {
       {"a.act", {"version 0x0205", "actions 2, frames 3, layers 9", "events 1, frames with an event 3"}},
       {"s.spr", {"version 0x0201", "images 2: palette images 1, true-colour images 1"}},
-      {"e.str", {"layers 2", "layer 0: textures 1, keys 2, first texture ring.bmp", "layer 1: textures 0, keys 0"}},
+      {"e.str",
+       {"layers 2", "layer 0: textures 1, keys 2, first texture ring.bmp", "layer 1: textures 0, keys 0"}},
       {"k.imf", {"layers 1", "layer 0: actions 1, longest action 1 frames"}},
   };
   for (const auto& c : cases) {
@@ -111,7 +111,8 @@ TEST_F(ToolRes, PngOfSpritesPicturesAndEmblems) {
   dir.Write("data/sprite/s.spr", fixtures::WriteSpr(spr));
   const std::vector<std::uint32_t> pic = {0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFFA0B0C0u};
   dir.Write("data/texture/p.tga", fixtures::WriteTga(2, 2, pic, 24, true));
-  dir.Write("_tmpEmblem/g_1_1.ebm", fixtures::WriteEmblem(fixtures::WriteBmp24(24, 24, std::vector<std::uint32_t>(576, 0xFF00FF00u))));
+  dir.Write("_tmpEmblem/g_1_1.ebm", fixtures::WriteEmblem(fixtures::WriteBmp24(
+                                        24, 24, std::vector<std::uint32_t>(576, 0xFF00FF00u))));
 
   struct Case {
     std::string args;

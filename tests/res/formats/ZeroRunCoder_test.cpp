@@ -8,7 +8,9 @@ namespace {
 
 using V = std::vector<std::uint8_t>;
 
-V Repeat(std::uint8_t v, std::size_t n) { return V(n, v); }
+V Repeat(std::uint8_t v, std::size_t n) {
+  return V(n, v);
+}
 
 V Cat(V a, const V& b) {
   a.insert(a.end(), b.begin(), b.end());
