@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   for (std::uint16_t v : {0x0100, 0x0200, 0x0201, 0x0203, 0x0204, 0x0205}) {
-    fixtures::ActFileSpec s;
+    fixtures::ActFileDesc s;
     s.version = v;
-    fixtures::ActFrameSpec f;
-    fixtures::ActLayerSpec l;
+    fixtures::ActFrameDesc f;
+    fixtures::ActLayerDesc l;
     l.imageIndex = 1;
     l.width = 3;
     l.height = 2;

@@ -33,7 +33,7 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   std::vector<std::uint32_t> px(5 * 3);
   for (std::size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203);
   seeds.push_back(Tagged(0, fixtures::WriteBmp24(5, 3, px)));
-  fixtures::Bmp8Spec s;
+  fixtures::Bmp8Desc s;
   s.width = 5;
   s.height = 3;
   s.indexes.assign(15, 2);

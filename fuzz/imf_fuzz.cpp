@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
-  fixtures::ImfFileSpec s;
+  fixtures::ImfFileDesc s;
   s.layers = {{{{1, 2, 3}, {0, 4, 5}}, {{2, 0, 0}}}, {{{0, 1, 1}}}, {}};
   seeds.push_back(fixtures::WriteImf(s));
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   for (std::uint16_t v : {0x0100, 0x0101, 0x0200, 0x0201}) {
-    fixtures::SprFileSpec s;
+    fixtures::SprFileDesc s;
     s.version = v;
     s.paletteImages = {{5, 3, {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 3, 4, 0, 0, 5}}, {1, 1, {0}}};
     s.trueColourImages = {{2, 3, {1, 2, 3, 4, 5, 6}}};

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
-  fixtures::StrFileSpec s;
+  fixtures::StrFileDesc s;
   s.layers.resize(3);
   s.layers[0].textureNames = {"a", "b.tga"};
   s.layers[0].keys = {fixtures::MakeStrKey(0, 0), fixtures::MakeStrKey(3, 1)};

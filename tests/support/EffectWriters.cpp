@@ -12,7 +12,7 @@ StrKeyFrame MakeStrKey(std::int32_t frame, std::int32_t type) {
   return k;
 }
 
-Bytes WriteStr(const StrFileSpec& s) {
+Bytes WriteStr(const StrFileDesc& s) {
   ByteBuilder b;
   b.Raw("STRM", 4).I32(s.version).I32(s.headerA).I32(s.headerB).I32(
       static_cast<std::int32_t>(s.layers.size()));
@@ -26,7 +26,7 @@ Bytes WriteStr(const StrFileSpec& s) {
   return b.bytes;
 }
 
-Bytes WriteImf(const ImfFileSpec& s) {
+Bytes WriteImf(const ImfFileDesc& s) {
   ByteBuilder b;
   b.F32(s.version).I32(0).I32(static_cast<std::int32_t>(s.layers.size()) - 1);
   for (const auto& actions : s.layers) {

@@ -9,30 +9,30 @@
 
 namespace fixtures {
 
-struct StrLayerSpec {
+struct StrLayerDesc {
   std::vector<std::string> textureNames;  // 128-byte fields
   std::vector<StrKeyFrame> keys;
 };
 
-struct StrFileSpec {
+struct StrFileDesc {
   std::int32_t version = 0x94;
   std::int32_t headerA = 0, headerB = 0;
-  std::vector<StrLayerSpec> layers;
+  std::vector<StrLayerDesc> layers;
 };
 
-Bytes WriteStr(const StrFileSpec& spec);
+Bytes WriteStr(const StrFileDesc& desc);
 // A key frame with everything zero but the tick and the type.
 StrKeyFrame MakeStrKey(std::int32_t frame, std::int32_t type);
 
-struct ImfFrameSpec {
+struct ImfFrameDesc {
   std::int32_t priority = 0, anchorX = 0, anchorY = 0;
 };
 
-struct ImfFileSpec {
+struct ImfFileDesc {
   float version = 1.01f;
-  std::vector<std::vector<std::vector<ImfFrameSpec>>> layers;  // layer -> action -> frame
+  std::vector<std::vector<std::vector<ImfFrameDesc>>> layers;  // layer -> action -> frame
 };
 
-Bytes WriteImf(const ImfFileSpec& spec);
+Bytes WriteImf(const ImfFileDesc& desc);
 
 }  // namespace fixtures

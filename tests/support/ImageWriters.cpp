@@ -41,7 +41,7 @@ Bytes WriteBmp24(int w, int h, const std::vector<std::uint32_t>& px) {
   return b.bytes;
 }
 
-Bytes WriteBmp8(const Bmp8Spec& s) {
+Bytes WriteBmp8(const Bmp8Desc& s) {
   const auto colours = static_cast<std::uint32_t>(s.palette.size());
   const std::uint32_t paletteEnd = 54 + 4 * colours;
   const auto offset = s.dataOffset < 0 ? paletteEnd : static_cast<std::uint32_t>(s.dataOffset);

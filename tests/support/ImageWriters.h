@@ -12,14 +12,14 @@ namespace fixtures {
 
 Bytes WriteBmp24(int width, int height, const std::vector<std::uint32_t>& pixels);
 
-struct Bmp8Spec {
+struct Bmp8Desc {
   int width = 0, height = 0;
   std::vector<std::uint8_t> indexes;   // top row first
   std::vector<std::uint32_t> palette;  // 0x00RRGGBB entries; colours used = its size (0 written for 256)
   std::int64_t dataOffset = -1;        // -1: right after the palette
   bool writeZeroForFullPalette = true;
 };
-Bytes WriteBmp8(const Bmp8Spec& spec);
+Bytes WriteBmp8(const Bmp8Desc& desc);
 
 // The packed variant: kind 0 (24-bit planes) and kind 1 (palette and indexed rows).
 Bytes WritePackedBmp24(int width, int height, const std::vector<std::uint32_t>& pixels);

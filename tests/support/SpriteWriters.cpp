@@ -4,14 +4,14 @@
 
 namespace fixtures {
 
-Bytes WriteAct(const ActFileSpec& s) {
+Bytes WriteAct(const ActFileDesc& s) {
   ByteBuilder b;
   b.Raw("AC", 2).U16(s.version).U16(static_cast<std::uint16_t>(s.actions.size())).Zeros(10);
   for (const auto& frames : s.actions) {
     b.I32(static_cast<std::int32_t>(frames.size()));
-    for (const ActFrameSpec& f : frames) {
+    for (const ActFrameDesc& f : frames) {
       b.Raw(f.reserved1, 16).Raw(f.reserved2, 16).I32(static_cast<std::int32_t>(f.layers.size()));
-      for (const ActLayerSpec& l : f.layers) {
+      for (const ActLayerDesc& l : f.layers) {
         b.I32(l.x).I32(l.y).I32(l.imageIndex).I32(l.mirror);
         if (s.version < 0x0200) continue;
         b.Raw(l.colour, 4).F32(l.scaleX);
@@ -36,7 +36,7 @@ Bytes WriteAct(const ActFileSpec& s) {
   return b.bytes;
 }
 
-Bytes WriteSpr(const SprFileSpec& s) {
+Bytes WriteSpr(const SprFileDesc& s) {
   ByteBuilder b;
   b.Raw("SP", 2).U16(s.version).U16(static_cast<std::uint16_t>(s.paletteImages.size()));
   if (s.version >= 0x0200) b.U16(static_cast<std::uint16_t>(s.trueColourImages.size()));

@@ -8,12 +8,12 @@
 
 namespace {
 
-using fixtures::ActFileSpec;
-using fixtures::ActFrameSpec;
-using fixtures::ActLayerSpec;
+using fixtures::ActFileDesc;
+using fixtures::ActFrameDesc;
+using fixtures::ActLayerDesc;
 
-ActLayerSpec Layer(int x, int y, int index) {
-  ActLayerSpec l;
+ActLayerDesc Layer(int x, int y, int index) {
+  ActLayerDesc l;
   l.x = x;
   l.y = y;
   l.imageIndex = index;
@@ -33,13 +33,13 @@ ActLayerSpec Layer(int x, int y, int index) {
 
 // One action, one frame, one layer at (x, y) with index -1 (never re-centred), an event id of 1, an
 // attach point and two events; the delay of the action is 2.5.
-ActFileSpec OneLayerFile(std::uint16_t version) {
-  ActFileSpec s;
+ActFileDesc OneLayerFile(std::uint16_t version) {
+  ActFileDesc s;
   s.version = version;
-  ActFrameSpec f;
+  ActFrameDesc f;
   f.reserved1[0] = 11;
   f.reserved2[3] = 22;
-  ActLayerSpec l = Layer(-7, 9, -1);
+  ActLayerDesc l = Layer(-7, 9, -1);
   l.scaleX = 1.5f;
   l.scaleY = 0.5f;
   f.layers.push_back(l);
@@ -133,19 +133,19 @@ TEST(ActRes, RejectsWithThePartTextsAndKeepsWhatItHad) {
 }
 
 TEST(ActRes, Version205RecentresFromStoredSize) {
-  ActFileSpec s;
+  ActFileDesc s;
   s.version = 0x0205;
-  ActFrameSpec f;
-  ActLayerSpec l = Layer(10, 20, 0);
+  ActFrameDesc f;
+  ActLayerDesc l = Layer(10, 20, 0);
   l.scaleX = l.scaleY = 2.0f;
   l.width = 5;
   l.height = 4;
   f.layers.push_back(l);
-  ActLayerSpec odd = Layer(-3, 3, 2);
+  ActLayerDesc odd = Layer(-3, 3, 2);
   odd.width = -5;  // half rounds away from zero: -3
   odd.height = 7;  // 4
   f.layers.push_back(odd);
-  ActLayerSpec flat = Layer(10, 20, 1);
+  ActLayerDesc flat = Layer(10, 20, 1);
   flat.scaleX = 0.0f;    // a zero scale leaves the layer as read
   flat.scaleY = 1e-30f;  // a non-finite or huge result too
   flat.width = 4;
@@ -173,11 +173,11 @@ TEST(ActRes, OlderVersionsRecentreFromTheSpriteFile) {
   spr.images[1][0].width = 8;
   spr.images[1][0].height = 2;
 
-  ActFileSpec s;
+  ActFileDesc s;
   s.version = 0x0204;
-  ActFrameSpec f;
+  ActFrameDesc f;
   f.layers.push_back(Layer(10, 10, 0));  // palette image 6 x 5
-  ActLayerSpec tc = Layer(10, 10, 0);
+  ActLayerDesc tc = Layer(10, 10, 0);
   tc.imageKind = 1;  // true-colour image 8 x 2
   f.layers.push_back(tc);
   f.layers.push_back(Layer(10, 10, 7));  // no such image: left as read
@@ -205,10 +205,10 @@ TEST(ActRes, OlderVersionsRecentreFromTheSpriteFile) {
 }
 
 TEST(ActRes, AccessorsOutsideAnswerTheEmptyForms) {
-  ActFileSpec s;
+  ActFileDesc s;
   s.version = 0x0205;
   s.actions.resize(2);  // action 0 without frames
-  ActFrameSpec a, b;
+  ActFrameDesc a, b;
   a.layers.push_back(Layer(1, 1, -1));
   b.layers.push_back(Layer(2, 2, -1));
   s.actions[1] = {a, b};
@@ -235,7 +235,7 @@ TEST(ActRes, AccessorsOutsideAnswerTheEmptyForms) {
 }
 
 TEST(ActRes, VersionTwoHundredDropsEventIds) {
-  ActFileSpec s = OneLayerFile(0x0200);
+  ActFileDesc s = OneLayerFile(0x0200);
   s.actions[0][0].eventId = 5;
   CActRes act;
   ASSERT_TRUE(Load(act, fixtures::WriteAct(s)));
@@ -243,9 +243,9 @@ TEST(ActRes, VersionTwoHundredDropsEventIds) {
 }
 
 TEST(ActRes, LayersBeyondTheLimitAreReadAndDropped) {
-  ActFileSpec s;
+  ActFileDesc s;
   s.version = 0x0203;
-  ActFrameSpec f;
+  ActFrameDesc f;
   for (int i = 0; i < 1002; ++i) f.layers.push_back(Layer(i, 0, -1));
   f.attachPoints.push_back({7, 8, 9});
   s.actions.push_back({f});

@@ -47,7 +47,7 @@ TEST(BitmapRes, Bmp24RowsArePaddedToFourBytes) {
 }
 
 TEST(BitmapRes, Bmp8WithSixteenColours) {
-  fixtures::Bmp8Spec s;
+  fixtures::Bmp8Desc s;
   s.width = 3;
   s.height = 2;
   s.indexes = {0, 1, 15, 2, 200, 3};  // 200 lies past the colours used

@@ -7,13 +7,13 @@
 
 namespace {
 
-using fixtures::StrFileSpec;
+using fixtures::StrFileDesc;
 
-StrFileSpec TwoLayers() {
-  StrFileSpec s;
+StrFileDesc TwoLayers() {
+  StrFileDesc s;
   s.headerA = 60;
   s.headerB = 7;
-  fixtures::StrLayerSpec a;
+  fixtures::StrLayerDesc a;
   a.textureNames = {"ring", "spark.tga", std::string(128, 'n')};
   StrKeyFrame k0 = fixtures::MakeStrKey(0, 0);
   k0.x = 320.0f;
@@ -22,7 +22,7 @@ StrFileSpec TwoLayers() {
   k1.alpha = -2.5f;
   k1.renderOption = 3;
   a.keys = {k0, k1};
-  s.layers = {a, fixtures::StrLayerSpec{}};  // the second: no textures, no keys
+  s.layers = {a, fixtures::StrLayerDesc{}};  // the second: no textures, no keys
   return s;
 }
 
@@ -84,7 +84,7 @@ TEST(EZeffectRes, WrongVersionsFail) {
   for (int v : {0x93, 0x95, 0}) {
     SCOPED_TRACE(v);
     plat::ScopedMessageBoxRecorder boxes;
-    StrFileSpec s = TwoLayers();
+    StrFileDesc s = TwoLayers();
     s.version = v;
     CEZeffectRes str;
     EXPECT_FALSE(Load(str, fixtures::WriteStr(s)));
@@ -94,8 +94,8 @@ TEST(EZeffectRes, WrongVersionsFail) {
   }
 }
 
-fixtures::ImfFileSpec TwoImfLayers() {
-  fixtures::ImfFileSpec s;
+fixtures::ImfFileDesc TwoImfLayers() {
+  fixtures::ImfFileDesc s;
   // layer -> action -> frame {priority, anchor x, anchor y}
   s.layers = {
       {{{1, 10, 11}, {0, 12, 13}}, {{1, 0, 0}}},
@@ -117,7 +117,7 @@ TEST(ImfRes, VersionsAndLayers) {
     CImfRes imf;
     EXPECT_EQ(imf.LoadFromMemory(bytes.data(), bytes.size()), c.loads);
   }
-  fixtures::ImfFileSpec none;
+  fixtures::ImfFileDesc none;
   CImfRes empty;
   const auto bytes = fixtures::WriteImf(none);
   ASSERT_TRUE(empty.LoadFromMemory(bytes.data(), bytes.size()));

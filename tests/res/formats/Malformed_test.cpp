@@ -51,9 +51,9 @@ Bytes With16(Bytes b, std::size_t at, std::uint16_t v) {
 }
 
 TEST(Malformed, ActionFiles) {
-  fixtures::ActFileSpec s;
+  fixtures::ActFileDesc s;
   s.version = 0x0205;
-  fixtures::ActFrameSpec f;
+  fixtures::ActFrameDesc f;
   f.layers.resize(2);
   f.attachPoints.resize(1);
   s.actions = {{f}};
@@ -96,7 +96,7 @@ TEST(Malformed, ActionFiles) {
 }
 
 TEST(Malformed, SpriteImageFiles) {
-  fixtures::SprFileSpec s;
+  fixtures::SprFileDesc s;
   s.paletteImages = {{3, 2, {1, 0, 0, 0, 2, 3}}};
   s.trueColourImages = {{2, 2, {1, 2, 3, 4}}};
   const Bytes good = fixtures::WriteSpr(s);  // coded image at 8: w, h, coded size 10
@@ -130,7 +130,7 @@ TEST(Malformed, SpriteImageFiles) {
 TEST(Malformed, Bitmaps) {
   const auto px = std::vector<std::uint32_t>(6, 0xFF112233u);
   const Bytes bmp = fixtures::WriteBmp24(3, 2, px);
-  fixtures::Bmp8Spec s8;
+  fixtures::Bmp8Desc s8;
   s8.width = 3;
   s8.height = 2;
   s8.indexes = {0, 1, 2, 3, 4, 5};
@@ -222,16 +222,16 @@ TEST(Malformed, Emblems) {
 }
 
 TEST(Malformed, EffectAnimations) {
-  fixtures::StrFileSpec s;
-  fixtures::StrLayerSpec l;
+  fixtures::StrFileDesc s;
+  fixtures::StrLayerDesc l;
   l.textureNames = {"a"};
   l.keys = {fixtures::MakeStrKey(0, 0)};
   s.layers = {l};
   const Bytes good = fixtures::WriteStr(s);
   // Offsets: layer count 16, texture count 36, key count 168.
-  fixtures::StrFileSpec many;
+  fixtures::StrFileDesc many;
   many.layers.resize(61);
-  fixtures::StrFileSpec texs;
+  fixtures::StrFileDesc texs;
   texs.layers.resize(1);
   texs.layers[0].textureNames.assign(111, "t");
   const std::vector<Broken> cases = {
@@ -259,12 +259,12 @@ TEST(Malformed, EffectAnimations) {
 }
 
 TEST(Malformed, ImfFiles) {
-  fixtures::ImfFileSpec s;
+  fixtures::ImfFileDesc s;
   s.layers = {{{{1, 2, 3}}}};
   const Bytes good = fixtures::WriteImf(s);  // last layer 8, action count 12, frame count 16
-  fixtures::ImfFileSpec sixteen;
+  fixtures::ImfFileDesc sixteen;
   sixteen.layers.resize(16);
-  fixtures::ImfFileSpec actions;
+  fixtures::ImfFileDesc actions;
   actions.layers.resize(1);
   actions.layers[0].resize(105);
   const std::vector<Broken> cases = {

@@ -36,13 +36,13 @@ class ResourceLoad : public ::testing::Test {
 };
 
 TEST_F(ResourceLoad, ActionFileRecentresFromItsSpriteFile) {
-  fixtures::SprFileSpec spr;
+  fixtures::SprFileDesc spr;
   spr.paletteImages = {{6, 4, std::vector<std::uint8_t>(24, 1)}};
   dir.Write("data/sprite/npc/a.spr", fixtures::WriteSpr(spr));
-  fixtures::ActFileSpec act;
+  fixtures::ActFileDesc act;
   act.version = 0x0203;
-  fixtures::ActFrameSpec f;
-  fixtures::ActLayerSpec l;
+  fixtures::ActFrameDesc f;
+  fixtures::ActLayerDesc l;
   l.x = 10;
   l.y = 10;
   f.layers.push_back(l);

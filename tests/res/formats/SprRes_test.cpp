@@ -9,15 +9,15 @@
 
 namespace {
 
-using fixtures::SprFileSpec;
+using fixtures::SprFileDesc;
 
-fixtures::SprPaletteImageSpec FiveByThree() {
+fixtures::SprPaletteImageDesc FiveByThree() {
   // Row-major indexes 1..15 with a zero run in the middle row.
   return {5, 3, {1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 11, 12, 13, 14, 15}};
 }
 
-SprFileSpec TwoKinds(std::uint16_t version) {
-  SprFileSpec s;
+SprFileDesc TwoKinds(std::uint16_t version) {
+  SprFileDesc s;
   s.version = version;
   s.paletteImages = {FiveByThree(), {2, 2, {0, 0, 0, 4}}};
   s.trueColourImages = {{2, 2, {0x80302010u, 0xFF000001u, 0xFF000002u, 0x7F000003u}}};
@@ -130,7 +130,7 @@ TEST(SprRes, RejectsWithThePartTexts) {
 
 TEST(SprRes, OldVersionsWithoutPaletteKeepTheirs) {
   ScopedSpriteHalving full({});
-  SprFileSpec s;
+  SprFileDesc s;
   s.version = 0x0100;
   s.paletteImages = {{1, 1, {7}}};
   CSprRes spr;

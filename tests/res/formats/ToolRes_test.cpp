@@ -53,24 +53,24 @@ class ToolRes : public ::testing::Test {
 };
 
 TEST_F(ToolRes, InfoSummarisesEachFormat) {
-  fixtures::ActFileSpec act;
+  fixtures::ActFileDesc act;
   act.version = 0x0205;
-  fixtures::ActFrameSpec f;
+  fixtures::ActFrameDesc f;
   f.layers.resize(3);
   f.eventId = 0;
   act.actions = {{f, f}, {f}};
   act.events = {"atk"};
   dir.Write("data/sprite/a.act", fixtures::WriteAct(act));
-  fixtures::StrFileSpec str;
+  fixtures::StrFileDesc str;
   str.layers.resize(2);
   str.layers[0].textureNames = {"ring.bmp"};
   str.layers[0].keys = {fixtures::MakeStrKey(0, 0), fixtures::MakeStrKey(5, 1)};
   dir.Write("data/texture/effect/e.str", fixtures::WriteStr(str));
-  fixtures::ImfFileSpec imf;
+  fixtures::ImfFileDesc imf;
   imf.layers = {{{{0, 1, 2}}}};
   dir.Write("data/imf/k.imf", fixtures::WriteImf(imf));
   // The sprite image file comes from an archive.
-  fixtures::SprFileSpec spr;
+  fixtures::SprFileDesc spr;
   spr.paletteImages = {{2, 1, {0, 1}}};
   spr.trueColourImages = {{1, 1, {0xFF112233u}}};
   CQPakWriter w;
@@ -104,7 +104,7 @@ TEST_F(ToolRes, InfoSummarisesEachFormat) {
 }
 
 TEST_F(ToolRes, PngOfSpritesPicturesAndEmblems) {
-  fixtures::SprFileSpec spr;
+  fixtures::SprFileDesc spr;
   spr.paletteImages = {{2, 1, {0, 1}}};
   spr.trueColourImages = {{1, 2, {0x80112233u, 0xFF445566u}}};
   spr.palette[4] = 255;  // entry 1: pure red
