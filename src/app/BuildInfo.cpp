@@ -1,3 +1,0 @@
-#include "app/BuildInfo.h"
-
-const char* BuildVersion() { return "0.1"; }

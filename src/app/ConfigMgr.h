@@ -1,0 +1,27 @@
+#pragma once
+// The high-resolution clock singleton, first in the start-up chain of singletons.
+#include <cstdint>
+
+class CConfigMgr {
+ public:
+  virtual ~CConfigMgr() = default;
+
+  static bool CreateInstance();
+  static void DestroyInstance();
+
+  bool ReadHighResCounter(std::int64_t& count) const;
+  bool ResetFrequency();
+
+  std::uint8_t initOk = 0;
+  std::uint8_t hasCounter = 0;
+  std::int64_t frequency = 0;
+  std::int64_t countsPerTick = 0;
+
+  // Tests: construct as a machine without a performance counter.
+  static bool simulateNoCounter;
+
+ private:
+  CConfigMgr();
+};
+
+CConfigMgr* GetConfigMgr();

@@ -1,0 +1,17 @@
+#pragma once
+// The frame timer: how many whole logic periods passed since the previous frame. The period is 1000
+// divided by the ticks per second in whole milliseconds (16 ms for 60), and the remainder of a frame
+// carries over to the next one.
+#include <cstdint>
+
+struct FrameTimerState {
+  std::uint32_t baseTime = 0;
+  std::uint32_t period = 16;
+  std::int32_t pacing = 1;  // 0: every frame counts exactly one tick
+};
+extern FrameTimerState g_frameTimer;
+
+void InitFrameTimer(int ticksPerSecond);
+int GetElapsedFrameTicks();
+void ResetFrameTimer();
+bool ShouldRenderFrame();

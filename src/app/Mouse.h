@@ -1,0 +1,50 @@
+#pragma once
+// The per-frame mouse state: the window procedure feeds the button and wheel messages, and the modes
+// call Update once a frame before they handle input.
+#include <cstdint>
+
+#include "platform/api/Window.h"
+
+enum MouseButtonState : std::int32_t {
+  kMouseUp = 0,
+  kMousePressed = 1,
+  kMouseHeld = 2,
+  kMouseReleased = 3,
+  kMouseDoubleClick = 4,
+};
+
+class CMouse {
+ public:
+  virtual ~CMouse() = default;
+
+  void Update();
+  void OnMouseMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+  void SetX(int value) { x_ = newX_ = value; }
+  void SetY(int value) { y_ = newY_ = value; }
+  void ClearButtons() { state_[0] = state_[1] = kMouseUp; }
+  void CenterOnScreen(int screenWidth, int screenHeight);
+
+  int GetX() const { return x_; }
+  int GetY() const { return y_; }
+  int GetDx() const { return dx_; }
+  int GetDy() const { return dy_; }
+  int GetLButton() const { return state_[0]; }
+  int GetRButton() const { return state_[1]; }
+  int GetWheel() const { return wheel_; }
+
+  static constexpr std::uint32_t kDoubleClickMs = 500;
+
+ private:
+  std::int32_t x_ = 0, y_ = 0;
+  std::int32_t dx_ = 0, dy_ = 0;
+  std::int32_t state_[2] = {kMouseUp, kMouseUp};  // left, right
+  std::int32_t wheel_ = 0;
+  std::int32_t newX_ = 0, newY_ = 0;
+  std::int32_t pendingWheel_ = 0;
+  std::uint8_t prevDown_[2] = {0, 0};
+  std::uint8_t down_[2] = {0, 0};
+  std::uint32_t pressTime_[2] = {0, 0};
+  std::uint32_t doubleClickTime_ = kDoubleClickMs;
+};
+
+extern CMouse g_mouse;

@@ -1,0 +1,14 @@
+#pragma once
+// Chooses the backends of the ports. Until InstallRealBackends succeeds every port is headless:
+// scripted window, recorded boxes, in-memory registry, recording device, nothing started or opened.
+#include <string>
+
+namespace plat {
+
+// Real backends: SDL2 window and boxes, OpenGL device, the registry file, posix_spawn, xdg-open.
+// false (with the reason) when the display cannot be opened; the headless ports stay in place.
+bool InstallRealBackends(std::string& error);
+// Puts the headless ports back and closes SDL.
+void RemoveRealBackends();
+
+}  // namespace plat

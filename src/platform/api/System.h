@@ -1,0 +1,22 @@
+#pragma once
+// Process-wide settings of the start-up: core dumps, floating-point precision, timer resolution.
+
+namespace plat {
+
+// Turns core dumps off for this process (a dump would hold the password and the session).
+void DisableCoreDumps();
+// Whether core dumps are off (RLIMIT_CORE is 0).
+bool CoreDumpsDisabled();
+
+// Sets the x87 unit to 24-bit precision (precision bits only). On x86-64 the float arithmetic runs in
+// SSE registers at the precision of its type, so this only matters on 32-bit x86.
+void SetFloatPrecision24();
+
+// The timer periods the system offers, in milliseconds.
+struct TimerCaps {
+  unsigned minPeriod = 1;
+  unsigned maxPeriod = 1000000;
+};
+bool GetTimerCaps(TimerCaps& caps);
+
+}  // namespace plat

@@ -1,0 +1,167 @@
+#pragma once
+// The window port: one main window whose input arrives as Win32-numbered messages (WM_* numbers,
+// VK_* key codes, lparam bit layouts), queued and removed one at a time by the message pump and
+// handed to the window procedure. The real backend is an SDL2 window whose events are translated;
+// the headless backend is a queue that tests and `--headless` runs fill themselves.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+using WindowHandle = std::uintptr_t;  // 0: no window
+using WndProc = std::intptr_t (*)(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                                  std::intptr_t lparam);
+
+// Message numbers.
+enum : unsigned {
+  kWmCreate = 0x0001, kWmDestroy = 0x0002, kWmMove = 0x0003, kWmActivate = 0x0006, kWmSetFocus = 0x0007,
+  kWmKillFocus = 0x0008, kWmPaint = 0x000F, kWmClose = 0x0010, kWmQuit = 0x0012, kWmEraseBkgnd = 0x0014,
+  kWmSetCursor = 0x0020, kWmNcActivate = 0x0086, kWmKeyDown = 0x0100, kWmKeyUp = 0x0101, kWmChar = 0x0102,
+  kWmSysKeyDown = 0x0104, kWmSysKeyUp = 0x0105, kWmSysChar = 0x0106, kWmSysCommand = 0x0112,
+  kWmMouseMove = 0x0200, kWmLButtonDown = 0x0201, kWmLButtonUp = 0x0202, kWmLButtonDblClk = 0x0203,
+  kWmRButtonDown = 0x0204, kWmRButtonUp = 0x0205, kWmRButtonDblClk = 0x0206, kWmMouseWheel = 0x020A,
+  kWmEnterMenuLoop = 0x0211, kWmExitMenuLoop = 0x0212, kWmEnterSizeMove = 0x0231, kWmExitSizeMove = 0x0232,
+  kWmImeSetContext = 0x0281,
+};
+
+// System commands (wparam of WM_SYSCOMMAND, low four bits masked off).
+enum : unsigned {
+  kScSize = 0xF000, kScMove = 0xF010, kScMinimize = 0xF020, kScMaximize = 0xF030, kScClose = 0xF060,
+  kScMouseMenu = 0xF090, kScKeyMenu = 0xF100, kScRestore = 0xF120, kScScreenSave = 0xF140,
+  kScMonitorPower = 0xF170,
+};
+
+// Show commands, activation states, hit-test codes and mouse-key flags.
+enum : int { kSwHide = 0, kSwShowNormal = 1, kSwShowMaximized = 3, kSwShow = 5, kSwMinimize = 6 };
+enum : unsigned { kWaInactive = 0, kWaActive = 1, kWaClickActive = 2 };
+enum : int { kHtNowhere = 0, kHtClient = 1, kHtCaption = 2 };
+enum : unsigned { kMkLButton = 0x1, kMkRButton = 0x2, kMkShift = 0x4, kMkControl = 0x8 };
+
+// Virtual-key codes ('0'..'9' and 'A'..'Z' are their ASCII codes).
+enum : unsigned {
+  kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12,
+  kVkPause = 0x13, kVkCapital = 0x14, kVkEscape = 0x1B, kVkSpace = 0x20, kVkPrior = 0x21, kVkNext = 0x22,
+  kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28,
+  kVkSnapshot = 0x2C, kVkInsert = 0x2D, kVkDelete = 0x2E, kVkNumpad0 = 0x60, kVkMultiply = 0x6A,
+  kVkAdd = 0x6B, kVkSubtract = 0x6D, kVkDecimal = 0x6E, kVkDivide = 0x6F, kVkF1 = 0x70, kVkF4 = 0x73,
+  kVkF10 = 0x79, kVkF12 = 0x7B, kVkNumLock = 0x90, kVkScroll = 0x91, kVkOem1 = 0xBA, kVkOemPlus = 0xBB,
+  kVkOemComma = 0xBC, kVkOemMinus = 0xBD, kVkOemPeriod = 0xBE, kVkOem2 = 0xBF, kVkOem3 = 0xC0,
+  kVkOem4 = 0xDB, kVkOem5 = 0xDC, kVkOem6 = 0xDD, kVkOem7 = 0xDE, kVkProcessKey = 0xE5,
+};
+
+// lparam of key messages: repeat count in bits 0-15, scan code 16-23, extended key 24, Alt held 29,
+// key was already down 30, key going up 31.
+std::intptr_t MakeKeyLparam(unsigned scanCode, bool extended, bool altDown, bool wasDown, bool goingUp);
+// lparam of mouse messages: x in the low word, y in the high word (both signed 16-bit).
+std::intptr_t MakePointLparam(int x, int y);
+inline int LowWord(std::uintptr_t v) { return static_cast<int>(v & 0xFFFF); }
+inline int HighWord(std::uintptr_t v) { return static_cast<int>((v >> 16) & 0xFFFF); }
+
+struct Msg {
+  WindowHandle window = 0;
+  unsigned message = 0;
+  std::uintptr_t wparam = 0;
+  std::intptr_t lparam = 0;
+};
+
+struct WindowDesc {
+  std::string title;
+  int x = 0, y = 0;                // top-left corner on the screen
+  int width = 640, height = 480;   // client size
+  WndProc proc = nullptr;
+};
+
+class IWindowPort {
+ public:
+  virtual ~IWindowPort() = default;
+  // Creates and registers the window; WM_CREATE goes to the procedure. 0 on failure.
+  virtual WindowHandle CreateWindow(const WindowDesc& desc) = 0;
+  // WM_DESTROY goes to the procedure, then the window is gone.
+  virtual void DestroyWindow(WindowHandle window) = 0;
+  virtual void ShowWindow(WindowHandle window, int showCmd) = 0;
+  // Removes the oldest queued message; false when the queue is empty.
+  virtual bool PeekMessage(Msg& out) = 0;
+  virtual void PostMessage(const Msg& msg) = 0;
+  // Calls the procedure of the message's window; 0 when it has none.
+  virtual std::intptr_t DispatchMessage(const Msg& msg) = 0;
+  // What the system does with a message the procedure passes on (the few system-command
+  // derivations of the keyboard, moving to minimised and restored).
+  virtual std::intptr_t DefWindowProc(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                                      std::intptr_t lparam) = 0;
+  virtual void GetScreenSize(int& width, int& height) = 0;
+  // The pointer in client coordinates of the window.
+  virtual void GetCursorClientPos(WindowHandle window, int& x, int& y) = 0;
+  // true: the standard arrow; false: no system cursor.
+  virtual void SetSystemCursor(bool arrow) = 0;
+  // Confines the pointer to the client area (true) or lets it go (false).
+  virtual void ClipCursorToClient(WindowHandle window, bool confine) = 0;
+  // true: normal priority; false: idle priority.
+  virtual void SetProcessPriority(bool normal) = 0;
+  virtual bool IsMinimized(WindowHandle window) = 0;
+  virtual bool IsForeground(WindowHandle window) = 0;
+  virtual void SetFocus(WindowHandle window) = 0;
+  virtual bool IsKeyDown(unsigned vk) = 0;
+  // The key that the input method processed for a VK_PROCESSKEY message.
+  virtual unsigned ImeVirtualKey(WindowHandle window) = 0;
+};
+
+IWindowPort& WindowPort();
+void SetWindowPort(IWindowPort* port);  // nullptr restores the default headless port
+
+// Derives what Windows' default handling would post for a system key: Alt+Space opens the system
+// menu (SC_KEYMENU with lparam ' '), Alt released alone or F10 the menu bar (SC_KEYMENU with 0),
+// Alt+F4 closes (SC_CLOSE). Answers false when the message derives nothing.
+bool DeriveSystemCommand(const Msg& in, Msg& out);
+
+// The headless window: messages are scripted by the caller; every port call is recorded as text.
+class HeadlessWindowPort : public IWindowPort {
+ public:
+  WindowHandle CreateWindow(const WindowDesc& desc) override;
+  void DestroyWindow(WindowHandle window) override;
+  void ShowWindow(WindowHandle window, int showCmd) override;
+  bool PeekMessage(Msg& out) override;
+  void PostMessage(const Msg& msg) override;
+  std::intptr_t DispatchMessage(const Msg& msg) override;
+  std::intptr_t DefWindowProc(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                              std::intptr_t lparam) override;
+  void GetScreenSize(int& width, int& height) override;
+  void GetCursorClientPos(WindowHandle window, int& x, int& y) override;
+  void SetSystemCursor(bool arrow) override;
+  void ClipCursorToClient(WindowHandle window, bool confine) override;
+  void SetProcessPriority(bool normal) override;
+  bool IsMinimized(WindowHandle window) override;
+  bool IsForeground(WindowHandle window) override;
+  void SetFocus(WindowHandle window) override;
+  bool IsKeyDown(unsigned vk) override;
+  unsigned ImeVirtualKey(WindowHandle window) override;
+
+  // Script: messages to the main window (window 0 means the current main window).
+  void Push(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
+
+  bool failCreate = false;
+  int screenWidth = 1024, screenHeight = 768;
+  int cursorX = 0, cursorY = 0;
+  bool minimized = false, foreground = true;
+  std::vector<unsigned> keysDown;
+  unsigned imeKey = 0;
+  WindowDesc desc;
+  WindowHandle window = 0;
+  std::vector<std::string> calls;   // "show 5", "clip 1", "cursor arrow", "priority idle", "def 0x112 ..."
+  std::vector<Msg> defaulted;       // messages passed to DefWindowProc
+  std::deque<Msg> queue;
+};
+
+HeadlessWindowPort& DefaultHeadlessWindow();
+
+// Installs a fresh headless window for the lifetime of a scope (tests).
+class ScopedHeadlessWindow : public HeadlessWindowPort {
+ public:
+  ScopedHeadlessWindow() { SetWindowPort(this); }
+  ~ScopedHeadlessWindow() override { SetWindowPort(nullptr); }
+  ScopedHeadlessWindow(const ScopedHeadlessWindow&) = delete;
+  ScopedHeadlessWindow& operator=(const ScopedHeadlessWindow&) = delete;
+};
+
+}  // namespace plat

@@ -1,0 +1,211 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/api/Registry.h"
+
+namespace plat {
+namespace {
+
+IRegistryPort* g_port = nullptr;
+
+std::string Trim(const std::string& path) {
+  std::size_t b = path.find_first_not_of('\\');
+  if (b == std::string::npos) return std::string();
+  std::size_t e = path.find_last_not_of('\\');
+  return path.substr(b, e - b + 1);
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+const char* RootName(RegRoot root) { return root == RegRoot::kLocalMachine ? "HKLM" : "HKCU"; }
+
+std::string Hex(const void* data, std::size_t size) {
+  static const char kDigits[] = "0123456789abcdef";
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  std::string out;
+  out.reserve(size * 2);
+  for (std::size_t i = 0; i < size; ++i) {
+    out.push_back(kDigits[p[i] >> 4]);
+    out.push_back(kDigits[p[i] & 15]);
+  }
+  return out.empty() ? "-" : out;
+}
+
+bool Unhex(const std::string& text, std::vector<std::uint8_t>& out) {
+  out.clear();
+  if (text == "-") return true;
+  if (text.size() % 2) return false;
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    int hi = nibble(text[i]), lo = nibble(text[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+  }
+  return true;
+}
+
+bool ValidPath(const std::string& path) { return path.find_first_of("\r\n") == std::string::npos; }
+
+}  // namespace
+
+IRegistryPort& RegistryPort() { return g_port ? *g_port : DefaultMemoryRegistry(); }
+void SetRegistryPort(IRegistryPort* port) { g_port = port; }
+
+MemoryRegistry& DefaultMemoryRegistry() {
+  static MemoryRegistry registry;
+  return registry;
+}
+
+std::string MemoryRegistry::Fold(RegRoot root, const std::string& path) {
+  return std::string(RootName(root)) + "\\" + Lower(Trim(path));
+}
+
+bool MemoryRegistry::KeyExists(RegRoot root, const std::string& path) {
+  if (Trim(path).empty()) return true;
+  return keys_.count(Fold(root, path)) != 0;
+}
+
+bool MemoryRegistry::CreateKey(RegRoot root, const std::string& path) {
+  std::string trimmed = Trim(path);
+  if (!ValidPath(trimmed)) return false;
+  std::size_t pos = 0;
+  while (!trimmed.empty()) {
+    std::size_t next = trimmed.find('\\', pos);
+    std::string prefix = next == std::string::npos ? trimmed : trimmed.substr(0, next);
+    Key& key = keys_[Fold(root, prefix)];
+    if (key.path.empty()) key.path = prefix;
+    if (next == std::string::npos) break;
+    pos = next + 1;
+  }
+  return true;
+}
+
+bool MemoryRegistry::QueryValue(RegRoot root, const std::string& path, const std::string& name, RegValue& out) {
+  auto key = keys_.find(Fold(root, path));
+  if (key == keys_.end()) return false;
+  auto value = key->second.values.find(Lower(name));
+  if (value == key->second.values.end()) return false;
+  out = value->second.second;
+  return true;
+}
+
+bool MemoryRegistry::SetValue(RegRoot root, const std::string& path, const std::string& name,
+                              const RegValue& value) {
+  if (!CreateKey(root, path) || Trim(path).empty()) return false;
+  keys_[Fold(root, path)].values[Lower(name)] = {name, value};
+  return true;
+}
+
+bool MemoryRegistry::DeleteValue(RegRoot root, const std::string& path, const std::string& name) {
+  auto key = keys_.find(Fold(root, path));
+  return key != keys_.end() && key->second.values.erase(Lower(name)) != 0;
+}
+
+std::string MemoryRegistry::Serialize() const {
+  std::string out = "# velmoria registry: key ROOT PATH, then value TYPE HEX(NAME) HEX(DATA)\n";
+  for (const auto& [folded, key] : keys_) {
+    out += "key " + folded.substr(0, 4) + " " + key.path + "\n";
+    for (const auto& [n, entry] : key.values) {
+      out += "value " + std::to_string(entry.second.type) + " " + Hex(entry.first.data(), entry.first.size()) + " " +
+             Hex(entry.second.data.data(), entry.second.data.size()) + "\n";
+    }
+  }
+  return out;
+}
+
+void MemoryRegistry::Deserialize(const std::string& text) {
+  keys_.clear();
+  std::istringstream in(text);
+  std::string line;
+  Key* current = nullptr;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("key ", 0) == 0 && line.size() > 9 && line[8] == ' ') {
+      std::string root = line.substr(4, 4);
+      if (root != "HKLM" && root != "HKCU") { current = nullptr; continue; }
+      RegRoot r = root == "HKLM" ? RegRoot::kLocalMachine : RegRoot::kCurrentUser;
+      std::string path = line.substr(9);
+      if (Trim(path).empty()) { current = nullptr; continue; }
+      CreateKey(r, path);
+      current = &keys_[Fold(r, path)];
+      continue;
+    }
+    if (line.rfind("value ", 0) == 0 && current) {
+      std::istringstream fields(line.substr(6));
+      std::string type, name, data;
+      if (!(fields >> type >> name >> data)) continue;
+      char* end = nullptr;
+      unsigned long t = std::strtoul(type.c_str(), &end, 10);
+      if (!end || *end != '\0' || t > 0xFFFFFFFFul) continue;
+      std::vector<std::uint8_t> nameBytes;
+      RegValue value;
+      value.type = static_cast<std::uint32_t>(t);
+      if (!Unhex(name, nameBytes) || nameBytes.empty() || !Unhex(data, value.data)) continue;
+      std::string n(nameBytes.begin(), nameBytes.end());
+      current->values[Lower(n)] = {n, value};
+    }
+  }
+}
+
+bool RegGetDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t& out) {
+  RegValue v;
+  if (!RegistryPort().QueryValue(root, path, name, v) || v.type != kRegDword || v.data.size() != 4) return false;
+  out = static_cast<std::uint32_t>(v.data[0]) | static_cast<std::uint32_t>(v.data[1]) << 8 |
+        static_cast<std::uint32_t>(v.data[2]) << 16 | static_cast<std::uint32_t>(v.data[3]) << 24;
+  return true;
+}
+
+bool RegSetDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t value) {
+  RegValue v;
+  v.type = kRegDword;
+  v.data = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  return RegistryPort().SetValue(root, path, name, v);
+}
+
+bool RegGetBinary(RegRoot root, const std::string& path, const std::string& name, void* out, std::size_t size) {
+  RegValue v;
+  if (!RegistryPort().QueryValue(root, path, name, v) || v.type != kRegBinary || v.data.size() != size) return false;
+  if (size) std::memcpy(out, v.data.data(), size);
+  return true;
+}
+
+bool RegSetBinary(RegRoot root, const std::string& path, const std::string& name, const void* data,
+                  std::size_t size) {
+  RegValue v;
+  v.type = kRegBinary;
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  v.data.assign(p, p + size);
+  return RegistryPort().SetValue(root, path, name, v);
+}
+
+bool RegGetString(RegRoot root, const std::string& path, const std::string& name, std::string& out) {
+  RegValue v;
+  if (!RegistryPort().QueryValue(root, path, name, v) || v.type != kRegSz) return false;
+  out.assign(v.data.begin(), v.data.end());
+  std::size_t nul = out.find('\0');
+  if (nul != std::string::npos) out.resize(nul);
+  return true;
+}
+
+bool RegSetString(RegRoot root, const std::string& path, const std::string& name, const std::string& value) {
+  RegValue v;
+  v.type = kRegSz;
+  v.data.assign(value.begin(), value.end());
+  v.data.push_back(0);
+  return RegistryPort().SetValue(root, path, name, v);
+}
+
+}  // namespace plat

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/api/Window.h"
+
+namespace plat {
+namespace {
+IWindowPort* g_port = nullptr;
+}
+
+IWindowPort& WindowPort() { return g_port ? *g_port : DefaultHeadlessWindow(); }
+void SetWindowPort(IWindowPort* port) { g_port = port; }
+
+HeadlessWindowPort& DefaultHeadlessWindow() {
+  static HeadlessWindowPort port;
+  return port;
+}
+
+WindowHandle HeadlessWindowPort::CreateWindow(const WindowDesc& d) {
+  calls.push_back("create " + d.title);
+  if (failCreate) return 0;
+  desc = d;
+  window = 1;
+  if (desc.proc) desc.proc(window, kWmCreate, 0, 0);
+  return window;
+}
+
+void HeadlessWindowPort::DestroyWindow(WindowHandle w) {
+  calls.push_back("destroy");
+  if (w == 0 || w != window) return;
+  if (desc.proc) desc.proc(window, kWmDestroy, 0, 0);
+  window = 0;
+  queue.clear();
+}
+
+void HeadlessWindowPort::ShowWindow(WindowHandle, int showCmd) {
+  calls.push_back("show " + std::to_string(showCmd));
+  if (showCmd == kSwMinimize) minimized = true;
+  if (showCmd == kSwShowMaximized || showCmd == kSwShowNormal) minimized = false;
+}
+
+bool HeadlessWindowPort::PeekMessage(Msg& out) {
+  if (queue.empty()) return false;
+  out = queue.front();
+  queue.pop_front();
+  return true;
+}
+
+void HeadlessWindowPort::PostMessage(const Msg& msg) { queue.push_back(msg); }
+
+void HeadlessWindowPort::Push(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+  queue.push_back(Msg{window, message, wparam, lparam});
+}
+
+std::intptr_t HeadlessWindowPort::DispatchMessage(const Msg& msg) {
+  if (msg.message == kWmMouseMove) {
+    cursorX = static_cast<std::int16_t>(LowWord(static_cast<std::uintptr_t>(msg.lparam)));
+    cursorY = static_cast<std::int16_t>(HighWord(static_cast<std::uintptr_t>(msg.lparam)));
+  }
+  if (msg.window == 0 || msg.window != window || !desc.proc) return 0;
+  return desc.proc(msg.window, msg.message, msg.wparam, msg.lparam);
+}
+
+std::intptr_t HeadlessWindowPort::DefWindowProc(WindowHandle w, unsigned message, std::uintptr_t wparam,
+                                                std::intptr_t lparam) {
+  Msg in{w, message, wparam, lparam};
+  defaulted.push_back(in);
+  Msg derived;
+  if (DeriveSystemCommand(in, derived)) queue.push_back(derived);
+  if (message == kWmSysCommand) {
+    switch (wparam & 0xFFF0) {
+      case kScClose: queue.push_back(Msg{w, kWmClose, 0, 0}); break;
+      case kScMinimize: minimized = true; break;
+      case kScRestore: minimized = false; break;
+      default: break;
+    }
+  }
+  return 0;
+}
+
+void HeadlessWindowPort::GetScreenSize(int& width, int& height) {
+  width = screenWidth;
+  height = screenHeight;
+}
+
+void HeadlessWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
+  x = cursorX;
+  y = cursorY;
+}
+
+void HeadlessWindowPort::SetSystemCursor(bool arrow) { calls.push_back(arrow ? "cursor arrow" : "cursor none"); }
+void HeadlessWindowPort::ClipCursorToClient(WindowHandle, bool confine) {
+  calls.push_back(confine ? "clip on" : "clip off");
+}
+void HeadlessWindowPort::SetProcessPriority(bool normal) {
+  calls.push_back(normal ? "priority normal" : "priority idle");
+}
+bool HeadlessWindowPort::IsMinimized(WindowHandle) { return minimized; }
+bool HeadlessWindowPort::IsForeground(WindowHandle) { return foreground; }
+void HeadlessWindowPort::SetFocus(WindowHandle) { calls.push_back("focus"); }
+bool HeadlessWindowPort::IsKeyDown(unsigned vk) {
+  return std::find(keysDown.begin(), keysDown.end(), vk) != keysDown.end();
+}
+unsigned HeadlessWindowPort::ImeVirtualKey(WindowHandle) { return imeKey; }
+
+}  // namespace plat

@@ -1,0 +1,58 @@
+#include "platform/api/Backends.h"
+
+#include <memory>
+
+#include "platform/api/Device3D.h"
+#include "platform/api/Process.h"
+#include "platform/api/Registry.h"
+#include "platform/api/Shell.h"
+#include "platform/sdl/GlDevice3D.h"
+#include "platform/sdl/SdlMessageBox.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SdlWindowPort.h"
+
+namespace plat {
+namespace {
+
+struct RealBackends {
+  SdlWindowPort window;
+  SdlMessageBoxPort boxes;
+  GlDevice3D device;
+  FileRegistry registry{DefaultRegistryFilePath()};
+  PosixProcessPort process;
+  XdgShellPort shell;
+};
+
+std::unique_ptr<RealBackends> g_real;
+
+}  // namespace
+
+bool InstallRealBackends(std::string& error) {
+  if (g_real) return true;
+  if (!SdlStartVideo()) {
+    error = SDL_GetError();
+    return false;
+  }
+  g_real = std::make_unique<RealBackends>();
+  SetWindowPort(&g_real->window);
+  SetMessageBoxPort(&g_real->boxes);
+  SetDevice3DPort(&g_real->device);
+  SetRegistryPort(&g_real->registry);
+  SetProcessPort(&g_real->process);
+  SetShellPort(&g_real->shell);
+  return true;
+}
+
+void RemoveRealBackends() {
+  if (!g_real) return;
+  SetWindowPort(nullptr);
+  SetMessageBoxPort(nullptr);
+  SetDevice3DPort(nullptr);
+  SetRegistryPort(nullptr);
+  SetProcessPort(nullptr);
+  SetShellPort(nullptr);
+  g_real.reset();
+  SDL_Quit();
+}
+
+}  // namespace plat

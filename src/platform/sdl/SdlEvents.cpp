@@ -1,0 +1,170 @@
+#include "platform/sdl/SdlEvents.h"
+
+namespace plat {
+namespace {
+
+struct KeyRow {
+  SDL_Keycode key;
+  unsigned vk;
+};
+
+const KeyRow kKeys[] = {
+    {SDLK_BACKSPACE, kVkBack},     {SDLK_TAB, kVkTab},           {SDLK_RETURN, kVkReturn},
+    {SDLK_KP_ENTER, kVkReturn},    {SDLK_LSHIFT, kVkShift},      {SDLK_RSHIFT, kVkShift},
+    {SDLK_LCTRL, kVkControl},      {SDLK_RCTRL, kVkControl},     {SDLK_LALT, kVkMenu},
+    {SDLK_RALT, kVkMenu},          {SDLK_PAUSE, kVkPause},       {SDLK_CAPSLOCK, kVkCapital},
+    {SDLK_ESCAPE, kVkEscape},      {SDLK_SPACE, kVkSpace},       {SDLK_PAGEUP, kVkPrior},
+    {SDLK_PAGEDOWN, kVkNext},      {SDLK_END, kVkEnd},           {SDLK_HOME, kVkHome},
+    {SDLK_LEFT, kVkLeft},          {SDLK_UP, kVkUp},             {SDLK_RIGHT, kVkRight},
+    {SDLK_DOWN, kVkDown},          {SDLK_PRINTSCREEN, kVkSnapshot}, {SDLK_INSERT, kVkInsert},
+    {SDLK_DELETE, kVkDelete},      {SDLK_KP_MULTIPLY, kVkMultiply}, {SDLK_KP_PLUS, kVkAdd},
+    {SDLK_KP_MINUS, kVkSubtract},  {SDLK_KP_PERIOD, kVkDecimal}, {SDLK_KP_DIVIDE, kVkDivide},
+    {SDLK_NUMLOCKCLEAR, kVkNumLock}, {SDLK_SCROLLLOCK, kVkScroll}, {SDLK_SEMICOLON, kVkOem1},
+    {SDLK_EQUALS, kVkOemPlus},     {SDLK_COMMA, kVkOemComma},    {SDLK_MINUS, kVkOemMinus},
+    {SDLK_PERIOD, kVkOemPeriod},   {SDLK_SLASH, kVkOem2},        {SDLK_BACKQUOTE, kVkOem3},
+    {SDLK_LEFTBRACKET, kVkOem4},   {SDLK_BACKSLASH, kVkOem5},    {SDLK_RIGHTBRACKET, kVkOem6},
+    {SDLK_QUOTE, kVkOem7},
+};
+
+bool IsExtendedKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_RCTRL: case SDLK_RALT: case SDLK_INSERT: case SDLK_DELETE: case SDLK_HOME: case SDLK_END:
+    case SDLK_PAGEUP: case SDLK_PAGEDOWN: case SDLK_LEFT: case SDLK_RIGHT: case SDLK_UP: case SDLK_DOWN:
+    case SDLK_KP_ENTER: case SDLK_KP_DIVIDE: case SDLK_PRINTSCREEN: case SDLK_NUMLOCKCLEAR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+unsigned MouseKeyFlags() {
+  unsigned flags = 0;
+  Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+  if (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) flags |= kMkLButton;
+  if (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) flags |= kMkRButton;
+  SDL_Keymod mod = SDL_GetModState();
+  if (mod & KMOD_SHIFT) flags |= kMkShift;
+  if (mod & KMOD_CTRL) flags |= kMkControl;
+  return flags;
+}
+
+// Decodes UTF-8 into code points; a malformed byte is skipped.
+void AppendUtf16Chars(const char* text, WindowHandle window, std::vector<Msg>& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p) {
+    std::uint32_t cp = 0;
+    int extra = 0;
+    if (*p < 0x80) { cp = *p; }
+    else if ((*p & 0xE0) == 0xC0) { cp = *p & 0x1F; extra = 1; }
+    else if ((*p & 0xF0) == 0xE0) { cp = *p & 0x0F; extra = 2; }
+    else if ((*p & 0xF8) == 0xF0) { cp = *p & 0x07; extra = 3; }
+    else { ++p; continue; }
+    ++p;
+    bool ok = true;
+    for (int i = 0; i < extra; ++i, ++p) {
+      if ((*p & 0xC0) != 0x80) { ok = false; break; }
+      cp = (cp << 6) | (*p & 0x3F);
+    }
+    if (!ok) continue;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(Msg{window, kWmChar, 0xD800 + (cp >> 10), 1});
+      out.push_back(Msg{window, kWmChar, 0xDC00 + (cp & 0x3FF), 1});
+    } else {
+      out.push_back(Msg{window, kWmChar, cp, 1});
+    }
+  }
+}
+
+}  // namespace
+
+unsigned VkFromSdlKey(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + static_cast<unsigned>(key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + static_cast<unsigned>(key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return kVkF1 + static_cast<unsigned>(key - SDLK_F1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return kVkNumpad0 + 1 + static_cast<unsigned>(key - SDLK_KP_1);
+  if (key == SDLK_KP_0) return kVkNumpad0;
+  for (const KeyRow& row : kKeys)
+    if (row.key == key) return row.vk;
+  return 0;
+}
+
+void TranslateSdlEvent(const SDL_Event& e, WindowHandle window, std::vector<Msg>& out) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      unsigned vk = VkFromSdlKey(e.key.keysym.sym);
+      if (vk == 0) return;
+      bool up = e.type == SDL_KEYUP;
+      bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 || vk == kVkMenu;
+      bool sys = alt || vk == kVkF10;
+      unsigned message = up ? (sys ? kWmSysKeyUp : kWmKeyUp) : (sys ? kWmSysKeyDown : kWmKeyDown);
+      // Releasing Alt itself is no longer an Alt-held key.
+      bool altBit = alt && !(up && vk == kVkMenu);
+      std::intptr_t lparam = MakeKeyLparam(static_cast<unsigned>(e.key.keysym.scancode) & 0xFF,
+                                           IsExtendedKey(e.key.keysym.sym), altBit, up || e.key.repeat != 0, up);
+      out.push_back(Msg{window, message, vk, lparam});
+      return;
+    }
+    case SDL_TEXTINPUT:
+      AppendUtf16Chars(e.text.text, window, out);
+      return;
+    case SDL_MOUSEMOTION:
+      out.push_back(Msg{window, kWmMouseMove, MouseKeyFlags(), MakePointLparam(e.motion.x, e.motion.y)});
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      unsigned message = 0;
+      if (e.button.button == SDL_BUTTON_LEFT) message = down ? kWmLButtonDown : kWmLButtonUp;
+      if (e.button.button == SDL_BUTTON_RIGHT) message = down ? kWmRButtonDown : kWmRButtonUp;
+      if (message == 0) return;
+      out.push_back(Msg{window, message, MouseKeyFlags(), MakePointLparam(e.button.x, e.button.y)});
+      return;
+    }
+    case SDL_MOUSEWHEEL: {
+      int delta = e.wheel.y * 120;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+      std::uintptr_t wparam = (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta)) << 16) | MouseKeyFlags();
+      out.push_back(Msg{window, kWmMouseWheel, wparam, 0});
+      return;
+    }
+    case SDL_QUIT:
+      out.push_back(Msg{window, kWmClose, 0, 0});
+      return;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          out.push_back(Msg{window, kWmNcActivate, 1, 0});
+          out.push_back(Msg{window, kWmActivate, kWaActive, 0});
+          out.push_back(Msg{window, kWmSetFocus, 0, 0});
+          return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          out.push_back(Msg{window, kWmNcActivate, 0, 0});
+          out.push_back(Msg{window, kWmActivate, kWaInactive, 0});
+          out.push_back(Msg{window, kWmKillFocus, 0, 0});
+          return;
+        case SDL_WINDOWEVENT_MOVED:
+          out.push_back(Msg{window, kWmMove, 0, MakePointLparam(e.window.data1, e.window.data2)});
+          return;
+        case SDL_WINDOWEVENT_EXPOSED:
+          out.push_back(Msg{window, kWmPaint, 0, 0});
+          return;
+        case SDL_WINDOWEVENT_CLOSE:
+          out.push_back(Msg{window, kWmClose, 0, 0});
+          return;
+        case SDL_WINDOWEVENT_ENTER:
+          out.push_back(Msg{window, kWmSetCursor, window, MakePointLparam(kHtClient, kWmMouseMove)});
+          return;
+        case SDL_WINDOWEVENT_LEAVE:
+          out.push_back(Msg{window, kWmSetCursor, window, MakePointLparam(kHtNowhere, kWmMouseMove)});
+          return;
+        default:
+          return;
+      }
+    default:
+      return;
+  }
+}
+
+}  // namespace plat

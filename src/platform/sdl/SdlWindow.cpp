@@ -1,0 +1,159 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <cstdio>
+#include <deque>
+#include <vector>
+
+#include "platform/api/Window.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlWindowPort.h"
+
+namespace plat {
+namespace {
+SDL_Window* g_window = nullptr;
+}
+
+SDL_Window* SdlMainWindow() { return g_window; }
+
+bool SdlStartVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "[window] cannot start SDL video: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+SdlWindowPort::~SdlWindowPort() {
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_window = nullptr;
+}
+
+WindowHandle SdlWindowPort::CreateWindow(const WindowDesc& d) {
+  if (g_window || !SdlStartVideo()) return 0;
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
+  g_window = SDL_CreateWindow(d.title.c_str(), d.x, d.y, d.width, d.height, flags);
+  if (!g_window) {
+    std::fprintf(stderr, "[window] cannot create the window: %s\n", SDL_GetError());
+    return 0;
+  }
+  desc_ = d;
+  handle_ = 1;
+  SDL_StartTextInput();
+  if (desc_.proc) desc_.proc(handle_, kWmCreate, 0, 0);
+  return handle_;
+}
+
+void SdlWindowPort::DestroyWindow(WindowHandle window) {
+  if (window == 0 || window != handle_ || !g_window) return;
+  if (desc_.proc) desc_.proc(handle_, kWmDestroy, 0, 0);
+  SDL_StopTextInput();
+  SDL_DestroyWindow(g_window);
+  g_window = nullptr;
+  handle_ = 0;
+  queue_.clear();
+}
+
+void SdlWindowPort::ShowWindow(WindowHandle, int showCmd) {
+  if (!g_window) return;
+  switch (showCmd) {
+    case kSwHide: SDL_HideWindow(g_window); break;
+    case kSwMinimize: SDL_MinimizeWindow(g_window); break;
+    case kSwShowMaximized: SDL_ShowWindow(g_window); SDL_RestoreWindow(g_window); break;
+    default: SDL_ShowWindow(g_window); break;
+  }
+}
+
+bool SdlWindowPort::PeekMessage(Msg& out) {
+  if (queue_.empty() && g_window) {
+    SDL_Event e;
+    std::vector<Msg> msgs;
+    while (SDL_PollEvent(&e)) TranslateSdlEvent(e, handle_, msgs);
+    queue_.insert(queue_.end(), msgs.begin(), msgs.end());
+  }
+  if (queue_.empty()) return false;
+  out = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+void SdlWindowPort::PostMessage(const Msg& msg) { queue_.push_back(msg); }
+
+std::intptr_t SdlWindowPort::DispatchMessage(const Msg& msg) {
+  if (msg.window == 0 || msg.window != handle_ || !desc_.proc) return 0;
+  return desc_.proc(msg.window, msg.message, msg.wparam, msg.lparam);
+}
+
+std::intptr_t SdlWindowPort::DefWindowProc(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                                           std::intptr_t lparam) {
+  Msg derived;
+  if (DeriveSystemCommand(Msg{window, message, wparam, lparam}, derived)) queue_.push_back(derived);
+  if (message == kWmSysCommand && g_window) {
+    switch (wparam & 0xFFF0) {
+      case kScClose: queue_.push_back(Msg{window, kWmClose, 0, 0}); break;
+      case kScMinimize: SDL_MinimizeWindow(g_window); break;
+      case kScRestore: SDL_RestoreWindow(g_window); break;
+      default: break;  // no system menu, no monitor power control
+    }
+  }
+  return 0;
+}
+
+void SdlWindowPort::GetScreenSize(int& width, int& height) {
+  SDL_DisplayMode mode;
+  if (SdlStartVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    width = mode.w;
+    height = mode.h;
+    return;
+  }
+  width = 1024;
+  height = 768;
+}
+
+void SdlWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
+  int gx = 0, gy = 0, wx = 0, wy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  if (g_window) SDL_GetWindowPosition(g_window, &wx, &wy);
+  x = gx - wx;
+  y = gy - wy;
+}
+
+void SdlWindowPort::SetSystemCursor(bool arrow) { SDL_ShowCursor(arrow ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlWindowPort::ClipCursorToClient(WindowHandle, bool confine) {
+  if (g_window) SDL_SetWindowMouseGrab(g_window, confine ? SDL_TRUE : SDL_FALSE);
+}
+
+// An unprivileged process cannot lower its niceness again once raised, so the priority stays as it is.
+void SdlWindowPort::SetProcessPriority(bool) {}
+
+bool SdlWindowPort::IsMinimized(WindowHandle) {
+  return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool SdlWindowPort::IsForeground(WindowHandle) {
+  return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void SdlWindowPort::SetFocus(WindowHandle) {
+  if (g_window) SDL_RaiseWindow(g_window);
+}
+
+bool SdlWindowPort::IsKeyDown(unsigned vk) {
+  SDL_Keymod mod = SDL_GetModState();
+  if (vk == kVkControl) return (mod & KMOD_CTRL) != 0;
+  if (vk == kVkShift) return (mod & KMOD_SHIFT) != 0;
+  if (vk == kVkMenu) return (mod & KMOD_ALT) != 0;
+  SDL_Keycode key = SDLK_UNKNOWN;
+  if (vk >= 'A' && vk <= 'Z') key = SDLK_a + static_cast<int>(vk - 'A');
+  if (vk >= '0' && vk <= '9') key = SDLK_0 + static_cast<int>(vk - '0');
+  if (key == SDLK_UNKNOWN) return false;
+  const Uint8* state = SDL_GetKeyboardState(nullptr);
+  return state[SDL_GetScancodeFromKey(key)] != 0;
+}
+
+unsigned SdlWindowPort::ImeVirtualKey(WindowHandle) { return 0; }
+
+}  // namespace plat

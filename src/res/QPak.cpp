@@ -1,0 +1,313 @@
+#include "res/QPak.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+#include "res/EntryCipher.h"
+#include "res/MemFile.h"
+#include "res/QPakFormat.h"
+
+namespace {
+
+constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
+
+std::uint32_t ReadU32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+inline char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+std::uint8_t SwapHalves(std::uint8_t b) { return static_cast<std::uint8_t>((b << 4) | (b >> 4)); }
+
+bool EndsWithNoCase(const std::string& s, const char* ext) {
+  std::size_t n = std::strlen(ext);
+  if (s.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (Fold(s[s.size() - n + i]) != ext[i]) return false;
+  }
+  return true;
+}
+
+// Version-1 archives encipher every entry: header mode for the map and animation files, mixed mode
+// for the rest.
+std::uint8_t V1CipherFlag(const std::string& name) {
+  std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos) {
+    std::string ext = name.substr(dot);
+    for (const char* e : {".gnd", ".gat", ".act", ".str"}) {
+      if (EndsWithNoCase(ext, e) && ext.size() == 4) return qpak::kFlagHeaderCipher;
+    }
+  }
+  return qpak::kFlagMixedCipher;
+}
+
+}  // namespace
+
+CQPak::CQPak() = default;
+CQPak::~CQPak() = default;
+
+void CQPak::Reset() {
+  file_ = nullptr;
+  fileSize_ = 0;
+  version_ = 0;
+  entryCount_ = 0;
+  tableOffset_ = 0;
+  tableSize_ = 0;
+  records_.clear();
+  names_.clear();
+  index_.clear();
+  indexMask_ = 0;
+  scratch_.clear();
+}
+
+bool CQPak::OpenArchive(CMemFile* file) {
+  Reset();
+  if (!file) return false;
+  file_ = file;
+  fileSize_ = file->GetSize();
+  const std::uint8_t* head = file->GetBytes(0, qpak::kHeaderSize);
+  bool ok = false;
+  if (head && std::memcmp(head, qpak::kMagic, sizeof qpak::kMagic) == 0) {
+    version_ = ReadU32(head + qpak::kOffVersion);
+    entryCount_ = ReadU32(head + qpak::kOffCountBaseB) - ReadU32(head + qpak::kOffCountBaseA) - qpak::kCountBias;
+    tableOffset_ = static_cast<std::uint64_t>(ReadU32(head + qpak::kOffTableOffset)) + qpak::kHeaderSize;
+    if ((version_ & 0xFF00) == qpak::kVersion200) {
+      version_ = qpak::kVersion200;
+      ok = ReadTableV2();
+    } else if (version_ >= qpak::kVersion100 && version_ <= qpak::kVersion103) {
+      ok = tableOffset_ <= fileSize_;
+      if (ok) {
+        tableSize_ = fileSize_ - static_cast<std::uint32_t>(tableOffset_);
+        const std::uint8_t* table = file->GetBytes(static_cast<std::uint32_t>(tableOffset_), tableSize_);
+        ok = table && ReadTableV1(table, tableSize_);
+      }
+    }
+  }
+  if (!ok) {
+    Reset();
+    return false;
+  }
+  BuildIndex();
+  return true;
+}
+
+bool CQPak::EntryIsSound(std::uint32_t stored, std::uint32_t compressed, std::uint32_t real, std::uint32_t offset,
+                         std::uint8_t flags) const {
+  // The stored bytes lie inside the file.
+  if (static_cast<std::uint64_t>(offset) + qpak::kHeaderSize + stored > fileSize_) return false;
+  // The image handed out is real size + 8 bytes, counted in 32 bits.
+  if (static_cast<std::uint64_t>(real) + 8 > 0xFFFFFFFFu) return false;
+  if (compressed > stored) return false;
+  std::uint64_t usable = compressed;
+  if (flags & (qpak::kFlagMixedCipher | qpak::kFlagHeaderCipher)) {
+    // Ciphers work on whole 8-byte blocks of the stored bytes.
+    if (stored == 0 || stored % 8 != 0) return false;
+    usable = stored;
+  }
+  if (flags & qpak::kFlagCompressed) {
+    return real <= static_cast<std::uint64_t>(compressed) * qpak::kMaxInflateRatio + qpak::kInflateSlack;
+  }
+  return real <= usable;
+}
+
+bool CQPak::AddRecord(const std::string& name, std::uint32_t stored, std::uint32_t compressed, std::uint32_t real,
+                      std::uint32_t offset, std::uint8_t flags) {
+  if (name.size() > qpak::kMaxNameLength) return false;
+  Record r{};
+  r.storedSize = stored;
+  r.compressedSize = compressed;
+  r.realSize = real;
+  r.offset = offset;
+  r.flags = flags;
+  std::string lowered = name;
+  LowerAsciiInPlace(lowered);
+  r.hash = LowerNameKey::HashOf(lowered);
+  r.nameOffset = static_cast<std::uint32_t>(names_.size());
+  r.nameLength = static_cast<std::uint16_t>(name.size());
+  r.readable = EntryIsSound(stored, compressed, real, offset, flags);
+  names_.insert(names_.end(), name.begin(), name.end());
+  names_.push_back('\0');
+  records_.push_back(r);
+  if (r.readable && (flags & (qpak::kFlagMixedCipher | qpak::kFlagHeaderCipher)) && stored > scratch_.size()) {
+    scratch_.resize(stored);
+  }
+  return true;
+}
+
+bool CQPak::ReadTableV2() {
+  if (tableOffset_ + 8 > fileSize_) return false;
+  const std::uint8_t* sizes = file_->GetBytes(static_cast<std::uint32_t>(tableOffset_), 8);
+  if (!sizes) return false;
+  const std::uint32_t packed = ReadU32(sizes);
+  const std::uint32_t unpacked = ReadU32(sizes + 4);
+  if (tableOffset_ + 8 + packed > fileSize_) return false;
+  tableSize_ = packed + 8;
+  // The count must fit the table, and the table must be something zlib could produce.
+  if (static_cast<std::uint64_t>(entryCount_) * qpak::kMinRecordV2 > unpacked) return false;
+  if (unpacked > static_cast<std::uint64_t>(packed) * qpak::kMaxInflateRatio + qpak::kInflateSlack) return false;
+  const std::uint8_t* src = file_->GetBytes(static_cast<std::uint32_t>(tableOffset_ + 8), packed);
+  if (!src) return false;
+  std::vector<std::uint8_t> table(static_cast<std::size_t>(unpacked) + 8, 0);
+  uLongf outLen = unpacked;
+  if (uncompress(table.data(), &outLen, src, packed) != Z_OK) return false;
+  const std::size_t end = outLen;
+
+  records_.reserve(entryCount_);
+  std::size_t pos = 0;
+  for (std::uint32_t i = 0; i < entryCount_; ++i) {
+    const void* zero = pos < end ? std::memchr(table.data() + pos, 0, end - pos) : nullptr;
+    if (!zero) return false;
+    std::size_t nameEnd = static_cast<const std::uint8_t*>(zero) - table.data();
+    if (nameEnd - pos > qpak::kMaxNameLength) return false;
+    if (end - (nameEnd + 1) < 17) return false;
+    std::string name(reinterpret_cast<const char*>(table.data() + pos), nameEnd - pos);
+    const std::uint8_t* f = table.data() + nameEnd + 1;
+    if (!AddRecord(name, ReadU32(f + 4), ReadU32(f), ReadU32(f + 8), ReadU32(f + 13), f[12])) return false;
+    pos = nameEnd + 1 + 17;
+  }
+  return true;
+}
+
+bool CQPak::ReadTableV1(const std::uint8_t* table, std::uint32_t tableSize) {
+  if (static_cast<std::uint64_t>(entryCount_) * qpak::kMinRecordV1 > tableSize) return false;
+  records_.reserve(entryCount_);
+  std::vector<std::uint8_t> field;
+  std::size_t pos = 0;
+  const std::size_t end = tableSize;
+  for (std::uint32_t i = 0; i < entryCount_; ++i) {
+    if (end - pos < 4) return false;
+    const std::uint32_t n = ReadU32(table + pos);
+    pos += 4;
+    if (n > end - pos || end - pos - n < 17) return false;
+    field.assign(table + pos, table + pos + n);
+    std::string name;
+    if (version_ == qpak::kVersion100) {
+      for (auto& b : field) b = SwapHalves(b);
+      auto* zero = static_cast<std::uint8_t*>(std::memchr(field.data(), 0, field.size()));
+      if (!zero) return false;
+      name.assign(reinterpret_cast<const char*>(field.data()), zero - field.data());
+    } else {
+      // Two leading bytes, whole cipher blocks, four trailing bytes.
+      if (n < 6 + 8 || (n - 6) % 8 != 0) return false;
+      std::uint8_t key[8];
+      entry_cipher::MakeV1NameKey(version_, i, key);
+      const std::uint64_t subkey = entry_cipher::LastSubkey(key);
+      std::uint8_t* body = field.data() + 2;
+      const std::size_t bodyLen = n - 6;
+      for (std::size_t b = 0; b < bodyLen; b += 8) entry_cipher::OneRound(body + b, subkey);
+      for (std::size_t b = 0; b < bodyLen; ++b) body[b] = SwapHalves(body[b]);
+      auto* zero = static_cast<std::uint8_t*>(std::memchr(body, 0, bodyLen));
+      if (!zero) return false;
+      name.assign(reinterpret_cast<const char*>(body), zero - body);
+    }
+    if (name.size() > qpak::kMaxNameLength) return false;
+    const std::uint8_t* f = table + pos + n;
+    const std::uint32_t real = ReadU32(f + 8);
+    const std::uint32_t compressed = ReadU32(f) - real - qpak::kV1SizeBiasA;
+    const std::uint32_t stored = ReadU32(f + 4) - qpak::kV1SizeBiasB;
+    const std::uint8_t flags = static_cast<std::uint8_t>(f[12] | V1CipherFlag(name));
+    if (!AddRecord(name, stored, compressed, real, ReadU32(f + 13), flags)) return false;
+    pos += n + 17;
+  }
+  return true;
+}
+
+void CQPak::BuildIndex() {
+  std::uint32_t cap = 16;
+  while (cap < records_.size() * 2) cap <<= 1;
+  index_.assign(cap, kNoSlot);
+  indexMask_ = cap - 1;
+  for (std::uint32_t i = 0; i < records_.size(); ++i) {
+    const Record& r = records_[i];
+    if (!r.readable) continue;
+    std::uint32_t slot = r.hash & indexMask_;
+    bool duplicate = false;
+    while (index_[slot] != kNoSlot) {
+      const Record& o = records_[index_[slot]];
+      if (o.hash == r.hash && o.nameLength == r.nameLength) {
+        const char* a = names_.data() + o.nameOffset;
+        const char* b = names_.data() + r.nameOffset;
+        std::uint32_t k = 0;
+        while (k < r.nameLength && Fold(a[k]) == Fold(b[k])) ++k;
+        if (k == r.nameLength) {
+          duplicate = true;  // the earlier record in table order keeps the name
+          break;
+        }
+      }
+      slot = (slot + 1) & indexMask_;
+    }
+    if (!duplicate) index_[slot] = i;
+  }
+}
+
+void CQPak::FillEntry(const Record& r, QPakEntry& entry) const {
+  entry.storedSize = r.storedSize;
+  entry.compressedSize = r.compressedSize;
+  entry.realSize = r.realSize;
+  entry.offset = r.offset;
+  entry.flags = r.flags;
+  entry.name.Set(std::string_view(names_.data() + r.nameOffset, r.nameLength));
+}
+
+bool CQPak::FindEntry(const LowerNameKey& key, QPakEntry* dest) const {
+  if (index_.empty()) return false;
+  const char* text = key.Text();
+  const std::uint32_t len = static_cast<std::uint32_t>(key.Length());
+  for (std::uint32_t slot = key.Hash() & indexMask_; index_[slot] != kNoSlot; slot = (slot + 1) & indexMask_) {
+    const Record& r = records_[index_[slot]];
+    if (r.hash != key.Hash() || r.nameLength != len) continue;
+    const char* name = names_.data() + r.nameOffset;
+    std::uint32_t k = 0;
+    while (k < len && Fold(name[k]) == text[k]) ++k;
+    if (k != len) continue;
+    if (dest) FillEntry(r, *dest);
+    return true;
+  }
+  return false;
+}
+
+bool CQPak::GetEntryAt(std::uint32_t index, QPakEntry& entry, std::string* storedName) const {
+  if (index >= records_.size()) return false;
+  const Record& r = records_[index];
+  FillEntry(r, entry);
+  if (storedName) storedName->assign(names_.data() + r.nameOffset, r.nameLength);
+  return true;
+}
+
+bool CQPak::IsEntryReadable(std::uint32_t index) const {
+  return index < records_.size() && records_[index].readable;
+}
+
+bool CQPak::ReadEntry(const QPakEntry& entry, std::uint8_t* dest) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!file_ || !dest) return false;
+  // The record may come from anywhere: check it as the table's own records were checked.
+  if (!EntryIsSound(entry.storedSize, entry.compressedSize, entry.realSize, entry.offset, entry.flags)) return false;
+  const std::uint8_t* bytes = file_->GetBytes(entry.offset + qpak::kHeaderSize, entry.storedSize);
+  if (!bytes) return false;
+  std::uint32_t length = entry.compressedSize;
+  if (entry.flags & (qpak::kFlagMixedCipher | qpak::kFlagHeaderCipher)) {
+    if (scratch_.size() < entry.storedSize) scratch_.resize(entry.storedSize);
+    std::uint8_t key[8];
+    entry_cipher::MakeEntryKey(entry.name.View(), key);
+    const std::uint64_t subkey = entry_cipher::LastSubkey(key);
+    if (entry.flags & qpak::kFlagMixedCipher) {
+      entry_cipher::DecipherMixed(bytes, scratch_.data(), entry.storedSize, entry.compressedSize, subkey);
+    } else {
+      entry_cipher::DecipherHeader(bytes, scratch_.data(), entry.storedSize, subkey);
+    }
+    bytes = scratch_.data();
+    length = entry.storedSize;
+  }
+  if (entry.flags & qpak::kFlagCompressed) {
+    uLongf outLen = entry.realSize;
+    std::uint8_t dummy = 0;
+    std::uint8_t* out = entry.realSize ? dest : &dummy;
+    int rc = uncompress(out, &outLen, bytes, length);
+    return rc == Z_OK && outLen == entry.realSize;
+  }
+  if (entry.realSize) std::memcpy(dest, bytes, entry.realSize);
+  return true;
+}

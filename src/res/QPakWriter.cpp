@@ -1,0 +1,170 @@
+#include "res/QPakWriter.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+#include "platform/api/FileSystem.h"
+#include "res/EntryCipher.h"
+#include "res/QPakFormat.h"
+
+namespace {
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void SetU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& data) {
+  uLongf len = compressBound(data.size());
+  std::vector<std::uint8_t> out(len);
+  compress2(out.data(), &len, data.data(), data.size(), Z_DEFAULT_COMPRESSION);
+  out.resize(len);
+  return out;
+}
+
+std::uint8_t SwapHalves(std::uint8_t b) { return static_cast<std::uint8_t>((b << 4) | (b >> 4)); }
+
+std::string Lowered(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return s;
+}
+
+std::uint8_t V1Cipher(const std::string& name) {
+  std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos) {
+    std::string ext = Lowered(name.substr(dot));
+    if (ext == ".gnd" || ext == ".gat" || ext == ".act" || ext == ".str") return qpak::kFlagHeaderCipher;
+  }
+  return qpak::kFlagMixedCipher;
+}
+
+struct Written {
+  std::uint32_t stored, compressed, real, offset;
+  std::uint8_t flags;
+};
+
+}  // namespace
+
+CQPakWriter::Entry& CQPakWriter::Add(const std::string& name, std::vector<std::uint8_t> data, bool compress,
+                                     std::uint8_t cipher) {
+  Entry e;
+  e.name = name;
+  e.data = std::move(data);
+  e.compress = compress;
+  e.cipher = cipher;
+  entries_.push_back(std::move(e));
+  return entries_.back();
+}
+
+std::vector<std::uint8_t> CQPakWriter::Build() const {
+  const bool v1 = (version_ & 0xFF00) == qpak::kVersion100;
+  std::vector<std::uint8_t> out(qpak::kHeaderSize, 0);
+  std::memcpy(out.data(), qpak::kMagic, sizeof qpak::kMagic);
+
+  std::vector<Written> written;
+  for (const Entry& e : entries_) {
+    std::vector<std::uint8_t> payload = e.compress ? Deflate(e.data) : e.data;
+    Written w{};
+    w.real = static_cast<std::uint32_t>(e.data.size());
+    w.compressed = static_cast<std::uint32_t>(payload.size());
+    w.flags = e.compress ? qpak::kFlagCompressed : 0;
+    const std::uint8_t cipher = v1 ? V1Cipher(e.name) : e.cipher;
+    if (cipher) {
+      std::size_t stored = (payload.size() + 7) / 8 * 8;
+      if (stored == 0) stored = 8;
+      payload.resize(stored, 0);
+      std::vector<std::uint8_t> enc(stored);
+      std::uint8_t key[8];
+      entry_cipher::MakeEntryKey(Lowered(e.name), key);
+      const std::uint64_t subkey = entry_cipher::LastSubkey(key);
+      if (cipher & qpak::kFlagMixedCipher) {
+        entry_cipher::EncipherMixed(payload.data(), enc.data(), stored, w.compressed, subkey);
+      } else {
+        entry_cipher::EncipherHeader(payload.data(), enc.data(), stored, subkey);
+      }
+      payload.swap(enc);
+      if (!v1) w.flags |= cipher;
+    }
+    w.stored = static_cast<std::uint32_t>(payload.size());
+    w.offset = static_cast<std::uint32_t>(out.size() - qpak::kHeaderSize);
+    out.insert(out.end(), payload.begin(), payload.end());
+    if (e.storedSize) w.stored = *e.storedSize;
+    if (e.compressedSize) w.compressed = *e.compressedSize;
+    if (e.realSize) w.real = *e.realSize;
+    if (e.offset) w.offset = *e.offset;
+    if (e.flags) w.flags = *e.flags;
+    written.push_back(w);
+  }
+
+  const std::uint32_t tableAt = static_cast<std::uint32_t>(out.size() - qpak::kHeaderSize);
+  if (v1) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const Entry& e = entries_[i];
+      const Written& w = written[i];
+      std::vector<std::uint8_t> field;
+      if (version_ == qpak::kVersion100) {
+        for (char c : e.name) field.push_back(SwapHalves(static_cast<std::uint8_t>(c)));
+        field.push_back(0);
+      } else {
+        std::vector<std::uint8_t> body(e.name.begin(), e.name.end());
+        body.push_back(0);
+        body.resize((body.size() + 7) / 8 * 8, 0);
+        for (auto& b : body) b = SwapHalves(b);
+        std::uint8_t key[8];
+        entry_cipher::MakeV1NameKey(version_, static_cast<std::uint32_t>(i), key);
+        const std::uint64_t subkey = entry_cipher::LastSubkey(key);
+        for (std::size_t b = 0; b < body.size(); b += 8) entry_cipher::OneRound(body.data() + b, subkey);
+        field = {0x2A, 0x15};
+        field.insert(field.end(), body.begin(), body.end());
+        field.insert(field.end(), {0, 0, 0, 0});
+      }
+      PutU32(out, static_cast<std::uint32_t>(field.size()));
+      out.insert(out.end(), field.begin(), field.end());
+      PutU32(out, w.compressed + w.real + qpak::kV1SizeBiasA);
+      PutU32(out, w.stored + qpak::kV1SizeBiasB);
+      PutU32(out, w.real);
+      out.push_back(w.flags);
+      PutU32(out, w.offset);
+    }
+  } else {
+    std::vector<std::uint8_t> table;
+    if (rawTableV2) {
+      table = *rawTableV2;
+    } else {
+      for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Written& w = written[i];
+        table.insert(table.end(), entries_[i].name.begin(), entries_[i].name.end());
+        table.push_back(0);
+        PutU32(table, w.compressed);
+        PutU32(table, w.stored);
+        PutU32(table, w.real);
+        table.push_back(w.flags);
+        PutU32(table, w.offset);
+      }
+    }
+    std::vector<std::uint8_t> packed = Deflate(table);
+    PutU32(out, static_cast<std::uint32_t>(packed.size()));
+    PutU32(out, tableUnpackedSizeOverride.value_or(static_cast<std::uint32_t>(table.size())));
+    out.insert(out.end(), packed.begin(), packed.end());
+  }
+
+  const std::uint32_t count = entryCountOverride.value_or(static_cast<std::uint32_t>(entries_.size()));
+  const std::uint32_t baseA = 0x10;
+  SetU32(out, qpak::kOffTableOffset, tableOffsetOverride.value_or(tableAt));
+  SetU32(out, qpak::kOffCountBaseA, baseA);
+  SetU32(out, qpak::kOffCountBaseB, baseA + count + qpak::kCountBias);
+  SetU32(out, qpak::kOffVersion, version_);
+  return out;
+}
+
+bool CQPakWriter::WriteHostFile(const std::string& hostPath) const {
+  std::vector<std::uint8_t> bytes = Build();
+  auto f = plat::CreateForWriteHost(hostPath);
+  return f && (bytes.empty() || f->Write(bytes.data(), bytes.size()));
+}

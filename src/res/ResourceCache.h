@@ -1,0 +1,72 @@
+#pragma once
+// The resource cache: the only way to get a resource. It lowers the requested name, picks the type
+// by the name's extension, puts the type's default folder in front and returns the object it holds
+// or clones the type's prototype and loads it. A name table ("ResNameTable.txt") supplies a second
+// name to try when a file is missing. Unlocked resources idle for kResourceIdleMs are unloaded by
+// UnloadExpired. Every operation holds one recursive lock (a load may request other resources).
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "res/LowerNameKey.h"
+#include "res/Res.h"
+
+inline constexpr std::uint32_t kResourceIdleMs = 15000;
+
+class CResourceCache {
+ public:
+  CResourceCache();
+  ~CResourceCache();
+  CResourceCache(const CResourceCache&) = delete;
+  CResourceCache& operator=(const CResourceCache&) = delete;
+
+  // The resource, loaded on first use; null for a null name, a name without extension, an unknown
+  // extension, or a file that loads neither under its own name nor under its replacement.
+  CRes* GetRes(const char* name);
+  CRes* GetResByString(const std::string& name) { return GetRes(name.c_str()); }
+  // True when the resource is loaded (its use time is then stamped) or its file exists.
+  bool Exists(const char* name);
+  bool ExistsByString(const std::string& name) { return Exists(name.c_str()); }
+
+  void Unload(CRes* res);
+  void UnloadExpired();
+  void UnloadByExtension(const char* extension);
+  void UnloadUnlocked();
+  void UnloadAll();
+
+  // (Re)reads "ResNameTable.txt" under the data root.
+  void LoadNameTable();
+  // Adds a type; an extension registered before keeps its type. The prototype is not owned.
+  void RegisterType(const char* extension, const char* folder, CRes* prototype);
+
+  int FindType(const char* extension) const;
+  static std::string MakePath(const std::string& name, const std::string& folder);
+  CRes* FindLoaded(int typeIndex, const std::string& path);
+  std::string RemapName(const std::string& name) const;
+
+  // Writes the name of every loaded resource, one a line, type by type.
+  bool DumpNames(const char* path);
+  // The replacement of name + ".gat", cut before its first ".gat".
+  std::string StripGatName(const char* name) const;
+
+  int GetTypeCount() const { return static_cast<int>(folders_.size()); }
+  const std::string& GetFolder(int typeIndex) const { return folders_.at(typeIndex); }
+  std::size_t GetLoadedCount() const;
+  std::size_t GetNameTableSize() const { return nameTable_.size(); }
+
+ private:
+  void Destroy(CRes* res);
+  void ReportMissing(const char* name) const;
+
+  std::map<std::string, int> extensions_;
+  std::vector<std::string> folders_;
+  std::vector<CRes*> prototypes_;
+  std::vector<std::map<LowerNameKey, CRes*>> loaded_;
+  mutable std::recursive_mutex lock_;
+  std::map<std::string, std::string> nameTable_;
+};
+
+// The cache of the process, made on first use.
+CResourceCache& GetResourceCache();

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/api/Process.h"
+#include "platform/api/Shell.h"
+#include "platform/api/System.h"
+#include "platform/api/Window.h"
+#include "platform/sdl/SdlEvents.h"
+
+using namespace plat;
+
+TEST(WindowPort, KeyLparamBitsAndSystemCommandDerivation) {
+  std::uint32_t down = static_cast<std::uint32_t>(MakeKeyLparam(0x39, false, true, false, false));
+  EXPECT_EQ(down & 0xFFFF, 1u);
+  EXPECT_EQ((down >> 16) & 0xFF, 0x39u);
+  EXPECT_TRUE(down & (1u << 29));
+  EXPECT_FALSE(down & (1u << 30));
+  std::uint32_t up = static_cast<std::uint32_t>(MakeKeyLparam(0, true, false, true, true));
+  EXPECT_EQ(up & 0xFFFF0000u, (1u << 24) | (1u << 30) | (1u << 31));
+
+  struct Row {
+    Msg in;
+    bool derives;
+    unsigned command;
+    std::intptr_t lparam;
+  } rows[] = {
+      {{1, kWmSysKeyDown, kVkSpace, MakeKeyLparam(0x39, false, true, false, false)}, true, kScKeyMenu, 0x20},
+      {{1, kWmSysKeyUp, kVkMenu, MakeKeyLparam(0x38, false, false, true, true)}, true, kScKeyMenu, 0},
+      {{1, kWmSysKeyDown, kVkF4, MakeKeyLparam(0x3E, false, true, false, false)}, true, kScClose, 0},
+      {{1, kWmSysKeyDown, kVkMenu, MakeKeyLparam(0x38, false, true, false, false)}, false, 0, 0},
+      {{1, kWmKeyDown, kVkSpace, MakeKeyLparam(0x39, false, false, false, false)}, false, 0, 0},
+  };
+  for (const Row& r : rows) {
+    Msg out;
+    EXPECT_EQ(DeriveSystemCommand(r.in, out), r.derives) << r.in.message << " " << r.in.wparam;
+    if (r.derives) {
+      EXPECT_EQ(out.message, kWmSysCommand);
+      EXPECT_EQ(out.wparam, r.command);
+      EXPECT_EQ(out.lparam, r.lparam);
+    }
+  }
+}
+
+TEST(WindowPort, SdlEventsBecomeWin32Messages) {
+  EXPECT_EQ(VkFromSdlKey(SDLK_a), static_cast<unsigned>('A'));
+  EXPECT_EQ(VkFromSdlKey(SDLK_7), static_cast<unsigned>('7'));
+  EXPECT_EQ(VkFromSdlKey(SDLK_F10), kVkF10);
+  EXPECT_EQ(VkFromSdlKey(SDLK_PRINTSCREEN), kVkSnapshot);
+  EXPECT_EQ(VkFromSdlKey(SDLK_KP_0), kVkNumpad0);
+  EXPECT_EQ(VkFromSdlKey(SDLK_SLASH), kVkOem2);
+
+  std::vector<Msg> out;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_SPACE;
+  e.key.keysym.mod = KMOD_LALT;
+  TranslateSdlEvent(e, 1, out);
+  e.type = SDL_KEYUP;
+  e.key.keysym.sym = SDLK_PRINTSCREEN;
+  e.key.keysym.mod = KMOD_NONE;
+  TranslateSdlEvent(e, 1, out);
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_RETURN;
+  e.key.repeat = 1;
+  TranslateSdlEvent(e, 1, out);
+  e = SDL_Event{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, "a\xED\x95\x9C");  // 'a' and U+D55C
+  TranslateSdlEvent(e, 1, out);
+  e = SDL_Event{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  TranslateSdlEvent(e, 1, out);
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  TranslateSdlEvent(e, 1, out);
+
+  ASSERT_EQ(out.size(), 9u);
+  EXPECT_EQ(out[0].message, kWmSysKeyDown);
+  EXPECT_EQ(out[0].wparam, kVkSpace);
+  EXPECT_TRUE(static_cast<std::uint32_t>(out[0].lparam) & (1u << 29));
+  EXPECT_EQ(out[1].message, kWmKeyUp);
+  EXPECT_EQ(out[1].wparam, kVkSnapshot);
+  EXPECT_TRUE(static_cast<std::uint32_t>(out[1].lparam) & (1u << 31));
+  EXPECT_EQ(out[2].message, kWmKeyDown);
+  EXPECT_TRUE(static_cast<std::uint32_t>(out[2].lparam) & (1u << 30));  // auto-repeat: was down
+  EXPECT_EQ(out[3].message, kWmChar);
+  EXPECT_EQ(out[3].wparam, static_cast<std::uintptr_t>('a'));
+  EXPECT_EQ(out[4].wparam, 0xD55Cu);
+  EXPECT_EQ(out[5].message, kWmNcActivate);
+  EXPECT_EQ(out[5].wparam, 0u);
+  EXPECT_EQ(out[6].message, kWmActivate);
+  EXPECT_EQ(out[7].message, kWmKillFocus);
+  EXPECT_EQ(out[8].message, kWmClose);
+}
+
+TEST(ShellPort, OnlyPlainHttpAndHttpsAddressesAreOpened) {
+  struct Row {
+    const char* url;
+    bool ok;
+  } rows[] = {
+      {"http://example.com/", true},        {"HTTPS://example.com/a?b=c", true},
+      {"https://", false},                   {"ftp://example.com/", false},
+      {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
+      {"https://a.example/ --help", false},  {"https://a.example/\n", false},
+      {"-https://a.example/", false},        {"", false},
+  };
+  ScopedRecordingShellPort shell;
+  for (const Row& r : rows) EXPECT_EQ(ShellPort().OpenUrl(r.url), r.ok) << r.url;
+  EXPECT_EQ(shell.opened.size(), 2u);
+}
+
+TEST(ProcessPort, SplitsWithoutAShellAndStartsOnlyAllowedPrograms) {
+  EXPECT_EQ(SplitCommandLine("a \"b c\"  d;rm"), (std::vector<std::string>{"a", "b c", "d;rm"}));
+  PosixProcessPort port;
+  EXPECT_EQ(port.Launch("Setup.exe"), 0);
+  EXPECT_EQ(port.Launch("/bin/true; touch /tmp/x"), 0);
+  port.AllowProgram("/bin/true");
+  ProcessHandle h = port.Launch("/bin/true");
+  EXPECT_GT(h, 0);
+  port.Wait(h);
+}
+
+TEST(SystemPort, CoreDumpsCanBeTurnedOff) {
+  DisableCoreDumps();
+  EXPECT_TRUE(CoreDumpsDisabled());
+}
