@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "app/ErrorBox.h"
+#include "res/File.h"
+#include "res/ResourceTypes.h"
 #include "res/SpanReader.h"
 
 namespace {
@@ -21,7 +23,16 @@ int IntegerPart(float v) {
   return static_cast<int>(v);
 }
 
+C3dAttr g_attrPrototype;
+CResTypeRegistration g_attrType("gat", &g_attrPrototype);
+
 }  // namespace
+
+bool C3dAttr::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path, CFile::kModeRead, true)) return LoadFromMemory(nullptr, 0);
+  return LoadFromMemory(file.Data(), file.GetSize());
+}
 
 bool C3dAttr::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   SpanReader in(data, size);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/Ray.h"
+#include "res/Res.h"
 
 // One cell, 20 bytes as in the file: corner heights (low x low z, high x low z, low x high z,
 // high x high z), then the type (1 and 5 are not walkable).
@@ -16,15 +17,20 @@ struct AttrCell {
 };
 static_assert(sizeof(AttrCell) == 20, "a cell is 20 bytes");
 
-class C3dAttr {
+class C3dAttr : public CRes {
  public:
   C3dAttr() = default;
+
+  CRes* Clone() override { return new C3dAttr; }
+  // Reads the file through CFile; a missing file reads as nothing and so shows the wrong-format box.
+  bool Load(const char* path) override;
+  // Width and height become 0 (the cell storage is kept).
+  void Reset() override;
 
   // Parses a whole file image. Wrong magic: the error box and false. An unsupported version: the
   // error box and true with an empty grid. Sizes that are not positive or cells that do not fit in
   // the image: false.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size);
-  void Reset();
 
   void SetSize(int width, int height);
   const AttrCell* GetCell(int column, int row) const;

@@ -6,6 +6,8 @@
 
 #include "app/ErrorBox.h"
 #include "render/Matrix3x4.h"
+#include "res/File.h"
+#include "res/ResourceTypes.h"
 #include "res/SpanReader.h"
 
 namespace {
@@ -23,7 +25,16 @@ Vector3 ReadVector(SpanReader& in) {
   return v;
 }
 
+C3dModelRes g_modelPrototype;
+CResTypeRegistration g_modelType("rsm", &g_modelPrototype);
+
 }  // namespace
+
+bool C3dModelRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path, CFile::kModeRead, true)) return false;
+  return LoadFromMemory(file.Data(), file.GetSize(), path ? path : "");
+}
 
 void C3dModelRes::Reset() {
   nodes.clear();

@@ -17,6 +17,7 @@
 #include "render/KeyTrack.h"
 #include "render/MeshNormalBuilder.h"
 #include "render/Vector3.h"
+#include "res/Res.h"
 
 class C3dModelRes;
 
@@ -49,16 +50,19 @@ struct ModelVolumeBox {
   std::int32_t flag = 0;
 };
 
-class C3dModelRes {
+class C3dModelRes : public CRes {
  public:
   C3dModelRes() = default;
-  C3dModelRes(const C3dModelRes&) = delete;
-  C3dModelRes& operator=(const C3dModelRes&) = delete;
+
+  CRes* Clone() override { return new C3dModelRes; }
+  // Reads the file through CFile; a missing file fails silently.
+  bool Load(const char* path) override;
+  // Releases every node and empties the node list, root names, mesh map and volume boxes.
+  void Reset() override;
 
   // Parses a whole file image; `path` becomes the model's name. A wrong magic or version shows its
   // error box; those and any malformed content answer false and leave the object empty.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path = std::string());
-  void Reset();
 
   // The first node in node-list order with exactly this name, or null.
   C3dModelNode* FindNode(const std::string& nodeName) const;

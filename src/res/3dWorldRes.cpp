@@ -5,6 +5,8 @@
 #include "app/ErrorBox.h"
 #include "render/AngleTables.h"
 #include "render/Matrix3x4.h"
+#include "res/File.h"
+#include "res/ResourceTypes.h"
 #include "res/SpanReader.h"
 
 int LightmapSwitch = 1;
@@ -39,7 +41,17 @@ std::unique_ptr<WorldQuadNode> ReadQuadNode(SpanReader& in, int depth, WorldQuad
   return node;
 }
 
+C3dWorldRes g_worldPrototype;
+CResTypeRegistration g_worldType("rsw", &g_worldPrototype);
+
 }  // namespace
+
+bool C3dWorldRes::Load(const char* path) {
+  Reset();
+  CFile file;
+  if (!file.Open(path, CFile::kModeRead, true)) return false;
+  return LoadFromMemory(file.Data(), file.GetSize());
+}
 
 void C3dWorldRes::Reset() {
   models.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/Vector3.h"
+#include "res/Res.h"
 
 // The lightmap switch of the game mode's "/lightmap" command: 1 at start. While it is 0 the world
 // loader brightens the ambient colour by half.
@@ -55,14 +56,19 @@ constexpr int kQuadTreeDepth = 5;
 constexpr int kQuadTreeNodes = 1365;
 constexpr std::size_t kQuadNodeBytes = 48;
 
-class C3dWorldRes {
+class C3dWorldRes : public CRes {
  public:
   C3dWorldRes() = default;
+
+  CRes* Clone() override { return new C3dWorldRes; }
+  // Reads the file through CFile; a missing file fails silently.
+  bool Load(const char* path) override;
+  // Frees the model instances, effect and sound sources and the quad tree.
+  void Reset() override;
 
   // Parses a whole file image. A wrong magic or an unsupported version shows its error box; those and
   // a file that ends inside its fields, objects or quad tree answer false.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size);
-  void Reset();
 
   // The version test of optional fields: present from 1.n on, and in every 2.x file.
   bool HasFrom(int n) const { return (major == 1 && minor >= n) || major == 2; }

@@ -2,13 +2,24 @@
 
 #include <cstring>
 
+#include "res/File.h"
+#include "res/ResourceTypes.h"
 #include "res/SpanReader.h"
 
 namespace {
 
 constexpr int kBlockValues = 64;
 
+CGndRes g_gndPrototype;
+CResTypeRegistration g_gndType("gnd", &g_gndPrototype);
+
 }  // namespace
+
+bool CGndRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path, CFile::kModeRead, true)) return false;
+  return LoadFromMemory(file.Data(), file.GetSize());
+}
 
 std::uint8_t Get5BitValue(const std::uint8_t* block, int k) {
   if (k < 0 || k >= kBlockValues) return 0;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "res/Res.h"
+
 struct GndSurface {
   float u[4] = {0, 0, 0, 0};
   float v[4] = {0, 0, 0, 0};
@@ -32,12 +34,17 @@ static_assert(sizeof(GndTile) == 28, "a tile is 28 bytes");
 constexpr std::size_t kLightmapBytes = 256;
 constexpr std::size_t kPackedBlockBytes = 40;
 
-class CGndRes {
+class CGndRes : public CRes {
  public:
+  CRes* Clone() override { return new CGndRes; }
+  // Reads the file through CFile; a missing file fails silently.
+  bool Load(const char* path) override;
+  // Empties the texture names, lightmaps, surfaces and tiles.
+  void Reset() override;
+
   // Parses a whole file image: false for a wrong magic, a version below 1.7 or another major than 1,
   // or any section that does not fit in the image.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size);
-  void Reset();
 
   // Fills the 256 bytes of lightmap n (64 shadow bytes, then 64 colour triples). An unknown lightmap
   // number or a record naming a block that does not exist gives black for what is missing; the answer

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "platform/api/MessageBox.h"
 #include "support/GatWriter.h"
@@ -26,16 +27,17 @@ GatFile Grid2x2() {
   return f;
 }
 
-C3dAttr Load(const GatFile& f) {
+std::unique_ptr<C3dAttr> Load(const GatFile& f) {
   const auto bytes = WriteGat(f);
-  C3dAttr a;
-  EXPECT_TRUE(a.LoadFromMemory(bytes.data(), bytes.size()));
+  auto a = std::make_unique<C3dAttr>();
+  EXPECT_TRUE(a->LoadFromMemory(bytes.data(), bytes.size()));
   return a;
 }
 
 TEST(C3dAttrTest, TwoByTwoGridPlacementAndInterpolation) {
   plat::ScopedMessageBoxRecorder boxes;
-  const C3dAttr a = Load(Grid2x2());
+  const auto owned = Load(Grid2x2());
+  const C3dAttr& a = *owned;
   ASSERT_EQ(a.width, 2);
   EXPECT_EQ(a.cellSize, 5);
   struct Case {
@@ -61,7 +63,8 @@ TEST(C3dAttrTest, TwoByTwoGridPlacementAndInterpolation) {
 
 TEST(C3dAttrTest, OutsideTheGrid) {
   plat::ScopedMessageBoxRecorder boxes;
-  const C3dAttr a = Load(Grid2x2());
+  const auto owned = Load(Grid2x2());
+  const C3dAttr& a = *owned;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   for (float x : {-10.0f, 10.0f, 1e30f, -1e30f, nan, inf}) {
@@ -79,7 +82,8 @@ TEST(C3dAttrTest, OutsideTheGrid) {
 }
 
 TEST(C3dAttrTest, HeightRangeAndRayPick) {
-  const C3dAttr a = Load(Grid2x2());
+  const auto owned = Load(Grid2x2());
+  const C3dAttr& a = *owned;
   float lo, hi;
   a.GetHeightRange(-3, -3, 10, 10, lo, hi);
   EXPECT_EQ(lo, 0.0f);
