@@ -93,7 +93,7 @@ bool C3dAttr::CellAt(float x, float z, int& column, int& row, float& gx, float& 
   if (!(cf > -1.0f && cf < w && rf > -1.0f && rf < h)) return false;
   column = static_cast<int>(cf);
   row = static_cast<int>(rf);
-  return true;
+  return column < width && row < height;  // an empty grid has no column 0
 }
 
 float C3dAttr::GetHeight(float x, float z) const {

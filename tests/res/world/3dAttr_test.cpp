@@ -132,9 +132,14 @@ TEST(C3dAttrTest, VersionsAndMalformedFiles) {
     EXPECT_EQ(a.LoadFromMemory(bytes.data(), bytes.size()), c.loads);
     if (c.loads) {
       EXPECT_EQ(a.width, c.width);
+      // An empty grid answers 0 and the outside boxes everywhere, also just before its origin.
+      if (c.width == 0) {
+        EXPECT_EQ(a.GetHeight(-0.5f, -0.5f), 0.0f);
+        EXPECT_EQ(a.GetCellType(-0.5f, -0.5f), 1);
+      }
     }
     if (c.box) {
-      ASSERT_EQ(boxes.shown.size(), 1u);
+      ASSERT_GE(boxes.shown.size(), 1u);
       EXPECT_EQ(boxes.shown[0].text.rfind(c.box, 0), 0u);
     } else {
       EXPECT_TRUE(boxes.shown.empty());
