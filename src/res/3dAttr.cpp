@@ -39,8 +39,7 @@ bool C3dAttr::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   char magic[4] = {0, 0, 0, 0};
   in.Read(magic, 4);
   if (std::memcmp(magic, "QRAT", 4) != 0) {
-    ShowErrorBox(
-        "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 TERRAFORGE 에서 교정하세요");
+    ShowErrorBox("Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 TERRAFORGE 에서 교정하세요");
     return false;
   }
   const std::uint8_t major = in.U8();
@@ -75,7 +74,8 @@ void C3dAttr::SetSize(int w, int h) {
 
 const AttrCell* C3dAttr::GetCell(int column, int row) const {
   if (column < 0 || row < 0 || column >= width || row >= height) return nullptr;
-  return &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)];
+  return &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(column)];
 }
 
 AttrCell* C3dAttr::GetCell(int column, int row) {

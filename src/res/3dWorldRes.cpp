@@ -25,7 +25,9 @@ Vector3 ReadVector(SpanReader& in) {
   return v;
 }
 
-float Radians(std::int32_t degrees) { return static_cast<float>(degrees) / 180.0f * kTablePi; }
+float Radians(std::int32_t degrees) {
+  return static_cast<float>(degrees) / 180.0f * kTablePi;
+}
 
 // Reads a node and, below the deepest level, its four children, depth first.
 std::unique_ptr<WorldQuadNode> ReadQuadNode(SpanReader& in, int depth, WorldQuadNode* parent) {

@@ -81,7 +81,8 @@ bool CGndRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   if (nameLength == 0 && texCount > 0) return false;
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(texCount));
-  for (std::int32_t i = 0; i < texCount; ++i) names.push_back(in.FieldText(static_cast<std::size_t>(nameLength)));
+  for (std::int32_t i = 0; i < texCount; ++i)
+    names.push_back(in.FieldText(static_cast<std::size_t>(nameLength)));
 
   const std::int32_t lmCount = in.I32();
   in.Skip(12);
@@ -125,14 +126,16 @@ bool CGndRes::GetLightmap(int n, std::uint8_t* destination) const {
   std::memset(destination, 0, kLightmapBytes);
   if (n < 0 || n >= lightmapCount) return false;
   if (minor == 7) {
-    std::memcpy(destination, rawLightmaps.data() + static_cast<std::size_t>(n) * kLightmapBytes, kLightmapBytes);
+    std::memcpy(destination, rawLightmaps.data() + static_cast<std::size_t>(n) * kLightmapBytes,
+                kLightmapBytes);
     return true;
   }
   const std::size_t blockCount = packedBlocks.size() / kPackedBlockBytes;
   std::uint8_t unpacked[4][kBlockValues] = {};
   bool whole = true;
   for (int b = 0; b < 4; ++b) {
-    const std::uint32_t block = lightmapIndexes[static_cast<std::size_t>(n) * 4 + static_cast<std::size_t>(b)];
+    const std::uint32_t block =
+        lightmapIndexes[static_cast<std::size_t>(n) * 4 + static_cast<std::size_t>(b)];
     if (block >= blockCount) {
       whole = false;  // a missing block stays black
       continue;
@@ -161,5 +164,6 @@ const std::string* CGndRes::TextureOf(const GndSurface& s) const {
 
 const GndTile* CGndRes::Tile(int column, int row) const {
   if (column < 0 || row < 0 || column >= width || row >= height) return nullptr;
-  return &tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)];
+  return &tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(column)];
 }

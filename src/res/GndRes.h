@@ -63,9 +63,9 @@ class CGndRes : public CRes {
   float tileSize = 10.0f;
   std::int32_t textureCount = 0, surfaceCount = 0, lightmapCount = 0;
   std::vector<std::string> textureNames;
-  std::vector<std::uint8_t> rawLightmaps;          // version 1.7: lightmapCount * 256 bytes
-  std::vector<std::uint32_t> lightmapIndexes;      // 1.8 and later: four block numbers per lightmap
-  std::vector<std::uint8_t> packedBlocks;          // 1.8 and later: 40 bytes per block
+  std::vector<std::uint8_t> rawLightmaps;      // version 1.7: lightmapCount * 256 bytes
+  std::vector<std::uint32_t> lightmapIndexes;  // 1.8 and later: four block numbers per lightmap
+  std::vector<std::uint8_t> packedBlocks;      // 1.8 and later: 40 bytes per block
   std::vector<GndSurface> surfaces;
   std::vector<GndTile> tiles;
 };

@@ -46,12 +46,11 @@ TEST(C3dAttrTest, TwoByTwoGridPlacementAndInterpolation) {
     int type;
   };
   const Case cases[] = {
-      {0, 0, 3, 3},         // the shared corner lies in cell (1, 1), at its low corner
-      {-5, -5, 0, 0},       // low corner of cell (0, 0)
+      {0, 0, 3, 3},           // the shared corner lies in cell (1, 1), at its low corner
+      {-5, -5, 0, 0},         // low corner of cell (0, 0)
       {-2.5f, -2.5f, 15, 0},  // centre of cell (0, 0): heights 0, 10, 20, 30
-      {-5.5f, 0, 2, 5},     // half a cell before the grid still answers column 0 (truncation)
-      {2.5f, -2.5f, 1, 1},
-      {4.9f, 4.9f, 5.94f, 3},
+      {-5.5f, 0, 2, 5},       // half a cell before the grid still answers column 0 (truncation)
+      {2.5f, -2.5f, 1, 1},   {4.9f, 4.9f, 5.94f, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.z);

@@ -54,8 +54,8 @@ TEST(C3dModelResTest, VersionTable) {
     std::uint32_t colour;
   };
   const Case cases[] = {
-      {0, 255, 2, 0, 0, 0xFF808080u},   {1, 255, 2, 0, 0, 0xFFFFFFFFu},  {2, 255, 2, 1, 10, 0xFF808080u},
-      {3, 255, 2, 1, 13, 0xFF808080u},  {4, 200, 2, 1, 13, 0xFF808080u}, {5, 200, 0, 1, 13, 0xFF808080u},
+      {0, 255, 2, 0, 0, 0xFF808080u},  {1, 255, 2, 0, 0, 0xFFFFFFFFu},  {2, 255, 2, 1, 10, 0xFF808080u},
+      {3, 255, 2, 1, 13, 0xFF808080u}, {4, 200, 2, 1, 13, 0xFF808080u}, {5, 200, 0, 1, 13, 0xFF808080u},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.minor));
@@ -148,7 +148,8 @@ TEST(C3dModelResTest, RefusedFilesShowTheirBox) {
   const Case cases[] = {
       {"wrong magic", [](RsmFile& f) { f.magic[1] = 'X'; }, "잘못된 포맷의 모델파일임."},
       {"1.6", [](RsmFile& f) { f.minor = 6; }, "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"},
-      {"2.0", [](RsmFile& f) { f.major = 2, f.minor = 0; }, "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"},
+      {"2.0", [](RsmFile& f) { f.major = 2, f.minor = 0; },
+       "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -46,7 +46,8 @@ TEST(CGndResTest, VersionTable) {
     std::uint8_t major, minor;
     bool loads;
   };
-  const Case cases[] = {{1, 6, false}, {1, 7, true}, {1, 8, true}, {1, 9, true}, {2, 8, false}, {0, 9, false}};
+  const Case cases[] = {{1, 6, false}, {1, 7, true},  {1, 8, true},
+                        {1, 9, true},  {2, 8, false}, {0, 9, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.major) << "." << int(c.minor));
     GndFile f = Sample(c.minor == 7 ? 7 : 8);
@@ -137,7 +138,10 @@ TEST(CGndResTest, MalformedFiles) {
       {"one tile short", [](GndFile& f) { f.tiles.pop_back(); }},
       {"huge grid", [](GndFile& f) { f.width = f.height = 0x7FFFFFFF; }},
       {"negative width", [](GndFile& f) { f.width = -2; }},
-      {"lightmap records past the end", [](GndFile& f) { f.lightmapIndexes.resize(1000, {0, 0, 0, 0}); }},
+      {"lightmap records past the end",
+       [](GndFile& f) {
+         f.lightmapIndexes.resize(1000, {0, 0, 0, 0});
+       }},
       {"no tiles at all", [](GndFile& f) { f.tiles.clear(); }},
   };
   for (const Case& c : cases) {
