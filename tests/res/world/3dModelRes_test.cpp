@@ -84,6 +84,17 @@ TEST(C3dModelResTest, VersionTable) {
   }
 }
 
+TEST(C3dModelResTest, VolumeBoxFlagKeepsTheStoredSize) {
+  RsmFile f = Sample(3);
+  f.boxes[0].flag = 1;
+  auto l = Load(f);
+  ASSERT_TRUE(l->ok);
+  ASSERT_EQ(l->model.volumeBoxes.size(), 1u);
+  EXPECT_EQ(l->model.volumeBoxes[0].size.x, 10.0f);
+  EXPECT_EQ(l->model.volumeBoxes[0].size.z, 10.0f);
+  EXPECT_EQ(l->model.volumeBoxes[0].flag, 1);
+}
+
 TEST(C3dModelResTest, OneOneSmoothsAsOneGroup) {
   RsmFile f = Sample(1);
   RsmNode& n = f.nodes[0];
