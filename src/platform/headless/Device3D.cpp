@@ -115,8 +115,8 @@ DeviceResult RecordingDevice3D::SetCooperativeLevel(std::uint32_t level) {
 }
 DeviceResult RecordingDevice3D::SetDisplayMode(int width, int height, int bits, int refresh, std::uint32_t flags) {
   (void)refresh;
-  return Step("display-mode", static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-              static_cast<std::uint32_t>(bits) << 8 | flags);
+  return Step("display-mode", static_cast<std::uint32_t>(bits) << 8 | flags, static_cast<std::uint32_t>(width),
+              static_cast<std::uint32_t>(height));
 }
 DeviceResult RecordingDevice3D::CreateSurface(SurfaceKind kind, std::uint32_t surfaceCaps, int width, int height) {
   const DeviceResult r = Step(kSurfaceStep[static_cast<int>(kind)], surfaceCaps, static_cast<std::uint32_t>(width),
@@ -142,9 +142,8 @@ DeviceResult RecordingDevice3D::CreateDevice(const std::uint8_t guid[16]) {
   return r;
 }
 DeviceResult RecordingDevice3D::SetViewport(int x, int y, int width, int height, float, float) {
-  (void)x;
-  (void)y;
-  return Step("viewport", static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+  return Step("viewport", static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y),
+              static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
 }
 std::vector<ZBufferFormat> RecordingDevice3D::ZBufferFormats() { return zFormats; }
 bool RecordingDevice3D::GetCaps(DeviceCaps& out) {
