@@ -26,13 +26,14 @@ layout(location = 2) in vec4 aSpecular;
 layout(location = 3) in vec2 aUv0;
 layout(location = 4) in vec2 aUv1;
 uniform vec2 uScreen;
+uniform float uYSign;  // -1: y is flipped here; +1: the clip control puts the origin at the top
 out vec4 vDiffuse;
 out vec4 vSpecular;
 out vec2 vUv0;
 out vec2 vUv1;
 void main() {
   float w = (aPos.w > 0.0 && !isinf(aPos.w)) ? 1.0 / aPos.w : 1.0;
-  vec2 ndc = vec2((aPos.x + 0.5) / uScreen.x * 2.0 - 1.0, 1.0 - (aPos.y + 0.5) / uScreen.y * 2.0);
+  vec2 ndc = vec2((aPos.x + 0.5) / uScreen.x * 2.0 - 1.0, uYSign * ((aPos.y + 0.5) / uScreen.y * 2.0 - 1.0));
   gl_Position = vec4(ndc, aPos.z * 2.0 - 1.0, 1.0) * w;
   vDiffuse = aDiffuse;
   vSpecular = aSpecular;
@@ -257,6 +258,14 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   uFog_ = glGetUniformLocation(program_, "uFog");
   uFogColor_ = glGetUniformLocation(program_, "uFogColor");
   glUniform2f(uScreen_, static_cast<float>(mode.width), static_cast<float>(mode.height));
+  // With the window origin at the top (clip control), pixel centres that lie exactly on a top or left
+  // edge are drawn as the fixed-function convention wants; without it, y is flipped in the shader.
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  clipControl_ = major > 4 || (major == 4 && minor >= 5);
+  if (clipControl_) glClipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+  glUniform1f(glGetUniformLocation(program_, "uYSign"), clipControl_ ? 1.0f : -1.0f);
 
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -375,13 +384,17 @@ void GlDeviceCore::ApplyStates() {
   } else {
     glDisable(GL_BLEND);
   }
-  // y is flipped on the way to GL, which turns clockwise triangles into counter-clockwise ones.
+  // Windings are those seen on the screen with y down. GL decides the winding in its window space:
+  // with the origin at the top (clip control) that space is y-down too, so screen-clockwise triangles
+  // are GL's front faces; with y flipped in the shader they are its back faces.
+  const GLenum clockwiseFaces = clipControl_ ? GL_FRONT : GL_BACK;
+  const GLenum counterClockwiseFaces = clipControl_ ? GL_BACK : GL_FRONT;
   if (rs[kRsCullMode] == kCullCw) {
     glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
+    glCullFace(clockwiseFaces);
   } else if (rs[kRsCullMode] == kCullCcw) {
     glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    glCullFace(counterClockwiseFaces);
   } else {
     glDisable(GL_CULL_FACE);
   }

@@ -6,8 +6,8 @@
 // window when presenting.
 //
 // Pre-transformed vertices follow the fixed-function convention: pixel centres at whole coordinates
-// (a vertex at x lies at GL window x + 0.5), y growing downwards (flipped here, with the cull mode
-// inverted to match), z in 0..1, rhw for perspective-correct interpolation. One small shader evaluates
+// (a vertex at x lies at GL window x + 0.5), y growing downwards (the window origin is put at the top,
+// or y is flipped, with the cull faces chosen to match), z in 0..1, rhw for perspective-correct interpolation. One small shader evaluates
 // the two texture stages, the colour key, the alpha test and the vertex fog (the specular alpha).
 #include <cstdint>
 #include <memory>
@@ -87,6 +87,7 @@ class GlDeviceCore : public IDevice3DPort {
   std::vector<std::uint32_t> indices_;
   std::uint64_t glDraws_ = 0;
   int maxTextureSize_ = 2048;
+  bool clipControl_ = false;
 
   unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
   unsigned white_ = 0, noKey_ = 0, samplers_[2] = {};
