@@ -368,8 +368,26 @@ void GlDeviceCore::Dirty() {
 }
 
 void GlDeviceCore::ApplyStates() {
-  if (!statesDirty_ || !started_) return;
+  if (!started_) return;
+  if (!statesDirty_ && texturesDirty_) {
+    // Only the bindings changed (the common case between primitives): rebind, unless a texture's mip
+    // levels call for another minification filter.
+    texturesDirty_ = false;
+    for (int s = 0; s < 2; ++s) {
+      Texture* t = Find(bound_[s]);
+      if ((t && t->desc.mipLevels > 1) != samplerMips_[s]) {
+        statesDirty_ = true;
+        break;
+      }
+      glActiveTexture(GL_TEXTURE0 + s);
+      glBindTexture(GL_TEXTURE_2D, t ? t->colour : white_);
+      glActiveTexture(GL_TEXTURE2 + s);
+      glBindTexture(GL_TEXTURE_2D, t && t->key ? t->key : noKey_);
+    }
+  }
+  if (!statesDirty_) return;
   statesDirty_ = false;
+  texturesDirty_ = false;
   const std::uint32_t* rs = states_.render;
   if (rs[kRsZEnable]) {
     glEnable(GL_DEPTH_TEST);
@@ -422,6 +440,7 @@ void GlDeviceCore::ApplyStates() {
     glActiveTexture(GL_TEXTURE2 + s);
     glBindTexture(GL_TEXTURE_2D, t && t->key ? t->key : noKey_);
     const bool mips = t && t->desc.mipLevels > 1;
+    samplerMips_[s] = mips;
     const bool linear = st[kTssMinFilter] >= kTexfLinear;
     GLenum minFilter = linear ? GL_LINEAR : GL_NEAREST;
     if (mips && st[kTssMipFilter] == kMipPoint) minFilter = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
@@ -522,7 +541,8 @@ void GlDeviceCore::SetTextureStageState(int stage, std::uint32_t state, std::uin
 
 void GlDeviceCore::SetTexture(int stage, TextureHandle texture) {
   if (stage < 0 || stage >= 2 || bound_[stage] == texture) return;
-  Dirty();
+  FlushBatch();
+  texturesDirty_ = true;
   bound_[stage] = texture;
 }
 

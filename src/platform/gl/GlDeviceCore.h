@@ -80,6 +80,8 @@ class GlDeviceCore : public IDevice3DPort {
   bool started_ = false;
   bool inScene_ = false;
   bool statesDirty_ = true;
+  bool texturesDirty_ = false;
+  bool samplerMips_[2] = {};
   DeviceStates states_;
   TextureHandle bound_[2] = {};
   std::vector<std::unique_ptr<Texture>> textures_;  // handle - 1
