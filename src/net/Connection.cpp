@@ -1,0 +1,255 @@
+#include "net/Connection.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/ErrorBox.h"
+#include "net/PacketLengthMap.h"
+#include "net/ReassemblyPacketMgr.h"
+
+namespace {
+
+// A select that keeps failing in the send step is retried this many times; the bytes then wait for
+// the next step instead of the frame spinning.
+constexpr int kSelectRetries = 3;
+
+// The text of a fixed-size, possibly unterminated char field.
+std::string FieldText(const char* field, std::size_t size) {
+  return std::string(field, strnlen(field, size));
+}
+
+bool IsTransient(plat::SocketError e) {
+  return e == plat::SocketError::kWouldBlock || e == plat::SocketError::kNotConnected;
+}
+
+// The endpoint of an address record: a domain "host:port" overrides the record's ip text (when the host
+// resolves) and its port; a domain without a colon is ignored.
+bool ResolveEndpoint(const ServerAddress& address, plat::Ipv4Endpoint* endpoint) {
+  std::string ip = FieldText(address.ip, sizeof address.ip);
+  std::string domain = FieldText(address.domain, sizeof address.domain);
+  long port = address.port;
+  std::size_t colon = domain.empty() ? std::string::npos : domain.rfind(':');
+  if (colon != std::string::npos) {
+    std::string resolved;
+    if (plat::Sockets().LookUpHost(domain.substr(0, colon), &resolved)) ip = resolved;
+    port = std::atol(domain.c_str() + colon + 1);
+  }
+  // A port outside 1-65535 or an address text that is not one would connect somewhere else entirely.
+  if (port < 1 || port > 65535) return false;
+  if (!plat::ParseIpv4(ip.c_str(), &endpoint->address)) return false;
+  endpoint->port = plat::HostToNet16(static_cast<std::uint16_t>(port));
+  return true;
+}
+
+}  // namespace
+
+CConnection::CConnection() {
+  m_sendQueue.Reset(kQueueSize);
+  m_receiveQueue.Reset(kQueueSize);
+  m_holdQueue.Reset(kQueueSize);
+}
+
+CConnection::~CConnection() {
+  if (m_socket != plat::kNoSocket) plat::Sockets().Close(m_socket);
+}
+
+bool CConnection::Connect(const ServerAddress& address) {
+  SetHold(false);
+  m_receiveQueue.Reset(kQueueSize);
+  m_sendQueue.Reset(kQueueSize);
+  m_holdQueue.Reset(kQueueSize);
+  m_brokenUnreported = false;
+  // A socket left open by a caller that did not disconnect first would leak.
+  if (m_socket != plat::kNoSocket) {
+    plat::Sockets().Close(m_socket);
+    m_socket = plat::kNoSocket;
+  }
+
+  plat::ISockets& sockets = plat::Sockets();
+  m_socket = sockets.OpenTcp();
+  if (m_socket == plat::kNoSocket) return false;
+  if (!sockets.SetNonBlocking(m_socket)) {
+    // The socket stays open until the caller's failure path disconnects.
+    ShowErrorBox("Failed to setup select mode");
+    return false;
+  }
+  m_serverAddress = plat::Ipv4Endpoint{};
+  if (!ResolveEndpoint(address, &m_serverAddress)) {
+    Disconnect();
+    return false;
+  }
+  if (sockets.Connect(m_socket, m_serverAddress) == 0) return true;
+  if (sockets.LastError() == plat::SocketError::kWouldBlock) return true;
+  Disconnect();
+  return false;
+}
+
+void CConnection::Disconnect() {
+  m_brokenUnreported = false;
+  if (m_socket == plat::kNoSocket) return;
+  plat::Sockets().Close(m_socket);
+  m_socket = plat::kNoSocket;
+  m_sendQueue.Reset(kQueueSize);
+  m_holdQueue.Reset(kQueueSize);
+}
+
+void CConnection::Break() {
+  if (m_socket != plat::kNoSocket) plat::Sockets().Close(m_socket);
+  m_socket = plat::kNoSocket;
+  m_sendQueue.Reset(kQueueSize);
+  m_holdQueue.Reset(kQueueSize);
+  // Reported by the next poll when it was not found by a poll itself.
+  m_brokenUnreported = true;
+}
+
+bool CConnection::Poll() {
+  if (m_socket == plat::kNoSocket) {
+    bool broken = m_brokenUnreported;
+    m_brokenUnreported = false;
+    return !broken;
+  }
+  if (ReceiveStep() && SendStep()) return true;
+  m_brokenUnreported = false;
+  return false;
+}
+
+bool CConnection::ReceiveStep() {
+  plat::ISockets& sockets = plat::Sockets();
+  if (sockets.Select(m_socket, false, 0) <= 0) return true;
+  std::uint8_t chunk[kReceiveChunk];
+  int n = sockets.Recv(m_socket, chunk, kReceiveChunk);
+  if (n > 0) {
+    if (m_receiveQueue.Insert(n, chunk)) return true;
+  } else if (n < 0 && IsTransient(sockets.LastError())) {
+    return true;
+  }
+  Break();
+  return false;
+}
+
+bool CConnection::SendStep() {
+  plat::ISockets& sockets = plat::Sockets();
+  int selectFailures = 0;
+  while (m_sendQueue.GetSize() > 0 && m_socket != plat::kNoSocket) {
+    int ready = sockets.Select(m_socket, true, 0);
+    if (ready < 0) {
+      if (++selectFailures > kSelectRetries) return true;
+      continue;
+    }
+    if (ready == 0) return true;
+    int n = sockets.Send(m_socket, m_sendQueue.Head(), m_sendQueue.GetSize());
+    if (n > 0) {
+      m_sendQueue.Consume(std::min(n, m_sendQueue.GetSize()));
+      continue;
+    }
+    // Writable but nothing taken: the bytes wait for the next step rather than the loop spinning.
+    if (n == 0 || IsTransient(sockets.LastError())) return true;
+    Break();
+    return false;
+  }
+  return true;
+}
+
+bool CConnection::ReadPacket(void* destination, std::uint16_t* length) {
+  int queued = m_receiveQueue.GetSize();
+  if (queued < 2) return false;
+  const std::uint8_t* head = m_receiveQueue.Head();
+  int id = head[0] | (head[1] << 8);
+  auto [kind, size] = PacketLengthMap().GetInfo(id);
+  int total;
+  if (kind == CPacketLengthMap::kFixed) {
+    total = std::max(size, 2);
+  } else {
+    if (queued < 4) return false;
+    total = head[2] | (head[3] << 8);
+    // A length field below the header or the id's minimum can never be consumed: drop everything,
+    // as for an id nobody knows, so the loop neither stalls nor spins on it.
+    int minimum = kind == CPacketLengthMap::kVariable ? std::max(size, 4) : 4;
+    if (total < minimum) {
+      ResetQueues();
+      return false;
+    }
+  }
+  if (total > m_maxPacketLength) {
+    // It would wait for ever: the stream cannot be trusted any more.
+    Break();
+    m_receiveQueue.Reset(kQueueSize);
+    return false;
+  }
+  if (queued < total) return false;
+  std::memcpy(destination, head, static_cast<std::size_t>(total));
+  m_receiveQueue.Consume(total);
+  if (length) *length = static_cast<std::uint16_t>(total);
+  return true;
+}
+
+int CConnection::Receive(void* destination, int count, bool all) {
+  if (count <= 0) return 0;
+  if (all) return m_receiveQueue.Get(count, destination) ? count : 0;
+  int n = std::min(count, m_receiveQueue.GetSize());
+  m_receiveQueue.Get(n, destination);
+  return n;
+}
+
+void CConnection::ResetQueues() {
+  m_receiveQueue.Reset(kQueueSize);
+  m_sendQueue.Reset(kQueueSize);
+  m_holdQueue.Reset(kQueueSize);
+}
+
+int CConnection::GetPacketSize(int id) {
+  if (id == 0x02BF) return 12;
+  if (id == 0x02C0) return 4;
+  return std::max(PacketLengthMap().GetInfo(id).second, 2);
+}
+
+bool CConnection::Send(int length, void* packet) {
+  // Every packet starts with its 16-bit id; anything shorter is not a packet.
+  if (!packet || length < 2) return true;
+  auto* bytes = static_cast<std::uint8_t*>(packet);
+  std::uint16_t key = NextPacketIdKey();
+  bytes[0] ^= static_cast<std::uint8_t>(key & 0xFF);
+  bytes[1] ^= static_cast<std::uint8_t>(key >> 8);
+  if (m_socket == plat::kNoSocket) return true;
+  if (m_holding) {
+    if (!m_holdQueue.Insert(length, bytes)) Break();
+    return true;
+  }
+  if (!m_sendQueue.Insert(length, bytes)) {
+    Break();
+    return true;
+  }
+  SendStep();
+  return true;
+}
+
+void CConnection::SetHold(bool hold) {
+  m_holding = hold;
+  if (hold) return;
+  while (m_holdQueue.GetSize() > 0) {
+    int n = m_holdQueue.GetSize();
+    if (!m_sendQueue.Insert(n, m_holdQueue.Head())) {
+      Break();
+      return;
+    }
+    m_holdQueue.Consume(n);
+    if (!SendStep()) return;
+  }
+}
+
+void CConnection::SetMaxPacketLength(int length) {
+  m_maxPacketLength = std::clamp(length, 4, kPacketBufferSize);
+}
+
+bool StartWinsock() {
+  if (plat::Sockets().Start()) return true;
+  ShowErrorBox("Failed to load Winsock library!");
+  plat::Sockets().Stop();
+  return false;
+}
+
+void StopWinsock() {
+  plat::Sockets().Stop();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The client's one TCP link to a server (account, character or map server, one at a time). Non-blocking
+// and polled once a frame on the main thread: received bytes are framed into whole packets by the
+// packet-length table, outgoing packets are queued and sent as the socket accepts them, and while the
+// connection holds, outgoing packets wait in a hold queue until it is released.
+#include <cstdint>
+
+#include "net/PacketQueue.h"
+#include "net/ServerAddress.h"
+#include "platform/api/Sockets.h"
+
+class CConnection {
+ public:
+  static constexpr int kQueueSize = 40960;         // starting size of every queue
+  static constexpr int kReceiveChunk = 2048;       // at most one recv of this size per poll
+  static constexpr int kPacketBufferSize = 65536;  // what ReadPacket's destination holds
+
+  CConnection();
+  virtual ~CConnection();
+  CConnection(const CConnection&) = delete;
+  CConnection& operator=(const CConnection&) = delete;
+
+  // Starts a non-blocking connect: true when it is under way. Clears the hold and all three queues.
+  bool Connect(const ServerAddress& address);
+  // Closes the socket and empties the send and hold queues (the receive queue keeps its bytes).
+  void Disconnect();
+  // False only when the connection was found broken (by this poll, or since the last poll by a send
+  // or by an impossible packet length). Runs the receive step, then the send step.
+  bool Poll();
+  // Moves one whole packet into `destination` (kPacketBufferSize bytes); false when none is whole yet.
+  bool ReadPacket(void* destination, std::uint16_t* length = nullptr);
+  // Copies out of the receive queue: with `all`, exactly `count` bytes or none; else what there is.
+  int Receive(void* destination, int count, bool all);
+  // Empties the receive, send and hold queues (a packet loop met an id it does not know).
+  void ResetQueues();
+  // The length a sender gives for an outgoing packet id: fixed length, variable minimum, or 4.
+  static int GetPacketSize(int id);
+  // XORs the key stream into the packet's id (in the caller's buffer) and queues it; always true.
+  virtual bool Send(int length, void* packet);
+  // Holds later packets, or releases the held ones into the send queue in order.
+  void SetHold(bool hold);
+
+  bool IsOpen() const { return m_socket != plat::kNoSocket; }
+  bool IsHolding() const { return m_holding; }
+  plat::SocketHandle GetSocket() const { return m_socket; }
+  const plat::Ipv4Endpoint& GetServerEndpoint() const { return m_serverAddress; }
+  const CPacketQueue& GetSendQueue() const { return m_sendQueue; }
+  const CPacketQueue& GetReceiveQueue() const { return m_receiveQueue; }
+  const CPacketQueue& GetHoldQueue() const { return m_holdQueue; }
+
+  // The longest packet this connection accepts (at most kPacketBufferSize); a packet whose length
+  // field says more can never be read, so the connection is closed as broken instead.
+  void SetMaxPacketLength(int length);
+  // Appends bytes to the receive queue as if they had been received (framing benchmarks and fuzzing).
+  bool InjectReceived(const void* bytes, int count) { return m_receiveQueue.Insert(count, bytes); }
+
+ private:
+  bool ReceiveStep();
+  bool SendStep();
+  void Break();
+
+  plat::SocketHandle m_socket = plat::kNoSocket;
+  plat::Ipv4Endpoint m_serverAddress;
+  bool m_holding = false;
+  CPacketQueue m_sendQueue;
+  CPacketQueue m_receiveQueue;
+  CPacketQueue m_holdQueue;
+  bool m_brokenUnreported = false;
+  int m_maxPacketLength = kPacketBufferSize;
+};
+
+// Starts the socket library for the program's life; shows "Failed to load Winsock library!" and
+// answers false when it cannot.
+bool StartWinsock();
+// Releases it at shut-down, after the connection is closed.
+void StopWinsock();
+inline void ReleaseWinsock() {
+  StopWinsock();
+}

@@ -1,0 +1,55 @@
+#include "net/ReassemblyPacketMgr.h"
+
+#include <new>
+
+namespace {
+// The singleton and the marker that its creation succeeded.
+CReassemblyPacketMgr* g_instance = nullptr;
+bool* g_created = nullptr;
+}  // namespace
+
+bool CReassemblyPacketMgr::CreateInstance() {
+  if (g_created || g_instance) return false;
+  g_created = new (std::nothrow) bool(true);
+  if (!g_created) return false;
+  g_instance = new (std::nothrow) CReassemblyPacketMgr();
+  if (!g_instance) {
+    delete g_created;
+    g_created = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void CReassemblyPacketMgr::DestroyInstance() {
+  delete g_instance;
+  g_instance = nullptr;
+  delete g_created;
+  g_created = nullptr;
+}
+
+CReassemblyPacketMgr* CReassemblyPacketMgr::GetInstance() {
+  return g_instance;
+}
+
+std::uint16_t CReassemblyPacketMgr::Next(int reset) {
+  if (reset != 0) {
+    m_state = 0;
+    m_multiplier = 0;
+    m_addend = 0;
+    return 0;
+  }
+  m_state = m_state * m_multiplier + m_addend;
+  return static_cast<std::uint16_t>((m_state >> 16) & 0x7FFF);
+}
+
+void CReassemblyPacketMgr::SetGenerator(std::uint32_t state, std::uint32_t multiplier, std::uint32_t addend) {
+  m_state = state;
+  m_multiplier = multiplier;
+  m_addend = addend;
+}
+
+std::uint16_t NextPacketIdKey() {
+  CReassemblyPacketMgr* mgr = CReassemblyPacketMgr::GetInstance();
+  return mgr ? mgr->Next(0) : 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The connection singleton through which every request of the program is sent. Sending can be
+// switched off (replay playback): packets are then dropped and the caller's buffer stays untouched.
+#include "net/Connection.h"
+
+class CVelConnection : public CConnection {
+ public:
+  static CVelConnection* GetInstance();
+
+  CVelConnection() = default;
+  bool Send(int length, void* packet) override;
+
+  void SetSendDisabled(bool disabled) { m_sendDisabled = disabled; }
+  bool IsSendDisabled() const { return m_sendDisabled; }
+
+ private:
+  bool m_sendDisabled = false;
+};
