@@ -36,14 +36,14 @@ void FileFrame(CSceneRenderer& r, int count, std::vector<CTexture*>& textures, i
   }
 }
 
-void RunFrames(benchmark::State& state, plat::IDevice3DPort& device) {
+void RunFrames(benchmark::State& state, plat::IDevice3DPort& device, int textureCount = 16) {
   const int count = static_cast<int>(state.range(0));
   plat::SetDevice3DPort(&device);
   CSceneRenderer r;
   r.SetDevice(&device);
   r.SetScreenSize(device.Mode().width, device.Mode().height);
   std::vector<CTexture*> textures;
-  for (int i = 0; i < 16; ++i) textures.push_back(new CTexture(8, 8, plat::PixelFormat::kArgb4444));
+  for (int i = 0; i < textureCount; ++i) textures.push_back(new CTexture(8, 8, plat::PixelFormat::kArgb4444));
   for (auto _ : state) {
     FileFrame(r, count, textures, device.Mode().width, device.Mode().height);
     r.DrawScene();
@@ -69,7 +69,7 @@ void BM_RecordingDevice(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordingDevice)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
-void BM_GlSurfaceless(benchmark::State& state) {
+void GlFrames(benchmark::State& state, int textureCount) {
   std::string error;
   plat::IDevice3DPort* device = plat::CreateSurfacelessGlDevice(error);
   if (!device) {
@@ -82,9 +82,15 @@ void BM_GlSurfaceless(benchmark::State& state) {
   mode.bitsPerPixel = 32;
   device->Open(1, mode);
   device->SetRenderState(plat::kRsAlphaFunc, plat::kCmpGreaterEqual);
-  RunFrames(state, *device);
+  RunFrames(state, *device, textureCount);
   plat::DestroySurfacelessGlDevice(device);
 }
+
+// Sixteen textures: depth order interleaves them, so nearly every primitive changes the binding.
+void BM_GlSurfaceless(benchmark::State& state) { GlFrames(state, 16); }
+// One texture (an atlas): only the list changes break the batches.
+void BM_GlSurfacelessOneTexture(benchmark::State& state) { GlFrames(state, 1); }
+BENCHMARK(BM_GlSurfacelessOneTexture)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GlSurfaceless)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

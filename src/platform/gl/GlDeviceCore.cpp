@@ -10,6 +10,12 @@
 
 namespace plat {
 
+namespace {
+constexpr std::size_t kBatchVertices = 1u << 16;
+constexpr std::size_t kRingVertices = 1u << 18;
+constexpr std::size_t kRingIndices = 3u << 18;
+}  // namespace
+
 struct GlDeviceCore::Texture {
   TextureDesc desc;
   GLuint colour = 0;
@@ -273,6 +279,10 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   glGenBuffers(1, &ebo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingIndices * sizeof(std::uint32_t)), nullptr,
+               GL_STREAM_DRAW);
+  vboUsed_ = eboUsed_ = 0;
   const GLsizei stride = sizeof(Vertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
@@ -473,12 +483,36 @@ void GlDeviceCore::FlushBatch() {
     return;
   }
   ApplyStates();
+  // The buffers are rings written without synchronisation at ranges no earlier draw of this ring uses,
+  // so writing never waits for (or forces) the rasterisation of what is already queued.
+  const std::size_t nv = vertices_.size(), ni = indices_.size();
+  if (nv > kRingVertices || ni > kRingIndices) {  // one primitive larger than the rings: not drawn
+    vertices_.clear();
+    indices_.clear();
+    return;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-               indices_.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  if (vboUsed_ + nv > kRingVertices || eboUsed_ + ni > kRingIndices) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingIndices * sizeof(std::uint32_t)), nullptr,
+                 GL_STREAM_DRAW);
+    vboUsed_ = eboUsed_ = 0;
+  }
+  const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
+  if (void* p = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_ * sizeof(Vertex)),
+                                 static_cast<GLsizeiptr>(nv * sizeof(Vertex)), access)) {
+    std::memcpy(p, vertices_.data(), nv * sizeof(Vertex));
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  }
+  if (void* p = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
+                                 static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access)) {
+    std::memcpy(p, indices_.data(), ni * sizeof(std::uint32_t));
+    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+  }
+  glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(ni), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)), static_cast<GLint>(vboUsed_));
+  vboUsed_ += nv;
+  eboUsed_ += ni;
   ++glDraws_;
   vertices_.clear();
   indices_.clear();
@@ -552,7 +586,7 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
   if (fvf != kFvfTLVertex && fvf != kFvfTLVertex2) return;  // only pre-transformed vertices are drawn
   if (type != kPrimTriangleList && type != kPrimTriangleStrip && type != kPrimTriangleFan) return;
   ApplyStates();
-  if (vertices_.size() + static_cast<std::size_t>(vertexCount) > (1u << 20)) FlushBatch();
+  if (vertices_.size() + static_cast<std::size_t>(vertexCount) > kBatchVertices) FlushBatch();
   const std::uint32_t base = static_cast<std::uint32_t>(vertices_.size());
   const std::uint8_t* p = static_cast<const std::uint8_t*>(vertices);
   const int stride = VertexStride(fvf);

@@ -90,6 +90,7 @@ class GlDeviceCore : public IDevice3DPort {
   std::uint64_t glDraws_ = 0;
   int maxTextureSize_ = 2048;
   bool clipControl_ = false;
+  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // vertices and indices written into the rings
 
   unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
   unsigned white_ = 0, noKey_ = 0, samplers_[2] = {};
