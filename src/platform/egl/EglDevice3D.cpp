@@ -52,7 +52,8 @@ class EglDevice3D : public GlDeviceCore {
     if (display_ != EGL_NO_DISPLAY) {
       eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
       if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
-      eglTerminate(display_);
+      // The display is not terminated: its driver stays loaded until the process ends, so that the
+      // leak checker can still name the driver's own allocations.
     }
   }
 

@@ -4,6 +4,9 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -197,6 +200,22 @@ bool StateAffectsDrawing(std::uint32_t state) {
 
 }  // namespace
 
+void KeepGlDriversLoaded() {
+  // The drivers a GL context loads are never unloaded again: their memory is theirs until the process
+  // ends, and a leak checker can still name it (an unloaded driver's allocations show as anonymous).
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) -> int {
+        const char* name = info->dlpi_name;
+        if (name && *name &&
+            (std::strstr(name, "_dri.so") || std::strstr(name, "mesa") || std::strstr(name, "gallium") ||
+             std::strstr(name, "LLVM") || std::strstr(name, "glapi"))) {
+          if (void* handle = dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 GlDeviceCore::GlDeviceCore() {
   vertices_.reserve(1 << 16);
   indices_.reserve(1 << 17);
@@ -338,6 +357,7 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   started_ = true;
   statesDirty_ = true;
   ApplyStates();
+  KeepGlDriversLoaded();
   return true;
 }
 

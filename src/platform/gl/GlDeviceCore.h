@@ -18,6 +18,9 @@
 
 namespace plat {
 
+// Marks the GL drivers loaded so far as never to be unloaded.
+void KeepGlDriversLoaded();
+
 class GlDeviceCore : public IDevice3DPort {
  public:
   GlDeviceCore();

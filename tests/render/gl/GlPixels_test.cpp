@@ -379,3 +379,8 @@ TEST_F(GlPixels, DepthTestAndConsecutiveDrawsBatch) {
 }
 
 }  // namespace
+
+// The software GL driver keeps some allocations until the process ends; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libglapi.so\n";
+}
