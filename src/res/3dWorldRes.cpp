@@ -5,11 +5,11 @@
 #include "app/ErrorBox.h"
 #include "render/AngleTables.h"
 #include "render/Matrix3x4.h"
+#include "render/SceneRenderer.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
 #include "res/SpanReader.h"
 
-int LightmapSwitch = 1;
 float SceneAmbientColour[3] = {0, 0, 0};
 
 namespace {
@@ -190,7 +190,7 @@ bool C3dWorldRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
     quadTree = ReadQuadNode(in, 0, nullptr);
   }
 
-  if (LightmapSwitch == 0) {
+  if (!LightmapSwitch) {
     for (float& c : ambient) {
       c *= 1.5f;
       if (c > 1.0f) c = 1.0f;
