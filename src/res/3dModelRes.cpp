@@ -71,8 +71,18 @@ bool C3dModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, con
     Reset();
     return false;
   }
+  AcquireTextures();
   name = path.substr(0, 79);
   return true;
+}
+
+void C3dModelRes::AcquireTextures() {
+  TextureFactory& factory = GetTextureFactory();
+  for (const auto& n : nodes) {
+    n->textures.clear();
+    n->textures.reserve(n->textureNames.size());
+    for (const std::string& t : n->textureNames) n->textures.push_back(factory.AcquireNamed(t));
+  }
 }
 
 bool C3dModelRes::Parse(const std::uint8_t* data, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/api/MessageBox.h"
+#include "render/TextureFactory.h"
 #include "support/RsmWriter.h"
 
 namespace {
@@ -173,6 +174,45 @@ TEST(C3dModelResTest, RefusedFilesShowTheirBox) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, c.box);
   }
+}
+
+TEST(C3dModelResTest, TexturesAreAcquiredByNameAndReleasedWithTheModel) {
+  ScopedCpuTextureFactory factory;
+  std::vector<std::weak_ptr<TextureHandle>> held;
+  {
+    auto l = Load(Sample(5));
+    ASSERT_TRUE(l->ok);
+    // One acquisition per node texture index, in node order, a shared name asked for once per use.
+    EXPECT_EQ(factory.acquired, (std::vector<std::string>{"c.bmp", "a.bmp", "b.bmp", "b.bmp"}));
+    for (const auto& n : l->model.nodes) {
+      SCOPED_TRACE(n->name);
+      ASSERT_EQ(n->textures.size(), n->textureNames.size());
+      for (std::size_t i = 0; i < n->textures.size(); ++i) {
+        ASSERT_NE(n->textures[i], nullptr);
+        EXPECT_EQ(n->textures[i]->Name(), n->textureNames[i]);
+        held.push_back(n->textures[i]);
+      }
+    }
+    // Reset releases every texture; a reload acquires them afresh.
+    l->model.Reset();
+    for (const auto& w : held) EXPECT_TRUE(w.expired());
+    held.clear();
+    const auto bytes = WriteRsm(Sample(2));
+    ASSERT_TRUE(l->model.LoadFromMemory(bytes.data(), bytes.size()));
+    EXPECT_EQ(factory.acquired.size(), 8u);
+    for (const auto& n : l->model.nodes) held.insert(held.end(), n->textures.begin(), n->textures.end());
+    ASSERT_EQ(held.size(), 4u);
+    for (const auto& w : held) EXPECT_FALSE(w.expired());
+  }
+  // Destroying the model releases them too.
+  for (const auto& w : held) EXPECT_TRUE(w.expired());
+
+  // A refused file asks for no texture.
+  factory.acquired.clear();
+  RsmFile bad = Sample(5);
+  bad.nodes[1].faces[0].texture = 1;
+  EXPECT_FALSE(Load(bad)->ok);
+  EXPECT_TRUE(factory.acquired.empty());
 }
 
 TEST(C3dModelResTest, MalformedContentIsRefused) {
