@@ -1,7 +1,5 @@
 #include "res/3dWorldRes.h"
 
-#include <cstring>
-
 #include "app/ErrorBox.h"
 #include "render/AngleTables.h"
 #include "render/Matrix3x4.h"
@@ -66,9 +64,7 @@ void C3dWorldRes::Reset() {
 bool C3dWorldRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   Reset();
   SpanReader in(data, size);
-  char magic[4] = {0, 0, 0, 0};
-  in.Read(magic, 4);
-  if (std::memcmp(magic, "QRSW", 4) != 0) {
+  if (!in.ReadMagic("QRSW")) {
     ShowErrorBox("Invalid Format");
     return false;
   }
