@@ -18,7 +18,8 @@ namespace {
 class ToolResWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    tool_ = std::string(VELMORIA_BINARY_DIR) + "/tools/velmoria-tool";
+    tool_ = VELMORIA_BINARY_DIR;  // appended in steps: GCC 12 warns falsely on a + chain here
+    tool_ += "/tools/velmoria-tool";
     if (!std::filesystem::exists(tool_)) GTEST_SKIP() << "velmoria-tool is not built";
   }
   ProcessRun Info(const std::string& name) { return RunInFolder(dir.Path(), tool_, "res info " + name); }
