@@ -85,7 +85,9 @@ void PauseIntroMovie(int pause) {
   if (g_introMovie.movie) plat::MoviePort().Pause(g_introMovie.movie, pause);
 }
 
-bool IsIntroMoviePlaying() { return g_introMovie.playing != 0; }
+bool IsIntroMoviePlaying() {
+  return g_introMovie.playing != 0;
+}
 
 void PaceIntroMovie(int microseconds) {
   using Clock = std::chrono::steady_clock;

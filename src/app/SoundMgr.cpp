@@ -19,14 +19,26 @@ namespace {
 CSoundMgr* g_soundMgr = nullptr;
 SoundRegistryValues g_soundValues;
 
-int Clamp127(int value) { return std::clamp(value, 0, 127); }
+int Clamp127(int value) {
+  return std::clamp(value, 0, 127);
+}
+
+// Truncation toward zero of a float that may be out of int range or not a number (0).
+int Truncate(float value) {
+  if (!(value == value)) return 0;
+  return static_cast<int>(std::clamp(value, -1.0e9f, 1.0e9f));
+}
 
 // Time comparison that survives the clock's wrap at 2^32.
-bool Due(std::uint32_t now, std::uint32_t at) { return static_cast<std::int32_t>(now - at) >= 0; }
+bool Due(std::uint32_t now, std::uint32_t at) {
+  return static_cast<std::int32_t>(now - at) >= 0;
+}
 
 }  // namespace
 
-SoundRegistryValues& SoundValues() { return g_soundValues; }
+SoundRegistryValues& SoundValues() {
+  return g_soundValues;
+}
 
 bool ReadSoundRegistryValues() {
   using plat::RegRoot;
@@ -43,7 +55,9 @@ bool ReadSoundRegistryValues() {
 
 CSoundMgr::CSoundMgr() = default;
 
-CSoundMgr::~CSoundMgr() { Shutdown(); }
+CSoundMgr::~CSoundMgr() {
+  Shutdown();
+}
 
 bool CSoundMgr::Startup() {
   std::fill(std::begin(samples2d_), std::end(samples2d_), 0);
@@ -149,10 +163,10 @@ bool CSoundMgr::Play2dSample(const CWave* wave, float x, float y, float z, int f
                              float factor) {
   const float flat = std::sqrt(x * x + z * z);
   const float d = std::sqrt(y * y + flat * flat);
-  if (d >= static_cast<float>(farDistance)) return false;
+  if (!(d < static_cast<float>(farDistance))) return false;  // a position that is not a number too
   int v = effectVolume_;
-  if (static_cast<float>(nearDistance) < d) v = static_cast<int>(static_cast<float>(v) * nearDistance / d);
-  v = static_cast<int>(static_cast<float>(v) * factor);
+  if (static_cast<float>(nearDistance) < d) v = Truncate(static_cast<float>(v) * nearDistance / d);
+  v = Truncate(static_cast<float>(v) * factor);
   // A wave that holds nothing is not handed to a handle.
   if (!wave || !wave->GetData()) return false;
   plat::ISoundPort& port = plat::SoundPort();
@@ -169,7 +183,7 @@ bool CSoundMgr::Play2dSample(const CWave* wave, float x, float y, float z, int f
 
 bool CSoundMgr::Play3dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
                              float factor) {
-  const int v = static_cast<int>(static_cast<float>(effect3dVolume_) * factor);
+  const int v = Truncate(static_cast<float>(effect3dVolume_) * factor);
   if (!provider_) return Play2dSample(wave, x, y, z, 250, 40, 1.0f);
   if (!wave || !wave->GetData()) return false;
   plat::ISoundPort& port = plat::SoundPort();
@@ -198,8 +212,8 @@ void CSoundMgr::PlayBgm(const char* name, int loops) {
   if (!stream_) {
     if (AppServices().IsAdminAccount()) {
       char text[512];
-      std::snprintf(text, sizeof text, "can't find %s file(this meessage showed only if you are gm character)",
-                    wanted.c_str());
+      std::snprintf(text, sizeof text,
+                    "can't find %s file(this meessage showed only if you are gm character)", wanted.c_str());
       plat::MessageBoxPort().Show("Error Message", text, plat::kMbOk, g_mainWindow.window != 0);
     }
     return;
@@ -230,7 +244,8 @@ void CSoundMgr::PauseBgm(int pause) {
 }
 
 bool CSoundMgr::IsBgmFinished() {
-  return g_soundValues.soundMode != 0 && stream_ && plat::SoundPort().StreamStatus(stream_) == plat::kSoundDone;
+  return g_soundValues.soundMode != 0 && stream_ &&
+         plat::SoundPort().StreamStatus(stream_) == plat::kSoundDone;
 }
 
 void CSoundMgr::StopAllSamples() {
@@ -242,9 +257,15 @@ void CSoundMgr::StopAllSamples() {
       if (s) port.End3dSample(s);
 }
 
-void CSoundMgr::SetEffectVolume(int value) { effectVolume_ = Clamp127(value); }
-void CSoundMgr::Set3dEffectVolume(int value) { effect3dVolume_ = Clamp127(value); }
-void CSoundMgr::SetBgmVolume(int value) { bgmVolume_ = Clamp127(value); }
+void CSoundMgr::SetEffectVolume(int value) {
+  effectVolume_ = Clamp127(value);
+}
+void CSoundMgr::Set3dEffectVolume(int value) {
+  effect3dVolume_ = Clamp127(value);
+}
+void CSoundMgr::SetBgmVolume(int value) {
+  bgmVolume_ = Clamp127(value);
+}
 
 void CSoundMgr::SetStreamVolume(int value) {
   streamVolume_ = Clamp127(value);
@@ -253,7 +274,7 @@ void CSoundMgr::SetStreamVolume(int value) {
 
 void CSoundMgr::SetListenerDirection(float angleDegrees) {
   if (!listener_) return;
-  const int a = static_cast<int>(180.0f - angleDegrees);
+  const int a = Truncate(180.0f - angleDegrees);
   plat::SoundPort().SetListenerOrientation(listener_, {SinDeg(a), 0.0f, -CosDeg(a)}, {0.0f, 1.0f, 0.0f});
 }
 
@@ -267,11 +288,13 @@ void CSoundMgr::SetEffectsOn(int on) {
 }
 
 int CSoundMgr::GetAllocated2d() const {
-  return static_cast<int>(std::count_if(std::begin(samples2d_), std::end(samples2d_), [](auto s) { return s != 0; }));
+  return static_cast<int>(
+      std::count_if(std::begin(samples2d_), std::end(samples2d_), [](auto s) { return s != 0; }));
 }
 
 int CSoundMgr::GetAllocated3d() const {
-  return static_cast<int>(std::count_if(std::begin(samples3d_), std::end(samples3d_), [](auto s) { return s != 0; }));
+  return static_cast<int>(
+      std::count_if(std::begin(samples3d_), std::end(samples3d_), [](auto s) { return s != 0; }));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -286,8 +309,10 @@ void CSoundMgr::StartBgmFade(int target) {
   fade.target = target;
   fade.dueMs = now;
   fades_.push_back(fade);
-  if (fades_.size() == 1) StepFade(0, now);
-  else fades_.back().dueMs = now + 5;
+  if (fades_.size() == 1)
+    StepFade(0, now);
+  else
+    fades_.back().dueMs = now + 5;
 }
 
 void CSoundMgr::StepFade(std::size_t index, std::uint32_t at) {
@@ -345,7 +370,9 @@ void CSoundMgr::ProcessBgmFades() {
 
 // ---------------------------------------------------------------------------------------------------
 
-CSoundMgr* GetSoundMgr() { return g_soundMgr; }
+CSoundMgr* GetSoundMgr() {
+  return g_soundMgr;
+}
 
 bool CreateSoundMgr() {
   if (g_soundMgr) return false;

@@ -46,8 +46,10 @@ class CSoundMgr {
   void Shutdown();
 
   bool PlayWave(const char* name, float x, float y, float z, int farDistance, int nearDistance, float factor);
-  bool Play2dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance, float factor);
-  bool Play3dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance, float factor);
+  bool Play2dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
+                    float factor);
+  bool Play3dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
+                    float factor);
 
   // Null plays the map music. Loop count 0 loops for ever.
   void PlayBgm(const char* name, int loops);
@@ -99,8 +101,8 @@ class CSoundMgr {
   struct Fade {
     int target = 0;
     bool running = false;
-    int volume = 0;          // the next volume to set while running
-    std::uint32_t dueMs = 0; // the next step (running) or the next check (waiting)
+    int volume = 0;           // the next volume to set while running
+    std::uint32_t dueMs = 0;  // the next step (running) or the next check (waiting)
   };
   void StepFade(std::size_t index, std::uint32_t at);
 

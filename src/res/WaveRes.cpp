@@ -19,17 +19,21 @@ enum : std::uint16_t { kFormatPcm = 1, kFormatMsAdpcm = 2, kFormatImaAdpcm = 0x1
 // for an absurd allocation.
 constexpr std::size_t kMaxDecodedFrames = 48000u * 600u;
 
-std::int16_t Read16(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
-std::int16_t Clamp16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+std::int16_t Read16(const std::uint8_t* p) {
+  return static_cast<std::int16_t>(p[0] | (p[1] << 8));
+}
+std::int16_t Clamp16(int v) {
+  return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
 
 constexpr int kImaIndex[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
 constexpr int kImaStep[89] = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 
 struct ImaChannel {
   int predictor = 0;
@@ -50,7 +54,8 @@ struct ImaChannel {
 // per channel in turn, each holding 8 samples, low nibble first.
 bool DecodeIma(const plat::WaveImageInfo& w, std::vector<std::int16_t>& out) {
   const std::size_t ch = w.channels;
-  if ((ch != 1 && ch != 2) || w.bitsPerSample != 4 || w.blockAlign <= 4 * ch || (w.blockAlign % (4 * ch)) != 0)
+  if ((ch != 1 && ch != 2) || w.bitsPerSample != 4 || w.blockAlign <= 4 * ch ||
+      (w.blockAlign % (4 * ch)) != 0)
     return false;
   const std::size_t maxPerBlock = 1 + (w.blockAlign - 4 * ch) / (4 * ch) * 8;
   std::size_t perBlock = maxPerBlock;
@@ -91,6 +96,7 @@ bool DecodeIma(const plat::WaveImageInfo& w, std::vector<std::int16_t>& out) {
   return true;
 }
 
+constexpr int kMaxMsDelta = 0x7FFFFFFF / 768;
 constexpr int kMsAdapt[16] = {230, 230, 230, 230, 307, 409, 512, 614, 768, 614, 512, 409, 307, 230, 230, 230};
 
 // The format's extra bytes: samples per block, the coefficient count and the coefficient pairs.
@@ -98,7 +104,8 @@ constexpr int kMsAdapt[16] = {230, 230, 230, 230, 307, 409, 512, 614, 768, 614, 
 // sample; the two header samples come out oldest first; then nibbles, high first, channels in turn.
 bool DecodeMs(const plat::WaveImageInfo& w, std::vector<std::int16_t>& out) {
   const std::size_t ch = w.channels;
-  if ((ch != 1 && ch != 2) || w.bitsPerSample != 4 || w.blockAlign < 7 * ch || w.formatExtraSize < 4) return false;
+  if ((ch != 1 && ch != 2) || w.bitsPerSample != 4 || w.blockAlign < 7 * ch || w.formatExtraSize < 4)
+    return false;
   const std::size_t maxPerBlock = 2 + (w.blockAlign - 7 * ch) * 2 / ch;
   std::size_t perBlock = static_cast<std::uint16_t>(Read16(w.formatExtra));
   std::size_t coefCount = static_cast<std::uint16_t>(Read16(w.formatExtra + 2));
@@ -138,11 +145,14 @@ bool DecodeMs(const plat::WaveImageInfo& w, std::vector<std::int16_t>& out) {
       int nibble = (i & 1) ? byte & 0x0F : byte >> 4;
       int signedNibble = nibble >= 8 ? nibble - 16 : nibble;
       std::size_t c = i % ch;
-      int predicted = (s1[c] * c1[c] + s2[c] * c2[c]) / 256 + signedNibble * delta[c];
-      std::int16_t sample = Clamp16(predicted);
+      const std::int64_t predicted =
+          (static_cast<std::int64_t>(s1[c]) * c1[c] + static_cast<std::int64_t>(s2[c]) * c2[c]) / 256 +
+          static_cast<std::int64_t>(signedNibble) * delta[c];
+      std::int16_t sample = Clamp16(static_cast<int>(std::clamp<std::int64_t>(predicted, -32768, 32767)));
       s2[c] = s1[c];
       s1[c] = sample;
-      delta[c] = std::max(16, kMsAdapt[nibble] * delta[c] / 256);
+      // A forged stream could grow the step without bound: hold it where the product still fits.
+      delta[c] = std::clamp(kMsAdapt[nibble] * std::min(delta[c], kMaxMsDelta) / 256, 16, kMaxMsDelta);
       out[base + 2 * ch + i] = sample;
     }
     p += blockBytes;
@@ -153,7 +163,9 @@ bool DecodeMs(const plat::WaveImageInfo& w, std::vector<std::int16_t>& out) {
 
 }  // namespace
 
-CWave::~CWave() { Reset(); }
+CWave::~CWave() {
+  Reset();
+}
 
 void CWave::Reset() {
   std::vector<std::uint8_t>().swap(data_);
@@ -170,8 +182,7 @@ bool CWave::DecodeAdpcm(const void* image, std::size_t size, std::vector<std::ui
   else if (w.formatTag == kFormatMsAdpcm)
     ok = DecodeMs(w, samples);
   if (!ok) return false;
-  pcmImage = plat::MakePcm16WaveImage(w.channels, static_cast<int>(w.sampleRate), samples.data(),
-                                      samples.size() / w.channels);
+  pcmImage = plat::MakePcm16WaveImage(w.channels, w.sampleRate, samples.data(), samples.size() / w.channels);
   return true;
 }
 

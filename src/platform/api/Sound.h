@@ -119,8 +119,8 @@ bool IsPlayablePcm(const WaveImageInfo& info);
 // Milliseconds of a playable PCM image (0 otherwise).
 std::uint32_t PcmDurationMs(const WaveImageInfo& info);
 // Builds a 16-bit PCM wave file image.
-std::vector<std::uint8_t> MakePcm16WaveImage(int channels, int sampleRate, const std::int16_t* samples,
-                                             std::size_t frames);
+std::vector<std::uint8_t> MakePcm16WaveImage(int channels, std::uint32_t sampleRate,
+                                             const std::int16_t* samples, std::size_t frames);
 
 // ---------------------------------------------------------------------------------------------------
 // The headless recorder.
@@ -194,9 +194,9 @@ class HeadlessSoundPort : public ISoundPort {
   std::vector<std::string> providers{kPositionalProviderName};
   bool failProviderOpen = false;
   bool failListener = false;
-  int speakerType = 0;         // what providers report (-1: none)
+  int speakerType = 0;  // what providers report (-1: none)
   bool roomTypes = false;
-  int sampleLimit = 1000;      // allocations beyond it fail (2D and 3D each)
+  int sampleLimit = 1000;  // allocations beyond it fail (2D and 3D each)
   // Length of a stream file that is not a PCM wave (MP3 is not decoded here).
   std::uint32_t defaultStreamMs = 60000;
   std::map<std::string, std::uint32_t> streamLengthMs;  // by game path as opened
@@ -214,7 +214,12 @@ class HeadlessSoundPort : public ISoundPort {
   Stream* FindStream(SoundHandle h);
 
  private:
-  void Log(const std::string& line) { calls.push_back(line); }
+  // A long headless run keeps only the newest calls.
+  void Log(const std::string& line) {
+    if (calls.size() >= kMaxRecordedCalls) calls.erase(calls.begin(), calls.begin() + kMaxRecordedCalls / 2);
+    calls.push_back(line);
+  }
+  static constexpr std::size_t kMaxRecordedCalls = 100000;
   SoundHandle NewHandle() { return next_++; }
   int VoiceStatus(SoundHandle h);
   bool SetVoiceFile(SoundHandle h, const void* image, std::size_t size, const char* what);

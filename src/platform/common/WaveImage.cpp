@@ -6,7 +6,9 @@
 namespace plat {
 namespace {
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t U32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -73,8 +75,8 @@ std::uint32_t PcmDurationMs(const WaveImageInfo& info) {
   return static_cast<std::uint32_t>(frames * 1000 / info.sampleRate);
 }
 
-std::vector<std::uint8_t> MakePcm16WaveImage(int channels, int sampleRate, const std::int16_t* samples,
-                                             std::size_t frames) {
+std::vector<std::uint8_t> MakePcm16WaveImage(int channels, std::uint32_t sampleRate,
+                                             const std::int16_t* samples, std::size_t frames) {
   std::vector<std::uint8_t> v;
   std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
   v.reserve(44 + dataBytes);
@@ -84,8 +86,8 @@ std::vector<std::uint8_t> MakePcm16WaveImage(int channels, int sampleRate, const
   Put32(v, 16);
   Put16(v, 1);
   Put16(v, static_cast<std::uint32_t>(channels));
-  Put32(v, static_cast<std::uint32_t>(sampleRate));
-  Put32(v, static_cast<std::uint32_t>(sampleRate * channels * 2));
+  Put32(v, sampleRate);
+  Put32(v, sampleRate * static_cast<std::uint32_t>(channels) * 2u);  // wraps like the field
   Put16(v, static_cast<std::uint32_t>(channels * 2));
   Put16(v, 16);
   v.insert(v.end(), {'d', 'a', 't', 'a'});

@@ -19,7 +19,11 @@ IMoviePort* g_port = nullptr;
 
 }  // namespace
 
-IMoviePort& MoviePort() { return g_port ? *g_port : g_noDecoder; }
-void SetMoviePort(IMoviePort* port) { g_port = port; }
+IMoviePort& MoviePort() {
+  return g_port ? *g_port : g_noDecoder;
+}
+void SetMoviePort(IMoviePort* port) {
+  g_port = port;
+}
 
 }  // namespace plat

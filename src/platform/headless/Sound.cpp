@@ -1,10 +1,11 @@
 // The headless sound recorder and the null sound port.
+#include "platform/api/Sound.h"
+
 #include <cstdio>
 #include <sstream>
 
 #include "platform/api/Clock.h"
 #include "platform/api/FileSystem.h"
-#include "platform/api/Sound.h"
 
 namespace plat {
 namespace {
@@ -16,8 +17,12 @@ std::string Fmt(float v) {
   std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
   return text;
 }
-std::string Fmt(SoundVec3 v) { return "(" + Fmt(v.x) + "," + Fmt(v.y) + "," + Fmt(v.z) + ")"; }
-std::string Num(long long v) { return std::to_string(v); }
+std::string Fmt(SoundVec3 v) {
+  return "(" + Fmt(v.x) + "," + Fmt(v.y) + "," + Fmt(v.z) + ")";
+}
+std::string Num(long long v) {
+  return std::to_string(v);
+}
 
 // Length of a stream file that is a PCM wave, else 0.
 std::uint32_t WaveFileMs(const std::string& gamePath) {
@@ -30,8 +35,12 @@ std::uint32_t WaveFileMs(const std::string& gamePath) {
 
 }  // namespace
 
-ISoundPort& SoundPort() { return g_port ? *g_port : DefaultSoundRecorder(); }
-void SetSoundPort(ISoundPort* port) { g_port = port; }
+ISoundPort& SoundPort() {
+  return g_port ? *g_port : DefaultSoundRecorder();
+}
+void SetSoundPort(ISoundPort* port) {
+  g_port = port;
+}
 
 HeadlessSoundPort& DefaultSoundRecorder() {
   static HeadlessSoundPort recorder;
@@ -59,7 +68,9 @@ bool HeadlessSoundPort::Startup() {
   Log("Startup");
   return true;
 }
-void HeadlessSoundPort::Shutdown() { Log("Shutdown"); }
+void HeadlessSoundPort::Shutdown() {
+  Log("Shutdown");
+}
 void HeadlessSoundPort::SetPreference(int number, int value) {
   Log("SetPreference " + Num(number) + " " + Num(value));
 }
@@ -144,7 +155,9 @@ int HeadlessSoundPort::VoiceStatus(SoundHandle h) {
   return v->playing ? kSoundPlaying : kSoundDone;
 }
 
-int HeadlessSoundPort::SampleStatus(SoundHandle h) { return VoiceStatus(h); }
+int HeadlessSoundPort::SampleStatus(SoundHandle h) {
+  return VoiceStatus(h);
+}
 
 bool HeadlessSoundPort::EnumerateProvider(int& cursor, std::string& name, SoundHandle& prov) {
   if (cursor < 0 || cursor >= static_cast<int>(providers.size())) return false;
@@ -167,12 +180,16 @@ void HeadlessSoundPort::CloseProvider(SoundHandle prov) {
   if (prov == provider) provider = 0;
 }
 
-int HeadlessSoundPort::ProviderSpeakerType(SoundHandle) { return speakerType; }
+int HeadlessSoundPort::ProviderSpeakerType(SoundHandle) {
+  return speakerType;
+}
 void HeadlessSoundPort::SetSpeakerType(SoundHandle prov, int type) {
   Log("SetSpeakerType " + Num(prov) + " " + Num(type));
   providerSpeakerTypeSet = type;
 }
-bool HeadlessSoundPort::ProviderHasRoomTypes(SoundHandle) { return roomTypes; }
+bool HeadlessSoundPort::ProviderHasRoomTypes(SoundHandle) {
+  return roomTypes;
+}
 void HeadlessSoundPort::SetRoomType(SoundHandle prov, int type) {
   Log("SetRoomType " + Num(prov) + " " + Num(type));
   roomTypeSet = type;
@@ -261,7 +278,9 @@ void HeadlessSoundPort::End3dSample(SoundHandle h) {
   if (Voice* v = FindVoice(h)) v->playing = false;
 }
 
-int HeadlessSoundPort::Sample3dStatus(SoundHandle h) { return VoiceStatus(h); }
+int HeadlessSoundPort::Sample3dStatus(SoundHandle h) {
+  return VoiceStatus(h);
+}
 
 SoundHandle HeadlessSoundPort::OpenStream(SoundHandle drv, const std::string& gamePath) {
   SoundHandle h = 0;
@@ -393,6 +412,8 @@ class NullSoundPort : public ISoundPort {
 
 }  // namespace
 
-std::unique_ptr<ISoundPort> MakeNullSoundPort() { return std::make_unique<NullSoundPort>(); }
+std::unique_ptr<ISoundPort> MakeNullSoundPort() {
+  return std::make_unique<NullSoundPort>();
+}
 
 }  // namespace plat

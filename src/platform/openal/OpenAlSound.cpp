@@ -103,8 +103,7 @@ class StreamDecoder {
       mpg123_format(mh_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
     int encoding = 0, channels = 0;
     long rate = 0;
-    if (mpg123_open_feed(mh_) != MPG123_OK ||
-        mpg123_feed(mh_, file_.data(), file_.size()) != MPG123_OK ||
+    if (mpg123_open_feed(mh_) != MPG123_OK || mpg123_feed(mh_, file_.data(), file_.size()) != MPG123_OK ||
         mpg123_getformat(mh_, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 ||
         (channels != 1 && channels != 2) || encoding != MPG123_ENC_SIGNED_16) {
       CloseMp3();
@@ -145,8 +144,8 @@ struct Stream {
   ALuint source = 0;
   ALuint buffers[kStreamBuffers] = {};
   std::unique_ptr<StreamDecoder> decoder;
-  int loops = 1;       // 0: for ever
-  int played = 0;      // whole passes decoded so far
+  int loops = 1;   // 0: for ever
+  int played = 0;  // whole passes decoded so far
   bool started = false, paused = false, ended = false;
   std::vector<std::int16_t> scratch;
 };
@@ -164,7 +163,8 @@ class OpenAlPort : public ILoopbackSoundPort {
       error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
       return false;
     }
-    openLoopback_ = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    openLoopback_ = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!openLoopback_ || !render_) {
       error = "OpenAL loopback entry points are missing";
@@ -183,8 +183,15 @@ class OpenAlPort : public ILoopbackSoundPort {
     if (loopback_) {
       device_ = openLoopback_(nullptr);
       if (!device_) return 0;
-      const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+      const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                              ALC_STEREO_SOFT,
+                              ALC_FORMAT_TYPE_SOFT,
+                              ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY,
+                              rate,
+                              ALC_HRTF_SOFT,
+                              ALC_FALSE,
+                              0};
       context_ = alcCreateContext(device_, attrs);
     } else {
       device_ = alcOpenDevice(nullptr);
@@ -232,7 +239,9 @@ class OpenAlPort : public ILoopbackSoundPort {
     provider_ = listener_ = 0;
   }
 
-  SoundHandle AllocateSample(SoundHandle driver) override { return NewVoice(driver == driver_ && driver, false); }
+  SoundHandle AllocateSample(SoundHandle driver) override {
+    return NewVoice(driver == driver_ && driver, false);
+  }
   void ReleaseSample(SoundHandle h) override { DropVoice(h); }
   void InitSample(SoundHandle h) override {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -243,7 +252,9 @@ class OpenAlPort : public ILoopbackSoundPort {
       alSourcef(v->source, AL_GAIN, 1.0f);
     }
   }
-  bool SetSampleFile(SoundHandle h, const void* image, std::size_t size) override { return SetFile(h, image, size); }
+  bool SetSampleFile(SoundHandle h, const void* image, std::size_t size) override {
+    return SetFile(h, image, size);
+  }
   void SetSampleVolume(SoundHandle h, int volume) override { SetVolume(h, volume); }
   void StartSample(SoundHandle h) override { Start(h); }
   void EndSample(SoundHandle h) override { End(h); }
@@ -285,7 +296,9 @@ class OpenAlPort : public ILoopbackSoundPort {
     SetListenerOrientationLocked(face, up);
   }
 
-  SoundHandle Allocate3dSample(SoundHandle prov) override { return NewVoice(prov && prov == provider_, true); }
+  SoundHandle Allocate3dSample(SoundHandle prov) override {
+    return NewVoice(prov && prov == provider_, true);
+  }
   void Release3dSample(SoundHandle h) override { DropVoice(h); }
   bool Set3dSampleFile(SoundHandle h, const void* image, std::size_t size) override {
     return SetFile(h, image, size);

@@ -1,11 +1,12 @@
 // The intro movie over a scripted movie port, with keys going through the main window procedure.
+#include "app/IntroMovie.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/AppServices.h"
-#include "app/IntroMovie.h"
 #include "app/MainWindow.h"
 #include "app/SoundMgr.h"
 #include "platform/api/Movie.h"
@@ -62,7 +63,9 @@ class IntroMovieTest : public ::testing::Test {
   bool ReadBinkMode(std::uint32_t& v) {
     return plat::RegGetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "BINKMODE", v);
   }
-  void Key(unsigned vk) { window.Push(plat::kWmKeyDown, vk, plat::MakeKeyLparam(0, false, false, false, false)); }
+  void Key(unsigned vk) {
+    window.Push(plat::kWmKeyDown, vk, plat::MakeKeyLparam(0, false, false, false, false));
+  }
 
   plat::ScopedHeadlessWindow window;
   CountingRegistry registry;

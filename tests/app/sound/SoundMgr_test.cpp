@@ -29,19 +29,23 @@ TEST_F(SoundTest, StartupTable) {
       {"rate 2, bits 0", 1, 0, 2, 0, nullptr, true, 8000, 16, 1, 48, 0, false, false},
       {"allocation stops at the first failure", 1, 0, -1, -1, [](HeadlessSoundPort& p) { p.sampleLimit = 5; },
        true, 22050, 16, 1, 5, 0, false, false},
-      {"no driver", 1, 0, -1, -1, [](HeadlessSoundPort& p) { p.failDriver = true; }, false, 0, 0, 0, 0, 0, false,
-       false},
+      {"no driver", 1, 0, -1, -1, [](HeadlessSoundPort& p) { p.failDriver = true; }, false, 0, 0, 0, 0, 0,
+       false, false},
       {"mode 2 with the provider", 2, 1, -1, -1, nullptr, true, 22050, 16, 2, 0, 32, true, true},
       {"mode 2 without the provider", 2, 1, -1, -1,
-       [](HeadlessSoundPort& p) { p.providers = {"Other 3D", "Miles Fast 2D Positional Audio (old)"}; }, true,
-       22050, 16, 2, 0, 0, false, false},
+       [](HeadlessSoundPort& p) {
+         p.providers = {"Other 3D", "Miles Fast 2D Positional Audio (old)"};
+       },
+       true, 22050, 16, 2, 0, 0, false, false},
       {"mode 2, provider found after others", 2, 1, -1, -1,
-       [](HeadlessSoundPort& p) { p.providers = {"A", "B", plat::kPositionalProviderName}; }, true, 22050, 16, 2,
-       0, 32, true, true},
-      {"mode 2, provider does not open", 2, 1, -1, -1, [](HeadlessSoundPort& p) { p.failProviderOpen = true; },
-       false, 0, 0, 0, 0, 0, false, false},
-      {"mode 2, no listener", 2, 1, -1, -1, [](HeadlessSoundPort& p) { p.failListener = true; }, false, 0, 0, 0,
-       0, 0, false, false},
+       [](HeadlessSoundPort& p) {
+         p.providers = {"A", "B", plat::kPositionalProviderName};
+       },
+       true, 22050, 16, 2, 0, 32, true, true},
+      {"mode 2, provider does not open", 2, 1, -1, -1,
+       [](HeadlessSoundPort& p) { p.failProviderOpen = true; }, false, 0, 0, 0, 0, 0, false, false},
+      {"mode 2, no listener", 2, 1, -1, -1, [](HeadlessSoundPort& p) { p.failListener = true; }, false, 0, 0,
+       0, 0, 0, false, false},
       {"mode 3", 3, 1, -1, -1, nullptr, true, 22050, 16, 2, 0, 0, false, false},
   };
   for (const Case& c : cases) {
@@ -110,10 +114,11 @@ TEST_F(SoundTest, TwoDimensionalAttenuation) {
     float factor;
     int expected;  // -1: not played
   } cases[] = {
-      {30, 0, 0, 100, 1.0f, 100},  {0, 120, 0, 100, 1.0f, 33},   {72, 0, 96, 100, 1.0f, 33},
-      {0, 0, 250, 100, 1.0f, -1},  {0, 0, 400, 100, 1.0f, -1},   {40, 0, 0, 100, 1.0f, 100},
-      {0, 30, 0, 100, 0.5f, 50},   {80, 0, 0, 100, 1.0f, 50},    {30, 0, 0, 127, 3.0f, 127},
-      {10, 0, 0, 100, -1.0f, 0},   {0, 0, 0, 64, 1.0f, 64},
+      {30, 0, 0, 100, 1.0f, 100}, {0, 120, 0, 100, 1.0f, 33},      {72, 0, 96, 100, 1.0f, 33},
+      {0, 0, 250, 100, 1.0f, -1}, {0, 0, 400, 100, 1.0f, -1},      {40, 0, 0, 100, 1.0f, 100},
+      {0, 30, 0, 100, 0.5f, 50},  {80, 0, 0, 100, 1.0f, 50},       {30, 0, 0, 127, 3.0f, 127},
+      {10, 0, 0, 100, -1.0f, 0},  {0, 0, 0, 64, 1.0f, 64},         {10, 0, 0, 100, 1e20f, 127},
+      {NAN, 0, 0, 100, 1.0f, -1}, {0, INFINITY, 0, 100, 1.0f, -1}, {10, 0, 0, 100, NAN, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << "," << c.z << " factor " << c.factor);
@@ -239,7 +244,11 @@ TEST_F(SoundTest, ListenerFollowsTheCamera) {
   CSoundMgr* mgr = GetSoundMgr();
   struct Case {
     float angle, faceX, faceZ;
-  } cases[] = {{0, 0, 1}, {90, 1, 0}, {180, 0, -1}, {270, -1, 0}, {90.7f, 0.99985f, -0.017452f}};  // whole degrees of 180 - angle
+  } cases[] = {{0, 0, 1},
+               {90, 1, 0},
+               {180, 0, -1},
+               {270, -1, 0},
+               {90.7f, 0.99985f, -0.017452f}};  // whole degrees of 180 - angle
   for (const Case& c : cases) {
     mgr->SetListenerDirection(c.angle);
     EXPECT_NEAR(sound.listenerFace.x, c.faceX, 1e-3) << c.angle;
@@ -291,7 +300,8 @@ TEST_F(SoundTest, BackgroundMusic) {
   mgr->PlayBgm("bgm\\gone.mp3", 0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "Error Message");
-  EXPECT_EQ(boxes.shown[0].text, "can't find bgm\\gone.mp3 file(this meessage showed only if you are gm character)");
+  EXPECT_EQ(boxes.shown[0].text,
+            "can't find bgm\\gone.mp3 file(this meessage showed only if you are gm character)");
   mgr->PlayBgm("bgm\\gone.mp3", 0);  // the name is kept: no second try, no second box
   EXPECT_EQ(boxes.shown.size(), 1u);
 

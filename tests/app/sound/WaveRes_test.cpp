@@ -1,9 +1,10 @@
 // The wave resource: PCM kept as stored, IMA and MS ADPCM decoded against hand-worked samples, and
 // malformed files refused.
+#include "res/WaveRes.h"
+
 #include <cstring>
 
 #include "SoundTestSupport.h"
-#include "res/WaveRes.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ void Put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
 
 // A RIFF wave with the given "fmt " fields (plus extra bytes) and data.
 std::vector<std::uint8_t> WaveFile(int tag, int channels, int rate, int blockAlign, int bits,
-                                   const std::vector<std::uint8_t>& extra, const std::vector<std::uint8_t>& data) {
+                                   const std::vector<std::uint8_t>& extra,
+                                   const std::vector<std::uint8_t>& data) {
   std::vector<std::uint8_t> fmt;
   Put16(fmt, tag);
   Put16(fmt, channels);
@@ -72,9 +74,8 @@ class WaveTest : public SoundTest {
 
 TEST_F(WaveTest, DecodesAndRefuses) {
   // IMA mono: two blocks of 9 samples and a cut third block holding its header sample only.
-  std::vector<std::uint8_t> imaMono = {0x00, 0x00, 0x00, 0x00, 0x44, 0x7C, 0x80, 0x21,
-                                       0xF8, 0x7F, 88,   0x00, 0xF7, 0x00, 0x00, 0x00,
-                                       0x10, 0x00, 0x05, 0x00};
+  std::vector<std::uint8_t> imaMono = {0x00, 0x00, 0x00, 0x00, 0x44, 0x7C, 0x80, 0x21, 0xF8, 0x7F,
+                                       88,   0x00, 0xF7, 0x00, 0x00, 0x00, 0x10, 0x00, 0x05, 0x00};
   // IMA stereo: left as the first mono block, right holding 100 with zero nibbles.
   std::vector<std::uint8_t> imaStereo = {0x00, 0x00, 0x00, 0x00, 100, 0, 0, 0,
                                          0x44, 0x7C, 0x80, 0x21, 0,   0, 0, 0};
@@ -82,8 +83,8 @@ TEST_F(WaveTest, DecodesAndRefuses) {
   std::vector<std::uint8_t> msMono = {0, 16, 0, 100, 0, 50, 0, 0x1F, 0x78,
                                       1, 16, 0, 100, 0, 50, 0, 0x00, 0x00};
   // MS stereo: one block, left as the first mono block, right predictor 0 with zero nibbles.
-  std::vector<std::uint8_t> msStereo = {0, 0, 16, 0, 16, 0, 100, 0, 10, 0, 50, 0, 20, 0,
-                                        0x10, 0xF0, 0x70, 0x80};
+  std::vector<std::uint8_t> msStereo = {0, 0,  16, 0,  16, 0,    100,  0,    10,
+                                        0, 50, 0,  20, 0,  0x10, 0xF0, 0x70, 0x80};
   std::vector<std::uint8_t> pcm = PcmWave(20, 2);
 
   struct Case {
@@ -94,23 +95,52 @@ TEST_F(WaveTest, DecodesAndRefuses) {
     int channels;
     std::vector<std::int16_t> samples;  // empty: not compared (or the bytes are compared)
   } cases[] = {
-      {"ima mono", WaveFile(0x11, 1, 22050, 8, 4, {9, 0}, imaMono), true, true, 1,
-       {0, 7, 17, 5, 28, 31, 28, 35, 47, 32760, 32767, -28669, -24574, -20850, -17465, -14388, -11590, -9047, 16}},
-      {"ima stereo", WaveFile(0x11, 2, 22050, 16, 4, {9, 0}, imaStereo), true, true, 2,
+      {"ima mono",
+       WaveFile(0x11, 1, 22050, 8, 4, {9, 0}, imaMono),
+       true,
+       true,
+       1,
+       {0, 7, 17, 5, 28, 31, 28, 35, 47, 32760, 32767, -28669, -24574, -20850, -17465, -14388, -11590, -9047,
+        16}},
+      {"ima stereo",
+       WaveFile(0x11, 2, 22050, 16, 4, {9, 0}, imaStereo),
+       true,
+       true,
+       2,
        {0, 100, 7, 100, 17, 100, 5, 100, 28, 100, 31, 100, 28, 100, 35, 100, 47, 100}},
       {"ima without samples per block", WaveFile(0x11, 1, 22050, 8, 4, {}, imaMono), true, true, 1, {}},
-      {"ms mono", WaveFile(2, 1, 22050, 9, 4, MsExtra(6), msMono), true, true, 1,
+      {"ms mono",
+       WaveFile(2, 1, 22050, 9, 4, MsExtra(6), msMono),
+       true,
+       true,
+       1,
        {50, 100, 116, 100, 212, -92, 50, 100, 150, 200, 250, 300}},
-      {"ms stereo", WaveFile(2, 2, 22050, 18, 4, MsExtra(4), msStereo), true, true, 2,
+      {"ms stereo",
+       WaveFile(2, 2, 22050, 18, 4, MsExtra(4), msStereo),
+       true,
+       true,
+       2,
        {50, 20, 100, 10, 116, 10, 100, 10}},
-      {"ms predictor out of range", WaveFile(2, 1, 22050, 9, 4, MsExtra(6), {7, 16, 0, 1, 0, 1, 0, 0, 0}), true,
-       false, 0, {}},
+      {"ms predictor out of range",
+       WaveFile(2, 1, 22050, 9, 4, MsExtra(6), {7, 16, 0, 1, 0, 1, 0, 0, 0}),
+       true,
+       false,
+       0,
+       {}},
       {"ms without coefficients", WaveFile(2, 1, 22050, 9, 4, {}, msMono), true, false, 0, {}},
-      {"ima step index out of range", WaveFile(0x11, 1, 22050, 8, 4, {9, 0}, {0, 0, 89, 0, 0, 0, 0, 0}), true,
-       false, 0, {}},
+      {"ima step index out of range",
+       WaveFile(0x11, 1, 22050, 8, 4, {9, 0}, {0, 0, 89, 0, 0, 0, 0, 0}),
+       true,
+       false,
+       0,
+       {}},
       {"ima block too small", WaveFile(0x11, 1, 22050, 4, 4, {}, imaMono), true, false, 0, {}},
-      {"mp3 in a wave", WaveFile(0x55, 2, 44100, 1, 0, {1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4}), true,
-       false, 0, {}},
+      {"mp3 in a wave",
+       WaveFile(0x55, 2, 44100, 1, 0, {1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3, 4}),
+       true,
+       false,
+       0,
+       {}},
       {"float samples", WaveFile(3, 1, 44100, 4, 32, {}, {0, 0, 0, 0}), true, false, 0, {}},
   };
   int n = 0;
@@ -157,12 +187,9 @@ TEST_F(WaveTest, ChunksPastTheEndAreRefused) {
     std::uint32_t value;
     std::size_t cut;
   } cases[] = {
-      {"data size one past the end", 40, 9, 0},
-      {"data size huge", 40, 0xFFFFFFF0u, 0},
-      {"fmt size past the end", 16, 1000, 0},
-      {"fmt shorter than its fields", 16, 8, 0},
-      {"file cut inside the data", 0, 0, 3},
-      {"file cut inside fmt", 0, 0, 30},
+      {"data size one past the end", 40, 9, 0}, {"data size huge", 40, 0xFFFFFFF0u, 0},
+      {"fmt size past the end", 16, 1000, 0},   {"fmt shorter than its fields", 16, 8, 0},
+      {"file cut inside the data", 0, 0, 3},    {"file cut inside fmt", 0, 0, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
