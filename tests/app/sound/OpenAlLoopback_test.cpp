@@ -131,4 +131,29 @@ TEST_F(LoopbackTest, MusicStreamsPlayLoopPauseAndFinish) {
   EXPECT_LT(Render(50).left, 1e-6);
 }
 
+// MPEG-1 layer III frames of silence: 128 kbit/s, 44100 Hz, mono, no CRC; 417 bytes each, all side
+// information zero.
+std::string SilentMp3(int frames) {
+  std::string one(417, '\0');
+  one[0] = '\xFF';
+  one[1] = '\xFB';
+  one[2] = '\x90';
+  one[3] = '\xC0';
+  std::string all;
+  for (int i = 0; i < frames; ++i) all += one;
+  return all;
+}
+
+TEST_F(LoopbackTest, Mp3MusicIsDecodedAndFinishes) {
+  ASSERT_TRUE(dir.Write("bgm/quiet.mp3", SilentMp3(20)));  // 20 x 1152 samples: about 0.52 s
+  ASSERT_TRUE(Start(1, 1));
+  CSoundMgr* mgr = GetSoundMgr();
+  mgr->PlayBgm("bgm\\quiet.mp3", 1);
+  ASSERT_NE(mgr->GetStream(), 0u);
+  Render(300);
+  EXPECT_FALSE(mgr->IsBgmFinished());
+  for (int i = 0; i < 10 && !mgr->IsBgmFinished(); ++i) Render(100);
+  EXPECT_TRUE(mgr->IsBgmFinished());
+}
+
 }  // namespace
