@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/SoundMgr.h"
+#include "app/Startup.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
 

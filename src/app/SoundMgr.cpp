@@ -7,9 +7,9 @@
 
 #include "app/AppServices.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"
-#include "platform/api/Registry.h"
 #include "render/AngleTables.h"
 #include "res/ResourceCache.h"
 #include "res/WaveRes.h"
@@ -17,7 +17,6 @@
 namespace {
 
 CSoundMgr* g_soundMgr = nullptr;
-SoundRegistryValues g_soundValues;
 
 int Clamp127(int value) {
   return std::clamp(value, 0, 127);
@@ -36,23 +35,6 @@ bool Due(std::uint32_t now, std::uint32_t at) {
 
 }  // namespace
 
-SoundRegistryValues& SoundValues() {
-  return g_soundValues;
-}
-
-bool ReadSoundRegistryValues() {
-  using plat::RegRoot;
-  if (!plat::RegistryPort().KeyExists(RegRoot::kLocalMachine, kProgramRegistryKey)) return false;
-  SoundRegistryValues& v = g_soundValues;
-  plat::RegGetDword(RegRoot::kLocalMachine, kProgramRegistryKey, "SOUNDMODE", v.soundMode);
-  plat::RegGetDword(RegRoot::kLocalMachine, kProgramRegistryKey, "SPEAKERTYPE", v.speakerType);
-  plat::RegGetDword(RegRoot::kLocalMachine, kProgramRegistryKey, "DIGITALRATETYPE", v.digitalRateType);
-  plat::RegGetDword(RegRoot::kLocalMachine, kProgramRegistryKey, "DIGITALBITSTYPE", v.digitalBitsType);
-  if (!plat::RegGetDword(RegRoot::kLocalMachine, kProgramRegistryKey, "NUMSAMPLETYPE", v.numSampleType))
-    v.numSampleType = 2;
-  return true;
-}
-
 CSoundMgr::CSoundMgr() = default;
 
 CSoundMgr::~CSoundMgr() {
@@ -65,7 +47,7 @@ bool CSoundMgr::Startup() {
   std::fill(std::begin(providers_), std::end(providers_), 0);
   for (std::string& name : providerNames_) name.clear();
 
-  const SoundRegistryValues& reg = g_soundValues;
+  const SetupRegistryValues& reg = g_setupRegistry;
   if (reg.soundMode == 0) {
     initOk_ = true;
     return true;
@@ -125,7 +107,7 @@ bool CSoundMgr::Startup() {
 
 void CSoundMgr::Shutdown() {
   fades_.clear();
-  if (g_soundValues.soundMode == 0) return;
+  if (g_setupRegistry.soundMode == 0) return;
   plat::ISoundPort& port = plat::SoundPort();
   if (provider_) {
     for (plat::SoundHandle& s : samples3d_) {
@@ -149,7 +131,7 @@ void CSoundMgr::Shutdown() {
 
 bool CSoundMgr::PlayWave(const char* name, float x, float y, float z, int farDistance, int nearDistance,
                          float factor) {
-  const std::uint32_t mode = g_soundValues.soundMode;
+  const std::int32_t mode = g_setupRegistry.soundMode;
   if (mode == 0 || !effectsOn_ || !name) return false;
   if (clickOnly_ && std::strcmp(name, kClickWaveName) != 0) return false;
   auto* wave = dynamic_cast<CWave*>(GetResourceCache().GetRes(name));
@@ -202,7 +184,7 @@ bool CSoundMgr::Play3dSample(const CWave* wave, float x, float y, float z, int f
 }
 
 void CSoundMgr::PlayBgm(const char* name, int loops) {
-  if (g_soundValues.soundMode == 0) return;
+  if (g_setupRegistry.soundMode == 0) return;
   const std::string wanted = name ? name : mapBgmName_;
   if (wanted == bgmName_) return;
   StopBgm();
@@ -244,7 +226,7 @@ void CSoundMgr::PauseBgm(int pause) {
 }
 
 bool CSoundMgr::IsBgmFinished() {
-  return g_soundValues.soundMode != 0 && stream_ &&
+  return g_setupRegistry.soundMode != 0 && stream_ &&
          plat::SoundPort().StreamStatus(stream_) == plat::kSoundDone;
 }
 

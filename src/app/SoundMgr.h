@@ -1,7 +1,8 @@
 #pragma once
 // The sound manager: effect sounds from wave resources on a pool of 2D or 3D sample handles, one
 // background-music stream opened by file name, the 3D listener that follows the camera, and the
-// music fades of the modes. One instance, created at start-up from the registry sound values.
+// music fades of the modes. One instance, created at start-up from the registry sound values that
+// start-up reads into g_setupRegistry.
 //
 // Music fades run on the frame clock: StartBgmFade queues a fade and ProcessBgmFades, called once a
 // frame, carries out every step that is due (one volume step each 10 ms of the clock port). A newer
@@ -15,20 +16,6 @@
 
 class CWave;
 
-// The registry sound values, read at start-up (ReadSoundRegistryValues) and used by the manager.
-struct SoundRegistryValues {
-  std::uint32_t soundMode = 0;        // "SOUNDMODE": 0 none, 1 2D samples, 2 3D samples
-  std::uint32_t speakerType = 0;      // "SPEAKERTYPE"
-  std::uint32_t digitalRateType = 0;  // "DIGITALRATETYPE": 0 22050, 1 11025, other 8000 Hz
-  std::uint32_t digitalBitsType = 0;  // "DIGITALBITSTYPE": 0 16, other 8 bits
-  std::uint32_t numSampleType = 2;    // "NUMSAMPLETYPE": 0 48, 1 32, other 16 handles
-};
-SoundRegistryValues& SoundValues();
-// Reads the five values from the program key; values that are absent keep what they hold. False when
-// the program key does not exist.
-bool ReadSoundRegistryValues();
-
-inline constexpr const char* kProgramRegistryKey = "Software\\Quandor Soft\\Velmoria";
 // The interface click, the one wave played while the click-only flag is set (code page 949 bytes).
 inline constexpr const char* kClickWaveName = "\xB9\xF6\xC6\xB0\xBC\xD2\xB8\xAE.wav";
 

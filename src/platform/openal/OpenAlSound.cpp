@@ -7,7 +7,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <mpg123.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -648,8 +650,20 @@ std::unique_ptr<ISoundPort> g_installed;
 }  // namespace
 
 std::unique_ptr<ISoundPort> MakeOpenAlSoundPort(std::string& error) {
-  // Probe the default device so that a machine without one gets the reason at once.
-  ALCdevice* probe = alcOpenDevice(nullptr);
+  // Probe the default device so that a machine without one gets the reason at once. The audio
+  // libraries below OpenAL print their own failures of this probe; they are held back so that the
+  // one warning of the caller is all a player sees.
+  ALCdevice* probe = nullptr;
+  {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    probe = alcOpenDevice(nullptr);
+    if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+    if (null >= 0) close(null);
+    if (saved >= 0) close(saved);
+  }
   if (!probe) {
     error = "no audio output device could be opened";
     return nullptr;

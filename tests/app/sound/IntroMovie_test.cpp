@@ -8,7 +8,7 @@
 
 #include "app/AppServices.h"
 #include "app/MainWindow.h"
-#include "app/SoundMgr.h"
+#include "app/Startup.h"
 #include "platform/api/Movie.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"

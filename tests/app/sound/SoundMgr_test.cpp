@@ -52,14 +52,15 @@ TEST_F(SoundTest, StartupTable) {
     SCOPED_TRACE(c.what);
     plat::ScopedMemoryRegistry freshRegistry;
     plat::ScopedSoundRecorder port;
-    SoundValues() = SoundRegistryValues();
+    g_setupRegistry = SetupRegistryValues();
     if (c.script) c.script(port);
+    plat::RegistryPort().CreateKey(plat::RegRoot::kLocalMachine, kSetupMarkerKey);
     plat::RegistryPort().CreateKey(plat::RegRoot::kLocalMachine, kProgramRegistryKey);
     if (c.soundMode >= 0) SetReg("SOUNDMODE", static_cast<std::uint32_t>(c.soundMode));
     if (c.numSampleType >= 0) SetReg("NUMSAMPLETYPE", static_cast<std::uint32_t>(c.numSampleType));
     if (c.rateType >= 0) SetReg("DIGITALRATETYPE", static_cast<std::uint32_t>(c.rateType));
     if (c.bitsType >= 0) SetReg("DIGITALBITSTYPE", static_cast<std::uint32_t>(c.bitsType));
-    ASSERT_TRUE(ReadSoundRegistryValues());
+    ASSERT_TRUE(ReadSetupRegistry());
     ASSERT_EQ(CreateSoundMgr(), c.ok);
     if (!c.ok) {
       EXPECT_EQ(GetSoundMgr(), nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SoundMgr.h"
+#include "app/Startup.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Registry.h"
@@ -29,14 +30,14 @@ class SoundTest : public ::testing::Test {
   void SetUp() override {
     GetFileStore().Clear();
     GetResourceCache().UnloadAll();
-    SoundValues() = SoundRegistryValues();
+    g_setupRegistry = SetupRegistryValues();
     DestroySoundMgr();
   }
   void TearDown() override {
     DestroySoundMgr();
     GetResourceCache().UnloadAll();
     GetFileStore().Clear();
-    SoundValues() = SoundRegistryValues();
+    g_setupRegistry = SetupRegistryValues();
   }
 
   void SetReg(const char* name, std::uint32_t value) {
@@ -45,13 +46,14 @@ class SoundTest : public ::testing::Test {
   // Writes the registry values (negative: absent), reads them back as start-up does and creates the
   // manager.
   bool Start(int soundMode, int numSampleType = -1, int rateType = -1, int bitsType = -1, int speaker = -1) {
-    registry.CreateKey(plat::RegRoot::kLocalMachine, kProgramRegistryKey);
+    plat::RegistryPort().CreateKey(plat::RegRoot::kLocalMachine, kSetupMarkerKey);
+    plat::RegistryPort().CreateKey(plat::RegRoot::kLocalMachine, kProgramRegistryKey);
     if (soundMode >= 0) SetReg("SOUNDMODE", static_cast<std::uint32_t>(soundMode));
     if (numSampleType >= 0) SetReg("NUMSAMPLETYPE", static_cast<std::uint32_t>(numSampleType));
     if (rateType >= 0) SetReg("DIGITALRATETYPE", static_cast<std::uint32_t>(rateType));
     if (bitsType >= 0) SetReg("DIGITALBITSTYPE", static_cast<std::uint32_t>(bitsType));
     if (speaker >= 0) SetReg("SPEAKERTYPE", static_cast<std::uint32_t>(speaker));
-    EXPECT_TRUE(ReadSoundRegistryValues());
+    EXPECT_TRUE(ReadSetupRegistry());
     return CreateSoundMgr();
   }
   void WriteWave(const std::string& name, const std::vector<std::uint8_t>& bytes) {

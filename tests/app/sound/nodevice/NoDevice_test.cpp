@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/SoundMgr.h"
+#include "app/Startup.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Sound.h"
 #include "support/TempWorkFolder.h"
@@ -30,8 +31,8 @@ TEST(NoSoundDevice, FallsBackToTheNullPortAfterOneWarning) {
   EXPECT_EQ(err.find("warning: sound is off"), err.rfind("warning: sound is off"));
 
   for (std::uint32_t mode : {0u, 1u, 2u}) {
-    SoundValues() = SoundRegistryValues();
-    SoundValues().soundMode = mode;
+    g_setupRegistry = SetupRegistryValues();
+    g_setupRegistry.soundMode = static_cast<std::int32_t>(mode);
     ASSERT_TRUE(CreateSoundMgr()) << mode;
     CSoundMgr* mgr = GetSoundMgr();
     mgr->PlayBgm("bgm\\a.mp3", 0);
@@ -43,7 +44,7 @@ TEST(NoSoundDevice, FallsBackToTheNullPortAfterOneWarning) {
     DestroySoundMgr();
   }
   plat::RemoveRealSound();
-  SoundValues() = SoundRegistryValues();
+  g_setupRegistry = SetupRegistryValues();
   EXPECT_EQ(&plat::SoundPort(), &plat::DefaultSoundRecorder());
 }
 

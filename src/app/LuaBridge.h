@@ -1,0 +1,112 @@
+#pragma once
+// The client's script host: one Lua 5.1 state opened with the data libraries (base, string, table,
+// math; nothing that reaches files or processes) and the client's script functions, script loading
+// through the file layer (compiled ".lub" before source ".lua"), and calls of global functions and of
+// functions stored in global tables by name with a signature string.
+//
+// A signature lists argument letters, optionally ">" and result letters: b a bool, d a 32-bit int
+// (results truncated toward zero), l a double, s a text. Arguments and result destinations follow the
+// signature in the call, e.g. CallFunction("GetSkillName", "d>s", id, &name) with a std::string name.
+// Text results are copied into the caller's std::string. Results are written only after a call that
+// succeeded; a failed call shows one error box and leaves them as they were.
+#include <cstddef>
+#include <string>
+
+struct lua_State;
+
+// One argument or result destination of a call.
+class LuaSlot {
+ public:
+  enum Kind { kInt, kBool, kDouble, kText, kOutBool, kOutInt, kOutDouble, kOutText };
+  LuaSlot(int v) : kind_(kInt), i_(v) {}
+  LuaSlot(bool v) : kind_(kBool), i_(v) {}
+  LuaSlot(double v) : kind_(kDouble), d_(v) {}
+  LuaSlot(const char* v) : kind_(kText), s_(v) {}
+  LuaSlot(std::nullptr_t) : kind_(kText), s_(nullptr) {}
+  LuaSlot(const std::string& v) : kind_(kText), s_(v.c_str()) {}
+  LuaSlot(bool* p) : kind_(kOutBool), p_(p) {}
+  LuaSlot(int* p) : kind_(kOutInt), p_(p) {}
+  LuaSlot(double* p) : kind_(kOutDouble), p_(p) {}
+  LuaSlot(std::string* p) : kind_(kOutText), p_(p) {}
+
+  Kind kind() const { return kind_; }
+  int Int() const { return i_; }
+  double Double() const { return d_; }
+  const char* Text() const { return s_; }
+  void* Out() const { return p_; }
+
+ private:
+  Kind kind_;
+  int i_ = 0;
+  double d_ = 0;
+  const char* s_ = nullptr;
+  void* p_ = nullptr;
+};
+
+class CLuaBridge {
+ public:
+  CLuaBridge() = default;
+  ~CLuaBridge();
+  CLuaBridge(const CLuaBridge&) = delete;
+  CLuaBridge& operator=(const CLuaBridge&) = delete;
+
+  void Open();
+  void Close();
+  bool IsOpen() const { return state_ != nullptr; }
+  lua_State* State() const { return state_; }
+
+  // Runs "LuaFiles514\<name>.lub" or ".lua" (data scripts), or with diskOnly "<name>.lub" / ".lua"
+  // on disk relative to the working folder (files the client writes itself). A ".lub" compiled for
+  // another Lua build (its header does not match this one) gives way to the ".lua" of the same name.
+  // A missing file answers false silently; a compile or run error shows one box.
+  bool LoadScript(const std::string& name, bool normalise, bool diskOnly);
+
+  template <class... A>
+  bool CallFunction(const std::string& name, const char* signature, const A&... values) {
+    const LuaSlot slots[] = {LuaSlot(values)..., LuaSlot(0)};
+    return Call(nullptr, name, signature, slots, sizeof...(A));
+  }
+  template <class... A>
+  bool CallTableFunction(const std::string& table, const std::string& name, const char* signature,
+                         const A&... values) {
+    const LuaSlot slots[] = {LuaSlot(values)..., LuaSlot(0)};
+    return Call(&table, name, signature, slots, sizeof...(A));
+  }
+
+  // The global's number truncated toward zero; -1 when it is no number; 0 when closed.
+  int GetGlobalNumber(const std::string& name);
+  // The global's text (numbers as text); empty when it is neither.
+  std::string GetGlobalString(const std::string& name);
+  bool IsGlobalTable(const std::string& name);
+  // The number stored under a number key (kind 0) or a text key (kind 1) of a global table,
+  // truncated; -1 when missing or no number; 0 when closed.
+  int GetTableInt(const std::string& table, int key);
+  int GetTableInt(const std::string& table, const std::string& key);
+  // The same for a text result; empty when missing.
+  std::string GetTableString(const std::string& table, int key);
+  std::string GetTableString(const std::string& table, const std::string& key);
+  void ClearStack();
+
+  // The error box: no owner window, an OK button, the caption as title, at most 499 characters.
+  static void ShowError(const std::string& caption, const std::string& text);
+
+  // Installs the client's script functions as globals of the state.
+  void RegisterScriptFunctions();
+
+ private:
+  bool Call(const std::string* table, const std::string& name, const char* signature, const LuaSlot* slots,
+            std::size_t count);
+  bool ReadField(const std::string& table, const LuaSlot& key, std::string* text, int* number);
+
+  lua_State* state_ = nullptr;
+};
+
+// The client's one script host. The client state opens it when it loads its data scripts and closes
+// it at shut-down; everything else reaches it through here.
+CLuaBridge& GetLuaBridge();
+
+// Opens the libraries that data scripts may use (base without its file functions, string, table,
+// math) in `L`. Shared with other script hosts of the client.
+void OpenDataScriptLibraries(lua_State* L);
+// Whether `bytes` are a compiled chunk whose header this Lua build cannot load.
+bool IsForeignCompiledChunk(const char* bytes, std::size_t size);
