@@ -39,7 +39,9 @@ TEST(TextureUploadTest, ConversionTablePerFormat) {
     bool written = false;
     const std::uint32_t got = ConvertTexel(c.format, c.argb, c.black, written);
     EXPECT_EQ(written, c.written) << c.format << " " << std::hex << c.argb;
-    if (c.written) EXPECT_EQ(got, c.want) << c.format << " " << std::hex << c.argb;
+    if (c.written) {
+      EXPECT_EQ(got, c.want) << c.format << " " << std::hex << c.argb;
+    }
   }
 }
 
