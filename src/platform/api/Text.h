@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -58,8 +59,16 @@ struct CharAbc {
   int c = 0;
 };
 
+// A horizontal stretch of ink in a glyph's mask.
+struct GlyphRun {
+  std::int16_t row = 0;
+  std::int16_t column = 0;
+  std::int16_t length = 0;
+};
+
 // A monochrome glyph: `mask` holds width x height bytes (1: ink), top row first. left and top place the
-// mask relative to the pen position at the top-left of the character cell.
+// mask relative to the pen position at the top-left of the character cell. `runs` is the same ink as
+// horizontal runs (what drawing uses); FinishGlyph builds it from the mask.
 struct Glyph {
   int advance = 0;
   int left = 0;
@@ -68,7 +77,9 @@ struct Glyph {
   int height = 0;
   CharAbc abc;
   std::unique_ptr<std::uint8_t[]> mask;
+  std::vector<GlyphRun> runs;
 };
+void FinishGlyph(Glyph& glyph);
 
 class ITextPort {
  public:

@@ -56,6 +56,7 @@ class FixedTextPort : public ITextPort {
       g.mask.reset(new std::uint8_t[static_cast<std::size_t>(g.width) * g.height]);
       std::fill_n(g.mask.get(), static_cast<std::size_t>(g.width) * g.height, std::uint8_t{1});
     }
+    FinishGlyph(g);
     return &f->glyphs.emplace(cp, std::move(g)).first->second;
   }
 
@@ -114,6 +115,25 @@ ScopedFixedTextPort::~ScopedFixedTextPort() {
   SetTextPort(nullptr);
 }
 
+void FinishGlyph(Glyph& g) {
+  g.runs.clear();
+  if (!g.mask) return;
+  for (int r = 0; r < g.height; ++r) {
+    const std::uint8_t* row = g.mask.get() + static_cast<std::size_t>(r) * g.width;
+    for (int c = 0; c < g.width;) {
+      if (!row[c]) {
+        ++c;
+        continue;
+      }
+      int e = c;
+      while (e < g.width && row[e]) ++e;
+      g.runs.push_back(
+          {static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), static_cast<std::int16_t>(e - c)});
+      c = e;
+    }
+  }
+}
+
 char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
   char32_t c = text[i++];
   if (c >= 0xD800 && c <= 0xDBFF && i < text.size()) {
@@ -163,29 +183,36 @@ bool DeviceContext::TextOutW(int x, int y, std::u16string_view text) {
   if (!font_) return false;
   ITextPort& port = TextPort();
   if (!pixels_) return true;
+  // Locals: stores through the pixel pointer could otherwise alias the size members.
+  std::uint32_t* const pixels = pixels_;
+  const int width = width_, height = height_;
+  const std::ptrdiff_t pitch = pitch_;
   const std::uint32_t ink = ColorRefToPixel(textColor_);
   if (bkMode_ == kOpaque) {
     const TextSize size = GetTextExtentPoint32W(text);
     const std::uint32_t bk = ColorRefToPixel(bkColor_);
-    const int x0 = std::max(x, 0), x1 = std::min(x + size.cx, width_);
-    const int y0 = std::max(y, 0), y1 = std::min(y + size.cy, height_);
-    for (int row = y0; row < y1; ++row)
-      std::fill(pixels_ + row * pitch_ + x0, pixels_ + row * pitch_ + x1, bk);
+    const int x0 = std::max(x, 0), x1 = std::min(x + size.cx, width);
+    const int y0 = std::max(y, 0), y1 = std::min(y + size.cy, height);
+    for (int row = y0; row < y1; ++row) std::fill(pixels + row * pitch + x0, pixels + row * pitch + x1, bk);
   }
+  const FontHandle font = font_;
   int pen = x;
   for (std::size_t i = 0; i < text.size();) {
-    const Glyph* g = port.GetGlyph(font_, NextCodePoint(text, i));
+    const Glyph* g = port.GetGlyph(font, NextCodePoint(text, i));
     if (!g) return false;
-    if (g->mask) {
-      const int gx = pen + g->left, gy = y + g->top;
-      const int c0 = std::max(0, -gx), c1 = std::min(g->width, width_ - gx);
-      const int r0 = std::max(0, -gy), r1 = std::min(g->height, height_ - gy);
-      for (int r = r0; r < r1; ++r) {
-        const std::uint8_t* src = g->mask.get() + static_cast<std::size_t>(r) * g->width;
-        std::uint32_t* dst = pixels_ + static_cast<std::ptrdiff_t>(gy + r) * pitch_ + gx;
-        for (int c = c0; c < c1; ++c) {
-          if (src[c]) dst[c] = ink;
-        }
+    const int gx = pen + g->left, gy = y + g->top;
+    if (gx >= 0 && gy >= 0 && gx + g->width <= width && gy + g->height <= height) {
+      std::uint32_t* const origin = pixels + gy * pitch + gx;
+      for (const GlyphRun& run : g->runs) {
+        std::uint32_t* d = origin + run.row * pitch + run.column;
+        for (int k = 0; k < run.length; ++k) d[k] = ink;
+      }
+    } else {
+      for (const GlyphRun& run : g->runs) {
+        const int ry = gy + run.row;
+        if (ry < 0 || ry >= height) continue;
+        const int x0 = std::max(gx + run.column, 0), x1 = std::min(gx + run.column + run.length, width);
+        if (x0 < x1) std::fill(pixels + ry * pitch + x0, pixels + ry * pitch + x1, ink);
       }
     }
     pen += g->advance;

@@ -156,7 +156,13 @@ class FreeTypeTextPort : public ITextPort {
   const Glyph* GetGlyph(FontHandle h, char32_t cp) override {
     Font* f = Find(h);
     if (!f) return nullptr;
-    if (cp < 0x80 && f->ascii[cp]) return f->ascii[cp];
+    const Glyph** page = nullptr;
+    if (cp < 0x10000) {
+      auto& p = f->pages[cp >> 8];
+      if (!p) p = std::make_unique<const Glyph*[]>(256);
+      page = p.get();
+      if (const Glyph* hit = page[cp & 0xFF]) return hit;
+    }
     auto it = f->glyphs.find(cp);
     if (it != f->glyphs.end()) return &it->second;
     Glyph g;
@@ -170,7 +176,7 @@ class FreeTypeTextPort : public ITextPort {
     }
     Render(*f, face, index, g);
     Glyph* stored = &f->glyphs.emplace(cp, std::move(g)).first->second;
-    if (cp < 0x80) f->ascii[cp] = stored;
+    if (page) page[cp & 0xFF] = stored;
     return stored;
   }
 
@@ -191,7 +197,8 @@ class FreeTypeTextPort : public ITextPort {
     bool shear = false;
     FontMetrics metrics;
     std::unordered_map<char32_t, Glyph> glyphs;
-    const Glyph* ascii[0x80] = {};
+    // Direct look-up of the glyphs of the basic plane: 256 pages of 256, made on first use.
+    std::unique_ptr<const Glyph*[]> pages[256];
   };
 
   Font* Find(FontHandle h) { return h == 0 || h > fonts_.size() ? nullptr : fonts_[h - 1].get(); }
@@ -279,6 +286,7 @@ class FreeTypeTextPort : public ITextPort {
         g.mask[static_cast<std::size_t>(r) * g.width + c] = v;
       }
     }
+    FinishGlyph(g);
     // A-B-C widths from the black box; a box reaching past the advance leaves a negative C.
     g.abc.a = g.left;
     g.abc.b = g.width;
