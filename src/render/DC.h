@@ -6,6 +6,9 @@
 
 #include "platform/api/Text.h"
 
+class CSprRes;
+class CActFrame;
+
 constexpr std::uint32_t kDCColorKey = 0xFFFF00FFu;
 
 struct DCRect {
@@ -37,6 +40,9 @@ class CDC {
   virtual void CopyPixelsScaled(int x, int y, int srcWidth, int srcHeight, int dstWidth, int dstHeight,
                                 const std::uint32_t* pixels, int unused) = 0;
   virtual void CopyKeyed(int x, int y, int width, int height, CDC* source) = 0;
+  // The palette-image layers of one action frame, each centred on (x, y); palette holds 1-5-5-5 slots.
+  virtual void DrawActLayers(int x, int y, const CSprRes* sprite, const CActFrame* frame,
+                             const std::uint32_t* palette) = 0;
   virtual void DrawSpriteFrame(int x, int y, const FrameTexels& frame, int srcX, int srcY, int width,
                                int height, bool mirrored, int scaleX, int scaleY) = 0;
   virtual void Fill(const DCRect* rect, std::uint32_t colour) = 0;

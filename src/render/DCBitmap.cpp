@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "res/ActRes.h"
+#include "res/SprRes.h"
+
 namespace {
 
 std::uint32_t Expand555(std::uint32_t v) {
@@ -241,6 +244,19 @@ void CDCBitmap::DrawPaletteImage(int x, int y, int iw, int ih, const std::uint8_
     const int dx = left + (mirrored ? iw - 1 - col : col), dy = top + row;
     if (dx < 0 || dx >= width_ || dy < 0 || dy >= height_) continue;
     pixels_[static_cast<std::size_t>(dy) * width_ + dx] = Expand555(palette[b]);
+  }
+}
+
+void CDCBitmap::DrawActLayers(int x, int y, const CSprRes* sprite, const CActFrame* frame,
+                              const std::uint32_t* palette) {
+  if (!sprite || !frame || !palette) return;
+  const auto& images = sprite->images[CSprRes::kPaletteImages];
+  for (const ActLayer& layer : frame->layers) {
+    if (layer.imageIndex < 0 || layer.imageKind != 0) continue;
+    if (static_cast<std::size_t>(layer.imageIndex) >= images.size()) continue;
+    const SprImage& image = images[static_cast<std::size_t>(layer.imageIndex)];
+    DrawPaletteImage(x, y, image.width, image.height, image.coded.data(), image.coded.size(), palette,
+                     layer.mirror != 0);
   }
 }
 

@@ -31,6 +31,8 @@ class CDCBitmap : public CDC {
   void CopyPixelsScaled(int x, int y, int srcWidth, int srcHeight, int dstWidth, int dstHeight,
                         const std::uint32_t* pixels, int unused) override;
   void CopyKeyed(int x, int y, int width, int height, CDC* source) override;
+  void DrawActLayers(int x, int y, const CSprRes* sprite, const CActFrame* frame,
+                     const std::uint32_t* palette) override;
   void DrawSpriteFrame(int x, int y, const FrameTexels& frame, int srcX, int srcY, int width, int height,
                        bool mirrored, int scaleX, int scaleY) override;
   void Fill(const DCRect* rect, std::uint32_t colour) override;

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "res/ActRes.h"
+#include "res/SprRes.h"
+
 namespace {
 
 TEST(DCBitmapTest, TilesAreCutIn256PiecesRowByRow) {
@@ -191,6 +194,32 @@ TEST(DCBitmapTest, PaletteImageClippedAndMirroredNeverLeavesTheBitmap) {
   EXPECT_EQ(m.Pixel(1, 1), 0u);
   // Truncated data and an image far outside do no harm.
   m.DrawPaletteImage(-100, 500, 300, 300, coded, 3, palette, true);
+}
+
+TEST(DCBitmapTest, ActLayersDrawPaletteImagesCentredAndSkipTheOthers) {
+  CSprRes sprite;
+  SprImage image;
+  image.width = 2;
+  image.height = 2;
+  image.coded = {1, 1, 1, 1};
+  sprite.images[CSprRes::kPaletteImages].push_back(image);
+  CActFrame frame;
+  frame.layers.resize(4);
+  frame.layers[0].imageIndex = 0;
+  frame.layers[0].x = 50;  // the layer's own offset is not used
+  frame.layers[1].imageIndex = -1;
+  frame.layers[2].imageIndex = 0;
+  frame.layers[2].imageKind = 1;   // true-colour: skipped
+  frame.layers[3].imageIndex = 7;  // past the list: skipped
+  std::uint32_t palette[256] = {};
+  palette[1] = 0x8000 | (31 << 5);
+  CDCBitmap b(4, 4);
+  b.DrawActLayers(2, 2, &sprite, &frame, palette);
+  EXPECT_EQ(b.Pixel(1, 1), 0xFF00F800u);
+  EXPECT_EQ(b.Pixel(2, 2), 0xFF00F800u);
+  EXPECT_EQ(b.Pixel(0, 0), 0u);
+  EXPECT_EQ(b.Pixel(3, 3), 0u);
+  b.DrawActLayers(2, 2, nullptr, &frame, palette);
 }
 
 }  // namespace
