@@ -106,6 +106,25 @@ void CFramePresenter::ResetFrameStats() {
   framesPerSecond = 0;
 }
 
+void CFramePresenter::SaveRenderTarget() {
+  g_displayDevice.SaveRenderTarget();
+}
+void CFramePresenter::RestoreRenderTarget() {
+  g_displayDevice.RestoreRenderTarget();
+}
+
+bool SaveSurfaceAsJpeg(const CSurface& surface, const std::string& path) {
+  if (surface.pixels.empty()) return false;
+  std::vector<std::uint8_t> rows(surface.pixels.size() * 3);
+  for (std::size_t i = 0; i < surface.pixels.size(); ++i) {
+    const std::uint32_t p = surface.pixels[i];
+    rows[i * 3] = static_cast<std::uint8_t>(p);
+    rows[i * 3 + 1] = static_cast<std::uint8_t>(p >> 8);
+    rows[i * 3 + 2] = static_cast<std::uint8_t>(p >> 16);
+  }
+  return WriteJpeg24(path, surface.width, surface.height, rows);
+}
+
 CSurface* CreateScreenSurface(int width, int height) {
   const std::uint32_t maxW = g_displayDevice.textureLimits[2], maxH = g_displayDevice.textureLimits[3];
   if (maxW && maxH && static_cast<std::uint32_t>(width) <= maxW &&

@@ -18,6 +18,9 @@ class CFramePresenter {
   bool SaveScreenshotBmp(const std::string& path, const CBitmapRes* logo);
   bool SaveScreenshotJpeg(const std::string& path, const CBitmapRes* logo);
   void ResetFrameStats();
+  // The display device's copies of the render target (the mode base's fade uses them).
+  void SaveRenderTarget();
+  void RestoreRenderTarget();
 
   std::int32_t frameNumber = 0;
   std::int32_t bitsPerPixel = 0;
@@ -31,6 +34,9 @@ class CFramePresenter {
 };
 
 extern CFramePresenter g_presenter;
+
+// A surface's pixels as a JPEG file.
+bool SaveSurfaceAsJpeg(const CSurface& surface, const std::string& path);
 
 // A surface for a full-screen picture: a texture of format 0 when it fits the device's largest texture,
 // else a plain surface of the screen's size.

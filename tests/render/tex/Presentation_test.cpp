@@ -202,6 +202,26 @@ TEST_F(PresentTest, SpriteLayersThroughTheAtlas) {
   ShutdownSpriteAtlas();
 }
 
+TEST_F(PresentTest, PlainSurfaceDrawsClippedOntoTheBackBuffer) {
+  Open(16, 4, 32);
+  CSurface surface(20, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 20; ++x) surface.pixels[y * 20 + x] = 0xFF000000u | static_cast<std::uint32_t>(x);
+  }
+  surface.pixels[11] = 0xFFFF00FF;  // the colour key
+  surface.DrawAt(-10, 0, 20, 4, 0);
+  std::vector<std::uint8_t> raw;
+  int pitch = 0;
+  ASSERT_TRUE(device_.ReadBackBuffer(raw, pitch));
+  EXPECT_EQ(raw[0], 10) << "screen x 0 shows the surface's column 10";
+  EXPECT_EQ(raw[4], 0) << "the key is skipped";
+  EXPECT_EQ(raw[9 * 4], 19);
+  EXPECT_EQ(raw[10 * 4], 0) << "nothing past the surface";
+  TempWorkFolder dir;
+  EXPECT_TRUE(SaveSurfaceAsJpeg(surface, dir.Host("s.jpg")));
+  EXPECT_FALSE(SaveSurfaceAsJpeg(CSurface(), dir.Host("t.jpg")));
+}
+
 TEST(OverlayTest, AgeNoticeFadesAtTheTopOfTheHour) {
   AgeNotice n;
   EXPECT_FALSE(n.Step(0, 5)) << "starts only at second 0";
