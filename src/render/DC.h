@@ -50,4 +50,11 @@ class CDC {
                                int srcHeight, float scaleX, float scaleY, std::uint32_t tint, bool mirrored,
                                int originX, int originY, int srcX, int srcY) = 0;
   virtual void AdjustBrightness(int x, int y, int width, int height, int delta) = 0;
+  // The surface as screen quads at (x, y), at most width x height of it; value is the quads' colour.
+  virtual void DrawToScreen(int x, int y, int width, int height, std::uint32_t value) = 0;
+  // The layers of one action frame through the sprite atlas, scaled and tinted (palette null: the
+  // sprite's own palette).
+  virtual void DrawActLayersTextured(int x, int y, int width, int height, const CSprRes* sprite,
+                                     const CActFrame* frame, int offsetX, int offsetY, float scale,
+                                     const std::uint32_t* palette) = 0;
 };

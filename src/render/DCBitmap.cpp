@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/SpriteAtlas.h"
+#include "render/SpriteCache.h"
+#include "render/Texture.h"
+#include "render/TextureMgr.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
 
@@ -52,6 +56,7 @@ void CDCBitmap::CreateDib(int width, int height) {
   width_ = width;
   height_ = height;
   dirty_ = true;
+  tiles_.clear();
   pixels_.clear();
   pixels_.shrink_to_fit();
   if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide) {
@@ -257,6 +262,62 @@ void CDCBitmap::DrawActLayers(int x, int y, const CSprRes* sprite, const CActFra
     const SprImage& image = images[static_cast<std::size_t>(layer.imageIndex)];
     DrawPaletteImage(x, y, image.width, image.height, image.coded.data(), image.coded.size(), palette,
                      layer.mirror != 0);
+  }
+}
+
+void CDCBitmap::DrawToScreen(int x, int y, int w, int h, std::uint32_t value) {
+  if (!pixels_.empty() && dirty_) {
+    const std::vector<DCTile> layout = DCTileLayout(width_, height_);
+    if (tiles_.empty()) {
+      for (const DCTile& tile : layout)
+        tiles_.emplace_back(CreateTexture(tile.width, tile.height, kTexFormat1555));
+    }
+    MakeOpaque();
+    for (std::size_t i = 0; i < layout.size() && i < tiles_.size(); ++i) {
+      const DCTile& tile = layout[i];
+      tiles_[i]->UploadPixels(0, 0, tile.width, tile.height,
+                              pixels_.data() + static_cast<std::size_t>(tile.top) * width_ + tile.left, false,
+                              width_);
+    }
+    dirty_ = false;
+  }
+  const std::vector<DCTile> layout = DCTileLayout(width_, height_);
+  for (std::size_t i = 0; i < layout.size() && i < tiles_.size(); ++i) {
+    const int tw = std::min(256, w - layout[i].left), th = std::min(256, h - layout[i].top);
+    if (tw <= 0 || th <= 0) continue;
+    tiles_[i]->DrawAt(x + layout[i].left, y + layout[i].top, tw, th, value);
+  }
+}
+
+void CDCBitmap::DrawActLayersTextured(int x, int y, int w, int h, const CSprRes* sprite,
+                                      const CActFrame* frame, int offsetX, int offsetY, float scale,
+                                      const std::uint32_t* palette) {
+  if (!sprite || !frame) return;
+  for (const ActLayer& layer : frame->layers) {
+    if (layer.imageIndex < 0) continue;
+    const int kind = layer.imageKind == 1 ? CSprRes::kTrueColourImages : CSprRes::kPaletteImages;
+    const auto& images = sprite->images[kind];
+    if (static_cast<std::size_t>(layer.imageIndex) >= images.size()) continue;
+    const SprImage& image = images[static_cast<std::size_t>(layer.imageIndex)];
+    const float sx = layer.scaleX * scale, sy = layer.scaleY * scale;
+    CTexture* texture = nullptr;
+    AtlasRect rect;
+    if (kind == CSprRes::kTrueColourImages) {
+      texture = TextureOf(image.texture);
+      if (!texture) continue;
+    } else {
+      texture = CachedSpriteTexture(&image, palette ? palette : sprite->palette, rect);
+      if (!texture) continue;
+    }
+    const FrameTexels texels = texture->Texels();
+    const std::uint32_t tint = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
+                               static_cast<std::uint32_t>(layer.colour[0]) << 16 |
+                               static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
+    DrawScaledFrame(x, y, w, h, &texels, image.width, image.height, sx, sy, tint, layer.mirror != 0,
+                    static_cast<int>(static_cast<float>(layer.x) * sx) + offsetX,
+                    static_cast<int>(static_cast<float>(layer.y) * sy) + offsetY,
+                    static_cast<int>(rect.u0 * static_cast<float>(texture->width) + 0.5f),
+                    static_cast<int>(rect.v0 * static_cast<float>(texture->height) + 0.5f));
   }
 }
 

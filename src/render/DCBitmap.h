@@ -3,9 +3,12 @@
 // over them. Every operation clips to the bitmap; without pixels (a size that cannot be made) every
 // pixel operation does nothing.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "render/DC.h"
+
+class CTexture;
 
 // The 256 x 256 pieces a bitmap reaches the screen in: rows from the top, each row from the left, the
 // last column and row taking the remainder.
@@ -40,6 +43,10 @@ class CDCBitmap : public CDC {
                        int srcHeight, float scaleX, float scaleY, std::uint32_t tint, bool mirrored,
                        int originX, int originY, int srcX, int srcY) override;
   void AdjustBrightness(int x, int y, int width, int height, int delta) override;
+  void DrawToScreen(int x, int y, int width, int height, std::uint32_t value) override;
+  void DrawActLayersTextured(int x, int y, int width, int height, const CSprRes* sprite,
+                             const CActFrame* frame, int offsetX, int offsetY, float scale,
+                             const std::uint32_t* palette) override;
 
   // Unkeyed copy of a block of another bitmap.
   void CopyBlock(int dstX, int dstY, int srcX, int srcY, int width, int height, const CDCBitmap& source);
@@ -55,6 +62,8 @@ class CDCBitmap : public CDC {
   const std::uint32_t* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
   std::uint32_t Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   bool Dirty() const { return dirty_; }
+  // The screen tiles (made by the first DrawToScreen after creation or a resize).
+  const std::vector<std::unique_ptr<CTexture>>& Tiles() const { return tiles_; }
   void ClearDirty() { dirty_ = false; }
   // Sets every pixel's alpha byte to 0xFF (before the screen upload).
   void MakeOpaque();
@@ -67,6 +76,7 @@ class CDCBitmap : public CDC {
   std::vector<std::uint32_t> pixels_;
   plat::DeviceContext dc_;
   bool dirty_ = true;
+  std::vector<std::unique_ptr<CTexture>> tiles_;
 };
 
 // A new bitmap filled with the colour key.

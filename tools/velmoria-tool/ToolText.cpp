@@ -159,6 +159,17 @@ int CmdText(const ToolArgs& args) {
     std::fprintf(stderr, "velmoria-tool: cannot write %s\n", rest[1].c_str());
     return 1;
   }
-  std::printf("%s: %d x %d, charset %d\n", rest[1].c_str(), bitmap.Width(), bitmap.Height(), charset);
+  // A short summary: how many pixels are ink, and how many of them are red.
+  int ink = 0, red = 0;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const std::uint32_t p = bitmap.Pixel(x, y) & 0xFFFFFF;
+      if (p == 0xFFFFFF) continue;
+      ++ink;
+      if (p == 0xFF0000) ++red;
+    }
+  }
+  std::printf("%s: %d x %d, charset %d, ink %d, red %d\n", rest[1].c_str(), bitmap.Width(), bitmap.Height(),
+              charset, ink, red);
   return 0;
 }

@@ -103,6 +103,12 @@ std::unique_ptr<ITextPort> CreateFixedTextPort();
 // FreeType + fontconfig; null with the reason when neither library can start.
 std::unique_ptr<ITextPort> CreateFreeTypeTextPort(std::string& error);
 
+// Installs the FreeType port for the run (the real backends); false with the reason when it cannot start
+// (the fixed-metric font stays). RemoveRealTextPort puts the fixed font back and frees the real one;
+// fonts made through it must be deleted first.
+bool InstallRealTextPort(std::string& error);
+void RemoveRealTextPort();
+
 // The fixed-metric font: cell height = |requested height| (at least 1), ascent = height - height / 5.
 // Code points below U+0100 advance height / 2 (at least 1), the others advance height; bold adds 1.
 // Every glyph but the space is a filled box one pixel inside its advance and its cell; italic fonts

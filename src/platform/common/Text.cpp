@@ -205,7 +205,24 @@ bool DeviceContext::TextOutW(int x, int y, std::u16string_view text) {
       std::uint32_t* const origin = pixels + gy * pitch + gx;
       for (const GlyphRun& run : g->runs) {
         std::uint32_t* d = origin + run.row * pitch + run.column;
-        for (int k = 0; k < run.length; ++k) d[k] = ink;
+        // Runs of monochrome glyphs are short: most are written without a loop.
+        switch (run.length) {
+          case 4:
+            d[3] = ink;
+            [[fallthrough]];
+          case 3:
+            d[2] = ink;
+            [[fallthrough]];
+          case 2:
+            d[1] = ink;
+            [[fallthrough]];
+          case 1:
+            d[0] = ink;
+            break;
+          default:
+            std::fill_n(d, run.length, ink);
+            break;
+        }
       }
     } else {
       for (const GlyphRun& run : g->runs) {

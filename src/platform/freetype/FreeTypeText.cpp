@@ -301,6 +301,22 @@ class FreeTypeTextPort : public ITextPort {
 
 }  // namespace
 
+namespace {
+std::unique_ptr<ITextPort> g_realPort;
+}
+
+bool InstallRealTextPort(std::string& error) {
+  if (!g_realPort) g_realPort = CreateFreeTypeTextPort(error);
+  if (!g_realPort) return false;
+  SetTextPort(g_realPort.get());
+  return true;
+}
+
+void RemoveRealTextPort() {
+  SetTextPort(nullptr);
+  g_realPort.reset();
+}
+
 std::unique_ptr<ITextPort> CreateFreeTypeTextPort(std::string& error) {
   auto port = std::make_unique<FreeTypeTextPort>();
   if (!port->Start(error)) return nullptr;

@@ -114,6 +114,16 @@ TEST(DCBitmapTest, CopyPixelsKeyedAndClipped) {
   EXPECT_EQ(b.Pixel(1, 0), 6u);
 }
 
+TEST(DCBitmapTest, CopyBlockSkipsWhatLiesOutsideEitherBitmap) {
+  CDCBitmap source(4, 4), target(3, 3);
+  for (int i = 0; i < 16; ++i) source.Pixels()[i] = static_cast<std::uint32_t>(i + 1);
+  target.CopyBlock(-1, 1, 2, 2, 4, 4, source);
+  EXPECT_EQ(target.Pixel(0, 1), 12u) << "source (3, 2)";
+  EXPECT_EQ(target.Pixel(0, 2), 16u);
+  EXPECT_EQ(target.Pixel(1, 1), 0u) << "source (4, 2) is outside";
+  EXPECT_EQ(target.Pixel(0, 0), 0u);
+}
+
 TEST(DCBitmapTest, ScaledCopyMapsCornersToCorners) {
   const std::uint32_t src[4] = {1, 2, 3, 4};  // 2 x 2
   CDCBitmap up(4, 4);
