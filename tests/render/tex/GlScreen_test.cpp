@@ -102,3 +102,9 @@ TEST_F(GlScreenTest, WindowBitmapWithTextReachesTheScreenAndTheScreenshot) {
 }
 
 }  // namespace
+
+// The software GL driver and fontconfig keep some allocations until the process ends; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libglapi.so\n"
+         "leak:libfontconfig.so\nleak:libexpat.so\n";
+}
