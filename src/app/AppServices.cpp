@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "app/ClientInfo.h"
+#include "app/IntroMovie.h"
 #include "app/LuaBridge.h"
+#include "app/SoundMgr.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
@@ -109,14 +111,15 @@ int CAppServices::GetLuaOptionValue(const std::string& name, int defaultValue) {
 }
 bool CAppServices::MouseExclusive() { return true; }
 int CAppServices::SelectedCharacterId() { return 0; }
+bool CAppServices::IsAdminAccount() { return false; }
 
 // Sound and movie: silent, no movie.
-bool CAppServices::CreateSoundMgr() { return true; }
-void CAppServices::DestroySoundMgr() {}
-void CAppServices::PlayIntroMovie(bool) {}
-bool CAppServices::IntroMoviePlaying() { return false; }
-void CAppServices::PauseIntroMovie(int) {}
-bool CAppServices::OnIntroMovieKey(unsigned) { return false; }
+bool CAppServices::CreateSoundMgr() { return ::CreateSoundMgr(); }
+void CAppServices::DestroySoundMgr() { ::DestroySoundMgr(); }
+void CAppServices::PlayIntroMovie(bool checkSkip) { ::PlayIntroMovie(checkSkip ? 1 : 0); }
+bool CAppServices::IntroMoviePlaying() { return ::IsIntroMoviePlaying(); }
+void CAppServices::PauseIntroMovie(int pause) { ::PauseIntroMovie(pause); }
+bool CAppServices::OnIntroMovieKey(unsigned key) { return ::OnIntroMovieKey(key) == 0; }
 
 void CAppServices::LoadResNameTable() { GetResourceCache().LoadNameTable(); }
 void CAppServices::UnloadAllResources() { GetResourceCache().UnloadAll(); }

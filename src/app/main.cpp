@@ -15,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "platform/api/Backends.h"
+#include "platform/api/Sound.h"
 #include "platform/api/Window.h"
 #include "render/TestScene.h"
 
@@ -67,12 +68,14 @@ int main(int argc, char** argv) {
                    error.c_str());
       return 1;
     }
+    plat::InstallRealSound();  // without an output device: one warning, then no sound
   }
   AppServices().traceToStderr = trace;
   SetFrameLimit(frames);
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
   if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);
+  plat::RemoveRealSound();
   plat::RemoveRealBackends();
   return code;
 }
