@@ -1,29 +1,124 @@
 #pragma once
-// A texture as the renderer sees it: the device texture it binds, the surface size, the part of the
-// surface the image fills, and a serial number that orders textures the same way every run. The
-// texture manager builds on this class; whatever it adds, the renderer needs only these fields.
+// Textures and plain surfaces. A CTexture is a device texture in one of the texture formats (0 1-5-5-5,
+// 1 4-4-4-4, 2 5-6-5 with a colour key, 4 8-8-8-8) with the size of the image it holds, a name, a user
+// count and a last-use time. It keeps a CPU copy of its top level: uploads convert into the copy and
+// hand the changed level and its point-sampled mipmaps to the device. A CSurface is a plain surface in
+// the display's format drawn straight onto the back buffer; CSurfaceWallpaper stands in for a texture
+// when a full-screen picture is larger than the device's largest texture.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/api/Device3D.h"
+#include "render/DC.h"
+#include "render/SpriteAtlas.h"
+#include "render/TextureUpload.h"
 
-class CTexture {
+class CSurface {
+ public:
+  CSurface() = default;
+  CSurface(int width, int height);  // a plain surface of the display format
+  virtual ~CSurface() = default;
+  CSurface(const CSurface&) = delete;
+  CSurface& operator=(const CSurface&) = delete;
+
+  virtual void UploadPixels(int x, int y, int w, int h, const std::uint32_t* pixels, bool blackIsTransparent,
+                            int sourcePitch);
+  // colour 0x00RRGGBB; a null rectangle fills everything.
+  virtual void Fill(const DCRect* rect, std::uint32_t rgb);
+  // Onto the back buffer at (x, y), clipped to the screen, skipping magenta; the colour is not used.
+  virtual void DrawAt(int x, int y, int w, int h, std::uint32_t argb);
+  // The whole surface stretched onto the back buffer rectangle (0, 0, w, h).
+  virtual void DrawImage(int x, int y, int w, int h);
+  bool HasPixels() const { return !pixels.empty(); }
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB; magenta is the colour key
+};
+
+class CSurfaceWallpaper : public CSurface {
+ public:
+  using CSurface::CSurface;
+  // Uploads stretch the block over the whole wallpaper.
+  void UploadPixels(int x, int y, int w, int h, const std::uint32_t* pixels, bool blackIsTransparent,
+                    int sourcePitch) override;
+};
+
+class CTexture : public CSurface, public CAtlasTexture {
  public:
   CTexture();
-  // Makes a device texture of the given surface size and format on the current device port.
-  CTexture(int width, int height, plat::PixelFormat format, bool colorKey = false, std::uint32_t keyValue = 0);
-  virtual ~CTexture();
-  CTexture(const CTexture&) = delete;
-  CTexture& operator=(const CTexture&) = delete;
+  // A texture of exactly this surface size in a device pixel format (the renderer's own textures).
+  CTexture(int width, int height, plat::PixelFormat format, bool colorKey = false,
+           std::uint32_t keyValue = 0);
+  // A texture of a format number: the size is fitted to the device's rules, the image size is the
+  // requested size halved until it fits.
+  CTexture(int width, int height, int format);
+  ~CTexture() override;
 
-  // Replaces the pixels of level 0 (rows of the texture's format).
+  bool Create(int width, int height, int format);
+  // Replaces the pixels of level 0 (rows of the texture's device format) without touching the copy.
   bool Update(const void* pixels, int pitch);
   // Destroys the device texture; the renderer forgets any binding of it first.
   void ReleaseDeviceTexture();
+  // Makes the device texture from the CPU copy (textures made off the main thread wait for this).
+  bool CreateDeviceTexture();
+
+  void UploadPixels(int x, int y, int w, int h, const std::uint32_t* pixels, bool blackIsTransparent,
+                    int sourcePitch) override;
+  void Fill(const DCRect* rect, std::uint32_t rgb) override;
+  void DrawAt(int x, int y, int w, int h, std::uint32_t argb) override;
+  void DrawImage(int x, int y, int w, int h) override;
+  bool CopyRect(const CTexture& source, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh);
+  void RebuildMipmaps();
+
+  // The atlas page operations.
+  int Width() const override { return width; }
+  int Height() const override { return height; }
+  void ClearTexels() override;
+  void UploadSpriteFrame(int x, int y, int slotWidth, int slotHeight, int imageWidth, int imageHeight,
+                         const std::uint8_t* coded, std::size_t codedSize,
+                         const std::uint32_t* palette) override;
+
+  void AddUser();
+  void RemoveUser() { --users; }
+  void Touch();
+  // The CPU copy of a 16-bit texture for the window surfaces' frame drawing (pixels null otherwise).
+  FrameTexels Texels() const;
+  bool HasSurface() const { return !texels.bytes.empty(); }
 
   plat::TextureHandle deviceTexture = 0;
-  int width = 0;   // surface size
-  int height = 0;
   int imageWidth = 0;  // the image's own size inside the surface
   int imageHeight = 0;
   std::uint32_t serial = 0;  // creation order, from 1
+  int format = 0;
+  bool blackIsTransparent = false;
+  std::string name;
+  int users = 0;
+  std::uint32_t lastUse = 0;
+  TexelBlock texels;  // level 0, in the format's layout
+  int mipLevels = 1;
+
+ private:
+  void PushLevels();
+  plat::PixelFormat device_ = plat::PixelFormat::kUnknown;
+  bool colorKey_ = false;
+  std::uint32_t keyValue_ = 0;
 };
+
+// The device pixel format of a format number (unknown for 3, 5 and others).
+plat::PixelFormat DevicePixelFormat(int format);
+
+CTexture* CreateTexture(int width, int height, int format, CSurface* existing = nullptr);
+// A texture of the size divided by the quality divisor, filled from the full-size pixels.
+CTexture* CreateTextureFromPixels(int width, int height, const std::uint32_t* pixels, int format,
+                                  bool blackIsTransparent);
+void RecreateTexture(CTexture* texture, int width, int height, const std::uint32_t* pixels);
+
+// 4, 2 or 1: the saved texture detail divides every file texture's size.
+extern int TextureQualityDivisor;
+
+// Device work of textures made or changed off the main thread waits until the main thread calls this
+// (once a frame, before drawing): the device is only ever driven from the main thread.
+void CreatePendingTextures();
+bool OnTextureThread();  // true on the main thread

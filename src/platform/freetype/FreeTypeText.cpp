@@ -1,0 +1,326 @@
+// The real text port: fontconfig finds the face files, FreeType renders monochrome glyphs (the game's
+// fonts are made without anti-aliasing). Missing styles are synthesised: bold thickens the outline by
+// one pixel, italic shears it. A code point the face lacks is taken from the first font of
+// fontconfig's fallback list that has it, at the same size and on the same baseline.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/api/Text.h"
+
+namespace plat {
+namespace {
+
+const char* LangOfCharset(int charset) {
+  switch (charset) {
+    case kHangulCharset:
+      return "ko";
+    case kShiftJisCharset:
+      return "ja";
+    case kGb2312Charset:
+      return "zh-cn";
+    case kChineseBig5Charset:
+      return "zh-tw";
+    case kThaiCharset:
+      return "th";
+    case kTurkishCharset:
+      return "tr";
+    case kGreekCharset:
+      return "el";
+    case kVietnameseCharset:
+      return "vi";
+    case kHebrewCharset:
+      return "he";
+    case kArabicCharset:
+      return "ar";
+    case kBalticCharset:
+      return "lt";
+    case kRussianCharset:
+      return "ru";
+    case kEastEuropeCharset:
+      return "cs";
+    default:
+      return "en";
+  }
+}
+
+constexpr FT_Fixed kItalicShear = 0x0366A;  // tan 12 degrees in 16.16
+
+class FreeTypeTextPort : public ITextPort {
+ public:
+  bool Start(std::string& error) {
+    if (!FcInit()) {
+      error = "fontconfig cannot start";
+      return false;
+    }
+    if (FT_Init_FreeType(&library_) != 0) {
+      error = "FreeType cannot start";
+      library_ = nullptr;
+      return false;
+    }
+    return true;
+  }
+
+  ~FreeTypeTextPort() override {
+    fonts_.clear();
+    for (auto& [key, face] : faces_) FT_Done_Face(face);
+    if (library_) FT_Done_FreeType(library_);
+  }
+
+  bool FaceExists(std::string_view face, int charset) override {
+    std::string name(face);
+    auto key = std::make_pair(name, charset);
+    auto known = exists_.find(key);
+    if (known != exists_.end()) return known->second;
+    bool found = false;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_LANG, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    const FcChar8* lang = reinterpret_cast<const FcChar8*>(LangOfCharset(charset));
+    for (int i = 0; set && i < set->nfont && !found; ++i) {
+      FcChar8* family = nullptr;
+      bool nameMatches = false;
+      for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+        if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(name.c_str())) == 0)
+          nameMatches = true;
+      }
+      if (!nameMatches) continue;
+      FcLangSet* langs = nullptr;
+      found = FcPatternGetLangSet(set->fonts[i], FC_LANG, 0, &langs) != FcResultMatch ||
+              FcLangSetHasLang(langs, lang) != FcLangDifferentLang;
+    }
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    exists_[key] = found;
+    return found;
+  }
+
+  FontHandle CreateFont(const FontSpec& spec) override {
+    auto font = std::make_unique<Font>();
+    font->spec = spec;
+    font->pattern = MakePattern(spec);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, font->pattern, &result);
+    if (!match) return 0;
+    FT_Face face = OpenMatched(match);
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    FcPatternDestroy(match);
+    if (!face) return 0;
+    font->face = face;
+    font->emboldern = spec.weight >= 700 && weight < FC_WEIGHT_DEMIBOLD;
+    font->shear = spec.italic && slant == FC_SLANT_ROMAN;
+    // Size: the cell (ascender - descender) for a positive height, the em for a negative one.
+    const int h = std::max(1, std::abs(spec.height));
+    font->sizeRequest.type = spec.height < 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL : FT_SIZE_REQUEST_TYPE_REAL_DIM;
+    font->sizeRequest.width = 0;
+    font->sizeRequest.height = static_cast<FT_Long>(h) << 6;
+    if (!ApplySize(*font, face)) return 0;
+    const FT_Size_Metrics& sm = face->size->metrics;
+    const int ascent = static_cast<int>((sm.ascender + 32) >> 6);
+    const int descent = static_cast<int>((-sm.descender + 32) >> 6);
+    font->metrics.ascent = ascent;
+    if (spec.height > 0) {
+      font->metrics.height = h;
+      font->metrics.ascent = std::min(ascent, h);
+      font->metrics.descent = h - font->metrics.ascent;
+    } else {
+      font->metrics.height = ascent + descent;
+      font->metrics.descent = descent;
+    }
+    if (spec.italic) font->metrics.overhang = std::max(1, (font->metrics.ascent * 0x366A + 0xFFFF) >> 16);
+    fonts_.push_back(std::move(font));
+    return static_cast<FontHandle>(fonts_.size());
+  }
+
+  void DeleteFont(FontHandle h) override {
+    if (h == 0 || h > fonts_.size()) return;
+    fonts_[h - 1].reset();
+  }
+
+  FontMetrics Metrics(FontHandle h) override {
+    Font* f = Find(h);
+    return f ? f->metrics : FontMetrics{};
+  }
+
+  const Glyph* GetGlyph(FontHandle h, char32_t cp) override {
+    Font* f = Find(h);
+    if (!f) return nullptr;
+    const Glyph** page = nullptr;
+    if (cp < 0x10000) {
+      auto& p = f->pages[cp >> 8];
+      if (!p) p = std::make_unique<const Glyph*[]>(256);
+      page = p.get();
+      if (const Glyph* hit = page[cp & 0xFF]) return hit;
+    }
+    auto it = f->glyphs.find(cp);
+    if (it != f->glyphs.end()) return &it->second;
+    Glyph g;
+    FT_Face face = f->face;
+    FT_UInt index = FT_Get_Char_Index(face, cp);
+    if (index == 0 && cp >= 0x20) {
+      if (FT_Face other = FallbackFor(*f, cp)) {
+        face = other;
+        index = FT_Get_Char_Index(face, cp);
+      }
+    }
+    Render(*f, face, index, g);
+    Glyph* stored = &f->glyphs.emplace(cp, std::move(g)).first->second;
+    if (page) page[cp & 0xFF] = stored;
+    return stored;
+  }
+
+  const char* Name() const override { return "freetype"; }
+
+ private:
+  struct Font {
+    ~Font() {
+      if (pattern) FcPatternDestroy(pattern);
+      if (fallbacks) FcFontSetDestroy(fallbacks);
+    }
+    FontSpec spec;
+    FcPattern* pattern = nullptr;
+    FcFontSet* fallbacks = nullptr;
+    FT_Face face = nullptr;
+    FT_Size_RequestRec sizeRequest{};
+    bool emboldern = false;
+    bool shear = false;
+    FontMetrics metrics;
+    std::unordered_map<char32_t, Glyph> glyphs;
+    // Direct look-up of the glyphs of the basic plane: 256 pages of 256, made on first use.
+    std::unique_ptr<const Glyph*[]> pages[256];
+  };
+
+  Font* Find(FontHandle h) { return h == 0 || h > fonts_.size() ? nullptr : fonts_[h - 1].get(); }
+
+  static FcPattern* MakePattern(const FontSpec& spec) {
+    FcPattern* p = FcPatternCreate();
+    if (!spec.face.empty())
+      FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.face.c_str()));
+    FcPatternAddString(p, FC_LANG, reinterpret_cast<const FcChar8*>(LangOfCharset(spec.charset)));
+    FcPatternAddInteger(p, FC_WEIGHT, spec.weight >= 700 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(p, FC_SLANT, spec.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, p, FcMatchPattern);
+    FcDefaultSubstitute(p);
+    return p;
+  }
+
+  // Faces are opened once per file and index; every font sets its own size before it renders.
+  FT_Face OpenMatched(FcPattern* match) {
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) return nullptr;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    auto key = std::make_pair(std::string(reinterpret_cast<const char*>(file)), index);
+    auto it = faces_.find(key);
+    if (it != faces_.end()) return it->second;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library_, key.first.c_str(), index, &face) != 0) return nullptr;
+    faces_.emplace(key, face);
+    return face;
+  }
+
+  static bool ApplySize(Font& f, FT_Face face) { return FT_Request_Size(face, &f.sizeRequest) == 0; }
+
+  FT_Face FallbackFor(Font& f, char32_t cp) {
+    if (!f.fallbacks) {
+      FcResult result;
+      f.fallbacks = FcFontSort(nullptr, f.pattern, FcTrue, nullptr, &result);
+      if (!f.fallbacks) return nullptr;
+    }
+    for (int i = 0; i < f.fallbacks->nfont; ++i) {
+      FcCharSet* chars = nullptr;
+      if (FcPatternGetCharSet(f.fallbacks->fonts[i], FC_CHARSET, 0, &chars) != FcResultMatch) continue;
+      if (!FcCharSetHasChar(chars, cp)) continue;
+      FT_Face face = OpenMatched(f.fallbacks->fonts[i]);
+      if (face && FT_Get_Char_Index(face, cp) != 0) return face;
+    }
+    return nullptr;
+  }
+
+  void Render(Font& f, FT_Face face, FT_UInt index, Glyph& g) {
+    if (!ApplySize(f, face)) return;
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return;
+    FT_GlyphSlot slot = face->glyph;
+    int extraAdvance = 0;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      if (f.emboldern) {
+        FT_Outline_EmboldenXY(&slot->outline, 64, 0);
+        extraAdvance = 1;
+      }
+      if (f.shear) {
+        FT_Matrix m{0x10000, kItalicShear, 0, 0x10000};
+        FT_Outline_Transform(&slot->outline, &m);
+      }
+    }
+    g.advance = static_cast<int>((slot->advance.x + 32) >> 6) + extraAdvance;
+    g.abc.b = g.advance;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.width == 0 || bm.rows == 0) return;
+    g.width = static_cast<int>(bm.width);
+    g.height = static_cast<int>(bm.rows);
+    g.left = slot->bitmap_left;
+    g.top = f.metrics.ascent - slot->bitmap_top;
+    g.mask.reset(new std::uint8_t[static_cast<std::size_t>(g.width) * g.height]);
+    for (int r = 0; r < g.height; ++r) {
+      const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
+      for (int c = 0; c < g.width; ++c) {
+        std::uint8_t v;
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+          v = (row[c >> 3] >> (7 - (c & 7))) & 1;
+        } else {
+          v = row[c] >= 128 ? 1 : 0;
+        }
+        g.mask[static_cast<std::size_t>(r) * g.width + c] = v;
+      }
+    }
+    FinishGlyph(g);
+    // A-B-C widths from the black box; a box reaching past the advance leaves a negative C.
+    g.abc.a = g.left;
+    g.abc.b = g.width;
+    g.abc.c = g.advance - g.left - g.width;
+  }
+
+  FT_Library library_ = nullptr;
+  std::vector<std::unique_ptr<Font>> fonts_;
+  std::map<std::pair<std::string, int>, FT_Face> faces_;
+  std::map<std::pair<std::string, int>, bool> exists_;
+};
+
+}  // namespace
+
+namespace {
+std::unique_ptr<ITextPort> g_realPort;
+}
+
+bool InstallRealTextPort(std::string& error) {
+  if (!g_realPort) g_realPort = CreateFreeTypeTextPort(error);
+  if (!g_realPort) return false;
+  SetTextPort(g_realPort.get());
+  return true;
+}
+
+void RemoveRealTextPort() {
+  SetTextPort(nullptr);
+  g_realPort.reset();
+}
+
+std::unique_ptr<ITextPort> CreateFreeTypeTextPort(std::string& error) {
+  auto port = std::make_unique<FreeTypeTextPort>();
+  if (!port->Start(error)) return nullptr;
+  return port;
+}
+
+}  // namespace plat

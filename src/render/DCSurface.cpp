@@ -1,0 +1,170 @@
+#include "render/DCSurface.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "render/DisplayDevice.h"
+#include "render/TextDC.h"
+#include "render/Texture.h"
+
+namespace {
+
+plat::IDevice3DPort& Port() {
+  return g_displayDevice.Port() ? *g_displayDevice.Port() : plat::Device3DPort();
+}
+
+bool ReadScreen(std::vector<std::uint32_t>& out, int& w, int& h) {
+  plat::IDevice3DPort& port = Port();
+  std::vector<std::uint8_t> raw;
+  int pitch = 0;
+  if (!port.ReadBackBuffer(raw, pitch)) return false;
+  const plat::PixelFormat f = port.PrimaryFormat();
+  const int bpp = plat::BytesPerPixel(f);
+  w = port.Mode().width;
+  h = port.Mode().height;
+  if (bpp == 0 || w <= 0 || h <= 0 || pitch < w * bpp || raw.size() < static_cast<std::size_t>(pitch) * h)
+    return false;
+  out.resize(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t p = 0;
+      std::memcpy(&p, &raw[static_cast<std::size_t>(y) * pitch + x * bpp], bpp);
+      out[static_cast<std::size_t>(y) * w + x] = plat::PixelToArgb(f, p);
+    }
+  }
+  return true;
+}
+
+void WriteScreen(const std::vector<std::uint32_t>& in, int w, int h) {
+  plat::IDevice3DPort& port = Port();
+  const plat::PixelFormat f = port.PrimaryFormat();
+  const int bpp = plat::BytesPerPixel(f);
+  if (bpp == 0) return;
+  std::vector<std::uint8_t> raw(static_cast<std::size_t>(w) * h * bpp);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = plat::ArgbToPixel(f, in[static_cast<std::size_t>(y) * w + x]);
+      std::memcpy(&raw[(static_cast<std::size_t>(y) * w + x) * bpp], &p, bpp);
+    }
+  }
+  port.WriteBackBuffer(raw.data(), w * bpp);
+}
+
+}  // namespace
+
+CDCSurface::CDCSurface(int width, int height) : surface_(std::make_unique<CSurface>(width, height)) {}
+
+CDCSurface::~CDCSurface() {
+  if (dcOut_) ReleaseDC(&dc_);
+}
+
+std::unique_ptr<CDCSurface> CDCSurface::OnBackBuffer() {
+  std::unique_ptr<CDCSurface> s(new CDCSurface);
+  s->backBuffer_ = true;
+  return s;
+}
+
+void CDCSurface::Resize(int width, int height) {
+  if (backBuffer_) return;
+  if (!surface_ || width > surface_->width || height > surface_->height) {
+    surface_ = std::make_unique<CSurface>(width, height);
+  }
+}
+
+bool CDCSurface::GetDC(plat::DeviceContext** dc) {
+  if (backBuffer_) {
+    if (!dcOut_ && !ReadScreen(screen_, screenWidth_, screenHeight_)) return false;
+    dc_.SetSurface(screen_.data(), screenWidth_, screenHeight_, screenWidth_);
+  } else {
+    if (!surface_ || surface_->pixels.empty()) return false;
+    dc_.SetSurface(surface_->pixels.data(), surface_->width, surface_->height, surface_->width);
+  }
+  dcOut_ = true;
+  if (dc) *dc = &dc_;
+  return true;
+}
+
+void CDCSurface::ReleaseDC(plat::DeviceContext*) {
+  if (!dcOut_) return;
+  dcOut_ = false;
+  if (backBuffer_ && !screen_.empty()) WriteScreen(screen_, screenWidth_, screenHeight_);
+  screen_.clear();
+}
+
+void CDCSurface::CopyPixels(int x, int y, int w, int h, const std::uint32_t* pixels, bool) {
+  if (surface_) surface_->UploadPixels(x, y, w, h, pixels, false, w);
+}
+
+void CDCSurface::CopyPixelsScaled(int x, int y, int sw, int sh, int, int, const std::uint32_t* pixels, int) {
+  if (surface_) surface_->UploadPixels(x, y, sw, sh, pixels, false, sw);
+}
+
+void CDCSurface::CopyKeyed(int x, int y, int w, int h, CDC* source) {
+  auto* src = dynamic_cast<CDCSurface*>(source);
+  if (!surface_ || !src || !src->surface_) return;
+  CSurface& d = *surface_;
+  const CSurface& s = *src->surface_;
+  for (int r = 0; r < h && r < s.height && y + r < d.height; ++r) {
+    if (y + r < 0) continue;
+    for (int c = 0; c < w && c < s.width && x + c < d.width; ++c) {
+      if (x + c < 0) continue;
+      const std::uint32_t p = s.pixels[static_cast<std::size_t>(r) * s.width + c];
+      if ((p & 0xFFFFFF) != 0xFF00FF) d.pixels[static_cast<std::size_t>(y + r) * d.width + x + c] = p;
+    }
+  }
+}
+
+void CDCSurface::DrawSpriteFrame(int x, int y, const FrameTexels& frame, int srcX, int srcY, int w, int h,
+                                 bool mirrored, int scaleX, int scaleY) {
+  // Only 1-5-5-5 frames are drawn on a plain surface.
+  if (!surface_ || frame.format != 0 || !frame.pixels || scaleX <= 0 || scaleY <= 0) return;
+  CSurface& d = *surface_;
+  for (int row = 0; row < h; ++row) {
+    const int sy = srcY + row;
+    if (sy < 0 || sy >= frame.height) continue;
+    for (int col = 0; col < w; ++col) {
+      const int sx = srcX + col;
+      if (sx < 0 || sx >= frame.width) continue;
+      const std::uint16_t v = frame.pixels[static_cast<std::size_t>(sy) * frame.pitch + sx];
+      if (!(v & 0x8000)) continue;
+      const std::uint32_t colour = 0xFF000000u | ((((v >> 10) & 0x1Fu) * 8) << 16) |
+                                   ((((v >> 5) & 0x1Fu) * 8) << 8) | ((v & 0x1Fu) * 8);
+      const int bx = x + (mirrored ? w - 1 - col : col) * scaleX, by = y + row * scaleY;
+      for (int yy = std::max(by, 0); yy < std::min(by + scaleY, d.height); ++yy) {
+        for (int xx = std::max(bx, 0); xx < std::min(bx + scaleX, d.width); ++xx) {
+          d.pixels[static_cast<std::size_t>(yy) * d.width + xx] = colour;
+        }
+      }
+    }
+  }
+}
+
+void CDCSurface::Fill(const DCRect* rect, std::uint32_t colour) {
+  if (surface_) surface_->Fill(rect, ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF));
+}
+
+void CDCSurface::DrawToScreen(int x, int y, int w, int h, std::uint32_t value) {
+  if (surface_) surface_->DrawAt(x, y, w, h, value);
+}
+
+void DrawTextOnBackBuffer(int x, int y, const char* text, std::uint32_t colorRef) {
+  if (!text) return;
+  std::unique_ptr<CDCSurface> screen = CDCSurface::OnBackBuffer();
+  CTextDC dc(screen.get());
+  dc.SelectFont(0, 12, false, false);
+  dc.SetTextColor(colorRef);
+  dc.TextOut(x, y, text, static_cast<int>(std::strlen(text)));
+  dc.Release();
+}
+
+plat::TextSize MeasureTextOnBackBuffer(const char* text, int length, int face, int height, bool bold) {
+  if (!text || !*text) return {};
+  // Measuring needs no back buffer: a small surface of its own serves.
+  CDCSurface probe(4, 4);
+  CTextDC dc(&probe);
+  dc.SelectFont(face, height, bold, false);
+  const plat::TextSize size =
+      dc.GetTextExtent(text, length > 0 ? length : static_cast<int>(std::strlen(text)));
+  dc.Release();
+  return size;
+}

@@ -1,0 +1,177 @@
+#include "render/SpriteAtlas.h"
+
+#include <algorithm>
+
+#include "platform/api/Clock.h"
+
+namespace {
+
+constexpr std::uint32_t kReuseAfterMs = kResourceIdleMsAtlas >> 2;  // 3750
+
+// Elapsed-time tests, so that a clock near its start or its wrap does not make fresh entries look old.
+bool IdleLongerThan(std::uint32_t now, std::uint32_t lastUse, std::uint32_t interval) {
+  return static_cast<std::int32_t>(now - lastUse) > static_cast<std::int32_t>(interval);
+}
+
+}  // namespace
+
+CSpriteAtlas::CSpriteAtlas(TextureMaker maker, int pooled) : maker_(std::move(maker)) {
+  for (int i = 0; i < pooled; ++i) {
+    if (auto t = maker_(256, 256)) free_.push_back(std::move(t));
+  }
+}
+
+CSpriteAtlas::~CSpriteAtlas() {
+  ReleaseAll();
+  DestroyPooled();
+}
+
+int CSpriteAtlas::SizeClass(int size) {
+  const auto s = static_cast<std::int16_t>(size);
+  if (s <= 32) return 0;
+  if (s <= 64) return 1;
+  if (s <= 128) return 2;
+  if (s <= 256) return 3;
+  return 4;
+}
+
+int CSpriteAtlas::AtlasSizeOfClass(int sizeClass) {
+  return sizeClass >= 0 && sizeClass <= 3 ? 32 << sizeClass : -1;
+}
+
+CAtlasTexture* CSpriteAtlas::Find(const AtlasKey& key, int width, int height, AtlasRect& out) {
+  const std::uint32_t now = plat::TimeGetTime();
+  for (Page& page : buckets_[BucketOf(std::max(width, 0), std::max(height, 0))]) {
+    {
+      for (Slot& slot : page.slots) {
+        if (slot.lastUse == 0 || !(slot.key == key)) continue;
+        slot.lastUse = page.lastUse = now;
+        out = {slot.u0, slot.v0, slot.u1, slot.v1};
+        return page.texture.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+CAtlasTexture* CSpriteAtlas::Create(const AtlasKey& key, const AtlasImage& image,
+                                    const std::uint32_t* palette, AtlasRect& out) {
+  const int iw = std::max(image.width, 0), ih = std::max(image.height, 0);
+  const int bucket = BucketOf(iw, ih);
+  auto& pages = buckets_[bucket];
+  const int m = iw > 256 ? (iw / 256 + 1) * 256 : 256;
+  const int t = ih > 256 ? (ih / 256 + 1) * 256 : 256;
+  const std::uint32_t now = plat::TimeGetTime();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (Page& page : pages) {
+      // A slot must hold the whole image: pages of the open classes come in several sizes.
+      if (page.slotWidth < iw || page.slotHeight < ih) continue;
+      const float pw = static_cast<float>(page.texture->Width()),
+                  ph = static_cast<float>(page.texture->Height());
+      for (Slot& slot : page.slots) {
+        if (slot.lastUse != 0 && !IdleLongerThan(now, slot.lastUse, kReuseAfterMs)) continue;
+        slot.key = key;
+        slot.u1 = static_cast<float>(slot.x + iw) / pw;
+        slot.v1 = static_cast<float>(slot.y + ih) / ph;
+        if (insetLargeImages) {
+          if (iw > 64) slot.u1 -= 0.005f;
+          if (ih > 64) slot.v1 -= 0.005f;
+        }
+        page.texture->UploadSpriteFrame(slot.x, slot.y, page.slotWidth, page.slotHeight, iw, ih, image.coded,
+                                        image.codedSize, palette);
+        slot.lastUse = page.lastUse = now ? now : 1;
+        out = {slot.u0, slot.v0, slot.u1, slot.v1};
+        return page.texture.get();
+      }
+    }
+    if (pass == 1) break;
+    // No slot is free: a new page at the end of the bucket.
+    Page page;
+    page.slotWidth = 32 << std::min(SizeClass(iw), 4);
+    page.slotHeight = 32 << std::min(SizeClass(ih), 4);
+    if (iw > 256 || ih > 256) {
+      page.texture = maker_(m, t);
+      // An image larger than the class's slot gets a slot the size of its page.
+      page.slotWidth = std::max(page.slotWidth, iw > page.slotWidth ? m : 0);
+      page.slotHeight = std::max(page.slotHeight, ih > page.slotHeight ? t : 0);
+    } else if (!free_.empty()) {
+      page.texture = std::move(free_.back());
+      free_.pop_back();
+      page.pooled = true;
+    } else {
+      page.texture = maker_(256, 256);
+    }
+    if (!page.texture) return nullptr;
+    page.texture->ClearTexels();
+    const int tw = page.texture->Width(), th = page.texture->Height();
+    page.columns = std::max(tw / page.slotWidth, 1);
+    page.rows = std::max(th / page.slotHeight, 1);
+    page.slots.resize(static_cast<std::size_t>(page.columns) * page.rows);
+    for (int r = 0; r < page.rows; ++r) {
+      for (int c = 0; c < page.columns; ++c) {
+        Slot& s = page.slots[static_cast<std::size_t>(r) * page.columns + c];
+        s.x = c * page.slotWidth;
+        s.y = r * page.slotHeight;
+        s.u0 = static_cast<float>(s.x) / static_cast<float>(tw);
+        s.v0 = static_cast<float>(s.y) / static_cast<float>(th);
+      }
+    }
+    page.lastUse = now;
+    pages.push_back(std::move(page));
+  }
+  return nullptr;
+}
+
+void CSpriteAtlas::GiveUp(Page& page) {
+  if (page.pooled) {
+    free_.push_back(std::move(page.texture));
+  } else {
+    page.texture.reset();
+  }
+}
+
+std::uint32_t CSpriteAtlas::Expire() {
+  const std::uint32_t now = plat::TimeGetTime();
+  for (auto& pages : buckets_) {
+    for (auto it = pages.begin(); it != pages.end();) {
+      if (IdleLongerThan(now, it->lastUse, kResourceIdleMsAtlas)) {
+        GiveUp(*it);
+        it = pages.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return now - kResourceIdleMsAtlas;
+}
+
+void CSpriteAtlas::ReleaseAll() {
+  for (auto& pages : buckets_) {
+    for (Page& page : pages) GiveUp(page);
+    pages.clear();
+  }
+}
+
+void CSpriteAtlas::DestroyPooled() {
+  free_.clear();
+}
+
+bool CSpriteAtlas::Locate(const AtlasKey& key, SlotInfo& info) const {
+  for (const auto& pages : buckets_) {
+    for (const Page& page : pages) {
+      for (const Slot& slot : page.slots) {
+        if (slot.lastUse == 0 || !(slot.key == key)) continue;
+        info = {slot.x,
+                slot.y,
+                page.slotWidth,
+                page.slotHeight,
+                page.texture->Width(),
+                page.texture->Height(),
+                page.columns,
+                page.rows};
+        return true;
+      }
+    }
+  }
+  return false;
+}

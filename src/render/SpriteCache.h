@@ -1,0 +1,27 @@
+#pragma once
+// The renderer's sprite atlas: one CSpriteAtlas over device textures, made with the renderer (its pool
+// of 50 textures) and given up with it. Drawers look an image up every frame and decode it on a miss.
+#include <cstdint>
+
+#include "render/SpriteAtlas.h"
+
+struct SprImage;
+class CTexture;
+
+// Makes the atlas and its pool (renderer construction); a second call does nothing.
+void InitSpriteAtlas();
+// Gives up every page and the pool (renderer destruction).
+void ShutdownSpriteAtlas();
+CSpriteAtlas& SpriteAtlas();
+
+// The identity of an image and a palette: their addresses with a fingerprint of their contents, so that
+// a new image or palette at a freed address does not find the old slot.
+AtlasKey SpriteAtlasKey(const SprImage* image, const std::uint32_t* palette);
+
+CTexture* FindCachedTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out);
+CTexture* CreateCachedTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out);
+// Find, else create.
+CTexture* CachedSpriteTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out);
+std::uint32_t ExpireCachedTextures();
+void ReleaseCachedTextures();
+void DestroyPooledTextures();

@@ -1,0 +1,169 @@
+#include "render/SpriteAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/api/Clock.h"
+
+namespace {
+
+struct Image {
+  Image(int w, int h) : width(w), height(h), coded(static_cast<std::size_t>(w) * h, 1) {}
+  AtlasImage View() const { return {width, height, coded.data(), coded.size()}; }
+  AtlasKey Key(std::uint64_t generation = 1) const { return {this, generation, palette, 1}; }
+  int width, height;
+  std::vector<std::uint8_t> coded;
+  std::uint32_t palette[256] = {};
+};
+
+class AtlasTest : public ::testing::Test {
+ protected:
+  AtlasTest()
+      : clock_(100000), atlas_([this](int w, int h) {
+          ++made_;
+          return std::make_unique<CpuAtlasTexture>(w, h);
+        }) {}
+  CAtlasTexture* Draw(const Image& image, AtlasRect& r, std::uint64_t generation = 1) {
+    if (CAtlasTexture* t = atlas_.Find(image.Key(generation), image.width, image.height, r)) return t;
+    return atlas_.Create(image.Key(generation), image.View(), image.palette, r);
+  }
+  plat::ScopedFakeClock clock_;
+  int made_ = 0;
+  CSpriteAtlas atlas_;
+};
+
+TEST_F(AtlasTest, BucketsSlotsAndCoordinates) {
+  EXPECT_EQ(made_, 50);
+  EXPECT_EQ(atlas_.FreeCount(), 50u);
+  Image a(32, 32), b(33, 20), c(300, 100);
+  AtlasRect r;
+  CAtlasTexture* ta = Draw(a, r);
+  ASSERT_NE(ta, nullptr);
+  EXPECT_EQ(CSpriteAtlas::BucketOf(32, 32), 0);
+  EXPECT_EQ(atlas_.PageCount(0), 1u);
+  EXPECT_EQ(atlas_.FreeCount(), 49u) << "a pooled texture";
+  EXPECT_FLOAT_EQ(r.u0, 0);
+  EXPECT_FLOAT_EQ(r.v0, 0);
+  EXPECT_FLOAT_EQ(r.u1, 0.125f);
+  EXPECT_FLOAT_EQ(r.v1, 0.125f);
+  CSpriteAtlas::SlotInfo info;
+  ASSERT_TRUE(atlas_.Locate(a.Key(), info));
+  EXPECT_EQ(info.columns * info.rows, 64);
+
+  Draw(b, r);
+  EXPECT_EQ(CSpriteAtlas::BucketOf(33, 20), 5);
+  ASSERT_TRUE(atlas_.Locate(b.Key(), info));
+  EXPECT_EQ(info.slotWidth, 64);
+  EXPECT_EQ(info.slotHeight, 32);
+  EXPECT_EQ(info.columns, 4);
+  EXPECT_EQ(info.rows, 8);
+
+  Draw(c, r);
+  EXPECT_EQ(CSpriteAtlas::BucketOf(300, 100), 22);
+  ASSERT_TRUE(atlas_.Locate(c.Key(), info));
+  EXPECT_EQ(info.pageWidth, 512);
+  EXPECT_EQ(info.pageHeight, 256);
+  EXPECT_EQ(info.slotWidth, 512);
+  EXPECT_EQ(info.slotHeight, 128);
+  EXPECT_EQ(info.columns, 1);
+  EXPECT_EQ(info.rows, 2);
+  EXPECT_EQ(atlas_.FreeCount(), 48u) << "large pages never take pooled textures";
+  EXPECT_FLOAT_EQ(r.u1, 300.0f / 512);
+
+  // A hit refreshes and returns the same rectangle; another palette or generation is another entry.
+  AtlasRect again;
+  EXPECT_EQ(atlas_.Find(a.Key(), 32, 32, again), ta);
+  EXPECT_FLOAT_EQ(again.u1, 0.125f);
+  EXPECT_EQ(atlas_.Find(a.Key(2), 32, 32, again), nullptr) << "a new image at the same address";
+}
+
+TEST_F(AtlasTest, IdleSlotsAreTakenOverAndIdlePagesGivenBack) {
+  Image a(32, 32), b(30, 30), c(20, 20);
+  AtlasRect r;
+  Draw(a, r);
+  clock_.Advance(3000);
+  Draw(b, r);
+  CSpriteAtlas::SlotInfo ia, ib;
+  ASSERT_TRUE(atlas_.Locate(a.Key(), ia));
+  ASSERT_TRUE(atlas_.Locate(b.Key(), ib));
+  EXPECT_NE(ia.x, ib.x) << "drawn 3 s ago: keeps its slot";
+  clock_.Advance(1000);  // a: 4 s, b: 1 s
+  Draw(c, r);
+  CSpriteAtlas::SlotInfo ic;
+  ASSERT_TRUE(atlas_.Locate(c.Key(), ic));
+  EXPECT_EQ(ic.x, 0) << "not drawn for 4 s: its slot goes to the new image";
+  EXPECT_FALSE(atlas_.Locate(a.Key(), ia));
+  EXPECT_EQ(atlas_.Find(a.Key(), 32, 32, r), nullptr);
+
+  clock_.Advance(15000);
+  atlas_.Expire();
+  EXPECT_EQ(atlas_.PageCount(0), 1u) << "exactly 15 s is not yet idle";
+  clock_.Advance(1);
+  EXPECT_EQ(atlas_.Expire(), clock_.NowMs() - 15000);
+  EXPECT_EQ(atlas_.PageCount(0), 0u);
+  EXPECT_EQ(atlas_.FreeCount(), 50u) << "the pooled texture is back";
+  Draw(a, r);
+  EXPECT_EQ(atlas_.PageCount(0), 1u) << "a new page";
+}
+
+TEST_F(AtlasTest, PageUsedWithinTheIntervalSurvivesExpiry) {
+  Image a(32, 32);
+  AtlasRect r;
+  Draw(a, r);
+  clock_.Advance(14999);
+  atlas_.Find(a.Key(), 32, 32, r);
+  clock_.Advance(14999);
+  atlas_.Expire();
+  EXPECT_EQ(atlas_.PageCount(0), 1u);
+  atlas_.ReleaseAll();
+  EXPECT_EQ(atlas_.PageCount(0), 0u);
+  EXPECT_EQ(atlas_.FreeCount(), 50u);
+  atlas_.DestroyPooled();
+  EXPECT_EQ(atlas_.FreeCount(), 0u);
+}
+
+TEST_F(AtlasTest, FreshEntriesStayNearTheClocksStart) {
+  clock_.Set(10);
+  Image a(32, 32), b(32, 32);
+  AtlasRect r;
+  Draw(a, r);
+  Draw(b, r);
+  CSpriteAtlas::SlotInfo ia, ib;
+  ASSERT_TRUE(atlas_.Locate(a.Key(), ia));
+  ASSERT_TRUE(atlas_.Locate(b.Key(), ib));
+  EXPECT_NE(ia.x, ib.x);
+}
+
+TEST_F(AtlasTest, OversizeImagesGetSlotsTheyFit) {
+  Image big(700, 600), wide(600, 100), other(300, 100);
+  AtlasRect r;
+  ASSERT_NE(Draw(big, r), nullptr);
+  CSpriteAtlas::SlotInfo info;
+  ASSERT_TRUE(atlas_.Locate(big.Key(), info));
+  EXPECT_EQ(info.pageWidth, 768);
+  EXPECT_EQ(info.pageHeight, 768);
+  EXPECT_GE(info.slotWidth, 700);
+  EXPECT_GE(info.slotHeight, 600);
+  EXPECT_LE(r.u1, 1.0f);
+  EXPECT_LE(r.v1, 1.0f);
+  Draw(other, r);
+  Draw(wide, r);
+  ASSERT_TRUE(atlas_.Locate(wide.Key(), info));
+  EXPECT_GE(info.slotWidth, 600);
+  EXPECT_LE(r.u1, 1.0f);
+}
+
+TEST_F(AtlasTest, ServiceTenInsetsLargeImages) {
+  atlas_.insetLargeImages = true;
+  Image a(100, 30);
+  AtlasRect r;
+  Draw(a, r);
+  EXPECT_FLOAT_EQ(r.u1, 100.0f / 256 - 0.005f);
+  EXPECT_FLOAT_EQ(r.v1, 30.0f / 256);
+  EXPECT_EQ(CSpriteAtlas::AtlasSizeOfClass(3), 256);
+  EXPECT_EQ(CSpriteAtlas::AtlasSizeOfClass(4), -1);
+}
+
+}  // namespace
