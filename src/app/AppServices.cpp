@@ -9,6 +9,10 @@
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
+#include "render/TextDC.h"
+#include "render/TextureFactory.h"
+#include "render/TextureMgr.h"
 #include "render/TestScene.h"
 #include "platform/api/FileSystem.h"
 #include "data/SpriteDataInfoMgr.h"
@@ -123,7 +127,14 @@ bool CAppServices::OnIntroMovieKey(unsigned key) { return ::OnIntroMovieKey(key)
 
 void CAppServices::LoadResNameTable() { GetResourceCache().LoadNameTable(); }
 void CAppServices::UnloadAllResources() { GetResourceCache().UnloadAll(); }
-void CAppServices::ReleaseAllTextures() {}
+// Textures go after the resources that hold them and before the device: the atlas, the texture manager,
+// the cached fonts, and the file formats' texture seam back to CPU textures.
+void CAppServices::ReleaseAllTextures() {
+  ShutdownSpriteAtlas();
+  g_texMgr.ReleaseAll();
+  ReleaseFontCache();
+  SetTextureFactory(nullptr);
+}
 void CAppServices::InitGrannyAnimCache() {}
 void CAppServices::LoadGuildFlagModel(const std::string&) {}
 void CAppServices::ListSkins() {}
@@ -160,7 +171,12 @@ int CAppServices::CreateDisplayDevice(const DisplayDeviceRequest& request) {
   mode.refreshRate = request.refreshRate;
   return g_displayDevice.Create(request.window, request.driverGuid, request.deviceGuid, &mode, request.flags);
 }
-void CAppServices::CreateRenderer() { g_renderer = g_displayDevice.CreateRenderer(); }
+void CAppServices::CreateRenderer() {
+  g_renderer = g_displayDevice.CreateRenderer();
+  if (!g_renderer) return;
+  InstallDeviceTextureFactory();  // the file formats now make device textures
+  InitSpriteAtlas();
+}
 void CAppServices::DestroyRendererAndDevice() {
   ReleaseTestScene();
   if (g_renderer) DestroyRenderer(g_renderer);

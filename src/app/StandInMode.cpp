@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/Mouse.h"
 #include "platform/api/Device3D.h"
+#include "render/Texture.h"
 #include "render/SceneRenderer.h"
 #include "render/TestScene.h"
 
@@ -38,6 +39,7 @@ void CStandInMode::OnUpdate() {
   ExpireBalloonNotice();
   GetElapsedFrameTicks();
   if (!ShouldRenderFrame() || (!g_mainWindow.appActive && s.IsFullScreen())) return;
+  CreatePendingTextures();  // textures that loader threads made wait for the main thread
   plat::IDevice3DPort& device = plat::Device3DPort();
   device.Clear(0xFF000000u);
   if (TestSceneRequested && g_renderer) {

@@ -16,6 +16,7 @@
 #include "app/Startup.h"
 #include "platform/api/Backends.h"
 #include "platform/api/Sound.h"
+#include "platform/api/Text.h"
 #include "platform/api/Window.h"
 #include "render/TestScene.h"
 
@@ -69,12 +70,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     plat::InstallRealSound();  // without an output device: one warning, then no sound
+    if (!plat::InstallRealTextPort(error))  // the fixed-metric font stays; text still draws
+      std::fprintf(stderr, "velmoria: no system fonts (%s); using the built-in font\n", error.c_str());
   }
   AppServices().traceToStderr = trace;
   SetFrameLimit(frames);
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
   if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);
+  plat::RemoveRealTextPort();
   plat::RemoveRealSound();
   plat::RemoveRealBackends();
   return code;
