@@ -1,0 +1,95 @@
+#include "support/RsxWriter.h"
+
+#include <cstring>
+
+namespace {
+
+class Bytes {
+ public:
+  explicit Bytes(std::vector<std::uint8_t>& out) : out_(out) {}
+  void Raw(const void* p, std::size_t n) {
+    const auto* b = static_cast<const std::uint8_t*>(p);
+    out_.insert(out_.end(), b, b + n);
+  }
+  void U8(std::uint8_t v) { out_.push_back(v); }
+  void U32(std::uint32_t v) { Raw(&v, 4); }
+  void I32(std::int32_t v) { Raw(&v, 4); }
+  void F32(float v) { Raw(&v, 4); }
+  void Name(const std::string& s) {
+    char field[40] = {};
+    std::memcpy(field, s.data(), s.size() < 39 ? s.size() : 39);
+    Raw(field, sizeof field);
+  }
+
+ private:
+  std::vector<std::uint8_t>& out_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteRsx(const RsxFileSpec& spec) {
+  std::vector<std::uint8_t> out;
+  Bytes b(out);
+  b.Raw("GRSX", 4);
+  b.U8(spec.major);
+  b.U8(spec.minor);
+  if (spec.major == 1 && spec.minor >= 2) {
+    b.F32(spec.scale);
+    for (float f : spec.headerFloats) b.F32(f);
+  }
+  if (spec.major == 1 && spec.minor == 3) b.I32(spec.alpha);
+  b.I32(spec.mode);
+  b.I32(spec.frameCount);
+  b.I32(spec.third);
+  for (int i = 0; i < 16; ++i) b.U8(0);
+  b.I32(static_cast<std::int32_t>(spec.textures.size()));
+  for (const std::string& t : spec.textures) b.Name(t);
+  b.Name(spec.mainName);
+  b.I32(spec.nodeCount != kRsxCountFromData ? spec.nodeCount : static_cast<std::int32_t>(spec.nodes.size()));
+  for (const RsxNodeSpec& n : spec.nodes) {
+    b.U32(n.leadMarker);
+    b.Name(n.name);
+    b.Name(n.parent);
+    b.I32(n.textureCount != kRsxCountFromData ? n.textureCount
+                                              : static_cast<std::int32_t>(n.textures.size()));
+    for (std::int32_t t : n.textures) b.I32(t);
+    b.I32(n.vertexCount != kRsxCountFromData ? n.vertexCount
+          : n.frames.empty()                 ? 0
+                                             : static_cast<std::int32_t>(n.frames[0].size()));
+    for (const auto& f : n.frames) {
+      for (const Vector3& v : f) b.Raw(&v, sizeof v);
+    }
+    b.I32(n.texVertexCount != kRsxCountFromData ? n.texVertexCount
+          : n.texSets.empty()                   ? 0
+                                                : static_cast<std::int32_t>(n.texSets[0].size()));
+    b.I32(n.shared);
+    for (const auto& s : n.texSets) {
+      for (const ModelTexVertex& t : s) b.Raw(&t, sizeof t);
+    }
+    b.I32(n.faceCount != kRsxCountFromData ? n.faceCount : static_cast<std::int32_t>(n.faces.size()));
+    for (const ModelFace& f : n.faces) b.Raw(&f, sizeof f);
+    b.U32(n.trailMarker);
+  }
+  return out;
+}
+
+RsxNodeSpec TriangleNode(const std::string& name, const std::string& parent, int frames) {
+  RsxNodeSpec n;
+  n.name = name;
+  n.parent = parent;
+  for (int k = 0; k < frames; ++k) {
+    const float x = static_cast<float>(k);
+    n.frames.push_back({Vector3(x, 0, 0), Vector3(x + 1, 0, 0), Vector3(x, 1, 0)});
+  }
+  n.shared = 1;
+  n.texSets.push_back({ModelTexVertex{0, 0, 0}, ModelTexVertex{0, 1, 0}, ModelTexVertex{0, 0, 1}});
+  ModelFace f;
+  f.vertex[0] = 0;
+  f.vertex[1] = 1;
+  f.vertex[2] = 2;
+  f.texVertex[0] = 0;
+  f.texVertex[1] = 1;
+  f.texVertex[2] = 2;
+  n.faces.push_back(f);
+  return n;
+}
