@@ -81,8 +81,12 @@ bool C3dAnimModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size)
   const std::int32_t texCount = in.I32();
   if (in.Failed() || frameCount < 0 || !FitsTable(in, 1, texCount, kNameField)) return Corrupt();
   textureNames.clear();
-  for (std::int32_t i = 0; i < texCount; ++i) textureNames.push_back(in.FixedString(kNameField));
-  const std::string mainName = in.FixedString(kNameField);
+  for (std::int32_t i = 0; i < texCount; ++i) {
+    textureNames.push_back(in.FieldText(kNameField));
+    // Loads the texture into the texture cache once; the model itself holds no use of it.
+    GetTextureFactory().AcquireNamed(textureNames.back());
+  }
+  const std::string mainName = in.FieldText(kNameField);
   const std::int32_t nodeCount = in.I32();
   if (in.Failed()) return Corrupt();
 
@@ -97,8 +101,8 @@ bool C3dAnimModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size)
     node->model = this;
     node->frames.resize(frames);
     if (in.U32() != kNodeMarker) return Corrupt();
-    node->name = in.FixedString(kNameField);
-    node->parentName = in.FixedString(kNameField);
+    node->name = in.FieldText(kNameField);
+    node->parentName = in.FieldText(kNameField);
 
     const std::int32_t k = in.I32();
     if (!FitsTable(in, 1, k, 4)) return Corrupt();
@@ -107,6 +111,7 @@ bool C3dAnimModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size)
       const std::int32_t index = in.I32();
       if (in.Failed() || index < 0 || index >= texCount) return Corrupt();
       node->textureNames.push_back(textureNames[index]);
+      node->textures.push_back(GetTextureFactory().AcquireNamed(textureNames[index]));
     }
 
     const std::int32_t v = in.I32();

@@ -15,6 +15,7 @@
 
 #include "render/Matrix3x4.h"
 #include "render/MeshNormalBuilder.h"
+#include "render/TextureFactory.h"
 #include "render/Vector3.h"
 #include "res/Res.h"
 
@@ -48,8 +49,9 @@ class C3dAnimModelNode {
   std::vector<std::uint32_t> cornerColours;  // three per face
   std::vector<AnimModelFrame> frames;        // one per frame of the model
   std::vector<ModelFace> faces;
-  // The node's textures by file name, one per texture index of its faces. The device textures are
-  // made from these names by the texture manager.
+  // The node's textures, one per texture index of its faces, each holding a use of its texture
+  // (released with the node), and their file names.
+  std::vector<TexturePtr> textures;
   std::vector<std::string> textureNames;
   std::int32_t sharedTexVertices = 0;  // non-zero: only frame 0 has texture vertices
 
@@ -67,7 +69,7 @@ class C3dAnimModelRes : public CRes {
   CRes* Clone() override { return new C3dAnimModelRes; }
   // Reads the file through CFile; a missing file fails silently.
   bool Load(const char* path) override;
-  // Releases every node and empties the node list.
+  // Releases every node (and the uses of its textures) and empties the node list.
   void Reset() override;
 
   // Parses a whole file image. A bad node marker or content that does not fit the file shows

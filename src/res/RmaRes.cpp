@@ -1,69 +1,20 @@
 #include "res/RmaRes.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "app/ErrorBox.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
+#include "res/TextUtils.h"
 
 namespace {
 
 CRmaRes g_rmaPrototype;
 CResTypeRegistration g_rmaType("rma", &g_rmaPrototype);
-
-constexpr std::size_t kLineMax = 1023;  // characters of a line that are read
-constexpr std::size_t kWordMax = 1023;
-
-bool IsBlank(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// Splits a line into words: blanks separate, "..." is one word (blanks kept, may be empty), "//"
-// ends the line's words.
-void SplitWords(std::vector<std::string>& words, const char* line, std::size_t length) {
-  words.clear();
-  enum class State { kWord, kBlank, kQuoted } state = State::kWord;
-  std::string word;
-  auto collect = [&word](char c) {
-    if (word.size() < kWordMax) word += c;
-  };
-  for (std::size_t i = 0; i < length; ++i) {
-    const unsigned char c = static_cast<unsigned char>(line[i]);
-    if (state == State::kBlank) {
-      if (IsBlank(c)) continue;
-      state = State::kWord;
-    }
-    if (state == State::kQuoted) {
-      if (c == '"') {
-        words.push_back(word);
-        word.clear();
-        state = State::kBlank;
-      } else {
-        collect(static_cast<char>(c));
-      }
-      continue;
-    }
-    if (c == '/' && i + 1 < length && line[i + 1] == '/') {
-      if (!word.empty()) words.push_back(word);
-      return;
-    }
-    if (IsBlank(c)) {
-      if (i != 0) words.push_back(word);
-      word.clear();
-      state = State::kBlank;
-    } else if (c == '"') {
-      word.clear();
-      state = State::kQuoted;
-    } else {
-      collect(static_cast<char>(c));
-    }
-  }
-  if (state == State::kQuoted || (state == State::kWord && !word.empty())) words.push_back(word);
-}
 
 // The words of one line with checked access: a word past the end shows the error box and then each
 // word of the line in its own box, and answers an empty word.
@@ -114,19 +65,14 @@ void CRmaRes::Reset() {
 
 void CRmaRes::LoadFromText(const char* text, std::size_t size) {
   if (!text) return;
+  // The text ends at its first zero byte, as a C string would.
   const void* nul = std::memchr(text, 0, size);
   const std::size_t end = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : size;
+  std::istringstream in(std::string(text, end));
   std::int32_t currentRsx = -1;
   std::vector<std::string> words;
-  std::size_t pos = 0;
-  while (pos < end) {
-    const void* lf = std::memchr(text + pos, '\n', end - pos);
-    const std::size_t lineEnd = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : end;
-    // An over-long line: its first kLineMax characters are one line, the rest the next.
-    const std::size_t length = std::min(lineEnd - pos, kLineMax);
-    SplitWords(words, text + pos, length);
-    pos += length;
-    if (pos == lineEnd && lineEnd < end) ++pos;  // past the line feed
+  while (in.good()) {
+    ReadLineWords(words, in);
     if (!words.empty()) ApplyLine(words, currentRsx);
   }
 }

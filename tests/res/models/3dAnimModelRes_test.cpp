@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/api/MessageBox.h"
+#include "render/TextureFactory.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
@@ -86,8 +88,11 @@ TEST(AnimModelRes, NoNodesLoadsWithTheMainNameAsRoot) {
 }
 
 TEST(AnimModelRes, FramesTexturesAndTheNodeTree) {
+  ScopedCpuTextureFactory factory;
   C3dAnimModelRes m;
   ASSERT_TRUE(Load(m, WriteRsx(ThreeNodeModel(4))));
+  // Every name of the model once, then each node's textures, each held by the node.
+  EXPECT_EQ(factory.acquired, (std::vector<std::string>{"a.bmp", "b.bmp", "c.bmp", "c.bmp", "a.bmp"}));
   ASSERT_EQ(m.nodes.size(), 3u);
   C3dAnimModelNode* body = m.FindNode("body");
   C3dAnimModelNode* arm = m.FindNode("arm");
@@ -101,6 +106,9 @@ TEST(AnimModelRes, FramesTexturesAndTheNodeTree) {
   EXPECT_EQ(body->model, &m);
   EXPECT_EQ(body->textureNames, (std::vector<std::string>{"c.bmp", "a.bmp"}));
   EXPECT_EQ(body->textureCount, 2);
+  ASSERT_EQ(body->textures.size(), 2u);
+  EXPECT_EQ(body->textures[0]->Name(), "c.bmp");
+  const std::weak_ptr<TextureHandle> held = body->textures[1];
 
   // Four frames of three vertices, frame k moved by k; the shared set only in frame 0.
   ASSERT_EQ(body->frames.size(), 4u);
@@ -117,6 +125,7 @@ TEST(AnimModelRes, FramesTexturesAndTheNodeTree) {
 
   m.Reset();
   EXPECT_TRUE(m.nodes.empty());
+  EXPECT_TRUE(held.expired());  // the node's use went with it
 }
 
 TEST(AnimModelRes, SharedSetIsReadOnceHoweverManyFramesAndUnsharedSetsOncePerFrame) {
