@@ -5,6 +5,9 @@
 #include "app/ClientInfo.h"
 #include "app/LuaBridge.h"
 #include "platform/api/Device3D.h"
+#include "render/DisplayDevice.h"
+#include "render/SceneRenderer.h"
+#include "render/TestScene.h"
 #include "platform/api/FileSystem.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/Connection.h"
@@ -145,25 +148,29 @@ bool CAppServices::InitSpriteDataInfo() {
   return mgr != nullptr && mgr->Init();
 }
 
-// Display device: the 3D device port, opened on the main window.
+// Display device and renderer: the display device on the 3D device port, the scene renderer on it.
 int CAppServices::CreateDisplayDevice(const DisplayDeviceRequest& request) {
-  plat::DeviceMode mode;
+  DisplayMode mode;
   mode.width = request.width;
   mode.height = request.height;
   mode.bitsPerPixel = request.bitsPerPixel;
-  mode.fullScreen = (request.flags & 1) != 0;
-  return plat::Device3DPort().Open(request.window, mode) ? 0 : -1;
+  mode.refreshRate = request.refreshRate;
+  return g_displayDevice.Create(request.window, request.driverGuid, request.deviceGuid, &mode, request.flags);
 }
-void CAppServices::CreateRenderer() {}
-void CAppServices::DestroyRendererAndDevice() { plat::Device3DPort().Close(); }
+void CAppServices::CreateRenderer() { g_renderer = g_displayDevice.CreateRenderer(); }
+void CAppServices::DestroyRendererAndDevice() {
+  ReleaseTestScene();
+  if (g_renderer) DestroyRenderer(g_renderer);
+  g_displayDevice.Destroy();
+}
 bool CAppServices::IsFullScreen() {
   return plat::Device3DPort().IsOpen() && plat::Device3DPort().Mode().fullScreen;
 }
 int CAppServices::RendererWidth() { return plat::Device3DPort().Mode().width; }
 int CAppServices::RendererHeight() { return plat::Device3DPort().Mode().height; }
-void CAppServices::FlipToGdiSurface() {}
+void CAppServices::FlipToGdiSurface() { ::FlipToGdiSurface(); }
 void CAppServices::PresentAtWindowPlace() { plat::Device3DPort().Present(); }
-void CAppServices::RestoreAllSurfaces() {}
+void CAppServices::RestoreAllSurfaces() { g_displayDevice.RestoreAllSurfaces(); }
 
 // Network: nothing to start yet.
 bool CAppServices::StartWinsock() { return ::StartWinsock(); }

@@ -2,6 +2,7 @@
 //   --headless   no window, no sound, no registry file: the headless ports (tests and CI)
 //   --frames N   ends the run after N frames, as if the window were closed
 //   --trace      prints every start-up and shut-down step on stderr
+//   --test-scene draws a frame of test primitives through the renderer every frame
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ...").
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "app/Startup.h"
 #include "platform/api/Backends.h"
 #include "platform/api/Window.h"
+#include "render/TestScene.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
       headless = true;
     } else if (std::strcmp(argv[i], "--trace") == 0) {
       trace = true;
+    } else if (std::strcmp(argv[i], "--test-scene") == 0) {
+      TestSceneRequested = true;
     } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       char* end = nullptr;
       long n = std::strtol(argv[++i], &end, 10);
