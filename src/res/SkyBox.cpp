@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "render/SceneRenderer.h"
 #include "res/3dModelRes.h"
 #include "res/ResourceCache.h"
 
@@ -78,6 +79,32 @@ int ChannelByte(float c) {
 }
 
 }  // namespace
+
+// ---- Scene canvas --------------------------------------------------------------------------------
+
+void CSkySceneCanvas::Project(const Vector3& point, const Matrix3x4& view, float xyzrhw[4]) {
+  renderer_.ProjectVertex(point, view, xyzrhw);
+}
+
+void CSkySceneCanvas::QueueQuad(const SkyQuad& quad, unsigned flags) {
+  RenderQuad* q = renderer_.NewQuad();
+  if (!q) return;
+  for (int c = 0; c < 4; ++c) {
+    const SkyVertex& v = quad.v[c];
+    TLVertex& t = q->quad[c];
+    t.x = v.x;
+    t.y = v.y;
+    t.z = v.z;
+    t.rhw = v.rhw;
+    t.diffuse = v.colour;
+    t.u = v.u;
+    t.v = v.v;
+  }
+  q->texture = !quad.texture.empty() && textureLookup_ ? textureLookup_(quad.texture.c_str()) : nullptr;
+  q->srcBlend = quad.srcBlend;
+  q->destBlend = quad.destBlend;
+  renderer_.AddPrimitive(q, flags);
+}
 
 // ---- Lens flare ----------------------------------------------------------------------------------
 

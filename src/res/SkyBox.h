@@ -15,6 +15,8 @@
 #include "render/Vector3.h"
 
 class C3dModelRes;
+class CSceneRenderer;
+class CTexture;
 
 // A screen vertex of a sky quad: pixels, depth, reciprocal view depth, 0xAARRGGBB, texture place.
 struct SkyVertex {
@@ -41,6 +43,23 @@ class ISkyCanvas {
   // Screen x, y, z and rhw of a world point seen through the camera transform.
   virtual void Project(const Vector3& point, const Matrix3x4& view, float xyzrhw[4]) = 0;
   virtual void QueueQuad(const SkyQuad& quad, unsigned flags) = 0;
+};
+
+// The scene's canvas: projects through the scene renderer and files each quad from its quad pool into
+// the list its flags name. Textures are found by file name through `textureLookup` (the texture
+// manager's look-up); without one, or for a name it does not know, the quad is drawn untextured.
+class CSkySceneCanvas : public ISkyCanvas {
+ public:
+  using TextureLookup = CTexture* (*)(const char* name);
+
+  explicit CSkySceneCanvas(CSceneRenderer& renderer, TextureLookup textureLookup = nullptr)
+      : renderer_(renderer), textureLookup_(textureLookup) {}
+  void Project(const Vector3& point, const Matrix3x4& view, float xyzrhw[4]) override;
+  void QueueQuad(const SkyQuad& quad, unsigned flags) override;
+
+ private:
+  CSceneRenderer& renderer_;
+  TextureLookup textureLookup_;
 };
 
 // The placed instance of "skybox.rsm" the model way draws; the scene makes it from the model.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/api/DeviceEnum.h"
+#include "platform/sdl/SdlDeviceList.h"
 
 namespace {
 
@@ -233,6 +234,32 @@ TEST(DeviceEnumCounters, EachCounterCountsOnItsOwn) {
   EXPECT_EQ(BumpDisplayDeviceCounter(0), a + 2);
   EXPECT_EQ(BumpDisplayDeviceCounter(4), 0);
   EXPECT_EQ(BumpDisplayDeviceCounter(-1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeviceEnumTest, TheOpenGlDriverOffersEachDisplaySizeAtBothDepths) {
+  port.drivers = {
+      plat::SdlDeviceListPort::DriverForSizes({{1920, 1080}, {1024, 768}, {1920, 1080}, {0, 0}, {800, 600}})};
+  ASSERT_EQ(EnumerateDisplayDevices(nullptr), kDeviceEnumOk);
+  ASSERT_EQ(GetUsableDisplayDeviceCount(), 1);
+  const DisplayDeviceRecord& r = GetDisplayDevices()[0];
+  EXPECT_STREQ(r.name, "OpenGL");
+  EXPECT_EQ(r.windowed, 1);
+  EXPECT_EQ(Keys(r), (std::vector<ModeKey>{{800, 600, 16},
+                                           {800, 600, 32},
+                                           {1024, 768, 16},
+                                           {1024, 768, 32},
+                                           {1920, 1080, 16},
+                                           {1920, 1080, 32}}));
+  EXPECT_EQ(r.currentModeIndex, 2u);
+
+  // Before the video subsystem starts the driver shows no modes: a device seen, none usable.
+  plat::SdlDeviceListPort gl;
+  port.drivers = gl.ListDrivers();
+  EXPECT_EQ(EnumerateDisplayDevices(nullptr), kDeviceEnumNoUsableDevice);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/SceneRenderer.h"
 #include "res/3dModelRes.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
@@ -266,6 +267,55 @@ TEST(SkyBox, ANewSkyBoxDrawsNothing) {
   RecordingCanvas canvas;
   sky.Draw(canvas, kIdentity, kOrigin, 0, 0, Vector3(0, 0, 1000));
   EXPECT_TRUE(canvas.quads.empty());
+}
+
+}  // namespace
+
+namespace {
+
+CTexture* g_flareTexture = reinterpret_cast<CTexture*>(0x10);
+std::vector<std::string> g_lookedUp;
+CTexture* LookUp(const char* name) {
+  g_lookedUp.push_back(name);
+  return std::string(name).find("flare") != std::string::npos ? g_flareTexture : nullptr;
+}
+
+TEST(SkySceneCanvas, FacesAndFadeGoToTheAdditiveListAndTheFlareToTheCustomBlendList) {
+  CSceneRenderer scene;
+  scene.SetScreenSize(640, 480);
+  CSkySceneCanvas canvas(scene, LookUp);
+  CSkyBox sky;
+  sky.CreateCube();
+  Matrix3x4 view;  // looking along +z from the origin
+  g_lookedUp.clear();
+  sky.Draw(canvas, view, kOrigin, 0, -20, Vector3(0, 0, 1000));
+
+  const auto additive = scene.ListPrimitives(kListAdditive);
+  ASSERT_EQ(additive.size(), 3u);  // back, right, fade
+  const auto flares = scene.ListPrimitives(kListCustomBlend);
+  ASSERT_EQ(flares.size(), 12u);
+  EXPECT_EQ(flares[0]->texture, g_flareTexture);
+  EXPECT_EQ(flares[0]->srcBlend, 2u);
+  EXPECT_EQ(flares[0]->vertexCount, 4);
+  EXPECT_EQ(flares[0]->vertices[0].diffuse, 0xFF0000FFu);
+  // The sun straight ahead projects to the centre of the screen.
+  const float half = 0.45f * 290.0f;
+  EXPECT_NEAR(flares[0]->vertices[0].x, 320 - half, 0.5f);
+  EXPECT_NEAR(flares[0]->vertices[3].y, 240 + half, 0.5f);
+
+  ASSERT_FALSE(g_lookedUp.empty());
+  EXPECT_EQ(g_lookedUp[0], kBack);
+  // The fade quad asks for no texture.
+  const RenderPrimitive* fade = nullptr;
+  for (const RenderPrimitive* p : additive) {
+    if (p->srcBlend == 5) fade = p;
+  }
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->texture, nullptr);
+  EXPECT_EQ(fade->destBlend, 6u);
+  EXPECT_EQ(fade->vertices[0].diffuse, 0x00FFFFFFu);
+  EXPECT_EQ(fade->vertices[3].diffuse, 0xFFFFFFFFu);
+  scene.ResetRenderLists();
 }
 
 }  // namespace
