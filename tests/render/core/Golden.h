@@ -10,7 +10,10 @@
 #include <vector>
 
 inline void ExpectGolden(const std::string& name, const std::vector<std::string>& lines) {
-  const std::string path = std::string(VELMORIA_SOURCE_DIR) + "/tests/render/core/golden/" + name + ".txt";
+  std::string path = VELMORIA_SOURCE_DIR;  // built in steps: GCC 12 warns falsely on a chain of +
+  path += "/tests/render/core/golden/";
+  path += name;
+  path += ".txt";
   if (std::getenv("VELMORIA_UPDATE_GOLDEN")) {
     std::ofstream out(path);
     for (const std::string& l : lines) out << l << "\n";
