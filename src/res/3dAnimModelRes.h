@@ -49,10 +49,10 @@ class C3dAnimModelNode {
   std::vector<std::uint32_t> cornerColours;  // three per face
   std::vector<AnimModelFrame> frames;        // one per frame of the model
   std::vector<ModelFace> faces;
-  // The node's textures, one per texture index of its faces, each holding a use of its texture
-  // (released with the node), and their file names.
-  std::vector<TexturePtr> textures;
+  // The node's textures, one per texture index of its faces: the file names, and the textures
+  // acquired by those names, each holding one use of its texture until the node is released.
   std::vector<std::string> textureNames;
+  std::vector<TexturePtr> textures;
   std::int32_t sharedTexVertices = 0;  // non-zero: only frame 0 has texture vertices
 
  private:

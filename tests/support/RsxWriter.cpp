@@ -1,35 +1,9 @@
 #include "support/RsxWriter.h"
 
-#include <cstring>
-
-namespace {
-
-class Bytes {
- public:
-  explicit Bytes(std::vector<std::uint8_t>& out) : out_(out) {}
-  void Raw(const void* p, std::size_t n) {
-    const auto* b = static_cast<const std::uint8_t*>(p);
-    out_.insert(out_.end(), b, b + n);
-  }
-  void U8(std::uint8_t v) { out_.push_back(v); }
-  void U32(std::uint32_t v) { Raw(&v, 4); }
-  void I32(std::int32_t v) { Raw(&v, 4); }
-  void F32(float v) { Raw(&v, 4); }
-  void Name(const std::string& s) {
-    char field[40] = {};
-    std::memcpy(field, s.data(), s.size() < 39 ? s.size() : 39);
-    Raw(field, sizeof field);
-  }
-
- private:
-  std::vector<std::uint8_t>& out_;
-};
-
-}  // namespace
+#include "support/FormatBytes.h"
 
 std::vector<std::uint8_t> WriteRsx(const RsxFileSpec& spec) {
-  std::vector<std::uint8_t> out;
-  Bytes b(out);
+  fixtures::ByteBuilder b;
   b.Raw("GRSX", 4);
   b.U8(spec.major);
   b.U8(spec.minor);
@@ -41,15 +15,15 @@ std::vector<std::uint8_t> WriteRsx(const RsxFileSpec& spec) {
   b.I32(spec.mode);
   b.I32(spec.frameCount);
   b.I32(spec.third);
-  for (int i = 0; i < 16; ++i) b.U8(0);
+  b.Zeros(16);
   b.I32(static_cast<std::int32_t>(spec.textures.size()));
-  for (const std::string& t : spec.textures) b.Name(t);
-  b.Name(spec.mainName);
+  for (const std::string& t : spec.textures) b.Text(t, 40);
+  b.Text(spec.mainName, 40);
   b.I32(spec.nodeCount != kRsxCountFromData ? spec.nodeCount : static_cast<std::int32_t>(spec.nodes.size()));
   for (const RsxNodeSpec& n : spec.nodes) {
     b.U32(n.leadMarker);
-    b.Name(n.name);
-    b.Name(n.parent);
+    b.Text(n.name, 40);
+    b.Text(n.parent, 40);
     b.I32(n.textureCount != kRsxCountFromData ? n.textureCount
                                               : static_cast<std::int32_t>(n.textures.size()));
     for (std::int32_t t : n.textures) b.I32(t);
@@ -70,7 +44,7 @@ std::vector<std::uint8_t> WriteRsx(const RsxFileSpec& spec) {
     for (const ModelFace& f : n.faces) b.Raw(&f, sizeof f);
     b.U32(n.trailMarker);
   }
-  return out;
+  return b.bytes;
 }
 
 RsxNodeSpec TriangleNode(const std::string& name, const std::string& parent, int frames) {

@@ -17,6 +17,7 @@
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "support/RsxWriter.h"
+#include "support/ScopedEmptyResources.h"
 
 namespace {
 
@@ -300,14 +301,7 @@ TEST(AnimModelRes, SmoothKindAveragesNormalsWithinASmoothingGroup) {
 
 class AnimModelCacheTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GetResourceCache().UnloadAll();
-    GetFileStore().Clear();
-  }
-  void TearDown() override {
-    GetResourceCache().UnloadAll();
-    GetFileStore().Clear();
-  }
+  ScopedEmptyResources resources;
 };
 
 TEST_F(AnimModelCacheTest, LoadsByNameFromTheModelFolderAndAMissingFileIsSilent) {

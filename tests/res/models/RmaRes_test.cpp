@@ -12,6 +12,7 @@
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
+#include "support/ScopedEmptyResources.h"
 
 using namespace std::string_literals;
 
@@ -159,14 +160,7 @@ TEST(RmaRes, AccessorsAreBoundsChecked) {
 
 class RmaCacheTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GetResourceCache().UnloadAll();
-    GetFileStore().Clear();
-  }
-  void TearDown() override {
-    GetResourceCache().UnloadAll();
-    GetFileStore().Clear();
-  }
+  ScopedEmptyResources resources;
 };
 
 TEST_F(RmaCacheTest, LoadsByNameFromTheModelFolderAndAMissingFileIsAnEmptyScript) {

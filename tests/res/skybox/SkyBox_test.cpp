@@ -14,6 +14,7 @@
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "support/RsmWriter.h"
+#include "support/ScopedEmptyResources.h"
 
 namespace {
 
@@ -225,15 +226,8 @@ std::unique_ptr<ISkySceneModel> MakeFake(C3dModelRes&, float scale, float invers
 
 class SkyModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GetResourceCache().UnloadAll();
-    GetFileStore().Clear();
-    g_modelLog.clear();
-  }
-  void TearDown() override {
-    GetResourceCache().UnloadAll();
-    GetFileStore().Clear();
-  }
+  void SetUp() override { g_modelLog.clear(); }
+  ScopedEmptyResources resources;
 };
 
 TEST_F(SkyModelTest, TheModelWayKeepsTheModelAboveTheCamera) {
