@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
-  RsxFileSpec s;
+  RsxFile s;
   s.frameCount = 3;
   s.textures = {"a.bmp", "b.bmp"};
   s.mainName = "body";

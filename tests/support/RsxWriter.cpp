@@ -2,25 +2,25 @@
 
 #include "support/FormatBytes.h"
 
-std::vector<std::uint8_t> WriteRsx(const RsxFileSpec& spec) {
+std::vector<std::uint8_t> WriteRsx(const RsxFile& file) {
   fixtures::ByteBuilder b;
   b.Raw("GRSX", 4);
-  b.U8(spec.major);
-  b.U8(spec.minor);
-  if (spec.major == 1 && spec.minor >= 2) {
-    b.F32(spec.scale);
-    for (float f : spec.headerFloats) b.F32(f);
+  b.U8(file.major);
+  b.U8(file.minor);
+  if (file.major == 1 && file.minor >= 2) {
+    b.F32(file.scale);
+    for (float f : file.headerFloats) b.F32(f);
   }
-  if (spec.major == 1 && spec.minor == 3) b.I32(spec.alpha);
-  b.I32(spec.mode);
-  b.I32(spec.frameCount);
-  b.I32(spec.third);
+  if (file.major == 1 && file.minor == 3) b.I32(file.alpha);
+  b.I32(file.mode);
+  b.I32(file.frameCount);
+  b.I32(file.third);
   b.Zeros(16);
-  b.I32(static_cast<std::int32_t>(spec.textures.size()));
-  for (const std::string& t : spec.textures) b.Text(t, 40);
-  b.Text(spec.mainName, 40);
-  b.I32(spec.nodeCount != kRsxCountFromData ? spec.nodeCount : static_cast<std::int32_t>(spec.nodes.size()));
-  for (const RsxNodeSpec& n : spec.nodes) {
+  b.I32(static_cast<std::int32_t>(file.textures.size()));
+  for (const std::string& t : file.textures) b.Text(t, 40);
+  b.Text(file.mainName, 40);
+  b.I32(file.nodeCount != kRsxCountFromData ? file.nodeCount : static_cast<std::int32_t>(file.nodes.size()));
+  for (const RsxNode& n : file.nodes) {
     b.U32(n.leadMarker);
     b.Text(n.name, 40);
     b.Text(n.parent, 40);
@@ -47,8 +47,8 @@ std::vector<std::uint8_t> WriteRsx(const RsxFileSpec& spec) {
   return b.bytes;
 }
 
-RsxNodeSpec TriangleNode(const std::string& name, const std::string& parent, int frames) {
-  RsxNodeSpec n;
+RsxNode TriangleNode(const std::string& name, const std::string& parent, int frames) {
+  RsxNode n;
   n.name = name;
   n.parent = parent;
   for (int k = 0; k < frames; ++k) {

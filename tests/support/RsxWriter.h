@@ -12,7 +12,7 @@
 
 inline constexpr std::int32_t kRsxCountFromData = std::numeric_limits<std::int32_t>::min();
 
-struct RsxNodeSpec {
+struct RsxNode {
   std::uint32_t leadMarker = 0x12345678u;
   std::string name;
   std::string parent;
@@ -30,7 +30,7 @@ struct RsxNodeSpec {
   std::uint32_t trailMarker = 0x12345678u;
 };
 
-struct RsxFileSpec {
+struct RsxFile {
   std::uint8_t major = 1;
   std::uint8_t minor = 3;
   float scale = 1.0f;                 // written for major 1, minor 2 or more
@@ -42,11 +42,11 @@ struct RsxFileSpec {
   std::vector<std::string> textures;
   std::string mainName = "root";
   std::int32_t nodeCount = kRsxCountFromData;  // kRsxCountFromData: nodes.size()
-  std::vector<RsxNodeSpec> nodes;
+  std::vector<RsxNode> nodes;
 };
 
-std::vector<std::uint8_t> WriteRsx(const RsxFileSpec& spec);
+std::vector<std::uint8_t> WriteRsx(const RsxFile& file);
 
 // A node of `frames` frames of a single triangle, each frame moved by `k` along x, with one
 // shared texture-vertex set of three.
-RsxNodeSpec TriangleNode(const std::string& name, const std::string& parent, int frames);
+RsxNode TriangleNode(const std::string& name, const std::string& parent, int frames);

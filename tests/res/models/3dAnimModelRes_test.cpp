@@ -31,8 +31,8 @@ bool Load(C3dAnimModelRes& m, const std::vector<std::uint8_t>& bytes) {
   return m.LoadFromMemory(bytes.data(), bytes.size());
 }
 
-RsxFileSpec ThreeNodeModel(int frames) {
-  RsxFileSpec s;
+RsxFile ThreeNodeModel(int frames) {
+  RsxFile s;
   s.frameCount = frames;
   s.textures = {"a.bmp", "b.bmp", "c.bmp"};
   s.mainName = "body";
@@ -52,7 +52,7 @@ TEST(AnimModelRes, HeaderFieldsFollowTheVersion) {
   };
   for (const Case& c : cases) {
     plat::ScopedMessageBoxRecorder boxes;
-    RsxFileSpec s = ThreeNodeModel(2);
+    RsxFile s = ThreeNodeModel(2);
     s.major = c.major;
     s.minor = c.minor;
     s.scale = 3.5f;
@@ -80,7 +80,7 @@ TEST(AnimModelRes, HeaderFieldsFollowTheVersion) {
 }
 
 TEST(AnimModelRes, NoNodesLoadsWithTheMainNameAsRoot) {
-  RsxFileSpec s;
+  RsxFile s;
   s.mainName = "only";
   C3dAnimModelRes m;
   ASSERT_TRUE(Load(m, WriteRsx(s)));
@@ -130,7 +130,7 @@ TEST(AnimModelRes, FramesTexturesAndTheNodeTree) {
 }
 
 TEST(AnimModelRes, SharedSetIsReadOnceHoweverManyFramesAndUnsharedSetsOncePerFrame) {
-  RsxFileSpec s;
+  RsxFile s;
   s.frameCount = 50;
   s.nodes = {TriangleNode("n", "", 50)};
   C3dAnimModelRes shared;
@@ -160,7 +160,7 @@ TEST(AnimModelRes, SharedSetIsReadOnceHoweverManyFramesAndUnsharedSetsOncePerFra
 }
 
 TEST(AnimModelRes, AParentNameThatNamesNoNodeLeavesARoot) {
-  RsxFileSpec s = ThreeNodeModel(1);
+  RsxFile s = ThreeNodeModel(1);
   s.nodes[2].parent = "nobody";
   C3dAnimModelRes m;
   ASSERT_TRUE(Load(m, WriteRsx(s)));
@@ -173,41 +173,41 @@ TEST(AnimModelRes, AParentNameThatNamesNoNodeLeavesARoot) {
 TEST(AnimModelRes, MalformedFilesFailWithTheBox) {
   struct Case {
     const char* what;
-    void (*edit)(RsxFileSpec&);
+    void (*edit)(RsxFile&);
     std::size_t nodesLeft;
   } cases[] = {
-      {"lead marker", [](RsxFileSpec& s) { s.nodes[1].leadMarker = 0x12345679; }, 1},
-      {"trail marker", [](RsxFileSpec& s) { s.nodes[0].trailMarker = 0; }, 1},
-      {"more nodes than written", [](RsxFileSpec& s) { s.nodeCount = 4; }, 3},
-      {"huge node count", [](RsxFileSpec& s) { s.nodeCount = 0x7FFFFFFF; }, 3},
-      {"negative frame count", [](RsxFileSpec& s) { s.frameCount = -1; }, 0},
-      {"huge frame count", [](RsxFileSpec& s) { s.frameCount = 0x7FFFFFFF; }, 0},
+      {"lead marker", [](RsxFile& s) { s.nodes[1].leadMarker = 0x12345679; }, 1},
+      {"trail marker", [](RsxFile& s) { s.nodes[0].trailMarker = 0; }, 1},
+      {"more nodes than written", [](RsxFile& s) { s.nodeCount = 4; }, 3},
+      {"huge node count", [](RsxFile& s) { s.nodeCount = 0x7FFFFFFF; }, 3},
+      {"negative frame count", [](RsxFile& s) { s.frameCount = -1; }, 0},
+      {"huge frame count", [](RsxFile& s) { s.frameCount = 0x7FFFFFFF; }, 0},
       {"frames times vertices wraps 32 bits",
-       [](RsxFileSpec& s) { s.nodes[0].vertexCount = 0x15555556; },  // * 3 frames * 12 bytes
+       [](RsxFile& s) { s.nodes[0].vertexCount = 0x15555556; },  // * 3 frames * 12 bytes
        0},
-      {"huge vertex count", [](RsxFileSpec& s) { s.nodes[0].vertexCount = 0x7FFFFFFF; }, 0},
-      {"negative vertex count", [](RsxFileSpec& s) { s.nodes[0].vertexCount = -3; }, 0},
-      {"huge texture-vertex count", [](RsxFileSpec& s) { s.nodes[1].texVertexCount = 0x40000000; }, 1},
+      {"huge vertex count", [](RsxFile& s) { s.nodes[0].vertexCount = 0x7FFFFFFF; }, 0},
+      {"negative vertex count", [](RsxFile& s) { s.nodes[0].vertexCount = -3; }, 0},
+      {"huge texture-vertex count", [](RsxFile& s) { s.nodes[1].texVertexCount = 0x40000000; }, 1},
       {"unshared sets times frames",
-       [](RsxFileSpec& s) {
+       [](RsxFile& s) {
          s.nodes[0].shared = 0;
          s.nodes[0].texVertexCount = 0x15555556;  // * 3 frames * 12 bytes wraps 32 bits
        },
        0},
-      {"huge face count", [](RsxFileSpec& s) { s.nodes[2].faceCount = 0x0AAAAAAB; }, 2},
-      {"negative face count", [](RsxFileSpec& s) { s.nodes[0].faceCount = -1; }, 0},
-      {"huge node texture count", [](RsxFileSpec& s) { s.nodes[0].textureCount = 0x40000001; }, 0},
-      {"texture index past the names", [](RsxFileSpec& s) { s.nodes[0].textures = {3}; }, 0},
-      {"negative texture index", [](RsxFileSpec& s) { s.nodes[0].textures = {-1}; }, 0},
-      {"face vertex past the vertices", [](RsxFileSpec& s) { s.nodes[1].faces[0].vertex[2] = 3; }, 1},
-      {"smoothing group 32", [](RsxFileSpec& s) { s.nodes[0].faces[0].smoothGroup = 32; }, 0},
-      {"negative smoothing group", [](RsxFileSpec& s) { s.nodes[0].faces[0].smoothGroup = -1; }, 0},
-      {"parent cycle", [](RsxFileSpec& s) { s.nodes[0].parent = "hand"; }, 3},
-      {"own parent", [](RsxFileSpec& s) { s.nodes[1].parent = "arm"; }, 3},
+      {"huge face count", [](RsxFile& s) { s.nodes[2].faceCount = 0x0AAAAAAB; }, 2},
+      {"negative face count", [](RsxFile& s) { s.nodes[0].faceCount = -1; }, 0},
+      {"huge node texture count", [](RsxFile& s) { s.nodes[0].textureCount = 0x40000001; }, 0},
+      {"texture index past the names", [](RsxFile& s) { s.nodes[0].textures = {3}; }, 0},
+      {"negative texture index", [](RsxFile& s) { s.nodes[0].textures = {-1}; }, 0},
+      {"face vertex past the vertices", [](RsxFile& s) { s.nodes[1].faces[0].vertex[2] = 3; }, 1},
+      {"smoothing group 32", [](RsxFile& s) { s.nodes[0].faces[0].smoothGroup = 32; }, 0},
+      {"negative smoothing group", [](RsxFile& s) { s.nodes[0].faces[0].smoothGroup = -1; }, 0},
+      {"parent cycle", [](RsxFile& s) { s.nodes[0].parent = "hand"; }, 3},
+      {"own parent", [](RsxFile& s) { s.nodes[1].parent = "arm"; }, 3},
   };
   for (const Case& c : cases) {
     plat::ScopedMessageBoxRecorder boxes;
-    RsxFileSpec s = ThreeNodeModel(3);
+    RsxFile s = ThreeNodeModel(3);
     c.edit(s);
     C3dAnimModelRes m;
     EXPECT_FALSE(Load(m, WriteRsx(s))) << c.what;
@@ -231,7 +231,7 @@ TEST(AnimModelRes, EveryTruncationFails) {
 }
 
 TEST(AnimModelRes, VertexColoursByShadeKind) {
-  RsxFileSpec s = ThreeNodeModel(2);
+  RsxFile s = ThreeNodeModel(2);
   // The hand's corner 1 has a coloured texture vertex: that corner is lit to half range.
   s.nodes[2].texSets[0][1].colour = 0xFF00FF00u;
   C3dAnimModelRes m;
@@ -277,8 +277,8 @@ TEST(AnimModelRes, VertexColoursByShadeKind) {
 TEST(AnimModelRes, SmoothKindAveragesNormalsWithinASmoothingGroup) {
   // Two triangles folded 90 degrees along a shared edge: flat corners are lit by their own face,
   // smooth ones on the shared edge by the average of both.
-  RsxFileSpec s;
-  RsxNodeSpec n;
+  RsxFile s;
+  RsxNode n;
   n.name = "fold";
   n.frames = {{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}};
   ModelFace a, b;
