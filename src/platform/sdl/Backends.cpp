@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "platform/api/Device3D.h"
+#include "platform/api/DeviceEnum.h"
 #include "platform/api/Process.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Shell.h"
 #include "platform/sdl/GlDevice3D.h"
+#include "platform/sdl/SdlDeviceList.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlWindowPort.h"
@@ -18,6 +20,7 @@ struct RealBackends {
   SdlWindowPort window;
   SdlMessageBoxPort boxes;
   GlDevice3D device;
+  SdlDeviceListPort deviceList;
   FileRegistry registry{DefaultRegistryFilePath()};
   PosixProcessPort process;
   XdgShellPort shell;
@@ -37,6 +40,7 @@ bool InstallRealBackends(std::string& error) {
   SetWindowPort(&g_real->window);
   SetMessageBoxPort(&g_real->boxes);
   SetDevice3DPort(&g_real->device);
+  SetDeviceListPort(&g_real->deviceList);
   SetRegistryPort(&g_real->registry);
   SetProcessPort(&g_real->process);
   SetShellPort(&g_real->shell);
@@ -48,6 +52,7 @@ void RemoveRealBackends() {
   SetWindowPort(nullptr);
   SetMessageBoxPort(nullptr);
   SetDevice3DPort(nullptr);
+  SetDeviceListPort(nullptr);
   SetRegistryPort(nullptr);
   SetProcessPort(nullptr);
   SetShellPort(nullptr);
