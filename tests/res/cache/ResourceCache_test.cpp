@@ -265,7 +265,12 @@ TEST(ResourceTypes, TableAndRegistration) {
   EXPECT_FALSE(RegisterResourcePrototype("txt", &image));
   for (const char* n : {"x.tga", "x.jpg", "x.bmp"}) dir.Write(std::string("data/texture/") + n, n);
   dir.Write("data/login.rsw", "login");
-  CResourceCache& cache = GetResourceCache();
+  // The process cache may already hold the real formats' prototypes for these extensions (the first
+  // registration of an extension stays), so the loads go through a cache of the test's own, set up
+  // from the same table.
+  CResourceCache cache;
+  for (const char* ext : {"tga", "jpg", "bmp"}) cache.RegisterType(ext, DefaultResourceFolder(ext), &image);
+  cache.RegisterType("rsw", DefaultResourceFolder("rsw"), &world);
   EXPECT_EQ(TextOf(cache.GetRes("x.TGA")), "x.tga");
   EXPECT_EQ(TextOf(cache.GetRes("x.jpg")), "x.jpg");
   EXPECT_EQ(TextOf(cache.GetRes("x.Bmp")), "x.bmp");
