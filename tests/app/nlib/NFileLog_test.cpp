@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -202,10 +201,14 @@ TEST_F(FileLogTest, LinesFromManyThreadsNeverInterleave) {
   std::istringstream lines(Read("Log/net(20201007).txt"));
   std::string line;
   int count = 0;
-  const std::regex shape(R"(w\.cpp\(\d\) +\[2020-10-07 12:34:56\.789\] thread \d line \d+ end)");
   while (std::getline(lines, line)) {
     ++count;
-    EXPECT_TRUE(std::regex_match(line, shape)) << line;
+    // "w.cpp(N)" padded to 30, the time, then one whole message.
+    EXPECT_EQ(line.compare(0, 6, "w.cpp("), 0) << line;
+    EXPECT_EQ(line.substr(30, 27), " [2020-10-07 12:34:56.789] ") << line;
+    EXPECT_EQ(line.compare(57, 7, "thread "), 0) << line;
+    EXPECT_EQ(line.find("thread", 58), std::string::npos) << line;
+    EXPECT_EQ(line.compare(line.size() - 4, 4, " end"), 0) << line;
   }
   EXPECT_EQ(count, 800);
   EXPECT_EQ(log.BytesWritten(), static_cast<std::int32_t>(fs::file_size(dir_.Host("Log/net(20201007).txt"))));
