@@ -1,37 +1,22 @@
 #include "app/AppServices.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "app/ClientInfo.h"
 #include "app/LuaBridge.h"
 #include "platform/api/Device3D.h"
+#include "platform/api/FileSystem.h"
+#include "data/SpriteDataInfoMgr.h"
+#include "net/Connection.h"
+#include "net/ReassemblyPacketMgr.h"
+#include "render/AngleTables.h"
+#include "res/FileStore.h"
 #include "res/MsgStringTable.h"
 #include "res/ResourceCache.h"
 
 namespace {
 
 CAppServices* g_services = nullptr;
-
-// Working-folder names use backslashes; the machine's use slashes.
-std::filesystem::path LocalPath(const std::string& name) {
-  std::string p = name;
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  return std::filesystem::path(p);
-}
-
-bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
-  if (text.size() < suffix.size()) return false;
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    char a = text[text.size() - suffix.size() + i], b = suffix[i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-    if (a != b) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -51,57 +36,34 @@ void CAppServices::RemoveCrashReporter() {}
 
 void CAppServices::SetReplayStreamState(int) {}
 
-// File store: no archives are read yet.
-void CAppServices::AddArchive(const std::string&) {}
+void CAppServices::AddArchive(const std::string& name) { GetFileStore().AddArchive(name.c_str()); }
 
-bool CAppServices::FileExists(const std::string& name) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(LocalPath(name), ec);
-}
+bool CAppServices::FileExists(const std::string& name) { return plat::Exists(name) && !plat::IsFolder(name); }
 
-bool CAppServices::CreateFolder(const std::string& name) {
-  std::error_code ec;
-  std::filesystem::create_directory(LocalPath(name), ec);
-  return std::filesystem::is_directory(LocalPath(name), ec);
-}
+bool CAppServices::CreateFolder(const std::string& name) { return plat::CreateFolder(name) || plat::IsFolder(name); }
 
 std::vector<std::string> CAppServices::ListFiles(const std::string& pattern) {
+  std::vector<plat::FolderEntry> entries;
   std::vector<std::string> names;
-  std::string suffix = pattern.rfind("*", 0) == 0 ? pattern.substr(1) : pattern;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    std::string name = it->path().filename().string();
-    if (EndsWithNoCase(name, suffix)) names.push_back(name);
-  }
+  if (!plat::FindFiles(pattern, entries)) return names;
+  for (const plat::FolderEntry& e : entries)
+    if (!e.isFolder) names.push_back(e.name);
   return names;
 }
 
 bool CAppServices::MoveFileReplacing(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  std::filesystem::rename(LocalPath(from), LocalPath(to), ec);
-  return !ec;
+  if (plat::Exists(to) && !plat::IsFolder(to)) plat::DeleteFile(to);
+  return plat::MoveFile(from, to);
 }
 
 bool CAppServices::DeleteFileForced(const std::string& name) {
-  std::error_code ec;
-  std::filesystem::permissions(LocalPath(name), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add, ec);
-  return std::filesystem::remove(LocalPath(name), ec);
+  plat::MakeWritable(name);
+  return plat::DeleteFile(name);
 }
 
-bool CAppServices::RenameFile(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  if (std::filesystem::exists(LocalPath(to), ec)) return false;
-  std::filesystem::rename(LocalPath(from), LocalPath(to), ec);
-  return !ec;
-}
+bool CAppServices::RenameFile(const std::string& from, const std::string& to) { return plat::MoveFile(from, to); }
 
-std::string CAppServices::CurrentFolder() {
-  std::error_code ec;
-  std::string cwd = std::filesystem::current_path(ec).string();
-  return ec ? std::string() : cwd;
-}
+std::string CAppServices::CurrentFolder() { return plat::WorkingFolder(); }
 
 // Client information: an unread file leaves service type 0 and the forced server type.
 // Client information: the file is read, then the message table that depends on its service type.
@@ -154,17 +116,34 @@ void CAppServices::PauseIntroMovie(int) {}
 bool CAppServices::OnIntroMovieKey(unsigned) { return false; }
 
 void CAppServices::LoadResNameTable() { GetResourceCache().LoadNameTable(); }
-void CAppServices::UnloadAllResources() {}
+void CAppServices::UnloadAllResources() { GetResourceCache().UnloadAll(); }
 void CAppServices::ReleaseAllTextures() {}
 void CAppServices::InitGrannyAnimCache() {}
 void CAppServices::LoadGuildFlagModel(const std::string&) {}
 void CAppServices::ListSkins() {}
-void CAppServices::BuildTrigTables() {}
+void CAppServices::BuildTrigTables() { ::BuildTrigTables(); }
 
-// The singletons of the other subsystems are not built yet: creating nothing cannot fail.
-bool CAppServices::CreateSingleton(StartupSingleton) { return true; }
-void CAppServices::DestroySingleton(StartupSingleton) {}
-bool CAppServices::InitSpriteDataInfo() { return true; }
+// The singletons that exist are created and destroyed here; the rows of subsystems that are not built
+// yet create nothing, which cannot fail.
+bool CAppServices::CreateSingleton(StartupSingleton row) {
+  switch (row) {
+    case kSingletonReassemblyPacketMgr: return CReassemblyPacketMgr::CreateInstance();
+    case kSingletonSpriteDataInfoMgr: return CSpriteDataInfoMgr::CreateInstance();
+    default: return true;
+  }
+}
+void CAppServices::DestroySingleton(StartupSingleton row) {
+  switch (row) {
+    case kSingletonReassemblyPacketMgr: CReassemblyPacketMgr::DestroyInstance(); break;
+    case kSingletonSpriteDataInfoMgr: CSpriteDataInfoMgr::DestroyInstance(); break;
+    default: break;
+  }
+}
+// A manager that could not be created has nothing to initialise: the box is shown all the same.
+bool CAppServices::InitSpriteDataInfo() {
+  CSpriteDataInfoMgr* mgr = CSpriteDataInfoMgr::GetInstance();
+  return mgr != nullptr && mgr->Init();
+}
 
 // Display device: the 3D device port, opened on the main window.
 int CAppServices::CreateDisplayDevice(const DisplayDeviceRequest& request) {
@@ -187,8 +166,8 @@ void CAppServices::PresentAtWindowPlace() { plat::Device3DPort().Present(); }
 void CAppServices::RestoreAllSurfaces() {}
 
 // Network: nothing to start yet.
-bool CAppServices::StartWinsock() { return true; }
-void CAppServices::ReleaseWinsock() {}
+bool CAppServices::StartWinsock() { return ::StartWinsock(); }
+void CAppServices::ReleaseWinsock() { ::ReleaseWinsock(); }
 void CAppServices::CloseConnection() {}
 
 // Window manager: no windows yet.
@@ -210,6 +189,18 @@ std::int64_t CAppServices::WindowMgrSendMsg(int, std::int64_t, std::int64_t, std
   return 0;
 }
 void CAppServices::WindowMgrRefreshAllWindows() {}
+
+// Balloon: no window framework yet, so no balloon can be made and nothing is shown.
+void* CAppServices::BalloonCreate() { return nullptr; }
+void CAppServices::BalloonBringToTop(void*) {}
+void CAppServices::BalloonSet(void*, const char*, std::uint32_t, std::uint8_t) {}
+void CAppServices::BalloonSize(void*, int& width, int& height) { width = height = 8; }
+void CAppServices::BalloonMove(void*, int, int) {}
+void CAppServices::BalloonPostDestroy(void*) {}
+
+// Cursor: no sprite loaded yet.
+int CAppServices::CursorFrameCount(int) { return 0; }
+void CAppServices::DrawCursorSprite(int, int, int, int) {}
 
 // Language object: consumes nothing, no input method.
 std::intptr_t CAppServices::LanguageOnWindowMessage(plat::WindowHandle, unsigned, std::uintptr_t, std::intptr_t,

@@ -137,6 +137,19 @@ class CAppServices {
                                         std::int64_t v4);
   virtual void WindowMgrRefreshAllWindows();
 
+  // The balloon text window (a UITransBalloonText owned by the window manager once added); null when
+  // it cannot be made.
+  virtual void* BalloonCreate();
+  virtual void BalloonBringToTop(void* balloon);
+  virtual void BalloonSet(void* balloon, const char* text, std::uint32_t gdiColour, std::uint8_t flag);
+  virtual void BalloonSize(void* balloon, int& width, int& height);
+  virtual void BalloonMove(void* balloon, int x, int y);
+  virtual void BalloonPostDestroy(void* balloon);
+
+  // The mouse cursor sprite ("cursors.act" / "cursors.spr").
+  virtual int CursorFrameCount(int action);  // 0 when the sprite is not loaded
+  virtual void DrawCursorSprite(int x, int y, int action, int frame);
+
   // Language object.
   virtual std::intptr_t LanguageOnWindowMessage(plat::WindowHandle window, unsigned message,
                                                 std::uintptr_t wparam, std::intptr_t lparam, bool& consumed);

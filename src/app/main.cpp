@@ -1,2 +1,74 @@
-// Entry point of the client program.
-int main() { return 0; }
+// The velmoria program. Options of this program come first and are not part of the game's command line:
+//   --headless   no window, no sound, no registry file: the headless ports (tests and CI)
+//   --frames N   ends the run after N frames, as if the window were closed
+//   --trace      prints every start-up and shut-down step on stderr
+// Every other argument is joined with single blanks into the command line that the launcher would
+// pass ("id:NAME pw:PASSWORD 1vel1 ...").
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/AppServices.h"
+#include "app/CommandLine.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "platform/api/Backends.h"
+#include "platform/api/Window.h"
+
+namespace {
+
+// Clears the password text of one argument in place, so that it no longer shows in the process's
+// argument list.
+void WipeArgumentPassword(char* arg) {
+  for (char* p = std::strstr(arg, "pw:"); p; p = std::strstr(p, "pw:")) {
+    p += 3;
+    std::size_t n = std::strcspn(p, " ");
+    WipeSecret(p, n);
+    p += n;
+    if (!*p) break;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool headless = false, trace = false;
+  int frames = 0;
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless") == 0) {
+      headless = true;
+    } else if (std::strcmp(argv[i], "--trace") == 0) {
+      trace = true;
+    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      long n = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || n < 0 || n > 100000000) {
+        std::fprintf(stderr, "velmoria: --frames needs a whole number\n");
+        return 2;
+      }
+      frames = static_cast<int>(n);
+    } else {
+      if (!commandLine.empty()) commandLine += ' ';
+      commandLine += argv[i];
+      WipeArgumentPassword(argv[i]);
+    }
+  }
+
+  if (!headless) {
+    std::string error;
+    if (!plat::InstallRealBackends(error)) {
+      std::fprintf(stderr, "velmoria: cannot open the display (%s); use --headless to run without one\n",
+                   error.c_str());
+      return 1;
+    }
+  }
+  AppServices().traceToStderr = trace;
+  SetFrameLimit(frames);
+  int code = WinMain(std::move(commandLine), plat::kSwShow);
+  WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
+  if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);
+  plat::RemoveRealBackends();
+  return code;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The float functions every piece of 3D code goes through, so sine, cosine and square root of a float
+// The float functions all 3D code goes through, so sine, cosine and square root of a float
 // round the same way everywhere: each is computed once in double and rounded to float.
 
 float FloatSin(float radians);

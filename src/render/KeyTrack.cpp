@@ -24,7 +24,9 @@ std::size_t FindSegment(const std::vector<Key>& keys, std::int32_t f, float& t) 
   return 0;
 }
 
-float OneMinusInDouble(float t) { return static_cast<float>(1.0 - static_cast<double>(t)); }
+float OneMinusInDouble(float t) {
+  return static_cast<float>(1.0 - static_cast<double>(t));
+}
 
 // Weights of the two quaternions of a slerp; c is their dot product.
 void SlerpWeights(float t, float c, int spin, float& wa, float& wb) {
@@ -102,9 +104,13 @@ void ScaleKey::Interpolate(float t, const ScaleKey& a, const ScaleKey& b, int sp
   w = a.w * wa + b.w * wb;
 }
 
-void PosKeyTrack::AddKey(std::int32_t frame, float x, float y, float z) { keys.push_back({frame, x, y, z}); }
+void PosKeyTrack::AddKey(std::int32_t frame, float x, float y, float z) {
+  keys.push_back({frame, x, y, z});
+}
 
-bool PosKeyTrack::Read(SpanReader& in) { return ReadKeys(in, keys, kStoredPosKeySize); }
+bool PosKeyTrack::Read(SpanReader& in) {
+  return ReadKeys(in, keys, kStoredPosKeySize);
+}
 
 void PosKeyTrack::Evaluate(std::int32_t frame, Matrix3x4& out) const {
   if (keys.empty()) return out.MakeIdentity();
@@ -123,7 +129,9 @@ void RotKeyTrack::AddKey(std::int32_t frame, float ax, float ay, float az, float
   keys.push_back({frame, ax * s, ay * s, az * s, FloatCos(half)});
 }
 
-bool RotKeyTrack::Read(SpanReader& in) { return ReadKeys(in, keys, kStoredRotKeySize); }
+bool RotKeyTrack::Read(SpanReader& in) {
+  return ReadKeys(in, keys, kStoredRotKeySize);
+}
 
 void RotKeyTrack::Evaluate(std::int32_t frame, Matrix3x4& out) const {
   if (keys.empty()) return out.MakeIdentity();
@@ -146,7 +154,9 @@ void ScaleKeyTrack::AddKey(std::int32_t frame, float sx, float sy, float sz, flo
   keys.push_back({frame, sx, sy, sz, ax * s, ay * s, az * s, FloatCos(half)});
 }
 
-bool ScaleKeyTrack::Read(SpanReader& in) { return ReadKeys(in, keys, kStoredScaleKeySize); }
+bool ScaleKeyTrack::Read(SpanReader& in) {
+  return ReadKeys(in, keys, kStoredScaleKeySize);
+}
 
 void ScaleKeyTrack::Evaluate(std::int32_t, Matrix3x4& out) const {
   if (keys.empty()) return out.MakeIdentity();

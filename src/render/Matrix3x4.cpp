@@ -24,9 +24,13 @@ Vector3 RightOf(const Vector3& d) {
 
 }  // namespace
 
-const Matrix3x4& Matrix3x4::Identity() { return kIdentity; }
+const Matrix3x4& Matrix3x4::Identity() {
+  return kIdentity;
+}
 
-void Matrix3x4::MakeIdentity() { *this = kIdentity; }
+void Matrix3x4::MakeIdentity() {
+  *this = kIdentity;
+}
 
 bool Matrix3x4::IsIdentity() const {
   for (int i = 0; i < 12; ++i) {

@@ -22,11 +22,11 @@ struct Matrix3x4 {
   // this = a * b (a first, then b); this must be neither a nor b.
   void Multiply(const Matrix3x4& a, const Matrix3x4& b);
 
-  void RotateX(float a);  // post
-  void RotateY(float a);  // post
-  void RotateZ(float a);  // post
-  void Scale(float x, float y, float z);  // post: the translation row is scaled too
-  void Translate(const Vector3& v);       // post: only the translation changes
+  void RotateX(float a);                     // post
+  void RotateY(float a);                     // post
+  void RotateZ(float a);                     // post
+  void Scale(float x, float y, float z);     // post: the translation row is scaled too
+  void Translate(const Vector3& v);          // post: only the translation changes
   void PreScale(float x, float y, float z);  // pre: rows 0..2 scaled, translation unchanged
   void PreTranslate(const Vector3& v);       // pre
 

@@ -16,7 +16,9 @@ Vector3 UnitOrZero(Vector3 s) {
   return s;
 }
 
-bool UsesVertex(const ModelFace& f, int j) { return f.vertex[0] == j || f.vertex[1] == j || f.vertex[2] == j; }
+bool UsesVertex(const ModelFace& f, int j) {
+  return f.vertex[0] == j || f.vertex[1] == j || f.vertex[2] == j;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void CMeshNormalBuilder::BuildFaceNormalsAndGroups() {
     faceNormals[i] = UnitOrZero(n);
   }
   for (auto& list : groupFaces) list.clear();
-  for (std::size_t i = 0; i < faces.size(); ++i) groupFaces[faces[i].smoothGroup].push_back(static_cast<int>(i));
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    groupFaces[faces[i].smoothGroup].push_back(static_cast<int>(i));
 }
 
 bool CMeshNormalBuilder::BuildQuadratic() {

@@ -18,7 +18,9 @@ void Quaternion::Add(const Quaternion& q) {
   z += q.z;
 }
 
-float Quaternion::Dot(const Quaternion& q) const { return w * q.w + x * q.x + y * q.y + z * q.z; }
+float Quaternion::Dot(const Quaternion& q) const {
+  return w * q.w + x * q.x + y * q.y + z * q.z;
+}
 
 Quaternion QuaternionMultiply(const Quaternion& p, const Quaternion& q) {
   Quaternion r;

@@ -13,7 +13,9 @@ void Vector3::Cross(const Vector3& a, const Vector3& b) {
   z = cz;
 }
 
-float Vector3::Length() const { return FloatSqrt(x * x + y * y + z * z); }
+float Vector3::Length() const {
+  return FloatSqrt(x * x + y * y + z * z);
+}
 
 void Vector3::Normalize() {
   const float len = Length();
@@ -31,9 +33,13 @@ void VectorSubtract(const Vector3& a, const Vector3& b, Vector3& out) {
   out.z = a.z - b.z;
 }
 
-Vector3 operator-(const Vector3& a, const Vector3& b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z); }
+Vector3 operator-(const Vector3& a, const Vector3& b) {
+  return Vector3(a.x - b.x, a.y - b.y, a.z - b.z);
+}
 
-float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Dot(const Vector3& a, const Vector3& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Vector3 CrossProduct(const Vector3& a, const Vector3& b) {
   Vector3 r;

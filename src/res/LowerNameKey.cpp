@@ -29,6 +29,18 @@ bool LowerNameKey::Set(std::string_view name) {
   return true;
 }
 
+bool LowerNameKey::SetLowered(std::string_view lowered, std::uint32_t hash) {
+  if (lowered.size() > kMaxLength) {
+    Clear();
+    return false;
+  }
+  std::memcpy(text_, lowered.data(), lowered.size());
+  text_[lowered.size()] = '\0';
+  length_ = static_cast<std::uint32_t>(lowered.size());
+  hash_ = hash;
+  return true;
+}
+
 void LowerNameKey::Clear() {
   hash_ = 5381;
   length_ = 0;

@@ -18,6 +18,8 @@ class LowerNameKey {
   // cleared and the result is false.
   bool Set(std::string_view name);
   void Clear();
+  // Sets the key from text that is already lowered and its hash (archive records keep both).
+  bool SetLowered(std::string_view lowered, std::uint32_t hash);
 
   std::uint32_t Hash() const { return hash_; }
   const char* Text() const { return text_; }
@@ -33,7 +35,7 @@ class LowerNameKey {
   // By hash as an unsigned number, then by text as unsigned bytes.
   friend bool operator<(const LowerNameKey& a, const LowerNameKey& b) {
     if (a.hash_ != b.hash_) return a.hash_ < b.hash_;
-    return std::strcmp(a.text_, b.text_) < 0 ? true : false;
+    return std::strcmp(a.text_, b.text_) < 0;
   }
 
  private:

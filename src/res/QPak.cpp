@@ -56,7 +56,7 @@ void CQPak::Reset() {
   tableOffset_ = 0;
   tableSize_ = 0;
   records_.clear();
-  names_.clear();
+  blob_.clear();
   index_.clear();
   indexMask_ = 0;
   scratch_.clear();
@@ -124,16 +124,27 @@ bool CQPak::AddRecord(const std::string& name, std::uint32_t stored, std::uint32
   std::string lowered = name;
   LowerAsciiInPlace(lowered);
   r.hash = LowerNameKey::HashOf(lowered);
-  r.nameOffset = static_cast<std::uint32_t>(names_.size());
   r.nameLength = static_cast<std::uint16_t>(name.size());
   r.readable = EntryIsSound(stored, compressed, real, offset, flags);
-  names_.insert(names_.end(), name.begin(), name.end());
-  names_.push_back('\0');
-  records_.push_back(r);
+  // Records stay 4-byte aligned in the blob.
+  const std::size_t at = blob_.size();
+  const std::size_t size = (sizeof(Record) + 2 * (name.size() + 1) + 3) & ~static_cast<std::size_t>(3);
+  if (at + size > 0xFFFFFFF0u) return false;
+  blob_.resize(at + size, '\0');
+  std::memcpy(blob_.data() + at, &r, sizeof r);
+  std::memcpy(blob_.data() + at + sizeof r, lowered.data(), lowered.size());
+  std::memcpy(blob_.data() + at + sizeof r + name.size() + 1, name.data(), name.size());
+  records_.push_back(static_cast<std::uint32_t>(at));
   if (r.readable && (flags & (qpak::kFlagMixedCipher | qpak::kFlagHeaderCipher)) && stored > scratch_.size()) {
     scratch_.resize(stored);
   }
   return true;
+}
+
+CQPak::Record CQPak::RecordAt(std::uint32_t at) const {
+  Record r;
+  std::memcpy(&r, blob_.data() + at, sizeof r);
+  return r;
 }
 
 bool CQPak::ReadTableV2() {
@@ -184,6 +195,7 @@ bool CQPak::ReadTableV1(const std::uint8_t* table, std::uint32_t tableSize) {
     field.assign(table + pos, table + pos + n);
     std::string name;
     if (version_ == qpak::kVersion100) {
+      if (n == 0) return false;  // not even the terminator
       for (auto& b : field) b = SwapHalves(b);
       auto* zero = static_cast<std::uint8_t*>(std::memchr(field.data(), 0, field.size()));
       if (!zero) return false;
@@ -219,36 +231,32 @@ void CQPak::BuildIndex() {
   while (cap < records_.size() * 2) cap <<= 1;
   index_.assign(cap, kNoSlot);
   indexMask_ = cap - 1;
-  for (std::uint32_t i = 0; i < records_.size(); ++i) {
-    const Record& r = records_[i];
+  for (std::uint32_t at : records_) {
+    const Record r = RecordAt(at);
     if (!r.readable) continue;
     std::uint32_t slot = r.hash & indexMask_;
     bool duplicate = false;
     while (index_[slot] != kNoSlot) {
-      const Record& o = records_[index_[slot]];
-      if (o.hash == r.hash && o.nameLength == r.nameLength) {
-        const char* a = names_.data() + o.nameOffset;
-        const char* b = names_.data() + r.nameOffset;
-        std::uint32_t k = 0;
-        while (k < r.nameLength && Fold(a[k]) == Fold(b[k])) ++k;
-        if (k == r.nameLength) {
-          duplicate = true;  // the earlier record in table order keeps the name
-          break;
-        }
+      const Record o = RecordAt(index_[slot]);
+      if (o.hash == r.hash && o.nameLength == r.nameLength &&
+          std::memcmp(LoweredAt(index_[slot]), LoweredAt(at), r.nameLength) == 0) {
+        duplicate = true;  // the earlier record in table order keeps the name
+        break;
       }
       slot = (slot + 1) & indexMask_;
     }
-    if (!duplicate) index_[slot] = i;
+    if (!duplicate) index_[slot] = at;
   }
 }
 
-void CQPak::FillEntry(const Record& r, QPakEntry& entry) const {
+void CQPak::FillEntry(std::uint32_t at, QPakEntry& entry) const {
+  const Record r = RecordAt(at);
   entry.storedSize = r.storedSize;
   entry.compressedSize = r.compressedSize;
   entry.realSize = r.realSize;
   entry.offset = r.offset;
   entry.flags = r.flags;
-  entry.name.Set(std::string_view(names_.data() + r.nameOffset, r.nameLength));
+  entry.name.SetLowered(std::string_view(LoweredAt(at), r.nameLength), r.hash);
 }
 
 bool CQPak::FindEntry(const LowerNameKey& key, QPakEntry* dest) const {
@@ -256,13 +264,11 @@ bool CQPak::FindEntry(const LowerNameKey& key, QPakEntry* dest) const {
   const char* text = key.Text();
   const std::uint32_t len = static_cast<std::uint32_t>(key.Length());
   for (std::uint32_t slot = key.Hash() & indexMask_; index_[slot] != kNoSlot; slot = (slot + 1) & indexMask_) {
-    const Record& r = records_[index_[slot]];
+    const std::uint32_t at = index_[slot];
+    const Record r = RecordAt(at);
     if (r.hash != key.Hash() || r.nameLength != len) continue;
-    const char* name = names_.data() + r.nameOffset;
-    std::uint32_t k = 0;
-    while (k < len && Fold(name[k]) == text[k]) ++k;
-    if (k != len) continue;
-    if (dest) FillEntry(r, *dest);
+    if (std::memcmp(LoweredAt(at), text, len) != 0) continue;
+    if (dest) FillEntry(at, *dest);
     return true;
   }
   return false;
@@ -270,14 +276,16 @@ bool CQPak::FindEntry(const LowerNameKey& key, QPakEntry* dest) const {
 
 bool CQPak::GetEntryAt(std::uint32_t index, QPakEntry& entry, std::string* storedName) const {
   if (index >= records_.size()) return false;
-  const Record& r = records_[index];
-  FillEntry(r, entry);
-  if (storedName) storedName->assign(names_.data() + r.nameOffset, r.nameLength);
+  FillEntry(records_[index], entry);
+  if (storedName) {
+    const std::uint16_t length = RecordAt(records_[index]).nameLength;
+    storedName->assign(NameAt(records_[index], length), length);
+  }
   return true;
 }
 
 bool CQPak::IsEntryReadable(std::uint32_t index) const {
-  return index < records_.size() && records_[index].readable;
+  return index < records_.size() && RecordAt(records_[index]).readable;
 }
 
 bool CQPak::ReadEntry(const QPakEntry& entry, std::uint8_t* dest) {

@@ -53,9 +53,8 @@ class CQPak {
  private:
   struct Record {
     std::uint32_t storedSize, compressedSize, realSize, offset;
-    std::uint32_t hash;
-    std::uint32_t nameOffset;  // into names_, zero-terminated, letter case as stored
-    std::uint16_t nameLength;
+    std::uint32_t hash;        // of the lowered name
+    std::uint16_t nameLength;  // the record is followed in blob_ by the lowered name, then the name as stored
     std::uint8_t flags;
     bool readable;
   };
@@ -68,7 +67,10 @@ class CQPak {
   bool EntryIsSound(std::uint32_t stored, std::uint32_t compressed, std::uint32_t real, std::uint32_t offset,
                     std::uint8_t flags) const;
   void BuildIndex();
-  void FillEntry(const Record& r, QPakEntry& entry) const;
+  void FillEntry(std::uint32_t at, QPakEntry& entry) const;
+  Record RecordAt(std::uint32_t at) const;
+  const char* LoweredAt(std::uint32_t at) const { return blob_.data() + at + sizeof(Record); }
+  const char* NameAt(std::uint32_t at, std::uint16_t length) const { return LoweredAt(at) + length + 1; }
 
   CMemFile* file_ = nullptr;
   std::uint32_t fileSize_ = 0;
@@ -76,9 +78,10 @@ class CQPak {
   std::uint32_t entryCount_ = 0;
   std::uint64_t tableOffset_ = 0;  // absolute
   std::uint32_t tableSize_ = 0;
-  std::vector<Record> records_;
-  std::vector<char> names_;
-  std::vector<std::uint32_t> index_;  // open addressing over records_; kNoSlot when empty
+  // Each record followed by its name, so a look-up touches one place after the index.
+  std::vector<char> blob_;
+  std::vector<std::uint32_t> records_;  // blob offsets in table order
+  std::vector<std::uint32_t> index_;    // open addressing, blob offsets; kNoSlot when empty
   std::uint32_t indexMask_ = 0;
   std::vector<std::uint8_t> scratch_;  // deciphered bytes, sized to the largest enciphered entry
   std::mutex lock_;

@@ -38,6 +38,7 @@ class CQPakWriter {
 
   std::uint32_t Version() const { return version_; }
   const std::vector<Entry>& Entries() const { return entries_; }
+  Entry& EntryAt(std::size_t i) { return entries_.at(i); }
 
  private:
   std::uint32_t version_;

@@ -47,12 +47,13 @@ class SpanReader {
   std::int32_t I32() { return Value<std::int32_t>(); }
   float F32() { return Value<float>(); }
 
-  // A text field of `width` bytes: the text up to its first zero byte, never past the field.
-  std::string FixedString(std::size_t width) {
+  // A text field of `width` bytes: the text up to its first zero byte. The text always ends inside
+  // its field, so it keeps at most width - 1 bytes even when the field holds no zero.
+  std::string FieldText(std::size_t width) {
     const std::uint8_t* p = Take(width);
-    if (!p) return std::string();
+    if (!p || width == 0) return std::string();
     std::size_t len = 0;
-    while (len < width && p[len] != 0) ++len;
+    while (len + 1 < width && p[len] != 0) ++len;
     return std::string(reinterpret_cast<const char*>(p), len);
   }
 

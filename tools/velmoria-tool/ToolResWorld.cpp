@@ -1,3 +1,137 @@
-#include "ToolCommands.h"
+// `res info` for the map and model formats: ".gat", ".gnd", ".rsw" and ".rsm".
+#include <cstdarg>
+#include <cstdio>
+#include <string>
 
-bool DescribeWorldResource(const std::string&, const std::vector<unsigned char>&, std::string&) { return false; }
+#include "ToolCommands.h"
+#include "res/3dAttr.h"
+#include "res/3dModelRes.h"
+#include "res/3dWorldRes.h"
+#include "res/GndRes.h"
+
+namespace {
+
+std::string Extension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return std::string();
+  std::string ext = name.substr(dot + 1);
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ext;
+}
+
+void Line(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void Line(std::string& out, const char* fmt, ...) {
+  char buf[512];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, args);
+  va_end(args);
+  out += buf;
+  out += '\n';
+}
+
+bool DescribeGat(const std::vector<unsigned char>& bytes, std::string& out) {
+  C3dAttr attr;
+  if (!attr.LoadFromMemory(bytes.data(), bytes.size())) {
+    out = "error: not a readable ground attribute file\n";
+    return true;
+  }
+  Line(out, "format: ground attribute (gat)");
+  Line(out, "version: %u.%u", bytes.size() > 5 ? bytes[4] : 0u, bytes.size() > 5 ? bytes[5] : 0u);
+  Line(out, "cells: %d x %d", attr.width, attr.height);
+  if (attr.width > 0 && attr.height > 0) {
+    float lo, hi;
+    attr.GetHeightRange(0, 0, attr.width - 1, attr.height - 1, lo, hi);
+    int blocked = 0;
+    for (const AttrCell& c : attr.cells) blocked += (c.type == 1 || c.type == 5);
+    Line(out, "heights: %g to %g", lo, hi);
+    Line(out, "not walkable cells: %d", blocked);
+  }
+  return true;
+}
+
+bool DescribeGnd(const std::vector<unsigned char>& bytes, std::string& out) {
+  CGndRes gnd;
+  if (!gnd.LoadFromMemory(bytes.data(), bytes.size())) {
+    out = "error: not a readable ground mesh file\n";
+    return true;
+  }
+  Line(out, "format: ground mesh (gnd)");
+  Line(out, "version: %u.%u", gnd.major, gnd.minor);
+  Line(out, "tiles: %d x %d, tile size %g", gnd.width, gnd.height, gnd.tileSize);
+  Line(out, "textures: %d", gnd.textureCount);
+  for (const std::string& t : gnd.textureNames) Line(out, "  %s", t.c_str());
+  Line(out, "lightmaps: %d%s", gnd.lightmapCount, gnd.minor == 7 ? " (raw)" : " (packed)");
+  if (gnd.minor != 7) Line(out, "packed blocks: %zu", gnd.packedBlocks.size() / kPackedBlockBytes);
+  Line(out, "surfaces: %d", gnd.surfaceCount);
+  return true;
+}
+
+bool DescribeRsw(const std::vector<unsigned char>& bytes, std::string& out) {
+  C3dWorldRes w;
+  if (!w.LoadFromMemory(bytes.data(), bytes.size())) {
+    out = "error: not a readable world file\n";
+    return true;
+  }
+  Line(out, "format: world (rsw)");
+  Line(out, "version: %u.%u", w.major, w.minor);
+  Line(out, "ground: %s", w.groundName.c_str());
+  Line(out, "attributes: %s", w.attrName.c_str());
+  Line(out, "source: %s", w.sourceName.c_str());
+  Line(out, "water: level %g, type %d, wave height %g, speed %g, pitch %g, animation speed %d", w.waterLevel,
+       w.waterType, w.waveHeight, w.waveSpeed, w.wavePitch, w.waterAnimSpeed);
+  Line(out, "light: angles %d %d, direction (%g, %g, %g)", w.lightLongitude, w.lightLatitude,
+       w.lightDirection.x, w.lightDirection.y, w.lightDirection.z);
+  Line(out, "diffuse: %g %g %g", w.diffuse[0], w.diffuse[1], w.diffuse[2]);
+  Line(out, "ambient: %g %g %g", w.ambient[0], w.ambient[1], w.ambient[2]);
+  Line(out, "bounds: %d %d %d %d", w.bounds[0], w.bounds[1], w.bounds[2], w.bounds[3]);
+  Line(out, "objects: %zu models, %zu sounds, %zu effects, %d of unknown type", w.models.size(),
+       w.sounds.size(), w.effects.size(), w.unknownObjects);
+  Line(out, "quad tree: %s", w.quadTree ? "yes" : "no");
+  return true;
+}
+
+bool DescribeRsm(const std::string& name, const std::vector<unsigned char>& bytes, std::string& out) {
+  C3dModelRes m;
+  if (!m.LoadFromMemory(bytes.data(), bytes.size(), name)) {
+    out = "error: not a readable model file\n";
+    return true;
+  }
+  std::size_t faces = 0, vertices = 0;
+  for (const auto& n : m.nodes) {
+    faces += n->mesh->faces.size();
+    vertices += n->mesh->vertices.size();
+  }
+  Line(out, "format: model (rsm)");
+  Line(out, "version: %u.%u", m.major, m.minor);
+  Line(out, "animation length: %d, shading: %d, alpha: %u", m.animLength, m.shadingType, m.alpha);
+  Line(out, "textures: %zu", m.textureNames.size());
+  for (const std::string& t : m.textureNames) Line(out, "  %s", t.c_str());
+  Line(out, "main node: %s", m.rootNames.empty() ? "" : m.rootNames[0].c_str());
+  Line(out, "nodes: %zu, vertices: %zu, faces: %zu", m.nodes.size(), vertices, faces);
+  for (const auto& n : m.nodes) {
+    Line(out, "  %s (parent %s): %zu vertices, %zu faces, %zu textures, %zu rotation keys, %zu position keys",
+         n->name.c_str(), n->parentName.empty() ? "-" : n->parentName.c_str(), n->mesh->vertices.size(),
+         n->mesh->faces.size(), n->textureNames.size(), n->rotKeys.keys.size(), n->posKeys.keys.size());
+  }
+  Line(out, "volume boxes: %zu", m.volumeBoxes.size());
+  for (const ModelVolumeBox& b : m.volumeBoxes) {
+    Line(out, "  size (%g, %g, %g) at (%g, %g, %g) flag %d", b.size.x, b.size.y, b.size.z, b.position.x,
+         b.position.y, b.position.z, b.flag);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DescribeWorldResource(const std::string& name, const std::vector<unsigned char>& bytes,
+                           std::string& out) {
+  const std::string ext = Extension(name);
+  out.clear();
+  if (ext == "gat") return DescribeGat(bytes, out);
+  if (ext == "gnd") return DescribeGnd(bytes, out);
+  if (ext == "rsw") return DescribeRsw(bytes, out);
+  if (ext == "rsm") return DescribeRsm(name, bytes, out);
+  return false;
+}

@@ -35,8 +35,8 @@ TEST_F(AngleTablesTest, WholeDegreeLookups) {
   };
   // The short pi leaves small residues where exact zeros would be.
   const Case cases[] = {
-      {0, 0.0f, 1.0f, 0.0f},          {90, 1.0f, 3.1e-7f, 2e-8f},     {180, 6.3e-7f, -1.0f, 2e-8f},
-      {360, -1.26e-6f, 1.0f, 1e-8f},  {30, 0.5f, 0.8660254f, 1e-6f},  {-90, -1.0f, 3.1e-7f, 2e-8f},
+      {0, 0.0f, 1.0f, 0.0f},           {90, 1.0f, 3.1e-7f, 2e-8f},    {180, 6.3e-7f, -1.0f, 2e-8f},
+      {360, -1.26e-6f, 1.0f, 1e-8f},   {30, 0.5f, 0.8660254f, 1e-6f}, {-90, -1.0f, 3.1e-7f, 2e-8f},
       {-30, -0.5f, 0.8660254f, 1e-6f}, {-360, 1.26e-6f, 1.0f, 1e-8f}, {-1, -0.0174524f, 0.9998477f, 1e-6f},
   };
   for (const Case& c : cases) {

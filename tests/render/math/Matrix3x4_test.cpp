@@ -48,11 +48,13 @@ TEST(Matrix3x4Test, TranslateScaleAndPreScaleTouchDifferentRows) {
     float expect[12];
   };
   const Case cases[] = {
-      {"Translate", [](Matrix3x4& m) { m.Translate(Vector3(1, 2, 3)); },
+      {"Translate",
+       [](Matrix3x4& m) { m.Translate(Vector3(1, 2, 3)); },
        {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 16}},
       {"Scale", [](Matrix3x4& m) { m.Scale(2, 3, 4); }, {2, 6, 12, 8, 15, 24, 14, 24, 40, 22, 36, 52}},
       {"PreScale", [](Matrix3x4& m) { m.PreScale(2, 3, 4); }, {2, 4, 6, 12, 15, 18, 28, 32, 40, 11, 12, 13}},
-      {"PreTranslate", [](Matrix3x4& m) { m.PreTranslate(Vector3(1, 0, 1)); },
+      {"PreTranslate",
+       [](Matrix3x4& m) { m.PreTranslate(Vector3(1, 0, 1)); },
        {1, 2, 3, 4, 5, 6, 7, 8, 10, 19, 22, 26}},
   };
   for (const Case& c : cases) {

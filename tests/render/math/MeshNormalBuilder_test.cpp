@@ -22,7 +22,9 @@ void ExpectVec(const Vector3& v, float x, float y, float z) {
   EXPECT_FLOAT_EQ(v.z, z);
 }
 
-bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+bool SameBits(const Vector3& a, const Vector3& b) {
+  return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
 
 // The eight corners of a unit cube and its twelve triangles, wound so every face normal points out.
 CMeshNormalBuilder Cube(bool groupPerSide) {
@@ -30,7 +32,8 @@ CMeshNormalBuilder Cube(bool groupPerSide) {
   for (int i = 0; i < 8; ++i)
     m.vertices.emplace_back(static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1),
                             static_cast<float>((i >> 2) & 1));
-  const int quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+  const int quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                           {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
   for (int s = 0; s < 6; ++s) {
     const int* q = quads[s];
     const int g = groupPerSide ? s : 0;
@@ -116,8 +119,8 @@ TEST(MeshNormalBuilderTest, RefusesBadGroupsAndIndexesAndSurvivesDegenerateFaces
     bool ok;
   };
   const Case cases[] = {
-      {"group 31", Face(0, 1, 2, 31), true},   {"group 32", Face(0, 1, 2, 32), false},
-      {"group -1", Face(0, 1, 2, -1), false},  {"vertex past the end", Face(0, 1, 3, 0), false},
+      {"group 31", Face(0, 1, 2, 31), true},  {"group 32", Face(0, 1, 2, 32), false},
+      {"group -1", Face(0, 1, 2, -1), false}, {"vertex past the end", Face(0, 1, 3, 0), false},
       {"zero area", Face(0, 0, 0, 0), true},
   };
   for (const Case& c : cases) {
@@ -156,8 +159,10 @@ TEST(MeshNormalBuilderTest, LinearBuildEqualsQuadraticBitForBit) {
     ASSERT_TRUE(a.Build());
     ASSERT_TRUE(b.BuildQuadratic());
     ASSERT_EQ(a.cornerNormals.size(), b.cornerNormals.size());
-    for (std::size_t i = 0; i < a.cornerNormals.size(); ++i) ASSERT_TRUE(SameBits(a.cornerNormals[i], b.cornerNormals[i])) << i;
-    for (std::size_t i = 0; i < a.faceNormals.size(); ++i) ASSERT_TRUE(SameBits(a.faceNormals[i], b.faceNormals[i]));
+    for (std::size_t i = 0; i < a.cornerNormals.size(); ++i)
+      ASSERT_TRUE(SameBits(a.cornerNormals[i], b.cornerNormals[i])) << i;
+    for (std::size_t i = 0; i < a.faceNormals.size(); ++i)
+      ASSERT_TRUE(SameBits(a.faceNormals[i], b.faceNormals[i]));
   }
 }
 

@@ -1,0 +1,39 @@
+// Parses arbitrary bytes as a world file.
+#include <cstdint>
+#include <vector>
+
+#include "FuzzSeeds.h"
+#include "platform/api/MessageBox.h"
+#include "res/3dWorldRes.h"
+#include "support/RswWriter.h"
+
+namespace {
+
+struct SilentBoxes : plat::IMessageBoxPort {
+  int Show(const std::string&, const std::string&, unsigned, bool) override { return plat::kIdOk; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static SilentBoxes boxes;
+  plat::SetMessageBoxPort(&boxes);
+  C3dWorldRes world;
+  world.LoadFromMemory(data, size);
+  plat::SetMessageBoxPort(nullptr);
+  return 0;
+}
+
+void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
+  for (std::uint8_t minor : {1, 0}) {
+    mapfiles::RswFile f;
+    f.major = minor == 1 ? 2 : 1;
+    f.minor = minor == 1 ? 1 : 9;
+    for (int type : {1, 2, 3, 4, 9}) {
+      mapfiles::RswObject o;
+      o.type = type;
+      f.objects.push_back(o);
+    }
+    seeds.push_back(mapfiles::WriteRsw(f));
+  }
+}

@@ -1,0 +1,48 @@
+#include "app/StandInMode.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/AppServices.h"
+#include "app/FrameTimer.h"
+#include "app/MainWindow.h"
+#include "app/Mouse.h"
+#include "platform/api/Device3D.h"
+
+void CStandInMode::OnInit(const char* worldName) {
+  AppServices().Trace(std::string("mode ") + std::to_string(modeType_) + " init " + worldName);
+  ResetFrameTimer();
+}
+
+int CStandInMode::Run() {
+  while (loopFlag == 1 && !g_mainWindow.windowClosed) {
+    OnUpdate();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return 0;
+}
+
+void CStandInMode::OnUpdate() {
+  PumpWindowMessages();
+  if (g_mainWindow.windowClosed) return;
+  g_mouse.Update();
+  UpdateHook();
+  CAppServices& s = AppServices();
+  if (g_mainWindow.restoreSurfaces) {
+    s.RestoreAllSurfaces();
+    s.WindowMgrRefreshAllWindows();
+    g_mainWindow.restoreSurfaces = 0;
+  }
+  ExpireBalloonNotice();
+  GetElapsedFrameTicks();
+  if (!ShouldRenderFrame() || (!g_mainWindow.appActive && s.IsFullScreen())) return;
+  plat::IDevice3DPort& device = plat::Device3DPort();
+  device.Clear(0xFF000000u);
+  DrawCursor();
+  if (device.Present()) ++frames;
+}
+
+void CStandInMode::OnExit() {
+  AppServices().Trace(std::string("mode ") + std::to_string(modeType_) + " exit after " + std::to_string(frames) +
+                      " presented frames");
+}

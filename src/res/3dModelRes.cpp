@@ -1,0 +1,214 @@
+#include "res/3dModelRes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "app/ErrorBox.h"
+#include "render/Matrix3x4.h"
+#include "res/File.h"
+#include "res/ResourceTypes.h"
+#include "res/SpanReader.h"
+
+namespace {
+
+constexpr std::size_t kNameField = 40;
+// The smallest node record: two names, the texture count, the offset matrix, position, angle, axis,
+// scale and the four counts of vertices, texture vertices, faces and rotation keys.
+constexpr std::size_t kMinNodeBytes = 188;
+
+Vector3 ReadVector(SpanReader& in) {
+  Vector3 v;
+  v.x = in.F32();
+  v.y = in.F32();
+  v.z = in.F32();
+  return v;
+}
+
+C3dModelRes g_modelPrototype;
+CResTypeRegistration g_modelType("rsm", &g_modelPrototype);
+
+}  // namespace
+
+bool C3dModelRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path, CFile::kModeRead, true)) return false;
+  return LoadFromMemory(file.Data(), file.GetSize(), path ? path : "");
+}
+
+void C3dModelRes::Reset() {
+  nodes.clear();
+  rootNames.clear();
+  meshes.clear();
+  volumeBoxes.clear();
+  textureNames.clear();
+}
+
+C3dModelNode* C3dModelRes::FindNode(const std::string& nodeName) const {
+  for (const auto& n : nodes) {
+    if (n->name == nodeName) return n.get();
+  }
+  return nullptr;
+}
+
+bool C3dModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path) {
+  SpanReader in(data, size);
+  char magic[4] = {0, 0, 0, 0};
+  in.Read(magic, 4);
+  if (std::memcmp(magic, "QRSM", 4) != 0) {
+    ShowErrorBox("잘못된 포맷의 모델파일임.");
+    return false;
+  }
+  const std::uint8_t maj = in.U8();
+  const std::uint8_t min = in.U8();
+  if (in.Failed() || maj != 1 || min > 5) {
+    ShowErrorBox("지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다");
+    return false;
+  }
+  major = maj;
+  minor = min;
+  if (!Parse(data, size)) {
+    Reset();
+    return false;
+  }
+  name = path.substr(0, 79);
+  return true;
+}
+
+bool C3dModelRes::Parse(const std::uint8_t* data, std::size_t size) {
+  SpanReader in(data, size);
+  in.Skip(6);
+  animLength = in.I32();
+  shadingType = in.I32();
+  alpha = minor >= 4 ? in.U8() : 255;
+  in.Skip(16);
+
+  const std::int32_t texCount = in.I32();
+  if (in.Failed() || !in.Fits(texCount, kNameField)) return false;
+  for (std::int32_t i = 0; i < texCount; ++i) textureNames.push_back(in.FieldText(kNameField));
+  const std::string mainName = in.FieldText(kNameField);
+
+  const std::int32_t nodeCount = in.I32();
+  if (in.Failed() || !in.Fits(nodeCount, kMinNodeBytes)) return false;
+  for (std::int32_t i = 0; i < nodeCount; ++i) {
+    auto node = std::make_unique<C3dModelNode>();
+    node->model = this;
+    node->alpha = alpha;
+    if (!ReadNode(in, *node)) return false;
+    meshes[node->name] = node->mesh.get();
+    nodes.push_back(std::move(node));
+  }
+
+  if (minor < 5) {
+    // The keys belong to the main node; when no node has its name they are read and dropped.
+    C3dModelNode* mainNode = FindNode(mainName);
+    PosKeyTrack dropped;
+    if (!(mainNode ? mainNode->posKeys : dropped).Read(in)) return false;
+  }
+
+  if (!LinkParents()) return false;
+  rootNames.push_back(mainName);
+
+  const std::int32_t boxCount = in.I32();
+  if (in.Failed()) return false;
+  if (minor >= 2) {
+    const std::size_t boxBytes = minor >= 3 ? 40 : 36;
+    if (!in.Fits(boxCount, boxBytes)) return false;
+    for (std::int32_t i = 0; i < boxCount; ++i) {
+      ModelVolumeBox box;
+      box.size = ReadVector(in);
+      box.position = ReadVector(in);
+      box.rotation = ReadVector(in);
+      if (minor >= 3) {
+        box.flag = in.I32();
+        if (box.flag == 0) {
+          box.size.x += 3.0f;
+          box.size.z += 3.0f;
+        }
+      }
+      volumeBoxes.push_back(box);
+    }
+  }
+  return !in.Failed();
+}
+
+bool C3dModelRes::ReadNode(SpanReader& in, C3dModelNode& node) {
+  node.name = in.FieldText(kNameField);
+  node.parentName = in.FieldText(kNameField);
+
+  const std::int32_t nodeTexCount = in.I32();
+  if (in.Failed() || !in.Fits(nodeTexCount, 4)) return false;
+  for (std::int32_t i = 0; i < nodeTexCount; ++i) {
+    const std::int32_t index = in.I32();
+    if (index < 0 || static_cast<std::size_t>(index) >= textureNames.size()) return false;
+    node.textureNames.push_back(textureNames[static_cast<std::size_t>(index)]);
+  }
+
+  Matrix3x4 offset;
+  for (float& e : offset.m) e = in.F32();
+  node.position = ReadVector(in);
+  node.rotationAngle = in.F32();
+  node.rotationAxis = ReadVector(in);
+  node.scale = ReadVector(in);
+
+  node.mesh = std::make_unique<CMeshNormalBuilder>();
+  CMeshNormalBuilder& mesh = *node.mesh;
+  const std::int32_t vertexCount = in.I32();
+  if (in.Failed() || !in.Fits(vertexCount, 12)) return false;
+  mesh.vertices.resize(static_cast<std::size_t>(vertexCount));
+  for (Vector3& v : mesh.vertices) v = offset.TransformPoint(ReadVector(in));
+
+  const bool v11 = minor == 1;
+  const std::int32_t texVertexCount = in.I32();
+  if (in.Failed() || !in.Fits(texVertexCount, v11 ? 8 : 12)) return false;
+  mesh.texVertices.resize(static_cast<std::size_t>(texVertexCount));
+  for (ModelTexVertex& tv : mesh.texVertices) {
+    tv.colour = v11 ? 0xFFFFFFFFu : in.U32();
+    tv.u = in.F32();
+    tv.v = in.F32();
+  }
+
+  const std::int32_t faceCount = in.I32();
+  if (in.Failed() || !in.Fits(faceCount, v11 ? 20 : 24)) return false;
+  mesh.faces.resize(static_cast<std::size_t>(faceCount));
+  for (ModelFace& f : mesh.faces) {
+    in.Read(&f, v11 ? 20 : 24);
+    if (v11) f.smoothGroup = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (f.vertex[k] >= mesh.vertices.size() || f.texVertex[k] >= mesh.texVertices.size()) return false;
+    }
+    if (f.texture >= node.textureNames.size()) return false;
+    if (f.smoothGroup < 0 || f.smoothGroup >= kSmoothingGroups) return false;
+  }
+  if (in.Failed()) return false;
+  std::stable_sort(mesh.faces.begin(), mesh.faces.end(),
+                   [](const ModelFace& a, const ModelFace& b) { return a.texture < b.texture; });
+  if (!mesh.Build()) return false;
+
+  return node.rotKeys.Read(in);
+}
+
+bool C3dModelRes::LinkParents() {
+  for (const auto& n : nodes) {
+    if (n->parentName.empty()) continue;
+    C3dModelNode* p = FindNode(n->parentName);
+    if (!p) continue;  // nothing to attach to: the node stays a root
+    n->parent = p;
+    p->children.push_back(n.get());
+  }
+  // Parent links must not loop. Each walk up stops at a node already known to reach a root; meeting a
+  // node of the current walk again is a cycle. Every node is walked once: linear in the node count.
+  std::unordered_map<const C3dModelNode*, int> state;  // 1: on the current walk, 2: reaches a root
+  for (const auto& n : nodes) {
+    std::vector<const C3dModelNode*> walk;
+    for (const C3dModelNode* p = n.get(); p; p = p->parent) {
+      int& st = state[p];
+      if (st == 2) break;
+      if (st == 1) return false;
+      st = 1;
+      walk.push_back(p);
+    }
+    for (const C3dModelNode* p : walk) state[p] = 2;
+  }
+  return true;
+}

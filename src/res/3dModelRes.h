@@ -1,0 +1,85 @@
+#pragma once
+// The model file (".rsm"): a header, the model's texture names and a list of nodes, each a mesh with
+// its own textures, an offset transform baked into its vertices, a local transform (position,
+// axis-angle rotation, scale), rotation keys and a parent link by name; the main node of older files
+// also has position keys, and newer files end with volume boxes.
+//
+// Every count is checked against the bytes that remain, every face's vertex, texture-vertex and
+// texture index and its smoothing group against the node, and parent links that form a cycle are
+// refused, so a loaded model is always a forest its users can walk.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/KeyTrack.h"
+#include "render/MeshNormalBuilder.h"
+#include "render/Vector3.h"
+#include "res/Res.h"
+
+class C3dModelRes;
+
+class C3dModelNode {
+ public:
+  std::string name;        // at most 39 characters
+  std::string parentName;  // empty for a root
+  C3dModelRes* model = nullptr;
+  C3dModelNode* parent = nullptr;
+  std::vector<C3dModelNode*> children;  // in node-list order
+  std::unique_ptr<CMeshNormalBuilder> mesh;
+  // The node's textures by file name, one per texture index of its faces. The device textures are
+  // made from these names by the texture manager.
+  std::vector<std::string> textureNames;
+  Vector3 position;
+  Vector3 rotationAxis;
+  float rotationAngle = 0.0f;  // radians
+  Vector3 scale;
+  std::uint8_t alpha = 255;
+  PosKeyTrack posKeys;
+  RotKeyTrack rotKeys;
+
+  int TextureCount() const { return static_cast<int>(textureNames.size()); }
+};
+
+struct ModelVolumeBox {
+  Vector3 size;
+  Vector3 position;
+  Vector3 rotation;
+  std::int32_t flag = 0;
+};
+
+class C3dModelRes : public CRes {
+ public:
+  C3dModelRes() = default;
+
+  CRes* Clone() override { return new C3dModelRes; }
+  // Reads the file through CFile; a missing file fails silently.
+  bool Load(const char* path) override;
+  // Releases every node and empties the node list, root names, mesh map and volume boxes.
+  void Reset() override;
+
+  // Parses a whole file image; `path` becomes the model's name. A wrong magic or version shows its
+  // error box; those and any malformed content answer false and leave the object empty.
+  bool LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path = std::string());
+
+  // The first node in node-list order with exactly this name, or null.
+  C3dModelNode* FindNode(const std::string& nodeName) const;
+
+  std::vector<std::unique_ptr<C3dModelNode>> nodes;  // file order
+  std::vector<std::string> rootNames;
+  std::map<std::string, CMeshNormalBuilder*> meshes;  // node name -> that node's mesh
+  std::string name;                                   // at most 79 characters
+  std::int32_t shadingType = 0;
+  std::int32_t animLength = 0;
+  std::vector<ModelVolumeBox> volumeBoxes;
+  std::uint8_t alpha = 255;
+  std::uint8_t major = 0, minor = 0;
+  std::vector<std::string> textureNames;  // the model's texture list, in file order
+
+ private:
+  bool Parse(const std::uint8_t* data, std::size_t size);
+  bool ReadNode(class SpanReader& in, C3dModelNode& node);
+  bool LinkParents();
+};

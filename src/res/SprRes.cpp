@@ -1,0 +1,175 @@
+#include "res/SprRes.h"
+
+#include <cstring>
+
+#include "app/ErrorBox.h"
+#include "res/ByteSpanReader.h"
+#include "res/File.h"
+#include "res/PaletteRes.h"
+#include "res/ResourceTypes.h"
+#include "res/SpriteHalvingSwitches.h"
+#include "res/ZeroRunCoder.h"
+
+namespace {
+
+// Sizes are kept in signed 16 bits.
+constexpr std::uint16_t kMaxSide = 0x7FFF;
+
+// Keeps every other column and/or row of a width x height block of indexes.
+std::vector<std::uint8_t> HalveIndexes(const std::vector<std::uint8_t>& src, int w, int h, bool halveW,
+                                       bool halveH, int& outW, int& outH) {
+  outW = halveW ? w / 2 : w;
+  outH = halveH ? h / 2 : h;
+  const int sx = halveW ? 2 : 1, sy = halveH ? 2 : 1;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(outW) * outH);
+  for (int y = 0; y < outH; ++y)
+    for (int x = 0; x < outW; ++x)
+      out[static_cast<std::size_t>(y) * outW + x] = src[static_cast<std::size_t>(y) * sy * w + x * sx];
+  return out;
+}
+
+bool Fail(const std::string& path) {
+  ShowErrorBox("Illegal File Format");
+  ShowErrorBox(path.c_str());
+  return false;
+}
+
+}  // namespace
+
+namespace {
+CSprRes g_sprPrototype;
+CResTypeRegistration g_sprType("spr", &g_sprPrototype);
+}  // namespace
+
+CSprRes::CSprRes() {
+  std::memset(palette, 0, sizeof palette);
+}
+
+bool CSprRes::Load(const char* path) {
+  CFile file;
+  if (!file.Open(path)) {
+    ShowErrorBox((std::string("Spr :: Cannot find File : ") + path).c_str());
+    return false;
+  }
+  return LoadFromMemory(file.Data(), file.GetSize(), path);
+}
+
+void CSprRes::Reset() {
+  images[0].clear();
+  images[1].clear();
+}
+
+std::vector<std::uint8_t> CSprRes::DecodeIndexes(const SprImage& image) {
+  std::vector<std::uint8_t> out;
+  const std::size_t count =
+      static_cast<std::size_t>(image.width > 0 ? image.width : 0) * (image.height > 0 ? image.height : 0);
+  ZeroRunDecode(image.coded.data(), image.coded.size(), count, out);
+  return out;
+}
+
+std::vector<std::uint32_t> CSprRes::ExpandPaletteImage(const SprImage& image, const std::uint32_t* palette) {
+  const std::vector<std::uint8_t> idx = DecodeIndexes(image);
+  std::vector<std::uint32_t> out(idx.size(), 0);
+  for (std::size_t i = 0; i < idx.size(); ++i) {
+    const std::uint32_t v = palette[idx[i]];
+    if (idx[i] == 0 || !(v & 0x8000u)) continue;
+    const std::uint32_t r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
+    out[i] = 0xFF000000u | (r << 19) | (g << 11) | (b << 3);
+  }
+  return out;
+}
+
+bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path) {
+  ByteSpanReader in(data, size);
+  char magic[2] = {0, 0};
+  std::uint16_t version = 0, paletteCount = 0;
+  if (!in.ReadBytes(magic, 2) || magic[0] != 'S' || magic[1] != 'P') return Fail(path);
+  if (!in.Read(version) || !in.Read(paletteCount)) return Fail(path);
+  if (version > kNewestVersion) {
+    ShowErrorBox("Unsupported Version. Content may be corrupted");
+    return false;
+  }
+
+  const SpriteHalvingSwitches halving = GetSpriteHalvingSwitches();
+  const bool halve = halving.halveWidth || halving.halveHeight;
+  std::uint32_t newPalette[256];
+  std::memcpy(newPalette, palette, sizeof newPalette);
+  if (version >= 0x0101) {
+    // The palette is the file's last 1024 bytes; it must not reach into the header.
+    if (size < in.Pos() + 1024) return Fail(path);
+    ConvertPaletteEntries(newPalette, data + size - 1024, 256);
+  }
+  std::uint16_t trueColourCount = 0;
+  if (version >= 0x0200 && !in.Read(trueColourCount)) return Fail(path);
+
+  std::vector<SprImage> lists[2];
+  lists[0].reserve(paletteCount);
+  for (int i = 0; i < paletteCount; ++i) {
+    std::uint16_t w = 0, h = 0, codedSize = 0;
+    if (!in.Read(w) || !in.Read(h) || w > kMaxSide || h > kMaxSide) return Fail(path);
+    const std::size_t pixels = static_cast<std::size_t>(w) * h;
+    SprImage img;
+    img.width = static_cast<std::int16_t>(w);
+    img.height = static_cast<std::int16_t>(h);
+    std::vector<std::uint8_t> raw;
+    if (version >= 0x0201) {
+      if (!in.Read(codedSize) || !in.Fits(codedSize, 1)) return Fail(path);
+      if (!halve) {
+        img.coded.assign(in.Here(), in.Here() + codedSize);
+      } else {
+        ZeroRunDecode(in.Here(), codedSize, pixels, raw);
+      }
+      in.Skip(codedSize);
+    } else {
+      if (!in.Fits(static_cast<std::int64_t>(pixels), 1)) return Fail(path);
+      if (!halve) {
+        img.coded = ZeroRunEncode(in.Here(), pixels);
+      } else {
+        raw.assign(in.Here(), in.Here() + pixels);
+      }
+      in.Skip(pixels);
+    }
+    if (halve) {
+      int hw = 0, hh = 0;
+      const auto halved = HalveIndexes(raw, w, h, halving.halveWidth, halving.halveHeight, hw, hh);
+      img.coded = ZeroRunEncode(halved.data(), halved.size());
+      img.width = static_cast<std::int16_t>(hw);
+      img.height = static_cast<std::int16_t>(hh);
+      img.widthHalved = halving.halveWidth ? 1 : 0;
+      img.heightHalved = halving.halveHeight ? 1 : 0;
+    }
+    lists[0].push_back(std::move(img));
+  }
+
+  for (int i = 0; i < trueColourCount; ++i) {
+    std::uint16_t w = 0, h = 0;
+    if (!in.Read(w) || !in.Read(h) || w > kMaxSide || h > kMaxSide) return Fail(path);
+    const std::int64_t pixels = static_cast<std::int64_t>(w) * h;
+    if (!in.Fits(pixels, 4)) return Fail(path);
+    std::vector<std::uint32_t> block(static_cast<std::size_t>(pixels));
+    const std::uint8_t* p = in.Here();
+    for (int row = 0; row < h; ++row) {
+      std::uint32_t* dst = block.data() + static_cast<std::size_t>(h - 1 - row) * w;  // bottom row first
+      for (int x = 0; x < w; ++x, p += 4) {
+        dst[x] = std::uint32_t{p[0]} << 24 | std::uint32_t{p[3]} << 16 | std::uint32_t{p[2]} << 8 | p[1];
+      }
+    }
+    in.Skip(static_cast<std::size_t>(pixels) * 4);
+    SprImage img;
+    const int keptW = halving.halveWidth ? w / 2 : w;
+    const int keptH = halving.halveHeight ? h / 2 : h;
+    img.texture = GetTextureFactory().CreateFromPixels(keptW, keptH, block.data(), w, h);
+    img.width = static_cast<std::int16_t>(keptW);
+    img.height = static_cast<std::int16_t>(keptH);
+    img.widthHalved = halving.halveWidth ? 1 : 0;
+    img.heightHalved = halving.halveHeight ? 1 : 0;
+    lists[1].push_back(std::move(img));
+  }
+
+  Reset();
+  images[0] = std::move(lists[0]);
+  images[1] = std::move(lists[1]);
+  std::memcpy(palette, newPalette, sizeof palette);
+  paletteImageCount = paletteCount;
+  return true;
+}

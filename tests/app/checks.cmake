@@ -1,0 +1,17 @@
+# End-to-end runs of the velmoria program: headless, and in a real window under xvfb-run when it exists.
+set(_client $<TARGET_FILE:velmoria>)
+set(_work "${CMAKE_CURRENT_BINARY_DIR}/e2e-work")
+
+add_test(NAME app_e2e_headless_start_and_stop
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" headless ${_client} "${_work}/headless")
+add_test(NAME app_e2e_headless_early_ends
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" early ${_client} "${_work}/early")
+set_tests_properties(app_e2e_headless_start_and_stop app_e2e_headless_early_ends PROPERTIES LABELS "app;e2e")
+
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME app_e2e_window_under_xvfb
+    COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" window ${_client} "${_work}/window")
+  set_tests_properties(app_e2e_window_under_xvfb PROPERTIES LABELS "app;e2e" TIMEOUT 120
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-system-libraries.supp")
+endif()

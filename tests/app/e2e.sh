@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# End-to-end checks of the velmoria program. Usage: e2e.sh headless|early|window CLIENT WORKDIR
+set -euo pipefail
+kind=$1 client=$2 work=$3
+rm -rf "$work" && mkdir -p "$work" && cd "$work"
+export XDG_CONFIG_HOME="$work/config"
+fail() { echo "FAIL: $*"; echo "--- stderr:"; cat err.txt; exit 1; }
+
+case "$kind" in
+  headless)
+    touch song.mp3 && mkdir BGM
+    "$client" --headless --trace --frames 3 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $?"
+    steps=$(grep -o '^\[trace\] step [0-9]*' err.txt | awk '{print $3}' | tr '\n' ' ')
+    [[ "$steps" == "$(seq -s ' ' 1 32) " ]] || fail "start-up steps out of order: $steps"
+    downs=$(grep -o '^\[trace\] down [0-9]*' err.txt | awk '{print $3}' | tr '\n' ' ')
+    [[ "$downs" == "$(seq -s ' ' 1 13) " ]] || fail "shut-down steps out of order: $downs"
+    grep -q 'mode 0 on login.rsw' err.txt || fail "mode 0 did not start on login.rsw"
+    grep -q 'presented frames' err.txt || fail "no frames"
+    grep -q '3 presented frames' err.txt || fail "not 3 frames"
+    ! grep -q 'pw\|[^a-z]p$' <(grep -v '^\[trace\]' err.txt) || fail "the password was printed"
+    [[ -d savedata && -d Replay && -f BGM/song.mp3 && ! -e song.mp3 ]] || fail "folders or music not in place"
+    [[ ! -e "$XDG_CONFIG_HOME/velmoria" ]] || fail "headless run wrote the registry file"
+    ;;
+  early)
+    "$client" --headless "id:u pw:p" 2>err.txt || fail "no edition: exit code $?"
+    grep -q '^\[box\] Error: Please run Velmoria.exe' err.txt || fail "no launcher box"
+    "$client" --headless "pw:p 1vel1" 2>err.txt || fail "no id: exit code $?"
+    grep -q '^\[box\] Error: bad excute' err.txt || fail "no bad excute box"
+    [[ ! -e savedata ]] || fail "an early end went on to later steps"
+    ;;
+  window)
+    xvfb-run -a -s "-screen 0 1024x768x24" "$client" --trace --frames 120 "id:u pw:p 1vel1" 2>err.txt ||
+      fail "exit code $?"
+    grep -q 'mode 0 exit after 120 presented frames' err.txt || fail "did not present 120 frames"
+    grep -q 'exit 0' err.txt || fail "no orderly shut-down"
+    [[ -f "$XDG_CONFIG_HOME/velmoria/registry.txt" ]] || fail "no registry file"
+    ;;
+esac
+echo "ok: $kind"

@@ -1,0 +1,174 @@
+// The files port on the host: game paths with backslashes, code page 949 names and any letter case
+// resolve inside the working folder, and nothing reaches outside it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/api/CodePage.h"
+#include "platform/api/FileSystem.h"
+#include "res/TextUtils.h"
+#include "support/TempWorkFolder.h"
+
+namespace {
+
+const char kUserInterface949[] = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA";  // 유저인터페이스
+const char kUserInterfaceUtf8[] = "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98\xEC\x9D\xB4\xEC\x8A\xA4";
+
+bool HostExists(const std::string& p) {
+  struct stat st {};
+  return lstat(p.c_str(), &st) == 0;
+}
+
+TEST(FilesPort, ResolvesCaseSeparatorsAndKoreanNames) {
+  TempWorkFolder dir;
+  dir.Write(std::string("Data/") + kUserInterfaceUtf8 + "/Btn_A.bmp", "b");
+  struct Case {
+    std::string game;
+    bool found;
+  } cases[] = {
+      {std::string("data\\") + kUserInterface949 + "\\btn_a.BMP", true},
+      {std::string("DATA/") + kUserInterface949 + "/BTN_A.bmp", true},
+      {std::string("data\\\\") + kUserInterface949 + "\\.\\btn_a.bmp", true},
+      {std::string("data\\x\\..\\") + kUserInterface949 + "\\btn_a.bmp", true},
+      {"data\\btn_a.bmp", false},
+      {"..\\data\\x", false},
+      {"data\\..\\..\\etc\\passwd", false},
+      {"/etc/passwd", false},
+      {"\\etc\\passwd", false},
+      {"C:\\Windows\\win.ini", false},
+      {std::string("data\\") + "\xC0", false},  // not valid code page 949
+  };
+  for (const Case& c : cases) {
+    std::string host;
+    EXPECT_EQ(plat::ResolvePath(c.game, host), c.found) << c.game;
+    if (c.found) {
+      EXPECT_EQ(host, dir.Host(std::string("Data/") + kUserInterfaceUtf8 + "/Btn_A.bmp"));
+    }
+  }
+  std::vector<std::uint8_t> bytes;
+  EXPECT_TRUE(plat::ReadWholeFile(std::string("data\\") + kUserInterface949 + "\\BTN_A.BMP", bytes));
+  EXPECT_EQ(bytes, std::vector<std::uint8_t>{'b'});
+}
+
+TEST(FilesPort, CreatesInsideOnlyAndMovesWithoutReplacing) {
+  TempWorkFolder dir;
+  EXPECT_TRUE(plat::CreateFolder("savedata"));
+  EXPECT_FALSE(plat::CreateFolder("SaveData"));  // exists already, whatever the case
+  EXPECT_FALSE(plat::CreateFolder("..\\escape"));
+  EXPECT_FALSE(plat::CreateFolder("a\\b"));  // parent missing
+  EXPECT_TRUE(MakeDirectoryPath("a\\b\\c\\"));
+  EXPECT_TRUE(HostExists(dir.Host("a/b/c")));
+  EXPECT_TRUE(MakeDirectoryPath("a\\b\\c"));
+  EXPECT_FALSE(MakeDirectoryPath(""));
+  EXPECT_FALSE(MakeDirectoryPath("..\\up"));
+
+  // Start-up moves every "*.mp3" of the working folder into "BGM\\".
+  dir.Write("one.mp3", "1");
+  dir.Write("TWO.MP3", "2");
+  dir.Write("three.mp3x", "3");
+  dir.Write("BGM/two.mp3", "old");
+  ASSERT_TRUE(MakeDirectoryPath("BGM"));
+  std::vector<plat::FolderEntry> found;
+  ASSERT_TRUE(plat::FindFiles("*.mp3", found));
+  ASSERT_EQ(found.size(), 2u);
+  int moved = 0;
+  for (const auto& e : found) moved += plat::MoveFile(e.name, "BGM\\" + e.name);
+  EXPECT_EQ(moved, 1);  // "BGM\\TWO.MP3" resolves to the existing BGM/two.mp3, which is not replaced
+  EXPECT_TRUE(HostExists(dir.Host("BGM/one.mp3")));
+  EXPECT_FALSE(plat::MoveFile("BGM\\one.mp3", "BGM\\two.mp3"));  // never replaces
+  EXPECT_FALSE(plat::MoveFile("BGM\\one.mp3", "..\\stolen.mp3"));
+}
+
+TEST(FilesPort, FindFilesPatterns) {
+  TempWorkFolder dir;
+  for (const char* n : {"a.txt", "B.TXT", "noext", "c.txt.bak"}) dir.Write(std::string("f/") + n, "x");
+  ASSERT_TRUE(MakeDirectoryPath("f\\sub"));
+  auto names = [](const std::string& pattern) {
+    std::vector<plat::FolderEntry> e;
+    plat::FindFiles(pattern, e);
+    std::vector<std::string> n;
+    for (auto& x : e) n.push_back(x.name + (x.isFolder ? "/" : ""));
+    return n;
+  };
+  EXPECT_EQ(names("f\\*.txt"), (std::vector<std::string>{"B.TXT", "a.txt"}));
+  EXPECT_EQ(names("F\\*.*"), (std::vector<std::string>{"B.TXT", "a.txt", "c.txt.bak", "noext", "sub/"}));
+  EXPECT_EQ(names("f\\?.TXT"), (std::vector<std::string>{"B.TXT", "a.txt"}));
+  EXPECT_EQ(names("f\\noext"), (std::vector<std::string>{"noext"}));
+  EXPECT_TRUE(names("missing\\*.*").empty());
+  std::list<std::string> listed;
+  ListFolderFiles(listed, "f\\", "*.bak");
+  ListFolderFiles(listed, "f\\", "*.bak");  // appends, does not clear
+  EXPECT_EQ(listed.size(), 2u);
+  EXPECT_TRUE(plat::WildcardMatch("*.mp3", "X.MP3"));
+  EXPECT_FALSE(plat::WildcardMatch("*.mp3", "x.mp3x"));
+  EXPECT_TRUE(plat::WildcardMatch("a*b*c", "aXXbYYc"));
+}
+
+TEST(FilesPort, DeleteTreeRemovesLinksNotTheirTargets) {
+  TempWorkFolder dir;
+  dir.Write("keep/precious.txt", "p");
+  dir.Write("doomed/a.txt", "a");
+  dir.Write("doomed/sub/deeper/b.txt", "b");
+  dir.Write("doomed/readonly.txt", "r");
+  chmod(dir.Host("doomed/readonly.txt").c_str(), 0444);
+  chmod(dir.Host("keep/precious.txt").c_str(), 0444);
+  ASSERT_EQ(symlink(dir.Host("keep").c_str(), dir.Host("doomed/link-to-folder").c_str()), 0);
+  ASSERT_EQ(symlink(dir.Host("keep/precious.txt").c_str(), dir.Host("doomed/sub/link-to-file").c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(dir.Host("keep/precious.txt").c_str(), &before), 0);
+  DeleteDirectoryTree("Doomed");
+  EXPECT_FALSE(HostExists(dir.Host("doomed")));
+  EXPECT_TRUE(HostExists(dir.Host("keep/precious.txt")));
+  struct stat st {};
+  ASSERT_EQ(stat(dir.Host("keep/precious.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode, before.st_mode);  // not made writable through the link
+
+  DeleteDirectoryTree(".");   // the working folder itself is never deleted
+  DeleteDirectoryTree("");
+  EXPECT_TRUE(HostExists(dir.Host("keep/precious.txt")));
+}
+
+TEST(CodePages, ConvertLikeTheWindowsCalls) {
+  struct Case {
+    unsigned cp;
+    std::string bytes;
+    std::u16string wide;
+  } cases[] = {
+      {949, "\xC7\xD1", u"\uD55C"},
+      {949, "a\x81\x41z", u"a\uAC02z"},  // a trail byte in the ASCII range
+      {932, "\x93\xFA\x96\x7B", u"\u65E5\u672C"},
+      {936, "\xD6\xD0\xCE\xC4", u"\u4E2D\u6587"},
+      {950, "\xA4\xA4\xA4\xE5", u"\u4E2D\u6587"},
+      {1251, "\xCF\xF0\xE8\xE2\xE5\xF2", u"\u041F\u0440\u0438\u0432\u0435\u0442"},
+      {874, "\xE4\xB7\xC2", u"\u0E44\u0E17\u0E22"},
+      {1252, "caf\xE9", u"caf\u00E9"},
+      {65001, "\xED\x95\x9C", u"\uD55C"},
+  };
+  for (const Case& c : cases) {
+    bool ok = false;
+    EXPECT_EQ(plat::MultiByteToWide(c.cp, c.bytes, &ok), c.wide) << c.cp;
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(plat::WideToMultiByte(c.cp, c.wide, &ok), c.bytes) << c.cp;
+    EXPECT_TRUE(ok);
+  }
+  bool ok = true;
+  EXPECT_EQ(plat::MultiByteToWide(949, "a\xFF", &ok), u"a\uFFFD");
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(plat::WideToMultiByte(1252, u"a\uD55Cb", &ok), "a?b");
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(plat::MultiByteToUtf8(949, kUserInterface949), kUserInterfaceUtf8);
+  EXPECT_EQ(plat::Utf8ToMultiByte(949, kUserInterfaceUtf8), kUserInterface949);
+  EXPECT_EQ(plat::Utf8ToMultiByte(1252, "x\xED\x95\x9Cy", &ok), "x?y");
+  EXPECT_TRUE(plat::MultiByteToWide(12345, "abc", &ok).empty());
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(plat::IsSupportedCodePage(12345));
+  EXPECT_TRUE(plat::IsDbcsLeadByte(949, 0xB0));
+  EXPECT_FALSE(plat::IsDbcsLeadByte(949, 'A'));
+  EXPECT_TRUE(plat::IsDbcsLeadByte(932, 0x93));
+  EXPECT_FALSE(plat::IsDbcsLeadByte(932, 0xA5));  // half-width katakana
+  EXPECT_FALSE(plat::IsDbcsLeadByte(1252, 0xE9));
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "res/3dModelRes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/api/MessageBox.h"
+#include "support/RsmWriter.h"
+
+namespace {
+
+using mapfiles::RsmFace;
+using mapfiles::RsmFile;
+using mapfiles::RsmNode;
+using mapfiles::WriteRsm;
+
+RsmFile Sample(std::uint8_t minor) {
+  RsmFile f;
+  f.minor = minor;
+  f.textures = {"a.bmp", "b.bmp", "c.bmp"};
+  RsmNode root;
+  root.name = "root";
+  root.textureIndexes = {2, 0, 1};
+  root.rotKeys = {{0, 0, 0, 0, 1}, {10, 0, 0.5f, 0, 0.8660254f}};
+  RsmNode child;
+  child.name = "child";
+  child.parentName = "root";
+  child.textureIndexes = {1};
+  f.nodes = {root, child};
+  f.posKeys = {{0, 1, 2, 3}, {5, 4, 5, 6}};
+  mapfiles::RsmBox box;
+  f.boxes = {box};
+  return f;
+}
+
+struct Loaded {
+  C3dModelRes model;
+  bool ok = false;
+};
+
+std::unique_ptr<Loaded> Load(const RsmFile& f) {
+  auto l = std::make_unique<Loaded>();
+  const auto bytes = WriteRsm(f);
+  l->ok = l->model.LoadFromMemory(bytes.data(), bytes.size(), "model\\test.rsm");
+  return l;
+}
+
+TEST(C3dModelResTest, VersionTable) {
+  struct Case {
+    std::uint8_t minor;
+    std::uint8_t alpha;
+    std::size_t posKeys, boxes;
+    float boxSizeX;
+    std::uint32_t colour;
+  };
+  const Case cases[] = {
+      {0, 255, 2, 0, 0, 0xFF808080u},  {1, 255, 2, 0, 0, 0xFFFFFFFFu},  {2, 255, 2, 1, 10, 0xFF808080u},
+      {3, 255, 2, 1, 13, 0xFF808080u}, {4, 200, 2, 1, 13, 0xFF808080u}, {5, 200, 0, 1, 13, 0xFF808080u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.minor));
+    auto l = Load(Sample(c.minor));
+    ASSERT_TRUE(l->ok);
+    const C3dModelRes& m = l->model;
+    EXPECT_EQ(m.animLength, 100);
+    EXPECT_EQ(m.shadingType, 1);
+    EXPECT_EQ(m.alpha, c.alpha);
+    EXPECT_EQ(m.name, "model\\test.rsm");
+    ASSERT_EQ(m.nodes.size(), 2u);
+    const C3dModelNode& root = *m.nodes[0];
+    EXPECT_EQ(root.alpha, c.alpha);
+    EXPECT_EQ(root.posKeys.keys.size(), c.posKeys);
+    EXPECT_EQ(root.rotKeys.keys.size(), 2u);
+    EXPECT_EQ(root.mesh->texVertices[0].colour, c.colour);
+    EXPECT_EQ(root.textureNames, (std::vector<std::string>{"c.bmp", "a.bmp", "b.bmp"}));
+    ASSERT_EQ(m.volumeBoxes.size(), c.boxes);
+    if (c.boxes) {
+      EXPECT_EQ(m.volumeBoxes[0].size.x, c.boxSizeX);
+      EXPECT_EQ(m.volumeBoxes[0].size.y, 5.0f);
+      EXPECT_EQ(m.volumeBoxes[0].size.z, c.boxSizeX);
+    }
+    EXPECT_EQ(m.rootNames, (std::vector<std::string>{"root"}));
+    EXPECT_EQ(m.meshes.at("child"), m.nodes[1]->mesh.get());
+  }
+}
+
+TEST(C3dModelResTest, VolumeBoxFlagKeepsTheStoredSize) {
+  RsmFile f = Sample(3);
+  f.boxes[0].flag = 1;
+  auto l = Load(f);
+  ASSERT_TRUE(l->ok);
+  ASSERT_EQ(l->model.volumeBoxes.size(), 1u);
+  EXPECT_EQ(l->model.volumeBoxes[0].size.x, 10.0f);
+  EXPECT_EQ(l->model.volumeBoxes[0].size.z, 10.0f);
+  EXPECT_EQ(l->model.volumeBoxes[0].flag, 1);
+}
+
+TEST(C3dModelResTest, OneOneSmoothsAsOneGroup) {
+  RsmFile f = Sample(1);
+  RsmNode& n = f.nodes[0];
+  n.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
+  RsmFace a, b;
+  a.vertex[0] = 0, a.vertex[1] = 1, a.vertex[2] = 2, a.smoothGroup = 4;
+  b.vertex[0] = 0, b.vertex[1] = 3, b.vertex[2] = 1, b.smoothGroup = 9;  // not stored in 1.1
+  n.faces = {a, b};
+  auto l = Load(f);
+  ASSERT_TRUE(l->ok);
+  const CMeshNormalBuilder& mesh = *l->model.nodes[0]->mesh;
+  for (const ModelFace& face : mesh.faces) EXPECT_EQ(face.smoothGroup, 0);
+  EXPECT_FLOAT_EQ(mesh.cornerNormals[0].x, 0.70710677f);
+  EXPECT_FLOAT_EQ(mesh.cornerNormals[0].z, 0.70710677f);
+}
+
+TEST(C3dModelResTest, OffsetMatrixSortAndParents) {
+  RsmFile f = Sample(5);
+  RsmNode& n = f.nodes[0];
+  n.offset[9] = 5;  // translation (5, 0, 0)
+  n.vertices = {{1, 2, 3}, {1, 0, 0}, {0, 1, 0}};
+  n.faces.clear();
+  for (std::uint16_t tex : {2, 0, 1, 0}) {
+    RsmFace face;
+    face.texture = tex;
+    face.twoSided = tex;
+    n.faces.push_back(face);
+  }
+  RsmNode grandchild;
+  grandchild.name = "grandchild";
+  grandchild.parentName = "child";
+  RsmNode orphan;
+  orphan.name = "orphan";
+  orphan.parentName = "nobody";
+  f.nodes.push_back(grandchild);
+  f.nodes.push_back(orphan);
+  auto l = Load(f);
+  ASSERT_TRUE(l->ok);
+  const C3dModelRes& m = l->model;
+  const CMeshNormalBuilder& mesh = *m.nodes[0]->mesh;
+  EXPECT_EQ(mesh.vertices[0].x, 6.0f);
+  EXPECT_EQ(mesh.vertices[0].y, 2.0f);
+  EXPECT_EQ(mesh.vertices[0].z, 3.0f);
+  std::vector<int> order;
+  for (const ModelFace& face : mesh.faces) order.push_back(face.texture);
+  EXPECT_EQ(order, (std::vector<int>{0, 0, 1, 2}));
+  C3dModelNode* child = m.FindNode("child");
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->parent, m.nodes[0].get());
+  EXPECT_EQ(m.nodes[0]->children, (std::vector<C3dModelNode*>{child}));
+  EXPECT_EQ(m.FindNode("grandchild")->parent, child);
+  EXPECT_EQ(m.FindNode("orphan")->parent, nullptr);
+  EXPECT_EQ(m.FindNode("Child"), nullptr);  // names compare case-sensitively
+}
+
+TEST(C3dModelResTest, RefusedFilesShowTheirBox) {
+  struct Case {
+    const char* name;
+    void (*edit)(RsmFile&);
+    const char* box;
+  };
+  const Case cases[] = {
+      {"wrong magic", [](RsmFile& f) { f.magic[1] = 'X'; }, "잘못된 포맷의 모델파일임."},
+      {"1.6", [](RsmFile& f) { f.minor = 6; }, "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"},
+      {"2.0", [](RsmFile& f) { f.major = 2, f.minor = 0; },
+       "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::ScopedMessageBoxRecorder boxes;
+    RsmFile f = Sample(5);
+    c.edit(f);
+    auto l = Load(f);
+    EXPECT_FALSE(l->ok);
+    EXPECT_TRUE(l->model.nodes.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, c.box);
+  }
+}
+
+TEST(C3dModelResTest, MalformedContentIsRefused) {
+  struct Case {
+    const char* name;
+    void (*edit)(RsmFile&);
+  };
+  const Case cases[] = {
+      {"texture index past the model's list", [](RsmFile& f) { f.nodes[0].textureIndexes = {3}; }},
+      {"negative texture index", [](RsmFile& f) { f.nodes[0].textureIndexes = {-1}; }},
+      {"face texture past the node's list", [](RsmFile& f) { f.nodes[1].faces[0].texture = 1; }},
+      {"face vertex past the vertices", [](RsmFile& f) { f.nodes[0].faces[0].vertex[2] = 3; }},
+      {"face texture vertex past the list", [](RsmFile& f) { f.nodes[0].faces[0].texVertex[1] = 1; }},
+      {"smoothing group 32", [](RsmFile& f) { f.nodes[0].faces[0].smoothGroup = 32; }},
+      {"negative smoothing group", [](RsmFile& f) { f.nodes[0].faces[0].smoothGroup = -1; }},
+      {"parent cycle", [](RsmFile& f) { f.nodes[0].parentName = "child"; }},
+      {"own parent", [](RsmFile& f) { f.nodes[1].parentName = "child"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::ScopedMessageBoxRecorder boxes;
+    RsmFile f = Sample(5);
+    c.edit(f);
+    auto l = Load(f);
+    EXPECT_FALSE(l->ok);
+    EXPECT_TRUE(l->model.nodes.empty());
+    EXPECT_TRUE(l->model.meshes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+  }
+  // Counts patched past the end, and every truncation, fail without reading past the image.
+  for (std::uint8_t minor : {1, 3, 5}) {
+    const auto full = WriteRsm(Sample(minor));
+    for (std::size_t n = 6; n < full.size(); ++n) {
+      C3dModelRes m;
+      ASSERT_FALSE(m.LoadFromMemory(full.data(), n)) << n;
+    }
+    for (std::size_t at = 6; at + 4 <= full.size(); ++at) {
+      auto bad = full;
+      const std::int32_t huge = 0x7FFFFFF0;
+      std::memcpy(bad.data() + at, &huge, 4);
+      C3dModelRes m;
+      m.LoadFromMemory(bad.data(), bad.size());
+    }
+  }
+}
+
+}  // namespace
