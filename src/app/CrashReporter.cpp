@@ -77,20 +77,35 @@ void RemoveCrashReporter() {
   g_reporter = nullptr;
 }
 
-bool CrashReporterInstalled() { return g_reporter != nullptr; }
+bool CrashReporterInstalled() {
+  return g_reporter != nullptr;
+}
 
-void AddReportLine(std::string_view tmpl, std::string_view declared, std::initializer_list<TemplateArg> args) {
+void AddReportLine(std::string_view tmpl, std::string_view declared,
+                   std::initializer_list<TemplateArg> args) {
   if (g_reporter) g_reporter->AddLine(FormatDataTemplate(tmpl, declared, args));
 }
 
-int CrashExceptionFilter(int) { return g_reporter ? g_reporter->Filter() : 0; }
+int CrashExceptionFilter(int) {
+  return g_reporter ? g_reporter->Filter() : 0;
+}
 
-std::string CrashModuleFolder() { return g_reporter ? g_reporter->Folder() : std::string(); }
-std::string CrashModuleName() { return g_reporter ? g_reporter->Name() : std::string(); }
-std::string CrashReportText() { return g_reporter ? g_reporter->Report() : std::string(); }
+std::string CrashModuleFolder() {
+  return g_reporter ? g_reporter->Folder() : std::string();
+}
+std::string CrashModuleName() {
+  return g_reporter ? g_reporter->Name() : std::string();
+}
+std::string CrashReportText() {
+  return g_reporter ? g_reporter->Report() : std::string();
+}
 
-const char* CrashBuildDate() { return __DATE__; }
-const char* CrashBuildTime() { return __TIME__; }
+const char* CrashBuildDate() {
+  return __DATE__;
+}
+const char* CrashBuildTime() {
+  return __TIME__;
+}
 
 std::string CrashTimeStamp(const plat::LocalDateTime& t) {
   char buf[32];
@@ -99,6 +114,7 @@ std::string CrashTimeStamp(const plat::LocalDateTime& t) {
   return buf;
 }
 
-std::string CrashReportPath(const std::string& folder, const std::string& name, const plat::LocalDateTime& t) {
+std::string CrashReportPath(const std::string& folder, const std::string& name,
+                            const plat::LocalDateTime& t) {
   return folder + "/" + name + "." + CrashTimeStamp(t) + ".dmp";
 }

@@ -1,7 +1,6 @@
 #include "app/LuaInstance.h"
 
 #include <lua.hpp>
-
 #include <set>
 #include <vector>
 
@@ -106,9 +105,13 @@ void ShowError(lua_State* L, const std::string& caption) {
 
 }  // namespace
 
-CLuaInstance::CLuaInstance() { Open(); }
+CLuaInstance::CLuaInstance() {
+  Open();
+}
 
-CLuaInstance::~CLuaInstance() { Close(); }
+CLuaInstance::~CLuaInstance() {
+  Close();
+}
 
 void CLuaInstance::Open() {
   state_ = luaL_newstate();
@@ -136,7 +139,8 @@ bool CLuaInstance::RunFile(const std::string& path) {
     rc = LUA_ERRFILE;
   } else {
     std::string chunkName = "@" + path;
-    rc = luaL_loadbuffer(state_, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str());
+    rc =
+        luaL_loadbuffer(state_, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str());
   }
   if (rc == 0) rc = lua_pcall(state_, 0, LUA_MULTRET, 0);
   if (rc != 0) {
@@ -162,7 +166,9 @@ void CLuaInstance::Register(const std::string& name, LuaCFunction function) {
   lua_setglobal(state_, name.c_str());
 }
 
-void CLuaInstance::RegisterMessageBox() { Register("MessageBox", &ScriptMessageBox); }
+void CLuaInstance::RegisterMessageBox() {
+  Register("MessageBox", &ScriptMessageBox);
+}
 
 CLuaTable CLuaInstance::GetGlobalTable(const std::string& name) {
   CLuaTable tree;
@@ -194,9 +200,13 @@ CLuaValue CLuaInstance::GetTableField(const std::string& tableName, const CLuaKe
   return value;
 }
 
-NLuaState::NLuaState() { Create(); }
+NLuaState::NLuaState() {
+  Create();
+}
 
-NLuaState::~NLuaState() { Close(); }
+NLuaState::~NLuaState() {
+  Close();
+}
 
 bool NLuaState::Create() {
   if (state_) return false;
@@ -211,7 +221,9 @@ void NLuaState::Close() {
   created_ = false;
 }
 
-NLuaThread::NLuaThread(NLuaState& state) { Create(state); }
+NLuaThread::NLuaThread(NLuaState& state) {
+  Create(state);
+}
 
 bool NLuaThread::Create(NLuaState& state) {
   if (thread_ || !state.Get()) return false;

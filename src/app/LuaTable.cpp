@@ -40,4 +40,6 @@ CLuaEntry CLuaTable::GetNextEntry(const CLuaValue& table, const CLuaKey& key) co
   return CLuaEntry{it->first, it->second};
 }
 
-void CLuaTable::Clear() { std::vector<Map>().swap(maps_); }
+void CLuaTable::Clear() {
+  std::vector<Map>().swap(maps_);
+}

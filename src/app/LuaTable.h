@@ -8,7 +8,13 @@
 #include <vector>
 
 // Lua's type numbers, as kept in CLuaValue.
-enum : int { kLuaValueNone = 0, kLuaValueBoolean = 1, kLuaValueNumber = 3, kLuaValueString = 4, kLuaValueTable = 5 };
+enum : int {
+  kLuaValueNone = 0,
+  kLuaValueBoolean = 1,
+  kLuaValueNumber = 3,
+  kLuaValueString = 4,
+  kLuaValueTable = 5
+};
 
 struct CLuaKey {
   std::int64_t number = 0;  // a number key, truncated toward zero
@@ -21,7 +27,9 @@ struct CLuaKey {
   // A number above 0 or a text that is not empty. The empty key starts an iteration.
   bool IsValid() const { return number > 0 || !text.empty(); }
   // With a text, the texts are equal; otherwise the numbers are.
-  bool Matches(const CLuaKey& other) const { return text.empty() ? number == other.number : text == other.text; }
+  bool Matches(const CLuaKey& other) const {
+    return text.empty() ? number == other.number : text == other.text;
+  }
   // By number, then by text byte by byte (a prefix sorts first).
   bool operator<(const CLuaKey& o) const { return number != o.number ? number < o.number : text < o.text; }
   bool operator==(const CLuaKey& o) const { return number == o.number && text == o.text; }
@@ -34,7 +42,8 @@ struct CLuaValue {
   int index = 0;  // a table value's map
 
   bool HasValue() const {
-    return type == kLuaValueBoolean || type == kLuaValueNumber || type == kLuaValueString || type == kLuaValueTable;
+    return type == kLuaValueBoolean || type == kLuaValueNumber || type == kLuaValueString ||
+           type == kLuaValueTable;
   }
 };
 

@@ -47,9 +47,12 @@ void ChooseNextNotice(CSchedule& s, std::int32_t remaining, std::int32_t& shown,
 
 }  // namespace
 
-ScheduleNoticeSink& NoticeSink() { return g_sink; }
+ScheduleNoticeSink& NoticeSink() {
+  return g_sink;
+}
 
-CShutDownSchedule::CShutDownSchedule(std::int32_t creationTime, std::int32_t interval, std::int32_t repeatMode)
+CShutDownSchedule::CShutDownSchedule(std::int32_t creationTime, std::int32_t interval,
+                                     std::int32_t repeatMode)
     : CSchedule(creationTime, interval, repeatMode, SchedulerIdAllocator().Next(), 0) {}
 
 void CShutDownSchedule::Setup(std::int32_t now) {
@@ -98,7 +101,9 @@ void CPartialShutDownSchedule::SetPeriod(std::int32_t end, std::int32_t start) {
   }
 }
 
-bool CPartialShutDownSchedule::IsEmptyPeriod() const { return !hasPeriod_ || Seconds(end_, start_) <= 0; }
+bool CPartialShutDownSchedule::IsEmptyPeriod() const {
+  return !hasPeriod_ || Seconds(end_, start_) <= 0;
+}
 
 void CPartialShutDownSchedule::Process(std::int32_t now) {
   CSchedule::Process(now);

@@ -14,10 +14,12 @@ CSchedulerIDAlocator& SchedulerIdAllocator() {
   return allocator;
 }
 
-std::int32_t ScheduleNow() { return plat::WallTime32(); }
+std::int32_t ScheduleNow() {
+  return plat::WallTime32();
+}
 
-CSchedule::CSchedule(std::int32_t creationTime, std::int32_t interval, std::int32_t repeatMode, std::int32_t id,
-                     std::int32_t kind)
+CSchedule::CSchedule(std::int32_t creationTime, std::int32_t interval, std::int32_t repeatMode,
+                     std::int32_t id, std::int32_t kind)
     : id_(id), lastRunTime_(creationTime), interval_(interval), repeatMode_(repeatMode), kind_(kind) {}
 
 CSchedule::~CSchedule() = default;
@@ -56,11 +58,15 @@ void CTimeScheduler::DeleteInstance() {
   g_scheduler = nullptr;
 }
 
-CTimeScheduler* CTimeScheduler::GetInstance() { return g_scheduler; }
+CTimeScheduler* CTimeScheduler::GetInstance() {
+  return g_scheduler;
+}
 
 CTimeScheduler::CTimeScheduler() : initialised_(true) {}
 
-CTimeScheduler::~CTimeScheduler() { RemoveAll(); }
+CTimeScheduler::~CTimeScheduler() {
+  RemoveAll();
+}
 
 CSchedule* CTimeScheduler::AddSchedule(CSchedule* schedule) {
   if (!schedule) return nullptr;

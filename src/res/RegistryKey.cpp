@@ -18,7 +18,8 @@ bool RegistryKey::Open(plat::RegRoot root, const std::string& subKey) {
   return true;
 }
 
-bool RegistryKey::Read(const std::string& name, std::uint32_t expectedType, void* dest, std::size_t size) const {
+bool RegistryKey::Read(const std::string& name, std::uint32_t expectedType, void* dest,
+                       std::size_t size) const {
   if (!open_) return false;
   plat::RegValue v;
   if (!plat::RegistryPort().QueryValue(root_, path_, name, v)) return false;

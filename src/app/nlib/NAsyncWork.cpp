@@ -13,7 +13,9 @@ NAsyncWorkPtr::NAsyncWorkPtr(NRecycleObjectPoolMgr* pools, const std::string& ty
   object_->SetTypeName(typeName);
 }
 
-NAsyncWorkPtr::~NAsyncWorkPtr() { Release(); }
+NAsyncWorkPtr::~NAsyncWorkPtr() {
+  Release();
+}
 
 NAsyncWorkPtr::NAsyncWorkPtr(NAsyncWorkPtr&& other) noexcept
     : pools_(std::exchange(other.pools_, nullptr)), object_(std::exchange(other.object_, nullptr)) {}

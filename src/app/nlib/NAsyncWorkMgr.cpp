@@ -19,7 +19,9 @@ void NAsyncWorkThread::PostMessage(std::int32_t id, std::int32_t value1, std::in
   messages_.Post(id, value1, value2);
 }
 
-void NAsyncWorkThread::RequestStop() { PostMessage(kAsyncWorkStopMessage, 0, 0); }
+void NAsyncWorkThread::RequestStop() {
+  PostMessage(kAsyncWorkStopMessage, 0, 0);
+}
 
 int NAsyncWorkThread::Run() {
   for (;;) {
@@ -42,9 +44,13 @@ int NAsyncWorkThread::Run() {
   }
 }
 
-NAsyncWorkMgr::NAsyncWorkMgr(int threadCount) : threadCount_(threadCount) { ok_ = Init(threadCount); }
+NAsyncWorkMgr::NAsyncWorkMgr(int threadCount) : threadCount_(threadCount) {
+  ok_ = Init(threadCount);
+}
 
-NAsyncWorkMgr::~NAsyncWorkMgr() { Shutdown(); }
+NAsyncWorkMgr::~NAsyncWorkMgr() {
+  Shutdown();
+}
 
 bool NAsyncWorkMgr::Init(int threadCount) {
   requests_.reset(new (std::nothrow) NAsyncWorkRequestQueue());
@@ -52,7 +58,8 @@ bool NAsyncWorkMgr::Init(int threadCount) {
   responses_.reset(new (std::nothrow) NAsyncWorkResponseQueue());
   if (!responses_ || !responses_->IsOk()) return false;
   for (int i = 0; i < threadCount; ++i) {
-    std::unique_ptr<NAsyncWorkThread> t(new (std::nothrow) NAsyncWorkThread(requests_.get(), responses_.get()));
+    std::unique_ptr<NAsyncWorkThread> t(new (std::nothrow)
+                                            NAsyncWorkThread(requests_.get(), responses_.get()));
     if (!t || !t->IsReady()) return false;
     threads_.push_back(std::move(t));
   }

@@ -106,7 +106,8 @@ void NFileLog::Sweep(int ageDays) {
   std::vector<plat::FolderEntry> self;
   if (!plat::FindFiles(folderPath_, self) || self.size() != 1 || self[0].isLink || !self[0].isFolder) return;
 
-  const std::int64_t cutOffTime = plat::WallClock().NowUnixMs() / 1000 - static_cast<std::int64_t>(ageDays) * 86400;
+  const std::int64_t cutOffTime =
+      plat::WallClock().NowUnixMs() / 1000 - static_cast<std::int64_t>(ageDays) * 86400;
   plat::LocalDateTime cut;
   if (!plat::ToLocal(cutOffTime, cut)) return;
   const std::string cutOffName = Stem(cut.year, cut.month, cut.day);

@@ -19,7 +19,9 @@ std::uint32_t Parse(const char* dotted) {
 
 }  // namespace
 
-void NIPAddr::SetAddress(const std::string& dotted) { address_ = Parse(dotted.c_str()); }
+void NIPAddr::SetAddress(const std::string& dotted) {
+  address_ = Parse(dotted.c_str());
+}
 
 bool NIPAddr::IsPrivate(std::uint32_t address) {
   static const char* const kRanges[3][2] = {

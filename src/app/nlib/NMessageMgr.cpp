@@ -23,7 +23,9 @@ void NMessageMgr::DeleteInstance() {
   g_messageMgr = nullptr;
 }
 
-NMessageMgr* NMessageMgr::GetInstance() { return g_messageMgr; }
+NMessageMgr* NMessageMgr::GetInstance() {
+  return g_messageMgr;
+}
 
 bool NMessageMgr::Register(std::int32_t id, NInter* receiver) {
   NSyncObject sync(lock_);

@@ -8,4 +8,6 @@ std::atomic<std::int32_t> g_lastSerial{0};
 
 NObject::NObject() : serial_(++g_lastSerial) {}
 NObject::~NObject() = default;
-void NObject::ResetSerials() { g_lastSerial = 0; }
+void NObject::ResetSerials() {
+  g_lastSerial = 0;
+}

@@ -5,7 +5,9 @@ bool NRecycleObjectPoolMgr::RegisterPool(const std::string& typeName, NRecycleOb
   return pools_.emplace(typeName, pool).second;
 }
 
-void NRecycleObjectPoolMgr::UnregisterPool(const std::string& typeName) { pools_.erase(typeName); }
+void NRecycleObjectPoolMgr::UnregisterPool(const std::string& typeName) {
+  pools_.erase(typeName);
+}
 
 NRecycleObject* NRecycleObjectPoolMgr::Alloc(const std::string& typeName) {
   auto it = pools_.find(typeName);

@@ -92,7 +92,9 @@ void RemoveCrashHandler() {
   g_filter.store(nullptr);
 }
 
-bool CrashHandlerInstalled() { return g_installed.load(); }
+bool CrashHandlerInstalled() {
+  return g_installed.load();
+}
 
 std::string ExecutablePath() {
   {
@@ -139,7 +141,9 @@ void ShowCrashReportBox(const char* title, const char* text) {
   WriteAll(2, "\n", 1);
 }
 
-void SetCrashReportBox(CrashReportBoxFn fn) { g_box.store(fn); }
+void SetCrashReportBox(CrashReportBoxFn fn) {
+  g_box.store(fn);
+}
 
 void RaiseCrashForTest() {
   raise(SIGSEGV);

@@ -21,12 +21,18 @@ class RealWallClock : public IWallClock {
 RealWallClock g_real;
 std::atomic<IWallClock*> g_wall{&g_real};
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
-IWallClock& WallClock() { return *g_wall.load(); }
-void SetWallClock(IWallClock* clock) { g_wall.store(clock ? clock : &g_real); }
+IWallClock& WallClock() {
+  return *g_wall.load();
+}
+void SetWallClock(IWallClock* clock) {
+  g_wall.store(clock ? clock : &g_real);
+}
 
 std::int32_t WallTime32() {
   std::int64_t s = FloorDiv(WallClock().NowUnixMs(), 1000);

@@ -20,8 +20,12 @@ namespace {
 
 std::vector<std::string> g_boxes;
 int g_callbacks = 0;
-void RecordBox(const char* title, const char* text) { g_boxes.push_back(std::string(title) + "|" + text); }
-void CountCallback() { ++g_callbacks; }
+void RecordBox(const char* title, const char* text) {
+  g_boxes.push_back(std::string(title) + "|" + text);
+}
+void CountCallback() {
+  ++g_callbacks;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -99,13 +103,15 @@ TEST_F(CrashReporterTest, FilterWritesTheReportAndShowsTheBox) {
   EXPECT_EQ(CrashExceptionFilter(SIGSEGV), 1);
 
   const std::string path = dir_.Host("velmoria.20240305070809.dmp");
-  const std::string expected = std::string("The client stopped. %s %n\r\n") + "\r\n" + "build date: " +
-                               CrashBuildDate() + "\r\n" + "build time: " + CrashBuildTime() + "\r\n" + path + "\r\n";
+  const std::string expected = std::string("The client stopped. %s %n\r\n") + "\r\n" +
+                               "build date: " + CrashBuildDate() + "\r\n" +
+                               "build time: " + CrashBuildTime() + "\r\n" + path + "\r\n";
   EXPECT_EQ(CrashReportText(), expected);
   EXPECT_EQ(ReadFile(path), expected);
   EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::others_read,
             std::filesystem::perms::none);
-  EXPECT_TRUE(testing::internal::RE::FullMatch(CrashBuildDate(), "[A-Z][a-z][a-z] [ 123][0-9] [0-9][0-9][0-9][0-9]"));
+  EXPECT_TRUE(
+      testing::internal::RE::FullMatch(CrashBuildDate(), "[A-Z][a-z][a-z] [ 123][0-9] [0-9][0-9][0-9][0-9]"));
   EXPECT_TRUE(testing::internal::RE::FullMatch(CrashBuildTime(), "[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"));
   EXPECT_EQ(g_callbacks, 1);
   ASSERT_EQ(g_boxes.size(), 1u);

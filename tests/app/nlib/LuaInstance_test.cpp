@@ -49,9 +49,10 @@ TEST_F(LuaInstanceTest, NestedTableBecomesMaps) {
 }
 
 TEST_F(LuaInstanceTest, KeysAndValuesThatAreDroppedOrTruncated) {
-  ASSERT_TRUE(Run("T = { [0] = 1, [-1] = 2, [2.9] = 3, [1] = 3.99, [-5.5] = 4, f = function() end,"
-                  "  n = -2.75, b = false }\n"
-                  "T[true] = 5; T[{}] = 6"));
+  ASSERT_TRUE(
+      Run("T = { [0] = 1, [-1] = 2, [2.9] = 3, [1] = 3.99, [-5.5] = 4, f = function() end,"
+          "  n = -2.75, b = false }\n"
+          "T[true] = 5; T[{}] = 6"));
   CLuaTable tree = lua_.GetGlobalTable("T");
   const auto& m = tree.Maps()[0];
   EXPECT_EQ(m.size(), 4u);  // 2.9 -> 2, 1, n, b

@@ -1,5 +1,3 @@
-#include "app/nlib/NAsyncWorkMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "app/nlib/NAsyncWorkMgr.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class TestWork : public NAsyncWork {
  public:
   Probe* probe = nullptr;
   int tag = 0;
-  int reruns = 0;     // Execute answers true this many times first
+  int reruns = 0;      // Execute answers true this many times first
   bool watch = false;  // counts overlap within the watched key
   bool block = false;  // waits for the probe's gate
 
@@ -112,8 +112,8 @@ TEST_F(AsyncWorkTest, HandlesMoveAndGiveTheirItemBack) {
 
 TEST_F(AsyncWorkTest, PopLooksAtMostFortyItemsAndDefersTheWakeUp) {
   struct Case {
-    int blocked;      // pending items of a running key, in front
-    bool takesFree;   // whether the free item after them is taken
+    int blocked;     // pending items of a running key, in front
+    bool takesFree;  // whether the free item after them is taken
   };
   const Case cases[] = {{0, true}, {39, true}, {40, false}};
   for (const Case& c : cases) {

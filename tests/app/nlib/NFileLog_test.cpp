@@ -75,11 +75,7 @@ TEST_F(FileLogTest, OpenContinuesOrStartsANewFileBySize) {
     std::int32_t bytes;
   };
   const Case cases[] = {
-      {{}, 0, 0},
-      {{100}, 0, 100},
-      {{3145727}, 0, 3145727},
-      {{3145728}, 1, 0},
-      {{3145728, 3145728, 5}, 2, 5},
+      {{}, 0, 0}, {{100}, 0, 100}, {{3145727}, 0, 3145727}, {{3145728}, 1, 0}, {{3145728, 3145728, 5}, 2, 5},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -135,10 +131,11 @@ TEST_F(FileLogTest, FirstWriteAfterMidnightStartsTheNewDay) {
 }
 
 TEST_F(FileLogTest, SweepDeletesOnlyItsOwnOldFiles) {
-  const std::vector<std::string> deleted = {"net(20200409).txt", "net(20200409)-0003.txt", "net(20191231).txt"};
-  const std::vector<std::string> kept = {"net(20200410).txt", "net(20200410)-0001.txt", "net(20201006).txt",
-                                         "other(20190101).txt", "NET(20190101).txt", "net(2019)junk.txt",
-                                         "net(20190101).log", "net.txt"};
+  const std::vector<std::string> deleted = {"net(20200409).txt", "net(20200409)-0003.txt",
+                                            "net(20191231).txt"};
+  const std::vector<std::string> kept = {
+      "net(20200410).txt", "net(20200410)-0001.txt", "net(20201006).txt", "other(20190101).txt",
+      "NET(20190101).txt", "net(2019)junk.txt",      "net(20190101).log", "net.txt"};
   for (const auto& n : deleted) dir_.Write("Log/" + n, std::string("x"));
   for (const auto& n : kept) dir_.Write("Log/" + n, std::string("x"));
   fs::create_directory(dir_.Host("Log/net(20190102).txt"));  // a folder of that name stays

@@ -1,6 +1,6 @@
-#include "app/nlib/NRecycleObjectPoolMgr.h"
-
 #include <gtest/gtest.h>
+
+#include "app/nlib/NRecycleObjectPoolMgr.h"
 
 namespace {
 

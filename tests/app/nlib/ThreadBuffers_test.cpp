@@ -58,12 +58,13 @@ TEST(NIPAddrTest, PrivateBlocksIncludeTheirBounds) {
     bool isPrivate;
   };
   const Case cases[] = {
-      {"9.255.255.255", false},  {"10.0.0.0", true},         {"10.255.255.255", true},  {"11.0.0.0", false},
-      {"172.15.255.255", false}, {"172.16.0.0", true},       {"172.31.255.255", true},  {"172.32.0.0", false},
-      {"192.167.255.255", false}, {"192.168.0.0", true},     {"192.168.255.255", true}, {"192.169.0.0", false},
-      {"8.8.8.8", false},        {"127.0.0.1", false},
+      {"9.255.255.255", false},   {"10.0.0.0", true},    {"10.255.255.255", true},  {"11.0.0.0", false},
+      {"172.15.255.255", false},  {"172.16.0.0", true},  {"172.31.255.255", true},  {"172.32.0.0", false},
+      {"192.167.255.255", false}, {"192.168.0.0", true}, {"192.168.255.255", true}, {"192.169.0.0", false},
+      {"8.8.8.8", false},         {"127.0.0.1", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(NIPAddr::IsPrivate(NIPAddr(std::string(c.address)).GetAddress()), c.isPrivate) << c.address;
+  for (const Case& c : cases)
+    EXPECT_EQ(NIPAddr::IsPrivate(NIPAddr(std::string(c.address)).GetAddress()), c.isPrivate) << c.address;
 }
 
 TEST(NIPAddrTest, DottedTextInWrittenOrder) {

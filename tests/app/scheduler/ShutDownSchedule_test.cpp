@@ -132,7 +132,7 @@ TEST_F(ShutDownTest, PartialPeriodSetsTheFirstInterval) {
     std::int32_t shown;
   };
   const Case cases[] = {
-      {0, 500, 0, 0},  {-10, 500, 0, 0}, {3600, 600, 3600, 0}, {7199, 4199, 7199, 0},
+      {0, 500, 0, 0},       {-10, 500, 0, 0},     {3600, 600, 3600, 0}, {7199, 4199, 7199, 0},
       {7200, 500, 7200, 0}, {1000, 100, 1000, 1}, {50, 500, 50, 6},
   };
   for (const Case& c : cases) {
