@@ -7,17 +7,8 @@
 #include "res/3dAttr.h"
 #include "support/GatWriter.h"
 
-namespace {
-
-struct SilentBoxes : plat::IMessageBoxPort {
-  int Show(const std::string&, const std::string&, unsigned, bool) override { return plat::kIdOk; }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static SilentBoxes boxes;
-  plat::SetMessageBoxPort(&boxes);
+  plat::ScopedMessageBoxRecorder boxes;
   C3dAttr attr;
   if (attr.LoadFromMemory(data, size)) {
     float lo, hi;
@@ -28,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     attr.RayHitCell(Ray{{0, 100, 0}, {0, -1, 0}}, 0, 0);
   }
-  plat::SetMessageBoxPort(nullptr);
   return 0;
 }
 

@@ -8,17 +8,8 @@
 #include "res/3dModelRes.h"
 #include "support/RsmWriter.h"
 
-namespace {
-
-struct SilentBoxes : plat::IMessageBoxPort {
-  int Show(const std::string&, const std::string&, unsigned, bool) override { return plat::kIdOk; }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static SilentBoxes boxes;
-  plat::SetMessageBoxPort(&boxes);
+  plat::ScopedMessageBoxRecorder boxes;
   C3dModelRes model;
   if (model.LoadFromMemory(data, size)) {
     for (const auto& n : model.nodes) {
@@ -33,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       n->posKeys.Evaluate(5, out);
     }
   }
-  plat::SetMessageBoxPort(nullptr);
   return 0;
 }
 

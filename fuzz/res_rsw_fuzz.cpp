@@ -7,20 +7,10 @@
 #include "res/3dWorldRes.h"
 #include "support/RswWriter.h"
 
-namespace {
-
-struct SilentBoxes : plat::IMessageBoxPort {
-  int Show(const std::string&, const std::string&, unsigned, bool) override { return plat::kIdOk; }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static SilentBoxes boxes;
-  plat::SetMessageBoxPort(&boxes);
+  plat::ScopedMessageBoxRecorder boxes;
   C3dWorldRes world;
   world.LoadFromMemory(data, size);
-  plat::SetMessageBoxPort(nullptr);
   return 0;
 }
 

@@ -4,9 +4,14 @@
 
 #include "app/ClientInfo.h"
 #include "app/CrashReporter.h"
+#include "app/IntroMovie.h"
 #include "app/LuaBridge.h"
+#include "app/SoundMgr.h"
 #include "app/TimeScheduler.h"
 #include "platform/api/Device3D.h"
+#include "render/DisplayDevice.h"
+#include "render/SceneRenderer.h"
+#include "render/TestScene.h"
 #include "platform/api/FileSystem.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/Connection.h"
@@ -108,14 +113,15 @@ int CAppServices::GetLuaOptionValue(const std::string& name, int defaultValue) {
 }
 bool CAppServices::MouseExclusive() { return true; }
 int CAppServices::SelectedCharacterId() { return 0; }
+bool CAppServices::IsAdminAccount() { return false; }
 
 // Sound and movie: silent, no movie.
-bool CAppServices::CreateSoundMgr() { return true; }
-void CAppServices::DestroySoundMgr() {}
-void CAppServices::PlayIntroMovie(bool) {}
-bool CAppServices::IntroMoviePlaying() { return false; }
-void CAppServices::PauseIntroMovie(int) {}
-bool CAppServices::OnIntroMovieKey(unsigned) { return false; }
+bool CAppServices::CreateSoundMgr() { return ::CreateSoundMgr(); }
+void CAppServices::DestroySoundMgr() { ::DestroySoundMgr(); }
+void CAppServices::PlayIntroMovie(bool checkSkip) { ::PlayIntroMovie(checkSkip ? 1 : 0); }
+bool CAppServices::IntroMoviePlaying() { return ::IsIntroMoviePlaying(); }
+void CAppServices::PauseIntroMovie(int pause) { ::PauseIntroMovie(pause); }
+bool CAppServices::OnIntroMovieKey(unsigned key) { return ::OnIntroMovieKey(key) == 0; }
 
 void CAppServices::LoadResNameTable() { GetResourceCache().LoadNameTable(); }
 void CAppServices::UnloadAllResources() { GetResourceCache().UnloadAll(); }
@@ -149,25 +155,29 @@ bool CAppServices::InitSpriteDataInfo() {
   return mgr != nullptr && mgr->Init();
 }
 
-// Display device: the 3D device port, opened on the main window.
+// Display device and renderer: the display device on the 3D device port, the scene renderer on it.
 int CAppServices::CreateDisplayDevice(const DisplayDeviceRequest& request) {
-  plat::DeviceMode mode;
+  DisplayMode mode;
   mode.width = request.width;
   mode.height = request.height;
   mode.bitsPerPixel = request.bitsPerPixel;
-  mode.fullScreen = (request.flags & 1) != 0;
-  return plat::Device3DPort().Open(request.window, mode) ? 0 : -1;
+  mode.refreshRate = request.refreshRate;
+  return g_displayDevice.Create(request.window, request.driverGuid, request.deviceGuid, &mode, request.flags);
 }
-void CAppServices::CreateRenderer() {}
-void CAppServices::DestroyRendererAndDevice() { plat::Device3DPort().Close(); }
+void CAppServices::CreateRenderer() { g_renderer = g_displayDevice.CreateRenderer(); }
+void CAppServices::DestroyRendererAndDevice() {
+  ReleaseTestScene();
+  if (g_renderer) DestroyRenderer(g_renderer);
+  g_displayDevice.Destroy();
+}
 bool CAppServices::IsFullScreen() {
   return plat::Device3DPort().IsOpen() && plat::Device3DPort().Mode().fullScreen;
 }
 int CAppServices::RendererWidth() { return plat::Device3DPort().Mode().width; }
 int CAppServices::RendererHeight() { return plat::Device3DPort().Mode().height; }
-void CAppServices::FlipToGdiSurface() {}
+void CAppServices::FlipToGdiSurface() { ::FlipToGdiSurface(); }
 void CAppServices::PresentAtWindowPlace() { plat::Device3DPort().Present(); }
-void CAppServices::RestoreAllSurfaces() {}
+void CAppServices::RestoreAllSurfaces() { g_displayDevice.RestoreAllSurfaces(); }
 
 // Network: nothing to start yet.
 bool CAppServices::StartWinsock() { return ::StartWinsock(); }

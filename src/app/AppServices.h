@@ -76,6 +76,7 @@ class CAppServices {
   virtual int GetLuaOptionValue(const std::string& name, int defaultValue);
   virtual bool MouseExclusive();  // the option "MouseExclusive" read at Init (default 1)
   virtual int SelectedCharacterId();
+  virtual bool IsAdminAccount();  // the player's account id is in the client information's admin list
 
   // Sound manager and intro movie.
   virtual bool CreateSoundMgr();

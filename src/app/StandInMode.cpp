@@ -8,6 +8,8 @@
 #include "app/MainWindow.h"
 #include "app/Mouse.h"
 #include "platform/api/Device3D.h"
+#include "render/SceneRenderer.h"
+#include "render/TestScene.h"
 
 void CStandInMode::OnInit(const char* worldName) {
   AppServices().Trace(std::string("mode ") + std::to_string(modeType_) + " init " + worldName);
@@ -38,6 +40,10 @@ void CStandInMode::OnUpdate() {
   if (!ShouldRenderFrame() || (!g_mainWindow.appActive && s.IsFullScreen())) return;
   plat::IDevice3DPort& device = plat::Device3DPort();
   device.Clear(0xFF000000u);
+  if (TestSceneRequested && g_renderer) {
+    FileTestScene(*g_renderer, frames);
+    g_renderer->DrawScene();
+  }
   DrawCursor();
   if (device.Present()) ++frames;
 }

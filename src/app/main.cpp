@@ -2,6 +2,7 @@
 //   --headless   no window, no sound, no registry file: the headless ports (tests and CI)
 //   --frames N   ends the run after N frames, as if the window were closed
 //   --trace      prints every start-up and shut-down step on stderr
+//   --test-scene draws a frame of test primitives through the renderer every frame
 //   --crash-test raises a fatal signal in the first frame after start-up (tests the crash report)
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ...").
@@ -15,7 +16,9 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "platform/api/Backends.h"
+#include "platform/api/Sound.h"
 #include "platform/api/Window.h"
+#include "render/TestScene.h"
 
 namespace {
 
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
       headless = true;
     } else if (std::strcmp(argv[i], "--trace") == 0) {
       trace = true;
+    } else if (std::strcmp(argv[i], "--test-scene") == 0) {
+      TestSceneRequested = true;
     } else if (std::strcmp(argv[i], "--crash-test") == 0) {
       crashTest = true;
     } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
                    error.c_str());
       return 1;
     }
+    plat::InstallRealSound();  // without an output device: one warning, then no sound
   }
   AppServices().traceToStderr = trace;
   SetFrameLimit(frames);
@@ -73,6 +79,7 @@ int main(int argc, char** argv) {
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
   if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);
+  plat::RemoveRealSound();
   plat::RemoveRealBackends();
   return code;
 }

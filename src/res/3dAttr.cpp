@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "app/ErrorBox.h"
 #include "res/File.h"
@@ -36,9 +35,7 @@ bool C3dAttr::Load(const char* path) {
 
 bool C3dAttr::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   SpanReader in(data, size);
-  char magic[4] = {0, 0, 0, 0};
-  in.Read(magic, 4);
-  if (std::memcmp(magic, "QRAT", 4) != 0) {
+  if (!in.ReadMagic("QRAT")) {
     ShowErrorBox("Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버젼의 TERRAFORGE 에서 교정하세요");
     return false;
   }

@@ -1,7 +1,6 @@
 #include "res/3dModelRes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "app/ErrorBox.h"
@@ -53,9 +52,7 @@ C3dModelNode* C3dModelRes::FindNode(const std::string& nodeName) const {
 
 bool C3dModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path) {
   SpanReader in(data, size);
-  char magic[4] = {0, 0, 0, 0};
-  in.Read(magic, 4);
-  if (std::memcmp(magic, "QRSM", 4) != 0) {
+  if (!in.ReadMagic("QRSM")) {
     ShowErrorBox("잘못된 포맷의 모델파일임.");
     return false;
   }
@@ -71,8 +68,18 @@ bool C3dModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, con
     Reset();
     return false;
   }
+  AcquireTextures();
   name = path.substr(0, 79);
   return true;
+}
+
+void C3dModelRes::AcquireTextures() {
+  TextureFactory& factory = GetTextureFactory();
+  for (const auto& n : nodes) {
+    n->textures.clear();
+    n->textures.reserve(n->textureNames.size());
+    for (const std::string& t : n->textureNames) n->textures.push_back(factory.AcquireNamed(t));
+  }
 }
 
 bool C3dModelRes::Parse(const std::uint8_t* data, std::size_t size) {

@@ -16,6 +16,7 @@
 
 #include "render/KeyTrack.h"
 #include "render/MeshNormalBuilder.h"
+#include "render/TextureFactory.h"
 #include "render/Vector3.h"
 #include "res/Res.h"
 
@@ -29,9 +30,11 @@ class C3dModelNode {
   C3dModelNode* parent = nullptr;
   std::vector<C3dModelNode*> children;  // in node-list order
   std::unique_ptr<CMeshNormalBuilder> mesh;
-  // The node's textures by file name, one per texture index of its faces. The device textures are
-  // made from these names by the texture manager.
+  // The node's textures, one per texture index of its faces: the file names, and the textures
+  // acquired by those names through the texture factory in use, each holding one use of its texture
+  // until the node is released.
   std::vector<std::string> textureNames;
+  std::vector<TexturePtr> textures;
   Vector3 position;
   Vector3 rotationAxis;
   float rotationAngle = 0.0f;  // radians
@@ -57,11 +60,13 @@ class C3dModelRes : public CRes {
   CRes* Clone() override { return new C3dModelRes; }
   // Reads the file through CFile; a missing file fails silently.
   bool Load(const char* path) override;
-  // Releases every node and empties the node list, root names, mesh map and volume boxes.
+  // Releases every node (and with it each node's textures) and empties the node list, root names,
+  // mesh map and volume boxes.
   void Reset() override;
 
   // Parses a whole file image; `path` becomes the model's name. A wrong magic or version shows its
-  // error box; those and any malformed content answer false and leave the object empty.
+  // error box; those and any malformed content answer false and leave the object empty. The nodes'
+  // textures are acquired once the whole file has been accepted, so a refused file asks for none.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path = std::string());
 
   // The first node in node-list order with exactly this name, or null.
@@ -82,4 +87,5 @@ class C3dModelRes : public CRes {
   bool Parse(const std::uint8_t* data, std::size_t size);
   bool ReadNode(class SpanReader& in, C3dModelNode& node);
   bool LinkParents();
+  void AcquireTextures();
 };

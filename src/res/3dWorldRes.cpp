@@ -1,15 +1,13 @@
 #include "res/3dWorldRes.h"
 
-#include <cstring>
-
 #include "app/ErrorBox.h"
 #include "render/AngleTables.h"
 #include "render/Matrix3x4.h"
+#include "render/SceneRenderer.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
 #include "res/SpanReader.h"
 
-int LightmapSwitch = 1;
 float SceneAmbientColour[3] = {0, 0, 0};
 
 namespace {
@@ -66,9 +64,7 @@ void C3dWorldRes::Reset() {
 bool C3dWorldRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   Reset();
   SpanReader in(data, size);
-  char magic[4] = {0, 0, 0, 0};
-  in.Read(magic, 4);
-  if (std::memcmp(magic, "QRSW", 4) != 0) {
+  if (!in.ReadMagic("QRSW")) {
     ShowErrorBox("Invalid Format");
     return false;
   }
@@ -190,7 +186,7 @@ bool C3dWorldRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
     quadTree = ReadQuadNode(in, 0, nullptr);
   }
 
-  if (LightmapSwitch == 0) {
+  if (!LightmapSwitch) {
     for (float& c : ambient) {
       c *= 1.5f;
       if (c > 1.0f) c = 1.0f;

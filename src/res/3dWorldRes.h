@@ -11,9 +11,8 @@
 #include "render/Vector3.h"
 #include "res/Res.h"
 
-// The lightmap switch of the game mode's "/lightmap" command: 1 at start. While it is 0 the world
-// loader brightens the ambient colour by half.
-extern int LightmapSwitch;
+// The lightmap switch (render/SceneRenderer.h) is read here too: while it is off the world loader
+// brightens the ambient colour by half.
 // The scene's ambient light colour (red, green, blue), written by every successful world load.
 extern float SceneAmbientColour[3];
 

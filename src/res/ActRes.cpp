@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/ErrorBox.h"
-#include "res/ByteSpanReader.h"
 #include "res/File.h"
 #include "res/ResourceCache.h"
 #include "res/ResourceTypes.h"
+#include "res/SpanReader.h"
 #include "res/SprRes.h"
 
 namespace {
@@ -115,10 +115,9 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
                              const SpriteSource& spriteSource) {
   const CSprRes* sprite = nullptr;
   bool spriteAsked = false;
-  ByteSpanReader in(data, size);
-  char magic[2] = {0, 0};
+  SpanReader in(data, size);
   std::uint16_t version = 0, actionCount = 0;
-  if (!in.ReadBytes(magic, 2) || magic[0] != 'A' || magic[1] != 'C') return IllegalFormat(path);
+  if (!in.ReadMagic("AC")) return IllegalFormat(path);
   if (!in.Read(version) || !in.Read(actionCount) || !in.Skip(10)) return IllegalFormat(path);
   if (version > kNewestVersion) {
     ShowErrorBox("Unsupported Version. Content may be corrupted");
@@ -142,7 +141,7 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
     frames.resize(frameCount);
     for (CActFrame& f : frames) {
       std::int32_t layerCount = 0;
-      if (!in.ReadBytes(f.reserved1, 16) || !in.ReadBytes(f.reserved2, 16) || !in.Read(layerCount) ||
+      if (!in.Read(f.reserved1, 16) || !in.Read(f.reserved2, 16) || !in.Read(layerCount) ||
           !in.Fits(layerCount, layerBytes)) {
         return IllegalFormat(path);
       }
@@ -156,7 +155,7 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
         in.Read(l.mirror);
         std::int32_t w = 0, h = 0;
         if (version >= 0x0200) {
-          in.ReadBytes(l.colour, 4);
+          in.Read(l.colour, 4);
           in.Read(l.scaleX);
           if (version >= 0x0204) {
             in.Read(l.scaleY);
@@ -215,7 +214,7 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
     std::int32_t count = 0;
     if (!in.Read(count) || !in.Fits(count, 40)) return IllegalFormat(path);
     next.eventNames.resize(count);
-    for (auto& n : next.eventNames) in.ReadFixedText(40, n);
+    for (auto& n : next.eventNames) n = in.FixedText(40);
   }
   if (version >= 0x0202) {
     if (!in.Fits(actionCount, 4)) return IllegalFormat(path);

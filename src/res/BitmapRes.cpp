@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "app/ErrorBox.h"
-#include "res/ByteSpanReader.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
+#include "res/SpanReader.h"
 
 // "총알이빨토니" in code page 949.
 const std::uint8_t kPackedBitmapSignature[12] = {0xC3, 0xD1, 0xBE, 0xCB, 0xC0, 0xCC,
@@ -269,7 +269,7 @@ bool CBitmapRes::DecodePrivate(const std::uint8_t* data, std::size_t size, bool 
   }
   if (emblemRule && (w != 24 || h != 24)) return false;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
-  ByteSpanReader in(data, size);
+  SpanReader in(data, size);
   in.Seek(17);
   if (kind == 1) {
     std::uint32_t count = 0;
@@ -286,7 +286,7 @@ bool CBitmapRes::DecodePrivate(const std::uint8_t* data, std::size_t size, bool 
       table[i] = i < count ? Opaque(b[2 * i + 1], a[2 * i], a[2 * i + 1]) : Opaque(0, 0, 0);
     }
     in.Skip(std::size_t{count} * 4);
-    return ReadIndexedRows(data, size, in.Pos(), w, h, table, pixels);
+    return ReadIndexedRows(data, size, in.Position(), w, h, table, pixels);
   }
   const std::int64_t n = static_cast<std::int64_t>(w) * h;
   if (!in.Fits(n, 3)) return false;
@@ -305,7 +305,7 @@ bool CBitmapRes::DecodeTga(const std::uint8_t* data, std::size_t size) {
   const int h = data[14] | data[15] << 8;
   const std::size_t bpp = data[16] == 32 ? 4 : 3;
   if (w > kMaxSide || h > kMaxSide) return false;
-  ByteSpanReader in(data, size);
+  SpanReader in(data, size);
   if (!in.Seek(18 + std::size_t{data[0]})) return false;
   const std::size_t total = static_cast<std::size_t>(w) * h;
   // Plain pixels must all be there; run-length data must at least hold the packets that could cover

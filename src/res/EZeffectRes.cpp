@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "app/ErrorBox.h"
-#include "res/ByteSpanReader.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
+#include "res/SpanReader.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void CEZeffectRes::Reset() {
 
 bool CEZeffectRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string&) {
   Reset();
-  ByteSpanReader in(data, size);
+  SpanReader in(data, size);
   std::int32_t first = 0, version = 0, a = 0, b = 0, count = 0;
   in.Read(first);
   in.Read(version);
@@ -71,10 +71,10 @@ bool CEZeffectRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, co
       return malformed();
     }
     l.textureNames.assign(StrLayer::kMaxTextures, kFillerName);
-    for (int t = 0; t < l.textureCount; ++t) in.ReadFixedText(kNameField, l.textureNames[t]);
+    for (int t = 0; t < l.textureCount; ++t) l.textureNames[t] = in.FixedText(kNameField);
     if (!in.Read(l.keyCount) || l.keyCount < 0 || !in.Fits(l.keyCount, kKeyBytes)) return malformed();
     l.keys.resize(l.keyCount);
-    if (l.keyCount > 0) in.ReadBytes(l.keys.data(), l.keys.size() * kKeyBytes);
+    if (l.keyCount > 0) in.Read(l.keys.data(), l.keys.size() * kKeyBytes);
   }
   return true;
 }

@@ -64,8 +64,7 @@ void CGndRes::Reset() {
 bool CGndRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   Reset();
   SpanReader in(data, size);
-  char magic[4] = {0, 0, 0, 0};
-  if (!in.Read(magic, 4) || std::memcmp(magic, "QRGN", 4) != 0) return false;
+  if (!in.ReadMagic("QRGN")) return false;
   headerFlag = 1;
   major = in.U8();
   minor = in.U8();

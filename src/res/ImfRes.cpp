@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "res/ByteSpanReader.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
+#include "res/SpanReader.h"
 
 namespace {
 CImfRes g_imfPrototype;
@@ -24,7 +24,7 @@ bool CImfRes::Load(const char* path) {
 }
 
 bool CImfRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
-  ByteSpanReader in(data, size);
+  SpanReader in(data, size);
   float version = 0.0f;
   std::int32_t lastLayer = -1;
   if (!in.Read(version) || !(version >= 1.01f)) return false;

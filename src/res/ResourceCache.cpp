@@ -182,7 +182,15 @@ void CResourceCache::UnloadByExtension(const char* extension) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const int type = FindType(extension);
   if (type < 0) return;
-  auto& map = loaded_[type];
+  UnloadUnlockedOf(loaded_[type]);
+}
+
+void CResourceCache::UnloadUnlocked() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  for (auto& map : loaded_) UnloadUnlockedOf(map);
+}
+
+void CResourceCache::UnloadUnlockedOf(std::map<LowerNameKey, CRes*>& map) {
   for (auto it = map.begin(); it != map.end();) {
     CRes* res = it->second;
     if (res->GetLockCount() == 0) {
@@ -190,21 +198,6 @@ void CResourceCache::UnloadByExtension(const char* extension) {
       Destroy(res);
     } else {
       ++it;
-    }
-  }
-}
-
-void CResourceCache::UnloadUnlocked() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  for (auto& map : loaded_) {
-    for (auto it = map.begin(); it != map.end();) {
-      CRes* res = it->second;
-      if (res->GetLockCount() == 0) {
-        it = map.erase(it);
-        Destroy(res);
-      } else {
-        ++it;
-      }
     }
   }
 }

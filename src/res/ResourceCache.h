@@ -58,6 +58,8 @@ class CResourceCache {
 
  private:
   void Destroy(CRes* res);
+  // Destroys the resources of one type that nobody holds locked.
+  void UnloadUnlockedOf(std::map<LowerNameKey, CRes*>& map);
   void ReportMissing(const char* name) const;
 
   std::map<std::string, int> extensions_;

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "app/ErrorBox.h"
-#include "res/ByteSpanReader.h"
 #include "res/File.h"
 #include "res/PaletteRes.h"
 #include "res/ResourceTypes.h"
+#include "res/SpanReader.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "res/ZeroRunCoder.h"
 
@@ -80,10 +80,9 @@ std::vector<std::uint32_t> CSprRes::ExpandPaletteImage(const SprImage& image, co
 }
 
 bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& path) {
-  ByteSpanReader in(data, size);
-  char magic[2] = {0, 0};
+  SpanReader in(data, size);
   std::uint16_t version = 0, paletteCount = 0;
-  if (!in.ReadBytes(magic, 2) || magic[0] != 'S' || magic[1] != 'P') return Fail(path);
+  if (!in.ReadMagic("SP")) return Fail(path);
   if (!in.Read(version) || !in.Read(paletteCount)) return Fail(path);
   if (version > kNewestVersion) {
     ShowErrorBox("Unsupported Version. Content may be corrupted");
@@ -96,7 +95,7 @@ bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
   std::memcpy(newPalette, palette, sizeof newPalette);
   if (version >= 0x0101) {
     // The palette is the file's last 1024 bytes; it must not reach into the header.
-    if (size < in.Pos() + 1024) return Fail(path);
+    if (size < in.Position() + 1024) return Fail(path);
     ConvertPaletteEntries(newPalette, data + size - 1024, 256);
   }
   std::uint16_t trueColourCount = 0;

@@ -16,9 +16,11 @@ class ByteBuilder {
     return *this;
   }
   ByteBuilder& U16(std::uint16_t v) { return Raw(&v, 2); }
+  ByteBuilder& I16(std::int16_t v) { return Raw(&v, 2); }
   ByteBuilder& I32(std::int32_t v) { return Raw(&v, 4); }
   ByteBuilder& U32(std::uint32_t v) { return Raw(&v, 4); }
   ByteBuilder& F32(float v) { return Raw(&v, 4); }
+  ByteBuilder& Vec(float x, float y, float z) { return F32(x).F32(y).F32(z); }
   ByteBuilder& Raw(const void* p, std::size_t n) {
     const auto* b = static_cast<const std::uint8_t*>(p);
     bytes.insert(bytes.end(), b, b + n);

@@ -1,14 +1,14 @@
 #include "support/GndWriter.h"
 
-#include "support/MapFileBytes.h"
+#include "support/FormatBytes.h"
 
 namespace mapfiles {
 
 std::vector<std::uint8_t> WriteGnd(const GndFile& f) {
-  Bytes b;
+  fixtures::ByteBuilder b;
   b.Raw(f.magic, 4).U8(f.major).U8(f.minor).I32(f.width).I32(f.height).F32(f.tileSize);
   b.I32(static_cast<std::int32_t>(f.textures.size())).I32(f.nameLength);
-  for (const std::string& t : f.textures) b.Field(t, static_cast<std::size_t>(f.nameLength));
+  for (const std::string& t : f.textures) b.Text(t, static_cast<std::size_t>(f.nameLength));
   if (f.minor == 7) {
     b.I32(static_cast<std::int32_t>(f.rawLightmaps.size())).Zeros(12);
     for (const auto& lm : f.rawLightmaps) b.Raw(lm.data(), lm.size());
@@ -29,7 +29,7 @@ std::vector<std::uint8_t> WriteGnd(const GndFile& f) {
     for (float h : t.height) b.F32(h);
     b.I32(t.top).I32(t.front).I32(t.right);
   }
-  return b.data;
+  return b.bytes;
 }
 
 }  // namespace mapfiles

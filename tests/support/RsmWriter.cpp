@@ -1,19 +1,19 @@
 #include "support/RsmWriter.h"
 
-#include "support/MapFileBytes.h"
+#include "support/FormatBytes.h"
 
 namespace mapfiles {
 
 std::vector<std::uint8_t> WriteRsm(const RsmFile& f) {
   const bool v11 = f.major == 1 && f.minor == 1;
-  Bytes b;
+  fixtures::ByteBuilder b;
   b.Raw(f.magic, 4).U8(f.major).U8(f.minor).I32(f.animLength).I32(f.shadingType);
   if (f.minor >= 4) b.U8(f.alpha);
   b.Zeros(16).I32(static_cast<std::int32_t>(f.textures.size()));
-  for (const std::string& t : f.textures) b.Field(t, 40);
-  b.Field(f.mainNode, 40).I32(static_cast<std::int32_t>(f.nodes.size()));
+  for (const std::string& t : f.textures) b.Text(t, 40);
+  b.Text(f.mainNode, 40).I32(static_cast<std::int32_t>(f.nodes.size()));
   for (const RsmNode& n : f.nodes) {
-    b.Field(n.name, 40).Field(n.parentName, 40).I32(static_cast<std::int32_t>(n.textureIndexes.size()));
+    b.Text(n.name, 40).Text(n.parentName, 40).I32(static_cast<std::int32_t>(n.textureIndexes.size()));
     for (std::int32_t t : n.textureIndexes) b.I32(t);
     for (float e : n.offset) b.F32(e);
     for (float e : n.position) b.F32(e);
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> WriteRsm(const RsmFile& f) {
       if (f.minor >= 3) b.I32(box.flag);
     }
   }
-  return b.data;
+  return b.bytes;
 }
 
 }  // namespace mapfiles

@@ -81,7 +81,8 @@ bool DescribeRsw(const std::vector<unsigned char>& bytes, std::string& out) {
   Line(out, "source: %s", w.sourceName.c_str());
   Line(out, "water: level %g, type %d, wave height %g, speed %g, pitch %g, animation speed %d", w.waterLevel,
        w.waterType, w.waveHeight, w.waveSpeed, w.wavePitch, w.waterAnimSpeed);
-  Line(out, "light: angles %d %d, direction (%g, %g, %g)", w.lightLongitude, w.lightLatitude,
+  // The direction comes from whole degrees through an approximate pi: four places, without its noise.
+  Line(out, "light: angles %d %d, direction (%.4f, %.4f, %.4f)", w.lightLongitude, w.lightLatitude,
        w.lightDirection.x, w.lightDirection.y, w.lightDirection.z);
   Line(out, "diffuse: %g %g %g", w.diffuse[0], w.diffuse[1], w.diffuse[2]);
   Line(out, "ambient: %g %g %g", w.ambient[0], w.ambient[1], w.ambient[2]);

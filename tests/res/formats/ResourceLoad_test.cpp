@@ -15,6 +15,7 @@
 #include "res/SpriteHalvingSwitches.h"
 #include "support/EffectWriters.h"
 #include "support/ImageWriters.h"
+#include "support/ScopedEmptyResources.h"
 #include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
 
@@ -22,17 +23,10 @@ namespace {
 
 class ResourceLoad : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GetFileStore().Clear();
-    GetResourceCache().UnloadAll();
-  }
-  void TearDown() override {
-    GetResourceCache().UnloadAll();
-    GetFileStore().Clear();
-  }
   TempWorkFolder dir;
   ScopedCpuTextureFactory textures;
   ScopedSpriteHalving halving{SpriteHalvingSwitches{}};
+  ScopedEmptyResources resources;  // last: emptied before the folder and factories go
 };
 
 TEST_F(ResourceLoad, ActionFileRecentresFromItsSpriteFile) {

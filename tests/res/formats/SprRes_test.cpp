@@ -114,7 +114,7 @@ TEST(SprRes, HalvingFollowsTheSpriteMode) {
   }
 }
 
-TEST(SprRes, RejectsWithThePartTexts) {
+TEST(SprRes, RejectsWithItsErrorTexts) {
   plat::ScopedMessageBoxRecorder boxes;
   CSprRes spr;
   EXPECT_FALSE(Load(spr, fixtures::WriteSpr(TwoKinds(0x0202))));

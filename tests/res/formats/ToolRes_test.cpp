@@ -3,40 +3,26 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "res/QPakWriter.h"
 #include "support/EffectWriters.h"
 #include "support/ImageWriters.h"
+#include "support/ProcessRun.h"
 #include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
 
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out;
-};
-
 class ToolRes : public ::testing::Test {
  protected:
   void SetUp() override {
-    tool_ = std::string(VELMORIA_BINARY_DIR) + "/tools/velmoria-tool";
+    tool_ = VELMORIA_BINARY_DIR;  // appended in steps: GCC 12 warns falsely on a + chain here
+    tool_ += "/tools/velmoria-tool";
     if (!std::filesystem::exists(tool_)) GTEST_SKIP() << "velmoria-tool is not built";
   }
-  ToolRun Tool(const std::string& args) {
-    const std::string cmd = "cd '" + dir.Path() + "' && '" + tool_ + "' res " + args + " 2>&1";
-    ToolRun r{-1, {}};
-    std::FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-  }
+  ProcessRun Tool(const std::string& args) { return RunInFolder(dir.Path(), tool_, "res " + args); }
   // The pixels of a PNG as 0xAARRGGBB.
   static bool ReadPng(const std::string& path, int& w, int& h, std::vector<std::uint32_t>& px) {
     png_image img{};
@@ -90,15 +76,15 @@ TEST_F(ToolRes, InfoSummarisesEachFormat) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ToolRun r = Tool(std::string("info ") + c.name);
+    const ProcessRun r = Tool(std::string("info ") + c.name);
     EXPECT_EQ(r.status, 0) << r.out;
     for (const auto& line : c.lines) EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   }
-  const ToolRun missing = Tool("info nothing.act");
+  const ProcessRun missing = Tool("info nothing.act");
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.out.find("sprite\\nothing.act"), std::string::npos);
   dir.Write("data/sprite/bad.act", fixtures::Bytes{'A', 'C', 0x06, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  const ToolRun bad = Tool("info bad.act");
+  const ProcessRun bad = Tool("info bad.act");
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.out.find("Unsupported Version"), std::string::npos) << bad.out;
 }
@@ -131,7 +117,7 @@ TEST_F(ToolRes, PngOfSpritesPicturesAndEmblems) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args + frames[i]);
     const std::string out = dir.Path() + "/out" + std::to_string(i) + ".png";
-    const ToolRun r = Tool("png " + c.args + " '" + out + "'" + frames[i++]);
+    const ProcessRun r = Tool("png " + c.args + " '" + out + "'" + frames[i++]);
     ASSERT_EQ(r.status, 0) << r.out;
     int w = 0, h = 0;
     std::vector<std::uint32_t> px;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/api/MessageBox.h"
+#include "render/TextureFactory.h"
 #include "support/RsmWriter.h"
 
 namespace {
@@ -150,37 +151,56 @@ TEST(C3dModelResTest, OffsetMatrixSortAndParents) {
   EXPECT_EQ(m.FindNode("Child"), nullptr);  // names compare case-sensitively
 }
 
-TEST(C3dModelResTest, RefusedFilesShowTheirBox) {
+TEST(C3dModelResTest, TexturesAreAcquiredByNameAndReleasedWithTheModel) {
+  ScopedCpuTextureFactory factory;
+  std::vector<std::weak_ptr<TextureHandle>> held;
+  {
+    auto l = Load(Sample(5));
+    ASSERT_TRUE(l->ok);
+    // One acquisition per node texture index, in node order, a shared name asked for once per use.
+    EXPECT_EQ(factory.acquired, (std::vector<std::string>{"c.bmp", "a.bmp", "b.bmp", "b.bmp"}));
+    for (const auto& n : l->model.nodes) {
+      SCOPED_TRACE(n->name);
+      ASSERT_EQ(n->textures.size(), n->textureNames.size());
+      for (std::size_t i = 0; i < n->textures.size(); ++i) {
+        ASSERT_NE(n->textures[i], nullptr);
+        EXPECT_EQ(n->textures[i]->Name(), n->textureNames[i]);
+        held.push_back(n->textures[i]);
+      }
+    }
+    // Reset releases every texture; a reload acquires them afresh.
+    l->model.Reset();
+    for (const auto& w : held) EXPECT_TRUE(w.expired());
+    held.clear();
+    const auto bytes = WriteRsm(Sample(2));
+    ASSERT_TRUE(l->model.LoadFromMemory(bytes.data(), bytes.size()));
+    EXPECT_EQ(factory.acquired.size(), 8u);
+    for (const auto& n : l->model.nodes) held.insert(held.end(), n->textures.begin(), n->textures.end());
+    ASSERT_EQ(held.size(), 4u);
+    for (const auto& w : held) EXPECT_FALSE(w.expired());
+  }
+  // Destroying the model releases them too.
+  for (const auto& w : held) EXPECT_TRUE(w.expired());
+
+  // A refused file asks for no texture.
+  factory.acquired.clear();
+  RsmFile bad = Sample(5);
+  bad.nodes[1].faces[0].texture = 1;
+  EXPECT_FALSE(Load(bad)->ok);
+  EXPECT_TRUE(factory.acquired.empty());
+}
+
+TEST(C3dModelResTest, RefusedFilesLeaveTheModelEmpty) {
+  constexpr const char* kBadVersion = "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다";
   struct Case {
     const char* name;
     void (*edit)(RsmFile&);
-    const char* box;
+    const char* box = nullptr;  // the error box a refused header shows; malformed content shows none
   };
   const Case cases[] = {
       {"wrong magic", [](RsmFile& f) { f.magic[1] = 'X'; }, "잘못된 포맷의 모델파일임."},
-      {"1.6", [](RsmFile& f) { f.minor = 6; }, "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"},
-      {"2.0", [](RsmFile& f) { f.major = 2, f.minor = 0; },
-       "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    plat::ScopedMessageBoxRecorder boxes;
-    RsmFile f = Sample(5);
-    c.edit(f);
-    auto l = Load(f);
-    EXPECT_FALSE(l->ok);
-    EXPECT_TRUE(l->model.nodes.empty());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, c.box);
-  }
-}
-
-TEST(C3dModelResTest, MalformedContentIsRefused) {
-  struct Case {
-    const char* name;
-    void (*edit)(RsmFile&);
-  };
-  const Case cases[] = {
+      {"1.6", [](RsmFile& f) { f.minor = 6; }, kBadVersion},
+      {"2.0", [](RsmFile& f) { f.major = 2, f.minor = 0; }, kBadVersion},
       {"texture index past the model's list", [](RsmFile& f) { f.nodes[0].textureIndexes = {3}; }},
       {"negative texture index", [](RsmFile& f) { f.nodes[0].textureIndexes = {-1}; }},
       {"face texture past the node's list", [](RsmFile& f) { f.nodes[1].faces[0].texture = 1; }},
@@ -200,7 +220,10 @@ TEST(C3dModelResTest, MalformedContentIsRefused) {
     EXPECT_FALSE(l->ok);
     EXPECT_TRUE(l->model.nodes.empty());
     EXPECT_TRUE(l->model.meshes.empty());
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), c.box ? 1u : 0u);
+    if (c.box) {
+      EXPECT_EQ(boxes.shown[0].text, c.box);
+    }
   }
   // Counts patched past the end, and every truncation, fail without reading past the image.
   for (std::uint8_t minor : {1, 3, 5}) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/api/MessageBox.h"
+#include "render/SceneRenderer.h"
 #include "support/RswWriter.h"
 
 namespace {
@@ -15,7 +16,7 @@ using mapfiles::WriteRsw;
 
 // Restores the lightmap switch after a case changes it.
 struct LightmapSwitchGuard {
-  int saved = LightmapSwitch;
+  bool saved = LightmapSwitch;
   ~LightmapSwitchGuard() { LightmapSwitch = saved; }
 };
 
@@ -87,14 +88,14 @@ TEST(C3dWorldResTest, LightDirectionAndAmbient) {
   LightmapSwitchGuard guard;
   const auto bytes = WriteRsw(WithObjects(1, 2));
   C3dWorldRes w;
-  LightmapSwitch = 1;
+  LightmapSwitch = true;
   ASSERT_TRUE(w.LoadFromMemory(bytes.data(), bytes.size()));
   EXPECT_NEAR(w.lightDirection.x, 0.5f, 1e-6f);
   EXPECT_NEAR(w.lightDirection.y, 0.70710677f, 1e-6f);
   EXPECT_NEAR(w.lightDirection.z, 0.5f, 1e-6f);
   EXPECT_EQ(w.diffuse[0], 1.0f);
   EXPECT_EQ(SceneAmbientColour[1], 0.3f);
-  LightmapSwitch = 0;
+  LightmapSwitch = false;
   ASSERT_TRUE(w.LoadFromMemory(bytes.data(), bytes.size()));
   EXPECT_FLOAT_EQ(w.ambient[0], 0.45f);
   EXPECT_FLOAT_EQ(SceneAmbientColour[2], 0.45f);

@@ -13,21 +13,15 @@
 #include "support/GndWriter.h"
 #include "support/RsmWriter.h"
 #include "support/RswWriter.h"
+#include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
 
 namespace {
 
 class WorldCacheTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GetFileStore().Clear();
-    GetResourceCache().UnloadAll();
-  }
-  void TearDown() override {
-    GetResourceCache().UnloadAll();
-    GetFileStore().Clear();
-  }
   TempWorkFolder dir;
+  ScopedEmptyResources resources;  // last: emptied before the folder goes
 };
 
 TEST_F(WorldCacheTest, LoadsEachFormatByExtension) {

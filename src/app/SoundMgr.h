@@ -1,0 +1,130 @@
+#pragma once
+// The sound manager: effect sounds from wave resources on a pool of 2D or 3D sample handles, one
+// background-music stream opened by file name, the 3D listener that follows the camera, and the
+// music fades of the modes. One instance, created at start-up from the registry sound values that
+// start-up reads into g_setupRegistry.
+//
+// Music fades run on the frame clock: StartBgmFade queues a fade and ProcessBgmFades, called once a
+// frame, carries out every step that is due (one volume step each 10 ms of the clock port). A newer
+// fade makes the running one stop at its next step and then runs from the volume it left. The fades
+// belong to the manager, so destroying it ends them.
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/api/Sound.h"
+
+class CWave;
+
+// The interface click, the one wave played while the click-only flag is set (code page 949 bytes).
+inline constexpr const char* kClickWaveName = "\xB9\xF6\xC6\xB0\xBC\xD2\xB8\xAE.wav";
+
+class CSoundMgr {
+ public:
+  static constexpr int kMaxSamples = 48;
+  static constexpr int kMaxProviders = 64;
+
+  CSoundMgr();
+  virtual ~CSoundMgr();
+  CSoundMgr(const CSoundMgr&) = delete;
+  CSoundMgr& operator=(const CSoundMgr&) = delete;
+
+  bool Startup();
+  void Shutdown();
+
+  bool PlayWave(const char* name, float x, float y, float z, int farDistance, int nearDistance, float factor);
+  bool Play2dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
+                    float factor);
+  bool Play3dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
+                    float factor);
+
+  // Null plays the map music. Loop count 0 loops for ever.
+  void PlayBgm(const char* name, int loops);
+  void SetMapBgm(const char* name);
+  void StopBgm();
+  void PauseBgm(int pause);
+  bool IsBgmFinished();
+  void StopAllSamples();
+
+  void SetEffectVolume(int value);
+  void Set3dEffectVolume(int value);
+  void SetBgmVolume(int value);
+  void SetStreamVolume(int value);
+  int GetStreamVolume() const { return streamVolume_; }
+  void SetListenerDirection(float angleDegrees);
+  void SetRoomType(int type);
+
+  // Effects on (1) also clears the click-only flag.
+  void SetEffectsOn(int on);
+  void SetClickOnly(int on) { clickOnly_ = on; }
+  void SetMusicOn(int on) { musicOn_ = on; }
+  int IsEffectsOn() const { return effectsOn_; }
+  int IsClickOnly() const { return clickOnly_; }
+  int IsMusicOn() const { return musicOn_; }
+
+  // Music fades: target 0 fades out and pauses, any other target resumes and fades in to it.
+  void StartBgmFade(int target);
+  void ProcessBgmFades();
+  int GetFadeCount() const { return static_cast<int>(fades_.size()); }
+
+  bool IsInitOk() const { return initOk_; }
+  int GetEffectVolume() const { return effectVolume_; }
+  int Get3dEffectVolume() const { return effect3dVolume_; }
+  int GetBgmVolume() const { return bgmVolume_; }
+  int GetSampleCount() const { return sampleCount_; }
+  int GetRate() const { return rate_; }
+  int GetBits() const { return bits_; }
+  int GetChannels() const { return channels_; }
+  int GetAllocated2d() const;
+  int GetAllocated3d() const;
+  bool Has3dProvider() const { return provider_ != 0; }
+  bool HasListener() const { return listener_ != 0; }
+  int GetRoomTypeFlag() const { return roomTypes_; }
+  const std::string& GetBgmName() const { return bgmName_; }
+  const std::string& GetMapBgmName() const { return mapBgmName_; }
+  plat::SoundHandle GetStream() const { return stream_; }
+
+ private:
+  struct Fade {
+    int target = 0;
+    bool running = false;
+    int volume = 0;           // the next volume to set while running
+    std::uint32_t dueMs = 0;  // the next step (running) or the next check (waiting)
+  };
+  void StepFade(std::size_t index, std::uint32_t at);
+
+  bool initOk_ = false;
+  int effectsOn_ = 1;
+  int clickOnly_ = 0;
+  int musicOn_ = 1;
+  plat::SoundHandle driver_ = 0;
+  plat::SoundHandle stream_ = 0;
+  plat::SoundHandle samples2d_[kMaxSamples] = {};
+  int bgmVolume_ = 100;
+  int streamVolume_ = 100;
+  int effectVolume_ = 100;
+  int rate_ = 0, bits_ = 0, channels_ = 0, sampleCount_ = 0;
+  std::string bgmName_;
+  std::string mapBgmName_;
+  int effect3dVolume_ = 100;
+  std::string providerNames_[kMaxProviders];
+  plat::SoundHandle providers_[kMaxProviders] = {};
+  plat::SoundHandle provider_ = 0;
+  int enumState_ = 0;
+  plat::SoundHandle samples3d_[kMaxSamples] = {};
+  plat::SoundHandle listener_ = 0;
+  int roomTypes_ = 0;
+  int sample3dCount_ = 0;
+  std::deque<Fade> fades_;  // oldest first; their number is the fade counter
+};
+
+// The singleton: null when there is none.
+CSoundMgr* GetSoundMgr();
+// False when it exists already or its start-up fails (it is then deleted again).
+bool CreateSoundMgr();
+void DestroySoundMgr();
+
+// The modes' fade entry points: StartBgmFade(music volume) fades in, StartBgmFade(0) fades out.
+// Nothing happens without a sound manager. ProcessBgmFades is called once a frame.
+void StartBgmFade(int target);
+void ProcessBgmFades();

@@ -1,0 +1,270 @@
+#pragma once
+// The sound port: a digital output driver, a pool of 2D sample handles, 3D providers with a listener
+// and 3D sample handles, and file streams for music. It is shaped like the calls of the game's sound
+// manager: handles are small numbers (0: none), volumes run 0..127, sample and stream statuses use the
+// numbers the game compares against (2: done), and 3D positions and orientations are given in the
+// game's left-handed frame (x right, y up, z forward for a listener facing (0, 0, 1)).
+//
+// Backends: the headless one records every call and lets sample and stream statuses advance on the
+// clock port by each sound's length; the null one accepts everything and plays nothing; the real one
+// plays through OpenAL Soft (MP3 streams decoded by libmpg123), on the default device or on a loopback
+// device that tests render by hand.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+using SoundHandle = std::uint32_t;
+
+enum : int { kSoundFree = 1, kSoundDone = 2, kSoundPlaying = 4, kSoundStopped = 8 };
+
+// The 3D provider the game's sound manager asks for by name; the backends that position sounds
+// offer their 3D output under it.
+inline constexpr const char* kPositionalProviderName = "Miles Fast 2D Positional Audio";
+
+struct SoundVec3 {
+  float x = 0, y = 0, z = 0;
+};
+
+class ISoundPort {
+ public:
+  virtual ~ISoundPort() = default;
+
+  virtual bool Startup() = 0;
+  virtual void Shutdown() = 0;
+  virtual void SetPreference(int number, int value) = 0;
+  // Opens the output at the given rate, bits and channels; 0 when no output could be opened.
+  virtual SoundHandle OpenDigitalDriver(int rate, int bits, int channels, unsigned flags) = 0;
+  virtual void CloseDigitalDriver(SoundHandle driver) = 0;
+
+  // 2D samples. A new or finished sample has status kSoundDone. SetSampleFile takes an in-memory
+  // wave file image (PCM); false when the image cannot be played. The image is copied.
+  virtual SoundHandle AllocateSample(SoundHandle driver) = 0;
+  virtual void ReleaseSample(SoundHandle sample) = 0;
+  virtual void InitSample(SoundHandle sample) = 0;
+  virtual bool SetSampleFile(SoundHandle sample, const void* image, std::size_t size) = 0;
+  virtual void SetSampleVolume(SoundHandle sample, int volume) = 0;
+  virtual void StartSample(SoundHandle sample) = 0;
+  virtual void EndSample(SoundHandle sample) = 0;
+  virtual int SampleStatus(SoundHandle sample) = 0;
+
+  // 3D providers: Enumerate answers the next provider after `cursor` (start with 0); false at the end.
+  virtual bool EnumerateProvider(int& cursor, std::string& name, SoundHandle& provider) = 0;
+  virtual bool OpenProvider(SoundHandle provider) = 0;
+  virtual void CloseProvider(SoundHandle provider) = 0;
+  virtual int ProviderSpeakerType(SoundHandle provider) = 0;  // -1 when it has none
+  virtual void SetSpeakerType(SoundHandle provider, int type) = 0;
+  virtual bool ProviderHasRoomTypes(SoundHandle provider) = 0;
+  virtual void SetRoomType(SoundHandle provider, int type) = 0;
+  virtual SoundHandle OpenListener(SoundHandle provider) = 0;
+  virtual void CloseListener(SoundHandle listener) = 0;
+  virtual void SetListenerOrientation(SoundHandle listener, SoundVec3 face, SoundVec3 up) = 0;
+
+  // 3D samples, positioned relative to the listener. Beyond the maximum distance a sample is silent;
+  // within the minimum distance it plays at its full volume.
+  virtual SoundHandle Allocate3dSample(SoundHandle provider) = 0;
+  virtual void Release3dSample(SoundHandle sample) = 0;
+  virtual bool Set3dSampleFile(SoundHandle sample, const void* image, std::size_t size) = 0;
+  virtual void Set3dEffectsLevel(SoundHandle sample, float level) = 0;
+  virtual void Set3dPosition(SoundHandle sample, SoundVec3 position) = 0;
+  virtual void Set3dOrientation(SoundHandle sample, SoundVec3 face, SoundVec3 up) = 0;
+  virtual void Set3dVolume(SoundHandle sample, int volume) = 0;
+  virtual void Set3dDistances(SoundHandle sample, float maxDistance, float minDistance) = 0;
+  virtual void Start3dSample(SoundHandle sample) = 0;
+  virtual void End3dSample(SoundHandle sample) = 0;
+  virtual int Sample3dStatus(SoundHandle sample) = 0;
+
+  // Streams: a music file (MP3 or PCM wave) named by its game path; 0 when it cannot be opened.
+  // Loop count 0 loops for ever; n plays the file n times, then the status is kSoundDone.
+  virtual SoundHandle OpenStream(SoundHandle driver, const std::string& gamePath) = 0;
+  virtual void CloseStream(SoundHandle stream) = 0;
+  virtual void SetStreamVolume(SoundHandle stream, int volume) = 0;
+  virtual void SetStreamLoopCount(SoundHandle stream, int loops) = 0;
+  virtual void StartStream(SoundHandle stream) = 0;
+  virtual void PauseStream(SoundHandle stream, int pause) = 0;
+  virtual int StreamStatus(SoundHandle stream) = 0;
+};
+
+// The port in use: the headless recorder unless another one is installed. SetSoundPort(nullptr)
+// restores it; the caller keeps ownership.
+ISoundPort& SoundPort();
+void SetSoundPort(ISoundPort* port);
+
+// ---------------------------------------------------------------------------------------------------
+// Wave file images (RIFF "WAVE"), as stored on disk.
+
+struct WaveImageInfo {
+  std::uint16_t formatTag = 0;  // 1 PCM, 2 MS ADPCM, 0x11 IMA ADPCM, ...
+  std::uint16_t channels = 0;
+  std::uint32_t sampleRate = 0;
+  std::uint16_t blockAlign = 0;
+  std::uint16_t bitsPerSample = 0;
+  const std::uint8_t* formatExtra = nullptr;  // the bytes after the 16 common ones of "fmt "
+  std::size_t formatExtraSize = 0;
+  const std::uint8_t* data = nullptr;  // the "data" chunk
+  std::size_t dataSize = 0;
+};
+
+enum class WaveParse { kOk, kNotWave, kMalformed };
+
+// kNotWave when the image does not start with a RIFF "WAVE" header; kMalformed when a chunk runs past
+// the end of the image, "fmt " is missing or too short, or "data" is missing.
+WaveParse ParseWaveImage(const void* image, std::size_t size, WaveImageInfo& info);
+// True for uncompressed 8- or 16-bit PCM with 1 or 2 channels at a rate above 0.
+bool IsPlayablePcm(const WaveImageInfo& info);
+// Milliseconds of a playable PCM image (0 otherwise).
+std::uint32_t PcmDurationMs(const WaveImageInfo& info);
+// Builds a 16-bit PCM wave file image.
+std::vector<std::uint8_t> MakePcm16WaveImage(int channels, std::uint32_t sampleRate,
+                                             const std::int16_t* samples, std::size_t frames);
+
+// ---------------------------------------------------------------------------------------------------
+// The headless recorder.
+
+class HeadlessSoundPort : public ISoundPort {
+ public:
+  struct Voice {
+    bool is3d = false;
+    bool hasData = false;
+    int volume = 127;
+    std::uint32_t lengthMs = 0;
+    bool playing = false;
+    std::uint32_t startMs = 0;
+    SoundVec3 position, face, up;
+    float effectsLevel = 0, maxDistance = 0, minDistance = 0;
+  };
+  struct Stream {
+    std::string path;
+    int volume = 127;
+    int loops = 1;
+    bool started = false, paused = false;
+    std::uint32_t lengthMs = 0;
+    std::uint32_t playedMs = 0;    // before the current run
+    std::uint32_t runStartMs = 0;  // clock time the current run started (while playing)
+  };
+
+  bool Startup() override;
+  void Shutdown() override;
+  void SetPreference(int number, int value) override;
+  SoundHandle OpenDigitalDriver(int rate, int bits, int channels, unsigned flags) override;
+  void CloseDigitalDriver(SoundHandle driver) override;
+  SoundHandle AllocateSample(SoundHandle driver) override;
+  void ReleaseSample(SoundHandle sample) override;
+  void InitSample(SoundHandle sample) override;
+  bool SetSampleFile(SoundHandle sample, const void* image, std::size_t size) override;
+  void SetSampleVolume(SoundHandle sample, int volume) override;
+  void StartSample(SoundHandle sample) override;
+  void EndSample(SoundHandle sample) override;
+  int SampleStatus(SoundHandle sample) override;
+  bool EnumerateProvider(int& cursor, std::string& name, SoundHandle& provider) override;
+  bool OpenProvider(SoundHandle provider) override;
+  void CloseProvider(SoundHandle provider) override;
+  int ProviderSpeakerType(SoundHandle provider) override;
+  void SetSpeakerType(SoundHandle provider, int type) override;
+  bool ProviderHasRoomTypes(SoundHandle provider) override;
+  void SetRoomType(SoundHandle provider, int type) override;
+  SoundHandle OpenListener(SoundHandle provider) override;
+  void CloseListener(SoundHandle listener) override;
+  void SetListenerOrientation(SoundHandle listener, SoundVec3 face, SoundVec3 up) override;
+  SoundHandle Allocate3dSample(SoundHandle provider) override;
+  void Release3dSample(SoundHandle sample) override;
+  bool Set3dSampleFile(SoundHandle sample, const void* image, std::size_t size) override;
+  void Set3dEffectsLevel(SoundHandle sample, float level) override;
+  void Set3dPosition(SoundHandle sample, SoundVec3 position) override;
+  void Set3dOrientation(SoundHandle sample, SoundVec3 face, SoundVec3 up) override;
+  void Set3dVolume(SoundHandle sample, int volume) override;
+  void Set3dDistances(SoundHandle sample, float maxDistance, float minDistance) override;
+  void Start3dSample(SoundHandle sample) override;
+  void End3dSample(SoundHandle sample) override;
+  int Sample3dStatus(SoundHandle sample) override;
+  SoundHandle OpenStream(SoundHandle driver, const std::string& gamePath) override;
+  void CloseStream(SoundHandle stream) override;
+  void SetStreamVolume(SoundHandle stream, int volume) override;
+  void SetStreamLoopCount(SoundHandle stream, int loops) override;
+  void StartStream(SoundHandle stream) override;
+  void PauseStream(SoundHandle stream, int pause) override;
+  int StreamStatus(SoundHandle stream) override;
+
+  // Script.
+  bool failDriver = false;
+  std::vector<std::string> providers{kPositionalProviderName};
+  bool failProviderOpen = false;
+  bool failListener = false;
+  int speakerType = 0;  // what providers report (-1: none)
+  bool roomTypes = false;
+  int sampleLimit = 1000;  // allocations beyond it fail (2D and 3D each)
+  // Length of a stream file that is not a PCM wave (MP3 is not decoded here).
+  std::uint32_t defaultStreamMs = 60000;
+  std::map<std::string, std::uint32_t> streamLengthMs;  // by game path as opened
+
+  // Record: one line per call ("OpenDigitalDriver 22050 16 2 1 -> 1"), and the live objects.
+  std::vector<std::string> calls;
+  std::map<SoundHandle, Voice> voices;
+  std::map<SoundHandle, Stream> streams;
+  SoundHandle driver = 0, provider = 0, listener = 0;
+  int driverRate = 0, driverBits = 0, driverChannels = 0;
+  int providerSpeakerTypeSet = -1, roomTypeSet = -1;
+  SoundVec3 listenerFace, listenerUp;
+  int CountCalls(const std::string& prefix) const;
+  Voice* FindVoice(SoundHandle h);
+  Stream* FindStream(SoundHandle h);
+
+ private:
+  // A long headless run keeps only the newest calls.
+  void Log(const std::string& line) {
+    if (calls.size() >= kMaxRecordedCalls) calls.erase(calls.begin(), calls.begin() + kMaxRecordedCalls / 2);
+    calls.push_back(line);
+  }
+  static constexpr std::size_t kMaxRecordedCalls = 100000;
+  SoundHandle NewHandle() { return next_++; }
+  int VoiceStatus(SoundHandle h);
+  bool SetVoiceFile(SoundHandle h, const void* image, std::size_t size, const char* what);
+  int allocated2d_ = 0, allocated3d_ = 0;
+  SoundHandle next_ = 1;
+};
+
+// The recorder that is in use when no other port is installed.
+HeadlessSoundPort& DefaultSoundRecorder();
+
+// Installs a fresh headless recorder for the lifetime of a scope (tests).
+class ScopedSoundRecorder : public HeadlessSoundPort {
+ public:
+  ScopedSoundRecorder() { SetSoundPort(this); }
+  ~ScopedSoundRecorder() override { SetSoundPort(nullptr); }
+  ScopedSoundRecorder(const ScopedSoundRecorder&) = delete;
+  ScopedSoundRecorder& operator=(const ScopedSoundRecorder&) = delete;
+};
+
+// Plays nothing: every open and allocation succeeds, samples are always done, streams of existing
+// files open and play for ever. Used when no audio device opens.
+std::unique_ptr<ISoundPort> MakeNullSoundPort();
+
+// ---------------------------------------------------------------------------------------------------
+// The OpenAL backend.
+
+class ILoopbackSoundPort : public ISoundPort {
+ public:
+  // Renders `frames` stereo frames of float samples (left, right) from the loopback device; the
+  // driver must be open. False when it is not.
+  virtual bool Render(float* out, std::size_t frames) = 0;
+  // Feeds every open stream now (the real device does it on its own thread).
+  virtual void ServiceStreams() = 0;
+};
+
+// A port on the default output device, or null (with the reason) when no device opens.
+std::unique_ptr<ISoundPort> MakeOpenAlSoundPort(std::string& error);
+// A port on an OpenAL Soft loopback device (no sound card needed), or null when the extension is
+// missing.
+std::unique_ptr<ILoopbackSoundPort> MakeOpenAlLoopbackPort(std::string& error);
+
+// Installs the real sound port, or, when no device opens, the null port after one warning on stderr.
+// Answers true when a real device is in use.
+bool InstallRealSound();
+// Puts the headless recorder back and frees the installed port.
+void RemoveRealSound();
+
+}  // namespace plat

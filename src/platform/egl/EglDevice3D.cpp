@@ -1,0 +1,96 @@
+// The OpenGL 3D device on an EGL surfaceless context: no window and no display server, the back buffer
+// is the only target. Pixel tests draw through it on Mesa's software rasteriser.
+#define GL_GLEXT_PROTOTYPES 1
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include "platform/gl/GlDeviceCore.h"
+
+namespace plat {
+namespace {
+
+class EglDevice3D : public GlDeviceCore {
+ public:
+  bool Start(std::string& error) {
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) {
+      error = "EGL has no eglGetPlatformDisplayEXT";
+      return false;
+    }
+    display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLint major = 0, minor = 0;
+    if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, &major, &minor)) {
+      error = "no EGL surfaceless display";
+      display_ = EGL_NO_DISPLAY;
+      return false;
+    }
+    if (!eglBindAPI(EGL_OPENGL_API)) {
+      error = "EGL cannot bind OpenGL";
+      return false;
+    }
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                                        EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                        EGL_NONE};
+    context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
+    if (context_ == EGL_NO_CONTEXT) {
+      error = "no OpenGL 3.3 context on EGL";
+      return false;
+    }
+    if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {
+      error = "EGL cannot make the context current without a surface";
+      return false;
+    }
+    return true;
+  }
+
+  ~EglDevice3D() override {
+    Close();
+    if (display_ != EGL_NO_DISPLAY) {
+      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
+      // The display is not terminated: its driver stays loaded until the process ends, so that the
+      // leak checker can still name the driver's own allocations.
+    }
+  }
+
+  bool Open(WindowHandle, const DeviceMode& mode) override {
+    if (GlStarted() || mode.width <= 0 || mode.height <= 0) return false;
+    std::string error;
+    if (!StartGl(mode, error)) {
+      std::fprintf(stderr, "[device] %s\n", error.c_str());
+      return false;
+    }
+    return true;
+  }
+  void Close() override { StopGl(); }
+  bool IsOpen() const override { return GlStarted(); }
+  bool Present() override {
+    if (!GlStarted()) return false;
+    FlushBatch();
+    glFinish();
+    return true;
+  }
+
+ private:
+  EGLDisplay display_ = EGL_NO_DISPLAY;
+  EGLContext context_ = EGL_NO_CONTEXT;
+};
+
+}  // namespace
+
+IDevice3DPort* CreateSurfacelessGlDevice(std::string& error) {
+  auto* device = new EglDevice3D;
+  if (!device->Start(error)) {
+    delete device;
+    return nullptr;
+  }
+  return device;
+}
+
+void DestroySurfacelessGlDevice(IDevice3DPort* device) { delete device; }
+
+}  // namespace plat

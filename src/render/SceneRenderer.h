@@ -1,0 +1,212 @@
+#pragma once
+// The scene renderer: every primitive of a frame is taken from its pools, filed into one of its render
+// lists by a flag word, and drawn once per frame by DrawScene in a fixed order of lists and states.
+// It also owns the projection of view-space points to the screen, the fog and the picking ray.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/api/Device3D.h"
+#include "render/Matrix3x4.h"
+#include "render/RenderPrimitive.h"
+#include "render/Vector3.h"
+
+class CTexture;
+
+// Flag bits of AddPrimitive.
+enum RenderFlag : unsigned {
+  kRenderTranslucent = 0x1,
+  kRenderAdditive = 0x2,
+  kRenderCustomBlend = 0x4,
+  kRenderEarly = 0x8,
+  kRenderAlphaTested = 0x10,
+  kRenderDepthWrite = 0x100,
+  kRenderScreen = 0x200,
+  kRenderGround = 0x800,
+  kRenderGroundLight = 0x1000,
+};
+
+enum RenderListId : int {
+  kListOpaque,
+  kListGround,
+  kListGroundLight,
+  kListDepthSorted,
+  kListSortedBlend,
+  kListScreen,
+  kListDepthAdditive,
+  kListAdditive,
+  kListScreenAdditive,
+  kListMesh,
+  kListBlendedMesh,
+  kListThirdMesh,
+  kListCustomBlend,
+  kListLightmap,
+  kListSecondLightmap,
+  kListEarlyCustomBlend,
+  kListDepthFree,
+  kListAlphaTested,
+  kRenderListCount
+};
+
+// Globals of the fog, the sprite scale and the view, and the ground pass switch.
+extern float FogStartFraction;
+extern float FogEndFraction;
+extern std::uint32_t FogColor;
+extern float FogDensity;
+extern std::uint32_t FogMode;
+extern std::uint32_t RangeFog;
+extern float SpriteScreenScale;
+extern float ViewFactorX;
+extern float ViewFactorY;
+extern bool LightmapSwitch;  // on at start; the game mode's chat command toggles it
+
+// z-buffer depth of a reciprocal view depth for near 10 and far 1500.
+float RhwToDepth(float rhw);
+// x*row0 + y*row1 + z*row2 + translation.
+Vector3 TransformPoint(const Vector3& point, const Matrix3x4& m);
+
+class CSceneRenderer {
+ public:
+  CSceneRenderer();
+  ~CSceneRenderer();
+  CSceneRenderer(const CSceneRenderer&) = delete;
+  CSceneRenderer& operator=(const CSceneRenderer&) = delete;
+
+  void SetDevice(plat::IDevice3DPort* device) { device_ = device; }
+  plat::IDevice3DPort* Device() const { return device_; }
+  int pixelKind = 0;
+
+  // ---- Pools, lists and filing ----
+  // A fresh primitive (all zero, triangle list) from the pool, valid until the end of the frame.
+  RenderPrimitive* NewPrimitive();
+  // A fresh quad (four zero vertices with specular 0xFF000000, triangle strip).
+  RenderQuad* NewQuad();
+  LightmapQuad* NewLightmapQuad();
+  // Room for n vertices that stays where it is until the end of the frame.
+  TLVertex* AllocVertices(int n);
+  void AddPrimitive(RenderPrimitive* primitive, unsigned flags);
+  // block: three TLVertex, then a CTexture*, a source blend and a destination blend (uint32 each).
+  struct TriangleBlock {
+    TLVertex v[3];
+    CTexture* texture;
+    std::uint32_t srcBlend;
+    std::uint32_t destBlend;
+  };
+  void AddTriangle(const TriangleBlock& block, unsigned flags);
+  void AddLightmapPrimitive(LightmapPrimitive* primitive, int kind);
+  void AddMultiTexturePrimitive(LightmapPrimitive* primitive);
+  void AddMesh(RenderMesh* mesh, int kind);
+  void ResetRenderLists();
+  // The list AddPrimitive files a flag word into.
+  static RenderListId ListForFlags(unsigned flags);
+
+  // What a list holds now, in filing order (tests and diagnostics).
+  std::size_t ListSize(RenderListId list) const;
+  std::vector<const RenderPrimitive*> ListPrimitives(RenderListId list) const;
+  std::vector<float> ListKeys(RenderListId list) const;
+  std::size_t MultiTextureListSize() const { return multiTexture_.size(); }
+  std::size_t PrimitivePoolSize() const { return primitivePool_.size(); }
+  std::size_t QuadPoolSize() const { return quadPool_.size(); }
+  std::size_t LightmapQuadPoolSize() const { return lightmapQuadPool_.size(); }
+  std::size_t VertexCapacity() const;
+
+  // Called at the start of the end-of-frame reset: the effect manager destroys the effects released
+  // during the frame (their vertices are no longer listed after it).
+  void (*destroyReleasedEffects)() = nullptr;
+
+  // ---- Flush ----
+  bool DrawScene();
+  void FlushRenderLists();
+  void ApplyBlendMode(std::uint32_t mode);
+  void ClearBackBuffer(bool clearColour);
+  void ClearToBackground();
+  // Forgets a remembered binding of a texture that is being destroyed.
+  void ForgetTexture(const CTexture* texture);
+  std::uint32_t backgroundColour = 0xFF000000u;
+  const CTexture* BoundTexture(int stage) const { return bound_[stage & 1]; }
+
+  // ---- Projection, fog and picking ----
+  void SetScreenSize(int width, int height);
+  void ProjectPoint(const Vector3& point, const Matrix3x4& view, float& x, float& y, float& rhw) const;
+  void ProjectVertex(const Vector3& point, const Matrix3x4& view, float* xyzrhw) const;
+  void ProjectVertex(float px, float py, float pz, const Matrix3x4& view, float* xyzrhw) const;
+  float ScaleByProjection(float rhw) const { return horizontalScale * rhw / 7.0f; }
+  float GetProjectionFactor() const { return widthScale; }
+  float GetProjectionFactorY() const { return heightScale; }
+  // The ray is origin then unit direction.
+  void ScreenToWorldRay(int sx, int sy, const Vector3& eye, const Matrix3x4& camera, float ray[6]) const;
+  void SetFogEnabled(bool on);
+  void SetupFog();
+  void ApplyVertexFog(RenderPrimitive* primitive) const;
+  void ApplyVertexFog(LightmapPrimitive* primitive) const;
+  static std::uint32_t FogFactorSpecular(float rhw);
+  // Light 0 becomes directional along -direction; colours are red, green, blue (alpha 255).
+  void SetDirectionalLight(const Vector3& direction, const Vector3& diffuse, const Vector3& ambient);
+
+  float horizontalScale = 0;
+  float verticalScale = 0;
+  float frustumSlopeX = 0;
+  float frustumSlopeY = 0;
+  float aspect = 0;
+  float widthScale = 0;
+  float heightScale = 0;
+  int projectionCentreX = 0, projectionCentreY = 0;
+  int screenWidth = 0, screenHeight = 0;
+  int vertexCentreX = 0, vertexCentreY = 0;
+  bool fogOn = false;
+  bool fogDirty = false;
+  bool vertexFogOn = false;
+  Vector3 viewDirection;
+
+ private:
+  struct KeyEntry {
+    float key;
+    std::uint32_t order;
+    RenderPrimitive* primitive;
+  };
+  void File(RenderListId list, RenderPrimitive* primitive, float key);
+  void BindStage0(CTexture* texture);
+  void BindStage1(CTexture* texture);
+  void DrawOne(RenderPrimitive* primitive);
+  void DrawPointerList(std::vector<RenderPrimitive*>& list, bool sortByTexture);
+  void DrawKeyList(std::vector<KeyEntry>& list, bool sortByKey);
+  void DrawCustomBlendList(std::vector<RenderPrimitive*>& list);
+  void DrawLightmapList(std::vector<LightmapPrimitive*>& list);
+  void DrawMultiTextureList();
+  void DrawMeshList(std::vector<RenderMesh*>& list);
+  void Rs(std::uint32_t state, std::uint32_t value) { device_->SetRenderState(state, value); }
+  void Tss(int stage, std::uint32_t state, std::uint32_t value) { device_->SetTextureStageState(stage, state, value); }
+
+  plat::IDevice3DPort* device_ = nullptr;
+  const CTexture* bound_[2] = {nullptr, nullptr};
+
+  std::vector<RenderPrimitive*> pointerLists_[kRenderListCount];  // opaque, ground, custom-blend lists
+  std::vector<KeyEntry> keyLists_[kRenderListCount];               // the depth-keyed lists
+  std::vector<RenderMesh*> meshLists_[3];
+  std::vector<LightmapPrimitive*> lightmapLists_[2];
+  std::vector<LightmapPrimitive*> multiTexture_;
+  std::uint32_t filed_ = 0;  // filing counter: equal keys draw in filing order
+
+  std::deque<RenderPrimitive> primitivePool_;
+  std::size_t primitiveCursor_ = 0;
+  std::deque<RenderQuad> quadPool_;
+  std::size_t quadCursor_ = 0;
+  std::deque<LightmapQuad> lightmapQuadPool_;
+  std::size_t lightmapQuadCursor_ = 0;
+  std::deque<LightmapRecord> lightmapRecordPool_;
+  std::size_t lightmapRecordCursor_ = 0;
+
+  // The shared vertex array: blocks that never move while a frame uses them. A frame that outgrows
+  // them gets a new block twice the size of all before it; the reset merges the blocks into one.
+  struct VertexBlock {
+    std::unique_ptr<TLVertex[]> data;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+  };
+  std::vector<VertexBlock> vertexBlocks_;
+  std::size_t vertexBlock_ = 0;
+};
+
+// The one renderer, made by CDisplayDevice::CreateRenderer.
+extern CSceneRenderer* g_renderer;

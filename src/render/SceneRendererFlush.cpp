@@ -1,0 +1,334 @@
+// DrawScene: the render lists drawn in their fixed order with the states each needs, the texture-stage
+// blend modes of the custom-blend primitives, and the clears.
+#include <algorithm>
+
+#include "render/SceneRenderer.h"
+#include "render/Texture.h"
+
+using namespace plat;
+
+bool LightmapSwitch = true;
+extern unsigned char LightmapStageSupported;
+
+namespace {
+std::uint32_t Serial(const CTexture* t) { return t ? t->serial : 0; }
+}  // namespace
+
+void CSceneRenderer::ForgetTexture(const CTexture* texture) {
+  if (!texture) return;
+  for (const CTexture*& b : bound_)
+    if (b == texture) b = nullptr;
+}
+
+void CSceneRenderer::BindStage0(CTexture* texture) {
+  device_->SetTexture(0, texture ? texture->deviceTexture : 0);
+  bound_[0] = texture;
+}
+
+void CSceneRenderer::BindStage1(CTexture* texture) {
+  device_->SetTexture(1, texture ? texture->deviceTexture : 0);
+  bound_[1] = texture;
+}
+
+void CSceneRenderer::DrawOne(RenderPrimitive* p) {
+  if (p->texture != bound_[0]) BindStage0(p->texture);
+  if (p->vertexCount <= 0 || !p->vertices) return;
+  // No yield after the draw: the flush never gives up the thread's time slice.
+  if (p->indexCount && p->indices)
+    device_->DrawIndexedPrimitive(p->primitiveType, kFvfTLVertex, p->vertices, p->vertexCount, p->indices,
+                                  static_cast<int>(p->indexCount));
+  else
+    device_->DrawPrimitive(p->primitiveType, kFvfTLVertex, p->vertices, p->vertexCount);
+}
+
+void CSceneRenderer::DrawPointerList(std::vector<RenderPrimitive*>& list, bool sortByTexture) {
+  if (sortByTexture)
+    std::stable_sort(list.begin(), list.end(), [](const RenderPrimitive* a, const RenderPrimitive* b) {
+      return Serial(a->texture) < Serial(b->texture);
+    });
+  for (RenderPrimitive* p : list)
+    if (p) DrawOne(p);
+}
+
+void CSceneRenderer::DrawKeyList(std::vector<KeyEntry>& list, bool sortByKey) {
+  if (sortByKey)
+    std::sort(list.begin(), list.end(), [](const KeyEntry& a, const KeyEntry& b) {
+      return a.key < b.key || (a.key == b.key && a.order < b.order);
+    });
+  for (KeyEntry& e : list) DrawOne(e.primitive);
+}
+
+void CSceneRenderer::DrawCustomBlendList(std::vector<RenderPrimitive*>& list) {
+  for (RenderPrimitive* p : list) {
+    if (!p) continue;
+    if (p->texture != bound_[0]) BindStage0(p->texture);
+    ApplyBlendMode(p->blendMode);
+    Rs(kRsSrcBlend, p->srcBlend);
+    Rs(kRsDestBlend, p->destBlend);
+    DrawOne(p);
+  }
+}
+
+void CSceneRenderer::DrawLightmapList(std::vector<LightmapPrimitive*>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const LightmapPrimitive* a, const LightmapPrimitive* b) {
+    const std::uint32_t ta = Serial(a->texture), tb = Serial(b->texture);
+    return ta < tb || (ta == tb && Serial(a->lightmap) < Serial(b->lightmap));
+  });
+  for (LightmapPrimitive* p : list) {
+    if (!p || p->vertexCount <= 0 || !p->vertices) continue;
+    if (p->texture != bound_[0]) BindStage0(p->texture);
+    if (p->lightmap != bound_[1]) BindStage1(p->lightmap);
+    if (p->indexCount && p->indices)
+      device_->DrawIndexedPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount, p->indices,
+                                    static_cast<int>(p->indexCount));
+    else
+      device_->DrawPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount);
+  }
+}
+
+void CSceneRenderer::DrawMultiTextureList() {
+  if (multiTexture_.empty()) return;
+  std::stable_sort(multiTexture_.begin(), multiTexture_.end(),
+                   [](const LightmapPrimitive* a, const LightmapPrimitive* b) {
+                     const std::uint32_t ta = Serial(a->texture), tb = Serial(b->texture);
+                     return ta < tb || (ta == tb && Serial(a->lightmap) < Serial(b->lightmap));
+                   });
+  Tss(0, kTssColorOp, kTopSelectArg1);
+  Tss(0, kTssColorArg1, kTaTexture);
+  Tss(0, kTssAlphaOp, kTopSelectArg1);
+  Tss(0, kTssAlphaArg1, kTaTexture);
+  Tss(0, kTssAddress, kTaddWrap);
+  Tss(1, kTssColorOp, kTopModulate);
+  Tss(1, kTssColorArg1, kTaTexture);
+  Tss(1, kTssColorArg2, kTaCurrent);
+  Tss(1, kTssAlphaOp, kTopModulate);
+  Tss(1, kTssAlphaArg1, kTaTexture);
+  Tss(1, kTssAlphaArg2, kTaCurrent);
+  Tss(1, kTssAddress, kTaddClamp);
+  Tss(2, kTssColorOp, kTopDisable);
+  Tss(2, kTssAlphaOp, kTopDisable);
+  for (LightmapPrimitive* p : multiTexture_) {
+    if (!p || p->vertexCount <= 0 || !p->vertices) continue;
+    BindStage0(p->texture);
+    BindStage1(p->lightmap);
+    if (p->indexCount && p->indices)
+      device_->DrawIndexedPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount, p->indices,
+                                    static_cast<int>(p->indexCount));
+    else
+      device_->DrawPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount);
+  }
+  Tss(0, kTssColorOp, kTopModulate);
+  Tss(0, kTssColorArg1, kTaTexture);
+  Tss(0, kTssAlphaOp, kTopModulate);
+  Tss(0, kTssAlphaArg1, kTaTexture);
+  Tss(0, kTssAddress, kTaddClamp);
+  Tss(1, kTssColorOp, kTopDisable);
+  Tss(1, kTssAlphaOp, kTopDisable);
+  Tss(1, kTssAddress, kTaddBorder);
+  device_->SetTexture(1, 0);
+  bound_[1] = nullptr;
+}
+
+void CSceneRenderer::DrawMeshList(std::vector<RenderMesh*>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const RenderMesh* a, const RenderMesh* b) { return Serial(a->texture) < Serial(b->texture); });
+  for (RenderMesh* m : list) {
+    if (!m) continue;
+    if (m->texture != bound_[0]) BindStage0(m->texture);
+    if (m->vertexCount <= 0) continue;
+    const float* w = m->world.m;
+    const float world[16] = {w[0], w[1], w[2], 0, w[3], w[4], w[5], 0, w[6], w[7], w[8], 0, w[9], w[10], w[11], 1};
+    device_->SetTransform(kTransformWorld, world);
+    const DynamicVertexBuffer* vb = m->vertexBuffer;
+    if (!vb || vb->buffer.empty() || m->startVertex < 0 || m->startVertex + m->vertexCount > vb->capacity) continue;
+    device_->DrawPrimitive(kPrimTriangleList, vb->vertexFormat,
+                           vb->buffer.data() + static_cast<std::size_t>(vb->stride) * m->startVertex, m->vertexCount);
+  }
+}
+
+void CSceneRenderer::ApplyBlendMode(std::uint32_t mode) {
+  if (mode > 15) return;
+  Tss(0, kTssTexCoordIndex, 0);
+  auto stage0 = [&](std::uint32_t colorOp, std::uint32_t arg1, std::uint32_t alphaOp, std::uint32_t alphaArg) {
+    Tss(0, kTssColorOp, colorOp);
+    Tss(0, kTssColorArg1, arg1);
+    Tss(0, kTssColorArg2, kTaDiffuse);
+    Tss(0, kTssAlphaOp, alphaOp);
+    Tss(0, alphaOp == kTopSelectArg2 ? kTssAlphaArg2 : kTssAlphaArg1, alphaArg);
+  };
+  auto stage1 = [&](std::uint32_t colorOp, std::uint32_t arg1) {
+    Tss(1, kTssTexCoordIndex, 1);
+    Tss(1, kTssColorOp, colorOp);
+    Tss(1, kTssColorArg1, arg1);
+    Tss(1, kTssColorArg2, kTaCurrent);
+    Tss(1, kTssAlphaArg1, kTaTexture);
+    Tss(1, kTssAlphaOp, kTopSelectArg1);
+  };
+  auto stage1Off = [&]() {
+    Tss(1, kTssColorOp, kTopDisable);
+    Tss(1, kTssAlphaOp, kTopDisable);
+  };
+  switch (mode) {
+    case 0: stage1Off(); break;
+    case 1:
+    case 2: stage0(kTopModulate, kTaTexture, kTopSelectArg1, kTaTexture); stage1Off(); break;
+    case 3: stage0(kTopAdd, kTaTexture, kTopSelectArg2, kTaDiffuse); stage1Off(); break;
+    case 4: stage0(kTopBlendTextureAlpha, kTaTexture, kTopSelectArg2, kTaDiffuse); stage1Off(); break;
+    case 5: stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse); stage1(kTopModulate, kTaTexture); break;
+    case 6:
+      stage0(kTopModulate, kTaTexture | kTaComplement, kTopSelectArg2, kTaDiffuse);
+      stage1(kTopModulate, kTaTexture | kTaComplement);
+      break;
+    case 7:
+      stage0(kTopSelectArg1, kTaTexture, kTopSelectArg1, kTaTexture);
+      stage1(kTopModulate, kTaTexture | kTaAlphaReplicate);
+      break;
+    case 8: stage0(kTopModulate, kTaTexture, kTopSelectArg1, kTaTexture); stage1(kTopAdd, kTaTexture); break;
+    case 9:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1(kTopBlendTextureAlpha, kTaTexture);
+      break;
+    case 10:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1(kTopBlendDiffuseAlpha, kTaTexture);
+      break;
+    case 11: stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse); stage1(kTopAdd, kTaTexture); break;
+    case 12:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1(kTopAdd, kTaTexture | kTaComplement);
+      break;
+    case 13: stage0(kTopAdd, kTaTexture, kTopSelectArg1, kTaTexture); stage1(kTopModulate, kTaTexture); break;
+    case 14:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1(kTopModulate2x, kTaTexture);
+      break;
+    case 15:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1(kTopAddSigned, kTaTexture);
+      break;
+    default: break;
+  }
+}
+
+void CSceneRenderer::FlushRenderLists() {
+  Tss(0, kTssMipFilter, kMipLinear);  // 1
+  SetupFog();                          // 2
+  Tss(0, kTssColorOp, kTopModulate);   // 3
+  Tss(0, kTssAlphaOp, kTopModulate);
+  Tss(1, kTssColorOp, kTopDisable);
+  Tss(1, kTssAlphaOp, kTopDisable);
+  Rs(kRsFogEnable, fogOn ? 1 : 0);  // 4
+  Rs(kRsAlphaRef, 207);
+  Rs(kRsAlphaTestEnable, 1);
+  Rs(kRsAlphaBlendEnable, 0);
+  Rs(kRsZEnable, 1);
+  Rs(kRsZWriteEnable, 1);
+  DrawPointerList(pointerLists_[kListOpaque], true);  // 5
+  if (bound_[1]) {
+    device_->SetTexture(1, 0);
+    bound_[1] = nullptr;
+  }
+  DrawMeshList(meshLists_[0]);  // 6
+  Rs(kRsAmbient, 0xFFFFFFFFu);  // 7
+  Rs(kRsCullMode, kCullCw);
+  if (!LightmapSwitch) {  // 8
+    DrawPointerList(pointerLists_[kListGround], true);
+  } else if (LightmapStageSupported) {
+    Rs(kRsColorKeyEnable, 0);
+    Tss(1, kTssColorOp, kTopModulateAlphaAddColor);
+    DrawLightmapList(lightmapLists_[0]);
+    Rs(kRsColorKeyEnable, 1);
+    Tss(1, kTssColorOp, kTopDisable);
+  } else {
+    DrawPointerList(pointerLists_[kListGround], true);
+    Rs(kRsColorKeyEnable, 0);
+    Tss(0, kTssColorOp, kTopSelectArg1);
+    Tss(0, kTssAlphaOp, kTopSelectArg1);
+    Rs(kRsAlphaBlendEnable, 1);
+    Rs(kRsAlphaRef, 1);
+    Rs(kRsSrcBlend, kBlendOne);
+    Rs(kRsDestBlend, kBlendSrcAlpha);
+    DrawPointerList(pointerLists_[kListGroundLight], true);
+    Rs(kRsColorKeyEnable, 1);
+    Tss(0, kTssColorOp, kTopModulate);
+    Tss(0, kTssAlphaOp, kTopModulate);
+    Rs(kRsAlphaBlendEnable, 0);
+    Rs(kRsAlphaRef, 207);
+  }
+  Rs(kRsColorKeyEnable, 0);  // 9
+  Rs(kRsAmbient, 0);
+  Rs(kRsCullMode, kCullNone);
+  Rs(kRsAlphaRef, 1);
+  Rs(kRsAlphaBlendEnable, 1);
+  DrawMultiTextureList();  // 10
+  {                        // 11
+    const std::uint32_t fog = device_->GetRenderState(kRsFogEnable);
+    const std::uint32_t zWrite = device_->GetRenderState(kRsZWriteEnable);
+    Rs(kRsFogEnable, 0);
+    Rs(kRsZWriteEnable, 0);
+    Rs(kRsSrcBlend, kBlendOne);
+    Rs(kRsDestBlend, kBlendOne);
+    DrawCustomBlendList(pointerLists_[kListEarlyCustomBlend]);
+    if (!pointerLists_[kListEarlyCustomBlend].empty()) ApplyBlendMode(0);
+    Rs(kRsFogEnable, fog);
+    Rs(kRsZWriteEnable, zWrite);
+  }
+  Rs(kRsSrcBlend, kBlendSrcAlpha);  // 12
+  Rs(kRsDestBlend, kBlendInvSrcAlpha);
+  Rs(kRsZEnable, 0);
+  DrawKeyList(keyLists_[kListDepthFree], true);
+  Rs(kRsZEnable, 1);
+  DrawKeyList(keyLists_[kListDepthSorted], true);  // 13
+  Rs(kRsSrcBlend, kBlendOne);                       // 14
+  Rs(kRsDestBlend, kBlendOne);
+  DrawKeyList(keyLists_[kListDepthAdditive], true);
+  Rs(kRsZWriteEnable, 0);  // 15
+  Rs(kRsSrcBlend, kBlendSrcAlpha);
+  Rs(kRsDestBlend, kBlendInvSrcAlpha);
+  DrawKeyList(keyLists_[kListSortedBlend], true);
+  {  // 16
+    const std::uint32_t ref = device_->GetRenderState(kRsAlphaRef);
+    Rs(kRsAlphaRef, 207);
+    DrawKeyList(keyLists_[kListAlphaTested], true);
+    Rs(kRsAlphaRef, ref);
+  }
+  DrawMeshList(meshLists_[1]);  // 17
+  Rs(kRsFogEnable, 0);          // 18
+  Rs(kRsSrcBlend, kBlendOne);
+  Rs(kRsDestBlend, kBlendOne);
+  DrawKeyList(keyLists_[kListAdditive], true);
+  DrawCustomBlendList(pointerLists_[kListCustomBlend]);
+  Rs(kRsZEnable, 0);  // 19
+  Rs(kRsSrcBlend, kBlendSrcAlpha);
+  Rs(kRsDestBlend, kBlendInvSrcAlpha);
+  DrawKeyList(keyLists_[kListScreen], false);
+  Rs(kRsSrcBlend, kBlendOne);  // 20
+  Rs(kRsDestBlend, kBlendOne);
+  DrawKeyList(keyLists_[kListScreenAdditive], true);
+  Rs(kRsSrcBlend, kBlendSrcAlpha);  // 21
+  Rs(kRsDestBlend, kBlendInvSrcAlpha);
+  Tss(0, kTssMipFilter, kMipNone);
+}
+
+bool CSceneRenderer::DrawScene() {
+  if (!device_ || !device_->BeginScene()) {
+    ResetRenderLists();
+    return false;
+  }
+  FlushRenderLists();
+  ResetRenderLists();
+  device_->EndScene();
+  return true;
+}
+
+void CSceneRenderer::ClearBackBuffer(bool clearColour) {
+  if (!device_) return;
+  if (clearColour)
+    device_->ClearViewport(kClearTarget | kClearZBuffer, 0xFF000000u, 1.0f);
+  else
+    device_->ClearViewport(kClearZBuffer, 0, 1.0f);
+}
+
+void CSceneRenderer::ClearToBackground() {
+  if (device_) device_->ClearViewport(kClearTarget | kClearZBuffer, backgroundColour, 1.0f);
+}
