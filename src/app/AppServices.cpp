@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/ClientInfo.h"
+#include "app/CrashReporter.h"
 #include "app/IntroMovie.h"
 #include "app/LuaBridge.h"
 #include "app/SoundMgr.h"
+#include "app/TimeScheduler.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
@@ -39,9 +41,9 @@ void CAppServices::Trace(const std::string& line) {
   if (traceToStderr) std::fprintf(stderr, "[trace] %s\n", line.c_str());
 }
 
-// Crash reporter: not built yet; the start-up keeps core dumps off on its own.
-bool CAppServices::InstallCrashReporter() { return true; }
-void CAppServices::RemoveCrashReporter() {}
+// Crash reporter: the fatal-signal handler and its report beside the program (core dumps off).
+bool CAppServices::InstallCrashReporter() { return ::InstallCrashReporter(nullptr); }
+void CAppServices::RemoveCrashReporter() { ::RemoveCrashReporter(); }
 
 void CAppServices::SetReplayStreamState(int) {}
 
@@ -146,6 +148,7 @@ bool CAppServices::CreateSingleton(StartupSingleton row) {
   switch (row) {
     case kSingletonReassemblyPacketMgr: return CReassemblyPacketMgr::CreateInstance();
     case kSingletonSpriteDataInfoMgr: return CSpriteDataInfoMgr::CreateInstance();
+    case kSingletonTimeScheduler: return CTimeScheduler::CreateInstance();
     default: return true;
   }
 }
@@ -153,6 +156,7 @@ void CAppServices::DestroySingleton(StartupSingleton row) {
   switch (row) {
     case kSingletonReassemblyPacketMgr: CReassemblyPacketMgr::DestroyInstance(); break;
     case kSingletonSpriteDataInfoMgr: CSpriteDataInfoMgr::DestroyInstance(); break;
+    case kSingletonTimeScheduler: CTimeScheduler::DeleteInstance(); break;
     default: break;
   }
 }

@@ -8,6 +8,7 @@
 #include "app/AppServices.h"
 #include "app/FrameTimer.h"
 #include "app/Mouse.h"
+#include "platform/api/Crash.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Shell.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kWindowName = "Velmoria";
 int g_frameLimit = 0;
 int g_framesPumped = 0;
+int g_crashTestFrame = 0;
 
 std::intptr_t Default(plat::WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) {
   return plat::WindowPort().DefWindowProc(w, m, wp, lp);
@@ -235,6 +237,7 @@ int PumpWindowMessages() {
   if (g_frameLimit > 0 && g_framesPumped == g_frameLimit && g_mainWindow.window)
     port.PostMessage(plat::Msg{g_mainWindow.window, plat::kWmClose, 0, 0});
   ++g_framesPumped;
+  if (g_crashTestFrame > 0 && g_framesPumped == g_crashTestFrame) plat::RaiseCrashForTest();
   plat::Msg msg;
   while (port.PeekMessage(msg)) {
     if (msg.message == plat::kWmKeyDown && msg.wparam == plat::kVkProcessKey)
@@ -272,8 +275,11 @@ void SetFrameLimit(int frames) {
 
 int FramesPumped() { return g_framesPumped; }
 
+void SetCrashTestFrame(int frame) { g_crashTestFrame = frame; }
+
 void ResetMainWindowGlobals() {
   g_mainWindow = MainWindowGlobals();
   g_frameLimit = 0;
   g_framesPumped = 0;
+  g_crashTestFrame = 0;
 }

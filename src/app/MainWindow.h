@@ -32,6 +32,8 @@ void DestroyMainWindow();
 // as if the user closed the window. 0: no limit.
 void SetFrameLimit(int frames);
 int FramesPumped();
+// Raises a fatal signal in the pump of the given frame (the program's --crash-test); 0: never.
+void SetCrashTestFrame(int frame);
 
 // Window position from the saved position and the screen and client sizes (saved values out of range
 // fall back to the centre; negative values become 0).

@@ -3,6 +3,7 @@
 //   --frames N   ends the run after N frames, as if the window were closed
 //   --trace      prints every start-up and shut-down step on stderr
 //   --test-scene draws a frame of test primitives through the renderer every frame
+//   --crash-test raises a fatal signal in the first frame after start-up (tests the crash report)
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ...").
 #include <cstdio>
@@ -37,7 +38,7 @@ void WipeArgumentPassword(char* arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false, trace = false;
+  bool headless = false, trace = false, crashTest = false;
   int frames = 0;
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
       trace = true;
     } else if (std::strcmp(argv[i], "--test-scene") == 0) {
       TestSceneRequested = true;
+    } else if (std::strcmp(argv[i], "--crash-test") == 0) {
+      crashTest = true;
     } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       char* end = nullptr;
       long n = std::strtol(argv[++i], &end, 10);
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
   }
   AppServices().traceToStderr = trace;
   SetFrameLimit(frames);
+  SetCrashTestFrame(crashTest ? 1 : 0);
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
   if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);

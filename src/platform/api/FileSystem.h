@@ -46,6 +46,8 @@ std::unique_ptr<IFile> OpenForReadHost(const std::string& hostPath);
 // Creates a file, or truncates an existing one, for reading and writing. Null on failure.
 std::unique_ptr<IFile> CreateForWrite(const std::string& gamePath);
 std::unique_ptr<IFile> CreateForWriteHost(const std::string& hostPath);
+// Opens a file for appending, creating it when missing (every write lands at its end). Null on failure.
+std::unique_ptr<IFile> OpenForAppend(const std::string& gamePath);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& gamePath, std::vector<std::uint8_t>& bytes);

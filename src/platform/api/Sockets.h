@@ -45,6 +45,11 @@ class ISockets {
   virtual SocketError LastError() = 0;
   // The first IPv4 address of a host name as dotted text; false when the name does not resolve.
   virtual bool LookUpHost(const std::string& name, std::string* dotted) = 0;
+  // This machine's host name; false when it cannot be read.
+  virtual bool HostName(std::string* name) = 0;
+  // Every IPv4 address of a host name (network order), in the order the resolver gives them; false
+  // when the name does not resolve.
+  virtual bool LookUpHostAddresses(const std::string& name, std::vector<std::uint32_t>* addresses) = 0;
   // A listening socket on 127.0.0.1 at an ephemeral port (stored in *port, host order).
   virtual SocketHandle ListenLoopback(std::uint16_t* port) = 0;
   // Accepts one connection within timeoutMs; the accepted socket is blocking. kNoSocket on time-out.
@@ -77,6 +82,8 @@ class InjectingSockets : public ISockets {
   void Close(SocketHandle s) override;
   SocketError LastError() override;
   bool LookUpHost(const std::string& name, std::string* dotted) override;
+  bool HostName(std::string* name) override;
+  bool LookUpHostAddresses(const std::string& name, std::vector<std::uint32_t>* addresses) override;
   SocketHandle ListenLoopback(std::uint16_t* port) override;
   SocketHandle Accept(SocketHandle listener, int timeoutMs) override;
 
@@ -90,6 +97,8 @@ class InjectingSockets : public ISockets {
   std::deque<int> sendScript;
   bool sendFails = false;                    // every send fails with a hard error
   std::map<std::string, std::string> hosts;  // host names that resolve here (others fail)
+  std::string hostName;                      // this machine's name (empty: reading it fails)
+  std::map<std::string, std::vector<std::uint32_t>> hostAddresses;  // for LookUpHostAddresses
 
   int startCalls = 0;
   int stopCalls = 0;

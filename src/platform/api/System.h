@@ -19,4 +19,7 @@ struct TimerCaps {
 };
 bool GetTimerCaps(TimerCaps& caps);
 
+// Names the calling thread for debuggers and process listings (cut to what the system keeps).
+void SetCurrentThreadName(const char* name);
+
 }  // namespace plat

@@ -98,6 +98,19 @@ bool InjectingSockets::LookUpHost(const std::string& name, std::string* dotted) 
   return true;
 }
 
+bool InjectingSockets::HostName(std::string* name) {
+  if (hostName.empty()) return false;
+  *name = hostName;
+  return true;
+}
+
+bool InjectingSockets::LookUpHostAddresses(const std::string& name, std::vector<std::uint32_t>* addresses) {
+  auto it = hostAddresses.find(name);
+  if (it == hostAddresses.end() || it->second.empty()) return false;
+  *addresses = it->second;
+  return true;
+}
+
 SocketHandle InjectingSockets::ListenLoopback(std::uint16_t* port) {
   return SystemSockets().ListenLoopback(port);
 }

@@ -279,6 +279,12 @@ std::unique_ptr<IFile> CreateForWriteHost(const std::string& hostPath) {
   return OpenHostFd(hostPath, O_RDWR | O_CREAT | O_TRUNC);
 }
 
+std::unique_ptr<IFile> OpenForAppend(const std::string& gamePath) {
+  std::string host;
+  if (!ResolvePath(gamePath, host, false)) return nullptr;
+  return OpenHostFd(host, O_WRONLY | O_CREAT | O_APPEND);
+}
+
 bool ReadWholeFile(const std::string& gamePath, std::vector<std::uint8_t>& bytes) {
   auto f = OpenForRead(gamePath);
   if (!f) return false;

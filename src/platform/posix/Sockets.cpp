@@ -115,6 +115,29 @@ class PosixSockets : public ISockets {
     return found;
   }
 
+  bool HostName(std::string* name) override {
+    char buf[256] = {};
+    if (::gethostname(buf, sizeof buf - 1) != 0) return false;
+    *name = buf;
+    return true;
+  }
+
+  bool LookUpHostAddresses(const std::string& name, std::vector<std::uint32_t>* addresses) override {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(name.c_str(), nullptr, &hints, &list) != 0 || !list) return false;
+    addresses->clear();
+    for (addrinfo* a = list; a; a = a->ai_next) {
+      if (a->ai_family != AF_INET || !a->ai_addr) continue;
+      const auto* sa = reinterpret_cast<const sockaddr_in*>(a->ai_addr);
+      addresses->push_back(sa->sin_addr.s_addr);
+    }
+    ::freeaddrinfo(list);
+    return !addresses->empty();
+  }
+
   SocketHandle ListenLoopback(std::uint16_t* port) override {
     int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (s < 0) return kNoSocket;

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The crash report of the velmoria program: a normal run leaves no report; --crash-test ends the run
+# with a fatal signal after start-up and leaves one report beside the program, holding the report lines
+# and neither the account nor the password. Usage: crash-e2e.sh CLIENT WORKDIR
+set -euo pipefail
+client=$1 work=$2
+rm -rf "$work" && mkdir -p "$work" && cd "$work"
+export XDG_CONFIG_HOME="$work/config"
+fail() { echo "FAIL: $*"; echo "--- stderr:"; cat err.txt; exit 1; }
+
+# The report is written beside the program: run a link (or copy) of it that lives in this folder.
+ln -f "$client" ./velmoria 2>/dev/null || cp "$client" ./velmoria
+
+./velmoria --headless --frames 2 "id:crashacct" "pw:crashsecret" "1vel1" 2>err.txt || fail "normal run: exit code $?"
+! compgen -G "velmoria.*.dmp" >/dev/null || fail "a normal run left a report"
+
+set +e
+./velmoria --headless --crash-test "id:crashacct" "pw:crashsecret" "1vel1" 2>err.txt
+code=$?
+set -e
+[[ $code -ne 0 ]] || fail "the crash test exited with 0"
+reports=(velmoria.*.dmp)
+[[ ${#reports[@]} -eq 1 && -f ${reports[0]} ]] || fail "expected one report, found: ${reports[*]}"
+report=${reports[0]}
+[[ $report =~ ^velmoria\.[0-9]{14}\.dmp$ ]] || fail "report name $report"
+mapfile -t lines < <(tr -d '\r' <"$report")
+[[ ${#lines[@]} -eq 5 ]] || fail "expected 5 report lines, got ${#lines[@]}"
+[[ -z ${lines[1]} ]] || fail "line 2 is not empty"
+[[ ${lines[2]} =~ ^build\ date:\ [A-Z][a-z]{2}\ [\ 1-3][0-9]\ [0-9]{4}$ ]] || fail "build date line: ${lines[2]}"
+[[ ${lines[3]} =~ ^build\ time:\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "build time line: ${lines[3]}"
+[[ ${lines[4]} == "$PWD/$report" ]] || fail "path line: ${lines[4]}"
+grep -q 'Quandor(tm) Error Handler' err.txt || fail "no report box"
+! grep -q 'crashacct\|crashsecret' "$report" err.txt || fail "the account or the password reached the report"
+[[ $(stat -c %a "$report") == 600 ]] || fail "report readable by others"
+! compgen -G "core*" >/dev/null || fail "a core dump was written"
+echo "ok: crash report"
