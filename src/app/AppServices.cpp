@@ -228,9 +228,37 @@ void CAppServices::BalloonSize(void*, int& width, int& height) { width = height 
 void CAppServices::BalloonMove(void*, int, int) {}
 void CAppServices::BalloonPostDestroy(void*) {}
 
-// Cursor: no sprite loaded yet.
-int CAppServices::CursorFrameCount(int) { return 0; }
-void CAppServices::DrawCursorSprite(int, int, int, int) {}
+CRes* CAppServices::GetRes(const char* name) { return GetResourceCache().GetRes(name); }
+
+// Music fades: no sound manager yet, so nothing to fade; the music volume a fresh manager has.
+void CAppServices::StartBgmFade(int) {}
+int CAppServices::BgmVolume() { return 100; }
+
+// Sprite and interface textures: no atlas cache and no texture manager yet.
+CTexture* CAppServices::PaletteImageTexture(const SprImage&, const std::uint32_t*, float uv[4]) {
+  uv[0] = uv[1] = uv[2] = uv[3] = 0.0f;
+  return nullptr;
+}
+CTexture* CAppServices::TrueColourImageTexture(const SprImage&) { return nullptr; }
+CTexture* CAppServices::GetTexture(const std::string&) { return nullptr; }
+
+// The end of a frame on the renderer and the display device.
+bool CAppServices::DrawScene() { return g_renderer && g_renderer->DrawScene(); }
+void CAppServices::PresentFrame() { g_displayDevice.Present(true); }
+void CAppServices::SaveRenderTarget() { g_displayDevice.SaveRenderTarget(); }
+void CAppServices::RestoreRenderTarget() { g_displayDevice.RestoreRenderTarget(); }
+void CAppServices::WindowMgrDrawBitmap(const char*, int, int) {}
+
+// Screenshots: no back-buffer text and no screenshot writer yet; no server selected.
+void CAppServices::DrawTextOnBackBuffer(int, int, const std::string&, std::uint32_t) {}
+std::string CAppServices::SelectedServerName() { return std::string(); }
+bool CAppServices::SaveScreenshot(const std::string&, bool) { return false; }
+std::tm CAppServices::LocalTime() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
 
 // Language object: consumes nothing, no input method.
 std::intptr_t CAppServices::LanguageOnWindowMessage(plat::WindowHandle, unsigned, std::uintptr_t, std::intptr_t,

@@ -4,10 +4,15 @@
 // a fresh or empty service answers; as a subsystem lands, its operations are pointed at it by editing
 // the bodies in AppServices.cpp. Tests derive from the class to record calls and to make steps fail.
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "platform/api/Window.h"
+
+class CRes;
+class CTexture;
+struct SprImage;
 
 // Rows of the start-up singleton chain, in creation order. CConfigMgr (row 0) belongs to the
 // application core and is created directly; the others go through CAppServices::CreateSingleton.
@@ -147,9 +152,37 @@ class CAppServices {
   virtual void BalloonMove(void* balloon, int x, int y);
   virtual void BalloonPostDestroy(void* balloon);
 
-  // The mouse cursor sprite ("cursors.act" / "cursors.spr").
-  virtual int CursorFrameCount(int action);  // 0 when the sprite is not loaded
-  virtual void DrawCursorSprite(int x, int y, int action, int frame);
+  // A resource of the resource cache by name (the cursor sprite, the logo bitmaps); null when it does
+  // not load.
+  virtual CRes* GetRes(const char* name);
+
+  // Music fades of the modes: a fade towards a volume (0 fades out) and the music volume to fade in to.
+  virtual void StartBgmFade(int target);
+  virtual int BgmVolume();
+
+  // Textures of sprite images and interface bitmaps. A palette image is found in (or decoded into) the
+  // renderer's atlas cache and uv gets its rectangle (left u, top v, right u, bottom v); a true-colour
+  // image has its own texture. Null when there is none.
+  virtual CTexture* PaletteImageTexture(const SprImage& image, const std::uint32_t* palette, float uv[4]);
+  virtual CTexture* TrueColourImageTexture(const SprImage& image);
+  virtual CTexture* GetTexture(const std::string& name);
+
+  // The end of a frame: draw the queued scene (false when it was not drawn), present it, and the
+  // display device's copy of the render target (kept across the frames of a fade-out).
+  virtual bool DrawScene();
+  virtual void PresentFrame();
+  virtual void SaveRenderTarget();
+  virtual void RestoreRenderTarget();
+  // The window manager draws a bitmap of the resource cache with its top-left corner at (x, y).
+  virtual void WindowMgrDrawBitmap(const char* name, int x, int y);
+
+  // Screenshots: text written onto the finished back buffer (colour 0xRRGGBB), the selected server's
+  // name, the back buffer with the "scr_logo.bmp" logo written to a file (a game path; BMP or JPEG),
+  // and the local time.
+  virtual void DrawTextOnBackBuffer(int x, int y, const std::string& text, std::uint32_t rgb);
+  virtual std::string SelectedServerName();
+  virtual bool SaveScreenshot(const std::string& path, bool bmp);
+  virtual std::tm LocalTime();
 
   // Language object.
   virtual std::intptr_t LanguageOnWindowMessage(plat::WindowHandle window, unsigned message,

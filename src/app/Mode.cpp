@@ -8,6 +8,8 @@
 #include "app/Mouse.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Shell.h"
+#include "res/ActRes.h"
+#include "res/SprRes.h"
 #include "app/MainWindow.h"
 
 CMode::CMode() {
@@ -72,14 +74,17 @@ int CMode::ComputeCursorFrame(int type, std::uint32_t units, int n, int leftStat
 
 void CMode::DrawCursor() {
   CAppServices& s = AppServices();
+  const auto* act = dynamic_cast<const CActRes*>(s.GetRes("cursors.act"));
+  const auto* spr = dynamic_cast<const CSprRes*>(s.GetRes("cursors.spr"));
   std::uint32_t now = plat::TimeGetTime();
   std::uint32_t units = (now - cursorClock) / 24;
   bool restart = false;
-  cursorFrame = ComputeCursorFrame(cursorType, units, s.CursorFrameCount(cursorType), g_mouse.GetLButton(), restart);
+  const int frameCount = act ? act->GetFrameCount(cursorType) : 0;
+  cursorFrame = ComputeCursorFrame(cursorType, units, frameCount, g_mouse.GetLButton(), restart);
   if (restart) cursorClock = now;
   s.WindowMgrSendMsg(16, cursorFrame, 0, 0, 0);
-  s.DrawCursorSprite(static_cast<int>(g_mouse.GetX() + cursorOffsetX), static_cast<int>(g_mouse.GetY() + cursorOffsetY),
-                     cursorType, cursorFrame);
+  DrawActSprite(static_cast<int>(g_mouse.GetX() + cursorOffsetX), static_cast<int>(g_mouse.GetY() + cursorOffsetY),
+                act, spr, cursorType, cursorFrame, 1.0f, 0.0f, 0xFAFFFFFFu, 0x201);
 }
 
 void CMode::CopyBalloonText(const char* text, char (&out)[512]) {

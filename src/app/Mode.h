@@ -2,7 +2,12 @@
 // The base of the login and the game mode: the eight operations through which the mode controller
 // drives a mode, and what both modes show on screen (cursor, balloon text, screenshot requests).
 #include <cstdint>
+#include <ctime>
 #include <string>
+
+class CActRes;
+class CSprRes;
+class CTexture;
 
 // Mode messages handled by the base.
 enum : int { kModeMsgQuit = 2, kModeMsgScreenshot = 68 };
@@ -26,6 +31,35 @@ class CMode {
   void ExpireBalloonNotice();
   void ClearBalloonNotice();
   void UpdateHook() {}
+
+  // Once a frame, after the frame's drawing was queued: starts a pending fade-in (with the music) and
+  // queues the black screen of a running one.
+  void FadeIn();
+  // When a run loop ends: fades the music and the last picture out to black, with the logo when asked.
+  void FadeOut(int showLogo);
+  // After a frame was presented: writes the requested screenshot.
+  void TakeScreenshot();
+
+  // Queues the layers of an action frame as screen quads at (x, y). angle 0.0 draws unrotated, any other
+  // angle is truncated to whole degrees.
+  static void DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame,
+                            float scale, float angle, std::uint32_t colour, unsigned flags);
+  // Queues one screen quad of a texture rectangle (texture coordinates of the image, scaled to the
+  // surface), rotated about its centre by angle whole degrees.
+  static void DrawTexturedQuad(int left, int top, int right, int bottom, int angle, float rhw,
+                               std::uint32_t colour, CTexture* texture, float leftU, float topV, float rightU,
+                               float bottomV);
+  static void DrawItemIcon();
+
+  // The screenshot's stamp text for a local time ("" when service type 0 has no selected character).
+  static std::string ScreenshotStamp(const std::tm& local, int serviceType, int characterId);
+  // A character id written as letters, one per decimal digit (the low nine digits).
+  static std::string CharacterIdLetters(std::uint32_t id);
+
+  // The start of the running fade, shared by fade-in and fade-out.
+  static std::uint32_t fadeStartTime;
+  // The number of the next screenshot name tried, for the whole run.
+  static int screenshotCounter;
 
   // The cursor frame: u whole 24 ms units since the cursor clock, n frames in the type's action.
   // Sets restartClock for the button-driven types while the left button is up.

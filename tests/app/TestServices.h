@@ -84,6 +84,7 @@ class TestServices : public CAppServices {
   void BalloonSize(void*, int& w, int& h) override { w = 60, h = 20; }
   void BalloonMove(void*, int x, int y) override { balloonX = x, balloonY = y; }
   void BalloonPostDestroy(void*) override { Call("balloon destroy", true); }
+  CRes* GetRes(const char*) override { return nullptr; }  // no resources: nothing to load or report
   int RendererWidth() override { return 800; }
   int RendererHeight() override { return 600; }
 
