@@ -8,22 +8,26 @@
 #include "app/LuaBridge.h"
 #include "app/SoundMgr.h"
 #include "app/TimeScheduler.h"
-#include "platform/api/Device3D.h"
-#include "render/DisplayDevice.h"
-#include "render/SceneRenderer.h"
-#include "render/SpriteCache.h"
-#include "render/TextDC.h"
-#include "render/TextureFactory.h"
-#include "render/TextureMgr.h"
-#include "render/TestScene.h"
-#include "platform/api/FileSystem.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
+#include "platform/api/Device3D.h"
+#include "platform/api/FileSystem.h"
 #include "render/AngleTables.h"
+#include "render/DCSurface.h"
+#include "render/DisplayDevice.h"
+#include "render/Presentation.h"
+#include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
+#include "render/TestScene.h"
+#include "render/TextDC.h"
+#include "render/TextureFactory.h"
+#include "render/TextureMgr.h"
+#include "res/BitmapRes.h"
 #include "res/FileStore.h"
 #include "res/MsgStringTable.h"
 #include "res/ResourceCache.h"
+#include "res/SprRes.h"
 
 namespace {
 
@@ -231,28 +235,40 @@ void CAppServices::BalloonPostDestroy(void*) {}
 CRes* CAppServices::GetRes(const char* name) { return GetResourceCache().GetRes(name); }
 
 // Music fades: no sound manager yet, so nothing to fade; the music volume a fresh manager has.
-void CAppServices::StartBgmFade(int) {}
-int CAppServices::BgmVolume() { return 100; }
+void CAppServices::StartBgmFade(int target) { ::StartBgmFade(target); }
+int CAppServices::BgmVolume() { return GetSoundMgr() ? GetSoundMgr()->GetBgmVolume() : 100; }
 
-// Sprite and interface textures: no atlas cache and no texture manager yet.
-CTexture* CAppServices::PaletteImageTexture(const SprImage&, const std::uint32_t*, float uv[4]) {
-  uv[0] = uv[1] = uv[2] = uv[3] = 0.0f;
-  return nullptr;
+// Sprite and interface textures: the renderer's atlas cache, the sprite file's own textures and the
+// texture manager.
+CTexture* CAppServices::PaletteImageTexture(const SprImage& image, const std::uint32_t* palette, float uv[4]) {
+  AtlasRect rect;
+  CTexture* texture = CachedSpriteTexture(&image, palette, rect);
+  uv[0] = rect.u0, uv[1] = rect.v0, uv[2] = rect.u1, uv[3] = rect.v1;
+  return texture;
 }
-CTexture* CAppServices::TrueColourImageTexture(const SprImage&) { return nullptr; }
-CTexture* CAppServices::GetTexture(const std::string&) { return nullptr; }
+CTexture* CAppServices::TrueColourImageTexture(const SprImage& image) { return TextureOf(image.texture); }
+CTexture* CAppServices::GetTexture(const std::string& name) { return g_texMgr.GetTexture(name); }
 
-// The end of a frame on the renderer and the display device.
+// The end of a frame on the renderer and the frame presenter.
 bool CAppServices::DrawScene() { return g_renderer && g_renderer->DrawScene(); }
-void CAppServices::PresentFrame() { g_displayDevice.Present(true); }
-void CAppServices::SaveRenderTarget() { g_displayDevice.SaveRenderTarget(); }
-void CAppServices::RestoreRenderTarget() { g_displayDevice.RestoreRenderTarget(); }
+void CAppServices::PresentFrame() { g_presenter.Present(true); }
+void CAppServices::SaveRenderTarget() { g_presenter.SaveRenderTarget(); }
+void CAppServices::RestoreRenderTarget() { g_presenter.RestoreRenderTarget(); }
 void CAppServices::WindowMgrDrawBitmap(const char*, int, int) {}
 
-// Screenshots: no back-buffer text and no screenshot writer yet; no server selected.
-void CAppServices::DrawTextOnBackBuffer(int, int, const std::string&, std::uint32_t) {}
+// Screenshots: text through the back-buffer text surface; the frame presenter writes the file with
+// the logo. No server selected yet.
+void CAppServices::DrawTextOnBackBuffer(int x, int y, const std::string& text, std::uint32_t rgb) {
+  const std::uint32_t colorRef = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+  ::DrawTextOnBackBuffer(x, y, text.c_str(), colorRef);
+}
 std::string CAppServices::SelectedServerName() { return std::string(); }
-bool CAppServices::SaveScreenshot(const std::string&, bool) { return false; }
+bool CAppServices::SaveScreenshot(const std::string& path, bool bmp) {
+  std::string host;
+  if (!plat::ResolvePath(path, host, false)) return false;
+  const auto* logo = dynamic_cast<const CBitmapRes*>(GetRes("scr_logo.bmp"));
+  return bmp ? g_presenter.SaveScreenshotBmp(host, logo) : g_presenter.SaveScreenshotJpeg(host, logo);
+}
 std::tm CAppServices::LocalTime() {
   std::time_t now = std::time(nullptr);
   std::tm local{};

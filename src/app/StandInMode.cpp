@@ -7,6 +7,7 @@
 #include "app/FrameTimer.h"
 #include "app/MainWindow.h"
 #include "app/Mouse.h"
+#include "app/SoundMgr.h"
 #include "platform/api/Device3D.h"
 #include "render/Texture.h"
 #include "render/SceneRenderer.h"
@@ -40,6 +41,7 @@ void CStandInMode::OnUpdate() {
   GetElapsedFrameTicks();
   if (!ShouldRenderFrame() || (!g_mainWindow.appActive && s.IsFullScreen())) return;
   CreatePendingTextures();  // textures that loader threads made wait for the main thread
+  ProcessBgmFades();
   plat::IDevice3DPort& device = plat::Device3DPort();
   device.Clear(0xFF000000u);
   if (TestSceneRequested && g_renderer) {

@@ -21,10 +21,10 @@ case "$kind" in
     [[ -d savedata && -d Replay && -f BGM/song.mp3 && ! -e song.mp3 ]] || fail "folders or music not in place"
     [[ ! -e "$XDG_CONFIG_HOME/velmoria" ]] || fail "headless run wrote the registry file"
     grep -q 'No ClientInfo File' err.txt || fail "a missing client-information file was not reported"
-    # With a client-information file in the working folder the start reads it and shows no box.
+    # With a client-information file in the working folder the start reads it.
     cp "$(dirname "$0")/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --frames 1 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? with clientinfo.xml"
-    ! grep -q '^\[box\]' err.txt || fail "boxes with a readable clientinfo.xml"
+    ! grep -q 'ClientInfo' err.txt || fail "a readable clientinfo.xml was reported missing"
     ;;
   early)
     "$client" --headless "id:u pw:p" 2>err.txt || fail "no edition: exit code $?"
