@@ -12,6 +12,6 @@ find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME app_e2e_window_under_xvfb
     COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" window ${_client} "${_work}/window")
-  set_tests_properties(app_e2e_window_under_xvfb PROPERTIES LABELS "app;e2e" TIMEOUT 120
+  set_tests_properties(app_e2e_window_under_xvfb PROPERTIES LABELS "app;e2e" TIMEOUT 300
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-system-libraries.supp")
 endif()

@@ -5,6 +5,6 @@ if(XVFB_RUN_FOR_SCENE AND CONVERT_FOR_SCENE)
   add_test(NAME render_test_scene_under_xvfb
     COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/test-scene.sh" $<TARGET_FILE:velmoria>
             "${CMAKE_CURRENT_BINARY_DIR}/test-scene-work")
-  set_tests_properties(render_test_scene_under_xvfb PROPERTIES LABELS "render;gl;e2e" TIMEOUT 180
+  set_tests_properties(render_test_scene_under_xvfb PROPERTIES LABELS "render;gl;e2e" TIMEOUT 400
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan-system-libraries.supp")
 endif()

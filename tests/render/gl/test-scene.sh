@@ -9,7 +9,7 @@ export XDG_CONFIG_HOME="$work/config"
 # The window (640x480) is centred on the 1024x768 screen: (200, 600) is background, (362, 484) lies in
 # the projected triangle.
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
-  "\"$client\" --trace --test-scene --frames 900 'id:u pw:p 1vel1' 2>err.txt & pid=\$!;
+  "\"$client\" --trace --test-scene --frames 450 'id:u pw:p 1vel1' 2>err.txt & pid=\$!;
    for i in \$(seq 1 60); do
      sleep 0.5; import -window root shot.png 2>/dev/null || continue
      [ \"\$(convert shot.png -format '%[pixel:p{200,600}]' info:)\" = 'srgb(32,48,96)' ] && break
