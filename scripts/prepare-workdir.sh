@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Fills a working folder with what the client needs to start: the client-information file and, as the
-# project grows, the generated sample data and the local test server's settings.
+# Fills a working folder with what the client needs to start: the client-information file and the
+# generated sample data ("data.qrf" and its listing "sample-data.txt", made by BUILD_DIR's sample-data
+# tool when they are missing or older than the tool). An archive "data.qrf" without the listing was not
+# made by the tool and is left alone.
 # Usage: scripts/prepare-workdir.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1
 work=$2
 mkdir -p "$work"
+
+generator="$build/tools/sample-data"
+if [[ ! -x "$generator" ]]; then
+  echo "prepare-workdir: $generator is missing; build first (scripts/build.sh)" >&2
+  exit 1
+fi
+if [[ -e "$work/data.qrf" && ! -e "$work/sample-data.txt" ]]; then
+  echo "prepare-workdir: $work/data.qrf was not generated here; keeping it and adding no sample data" >&2
+elif [[ ! -e "$work/data.qrf" || "$generator" -nt "$work/data.qrf" || "$generator" -nt "$work/sample-data.txt" ]]; then
+  "$generator" "$work" >/dev/null
+fi
 if [[ ! -f "$work/clientinfo.xml" ]]; then
   cat > "$work/clientinfo.xml" <<'XML'
 <?xml version="1.0" encoding="euc-kr" ?>

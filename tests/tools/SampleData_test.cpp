@@ -1,0 +1,149 @@
+// The sample-data tool: what its archive holds, and that the client's resource cache reads it as the
+// mode base and the screenshots need it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "res/ActRes.h"
+#include "res/BitmapRes.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/QPak.h"
+#include "res/ResourceCache.h"
+#include "res/SprRes.h"
+#include "support/ProcessRun.h"
+#include "support/ScopedEmptyResources.h"
+#include "support/TempWorkFolder.h"
+
+namespace {
+
+const std::string kTool = std::string(VELMORIA_BINARY_DIR) + "/tools/sample-data";
+
+std::vector<char> ReadHost(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class SampleData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProcessRun run = RunInFolder(dir.Path(), kTool, ".");
+    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_TRUE(GetFileStore().AddArchive("data.qrf"));
+  }
+  TempWorkFolder dir;
+  ScopedEmptyResources resources;
+};
+
+TEST_F(SampleData, ArchiveHoldsTheCursorsAndTheLogos) {
+  CMemMapFile file("data.qrf");
+  CQPak pak;
+  ASSERT_TRUE(pak.OpenArchive(&file));
+  std::set<std::string> names;
+  for (std::uint32_t i = 0; i < pak.GetEntryCount(); ++i) {
+    QPakEntry e;
+    std::string name;
+    ASSERT_TRUE(pak.GetEntryAt(i, e, &name));
+    EXPECT_TRUE(pak.IsEntryReadable(i)) << name;
+    EXPECT_GT(e.realSize, 0u) << name;
+    names.insert(name);
+  }
+  const std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
+                                          "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
+  EXPECT_EQ(names, expected);
+  // The listing beside the archive marks it as generated.
+  EXPECT_FALSE(ReadHost(dir.Host("sample-data.txt")).empty());
+}
+
+// One action per cursor type, every frame a full-size palette picture whose hot spot lies on the
+// sprite's anchor; the animated types change from frame to frame.
+TEST_F(SampleData, CursorSpriteLoadsWithOneActionPerCursorType) {
+  auto* act = dynamic_cast<CActRes*>(GetResourceCache().GetRes("cursors.act"));
+  auto* spr = dynamic_cast<CSprRes*>(GetResourceCache().GetRes("cursors.spr"));
+  ASSERT_NE(act, nullptr);
+  ASSERT_NE(spr, nullptr);
+  const int kFrames[] = {1, 4, 2, 4, 8, 2, 4, 8, 1, 3, 4, 4};
+  ASSERT_EQ(act->actions.size(), std::size(kFrames));
+  std::size_t images = 0;
+  for (int a = 0; a < static_cast<int>(std::size(kFrames)); ++a) {
+    SCOPED_TRACE("cursor type " + std::to_string(a));
+    ASSERT_EQ(act->GetFrameCount(a), kFrames[a]);
+    std::vector<std::uint8_t> previous;
+    for (int f = 0; f < kFrames[a]; ++f) {
+      const CActFrame& frame = act->GetFrame(a, f);
+      ASSERT_EQ(frame.layerCount, 1);
+      const ActLayer& layer = frame.GetLayer(0);
+      ASSERT_EQ(layer.imageKind, 0);
+      ASSERT_GE(layer.imageIndex, 0);
+      ASSERT_LT(static_cast<std::size_t>(layer.imageIndex), spr->images[0].size());
+      const SprImage& image = spr->images[0][static_cast<std::size_t>(layer.imageIndex)];
+      ASSERT_EQ(image.FullWidth(), 32);
+      ASSERT_EQ(image.FullHeight(), 32);
+      const std::vector<std::uint8_t> pixels = CSprRes::DecodeIndexes(image);
+      ASSERT_EQ(pixels.size(), 32u * 32u);
+      const int hotX = -layer.x, hotY = -layer.y;  // the picture's pixel drawn on the anchor
+      ASSERT_TRUE(hotX >= 0 && hotX < 32 && hotY >= 0 && hotY < 32) << hotX << "," << hotY;
+      // Pointers (arrow, talk, hand, sword) point with a drawn pixel; the others centre on the anchor.
+      if (a == 0 || a == 1 || a == 2 || a == 5) {
+        EXPECT_NE(pixels[static_cast<std::size_t>(hotY) * 32 + hotX], 0) << "hot spot on a clear pixel";
+        EXPECT_LE(hotX + hotY, 12);
+      } else {
+        EXPECT_NEAR(hotX, 16, 3);
+        EXPECT_NEAR(hotY, 16, 3);
+      }
+      int drawn = 0;
+      for (std::uint8_t p : pixels) drawn += p != 0;
+      EXPECT_GE(drawn, 30);
+      if (f > 0) {
+        EXPECT_NE(pixels, previous) << "frame " << f << " repeats frame " << f - 1;
+      }
+      previous = pixels;
+      ++images;
+    }
+  }
+  EXPECT_EQ(spr->images[0].size(), images);
+}
+
+TEST_F(SampleData, LogosAreMagentaKeyedAndFitTheirCorners) {
+  struct Case {
+    const char* name;
+    int maxWidth, maxHeight;
+  };
+  for (const Case& c : {Case{"scr_logo.bmp", 192, 64}, Case{"vel_logo.bmp", 192, 122}}) {
+    SCOPED_TRACE(c.name);
+    auto* logo = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(c.name));
+    ASSERT_NE(logo, nullptr);
+    ASSERT_GT(logo->width, 0);
+    ASSERT_GT(logo->height, 0);
+    EXPECT_LE(logo->width, c.maxWidth);
+    EXPECT_LE(logo->height, c.maxHeight);
+    // The screenshot leaves the picture under pixels whose low 24 bits are magenta.
+    for (std::uint32_t corner : {logo->GetPixel(0, 0), logo->GetPixel(logo->width - 1, logo->height - 1)})
+      EXPECT_EQ(corner & 0xFFFFFFu, 0xFF00FFu);
+    int opaque = 0;
+    for (std::uint32_t p : logo->pixels) opaque += (p & 0xFFFFFFu) != 0xFF00FFu;
+    EXPECT_GE(opaque, logo->width * logo->height / 8);
+    EXPECT_LT(opaque, logo->width * logo->height);
+  }
+}
+
+// prepare-workdir regenerates when the tool is newer; a second run must give the same bytes.
+TEST_F(SampleData, RunsAgainToTheSameBytes) {
+  const std::vector<char> first = ReadHost(dir.Host("data.qrf"));
+  ProcessRun again = RunInFolder(dir.Path(), kTool, "again");
+  ASSERT_EQ(again.status, 0) << again.out;
+  EXPECT_EQ(ReadHost(dir.Host("again/data.qrf")), first);
+}
+
+TEST(SampleDataTool, WrongArgumentsShowTheUsage) {
+  TempWorkFolder dir;
+  for (const char* args : {"", "a b", "a --sheet"}) {
+    ProcessRun run = RunInFolder(dir.Path(), kTool, args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_NE(run.out.find("usage: sample-data"), std::string::npos) << args;
+  }
+}
+
+}  // namespace

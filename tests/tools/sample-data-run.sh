@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Prepares a working folder as scripts/run.sh does (sample data and client information), runs the
+# client there headless for three frames and fails on any error box; then checks when
+# prepare-workdir.sh makes the data again and what it leaves alone.
+# Usage: sample-data-run.sh SOURCE_DIR BUILD_DIR CLIENT WORKDIR
+set -euo pipefail
+src=$1 build=$2 client=$3 work=$4
+rm -rf "$work" && mkdir -p "$work"
+export XDG_CONFIG_HOME="$work/config"
+prepare() { bash "$src/scripts/prepare-workdir.sh" "$build" "$1"; }
+fail() { echo "FAIL: $*"; [[ -f "$work/run/err.txt" ]] && { echo "--- stderr:"; cat "$work/run/err.txt"; }; exit 1; }
+
+prepare "$work/run" || fail "prepare-workdir.sh failed"
+[[ -s "$work/run/data.qrf" && -s "$work/run/sample-data.txt" && -s "$work/run/clientinfo.xml" ]] ||
+  fail "the working folder lacks data.qrf, sample-data.txt or clientinfo.xml"
+(cd "$work/run" && "$client" --headless --trace --frames 3 "id:u pw:p 1vel1" 2>err.txt) || fail "exit code $?"
+! grep -q '\[box\]' "$work/run/err.txt" || fail "error boxes: $(grep '\[box\]' "$work/run/err.txt" | sort | uniq -c)"
+! grep -qi 'cannot find' "$work/run/err.txt" || fail "a file was not found"
+grep -q 'mode 0 exit after 3 presented frames' "$work/run/err.txt" || fail "did not present 3 frames"
+
+# Up to date: nothing is written again. Older than the tool: written again.
+before=$(stat -c %Y "$work/run/data.qrf")
+touch -d '2001-01-01' "$work/run/sample-data.txt" "$work/run/data.qrf"
+old=$(stat -c %Y "$work/run/data.qrf")
+prepare "$work/run"
+[[ $(stat -c %Y "$work/run/data.qrf") != "$old" ]] || fail "an out-of-date data.qrf was not made again"
+now=$(stat -c %Y "$work/run/data.qrf")
+sleep 1
+prepare "$work/run"
+[[ $(stat -c %Y "$work/run/data.qrf") == "$now" ]] || fail "an up-to-date data.qrf was made again"
+[[ -n "$before" ]]
+
+# An archive that the tool did not write, and a client-information file of the user's, stay as they are.
+mkdir -p "$work/own"
+echo "not ours" > "$work/own/data.qrf"
+echo "<clientinfo/>" > "$work/own/clientinfo.xml"
+prepare "$work/own" 2>"$work/own/prepare.txt"
+[[ "$(cat "$work/own/data.qrf")" == "not ours" ]] || fail "a foreign data.qrf was replaced"
+[[ "$(cat "$work/own/clientinfo.xml")" == "<clientinfo/>" ]] || fail "clientinfo.xml was replaced"
+[[ ! -e "$work/own/sample-data.txt" ]] || fail "sample data were written beside a foreign data.qrf"
+grep -q 'not generated here' "$work/own/prepare.txt" || fail "the foreign data.qrf was not reported"
+echo "ok: sample data"

@@ -1,0 +1,125 @@
+// sample-data: writes the data the client needs to start in a working folder of its own, all of it
+// drawn by this program: the archive "data.qrf" with the mouse cursors ("sprite\cursors.act" and
+// "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp") and the fade-out logo
+// ("texture\vel_logo.bmp"), and beside it "sample-data.txt", which lists them and marks the archive
+// as generated.
+//   sample-data OUT_DIR [--sheet SHEET.bmp]
+// --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
+// look at.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "SampleCursors.h"
+#include "SampleLogos.h"
+#include "res/QPakWriter.h"
+#include "support/ImageWriters.h"
+
+namespace fs = std::filesystem;
+using namespace sampledata;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: sample-data OUT_DIR [--sheet SHEET.bmp]\n");
+  return 2;
+}
+
+bool WriteFile(const fs::path& path, const fixtures::Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+// Writes through a temporary name so that a reader never sees half a file.
+bool Replace(const fs::path& path, const fixtures::Bytes& bytes) {
+  const fs::path temp = path.string() + ".part";
+  std::error_code ec;
+  if (!WriteFile(temp, bytes)) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  fs::rename(temp, path, ec);
+  return !ec;
+}
+
+fixtures::Bytes ContactSheet(const std::vector<SampleCursor>& cursors) {
+  const auto palette = CursorPalette();
+  constexpr int kCell = 36;
+  std::size_t columns = 1;
+  for (const SampleCursor& c : cursors) columns = std::max(columns, c.frames.size());
+  const int w = static_cast<int>(columns) * kCell, h = static_cast<int>(cursors.size()) * kCell;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x)
+      px[static_cast<std::size_t>(y) * w + x] = (x / 18 + y / 18) % 2 ? 0xFF406040u : 0xFFA0B0A0u;
+  }
+  for (std::size_t row = 0; row < cursors.size(); ++row) {
+    const SampleCursor& cursor = cursors[row];
+    for (std::size_t col = 0; col < cursor.frames.size(); ++col) {
+      const PixelCanvas& f = cursor.frames[col];
+      const int ox = static_cast<int>(col) * kCell + 2, oy = static_cast<int>(row) * kCell + 2;
+      for (int y = 0; y < f.Height(); ++y) {
+        for (int x = 0; x < f.Width(); ++x) {
+          const std::uint8_t i = f.At(x, y);
+          const std::uint8_t* e = &palette[static_cast<std::size_t>(i) * 4];
+          std::uint32_t& p = px[static_cast<std::size_t>(oy + y) * w + ox + x];
+          if (x == cursor.hotX && y == cursor.hotY)
+            p = 0xFFFF0000u;
+          else if (i)
+            p = 0xFF000000u | e[0] << 16 | e[1] << 8 | e[2];
+        }
+      }
+    }
+  }
+  return fixtures::WriteBmp24(w, h, px);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--sheet")) return Usage();
+  const fs::path out = argv[1];
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (!fs::is_directory(out, ec)) {
+    std::fprintf(stderr, "sample-data: cannot make the folder %s\n", out.c_str());
+    return 1;
+  }
+
+  const std::vector<SampleCursor> cursors = DrawCursors();
+  const RgbPicture shotLogo = DrawScreenshotLogo(), fadeLogo = DrawFadeLogo();
+  CQPakWriter archive;
+  archive.Add("data\\sprite\\cursors.act", WriteCursorAct(cursors));
+  archive.Add("data\\sprite\\cursors.spr", WriteCursorSpr(cursors));
+  archive.Add("data\\texture\\scr_logo.bmp",
+              fixtures::WriteBmp24(shotLogo.width, shotLogo.height, shotLogo.pixels));
+  archive.Add("data\\texture\\vel_logo.bmp",
+              fixtures::WriteBmp24(fadeLogo.width, fadeLogo.height, fadeLogo.pixels));
+
+  if (!Replace(out / "data.qrf", archive.Build())) {
+    std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "data.qrf").c_str());
+    return 1;
+  }
+  std::string listing =
+      "# Written by the sample-data tool: data.qrf holds generated sample data, no game data.\n";
+  for (const CQPakWriter::Entry& e : archive.Entries())
+    listing += e.name + "\t" + std::to_string(e.data.size()) + "\n";
+  listing += "# cursor types (action: frames, picture)\n";
+  for (std::size_t i = 0; i < cursors.size(); ++i)
+    listing += "# " + std::to_string(i) + ": " + std::to_string(cursors[i].frames.size()) + ", " +
+               cursors[i].what + "\n";
+  if (!Replace(out / "sample-data.txt", fixtures::Bytes(listing.begin(), listing.end()))) {
+    std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "sample-data.txt").c_str());
+    return 1;
+  }
+  if (argc == 4 && !WriteFile(argv[3], ContactSheet(cursors))) {
+    std::fprintf(stderr, "sample-data: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  std::printf("sample-data: wrote %s (%zu entries)\n", (out / "data.qrf").c_str(), archive.Entries().size());
+  return 0;
+}
