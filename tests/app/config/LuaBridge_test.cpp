@@ -255,11 +255,18 @@ TEST_F(LuaBridgeTest, NewThreadIsKeptUntilReleasedOrClosed) {
   EXPECT_NE(other, ref);
   EXPECT_NE(lua.NewThread(nullptr), nullptr);  // the reference may be left to the bridge
 
-  // Releasing twice or releasing a reference the bridge never made must not corrupt the registry's
-  // free list: the next two threads get two different references.
+  // A reference the bridge did not make is not its to drop.
+  lua_newtable(L);
+  const int foreign = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua.ReleaseThread(foreign);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, foreign);
+  EXPECT_TRUE(lua_istable(L, -1));
+  lua_pop(L, 1);
+
+  // Releasing twice must not corrupt the registry's free list: the next two threads get two
+  // different references.
   lua.ReleaseThread(ref);
   lua.ReleaseThread(ref);
-  lua.ReleaseThread(other + 100);
   int a = 0, b = 0;
   lua_State* ta = lua.NewThread(&a);
   lua_State* tb = lua.NewThread(&b);
