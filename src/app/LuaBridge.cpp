@@ -208,6 +208,27 @@ int GlobalBody(lua_State* L) {
   return 0;
 }
 
+// Runs under lua_pcall with a table and a key as its arguments: the table's field, metamethods included.
+int IndexBody(lua_State* L) {
+  lua_gettable(L, 1);
+  return 1;
+}
+
+struct ThreadContext {
+  lua_State* thread;
+  int ref;
+};
+
+// Runs inside lua_cpcall, so running out of memory comes back as an error instead of ending the process.
+int ThreadBody(lua_State* L) {
+  ThreadContext* c = static_cast<ThreadContext*>(lua_touserdata(L, 1));
+  lua_pop(L, 1);
+  lua_State* thread = lua_newthread(L);
+  c->ref = luaL_ref(L, LUA_REGISTRYINDEX);  // pops the thread and keeps it from being collected
+  c->thread = thread;
+  return 0;
+}
+
 }  // namespace
 
 void OpenDataScriptLibraries(lua_State* L) {
@@ -248,7 +269,11 @@ void CLuaBridge::Open() {
 }
 
 void CLuaBridge::Close() {
-  if (state_) lua_close(state_);
+  if (state_) {
+    for (int ref : threadRefs_) luaL_unref(state_, LUA_REGISTRYINDEX, ref);
+    lua_close(state_);
+  }
+  threadRefs_.clear();
   state_ = nullptr;
 }
 
@@ -401,4 +426,51 @@ std::string CLuaBridge::GetTableString(const std::string& table, const std::stri
   std::string s;
   if (state_) ReadField(table, LuaSlot(key), &s, nullptr);
   return s;
+}
+
+bool CLuaBridge::SelectSubTable(int key) { return SelectField(LuaSlot(key)); }
+bool CLuaBridge::SelectSubTable(const std::string& key) { return SelectField(LuaSlot(key)); }
+
+bool CLuaBridge::SelectField(const LuaSlot& key) {
+  if (!state_ || !lua_checkstack(state_, 4)) return false;
+  if (lua_gettop(state_) == 0 || !lua_istable(state_, -1)) {
+    lua_pushnil(state_);
+    return false;
+  }
+  lua_pushcfunction(state_, IndexBody);
+  lua_pushvalue(state_, -2);
+  if (key.kind() == LuaSlot::kText)
+    lua_pushstring(state_, key.Text() ? key.Text() : "");
+  else
+    lua_pushnumber(state_, key.Int());
+  if (lua_pcall(state_, 2, 1, 0) != 0) {  // an __index metamethod failed
+    lua_pop(state_, 1);
+    lua_pushnil(state_);
+    return false;
+  }
+  return lua_istable(state_, -1);
+}
+
+lua_State* CLuaBridge::NewThread(int* ref) {
+  if (ref) *ref = LUA_NOREF;
+  if (!state_) return nullptr;
+  ThreadContext c{nullptr, LUA_NOREF};
+  if (lua_cpcall(state_, ThreadBody, &c) != 0) {
+    lua_pop(state_, 1);
+    return nullptr;
+  }
+  threadRefs_.push_back(c.ref);
+  if (ref) *ref = c.ref;
+  return c.thread;
+}
+
+void CLuaBridge::ReleaseThread(int ref) {
+  if (!state_) return;
+  for (auto it = threadRefs_.begin(); it != threadRefs_.end(); ++it) {
+    if (*it == ref) {
+      threadRefs_.erase(it);
+      luaL_unref(state_, LUA_REGISTRYINDEX, ref);
+      return;
+    }
+  }
 }

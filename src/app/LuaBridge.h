@@ -11,6 +11,7 @@
 // succeeded; a failed call shows one error box and leaves them as they were.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 struct lua_State;
 
@@ -87,6 +88,21 @@ class CLuaBridge {
   std::string GetTableString(const std::string& table, const std::string& key);
   void ClearStack();
 
+  // With a table on top of the stack (the caller put it there through State()), pushes its field
+  // under a number or text key and answers whether that field is a table. Exactly one value is pushed
+  // in every case: nil when the top is no table or the look-up raises an error. The bridge's other
+  // operations empty the stack, so the caller pops what it pushed before calling them. False when closed
+  // (nothing pushed).
+  bool SelectSubTable(int key);
+  bool SelectSubTable(const std::string& key);
+
+  // Creates a Lua thread (coroutine) of the state and keeps it alive with a registry reference, which
+  // is stored through `ref` when given. The thread lives until ReleaseThread or until the bridge closes;
+  // the pointer is invalid after either. Null (and LUA_NOREF through `ref`) when closed or out of memory.
+  lua_State* NewThread(int* ref);
+  // Drops the reference NewThread made; the thread may then be collected. Unknown references are ignored.
+  void ReleaseThread(int ref);
+
   // The error box: no owner window, an OK button, the caption as title, at most 499 characters.
   static void ShowError(const std::string& caption, const std::string& text);
 
@@ -97,8 +113,10 @@ class CLuaBridge {
   bool Call(const std::string* table, const std::string& name, const char* signature, const LuaSlot* slots,
             std::size_t count);
   bool ReadField(const std::string& table, const LuaSlot& key, std::string* text, int* number);
+  bool SelectField(const LuaSlot& key);
 
   lua_State* state_ = nullptr;
+  std::vector<int> threadRefs_;  // registry references made by NewThread, released when closing
 };
 
 // The client's one script host. The client state opens it when it loads its data scripts and closes

@@ -106,3 +106,20 @@ int CImfRes::GetLongestFrameCount(int layer) const {
   for (const auto& a : layers[layer]) longest = std::max(longest, static_cast<int>(a.priorities.size()));
   return longest;
 }
+
+std::vector<std::uint32_t> CImfRes::MakeChecksums() const {
+  std::vector<std::uint32_t> sums(layers.size() + 1, 0);
+  for (std::size_t l = 0; l < layers.size(); ++l) {
+    std::uint32_t sum = 0;  // unsigned: the sum wraps instead of overflowing
+    for (const ImfAction& a : layers[l]) {
+      const std::size_t frames = std::min({a.priorities.size(), a.anchorX.size(), a.anchorY.size()});
+      for (std::size_t f = 0; f < frames; ++f) {
+        sum += static_cast<std::uint32_t>(a.priorities[f]) + static_cast<std::uint32_t>(a.anchorX[f]) +
+               static_cast<std::uint32_t>(a.anchorY[f]);
+      }
+    }
+    sums[l] = sum;
+    sums.back() += sum;
+  }
+  return sums;
+}

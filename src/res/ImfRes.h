@@ -38,6 +38,10 @@ class CImfRes : public CRes {
   // -1 outside the file.
   int GetPriority(int layer, int action, int frame) const;
   int GetLongestFrameCount(int layer) const;
+  // Checksums of the layers: for each layer the 32-bit wrapping sum of the priorities, anchor x and
+  // anchor y of all its frames, then one more value, the sum over every layer. So the result holds
+  // GetLayerCount() + 1 values; a file without layers gives the single total 0.
+  std::vector<std::uint32_t> MakeChecksums() const;
 
   std::vector<std::vector<ImfAction>> layers;
   std::int32_t actionCounts[kMaxLayers];

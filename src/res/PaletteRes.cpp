@@ -42,3 +42,9 @@ bool CPaletteRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   ConvertPaletteEntries(converted, raw, 256);
   return true;
 }
+
+std::size_t CPaletteRes::Export(std::uint8_t* buffer, std::size_t size) const {
+  if (!buffer || size < sizeof raw) return 0;
+  std::memcpy(buffer, raw, sizeof raw);
+  return sizeof raw;
+}

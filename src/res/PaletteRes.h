@@ -25,6 +25,11 @@ class CPaletteRes : public CRes {
   // as it was. Always succeeds.
   bool LoadFromMemory(const std::uint8_t* data, std::size_t size);
 
+  // Copies the palette to the start of `buffer` in the file's own layout (the 1024 raw bytes, so the
+  // copy loads back as a palette file). Answers the bytes written: 1024, or 0 with nothing written when
+  // the buffer is null or smaller than 1024 bytes. Bytes after the first 1024 are left alone.
+  std::size_t Export(std::uint8_t* buffer, std::size_t size) const;
+
   std::uint8_t raw[1024];
   std::uint32_t converted[256];
 };

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/ClientInfo.h"
+#include "platform/api/Clipboard.h"
 #include "platform/api/FileSystem.h"
 
 namespace {
@@ -227,6 +229,13 @@ std::string FormatBytesAsHex(const char* text) {
     out += buf;
   }
   return out;
+}
+
+bool CopyTextToClipboard(const char* text) {
+  plat::IClipboardPort& clipboard = plat::ClipboardPort();
+  if (!clipboard.Available()) return false;
+  if (!text || !*text) return true;
+  return plat::SetClipboardText(static_cast<unsigned>(ServiceCodePage), text);
 }
 
 int ParseGroupedNumber(const char* text) {

@@ -53,6 +53,10 @@ bool IsLatinOrCyrillicName(const std::string& name);
 void UnescapeText(std::string& text);
 // The bytes as "0x%02x" joined by ", " (an empty text gives "0x00"); empty for null.
 std::string FormatBytesAsHex(const char* text);
+// Puts a text of the service's code page on the clipboard as plain text (converted to the desktop's
+// UTF-8 on the way). True when the clipboard could be reached and, for a non-empty text, took it; an
+// empty or null text copies nothing and leaves the clipboard as it was. Main thread only.
+bool CopyTextToClipboard(const char* text);
 // Short texts go straight to atoi; longer ones lose every "," and "-" and are cut to 9 characters.
 int ParseGroupedNumber(const char* text);
 

@@ -5,10 +5,13 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/api/Clipboard.h"
+#include "platform/api/CodePage.h"
 #include "platform/api/Process.h"
 #include "platform/api/Shell.h"
 #include "platform/api/System.h"
 #include "platform/api/Window.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlEvents.h"
 
 using namespace plat;
@@ -127,4 +130,49 @@ TEST(ProcessPort, SplitsWithoutAShellAndStartsOnlyAllowedPrograms) {
 TEST(SystemPort, CoreDumpsCanBeTurnedOff) {
   DisableCoreDumps();
   EXPECT_TRUE(CoreDumpsDisabled());
+}
+
+TEST(ClipboardPort, MemoryBackendIsTheDefaultAndConvertsBothWays) {
+  MemoryClipboard& fallback = DefaultMemoryClipboard();
+  EXPECT_EQ(&ClipboardPort(), &fallback);
+  ScopedMemoryClipboard clipboard;
+  EXPECT_EQ(&ClipboardPort(), &clipboard);
+  std::string text = "old";
+  EXPECT_FALSE(GetClipboardText(949, text));  // nothing put on it yet
+  EXPECT_EQ(text, "old");
+  // A byte 949 does not define becomes U+FFFD; the rest is converted.
+  ASSERT_TRUE(SetClipboardText(949, std::string_view("\xB0\xA1-\xFF", 4)));
+  EXPECT_EQ(clipboard.text, "\xEA\xB0\x80-\xEF\xBF\xBD");
+  ASSERT_TRUE(GetClipboardText(kCpUtf8, text));
+  EXPECT_EQ(text, clipboard.text);
+  EXPECT_FALSE(SetClipboardText(4242, "x"));
+  EXPECT_FALSE(GetClipboardText(4242, text));
+  EXPECT_EQ(clipboard.setCount, 1);
+}
+
+TEST(ClipboardPort, SdlBackendNeedsVideoAndRoundTripsUtf8) {
+  SdlClipboardPort port;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    EXPECT_FALSE(port.Available());
+    std::string text;
+    EXPECT_FALSE(port.SetUtf8("x"));
+    EXPECT_FALSE(port.GetUtf8(text));
+  }
+  // The dummy driver keeps the clipboard inside SDL, so no display is needed.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SetClipboardPort(&port);
+  EXPECT_TRUE(port.Available());
+  ASSERT_TRUE(SetClipboardText(949, "a\xC7\xD1"));
+  std::string utf8;
+  ASSERT_TRUE(port.GetUtf8(utf8));
+  EXPECT_EQ(utf8, "a\xED\x95\x9C");
+  std::string text;
+  ASSERT_TRUE(GetClipboardText(949, text));
+  EXPECT_EQ(text, "a\xC7\xD1");
+  ASSERT_TRUE(port.SetUtf8(""));
+  EXPECT_FALSE(port.GetUtf8(utf8));  // an empty clipboard holds no text
+  SetClipboardPort(nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  EXPECT_FALSE(port.Available());
 }

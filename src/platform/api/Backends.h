@@ -1,11 +1,13 @@
 #pragma once
 // Chooses the backends of the ports. Until InstallRealBackends succeeds every port is headless:
-// scripted window, recorded boxes, in-memory registry, recording device, nothing started or opened.
+// scripted window, recorded boxes, in-memory registry and clipboard, recording device, nothing started
+// or opened.
 #include <string>
 
 namespace plat {
 
-// Real backends: SDL2 window and boxes, OpenGL device, the registry file, posix_spawn, xdg-open.
+// Real backends: SDL2 window, boxes and clipboard, OpenGL device, the registry file, posix_spawn,
+// xdg-open.
 // false (with the reason) when the display cannot be opened; the headless ports stay in place.
 bool InstallRealBackends(std::string& error);
 // Puts the headless ports back and closes SDL.

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "platform/api/Clipboard.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/DeviceEnum.h"
 #include "platform/api/Process.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Shell.h"
 #include "platform/sdl/GlDevice3D.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlDeviceList.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlWindow.h"
@@ -24,6 +26,7 @@ struct RealBackends {
   FileRegistry registry{DefaultRegistryFilePath()};
   PosixProcessPort process;
   XdgShellPort shell;
+  SdlClipboardPort clipboard;
 };
 
 std::unique_ptr<RealBackends> g_real;
@@ -44,6 +47,7 @@ bool InstallRealBackends(std::string& error) {
   SetRegistryPort(&g_real->registry);
   SetProcessPort(&g_real->process);
   SetShellPort(&g_real->shell);
+  SetClipboardPort(&g_real->clipboard);
   return true;
 }
 
@@ -56,6 +60,7 @@ void RemoveRealBackends() {
   SetRegistryPort(nullptr);
   SetProcessPort(nullptr);
   SetShellPort(nullptr);
+  SetClipboardPort(nullptr);
   g_real.reset();
   SDL_Quit();
 }

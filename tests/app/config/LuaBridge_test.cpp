@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include <string>
+#include <utility>
 
 #include "FakeConfigHost.h"
 #include "ScratchDir.h"
@@ -184,6 +185,107 @@ TEST_F(LuaBridgeTest, TableFunctionsAndFields) {
   EXPECT_FALSE(lua.IsGlobalTable("count"));
   EXPECT_EQ(Top(), 0);
   EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(LuaBridgeTest, SelectSubTablePushesOneValueEveryTime) {
+  ASSERT_TRUE(Run(
+      "Skills = { [3] = { name = 'bash', levels = { 10, 20 } }, fire = {}, count = 2 }\n"
+      "Guarded = setmetatable({}, { __index = function(t, k) error('no field ' .. k) end })\n"));
+  lua_State* L = lua.State();
+  lua_getglobal(L, "Skills");
+  EXPECT_TRUE(lua.SelectSubTable(3));
+  EXPECT_TRUE(lua.SelectSubTable("levels"));
+  ASSERT_EQ(Top(), 3);
+  lua_rawgeti(L, -1, 2);
+  EXPECT_EQ(lua_tonumber(L, -1), 20);
+  lua_settop(L, 1);
+  EXPECT_TRUE(lua.SelectSubTable("fire"));
+  lua_pop(L, 1);
+
+  EXPECT_FALSE(lua.SelectSubTable("count"));  // a field that is no table is still pushed
+  EXPECT_EQ(lua_tonumber(L, -1), 2);
+  lua_pop(L, 1);
+  EXPECT_FALSE(lua.SelectSubTable("missing"));
+  ASSERT_EQ(Top(), 2);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  // Now nil is on top: no table to read from, so nil again instead of a Lua error.
+  EXPECT_FALSE(lua.SelectSubTable(1));
+  EXPECT_EQ(Top(), 3);
+  EXPECT_TRUE(lua_isnil(L, -1));
+
+  lua_settop(L, 0);
+  EXPECT_FALSE(lua.SelectSubTable(1));  // an empty stack
+  EXPECT_EQ(Top(), 1);
+  lua_settop(L, 0);
+  lua_getglobal(L, "Guarded");
+  EXPECT_FALSE(lua.SelectSubTable("x"));  // the failing look-up is caught
+  EXPECT_EQ(Top(), 2);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  EXPECT_TRUE(boxes.shown.empty());
+
+  CLuaBridge closed;
+  EXPECT_FALSE(closed.SelectSubTable("x"));
+}
+
+TEST_F(LuaBridgeTest, NewThreadIsKeptUntilReleasedOrClosed) {
+  ASSERT_TRUE(Run("function count(n) for i = 1, n do coroutine.yield(i) end return 'done' end"));
+  lua_State* L = lua.State();
+  int ref = 0;
+  lua_State* t = lua.NewThread(&ref);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Top(), 0);
+  lua_gc(L, LUA_GCCOLLECT, 0);  // the registry reference keeps it through a full collection
+  lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+  EXPECT_EQ(lua_tothread(L, -1), t);
+  lua_pop(L, 1);
+
+  lua_getglobal(t, "count");
+  lua_pushnumber(t, 2);
+  ASSERT_EQ(lua_resume(t, 1), LUA_YIELD);
+  EXPECT_EQ(lua_tonumber(t, -1), 1);
+  lua_pop(t, 1);
+  ASSERT_EQ(lua_resume(t, 0), LUA_YIELD);
+  lua_pop(t, 1);
+  ASSERT_EQ(lua_resume(t, 0), 0);
+  EXPECT_STREQ(lua_tostring(t, -1), "done");
+
+  int other = 0;
+  lua_State* t2 = lua.NewThread(&other);
+  ASSERT_NE(t2, nullptr);
+  EXPECT_NE(other, ref);
+  EXPECT_NE(lua.NewThread(nullptr), nullptr);  // the reference may be left to the bridge
+
+  // A reference the bridge did not make is not its to drop.
+  lua_newtable(L);
+  const int foreign = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua.ReleaseThread(foreign);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, foreign);
+  EXPECT_TRUE(lua_istable(L, -1));
+  lua_pop(L, 1);
+
+  // Releasing twice must not corrupt the registry's free list: the next two threads get two
+  // different references.
+  lua.ReleaseThread(ref);
+  lua.ReleaseThread(ref);
+  int a = 0, b = 0;
+  lua_State* ta = lua.NewThread(&a);
+  lua_State* tb = lua.NewThread(&b);
+  ASSERT_TRUE(ta && tb);
+  EXPECT_NE(a, b);
+  lua_gc(L, LUA_GCCOLLECT, 0);
+  for (auto [r, th] : {std::pair{a, ta}, std::pair{b, tb}, std::pair{other, t2}}) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, r);
+    EXPECT_EQ(lua_tothread(L, -1), th) << r;
+    lua_pop(L, 1);
+  }
+
+  lua.Close();  // the remaining references go with the state (the sanitizer build checks for leaks)
+  ref = 7;
+  EXPECT_EQ(lua.NewThread(&ref), nullptr);
+  EXPECT_EQ(ref, LUA_NOREF);
+  lua.ReleaseThread(a);  // closed: nothing to do
+  lua.Open();
+  EXPECT_NE(lua.NewThread(&ref), nullptr);
 }
 
 TEST_F(LuaBridgeTest, ClosedBridgeDoesNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/api/MessageBox.h"
 #include "res/EZeffectRes.h"
 #include "res/ImfRes.h"
@@ -156,6 +159,32 @@ TEST(ImfRes, PrioritiesAndAnchors) {
   EXPECT_EQ(imf.GetFrameCount(0, 1), 1);
   EXPECT_EQ(imf.GetLongestFrameCount(0), 2);
   EXPECT_EQ(imf.GetLongestFrameCount(3), -1);
+}
+
+TEST(ImfRes, ChecksumsHoldOneValuePerLayerAndTheTotal) {
+  CImfRes imf;
+  auto bytes = fixtures::WriteImf(TwoImfLayers());
+  ASSERT_TRUE(imf.LoadFromMemory(bytes.data(), bytes.size()));
+  // Layer 0: (1+10+11) + (0+12+13) + (1+0+0) = 48; layer 1: (0+20+21) + (1+22+23) = 87.
+  EXPECT_EQ(imf.MakeChecksums(), (std::vector<std::uint32_t>{48, 87, 135}));
+
+  fixtures::ImfFileDesc none;
+  CImfRes empty;
+  bytes = fixtures::WriteImf(none);
+  ASSERT_TRUE(empty.LoadFromMemory(bytes.data(), bytes.size()));
+  EXPECT_EQ(empty.MakeChecksums(), std::vector<std::uint32_t>{0});
+  EXPECT_EQ(CImfRes().MakeChecksums(), std::vector<std::uint32_t>{0});
+
+  // Fifteen layers (the most a file holds) with values whose sums wrap past 32 bits.
+  fixtures::ImfFileDesc full;
+  full.layers.assign(15, {{{-1, 0x7FFFFFFF, 0x7FFFFFFF}}, {}});
+  bytes = fixtures::WriteImf(full);
+  CImfRes wide;
+  ASSERT_TRUE(wide.LoadFromMemory(bytes.data(), bytes.size()));
+  const auto sums = wide.MakeChecksums();
+  ASSERT_EQ(sums.size(), 16u);
+  EXPECT_EQ(sums[0], 0xFFFFFFFDu);  // -1 + 2 * 0x7FFFFFFF, modulo 2^32
+  EXPECT_EQ(sums[15], 15u * 0xFFFFFFFDu);
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "platform/api/MessageBox.h"
 #include "res/PaletteRes.h"
 #include "res/SpriteHalvingSwitches.h"
@@ -163,6 +169,35 @@ TEST(PaletteRes, ConvertsEntriesAndReadsTheFirst1024Bytes) {
   CPaletteRes shortFile;
   ASSERT_TRUE(shortFile.LoadFromMemory(bytes.data(), 1000));
   EXPECT_EQ(shortFile.converted[1], 0x8000u);  // black: the raw palette stayed zero
+}
+
+TEST(PaletteRes, ExportWritesTheFileLayoutAndNeverPastTheBuffer) {
+  std::array<std::uint8_t, 1024> entries{};
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  const auto file = fixtures::WritePal(entries);
+  CPaletteRes pal;
+  ASSERT_TRUE(pal.LoadFromMemory(file.data(), file.size()));
+
+  // Exactly the buffer's size on the heap, so a write past it is a sanitizer report.
+  auto exact = std::make_unique<std::uint8_t[]>(1024);
+  ASSERT_EQ(pal.Export(exact.get(), 1024), 1024u);
+  EXPECT_EQ(std::memcmp(exact.get(), entries.data(), 1024), 0);
+  CPaletteRes again;  // the copy loads back as the same palette
+  ASSERT_TRUE(again.LoadFromMemory(exact.get(), 1024));
+  EXPECT_EQ(std::memcmp(again.converted, pal.converted, sizeof pal.converted), 0);
+
+  std::vector<std::uint8_t> larger(1100, 0xEE);
+  ASSERT_EQ(pal.Export(larger.data(), larger.size()), 1024u);
+  EXPECT_EQ(std::memcmp(larger.data(), entries.data(), 1024), 0);
+  EXPECT_EQ(std::count(larger.begin() + 1024, larger.end(), 0xEE), 76);
+
+  for (std::size_t size : {std::size_t{0}, std::size_t{16}, std::size_t{1023}}) {
+    auto small = std::make_unique<std::uint8_t[]>(size + 1);
+    std::memset(small.get(), 0xEE, size + 1);
+    EXPECT_EQ(pal.Export(small.get(), size), 0u) << size;
+    EXPECT_EQ(std::count(small.get(), small.get() + size + 1, 0xEE), static_cast<long>(size + 1)) << size;
+  }
+  EXPECT_EQ(pal.Export(nullptr, 4096), 0u);
 }
 
 }  // namespace

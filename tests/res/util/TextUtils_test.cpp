@@ -6,6 +6,8 @@
 #include <ctime>
 #include <sstream>
 
+#include "app/ClientInfo.h"
+#include "platform/api/Clipboard.h"
 #include "res/TextUtils.h"
 #include "res/TimeStamp.h"
 
@@ -126,6 +128,58 @@ TEST(TextUtils, LatinOrCyrillicNames) {
                {"", false},               {"Hero One", false},        {"Hero\xC8", false}, {"He_ro", false},
                {"!!", false}};
   for (const Case& c : cases) EXPECT_EQ(IsLatinOrCyrillicName(c.name), c.ok) << c.name;
+}
+
+// The service's code page in force for one test.
+class ScopedServiceCodePage {
+ public:
+  explicit ScopedServiceCodePage(int page) : saved_(ServiceCodePage) { ServiceCodePage = page; }
+  ~ScopedServiceCodePage() { ServiceCodePage = saved_; }
+  void Set(int page) { ServiceCodePage = page; }
+
+ private:
+  int saved_;
+};
+
+TEST(TextUtils, CopyTextToClipboardGivesTheDesktopUtf8) {
+  plat::ScopedMemoryClipboard clipboard;
+  ScopedServiceCodePage page(949);
+  EXPECT_TRUE(CopyTextToClipboard("C-Code a\xC7\xD1"));  // "\xC7\xD1" is U+D55C in code page 949
+  EXPECT_EQ(clipboard.text, "C-Code a\xED\x95\x9C");
+  std::string back;
+  ASSERT_TRUE(plat::GetClipboardText(949, back));
+  EXPECT_EQ(back, "C-Code a\xC7\xD1");
+
+  page.Set(0);  // the system's default page: 1252 here
+  EXPECT_TRUE(CopyTextToClipboard("caf\xE9"));
+  EXPECT_EQ(clipboard.text, "caf\xC3\xA9");
+  ASSERT_TRUE(plat::GetClipboardText(949, back));
+  EXPECT_EQ(back, "caf?");  // 949 has no e with acute
+  EXPECT_EQ(clipboard.setCount, 2);
+}
+
+TEST(TextUtils, CopyTextToClipboardEmptyUnreachableAndUnknownPage) {
+  plat::ScopedMemoryClipboard clipboard;
+  ScopedServiceCodePage page(949);
+  ASSERT_TRUE(CopyTextToClipboard("keep"));
+  // An empty text copies nothing, but the clipboard was reachable.
+  EXPECT_TRUE(CopyTextToClipboard(""));
+  EXPECT_TRUE(CopyTextToClipboard(nullptr));
+  EXPECT_EQ(clipboard.setCount, 1);
+  EXPECT_EQ(clipboard.text, "keep");
+
+  page.Set(12345);  // no such code page: nothing is copied and the failure is reported
+  EXPECT_FALSE(CopyTextToClipboard("x"));
+  EXPECT_EQ(clipboard.text, "keep");
+
+  page.Set(949);
+  clipboard.available = false;
+  EXPECT_FALSE(CopyTextToClipboard("x"));
+  EXPECT_FALSE(CopyTextToClipboard(""));
+  std::string back = "untouched";
+  EXPECT_FALSE(plat::GetClipboardText(949, back));
+  EXPECT_EQ(back, "untouched");
+  EXPECT_EQ(clipboard.setCount, 1);
 }
 
 class TimeStampTest : public ::testing::Test {
