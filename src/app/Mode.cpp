@@ -10,6 +10,7 @@
 #include "platform/api/Shell.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
+#include "res/SpriteHalvingSwitches.h"
 #include "app/MainWindow.h"
 
 CMode::CMode() {
@@ -74,8 +75,14 @@ int CMode::ComputeCursorFrame(int type, std::uint32_t units, int n, int leftStat
 
 void CMode::DrawCursor() {
   CAppServices& s = AppServices();
-  const auto* act = dynamic_cast<const CActRes*>(s.GetRes("cursors.act"));
-  const auto* spr = dynamic_cast<const CSprRes*>(s.GetRes("cursors.spr"));
+  const CActRes* act = nullptr;
+  const CSprRes* spr = nullptr;
+  {
+    // The cursor is always loaded at full size, whatever the saved sprite mode asks of other sprites.
+    ScopedSpriteHalving fullSize({false, false});
+    act = dynamic_cast<const CActRes*>(s.GetRes("cursors.act"));
+    spr = dynamic_cast<const CSprRes*>(s.GetRes("cursors.spr"));
+  }
   std::uint32_t now = plat::TimeGetTime();
   std::uint32_t units = (now - cursorClock) / 24;
   bool restart = false;

@@ -14,6 +14,7 @@
 #include "render/Texture.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
+#include "res/SpriteHalvingSwitches.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ namespace {
 class DrawServices : public TestServices {
  public:
   CRes* GetRes(const char* name) override {
+    const SpriteHalvingSwitches& halving = GetSpriteHalvingSwitches();
+    resLoads.push_back(std::string(name) + (halving.halveWidth || halving.halveHeight ? " halved" : " full"));
     if (std::strcmp(name, "cursors.act") == 0) return cursorAct;
     if (std::strcmp(name, "cursors.spr") == 0) return cursorSpr;
     return nullptr;
@@ -75,6 +78,7 @@ class DrawServices : public TestServices {
 
   CRes* cursorAct = nullptr;
   CRes* cursorSpr = nullptr;
+  std::vector<std::string> resLoads;  // every resource asked for, with the halving switches then
   CTexture* paletteTexture = nullptr;
   CTexture* trueColourTexture = nullptr;
   float atlasUv[4] = {0.25f, 0.5f, 0.75f, 1.0f};
@@ -362,6 +366,16 @@ TEST_F(ModeDraw, CursorQueuesItsFrameAtThePointer) {
   EXPECT_EQ(p->vertices[0].x, 213.5f);  // 200 + 3.7 truncated, + 10, + 0.5
   EXPECT_EQ(p->vertices[0].y, 97.5f);
   EXPECT_EQ(p->vertices[0].diffuse, 0xFAFFFFFFu);
+
+  // The cursor files load at full size even when the sprite mode halves every other sprite, and the
+  // switches are back as they were afterwards.
+  s.resLoads.clear();
+  GetSpriteHalvingSwitches() = SpriteHalvingSwitches::FromSpriteMode(0);
+  mode.DrawCursor();
+  EXPECT_EQ(s.resLoads, (std::vector<std::string>{"cursors.act full", "cursors.spr full"}));
+  EXPECT_TRUE(GetSpriteHalvingSwitches().halveWidth);
+  EXPECT_TRUE(GetSpriteHalvingSwitches().halveHeight);
+  GetSpriteHalvingSwitches() = SpriteHalvingSwitches::FromSpriteMode(2);
 
   // Without the cursor sprite nothing is drawn and the frame stays 0.
   renderer.ResetRenderLists();
