@@ -16,6 +16,7 @@
 #include "render/AngleTables.h"
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
+#include "render/EmbedFont.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/SpriteCache.h"
@@ -105,11 +106,17 @@ std::string CAppServices::ExitWebPage() { return ClientInfo().exitWebPage; }
 
 // Client state: no tables or saved options yet; every option answers its default.
 void CAppServices::ClientStateResetAll() {}
-// Until the client state lands, its initialisation opens the script host and reads the saved options.
+// Until the client state lands, its initialisation opens the script host, reads the saved options and,
+// for the Korean service only, loads the embedded interface fonts (absent files are skipped).
 void CAppServices::ClientStateInit() {
   CLuaBridge& lua = GetLuaBridge();
   lua.Open();
   lua.LoadScript("SaveData\\OptionInfo", false, true);
+  if (::ServiceType == 0) {
+    std::vector<std::string> refused;
+    LoadEmbeddedInterfaceFonts(&refused);
+    for (const std::string& line : refused) Trace("embedded font refused: " + line);
+  }
 }
 void CAppServices::ClientStateSaveOptions() {}
 int CAppServices::GetLuaOptionValue(const std::string& name, int defaultValue) {
@@ -134,11 +141,13 @@ bool CAppServices::OnIntroMovieKey(unsigned key) { return ::OnIntroMovieKey(key)
 void CAppServices::LoadResNameTable() { GetResourceCache().LoadNameTable(); }
 void CAppServices::UnloadAllResources() { GetResourceCache().UnloadAll(); }
 // Textures go after the resources that hold them and before the device: the atlas, the texture manager,
-// the cached fonts, and the file formats' texture seam back to CPU textures.
+// the cached fonts and then the embedded faces they were made from, and the file formats' texture seam
+// back to CPU textures.
 void CAppServices::ReleaseAllTextures() {
   ShutdownSpriteAtlas();
   g_texMgr.ReleaseAll();
   ReleaseFontCache();
+  CEmbedFont::Destroy();
   SetTextureFactory(nullptr);
 }
 void CAppServices::InitGrannyAnimCache() {}

@@ -93,7 +93,17 @@ class ITextPort {
   // glyph box. Null only for an unknown font. The pointer stays valid until the font is deleted.
   virtual const Glyph* GetGlyph(FontHandle font, char32_t codePoint) = 0;
   virtual const char* Name() const = 0;
+  // Registers a font held in memory (TrueType/OpenType bytes, which the port keeps) under a face name.
+  // FaceExists answers true for that name in every character set and CreateFont uses the font for it
+  // (names compared without case). False when the name is empty or taken, or the bytes are not a font
+  // the port can read. A registration lasts until RemoveMemoryFont or the end of the port; fonts made
+  // from it stay usable until they are deleted.
+  virtual bool AddMemoryFont(std::string_view face, std::vector<std::uint8_t> bytes) = 0;
+  virtual void RemoveMemoryFont(std::string_view face) = 0;
 };
+
+// A face name folded for comparison without case (ASCII letters to lower case; other bytes kept).
+std::string FoldFaceName(std::string_view face);
 
 // The port in use (the fixed-metric font until another is installed). The caller keeps ownership.
 ITextPort& TextPort();
@@ -113,7 +123,7 @@ void RemoveRealTextPort();
 // Code points below U+0100 advance height / 2 (at least 1), the others advance height; bold adds 1.
 // Every glyph but the space is a filled box one pixel inside its advance and its cell; italic fonts
 // report an overhang of max(1, height / 6); a glyph's A-B-C widths are (0, advance, 0). Tests rely on
-// these numbers.
+// these numbers. Memory fonts are only recorded by name (FaceExists finds them); they draw as boxes too.
 int FixedAdvance(int height, bool bold, char32_t codePoint);
 
 // Installs a fresh fixed-metric port for the lifetime of a scope (tests).

@@ -3,6 +3,8 @@
 #include "platform/api/Text.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace {
 
 class FixedTextPort : public ITextPort {
  public:
-  bool FaceExists(std::string_view, int) override { return false; }
+  bool FaceExists(std::string_view face, int) override { return memoryFaces_.count(FoldFaceName(face)) != 0; }
 
   FontHandle CreateFont(const FontSpec& spec) override {
     Font f;
@@ -62,6 +64,12 @@ class FixedTextPort : public ITextPort {
 
   const char* Name() const override { return "fixed"; }
 
+  bool AddMemoryFont(std::string_view face, std::vector<std::uint8_t> bytes) override {
+    if (face.empty() || bytes.empty()) return false;
+    return memoryFaces_.insert(FoldFaceName(face)).second;
+  }
+  void RemoveMemoryFont(std::string_view face) override { memoryFaces_.erase(FoldFaceName(face)); }
+
  private:
   struct Font {
     int height = 1;
@@ -76,6 +84,7 @@ class FixedTextPort : public ITextPort {
     return f.deleted ? nullptr : &f;
   }
   std::vector<Font> fonts_;
+  std::set<std::string> memoryFaces_;
 };
 
 ITextPort* g_port = nullptr;
@@ -90,6 +99,14 @@ std::uint32_t ColorRefToPixel(std::uint32_t c) {
 }
 
 }  // namespace
+
+std::string FoldFaceName(std::string_view face) {
+  std::string folded(face);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
 
 ITextPort& TextPort() {
   return g_port ? *g_port : DefaultPort();

@@ -71,11 +71,13 @@ class FreeTypeTextPort : public ITextPort {
 
   ~FreeTypeTextPort() override {
     fonts_.clear();
+    memoryFaces_.clear();  // their faces go before the library
     for (auto& [key, face] : faces_) FT_Done_Face(face);
     if (library_) FT_Done_FreeType(library_);
   }
 
   bool FaceExists(std::string_view face, int charset) override {
+    if (memoryFaces_.count(FoldFaceName(face))) return true;
     std::string name(face);
     auto key = std::make_pair(name, charset);
     auto known = exists_.find(key);
@@ -108,14 +110,24 @@ class FreeTypeTextPort : public ITextPort {
     auto font = std::make_unique<Font>();
     font->spec = spec;
     font->pattern = MakePattern(spec);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, font->pattern, &result);
-    if (!match) return 0;
-    FT_Face face = OpenMatched(match);
+    FT_Face face = nullptr;
     int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-    FcPatternDestroy(match);
+    auto memory = spec.face.empty() ? memoryFaces_.end() : memoryFaces_.find(FoldFaceName(spec.face));
+    if (memory != memoryFaces_.end()) {
+      // A registered face answers for its name; fontconfig's fallback list still covers what it lacks.
+      font->memory = memory->second;
+      face = font->memory->face;
+      if (face->style_flags & FT_STYLE_FLAG_BOLD) weight = FC_WEIGHT_BOLD;
+      if (face->style_flags & FT_STYLE_FLAG_ITALIC) slant = FC_SLANT_ITALIC;
+    } else {
+      FcResult result;
+      FcPattern* match = FcFontMatch(nullptr, font->pattern, &result);
+      if (!match) return 0;
+      face = OpenMatched(match);
+      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+      FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+      FcPatternDestroy(match);
+    }
     if (!face) return 0;
     font->face = face;
     font->emboldern = spec.weight >= 700 && weight < FC_WEIGHT_DEMIBOLD;
@@ -182,7 +194,35 @@ class FreeTypeTextPort : public ITextPort {
 
   const char* Name() const override { return "freetype"; }
 
+  bool AddMemoryFont(std::string_view faceName, std::vector<std::uint8_t> bytes) override {
+    if (faceName.empty() || bytes.empty()) return false;
+    std::string key = FoldFaceName(faceName);
+    if (memoryFaces_.count(key)) return false;
+    auto memory = std::make_shared<MemoryFace>();
+    memory->bytes = std::move(bytes);  // FreeType reads the face from these bytes for as long as it lives
+    if (FT_New_Memory_Face(library_, memory->bytes.data(), static_cast<FT_Long>(memory->bytes.size()), 0,
+                           &memory->face) != 0) {
+      memory->face = nullptr;
+      return false;
+    }
+    if (!FT_IS_SCALABLE(memory->face)) return false;
+    memoryFaces_.emplace(std::move(key), std::move(memory));
+    return true;
+  }
+
+  void RemoveMemoryFont(std::string_view faceName) override { memoryFaces_.erase(FoldFaceName(faceName)); }
+
  private:
+  // A face opened over bytes the port keeps; shared by the fonts made from it, so that a removed
+  // registration stays readable until its last font is deleted.
+  struct MemoryFace {
+    ~MemoryFace() {
+      if (face) FT_Done_Face(face);
+    }
+    std::vector<std::uint8_t> bytes;
+    FT_Face face = nullptr;
+  };
+
   struct Font {
     ~Font() {
       if (pattern) FcPatternDestroy(pattern);
@@ -192,6 +232,7 @@ class FreeTypeTextPort : public ITextPort {
     FcPattern* pattern = nullptr;
     FcFontSet* fallbacks = nullptr;
     FT_Face face = nullptr;
+    std::shared_ptr<MemoryFace> memory;  // set when face is a registered memory face
     FT_Size_RequestRec sizeRequest{};
     bool emboldern = false;
     bool shear = false;
@@ -297,6 +338,7 @@ class FreeTypeTextPort : public ITextPort {
   std::vector<std::unique_ptr<Font>> fonts_;
   std::map<std::pair<std::string, int>, FT_Face> faces_;
   std::map<std::pair<std::string, int>, bool> exists_;
+  std::map<std::string, std::shared_ptr<MemoryFace>> memoryFaces_;  // by folded face name
 };
 
 }  // namespace

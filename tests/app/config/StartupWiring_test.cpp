@@ -8,7 +8,10 @@
 #include "app/ClientInfo.h"
 #include "app/LuaBridge.h"
 #include "platform/api/MessageBox.h"
+#include "platform/api/Text.h"
+#include "render/EmbedFont.h"
 #include "res/MsgStringTable.h"
+#include "support/FontWriters.h"
 
 namespace {
 
@@ -44,6 +47,28 @@ TEST(StartupWiring, ClientInfoMessagesAndOptions) {
   GetLuaBridge().Close();
   ResetClientInfo();
   ResetMessageTable();
+}
+
+// The Korean service loads the embedded interface fonts with the client state; the texture release of
+// the shut-down removes them again. Other services load none.
+TEST(StartupWiring, EmbeddedFontsForTheKoreanServiceOnly) {
+  ScratchDir dir;
+  plat::ScopedFixedTextPort port;
+  ResetClientInfo();
+  const std::vector<std::uint8_t> eot = fixtures::WriteEot(fixtures::WriteTestTrueType());
+  dir.Write("System\\Font\\RixMagic_10.eot", std::string(eot.begin(), eot.end()));
+  CAppServices& app = AppServices();
+  for (int service : {12, 0}) {
+    ServiceType = service;
+    app.ClientStateInit();
+    EXPECT_EQ(port.Port().FaceExists("RixMagic_10.eot", 0), service == 0) << service;
+    EXPECT_EQ(CEmbedFont::GetInstance() != nullptr, service == 0) << service;
+  }
+  app.ReleaseAllTextures();
+  EXPECT_EQ(CEmbedFont::GetInstance(), nullptr);
+  EXPECT_FALSE(port.Port().FaceExists("RixMagic_10.eot", 0));
+  GetLuaBridge().Close();
+  ResetClientInfo();
 }
 
 }  // namespace

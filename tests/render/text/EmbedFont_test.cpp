@@ -1,0 +1,189 @@
+#include "render/EmbedFont.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ClientInfo.h"
+#include "platform/api/Text.h"
+#include "render/DCBitmap.h"
+#include "render/TextDC.h"
+#include "support/FontWriters.h"
+#include "support/TempWorkFolder.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes PlainEot() {
+  return fixtures::WriteEot(fixtures::WriteTestTrueType());
+}
+Bytes XorEot() {
+  fixtures::EotOptions o;
+  o.flags = 0x10000000;
+  return fixtures::WriteEot(fixtures::WriteTestTrueType(), o);
+}
+
+// The loader, the font cache and the text port are put back after every case, in the shut-down's order.
+class EmbedFontTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LanguageKind = 0; }
+  void TearDown() override {
+    ReleaseFontCache();
+    CEmbedFont::Destroy();
+    plat::SetTextPort(nullptr);
+    port_.reset();
+  }
+  // Installs the FreeType port; false (with the reason) when it cannot start.
+  bool UseFreeType(std::string& error) {
+    port_ = plat::CreateFreeTypeTextPort(error);
+    plat::SetTextPort(port_.get());
+    return port_ != nullptr;
+  }
+  TempWorkFolder dir_;
+  std::unique_ptr<plat::ITextPort> port_;
+};
+
+TEST_F(EmbedFontTest, LoadsTheInterfaceFontsFromTheSystemFontFolderAndSkipsAbsentOnes) {
+  port_ = plat::CreateFixedTextPort();
+  plat::SetTextPort(port_.get());
+  plat::ITextPort* port = port_.get();
+  ASSERT_TRUE(dir_.Write("System/Font/RixMagic_10.eot", PlainEot()));
+  ASSERT_TRUE(dir_.Write("System/Font/rixkid_10.EOT", XorEot())) << "names match without case";
+  Bytes broken = PlainEot();
+  broken[34] ^= 0xFF;  // the magic number
+  ASSERT_TRUE(dir_.Write("System/Font/RixDiary_10.eot", broken));
+  ASSERT_TRUE(dir_.Write("RixSquirrel_10.eot", PlainEot())) << "beside the client is not where they are";
+  ASSERT_TRUE(dir_.Write("System/Font/RixJJangu_10.eot", Bytes()));
+
+  std::vector<std::string> refused;
+  LoadEmbeddedInterfaceFonts(&refused);
+  ASSERT_NE(CEmbedFont::GetInstance(), nullptr);
+  EXPECT_EQ(CEmbedFont::GetInstance()->LoadedFaces(),
+            (std::vector<std::string>{"RixKid_10.eot", "RixMagic_10.eot"}));
+  ASSERT_EQ(refused.size(), 2u) << "absent files are skipped without a word";
+  EXPECT_EQ(refused[0].rfind("RixDiary_10.eot: ", 0), 0u) << refused[0];
+  EXPECT_NE(refused[0].find("magic"), std::string::npos) << refused[0];
+  EXPECT_EQ(refused[1].rfind("RixJJangu_10.eot: ", 0), 0u) << refused[1];
+
+  EXPECT_TRUE(port->FaceExists("rixmagic_10.EOT", plat::kHangulCharset));
+  EXPECT_TRUE(port->FaceExists("RixKid_10.eot", plat::kAnsiCharset));
+  EXPECT_FALSE(port->FaceExists("RixDiary_10.eot", plat::kAnsiCharset));
+  EXPECT_FALSE(port->FaceExists("RixSquirrel_10.eot", plat::kAnsiCharset));
+
+  // A second load finds the names taken and keeps the first registration.
+  EXPECT_EQ(CEmbedFont::GetInstance()->AddFontFile("RixMagic_10.eot"), CEmbedFont::AddResult::kRefused);
+  EXPECT_EQ(CEmbedFont::GetInstance()->AddFontFile("NoSuchFont.eot"), CEmbedFont::AddResult::kAbsent);
+  EXPECT_EQ(CEmbedFont::GetInstance()->LoadedFaces().size(), 2u);
+
+  CEmbedFont::Destroy();
+  EXPECT_EQ(CEmbedFont::GetInstance(), nullptr);
+  EXPECT_FALSE(port->FaceExists("RixMagic_10.eot", plat::kAnsiCharset)) << "the faces go with the loader";
+}
+
+// The ink of one glyph cell: its bounding box and whether every pixel inside it is ink.
+struct Ink {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
+  bool Solid() const { return count > 0 && count == (right - left + 1) * (bottom - top + 1); }
+};
+Ink InkIn(const CDCBitmap& b, int x0, int x1) {
+  Ink ink;
+  for (int y = 0; y < b.Height(); ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (b.Pixel(x, y) == 0xFFFFFFFFu) continue;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y);
+      ink.bottom = std::max(ink.bottom, y);
+      ++ink.count;
+    }
+  }
+  return ink;
+}
+
+std::vector<std::uint32_t> Draw(int face, int height, const char* text) {
+  CDCBitmap bitmap(32, 20);
+  bitmap.Fill(nullptr, 0xFFFFFFFF);
+  CTextDC dc(&bitmap);
+  dc.SelectFont(face, height, false, false);
+  dc.TextOut(0, 0, text, -1);
+  dc.Release();
+  return std::vector<std::uint32_t>(bitmap.Pixels(), bitmap.Pixels() + 32 * 20);
+}
+
+// The real backend draws the embedded faces from the registered bytes.
+TEST_F(EmbedFontTest, FreeTypeDrawsFace27WithTheEmbeddedFontAt13Pixels) {
+  std::string error;
+  if (!UseFreeType(error)) GTEST_SKIP() << error;
+  plat::ITextPort* port = port_.get();
+  ASSERT_TRUE(dir_.Write("System/Font/RixMagic_10.eot", PlainEot()));
+  ASSERT_TRUE(dir_.Write("System/Font/RixKid_10.eot", XorEot()));
+  std::vector<std::string> refused;
+  LoadEmbeddedInterfaceFonts(&refused);
+  EXPECT_TRUE(refused.empty()) << refused.front();
+  ASSERT_TRUE(port->FaceExists("RIXMAGIC_10.eot", plat::kHangulCharset));
+
+  CDCBitmap bitmap(32, 20);
+  bitmap.Fill(nullptr, 0xFFFFFFFF);
+  CTextDC dc(&bitmap);
+  dc.SelectFont(27, 12, false, false);
+  dc.SetTextColor(0x000000FF);
+  dc.TextOut(0, 0, "AB", -1);
+  const plat::FontHandle font = GetCachedFont(27, 12, dc.Charset(), false, false);
+  ASSERT_NE(font, 0u);
+  EXPECT_EQ(CachedFontSpec(font)->height, -13);
+  const plat::FontMetrics m = port->Metrics(font);
+  const int baseline = m.ascent;
+  dc.Release();
+
+  // 13 pixels per em: 'A' is a solid box 5 wide and 9 high on the baseline at x 1.3, 'B' the same box 4
+  // high one advance (600 units, 8 pixels) further. A system face's letters would not be solid boxes.
+  const int advance = (fixtures::kTestFontAdvance * 13 + 500) / 1000;
+  const Ink a = InkIn(bitmap, 0, advance);
+  const Ink b = InkIn(bitmap, advance, 32);
+  EXPECT_EQ(bitmap.Pixel(3, baseline - 4), 0x00FF0000u) << "text colour, GDI order";
+  for (const Ink* ink : {&a, &b}) {
+    EXPECT_TRUE(ink->Solid());
+    EXPECT_NEAR(ink->right - ink->left + 1, 5, 1);
+    EXPECT_NEAR(ink->bottom, baseline - 1, 1);
+  }
+  EXPECT_NEAR(a.left, 1, 1);
+  EXPECT_NEAR(b.left, advance + 1, 1);
+  EXPECT_NEAR(a.bottom - a.top + 1, 9, 1);
+  EXPECT_NEAR(b.bottom - b.top + 1, 4, 1);
+
+  // Every requested height gives its own cache entry and the same 13-pixel font; the XOR-stored copy
+  // (face 26) draws exactly as the plain one.
+  const std::vector<std::uint32_t> at12 = Draw(27, 12, "AB");
+  EXPECT_EQ(Draw(27, 16, "AB"), at12);
+  EXPECT_EQ(Draw(26, 20, "AB"), at12);
+  EXPECT_EQ(FontCacheSize(), 3u);
+  EXPECT_NE(Draw(27, 12, "BA"), at12);
+}
+
+TEST_F(EmbedFontTest, FreeTypeMemoryFontsRefuseBadBytesAndOutliveTheirRegistration) {
+  std::string error;
+  if (!UseFreeType(error)) GTEST_SKIP() << error;
+  plat::ITextPort* port = port_.get();
+  EXPECT_FALSE(port->AddMemoryFont("Junk.eot", Bytes(300, 0x5A)));
+  EXPECT_FALSE(port->FaceExists("Junk.eot", plat::kAnsiCharset));
+  EXPECT_FALSE(port->AddMemoryFont("", fixtures::WriteTestTrueType()));
+  ASSERT_TRUE(port->AddMemoryFont("Box.eot", fixtures::WriteTestTrueType()));
+  EXPECT_FALSE(port->AddMemoryFont("BOX.EOT", fixtures::WriteTestTrueType())) << "the name is taken";
+
+  const plat::FontHandle f = port->CreateFont({"box.eot", -13, 400, false, plat::kDefaultCharset});
+  ASSERT_NE(f, 0u);
+  port->RemoveMemoryFont("Box.eot");
+  EXPECT_FALSE(port->FaceExists("Box.eot", plat::kAnsiCharset));
+  // The font made before the removal still reads its face (ASan watches the bytes).
+  const plat::Glyph* a = port->GetGlyph(f, U'A');
+  ASSERT_NE(a, nullptr);
+  EXPECT_GT(a->width * a->height, 20);
+  EXPECT_EQ(a->advance, 8);
+  port->DeleteFont(f);
+}
+
+}  // namespace
