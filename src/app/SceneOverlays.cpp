@@ -32,8 +32,8 @@ void DrawAgeNotice(CAppServices& s) {
   g_ageNotice.Advance();
   const int w = s.RendererWidth();
   const std::uint32_t colour = (static_cast<std::uint32_t>(g_ageNotice.alpha) << 24) + 0xFFFFFFu;
-  CMode::DrawTexturedQuad(w - texture->imageWidth - 140, 45, w - 140, 45 + texture->imageHeight, 0, kOverlayRhw,
-                          colour, texture, 0.0f, 0.0f, 1.0f, 1.0f);
+  CMode::DrawTexturedQuad(w - texture->imageWidth - 140, 45, w - 140, 45 + texture->imageHeight, 0,
+                          kOverlayRhw, colour, texture, 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 void DrawTeamScores(CAppServices& s) {
@@ -42,7 +42,8 @@ void DrawTeamScores(CAppServices& s) {
   if (CTexture* a = s.GetTexture(kTeamAName))
     CMode::DrawTexturedQuad(w - 280, 26, w - 232, 74, 0, kOverlayRhw, 0xCDFFFFFFu, a, 0.0f, 0.0f, 1.0f, 1.0f);
   if (CTexture* b = s.GetTexture(kTeamBName))
-    CMode::DrawTexturedQuad(w - 280, 84, w - 232, 132, 0, kOverlayRhw, 0xCDFFFFFFu, b, 0.0f, 0.0f, 1.0f, 1.0f);
+    CMode::DrawTexturedQuad(w - 280, 84, w - 232, 132, 0, kOverlayRhw, 0xCDFFFFFFu, b, 0.0f, 0.0f, 1.0f,
+                            1.0f);
 
   const auto* act = dynamic_cast<const CActRes*>(s.GetRes(kRankFontAct));
   const auto* spr = dynamic_cast<const CSprRes*>(s.GetRes(kRankFontSpr));

@@ -22,19 +22,26 @@ class CScriptedInput : public plat::IWindowPort {
   void HoldKey(unsigned vk);
   bool IsKeyDown(unsigned vk) override;
 
-  plat::WindowHandle CreateWindow(const plat::WindowDesc& desc) override { return inner_->CreateWindow(desc); }
+  plat::WindowHandle CreateWindow(const plat::WindowDesc& desc) override {
+    return inner_->CreateWindow(desc);
+  }
   void DestroyWindow(plat::WindowHandle w) override { inner_->DestroyWindow(w); }
   void ShowWindow(plat::WindowHandle w, int showCmd) override { inner_->ShowWindow(w, showCmd); }
   bool PeekMessage(plat::Msg& out) override { return inner_->PeekMessage(out); }
   void PostMessage(const plat::Msg& msg) override { inner_->PostMessage(msg); }
   std::intptr_t DispatchMessage(const plat::Msg& msg) override { return inner_->DispatchMessage(msg); }
-  std::intptr_t DefWindowProc(plat::WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) override {
+  std::intptr_t DefWindowProc(plat::WindowHandle w, unsigned m, std::uintptr_t wp,
+                              std::intptr_t lp) override {
     return inner_->DefWindowProc(w, m, wp, lp);
   }
   void GetScreenSize(int& width, int& height) override { inner_->GetScreenSize(width, height); }
-  void GetCursorClientPos(plat::WindowHandle w, int& x, int& y) override { inner_->GetCursorClientPos(w, x, y); }
+  void GetCursorClientPos(plat::WindowHandle w, int& x, int& y) override {
+    inner_->GetCursorClientPos(w, x, y);
+  }
   void SetSystemCursor(bool arrow) override { inner_->SetSystemCursor(arrow); }
-  void ClipCursorToClient(plat::WindowHandle w, bool confine) override { inner_->ClipCursorToClient(w, confine); }
+  void ClipCursorToClient(plat::WindowHandle w, bool confine) override {
+    inner_->ClipCursorToClient(w, confine);
+  }
   void SetProcessPriority(bool normal) override { inner_->SetProcessPriority(normal); }
   bool IsMinimized(plat::WindowHandle w) override { return inner_->IsMinimized(w); }
   bool IsForeground(plat::WindowHandle w) override { return inner_->IsForeground(w); }

@@ -207,7 +207,7 @@ TEST_F(Overlays, TeamScoresOnMapsWithFlag19) {
     std::vector<int> digits;
     std::vector<float> xs;
   } cases[] = {
-      {5, 7, {5, 7}, {593.5f, 593.5f}},               // both below 10: units at 800 - 207
+      {5, 7, {5, 7}, {593.5f, 593.5f}},              // both below 10: units at 800 - 207
       {5, 12, {5, 2, 1}, {625.5f, 625.5f, 593.5f}},  // one of 10 or more moves both to 800 - 175
       {0, 99, {0, 9, 9}, {625.5f, 625.5f, 593.5f}},
   };
@@ -241,16 +241,16 @@ TEST(ScreenshotKey, PrintScreenReleaseAsksTheModeForAScreenshot) {
   CAppServices standIn;
   CMode mode;
   g_modeController.current = &mode;
-  EXPECT_FALSE(standIn.WindowMgrOnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, false, false),
-                                          true));
+  EXPECT_FALSE(standIn.WindowMgrOnKeyDown(plat::kVkSnapshot,
+                                          plat::MakeKeyLparam(0x37, true, false, false, false), true));
   EXPECT_EQ(mode.screenshotRequest, 0) << "the press alone asks nothing";
   EXPECT_FALSE(standIn.WindowMgrOnKeyDown('A', plat::MakeKeyLparam(0x1E, false, false, true, true), true));
-  EXPECT_TRUE(standIn.WindowMgrOnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, true, true),
-                                         true));
+  EXPECT_TRUE(standIn.WindowMgrOnKeyDown(plat::kVkSnapshot,
+                                         plat::MakeKeyLparam(0x37, true, false, true, true), true));
   EXPECT_EQ(mode.screenshotRequest, 1);
   g_modeController.current = nullptr;
-  EXPECT_FALSE(standIn.WindowMgrOnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, true, true),
-                                          true));
+  EXPECT_FALSE(standIn.WindowMgrOnKeyDown(plat::kVkSnapshot,
+                                          plat::MakeKeyLparam(0x37, true, false, true, true), true));
 }
 
 TEST(ScreenshotKey, ScriptedPrintScreenWithCtrlHeldAtItsFrame) {

@@ -90,7 +90,8 @@ bool ReadPpm(const char* path, Picture& out, int loss[3], std::string& error) {
   ++at;  // the single white-space byte before the pixels
   out.width = std::atoi(w.c_str());
   out.height = std::atoi(h.c_str());
-  if (out.width <= 0 || out.height <= 0 || out.width > 16384 || out.height > 16384) return error = "bad size", false;
+  if (out.width <= 0 || out.height <= 0 || out.width > 16384 || out.height > 16384)
+    return error = "bad size", false;
   const std::size_t n = static_cast<std::size_t>(out.width) * out.height * 3;
   if (b.size() < at || b.size() - at != n) return error = "pixel data does not match the size", false;
   out.rgb.assign(b.begin() + static_cast<std::ptrdiff_t>(at), b.end());
@@ -134,8 +135,9 @@ int main(int argc, char** argv) {
     if (!same && differ++ == 0) {
       const std::size_t p = i / 3;
       std::printf("first difference at (%zu, %zu): shot %02X%02X%02X, back buffer %02X%02X%02X\n",
-                  p % static_cast<std::size_t>(shot.width), p / static_cast<std::size_t>(shot.width), shot.rgb[i],
-                  shot.rgb[i + 1], shot.rgb[i + 2], dump.rgb[i], dump.rgb[i + 1], dump.rgb[i + 2]);
+                  p % static_cast<std::size_t>(shot.width), p / static_cast<std::size_t>(shot.width),
+                  shot.rgb[i], shot.rgb[i + 1], shot.rgb[i + 2], dump.rgb[i], dump.rgb[i + 1],
+                  dump.rgb[i + 2]);
     }
   }
   if (differ) {
