@@ -6,6 +6,8 @@
 #include "app/CrashReporter.h"
 #include "app/IntroMovie.h"
 #include "app/LuaBridge.h"
+#include "app/Mode.h"
+#include "app/ModeController.h"
 #include "app/SoundMgr.h"
 #include "app/TimeScheduler.h"
 #include "data/SpriteDataInfoMgr.h"
@@ -129,6 +131,8 @@ int CAppServices::GetLuaOptionValue(const std::string& name, int defaultValue) {
 bool CAppServices::MouseExclusive() { return true; }
 int CAppServices::SelectedCharacterId() { return 0; }
 bool CAppServices::IsAdminAccount() { return false; }
+// No world yet: no map, so no team scores.
+bool CAppServices::GetWorldMapFlag19() { return false; }
 
 // Sound and movie: silent, no movie.
 bool CAppServices::CreateSoundMgr() { return ::CreateSoundMgr(); }
@@ -219,7 +223,16 @@ void CAppServices::WindowMgrLoadRectInfo() {}
 void CAppServices::WindowMgrSaveRectInfo() {}
 void CAppServices::WindowMgrDestroyAllWindows() {}
 void CAppServices::WindowMgrDropWallpaper() {}
-bool CAppServices::WindowMgrOnKeyDown(unsigned, std::intptr_t, bool) { return false; }
+// Of the keys only Print Screen does something without windows: its release asks the current mode for
+// a screenshot (mode message 68). The press is left alone, so that one press makes one screenshot.
+bool CAppServices::WindowMgrOnKeyDown(unsigned key, std::intptr_t lparam, bool) {
+  const bool release = (static_cast<std::uint32_t>(lparam) >> 31) != 0;
+  if (key != plat::kVkSnapshot || !release) return false;
+  CMode* mode = g_modeController.GetCurrentMode();
+  if (!mode) return false;
+  mode->SendMsg(kModeMsgScreenshot);
+  return true;
+}
 bool CAppServices::WindowMgrTextInputOn() { return false; }
 void CAppServices::WindowMgrRefreshChatInput() {}
 bool CAppServices::WindowMgrChatEditFocused() { return false; }
@@ -228,7 +241,10 @@ bool CAppServices::WindowMgrFocusKeyDown(std::uintptr_t, std::intptr_t, std::int
 void CAppServices::WindowMgrShowCandidates(const std::vector<std::string>&, int, int, int, int) {}
 void CAppServices::WindowMgrCloseWindow(int) {}
 void CAppServices::WindowMgrShowKeyStrokeWindow() {}
-std::int64_t CAppServices::WindowMgrSendMsg(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
+// No chat window yet: chat lines (message 1) go to the trace.
+std::int64_t CAppServices::WindowMgrSendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t,
+                                           std::int64_t) {
+  if (message == 1 && v1) Trace(std::string("chat ") + reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)));
   return 0;
 }
 void CAppServices::WindowMgrRefreshAllWindows() {}
@@ -276,7 +292,13 @@ bool CAppServices::SaveScreenshot(const std::string& path, bool bmp) {
   std::string host;
   if (!plat::ResolvePath(path, host, false)) return false;
   const auto* logo = dynamic_cast<const CBitmapRes*>(GetRes("scr_logo.bmp"));
-  return bmp ? g_presenter.SaveScreenshotBmp(host, logo) : g_presenter.SaveScreenshotJpeg(host, logo);
+  const bool saved = bmp ? g_presenter.SaveScreenshotBmp(host, logo) : g_presenter.SaveScreenshotJpeg(host, logo);
+  if (saved && dumpScreenshots) {
+    const std::size_t dot = host.find_last_of('.');
+    const std::string dump = (dot == std::string::npos ? host : host.substr(0, dot)) + ".ppm";
+    if (!DumpBackBufferPpm(dump)) Trace("cannot write " + dump);
+  }
+  return saved;
 }
 std::tm CAppServices::LocalTime() {
   std::time_t now = std::time(nullptr);

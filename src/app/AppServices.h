@@ -82,6 +82,8 @@ class CAppServices {
   virtual bool MouseExclusive();  // the option "MouseExclusive" read at Init (default 1)
   virtual int SelectedCharacterId();
   virtual bool IsAdminAccount();  // the player's account id is in the client information's admin list
+  // Flag 19 of the current map: the map shows the two team scores. False while no map is loaded.
+  virtual bool GetWorldMapFlag19();
 
   // Sound manager and intro movie.
   virtual bool CreateSoundMgr();
@@ -182,6 +184,9 @@ class CAppServices {
   virtual void DrawTextOnBackBuffer(int x, int y, const std::string& text, std::uint32_t rgb);
   virtual std::string SelectedServerName();
   virtual bool SaveScreenshot(const std::string& path, bool bmp);
+  // Set by `velmoria --dump-screenshots`: beside every screenshot the back buffer it was made from is
+  // written as a PPM file of the same name (".ppm"), for the end-to-end check of the screenshot path.
+  bool dumpScreenshots = false;
   virtual std::tm LocalTime();
 
   // Language object.

@@ -8,6 +8,7 @@
 #include "app/AppServices.h"
 #include "app/FrameTimer.h"
 #include "app/Mouse.h"
+#include "app/ScriptedInput.h"
 #include "platform/api/Crash.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Shell.h"
@@ -238,6 +239,7 @@ int PumpWindowMessages() {
     port.PostMessage(plat::Msg{g_mainWindow.window, plat::kWmClose, 0, 0});
   ++g_framesPumped;
   if (g_crashTestFrame > 0 && g_framesPumped == g_crashTestFrame) plat::RaiseCrashForTest();
+  g_scriptedInput.OnPump(g_framesPumped);
   plat::Msg msg;
   while (port.PeekMessage(msg)) {
     if (msg.message == plat::kWmKeyDown && msg.wparam == plat::kVkProcessKey)

@@ -7,10 +7,13 @@
 #include "app/FrameTimer.h"
 #include "app/MainWindow.h"
 #include "app/Mouse.h"
+#include "app/SceneOverlays.h"
 #include "app/SoundMgr.h"
 #include "platform/api/Device3D.h"
-#include "render/Texture.h"
+#include "render/DisplayDevice.h"
+#include "render/Presentation.h"
 #include "render/SceneRenderer.h"
+#include "render/Texture.h"
 #include "render/TestScene.h"
 
 void CStandInMode::OnInit(const char* worldName) {
@@ -44,12 +47,16 @@ void CStandInMode::OnUpdate() {
   ProcessBgmFades();
   plat::IDevice3DPort& device = plat::Device3DPort();
   device.Clear(0xFF000000u);
-  if (TestSceneRequested && g_renderer) {
-    FileTestScene(*g_renderer, frames);
+  if (g_renderer) {
+    if (TestSceneRequested) FileTestScene(*g_renderer, frames);
     g_renderer->DrawScene();
   }
+  // As the game mode: the overlays after the scene (drawn by the next frame's flush), then the cursor.
+  DrawOverlays();
   DrawCursor();
-  if (device.Present()) ++frames;
+  if (FrameStatsRequested) g_presenter.DrawFrameStats();
+  if (g_presenter.Present(true) == kDisplayOk) ++frames;
+  TakeScreenshot();
 }
 
 void CStandInMode::OnExit() {

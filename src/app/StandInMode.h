@@ -1,7 +1,8 @@
 #pragma once
 // The mode that runs where the login and the game mode are not built yet: each frame it pumps the
-// window messages, updates the mouse, restores the surfaces after an activation and presents a black
-// frame; it ends when its loop flag drops or the window is closed.
+// window messages, updates the mouse, restores the surfaces after an activation, draws the scene (black,
+// or the test scene), the overlays and the cursor, presents, and writes a requested screenshot; it ends
+// when its loop flag drops or the window is closed.
 #include "app/Mode.h"
 
 class CStandInMode : public CMode {

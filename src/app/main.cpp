@@ -4,6 +4,10 @@
 //   --trace      prints every start-up and shut-down step on stderr
 //   --test-scene draws a frame of test primitives through the renderer every frame
 //   --crash-test raises a fatal signal in the first frame after start-up (tests the crash report)
+//   --frame-stats draws the frame rate and the atlas cache's unused textures on every frame
+//   --screenshot-at N  releases Print Screen at frame N with Ctrl held: the mode writes a BMP screenshot
+//                into the ScreenShot folder, as a player's key press would
+//   --dump-screenshots beside every screenshot writes the back buffer it was made from as NAME.ppm
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ...").
 #include <cstdio>
@@ -14,11 +18,13 @@
 #include "app/AppServices.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/ScriptedInput.h"
 #include "app/Startup.h"
 #include "platform/api/Backends.h"
 #include "platform/api/Sound.h"
 #include "platform/api/Text.h"
 #include "platform/api/Window.h"
+#include "render/Presentation.h"
 #include "render/TestScene.h"
 
 namespace {
@@ -38,8 +44,8 @@ void WipeArgumentPassword(char* arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false, trace = false, crashTest = false;
-  int frames = 0;
+  bool headless = false, trace = false, crashTest = false, dumpScreenshots = false;
+  int frames = 0, screenshotFrame = 0;
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--headless") == 0) {
@@ -50,14 +56,23 @@ int main(int argc, char** argv) {
       TestSceneRequested = true;
     } else if (std::strcmp(argv[i], "--crash-test") == 0) {
       crashTest = true;
-    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+    } else if (std::strcmp(argv[i], "--frame-stats") == 0) {
+      FrameStatsRequested = true;
+    } else if (std::strcmp(argv[i], "--dump-screenshots") == 0) {
+      dumpScreenshots = true;
+    } else if ((std::strcmp(argv[i], "--frames") == 0 || std::strcmp(argv[i], "--screenshot-at") == 0) &&
+               i + 1 < argc) {
+      const bool isFrames = std::strcmp(argv[i], "--frames") == 0;
       char* end = nullptr;
       long n = std::strtol(argv[++i], &end, 10);
       if (!end || *end || n < 0 || n > 100000000) {
-        std::fprintf(stderr, "velmoria: --frames needs a whole number\n");
+        std::fprintf(stderr, "velmoria: %s needs a whole number\n", isFrames ? "--frames" : "--screenshot-at");
         return 2;
       }
-      frames = static_cast<int>(n);
+      if (isFrames)
+        frames = static_cast<int>(n);
+      else
+        screenshotFrame = static_cast<int>(n);
     } else {
       if (!commandLine.empty()) commandLine += ' ';
       commandLine += argv[i];
@@ -77,9 +92,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "velmoria: no system fonts (%s); using the built-in font\n", error.c_str());
   }
   AppServices().traceToStderr = trace;
+  AppServices().dumpScreenshots = dumpScreenshots;
   SetFrameLimit(frames);
   SetCrashTestFrame(crashTest ? 1 : 0);
+  if (screenshotFrame > 0) {
+    g_scriptedInput.Install();
+    g_scriptedInput.ScreenshotAt(screenshotFrame, true);
+  }
   int code = WinMain(std::move(commandLine), plat::kSwShow);
+  g_scriptedInput.Remove();
   WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
   if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);
   plat::RemoveRealTextPort();

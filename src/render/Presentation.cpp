@@ -1,15 +1,20 @@
 #include "render/Presentation.h"
 
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
+#include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
 #include "render/Screenshot.h"
+#include "render/SpriteCache.h"
 #include "render/Texture.h"
 #include "res/BitmapRes.h"
 
 CFramePresenter g_presenter;
+bool FrameStatsRequested = false;
 AgeNotice g_ageNotice;
 int TeamScores[2] = {-1, -1};
 
@@ -106,11 +111,64 @@ void CFramePresenter::ResetFrameStats() {
   framesPerSecond = 0;
 }
 
+float CFramePresenter::SampleFrameStats(std::uint32_t now) {
+  const std::uint32_t elapsed = now - sampleTime;
+  // No time since the sample (a second call in the same millisecond) shows 0 rather than dividing by 0.
+  const float fps = elapsed ? static_cast<float>(framesCounted) * 1000.0f / static_cast<float>(elapsed) : 0.0f;
+  if (elapsed > 1000 && framesCounted % 2 == 0) {
+    framesCounted /= 2;
+    sampleTime += elapsed / 2;
+  }
+  return fps;
+}
+
+void CFramePresenter::DrawFrameStats() {
+  const float fps = SampleFrameStats(plat::TimeGetTime());
+  char line[64];
+  std::snprintf(line, sizeof line, "Total : %d - %d", 0, 0);
+  DrawTextOnBackBuffer(0, 0, line, 0x000000);
+  const int unused = static_cast<int>(SpriteAtlasFreeCount());
+  std::snprintf(line, sizeof line, "Unused : %d - %d", unused, unused * 131072);
+  DrawTextOnBackBuffer(0, 16, line, 0x000000);
+  const plat::DeviceMode& mode = Port().Mode();
+  std::snprintf(line, sizeof line, "%.01f fps", static_cast<double>(fps));
+  DrawTextOnBackBuffer(mode.width - 40, mode.height - 14, line, 0x00FFFF);
+}
+
 void CFramePresenter::SaveRenderTarget() {
   g_displayDevice.SaveRenderTarget();
 }
 void CFramePresenter::RestoreRenderTarget() {
   g_displayDevice.RestoreRenderTarget();
+}
+
+bool DumpBackBufferPpm(const std::string& path) {
+  plat::IDevice3DPort& port = Port();
+  std::vector<std::uint8_t> raw;
+  int pitch = 0;
+  if (!port.IsOpen() || !port.ReadBackBuffer(raw, pitch)) return false;
+  const plat::PixelFormat f = port.PrimaryFormat();
+  const int w = port.Mode().width, h = port.Mode().height, bytes = plat::BytesPerPixel(f);
+  if (w <= 0 || h <= 0 || bytes <= 0 || pitch < w * bytes || raw.size() < static_cast<std::size_t>(pitch) * h)
+    return false;
+  const plat::PixelMasks m = plat::MasksOf(f);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  std::fprintf(out, "P6\n# loss %d %d %d\n%d %d\n255\n", Loss(m.red), Loss(m.green), Loss(m.blue), w, h);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 3);
+  bool ok = true;
+  for (int y = 0; y < h && ok; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t p = 0;
+      std::memcpy(&p, &raw[static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x) * bytes], bytes);
+      const std::uint32_t argb = plat::PixelToArgb(f, p);
+      row[x * 3] = static_cast<std::uint8_t>(argb >> 16);
+      row[x * 3 + 1] = static_cast<std::uint8_t>(argb >> 8);
+      row[x * 3 + 2] = static_cast<std::uint8_t>(argb);
+    }
+    ok = std::fwrite(row.data(), 1, row.size(), out) == row.size();
+  }
+  return std::fclose(out) == 0 && ok;
 }
 
 bool SaveSurfaceAsJpeg(const CSurface& surface, const std::string& path) {
@@ -135,7 +193,7 @@ CSurface* CreateScreenSurface(int width, int height) {
   return new CSurfaceWallpaper(g_displayDevice.width, g_displayDevice.height);
 }
 
-bool AgeNotice::Step(int minute, int second) {
+bool AgeNotice::Begin(int minute, int second) {
   if (minute == 0) {
     if (second == 0 && state == 0) {
       state = 1;
@@ -144,14 +202,23 @@ bool AgeNotice::Step(int minute, int second) {
       state = 2;
     }
   }
-  if (state == 0) return false;
+  return state != 0;
+}
+
+void AgeNotice::Advance() {
   if (state == 1) {
     if (alpha < 220) ++alpha;
-  } else if (alpha > 0) {
-    --alpha;
-  } else {
-    state = 0;  // this frame still draws at alpha 0
+  } else if (state == 2) {
+    if (alpha > 0)
+      --alpha;
+    else
+      state = 0;  // this frame still draws at alpha 0
   }
+}
+
+bool AgeNotice::Step(int minute, int second) {
+  if (!Begin(minute, second)) return false;
+  Advance();
   return true;
 }
 

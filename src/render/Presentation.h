@@ -18,6 +18,13 @@ class CFramePresenter {
   bool SaveScreenshotBmp(const std::string& path, const CBitmapRes* logo);
   bool SaveScreenshotJpeg(const std::string& path, const CBitmapRes* logo);
   void ResetFrameStats();
+  // A debugging aid: the frame rate since the sample time, the atlas cache's unused textures, drawn as
+  // text on the back buffer. Nothing in the game calls it; `velmoria --frame-stats` draws it every frame.
+  void DrawFrameStats();
+  // The frame rate DrawFrameStats shows: frames counted x 1000 / (now - sample time), 0 when no time has
+  // passed. More than a second into the sample with an even count, the count and the elapsed time are
+  // both halved (the sample time moves forward by half), so the figure follows the recent frames.
+  float SampleFrameStats(std::uint32_t now);
   // The display device's copies of the render target (the mode base's fade uses them).
   void SaveRenderTarget();
   void RestoreRenderTarget();
@@ -34,6 +41,8 @@ class CFramePresenter {
 };
 
 extern CFramePresenter g_presenter;
+// Set by `velmoria --frame-stats`: the modes draw the frame statistics on every frame before presenting.
+extern bool FrameStatsRequested;
 
 // A surface's pixels as a JPEG file.
 bool SaveSurfaceAsJpeg(const CSurface& surface, const std::string& path);
@@ -42,11 +51,20 @@ bool SaveSurfaceAsJpeg(const CSurface& surface, const std::string& path);
 // else a plain surface of the screen's size.
 CSurface* CreateScreenSurface(int width, int height);
 
+// The back buffer as it is now, written as a binary PPM file (8-bit channels widened by the device's
+// own conversion) with a comment line "# loss R G B": the low bits of each channel that a 16-bit back
+// buffer does not hold. The program writes it beside each screenshot when asked (--dump-screenshots),
+// so that a check can compare the screenshot's pixels with the device's. False when it cannot.
+bool DumpBackBufferPpm(const std::string& path);
+
 // The hourly age-rating notice: state 0 hidden, 1 fading in or shown, 2 fading out; alpha 0..220.
-// Steps once per drawn frame at the given local time; true when the notice is drawn this frame.
+// Once per drawn frame: Begin moves the state at the local time and answers whether the notice shows;
+// Advance then steps the alpha (only when the notice can be drawn). Step does both.
 struct AgeNotice {
   int state = 0;
   int alpha = 0;
+  bool Begin(int minute, int second);
+  void Advance();
   bool Step(int minute, int second);
 };
 extern AgeNotice g_ageNotice;

@@ -33,6 +33,8 @@ CSpriteAtlas& SpriteAtlas() {
   return *g_atlas;
 }
 
+std::size_t SpriteAtlasFreeCount() { return g_atlas ? g_atlas->FreeCount() : 0; }
+
 AtlasKey SpriteAtlasKey(const SprImage* image, const std::uint32_t* palette) {
   AtlasKey key;
   key.image = image;

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's sprite atlas: one CSpriteAtlas over device textures, made with the renderer (its pool
 // of 50 textures) and given up with it. Drawers look an image up every frame and decode it on a miss.
+#include <cstddef>
 #include <cstdint>
 
 #include "render/SpriteAtlas.h"
@@ -13,6 +14,8 @@ void InitSpriteAtlas();
 // Gives up every page and the pool (renderer destruction).
 void ShutdownSpriteAtlas();
 CSpriteAtlas& SpriteAtlas();
+// Textures waiting in the atlas's pool; 0 while there is no atlas (it is not made for the question).
+std::size_t SpriteAtlasFreeCount();
 
 // The identity of an image and a palette: their addresses with a fingerprint of their contents, so that
 // a new image or palette at a freed address does not find the old slot.

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# End-to-end checks of the velmoria program. Usage: e2e.sh headless|early|window CLIENT WORKDIR
+# End-to-end checks of the velmoria program.
+# Usage: e2e.sh headless|early|window CLIENT WORKDIR, or e2e.sh screenshot|window-screenshot CLIENT WORKDIR COMPARE
 set -euo pipefail
-kind=$1 client=$2 work=$3
+kind=$1 client=$2 work=$3 compare=${4:-}
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 export XDG_CONFIG_HOME="$work/config"
 fail() { echo "FAIL: $*"; echo "--- stderr:"; cat err.txt; exit 1; }
+
+# The screenshot taken at the given frame through the Print Screen key with Ctrl held: a BMP in the
+# ScreenShot folder, reported as a chat line, whose pixels are the back buffer's (the client's dump).
+check_shot() {
+  local name=$1
+  [[ -f "ScreenShot/$name.bmp" ]] || fail "no ScreenShot/$name.bmp"
+  [[ -f "ScreenShot/$name.ppm" ]] || fail "no back-buffer dump beside $name.bmp"
+  grep -qF "\\ScreenShot\\$name.bmp is Saved." err.txt || fail "no chat line for $name.bmp"
+  "$compare" "ScreenShot/$name.bmp" "ScreenShot/$name.ppm" >cmp.txt 2>&1 || fail "$name.bmp: $(cat cmp.txt)"
+}
 
 case "$kind" in
   headless)
@@ -32,6 +43,26 @@ case "$kind" in
     "$client" --headless "pw:p 1vel1" 2>err.txt || fail "no id: exit code $?"
     grep -q '^\[box\] Error: bad excute' err.txt || fail "no bad excute box"
     [[ ! -e savedata ]] || fail "an early end went on to later steps"
+    ;;
+  screenshot)
+    # Service type "america" stamps the date on the picture, so the frame is not one flat colour.
+    cp "$(dirname "$0")/config/clientinfo.xml" clientinfo.xml
+    "$client" --headless --trace --frames 3 --screenshot-at 3 --dump-screenshots "id:u" "pw:p" "1vel1" 2>err.txt ||
+      fail "exit code $?"
+    grep -q '3 presented frames' err.txt || fail "not 3 frames"
+    check_shot screen000
+    # A second run in the same folder skips the number already taken.
+    "$client" --headless --trace --frames 2 --screenshot-at 1 --dump-screenshots "id:u" "pw:p" "1vel1" 2>err.txt ||
+      fail "second run: exit code $?"
+    check_shot screen001
+    [[ $(ls ScreenShot | wc -l) == 4 ]] || fail "unexpected files: $(ls ScreenShot)"
+    ;;
+  window-screenshot)
+    cp "$(dirname "$0")/config/clientinfo.xml" clientinfo.xml
+    xvfb-run -a -s "-screen 0 1024x768x24" "$client" --trace --test-scene --frames 30 --screenshot-at 20 \
+      --dump-screenshots "id:u pw:p 1vel1" 2>err.txt || fail "exit code $?"
+    grep -q 'mode 0 exit after 30 presented frames' err.txt || fail "did not present 30 frames"
+    check_shot screen000
     ;;
   window)
     xvfb-run -a -s "-screen 0 1024x768x24" "$client" --trace --frames 120 "id:u pw:p 1vel1" 2>err.txt ||

@@ -62,6 +62,115 @@ TEST_F(PresentTest, FrameRateSampleAfterOneSecond) {
   EXPECT_EQ(device_.presents, 61);
 }
 
+TEST_F(PresentTest, FrameStatsRateAndHalving) {
+  const struct {
+    std::int32_t frames;
+    std::uint32_t sample, now;
+    float fps;
+    std::int32_t framesAfter;
+    std::uint32_t sampleAfter;
+  } cases[] = {
+      {30, 1000, 1500, 60.0f, 30, 1000},  // half a second: nothing halved
+      {0, 7000, 7000, 0.0f, 0, 7000},     // no time since the sample: 0, not a division by zero
+      {12, 7000, 7000, 0.0f, 12, 7000},
+      {90, 1000, 2500, 60.0f, 45, 1750},       // past a second with an even count: both halved
+      {91, 1000, 2500, 60.666668f, 91, 1000},  // odd count: kept
+      {60, 1000, 2000, 60.0f, 60, 1000},       // exactly a second is not past it
+      {10, 0xFFFFFF00u, 0x00000090u, 25.0f, 10, 0xFFFFFF00u},  // the timer wrapped: 400 ms
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frames);
+    CFramePresenter p;
+    p.framesCounted = c.frames;
+    p.sampleTime = c.sample;
+    EXPECT_FLOAT_EQ(p.SampleFrameStats(c.now), c.fps);
+    EXPECT_EQ(p.framesCounted, c.framesAfter);
+    EXPECT_EQ(p.sampleTime, c.sampleAfter);
+  }
+  // After halving the rate over the remaining half stays the same.
+  CFramePresenter p;
+  p.framesCounted = 90;
+  p.sampleTime = 1000;
+  p.SampleFrameStats(2500);
+  EXPECT_FLOAT_EQ(p.SampleFrameStats(2500), 60.0f);
+}
+
+TEST_F(PresentTest, FrameStatsAreDrawnOnTheBackBuffer) {
+  plat::ScopedFixedTextPort text;
+  Open(200, 100, 32);
+  std::vector<std::uint8_t> white(200 * 100 * 4, 0xFF);
+  ASSERT_TRUE(device_.WriteBackBuffer(white.data(), 200 * 4));
+  CFramePresenter p;
+  p.framesCounted = 10;
+  p.sampleTime = clock_.NowMs() - 500;
+  p.DrawFrameStats();
+  std::vector<std::uint8_t> raw;
+  int pitch = 0;
+  ASSERT_TRUE(device_.ReadBackBuffer(raw, pitch));
+  auto count = [&](int x0, int y0, int x1, int y1, std::uint32_t rgb) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        std::uint32_t px;
+        std::memcpy(&px, &raw[y * pitch + x * 4], 4);
+        n += (px & 0xFFFFFF) == rgb;
+      }
+    return n;
+  };
+  EXPECT_GT(count(0, 0, 200, 14, 0x000000), 0) << "the Total line in black at the top";
+  EXPECT_GT(count(0, 16, 200, 30, 0x000000), 0) << "the Unused line below it";
+  EXPECT_EQ(count(0, 30, 200, 100, 0x000000), 0);
+  EXPECT_GT(count(160, 86, 200, 100, 0xFFFF00), 0) << "the rate in yellow in the bottom-right corner";
+  EXPECT_EQ(count(0, 0, 160, 86, 0xFFFF00), 0);
+  ReleaseFontCache();
+}
+
+TEST_F(PresentTest, AtlasFreeCountDoesNotMakeTheAtlas) {
+  ShutdownSpriteAtlas();
+  EXPECT_EQ(SpriteAtlasFreeCount(), 0u);
+  EXPECT_EQ(SpriteAtlasFreeCount(), 0u) << "asking did not make the atlas";
+  Open(64, 64, 32);
+  InitSpriteAtlas();
+  EXPECT_EQ(SpriteAtlasFreeCount(), SpriteAtlas().FreeCount());
+  EXPECT_GT(SpriteAtlasFreeCount(), 0u);
+  ShutdownSpriteAtlas();
+}
+
+TEST_F(PresentTest, BackBufferDumpIsAPpmWithTheChannelLosses) {
+  TempWorkFolder dir;
+  const struct {
+    int bpp;
+    const char* header;
+  } cases[] = {{16, "P6\n# loss 3 2 3\n3 2\n255\n"}, {32, "P6\n# loss 0 0 0\n3 2\n255\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bpp);
+    Open(3, 2, c.bpp);
+    const plat::PixelFormat f = device_.PrimaryFormat();
+    const int bytes = plat::BytesPerPixel(f);
+    const std::uint32_t argb[6] = {0xFF000000, 0xFFFFFFFF, 0xFFF80000, 0xFF00FC00, 0xFF0000F8, 0xFF123456};
+    std::vector<std::uint8_t> screen(6 * bytes);
+    for (int i = 0; i < 6; ++i) {
+      const std::uint32_t px = plat::ArgbToPixel(f, argb[i]);
+      std::memcpy(&screen[i * bytes], &px, bytes);
+    }
+    ASSERT_TRUE(device_.WriteBackBuffer(screen.data(), 3 * bytes));
+    const std::string path = dir.Host("dump" + std::to_string(c.bpp) + ".ppm");
+    ASSERT_TRUE(DumpBackBufferPpm(path));
+    const std::vector<std::uint8_t> file = ReadAll(path);
+    const std::string header(c.header);
+    ASSERT_EQ(file.size(), header.size() + 18);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + header.size()), header);
+    for (int i = 0; i < 6; ++i) {
+      const std::uint32_t want = plat::PixelToArgb(f, plat::ArgbToPixel(f, argb[i]));
+      const std::uint8_t* p = &file[header.size() + i * 3];
+      EXPECT_EQ(static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]), want & 0xFFFFFF) << i;
+    }
+    EXPECT_FALSE(DumpBackBufferPpm(dir.Host("no/such/folder/d.ppm")));
+    device_.Close();
+  }
+  EXPECT_FALSE(DumpBackBufferPpm(dir.Host("closed.ppm"))) << "no open device";
+}
+
 TEST_F(PresentTest, ScreenshotMatchesTheBackBufferWithTheLogo) {
   TempWorkFolder dir;
   for (int bpp : {16, 32}) {
@@ -237,6 +346,14 @@ TEST(OverlayTest, AgeNoticeFadesAtTheTopOfTheHour) {
   EXPECT_TRUE(n.Step(1, 0)) << "the last frame draws at alpha 0";
   EXPECT_EQ(n.state, 0);
   EXPECT_FALSE(n.Step(1, 0));
+
+  // Begin alone moves the state but not the alpha (a frame whose texture is missing).
+  AgeNotice m;
+  EXPECT_TRUE(m.Begin(0, 0));
+  EXPECT_EQ(m.alpha, 0);
+  EXPECT_TRUE(m.Begin(0, 0)) << "already fading in";
+  m.Advance();
+  EXPECT_EQ(m.alpha, 1);
 }
 
 TEST(OverlayTest, ScoreDigits) {

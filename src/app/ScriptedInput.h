@@ -1,0 +1,58 @@
+#pragma once
+// Input that the program's own switches script (`velmoria --screenshot-at N`): keys posted to the main
+// window at a given frame, and keys reported held, over whichever window port is installed (the
+// headless queue or the real window). Everything else goes to that port unchanged.
+#include <vector>
+
+#include "platform/api/Window.h"
+
+class CScriptedInput : public plat::IWindowPort {
+ public:
+  // Puts itself in front of the window port in use; Remove puts that port back.
+  void Install();
+  void Remove();
+  bool Installed() const { return inner_ != nullptr; }
+
+  // From the given frame (message pump) on: Print Screen is released once, with Ctrl held from then on
+  // when bmp is set (the mode writes a BMP file while Ctrl is down, else a JPEG file). 0: never.
+  void ScreenshotAt(int frame, bool bmp);
+  // Called by the message pump with the number of the frame it pumps, before it reads the queue.
+  void OnPump(int frame);
+
+  void HoldKey(unsigned vk);
+  bool IsKeyDown(unsigned vk) override;
+
+  plat::WindowHandle CreateWindow(const plat::WindowDesc& desc) override {
+    return inner_->CreateWindow(desc);
+  }
+  void DestroyWindow(plat::WindowHandle w) override { inner_->DestroyWindow(w); }
+  void ShowWindow(plat::WindowHandle w, int showCmd) override { inner_->ShowWindow(w, showCmd); }
+  bool PeekMessage(plat::Msg& out) override { return inner_->PeekMessage(out); }
+  void PostMessage(const plat::Msg& msg) override { inner_->PostMessage(msg); }
+  std::intptr_t DispatchMessage(const plat::Msg& msg) override { return inner_->DispatchMessage(msg); }
+  std::intptr_t DefWindowProc(plat::WindowHandle w, unsigned m, std::uintptr_t wp,
+                              std::intptr_t lp) override {
+    return inner_->DefWindowProc(w, m, wp, lp);
+  }
+  void GetScreenSize(int& width, int& height) override { inner_->GetScreenSize(width, height); }
+  void GetCursorClientPos(plat::WindowHandle w, int& x, int& y) override {
+    inner_->GetCursorClientPos(w, x, y);
+  }
+  void SetSystemCursor(bool arrow) override { inner_->SetSystemCursor(arrow); }
+  void ClipCursorToClient(plat::WindowHandle w, bool confine) override {
+    inner_->ClipCursorToClient(w, confine);
+  }
+  void SetProcessPriority(bool normal) override { inner_->SetProcessPriority(normal); }
+  bool IsMinimized(plat::WindowHandle w) override { return inner_->IsMinimized(w); }
+  bool IsForeground(plat::WindowHandle w) override { return inner_->IsForeground(w); }
+  void SetFocus(plat::WindowHandle w) override { inner_->SetFocus(w); }
+  unsigned ImeVirtualKey(plat::WindowHandle w) override { return inner_->ImeVirtualKey(w); }
+
+ private:
+  plat::IWindowPort* inner_ = nullptr;
+  std::vector<unsigned> held_;
+  int screenshotFrame_ = 0;
+  bool screenshotBmp_ = true;
+};
+
+extern CScriptedInput g_scriptedInput;
