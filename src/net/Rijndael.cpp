@@ -51,14 +51,19 @@ struct Tables {
 
 constexpr Tables BuildTables() {
   Tables t;
+  // Powers and logarithms of the generator 3, so that inverses cost one look-up each (compilers bound
+  // the steps of a constant evaluation).
+  uint8_t power[255] = {};
+  uint8_t log[256] = {};
+  uint8_t g = 1;
+  for (int i = 0; i < 255; ++i) {
+    power[i] = g;
+    log[g] = static_cast<uint8_t>(i);
+    g = static_cast<uint8_t>(g ^ Xtime(g));  // g * 3
+  }
   for (int x = 0; x < 256; ++x) {
-    // Multiplicative inverse as x^254 (0 maps to 0), then the affine map.
-    uint8_t inv = 0;
-    if (x != 0) {
-      uint8_t p = 1;
-      for (int i = 0; i < 254; ++i) p = Mul(p, static_cast<uint8_t>(x));
-      inv = p;
-    }
+    // Multiplicative inverse (0 maps to 0), then the affine map.
+    const uint8_t inv = x == 0 ? 0 : power[(255 - log[x]) % 255];
     const uint8_t s =
         static_cast<uint8_t>(inv ^ Rotl8(inv, 1) ^ Rotl8(inv, 2) ^ Rotl8(inv, 3) ^ Rotl8(inv, 4) ^ 0x63);
     t.sbox[x] = s;
