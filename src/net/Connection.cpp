@@ -57,9 +57,7 @@ CConnection::~CConnection() {
 
 bool CConnection::Connect(const ServerAddress& address) {
   SetHold(false);
-  m_receiveQueue.Reset(kQueueSize);
-  m_sendQueue.Reset(kQueueSize);
-  m_holdQueue.Reset(kQueueSize);
+  ResetQueues();
   m_brokenUnreported = false;
   // A socket left open by a caller that did not disconnect first would leak.
   if (m_socket != plat::kNoSocket) {
@@ -95,11 +93,10 @@ void CConnection::Disconnect() {
   m_holdQueue.Reset(kQueueSize);
 }
 
+// The send and hold queues are already empty while no socket is open (Send queues nothing then), so
+// closing through Disconnect leaves the same state.
 void CConnection::Break() {
-  if (m_socket != plat::kNoSocket) plat::Sockets().Close(m_socket);
-  m_socket = plat::kNoSocket;
-  m_sendQueue.Reset(kQueueSize);
-  m_holdQueue.Reset(kQueueSize);
+  Disconnect();
   // Reported by the next poll when it was not found by a poll itself.
   m_brokenUnreported = true;
 }
