@@ -93,10 +93,11 @@ void CConnection::Disconnect() {
   m_holdQueue.Reset(kQueueSize);
 }
 
-// The send and hold queues are already empty while no socket is open (Send queues nothing then), so
-// closing through Disconnect leaves the same state.
 void CConnection::Break() {
-  Disconnect();
+  if (m_socket != plat::kNoSocket) plat::Sockets().Close(m_socket);
+  m_socket = plat::kNoSocket;
+  m_sendQueue.Reset(kQueueSize);
+  m_holdQueue.Reset(kQueueSize);
   // Reported by the next poll when it was not found by a poll itself.
   m_brokenUnreported = true;
 }
