@@ -83,7 +83,6 @@ bool CAppServices::RenameFile(const std::string& from, const std::string& to) { 
 
 std::string CAppServices::CurrentFolder() { return plat::WorkingFolder(); }
 
-// Client information: an unread file leaves service type 0 and the forced server type.
 // Client information: the file is read, then the message table that depends on its service type.
 void CAppServices::InitClientInfo(const std::string& fileName) {
   ::InitClientInfo(fileName);
@@ -134,7 +133,7 @@ bool CAppServices::IsAdminAccount() { return false; }
 // No world yet: no map, so no team scores.
 bool CAppServices::GetWorldMapFlag19() { return false; }
 
-// Sound and movie: silent, no movie.
+// Sound manager and intro movie.
 bool CAppServices::CreateSoundMgr() { return ::CreateSoundMgr(); }
 void CAppServices::DestroySoundMgr() { ::DestroySoundMgr(); }
 void CAppServices::PlayIntroMovie(bool checkSkip) { ::PlayIntroMovie(checkSkip ? 1 : 0); }
@@ -212,7 +211,7 @@ void CAppServices::FlipToGdiSurface() { ::FlipToGdiSurface(); }
 void CAppServices::PresentAtWindowPlace() { plat::Device3DPort().Present(); }
 void CAppServices::RestoreAllSurfaces() { g_displayDevice.RestoreAllSurfaces(); }
 
-// Network: nothing to start yet.
+// Network: the socket library; no connection to close yet.
 bool CAppServices::StartWinsock() { return ::StartWinsock(); }
 void CAppServices::ReleaseWinsock() { ::ReleaseWinsock(); }
 void CAppServices::CloseConnection() {}
@@ -259,7 +258,7 @@ void CAppServices::BalloonPostDestroy(void*) {}
 
 CRes* CAppServices::GetRes(const char* name) { return GetResourceCache().GetRes(name); }
 
-// Music fades: no sound manager yet, so nothing to fade; the music volume a fresh manager has.
+// Music fades on the sound manager; without one, the music volume a fresh manager has.
 void CAppServices::StartBgmFade(int target) { ::StartBgmFade(target); }
 int CAppServices::BgmVolume() { return GetSoundMgr() ? GetSoundMgr()->GetBgmVolume() : 100; }
 

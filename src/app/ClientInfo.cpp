@@ -4,11 +4,11 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 
 #include "app/ConfigFileAccess.h"
 #include "app/ConfigHost.h"
 #include "app/ErrorBox.h"
+#include "platform/api/LocalTime.h"
 #include "res/MsgStringTable.h"
 #include "res/XmlReader.h"
 
@@ -389,13 +389,10 @@ void InitClientInfoFromBytes(const std::string& fileName, const char* data, std:
   v.balloonExtraLine = v.balloonBold = bigBalloons;
   v.balloonFontHeight = bigBalloons ? 13 : 12;
 
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-
+  const int second = plat::LocalNow().second;
   ChooseLicenceAndLauncher(fileName);
   v.loginBackground = std::string(kUiFolder) + "bgi_temp.bmp";
-  v.loginBackgroundBit = local.tm_sec % 2;
+  v.loginBackgroundBit = second % 2;
   v.registryKey = "Software\\Quandor Soft\\Velmoria";
   v.windowName = v.windowClassName = "Velmoria";
 }

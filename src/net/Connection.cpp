@@ -57,9 +57,7 @@ CConnection::~CConnection() {
 
 bool CConnection::Connect(const ServerAddress& address) {
   SetHold(false);
-  m_receiveQueue.Reset(kQueueSize);
-  m_sendQueue.Reset(kQueueSize);
-  m_holdQueue.Reset(kQueueSize);
+  ResetQueues();
   m_brokenUnreported = false;
   // A socket left open by a caller that did not disconnect first would leak.
   if (m_socket != plat::kNoSocket) {

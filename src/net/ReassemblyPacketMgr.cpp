@@ -3,29 +3,18 @@
 #include <new>
 
 namespace {
-// The singleton and the marker that its creation succeeded.
 CReassemblyPacketMgr* g_instance = nullptr;
-bool* g_created = nullptr;
 }  // namespace
 
 bool CReassemblyPacketMgr::CreateInstance() {
-  if (g_created || g_instance) return false;
-  g_created = new (std::nothrow) bool(true);
-  if (!g_created) return false;
+  if (g_instance) return false;
   g_instance = new (std::nothrow) CReassemblyPacketMgr();
-  if (!g_instance) {
-    delete g_created;
-    g_created = nullptr;
-    return false;
-  }
-  return true;
+  return g_instance != nullptr;
 }
 
 void CReassemblyPacketMgr::DestroyInstance() {
   delete g_instance;
   g_instance = nullptr;
-  delete g_created;
-  g_created = nullptr;
 }
 
 CReassemblyPacketMgr* CReassemblyPacketMgr::GetInstance() {
