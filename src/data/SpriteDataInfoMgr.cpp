@@ -8,16 +8,16 @@ CSpriteDataInfoMgr* CSpriteDataInfoMgr::s_instance = nullptr;
 
 namespace {
 
-// The element of `row` at `slot`, or a zero value when the slot lies outside the row. The slot is
-// compared as an unsigned number so that a negative slot is outside too.
+// The element of the row of `name` at `slot`, or null when the table has no such name or the slot
+// lies outside the row. The slot is compared as an unsigned number so that a negative slot is outside
+// too.
 template <typename Map>
-typename Map::mapped_type::value_type Lookup(const Map& map, std::string_view name, std::int32_t slot) {
+const typename Map::mapped_type::value_type* Find(const Map& map, std::string_view name, std::int32_t slot) {
   const auto it = map.find(name);
-  if (it == map.end()) return {};
+  if (it == map.end()) return nullptr;
   const auto& row = it->second;
   const auto index = static_cast<std::uint32_t>(slot);
-  if (index >= row.size()) return {};
-  return row[index];
+  return index < row.size() ? &row[index] : nullptr;
 }
 
 }  // namespace
@@ -78,18 +78,17 @@ void CSpriteDataInfoMgr::BuildFrameDelays() {
 }
 
 std::int32_t CSpriteDataInfoMgr::GetFrameCount(std::string_view name, std::int32_t slot) const {
-  return Lookup(m_frameCounts, name, slot);
+  const std::int32_t* count = Find(m_frameCounts, name, slot);
+  return count ? *count : 0;
 }
 
 float CSpriteDataInfoMgr::GetFrameDelay(std::string_view name, std::int32_t slot) const {
-  return Lookup(m_frameDelays, name, slot);
+  const float* delay = Find(m_frameDelays, name, slot);
+  return delay ? *delay : 0.0f;
 }
 
 bool CSpriteDataInfoMgr::FrameCountDiffers(std::string_view name, std::int32_t slot,
                                            std::int32_t value) const {
-  const auto it = m_frameCounts.find(name);
-  if (it == m_frameCounts.end()) return false;
-  const auto index = static_cast<std::uint32_t>(slot);
-  if (index >= it->second.size()) return false;
-  return it->second[index] != value;
+  const std::int32_t* count = Find(m_frameCounts, name, slot);
+  return count && *count != value;
 }

@@ -10,6 +10,7 @@
 
 #include "app/ErrorBox.h"
 #include "res/File.h"
+#include "res/LowerNameKey.h"
 #include "res/ResourceTypes.h"
 #include "res/SpanReader.h"
 
@@ -204,7 +205,7 @@ bool CBitmapRes::DecodeImage(const std::string& name, const std::uint8_t* data, 
   const std::size_t dot = name.rfind('.');
   if (dot == std::string::npos) return false;
   std::string ext = name.substr(dot);
-  for (char& c : ext) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  LowerAsciiInPlace(ext);
   if (ext == ".bmp") return DecodeBmp(data, size, emblemRule);
   if (ext == ".tga") return DecodeTga(data, size);
   if (ext == ".jpg") return DecodeJpeg(data, size);

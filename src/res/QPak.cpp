@@ -17,32 +17,6 @@ std::uint32_t ReadU32(const std::uint8_t* p) {
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-inline char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-std::uint8_t SwapHalves(std::uint8_t b) { return static_cast<std::uint8_t>((b << 4) | (b >> 4)); }
-
-bool EndsWithNoCase(const std::string& s, const char* ext) {
-  std::size_t n = std::strlen(ext);
-  if (s.size() < n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (Fold(s[s.size() - n + i]) != ext[i]) return false;
-  }
-  return true;
-}
-
-// Version-1 archives encipher every entry: header mode for the map and animation files, mixed mode
-// for the rest.
-std::uint8_t V1CipherFlag(const std::string& name) {
-  std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos) {
-    std::string ext = name.substr(dot);
-    for (const char* e : {".gnd", ".gat", ".act", ".str"}) {
-      if (EndsWithNoCase(ext, e) && ext.size() == 4) return qpak::kFlagHeaderCipher;
-    }
-  }
-  return qpak::kFlagMixedCipher;
-}
-
 }  // namespace
 
 CQPak::CQPak() = default;
@@ -196,7 +170,7 @@ bool CQPak::ReadTableV1(const std::uint8_t* table, std::uint32_t tableSize) {
     std::string name;
     if (version_ == qpak::kVersion100) {
       if (n == 0) return false;  // not even the terminator
-      for (auto& b : field) b = SwapHalves(b);
+      for (auto& b : field) b = qpak::SwapHalves(b);
       auto* zero = static_cast<std::uint8_t*>(std::memchr(field.data(), 0, field.size()));
       if (!zero) return false;
       name.assign(reinterpret_cast<const char*>(field.data()), zero - field.data());
@@ -209,7 +183,7 @@ bool CQPak::ReadTableV1(const std::uint8_t* table, std::uint32_t tableSize) {
       std::uint8_t* body = field.data() + 2;
       const std::size_t bodyLen = n - 6;
       for (std::size_t b = 0; b < bodyLen; b += 8) entry_cipher::OneRound(body + b, subkey);
-      for (std::size_t b = 0; b < bodyLen; ++b) body[b] = SwapHalves(body[b]);
+      for (std::size_t b = 0; b < bodyLen; ++b) body[b] = qpak::SwapHalves(body[b]);
       auto* zero = static_cast<std::uint8_t*>(std::memchr(body, 0, bodyLen));
       if (!zero) return false;
       name.assign(reinterpret_cast<const char*>(body), zero - body);
@@ -219,7 +193,7 @@ bool CQPak::ReadTableV1(const std::uint8_t* table, std::uint32_t tableSize) {
     const std::uint32_t real = ReadU32(f + 8);
     const std::uint32_t compressed = ReadU32(f) - real - qpak::kV1SizeBiasA;
     const std::uint32_t stored = ReadU32(f + 4) - qpak::kV1SizeBiasB;
-    const std::uint8_t flags = static_cast<std::uint8_t>(f[12] | V1CipherFlag(name));
+    const std::uint8_t flags = static_cast<std::uint8_t>(f[12] | qpak::V1CipherFlag(name));
     if (!AddRecord(name, stored, compressed, real, ReadU32(f + 13), flags)) return false;
     pos += n + 17;
   }

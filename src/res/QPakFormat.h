@@ -2,7 +2,12 @@
 // Constants of the resource archive format (".qrf"), in one place for the reader, the writer and
 // the entry cipher. The cipher and version-1 table constants are this client's own choice: the
 // reader and the writer (tools/qrf, the tests) share them.
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "res/LowerNameKey.h"
 
 namespace qpak {
 
@@ -67,5 +72,20 @@ inline constexpr char kV1KeyTail = '#';
 inline constexpr std::uint32_t kV1Mul101 = 7, kV1Add101 = 31;
 inline constexpr std::uint32_t kV1Mul102 = 13, kV1Add102 = 5;
 inline constexpr std::uint32_t kV1DigitOffset = 10000;
+
+// Version-1 tables store each byte of a name with its two halves swapped.
+constexpr std::uint8_t SwapHalves(std::uint8_t b) {
+  return static_cast<std::uint8_t>((b << 4) | (b >> 4));
+}
+// Version-1 archives encipher every entry: header mode for the map and animation files (".gnd",
+// ".gat", ".act", ".str", in any case), mixed mode for the rest.
+inline std::uint8_t V1CipherFlag(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return kFlagMixedCipher;
+  std::string ext(name.substr(dot));
+  LowerAsciiInPlace(ext);
+  const bool header = ext == ".gnd" || ext == ".gat" || ext == ".act" || ext == ".str";
+  return header ? kFlagHeaderCipher : kFlagMixedCipher;
+}
 
 }  // namespace qpak

@@ -6,6 +6,7 @@
 
 #include "platform/api/FileSystem.h"
 #include "res/EntryCipher.h"
+#include "res/LowerNameKey.h"
 #include "res/QPakFormat.h"
 
 namespace {
@@ -24,24 +25,6 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& data) {
   compress2(out.data(), &len, data.data(), data.size(), Z_DEFAULT_COMPRESSION);
   out.resize(len);
   return out;
-}
-
-std::uint8_t SwapHalves(std::uint8_t b) { return static_cast<std::uint8_t>((b << 4) | (b >> 4)); }
-
-std::string Lowered(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return s;
-}
-
-std::uint8_t V1Cipher(const std::string& name) {
-  std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos) {
-    std::string ext = Lowered(name.substr(dot));
-    if (ext == ".gnd" || ext == ".gat" || ext == ".act" || ext == ".str") return qpak::kFlagHeaderCipher;
-  }
-  return qpak::kFlagMixedCipher;
 }
 
 struct Written {
@@ -74,14 +57,16 @@ std::vector<std::uint8_t> CQPakWriter::Build() const {
     w.real = static_cast<std::uint32_t>(e.data.size());
     w.compressed = static_cast<std::uint32_t>(payload.size());
     w.flags = e.compress ? qpak::kFlagCompressed : 0;
-    const std::uint8_t cipher = v1 ? V1Cipher(e.name) : e.cipher;
+    const std::uint8_t cipher = v1 ? qpak::V1CipherFlag(e.name) : e.cipher;
     if (cipher) {
       std::size_t stored = (payload.size() + 7) / 8 * 8;
       if (stored == 0) stored = 8;
       payload.resize(stored, 0);
       std::vector<std::uint8_t> enc(stored);
       std::uint8_t key[8];
-      entry_cipher::MakeEntryKey(Lowered(e.name), key);
+      std::string lowered = e.name;
+      LowerAsciiInPlace(lowered);
+      entry_cipher::MakeEntryKey(lowered, key);
       const std::uint64_t subkey = entry_cipher::LastSubkey(key);
       if (cipher & qpak::kFlagMixedCipher) {
         entry_cipher::EncipherMixed(payload.data(), enc.data(), stored, w.compressed, subkey);
@@ -109,13 +94,13 @@ std::vector<std::uint8_t> CQPakWriter::Build() const {
       const Written& w = written[i];
       std::vector<std::uint8_t> field;
       if (version_ == qpak::kVersion100) {
-        for (char c : e.name) field.push_back(SwapHalves(static_cast<std::uint8_t>(c)));
+        for (char c : e.name) field.push_back(qpak::SwapHalves(static_cast<std::uint8_t>(c)));
         field.push_back(0);
       } else {
         std::vector<std::uint8_t> body(e.name.begin(), e.name.end());
         body.push_back(0);
         body.resize((body.size() + 7) / 8 * 8, 0);
-        for (auto& b : body) b = SwapHalves(b);
+        for (auto& b : body) b = qpak::SwapHalves(b);
         std::uint8_t key[8];
         entry_cipher::MakeV1NameKey(version_, static_cast<std::uint32_t>(i), key);
         const std::uint64_t subkey = entry_cipher::LastSubkey(key);

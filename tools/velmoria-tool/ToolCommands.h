@@ -11,6 +11,9 @@ int CmdMsg(const ToolArgs& args);         // msg N
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
 
+// The extension of a resource name, without its dot and with "A" to "Z" lowered; empty without one.
+std::string LowerExtension(const std::string& name);
+
 // Format summaries for `res info`, one per family of formats. Each answers false when the name's
 // extension is not one of its formats; otherwise it fills out (or an error text) and answers true.
 bool DescribeImageResource(const std::string& name, const std::vector<unsigned char>& bytes, std::string& out);

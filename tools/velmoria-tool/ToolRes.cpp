@@ -16,6 +16,7 @@
 #include "res/EmblemRes.h"
 #include "res/File.h"
 #include "res/FileStore.h"
+#include "res/LowerNameKey.h"
 #include "res/PaletteRes.h"
 #include "res/ResourceCache.h"
 #include "res/ResourceTypes.h"
@@ -23,13 +24,6 @@
 #include "res/SpriteHalvingSwitches.h"
 
 namespace {
-
-std::string LowerExtension(const std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  for (char& c : ext) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return ext;
-}
 
 // Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
 void OpenArchives() {
@@ -155,6 +149,13 @@ int Usage() {
 }
 
 }  // namespace
+
+std::string LowerExtension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+  LowerAsciiInPlace(ext);
+  return ext;
+}
 
 int CmdRes(const ToolArgs& args) {
   if (args.size() < 2) return Usage();

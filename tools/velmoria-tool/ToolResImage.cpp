@@ -16,13 +16,6 @@
 
 namespace {
 
-std::string Extension(const std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  for (char& c : ext) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return ext;
-}
-
 std::string Format(const char* fmt, long long a = 0, long long b = 0, long long c = 0, long long d = 0) {
   char buf[256];
   std::snprintf(buf, sizeof buf, fmt, a, b, c, d);
@@ -102,7 +95,7 @@ void DescribeBitmap(const std::string& name, const std::vector<unsigned char>& b
   }
   const bool packed =
       bytes.size() >= 12 && std::equal(bytes.begin(), bytes.begin() + 12, kPackedBitmapSignature);
-  out = "bitmap (" + Extension(name) + (packed ? ", packed variant" : "") + ")\n";
+  out = "bitmap (" + LowerExtension(name) + (packed ? ", packed variant" : "") + ")\n";
   out += Format("%lld x %lld, alpha flag %lld\n", bmp.width, bmp.height, bmp.alphaFlag);
 }
 
@@ -160,7 +153,7 @@ void DescribePal(const std::vector<unsigned char>& bytes, std::string& out) {
 
 bool DescribeImageResource(const std::string& name, const std::vector<unsigned char>& bytes,
                            std::string& out) {
-  const std::string ext = Extension(name);
+  const std::string ext = LowerExtension(name);
   if (ext == "act") {
     DescribeAct(name, bytes, out);
   } else if (ext == "spr") {

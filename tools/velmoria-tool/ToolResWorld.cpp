@@ -11,15 +11,6 @@
 
 namespace {
 
-std::string Extension(const std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return std::string();
-  std::string ext = name.substr(dot + 1);
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ext;
-}
-
 void Line(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 void Line(std::string& out, const char* fmt, ...) {
   char buf[512];
@@ -128,7 +119,7 @@ bool DescribeRsm(const std::string& name, const std::vector<unsigned char>& byte
 
 bool DescribeWorldResource(const std::string& name, const std::vector<unsigned char>& bytes,
                            std::string& out) {
-  const std::string ext = Extension(name);
+  const std::string ext = LowerExtension(name);
   out.clear();
   if (ext == "gat") return DescribeGat(bytes, out);
   if (ext == "gnd") return DescribeGnd(bytes, out);
