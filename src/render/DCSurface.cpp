@@ -3,54 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "render/DisplayDevice.h"
 #include "render/TextDC.h"
 #include "render/Texture.h"
-
-namespace {
-
-plat::IDevice3DPort& Port() {
-  return g_displayDevice.Port() ? *g_displayDevice.Port() : plat::Device3DPort();
-}
-
-bool ReadScreen(std::vector<std::uint32_t>& out, int& w, int& h) {
-  plat::IDevice3DPort& port = Port();
-  std::vector<std::uint8_t> raw;
-  int pitch = 0;
-  if (!port.ReadBackBuffer(raw, pitch)) return false;
-  const plat::PixelFormat f = port.PrimaryFormat();
-  const int bpp = plat::BytesPerPixel(f);
-  w = port.Mode().width;
-  h = port.Mode().height;
-  if (bpp == 0 || w <= 0 || h <= 0 || pitch < w * bpp || raw.size() < static_cast<std::size_t>(pitch) * h)
-    return false;
-  out.resize(static_cast<std::size_t>(w) * h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t p = 0;
-      std::memcpy(&p, &raw[static_cast<std::size_t>(y) * pitch + x * bpp], bpp);
-      out[static_cast<std::size_t>(y) * w + x] = plat::PixelToArgb(f, p);
-    }
-  }
-  return true;
-}
-
-void WriteScreen(const std::vector<std::uint32_t>& in, int w, int h) {
-  plat::IDevice3DPort& port = Port();
-  const plat::PixelFormat f = port.PrimaryFormat();
-  const int bpp = plat::BytesPerPixel(f);
-  if (bpp == 0) return;
-  std::vector<std::uint8_t> raw(static_cast<std::size_t>(w) * h * bpp);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t p = plat::ArgbToPixel(f, in[static_cast<std::size_t>(y) * w + x]);
-      std::memcpy(&raw[(static_cast<std::size_t>(y) * w + x) * bpp], &p, bpp);
-    }
-  }
-  port.WriteBackBuffer(raw.data(), w * bpp);
-}
-
-}  // namespace
 
 CDCSurface::CDCSurface(int width, int height) : surface_(std::make_unique<CSurface>(width, height)) {}
 
@@ -73,7 +27,7 @@ void CDCSurface::Resize(int width, int height) {
 
 bool CDCSurface::GetDC(plat::DeviceContext** dc) {
   if (backBuffer_) {
-    if (!dcOut_ && !ReadScreen(screen_, screenWidth_, screenHeight_)) return false;
+    if (!dcOut_ && !ReadBackBufferArgb(screen_, screenWidth_, screenHeight_)) return false;
     dc_.SetSurface(screen_.data(), screenWidth_, screenHeight_, screenWidth_);
   } else {
     if (!surface_ || surface_->pixels.empty()) return false;
@@ -87,7 +41,7 @@ bool CDCSurface::GetDC(plat::DeviceContext** dc) {
 void CDCSurface::ReleaseDC(plat::DeviceContext*) {
   if (!dcOut_) return;
   dcOut_ = false;
-  if (backBuffer_ && !screen_.empty()) WriteScreen(screen_, screenWidth_, screenHeight_);
+  if (backBuffer_ && !screen_.empty()) WriteBackBufferArgb(screen_, screenWidth_, screenHeight_);
   screen_.clear();
 }
 
