@@ -71,26 +71,10 @@ void CDCSurface::CopyKeyed(int x, int y, int w, int h, CDC* source) {
 void CDCSurface::DrawSpriteFrame(int x, int y, const FrameTexels& frame, int srcX, int srcY, int w, int h,
                                  bool mirrored, int scaleX, int scaleY) {
   // Only 1-5-5-5 frames are drawn on a plain surface.
-  if (!surface_ || frame.format != 0 || !frame.pixels || scaleX <= 0 || scaleY <= 0) return;
+  if (!surface_ || frame.format != 0) return;
   CSurface& d = *surface_;
-  for (int row = 0; row < h; ++row) {
-    const int sy = srcY + row;
-    if (sy < 0 || sy >= frame.height) continue;
-    for (int col = 0; col < w; ++col) {
-      const int sx = srcX + col;
-      if (sx < 0 || sx >= frame.width) continue;
-      const std::uint16_t v = frame.pixels[static_cast<std::size_t>(sy) * frame.pitch + sx];
-      if (!(v & 0x8000)) continue;
-      const std::uint32_t colour = 0xFF000000u | ((((v >> 10) & 0x1Fu) * 8) << 16) |
-                                   ((((v >> 5) & 0x1Fu) * 8) << 8) | ((v & 0x1Fu) * 8);
-      const int bx = x + (mirrored ? w - 1 - col : col) * scaleX, by = y + row * scaleY;
-      for (int yy = std::max(by, 0); yy < std::min(by + scaleY, d.height); ++yy) {
-        for (int xx = std::max(bx, 0); xx < std::min(bx + scaleX, d.width); ++xx) {
-          d.pixels[static_cast<std::size_t>(yy) * d.width + xx] = colour;
-        }
-      }
-    }
-  }
+  DrawFrameOnPixels(d.pixels.data(), d.width, d.height, x, y, frame, srcX, srcY, w, h, mirrored, scaleX,
+                    scaleY);
 }
 
 void CDCSurface::Fill(const DCRect* rect, std::uint32_t colour) {
