@@ -29,6 +29,15 @@ struct FrameTexels {
   int format = 0;
 };
 
+// A drawable texel of a 16-bit frame as 0xFFRRGGBB, or false when it is transparent or of another format.
+bool FrameTexel(int format, std::uint16_t v, std::uint32_t& out);
+// The width x height block of a frame at (srcX, srcY) onto 0xAARRGGBB pixels of surfaceWidth x
+// surfaceHeight at (x, y): every drawable texel becomes a scaleX x scaleY block, columns run right to
+// left when mirrored, and nothing is read outside the frame or written outside the pixels.
+void DrawFrameOnPixels(std::uint32_t* pixels, int surfaceWidth, int surfaceHeight, int x, int y,
+                       const FrameTexels& frame, int srcX, int srcY, int width, int height, bool mirrored,
+                       int scaleX, int scaleY);
+
 class CDC {
  public:
   virtual ~CDC() = default;

@@ -17,23 +17,6 @@ std::uint32_t Expand555(std::uint32_t v) {
   return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
-// A drawable texel of a 16-bit frame as 0xFFRRGGBB, or false when it is transparent.
-bool FrameTexel(int format, std::uint16_t v, std::uint32_t& out) {
-  if (format == 1) {
-    if (v < 0x1000) return false;
-    out =
-        0xFF000000u | ((((v >> 8) & 0xFu) * 16) << 16) | ((((v >> 4) & 0xFu) * 16) << 8) | ((v & 0xFu) * 16);
-    return true;
-  }
-  if (format == 0) {
-    if (!(v & 0x8000)) return false;
-    out =
-        0xFF000000u | ((((v >> 10) & 0x1Fu) * 8) << 16) | ((((v >> 5) & 0x1Fu) * 8) << 8) | ((v & 0x1Fu) * 8);
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<DCTile> DCTileLayout(int width, int height) {
@@ -157,23 +140,7 @@ void CDCBitmap::DrawSpriteFrame(int x, int y, const FrameTexels& frame, int srcX
   if (pixels_.empty() || !frame.pixels || (frame.format != 0 && frame.format != 1)) return;
   if (scaleX <= 0 || scaleY <= 0) return;
   dirty_ = true;
-  for (int row = 0; row < h; ++row) {
-    const int sy = srcY + row;
-    if (sy < 0 || sy >= frame.height) continue;
-    for (int col = 0; col < w; ++col) {
-      const int sx = srcX + col;
-      if (sx < 0 || sx >= frame.width) continue;
-      std::uint32_t colour;
-      if (!FrameTexel(frame.format, frame.pixels[static_cast<std::size_t>(sy) * frame.pitch + sx], colour))
-        continue;
-      const int bx = x + (mirrored ? w - 1 - col : col) * scaleX, by = y + row * scaleY;
-      for (int yy = std::max(by, 0); yy < std::min(by + scaleY, height_); ++yy) {
-        for (int xx = std::max(bx, 0); xx < std::min(bx + scaleX, width_); ++xx) {
-          pixels_[static_cast<std::size_t>(yy) * width_ + xx] = colour;
-        }
-      }
-    }
-  }
+  DrawFrameOnPixels(pixels_.data(), width_, height_, x, y, frame, srcX, srcY, w, h, mirrored, scaleX, scaleY);
 }
 
 void CDCBitmap::DrawScaledFrame(int x, int y, int w, int h, const FrameTexels* frame, int sw, int sh,

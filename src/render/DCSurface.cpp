@@ -3,54 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "render/DisplayDevice.h"
 #include "render/TextDC.h"
 #include "render/Texture.h"
-
-namespace {
-
-plat::IDevice3DPort& Port() {
-  return g_displayDevice.Port() ? *g_displayDevice.Port() : plat::Device3DPort();
-}
-
-bool ReadScreen(std::vector<std::uint32_t>& out, int& w, int& h) {
-  plat::IDevice3DPort& port = Port();
-  std::vector<std::uint8_t> raw;
-  int pitch = 0;
-  if (!port.ReadBackBuffer(raw, pitch)) return false;
-  const plat::PixelFormat f = port.PrimaryFormat();
-  const int bpp = plat::BytesPerPixel(f);
-  w = port.Mode().width;
-  h = port.Mode().height;
-  if (bpp == 0 || w <= 0 || h <= 0 || pitch < w * bpp || raw.size() < static_cast<std::size_t>(pitch) * h)
-    return false;
-  out.resize(static_cast<std::size_t>(w) * h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t p = 0;
-      std::memcpy(&p, &raw[static_cast<std::size_t>(y) * pitch + x * bpp], bpp);
-      out[static_cast<std::size_t>(y) * w + x] = plat::PixelToArgb(f, p);
-    }
-  }
-  return true;
-}
-
-void WriteScreen(const std::vector<std::uint32_t>& in, int w, int h) {
-  plat::IDevice3DPort& port = Port();
-  const plat::PixelFormat f = port.PrimaryFormat();
-  const int bpp = plat::BytesPerPixel(f);
-  if (bpp == 0) return;
-  std::vector<std::uint8_t> raw(static_cast<std::size_t>(w) * h * bpp);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t p = plat::ArgbToPixel(f, in[static_cast<std::size_t>(y) * w + x]);
-      std::memcpy(&raw[(static_cast<std::size_t>(y) * w + x) * bpp], &p, bpp);
-    }
-  }
-  port.WriteBackBuffer(raw.data(), w * bpp);
-}
-
-}  // namespace
 
 CDCSurface::CDCSurface(int width, int height) : surface_(std::make_unique<CSurface>(width, height)) {}
 
@@ -73,7 +27,7 @@ void CDCSurface::Resize(int width, int height) {
 
 bool CDCSurface::GetDC(plat::DeviceContext** dc) {
   if (backBuffer_) {
-    if (!dcOut_ && !ReadScreen(screen_, screenWidth_, screenHeight_)) return false;
+    if (!dcOut_ && !ReadBackBufferArgb(screen_, screenWidth_, screenHeight_)) return false;
     dc_.SetSurface(screen_.data(), screenWidth_, screenHeight_, screenWidth_);
   } else {
     if (!surface_ || surface_->pixels.empty()) return false;
@@ -87,7 +41,7 @@ bool CDCSurface::GetDC(plat::DeviceContext** dc) {
 void CDCSurface::ReleaseDC(plat::DeviceContext*) {
   if (!dcOut_) return;
   dcOut_ = false;
-  if (backBuffer_ && !screen_.empty()) WriteScreen(screen_, screenWidth_, screenHeight_);
+  if (backBuffer_ && !screen_.empty()) WriteBackBufferArgb(screen_, screenWidth_, screenHeight_);
   screen_.clear();
 }
 
@@ -117,26 +71,10 @@ void CDCSurface::CopyKeyed(int x, int y, int w, int h, CDC* source) {
 void CDCSurface::DrawSpriteFrame(int x, int y, const FrameTexels& frame, int srcX, int srcY, int w, int h,
                                  bool mirrored, int scaleX, int scaleY) {
   // Only 1-5-5-5 frames are drawn on a plain surface.
-  if (!surface_ || frame.format != 0 || !frame.pixels || scaleX <= 0 || scaleY <= 0) return;
+  if (!surface_ || frame.format != 0) return;
   CSurface& d = *surface_;
-  for (int row = 0; row < h; ++row) {
-    const int sy = srcY + row;
-    if (sy < 0 || sy >= frame.height) continue;
-    for (int col = 0; col < w; ++col) {
-      const int sx = srcX + col;
-      if (sx < 0 || sx >= frame.width) continue;
-      const std::uint16_t v = frame.pixels[static_cast<std::size_t>(sy) * frame.pitch + sx];
-      if (!(v & 0x8000)) continue;
-      const std::uint32_t colour = 0xFF000000u | ((((v >> 10) & 0x1Fu) * 8) << 16) |
-                                   ((((v >> 5) & 0x1Fu) * 8) << 8) | ((v & 0x1Fu) * 8);
-      const int bx = x + (mirrored ? w - 1 - col : col) * scaleX, by = y + row * scaleY;
-      for (int yy = std::max(by, 0); yy < std::min(by + scaleY, d.height); ++yy) {
-        for (int xx = std::max(bx, 0); xx < std::min(bx + scaleX, d.width); ++xx) {
-          d.pixels[static_cast<std::size_t>(yy) * d.width + xx] = colour;
-        }
-      }
-    }
-  }
+  DrawFrameOnPixels(d.pixels.data(), d.width, d.height, x, y, frame, srcX, srcY, w, h, mirrored, scaleX,
+                    scaleY);
 }
 
 void CDCSurface::Fill(const DCRect* rect, std::uint32_t colour) {

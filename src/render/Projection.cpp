@@ -46,9 +46,7 @@ float RhwToDepth(float rhw) {
 }
 
 Vector3 TransformPoint(const Vector3& p, const Matrix3x4& m) {
-  const float* M = m.m;
-  return Vector3(p.x * M[0] + p.y * M[3] + p.z * M[6] + M[9], p.x * M[1] + p.y * M[4] + p.z * M[7] + M[10],
-                 p.x * M[2] + p.y * M[5] + p.z * M[8] + M[11]);
+  return m.TransformPoint(p);
 }
 
 void CSceneRenderer::SetScreenSize(int width, int height) {

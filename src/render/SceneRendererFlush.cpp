@@ -12,6 +12,20 @@ extern unsigned char LightmapStageSupported;
 
 namespace {
 std::uint32_t Serial(const CTexture* t) { return t ? t->serial : 0; }
+
+// Two-texture primitives in texture order, then lightmap order, so that equal pairs stay bound.
+bool ByTextureThenLightmap(const LightmapPrimitive* a, const LightmapPrimitive* b) {
+  const std::uint32_t ta = Serial(a->texture), tb = Serial(b->texture);
+  return ta < tb || (ta == tb && Serial(a->lightmap) < Serial(b->lightmap));
+}
+
+void DrawTwoTexture(IDevice3DPort& device, const LightmapPrimitive* p) {
+  if (p->indexCount && p->indices)
+    device.DrawIndexedPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount, p->indices,
+                                static_cast<int>(p->indexCount));
+  else
+    device.DrawPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount);
+}
 }  // namespace
 
 void CSceneRenderer::ForgetTexture(const CTexture* texture) {
@@ -70,29 +84,18 @@ void CSceneRenderer::DrawCustomBlendList(std::vector<RenderPrimitive*>& list) {
 }
 
 void CSceneRenderer::DrawLightmapList(std::vector<LightmapPrimitive*>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const LightmapPrimitive* a, const LightmapPrimitive* b) {
-    const std::uint32_t ta = Serial(a->texture), tb = Serial(b->texture);
-    return ta < tb || (ta == tb && Serial(a->lightmap) < Serial(b->lightmap));
-  });
+  std::stable_sort(list.begin(), list.end(), ByTextureThenLightmap);
   for (LightmapPrimitive* p : list) {
     if (!p || p->vertexCount <= 0 || !p->vertices) continue;
     if (p->texture != bound_[0]) BindStage0(p->texture);
     if (p->lightmap != bound_[1]) BindStage1(p->lightmap);
-    if (p->indexCount && p->indices)
-      device_->DrawIndexedPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount, p->indices,
-                                    static_cast<int>(p->indexCount));
-    else
-      device_->DrawPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount);
+    DrawTwoTexture(*device_, p);
   }
 }
 
 void CSceneRenderer::DrawMultiTextureList() {
   if (multiTexture_.empty()) return;
-  std::stable_sort(multiTexture_.begin(), multiTexture_.end(),
-                   [](const LightmapPrimitive* a, const LightmapPrimitive* b) {
-                     const std::uint32_t ta = Serial(a->texture), tb = Serial(b->texture);
-                     return ta < tb || (ta == tb && Serial(a->lightmap) < Serial(b->lightmap));
-                   });
+  std::stable_sort(multiTexture_.begin(), multiTexture_.end(), ByTextureThenLightmap);
   Tss(0, kTssColorOp, kTopSelectArg1);
   Tss(0, kTssColorArg1, kTaTexture);
   Tss(0, kTssAlphaOp, kTopSelectArg1);
@@ -111,11 +114,7 @@ void CSceneRenderer::DrawMultiTextureList() {
     if (!p || p->vertexCount <= 0 || !p->vertices) continue;
     BindStage0(p->texture);
     BindStage1(p->lightmap);
-    if (p->indexCount && p->indices)
-      device_->DrawIndexedPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount, p->indices,
-                                    static_cast<int>(p->indexCount));
-    else
-      device_->DrawPrimitive(p->primitiveType, kFvfTLVertex2, p->vertices, p->vertexCount);
+    DrawTwoTexture(*device_, p);
   }
   Tss(0, kTssColorOp, kTopModulate);
   Tss(0, kTssColorArg1, kTaTexture);

@@ -103,9 +103,7 @@ void DrawScreenLine(float x0, float y0, float x1, float y1, float e, CTexture* t
   const float dx = x1 - x0, dy = y1 - y0;
   const float len = FloatSqrt(dx * dx + dy * dy);
   if (len == 0.0f) return;
-  float a = std::acos(std::fmax(-1.0f, std::fmin(1.0f, dx / len)));
-  if (dy / len < 0.0f) a = 6.283184f - a;
-  const float c = a + 1.570796f;
+  const float c = AngleFromCosine(dx / len, dy / len) + 1.570796f;
   const float f = FloatCos(c) * e;
   const float h = FloatSin(c) * e;
   DrawScreenQuad(x0 - f, y0 - h, x0 + f, y0 + h, x1 - f, y1 - h, x1 + f, y1 + h, texture, colour);

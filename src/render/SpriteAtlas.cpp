@@ -42,13 +42,11 @@ int CSpriteAtlas::AtlasSizeOfClass(int sizeClass) {
 CAtlasTexture* CSpriteAtlas::Find(const AtlasKey& key, int width, int height, AtlasRect& out) {
   const std::uint32_t now = plat::TimeGetTime();
   for (Page& page : buckets_[BucketOf(std::max(width, 0), std::max(height, 0))]) {
-    {
-      for (Slot& slot : page.slots) {
-        if (slot.lastUse == 0 || !(slot.key == key)) continue;
-        slot.lastUse = page.lastUse = now;
-        out = {slot.u0, slot.v0, slot.u1, slot.v1};
-        return page.texture.get();
-      }
+    for (Slot& slot : page.slots) {
+      if (slot.lastUse == 0 || !(slot.key == key)) continue;
+      slot.lastUse = page.lastUse = now;
+      out = {slot.u0, slot.v0, slot.u1, slot.v1};
+      return page.texture.get();
     }
   }
   return nullptr;

@@ -1,6 +1,7 @@
 #include "render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -111,38 +112,57 @@ void CSurface::Fill(const DCRect* rect, std::uint32_t rgb) {
 
 namespace {
 
+plat::IDevice3DPort& BackBufferPort() {
+  return g_displayDevice.Port() ? *g_displayDevice.Port() : plat::Device3DPort();
+}
+
 // Reads the back buffer as 0xAARRGGBB, lets `work` change it, writes it back.
 template <typename F>
 void EditBackBuffer(F work) {
-  plat::IDevice3DPort& port = g_displayDevice.Port() ? *g_displayDevice.Port() : plat::Device3DPort();
-  std::vector<std::uint8_t> raw;
-  int pitch = 0;
-  if (!port.ReadBackBuffer(raw, pitch)) return;
-  const plat::PixelFormat f = port.PrimaryFormat();
-  const int bpp = plat::BytesPerPixel(f);
-  const int w = port.Mode().width, h = port.Mode().height;
-  if (bpp == 0 || pitch < w * bpp || raw.size() < static_cast<std::size_t>(pitch) * h) return;
-  std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t p = 0;
-      std::copy_n(&raw[static_cast<std::size_t>(y) * pitch + x * bpp], bpp,
-                  reinterpret_cast<std::uint8_t*>(&p));
-      argb[static_cast<std::size_t>(y) * w + x] = plat::PixelToArgb(f, p);
-    }
-  }
+  std::vector<std::uint32_t> argb;
+  int w = 0, h = 0;
+  if (!ReadBackBufferArgb(argb, w, h)) return;
   work(argb.data(), w, h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t p = plat::ArgbToPixel(f, argb[static_cast<std::size_t>(y) * w + x]);
-      std::copy_n(reinterpret_cast<const std::uint8_t*>(&p), bpp,
-                  &raw[static_cast<std::size_t>(y) * pitch + x * bpp]);
-    }
-  }
-  port.WriteBackBuffer(raw.data(), pitch);
+  WriteBackBufferArgb(argb, w, h);
 }
 
 }  // namespace
+
+bool ReadBackBufferArgb(std::vector<std::uint32_t>& argb, int& width, int& height) {
+  plat::IDevice3DPort& port = BackBufferPort();
+  std::vector<std::uint8_t> raw;
+  int pitch = 0;
+  if (!port.ReadBackBuffer(raw, pitch)) return false;
+  const plat::PixelFormat f = port.PrimaryFormat();
+  const int bpp = plat::BytesPerPixel(f);
+  const int w = port.Mode().width, h = port.Mode().height;
+  if (bpp == 0 || w <= 0 || h <= 0 || pitch < w * bpp || raw.size() < static_cast<std::size_t>(pitch) * h)
+    return false;
+  argb.resize(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t p = 0;
+      std::memcpy(&p, &raw[static_cast<std::size_t>(y) * pitch + x * bpp], bpp);
+      argb[static_cast<std::size_t>(y) * w + x] = plat::PixelToArgb(f, p);
+    }
+  }
+  width = w;
+  height = h;
+  return true;
+}
+
+void WriteBackBufferArgb(const std::vector<std::uint32_t>& argb, int width, int height) {
+  plat::IDevice3DPort& port = BackBufferPort();
+  const plat::PixelFormat f = port.PrimaryFormat();
+  const int bpp = plat::BytesPerPixel(f);
+  if (bpp == 0 || width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * height) return;
+  std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * bpp);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+    const std::uint32_t p = plat::ArgbToPixel(f, argb[i]);
+    std::memcpy(&raw[i * bpp], &p, bpp);
+  }
+  port.WriteBackBuffer(raw.data(), width * bpp);
+}
 
 void CSurface::DrawAt(int x, int y, int w, int h, std::uint32_t) {
   if (pixels.empty()) return;

@@ -115,6 +115,12 @@ CTexture* CreateTextureFromPixels(int width, int height, const std::uint32_t* pi
                                   bool blackIsTransparent);
 void RecreateTexture(CTexture* texture, int width, int height, const std::uint32_t* pixels);
 
+// The back buffer of the display device in use as 0xAARRGGBB pixels, top row first, at the display
+// mode's size; false when it cannot be read.
+bool ReadBackBufferArgb(std::vector<std::uint32_t>& argb, int& width, int& height);
+// Such pixels (width x height, the display mode's size) written back into the back buffer.
+void WriteBackBufferArgb(const std::vector<std::uint32_t>& argb, int width, int height);
+
 // 4, 2 or 1: the saved texture detail divides every file texture's size.
 extern int TextureQualityDivisor;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "render/TextureUpload.h"
+
 namespace {
 
 class CpuTexture : public TextureHandle {
@@ -25,16 +27,6 @@ class CpuTexture : public TextureHandle {
   std::vector<std::uint32_t> pixels_;
 };
 
-// The step that brings a source size down to at most the texture size: 1 when it fits, else the
-// smallest k >= 2 with src / k <= dst.
-int StepFor(int src, int dst) {
-  if (src <= dst) return 1;
-  if (dst <= 0) return src;
-  int k = 2;
-  while (src / k > dst) ++k;
-  return k;
-}
-
 CpuTextureFactory g_processFactory;
 TextureFactory* g_factory = nullptr;
 
@@ -47,8 +39,8 @@ TexturePtr CpuTextureFactory::CreateFromPixels(int width, int height, const std:
   auto tex = std::make_shared<CpuTexture>(width, height, std::string(), false);
   ++created;
   if (!pixels || srcWidth <= 0 || srcHeight <= 0) return tex;
-  const int colStep = StepFor(srcWidth, width);
-  const int rowStep = StepFor(srcHeight, height);
+  const int colStep = UploadStep(srcWidth, width);
+  const int rowStep = UploadStep(srcHeight, height);
   const int outW = std::min(width, srcWidth / colStep);
   const int outH = std::min(height, srcHeight / rowStep);
   auto& out = tex->Pixels();

@@ -10,8 +10,7 @@
 
 #include "platform/api/Device3D.h"
 #include "platform/gl/GlDeviceCore.h"
-#include "render/DisplayDevice.h"
-#include "render/SceneRenderer.h"
+#include "render/GlDeviceTest.h"
 #include "render/ScreenDraw.h"
 #include "render/Texture.h"
 
@@ -23,34 +22,16 @@ Rgba FromArgb(std::uint32_t c) {
   return {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, (c >> 24) / 255.0f};
 }
 
-class GlPixels : public ::testing::Test {
+class GlPixels : public GlDeviceTest {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    device_ = plat::CreateSurfacelessGlDevice(error);
-    error_ = error;
-  }
-  static void TearDownTestSuite() {
-    plat::DestroySurfacelessGlDevice(device_);
-    device_ = nullptr;
-  }
   void SetUp() override {
     ASSERT_NE(device_, nullptr) << "no EGL surfaceless OpenGL device: " << error_;
-    plat::SetDevice3DPort(device_);
-    DisplayMode mode;
-    mode.width = 16;
-    mode.height = 16;
-    mode.bitsPerPixel = 32;
-    ASSERT_EQ(display.Create(1, nullptr, kHalDeviceGuid, &mode, 6), kDisplayOk);
-    renderer = display.CreateRenderer();
-    ASSERT_EQ(g_renderer, renderer);
+    ASSERT_EQ(OpenDisplay(16, 16), kDisplayOk);
+    ASSERT_EQ(g_renderer, renderer_);
     dev = device_;
   }
   void TearDown() override {
-    if (!device_) return;
-    DestroyRenderer(renderer);
-    display.Destroy();
-    plat::SetDevice3DPort(nullptr);
+    if (device_) CloseDisplay();
   }
 
   // A one-pixel quad over pixel (x, y): pixel centres are at whole coordinates.
@@ -108,15 +89,8 @@ class GlPixels : public ::testing::Test {
     return t;
   }
 
-  static plat::IDevice3DPort* device_;
-  static std::string error_;
   plat::IDevice3DPort* dev = nullptr;
-  CDisplayDevice display;
-  CSceneRenderer* renderer = nullptr;
 };
-
-plat::IDevice3DPort* GlPixels::device_ = nullptr;
-std::string GlPixels::error_;
 
 // The result of the sixteen stage modes, evaluated on the CPU from the modes' table.
 struct StageResult {
@@ -177,7 +151,7 @@ TEST_F(GlPixels, EveryStageModeMatchesItsTable) {
     dev->Clear(0xFF000000);
     dev->BeginScene();
     Base();
-    renderer->ApplyBlendMode(static_cast<std::uint32_t>(mode));
+    renderer_->ApplyBlendMode(static_cast<std::uint32_t>(mode));
     dev->SetTexture(0, t->deviceTexture);
     dev->SetTexture(1, t1->deviceTexture);
     PixelQuad(3, 3, diffuse);
@@ -257,9 +231,9 @@ TEST_F(GlPixels, FogFromTheSpecularAlpha) {
 }
 
 TEST_F(GlPixels, AlphaTestOfTheAlphaTestedListAt206And207) {
-  renderer->ClearBackBuffer(true);
+  renderer_->ClearBackBuffer(true);
   for (int i = 0; i < 2; ++i) {
-    RenderQuad* q = renderer->NewQuad();
+    RenderQuad* q = renderer_->NewQuad();
     for (int k = 0; k < 4; ++k) {
       q->vertices[k].x = 2.0f + 4 * i + (k & 1) * 2 - 0.5f;
       q->vertices[k].y = 2.0f + (k >> 1) * 2 - 0.5f;
@@ -267,9 +241,9 @@ TEST_F(GlPixels, AlphaTestOfTheAlphaTestedListAt206And207) {
       q->vertices[k].rhw = 1.0f;
       q->vertices[k].diffuse = (i == 0 ? 206u : 207u) << 24 | 0xFFFFFF;
     }
-    renderer->AddPrimitive(q, 0x11);
+    renderer_->AddPrimitive(q, 0x11);
   }
-  ASSERT_TRUE(renderer->DrawScene());
+  ASSERT_TRUE(renderer_->DrawScene());
   EXPECT_EQ(Pixel(2, 2), 0u);  // 206 fails the test
   EXPECT_EQ(Pixel(6, 2), 0xCFCFCFu);  // 207 passes and blends over black
 }
@@ -309,9 +283,9 @@ TEST_F(GlPixels, FourByFourTextureDrawnOneToOneIsNotBlurred) {
   const std::uint32_t texels[16] = {B, B, W, W, B, B, W, W, W, W, B, B, W, W, B, B};
   CTexture t(4, 4, plat::PixelFormat::kArgb8888);
   ASSERT_TRUE(t.Update(texels, 16));
-  renderer->ClearBackBuffer(true);
+  renderer_->ClearBackBuffer(true);
   DrawScreenImage(4, 4, 4, 4, 0xFFFFFFFF, &t);  // linear filtering, as the device was created with
-  ASSERT_TRUE(renderer->DrawScene());
+  ASSERT_TRUE(renderer_->DrawScene());
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x)
       EXPECT_EQ(Pixel(4 + x, 4 + y), texels[y * 4 + x] ? 0xFFFFFFu : 0u) << x << "," << y;

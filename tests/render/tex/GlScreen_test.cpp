@@ -10,43 +10,24 @@
 #include "platform/api/Device3D.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
-#include "render/DisplayDevice.h"
+#include "render/GlDeviceTest.h"
 #include "render/Presentation.h"
-#include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/TextDC.h"
 #include "support/TempWorkFolder.h"
 
 namespace {
 
-class GlScreenTest : public ::testing::Test {
+class GlScreenTest : public GlDeviceTest {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    device_ = plat::CreateSurfacelessGlDevice(error);
-    error_ = error;
-  }
-  static void TearDownTestSuite() {
-    plat::DestroySurfacelessGlDevice(device_);
-    device_ = nullptr;
-  }
   void SetUp() override {
     if (!device_) GTEST_SKIP() << "no EGL surfaceless OpenGL device: " << error_;
-    plat::SetDevice3DPort(device_);
-    DisplayMode mode;
-    mode.width = 64;
-    mode.height = 32;
-    mode.bitsPerPixel = 32;
-    ASSERT_EQ(display_.Create(1, nullptr, kHalDeviceGuid, &mode, 6), kDisplayOk);
-    renderer_ = display_.CreateRenderer();
+    ASSERT_EQ(OpenDisplay(64, 32), kDisplayOk);
   }
   void TearDown() override {
     if (!device_) return;
     ReleaseFontCache();
-    DestroyRenderer(renderer_);
-    if (g_renderer == renderer_) g_renderer = nullptr;
-    display_.Destroy();
-    plat::SetDevice3DPort(nullptr);
+    CloseDisplay();
   }
   std::uint32_t ScreenPixel(int x, int y) {
     std::vector<std::uint8_t> raw;
@@ -58,13 +39,7 @@ class GlScreenTest : public ::testing::Test {
     std::memcpy(&p, &raw[static_cast<std::size_t>(y) * pitch + x * bpp], bpp);
     return plat::PixelToArgb(f, p) & 0xFFFFFF;
   }
-  static plat::IDevice3DPort* device_;
-  static std::string error_;
-  CDisplayDevice display_;
-  CSceneRenderer* renderer_ = nullptr;
 };
-plat::IDevice3DPort* GlScreenTest::device_ = nullptr;
-std::string GlScreenTest::error_;
 
 TEST_F(GlScreenTest, WindowBitmapWithTextReachesTheScreenAndTheScreenshot) {
   plat::ScopedFixedTextPort text;
