@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "render/MeshNormalBuilder.h"
+#include "render/math/MeshNormalBuilder.h"
 
 namespace {
 

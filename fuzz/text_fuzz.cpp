@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzSeeds.h"
-#include "app/ClientInfo.h"
+#include "app/core/ClientInfo.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"

@@ -1,4 +1,6 @@
-#include "app/ModeController.h"
+#include "app/ModeFactory.h"
+
+#include "app/core/ModeController.h"
 #include "app/StandInMode.h"
 
 // The login mode (type 0) and the game mode (type 1) take the place of the stand-in as they are built.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/MainWindow.h"
+#include "app/core/MainWindow.h"
 
 CScriptedInput g_scriptedInput;
 

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <thread>
 
-#include "app/AppServices.h"
-#include "app/FrameTimer.h"
-#include "app/MainWindow.h"
-#include "app/Mouse.h"
-#include "app/SceneOverlays.h"
-#include "app/SoundMgr.h"
+#include "app/core/AppServices.h"
+#include "app/core/FrameTimer.h"
+#include "app/core/MainWindow.h"
+#include "app/core/Mouse.h"
+#include "app/core/SceneOverlays.h"
+#include "app/core/SoundMgr.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"

@@ -3,7 +3,7 @@
 // window messages, updates the mouse, restores the surfaces after an activation, draws the scene (black,
 // or the test scene), the overlays and the cursor, presents, and writes a requested screenshot; it ends
 // when its loop flag drops or the window is closed.
-#include "app/Mode.h"
+#include "app/core/Mode.h"
 
 class CStandInMode : public CMode {
  public:

@@ -4,22 +4,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/CommandLine.h"
-#include "app/ConfigMgr.h"
-#include "app/ErrorBox.h"
-#include "app/FrameTimer.h"
-#include "app/MainWindow.h"
-#include "app/ModeController.h"
+#include "app/core/CommandLine.h"
+#include "app/core/ConfigMgr.h"
+#include "app/core/ErrorBox.h"
+#include "app/core/FrameTimer.h"
+#include "app/core/MainWindow.h"
+#include "app/core/ModeController.h"
+#include "app/ModeFactory.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Process.h"
 #include "platform/api/Registry.h"
 #include "platform/api/System.h"
 
-SetupRegistryValues g_setupRegistry;
-std::int32_t IsVoodooFlag = 0;
 unsigned g_timerResolution = 0;
-const char* const kProgramRegistryKey = "Software\\Quandor Soft\\Velmoria";
-const char* const kSetupMarkerKey = "Software\\Quandor Soft\\RenewSetup";
 
 namespace {
 
@@ -48,10 +45,6 @@ const SingletonRow kSingletonRows[] = {
 void Step(int n, const char* what) { AppServices().Trace("step " + std::to_string(n) + " " + what); }
 void Down(int n, const char* what) { AppServices().Trace("down " + std::to_string(n) + " " + what); }
 
-void ReadDword(const char* name, std::int32_t& out) {
-  std::uint32_t v = 0;
-  if (plat::RegGetDword(kLm, kProgramRegistryKey, name, v)) out = static_cast<std::int32_t>(v);
-}
 
 // Steps 29 and 30 and the shut-down, kept apart so that WinMain reads as the list of steps.
 void MoveMusicIntoBgm() {
@@ -117,26 +110,6 @@ void DestroySingletons() {
   CConfigMgr::DestroyInstance();
 }
 
-bool ReadSetupRegistry() {
-  plat::IRegistryPort& reg = plat::RegistryPort();
-  if (!reg.KeyExists(kLm, kSetupMarkerKey)) return false;
-  if (!reg.KeyExists(kLm, kProgramRegistryKey)) return false;
-  SetupRegistryValues& v = g_setupRegistry;
-  ReadDword("ISVOODOO", v.isVoodoo);
-  ReadDword("SHOWTIPSATSTARTUP", v.showTipsAtStartup);
-  if (v.showTipsAtStartup != 0 && v.showTipsAtStartup != 1) v.showTipsAtStartup = 1;
-  ReadDword("TRILINEARFILTER", v.trilinearFilter);
-  plat::RegGetBinary(kLm, kProgramRegistryKey, "GUIDDEVICE", v.deviceGuid, 16);
-  plat::RegGetBinary(kLm, kProgramRegistryKey, "GUIDDRIVER", v.driverGuid, 16);
-  IsVoodooFlag = v.isVoodoo;
-  ReadDword("SOUNDMODE", v.soundMode);
-  ReadDword("SPEAKERTYPE", v.speakerType);
-  ReadDword("DIGITALRATETYPE", v.digitalRateType);
-  ReadDword("DIGITALBITSTYPE", v.digitalBitsType);
-  ReadDword("NUMSAMPLETYPE", v.numSampleType);
-  return true;
-}
-
 long LaunchProcess(const std::string& commandLine) {
   char buffer[256];
   std::size_t n = std::min<std::size_t>(commandLine.size(), sizeof buffer - 1);
@@ -181,6 +154,11 @@ bool InitDisplayDevice() {
 
 int WinMain(std::string commandLine, int showFlag) {
   CAppServices& s = AppServices();
+  // Error reports of every layer show the program's box from here to the end of the run.
+  struct ErrorBoxScope {
+    ErrorBoxScope() { InstallErrorBox(); }
+    ~ErrorBoxScope() { RemoveErrorBox(); }
+  } errorBox;
 
   Step(1, "crash reporter");
   plat::DisableCoreDumps();
@@ -323,7 +301,9 @@ int WinMain(std::string commandLine, int showFlag) {
   s.PlayIntroMovie(true);
 
   Step(32, "mode controller");
+  SetModeFactory(&CreateModeOfType);
   g_modeController.Run(kModeLogin, "login.rsw");
+  SetModeFactory(nullptr);
 
   ShutDown();
   s.Trace("exit 0");

@@ -15,9 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/AppServices.h"
-#include "app/CommandLine.h"
-#include "app/MainWindow.h"
+#include "app/core/AppServices.h"
+#include "app/core/CommandLine.h"
+#include "app/core/MainWindow.h"
 #include "app/ScriptedInput.h"
 #include "app/Startup.h"
 #include "platform/api/Backends.h"
@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   if (screenshotFrame > 0) {
     g_scriptedInput.Install();
     g_scriptedInput.ScreenshotAt(screenshotFrame, true);
+    SetPumpHook([](int frame) { g_scriptedInput.OnPump(frame); });
   }
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   g_scriptedInput.Remove();

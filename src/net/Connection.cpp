@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "net/PacketLengthMap.h"
 #include "net/ReassemblyPacketMgr.h"
 

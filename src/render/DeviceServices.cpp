@@ -2,7 +2,7 @@
 // on the device's limits or the display's pixel format.
 #include <cmath>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 

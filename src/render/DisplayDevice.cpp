@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "platform/api/Window.h"
 #include "render/SceneRenderer.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "render/DisplayDevice.h"
-#include "render/FloatMath.h"
+#include "render/math/FloatMath.h"
 #include "render/SceneRenderer.h"
 
 using namespace plat;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/api/Device3D.h"
-#include "render/Matrix3x4.h"
+#include "render/math/Matrix3x4.h"
 #include "render/RenderPrimitive.h"
-#include "render/Vector3.h"
+#include "render/math/Vector3.h"
 
 class CTexture;
 
@@ -60,6 +60,11 @@ extern float SpriteScreenScale;
 extern float ViewFactorX;
 extern float ViewFactorY;
 extern bool LightmapSwitch;  // on at start; the game mode's chat command toggles it
+// The scene's ambient light colour (red, green, blue), set from each world that loads.
+extern float SceneAmbientColour[3];
+// Sets the scene's ambient colour from a world file's: while the lightmaps are off it is brightened by
+// half (each channel at most 1).
+void ApplyWorldAmbient(const float worldAmbient[3]);
 
 // z-buffer depth of a reciprocal view depth for near 10 and far 1500.
 float RhwToDepth(float rhw);

@@ -8,6 +8,15 @@
 using namespace plat;
 
 bool LightmapSwitch = true;
+float SceneAmbientColour[3] = {0, 0, 0};
+
+void ApplyWorldAmbient(const float worldAmbient[3]) {
+  for (int i = 0; i < 3; ++i) {
+    float c = worldAmbient[i];
+    if (!LightmapSwitch) c = c * 1.5f > 1.0f ? 1.0f : c * 1.5f;
+    SceneAmbientColour[i] = c;
+  }
+}
 extern unsigned char LightmapStageSupported;
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ClientInfo.h"
+#include "res/ServiceSettings.h"
 #include "render/Texture.h"
 #include "res/SprRes.h"
 

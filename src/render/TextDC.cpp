@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/ClientInfo.h"
+#include "res/ServiceSettings.h"
 #include "platform/api/CodePage.h"
 #include "render/Charset.h"
 #include "render/DC.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "platform/api/Clock.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"

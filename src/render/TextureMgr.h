@@ -11,7 +11,7 @@
 #include <string>
 
 #include "render/Texture.h"
-#include "render/TextureFactory.h"
+#include "res/TextureFactory.h"
 
 class CTextureMgr {
  public:

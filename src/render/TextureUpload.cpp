@@ -46,14 +46,6 @@ std::uint32_t ConvertTexel(int format, std::uint32_t p, bool black, bool& write)
   }
 }
 
-int UploadStep(int src, int dst) {
-  if (src <= dst) return 1;
-  if (dst <= 0) return src > 0 ? src + 1 : 1;
-  int k = 2;
-  while (src / k > dst) ++k;
-  return k;
-}
-
 int HalveToFit(int size, int surface) {
   while (size > surface && size > 0) size /= 2;
   return size;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "res/TextureFactory.h"  // UploadStep
+
 enum TextureFormatNumber : int {
   kTexFormat1555 = 0,
   kTexFormat4444 = 1,
@@ -25,8 +27,6 @@ int TexelBytes(int format);
 // with the black flag) or the format takes no uploads.
 std::uint32_t ConvertTexel(int format, std::uint32_t argb, bool blackIsTransparent, bool& write);
 
-// The step that fits src into dst: 1 when it fits, else the smallest k >= 2 with src / k <= dst.
-int UploadStep(int src, int dst);
 // The image size a texture records: the requested size halved until it fits the surface.
 int HalveToFit(int size, int surface);
 

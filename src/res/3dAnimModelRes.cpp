@@ -4,10 +4,10 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 
 namespace {
 

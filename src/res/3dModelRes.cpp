@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/ErrorBox.h"
-#include "render/Matrix3x4.h"
+#include "res/ErrorSink.h"
+#include "render/math/Matrix3x4.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "render/KeyTrack.h"
-#include "render/MeshNormalBuilder.h"
-#include "render/TextureFactory.h"
-#include "render/Vector3.h"
+#include "render/math/KeyTrack.h"
+#include "render/math/MeshNormalBuilder.h"
+#include "res/TextureFactory.h"
+#include "render/math/Vector3.h"
 #include "res/Res.h"
 
 class C3dModelRes;

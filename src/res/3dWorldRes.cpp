@@ -1,14 +1,12 @@
 #include "res/3dWorldRes.h"
 
-#include "app/ErrorBox.h"
-#include "render/AngleTables.h"
-#include "render/Matrix3x4.h"
-#include "render/SceneRenderer.h"
+#include "res/ErrorSink.h"
+#include "render/math/AngleTables.h"
+#include "render/math/Matrix3x4.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 
-float SceneAmbientColour[3] = {0, 0, 0};
 
 namespace {
 
@@ -186,12 +184,5 @@ bool C3dWorldRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
     quadTree = ReadQuadNode(in, 0, nullptr);
   }
 
-  if (!LightmapSwitch) {
-    for (float& c : ambient) {
-      c *= 1.5f;
-      if (c > 1.0f) c = 1.0f;
-    }
-  }
-  for (int i = 0; i < 3; ++i) SceneAmbientColour[i] = ambient[i];
   return true;
 }

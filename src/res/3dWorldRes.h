@@ -8,13 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "render/Vector3.h"
+#include "render/math/Vector3.h"
 #include "res/Res.h"
-
-// The lightmap switch (render/SceneRenderer.h) is read here too: while it is off the world loader
-// brightens the ambient colour by half.
-// The scene's ambient light colour (red, green, blue), written by every successful world load.
-extern float SceneAmbientColour[3];
 
 struct WorldModelInstance {
   std::string name;       // 40-byte field

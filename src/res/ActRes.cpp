@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceCache.h"
 #include "res/ResourceTypes.h"
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 #include "res/SprRes.h"
 
 namespace {

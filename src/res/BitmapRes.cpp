@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/LowerNameKey.h"
 #include "res/ResourceTypes.h"
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 
 // "총알이빨토니" in code page 949.
 const std::uint8_t kPackedBitmapSignature[12] = {0xC3, 0xD1, 0xBE, 0xCB, 0xC0, 0xCC,

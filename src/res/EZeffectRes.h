@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/TextureFactory.h"
+#include "res/TextureFactory.h"
 #include "res/Res.h"
 
 // One key frame, 124 bytes in the file; the fields from x on are the layer's drawing state.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 
 namespace {
 

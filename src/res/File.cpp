@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "platform/api/FileSystem.h"
 #include "res/FileStore.h"
 

@@ -4,7 +4,7 @@
 
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 
 namespace {
 

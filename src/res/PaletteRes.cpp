@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
 #include "res/TextUtils.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/TextureFactory.h"
+#include "res/TextureFactory.h"
 #include "res/Res.h"
 
 struct SprImage {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/ClientInfo.h"
+#include "res/ServiceSettings.h"
 #include "platform/api/Clipboard.h"
 #include "platform/api/FileSystem.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ErrorBox.h"
+#include "res/ErrorSink.h"
 #include "platform/api/Sound.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/AppServices.h"
-#include "app/ConfigMgr.h"
+#include "app/core/AppServices.h"
+#include "app/core/ConfigMgr.h"
 #include "app/Startup.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/ReassemblyPacketMgr.h"

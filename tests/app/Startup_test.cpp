@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TestServices.h"
+#include "app/TestServices.h"
 #include "app/Startup.h"
 
 namespace {

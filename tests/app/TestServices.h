@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
-#include "app/CommandLine.h"
-#include "app/ConfigMgr.h"
-#include "app/MainWindow.h"
-#include "app/ModeController.h"
+#include "app/core/AppServices.h"
+#include "app/core/CommandLine.h"
+#include "app/core/ConfigMgr.h"
+#include "app/core/MainWindow.h"
+#include "app/core/ModeController.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Process.h"

@@ -33,7 +33,7 @@ case "$kind" in
     [[ ! -e "$XDG_CONFIG_HOME/velmoria" ]] || fail "headless run wrote the registry file"
     grep -q 'No ClientInfo File' err.txt || fail "a missing client-information file was not reported"
     # With a client-information file in the working folder the start reads it.
-    cp "$(dirname "$0")/config/clientinfo.xml" clientinfo.xml
+    cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --frames 1 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? with clientinfo.xml"
     ! grep -q 'ClientInfo' err.txt || fail "a readable clientinfo.xml was reported missing"
     ;;
@@ -46,7 +46,7 @@ case "$kind" in
     ;;
   screenshot)
     # Service type "america" stamps the date on the picture, so the frame is not one flat colour.
-    cp "$(dirname "$0")/config/clientinfo.xml" clientinfo.xml
+    cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --trace --frames 3 --screenshot-at 3 --dump-screenshots "id:u" "pw:p" "1vel1" 2>err.txt ||
       fail "exit code $?"
     grep -q '3 presented frames' err.txt || fail "not 3 frames"
@@ -58,7 +58,7 @@ case "$kind" in
     [[ $(ls ScreenShot | wc -l) == 4 ]] || fail "unexpected files: $(ls ScreenShot)"
     ;;
   window-screenshot)
-    cp "$(dirname "$0")/config/clientinfo.xml" clientinfo.xml
+    cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
     xvfb-run -a -s "-screen 0 1024x768x24" "$client" --trace --test-scene --frames 30 --screenshot-at 20 \
       --dump-screenshots "id:u pw:p 1vel1" 2>err.txt || fail "exit code $?"
     grep -q 'mode 0 exit after 30 presented frames' err.txt || fail "did not present 30 frames"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ToolCommands.h"
-#include "app/ClientInfo.h"
+#include "app/core/ClientInfo.h"
 
 namespace {
 

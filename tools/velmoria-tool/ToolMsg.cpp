@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "ToolCommands.h"
-#include "res/MsgStringTable.h"
+#include "app/core/MsgStringTable.h"
 
 int CmdMsg(const ToolArgs& args) {
   if (args.size() != 1) {

@@ -1,4 +1,4 @@
-#include "render/AngleTables.h"
+#include "render/math/AngleTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "render/KeyTrack.h"
+#include "render/math/KeyTrack.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "render/Matrix3x4.h"
+#include "render/math/Matrix3x4.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "render/Quaternion.h"
+#include "render/math/Quaternion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "render/MeshNormalBuilder.h"
+#include "render/math/MeshNormalBuilder.h"
 
 #include <gtest/gtest.h>
 

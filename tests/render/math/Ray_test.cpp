@@ -1,4 +1,4 @@
-#include "render/Ray.h"
+#include "render/math/Ray.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/api/MessageBox.h"
-#include "render/TextureFactory.h"
+#include "res/TextureFactory.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"

@@ -1,4 +1,4 @@
-#include "res/SpanReader.h"
+#include "render/math/SpanReader.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <sstream>
 
-#include "app/ClientInfo.h"
+#include "app/core/ClientInfo.h"
 #include "platform/api/Clipboard.h"
 #include "res/TextUtils.h"
 #include "res/TimeStamp.h"

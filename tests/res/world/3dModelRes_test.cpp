@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/api/MessageBox.h"
-#include "render/TextureFactory.h"
+#include "res/TextureFactory.h"
 #include "support/RsmWriter.h"
 
 namespace {

@@ -1,0 +1,270 @@
+// The mode base's drawing: fades, sprite and textured screen quads, and screenshots.
+#include <cstdio>
+
+#include "app/core/AppServices.h"
+#include "app/core/MainWindow.h"
+#include "app/core/Mode.h"
+#include "platform/api/Clock.h"
+#include "platform/api/Window.h"
+#include "render/math/AngleTables.h"
+#include "render/SceneRenderer.h"
+#include "render/ScreenDraw.h"
+#include "render/Texture.h"
+#include "res/ActRes.h"
+#include "res/SprRes.h"
+
+std::uint32_t CMode::fadeStartTime = 0;
+int CMode::screenshotCounter = 0;
+
+namespace {
+
+constexpr float kSpriteZ = 0.000001f;
+constexpr float kSpriteRhw = 0.999999f;
+constexpr unsigned kVkControl = 0x11;
+
+// The interface bitmap of the item icon (code page 949 name).
+constexpr const char* kItemIconName =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xB9\xDF\xB9\xB6.bmp";
+
+// One capital letter per decimal digit, for the character id in the screenshot stamp.
+constexpr char kDigitLetters[11] = "QZXJKWVYPF";
+
+const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
+
+// Characters file names cannot hold become "_".
+std::string SanitizeFileName(std::string text) {
+  for (char& c : text) {
+    switch (c) {
+      case '\\':
+      case '/':
+      case ':':
+      case '*':
+      case '?':
+      case '"':
+      case '<':
+      case '>':
+      case '|':
+        c = '_';
+        break;
+      default:
+        break;
+    }
+  }
+  return text;
+}
+
+void SetCorners(RenderQuad* q, const float xs[4], const float ys[4], float z, float rhw, std::uint32_t colour,
+                float u0, float v0, float u1, float v1) {
+  const float us[4] = {u0, u1, u0, u1};
+  const float vs[4] = {v0, v0, v1, v1};
+  for (int i = 0; i < 4; ++i) {
+    TLVertex& v = q->vertices[i];
+    v.x = xs[i];
+    v.y = ys[i];
+    v.z = z;
+    v.rhw = rhw;
+    v.diffuse = colour;
+    v.u = us[i];
+    v.v = vs[i];
+  }
+}
+
+}  // namespace
+
+// ---- Fades ----
+
+void CMode::FadeIn() {
+  CAppServices& s = AppServices();
+  if (fadeInPending) {
+    fadeStartTime = plat::TimeGetTime();
+    s.StartBgmFade(s.BgmVolume());
+    fadeInPending = 0;
+  }
+  std::uint32_t elapsed = plat::TimeGetTime() - fadeStartTime;
+  if (elapsed < 255) {
+    DrawScreenRect(0, 0, s.RendererWidth(), s.RendererHeight(), (255u - elapsed) << 24);
+  }
+}
+
+void CMode::FadeOut(int showLogo) {
+  CAppServices& s = AppServices();
+  s.StartBgmFade(0);
+  fadeStartTime = plat::TimeGetTime();
+  s.SaveRenderTarget();
+  for (;;) {
+    std::uint32_t elapsed = plat::TimeGetTime() - fadeStartTime;
+    if (elapsed >= 255) break;
+    const int w = s.RendererWidth(), h = s.RendererHeight();
+    DrawScreenRect(0, 0, w, h, elapsed << 24);
+    if (showLogo) s.WindowMgrDrawBitmap("vel_logo.bmp", w - 192, h - 122);
+    if (s.DrawScene()) s.PresentFrame();
+    s.RestoreRenderTarget();
+  }
+}
+
+// ---- Screen quads ----
+
+void CMode::DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame,
+                          float scale, float angle, std::uint32_t colour, unsigned flags) {
+  if (!act || !spr || !g_renderer) return;
+  CAppServices& s = AppServices();
+  const CActFrame& f = act->GetFrame(action, frame);
+  const bool rotated = angle != 0.0f;
+  const int degrees = static_cast<int>(angle);
+  const float ox = static_cast<float>(x) + 0.5f, oy = static_cast<float>(y) + 0.5f;
+  for (int i = 0; i < f.layerCount; ++i) {
+    const ActLayer& layer = f.GetLayer(i);
+    if (layer.imageIndex == -1) continue;
+    if (layer.imageKind != CSprRes::kPaletteImages && layer.imageKind != CSprRes::kTrueColourImages) continue;
+    const std::vector<SprImage>& list = spr->images[layer.imageKind];
+    if (layer.imageIndex < 0 || static_cast<std::size_t>(layer.imageIndex) >= list.size()) continue;
+    const SprImage& image = list[static_cast<std::size_t>(layer.imageIndex)];
+
+    float uv[4] = {0, 0, 0, 0};
+    CTexture* texture = nullptr;
+    if (layer.imageKind == CSprRes::kPaletteImages) {
+      texture = s.PaletteImageTexture(image, spr->palette, uv);
+    } else {
+      // A true-colour image fills the top-left part of its own texture.
+      texture = s.TrueColourImageTexture(image);
+      if (texture) {
+        uv[2] = texture->width > 0 && texture->imageWidth > 0
+                    ? static_cast<float>(texture->imageWidth) / static_cast<float>(texture->width)
+                    : 1.0f;
+        uv[3] = texture->height > 0 && texture->imageHeight > 0
+                    ? static_cast<float>(texture->imageHeight) / static_cast<float>(texture->height)
+                    : 1.0f;
+      }
+    }
+    if (!texture) continue;
+
+    const float w = static_cast<float>(image.FullWidth()), h = static_cast<float>(image.FullHeight());
+    const float lx = static_cast<float>(layer.x), ly = static_cast<float>(layer.y);
+    float left = lx * scale * layer.scaleX;
+    float right = (w + lx - 1.0f) * scale * layer.scaleX;
+    const float top = ly * scale * layer.scaleY;
+    const float bottom = (h + ly - 1.0f) * scale * layer.scaleY;
+
+    float xs[4], ys[4];
+    if (!rotated) {
+      if (layer.mirror & 1) std::swap(left, right);
+      xs[0] = ox + left, xs[1] = ox + right, xs[2] = ox + left, xs[3] = ox + right;
+      ys[0] = oy + top, ys[1] = oy + top, ys[2] = oy + bottom, ys[3] = oy + bottom;
+    } else {
+      const float c = CosDeg(degrees), sn = SinDeg(degrees);
+      const float px[4] = {left, right, left, right}, py[4] = {top, top, bottom, bottom};
+      for (int k = 0; k < 4; ++k) {
+        xs[k] = c * px[k] - sn * py[k] + ox;
+        ys[k] = sn * px[k] + c * py[k] + oy;
+      }
+    }
+    RenderQuad* q = g_renderer->NewQuad();
+    SetCorners(q, xs, ys, kSpriteZ, kSpriteRhw, colour, uv[0], uv[1], uv[2], uv[3]);
+    q->texture = texture;
+    g_renderer->AddPrimitive(q, flags);
+  }
+}
+
+void CMode::DrawTexturedQuad(int left, int top, int right, int bottom, int angle, float rhw,
+                             std::uint32_t colour, CTexture* texture, float leftU, float topV, float rightU,
+                             float bottomV) {
+  if (!g_renderer) return;
+  float xs[4], ys[4];
+  const float l = static_cast<float>(left), t = static_cast<float>(top);
+  const float r = static_cast<float>(right), b = static_cast<float>(bottom);
+  if (angle == 0) {
+    xs[0] = l, xs[1] = r, xs[2] = l, xs[3] = r;
+    ys[0] = t, ys[1] = t, ys[2] = b, ys[3] = b;
+  } else {
+    const float hw = (r - l) * 0.5f, hh = (b - t) * 0.5f;
+    const float cx = l + hw, cy = t + hh;
+    const float c = CosDeg(angle), sn = SinDeg(angle);
+    const float px[4] = {-hw, hw, -hw, hw}, py[4] = {-hh, -hh, hh, hh};
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = c * px[k] - sn * py[k] + cx;
+      ys[k] = sn * px[k] + c * py[k] + cy;
+    }
+  }
+  // Texture coordinates are given over the image; the image fills the top-left part of the surface.
+  float su = 1.0f, sv = 1.0f;
+  if (texture && texture->width > 0 && texture->height > 0) {
+    su = static_cast<float>(texture->imageWidth) / static_cast<float>(texture->width);
+    sv = static_cast<float>(texture->imageHeight) / static_cast<float>(texture->height);
+  }
+  RenderQuad* q = g_renderer->NewQuad();
+  SetCorners(q, xs, ys, RhwToDepth(rhw), rhw, colour, leftU * su, topV * sv, rightU * su, bottomV * sv);
+  q->texture = texture;
+  g_renderer->AddPrimitive(q, 0x201);
+}
+
+void CMode::DrawItemIcon() {
+  CAppServices& s = AppServices();
+  CTexture* texture = s.GetTexture(kItemIconName);
+  if (!texture) return;
+  const int h = s.RendererHeight();
+  DrawTexturedQuad(113, h - 24, 136, h - 1, 0, 0.0999f, 0xEEFFFFFFu, texture, 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+// ---- Screenshots ----
+
+std::string CMode::CharacterIdLetters(std::uint32_t id) {
+  id %= 1000000000u;
+  std::string letters;
+  for (std::uint32_t place = 100000000u; place > 0; place /= 10) {
+    const std::uint32_t digit = id / place % 10;
+    if (letters.empty() && digit == 0) continue;
+    letters += kDigitLetters[digit];
+  }
+  return letters;
+}
+
+std::string CMode::ScreenshotStamp(const std::tm& t, int serviceType, int characterId) {
+  char line[160];
+  const char* weekday = kWeekdays[(t.tm_wday % 7 + 7) % 7];
+  if (serviceType != 0) {
+    std::snprintf(line, sizeof line, "%d/%02d/%02d/%s  %02d: %02d: %02d", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, weekday, t.tm_hour, t.tm_min, t.tm_sec);
+    return line;
+  }
+  if (characterId == 0) return std::string();
+  std::snprintf(line, sizeof line, "%d/%02d/%02d/%s  %02d: %02d: %02d     %s", t.tm_year + 1900, t.tm_mon + 1,
+                t.tm_mday, weekday, t.tm_hour, t.tm_min, t.tm_sec,
+                CharacterIdLetters(static_cast<std::uint32_t>(characterId)).c_str());
+  return line;
+}
+
+void CMode::TakeScreenshot() {
+  if (!screenshotRequest) return;
+  CAppServices& s = AppServices();
+  const std::string stamp = ScreenshotStamp(s.LocalTime(), s.ServiceType(), s.SelectedCharacterId());
+  if (!stamp.empty()) {
+    const int h = s.RendererHeight();
+    s.DrawTextOnBackBuffer(5, h - 16, stamp, 0x000000);
+    s.DrawTextOnBackBuffer(3, h - 16, stamp, 0x000000);
+    s.DrawTextOnBackBuffer(4, h - 15, stamp, 0x000000);
+    s.DrawTextOnBackBuffer(4, h - 17, stamp, 0x000000);
+    s.DrawTextOnBackBuffer(4, h - 16, stamp, 0xFFFFFF);
+  }
+  screenshotRequest = 0;
+
+  // The folder and the file names are game paths under the working folder fixed at window creation.
+  const std::string folder = "ScreenShot";
+  if (!s.CreateFolder(folder)) return;
+  const bool bmp = plat::WindowPort().IsKeyDown(kVkControl);
+  const std::string prefix =
+      SanitizeFileName(screenshotText) + "screen" + SanitizeFileName(s.SelectedServerName());
+  std::string name;
+  do {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", screenshotCounter++);
+    name = prefix + number + (bmp ? ".bmp" : ".jpg");
+  } while (s.FileExists(folder + "\\" + name));
+
+  if (s.SaveScreenshot(folder + "\\" + name, bmp)) {
+    const std::string shown =
+        std::string(g_mainWindow.workingFolder) + "\\" + folder + "\\" + name + " is Saved.";
+    s.WindowMgrSendMsg(1, reinterpret_cast<std::intptr_t>(shown.c_str()), 0x00FF00, 0, 0);
+  }
+  screenshotText.clear();
+}

@@ -1,0 +1,5 @@
+# The include checker itself, on scratch trees with upward and platform includes.
+add_test(NAME include_rules_refuse_upward
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/check-includes-test.sh" "${PROJECT_SOURCE_DIR}"
+          "${CMAKE_CURRENT_BINARY_DIR}/check-includes-scratch")
+set_tests_properties(include_rules_refuse_upward PROPERTIES LABELS "ci")
