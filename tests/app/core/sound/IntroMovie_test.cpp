@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/AppServices.h"
 #include "app/core/MainWindow.h"
 #include "app/Startup.h"
 #include "platform/api/Movie.h"
@@ -177,7 +176,6 @@ TEST_F(IntroMovieTest, QuitEndsTheLoopAndFocusPauses) {
 TEST_F(IntroMovieTest, KeysPassThroughWithoutAMovie) {
   EXPECT_EQ(OnIntroMovieKey('A'), 1);
   EXPECT_EQ(OnIntroMovieKey(0x67), 1);
-  EXPECT_FALSE(AppServices().OnIntroMovieKey('A'));
   EXPECT_EQ(g_introMovie.skip, 0);
   EXPECT_TRUE(movie.calls.empty());
   PauseIntroMovie(1);  // nothing open
