@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
 
 namespace mapfiles {
@@ -283,6 +284,12 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
       files.emplace_back("texture\\crate.bmp", fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(0xFF9A6A3Au)));
   }
   return map;
+}
+
+std::vector<std::uint8_t> SampleMapArchive(const SampleMap& map) {
+  CQPakWriter archive;
+  for (const auto& [name, bytes] : map.files) archive.Add("data\\" + name, bytes);
+  return archive.Build();
 }
 
 }  // namespace mapfiles

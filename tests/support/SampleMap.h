@@ -60,5 +60,7 @@ constexpr std::uint32_t kSampleRock = 0xFF8A7F72u;
 constexpr std::uint32_t kSampleSand = 0xFFC8B27Au;
 
 SampleMap MakeSampleMap(const SampleMapOptions& options = {});
+// An archive (the bytes of a ".qrf") holding every file of the map under "data\\".
+std::vector<std::uint8_t> SampleMapArchive(const SampleMap& map);
 
 }  // namespace mapfiles
