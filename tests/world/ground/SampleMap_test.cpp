@@ -1,10 +1,12 @@
 // The generated sample map read the way the client reads it (world, ground and attribute files through
 // the resource cache from an archive) and built into a ground: its features show where they were put.
 #include "GroundTest.h"
+#include "res/3dModelRes.h"
 #include "res/3dWorldRes.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/ResourceCache.h"
+#include "res/TextureFactory.h"
 #include "support/SampleMap.h"
 
 namespace {
@@ -76,6 +78,25 @@ TEST_F(SampleMapGround, FeaturesStandWhereTheGeneratorPutThem) {
   EXPECT_GT(sides, 0);
   // The dark strip darkens sprites standing on it.
   EXPECT_LT(AttrRed(p.darkStrip), 0.7f * AttrRed(p.plain));
+}
+
+TEST(SampleMapFiles, ModelsAreCratesOnTheNearPlainWithTheirModelFile) {
+  ScopedEmptyResources resources;
+  ScopedCpuTextureFactory textures;
+  mapfiles::SampleMapOptions options;
+  options.models = 3;
+  options.seed = 7;
+  const mapfiles::SampleMap map = mapfiles::MakeSampleMap(options);
+  EXPECT_EQ(mapfiles::MakeSampleMap(options).rsw.objects[2].model.position[0], map.rsw.objects[2].model.position[0]);
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(map)));
+  auto* world = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetRes("sample.rsw"));
+  ASSERT_NE(world, nullptr);
+  ASSERT_EQ(world->models.size(), 3u);
+  for (const WorldModelInstance& m : world->models) {
+    EXPECT_EQ(m.modelName, "sample_crate.rsm");
+    EXPECT_LT(m.position.z, -150.0f);  // the first tenth of the rows
+    EXPECT_NE(dynamic_cast<C3dModelRes*>(GetResourceCache().GetResByString(m.modelName)), nullptr);
+  }
 }
 
 }  // namespace
