@@ -84,8 +84,9 @@ void BM_DrawBlockPerTile(benchmark::State& state) {
         renderer.ResetRenderLists();
     }
     state.SetItemsProcessed(state.iterations() * 2500);
-    state.counters["time_per_tile"] = benchmark::Counter(static_cast<double>(state.iterations()) * 2500,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_tile"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2500,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   }
   g_texMgr.ReleaseAll();
   g_renderer = previous;
@@ -134,7 +135,8 @@ void BM_TerrainFrameGl(benchmark::State& state) {
           renderer->DrawScene();
           device->Present();  // waits for the frame (glFinish)
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
       }
       g_texMgr.ReleaseAll();
       GetResourceCache().UnloadAll();

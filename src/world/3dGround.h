@@ -35,8 +35,8 @@ struct GroundVertex {
 // its face.
 struct GroundSurface {
   GroundVertex v[4];
-  CTexture* texture = nullptr;            // shared, from the texture manager
-  CTexture* lightmapTexture = nullptr;    // the atlas of its lightmap; none while lightmaps are off
+  CTexture* texture = nullptr;          // shared, from the texture manager
+  CTexture* lightmapTexture = nullptr;  // the atlas of its lightmap; none while lightmaps are off
   const GroundLightmapRecord* lightmap = nullptr;
   std::uint32_t baseColour = 0;  // the ground file's surface colour
   int seeThrough = 0;            // set by PickTile: drawn at half alpha
@@ -46,9 +46,9 @@ struct GroundCell {
   float h[4] = {0, 0, 0, 0};  // corner heights: left near, right near, left far, right far
   Vector3 water[4];           // water corners in the same order (y written when water is drawn)
   GroundSurface* top = nullptr;
-  GroundSurface* side = nullptr;   // the wall on the right edge (towards col + 1)
-  GroundSurface* front = nullptr;  // the wall on the far edge (towards row + 1)
-  int drawnFrame = -1;             // the frame counter at which the tile was last drawn
+  GroundSurface* side = nullptr;             // the wall on the right edge (towards col + 1)
+  GroundSurface* front = nullptr;            // the wall on the far edge (towards row + 1)
+  int drawnFrame = -1;                       // the frame counter at which the tile was last drawn
   std::uint8_t colour[3] = {255, 255, 255};  // cell colour (red, green, blue) from the lightmaps
 };
 

@@ -30,7 +30,9 @@ Vector3 Normal(float x, float y, float z) {
   return n;
 }
 
-Vector3 Sum(const Vector3& a, const Vector3& b) { return Vector3(a.x + b.x, a.y + b.y, a.z + b.z); }
+Vector3 Sum(const Vector3& a, const Vector3& b) {
+  return Vector3(a.x + b.x, a.y + b.y, a.z + b.z);
+}
 
 // Alpha 255 and each channel of the base colour times the light, truncated.
 std::uint32_t LitColour(std::uint32_t base, const float light[3]) {
@@ -65,14 +67,16 @@ void C3dGround15::SetSize(int w, int h) {
 
 const GroundCell* C3dGround15::Cell(int col, int row) const {
   if (col < 0 || row < 0 || col >= width || row >= height || cells.empty()) return nullptr;
-  return &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)];
+  return &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                static_cast<std::size_t>(col)];
 }
 
 GroundCell* C3dGround15::Cell(int col, int row) {
   return const_cast<GroundCell*>(static_cast<const C3dGround15*>(this)->Cell(col, row));
 }
 
-void C3dGround15::Build(const CGndRes& gnd, const Vector3& light, const Vector3& diffuse, const Vector3& ambient) {
+void C3dGround15::Build(const CGndRes& gnd, const Vector3& light, const Vector3& diffuse,
+                        const Vector3& ambient) {
   SetSize(gnd.width, gnd.height);
   if (gnd.tiles.size() < cells.size()) {  // not a loaded ground file: nothing to build
     SetSize(0, 0);
@@ -91,7 +95,7 @@ void C3dGround15::Build(const CGndRes& gnd, const Vector3& light, const Vector3&
   const float T = tileSize;
 
   // Fills surface n (when n names one) with four positions and the record's texture and lightmap.
-  auto make = [&](std::int32_t n, const Vector3 (&p)[4]) -> GroundSurface* {
+  auto make = [&](std::int32_t n, const Vector3(&p)[4]) -> GroundSurface* {
     if (n < 0 || n >= surfaceCount) return nullptr;
     const GndSurface& rec = gnd.surfaces[static_cast<std::size_t>(n)];
     GroundSurface& s = surfaces[static_cast<std::size_t>(n)];
@@ -132,7 +136,8 @@ void C3dGround15::Build(const CGndRes& gnd, const Vector3& light, const Vector3&
         normals[at] = Normal(T * (h[0] - h[1]), T * T, T * (h[0] - h[2]));
         normals[at + 1] = Normal(T * (h[2] - h[3]), T * T, T * (h[1] - h[3]));
         if (cell.top->lightmap) {
-          for (int c = 0; c < 3; ++c) cell.colour[c] = static_cast<std::uint8_t>(std::min(255, 2 * cell.top->lightmap->centre[c]));
+          for (int c = 0; c < 3; ++c)
+            cell.colour[c] = static_cast<std::uint8_t>(std::min(255, 2 * cell.top->lightmap->centre[c]));
         }
       }
       if (row < height - 1) {
@@ -288,8 +293,10 @@ void C3dGround15::PickTile(const Ray& ray, int col, int row, float limit) {
   GroundSurface* list[3] = {cell->top, cell->front, cell->side};
   for (GroundSurface* s : list) {
     if (!s) continue;
-    const Vector3 p[4] = {{s->v[0].x, s->v[0].y, s->v[0].z}, {s->v[1].x, s->v[1].y, s->v[1].z},
-                          {s->v[2].x, s->v[2].y, s->v[2].z}, {s->v[3].x, s->v[3].y, s->v[3].z}};
+    const Vector3 p[4] = {{s->v[0].x, s->v[0].y, s->v[0].z},
+                          {s->v[1].x, s->v[1].y, s->v[1].z},
+                          {s->v[2].x, s->v[2].y, s->v[2].z},
+                          {s->v[3].x, s->v[3].y, s->v[3].z}};
     float u, v, t;
     if (IntersectRayTriangle(ray, p[0], p[1], p[2], u, v, t) && t < limit) {
       s->seeThrough = 1;

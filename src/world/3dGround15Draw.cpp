@@ -109,7 +109,8 @@ void C3dGround15::DrawSurface(const Matrix3x4& view, GroundSurface& s, int clip)
   if (clip && OffScreen(p, r->screenWidth, r->screenHeight)) return;
   std::uint32_t colour[4];
   for (int i = 0; i < 4; ++i)
-    colour[i] = PlayerBlind || !s.seeThrough ? Tinted(s.v[i].colour) : (s.v[i].colour & 0xFFFFFFu) | 0x80000000u;
+    colour[i] =
+        PlayerBlind || !s.seeThrough ? Tinted(s.v[i].colour) : (s.v[i].colour & 0xFFFFFFu) | 0x80000000u;
 
   if (LightmapSwitch) {
     // A surface without a lightmap of its own is drawn with one that leaves it as it is.
@@ -180,8 +181,8 @@ void C3dGround15::DrawGrid(const Matrix3x4& view, int a, int b, std::uint32_t co
   DrawCellTexture(view, a, b, colour, g_texMgr.GetTexture("grid.tga"), kWholeTexture);
 }
 
-void C3dGround15::DrawCellTexture(const Matrix3x4& view, int a, int b, std::uint32_t colour, CTexture* texture,
-                                  const float uv[8]) {
+void C3dGround15::DrawCellTexture(const Matrix3x4& view, int a, int b, std::uint32_t colour,
+                                  CTexture* texture, const float uv[8]) {
   CSceneRenderer* r = g_renderer;
   Vector3 c[4];
   if (!r || !GetAttrCellCorners(c, a, b)) return;

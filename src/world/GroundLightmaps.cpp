@@ -10,7 +10,9 @@ namespace {
 constexpr int kLightmapEdge = 8;
 constexpr int kTilesPerRow = kAtlasSize / kLightmapEdge;  // 32
 
-float AtlasCoordinate(int texel) { return std::clamp(static_cast<float>(texel) / kAtlasSize, 0.0f, 1.0f); }
+float AtlasCoordinate(int texel) {
+  return std::clamp(static_cast<float>(texel) / kAtlasSize, 0.0f, 1.0f);
+}
 
 // Intensity, red, green and blue of texel (row, column) of an unpacked 256-byte lightmap.
 void Texel(const std::uint8_t* lightmap, int row, int column, std::uint8_t& i, std::uint8_t& r,

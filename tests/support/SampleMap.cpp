@@ -43,7 +43,9 @@ struct Box {
   bool Holds(int c, int r) const { return c >= x0 && c < x1 && r >= y0 && r < y1; }
 };
 
-int Frac(int n, float f) { return static_cast<int>(static_cast<float>(n) * f); }
+int Frac(int n, float f) {
+  return static_cast<int>(static_cast<float>(n) * f);
+}
 
 std::vector<std::uint32_t> Flat(std::uint32_t colour) {
   return std::vector<std::uint32_t>(static_cast<std::size_t>(kTextureEdge) * kTextureEdge, colour);
@@ -82,7 +84,8 @@ RsmFile Crate() {
   for (int i = 0; i < 8; ++i)
     n.vertices.push_back({i & 1 ? 4.0f : -4.0f, i & 2 ? -8.0f : 0.0f, i & 4 ? 4.0f : -4.0f});
   n.texVertices = {{0xFFFFFFFFu, 0, 0}, {0xFFFFFFFFu, 1, 0}, {0xFFFFFFFFu, 0, 1}, {0xFFFFFFFFu, 1, 1}};
-  const int quads[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 4, 5}, {2, 3, 6, 7}, {0, 2, 4, 6}, {1, 3, 5, 7}};
+  const int quads[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 4, 5},
+                           {2, 3, 6, 7}, {0, 2, 4, 6}, {1, 3, 5, 7}};
   n.faces.clear();
   for (const auto& q : quads) {
     RsmFace a, b;
@@ -249,7 +252,7 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
     w.objects.push_back(obj);
   }
 
-  auto place = [](int (&out)[2], int c, int r) {
+  auto place = [](int(&out)[2], int c, int r) {
     out[0] = c;
     out[1] = r;
   };
@@ -268,9 +271,12 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
   files.emplace_back(o.name + ".gnd", WriteGnd(g));
   files.emplace_back(o.name + ".gat", WriteGat(a));
   if (o.textures) {
-    files.emplace_back("texture\\grass.bmp", fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(kSampleGrass)));
-    files.emplace_back("texture\\rock.bmp", fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(kSampleRock)));
-    files.emplace_back("texture\\sand.bmp", fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(kSampleSand)));
+    files.emplace_back("texture\\grass.bmp",
+                       fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(kSampleGrass)));
+    files.emplace_back("texture\\rock.bmp",
+                       fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(kSampleRock)));
+    files.emplace_back("texture\\sand.bmp",
+                       fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(kSampleSand)));
     for (int f = 0; f < kWaterFrames; ++f) {
       char name[64];
       std::snprintf(name, sizeof name, "texture\\%s\\water%d%02d.jpg", kWaterFolder, w.waterType, f);
@@ -281,7 +287,8 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
   if (o.models > 0) {
     files.emplace_back("model\\sample_crate.rsm", WriteRsm(Crate()));
     if (o.textures)
-      files.emplace_back("texture\\crate.bmp", fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(0xFF9A6A3Au)));
+      files.emplace_back("texture\\crate.bmp",
+                         fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(0xFF9A6A3Au)));
   }
   return map;
 }

@@ -28,18 +28,18 @@ struct SampleMapOptions {
   bool darkStrip = true;
   float roughness = 0.0f;  // amplitude of random bumps on the plain (from the seed)
   SampleLightmaps lightmaps = SampleLightmaps::kPerSurface;
-  bool textures = true;      // the ground textures, the 32 water frames and "grid.tga"
-  int models = 0;            // crates placed on the plain (from the seed), with their model file
+  bool textures = true;  // the ground textures, the 32 water frames and "grid.tga"
+  int models = 0;        // crates placed on the plain (from the seed), with their model file
   std::uint32_t seed = 1;
 };
 
 // Tiles (column, row) inside each feature, for probes; -1 when the feature is off.
 struct SampleMapPlaces {
-  int plain[2] = {-1, -1};       // flat grass beside the dark strip
-  int darkStrip[2] = {-1, -1};   // flat grass under the dark lightmap
-  int pond[2] = {-1, -1};        // the pond's deepest tile
-  int hill[2] = {-1, -1};        // the hill's top
-  int plateau[2] = {-1, -1};     // the plateau's middle
+  int plain[2] = {-1, -1};      // flat grass beside the dark strip
+  int darkStrip[2] = {-1, -1};  // flat grass under the dark lightmap
+  int pond[2] = {-1, -1};       // the pond's deepest tile
+  int hill[2] = {-1, -1};       // the hill's top
+  int plateau[2] = {-1, -1};    // the plateau's middle
 };
 
 struct SampleMap {

@@ -45,7 +45,8 @@ int Usage() {
 
 // Splits "a,b,c" (or "WxH" with sep 'x') into numbers; false unless there are count of them (or
 // count2 when given).
-bool Numbers(const std::string& text, char sep, std::vector<float>& out, std::size_t count, std::size_t count2 = 0) {
+bool Numbers(const std::string& text, char sep, std::vector<float>& out, std::size_t count,
+             std::size_t count2 = 0) {
   out.clear();
   std::size_t start = 0;
   while (true) {
@@ -106,7 +107,8 @@ bool Parse(const ToolArgs& args, Options& o) {
 
 // The game's orbit camera: latitude about x, then longitude about y, the eye `distance` behind the
 // target and never below the terrain (heights grow downward).
-Matrix3x4 OrbitView(const Vector3& target, float longitude, float latitude, float distance, const C3dAttr* attr) {
+Matrix3x4 OrbitView(const Vector3& target, float longitude, float latitude, float distance,
+                    const C3dAttr* attr) {
   constexpr float kPi = 3.141592f;
   Matrix3x4 turn;
   turn.MakeRotationX(latitude / 180.0f * kPi);
@@ -198,8 +200,8 @@ int CmdMap(const ToolArgs& args) {
                 Vector3(world->ambient[0], world->ambient[1], world->ambient[2]));
   ground->attr = attr;
   ground->ComputeAttrColours();
-  ground->SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed, static_cast<int>(world->wavePitch),
-                   static_cast<int>(world->waveSpeed), world->waveHeight);
+  ground->SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed,
+                   static_cast<int>(world->wavePitch), static_cast<int>(world->waveSpeed), world->waveHeight);
   ground->StepWater();
 
   const int cx = o.hasStart ? o.startX : attr->width / 2, cy = o.hasStart ? o.startY : attr->height / 2;
@@ -231,17 +233,20 @@ int CmdMap(const ToolArgs& args) {
     std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
     return 1;
   }
-  std::printf("%s: %d x %d tiles, %d lightmaps in %d atlases -> %s (%d x %d)\n", o.world.c_str(), ground->width,
-              ground->height, ground->lightmaps.count, ground->lightmaps.atlasCount, o.out.c_str(), w, h);
+  std::printf("%s: %d x %d tiles, %d lightmaps in %d atlases -> %s (%d x %d)\n", o.world.c_str(),
+              ground->width, ground->height, ground->lightmaps.count, ground->lightmaps.atlasCount,
+              o.out.c_str(), w, h);
   std::printf("clear %06x\n", renderer.backgroundColour & 0xFFFFFFu);
   for (const std::vector<float>& p : o.probes) {
     const bool onGround = p.size() == 2;
-    const Vector3 point = onGround ? Vector3(p[0], attr->GetHeight(p[0], p[1]), p[1]) : Vector3(p[0], p[1], p[2]);
+    const Vector3 point =
+        onGround ? Vector3(p[0], attr->GetHeight(p[0], p[1]), p[1]) : Vector3(p[0], p[1], p[2]);
     float at[4];
     renderer.ProjectVertex(point, view, at);
     const int sx = static_cast<int>(at[0]), sy = static_cast<int>(at[1]);
     std::string name;
-    for (std::size_t i = 0; i < p.size(); ++i) name += (i ? "," : "") + std::to_string(static_cast<int>(p[i]));
+    for (std::size_t i = 0; i < p.size(); ++i)
+      name += (i ? "," : "") + std::to_string(static_cast<int>(p[i]));
     if (at[3] <= 0.0f || sx < 0 || sy < 0 || sx >= w || sy >= h) {
       std::printf("probe %s off-screen\n", name.c_str());
       continue;

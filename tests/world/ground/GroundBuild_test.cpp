@@ -9,7 +9,9 @@ namespace {
 
 using GroundBuild = GroundTest;
 
-std::uint8_t Channel(std::uint32_t c, int k) { return static_cast<std::uint8_t>(c >> (16 - 8 * k)); }
+std::uint8_t Channel(std::uint32_t c, int k) {
+  return static_cast<std::uint8_t>(c >> (16 - 8 * k));
+}
 
 TEST_F(GroundBuild, FlatMapLightsEveryCornerWithTheUpNormalAndItsNeighboursBaseColour) {
   mapfiles::GndFile f = Flat(3, 3);
@@ -34,7 +36,8 @@ TEST_F(GroundBuild, FlatMapLightsEveryCornerWithTheUpNormalAndItsNeighboursBaseC
         EXPECT_EQ(c >> 24, 0xFFu);
         for (int ch = 0; ch < 3; ++ch) {
           const int want = inside ? static_cast<int>(Channel(0xFFC08040u, ch) * lit[ch]) : 0;
-          EXPECT_EQ(Channel(c, ch), want) << "tile " << col << "," << row << " corner " << k << " channel " << ch;
+          EXPECT_EQ(Channel(c, ch), want)
+              << "tile " << col << "," << row << " corner " << k << " channel " << ch;
         }
       }
     }
@@ -114,7 +117,8 @@ TEST_F(GroundBuild, EdgeRowsAndColumnsHaveNoWallsTowardTheOutside) {
     for (int row = 0; row < c.h; ++row) {
       for (int col = 0; col < c.w; ++col) {
         const GroundCell* cell = ground.Cell(col, row);
-        EXPECT_EQ(cell->front != nullptr, row < c.h - 1) << c.w << "x" << c.h << " tile " << col << "," << row;
+        EXPECT_EQ(cell->front != nullptr, row < c.h - 1)
+            << c.w << "x" << c.h << " tile " << col << "," << row;
         EXPECT_EQ(cell->side != nullptr, col < c.w - 1) << c.w << "x" << c.h << " tile " << col << "," << row;
       }
     }
@@ -124,11 +128,11 @@ TEST_F(GroundBuild, EdgeRowsAndColumnsHaveNoWallsTowardTheOutside) {
 TEST_F(GroundBuild, RecordIndexesOutOfRangeAreCheckedAtBuildTime) {
   mapfiles::GndFile f = Flat(4, 1);
   f.rawLightmaps.resize(2);
-  f.tiles[0].top = 4;                // no such surface: left out
-  f.tiles[1].top = -1;               // none
-  f.surfaces[2].texture = 7;         // no such texture name: the default texture
+  f.tiles[0].top = 4;         // no such surface: left out
+  f.tiles[1].top = -1;        // none
+  f.surfaces[2].texture = 7;  // no such texture name: the default texture
   f.surfaces[2].lightmap = 1;
-  f.surfaces[3].lightmap = 2;        // no such lightmap: no lightmap
+  f.surfaces[3].lightmap = 2;  // no such lightmap: no lightmap
   const auto gnd = Load(f);
   C3dGround15 ground;
   Build(ground, *gnd);

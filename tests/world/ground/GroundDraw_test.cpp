@@ -93,8 +93,8 @@ TEST_F(GroundDraw, ColoursAreTintedUnlessSeeThroughAndBlindnessWinsOverSeeThroug
     bool blind;
     std::uint32_t want;
   };
-  const Case cases[] = {{0, false, 0xFF408020u}, {1, false, 0x80808080u}, {1, true, 0xFF408020u},
-                        {0, true, 0xFF408020u}};
+  const Case cases[] = {
+      {0, false, 0xFF408020u}, {1, false, 0x80808080u}, {1, true, 0xFF408020u}, {0, true, 0xFF408020u}};
   for (const Case& c : cases) {
     s.seeThrough = c.seeThrough;
     PlayerBlind = c.blind;
@@ -142,7 +142,7 @@ TEST_F(GroundDraw, GridIsDrawnOnTheAttributeCellOverTilesWithATop) {
     int a, b;
     bool drawn;
   };
-  const Case cases[] = {{0, 0, true}, {3, 2, false}, {2, 3, false},  // tile (1, 1) has no top
+  const Case cases[] = {{0, 0, true},   {3, 2, false}, {2, 3, false},  // tile (1, 1) has no top
                         {-1, 0, false}, {8, 0, false}, {7, 7, true}};
   for (const Case& c : cases) {
     renderer.ResetRenderLists();

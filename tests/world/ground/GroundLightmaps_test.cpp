@@ -25,8 +25,7 @@ Lightmap Uniform(std::uint8_t intensity, std::uint8_t r, std::uint8_t g, std::ui
 
 mapfiles::GndFile WithLightmaps(int count) {
   mapfiles::GndFile f = GroundTest::Flat(1, 1);
-  for (int i = 0; i < count; ++i)
-    f.rawLightmaps.push_back(Uniform(static_cast<std::uint8_t>(i), 0x80, 0, 0));
+  for (int i = 0; i < count; ++i) f.rawLightmaps.push_back(Uniform(static_cast<std::uint8_t>(i), 0x80, 0, 0));
   return f;
 }
 
@@ -43,7 +42,8 @@ TEST_F(GroundLightmapsTest, AtlasesHold1024LightmapsEach) {
     ASSERT_EQ(set.atlases.size(), static_cast<std::size_t>(c.atlases));
     ASSERT_EQ(set.records.size(), static_cast<std::size_t>(c.count));
     for (int i = 0; i < c.count; i += 511)
-      EXPECT_EQ(set.records[static_cast<std::size_t>(i)].atlas, set.atlases[static_cast<std::size_t>(i / 1024)]);
+      EXPECT_EQ(set.records[static_cast<std::size_t>(i)].atlas,
+                set.atlases[static_cast<std::size_t>(i / 1024)]);
     if (c.count == 1025) {
       const GroundLightmapRecord& last = set.records[1024];
       EXPECT_EQ(last.atlas, set.atlases[1]);
@@ -60,8 +60,10 @@ TEST_F(GroundLightmapsTest, RecordsLookAtTheInnerTexelsOfTheirTile) {
   GroundLightmaps set;
   set.Build(*gnd);
   const GroundLightmapRecord& r = set.records[33];  // column 1, row 1
-  const float want[4][2] = {{9.0f / 256, 9.0f / 256}, {15.0f / 256, 9.0f / 256},
-                            {9.0f / 256, 15.0f / 256}, {15.0f / 256, 15.0f / 256}};
+  const float want[4][2] = {{9.0f / 256, 9.0f / 256},
+                            {15.0f / 256, 9.0f / 256},
+                            {9.0f / 256, 15.0f / 256},
+                            {15.0f / 256, 15.0f / 256}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_FLOAT_EQ(r.uv[i][0], want[i][0]) << i;
     EXPECT_FLOAT_EQ(r.uv[i][1], want[i][1]) << i;
@@ -141,7 +143,7 @@ TEST_F(GroundLightmapsTest, SamplesFollowTheParityOfTheAttributeCell) {
   struct Case {
     int a, b, k;  // k: which texel, -1 for none (255 each)
   };
-  const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}, {1, 1, 3},  // even/odd a, even/odd b
+  const Case cases[] = {{0, 0, 0},  {1, 0, 1},   {0, 1, 2},  {1, 1, 3},  // even/odd a, even/odd b
                         {2, 0, -1}, {-1, 0, -1}, {0, 2, -1}, {4, 0, -1}};
   for (const Case& c : cases) {
     int i, r, g, b;
@@ -183,8 +185,11 @@ TEST_F(GroundLightmapsTest, AttributeColoursAverageFiveSamplesExceptOverBridges)
   const float in[3] = {1.0f, 1.25f / 1.5f, 1.0f / 1.5f};
   const float edgeR = (4 * 64 + 255) / 5.0f / 128.0f + 1.0f, edgeG = (4 * 32 + 255) / 5.0f / 128.0f + 1.0f,
               edgeB = 255 / 5.0f / 128.0f + 1.0f;
-  const Case cases[] = {{2, 2, 1.0f, 1.0f, 1.0f}, {3, 2, in[0], in[1], in[2]}, {4, 4, in[0], in[1], in[2]},
-                        {0, 3, 1.0f, edgeG / edgeR, edgeB / edgeR}, {6, 0, 1.0f, 1.0f, 1.0f}};
+  const Case cases[] = {{2, 2, 1.0f, 1.0f, 1.0f},
+                        {3, 2, in[0], in[1], in[2]},
+                        {4, 4, in[0], in[1], in[2]},
+                        {0, 3, 1.0f, edgeG / edgeR, edgeB / edgeR},
+                        {6, 0, 1.0f, 1.0f, 1.0f}};
   for (const Case& c : cases) {
     float r = 0, g = 0, b = 0;
     EXPECT_EQ(ground.GetAttrColour(c.a, c.b, r, g, b), 1);

@@ -31,9 +31,12 @@ TEST_F(GroundQueries, TileHeightRange) {
     float lowest, highest;
   };
   const Case cases[] = {
-      {1, 1, -2.0f, -1.5f}, {0, 0, 0.0f, 0.5f},             // lowest y (the highest point) first
-      {3, 2, 999999.0f, -999999.0f},                          // no top surface
-      {4, 0, 0.0f, 0.0f}, {-1, 0, 0.0f, 0.0f}, {0, 3, 0.0f, 0.0f},  // outside
+      {1, 1, -2.0f, -1.5f},
+      {0, 0, 0.0f, 0.5f},             // lowest y (the highest point) first
+      {3, 2, 999999.0f, -999999.0f},  // no top surface
+      {4, 0, 0.0f, 0.0f},
+      {-1, 0, 0.0f, 0.0f},
+      {0, 3, 0.0f, 0.0f},  // outside
   };
   for (const Case& c : cases) {
     float lo = 1, hi = 1;
@@ -49,8 +52,8 @@ TEST_F(GroundQueries, RectHeightRangeNeedsTwoColumnsAndTwoRowsInside) {
     float lowest, highest;
   };
   const Case cases[] = {
-      {{1, 1, 1, 1}, 0.0f, 0.0f},    // one tile
-      {{0, 0, 3, 0}, 0.0f, 0.0f},    // one row
+      {{1, 1, 1, 1}, 0.0f, 0.0f},  // one tile
+      {{0, 0, 3, 0}, 0.0f, 0.0f},  // one row
       {{0, 0, 1, 1}, -2.0f, 0.5f},
       {{2, 1, 3, 2}, -4.0f, -2.5f},  // tile (3, 2) without a top surface adds nothing
       {{0, 0, 4, 2}, 0.0f, 0.0f},    // a bound outside
@@ -59,8 +62,10 @@ TEST_F(GroundQueries, RectHeightRangeNeedsTwoColumnsAndTwoRowsInside) {
   for (const Case& c : cases) {
     float lo = 1, hi = 1;
     ground.GetRectHeightRange(c.rect, lo, hi);
-    EXPECT_EQ(lo, c.lowest) << c.rect.left << "," << c.rect.top << "-" << c.rect.right << "," << c.rect.bottom;
-    EXPECT_EQ(hi, c.highest) << c.rect.left << "," << c.rect.top << "-" << c.rect.right << "," << c.rect.bottom;
+    EXPECT_EQ(lo, c.lowest) << c.rect.left << "," << c.rect.top << "-" << c.rect.right << ","
+                            << c.rect.bottom;
+    EXPECT_EQ(hi, c.highest) << c.rect.left << "," << c.rect.top << "-" << c.rect.right << ","
+                             << c.rect.bottom;
   }
 }
 
@@ -70,8 +75,11 @@ TEST_F(GroundQueries, WorldToTileFloorsFromTheCentredGrid) {
     int col, row;
   };
   // The 4 x 3 map spans x -20..20 and z -10..20 (H / 2 = 1).
-  const Case cases[] = {{0.0f, 0.0f, 2, 1}, {-0.1f, -0.1f, 1, 0}, {-20.0f, -10.0f, 0, 0},
-                        {19.9f, 19.9f, 3, 2}, {-25.0f, 35.0f, -1, 4}};
+  const Case cases[] = {{0.0f, 0.0f, 2, 1},
+                        {-0.1f, -0.1f, 1, 0},
+                        {-20.0f, -10.0f, 0, 0},
+                        {19.9f, 19.9f, 3, 2},
+                        {-25.0f, 35.0f, -1, 4}};
   for (const Case& c : cases) {
     int col = 9, row = 9;
     ground.WorldToTile(c.x, c.z, col, row);
@@ -90,8 +98,8 @@ TEST_F(GroundQueries, AttrCellCornersAreTheTilesCornersAtTheCellsHeights) {
   EXPECT_EQ(c[0].z, -10.0f);
   EXPECT_EQ(c[3].z, 0.0f);
   for (const Vector3& p : c) EXPECT_EQ(p.y, -7.0f);
-  EXPECT_FALSE(ground.GetAttrCellCorners(c, 7, 5));   // tile (3, 2) has no top
-  EXPECT_FALSE(ground.GetAttrCellCorners(c, 8, 0));   // outside
+  EXPECT_FALSE(ground.GetAttrCellCorners(c, 7, 5));  // tile (3, 2) has no top
+  EXPECT_FALSE(ground.GetAttrCellCorners(c, 8, 0));  // outside
   EXPECT_FALSE(ground.GetAttrCellCorners(c, -1, 0));
   ground.attr = nullptr;  // no attribute grid: the tile's own heights stay
   ASSERT_TRUE(ground.GetAttrCellCorners(c, 3, 1));
@@ -105,9 +113,9 @@ TEST_F(GroundQueries, AttrCellQuadAcceptsTheFarEdgeAndLeavesItToTheAttributeGrid
     bool ok;
   };
   const Case cases[] = {
-      {8, 6, 7, 5, true},   {8, 6, 8, 0, false},  // a = 2W passes the ground's test, not the grid's
-      {9, 7, 8, 6, true},                         // a grid one larger has that cell
-      {9, 7, 9, 0, false},  {9, 7, -1, 0, false}, {9, 7, 0, 7, false},
+      {8, 6, 7, 5, true},  {8, 6, 8, 0, false},  // a = 2W passes the ground's test, not the grid's
+      {9, 7, 8, 6, true},                        // a grid one larger has that cell
+      {9, 7, 9, 0, false}, {9, 7, -1, 0, false}, {9, 7, 0, 7, false},
   };
   for (const Case& c : cases) {
     const auto attr = Attr(c.attrW, c.attrH, 3.0f);

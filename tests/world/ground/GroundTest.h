@@ -44,7 +44,6 @@ class GroundTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) SceneTint[i] = MapLightColour[i] = 1.0f;
   }
 
-
  public:
   // A W x H ground of flat tiles at height y, each with a top surface of its own (texture 0, lightmap
   // n for surface n when lightmaps are given).
@@ -93,7 +92,6 @@ class GroundTest : public ::testing::Test {
     m.MakeLookAt(Vector3(0, height, -200.0f), Vector3(0, 0, 0), Vector3(0, 1, 0));
     return m;
   }
-
 
  protected:
   plat::ScopedRecordingDevice device;

@@ -46,14 +46,16 @@ TEST_F(GroundWater, TheFrameAdvancesEveryAnimationSpeedTicksAndWrapsAfter32Frame
   struct Case {
     int tick, frame;
   };
-  const Case cases[] = {{1, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {93, 31}, {95, 31}, {96, 0}, {97, 0}, {99, 1}};
+  const Case cases[] = {{1, 0},   {2, 0},   {3, 1},  {5, 1},  {6, 2},
+                        {93, 31}, {95, 31}, {96, 0}, {97, 0}, {99, 1}};
   int tick = 0;
   for (const Case& c : cases) {
     while (tick < c.tick) {
       ground.StepWater();
       ++tick;
     }
-    EXPECT_EQ(FrameOf(ground.waterTexture), TextureKey(C3dGround15::WaterFrameName(1, c.frame))) << "tick " << tick;
+    EXPECT_EQ(FrameOf(ground.waterTexture), TextureKey(C3dGround15::WaterFrameName(1, c.frame)))
+        << "tick " << tick;
   }
   EXPECT_EQ(ground.waterFrameCounter, 3);
 }
@@ -85,7 +87,8 @@ TEST_F(GroundWater, AQuadOnlyWhereACornerLiesDeeperThanTheWater) {
     bool drawn;
   };
   // Tile 0 lies at 0 everywhere, tile 1 has a corner at 1.
-  const Case cases[] = {{0.0f, 0, false}, {0.0f, 1, true}, {-0.5f, 0, true}, {1.0f, 1, false}, {0.99f, 1, true}};
+  const Case cases[] = {
+      {0.0f, 0, false}, {0.0f, 1, true}, {-0.5f, 0, true}, {1.0f, 1, false}, {0.99f, 1, true}};
   for (const Case& c : cases) {
     ground.SetWater(c.level, 0, 3, 50, 2, 0.0f);
     renderer.ResetRenderLists();

@@ -1,5 +1,7 @@
 // The generated sample map read the way the client reads it (world, ground and attribute files through
 // the resource cache from an archive) and built into a ground: its features show where they were put.
+#include "support/SampleMap.h"
+
 #include "GroundTest.h"
 #include "res/3dModelRes.h"
 #include "res/3dWorldRes.h"
@@ -7,7 +9,6 @@
 #include "res/MemFile.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
-#include "support/SampleMap.h"
 
 namespace {
 
@@ -22,12 +23,14 @@ class SampleMapGround : public GroundTest {
     attr = dynamic_cast<C3dAttr*>(GetResourceCache().GetResByString(world->attrName));
     ASSERT_NE(gnd, nullptr);
     ASSERT_NE(attr, nullptr);
-    ground.Build(*gnd, world->lightDirection, Vector3(world->diffuse[0], world->diffuse[1], world->diffuse[2]),
+    ground.Build(*gnd, world->lightDirection,
+                 Vector3(world->diffuse[0], world->diffuse[1], world->diffuse[2]),
                  Vector3(world->ambient[0], world->ambient[1], world->ambient[2]));
     ground.attr = attr;
     ground.ComputeAttrColours();
-    ground.SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed, static_cast<int>(world->wavePitch),
-                    static_cast<int>(world->waveSpeed), world->waveHeight);
+    ground.SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed,
+                    static_cast<int>(world->wavePitch), static_cast<int>(world->waveSpeed),
+                    world->waveHeight);
   }
   void TearDown() override { ground.attr = nullptr; }
   // Draws one tile and answers how many water quads it made.
@@ -87,7 +90,8 @@ TEST(SampleMapFiles, ModelsAreCratesOnTheNearPlainWithTheirModelFile) {
   options.models = 3;
   options.seed = 7;
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap(options);
-  EXPECT_EQ(mapfiles::MakeSampleMap(options).rsw.objects[2].model.position[0], map.rsw.objects[2].model.position[0]);
+  EXPECT_EQ(mapfiles::MakeSampleMap(options).rsw.objects[2].model.position[0],
+            map.rsw.objects[2].model.position[0]);
   GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(map)));
   auto* world = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetRes("sample.rsw"));
   ASSERT_NE(world, nullptr);
