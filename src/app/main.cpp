@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/AppServices.h"
+#include "app/core/Trace.h"
 #include "app/core/CommandLine.h"
 #include "app/core/MainWindow.h"
 #include "app/ScriptedInput.h"
@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
     if (!plat::InstallRealTextPort(error))  // the fixed-metric font stays; text still draws
       std::fprintf(stderr, "velmoria: no system fonts (%s); using the built-in font\n", error.c_str());
   }
-  AppServices().traceToStderr = trace;
-  AppServices().dumpScreenshots = dumpScreenshots;
+  SetTraceToStderr(trace);
+  DumpScreenshotsRequested = dumpScreenshots;
   SetFrameLimit(frames);
   SetCrashTestFrame(crashTest ? 1 : 0);
   if (screenshotFrame > 0) {
