@@ -14,7 +14,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
-    {"msg", CmdMsg, "msg N"},
+    {"msg", CmdMsg, "msg [--service S] [--utf8] N | msg [--service S] --count"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
 };
