@@ -21,6 +21,7 @@
 #include "app/core/SoundMgr.h"
 #include "app/core/TimeScheduler.h"
 #include "app/core/Trace.h"
+#include "data/BuiltinMessageTable.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
@@ -291,6 +292,9 @@ int WinMain(std::string commandLine, int showFlag) {
   if (parsed.hasAccountFile) clientInfo = parsed.accountFile;
 
   Step(7, ("client information " + clientInfo).c_str());
+  // The Korean service's texts are compiled in; the other services read them from their data files.
+  static_assert(kBuiltinMessageSlotCount == kMessageCount);
+  SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
   InitClientInfo(clientInfo);
   LoadMessageTable();  // its texts depend on the service type just read
 
