@@ -10,6 +10,7 @@ int CmdClientInfo(const ToolArgs& args);  // clientinfo FILE
 int CmdMsg(const ToolArgs& args);         // msg N
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
+int CmdState(const ToolArgs& args);       // state show [--dir DIR] [--seed N]
 
 // The extension of a resource name, without its dot and with "A" to "Z" lowered; empty without one.
 std::string LowerExtension(const std::string& name);

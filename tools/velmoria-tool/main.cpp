@@ -16,6 +16,7 @@ const Command kCommands[] = {
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
     {"msg", CmdMsg, "msg N"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
+    {"state", CmdState, "state show [--dir DIR] [--seed N]"},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
 };
 
