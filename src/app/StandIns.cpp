@@ -94,7 +94,7 @@ void CStandInWindowMgr::AddChatLine(const char* text, std::uint32_t) {
 int CStandInWindowMgr::RunModalMessageBox(const char* text, int, const char*) {
   WindowMgr();
   if (text) Trace(std::string("message box ") + text);
-  return kBoxOk;
+  return IStateWindowLink::kBoxOk;
 }
 void CStandInWindowMgr::SetPendingChatText(const char*) { WindowMgr(); }
 

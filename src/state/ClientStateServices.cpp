@@ -16,22 +16,22 @@ void CClientState::RefreshBasicInfoWnd() {
   IStateGameLink& game = StateGameLink();
   if (!game.IsRunning()) return;
   IStateWindowLink& windows = StateWindowLink();
-  if (windows.WindowExists(kWndBasicInfo)) {
+  if (windows.WindowExists(IStateWindowLink::kBasicInfoWnd)) {
     // HP or SP above its maximum: neither the window nor the status displays are touched.
     if (m_maxHp < m_hp || m_maxSp < m_sp) return;
-    windows.RedrawWindow(kWndBasicInfo);
+    windows.RedrawWindow(IStateWindowLink::kBasicInfoWnd);
   }
   game.RefreshStatusDisplays();
 }
 
 void CClientState::RefreshHomunInfoWnd() {
-  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(kWndHomunInfo))
-    StateWindowLink().RedrawWindow(kWndHomunInfo);
+  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(IStateWindowLink::kHomunInfoWnd))
+    StateWindowLink().RedrawWindow(IStateWindowLink::kHomunInfoWnd);
 }
 
 void CClientState::RefreshMerInfoWnd() {
-  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(kWndMercInfo))
-    StateWindowLink().RedrawWindow(kWndMercInfo);
+  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(IStateWindowLink::kMercInfoWnd))
+    StateWindowLink().RedrawWindow(IStateWindowLink::kMercInfoWnd);
 }
 
 int CClientState::IsBlankOrSpaceEdged(const char* name) {
@@ -44,9 +44,9 @@ void CClientState::SendGreetingToFriends(const char* text) {
   IStateGameLink& game = StateGameLink();
   for (const PartyMemberInfo& f : m_friends) {
     StateWindowLink().SetPendingChatText(message.c_str());
-    game.SendMsg(kGameMsgWhisper, reinterpret_cast<std::intptr_t>(f.name.c_str()));
+    game.SendMsg(IStateGameLink::kMsgWhisper, reinterpret_cast<std::intptr_t>(f.name.c_str()));
     const int awaiting = game.WhispersAwaiting();
-    if (awaiting < kMaxWhispersAwaiting) game.SetWhispersAwaiting(awaiting + 1);
+    if (awaiting < IStateGameLink::kMaxWhispersAwaiting) game.SetWhispersAwaiting(awaiting + 1);
   }
 }
 

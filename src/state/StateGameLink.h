@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <string>
 
-// Game-mode messages the state sends.
-enum : int {
-  kGameMsgWhisper = 11,       // v1: the name (const char*); sends the pending chat text as a whisper
-  kGameMsgSendShortcut = 253  // v1: shortcut slot 0 to 37, sent to the server
-};
-// The most whispers that may await an answer.
-constexpr int kMaxWhispersAwaiting = 40;
-
 class IStateGameLink {
  public:
+  // Game-mode messages the state sends.
+  enum : int {
+    kMsgWhisper = 11,       // v1: the name (const char*); sends the pending chat text as a whisper
+    kMsgSendShortcut = 253  // v1: shortcut slot 0 to 37, sent to the server
+  };
+  // The most whispers that may await an answer.
+  static constexpr int kMaxWhispersAwaiting = 40;
+
   virtual ~IStateGameLink() = default;
 
   virtual bool IsRunning();

@@ -5,22 +5,22 @@
 // there are no windows and nothing happens.
 #include <cstdint>
 
-// Window ids the state addresses.
-enum : int {
-  kWndBasicInfo = 0,
-  kWndInventory = 8,
-  kWndShortcutBar = 36,
-  kWndHomunInfo = 113,
-  kWndMercInfo = 125,
-  kWndQuickSlot = 159,
-};
-// Window messages the state sends: read the data again, refresh.
-enum : int { kWndMsgReadDataAgain = 23, kWndMsgRefresh = 60 };
-// Buttons a modal message box answers with.
-enum : int { kBoxOk = 169, kBoxCancel = 170, kBoxYes = 172, kBoxNo = 173 };
-
 class IStateWindowLink {
  public:
+  // Window ids the state addresses.
+  enum : int {
+    kBasicInfoWnd = 0,
+    kInventoryWnd = 8,
+    kShortcutBarWnd = 36,
+    kHomunInfoWnd = 113,
+    kMercInfoWnd = 125,
+    kQuickSlotWnd = 159,
+  };
+  // Window messages the state sends: read the data again, refresh.
+  enum : int { kMsgReadDataAgain = 23, kMsgRefresh = 60 };
+  // Buttons a modal message box answers with.
+  enum : int { kBoxOk = 169, kBoxCancel = 170, kBoxYes = 172, kBoxNo = 173 };
+
   virtual ~IStateWindowLink() = default;
 
   // Message 23 to the inventory, the shortcut bar and the quick-slot window when they are open.

@@ -11,11 +11,11 @@ class IStateActor {
   virtual int Id() const = 0;
 };
 
-// The map properties the world keeps as flags at map entry.
-enum : int { kMapPropertyGuildWar = 9, kMapPropertyFlag19 = 19 };
-
 class IStateWorldLink {
  public:
+  // The map properties the world keeps as flags at map entry.
+  enum : int { kPropertyGuildWar = 9, kPropertyFlag19 = 19 };
+
   virtual ~IStateWorldLink() = default;
 
   // The actor of the current world with that id, or none (also outside the game).

@@ -49,7 +49,7 @@ struct RecordingStateWindowLink : IStateWindowLink {
   std::vector<std::string> events;
   std::vector<std::uint32_t> chatColours;
   std::string pending;
-  int boxAnswer = kBoxOk;
+  int boxAnswer = IStateWindowLink::kBoxOk;
 };
 
 // The game side: whether it runs, the messages sent (with the window side's pending text at the time
@@ -67,7 +67,7 @@ struct RecordingStateGameLink : IStateGameLink {
   };
   bool IsRunning() override { return running; }
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t) override {
-    const bool isText = message == kGameMsgWhisper && v1 != 0;
+    const bool isText = message == IStateGameLink::kMsgWhisper && v1 != 0;
     messages.push_back({message, v1, isText ? reinterpret_cast<const char*>(v1) : ""});
     return 0;
   }
