@@ -52,7 +52,6 @@ constexpr char kDigitLetters[11] = "QZXJKWVYPF";
 const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                   "Thursday", "Friday", "Saturday"};
 
-// Characters file names cannot hold become "_".
 // The back buffer with the "scr_logo.bmp" logo written to a game path (BMP or JPEG); beside it, when
 // asked (--dump-screenshots), the back buffer as a PPM file of the same name.
 bool SaveScreenshot(const std::string& path, bool bmp) {
@@ -68,6 +67,7 @@ bool SaveScreenshot(const std::string& path, bool bmp) {
   return saved;
 }
 
+// Characters file names cannot hold become "_".
 std::string SanitizeFileName(std::string text) {
   for (char& c : text) {
     switch (c) {
