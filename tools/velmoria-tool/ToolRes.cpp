@@ -23,8 +23,6 @@
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
 
-namespace {
-
 // Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
 void OpenArchives() {
   std::vector<plat::FolderEntry> entries;
@@ -42,6 +40,8 @@ void OpenArchives() {
   }
 }
 
+namespace {
+
 // The bytes of a resource by its name, with the type's default folder in front as the cache does.
 bool ReadResource(const std::string& name, std::string& path, std::vector<unsigned char>& bytes) {
   std::string lowered = name;
@@ -53,6 +53,8 @@ bool ReadResource(const std::string& name, std::string& path, std::vector<unsign
   bytes.assign(file.Data(), file.Data() + file.GetSize());
   return true;
 }
+
+}  // namespace
 
 bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint32_t>& px) {
   std::FILE* f = std::fopen(out.c_str(), "wb");
@@ -83,6 +85,8 @@ bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint3
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0 && ok;
 }
+
+namespace {
 
 // Decodes a sprite image (palette images first, then true-colour images, counted together), a
 // picture or an emblem into pixels.
