@@ -43,6 +43,8 @@
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "res/TextureFactory.h"
+#include "state/ClientState.h"
+#include "state/ClientStateCoreLink.h"
 
 unsigned g_timerResolution = 0;
 
@@ -67,19 +69,29 @@ void Down(int n, const char* what) { Trace("down " + std::to_string(n) + " " + w
 bool FileExists(const std::string& name) { return plat::Exists(name) && !plat::IsFolder(name); }
 bool CreateFolder(const std::string& name) { return plat::CreateFolder(name) || plat::IsFolder(name); }
 
-// The stand-ins answer for the subsystems not built yet from here to the end of the run.
+// The links between the layers for the whole run: the client state answers the core, and the
+// stand-ins answer for the subsystems not built yet (the core's and the client state's neighbours).
 struct StandInLinks {
+  CClientStateCoreLink clientState{g_clientState};
   StandInLinks() {
     SetWindowMgrLink(&StandInWindowMgr());
     SetUiLink(&StandInUi());
-    SetClientStateLink(&StandInClientState());
+    SetClientStateLink(&clientState);
     SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
+    SetStateWindowLink(&StandInWindowMgr());
+    SetStateGameLink(&StandInGameMode());
+    SetStateWorldLink(&StandInWorld());
+    SetStateReplayLink(&StandInReplay());
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);
     SetImeKeyHook(nullptr);
+    SetStateWindowLink(nullptr);
+    SetStateGameLink(nullptr);
+    SetStateWorldLink(nullptr);
+    SetStateReplayLink(nullptr);
   }
 };
 
@@ -124,7 +136,7 @@ void ShutDown() {
   StandInWindowMgr().DestroyAllWindows();
   StandInWindowMgr().SaveRectInfo();
   Down(4, "options");
-  StandInClientState().SaveOptions();
+  g_clientState.SaveOptions();
   Down(5, "resources");
   GetResourceCache().UnloadAll();
   Down(6, "textures");
@@ -263,7 +275,7 @@ int WinMain(std::string commandLine, int showFlag) {
   WipeSecret(commandLine.data(), commandLine.size());  // the password is in the record from here on
   Step(2, "replay flag");
   ReplayPlayback = parsed.replay;
-  StandInSetReplayStreamState(1);
+  StandInReplay().SetStreamState(1);
 
   Step(3, "command-line account pending");
   CommandLineAccount.pending = true;
@@ -275,6 +287,7 @@ int WinMain(std::string commandLine, int showFlag) {
   }
   std::memcpy(CommandLineAccount.account, parsed.account, sizeof CommandLineAccount.account);
   std::memcpy(CommandLineAccount.password, parsed.password, sizeof CommandLineAccount.password);
+  g_clientState.SetCommandLineAccount(parsed.account, parsed.password);
 
   Step(5, "edition");
   if (!parsed.edition.present) {
@@ -306,7 +319,7 @@ int WinMain(std::string commandLine, int showFlag) {
   }
 
   Step(9, "client state reset and setup check");
-  StandInClientState().ResetAll();
+  g_clientState.ResetAll();
   for (int attempt = 0; !ReadSetupRegistry(); ++attempt) {
     if (attempt > 0) {
       Trace("setup registry keys cannot be made; going on with the defaults");
@@ -338,7 +351,7 @@ int WinMain(std::string commandLine, int showFlag) {
   }
 
   Step(15, "client state");
-  StandInClientState().Init();
+  g_clientState.Init();
 
   Step(16, "resource name table");
   GetResourceCache().LoadNameTable();
