@@ -27,6 +27,7 @@ int CTipOfTheDay::Load() {
 }
 
 void CTipOfTheDay::LoadFromMemory(const char* data, std::size_t size) {
+  loaded_ = true;
   if (!data) return;
   Tip lines;
   std::size_t start = 0;

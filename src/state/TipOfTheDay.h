@@ -13,7 +13,7 @@ class CTipOfTheDay {
   // Sets the loaded flag (a file that fails is not tried again), reads the file and appends its tips.
   // 1 on success, 0 when the file is missing or cannot be opened.
   int Load();
-  // Appends the tips of a file's text.
+  // Appends the tips of a file's text (and counts as loaded).
   void LoadFromMemory(const char* data, std::size_t size);
   // The tip at `index` (loading first when not loaded); the first tip for an index outside the tips;
   // an empty tip when there are none.

@@ -6,15 +6,6 @@
 
 CWordFilter g_wordFilter;
 
-namespace {
-
-bool ContinuesWith(const std::string& text, std::size_t at, const char* word) {
-  const std::size_t n = std::strlen(word);
-  return text.size() - at >= n && std::memcmp(text.data() + at, word, n) == 0;
-}
-
-}  // namespace
-
 CWordFilter::CWordFilter() = default;
 CWordFilter::~CWordFilter() = default;
 
@@ -33,7 +24,8 @@ void CWordFilter::LoadFromMemory(const char* data, std::size_t size) {
 
 void CWordFilter::Clear() {
   words_.clear();
-  for (std::vector<std::size_t>& list : byFirstByte_) list.clear();
+  lengths_.clear();
+  for (std::vector<WordRef>& list : byFirstByte_) list.clear();
   store_.Clear();
 }
 
@@ -44,14 +36,20 @@ void CWordFilter::AddWords(std::vector<char*>& tokens) {
     while (n > 0 && token[n - 1] == ' ') token[--n] = '\0';
     if (n == 0) continue;
     ToLowerDbcs(token);
-    byFirstByte_[static_cast<unsigned char>(token[0])].push_back(words_.size());
+    const WordRef ref{static_cast<std::uint32_t>(words_.size()), static_cast<unsigned char>(token[1])};
+    byFirstByte_[static_cast<unsigned char>(token[0])].push_back(ref);
     words_.push_back(token);
+    lengths_.push_back(n);
   }
 }
 
 const char* CWordFilter::WordAt(const std::string& text, std::size_t at) const {
-  for (std::size_t i : byFirstByte_[static_cast<unsigned char>(text[at])]) {
-    if (ContinuesWith(text, at, words_[i])) return words_[i];
+  const std::size_t left = text.size() - at;
+  const unsigned char second = left > 1 ? static_cast<unsigned char>(text[at + 1]) : 0;
+  for (const WordRef& ref : byFirstByte_[static_cast<unsigned char>(text[at])]) {
+    if (ref.second != 0 && ref.second != second) continue;
+    const std::size_t n = lengths_[ref.index];
+    if (left >= n && std::memcmp(text.data() + at, words_[ref.index], n) == 0) return words_[ref.index];
   }
   return nullptr;
 }
@@ -77,12 +75,12 @@ void CWordFilter::MaskWords(std::string& text) const {
       at += DbcsCharLength(work.data() + at, work.size() - at);
       continue;
     }
-    const int chars = CountDbcsChars(word);
-    // The first occurrence anywhere in the line is the one masked.
-    const std::size_t found = work.find(word);
-    work.replace(found, std::strlen(word), static_cast<std::size_t>(chars), '*');
-    for (int i = 0; i < chars && at < work.size(); ++i)
-      at += DbcsCharLength(work.data() + at, work.size() - at);
+    // One asterisk per character of the word, at the position; the position moves past them. (An
+    // earlier unmasked occurrence could only be a byte match across a double-byte character, which
+    // must stay whole.)
+    const std::size_t chars = static_cast<std::size_t>(CountDbcsChars(word));
+    work.replace(at, std::strlen(word), chars, '*');
+    at += chars;
   }
   text = work;
 }

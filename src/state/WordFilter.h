@@ -4,6 +4,7 @@
 // only; texts are stepped by character in the service's code page. Texts of any length are filtered
 // in full (the work copies grow as needed).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ class CWordFilter {
   // 0 when the text holds a listed word, 1 when it does not.
   int FindIn(const char* text) const;
   bool ContainsWord(const char* text) const { return FindIn(text) == 0; }
-  // Lower-cases the whole text and replaces listed words by one "*" per character.
+  // Lower-cases the whole text and replaces listed words by one "*" per character: at each character
+  // position the first word of the list that begins there, then on after its asterisks.
   void MaskWords(std::string& text) const;
 
   std::size_t GetWordCount() const { return words_.size(); }
@@ -38,10 +40,17 @@ class CWordFilter {
   // The first listed word (in list order) with which `text` continues at `at`, or null.
   const char* WordAt(const std::string& text, std::size_t at) const;
 
+  // A word in the list of its first byte: its index and its second byte (0 for a one-byte word), which
+  // rules most words out before their bytes are compared.
+  struct WordRef {
+    std::uint32_t index;
+    unsigned char second;
+  };
+
   CTextTableStore store_;
   std::vector<const char*> words_;  // lower-cased, in file order
-  // The indices of the words by their first byte, each list in file order.
-  std::vector<std::size_t> byFirstByte_[256];
+  std::vector<std::size_t> lengths_;
+  std::vector<WordRef> byFirstByte_[256];  // each list in file order
 };
 
 // The program's word filter.

@@ -165,7 +165,7 @@ GameDataBuilder& GameDataBuilder::ForbiddenWord(const std::string& word) {
 GameDataBuilder& GameDataBuilder::Tip(const std::vector<std::string>& lines, int serviceType) {
   std::string tip;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) tip += lines[i] + "\n";
-  tip += (lines.empty() ? std::string() : lines.back()) + "#\n";
+  tip += (lines.empty() ? std::string() : lines.back()) + "#";  // the next tip begins right after it
   if (serviceType == 0)
     files_["tipOfTheday.txt"] += tip;
   else

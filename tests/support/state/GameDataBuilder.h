@@ -51,8 +51,8 @@ class GameDataBuilder {
 
   // ---- Word list, tips, XML, Lua ----
   GameDataBuilder& ForbiddenWord(const std::string& word);
-  // A tip (its lines) in the tip file of a service: "tipOfTheday.txt" beside the data folder for
-  // the Korean service (0), "tipofday.txt" in the data folder for the others.
+  // A tip (its lines, LF-separated, ended by "#") in the tip file of a service: "tipOfTheday.txt" beside the
+  // data folder for the Korean service (0), "tipofday.txt" in the data folder for the others.
   GameDataBuilder& Tip(const std::vector<std::string>& lines, int serviceType);
   GameDataBuilder& Xml(const std::string& name, const std::string& text);
   // A script as the script host loads it by name ("Lua Files\\x" -> "data\LuaFiles514\Lua Files\x.lua").
