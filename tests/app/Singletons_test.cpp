@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/Startup.h"
 #include "app/core/AppServices.h"
 #include "app/core/ConfigMgr.h"
-#include "app/Startup.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 // The real services create the managers that exist, in the chain's order, and free them on the way down.
 TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {

@@ -15,6 +15,12 @@
 #include "platform/api/Registry.h"
 #include "platform/api/Shell.h"
 #include "platform/api/Window.h"
+#include "support/platform/RecordingDevice3D.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/RecordingProcessPort.h"
+#include "support/platform/RecordingShellPort.h"
+#include "support/platform/ScopedHeadlessWindow.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 class TestServices : public CAppServices {
  public:

@@ -22,6 +22,8 @@
 #include "res/ResourceTypes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 namespace {
 
@@ -159,7 +161,7 @@ std::string LowerExtension(const std::string& name) {
 
 int CmdRes(const ToolArgs& args) {
   if (args.size() < 2) return Usage();
-  plat::DefaultMessageBoxRecorder().quiet = true;  // loaders' boxes become the tool's error texts
+  plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   OpenArchives();
   const std::string& name = args[1];
   std::string path;

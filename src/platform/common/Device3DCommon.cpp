@@ -196,7 +196,10 @@ namespace {
 IDevice3DPort* g_port = nullptr;
 }
 
-IDevice3DPort& Device3DPort() { return g_port ? *g_port : DefaultRecordingDevice(); }
+IDevice3DPort& Device3DPort() {
+  static NullDevice3D null;
+  return g_port ? *g_port : null;
+}
 void SetDevice3DPort(IDevice3DPort* port) { g_port = port; }
 
 }  // namespace plat

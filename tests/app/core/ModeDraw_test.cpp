@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "app/TestServices.h"
-#include "render/math/BezierCurve.h"
 #include "app/core/Mode.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
-#include "render/math/AngleTables.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
+#include "render/math/AngleTables.h"
+#include "render/math/BezierCurve.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 
 #include "FakeConfigHost.h"
 #include "ScratchDir.h"
-#include "platform/api/MessageBox.h"
 #include "app/core/MsgStringTable.h"
+#include "platform/api/MessageBox.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "FakeConfigHost.h"
 #include "ScratchDir.h"
 #include "platform/api/MessageBox.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

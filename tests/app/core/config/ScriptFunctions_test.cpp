@@ -9,8 +9,9 @@
 #include "ScratchDir.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/LuaBridge.h"
-#include "platform/api/MessageBox.h"
 #include "app/core/MsgStringTable.h"
+#include "platform/api/MessageBox.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

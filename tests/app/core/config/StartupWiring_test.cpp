@@ -7,11 +7,13 @@
 #include "app/core/AppServices.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/LuaBridge.h"
+#include "app/core/MsgStringTable.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
 #include "render/EmbedFont.h"
-#include "app/core/MsgStringTable.h"
 #include "support/FontWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

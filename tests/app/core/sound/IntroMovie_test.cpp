@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Startup.h"
 #include "app/core/AppServices.h"
 #include "app/core/MainWindow.h"
-#include "app/Startup.h"
 #include "platform/api/Movie.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
+#include "support/platform/ScopedHeadlessWindow.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 namespace {
 
