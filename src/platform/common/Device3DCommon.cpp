@@ -196,9 +196,11 @@ namespace {
 IDevice3DPort* g_port = nullptr;
 }
 
+// The null device is never destroyed: textures that global objects still hold at exit give their
+// handles back to it while the static destructors run.
 IDevice3DPort& Device3DPort() {
-  static NullDevice3D null;
-  return g_port ? *g_port : null;
+  static NullDevice3D* const null = new NullDevice3D;
+  return g_port ? *g_port : *null;
 }
 void SetDevice3DPort(IDevice3DPort* port) { g_port = port; }
 
