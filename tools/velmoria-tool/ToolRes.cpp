@@ -25,8 +25,6 @@
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
 
-namespace {
-
 // Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
 void OpenArchives() {
   std::vector<plat::FolderEntry> entries;
@@ -44,6 +42,8 @@ void OpenArchives() {
   }
 }
 
+namespace {
+
 // The bytes of a resource by its name, with the type's default folder in front as the cache does.
 bool ReadResource(const std::string& name, std::string& path, std::vector<unsigned char>& bytes) {
   std::string lowered = name;
@@ -55,6 +55,8 @@ bool ReadResource(const std::string& name, std::string& path, std::vector<unsign
   bytes.assign(file.Data(), file.Data() + file.GetSize());
   return true;
 }
+
+}  // namespace
 
 bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint32_t>& px) {
   std::FILE* f = std::fopen(out.c_str(), "wb");
@@ -85,6 +87,8 @@ bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint3
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0 && ok;
 }
+
+namespace {
 
 // Decodes a sprite image (palette images first, then true-colour images, counted together), a
 // picture or an emblem into pixels.
