@@ -18,7 +18,9 @@ using namespace plat;
 
 namespace {
 
-int CrashFilterForTest(int) { return 1; }
+int CrashFilterForTest(int) {
+  return 1;
+}
 
 TEST(NullDevice, BackBufferAndTexturesReadBackInTheirFormats) {
   IDevice3DPort& device = Device3DPort();
@@ -35,7 +37,7 @@ TEST(NullDevice, BackBufferAndTexturesReadBackInTheirFormats) {
   ASSERT_TRUE(device.ReadBackBuffer(pixels, pitch));
   EXPECT_EQ(pitch, 8);
   ASSERT_EQ(pixels.size(), 16u);
-  EXPECT_EQ(pixels[0] | pixels[1] << 8, 0xF800);  // red in 565
+  EXPECT_EQ(pixels[0] | pixels[1] << 8, 0xF800);          // red in 565
   device.ClearViewport(kClearZBuffer, 0xFF0000FF, 1.0f);  // the target is not cleared
   ASSERT_TRUE(device.ReadBackBuffer(pixels, pitch));
   EXPECT_EQ(pixels[14] | pixels[15] << 8, 0xF800);
@@ -86,7 +88,8 @@ TEST(NullPorts, BoxesPrintAndTakeTheDefaultButton) {
   EXPECT_EQ(MessageBoxPort().Show("Error", "text one", kMbOk | kMbIconError, false), kIdOk);
   EXPECT_EQ(MessageBoxPort().Show("Ask", "go on?", kMbYesNo, true), kIdYes);
   EXPECT_EQ(MessageBoxPort().Show("Ask", "sure?", kMbOkCancel, true), kIdOk);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[box] Error: text one\n[box] Ask: go on?\n[box] Ask: sure?\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[box] Error: text one\n[box] Ask: go on?\n[box] Ask: sure?\n");
 }
 
 TEST(NullPorts, NothingIsStartedOrOpenedAndNoSoundPlays) {

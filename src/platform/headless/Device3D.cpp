@@ -1,9 +1,9 @@
 // The null 3D device: tracks the states as a device would and keeps the back buffer and the textures
 // in memory in their pixel formats; draws nothing and records nothing.
+#include "platform/api/Device3D.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "platform/api/Device3D.h"
 
 namespace plat {
 
@@ -42,14 +42,18 @@ void NullDevice3D::Fill(std::uint32_t argb) {
   for (std::size_t i = 0; i + bpp <= backBuffer_.size(); i += bpp) std::memcpy(&backBuffer_[i], &pixel, bpp);
 }
 
-void NullDevice3D::Clear(std::uint32_t argb) { Fill(argb); }
+void NullDevice3D::Clear(std::uint32_t argb) {
+  Fill(argb);
+}
 
 DeviceResult NullDevice3D::CreateSurface(SurfaceKind kind, std::uint32_t, int, int) {
   surfaces[static_cast<int>(kind)] = true;
   return DeviceResult::kOk;
 }
 
-void NullDevice3D::ReleaseSurface(SurfaceKind kind) { surfaces[static_cast<int>(kind)] = false; }
+void NullDevice3D::ReleaseSurface(SurfaceKind kind) {
+  surfaces[static_cast<int>(kind)] = false;
+}
 
 PixelFormat NullDevice3D::PrimaryFormat() const {
   if (primaryFormat != PixelFormat::kUnknown) return primaryFormat;
@@ -109,7 +113,8 @@ TextureHandle NullDevice3D::CreateTexture(const TextureDesc& desc) {
     w = w > 1 ? w / 2 : 1;
     h = h > 1 ? h / 2 : 1;
   }
-  auto free = std::find_if(textures_.begin(), textures_.end(), [](const Texture& x) { return x.levels.empty(); });
+  auto free =
+      std::find_if(textures_.begin(), textures_.end(), [](const Texture& x) { return x.levels.empty(); });
   if (free == textures_.end()) free = textures_.insert(textures_.end(), Texture());
   *free = std::move(t);
   return static_cast<TextureHandle>(free - textures_.begin() + 1);
@@ -137,7 +142,8 @@ bool NullDevice3D::UpdateTexture(TextureHandle texture, int level, const void* p
   return true;
 }
 
-bool NullDevice3D::ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels, int& pitch) {
+bool NullDevice3D::ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels,
+                               int& pitch) {
   Texture* t = Find(texture);
   if (!t || level < 0 || level >= static_cast<int>(t->levels.size())) return false;
   pixels = t->levels[level];
@@ -157,7 +163,8 @@ bool NullDevice3D::WriteBackBuffer(const std::uint8_t* pixels, int pitch) {
   const int row = mode.width * BytesPerPixel(PrimaryFormat());
   if (pitch < row) return false;
   for (int y = 0; y < mode.height; ++y)
-    std::memcpy(&backBuffer_[static_cast<std::size_t>(y) * row], pixels + static_cast<std::size_t>(y) * pitch, row);
+    std::memcpy(&backBuffer_[static_cast<std::size_t>(y) * row], pixels + static_cast<std::size_t>(y) * pitch,
+                row);
   return true;
 }
 

@@ -1,8 +1,8 @@
 // The headless message boxes: printed to stderr ("[box] title: text") and answered with the default
 // button at once.
-#include <cstdio>
-
 #include "platform/api/MessageBox.h"
+
+#include <cstdio>
 
 namespace plat {
 namespace {
@@ -20,9 +20,15 @@ IMessageBoxPort* g_port = nullptr;
 
 }  // namespace
 
-int DefaultBoxAnswer(unsigned flags) { return (flags & 0xF) == kMbYesNo ? kIdYes : kIdOk; }
+int DefaultBoxAnswer(unsigned flags) {
+  return (flags & 0xF) == kMbYesNo ? kIdYes : kIdOk;
+}
 
-IMessageBoxPort& MessageBoxPort() { return g_port ? *g_port : g_printed; }
-void SetMessageBoxPort(IMessageBoxPort* port) { g_port = port; }
+IMessageBoxPort& MessageBoxPort() {
+  return g_port ? *g_port : g_printed;
+}
+void SetMessageBoxPort(IMessageBoxPort* port) {
+  g_port = port;
+}
 
 }  // namespace plat

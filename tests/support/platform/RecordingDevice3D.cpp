@@ -7,11 +7,11 @@
 namespace plat {
 namespace {
 
-const char* const kStepNames[] = {"cooperative-level", "display-mode", "primary",      "back-buffer",
-                                  "copy",              "z-buffer",     "clipper",      "direct3d",
-                                  "create-device",     "viewport",     "attach-z",     "render-target",
-                                  "release-primary",   "release-back-buffer", "release-copy",
-                                  "release-z-buffer",  "release-device", "restore"};
+const char* const kStepNames[] = {
+    "cooperative-level", "display-mode",   "primary",         "back-buffer",         "copy",
+    "z-buffer",          "clipper",        "direct3d",        "create-device",       "viewport",
+    "attach-z",          "render-target",  "release-primary", "release-back-buffer", "release-copy",
+    "release-z-buffer",  "release-device", "restore"};
 constexpr int kStepCount = sizeof kStepNames / sizeof kStepNames[0];
 const char* const kSurfaceStep[kSurfaceKinds] = {"primary", "back-buffer", "copy", "z-buffer"};
 const char* const kReleaseStep[kSurfaceKinds] = {"release-primary", "release-back-buffer", "release-copy",
@@ -25,13 +25,20 @@ int StepIndex(const char* name) {
 
 const char* PrimName(std::uint32_t type) {
   switch (type) {
-    case kPrimPointList: return "points";
-    case kPrimLineList: return "lines";
-    case kPrimLineStrip: return "linestrip";
-    case kPrimTriangleList: return "list";
-    case kPrimTriangleStrip: return "strip";
-    case kPrimTriangleFan: return "fan";
-    default: return "?";
+    case kPrimPointList:
+      return "points";
+    case kPrimLineList:
+      return "lines";
+    case kPrimLineStrip:
+      return "linestrip";
+    case kPrimTriangleList:
+      return "list";
+    case kPrimTriangleStrip:
+      return "strip";
+    case kPrimTriangleFan:
+      return "fan";
+    default:
+      return "?";
   }
 }
 
@@ -73,7 +80,11 @@ bool RecordingDevice3D::Present() {
 
 DeviceResult RecordingDevice3D::Step(const char* name, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const bool fail = failStep == name;
-  DeviceRecord r{DeviceRecord::kStep, fail ? std::uint8_t{1} : std::uint8_t{0}, a, b, c,
+  DeviceRecord r{DeviceRecord::kStep,
+                 fail ? std::uint8_t{1} : std::uint8_t{0},
+                 a,
+                 b,
+                 c,
                  static_cast<std::uint32_t>(StepIndex(name))};
   records.push_back(r);
   return fail ? failResult : DeviceResult::kOk;
@@ -83,20 +94,25 @@ DeviceResult RecordingDevice3D::SetCooperativeLevel(std::uint32_t level) {
   return Step("cooperative-level", level);
 }
 DeviceResult RecordingDevice3D::SetDisplayMode(int width, int height, int bits, int, std::uint32_t flags) {
-  return Step("display-mode", static_cast<std::uint32_t>(bits) << 8 | flags, static_cast<std::uint32_t>(width),
-              static_cast<std::uint32_t>(height));
+  return Step("display-mode", static_cast<std::uint32_t>(bits) << 8 | flags,
+              static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
 }
-DeviceResult RecordingDevice3D::CreateSurface(SurfaceKind kind, std::uint32_t surfaceCaps, int width, int height) {
-  const DeviceResult r = Step(kSurfaceStep[static_cast<int>(kind)], surfaceCaps, static_cast<std::uint32_t>(width),
-                              static_cast<std::uint32_t>(height));
+DeviceResult RecordingDevice3D::CreateSurface(SurfaceKind kind, std::uint32_t surfaceCaps, int width,
+                                              int height) {
+  const DeviceResult r = Step(kSurfaceStep[static_cast<int>(kind)], surfaceCaps,
+                              static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
   return r == DeviceResult::kOk ? NullDevice3D::CreateSurface(kind, surfaceCaps, width, height) : r;
 }
 void RecordingDevice3D::ReleaseSurface(SurfaceKind kind) {
   Step(kReleaseStep[static_cast<int>(kind)]);
   NullDevice3D::ReleaseSurface(kind);
 }
-DeviceResult RecordingDevice3D::CreateClipper() { return Step("clipper"); }
-DeviceResult RecordingDevice3D::CreateDirect3D() { return Step("direct3d"); }
+DeviceResult RecordingDevice3D::CreateClipper() {
+  return Step("clipper");
+}
+DeviceResult RecordingDevice3D::CreateDirect3D() {
+  return Step("direct3d");
+}
 DeviceResult RecordingDevice3D::CreateDevice(const std::uint8_t guid[16]) {
   std::uint32_t first = 0;
   if (guid) std::memcpy(&first, guid, 4);
@@ -107,9 +123,15 @@ DeviceResult RecordingDevice3D::SetViewport(int x, int y, int width, int height,
   return Step("viewport", static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y),
               static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
 }
-bool RecordingDevice3D::GetCaps(DeviceCaps& out) { return !failCaps && NullDevice3D::GetCaps(out); }
-DeviceResult RecordingDevice3D::AttachZBuffer() { return Step("attach-z"); }
-DeviceResult RecordingDevice3D::SetRenderTarget() { return Step("render-target"); }
+bool RecordingDevice3D::GetCaps(DeviceCaps& out) {
+  return !failCaps && NullDevice3D::GetCaps(out);
+}
+DeviceResult RecordingDevice3D::AttachZBuffer() {
+  return Step("attach-z");
+}
+DeviceResult RecordingDevice3D::SetRenderTarget() {
+  return Step("render-target");
+}
 void RecordingDevice3D::ReleaseDevice() {
   Step("release-device");
   NullDevice3D::ReleaseDevice();
@@ -163,7 +185,8 @@ void RecordingDevice3D::LightEnable(int index, bool on) {
   records.push_back({DeviceRecord::kLightEnable, static_cast<std::uint8_t>(index), on ? 1u : 0u});
 }
 
-void RecordingDevice3D::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices, int count) {
+void RecordingDevice3D::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
+                                      int count) {
   ++drawCount;
   if (!recordDraws) return;
   DeviceRecord r{DeviceRecord::kDraw, 0, type, fvf, static_cast<std::uint32_t>(count)};
@@ -177,7 +200,11 @@ void RecordingDevice3D::DrawIndexedPrimitive(std::uint32_t type, std::uint32_t f
                                              int vertexCount, const std::uint16_t*, int indexCount) {
   ++drawCount;
   if (!recordDraws) return;
-  DeviceRecord r{DeviceRecord::kDrawIndexed, 0, type, fvf, static_cast<std::uint32_t>(vertexCount),
+  DeviceRecord r{DeviceRecord::kDrawIndexed,
+                 0,
+                 type,
+                 fvf,
+                 static_cast<std::uint32_t>(vertexCount),
                  static_cast<std::uint32_t>(indexCount)};
   if (vertices && vertexCount > 0) {
     std::memcpy(&r.x, vertices, 4);
@@ -206,18 +233,24 @@ bool RecordingDevice3D::UpdateTexture(TextureHandle texture, int level, const vo
 
 std::string RecordingDevice3D::Line(const DeviceRecord& r) {
   switch (r.kind) {
-    case DeviceRecord::kOpen: return Format("open %ux%u %s", r.a, r.b, r.c ? "full" : "window");
-    case DeviceRecord::kClose: return "close";
-    case DeviceRecord::kClear: return Format("clear %08x", r.a);
-    case DeviceRecord::kPresent: return "present";
+    case DeviceRecord::kOpen:
+      return Format("open %ux%u %s", r.a, r.b, r.c ? "full" : "window");
+    case DeviceRecord::kClose:
+      return "close";
+    case DeviceRecord::kClear:
+      return Format("clear %08x", r.a);
+    case DeviceRecord::kPresent:
+      return "present";
     case DeviceRecord::kStep: {
       std::string s = Format("step %s", kStepNames[r.d < kStepCount ? r.d : 0]);
       if (r.a || r.b || r.c) s += Format(" %x %u %u", r.a, r.b, r.c);
       if (r.stage) s += " failed";
       return s;
     }
-    case DeviceRecord::kBeginScene: return r.stage ? "begin failed" : "begin";
-    case DeviceRecord::kEndScene: return "end";
+    case DeviceRecord::kBeginScene:
+      return r.stage ? "begin failed" : "begin";
+    case DeviceRecord::kEndScene:
+      return "end";
     case DeviceRecord::kClearViewport: {
       float z;
       std::memcpy(&z, &r.c, 4);
@@ -234,18 +267,24 @@ std::string RecordingDevice3D::Line(const DeviceRecord& r) {
     case DeviceRecord::kStageState:
       if (r.a == kTssBorderColor) return Format("tss %u %s %08x", r.stage, StageStateName(r.a), r.b);
       return Format("tss %u %s %u", r.stage, StageStateName(r.a), r.b);
-    case DeviceRecord::kSetTexture: return Format("tex %u %u", r.stage, r.a);
-    case DeviceRecord::kTransform: return Format("transform %u %g %g", r.a, double(r.x), double(r.y));
-    case DeviceRecord::kLight: return Format("light %u %g %g", r.stage, double(r.x), double(r.y));
-    case DeviceRecord::kLightEnable: return Format("lightenable %u %u", r.stage, r.a);
+    case DeviceRecord::kSetTexture:
+      return Format("tex %u %u", r.stage, r.a);
+    case DeviceRecord::kTransform:
+      return Format("transform %u %g %g", r.a, double(r.x), double(r.y));
+    case DeviceRecord::kLight:
+      return Format("light %u %g %g", r.stage, double(r.x), double(r.y));
+    case DeviceRecord::kLightEnable:
+      return Format("lightenable %u %u", r.stage, r.a);
     case DeviceRecord::kDraw:
       return Format("draw %s %x v%u (%g,%g)", PrimName(r.a), r.b, r.c, double(r.x), double(r.y));
     case DeviceRecord::kDrawIndexed:
       return Format("drawi %s %x v%u i%u (%g,%g)", PrimName(r.a), r.b, r.c, r.d, double(r.x), double(r.y));
     case DeviceRecord::kCreateTexture:
       return Format("newtex %u %ux%u %s", r.a, r.b, r.c, PixelFormatName(static_cast<PixelFormat>(r.stage)));
-    case DeviceRecord::kDestroyTexture: return Format("deltex %u", r.a);
-    case DeviceRecord::kUpdateTexture: return Format("uptex %u %u", r.a, r.b);
+    case DeviceRecord::kDestroyTexture:
+      return Format("deltex %u", r.a);
+    case DeviceRecord::kUpdateTexture:
+      return Format("uptex %u %u", r.a, r.b);
   }
   return "?";
 }

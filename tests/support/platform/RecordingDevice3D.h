@@ -12,8 +12,24 @@ namespace plat {
 
 struct DeviceRecord {
   enum Kind : std::uint8_t {
-    kOpen, kClose, kClear, kPresent, kStep, kBeginScene, kEndScene, kClearViewport, kRenderState, kStageState,
-    kSetTexture, kTransform, kLight, kLightEnable, kDraw, kDrawIndexed, kCreateTexture, kDestroyTexture,
+    kOpen,
+    kClose,
+    kClear,
+    kPresent,
+    kStep,
+    kBeginScene,
+    kEndScene,
+    kClearViewport,
+    kRenderState,
+    kStageState,
+    kSetTexture,
+    kTransform,
+    kLight,
+    kLightEnable,
+    kDraw,
+    kDrawIndexed,
+    kCreateTexture,
+    kDestroyTexture,
     kUpdateTexture
   };
   Kind kind;

@@ -7,6 +7,8 @@ ProcessHandle RecordingProcessPort::Launch(const std::string& commandLine) {
   return failLaunch ? 0 : answer;
 }
 
-void RecordingProcessPort::Wait(ProcessHandle process) { waited.push_back(process); }
+void RecordingProcessPort::Wait(ProcessHandle process) {
+  waited.push_back(process);
+}
 
 }  // namespace plat

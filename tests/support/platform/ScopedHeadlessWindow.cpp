@@ -23,7 +23,9 @@ std::intptr_t ScopedHeadlessWindow::DefWindowProc(WindowHandle w, unsigned messa
   return HeadlessWindowPort::DefWindowProc(w, message, wparam, lparam);
 }
 
-void ScopedHeadlessWindow::SetSystemCursor(bool arrow) { calls.push_back(arrow ? "cursor arrow" : "cursor none"); }
+void ScopedHeadlessWindow::SetSystemCursor(bool arrow) {
+  calls.push_back(arrow ? "cursor arrow" : "cursor none");
+}
 
 void ScopedHeadlessWindow::ClipCursorToClient(WindowHandle, bool confine) {
   calls.push_back(confine ? "clip on" : "clip off");
@@ -33,6 +35,8 @@ void ScopedHeadlessWindow::SetProcessPriority(bool normal) {
   calls.push_back(normal ? "priority normal" : "priority idle");
 }
 
-void ScopedHeadlessWindow::SetFocus(WindowHandle) { calls.push_back("focus"); }
+void ScopedHeadlessWindow::SetFocus(WindowHandle) {
+  calls.push_back("focus");
+}
 
 }  // namespace plat

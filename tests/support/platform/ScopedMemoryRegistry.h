@@ -19,7 +19,8 @@ class ScopedMemoryRegistry : public MemoryRegistry {
     if (failCreateKey && !KeyExists(root, path)) return false;
     return MemoryRegistry::CreateKey(root, path);
   }
-  bool SetValue(RegRoot root, const std::string& path, const std::string& name, const RegValue& value) override {
+  bool SetValue(RegRoot root, const std::string& path, const std::string& name,
+                const RegValue& value) override {
     return !failSetValue && MemoryRegistry::SetValue(root, path, name, value);
   }
 
