@@ -4,8 +4,6 @@
 
 #include "data/SpriteActionTable.h"
 
-CSpriteDataInfoMgr* CSpriteDataInfoMgr::s_instance = nullptr;
-
 namespace {
 
 // The element of the row of `name` at `slot`, or null when the table has no such name or the slot
@@ -27,23 +25,6 @@ CSpriteDataInfoMgr::CSpriteDataInfoMgr() {
 }
 
 CSpriteDataInfoMgr::~CSpriteDataInfoMgr() = default;
-
-bool CSpriteDataInfoMgr::CreateInstance() {
-  if (s_instance) return false;
-  s_instance = new (std::nothrow) CSpriteDataInfoMgr();
-  if (!s_instance) return false;
-  if (!s_instance->m_initialized) {
-    delete s_instance;
-    s_instance = nullptr;
-    return false;
-  }
-  return true;
-}
-
-void CSpriteDataInfoMgr::DestroyInstance() {
-  delete s_instance;
-  s_instance = nullptr;
-}
 
 bool CSpriteDataInfoMgr::Init() {
   // The builders read no input; only a shortage of memory can stop them. Start-up then reports the

@@ -11,17 +11,15 @@
 #include <string_view>
 #include <vector>
 
-class CSpriteDataInfoMgr {
+#include "res/Singleton.h"
+
+class CSpriteDataInfoMgr : public TSingleton<CSpriteDataInfoMgr> {
  public:
   using FrameCountMap = std::map<std::string, std::vector<std::int32_t>, std::less<>>;
   using FrameDelayMap = std::map<std::string, std::vector<float>, std::less<>>;
 
-  // Creates the one instance with empty tables; false when one exists already (it stays as it is)
-  // or when memory runs out (no instance then).
-  static bool CreateInstance();
-  // Deletes the instance, if any; GetInstance() answers null afterwards.
-  static void DestroyInstance();
-  static CSpriteDataInfoMgr* GetInstance() { return s_instance; }
+  // CreateInstance makes the one instance with empty tables; false when one exists already (it stays
+  // as it is) or when memory runs out (no instance then).
 
   virtual ~CSpriteDataInfoMgr();
 
@@ -45,8 +43,8 @@ class CSpriteDataInfoMgr {
   CSpriteDataInfoMgr();
   CSpriteDataInfoMgr(const CSpriteDataInfoMgr&) = delete;
   CSpriteDataInfoMgr& operator=(const CSpriteDataInfoMgr&) = delete;
-
-  static CSpriteDataInfoMgr* s_instance;
+  friend class TSingleton<CSpriteDataInfoMgr>;
+  bool InstanceReady() const { return m_initialized; }
 
   bool m_initialized = false;
   // Declared in this order so that the destructor frees the delay table before the count table.

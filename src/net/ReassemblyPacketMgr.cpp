@@ -1,26 +1,5 @@
 #include "net/ReassemblyPacketMgr.h"
 
-#include <new>
-
-namespace {
-CReassemblyPacketMgr* g_instance = nullptr;
-}  // namespace
-
-bool CReassemblyPacketMgr::CreateInstance() {
-  if (g_instance) return false;
-  g_instance = new (std::nothrow) CReassemblyPacketMgr();
-  return g_instance != nullptr;
-}
-
-void CReassemblyPacketMgr::DestroyInstance() {
-  delete g_instance;
-  g_instance = nullptr;
-}
-
-CReassemblyPacketMgr* CReassemblyPacketMgr::GetInstance() {
-  return g_instance;
-}
-
 std::uint16_t CReassemblyPacketMgr::Next(int reset) {
   if (reset != 0) {
     m_state = 0;

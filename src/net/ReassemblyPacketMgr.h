@@ -4,14 +4,10 @@
 // and character servers, 1 for the map server) so both ends run the same stream from the start.
 #include <cstdint>
 
-class CReassemblyPacketMgr {
- public:
-  // Builds the singleton; false when it exists already or cannot be built.
-  static bool CreateInstance();
-  static void DestroyInstance();
-  // The singleton, or null before CreateInstance.
-  static CReassemblyPacketMgr* GetInstance();
+#include "res/Singleton.h"
 
+class CReassemblyPacketMgr : public TSingleton<CReassemblyPacketMgr> {
+ public:
   // With reset 0: steps the generator and answers bits 16 to 30 of the new state.
   // With a non-zero reset (the server kind): state, multiplier and addend become 0; answers 0.
   std::uint16_t Next(int reset);

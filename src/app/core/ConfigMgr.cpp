@@ -6,10 +6,6 @@
 
 bool CConfigMgr::simulateNoCounter = false;
 
-namespace {
-CConfigMgr* g_configMgr = nullptr;
-}
-
 CConfigMgr::CConfigMgr() {
   ResetFrequency();
   initOk = 1;
@@ -36,20 +32,4 @@ bool CConfigMgr::ReadHighResCounter(std::int64_t& count) const {
   return true;
 }
 
-bool CConfigMgr::CreateInstance() {
-  if (g_configMgr) return false;
-  g_configMgr = new CConfigMgr();
-  if (!g_configMgr->initOk) {
-    delete g_configMgr;
-    g_configMgr = nullptr;
-    return false;
-  }
-  return true;
-}
-
-void CConfigMgr::DestroyInstance() {
-  delete g_configMgr;
-  g_configMgr = nullptr;
-}
-
-CConfigMgr* GetConfigMgr() { return g_configMgr; }
+CConfigMgr* GetConfigMgr() { return CConfigMgr::GetInstance(); }

@@ -2,12 +2,11 @@
 // The high-resolution clock singleton, first in the start-up chain of singletons.
 #include <cstdint>
 
-class CConfigMgr {
+#include "res/Singleton.h"
+
+class CConfigMgr : public TSingleton<CConfigMgr> {
  public:
   virtual ~CConfigMgr() = default;
-
-  static bool CreateInstance();
-  static void DestroyInstance();
 
   bool ReadHighResCounter(std::int64_t& count) const;
   bool ResetFrequency();
@@ -22,6 +21,8 @@ class CConfigMgr {
 
  private:
   CConfigMgr();
+  friend class TSingleton<CConfigMgr>;
+  bool InstanceReady() const { return initOk != 0; }
 };
 
 CConfigMgr* GetConfigMgr();

@@ -9,6 +9,9 @@ class CActRes;
 class CSprRes;
 class CTexture;
 
+// The local time now, from the wall-clock port (screenshot stamps, the hourly notice).
+std::tm LocalTimeNow();
+
 // Mode messages handled by the base.
 enum : int { kModeMsgQuit = 2, kModeMsgScreenshot = 68 };
 

@@ -32,7 +32,7 @@ class ShutDownTest : public testing::Test {
     EXPECT_TRUE(CTimeScheduler::CreateInstance());
   }
   ~ShutDownTest() override {
-    CTimeScheduler::DeleteInstance();
+    CTimeScheduler::DestroyInstance();
     NoticeSink() = ScheduleNoticeSink();
     SetBuiltinMessageTable(nullptr, 0);
     ResetMessageTable();

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "SoundTestSupport.h"
-#include "app/core/AppServices.h"
+#include "app/core/ClientInfo.h"
+#include "support/app/CoreLinkDoubles.h"
 #include "render/math/AngleTables.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
@@ -261,18 +262,13 @@ TEST_F(SoundTest, ListenerFollowsTheCamera) {
   }
 }
 
-class AdminServices : public CAppServices {
- public:
-  bool IsAdminAccount() override { return admin; }
-  bool admin = false;
-};
-
 TEST_F(SoundTest, BackgroundMusic) {
   ASSERT_TRUE(dir.Write("bgm/01.mp3", "not decoded here"));
   ASSERT_TRUE(dir.Write("bgm/02.mp3", "not decoded here"));
   sound.streamLengthMs["bgm\\01.mp3"] = 1000;
-  AdminServices services;
-  SetAppServices(&services);
+  FakeClientStateLink account;
+  account.accountId = 30;
+  ResetClientInfo();
   ASSERT_TRUE(Start(1, 0));
   CSoundMgr* mgr = GetSoundMgr();
 
@@ -299,7 +295,7 @@ TEST_F(SoundTest, BackgroundMusic) {
   EXPECT_EQ(mgr->GetStream(), 0u);
   EXPECT_FALSE(mgr->IsBgmFinished());
   EXPECT_TRUE(boxes.shown.empty());
-  services.admin = true;
+  ClientInfo().adminList = {10, 30};  // the player's account is a staff account
   mgr->PlayBgm("bgm\\gone.mp3", 0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "Error Message");
@@ -321,7 +317,7 @@ TEST_F(SoundTest, BackgroundMusic) {
   mgr->StopBgm();
   EXPECT_EQ(mgr->GetBgmName(), "");
   EXPECT_TRUE(sound.streams.empty());
-  SetAppServices(nullptr);
+  ResetClientInfo();
 }
 
 TEST_F(SoundTest, MapMusicSetsTheRoomTypeOfAProviderThatHasThem) {
