@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ServiceCodePage = 949;
   const char* text = reinterpret_cast<const char*>(data);
-  const void* zero = std::memchr(text, 0, size);
+  const void* zero = size ? std::memchr(text, 0, size) : nullptr;
   const std::size_t listSize = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : size;
   CWordFilter filter;
   filter.LoadFromMemory(text, listSize);
