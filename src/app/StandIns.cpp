@@ -20,7 +20,8 @@ CStandInUi* g_uiInUse = nullptr;
 CStandInClientState* g_clientStateInUse = nullptr;
 
 void WindowMgr() { TraceStandIn("window manager"); }
-void Ui() { TraceStandIn("UI framework (language object, skins)"); }
+void Ui() { TraceStandIn("UI framework (language object)"); }
+void Replay() { TraceStandIn("replay"); }
 void ClientState() { TraceStandIn("client state"); }
 
 std::set<std::string>& StandInManagers() {
@@ -81,8 +82,6 @@ std::string CStandInUi::LocalizedPath(const std::string& name) {
   Ui();
   return name;
 }
-int CStandInUi::SkinCount() { return 0; }
-void CStandInUi::ListSkins() { Ui(); }
 std::intptr_t CStandInUi::OnWindowMessage(plat::WindowHandle, unsigned, std::uintptr_t, std::intptr_t,
                                           bool& consumed) {
   consumed = false;
@@ -133,4 +132,15 @@ void DestroyStandInManager(const char* className) { StandInManagers().erase(clas
 
 void StandInInitAnimCache() { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
 void StandInLoadGuildFlagModel(const std::string&) { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
-void StandInSetReplayStreamState(int) { TraceStandIn("replay"); }
+CStandInReplay& StandInReplay() {
+  static CStandInReplay replay;
+  return replay;
+}
+void CStandInReplay::SetState(ReplayState state) {
+  Replay();
+  state_ = state;
+}
+bool CStandInReplay::WriteRecord(std::uint16_t, const std::uint8_t*, RecordStamp, std::uint32_t) {
+  Replay();
+  return false;
+}

@@ -10,6 +10,8 @@
 #include "app/core/UiLink.h"
 #include "app/core/WindowMgrLink.h"
 #include "platform/api/Window.h"
+#include "ui/ReplayRecorder.h"
+#include "ui/UiCoreLink.h"
 
 // The window manager: no windows. Chat lines go to the trace; of the keys only the release of Print
 // Screen does something (it asks the current mode for a screenshot, mode message 68).
@@ -44,13 +46,12 @@ class CStandInWindowMgr : public IWindowMgrLink {
 CStandInWindowMgr& StandInWindowMgr();
 void SetStandInWindowMgr(CStandInWindowMgr* windowMgr);
 
-// The UI framework's language object and skins: no input method, no language folder, no skins.
-class CStandInUi : public IUiLink {
+// The UI framework's language object: no input method, no language folder. The skins are the UI
+// framework's own (CUiCoreLink).
+class CStandInUi : public CUiCoreLink {
  public:
   std::string LocalizedPath(const std::string& name) override;
-  int SkinCount() override;
 
-  virtual void ListSkins();
   virtual std::intptr_t OnWindowMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
                                 std::intptr_t lparam, bool& consumed);
   virtual void OnImeVirtualKey(unsigned vk);
@@ -88,7 +89,19 @@ bool StandInShortcutModeLocked();
 bool CreateStandInManager(const char* className);
 void DestroyStandInManager(const char* className);
 
-// The 3D-model runtime's animation cache and the guild-flag model; replay recording.
+// The 3D-model runtime's animation cache and the guild-flag model.
 void StandInInitAnimCache();
 void StandInLoadGuildFlagModel(const std::string& file);
-void StandInSetReplayStreamState(int state);
+
+// The replay stream: it keeps the state it is given and records nothing.
+class CStandInReplay : public IReplayRecorder {
+ public:
+  ReplayState GetState() override { return state_; }
+  void SetState(ReplayState state) override;
+  bool WriteRecord(std::uint16_t length, const std::uint8_t* bytes, RecordStamp stamp,
+                   std::uint32_t extraMs) override;
+
+ private:
+  ReplayState state_ = ReplayState::kIdle;
+};
+CStandInReplay& StandInReplay();

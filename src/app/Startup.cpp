@@ -42,6 +42,9 @@
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "res/TextureFactory.h"
+#include "ui/ReplayRecorder.h"
+#include "ui/SkinMgr.h"
+#include "ui/UiState.h"
 
 unsigned g_timerResolution = 0;
 
@@ -72,12 +75,14 @@ struct StandInLinks {
     SetWindowMgrLink(&StandInWindowMgr());
     SetUiLink(&StandInUi());
     SetClientStateLink(&StandInClientState());
+    SetReplayRecorder(&StandInReplay());
     SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);
+    SetReplayRecorder(nullptr);
     SetImeKeyHook(nullptr);
   }
 };
@@ -262,7 +267,7 @@ int WinMain(std::string commandLine, int showFlag) {
   WipeSecret(commandLine.data(), commandLine.size());  // the password is in the record from here on
   Step(2, "replay flag");
   ReplayPlayback = parsed.replay;
-  StandInSetReplayStreamState(1);
+  ReplayRecorder().SetState(ReplayState::kIdle);
 
   Step(3, "command-line account pending");
   CommandLineAccount.pending = true;
@@ -366,6 +371,7 @@ int WinMain(std::string commandLine, int showFlag) {
   if (IsFullScreenDisplay()) plat::WindowPort().SetSystemCursor(false);
 
   Step(24, "window manager screen size and rectangles");
+  SetUiScreenSize(ScreenWidth(), ScreenHeight());
   StandInWindowMgr().SetScreenSize(ScreenWidth(), ScreenHeight());
   StandInWindowMgr().LoadRectInfo();
 
@@ -374,7 +380,7 @@ int WinMain(std::string commandLine, int showFlag) {
   StandInLoadGuildFlagModel("model\\3dmob\\guildflag90_1.gr2");
 
   Step(26, "skins");
-  StandInUi().ListSkins();
+  GetSkinMgr().ListSkins();
 
   Step(27, "degree tables");
   BuildTrigTables();
