@@ -120,11 +120,8 @@ void UIWindow::GetStateRecords(std::vector<std::uint8_t>& out) { out.clear(); }
 // ---- Tree and life ----
 
 void UIWindow::NewSurface(int width, int height) {
-  if (!ValidSide(width) || !ValidSide(height)) {
-    width = std::clamp(width, 0, CDCBitmap::kMaxSide);
-    height = std::clamp(height, 0, CDCBitmap::kMaxSide);
-    if (!ValidSide(width) || !ValidSide(height)) width = height = 0;
-  }
+  // A size that cannot be made gives a window without pixels: 0 x 0, drawing nothing.
+  if (!ValidSide(width) || !ValidSide(height)) width = height = 0;
   width_ = width;
   height_ = height;
   surface_.reset(width > 0 && height > 0 ? NewColorKeyedDCBitmap(width, height) : nullptr);

@@ -83,7 +83,7 @@ class UIWindow : public UIRPData {
 
   // ---- The table of operations, in order ----
   // A new surface of that size (the pixels are lost), the size stored, invalidated; no OnCreate. A size
-  // outside 1 to 16384 in either direction gives a window without pixels that draws nothing.
+  // outside 1 to 16384 in either direction gives a 0 x 0 window without pixels that draws nothing.
   virtual void Resize(int width, int height);
   // Whether the window manager refreshes the window when client data change.
   virtual bool ListensToDataChange();
