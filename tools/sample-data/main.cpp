@@ -1,8 +1,9 @@
 // sample-data: writes the data the client needs to start in a working folder of its own, all of it
 // drawn by this program: the archive "data.qrf" with the mouse cursors ("sprite\cursors.act" and
-// "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp") and the fade-out logo
-// ("texture\vel_logo.bmp"), and beside it "sample-data.txt", which lists them and marks the archive
-// as generated.
+// "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp"), the fade-out logo
+// ("texture\vel_logo.bmp") and the interface bitmaps of the framed windows and the colour chip (below
+// "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf"; and beside them "sample-data.txt",
+// which lists them and marks the archive as generated.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -14,7 +15,9 @@
 #include <system_error>
 
 #include "SampleCursors.h"
+#include "SampleInterface.h"
 #include "SampleLogos.h"
+#include "app/core/MsgStringTable.h"
 #include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
 
@@ -100,6 +103,17 @@ int main(int argc, char** argv) {
   archive.Add("data\\texture\\vel_logo.bmp",
               fixtures::WriteBmp24(fadeLogo.width, fadeLogo.height, fadeLogo.pixels));
 
+  for (const SampleFile& f : DrawInterface())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  CQPakWriter skin;
+  for (const SampleFile& f : DrawDuskSkin()) skin.Add(f.name, f.bytes);
+  fs::create_directories(out / "skin", ec);
+  const fs::path skinPath = out / "skin" / (std::string(kSampleSkinName) + ".qrf");
+  if (!Replace(skinPath, skin.Build())) {
+    std::fprintf(stderr, "sample-data: cannot write %s\n", skinPath.c_str());
+    return 1;
+  }
+
   if (!Replace(out / "data.qrf", archive.Build())) {
     std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "data.qrf").c_str());
     return 1;
@@ -108,6 +122,10 @@ int main(int argc, char** argv) {
       "# Written by the sample-data tool: data.qrf holds generated sample data, no game data.\n";
   for (const CQPakWriter::Entry& e : archive.Entries())
     listing += e.name + "\t" + std::to_string(e.data.size()) + "\n";
+  listing += "skin\\" + std::string(kSampleSkinName) + ".qrf\t" + std::to_string(skin.Entries().size()) + " entries\n";
+  listing += "# colour-chip cells (column, row: use)\n";
+  for (const ChipCell& c : UsedChipCells())
+    listing += "# " + std::to_string(c.column) + ", " + std::to_string(c.row) + ": " + c.use + "\n";
   listing += "# cursor types (action: frames, picture)\n";
   for (std::size_t i = 0; i < cursors.size(); ++i)
     listing += "# " + std::to_string(i) + ": " + std::to_string(cursors[i].frames.size()) + ", " +

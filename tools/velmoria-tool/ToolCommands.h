@@ -10,6 +10,10 @@ int CmdClientInfo(const ToolArgs& args);  // clientinfo FILE
 int CmdMsg(const ToolArgs& args);         // msg N
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
+int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
+
+// Opens the working folder's ".qrf" archives: "data.qrf" first, so that the others, added after it, win.
+void OpenArchives();
 
 // The extension of a resource name, without its dot and with "A" to "Z" lowered; empty without one.
 std::string LowerExtension(const std::string& name);

@@ -25,23 +25,6 @@
 
 namespace {
 
-// Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
-void OpenArchives() {
-  std::vector<plat::FolderEntry> entries;
-  if (!plat::FindFiles("*.qrf", entries)) return;
-  auto isData = [](std::string n) {
-    LowerAsciiInPlace(n);
-    return n == "data.qrf";
-  };
-  std::sort(entries.begin(), entries.end(), [&](const plat::FolderEntry& a, const plat::FolderEntry& b) {
-    if (isData(a.name) != isData(b.name)) return isData(a.name);
-    return a.name < b.name;
-  });
-  for (const auto& e : entries) {
-    if (!e.isFolder) GetFileStore().AddArchive(e.name.c_str());
-  }
-}
-
 // The bytes of a resource by its name, with the type's default folder in front as the cache does.
 bool ReadResource(const std::string& name, std::string& path, std::vector<unsigned char>& bytes) {
   std::string lowered = name;
@@ -155,6 +138,23 @@ std::string LowerExtension(const std::string& name) {
   std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
   LowerAsciiInPlace(ext);
   return ext;
+}
+
+// Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
+void OpenArchives() {
+  std::vector<plat::FolderEntry> entries;
+  if (!plat::FindFiles("*.qrf", entries)) return;
+  auto isData = [](std::string n) {
+    LowerAsciiInPlace(n);
+    return n == "data.qrf";
+  };
+  std::sort(entries.begin(), entries.end(), [&](const plat::FolderEntry& a, const plat::FolderEntry& b) {
+    if (isData(a.name) != isData(b.name)) return isData(a.name);
+    return a.name < b.name;
+  });
+  for (const auto& e : entries) {
+    if (!e.isFolder) GetFileStore().AddArchive(e.name.c_str());
+  }
 }
 
 int CmdRes(const ToolArgs& args) {

@@ -17,6 +17,7 @@ const Command kCommands[] = {
     {"msg", CmdMsg, "msg N"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
+    {"ui", CmdUi, "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font]"},
 };
 
 int Usage() {
