@@ -2,6 +2,8 @@
 // its black copy, red text from "^FF0000", transparent key pixels and the close button at (w - 14, 3).
 #include <png.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,25 @@ bool ReadPng(const std::string& path, Rgba& out) {
   return png_image_finish_read(&image, nullptr, out.px.data(), 0, nullptr) != 0;
 }
 
-class RenderFrame : public UiCoreTest {};
+class RenderFrame : public UiCoreTest {
+ protected:
+  // The tool draws with the real fonts: fontconfig keeps its configuration until the process ends, which
+  // the leak checker of a sanitized build is told (the variable only reaches the child processes).
+  RenderFrame() {
+    const char* old = std::getenv("LSAN_OPTIONS");
+    saved_ = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("LSAN_OPTIONS", ("suppressions=" + std::string(VELMORIA_SOURCE_DIR) +
+                            "/tests/render/text/lsan-fontconfig.supp").c_str(), 1);
+  }
+  ~RenderFrame() override {
+    if (saved_) {
+      setenv("LSAN_OPTIONS", saved_->c_str(), 1);
+    } else {
+      unsetenv("LSAN_OPTIONS");
+    }
+  }
+  std::optional<std::string> saved_;
+};
 
 TEST_F(RenderFrame, TheToolDrawsAFramedWindowFromTheSampleData) {
   TempWorkFolder dir;
