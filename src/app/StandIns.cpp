@@ -9,6 +9,8 @@
 #include "app/core/Trace.h"
 #include "render/EmbedFont.h"
 #include "res/ServiceSettings.h"
+#include "ui/UIWindow.h"
+#include "ui/UiState.h"
 
 namespace {
 
@@ -71,7 +73,13 @@ bool CStandInWindowMgr::TextInputOn() { return false; }
 void CStandInWindowMgr::RefreshChatInput() {}
 bool CStandInWindowMgr::ChatEditFocused() { return false; }
 bool CStandInWindowMgr::OnShortcutKey(std::uintptr_t, std::intptr_t) { return false; }
-bool CStandInWindowMgr::FocusKeyDown(std::uintptr_t, std::intptr_t, std::int64_t&) { return false; }
+// The control with the keyboard focus is the UI framework's.
+bool CStandInWindowMgr::FocusKeyDown(std::uintptr_t wparam, std::intptr_t lparam, std::int64_t& answer) {
+  UIWindow* focus = GetFocusWindow();
+  if (!focus) return false;
+  answer = focus->SendMsg(nullptr, kWndMsgKeyDown, static_cast<std::int64_t>(wparam), lparam);
+  return true;
+}
 void CStandInWindowMgr::ShowCandidates(const std::vector<std::string>&, int, int, int, int) { WindowMgr(); }
 void CStandInWindowMgr::CloseWindow(int) {}
 void CStandInWindowMgr::ShowKeyStrokeWindow() { WindowMgr(); }
