@@ -31,7 +31,8 @@ std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t c) {
 void AddBitmaps() {
   CQPakWriter archive;
   auto add = [&](const std::string& name, int w, int h, std::uint32_t c) {
-    archive.Add("data\\texture\\" + std::string(kUiFolder) + name, fixtures::WriteBmp24(w, h, Solid(w, h, c)));
+    archive.Add("data\\texture\\" + std::string(kUiFolder) + name,
+                fixtures::WriteBmp24(w, h, Solid(w, h, c)));
   };
   add("basic_interface\\titlebar_left.bmp", 16, 17, 0xFF4A6EA8);
   add("basic_interface\\titlebar_mid.bmp", 8, 17, 0xFF3A5E98);

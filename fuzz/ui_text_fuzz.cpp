@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
-  const char* texts[] = {"\x40^FF0000red^0000FFblue", "\x41|81\xB0\xA1^00ff00\xB3\xAA|a2xyz", "\x20^b bold^/b ^",
-                         "\x03\xB0\xA1\xB0", "\xF8word word word word\nline", "\x01|8^12345^GG0000|"};
+  const char* texts[] = {
+      "\x40^FF0000red^0000FFblue", "\x41|81\xB0\xA1^00ff00\xB3\xAA|a2xyz", "\x20^b bold^/b ^",
+      "\x03\xB0\xA1\xB0",          "\xF8word word word word\nline",        "\x01|8^12345^GG0000|"};
   for (const char* t : texts) seeds.emplace_back(t, t + 1 + std::strlen(t + 1));
 }

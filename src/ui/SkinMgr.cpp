@@ -88,7 +88,8 @@ void CSkinMgr::ListSkins() {
     if (e.isFolder) {
       skins_.push_back(Skin{e.name, false, false});
     } else if (EndsWithNoCase(e.name, kArchiveExtension)) {
-      skins_.push_back(Skin{e.name.substr(0, e.name.size() - std::string(kArchiveExtension).size()), true, false});
+      skins_.push_back(
+          Skin{e.name.substr(0, e.name.size() - std::string(kArchiveExtension).size()), true, false});
     }
   }
   std::sort(skins_.begin(), skins_.end(), [](const Skin& a, const Skin& b) { return a.name < b.name; });

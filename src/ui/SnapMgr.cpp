@@ -21,7 +21,9 @@ Rect RectOf(const UIWindow* w) {
 }
 
 // Whether [a0, a1) and [b0, b1) overlap or come within d of each other.
-bool Near(int a0, int a1, int b0, int b1, int d) { return a0 <= b1 + d && b0 <= a1 + d; }
+bool Near(int a0, int a1, int b0, int b1, int d) {
+  return a0 <= b1 + d && b0 <= a1 + d;
+}
 
 // Moves value by the smallest change that puts one of the edges (value + offset) onto a target, when it
 // is within reach.
@@ -43,11 +45,14 @@ void CSnapMgr::AddWindow(UIWindow* window) {
 }
 
 void CSnapMgr::RemoveWindow(UIWindow* window) {
-  snaps_.erase(std::remove_if(snaps_.begin(), snaps_.end(), [&](const SnapObject& s) { return s.window == window; }),
-               snaps_.end());
+  snaps_.erase(
+      std::remove_if(snaps_.begin(), snaps_.end(), [&](const SnapObject& s) { return s.window == window; }),
+      snaps_.end());
 }
 
-void CSnapMgr::Clear() { snaps_.clear(); }
+void CSnapMgr::Clear() {
+  snaps_.clear();
+}
 
 bool CSnapMgr::IsSnapping(const UIWindow* window) const {
   return std::any_of(snaps_.begin(), snaps_.end(), [&](const SnapObject& s) { return s.window == window; });

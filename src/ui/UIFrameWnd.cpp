@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string FrameBitmap(const char* name) { return UiPath(std::string("basic_interface\\") + name); }
+std::string FrameBitmap(const char* name) {
+  return UiPath(std::string("basic_interface\\") + name);
+}
 
 UIBitmapButton* MakeFrameButton(const char* off, const char* on, int id, const char* toolTip) {
   auto* button = new UIBitmapButton;

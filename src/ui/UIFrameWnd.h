@@ -29,8 +29,8 @@ class UIFrameWnd : public UIWindow {
   void OnLBtnUp(int x, int y) override;
   // 0 and 1: message 6 with the default OK or cancel id to the window itself (nothing when that id is
   // 553 or 0); 14 with direction 7: resize to (width, height); others: 0.
-  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1 = 0, std::int64_t v2 = 0, std::int64_t v3 = 0,
-                       std::int64_t v4 = 0) override;
+  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,
+                       std::int64_t v3 = 0, std::int64_t v4 = 0) override;
 
   // A top-level window is moved so that it lies on the screen (its top-left corner wins when it is
   // larger than the screen).

@@ -13,7 +13,9 @@
 
 namespace {
 
-bool ValidSide(int side) { return side > 0 && side <= CDCBitmap::kMaxSide; }
+bool ValidSide(int side) {
+  return side > 0 && side <= CDCBitmap::kMaxSide;
+}
 
 void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -59,7 +61,9 @@ void UIWindow::Resize(int width, int height) {
   Invalidate();
 }
 
-bool UIWindow::ListensToDataChange() { return false; }
+bool UIWindow::ListensToDataChange() {
+  return false;
+}
 
 void UIWindow::Move(int x, int y) {
   if (x == x_ && y == y_) return;
@@ -69,8 +73,12 @@ void UIWindow::Move(int x, int y) {
   if (parent_) parent_->Invalidate();
 }
 
-bool UIWindow::GetTransBoxInfo(TransBoxInfo&) { return false; }
-bool UIWindow::IsHitTestable() { return true; }
+bool UIWindow::GetTransBoxInfo(TransBoxInfo&) {
+  return false;
+}
+bool UIWindow::IsHitTestable() {
+  return true;
+}
 
 void UIWindow::OnDrop(int, int, const ItemDragObject*) {
   if (CMode* mode = g_modeController.GetCurrentMode()) mode->SendMsg(kModeMsgEndDrag);
@@ -113,9 +121,13 @@ void UIWindow::Invalidate() {
   }
 }
 
-bool UIWindow::GetScreenBoxInfo() { return false; }
+bool UIWindow::GetScreenBoxInfo() {
+  return false;
+}
 void UIWindow::DrawScreenBoxes() {}
-void UIWindow::GetStateRecords(std::vector<std::uint8_t>& out) { out.clear(); }
+void UIWindow::GetStateRecords(std::vector<std::uint8_t>& out) {
+  out.clear();
+}
 
 // ---- Tree and life ----
 
@@ -203,8 +215,9 @@ UIWindow* UIWindow::HitTest(int x, int y) {
 int UIWindow::GetAlpha() const {
   const std::uint32_t steps = (plat::TimeGetTime() - fadeStartTime_) / 16u;
   if (startAlpha_ < targetAlpha_)
-    return static_cast<int>(std::min<std::uint32_t>(static_cast<std::uint32_t>(targetAlpha_),
-                                                   static_cast<std::uint32_t>(startAlpha_) + std::min(steps, 255u)));
+    return static_cast<int>(
+        std::min<std::uint32_t>(static_cast<std::uint32_t>(targetAlpha_),
+                                static_cast<std::uint32_t>(startAlpha_) + std::min(steps, 255u)));
   if (startAlpha_ > targetAlpha_) {
     const std::uint32_t down = std::min(steps, 255u);
     return std::max(targetAlpha_, startAlpha_ - static_cast<int>(down));
@@ -212,7 +225,9 @@ int UIWindow::GetAlpha() const {
   return targetAlpha_;
 }
 
-std::uint32_t UIWindow::GetColor() const { return static_cast<std::uint32_t>(GetAlpha()) << 24 | 0xFFFFFFu; }
+std::uint32_t UIWindow::GetColor() const {
+  return static_cast<std::uint32_t>(GetAlpha()) << 24 | 0xFFFFFFu;
+}
 
 void UIWindow::StartFade(int targetAlpha) {
   startAlpha_ = GetAlpha();
@@ -275,5 +290,6 @@ std::vector<std::uint8_t> UIWindow::MakeReplayWindowEvent(int windowId, int id, 
 void UIWindow::RecordReplayWindowEvent(int id, int v1, int v2, int v3) {
   if (!IsReplayRecording()) return;
   const std::vector<std::uint8_t> record = MakeReplayWindowEvent(id_, id, v1, v2, v3);
-  ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(), RecordStamp::kElapsed, 0);
+  ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                               RecordStamp::kElapsed, 0);
 }

@@ -53,7 +53,7 @@ enum : int {
   kWndMsgEnter = 0,
   kWndMsgEscape = 1,
   kWndMsgCheckNotify = 2,
-  kWndMsgNotice = 6,  // a control's notice: (control id, user value)
+  kWndMsgNotice = 6,   // a control's notice: (control id, user value)
   kWndMsgResize = 14,  // (direction, width, height)
   kWndMsgKeyDown = 256,
 };
@@ -185,8 +185,9 @@ class UIWindow : public UIRPData {
   // window's screen position plus (x, y) plus the layer's offset, mirrored when the layer's mirror flag
   // bit 0 is set. rotation in whole degrees (kNoRotation: none). palette null: the sprite's own.
   static constexpr float kNoRotation = 0.0f;
-  void QueueSpriteQuad(int x, int y, const CActRes* act, const CSprRes* sprite, int clip, const ActLayer* layer,
-                       float scale, float rotation, std::uint32_t colour, const std::uint32_t* palette);
+  void QueueSpriteQuad(int x, int y, const CActRes* act, const CSprRes* sprite, int clip,
+                       const ActLayer* layer, float scale, float rotation, std::uint32_t colour,
+                       const std::uint32_t* palette);
   struct QueuedQuad {
     int x, y;
     const CActRes* act;
@@ -214,14 +215,16 @@ class UIWindow : public UIRPData {
   void PrintTextCentred(int x, int y, const char* text, int width, int fontIndex = 0,
                         int height = kDefaultFontHeight, std::uint32_t colour = 0, bool bold = false);
   // In the shadow colour at (x + 1, y + 1), then in the text colour at (x, y).
-  void PrintTextShadowed(int x, int y, const char* text, int length, std::uint32_t colour, std::uint32_t shadow,
-                         int fontIndex = 0, int height = kDefaultFontHeight, bool bold = false);
+  void PrintTextShadowed(int x, int y, const char* text, int length, std::uint32_t colour,
+                         std::uint32_t shadow, int fontIndex = 0, int height = kDefaultFontHeight,
+                         bool bold = false);
   // In the outline colour at (x ± 1, y) and (x, y ± 1), then in the text colour at (x, y).
-  void PrintTextOutlined(int x, int y, const char* text, int length, std::uint32_t colour, std::uint32_t outline,
-                         int fontIndex = 0, int height = kDefaultFontHeight, bool bold = false);
+  void PrintTextOutlined(int x, int y, const char* text, int length, std::uint32_t colour,
+                         std::uint32_t outline, int fontIndex = 0, int height = kDefaultFontHeight,
+                         bool bold = false);
   // At (x, y) in the first colour, then at (x - 1, y) in the second.
-  void PrintDoubleText(int x, int y, const char* text, std::uint32_t first, std::uint32_t second, int length = 0,
-                       int fontIndex = 0, int height = kDefaultFontHeight);
+  void PrintDoubleText(int x, int y, const char* text, std::uint32_t first, std::uint32_t second,
+                       int length = 0, int fontIndex = 0, int height = kDefaultFontHeight);
   // An amount with "," between groups of three digits, in the colour of its number of digits
   // (MoneyAmountColor); right-aligned ends it at x.
   void PrintMoneyAmount(int x, int y, std::int64_t amount, bool rightAligned = false, int fontIndex = 0,
@@ -244,10 +247,10 @@ class UIWindow : public UIRPData {
                    int lineStep);
 
   // Measuring (colour codes take no room).
-  static int GetTextWidth(const char* text, int length = 0, int fontIndex = 0, int height = kDefaultFontHeight,
-                          bool bold = false, bool second = false);
-  static int GetTextHeight(const char* text, int length = 0, int fontIndex = 0, int height = kDefaultFontHeight,
-                           bool bold = false, bool second = false);
+  static int GetTextWidth(const char* text, int length = 0, int fontIndex = 0,
+                          int height = kDefaultFontHeight, bool bold = false, bool second = false);
+  static int GetTextHeight(const char* text, int length = 0, int fontIndex = 0,
+                           int height = kDefaultFontHeight, bool bold = false, bool second = false);
   // The text cut so that it and "..." fit the width; the text itself when it fits.
   static std::string FitTextWithEllipsis(const char* text, int width, int fontIndex = 0,
                                          int height = kDefaultFontHeight, bool bold = false);

@@ -54,7 +54,9 @@ void Blit(CDCBitmap& s, int x, int y, const std::uint32_t* src, int w, int h, in
 
 }  // namespace
 
-void UIWindow::ClearSurface(std::uint32_t argb) { FillRectPtr(nullptr, argb); }
+void UIWindow::ClearSurface(std::uint32_t argb) {
+  FillRectPtr(nullptr, argb);
+}
 
 void UIWindow::FillRect(int x, int y, int width, int height, std::uint32_t argb) {
   if (!surface_) return;
@@ -116,7 +118,8 @@ void UIWindow::FillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, std:
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
       const double px = x + 0.5, py = y + 0.5;
-      const double a = edge(x1, y1, x2, y2, px, py), b = edge(x2, y2, x0, y0, px, py), c = edge(x0, y0, x1, y1, px, py);
+      const double a = edge(x1, y1, x2, y2, px, py), b = edge(x2, y2, x0, y0, px, py),
+                   c = edge(x0, y0, x1, y1, px, py);
       const bool inside = area > 0 ? (a >= 0 && b >= 0 && c >= 0) : (a <= 0 && b <= 0 && c <= 0);
       if (inside) PutPixel(*surface_, x, y, argb);
     }
@@ -131,18 +134,21 @@ void UIWindow::DrawBitmap(int x, int y, const CBitmapRes* bitmap, bool skipKey) 
 
 void UIWindow::DrawBitmapCut(int x, int y, const CBitmapRes* bitmap, int maxWidth, bool skipKey) {
   if (!surface_ || !bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
-  if (bitmap->pixels.size() < static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height))
+  if (bitmap->pixels.size() <
+      static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height))
     return;
-  Blit(*surface_, x, y, bitmap->pixels.data(), std::min(maxWidth, bitmap->width), bitmap->height, bitmap->width,
-       skipKey, false);
+  Blit(*surface_, x, y, bitmap->pixels.data(), std::min(maxWidth, bitmap->width), bitmap->height,
+       bitmap->width, skipKey, false);
 }
 
 void UIWindow::DrawBitmapTinted(int kind, int x, int y, CBitmapRes* bitmap, bool skipKey, bool keepCopy) {
   if (!surface_ || !bitmap) return;
   if (!keepCopy) bitmap->FreeTintedCopy();
   if (bitmap->tinted.empty() && !bitmap->MakeTintedCopy(kind)) return;
-  if (bitmap->tinted.size() >= static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height))
-    Blit(*surface_, x, y, bitmap->tinted.data(), bitmap->width, bitmap->height, bitmap->width, skipKey, false);
+  if (bitmap->tinted.size() >=
+      static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height))
+    Blit(*surface_, x, y, bitmap->tinted.data(), bitmap->width, bitmap->height, bitmap->width, skipKey,
+         false);
   if (!keepCopy) bitmap->FreeTintedCopy();
 }
 
@@ -174,8 +180,12 @@ void UIWindow::DrawSpriteInBox(const CSprRes* sprite, const CActRes* act, int x,
       continue;
     const SprImage& image = images[static_cast<std::size_t>(layer.imageIndex)];
     if (image.width <= 0 || image.height <= 0) continue;
-    Placed p{CSprRes::ExpandPaletteImage(image, sprite->palette), layer.x - image.width / 2,
-             layer.y - image.height / 2, image.width, image.height, (layer.mirror & 1) != 0};
+    Placed p{CSprRes::ExpandPaletteImage(image, sprite->palette),
+             layer.x - image.width / 2,
+             layer.y - image.height / 2,
+             image.width,
+             image.height,
+             (layer.mirror & 1) != 0};
     if (p.pixels.size() < static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h)) continue;
     if (placed.empty()) {
       minX = p.left, minY = p.top, maxX = p.left + p.w, maxY = p.top + p.h;
@@ -220,8 +230,8 @@ void UIWindow::DrawSpriteInBox(const CSprRes* sprite, const CActRes* act, int x,
   const int cl = std::max(ox, x), ct = std::max(oy, y);
   const int cr = std::min(ox + ow, x + width), cb = std::min(oy + oh, y + height);
   if (cl >= cr || ct >= cb) return;
-  Blit(*surface_, cl, ct, out + static_cast<std::size_t>(ct - oy) * ow + (cl - ox), cr - cl, cb - ct, ow, false,
-       true);
+  Blit(*surface_, cl, ct, out + static_cast<std::size_t>(ct - oy) * ow + (cl - ox), cr - cl, cb - ct, ow,
+       false, true);
 }
 
 void UIWindow::QueueSpriteQuad(int x, int y, const CActRes* act, const CSprRes* sprite, int clip,

@@ -201,7 +201,8 @@ std::uint32_t UIWindow::MoneyAmountColor(std::int64_t amount) {
   return 0x0000DC;
 }
 
-void UIWindow::PrintMoneyAmount(int x, int y, std::int64_t amount, bool rightAligned, int fontIndex, int height) {
+void UIWindow::PrintMoneyAmount(int x, int y, std::int64_t amount, bool rightAligned, int fontIndex,
+                                int height) {
   char buffer[32];
   FormatInt64WithCommas(amount, buffer, sizeof buffer);
   if (rightAligned) {
@@ -461,7 +462,8 @@ int UIWindow::PrintRichText(int x, int y, const char* text, int width, int gap, 
   if (!surface_ || segments.empty()) return lines;
   std::vector<int> lineWidth(static_cast<std::size_t>(lines), 0);
   for (const RichSegment& s : segments)
-    lineWidth[static_cast<std::size_t>(s.line)] = std::max(lineWidth[static_cast<std::size_t>(s.line)], s.x + s.width);
+    lineWidth[static_cast<std::size_t>(s.line)] =
+        std::max(lineWidth[static_cast<std::size_t>(s.line)], s.x + s.width);
   CTextDC dc(surface_.get());
   bool selectedBold = !segments.front().bold;
   for (const RichSegment& s : segments) {
@@ -474,7 +476,8 @@ int UIWindow::PrintRichText(int x, int y, const char* text, int width, int gap, 
       selectedBold = s.bold;
     }
     dc.SetTextColor(s.colour);
-    dc.TextOut(x + offset + s.x, y + s.line * (lineHeight + gap), s.text.data(), static_cast<int>(s.text.size()));
+    dc.TextOut(x + offset + s.x, y + s.line * (lineHeight + gap), s.text.data(),
+               static_cast<int>(s.text.size()));
   }
   dc.Release();
   return lines;
@@ -487,7 +490,9 @@ int UIWindow::DrawTextRuns(int x, int y, int widthLimit, const std::vector<const
                            std::uint32_t normalColour, int lineStep) {
   if (!text) return x;
   const char* textEnd = text + std::strlen(text);
-  auto colourOf = [&](const char* runStart) { return runStart == highlightStart ? highlightColour : normalColour; };
+  auto colourOf = [&](const char* runStart) {
+    return runStart == highlightStart ? highlightColour : normalColour;
+  };
   auto runEnd = [&](const char* e) { return std::clamp(e, text, textEnd); };
 
   if (GetTextWidth(text) < widthLimit) {

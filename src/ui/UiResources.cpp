@@ -4,7 +4,9 @@
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 
-std::string UiPath(const std::string& name) { return std::string(kUiFolder) + name; }
+std::string UiPath(const std::string& name) {
+  return std::string(kUiFolder) + name;
+}
 
 CBitmapRes* LoadUiBitmap(const std::string& path) {
   if (path.empty()) return nullptr;

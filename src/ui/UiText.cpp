@@ -20,9 +20,13 @@ int HexValue(char c) {
 
 }  // namespace
 
-unsigned UiTextCodePage() { return static_cast<unsigned>(ServiceCodePage); }
+unsigned UiTextCodePage() {
+  return static_cast<unsigned>(ServiceCodePage);
+}
 
-const char* NextUiChar(const char* p, const char* end) { return NextChar(UiTextCodePage(), p, end); }
+const char* NextUiChar(const char* p, const char* end) {
+  return NextChar(UiTextCodePage(), p, end);
+}
 
 bool ParseColorCode(const char* p, const char* end, std::uint32_t& gdiColour) {
   if (!p || !end || end - p < kColorCodeLength || !IsCaretColorCode(p, end)) return false;
@@ -33,7 +37,8 @@ bool ParseColorCode(const char* p, const char* end, std::uint32_t& gdiColour) {
 }
 
 bool IsCodePageEscape(const char* p, const char* end) {
-  return MultiCodePageMode && p && end && end - p >= kEscapeLength && p[0] == '|' && IsHex(p[1]) && IsHex(p[2]);
+  return MultiCodePageMode && p && end && end - p >= kEscapeLength && p[0] == '|' && IsHex(p[1]) &&
+         IsHex(p[2]);
 }
 
 void SplitTextByLength(const char* text, std::vector<std::string>& out, int maxBytes) {

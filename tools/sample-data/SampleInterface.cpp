@@ -21,17 +21,18 @@ struct Theme {
   std::uint32_t fill, frame, gaugeFrame, gaugeInside, gaugeFill, boxEdge, separator, chipBase;
 };
 
-const Theme kBasic = {0xFF4A6EA8, 0xFF24406E, 0xFF18284A, 0xFF8CAAD8, 0xFF1A2A44, 0xFF5A7AAC, 0xFF86A6D6, 0xFFFFFFFF,
-                      0xFFF0C040, 0xFF805010, 0xFFDCE2EC, 0xFFB8C2D2, 0xFF8A96AA, 0xFFF0F3F8, 0xFF8A9CB8,
-                      0xFF404858, 0xFFE8E8E8, 0xFF3070D0, 0xFFB0B8C8, 0xFF9AA8C0, 0xFFC8D0DC};
-const Theme kDusk = {0xFFA8602C, 0xFF5A2A12, 0xFF301408, 0xFFE0A070, 0xFF301408, 0xFF8A4A24, 0xFFB87040, 0xFFFFF0D8,
-                     0xFFF8E080, 0xFF603010, 0xFF4A3A36, 0xFF2C2220, 0xFF1A1210, 0xFF2A2530, 0xFFC08040,
-                     0xFF201818, 0xFF3A3038, 0xFFE08030, 0xFF6A5A50, 0xFF806858, 0xFF403438};
+const Theme kBasic = {0xFF4A6EA8, 0xFF24406E, 0xFF18284A, 0xFF8CAAD8, 0xFF1A2A44, 0xFF5A7AAC, 0xFF86A6D6,
+                      0xFFFFFFFF, 0xFFF0C040, 0xFF805010, 0xFFDCE2EC, 0xFFB8C2D2, 0xFF8A96AA, 0xFFF0F3F8,
+                      0xFF8A9CB8, 0xFF404858, 0xFFE8E8E8, 0xFF3070D0, 0xFFB0B8C8, 0xFF9AA8C0, 0xFFC8D0DC};
+const Theme kDusk = {0xFFA8602C, 0xFF5A2A12, 0xFF301408, 0xFFE0A070, 0xFF301408, 0xFF8A4A24, 0xFFB87040,
+                     0xFFFFF0D8, 0xFFF8E080, 0xFF603010, 0xFF4A3A36, 0xFF2C2220, 0xFF1A1210, 0xFF2A2530,
+                     0xFFC08040, 0xFF201818, 0xFF3A3038, 0xFFE08030, 0xFF6A5A50, 0xFF806858, 0xFF403438};
 
 struct Picture {
   int w, h;
   std::vector<std::uint32_t> px;
-  Picture(int width, int height, std::uint32_t c) : w(width), h(height), px(static_cast<std::size_t>(width) * height, c) {}
+  Picture(int width, int height, std::uint32_t c)
+      : w(width), h(height), px(static_cast<std::size_t>(width) * height, c) {}
   void Set(int x, int y, std::uint32_t c) {
     if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<std::size_t>(y) * w + x] = c;
   }
@@ -126,9 +127,7 @@ Picture ColourChip(const Theme& t) {
 
 std::vector<SampleFile> DrawLook(const Theme& t) {
   std::vector<SampleFile> files;
-  auto add = [&](const std::string& name, const Picture& p) {
-    files.push_back(SampleFile{name, p.Bmp()});
-  };
+  auto add = [&](const std::string& name, const Picture& p) { files.push_back(SampleFile{name, p.Bmp()}); };
   const std::string folder = "basic_interface\\";
   add(folder + "titlebar_left.bmp", TitlePiece(t, 16, -1));
   add(folder + "titlebar_mid.bmp", TitlePiece(t, 8, 0));
@@ -139,7 +138,8 @@ std::vector<SampleFile> DrawLook(const Theme& t) {
   add(folder + "sys_mini_on.bmp", FrameButton(t, true, 0));
   add(folder + "sys_close_off.bmp", FrameButton(t, false, 1));
   add(folder + "sys_close_on.bmp", FrameButton(t, true, 1));
-  const std::pair<const char*, std::uint32_t> variants[] = {{"", t.btnbarTop}, {"2", 0xFFE0C090}, {"3", 0xFF90B0E0}};
+  const std::pair<const char*, std::uint32_t> variants[] = {
+      {"", t.btnbarTop}, {"2", 0xFFE0C090}, {"3", 0xFF90B0E0}};
   for (const auto& [suffix, tint] : variants) {
     add(folder + "btnbar_left" + suffix + ".bmp", ButtonBarPiece(t, 8, -1, tint));
     add(folder + "btnbar_mid" + suffix + ".bmp", ButtonBarPiece(t, 8, 0, tint));
@@ -153,13 +153,17 @@ std::vector<SampleFile> DrawLook(const Theme& t) {
 
 const std::vector<ChipCell>& UsedChipCells() {
   static const std::vector<ChipCell> cells = {
-      {2, 2, "window fill"},   {14, 6, "window frame"}, {26, 2, "gauge frame"}, {30, 2, "gauge inside"},
-      {2, 6, "gauge fill"},    {22, 2, "box edge"},     {20, 6, "separator"},
+      {2, 2, "window fill"}, {14, 6, "window frame"}, {26, 2, "gauge frame"}, {30, 2, "gauge inside"},
+      {2, 6, "gauge fill"},  {22, 2, "box edge"},     {20, 6, "separator"},
   };
   return cells;
 }
 
-std::vector<SampleFile> DrawInterface() { return DrawLook(kBasic); }
-std::vector<SampleFile> DrawDuskSkin() { return DrawLook(kDusk); }
+std::vector<SampleFile> DrawInterface() {
+  return DrawLook(kBasic);
+}
+std::vector<SampleFile> DrawDuskSkin() {
+  return DrawLook(kDusk);
+}
 
 }  // namespace sampledata

@@ -51,7 +51,8 @@ class SampleFrame : public UIFrameWnd {
   // The height that holds the text and the picture.
   int Layout() {
     std::vector<RichSegment> segments;
-    const int lines = ParseRichText(text_.c_str(), kWidth - 2 * kTextLeft, 0, kDefaultFontHeight, 0, false, segments);
+    const int lines =
+        ParseRichText(text_.c_str(), kWidth - 2 * kTextLeft, 0, kDefaultFontHeight, 0, false, segments);
     textTop_ = kTitleBarHeight + 6;
     pictureTop_ = textTop_ + std::max(lines, 1) * (kDefaultFontHeight + kLineGap) + 3;
     return pictureTop_ + 10 + 8 + kDefaultButtonBarHeight;
@@ -68,8 +69,8 @@ class SampleFrame : public UIFrameWnd {
     ClearSurface(kDCColorKey);
     const int top = DrawTitleBar(true, title_.c_str(), 0);
     DrawBackground(top, 0, "");
-    PrintRichText(kTextLeft, textTop_, text_.c_str(), kWidth - 2 * kTextLeft, kLineGap, 0, 0, kDefaultFontHeight,
-                  0x000000, false);
+    PrintRichText(kTextLeft, textTop_, text_.c_str(), kWidth - 2 * kTextLeft, kLineGap, 0, 0,
+                  kDefaultFontHeight, 0x000000, false);
     DrawButtonBar(0, 0, 1);
   }
 
@@ -111,8 +112,9 @@ bool WritePng(const std::string& path, const CDCBitmap& bitmap) {
   bool ok = false;
   if (png && info && setjmp(png_jmpbuf(png)) == 0) {
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()), static_cast<png_uint_32>(bitmap.Height()), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()),
+                 static_cast<png_uint_32>(bitmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < bitmap.Height(); ++y) {
       for (int x = 0; x < bitmap.Width(); ++x) {
@@ -145,8 +147,9 @@ int CmdUi(const ToolArgs& args) {
   if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return Usage();
   std::string out, skin;
   std::string title = "Velmoria \xEC\xB0\xBD";  // "Velmoria 창"
-  std::string text = "^FF0000red^000000, ^0000FFblue^000000 and ^bbold^/b text\\n"
-                     "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94";  // "안녕하세요"
+  std::string text =
+      "^FF0000red^000000, ^0000FFblue^000000 and ^bbold^/b text\\n"
+      "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94";  // "안녕하세요"
   bool fixedFont = false;
   for (std::size_t i = 2; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
@@ -209,8 +212,8 @@ int CmdUi(const ToolArgs& args) {
       std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
       status = 1;
     } else {
-      std::printf("%s: %d x %d, close button at (%d, 3), skin %s\n", out.c_str(), frame->Width(), frame->Height(),
-                  frame->Width() - 14, skin.empty() ? "basic" : skin.c_str());
+      std::printf("%s: %d x %d, close button at (%d, 3), skin %s\n", out.c_str(), frame->Width(),
+                  frame->Height(), frame->Width() - 14, skin.empty() ? "basic" : skin.c_str());
     }
     UIWindow::Destroy(frame);
   }

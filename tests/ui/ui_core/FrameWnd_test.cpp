@@ -78,10 +78,12 @@ TEST_F(FrameWnd, EnterAndEscapePressTheDefaultButtons) {
     int ok, cancel, message;
     int expected;  // -1: no notice
   };
-  for (const Case c : {Case{kIdOk, kIdCancel, kWndMsgEnter, kIdOk}, Case{kIdOk, kIdCancel, kWndMsgEscape, kIdCancel},
-                       Case{kIdNone, kIdCancel, kWndMsgEnter, -1}, Case{kIdOk, 0, kWndMsgEscape, -1},
-                       Case{0, kIdNone, kWndMsgEnter, -1}, Case{kIdOk, kIdCancel, 3, -1}}) {
-    SCOPED_TRACE(std::to_string(c.ok) + "/" + std::to_string(c.cancel) + " message " + std::to_string(c.message));
+  for (const Case c :
+       {Case{kIdOk, kIdCancel, kWndMsgEnter, kIdOk}, Case{kIdOk, kIdCancel, kWndMsgEscape, kIdCancel},
+        Case{kIdNone, kIdCancel, kWndMsgEnter, -1}, Case{kIdOk, 0, kWndMsgEscape, -1},
+        Case{0, kIdNone, kWndMsgEnter, -1}, Case{kIdOk, kIdCancel, 3, -1}}) {
+    SCOPED_TRACE(std::to_string(c.ok) + "/" + std::to_string(c.cancel) + " message " +
+                 std::to_string(c.message));
     Frame f;
     f.defaultOkId = c.ok;
     f.defaultCancelId = c.cancel;
@@ -146,8 +148,8 @@ TEST_F(FrameWnd, MovesKeepTheWindowOnTheScreen) {
   struct Case {
     int w, h, x, y, ex, ey;
   };
-  for (const Case c : {Case{100, 60, -10, 700, 0, 540}, Case{100, 60, 790, -3, 700, 0}, Case{100, 60, 350, 270, 350, 270},
-                       Case{900, 700, 50, 50, 0, 0}}) {
+  for (const Case c : {Case{100, 60, -10, 700, 0, 540}, Case{100, 60, 790, -3, 700, 0},
+                       Case{100, 60, 350, 270, 350, 270}, Case{900, 700, 50, 50, 0, 0}}) {
     Frame f;
     f.Create(c.w, c.h);
     f.Move(c.x, c.y);
@@ -181,12 +183,11 @@ TEST_F(FrameWnd, DragsSnapToScreenEdgesAndOtherSnappingWindows) {
     const char* what;
     int x, y, ex, ey;
   };
-  for (const Case c : {Case{"near the left screen edge", 7, 200, 0, 200},
-                       Case{"just out of reach", 9, 200, 9, 200},
-                       Case{"near the bottom edge", 400, 536, 400, 540},
-                       Case{"against b's right edge", 185, 105, 180, 100},
-                       Case{"below b, left edges lined up", 95, 146, 100, 140},
-                       Case{"far from everything", 500, 250, 500, 250}}) {
+  for (const Case c :
+       {Case{"near the left screen edge", 7, 200, 0, 200}, Case{"just out of reach", 9, 200, 9, 200},
+        Case{"near the bottom edge", 400, 536, 400, 540}, Case{"against b's right edge", 185, 105, 180, 100},
+        Case{"below b, left edges lined up", 95, 146, 100, 140},
+        Case{"far from everything", 500, 250, 500, 250}}) {
     SCOPED_TRACE(c.what);
     dragTo(a, c.x, c.y);
     EXPECT_EQ(a.X(), c.ex);
@@ -211,9 +212,9 @@ TEST_F(FrameWnd, ResetWindowMovesTheWindowsBelowAfterASizeChange) {
   further.Create(50, 20);
   beside.Create(40, 40);
   top.Move(10, 10);
-  below.Move(30, 70);   // touches top's bottom
+  below.Move(30, 70);     // touches top's bottom
   further.Move(40, 100);  // touches below's bottom
-  beside.Move(200, 70);  // same y, not under top
+  beside.Move(200, 70);   // same y, not under top
   for (Frame* f : {&top, &below, &further, &beside}) GetSnapMgr().AddWindow(f);
   top.Resize(100, 17);  // rolled up: 43 pixels less
   GetSnapMgr().ResetWindow(&top, 0, -43, CSnapMgr::kEdgeBottom);

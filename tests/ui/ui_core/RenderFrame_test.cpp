@@ -47,8 +47,10 @@ class RenderFrame : public UiCoreTest {
   RenderFrame() {
     const char* old = std::getenv("LSAN_OPTIONS");
     saved_ = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("LSAN_OPTIONS", ("suppressions=" + std::string(VELMORIA_SOURCE_DIR) +
-                            "/tests/render/text/lsan-fontconfig.supp").c_str(), 1);
+    setenv("LSAN_OPTIONS",
+           ("suppressions=" + std::string(VELMORIA_SOURCE_DIR) + "/tests/render/text/lsan-fontconfig.supp")
+               .c_str(),
+           1);
   }
   ~RenderFrame() override {
     if (saved_) {
@@ -65,9 +67,10 @@ TEST_F(RenderFrame, TheToolDrawsAFramedWindowFromTheSampleData) {
   ProcessRun made = RunInFolder(dir.Path(), kBin + "/tools/sample-data", ".");
   ASSERT_EQ(made.status, 0) << made.out;
   // A Korean title ("창 제목") and red text.
-  ProcessRun drawn = RunInFolder(dir.Path(), kBin + "/tools/velmoria-tool",
-                                 "ui render frame --out frame.png --title '\xEC\xB0\xBD \xEC\xA0\x9C\xEB\xAA\xA9' "
-                                 "--text '^FF0000red ^000000text'");
+  ProcessRun drawn =
+      RunInFolder(dir.Path(), kBin + "/tools/velmoria-tool",
+                  "ui render frame --out frame.png --title '\xEC\xB0\xBD \xEC\xA0\x9C\xEB\xAA\xA9' "
+                  "--text '^FF0000red ^000000text'");
   ASSERT_EQ(drawn.status, 0) << drawn.out;
   Rgba png;
   ASSERT_TRUE(ReadPng(dir.Host("frame.png"), png));
@@ -87,7 +90,8 @@ TEST_F(RenderFrame, TheToolDrawsAFramedWindowFromTheSampleData) {
   // The title: somewhere in the bar a white pixel whose up-left neighbour is black.
   bool titled = false;
   for (int y = 4; y < 17 && !titled; ++y)
-    for (int x = 19; x < png.w - 30 && !titled; ++x) titled = png.Is(x, y, 255, 255, 255) && png.Is(x - 1, y - 1, 0, 0, 0);
+    for (int x = 19; x < png.w - 30 && !titled; ++x)
+      titled = png.Is(x, y, 255, 255, 255) && png.Is(x - 1, y - 1, 0, 0, 0);
   EXPECT_TRUE(titled);
   // The text below the bar holds pure red, and no pure blue (swapped channels).
   int red = 0, blue = 0;
@@ -107,8 +111,8 @@ TEST_F(RenderFrame, TheToolDrawsAFramedWindowFromTheSampleData) {
   ASSERT_TRUE(ReadPng(dir.Host("dusk.png"), dusk));
   EXPECT_NE(std::vector<std::uint8_t>(dusk.At(png.w - 14, 3), dusk.At(png.w - 14, 3) + 4),
             std::vector<std::uint8_t>(png.At(png.w - 14, 3), png.At(png.w - 14, 3) + 4));
-  ProcessRun missing = RunInFolder(dir.Path(), kBin + "/tools/velmoria-tool",
-                                   "ui render frame --out none.png --skin Nowhere");
+  ProcessRun missing =
+      RunInFolder(dir.Path(), kBin + "/tools/velmoria-tool", "ui render frame --out none.png --skin Nowhere");
   EXPECT_NE(missing.status, 0);
 }
 

@@ -83,8 +83,10 @@ TEST_F(Skins, ListsFoldersAndArchivesAndSelectsTheOptionsSkin) {
 TEST_F(Skins, InterfacePathsResolveToTheSkinInTheGameMode) {
   const std::string chip = std::string(kUiFolder) + "colorchip.bmp";
   // The basic chip in the data folder, the skin's own in an archive skin.
-  ASSERT_TRUE(dir_.Write("data/texture/" + std::string("\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98"
-                                                       "\xEC\x9D\xB4\xEC\x8A\xA4") + "/colorchip.bmp",
+  ASSERT_TRUE(dir_.Write("data/texture/" +
+                             std::string("\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98"
+                                         "\xEC\x9D\xB4\xEC\x8A\xA4") +
+                             "/colorchip.bmp",
                          fixtures::WriteBmp24(32, 8, std::vector<std::uint32_t>(256, 0xFF101010))));
   CQPakWriter writer;
   writer.Add("colorchip.bmp", fixtures::WriteBmp24(32, 8, std::vector<std::uint32_t>(256, 0xFFA0B0C0)));

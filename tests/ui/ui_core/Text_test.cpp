@@ -59,14 +59,21 @@ TEST_F(Text, RichTextSegments) {
     std::vector<Seg> expected;
   };
   const Case cases[] = {
-      {"two colour codes", "^FF0000red^0000FFblue", 0, {{"red", 0x0000FF, false, 0, 18}, {"blue", 0xFF0000, false, 18, 24}}},
+      {"two colour codes",
+       "^FF0000red^0000FFblue",
+       0,
+       {{"red", 0x0000FF, false, 0, 18}, {"blue", 0xFF0000, false, 18, 24}}},
       {"lower case digits", "^ff8000x", 0, {{"x", 0x0080FF, false, 0, 6}}},
       {"not hexadecimal", "^GG0000x", 0, {{"^GG0000x", 0x123456, false, 0, 48}}},
       {"five digits at the end", "ab^12345", 0, {{"ab^12345", 0x123456, false, 0, 48}}},
       {"a caret at the end", "ab^", 0, {{"ab^", 0x123456, false, 0, 18}}},
-      {"bold span", "a^bB^/bc", 0,
+      {"bold span",
+       "a^bB^/bc",
+       0,
        {{"a", 0x123456, false, 0, 6}, {"B", 0x123456, true, 6, 7}, {"c", 0x123456, false, 13, 6}}},
-      {"escape in the multi-code-page mode", "|81" HANGUL_GA "^0000FF" HANGUL_NA, 1,
+      {"escape in the multi-code-page mode",
+       "|81" HANGUL_GA "^0000FF" HANGUL_NA,
+       1,
        {{"|81" HANGUL_GA, 0x123456, false, 0, 12}, {"|81" HANGUL_NA, 0xFF0000, false, 12, 12}}},
       {"escape as text without it", "|81" HANGUL_GA, 0, {{"|81" HANGUL_GA, 0x123456, false, 0, 30}}},
   };
@@ -176,10 +183,17 @@ TEST_F(Text, SplitTextToLinesByPixels) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"exact fit", HANGUL_GA HANGUL_NA " " HANGUL_DA HANGUL_RA, 54, {HANGUL_GA HANGUL_NA " " HANGUL_DA HANGUL_RA}},
-      {"one pixel short breaks at the blank", HANGUL_GA HANGUL_NA " " HANGUL_DA HANGUL_RA, 53,
+      {"exact fit",
+       HANGUL_GA HANGUL_NA " " HANGUL_DA HANGUL_RA,
+       54,
+       {HANGUL_GA HANGUL_NA " " HANGUL_DA HANGUL_RA}},
+      {"one pixel short breaks at the blank",
+       HANGUL_GA HANGUL_NA " " HANGUL_DA HANGUL_RA,
+       53,
        {HANGUL_GA HANGUL_NA, HANGUL_DA HANGUL_RA}},
-      {"no blank breaks between syllables", HANGUL_GA HANGUL_NA HANGUL_DA HANGUL_RA, 47,
+      {"no blank breaks between syllables",
+       HANGUL_GA HANGUL_NA HANGUL_DA HANGUL_RA,
+       47,
        {HANGUL_GA HANGUL_NA HANGUL_DA, HANGUL_RA}},
       {"lead byte at the cut", "a" HANGUL_GA HANGUL_NA, 29, {"a" HANGUL_GA, HANGUL_NA}},
       {"a character wider than the line still moves on", HANGUL_GA HANGUL_NA, 5, {HANGUL_GA, HANGUL_NA}},
@@ -249,7 +263,8 @@ TEST_F(Text, DrawTextRunsOnOneLineOrTwo) {
   const char* text = "abcdef";
   UIWindow* w = Canvas(120, 40);
   // Fits: "ab" in the normal colour, "cdef" (the highlighted run) in the highlight colour.
-  EXPECT_EQ(w->DrawTextRuns(10, 14, 100, {text + 2, text + 6}, text, text + 2, 0x0000FF, 0x000000, 12), 10 + 36);
+  EXPECT_EQ(w->DrawTextRuns(10, 14, 100, {text + 2, text + 6}, text, text + 2, 0x0000FF, 0x000000, 12),
+            10 + 36);
   auto has = [](const std::vector<std::uint32_t>& v, std::uint32_t c) {
     return std::find(v.begin(), v.end(), c) != v.end();
   };

@@ -59,13 +59,37 @@ TEST_F(WindowTree, ChildrenAreCompositedIntoTheParentSurface) {
     std::vector<Probe> probes;
   };
   const Case cases[] = {
-      {"key-coloured pixel shows the parent", 2, 2, 4, 4, true, true,
+      {"key-coloured pixel shows the parent",
+       2,
+       2,
+       4,
+       4,
+       true,
+       true,
        {{2, 2, kChildColour}, {3, 3, kParentColour}, {5, 5, kChildColour}, {6, 6, kParentColour}}},
-      {"half off the left edge", -3, 1, 6, 4, true, false,
+      {"half off the left edge",
+       -3,
+       1,
+       6,
+       4,
+       true,
+       false,
        {{0, 1, kChildColour}, {2, 4, kChildColour}, {3, 1, kParentColour}, {0, 0, kParentColour}}},
-      {"half off the top edge", 4, -2, 3, 4, true, false,
+      {"half off the top edge",
+       4,
+       -2,
+       3,
+       4,
+       true,
+       false,
        {{4, 0, kChildColour}, {6, 1, kChildColour}, {4, 2, kParentColour}}},
-      {"half off the right and bottom edges", 18, 8, 6, 6, true, false,
+      {"half off the right and bottom edges",
+       18,
+       8,
+       6,
+       6,
+       true,
+       false,
        {{18, 8, kChildColour}, {19, 9, kChildColour}, {17, 9, kParentColour}}},
       {"wholly outside", 30, 0, 4, 4, true, false, {{19, 0, kParentColour}}},
       {"hidden", 2, 2, 4, 4, false, false, {{2, 2, kParentColour}, {5, 5, kParentColour}}},
@@ -126,8 +150,8 @@ TEST_F(WindowTree, SizesThatCannotBeMadeGiveWindowsWithoutPixels) {
   struct Case {
     int w, h;
   };
-  for (const Case c : {Case{0, 10}, Case{10, 0}, Case{-5, 10}, Case{10, -1}, Case{16385, 10}, Case{10, 100000},
-                       Case{-2147483647 - 1, 5}}) {
+  for (const Case c : {Case{0, 10}, Case{10, 0}, Case{-5, 10}, Case{10, -1}, Case{16385, 10},
+                       Case{10, 100000}, Case{-2147483647 - 1, 5}}) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
     Painted* w = Make(kParentColour, c.w, c.h);
     EXPECT_EQ(w->Width(), 0);
@@ -228,8 +252,12 @@ TEST_F(WindowTree, HandlersMayRemoveChildrenDuringTheChildLoop) {
 
 TEST_F(WindowTree, CreateRunsOnCreateThenOnSizeAndResizeRunsNeither) {
   struct Logged : UIWindow {
-    void OnCreate(int w, int h) override { log.push_back("create " + std::to_string(w) + "x" + std::to_string(h)); }
-    void OnSize(int w, int h) override { log.push_back("size " + std::to_string(w) + "x" + std::to_string(h)); }
+    void OnCreate(int w, int h) override {
+      log.push_back("create " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    void OnSize(int w, int h) override {
+      log.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
+    }
     std::vector<std::string> log;
   };
   Logged w;
