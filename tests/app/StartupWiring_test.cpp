@@ -46,7 +46,7 @@ TEST(StartupWiring, ClientInfoMessagesAndOptions) {
   ResetMainWindowGlobals();
   dir.Write("SaveData\\OptionInfo.lua",
             "OptionInfoList = {}\nOptionInfoList[\"WIDTH\"] = 1024\nOptionInfoList[\"MouseExclusive\"] = 0\n");
-  g_standInClientState.Init();
+  StandInClientState().Init();
   EXPECT_EQ(GetLuaOptionValue("WIDTH", 640), 1024);
   EXPECT_EQ(GetLuaOptionValue("HEIGHT", 480), 480);
   EXPECT_FALSE(g_mainWindow.mouseExclusive) << "MouseExclusive comes from the options";
@@ -68,7 +68,7 @@ TEST(StartupWiring, EmbeddedFontsForTheKoreanServiceOnly) {
   ScopedValue<int> serviceType(ServiceType);
   for (int service : {12, 0}) {
     serviceType.Set(service);
-    g_standInClientState.Init();
+    StandInClientState().Init();
     EXPECT_EQ(port.Port().FaceExists("RixMagic_10.eot", 0), service == 0) << service;
     EXPECT_EQ(CEmbedFont::GetInstance() != nullptr, service == 0) << service;
   }

@@ -1,9 +1,11 @@
 // sample-data: writes the data the client needs to start in a working folder of its own, all of it
 // drawn by this program: the archive "data.qrf" with the mouse cursors ("sprite\cursors.act" and
-// "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp"), the fade-out logo
-// ("texture\vel_logo.bmp") and the interface bitmaps of the framed windows and the colour chip (below
-// "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf"; and beside them "sample-data.txt",
-// which lists them and marks the archive as generated.
+// "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp") and the fade-out logo
+// ("texture\vel_logo.bmp"), the sample map "sample.rsw" with its ground ("sample.gnd"), attribute
+// grid ("sample.gat"), ground textures, the 32 water frames and "texture\grid.tga", and the interface
+// bitmaps of the framed windows and the colour chip (below "texture\유저인터페이스\"); the sample
+// skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which lists them and marks the archive as
+// generated.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -20,6 +22,7 @@
 #include "app/core/MsgStringTable.h"
 #include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
+#include "support/SampleMap.h"
 
 namespace fs = std::filesystem;
 using namespace sampledata;
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
               fixtures::WriteBmp24(shotLogo.width, shotLogo.height, shotLogo.pixels));
   archive.Add("data\\texture\\vel_logo.bmp",
               fixtures::WriteBmp24(fadeLogo.width, fadeLogo.height, fadeLogo.pixels));
+  // 40 x 40 tiles: a hill, a cliff with walls, a pond below the water level and a dark lightmap strip.
+  for (const auto& [name, bytes] : mapfiles::MakeSampleMap().files) archive.Add("data\\" + name, bytes);
 
   for (const SampleFile& f : DrawInterface())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);

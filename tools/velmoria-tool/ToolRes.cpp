@@ -23,6 +23,23 @@
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
 
+// Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
+void OpenArchives() {
+  std::vector<plat::FolderEntry> entries;
+  if (!plat::FindFiles("*.qrf", entries)) return;
+  auto isData = [](std::string n) {
+    LowerAsciiInPlace(n);
+    return n == "data.qrf";
+  };
+  std::sort(entries.begin(), entries.end(), [&](const plat::FolderEntry& a, const plat::FolderEntry& b) {
+    if (isData(a.name) != isData(b.name)) return isData(a.name);
+    return a.name < b.name;
+  });
+  for (const auto& e : entries) {
+    if (!e.isFolder) GetFileStore().AddArchive(e.name.c_str());
+  }
+}
+
 namespace {
 
 // The bytes of a resource by its name, with the type's default folder in front as the cache does.
@@ -36,6 +53,8 @@ bool ReadResource(const std::string& name, std::string& path, std::vector<unsign
   bytes.assign(file.Data(), file.Data() + file.GetSize());
   return true;
 }
+
+}  // namespace
 
 bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint32_t>& px) {
   std::FILE* f = std::fopen(out.c_str(), "wb");
@@ -66,6 +85,8 @@ bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint3
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0 && ok;
 }
+
+namespace {
 
 // Decodes a sprite image (palette images first, then true-colour images, counted together), a
 // picture or an emblem into pixels.
@@ -138,23 +159,6 @@ std::string LowerExtension(const std::string& name) {
   std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
   LowerAsciiInPlace(ext);
   return ext;
-}
-
-// Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
-void OpenArchives() {
-  std::vector<plat::FolderEntry> entries;
-  if (!plat::FindFiles("*.qrf", entries)) return;
-  auto isData = [](std::string n) {
-    LowerAsciiInPlace(n);
-    return n == "data.qrf";
-  };
-  std::sort(entries.begin(), entries.end(), [&](const plat::FolderEntry& a, const plat::FolderEntry& b) {
-    if (isData(a.name) != isData(b.name)) return isData(a.name);
-    return a.name < b.name;
-  });
-  for (const auto& e : entries) {
-    if (!e.isFolder) GetFileStore().AddArchive(e.name.c_str());
-  }
 }
 
 int CmdRes(const ToolArgs& args) {

@@ -5,8 +5,6 @@
 // as a PNG whose colour-key pixels are transparent. TEXT and the title may be UTF-8 or code page 949;
 // "^RRGGBB", "^b" and "^/b" and line breaks ("\n") work as in the client. --skin draws with that skin
 // (as in the game mode); --fixed-font uses the fixed-metric test font instead of the real one.
-#include <png.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -103,35 +101,17 @@ std::string Unescape(const std::string& text) {
   return out;
 }
 
-bool WritePng(const std::string& path, const CDCBitmap& bitmap) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<png_byte> row(static_cast<std::size_t>(bitmap.Width()) * 4);
-  bool ok = false;
-  if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()),
-                 static_cast<png_uint_32>(bitmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-      for (int x = 0; x < bitmap.Width(); ++x) {
-        const std::uint32_t p = bitmap.Pixel(x, y);
-        png_byte* o = &row[static_cast<std::size_t>(x) * 4];
-        o[0] = static_cast<png_byte>(p >> 16);
-        o[1] = static_cast<png_byte>(p >> 8);
-        o[2] = static_cast<png_byte>(p);
-        o[3] = p == kDCColorKey ? 0 : 255;  // the colour key is what stays transparent on the screen
-      }
-      png_write_row(png, row.data());
+// The surface as a picture whose colour-key pixels are transparent (what stays clear on the screen) and
+// every other pixel opaque.
+bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const std::uint32_t p = bitmap.Pixel(x, y);
+      px[static_cast<std::size_t>(y) * bitmap.Width() + x] = p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
     }
-    png_write_end(png, nullptr);
-    ok = true;
   }
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0 && ok;
+  return WritePng(path, bitmap.Width(), bitmap.Height(), px);
 }
 
 int Usage() {
@@ -208,7 +188,7 @@ int CmdUi(const ToolArgs& args) {
     const int height = frame->Layout();
     frame->Create(kWidth, height);
     frame->UpdateSurface();
-    if (!WritePng(out, *frame->Surface())) {
+    if (!WriteSurfacePng(out, *frame->Surface())) {
       std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
       status = 1;
     } else {

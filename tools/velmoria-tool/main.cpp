@@ -14,6 +14,9 @@ struct Command {
 
 const Command kCommands[] = {
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
+    {"map", CmdMap,
+     "map render WORLD --out X.png [--start CX,CY] [--camera LON,LAT,DIST] [--size WxH] "
+     "[--probe X,Z | X,Y,Z ...]"},
     {"msg", CmdMsg, "msg N"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},

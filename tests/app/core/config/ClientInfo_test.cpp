@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureTypes.h"
 #include "ScratchDir.h"
 #include "app/core/MsgStringTable.h"
 #include "platform/api/MessageBox.h"
@@ -22,7 +23,10 @@ namespace {
 
 class ClientInfoTest : public testing::Test {
  protected:
-  ClientInfoTest() { ResetClientInfo(); }
+  ClientInfoTest() {
+    ResetClientInfo();
+    RegisterPictureTypes();
+  }
   ~ClientInfoTest() override {
     ResetClientInfo();
     GetFileStore().SetDiskFirst(false);
@@ -217,7 +221,7 @@ TEST_F(ClientInfoTest, SubConnections) {
 
 TEST_F(ClientInfoTest, EtcInfoKeys) {
   for (const char* image : {"loading00.jpg", "loading02.jpg", "loading03.jpg"})
-    dir.Write("data\\" + std::string(kUiFolder) + image, "jpg");
+    dir.WriteGame("data\\texture\\" + std::string(kUiFolder) + image, "jpg");
   CQPakWriter event;
   event.Add("data\\event.txt", {'e'});
   ASSERT_TRUE(event.WriteHostFile((dir.path() / "event.qrf").string()));
@@ -237,7 +241,7 @@ TEST_F(ClientInfoTest, LoadingImageCountsByService) {
   for (int i = 0; i < 12; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "loading%02d.jpg", i);
-    dir.Write("data\\" + std::string(kUiFolder) + name, "jpg");
+    dir.WriteGame("data\\texture\\" + std::string(kUiFolder) + name, "jpg");
   }
   const struct {
     int service, count;

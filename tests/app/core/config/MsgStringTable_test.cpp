@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "PictureTypes.h"
 #include "ScratchDir.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/Mode.h"
@@ -33,6 +34,7 @@ class MessageTableTest : public testing::Test {
     ResetClientInfo();
     ResetMessageTable();
     SetBuiltinMessageTable(nullptr, 0);
+    RegisterPictureTypes();
   }
   ~MessageTableTest() override {
     ResetClientInfo();
@@ -145,7 +147,7 @@ TEST_F(MessageTableTest, UiPathResolution) {
   service.Set(0);
   host.localized = {path};
   for (const std::string& name : {"lang\\" + path, std::string("UI\\btn_ok.bmp"), std::string("skin\\dark\\btn_ok.bmp")})
-    dir.Write("data\\" + name, "bmp");
+    dir.WriteGame("data\\texture\\" + name, "bmp");
   host.skins = 1;
   EXPECT_EQ(ResolveUiResourcePath(path.c_str()), path);
   EXPECT_EQ(host.unpacked, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MainWndProc.h"
 #include "app/core/MainWindow.h"
 #include "app/Startup.h"
 #include "platform/api/Movie.h"
@@ -51,7 +52,7 @@ class IntroMovieTest : public ::testing::Test {
   void SetUp() override {
     g_introMovie = IntroMoviePlayer();
     ResetMainWindowGlobals();
-    ASSERT_TRUE(CreateMainWindow(plat::kSwShow));
+    ASSERT_TRUE(CreateMainWindow(plat::kSwShow, &MainWndProc));
     window.queue.clear();
   }
   void TearDown() override {
