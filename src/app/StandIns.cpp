@@ -2,13 +2,9 @@
 
 #include <set>
 
-#include "app/core/LuaBridge.h"
-#include "app/core/MainWindow.h"
 #include "app/core/Mode.h"
 #include "app/core/ModeController.h"
 #include "app/core/Trace.h"
-#include "render/EmbedFont.h"
-#include "res/ServiceSettings.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 
@@ -16,15 +12,17 @@ namespace {
 
 CStandInWindowMgr g_windowMgr;
 CStandInUi g_ui;
-CStandInClientState g_clientState;
+CStandInGameMode g_gameMode;
+CStandInWorld g_world;
+CStandInReplay g_replay;
 CStandInWindowMgr* g_windowMgrInUse = nullptr;
 CStandInUi* g_uiInUse = nullptr;
-CStandInClientState* g_clientStateInUse = nullptr;
 
 void WindowMgr() { TraceStandIn("window manager"); }
 void Ui() { TraceStandIn("UI framework (language object)"); }
+void GameMode() { TraceStandIn("game mode"); }
+void World() { TraceStandIn("world"); }
 void Replay() { TraceStandIn("replay"); }
-void ClientState() { TraceStandIn("client state"); }
 
 std::set<std::string>& StandInManagers() {
   static std::set<std::string> made;
@@ -37,8 +35,9 @@ CStandInWindowMgr& StandInWindowMgr() { return g_windowMgrInUse ? *g_windowMgrIn
 void SetStandInWindowMgr(CStandInWindowMgr* windowMgr) { g_windowMgrInUse = windowMgr; }
 CStandInUi& StandInUi() { return g_uiInUse ? *g_uiInUse : g_ui; }
 void SetStandInUi(CStandInUi* ui) { g_uiInUse = ui; }
-CStandInClientState& StandInClientState() { return g_clientStateInUse ? *g_clientStateInUse : g_clientState; }
-void SetStandInClientState(CStandInClientState* state) { g_clientStateInUse = state; }
+CStandInGameMode& StandInGameMode() { return g_gameMode; }
+CStandInWorld& StandInWorld() { return g_world; }
+CStandInReplay& StandInReplay() { return g_replay; }
 
 // ---- Window manager ----
 
@@ -84,6 +83,29 @@ void CStandInWindowMgr::ShowCandidates(const std::vector<std::string>&, int, int
 void CStandInWindowMgr::CloseWindow(int) {}
 void CStandInWindowMgr::ShowKeyStrokeWindow() { WindowMgr(); }
 
+void CStandInWindowMgr::RefreshItemWindows() { WindowMgr(); }
+void CStandInWindowMgr::RefreshDataWindows() { WindowMgr(); }
+void CStandInWindowMgr::RefreshGuildWindows() { WindowMgr(); }
+bool CStandInWindowMgr::SendToWindow(int, int) {
+  WindowMgr();
+  return false;
+}
+bool CStandInWindowMgr::WindowExists(int) {
+  WindowMgr();
+  return false;
+}
+void CStandInWindowMgr::RedrawWindow(int) { WindowMgr(); }
+void CStandInWindowMgr::AddChatLine(const char* text, std::uint32_t) {
+  WindowMgr();
+  if (text) Trace(std::string("chat ") + text);
+}
+int CStandInWindowMgr::RunModalMessageBox(const char* text, int, const char*) {
+  WindowMgr();
+  if (text) Trace(std::string("message box ") + text);
+  return IStateWindowLink::kBoxOk;
+}
+void CStandInWindowMgr::SetPendingChatText(const char*) { WindowMgr(); }
+
 // ---- UI framework ----
 
 std::string CStandInUi::LocalizedPath(const std::string& name) {
@@ -104,33 +126,72 @@ int CStandInUi::KeyStrokeCount() { return 0; }
 void CStandInUi::OnKeyDown(std::uintptr_t, std::intptr_t) { Ui(); }
 void CStandInUi::OnChar(std::uintptr_t, std::intptr_t) { Ui(); }
 
-// ---- Client state ----
+// ---- Game mode ----
 
-int CStandInClientState::SelectedCharacterId() {
-  ClientState();
+bool CStandInGameMode::IsRunning() {
+  GameMode();
+  return false;
+}
+std::int64_t CStandInGameMode::SendMsg(int, std::int64_t, std::int64_t, std::int64_t) {
+  GameMode();
   return 0;
 }
-void CStandInClientState::ResetAll() { ClientState(); }
-void CStandInClientState::Init() {
-  ClientState();
-  CLuaBridge& lua = GetLuaBridge();
-  lua.Open();
-  lua.LoadScript("SaveData\\OptionInfo", false, true);
-  g_mainWindow.mouseExclusive = GetLuaOptionValue("MouseExclusive", 1) != 0;
-  if (ServiceType == 0) {
-    std::vector<std::string> refused;
-    LoadEmbeddedInterfaceFonts(&refused);
-    for (const std::string& line : refused) Trace("embedded font refused: " + line);
-  }
+void CStandInGameMode::RefreshStatusDisplays() { GameMode(); }
+void CStandInGameMode::ClearActiveStatuses() { GameMode(); }
+std::string CStandInGameMode::FindActorName(int) {
+  GameMode();
+  return std::string();
 }
-void CStandInClientState::SaveOptions() { ClientState(); }
-
-// ---- Game mode ----
+std::string CStandInGameMode::GetCharacterName(int) {
+  GameMode();
+  return std::string();
+}
+int CStandInGameMode::WhispersAwaiting() {
+  GameMode();
+  return 0;
+}
+void CStandInGameMode::SetWhispersAwaiting(int) { GameMode(); }
 
 bool StandInShortcutModeOn() { return false; }
 bool StandInShortcutModeLocked() { return false; }
 
-// ---- Managers, model runtime, replay ----
+// ---- World ----
+
+IStateActor* CStandInWorld::GetActor(int) {
+  World();
+  return nullptr;
+}
+void CStandInWorld::ClearMapProperties() { World(); }
+int CStandInWorld::GetMapProperty(int, int) {
+  World();
+  return 0;
+}
+void CStandInWorld::SetMapProperty(int, int, int) { World(); }
+int CStandInWorld::MapFlag(int) {
+  World();
+  return 0;
+}
+
+// ---- Replay ----
+
+void CStandInReplay::SetState(ReplayState state) {
+  Replay();
+  state_ = state;
+}
+bool CStandInReplay::WriteRecord(std::uint16_t, const std::uint8_t*, RecordStamp, std::uint32_t) {
+  Replay();
+  return false;
+}
+bool CStandInReplay::IsPlayingBack() {
+  Replay();
+  return false;
+}
+std::uint8_t CStandInReplay::StorageOption() {
+  Replay();
+  return 0;
+}
+
+// ---- Managers, model runtime ----
 
 bool CreateStandInManager(const char* className) {
   TraceStandIn(className);
@@ -140,15 +201,3 @@ void DestroyStandInManager(const char* className) { StandInManagers().erase(clas
 
 void StandInInitAnimCache() { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
 void StandInLoadGuildFlagModel(const std::string&) { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
-CStandInReplay& StandInReplay() {
-  static CStandInReplay replay;
-  return replay;
-}
-void CStandInReplay::SetState(ReplayState state) {
-  Replay();
-  state_ = state;
-}
-bool CStandInReplay::WriteRecord(std::uint16_t, const std::uint8_t*, RecordStamp, std::uint32_t) {
-  Replay();
-  return false;
-}

@@ -21,6 +21,7 @@
 #include "app/core/SoundMgr.h"
 #include "app/core/TimeScheduler.h"
 #include "app/core/Trace.h"
+#include "data/BuiltinMessageTable.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
@@ -42,6 +43,8 @@
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "res/TextureFactory.h"
+#include "state/ClientState.h"
+#include "state/ClientStateCoreLink.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
 #include "ui/UiState.h"
@@ -69,14 +72,20 @@ void Down(int n, const char* what) { Trace("down " + std::to_string(n) + " " + w
 bool FileExists(const std::string& name) { return plat::Exists(name) && !plat::IsFolder(name); }
 bool CreateFolder(const std::string& name) { return plat::CreateFolder(name) || plat::IsFolder(name); }
 
-// The stand-ins answer for the subsystems not built yet from here to the end of the run.
+// The links between the layers for the whole run: the client state answers the core, and the
+// stand-ins answer for the subsystems not built yet (the core's and the client state's neighbours).
 struct StandInLinks {
+  CClientStateCoreLink clientState{g_clientState};
   StandInLinks() {
     SetWindowMgrLink(&StandInWindowMgr());
     SetUiLink(&StandInUi());
-    SetClientStateLink(&StandInClientState());
+    SetClientStateLink(&clientState);
     SetReplayRecorder(&StandInReplay());
     SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
+    SetStateWindowLink(&StandInWindowMgr());
+    SetStateGameLink(&StandInGameMode());
+    SetStateWorldLink(&StandInWorld());
+    SetStateReplayLink(&StandInReplay());
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
@@ -84,6 +93,10 @@ struct StandInLinks {
     SetClientStateLink(nullptr);
     SetReplayRecorder(nullptr);
     SetImeKeyHook(nullptr);
+    SetStateWindowLink(nullptr);
+    SetStateGameLink(nullptr);
+    SetStateWorldLink(nullptr);
+    SetStateReplayLink(nullptr);
   }
 };
 
@@ -128,7 +141,7 @@ void ShutDown() {
   StandInWindowMgr().DestroyAllWindows();
   StandInWindowMgr().SaveRectInfo();
   Down(4, "options");
-  StandInClientState().SaveOptions();
+  g_clientState.SaveOptions();
   Down(5, "resources");
   GetResourceCache().UnloadAll();
   Down(6, "textures");
@@ -279,6 +292,7 @@ int WinMain(std::string commandLine, int showFlag) {
   }
   std::memcpy(CommandLineAccount.account, parsed.account, sizeof CommandLineAccount.account);
   std::memcpy(CommandLineAccount.password, parsed.password, sizeof CommandLineAccount.password);
+  g_clientState.SetCommandLineAccount(parsed.account, parsed.password);
 
   Step(5, "edition");
   if (!parsed.edition.present) {
@@ -296,6 +310,9 @@ int WinMain(std::string commandLine, int showFlag) {
   if (parsed.hasAccountFile) clientInfo = parsed.accountFile;
 
   Step(7, ("client information " + clientInfo).c_str());
+  // The Korean service's texts are compiled in; the other services read them from their data files.
+  static_assert(kBuiltinMessageSlotCount == kMessageCount);
+  SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
   InitClientInfo(clientInfo);
   LoadMessageTable();  // its texts depend on the service type just read
 
@@ -307,7 +324,7 @@ int WinMain(std::string commandLine, int showFlag) {
   }
 
   Step(9, "client state reset and setup check");
-  StandInClientState().ResetAll();
+  g_clientState.ResetAll();
   for (int attempt = 0; !ReadSetupRegistry(); ++attempt) {
     if (attempt > 0) {
       Trace("setup registry keys cannot be made; going on with the defaults");
@@ -339,7 +356,7 @@ int WinMain(std::string commandLine, int showFlag) {
   }
 
   Step(15, "client state");
-  StandInClientState().Init();
+  g_clientState.Init();
 
   Step(16, "resource name table");
   GetResourceCache().LoadNameTable();

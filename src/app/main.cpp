@@ -26,6 +26,7 @@
 #include "platform/api/Window.h"
 #include "render/Presentation.h"
 #include "render/TestScene.h"
+#include "state/ClientState.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   g_scriptedInput.Remove();
   WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
+  g_clientState.WipeCommandLinePassword();
   if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);
   plat::RemoveRealTextPort();
   plat::RemoveRealSound();

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "app/StandIns.h"
 #include "app/Startup.h"
 #include "app/core/MainWindow.h"
 #include "app/core/config/ScratchDir.h"
@@ -14,6 +13,7 @@
 #include "render/EmbedFont.h"
 #include "app/core/MsgStringTable.h"
 #include "support/FontWriters.h"
+#include "state/ClientState.h"
 #include "support/ScopedValue.h"
 
 namespace {
@@ -46,7 +46,8 @@ TEST(StartupWiring, ClientInfoMessagesAndOptions) {
   ResetMainWindowGlobals();
   dir.Write("SaveData\\OptionInfo.lua",
             "OptionInfoList = {}\nOptionInfoList[\"WIDTH\"] = 1024\nOptionInfoList[\"MouseExclusive\"] = 0\n");
-  StandInClientState().Init();
+  g_clientState.ResetAll();
+  g_clientState.Init();
   EXPECT_EQ(GetLuaOptionValue("WIDTH", 640), 1024);
   EXPECT_EQ(GetLuaOptionValue("HEIGHT", 480), 480);
   EXPECT_FALSE(g_mainWindow.mouseExclusive) << "MouseExclusive comes from the options";
@@ -68,7 +69,7 @@ TEST(StartupWiring, EmbeddedFontsForTheKoreanServiceOnly) {
   ScopedValue<int> serviceType(ServiceType);
   for (int service : {12, 0}) {
     serviceType.Set(service);
-    StandInClientState().Init();
+    g_clientState.Init();
     EXPECT_EQ(port.Port().FaceExists("RixMagic_10.eot", 0), service == 0) << service;
     EXPECT_EQ(CEmbedFont::GetInstance() != nullptr, service == 0) << service;
   }

@@ -132,6 +132,17 @@ TEST(SystemPort, CoreDumpsCanBeTurnedOff) {
   EXPECT_TRUE(CoreDumpsDisabled());
 }
 
+// The machine's memory is read from the system (any machine that runs the tests has some); a test
+// value replaces it until it is cleared.
+TEST(SystemPort, PhysicalMemoryComesFromTheSystemUnlessReplaced) {
+  const std::uint64_t machine = PhysicalMemoryBytes();
+  EXPECT_GT(machine, 0u);
+  SetPhysicalMemoryBytes(100000000);
+  EXPECT_EQ(PhysicalMemoryBytes(), 100000000u);
+  SetPhysicalMemoryBytes(0);
+  EXPECT_EQ(PhysicalMemoryBytes(), machine);
+}
+
 TEST(ClipboardPort, MemoryBackendIsTheDefaultAndConvertsBothWays) {
   MemoryClipboard& fallback = DefaultMemoryClipboard();
   EXPECT_EQ(&ClipboardPort(), &fallback);
