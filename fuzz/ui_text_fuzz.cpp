@@ -9,6 +9,7 @@
 #include "platform/api/Text.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
+#include "support/platform/ScopedFixedTextPort.h"
 #include "ui/UIWindow.h"
 #include "ui/UiText.h"
 

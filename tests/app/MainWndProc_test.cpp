@@ -15,6 +15,7 @@
 #include "app/core/MainWindow.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
+#include "support/platform/FakeClock.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 

@@ -8,6 +8,7 @@
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
 #include "support/app/CoreLinkDoubles.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 // The program's chain creates the managers that exist, in order, and frees them on the way down; the
 // rows of managers not built yet make their stand-ins, which say so once in the trace.

@@ -32,6 +32,10 @@
 #include "res/ResourceCache.h"
 #include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/InjectingSockets.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/RecordingSoundPort.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

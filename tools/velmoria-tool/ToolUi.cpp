@@ -20,6 +20,7 @@
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UiCoreLink.h"
@@ -154,7 +155,7 @@ int CmdUi(const ToolArgs& args) {
   LanguageKind = 0;
   ServiceCodePage = 949;
   MultiCodePageMode = 0;
-  plat::DefaultMessageBoxRecorder().quiet = true;
+  plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become nothing on stderr
   OpenArchives();
   SetUiScreenSize(800, 600);
 

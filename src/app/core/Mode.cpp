@@ -8,6 +8,7 @@
 #include "platform/api/Clock.h"
 #include "platform/api/Shell.h"
 #include "res/ActRes.h"
+#include "render/SceneRenderer.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "app/core/MainWindow.h"
@@ -92,7 +93,7 @@ void CMode::DrawCursor() {
   if (restart) cursorClock = now;
   WindowMgrLink().SendMsg(kWndMsgCursorFrame, cursorFrame, 0, 0, 0);
   DrawActSprite(static_cast<int>(g_mouse.GetX() + cursorOffsetX), static_cast<int>(g_mouse.GetY() + cursorOffsetY),
-                act, spr, cursorType, cursorFrame, 1.0f, 0.0f, 0xFAFFFFFFu, 0x201);
+                act, spr, cursorType, cursorFrame, 1.0f, 0.0f, 0xFAFFFFFFu, kRenderScreen | kRenderTranslucent);
 }
 
 void CMode::CopyBalloonText(const char* text, char (&out)[512]) {

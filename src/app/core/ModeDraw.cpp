@@ -216,7 +216,7 @@ void CMode::DrawTexturedQuad(int left, int top, int right, int bottom, int angle
   RenderQuad* q = g_renderer->NewQuad();
   SetCorners(q, xs, ys, RhwToDepth(rhw), rhw, colour, leftU * su, topV * sv, rightU * su, bottomV * sv);
   q->texture = texture;
-  g_renderer->AddPrimitive(q, 0x201);
+  g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }
 
 void CMode::DrawItemIcon() {

@@ -21,6 +21,7 @@
 #include "res/SpriteHalvingSwitches.h"
 #include "support/ImageWriters.h"
 #include "support/SpriteWriters.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 

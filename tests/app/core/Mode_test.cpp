@@ -9,6 +9,7 @@
 #include "app/core/ModeController.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 

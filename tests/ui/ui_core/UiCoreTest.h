@@ -8,6 +8,8 @@
 
 #include "platform/api/Clock.h"
 #include "platform/api/Text.h"
+#include "support/platform/FakeClock.h"
+#include "support/platform/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
