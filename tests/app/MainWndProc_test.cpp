@@ -190,12 +190,12 @@ TEST(MainWndProc, ActivationInFullScreenAndWindowed) {
     bool fullScreen;
     std::uintptr_t active;
     const char* show;
-    int restore;
+    bool restore;
   } rows[] = {
-      {true, 1, "show 3", 1},
-      {true, 0, "show 6", 0},
-      {false, 1, nullptr, 1},
-      {false, 0, nullptr, 0},
+      {true, 1, "show 3", true},
+      {true, 0, "show 6", false},
+      {false, 1, nullptr, true},
+      {false, 0, nullptr, false},
   };
   for (const Row& r : rows) {
     WindowFixture f;
@@ -205,7 +205,7 @@ TEST(MainWndProc, ActivationInFullScreenAndWindowed) {
     clock.Advance(500);
     f.Send(kWmNcActivate, r.active);
     EXPECT_EQ(f.Send(kWmActivate, r.active), 1);
-    EXPECT_EQ(g_mainWindow.appActive, static_cast<int>(r.active));
+    EXPECT_EQ(g_mainWindow.appActive, r.active != 0);
     EXPECT_EQ(g_mainWindow.restoreSurfaces, r.restore);
     std::vector<std::string> shows;
     for (const std::string& c : f.window.calls)
@@ -236,22 +236,22 @@ TEST(MainWndProc, CursorCloseMoveAndMenuLoops) {
   f.SetFullScreen(false);
 
   // Moved while inactive and windowed: the frame is shown again at the window's new place.
-  g_mainWindow.appActive = 1;
+  g_mainWindow.appActive = true;
   f.Send(kWmMove, 0, MakePointLparam(10, 10));
   EXPECT_EQ(f.device.presents, 0);
-  g_mainWindow.appActive = 0;
+  g_mainWindow.appActive = false;
   f.Send(kWmMove, 0, MakePointLparam(10, 10));
   EXPECT_EQ(f.device.presents, 1);
 
   f.Send(kWmEnterSizeMove);
-  EXPECT_EQ(g_mainWindow.appActive, 0);
+  EXPECT_FALSE(g_mainWindow.appActive);
   f.window.foreground = false;
   f.window.minimized = true;
   f.Send(kWmExitSizeMove);
-  EXPECT_EQ(g_mainWindow.appActive, 0);
+  EXPECT_FALSE(g_mainWindow.appActive);
   f.window.minimized = false;
   f.Send(kWmExitMenuLoop);
-  EXPECT_EQ(g_mainWindow.appActive, 1);
+  EXPECT_TRUE(g_mainWindow.appActive);
 
   EXPECT_EQ(f.Send(kWmEraseBkgnd), 1);
   f.Send(kWmImeSetContext, 0, 0xC000000F);
@@ -260,7 +260,7 @@ TEST(MainWndProc, CursorCloseMoveAndMenuLoops) {
 
   f.service.Set(11);
   EXPECT_EQ(f.Send(kWmClose), 0);
-  EXPECT_EQ(g_mainWindow.windowClosed, 1);
+  EXPECT_TRUE(g_mainWindow.windowClosed);
   EXPECT_EQ(f.shell.opened, std::vector<std::string>{kPublisherExitPage});
   // The client information's exit page is opened as the window goes; the shell refuses a local file.
   ClientInfo().exitWebPage = "file:///etc/passwd";

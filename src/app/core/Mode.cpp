@@ -36,7 +36,7 @@ std::int64_t CMode::SendMsg(int message, std::int64_t v1, std::int64_t, std::int
       g_modeController.Quit();
       return 0;
     case kModeMsgScreenshot:
-      screenshotRequest = 1;
+      screenshotRequest = true;
       if (v1 != 0) screenshotText = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
       return 0;
     default:

@@ -92,7 +92,7 @@ void CMode::FadeIn() {
   if (fadeInPending) {
     fadeStartTime = plat::TimeGetTime();
     StartBgmFade(GetSoundMgr() ? GetSoundMgr()->GetBgmVolume() : 100);
-    fadeInPending = 0;
+    fadeInPending = false;
   }
   std::uint32_t elapsed = plat::TimeGetTime() - fadeStartTime;
   if (elapsed < 255) {
@@ -266,7 +266,7 @@ void CMode::TakeScreenshot() {
     DrawTextOnBackBuffer(4, h - 17, stamp.c_str(), 0x000000);
     DrawTextOnBackBuffer(4, h - 16, stamp.c_str(), 0xFFFFFF);
   }
-  screenshotRequest = 0;
+  screenshotRequest = false;
 
   // The folder and the file names are game paths under the working folder fixed at window creation.
   const std::string folder = "ScreenShot";
