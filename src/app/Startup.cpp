@@ -45,6 +45,9 @@
 #include "res/TextureFactory.h"
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
+#include "ui/ReplayRecorder.h"
+#include "ui/SkinMgr.h"
+#include "ui/UiState.h"
 
 unsigned g_timerResolution = 0;
 
@@ -77,6 +80,7 @@ struct StandInLinks {
     SetWindowMgrLink(&StandInWindowMgr());
     SetUiLink(&StandInUi());
     SetClientStateLink(&clientState);
+    SetReplayRecorder(&StandInReplay());
     SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
     SetStateWindowLink(&StandInWindowMgr());
     SetStateGameLink(&StandInGameMode());
@@ -87,6 +91,7 @@ struct StandInLinks {
     SetWindowMgrLink(nullptr);
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);
+    SetReplayRecorder(nullptr);
     SetImeKeyHook(nullptr);
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);
@@ -275,7 +280,7 @@ int WinMain(std::string commandLine, int showFlag) {
   WipeSecret(commandLine.data(), commandLine.size());  // the password is in the record from here on
   Step(2, "replay flag");
   ReplayPlayback = parsed.replay;
-  StandInReplay().SetStreamState(1);
+  ReplayRecorder().SetState(ReplayState::kIdle);
 
   Step(3, "command-line account pending");
   CommandLineAccount.pending = true;
@@ -383,6 +388,7 @@ int WinMain(std::string commandLine, int showFlag) {
   if (IsFullScreenDisplay()) plat::WindowPort().SetSystemCursor(false);
 
   Step(24, "window manager screen size and rectangles");
+  SetUiScreenSize(ScreenWidth(), ScreenHeight());
   StandInWindowMgr().SetScreenSize(ScreenWidth(), ScreenHeight());
   StandInWindowMgr().LoadRectInfo();
 
@@ -391,7 +397,7 @@ int WinMain(std::string commandLine, int showFlag) {
   StandInLoadGuildFlagModel("model\\3dmob\\guildflag90_1.gr2");
 
   Step(26, "skins");
-  StandInUi().ListSkins();
+  GetSkinMgr().ListSkins();
 
   Step(27, "degree tables");
   BuildTrigTables();
