@@ -46,6 +46,9 @@
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
 #include "state/MapInfoTable.h"
+#include "ui/ReplayRecorder.h"
+#include "ui/SkinMgr.h"
+#include "ui/UiState.h"
 
 unsigned g_timerResolution = 0;
 
@@ -78,6 +81,7 @@ struct StandInLinks {
     SetWindowMgrLink(&StandInWindowMgr());
     SetUiLink(&StandInUi());
     SetClientStateLink(&clientState);
+    SetReplayRecorder(&StandInReplay());
     SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
     SetStateWindowLink(&StandInWindowMgr());
     SetStateGameLink(&StandInGameMode());
@@ -88,6 +92,7 @@ struct StandInLinks {
     SetWindowMgrLink(nullptr);
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);
+    SetReplayRecorder(nullptr);
     SetImeKeyHook(nullptr);
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);
@@ -281,7 +286,7 @@ int WinMain(std::string commandLine, int showFlag) {
   WipeSecret(commandLine.data(), commandLine.size());  // the password is in the record from here on
   Step(2, "replay flag");
   ReplayPlayback = parsed.replay;
-  StandInReplay().SetStreamState(1);
+  ReplayRecorder().SetState(ReplayState::kIdle);
 
   Step(3, "command-line account pending");
   CommandLineAccount.pending = true;
@@ -389,6 +394,7 @@ int WinMain(std::string commandLine, int showFlag) {
   if (IsFullScreenDisplay()) plat::WindowPort().SetSystemCursor(false);
 
   Step(24, "window manager screen size and rectangles");
+  SetUiScreenSize(ScreenWidth(), ScreenHeight());
   StandInWindowMgr().SetScreenSize(ScreenWidth(), ScreenHeight());
   StandInWindowMgr().LoadRectInfo();
 
@@ -397,7 +403,7 @@ int WinMain(std::string commandLine, int showFlag) {
   StandInLoadGuildFlagModel("model\\3dmob\\guildflag90_1.gr2");
 
   Step(26, "skins");
-  StandInUi().ListSkins();
+  GetSkinMgr().ListSkins();
 
   Step(27, "degree tables");
   BuildTrigTables();
