@@ -14,6 +14,7 @@ int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT
 int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);       // state show [--dir DIR] [--seed N]
+int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();
