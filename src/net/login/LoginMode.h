@@ -11,7 +11,7 @@
 #include "app/core/Mode.h"
 #include "net/CharacterRecord.h"
 #include "net/ServerRecord.h"
-#include "net/login/ServerList.h"
+#include "net/login/AccountListEntry.h"
 
 class CConnection;
 
