@@ -19,6 +19,7 @@ int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)
 int CmdStateLists(const ToolArgs& args);
 extern const char kStateUsage[];
+int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();
