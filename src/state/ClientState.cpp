@@ -184,6 +184,10 @@ void CClientState::Init() {
 }
 
 bool CClientState::LoadStartupTables() {
+  Step(1, "weapon hit sounds");
+  LoadWeaponHitSounds();
+  Step(2, "job hit sounds");
+  LoadJobHitSounds();
   Step(3, "map object lights");
   LoadMapObjLightTable();
   Step(4, "map music");
@@ -192,6 +196,8 @@ bool CClientState::LoadStartupTables() {
   LoadIndoorMapTable();
   Step(6, "map view points");
   LoadViewPointTable();
+  Step(7, "skill effect defaults");
+  BuildSkillDefaults();
   Step(8, "message table");
   LoadMessageTable();
   Step(9, "word filter");
@@ -204,6 +210,8 @@ bool CClientState::LoadStartupTables() {
   LoadItemTables();
   Step(13, "fog parameters");
   LoadFogParameterTable();
+  Step(14, "job sprite scales");
+  BuildJobScaleTable();
   Step(15, "script host");
   m_luaHost = &GetLuaBridge();
   m_luaHost->Open();

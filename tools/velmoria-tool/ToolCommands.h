@@ -13,11 +13,13 @@ int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.pn
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
 int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
-int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike
+int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | job | sprites
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)
 int CmdStateLists(const ToolArgs& args);
+// state job ID | sprites JOB SEX HAIR (ToolStateBuiltin.cpp)
+int CmdStateBuiltin(const ToolArgs& args);
 extern const char kStateUsage[];
 int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 
