@@ -16,6 +16,7 @@ namespace plat {
 
 namespace {
 constexpr std::size_t kBatchVertices = 1u << 16;
+constexpr std::size_t kBatchIndices = 3u << 16;
 constexpr std::size_t kRingVertices = 1u << 18;
 constexpr std::size_t kRingIndices = 3u << 18;
 }  // namespace
@@ -105,10 +106,7 @@ void KeepGlDriversLoaded() {
       nullptr);
 }
 
-GlDeviceCore::GlDeviceCore() {
-  vertices_.reserve(1 << 16);
-  indices_.reserve(1 << 17);
-}
+GlDeviceCore::GlDeviceCore() = default;
 
 GlDeviceCore::~GlDeviceCore() = default;
 
@@ -223,8 +221,7 @@ void GlDeviceCore::StopGl() {
   vao_ = vbo_ = ebo_ = fbo_ = colour_ = depth_ = 0;
   samplers_[0] = samplers_[1] = 0;
   program_ = nullptr;
-  vertices_.clear();
-  indices_.clear();
+  mapped_ = false;  // deleting the buffers unmapped them
   started_ = false;
   inScene_ = false;
 }
@@ -370,45 +367,55 @@ void GlDeviceCore::ApplyStates() {
 }
 
 void GlDeviceCore::FlushBatch() {
-  if (indices_.empty() || !started_) {
-    indices_.clear();
-    vertices_.clear();
-    return;
-  }
+  if (!mapped_) return;
+  // The batch was written straight into the rings, at ranges no earlier draw of this ring storage
+  // uses, so writing never waited for (or forced) the drawing of what is already queued.
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchVertices_ * sizeof(Vertex)));
+  glFlushMappedBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchIndices_ * sizeof(std::uint32_t)));
+  glUnmapBuffer(GL_ARRAY_BUFFER);
+  glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+  mapped_ = false;
+  if (batchIndices_ == 0) return;
   ApplyStates();
-  // The buffers are rings written without synchronisation at ranges no earlier draw of this ring uses,
-  // so writing never waits for (or forces) the rasterisation of what is already queued.
-  const std::size_t nv = vertices_.size(), ni = indices_.size();
-  if (nv > kRingVertices || ni > kRingIndices) {  // one primitive larger than the rings: not drawn
-    vertices_.clear();
-    indices_.clear();
-    return;
-  }
+  glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices_ - 1),
+                                static_cast<GLsizei>(batchIndices_), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)), static_cast<GLint>(vboUsed_));
+  vboUsed_ += batchVertices_;
+  eboUsed_ += batchIndices_;
+  ++glDraws_;
+}
+
+bool GlDeviceCore::MapBatch(std::size_t vertices, std::size_t indices) {
+  const std::size_t nv = std::max(vertices, kBatchVertices), ni = std::max(indices, kBatchIndices);
+  if (nv > kRingVertices || ni > kRingIndices) return false;
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   if (vboUsed_ + nv > kRingVertices || eboUsed_ + ni > kRingIndices) {
+    // Fresh storage for both rings; what was drawn from the old keeps it until drawn.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingIndices * sizeof(std::uint32_t)), nullptr,
                  GL_STREAM_DRAW);
     vboUsed_ = eboUsed_ = 0;
   }
-  const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
-  if (void* p = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_ * sizeof(Vertex)),
-                                 static_cast<GLsizeiptr>(nv * sizeof(Vertex)), access)) {
-    std::memcpy(p, vertices_.data(), nv * sizeof(Vertex));
-    glUnmapBuffer(GL_ARRAY_BUFFER);
+  const GLbitfield access =
+      GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_FLUSH_EXPLICIT_BIT;
+  auto* v = static_cast<Vertex*>(glMapBufferRange(
+      GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_ * sizeof(Vertex)), static_cast<GLsizeiptr>(nv * sizeof(Vertex)), access));
+  auto* i = static_cast<std::uint32_t*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER,
+                                                         static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
+                                                         static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access));
+  if (!v || !i) {
+    if (v) glUnmapBuffer(GL_ARRAY_BUFFER);
+    if (i) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    return false;
   }
-  if (void* p = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
-                                 static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access)) {
-    std::memcpy(p, indices_.data(), ni * sizeof(std::uint32_t));
-    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
-  }
-  glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(ni), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)), static_cast<GLint>(vboUsed_));
-  vboUsed_ += nv;
-  eboUsed_ += ni;
-  ++glDraws_;
-  vertices_.clear();
-  indices_.clear();
+  mappedVertices_ = v;
+  mappedIndices_ = i;
+  vertexRoom_ = nv;
+  indexRoom_ = ni;
+  batchVertices_ = batchIndices_ = 0;
+  mapped_ = true;
+  return true;
 }
 
 void GlDeviceCore::Clear(std::uint32_t argb) { ClearViewport(kClearTarget | kClearZBuffer, argb, 1.0f); }
@@ -487,40 +494,55 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
   if (!started_ || !vertices || vertexCount <= 0) return;
   if (fvf != kFvfTLVertex && fvf != kFvfTLVertex2) return;  // only pre-transformed vertices are drawn
   if (type != kPrimTriangleList && type != kPrimTriangleStrip && type != kPrimTriangleFan) return;
+  const int count = indices ? indexCount : vertexCount;
+  const std::size_t triangles =
+      type == kPrimTriangleList ? static_cast<std::size_t>(count / 3) : static_cast<std::size_t>(std::max(count - 2, 0));
+  if (triangles == 0) return;
+  const std::size_t nv = static_cast<std::size_t>(vertexCount), ni = triangles * 3;
   ApplyStates();
-  if (vertices_.size() + static_cast<std::size_t>(vertexCount) > kBatchVertices) FlushBatch();
-  const std::uint32_t base = static_cast<std::uint32_t>(vertices_.size());
+  if (mapped_ && (batchVertices_ + nv > vertexRoom_ || batchIndices_ + ni > indexRoom_)) FlushBatch();
+  if (!mapped_ && !MapBatch(nv, ni)) return;  // larger than the rings: not drawn
+
+  const std::uint32_t base = static_cast<std::uint32_t>(batchVertices_);
   const std::uint8_t* p = static_cast<const std::uint8_t*>(vertices);
   const int stride = VertexStride(fvf);
   const std::uint32_t layers = static_cast<std::uint32_t>(layer_[0]) | static_cast<std::uint32_t>(layer_[1]) << 16;
-  vertices_.resize(vertices_.size() + static_cast<std::size_t>(vertexCount));
-  Vertex* out = &vertices_[base];
-  for (int i = 0; i < vertexCount; ++i, p += stride) {
-    std::memcpy(&out[i], p, 32);
-    out[i].layers = layers;
+  Vertex* out = mappedVertices_ + batchVertices_;
+  for (std::size_t i = 0; i < nv; ++i, p += stride) {
+    Vertex v;
+    std::memcpy(&v, p, 32);
     if (fvf == kFvfTLVertex2) {
-      std::memcpy(&out[i].u1, p + 32, 8);
+      std::memcpy(&v.u1, p + 32, 8);
     } else {
-      out[i].u1 = out[i].u0;
-      out[i].v1 = out[i].v0;
+      v.u1 = v.u0;
+      v.v1 = v.v0;
     }
+    v.layers = layers;
+    std::memcpy(&out[i], &v, sizeof v);
   }
-  const int count = indices ? indexCount : vertexCount;
+  batchVertices_ += nv;
+
+  std::uint32_t* idx = mappedIndices_ + batchIndices_;
+  batchIndices_ += ni;
+  const std::uint32_t last = static_cast<std::uint32_t>(vertexCount - 1);
+  if (!indices && type == kPrimTriangleStrip && vertexCount == 4) {  // the quads of nearly every list
+    const std::uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
+    std::memcpy(idx, quad, sizeof quad);
+    return;
+  }
   auto at = [&](int i) -> std::uint32_t {
     const std::uint32_t v = indices ? indices[i] : static_cast<std::uint32_t>(i);
-    return base + std::min<std::uint32_t>(v, static_cast<std::uint32_t>(vertexCount - 1));
+    return base + std::min(v, last);
   };
-  if (type == kPrimTriangleList) {
-    for (int i = 0; i + 2 < count; i += 3) indices_.insert(indices_.end(), {at(i), at(i + 1), at(i + 2)});
-  } else if (type == kPrimTriangleStrip) {
-    for (int i = 0; i + 2 < count; ++i) {
-      if (i & 1)
-        indices_.insert(indices_.end(), {at(i + 1), at(i), at(i + 2)});
-      else
-        indices_.insert(indices_.end(), {at(i), at(i + 1), at(i + 2)});
+  for (std::size_t t = 0; t < triangles; ++t, idx += 3) {
+    const int i = static_cast<int>(t);
+    if (type == kPrimTriangleList) {
+      idx[0] = at(3 * i), idx[1] = at(3 * i + 1), idx[2] = at(3 * i + 2);
+    } else if (type == kPrimTriangleStrip) {
+      idx[0] = at(i & 1 ? i + 1 : i), idx[1] = at(i & 1 ? i : i + 1), idx[2] = at(i + 2);
+    } else {
+      idx[0] = at(0), idx[1] = at(i + 1), idx[2] = at(i + 2);
     }
-  } else {
-    for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {at(0), at(i), at(i + 1)});
   }
 }
 

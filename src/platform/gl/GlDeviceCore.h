@@ -97,6 +97,8 @@ class GlDeviceCore : public IDevice3DPort {
   };
   void Append(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount,
               const std::uint16_t* indices, int indexCount);
+  // Maps room for a batch of at least this many vertices and indices at the rings' free ends.
+  bool MapBatch(std::size_t vertices, std::size_t indices);
   void ApplyStates();
   void BindTextures();
   void Dirty();
@@ -118,12 +120,15 @@ class GlDeviceCore : public IDevice3DPort {
   int array_[2] = {-1, -1};
   // What the applied program and samplers assumed of the stages' arrays.
   bool appliedKey_[2] = {}, appliedMips_[2] = {};
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint32_t> indices_;
+  // The batch being written, straight into the mapped rings.
+  bool mapped_ = false;
+  Vertex* mappedVertices_ = nullptr;
+  std::uint32_t* mappedIndices_ = nullptr;
+  std::size_t vertexRoom_ = 0, indexRoom_ = 0, batchVertices_ = 0, batchIndices_ = 0;
   std::uint64_t glDraws_ = 0;
   int maxTextureSize_ = 2048;
   bool clipControl_ = false;
-  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // vertices and indices written into the rings
+  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // vertices and indices drawn from the rings
 
   unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
   unsigned samplers_[2] = {};

@@ -24,42 +24,29 @@ uniform vec2 uScreen;
 uniform float uYSign;  // -1: y is flipped here; +1: the clip control puts the origin at the top
 out vec4 vDiffuse;
 out vec4 vSpecular;
-out vec2 vUv0;
+out float vFog;
+out vec4 vUv0;  // the first coordinate set, then the layers of stage 0 and stage 1
 out vec2 vUv1;
-flat out uint vLayers;
 void main() {
   float w = (aPos.w > 0.0 && !isinf(aPos.w)) ? 1.0 / aPos.w : 1.0;
   vec2 ndc = vec2((aPos.x + 0.5) / uScreen.x * 2.0 - 1.0, uYSign * ((aPos.y + 0.5) / uScreen.y * 2.0 - 1.0));
   gl_Position = vec4(ndc, aPos.z * 2.0 - 1.0, 1.0) * w;
   vDiffuse = aDiffuse;
   vSpecular = aSpecular;
-  vUv0 = aUv0;
+  vFog = aSpecular.a;
+  vUv0 = vec4(aUv0, float(aLayers & 0xFFFFu), float(aLayers >> 16));
   vUv1 = aUv1;
-  vLayers = aLayers;
 }
 )";
 
-// The set-up block of the generic program; a specialised program replaces it by constants of the
-// same names, so both run the same expressions.
-const char* const kGenericSetup = R"(uniform int uColorOp[2];
-uniform int uColorArg1[2];
-uniform int uColorArg2[2];
-uniform int uAlphaOp[2];
-uniform int uAlphaArg1[2];
-uniform int uAlphaArg2[2];
-uniform int uCoord[2];
-uniform int uKeyed[2];
-uniform int uAlphaFunc;  // 0: no alpha test
-uniform int uFog;
-)";
-
-// Each stage samples its texture's layer of the array bound to it.
-const char* const kFragmentBody = R"(
+// The inputs and the operations both kinds of program share. Each stage samples its texture's layer of
+// the array bound to it.
+const char* const kFragmentCommon = R"(#version 330 core
 in vec4 vDiffuse;
 in vec4 vSpecular;
-in vec2 vUv0;
+in float vFog;
+in vec4 vUv0;  // the layers ride along: sampling rounds them to the nearest whole layer
 in vec2 vUv1;
-flat in uint vLayers;
 uniform sampler2DArray uTex0;
 uniform sampler2DArray uTex1;
 uniform sampler2DArray uKey0;
@@ -106,14 +93,28 @@ bool Passes(int func, int a, int ref) {
   if (func == 7) return a >= ref;
   return true;
 }
+)";
+
+// The generic program: the set-up comes from uniforms and the stages run in a loop.
+const char* const kGenericMain = R"(
+uniform int uColorOp[2];
+uniform int uColorArg1[2];
+uniform int uColorArg2[2];
+uniform int uAlphaOp[2];
+uniform int uAlphaArg1[2];
+uniform int uAlphaArg2[2];
+uniform int uCoord[2];
+uniform int uKeyed[2];
+uniform int uAlphaFunc;  // 0: no alpha test
+uniform int uFog;
 
 void main() {
-  vec2 uv[2] = vec2[2](vUv0, vUv1);
-  uint layer[2] = uint[2](vLayers & 0xFFFFu, vLayers >> 16);
+  vec2 uv[2] = vec2[2](vUv0.xy, vUv1);
+  float layer[2] = float[2](vUv0.z, vUv0.w);
   vec4 cur = vDiffuse;
   for (int s = 0; s < 2; ++s) {
     if (uColorOp[s] == 1) break;
-    vec3 at = vec3(uv[uCoord[s] == 1 ? 1 : 0], float(layer[s]));
+    vec3 at = vec3(uv[uCoord[s] == 1 ? 1 : 0], layer[s]);
     vec4 tex = s == 0 ? texture(uTex0, at) : texture(uTex1, at);
     if (uKeyed[s] != 0 && (s == 0 ? texture(uKey0, at).r : texture(uKey1, at).r) >= 0.5) discard;
     vec3 rgb = Op(uColorOp[s], Arg(uColorArg1[s], tex, cur), Arg(uColorArg2[s], tex, cur), tex, cur).rgb;
@@ -123,7 +124,7 @@ void main() {
     cur = clamp(vec4(rgb, a), 0.0, 1.0);
   }
   if (uAlphaFunc != 0 && !Passes(uAlphaFunc, int(cur.a * 255.0 + 0.5), uAlphaRef)) discard;
-  if (uFog != 0) cur.rgb = mix(uFogColor.rgb, cur.rgb, clamp(vSpecular.a, 0.0, 1.0));
+  if (uFog != 0) cur.rgb = mix(uFogColor.rgb, cur.rgb, clamp(vFog, 0.0, 1.0));
   fragColour = cur;
 }
 )";
@@ -162,18 +163,28 @@ GlStageSetup ReduceStage(const std::uint32_t* st, bool keyed) {
   return s;
 }
 
-std::string SpecialisedSetup(const GlFragmentState& f) {
-  auto pair = [](const char* name, int a, int b) {
-    return std::string("const int ") + name + "[2] = int[2](" + std::to_string(a) + ", " + std::to_string(b) + ");\n";
-  };
-  const GlStageSetup& a = f.stage[0];
-  const GlStageSetup& b = f.stage[1];
-  return pair("uColorOp", a.colorOp, b.colorOp) + pair("uColorArg1", a.colorArg1, b.colorArg1) +
-         pair("uColorArg2", a.colorArg2, b.colorArg2) + pair("uAlphaOp", a.alphaOp, b.alphaOp) +
-         pair("uAlphaArg1", a.alphaArg1, b.alphaArg1) + pair("uAlphaArg2", a.alphaArg2, b.alphaArg2) +
-         pair("uCoord", a.coord, b.coord) + pair("uKeyed", a.keyed, b.keyed) +
-         "const int uAlphaFunc = " + std::to_string(f.alphaFunc) + ";\nconst int uFog = " + std::to_string(f.fog) +
-         ";\n";
+// A specialised program's main: the generic one's steps for this set-up only, written out without the
+// loop and with the set-up as literals, so that the compiler folds every choice away and keeps only
+// the work the set-up does (the same operations, so the results are the same).
+std::string SpecialisedMain(const GlFragmentState& f) {
+  auto n = [](int v) { return std::to_string(v); };
+  std::string m = "void main() {\n  vec4 cur = vDiffuse;\n";
+  for (int s = 0; s < 2 && f.stage[s].colorOp != 1; ++s) {
+    const GlStageSetup& st = f.stage[s];
+    const std::string tex = s ? "uTex1" : "uTex0", key = s ? "uKey1" : "uKey0";
+    m += "  {\n    vec3 at = vec3(" + std::string(st.coord ? "vUv1" : "vUv0.xy") + (s ? ", vUv0.w);\n" : ", vUv0.z);\n");
+    m += "    vec4 tex = texture(" + tex + ", at);\n";
+    if (st.keyed) m += "    if (texture(" + key + ", at).r >= 0.5) discard;\n";
+    m += "    vec3 rgb = Op(" + n(st.colorOp) + ", Arg(" + n(st.colorArg1) + ", tex, cur), Arg(" + n(st.colorArg2) +
+         ", tex, cur), tex, cur).rgb;\n";
+    m += st.alphaOp == 1 ? std::string("    float a = cur.a;\n")
+                         : "    float a = Op(" + n(st.alphaOp) + ", Arg(" + n(st.alphaArg1) + ", tex, cur), Arg(" +
+                               n(st.alphaArg2) + ", tex, cur), tex, cur).a;\n";
+    m += "    cur = clamp(vec4(rgb, a), 0.0, 1.0);\n  }\n";
+  }
+  if (f.alphaFunc) m += "  if (!Passes(" + n(f.alphaFunc) + ", int(cur.a * 255.0 + 0.5), uAlphaRef)) discard;\n";
+  if (f.fog) m += "  cur.rgb = mix(uFogColor.rgb, cur.rgb, clamp(vFog, 0.0, 1.0));\n";
+  return m + "  fragColour = cur;\n}\n";
 }
 
 GLuint Compile(GLenum kind, const std::vector<const char*>& sources, std::string& error) {
@@ -273,8 +284,8 @@ GlFragmentState MakeFragmentState(const std::uint32_t* stage0, const std::uint32
 }
 
 bool GlProgramCache::Build(GlProgram& program, const GlFragmentState* state, std::string& error) {
-  const std::string setup = state ? SpecialisedSetup(*state) : kGenericSetup;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, {"#version 330 core\n", setup.c_str(), kFragmentBody}, error);
+  const std::string main = state ? SpecialisedMain(*state) : kGenericMain;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, {kFragmentCommon, main.c_str()}, error);
   if (!fs) return false;
   GLuint id = glCreateProgram();
   glAttachShader(id, vertexShader_);
