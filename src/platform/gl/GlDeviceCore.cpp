@@ -17,8 +17,9 @@ namespace plat {
 namespace {
 constexpr std::size_t kBatchVertices = 1u << 16;
 constexpr std::size_t kBatchIndices = 3u << 16;
-constexpr std::size_t kRingVertices = 1u << 18;
-constexpr std::size_t kRingIndices = 3u << 18;
+// The rings are two halves each; a primitive larger than a half is not drawn.
+constexpr std::size_t kHalfVertices = 1u << 18;
+constexpr std::size_t kHalfIndices = 3u << 18;
 }  // namespace
 
 namespace {
@@ -148,10 +149,12 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   glGenBuffers(1, &ebo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingIndices * sizeof(std::uint32_t)), nullptr,
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfIndices * sizeof(std::uint32_t)), nullptr,
                GL_STREAM_DRAW);
   vboUsed_ = eboUsed_ = 0;
+  half_ = 0;
+  lastFrameOf_[0] = lastFrameOf_[1] = kNoFrame;
   const GLsizei stride = sizeof(Vertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
@@ -210,6 +213,8 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
 
 void GlDeviceCore::StopGl() {
   if (!started_) return;
+  for (const FrameFence& f : frameFences_) glDeleteSync(static_cast<GLsync>(f.fence));
+  frameFences_.clear();
   textures_.Stop();
   glDeleteSamplers(2, samplers_);
   glDeleteFramebuffers(1, &fbo_);
@@ -368,8 +373,8 @@ void GlDeviceCore::ApplyStates() {
 
 void GlDeviceCore::FlushBatch() {
   if (!mapped_) return;
-  // The batch was written straight into the rings, at ranges no earlier draw of this ring storage
-  // uses, so writing never waited for (or forced) the drawing of what is already queued.
+  // The batch was written straight into the rings, at ranges no queued draw reads, so writing never
+  // waited for (or forced) the drawing of what is already queued.
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchVertices_ * sizeof(Vertex)));
   glFlushMappedBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchIndices_ * sizeof(std::uint32_t)));
@@ -388,17 +393,20 @@ void GlDeviceCore::FlushBatch() {
 
 bool GlDeviceCore::MapBatch(std::size_t vertices, std::size_t indices) {
   const std::size_t nv = std::max(vertices, kBatchVertices), ni = std::max(indices, kBatchIndices);
-  if (nv > kRingVertices || ni > kRingIndices) return false;
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  if (vboUsed_ + nv > kRingVertices || eboUsed_ + ni > kRingIndices) {
-    // Fresh storage for both rings; what was drawn from the old keeps it until drawn.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingIndices * sizeof(std::uint32_t)), nullptr,
-                 GL_STREAM_DRAW);
-    vboUsed_ = eboUsed_ = 0;
+  if (nv > kHalfVertices || ni > kHalfIndices) return false;
+  if (vboUsed_ + nv > (half_ + 1) * kHalfVertices || eboUsed_ + ni > (half_ + 1) * kHalfIndices) {
+    // On to the other half once the draws that read it are done. The storage is never replaced (new
+    // storage would be cleared by the driver each time), and no fence is set here: making one flushes
+    // what is queued, and a frame split in two costs a software rasteriser a whole pass.
+    half_ ^= 1;
+    WaitForFrame(lastFrameOf_[half_]);
+    vboUsed_ = half_ * kHalfVertices;
+    eboUsed_ = half_ * kHalfIndices;
   }
-  const GLbitfield access =
-      GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_FLUSH_EXPLICIT_BIT;
+  lastFrameOf_[half_] = frame_;
+  // Unsynchronised: the ranges written are ones no pending draw reads.
+  const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_FLUSH_EXPLICIT_BIT;
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   auto* v = static_cast<Vertex*>(glMapBufferRange(
       GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_ * sizeof(Vertex)), static_cast<GLsizeiptr>(nv * sizeof(Vertex)), access));
   auto* i = static_cast<std::uint32_t*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER,
@@ -429,6 +437,29 @@ bool GlDeviceCore::BeginScene() {
 void GlDeviceCore::EndScene() {
   FlushBatch();
   inScene_ = false;
+  // The frame's fence, for the ring half that is written again later.
+  frameFences_.push_back({frame_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
+  while (frameFences_.size() > 3) {
+    glDeleteSync(static_cast<GLsync>(frameFences_.front().fence));
+    frameFences_.pop_front();
+  }
+  ++frame_;
+}
+
+void GlDeviceCore::WaitForFrame(std::uint64_t frame) {
+  if (frame == kNoFrame) return;
+  for (const FrameFence& f : frameFences_)
+    if (f.frame >= frame) {
+      // Normally long passed (that frame was presented); waiting flushes what is queued.
+      GLint status = GL_UNSIGNALED;
+      glGetSynciv(static_cast<GLsync>(f.fence), GL_SYNC_STATUS, 1, nullptr, &status);
+      if (status != GL_SIGNALED)
+        while (glClientWaitSync(static_cast<GLsync>(f.fence), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000) ==
+               GL_TIMEOUT_EXPIRED) {
+        }
+      return;
+    }
+  glFinish();  // the draws are this frame's (or older than every fence kept)
 }
 
 void GlDeviceCore::ClearViewport(std::uint32_t flags, std::uint32_t argb, float z) {

@@ -13,6 +13,7 @@
 // interpolation. The fragment shader evaluates the two texture stages, the colour key, the alpha test
 // and the vertex fog (the specular alpha), specialised to the current states (GlPrograms.h).
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ class GlDeviceCore : public IDevice3DPort {
               const std::uint16_t* indices, int indexCount);
   // Maps room for a batch of at least this many vertices and indices at the rings' free ends.
   bool MapBatch(std::size_t vertices, std::size_t indices);
+  // Returns once the draws of that frame are done.
+  void WaitForFrame(std::uint64_t frame);
   void ApplyStates();
   void BindTextures();
   void Dirty();
@@ -128,7 +131,17 @@ class GlDeviceCore : public IDevice3DPort {
   std::uint64_t glDraws_ = 0;
   int maxTextureSize_ = 2048;
   bool clipControl_ = false;
-  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // vertices and indices drawn from the rings
+  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // where the next batch goes in the rings
+  unsigned half_ = 0;                     // the half of the rings being written
+  // Frames are counted at EndScene, which sets a fence after the frame's draws; the last few are kept.
+  static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
+  struct FrameFence {
+    std::uint64_t frame;
+    void* fence;
+  };
+  std::uint64_t frame_ = 0;
+  std::uint64_t lastFrameOf_[2] = {kNoFrame, kNoFrame};  // per half: the frame that last wrote it
+  std::deque<FrameFence> frameFences_;
 
   unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
   unsigned samplers_[2] = {};

@@ -396,4 +396,38 @@ TEST_F(GlTextureArraysOnDevice, WhatEndsABatch) {
   }
 }
 
+// Frames larger than half the vertex ring: the writer moves between the ring's halves within a frame
+// and between frames, and every quad still draws its own vertices.
+TEST_F(GlTextureArraysOnDevice, FramesLargerThanHalfTheRing) {
+  CloseDisplay();
+  ASSERT_EQ(OpenDisplay(64, 64), kDisplayOk);
+  for (int frame = 0; frame < 3; ++frame) {
+    device_->Clear(0xFF000000);
+    ASSERT_TRUE(device_->BeginScene());
+    Base();
+    device_->SetTexture(0, 0);
+    device_->SetTextureStageState(0, plat::kTssColorArg1, plat::kTaDiffuse);
+    device_->SetTextureStageState(0, plat::kTssAlphaArg1, plat::kTaDiffuse);
+    const int quads = 70000 + frame * 30000;  // 4 vertices each: 280 000 to 520 000 vertices
+    for (int i = 0; i < quads; ++i) {
+      TLVertex v[4];
+      PlaceQuad(v, static_cast<float>(i % 64), static_cast<float>((i / 64) % 64), 1, 1, 0.5f, 1.0f,
+                0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8));
+      device_->DrawPrimitive(plat::kPrimTriangleStrip, plat::kFvfTLVertex, v, 4);
+    }
+    device_->EndScene();
+    std::vector<std::uint8_t> px;
+    int pitch = 0;
+    ASSERT_TRUE(device_->ReadBackBuffer(px, pitch));
+    int wrong = 0;
+    for (int p = 0; p < 64 * 64; ++p) {
+      const int last = quads - 1 - ((quads - 1 - p) % 4096 + 4096) % 4096;  // the last quad over pixel p
+      std::uint32_t got = 0;
+      std::memcpy(&got, &px[static_cast<std::size_t>(p / 64) * pitch + (p % 64) * 4], 4);
+      wrong += (got & 0xFFFFFF) != (static_cast<std::uint32_t>(last * 2654435761u >> 8) & 0xFFFFFF);
+    }
+    EXPECT_EQ(wrong, 0) << "frame " << frame;
+  }
+}
+
 }  // namespace
