@@ -17,8 +17,9 @@ namespace plat {
 namespace {
 constexpr std::size_t kBatchVertices = 1u << 16;
 constexpr std::size_t kBatchIndices = 3u << 16;
-// The rings are two halves each; a primitive larger than a half is not drawn.
-constexpr std::size_t kHalfVertices = 1u << 18;
+// The rings are two halves each; a primitive larger than a half is not drawn. A half of the vertex ring
+// holds 2^18 two-texture vertices and starts at a multiple of both vertex sizes.
+constexpr std::size_t kHalfVertexBytes = 396u << 15;
 constexpr std::size_t kHalfIndices = 3u << 18;
 }  // namespace
 
@@ -143,33 +144,35 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   programs_.SetScreen(mode.width, mode.height, clipControl_);
   program_ = nullptr;
 
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfVertexBytes), nullptr, GL_STREAM_DRAW);
+  glGenVertexArrays(2, vao_);
+  for (int two = 1; two >= 0; --two) {
+    glBindVertexArray(vao_[two]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    const GLsizei stride = two ? sizeof(Vertex2) : sizeof(Vertex1);
+    auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex1, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex1, diffuse)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex1, specular)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex1, u0)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(two ? offsetof(Vertex2, u1) : offsetof(Vertex1, u0)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, stride, at(two ? offsetof(Vertex2, layers) : offsetof(Vertex1, layers)));
+  }
+  boundVao_ = 0;
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfIndices * sizeof(std::uint32_t)), nullptr,
                GL_STREAM_DRAW);
   vboUsed_ = eboUsed_ = 0;
   half_ = 0;
   lastFrameOf_[0] = lastFrameOf_[1] = kNoFrame;
-  const GLsizei stride = sizeof(Vertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, diffuse)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, specular)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u0)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u1)));
-  glEnableVertexAttribArray(5);
-  glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(offsetof(Vertex, layers)));
 
   // The back buffer.
   glGenTextures(1, &colour_);
@@ -222,8 +225,8 @@ void GlDeviceCore::StopGl() {
   glDeleteTextures(1, &colour_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ebo_);
-  glDeleteVertexArrays(1, &vao_);
-  vao_ = vbo_ = ebo_ = fbo_ = colour_ = depth_ = 0;
+  glDeleteVertexArrays(2, vao_);
+  vao_[0] = vao_[1] = vbo_ = ebo_ = fbo_ = colour_ = depth_ = 0;
   samplers_[0] = samplers_[1] = 0;
   program_ = nullptr;
   mapped_ = false;  // deleting the buffers unmapped them
@@ -375,40 +378,48 @@ void GlDeviceCore::FlushBatch() {
   if (!mapped_) return;
   // The batch was written straight into the rings, at ranges no queued draw reads, so writing never
   // waited for (or forced) the drawing of what is already queued.
+  const std::size_t stride = batchTwo_ ? sizeof(Vertex2) : sizeof(Vertex1);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchVertices_ * sizeof(Vertex)));
+  glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchVertices_ * stride));
   glFlushMappedBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchIndices_ * sizeof(std::uint32_t)));
   glUnmapBuffer(GL_ARRAY_BUFFER);
   glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
   mapped_ = false;
   if (batchIndices_ == 0) return;
   ApplyStates();
+  if (boundVao_ != (batchTwo_ ? 1 : 0)) {
+    boundVao_ = batchTwo_ ? 1 : 0;
+    glBindVertexArray(vao_[boundVao_]);
+  }
   glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices_ - 1),
                                 static_cast<GLsizei>(batchIndices_), GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)), static_cast<GLint>(vboUsed_));
-  vboUsed_ += batchVertices_;
+                                reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)),
+                                static_cast<GLint>(vboUsed_ / stride));
+  vboUsed_ += batchVertices_ * stride;
   eboUsed_ += batchIndices_;
   ++glDraws_;
 }
 
-bool GlDeviceCore::MapBatch(std::size_t vertices, std::size_t indices) {
+bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices) {
+  const std::size_t stride = two ? sizeof(Vertex2) : sizeof(Vertex1);
   const std::size_t nv = std::max(vertices, kBatchVertices), ni = std::max(indices, kBatchIndices);
-  if (nv > kHalfVertices || ni > kHalfIndices) return false;
-  if (vboUsed_ + nv > (half_ + 1) * kHalfVertices || eboUsed_ + ni > (half_ + 1) * kHalfIndices) {
+  if (nv * stride > kHalfVertexBytes || ni > kHalfIndices) return false;
+  vboUsed_ = (vboUsed_ + stride - 1) / stride * stride;  // the batch's first vertex is a whole vertex of its size
+  if (vboUsed_ + nv * stride > (half_ + 1) * kHalfVertexBytes || eboUsed_ + ni > (half_ + 1) * kHalfIndices) {
     // On to the other half once the draws that read it are done. The storage is never replaced (new
     // storage would be cleared by the driver each time), and no fence is set here: making one flushes
     // what is queued, and a frame split in two costs a software rasteriser a whole pass.
     half_ ^= 1;
     WaitForFrame(lastFrameOf_[half_]);
-    vboUsed_ = half_ * kHalfVertices;
+    vboUsed_ = half_ * kHalfVertexBytes;
     eboUsed_ = half_ * kHalfIndices;
   }
   lastFrameOf_[half_] = frame_;
   // Unsynchronised: the ranges written are ones no pending draw reads.
   const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_FLUSH_EXPLICIT_BIT;
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  auto* v = static_cast<Vertex*>(glMapBufferRange(
-      GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_ * sizeof(Vertex)), static_cast<GLsizeiptr>(nv * sizeof(Vertex)), access));
+  auto* v = static_cast<std::uint8_t*>(glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_),
+                                                        static_cast<GLsizeiptr>(nv * stride), access));
   auto* i = static_cast<std::uint32_t*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER,
                                                          static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
                                                          static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access));
@@ -422,6 +433,7 @@ bool GlDeviceCore::MapBatch(std::size_t vertices, std::size_t indices) {
   vertexRoom_ = nv;
   indexRoom_ = ni;
   batchVertices_ = batchIndices_ = 0;
+  batchTwo_ = two;
   mapped_ = true;
   return true;
 }
@@ -531,25 +543,30 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
   if (triangles == 0) return;
   const std::size_t nv = static_cast<std::size_t>(vertexCount), ni = triangles * 3;
   ApplyStates();
-  if (mapped_ && (batchVertices_ + nv > vertexRoom_ || batchIndices_ + ni > indexRoom_)) FlushBatch();
-  if (!mapped_ && !MapBatch(nv, ni)) return;  // larger than the rings: not drawn
+  const bool two = fvf == kFvfTLVertex2;
+  if (mapped_ && (two != batchTwo_ || batchVertices_ + nv > vertexRoom_ || batchIndices_ + ni > indexRoom_))
+    FlushBatch();
+  if (!mapped_ && !MapBatch(two, nv, ni)) return;  // larger than half the rings: not drawn
 
   const std::uint32_t base = static_cast<std::uint32_t>(batchVertices_);
   const std::uint8_t* p = static_cast<const std::uint8_t*>(vertices);
-  const int stride = VertexStride(fvf);
   const std::uint32_t layers = static_cast<std::uint32_t>(layer_[0]) | static_cast<std::uint32_t>(layer_[1]) << 16;
-  Vertex* out = mappedVertices_ + batchVertices_;
-  for (std::size_t i = 0; i < nv; ++i, p += stride) {
-    Vertex v;
-    std::memcpy(&v, p, 32);
-    if (fvf == kFvfTLVertex2) {
-      std::memcpy(&v.u1, p + 32, 8);
-    } else {
-      v.u1 = v.u0;
-      v.v1 = v.v0;
+  if (two) {
+    Vertex2* out = reinterpret_cast<Vertex2*>(mappedVertices_) + batchVertices_;
+    for (std::size_t i = 0; i < nv; ++i, p += 40) {
+      Vertex2 v;
+      std::memcpy(&v, p, 40);
+      v.layers = layers;
+      std::memcpy(&out[i], &v, sizeof v);
     }
-    v.layers = layers;
-    std::memcpy(&out[i], &v, sizeof v);
+  } else {
+    Vertex1* out = reinterpret_cast<Vertex1*>(mappedVertices_) + batchVertices_;
+    for (std::size_t i = 0; i < nv; ++i, p += 32) {
+      Vertex1 v;
+      std::memcpy(&v, p, 32);
+      v.layers = layers;
+      std::memcpy(&out[i], &v, sizeof v);
+    }
   }
   batchVertices_ += nv;
 

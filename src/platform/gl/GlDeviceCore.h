@@ -90,16 +90,26 @@ class GlDeviceCore : public IDevice3DPort {
   void BlitToWindow(int width, int height);
 
  private:
-  struct Vertex {
+  // The vertices GL reads: a single-texture vertex (its second coordinate set is read from the first)
+  // and a two-texture one, each followed by the layers of the stages' textures (stage 0's in the low
+  // half, stage 1's in the high half).
+  struct Vertex1 {
+    float x, y, z, rhw;
+    std::uint32_t diffuse, specular;
+    float u0, v0;
+    std::uint32_t layers;
+  };
+  struct Vertex2 {
     float x, y, z, rhw;
     std::uint32_t diffuse, specular;
     float u0, v0, u1, v1;
-    std::uint32_t layers;  // stage 0's layer in the low half, stage 1's in the high half
+    std::uint32_t layers;
   };
   void Append(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount,
               const std::uint16_t* indices, int indexCount);
-  // Maps room for a batch of at least this many vertices and indices at the rings' free ends.
-  bool MapBatch(std::size_t vertices, std::size_t indices);
+  // Maps room for a batch of one vertex format (two: two coordinate sets) of at least this many
+  // vertices and indices at the rings' free ends.
+  bool MapBatch(bool two, std::size_t vertices, std::size_t indices);
   // Returns once the draws of that frame are done.
   void WaitForFrame(std::uint64_t frame);
   void ApplyStates();
@@ -125,13 +135,14 @@ class GlDeviceCore : public IDevice3DPort {
   bool appliedKey_[2] = {}, appliedMips_[2] = {};
   // The batch being written, straight into the mapped rings.
   bool mapped_ = false;
-  Vertex* mappedVertices_ = nullptr;
+  bool batchTwo_ = false;  // the batch's vertices are Vertex2
+  std::uint8_t* mappedVertices_ = nullptr;
   std::uint32_t* mappedIndices_ = nullptr;
   std::size_t vertexRoom_ = 0, indexRoom_ = 0, batchVertices_ = 0, batchIndices_ = 0;
   std::uint64_t glDraws_ = 0;
   int maxTextureSize_ = 2048;
   bool clipControl_ = false;
-  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // where the next batch goes in the rings
+  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // where the next batch goes in the rings (bytes, indices)
   unsigned half_ = 0;                     // the half of the rings being written
   // Frames are counted at EndScene, which sets a fence after the frame's draws; the last few are kept.
   static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
@@ -143,7 +154,8 @@ class GlDeviceCore : public IDevice3DPort {
   std::uint64_t lastFrameOf_[2] = {kNoFrame, kNoFrame};  // per half: the frame that last wrote it
   std::deque<FrameFence> frameFences_;
 
-  unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
+  unsigned vao_[2] = {}, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
+  int boundVao_ = 0;
   unsigned samplers_[2] = {};
 };
 

@@ -408,7 +408,7 @@ TEST_F(GlTextureArraysOnDevice, FramesLargerThanHalfTheRing) {
     device_->SetTexture(0, 0);
     device_->SetTextureStageState(0, plat::kTssColorArg1, plat::kTaDiffuse);
     device_->SetTextureStageState(0, plat::kTssAlphaArg1, plat::kTaDiffuse);
-    const int quads = 70000 + frame * 30000;  // 4 vertices each: 280 000 to 520 000 vertices
+    const int quads = 100000 + frame * 30000;  // 4 vertices each: 400 000 to 640 000 vertices
     for (int i = 0; i < quads; ++i) {
       TLVertex v[4];
       PlaceQuad(v, static_cast<float>(i % 64), static_cast<float>((i / 64) % 64), 1, 1, 0.5f, 1.0f,
