@@ -79,11 +79,15 @@ class CaptureDevice : public plat::IDevice3DPort {
   void ReleaseSurface(plat::SurfaceKind kind) override {
     if (inner_) inner_->ReleaseSurface(kind);
   }
-  plat::DeviceResult CreateClipper() override { return inner_ ? inner_->CreateClipper() : plat::DeviceResult::kOk; }
+  plat::DeviceResult CreateClipper() override {
+    return inner_ ? inner_->CreateClipper() : plat::DeviceResult::kOk;
+  }
   plat::PixelFormat PrimaryFormat() const override {
     return inner_ ? inner_->PrimaryFormat() : plat::PixelFormat::kXrgb8888;
   }
-  plat::DeviceResult CreateDirect3D() override { return inner_ ? inner_->CreateDirect3D() : plat::DeviceResult::kOk; }
+  plat::DeviceResult CreateDirect3D() override {
+    return inner_ ? inner_->CreateDirect3D() : plat::DeviceResult::kOk;
+  }
   plat::DeviceResult CreateDevice(const std::uint8_t guid[16]) override {
     return inner_ ? inner_->CreateDevice(guid) : plat::DeviceResult::kOk;
   }
@@ -102,7 +106,9 @@ class CaptureDevice : public plat::IDevice3DPort {
     caps.textureOpCaps = plat::kTexOpCapModulateAlphaAddColor;
     return true;
   }
-  plat::DeviceResult AttachZBuffer() override { return inner_ ? inner_->AttachZBuffer() : plat::DeviceResult::kOk; }
+  plat::DeviceResult AttachZBuffer() override {
+    return inner_ ? inner_->AttachZBuffer() : plat::DeviceResult::kOk;
+  }
   plat::DeviceResult SetRenderTarget() override {
     return inner_ ? inner_->SetRenderTarget() : plat::DeviceResult::kOk;
   }
@@ -128,7 +134,8 @@ class CaptureDevice : public plat::IDevice3DPort {
   void SetTextureStageState(int stage, std::uint32_t state, std::uint32_t value) override {
     if (stage >= 0 && stage < plat::kTextureStages && state < plat::kStageStateCount) {
       states_.stage[stage][state] = value;
-      if (state == plat::kTssAddress) states_.stage[stage][plat::kTssAddressU] = states_.stage[stage][plat::kTssAddressV] = value;
+      if (state == plat::kTssAddress)
+        states_.stage[stage][plat::kTssAddressU] = states_.stage[stage][plat::kTssAddressV] = value;
     }
     if (inner_) inner_->SetTextureStageState(stage, state, value);
   }
@@ -157,7 +164,9 @@ class CaptureDevice : public plat::IDevice3DPort {
 
   plat::TextureHandle CreateTexture(const plat::TextureDesc& desc) override {
     const plat::TextureHandle h = inner_ ? inner_->CreateTexture(desc) : ++lastHandle_;
-    if (h) texels[h] = {desc.width, desc.height, std::vector<std::uint32_t>(static_cast<std::size_t>(desc.width) * desc.height)};
+    if (h)
+      texels[h] = {desc.width, desc.height,
+                   std::vector<std::uint32_t>(static_cast<std::size_t>(desc.width) * desc.height)};
     formats_[h] = desc.format;
     return h;
   }
@@ -173,13 +182,16 @@ class CaptureDevice : public plat::IDevice3DPort {
       for (int y = 0; y < it->second.height; ++y)
         for (int x = 0; x < it->second.width; ++x) {
           std::uint32_t p = 0;
-          std::memcpy(&p, static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch + x * bpp, bpp);
+          std::memcpy(
+              &p, static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch + x * bpp,
+              bpp);
           it->second.argb[static_cast<std::size_t>(y) * it->second.width + x] = plat::PixelToArgb(f, p);
         }
     }
     return inner_ ? inner_->UpdateTexture(texture, level, pixels, pitch) : true;
   }
-  bool ReadTexture(plat::TextureHandle texture, int level, std::vector<std::uint8_t>& pixels, int& pitch) override {
+  bool ReadTexture(plat::TextureHandle texture, int level, std::vector<std::uint8_t>& pixels,
+                   int& pitch) override {
     return inner_ && inner_->ReadTexture(texture, level, pixels, pitch);
   }
   bool ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) override {
@@ -210,10 +222,11 @@ class CaptureDevice : public plat::IDevice3DPort {
     s.magLinear = s0[kTssMagFilter] >= kTexfLinear;
     s.addressU = s0[kTssAddressU];
     s.addressV = s0[kTssAddressV];
-    if (s.alphaTest && rs[kRsAlphaFunc] != kCmpGreaterEqual) return Unsupported("an alpha test other than >=");
+    if (s.alphaTest && rs[kRsAlphaFunc] != kCmpGreaterEqual)
+      return Unsupported("an alpha test other than >=");
     if (states_.stage[1][kTssColorOp] != kTopDisable) return Unsupported("a second texture stage");
-    if (s0[kTssColorOp] != kTopModulate || s0[kTssColorArg1] != kTaTexture || s0[kTssColorArg2] != kTaDiffuse ||
-        s0[kTssTexCoordIndex] != 0)
+    if (s0[kTssColorOp] != kTopModulate || s0[kTssColorArg1] != kTaTexture ||
+        s0[kTssColorArg2] != kTaDiffuse || s0[kTssTexCoordIndex] != 0)
       return Unsupported("a colour operation other than texture x diffuse");
     const std::uint32_t op = s0[kTssAlphaOp], a1 = s0[kTssAlphaArg1], a2 = s0[kTssAlphaArg2];
     if (op == kTopModulate && a1 == kTaTexture && a2 == kTaDiffuse)
@@ -231,8 +244,8 @@ class CaptureDevice : public plat::IDevice3DPort {
     return false;
   }
 
-  void Capture(std::uint32_t type, std::uint32_t fvf, const void* vertices, int count, const std::uint16_t* indices,
-               int indexCount) {
+  void Capture(std::uint32_t type, std::uint32_t fvf, const void* vertices, int count,
+               const std::uint16_t* indices, int indexCount) {
     using plat::ReferenceFrame;
     if (!vertices || count <= 0 || fvf != plat::kFvfTLVertex) {
       if (count > 0) unsupported = "a vertex format other than the 32-byte one";
@@ -287,7 +300,8 @@ std::vector<std::uint16_t> TextureTexels(int index) {
 void FileFrame(CSceneRenderer& r, int count, const std::vector<std::unique_ptr<CTexture>>& textures) {
   for (int i = 0; i < count; ++i) {
     RenderQuad* q = r.NewQuad();
-    const float x = static_cast<float>((i * 7) % (kWidth - 8)), y = static_cast<float>((i * 13) % (kHeight - 8));
+    const float x = static_cast<float>((i * 7) % (kWidth - 8)),
+                y = static_cast<float>((i * 13) % (kHeight - 8));
     const float rhw = 0.001f + static_cast<float>(i % 97) * 0.001f;
     const unsigned flags = kFlags[i % 8];
     const std::uint32_t alpha = flags & 1 ? 0xC0u : 0xFFu;
@@ -353,7 +367,8 @@ void BM_GlFrame(benchmark::State& state) {
         const std::vector<std::uint16_t> texels = TextureTexels(i);
         textures.back()->Update(texels.data(), 16);
         const CaptureDevice::Texels& t = capture.texels[textures.back()->deviceTexture];
-        capture.referenceIndex[textures.back()->deviceTexture] = reference->AddTexture(t.width, t.height, t.argb.data());
+        capture.referenceIndex[textures.back()->deviceTexture] =
+            reference->AddTexture(t.width, t.height, t.argb.data());
       }
       auto projectFrame = [&] {
         r->ClearToBackground();
@@ -368,7 +383,8 @@ void BM_GlFrame(benchmark::State& state) {
       capture.capturing = false;
       std::string loadError;
       if (!capture.unsupported.empty() || !reference->Load(capture.frame, loadError)) {
-        state.SkipWithError(("the plain program cannot draw the frame: " + capture.unsupported + loadError).c_str());
+        state.SkipWithError(
+            ("the plain program cannot draw the frame: " + capture.unsupported + loadError).c_str());
       } else {
         // Timed frames go straight to the device.
         r->SetDevice(gl);
@@ -413,7 +429,8 @@ void BM_GlFrame(benchmark::State& state) {
           state.SetIterationTime(seconds / (kBlock - 1));
           project += seconds;
           array += block(kBlock, [&] { reference->DrawFrame(plat::PlainGlReference::Textures::kArray); });
-          separate += block(kSeparateBlock, [&] { reference->DrawFrame(plat::PlainGlReference::Textures::kSeparate); });
+          separate += block(kSeparateBlock,
+                            [&] { reference->DrawFrame(plat::PlainGlReference::Textures::kSeparate); });
         }
         const double iterations = static_cast<double>(state.iterations());
         const double projectFps = iterations * (kBlock - 1) / project;
@@ -424,7 +441,8 @@ void BM_GlFrame(benchmark::State& state) {
         state.counters["ref_array_fps"] = arrayFps;
         state.counters["ratio"] = projectFps / separateFps;
         state.counters["ratio_array"] = projectFps / arrayFps;
-        state.counters["draws"] = static_cast<double>(core->GlDrawCalls() - drawsBefore) / (iterations * kBlock);
+        state.counters["draws"] =
+            static_cast<double>(core->GlDrawCalls() - drawsBefore) / (iterations * kBlock);
         state.counters["ref_draws"] = reference->DrawCalls(plat::PlainGlReference::Textures::kSeparate);
         state.counters["ref_array_draws"] = reference->DrawCalls(plat::PlainGlReference::Textures::kArray);
         state.counters["diff_pixels"] = differing;
@@ -466,7 +484,8 @@ void BM_RendererCpu(benchmark::State& state) {
       CSceneRenderer* r = display.CreateRenderer();
       r->SetFogEnabled(true);
       std::vector<std::unique_ptr<CTexture>> textures;
-      for (int i = 0; i < textureCount; ++i) textures.push_back(std::make_unique<CTexture>(8, 8, plat::PixelFormat::kArgb4444));
+      for (int i = 0; i < textureCount; ++i)
+        textures.push_back(std::make_unique<CTexture>(8, 8, plat::PixelFormat::kArgb4444));
       for (auto _ : state) {
         r->ClearToBackground();
         FileFrame(*r, quads, textures);
@@ -480,6 +499,9 @@ void BM_RendererCpu(benchmark::State& state) {
   }
   plat::SetDevice3DPort(nullptr);
 }
-BENCHMARK(BM_RendererCpu)->ArgNames({"textures", "quads"})->ArgsProduct({{16}, {10000, 50000}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RendererCpu)
+    ->ArgNames({"textures", "quads"})
+    ->ArgsProduct({{16}, {10000, 50000}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

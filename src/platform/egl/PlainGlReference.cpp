@@ -76,39 +76,62 @@ struct ArrayVertex {
 
 GLenum BlendOf(std::uint32_t factor) {
   switch (factor) {
-    case kBlendZero: return GL_ZERO;
-    case kBlendOne: return GL_ONE;
-    case kBlendSrcColor: return GL_SRC_COLOR;
-    case kBlendInvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-    case kBlendSrcAlpha: return GL_SRC_ALPHA;
-    case kBlendInvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    case kBlendDestAlpha: return GL_DST_ALPHA;
-    case kBlendInvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
-    case kBlendDestColor: return GL_DST_COLOR;
-    case kBlendInvDestColor: return GL_ONE_MINUS_DST_COLOR;
-    default: return GL_ONE;
+    case kBlendZero:
+      return GL_ZERO;
+    case kBlendOne:
+      return GL_ONE;
+    case kBlendSrcColor:
+      return GL_SRC_COLOR;
+    case kBlendInvSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case kBlendSrcAlpha:
+      return GL_SRC_ALPHA;
+    case kBlendInvSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case kBlendDestAlpha:
+      return GL_DST_ALPHA;
+    case kBlendInvDestAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case kBlendDestColor:
+      return GL_DST_COLOR;
+    case kBlendInvDestColor:
+      return GL_ONE_MINUS_DST_COLOR;
+    default:
+      return GL_ONE;
   }
 }
 
 GLenum CompareOf(std::uint32_t func) {
   switch (func) {
-    case kCmpNever: return GL_NEVER;
-    case kCmpLess: return GL_LESS;
-    case kCmpEqual: return GL_EQUAL;
-    case kCmpLessEqual: return GL_LEQUAL;
-    case kCmpGreater: return GL_GREATER;
-    case kCmpNotEqual: return GL_NOTEQUAL;
-    case kCmpGreaterEqual: return GL_GEQUAL;
-    default: return GL_ALWAYS;
+    case kCmpNever:
+      return GL_NEVER;
+    case kCmpLess:
+      return GL_LESS;
+    case kCmpEqual:
+      return GL_EQUAL;
+    case kCmpLessEqual:
+      return GL_LEQUAL;
+    case kCmpGreater:
+      return GL_GREATER;
+    case kCmpNotEqual:
+      return GL_NOTEQUAL;
+    case kCmpGreaterEqual:
+      return GL_GEQUAL;
+    default:
+      return GL_ALWAYS;
   }
 }
 
 GLint WrapOf(std::uint32_t address) {
   switch (address) {
-    case kTaddMirror: return GL_MIRRORED_REPEAT;
-    case kTaddClamp: return GL_CLAMP_TO_EDGE;
-    case kTaddBorder: return GL_CLAMP_TO_BORDER;
-    default: return GL_REPEAT;
+    case kTaddMirror:
+      return GL_MIRRORED_REPEAT;
+    case kTaddClamp:
+      return GL_CLAMP_TO_EDGE;
+    case kTaddBorder:
+      return GL_CLAMP_TO_BORDER;
+    default:
+      return GL_REPEAT;
   }
 }
 
@@ -143,12 +166,18 @@ class EglPlainReference : public PlainGlReference {
     }
     display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     EGLint major = 0, minor = 0;
-    if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, &major, &minor) || !eglBindAPI(EGL_OPENGL_API)) {
+    if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, &major, &minor) ||
+        !eglBindAPI(EGL_OPENGL_API)) {
       error = "no EGL surfaceless display";
       return false;
     }
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                 3,
+                                 EGL_CONTEXT_MINOR_VERSION,
+                                 3,
+                                 EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                 EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                 EGL_NONE};
     context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (context_ == EGL_NO_CONTEXT) {
       error = "no OpenGL 3.3 context on EGL";
@@ -189,7 +218,8 @@ class EglPlainReference : public PlainGlReference {
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
       const GLsizei stride = kind ? sizeof(ArrayVertex) : sizeof(ReferenceVertex);
       glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ReferenceVertex, x)));
+      glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(ReferenceVertex, x)));
       glEnableVertexAttribArray(1);
       glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                             reinterpret_cast<void*>(offsetof(ReferenceVertex, diffuse)));
@@ -197,10 +227,12 @@ class EglPlainReference : public PlainGlReference {
       glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                             reinterpret_cast<void*>(offsetof(ReferenceVertex, specular)));
       glEnableVertexAttribArray(3);
-      glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ReferenceVertex, u)));
+      glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(ReferenceVertex, u)));
       if (kind) {
         glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ArrayVertex, layer)));
+        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(ArrayVertex, layer)));
       }
     }
     return true;
@@ -271,8 +303,9 @@ class EglPlainReference : public PlainGlReference {
         if (!ProgramFor(d.states, kind != 0, error)) return false;
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.indices.size() * sizeof(std::uint32_t)),
-                 frame.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(frame.indices.size() * sizeof(std::uint32_t)), frame.indices.data(),
+                 GL_STATIC_DRAW);
     return true;
   }
 
@@ -282,7 +315,8 @@ class EglPlainReference : public PlainGlReference {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     const std::uint32_t c = frame_.clearColour;
     glDepthMask(GL_TRUE);
-    glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f, (c >> 24) / 255.0f);
+    glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
+                 (c >> 24) / 255.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindVertexArray(vao_[k]);
@@ -325,7 +359,8 @@ class EglPlainReference : public PlainGlReference {
     argb.resize(rows.size());
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < width_; ++x)
-        argb[static_cast<std::size_t>(y) * width_ + x] = rows[static_cast<std::size_t>(height_ - 1 - y) * width_ + x];
+        argb[static_cast<std::size_t>(y) * width_ + x] =
+            rows[static_cast<std::size_t>(height_ - 1 - y) * width_ + x];
     return true;
   }
 
@@ -399,7 +434,8 @@ class EglPlainReference : public PlainGlReference {
     }
     glUseProgram(p.id);
     glUniform1i(glGetUniformLocation(p.id, "uTex"), 0);
-    glUniform2f(glGetUniformLocation(p.id, "uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform2f(glGetUniformLocation(p.id, "uScreen"), static_cast<float>(width_),
+                static_cast<float>(height_));
     glUniform1f(glGetUniformLocation(p.id, "uYSign"), clipControl_ ? 1.0f : -1.0f);
     p.alphaRef = glGetUniformLocation(p.id, "uAlphaRef");
     p.fogColour = glGetUniformLocation(p.id, "uFogColour");
@@ -415,7 +451,8 @@ class EglPlainReference : public PlainGlReference {
       glUseProgram(p->id);
       glUniform1i(p->alphaRef, static_cast<GLint>(s.alphaRef & 0xFF));
       const std::uint32_t fc = s.fogColour;
-      glUniform3f(p->fogColour, ((fc >> 16) & 0xFF) / 255.0f, ((fc >> 8) & 0xFF) / 255.0f, (fc & 0xFF) / 255.0f);
+      glUniform3f(p->fogColour, ((fc >> 16) & 0xFF) / 255.0f, ((fc >> 8) & 0xFF) / 255.0f,
+                  (fc & 0xFF) / 255.0f);
     }
     if (!last || s.zEnable != last->zEnable || s.zFunc != last->zFunc) {
       if (s.zEnable) {
@@ -442,8 +479,8 @@ class EglPlainReference : public PlainGlReference {
         glDisable(GL_CULL_FACE);
       }
     }
-    if (!last || s.minLinear != last->minLinear || s.magLinear != last->magLinear || s.addressU != last->addressU ||
-        s.addressV != last->addressV) {
+    if (!last || s.minLinear != last->minLinear || s.magLinear != last->magLinear ||
+        s.addressU != last->addressU || s.addressV != last->addressV) {
       glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, s.minLinear ? GL_LINEAR : GL_NEAREST);
       glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, s.magLinear ? GL_LINEAR : GL_NEAREST);
       glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, WrapOf(s.addressU));

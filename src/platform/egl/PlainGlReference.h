@@ -21,7 +21,8 @@ struct ReferenceStates {
   std::uint32_t alphaTest = 0, alphaRef = 0;  // the test is alpha >= reference
   std::uint32_t fog = 0, fogColour = 0;
   enum AlphaSource : std::uint32_t { kModulate, kTexture, kDiffuse } alphaSource = kModulate;
-  std::uint32_t minLinear = 1, magLinear = 1, addressU = 3, addressV = 3;  // the port's filter and address values
+  std::uint32_t minLinear = 1, magLinear = 1, addressU = 3,
+                addressV = 3;  // the port's filter and address values
   bool operator==(const ReferenceStates&) const = default;
 };
 

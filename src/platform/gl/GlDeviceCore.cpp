@@ -3,7 +3,6 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
-
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
@@ -163,13 +162,15 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex1, u0)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(two ? offsetof(Vertex2, u1) : offsetof(Vertex1, u0)));
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride,
+                          at(two ? offsetof(Vertex2, u1) : offsetof(Vertex1, u0)));
     glEnableVertexAttribArray(5);
-    glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, stride, at(two ? offsetof(Vertex2, layers) : offsetof(Vertex1, layers)));
+    glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, stride,
+                           at(two ? offsetof(Vertex2, layers) : offsetof(Vertex1, layers)));
   }
   boundVao_ = 0;
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfIndices * sizeof(std::uint32_t)), nullptr,
-               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfIndices * sizeof(std::uint32_t)),
+               nullptr, GL_STREAM_DRAW);
   vboUsed_ = eboUsed_ = 0;
   half_ = 0;
   lastFrameOf_[0] = lastFrameOf_[1] = kNoFrame;
@@ -264,8 +265,8 @@ void GlDeviceCore::ApplyStates() {
     keyed[s] = keyOn && a && a->key;
     mips[s] = a && a->mipLevels > 1;
   }
-  if (!statesDirty_ && keyed[0] == appliedKey_[0] && keyed[1] == appliedKey_[1] && mips[0] == appliedMips_[0] &&
-      mips[1] == appliedMips_[1]) {
+  if (!statesDirty_ && keyed[0] == appliedKey_[0] && keyed[1] == appliedKey_[1] &&
+      mips[0] == appliedMips_[0] && mips[1] == appliedMips_[1]) {
     // Only the arrays changed (the common case between textures of different sizes), and neither the
     // program nor the samplers depend on the change.
     texturesDirty_ = false;
@@ -345,8 +346,8 @@ void GlDeviceCore::ApplyStates() {
   }
   const std::uint32_t fc = rs[kRsFogColor];
   if (!program->fogColourSet || program->fogColour != fc) {
-    glUniform4f(program->uFogColor, ((fc >> 16) & 0xFF) / 255.0f, ((fc >> 8) & 0xFF) / 255.0f, (fc & 0xFF) / 255.0f,
-                1.0f);
+    glUniform4f(program->uFogColor, ((fc >> 16) & 0xFF) / 255.0f, ((fc >> 8) & 0xFF) / 255.0f,
+                (fc & 0xFF) / 255.0f, 1.0f);
     program->fogColour = fc;
     program->fogColourSet = true;
   }
@@ -358,8 +359,10 @@ void GlDeviceCore::ApplyStates() {
     appliedMips_[s] = mips[s];
     const bool linear = st[kTssMinFilter] >= kTexfLinear;
     GLenum minFilter = linear ? GL_LINEAR : GL_NEAREST;
-    if (mips[s] && st[kTssMipFilter] == kMipPoint) minFilter = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-    if (mips[s] && st[kTssMipFilter] == kMipLinear) minFilter = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    if (mips[s] && st[kTssMipFilter] == kMipPoint)
+      minFilter = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    if (mips[s] && st[kTssMipFilter] == kMipLinear)
+      minFilter = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
     const GLuint sampler = samplers_[s];
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, st[kTssMagFilter] >= kTexfLinear ? GL_LINEAR : GL_NEAREST);
@@ -381,7 +384,8 @@ void GlDeviceCore::FlushBatch() {
   const std::size_t stride = batchTwo_ ? sizeof(Vertex2) : sizeof(Vertex1);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchVertices_ * stride));
-  glFlushMappedBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchIndices_ * sizeof(std::uint32_t)));
+  glFlushMappedBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0,
+                           static_cast<GLsizeiptr>(batchIndices_ * sizeof(std::uint32_t)));
   glUnmapBuffer(GL_ARRAY_BUFFER);
   glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
   mapped_ = false;
@@ -404,7 +408,8 @@ bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices)
   const std::size_t stride = two ? sizeof(Vertex2) : sizeof(Vertex1);
   const std::size_t nv = std::max(vertices, kBatchVertices), ni = std::max(indices, kBatchIndices);
   if (nv * stride > kHalfVertexBytes || ni > kHalfIndices) return false;
-  vboUsed_ = (vboUsed_ + stride - 1) / stride * stride;  // the batch's first vertex is a whole vertex of its size
+  vboUsed_ =
+      (vboUsed_ + stride - 1) / stride * stride;  // the batch's first vertex is a whole vertex of its size
   if (vboUsed_ + nv * stride > (half_ + 1) * kHalfVertexBytes || eboUsed_ + ni > (half_ + 1) * kHalfIndices) {
     // On to the other half once the draws that read it are done. The storage is never replaced (new
     // storage would be cleared by the driver each time), and no fence is set here: making one flushes
@@ -420,9 +425,9 @@ bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices)
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   auto* v = static_cast<std::uint8_t*>(glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_),
                                                         static_cast<GLsizeiptr>(nv * stride), access));
-  auto* i = static_cast<std::uint32_t*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER,
-                                                         static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
-                                                         static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access));
+  auto* i = static_cast<std::uint32_t*>(
+      glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
+                       static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access));
   if (!v || !i) {
     if (v) glUnmapBuffer(GL_ARRAY_BUFFER);
     if (i) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
@@ -538,8 +543,8 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
   if (fvf != kFvfTLVertex && fvf != kFvfTLVertex2) return;  // only pre-transformed vertices are drawn
   if (type != kPrimTriangleList && type != kPrimTriangleStrip && type != kPrimTriangleFan) return;
   const int count = indices ? indexCount : vertexCount;
-  const std::size_t triangles =
-      type == kPrimTriangleList ? static_cast<std::size_t>(count / 3) : static_cast<std::size_t>(std::max(count - 2, 0));
+  const std::size_t triangles = type == kPrimTriangleList ? static_cast<std::size_t>(count / 3)
+                                                          : static_cast<std::size_t>(std::max(count - 2, 0));
   if (triangles == 0) return;
   const std::size_t nv = static_cast<std::size_t>(vertexCount), ni = triangles * 3;
   ApplyStates();
@@ -550,7 +555,8 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
 
   const std::uint32_t base = static_cast<std::uint32_t>(batchVertices_);
   const std::uint8_t* p = static_cast<const std::uint8_t*>(vertices);
-  const std::uint32_t layers = static_cast<std::uint32_t>(layer_[0]) | static_cast<std::uint32_t>(layer_[1]) << 16;
+  const std::uint32_t layers = static_cast<std::uint32_t>(layer_[0]) | static_cast<std::uint32_t>(layer_[1])
+                                                                           << 16;
   if (two) {
     Vertex2* out = reinterpret_cast<Vertex2*>(mappedVertices_) + batchVertices_;
     for (std::size_t i = 0; i < nv; ++i, p += 40) {

@@ -31,7 +31,7 @@ void KeepGlDriversLoaded();
 // them would (a GL draw call whenever a texture changes, the generic program): pixel tests compare the
 // two, and benchmarks measure what they gain.
 struct GlDeviceOptions {
-  bool shareTextureArrays = true;  // textures of one size share array textures, so draws batch across them
+  bool shareTextureArrays = true;   // textures of one size share array textures, so draws batch across them
   bool specialisedPrograms = true;  // programs specialised by state instead of the generic one
 };
 
@@ -143,7 +143,7 @@ class GlDeviceCore : public IDevice3DPort {
   int maxTextureSize_ = 2048;
   bool clipControl_ = false;
   std::size_t vboUsed_ = 0, eboUsed_ = 0;  // where the next batch goes in the rings (bytes, indices)
-  unsigned half_ = 0;                     // the half of the rings being written
+  unsigned half_ = 0;                      // the half of the rings being written
   // Frames are counted at EndScene, which sets a fence after the frame's draws; the last few are kept.
   static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
   struct FrameFence {

@@ -129,7 +129,9 @@ void main() {
 }
 )";
 
-bool KnownOp(std::uint32_t op) { return op >= 1 && op <= 19 && op != 14 && op != 17; }
+bool KnownOp(std::uint32_t op) {
+  return op >= 1 && op <= 19 && op != 14 && op != 17;
+}
 
 // An argument reduced to what Arg() reads: the selector (3 for every one that reads as white) and the
 // two modifier bits.
@@ -149,12 +151,16 @@ int ArgsRead(std::uint8_t op) {
 
 GlStageSetup ReduceStage(const std::uint32_t* st, bool keyed) {
   GlStageSetup s;
-  s.colorOp = static_cast<std::uint8_t>(st[kTssColorOp] == kTopDisable ? 1 : KnownOp(st[kTssColorOp]) ? st[kTssColorOp] : 0);
+  s.colorOp = static_cast<std::uint8_t>(st[kTssColorOp] == kTopDisable ? 1
+                                        : KnownOp(st[kTssColorOp])     ? st[kTssColorOp]
+                                                                       : 0);
   if (s.colorOp == 1) return s;
   const int colorArgs = ArgsRead(s.colorOp);
   if (colorArgs & 1) s.colorArg1 = ReduceArg(st[kTssColorArg1]);
   if (colorArgs & 2) s.colorArg2 = ReduceArg(st[kTssColorArg2]);
-  s.alphaOp = static_cast<std::uint8_t>(st[kTssAlphaOp] == kTopDisable ? 1 : KnownOp(st[kTssAlphaOp]) ? st[kTssAlphaOp] : 0);
+  s.alphaOp = static_cast<std::uint8_t>(st[kTssAlphaOp] == kTopDisable ? 1
+                                        : KnownOp(st[kTssAlphaOp])     ? st[kTssAlphaOp]
+                                                                       : 0);
   const int alphaArgs = ArgsRead(s.alphaOp);
   if (alphaArgs & 1) s.alphaArg1 = ReduceArg(st[kTssAlphaArg1]);
   if (alphaArgs & 2) s.alphaArg2 = ReduceArg(st[kTssAlphaArg2]);
@@ -172,17 +178,19 @@ std::string SpecialisedMain(const GlFragmentState& f) {
   for (int s = 0; s < 2 && f.stage[s].colorOp != 1; ++s) {
     const GlStageSetup& st = f.stage[s];
     const std::string tex = s ? "uTex1" : "uTex0", key = s ? "uKey1" : "uKey0";
-    m += "  {\n    vec3 at = vec3(" + std::string(st.coord ? "vUv1" : "vUv0.xy") + (s ? ", vUv0.w);\n" : ", vUv0.z);\n");
+    m += "  {\n    vec3 at = vec3(" + std::string(st.coord ? "vUv1" : "vUv0.xy") +
+         (s ? ", vUv0.w);\n" : ", vUv0.z);\n");
     m += "    vec4 tex = texture(" + tex + ", at);\n";
     if (st.keyed) m += "    if (texture(" + key + ", at).r >= 0.5) discard;\n";
-    m += "    vec3 rgb = Op(" + n(st.colorOp) + ", Arg(" + n(st.colorArg1) + ", tex, cur), Arg(" + n(st.colorArg2) +
-         ", tex, cur), tex, cur).rgb;\n";
+    m += "    vec3 rgb = Op(" + n(st.colorOp) + ", Arg(" + n(st.colorArg1) + ", tex, cur), Arg(" +
+         n(st.colorArg2) + ", tex, cur), tex, cur).rgb;\n";
     m += st.alphaOp == 1 ? std::string("    float a = cur.a;\n")
-                         : "    float a = Op(" + n(st.alphaOp) + ", Arg(" + n(st.alphaArg1) + ", tex, cur), Arg(" +
-                               n(st.alphaArg2) + ", tex, cur), tex, cur).a;\n";
+                         : "    float a = Op(" + n(st.alphaOp) + ", Arg(" + n(st.alphaArg1) +
+                               ", tex, cur), Arg(" + n(st.alphaArg2) + ", tex, cur), tex, cur).a;\n";
     m += "    cur = clamp(vec4(rgb, a), 0.0, 1.0);\n  }\n";
   }
-  if (f.alphaFunc) m += "  if (!Passes(" + n(f.alphaFunc) + ", int(cur.a * 255.0 + 0.5), uAlphaRef)) discard;\n";
+  if (f.alphaFunc)
+    m += "  if (!Passes(" + n(f.alphaFunc) + ", int(cur.a * 255.0 + 0.5), uAlphaRef)) discard;\n";
   if (f.fog) m += "  cur.rgb = mix(uFogColor.rgb, cur.rgb, clamp(vFog, 0.0, 1.0));\n";
   return m + "  fragColour = cur;\n}\n";
 }
@@ -229,14 +237,20 @@ struct CommonSetup {
 };
 std::vector<CommonSetup> CommonSetups() {
   const StageValues off = Stage(kTopDisable, kTaTexture, kTaCurrent, kTopDisable, kTaTexture, kTaCurrent, 1);
-  const StageValues modulate = Stage(kTopModulate, kTaTexture, kTaDiffuse, kTopModulate, kTaTexture, kTaDiffuse, 0);
-  const StageValues select = Stage(kTopSelectArg1, kTaTexture, kTaDiffuse, kTopSelectArg1, kTaTexture, kTaDiffuse, 0);
+  const StageValues modulate =
+      Stage(kTopModulate, kTaTexture, kTaDiffuse, kTopModulate, kTaTexture, kTaDiffuse, 0);
+  const StageValues select =
+      Stage(kTopSelectArg1, kTaTexture, kTaDiffuse, kTopSelectArg1, kTaTexture, kTaDiffuse, 0);
   std::vector<CommonSetup> list = {
       {modulate, off, true},
-      {Stage(kTopModulate, kTaTexture | kTaComplement, kTaDiffuse, kTopModulate, kTaTexture, kTaDiffuse, 0), off, true},
+      {Stage(kTopModulate, kTaTexture | kTaComplement, kTaDiffuse, kTopModulate, kTaTexture, kTaDiffuse, 0),
+       off, true},
       {select, off, true},
-      {modulate, Stage(kTopModulateAlphaAddColor, kTaTexture, kTaCurrent, kTopDisable, kTaTexture, kTaCurrent, 1), true},
-      {modulate, Stage(kTopModulateAlphaAddColor, kTaTexture, kTaCurrent, kTopSelectArg1, kTaTexture, kTaCurrent, 1),
+      {modulate,
+       Stage(kTopModulateAlphaAddColor, kTaTexture, kTaCurrent, kTopDisable, kTaTexture, kTaCurrent, 1),
+       true},
+      {modulate,
+       Stage(kTopModulateAlphaAddColor, kTaTexture, kTaCurrent, kTopSelectArg1, kTaTexture, kTaCurrent, 1),
        true},
       {select, Stage(kTopModulate, kTaTexture, kTaCurrent, kTopModulate, kTaTexture, kTaCurrent, 1), false},
   };
@@ -250,7 +264,8 @@ std::vector<CommonSetup> CommonSetups() {
       {kTopAdd, kTaTexture, kTopSelectArg2, kTaDiffuse, kTopDisable, 0},
       {kTopBlendTextureAlpha, kTaTexture, kTopSelectArg2, kTaDiffuse, kTopDisable, 0},
       {kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse, kTopModulate, kTaTexture},
-      {kTopModulate, kTaTexture | kTaComplement, kTopSelectArg2, kTaDiffuse, kTopModulate, kTaTexture | kTaComplement},
+      {kTopModulate, kTaTexture | kTaComplement, kTopSelectArg2, kTaDiffuse, kTopModulate,
+       kTaTexture | kTaComplement},
       {kTopSelectArg1, kTaTexture, kTopSelectArg1, kTaTexture, kTopModulate, kTaTexture | kTaAlphaReplicate},
       {kTopModulate, kTaTexture, kTopSelectArg1, kTaTexture, kTopAdd, kTaTexture},
       {kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse, kTopBlendTextureAlpha, kTaTexture},
@@ -263,8 +278,9 @@ std::vector<CommonSetup> CommonSetups() {
   };
   for (const Recipe& r : recipes) {
     const StageValues s0 = Stage(r.op0, r.arg0, kTaDiffuse, r.alphaOp0, r.alphaArg0, r.alphaArg0, 0);
-    const StageValues s1 =
-        r.op1 == kTopDisable ? off : Stage(r.op1, r.arg1, kTaCurrent, kTopSelectArg1, kTaTexture, kTaTexture, 1);
+    const StageValues s1 = r.op1 == kTopDisable
+                               ? off
+                               : Stage(r.op1, r.arg1, kTaCurrent, kTopSelectArg1, kTaTexture, kTaTexture, 1);
     list.push_back({s0, s1, false});
   }
   return list;
@@ -278,7 +294,8 @@ GlFragmentState MakeFragmentState(const std::uint32_t* stage0, const std::uint32
   f.stage[0] = ReduceStage(stage0, keyed0);
   if (f.stage[0].colorOp != 1) f.stage[1] = ReduceStage(stage1, keyed1);
   // Functions other than 1..7 let every fragment pass, as no test does.
-  f.alphaFunc = static_cast<std::uint8_t>(alphaTest && alphaFunc >= kCmpNever && alphaFunc < kCmpAlways ? alphaFunc : 0);
+  f.alphaFunc = static_cast<std::uint8_t>(
+      alphaTest && alphaFunc >= kCmpNever && alphaFunc < kCmpAlways ? alphaFunc : 0);
   f.fog = fog ? 1 : 0;
   return f;
 }
@@ -347,7 +364,8 @@ bool GlProgramCache::Start(std::string& error) {
   for (const CommonSetup& c : CommonSetups()) {
     for (int keyed = 0; keyed <= (c.keyable ? 1 : 0); ++keyed)
       for (int fog = 0; fog < 2; ++fog)
-        if (!Specialised(MakeFragmentState(c.s0.v, c.s1.v, keyed != 0, false, true, kCmpGreaterEqual, fog != 0))) {
+        if (!Specialised(
+                MakeFragmentState(c.s0.v, c.s1.v, keyed != 0, false, true, kCmpGreaterEqual, fog != 0))) {
           error = "a specialised program cannot be made";
           Stop();
           return false;

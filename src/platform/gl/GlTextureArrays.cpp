@@ -16,8 +16,12 @@ constexpr long kLargestShared = 512L * 512L;
 constexpr long kSharedArrayBytes = 64L << 20;
 constexpr int kFirstCapacity = 4;
 
-int LevelWidth(const TextureDesc& d, int level) { return std::max(1, d.width >> level); }
-int LevelHeight(const TextureDesc& d, int level) { return std::max(1, d.height >> level); }
+int LevelWidth(const TextureDesc& d, int level) {
+  return std::max(1, d.width >> level);
+}
+int LevelHeight(const TextureDesc& d, int level) {
+  return std::max(1, d.height >> level);
+}
 }  // namespace
 
 void GlTextureArrays::Start(int maxTextureSize, bool share) {
@@ -52,7 +56,8 @@ void GlTextureArrays::Stop() {
 }
 
 std::size_t GlTextureArrays::ArrayCount() const {
-  return static_cast<std::size_t>(std::count_if(arrays_.begin(), arrays_.end(), [](const Array& a) { return a.colour != 0; }));
+  return static_cast<std::size_t>(
+      std::count_if(arrays_.begin(), arrays_.end(), [](const Array& a) { return a.colour != 0; }));
 }
 
 const GlTextureArrays::Texture* GlTextureArrays::Find(TextureHandle handle) const {
@@ -61,7 +66,8 @@ const GlTextureArrays::Texture* GlTextureArrays::Find(TextureHandle handle) cons
 }
 
 const GlTextureArrays::Array* GlTextureArrays::ArrayAt(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= arrays_.size() || !arrays_[index].colour) return nullptr;
+  if (index < 0 || static_cast<std::size_t>(index) >= arrays_.size() || !arrays_[index].colour)
+    return nullptr;
   return &arrays_[index];
 }
 
@@ -79,8 +85,8 @@ void GlTextureArrays::MakeStorage(Array& a, int capacity, bool withKey) {
   d.width = a.width;
   d.height = a.height;
   for (int level = 0; level < a.mipLevels; ++level)
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, LevelWidth(d, level), LevelHeight(d, level), capacity, 0,
-                 GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, LevelWidth(d, level), LevelHeight(d, level), capacity,
+                 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
   a.key = 0;
   if (withKey) AddKey(a);
 }
@@ -120,10 +126,12 @@ int GlTextureArrays::PlaceInArray(const TextureDesc& desc) {
     int growable = -1;
     for (std::size_t i = 0; i < arrays_.size(); ++i) {
       const Array& a = arrays_[i];
-      if (!a.colour || !a.shared || a.width != desc.width || a.height != desc.height || a.mipLevels != desc.mipLevels)
+      if (!a.colour || !a.shared || a.width != desc.width || a.height != desc.height ||
+          a.mipLevels != desc.mipLevels)
         continue;
       if (a.used < static_cast<int>(a.layers.size())) return static_cast<int>(i);
-      if (growable < 0 && static_cast<int>(a.layers.size()) < LayerCap(a.width, a.height)) growable = static_cast<int>(i);
+      if (growable < 0 && static_cast<int>(a.layers.size()) < LayerCap(a.width, a.height))
+        growable = static_cast<int>(i);
     }
     if (growable >= 0) {
       Grow(growable);
@@ -154,8 +162,9 @@ TextureHandle GlTextureArrays::Create(const TextureDesc& desc) {
   if (desc.colorKey && !a.key) AddKey(a);
   t->layer = static_cast<int>(std::find(a.layers.begin(), a.layers.end(), 0u) - a.layers.begin());
   for (int level = 0; level < desc.mipLevels; ++level) {
-    t->levels.emplace_back(
-        static_cast<std::size_t>(LevelWidth(desc, level)) * LevelHeight(desc, level) * BytesPerPixel(desc.format), 0);
+    t->levels.emplace_back(static_cast<std::size_t>(LevelWidth(desc, level)) * LevelHeight(desc, level) *
+                               BytesPerPixel(desc.format),
+                           0);
     t->given.push_back(0);
   }
   textures_.push_back(std::move(t));
@@ -213,14 +222,15 @@ bool GlTextureArrays::Update(TextureHandle handle, int level, const void* pixels
   const std::size_t row = static_cast<std::size_t>(w) * BytesPerPixel(t.desc.format);
   if (pitch < static_cast<int>(row)) return false;
   for (int y = 0; y < h; ++y)
-    std::memcpy(&t.levels[level][y * row], static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch,
-                row);
+    std::memcpy(&t.levels[level][y * row],
+                static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch, row);
   t.given[level] = 1;
   UploadLevel(t, level);
   return true;
 }
 
-bool GlTextureArrays::Read(TextureHandle handle, int level, std::vector<std::uint8_t>& pixels, int& pitch) const {
+bool GlTextureArrays::Read(TextureHandle handle, int level, std::vector<std::uint8_t>& pixels,
+                           int& pitch) const {
   const Texture* t = Find(handle);
   if (!t || level < 0 || level >= t->desc.mipLevels) return false;
   pixels = t->levels[level];

@@ -32,8 +32,8 @@ std::uint32_t Texel(std::uint32_t seed, int i) {
   return alpha << 24 | (x & 0xFFFFFF);
 }
 
-std::unique_ptr<CTexture> MakeTexture(int w, int h, plat::PixelFormat format, std::uint32_t seed, bool key = false,
-                                      std::uint32_t keyValue = 0) {
+std::unique_ptr<CTexture> MakeTexture(int w, int h, plat::PixelFormat format, std::uint32_t seed,
+                                      bool key = false, std::uint32_t keyValue = 0) {
   auto t = std::make_unique<CTexture>(w, h, format, key, keyValue);
   const int bpp = plat::BytesPerPixel(format);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * bpp);
@@ -83,11 +83,13 @@ class GlBatching : public GlDeviceTest {
       // taken again; a second size; keyed and unkeyed 5-6-5 textures in one array; a texture too
       // large to share.
       std::vector<std::unique_ptr<CTexture>> small;
-      for (std::uint32_t i = 0; i < 10; ++i) small.push_back(MakeTexture(4, 4, plat::PixelFormat::kArgb8888, i + 1));
+      for (std::uint32_t i = 0; i < 10; ++i)
+        small.push_back(MakeTexture(4, 4, plat::PixelFormat::kArgb8888, i + 1));
       small[3].reset();
       small[3] = MakeTexture(4, 4, plat::PixelFormat::kArgb8888, 99);
       std::vector<std::unique_ptr<CTexture>> mid;
-      for (std::uint32_t i = 0; i < 3; ++i) mid.push_back(MakeTexture(8, 8, plat::PixelFormat::kArgb4444, 20 + i));
+      for (std::uint32_t i = 0; i < 3; ++i)
+        mid.push_back(MakeTexture(8, 8, plat::PixelFormat::kArgb4444, 20 + i));
       std::vector<std::unique_ptr<CTexture>> keyed;
       keyed.push_back(MakeTexture(4, 4, plat::PixelFormat::kRgb565, 30, true, 0xF81F));
       keyed.push_back(MakeTexture(4, 4, plat::PixelFormat::kRgb565, 31));
@@ -147,15 +149,21 @@ class GlBatching : public GlDeviceTest {
                  std::vector<std::unique_ptr<CTexture>>& keyed, CTexture* large, int second) {
     const float oy = second ? 2.0f : 0.0f;
     // Depth from the reciprocal w (near 10, far 1500): the fog factor runs over the scene.
-    auto rhw = [](int i) { return 0.1f / static_cast<float>(1 + i % 9) - 0.0015f * static_cast<float>(i % 4); };
+    auto rhw = [](int i) {
+      return 0.1f / static_cast<float>(1 + i % 9) - 0.0015f * static_cast<float>(i % 4);
+    };
     for (int i = 0; i < 12; ++i) {  // opaque, with the colour key of the first frame's opaque list
-      CTexture* t = i % 3 == 0 ? keyed[i % 2 ? 0 : 2].get() : i % 3 == 1 ? keyed[1].get() : small[i % 4].get();
-      renderer_->AddPrimitive(Quad(2.0f + i * 5, 2 + oy, 7, 0.2f + 0.05f * (i % 5), rhw(i), 0xFFC0E0FF, t), 0);
+      CTexture* t = i % 3 == 0   ? keyed[i % 2 ? 0 : 2].get()
+                    : i % 3 == 1 ? keyed[1].get()
+                                 : small[i % 4].get();
+      renderer_->AddPrimitive(Quad(2.0f + i * 5, 2 + oy, 7, 0.2f + 0.05f * (i % 5), rhw(i), 0xFFC0E0FF, t),
+                              0);
     }
     for (int i = 0; i < 6; ++i) {
       if (second) {
         renderer_->AddPrimitive(Quad(4.0f + i * 9, 10, 8, 0.3f, rhw(i), 0xFFFFFFFF, mid[i % 2].get()), 0x800);
-        renderer_->AddPrimitive(Quad(6.0f + i * 9, 12, 6, 0.25f, rhw(i), 0x80FFFFFF, small[i % 3].get()), 0x1000);
+        renderer_->AddPrimitive(Quad(6.0f + i * 9, 12, 6, 0.25f, rhw(i), 0x80FFFFFF, small[i % 3].get()),
+                                0x1000);
       } else {
         LightmapQuad* q = renderer_->NewLightmapQuad();
         PlaceQuad(q->quad, 4.0f + i * 9, 10, 8, 8, 0.3f, rhw(i + 3), 0xFFFFFFFF);
@@ -185,10 +193,11 @@ class GlBatching : public GlDeviceTest {
         CTexture* t = i % 3 == 2 ? mid[i % 2].get() : small[(l + i) % 10].get();
         if (l == 3 && i == 5) t = large;
         if (l == 6 && i == 4) t = nullptr;
-        const std::uint32_t diffuse = 0x40000000u * static_cast<std::uint32_t>(1 + (i + l) % 3) | (0x30A0F0u ^ (l * 0x102030u));
-        renderer_->AddPrimitive(Quad(3.0f + i * 7 + l * 3, 20.0f + l * 4 + oy, 9, 0.1f + 0.1f * (i % 6), rhw(i + l),
-                                     diffuse, t),
-                                keyLists[l]);
+        const std::uint32_t diffuse =
+            0x40000000u * static_cast<std::uint32_t>(1 + (i + l) % 3) | (0x30A0F0u ^ (l * 0x102030u));
+        renderer_->AddPrimitive(
+            Quad(3.0f + i * 7 + l * 3, 20.0f + l * 4 + oy, 9, 0.1f + 0.1f * (i % 6), rhw(i + l), diffuse, t),
+            keyLists[l]);
       }
     // All sixteen stage blend modes in the custom-blend lists, with their own blend factors.
     const std::uint32_t factors[][2] = {{plat::kBlendOne, plat::kBlendOne},
@@ -207,8 +216,8 @@ class GlBatching : public GlDeviceTest {
 
   // Straight to the device: each stage blend mode with a texture on both stages, the pairs
   // alternating, two coordinate sets, and a mipmapped texture drawn small.
-  void DrawStageModes(std::vector<std::unique_ptr<CTexture>>& small, std::vector<std::unique_ptr<CTexture>>& mid,
-                      plat::TextureHandle mipped) {
+  void DrawStageModes(std::vector<std::unique_ptr<CTexture>>& small,
+                      std::vector<std::unique_ptr<CTexture>>& mid, plat::TextureHandle mipped) {
     plat::IDevice3DPort& d = *device_;
     ASSERT_TRUE(d.BeginScene());
     d.SetRenderState(plat::kRsZEnable, 0);
@@ -222,7 +231,8 @@ class GlBatching : public GlDeviceTest {
         d.SetTexture(0, (i % 2 ? small[mode % 10] : small[(mode + 3) % 10])->deviceTexture);
         d.SetTexture(1, (i == 2 ? mid[mode % 3] : small[(mode + i) % 10])->deviceTexture);
         TLVertex2 v[4];
-        PlaceQuad(v, 1.0f + mode * 6 + i, 56.0f + i * 2, 5, 5, 0.5f, 1.0f, 0xC0FFFFFFu ^ (mode * 0x00112233u));
+        PlaceQuad(v, 1.0f + mode * 6 + i, 56.0f + i * 2, 5, 5, 0.5f, 1.0f,
+                  0xC0FFFFFFu ^ (mode * 0x00112233u));
         for (int k = 0; k < 4; ++k) {
           v[k].u2 = (k & 1) ? 2.0f : 0.0f;
           v[k].v2 = (k >> 1) ? 0.5f : 1.0f;
@@ -290,7 +300,9 @@ class GlTextureArraysOnDevice : public GlBatching {
     CloseDisplay();
     GlBatching::TearDown();
   }
-  static std::uint32_t Colour(int i) { return 0xFF000000u | static_cast<std::uint32_t>(i * 0x0B0713 + 0x102030); }
+  static std::uint32_t Colour(int i) {
+    return 0xFF000000u | static_cast<std::uint32_t>(i * 0x0B0713 + 0x102030);
+  }
   plat::TextureHandle Solid(int w, int h, std::uint32_t argb, bool key = false) {
     plat::TextureDesc desc;
     desc.width = w;
@@ -372,7 +384,8 @@ TEST_F(GlTextureArraysOnDevice, WhatEndsABatch) {
     CloseDisplay();  // closing drops every texture
     Gl()->SetOptions({c.share, true});
     ASSERT_EQ(OpenDisplay(64, 8), kDisplayOk);
-    handles = {Solid(2, 2, Colour(1)), Solid(2, 2, Colour(2)), Solid(4, 4, Colour(3)), Solid(2, 2, Colour(4), true)};
+    handles = {Solid(2, 2, Colour(1)), Solid(2, 2, Colour(2)), Solid(4, 4, Colour(3)),
+               Solid(2, 2, Colour(4), true)};
     device_->Clear(0xFF000000);
     ASSERT_TRUE(device_->BeginScene());
     Base();
@@ -390,7 +403,7 @@ TEST_F(GlTextureArraysOnDevice, WhatEndsABatch) {
     Pixel(9, 0, handles[0]);
     device_->EndScene();
     EXPECT_EQ(Gl()->GlDrawCalls() - before, static_cast<std::uint64_t>(c.expectedDraws)) << c.what;
-    const std::uint32_t want[10] = {Colour(1), Colour(2), Colour(4), Colour(1), Colour(3),
+    const std::uint32_t want[10] = {Colour(1),   Colour(2), Colour(4), Colour(1), Colour(3),
                                     0xFFFFFFFFu, Colour(2), Colour(1), Colour(2), Colour(1)};
     for (int x = 0; x < 10; ++x) EXPECT_EQ(ReadPixel(x, 0), want[x]) << c.what << " pixel " << x;
   }
