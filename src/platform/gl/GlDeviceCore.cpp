@@ -20,9 +20,6 @@ constexpr std::size_t kBatchIndices = 3u << 16;
 // holds 2^18 two-texture vertices and starts at a multiple of both vertex sizes.
 constexpr std::size_t kHalfVertexBytes = 396u << 15;
 constexpr std::size_t kHalfIndices = 3u << 18;
-}  // namespace
-
-namespace {
 
 GLenum BlendOf(std::uint32_t factor) {
   switch (factor) {
@@ -408,8 +405,8 @@ bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices)
   const std::size_t stride = two ? sizeof(Vertex2) : sizeof(Vertex1);
   const std::size_t nv = std::max(vertices, kBatchVertices), ni = std::max(indices, kBatchIndices);
   if (nv * stride > kHalfVertexBytes || ni > kHalfIndices) return false;
-  vboUsed_ =
-      (vboUsed_ + stride - 1) / stride * stride;  // the batch's first vertex is a whole vertex of its size
+  // The batch's first vertex is a whole number of vertices of its size into the ring.
+  vboUsed_ = (vboUsed_ + stride - 1) / stride * stride;
   if (vboUsed_ + nv * stride > (half_ + 1) * kHalfVertexBytes || eboUsed_ + ni > (half_ + 1) * kHalfIndices) {
     // On to the other half once the draws that read it are done. The storage is never replaced (new
     // storage would be cleared by the driver each time), and no fence is set here: making one flushes
@@ -555,8 +552,7 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
 
   const std::uint32_t base = static_cast<std::uint32_t>(batchVertices_);
   const std::uint8_t* p = static_cast<const std::uint8_t*>(vertices);
-  const std::uint32_t layers = static_cast<std::uint32_t>(layer_[0]) | static_cast<std::uint32_t>(layer_[1])
-                                                                           << 16;
+  const std::uint32_t layers = std::uint32_t{layer_[0]} | std::uint32_t{layer_[1]} << 16;
   if (two) {
     Vertex2* out = reinterpret_cast<Vertex2*>(mappedVertices_) + batchVertices_;
     for (std::size_t i = 0; i < nv; ++i, p += 40) {

@@ -76,7 +76,8 @@ class GlDeviceCore : public IDevice3DPort {
   std::size_t TextureArrays() const { return textures_.ArrayCount(); }
 
  protected:
-  // With the context current: builds the shader, the buffers and the back buffer of the mode's size.
+  // With the context current: builds the programs (once per context), the rings, the vertex layouts
+  // and the back buffer of the mode's size.
   bool StartGl(const DeviceMode& mode, std::string& error);
   // With the context current: deletes every GL object but the programs, which stay with the context
   // for the next start.

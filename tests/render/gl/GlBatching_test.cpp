@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -407,6 +408,75 @@ TEST_F(GlTextureArraysOnDevice, WhatEndsABatch) {
                                     0xFFFFFFFFu, Colour(2), Colour(1), Colour(2), Colour(1)};
     for (int x = 0; x < 10; ++x) EXPECT_EQ(ReadPixel(x, 0), want[x]) << c.what << " pixel " << x;
   }
+}
+
+// One hexagon (six triangles around its centre) as a list, a strip, a fan and each of them indexed,
+// in one batch: every form covers the same pixels, in its own colour.
+TEST_F(GlTextureArraysOnDevice, EveryPrimitiveTypePlainAndIndexedCoversTheSamePixels) {
+  CloseDisplay();
+  ASSERT_EQ(OpenDisplay(96, 16), kDisplayOk);
+  const float cx = 6, cy = 7, r = 6;
+  TLVertex ring[7];  // centre, then the six corners
+  for (int i = 0; i < 7; ++i) {
+    const float a = static_cast<float>(i - 1) * 1.0471976f;
+    ring[i].x = i ? cx + r * std::cos(a) : cx;
+    ring[i].y = i ? cy + r * std::sin(a) : cy;
+    ring[i].z = 0.5f;
+    ring[i].rhw = 1.0f;
+  }
+  const std::uint16_t listIdx[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 1};
+  const std::uint16_t fanIdx[8] = {0, 1, 2, 3, 4, 5, 6, 1};
+  // A strip around the centre: corner, centre, corner, ... (degenerate-free for a convex fan shape).
+  const std::uint16_t stripIdx[13] = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 1};
+  struct Form {
+    std::uint32_t type;
+    const std::uint16_t* indices;
+    int count;
+  };
+  const Form forms[6] = {{plat::kPrimTriangleList, listIdx, 18},   {plat::kPrimTriangleFan, fanIdx, 8},
+                         {plat::kPrimTriangleStrip, stripIdx, 13}, {plat::kPrimTriangleList, listIdx, 18},
+                         {plat::kPrimTriangleFan, fanIdx, 8},      {plat::kPrimTriangleStrip, stripIdx, 13}};
+  device_->Clear(0xFF000000);
+  ASSERT_TRUE(device_->BeginScene());
+  Base();
+  device_->SetTexture(0, 0);
+  device_->SetTextureStageState(0, plat::kTssColorArg1, plat::kTaDiffuse);
+  device_->SetTextureStageState(0, plat::kTssAlphaArg1, plat::kTaDiffuse);
+  const std::uint64_t before = Gl()->GlDrawCalls();
+  for (int f = 0; f < 6; ++f) {
+    TLVertex v[18];
+    const bool indexed = f >= 3;
+    const int n = indexed ? 7 : forms[f].count;
+    for (int i = 0; i < n; ++i) {
+      v[i] = ring[indexed ? i : forms[f].indices[i]];
+      v[i].x += 16.0f * f;
+      v[i].diffuse = Colour(f);
+    }
+    if (indexed)
+      device_->DrawIndexedPrimitive(forms[f].type, plat::kFvfTLVertex, v, 7, forms[f].indices,
+                                    forms[f].count);
+    else
+      device_->DrawPrimitive(forms[f].type, plat::kFvfTLVertex, v, n);
+  }
+  device_->EndScene();
+  EXPECT_EQ(Gl()->GlDrawCalls() - before, 1u);
+  std::vector<std::uint8_t> px;
+  int pitch = 0;
+  ASSERT_TRUE(device_->ReadBackBuffer(px, pitch));
+  auto at = [&](int x, int y) {
+    std::uint32_t p = 0;
+    std::memcpy(&p, &px[static_cast<std::size_t>(y) * pitch + x * 4], 4);
+    return p | 0xFF000000u;
+  };
+  int covered = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool in = at(x, y) == Colour(0);
+      covered += in;
+      for (int f = 1; f < 6; ++f)
+        EXPECT_EQ(at(x + 16 * f, y) == Colour(f), in) << "form " << f << " at " << x << "," << y;
+    }
+  EXPECT_GT(covered, 60);
 }
 
 // Frames larger than half the vertex ring: the writer moves between the ring's halves within a frame
