@@ -112,7 +112,17 @@ void WrapUnits(const char* text, const WrapRules& rules, Measure measure, std::v
       const long room = measure(text + u.begin, u.length);
       if (used + room > limit && used > 0) {
         std::size_t cut = j, next = j;
-        if (rules.wordWrap && lastBlank < j && lastBlank > i) cut = lastBlank, next = lastBlank + 1;
+        if (rules.wordWrap && u.kind == UnitKind::kBlank) {
+          next = j + 1;  // the blank that does not fit ends the line
+        } else if (rules.wordWrap && lastBlank < j && lastBlank > i) {
+          cut = lastBlank, next = lastBlank + 1;
+        } else {
+          // Codes just before the cut belong to the next line.
+          while (cut > i &&
+                 (units[cut - 1].kind == UnitKind::kColour || units[cut - 1].kind == UnitKind::kEscape))
+            --cut;
+          next = cut;
+        }
         emit(i, cut, prefix);
         stateAt(i, next);
         i = next;
