@@ -48,6 +48,7 @@ void UIEditCtrl::SetBackColor(int r, int g, int b) {
 
 void UIEditCtrl::SetBorderColor(int r, int g, int b) {
   borderColour_ = 0xFF000000u | Rgb(r, g, b);
+  hasBorderColour_ = true;
   Invalidate();
 }
 
@@ -226,7 +227,8 @@ int UIEditCtrl::WidthTo(const std::string& drawn, std::size_t at) const {
 
 void UIEditCtrl::DrawFrame() {
   FillRect(0, 0, width_, height_, readOnly ? Darker(backColour_, kReadOnlyDarker) : backColour_);
-  if (!borderFlag) DrawRectOutline(0, 0, width_, height_, borderColour_);
+  if (!borderFlag)
+    DrawRectOutline(0, 0, width_, height_, hasBorderColour_ ? borderColour_ : ColorChipArgb(14, 6));
 }
 
 void UIEditCtrl::DrawTextLine(int x, int y) {

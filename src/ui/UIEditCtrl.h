@@ -8,9 +8,10 @@
 // sends the parent message 6 with the box's id. With a mask character the box shows that character for
 // each character of its text and its text is never drawn or traced.
 // Look: the background colour (read-only: 30 darker in each component), a one-pixel border in the border
-// colour unless borderFlag is set, the text in the text colour (outlined when an outline colour is set),
-// the hint text in grey while the box is empty and unfocused (also its tooltip), the selection on the
-// skin's colour chip (2, 6) and a caret while focused.
+// colour (the skin's colour chip (14, 6) until one is set) unless borderFlag is set, the text in the text
+// colour (outlined when an outline colour is set), the hint text in grey while the box is empty and
+// unfocused (also its tooltip), the selection on the skin's colour chip (2, 6) and a caret while
+// focused.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -89,6 +90,7 @@ class UIEditCtrl : public UIWindow {
   int scrollX_ = 0;
   std::uint32_t backColour_ = 0xFFFFFFFF;    // ARGB
   std::uint32_t borderColour_ = 0xFF000000;  // ARGB
+  bool hasBorderColour_ = false;             // until set, the skin's colour chip (14, 6)
   std::uint32_t textColour_ = 0x000000;      // GDI
   std::int64_t outline_ = -1;
   LifeToken life_;
