@@ -39,6 +39,9 @@ std::vector<std::string> InterfaceNames() {
   for (const char* variant : {"", "2", "3"})
     for (const char* piece : {"left", "mid", "right"})
       names.push_back(std::string("basic_interface\\btnbar_") + piece + variant + ".bmp");
+  for (const char* n : {"checkbox_0", "checkbox_1", "btn_ok", "btn_ok_a", "btn_ok_b", "btn_cancel",
+                        "btn_cancel_a", "btn_cancel_b", "btn_resize"})
+    names.push_back(std::string(n) + ".bmp");
   return names;
 }
 
