@@ -16,6 +16,7 @@ class CTexture;
 
 // Flag bits of AddPrimitive.
 enum RenderFlag : unsigned {
+  kRenderOpaque = 0x0,  // no bit: the opaque list
   kRenderTranslucent = 0x1,
   kRenderAdditive = 0x2,
   kRenderCustomBlend = 0x4,
