@@ -18,12 +18,13 @@ constexpr float kParallel = 0.00001f;
 constexpr float kSideFraction = 0.7f;
 constexpr TileRect kNoCells{0, 0, -1, -1};
 
-// floor(v / size) + half, false when that is not a finite number within the int range. The division
-// and the floor are those of C3dGround15::WorldToTile, so finite boxes give the same tiles.
+// floor(v / size) + half (a far-off cell stands in for one beyond a billion); false when that is not a
+// finite number. The division and the floor are those of C3dGround15::WorldToTile, so finite boxes
+// give the same tiles.
 bool CellOf(float v, float size, int half, long long& out) {
   const float q = std::floor(v / size);
-  if (!std::isfinite(q) || std::fabs(q) > 1.0e9f) return false;
-  out = static_cast<long long>(q) + half;
+  if (!std::isfinite(q)) return false;
+  out = static_cast<long long>(std::clamp(q, -1.0e9f, 1.0e9f)) + half;
   return true;
 }
 
@@ -167,6 +168,15 @@ void SceneTreeNode::CopyBounds(int depth, const WorldQuadNode* source) {
 void SceneTreeNode::FreeChildren() {
   for (auto& child : children) child.reset();
   std::vector<C3dModelInstance*>().swap(instances);
+}
+
+void SceneTreeNode::DrawLeaf(const Matrix3x4& view, int frame, int clip) {
+  for (C3dModelInstance* instance : instances) {
+    if (instance->drawnFrame == frame) continue;
+    instance->drawnFrame = frame;
+    instance->Render(view, clip);
+  }
+  if (ground) ground->DrawBlock(view, groundCells, clip);
 }
 
 // ---- Ray query ----

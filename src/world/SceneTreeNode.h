@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/math/Matrix3x4.h"
 #include "render/math/Ray.h"
 #include "render/math/Vector3.h"
 #include "world/3dGround.h"
@@ -50,6 +51,9 @@ class SceneTreeNode {
   void CopyBounds(int depth, const WorldQuadNode* source);
   // Deletes the four subtrees and frees the instance list.
   void FreeChildren();
+  // A leaf's share of a frame: its instances not yet drawn in this frame (each stamped with the frame,
+  // so a model in several leaves is drawn once), then the ground tiles under it.
+  void DrawLeaf(const Matrix3x4& view, int frame, int clip);
 
   bool IsLeaf() const { return !children[0]; }
 
