@@ -109,6 +109,7 @@ TEST(OrientedBoxOverlap, TouchingOverlapsSeparatedByMoreThanAMillionthDoesNot) {
   const Case cases[] = {
       {"inside", AxisBox(Vector3(0, 0, 0), 0.5f), true},
       {"touching at x = 1", AxisBox(Vector3(2, 0, 0), 1.0f), true},
+      {"5e-7 apart: within the tolerance", AxisBox(Vector3(2.0000005f, 0, 0), 1.0f), true},
       {"2e-6 apart", AxisBox(Vector3(2.000002f, 0, 0), 1.0f), false},
       {"apart along y only", AxisBox(Vector3(0, 2.5f, 0), 1.0f), false},
       // The turned box's own axis separates what the world axes cannot.
