@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/api/Device3D.h"
-#include "render/math/Matrix3x4.h"
 #include "render/RenderPrimitive.h"
+#include "render/math/Matrix3x4.h"
 #include "render/math/Vector3.h"
 
 class CTexture;
@@ -137,6 +137,9 @@ class CSceneRenderer {
   void ProjectPoint(const Vector3& point, const Matrix3x4& view, float& x, float& y, float& rhw) const;
   void ProjectVertex(const Vector3& point, const Matrix3x4& view, float* xyzrhw) const;
   void ProjectVertex(float px, float py, float pz, const Matrix3x4& view, float* xyzrhw) const;
+  // n points into the x, y, z and rhw of n screen vertices (the rest of each vertex untouched): the
+  // values ProjectVertex gives (the depth taken from the view depth, equal within rounding), in one pass.
+  void ProjectVertices(const Vector3* points, int n, const Matrix3x4& view, TLVertex* out) const;
   float ScaleByProjection(float rhw) const { return horizontalScale * rhw / 7.0f; }
   float GetProjectionFactor() const { return widthScale; }
   float GetProjectionFactorY() const { return heightScale; }
@@ -182,13 +185,17 @@ class CSceneRenderer {
   void DrawMultiTextureList();
   void DrawMeshList(std::vector<RenderMesh*>& list);
   void Rs(std::uint32_t state, std::uint32_t value) { device_->SetRenderState(state, value); }
-  void Tss(int stage, std::uint32_t state, std::uint32_t value) { device_->SetTextureStageState(stage, state, value); }
+  // x, y, depth and rhw of a point under a view matrix.
+  inline void Project(const float* M, float px, float py, float pz, float* out) const;
+  void Tss(int stage, std::uint32_t state, std::uint32_t value) {
+    device_->SetTextureStageState(stage, state, value);
+  }
 
   plat::IDevice3DPort* device_ = nullptr;
   const CTexture* bound_[2] = {nullptr, nullptr};
 
   std::vector<RenderPrimitive*> pointerLists_[kRenderListCount];  // opaque, ground, custom-blend lists
-  std::vector<KeyEntry> keyLists_[kRenderListCount];               // the depth-keyed lists
+  std::vector<KeyEntry> keyLists_[kRenderListCount];              // the depth-keyed lists
   std::vector<RenderMesh*> meshLists_[3];
   std::vector<LightmapPrimitive*> lightmapLists_[2];
   std::vector<LightmapPrimitive*> multiTexture_;

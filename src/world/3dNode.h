@@ -93,4 +93,15 @@ class C3dNode {
   std::vector<FaceLightRecord> faceLight;
   int seeThrough = 0;
   Vector3 worldMin, worldMax;
+
+ private:
+  // The corner colours as drawn (three per face) by the rule in force: blind, see-through, the ground's
+  // colours or the face colours, the factors and the instance alpha. Kept from frame to frame while
+  // they stay the same; lighting forgets them.
+  const std::uint32_t* DrawnColours(std::uint32_t instanceAlpha);
+
+  std::vector<std::uint32_t> drawnColours_;
+  int drawnRule_ = -1;  // -1: to be made
+  float drawnFactors_[3] = {0, 0, 0};
+  std::uint32_t drawnAlpha_ = 0;
 };

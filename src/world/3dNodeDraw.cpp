@@ -128,6 +128,7 @@ void C3dNode::ApplyLighting(const Matrix3x4& parentMatrix, const ModelLight& lig
 }
 
 void C3dNode::ApplyGroundColour(const Matrix3x4& world, const C3dGround15* ground) {
+  drawnRule_ = -1;
   if (!mesh) return;
   const std::vector<ModelFace>& faces = mesh->faces;
   faceLight.resize(faces.size());
@@ -146,6 +147,44 @@ void C3dNode::ApplyGroundColour(const Matrix3x4& world, const C3dGround15* groun
   }
 }
 
+const std::uint32_t* C3dNode::DrawnColours(std::uint32_t instanceAlpha) {
+  enum Rule { kBlind, kSeeThrough, kGroundColours, kFaceColours };
+  const Rule rule = PlayerBlind          ? kBlind
+                    : seeThrough         ? kSeeThrough
+                    : GroundColourOption ? kGroundColours
+                                         : kFaceColours;
+  const float* factors = rule == kBlind ? MapLightColour : SceneTint;
+  if (rule == drawnRule_ && instanceAlpha == drawnAlpha_ && std::equal(factors, factors + 3, drawnFactors_) &&
+      drawnColours_.size() == faceDraw.size() * 3)
+    return drawnColours_.data();
+  drawnRule_ = rule;
+  drawnAlpha_ = instanceAlpha;
+  std::copy(factors, factors + 3, drawnFactors_);
+  drawnColours_.resize(faceDraw.size() * 3);
+  for (std::size_t i = 0; i < faceDraw.size(); ++i) {
+    for (int k = 0; k < 3; ++k) {
+      const std::uint32_t colour = faceDraw[i].colour[k];
+      const int rgb[3] = {Channel(colour, 0), Channel(colour, 1), Channel(colour, 2)};
+      std::uint32_t& out = drawnColours_[i * 3 + k];
+      switch (rule) {
+        case kBlind:
+          out = Scaled(rgb, factors, instanceAlpha);
+          break;
+        case kSeeThrough:
+          out = (colour & 0xFFFFFFu) | 0x80000000u;
+          break;
+        case kGroundColours:
+          out = Scaled(faceLight[i].rgb[k], factors, instanceAlpha);
+          break;
+        case kFaceColours:
+          out = Scaled(rgb, factors, instanceAlpha);
+          break;
+      }
+    }
+  }
+  return drawnColours_.data();
+}
+
 void C3dNode::Render(const Matrix3x4& parentMatrix, bool mirrored, int clip) {
   Matrix3x4 W;
   W.Multiply(animMatrix, parentMatrix);
@@ -155,17 +194,11 @@ void C3dNode::Render(const Matrix3x4& parentMatrix, bool mirrored, int clip) {
       faceLight.size() == mesh->faces.size()) {
     const std::vector<Vector3>& vertices = mesh->vertices;
     std::vector<TLVertex>& work = WorkBuffer(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-      float p[4];
-      r->ProjectVertex(vertices[i], W, p);
-      work[i].x = p[0];
-      work[i].y = p[1];
-      work[i].z = p[2];
-      work[i].rhw = p[3];
-    }
+    r->ProjectVertices(vertices.data(), static_cast<int>(vertices.size()), W, work.data());
     const std::vector<ModelFace>& faces = mesh->faces;
     TLVertex* out = r->AllocVertices(static_cast<int>(faces.size() * 3));
     const std::uint32_t instanceAlpha = owner ? owner->alpha : 255u;
+    const std::uint32_t* colours = DrawnColours(instanceAlpha);
     const bool clipRect = clip && ClipRectSwitch;
     std::size_t written = 0;
     std::size_t i = 0;
@@ -187,17 +220,7 @@ void C3dNode::Render(const Matrix3x4& parentMatrix, bool mirrored, int clip) {
           v[k] = *p[k];
           v[k].u = record.uv[k][0];
           v[k].v = record.uv[k][1];
-          const std::uint32_t colour = record.colour[k];
-          const int rgb[3] = {Channel(colour, 0), Channel(colour, 1), Channel(colour, 2)};
-          if (PlayerBlind) {
-            v[k].diffuse = Scaled(rgb, MapLightColour, instanceAlpha);
-          } else if (seeThrough) {
-            v[k].diffuse = (colour & 0xFFFFFFu) | 0x80000000u;
-          } else if (GroundColourOption) {
-            v[k].diffuse = Scaled(faceLight[i].rgb[k], SceneTint, instanceAlpha);
-          } else {
-            v[k].diffuse = Scaled(rgb, SceneTint, instanceAlpha);
-          }
+          v[k].diffuse = colours[i * 3 + k];
         }
         written += 3;
         ++triangles;
