@@ -150,6 +150,26 @@ TEST_F(Drawing, CornerColoursFollowBlindnessSeeThroughAndTheGroundColourOption) 
   }
 }
 
+// The colours follow the tint, the instance alpha and new lighting from one frame to the next.
+TEST_F(Drawing, EachFrameTakesTheTintAndAlphaOfTheMoment) {
+  const auto model = Load(OneNode(Triangle()));
+  auto instance = Instance(*model);
+  Light(*instance);  // 0xBF each channel
+  auto drawn = [&] {
+    renderer.ResetRenderLists();
+    instance->Render(Front(), 0);
+    const auto all = instance->alpha == 255 ? Opaque() : Blended();
+    return all.empty() ? 0u : all[0]->vertices[0].diffuse;
+  };
+  EXPECT_EQ(drawn(), 0xFFBFBFBFu);
+  SceneTint[1] = 0.5f;
+  EXPECT_EQ(drawn(), 0xFFBF5FBFu);
+  instance->alpha = 100;
+  EXPECT_EQ(drawn(), 0x64BF5FBFu);
+  Light(*instance, Vector3(1, 0, 0));  // d = 0: the ambient 0.25 alone
+  EXPECT_EQ(drawn(), 0x643F1F3Fu);
+}
+
 TEST_F(Drawing, InstancesBelowFullAlphaOrWithTransparentTexturesGoToTheBlendedList) {
   const auto model = Load(OneNode(Triangle()));
   auto instance = Instance(*model);
