@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "res/3dModelRes.h"
 #include "res/3dWorldRes.h"
@@ -29,6 +31,20 @@ Vector3 BoxCorner(int i, const Vector3& h) {
 // The triangles of a box's six faces over its corners; a box's top faces wind one way in x and z.
 const int kBoxTriangles[12][3] = {{0, 1, 2}, {2, 3, 0}, {5, 4, 7}, {7, 6, 5}, {1, 5, 6}, {6, 2, 1},
                                   {4, 0, 3}, {3, 7, 4}, {4, 5, 1}, {1, 0, 4}, {3, 2, 6}, {6, 7, 3}};
+
+// A box's depth below a side, truncated to whole units; boxes of file data can be deeper than an int.
+int WholeDepth(float depth) {
+  return depth >= 2147483520.0f ? std::numeric_limits<int>::max() : static_cast<int>(depth);
+}
+
+// The next frame, frame + speed x 100 truncated; speeds of file data that leave the int range give its
+// end, and one that is not a number leaves the frame where it is.
+int NextFrame(int frame, float speed) {
+  const double next = static_cast<double>(speed * 100.0f + static_cast<float>(frame));
+  if (std::isnan(next)) return frame;
+  return static_cast<int>(std::clamp(next, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 // (x - a.x)(b.z - a.z) - (z - a.z)(b.x - a.x): the side of edge a-b on which (x, z) lies.
 float EdgeSide(float x, float z, const Vector3& a, const Vector3& b) {
@@ -174,13 +190,14 @@ void C3dModelInstance::Animate() {
   if (animType != 1 && animType != 2) return;
   if (root) root->SetFrame(animFrame);
   dirty = 1;
-  const int next = static_cast<int>(animSpeed * 100.0f + static_cast<float>(animFrame));
+  const int next = NextFrame(animFrame, animSpeed);
   if (animType == 1) {
     if (next < animLength) animFrame = next;
     return;
   }
   if (animLength == 0) animLength = 1;
-  animFrame = next >= animLength ? next % animLength : next;
+  // In 64 bits: a negative length of file data (-1) must not overflow the remainder.
+  animFrame = next >= animLength ? static_cast<int>(static_cast<std::int64_t>(next) % animLength) : next;
 }
 
 bool C3dModelInstance::IsMirrored() const {
@@ -215,8 +232,8 @@ void C3dModelInstance::PushOutOfVolume(Vector3& point) {
       point.y = moved.y;
       return;
     }
-    const int depthX = static_cast<int>(v.half.x - std::fabs(p.x));
-    const int depthZ = static_cast<int>(v.half.z - std::fabs(p.z));
+    const int depthX = WholeDepth(v.half.x - std::fabs(p.x));
+    const int depthZ = WholeDepth(v.half.z - std::fabs(p.z));
     if (depthX < depthZ)
       p.x = p.x < 0.0f ? -v.half.x - 0.5f : v.half.x + 0.5f;
     else

@@ -40,8 +40,12 @@ int Channel(std::uint32_t colour, int c) {
   return static_cast<int>((colour >> (16 - 8 * c)) & 0xFFu);
 }
 
+// A channel value truncated into 0..255; clamped before the conversion, as lights and vertices of
+// file data may be far out of range or not numbers at all (those give 0).
 std::uint32_t Byte(float v) {
-  return static_cast<std::uint32_t>(std::clamp(static_cast<int>(v), 0, 255));
+  if (!(v > 0.0f)) return 0;
+  if (v >= 255.0f) return 255;
+  return static_cast<std::uint32_t>(v);
 }
 
 // Red, green and blue times three factors (truncated), with the alpha byte given.

@@ -36,6 +36,10 @@ TEST_F(Animation, FramesStepBySpeedTimesAHundred) {
       {"play once of length 0 never moves", 1, 0, 3.0f, {0, 0, 0}},
       {"other types do nothing", 0, 1000, 3.0f, {0, 0, 0}},
       {"speed 0 stays", 2, 1000, 0.0f, {0, 0, 0}},
+      // Lengths and speeds of file data beyond reason: the frame stays a whole number in range.
+      {"a speed past the int range wraps from its end", 2, 1000, 1e30f, {0, 647, 647}},
+      {"a speed that is not a number stays", 2, 1000, std::nanf(""), {0, 0, 0}},
+      {"a loop of length -1", 2, -1, 3.0f, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     auto instance = Instance(*model);
