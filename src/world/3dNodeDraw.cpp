@@ -1,5 +1,6 @@
 // A model node's lighting (once, after the instance is built) and its drawing (every frame).
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "render/DisplayDevice.h"
@@ -95,6 +96,17 @@ bool StrictlyInsideClipRect(const TLVertex* p[3]) {
   return true;
 }
 
+// The ground's cell colour under a point. Points of file data far off any map (or not numbers at all)
+// lie outside the ground, which gives white there, without the tile conversion that holds only ints.
+void GroundColourAt(const C3dGround15& ground, const Vector3& p, int rgb[3]) {
+  constexpr float kFar = 1.0e8f;
+  if (!(std::fabs(p.x) < kFar) || !(std::fabs(p.z) < kFar)) {
+    rgb[0] = rgb[1] = rgb[2] = 255;
+    return;
+  }
+  ground.GetGroundColour(p.x, p.y, p.z, rgb[0], rgb[1], rgb[2]);
+}
+
 }  // namespace
 
 void C3dNode::ApplyLighting(const Matrix3x4& parentMatrix, const ModelLight& light, int shadingType,
@@ -141,10 +153,7 @@ void C3dNode::ApplyGroundColour(const Matrix3x4& world, const C3dGround15* groun
     for (int k = 0; k < 3; ++k) {
       // The ground under the corner where the instance places it.
       int add[3] = {0, 0, 0};
-      if (ground) {
-        const Vector3 p = world.TransformPoint(mesh->vertices[f.vertex[k]]);
-        ground->GetGroundColour(p.x, p.y, p.z, add[0], add[1], add[2]);
-      }
+      if (ground) GroundColourAt(*ground, world.TransformPoint(mesh->vertices[f.vertex[k]]), add);
       for (int c = 0; c < 3; ++c)
         faceLight[i].rgb[k][c] = std::min(255, Channel(faceDraw[i].colour[k], c) + std::max(add[c], 0));
     }
