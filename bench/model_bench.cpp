@@ -26,6 +26,7 @@
 #include "res/ResourceCache.h"
 #include "support/ModelFiles.h"
 #include "support/SampleMap.h"
+#include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"

@@ -12,6 +12,7 @@
 #include "render/math/AngleTables.h"
 #include "res/3dModelRes.h"
 #include "support/ModelFiles.h"
+#include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"

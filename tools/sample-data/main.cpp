@@ -3,8 +3,9 @@
 // "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp") and the fade-out logo
 // ("texture\vel_logo.bmp"), the sample map "sample.rsw" with its ground ("sample.gnd"), attribute
 // grid ("sample.gat"), ground textures, the 32 water frames, "texture\grid.tga" and the scenery's
-// models and textures, and beside it "sample-data.txt", which lists them and marks the archive as
-// generated.
+// models and textures, and the interface bitmaps of the framed windows and the colour chip (below
+// "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which
+// lists them and marks the archive as generated.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -16,7 +17,9 @@
 #include <system_error>
 
 #include "SampleCursors.h"
+#include "SampleInterface.h"
 #include "SampleLogos.h"
+#include "app/core/MsgStringTable.h"
 #include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
 #include "support/SampleMap.h"
@@ -106,6 +109,17 @@ int main(int argc, char** argv) {
   // with a house, two trees, a windmill and a crate.
   for (const auto& [name, bytes] : mapfiles::MakeSampleMap().files) archive.Add("data\\" + name, bytes);
 
+  for (const SampleFile& f : DrawInterface())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  CQPakWriter skin;
+  for (const SampleFile& f : DrawDuskSkin()) skin.Add(f.name, f.bytes);
+  fs::create_directories(out / "skin", ec);
+  const fs::path skinPath = out / "skin" / (std::string(kSampleSkinName) + ".qrf");
+  if (!Replace(skinPath, skin.Build())) {
+    std::fprintf(stderr, "sample-data: cannot write %s\n", skinPath.c_str());
+    return 1;
+  }
+
   if (!Replace(out / "data.qrf", archive.Build())) {
     std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "data.qrf").c_str());
     return 1;
@@ -114,6 +128,11 @@ int main(int argc, char** argv) {
       "# Written by the sample-data tool: data.qrf holds generated sample data, no game data.\n";
   for (const CQPakWriter::Entry& e : archive.Entries())
     listing += e.name + "\t" + std::to_string(e.data.size()) + "\n";
+  listing += "skin\\" + std::string(kSampleSkinName) + ".qrf\t" + std::to_string(skin.Entries().size()) +
+             " entries\n";
+  listing += "# colour-chip cells (column, row: use)\n";
+  for (const ChipCell& c : UsedChipCells())
+    listing += "# " + std::to_string(c.column) + ", " + std::to_string(c.row) + ": " + c.use + "\n";
   listing += "# cursor types (action: frames, picture)\n";
   for (std::size_t i = 0; i < cursors.size(); ++i)
     listing += "# " + std::to_string(i) + ": " + std::to_string(cursors[i].frames.size()) + ", " +

@@ -35,6 +35,7 @@
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"
@@ -201,7 +202,7 @@ void CollectLeaves(SceneTreeNode& node, int depth, std::vector<SceneTreeNode*>& 
 int CmdMap(const ToolArgs& args) {
   Options o;
   if (!Parse(args, o)) return Usage();
-  plat::DefaultMessageBoxRecorder().quiet = true;  // loaders' boxes become the tool's error texts
+  plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   BuildTrigTables();
   OpenArchives();
 

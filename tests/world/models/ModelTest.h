@@ -17,6 +17,8 @@
 #include "res/TextureFactory.h"
 #include "support/ModelFiles.h"
 #include "support/ScopedEmptyResources.h"
+#include "support/platform/RecordingDevice3D.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneValues.h"
 
