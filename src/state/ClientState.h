@@ -17,9 +17,14 @@
 #include <utility>
 #include <vector>
 
+#include "net/CharacterRecord.h"
+#include "net/ServerAddress.h"
+#include "res/XmlReader.h"
 #include "state/InventoryItem.h"
+#include "state/MapTables.h"
 #include "state/PartyMemberInfo.h"
 #include "state/SkillEntry.h"
+#include "state/TextTableStore.h"
 
 class CLuaBridge;
 
@@ -135,6 +140,9 @@ class CClientState {
   void Init();
   // The start-up table loading of Init, in its fixed order; answers its last step's result.
   bool LoadStartupTables();
+  // Reads the language-dependent tables again after the interface language changed: messages, word
+  // filter, XML tables, map names, items.
+  void ReloadLanguageTables();
   void LoadOptions();
   void SaveOptions();
   // Character values before the first status packet.
@@ -187,6 +195,40 @@ class CClientState {
   // Stores the blocked characters of a list: at most 68, the rest dropped.
   void SetBlockedChars(const BlockedChar* entries, int count);
 
+  // ---- Map tables (file names as the loaders read them; true when the file was read) ----
+  bool LoadMapNameTable();       // "mapNameTable.txt": map file name, display name
+  bool LoadMp3NameTable();       // "mp3NameTable.txt": map file name, music file
+  bool LoadMapObjLightTable();   // "mapObjLightTable.txt": map name, lights word ("off": unlit)
+  bool LoadIndoorMapTable();     // "indoorRswTable.txt": one map name per row
+  bool LoadViewPointTable();     // "ViewPointTable.txt": map name, nine camera values
+  bool LoadFogParameterTable();  // "fogParameterTable.txt": map name, four fog values
+  bool LoadMapPosTable();        // "mapPosTable.txt": the world map's rectangles
+  // The camera values of a map (its folded name): the row's nine texts and found = 1, or nine empty
+  // texts and found = 0.
+  std::vector<std::string> GetViewPoint(const char* mapName, int& found) const;
+  // The four fog value texts of a map, by the same rule.
+  std::vector<std::string> GetFogParameters(const char* mapName, int& found) const;
+  // Stretches the world map's group rectangles over the screen once; answers 1 (the scaled flag).
+  int ScaleMapPosTable();
+  int ScaleMapPosTable(int screenWidth, int screenHeight);
+  // The display name of a map (folded name), or message 187.
+  const char* GetMapDisplayName(const char* mapName) const;
+  // The music file of a map (folded name), or "bgm\\01.mp3".
+  const char* GetMapBgmName(const char* mapName) const;
+  bool IsIndoorMap(const char* mapName) const;    // by the folded name
+  int GetMapObjLight(const char* mapName) const;  // by the name as given; 1 (lit) when not listed
+
+  // ---- XML tables ----
+  // Reads "PetTalkTable.xml" (through the language folder), "MonsterSkillInfo.xml" and
+  // "MonsterTalkTable.xml". A pet file that cannot be opened leaves its document empty; a monster file
+  // that cannot be opened leaves the document it had.
+  void LoadXmlTables();
+  // The element name of a monster talk action (0 "attack" to 6 "dead"), or null.
+  static const char* GetMonsterActionName(int action);
+
+  // Every "_" becomes a blank, stepping by character in the service's code page (in place).
+  static void ReplaceUnderscores(char* text);
+
   // ---- Per-skill values ----
   std::int32_t GetSkillUseLevel(std::int32_t skillId) const;
   void SetSkillUseLevel(std::int32_t skillId, std::int32_t level);
@@ -238,7 +280,26 @@ class CClientState {
   BlockedChar m_blockedChars[kMaxBlockedChars];
   std::int32_t m_changedNameCharId = 0;
   char m_changedName[24] = {};
+  // The second password (pinState): 0 none, 1 accepted, 2 and 3 ask for it, 4 and 5 ask for a new one.
   std::int32_t m_secondPasswordState = 0;
+  // What the keypad windows read besides the state: the value of the server's last second-password
+  // packet, the account id it asked for, whether a new password is being asked for, and the account
+  // server's keypad (pending flag, mode 2 or 3, its value).
+  std::int32_t m_pinSeed = 0;
+  std::int32_t m_pinAccount = 0;
+  std::uint8_t m_pinNewMode = 0;
+  std::int32_t m_accountPinPending = 0;
+  std::int32_t m_accountPinMode = 0;
+  std::int32_t m_accountPinSeed = 0;
+  // The login window's login-path choice (its combo-box index), sent with the login request.
+  std::int32_t m_loginPathChoice = 0;
+  std::uint32_t m_loginTime = 0;  // ms, the last login accept
+  std::string m_loginText;        // shown after the login accept
+  std::int32_t m_selectedSlot = 0;
+  CharacterRecord m_newCharRecord;  // filled by the creation window, replaced by the creation reply
+  std::uint32_t m_charServerIp = 0;  // the chosen character server, first octet lowest
+  ServerAddress m_charServerAddress;
+  ServerAddress m_mapServerAddress;
   std::int32_t m_charId = 0;
   std::uint8_t m_maskedCharName[64] = {};
   std::string m_serverName;
@@ -291,6 +352,7 @@ class CClientState {
   std::int32_t m_posX = 0, m_posY = 0, m_posDir = 0;
   std::int32_t m_appearanceOverrides[3] = {-1, -1, -1};
   std::int32_t m_cartState = 0;
+  std::int32_t m_extraLook = 0;  // the character record's extra look byte
 
   // ==== Item, trade and social lists ====
   std::list<InventoryItem> m_inventory;
@@ -405,6 +467,17 @@ class CClientState {
   std::int32_t m_isLowMemory = 0;  // less than 163,000,000 bytes of physical memory
 
   // ==== Tables ====
+  CTextTableStore m_tableReader;  // the texts of the map tables; kept for the whole run
+  std::vector<std::pair<const char*, const char*>> m_mapNameTable;  // sorted by map name
+  std::vector<std::pair<const char*, const char*>> m_mp3NameTable;
+  std::vector<const char*> m_indoorMapNames;
+  std::vector<ViewPointEntry> m_viewPointTable;
+  std::vector<std::pair<const char*, std::uint8_t>> m_mapObjLightTable;
+  std::vector<ViewPointEntry> m_fogParameterTable;
+  MapPosTable m_mapPosTable;
+  CXmlDocument m_petTalkXml;
+  CXmlDocument m_monsterSkillXml;
+  CXmlDocument m_monsterTalkXml;
   CLuaBridge* m_luaHost = nullptr;            // the program's script host once the data scripts load
   std::list<std::int32_t> m_ignoredSpeakers;  // account ids whose chat is dropped
   std::list<std::string> m_whisperBlockList;  // names whose whispers are refused
