@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "render/DisplayDevice.h"
-#include "render/SceneRenderer.h"
 #include "render/math/FloatMath.h"
+#include "render/SceneRenderer.h"
 
 using namespace plat;
 
@@ -37,32 +37,12 @@ std::uint32_t FloatBits(float f) {
 }
 
 // The view depth is usable as a divisor only when it is non-zero and finite.
-bool UsableDepth(float d) {
-  return d != 0.0f && std::isfinite(d);
-}
+bool UsableDepth(float d) { return d != 0.0f && std::isfinite(d); }
 }  // namespace
 
 float RhwToDepth(float rhw) {
   if (!UsableDepth(rhw)) return 1.0f;
   return (1.0f / rhw - kNear) * FarRatio() * rhw;
-}
-
-inline void CSceneRenderer::Project(const float* M, float px, float py, float pz, float* out) const {
-  const float d = M[2] * px + M[5] * py + M[8] * pz + M[11];
-  if (!UsableDepth(d)) {
-    out[0] = static_cast<float>(vertexCentreX);
-    out[1] = static_cast<float>(vertexCentreY);
-    out[2] = 1.0f;
-    out[3] = 0.0f;
-    return;
-  }
-  const float rhw = 1.0f / d;
-  out[0] =
-      (M[0] * px + M[3] * py + M[6] * pz + M[9]) * rhw * horizontalScale + static_cast<float>(vertexCentreX);
-  out[1] =
-      (M[1] * px + M[4] * py + M[7] * pz + M[10]) * rhw * verticalScale + static_cast<float>(vertexCentreY);
-  out[2] = RhwToDepth(rhw);
-  out[3] = rhw;
 }
 
 Vector3 TransformPoint(const Vector3& p, const Matrix3x4& m) {
@@ -93,8 +73,7 @@ void CSceneRenderer::SetScreenSize(int width, int height) {
   ViewFactorX = ViewFactorY = heightScale != 0.0f ? 0.16f / heightScale : 0.0f;
 }
 
-void CSceneRenderer::ProjectPoint(const Vector3& p, const Matrix3x4& view, float& x, float& y,
-                                  float& rhw) const {
+void CSceneRenderer::ProjectPoint(const Vector3& p, const Matrix3x4& view, float& x, float& y, float& rhw) const {
   const float* M = view.m;
   const float d = M[2] * p.x + M[5] * p.y + M[8] * p.z + M[11];
   if (!UsableDepth(d)) {
@@ -104,14 +83,25 @@ void CSceneRenderer::ProjectPoint(const Vector3& p, const Matrix3x4& view, float
     return;
   }
   rhw = 1.0f / d;
-  x = (M[0] * p.x + M[3] * p.y + M[6] * p.z + M[9]) * rhw * horizontalScale +
-      static_cast<float>(projectionCentreX);
-  y = (M[1] * p.x + M[4] * p.y + M[7] * p.z + M[10]) * rhw * verticalScale +
-      static_cast<float>(projectionCentreY);
+  x = (M[0] * p.x + M[3] * p.y + M[6] * p.z + M[9]) * rhw * horizontalScale + static_cast<float>(projectionCentreX);
+  y = (M[1] * p.x + M[4] * p.y + M[7] * p.z + M[10]) * rhw * verticalScale + static_cast<float>(projectionCentreY);
 }
 
 void CSceneRenderer::ProjectVertex(float px, float py, float pz, const Matrix3x4& view, float* out) const {
-  Project(view.m, px, py, pz, out);
+  const float* M = view.m;
+  const float d = M[2] * px + M[5] * py + M[8] * pz + M[11];
+  if (!UsableDepth(d)) {
+    out[0] = static_cast<float>(vertexCentreX);
+    out[1] = static_cast<float>(vertexCentreY);
+    out[2] = 1.0f;
+    out[3] = 0.0f;
+    return;
+  }
+  const float rhw = 1.0f / d;
+  out[0] = (M[0] * px + M[3] * py + M[6] * pz + M[9]) * rhw * horizontalScale + static_cast<float>(vertexCentreX);
+  out[1] = (M[1] * px + M[4] * py + M[7] * pz + M[10]) * rhw * verticalScale + static_cast<float>(vertexCentreY);
+  out[2] = RhwToDepth(rhw);
+  out[3] = rhw;
 }
 
 void CSceneRenderer::ProjectVertices(const Vector3* points, int n, const Matrix3x4& view,
@@ -215,8 +205,7 @@ void CSceneRenderer::SetupFog() {
   fogDirty = false;
 }
 
-void CSceneRenderer::SetDirectionalLight(const Vector3& direction, const Vector3& diffuse,
-                                         const Vector3& ambient) {
+void CSceneRenderer::SetDirectionalLight(const Vector3& direction, const Vector3& diffuse, const Vector3& ambient) {
   if (!device_) return;
   LightDesc light;
   light.direction[0] = -direction.x;

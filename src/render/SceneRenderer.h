@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/api/Device3D.h"
-#include "render/RenderPrimitive.h"
 #include "render/math/Matrix3x4.h"
+#include "render/RenderPrimitive.h"
 #include "render/math/Vector3.h"
 
 class CTexture;
@@ -185,17 +185,13 @@ class CSceneRenderer {
   void DrawMultiTextureList();
   void DrawMeshList(std::vector<RenderMesh*>& list);
   void Rs(std::uint32_t state, std::uint32_t value) { device_->SetRenderState(state, value); }
-  // x, y, depth and rhw of a point under a view matrix.
-  inline void Project(const float* M, float px, float py, float pz, float* out) const;
-  void Tss(int stage, std::uint32_t state, std::uint32_t value) {
-    device_->SetTextureStageState(stage, state, value);
-  }
+  void Tss(int stage, std::uint32_t state, std::uint32_t value) { device_->SetTextureStageState(stage, state, value); }
 
   plat::IDevice3DPort* device_ = nullptr;
   const CTexture* bound_[2] = {nullptr, nullptr};
 
   std::vector<RenderPrimitive*> pointerLists_[kRenderListCount];  // opaque, ground, custom-blend lists
-  std::vector<KeyEntry> keyLists_[kRenderListCount];              // the depth-keyed lists
+  std::vector<KeyEntry> keyLists_[kRenderListCount];               // the depth-keyed lists
   std::vector<RenderMesh*> meshLists_[3];
   std::vector<LightmapPrimitive*> lightmapLists_[2];
   std::vector<LightmapPrimitive*> multiTexture_;

@@ -68,8 +68,7 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   }
   std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
                                     "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
-  for (const std::string& name : InterfaceNames())
-    expected.insert("data\\texture\\" + std::string(kUiFolder) + name);
+  for (const std::string& name : InterfaceNames()) expected.insert("data\\texture\\" + std::string(kUiFolder) + name);
   // The sample map: world, ground and attribute files, three ground textures, 32 water frames, the grid,
   // and its scenery: four model files (crate, house, tree, windmill) and six model textures.
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
@@ -179,13 +178,11 @@ TEST(SampleDataTool, WrongArgumentsShowTheUsage) {
 // archive of the same names that the skin manager lists and unpacks.
 TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
   for (const std::string& name : InterfaceNames()) {
-    auto* bitmap =
-        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
     ASSERT_NE(bitmap, nullptr) << name;
     EXPECT_GT(bitmap->width, 0) << name;
   }
-  auto* chip = dynamic_cast<CBitmapRes*>(
-      GetResourceCache().GetRes((std::string(kUiFolder) + "colorchip.bmp").c_str()));
+  auto* chip = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + "colorchip.bmp").c_str()));
   ASSERT_NE(chip, nullptr);
   std::set<std::uint32_t> colours;
   for (auto [column, row] : {std::pair{2, 2}, {14, 6}, {26, 2}, {30, 2}, {2, 6}, {22, 2}, {20, 6}})
