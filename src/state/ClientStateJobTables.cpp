@@ -51,6 +51,7 @@ void Fill(std::vector<const char*>& table, int size, const char* fallback, const
   }
 }
 
+// Body sprite base names of the player jobs (their rows; later rows win).
 const NameRow kBodySpriteRows[] = {
     {"\xB0\xCB\xBB\xE7", "1 4002 4024"},                                         // 검사
     {"\xB8\xB6\xB9\xFD\xBB\xE7", "2 4003 4025"},                                 // 마법사
@@ -196,6 +197,7 @@ const NameRow kBodySpriteRows[] = {
     {"frog_kagerou", "4213"},
     {"frog_oboro", "4214"},
 };
+// Base names of the jobs' ".imf" files.
 const NameRow kImfRows[] = {
     {"\xB0\xCB\xBB\xE7", "1 4002 4024"},                                               // 검사
     {"\xB8\xB6\xB9\xFD\xBB\xE7", "2 4003 4025"},                                       // 마법사
@@ -230,6 +232,7 @@ const NameRow kImfRows[] = {
     {"\xB0\xA1\xB5\xE5", "4073 4102"},                                            // 가드
     {"\xB7\xB9\xC0\xCE\xC1\xAE\xB4\xC1\xB4\xEB", "4084 4085 4111"},               // 레인져늑대
 };
+// Folder and file base of the jobs' weapon and shield sprites.
 const NameRow kWeaponFolderRows[] = {
     {"\xB0\xCB\xBB\xE7\\\xB0\xCB\xBB\xE7", "1 4002 4024 4116 4159 4184"},                  // 검사\검사
     {"\xB8\xB6\xB9\xFD\xBB\xE7\\\xB8\xB6\xB9\xFD\xBB\xE7", "2 4003 4025 4130 4160 4185"},  // 마법사\마법사
@@ -283,6 +286,7 @@ const NameRow kWeaponFolderRows[] = {
     {"kagerou\\kagerou", "4211 4213"},
     {"oboro\\oboro", "4212 4214"},
 };
+// Base names of the jobs' body palettes.
 const NameRow kPaletteRows[] = {
     {"\xB0\xCB\xBB\xE7", "1 4002 4024 4116 4159 4184"},                                // 검사
     {"\xB8\xB6\xB9\xFD\xBB\xE7", "2 4003 4025 4130 4160 4185"},                        // 마법사
@@ -347,6 +351,7 @@ const NameRow kPaletteRows[] = {
     {"OBORO", "4212 4214"},
     {"\xB8\xAE\xBA\xA7\xB8\xAE\xBF\xC2", "4215 4216"},  // 리벨리온
 };
+// Display names of the player jobs.
 const NameRow kDisplayNameRows[] = {
     {"Novice", "0"},
     {"Swordman", "1"},
@@ -447,6 +452,7 @@ const NameRow kDisplayNameRows[] = {
     {"Kagerou", "4211"},
     {"Oboro", "4212"},
 };
+
 // Homunculi and mercenaries: the base of their sprite file names.
 const NameRow kCompanionNameRows[] = {
     {"LIF", "6001"},
