@@ -12,8 +12,11 @@ class IStateWindowLink {
     kBasicInfoWnd = 0,
     kInventoryWnd = 8,
     kShortcutBarWnd = 36,
+    kSkillListWnd = 37,
     kHomunInfoWnd = 113,
+    kHomunSkillListWnd = 114,
     kMercInfoWnd = 125,
+    kMercSkillListWnd = 126,
     kQuickSlotWnd = 159,
   };
   // Window messages the state sends: read the data again, refresh.
@@ -41,6 +44,8 @@ class IStateWindowLink {
   virtual int RunModalMessageBox(const char* text, int kind, const char* title);
   // The text that game-mode messages 11 (whisper) and 42 (chat) send next.
   virtual void SetPendingChatText(const char* text);
+  // The basic information window, when open, lays itself out again in its current layout.
+  virtual void ReapplyBasicInfoLayout();
 };
 
 // The link in use; SetStateWindowLink(nullptr) restores the default (no windows). The caller keeps
