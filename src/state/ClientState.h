@@ -269,7 +269,8 @@ class CClientState {
   // ---- Lua data files ----
   // Opens the script host (the program's one, kept for the run; opened again only when closed) and
   // runs the data scripts of LuaDataFileRows() in order, with the steps between them. A missing or
-  // failing script is skipped. `outcomes`, when given, receives what became of each row.
+  // failing script is skipped. `outcomes`, when given, receives what became of each row (the default
+  // chat layout, not run after a saved one, counts as missing).
   void LoadLuaDataFiles(std::vector<ScriptLoad>* outcomes = nullptr);
   // The party-recruitment list's region and map tables, read from the script host after the
   // party-booking scripts ran; nothing is read until that list exists.

@@ -16,7 +16,7 @@
 #include "state/StateWorldLink.h"
 
 // Everything the state asks of the window side, as one ordered list of events ("items", "data",
-// "guild", "send 23 to 8", "redraw 0", "chat <text>", "box <text>", "pending <text>").
+// "guild", "send 23 to 8", "redraw 0", "chat <text>", "box <text>", "pending <text>", "layout").
 struct RecordingStateWindowLink : IStateWindowLink {
   RecordingStateWindowLink() { SetStateWindowLink(this); }
   ~RecordingStateWindowLink() override { SetStateWindowLink(nullptr); }
@@ -44,6 +44,7 @@ struct RecordingStateWindowLink : IStateWindowLink {
     pending = text ? text : "";
     events.push_back("pending " + pending);
   }
+  void ReapplyBasicInfoLayout() override { events.push_back("layout"); }
 
   std::set<int> open;  // ids of the windows that are open
   std::vector<std::string> events;
