@@ -190,7 +190,7 @@ void CClientState::LoadOptions() {
 
   GetSkinMgr().SetSkinName(GetLuaOptionString("SkinName", CSkinMgr::kBasicSkinName));
 
-  m_isSnapEnabled = m_monsterSnapOn_NoSkill != 0 ? 1 : 0;
+  SetSkillSnapState(0);  // no skill in use yet
 
   m_bShowBattleFieldIcon = Flag(GetLuaOptionValue("ShowBattleFieldIcon", 1));
   m_mouseExclusive = Flag(GetLuaOptionValue("MouseExclusive", 1));

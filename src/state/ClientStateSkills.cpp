@@ -1,12 +1,10 @@
 // The skill lists of the player, the homunculus, the mercenary and the guild, kept in step with the
 // tree pages that the skill-tree script laid out and the list of player skills no page holds; look-ups
 // by id and by position.
-#include <initializer_list>
 #include <list>
 
 #include "state/ClientState.h"
 #include "state/SkillQueries.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -16,15 +14,6 @@ SkillOwner OwnerOf(std::uint32_t id) {
   if (id >= 8000 && id <= 8044) return SkillOwner::kHomun;
   if ((id >= 8200 && id <= 8241) || (id >= 8400 && id <= 8457)) return SkillOwner::kMerc;
   return SkillOwner::kPlayer;
-}
-
-// Message 23 (read the data again) to the open windows of the ids, in order.
-void ReadAgain(std::initializer_list<int> windowIds) {
-  for (int id : windowIds) StateWindowLink().SendToWindow(id, IStateWindowLink::kMsgReadDataAgain);
-}
-
-void RefreshPlayerSkillWindows() {
-  ReadAgain({IStateWindowLink::kSkillListWnd, IStateWindowLink::kShortcutBarWnd, IStateWindowLink::kQuickSlotWnd});
 }
 
 // The fields a skill packet changes.
@@ -80,14 +69,14 @@ void SyncSkillTree(CClientState& state, SkillEntry copy) {
       const std::int32_t stored = state.GetSkillUseLevel(id);
       if (stored <= 0 || stored > copy.level) state.SetSkillUseLevel(id, copy.level);
     }
-    RefreshPlayerSkillWindows();
+    state.RefreshSkillWnds();
     return;
   }
   if (copy.valid == 0) return;
   for (SkillEntry& other : state.m_skillTreeIndex) {
     if (other.skillId == copy.skillId) {
       CopyServerFields(other, copy, true);
-      RefreshPlayerSkillWindows();
+      state.RefreshSkillWnds();
       return;
     }
   }
@@ -101,26 +90,26 @@ void SyncSkillTree(CClientState& state, SkillEntry copy) {
 bool CClientState::UpdatePlayerSkill(const SkillEntry& entry, bool refresh) {
   SyncSkillTree(*this, entry);
   const bool appended = UpdateOrAppend(m_playerSkills, entry, false);
-  if (refresh) RefreshPlayerSkillWindows();
+  if (refresh) RefreshSkillWnds();
   return appended;
 }
 
 bool CClientState::UpdatePlayerSkillAndType(const SkillEntry& entry, bool refresh) {
   SyncSkillTree(*this, entry);
   const bool appended = UpdateOrAppend(m_playerSkills, entry, true);
-  if (refresh) RefreshPlayerSkillWindows();
+  if (refresh) RefreshSkillWnds();
   return appended;
 }
 
 bool CClientState::UpdateHomunSkill(const SkillEntry& entry, bool refresh) {
   const bool appended = UpdateOrAppend(m_homunSkills, entry, true);
-  if (refresh) ReadAgain({IStateWindowLink::kHomunSkillListWnd, IStateWindowLink::kShortcutBarWnd});
+  if (refresh) RefreshHomunSkillWnds();
   return appended;
 }
 
 bool CClientState::UpdateMercSkill(const SkillEntry& entry, bool refresh) {
   const bool appended = UpdateOrAppend(m_mercSkills, entry, true);
-  if (refresh) ReadAgain({IStateWindowLink::kMercSkillListWnd, IStateWindowLink::kShortcutBarWnd});
+  if (refresh) RefreshMercSkillWnds();
   return appended;
 }
 
@@ -155,10 +144,10 @@ std::int32_t CClientState::GetSkillValueById(std::uint32_t skillId) const {
 void CClientState::RemovePlayerSkill(std::uint32_t skillId) {
   for (std::list<SkillEntry>& page : m_skillTreeMaps) {
     if (EraseFirst(page, skillId)) {
-      RefreshPlayerSkillWindows();
+      RefreshSkillWnds();
       return;
     }
   }
   EraseFirst(m_playerSkills, skillId);
-  if (EraseFirst(m_skillTreeIndex, skillId)) RefreshPlayerSkillWindows();
+  if (EraseFirst(m_skillTreeIndex, skillId)) RefreshSkillWnds();
 }
