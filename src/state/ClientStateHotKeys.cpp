@@ -26,7 +26,8 @@ HotKeyInfo CClientState::GetHotKey(int list, int index) const {
   int key = 0, value2 = 0;
   std::optional<std::string> text1, text2;
   HotKeyInfo info;
-  if (m_luaHost && m_luaHost->CallFunction("GetHotKey", "dd>ddss", list + 1, index, &key, &value2, &text1, &text2)) {
+  if (m_luaHost &&
+      m_luaHost->CallFunction("GetHotKey", "dd>ddss", list + 1, index, &key, &value2, &text1, &text2)) {
     info.key = key;
     info.value2 = value2;
     info.text1 = text1.value_or(std::string());
@@ -128,7 +129,8 @@ void CClientState::AddSkillTreeEntry(int page, std::uint32_t skillId, const std:
   m_skillTreeMaps[page].push_back(std::move(e));
 }
 
-void CClientState::AddSkillTreeLink(std::uint32_t skillId, std::int32_t neededSkillId, std::int32_t neededLevel) {
+void CClientState::AddSkillTreeLink(std::uint32_t skillId, std::int32_t neededSkillId,
+                                    std::int32_t neededLevel) {
   SkillEntry* e = FindSkillTreeEntry(skillId);
   if (e && e->valid != 0) e->treeLinks.emplace_back(neededSkillId, neededLevel);
 }

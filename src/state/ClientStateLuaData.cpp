@@ -16,9 +16,9 @@ constexpr bool kPacked = false;
 constexpr bool kDisk = true;
 
 // Rows after which a step runs (1-based, as the list counts them).
-constexpr std::size_t kAfterHotKeyScript = 5;   // make the "data" folder
-constexpr std::size_t kAfterUserKeys = 6;       // reset the hot keys
-constexpr std::size_t kSavedChatLayout = 17;    // decides whether row 18 runs
+constexpr std::size_t kAfterHotKeyScript = 5;  // make the "data" folder
+constexpr std::size_t kAfterUserKeys = 6;      // reset the hot keys
+constexpr std::size_t kSavedChatLayout = 17;   // decides whether row 18 runs
 constexpr std::size_t kDefaultChatLayout = 18;
 constexpr std::size_t kAfterChatLayout = 19;    // "CanDragWnd"
 constexpr std::size_t kAfterPartyBooking = 31;  // the party-recruitment tables

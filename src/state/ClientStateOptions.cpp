@@ -43,19 +43,45 @@ constexpr float kMinIndoorLatitude = -55.0f, kMaxIndoorLatitude = -35.0f;
 constexpr float kMinOutdoorLatitude = -65.0f, kMaxOutdoorLatitude = -25.0f;
 
 // The keys of the 29 lines, in the order they are written.
-const char* const kSavedKeys[] = {
-    "Trilinear", "Bgm_Volume", "Effect_Volume", "AutoOpen1to1Window", "AutoOpen1to1Window_Friend",
-    "PlaySound_Open1to1Window", "Outdoor_ViewLatitude", "Outdoor_ViewDistance", "Indoor_ViewLatitude",
-    "Indoor_ViewDistance", "SkinName", "ChannelCopID", "Window_XPos", "Window_YPos", "Simplicity_SkillList",
-    "Show_SkillDescript", "ChangeChatMode", "LockMouse", "ShowBattleFieldIcon", "MouseExclusive",
-    "ISFULLSCREENMODE", "WIDTH", "HEIGHT", "BITPERPIXEL", "DEVICECNT", "MODECNT", "SPRITEMODE", "TEXTUREMODE",
-    "bLockItemDropFromItemWnd"};
+const char* const kSavedKeys[] = {"Trilinear",
+                                  "Bgm_Volume",
+                                  "Effect_Volume",
+                                  "AutoOpen1to1Window",
+                                  "AutoOpen1to1Window_Friend",
+                                  "PlaySound_Open1to1Window",
+                                  "Outdoor_ViewLatitude",
+                                  "Outdoor_ViewDistance",
+                                  "Indoor_ViewLatitude",
+                                  "Indoor_ViewDistance",
+                                  "SkinName",
+                                  "ChannelCopID",
+                                  "Window_XPos",
+                                  "Window_YPos",
+                                  "Simplicity_SkillList",
+                                  "Show_SkillDescript",
+                                  "ChangeChatMode",
+                                  "LockMouse",
+                                  "ShowBattleFieldIcon",
+                                  "MouseExclusive",
+                                  "ISFULLSCREENMODE",
+                                  "WIDTH",
+                                  "HEIGHT",
+                                  "BITPERPIXEL",
+                                  "DEVICECNT",
+                                  "MODECNT",
+                                  "SPRITEMODE",
+                                  "TEXTUREMODE",
+                                  "bLockItemDropFromItemWnd"};
 static_assert(sizeof kSavedKeys / sizeof kSavedKeys[0] == 29, "the options file holds 29 option lines");
 
-std::uint8_t Flag(int value) { return value != 0 ? 1 : 0; }
+std::uint8_t Flag(int value) {
+  return value != 0 ? 1 : 0;
+}
 
 // The sound manager's volume range.
-int ClampVolume(int v) { return v < 0 ? 0 : v > 127 ? 127 : v; }
+int ClampVolume(int v) {
+  return v < 0 ? 0 : v > 127 ? 127 : v;
+}
 
 void ClampLatitude(float& v, float low, float high) {
   if (v < low)
@@ -69,18 +95,27 @@ void ClampDistance(float& v, float high) {
   if (v > high) v = high;
 }
 
-int TextureDivisorOf(int mode) { return mode == 0 ? 4 : mode == 1 ? 2 : 1; }
+int TextureDivisorOf(int mode) {
+  return mode == 0 ? 4 : mode == 1 ? 2 : 1;
+}
 
-std::string LinePrefix(const char* key) { return std::string("OptionInfoList[\"") + key + "\"] = "; }
+std::string LinePrefix(const char* key) {
+  return std::string("OptionInfoList[\"") + key + "\"] = ";
+}
 
 // One byte as Lua reads it back inside a double-quoted string.
 std::string EscapeByte(unsigned char c) {
   switch (c) {
-    case '\\': return "\\\\";
-    case '"': return "\\\"";
-    case '\r': return "\\r";
-    case '\n': return "\\n";
-    default: break;
+    case '\\':
+      return "\\\\";
+    case '"':
+      return "\\\"";
+    case '\r':
+      return "\\r";
+    case '\n':
+      return "\\n";
+    default:
+      break;
   }
   if (c < 0x20 || c == 0x7F) {
     char digits[8];
@@ -235,7 +270,8 @@ void CClientState::WriteOptionFloat(std::string& file, const char* key, float va
   char digits[128];
   const std::to_chars_result r =
       std::to_chars(digits, digits + sizeof digits, static_cast<double>(value), std::chars_format::fixed, 6);
-  file += LinePrefix(key) + (r.ec == std::errc() ? std::string(digits, r.ptr) : std::string("0.000000")) + "\r\n";
+  file +=
+      LinePrefix(key) + (r.ec == std::errc() ? std::string(digits, r.ptr) : std::string("0.000000")) + "\r\n";
 }
 
 void CClientState::WriteOptionString(std::string& file, const char* key, const std::string& value) {
@@ -301,7 +337,8 @@ void CClientState::SaveOptions() {
   // Data scripts cannot write files: a file that cannot be read is made anew, starting with the
   // table the option lines fill. The option lines of an earlier save are never copied again.
   std::vector<std::uint8_t> bytes;
-  const std::string head = plat::ReadWholeFile(kOptionFile, bytes) ? KeptLines(bytes) : std::string(kTableLine);
+  const std::string head =
+      plat::ReadWholeFile(kOptionFile, bytes) ? KeptLines(bytes) : std::string(kTableLine);
   if (ReplaceOptionFile(head + FormatOptionLines()))
     Trace("options saved");
   else

@@ -117,27 +117,45 @@ bool CClientState::UpdateGuildSkill(const SkillEntry& entry) {
   return UpdateOrAppend(m_guildSkills, entry, false);
 }
 
-SkillEntry CClientState::FindPlayerSkill(std::uint32_t skillId) const { return FindIn(m_playerSkills, skillId); }
-SkillEntry CClientState::FindHomunSkill(std::uint32_t skillId) const { return FindIn(m_homunSkills, skillId); }
-SkillEntry CClientState::FindMercSkill(std::uint32_t skillId) const { return FindIn(m_mercSkills, skillId); }
-SkillEntry CClientState::GetGuildSkillAt(int n) const { return At(m_guildSkills, n); }
-SkillEntry CClientState::GetHomunSkillAt(int n) const { return At(m_homunSkills, n); }
-SkillEntry CClientState::GetMercSkillAt(int n) const { return At(m_mercSkills, n); }
+SkillEntry CClientState::FindPlayerSkill(std::uint32_t skillId) const {
+  return FindIn(m_playerSkills, skillId);
+}
+SkillEntry CClientState::FindHomunSkill(std::uint32_t skillId) const {
+  return FindIn(m_homunSkills, skillId);
+}
+SkillEntry CClientState::FindMercSkill(std::uint32_t skillId) const {
+  return FindIn(m_mercSkills, skillId);
+}
+SkillEntry CClientState::GetGuildSkillAt(int n) const {
+  return At(m_guildSkills, n);
+}
+SkillEntry CClientState::GetHomunSkillAt(int n) const {
+  return At(m_homunSkills, n);
+}
+SkillEntry CClientState::GetMercSkillAt(int n) const {
+  return At(m_mercSkills, n);
+}
 
 SkillEntry CClientState::GetSkillInfo(std::uint32_t skillId) const {
   switch (OwnerOf(skillId)) {
-    case SkillOwner::kHomun: return FindHomunSkill(skillId);
-    case SkillOwner::kMerc: return FindMercSkill(skillId);
-    default: return FindPlayerSkill(skillId);
+    case SkillOwner::kHomun:
+      return FindHomunSkill(skillId);
+    case SkillOwner::kMerc:
+      return FindMercSkill(skillId);
+    default:
+      return FindPlayerSkill(skillId);
   }
 }
 
 std::int32_t CClientState::GetSkillValueById(std::uint32_t skillId) const {
   const std::int32_t id = static_cast<std::int32_t>(skillId);
   switch (OwnerOf(skillId)) {
-    case SkillOwner::kHomun: return GetHomunSkillValue(id);
-    case SkillOwner::kMerc: return GetMercSkillValue(id);
-    default: return GetSkillUseLevel(id);
+    case SkillOwner::kHomun:
+      return GetHomunSkillValue(id);
+    case SkillOwner::kMerc:
+      return GetMercSkillValue(id);
+    default:
+      return GetSkillUseLevel(id);
   }
 }
 

@@ -42,11 +42,13 @@ const IdRange kFriendlyTargetShift[] = {
 };
 
 const IdRange kSpecialList[] = {
-    {11, 21},   {27, 27},   {29, 30},   {32, 33},     {77, 77},     {86, 86},     {340, 340},
-    {690, 690}, {731, 731}, {2008, 2008}, {2533, 2534}, {2536, 2536},
+    {11, 21},   {27, 27},   {29, 30},   {32, 33},     {77, 77},     {86, 86},
+    {340, 340}, {690, 690}, {731, 731}, {2008, 2008}, {2533, 2534}, {2536, 2536},
 };
 
-CLuaBridge* StateHost() { return g_clientState.m_luaHost; }
+CLuaBridge* StateHost() {
+  return g_clientState.m_luaHost;
+}
 
 }  // namespace
 
@@ -81,18 +83,32 @@ bool QueryIsPetAccessory(CLuaBridge* host, std::int32_t itemId) {
 std::int32_t QuerySkillSpCost(const SkillEntry& entry, std::int32_t level) {
   return QuerySkillSpCost(StateHost(), entry, level);
 }
-std::string QuerySkillIdName(std::int32_t skillId) { return QuerySkillIdName(StateHost(), skillId); }
-std::string QuerySkillName(std::int32_t skillId) { return QuerySkillName(StateHost(), skillId); }
+std::string QuerySkillIdName(std::int32_t skillId) {
+  return QuerySkillIdName(StateHost(), skillId);
+}
+std::string QuerySkillName(std::int32_t skillId) {
+  return QuerySkillName(StateHost(), skillId);
+}
 std::string GetSkillEntryIdName(const SkillEntry& entry) {
   return QuerySkillIdName(static_cast<std::int32_t>(entry.skillId));
 }
 std::string GetSkillEntryName(const SkillEntry& entry) {
   return QuerySkillName(static_cast<std::int32_t>(entry.skillId));
 }
-bool QueryIsLevelUseSkill(std::int32_t skillId) { return QueryIsLevelUseSkill(StateHost(), skillId); }
+bool QueryIsLevelUseSkill(std::int32_t skillId) {
+  return QueryIsLevelUseSkill(StateHost(), skillId);
+}
 
-bool IsFriendlyTargetSkill(std::int32_t skillId) { return InRanges(kFriendlyTarget, skillId); }
-bool IsFriendlyTargetSkillShift(std::int32_t skillId) { return InRanges(kFriendlyTargetShift, skillId); }
-bool IsSkillOutsideSpecialList(std::int32_t skillId) { return !InRanges(kSpecialList, skillId); }
+bool IsFriendlyTargetSkill(std::int32_t skillId) {
+  return InRanges(kFriendlyTarget, skillId);
+}
+bool IsFriendlyTargetSkillShift(std::int32_t skillId) {
+  return InRanges(kFriendlyTargetShift, skillId);
+}
+bool IsSkillOutsideSpecialList(std::int32_t skillId) {
+  return !InRanges(kSpecialList, skillId);
+}
 
-bool CClientState::IsPetAccessory(std::int32_t itemId) const { return QueryIsPetAccessory(m_luaHost, itemId); }
+bool CClientState::IsPetAccessory(std::int32_t itemId) const {
+  return QueryIsPetAccessory(m_luaHost, itemId);
+}

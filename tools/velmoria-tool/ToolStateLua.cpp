@@ -27,9 +27,12 @@ int Usage() {
 
 const char* OutcomeName(ScriptLoad outcome) {
   switch (outcome) {
-    case ScriptLoad::kLoaded: return "loaded";
-    case ScriptLoad::kMissing: return "missing";
-    default: return "failed";
+    case ScriptLoad::kLoaded:
+      return "loaded";
+    case ScriptLoad::kMissing:
+      return "missing";
+    default:
+      return "failed";
   }
 }
 
@@ -38,8 +41,8 @@ void PrintRows(const std::vector<ScriptLoad>& outcomes) {
   int counts[3] = {};
   for (std::size_t i = 0; i < rows.size() && i < outcomes.size(); ++i) {
     ++counts[static_cast<int>(outcomes[i])];
-    std::printf("row %zu = %s, %s, %s\n", i + 1, OutcomeName(outcomes[i]), rows[i].diskOnly ? "disk" : "packed",
-                rows[i].name);
+    std::printf("row %zu = %s, %s, %s\n", i + 1, OutcomeName(outcomes[i]),
+                rows[i].diskOnly ? "disk" : "packed", rows[i].name);
   }
   std::printf("loaded = %d\nmissing = %d\nfailed = %d\n", counts[0], counts[1], counts[2]);
 }

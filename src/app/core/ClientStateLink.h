@@ -1,7 +1,7 @@
 #pragma once
 // What the application core (screenshots, the sound manager, the script functions, the main window)
-// asks of the client state, which sits in a higher layer. The client state installs its link at start-up; until then the
-// answers are those of a client with no account and no character.
+// asks of the client state, which sits in a higher layer. The client state installs its link at
+// start-up; until then the answers are those of a client with no account and no character.
 #include <cstdint>
 #include <string>
 

@@ -128,7 +128,7 @@ class CLuaBridge {
   bool SelectField(const LuaSlot& key);
 
   lua_State* state_ = nullptr;
-  std::vector<int> threadRefs_;  // registry references made by NewThread, released when closing
+  std::vector<int> threadRefs_;            // registry references made by NewThread, released when closing
   std::set<std::string> missingReported_;  // global functions reported as not defined since Open
 };
 

@@ -42,8 +42,8 @@ TEST(HotKeys, ReservedEntries) {
   const struct {
     int list, index;
     bool reserved;
-  } rows[] = {{1, 50, true},  {1, 51, false}, {2, 30, false}, {1, 30, true},  {1, 36, true}, {1, 42, true},
-              {1, 58, true},  {1, 59, false}, {1, 29, false}, {0, 30, false}, {1, 52, true}, {1, 41, false}};
+  } rows[] = {{1, 50, true}, {1, 51, false}, {2, 30, false}, {1, 30, true},  {1, 36, true}, {1, 42, true},
+              {1, 58, true}, {1, 59, false}, {1, 29, false}, {0, 30, false}, {1, 52, true}, {1, 41, false}};
   for (const auto& r : rows)
     EXPECT_EQ(CClientState::IsReservedHotKeyIndex(r.list, r.index), r.reserved) << r.list << " " << r.index;
 }
@@ -52,8 +52,9 @@ TEST(HotKeys, ReservedEntries) {
 TEST(HotKeys, ListSizes) {
   const struct {
     int list, scriptSize, shown;
-  } rows[] = {{1, 60, 42}, {1, 30, 30}, {1, 20, 20}, {1, 31, 30}, {1, 37, 35},
-              {1, 1000, 982}, {0, 60, 60}, {2, 60, 60}, {1, 2147483647, 2147483647 - 18}};
+  } rows[] = {{1, 60, 42}, {1, 30, 30}, {1, 20, 20},
+              {1, 31, 30}, {1, 37, 35}, {1, 1000, 982},
+              {0, 60, 60}, {2, 60, 60}, {1, 2147483647, 2147483647 - 18}};
   for (const auto& r : rows) {
     SCOPED_TRACE(std::to_string(r.list) + " " + std::to_string(r.scriptSize));
     LuaStateFixture f;
@@ -75,8 +76,8 @@ TEST(HotKeys, PositionToIndex) {
   ASSERT_TRUE(f.Run(std::string(kHotKeyScript) + "Sizes[2] = 60 Sizes[1] = 10"));
   const struct {
     int list, position, index;
-  } rows[] = {{1, 30, 31}, {1, 0, 0}, {1, 29, 29}, {1, 31, 32}, {1, 35, 37}, {1, 36, 38},
-              {1, 41, 59}, {1, 42, -1}, {1, -3, -1}, {0, 5, 5}, {0, 10, -1}, {1, 2147483647, -1}};
+  } rows[] = {{1, 30, 31}, {1, 0, 0},   {1, 29, 29}, {1, 31, 32}, {1, 35, 37}, {1, 36, 38},
+              {1, 41, 59}, {1, 42, -1}, {1, -3, -1}, {0, 5, 5},   {0, 10, -1}, {1, 2147483647, -1}};
   for (const auto& r : rows)
     EXPECT_EQ(f.state->HotKeyPositionToIndex(r.list, r.position), r.index) << r.list << " " << r.position;
 }
@@ -105,13 +106,14 @@ TEST(HotKeys, EmotionText) {
   LuaStateFixture f;
   f.Open();
   EXPECT_FALSE(f.state->IsEmotionText("/lv")) << "no emotion script";
-  ASSERT_TRUE(f.Run("Words = { ['/lv'] = 3, ['/!'] = 0 }\n"
-                    "function ReqEmotionByMsgStr(w) return Words[w] or -1 end"));
+  ASSERT_TRUE(
+      f.Run("Words = { ['/lv'] = 3, ['/!'] = 0 }\n"
+            "function ReqEmotionByMsgStr(w) return Words[w] or -1 end"));
   const struct {
     const char* text;
     bool emotion;
-  } rows[] = {{"/lv", true},      {"/LV hello", true}, {"  /! ", true}, {"hello /lv", false},
-              {"", false},        {"   ", false},      {"/lvx", false}, {"\"/lv\" x", true}};
+  } rows[] = {{"/lv", true}, {"/LV hello", true}, {"  /! ", true}, {"hello /lv", false},
+              {"", false},   {"   ", false},      {"/lvx", false}, {"\"/lv\" x", true}};
   for (const auto& r : rows) EXPECT_EQ(f.state->IsEmotionText(r.text), r.emotion) << r.text;
   EXPECT_FALSE(f.state->IsEmotionText(nullptr));
   EXPECT_TRUE(f.boxes.shown.empty());
@@ -122,7 +124,8 @@ TEST(HotKeys, Reset) {
   LuaStateFixture f;
   f.Open();
   f.state->ResetHotKeys();  // no script: nothing, no box
-  ASSERT_TRUE(f.Run("Calls = {} function ResetTheHotKey(a, b, c, d) Calls[#Calls + 1] = a..' '..b..' '..c..' '..d end"));
+  ASSERT_TRUE(f.Run(
+      "Calls = {} function ResetTheHotKey(a, b, c, d) Calls[#Calls + 1] = a..' '..b..' '..c..' '..d end"));
   f.state->ResetHotKeys();
   EXPECT_EQ(GetLuaBridge().GetTableString("Calls", 1), "1 132 192 18");
   EXPECT_EQ(GetLuaBridge().GetTableString("Calls", 2), "1 135 36 18");
@@ -135,7 +138,8 @@ TEST(SkillTree, JobInheritEntries) {
   LuaStateFixture f;
   f.Open();
   EXPECT_EQ(f.state->GetJobInheritEntry(1), -1);
-  ASSERT_TRUE(f.Run("JobInheritTable = { [1] = 1, [2] = 7, [3] = 0 }\nJOB_INHERIT_LIST2 = { [2] = 4008, [4] = 12 }"));
+  ASSERT_TRUE(
+      f.Run("JobInheritTable = { [1] = 1, [2] = 7, [3] = 0 }\nJOB_INHERIT_LIST2 = { [2] = 4008, [4] = 12 }"));
   const struct {
     int position, job;
   } rows[] = {{1, 1}, {2, 4008}, {3, 0}, {4, 12}, {5, -1}, {0, -1}, {-1, -1}};
@@ -153,10 +157,16 @@ TEST(SkillTree, SetUpFromTheJobChain) {
   } rows[] = {
       {"a chain of 0 empties the tree and asks for no view", "Chain = 0", {}, true},
       {"a chain of 3", "Chain = 3 JobInheritTable = { 1, 7, 14 }", {"14:1", "7:1", "1:1"}, true},
-      {"the last job of a chain before a 0", "Chain = 3 JobInheritTable = { 1, 7, 14, 0 }", {"14:0", "7:1", "1:1"}, true},
+      {"the last job of a chain before a 0",
+       "Chain = 3 JobInheritTable = { 1, 7, 14, 0 }",
+       {"14:0", "7:1", "1:1"},
+       true},
       {"the next entry 0 ends the chain", "Chain = 2 JobInheritTable = { 1, 7, 0 }", {"7:0", "1:1"}, true},
       {"a missing next entry counts as a job", "Chain = 2 JobInheritTable = { 1, 7 }", {"7:1", "1:1"}, true},
-      {"the second table wins", "Chain = 1 JobInheritTable = { 1 } JOB_INHERIT_LIST2 = { 4001, 0 }", {"4001:0"}, true},
+      {"the second table wins",
+       "Chain = 1 JobInheritTable = { 1 } JOB_INHERIT_LIST2 = { 4001, 0 }",
+       {"4001:0"},
+       true},
       {"a job 0 has no next", "Chain = 1 JobInheritTable = { 0, 5 }", {"0:0"}, true},
       {"-1 changes nothing", "Chain = -1", {}, false},
       {"a failing script changes nothing", "function GetInheritJob() error('broken') end", {}, false},
@@ -195,11 +205,12 @@ TEST(SkillTree, TheChainLengthIsCapped) {
 TEST(SkillTree, TheScriptFillsThePages) {
   LuaStateFixture f;
   f.Open();
-  ASSERT_TRUE(f.Run("c_AddSkillList(0, 5, 'SM_BASH', 3, 10, 1)\n"
-                    "c_AddSkillList(1, 2001, 'RK_ENCHANT', 4, 5, 0)\n"
-                    "c_AddSkillList(1, 6, 'SM_PROVOKE', 2, 10, 0)\n"
-                    "c_AddNeedSkillList(5, 1, 3)\n"
-                    "c_AddNeedSkillList(404, 1, 3)\n"));
+  ASSERT_TRUE(
+      f.Run("c_AddSkillList(0, 5, 'SM_BASH', 3, 10, 1)\n"
+            "c_AddSkillList(1, 2001, 'RK_ENCHANT', 4, 5, 0)\n"
+            "c_AddSkillList(1, 6, 'SM_PROVOKE', 2, 10, 0)\n"
+            "c_AddNeedSkillList(5, 1, 3)\n"
+            "c_AddNeedSkillList(404, 1, 3)\n"));
   ASSERT_EQ(f.state->m_skillTreeMaps[0].size(), 1u);
   ASSERT_EQ(f.state->m_skillTreeMaps[1].size(), 1u);
   ASSERT_EQ(f.state->m_skillTreeMaps[2].size(), 1u);

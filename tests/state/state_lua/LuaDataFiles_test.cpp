@@ -2,8 +2,8 @@
 // "LuaFiles514\" from the archives or the data folder, the player's own files from the disk only, and
 // the steps between the rows.
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
+#include <lua.hpp>
 #include <string>
 #include <vector>
 
@@ -95,8 +95,9 @@ TEST(LuaDataFiles, TheSixtyThreeRowsInTheirOrder) {
 TEST(LuaDataFiles, EveryRowRunsInOrderWithTheHotKeyResetAfterRowSix) {
   LuaStateFixture f;
   WriteAllRows(f);
-  ASSERT_TRUE(f.folder.Write(HostName(LuaDataFileRows()[4]),
-                             Marker(5) + "function ResetTheHotKey(a, b, c, d) Seq[#Seq + 1] = a..' '..b..' '..c..' '..d end"));
+  ASSERT_TRUE(f.folder.Write(
+      HostName(LuaDataFileRows()[4]),
+      Marker(5) + "function ResetTheHotKey(a, b, c, d) Seq[#Seq + 1] = a..' '..b..' '..c..' '..d end"));
   std::vector<ScriptLoad> outcomes;
   f.state->LoadLuaDataFiles(&outcomes);
   ASSERT_NE(f.state->m_luaHost, nullptr);
@@ -210,7 +211,8 @@ TEST(LuaDataFiles, CanDragWnd) {
   const struct {
     const char* script;  // in row 19
     int flag;
-  } rows[] = {{"CanDragWnd = 1", 1}, {"CanDragWnd = 2", 0}, {"CanDragWnd = 0", 0}, {"", 0}, {"CanDragWnd = {}", 0}};
+  } rows[] = {
+      {"CanDragWnd = 1", 1}, {"CanDragWnd = 2", 0}, {"CanDragWnd = 0", 0}, {"", 0}, {"CanDragWnd = {}", 0}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.script);
     LuaStateFixture f;

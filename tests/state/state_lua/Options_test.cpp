@@ -1,7 +1,6 @@
 // The options file: values read through the option script with their defaults and limits, put where
 // the program reads them, and the 29 lines written back at exit without growing the file.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <functional>
@@ -16,13 +15,35 @@
 
 namespace {
 
-const char* const kKeys[] = {
-    "Trilinear", "Bgm_Volume", "Effect_Volume", "AutoOpen1to1Window", "AutoOpen1to1Window_Friend",
-    "PlaySound_Open1to1Window", "Outdoor_ViewLatitude", "Outdoor_ViewDistance", "Indoor_ViewLatitude",
-    "Indoor_ViewDistance", "SkinName", "ChannelCopID", "Window_XPos", "Window_YPos", "Simplicity_SkillList",
-    "Show_SkillDescript", "ChangeChatMode", "LockMouse", "ShowBattleFieldIcon", "MouseExclusive",
-    "ISFULLSCREENMODE", "WIDTH", "HEIGHT", "BITPERPIXEL", "DEVICECNT", "MODECNT", "SPRITEMODE", "TEXTUREMODE",
-    "bLockItemDropFromItemWnd"};
+const char* const kKeys[] = {"Trilinear",
+                             "Bgm_Volume",
+                             "Effect_Volume",
+                             "AutoOpen1to1Window",
+                             "AutoOpen1to1Window_Friend",
+                             "PlaySound_Open1to1Window",
+                             "Outdoor_ViewLatitude",
+                             "Outdoor_ViewDistance",
+                             "Indoor_ViewLatitude",
+                             "Indoor_ViewDistance",
+                             "SkinName",
+                             "ChannelCopID",
+                             "Window_XPos",
+                             "Window_YPos",
+                             "Simplicity_SkillList",
+                             "Show_SkillDescript",
+                             "ChangeChatMode",
+                             "LockMouse",
+                             "ShowBattleFieldIcon",
+                             "MouseExclusive",
+                             "ISFULLSCREENMODE",
+                             "WIDTH",
+                             "HEIGHT",
+                             "BITPERPIXEL",
+                             "DEVICECNT",
+                             "MODECNT",
+                             "SPRITEMODE",
+                             "TEXTUREMODE",
+                             "bLockItemDropFromItemWnd"};
 
 // The option reader as the option scripts hold it, and a saved file of the given lines.
 void WriteOptions(LuaStateFixture& f, const std::string& saved) {
@@ -74,7 +95,8 @@ TEST(Options, ValuesDefaultsAndLimits) {
     std::function<void(const CClientState&)> check;
   } rows[] = {
       {"-1 gives the defaults",
-       "OptionInfoList['WIDTH'] = -1 OptionInfoList['Outdoor_ViewLatitude'] = -1 OptionInfoList['SkinName'] = '-1' "
+       "OptionInfoList['WIDTH'] = -1 OptionInfoList['Outdoor_ViewLatitude'] = -1 OptionInfoList['SkinName'] "
+       "= '-1' "
        "OptionInfoList['Bgm_Volume'] = '-1' OptionInfoList['AutoOpen1to1Window'] = -1",
        [](const CClientState& s) {
          EXPECT_EQ(s.m_screenWidth, 640);
@@ -138,8 +160,10 @@ TEST(Options, ValuesDefaultsAndLimits) {
          EXPECT_EQ(s.m_screenWidth, 1024);
          EXPECT_EQ(g_mainWindow.clientWidth, 640);
        }},
-      {"colour depth 24", "OptionInfoList.BITPERPIXEL = 24", [](const CClientState& s) { EXPECT_EQ(s.m_bitPerPixel, 16); }},
-      {"colour depth 32", "OptionInfoList.BITPERPIXEL = 32", [](const CClientState& s) { EXPECT_EQ(s.m_bitPerPixel, 32); }},
+      {"colour depth 24", "OptionInfoList.BITPERPIXEL = 24",
+       [](const CClientState& s) { EXPECT_EQ(s.m_bitPerPixel, 16); }},
+      {"colour depth 32", "OptionInfoList.BITPERPIXEL = 32",
+       [](const CClientState& s) { EXPECT_EQ(s.m_bitPerPixel, 32); }},
       {"SPRITEMODE 7 is full size", "OptionInfoList.SPRITEMODE = 7",
        [](const CClientState&) {
          EXPECT_FALSE(GetSpriteHalvingSwitches().halveWidth);
@@ -159,8 +183,10 @@ TEST(Options, ValuesDefaultsAndLimits) {
        [](const CClientState&) { EXPECT_EQ(TextureQualityDivisor, 4); }},
       {"TEXTUREMODE 1 divides by 2", "OptionInfoList.TEXTUREMODE = 1",
        [](const CClientState&) { EXPECT_EQ(TextureQualityDivisor, 2); }},
-      {"flags", "OptionInfoList.LockMouse = 5 OptionInfoList.ChangeChatMode = 0 OptionInfoList.MouseExclusive = 0 "
-                "OptionInfoList.bLockItemDropFromItemWnd = -7 OptionInfoList.Trilinear = 1 OptionInfoList.ChannelCopID = 2",
+      {"flags",
+       "OptionInfoList.LockMouse = 5 OptionInfoList.ChangeChatMode = 0 OptionInfoList.MouseExclusive = 0 "
+       "OptionInfoList.bLockItemDropFromItemWnd = -7 OptionInfoList.Trilinear = 1 "
+       "OptionInfoList.ChannelCopID = 2",
        [](const CClientState& s) {
          EXPECT_EQ(s.m_bLockMouse, 1);
          EXPECT_EQ(g_changeChatMode, 0);
@@ -213,7 +239,8 @@ TEST(Options, VolumesReachTheSoundManagerClamped) {
     EXPECT_EQ(sound->Get3dEffectVolume(), row.effect);
     f.state->SaveOptions();
     const std::string saved = f.Read("SaveData/OptionInfo.lua");
-    EXPECT_NE(saved.find("OptionInfoList[\"Bgm_Volume\"] = " + std::to_string(row.bgm) + "\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("OptionInfoList[\"Bgm_Volume\"] = " + std::to_string(row.bgm) + "\r\n"),
+              std::string::npos);
     EXPECT_NE(saved.find("OptionInfoList[\"Effect_Volume\"] = " + std::to_string(row.effect) + "\r\n"),
               std::string::npos);
     DestroySoundMgr();
@@ -245,10 +272,11 @@ TEST(Options, ASaveWithoutAFileWritesTheTwentyNineLines) {
 // the option lines of the earlier save are not copied again, the file's other lines are kept.
 TEST(Options, SavesRoundTripAndDoNotGrow) {
   LuaStateFixture f;
-  ASSERT_TRUE(f.folder.Write("SaveData/OptionInfo.lua",
-                             "CmdOnOff = { ['/effect'] = 1 }\n"
-                             "OptionInfoList[\"WIDTH\"] = 1024\r\nOptionInfoList[\"HEIGHT\"] = 768\r\n"
-                             "OptionInfoList[\"LockMouse\"] = 5\r\nOptionInfoList[\"Indoor_ViewLatitude\"] = -80"));
+  ASSERT_TRUE(
+      f.folder.Write("SaveData/OptionInfo.lua",
+                     "CmdOnOff = { ['/effect'] = 1 }\n"
+                     "OptionInfoList[\"WIDTH\"] = 1024\r\nOptionInfoList[\"HEIGHT\"] = 768\r\n"
+                     "OptionInfoList[\"LockMouse\"] = 5\r\nOptionInfoList[\"Indoor_ViewLatitude\"] = -80"));
   Start(f, "");
   f.state->SaveOptions();
   const std::string first = f.Read("SaveData/OptionInfo.lua");

@@ -85,11 +85,12 @@ TEST(SkillLists, UseLevels) {
     int stored, newLevel, levelUse, expected;
   } rows[] = {{5, 4, 1, 4}, {2, 4, 1, 2}, {0, 4, 1, 4}, {5, 0, 1, 5}, {5, 4, 0, 5}, {4, 4, 1, 4}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(std::to_string(r.stored) + " " + std::to_string(r.newLevel) + " " + std::to_string(r.levelUse));
+    SCOPED_TRACE(std::to_string(r.stored) + " " + std::to_string(r.newLevel) + " " +
+                 std::to_string(r.levelUse));
     LuaStateFixture f;
     f.Open();
-    ASSERT_TRUE(f.Run("function IsLevelUseSkill(id) return id == 5 and " + std::string(r.levelUse ? "true" : "false") +
-                      " end"));
+    ASSERT_TRUE(f.Run("function IsLevelUseSkill(id) return id == 5 and " +
+                      std::string(r.levelUse ? "true" : "false") + " end"));
     CClientState& s = *f.state;
     s.SizeSkillValueTables();
     s.AddSkillTreeEntry(0, 5, "SM_BASH", 0, 10, 0);
@@ -138,7 +139,7 @@ TEST(SkillLists, SkillInfoByRange) {
   const struct {
     std::uint32_t id;
     int level;  // 1 player, 2 homunculus, 3 mercenary, 0 fresh
-  } rows[] = {{8000, 2}, {8044, 2}, {8100, 1}, {8200, 3}, {8241, 3}, {8400, 3},
+  } rows[] = {{8000, 2}, {8044, 2}, {8100, 1},  {8200, 3},  {8241, 3}, {8400, 3},
               {8457, 3}, {8458, 1}, {10000, 1}, {10001, 0}, {1, 1},    {8045, 0}};
   for (const auto& r : rows) EXPECT_EQ(s.GetSkillInfo(r.id).level, r.level) << r.id;
 
@@ -189,12 +190,13 @@ TEST(SkillQueries, ThroughTheScripts) {
   EXPECT_FALSE(f.state->IsPetAccessory(10001));
   EXPECT_EQ(QuerySkillName(nullptr, 5), "Unknown-Skill");
 
-  ASSERT_TRUE(f.Run("Names = { [5] = 'Bash' } Ids = { [5] = 'SM_BASH', [6] = '' }\n"
-                    "function GetSkillName(id) return Names[id] end\n"
-                    "function GetSkillIdName(id) return Ids[id] end\n"
-                    "function GetLevelUseSpAmount(id, level) return id + level * 2 end\n"
-                    "function IsLevelUseSkill(id) return id == 5 end\n"
-                    "function IsPetAccessory(id) return id == 10001 end\n"));
+  ASSERT_TRUE(
+      f.Run("Names = { [5] = 'Bash' } Ids = { [5] = 'SM_BASH', [6] = '' }\n"
+            "function GetSkillName(id) return Names[id] end\n"
+            "function GetSkillIdName(id) return Ids[id] end\n"
+            "function GetLevelUseSpAmount(id, level) return id + level * 2 end\n"
+            "function IsLevelUseSkill(id) return id == 5 end\n"
+            "function IsPetAccessory(id) return id == 10001 end\n"));
   EXPECT_EQ(QuerySkillName(&lua, 5), "Bash");
   EXPECT_EQ(QuerySkillName(&lua, 6), "Unknown-Skill") << "no name (nil) from the script";
   EXPECT_EQ(QuerySkillIdName(&lua, 5), "SM_BASH");
@@ -220,10 +222,10 @@ TEST(SkillQueries, BuiltInLists) {
   const struct {
     std::int32_t id;
     bool a, b, c;  // in list A, in list B, in list C
-  } rows[] = {{30, false, true, true},    {2027, false, true, false}, {8221, false, true, false},
-              {8226, true, false, false}, {2026, true, true, false},  {4, true, false, false},
-              {29, true, true, true},     {11, false, false, true},   {21, false, false, true},
-              {22, false, false, false},  {3034, true, false, false}, {3035, false, false, false},
+  } rows[] = {{30, false, true, true},    {2027, false, true, false},  {8221, false, true, false},
+              {8226, true, false, false}, {2026, true, true, false},   {4, true, false, false},
+              {29, true, true, true},     {11, false, false, true},    {21, false, false, true},
+              {22, false, false, false},  {3034, true, false, false},  {3035, false, false, false},
               {2536, false, false, true}, {2535, false, false, false}, {0, false, false, false},
               {-1, false, false, false}};
   for (const auto& r : rows) {

@@ -37,12 +37,17 @@ class ToolStateLua : public ::testing::Test {
  protected:
   void SetUp() override {
     fixtures::GameDataBuilder data;
-    data.OptionScripts().Lua("Lua Files\\HotKey", "function ResetTheHotKey() end").Lua("Lua Files\\Common", "x = = 1");
+    data.OptionScripts()
+        .Lua("Lua Files\\HotKey", "function ResetTheHotKey() end")
+        .Lua("Lua Files\\Common", "x = = 1");
     const std::vector<std::uint8_t> archive = data.BuildArchive();
     ASSERT_TRUE(dir.Write("data.qrf", archive));
-    ASSERT_TRUE(dir.Write("SaveData/OptionInfo.lua", "OptionInfoList[\"WIDTH\"] = 800\r\nOptionInfoList[\"LockMouse\"] = 5\r\n"));
+    ASSERT_TRUE(dir.Write("SaveData/OptionInfo.lua",
+                          "OptionInfoList[\"WIDTH\"] = 800\r\nOptionInfoList[\"LockMouse\"] = 5\r\n"));
   }
-  ProcessRun Run(const std::string& args) { return RunInFolder(dir.Path(), kTool, "state " + args + " --dir ."); }
+  ProcessRun Run(const std::string& args) {
+    return RunInFolder(dir.Path(), kTool, "state " + args + " --dir .");
+  }
   std::string Saved() const {
     std::ifstream in(dir.Host("SaveData/OptionInfo.lua"), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -80,7 +85,8 @@ TEST_F(ToolStateLua, PrintsAndSavesTheOptions) {
   EXPECT_EQ(v.at("Indoor_ViewLatitude"), "-45.000000");
   EXPECT_EQ(v.count("SkinName"), 1u);
   EXPECT_EQ(v.size(), 29u) << run.out;
-  EXPECT_EQ(Saved(), "OptionInfoList[\"WIDTH\"] = 800\r\nOptionInfoList[\"LockMouse\"] = 5\r\n") << "no --save";
+  EXPECT_EQ(Saved(), "OptionInfoList[\"WIDTH\"] = 800\r\nOptionInfoList[\"LockMouse\"] = 5\r\n")
+      << "no --save";
 
   run = Run("options --save");
   ASSERT_EQ(run.status, 0) << run.out;

@@ -111,7 +111,8 @@ struct FakeClientStateLink : IClientStateLink {
   void AddSkillTreeEntry(int page, int skillId, const std::string& idName, int treeCell, int maxLevel,
                          int treeValue) override {
     skillTree.push_back(std::to_string(page) + " " + std::to_string(skillId) + " " + idName + " " +
-                        std::to_string(treeCell) + " " + std::to_string(maxLevel) + " " + std::to_string(treeValue));
+                        std::to_string(treeCell) + " " + std::to_string(maxLevel) + " " +
+                        std::to_string(treeValue));
   }
   void AddSkillTreeLink(int skillId, int neededSkillId, int neededLevel) override {
     skillTree.push_back("link " + std::to_string(skillId) + " " + std::to_string(neededSkillId) + " " +
