@@ -2,8 +2,8 @@
 // function, and the three job table builders with a script that names every id they ask for (about
 // 29 300 calls) and without scripts (the host open, the functions not defined).
 #include <benchmark/benchmark.h>
-#include <lua.hpp>
 
+#include <lua.hpp>
 #include <optional>
 #include <string>
 
@@ -75,8 +75,11 @@ void BM_BuildJobTablesWithScripts(benchmark::State& state) {
 BENCHMARK(BM_BuildJobTablesWithScripts)->Unit(benchmark::kMillisecond);
 
 void BM_BuildJobTablesWithoutScripts(benchmark::State& state) {
+  Host host("x = 1");
   CClientState s;
+  s.m_luaHost = &host.lua;
   for (auto _ : state) BuildJobTables(s);
+  s.m_luaHost = nullptr;
 }
 BENCHMARK(BM_BuildJobTablesWithoutScripts)->Unit(benchmark::kMillisecond);
 

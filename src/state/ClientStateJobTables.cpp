@@ -558,8 +558,8 @@ int CClientState::FoldJobIndex(int job) {
 
 std::optional<std::string> CClientState::CallScriptText(const std::string& function, int value) const {
   if (!m_luaHost) return std::nullopt;
-  std::string text;
-  if (!m_luaHost->CallFunction(function, "d>s", value, &text) || text.empty()) return std::nullopt;
+  std::optional<std::string> text;
+  if (!m_luaHost->CallFunction(function, "d>s", value, &text)) return std::nullopt;
   return text;
 }
 

@@ -101,6 +101,19 @@ TEST(JobTables, DisplayNamesWithoutScriptsKeepTheirDefaults) {
   EXPECT_TRUE(s.m_scriptTexts.empty());
 }
 
+// The start-up opens the script host whether or not the data scripts exist: functions that are not
+// defined leave every entry at its default, quietly.
+TEST(JobTables, AHostWithoutTheFunctionsKeepsTheDefaultsAndShowsNoBox) {
+  BuiltinFixture f("x = 1");
+  ASSERT_TRUE(f.scriptOk);
+  CClientState& s = f.state;
+  EXPECT_STREQ(s.GetJobName(1002, 0), "Didiri");
+  EXPECT_STREQ(s.GetJobName(7, 0), "Knight");
+  EXPECT_EQ(s.GetAccessoryName(5), K("_병아리모자"));
+  EXPECT_TRUE(f.boxes.shown.empty());
+  EXPECT_TRUE(s.m_scriptTexts.empty());
+}
+
 TEST(JobTables, TheOwnSexChoosesTheFemaleName) {
   BuiltinFixture f;
   CClientState& s = f.state;
@@ -121,10 +134,12 @@ TEST(JobTables, TheScriptsNameJobsAndHeadgear) {
     end
     function ReqJobName(id)
       if id == 1002 then return "PORING" end
+      if id == 1005 then return "" end  -- an empty name is a name
       if id == 6001 then return "not asked" end
     end
     function ReqAccName(id)
       if id == 5 then return "_RIBBON" end
+      if id == 6 then return "" end  -- no headgear sprite
     end
   )");
   ASSERT_TRUE(f.scriptOk);
@@ -136,10 +151,13 @@ TEST(JobTables, TheScriptsNameJobsAndHeadgear) {
   EXPECT_STREQ(s.GetJobName(4046, 0), "TaeKwon Girl") << "a built-in female name stays";
   EXPECT_STREQ(s.GetJobName(4050, 0), "Munak");
   EXPECT_STREQ(s.GetJobName(1002, 0), "PORING");
-  EXPECT_STREQ(s.GetJobName(1003, 0), "Didiri");
+  EXPECT_STREQ(s.GetJobName(1003, 0), "Didiri") << "nil keeps the default";
+  EXPECT_STREQ(s.GetJobName(1005, 0), "");
   EXPECT_STREQ(s.GetJobName(6001, 0), "LIF") << "the companions' names are not asked for";
   EXPECT_EQ(s.GetAccessoryName(5), "_RIBBON");
-  EXPECT_EQ(s.GetAccessoryName(6), K("_병아리모자"));
+  EXPECT_EQ(s.GetAccessoryName(6), "");
+  EXPECT_EQ(s.GetAccessoryName(7), K("_병아리모자"));
+  EXPECT_EQ(s.GetAccessorySprName(1, 5, 6), "") << "an empty suffix: no headgear layer";
   EXPECT_EQ(s.GetAccessoryName(0), "");
   EXPECT_TRUE(f.boxes.shown.empty());
 }
