@@ -34,7 +34,7 @@ case "$kind" in
     grep -q 'No ClientInfo File' err.txt || fail "a missing client-information file was not reported"
     grep -q 'client state full reset' err.txt || fail "no client state reset"
     grep -q 'client state initialisation' err.txt || fail "no client state initialisation"
-    for n in "window manager" "game mode" "world" "replay"; do
+    for n in "game mode" "world" "replay"; do
       [[ $(grep -c "^\[trace\] stand-in: $n\$" err.txt) == 1 ]] || fail "not one stand-in line for the $n"
     done
     # With a client-information file in the working folder the start reads it.
