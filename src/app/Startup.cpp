@@ -46,6 +46,7 @@
 #include "res/TextureFactory.h"
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
+#include "state/MapInfoTable.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIWindowMgr.h"
@@ -197,8 +198,13 @@ const SingletonRow kSingletonRows[] = {
     {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
      "CSpriteDataInfoMgr file Init"},
     STAND_IN_ROW("CMapPropertyMgr"),
-    {[] { return CreateStandInManager("map information table"); },
-     [] { DestroyStandInManager("map information table"); }, nullptr, nullptr, nullptr},
+    // The map information table fills the property table of the manager made just before it; a
+    // failure does not stop the chain.
+    {[] {
+       LoadMapInfoTable();
+       return true;
+     },
+     [] {}, nullptr, nullptr, nullptr},
     STAND_IN_ROW("CTarvoSystemMgr"),
 };
 const std::size_t kSingletonRowCount = sizeof kSingletonRows / sizeof kSingletonRows[0];

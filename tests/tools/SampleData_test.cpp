@@ -18,6 +18,7 @@
 #include "support/SampleMap.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
+#include "support/state/GameDataBuilder.h"
 #include "ui/SkinMgr.h"
 
 namespace {
@@ -72,7 +73,13 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
   for (const auto& file : map.files) expected.insert("data\\" + file.first);
   EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u);
+  // The game data tables of the data folder; the Korean service's tip file lies beside the archive.
+  const fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
+  for (const auto& file : tables.Files()) {
+    if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
+  }
   EXPECT_EQ(names, expected);
+  EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
   // The listing beside the archive marks it as generated.
   EXPECT_FALSE(ReadHost(dir.Host("sample-data.txt")).empty());
 }

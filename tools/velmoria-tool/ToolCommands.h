@@ -13,7 +13,10 @@ int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.pn
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
 int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
-int CmdState(const ToolArgs& args);       // state show [--dir DIR] [--seed N]
+int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter (kStateUsage)
+// state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
+int CmdStateTables(const ToolArgs& args);
+extern const char kStateUsage[];
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();
