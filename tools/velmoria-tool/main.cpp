@@ -21,7 +21,9 @@ const Command kCommands[] = {
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
     {"state", CmdState, kStateUsage},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
-    {"ui", CmdUi, "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font]"},
+    {"ui", CmdUi,
+     "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
+     "ui render ID --out F.png [--fixed-font] | ui route --events FILE [--registry FILE]"},
 };
 
 int Usage() {
