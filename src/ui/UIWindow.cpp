@@ -79,7 +79,7 @@ bool UIWindow::GetTransBoxInfo(TransBoxInfo&) {
 bool UIWindow::IsHitTestable() {
   return true;
 }
-bool UIWindow::IsEditable() {
+bool UIWindow::TakesTextInput() {
   return false;
 }
 

@@ -165,6 +165,7 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   UIWindow* MakeSubChatWnd(int index, int x, int y, int width, int height);
   void DeleteSubChatWnd(int index);
   UIWindow* GetSubChatWnd(int index) const;
+  std::size_t SubChatWndCount() const { return subChat_.size(); }
   // The id of every listed window, bottom first.
   std::vector<int> GetWindowIdList() const;
   const std::vector<UIWindow*>& Windows() const { return windows_; }
@@ -245,8 +246,11 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   int CursorType() const { return cursorType_; }
   int CursorFrame() const { return cursorFrame_; }
 
-  // The pending chat text (what game-mode messages 11 and 42 send next).
+  // The pending chat text (what game-mode messages 11 and 42 send next); SetChatText and
+  // SetLastWhisperName are other names of the same operation.
   void SetPendingChatText(const char* text) { chatText_ = text ? text : ""; }
+  void SetChatText(const char* text) { SetPendingChatText(text); }
+  void SetLastWhisperName(const char* text) { SetPendingChatText(text); }
   const std::string& GetChatText() const { return chatText_; }
   void ClearChatText() { chatText_.clear(); }
   int OpenWhisperWindow(const char* name, const char* line, std::uint32_t colour, int id);

@@ -281,7 +281,7 @@ void UIWindowMgr::ReleaseCaptureWindow() {
 
 bool UIWindowMgr::TextInputOn() const {
   UIWindow* focus = ::GetFocusWindow();
-  return focus && focus->IsEditable();
+  return focus && focus->TakesTextInput();
 }
 
 namespace {
@@ -289,7 +289,7 @@ namespace {
 UIWindow* FirstEditable(UIWindow* w) {
   for (UIWindow* child : w->Children()) {
     if (!child || !child->IsShown()) continue;
-    if (child->IsEditable() && child->X() > 0 && child->Y() > 0) return child;
+    if (child->TakesTextInput() && child->X() > 0 && child->Y() > 0) return child;
     if (UIWindow* inner = FirstEditable(child)) return inner;
   }
   return nullptr;
@@ -311,7 +311,7 @@ bool UIWindowMgr::FocusFirstEditControl() {
 bool UIWindowMgr::ChatEditFocused() const {
   UIWindow* focus = ::GetFocusWindow();
   UIWindow* chat = GetWindow(kChatWindowId);
-  return focus && chat && focus->IsEditable() && Within(focus, chat);
+  return focus && chat && focus->TakesTextInput() && Within(focus, chat);
 }
 
 // The shortcut keys come with the hotkeys.

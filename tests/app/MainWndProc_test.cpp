@@ -62,7 +62,7 @@ struct RecordingWindowMgr {
   ScopedWindowMgr manager;
   std::vector<std::string> calls;
   struct Edit : UIWindow {
-    bool IsEditable() override { return true; }
+    bool TakesTextInput() override { return true; }
   } edit;
 };
 
@@ -200,7 +200,7 @@ TEST(MainWndProc, KeysReachTheWindowManager) {
 // from the language object.
 TEST(MainWndProc, TheFocusedControlGetsKeysFirst) {
   struct Control : UIWindow {
-    bool IsEditable() override { return true; }
+    bool TakesTextInput() override { return true; }
     std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t, std::int64_t,
                          std::int64_t) override {
       keys.push_back(message == kWndMsgKeyDown ? v1 : -1);

@@ -73,7 +73,7 @@ class DemoButton : public UIButton {
 
 class DemoEdit : public UIWindow {
  public:
-  bool IsEditable() override { return true; }
+  bool TakesTextInput() override { return true; }
   void OnLBtnDown(int x, int y) override {
     Delivery("press", this, x, y);
     UIWindowMgr::GetInstance()->SetFocusWindow(this);

@@ -45,7 +45,7 @@ class JournalWindow : public UIFrameWnd {
   void OnDraw() override;
   void StoreInfo() override;
   bool IsHitTestable() override { return hitTestable; }
-  bool IsEditable() override { return editable; }
+  bool TakesTextInput() override { return editable; }
   bool ListensToDataChange() override { return listensToData; }
   bool GetTransBoxInfo(TransBoxInfo& info) override;
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,
