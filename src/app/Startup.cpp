@@ -90,10 +90,12 @@ struct WindowMgrScope {
 struct StandInLinks {
   CClientStateCoreLink clientState{g_clientState};
   CWindowMgrCoreLink windowMgr;
+  CComboBoxMgrLink comboBoxes;
   CStateWindowMgrLink stateWindows;
   CWindowMgrUpLink windowMgrUp;
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
+    SetComboBoxLink(&comboBoxes);
     SetWindowMgrUpLink(&windowMgrUp);
     SetUiLink(&StandInUi());
     SetClientStateLink(&clientState);
@@ -106,6 +108,7 @@ struct StandInLinks {
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
+    SetComboBoxLink(nullptr);
     SetWindowMgrUpLink(nullptr);
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);

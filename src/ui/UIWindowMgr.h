@@ -42,8 +42,8 @@ enum : int {
 
 // Window messages the manager sends.
 enum : int {
-  kWndMsgPageUp = 3,
-  kWndMsgPageDown = 4,
+  kWndMsgKeyPageUp = 3,
+  kWndMsgKeyPageDown = 4,
   kWndMsgChatSizeStep = 15,
   kWndMsgChatShown = 16,
   kWndMsgLoadingProgress = 17,
@@ -180,7 +180,8 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   void ProcessWindows();
   // The window procedure's key handling: true when the key was used.
   bool OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress);
-  // Escape, Enter, the arrows and the page keys; true when used.
+  // Escape, Enter, the arrows and the page keys; true when used. Enter is left to a focused control
+  // (it gets the key as message 256).
   bool ProcessKey(unsigned key, bool firstPress = true);
   static int ClassifyKey(unsigned key, unsigned modifier, bool modalRunning, bool hotKeyWindowOpen);
   // The held modifier: Alt, Shift, Ctrl or Tab (in that order), other than the key itself; 0: none.

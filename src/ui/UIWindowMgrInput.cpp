@@ -239,11 +239,9 @@ bool UIWindowMgr::ProcessKey(unsigned key, bool firstPress) {
         if (modalBox_) modalBox_->SendMsg(nullptr, kWndMsgEnter);
         return true;
       }
-      if (UIWindow* focus = ::GetFocusWindow()) {
-        // The control passes Enter to its parent (an edit control: its window).
-        focus->SendMsg(focus, kWndMsgEnter);
-        return true;
-      }
+      // A focused control takes Enter as its key (message 256 from the window procedure); without one,
+      // the focus goes to the first edit control.
+      if (::GetFocusWindow()) return false;
       return FocusFirstEditControl();
     case plat::kVkUp:
     case plat::kVkDown:
@@ -251,8 +249,8 @@ bool UIWindowMgr::ProcessKey(unsigned key, bool firstPress) {
     case plat::kVkNext: {
       const int message = key == plat::kVkUp      ? kWndMsgUp
                           : key == plat::kVkDown  ? kWndMsgDown
-                          : key == plat::kVkPrior ? kWndMsgPageUp
-                                                  : kWndMsgPageDown;
+                          : key == plat::kVkPrior ? kWndMsgKeyPageUp
+                                                  : kWndMsgKeyPageDown;
       Pass pass(*this);
       for (UIWindow* w : pass.windows) {
         if (w && w->IsShown() && dynamic_cast<UIFrameWnd*>(w)) w->SendMsg(nullptr, message);

@@ -19,6 +19,7 @@
 #include "platform/api/Clock.h"
 #include "support/platform/FakeClock.h"
 #include "support/ui/WindowMgrDoubles.h"
+#include "ui/UIEditCtrl.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 
@@ -220,6 +221,28 @@ TEST(MainWndProc, TheFocusedControlGetsKeysFirst) {
   EXPECT_EQ(control.keys.size(), 2u);
   EXPECT_TRUE(f.Called("language keydown"));
   SetFocusWindow(nullptr);
+}
+
+// Enter reaches the focused edit box as its key (the window manager leaves it to the control), and the
+// box hands it to its window as message 0.
+TEST(MainWndProc, EnterReachesTheFocusedEditsWindow) {
+  WindowFixture f;
+  std::vector<std::string> journal;
+  auto* w = new JournalWindow(&journal, "W");
+  w->Create(200, 100);
+  f.windowMgr.manager->AddWindow(w);
+  auto* edit = new UIEditCtrl;
+  edit->Create(100, 18);
+  w->AddChild(edit);
+  edit->Move(10, 20);
+  edit->SetText("hello");
+  SetFocusWindow(edit);
+  f.Send(kWmKeyDown, kVkReturn, MakeKeyLparam(0x1C, false, false, false, false));
+  EXPECT_EQ(journal, std::vector<std::string>{"W msg 0 from #553 0 0"});
+  EXPECT_EQ(edit->GetText(), "") << "the box empties after Enter";
+  EXPECT_FALSE(f.Called("language keydown")) << "the box used the key";
+  SetFocusWindow(nullptr);
+  f.windowMgr.manager->DestroyAllWindows();
 }
 
 TEST(MainWndProc, ActivationInFullScreenAndWindowed) {

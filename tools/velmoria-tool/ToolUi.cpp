@@ -120,13 +120,15 @@ int Usage() {
                "usage: velmoria-tool ui render frame --out F.png [--title T] [--text T] [--skin NAME] "
                "[--fixed-font]\n"
                "       velmoria-tool ui render ID --out F.png [--fixed-font]\n"
-               "       velmoria-tool ui route --events FILE [--registry FILE]\n");
+               "       velmoria-tool ui route --events FILE [--registry FILE]\n"
+               "       velmoria-tool ui controls --script FILE [--out F.png] [--fixed-font]\n");
   return 2;
 }
 
 }  // namespace
 
 int CmdUi(const ToolArgs& args) {
+  if (!args.empty() && args[0] == "controls") return CmdUiControls(args);
   if (!args.empty() && args[0] == "route") return CmdUiRoute(args);
   if (args.size() >= 2 && args[0] == "render" && args[1] != "frame") return CmdUiRenderWindow(args);
   if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return Usage();

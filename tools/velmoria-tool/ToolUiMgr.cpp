@@ -34,6 +34,7 @@
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UIButton.h"
+#include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
@@ -57,7 +58,7 @@ void Delivery(const char* what, const UIWindow* w, int x, int y) {
 }
 
 // A control of a demo window: a button (a click sends the window message 6) or an edit line (a press
-// takes the keyboard focus).
+// takes the keyboard focus; Enter sends the window message 0).
 class DemoButton : public UIButton {
  public:
   void OnLBtnDown(int x, int y) override {
@@ -71,22 +72,11 @@ class DemoButton : public UIButton {
   void OnDraw() override { ClearSurface(pressed_ ? 0xFF8090B0u : 0xFFB0B8C8u); }
 };
 
-class DemoEdit : public UIWindow {
+class DemoEdit : public UIEditCtrl {
  public:
-  bool TakesTextInput() override { return true; }
   void OnLBtnDown(int x, int y) override {
     Delivery("press", this, x, y);
-    UIWindowMgr::GetInstance()->SetFocusWindow(this);
-  }
-  void OnDraw() override {
-    ClearSurface(0xFFFFFFFFu);
-    DrawRectOutline(0, 0, width_, height_,
-                    UIWindowMgr::GetInstance()->GetFocusWindow() == this ? 0xFF3050C0u : 0xFF808080u);
-  }
-  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                       std::int64_t v4) override {
-    if (message == kWndMsgKeyDown) return 0;
-    return UIWindow::SendMsg(sender, message, v1, v2, v3, v4);
+    UIEditCtrl::OnLBtnDown(x, y);
   }
 };
 
@@ -363,8 +353,15 @@ int CmdUiRoute(const ToolArgs& args) {
           break;
         }
         mouse.Idle();
-        const bool used = mgr.OnKeyDown(vk, plat::MakeKeyLparam(0, false, false, false, false), true);
-        std::printf("key %u %s\n", vk, used ? "used" : "not used");
+        // As the window procedure: the window manager first, then the focused control (message 256).
+        const std::intptr_t lparam = plat::MakeKeyLparam(0, false, false, false, false);
+        const bool used = mgr.OnKeyDown(vk, lparam, true);
+        UIWindow* focused = mgr.GetFocusWindow();
+        std::printf("key %u -> %s\n", vk,
+                    used      ? "window manager"
+                    : focused ? Label(focused).c_str()
+                              : "language");
+        if (!used && focused) focused->SendMsg(nullptr, kWndMsgKeyDown, vk, lparam);
       } else {
         std::fprintf(stderr, "velmoria-tool: %s:%d: cannot read \"%s\"\n", events.c_str(), number,
                      line.c_str());

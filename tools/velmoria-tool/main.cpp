@@ -14,6 +14,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
+    {"login", CmdLogin, "login decode FILE [--from-client]"},
     {"map", CmdMap,
      "map render WORLD --out X.png [--start CX,CY] [--camera LON,LAT,DIST] [--size WxH] "
      "[--probe X,Z | X,Y,Z ...]"},
@@ -23,7 +24,8 @@ const Command kCommands[] = {
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
     {"ui", CmdUi,
      "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
-     "ui render ID --out F.png [--fixed-font] | ui route --events FILE [--registry FILE]"},
+     "ui render ID --out F.png [--fixed-font] | ui route --events FILE [--registry FILE] | "
+     "ui controls --script FILE [--out F.png] [--fixed-font]"},
 };
 
 int Usage() {

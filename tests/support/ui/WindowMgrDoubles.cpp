@@ -97,7 +97,7 @@ std::int64_t JournalWindow::SendMsg(UIWindow* sender, int message, std::int64_t 
   std::string line = "msg " + std::to_string(message);
   if (sender && sender != this) {
     const auto* from = dynamic_cast<const JournalWindow*>(sender);
-    line += " from " + (from ? from->Label() : std::string("?"));
+    line += " from " + (from ? from->Label() : "#" + std::to_string(sender->Id()));
   }
   if (message == kWndMsgInfoRecord || message == kWndMsgChatRoomInfo) {
     if (v1 == -1) {
@@ -112,7 +112,7 @@ std::int64_t JournalWindow::SendMsg(UIWindow* sender, int message, std::int64_t 
       }
     }
   } else if (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2 ||
-             message == kWndMsgReplaceText) {
+             message == kWndMsgReplaceText || message == kWndMsgAddListLine) {
     line += std::string(" ") + (v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "");
     if (message != kWndMsgReplaceText) line += " " + std::to_string(v2);
   } else {

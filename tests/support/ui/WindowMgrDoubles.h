@@ -24,7 +24,8 @@ struct ScopedWindowMgr {
 
 // A framed window (or, as a child, a control that passes Enter and Escape to its parent) whose handlers
 // write one journal line each:
-// "<name> press 20 23", "<name> move 4 5", "<name> msg 6 172 0" ... Message 34 keeps the record it
+// "<name> press 20 23", "<name> move 4 5", "<name> msg 6 172 0", "<name> msg 0 from #7 0 0" (a sender
+// that is no journal window by its id) ... Message 34 keeps the record it
 // points at (and, when record is set, moves and sizes the window by it); StoreInfo writes the
 // rectangle back into it.
 class JournalWindow : public UIFrameWnd {
@@ -73,6 +74,9 @@ class JournalWindow : public UIFrameWnd {
   // The answer to message 256 (a key for the focused control).
   std::int64_t keyAnswer = 0;
 };
+
+// The list message whose first value is a text (written as the text).
+constexpr int kWndMsgAddListLine = 31;
 
 // Registers a class making JournalWindows for an id (with the id's own rule, or the given one for ids
 // the manager has none for).

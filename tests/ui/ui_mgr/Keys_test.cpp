@@ -3,6 +3,7 @@
 // to the framed windows, Print Screen, and the keyboard focus.
 #include "UiMgrTest.h"
 #include "platform/api/Window.h"
+#include "ui/UIEditCtrl.h"
 #include "ui/UIWindow.h"
 
 namespace {
@@ -70,23 +71,36 @@ TEST_F(Keys, TheHotKeyWindowTakesEveryKey) {
 
 TEST_F(Keys, EnterGoesToTheFocusedControlsParent) {
   JournalWindow* w = Add("W", 0, 0, 200, 100);
-  JournalWindow* name = Child(w, "name", 10, 20, 100, 18);
-  JournalWindow* pass = Child(w, "pass", 10, 40, 100, 18);
-  name->editable = pass->editable = true;
+  auto* name = new UIEditCtrl;
+  name->Create(100, 18);
+  w->AddChild(name);
+  name->Move(10, 20);
+  auto* pass = new UIEditCtrl;
+  pass->Create(100, 18);
+  w->AddChild(pass);
+  pass->Move(10, 40);
+  pass->SetId(7);
   Take();
-  // No focus: Enter gives it to the first editable child at positive x and y.
+  // No focus: Enter gives it to the first edit control at positive x and y.
   EXPECT_TRUE(Key(kVkReturn));
   EXPECT_EQ(mgr->GetFocusWindow(), name);
   EXPECT_TRUE(mgr->TextInputOn());
+  // A focused control takes Enter as its key, as the window procedure hands it over (message 256): the
+  // edit control passes it to its window as message 0.
   mgr->SetFocusWindow(pass);
-  EXPECT_TRUE(Key(kVkReturn));
-  EXPECT_EQ(Take(), (Lines{"pass msg 0 0 0", "W msg 0 from pass 0 0"}));
-  // A control at x 0 is not taken, nor one in a hidden window.
+  EXPECT_FALSE(Key(kVkReturn));
+  mgr->GetFocusWindow()->SendMsg(nullptr, kWndMsgKeyDown, kVkReturn,
+                                 MakeKeyLparam(0x1C, false, false, false, false));
+  EXPECT_EQ(Take(), (Lines{"W msg 0 from #7 0 0"}));
+  // A control at x 0 is not taken, nor a read-only one, nor one in a hidden window.
   mgr->SetFocusWindow(nullptr);
   name->Move(0, 20);
   EXPECT_TRUE(mgr->FocusFirstEditControl());
   EXPECT_EQ(mgr->GetFocusWindow(), pass);
   mgr->SetFocusWindow(nullptr);
+  pass->readOnly = true;
+  EXPECT_FALSE(mgr->FocusFirstEditControl());
+  pass->readOnly = false;
   w->SetShow(false);
   EXPECT_FALSE(Key(kVkReturn));
   EXPECT_EQ(mgr->GetFocusWindow(), nullptr);
