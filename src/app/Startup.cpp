@@ -49,6 +49,10 @@
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
 #include "ui/UiState.h"
+#include "world/EffectMgrLink.h"
+#include "world/LoadingWindowLink.h"
+#include "world/MapPropertyMgr.h"
+#include "world/WorldObjectFactory.h"
 
 unsigned g_timerResolution = 0;
 
@@ -87,6 +91,9 @@ struct StandInLinks {
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
     SetStateReplayLink(&StandInReplay());
+    SetEffectMgrLink(&StandInEffectMgr());
+    SetLoadingWindowLink(&StandInLoadingWindow());
+    SetWorldObjectFactory(&StandInObjectFactory());
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
@@ -98,6 +105,9 @@ struct StandInLinks {
     SetStateGameLink(nullptr);
     SetStateWorldLink(nullptr);
     SetStateReplayLink(nullptr);
+    SetEffectMgrLink(nullptr);
+    SetLoadingWindowLink(nullptr);
+    SetWorldObjectFactory(nullptr);
   }
 };
 
@@ -177,7 +187,8 @@ const SingletonRow kSingletonRows[] = {
     STAND_IN_ROW("CCooltimerMgr"),
     {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
      "CSpriteDataInfoMgr file Init"},
-    STAND_IN_ROW("CMapPropertyMgr"),
+    {&CMapPropertyMgr::CreateInstance, &CMapPropertyMgr::DestroyInstance, "CMapPropertyMgr::CreateInstance()",
+     nullptr, nullptr},
     // The map information table fills the property table of the manager made just before it; a
     // failure does not stop the chain.
     {[] {

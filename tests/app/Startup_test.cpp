@@ -36,6 +36,7 @@
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/platform/ScopedFixedTextPort.h"
+#include "world/MapPropertyMgr.h"
 
 namespace {
 
@@ -134,8 +135,7 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
 const char* const kStandInManagers[] = {
-    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr", "CUIResourceMgr",
-    "CCooltimerMgr", "CMapPropertyMgr",  "CTarvoSystemMgr"};
+    "CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CUIResourceMgr", "CCooltimerMgr", "CTarvoSystemMgr"};
 
 }  // namespace
 
@@ -196,6 +196,7 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
   EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CMapPropertyMgr::GetInstance(), nullptr);
   for (const char* name : kStandInManagers) {
     EXPECT_TRUE(CreateStandInManager(name)) << name;
     DestroyStandInManager(name);
