@@ -20,7 +20,9 @@ RsmFile BoxModel(float edge) {
   return f;
 }
 
-std::string BoxModelName(int i) { return "box" + std::to_string(i) + ".rsm"; }
+std::string BoxModelName(int i, const std::string& extension) {
+  return "box" + std::to_string(i) + "." + extension;
+}
 
 SampleMap MakeLoadMap(const LoadMapSpec& spec) {
   SampleMapOptions o;
@@ -45,7 +47,7 @@ SampleMap MakeLoadMap(const LoadMapSpec& spec) {
     RswObject obj;
     obj.type = 1;
     obj.model.name = "model" + std::to_string(k);
-    obj.model.modelName = BoxModelName(k % std::max(spec.modelFiles, 1));
+    obj.model.modelName = BoxModelName(k % std::max(spec.modelFiles, 1), spec.modelExtension);
     obj.model.animType = 0;
     obj.model.animSpeed = 0.0f;
     for (int i = 0; i < 3; ++i) obj.model.position[i] = p[static_cast<std::size_t>(i)];
@@ -76,7 +78,8 @@ SampleMap MakeLoadMap(const LoadMapSpec& spec) {
     }
   }
   for (int i = 0; i < std::max(spec.modelFiles, 1); ++i)
-    files.emplace_back("model\\" + BoxModelName(i), WriteRsm(BoxModel(4.0f + static_cast<float>(i))));
+    files.emplace_back("model\\" + BoxModelName(i, spec.modelExtension),
+                       WriteRsm(BoxModel(4.0f + static_cast<float>(i))));
   map.files = std::move(files);
   return map;
 }

@@ -19,6 +19,7 @@ struct LoadMapSpec {
   // Model entries at these positions, using the box model files round robin ("box0.rsm", ...).
   std::vector<std::array<float, 3>> models;
   int modelFiles = 1;
+  std::string modelExtension = "rsm";  // of the model files' names
   std::vector<RswEffect> effects;
   std::vector<RswSound> sounds;
   // Cells of the attribute grid (x, y) made unwalkable (type 1).
@@ -31,7 +32,7 @@ struct LoadMapSpec {
 // A box of the given edge standing on its position (y from 0 up to -edge), one texture.
 RsmFile BoxModel(float edge);
 // The name of box model file i.
-std::string BoxModelName(int i);
+std::string BoxModelName(int i, const std::string& extension = "rsm");
 SampleMap MakeLoadMap(const LoadMapSpec& spec);
 
 // The positions of n models spread over a square of the given half width (from the seed).
