@@ -8,6 +8,7 @@
 
 #include "app/StandIns.h"
 #include "app/core/SetupRegistry.h"
+#include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "support/RecordingErrorSink.h"
@@ -77,6 +78,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   SetEffectMgrLink(nullptr);
   SetLoadingWindowLink(nullptr);
   SetWorldObjectFactory(nullptr);
+  g_texMgr.ReleaseAll();  // the ground's textures
 
   for (const char* what : {"game mode", "loading window", "effect manager", "player", "effect maker",
                            "sound maker"}) {
