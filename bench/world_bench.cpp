@@ -89,8 +89,12 @@ void MapLoad(benchmark::State& state, CWorld::LoaderMode loaderMode) {
   state.counters["far"] = far;
 }
 
-void BM_MapLoadWithLoaderThread(benchmark::State& state) { MapLoad(state, CWorld::LoaderMode::kThread); }
-void BM_MapLoadWithoutThread(benchmark::State& state) { MapLoad(state, CWorld::LoaderMode::kMainThread); }
+void BM_MapLoadWithLoaderThread(benchmark::State& state) {
+  MapLoad(state, CWorld::LoaderMode::kThread);
+}
+void BM_MapLoadWithoutThread(benchmark::State& state) {
+  MapLoad(state, CWorld::LoaderMode::kMainThread);
+}
 
 BENCHMARK(BM_MapLoadWithLoaderThread)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MapLoadWithoutThread)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -156,7 +160,12 @@ BENCHMARK(BM_CellPathFinder);
 class TextbookAStar {
  public:
   explicit TextbookAStar(const C3dAttr& attr)
-      : attr_(attr), w_(attr.width), h_(attr.height), cost_(w_ * h_), parent_(w_ * h_), stamp_(w_ * h_, 0),
+      : attr_(attr),
+        w_(attr.width),
+        h_(attr.height),
+        cost_(w_ * h_),
+        parent_(w_ * h_),
+        stamp_(w_ * h_, 0),
         closed_(w_ * h_, 0) {}
 
   bool Find(const Pair& p, std::vector<int>& cells) {
@@ -167,7 +176,8 @@ class TextbookAStar {
       return 10 * std::max(dx, dy) + 4 * std::min(dx, dy);
     };
     auto open = [&](int x, int y) {
-      return x >= 0 && y >= 0 && x < w_ && y < h_ && attr_.cells[static_cast<std::size_t>(y) * w_ + x].type != 1 &&
+      return x >= 0 && y >= 0 && x < w_ && y < h_ &&
+             attr_.cells[static_cast<std::size_t>(y) * w_ + x].type != 1 &&
              attr_.cells[static_cast<std::size_t>(y) * w_ + x].type != 5;
     };
     using Entry = std::pair<int, int>;
@@ -177,7 +187,7 @@ class TextbookAStar {
     cost_[start] = 0;
     parent_[start] = -1;
     heap.push({estimate(start), start});
-    static const int kStep[8][3] = {{1, -1, 14}, {1, 0, 10},  {1, 1, 14},  {0, 1, 10},
+    static const int kStep[8][3] = {{1, -1, 14}, {1, 0, 10},  {1, 1, 14},   {0, 1, 10},
                                     {-1, 1, 14}, {-1, 0, 10}, {-1, -1, 14}, {0, -1, 10}};
     while (!heap.empty()) {
       const int c = heap.top().second;

@@ -54,4 +54,6 @@ int CActorPath::GetPositionAtTime(std::uint32_t time, float& x, float& y, int& d
   return i;
 }
 
-std::uint32_t CActorPath::GetLastStepTime() const { return steps.empty() ? 0 : steps.back().time; }
+std::uint32_t CActorPath::GetLastStepTime() const {
+  return steps.empty() ? 0 : steps.back().time;
+}

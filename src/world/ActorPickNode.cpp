@@ -16,7 +16,9 @@ int Pixel(float v) {
 }
 }  // namespace
 
-CActorPickNode::~CActorPickNode() { Clear(); }
+CActorPickNode::~CActorPickNode() {
+  Clear();
+}
 
 void CActorPickNode::Clear() {
   boxes.clear();
@@ -33,7 +35,9 @@ void CActorPickNode::Build(int levels, int l, int t, int r, int b) {
   // The halves are those of the right and bottom coordinates themselves (the midpoint for a rectangle
   // that starts at the origin).
   const int mx = right / 2, my = bottom / 2;
-  const int rects[4][4] = {{left, top, mx, my}, {mx + 1, top, right, my}, {mx + 1, my + 1, right, bottom},
+  const int rects[4][4] = {{left, top, mx, my},
+                           {mx + 1, top, right, my},
+                           {mx + 1, my + 1, right, bottom},
                            {left, my + 1, mx, bottom}};
   for (int i = 0; i < 4; ++i) {
     children[i] = std::make_unique<CActorPickNode>();

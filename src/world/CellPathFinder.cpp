@@ -14,13 +14,17 @@ namespace {
 struct Neighbour {
   int dx, dy, cost, direction;
 };
-constexpr Neighbour kNeighbours[8] = {{1, -1, 14, 5}, {1, 0, 10, 6},  {1, 1, 14, 7},  {0, 1, 10, 0},
+constexpr Neighbour kNeighbours[8] = {{1, -1, 14, 5}, {1, 0, 10, 6},  {1, 1, 14, 7},   {0, 1, 10, 0},
                                       {-1, 1, 14, 1}, {-1, 0, 10, 2}, {-1, -1, 14, 3}, {0, -1, 10, 4}};
 
-bool Blocks(int type) { return type == 1 || type == 5; }
+bool Blocks(int type) {
+  return type == 1 || type == 5;
+}
 
 // The heap's order: a is below b when its total is larger (the smallest total is on top).
-bool Below(const PathNode* a, const PathNode* b) { return a->total > b->total; }
+bool Below(const PathNode* a, const PathNode* b) {
+  return a->total > b->total;
+}
 
 }  // namespace
 
@@ -45,11 +49,14 @@ bool CCellPathFinder::IsPassable(int fx, int fy, int tx, int ty) const {
   return IsOpen(fx, ty) && IsOpen(tx, fy);
 }
 
-int CCellPathFinder::Estimate(int x, int y) const { return 10 * (std::abs(x - goalX_) + std::abs(y - goalY_)); }
+int CCellPathFinder::Estimate(int x, int y) const {
+  return 10 * (std::abs(x - goalX_) + std::abs(y - goalY_));
+}
 
 PathNode* CCellPathFinder::Lookup(int x, int y) {
   const std::int64_t key = static_cast<std::int64_t>(y) * attr->width + x;
-  std::uint32_t slot = static_cast<std::uint32_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 55);
+  std::uint32_t slot =
+      static_cast<std::uint32_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 55);
   while (slotGeneration_[slot] == generation_) {
     if (slotKey_[slot] == key) return slotNode_[slot];
     slot = (slot + 1) & (kSlots - 1);
@@ -178,7 +185,8 @@ bool CCellPathFinder::FindPath(std::uint32_t startTime, int startX, int startY, 
   return false;
 }
 
-void CCellPathFinder::BuildPath(const PathNode* goal, std::uint32_t startTime, int speed, CActorPath& path) const {
+void CCellPathFinder::BuildPath(const PathNode* goal, std::uint32_t startTime, int speed,
+                                CActorPath& path) const {
   std::size_t n = 0;
   for (const PathNode* p = goal; p; p = p->parent) ++n;
   path.steps.resize(n);
@@ -195,9 +203,10 @@ void CCellPathFinder::BuildPath(const PathNode* goal, std::uint32_t startTime, i
   path.steps[0].time = startTime;
   const float dx = static_cast<float>(path.steps[1].x) - path.startX;
   const float dy = static_cast<float>(path.steps[1].y) - path.startY;
-  path.steps[1].time = startTime + static_cast<std::uint32_t>(static_cast<int>(
-                                       static_cast<float>(speed) * std::sqrt(dx * dx + dy * dy)));
+  path.steps[1].time =
+      startTime +
+      static_cast<std::uint32_t>(static_cast<int>(static_cast<float>(speed) * std::sqrt(dx * dx + dy * dy)));
   for (std::size_t k = 2; k < n; ++k)
-    path.steps[k].time = path.steps[k - 1].time +
-                         static_cast<std::uint32_t>(path.steps[k].direction % 2 ? diagonal : speed);
+    path.steps[k].time =
+        path.steps[k - 1].time + static_cast<std::uint32_t>(path.steps[k].direction % 2 ? diagonal : speed);
 }

@@ -4,7 +4,9 @@ namespace {
 IEffectMgrLink* g_link = nullptr;
 }
 
-bool IEffectMgrLink::HasEffectType(int) { return false; }
+bool IEffectMgrLink::HasEffectType(int) {
+  return false;
+}
 void IEffectMgrLink::LaunchEffect(int, const Vector3&) {}
 void IEffectMgrLink::LoadMapEffectTool(int) {}
 void IEffectMgrLink::Clear() {}
@@ -15,4 +17,6 @@ IEffectMgrLink& EffectMgrLink() {
   return g_link ? *g_link : none;
 }
 
-void SetEffectMgrLink(IEffectMgrLink* link) { g_link = link; }
+void SetEffectMgrLink(IEffectMgrLink* link) {
+  g_link = link;
+}

@@ -11,7 +11,9 @@ CGameObject::CGameObject() : m_id(++CGameObjectIDGenerator) {}
 
 CGameObject::~CGameObject() = default;
 
-bool CGameObject::OnProcess() { return true; }
+bool CGameObject::OnProcess() {
+  return true;
+}
 
 std::int64_t CGameObject::SendMsg(CGameObject*, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
                                   std::int64_t) {
@@ -33,8 +35,14 @@ int CGameObject::GetScreenDir(float angle) {
   return dir > 7 ? 7 : dir;
 }
 
-std::uint32_t CGameObject::GetServerId() const { return 0; }
+std::uint32_t CGameObject::GetServerId() const {
+  return 0;
+}
 
-bool CGameObject::HasDelayedMsgs() const { return false; }
+bool CGameObject::HasDelayedMsgs() const {
+  return false;
+}
 
-bool CGameObject::GetWorldPos(Vector3&) const { return false; }
+bool CGameObject::GetWorldPos(Vector3&) const {
+  return false;
+}

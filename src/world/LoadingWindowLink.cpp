@@ -13,4 +13,6 @@ ILoadingWindowLink& LoadingWindowLink() {
   return g_link ? *g_link : none;
 }
 
-void SetLoadingWindowLink(ILoadingWindowLink* link) { g_link = link; }
+void SetLoadingWindowLink(ILoadingWindowLink* link) {
+  g_link = link;
+}

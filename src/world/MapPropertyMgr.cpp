@@ -7,7 +7,9 @@ int CMapProperty::Get(int index) const {
   return it == values.end() ? 0 : it->second;
 }
 
-void CMapProperty::Set(int index, int value) { values[index] = value; }
+void CMapProperty::Set(int index, int value) {
+  values[index] = value;
+}
 
 CMapPropertyMgr::CMapPropertyMgr() : initialised_(1) {}
 
@@ -24,4 +26,6 @@ int CMapPropertyMgr::GetProperty(int mapType, int index) const {
   return it == types_.end() ? 0 : it->second->Get(index);
 }
 
-void CMapPropertyMgr::Clear() { types_.clear(); }
+void CMapPropertyMgr::Clear() {
+  types_.clear();
+}

@@ -38,14 +38,18 @@ float Wrap360(float a) {
   return a >= 360.0f ? 0.0f : a;
 }
 
-float Radians(float degrees) { return degrees / 180.0f * kPi; }
+float Radians(float degrees) {
+  return degrees / 180.0f * kPi;
+}
 
 // Stores a factor only when it is a finite number.
 void Keep(float& factor, float value) {
   if (std::isfinite(value)) factor = value;
 }
 
-IGameModeLink* ModeOf(const CWorld* world) { return world ? world->gameMode : nullptr; }
+IGameModeLink* ModeOf(const CWorld* world) {
+  return world ? world->gameMode : nullptr;
+}
 
 }  // namespace
 
@@ -61,7 +65,9 @@ void CView::ResetCamera() {
   up = Vector3(0.0f, 1.0f, 0.0f);
 }
 
-void CView::AddLongitude(float delta) { requestedLongitude += delta; }
+void CView::AddLongitude(float delta) {
+  requestedLongitude += delta;
+}
 
 void CView::StartShake(int on, int duration, float a, float b, float c) {
   shaking = on;
@@ -182,7 +188,7 @@ void CView::CollectLeaves() {
   leaves.crossing.clear();
   const float a = g_renderer ? g_renderer->frustumSlopeX : 0.0f;
   const float b = g_renderer ? g_renderer->frustumSlopeY : 0.0f;
-  const float camera[6][4] = {{-a, 0, 1, 0}, {a, 0, 1, 0},  {0, -b, 1, 0},
+  const float camera[6][4] = {{-a, 0, 1, 0}, {a, 0, 1, 0},   {0, -b, 1, 0},
                               {0, b, 1, 0},  {0, 0, 1, -10}, {0, 0, -1, 1500}};
   const float* m = viewMatrix.m;
   for (int p = 0; p < 6; ++p) {

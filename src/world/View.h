@@ -103,7 +103,7 @@ class CView {
 
   plat::IClock* clock_;
   RandomSource random_;
-  bool frameDrawn_ = false;        // a frame was drawn since the last shake step
+  bool frameDrawn_ = false;             // a frame was drawn since the last shake step
   float stepAmplitude_[3] = {0, 0, 0};  // the signed amplitudes the shake steps alternate
   bool amplitudesTaken_ = false;
 };

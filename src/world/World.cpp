@@ -31,7 +31,9 @@ void EraseFirst(std::list<CGameObject*>& list, const CGameObject* object) {
 
 }  // namespace
 
-CWorld::CWorld() { TeamScores[0] = TeamScores[1] = -1; }
+CWorld::CWorld() {
+  TeamScores[0] = TeamScores[1] = -1;
+}
 
 CWorld::~CWorld() {
   WaitModelLoader();
@@ -84,16 +86,22 @@ CGameObject* CWorld::AddSkillObject(std::unique_ptr<CGameObject> skill) {
   return o;
 }
 
-CGameObject* CWorld::GetActor(std::uint32_t id) const { return FindById(actors_, id); }
+CGameObject* CWorld::GetActor(std::uint32_t id) const {
+  return FindById(actors_, id);
+}
 
 CGameObject* CWorld::GetActorOrPlayer(std::uint32_t id) const {
   if (player && id == static_cast<std::uint32_t>(g_clientState.m_accountId)) return player;
   return GetActor(id);
 }
 
-CGameObject* CWorld::GetGroundItem(std::uint32_t id) const { return FindById(groundItems_, id); }
+CGameObject* CWorld::GetGroundItem(std::uint32_t id) const {
+  return FindById(groundItems_, id);
+}
 
-CGameObject* CWorld::GetSkillObject(std::uint32_t id) const { return FindById(skillObjects_, id); }
+CGameObject* CWorld::GetSkillObject(std::uint32_t id) const {
+  return FindById(skillObjects_, id);
+}
 
 void CWorld::DeleteObject(CGameObject* object) {
   if (!object) return;
@@ -141,7 +149,8 @@ bool CWorld::RemoveSkillObject(std::uint32_t id) {
     DeleteObject(skill);
     return true;
   }
-  if (std::find(pendingSkillRemovals_.begin(), pendingSkillRemovals_.end(), id) == pendingSkillRemovals_.end())
+  if (std::find(pendingSkillRemovals_.begin(), pendingSkillRemovals_.end(), id) ==
+      pendingSkillRemovals_.end())
     pendingSkillRemovals_.push_back(id);
   return false;
 }
@@ -170,7 +179,8 @@ void CWorld::ClearObjects() {
 void CWorld::InsertIntoTree(C3dModelInstance* instance) {
   if (!instance) return;
   for (auto& child : root.children)
-    if (child && OrientedBoxOverlapsBox(instance->box, child->boxMin, child->boxMax)) child->Insert(instance, 1);
+    if (child && OrientedBoxOverlapsBox(instance->box, child->boxMin, child->boxMax))
+      child->Insert(instance, 1);
 }
 
 void CWorld::Process() {
@@ -215,7 +225,9 @@ void CWorld::Process() {
 
 // ---- Flags ----
 
-int CWorld::GetMapFlag(int index) const { return index >= 0 && index < 4 ? mapFlags_[index] : 0; }
+int CWorld::GetMapFlag(int index) const {
+  return index >= 0 && index < 4 ? mapFlags_[index] : 0;
+}
 
 void CWorld::SetMapFlag(int index, int value) {
   if (index < 0 || index >= 4) return;
@@ -230,9 +242,13 @@ C3dModelInstance* CWorld::TreeInstance(int index) const {
   return instances_[static_cast<std::size_t>(index)].get();
 }
 
-bool CWorld::IsLoadingModels() const { return loaderRunning_.load() || pendingInstances_.load() > 0; }
+bool CWorld::IsLoadingModels() const {
+  return loaderRunning_.load() || pendingInstances_.load() > 0;
+}
 
-void CWorld::FreeSceneTree() { ::FreeSceneTree(root); }
+void CWorld::FreeSceneTree() {
+  ::FreeSceneTree(root);
+}
 
 void CWorld::BuildSceneTree() {
   std::vector<C3dModelInstance*> placed;

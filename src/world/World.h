@@ -125,7 +125,7 @@ class CWorld {
   const Vector3& LightDiffuse() const { return diffuse_; }
   const Vector3& LightAmbient() const { return ambient_; }
 
-  IGameModeLink* gameMode = nullptr;  // set by the game mode after construction
+  IGameModeLink* gameMode = nullptr;    // set by the game mode after construction
   std::unique_ptr<C3dGround15> ground;  // null while no map is loaded
   CGameObject* player = nullptr;        // also in the object list, which owns it
   C3dAttr* attr = nullptr;              // the map's attribute grid, held locked while the map is loaded
@@ -169,7 +169,7 @@ class CWorld {
   int treeInsertIndex_ = 0;
   std::atomic<int> pendingInstances_{0};
   std::atomic<bool> loaderRunning_{false};
-  int loaderFilled_ = 0;  // slots filled when the loader ended (read after it ended)
+  int loaderFilled_ = 0;             // slots filled when the loader ended (read after it ended)
   std::vector<FarModel> farModels_;  // the loader's own while it runs
   std::thread loader_;
   int nearCount_ = 0;

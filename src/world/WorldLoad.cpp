@@ -206,13 +206,15 @@ void CWorld::StartModelLoader() {
   ModelLoaderThreadProc(this);
   const int filled = loaderFilled_;
   WaitModelLoader();
-  for (int i = treeInsertIndex_; i < filled; ++i) InsertIntoTree(instances_[static_cast<std::size_t>(i)].get());
+  for (int i = treeInsertIndex_; i < filled; ++i)
+    InsertIntoTree(instances_[static_cast<std::size_t>(i)].get());
   treeInsertIndex_ = std::max(treeInsertIndex_, filled);
 }
 
 int CWorld::ModelLoaderThreadProc(CWorld* world) {
   std::vector<FarModel>& far = world->farModels_;
-  std::sort(far.begin(), far.end(), [](const FarModel& a, const FarModel& b) { return a.distance < b.distance; });
+  std::sort(far.begin(), far.end(),
+            [](const FarModel& a, const FarModel& b) { return a.distance < b.distance; });
   int slot = world->loaderFilled_;
   for (const FarModel& model : far) {
     std::unique_ptr<C3dModelInstance> instance = CreateModelInstance(

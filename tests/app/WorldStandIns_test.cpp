@@ -80,8 +80,8 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   SetWorldObjectFactory(nullptr);
   g_texMgr.ReleaseAll();  // the ground's textures
 
-  for (const char* what : {"game mode", "loading window", "effect manager", "player", "effect maker",
-                           "sound maker"}) {
+  for (const char* what :
+       {"game mode", "loading window", "effect manager", "player", "effect maker", "sound maker"}) {
     const std::string line = std::string("stand-in: ") + what;
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), line), 1) << line;
   }

@@ -200,14 +200,30 @@ class StandInScope {
   StandInScope& operator=(const StandInScope&) = delete;
 };
 
-// The world and the view of the run, unloaded (the loader thread waited for) before the stage goes.
+// The world and the view of the run, wired to the stand-in game mode; unloaded (the loader thread waited
+// for) before the stage goes, and the game mode let go of them.
 struct Scene {
+  explicit Scene(CStandInGameMode& gameMode) : mode(gameMode) {
+    world.gameMode = &mode;
+    view.world = &world;
+    mode.world = &world;
+    mode.view = &view;
+  }
+  ~Scene() {
+    world.ExitMap();
+    mode.world = nullptr;
+    mode.view = nullptr;
+  }
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  CStandInGameMode& mode;
   CWorld world;
   CView view;
-  ~Scene() { world.ExitMap(); }
 };
 
-std::uint32_t Now() { return plat::TimeGetTime(); }
+std::uint32_t Now() {
+  return plat::TimeGetTime();
+}
 
 // Takes the far models into the tree, tick by tick, until the loader has built them all.
 void WaitForModels(CWorld& world) {
@@ -252,13 +268,9 @@ int CmdMap(const ToolArgs& args) {
   mode.cameraSnap = true;  // the camera stands on the player at once
   mode.ticksInFrame = 0;
 
-  Scene scene;
+  Scene scene(mode);
   CWorld& world = scene.world;
   CView& view = scene.view;
-  world.gameMode = &mode;
-  view.world = &world;
-  mode.world = &world;
-  mode.view = &view;
   view.ResetCamera();
   const std::uint32_t start = Now();
   world.LoadMap();
@@ -268,9 +280,12 @@ int CmdMap(const ToolArgs& args) {
     return 1;
   }
   const std::uint32_t loaded = Now();
-  Trace("models near " + std::to_string(world.NearModelCount()) + " far " + std::to_string(world.FarModelCount()));
+  Trace("models near " + std::to_string(world.NearModelCount()) + " far " +
+        std::to_string(world.FarModelCount()));
   Trace("first frame after " + std::to_string(loaded - start) + " ms");
-  auto traceAllModels = [&] { Trace("every model in the tree after " + std::to_string(Now() - start) + " ms"); };
+  auto traceAllModels = [&] {
+    Trace("every model in the tree after " + std::to_string(Now() - start) + " ms");
+  };
   if (o.waitModels) {
     WaitForModels(world);
     traceAllModels();
@@ -316,10 +331,12 @@ int CmdMap(const ToolArgs& args) {
     return 1;
   }
   const C3dGround15& ground = *world.ground;
-  std::printf("%s: %d x %d tiles, %d lightmaps in %d atlases -> %s (%d x %d)\n", o.world.c_str(), ground.width,
-              ground.height, ground.lightmaps.count, ground.lightmaps.atlasCount, o.out.c_str(), w, h);
-  std::printf("models: %d in the tree of %zu entries (near %d, far %d), after %d ticks\n", world.TreeInstanceCount(),
-              worldFile->models.size(), world.NearModelCount(), world.FarModelCount(), o.ticks);
+  std::printf("%s: %d x %d tiles, %d lightmaps in %d atlases -> %s (%d x %d)\n", o.world.c_str(),
+              ground.width, ground.height, ground.lightmaps.count, ground.lightmaps.atlasCount, o.out.c_str(),
+              w, h);
+  std::printf("models: %d in the tree of %zu entries (near %d, far %d), after %d ticks\n",
+              world.TreeInstanceCount(), worldFile->models.size(), world.NearModelCount(),
+              world.FarModelCount(), o.ticks);
   std::printf("clear %06x\n", renderer.backgroundColour & 0xFFFFFFu);
   const C3dAttr* attr = world.attr;
   for (const std::vector<float>& p : o.probes) {

@@ -21,10 +21,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 "$sample" "$work" >/dev/null
-top=(--camera 0,-89,1450 --size 960x480 --probe 105,105 65,105 -90,-90 -300,0 -45,-17,20 -35,-17,20 165,-8,142)
+top=(--camera 0,-89,1450 --size 960x480
+  --probe 105,105 65,105 -90,-90 -300,0 -45,-17,20 -35,-17,20 165,-8,142)
 (cd "$work" && "$tool" map render sample.rsw --out "$out/sample-map.png" "${top[@]}") | tee "$out/probes.txt"
-(cd "$work" && "$tool" map render sample.rsw --out "$out/sample-map-all.png" --wait-models --trace "${top[@]}") \
-  >"$out/probes-all.txt" 2>"$out/trace-all.txt"
+(cd "$work" && "$tool" map render sample.rsw --out "$out/sample-map-all.png" --wait-models --trace \
+  "${top[@]}") >"$out/probes-all.txt" 2>"$out/trace-all.txt"
 cat "$out/probes-all.txt"
 for ticks in 0 30; do
   (cd "$work" && "$tool" map render sample.rsw --out "$out/windmill-$ticks.png" --target -20,-26.6,-64.5 \
@@ -53,8 +54,10 @@ read -r cr cg cb <<<"$(channels "$crate")"
 ((cg > cr && cg > cb)) || fail "the far cluster's spot $crate is not ground in the first frame"
 read -r ar ag ab <<<"$(channels "$crateAll")"
 ((ar > ag && ag > ab)) || fail "the far cluster's crate $crateAll is not brown once every model is in"
-grep -q "models: 11 in the tree of 11 entries (near 4, far 7)" "$out/probes-all.txt" || fail "not every model is in"
-grep -q "models: 4 in the tree of 11 entries (near 4, far 7)" "$out/probes.txt" || fail "far models in the first frame"
+grep -q "models: 11 in the tree of 11 entries (near 4, far 7)" "$out/probes-all.txt" ||
+  fail "not every model is in"
+grep -q "models: 4 in the tree of 11 entries (near 4, far 7)" "$out/probes.txt" ||
+  fail "far models in the first frame"
 for s in "game mode" "loading window" "effect manager" "player"; do
   grep -qx "\[trace\] stand-in: $s" "$out/trace-all.txt" || fail "the trace does not name the stand-in $s"
 done
@@ -63,7 +66,8 @@ for p in 9 18 100; do
 done
 grep -q "^\[trace\] models near 4 far 7$" "$out/trace-all.txt" || fail "the trace does not count the models"
 grep -q "^\[trace\] first frame after [0-9]* ms$" "$out/trace-all.txt" || fail "no time to the first frame"
-grep -q "^\[trace\] every model in the tree after [0-9]* ms$" "$out/trace-all.txt" || fail "no time to every model"
+grep -q "^\[trace\] every model in the tree after [0-9]* ms$" "$out/trace-all.txt" ||
+  fail "no time to every model"
 echo "map-render: the far crate $crate in the first frame, $crateAll with every model"
 
 plain=$(colour 105,105)

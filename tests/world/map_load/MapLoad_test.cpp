@@ -331,7 +331,8 @@ void RegisterSlowModels() {
 TEST_F(MapLoadTest, ExitMapWaitsForASlowLoaderBeforeItFreesAnything) {
   RegisterSlowModels();
   mapfiles::LoadMapSpec spec;
-  spec.models = {{0, 0, 0}, {250, 0, 0}, {-250, 0, 0}, {0, 0, 250}, {0, 0, -250}, {180, 0, 180}, {-180, 0, -180}};
+  spec.models = {{0, 0, 0},    {250, 0, 0},   {-250, 0, 0},   {0, 0, 250},
+                 {0, 0, -250}, {180, 0, 180}, {-180, 0, -180}};
   spec.modelFiles = 7;  // one file each: every far model loads slowly
   spec.modelExtension = "slowrsm";
   g_slowLoads = 0;

@@ -93,9 +93,8 @@ TEST_F(SampleScenery, EveryModelEntryBecomesALitInstanceInTheTree) {
   for (int n = 1; n <= 6; ++n) {
     const C3dModelInstance& crate = Named("far crate " + std::to_string(n));
     EXPECT_GT(std::hypot(crate.position.x - 2.5f, crate.position.z - 2.5f), 205.0f) << n;
-    EXPECT_LT(std::hypot(crate.position.x - map.places.farCluster[0], crate.position.z - map.places.farCluster[2]),
-              15.0f)
-        << n;
+    const float* middle = map.places.farCluster;
+    EXPECT_LT(std::hypot(crate.position.x - middle[0], crate.position.z - middle[2]), 15.0f) << n;
   }
 }
 

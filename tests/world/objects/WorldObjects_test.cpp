@@ -22,10 +22,18 @@ class WorldObjects : public ::testing::Test {
     auto object = std::make_unique<TestObject>(id, &deletions);
     TestObject* raw = object.get();
     switch (kind) {
-      case Kind::kPlain: world.AddObject(std::move(object)); break;
-      case Kind::kActor: world.AddActor(std::move(object)); break;
-      case Kind::kItem: world.AddGroundItem(std::move(object)); break;
-      case Kind::kSkill: world.AddSkillObject(std::move(object)); break;
+      case Kind::kPlain:
+        world.AddObject(std::move(object));
+        break;
+      case Kind::kActor:
+        world.AddActor(std::move(object));
+        break;
+      case Kind::kItem:
+        world.AddGroundItem(std::move(object));
+        break;
+      case Kind::kSkill:
+        world.AddSkillObject(std::move(object));
+        break;
     }
     return raw;
   }
@@ -74,7 +82,8 @@ TEST_F(WorldObjects, AnObjectEndedByItsTickLeavesEveryTypedList) {
     EXPECT_EQ(world.GetSkillObject(31), nullptr);
     const std::size_t left = world.Actors().size() + world.GroundItems().size() + world.SkillObjects().size();
     EXPECT_EQ(left, 1u);
-    EXPECT_TRUE(world.GetActor(32) == other || world.GetGroundItem(32) == other || world.GetSkillObject(32) == other);
+    EXPECT_TRUE(world.GetActor(32) == other || world.GetGroundItem(32) == other ||
+                world.GetSkillObject(32) == other);
   }
 }
 

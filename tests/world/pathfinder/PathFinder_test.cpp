@@ -36,7 +36,9 @@ class PathFinder : public ::testing::Test {
   CActorPath path;
 };
 
-bool operator==(const Cell& a, const Cell& b) { return a.x == b.x && a.y == b.y; }
+bool operator==(const Cell& a, const Cell& b) {
+  return a.x == b.x && a.y == b.y;
+}
 
 TEST_F(PathFinder, AStraightPathOfThreeCellsTimedBySpeed) {
   ASSERT_TRUE(finder.FindPath(1000, 10, 10, 8, 8, 12, 10, 150, path));
@@ -66,7 +68,8 @@ TEST_F(PathFinder, DiagonalStepsTakeSpeedTimesOnePointFourOneFour) {
     EXPECT_EQ(path.steps[2].time - path.steps[1].time, r.diagonal);
     EXPECT_EQ(path.steps[3].time - path.steps[2].time, r.diagonal);
     // The first step is timed by the distance from the walker's exact start: sqrt 2 cells.
-    EXPECT_EQ(path.steps[1].time - 500u, static_cast<std::uint32_t>(static_cast<float>(r.speed) * std::sqrt(2.0f)));
+    EXPECT_EQ(path.steps[1].time - 500u,
+              static_cast<std::uint32_t>(static_cast<float>(r.speed) * std::sqrt(2.0f)));
     ASSERT_TRUE(finder.FindPath(500, 10, 10, 8, 8, 11, 10, r.speed, path));
     EXPECT_EQ(path.steps[1].time - path.steps[0].time, r.straight);
   }
@@ -77,7 +80,8 @@ TEST_F(PathFinder, ADiagonalMayNotCutPastABlockedCell) {
     std::vector<Cell> blocked;
     bool passable;
     std::size_t steps;
-  } rows[] = {{{}, true, 2}, {{{11, 10}}, false, 3}, {{{10, 11}}, false, 3}, {{{11, 10}, {10, 11}}, false, 0}};
+  } rows[] = {
+      {{}, true, 2}, {{{11, 10}}, false, 3}, {{{10, 11}}, false, 3}, {{{11, 10}, {10, 11}}, false, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.blocked.size());
     attr.SetSize(40, 40);
@@ -89,7 +93,8 @@ TEST_F(PathFinder, ADiagonalMayNotCutPastABlockedCell) {
     else
       EXPECT_GT(path.steps.size(), 3u) << "the long way round";
     for (std::size_t k = 1; k < path.steps.size(); ++k)
-      EXPECT_TRUE(finder.IsPassable(path.steps[k - 1].x, path.steps[k - 1].y, path.steps[k].x, path.steps[k].y));
+      EXPECT_TRUE(
+          finder.IsPassable(path.steps[k - 1].x, path.steps[k - 1].y, path.steps[k].x, path.steps[k].y));
   }
   // Straight steps need only their own cell; cells off the grid block.
   attr.SetSize(40, 40);
@@ -238,7 +243,7 @@ bool ReferencePath(const C3dAttr& attr, int sx, int sy, int gx, int gy, std::vec
   s->total = h(sx, sy);
   s->state = 1;
   heap.push_back(s);
-  const int nb[8][4] = {{1, -1, 14, 5}, {1, 0, 10, 6},  {1, 1, 14, 7},  {0, 1, 10, 0},
+  const int nb[8][4] = {{1, -1, 14, 5}, {1, 0, 10, 6},  {1, 1, 14, 7},   {0, 1, 10, 0},
                         {-1, 1, 14, 1}, {-1, 0, 10, 2}, {-1, -1, 14, 3}, {0, -1, 10, 4}};
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end(), cmp);

@@ -32,8 +32,8 @@ TEST(PickTree, APointHitsOnlyBoxesThatHoldItStrictly) {
   struct Row {
     float x, y;
     std::uint32_t id;
-  } rows[] = {{150, 120, 1}, {100, 120, 0}, {200, 120, 0}, {150, 100, 0}, {150, 150, 0},
-              {100.01f, 100.01f, 1}, {199.99f, 149.99f, 1}, {99, 120, 0}};
+  } rows[] = {{150, 120, 1}, {100, 120, 0},         {200, 120, 0},         {150, 100, 0},
+              {150, 150, 0}, {100.01f, 100.01f, 1}, {199.99f, 149.99f, 1}, {99, 120, 0}};
   for (const Row& r : rows) EXPECT_EQ(IdAt(root, r.x, r.y), r.id) << r.x << "," << r.y;
 }
 

@@ -20,8 +20,8 @@ struct Sequence {
 TEST(ViewGlide, TheHeadingTurnsTheShortWayAndStaysInRange) {
   struct Row {
     float requested, current, after, requestedAfter;
-  } rows[] = {{350, 10, 8, 350},   {-30, 0, 357, 330}, {190, 0, 343, 190},  {180, 0, 342, 180},
-              {10, 350, 352, 10},  {720, 5, 4.5f, 0},  {-350, 0, 1, 10},    {0, 0, 0, 0}};
+  } rows[] = {{350, 10, 8, 350},  {-30, 0, 357, 330}, {190, 0, 343, 190}, {180, 0, 342, 180},
+              {10, 350, 352, 10}, {720, 5, 4.5f, 0},  {-350, 0, 1, 10},   {0, 0, 0, 0}};
   for (const Row& r : rows) {
     CView view;
     view.ResetCamera();
@@ -277,8 +277,8 @@ TEST_F(ViewDraw, CellMarksObjectsAndEffectsFollowTheLeaves) {
     bool hoverShown, destination;
     int dx, dy;
     std::size_t extra;
-  } rows[] = {{true, false, 0, 0, 1},   {false, true, 40, 41, 1}, {true, true, 40, 41, 2},
-              {false, true, 0, 41, 0},  {false, true, 40, 0, 0},  {false, false, 40, 41, 0}};
+  } rows[] = {{true, false, 0, 0, 1},  {false, true, 40, 41, 1}, {true, true, 40, 41, 2},
+              {false, true, 0, 41, 0}, {false, true, 40, 0, 0},  {false, false, 40, 41, 0}};
   for (const Row& r : rows) {
     mode.marks.hoverHidden = !r.hoverShown;
     mode.marks.hoverX = 40;
