@@ -100,6 +100,7 @@ class CStandInGameMode : public IStateGameLink, public IGameModeLink {
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) override;
   void RefreshStatusDisplays() override;
   void ClearActiveStatuses() override;
+  bool HasStatus(int statusId) override;
   std::string FindActorName(int actorId) override;
   std::string GetCharacterName(int characterId) override;
   int WhispersAwaiting() override;
@@ -133,11 +134,12 @@ CStandInGameMode& StandInGameMode();
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
 
-// The world as the client state asks for it: no actors yet; the map properties and flags are the
-// world's own (CWorldStateLink).
+// The world as the client state asks for it: no actors yet (the player's neither); the map properties
+// and flags are the world's own (CWorldStateLink).
 class CStandInWorld : public CWorldStateLink {
  public:
   IStateActor* GetActor(int actorId) override;
+  IStateActor* GetPlayerActor() override;
 };
 CStandInWorld& StandInWorld();
 

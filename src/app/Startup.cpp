@@ -45,6 +45,7 @@
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
 #include "state/MapInfoTable.h"
+#include "state/UIResourceMgr.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
 #include "ui/UiState.h"
@@ -182,7 +183,8 @@ const SingletonRow kSingletonRows[] = {
     STAND_IN_ROW("CEntryQueueMgr"),
     {&CTimeScheduler::CreateInstance, &CTimeScheduler::DestroyInstance, "CTimeScheduler::CreateInstance()", nullptr,
      nullptr},
-    STAND_IN_ROW("CUIResourceMgr"),
+    {&CUIResourceMgr::CreateInstance, &CUIResourceMgr::DestroyInstance, "CUIResourceMgr::CreateInstance()", nullptr,
+     nullptr},
     STAND_IN_ROW("CCooltimerMgr"),
     {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
      "CSpriteDataInfoMgr file Init"},
