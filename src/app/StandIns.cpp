@@ -14,6 +14,7 @@ CStandInWindowMgr g_windowMgr;
 CStandInUi g_ui;
 CStandInGameMode g_gameMode;
 CStandInWorld g_world;
+CStandInEffects g_effects;
 CStandInReplay g_replay;
 CStandInWindowMgr* g_windowMgrInUse = nullptr;
 CStandInUi* g_uiInUse = nullptr;
@@ -22,6 +23,7 @@ void WindowMgr() { TraceStandIn("window manager"); }
 void Ui() { TraceStandIn("UI framework (language object)"); }
 void GameMode() { TraceStandIn("game mode"); }
 void World() { TraceStandIn("world"); }
+void Effects() { TraceStandIn("effects"); }
 void Replay() { TraceStandIn("replay"); }
 
 std::set<std::string>& StandInManagers() {
@@ -37,6 +39,7 @@ CStandInUi& StandInUi() { return g_uiInUse ? *g_uiInUse : g_ui; }
 void SetStandInUi(CStandInUi* ui) { g_uiInUse = ui; }
 CStandInGameMode& StandInGameMode() { return g_gameMode; }
 CStandInWorld& StandInWorld() { return g_world; }
+CStandInEffects& StandInEffects() { return g_effects; }
 CStandInReplay& StandInReplay() { return g_replay; }
 
 // ---- Window manager ----
@@ -179,6 +182,43 @@ int CStandInWorld::MapFlag(int) {
   World();
   return 0;
 }
+
+// ---- Effects ----
+
+bool CStandInEffects::HasEffectType(int) {
+  Effects();
+  return false;
+}
+IStateEffect* CStandInEffects::LaunchEffect(IStateEffectActor*, int, const Vector3&, IStateEffectActor*) {
+  Effects();
+  return nullptr;
+}
+int CStandInEffects::DefaultDuration(int) {
+  Effects();
+  return 0;
+}
+IStateEffectActor* CStandInEffects::PlayerActor() {
+  Effects();
+  return nullptr;
+}
+void CStandInEffects::LaunchEffectAt(const Vector3&, int, int) { Effects(); }
+void CStandInEffects::LaunchEffectBetween(int, IStateEffectActor*, IStateEffectActor*) { Effects(); }
+void CStandInEffects::ShootArrowToGround(const Vector3&, const Vector3&, float) { Effects(); }
+float CStandInEffects::GroundHeight(float, float) {
+  Effects();
+  return 0.0f;
+}
+void CStandInEffects::WorldToCell(float, float, int& cellX, int& cellY) {
+  Effects();
+  cellX = 0;
+  cellY = 0;
+}
+void CStandInEffects::CellToWorld(int, int, float& x, float& z) {
+  Effects();
+  x = 0.0f;
+  z = 0.0f;
+}
+void CStandInEffects::ShakeView() { Effects(); }
 
 // ---- Replay ----
 

@@ -9,6 +9,7 @@
 #include "app/core/UiLink.h"
 #include "app/core/WindowMgrLink.h"
 #include "platform/api/Window.h"
+#include "state/StateEffectLink.h"
 #include "state/StateGameLink.h"
 #include "state/StateReplayLink.h"
 #include "state/StateWindowLink.h"
@@ -113,6 +114,26 @@ class CStandInWorld : public IStateWorldLink {
   int MapFlag(int property) override;
 };
 CStandInWorld& StandInWorld();
+
+// The effect system and the game mode's effect calls as the client state's skill presentation asks for
+// them: no effect manager allocators, nothing is launched, no player actor, flat ground at height 0.
+// The presentation's waves still play through the sound manager.
+class CStandInEffects : public IStateEffectLink {
+ public:
+  bool HasEffectType(int effectId) override;
+  IStateEffect* LaunchEffect(IStateEffectActor* owner, int effectId, const Vector3& position,
+                             IStateEffectActor* target) override;
+  int DefaultDuration(int effectId) override;
+  IStateEffectActor* PlayerActor() override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  void LaunchEffectBetween(int effectId, IStateEffectActor* source, IStateEffectActor* target) override;
+  void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
+  float GroundHeight(float x, float z) override;
+  void WorldToCell(float x, float z, int& cellX, int& cellY) override;
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void ShakeView() override;
+};
+CStandInEffects& StandInEffects();
 
 // The replay stream: it keeps the state it is given, records nothing and plays nothing back. The
 // windows write their events through it (IReplayRecorder); the client state asks it about playback.

@@ -86,6 +86,7 @@ struct StandInLinks {
     SetStateWindowLink(&StandInWindowMgr());
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
+    SetStateEffectLink(&StandInEffects());
     SetStateReplayLink(&StandInReplay());
   }
   ~StandInLinks() {
@@ -97,6 +98,7 @@ struct StandInLinks {
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);
     SetStateWorldLink(nullptr);
+    SetStateEffectLink(nullptr);
     SetStateReplayLink(nullptr);
   }
 };
