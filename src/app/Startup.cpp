@@ -113,6 +113,7 @@ struct StandInLinks {
     SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
+    SetStateEffectLink(&StandInEffects());
     SetStateReplayLink(&StandInReplay());
     SetEffectMgrLink(&StandInEffectMgr());
     SetLoadingWindowLink(&StandInLoadingWindow());
@@ -130,6 +131,7 @@ struct StandInLinks {
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);
     SetStateWorldLink(nullptr);
+    SetStateEffectLink(nullptr);
     SetStateReplayLink(nullptr);
     SetEffectMgrLink(nullptr);
     SetLoadingWindowLink(nullptr);
