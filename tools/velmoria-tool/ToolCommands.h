@@ -15,7 +15,7 @@ int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--titl
 int CmdUiControls(const ToolArgs& args);  // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
-                                          // options | job | sprites
+                                          // options | job | sprites | chat | startup | banlog
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)
@@ -24,6 +24,8 @@ int CmdStateLists(const ToolArgs& args);
 int CmdStateScripts(const ToolArgs& args);
 // state job ID | sprites JOB SEX HAIR (ToolStateBuiltin.cpp)
 int CmdStateBuiltin(const ToolArgs& args);
+// state chat LINE | startup | banlog FILE (ToolStateSocial.cpp)
+int CmdStateSocial(const ToolArgs& args);
 extern const char kStateUsage[];
 int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 
