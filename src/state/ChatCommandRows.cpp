@@ -1,9 +1,9 @@
 // The built-in chat command rows and the command list window's lists. Korean words are code page 949
 // bytes; the comment after a row shows the word as readable UTF-8 (for a message row: the Korean
 // service's built-in text of that message).
-#include "state/ChatCommand.h"
-
 #include <iterator>
+
+#include "state/ChatCommand.h"
 
 namespace {
 

@@ -184,12 +184,30 @@ void CClientState::Init() {
 
 namespace {
 constexpr const char* kStartupStepNames[CClientState::kStartupStepCount] = {
-    "weapon hit sounds",      "job hit sounds",      "map object lights",     "map music",
-    "indoor maps",            "map view points",     "skill effect defaults", "message table",
-    "word filter",            "XML tables",          "map names",             "item tables",
-    "fog parameters",         "job sprite scales",   "Lua data files",        "job sprite names",
-    "job display names",      "chat commands",       "character values",      "session lists",
-    "inventory and equipment", "chat shortcuts",     "buying store items",    "world map rectangles",
+    "weapon hit sounds",
+    "job hit sounds",
+    "map object lights",
+    "map music",
+    "indoor maps",
+    "map view points",
+    "skill effect defaults",
+    "message table",
+    "word filter",
+    "XML tables",
+    "map names",
+    "item tables",
+    "fog parameters",
+    "job sprite scales",
+    "Lua data files",
+    "job sprite names",
+    "job display names",
+    "chat commands",
+    "character values",
+    "session lists",
+    "inventory and equipment",
+    "chat shortcuts",
+    "buying store items",
+    "world map rectangles",
 };
 }  // namespace
 
@@ -208,34 +226,73 @@ bool CClientState::LoadStartupTables() {
 
 bool CClientState::RunStartupStep(int step) {
   switch (step) {
-    case 1: LoadWeaponHitSounds(); return true;
-    case 2: LoadJobHitSounds(); return true;
-    case 3: return LoadMapObjLightTable();
-    case 4: return LoadMp3NameTable();
-    case 5: return LoadIndoorMapTable();
-    case 6: return LoadViewPointTable();
-    case 7: BuildSkillDefaults(); return true;
-    case 8: LoadMessageTable(); return true;
-    case 9: return g_wordFilter.Load("manner.txt");
-    case 10: LoadXmlTables(); return true;
-    case 11: return LoadMapNameTable();
-    case 12: LoadItemTables(); return true;
-    case 13: return LoadFogParameterTable();
-    case 14: BuildJobScaleTable(); return true;
-    case 15: LoadLuaDataFiles(); return true;
-    case 16: BuildJobSpriteNameTable(); return true;
-    case 17: BuildJobDisplayNames(); return true;
-    case 18: BuildChatCommandTable(); return true;
-    case 19: ResetCharacterValues(); return true;
-    case 20: ClearSessionLists(); return true;
-    case 21: ClearInventoryAndEquipment(); return true;
-    case 22: LoadChatShortcuts(); return true;
-    case 23: return LoadBuyingStoreItemList();
+    case 1:
+      LoadWeaponHitSounds();
+      return true;
+    case 2:
+      LoadJobHitSounds();
+      return true;
+    case 3:
+      return LoadMapObjLightTable();
+    case 4:
+      return LoadMp3NameTable();
+    case 5:
+      return LoadIndoorMapTable();
+    case 6:
+      return LoadViewPointTable();
+    case 7:
+      BuildSkillDefaults();
+      return true;
+    case 8:
+      LoadMessageTable();
+      return true;
+    case 9:
+      return g_wordFilter.Load("manner.txt");
+    case 10:
+      LoadXmlTables();
+      return true;
+    case 11:
+      return LoadMapNameTable();
+    case 12:
+      LoadItemTables();
+      return true;
+    case 13:
+      return LoadFogParameterTable();
+    case 14:
+      BuildJobScaleTable();
+      return true;
+    case 15:
+      LoadLuaDataFiles();
+      return true;
+    case 16:
+      BuildJobSpriteNameTable();
+      return true;
+    case 17:
+      BuildJobDisplayNames();
+      return true;
+    case 18:
+      BuildChatCommandTable();
+      return true;
+    case 19:
+      ResetCharacterValues();
+      return true;
+    case 20:
+      ClearSessionLists();
+      return true;
+    case 21:
+      ClearInventoryAndEquipment();
+      return true;
+    case 22:
+      LoadChatShortcuts();
+      return true;
+    case 23:
+      return LoadBuyingStoreItemList();
     case 24:
       m_mapPosTable.scaled = 0;
       m_mapPosTable.groupCount = -1;
       return LoadMapPosTable();
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -21,35 +21,35 @@
 namespace {
 
 // Words of the parser's own tests; Korean ones as code page 949 bytes.
-constexpr char kWordB[] = "/\xA4\xD0";                                 // "/ㅠ"
-constexpr char kWordLb[] = "/\xA4\xD3\xA4\xD0";                        // "/ㅣㅠ"
-constexpr char kWordNb[] = "/\xA4\xCC\xA4\xD0";                        // "/ㅜㅠ"
-constexpr char kWordNlb[] = "/\xA4\xCF\xA4\xD0";                       // "/ㅟㅠ"
-constexpr char kWordBlue[] = "/\xC6\xC4\xB6\xF5\xB8\xBB";              // "/파란말"
+constexpr char kWordB[] = "/\xA4\xD0";                                          // "/ㅠ"
+constexpr char kWordLb[] = "/\xA4\xD3\xA4\xD0";                                 // "/ㅣㅠ"
+constexpr char kWordNb[] = "/\xA4\xCC\xA4\xD0";                                 // "/ㅜㅠ"
+constexpr char kWordNlb[] = "/\xA4\xCF\xA4\xD0";                                // "/ㅟㅠ"
+constexpr char kWordBlue[] = "/\xC6\xC4\xB6\xF5\xB8\xBB";                       // "/파란말"
 constexpr char kWordLocalBlue[] = "/\xC1\xF6\xBF\xAA\xC6\xC4\xB6\xF5\xB8\xBB";  // "/지역파란말"
-constexpr char kWordV[] = "/\xA4\xBD";                                 // "/ㅍ"
-constexpr char kWordBv[] = "/\xA4\xD0\xA4\xBD";                        // "/ㅠㅍ"
-constexpr char kWordExclude[] = "/\xC2\xF7\xB4\xDC";                   // "/차단"
-constexpr char kWordInclude[] = "/\xC7\xD8\xC1\xA6";                   // "/해제"
-constexpr char kWordTrade[] = "/\xB0\xC5\xB7\xA1";                     // "/거래"
-constexpr char kWordExchange[] = "/\xB1\xB3\xC8\xAF";                  // "/교환"
-constexpr char kWordDealKorean[] = "/\xA4\xB7\xA4\xA7\xB9\xCC";        // "/ㅇㄷ미"
-constexpr char kWordGuild[] = "/\xB1\xE6\xB5\xE5";                     // "/길드"
-constexpr char kWordBreakGuild[] = "/\xC7\xD8\xC3\xBC";                // "/해체"
-constexpr char kWordOrganize[] = "/\xB0\xE1\xBC\xBA";                  // "/결성"
-constexpr char kWordRecruit[] = "/\xC6\xC4\xC6\xBC\xB8\xF0\xC1\xFD";   // "/파티모집"
-constexpr char kWordBooking[] = "/\xB8\xF0\xC1\xFD\xB8\xAE\xBD\xBA\xC6\xAE";  // "/모집리스트"
-constexpr char kWordMonster[] = "/\xB8\xF3\xBD\xBA\xC5\xCD";           // "/몬스터"
-constexpr char kWordItem[] = "/\xBE\xC6\xC0\xCC\xC5\xDB";              // "/아이템"
-constexpr char kWordMapMove[] = "/\xB8\xCA\xC0\xCC\xB5\xBF";           // "/맵이동"
-constexpr char kWordExpel[] = "/\xC1\xA6\xB8\xED";                     // "/제명"
-constexpr char kWordEmblem1[] = "/\xBF\xA5\xBA\xED\xB7\xBD";           // "/엠블렘"
-constexpr char kWordEmblem2[] = "/\xBE\xDA\xBA\xED\xB7\xBD";           // "/앰블렘"
-constexpr char kWordFont[] = "/\xC6\xF9\xC6\xAE";                      // "/폰트"
-constexpr char kWordBilling[] = "/\xBF\xE4\xB1\xDD";                   // "/요금"
-constexpr char kWordShowName[] = "/\xC0\xCC\xB8\xA7\xC7\xA5\xBD\xC3";  // "/이름표시"
-constexpr char kWordInvite[] = "/\xC3\xCA\xB4\xEB";                    // "/초대"
-constexpr char kWordChangeDress[] = "/\xC8\xAF\xBA\xB9";               // "/환복"
+constexpr char kWordV[] = "/\xA4\xBD";                                          // "/ㅍ"
+constexpr char kWordBv[] = "/\xA4\xD0\xA4\xBD";                                 // "/ㅠㅍ"
+constexpr char kWordExclude[] = "/\xC2\xF7\xB4\xDC";                            // "/차단"
+constexpr char kWordInclude[] = "/\xC7\xD8\xC1\xA6";                            // "/해제"
+constexpr char kWordTrade[] = "/\xB0\xC5\xB7\xA1";                              // "/거래"
+constexpr char kWordExchange[] = "/\xB1\xB3\xC8\xAF";                           // "/교환"
+constexpr char kWordDealKorean[] = "/\xA4\xB7\xA4\xA7\xB9\xCC";                 // "/ㅇㄷ미"
+constexpr char kWordGuild[] = "/\xB1\xE6\xB5\xE5";                              // "/길드"
+constexpr char kWordBreakGuild[] = "/\xC7\xD8\xC3\xBC";                         // "/해체"
+constexpr char kWordOrganize[] = "/\xB0\xE1\xBC\xBA";                           // "/결성"
+constexpr char kWordRecruit[] = "/\xC6\xC4\xC6\xBC\xB8\xF0\xC1\xFD";            // "/파티모집"
+constexpr char kWordBooking[] = "/\xB8\xF0\xC1\xFD\xB8\xAE\xBD\xBA\xC6\xAE";    // "/모집리스트"
+constexpr char kWordMonster[] = "/\xB8\xF3\xBD\xBA\xC5\xCD";                    // "/몬스터"
+constexpr char kWordItem[] = "/\xBE\xC6\xC0\xCC\xC5\xDB";                       // "/아이템"
+constexpr char kWordMapMove[] = "/\xB8\xCA\xC0\xCC\xB5\xBF";                    // "/맵이동"
+constexpr char kWordExpel[] = "/\xC1\xA6\xB8\xED";                              // "/제명"
+constexpr char kWordEmblem1[] = "/\xBF\xA5\xBA\xED\xB7\xBD";                    // "/엠블렘"
+constexpr char kWordEmblem2[] = "/\xBE\xDA\xBA\xED\xB7\xBD";                    // "/앰블렘"
+constexpr char kWordFont[] = "/\xC6\xF9\xC6\xAE";                               // "/폰트"
+constexpr char kWordBilling[] = "/\xBF\xE4\xB1\xDD";                            // "/요금"
+constexpr char kWordShowName[] = "/\xC0\xCC\xB8\xA7\xC7\xA5\xBD\xC3";           // "/이름표시"
+constexpr char kWordInvite[] = "/\xC3\xCA\xB4\xEB";                             // "/초대"
+constexpr char kWordChangeDress[] = "/\xC8\xAF\xBA\xB9";                        // "/환복"
 
 // Lines whose message part follows the command word.
 struct MessageCommand {
@@ -57,9 +57,9 @@ struct MessageCommand {
   ChatCommandId id;
 };
 constexpr MessageCommand kMessageCommands[] = {
-    {kWordB, 1},   {"/b", 1},          {"/lb", 87},   {kWordLb, 87},           {"/nb", 90},
-    {kWordBlue, 102}, {kWordNb, 90},   {"/nlb", 91},  {kWordNlb, 91},          {"/bb", 102},
-    {kWordLocalBlue, 103}, {"/mb", 103}, {"/kill", 4},
+    {kWordB, 1},           {"/b", 1},     {"/lb", 87},  {kWordLb, 87},  {"/nb", 90},
+    {kWordBlue, 102},      {kWordNb, 90}, {"/nlb", 91}, {kWordNlb, 91}, {"/bb", 102},
+    {kWordLocalBlue, 103}, {"/mb", 103},  {"/kill", 4},
 };
 
 // The stat raise commands and the stat codes of game-mode message 30.
@@ -332,32 +332,58 @@ std::int32_t* CClientState::FindCmdOnOffVariable(const std::string& name, ChatCo
   ParseChatCommand(name.c_str(), id, args);
   if (idOut) *idOut = id;
   switch (id) {
-    case 8: return &isEffectOn;
-    case 45: return &m_monsterSnapOn_Skill;
-    case 46: return &m_monsterSnapOn_NoSkill;
-    case 47: return &m_isItemSnap;
-    case 53: return &m_bMakeMissEffect;
-    case 60: return &m_isFogOn;
-    case 104: return &m_isAutoSaveChat;
-    case 105: return &m_isNoShift;
-    case 106: return &m_isAuraOn;
-    case 109: return &m_isNoCtrl;
-    case 113: return &m_isSkillFailMsg;
-    case 114: return &m_isNoTalkMsg;
-    case 120: return &m_isQuickSpell;
-    case 121: return &m_isQuickSpell2;
-    case 136: return &m_isNoTrade;
-    case 141: return &m_isWindowMode;
-    case 148: return &m_isNoTalkMsg2;
-    case 153: return &m_isAutoReply;
-    case 162: return &m_isTraceAi;
-    case 164: return &onHoUserAI;
-    case 165: return &m_isLoginOutMsg;
-    case 167: return &m_isShoppingOn;
-    case 174: return &onMerUserAI;
-    case 186: return &m_isBattleChat;
-    case 201: return &m_isStateInfo;
-    default: return nullptr;
+    case 8:
+      return &isEffectOn;
+    case 45:
+      return &m_monsterSnapOn_Skill;
+    case 46:
+      return &m_monsterSnapOn_NoSkill;
+    case 47:
+      return &m_isItemSnap;
+    case 53:
+      return &m_bMakeMissEffect;
+    case 60:
+      return &m_isFogOn;
+    case 104:
+      return &m_isAutoSaveChat;
+    case 105:
+      return &m_isNoShift;
+    case 106:
+      return &m_isAuraOn;
+    case 109:
+      return &m_isNoCtrl;
+    case 113:
+      return &m_isSkillFailMsg;
+    case 114:
+      return &m_isNoTalkMsg;
+    case 120:
+      return &m_isQuickSpell;
+    case 121:
+      return &m_isQuickSpell2;
+    case 136:
+      return &m_isNoTrade;
+    case 141:
+      return &m_isWindowMode;
+    case 148:
+      return &m_isNoTalkMsg2;
+    case 153:
+      return &m_isAutoReply;
+    case 162:
+      return &m_isTraceAi;
+    case 164:
+      return &onHoUserAI;
+    case 165:
+      return &m_isLoginOutMsg;
+    case 167:
+      return &m_isShoppingOn;
+    case 174:
+      return &onMerUserAI;
+    case 186:
+      return &m_isBattleChat;
+    case 201:
+      return &m_isStateInfo;
+    default:
+      return nullptr;
   }
 }
 
@@ -382,7 +408,8 @@ int CClientState::FindCmdOnOffValue(const std::string& name) {
 void CClientState::LoadChatShortcuts() {
   constexpr std::size_t kCount = std::size(kShortcutDefaults);
   m_chatShortcutTexts.assign(kCount, std::string());
-  for (std::size_t i = 0; i < kCount; ++i) m_chatShortcutTexts[i] = GetMessageText(kShortcutDefaults[i].message);
+  for (std::size_t i = 0; i < kCount; ++i)
+    m_chatShortcutTexts[i] = GetMessageText(kShortcutDefaults[i].message);
 
   RegistryKey key;
   if (key.Open(plat::RegRoot::kLocalMachine, ClientInfo().registryKey + "\\ShortCutList\\")) {

@@ -1,7 +1,8 @@
 #pragma once
 // The client state as the application core asks for it (screenshots, the sound manager, the script
 // functions, the main window): the selected character, the account, the chosen server, the saved
-// options, the chat commands' on/off values and the skill-tree pages. The application installs it with SetClientStateLink at start-up.
+// options, the chat commands' on/off values and the skill-tree pages. The application installs it with
+// SetClientStateLink at start-up.
 #include "app/core/ClientStateLink.h"
 
 class CClientState;

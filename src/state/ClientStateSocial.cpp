@@ -31,12 +31,15 @@ constexpr std::size_t kServerNameMax = 64;
 
 // "채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다."
 constexpr char kBanLiftNoRecord[] =
-    "\xC3\xA4\xC6\xC3 \xB7\xCE\xB1\xD7 \xBB\xE8\xC1\xA6 \xBD\xC7\xC6\xD0 : \xC3\xA4\xC6\xC3 \xB1\xDD\xC1\xF6\xB8\xA6 "
+    "\xC3\xA4\xC6\xC3 \xB7\xCE\xB1\xD7 \xBB\xE8\xC1\xA6 \xBD\xC7\xC6\xD0 : \xC3\xA4\xC6\xC3 "
+    "\xB1\xDD\xC1\xF6\xB8\xA6 "
     "\xC1\xD8 \xB1\xE2\xB7\xCF\xC0\xCC \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9.";
 // "채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다."
 constexpr char kBanLiftShorter[] =
-    "\xC3\xA4\xC6\xC3 \xB7\xCE\xB1\xD7 \xBB\xE8\xC1\xA6 \xBE\xC8\xC7\xD4 : \xB8\xB6\xC0\xCC\xB3\xCA\xBD\xBA \xB5\xC8 "
-    "\xBD\xC3\xB0\xA3\xC0\xCC \xB1\xE2\xC1\xB8\xC0\xC7 \xC3\xA4\xC6\xC3 \xB1\xDD\xC1\xF6 \xBD\xC3\xB0\xA3\xBA\xB8\xB4\xD9 "
+    "\xC3\xA4\xC6\xC3 \xB7\xCE\xB1\xD7 \xBB\xE8\xC1\xA6 \xBE\xC8\xC7\xD4 : \xB8\xB6\xC0\xCC\xB3\xCA\xBD\xBA "
+    "\xB5\xC8 "
+    "\xBD\xC3\xB0\xA3\xC0\xCC \xB1\xE2\xC1\xB8\xC0\xC7 \xC3\xA4\xC6\xC3 \xB1\xDD\xC1\xF6 "
+    "\xBD\xC3\xB0\xA3\xBA\xB8\xB4\xD9 "
     "\xC2\xAA\xBD\xC0\xB4\xCF\xB4\xD9.";
 // "채팅 로그 삭제 성공"
 constexpr char kBanLiftDone[] = "\xC3\xA4\xC6\xC3 \xB7\xCE\xB1\xD7 \xBB\xE8\xC1\xA6 \xBC\xBA\xB0\xF8";
@@ -191,7 +194,8 @@ void CClientState::AppendChatBanLog(int actorId, int minutes) {
   std::vector<std::uint8_t> out;
   const std::uint32_t count = static_cast<std::uint32_t>(kept.size() + 1);
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(count >> shift));
-  if (validEnd > 4) out.insert(out.end(), old.begin() + 4, old.begin() + static_cast<std::ptrdiff_t>(validEnd));
+  if (validEnd > 4)
+    out.insert(out.end(), old.begin() + 4, old.begin() + static_cast<std::ptrdiff_t>(validEnd));
   AppendChatBanRecordBytes(out, record);
   WriteReplacing(kChatBanLogFile, out.data(), out.size());
 }
@@ -227,8 +231,9 @@ int CClientState::CountChatBans(int actorId) {
     if (r.targetAppearId == appearId) ++count;
   }
   if (named) return count;
-  const bool asked = std::any_of(m_prohibitLog3.begin(), m_prohibitLog3.end(),
-                                 [&](const std::pair<std::int32_t, std::uint32_t>& p) { return p.first == actorId; });
+  const bool asked =
+      std::any_of(m_prohibitLog3.begin(), m_prohibitLog3.end(),
+                  [&](const std::pair<std::int32_t, std::uint32_t>& p) { return p.first == actorId; });
   if (!asked) {
     m_prohibitLog3.emplace_back(actorId, plat::TimeGetTime());
     StateGameLink().SendMsg(kGameMsgAskAccountName, actorId);
@@ -244,11 +249,10 @@ void CClientState::LoadChatBanLog() {
 }
 
 void CClientState::ForgetAccountNameRequest(int actorId) {
-  m_prohibitLog3.erase(std::remove_if(m_prohibitLog3.begin(), m_prohibitLog3.end(),
-                                      [&](const std::pair<std::int32_t, std::uint32_t>& p) {
-                                        return p.first == actorId;
-                                      }),
-                       m_prohibitLog3.end());
+  m_prohibitLog3.erase(
+      std::remove_if(m_prohibitLog3.begin(), m_prohibitLog3.end(),
+                     [&](const std::pair<std::int32_t, std::uint32_t>& p) { return p.first == actorId; }),
+      m_prohibitLog3.end());
 }
 
 // ---- Buying-store item list ----

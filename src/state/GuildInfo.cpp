@@ -47,8 +47,7 @@ void CGuildInfo::UpdateMemberShares() {
   double sum = 0.0;
   for (const GuildMemberInfo& m : m_members) sum += m.contributedExp;
   for (GuildMemberInfo& m : m_members) {
-    m.expShare = sum == 0.0 ? 0.0f
-                            : static_cast<float>(m.contributedExp) * 100.0f / static_cast<float>(sum);
+    m.expShare = sum == 0.0 ? 0.0f : static_cast<float>(m.contributedExp) * 100.0f / static_cast<float>(sum);
     m.positionName = m_positionNames[m.positionId];  // a missing id is added with an empty name
   }
 }

@@ -22,7 +22,7 @@ struct GuildMemberInfo {
   std::int32_t online = 0;
   std::int32_t positionId = 0;
   std::string positionName;
-  std::string memo;  // at most 50 bytes in the packet
+  std::string memo;       // at most 50 bytes in the packet
   float expShare = 0.0f;  // percent of the guild's contributed experience
 };
 
@@ -98,8 +98,8 @@ class CGuildInfo {
   std::int32_t m_taxPoints = 0;
   std::int32_t m_tendency1 = 0, m_tendency2 = 0;
   std::int32_t m_emblemId = 0;
-  std::int32_t m_extraValue = 0;  // written by packet 0x01B6
-  std::int32_t m_state = -1;      // the packet loop's and the guild window's value
+  std::int32_t m_extraValue = 0;             // written by packet 0x01B6
+  std::int32_t m_state = -1;                 // the packet loop's and the guild window's value
   std::int32_t m_ownPositionValues[2] = {};  // the handler of the player's own position
   std::int32_t m_isMaster = 0;               // 1 when the master is the player's character
   // Set by the guild windows, tested by the list handlers: related guilds, members, positions, guild
@@ -111,10 +111,10 @@ class CGuildInfo {
   std::list<GuildMemberInfo> m_members;  // in arrival order
   std::list<RelatedGuildInfo> m_relatedGuilds;
   std::list<ExpelledMemberInfo> m_expelledMembers;
-  std::vector<std::string> m_totalInfo;             // the total-information window's lines
-  std::map<std::int32_t, std::string> m_positionNames;  // position id -> name
-  std::map<std::int32_t, std::int32_t> m_memberPositionEdits;       // character id -> position id
-  std::map<std::int32_t, GuildPositionInfo> m_positionEdits;        // position id -> edited record
+  std::vector<std::string> m_totalInfo;                        // the total-information window's lines
+  std::map<std::int32_t, std::string> m_positionNames;         // position id -> name
+  std::map<std::int32_t, std::int32_t> m_memberPositionEdits;  // character id -> position id
+  std::map<std::int32_t, GuildPositionInfo> m_positionEdits;   // position id -> edited record
 };
 
 // The program's guild record.

@@ -122,10 +122,11 @@ std::pair<bool, PartyBookingRow> CPartyBookingList::BuildRow(const PartyBookingE
   row.whisperName = row.name;
   const int level = entry.level;
   char range[32];
-  std::snprintf(range, sizeof range, "%02d~%02d", level, level + 15 > kMaxRangeLevel ? kMaxRangeLevel : level + 15);
+  std::snprintf(range, sizeof range, "%02d~%02d", level,
+                level + 15 > kMaxRangeLevel ? kMaxRangeLevel : level + 15);
   row.levelRange = range;
-  row.place = RegionNames[static_cast<std::size_t>(region - 1)] + " " +
-              maps->second[static_cast<std::size_t>(map)];
+  row.place =
+      RegionNames[static_cast<std::size_t>(region - 1)] + " " + maps->second[static_cast<std::size_t>(map)];
   row.jobs = MakeJobsText(entry.jobs);
   row.isMoreRow = 0;
   return {true, row};
@@ -171,7 +172,8 @@ void CPartyBookingList::OnNewEntry(const PartyBookingEntry& entryRef) {
 
 bool CPartyBookingList::MatchesAlarmFilter(const PartyBookingEntry& entryRef) const {
   const PartyBookingEntry entry = Copy(&entryRef);
-  if (FilterLevel > 0 && (entry.level < FilterLevel || entry.level > static_cast<std::int64_t>(FilterLevel) + 15))
+  if (FilterLevel > 0 &&
+      (entry.level < FilterLevel || entry.level > static_cast<std::int64_t>(FilterLevel) + 15))
     return false;
   if (FilterMap > 0 && entry.mapCode != FilterMap) return false;
   if (FilterJob > 0) {

@@ -16,8 +16,8 @@ class CLuaBridge;
 // One recruitment as the booking packets carry it: 48 little-endian bytes, read in place.
 #pragma pack(push, 1)
 struct PartyBookingEntry {
-  std::int32_t index;         // the server's recruitment index
-  char leaderName[24];        // NUL-padded; a name that fills the field has no NUL
+  std::int32_t index;          // the server's recruitment index
+  char leaderName[24];         // NUL-padded; a name that fills the field has no NUL
   std::uint32_t registerTime;  // seconds since 1970 (UTC)
   std::int16_t level;          // the wanted range is level to level + 15
   std::int16_t mapCode;        // high byte: region code; low byte: map index within the region
@@ -77,7 +77,7 @@ class CPartyBookingList {
   std::uint32_t RegistrationWindowOpen = 0;
   std::uint8_t AlarmOn = 0;
   std::uint8_t SearchMade = 0;
-  std::vector<std::string> RegionNames;                   // region code R names element R - 1
+  std::vector<std::string> RegionNames;                         // region code R names element R - 1
   std::map<std::int32_t, std::vector<std::string>> RegionMaps;  // by script number R + 1
   std::map<std::int32_t, PartyBookingRow> Rows;
   std::map<std::int32_t, PartyBookingRow> PendingRows;

@@ -14,8 +14,8 @@ int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT
 int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
 int CmdUiControls(const ToolArgs& args);  // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
-int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
-                                          // options | job | sprites | chat | startup | banlog
+int CmdState(const ToolArgs& args);  // state show | tables | item | map | filter | idcode | lookalike | lua |
+                                     // options | job | sprites | chat | startup | banlog
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)

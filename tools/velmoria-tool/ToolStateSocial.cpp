@@ -111,45 +111,71 @@ int Chat(const ToolArgs& args) {
 
 // Sizes of what a step filled, as "name=count" pairs.
 std::string StepSizes(const CClientState& s, int step) {
-  auto n = [](const char* name, std::size_t count) { return std::string(name) + "=" + std::to_string(count); };
+  auto n = [](const char* name, std::size_t count) {
+    return std::string(name) + "=" + std::to_string(count);
+  };
   switch (step) {
-    case 1: return n("weaponHitSounds", s.m_weaponHitSounds.size());
-    case 2: return n("jobHitSounds", s.m_jobHitSounds.size());
-    case 3: return n("mapObjLights", s.m_mapObjLightTable.size());
-    case 4: return n("mapMusic", s.m_mp3NameTable.size());
-    case 5: return n("indoorMaps", s.m_indoorMapNames.size());
-    case 6: return n("viewPoints", s.m_viewPointTable.size());
-    case 7: return n("skillEffects", s.m_skillEffectIds.size());
+    case 1:
+      return n("weaponHitSounds", s.m_weaponHitSounds.size());
+    case 2:
+      return n("jobHitSounds", s.m_jobHitSounds.size());
+    case 3:
+      return n("mapObjLights", s.m_mapObjLightTable.size());
+    case 4:
+      return n("mapMusic", s.m_mp3NameTable.size());
+    case 5:
+      return n("indoorMaps", s.m_indoorMapNames.size());
+    case 6:
+      return n("viewPoints", s.m_viewPointTable.size());
+    case 7:
+      return n("skillEffects", s.m_skillEffectIds.size());
     case 8: {
       std::size_t texts = 0;
       for (int m = 0; m < kMessageCount; ++m)
         if (std::strcmp(GetRawMessageText(m), "NO MSG") != 0) ++texts;
       return n("messages", texts);
     }
-    case 9: return n("forbiddenWords", g_wordFilter.GetWordCount());
+    case 9:
+      return n("forbiddenWords", g_wordFilter.GetWordCount());
     case 10:
       return n("petTalk", s.m_petTalkXml.GetFirstChild() ? 1 : 0) + " " +
              n("monsterSkill", s.m_monsterSkillXml.GetFirstChild() ? 1 : 0) + " " +
              n("monsterTalk", s.m_monsterTalkXml.GetFirstChild() ? 1 : 0);
-    case 11: return n("mapNames", s.m_mapNameTable.size());
-    case 12: return n("items", ItemTables().ItemCount()) + " " + n("cards", ItemTables().CardCount());
-    case 13: return n("fogParameters", s.m_fogParameterTable.size());
-    case 14: return n("jobScales", s.m_jobScaleTable.size());
+    case 11:
+      return n("mapNames", s.m_mapNameTable.size());
+    case 12:
+      return n("items", ItemTables().ItemCount()) + " " + n("cards", ItemTables().CardCount());
+    case 13:
+      return n("fogParameters", s.m_fogParameterTable.size());
+    case 14:
+      return n("jobScales", s.m_jobScaleTable.size());
     case 15:
       return n("scriptHost", s.m_luaHost && s.m_luaHost->IsOpen() ? 1 : 0) + " " +
              n("bookingRegions", s.m_partyBookingList.RegionNames.size());
-    case 16: return n("bodySprites", s.m_jobBodySpriteNames.size()) + " " + n("headgear", s.m_headgearSuffixes.size());
-    case 17: return n("jobNames", s.m_jobDisplayNames.size());
+    case 16:
+      return n("bodySprites", s.m_jobBodySpriteNames.size()) + " " +
+             n("headgear", s.m_headgearSuffixes.size());
+    case 17:
+      return n("jobNames", s.m_jobDisplayNames.size());
     case 18:
-      return n("commands", s.m_chatCommandTable.size()) + " " + n("listShortcuts", s.m_commandListShortcuts.size()) +
-             " " + n("listWindows", s.m_commandListWindows.size());
-    case 19: return "-";
-    case 20: return "-";
-    case 21: return n("inventory", s.m_inventory.size());
-    case 22: return n("chatShortcuts", s.m_chatShortcutTexts.size());
-    case 23: return n("buyingStoreItems", s.m_buyingStoreItemIds.size());
-    case 24: return n("mapPositions", s.m_mapPosTable.names.size()) + " " + n("mapPosGroups", s.m_mapPosTable.groups.size());
-    default: return "-";
+      return n("commands", s.m_chatCommandTable.size()) + " " +
+             n("listShortcuts", s.m_commandListShortcuts.size()) + " " +
+             n("listWindows", s.m_commandListWindows.size());
+    case 19:
+      return "-";
+    case 20:
+      return "-";
+    case 21:
+      return n("inventory", s.m_inventory.size());
+    case 22:
+      return n("chatShortcuts", s.m_chatShortcutTexts.size());
+    case 23:
+      return n("buyingStoreItems", s.m_buyingStoreItemIds.size());
+    case 24:
+      return n("mapPositions", s.m_mapPosTable.names.size()) + " " +
+             n("mapPosGroups", s.m_mapPosTable.groups.size());
+    default:
+      return "-";
   }
 }
 
@@ -172,7 +198,8 @@ int Startup(const ToolArgs& args) {
   for (int step = 1; step <= CClientState::kStartupStepCount; ++step) {
     const auto start = std::chrono::steady_clock::now();
     state.RunStartupStep(step);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     total += ms;
     std::printf("step %2d  %-24s %s  %.3f ms\n", step, CClientState::StartupStepName(step),
                 StepSizes(state, step).c_str(), ms);
@@ -205,8 +232,8 @@ int BanLog(const ToolArgs& args) {
     char date[48];
     std::snprintf(date, sizeof date, "%04u-%02u-%02u %02u:%02u:%02u", r.date >> 16, (r.date >> 8) & 0xFF,
                   r.date & 0xFF, r.time >> 16, (r.time >> 8) & 0xFF, r.time & 0xFF);
-    std::printf("record %zu: target %d appear %d minutes %d at %s account \"%s\" name \"%s\" server \"%s\"\n", i,
-                r.targetId, r.targetAppearId, r.minutes, date, Escaped(r.accountName).c_str(),
+    std::printf("record %zu: target %d appear %d minutes %d at %s account \"%s\" name \"%s\" server \"%s\"\n",
+                i, r.targetId, r.targetAppearId, r.minutes, date, Escaped(r.accountName).c_str(),
                 Escaped(r.charName).c_str(), Escaped(r.serverName).c_str());
   }
   return 0;

@@ -4,7 +4,6 @@
 // its message boxes, game side, world with actors, sound), and the guild record put back afterwards.
 // Texts are compared as code page 949 bytes; the tests write them in UTF-8 and convert them with K().
 #include <lua.hpp>
-
 #include <memory>
 #include <string>
 
