@@ -24,6 +24,7 @@ const Command kCommands[] = {
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
     {"ui", CmdUi,
      "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
+     "ui render ID --out F.png [--fixed-font] | ui route --events FILE [--registry FILE] | "
      "ui controls --script FILE [--out F.png] [--fixed-font]"},
 };
 
