@@ -293,6 +293,7 @@ ChatCommandId CClientState::FindChatCommand(const char* word) const {
 
 void CClientState::BuildChatCommandTable() {
   m_chatCommandTable.clear();
+  m_chatCommandTexts.clear();  // no entry points into them any more
   std::size_t count = 0;
   const ChatCommandRow* rows = ChatCommandRows(count);
   m_chatCommandTable.reserve(count);
