@@ -52,6 +52,10 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "world/EffectMgrLink.h"
+#include "world/LoadingWindowLink.h"
+#include "world/MapPropertyMgr.h"
+#include "world/WorldObjectFactory.h"
 
 unsigned g_timerResolution = 0;
 
@@ -105,6 +109,9 @@ struct StandInLinks {
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
     SetStateReplayLink(&StandInReplay());
+    SetEffectMgrLink(&StandInEffectMgr());
+    SetLoadingWindowLink(&StandInLoadingWindow());
+    SetWorldObjectFactory(&StandInObjectFactory());
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
@@ -118,6 +125,9 @@ struct StandInLinks {
     SetStateGameLink(nullptr);
     SetStateWorldLink(nullptr);
     SetStateReplayLink(nullptr);
+    SetEffectMgrLink(nullptr);
+    SetLoadingWindowLink(nullptr);
+    SetWorldObjectFactory(nullptr);
   }
 };
 
@@ -201,7 +211,8 @@ const SingletonRow kSingletonRows[] = {
     STAND_IN_ROW("CCooltimerMgr"),
     {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
      "CSpriteDataInfoMgr file Init"},
-    STAND_IN_ROW("CMapPropertyMgr"),
+    {&CMapPropertyMgr::CreateInstance, &CMapPropertyMgr::DestroyInstance, "CMapPropertyMgr::CreateInstance()",
+     nullptr, nullptr},
     // The map information table fills the property table of the manager made just before it; a
     // failure does not stop the chain.
     {[] {
