@@ -108,6 +108,7 @@ struct StandInLinks {
     SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
+    SetStateEffectLink(&StandInEffects());
     SetStateReplayLink(&StandInReplay());
     SetEffectMgrLink(&StandInEffectMgr());
     SetLoadingWindowLink(&StandInLoadingWindow());
@@ -124,6 +125,7 @@ struct StandInLinks {
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);
     SetStateWorldLink(nullptr);
+    SetStateEffectLink(nullptr);
     SetStateReplayLink(nullptr);
     SetEffectMgrLink(nullptr);
     SetLoadingWindowLink(nullptr);
