@@ -110,6 +110,7 @@ TEST(ChatCommands, ParserCases) {
   const std::vector<RecordingStateGameLink::Message> raises = f.game.Of(30);
   ASSERT_EQ(raises.size(), 1u);
   EXPECT_EQ(raises[0].v1, 13);
+  EXPECT_EQ(raises[0].v2, 5);
 }
 
 TEST(ChatCommands, SideEffects) {

@@ -78,11 +78,12 @@ struct RecordingStateGameLink : IStateGameLink {
     int id;
     std::int64_t v1;
     std::string text;  // v1 read as a text, for the whisper message
+    std::int64_t v2 = 0;
   };
   bool IsRunning() override { return running; }
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t) override {
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t) override {
     const bool isText = message == IStateGameLink::kMsgWhisper && v1 != 0;
-    messages.push_back({message, v1, isText ? reinterpret_cast<const char*>(v1) : ""});
+    messages.push_back({message, v1, isText ? reinterpret_cast<const char*>(v1) : "", v2});
     return 0;
   }
   void RefreshStatusDisplays() override { ++statusRefreshes; }
