@@ -57,13 +57,18 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-// Whether a listed name is "<prefix><digits>.ebm": an older version of the emblem the prefix names.
+// Whether a listed name is "<prefix><version>.ebm" (the version in decimal, with its minus sign when
+// negative, as the cache writes it): an older version of the emblem the prefix names.
 bool IsEmblemVersionOf(const std::string& name, const std::string& prefix) {
   const std::size_t extension = sizeof kEmblemExtension - 1;
   if (name.size() <= prefix.size() + extension) return false;
   if (!EqualsNoCase(name.substr(0, prefix.size()), prefix)) return false;
   if (!EqualsNoCase(name.substr(name.size() - extension), kEmblemExtension)) return false;
-  for (std::size_t i = prefix.size(); i < name.size() - extension; ++i)
+  std::size_t first = prefix.size();
+  const std::size_t end = name.size() - extension;
+  if (name[first] == '-') ++first;
+  if (first == end) return false;
+  for (std::size_t i = first; i < end; ++i)
     if (name[i] < '0' || name[i] > '9') return false;
   return true;
 }

@@ -197,15 +197,17 @@ struct EmblemFixture : SocialFixture {
 TEST(GuildEmblems, NewVersionReplacesOnlyThisServersGuildEmblem) {
   EmblemFixture f;
   f.state->m_serverName = "Iris";
-  for (const char* name : {"Iris_100_2.ebm", "IRIS_100_1.EBM", "Chaos_100_2.ebm", "Iris_10_2.ebm",
-                           "Iris_1000_2.ebm", "Iris_100_2.ebm.bak", "Iris_100_x.ebm"})
+  for (const char* name :
+       {"Iris_100_2.ebm", "IRIS_100_1.EBM", "Iris_100_-1.ebm", "Chaos_100_2.ebm", "Iris_10_2.ebm",
+        "Iris_1000_2.ebm", "Iris_100_2.ebm.bak", "Iris_100_x.ebm", "Iris_100_-.ebm", "Iris_100_.ebm"})
     f.Put(name);
   f.Save(100, 3, "EMBLEM");
   EXPECT_FALSE(f.Has("Iris_100_2.ebm"));
   EXPECT_FALSE(f.Has("IRIS_100_1.EBM")) << "names compare without regard to case";
+  EXPECT_FALSE(f.Has("Iris_100_-1.ebm")) << "a negative version is a version too";
   EXPECT_EQ(f.Read(f.Folder() / "Iris_100_3.ebm"), "EMBLEM");
-  for (const char* kept :
-       {"Chaos_100_2.ebm", "Iris_10_2.ebm", "Iris_1000_2.ebm", "Iris_100_2.ebm.bak", "Iris_100_x.ebm"})
+  for (const char* kept : {"Chaos_100_2.ebm", "Iris_10_2.ebm", "Iris_1000_2.ebm", "Iris_100_2.ebm.bak",
+                           "Iris_100_x.ebm", "Iris_100_-.ebm", "Iris_100_.ebm"})
     EXPECT_TRUE(f.Has(kept)) << kept;
   EXPECT_EQ(f.Folder() / f.state->MakeEmblemFileName(100, 3), f.Folder() / "Iris_100_3.ebm")
       << "the actors find it under the same name";
