@@ -6,13 +6,10 @@
 
 namespace {
 
-CStandInUi g_ui;
 CStandInGameMode g_gameMode;
 CStandInWorld g_world;
 CStandInReplay g_replay;
-CStandInUi* g_uiInUse = nullptr;
 
-void Ui() { TraceStandIn("UI framework (language object)"); }
 void GameMode() { TraceStandIn("game mode"); }
 void World() { TraceStandIn("world"); }
 void Replay() { TraceStandIn("replay"); }
@@ -24,31 +21,9 @@ std::set<std::string>& StandInManagers() {
 
 }  // namespace
 
-CStandInUi& StandInUi() { return g_uiInUse ? *g_uiInUse : g_ui; }
-void SetStandInUi(CStandInUi* ui) { g_uiInUse = ui; }
 CStandInGameMode& StandInGameMode() { return g_gameMode; }
 CStandInWorld& StandInWorld() { return g_world; }
 CStandInReplay& StandInReplay() { return g_replay; }
-
-// ---- UI framework ----
-
-std::string CStandInUi::LocalizedPath(const std::string& name) {
-  Ui();
-  return name;
-}
-std::intptr_t CStandInUi::OnWindowMessage(plat::WindowHandle, unsigned, std::uintptr_t, std::intptr_t,
-                                          bool& consumed) {
-  consumed = false;
-  return 0;
-}
-void CStandInUi::OnImeVirtualKey(unsigned) { Ui(); }
-bool CStandInUi::HasCandidates() { return false; }
-int CStandInUi::CandidateCount() { return 0; }
-int CStandInUi::SelectedCandidate() { return 0; }
-std::string CStandInUi::CandidateText(int) { return std::string(); }
-int CStandInUi::KeyStrokeCount() { return 0; }
-void CStandInUi::OnKeyDown(std::uintptr_t, std::intptr_t) { Ui(); }
-void CStandInUi::OnChar(std::uintptr_t, std::intptr_t) { Ui(); }
 
 // ---- Game mode ----
 
@@ -130,6 +105,11 @@ bool CreateStandInManager(const char* className) {
   return StandInManagers().insert(className).second;
 }
 void DestroyStandInManager(const char* className) { StandInManagers().erase(className); }
+
+int StandInParseChatCommand(const char*, std::string*) {
+  TraceStandIn("chat-command parser");
+  return -1;
+}
 
 void StandInInitAnimCache() { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
 void StandInLoadGuildFlagModel(const std::string&) { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }

@@ -6,33 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/UiLink.h"
 #include "platform/api/Window.h"
 #include "state/StateGameLink.h"
 #include "state/StateReplayLink.h"
 #include "state/StateWorldLink.h"
 #include "ui/ReplayRecorder.h"
-#include "ui/UiCoreLink.h"
-
-// The UI framework's language object: no input method, no language folder. The skins are the UI
-// framework's own (CUiCoreLink).
-class CStandInUi : public CUiCoreLink {
- public:
-  std::string LocalizedPath(const std::string& name) override;
-
-  virtual std::intptr_t OnWindowMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
-                                std::intptr_t lparam, bool& consumed);
-  virtual void OnImeVirtualKey(unsigned vk);
-  virtual bool HasCandidates();
-  virtual int CandidateCount();
-  virtual int SelectedCandidate();
-  virtual std::string CandidateText(int index);
-  virtual int KeyStrokeCount();
-  virtual void OnKeyDown(std::uintptr_t wparam, std::intptr_t lparam);
-  virtual void OnChar(std::uintptr_t wparam, std::intptr_t lparam);
-};
-CStandInUi& StandInUi();
-void SetStandInUi(CStandInUi* ui);
 
 // The game mode as the client state asks for it: no game runs, messages reach nobody, no names are
 // known, no whisper awaits an answer.
@@ -87,6 +65,9 @@ CStandInReplay& StandInReplay();
 // creating one that exists fails.
 bool CreateStandInManager(const char* className);
 void DestroyStandInManager(const char* className);
+
+// The client state's chat-command parser: it knows no command yet (-1).
+int StandInParseChatCommand(const char* text, std::string args[3]);
 
 // The 3D-model runtime's animation cache and the guild-flag model.
 void StandInInitAnimCache();

@@ -1,5 +1,6 @@
 #include "app/WindowMgrLinks.h"
 
+#include "app/StandIns.h"
 #include "app/core/LuaBridge.h"
 #include "state/ClientState.h"
 #include "ui/UIWindow.h"
@@ -60,4 +61,54 @@ bool CWindowMgrUpLink::GetScriptWindowInfo(int windowId, int& width, int& height
   x = px;
   y = py;
   return true;
+}
+
+int CWindowMgrUpLink::GetBehaviorOfHotKey(int key, int modifier) {
+  CLuaBridge* lua = g_clientState.m_luaHost;
+  int behavior = -1;
+  if (!lua || !lua->IsOpen() || !lua->CallFunction("GetBehaviorOfHotKey", "dd>d", key, modifier, &behavior))
+    return -1;
+  return behavior;
+}
+
+int CWindowMgrUpLink::GetHotKeyListSize(int list) {
+  return g_clientState.GetHotKeyListSize(list);
+}
+
+int CWindowMgrUpLink::GetHotKeyCode(int list, int index) {
+  return g_clientState.GetHotKey(list, index).key;
+}
+
+bool CWindowMgrUpLink::ShortcutSlotHoldsSkill(int slot) {
+  return slot >= 0 && slot < kShortcutBarSlots && g_clientState.m_shortcutSlots[slot].kind == 1 &&
+         g_clientState.m_shortcutSlots[slot].id != 0;
+}
+
+std::string CWindowMgrUpLink::GetChatShortcutText(int n) {
+  const std::vector<std::string>& texts = g_clientState.m_chatShortcutTexts;
+  return n >= 0 && static_cast<std::size_t>(n) < texts.size() ? texts[static_cast<std::size_t>(n)] : std::string();
+}
+
+bool CWindowMgrUpLink::IsEmotionText(const char* text) {
+  return g_clientState.IsEmotionText(text);
+}
+
+int CWindowMgrUpLink::ParseChatCommand(const char* text, std::string args[3]) {
+  return StandInParseChatCommand(text, args);
+}
+
+std::string CWindowMgrUpLink::GetShortcutName(int slot) {
+  return g_clientState.GetShortcutName(slot);
+}
+
+void CWindowMgrUpLink::SetShortcutName(int slot, const std::string& name) {
+  if (slot >= 0 && slot < kShortcutBarSlots) g_clientState.m_shortcutNames[slot] = name;
+}
+
+int CWindowMgrUpLink::GetShortcutUseLevel(int slot) {
+  return g_clientState.GetShortcutUseLevel(slot);
+}
+
+void CWindowMgrUpLink::SetShortcutUseLevel(int slot, int level) {
+  g_clientState.SetShortcutValue(level, slot);
 }

@@ -22,4 +22,19 @@ class CWindowMgrUpLink : public IWindowMgrUpLink {
  public:
   // "GetWindowInfo" of the client state's script host, once the data scripts are loaded.
   bool GetScriptWindowInfo(int windowId, int& width, int& height, int& x, int& y) override;
+  // The hot-key script ("GetBehaviorOfHotKey", the hot-key lists) and the shortcut slots of the client
+  // state.
+  int GetBehaviorOfHotKey(int key, int modifier) override;
+  int GetHotKeyListSize(int list) override;
+  int GetHotKeyCode(int list, int index) override;
+  bool ShortcutSlotHoldsSkill(int slot) override;
+  // The client state's chat shortcut texts and emotion words; the chat-command parser is a stand-in.
+  std::string GetChatShortcutText(int n) override;
+  bool IsEmotionText(const char* text) override;
+  int ParseChatCommand(const char* text, std::string args[3]) override;
+  // The client state's separate list of 36 shortcut names and use levels.
+  std::string GetShortcutName(int slot) override;
+  void SetShortcutName(int slot, const std::string& name) override;
+  int GetShortcutUseLevel(int slot) override;
+  void SetShortcutUseLevel(int slot, int level) override;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/api/Window.h"
 #include "render/DCBitmap.h"
+#include "ui/Language.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UiControlIds.h"
 #include "ui/UiState.h"
@@ -33,6 +34,7 @@ void UIEditCtrl::SetText(const char* text) {
   caret_ = anchor_ = static_cast<int>(text_.size());
   scrollX_ = 0;
   Invalidate();
+  if (HasFocus()) Language().OnEditTextSet(this);
 }
 
 void UIEditCtrl::SelectAll() {
@@ -86,6 +88,10 @@ void UIEditCtrl::SetCaretPos(int pos) {
   if (pos > 0 && NextBoundary(PrevBoundary(pos)) != pos) pos = PrevBoundary(pos);
   caret_ = anchor_ = pos;
   Invalidate();
+}
+
+int UIEditCtrl::CaretX() const {
+  return TextX() - scrollX_ + WidthTo(DrawnText(), DrawnOffset(caret_));
 }
 
 bool UIEditCtrl::HasFocus() const {

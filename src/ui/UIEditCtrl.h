@@ -26,7 +26,8 @@ class UIEditCtrl : public UIWindow {
   static constexpr std::uint32_t kHintColour = 0x808080;
   static constexpr int kReadOnlyDarker = 30;
 
-  // Replaces the text, cut to the maximum length; the caret goes to its end.
+  // Replaces the text, cut to the maximum length; the caret goes to its end. A box with the focus has
+  // the language object reload it (a running composition is dropped).
   virtual void SetText(const char* text);
   const std::string& GetText() const { return text_; }
   int GetTextLength() const { return static_cast<int>(text_.size()); }
@@ -38,6 +39,8 @@ class UIEditCtrl : public UIWindow {
   // The caret at a byte position (clamped to the text, moved back to a character boundary); no selection.
   void SetCaretPos(int pos);
   int CaretPos() const { return caret_; }
+  // The caret's x in the box's coordinates, as the box draws it.
+  int CaretX() const;
   int SelectionStart() const { return std::min(anchor_, caret_); }
   int SelectionEnd() const { return std::max(anchor_, caret_); }
   bool HasFocus() const;
