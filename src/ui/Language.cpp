@@ -42,6 +42,10 @@ std::string Display(unsigned codePage, std::u16string_view text) {
   return plat::WideToMultiByte(PortPage(codePage), text);
 }
 
+bool IsAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The number of characters (code points) in a UTF-16 text.
 std::size_t CodePoints(std::u16string_view text) {
   std::size_t n = 0;
@@ -236,13 +240,22 @@ void CLanguage::OnChar(std::uintptr_t wparam, std::intptr_t) {
   unsigned page = 0;
   std::string bytes;
   if (!CodePageFor(character, page) || !Encode(page, character, bytes)) return;
-  if (InsertIntoFocus(bytes) && MultiCodePageMode) typedCodePage_ = page;
+  if (!InsertIntoFocus(bytes) || !MultiCodePageMode) return;
+  typedCodePage_ = page;
+  if (UIEditCtrl* edit = GetFocusedEdit()) edit->textCodePage = page;
 }
 
 bool CLanguage::CodePageFor(const std::u16string& character, unsigned& page) const {
   page = static_cast<unsigned>(ServiceCodePage);
   if (!MultiCodePageMode) return true;
   std::string bytes;
+  // An edit holds text of one code page: once it holds more than ASCII (the same in every page) it
+  // takes only characters of its page.
+  const UIEditCtrl* edit = GetFocusedEdit();
+  if (edit && edit->textCodePage && !IsAscii(edit->GetText())) {
+    page = edit->textCodePage;
+    return Encode(page, character, bytes);
+  }
   page = typedCodePage_;
   if (Encode(page, character, bytes)) return true;
   for (unsigned p : kScriptPages) {
@@ -281,7 +294,8 @@ void CLanguage::Paste() {
   // One line: the clipboard's first.
   utf8 = utf8.substr(0, utf8.find_first_of("\r\n"));
   const std::u16string text = plat::MultiByteToWide(plat::kCpUtf8, utf8);
-  const unsigned page = MultiCodePageMode ? typedCodePage_ : static_cast<unsigned>(ServiceCodePage);
+  unsigned page = static_cast<unsigned>(ServiceCodePage);
+  if (MultiCodePageMode) page = edit->textCodePage && !IsAscii(edit->GetText()) ? edit->textCodePage : typedCodePage_;
   std::string bytes;
   for (std::size_t i = 0; i < text.size(); ++i) {
     std::size_t n = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
@@ -304,7 +318,9 @@ void CLanguage::Paste() {
     cut = p = next;
   }
   bytes.resize(static_cast<std::size_t>(cut - bytes.data()));
-  if (!bytes.empty()) edit->InsertText(bytes.c_str());
+  if (bytes.empty()) return;
+  edit->InsertText(bytes.c_str());
+  if (MultiCodePageMode) edit->textCodePage = page;
   PlaceInputRect();
 }
 
@@ -322,6 +338,9 @@ void CLanguage::OnFocusChanged(UIWindow* focus) {
   const bool on = focus && focus->TakesTextInput();
   if (on != textInputOn_) port.SetTextInput(g_mainWindow.window, on);
   textInputOn_ = on;
+  // The marks of typed text follow the page of the edit's text.
+  const UIEditCtrl* edit = GetFocusedEdit();
+  if (MultiCodePageMode && edit && edit->textCodePage && !IsAscii(edit->GetText())) typedCodePage_ = edit->textCodePage;
   PlaceInputRect();
 }
 

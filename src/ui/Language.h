@@ -11,7 +11,8 @@
 // keyboard focus: the edit keeps its text, the language object works on it while it has the focus, so
 // that no second copy can drift from it. Typed characters are converted to the code page (the
 // service's, or with the multi-code-page mode on, the typed script's); a character the page lacks is
-// refused, and so is one that does not fit the edit's byte limit whole. A composition enters the text
+// refused, and so is one that does not fit the edit's byte limit whole. In the multi-code-page mode an
+// edit's text keeps one page: the first non-ASCII character typed chooses it. A composition enters the text
 // only when the input method commits it (as typed characters); moving the focus drops it. While an
 // edit holds the focus the window port's text input is on and its input rectangle follows the caret.
 // A masked edit (a password) never shows its composition or candidates, refuses copy and cut, and its
@@ -106,8 +107,8 @@ class CLanguage {
 
  protected:
   // The code page a typed character goes to: the service's, or in the multi-code-page mode the
-  // keyboard's when it holds the character, else the first page of another script that does; false
-  // when none does.
+  // keyboard's when it holds the character, else the first page of another script that does (an edit
+  // already holding more than ASCII keeps its page); false when none does.
   bool CodePageFor(const std::u16string& character, unsigned& page) const;
   // Puts code-page bytes into the focused edit when they fit whole; false when refused.
   bool InsertIntoFocus(const std::string& bytes);

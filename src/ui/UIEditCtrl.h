@@ -68,6 +68,9 @@ class UIEditCtrl : public UIWindow {
   bool readOnly = false;
   bool hScroll = false;   // set: the text is always drawn from its first character
   bool keepText = false;  // set: Enter leaves the text
+  // The code page of the typed text in the multi-code-page mode (set by the language object as it puts
+  // characters in; 0: the service's). The caret and deletion step by its characters.
+  unsigned textCodePage = 0;
 
  protected:
   // Enter: message 0 to the parent, then the text emptied unless keepText.
@@ -85,6 +88,8 @@ class UIEditCtrl : public UIWindow {
   void DrawTextLine(int x, int y);
   void NotifyChange();
   void DeleteSelection();
+  // The character after the one at p, in the text's code page.
+  const char* StepCharacter(const char* p, const char* end) const;
   // The character boundary before a byte position.
   int PrevBoundary(int pos) const;
   int NextBoundary(int pos) const;
