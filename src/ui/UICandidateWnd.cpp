@@ -39,6 +39,12 @@ std::int64_t UICandidateWnd::SendMsg(UIWindow* sender, int message, std::int64_t
   return 0;
 }
 
+void UICandidateWnd::OnProcess() {
+  if (Language().HasCandidates()) return;
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance(); mgr && mgr->GetWindow(kImeCandidateWindowId) == this)
+    mgr->DeleteWindow(kImeCandidateWindowId);
+}
+
 void UICandidateWnd::OnDraw() {
   ClearSurface(kBackColour);
   DrawRectOutline(0, 0, width_, height_, kBorderColour);

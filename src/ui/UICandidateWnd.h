@@ -20,6 +20,8 @@ class UICandidateWnd : public UIWindow {
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,
                        std::int64_t v3 = 0, std::int64_t v4 = 0) override;
   bool IsHitTestable() override { return false; }
+  // Closes itself once the list is gone without a message saying so (the focus moved).
+  void OnProcess() override;
   void OnDraw() override;
 
   const std::vector<std::string>& Texts() const { return texts_; }

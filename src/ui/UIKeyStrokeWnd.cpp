@@ -5,6 +5,7 @@
 #include "render/DC.h"
 #include "ui/Language.h"
 #include "ui/UIEditCtrl.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 
 void UIKeyStrokeWnd::Invalidate() {
@@ -14,6 +15,12 @@ void UIKeyStrokeWnd::Invalidate() {
     laying_ = false;
   }
   UIWindow::Invalidate();
+}
+
+void UIKeyStrokeWnd::OnProcess() {
+  if (Language().GetKeyStrokeCount() != 0) return;
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance(); mgr && mgr->GetWindow(kImeKeyStrokeWindowId) == this)
+    mgr->DeleteWindow(kImeKeyStrokeWindowId);
 }
 
 void UIKeyStrokeWnd::Layout() {

@@ -4,7 +4,8 @@
 // it when there is no room below), follows the caret, sizes itself to the composition, underlines the
 // clause being converted and draws the composition's own caret. The mouse passes through it. A masked
 // edit's composition shows as mask characters. The window procedure opens it while the language object
-// reports a composition and invalidates it at every change; its layout follows then.
+// reports a composition and invalidates it at every change; its layout follows then. When the
+// composition is dropped without a message (the focus moved), it closes itself at the next frame.
 #include "ui/UIWindow.h"
 
 class UIKeyStrokeWnd : public UIWindow {
@@ -16,6 +17,8 @@ class UIKeyStrokeWnd : public UIWindow {
 
   void Invalidate() override;
   bool IsHitTestable() override { return false; }
+  // Closes itself once the composition is gone without a message saying so (the focus moved).
+  void OnProcess() override;
   void OnDraw() override;
   const std::string& Text() const { return text_; }
 
