@@ -25,6 +25,7 @@
 #include "support/ui/RecordingReplayRecorder.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UiState.h"
+#include "ui/WindowRules.h"
 #include "ui/WindowMgrUpLink.h"
 
 // The script and the client state as the test sets them.
