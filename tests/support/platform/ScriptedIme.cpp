@@ -28,6 +28,8 @@ void ImeCancel(HeadlessWindowPort& port) {
 }
 
 void ImeCommit(HeadlessWindowPort& port, const std::u16string& text) {
+  // A desktop input method closes its candidate list as it commits.
+  if (port.ime.Last().candidatesOpen) ImeCloseCandidates(port);
   ImeCancel(port);
   TypeChars(port, text);
 }

@@ -12,7 +12,8 @@ namespace plat {
 // The composition becomes text (a composition starts first when none runs); cursor -1: at its end.
 void ImeCompose(HeadlessWindowPort& port, const std::u16string& text, int cursor = -1, int clauseStart = 0,
                 int clauseLength = 0);
-// The composition ends and the text arrives as typed characters (WM_CHAR per UTF-16 unit).
+// The candidate list closes, the composition ends and the text arrives as typed characters (WM_CHAR
+// per UTF-16 unit).
 void ImeCommit(HeadlessWindowPort& port, const std::u16string& text);
 // The composition ends without text.
 void ImeCancel(HeadlessWindowPort& port);
