@@ -46,6 +46,34 @@ TEST_F(HotKeys, ShortcutBarKeys) {
   EXPECT_TRUE(Take().empty());
 }
 
+// While an edit holds the focus the plain typing keys are the edit's: only function keys and keys held
+// with Alt or Ctrl are hot keys; Shift does not reach the skill keys.
+TEST_F(HotKeys, TypingKeysStayWithTheFocusedEdit) {
+  Make(kShortcutBarWindowId);
+  JournalWindow* frame = Make(16);
+  auto* edit = new JournalWindow(&journal, "edit");
+  edit->Create(40, 12);
+  edit->editable = true;
+  frame->AddChild(edit);
+  SetFocusWindow(edit);
+  Take();
+  link.behaviors[{'1', 0}] = 1;
+  link.behaviors[{static_cast<int>(plat::kVkF1), 0}] = 2;
+  link.behaviors[{'1', static_cast<int>(plat::kVkMenu)}] = 3;
+  link.behaviors[{'1', static_cast<int>(plat::kVkControl)}] = 4;
+  link.listZeroKeys = {'W'};
+  link.skillSlots = {0};
+  Key('1');
+  Key(plat::kVkF1);
+  Key('1', {plat::kVkMenu});
+  Key('1', {plat::kVkControl});
+  EXPECT_EQ(mgr->GetHotKeyBehavior('W', plat::kVkShift), -1);
+  std::vector<std::string> bar;
+  for (const std::string& line : Take())
+    if (line.rfind("36 ", 0) == 0) bar.push_back(line);
+  EXPECT_EQ(bar, (std::vector<std::string>{"36 msg 41 2 0", "36 msg 41 3 0", "36 msg 41 4 0"}));
+}
+
 TEST_F(HotKeys, ShiftFallsBackToTheSkillOfTheKeysSlot) {
   Make(kShortcutBarWindowId);
   Take();
@@ -201,6 +229,50 @@ TEST_F(HotKeys, EveryKeyGoesToTheHotKeyWindowWhileItExists) {
   EXPECT_TRUE(Key('K', {plat::kVkControl}));
   EXPECT_EQ(keys, (std::vector<std::string>{"4 49 0", "0 27 0", "2 16 0", "3 9 18", "4 75 17"}));
   for (const std::string& line : Take()) EXPECT_EQ(line.find("36 msg 41"), std::string::npos) << line;
+}
+
+// The chat input's own keys: Tab steps through the chat window's edit lines (Shift+Tab backwards), and
+// only while one of them holds the focus; the text-input flag follows the focus.
+TEST_F(HotKeys, TabStepsThroughTheChatEdits) {
+  JournalWindow* chat = Make(kChatWindowId);
+  ASSERT_NE(chat, nullptr);
+  JournalWindow* lines[3];
+  for (JournalWindow*& line : lines) {
+    line = new JournalWindow(&journal, "edit");
+    line->Create(40, 12);
+    line->editable = true;
+    chat->AddChild(line);
+  }
+  JournalWindow* other = Make(16);
+  auto* outside = new JournalWindow(&journal, "outside");
+  outside->Create(40, 12);
+  outside->editable = true;
+  other->AddChild(outside);
+
+  EXPECT_FALSE(mgr->TextInputOn());
+  EXPECT_FALSE(mgr->OnShortcutKey(plat::kVkTab, 0)) << "no edit holds the focus";
+  SetFocusWindow(lines[0]);
+  EXPECT_TRUE(mgr->TextInputOn());
+  EXPECT_TRUE(mgr->ChatEditFocused());
+  EXPECT_TRUE(mgr->OnShortcutKey(plat::kVkTab, 0));
+  EXPECT_EQ(GetFocusWindow(), lines[1]);
+  window_.keysDown = {plat::kVkShift};
+  mgr->OnShortcutKey(plat::kVkTab, 0);
+  mgr->OnShortcutKey(plat::kVkTab, 0);
+  EXPECT_EQ(GetFocusWindow(), lines[2]) << "backwards, round the end";
+  window_.keysDown = {plat::kVkControl};
+  EXPECT_FALSE(mgr->OnShortcutKey(plat::kVkTab, 0)) << "not with Ctrl";
+  window_.keysDown.clear();
+  EXPECT_FALSE(mgr->OnShortcutKey('A', 0));
+  lines[1]->SetShow(false);
+  SetFocusWindow(lines[0]);
+  mgr->OnShortcutKey(plat::kVkTab, 0);
+  EXPECT_EQ(GetFocusWindow(), lines[2]) << "a hidden line is skipped";
+  SetFocusWindow(outside);
+  EXPECT_TRUE(mgr->TextInputOn());
+  EXPECT_FALSE(mgr->ChatEditFocused());
+  EXPECT_FALSE(mgr->OnShortcutKey(plat::kVkTab, 0));
+  EXPECT_EQ(GetFocusWindow(), outside);
 }
 
 TEST_F(HotKeys, ShortcutNamesAndLevelsInTheRegistry) {
