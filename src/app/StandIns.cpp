@@ -3,15 +3,24 @@
 #include <set>
 
 #include "app/core/Trace.h"
+#include "res/3dAttr.h"
+#include "world/World.h"
 
 namespace {
 
 CStandInGameMode g_gameMode;
 CStandInWorld g_world;
+CStandInEffectMgr g_effectMgr;
+CStandInLoadingWindow g_loadingWindow;
+CStandInObjectFactory g_objectFactory;
+CStandInEffects g_effects;
 CStandInReplay g_replay;
 
 void GameMode() { TraceStandIn("game mode"); }
 void World() { TraceStandIn("world"); }
+void EffectMgr() { TraceStandIn("effect manager"); }
+void LoadingWindow() { TraceStandIn("loading window"); }
+void Effects() { TraceStandIn("effects"); }
 void Replay() { TraceStandIn("replay"); }
 
 std::set<std::string>& StandInManagers() {
@@ -23,6 +32,10 @@ std::set<std::string>& StandInManagers() {
 
 CStandInGameMode& StandInGameMode() { return g_gameMode; }
 CStandInWorld& StandInWorld() { return g_world; }
+CStandInEffectMgr& StandInEffectMgr() { return g_effectMgr; }
+CStandInLoadingWindow& StandInLoadingWindow() { return g_loadingWindow; }
+CStandInObjectFactory& StandInObjectFactory() { return g_objectFactory; }
+CStandInEffects& StandInEffects() { return g_effects; }
 CStandInReplay& StandInReplay() { return g_replay; }
 
 // ---- Game mode ----
@@ -68,16 +81,136 @@ IStateActor* CStandInWorld::GetPlayerActor() {
   World();
   return nullptr;
 }
-void CStandInWorld::ClearMapProperties() { World(); }
-int CStandInWorld::GetMapProperty(int, int) {
-  World();
+
+// ---- The game mode's values for the world ----
+
+std::string CStandInGameMode::GetWorldFileName() {
+  GameMode();
+  return worldFileName;
+}
+void CStandInGameMode::SetMapBounds(const std::int32_t bounds[4]) {
+  GameMode();
+  for (int i = 0; i < 4; ++i) mapBounds[i] = bounds[i];
+}
+void CStandInGameMode::CellToWorld(int cellX, int cellY, float& x, float& z) {
+  GameMode();
+  const C3dAttr* attr = world ? world->attr : nullptr;
+  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
+  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
+  x = static_cast<float>(cellX - w / 2) * size + size / 2.0f;
+  z = static_cast<float>(cellY - h / 2) * size + size / 2.0f;
+}
+void CStandInGameMode::GetStartCell(int& cellX, int& cellY) {
+  GameMode();
+  cellX = startX;
+  cellY = startY;
+}
+float CStandInGameMode::GetCameraDistance() { return cameraDistance; }
+bool CStandInGameMode::GetCameraSnap() { return cameraSnap; }
+CellMarks CStandInGameMode::GetCellMarks() { return cellMarks; }
+int CStandInGameMode::GetTicksInFrame() { return ticksInFrame; }
+CView* CStandInGameMode::GetView() { return view; }
+CWorld* CStandInGameMode::GetWorld() { return world; }
+
+// ---- Effect manager, loading window ----
+
+bool CStandInEffectMgr::HasEffectType(int) {
+  EffectMgr();
+  return false;
+}
+void CStandInEffectMgr::LaunchEffect(int, const Vector3&) { EffectMgr(); }
+void CStandInEffectMgr::LoadMapEffectTool(int) { EffectMgr(); }
+void CStandInEffectMgr::Clear() { EffectMgr(); }
+void CStandInEffectMgr::Render(const Matrix3x4&) {}
+
+void CStandInLoadingWindow::ShowPercent(int percent) {
+  LoadingWindow();
+  Trace("map load " + std::to_string(percent) + "%");
+}
+void CStandInLoadingWindow::RecenterWallpaper() {}
+void CStandInLoadingWindow::RenderWindows() {}
+
+// ---- Game objects ----
+
+CStandInPlayer::CStandInPlayer(CWorld& world) {
+  TraceStandIn("player");
+  IGameModeLink* mode = world.gameMode;
+  if (!mode) return;
+  int cx = 0, cy = 0;
+  mode->GetStartCell(cx, cy);
+  mode->CellToWorld(cx, cy, position.x, position.z);
+  if (world.attr) position.y = world.attr->GetHeight(position.x, position.z);
+}
+bool CStandInPlayer::GetWorldPos(Vector3& out) const {
+  out = position;
+  return true;
+}
+
+std::int64_t CStandInEffectMaker::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t,
+                                          std::int64_t, std::int64_t) {
+  TraceStandIn("effect maker");
+  if (message == 14 && a1) {
+    record = *reinterpret_cast<const WorldEffectSource*>(a1);
+    started = true;
+  }
   return 0;
 }
-void CStandInWorld::SetMapProperty(int, int, int) { World(); }
-int CStandInWorld::MapFlag(int) {
-  World();
+std::int64_t CStandInSoundMaker::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t,
+                                         std::int64_t, std::int64_t) {
+  TraceStandIn("sound maker");
+  if (message == 14 && a1) {
+    record = *reinterpret_cast<const WorldSoundSource*>(a1);
+    started = true;
+  }
   return 0;
 }
+
+std::unique_ptr<CGameObject> CStandInObjectFactory::CreatePlayer(CWorld& world) {
+  return std::make_unique<CStandInPlayer>(world);
+}
+std::unique_ptr<CGameObject> CStandInObjectFactory::CreateEffectMaker() {
+  return std::make_unique<CStandInEffectMaker>();
+}
+std::unique_ptr<CGameObject> CStandInObjectFactory::CreateSoundMaker() {
+  return std::make_unique<CStandInSoundMaker>();
+}
+
+// ---- Effects ----
+
+bool CStandInEffects::HasEffectType(int) {
+  Effects();
+  return false;
+}
+IStateEffect* CStandInEffects::LaunchEffect(IStateEffectActor*, int, const Vector3&, IStateEffectActor*) {
+  Effects();
+  return nullptr;
+}
+int CStandInEffects::DefaultDuration(int) {
+  Effects();
+  return 0;
+}
+IStateEffectActor* CStandInEffects::PlayerActor() {
+  Effects();
+  return nullptr;
+}
+void CStandInEffects::LaunchEffectAt(const Vector3&, int, int) { Effects(); }
+void CStandInEffects::LaunchEffectBetween(int, IStateEffectActor*, IStateEffectActor*) { Effects(); }
+void CStandInEffects::ShootArrowToGround(const Vector3&, const Vector3&, float) { Effects(); }
+float CStandInEffects::GroundHeight(float, float) {
+  Effects();
+  return 0.0f;
+}
+void CStandInEffects::WorldToCell(float, float, int& cellX, int& cellY) {
+  Effects();
+  cellX = 0;
+  cellY = 0;
+}
+void CStandInEffects::CellToWorld(int, int, float& x, float& z) {
+  Effects();
+  x = 0.0f;
+  z = 0.0f;
+}
+void CStandInEffects::ShakeView() { Effects(); }
 
 // ---- Replay ----
 

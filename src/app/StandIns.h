@@ -3,18 +3,30 @@
 // is used it says so in --trace ("stand-in: game mode"). As a subsystem is built, its stand-in
 // goes and the application calls (or installs) the real one instead.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/api/Window.h"
+#include "render/math/Vector3.h"
+#include "res/3dWorldRes.h"
+#include "state/StateEffectLink.h"
 #include "state/StateGameLink.h"
 #include "state/StateReplayLink.h"
 #include "state/StateWorldLink.h"
 #include "ui/ReplayRecorder.h"
+#include "world/EffectMgrLink.h"
+#include "world/GameModeLink.h"
+#include "world/GameObject.h"
+#include "world/LoadingWindowLink.h"
+#include "world/WorldObjectFactory.h"
+#include "world/WorldStateLink.h"
 
 // The game mode as the client state asks for it: no game runs, messages reach nobody, no names are
-// known, no whisper awaits an answer.
-class CStandInGameMode : public IStateGameLink {
+// known, no whisper awaits an answer. As the world and the view ask for it, it answers the values its
+// caller feeds it: the world file, the start cell, the camera values, the cell marks and the ticks of
+// the frame; it keeps the map bounds it is given.
+class CStandInGameMode : public IStateGameLink, public IGameModeLink {
  public:
   bool IsRunning() override;
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) override;
@@ -25,6 +37,28 @@ class CStandInGameMode : public IStateGameLink {
   std::string GetCharacterName(int characterId) override;
   int WhispersAwaiting() override;
   void SetWhispersAwaiting(int count) override;
+
+  std::string GetWorldFileName() override;
+  void SetMapBounds(const std::int32_t bounds[4]) override;
+  // The centre of the cell on the world's attribute grid (cells of 5 units centred on the origin).
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void GetStartCell(int& cellX, int& cellY) override;
+  float GetCameraDistance() override;
+  bool GetCameraSnap() override;
+  CellMarks GetCellMarks() override;
+  int GetTicksInFrame() override;
+  CView* GetView() override;
+  CWorld* GetWorld() override;
+
+  std::string worldFileName;
+  int startX = 0, startY = 0;
+  std::int32_t mapBounds[4] = {0, 0, 0, 0};
+  float cameraDistance = 300.0f;
+  bool cameraSnap = false;
+  CellMarks cellMarks;
+  int ticksInFrame = 0;
+  CView* view = nullptr;
+  CWorld* world = nullptr;
 };
 CStandInGameMode& StandInGameMode();
 
@@ -32,18 +66,90 @@ CStandInGameMode& StandInGameMode();
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
 
-// The world as the client state asks for it: no actors (the player's neither), an empty map property
-// table, no map flags.
-class CStandInWorld : public IStateWorldLink {
+// The world as the client state asks for it: no actors yet (the player's neither); the map properties
+// and flags are the world's own (CWorldStateLink).
+class CStandInWorld : public CWorldStateLink {
  public:
   IStateActor* GetActor(int actorId) override;
   IStateActor* GetPlayerActor() override;
-  void ClearMapProperties() override;
-  int GetMapProperty(int mapType, int property) override;
-  void SetMapProperty(int mapType, int property, int value) override;
-  int MapFlag(int property) override;
 };
 CStandInWorld& StandInWorld();
+
+// The effect manager as the world and the view ask for it: it runs no effect id (so every effect source
+// of a map becomes an effect maker), has nothing to end or draw.
+class CStandInEffectMgr : public IEffectMgrLink {
+ public:
+  bool HasEffectType(int effectId) override;
+  void LaunchEffect(int effectId, const Vector3& position) override;
+  void LoadMapEffectTool(int flag) override;
+  void Clear() override;
+  void Render(const Matrix3x4& view) override;
+};
+CStandInEffectMgr& StandInEffectMgr();
+
+// The loading window: the percentages of a map load go to the trace ("map load 33%").
+class CStandInLoadingWindow : public ILoadingWindowLink {
+ public:
+  void ShowPercent(int percent) override;
+  void RecenterWallpaper() override;
+  void RenderWindows() override;
+};
+CStandInLoadingWindow& StandInLoadingWindow();
+
+// The local player: it stands at the centre of the start cell, on the ground, and goes nowhere.
+class CStandInPlayer : public CGameObject {
+ public:
+  explicit CStandInPlayer(CWorld& world);
+  bool GetWorldPos(Vector3& out) const override;
+  Vector3 position;
+};
+
+// The emitters of a map's effect and sound sources: each keeps the record it was started with
+// (actor message 14).
+class CStandInEffectMaker : public CGameObject {
+ public:
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override;
+  bool started = false;
+  WorldEffectSource record;
+};
+class CStandInSoundMaker : public CGameObject {
+ public:
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override;
+  bool started = false;
+  WorldSoundSource record;
+};
+
+// The game objects the world makes itself: the stand-in player and emitters above.
+class CStandInObjectFactory : public IWorldObjectFactory {
+ public:
+  std::unique_ptr<CGameObject> CreatePlayer(CWorld& world) override;
+  std::unique_ptr<CGameObject> CreateEffectMaker() override;
+  std::unique_ptr<CGameObject> CreateSoundMaker() override;
+};
+CStandInObjectFactory& StandInObjectFactory();
+
+// The effect side of the client state's skill presentation (effect manager, effect-making objects, the
+// game mode's effect calls; the world's effect manager has its stand-in above): no allocators, nothing
+// is launched, no player actor, flat ground at height 0. The presentation's waves still play through
+// the sound manager.
+class CStandInEffects : public IStateEffectLink {
+ public:
+  bool HasEffectType(int effectId) override;
+  IStateEffect* LaunchEffect(IStateEffectActor* owner, int effectId, const Vector3& position,
+                             IStateEffectActor* target) override;
+  int DefaultDuration(int effectId) override;
+  IStateEffectActor* PlayerActor() override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  void LaunchEffectBetween(int effectId, IStateEffectActor* source, IStateEffectActor* target) override;
+  void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
+  float GroundHeight(float x, float z) override;
+  void WorldToCell(float x, float z, int& cellX, int& cellY) override;
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void ShakeView() override;
+};
+CStandInEffects& StandInEffects();
 
 // The replay stream: it keeps the state it is given, records nothing and plays nothing back. The
 // windows write their events through it (IReplayRecorder); the client state asks it about playback.

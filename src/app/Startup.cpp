@@ -55,6 +55,10 @@
 #include "ui/UiCoreLink.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "world/EffectMgrLink.h"
+#include "world/LoadingWindowLink.h"
+#include "world/MapPropertyMgr.h"
+#include "world/WorldObjectFactory.h"
 
 unsigned g_timerResolution = 0;
 
@@ -109,7 +113,11 @@ struct StandInLinks {
     SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
+    SetStateEffectLink(&StandInEffects());
     SetStateReplayLink(&StandInReplay());
+    SetEffectMgrLink(&StandInEffectMgr());
+    SetLoadingWindowLink(&StandInLoadingWindow());
+    SetWorldObjectFactory(&StandInObjectFactory());
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
@@ -122,7 +130,11 @@ struct StandInLinks {
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);
     SetStateWorldLink(nullptr);
+    SetStateEffectLink(nullptr);
     SetStateReplayLink(nullptr);
+    SetEffectMgrLink(nullptr);
+    SetLoadingWindowLink(nullptr);
+    SetWorldObjectFactory(nullptr);
   }
 };
 
@@ -206,7 +218,8 @@ const SingletonRow kSingletonRows[] = {
     STAND_IN_ROW("CCooltimerMgr"),
     {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
      "CSpriteDataInfoMgr file Init"},
-    STAND_IN_ROW("CMapPropertyMgr"),
+    {&CMapPropertyMgr::CreateInstance, &CMapPropertyMgr::DestroyInstance, "CMapPropertyMgr::CreateInstance()",
+     nullptr, nullptr},
     // The map information table fills the property table of the manager made just before it; a
     // failure does not stop the chain.
     {[] {

@@ -42,9 +42,12 @@ case "$kind" in
     grep -q 'No ClientInfo File' err.txt || fail "a missing client-information file was not reported"
     grep -q 'client state full reset' err.txt || fail "no client state reset"
     grep -q 'client state initialisation' err.txt || fail "no client state initialisation"
-    for n in "game mode" "world" "replay"; do
+    for n in "game mode" "replay"; do
       [[ $(grep -c "^\[trace\] stand-in: $n\$" err.txt) == 1 ]] || fail "not one stand-in line for the $n"
     done
+    # The map properties are the world's own manager's (no stand-in for its row or its table).
+    ! grep -q "^\[trace\] stand-in: \(world\|CMapPropertyMgr\)\$" err.txt ||
+      fail "a map property stand-in answered"
     # With a client-information file in the working folder the start reads it.
     cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --frames 1 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? with clientinfo.xml"

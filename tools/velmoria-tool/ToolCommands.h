@@ -19,7 +19,7 @@ int CmdUiType(const ToolArgs& args);          // ui type --cp N --keys FILE
 int CmdUiSnapshot(const ToolArgs& args);      // ui snapshot [--in FILE] [--out FILE]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
-                                          // options | job | sprites
+                                          // options | job | sprites | skill-fx | status-icon | pet
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)
@@ -28,6 +28,8 @@ int CmdStateLists(const ToolArgs& args);
 int CmdStateScripts(const ToolArgs& args);
 // state job ID | sprites JOB SEX HAIR (ToolStateBuiltin.cpp)
 int CmdStateBuiltin(const ToolArgs& args);
+// state skill-fx SKILL | status-icon ID GROUP | pet INTIMACY HUNGER (ToolStatePresentation.cpp)
+int CmdStatePresentation(const ToolArgs& args);
 extern const char kStateUsage[];
 int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 
