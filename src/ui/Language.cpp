@@ -21,14 +21,21 @@
 
 namespace {
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(char16_t u) {
+  return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t u) {
+  return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // The code page a page number stands for in the code-pages port (0: the system's, taken as 1252).
-unsigned PortPage(unsigned codePage) { return codePage == 0 ? plat::kCpAcp : codePage; }
+unsigned PortPage(unsigned codePage) {
+  return codePage == 0 ? plat::kCpAcp : codePage;
+}
 
 // The pages tried, after the keyboard's, for a typed character of another script.
-const unsigned kScriptPages[] = {949, 932, 936, 950, 1252, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 874, 1258};
+const unsigned kScriptPages[] = {949,  932,  936,  950,  1252, 1250, 1251,
+                                 1253, 1254, 1255, 1256, 1257, 874,  1258};
 
 // Bytes of a UTF-16 text in a code page; false when a character is missing from it.
 bool Encode(unsigned codePage, std::u16string_view text, std::string& out) {
@@ -169,9 +176,11 @@ std::string CLanguage::GetCompositionText() const {
 int CLanguage::GetCompositionCaret() const {
   if (!Composing()) return 0;
   const std::u16string& text = ime_.composition.text;
-  const std::size_t cursor = static_cast<std::size_t>(std::clamp(ime_.composition.cursor, 0, static_cast<int>(text.size())));
+  const std::size_t cursor =
+      static_cast<std::size_t>(std::clamp(ime_.composition.cursor, 0, static_cast<int>(text.size())));
   const UIEditCtrl* edit = GetFocusedEdit();
-  if (edit && edit->maskChar) return static_cast<int>(CodePoints(std::u16string_view(text).substr(0, cursor)));
+  if (edit && edit->maskChar)
+    return static_cast<int>(CodePoints(std::u16string_view(text).substr(0, cursor)));
   return static_cast<int>(Display(GetTypedCodePage(), std::u16string_view(text).substr(0, cursor)).size());
 }
 
@@ -185,7 +194,8 @@ void CLanguage::GetCompositionClause(int& begin, int& end) const {
   const UIEditCtrl* edit = GetFocusedEdit();
   auto offset = [&](int units) {
     const std::u16string_view head = text.substr(0, static_cast<std::size_t>(units));
-    return static_cast<int>(edit && edit->maskChar ? CodePoints(head) : Display(GetTypedCodePage(), head).size());
+    return static_cast<int>(edit && edit->maskChar ? CodePoints(head)
+                                                   : Display(GetTypedCodePage(), head).size());
   };
   begin = offset(b);
   end = offset(e);
@@ -269,8 +279,8 @@ bool CLanguage::InsertIntoFocus(const std::string& bytes) {
   UIEditCtrl* edit = GetFocusedEdit();
   if (!edit || edit->readOnly || bytes.empty()) return false;
   const std::size_t limit = static_cast<std::size_t>(std::max(edit->maxLength, 0));
-  const std::size_t kept = edit->GetText().size() -
-                           static_cast<std::size_t>(edit->SelectionEnd() - edit->SelectionStart());
+  const std::size_t kept =
+      edit->GetText().size() - static_cast<std::size_t>(edit->SelectionEnd() - edit->SelectionStart());
   if (kept > limit || bytes.size() > limit - kept) return false;  // never half a character
   edit->InsertText(bytes.c_str());
   PlaceInputRect();
@@ -282,7 +292,8 @@ void CLanguage::Copy(bool cut) {
   if (!edit || edit->maskChar) return;  // a password never leaves its box
   const int from = edit->SelectionStart(), to = edit->SelectionEnd();
   if (from == to) return;
-  const std::string selected = edit->GetText().substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+  const std::string selected =
+      edit->GetText().substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
   if (!plat::SetClipboardText(PortPage(GetTypedCodePage()), selected)) return;
   if (cut && !edit->readOnly) edit->InsertText("");
 }
@@ -295,7 +306,8 @@ void CLanguage::Paste() {
   utf8 = utf8.substr(0, utf8.find_first_of("\r\n"));
   const std::u16string text = plat::MultiByteToWide(plat::kCpUtf8, utf8);
   unsigned page = static_cast<unsigned>(ServiceCodePage);
-  if (MultiCodePageMode) page = edit->textCodePage && !IsAscii(edit->GetText()) ? edit->textCodePage : typedCodePage_;
+  if (MultiCodePageMode)
+    page = edit->textCodePage && !IsAscii(edit->GetText()) ? edit->textCodePage : typedCodePage_;
   std::string bytes;
   for (std::size_t i = 0; i < text.size(); ++i) {
     std::size_t n = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
@@ -308,7 +320,8 @@ void CLanguage::Paste() {
   if (bytes.empty()) return;
   // Whole characters while they fit.
   const std::size_t limit = static_cast<std::size_t>(std::max(edit->maxLength, 0));
-  const std::size_t kept = edit->GetText().size() - static_cast<std::size_t>(edit->SelectionEnd() - edit->SelectionStart());
+  const std::size_t kept =
+      edit->GetText().size() - static_cast<std::size_t>(edit->SelectionEnd() - edit->SelectionStart());
   const std::size_t room = kept > limit ? 0 : limit - kept;
   const char* end = bytes.data() + bytes.size();
   const char* cut = bytes.data();
@@ -340,7 +353,8 @@ void CLanguage::OnFocusChanged(UIWindow* focus) {
   textInputOn_ = on;
   // The marks of typed text follow the page of the edit's text.
   const UIEditCtrl* edit = GetFocusedEdit();
-  if (MultiCodePageMode && edit && edit->textCodePage && !IsAscii(edit->GetText())) typedCodePage_ = edit->textCodePage;
+  if (MultiCodePageMode && edit && edit->textCodePage && !IsAscii(edit->GetText()))
+    typedCodePage_ = edit->textCodePage;
   PlaceInputRect();
 }
 

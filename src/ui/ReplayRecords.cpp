@@ -25,7 +25,8 @@ std::vector<std::uint8_t> MakeReplayRecord(std::uint16_t id, const void* data, s
   return out;
 }
 
-std::vector<std::uint8_t> MakeReplayRecordFromBytes(std::uint16_t id, const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> MakeReplayRecordFromBytes(std::uint16_t id,
+                                                    const std::vector<std::uint8_t>& bytes) {
   return MakeReplayRecord(id, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
 }
 

@@ -19,7 +19,8 @@ std::vector<std::uint8_t> MakeReplayRecordFromBytes(std::uint16_t id, const std:
 void AppendBytes(std::vector<std::uint8_t>& target, const std::vector<std::uint8_t>& source);
 
 // Called for every record after the begin record, the end record included: its id and its data.
-using ReplayRecordVisitor = std::function<void(std::uint16_t id, const std::uint8_t* data, std::uint32_t length)>;
+using ReplayRecordVisitor =
+    std::function<void(std::uint16_t id, const std::uint8_t* data, std::uint32_t length)>;
 // Walks a sequence: nothing (-1) for an empty one or one whose first record is not the begin id;
 // otherwise every record after the begin record goes to the visitor until the end record (which goes
 // too). Answers the position just behind the end record; a sequence without one is read to its last
@@ -27,7 +28,7 @@ using ReplayRecordVisitor = std::function<void(std::uint16_t id, const std::uint
 // answer the size of the sequence.
 long WalkReplayRecords(const std::uint8_t* data, std::size_t size, std::uint16_t beginId, std::uint16_t endId,
                        const ReplayRecordVisitor& visit);
-inline long WalkReplayRecords(const std::vector<std::uint8_t>& data, std::uint16_t beginId, std::uint16_t endId,
-                              const ReplayRecordVisitor& visit) {
+inline long WalkReplayRecords(const std::vector<std::uint8_t>& data, std::uint16_t beginId,
+                              std::uint16_t endId, const ReplayRecordVisitor& visit) {
   return WalkReplayRecords(data.data(), data.size(), beginId, endId, visit);
 }

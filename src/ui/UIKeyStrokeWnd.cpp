@@ -28,7 +28,8 @@ void UIKeyStrokeWnd::Layout() {
   text_ = language.GetCompositionText();
   caret_ = language.GetCompositionCaret();
   language.GetCompositionClause(clauseBegin_, clauseEnd_);
-  const int width = std::max(GetTextWidth(text_.c_str(), static_cast<int>(text_.size())) + 2 * kPadding, 2 * kPadding + 1);
+  const int width =
+      std::max(GetTextWidth(text_.c_str(), static_cast<int>(text_.size())) + 2 * kPadding, 2 * kPadding + 1);
   if (width != width_ || kHeight != height_) Resize(width, kHeight);
   // Under the focused edit at its caret; above it when the screen ends below; never past the right edge.
   UIEditCtrl* edit = language.GetFocusedEdit();
@@ -56,6 +57,7 @@ void UIKeyStrokeWnd::OnDraw() {
   const int base = textY + kDefaultFontHeight;
   // The composition underlined, the clause being converted more heavily.
   if (n > 0) FillRect(kPadding, base, xAt(n) - kPadding, 1, 0xFF000000u);
-  if (clauseEnd_ > clauseBegin_) FillRect(xAt(clauseBegin_), base - 1, xAt(clauseEnd_) - xAt(clauseBegin_), 2, 0xFF000000u);
+  if (clauseEnd_ > clauseBegin_)
+    FillRect(xAt(clauseBegin_), base - 1, xAt(clauseEnd_) - xAt(clauseBegin_), 2, 0xFF000000u);
   FillRect(xAt(caret_), textY, 1, kDefaultFontHeight, 0xFF000000u);
 }

@@ -141,10 +141,12 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
       }
       return true;
     case kHotKeyReplaySlower:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId)) control->SendMsg(nullptr, kWndMsgNotice, kReplaySlower);
+      if (UIWindow* control = GetWindow(kReplayControlWindowId))
+        control->SendMsg(nullptr, kWndMsgNotice, kReplaySlower);
       return true;
     case kHotKeyReplayFaster:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId)) control->SendMsg(nullptr, kWndMsgNotice, kReplayFaster);
+      if (UIWindow* control = GetWindow(kReplayControlWindowId))
+        control->SendMsg(nullptr, kWndMsgNotice, kReplayFaster);
       return true;
     default:
       return false;
@@ -163,10 +165,13 @@ void UIWindowMgr::SendChatShortcut(int n) {
     const int command = link.ParseChatCommand(text.c_str(), args);
     if (command < 0) return;
     mode->SendMsg(kModeMsgChatCommand, command, reinterpret_cast<std::intptr_t>(args[0].c_str()),
-                  reinterpret_cast<std::intptr_t>(args[1].c_str()), reinterpret_cast<std::intptr_t>(args[2].c_str()));
+                  reinterpret_cast<std::intptr_t>(args[1].c_str()),
+                  reinterpret_cast<std::intptr_t>(args[2].c_str()));
     return;
   }
-  const int message = chatTarget == 2 ? kModeMsgGuildChat : chatTarget == 1 ? kModeMsgPartyChat : kModeMsgChatLine;
+  const int message = chatTarget == 2   ? kModeMsgGuildChat
+                      : chatTarget == 1 ? kModeMsgPartyChat
+                                        : kModeMsgChatLine;
   mode->SendMsg(message, reinterpret_cast<std::intptr_t>(text.c_str()));
 }
 
@@ -182,7 +187,8 @@ bool UIWindowMgr::OnShortcutKey(std::uintptr_t wparam, std::intptr_t) {
   auto at = std::find(edits.begin(), edits.end(), ::GetFocusWindow());
   if (edits.size() < 2 || at == edits.end()) return false;
   const std::size_t i = static_cast<std::size_t>(at - edits.begin());
-  const std::size_t next = port.IsKeyDown(plat::kVkShift) ? (i + edits.size() - 1) % edits.size() : (i + 1) % edits.size();
+  const std::size_t next =
+      port.IsKeyDown(plat::kVkShift) ? (i + edits.size() - 1) % edits.size() : (i + 1) % edits.size();
   ::SetFocusWindow(edits[next]);
   return true;
 }

@@ -139,7 +139,8 @@ std::vector<std::uint8_t> UIWindowMgr::WriteReplaySnapshot(int chunk) {
 
 int UIWindowMgr::RestoreWindowStateChunk(const std::vector<std::uint8_t>& data) {
   return static_cast<int>(WalkReplayRecords(
-      data, kWindowChunkBegin, kWindowChunkEnd, [this](std::uint16_t id, const std::uint8_t* bytes, std::uint32_t length) {
+      data, kWindowChunkBegin, kWindowChunkEnd,
+      [this](std::uint16_t id, const std::uint8_t* bytes, std::uint32_t length) {
         if (id < kWindowRecordFirst || id > kWindowRecordLast) return;
         UIWindow* w = MakeWindow(id - kWindowRecordFirst);
         if (!w || length == 0) return;
@@ -156,12 +157,13 @@ int UIWindowMgr::RestoreReplaySnapshot(int chunk, const std::vector<std::uint8_t
       return RestoreWindowStateChunk(data);
     case 19:
       return static_cast<int>(WalkReplayRecords(
-          data, kShopChunkBegin, kShopChunkEnd, [this](std::uint16_t id, const std::uint8_t* bytes, std::uint32_t length) {
+          data, kShopChunkBegin, kShopChunkEnd,
+          [this](std::uint16_t id, const std::uint8_t* bytes, std::uint32_t length) {
             // Four bytes, little-endian; a shorter record is not read past its end.
             if (id != kMoveAllRecord || length < 4) return;
-            moveAllFlag = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                                    static_cast<std::uint32_t>(bytes[2]) << 16 |
-                                                    static_cast<std::uint32_t>(bytes[3]) << 24);
+            moveAllFlag = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+                static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24);
           }));
     case 20:
       return static_cast<int>(WalkReplayRecords(data, kSpareChunkBegin, kSpareChunkEnd, nullptr));

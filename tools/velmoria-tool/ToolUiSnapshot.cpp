@@ -93,7 +93,8 @@ void PrintChunk(const std::vector<std::uint8_t>& chunk) {
   WalkReplayRecords(chunk, kWindowChunkBegin, kWindowChunkEnd,
                     [](std::uint16_t id, const std::uint8_t*, std::uint32_t length) {
                       if (id >= kWindowRecordFirst && id <= kWindowRecordLast)
-                        std::printf("  %u window %d, %u bytes of state\n", id, id - kWindowRecordFirst, length);
+                        std::printf("  %u window %d, %u bytes of state\n", id, id - kWindowRecordFirst,
+                                    length);
                       else
                         std::printf("  %u%s\n", id, id == kWindowChunkEnd ? " (end)" : "");
                     });

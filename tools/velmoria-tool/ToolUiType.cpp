@@ -98,8 +98,8 @@ std::string ImeWindows(TypingBench& bench) {
   if (auto* list = dynamic_cast<UICandidateWnd*>(bench.Windows().GetWindow(kImeCandidateWindowId))) {
     out += " | 51";
     for (const std::string& t : list->Texts()) out += " " + plat::MultiByteToUtf8(page, t);
-    out += " (" + std::to_string(list->SelectedOnPage()) + ", " + std::to_string(list->SelectedPage()) + ", " +
-           std::to_string(list->Pages()) + ", " + std::to_string(list->CountOnPage()) + ")";
+    out += " (" + std::to_string(list->SelectedOnPage()) + ", " + std::to_string(list->SelectedPage()) +
+           ", " + std::to_string(list->Pages()) + ", " + std::to_string(list->CountOnPage()) + ")";
   }
   return out;
 }
@@ -133,7 +133,9 @@ bool RunLine(const std::string& line, TypingBench& bench) {
     const std::u16string units = plat::Utf16(text);
     int at = cursor < 0 ? static_cast<int>(units.size()) : 0;
     for (int chars = 0; cursor >= 0 && chars < cursor && at < static_cast<int>(units.size()); ++chars)
-      at += units[static_cast<std::size_t>(at)] >= 0xD800 && units[static_cast<std::size_t>(at)] <= 0xDBFF ? 2 : 1;
+      at += units[static_cast<std::size_t>(at)] >= 0xD800 && units[static_cast<std::size_t>(at)] <= 0xDBFF
+                ? 2
+                : 1;
     plat::ImeCompose(bench.Port(), units, at);
     bench.Pump();
   } else if (verb == "commit") {

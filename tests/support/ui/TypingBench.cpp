@@ -25,10 +25,10 @@ struct ServiceRow {
   LanguageObjectKind object;
 };
 const ServiceRow kServices[] = {
-    {949, 0, 0, LanguageObjectKind::kLanguage},    {932, 2, 2, LanguageObjectKind::kLanguage},
-    {936, 3, 3, LanguageObjectKind::kLanguageTC},  {950, 4, 4, LanguageObjectKind::kLanguageTC},
-    {874, 5, 5, LanguageObjectKind::kLanguageTH},  {1252, 12, 6, LanguageObjectKind::kLanguage},
-    {1251, 14, 1, LanguageObjectKind::kLanguage},  {1258, 15, 7, LanguageObjectKind::kLanguage},
+    {949, 0, 0, LanguageObjectKind::kLanguage},       {932, 2, 2, LanguageObjectKind::kLanguage},
+    {936, 3, 3, LanguageObjectKind::kLanguageTC},     {950, 4, 4, LanguageObjectKind::kLanguageTC},
+    {874, 5, 5, LanguageObjectKind::kLanguageTH},     {1252, 12, 6, LanguageObjectKind::kLanguage},
+    {1251, 14, 1, LanguageObjectKind::kLanguage},     {1258, 15, 7, LanguageObjectKind::kLanguage},
     {1256, 19, 11, LanguageObjectKind::kLanguageARB},
 };
 
@@ -107,7 +107,8 @@ void TypingBench::Key(unsigned vk, bool ctrl, bool shift, bool alt) {
   if (shift) port_.keysDown.push_back(plat::kVkShift);
   if (alt) port_.keysDown.push_back(plat::kVkMenu);
   port_.keysDown.push_back(vk);
-  port_.Push(alt ? plat::kWmSysKeyDown : plat::kWmKeyDown, vk, plat::MakeKeyLparam(0, false, alt, false, false));
+  port_.Push(alt ? plat::kWmSysKeyDown : plat::kWmKeyDown, vk,
+             plat::MakeKeyLparam(0, false, alt, false, false));
   Pump();
   port_.keysDown.clear();
   port_.Push(alt ? plat::kWmSysKeyUp : plat::kWmKeyUp, vk, plat::MakeKeyLparam(0, false, alt, true, true));
@@ -174,5 +175,6 @@ std::string TypingBench::FocusedHex() const {
 std::string TypingBench::FocusedUtf8() const {
   auto* edit = dynamic_cast<UIEditCtrl*>(GetFocusWindow());
   if (!edit) return std::string();
-  return plat::MultiByteToUtf8(ServiceCodePage == 0 ? plat::kCpAcp : static_cast<unsigned>(ServiceCodePage), edit->GetText());
+  return plat::MultiByteToUtf8(ServiceCodePage == 0 ? plat::kCpAcp : static_cast<unsigned>(ServiceCodePage),
+                               edit->GetText());
 }

@@ -2,7 +2,6 @@
 // keys), the behaviours run from OnKeyDown on test windows, the hotkey window taking every key, the chat
 // shortcuts through the mode, and the shortcut names and skill levels kept in the registry.
 #include "InputTest.h"
-
 #include "platform/api/Registry.h"
 #include "support/app/CoreLinkDoubles.h"
 #include "ui/ReplayRecorder.h"
@@ -20,7 +19,9 @@ TEST_F(HotKeys, ShortcutBarKeys) {
     unsigned key;
     int behavior;
     const char* line;
-  } rows[] = {{'1', 0, "36 msg 41 0 0"}, {'2', 8, "36 msg 41 8 0"}, {'3', 9, "36 msg 41 0 1"},
+  } rows[] = {{'1', 0, "36 msg 41 0 0"},
+              {'2', 8, "36 msg 41 8 0"},
+              {'3', 9, "36 msg 41 0 1"},
               {'4', 35, "36 msg 41 8 3"}};
   for (const Row& r : rows) {
     link.behaviors[{static_cast<int>(r.key), 0}] = r.behavior;
@@ -179,8 +180,14 @@ TEST_F(HotKeys, ChatShortcutsGoThroughTheMode) {
     int target;
     std::vector<std::string> messages;
   } rows[] = {
-      {5, 1, {"66 hello there"}}, {5, 2, {"129 hello there"}}, {0, 0, {}},      {1, 0, {"42 17 first"}},
-      {2, 0, {}},                 {3, 0, {}},                  {-1, 0, {}},     {10, 0, {}},
+      {5, 1, {"66 hello there"}},
+      {5, 2, {"129 hello there"}},
+      {0, 0, {}},
+      {1, 0, {"42 17 first"}},
+      {2, 0, {}},
+      {3, 0, {}},
+      {-1, 0, {}},
+      {10, 0, {}},
   };
   for (const Row& r : rows) {
     mgr->chatTarget = r.target;

@@ -2,9 +2,8 @@
 // window by the caret, text input on only while an edit holds the focus, the input rectangle at the
 // caret, the Chinese language object's reading keys, and the SDL events that become composition
 // messages.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <deque>

@@ -25,8 +25,8 @@
 #include "support/ui/RecordingReplayRecorder.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UiState.h"
-#include "ui/WindowRules.h"
 #include "ui/WindowMgrUpLink.h"
+#include "ui/WindowRules.h"
 
 // The script and the client state as the test sets them.
 struct TestUpLink : IWindowMgrUpLink {

@@ -1,6 +1,8 @@
 // The language objects: the interface language from the locale, localised file names, code-page marks,
 // the character sets of languages and code pages, the choice of object by kind, and the answers the
 // configuration code gets through the UI link.
+#include "ui/Language.h"
+
 #include <gtest/gtest.h>
 
 #include "app/core/ClientInfo.h"
@@ -9,7 +11,6 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "ui/Language.h"
 #include "ui/LanguageARB.h"
 #include "ui/LanguageTC.h"
 #include "ui/LanguageTH.h"
@@ -52,9 +53,12 @@ TEST(Language, LocalizedPath) {
     const char* name;
     const char* expected;
   } rows[] = {
-      {0, "msgStringTable.txt", "msgStringTable.txt"},   {2, "msgStringTable.txt", "msgStringTable.txt"},
-      {20, "msgStringTable.txt", "msgStringTable.txt"},  {1, "msgStringTable.txt", "english\\msgStringTable.txt"},
-      {1, "missing.txt", "missing.txt"},                 {12, "missing.xml", "missing.xml"},
+      {0, "msgStringTable.txt", "msgStringTable.txt"},
+      {2, "msgStringTable.txt", "msgStringTable.txt"},
+      {20, "msgStringTable.txt", "msgStringTable.txt"},
+      {1, "msgStringTable.txt", "english\\msgStringTable.txt"},
+      {1, "missing.txt", "missing.txt"},
+      {12, "missing.xml", "missing.xml"},
       {1, "texture\\missing.bmp", "texture\\missing.bmp"},
   };
   for (const Row& r : rows) {

@@ -1,10 +1,9 @@
 // The window manager's part in replays: the record walk, the snapshot chunks of the open windows (18),
 // the move-all flag (19) and the spare chunk (20) written and restored, the window-flag table, the
 // recording options and the window events 909, 914 and 902.
-#include "InputTest.h"
-
 #include <cstring>
 
+#include "InputTest.h"
 #include "ui/ReplayRecords.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/WindowFactory.h"
@@ -29,9 +28,11 @@ class StateWindow : public JournalWindow {
   std::vector<std::vector<std::uint8_t>> received;
 };
 
-std::vector<std::uint16_t> Ids(const std::vector<std::uint8_t>& chunk, std::uint16_t begin, std::uint16_t end) {
+std::vector<std::uint16_t> Ids(const std::vector<std::uint8_t>& chunk, std::uint16_t begin,
+                               std::uint16_t end) {
   std::vector<std::uint16_t> ids{begin};
-  WalkReplayRecords(chunk, begin, end, [&ids](std::uint16_t id, const std::uint8_t*, std::uint32_t) { ids.push_back(id); });
+  WalkReplayRecords(chunk, begin, end,
+                    [&ids](std::uint16_t id, const std::uint8_t*, std::uint32_t) { ids.push_back(id); });
   return ids;
 }
 
@@ -190,8 +191,8 @@ TEST_F(Replay, MoveAllFlagAndSpareChunk) {
 TEST_F(Replay, WindowFlagTable) {
   struct Row {
     int id, column, value;
-  } rows[] = {{-1, 0, 0}, {347, 0, 0}, {0, -1, 0}, {0, 8, 0}, {1000, 3, 0}, {16, 0, 1},
-              {85, 0, 0}, {156, 0, 0}, {5, 3, 1}, {15, 6, 1},  {16, 6, 0}};
+  } rows[] = {{-1, 0, 0}, {347, 0, 0}, {0, -1, 0}, {0, 8, 0},  {1000, 3, 0}, {16, 0, 1},
+              {85, 0, 0}, {156, 0, 0}, {5, 3, 1},  {15, 6, 1}, {16, 6, 0}};
   for (const Row& r : rows) EXPECT_EQ(mgr->GetWindowFlag(r.id, r.column), r.value) << r.id << " " << r.column;
   // Column 3 is the table's own only during playback.
   replay.state = ReplayState::kPlaying;
@@ -206,8 +207,8 @@ TEST_F(Replay, OpenAndCloseEventsOnlyWithTheirOptions) {
   struct Row {
     std::vector<int> on;
     bool written;
-  } rows[] = {{{0, 2, 8}, true}, {{0, 2}, false}, {{0, 8}, false}, {{2, 8}, false}, {{}, false},
-              {{0, 1, 2, 7, 8, 29}, true}};
+  } rows[] = {{{0, 2, 8}, true}, {{0, 2}, false}, {{0, 8}, false},
+              {{2, 8}, false},   {{}, false},     {{0, 1, 2, 7, 8, 29}, true}};
   for (const Row& r : rows) {
     std::uint8_t options[kReplayOptionBytes] = {};
     for (int i : r.on) options[i] = 1;
@@ -220,7 +221,8 @@ TEST_F(Replay, OpenAndCloseEventsOnlyWithTheirOptions) {
   }
   ASSERT_EQ(replay.records.size(), 2u);
   EXPECT_EQ(replay.records[0].bytes, (std::vector<std::uint8_t>{0xAE, 0x08, 0x8D, 0x03, 10, 0, 16, 0, 0, 0}));
-  EXPECT_EQ(replay.records[1].bytes, (std::vector<std::uint8_t>{0xAE, 0x08, 0x92, 0x03, 10, 0, 0x41, 1, 0, 0}));
+  EXPECT_EQ(replay.records[1].bytes,
+            (std::vector<std::uint8_t>{0xAE, 0x08, 0x92, 0x03, 10, 0, 0x41, 1, 0, 0}));
   EXPECT_EQ(replay.records[0].stamp, RecordStamp::kElapsed);
   // A window made through the manager writes its event.
   replay.records.clear();
@@ -258,8 +260,8 @@ TEST_F(Replay, EditTextsOnlyFromWindowsWithColumnSix) {
   EXPECT_FALSE(mgr->GetWindow(16)->RecordReplayEditTexts()) << "column 6 clear";
   ASSERT_EQ(replay.records.size(), 1u);
   // 0x08AE, 902, length 18, window 15, two texts: "12" and the masked line's text left out.
-  EXPECT_EQ(replay.records[0].bytes, (std::vector<std::uint8_t>{0xAE, 0x08, 0x86, 0x03, 18, 0, 15, 0, 0, 0, 2, 0,
-                                                                2, 0, '1', '2', 0, 0}));
+  EXPECT_EQ(replay.records[0].bytes, (std::vector<std::uint8_t>{0xAE, 0x08, 0x86, 0x03, 18, 0, 15, 0, 0, 0, 2,
+                                                                0, 2, 0, '1', '2', 0, 0}));
   mgr->SetWindowFlag(16, kFlagEditTexts, true);
   EXPECT_TRUE(mgr->GetWindow(16)->RecordReplayEditTexts());
   replay.state = ReplayState::kPlaying;

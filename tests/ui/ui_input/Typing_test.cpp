@@ -19,15 +19,15 @@ using plat::kVkLeft;
 TEST(Typing, PerCodePage) {
   struct Row {
     unsigned codePage;
-    const char* wide;        // a character of the page (UTF-8)
-    const char* wideHex;     // its bytes
-    const char* missing;     // a character the page lacks
-    int limitFor;            // a limit that leaves one byte too few for the wide character after "ab"
+    const char* wide;     // a character of the page (UTF-8)
+    const char* wideHex;  // its bytes
+    const char* missing;  // a character the page lacks
+    int limitFor;         // a limit that leaves one byte too few for the wide character after "ab"
   } rows[] = {
-      {949, "\xEA\xB0\x80", "b0 a1", "\xC3\xA9", 3},           // 가; é is missing
-      {932, "\xE3\x81\x82", "82 a0", "\xEA\xB0\x80", 3},       // あ; 가 is missing
-      {1252, "\xC3\xA9", "e9", "\xEA\xB0\x80", 2},              // é; 가 is missing
-      {1258, "\xE1\xBB\x87", "ea f2", "\xEA\xB0\x80", 3},      // ệ as ê and a combining dot; 가 missing
+      {949, "\xEA\xB0\x80", "b0 a1", "\xC3\xA9", 3},       // 가; é is missing
+      {932, "\xE3\x81\x82", "82 a0", "\xEA\xB0\x80", 3},   // あ; 가 is missing
+      {1252, "\xC3\xA9", "e9", "\xEA\xB0\x80", 2},         // é; 가 is missing
+      {1258, "\xE1\xBB\x87", "ea f2", "\xEA\xB0\x80", 3},  // ệ as ê and a combining dot; 가 missing
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.codePage);
@@ -91,7 +91,10 @@ TEST(Typing, ClipboardKeys) {
   bench.Key('A', true);
   bench.Key('X', true);
   EXPECT_EQ(bench.FocusedHex(), "");
-  EXPECT_EQ(bench.Clipboard().text, "ab\xEA\xB0\x80" "c\xEB\x82\x98" "c");
+  EXPECT_EQ(bench.Clipboard().text,
+            "ab\xEA\xB0\x80"
+            "c\xEB\x82\x98"
+            "c");
 }
 
 TEST(Typing, AMaskedLineKeepsItsText) {
@@ -130,7 +133,7 @@ TEST(Typing, MultiCodePageModeTakesTheTypedScriptsPage) {
   TypingBench bench(1252);
   ScopedValue<int> multi(MultiCodePageMode, 1);
   CLanguage& language = Language();
-  bench.InputLanguage(0);  // a Western keyboard
+  bench.InputLanguage(0);       // a Western keyboard
   bench.Type("a\xEA\xB0\x80");  // a 가: Korean, so the line's page is 949
   EXPECT_EQ(bench.FocusedHex(), "61 b0 a1");
   EXPECT_EQ(language.GetColorEscape(1), "|81");
