@@ -53,6 +53,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "ui/wnd/CharSelectWindows.h"
 #include "ui/wnd/LoginRoadWindows.h"
 #include "world/EffectMgrLink.h"
 #include "world/LoadingWindowLink.h"
@@ -85,10 +86,14 @@ bool CreateFolder(const std::string& name) { return plat::CreateFolder(name) || 
 // The window manager, one object for the whole run, with the window classes that are built.
 struct WindowMgrScope {
   bool made = UIWindowMgr::CreateInstance();
-  WindowMgrScope() { RegisterLoginRoadWindows(); }
+  WindowMgrScope() {
+    RegisterLoginRoadWindows();
+    RegisterCharSelectWindows();
+  }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
     UnregisterLoginRoadWindows();
+    UnregisterCharSelectWindows();
   }
 };
 
