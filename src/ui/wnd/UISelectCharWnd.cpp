@@ -138,6 +138,11 @@ bool UISelectCharWnd::IsSlotEmpty(int slot) const {
   return m_slotEmpty[static_cast<std::size_t>(slot)] != 0;
 }
 
+bool UISelectCharWnd::IsSlotUnavailable(int slot) const {
+  const CClientState& state = g_clientState;
+  return slot >= state.m_usableSlotLimit || (IsSlotEmpty(slot) && slot >= state.m_creatableSlotLimit);
+}
+
 const CharacterPreview* UISelectCharWnd::Preview(int slot) const {
   if (IsSlotEmpty(slot)) return nullptr;
   return &m_previews[static_cast<std::size_t>(slot)];
@@ -159,6 +164,10 @@ UIBitmapButton* UISelectCharWnd::Button(int id) const {
       return m_reserveDeleteButton;
     case kIdCancelDelete:
       return m_cancelDeleteButton;
+    case kIdPrevPage:
+      return m_pageButtons[0];
+    case kIdNextPage:
+      return m_pageButtons[1];
     default:
       return nullptr;
   }
@@ -197,6 +206,7 @@ void UISelectCharWnd::OnCreate(int width, int height) {
       b->SetId(id);
       b->Move(x, 110);
       AddChild(b);
+      m_pageButtons[id == kIdPrevPage ? 0 : 1] = b;
     }
   }
   for (int i = 0; i < kInfoTexts; ++i) {
@@ -618,7 +628,7 @@ void UISelectCharWnd::DrawSlot(int k) {
     }
     m_previews[static_cast<std::size_t>(s)].DrawOnScreen(*this, m_startTime);
   }
-  if (s >= state.m_usableSlotLimit || (empty && s >= state.m_creatableSlotLimit))
+  if (IsSlotUnavailable(s))
     PrintText(82 + kFrameStep * k, 107, GetMessageText(kTextUnavailable), 0, 0, 16, 0);
   if (entry && entry->DeleteDate() != 0) {
     std::tm local{};

@@ -81,6 +81,8 @@ class UISelectCharWnd : public UIFrameWnd {
   int MoveSource() const { return m_moveSource; }
   bool IsBusy() const { return m_busy != 0; }
   bool IsSlotEmpty(int slot) const;
+  // The slot shows message 2014: not usable, or empty and not creatable.
+  bool IsSlotUnavailable(int slot) const;
   const CharacterPreview* Preview(int slot) const;
   UIBitmapButton* Button(int id) const;
   UISlotBitmap* SlotFrame(int k) const { return m_slotBoxes[k]; }
@@ -126,6 +128,7 @@ class UISelectCharWnd : public UIFrameWnd {
   UIBitmapButton* m_reserveDeleteButton = nullptr;
   UIBitmapButton* m_cancelDeleteButton = nullptr;
   UIStaticText* m_secondPasswordLabel = nullptr;
+  UIBitmapButton* m_pageButtons[2] = {};  // 202 previous, 201 next; only with more than one page
   std::int32_t m_slotCount = 3;
   std::int32_t m_totalSlots = 0;
   std::map<int, std::int32_t> m_charIds;
