@@ -9,6 +9,7 @@
 #include "app/core/SetupRegistry.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/Registry.h"
+#include "support/app/CoreLinkDoubles.h"
 #include "support/platform/RecordingShellPort.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
@@ -254,6 +255,29 @@ TEST_F(LoginWnd, ThePasswordEditWipesItsWholeBuffer) {
   edit->SetText("x");
   EXPECT_EQ(edit->GetText().data(), buffer);
   for (int i = 2; i < 16; ++i) EXPECT_EQ(buffer[i], 0) << "SetText left nothing of the longer text at " << i;
+  UIWindow::Destroy(edit);
+}
+
+TEST_F(LoginWnd, ThePasswordIsNeitherTracedNorKeptAfterTheWindowGoes) {
+  TraceCatcher trace;
+  UILoginWnd* w = Open();
+  Type("player");
+  SetFocusWindow(w->PasswordEdit());
+  Type("s3cretpw");
+  Key(plat::kVkReturn);
+  ASSERT_EQ(mode_->Ids(), (Ids{10007, 10008, 10000}));
+  Mgr().ProcessMouse();
+  for (const std::string& line : trace.lines) EXPECT_EQ(line.find("s3cretpw"), std::string::npos) << line;
+
+  // Destroying the edit zeroes its buffer before the memory goes back.
+  auto* edit = new UIPasswordEditCtrl;
+  edit->Create(100, 16);
+  edit->maxLength = 16;
+  edit->InsertText("hunter22");
+  const char* buffer = edit->GetText().data();
+  edit->OnDestroy();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(buffer[i], 0) << i;
+  EXPECT_EQ(edit->GetTextLength(), 0);
   UIWindow::Destroy(edit);
 }
 

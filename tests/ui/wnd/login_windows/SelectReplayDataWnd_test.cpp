@@ -173,4 +173,31 @@ TEST_F(SelectReplayDataWnd, InformationLinesAreCutBetweenCharactersAt99Bytes) {
   EXPECT_EQ(w->InfoLine(3), "Map " + std::string(64, 'm')) << "an unterminated map name ends at its field";
 }
 
+TEST_F(SelectReplayDataWnd, TemplatesWithOtherConversionsStandAsTheyAre) {
+  // The declared kinds: 1964-1966 one text, 1967 six numbers, 1968 three numbers. A template that asks
+  // for other values is shown as it stands, never fed values of another kind.
+  std::vector<std::string> texts(kMessageCount);
+  for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
+  const std::pair<int, const char*> templates[] = {
+      {1964, "Server %d"},               // a number where the name goes
+      {1965, "Hero %s of %s"},           // two texts, one given
+      {1966, "Map %s"},                  // as declared
+      {1967, "%04d-%02d-%02d %s"},       // a text where a number goes
+      {1968, "Length %d:%02d:%02d %n"},  // a write conversion
+  };
+  for (const auto& [n, text] : templates) texts[static_cast<std::size_t>(n)] = text;
+  std::vector<const char*> pointers;
+  for (const std::string& t : texts) pointers.push_back(t.c_str());
+  SetBuiltinMessageTable(pointers.data(), pointers.size());
+  LoadMessageTable();
+  SetBuiltinMessageTable(nullptr, 0);
+
+  replay_.folder = {Recording("a.vrf", 1)};
+  replay_.totalHms = 1u | 2u << 16 | 3u << 24;
+  UISelectReplayDataWnd* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Lines(w), (std::vector<std::string>{"Server %d", "Hero %s of %s", "Map prontera.gat",
+                                                "%04d-%02d-%02d %s", "Length %d:%02d:%02d %n"}));
+}
+
 }  // namespace
