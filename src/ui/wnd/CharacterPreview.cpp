@@ -233,9 +233,10 @@ void CharacterPreview::DrawOnSurface(UIWindow& window, int action, int frameInde
     const std::vector<std::uint32_t> pixels = CSprRes::ExpandPaletteImage(image, palette);
     if (pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
       continue;
-    // The image centred on the anchor plus the layer's offset, mirrored when the layer says so.
-    const int left = m_x + layer.x + e - image.width / 2;
-    const int top = m_y + layer.y + f - image.height / 2;
+    // The image's top-left corner at the origin plus the layer's and the .imf offsets (as the screen
+    // quads place it), mirrored when the layer says so.
+    const int left = m_x + layer.x + e;
+    const int top = m_y + layer.y + f;
     const bool mirrored = (layer.mirror & 1) != 0;
     std::uint32_t* out = surface->Pixels();
     const int sw = surface->Width(), sh = surface->Height();

@@ -65,8 +65,8 @@ Bytes BodyAct() {
   ActFileDesc act;
   ActFrameDesc frame;
   ActLayerDesc layer;
-  layer.x = 0;
-  layer.y = -kSampleBodyHeight / 2;
+  layer.x = -kSampleBodyWidth / 2;
+  layer.y = -kSampleBodyHeight;
   layer.imageIndex = 0;
   frame.layers.push_back(layer);
   frame.attachPoints.push_back({0, kSampleNeckY, 0});
@@ -82,8 +82,8 @@ Bytes HeadAct() {
   ActLayerDesc empty;
   empty.imageIndex = -1;
   ActLayerDesc layer;
-  layer.x = 0;
-  layer.y = -8;
+  layer.x = -8;
+  layer.y = -16;
   layer.imageIndex = 0;
   frame.layers = {empty, layer};
   frame.attachPoints.push_back({0, 0, 0});

@@ -14,11 +14,11 @@
 namespace fixtures {
 
 // The body sprite's colour (its palette entry 1) and the head's skin and hair colours.
-constexpr std::uint32_t kSampleBodyColour = 0xFF2F6FB0u;
+constexpr std::uint32_t kSampleBodyColour = 0xFF2870B0u;  // channels in steps of 8: kept by 15-bit textures
 constexpr std::uint32_t kSampleSkinColour = 0xFFE8C098u;
 constexpr std::uint32_t kSampleHairColour = 0xFF6A4020u;
-// The body image: 20 x 40 pixels drawn with its centre 20 pixels above the anchor; the neck attach
-// point 40 pixels above it.
+// The body image: 20 x 40 pixels standing on the anchor, centred on it; the neck attach point 40
+// pixels above it, where the 16 x 16 head stands.
 constexpr int kSampleBodyWidth = 20, kSampleBodyHeight = 40;
 constexpr int kSampleNeckY = -40;
 // Actions in the sample action files (three kinds of eight directions; 16 is the deletion pose).
