@@ -4,12 +4,12 @@
 //   place and record) and writes it as the player sees it: its surface as a PNG whose colour-key pixels
 //   are transparent. The tool registers three demo windows, 900, 901 and 902, beside the game's windows
 //   that are built (the login road: 2, 3, 186, 187, 198; the character windows 4 and 5, which read the
-//   test server's two sample characters from a stand-in login mode, their previews drawn in). Window 186 is filled as the login mode fills
-//   it: the files of "Replay\*.vrf" listed, the first selected. Then, in the order given, --send
-//   delivers a window message (values that are no number are passed as texts: "--send 80,10003,NUMSERVER")
-//   and --line adds a line to the window's list. --replay-state sets the replay stream's state before the
-//   window is made (2: recording, so window 198 opens recording); --replay-ask-name turns on the replay
-//   manager's ask-for-name option.
+//   test server's two sample characters from a stand-in login mode, their previews drawn in). Window
+//   186 is filled as the login mode fills it: the files of "Replay\*.vrf" listed, the first selected.
+//   Then, in the order given, --send delivers a window message (values that are no number are passed
+//   as texts: "--send 80,10003,NUMSERVER") and --line adds a line to the window's list. --replay-state sets
+//   the replay stream's state before the window is made (2: recording, so window 198 opens recording);
+//   --replay-ask-name turns on the replay manager's ask-for-name option.
 // velmoria-tool ui route --events FILE [--registry FILE]
 //   Opens the three demo windows (overlapping, 902 on top) and plays the mouse and key lines of FILE
 //   through the window manager, one frame a line, printing every delivery ("press 120 40 -> 902 at
