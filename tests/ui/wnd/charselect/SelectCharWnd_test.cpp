@@ -339,3 +339,28 @@ TEST_F(CharSelectPacketsTest, TheFourPacketsByteForByte) {
   Notice(w, UISelectCharWnd::kIdReserveDelete);
   EXPECT_TRUE(Nothing().empty());
 }
+
+TEST_F(CharSelectTest, SecondPasswordButtonFollowsTheState) {
+  for (int state : {0, 1, 2}) {
+    g_clientState.m_secondPasswordState = state;
+    UISelectCharWnd* w = OpenSelect();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->IsButtonShown(UISelectCharWnd::kIdSecondPassword), state == 1) << state;
+    mgr_->DestroyAllWindows();
+  }
+}
+
+TEST_F(CharSelectTest, MakeOpensTheCreationWindowWhichSilencesTheSelection) {
+  AddCharacter(5, 0);
+  UISelectCharWnd* w = OpenSelect();
+  ASSERT_NE(w, nullptr);
+  Notice(w, UISelectCharWnd::kIdMake);
+  EXPECT_EQ(mgr_->GetWindow(4), nullptr) << "slot 0 holds a character";
+  ClickOn(w->SlotFrame(1));
+  ASSERT_TRUE(w->IsButtonShown(UISelectCharWnd::kIdMake));
+  ClickOn(w->Button(UISelectCharWnd::kIdMake));
+  ASSERT_NE(mgr_->GetWindow(4), nullptr);
+  EXPECT_EQ(g_clientState.m_newCharRecord.Slot(), 1);
+  w->SendMsg(nullptr, UISelectCharWnd::kMsgPrevSlot);
+  EXPECT_EQ(w->SelectedSlot(), 1) << "ignored while window 4 is open";
+}
