@@ -12,6 +12,7 @@
 #include "platform/api/Clock.h"
 #include "platform/api/Registry.h"
 #include "render/DC.h"
+#include "res/BitmapRes.h"
 #include "res/TimeStamp.h"
 #include "state/ClientState.h"
 #include "ui/UIBitmapButton.h"
@@ -602,8 +603,10 @@ void UISelectCharWnd::OnProcess() {
 }
 
 void UISelectCharWnd::OnDraw() {
-  ClearSurface(kDCColorKey);
-  DrawBitmap(0, 0, LoadUiBitmap(UiPath("login_interface\\win_select2.bmp")), false);
+  // The panel covers the whole window; the surface is cleared only where it would not.
+  const CBitmapRes* panel = LoadUiBitmap(UiPath("login_interface\\win_select2.bmp"));
+  if (!panel || panel->width < width_ || panel->height < height_) ClearSurface(kDCColorKey);
+  DrawBitmap(0, 0, panel, false);
   DrawPageCounter();
   const int s = SelectedSlot();
   if (const CharacterListEntry* entry = IsSlotEmpty(s) ? nullptr : Entry(s)) {
