@@ -134,6 +134,10 @@ void SetChatLineParser(ChatLineParser parser) {
   LineParser() = std::move(parser);
 }
 
+UIMemberListBox* UIChatRoomWnd::MemberList() const {
+  return m_memberList;
+}
+
 // ---- Life and layout ----
 
 void UIChatRoomWnd::StoreInfo() {

@@ -16,6 +16,7 @@
 class UIChatEditCtrl;
 class UIChatHisBox2;
 class UIChatMemberList;
+class UIMemberListBox;
 class UIResizer;
 class UIStaticText;
 struct WindowInfoRecord;
@@ -104,7 +105,7 @@ class UIChatRoomWnd : public UIFrameWnd {
   const std::vector<MenuEntry>& MenuEntries() const { return m_menuEntries; }
   UIChatEditCtrl* Edit() const { return m_edit; }
   UIChatHisBox2* History() const { return m_history; }
-  UIChatMemberList* MemberList() const { return m_memberList; }
+  UIMemberListBox* MemberList() const;
   UIStaticText* TitleText() const { return m_titleText; }
 
   static void Register();

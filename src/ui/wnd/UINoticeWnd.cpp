@@ -58,7 +58,6 @@ void UINoticeWnd::OnCreate(int width, int height) {
   if (!plat::Exists(kCheckFile)) WriteFile(kCheckFile, kMissingCheck, sizeof kMissingCheck - 1);
   if (!plat::Exists(kReadFile)) WriteFile(kReadFile, "", 1);
   plat::ReadWholeFile(kCheckFile, check);
-  const std::vector<std::uint8_t> original = patch;
 
   int changes = check.empty() ? kComparedBytes : 0;
   // The text with its line breaks turned into ends; one more zero ends the last line.
@@ -117,7 +116,9 @@ void UINoticeWnd::OnCreate(int width, int height) {
   SetBarRange();
   m_scrollBar->SetPos(m_scrollLine);
 
-  WriteFile(kCheckFile, original.data(), original.size());
+  std::vector<std::uint8_t> copy;
+  plat::ReadWholeFile(kPatchFile, copy);
+  WriteFile(kCheckFile, copy.data(), copy.size());
 
   if (changes == 0) {
     if (readByte != kReadToEnd) m_scrollLine = readByte;
@@ -154,7 +155,9 @@ void UINoticeWnd::ShowLines() {
   }
   const int first = m_pageFirstLine[m_page];
   const int total = static_cast<int>(lines.size());
-  int count = std::max(0, total - first);
+  // Without a marker: the lines from the page's first on, and one more, so that every line of the
+  // file is shown, the last one too when no line break ends it.
+  int count = std::max(0, total - first + (lines.back().empty() ? 0 : 1));
   for (int k = std::max(first, 1); k < total; ++k) {
     if (lines[static_cast<std::size_t>(k)].find('^') != std::string::npos) {
       count = k - first;
@@ -183,12 +186,10 @@ std::uint8_t UINoticeWnd::ReadByteToWrite() const {
   const int end = m_pageEndLine[m_page];
   if (m_page > 0 || m_scrollLine >= 256 || m_scrollLine + kShownLines == end || m_scrollLine == kReadToEnd)
     return kReadToEnd;
+  // A last page shorter than the window is on screen whole: the notice was read to its end.
+  if (m_page == m_pageCount && m_scrollLine + kShownLines > end) return kReadToEnd;
   int v = m_scrollLine + kShownLines;
-  if (end - kShownLines < v) {
-    // The end of the last page is on screen: the notice was read to its end.
-    if (m_page == m_pageCount) return kReadToEnd;
-    v = std::max(end - kShownLines, 0);
-  }
+  if (end - kShownLines < v) v = std::max(end - kShownLines, 0);
   return static_cast<std::uint8_t>(v & 0xFF);
 }
 

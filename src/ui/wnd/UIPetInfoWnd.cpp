@@ -168,9 +168,13 @@ void UIPetInfoWnd::OnCommand(int line) {
       return;
     case 3: {
       SendToMode(kModeCommand, 3);
+      // Only an egg that is in the inventory is written back: a missing one would be added as a
+      // blank item.
       InventoryItem egg = g_clientState.GetInventoryItemByIndex(g_clientState.m_petEggIndex);
-      egg.damaged = 0;
-      g_clientState.UpdateInventoryItem(egg, false);
+      if (!egg.itemId.empty() && egg.index == g_clientState.m_petEggIndex) {
+        egg.damaged = 0;
+        g_clientState.UpdateInventoryItem(egg, false);
+      }
       g_clientState.ResetPetInfo();
       if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
         mgr->RefreshItemWindows();
