@@ -21,6 +21,7 @@
 #include <system_error>
 
 #include "SampleCursors.h"
+#include "SampleIngame.h"
 #include "SampleInterface.h"
 #include "SampleLogos.h"
 #include "app/core/MsgStringTable.h"
@@ -131,6 +132,18 @@ int main(int argc, char** argv) {
 
   for (const SampleFile& f : DrawInterface())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  // The in-game windows: their bitmaps, two item icons, a monster sprite and a notice of two pages.
+  for (const SampleFile& f : DrawIngameInterface())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  for (const SampleFile& f : DrawSampleMonster()) archive.Add("data\\sprite\\" + f.name, f.bytes);
+  {
+    const std::string notice = SampleNotice();
+    if (!Replace(out / "notice_patch.txt", fixtures::Bytes(notice.begin(), notice.end()))) {
+      std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "notice_patch.txt").c_str());
+      return 1;
+    }
+    looseFiles.push_back("notice_patch.txt");
+  }
   CQPakWriter skin;
   for (const SampleFile& f : DrawDuskSkin()) skin.Add(f.name, f.bytes);
   fs::create_directories(out / "skin", ec);
