@@ -34,6 +34,7 @@ void CompanionWindowBase::MakeNameEdit(int x, int y, const std::string& name, bo
   m_nameEdit = new UIEditCtrl2;
   m_nameEdit->UIWindow::Create(80, 16);
   m_nameEdit->maxLength = 50;
+  m_nameEdit->keepText = true;  // Enter does nothing here: the name stays
   m_nameEdit->SetBackColor(232, 232, 232);
   m_nameEdit->SetText(name.c_str());
   m_nameEdit->Move(hidden ? -100 : x, hidden ? -100 : y);

@@ -160,6 +160,8 @@ void UIChatRoomWnd::OnCreate(int width, int height) {
   m_edit = new UIChatEditCtrl;
   m_edit->UIWindow::Create(width - 30, 16);
   m_edit->maxLength = kEditMaxBytes;
+  // The window empties the edit itself once a line went out; a refused line stays.
+  m_edit->keepText = true;
   m_edit->SetBackColor(242, 242, 242);
   AddChild(m_edit);
 

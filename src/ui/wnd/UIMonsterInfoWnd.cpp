@@ -38,6 +38,10 @@ std::int32_t MonsterInfoRecord::Value8() const {
                                    (static_cast<std::uint32_t>(bytes[11]) << 24));
 }
 
+bool UIMonsterInfoWnd::OpensFor(std::uint16_t classId) {
+  return !((classId >= 1285 && classId <= 1287) || classId == 1829 || classId == 1830);
+}
+
 int UIMonsterInfoWnd::SizeText(int code) {
   return code >= 0 && code <= 2 ? 443 + code : 0;
 }

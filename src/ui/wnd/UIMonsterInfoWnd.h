@@ -41,6 +41,9 @@ class UIMonsterInfoWnd : public UIFrameWnd {
                        std::int64_t v3 = 0, std::int64_t v4 = 0) override;
 
   const MonsterInfoRecord& Record() const { return m_record; }
+  // Whether a record of the class opens a window (the packet handler asks): not for 1285 to 1287,
+  // 1829 and 1830.
+  static bool OpensFor(std::uint16_t classId);
   // The message-table texts shown beside the size, race and attribute labels (0: none).
   static int SizeText(int code);
   static int RaceText(int code);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "IngameWindowsTest.h"
+#include "platform/api/Window.h"
 #include "state/ClientState.h"
 #include "ui/UIChatEditCtrl.h"
 #include "ui/UIChatHisBox.h"
@@ -216,6 +217,13 @@ TEST_F(ChatRoomTest, TypedLinesAreWhispersCommandsOrRefused) {
   ASSERT_FALSE(Mgr().PendingChatLines().empty());
   EXPECT_EQ(Mgr().PendingChatLines().back().text, "M190");
   EXPECT_EQ(Mgr().PendingChatLines().back().colour, 0x0000FFu);
+  // Through the keyboard: Enter in the edit; the refused line stays, a sent one goes.
+  room->Edit()->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkReturn);
+  EXPECT_EQ(room->Edit()->GetText(), "\xB0\xA1");
+  room->Edit()->SetText("typed");
+  room->Edit()->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkReturn);
+  EXPECT_EQ(mode_->Ids().size(), 4u);
+  EXPECT_EQ(room->Edit()->GetText(), "");
 }
 
 TEST_F(ChatRoomTest, SpeakerNamesAreCutAtTwentyFourBytesOnACharacterBoundary) {
