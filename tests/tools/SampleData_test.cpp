@@ -19,6 +19,7 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
 #include "support/state/GameDataBuilder.h"
+#include "support/ui/IngameSampleFiles.h"
 #include "ui/SkinMgr.h"
 
 namespace {
@@ -84,8 +85,13 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const auto& file : tables.Files()) {
     if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
   }
+  // The in-game windows' bitmaps and item icons, and the sample monster.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
+    expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster()) expected.insert("data\\sprite\\" + f.name);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
+  EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());
   // The listing beside the archive marks it as generated.
   EXPECT_FALSE(ReadHost(dir.Host("sample-data.txt")).empty());
 }

@@ -21,7 +21,6 @@
 #include <system_error>
 
 #include "SampleCursors.h"
-#include "SampleIngame.h"
 #include "SampleInterface.h"
 #include "SampleLogos.h"
 #include "app/core/MsgStringTable.h"
@@ -29,6 +28,7 @@
 #include "support/ImageWriters.h"
 #include "support/SampleMap.h"
 #include "support/state/GameDataBuilder.h"
+#include "support/ui/IngameSampleFiles.h"
 
 namespace fs = std::filesystem;
 using namespace sampledata;
@@ -133,11 +133,11 @@ int main(int argc, char** argv) {
   for (const SampleFile& f : DrawInterface())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
   // The in-game windows: their bitmaps, two item icons, a monster sprite and a notice of two pages.
-  for (const SampleFile& f : DrawIngameInterface())
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
-  for (const SampleFile& f : DrawSampleMonster()) archive.Add("data\\sprite\\" + f.name, f.bytes);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster()) archive.Add("data\\sprite\\" + f.name, f.bytes);
   {
-    const std::string notice = SampleNotice();
+    const std::string notice = fixtures::SampleNotice();
     if (!Replace(out / "notice_patch.txt", fixtures::Bytes(notice.begin(), notice.end()))) {
       std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "notice_patch.txt").c_str());
       return 1;

@@ -1,32 +1,32 @@
-#include "SampleIngame.h"
+#include "support/ui/IngameSampleFiles.h"
 
 #include <cstdint>
 
 #include "support/ImageWriters.h"
 #include "support/SpriteWriters.h"
 
-namespace sampledata {
+namespace fixtures {
 
 namespace {
 
 // A w x h picture: a border colour around a fill, with an optional darker band across the middle.
-SampleFile Box(const std::string& name, int w, int h, std::uint32_t border, std::uint32_t fill) {
+IngameSampleFile Box(const std::string& name, int w, int h, std::uint32_t border, std::uint32_t fill) {
   std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       px[static_cast<std::size_t>(y) * w + x] = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? border : fill;
-  return SampleFile{name, fixtures::WriteBmp24(w, h, px)};
+  return IngameSampleFile{name, WriteBmp24(w, h, px)};
 }
 
 // A button in three states: normal, hover (lighter) and pressed (darker).
-void Button(std::vector<SampleFile>& out, const std::string& base, int w, int h, std::uint32_t fill) {
+void Button(std::vector<IngameSampleFile>& out, const std::string& base, int w, int h, std::uint32_t fill) {
   out.push_back(Box(base + ".bmp", w, h, 0xFF303030u, fill));
   out.push_back(Box(base + "_a.bmp", w, h, 0xFF303030u, fill | 0xFF404040u));
   out.push_back(Box(base + "_b.bmp", w, h, 0xFF303030u, fill & 0xFFB0B0B0u));
 }
 
 // A round item picture in one colour on the colour key.
-SampleFile Icon(const std::string& name, std::uint32_t colour) {
+IngameSampleFile Icon(const std::string& name, std::uint32_t colour) {
   constexpr int kSide = 24;
   std::vector<std::uint32_t> px(kSide * kSide, 0xFFFF00FFu);
   for (int y = 0; y < kSide; ++y)
@@ -34,13 +34,13 @@ SampleFile Icon(const std::string& name, std::uint32_t colour) {
       const int dx = 2 * x - kSide + 1, dy = 2 * y - kSide + 1;
       if (dx * dx + dy * dy <= 20 * 20) px[static_cast<std::size_t>(y) * kSide + x] = colour;
     }
-  return SampleFile{name, fixtures::WriteBmp24(kSide, kSide, px)};
+  return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
 }
 
 }  // namespace
 
-std::vector<SampleFile> DrawIngameInterface() {
-  std::vector<SampleFile> out;
+std::vector<IngameSampleFile> DrawIngameInterface() {
+  std::vector<IngameSampleFile> out;
   out.push_back(Box("basic_interface\\homuninfo_bg.bmp", 280, 180, 0xFF506070u, 0xFFE8ECF0u));
   out.push_back(Box("basic_interface\\itemwin_left.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));
   out.push_back(Box("basic_interface\\itemwin_right.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));
@@ -60,12 +60,12 @@ std::vector<SampleFile> DrawIngameInterface() {
   return out;
 }
 
-std::vector<SampleFile> DrawSampleMonster() {
+std::vector<IngameSampleFile> DrawSampleMonster() {
   // A 32 x 28 green drop with dark eyes, drawn through the palette of its sprite.
-  fixtures::SprFileDesc spr;
+  SprFileDesc spr;
   spr.palette[4] = 0x40, spr.palette[5] = 0xC0, spr.palette[6] = 0x60;  // 1: body
   spr.palette[8] = 0x10, spr.palette[9] = 0x10, spr.palette[10] = 0x10;  // 2: eyes
-  fixtures::SprPaletteImageDesc image;
+  SprPaletteImageDesc image;
   image.width = 32;
   image.height = 28;
   image.indexes.assign(32 * 28, 0);
@@ -77,13 +77,13 @@ std::vector<SampleFile> DrawSampleMonster() {
   for (int ex : {11, 20})
     for (int y = 11; y < 15; ++y) image.indexes[static_cast<std::size_t>(y) * 32 + ex] = 2;
   spr.paletteImages.push_back(image);
-  fixtures::ActFileDesc act;
-  fixtures::ActFrameDesc frame;
-  frame.layers.push_back(fixtures::ActLayerDesc{});
+  ActFileDesc act;
+  ActFrameDesc frame;
+  frame.layers.push_back(ActLayerDesc{});
   act.actions.push_back({frame});
   // "몬스터\Didiri": the built-in display name of class 1002.
   const std::string base = "\xB8\xF3\xBD\xBA\xC5\xCD\\Didiri";
-  return {SampleFile{base + ".spr", fixtures::WriteSpr(spr)}, SampleFile{base + ".act", fixtures::WriteAct(act)}};
+  return {IngameSampleFile{base + ".spr", WriteSpr(spr)}, IngameSampleFile{base + ".act", WriteAct(act)}};
 }
 
 std::string SampleNotice() {
@@ -94,4 +94,4 @@ std::string SampleNotice() {
   return text;
 }
 
-}  // namespace sampledata
+}  // namespace fixtures
