@@ -132,8 +132,8 @@ UIWindow* MakeSample(const std::string& target, IngameSession& session) {
       w->SendMsg(nullptr, UIAllyGuildAcceptWnd::kMsgRequest, 1, V("Knights"));
       break;
     case UIMonsterInfoWnd::kWindowId: {
-      std::uint8_t record[MonsterInfoRecord::kSize] = {0x8C, 0x01, 0xEA, 0x03, 12, 0, 1, 0, 0x2C, 0x01, 0, 0,
-                                                        5,    0,    2,    0,    8,  0, 23, 0};
+      std::uint8_t record[MonsterInfoRecord::kSize] = {0x8C, 0x01, 0xEA, 0x03, 12, 0, 1, 0, 0x2C, 0x01,
+                                                       0,    0,    5,    0,    2,  0, 8, 0, 23,   0};
       for (int i = 0; i < 9; ++i) record[20 + i] = static_cast<std::uint8_t>(25 * (i + 1) % 200);
       w->SendMsg(nullptr, UIMonsterInfoWnd::kMsgRecord, V(record));
       break;
@@ -161,7 +161,8 @@ bool WriteSurface(const std::string& path, const CDCBitmap& bitmap) {
   for (int y = 0; y < bitmap.Height(); ++y)
     for (int x = 0; x < bitmap.Width(); ++x) {
       const std::uint32_t p = bitmap.Pixel(x, y);
-      px[static_cast<std::size_t>(y) * bitmap.Width() + x] = p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
+      px[static_cast<std::size_t>(y) * bitmap.Width() + x] =
+          p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
     }
   return WritePng(path, bitmap.Width(), bitmap.Height(), px);
 }
@@ -221,8 +222,8 @@ int CmdUiRenderIngame(const ToolArgs& args) {
         std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
         status = 1;
       } else {
-        std::printf("%s: window %s, %d x %d at (%d, %d)\n", out.c_str(), args[1].c_str(), w->Width(), w->Height(),
-                    w->X(), w->Y());
+        std::printf("%s: window %s, %d x %d at (%d, %d)\n", out.c_str(), args[1].c_str(), w->Width(),
+                    w->Height(), w->X(), w->Y());
         for (auto [x, y] : probes) {
           if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) {
             std::printf("probe %d %d outside\n", x, y);

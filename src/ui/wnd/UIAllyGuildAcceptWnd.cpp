@@ -23,7 +23,8 @@ std::int64_t UIAllyGuildAcceptWnd::SendMsg(UIWindow* sender, int message, std::i
       m_requesterId = static_cast<std::uint32_t>(v1);
       if (!m_viewer) return 0;
       m_viewer->ResetContent();
-      const std::string text = "(" + std::string(v2 ? TextOf(v2) : "") + ")" + GetMessageText(kTextAllianceAsk);
+      const std::string text =
+          "(" + std::string(v2 ? TextOf(v2) : "") + ")" + GetMessageText(kTextAllianceAsk);
       m_viewer->SendMsg(this, kMsgAddText, ValueOf(text.c_str()), kViewerBytes);
       return 0;
     }

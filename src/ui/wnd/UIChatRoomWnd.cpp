@@ -71,8 +71,10 @@ constexpr std::uint32_t kGripColour = 0xFFFF00FFu;
 constexpr int kEditMaxBytes = 70;
 constexpr int kSoundFar = 250, kSoundNear = 40;
 
-const char kEnterMarker[] = "\x29\xb4\xd4\xc0\xcc\x20\xc0\xd4\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
-const char kLeaveMarker[] = "\x29\xb4\xd4\xc0\xcc\x20\xc5\xf0\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
+const char kEnterMarker[] =
+    "\x29\xb4\xd4\xc0\xcc\x20\xc0\xd4\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
+const char kLeaveMarker[] =
+    "\x29\xb4\xd4\xc0\xcc\x20\xc5\xf0\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
 
 ChatRoomInfoSource& RoomSource() {
   static ChatRoomInfoSource source;
@@ -298,7 +300,8 @@ void UIChatRoomWnd::AddSpokenLine(const char* text, std::uint32_t colour) {
 void UIChatRoomWnd::RebuildMemberList() {
   if (!m_memberList) return;
   m_memberList->ResetContent();
-  for (const auto& [name, role] : m_members) m_memberList->AddColoured(name, role == 0 ? kOwnerColour : kMemberColour);
+  for (const auto& [name, role] : m_members)
+    m_memberList->AddColoured(name, role == 0 ? kOwnerColour : kMemberColour);
 }
 
 std::string UIChatRoomWnd::SelectedName() const {
@@ -409,8 +412,10 @@ void UIChatRoomWnd::SendTypedLine() {
         const std::size_t at = std::min(static_cast<std::size_t>(command.prefixLength), line.size());
         mgr->SetPendingChatText(line.c_str() + at);
       }
-      if (command.kind == 0) command.kind = 50;
-      else if (command.kind == 51) command.kind = 52;
+      if (command.kind == 0)
+        command.kind = 50;
+      else if (command.kind == 51)
+        command.kind = 52;
       SendToMode(kModeChatCommand, command.kind, ValueOf(&command));
     }
   }
@@ -471,7 +476,8 @@ void UIChatRoomWnd::GetStateRecords(std::vector<std::uint8_t>& out) {
   }
   std::uint8_t bytes[16];
   for (int i = 0; i < 4; ++i)
-    for (int k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(rect[i]) >> (8 * k));
+    for (int k = 0; k < 4; ++k)
+      bytes[i * 4 + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(rect[i]) >> (8 * k));
   PutRecord(out, kRecRect, bytes, sizeof bytes);
   PutRecord(out, kRecTitle, m_room.title.data(), m_room.title.size());
   // Replay files are shared: the room's password stays out of them.

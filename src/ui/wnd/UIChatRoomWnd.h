@@ -59,7 +59,13 @@ class UIChatRoomWnd : public UIFrameWnd {
   static constexpr std::size_t kRestoredTextBytes = 259;
   static constexpr int kMaxLogCounter = 999;
   // Mode messages.
-  enum : int { kModeWhisper = 11, kModeChatCommand = 42, kModeHandOver = 46, kModeKick = 47, kModeLeave = 48 };
+  enum : int {
+    kModeWhisper = 11,
+    kModeChatCommand = 42,
+    kModeHandOver = 46,
+    kModeKick = 47,
+    kModeLeave = 48
+  };
   // Menu commands.
   enum : int {
     kCmdKick = 0,

@@ -47,8 +47,8 @@ void UICntWnd::OnDraw() {
   DrawSysBox(*this, 0, 0, 0, 0);
 }
 
-std::int64_t UICntWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                               std::int64_t v4) {
+std::int64_t UICntWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
+                               std::int64_t v3, std::int64_t v4) {
   switch (message) {
     case kMsgSetModeMessage:
       m_modeMessage = static_cast<int>(v1);

@@ -47,9 +47,8 @@ std::string UIMerInfoWnd::FormatContractEnd(const char* pattern, std::uint32_t u
   plat::ToLocal(static_cast<std::int64_t>(unixSeconds), t);
   char year[16];
   std::snprintf(year, sizeof year, "%04d", t.year);
-  const std::string fixed =
-      std::string(year) + "-" + Two(t.month) + "-" + Two(t.day) + " " + Two(t.hour) + ":" + Two(t.minute) + ":" +
-      Two(t.second);
+  const std::string fixed = std::string(year) + "-" + Two(t.month) + "-" + Two(t.day) + " " + Two(t.hour) +
+                            ":" + Two(t.minute) + ":" + Two(t.second);
   std::string out;
   for (const char* p = pattern ? pattern : ""; *p; ++p) {
     if (*p != '%') {
@@ -57,17 +56,38 @@ std::string UIMerInfoWnd::FormatContractEnd(const char* pattern, std::uint32_t u
       continue;
     }
     switch (*++p) {
-      case 'Y': out += year; break;
-      case 'y': out += Two(t.year % 100); break;
-      case 'm': out += Two(t.month); break;
-      case 'd': out += Two(t.day); break;
-      case 'H': out += Two(t.hour); break;
-      case 'I': out += Two(t.hour % 12 == 0 ? 12 : t.hour % 12); break;
-      case 'M': out += Two(t.minute); break;
-      case 'S': out += Two(t.second); break;
-      case 'p': out += t.hour < 12 ? "AM" : "PM"; break;
-      case '%': out += '%'; break;
-      default: return CutText(fixed, kContractLineBytes);
+      case 'Y':
+        out += year;
+        break;
+      case 'y':
+        out += Two(t.year % 100);
+        break;
+      case 'm':
+        out += Two(t.month);
+        break;
+      case 'd':
+        out += Two(t.day);
+        break;
+      case 'H':
+        out += Two(t.hour);
+        break;
+      case 'I':
+        out += Two(t.hour % 12 == 0 ? 12 : t.hour % 12);
+        break;
+      case 'M':
+        out += Two(t.minute);
+        break;
+      case 'S':
+        out += Two(t.second);
+        break;
+      case 'p':
+        out += t.hour < 12 ? "AM" : "PM";
+        break;
+      case '%':
+        out += '%';
+        break;
+      default:
+        return CutText(fixed, kContractLineBytes);
     }
   }
   return CutText(out, kContractLineBytes);

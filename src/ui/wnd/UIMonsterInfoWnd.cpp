@@ -87,8 +87,8 @@ void UIMonsterInfoWnd::OnDraw() {
   const std::uint32_t border = ColorChipArgb(22, 2), inner = ColorChipArgb(2, 2);
   for (int i = 0; i < 9; ++i) {
     const int column = i / 3, row = i % 3;
-    DrawLabelValueBox(*this, 120 + 80 * column, 110 + 18 * row, GetMessageText(415 + i), r.AttributeValue(i), border,
-                      inner);
+    DrawLabelValueBox(*this, 120 + 80 * column, 110 + 18 * row, GetMessageText(415 + i), r.AttributeValue(i),
+                      border, inner);
   }
   const char* name = g_clientState.GetJobName(r.ClassId(), -1);
   if (!name || !*name) return;
@@ -103,8 +103,9 @@ std::int64_t UIMonsterInfoWnd::SendMsg(UIWindow* sender, int message, std::int64
                                        std::int64_t v3, std::int64_t v4) {
   switch (message) {
     case kMsgRecord:
-      if (v1) std::memcpy(m_record.bytes.data(), reinterpret_cast<const void*>(static_cast<std::intptr_t>(v1)),
-                          MonsterInfoRecord::kSize);
+      if (v1)
+        std::memcpy(m_record.bytes.data(), reinterpret_cast<const void*>(static_cast<std::intptr_t>(v1)),
+                    MonsterInfoRecord::kSize);
       Invalidate();
       return 0;
     case kWndMsgNotice:

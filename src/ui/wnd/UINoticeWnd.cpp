@@ -168,7 +168,8 @@ void UINoticeWnd::ShowLines() {
   for (int i = 0; i < kShownLines; ++i) {
     const int line = m_scrollLine + i;
     const bool visible = i < shown && line >= 0 && line < total;
-    if (m_lineTexts[i]) m_lineTexts[i]->SetText(visible ? lines[static_cast<std::size_t>(line)].c_str() : "", 0);
+    if (m_lineTexts[i])
+      m_lineTexts[i]->SetText(visible ? lines[static_cast<std::size_t>(line)].c_str() : "", 0);
   }
   Invalidate();
 }

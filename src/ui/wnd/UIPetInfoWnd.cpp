@@ -108,8 +108,8 @@ void UIPetInfoWnd::DrawPicture() {
   const std::string spr = g_clientState.GetMonsterSprName(job);
   const std::string act = g_clientState.GetMonsterActName(job);
   if (spr.empty() || act.empty()) return;
-  DrawSpriteInBox(dynamic_cast<CSprRes*>(cache.GetResByString(spr)), dynamic_cast<CActRes*>(cache.GetResByString(act)),
-                  5, 21, 90, 134, 0, false);
+  DrawSpriteInBox(dynamic_cast<CSprRes*>(cache.GetResByString(spr)),
+                  dynamic_cast<CActRes*>(cache.GetResByString(act)), 5, 21, 90, 134, 0, false);
 }
 
 void UIPetInfoWnd::OnDraw() {
@@ -196,7 +196,8 @@ void UIPetInfoWnd::OnButton(int id) {
       if (name.empty()) return;
       SendToMode(kModeRename, ValueOf(name.c_str()));
       std::memset(g_clientState.m_petName, 0, sizeof g_clientState.m_petName);
-      std::memcpy(g_clientState.m_petName, name.data(), std::min(name.size(), sizeof g_clientState.m_petName - 1));
+      std::memcpy(g_clientState.m_petName, name.data(),
+                  std::min(name.size(), sizeof g_clientState.m_petName - 1));
       g_clientState.m_petNameChanged = 1;
       if (m_nameEdit) m_nameEdit->Move(-100, -100);
       if (m_renameButton) m_renameButton->Move(-100, -100);

@@ -43,7 +43,8 @@ std::int64_t UITalkboxTrapInputWnd::SendMsg(UIWindow* sender, int message, std::
                                             std::int64_t v3, std::int64_t v4) {
   switch (message) {
     case kMsgSkill:
-      if (v1) std::memcpy(m_values, reinterpret_cast<const void*>(static_cast<std::intptr_t>(v1)), sizeof m_values);
+      if (v1)
+        std::memcpy(m_values, reinterpret_cast<const void*>(static_cast<std::intptr_t>(v1)), sizeof m_values);
       return 0;
     case kWndMsgNotice: {
       if (v1 != kIdOk && v1 != kIdCancel) return 0;
@@ -56,8 +57,8 @@ std::int64_t UITalkboxTrapInputWnd::SendMsg(UIWindow* sender, int message, std::
         request.targetY = m_values[2];
         request.level = m_values[3];
         request.text = text.c_str();
-        if (mgr) mgr->PostDestroyWindow(this);
         SendToMode(kModeTrapText, ValueOf(&request));
+        if (mgr) mgr->PostDestroyWindow(this);
         return 0;
       }
       if (mgr) mgr->PostDestroyWindow(this);

@@ -14,7 +14,8 @@ IngameSampleFile Box(const std::string& name, int w, int h, std::uint32_t border
   std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      px[static_cast<std::size_t>(y) * w + x] = (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? border : fill;
+      px[static_cast<std::size_t>(y) * w + x] =
+          (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? border : fill;
   return IngameSampleFile{name, WriteBmp24(w, h, px)};
 }
 
@@ -54,7 +55,8 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
     Button(out, name, 42, 20, 0xFF6A8ABCu);
   Button(out, "btn_rewrite", 42, 18, 0xFF6ABC8Au);
   for (const char* state : {"a", "b", "c"})
-    out.push_back(Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
+    out.push_back(
+        Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));
   return out;
@@ -63,7 +65,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
 std::vector<IngameSampleFile> DrawSampleMonster() {
   // A 32 x 28 green drop with dark eyes, drawn through the palette of its sprite.
   SprFileDesc spr;
-  spr.palette[4] = 0x40, spr.palette[5] = 0xC0, spr.palette[6] = 0x60;  // 1: body
+  spr.palette[4] = 0x40, spr.palette[5] = 0xC0, spr.palette[6] = 0x60;   // 1: body
   spr.palette[8] = 0x10, spr.palette[9] = 0x10, spr.palette[10] = 0x10;  // 2: eyes
   SprPaletteImageDesc image;
   image.width = 32;

@@ -5,12 +5,12 @@
 #include "IngameWindowsTest.h"
 #include "platform/api/Window.h"
 #include "state/ClientState.h"
+#include "support/ui/RecordingWindow.h"
 #include "ui/UIChatEditCtrl.h"
 #include "ui/UIChatHisBox.h"
 #include "ui/UIListBox.h"
 #include "ui/UIMemberListBox.h"
 #include "ui/UIStaticText.h"
-#include "support/ui/RecordingWindow.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
 #include "ui/wnd/UIChatRoomWnd.h"
@@ -36,8 +36,7 @@ class ChatRoomTest : public IngameWindowsTest {
   void AddMember(const char* name, int role) { room->SendMsg(nullptr, 44, V(name), role); }
   std::vector<std::string> MemberLines() const {
     std::vector<std::string> out;
-    for (int i = 0; i < room->MemberList()->GetCount(); ++i)
-      out.push_back(room->MemberList()->GetItem(i));
+    for (int i = 0; i < room->MemberList()->GetCount(); ++i) out.push_back(room->MemberList()->GetItem(i));
     return out;
   }
   void Select(const std::string& name) {
@@ -75,7 +74,8 @@ class ChatRoomTest : public IngameWindowsTest {
 using Files = std::vector<std::string>;
 Files ChatFiles(const TempWorkFolder& folder) {
   Files out;
-  for (const auto& e : std::filesystem::directory_iterator(folder.Host("Chat"))) out.push_back(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator(folder.Host("Chat")))
+    out.push_back(e.path().filename());
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -227,7 +227,8 @@ TEST_F(ChatRoomTest, TypedLinesAreWhispersCommandsOrRefused) {
 }
 
 TEST_F(ChatRoomTest, SpeakerNamesAreCutAtTwentyFourBytesOnACharacterBoundary) {
-  const std::string enter = "\x29\xb4\xd4\xc0\xcc\x20\xc0\xd4\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
+  const std::string enter =
+      "\x29\xb4\xd4\xc0\xcc\x20\xc0\xd4\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
   // 23 ASCII bytes then a two-byte character: the character does not fit.
   const std::string longName = std::string(23, 'n') + "\xB0\xA1" + "tail";
   EXPECT_EQ(UIChatRoomWnd::SpeakerOf("(" + longName + enter, false), std::string(23, 'n'));
@@ -254,10 +255,11 @@ TEST_F(ChatRoomTest, LogsAreNumberedAndHostileTitlesStayInsideChat) {
     SetRoom(title);
     EXPECT_TRUE(room->SaveChatLog()) << title;
   }
-  EXPECT_EQ(ChatFiles(folder_), Files({"Party.txt", "Party001.txt", "_.txt", "_001.txt", "__.txt", "_hidden.txt",
-                                       "a_.._b.txt", "c__x.txt"}));
+  EXPECT_EQ(ChatFiles(folder_), Files({"Party.txt", "Party001.txt", "_.txt", "_001.txt", "__.txt",
+                                       "_hidden.txt", "a_.._b.txt", "c__x.txt"}));
   std::size_t rootEntries = 0;
-  for (const auto& e : std::filesystem::directory_iterator(folder_.Path())) rootEntries += e.is_directory() ? 1 : 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder_.Path()))
+    rootEntries += e.is_directory() ? 1 : 0;
   EXPECT_EQ(rootEntries, 2u);  // Chat and data
   // The "is Saved." line went to the chat window.
   EXPECT_NE(Mgr().PendingChatLines().back().text.find(" is Saved."), std::string::npos);
@@ -286,7 +288,8 @@ TEST_F(ChatRoomTest, StateRecordsRoundTripWithoutThePassword) {
 }
 
 TEST_F(ChatRoomTest, RestoreStopsAtARecordThatRunsPastTheBlock) {
-  auto record = [](std::vector<std::uint8_t>& out, std::uint16_t id, std::uint32_t length, const std::string& data) {
+  auto record = [](std::vector<std::uint8_t>& out, std::uint16_t id, std::uint32_t length,
+                   const std::string& data) {
     out.push_back(static_cast<std::uint8_t>(id));
     out.push_back(static_cast<std::uint8_t>(id >> 8));
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
@@ -312,7 +315,8 @@ TEST_F(ChatRoomTest, RestoreStopsAtARecordThatRunsPastTheBlock) {
   room->SendMsg(nullptr, 123, V(other.data()), static_cast<std::int64_t>(other.size()));
   EXPECT_EQ(room->Room().title.size(), 259u);
   // Short blocks.
-  for (std::size_t n = 0; n < 6; ++n) room->SendMsg(nullptr, 123, V(block.data()), static_cast<std::int64_t>(n));
+  for (std::size_t n = 0; n < 6; ++n)
+    room->SendMsg(nullptr, 123, V(block.data()), static_cast<std::int64_t>(n));
 }
 
 TEST_F(ChatRoomTest, CloseButtonLeavesAndWhisperNamesAreSelected) {

@@ -52,7 +52,7 @@ class CompanionsTest : public IngameWindowsTest {
 TEST_F(CompanionsTest, IntimacyAndFullnessTexts) {
   const struct {
     int value, homun, pet, petRiding;
-  } cases[] = {{3, 1022, 672, 1022}, {4, 1021, 672, 1022}, {30, 672, 672, 1021}, {100, 672, 672, 672},
+  } cases[] = {{3, 1022, 672, 1022}, {4, 1021, 672, 1022}, {30, 672, 672, 1021},  {100, 672, 672, 672},
                {250, 673, 673, 673}, {915, 675, 675, 675}, {1001, 676, 676, 676}, {-1, 676, 676, 676}};
   for (const auto& c : cases) {
     EXPECT_EQ(UIHomunInfoWnd::IntimacyText(c.value), c.homun) << c.value;
@@ -158,7 +158,8 @@ TEST_F(CompanionsTest, PetCommandLines) {
 TEST_F(CompanionsTest, SavedRectanglesPartlyOffTheScreenReopenAtTheDefault) {
   const struct {
     int id, height;
-  } windows[] = {{UIHomunInfoWnd::kWindowId, 180}, {UIMerInfoWnd::kWindowId, 180}, {UIPetInfoWnd::kWindowId, 200}};
+  } windows[] = {
+      {UIHomunInfoWnd::kWindowId, 180}, {UIMerInfoWnd::kWindowId, 180}, {UIPetInfoWnd::kWindowId, 200}};
   for (const auto& c : windows) {
     UIWindow* w = Mgr().MakeWindow(c.id);
     ASSERT_NE(w, nullptr);
@@ -190,7 +191,8 @@ TEST_F(CompanionsTest, ContractEndUsesOnlyKnownConversions) {
   EXPECT_EQ(UIMerInfoWnd::FormatContractEnd("%Y/%m/%d %H:%M", 86400 * 365), "1971/01/01 00:00");
   EXPECT_EQ(UIMerInfoWnd::FormatContractEnd("%n%s%x", 0), "1970-01-01 00:00:00");
   EXPECT_EQ(UIMerInfoWnd::FormatContractEnd("trailing %", 0), "1970-01-01 00:00:00");
-  EXPECT_EQ(UIMerInfoWnd::FormatContractEnd(std::string(40, '%').append("%Y%Y%Y%Y%Y").c_str(), 0).size(), 40u);
+  EXPECT_EQ(UIMerInfoWnd::FormatContractEnd(std::string(40, '%').append("%Y%Y%Y%Y%Y").c_str(), 0).size(),
+            40u);
   EXPECT_EQ(UIMerInfoWnd::FormatContractEnd("%Y%Y%Y%Y%Y%Y%Y%Y%Y%Y%Y%Y%Y%Y%Y%Y", 0).size(), 59u);
   plat::SetTimeZone("");
 }

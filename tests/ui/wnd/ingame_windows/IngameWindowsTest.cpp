@@ -57,7 +57,8 @@ void LoadItems(const TempWorkFolder& folder) {
 
 }  // namespace
 
-std::int64_t IngameMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3, std::int64_t) {
+std::int64_t IngameMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                                 std::int64_t) {
   Message m{message, v1, v2, v3, {}, {}, {}};
   const auto text = [](std::int64_t v) {
     return v ? std::string(reinterpret_cast<const char*>(static_cast<std::intptr_t>(v))) : std::string();

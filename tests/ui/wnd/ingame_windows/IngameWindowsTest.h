@@ -45,8 +45,8 @@ struct IngameMode : CMode {
   struct Message {
     int id;
     std::int64_t v1, v2, v3;
-    std::string text;               // 11, 145, 186, 47, 46: the text v1 points at; 131: the trap text
-    std::string pending;            // 11, 42: the window manager's pending chat text then
+    std::string text;                // 11, 145, 186, 47, 46: the text v1 points at; 131: the trap text
+    std::string pending;             // 11, 42: the window manager's pending chat text then
     std::vector<std::int32_t> ints;  // 131: skill id, x, y, level
   };
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3, std::int64_t) override;

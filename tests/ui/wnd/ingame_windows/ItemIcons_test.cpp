@@ -1,7 +1,6 @@
 // Item icons with their counts, the slot background and the tiled box frame, drawn onto a window's
 // surface and read back pixel by pixel.
 #include "IngameWindowsTest.h"
-
 #include "render/DCBitmap.h"
 #include "state/InventoryItem.h"
 #include "ui/UIFrameWnd.h"

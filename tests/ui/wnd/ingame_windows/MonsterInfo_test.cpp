@@ -38,8 +38,10 @@ TEST_F(MonsterInfoTest, CodeTexts) {
   EXPECT_EQ(UIMonsterInfoWnd::SizeText(-1), 0);
   EXPECT_EQ(UIMonsterInfoWnd::RaceText(9), 3678);
   EXPECT_EQ(UIMonsterInfoWnd::RaceText(10), 0);
-  for (int id : {1285, 1286, 1287, 1829, 1830}) EXPECT_FALSE(UIMonsterInfoWnd::OpensFor(static_cast<std::uint16_t>(id)));
-  for (int id : {1284, 1288, 1828, 1831, 1002}) EXPECT_TRUE(UIMonsterInfoWnd::OpensFor(static_cast<std::uint16_t>(id)));
+  for (int id : {1285, 1286, 1287, 1829, 1830})
+    EXPECT_FALSE(UIMonsterInfoWnd::OpensFor(static_cast<std::uint16_t>(id)));
+  for (int id : {1284, 1288, 1828, 1831, 1002})
+    EXPECT_TRUE(UIMonsterInfoWnd::OpensFor(static_cast<std::uint16_t>(id)));
 }
 
 TEST_F(MonsterInfoTest, EachRecordOpensItsOwnWindowAndEnterClosesIt) {

@@ -22,8 +22,16 @@ TEST_F(PromptsTest, AmountsAreReadAsLeadingNumbersSaturated) {
   const struct {
     const char* text;
     std::int32_t value;
-  } cases[] = {{"12ab", 12}, {"x", 0}, {"", 0}, {"-5", -5}, {"+7", 7}, {"-", 0},
-               {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483648", INT_MAX}, {"-2147483648", INT_MIN}};
+  } cases[] = {{"12ab", 12},
+               {"x", 0},
+               {"", 0},
+               {"-5", -5},
+               {"+7", 7},
+               {"-", 0},
+               {"99999999999", INT_MAX},
+               {"-99999999999", INT_MIN},
+               {"2147483648", INT_MAX},
+               {"-2147483648", INT_MIN}};
   for (const auto& c : cases) EXPECT_EQ(UICntWnd::ParseAmount(c.text), c.value) << c.text;
 }
 
