@@ -450,7 +450,7 @@ bool UIChatRoomWnd::SaveChatLog() {
   std::string path = folder + "\\" + name + ".txt";
   for (int counter = 1; plat::Exists(path); ++counter) {
     if (counter > kMaxLogCounter) return false;
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%03d", counter);
     path = folder + "\\" + name + number + ".txt";
   }
