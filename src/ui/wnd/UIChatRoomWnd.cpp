@@ -10,6 +10,7 @@
 #include "platform/api/FileSystem.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
+#include "state/ChatCommand.h"
 #include "state/ClientState.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIChatEditCtrl.h"
@@ -406,7 +407,11 @@ void UIChatRoomWnd::SendTypedLine() {
       if (LineParser()) {
         command = LineParser()(line.c_str());
       } else {
-        TraceStandIn("chat command parser");
+        ChatCommandId id = 0;
+        ChatCommandArgs args;
+        command.prefixLength = g_clientState.ParseChatCommand(line.c_str(), id, args);
+        command.kind = id;
+        for (std::size_t i = 0; i < args.size(); ++i) command.tokens[i] = args[i];
       }
       if (command.prefixLength >= 0 && mgr) {
         const std::size_t at = std::min(static_cast<std::size_t>(command.prefixLength), line.size());

@@ -44,8 +44,8 @@ struct ChatLineCommand {
   int prefixLength = -1;
   std::string tokens[3];
 };
-// The client state's chat-command parser, installed by whoever has it; without one every line is
-// ordinary chat (kind 0, no prefix).
+// A parser in place of the client state's chat commands (CClientState::ParseChatCommand, used when
+// none is set).
 using ChatLineParser = std::function<ChatLineCommand(const char* line)>;
 void SetChatLineParser(ChatLineParser parser);
 

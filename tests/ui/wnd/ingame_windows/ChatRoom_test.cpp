@@ -329,3 +329,14 @@ TEST_F(ChatRoomTest, CloseButtonLeavesAndWhisperNamesAreSelected) {
   Mgr().SendMsg(kMgrSaveChatRoomLog);
   EXPECT_EQ(ChatFiles(folder_), Files({"Viakind.txt"}));
 }
+
+TEST_F(ChatRoomTest, TheClientStateParsesTypedLinesWhenNoParserIsSet) {
+  g_clientState.BuildChatCommandTable();
+  AddMember("Hero", 0);
+  Type("hello all");
+  Type("/nosuchcommand x");
+  ASSERT_EQ(mode_->Ids(), std::vector<int>({42, 42}));
+  EXPECT_EQ(mode_->messages[0].v1, 50);
+  EXPECT_EQ(mode_->messages[0].pending, "hello all");
+  EXPECT_EQ(mode_->messages[1].v1, 3);
+}
