@@ -65,8 +65,9 @@ void DrawItemIconCount(UIWindow& window, int x, int y, const InventoryItem& item
 
 void DrawItemIconCountTinted(UIWindow& window, int tintKind, int x, int y, const InventoryItem& item,
                              bool identified, bool plain) {
+  // The copy is made for each drawing: an icon kept in one tint would come back in it for another.
   if (CBitmapRes* icon = IconBitmap(item.itemId.c_str(), identified))
-    window.DrawBitmapTinted(tintKind, x, y, icon, true, true);
+    window.DrawBitmapTinted(tintKind, x, y, icon, true, false);
   DrawItemCount(window, x, y, item.count, plain);
 }
 

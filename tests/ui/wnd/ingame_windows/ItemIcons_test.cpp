@@ -114,6 +114,9 @@ TEST_F(ItemIconsTest, TintedIconsAndTheSlotBackground) {
   const std::uint32_t grey = canvas.At(2, 2);
   EXPECT_NE(grey, 0xFFE02020u);
   EXPECT_NE(grey, 0xFF203040u);
+  // Another tint of the same icon is drawn in that tint.
+  DrawItemIconCountTinted(canvas.window, 2, 2, 2, Item(kPotionId, 0, true), true, false);
+  EXPECT_NE(canvas.At(2, 2), grey);
 }
 
 TEST_F(ItemIconsTest, SysBoxFramesTheWholeWindowForZeroSize) {
