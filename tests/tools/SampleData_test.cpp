@@ -22,6 +22,7 @@
 #include "support/TempWorkFolder.h"
 #include "support/state/GameDataBuilder.h"
 #include "support/ui/CharSelectSamples.h"
+#include "support/ui/IngameSampleFiles.h"
 #include "support/ui/LoginRoadBitmaps.h"
 #include "ui/SkinMgr.h"
 
@@ -117,8 +118,13 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     EXPECT_TRUE(has("sprite\\", g_clientState.GetHeadActName(r.Job(), r.Sex(), head))) << r.Name();
   }
   if (madeNames) CUIResourceMgr::DestroyInstance();
+  // The in-game windows' bitmaps and item icons, and the sample monster.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
+    expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster()) expected.insert("data\\sprite\\" + f.name);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
+  EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());
   // The listing beside the archive marks it as generated.
   EXPECT_FALSE(ReadHost(dir.Host("sample-data.txt")).empty());
 }
