@@ -1,7 +1,9 @@
 // Text drawn straight onto the back buffer, as the frame statistics (--frame-stats) and the screenshot
 // stamp do: three status texts a frame on a 1024 x 768 back buffer of the OpenGL device (EGL
-// surfaceless, Mesa llvmpipe), after a scene was drawn and before the frame is presented. Arg 0 measures
-// the present alone (the baseline), Arg 1 the three texts and the present.
+// surfaceless, Mesa llvmpipe), after the scene was flushed and before the frame is presented. Arg 0 is
+// the frame without the texts (the back buffer cleared, flushed and presented), Arg 1 the frame with
+// them: the difference is what the texts cost. The CPU column is the whole process's (the rasteriser's
+// threads included).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
-#include "render/TestScene.h"
 #include "render/TextDC.h"
 #include "render/math/AngleTables.h"
 
@@ -41,24 +42,17 @@ void BM_StatusTextsOnGlBackBuffer(benchmark::State& state) {
     } else {
       CSceneRenderer* renderer = display.CreateRenderer();
       const bool texts = state.range(0) != 0;
-      int frame = 0;
       for (auto _ : state) {
-        // The scene is drawn and finished outside the measured time.
-        state.PauseTiming();
         renderer->ClearToBackground();
-        FileTestScene(*renderer, frame++);
         renderer->DrawScene();
-        device->Present();  // waits for the frame (glFinish)
-        state.ResumeTiming();
         if (texts) {
           // What --frame-stats draws: two lines at the top and the frame rate at the bottom right.
           DrawTextOnBackBuffer(0, 0, "fps: 60.0", 0x000000);
           DrawTextOnBackBuffer(0, 16, "unused textures: 12 of 48", 0x000000);
           DrawTextOnBackBuffer(1024 - 40, 768 - 14, "60", 0x00FFFF);
         }
-        device->Present();  // the texts' writes are finished inside the measured time
+        device->Present();  // waits for the frame (glFinish)
       }
-      ReleaseTestScene();
       ReleaseFontCache();
       DestroyRenderer(renderer);
       display.Destroy();
@@ -67,6 +61,12 @@ void BM_StatusTextsOnGlBackBuffer(benchmark::State& state) {
   plat::SetDevice3DPort(nullptr);
   plat::DestroySurfacelessGlDevice(device);
 }
-BENCHMARK(BM_StatusTextsOnGlBackBuffer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+BENCHMARK(BM_StatusTextsOnGlBackBuffer)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 }  // namespace

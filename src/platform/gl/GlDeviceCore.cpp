@@ -380,6 +380,8 @@ void GlDeviceCore::StopGl() {
   glDeleteVertexArrays(1, &vao_);
   glDeleteProgram(program_);
   program_ = vao_ = vbo_ = ebo_ = fbo_ = colour_ = depth_ = white_ = noKey_ = 0;
+  for (TextureHandle& overlay : overlays_) overlay = 0;
+  nextOverlay_ = 0;
   samplers_[0] = samplers_[1] = 0;
   vertices_.clear();
   indices_.clear();
@@ -773,6 +775,76 @@ bool GlDeviceCore::WriteBackBuffer(const std::uint8_t* pixels, int pitch) {
   glBindTexture(GL_TEXTURE_2D, colour_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb.data());
+  statesDirty_ = true;
+  return true;
+}
+
+bool GlDeviceCore::DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) {
+  if (!started_ || !argb || width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_)
+    return false;
+  FlushBatch();
+  TextureHandle& overlay = overlays_[nextOverlay_];
+  nextOverlay_ = (nextOverlay_ + 1) % kOverlayTextures;
+  if (!overlay) {
+    TextureDesc desc;
+    desc.width = width;
+    desc.height = height;
+    desc.format = PixelFormat::kArgb8888;
+    overlay = CreateTexture(desc);
+  }
+  Texture* t = Find(overlay);
+  if (!t) return false;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, t->colour);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+
+  // The image's texels straight onto the pixels: no depth, fog, blending or colour key; the alpha test
+  // drops the transparent texels. The caller's states come back afterwards.
+  const DeviceStates saved = states_;
+  const TextureHandle savedBound[2] = {bound_[0], bound_[1]};
+  std::uint32_t* rs = states_.render;
+  rs[kRsZEnable] = 0;
+  rs[kRsZWriteEnable] = 0;
+  rs[kRsAlphaBlendEnable] = 0;
+  rs[kRsAlphaTestEnable] = 1;
+  rs[kRsAlphaFunc] = kCmpGreaterEqual;
+  rs[kRsAlphaRef] = 1;
+  rs[kRsFogEnable] = 0;
+  rs[kRsColorKeyEnable] = 0;
+  rs[kRsCullMode] = kCullNone;
+  std::uint32_t* st = states_.stage[0];
+  st[kTssColorOp] = kTopSelectArg1;
+  st[kTssColorArg1] = kTaTexture;
+  st[kTssAlphaOp] = kTopSelectArg1;
+  st[kTssAlphaArg1] = kTaTexture;
+  st[kTssTexCoordIndex] = 0;
+  st[kTssMagFilter] = kTexfPoint;
+  st[kTssMinFilter] = kTexfPoint;
+  st[kTssMipFilter] = kMipNone;
+  states_.stage[1][kTssColorOp] = kTopDisable;
+  states_.stage[1][kTssAlphaOp] = kTopDisable;
+  bound_[0] = overlay;
+  bound_[1] = 0;
+  statesDirty_ = true;
+
+  const float left = static_cast<float>(x) - 0.5f, top = static_cast<float>(y) - 0.5f;
+  const float right = left + static_cast<float>(width), bottom = top + static_cast<float>(height);
+  struct QuadVertex {
+    float x, y, z, rhw;
+    std::uint32_t diffuse, specular;
+    float u, v;
+  };
+  const QuadVertex quad[4] = {{left, top, 0, 1, 0xFFFFFFFFu, 0, 0, 0},
+                              {right, top, 0, 1, 0xFFFFFFFFu, 0, 1, 0},
+                              {left, bottom, 0, 1, 0xFFFFFFFFu, 0, 0, 1},
+                              {right, bottom, 0, 1, 0xFFFFFFFFu, 0, 1, 1}};
+  DrawPrimitive(kPrimTriangleStrip, kFvfTLVertex, quad, 4);
+  FlushBatch();
+
+  states_ = saved;
+  bound_[0] = savedBound[0];
+  bound_[1] = savedBound[1];
   statesDirty_ = true;
   return true;
 }

@@ -51,6 +51,8 @@ class GlDeviceCore : public IDevice3DPort {
   bool ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels, int& pitch) override;
   bool ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) override;
   bool WriteBackBuffer(const std::uint8_t* pixels, int pitch) override;
+  // Drawn as a textured quad: nothing is read back and the frame's draws are not waited for.
+  bool DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) override;
 
   // GL draw calls issued so far (benchmarks and tests of the batching).
   std::uint64_t GlDrawCalls() const { return glDraws_; }
@@ -87,6 +89,11 @@ class GlDeviceCore : public IDevice3DPort {
   bool samplerMips_[2] = {};
   DeviceStates states_;
   TextureHandle bound_[2] = {};
+  // The textures of DrawImageOverBackBuffer, taken in turn: an image never goes into a texture that a
+  // draw still waiting to be rasterised reads, which would make the driver finish the frame first.
+  static constexpr int kOverlayTextures = 8;
+  TextureHandle overlays_[kOverlayTextures] = {};
+  int nextOverlay_ = 0;
   std::vector<std::unique_ptr<Texture>> textures_;  // handle - 1
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
