@@ -269,6 +269,7 @@ int WinMain(std::string commandLine, int showFlag) {
     ShowErrorBox("minidump install fail");
     return 0;
   }
+  ShowUnseenCrashReport();  // the report of a crash of an earlier run, once
 
   ParsedCommandLine parsed;
   ParseCommandLine(commandLine, parsed);
@@ -310,6 +311,7 @@ int WinMain(std::string commandLine, int showFlag) {
   SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
   InitClientInfo(clientInfo);
   LoadMessageTable();  // its texts depend on the service type just read
+  RefreshCrashNotice();
 
   Step(8, "launcher update");
   {
