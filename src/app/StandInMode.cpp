@@ -46,7 +46,6 @@ void CStandInMode::OnUpdate() {
   GetElapsedFrameTicks();
   if (!ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
   CreatePendingTextures();  // textures that loader threads made wait for the main thread
-  ProcessBgmFades();
   plat::IDevice3DPort& device = plat::Device3DPort();
   device.Clear(0xFF000000u);
   if (g_renderer) {

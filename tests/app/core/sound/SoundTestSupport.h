@@ -1,20 +1,22 @@
 #pragma once
 // Shared fixture of the sound tests: a temporary working folder with wave files under data\wav\, a
-// fresh registry, fake clock, box recorder and sound recorder, and no sound manager left behind.
+// fresh registry, fake clock, box recorder and sound recorder, fades stepped by hand (no fade thread),
+// and no sound manager left behind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/core/SoundMgr.h"
 #include "app/Startup.h"
+#include "app/core/SoundMgr.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Sound.h"
 #include "res/FileStore.h"
 #include "res/ResourceCache.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 
 // A mono 16-bit PCM wave of the given length at 22050 Hz (a quiet ramp).
@@ -61,6 +63,7 @@ class SoundTest : public ::testing::Test {
   }
 
   TempWorkFolder dir;
+  ScopedValue<bool> fadesByHand{BgmFadeThread, false};  // the tests step the fades on the fake clock
   plat::ScopedMemoryRegistry registry;
   plat::ScopedFakeClock clock{1000};
   plat::ScopedMessageBoxRecorder boxes;
