@@ -75,6 +75,10 @@ case "$kind" in
     grep -q 'mode 0 exit after 120 presented frames' err.txt || fail "did not present 120 frames"
     grep -q 'exit 0' err.txt || fail "no orderly shut-down"
     [[ -f "$XDG_CONFIG_HOME/velmoria/registry.txt" ]] || fail "no registry file"
+    # The first start wrote the setup program's values: sound is on, and the setup tool shows it.
+    tool="$(dirname "$client")/../tools/velmoria-tool"
+    "$tool" setup --show >setup.txt 2>&1 || fail "setup --show: exit code $?"
+    grep -q '^  SOUNDMODE  *1 ' setup.txt || fail "SOUNDMODE is not 1: $(cat setup.txt)"
     ;;
 esac
 echo "ok: $kind"

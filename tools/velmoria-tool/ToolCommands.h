@@ -13,6 +13,7 @@ int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.pn
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);       // state show [--dir DIR] [--seed N]
+int CmdSetup(const ToolArgs& args);       // setup [--show] [values to set]
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();
