@@ -37,6 +37,13 @@ case "$kind" in
     for n in "window manager" "game mode" "world" "replay"; do
       [[ $(grep -c "^\[trace\] stand-in: $n\$" err.txt) == 1 ]] || fail "not one stand-in line for the $n"
     done
+    # Without data.qrf every frame asks for the cursor files: each missing file's box shows once, and the
+    # run goes on to its last frame.
+    "$client" --headless --trace --frames 120 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? without data"
+    grep -q '120 presented frames' err.txt || fail "not 120 frames without data"
+    grep -q '^\[box\] Error: .*cursors.act' err.txt || fail "no box for the missing cursor file"
+    dupes=$(grep '^\[box\]' err.txt | sort | uniq -d)
+    [[ -z $dupes ]] || fail "boxes shown more than once: $dupes"
     # With a client-information file in the working folder the start reads it.
     cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --frames 1 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? with clientinfo.xml"
