@@ -55,6 +55,20 @@ case "$kind" in
     "$client" --headless "pw:p 1vel1" 2>err.txt || fail "no id: exit code $?"
     grep -q '^\[box\] Error: bad excute' err.txt || fail "no bad excute box"
     [[ ! -e savedata ]] || fail "an early end went on to later steps"
+    # The program's own options: usage and version end at once; an unknown option is an error, not a box.
+    "$client" --help >out.txt 2>err.txt || fail "--help: exit code $?"
+    grep -q '^usage: velmoria ' out.txt || fail "--help printed no usage"
+    "$client" --version >out.txt 2>err.txt || fail "--version: exit code $?"
+    grep -q '^velmoria [0-9][0-9.]* (' out.txt || fail "--version: $(cat out.txt)"
+    code=0; "$client" --headless --bogus "id:u pw:p 1vel1" 2>err.txt || code=$?
+    [[ $code == 2 ]] || fail "unknown option: exit code $code"
+    grep -q 'unknown option --bogus' err.txt || fail "unknown option not named"
+    ! grep -q '^\[box\]' err.txt || fail "an unknown option showed a box"
+    # Without a display and without --headless the client says so and ends.
+    code=0; env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$client" "id:u pw:p 1vel1" 2>err.txt || code=$?
+    [[ $code == 1 ]] || fail "no display: exit code $code"
+    grep -q 'no display: run with --headless or set DISPLAY' err.txt || fail "no display: $(cat err.txt)"
+    [[ ! -e savedata ]] || fail "the run without a display went on"
     ;;
   screenshot)
     # Service type "america" stamps the date on the picture, so the frame is not one flat colour.

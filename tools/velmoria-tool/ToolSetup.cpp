@@ -5,6 +5,7 @@
 // --dir names another). Without a value to set it writes the fresh-install values that a first start of
 // the client writes too (sound on; the display stays 640 x 480 in a window). --show prints what the
 // files hold, and for each value they do not hold, what the client takes instead.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -154,6 +155,9 @@ bool WriteOptions(const std::map<std::string, long>& set, std::string& error) {
   std::vector<std::string> lines;
   ReadLines(path, lines);
   std::ostringstream out;
+  // The option scripts of the data make the table; without them the file makes it itself.
+  const std::string tableLine = "OptionInfoList = OptionInfoList or {}";
+  if (std::find(lines.begin(), lines.end(), tableLine) == lines.end()) out << tableLine << "\r\n";
   for (const std::string& line : lines) {
     std::string key, value;
     if (ParseOptionLine(line, key, value) && set.count(key)) continue;
