@@ -1,6 +1,5 @@
 // The wave resource: PCM kept as stored, IMA and MS ADPCM decoded against hand-worked samples, MP3
-// decoded (silent frames made here), and
-// malformed files refused.
+// decoded (silent frames made here), and malformed files refused.
 #include "res/WaveRes.h"
 
 #include <cstring>
