@@ -20,6 +20,7 @@
 #include "res/MemFile.h"
 #include "res/ResourceCache.h"
 #include "support/SampleMap.h"
+#include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "res/ActRes.h"
 #include "res/SprRes.h"
 #include "support/SpriteWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;

@@ -6,6 +6,7 @@
 #include "platform/api/MessageBox.h"
 #include "res/BitmapRes.h"
 #include "support/ImageWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

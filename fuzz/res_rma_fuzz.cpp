@@ -7,6 +7,7 @@
 #include "FuzzSeeds.h"
 #include "platform/api/MessageBox.h"
 #include "res/RmaRes.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;

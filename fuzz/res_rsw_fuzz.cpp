@@ -6,6 +6,7 @@
 #include "platform/api/MessageBox.h"
 #include "res/3dWorldRes.h"
 #include "support/RswWriter.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;

@@ -9,6 +9,7 @@
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

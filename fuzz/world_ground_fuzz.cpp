@@ -11,6 +11,7 @@
 #include "render/math/AngleTables.h"
 #include "res/GndRes.h"
 #include "support/GndWriter.h"
+#include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -101,14 +101,14 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
       return 0;
     case plat::kWmActivate:
       if (FullScreen()) {
-        if (g_mainWindow.appActive == 1) {
-          g_mainWindow.restoreSurfaces = 1;
+        if (g_mainWindow.appActive) {
+          g_mainWindow.restoreSurfaces = true;
           port.ShowWindow(w, plat::kSwShowMaximized);
         } else {
           port.ShowWindow(w, plat::kSwMinimize);
         }
-      } else if (g_mainWindow.appActive == 1) {
-        g_mainWindow.restoreSurfaces = 1;
+      } else if (g_mainWindow.appActive) {
+        g_mainWindow.restoreSurfaces = true;
       }
       return 1;
     case plat::kWmSetFocus:
@@ -120,7 +120,7 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
     case plat::kWmPaint:
       return 0;
     case plat::kWmClose:
-      g_mainWindow.windowClosed = 1;
+      g_mainWindow.windowClosed = true;
       if (ServiceType == 11) plat::ShellPort().OpenUrl(kPublisherExitPage);
       return 0;
     case plat::kWmEraseBkgnd:
@@ -167,7 +167,7 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
       return Default(w, message, wparam, lparam);
     case plat::kWmEnterMenuLoop:
     case plat::kWmEnterSizeMove:
-      g_mainWindow.appActive = 0;
+      g_mainWindow.appActive = false;
       port.SetProcessPriority(false);
       return Default(w, message, wparam, lparam);
     case plat::kWmExitMenuLoop:

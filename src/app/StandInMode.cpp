@@ -25,7 +25,7 @@ void CStandInMode::OnInit(const char* worldName) {
 }
 
 int CStandInMode::Run() {
-  while (loopFlag == 1 && !g_mainWindow.windowClosed) {
+  while (loopFlag && !g_mainWindow.windowClosed) {
     OnUpdate();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -40,7 +40,7 @@ void CStandInMode::OnUpdate() {
   if (g_mainWindow.restoreSurfaces) {
     g_displayDevice.RestoreAllSurfaces();
     WindowMgrLink().RefreshAllWindows();
-    g_mainWindow.restoreSurfaces = 0;
+    g_mainWindow.restoreSurfaces = false;
   }
   ExpireBalloonNotice();
   GetElapsedFrameTicks();

@@ -36,18 +36,18 @@ class CSpriteDataInfoMgr : public TSingleton<CSpriteDataInfoMgr> {
   // True when the frame-count table holds a count for (name, slot) and that count is not `value`.
   bool FrameCountDiffers(std::string_view name, std::int32_t slot, std::int32_t value) const;
 
-  const FrameCountMap& FrameCounts() const { return m_frameCounts; }
-  const FrameDelayMap& FrameDelays() const { return m_frameDelays; }
+  const FrameCountMap& FrameCounts() const { return frameCounts_; }
+  const FrameDelayMap& FrameDelays() const { return frameDelays_; }
 
  private:
   CSpriteDataInfoMgr();
   CSpriteDataInfoMgr(const CSpriteDataInfoMgr&) = delete;
   CSpriteDataInfoMgr& operator=(const CSpriteDataInfoMgr&) = delete;
   friend class TSingleton<CSpriteDataInfoMgr>;
-  bool InstanceReady() const { return m_initialized; }
+  bool InstanceReady() const { return initialized_; }
 
-  bool m_initialized = false;
+  bool initialized_ = false;
   // Declared in this order so that the destructor frees the delay table before the count table.
-  FrameCountMap m_frameCounts;
-  FrameDelayMap m_frameDelays;
+  FrameCountMap frameCounts_;
+  FrameDelayMap frameDelays_;
 };

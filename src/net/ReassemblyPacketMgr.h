@@ -14,16 +14,16 @@ class CReassemblyPacketMgr : public TSingleton<CReassemblyPacketMgr> {
 
   // The generator's values, set directly (tests, and servers that agree on other constants).
   void SetGenerator(std::uint32_t state, std::uint32_t multiplier, std::uint32_t addend);
-  std::uint32_t GetState() const { return m_state; }
-  bool IsReady() const { return m_ready; }
+  std::uint32_t GetState() const { return state_; }
+  bool IsReady() const { return ready_; }
 
   CReassemblyPacketMgr() = default;
 
  private:
-  bool m_ready = true;
-  std::uint32_t m_state = 0;
-  std::uint32_t m_multiplier = 0;
-  std::uint32_t m_addend = 0;
+  bool ready_ = true;
+  std::uint32_t state_ = 0;
+  std::uint32_t multiplier_ = 0;
+  std::uint32_t addend_ = 0;
 };
 
 // The next key for an outgoing packet id: 0 when the key stream was not created.

@@ -15,6 +15,9 @@
 #include "app/core/MainWindow.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
+#include "support/platform/FakeClock.h"
+#include "ui/UIWindow.h"
+#include "ui/UiState.h"
 
 using namespace plat;
 
@@ -157,17 +160,42 @@ TEST(MainWndProc, KeysReachTheWindowManager) {
   g_introMovie = IntroMoviePlayer();
 }
 
+// The control with the UI framework's keyboard focus gets message 256; an answer of 3 keeps the key from
+// the language object.
+TEST(MainWndProc, TheFocusedControlGetsKeysFirst) {
+  struct Control : UIWindow {
+    std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t, std::int64_t,
+                         std::int64_t) override {
+      keys.push_back(message == kWndMsgKeyDown ? v1 : -1);
+      return answer;
+    }
+    std::vector<std::int64_t> keys;
+    std::int64_t answer = 3;
+  };
+  WindowFixture f;
+  Control control;
+  SetFocusWindow(&control);
+  f.Send(kWmKeyDown, 'E', MakeKeyLparam(0x12, false, false, false, false));
+  EXPECT_EQ(control.keys, std::vector<std::int64_t>{'E'});
+  EXPECT_FALSE(f.Called("language keydown"));
+  control.answer = 0;
+  f.Send(kWmKeyDown, 'F', MakeKeyLparam(0x21, false, false, false, false));
+  EXPECT_EQ(control.keys.size(), 2u);
+  EXPECT_TRUE(f.Called("language keydown"));
+  SetFocusWindow(nullptr);
+}
+
 TEST(MainWndProc, ActivationInFullScreenAndWindowed) {
   struct Row {
     bool fullScreen;
     std::uintptr_t active;
     const char* show;
-    int restore;
+    bool restore;
   } rows[] = {
-      {true, 1, "show 3", 1},
-      {true, 0, "show 6", 0},
-      {false, 1, nullptr, 1},
-      {false, 0, nullptr, 0},
+      {true, 1, "show 3", true},
+      {true, 0, "show 6", false},
+      {false, 1, nullptr, true},
+      {false, 0, nullptr, false},
   };
   for (const Row& r : rows) {
     WindowFixture f;
@@ -177,7 +205,7 @@ TEST(MainWndProc, ActivationInFullScreenAndWindowed) {
     clock.Advance(500);
     f.Send(kWmNcActivate, r.active);
     EXPECT_EQ(f.Send(kWmActivate, r.active), 1);
-    EXPECT_EQ(g_mainWindow.appActive, static_cast<int>(r.active));
+    EXPECT_EQ(g_mainWindow.appActive, r.active != 0);
     EXPECT_EQ(g_mainWindow.restoreSurfaces, r.restore);
     std::vector<std::string> shows;
     for (const std::string& c : f.window.calls)
@@ -208,22 +236,22 @@ TEST(MainWndProc, CursorCloseMoveAndMenuLoops) {
   f.SetFullScreen(false);
 
   // Moved while inactive and windowed: the frame is shown again at the window's new place.
-  g_mainWindow.appActive = 1;
+  g_mainWindow.appActive = true;
   f.Send(kWmMove, 0, MakePointLparam(10, 10));
   EXPECT_EQ(f.device.presents, 0);
-  g_mainWindow.appActive = 0;
+  g_mainWindow.appActive = false;
   f.Send(kWmMove, 0, MakePointLparam(10, 10));
   EXPECT_EQ(f.device.presents, 1);
 
   f.Send(kWmEnterSizeMove);
-  EXPECT_EQ(g_mainWindow.appActive, 0);
+  EXPECT_FALSE(g_mainWindow.appActive);
   f.window.foreground = false;
   f.window.minimized = true;
   f.Send(kWmExitSizeMove);
-  EXPECT_EQ(g_mainWindow.appActive, 0);
+  EXPECT_FALSE(g_mainWindow.appActive);
   f.window.minimized = false;
   f.Send(kWmExitMenuLoop);
-  EXPECT_EQ(g_mainWindow.appActive, 1);
+  EXPECT_TRUE(g_mainWindow.appActive);
 
   EXPECT_EQ(f.Send(kWmEraseBkgnd), 1);
   f.Send(kWmImeSetContext, 0, 0xC000000F);
@@ -232,7 +260,7 @@ TEST(MainWndProc, CursorCloseMoveAndMenuLoops) {
 
   f.service.Set(11);
   EXPECT_EQ(f.Send(kWmClose), 0);
-  EXPECT_EQ(g_mainWindow.windowClosed, 1);
+  EXPECT_TRUE(g_mainWindow.windowClosed);
   EXPECT_EQ(f.shell.opened, std::vector<std::string>{kPublisherExitPage});
   // The client information's exit page is opened as the window goes; the shell refuses a local file.
   ClientInfo().exitWebPage = "file:///etc/passwd";

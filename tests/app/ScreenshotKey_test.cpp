@@ -18,21 +18,21 @@ TEST(ScreenshotKey, PrintScreenReleaseAsksTheModeForAScreenshot) {
   g_modeController.current = &mode;
   EXPECT_FALSE(
       standIn.OnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, false, false), true));
-  EXPECT_EQ(mode.screenshotRequest, 0) << "the press alone asks nothing";
+  EXPECT_FALSE(mode.screenshotRequest) << "the press alone asks nothing";
   EXPECT_FALSE(standIn.OnKeyDown('A', plat::MakeKeyLparam(0x1E, false, false, true, true), true));
   EXPECT_TRUE(standIn.OnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, true, true), true));
-  EXPECT_EQ(mode.screenshotRequest, 1);
+  EXPECT_TRUE(mode.screenshotRequest);
   EXPECT_TRUE(f.trace.Logged("stand-in: window manager"));
 
   // The same through the window procedure: the release reaches the window manager.
-  mode.screenshotRequest = 0;
+  mode.screenshotRequest = false;
   ASSERT_TRUE(CreateMainWindow(plat::kSwShow, &MainWndProc));
   MainWndProc(g_mainWindow.window, plat::kWmKeyDown, plat::kVkSnapshot,
               plat::MakeKeyLparam(0x37, true, false, false, false));
-  EXPECT_EQ(mode.screenshotRequest, 0);
+  EXPECT_FALSE(mode.screenshotRequest);
   MainWndProc(g_mainWindow.window, plat::kWmKeyUp, plat::kVkSnapshot,
               plat::MakeKeyLparam(0x37, true, false, true, true));
-  EXPECT_EQ(mode.screenshotRequest, 1);
+  EXPECT_TRUE(mode.screenshotRequest);
 
   g_modeController.current = nullptr;
   EXPECT_FALSE(

@@ -7,12 +7,16 @@
 #include "data/SpriteDataInfoMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
+#include "res/ServiceSettings.h"
+#include "support/ScopedValue.h"
 #include "support/app/CoreLinkDoubles.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 // The program's chain creates the managers that exist, in order, and frees them on the way down; the
 // rows of managers not built yet make their stand-ins, which say so once in the trace.
 TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   plat::ScopedMessageBoxRecorder boxes;
+  ScopedValue<int> service(ServiceType, 1);  // a missing map information table shows no box
   TraceCatcher trace;
   ASSERT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   StartupResult r = CreateSingletons();

@@ -4,17 +4,19 @@
 #include <string>
 
 #include "app/Startup.h"
-#include "app/core/MainWindow.h"
-#include "app/core/config/ScratchDir.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/LuaBridge.h"
+#include "app/core/MainWindow.h"
+#include "app/core/MsgStringTable.h"
+#include "app/core/config/ScratchDir.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
 #include "render/EmbedFont.h"
-#include "app/core/MsgStringTable.h"
-#include "support/FontWriters.h"
 #include "state/ClientState.h"
+#include "support/FontWriters.h"
 #include "support/ScopedValue.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

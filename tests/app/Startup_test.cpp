@@ -32,6 +32,10 @@
 #include "res/ResourceCache.h"
 #include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/InjectingSockets.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/RecordingSoundPort.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 
@@ -130,8 +134,8 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
 const char* const kStandInManagers[] = {
-    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr",        "CUIResourceMgr",
-    "CCooltimerMgr", "CMapPropertyMgr",  "map information table", "CTarvoSystemMgr"};
+    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr", "CUIResourceMgr",
+    "CCooltimerMgr", "CMapPropertyMgr",  "CTarvoSystemMgr"};
 
 }  // namespace
 
@@ -318,6 +322,7 @@ TEST(Startup, SingletonRowsAreMadeInOrderAndDestroyedInReverse) {
 
 TEST(Startup, SpriteTableFailureIsReportedAndTheChainGoesOn) {
   CoreFixture f;
+  f.service.Set(1);  // a service whose missing map information table shows no box
   // The program's chain with the sprite table's initialisation made to fail (only a shortage of memory
   // makes the real one fail).
   std::vector<SingletonRow> rows(kSingletonRows, kSingletonRows + kSingletonRowCount);

@@ -13,6 +13,8 @@
 #include "platform/api/Window.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlEvents.h"
+#include "support/platform/RecordingShellPort.h"
+#include "support/platform/ScopedMemoryClipboard.h"
 
 using namespace plat;
 

@@ -28,6 +28,7 @@
 #include "res/3dWorldRes.h"
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 #include "world/3dGround15.h"
 #include "world/SceneValues.h"
 
@@ -164,7 +165,7 @@ class GlStage {
 int CmdMap(const ToolArgs& args) {
   Options o;
   if (!Parse(args, o)) return Usage();
-  plat::DefaultMessageBoxRecorder().quiet = true;  // loaders' boxes become the tool's error texts
+  plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   BuildTrigTables();
   OpenArchives();
 

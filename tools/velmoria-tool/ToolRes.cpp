@@ -22,6 +22,8 @@
 #include "res/ResourceTypes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 // Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
 void OpenArchives() {
@@ -163,7 +165,7 @@ std::string LowerExtension(const std::string& name) {
 
 int CmdRes(const ToolArgs& args) {
   if (args.size() < 2) return Usage();
-  plat::DefaultMessageBoxRecorder().quiet = true;  // loaders' boxes become the tool's error texts
+  plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   OpenArchives();
   const std::string& name = args[1];
   std::string path;

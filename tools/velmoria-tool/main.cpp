@@ -22,8 +22,9 @@ const Command kCommands[] = {
     {"setup", CmdSetup,
      "setup [--show] [--registry FILE] [--dir DIR] [--sound off|2d|3d] [--size WxH] [--window|--fullscreen] "
      "[--music-volume N] [--effect-volume N] [...]"},
-    {"state", CmdState, "state show [--dir DIR] [--seed N]"},
+    {"state", CmdState, kStateUsage},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
+    {"ui", CmdUi, "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font]"},
 };
 
 int Usage() {

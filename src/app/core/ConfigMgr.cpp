@@ -8,13 +8,13 @@ bool CConfigMgr::simulateNoCounter = false;
 
 CConfigMgr::CConfigMgr() {
   ResetFrequency();
-  initOk = 1;
+  initOk = true;
 }
 
 bool CConfigMgr::ResetFrequency() {
   timespec res{};
   // The monotonic clock counts nanoseconds: its frequency is 10^9 counts a second.
-  hasCounter = (!simulateNoCounter && clock_getres(CLOCK_MONOTONIC, &res) == 0) ? 1 : 0;
+  hasCounter = !simulateNoCounter && clock_getres(CLOCK_MONOTONIC, &res) == 0;
   frequency = hasCounter ? 1000000000LL : 1000000LL;
   countsPerTick = frequency / 60;
   return true;

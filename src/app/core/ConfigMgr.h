@@ -11,8 +11,8 @@ class CConfigMgr : public TSingleton<CConfigMgr> {
   bool ReadHighResCounter(std::int64_t& count) const;
   bool ResetFrequency();
 
-  std::uint8_t initOk = 0;
-  std::uint8_t hasCounter = 0;
+  bool initOk = false;
+  bool hasCounter = false;
   std::int64_t frequency = 0;
   std::int64_t countsPerTick = 0;
 
@@ -22,7 +22,7 @@ class CConfigMgr : public TSingleton<CConfigMgr> {
  private:
   CConfigMgr();
   friend class TSingleton<CConfigMgr>;
-  bool InstanceReady() const { return initOk != 0; }
+  bool InstanceReady() const { return initOk; }
 };
 
 CConfigMgr* GetConfigMgr();

@@ -87,7 +87,7 @@ int PumpWindowMessages() {
 }
 
 void SetAppActive(int active) {
-  g_mainWindow.appActive = active;
+  g_mainWindow.appActive = active != 0;
   plat::IWindowPort& port = plat::WindowPort();
   if (active) {
     port.SetProcessPriority(true);
@@ -99,7 +99,7 @@ void SetAppActive(int active) {
 
 void ClipCursorToClient() { plat::WindowPort().ClipCursorToClient(g_mainWindow.window, true); }
 void UnclipCursor() { plat::WindowPort().ClipCursorToClient(g_mainWindow.window, false); }
-bool IsAppActive() { return g_mainWindow.appActive != 0; }
+bool IsAppActive() { return g_mainWindow.appActive; }
 
 void DestroyMainWindow() {
   PumpWindowMessages();

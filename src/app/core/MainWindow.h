@@ -11,9 +11,9 @@ struct MainWindowGlobals {
   int clientWidth = 640;   // set by the client state from the saved options for windowed play
   int clientHeight = 480;
   char workingFolder[128] = {};  // the current folder at window creation
-  std::int32_t appActive = 0;
-  std::int32_t windowClosed = 0;     // set by WM_CLOSE; stays set
-  std::int32_t restoreSurfaces = 0;  // set on activation; the modes restore and clear it
+  bool appActive = false;
+  bool windowClosed = false;   // set by WM_CLOSE; stays set
+  bool restoreSurfaces = false;  // set on activation; the modes restore and clear it
   bool mouseExclusive = true;        // the option "MouseExclusive", set when the options are read
 };
 extern MainWindowGlobals g_mainWindow;

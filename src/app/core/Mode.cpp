@@ -8,6 +8,7 @@
 #include "platform/api/Clock.h"
 #include "platform/api/Shell.h"
 #include "res/ActRes.h"
+#include "render/SceneRenderer.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "app/core/MainWindow.h"
@@ -35,7 +36,7 @@ std::int64_t CMode::SendMsg(int message, std::int64_t v1, std::int64_t, std::int
       g_modeController.Quit();
       return 0;
     case kModeMsgScreenshot:
-      screenshotRequest = 1;
+      screenshotRequest = true;
       if (v1 != 0) screenshotText = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
       return 0;
     default:
@@ -92,7 +93,7 @@ void CMode::DrawCursor() {
   if (restart) cursorClock = now;
   WindowMgrLink().SendMsg(kWndMsgCursorFrame, cursorFrame, 0, 0, 0);
   DrawActSprite(static_cast<int>(g_mouse.GetX() + cursorOffsetX), static_cast<int>(g_mouse.GetY() + cursorOffsetY),
-                act, spr, cursorType, cursorFrame, 1.0f, 0.0f, 0xFAFFFFFFu, 0x201);
+                act, spr, cursorType, cursorFrame, 1.0f, 0.0f, 0xFAFFFFFFu, kRenderScreen | kRenderTranslucent);
 }
 
 void CMode::CopyBalloonText(const char* text, char (&out)[512]) {

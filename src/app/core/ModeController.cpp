@@ -48,11 +48,11 @@ void CModeController::Run(int modeType, const char* worldName) {
 void CModeController::SwitchMode(int modeType, const char* worldName) {
   pendingType = modeType;
   CopyWorldName(pendingWorld, worldName);
-  if (current) current->loopFlag = 0;
+  if (current) current->loopFlag = false;
 }
 
 void CModeController::Quit() {
-  if (current) current->loopFlag = 0;
+  if (current) current->loopFlag = false;
   if (ServiceType == 11) plat::ShellPort().OpenUrl(kPublisherExitPage);
   running = 0;
 }

@@ -5,6 +5,7 @@
 #include "app/core/Mode.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
+#include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
 #include "res/ActRes.h"
@@ -24,7 +25,7 @@ constexpr const char* kRankFontAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\RankFont.act";
 constexpr const char* kRankFontSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\RankFont.spr";
 
 constexpr float kOverlayRhw = 0.0999f;
-constexpr unsigned kDigitFlags = 0x201;
+constexpr unsigned kDigitFlags = kRenderScreen | kRenderTranslucent;
 
 // At the top of each hour the notice fades in over 220 frames, stays until second 10 and fades out.
 void DrawAgeNotice() {

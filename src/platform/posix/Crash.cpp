@@ -129,9 +129,7 @@ void DeleteStaleSlots(const std::string& folder, const std::string& name) {
   for (const std::string& path : stale) ::unlink(path.c_str());
 }
 
-}  // namespace
-
-bool InstallCrashHandler(CrashFilter filter) {
+bool InstallSignalHandler(CrashFilter filter) {
   DisableCoreDumps();
   // The unwinder is loaded now: the first backtrace would load it (and allocate) inside the handler.
   ::backtrace(g_frames, kMaxFrames);
@@ -156,14 +154,40 @@ bool InstallCrashHandler(CrashFilter filter) {
   return true;
 }
 
-void RemoveCrashHandler() {
+void RemoveSignalHandler() {
   if (!g_installed.exchange(false)) return;
   for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
   g_filter.store(nullptr);
 }
 
+class SignalCrashHandlerPort : public ICrashHandlerPort {
+ public:
+  bool Install(CrashFilter filter) override { return InstallSignalHandler(filter); }
+  void Remove() override { RemoveSignalHandler(); }
+  bool Installed() override { return g_installed.load(); }
+};
+
+SignalCrashHandlerPort g_signalPort;
+std::atomic<ICrashHandlerPort*> g_port{nullptr};
+
+}  // namespace
+
+ICrashHandlerPort& CrashHandlerPort() {
+  ICrashHandlerPort* port = g_port.load();
+  return port ? *port : g_signalPort;
+}
+void SetCrashHandlerPort(ICrashHandlerPort* port) {
+  g_port.store(port);
+}
+
+bool InstallCrashHandler(CrashFilter filter) {
+  return CrashHandlerPort().Install(filter);
+}
+void RemoveCrashHandler() {
+  CrashHandlerPort().Remove();
+}
 bool CrashHandlerInstalled() {
-  return g_installed.load();
+  return CrashHandlerPort().Installed();
 }
 
 std::string ExecutablePath() {

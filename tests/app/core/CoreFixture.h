@@ -14,6 +14,12 @@
 #include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
 #include "support/app/CoreLinkDoubles.h"
+#include "support/platform/RecordingDevice3D.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/RecordingProcessPort.h"
+#include "support/platform/RecordingShellPort.h"
+#include "support/platform/ScopedHeadlessWindow.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 struct CoreFixture {
   CoreFixture() {

@@ -102,7 +102,7 @@ TEST(MainWindow, ActivationSetsPriorityAndConfinesAnExclusiveMouse) {
     PumpFixture f;
     g_mainWindow.mouseExclusive = r.mouseExclusive;
     SetAppActive(r.active);
-    EXPECT_EQ(g_mainWindow.appActive, r.active);
+    EXPECT_EQ(g_mainWindow.appActive, r.active != 0);
     EXPECT_EQ(IsAppActive(), r.active != 0);
     EXPECT_EQ(f.window.calls, r.calls);
   }

@@ -21,6 +21,7 @@
 #include "res/SpriteHalvingSwitches.h"
 #include "support/ImageWriters.h"
 #include "support/SpriteWriters.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(ModeDraw, FadeInStartsTheMusicAndFadesTheBlackOutOverTheSharedStartTime) 
   EXPECT_EQ(g_renderer->ListSize(kListScreen), 0u);
   EXPECT_EQ(GetSoundMgr()->GetFadeCount(), 0) << "no music fade";
 
-  mode.fadeInPending = 1;
+  mode.fadeInPending = true;
   const struct {
     std::uint32_t advance;
     int alpha;  // -1: no rectangle
@@ -147,7 +148,7 @@ TEST_F(ModeDraw, FadeInStartsTheMusicAndFadesTheBlackOutOverTheSharedStartTime) 
     EXPECT_EQ(prims[0]->vertices[3].x, 800.0f);
     EXPECT_EQ(prims[0]->vertices[3].y, 600.0f);
   }
-  EXPECT_EQ(mode.fadeInPending, 0);
+  EXPECT_FALSE(mode.fadeInPending);
   EXPECT_EQ(CMode::fadeStartTime, 1000u);
   // One music fade was started, towards the music volume: it ends one step short of it.
   EXPECT_EQ(GetSoundMgr()->GetFadeCount(), 1);
@@ -463,7 +464,7 @@ TEST_F(ModeDraw, ScreenshotStampNameAndCounter) {
   ASSERT_EQ(chat.size(), 1u);
   EXPECT_EQ(chat[0].text, "/games/velmoria\\ScreenShot\\my_shot_screenIris_Main000.jpg is Saved.");
   EXPECT_EQ(chat[0].v2, 65280);
-  EXPECT_EQ(mode.screenshotRequest, 0);
+  EXPECT_FALSE(mode.screenshotRequest);
   EXPECT_EQ(mode.screenshotText, "");
 
   // The next number is taken by a file: it is skipped. Ctrl held writes a BMP file.
@@ -507,7 +508,7 @@ TEST_F(ModeDraw, ScreenshotStampNameAndCounter) {
   ASSERT_TRUE(f.dir.Write("ScreenShot", "a file"));
   mode.SendMsg(kModeMsgScreenshot, reinterpret_cast<std::intptr_t>("keep"));
   mode.TakeScreenshot();
-  EXPECT_EQ(mode.screenshotRequest, 0);
+  EXPECT_FALSE(mode.screenshotRequest);
   EXPECT_EQ(mode.screenshotText, "keep");
   EXPECT_EQ(CMode::screenshotCounter, 6);
   EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 4u);

@@ -9,6 +9,7 @@
 #include "app/core/ModeController.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(ModeController, UnknownModeTypeAndClosedWindowEndTheLoop) {
   EXPECT_EQ(g_modeController.running, 0);
   g_modeController = CModeController();
   f.trace.lines.clear();
-  g_mainWindow.windowClosed = 1;
+  g_mainWindow.windowClosed = true;
   SetModeFactory(&TestModeFactory);
   g_modeController.Run(0, "login.rsw");
   SetModeFactory(nullptr);
@@ -84,7 +85,7 @@ TEST(Mode, BaseMessagesCursorAndGetters) {
   EXPECT_EQ(g_modeController.GetGameMode(), &mode);
   EXPECT_EQ(g_modeController.GetLoginMode(), nullptr);
   mode.SendMsg(kModeMsgScreenshot, reinterpret_cast<std::intptr_t>("shot_"));
-  EXPECT_EQ(mode.screenshotRequest, 1);
+  EXPECT_TRUE(mode.screenshotRequest);
   EXPECT_EQ(mode.screenshotText, "shot_");
   mode.SendMsg(kModeMsgScreenshot, 0);
   EXPECT_EQ(mode.screenshotText, "shot_");
@@ -92,7 +93,7 @@ TEST(Mode, BaseMessagesCursorAndGetters) {
   EXPECT_EQ(mode.screenshotText, "");
   f.service.Set(11);
   mode.SendMsg(kModeMsgQuit);
-  EXPECT_EQ(mode.loopFlag, 0);
+  EXPECT_FALSE(mode.loopFlag);
   EXPECT_EQ(g_modeController.running, 0);
   EXPECT_EQ(f.shell.opened.size(), 1u);
   g_modeController.current = nullptr;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/api/Clock.h"
-#include "platform/api/MessageBox.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/FileStore.h"
 #include "res/ResourceTypes.h"
+#include "support/RecordingErrorSink.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 
@@ -147,27 +148,27 @@ class CBoxRes : public CRes {
 };
 
 TEST_F(CacheTest, AMissingFileShowsItsBoxOncePerNameAndIsStillTried) {
-  plat::ScopedMessageBoxRecorder boxes;
+  RecordingErrorSink boxes;
   CBoxRes box;
   cache.RegisterType("box", "", &box);
   for (int frame = 0; frame < 120; ++frame) {  // what a frame's drawing asks for, frame after frame
     EXPECT_EQ(cache.GetRes("cursor.box"), nullptr);
     EXPECT_EQ(cache.GetRes("Other.BOX"), nullptr);
   }
-  ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_EQ(boxes.shown[0].text, "Box :: Cannot find File : cursor.box");
-  EXPECT_EQ(boxes.shown[1].text, "Box :: Cannot find File : other.box");
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0], "Box :: Cannot find File : cursor.box");
+  EXPECT_EQ(boxes.texts[1], "Box :: Cannot find File : other.box");
   // Every request still tries: the file that appears loads.
   dir.Write("data/cursor.box", "x");
   EXPECT_NE(cache.GetRes("cursor.box"), nullptr);
   // Boxes outside those loads still show.
   ShowErrorBox("plain");
-  EXPECT_EQ(boxes.shown.size(), 3u);
+  EXPECT_EQ(boxes.texts.size(), 3u);
   // A new run (everything unloaded) shows the box of a name again.
   cache.UnloadAll();
   EXPECT_EQ(cache.GetRes("other.box"), nullptr);
-  ASSERT_EQ(boxes.shown.size(), 4u);
-  EXPECT_EQ(boxes.shown[3].text, "Box :: Cannot find File : other.box");
+  ASSERT_EQ(boxes.texts.size(), 4u);
+  EXPECT_EQ(boxes.texts[3], "Box :: Cannot find File : other.box");
 }
 
 TEST_F(CacheTest, IdleUnloadingOnTheFakeClock) {

@@ -18,6 +18,8 @@
 #include "state/ClientStateCoreLink.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeClock.h"
+#include "support/platform/FakeWallClock.h"
 #include "support/state/StateLinkDoubles.h"
 
 namespace {

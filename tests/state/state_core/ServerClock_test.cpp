@@ -5,6 +5,7 @@
 
 #include "platform/api/Clock.h"
 #include "state/ClientState.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "support/GatWriter.h"
 #include "support/GndWriter.h"
 #include "support/ScopedEmptyResources.h"
+#include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 #include "world/SceneValues.h"
 

@@ -9,6 +9,7 @@
 #include "res/MemFile.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 namespace {
 

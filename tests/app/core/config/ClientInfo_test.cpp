@@ -18,6 +18,7 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/app/CoreLinkDoubles.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

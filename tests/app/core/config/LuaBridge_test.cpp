@@ -8,6 +8,7 @@
 
 #include "ScratchDir.h"
 #include "platform/api/MessageBox.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include "ScratchDir.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/LuaBridge.h"
-#include "platform/api/MessageBox.h"
 #include "app/core/MsgStringTable.h"
+#include "platform/api/MessageBox.h"
 #include "support/ScopedValue.h"
 #include "support/app/CoreLinkDoubles.h"
 #include "support/app/RecordingMode.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -17,8 +17,9 @@
 #include "app/core/MsgStringTable.h"
 #include "platform/api/Crash.h"
 #include "platform/api/LocalTime.h"
-#include "platform/api/MessageBox.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeWallClock.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/core/ClientInfo.h"
-#include "platform/api/LocalTime.h"
 #include "app/core/MsgStringTable.h"
+#include "platform/api/LocalTime.h"
+#include "support/platform/FakeWallClock.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/api/LocalTime.h"
+#include "support/platform/FakeWallClock.h"
 
 namespace {
 

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/MainWndProc.h"
-#include "app/core/MainWindow.h"
 #include "app/Startup.h"
+#include "app/core/MainWindow.h"
 #include "platform/api/Movie.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
+#include "support/platform/ScopedHeadlessWindow.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 namespace {
 

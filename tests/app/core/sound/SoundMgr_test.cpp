@@ -1,4 +1,4 @@
-// The sound manager over the headless sound recorder: start-up from the registry values, 2D and 3D
+// The sound manager over the recording sound port: start-up from the registry values, 2D and 3D
 // playing, music, and the fades on the fake clock.
 #include <atomic>
 #include <chrono>
@@ -9,16 +9,18 @@
 #include "app/core/ClientInfo.h"
 #include "render/math/AngleTables.h"
 #include "support/app/CoreLinkDoubles.h"
+#include "support/platform/RecordingSoundPort.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 namespace {
 
-using plat::HeadlessSoundPort;
+using plat::RecordingSoundPort;
 
 TEST_F(SoundTest, StartupTable) {
   struct Case {
     const char* what;
     int soundMode, numSampleType, rateType, bitsType;
-    void (*script)(HeadlessSoundPort&);
+    void (*script)(RecordingSoundPort&);
     bool ok;
     int rate, bits, channels, handles2d, handles3d;
     bool provider, listener;
@@ -31,24 +33,24 @@ TEST_F(SoundTest, StartupTable) {
       {"mode 1, sample type 7", 1, 7, -1, -1, nullptr, true, 22050, 16, 1, 16, 0, false, false},
       {"rate 1, bits 1", 1, 0, 1, 1, nullptr, true, 11025, 8, 1, 48, 0, false, false},
       {"rate 2, bits 0", 1, 0, 2, 0, nullptr, true, 8000, 16, 1, 48, 0, false, false},
-      {"allocation stops at the first failure", 1, 0, -1, -1, [](HeadlessSoundPort& p) { p.sampleLimit = 5; },
+      {"allocation stops at the first failure", 1, 0, -1, -1, [](RecordingSoundPort& p) { p.sampleLimit = 5; },
        true, 22050, 16, 1, 5, 0, false, false},
-      {"no driver", 1, 0, -1, -1, [](HeadlessSoundPort& p) { p.failDriver = true; }, false, 0, 0, 0, 0, 0,
+      {"no driver", 1, 0, -1, -1, [](RecordingSoundPort& p) { p.failDriver = true; }, false, 0, 0, 0, 0, 0,
        false, false},
       {"mode 2 with the provider", 2, 1, -1, -1, nullptr, true, 22050, 16, 2, 0, 32, true, true},
       {"mode 2 without the provider", 2, 1, -1, -1,
-       [](HeadlessSoundPort& p) {
+       [](RecordingSoundPort& p) {
          p.providers = {"Other 3D", "Miles Fast 2D Positional Audio (old)"};
        },
        true, 22050, 16, 2, 0, 0, false, false},
       {"mode 2, provider found after others", 2, 1, -1, -1,
-       [](HeadlessSoundPort& p) {
+       [](RecordingSoundPort& p) {
          p.providers = {"A", "B", plat::kPositionalProviderName};
        },
        true, 22050, 16, 2, 0, 32, true, true},
       {"mode 2, provider does not open", 2, 1, -1, -1,
-       [](HeadlessSoundPort& p) { p.failProviderOpen = true; }, false, 0, 0, 0, 0, 0, false, false},
-      {"mode 2, no listener", 2, 1, -1, -1, [](HeadlessSoundPort& p) { p.failListener = true; }, false, 0, 0,
+       [](RecordingSoundPort& p) { p.failProviderOpen = true; }, false, 0, 0, 0, 0, 0, false, false},
+      {"mode 2, no listener", 2, 1, -1, -1, [](RecordingSoundPort& p) { p.failListener = true; }, false, 0, 0,
        0, 0, 0, false, false},
       {"mode 3", 3, 1, -1, -1, nullptr, true, 22050, 16, 2, 0, 0, false, false},
   };
@@ -216,7 +218,7 @@ TEST_F(SoundTest, ThreeDimensionalPlaying) {
   CSoundMgr* mgr = GetSoundMgr();
   mgr->Set3dEffectVolume(100);
   ASSERT_TRUE(mgr->PlayWave("hit.wav", 10, 2, -30, 300, 25, 0.5f));
-  const HeadlessSoundPort::Voice* v = nullptr;
+  const RecordingSoundPort::Voice* v = nullptr;
   for (auto& [h, voice] : sound.voices)
     if (voice.playing) v = &voice;
   ASSERT_NE(v, nullptr);

@@ -18,6 +18,10 @@
 #include "res/ResourceCache.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeClock.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/RecordingSoundPort.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 // A mono 16-bit PCM wave of the given length at 22050 Hz (a quiet ramp).
 inline std::vector<std::uint8_t> PcmWave(std::uint32_t ms, int channels = 1, int rate = 22050) {
