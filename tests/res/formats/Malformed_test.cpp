@@ -109,7 +109,9 @@ TEST(Malformed, SpriteImageFiles) {
   fixtures::SprFileDesc s;
   s.paletteImages = {{3, 2, {1, 0, 0, 0, 2, 3}}};
   s.trueColourImages = {{2, 2, {1, 2, 3, 4}}};
-  const Bytes good = fixtures::WriteSpr(s);  // coded image at 8: w, h, coded size 10
+  const Bytes good = fixtures::WriteSpr(s);  // coded image at 8: w, h, coded size at 12
+  const std::size_t codedSize = good[12] | good[13] << 8;
+  const auto coverable = static_cast<std::uint16_t>(codedSize / 2 * 255 + codedSize % 2);
   s.version = 0x0200;
   const Bytes raw = fixtures::WriteSpr(s);
   const std::vector<Broken> cases = {
@@ -122,11 +124,16 @@ TEST(Malformed, SpriteImageFiles) {
       {"image wider than 16 bits signed", With16(raw, 8, 0x8000), false},
       {"true-colour block past the end", With16(good, 19, 0x7FFF), false},
       {"coded stream shorter than the image", With16(good, 8, 200), true},
+      // A few coded bytes cover at most 255 pixels a byte pair: 32767 x 32767 cannot be in them.
+      {"huge image in a few coded bytes", With16(With16(good, 8, 0x7FFF), 10, 0x7FFF), false},
+      {"just more than the coded bytes cover", With16(With16(good, 8, coverable + 1), 10, 1), false},
+      {"just what the coded bytes cover", With16(With16(good, 8, coverable), 10, 1), true},
       {"many images", With16(good, 4, 0xFFFF), false},
   };
   plat::ScopedMessageBoxRecorder boxes;
   ScopedCpuTextureFactory textures;
-  for (int mode : {0, 2}) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
     ScopedSpriteHalving halving(SpriteHalvingSwitches::FromSpriteMode(mode));
     RunTable(cases, [](const Bytes& b) {
       CSprRes spr;
