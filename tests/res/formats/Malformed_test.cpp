@@ -214,7 +214,17 @@ TEST(Malformed, Bitmaps) {
        false},
       {"jpg garbage", "a.jpg", Bytes(64, 0xD8), false},
       {"jpg empty", "a.jpg", {}, false},
+      {"bmp of 16 bits", "a.bmp", With16(bmp, 28, 16), false},
+      {"packed of another kind", "a.bmp",
+       [&] {
+         Bytes b = packed;
+         b[16] = 2;
+         return b;
+       }(),
+       false},
   };
+  // Decoders report through their result: none writes to stderr on its own.
+  testing::internal::CaptureStderr();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CBitmapRes b;
@@ -222,6 +232,7 @@ TEST(Malformed, Bitmaps) {
     for (int y = -1; y <= b.height; ++y) b.GetPixel(0, y);
     b.MakeTintedCopy(1);
   }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Malformed, Emblems) {
