@@ -235,8 +235,13 @@ void CResourceCache::LoadNameTable() {
   nameTable_.clear();
   CFile file;
   if (!file.Open("ResNameTable.txt")) return;
-  const char* bytes = reinterpret_cast<const char*>(file.Data());
-  const std::size_t size = file.GetSize();
+  LoadNameTableFromMemory(reinterpret_cast<const char*>(file.Data()), file.GetSize());
+}
+
+void CResourceCache::LoadNameTableFromMemory(const char* bytes, std::size_t size) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  nameTable_.clear();
+  if (!bytes) return;
   std::size_t fieldStart = 0;
   std::string pending;
   bool havePending = false;

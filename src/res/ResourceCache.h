@@ -41,6 +41,8 @@ class CResourceCache {
 
   // (Re)reads "ResNameTable.txt" under the data root.
   void LoadNameTable();
+  // The same over the table's bytes: pairs of "#"-ended fields, a name and its replacement.
+  void LoadNameTableFromMemory(const char* bytes, std::size_t size);
   // Adds a type; an extension registered before keeps its type. The prototype is not owned.
   void RegisterType(const char* extension, const char* folder, CRes* prototype);
 
