@@ -54,8 +54,6 @@ unsigned g_timerResolution = 0;
 
 namespace {
 
-constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
-
 // The rows of subsystems not built yet create their stand-in manager.
 #define STAND_IN_ROW(name)                                                                          \
   {[] { return CreateStandInManager(name); }, [] { DestroyStandInManager(name); }, name "::CreateInstance()", \
