@@ -2,6 +2,7 @@
 // The base of every resource: an object of one file format, loaded once by name through the
 // resource cache and shared by all users. Subclasses implement Clone (a new, empty object of the
 // same class) and Load (parse the file of a path, read through CFile).
+#include <atomic>
 #include <cstdint>
 
 #include "res/LowerNameKey.h"
@@ -21,7 +22,8 @@ class CRes {
   // A diagnostic hook for a file that did not load.
   virtual void OnLoadError(const char* path);
 
-  // Locked resources survive the bulk unloading operations.
+  // Locked resources survive the bulk unloading operations. The count and the use time are atomic:
+  // the model loader thread locks and unlocks models while the main thread unloads.
   int Lock() { return ++lockCount_; }
   int Unlock();
   void Touch();
@@ -37,8 +39,8 @@ class CRes {
   void SetLastUseTime(std::uint32_t now) { lastUse_ = now; }
 
  private:
-  int lockCount_ = 0;
-  std::uint32_t lastUse_ = 0;
+  std::atomic<int> lockCount_{0};
+  std::atomic<std::uint32_t> lastUse_{0};
   int typeIndex_ = -1;
   LowerNameKey name_;
 };

@@ -14,6 +14,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
+    {"login", CmdLogin, "login decode FILE [--from-client]"},
     {"map", CmdMap,
      "map render WORLD --out X.png [--start CX,CY] [--camera LON,LAT,DIST] [--size WxH] "
      "[--probe X,Z | X,Y,Z ...]"},
@@ -24,7 +25,9 @@ const Command kCommands[] = {
      "[--music-volume N] [--effect-volume N] [...]"},
     {"state", CmdState, kStateUsage},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
-    {"ui", CmdUi, "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font]"},
+    {"ui", CmdUi,
+     "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
+     "ui controls --script FILE [--out F.png] [--fixed-font]"},
 };
 
 int Usage() {
