@@ -138,6 +138,10 @@ std::int64_t CStandInGameMode::SendMsg(int, std::int64_t, std::int64_t, std::int
 }
 void CStandInGameMode::RefreshStatusDisplays() { GameMode(); }
 void CStandInGameMode::ClearActiveStatuses() { GameMode(); }
+bool CStandInGameMode::HasStatus(int) {
+  GameMode();
+  return false;
+}
 std::string CStandInGameMode::FindActorName(int) {
   GameMode();
   return std::string();
@@ -158,6 +162,10 @@ bool StandInShortcutModeLocked() { return false; }
 // ---- World ----
 
 IStateActor* CStandInWorld::GetActor(int) {
+  World();
+  return nullptr;
+}
+IStateActor* CStandInWorld::GetPlayerActor() {
   World();
   return nullptr;
 }

@@ -89,6 +89,7 @@ class CStandInGameMode : public IStateGameLink {
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) override;
   void RefreshStatusDisplays() override;
   void ClearActiveStatuses() override;
+  bool HasStatus(int statusId) override;
   std::string FindActorName(int actorId) override;
   std::string GetCharacterName(int characterId) override;
   int WhispersAwaiting() override;
@@ -100,10 +101,12 @@ CStandInGameMode& StandInGameMode();
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
 
-// The world as the client state asks for it: no actors, an empty map property table.
+// The world as the client state asks for it: no actors (the player's neither), an empty map property
+// table, no map flags.
 class CStandInWorld : public IStateWorldLink {
  public:
   IStateActor* GetActor(int actorId) override;
+  IStateActor* GetPlayerActor() override;
   void ClearMapProperties() override;
   int GetMapProperty(int mapType, int property) override;
   void SetMapProperty(int mapType, int property, int value) override;

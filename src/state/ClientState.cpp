@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "app/core/CommandLine.h"
-#include "app/core/LuaBridge.h"
-#include "app/core/MainWindow.h"
 #include "app/core/MsgStringTable.h"
 #include "app/core/Trace.h"
 #include "platform/api/Clock.h"
@@ -184,6 +182,10 @@ void CClientState::Init() {
 }
 
 bool CClientState::LoadStartupTables() {
+  Step(1, "weapon hit sounds");
+  LoadWeaponHitSounds();
+  Step(2, "job hit sounds");
+  LoadJobHitSounds();
   Step(3, "map object lights");
   LoadMapObjLightTable();
   Step(4, "map music");
@@ -192,6 +194,8 @@ bool CClientState::LoadStartupTables() {
   LoadIndoorMapTable();
   Step(6, "map view points");
   LoadViewPointTable();
+  Step(7, "skill effect defaults");
+  BuildSkillDefaults();
   Step(8, "message table");
   LoadMessageTable();
   Step(9, "word filter");
@@ -204,11 +208,14 @@ bool CClientState::LoadStartupTables() {
   LoadItemTables();
   Step(13, "fog parameters");
   LoadFogParameterTable();
-  Step(15, "script host");
-  m_luaHost = &GetLuaBridge();
-  m_luaHost->Open();
-  Step(17, "per-skill value tables");
-  SizeSkillValueTables();
+  Step(14, "job sprite scales");
+  BuildJobScaleTable();
+  Step(15, "Lua data files");
+  LoadLuaDataFiles();
+  Step(16, "job sprite names");
+  BuildJobSpriteNameTable();
+  Step(17, "job display names");
+  BuildJobDisplayNames();
   Step(19, "character values");
   ResetCharacterValues();
   Step(20, "session lists");
@@ -229,16 +236,6 @@ void CClientState::ReloadLanguageTables() {
   LoadMapNameTable();
   LoadItemTables();
 }
-
-void CClientState::LoadOptions() {
-  if (!m_luaHost) return;
-  m_luaHost->LoadScript("SaveData\\OptionInfo", false, true);
-  m_mouseExclusive = GetLuaOptionValue("MouseExclusive", 1) != 0 ? 1 : 0;
-  g_mainWindow.mouseExclusive = m_mouseExclusive != 0;
-}
-
-// Nothing is written back yet: the saved options stay as the player's last run left them.
-void CClientState::SaveOptions() {}
 
 void CClientState::ResetCharacterValues() {
   m_cameraDistance = std::sqrt(50.0f);

@@ -13,21 +13,28 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "net/CharacterRecord.h"
 #include "net/ServerAddress.h"
 #include "res/XmlReader.h"
+#include "state/HotKeyInfo.h"
 #include "state/InventoryItem.h"
 #include "state/MapTables.h"
 #include "state/PartyMemberInfo.h"
 #include "state/SkillEntry.h"
 #include "state/TextTableStore.h"
 
+class CActFrame;
+class CActRes;
 class CLuaBridge;
+enum class ScriptLoad;
+class IStateActor;
 
 // A character that may not be entered, with the text of when its block ends.
 struct BlockedChar {
@@ -563,6 +570,253 @@ class CClientState {
   void RefreshQuestWnd();
   void RefreshQuestDetailWnd();
 
+  // ==== Script data, options, hot keys, skill tree and skill lists ====
+  // ---- Lua data files ----
+  // Opens the script host (the program's one, kept for the run; opened again only when closed) and
+  // runs the data scripts of LuaDataFileRows() in order, with the steps between them. A missing or
+  // failing script is skipped. `outcomes`, when given, receives what became of each row (the default
+  // chat layout, not run after a saved one, counts as missing).
+  void LoadLuaDataFiles(std::vector<ScriptLoad>* outcomes = nullptr);
+  // The party-recruitment list's region and map tables, read from the script host after the
+  // party-booking scripts ran; nothing is read until that list exists.
+  void LoadPartyBookingTables();
+
+  // ---- Options file (SaveData\OptionInfo.lua) ----
+  // An option through the script function l_GetOptionValue; the default when the script answers -1
+  // (or "-1" for a text), has no such function or fails.
+  int GetLuaOptionValue(const std::string& key, int defaultValue) const;
+  float GetLuaOptionFloat(const std::string& key, float defaultValue) const;
+  std::string GetLuaOptionString(const std::string& key, const std::string& defaultValue) const;
+  std::string GetLuaOptionText(const std::string& key, const std::string& defaultValue) const {
+    return GetLuaOptionString(key, defaultValue);
+  }
+  // One line of the options file appended to `file`: OptionInfoList["key"] = value, CR LF. Floats
+  // have six decimals whatever the locale; a text is written as a Lua string, cut to fit a line of
+  // 199 characters.
+  static void WriteOptionInt(std::string& file, const char* key, std::int32_t value);
+  static void WriteOptionFloat(std::string& file, const char* key, float value);
+  static void WriteOptionString(std::string& file, const char* key, const std::string& value);
+  // The 29 option lines, in the order the file holds them, from the values held now.
+  std::string FormatOptionLines() const;
+
+  // ---- Hot keys and emotions (the hot-key and emotion scripts) ----
+  HotKeyInfo GetHotKey(int list, int index) const;
+  // The script's size of a list less its reserved entries; 0 when the script cannot tell.
+  int GetHotKeyListSize(int list) const;
+  // The reserved entries met by a walk from 30 that covers `count` shown entries (list 1 only).
+  static int CountReservedHotKeys(int list, int count);
+  // The list index of the entry shown at a position, or -1.
+  int HotKeyPositionToIndex(int list, int position) const;
+  // List 1's entries 30, 36, 42 to 50 and 52 to 58 are never shown; other lists reserve none.
+  static bool IsReservedHotKeyIndex(int list, int index);
+  // The two hot-key resets of the start-up ("ResetTheHotKey").
+  void ResetHotKeys();
+  // Whether the first word of a chat line (lower-cased) is an emotion word of the emotion script.
+  bool IsEmotionText(const char* text) const;
+
+  // ---- Skill tree ----
+  // Entry n of the job chain: "JOB_INHERIT_LIST2" unless -1 there, else "JobInheritTable"; -1 when
+  // neither has it.
+  std::int32_t GetJobInheritEntry(std::int32_t position) const;
+  // Asks the scripts for the job chain of m_job and has them lay out the tree pages job by job.
+  void InitSkillTree();
+  // InitSkillTree, then the skill list window refreshes and the basic information window re-applies
+  // its layout.
+  void RefreshSkillTree();
+  // What the skill-tree script hands over (through the core's script functions): an entry of a page
+  // (valid, level 0), and a prerequisite pair of an entry the tree holds.
+  void AddSkillTreeEntry(int page, std::uint32_t skillId, const std::string& idName, std::int32_t treeCell,
+                         std::int32_t maxLevel, std::int32_t treeValue);
+  void AddSkillTreeLink(std::uint32_t skillId, std::int32_t neededSkillId, std::int32_t neededLevel);
+  // The entry itself on the tree pages (searched page 0 to 2), or null.
+  SkillEntry* FindSkillTreeEntry(std::uint32_t skillId);
+
+  // ---- Skill lists ----
+  // Update in place (level, SP cost, range, upgradable; targetType too for the "AndType" form) or
+  // append a copy; true when appended. The player forms first sync the tree pages.
+  bool UpdatePlayerSkill(const SkillEntry& entry, bool refresh);
+  bool UpdatePlayerSkillAndType(const SkillEntry& entry, bool refresh);
+  bool UpdateHomunSkill(const SkillEntry& entry, bool refresh);
+  bool UpdateMercSkill(const SkillEntry& entry, bool refresh);
+  bool UpdateGuildSkill(const SkillEntry& entry);
+  // Copies; a fresh entry (valid 0, "Unknown-Skill") when missing.
+  SkillEntry FindPlayerSkill(std::uint32_t skillId) const;
+  SkillEntry FindHomunSkill(std::uint32_t skillId) const;
+  SkillEntry FindMercSkill(std::uint32_t skillId) const;
+  SkillEntry GetGuildSkillAt(int n) const;
+  SkillEntry GetHomunSkillAt(int n) const;
+  SkillEntry GetMercSkillAt(int n) const;
+  // By the id ranges: homunculus 8000-8044, mercenary 8200-8241 and 8400-8457, else the player.
+  SkillEntry GetSkillInfo(std::uint32_t skillId) const;
+  std::int32_t GetSkillValueById(std::uint32_t skillId) const;
+  // The server took a skill away: from a tree page, else from the player list and the other skills.
+  void RemovePlayerSkill(std::uint32_t skillId);
+  // Whether an item is a pet accessory ("IsPetAccessory"); false when the script cannot tell.
+  bool IsPetAccessory(std::int32_t itemId) const;
+
+  // ==== Built-in game tables: job and sprite names, hit sounds, weapon types, job predicates ====
+  // Tables with one row per player job are read by the folded job index (FoldJobIndex). Every table
+  // look-up is bounds-checked: outside a table a name is empty, a scale 1.0 and a sound none.
+
+  // ---- Job name and sprite name tables (built at start-up) ----
+  // The row of a job in the tables with one row per player job: the job id up to 3950, the id minus
+  // 3950 above; -1 for a negative job and for one above 32000.
+  static int FoldJobIndex(int job);
+  void BuildJobScaleTable();
+  // Body, imf, weapon folder and palette names, sex folders, hair styles, headgear, weapon and shield
+  // suffixes; headgear suffixes from "ReqAccName" where the scripts give one.
+  void BuildJobSpriteNameTable();
+  // Display names (player jobs through "ReqPCJobNameMan" / "ReqPCJobNameWoman", other actors through
+  // "ReqJobName"), then the per-skill value tables sized.
+  void BuildJobDisplayNames();
+  // The text a data script's global function gives for a number (signature "d>s"); none when the
+  // state has no script host, the function is missing or fails, or it answers no text.
+  std::optional<std::string> CallScriptText(const std::string& function, int value) const;
+
+  // ---- Table entries (copies; empty outside the tables) ----
+  std::string GetJobSpriteName(int job) const;   // body sprite job name, folded
+  std::string GetPaletteJobName(int job) const;  // body palette job name, folded
+  std::string GetImfJobName(int job) const;      // folded
+  // The weapon and shield folder of a row that the caller folded already.
+  std::string GetWeaponJobName(int foldedRow) const;
+  std::string GetSexName(int sex) const;  // 0 "여", 1 "남"
+  // The head sprite number of a hair style 0 to 99 (sex 1 male, 0 female; any other sex: empty).
+  std::string GetHairStyleName(int sex, int hairStyle) const;
+  std::string GetAccessoryName(int viewId) const;  // headgear suffix, view ids 0 to 2999
+  std::string GetWeaponTypeName(int weaponType) const;
+  std::string GetShieldTypeName(int shieldType) const;
+  // A hair style of 0 becomes the job's default: job + 1 for jobs 1 to 6, else 1.
+  static void GetDefaultHairStyle(int& hairStyle, int job);
+
+  // ---- Character sprite names (through CUIResourceMgr; empty while it does not exist) ----
+  std::string GetBodyActName(int job, int sex);
+  std::string GetBodySprName(int job, int sex);
+  std::string GetHeadActName(int job, int sex, int& hairStyle);
+  std::string GetHeadSprName(int job, int sex, int& hairStyle);
+  std::string GetAccessoryActName(int sex, int hairStyle, int viewId);
+  std::string GetAccessorySprName(int sex, int hairStyle, int viewId);
+  std::string GetShieldActName(int job, int sex, int viewId);
+  std::string GetShieldSprName(int job, int sex, int viewId);
+  std::string GetBodyPaletteName(int job, int sex, int palette);
+  std::string GetHairPaletteName(int hairStyle, int job, int sex, int palette);
+  std::string GetImfName(int job, int sex);
+  std::string GetRobeActName(int job, int sex, int viewId, bool mounted);
+  std::string GetRobeSprName(int job, int sex, int viewId, bool mounted);
+  // The weapon layer's files; the job is the folded row (the actors pass it folded).
+  std::string GetWeaponActName(int job, int sex, int weaponType, int viewId);
+  std::string GetWeaponSprName(int job, int sex, int weaponType, int viewId);
+  std::string GetWeaponEffectActName(int job, int sex, int weaponType, int viewId, int effectKind);
+  std::string GetWeaponEffectSprName(int job, int sex, int weaponType, int viewId, int effectKind);
+
+  // ---- Job values and looks ----
+  // The job drawn for the own character: m_job turned by the mount bits of m_effectState.
+  int GetRidingJobId() const;
+  // The female name of a player job for sex 0 (-1: the character's own sex) when there is one, else
+  // the display name; empty beyond the table. Points into the tables (valid for the run).
+  const char* GetJobName(int job, int sex);
+  float GetJobSpriteScale(int job) const;  // 1.0 beyond the table
+  // Attack motion speed value; altMotion is UsesAltAttackMotion's answer.
+  static float GetAttackMotionValue(int job, int sex, int weaponType, bool altMotion);
+  static float GetBabyBodyScale(int job);      // 0.75, 0.82 for baby jobs; else 1.0
+  static int GetAnimalMountJob(int job);       // the animal-mount variant, or the job itself
+  static int GetShieldSpriteType(int viewId);  // 1 to 4, or 0
+  // Jobs the other sex may not play: 20, 4021, ... with the flag set; 19, 4020, ... without.
+  static bool IsJobOfOtherSex(int job, int sexFlag);
+  // The highest set appearance-override slot's job (2, then 1, then slot 0, which may be -1).
+  int GetAppearanceOverride() const;
+  // The actor with the id in the current world; none outside the game.
+  static IStateActor* FindActor(int actorId);
+  // The frame of the second action file's action that plays in step with the first (whose frame
+  // count divides the second's): ((now - startTime) / 24 / delay) mod (d / c) + base x (d / c). Null
+  // when either file is missing or the counts do not fit; frameOut is written with the frame.
+  static const CActFrame* GetSyncedSubFrame(const CActRes* first, const CActRes* second, int action, int base,
+                                            std::uint32_t startTime, int& frameOut);
+
+  // ---- Hit sounds (built at start-up) ----
+  void LoadWeaponHitSounds();
+  void LoadJobHitSounds();
+  // The sound of a weapon type hitting (-1: an enemy sound; 0: a fist sound unless the own character
+  // is shown as job 4046); null for a type beyond the table.
+  const char* GetWeaponHitSound(std::uint32_t weaponType) const;
+  // The sound of an actor of the job being hit: an enemy sound for monsters, negative jobs and jobs
+  // above 32000, else the armour of the player job.
+  const char* GetJobHitSound(int job) const;
+  // An enemy hit sound by element (3 fire, 4 wind, any other normal).
+  static const char* GetEnemyHitSound(int elementKind);
+
+  // ---- Item and emblem names ----
+  static std::string MakeItemIconPath(const char* resName);  // "유저인터페이스\item\%s.bmp"
+  static std::string MakeItemIconPathById(const char* itemIdText, bool identified);
+  // "아이템\" and the item's resource name, or the apple sprite when it has none.
+  static std::string GetItemSpritePath(const char* itemIdText, bool identified);
+  // "아이템\" and the name, or the default pitcher when no action file of that name exists.
+  static std::string GetDragSpritePath(const char* name);
+  static std::uint32_t GetItemNameColor(const InventoryItem& item);  // ARGB
+  // The built-in flag file for version 0 or below, else "<server>_<guild>_<version>.ebm".
+  std::string MakeEmblemFileName(int guildId, int version) const;
+
+  // ---- Weapon types and per-skill effect defaults ----
+  static int GetWeaponTypeByItemId(int itemId);  // -1 outside every weapon range
+  static int GetDualWeaponType(int rightItemId, int leftItemId);
+  void BuildSkillDefaults();
+
+  // ---- Job, skill and item predicates ----
+  static bool IsPlayerJob(int job);
+  static bool IsPlayerJobId(int job);
+  static bool IsNpcJob(int job);
+  static bool IsThirdJob(int job);
+  static bool IsBabyJob(int job);
+  static bool IsSuperNoviceJob(int job);
+  static bool IsSuperNovice2Job(int job);
+  static bool IsAnySuperNoviceJob(int job);
+  static bool IsKagerouOboroJob(int job);
+  static bool IsHomunculusJob(int job);
+  static bool IsHomunOrMercJob(int job);
+  static bool IsCentredDirectionJob(int job);
+  static bool IsEmblemGuardianJob(int job);
+  static bool IsMonsterActor(const IStateActor* actor);  // by its display job; false for none
+  static bool IsHiddenNameId(int job);
+  static bool IsHomunSkillId(int skillId);
+  static bool IsMercSkillId(int skillId);
+  static bool IsPercentSpSkill(int skillId);
+  static bool IsPetEggItem(int itemId);
+  static bool IsItemTypeGroupA(int itemType);
+  static bool IsItemTypeGroupB(int itemType);
+  static bool IsItemTypeGroupC(int itemType);
+  static bool IsActionType0Or4(int actionType);
+  // Whether a job shows a shield: a value above 2000 is a shield view id, else a shield type 1 to 4.
+  static bool CanJobUseShield(int job, int value);
+  static bool CanJobUseWeaponType(int job, int weaponType);
+  // Whether the actor uses its second attack motion; a weapon above 104 is a pair of item ids (right
+  // hand low 16 bits, left hand high 16 bits).
+  static bool UsesAltAttackMotion(int job, int sex, int weapon);
+
+  // ---- Identity, map and status tests ----
+  bool IsOwnGuildId(int value) const;  // the player's actor's guild id (not 0)
+  bool IsMyHomunculus(int id) const;
+  bool IsMyMercenary(int id) const;
+  bool IsMyPet(int id) const;
+  bool IsMyCompanion(int id) const;
+  bool IsAdminFor(int right) const;  // right 7 for an admin account only
+  static bool IsKoreanService();
+  int GetCurMapProperty7() const;
+  int GetCurMapProperty8() const;
+  int GetCurMapProperty9() const;
+  int GetCurMapProperty15() const;
+  int GetCurMapProperty16() const;
+  int GetCurMapProperty17() const;
+  int GetCurMapProperty18() const;
+  int GetCurMapProperty19() const;
+  static bool IsGuildWarWorld();   // the world's flag of map property 9
+  static int GetWorldMapFlag19();  // the world's flag of map property 19
+  static bool HasPlayerStatus(int statusId);
+  static bool HasStatus107();
+  static bool HasStatus29();
+  static bool IsAsciiOnly(const char* text);
+  static bool IsShownNpcState(char state);  // false for '-', 'h' and 'o'
+  // Never a special name: false, the buffer untouched.
+  static bool GetSpecialNpcName(int job, char* buffer);
+
   // ==== Account and login ====
   char m_accountName[64] = {};
   std::uint8_t m_hasCommandLinePassword = 0;
@@ -782,6 +1036,24 @@ class CClientState {
   std::list<std::int32_t> m_ignoredSpeakers;  // account ids whose chat is dropped
   std::list<std::string> m_whisperBlockList;  // names whose whispers are refused
 
+  // ==== Built-in name, sprite and sound tables (texts are program constants or kept script texts) ====
+  std::vector<const char*> m_jobDisplayNames;       // 32001, by job id
+  std::map<int, const char*> m_jobNameBySex;        // female display names by job id
+  std::vector<const char*> m_jobBodySpriteNames;    // 28051, folded
+  std::vector<const char*> m_jobPaletteNames;       // 28051, folded
+  std::vector<const char*> m_jobImfNames;           // 28051, folded
+  std::vector<const char*> m_jobWeaponFolderNames;  // 28051, folded: folder and file base, "\\"-joined
+  std::vector<const char*> m_hairStyleNamesMale;    // 100, by hair style
+  std::vector<const char*> m_hairStyleNamesFemale;  // 100
+  std::vector<const char*> m_sexFolderNames;        // 2: "여", "남"
+  std::vector<const char*> m_weaponTypeSuffixes;    // 105, by weapon type
+  std::vector<const char*> m_shieldSuffixes;        // 5, by shield type
+  std::vector<const char*> m_headgearSuffixes;      // 3000, by headgear view id
+  std::vector<float> m_jobScaleTable;               // 32001, by job id
+  std::vector<const char*> m_weaponHitSounds;       // 105, by weapon type
+  std::vector<const char*> m_jobHitSounds;          // 28051, folded
+  std::unordered_set<std::string> m_scriptTexts;    // the script texts the tables point into
+
   // ==== Window-side values (the state only stores them) ====
   std::uint8_t m_gameRequestFlag = 0, m_gameRequestFlag2 = 0;  // read by the game mode's requests
   std::uint8_t m_characterFlag = 0;                            // set with the first of them per character
@@ -813,6 +1085,22 @@ class CClientState {
   std::string m_windowTexts[6];
   std::uint32_t m_resetTick = 0;
 
+  // ==== Option values of the options file (the others sit in the options mirror above) ====
+  // The camera's pitch (degrees) and distance outdoors and indoors, kept for the game mode.
+  float m_outdoorViewLatitude = -45.0f, m_outdoorViewDistance = 300.0f;
+  float m_indoorViewLatitude = -45.0f, m_indoorViewDistance = 300.0f;
+  // The display the start-up asks for; kept and written back unchanged.
+  std::int32_t m_isFullScreenMode = 0;
+  std::int32_t m_screenWidth = 640, m_screenHeight = 480;
+  std::int32_t m_bitPerPixel = 16;
+  std::int32_t m_deviceCnt = 0, m_modeCnt = 0;
+  // Sprite and texture detail (0 coarsest, 2 full); their switches are applied when loading.
+  std::int32_t m_spriteMode = 2, m_textureMode = 2;
+  // The volumes and the window position as read: saved while there is no sound manager, resp. no
+  // main window (-1: not set, a centred window).
+  std::int32_t m_bgmVolume = 100, m_effectVolume = 100;
+  std::int32_t m_windowXPos = -1, m_windowYPos = -1;
+
   // ==== Random slots (written only by ReseedRandomSlots, read by replay snapshots) ====
   std::uint8_t m_randomSlotIndex[5] = {};
   std::int32_t m_randomSlots[5][12] = {};
@@ -823,3 +1111,15 @@ class CClientState {
 
 // The program's client state.
 extern CClientState g_clientState;
+
+// The option "ChangeChatMode" (0 or 1), a program-wide flag that the chat and hot-key windows read.
+extern std::uint8_t g_changeChatMode;
+
+// One data script of the start-up: its name as the script host loads it, and whether it is read from
+// the disk only (files the client and its player write) or from the archives and the data folder.
+struct LuaDataFileRow {
+  const char* name;
+  bool diskOnly;
+};
+// The 63 data scripts in the order they run.
+const std::vector<LuaDataFileRow>& LuaDataFileRows();

@@ -30,6 +30,7 @@
 #include "res/FileStore.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
+#include "state/UIResourceMgr.h"
 #include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/InjectingSockets.h"
@@ -134,7 +135,7 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
 const char* const kStandInManagers[] = {
-    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr", "CUIResourceMgr",
+    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr",
     "CCooltimerMgr", "CMapPropertyMgr",  "CTarvoSystemMgr"};
 
 }  // namespace
@@ -195,6 +196,7 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(GetConfigMgr(), nullptr);
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
   EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
+  EXPECT_EQ(CUIResourceMgr::GetInstance(), nullptr);
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   for (const char* name : kStandInManagers) {
     EXPECT_TRUE(CreateStandInManager(name)) << name;
