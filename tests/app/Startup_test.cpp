@@ -37,6 +37,7 @@
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/platform/ScopedFixedTextPort.h"
+#include "world/MapPropertyMgr.h"
 
 namespace {
 
@@ -135,8 +136,7 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
 const char* const kStandInManagers[] = {
-    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr",
-    "CCooltimerMgr", "CMapPropertyMgr",  "CTarvoSystemMgr"};
+    "CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CCooltimerMgr", "CTarvoSystemMgr"};
 
 }  // namespace
 
@@ -198,6 +198,7 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
   EXPECT_EQ(CUIResourceMgr::GetInstance(), nullptr);
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CMapPropertyMgr::GetInstance(), nullptr);
   for (const char* name : kStandInManagers) {
     EXPECT_TRUE(CreateStandInManager(name)) << name;
     DestroyStandInManager(name);

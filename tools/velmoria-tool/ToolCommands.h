@@ -11,8 +11,10 @@ int CmdClientInfo(const ToolArgs& args);  // clientinfo FILE
 int CmdMsg(const ToolArgs& args);         // msg [--service S] [--utf8] N | msg [--service S] --count
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
-int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
-int CmdUiControls(const ToolArgs& args);  // ui controls --script FILE [--out F.png] [--fixed-font]
+int CmdUi(const ToolArgs& args);          // ui render frame ... | ui render ID ... | ui route ... | ui controls ...
+int CmdUiRenderWindow(const ToolArgs& args);  // ui render ID --out F.png [--fixed-font]
+int CmdUiRoute(const ToolArgs& args);         // ui route --events FILE [--registry FILE]
+int CmdUiControls(const ToolArgs& args);      // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
                                           // options | job | sprites
