@@ -14,6 +14,7 @@ CStandInWorld g_world;
 CStandInEffectMgr g_effectMgr;
 CStandInLoadingWindow g_loadingWindow;
 CStandInObjectFactory g_objectFactory;
+CStandInEffects g_effects;
 CStandInReplay g_replay;
 CStandInUi* g_uiInUse = nullptr;
 
@@ -22,6 +23,7 @@ void GameMode() { TraceStandIn("game mode"); }
 void World() { TraceStandIn("world"); }
 void EffectMgr() { TraceStandIn("effect manager"); }
 void LoadingWindow() { TraceStandIn("loading window"); }
+void Effects() { TraceStandIn("effects"); }
 void Replay() { TraceStandIn("replay"); }
 
 std::set<std::string>& StandInManagers() {
@@ -38,6 +40,7 @@ CStandInWorld& StandInWorld() { return g_world; }
 CStandInEffectMgr& StandInEffectMgr() { return g_effectMgr; }
 CStandInLoadingWindow& StandInLoadingWindow() { return g_loadingWindow; }
 CStandInObjectFactory& StandInObjectFactory() { return g_objectFactory; }
+CStandInEffects& StandInEffects() { return g_effects; }
 CStandInReplay& StandInReplay() { return g_replay; }
 
 // ---- UI framework ----
@@ -196,6 +199,43 @@ std::unique_ptr<CGameObject> CStandInObjectFactory::CreateEffectMaker() {
 std::unique_ptr<CGameObject> CStandInObjectFactory::CreateSoundMaker() {
   return std::make_unique<CStandInSoundMaker>();
 }
+
+// ---- Effects ----
+
+bool CStandInEffects::HasEffectType(int) {
+  Effects();
+  return false;
+}
+IStateEffect* CStandInEffects::LaunchEffect(IStateEffectActor*, int, const Vector3&, IStateEffectActor*) {
+  Effects();
+  return nullptr;
+}
+int CStandInEffects::DefaultDuration(int) {
+  Effects();
+  return 0;
+}
+IStateEffectActor* CStandInEffects::PlayerActor() {
+  Effects();
+  return nullptr;
+}
+void CStandInEffects::LaunchEffectAt(const Vector3&, int, int) { Effects(); }
+void CStandInEffects::LaunchEffectBetween(int, IStateEffectActor*, IStateEffectActor*) { Effects(); }
+void CStandInEffects::ShootArrowToGround(const Vector3&, const Vector3&, float) { Effects(); }
+float CStandInEffects::GroundHeight(float, float) {
+  Effects();
+  return 0.0f;
+}
+void CStandInEffects::WorldToCell(float, float, int& cellX, int& cellY) {
+  Effects();
+  cellX = 0;
+  cellY = 0;
+}
+void CStandInEffects::CellToWorld(int, int, float& x, float& z) {
+  Effects();
+  x = 0.0f;
+  z = 0.0f;
+}
+void CStandInEffects::ShakeView() { Effects(); }
 
 // ---- Replay ----
 

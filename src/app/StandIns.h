@@ -11,6 +11,7 @@
 #include "platform/api/Window.h"
 #include "render/math/Vector3.h"
 #include "res/3dWorldRes.h"
+#include "state/StateEffectLink.h"
 #include "state/StateGameLink.h"
 #include "state/StateReplayLink.h"
 #include "state/StateWorldLink.h"
@@ -150,6 +151,27 @@ class CStandInObjectFactory : public IWorldObjectFactory {
   std::unique_ptr<CGameObject> CreateSoundMaker() override;
 };
 CStandInObjectFactory& StandInObjectFactory();
+
+// The effect side of the client state's skill presentation (effect manager, effect-making objects, the
+// game mode's effect calls; the world's effect manager has its stand-in above): no allocators, nothing
+// is launched, no player actor, flat ground at height 0. The presentation's waves still play through
+// the sound manager.
+class CStandInEffects : public IStateEffectLink {
+ public:
+  bool HasEffectType(int effectId) override;
+  IStateEffect* LaunchEffect(IStateEffectActor* owner, int effectId, const Vector3& position,
+                             IStateEffectActor* target) override;
+  int DefaultDuration(int effectId) override;
+  IStateEffectActor* PlayerActor() override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  void LaunchEffectBetween(int effectId, IStateEffectActor* source, IStateEffectActor* target) override;
+  void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
+  float GroundHeight(float x, float z) override;
+  void WorldToCell(float x, float z, int& cellX, int& cellY) override;
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void ShakeView() override;
+};
+CStandInEffects& StandInEffects();
 
 // The replay stream: it keeps the state it is given, records nothing and plays nothing back. The
 // windows write their events through it (IReplayRecorder); the client state asks it about playback.

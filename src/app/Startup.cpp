@@ -106,6 +106,7 @@ struct StandInLinks {
     SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
+    SetStateEffectLink(&StandInEffects());
     SetStateReplayLink(&StandInReplay());
     SetEffectMgrLink(&StandInEffectMgr());
     SetLoadingWindowLink(&StandInLoadingWindow());
@@ -122,6 +123,7 @@ struct StandInLinks {
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);
     SetStateWorldLink(nullptr);
+    SetStateEffectLink(nullptr);
     SetStateReplayLink(nullptr);
     SetEffectMgrLink(nullptr);
     SetLoadingWindowLink(nullptr);

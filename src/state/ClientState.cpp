@@ -94,6 +94,7 @@ void CClientState::ResetAll() {
   m_petEggIndex = -1;
   m_petPrevFullness = 100;
   CopyText(m_petName, "");
+  ResetPetEmotionTable();
 
   // 5. Homunculus (the icon item stays).
   CopyText(m_homunName, "");
@@ -154,6 +155,7 @@ void CClientState::ResetAll() {
 
   // 8. Store search.
   ResetMapValues();
+  ResetAppearanceOverrides(1, 1, 1);
   m_bLockItemDropFromItemWnd = 0;
 
   // 9. Cash shop, cart and the mail being written.

@@ -35,6 +35,8 @@ class CActRes;
 class CLuaBridge;
 enum class ScriptLoad;
 class IStateActor;
+class IStateEffectActor;
+struct Vector3;
 
 // A character that may not be entered, with the text of when its block ends.
 struct BlockedChar {
@@ -817,6 +819,71 @@ class CClientState {
   // Never a special name: false, the buffer untouched.
   static bool GetSpecialNpcName(int job, char* buffer);
 
+  // ==== Skill presentation, status icons, monster and pet tables ====
+  // ---- Skill cast and begin effects (the skill-effect script first, then the built-in rows) ----
+  // The script's begin effect of a skill, or -1 when it describes none; the motion is written when the
+  // script gives one (not -1).
+  int QuerySkillBeginEffect(int skillId, int& motion) const;
+  // The effect and motion when an actor starts casting (default 16 and 8; element effect rows take the
+  // element 1 to 6 of the cast; three songs play their wave) or starts using a skill (default 16 and 7).
+  void GetSkillCastEffect(int skillId, int& effect, int& motion, int element) const;
+  void GetSkillBeginEffect(int skillId, int& effect, int& motion) const;
+
+  // ---- Skill hit presentation (through the effect side, StateEffectLink) ----
+  // The script's presentation of the hit, else the skill's built-in row; nothing without both actors.
+  void PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
+                           IStateEffectActor* target);
+  // True when the script describes the skill (its effects were launched).
+  bool PlayScriptSkillEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
+                              IStateEffectActor* target);
+  // True when the script describes the ground skill (its effects were launched at the position).
+  bool PlayScriptGroundSkillEffects(std::int32_t skillId, const Vector3& position);
+
+  // ---- Status icons ----
+  // The icon file of a status in a display group 0 to 3 ("GetEFSTImgFileName" first), or null. The
+  // text stays valid until the next call.
+  const char* GetStatusIconFileName(int statusId, int group);
+  // The number of built-in icons of a group (0 outside 0 to 3).
+  static std::size_t StatusIconCount(int group);
+
+  // ---- Monster tables ----
+  // The display name of a job; empty outside the table.
+  std::string GetJobDisplayName(int job) const;
+  // "몬스터\<display name>.act" / ".spr" when that file exists, else empty.
+  std::string GetMonsterActName(int job) const;
+  std::string GetMonsterSprName(int job) const;
+  // The action and loop type of a monster's skill: action -1 (loop type unchanged) without an entry,
+  // both 0 when the entry lacks either value.
+  void GetMonsterSkillAction(const char* monsterName, int skillId, int& action, int& loopType);
+  // A random line of a monster for a situation 0 to 6 (1 to 3 by skill id), formatted; empty when none.
+  void GetMonsterTalk(int job, int situation, int skillId, std::string& out, int actorId);
+  // The shown chat line: one leading tab dropped, the address words replaced when asked, then the
+  // speaker's name and " : "; empty for a nameless speaker who is not the player.
+  void FormatTalkLine(const char* line, std::string& out, int actorId, bool replaceWords) const;
+
+  // ---- Pet tables ----
+  static int GetPetIntimacyLevel(int intimacy);  // 0 to 4, by intimacy / 10
+  static int GetPetHungerLevel(int hunger);      // 0 to 4
+  static void GetPetIntimacyText(int intimacy, std::string& out);
+  static void GetPetHungerText(int hunger, std::string& out);
+  // The emotion message value (table value x 10 + 2), or -1 (no emotion, or levels or situation
+  // outside the table).
+  int GetPetEmotion(int hungerLevel, int intimacyLevel, int situation) const;
+  // The five talk values of a pet, situation and level, kept as the current talk entry (zeros outside
+  // the talk value table); points to m_petTalkEntry.
+  const std::int16_t* GetPetTalkEntry(int pet, int situation, int level);
+  // A random line of the pet for a hunger level and situation; empty when none.
+  void GetPetTalk(int petJob, int hungerLevel, int situation, std::string& out);
+  // The script's accessory action file when it exists, else the built-in default.
+  std::string GetPetAccessoryActName(int accessoryId) const;
+  // The script's illustration bitmap, else the built-in one; answers the length.
+  int GetPetIllustName(int petJob, std::string& out) const;
+  void ResetPetEmotionTable();
+  void ResetPetInfo();  // no pet job, no egg
+  // Each flag of 1 empties one slot: `third` slot 0, `second` slot 1, `first` slot 2.
+  void ResetAppearanceOverrides(std::uint8_t first, std::uint8_t second, std::uint8_t third);
+  void SetAppearanceOverride(int job, int slot);  // slots 0 to 2; others change nothing
+
   // ==== Account and login ====
   char m_accountName[64] = {};
   std::uint8_t m_hasCommandLinePassword = 0;
@@ -1105,8 +1172,23 @@ class CClientState {
   std::uint8_t m_randomSlotIndex[5] = {};
   std::int32_t m_randomSlots[5][12] = {};
 
+  // ==== Skill presentation, status icon and pet talk values ====
+  static constexpr int kPetTalkEntrySize = 5;
+  std::vector<std::int16_t> m_petTalkValues;            // 500 a pet, 50 a situation, 5 a level
+  std::int16_t m_petTalkEntry[kPetTalkEntrySize] = {};  // the current talk entry
+  std::string m_statusIconText;                         // the script's last icon file
+
  private:
   bool randomSlotsPrimed_ = false;  // the first reseed draws five throw-away values first
+
+  // The XML tables' keys as stored (letter-mirrored for the Korean service) and their texts read back
+  // on copies; a child by its unmirrored name (none under none); the texts of an element and of its
+  // following same-named siblings.
+  static std::string MirroredKey(std::string key);
+  static std::string UnmirroredText(const std::string& text);
+  static CXmlNode* FindXmlChild(CXmlNode* node, const std::string& name);
+  static std::vector<std::string> CollectXmlTexts(CXmlNode* first);
+  std::string GetMonsterResourceName(int job, const char* extension) const;
 };
 
 // The program's client state.
