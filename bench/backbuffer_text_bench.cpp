@@ -2,10 +2,13 @@
 // stamp do: three status texts a frame on a 1024 x 768 back buffer of the OpenGL device (EGL
 // surfaceless, Mesa llvmpipe), after the scene was flushed and before the frame is presented. Arg 0 is
 // the frame without the texts (the back buffer cleared, flushed and presented), Arg 1 the frame with
-// them: the difference is what the texts cost. The CPU column is the whole process's (the rasteriser's
-// threads included).
+// them: the difference is what the texts cost. Arg 2 draws the same texts the way that reads the whole
+// back buffer, draws into it and writes it back (a surface over the back buffer and a text context on
+// it), for comparison. The CPU column is the whole process's (the rasteriser's threads included).
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/core/ClientInfo.h"
@@ -18,6 +21,16 @@
 #include "render/math/AngleTables.h"
 
 namespace {
+
+// One text drawn through a surface over the whole back buffer: read back, drawn on, written back.
+void DrawTextThroughTheWholeFrame(int x, int y, const char* text, std::uint32_t colorRef) {
+  std::unique_ptr<CDCSurface> screen = CDCSurface::OnBackBuffer();
+  CTextDC dc(screen.get());
+  dc.SelectFont(0, 12, false, false);
+  dc.SetTextColor(colorRef);
+  dc.TextOut(x, y, text, static_cast<int>(std::strlen(text)));
+  dc.Release();
+}
 
 void BM_StatusTextsOnGlBackBuffer(benchmark::State& state) {
   BuildTrigTables();
@@ -41,15 +54,19 @@ void BM_StatusTextsOnGlBackBuffer(benchmark::State& state) {
       state.SkipWithError("the display does not open");
     } else {
       CSceneRenderer* renderer = display.CreateRenderer();
-      const bool texts = state.range(0) != 0;
+      const int texts = static_cast<int>(state.range(0));
       for (auto _ : state) {
         renderer->ClearToBackground();
         renderer->DrawScene();
-        if (texts) {
+        if (texts == 1) {
           // What --frame-stats draws: two lines at the top and the frame rate at the bottom right.
           DrawTextOnBackBuffer(0, 0, "fps: 60.0", 0x000000);
           DrawTextOnBackBuffer(0, 16, "unused textures: 12 of 48", 0x000000);
           DrawTextOnBackBuffer(1024 - 40, 768 - 14, "60", 0x00FFFF);
+        } else if (texts == 2) {
+          DrawTextThroughTheWholeFrame(0, 0, "fps: 60.0", 0x000000);
+          DrawTextThroughTheWholeFrame(0, 16, "unused textures: 12 of 48", 0x000000);
+          DrawTextThroughTheWholeFrame(1024 - 40, 768 - 14, "60", 0x00FFFF);
         }
         device->Present();  // waits for the frame (glFinish)
       }
@@ -64,6 +81,7 @@ void BM_StatusTextsOnGlBackBuffer(benchmark::State& state) {
 BENCHMARK(BM_StatusTextsOnGlBackBuffer)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
