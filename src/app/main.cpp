@@ -4,7 +4,7 @@
 //   --frames N   ends the run after N frames, as if the window were closed
 //   --trace      prints every start-up and shut-down step on stderr
 //   --test-scene draws a frame of test primitives through the renderer every frame
-//   --crash-test raises a fatal signal in the first frame after start-up (tests the crash report)
+//   --crash-test faults (a write to address 0x10) in the first frame after start-up (tests the crash report)
 //   --frame-stats draws the frame rate and the atlas cache's unused textures on every frame
 //   --screenshot-at N  releases Print Screen at frame N with Ctrl held: the mode writes a BMP screenshot
 //                into the ScreenShot folder, as a player's key press would

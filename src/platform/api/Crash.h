@@ -85,7 +85,7 @@ using CrashReportBoxFn = void (*)(const char* title, const char* text);
 void ShowCrashReportBox(const char* title, const char* text);
 void SetCrashReportBox(CrashReportBoxFn fn);
 
-// Raises a fatal signal on the calling thread (the program's --crash-test).
+// Makes the calling thread fault on a write to address 0x10 (the program's --crash-test).
 [[noreturn]] void RaiseCrashForTest();
 
 }  // namespace plat

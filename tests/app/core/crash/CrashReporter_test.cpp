@@ -259,7 +259,7 @@ TEST_F(CrashReporterTest, FatalSignalWritesTheReportAndEndsTheProcess) {
   EXPECT_NE(report.find("build date: "), std::string::npos);
   EXPECT_NE(report.find("The client stopped."), std::string::npos);
   EXPECT_NE(report.find("signal: SIGSEGV (11)"), std::string::npos);
-  EXPECT_NE(report.find("address: none (the signal was sent by a process)"), std::string::npos);
+  EXPECT_NE(report.find("address: 0x0000000000000010\r\n"), std::string::npos) << "the faulting address";
   const std::size_t stack = report.find("stack:\r\n");
   ASSERT_NE(stack, std::string::npos);
   EXPECT_GE(std::count(report.begin() + static_cast<std::ptrdiff_t>(stack), report.end(), '\n'), 4);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The crash report of the velmoria program: a normal run leaves no report; --crash-test ends the run
-# with a fatal signal after start-up and leaves one report beside the program, holding the report lines,
-# the signal and a stack with function names, and neither the account nor the password; the next start
-# shows the crash box with the report's path, once. Usage: crash-e2e.sh CLIENT WORKDIR
+# with a fault (a write to address 0x10) after start-up and leaves one report beside the program,
+# holding the report lines, the signal, the faulting address and a stack with function names, and
+# neither the account nor the password; the next start shows the crash box with the report's path,
+# once. Usage: crash-e2e.sh CLIENT WORKDIR
 set -euo pipefail
 client=$1 work=$2
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
@@ -31,7 +32,7 @@ mapfile -t lines < <(tr -d '\r' <"$report")
 [[ ${lines[3]} =~ ^build\ time:\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "build time line: ${lines[3]}"
 [[ ${lines[4]} == "$PWD/$report" ]] || fail "path line: ${lines[4]}"
 [[ ${lines[5]} =~ ^signal:\ SIGSEGV\ \(11\) ]] || fail "signal line: ${lines[5]}"
-grep -q '^address: ' "$report" || fail "no address line"
+tr -d '\r' <"$report" | grep -q '^address: 0x0*10$' || fail "no faulting address line"
 grep -q '^thread: [0-9]* "velmoria" (main thread)' "$report" || fail "no thread line"
 grep -q '^build: velmoria [0-9.]* ' "$report" || fail "no build line"
 # The stack names the functions on the way to the fault (at least three frames with a name).
