@@ -47,9 +47,12 @@
 #include "state/ClientStateCoreLink.h"
 #include "state/MapInfoTable.h"
 #include "state/UIResourceMgr.h"
+#include "ui/ImeWindows.h"
+#include "ui/Language.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiCoreLink.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "world/EffectMgrLink.h"
@@ -95,14 +98,16 @@ struct StandInLinks {
   CComboBoxMgrLink comboBoxes;
   CStateWindowMgrLink stateWindows;
   CWindowMgrUpLink windowMgrUp;
+  CUiCoreLink ui;
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     SetComboBoxLink(&comboBoxes);
     SetWindowMgrUpLink(&windowMgrUp);
-    SetUiLink(&StandInUi());
+    SetUiLink(&ui);
     SetClientStateLink(&clientState);
     SetReplayRecorder(&StandInReplay());
-    SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
+    SetImeKeyHook([](unsigned vk) { Language().OnImeVirtualKey(vk); });
+    RegisterImeWindowClasses();
     SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());

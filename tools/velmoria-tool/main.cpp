@@ -28,7 +28,8 @@ const Command kCommands[] = {
     {"ui", CmdUi,
      "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
      "ui render ID --out F.png [--fixed-font] | ui route --events FILE [--registry FILE] | "
-     "ui controls --script FILE [--out F.png] [--fixed-font]"},
+     "ui controls --script FILE [--out F.png] [--fixed-font] | ui type --cp N --keys FILE | "
+     "ui snapshot [--in FILE] [--out FILE]"},
 };
 
 int Usage() {
