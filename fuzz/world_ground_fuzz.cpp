@@ -17,7 +17,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CGndRes gnd;
   if (!gnd.LoadFromMemory(data, size)) return 0;
-  if (static_cast<std::int64_t>(gnd.width) * gnd.height > 4096 || gnd.lightmapCount > 4096) return 0;
+  // Small grounds only, on each side too: a ground of 0 rows may be ever so wide, and the walks below
+  // go over twice its width.
+  if (gnd.width > 4096 || gnd.height > 4096 || static_cast<std::int64_t>(gnd.width) * gnd.height > 4096 ||
+      gnd.lightmapCount > 4096)
+    return 0;
   static const bool tables = (BuildTrigTables(), true);
   (void)tables;
   plat::ScopedRecordingDevice device;

@@ -99,7 +99,6 @@ void CStandInMode::OnUpdate() {
   GetElapsedFrameTicks();
   if (!ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
   CreatePendingTextures();  // textures that loader threads made wait for the main thread
-  ProcessBgmFades();
   plat::IDevice3DPort& device = plat::Device3DPort();
   device.Clear(0xFF000000u);
   // As the login mode: the windows' per-frame work, then the windows drawn over the scene.

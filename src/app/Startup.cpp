@@ -69,8 +69,6 @@ unsigned g_timerResolution = 0;
 
 namespace {
 
-constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
-
 // The rows of subsystems not built yet create their stand-in manager.
 #define STAND_IN_ROW(name)                                                          \
   {                                                                                 \
@@ -353,6 +351,7 @@ int WinMain(std::string commandLine, int showFlag) {
     ShowErrorBox("minidump install fail");
     return 0;
   }
+  ShowUnseenCrashReport();  // the report of a crash of an earlier run, once
 
   ParsedCommandLine parsed;
   ParseCommandLine(commandLine, parsed);
@@ -394,6 +393,7 @@ int WinMain(std::string commandLine, int showFlag) {
   SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
   InitClientInfo(clientInfo);
   LoadMessageTable();  // its texts depend on the service type just read
+  RefreshCrashNotice();
 
   Step(8, "launcher update");
   {
@@ -404,15 +404,14 @@ int WinMain(std::string commandLine, int showFlag) {
 
   Step(9, "client state reset and setup check");
   g_clientState.ResetAll();
-  for (int attempt = 0; !ReadSetupRegistry(); ++attempt) {
-    if (attempt > 0) {
-      Trace("setup registry keys cannot be made; going on with the defaults");
-      break;
-    }
-    // No setup program is run here: the keys it would leave behind are made directly.
+  if (!ReadSetupRegistry()) {
+    // A fresh install. No setup program is run: the values it would leave behind (those of
+    // `velmoria-tool setup`) are written directly, so that a first run has sound.
     if (FileExists("Setup.exe")) Trace("Setup.exe is present and is not run");
-    plat::RegistryPort().CreateKey(kLm, kSetupMarkerKey);
-    plat::RegistryPort().CreateKey(kLm, kProgramRegistryKey);
+    if (!WriteSetupDefaults() || !ReadSetupRegistry()) {
+      Trace("setup registry values cannot be written; going on with the setup defaults");
+      ApplySetupDefaults(g_setupRegistry);
+    }
   }
 
   Step(10, "savedata folder");
@@ -433,6 +432,9 @@ int WinMain(std::string commandLine, int showFlag) {
     ShowErrorBox("Audio System Init Failed");
     return 0;
   }
+  if (g_setupRegistry.soundMode == 0)
+    std::fprintf(
+        stderr, "velmoria: sound is off in the setup values; `velmoria-tool setup --sound 2d` turns it on\n");
 
   Step(15, "client state");
   g_clientState.Init();

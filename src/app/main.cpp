@@ -1,25 +1,28 @@
 // The velmoria program. Options of this program come first and are not part of the game's command line:
+//   --help       prints the usage and ends; --version prints the version and ends
 //   --headless   no window, no sound, no registry file: the headless ports (tests and CI)
 //   --frames N   ends the run after N frames, as if the window were closed
 //   --trace      prints every start-up and shut-down step on stderr
 //   --test-scene draws a frame of test primitives through the renderer every frame
-//   --crash-test raises a fatal signal in the first frame after start-up (tests the crash report)
+//   --crash-test faults (a write to address 0x10) in the first frame after start-up (tests the crash report)
 //   --frame-stats draws the frame rate and the atlas cache's unused textures on every frame
 //   --screenshot-at N  releases Print Screen at frame N with Ctrl held: the mode writes a BMP screenshot
 //                into the ScreenShot folder, as a player's key press would
 //   --dump-screenshots beside every screenshot writes the back buffer it was made from as NAME.ppm
 // Every other argument is joined with single blanks into the command line that the launcher would
-// pass ("id:NAME pw:PASSWORD 1vel1 ...").
+// pass ("id:NAME pw:PASSWORD 1vel1 ..."); an argument that starts with "-" is an option, and one this
+// program does not know ends it with exit code 2.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "app/core/Trace.h"
-#include "app/core/CommandLine.h"
-#include "app/core/MainWindow.h"
 #include "app/ScriptedInput.h"
 #include "app/Startup.h"
+#include "app/core/BuildInfo.h"
+#include "app/core/CommandLine.h"
+#include "app/core/MainWindow.h"
+#include "app/core/Trace.h"
 #include "platform/api/Backends.h"
 #include "platform/api/Sound.h"
 #include "platform/api/Text.h"
@@ -29,6 +32,22 @@
 #include "state/ClientState.h"
 
 namespace {
+
+const char kUsage[] =
+    "usage: velmoria [OPTIONS] id:ACCOUNT pw:PASSWORD EDITION [/account:FILE] [Replay]\n"
+    "  EDITION is a token such as 1vel1; the client reads its data from the working folder.\n"
+    "options:\n"
+    "  --headless          no window, no sound, no registry file (tests and machines without a display)\n"
+    "  --frames N          ends the run after N frames\n"
+    "  --trace             prints every start-up and shut-down step on stderr\n"
+    "  --test-scene        draws test primitives every frame\n"
+    "  --frame-stats       draws the frame rate on every frame\n"
+    "  --screenshot-at N   takes a screenshot at frame N (ScreenShot folder)\n"
+    "  --dump-screenshots  writes the back buffer beside every screenshot as NAME.ppm\n"
+    "  --crash-test        crashes after start-up (checks the crash report)\n"
+    "  --version           prints the version\n"
+    "  --help              prints this text\n"
+    "Settings: velmoria-tool setup (sound and display). Close the window to quit.\n";
 
 // Clears the password text of one argument in place, so that it no longer shows in the process's
 // argument list.
@@ -61,11 +80,16 @@ int main(int argc, char** argv) {
       FrameStatsRequested = true;
     } else if (std::strcmp(argv[i], "--dump-screenshots") == 0) {
       dumpScreenshots = true;
-    } else if ((std::strcmp(argv[i], "--frames") == 0 || std::strcmp(argv[i], "--screenshot-at") == 0) &&
-               i + 1 < argc) {
+    } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("velmoria %s (%s)\n", ProgramVersion(), ProgramBuildType());
+      return 0;
+    } else if (std::strcmp(argv[i], "--frames") == 0 || std::strcmp(argv[i], "--screenshot-at") == 0) {
       const bool isFrames = std::strcmp(argv[i], "--frames") == 0;
       char* end = nullptr;
-      long n = std::strtol(argv[++i], &end, 10);
+      long n = i + 1 < argc ? std::strtol(argv[++i], &end, 10) : -1;
       if (!end || *end || n < 0 || n > 100000000) {
         std::fprintf(stderr, "velmoria: %s needs a whole number\n", isFrames ? "--frames" : "--screenshot-at");
         return 2;
@@ -74,6 +98,9 @@ int main(int argc, char** argv) {
         frames = static_cast<int>(n);
       else
         screenshotFrame = static_cast<int>(n);
+    } else if (argv[i][0] == '-') {
+      std::fprintf(stderr, "velmoria: unknown option %s (--help lists the options)\n", argv[i]);
+      return 2;
     } else {
       if (!commandLine.empty()) commandLine += ' ';
       commandLine += argv[i];
@@ -82,6 +109,10 @@ int main(int argc, char** argv) {
   }
 
   if (!headless) {
+    if (!plat::DisplayAvailable()) {
+      std::fprintf(stderr, "velmoria: no display: run with --headless or set DISPLAY\n");
+      return 1;
+    }
     std::string error;
     if (!plat::InstallRealBackends(error)) {
       std::fprintf(stderr, "velmoria: cannot open the display (%s); use --headless to run without one\n",

@@ -9,6 +9,7 @@
 #include "render/TextureMgr.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
+#include "res/ZeroRunCoder.h"
 
 namespace {
 
@@ -202,21 +203,13 @@ void CDCBitmap::DrawPaletteImage(int x, int y, int iw, int ih, const std::uint8_
   if (pixels_.empty() || !coded || !palette || iw <= 0 || ih <= 0) return;
   dirty_ = true;
   const int left = x - iw / 2, top = y - ih / 2;
-  const long long total = static_cast<long long>(iw) * ih;
-  long long pos = 0;
-  std::size_t i = 0;
-  while (pos < total && i < size) {
-    const std::uint8_t b = coded[i++];
-    if (b == 0) {
-      pos += i < size ? coded[i++] : 1;  // a run of transparent pixels, across rows
-      continue;
-    }
+  const std::size_t total = static_cast<std::size_t>(iw) * static_cast<std::size_t>(ih);
+  ForEachZeroRunPixel(coded, size, total, [&](std::size_t pos, std::uint8_t b) {
     const int row = static_cast<int>(pos / iw), col = static_cast<int>(pos % iw);
-    ++pos;
     const int dx = left + (mirrored ? iw - 1 - col : col), dy = top + row;
-    if (dx < 0 || dx >= width_ || dy < 0 || dy >= height_) continue;
+    if (dx < 0 || dx >= width_ || dy < 0 || dy >= height_) return;
     pixels_[static_cast<std::size_t>(dy) * width_ + dx] = Expand555(palette[b]);
-  }
+  });
 }
 
 void CDCBitmap::DrawActLayers(int x, int y, const CSprRes* sprite, const CActFrame* frame,

@@ -86,13 +86,28 @@ void CDCSurface::DrawToScreen(int x, int y, int w, int h, std::uint32_t value) {
 }
 
 void DrawTextOnBackBuffer(int x, int y, const char* text, std::uint32_t colorRef) {
-  if (!text) return;
-  std::unique_ptr<CDCSurface> screen = CDCSurface::OnBackBuffer();
-  CTextDC dc(screen.get());
+  if (!text || !*text) return;
+  const int length = static_cast<int>(std::strlen(text));
+  const plat::TextSize size = MeasureTextOnBackBuffer(text, length, 0, 12, false);
+  // Glyphs may reach past the measured cell (bearings, italic overhang, marks above the ascent): a
+  // margin of a line height on every side keeps them inside the image.
+  const int margin = std::max(size.cy, 12);
+  CDCSurface image(size.cx + 2 * margin, size.cy + 2 * margin);
+  CSurface& pixels = *image.Surface();
+  // Text pixels are written with alpha 0 (as GDI leaves them): an opaque background tells them apart.
+  constexpr std::uint32_t kUntouched = 0xFF000000u;
+  std::fill(pixels.pixels.begin(), pixels.pixels.end(), kUntouched);
+  CTextDC dc(&image);
   dc.SelectFont(0, 12, false, false);
   dc.SetTextColor(colorRef);
-  dc.TextOut(x, y, text, static_cast<int>(std::strlen(text)));
+  dc.TextOut(margin, margin, text, length);
   dc.Release();
+  std::vector<std::uint32_t> ink(pixels.pixels.size());
+  for (std::size_t i = 0; i < ink.size(); ++i) {
+    const std::uint32_t p = pixels.pixels[i];
+    ink[i] = (p >> 24) == 0 ? (0xFF000000u | p) : 0u;
+  }
+  PutImageOnBackBuffer(x - margin, y - margin, pixels.width, pixels.height, ink);
 }
 
 plat::TextSize MeasureTextOnBackBuffer(const char* text, int length, int face, int height, bool bold) {

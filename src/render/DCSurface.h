@@ -49,7 +49,9 @@ class CDCSurface : public CDC {
   bool dcOut_ = false;
 };
 
-// GDI text straight onto the back buffer: face 0 at height 12 in a GDI colour (0x00BBGGRR).
+// GDI text straight onto the back buffer: face 0 at height 12 in a GDI colour (0x00BBGGRR). The text is
+// drawn into an image of its own rectangle, which the device puts onto the back buffer: the frame is
+// never read back.
 void DrawTextOnBackBuffer(int x, int y, const char* text, std::uint32_t colorRef);
 // Width and height of a text in a font; (0, 0) for an empty or missing text. length 0: the whole text.
 plat::TextSize MeasureTextOnBackBuffer(const char* text, int length, int face, int height, bool bold);

@@ -7,6 +7,13 @@
 
 class CTexture;
 class CSceneRenderer;
+struct RenderQuad;
+
+// Fills a quad's four vertices (top-left, top-right, bottom-left, bottom-right) at the corner positions
+// given in that order, with one depth, rhw and colour, and texture coordinates spanning (u0, v0) at the
+// top left to (u1, v1) at the bottom right. Every screen quad is filled through it.
+void SetQuadCorners(RenderQuad* q, const float xs[4], const float ys[4], float z, float rhw,
+                    std::uint32_t colour, float u0, float v0, float u1, float v1);
 
 // The texture untextured screen rectangles are drawn with (the texture manager's default texture);
 // null draws them without a texture.

@@ -5,10 +5,10 @@
 #include <mutex>
 #include <thread>
 
-#include "res/ErrorSink.h"
 #include "platform/api/Clock.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
+#include "res/ErrorSink.h"
 
 int TextureQualityDivisor = 1;
 
@@ -162,6 +162,12 @@ void WriteBackBufferArgb(const std::vector<std::uint32_t>& argb, int width, int 
     std::memcpy(&raw[i * bpp], &p, bpp);
   }
   port.WriteBackBuffer(raw.data(), width * bpp);
+}
+
+void PutImageOnBackBuffer(int x, int y, int width, int height, const std::vector<std::uint32_t>& argb) {
+  if (width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * height) return;
+  plat::IDevice3DPort& port = BackBufferPort();
+  if (port.IsOpen()) port.DrawImageOverBackBuffer(x, y, width, height, argb.data());
 }
 
 void CSurface::DrawAt(int x, int y, int w, int h, std::uint32_t) {

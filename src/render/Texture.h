@@ -120,6 +120,10 @@ void RecreateTexture(CTexture* texture, int width, int height, const std::uint32
 bool ReadBackBufferArgb(std::vector<std::uint32_t>& argb, int& width, int& height);
 // Such pixels (width x height, the display mode's size) written back into the back buffer.
 void WriteBackBufferArgb(const std::vector<std::uint32_t>& argb, int width, int height);
+// An image of 0xAARRGGBB pixels (width x height) put onto the back buffer at (x, y): pixels of alpha 0
+// leave the back buffer as it is, the part past its edges is dropped. Nothing else of the frame is read
+// or written.
+void PutImageOnBackBuffer(int x, int y, int width, int height, const std::vector<std::uint32_t>& argb);
 
 // 4, 2 or 1: the saved texture detail divides every file texture's size.
 extern int TextureQualityDivisor;

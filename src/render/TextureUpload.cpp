@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "res/ZeroRunCoder.h"
+
 int TexelBytes(int format) {
   switch (format) {
     case kTexFormat1555:
@@ -102,20 +104,12 @@ void WriteSpriteSlot(TexelBlock& block, int x, int y, int slotWidth, int slotHei
   for (int ty = sy0; ty < sy1; ++ty)
     std::fill(block.Row16(ty) + sx0, block.Row16(ty) + sx1, std::uint16_t{0});
   if (!coded || !palette || iw <= 0 || ih <= 0) return;
-  const long long total = static_cast<long long>(iw) * ih;
-  long long pos = 0;
-  std::size_t i = 0;
-  while (pos < total && i < size) {
-    const std::uint8_t b = coded[i++];
-    if (b == 0) {
-      pos += i < size ? coded[i++] : 1;  // already 0
-      continue;
-    }
+  const std::size_t total = static_cast<std::size_t>(iw) * static_cast<std::size_t>(ih);
+  ForEachZeroRunPixel(coded, size, total, [&](std::size_t pos, std::uint8_t b) {
     const int tx = x + static_cast<int>(pos % iw), ty = y + static_cast<int>(pos / iw);
-    ++pos;
-    if (tx < sx0 || tx >= sx1 || ty < sy0 || ty >= sy1) continue;
+    if (tx < sx0 || tx >= sx1 || ty < sy0 || ty >= sy1) return;
     block.Row16(ty)[tx] = static_cast<std::uint16_t>(palette[b]);
-  }
+  });
 }
 
 void BuildMipChain(const TexelBlock& top, std::vector<TexelBlock>& levels, int levelCount) {

@@ -185,7 +185,7 @@ bool C3dModelRes::ReadNode(SpanReader& in, C3dModelNode& node) {
       if (f.vertex[k] >= mesh.vertices.size() || f.texVertex[k] >= mesh.texVertices.size()) return false;
     }
     if (f.texture >= node.textureNames.size()) return false;
-    if (f.smoothGroup < 0 || f.smoothGroup >= kSmoothingGroups) return false;
+    // A smoothing group outside 0..31 makes that face flat (the mesh builder), not the node unreadable.
   }
   if (in.Failed()) return false;
   std::stable_sort(mesh.faces.begin(), mesh.faces.end(),

@@ -141,8 +141,9 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
     frames.resize(frameCount);
     for (CActFrame& f : frames) {
       std::int32_t layerCount = 0;
+      // A negative layer count is kept as read and reads no layers (callers loop up to it: none).
       if (!in.Read(f.reserved1, 16) || !in.Read(f.reserved2, 16) || !in.Read(layerCount) ||
-          !in.Fits(layerCount, layerBytes)) {
+          !in.Fits(layerCount < 0 ? 0 : layerCount, layerBytes)) {
         return IllegalFormat(path);
       }
       f.SetLayerCount(layerCount);

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "render/math/SpanReader.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/LowerNameKey.h"
 #include "res/ResourceTypes.h"
-#include "render/math/SpanReader.h"
 
 // "총알이빨토니" in code page 949.
 const std::uint8_t kPackedBitmapSignature[12] = {0xC3, 0xD1, 0xBE, 0xCB, 0xC0, 0xCC,
@@ -224,10 +223,8 @@ bool CBitmapRes::DecodeBmp(const std::uint8_t* data, std::size_t size, bool embl
   const auto w = static_cast<std::int32_t>(Get32(data + 18));
   const auto h = static_cast<std::int32_t>(Get32(data + 22));
   const unsigned bits = data[28] | data[29] << 8;
-  if (bits != 8 && bits != 24) {
-    std::fprintf(stderr, "Only 16M or 8bit color format supported\n");
-    return false;
-  }
+  if (bits != 8 && bits != 24)
+    return false;  // "Only 16M or 8bit color format supported": the failure says it
   if (emblemRule && (w != 24 || h != 24)) return false;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
   // The rows must lie in the data before the block is made.
@@ -264,10 +261,7 @@ bool CBitmapRes::DecodePrivate(const std::uint8_t* data, std::size_t size, bool 
   const int w = static_cast<int>(packed >> 16);
   const int h = static_cast<int>(packed & 0xFFFF) - 1;
   const std::uint8_t kind = data[16];
-  if (kind > 1) {
-    std::fprintf(stderr, "Only 16M or 8bit color format supported\n");
-    return false;
-  }
+  if (kind > 1) return false;  // another colour format: the failure says it
   if (emblemRule && (w != 24 || h != 24)) return false;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
   SpanReader in(data, size);

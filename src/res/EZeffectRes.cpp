@@ -1,11 +1,12 @@
 #include "res/EZeffectRes.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "render/math/SpanReader.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "render/math/SpanReader.h"
 
 namespace {
 
@@ -60,20 +61,22 @@ bool CEZeffectRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, co
     return false;
   };
   if (!in.Read(a) || !in.Read(b) || !in.Read(count) || !in.Skip(16)) return malformed();
-  if (count < 0 || count > kMaxLayers) return malformed();
+  // Counts of 0 or less are kept as read and read nothing: no layers, no texture names (every name is
+  // the filler), no keys. Counts past the fixed arrays are refused.
+  if (count > kMaxLayers) return malformed();
   headerA = a;
   headerB = b;
   layerCount = count;
   for (int i = 0; i < count; ++i) {
     StrLayer& l = layers[i];
-    if (!in.Read(l.textureCount) || l.textureCount < 0 || l.textureCount > StrLayer::kMaxTextures ||
-        !in.Fits(l.textureCount, kNameField)) {
+    if (!in.Read(l.textureCount) || l.textureCount > StrLayer::kMaxTextures ||
+        !in.Fits(std::max(l.textureCount, 0), kNameField)) {
       return malformed();
     }
     l.textureNames.assign(StrLayer::kMaxTextures, kFillerName);
     for (int t = 0; t < l.textureCount; ++t) l.textureNames[t] = in.FixedText(kNameField);
-    if (!in.Read(l.keyCount) || l.keyCount < 0 || !in.Fits(l.keyCount, kKeyBytes)) return malformed();
-    l.keys.resize(l.keyCount);
+    if (!in.Read(l.keyCount) || !in.Fits(std::max(l.keyCount, 0), kKeyBytes)) return malformed();
+    l.keys.resize(static_cast<std::size_t>(std::max(l.keyCount, 0)));
     if (l.keyCount > 0) in.Read(l.keys.data(), l.keys.size() * kKeyBytes);
   }
   return true;
@@ -81,9 +84,11 @@ bool CEZeffectRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, co
 
 TexturePtr CEZeffectRes::Lookup(int layer, int index, const std::string& folder) {
   TextureFactory& factory = GetTextureFactory();
-  if (static_cast<unsigned>(layer) >= static_cast<unsigned>(layerCount)) return factory.DefaultTexture();
+  // Counts are kept as read and may be 0 or less: compared as signed numbers.
+  if (layer < 0 || layer >= layerCount || layer >= kMaxLayers) return factory.DefaultTexture();
   StrLayer& l = layers[layer];
-  if (static_cast<unsigned>(index) >= static_cast<unsigned>(l.textureCount)) return factory.DefaultTexture();
+  if (index < 0 || index >= l.textureCount || index >= StrLayer::kMaxTextures)
+    return factory.DefaultTexture();
   if (!l.textures[index]) {
     std::string name = "effect\\" + folder + l.textureNames[index];
     if (name.find('.') == std::string::npos) name += ".bmp";

@@ -17,3 +17,13 @@ int ShowErrorBox(const char* text, unsigned flags = 0);
 
 // The same box showing a number followed by a line break (OK button).
 int ShowErrorNumber(int number);
+
+// While one lives on a thread, ShowErrorBox on that thread shows nothing and answers 1 (OK): the
+// resource cache mutes the boxes of a load it has reported once already.
+class ScopedErrorBoxMute {
+ public:
+  ScopedErrorBoxMute();
+  ~ScopedErrorBoxMute();
+  ScopedErrorBoxMute(const ScopedErrorBoxMute&) = delete;
+  ScopedErrorBoxMute& operator=(const ScopedErrorBoxMute&) = delete;
+};

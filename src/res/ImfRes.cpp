@@ -35,19 +35,22 @@ bool CImfRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   std::vector<std::vector<ImfAction>> next(layerCount);
   std::int32_t nextActions[kMaxLayers] = {};
   std::int32_t nextFrames[kMaxLayers][kMaxActions] = {};
+  // Counts below 0 are kept as read and read nothing (no actions, no frames); counts past the fixed
+  // arrays are refused.
   for (int l = 0; l < layerCount; ++l) {
     std::int32_t actions = 0;
-    if (!in.Read(actions) || actions < 0 || actions > kMaxActions || !in.Fits(actions, 4)) return false;
+    if (!in.Read(actions) || actions > kMaxActions || !in.Fits(std::max(actions, 0), 4)) return false;
     nextActions[l] = actions;
-    next[l].resize(actions);
+    next[l].resize(static_cast<std::size_t>(std::max(actions, 0)));
     for (int a = 0; a < actions; ++a) {
       std::int32_t frames = 0;
-      if (!in.Read(frames) || !in.Fits(frames, 12)) return false;
+      if (!in.Read(frames) || !in.Fits(std::max(frames, 0), 12)) return false;
       nextFrames[l][a] = frames;
       ImfAction& act = next[l][a];
-      act.priorities.resize(frames);
-      act.anchorX.resize(frames);
-      act.anchorY.resize(frames);
+      const std::size_t n = static_cast<std::size_t>(std::max(frames, 0));
+      act.priorities.resize(n);
+      act.anchorX.resize(n);
+      act.anchorY.resize(n);
       for (int f = 0; f < frames; ++f) {
         in.Read(act.priorities[f]);
         in.Read(act.anchorX[f]);

@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/api/Clock.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/FileStore.h"
 
 namespace {
 
 constexpr std::size_t kNameBuffer = 260;  // a name is cut to 259 bytes
+// Names of failed loads remembered for their boxes; past this many, a new one shows its boxes each try.
+constexpr std::size_t kMaxFailedNames = 4096;
 
 std::string LowerTruncated(const char* name) {
   std::string s(name, strnlen(name, kNameBuffer - 1));
@@ -103,6 +107,9 @@ CRes* CResourceCache::GetRes(const char* name) {
   CRes* prototype = prototypes_[type];
   CRes* res = prototype ? prototype->Clone() : nullptr;
   if (!res) return nullptr;
+  // A name whose load failed before has shown its boxes: this try shows none.
+  std::optional<ScopedErrorBoxMute> mute;
+  if (failed_.count(lowered)) mute.emplace();
   const std::string* loadedPath = nullptr;
   if (path.size() <= LowerNameKey::kMaxLength && res->Load(path.c_str())) {
     loadedPath = &path;
@@ -114,8 +121,10 @@ CRes* CResourceCache::GetRes(const char* name) {
     res->Reset();
     delete res;
     ReportMissing(lowered.c_str());
+    if (failed_.size() < kMaxFailedNames) failed_.insert(lowered);
     return nullptr;
   }
+  failed_.erase(lowered);
   res->SetName(loadedPath->c_str(), type, plat::TimeGetTime());
   auto [it, added] = loaded_[type].emplace(res->GetKey(), res);
   if (!added) {
@@ -204,6 +213,7 @@ void CResourceCache::UnloadUnlockedOf(std::map<LowerNameKey, CRes*>& map) {
 
 void CResourceCache::UnloadAll() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
+  failed_.clear();
   for (auto& map : loaded_) {
     while (!map.empty()) {
       CRes* res = map.begin()->second;
@@ -225,8 +235,13 @@ void CResourceCache::LoadNameTable() {
   nameTable_.clear();
   CFile file;
   if (!file.Open("ResNameTable.txt")) return;
-  const char* bytes = reinterpret_cast<const char*>(file.Data());
-  const std::size_t size = file.GetSize();
+  LoadNameTableFromMemory(reinterpret_cast<const char*>(file.Data()), file.GetSize());
+}
+
+void CResourceCache::LoadNameTableFromMemory(const char* bytes, std::size_t size) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  nameTable_.clear();
+  if (!bytes) return;
   std::size_t fieldStart = 0;
   std::string pending;
   bool havePending = false;

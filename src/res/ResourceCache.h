@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ class CResourceCache {
   CResourceCache& operator=(const CResourceCache&) = delete;
 
   // The resource, loaded on first use; null for a null name, a name without extension, an unknown
-  // extension, or a file that loads neither under its own name nor under its replacement.
+  // extension, or a file that loads neither under its own name nor under its replacement. A failed
+  // load is tried again at the next request, but the boxes of a name that failed once are shown once
+  // per run (until UnloadAll): a file missing from every frame's drawing does not stop the program.
   CRes* GetRes(const char* name);
   CRes* GetResByString(const std::string& name) { return GetRes(name.c_str()); }
   // True when the resource is loaded (its use time is then stamped) or its file exists.
@@ -38,6 +41,8 @@ class CResourceCache {
 
   // (Re)reads "ResNameTable.txt" under the data root.
   void LoadNameTable();
+  // The same over the table's bytes: pairs of "#"-ended fields, a name and its replacement.
+  void LoadNameTableFromMemory(const char* bytes, std::size_t size);
   // Adds a type; an extension registered before keeps its type. The prototype is not owned.
   void RegisterType(const char* extension, const char* folder, CRes* prototype);
 
@@ -68,6 +73,7 @@ class CResourceCache {
   std::vector<std::map<LowerNameKey, CRes*>> loaded_;
   mutable std::recursive_mutex lock_;
   std::map<std::string, std::string> nameTable_;
+  std::set<std::string> failed_;  // the names whose load failed (their boxes were shown)
 };
 
 // The cache of the process, made on first use.

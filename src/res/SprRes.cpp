@@ -15,6 +15,12 @@ namespace {
 // Sizes are kept in signed 16 bits.
 constexpr std::uint16_t kMaxSide = 0x7FFF;
 
+// The most pixels zero-run coded bytes can stand for: a 0 and a count of 255 per two bytes, and one
+// pixel for a last odd byte.
+std::size_t MaxZeroRunPixels(std::size_t codedSize) {
+  return codedSize / 2 * 255 + codedSize % 2;
+}
+
 // Keeps every other column and/or row of a width x height block of indexes.
 std::vector<std::uint8_t> HalveIndexes(const std::vector<std::uint8_t>& src, int w, int h, bool halveW,
                                        bool halveH, int& outW, int& outH) {
@@ -112,7 +118,10 @@ bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
     img.height = static_cast<std::int16_t>(h);
     std::vector<std::uint8_t> raw;
     if (version >= 0x0201) {
-      if (!in.Read(codedSize) || !in.Fits(codedSize, 1)) return Fail(path);
+      // An image larger than its coded bytes can cover is refused before anything is sized from it, as
+      // the run-length images of the bitmap formats are: a forged size costs nothing.
+      if (!in.Read(codedSize) || !in.Fits(codedSize, 1) || pixels > MaxZeroRunPixels(codedSize))
+        return Fail(path);
       if (!halve) {
         img.coded.assign(in.Here(), in.Here() + codedSize);
       } else {

@@ -13,7 +13,13 @@ namespace {
 CWave g_wavePrototype;
 CResTypeRegistration g_waveType("wav", &g_wavePrototype);
 
-enum : std::uint16_t { kFormatPcm = 1, kFormatMsAdpcm = 2, kFormatImaAdpcm = 0x11 };
+enum : std::uint16_t {
+  kFormatPcm = 1,
+  kFormatMsAdpcm = 2,
+  kFormatImaAdpcm = 0x11,
+  kFormatMpeg = 0x50,
+  kFormatMp3 = 0x55
+};
 
 // Longest decoded wave accepted: ten minutes of stereo at 48 kHz. Keeps a forged header from asking
 // for an absurd allocation.
@@ -200,7 +206,13 @@ bool CWave::Load(const char* path) {
   plat::WaveImageInfo info;
   switch (plat::ParseWaveImage(bytes.data(), bytes.size(), info)) {
     case plat::WaveParse::kNotWave:
-      data_ = std::move(bytes);  // handed to the sound port as it is
+      // MPEG audio without a wave header is decoded; anything else (and MPEG-like bytes that do not
+      // decode) is handed to the sound port as it is.
+      if (plat::LooksLikeMp3(bytes.data(), bytes.size()) && DecodeMpeg(bytes.data(), bytes.size(), data_)) {
+        decoded_ = 1;
+        return true;
+      }
+      data_ = std::move(bytes);
       return true;
     case plat::WaveParse::kMalformed:
       return false;
@@ -211,7 +223,20 @@ bool CWave::Load(const char* path) {
     data_ = std::move(bytes);
     return true;
   }
+  // Compressed: decoded into a PCM image; a stream that does not decode leaves the wave without data.
   decoded_ = 1;
-  if (!DecodeAdpcm(bytes.data(), bytes.size(), data_)) data_.clear();
+  const bool ok = info.formatTag == kFormatMp3 || info.formatTag == kFormatMpeg
+                      ? DecodeMpeg(info.data, info.dataSize, data_)
+                      : DecodeAdpcm(bytes.data(), bytes.size(), data_);
+  if (!ok) data_.clear();
+  return true;
+}
+
+bool CWave::DecodeMpeg(const void* stream, std::size_t size, std::vector<std::uint8_t>& pcmImage) {
+  int channels = 0;
+  std::uint32_t rate = 0;
+  std::vector<std::int16_t> samples;
+  if (!plat::DecodeMp3(stream, size, kMaxDecodedFrames, channels, rate, samples)) return false;
+  pcmImage = plat::MakePcm16WaveImage(channels, rate, samples.data(), samples.size() / channels);
   return true;
 }

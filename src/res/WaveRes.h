@@ -1,9 +1,11 @@
 #pragma once
 // The wave resource ("wav", folder "wav\\"): the memory image of a sound effect file, ready for a
 // sample handle. Plain PCM files and files that are not RIFF waves at all keep their own bytes (the
-// sound port judges them when they are played). IMA and MS ADPCM waves are decoded into a 16-bit PCM
-// wave image. Other compressed waves, and ADPCM the decoders cannot take, load without data. A wave
-// whose chunks run past the end of the file does not load.
+// sound port judges them when they are played). IMA and MS ADPCM waves, MPEG audio waves (format 0x50
+// and 0x55) and MP3 files without a wave header are decoded into a 16-bit PCM wave image. Other
+// compressed waves, and compressed waves the decoders cannot take, load without data (a file without
+// a wave header that does not decode keeps its bytes). A wave whose chunks run past the end of the file
+// does not load.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,6 +30,8 @@ class CWave : public CRes {
   // Decodes an ADPCM wave (format 2 or 0x11) of a parsed image into a 16-bit PCM wave image; false
   // when the format is another one or its parameters do not hold together.
   static bool DecodeAdpcm(const void* image, std::size_t size, std::vector<std::uint8_t>& pcmImage);
+  // Decodes an MPEG audio stream into a 16-bit PCM wave image; false when it does not decode.
+  static bool DecodeMpeg(const void* stream, std::size_t size, std::vector<std::uint8_t>& pcmImage);
 
  private:
   std::vector<std::uint8_t> data_;

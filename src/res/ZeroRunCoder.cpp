@@ -27,21 +27,6 @@ std::vector<std::uint8_t> ZeroRunEncode(const std::uint8_t* indexes, std::size_t
 std::size_t ZeroRunDecode(const std::uint8_t* coded, std::size_t codedSize, std::size_t pixelCount,
                           std::vector<std::uint8_t>& out) {
   out.assign(pixelCount, 0);
-  std::size_t produced = 0;
-  std::size_t i = 0;
-  while (i < codedSize && produced < pixelCount) {
-    const std::uint8_t v = coded[i++];
-    if (v != 0) {
-      out[produced++] = v;
-      continue;
-    }
-    std::size_t n = 1;
-    if (i < codedSize) {
-      n = coded[i++];
-      if (n == 0) n = 1;
-    }
-    n = std::min(n, pixelCount - produced);
-    produced += n;  // the block is already 0
-  }
-  return produced;
+  return ForEachZeroRunPixel(coded, codedSize, pixelCount,
+                             [&out](std::size_t at, std::uint8_t v) { out[at] = v; });
 }

@@ -204,8 +204,13 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
     DestroyStandInManager(name);
   }
   EXPECT_TRUE(run.f.boxes.shown.empty()) << BoxTexts(run.f.boxes);
-  // The setup check made the marker and the program key instead of running anything.
+  // The setup check wrote the setup program's fresh-install values instead of running anything: a
+  // first run has sound.
   EXPECT_TRUE(run.f.registry.KeyExists(plat::RegRoot::kLocalMachine, kSetupMarkerKey));
+  std::uint32_t soundMode = 0;
+  EXPECT_TRUE(plat::RegGetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "SOUNDMODE", soundMode));
+  EXPECT_EQ(soundMode, 1u);
+  EXPECT_EQ(run.sound.CountCalls("OpenDigitalDriver"), 1) << "the sound manager opened the output";
   EXPECT_TRUE(run.f.process.launched.empty());
 }
 
@@ -369,6 +374,29 @@ TEST(Startup, SetupRegistryValuesAndDefaults) {
   EXPECT_EQ(g_setupRegistry.soundMode, 2);
   EXPECT_EQ(g_setupRegistry.numSampleType, 2);
   EXPECT_EQ(g_setupRegistry.deviceGuid[0], 0);  // a value of the wrong size is not taken
+  // The fresh-install values fill in what is missing and keep what the player chose.
+  ASSERT_TRUE(WriteSetupDefaults());
+  std::uint32_t v = 0;
+  EXPECT_TRUE(plat::RegGetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "SOUNDMODE", v));
+  EXPECT_EQ(v, 2u);
+  EXPECT_TRUE(plat::RegGetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "NUMSAMPLETYPE", v));
+  EXPECT_EQ(v, 2u);
+  EXPECT_TRUE(plat::RegGetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "SHOWTIPSATSTARTUP", v));
+  EXPECT_EQ(v, 7u);
+  {
+    // A registry that takes nothing: the defaults are not written, and the record gets them instead.
+    struct Refusing : plat::ScopedMemoryRegistry {
+      bool CreateKey(plat::RegRoot, const std::string&) override { return false; }
+      bool SetValue(plat::RegRoot, const std::string&, const std::string&, const plat::RegValue&) override {
+        return false;
+      }
+    } refusing;
+    EXPECT_FALSE(WriteSetupDefaults());
+    SetupRegistryValues values;
+    ApplySetupDefaults(values);
+    EXPECT_EQ(values.soundMode, 1);
+    EXPECT_EQ(values.numSampleType, 2);
+  }
   EXPECT_EQ(ChooseTimerResolution(0, 1000000), 1u);
   EXPECT_EQ(ChooseTimerResolution(1, 10), 1u);
   EXPECT_EQ(ChooseTimerResolution(5, 3), 3u);

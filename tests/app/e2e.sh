@@ -48,6 +48,13 @@ case "$kind" in
     # The map properties are the world's own manager's (no stand-in for its row or its table).
     ! grep -q "^\[trace\] stand-in: \(world\|CMapPropertyMgr\)\$" err.txt ||
       fail "a map property stand-in answered"
+    # Without data.qrf every frame asks for the cursor files: each missing file's box shows once, and the
+    # run goes on to its last frame.
+    "$client" --headless --trace --frames 120 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? without data"
+    grep -q '120 presented frames' err.txt || fail "not 120 frames without data"
+    grep -q '^\[box\] Error: .*cursors.act' err.txt || fail "no box for the missing cursor file"
+    dupes=$(grep '^\[box\]' err.txt | sort | uniq -d)
+    [[ -z $dupes ]] || fail "boxes shown more than once: $dupes"
     # With a client-information file in the working folder the start reads it.
     cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --frames 1 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? with clientinfo.xml"
@@ -59,6 +66,20 @@ case "$kind" in
     "$client" --headless "pw:p 1vel1" 2>err.txt || fail "no id: exit code $?"
     grep -q '^\[box\] Error: bad excute' err.txt || fail "no bad excute box"
     [[ ! -e savedata ]] || fail "an early end went on to later steps"
+    # The program's own options: usage and version end at once; an unknown option is an error, not a box.
+    "$client" --help >out.txt 2>err.txt || fail "--help: exit code $?"
+    grep -q '^usage: velmoria ' out.txt || fail "--help printed no usage"
+    "$client" --version >out.txt 2>err.txt || fail "--version: exit code $?"
+    grep -q '^velmoria [0-9][0-9.]* (' out.txt || fail "--version: $(cat out.txt)"
+    code=0; "$client" --headless --bogus "id:u pw:p 1vel1" 2>err.txt || code=$?
+    [[ $code == 2 ]] || fail "unknown option: exit code $code"
+    grep -q 'unknown option --bogus' err.txt || fail "unknown option not named"
+    ! grep -q '^\[box\]' err.txt || fail "an unknown option showed a box"
+    # Without a display and without --headless the client says so and ends.
+    code=0; env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$client" "id:u pw:p 1vel1" 2>err.txt || code=$?
+    [[ $code == 1 ]] || fail "no display: exit code $code"
+    grep -q 'no display: run with --headless or set DISPLAY' err.txt || fail "no display: $(cat err.txt)"
+    [[ ! -e savedata ]] || fail "the run without a display went on"
     ;;
   screenshot)
     # Service type "america" stamps the date on the picture, so the frame is not one flat colour.
@@ -105,6 +126,10 @@ case "$kind" in
     grep -q 'mode 0 exit after 120 presented frames' err.txt || fail "did not present 120 frames"
     grep -q 'exit 0' err.txt || fail "no orderly shut-down"
     [[ -f "$XDG_CONFIG_HOME/velmoria/registry.txt" ]] || fail "no registry file"
+    # The first start wrote the setup program's values: sound is on, and the setup tool shows it.
+    tool="$(dirname "$client")/../tools/velmoria-tool"
+    "$tool" setup --show >setup.txt 2>&1 || fail "setup --show: exit code $?"
+    grep -q '^  SOUNDMODE  *1 ' setup.txt || fail "SOUNDMODE is not 1: $(cat setup.txt)"
     ;;
 esac
 echo "ok: $kind"

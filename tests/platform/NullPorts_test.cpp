@@ -19,7 +19,7 @@ using namespace plat;
 
 namespace {
 
-int CrashFilterForTest(int) {
+int CrashFilterForTest(const CrashInfo&) {
   return 1;
 }
 

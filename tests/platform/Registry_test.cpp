@@ -92,4 +92,14 @@ TEST(Registry, FileBackendSurvivesReloadAndSkipsDamagedLines) {
   EXPECT_EQ(s, "a\nb c");
   EXPECT_FALSE(plat::RegGetDword(kLm, kKey, "A", d));
   plat::SetRegistryPort(nullptr);
+
+  // A key whose path holds a line break names no key; the text written back reads back the same.
+  plat::MemoryRegistry damaged;
+  damaged.Deserialize("key HKLM a\rb\nvalue 4 41 01000000\nkey HKLM ok\nvalue 4 42 02000000\n");
+  EXPECT_FALSE(damaged.KeyExists(kLm, "a\rb"));
+  const std::string once = damaged.Serialize();
+  EXPECT_EQ(once.find("key HKLM \n"), std::string::npos) << once;
+  plat::MemoryRegistry reread;
+  reread.Deserialize(once);
+  EXPECT_EQ(reread.Serialize(), once);
 }

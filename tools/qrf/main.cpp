@@ -79,7 +79,18 @@ int Pack(int argc, char** argv) {
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    if (it->is_regular_file()) files.push_back(it->path());
+    std::error_code kind;
+    if (it->is_regular_file(kind)) {
+      files.push_back(it->path());
+    } else if (!it->is_directory(kind)) {
+      // A dangling link, a pipe or a device: nothing that can be packed as a file.
+      std::fprintf(stderr, "qrf: cannot read %s: not a regular file\n", it->path().c_str());
+      return 1;
+    }
+  }
+  if (ec) {
+    std::fprintf(stderr, "qrf: cannot list %s: %s\n", dir.c_str(), ec.message().c_str());
+    return 1;
   }
   std::sort(files.begin(), files.end());
   CQPakWriter writer(version);
@@ -92,7 +103,12 @@ int Pack(int argc, char** argv) {
       continue;
     }
     std::ifstream in(p, std::ios::binary);
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> data;
+    if (in) data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+      std::fprintf(stderr, "qrf: cannot read %s\n", p.c_str());
+      return 1;
+    }
     writer.Add(name, std::move(data), compress, cipher);
   }
   if (!writer.WriteHostFile(out)) {

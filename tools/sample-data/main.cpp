@@ -99,7 +99,15 @@ fixtures::Bytes ContactSheet(const std::vector<SampleCursor>& cursors) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::printf(
+        "usage: sample-data OUT_DIR [--sheet SHEET.bmp]\n"
+        "Writes the data the client needs to start (data.qrf and the files beside it) into OUT_DIR;\n"
+        "--sheet also writes every cursor frame into one picture.\n");
+    return 0;
+  }
   if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--sheet")) return Usage();
+  if (argv[1][0] == '-') return Usage();  // an option where the folder belongs
   const fs::path out = argv[1];
   std::error_code ec;
   fs::create_directories(out, ec);

@@ -1,12 +1,14 @@
 // velmoria-tool clientinfo FILE: reads a client-information file the way the client does at start-up
 // and prints what it chose.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "ToolCommands.h"
 #include "app/core/ClientInfo.h"
+#include "res/ErrorSink.h"
 
 namespace {
 
@@ -26,15 +28,31 @@ int CmdClientInfo(const ToolArgs& args) {
     std::fprintf(stderr, "usage: velmoria-tool clientinfo FILE\n");
     return 2;
   }
-  std::ifstream in(args[0], std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "velmoria-tool: cannot open %s\n", args[0].c_str());
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(args[0], ec)) {
+    std::fprintf(stderr, "velmoria-tool clientinfo: %s: %s\n", args[0].c_str(),
+                 std::filesystem::exists(args[0], ec) ? "not a file" : "no such file");
     return 1;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream in(args[0], std::ios::binary);
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    std::fprintf(stderr, "velmoria-tool clientinfo: cannot read %s\n", args[0].c_str());
+    return 1;
+  }
   const std::size_t slash = args[0].find_last_of("/\\");
   const std::string name = slash == std::string::npos ? args[0] : args[0].substr(slash + 1);
-  InitClientInfoFromBytes(name, bytes.data(), bytes.size(), true);
+  {
+    ScopedErrorBoxMute quiet;  // the client's box for a file it cannot use; this tool says so itself
+    InitClientInfoFromBytes(name, bytes.data(), bytes.size(), true);
+  }
+  // What follows would be the built-in values: say that the file held none instead.
+  if (!GetClientInfoRoot()) {
+    std::fprintf(stderr, "velmoria-tool clientinfo: %s: no <clientinfo> element (%s)\n", args[0].c_str(),
+                 bytes.empty() ? "the file is empty" : "not a client-information document");
+    return 1;
+  }
 
   const ClientInfoValues& v = ClientInfo();
   std::printf("servicetype: %d\n", ServiceType);

@@ -34,6 +34,7 @@ int CmdStateSocial(const ToolArgs& args);
 // state skill-fx SKILL | status-icon ID GROUP | pet INTIMACY HUNGER (ToolStatePresentation.cpp)
 int CmdStatePresentation(const ToolArgs& args);
 extern const char kStateUsage[];
+int CmdSetup(const ToolArgs& args);       // setup [--show] [values to set]
 int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.

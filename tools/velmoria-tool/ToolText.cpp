@@ -140,6 +140,16 @@ int CmdText(const ToolArgs& args) {
     }
     dc.Release();
   }
+  // A text with something to draw that measures nothing: no installed face can draw it.
+  bool drawable = false;
+  for (const Run& r : runs)
+    for (unsigned char c : r.text) drawable = drawable || c > ' ';
+  if (drawable && width == 0) {
+    ReleaseFontCache();
+    plat::SetTextPort(nullptr);
+    std::fprintf(stderr, "velmoria-tool text: no usable font for face %d (is a font installed?)\n", face);
+    return 1;
+  }
   const int margin = 2;
   CDCBitmap bitmap(width + 2 * margin, cellHeight + 2 * margin);
   bitmap.Fill(nullptr, 0xFFFFFFFF);

@@ -20,6 +20,9 @@ const Command kCommands[] = {
      "[--ticks N] [--wait-models] [--trace] [--probe X,Z | X,Y,Z ...]"},
     {"msg", CmdMsg, "msg [--service S] [--utf8] N | msg [--service S] --count"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
+    {"setup", CmdSetup,
+     "setup [--show] [--registry FILE] [--dir DIR] [--sound off|2d|3d] [--size WxH] [--window|--fullscreen] "
+     "[--music-volume N] [--effect-volume N] [...]"},
     {"state", CmdState, kStateUsage},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
     {"ui", CmdUi,

@@ -6,12 +6,13 @@
 #include <cstdio>
 
 #include "app/core/ConfigFileAccess.h"
-#include "app/core/UiLink.h"
-#include "res/ErrorSink.h"
-#include "platform/api/LocalTime.h"
 #include "app/core/MsgStringTable.h"
+#include "app/core/UiLink.h"
+#include "platform/api/LocalTime.h"
+#include "res/ErrorSink.h"
 #include "res/FileStore.h"
 #include "res/ResourceCache.h"
+#include "res/TextUtils.h"
 #include "res/XmlReader.h"
 
 namespace {
@@ -96,19 +97,11 @@ CXmlNode* NthChild(CXmlNode* parent, const char* name, int index) {
 
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
-// Lower-cases a text of the Korean code page: ASCII letters only, the trail byte of a double-byte
-// character is left alone.
-std::string LowerDbcs(const std::string& s) {
-  std::string out = s;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(out[i]);
-    if (c >= 0x81 && i + 1 < out.size()) {
-      ++i;
-      continue;
-    }
-    if (c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
+// Lower-cases a text of the service's code page with the text utilities' rule (ASCII letters only; a
+// double-byte character is left as it is).
+std::string LowerDbcs(std::string s) {
+  LowerCaseDbcs(s);
+  return s;
 }
 
 void ChooseLicenceAndLauncher(const std::string& name) {

@@ -34,35 +34,10 @@ int TextOnlyLoadString(lua_State* L) {
   std::size_t len = 0;
   const char* s = luaL_checklstring(L, 1, &len);
   const char* chunkname = luaL_optstring(L, 2, s);
-  if (len > 0 && s[0] == LUA_SIGNATURE[0]) {
-    lua_pushnil(L);
-    lua_pushliteral(L, "compiled chunks are not accepted here");
-    return 2;
-  }
-  if (luaL_loadbuffer(L, s, len, chunkname) == 0) return 1;
+  if (LoadSourceChunk(L, s, len, chunkname) == 0) return 1;
   lua_pushnil(L);
   lua_insert(L, -2);
   return 2;
-}
-
-int DumpWriter(lua_State*, const void* p, std::size_t sz, void* ud) {
-  auto* out = static_cast<std::string*>(ud);
-  out->append(static_cast<const char*>(p), sz);
-  return 0;
-}
-
-// The 12-byte header this Lua build writes in front of a compiled chunk.
-const std::string& OwnChunkHeader() {
-  static const std::string header = [] {
-    std::string dump;
-    lua_State* L = luaL_newstate();
-    if (L) {
-      if (luaL_loadstring(L, "return") == 0) lua_dump(L, DumpWriter, &dump);
-      lua_close(L);
-    }
-    return dump.substr(0, 12);
-  }();
-  return header;
 }
 
 // ---- calls ---------------------------------------------------------------------------------------
@@ -255,10 +230,17 @@ void OpenDataScriptLibraries(lua_State* L) {
   lua_settop(L, 0);
 }
 
-bool IsForeignCompiledChunk(const char* bytes, std::size_t size) {
-  if (size == 0 || bytes[0] != LUA_SIGNATURE[0]) return false;  // source text
-  const std::string& own = OwnChunkHeader();
-  return own.empty() || size < own.size() || std::memcmp(bytes, own.data(), own.size()) != 0;
+bool IsCompiledChunk(const char* bytes, std::size_t size) {
+  return bytes && size > 0 && bytes[0] == LUA_SIGNATURE[0];
+}
+
+int LoadSourceChunk(lua_State* L, const char* bytes, std::size_t size, const char* chunkName) {
+  if (IsCompiledChunk(bytes, size)) {
+    lua_pushfstring(L, "%s: precompiled chunk refused (only source text is loaded)",
+                    chunkName ? chunkName : "?");
+    return LUA_ERRSYNTAX;
+  }
+  return luaL_loadbuffer(L, bytes, size, chunkName);
 }
 
 CLuaBridge& GetLuaBridge() {
@@ -307,9 +289,8 @@ ScriptLoad CLuaBridge::LoadScriptFile(const std::string& name, bool normalise, b
   bool have = false;
   if (ConfigFileExists(lub, normalise, diskOnly) && ConfigReadFile(lub, normalise, diskOnly, bytes)) {
     have = true;
-    // A chunk compiled by a different Lua build (another word size or number type) cannot run
-    // here; its source, when shipped beside it, can.
-    if (IsForeignCompiledChunk(bytes.data(), bytes.size()) && ConfigFileExists(lua, normalise, diskOnly)) {
+    // A compiled chunk is never run; its source, when shipped beside it, is.
+    if (IsCompiledChunk(bytes.data(), bytes.size()) && ConfigFileExists(lua, normalise, diskOnly)) {
       std::vector<char> source;
       if (ConfigReadFile(lua, normalise, diskOnly, source)) bytes.swap(source);
     }
@@ -318,7 +299,7 @@ ScriptLoad CLuaBridge::LoadScriptFile(const std::string& name, bool normalise, b
   }
   if (!have) return ScriptLoad::kMissing;
 
-  int rc = luaL_loadbuffer(state_, bytes.data(), bytes.size(), "buf");
+  int rc = LoadSourceChunk(state_, bytes.data(), bytes.size(), "buf");
   if (rc == 0) rc = lua_pcall(state_, 0, 0, 0);
   if (rc != 0) {
     ShowError(name, ErrorText(state_) + "\n");

@@ -139,5 +139,9 @@ CLuaBridge& GetLuaBridge();
 // Opens the libraries that data scripts may use (base without its file functions, string, table,
 // math) in `L`. Shared with other script hosts of the client.
 void OpenDataScriptLibraries(lua_State* L);
-// Whether `bytes` are a compiled chunk whose header this Lua build cannot load.
-bool IsForeignCompiledChunk(const char* bytes, std::size_t size);
+// Whether `bytes` are a precompiled chunk (whatever its header) rather than source text.
+bool IsCompiledChunk(const char* bytes, std::size_t size);
+// Loads a chunk of source text onto the stack as luaL_loadbuffer does. A precompiled chunk is refused
+// whatever its header, with an error message on the stack: Lua 5.1 does not verify bytecode, so a
+// crafted one escapes any sandbox. Every chunk the client loads goes through here.
+int LoadSourceChunk(lua_State* L, const char* bytes, std::size_t size, const char* chunkName);

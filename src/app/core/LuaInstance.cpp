@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "app/core/LuaBridge.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 
@@ -140,7 +141,7 @@ bool CLuaInstance::RunFile(const std::string& path) {
   } else {
     std::string chunkName = "@" + path;
     rc =
-        luaL_loadbuffer(state_, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str());
+        LoadSourceChunk(state_, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str());
   }
   if (rc == 0) rc = lua_pcall(state_, 0, LUA_MULTRET, 0);
   if (rc != 0) {

@@ -68,22 +68,6 @@ bool SaveScreenshot(const std::string& path, bool bmp) {
   return saved;
 }
 
-void SetCorners(RenderQuad* q, const float xs[4], const float ys[4], float z, float rhw, std::uint32_t colour,
-                float u0, float v0, float u1, float v1) {
-  const float us[4] = {u0, u1, u0, u1};
-  const float vs[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) {
-    TLVertex& v = q->vertices[i];
-    v.x = xs[i];
-    v.y = ys[i];
-    v.z = z;
-    v.rhw = rhw;
-    v.diffuse = colour;
-    v.u = us[i];
-    v.v = vs[i];
-  }
-}
-
 }  // namespace
 
 // ---- Fades ----
@@ -182,7 +166,7 @@ void CMode::DrawSpriteImage(int x, int y, const CSprRes* spr, int imageKind, int
     }
   }
   RenderQuad* q = g_renderer->NewQuad();
-  SetCorners(q, xs, ys, kSpriteZ, kSpriteRhw, colour, uv[0], uv[1], uv[2], uv[3]);
+  SetQuadCorners(q, xs, ys, kSpriteZ, kSpriteRhw, colour, uv[0], uv[1], uv[2], uv[3]);
   q->texture = texture;
   g_renderer->AddPrimitive(q, flags);
 }
@@ -214,7 +198,7 @@ void CMode::DrawTexturedQuad(int left, int top, int right, int bottom, int angle
     sv = static_cast<float>(texture->imageHeight) / static_cast<float>(texture->height);
   }
   RenderQuad* q = g_renderer->NewQuad();
-  SetCorners(q, xs, ys, RhwToDepth(rhw), rhw, colour, leftU * su, topV * sv, rightU * su, bottomV * sv);
+  SetQuadCorners(q, xs, ys, RhwToDepth(rhw), rhw, colour, leftU * su, topV * sv, rightU * su, bottomV * sv);
   q->texture = texture;
   g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }

@@ -1,18 +1,18 @@
 #include "app/core/ScriptFunctions.h"
 
-#include <lua.hpp>
-
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <lua.hpp>
 
 #include "app/core/ClientStateLink.h"
+#include "app/core/LuaBridge.h"
 #include "app/core/Mode.h"
 #include "app/core/ModeController.h"
-#include "app/core/LuaBridge.h"
+#include "app/core/MsgStringTable.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
-#include "app/core/MsgStringTable.h"
+#include "res/TextUtils.h"
 
 // The functions below check all their arguments first (a bad one raises a Lua error, which jumps
 // out of the function) and only then build C++ objects.
@@ -123,23 +123,6 @@ int Rgb(lua_State* L) {
   return 1;
 }
 
-// Creates every folder of a relative folder path that does not exist yet.
-bool MakeFolderPath(const std::string& folder) {
-  std::string path;
-  std::size_t start = 0;
-  while (start <= folder.size()) {
-    std::size_t end = folder.find_first_of("\\/", start);
-    if (end == std::string::npos) end = folder.size();
-    if (end > start) {
-      if (!path.empty()) path += '\\';
-      path.append(folder, start, end - start);
-      if (!plat::IsFolder(path) && !plat::CreateFolder(path)) return false;
-    }
-    start = end + 1;
-  }
-  return true;
-}
-
 int ChangeDirectoryOfDatas(lua_State* L) {
   const char* file = luaL_checkstring(L, 1);
   const char* source = luaL_checkstring(L, 2);
@@ -149,7 +132,7 @@ int ChangeDirectoryOfDatas(lua_State* L) {
   // Scripts are data: they may move files only between folders inside the working folder.
   if (!IsSafeRelativeDataPath(from) || !IsSafeRelativeDataPath(to)) return 0;
   if (plat::Exists(to) || !plat::Exists(from)) return 0;
-  if (!MakeFolderPath(target)) return 0;
+  if (!MakeDirectoryPath(target)) return 0;
   plat::MoveFile(from, to);
   return 0;
 }

@@ -38,3 +38,24 @@ bool ReadSetupRegistry() {
   return true;
 }
 
+const SetupDefault kSetupDefaults[] = {
+    {"ISVOODOO", 0},    {"SHOWTIPSATSTARTUP", 1}, {"TRILINEARFILTER", 0}, {"SOUNDMODE", 1},
+    {"SPEAKERTYPE", 0}, {"DIGITALRATETYPE", 0},   {"DIGITALBITSTYPE", 0}, {"NUMSAMPLETYPE", 2},
+};
+const int kSetupDefaultCount = static_cast<int>(sizeof kSetupDefaults / sizeof kSetupDefaults[0]);
+
+bool WriteSetupDefaults() {
+  plat::IRegistryPort& reg = plat::RegistryPort();
+  if (!reg.CreateKey(kLm, kSetupMarkerKey) || !reg.CreateKey(kLm, kProgramRegistryKey)) return false;
+  for (const SetupDefault& d : kSetupDefaults) {
+    plat::RegValue existing;
+    if (reg.QueryValue(kLm, kProgramRegistryKey, d.name, existing)) continue;
+    if (!plat::RegSetDword(kLm, kProgramRegistryKey, d.name, d.value)) return false;
+  }
+  return true;
+}
+
+void ApplySetupDefaults(SetupRegistryValues& v) {
+  v = SetupRegistryValues();
+  v.soundMode = 1;
+}

@@ -24,3 +24,19 @@ extern const char* const kSetupMarkerKey;      // "Software\\Quandor Soft\\Renew
 
 // Reads the values when the setup marker key and the program key exist; false when either is missing.
 bool ReadSetupRegistry();
+
+// What the setup program writes on a fresh install, and what start-up writes in its place when the
+// setup keys are missing: sound on with two-dimensional samples (22050 Hz, 16 bits, 16 sample
+// handles, speaker type 0), tips at start-up, no trilinear filtering, no Voodoo card. The display
+// keeps the option defaults (640 x 480 in a window), which need no value.
+struct SetupDefault {
+  const char* name;
+  std::uint32_t value;
+};
+extern const SetupDefault kSetupDefaults[];
+extern const int kSetupDefaultCount;
+// Creates the setup marker and the program key and writes every default value that is not there yet;
+// false when the registry did not take them.
+bool WriteSetupDefaults();
+// The same values into a record, for a registry that cannot be written.
+void ApplySetupDefaults(SetupRegistryValues& values);

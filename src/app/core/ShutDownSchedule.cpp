@@ -3,10 +3,9 @@
 #include <climits>
 
 #include "app/core/ModeController.h"
-#include "app/core/WindowMgrLink.h"
-#include "platform/api/LocalTime.h"
 #include "app/core/MsgStringTable.h"
 #include "app/core/TextTemplate.h"
+#include "app/core/WindowMgrLink.h"
 
 const std::int32_t kShutDownNoticeThresholds[kNoticeCount] = {1800, 900, 600, 300, 180, 60};
 
@@ -62,20 +61,19 @@ CShutDownSchedule::CShutDownSchedule(std::int32_t creationTime, std::int32_t int
     : CSchedule(creationTime, interval, repeatMode, SchedulerIdAllocator().Next(), 0) {}
 
 void CShutDownSchedule::Setup(std::int32_t now) {
-  reference_ = now;
-  hasReference_ = true;
-  plat::LocalDateTime local;
-  if (!plat::ToLocal(now, local) || local.hour < 6) return;
-  std::int64_t midnight = plat::FromLocal(local.year, local.month, local.day + 1, 0, 0, 0);
-  if (midnight < 0) return;
-  nextMidnight_ = Seconds(midnight, 0);
-  remaining_ = Seconds(midnight, now);
+  reference_ = std::make_unique<CTimeStamp>(now);
+  if (reference_->GetHour() < 6) return;
+  std::uint16_t year = 0, month = 0, day = 0, hour = 0;
+  reference_->GetDate(year, month, day, hour);
+  nextMidnight_.SetDate(year, month, static_cast<std::uint16_t>(day + 1),
+                        0);  // past the month's end rolls on
+  if (nextMidnight_.Get() < 0) return;
+  remaining_ = Seconds(nextMidnight_.Get(), now);
   ChooseNextNotice(*this, remaining_, noticesShown_, true);
 }
 
 bool CShutDownSchedule::IsBeforeSix() const {
-  plat::LocalDateTime local;
-  return hasReference_ && plat::ToLocal(reference_, local) && local.hour < 6;
+  return reference_ && reference_->GetHour() < 6;
 }
 
 void CShutDownSchedule::Process(std::int32_t) {
@@ -94,9 +92,8 @@ CPartialShutDownSchedule::CPartialShutDownSchedule(std::int32_t creationTime, st
     : CSchedule(creationTime, interval, repeatMode, SchedulerIdAllocator().Next(), 0) {}
 
 void CPartialShutDownSchedule::SetPeriod(std::int32_t end, std::int32_t start) {
-  start_ = start;
-  end_ = end;
-  hasPeriod_ = true;
+  start_ = std::make_unique<CTimeStamp>(start);
+  end_ = std::make_unique<CTimeStamp>(end);
   std::int32_t period = Seconds(end, start);
   if (period <= 0) return;
   remaining_ = period;
@@ -108,12 +105,12 @@ void CPartialShutDownSchedule::SetPeriod(std::int32_t end, std::int32_t start) {
 }
 
 bool CPartialShutDownSchedule::IsEmptyPeriod() const {
-  return !hasPeriod_ || Seconds(end_, start_) <= 0;
+  return !start_ || !end_ || Seconds(end_->Get(), start_->Get()) <= 0;
 }
 
 void CPartialShutDownSchedule::Process(std::int32_t now) {
   CSchedule::Process(now);
-  remaining_ = Seconds(end_, now);
+  remaining_ = end_ ? Seconds(end_->Get(), now) : 0;
   if (remaining_ >= 3600) {
     ShowNotice(FormatDataTemplate(GetMessageText(kMsgShutDownRemainingNotice), "dd",
                                   {remaining_ / 3600, (remaining_ % 3600) / 60}));
@@ -123,11 +120,11 @@ void CPartialShutDownSchedule::Process(std::int32_t now) {
     Finish();
     return;
   }
-  if (!GameModeCurrent()) return;
-  plat::LocalDateTime e;
-  plat::ToLocal(end_, e);
-  ShowNotice(FormatDataTemplate(GetMessageText(kMsgShutDownEndNotice), "dddddd",
-                                {e.year, e.month, e.day, e.hour, e.minute, e.second}));
+  if (!GameModeCurrent() || !end_) return;
+  const CTimeStamp& e = *end_;
+  ShowNotice(
+      FormatDataTemplate(GetMessageText(kMsgShutDownEndNotice), "dddddd",
+                         {e.GetYear(), e.GetMonth(), e.GetDay(), e.GetHour(), e.GetMinute(), e.GetSecond()}));
   ++noticesShown_;
   ChooseNextNotice(*this, remaining_, noticesShown_, false);
 }

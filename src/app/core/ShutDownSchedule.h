@@ -5,9 +5,11 @@
 // sink, which also tells whether the game mode is the current mode.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/core/TimeScheduler.h"
+#include "res/TimeStamp.h"
 
 constexpr int kNoticeCount = 6;
 extern const std::int32_t kShutDownNoticeThresholds[kNoticeCount];  // seconds before the limit
@@ -32,12 +34,11 @@ class CShutDownSchedule : public CSchedule {
 
   std::int32_t Remaining() const { return remaining_; }
   std::int32_t NoticesShown() const { return noticesShown_; }
-  std::int32_t NextMidnight() const { return nextMidnight_; }
+  std::int32_t NextMidnight() const { return nextMidnight_.Get(); }
 
  private:
-  bool hasReference_ = false;
-  std::int32_t reference_ = 0;
-  std::int32_t nextMidnight_ = 0;
+  std::unique_ptr<CTimeStamp> reference_;  // the time given to Setup
+  CTimeStamp nextMidnight_;
   std::int32_t remaining_ = 0;
   std::int32_t noticesShown_ = 0;
 };
@@ -53,9 +54,8 @@ class CPartialShutDownSchedule : public CSchedule {
   std::int32_t NoticesShown() const { return noticesShown_; }
 
  private:
-  bool hasPeriod_ = false;
-  std::int32_t start_ = 0;
-  std::int32_t end_ = 0;
+  std::unique_ptr<CTimeStamp> start_;
+  std::unique_ptr<CTimeStamp> end_;
   std::int32_t remaining_ = 0;
   std::int32_t noticesShown_ = 0;
 };

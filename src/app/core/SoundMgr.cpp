@@ -1,6 +1,7 @@
 #include "app/core/SoundMgr.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,9 +16,12 @@
 #include "res/ResourceCache.h"
 #include "res/WaveRes.h"
 
+bool BgmFadeThread = true;
+
 namespace {
 
 CSoundMgr* g_soundMgr = nullptr;
+using Lock = std::lock_guard<std::recursive_mutex>;
 
 int Clamp127(int value) {
   return std::clamp(value, 0, 127);
@@ -107,6 +111,8 @@ bool CSoundMgr::Startup() {
 }
 
 void CSoundMgr::Shutdown() {
+  StopFadeThread();
+  Lock lock(mutex_);
   fades_.clear();
   if (g_setupRegistry.soundMode == 0) return;
   plat::ISoundPort& port = plat::SoundPort();
@@ -132,6 +138,7 @@ void CSoundMgr::Shutdown() {
 
 bool CSoundMgr::PlayWave(const char* name, float x, float y, float z, int farDistance, int nearDistance,
                          float factor) {
+  Lock lock(mutex_);
   const std::int32_t mode = g_setupRegistry.soundMode;
   if (mode == 0 || !effectsOn_ || !name) return false;
   if (clickOnly_ && std::strcmp(name, kClickWaveName) != 0) return false;
@@ -144,6 +151,7 @@ bool CSoundMgr::PlayWave(const char* name, float x, float y, float z, int farDis
 
 bool CSoundMgr::Play2dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
                              float factor) {
+  Lock lock(mutex_);
   const float flat = std::sqrt(x * x + z * z);
   const float d = std::sqrt(y * y + flat * flat);
   if (!(d < static_cast<float>(farDistance))) return false;  // a position that is not a number too
@@ -166,6 +174,7 @@ bool CSoundMgr::Play2dSample(const CWave* wave, float x, float y, float z, int f
 
 bool CSoundMgr::Play3dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
                              float factor) {
+  Lock lock(mutex_);
   const int v = Truncate(static_cast<float>(effect3dVolume_) * factor);
   if (!provider_) return Play2dSample(wave, x, y, z, 250, 40, 1.0f);
   if (!wave || !wave->GetData()) return false;
@@ -186,27 +195,49 @@ bool CSoundMgr::Play3dSample(const CWave* wave, float x, float y, float z, int f
 
 void CSoundMgr::PlayBgm(const char* name, int loops) {
   if (g_setupRegistry.soundMode == 0) return;
-  const std::string wanted = name ? name : mapBgmName_;
-  if (wanted == bgmName_) return;
-  StopBgm();
-  bgmName_ = wanted;
-  plat::ISoundPort& port = plat::SoundPort();
-  stream_ = driver_ ? port.OpenStream(driver_, wanted) : 0;
-  if (!stream_) {
-    if (IsAdminAccount(ClientStateLink().AccountId())) {
-      char text[512];
-      std::snprintf(text, sizeof text,
-                    "can't find %s file(this meessage showed only if you are gm character)", wanted.c_str());
-      plat::MessageBoxPort().Show("Error Message", text, plat::kMbOk, g_mainWindow.window != 0);
+  std::string missing;
+  {
+    Lock lock(mutex_);
+    const std::string wanted = name ? name : mapBgmName_;
+    if (wanted == bgmName_) return;
+    StopBgm();
+    bgmName_ = wanted;
+    plat::ISoundPort& port = plat::SoundPort();
+    stream_ = driver_ ? port.OpenStream(driver_, wanted) : 0;
+    if (stream_) {
+      port.SetStreamVolume(stream_, streamVolume_);
+      port.SetStreamLoopCount(stream_, loops);
+      port.StartStream(stream_);
+      return;
     }
-    return;
+    missing = wanted;
   }
-  port.SetStreamVolume(stream_, streamVolume_);
-  port.SetStreamLoopCount(stream_, loops);
-  port.StartStream(stream_);
+  // The box is shown without the lock: the fades go on meanwhile.
+  if (IsAdminAccount(ClientStateLink().AccountId())) {
+    char text[512];
+    std::snprintf(text, sizeof text, "can't find %s file(this meessage showed only if you are gm character)",
+                  missing.c_str());
+    plat::MessageBoxPort().Show("Error Message", text, plat::kMbOk, g_mainWindow.window != 0);
+  }
+}
+
+int CSoundMgr::GetStreamVolume() const {
+  Lock lock(mutex_);
+  return streamVolume_;
+}
+
+int CSoundMgr::GetFadeCount() const {
+  Lock lock(mutex_);
+  return static_cast<int>(fades_.size());
+}
+
+bool CSoundMgr::FadeThreadRunning() const {
+  Lock lock(mutex_);
+  return fadeThread_.joinable();
 }
 
 void CSoundMgr::SetMapBgm(const char* name) {
+  Lock lock(mutex_);
   mapBgmName_ = name ? name : "";
   if (musicOn_) PlayBgm(nullptr, 0);
   if (provider_) {
@@ -217,21 +248,25 @@ void CSoundMgr::SetMapBgm(const char* name) {
 }
 
 void CSoundMgr::StopBgm() {
+  Lock lock(mutex_);
   bgmName_.clear();
   if (stream_) plat::SoundPort().CloseStream(stream_);
   stream_ = 0;
 }
 
 void CSoundMgr::PauseBgm(int pause) {
+  Lock lock(mutex_);
   if (stream_) plat::SoundPort().PauseStream(stream_, pause);
 }
 
 bool CSoundMgr::IsBgmFinished() {
+  Lock lock(mutex_);
   return g_setupRegistry.soundMode != 0 && stream_ &&
          plat::SoundPort().StreamStatus(stream_) == plat::kSoundDone;
 }
 
 void CSoundMgr::StopAllSamples() {
+  Lock lock(mutex_);
   plat::ISoundPort& port = plat::SoundPort();
   for (plat::SoundHandle s : samples2d_)
     if (s) port.EndSample(s);
@@ -251,17 +286,20 @@ void CSoundMgr::SetBgmVolume(int value) {
 }
 
 void CSoundMgr::SetStreamVolume(int value) {
+  Lock lock(mutex_);
   streamVolume_ = Clamp127(value);
   if (stream_) plat::SoundPort().SetStreamVolume(stream_, streamVolume_);
 }
 
 void CSoundMgr::SetListenerDirection(float angleDegrees) {
+  Lock lock(mutex_);
   if (!listener_) return;
   const int a = Truncate(180.0f - angleDegrees);
   plat::SoundPort().SetListenerOrientation(listener_, {SinDeg(a), 0.0f, -CosDeg(a)}, {0.0f, 1.0f, 0.0f});
 }
 
 void CSoundMgr::SetRoomType(int type) {
+  Lock lock(mutex_);
   if (provider_ && roomTypes_) plat::SoundPort().SetRoomType(provider_, type);
 }
 
@@ -286,8 +324,11 @@ int CSoundMgr::GetAllocated3d() const {
 // the newest survives, so that no fade waits for ever on another waiting one.
 
 void CSoundMgr::StartBgmFade(int target) {
+  Lock lock(mutex_);
   const std::uint32_t now = plat::TimeGetTime();
   if (streamVolume_ == 0) return;  // counted and uncounted at once: nothing to fade
+  if (BgmFadeThread && !fadeThread_.joinable() && !stopFades_)
+    fadeThread_ = std::thread([this] { FadeThreadMain(); });
   Fade fade;
   fade.target = target;
   fade.dueMs = now;
@@ -296,6 +337,33 @@ void CSoundMgr::StartBgmFade(int target) {
     StepFade(0, now);
   else
     fades_.back().dueMs = now + 5;
+  fadeWake_.notify_all();
+}
+
+// The fade thread: carries out the due steps, then waits a little (or, with no fade left, until one
+// is started or the manager ends).
+void CSoundMgr::FadeThreadMain() {
+  std::unique_lock<std::recursive_mutex> lock(mutex_);
+  while (!stopFades_) {
+    ProcessBgmFades();
+    if (fades_.empty())
+      fadeWake_.wait(lock, [this] { return stopFades_ || !fades_.empty(); });
+    else
+      fadeWake_.wait_for(lock, std::chrono::milliseconds(2));
+  }
+}
+
+void CSoundMgr::StopFadeThread() {
+  std::thread thread;
+  {
+    Lock lock(mutex_);
+    stopFades_ = true;
+    thread = std::move(fadeThread_);
+  }
+  fadeWake_.notify_all();
+  if (thread.joinable()) thread.join();
+  Lock lock(mutex_);
+  stopFades_ = false;
 }
 
 void CSoundMgr::StepFade(std::size_t index, std::uint32_t at) {
@@ -340,6 +408,7 @@ void CSoundMgr::StepFade(std::size_t index, std::uint32_t at) {
 }
 
 void CSoundMgr::ProcessBgmFades() {
+  Lock lock(mutex_);
   const std::uint32_t now = plat::TimeGetTime();
   // Carry out the due steps in time order, the older fade first on a tie.
   while (!fades_.empty()) {

@@ -4,13 +4,18 @@
 // music fades of the modes. One instance, created at start-up from the registry sound values that
 // start-up reads into g_setupRegistry.
 //
-// Music fades run on the frame clock: StartBgmFade queues a fade and ProcessBgmFades, called once a
-// frame, carries out every step that is due (one volume step each 10 ms of the clock port). A newer
-// fade makes the running one stop at its next step and then runs from the volume it left. The fades
-// belong to the manager, so destroying it ends them.
+// Music fades run on the clock, not on frames: StartBgmFade queues a fade, and the manager's fade
+// thread carries out every step that is due (one volume step each 10 ms of the clock port) whether or
+// not frames are drawn (a mode's own fade loop, a map load). A newer fade makes the running one stop at
+// its next step and then runs from the volume it left. The fades and their thread belong to the
+// manager, so destroying it ends them. One lock guards the manager: the fade thread and the main thread
+// take turns on the music stream and the sound port.
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/api/Sound.h"
 
@@ -50,7 +55,7 @@ class CSoundMgr {
   void Set3dEffectVolume(int value);
   void SetBgmVolume(int value);
   void SetStreamVolume(int value);
-  int GetStreamVolume() const { return streamVolume_; }
+  int GetStreamVolume() const;
   void SetListenerDirection(float angleDegrees);
   void SetRoomType(int type);
 
@@ -62,10 +67,13 @@ class CSoundMgr {
   int IsClickOnly() const { return clickOnly_; }
   int IsMusicOn() const { return musicOn_; }
 
-  // Music fades: target 0 fades out and pauses, any other target resumes and fades in to it.
+  // Music fades: target 0 fades out and pauses, any other target resumes and fades in to it. The fade
+  // thread starts with the first fade (unless BgmFadeThread is off). ProcessBgmFades carries out the
+  // steps that are due now; the fade thread calls it, and tests that step fades by hand.
   void StartBgmFade(int target);
   void ProcessBgmFades();
-  int GetFadeCount() const { return static_cast<int>(fades_.size()); }
+  int GetFadeCount() const;
+  bool FadeThreadRunning() const;
 
   bool IsInitOk() const { return initOk_; }
   int GetEffectVolume() const { return effectVolume_; }
@@ -92,6 +100,8 @@ class CSoundMgr {
     std::uint32_t dueMs = 0;  // the next step (running) or the next check (waiting)
   };
   void StepFade(std::size_t index, std::uint32_t at);
+  void FadeThreadMain();
+  void StopFadeThread();
 
   bool initOk_ = false;
   int effectsOn_ = 1;
@@ -116,7 +126,16 @@ class CSoundMgr {
   int roomTypes_ = 0;
   int sample3dCount_ = 0;
   std::deque<Fade> fades_;  // oldest first; their number is the fade counter
+
+  mutable std::recursive_mutex mutex_;
+  std::condition_variable_any fadeWake_;
+  std::thread fadeThread_;
+  bool stopFades_ = false;
 };
+
+// Whether managers run their fades on their own thread (the default). Tests that step fades by hand
+// with ProcessBgmFades turn it off before the manager is made.
+extern bool BgmFadeThread;
 
 // The singleton: null when there is none.
 CSoundMgr* GetSoundMgr();
@@ -125,6 +144,6 @@ bool CreateSoundMgr();
 void DestroySoundMgr();
 
 // The modes' fade entry points: StartBgmFade(music volume) fades in, StartBgmFade(0) fades out.
-// Nothing happens without a sound manager. ProcessBgmFades is called once a frame.
+// Nothing happens without a sound manager. ProcessBgmFades carries out the steps due now.
 void StartBgmFade(int target);
 void ProcessBgmFades();

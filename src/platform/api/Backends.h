@@ -14,4 +14,8 @@ bool InstallRealBackends(std::string& error);
 // Puts the headless ports back and closes SDL.
 void RemoveRealBackends();
 
+// Whether a display server can be reached: DISPLAY or WAYLAND_DISPLAY is set, or SDL_VIDEODRIVER names
+// the driver to use. Without one SDL would fall back to a driver that shows nothing.
+bool DisplayAvailable();
+
 }  // namespace plat

@@ -2,19 +2,37 @@
 // The crash port: a handler for the fatal signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) that runs a
 // filter on the crashing thread, then lets the signal end the process as it would have without the
 // handler. Core dumps stay off (a dump would hold the password and the session): the filter writes a
-// short text report instead. The report box is printed to stderr; a crashed process does not open
-// windows.
+// short text report instead.
+//
+// Everything the filter may call while the handler runs is marked "signal-safe": those functions only
+// make async-signal-safe system calls on what was prepared beforehand, and never allocate. The report
+// goes into a file opened when the reporter is installed (the report slot), which the filter renames to
+// its final name once written.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace plat {
 
-// Runs on the crashing thread inside the signal handler; answers 1 when a report was written.
-using CrashFilter = int (*)(int signal);
+// What the handler knows of the crash.
+struct CrashInfo {
+  int signal = 0;
+  int code = 0;                    // the signal's si_code
+  bool sentByProcess = false;      // raised or sent (kill, raise): the address means nothing
+  std::uintptr_t address = 0;      // the faulting address
+  std::uintptr_t instruction = 0;  // where the thread was (0 when unknown)
+  long threadId = 0;
+  bool mainThread = false;
+  char threadName[17] = {};
+};
 
-// Installs the handler (on an alternate stack, so that a stack overflow is reported too) and turns
-// core dumps off. A second installation replaces the filter. A watchdog ends the process when the
-// filter has not returned within ten seconds. These three go through the crash-handler port in use.
+// Runs on the crashing thread inside the signal handler; answers 1 when a report was written.
+using CrashFilter = int (*)(const CrashInfo& info);
+
+// Installs the handler (on an alternate stack, so that a stack overflow is reported too), loads what
+// the backtrace needs, and turns core dumps off. A second installation replaces the filter. A watchdog
+// ends the process when the filter has not returned within ten seconds. These three go through the
+// crash-handler port in use.
 bool InstallCrashHandler(CrashFilter filter);
 // Restores the signal dispositions that were in place before InstallCrashHandler.
 void RemoveCrashHandler();
@@ -36,17 +54,38 @@ void SetCrashHandlerPort(ICrashHandlerPort* port);  // nullptr restores the sign
 std::string ExecutablePath();
 void SetExecutablePathForTests(const std::string& path);
 
-// Creates (or truncates) a file readable by its owner only and writes the bytes; usable from the
-// handler. False when the file cannot be created or written.
-bool WriteCrashReportFile(const char* hostPath, const char* bytes, std::size_t size);
+// The report slot: a file "<folder>/.<name>.<process id>.crash" readable by its owner only, created
+// (never through a planted link) when the reporter is installed. Slots left by processes that no longer
+// run are deleted on the way. False when the file cannot be made.
+bool OpenCrashReportSlot(const std::string& folder, const std::string& name);
+// Closes and deletes the slot (the program ends normally).
+void CloseCrashReportSlot();
+bool CrashReportSlotOpen();
+// Signal-safe: appends bytes to the slot; false when there is none or the write fails.
+bool WriteCrashReportSlot(const char* bytes, std::size_t size);
+// Signal-safe: appends the calling thread's stack, one frame a line, with the function names the
+// program and its libraries export.
+void WriteCrashBacktrace();
+// Signal-safe: closes the slot and renames it to finalPath (which replaces a file or link of that name
+// rather than writing through it). False when there is no slot or the rename fails.
+bool FinishCrashReportSlot(const char* finalPath);
 
-// Shows the report box. By default (and in headless runs) title and text go to stderr; tests install
-// their own function. nullptr restores the default.
+// Signal-safe: "SIGSEGV" and its siblings; "signal" for any other number.
+const char* CrashSignalName(int signal);
+// Signal-safe: writes the bytes to stderr.
+void WriteCrashStderr(const char* bytes, std::size_t size);
+
+// The newest report "<folder>/<name>.<14 digits>.dmp" that no earlier call answered (the answer is noted
+// in "<folder>/<name>.crash-seen"); empty when there is none.
+std::string TakeUnseenCrashReport(const std::string& folder, const std::string& name);
+
+// Shows the report box while crashing. By default title and text go to stderr; tests install their own
+// function. nullptr restores the default.
 using CrashReportBoxFn = void (*)(const char* title, const char* text);
 void ShowCrashReportBox(const char* title, const char* text);
 void SetCrashReportBox(CrashReportBoxFn fn);
 
-// Raises a fatal signal on the calling thread (the program's --crash-test).
+// Makes the calling thread fault on a write to address 0x10 (the program's --crash-test).
 [[noreturn]] void RaiseCrashForTest();
 
 }  // namespace plat

@@ -267,6 +267,12 @@ class IDevice3DPort {
   // The back buffer in PrimaryFormat, top row first.
   virtual bool ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) = 0;
   virtual bool WriteBackBuffer(const std::uint8_t* pixels, int pitch) = 0;
+  // Puts an image of 0xAARRGGBB pixels (width x height, top row first) onto the back buffer with its
+  // top-left corner at (x, y): every pixel whose alpha is not 0 replaces the back buffer's pixel, the
+  // others leave it as it is, and the part past the back buffer's edges is dropped. Every render and
+  // stage state stays as it was. The default reads and writes the whole back buffer; a backend that
+  // can draw the image without reading the frame back overrides it.
+  virtual bool DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb);
 };
 
 IDevice3DPort& Device3DPort();

@@ -121,6 +121,13 @@ std::uint32_t PcmDurationMs(const WaveImageInfo& info);
 std::vector<std::uint8_t> MakePcm16WaveImage(int channels, std::uint32_t sampleRate,
                                              const std::int16_t* samples, std::size_t frames);
 
+// True when the bytes begin like an MP3 stream: an ID3v2 tag or an MPEG audio frame header.
+bool LooksLikeMp3(const void* bytes, std::size_t size);
+// Decodes MPEG audio (libmpg123) into interleaved 16-bit samples of 1 or 2 channels. False when the
+// bytes hold no decodable stream or more than maxFrames frames; nothing is printed.
+bool DecodeMp3(const void* bytes, std::size_t size, std::size_t maxFrames, int& channels,
+               std::uint32_t& sampleRate, std::vector<std::int16_t>& samples);
+
 // ---------------------------------------------------------------------------------------------------
 // The null port.
 

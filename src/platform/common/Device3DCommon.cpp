@@ -192,6 +192,30 @@ int IDevice3DPort::OutstandingReferences() const { return 0; }
 bool IDevice3DPort::IsLost() const { return false; }
 DeviceResult IDevice3DPort::RestoreAllSurfaces() { return DeviceResult::kOk; }
 
+bool IDevice3DPort::DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) {
+  const PixelFormat f = PrimaryFormat();
+  const int bpp = BytesPerPixel(f);
+  if (!argb || width <= 0 || height <= 0 || bpp == 0) return false;
+  std::vector<std::uint8_t> screen;
+  int pitch = 0;
+  if (!ReadBackBuffer(screen, pitch)) return false;
+  const int sw = Mode().width, sh = Mode().height;
+  if (pitch < sw * bpp || screen.size() < static_cast<std::size_t>(pitch) * sh) return false;
+  for (int row = 0; row < height; ++row) {
+    const long long sy = static_cast<long long>(y) + row;
+    if (sy < 0 || sy >= sh) continue;
+    for (int col = 0; col < width; ++col) {
+      const long long sx = static_cast<long long>(x) + col;
+      const std::uint32_t p = argb[static_cast<std::size_t>(row) * width + col];
+      if (sx < 0 || sx >= sw || (p >> 24) == 0) continue;
+      const std::uint32_t out = ArgbToPixel(f, p);
+      std::memcpy(&screen[static_cast<std::size_t>(sy) * pitch + static_cast<std::size_t>(sx) * bpp], &out,
+                  bpp);
+    }
+  }
+  return WriteBackBuffer(screen.data(), pitch);
+}
+
 namespace {
 IDevice3DPort* g_port = nullptr;
 }

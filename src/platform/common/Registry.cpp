@@ -137,8 +137,12 @@ void MemoryRegistry::Deserialize(const std::string& text) {
       if (root != "HKLM" && root != "HKCU") { current = nullptr; continue; }
       RegRoot r = root == "HKLM" ? RegRoot::kLocalMachine : RegRoot::kCurrentUser;
       std::string path = line.substr(9);
-      if (Trim(path).empty()) { current = nullptr; continue; }
-      CreateKey(r, path);
+      // A path the registry does not take (empty, or holding a line break) names no key: its values
+      // are skipped rather than kept under a key that cannot be written back.
+      if (Trim(path).empty() || !CreateKey(r, path)) {
+        current = nullptr;
+        continue;
+      }
       current = &keys_[Fold(r, path)];
       continue;
     }

@@ -214,6 +214,7 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
 
 void GlDeviceCore::StopGl() {
   if (!started_) return;
+  StopOverlay();
   for (const FrameFence& f : frameFences_) glDeleteSync(static_cast<GLsync>(f.fence));
   frameFences_.clear();
   textures_.Stop();
@@ -677,6 +678,122 @@ bool GlDeviceCore::WriteBackBuffer(const std::uint8_t* pixels, int pitch) {
   glBindTexture(GL_TEXTURE_2D, colour_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb.data());
+  statesDirty_ = true;
+  return true;
+}
+
+namespace {
+
+// A quad over a rectangle of pixels (x, y, width, height with the top-left origin), its texels read one
+// for one; transparent texels leave the pixel as it is.
+const char* const kOverlayVertexShader = R"(#version 330 core
+uniform vec4 uRect;
+uniform vec2 uScreen;
+uniform float uYSign;
+out vec2 vTexel;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vec2 p = uRect.xy + corner * uRect.zw;
+  vTexel = corner * uRect.zw;
+  gl_Position = vec4(p.x / uScreen.x * 2.0 - 1.0, uYSign * (p.y / uScreen.y * 2.0 - 1.0), 0.0, 1.0);
+}
+)";
+const char* const kOverlayFragmentShader = R"(#version 330 core
+uniform sampler2D uImage;
+in vec2 vTexel;
+layout(location = 0) out vec4 oColour;
+void main() {
+  vec4 c = texelFetch(uImage, ivec2(vTexel), 0);
+  if (c.a == 0.0) discard;
+  oColour = vec4(c.rgb, 1.0);
+}
+)";
+
+GLuint CompileOverlayShader(GLenum kind, const char* source) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+bool GlDeviceCore::StartOverlay() {
+  const GLuint vs = CompileOverlayShader(GL_VERTEX_SHADER, kOverlayVertexShader);
+  const GLuint fs = CompileOverlayShader(GL_FRAGMENT_SHADER, kOverlayFragmentShader);
+  GLint linked = 0;
+  if (vs && fs) {
+    overlayProgram_ = glCreateProgram();
+    glAttachShader(overlayProgram_, vs);
+    glAttachShader(overlayProgram_, fs);
+    glLinkProgram(overlayProgram_);
+    glGetProgramiv(overlayProgram_, GL_LINK_STATUS, &linked);
+  }
+  if (vs) glDeleteShader(vs);
+  if (fs) glDeleteShader(fs);
+  if (!linked) {
+    StopOverlay();
+    return false;
+  }
+  overlayRect_ = glGetUniformLocation(overlayProgram_, "uRect");
+  overlayScreen_ = glGetUniformLocation(overlayProgram_, "uScreen");
+  overlayYSign_ = glGetUniformLocation(overlayProgram_, "uYSign");
+  overlayImage_ = glGetUniformLocation(overlayProgram_, "uImage");
+  glGenVertexArrays(1, &overlayVao_);
+  glGenTextures(kOverlayTextures, overlayTextures_);
+  for (GLuint t : overlayTextures_) {
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  nextOverlay_ = 0;
+  return true;
+}
+
+void GlDeviceCore::StopOverlay() {
+  if (overlayProgram_) glDeleteProgram(overlayProgram_);
+  if (overlayVao_) glDeleteVertexArrays(1, &overlayVao_);
+  if (overlayTextures_[0]) glDeleteTextures(kOverlayTextures, overlayTextures_);
+  overlayProgram_ = overlayVao_ = 0;
+  for (unsigned& t : overlayTextures_) t = 0;
+}
+
+bool GlDeviceCore::DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) {
+  if (!started_ || !argb || width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_)
+    return false;
+  if (!overlayProgram_ && !StartOverlay()) return false;
+  FlushBatch();
+  // The image in the next texture of the ring, with fresh storage: an earlier image's draw keeps its own.
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, overlayTextures_[nextOverlay_]);
+  nextOverlay_ = (nextOverlay_ + 1) % kOverlayTextures;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+  glBindSampler(0, 0);  // the stage's sampler may ask for mipmaps the image does not have
+  glUseProgram(overlayProgram_);
+  glUniform4f(overlayRect_, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+              static_cast<float>(height));
+  glUniform2f(overlayScreen_, static_cast<float>(mode_.width), static_cast<float>(mode_.height));
+  glUniform1f(overlayYSign_, clipControl_ ? 1.0f : -1.0f);
+  glUniform1i(overlayImage_, 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(overlayVao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  ++glDraws_;
+  // The device's own program, vertex array, textures, samplers and states come back at the next draw.
+  glBindVertexArray(vao_[boundVao_]);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  program_ = nullptr;
   statesDirty_ = true;
   return true;
 }

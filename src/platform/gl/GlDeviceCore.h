@@ -65,6 +65,9 @@ class GlDeviceCore : public IDevice3DPort {
   bool ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels, int& pitch) override;
   bool ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) override;
   bool WriteBackBuffer(const std::uint8_t* pixels, int pitch) override;
+  // Drawn as a quad of its own small program: nothing is read back and the frame's draws are not waited
+  // for; every state is applied again at the next draw.
+  bool DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) override;
 
   // GL draw calls issued so far (benchmarks and tests of the batching).
   std::uint64_t GlDrawCalls() const { return glDraws_; }
@@ -140,6 +143,15 @@ class GlDeviceCore : public IDevice3DPort {
   std::uint8_t* mappedVertices_ = nullptr;
   std::uint32_t* mappedIndices_ = nullptr;
   std::size_t vertexRoom_ = 0, indexRoom_ = 0, batchVertices_ = 0, batchIndices_ = 0;
+  // DrawImageOverBackBuffer's program, vertex array and textures. The textures are taken in turn: an
+  // image never goes into a texture that a draw still waiting to be rasterised reads, which would make
+  // the driver finish the frame first.
+  bool StartOverlay();
+  void StopOverlay();
+  static constexpr int kOverlayTextures = 8;
+  unsigned overlayProgram_ = 0, overlayVao_ = 0, overlayTextures_[kOverlayTextures] = {};
+  int overlayRect_ = -1, overlayScreen_ = -1, overlayYSign_ = -1, overlayImage_ = -1;
+  int nextOverlay_ = 0;
   std::uint64_t glDraws_ = 0;
   int maxTextureSize_ = 2048;
   bool clipControl_ = false;

@@ -147,6 +147,17 @@ std::string WideToMultiByte(unsigned codePage, std::u16string_view text, bool* o
 }
 
 std::string MultiByteToUtf8(unsigned codePage, std::string_view text, bool* ok) {
+  if (codePage == kCpUtf8) {
+    // iconv copies UTF-8 to UTF-8 without checking every sequence (old five- and six-byte forms pass):
+    // going through UTF-16 replaces whatever is not UTF-8.
+    bool clean = false;
+    const std::u16string wide = MultiByteToWide(codePage, text, &clean);
+    std::string out;
+    const std::string in = ToUtf16Le(wide);
+    clean = Convert("UTF-8", "UTF-16LE", in.data(), in.size(), 2, kReplacementUtf8, out) && clean;
+    SetOk(ok, clean);
+    return out;
+  }
   std::string out;
   bool clean = Convert("UTF-8", IconvName(codePage), text.data(), text.size(), 1, kReplacementUtf8, out);
   SetOk(ok, clean && IsSupportedCodePage(codePage));

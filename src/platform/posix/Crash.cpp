@@ -1,14 +1,24 @@
 #include "platform/api/Crash.h"
 
+#include <dirent.h>
+#include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <mutex>
+#include <vector>
 
 #include "platform/api/System.h"
 
@@ -18,6 +28,7 @@ namespace {
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 constexpr unsigned kWatchdogSeconds = 10;
+constexpr int kMaxFrames = 64;
 
 std::atomic<CrashFilter> g_filter{nullptr};
 std::atomic<CrashReportBoxFn> g_box{nullptr};
@@ -30,9 +41,15 @@ std::string g_pathOverride;
 
 alignas(16) char g_altStack[64 * 1024];
 
+// The report slot: its descriptor and its path, kept in fixed storage for the handler.
+std::atomic<int> g_slotFd{-1};
+char g_slotPath[PATH_MAX];
+void* g_frames[kMaxFrames];
+
 void WriteAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     bytes += n;
     size -= static_cast<std::size_t>(n);
@@ -49,20 +66,73 @@ void DieWithDefault(int sig) {
   raise(sig);
 }
 
-void Handler(int sig, siginfo_t*, void*) {
+std::uintptr_t InstructionOf(const void* context) {
+#if defined(__x86_64__)
+  return context ? static_cast<std::uintptr_t>(
+                       static_cast<const ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP])
+                 : 0;
+#elif defined(__aarch64__)
+  return context ? static_cast<std::uintptr_t>(static_cast<const ucontext_t*>(context)->uc_mcontext.pc) : 0;
+#else
+  (void)context;
+  return 0;
+#endif
+}
+
+void Handler(int sig, siginfo_t* info, void* context) {
   if (g_inHandler) {
     DieWithDefault(sig);
     return;
   }
   g_inHandler = 1;
   alarm(kWatchdogSeconds);  // a filter stuck on a lock the crash left held must not hang the process
+  CrashInfo crash;
+  crash.signal = sig;
+  if (info) {
+    crash.code = info->si_code;
+    crash.sentByProcess = info->si_code <= 0;
+    crash.address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  }
+  crash.instruction = InstructionOf(context);
+  crash.threadId = static_cast<long>(::syscall(SYS_gettid));
+  crash.mainThread = crash.threadId == static_cast<long>(::getpid());
+  ::prctl(PR_GET_NAME, crash.threadName, 0, 0, 0);
+  crash.threadName[sizeof crash.threadName - 1] = '\0';
   CrashFilter filter = g_filter.load();
-  if (filter) filter(sig);
+  if (filter) filter(crash);
   DieWithDefault(sig);
+}
+
+bool ProcessRuns(long pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Deletes the slots of processes that no longer run: ".<name>.<pid>.crash".
+void DeleteStaleSlots(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const std::string prefix = "." + name + ".";
+  const std::string suffix = ".crash";
+  std::vector<std::string> stale;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    const std::string digits = entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+    if (digits.empty() || digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+      continue;
+    const long pid = std::strtol(digits.c_str(), nullptr, 10);
+    if (pid != static_cast<long>(::getpid()) && !ProcessRuns(pid)) stale.push_back(folder + "/" + entry);
+  }
+  ::closedir(dir);
+  for (const std::string& path : stale) ::unlink(path.c_str());
 }
 
 bool InstallSignalHandler(CrashFilter filter) {
   DisableCoreDumps();
+  // The unwinder is loaded now: the first backtrace would load it (and allocate) inside the handler.
+  ::backtrace(g_frames, kMaxFrames);
   g_filter.store(filter);
   if (g_installed.load()) return true;
   stack_t ss{};
@@ -106,11 +176,19 @@ ICrashHandlerPort& CrashHandlerPort() {
   ICrashHandlerPort* port = g_port.load();
   return port ? *port : g_signalPort;
 }
-void SetCrashHandlerPort(ICrashHandlerPort* port) { g_port.store(port); }
+void SetCrashHandlerPort(ICrashHandlerPort* port) {
+  g_port.store(port);
+}
 
-bool InstallCrashHandler(CrashFilter filter) { return CrashHandlerPort().Install(filter); }
-void RemoveCrashHandler() { CrashHandlerPort().Remove(); }
-bool CrashHandlerInstalled() { return CrashHandlerPort().Installed(); }
+bool InstallCrashHandler(CrashFilter filter) {
+  return CrashHandlerPort().Install(filter);
+}
+void RemoveCrashHandler() {
+  CrashHandlerPort().Remove();
+}
+bool CrashHandlerInstalled() {
+  return CrashHandlerPort().Installed();
+}
 
 std::string ExecutablePath() {
   {
@@ -128,20 +206,114 @@ void SetExecutablePathForTests(const std::string& path) {
   g_pathOverride = path;
 }
 
-bool WriteCrashReportFile(const char* hostPath, const char* bytes, std::size_t size) {
-  int fd = ::open(hostPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+bool OpenCrashReportSlot(const std::string& folder, const std::string& name) {
+  CloseCrashReportSlot();
+  DeleteStaleSlots(folder, name);
+  const std::string path = folder + "/." + name + "." + std::to_string(::getpid()) + ".crash";
+  if (path.size() >= sizeof g_slotPath) return false;
+  ::unlink(path.c_str());  // one of this process id left by an earlier process, or an earlier reporter
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  bool ok = true;
+  std::memcpy(g_slotPath, path.c_str(), path.size() + 1);
+  g_slotFd.store(fd);
+  return true;
+}
+
+void CloseCrashReportSlot() {
+  const int fd = g_slotFd.exchange(-1);
+  if (fd < 0) return;
+  ::close(fd);
+  ::unlink(g_slotPath);
+  g_slotPath[0] = '\0';
+}
+
+bool CrashReportSlotOpen() {
+  return g_slotFd.load() >= 0;
+}
+
+bool WriteCrashReportSlot(const char* bytes, std::size_t size) {
+  const int fd = g_slotFd.load();
+  if (fd < 0) return false;
   while (size > 0) {
     ssize_t n = ::write(fd, bytes, size);
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     bytes += n;
     size -= static_cast<std::size_t>(n);
   }
-  return ::close(fd) == 0 && ok;
+  return true;
+}
+
+void WriteCrashBacktrace() {
+  const int fd = g_slotFd.load();
+  if (fd < 0) return;
+  const int n = ::backtrace(g_frames, kMaxFrames);
+  ::backtrace_symbols_fd(g_frames, n, fd);
+}
+
+bool FinishCrashReportSlot(const char* finalPath) {
+  const int fd = g_slotFd.exchange(-1);
+  if (fd < 0) return false;
+  ::fsync(fd);
+  ::close(fd);
+  return ::rename(g_slotPath, finalPath) == 0;
+}
+
+const char* CrashSignalName(int signal) {
+  switch (signal) {
+    case SIGSEGV:
+      return "SIGSEGV";
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGFPE:
+      return "SIGFPE";
+    case SIGILL:
+      return "SIGILL";
+    case SIGABRT:
+      return "SIGABRT";
+    default:
+      return "signal";
+  }
+}
+
+void WriteCrashStderr(const char* bytes, std::size_t size) {
+  WriteAll(2, bytes, size);
+}
+
+std::string TakeUnseenCrashReport(const std::string& folder, const std::string& name) {
+  const std::string seenPath = folder + "/" + name + ".crash-seen";
+  std::string seen;
+  {
+    std::ifstream in(seenPath, std::ios::binary);
+    std::getline(in, seen);
+  }
+  // "<name>.<14 digits>.dmp": the time stamp orders the names by time.
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return std::string();
+  const std::string prefix = name + ".";
+  std::string newest;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (entry.size() != prefix.size() + 14 + 4 || entry.compare(0, prefix.size(), prefix) != 0 ||
+        entry.compare(entry.size() - 4, 4, ".dmp") != 0)
+      continue;
+    const std::string stamp = entry.substr(prefix.size(), 14);
+    if (!std::all_of(stamp.begin(), stamp.end(), ::isdigit)) continue;
+    if (entry > seen && entry > newest) newest = entry;
+  }
+  ::closedir(dir);
+  if (newest.empty()) return std::string();
+  // Noted through a fresh file and a rename, never written through a link planted at the name.
+  const std::string temp = seenPath + ".tmp";
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    const std::string line = newest + "\n";
+    WriteAll(fd, line.data(), line.size());
+    ::close(fd);
+    if (::rename(temp.c_str(), seenPath.c_str()) != 0) ::unlink(temp.c_str());
+  }
+  return folder + "/" + newest;
 }
 
 void ShowCrashReportBox(const char* title, const char* text) {
@@ -162,7 +334,9 @@ void SetCrashReportBox(CrashReportBoxFn fn) {
 }
 
 void RaiseCrashForTest() {
-  raise(SIGSEGV);
+  // A real fault, as a crash would be: a write to an address of the first page, which is never mapped,
+  // so that the report shows the faulting address.
+  *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(0x10)) = 1;
   // Only reached when SIGSEGV is ignored or handled without ending the process.
   std::abort();
 }

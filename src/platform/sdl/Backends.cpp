@@ -1,5 +1,6 @@
 #include "platform/api/Backends.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/api/Clipboard.h"
@@ -49,6 +50,14 @@ bool InstallRealBackends(std::string& error) {
   SetShellPort(&g_real->shell);
   SetClipboardPort(&g_real->clipboard);
   return true;
+}
+
+bool DisplayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
 }
 
 void RemoveRealBackends() {

@@ -20,12 +20,15 @@ bool UsesVertex(const ModelFace& f, int j) {
   return f.vertex[0] == j || f.vertex[1] == j || f.vertex[2] == j;
 }
 
+bool InAGroup(const ModelFace& f) {
+  return f.smoothGroup >= 0 && f.smoothGroup < kSmoothingGroups;
+}
+
 }  // namespace
 
 bool CMeshNormalBuilder::IsValid() const {
   const std::size_t nv = vertices.size();
   for (const ModelFace& f : faces) {
-    if (f.smoothGroup < 0 || f.smoothGroup >= kSmoothingGroups) return false;
     for (int k = 0; k < 3; ++k) {
       if (f.vertex[k] >= nv) return false;
     }
@@ -47,7 +50,13 @@ void CMeshNormalBuilder::BuildFaceNormalsAndGroups() {
   }
   for (auto& list : groupFaces) list.clear();
   for (std::size_t i = 0; i < faces.size(); ++i)
-    groupFaces[faces[i].smoothGroup].push_back(static_cast<int>(i));
+    if (InAGroup(faces[i])) groupFaces[faces[i].smoothGroup].push_back(static_cast<int>(i));
+}
+
+void CMeshNormalBuilder::FlatOutsideGroups() {
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    if (!InAGroup(faces[i]))
+      for (int k = 0; k < 3; ++k) cornerNormals[3 * i + k] = faceNormals[i];
 }
 
 bool CMeshNormalBuilder::BuildQuadratic() {
@@ -67,6 +76,7 @@ bool CMeshNormalBuilder::BuildQuadratic() {
       for (int k = 0; k < 3; ++k) cornerNormals[3 * fi + k] = temp[faces[fi].vertex[k]];
     }
   }
+  FlatOutsideGroups();
   return true;
 }
 
@@ -109,5 +119,6 @@ bool CMeshNormalBuilder::Build() {
       }
     }
   }
+  FlatOutsideGroups();
   return true;
 }

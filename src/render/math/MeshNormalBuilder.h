@@ -1,7 +1,8 @@
 #pragma once
 // The mesh of one model node: vertices, texture vertices and faces as read from the model file, and
 // the normals built from them. Normals are smoothed by smoothing group only: a face's corner gets the
-// normalised sum of the face normals of every face of its group that uses the corner's vertex.
+// normalised sum of the face normals of every face of its group that uses the corner's vertex. A face
+// whose group number lies outside 0..31 belongs to no group: its corners get its own face normal.
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct ModelFace {
   std::uint16_t texture = 0;  // index into the node's texture list
   std::uint16_t unused = 0;
   std::int32_t twoSided = 0;
-  std::int32_t smoothGroup = 0;  // 0..31
+  std::int32_t smoothGroup = 0;  // 0..31; a face of any other number is flat, in no group
 };
 
 struct ModelTexVertex {
@@ -29,8 +30,7 @@ static_assert(sizeof(ModelFace) == 24 && sizeof(ModelTexVertex) == 12, "model re
 
 class CMeshNormalBuilder {
  public:
-  // True when every face's vertex indexes lie below the vertex count and its smoothing group in
-  // 0..31: the only meshes Build works on.
+  // True when every face's vertex indexes lie below the vertex count: the only meshes Build works on.
   bool IsValid() const;
 
   // Face normals, group face lists and corner normals, in time linear in vertices plus faces. The
@@ -54,4 +54,6 @@ class CMeshNormalBuilder {
 
  private:
   void BuildFaceNormalsAndGroups();
+  // The corners of the faces in no group take their face normal.
+  void FlatOutsideGroups();
 };

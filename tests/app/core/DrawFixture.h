@@ -26,6 +26,7 @@
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
 #include "support/ScopedEmptyResources.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/FakeClock.h"
 #include "support/platform/FakeWallClock.h"
@@ -136,6 +137,7 @@ struct DrawFixture : CoreFixture {
 
   TempWorkFolder dir;
   ScopedEmptyResources resources;
+  ScopedValue<bool> fadesByHand{BgmFadeThread, false};  // the tests step the fades on the fake clock
   plat::ScopedFakeClock clock{1000};
   plat::ScopedFakeWallClock wallClock;
   plat::ScopedFixedTextPort text;

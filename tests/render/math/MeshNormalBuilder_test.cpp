@@ -112,15 +112,15 @@ TEST(MeshNormalBuilderTest, GroupsDoNotMixAndOppositeFacesCancel) {
   for (const Vector3& n : twin.cornerNormals) ExpectVec(n, 0, 0, 0);
 }
 
-TEST(MeshNormalBuilderTest, RefusesBadGroupsAndIndexesAndSurvivesDegenerateFaces) {
+TEST(MeshNormalBuilderTest, RefusesBadIndexesAndSurvivesDegenerateFacesAndOddGroups) {
   struct Case {
     const char* name;
     ModelFace face;
     bool ok;
   };
   const Case cases[] = {
-      {"group 31", Face(0, 1, 2, 31), true},  {"group 32", Face(0, 1, 2, 32), false},
-      {"group -1", Face(0, 1, 2, -1), false}, {"vertex past the end", Face(0, 1, 3, 0), false},
+      {"group 31", Face(0, 1, 2, 31), true}, {"group 32", Face(0, 1, 2, 32), true},
+      {"group -1", Face(0, 1, 2, -1), true}, {"vertex past the end", Face(0, 1, 3, 0), false},
       {"zero area", Face(0, 0, 0, 0), true},
   };
   for (const Case& c : cases) {
@@ -136,6 +136,31 @@ TEST(MeshNormalBuilderTest, RefusesBadGroupsAndIndexesAndSurvivesDegenerateFaces
   }
 }
 
+// A face whose group lies outside 0..31 is flat and in no group: it takes its own face normal and does
+// not bend the corners of the faces it shares vertices with.
+TEST(MeshNormalBuilderTest, AFaceOutsideTheGroupsIsFlatOnItsOwn) {
+  CMeshNormalBuilder m;
+  m.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
+  m.faces = {Face(0, 1, 2, 0), Face(0, 1, 3, 40), Face(0, 2, 3, 0)};
+  ASSERT_TRUE(m.Build());
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(m.cornerNormals[3 + k].x, m.faceNormals[1].x);
+    EXPECT_EQ(m.cornerNormals[3 + k].y, m.faceNormals[1].y);
+    EXPECT_EQ(m.cornerNormals[3 + k].z, m.faceNormals[1].z);
+  }
+  for (const auto& list : m.groupFaces)
+    for (int f : list) EXPECT_NE(f, 1);
+  // The two faces of group 0 share vertices 0 and 2 only with each other.
+  CMeshNormalBuilder alone;
+  alone.vertices = m.vertices;
+  alone.faces = {Face(0, 1, 2, 0), Face(0, 2, 3, 0)};
+  ASSERT_TRUE(alone.Build());
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(m.cornerNormals[k].x, alone.cornerNormals[k].x);
+    EXPECT_EQ(m.cornerNormals[6 + k].z, alone.cornerNormals[3 + k].z);
+  }
+}
+
 // Random meshes with shared vertices, repeated corners, degenerate faces and all 32 groups: the linear
 // build must equal the quadratic one bit for bit.
 TEST(MeshNormalBuilderTest, LinearBuildEqualsQuadraticBitForBit) {
@@ -148,7 +173,10 @@ TEST(MeshNormalBuilderTest, LinearBuildEqualsQuadraticBitForBit) {
     std::uniform_real_distribution<float> coord(-50.0f, 50.0f);
     for (int i = 0; i < nv; ++i) a.vertices.emplace_back(coord(rng), coord(rng), coord(rng));
     std::uniform_int_distribution<int> vi(0, nv - 1);
-    std::uniform_int_distribution<int> gi(0, round % 4 == 0 ? 0 : 31);
+    // Some rounds have faces in no group (numbers past 31 and below 0).
+    std::uniform_int_distribution<int> gi(round % 5 == 1 ? -2 : 0, round % 4 == 0   ? 0
+                                                                   : round % 5 == 1 ? 33
+                                                                                    : 31);
     const int nf = std::uniform_int_distribution<int>(0, 300)(rng);
     for (int f = 0; f < nf; ++f) {
       ModelFace face = Face(vi(rng), vi(rng), vi(rng), gi(rng));

@@ -77,6 +77,58 @@ TEST_F(GlScreenTest, WindowBitmapWithTextReachesTheScreenAndTheScreenshot) {
   }
 }
 
+// An image put onto the back buffer replaces the pixels under its opaque texels and nothing else, is cut
+// at the edges, and leaves the device's states as they were, as the whole-frame way of the other
+// devices does.
+TEST_F(GlScreenTest, ImageOverTheBackBufferKeepsTheRestAndTheStates) {
+  const int w = 64, h = 32;
+  std::vector<std::uint32_t> background(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i < background.size(); ++i)
+    background[i] = 0xFF000000u | static_cast<std::uint32_t>((i * 2654435761u) >> 8);
+  const plat::PixelFormat f = device_->PrimaryFormat();
+  const int bpp = plat::BytesPerPixel(f);
+  std::vector<std::uint8_t> raw(static_cast<std::size_t>(w) * h * bpp);
+  for (std::size_t i = 0; i < background.size(); ++i) {
+    const std::uint32_t p = plat::ArgbToPixel(f, background[i]);
+    std::memcpy(&raw[i * bpp], &p, bpp);
+  }
+  ASSERT_TRUE(device_->WriteBackBuffer(raw.data(), w * bpp));
+
+  // A 6 x 5 image at (-2, 29): its left two columns and bottom two rows lie off the screen; every other
+  // texel is transparent.
+  const int iw = 6, ih = 5, ix = -2, iy = 29;
+  std::vector<std::uint32_t> image(static_cast<std::size_t>(iw) * ih);
+  for (int y = 0; y < ih; ++y)
+    for (int x = 0; x < iw; ++x)
+      image[static_cast<std::size_t>(y) * iw + x] = (x + y) % 2 ? 0u : 0xFF102030u + x * 16 + y;
+  const std::uint32_t zFunc = device_->GetRenderState(plat::kRsZFunc);
+  const std::uint32_t alphaRef = device_->GetRenderState(plat::kRsAlphaRef);
+  const std::uint32_t blend = device_->GetRenderState(plat::kRsAlphaBlendEnable);
+  ASSERT_TRUE(device_->DrawImageOverBackBuffer(ix, iy, iw, ih, image.data()));
+  EXPECT_EQ(device_->GetRenderState(plat::kRsZFunc), zFunc);
+  EXPECT_EQ(device_->GetRenderState(plat::kRsAlphaRef), alphaRef);
+  EXPECT_EQ(device_->GetRenderState(plat::kRsAlphaBlendEnable), blend);
+
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t want = background[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF;
+      const int u = x - ix, v = y - iy;
+      if (u >= 0 && u < iw && v >= 0 && v < ih && image[static_cast<std::size_t>(v) * iw + u] != 0)
+        want = image[static_cast<std::size_t>(v) * iw + u] & 0xFFFFFF;
+      ASSERT_EQ(ScreenPixel(x, y), want) << x << "," << y;
+    }
+
+  // The renderer draws on as before: a window bitmap after the image still reaches the screen.
+  std::unique_ptr<CDCBitmap> window(NewColorKeyedDCBitmap(8, 8));
+  const DCRect box{0, 0, 8, 8};
+  window->Fill(&box, 0xFF00FF00);  // green (GDI order)
+  renderer_->ClearToBackground();
+  window->DrawToScreen(4, 4, 8, 8, 0xFFFFFFFF);
+  ASSERT_TRUE(renderer_->DrawScene());
+  EXPECT_EQ(ScreenPixel(6, 6), 0x00FF00u);
+  EXPECT_EQ(ScreenPixel(20, 20), 0u);
+}
+
 }  // namespace
 
 // The software GL driver and fontconfig keep some allocations until the process ends; they are not ours.

@@ -242,6 +242,13 @@ TEST_F(PresentTest, TextGoesStraightOntoTheBackBuffer) {
   EXPECT_EQ(at(8, 10), 0u);
   EXPECT_EQ(at(2, 3), 0u);
   EXPECT_EQ(at(14, 10), 0u);
+  // A text past the edges keeps what lies inside: the first glyph's ink columns -2 to 1, rows 16 and on.
+  DrawTextOnBackBuffer(-3, 15, "ab", 0x0000FF00);
+  ASSERT_TRUE(device_.ReadBackBuffer(raw, pitch));
+  EXPECT_EQ(at(0, 17), 0x00FF00u);
+  EXPECT_EQ(at(1, 19), 0x00FF00u);
+  EXPECT_EQ(at(2, 17), 0u);
+  EXPECT_EQ(at(0, 15), 0u);
   const plat::TextSize size = MeasureTextOnBackBuffer("abc", 0, 1, 12, false);
   EXPECT_EQ(size.cx, 18);
   EXPECT_EQ(MeasureTextOnBackBuffer("", 0, 1, 12, false).cx, 0);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "res/ZeroRunCoder.h"
+
 namespace {
 
 TEST(TextureUploadTest, ConversionTablePerFormat) {
@@ -119,6 +121,15 @@ TEST(TextureUploadTest, SpriteSlotNeverWritesOutsideTheSlot) {
   EXPECT_EQ(block.Row16(1)[0], 0);
   EXPECT_EQ(block.Row16(1)[1], 0);
   WriteSpriteSlot(block, 60, 60, 32, 32, 32, 32, coded.data(), coded.size(), palette);
+
+  // A run of count 0 is one transparent pixel, as the resource's own decoder reads it.
+  const std::uint8_t zeroRun[] = {0, 0, 5};
+  WriteSpriteSlot(block, 0, 0, 2, 1, 2, 1, zeroRun, sizeof zeroRun, palette);
+  std::vector<std::uint8_t> decoded;
+  ZeroRunDecode(zeroRun, sizeof zeroRun, 2, decoded);
+  EXPECT_EQ(decoded, (std::vector<std::uint8_t>{0, 5}));
+  EXPECT_EQ(block.Row16(0)[0], 0);
+  EXPECT_EQ(block.Row16(0)[1], 0x8005);
 }
 
 TEST(TextureUploadTest, MipChainHalvesByPointSampling) {

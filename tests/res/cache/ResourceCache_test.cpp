@@ -1,15 +1,18 @@
 // The resource cache on the fake clock: names, folders, the replacement table, failed loads,
 // idle unloading, locks, and the type registry.
+#include "res/ResourceCache.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/api/Clock.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/FileStore.h"
-#include "res/ResourceCache.h"
 #include "res/ResourceTypes.h"
+#include "support/RecordingErrorSink.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/FakeClock.h"
 
@@ -130,6 +133,42 @@ TEST_F(CacheTest, AFailedLoadLeavesNothingAndIsRetried) {
   EXPECT_EQ(cache.GetLoadedCount(), 0u);
   dir.Write("data/sprite/late.spr", "now");
   EXPECT_EQ(TextOf(cache.GetRes("late.spr")), "now");
+}
+
+// A resource whose load shows a box when its file is missing, as the file formats do.
+class CBoxRes : public CRes {
+ public:
+  CRes* Clone() override { return new CBoxRes; }
+  bool Load(const char* path) override {
+    CFile f;
+    if (f.Open(path)) return true;
+    ShowErrorBox((std::string("Box :: Cannot find File : ") + path).c_str());
+    return false;
+  }
+};
+
+TEST_F(CacheTest, AMissingFileShowsItsBoxOncePerNameAndIsStillTried) {
+  RecordingErrorSink boxes;
+  CBoxRes box;
+  cache.RegisterType("box", "", &box);
+  for (int frame = 0; frame < 120; ++frame) {  // what a frame's drawing asks for, frame after frame
+    EXPECT_EQ(cache.GetRes("cursor.box"), nullptr);
+    EXPECT_EQ(cache.GetRes("Other.BOX"), nullptr);
+  }
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_EQ(boxes.texts[0], "Box :: Cannot find File : cursor.box");
+  EXPECT_EQ(boxes.texts[1], "Box :: Cannot find File : other.box");
+  // Every request still tries: the file that appears loads.
+  dir.Write("data/cursor.box", "x");
+  EXPECT_NE(cache.GetRes("cursor.box"), nullptr);
+  // Boxes outside those loads still show.
+  ShowErrorBox("plain");
+  EXPECT_EQ(boxes.texts.size(), 3u);
+  // A new run (everything unloaded) shows the box of a name again.
+  cache.UnloadAll();
+  EXPECT_EQ(cache.GetRes("other.box"), nullptr);
+  ASSERT_EQ(boxes.texts.size(), 4u);
+  EXPECT_EQ(boxes.texts[3], "Box :: Cannot find File : other.box");
 }
 
 TEST_F(CacheTest, IdleUnloadingOnTheFakeClock) {

@@ -47,6 +47,11 @@ Bytes With32(Bytes b, std::size_t at, std::int32_t v) {
   return b;
 }
 
+Bytes Join(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 Bytes With16(Bytes b, std::size_t at, std::uint16_t v) {
   fixtures::PutU16(b, at, v);
   return b;
@@ -61,6 +66,8 @@ TEST(Malformed, ActionFiles) {
   s.actions = {{f}};
   s.events = {"atk"};
   const Bytes good = fixtures::WriteAct(s);
+  fixtures::ActFileDesc noLayers = s;
+  noLayers.actions[0][0].layers.clear();
   // Offsets: frame count 16, layer count 52, first layer 56, event id 144, attach count 148, event count 168.
   const std::vector<Broken> cases = {
       {"good", good, true},
@@ -68,7 +75,8 @@ TEST(Malformed, ActionFiles) {
       {"header only", Cut(good, 16), false},
       {"negative frame count", With32(good, 16, -1), false},
       {"huge frame count", With32(good, 16, 0x7FFFFFFF), false},
-      {"negative layer count", With32(good, 52, -5), false},
+      // A negative layer count reads no layers; the frame keeps the count as read (callers draw none).
+      {"negative layer count, no layer records", With32(fixtures::WriteAct(noLayers), 52, -5), true},
       {"layer count past the end", With32(good, 52, 5), false},
       {"huge layer count", With32(good, 52, 0x40000000), false},
       {"negative attach count", With32(good, 148, -1), false},
@@ -101,7 +109,9 @@ TEST(Malformed, SpriteImageFiles) {
   fixtures::SprFileDesc s;
   s.paletteImages = {{3, 2, {1, 0, 0, 0, 2, 3}}};
   s.trueColourImages = {{2, 2, {1, 2, 3, 4}}};
-  const Bytes good = fixtures::WriteSpr(s);  // coded image at 8: w, h, coded size 10
+  const Bytes good = fixtures::WriteSpr(s);  // coded image at 8: w, h, coded size at 12
+  const std::size_t codedSize = good[12] | good[13] << 8;
+  const auto coverable = static_cast<std::uint16_t>(codedSize / 2 * 255 + codedSize % 2);
   s.version = 0x0200;
   const Bytes raw = fixtures::WriteSpr(s);
   const std::vector<Broken> cases = {
@@ -114,11 +124,16 @@ TEST(Malformed, SpriteImageFiles) {
       {"image wider than 16 bits signed", With16(raw, 8, 0x8000), false},
       {"true-colour block past the end", With16(good, 19, 0x7FFF), false},
       {"coded stream shorter than the image", With16(good, 8, 200), true},
+      // A few coded bytes cover at most 255 pixels a byte pair: 32767 x 32767 cannot be in them.
+      {"huge image in a few coded bytes", With16(With16(good, 8, 0x7FFF), 10, 0x7FFF), false},
+      {"just more than the coded bytes cover", With16(With16(good, 8, coverable + 1), 10, 1), false},
+      {"just what the coded bytes cover", With16(With16(good, 8, coverable), 10, 1), true},
       {"many images", With16(good, 4, 0xFFFF), false},
   };
   plat::ScopedMessageBoxRecorder boxes;
   ScopedCpuTextureFactory textures;
-  for (int mode : {0, 2}) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
     ScopedSpriteHalving halving(SpriteHalvingSwitches::FromSpriteMode(mode));
     RunTable(cases, [](const Bytes& b) {
       CSprRes spr;
@@ -199,7 +214,17 @@ TEST(Malformed, Bitmaps) {
        false},
       {"jpg garbage", "a.jpg", Bytes(64, 0xD8), false},
       {"jpg empty", "a.jpg", {}, false},
+      {"bmp of 16 bits", "a.bmp", With16(bmp, 28, 16), false},
+      {"packed of another kind", "a.bmp",
+       [&] {
+         Bytes b = packed;
+         b[16] = 2;
+         return b;
+       }(),
+       false},
   };
+  // Decoders report through their result: none writes to stderr on its own.
+  testing::internal::CaptureStderr();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CBitmapRes b;
@@ -207,6 +232,7 @@ TEST(Malformed, Bitmaps) {
     for (int y = -1; y <= b.height; ++y) b.GetPixel(0, y);
     b.MakeTintedCopy(1);
   }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Malformed, Emblems) {
@@ -240,12 +266,14 @@ TEST(Malformed, EffectAnimations) {
       {"good", good, true},
       {"empty", {}, false},
       {"header cut", Cut(good, 20), false},
-      {"negative layer count", With32(good, 16, -1), false},
+      // Counts of 0 or less read nothing: the file loads with no layers, no names, no keys.
+      {"negative layer count", With32(good, 16, -1), true},
       {"61 layers", fixtures::WriteStr(many), false},
       {"111 textures", fixtures::WriteStr(texs), false},
-      {"negative texture count", With32(good, 36, -1), false},
+      {"negative texture count",
+       Join(With32(Cut(good, 36 + 4), 36, -1), Bytes(good.begin() + 168, good.end())), true},
       {"texture names past the end", With32(good, 36, 100), false},
-      {"negative key count", With32(good, 168, -1), false},
+      {"negative key count", With32(Cut(good, 168 + 4), 168, -1), true},
       {"keys past the end", With32(good, 168, 2), false},
       {"huge key count", With32(good, 168, 0x7FFFFFFF), false},
       {"layer count past the end", With32(good, 16, 2), false},
@@ -284,8 +312,9 @@ TEST(Malformed, ImfFiles) {
       {"105 actions", fixtures::WriteImf(actions), false},
       {"last layer huge", With32(good, 8, 0x7FFFFFFF), false},
       {"last layer past the data", With32(good, 8, 3), false},
-      {"negative action count", With32(good, 12, -1), false},
-      {"negative frame count", With32(good, 16, -1), false},
+      // Counts below 0 read nothing.
+      {"negative action count", With32(Cut(good, 16), 12, -1), true},
+      {"negative frame count", With32(Cut(good, 20), 16, -1), true},
       {"frame count past the end", With32(good, 16, 2), false},
       {"huge frame count", With32(good, 16, 0x7FFFFFFF), false},
   };
@@ -296,6 +325,48 @@ TEST(Malformed, ImfFiles) {
     r.GetAnchor(20, 200, 0);
     return ok;
   });
+}
+
+// Counts of 0 or less load the reduced form their formats give them: nothing is read for them, and the
+// count stays as the file has it.
+TEST(Malformed, CountsOfZeroOrLessReadNothing) {
+  fixtures::ActFileDesc a;
+  a.version = 0x0205;
+  a.actions = {{fixtures::ActFrameDesc{}}};
+  Bytes act = fixtures::WriteAct(a);
+  fixtures::PutI32(act, 52, -5);
+  CActRes actRes;
+  ASSERT_TRUE(actRes.LoadFromMemory(act.data(), act.size(), "a.act", nullptr));
+  const CActFrame& frame = actRes.GetFrame(0, 0);
+  EXPECT_EQ(frame.layerCount, -5);
+  EXPECT_TRUE(frame.layers.empty());
+  EXPECT_EQ(frame.GetLayer(0).imageIndex, -1);
+
+  fixtures::StrFileDesc st;
+  st.layers.resize(1);
+  st.layers[0].keys = {fixtures::MakeStrKey(0, 0)};
+  Bytes str = fixtures::WriteStr(st);  // layer count 16, texture count 36 (0), key count 40
+  fixtures::PutI32(str, 36, -3);
+  ScopedCpuTextureFactory textures;
+  CEZeffectRes strRes;
+  ASSERT_TRUE(strRes.LoadFromMemory(str.data(), str.size(), "a.str"));
+  EXPECT_EQ(strRes.layers[0].textureCount, -3);
+  EXPECT_EQ(strRes.layers[0].textureNames[0], "1.bmp");
+  EXPECT_EQ(strRes.GetTexture(0, 0), GetTextureFactory().DefaultTexture());
+  EXPECT_EQ(strRes.layers[0].keys.size(), 1u);
+  fixtures::PutI32(str, 40, -1);
+  ASSERT_TRUE(strRes.LoadFromMemory(str.data(), 44, "a.str"));
+  EXPECT_EQ(strRes.layers[0].keyCount, -1);
+  EXPECT_TRUE(strRes.layers[0].keys.empty());
+
+  fixtures::ImfFileDesc im;
+  im.layers = {{}};                    // one layer without actions
+  Bytes imf = fixtures::WriteImf(im);  // action count 12
+  fixtures::PutI32(imf, 12, -7);
+  CImfRes imfRes;
+  ASSERT_TRUE(imfRes.LoadFromMemory(imf.data(), imf.size()));
+  EXPECT_EQ(imfRes.actionCounts[0], -7);
+  EXPECT_EQ(imfRes.GetLayerAtPriority(0, 0, 0), -1);
 }
 
 }  // namespace

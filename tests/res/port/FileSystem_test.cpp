@@ -169,6 +169,14 @@ TEST(CodePages, ConvertLikeTheWindowsCalls) {
   EXPECT_TRUE(plat::IsDbcsLeadByte(932, 0x93));
   EXPECT_FALSE(plat::IsDbcsLeadByte(932, 0xA5));  // half-width katakana
   EXPECT_FALSE(plat::IsDbcsLeadByte(1252, 0xE9));
+  // UTF-8 in, UTF-8 out: what is not UTF-8 (here the old five-byte form) is replaced, not copied.
+  const std::string utf8 = plat::MultiByteToUtf8(65001, "a\xF8\x8B\xA4\x86\xB1z", &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(utf8.find('\xF8'), std::string::npos);
+  EXPECT_EQ(utf8.substr(0, 4), "a\xEF\xBF\xBD");
+  EXPECT_EQ(utf8.back(), 'z');
+  EXPECT_EQ(plat::MultiByteToUtf8(65001, "\xED\x95\x9C", &ok), "\xED\x95\x9C");
+  EXPECT_TRUE(ok);
 }
 
 }  // namespace

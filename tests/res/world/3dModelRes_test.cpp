@@ -192,6 +192,26 @@ TEST(C3dModelResTest, TexturesAreAcquiredByNameAndReleasedWithTheModel) {
   EXPECT_TRUE(factory.acquired.empty());
 }
 
+// A face whose smoothing group lies outside 0 to 31 is flat on its own; the node and the model load.
+TEST(C3dModelResTest, AFaceOutsideTheSmoothingGroupsIsFlat) {
+  for (std::int32_t group : {32, -1, 0x7FFFFFFF}) {
+    SCOPED_TRACE(group);
+    RsmFile f = Sample(5);
+    f.nodes[0].faces[0].smoothGroup = group;
+    auto l = Load(f);
+    ASSERT_TRUE(l->ok);
+    const CMeshNormalBuilder* mesh = l->model.nodes[0]->mesh.get();
+    ASSERT_NE(mesh, nullptr);
+    std::size_t flat = 0;
+    for (std::size_t i = 0; i < mesh->faces.size(); ++i) {
+      if (mesh->faces[i].smoothGroup != group) continue;
+      ++flat;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(mesh->cornerNormals[3 * i + k].y, mesh->faceNormals[i].y);
+    }
+    EXPECT_EQ(flat, 1u);
+  }
+}
+
 TEST(C3dModelResTest, RefusedFilesLeaveTheModelEmpty) {
   constexpr const char* kBadVersion = "지원되지 않는 버젼입니다. 내용물이 깨져있을 수 있습니다";
   struct Case {
@@ -208,8 +228,6 @@ TEST(C3dModelResTest, RefusedFilesLeaveTheModelEmpty) {
       {"face texture past the node's list", [](RsmFile& f) { f.nodes[1].faces[0].texture = 1; }},
       {"face vertex past the vertices", [](RsmFile& f) { f.nodes[0].faces[0].vertex[2] = 3; }},
       {"face texture vertex past the list", [](RsmFile& f) { f.nodes[0].faces[0].texVertex[1] = 1; }},
-      {"smoothing group 32", [](RsmFile& f) { f.nodes[0].faces[0].smoothGroup = 32; }},
-      {"negative smoothing group", [](RsmFile& f) { f.nodes[0].faces[0].smoothGroup = -1; }},
       {"parent cycle", [](RsmFile& f) { f.nodes[0].parentName = "child"; }},
       {"own parent", [](RsmFile& f) { f.nodes[1].parentName = "child"; }},
   };

@@ -130,9 +130,9 @@ TEST(LuaDataFiles, NothingThereGivesNoBox) {
   EXPECT_EQ(f.state->m_canDragWnd, 0);
 }
 
-// Where each kind of row is found: packed rows below "LuaFiles514\" in the archives or the data folder,
-// the compiled form before the source; the player's own rows on the disk, never in an archive or below
-// "LuaFiles514\".
+// Where each kind of row is found: packed rows below "LuaFiles514\" in the archives or the data folder
+// (a compiled form is never run: the source beside it is); the player's own rows on the disk, never in
+// an archive or below "LuaFiles514\".
 TEST(LuaDataFiles, PackedAndDiskRowsAreLookedForInTheirPlaces) {
   LuaStateFixture f;
   const std::vector<LuaDataFileRow>& rows = LuaDataFileRows();
@@ -155,7 +155,7 @@ TEST(LuaDataFiles, PackedAndDiskRowsAreLookedForInTheirPlaces) {
   f.state->LoadLuaDataFiles(&outcomes);
   CLuaBridge& lua = GetLuaBridge();
   EXPECT_EQ(lua.GetGlobalString("where2"), "archive");
-  EXPECT_EQ(lua.GetGlobalString("where3"), "lub");
+  EXPECT_EQ(lua.GetGlobalString("where3"), "lua");
   EXPECT_EQ(lua.GetGlobalString("where4"), "");
   EXPECT_EQ(lua.GetGlobalNumber("w6"), -1);
   EXPECT_EQ(lua.GetGlobalString("where17"), "disk");

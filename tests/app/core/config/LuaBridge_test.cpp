@@ -356,29 +356,40 @@ TEST_F(LuaBridgeTest, ReopeningForgetsEarlierGlobals) {
   EXPECT_EQ(lua.GetGlobalNumber("marker"), -1);
 }
 
-TEST_F(LuaBridgeTest, CompiledBeforeSourceWithForeignFallback) {
-  // Both exist: only the compiled file runs.
-  dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lub", Compile("which = 'lub'"));
-  dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lua", "which = 'lua'");
-  ASSERT_TRUE(lua.LoadScript("Lua Files\\data\\jobName", true, false));
-  EXPECT_EQ(lua.GetGlobalString("which"), "lub");
-
-  // A chunk compiled for another platform (here: 4-byte size_t) gives way to the source.
+// Lua 5.1 does not verify bytecode: a precompiled chunk is never run, whatever its header; the source
+// shipped beside it runs instead, and without one the load fails with the script's error box.
+TEST_F(LuaBridgeTest, PrecompiledChunksAreRefusedAndTheSourceRuns) {
+  const std::string own = Compile("which = 'lub'");
   std::string foreign = Compile("which = 'foreign'");
   ASSERT_GT(foreign.size(), 12u);
-  foreign[8] = foreign[8] == 4 ? 8 : 4;
-  EXPECT_TRUE(IsForeignCompiledChunk(foreign.data(), foreign.size()));
-  EXPECT_FALSE(IsForeignCompiledChunk("x = 1", 5));
-  dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lub", foreign);
-  ASSERT_TRUE(lua.LoadScript("Lua Files\\data\\jobName", true, false));
-  EXPECT_EQ(lua.GetGlobalString("which"), "lua");
-  EXPECT_TRUE(boxes.shown.empty());
+  foreign[8] = foreign[8] == 4 ? 8 : 4;  // another platform's size_t
+  EXPECT_TRUE(IsCompiledChunk(own.data(), own.size()));
+  EXPECT_TRUE(IsCompiledChunk(foreign.data(), foreign.size()));
+  EXPECT_FALSE(IsCompiledChunk("x = 1", 5));
+  for (const std::string* compiled : std::vector<const std::string*>{&own, &foreign}) {
+    SCOPED_TRACE(compiled == &own ? "this build's header" : "a foreign header");
+    boxes.shown.clear();
+    dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lub", *compiled);
+    dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lua", "which = 'lua'");
+    ASSERT_TRUE(lua.LoadScript("Lua Files\\data\\jobName", true, false));
+    EXPECT_EQ(lua.GetGlobalString("which"), "lua");
+    EXPECT_TRUE(boxes.shown.empty());
 
-  // Without a source beside it the foreign chunk fails once, with a box.
-  dir.Write("data\\LuaFiles514\\only.lub", foreign);
-  EXPECT_FALSE(lua.LoadScript("only", true, false));
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].title, "only");
+    dir.Write("data\\LuaFiles514\\only.lub", *compiled);
+    EXPECT_FALSE(lua.LoadScript("only", true, false));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "only");
+    EXPECT_EQ(boxes.shown[0].text, "buf: precompiled chunk refused (only source text is loaded)\n");
+    EXPECT_NE(lua.GetGlobalString("which"), compiled == &own ? "lub" : "foreign");
+  }
+  // A saved file on disk is no different.
+  dir.Write("SaveData\\OptionInfo.lub", own);
+  EXPECT_FALSE(lua.LoadScript("SaveData\\OptionInfo", false, true));
+  // Nor is a chunk a script hands to loadstring (string.dump makes one).
+  ASSERT_TRUE(
+      Run("local f, err = loadstring(string.dump(function() return 1 end)) "
+          "refused = ((f == nil) and string.find(err, 'precompiled') ~= nil) and 1 or 0"));
+  EXPECT_EQ(lua.GetGlobalNumber("refused"), 1);
 
   // A ".lub" holding source text runs as it is.
   dir.Write("data\\LuaFiles514\\textlub.lub", "which = 'text lub'");

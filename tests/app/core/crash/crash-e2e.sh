@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The crash report of the velmoria program: a normal run leaves no report; --crash-test ends the run
-# with a fatal signal after start-up and leaves one report beside the program, holding the report lines
-# and neither the account nor the password. Usage: crash-e2e.sh CLIENT WORKDIR
+# with a fault (a write to address 0x10) after start-up and leaves one report beside the program,
+# holding the report lines, the signal, the faulting address and a stack with function names, and
+# neither the account nor the password; the next start shows the crash box with the report's path,
+# once. Usage: crash-e2e.sh CLIENT WORKDIR
 set -euo pipefail
 client=$1 work=$2
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
@@ -24,13 +26,30 @@ reports=(velmoria.*.dmp)
 report=${reports[0]}
 [[ $report =~ ^velmoria\.[0-9]{14}\.dmp$ ]] || fail "report name $report"
 mapfile -t lines < <(tr -d '\r' <"$report")
-[[ ${#lines[@]} -eq 5 ]] || fail "expected 5 report lines, got ${#lines[@]}"
+[[ ${#lines[@]} -ge 14 ]] || fail "expected the report lines and a stack, got ${#lines[@]} lines"
 [[ -z ${lines[1]} ]] || fail "line 2 is not empty"
 [[ ${lines[2]} =~ ^build\ date:\ [A-Z][a-z]{2}\ [\ 1-3][0-9]\ [0-9]{4}$ ]] || fail "build date line: ${lines[2]}"
 [[ ${lines[3]} =~ ^build\ time:\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "build time line: ${lines[3]}"
 [[ ${lines[4]} == "$PWD/$report" ]] || fail "path line: ${lines[4]}"
+[[ ${lines[5]} =~ ^signal:\ SIGSEGV\ \(11\) ]] || fail "signal line: ${lines[5]}"
+tr -d '\r' <"$report" | grep -q '^address: 0x0*10$' || fail "no faulting address line"
+grep -q '^thread: [0-9]* "velmoria" (main thread)' "$report" || fail "no thread line"
+grep -q '^build: velmoria [0-9.]* ' "$report" || fail "no build line"
+# The stack names the functions on the way to the fault (at least three frames with a name).
+named=$(sed -n '/^stack:/,$p' "$report" | grep -c '([A-Za-z_][A-Za-z0-9_]*+0x[0-9a-f]*)')
+[[ $named -ge 3 ]] || fail "only $named named frames in the stack"
+grep -q 'RaiseCrashForTest' "$report" || fail "the stack does not reach the crashing function"
 grep -q 'Quandor(tm) Error Handler' err.txt || fail "no report box"
 ! grep -q 'crashacct\|crashsecret' "$report" err.txt || fail "the account or the password reached the report"
 [[ $(stat -c %a "$report") == 600 ]] || fail "report readable by others"
 ! compgen -G "core*" >/dev/null || fail "a core dump was written"
+! compgen -G ".velmoria.*.crash" >/dev/null || fail "the report file was left under its first name"
+
+# The next start shows the crash box with the report's path, once.
+./velmoria --headless --frames 1 "id:crashacct" "pw:crashsecret" "1vel1" 2>err.txt || fail "next start: exit code $?"
+grep -q '^\[box\] Quandor(tm) Error Handler: Unexpected program error occured !!!' err.txt || fail "no crash box"
+grep -qF "$PWD/$report" err.txt || fail "the crash box does not name the report"
+./velmoria --headless --frames 1 "id:crashacct" "pw:crashsecret" "1vel1" 2>err.txt || fail "third start: exit code $?"
+! grep -q 'Quandor(tm) Error Handler' err.txt || fail "the crash box showed again"
+! compgen -G ".velmoria.*.crash" >/dev/null || fail "a normal run left its report file"
 echo "ok: crash report"

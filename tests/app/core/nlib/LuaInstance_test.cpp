@@ -164,6 +164,25 @@ TEST_F(LuaInstanceTest, ScriptErrorsShowBoxes) {
   EXPECT_EQ(boxes_.shown.back().title, "Lua Error");
   EXPECT_NE(boxes_.shown.back().text.find("boom"), std::string::npos);
   EXPECT_FALSE(lua_.CallGlobal("Undefined"));
+  // A precompiled chunk is refused whatever its header.
+  std::string dump;
+  {
+    lua_State* L = luaL_newstate();
+    ASSERT_EQ(luaL_loadstring(L, "ran = 1"), 0);
+    lua_dump(
+        L,
+        [](lua_State*, const void* p, std::size_t n, void* out) {
+          static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+          return 0;
+        },
+        &dump);
+    lua_close(L);
+  }
+  dir_.Write("compiled.lua", dump);
+  const std::size_t before = boxes_.shown.size();
+  EXPECT_FALSE(lua_.RunFile("compiled.lua"));
+  ASSERT_EQ(boxes_.shown.size(), before + 1);
+  EXPECT_NE(boxes_.shown.back().text.find("precompiled chunk refused"), std::string::npos);
 }
 
 TEST_F(LuaInstanceTest, MessageBoxShowsItsLastArgument) {

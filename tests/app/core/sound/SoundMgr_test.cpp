@@ -1,11 +1,14 @@
 // The sound manager over the recording sound port: start-up from the registry values, 2D and 3D
 // playing, music, and the fades on the fake clock.
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "SoundTestSupport.h"
 #include "app/core/ClientInfo.h"
-#include "support/app/CoreLinkDoubles.h"
 #include "render/math/AngleTables.h"
+#include "support/app/CoreLinkDoubles.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
 
@@ -463,6 +466,64 @@ TEST_F(FadeTest, DestroyDuringAFade) {
   StartBgmFade(0);
   Run(1000);
   EXPECT_EQ(GetSoundMgr()->GetStreamVolume(), 1);
+}
+
+// A clock for two threads: the test moves it, the fade thread reads it.
+class SharedFakeClock : public plat::IClock {
+ public:
+  explicit SharedFakeClock(std::uint32_t start) : now_(start) {}
+  std::uint32_t NowMs() override { return now_.load(); }
+  void Advance(std::uint32_t ms) { now_ += ms; }
+
+ private:
+  std::atomic<std::uint32_t> now_;
+};
+
+// Waits (in real time, at most five seconds) until the manager shows what is asked.
+template <class F>
+bool Eventually(F done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// No frame is drawn and nothing calls ProcessBgmFades: the manager's own thread steps the fade on the
+// clock, one volume a 10 ms, down to silence and the pause, and ends with the manager.
+TEST_F(FadeTest, AFadeWithoutFramesRunsOnTheClock) {
+  SharedFakeClock shared(1000);
+  plat::SetClock(&shared);
+  fadesByHand.Set(true);  // in this test the fade thread runs the fades
+  StartBgmFade(0);
+  EXPECT_TRUE(mgr->FadeThreadRunning());
+  shared.Advance(495);  // the steps at +0 ms (volume 100) to +490 ms (volume 51) are due
+  EXPECT_TRUE(Eventually([&] { return mgr->GetStreamVolume() == 51; })) << mgr->GetStreamVolume();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(mgr->GetStreamVolume(), 51) << "no step before its time";
+  shared.Advance(495);  // +990 ms: volume 1
+  EXPECT_TRUE(Eventually([&] { return mgr->GetStreamVolume() == 1; })) << mgr->GetStreamVolume();
+  EXPECT_EQ(mgr->GetFadeCount(), 1) << "the pause comes a step later";
+  shared.Advance(10);
+  EXPECT_TRUE(Eventually([&] { return mgr->GetFadeCount() == 0; }));
+
+  // A fade still running when the manager goes ends with it.
+  mgr->SetStreamVolume(80);
+  StartBgmFade(0);
+  shared.Advance(100);
+  EXPECT_TRUE(Eventually([&] { return mgr->GetStreamVolume() <= 71; }));
+  DestroySoundMgr();  // joins the fade thread
+  const std::size_t callsAtEnd = sound.calls.size();
+  shared.Advance(2000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(sound.calls.size(), callsAtEnd);
+  plat::SetClock(&clock);
+
+  std::vector<int> v = VolumesSet();
+  ASSERT_GE(v.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(v[static_cast<std::size_t>(i)], 100 - i);
+  EXPECT_EQ(sound.CountCalls("PauseStream " + std::to_string(stream) + " 1"), 1);
 }
 
 }  // namespace

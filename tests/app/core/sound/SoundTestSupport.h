@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixture of the sound tests: a temporary working folder with wave files under data\wav\, a
-// fresh registry, fake clock, box recorder and sound recorder, and no sound manager left behind.
+// fresh registry, fake clock, box recorder and sound recorder, fades stepped by hand (no fade thread),
+// and no sound manager left behind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "platform/api/Sound.h"
 #include "res/FileStore.h"
 #include "res/ResourceCache.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/FakeClock.h"
 #include "support/platform/RecordingMessageBoxPort.h"
@@ -65,6 +67,7 @@ class SoundTest : public ::testing::Test {
   }
 
   TempWorkFolder dir;
+  ScopedValue<bool> fadesByHand{BgmFadeThread, false};  // the tests step the fades on the fake clock
   plat::ScopedMemoryRegistry registry;
   plat::ScopedFakeClock clock{1000};
   plat::ScopedMessageBoxRecorder boxes;

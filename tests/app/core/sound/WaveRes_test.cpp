@@ -1,5 +1,5 @@
-// The wave resource: PCM kept as stored, IMA and MS ADPCM decoded against hand-worked samples, and
-// malformed files refused.
+// The wave resource: PCM kept as stored, IMA and MS ADPCM decoded against hand-worked samples, MP3
+// decoded (silent frames made here), and malformed files refused.
 #include "res/WaveRes.h"
 
 #include <cstring>
@@ -15,6 +15,26 @@ void Put16(std::vector<std::uint8_t>& v, int x) {
 void Put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
   Put16(v, static_cast<int>(x & 0xFFFF));
   Put16(v, static_cast<int>(x >> 16));
+}
+
+// MPEG-1 Layer III frames of silence: a header (128 kbit/s, 44100 Hz, mono) and side information and
+// main data of zeros, which decode to 1152 zero samples each.
+std::vector<std::uint8_t> SilentMp3(int frames) {
+  std::vector<std::uint8_t> out;
+  for (int i = 0; i < frames; ++i) {
+    const std::size_t at = out.size();
+    out.resize(at + 417, 0);  // 144 * 128000 / 44100 bytes, no padding
+    out[at] = 0xFF;
+    out[at + 1] = 0xFB;  // MPEG-1, Layer III, no CRC
+    out[at + 2] = 0x90;  // 128 kbit/s, 44100 Hz
+    out[at + 3] = 0xC0;  // mono
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> v, std::size_t n) {
+  v.resize(n);
+  return v;
 }
 
 // A RIFF wave with the given "fmt " fields (plus extra bytes) and data.
@@ -142,6 +162,14 @@ TEST_F(WaveTest, DecodesAndRefuses) {
        0,
        {}},
       {"float samples", WaveFile(3, 1, 44100, 4, 32, {}, {0, 0, 0, 0}), true, false, 0, {}},
+      {"mp3 stream in a wave", WaveFile(0x55, 1, 44100, 1, 0, {}, SilentMp3(8)), true, true, 1, {}},
+      {"mp3 without a wave header", SilentMp3(8), true, true, 1, {}},
+      {"mp3 stream cut short in a wave",
+       WaveFile(0x55, 1, 44100, 1, 0, {}, Cut(SilentMp3(1), 40)),
+       true,
+       false,
+       0,
+       {}},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -160,13 +188,18 @@ TEST_F(WaveTest, DecodesAndRefuses) {
     if (!c.samples.empty()) {
       EXPECT_EQ(s, c.samples);
     }
+    if (std::strstr(c.what, "mp3")) {  // the silent MP3 frames: whole frames of 1152 zero samples
+      EXPECT_FALSE(s.empty());
+      EXPECT_EQ(s.size() % 1152, 0u);
+      for (std::int16_t v : s) ASSERT_EQ(v, 0);
+    }
   }
 }
 
 TEST_F(WaveTest, StoredFormsStayByteForByte) {
   std::vector<std::uint8_t> pcm = PcmWave(20, 2);
   std::vector<std::uint8_t> pcm8 = WaveFile(1, 1, 8000, 1, 8, {}, {128, 130, 120});  // odd data size
-  std::vector<std::uint8_t> other = {'I', 'D', '3', 0, 1, 2, 3};
+  std::vector<std::uint8_t> other = {'I', 'D', '3', 0, 1, 2, 3};  // looks like MP3, does not decode
   std::vector<std::uint8_t> riffNotWave = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '};
   for (const auto* file : {&pcm, &pcm8, &other, &riffNotWave}) {
     std::string name = "s" + std::to_string(file->size()) + ".wav";

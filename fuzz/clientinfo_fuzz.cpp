@@ -1,0 +1,38 @@
+// The client-information document as the client interprets it: any bytes as "clientinfo.xml" choose a
+// service, a server type, a server list and a language without a fault; the chosen values stay within
+// their tables.
+#include <string>
+
+#include "FuzzSeeds.h"
+#include "app/core/ClientInfo.h"
+#include "res/ErrorSink.h"
+#include "res/ServiceSettings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ScopedErrorBoxMute quiet;
+  ResetClientInfo();
+  InitClientInfoFromBytes("clientinfo.xml", reinterpret_cast<const char*>(data), size, true);
+  const ClientInfoValues& v = ClientInfo();
+  if (ServiceType < 0 || LanguageKind < 0) __builtin_trap();
+  IsAdminAccount(1000000);
+  IsYellowNameAccount(1000001);
+  for (int i = 0; i < 4; ++i) ReadConnectionList(i);
+  (void)v.address.size();
+  ResetClientInfo();
+  return 0;
+}
+
+void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
+  const std::string samples[] = {
+      "<?xml version=\"1.0\" encoding=\"euc-kr\"?><clientinfo><servicetype>korea</servicetype>"
+      "<servertype>primary</servertype><hideaccountlist/><passwordencrypt/><connection><display>A</display>"
+      "<address>127.0.0.1</address><port>6900</port><version>19</version><langtype>0</langtype>"
+      "<registrationweb>http://x/</registrationweb><aid><admin>1000000</admin></aid></connection></"
+      "clientinfo>",
+      "<clientinfo><servicetype>america</servicetype><servertype>sakray</servertype><connection/>"
+      "<connection><address>a</address><port>-1</port></connection><loading><image>a.jpg</image></loading>"
+      "</clientinfo>",
+      "<clientinfo><servicetype>thai</servicetype><extendedslot/><readfolder/></clientinfo>",
+  };
+  for (const std::string& s : samples) seeds.emplace_back(s.begin(), s.end());
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of the fuzz build (scripts/build.sh fuzz, clang + libFuzzer) for SECONDS each
+# (default 120), JOBS at a time (default 4), each from its own corpus folder under build/fuzz/corpus,
+# which starts with the target's seeds. Prints one line per target: its executions a second and whether
+# it found a fault; a fault leaves its input in build/fuzz/findings. A non-zero exit code when any target
+# found one.
+# Usage: scripts/fuzz.sh [SECONDS] [JOBS] [TARGET...]
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-120}
+jobs=${2:-4}
+shift 2 2>/dev/null || shift $#
+build="$root/build/fuzz/fuzz"
+[[ -d $build ]] || { echo "fuzz.sh: no fuzz build; run scripts/build.sh fuzz first" >&2; exit 2; }
+mkdir -p "$root/build/fuzz/corpus" "$root/build/fuzz/findings" "$root/build/fuzz/logs"
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for t in "$build"/fuzz_*; do [[ -x $t ]] && targets+=("$(basename "$t")"); done
+fi
+
+run_one() {
+  local name=$1 seconds=$2 root=$3 build=$4
+  local corpus="$root/build/fuzz/corpus/$name" log="$root/build/fuzz/logs/$name.log"
+  mkdir -p "$corpus"
+  "$build/$name" "$corpus" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
+    -artifact_prefix="$root/build/fuzz/findings/$name-" >"$log" 2>&1
+  local code=$?
+  local rate units
+  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
+  units=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+  if ((code == 0)); then
+    printf '%-28s %8s execs/s %12s runs  no fault\n' "$name" "${rate:-?}" "${units:-?}"
+  else
+    printf '%-28s %8s execs/s %12s runs  FAULT (exit %d, see %s)\n' "$name" "${rate:-?}" "${units:-?}" "$code" "$log"
+  fi
+  return $code
+}
+export -f run_one
+
+printf '%s\n' "${targets[@]}" |
+  xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$root" "$build"

@@ -1,0 +1,116 @@
+// The command-line tools on input they cannot use: each says what is wrong and ends with a non-zero
+// exit code, and none prints built-in values as if it had read a file. Asking for help is not a failure.
+// And the setup tool on a fresh install: what it writes, and what --show reads back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/ProcessRun.h"
+#include "support/TempWorkFolder.h"
+
+namespace {
+
+const std::string kBin = std::string(VELMORIA_BINARY_DIR) + "/tools/";
+
+struct Case {
+  const char* what;
+  std::string program;
+  std::string args;
+  int status;
+  const char* message;      // a part of what the tool writes
+  const char* absent = "";  // a part it must not write ("" for none)
+};
+
+TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
+  TempWorkFolder dir;
+  std::filesystem::create_directory(dir.Host("folder"));
+  dir.Write("empty.xml", std::string());
+  std::string random;
+  for (int i = 0; i < 300; ++i) random += static_cast<char>((i * 7919 + 13) % 251);
+  dir.Write("random.xml", random);
+  std::filesystem::create_directory(dir.Host("pack"));
+  dir.Write("pack/good.txt", std::string("good"));
+  std::filesystem::create_symlink(dir.Host("nowhere"), dir.Host("pack/dangling.txt"));
+  dir.Write("nofonts.conf", std::string("<?xml version=\"1.0\"?><fontconfig></fontconfig>"));
+  const std::string tool = kBin + "velmoria-tool";
+  const Case cases[] = {
+      {"clientinfo on a folder", tool, "clientinfo folder", 1, "folder: not a file", "servicetype"},
+      {"clientinfo on an empty file", tool, "clientinfo empty.xml", 1, "the file is empty", "servicetype"},
+      {"clientinfo on random bytes", tool, "clientinfo random.xml", 1, "not a client-information document",
+       "servicetype"},
+      {"clientinfo on a missing file", tool, "clientinfo missing.xml", 1, "no such file", "servicetype"},
+      {"qrf pack with an unreadable input", kBin + "qrf", "pack pack out.qrf", 1,
+       "cannot read pack/dangling.txt"},
+      {"text without a usable font", "/usr/bin/env",
+       "FONTCONFIG_FILE='" + dir.Host("nofonts.conf") + "' '" + tool +
+           "' text --face 1 --height 12 abc out.png",
+       1, "no usable font for face 1", "ink"},
+      {"setup with a value it does not take", tool, "setup --registry reg.txt --sound loud", 2,
+       "--sound loud: not a value it takes"},
+      {"setup with a registry file it cannot write", tool, "setup --registry empty.xml/registry.txt", 1,
+       "cannot write the registry file"},
+      {"a command that does not exist", tool, "frobnicate", 2, "usage: velmoria-tool COMMAND"},
+      {"sample-data with an option for a folder", kBin + "sample-data", "--bogus", 2, "usage: sample-data"},
+      {"sample-data --help", kBin + "sample-data", "--help", 0, "usage: sample-data OUT_DIR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProcessRun r = RunInFolder(dir.Path(), c.program, c.args);
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    if (*c.absent) {
+      EXPECT_EQ(r.out.find(c.absent), std::string::npos) << r.out;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.Host("out.qrf"))) << "no archive from an input that failed";
+  EXPECT_FALSE(std::filesystem::exists(dir.Host("out.png")));
+  EXPECT_FALSE(std::filesystem::exists(dir.Host("--help"))) << "help made no folder";
+}
+
+// The setup tool writes the fresh-install values the client's first start writes too, the choices it is
+// given, and shows what the files hold; for a value they do not hold it says what the client takes.
+TEST(ToolSetup, WritesTheValuesAndShowsThem) {
+  TempWorkFolder dir;
+  const std::string tool = kBin + "velmoria-tool";
+  ProcessRun r = RunInFolder(dir.Path(), tool, "setup --registry reg.txt --show");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("the setup keys are missing"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("SOUNDMODE          not set: the client takes 0"), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir.Host("reg.txt"))) << "--show writes nothing";
+
+  r = RunInFolder(dir.Path(), tool, "setup --registry reg.txt");
+  EXPECT_EQ(r.status, 0) << r.out;
+  r = RunInFolder(dir.Path(), tool, "setup --registry reg.txt --show");
+  EXPECT_NE(r.out.find("SOUNDMODE          1  ("), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("NUMSAMPLETYPE      2  ("), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("WIDTH              not set: the client takes 640"), std::string::npos) << r.out;
+
+  r = RunInFolder(
+      dir.Path(), tool,
+      "setup --registry reg.txt --sound 3d --size 1024x768 --fullscreen --music-volume 80 --show");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("SOUNDMODE          2  ("), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("WIDTH              1024  ("), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("ISFULLSCREENMODE   1  ("), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Bgm_Volume         80  ("), std::string::npos) << r.out;
+  // The options file runs as a script by itself: it makes its table before the assignments.
+  std::string options;
+  {
+    std::FILE* f = std::fopen(dir.Host("savedata/OptionInfo.lua").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[512];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) options.append(buf, n);
+    std::fclose(f);
+  }
+  EXPECT_EQ(options.rfind("OptionInfoList = OptionInfoList or {}\r\n", 0), 0u) << options;
+  EXPECT_NE(options.find("OptionInfoList[\"WIDTH\"] = 1024\r\n"), std::string::npos) << options;
+  // A second choice of the same value replaces the first line.
+  RunInFolder(dir.Path(), tool, "setup --registry reg.txt --size 800x600");
+  r = RunInFolder(dir.Path(), tool, "setup --registry reg.txt --show");
+  EXPECT_NE(r.out.find("WIDTH              800  ("), std::string::npos) << r.out;
+}
+
+}  // namespace
