@@ -215,8 +215,10 @@ TEST_F(TextTest, LeadingTextBeforeTheFirstEscapeIsDrawnInTheContextsSet) {
   const std::vector<int> ink = InkColumns(bitmap, 5);
   ASSERT_FALSE(ink.empty());
   EXPECT_EQ(ink.back(), 22) << "four glyphs back to back";
-  // An escape with nothing after it ends the drawing.
+  // An escape with nothing after it ends the drawing: the bitmap stays blank.
+  bitmap.Fill(nullptr, 0xFFFFFFFF);
   dc.TextOut(0, 0, "|80", -1);
+  for (int y = 0; y < bitmap.Height(); ++y) EXPECT_TRUE(InkColumns(bitmap, y).empty()) << "row " << y;
   dc.Release();
 }
 
