@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # Configures and builds one build type: release (default), asan (AddressSanitizer + UBSan) or fuzz
 # (clang libFuzzer targets), or tsan (ThreadSanitizer, for the threaded code; no benchmarks).
-# Usage: scripts/build.sh [release|asan|fuzz|tsan] [extra cmake args...]
+# Usage: scripts/build.sh [release|asan|fuzz|tsan] [--target NAME]... [extra cmake args...]
+# With --target only the named targets (and what they need) are built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
 shift || true
+targets=()
+extra=()
+while (($#)); do
+  if [[ $1 == --target ]]; then
+    targets+=("$2")
+    shift 2
+  else
+    extra+=("$1")
+    shift
+  fi
+done
 "$root/scripts/install-deps.sh"
 
 case "$kind" in
@@ -19,5 +31,9 @@ case "$kind" in
 esac
 
 build="$root/build/$kind"
-cmake -S "$root" -B "$build" -G Ninja "${args[@]}" "$@" >/dev/null
-cmake --build "$build"
+cmake -S "$root" -B "$build" -G Ninja "${args[@]}" "${extra[@]}" >/dev/null
+if ((${#targets[@]})); then
+  cmake --build "$build" --target "${targets[@]}"
+else
+  cmake --build "$build"
+fi

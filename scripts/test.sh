@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test twice: in the normal build and in the
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Extra arguments go to ctest (such as -L net).
+# Installs what is missing, builds, and runs the tests three times: every test in the normal build and
+# in the AddressSanitizer + UndefinedBehaviorSanitizer build, and the threaded tests (labels res, nlib
+# and sound) in the ThreadSanitizer build, which builds only the test programs they need. Extra
+# arguments go to ctest (such as -L net).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -16,3 +18,18 @@ echo "== sanitizer build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$root/build/asan" --output-on-failure --no-tests=error -j "$jobs" "$@"
+
+echo "== thread build"
+# The test programs of every folder under tests/ with res, nlib or sound on its path, and the tools
+# their tests run.
+labels='res|nlib|sound'
+targets=(--target qrf --target velmoria-tool)
+while read -r dir; do
+  rel=${dir#"$root/tests/"}
+  [[ /$rel/ =~ /($labels)/ ]] && targets+=(--target "test_${rel//\//_}")
+done < <(find "$root/tests" -name '*_test.cpp' -printf '%h\n' | sort -u)
+"$root/scripts/build.sh" tsan "${targets[@]}"
+export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$root/tests/tsan-system-libraries.supp}
+# With a label of the caller's choosing the thread build may have nothing to run.
+ctest --test-dir "$root/build/tsan" --output-on-failure --no-tests="$( (($#)) && echo ignore || echo error)" \
+  -j "$jobs" -L "^($labels)\$" "$@"

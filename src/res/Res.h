@@ -2,6 +2,7 @@
 // The base of every resource: an object of one file format, loaded once by name through the
 // resource cache and shared by all users. Subclasses implement Clone (a new, empty object of the
 // same class) and Load (parse the file of a path, read through CFile).
+#include <atomic>
 #include <cstdint>
 
 #include "res/LowerNameKey.h"
@@ -21,24 +22,25 @@ class CRes {
   // A diagnostic hook for a file that did not load.
   virtual void OnLoadError(const char* path);
 
-  // Locked resources survive the bulk unloading operations.
+  // Locked resources survive the bulk unloading operations. The lock count and the use time may be
+  // changed by a thread that uses the resource while another one unloads others under the cache's lock.
   int Lock() { return ++lockCount_; }
   int Unlock();
   void Touch();
   // The full path (default folder and name), lower-cased.
   const char* GetName() const { return name_.Text(); }
   const LowerNameKey& GetKey() const { return name_; }
-  int GetLockCount() const { return lockCount_; }
-  std::uint32_t GetLastUseTime() const { return lastUse_; }
+  int GetLockCount() const { return lockCount_.load(); }
+  std::uint32_t GetLastUseTime() const { return lastUse_.load(); }
   int GetTypeIndex() const { return typeIndex_; }
 
   // Set by the cache when the resource is stored.
   void SetName(const char* path, int typeIndex, std::uint32_t now);
-  void SetLastUseTime(std::uint32_t now) { lastUse_ = now; }
+  void SetLastUseTime(std::uint32_t now) { lastUse_.store(now); }
 
  private:
-  int lockCount_ = 0;
-  std::uint32_t lastUse_ = 0;
+  std::atomic<int> lockCount_{0};
+  std::atomic<std::uint32_t> lastUse_{0};
   int typeIndex_ = -1;
   LowerNameKey name_;
 };
