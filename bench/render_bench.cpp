@@ -8,6 +8,7 @@
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
+#include "support/platform/RecordingDevice3D.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "res/ActRes.h"
 #include "res/SprRes.h"
 #include "support/SpriteWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/api/MessageBox.h"
 #include "res/BitmapRes.h"
 #include "support/ImageWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return false;

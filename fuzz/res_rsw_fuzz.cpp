@@ -9,6 +9,7 @@
 #include "platform/api/MessageBox.h"
 #include "res/3dWorldRes.h"
 #include "support/RswWriter.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/api/MessageBox.h"
 #include "res/3dAnimModelRes.h"
 #include "support/RsxWriter.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

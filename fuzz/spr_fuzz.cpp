@@ -9,6 +9,8 @@
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "support/SpriteWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;

@@ -7,6 +7,8 @@
 #include "platform/api/MessageBox.h"
 #include "res/EZeffectRes.h"
 #include "support/EffectWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;

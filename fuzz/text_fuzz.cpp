@@ -11,6 +11,7 @@
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return false;

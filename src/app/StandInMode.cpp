@@ -3,9 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "app/core/AppServices.h"
+#include "app/core/Trace.h"
+#include "app/core/WindowMgrLink.h"
 #include "app/core/FrameTimer.h"
 #include "app/core/MainWindow.h"
+#include "app/core/ModeController.h"
 #include "app/core/Mouse.h"
 #include "app/core/SceneOverlays.h"
 #include "app/core/SoundMgr.h"
@@ -17,12 +19,13 @@
 #include "render/TestScene.h"
 
 void CStandInMode::OnInit(const char* worldName) {
-  AppServices().Trace(std::string("mode ") + std::to_string(modeType_) + " init " + worldName);
+  TraceStandIn(modeType_ == kModeGame ? "game mode" : "login mode");
+  Trace(std::string("mode ") + std::to_string(modeType_) + " init " + worldName);
   ResetFrameTimer();
 }
 
 int CStandInMode::Run() {
-  while (loopFlag == 1 && !g_mainWindow.windowClosed) {
+  while (loopFlag && !g_mainWindow.windowClosed) {
     OnUpdate();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -34,15 +37,14 @@ void CStandInMode::OnUpdate() {
   if (g_mainWindow.windowClosed) return;
   g_mouse.Update();
   UpdateHook();
-  CAppServices& s = AppServices();
   if (g_mainWindow.restoreSurfaces) {
-    s.RestoreAllSurfaces();
-    s.WindowMgrRefreshAllWindows();
-    g_mainWindow.restoreSurfaces = 0;
+    g_displayDevice.RestoreAllSurfaces();
+    WindowMgrLink().RefreshAllWindows();
+    g_mainWindow.restoreSurfaces = false;
   }
   ExpireBalloonNotice();
   GetElapsedFrameTicks();
-  if (!ShouldRenderFrame() || (!g_mainWindow.appActive && s.IsFullScreen())) return;
+  if (!ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
   CreatePendingTextures();  // textures that loader threads made wait for the main thread
   ProcessBgmFades();
   plat::IDevice3DPort& device = plat::Device3DPort();
@@ -60,6 +62,6 @@ void CStandInMode::OnUpdate() {
 }
 
 void CStandInMode::OnExit() {
-  AppServices().Trace(std::string("mode ") + std::to_string(modeType_) + " exit after " + std::to_string(frames) +
+  Trace(std::string("mode ") + std::to_string(modeType_) + " exit after " + std::to_string(frames) +
                       " presented frames");
 }

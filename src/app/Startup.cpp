@@ -4,17 +4,47 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/MainWndProc.h"
+#include "app/ModeFactory.h"
+#include "app/StandIns.h"
+#include "app/core/ClientInfo.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ConfigMgr.h"
+#include "app/core/CrashReporter.h"
 #include "app/core/ErrorBox.h"
 #include "app/core/FrameTimer.h"
+#include "app/core/IntroMovie.h"
+#include "app/core/LuaBridge.h"
 #include "app/core/MainWindow.h"
 #include "app/core/ModeController.h"
-#include "app/ModeFactory.h"
+#include "app/core/MsgStringTable.h"
+#include "app/core/SoundMgr.h"
+#include "app/core/TimeScheduler.h"
+#include "app/core/Trace.h"
+#include "data/BuiltinMessageTable.h"
+#include "data/SpriteDataInfoMgr.h"
+#include "net/Connection.h"
+#include "net/ReassemblyPacketMgr.h"
+#include "net/VelConnection.h"
+#include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Process.h"
 #include "platform/api/Registry.h"
 #include "platform/api/System.h"
+#include "render/DisplayDevice.h"
+#include "render/EmbedFont.h"
+#include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
+#include "render/TestScene.h"
+#include "render/TextDC.h"
+#include "render/TextureMgr.h"
+#include "render/math/AngleTables.h"
+#include "res/FileStore.h"
+#include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
+#include "res/TextureFactory.h"
+#include "state/ClientState.h"
+#include "state/ClientStateCoreLink.h"
 
 unsigned g_timerResolution = 0;
 
@@ -22,92 +52,172 @@ namespace {
 
 constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
 
-struct SingletonRow {
-  StartupSingleton row;
-  const char* failure;  // null: the result is not checked
+// The rows of subsystems not built yet create their stand-in manager.
+#define STAND_IN_ROW(name)                                                                          \
+  {[] { return CreateStandInManager(name); }, [] { DestroyStandInManager(name); }, name "::CreateInstance()", \
+   nullptr, nullptr}
+
+bool InitSpriteDataInfo() {
+  // A manager that could not be created has nothing to initialise: the box is shown all the same.
+  CSpriteDataInfoMgr* mgr = CSpriteDataInfoMgr::GetInstance();
+  return mgr != nullptr && mgr->Init();
+}
+
+void Step(int n, const char* what) { Trace("step " + std::to_string(n) + " " + what); }
+void Down(int n, const char* what) { Trace("down " + std::to_string(n) + " " + what); }
+
+bool FileExists(const std::string& name) { return plat::Exists(name) && !plat::IsFolder(name); }
+bool CreateFolder(const std::string& name) { return plat::CreateFolder(name) || plat::IsFolder(name); }
+
+// The links between the layers for the whole run: the client state answers the core, and the
+// stand-ins answer for the subsystems not built yet (the core's and the client state's neighbours).
+struct StandInLinks {
+  CClientStateCoreLink clientState{g_clientState};
+  StandInLinks() {
+    SetWindowMgrLink(&StandInWindowMgr());
+    SetUiLink(&StandInUi());
+    SetClientStateLink(&clientState);
+    SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
+    SetStateWindowLink(&StandInWindowMgr());
+    SetStateGameLink(&StandInGameMode());
+    SetStateWorldLink(&StandInWorld());
+    SetStateReplayLink(&StandInReplay());
+  }
+  ~StandInLinks() {
+    SetWindowMgrLink(nullptr);
+    SetUiLink(nullptr);
+    SetClientStateLink(nullptr);
+    SetImeKeyHook(nullptr);
+    SetStateWindowLink(nullptr);
+    SetStateGameLink(nullptr);
+    SetStateWorldLink(nullptr);
+    SetStateReplayLink(nullptr);
+  }
 };
 
-const SingletonRow kSingletonRows[] = {
-    {kSingletonConfigMgr, "CConfigMgr::CreateInstance()"},
-    {kSingletonReassemblyPacketMgr, "CReassemblyPacketMgr::CreateInstance()"},
-    {kSingletonEffectMgr, "CEffectMgr::CreateInstance()"},
-    {kSingletonEffectMemoryMgr, "CEffectMemoryMgr::CreateInstance()"},
-    {kSingletonEntryQueueMgr, "CEntryQueueMgr::CreateInstance()"},
-    {kSingletonTimeScheduler, "CTimeScheduler::CreateInstance()"},
-    {kSingletonUIResourceMgr, "CUIResourceMgr::CreateInstance()"},
-    {kSingletonCooltimerMgr, "CCooltimerMgr::CreateInstance()"},
-    {kSingletonSpriteDataInfoMgr, nullptr},
-    {kSingletonMapPropertyMgr, "CMapPropertyMgr::CreateInstance()"},
-    {kSingletonMapInfoTable, nullptr},
-    {kSingletonTarvoSystemMgr, "CTarvoSystemMgr::CreateInstance()"},
+// Error reports of every layer show the program's box for the whole run.
+struct ErrorBoxScope {
+  ErrorBoxScope() { InstallErrorBox(); }
+  ~ErrorBoxScope() { RemoveErrorBox(); }
 };
 
-void Step(int n, const char* what) { AppServices().Trace("step " + std::to_string(n) + " " + what); }
-void Down(int n, const char* what) { AppServices().Trace("down " + std::to_string(n) + " " + what); }
-
-
-// Steps 29 and 30 and the shut-down, kept apart so that WinMain reads as the list of steps.
+// Step 29: every "*.mp3" of the working folder into "BGM\".
 void MoveMusicIntoBgm() {
-  CAppServices& s = AppServices();
-  for (const std::string& name : s.ListFiles("*.mp3")) s.MoveFileReplacing(name, "BGM\\" + name);
+  std::vector<plat::FolderEntry> entries;
+  if (!plat::FindFiles("*.mp3", entries)) return;
+  for (const plat::FolderEntry& e : entries) {
+    if (e.isFolder) continue;
+    const std::string to = "BGM\\" + e.name;
+    if (FileExists(to)) plat::DeleteFile(to);
+    plat::MoveFile(e.name, to);
+  }
+}
+
+void CreateRenderer() {
+  g_renderer = g_displayDevice.CreateRenderer();
+  if (!g_renderer) return;
+  InstallDeviceTextureFactory();  // the file formats now make device textures
+  InitSpriteAtlas();
+}
+
+void DestroyRendererAndDevice() {
+  ReleaseTestScene();
+  if (g_renderer) DestroyRenderer(g_renderer);
+  g_displayDevice.Destroy();
 }
 
 void ShutDown() {
-  CAppServices& s = AppServices();
   Down(1, "window manager background");
-  s.WindowMgrDropWallpaper();
+  StandInWindowMgr().DropWallpaper();
   Down(2, "connection and sockets");
-  s.CloseConnection();
-  s.ReleaseWinsock();
+  CVelConnection::GetInstance()->Disconnect();
+  ReleaseWinsock();
   Down(3, "windows and their rectangles");
-  s.WindowMgrDestroyAllWindows();
-  s.WindowMgrSaveRectInfo();
+  StandInWindowMgr().DestroyAllWindows();
+  StandInWindowMgr().SaveRectInfo();
   Down(4, "options");
-  s.ClientStateSaveOptions();
+  g_clientState.SaveOptions();
   Down(5, "resources");
-  s.UnloadAllResources();
+  GetResourceCache().UnloadAll();
   Down(6, "textures");
-  s.ReleaseAllTextures();
+  ReleaseAllTextures();
   Down(7, "renderer and display device");
-  s.DestroyRendererAndDevice();
+  DestroyRendererAndDevice();
   Down(8, "main window");
   DestroyMainWindow();
   Down(9, "singletons");
   DestroySingletons();
   Down(10, "sound manager");
-  s.DestroySoundMgr();
+  DestroySoundMgr();
   Down(11, "COM");
   Down(12, "timer resolution");
   g_timerResolution = 0;
   Down(13, "crash reporter");
-  s.RemoveCrashReporter();
+  RemoveCrashReporter();
 }
 
 }  // namespace
+
+const SingletonRow kSingletonRows[] = {
+    {&CConfigMgr::CreateInstance, &CConfigMgr::DestroyInstance, "CConfigMgr::CreateInstance()", nullptr, nullptr},
+    {&CReassemblyPacketMgr::CreateInstance, &CReassemblyPacketMgr::DestroyInstance,
+     "CReassemblyPacketMgr::CreateInstance()", nullptr, nullptr},
+    STAND_IN_ROW("CEffectMgr"),
+    STAND_IN_ROW("CEffectMemoryMgr"),
+    STAND_IN_ROW("CEntryQueueMgr"),
+    {&CTimeScheduler::CreateInstance, &CTimeScheduler::DestroyInstance, "CTimeScheduler::CreateInstance()", nullptr,
+     nullptr},
+    STAND_IN_ROW("CUIResourceMgr"),
+    STAND_IN_ROW("CCooltimerMgr"),
+    {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
+     "CSpriteDataInfoMgr file Init"},
+    STAND_IN_ROW("CMapPropertyMgr"),
+    {[] { return CreateStandInManager("map information table"); },
+     [] { DestroyStandInManager("map information table"); }, nullptr, nullptr, nullptr},
+    STAND_IN_ROW("CTarvoSystemMgr"),
+};
+const std::size_t kSingletonRowCount = sizeof kSingletonRows / sizeof kSingletonRows[0];
+
+// Textures go after the resources that hold them and before the device: the atlas, the texture
+// manager, the cached fonts and then the embedded faces they were made from, and the file formats'
+// texture seam back to CPU textures.
+void ReleaseAllTextures() {
+  ShutdownSpriteAtlas();
+  g_texMgr.ReleaseAll();
+  ReleaseFontCache();
+  CEmbedFont::DestroyInstance();
+  SetTextureFactory(nullptr);
+}
 
 unsigned ChooseTimerResolution(unsigned minPeriod, unsigned maxPeriod) {
   return std::min(std::max(minPeriod, 1u), maxPeriod);
 }
 
-StartupResult CreateSingletons() {
-  CAppServices& s = AppServices();
-  for (const SingletonRow& r : kSingletonRows) {
-    bool ok = r.row == kSingletonConfigMgr ? CConfigMgr::CreateInstance() : s.CreateSingleton(r.row);
-    if (r.row == kSingletonSpriteDataInfoMgr && !s.InitSpriteDataInfo())
-      plat::MessageBoxPort().Show("Error", "CSpriteDataInfoMgr file Init", plat::kMbOk, false);
+StartupResult CreateSingletons(const SingletonRow* rows, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const SingletonRow& r = rows[i];
+    const bool ok = r.create();
+    if (r.init && !r.init()) plat::MessageBoxPort().Show("Error", r.initFailure, plat::kMbOk, false);
     if (!ok && r.failure) return StartupResult{false, r.failure};
   }
   return StartupResult{true, "good"};
 }
 
-void DestroySingletons() {
-  static const StartupSingleton kOrder[] = {
-      kSingletonTarvoSystemMgr, kSingletonMapPropertyMgr, kSingletonSpriteDataInfoMgr, kSingletonCooltimerMgr,
-      kSingletonUIResourceMgr,  kSingletonTimeScheduler,  kSingletonEntryQueueMgr,     kSingletonEffectMemoryMgr,
-      kSingletonEffectMgr,      kSingletonReassemblyPacketMgr,
-  };
-  for (StartupSingleton row : kOrder) AppServices().DestroySingleton(row);
-  CConfigMgr::DestroyInstance();
+void DestroySingletons(const SingletonRow* rows, std::size_t count) {
+  for (std::size_t i = count; i-- > 0;) rows[i].destroy();
+}
+
+void GetLauncherNames(std::string& launcher, std::string& replacement, std::string& message) {
+  const ClientInfoValues& info = ClientInfo();
+  if (info.licenceFile.empty()) {  // the file has not been read yet: the default edition's names
+    launcher = "Velmoria.exe";
+    replacement = "Zevoruz.exe";
+    message = "Please run Velmoria.exe";
+    return;
+  }
+  launcher = info.launcherName;
+  replacement = info.replacementName;
+  message = info.launcherMessage;
 }
 
 long LaunchProcess(const std::string& commandLine) {
@@ -119,33 +229,30 @@ long LaunchProcess(const std::string& commandLine) {
 }
 
 bool CheckLauncherUpdate(const std::string& launcher, const std::string& replacement) {
-  CAppServices& s = AppServices();
-  if (replacement.empty() || !s.FileExists(replacement)) return false;
+  if (replacement.empty() || !FileExists(replacement)) return false;
   char question[256];
   std::snprintf(question, sizeof question,
-                s.ServiceType() == 12 ? "%s foi modificada. Clique em Ok para continuar."
+                ServiceType == 12 ? "%s foi modificada. Clique em Ok para continuar."
                                       : "%s is changed. Press ok to restart",
                 launcher.c_str());
   if (plat::MessageBoxPort().Show("Alert", question, plat::kMbOkCancel | plat::kMbIconInfo, false) != plat::kIdOk)
     return false;
-  s.DeleteFileForced(launcher);
-  if (!s.RenameFile(replacement, launcher)) return false;
+  plat::MakeWritable(launcher);
+  plat::DeleteFile(launcher);
+  if (!plat::MoveFile(replacement, launcher)) return false;
   // Only a launcher that really started ends this run.
   return LaunchProcess(launcher) != 0;
 }
 
 bool InitDisplayDevice() {
-  CAppServices& s = AppServices();
-  DisplayDeviceRequest request;
-  request.window = g_mainWindow.window;
-  std::memcpy(request.driverGuid, g_setupRegistry.driverGuid, 16);
-  std::memcpy(request.deviceGuid, g_setupRegistry.deviceGuid, 16);
-  request.width = s.GetLuaOptionValue("WIDTH", 640);
-  request.height = s.GetLuaOptionValue("HEIGHT", 480);
-  request.bitsPerPixel = s.GetLuaOptionValue("BITPERPIXEL", 16);
-  request.refreshRate = 0;
-  request.flags = s.GetLuaOptionValue("ISFULLSCREENMODE", 0) ? 7u : 6u;
-  if (s.CreateDisplayDevice(request) < 0) {
+  DisplayMode mode;
+  mode.width = GetLuaOptionValue("WIDTH", 640);
+  mode.height = GetLuaOptionValue("HEIGHT", 480);
+  mode.bitsPerPixel = GetLuaOptionValue("BITPERPIXEL", 16);
+  mode.refreshRate = 0;
+  const unsigned flags = GetLuaOptionValue("ISFULLSCREENMODE", 0) ? 7u : 6u;
+  if (g_displayDevice.Create(g_mainWindow.window, g_setupRegistry.driverGuid, g_setupRegistry.deviceGuid, &mode,
+                             flags) < 0) {
     ShowErrorBox("Cannot init d3d OR qrf file has problem.");
     return false;
   }
@@ -153,16 +260,12 @@ bool InitDisplayDevice() {
 }
 
 int WinMain(std::string commandLine, int showFlag) {
-  CAppServices& s = AppServices();
-  // Error reports of every layer show the program's box from here to the end of the run.
-  struct ErrorBoxScope {
-    ErrorBoxScope() { InstallErrorBox(); }
-    ~ErrorBoxScope() { RemoveErrorBox(); }
-  } errorBox;
+  ErrorBoxScope errorBox;
+  StandInLinks standIns;
 
   Step(1, "crash reporter");
   plat::DisableCoreDumps();
-  if (!s.InstallCrashReporter()) {
+  if (!InstallCrashReporter(nullptr)) {
     ShowErrorBox("minidump install fail");
     return 0;
   }
@@ -172,7 +275,7 @@ int WinMain(std::string commandLine, int showFlag) {
   WipeSecret(commandLine.data(), commandLine.size());  // the password is in the record from here on
   Step(2, "replay flag");
   ReplayPlayback = parsed.replay;
-  s.SetReplayStreamState(1);
+  StandInReplay().SetStreamState(1);
 
   Step(3, "command-line account pending");
   CommandLineAccount.pending = true;
@@ -184,47 +287,52 @@ int WinMain(std::string commandLine, int showFlag) {
   }
   std::memcpy(CommandLineAccount.account, parsed.account, sizeof CommandLineAccount.account);
   std::memcpy(CommandLineAccount.password, parsed.password, sizeof CommandLineAccount.password);
+  g_clientState.SetCommandLineAccount(parsed.account, parsed.password);
 
   Step(5, "edition");
   if (!parsed.edition.present) {
     std::string launcher, replacement, message;
-    s.GetLauncherNames(launcher, replacement, message);
+    GetLauncherNames(launcher, replacement, message);
     ShowErrorBox(message.empty() ? "Please run Velmoria.exe" : message.c_str());
     return 0;
   }
 
   Step(6, "archives");
-  s.AddArchive("data.qrf");
-  if (parsed.edition.archive) s.AddArchive(parsed.edition.archive);
+  GetFileStore().AddArchive("data.qrf");
+  if (parsed.edition.archive) GetFileStore().AddArchive(parsed.edition.archive);
   std::string clientInfo = parsed.edition.clientInfo;
-  if (parsed.edition.forcedServerType >= 0) s.SetServerType(parsed.edition.forcedServerType);
+  if (parsed.edition.forcedServerType >= 0) ServerType = parsed.edition.forcedServerType;
   if (parsed.hasAccountFile) clientInfo = parsed.accountFile;
 
   Step(7, ("client information " + clientInfo).c_str());
-  s.InitClientInfo(clientInfo);
+  // The Korean service's texts are compiled in; the other services read them from their data files.
+  static_assert(kBuiltinMessageSlotCount == kMessageCount);
+  SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
+  InitClientInfo(clientInfo);
+  LoadMessageTable();  // its texts depend on the service type just read
 
   Step(8, "launcher update");
   {
     std::string launcher, replacement, message;
-    s.GetLauncherNames(launcher, replacement, message);
+    GetLauncherNames(launcher, replacement, message);
     if (CheckLauncherUpdate(launcher, replacement)) return 0;
   }
 
   Step(9, "client state reset and setup check");
-  s.ClientStateResetAll();
+  g_clientState.ResetAll();
   for (int attempt = 0; !ReadSetupRegistry(); ++attempt) {
     if (attempt > 0) {
-      s.Trace("setup registry keys cannot be made; going on with the defaults");
+      Trace("setup registry keys cannot be made; going on with the defaults");
       break;
     }
     // No setup program is run here: the keys it would leave behind are made directly.
-    if (s.FileExists("Setup.exe")) s.Trace("Setup.exe is present and is not run");
+    if (FileExists("Setup.exe")) Trace("Setup.exe is present and is not run");
     plat::RegistryPort().CreateKey(kLm, kSetupMarkerKey);
     plat::RegistryPort().CreateKey(kLm, kProgramRegistryKey);
   }
 
   Step(10, "savedata folder");
-  s.CreateFolder("savedata");
+  CreateFolder("savedata");
 
   Step(11, "floating-point precision");
   plat::SetFloatPrecision24();
@@ -237,19 +345,19 @@ int WinMain(std::string commandLine, int showFlag) {
   ResetFrameTimer();
 
   Step(14, "sound manager");
-  if (!s.CreateSoundMgr()) {
+  if (!CreateSoundMgr()) {
     ShowErrorBox("Audio System Init Failed");
     return 0;
   }
 
   Step(15, "client state");
-  s.ClientStateInit();
+  g_clientState.Init();
 
   Step(16, "resource name table");
-  s.LoadResNameTable();
+  GetResourceCache().LoadNameTable();
 
   Step(17, "main window");
-  if (!CreateMainWindow(showFlag)) return 1;
+  if (!CreateMainWindow(showFlag, &MainWndProc)) return 1;
 
   Step(18, "singletons");
   StartupResult singletons = CreateSingletons();
@@ -262,43 +370,43 @@ int WinMain(std::string commandLine, int showFlag) {
   if (!InitDisplayDevice()) return 1;
 
   Step(20, "scene renderer");
-  s.CreateRenderer();
+  CreateRenderer();
 
   Step(21, "sockets");
-  if (!ReplayPlayback && !s.StartWinsock()) return 1;
+  if (!ReplayPlayback && !StartWinsock()) return 1;
 
   Step(22, "frame timer at 60 ticks");
   InitFrameTimer(60);
 
   Step(23, "keyboard focus and cursor");
   plat::WindowPort().SetFocus(g_mainWindow.window);
-  if (s.IsFullScreen()) plat::WindowPort().SetSystemCursor(false);
+  if (IsFullScreenDisplay()) plat::WindowPort().SetSystemCursor(false);
 
   Step(24, "window manager screen size and rectangles");
-  s.WindowMgrSetScreenSize(s.RendererWidth(), s.RendererHeight());
-  s.WindowMgrLoadRectInfo();
+  StandInWindowMgr().SetScreenSize(ScreenWidth(), ScreenHeight());
+  StandInWindowMgr().LoadRectInfo();
 
   Step(25, "animation cache and guild flag");
-  s.InitGrannyAnimCache();
-  s.LoadGuildFlagModel("model\\3dmob\\guildflag90_1.gr2");
+  StandInInitAnimCache();
+  StandInLoadGuildFlagModel("model\\3dmob\\guildflag90_1.gr2");
 
   Step(26, "skins");
-  s.ListSkins();
+  StandInUi().ListSkins();
 
   Step(27, "degree tables");
-  s.BuildTrigTables();
+  BuildTrigTables();
 
   Step(28, "first login sub-state");
-  FirstLoginSubState = ComputeFirstLoginSubState(ReplayPlayback, s.ServiceType(), s.ServerType());
+  FirstLoginSubState = ComputeFirstLoginSubState(ReplayPlayback, ServiceType, ServerType);
 
   Step(29, "music files into BGM");
   MoveMusicIntoBgm();
 
   Step(30, "Replay folder");
-  s.CreateFolder("Replay");
+  CreateFolder("Replay");
 
   Step(31, "intro movie");
-  s.PlayIntroMovie(true);
+  PlayIntroMovie(1);
 
   Step(32, "mode controller");
   SetModeFactory(&CreateModeOfType);
@@ -306,6 +414,6 @@ int WinMain(std::string commandLine, int showFlag) {
   SetModeFactory(nullptr);
 
   ShutDown();
-  s.Trace("exit 0");
+  Trace("exit 0");
   return 0;
 }

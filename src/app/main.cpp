@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/AppServices.h"
+#include "app/core/Trace.h"
 #include "app/core/CommandLine.h"
 #include "app/core/MainWindow.h"
 #include "app/ScriptedInput.h"
@@ -26,6 +26,7 @@
 #include "platform/api/Window.h"
 #include "render/Presentation.h"
 #include "render/TestScene.h"
+#include "state/ClientState.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
     if (!plat::InstallRealTextPort(error))  // the fixed-metric font stays; text still draws
       std::fprintf(stderr, "velmoria: no system fonts (%s); using the built-in font\n", error.c_str());
   }
-  AppServices().traceToStderr = trace;
-  AppServices().dumpScreenshots = dumpScreenshots;
+  SetTraceToStderr(trace);
+  DumpScreenshotsRequested = dumpScreenshots;
   SetFrameLimit(frames);
   SetCrashTestFrame(crashTest ? 1 : 0);
   if (screenshotFrame > 0) {
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   int code = WinMain(std::move(commandLine), plat::kSwShow);
   g_scriptedInput.Remove();
   WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
+  g_clientState.WipeCommandLinePassword();
   if (trace) std::fprintf(stderr, "[trace] %d frames pumped, exit code %d\n", FramesPumped(), code);
   plat::RemoveRealTextPort();
   plat::RemoveRealSound();

@@ -4,8 +4,6 @@
 
 #include "data/SpriteActionTable.h"
 
-CSpriteDataInfoMgr* CSpriteDataInfoMgr::s_instance = nullptr;
-
 namespace {
 
 // The element of the row of `name` at `slot`, or null when the table has no such name or the slot
@@ -23,27 +21,10 @@ const typename Map::mapped_type::value_type* Find(const Map& map, std::string_vi
 }  // namespace
 
 CSpriteDataInfoMgr::CSpriteDataInfoMgr() {
-  m_initialized = true;
+  initialized_ = true;
 }
 
 CSpriteDataInfoMgr::~CSpriteDataInfoMgr() = default;
-
-bool CSpriteDataInfoMgr::CreateInstance() {
-  if (s_instance) return false;
-  s_instance = new (std::nothrow) CSpriteDataInfoMgr();
-  if (!s_instance) return false;
-  if (!s_instance->m_initialized) {
-    delete s_instance;
-    s_instance = nullptr;
-    return false;
-  }
-  return true;
-}
-
-void CSpriteDataInfoMgr::DestroyInstance() {
-  delete s_instance;
-  s_instance = nullptr;
-}
 
 bool CSpriteDataInfoMgr::Init() {
   // The builders read no input; only a shortage of memory can stop them. Start-up then reports the
@@ -63,8 +44,8 @@ void CSpriteDataInfoMgr::BuildFrameCounts() {
     const SpriteActionRow row = SpriteActionRowAt(i);
     if (!row.hasFrameCounts) continue;
     // An insert keeps the first row of a name that is already present.
-    if (m_frameCounts.find(row.name) != m_frameCounts.end()) continue;
-    m_frameCounts.emplace(std::string(row.name), SpriteActionRowFrameCounts(i));
+    if (frameCounts_.find(row.name) != frameCounts_.end()) continue;
+    frameCounts_.emplace(std::string(row.name), SpriteActionRowFrameCounts(i));
   }
 }
 
@@ -72,23 +53,23 @@ void CSpriteDataInfoMgr::BuildFrameDelays() {
   const std::size_t rows = SpriteActionRowCount();
   for (std::size_t i = 0; i < rows; ++i) {
     const SpriteActionRow row = SpriteActionRowAt(i);
-    if (m_frameDelays.find(row.name) != m_frameDelays.end()) continue;
-    m_frameDelays.emplace(std::string(row.name), SpriteActionRowDelays(i));
+    if (frameDelays_.find(row.name) != frameDelays_.end()) continue;
+    frameDelays_.emplace(std::string(row.name), SpriteActionRowDelays(i));
   }
 }
 
 std::int32_t CSpriteDataInfoMgr::GetFrameCount(std::string_view name, std::int32_t slot) const {
-  const std::int32_t* count = Find(m_frameCounts, name, slot);
+  const std::int32_t* count = Find(frameCounts_, name, slot);
   return count ? *count : 0;
 }
 
 float CSpriteDataInfoMgr::GetFrameDelay(std::string_view name, std::int32_t slot) const {
-  const float* delay = Find(m_frameDelays, name, slot);
+  const float* delay = Find(frameDelays_, name, slot);
   return delay ? *delay : 0.0f;
 }
 
 bool CSpriteDataInfoMgr::FrameCountDiffers(std::string_view name, std::int32_t slot,
                                            std::int32_t value) const {
-  const std::int32_t* count = Find(m_frameCounts, name, slot);
+  const std::int32_t* count = Find(frameCounts_, name, slot);
   return count && *count != value;
 }

@@ -11,17 +11,15 @@
 #include <string_view>
 #include <vector>
 
-class CSpriteDataInfoMgr {
+#include "res/Singleton.h"
+
+class CSpriteDataInfoMgr : public TSingleton<CSpriteDataInfoMgr> {
  public:
   using FrameCountMap = std::map<std::string, std::vector<std::int32_t>, std::less<>>;
   using FrameDelayMap = std::map<std::string, std::vector<float>, std::less<>>;
 
-  // Creates the one instance with empty tables; false when one exists already (it stays as it is)
-  // or when memory runs out (no instance then).
-  static bool CreateInstance();
-  // Deletes the instance, if any; GetInstance() answers null afterwards.
-  static void DestroyInstance();
-  static CSpriteDataInfoMgr* GetInstance() { return s_instance; }
+  // CreateInstance makes the one instance with empty tables; false when one exists already (it stays
+  // as it is) or when memory runs out (no instance then).
 
   virtual ~CSpriteDataInfoMgr();
 
@@ -38,18 +36,18 @@ class CSpriteDataInfoMgr {
   // True when the frame-count table holds a count for (name, slot) and that count is not `value`.
   bool FrameCountDiffers(std::string_view name, std::int32_t slot, std::int32_t value) const;
 
-  const FrameCountMap& FrameCounts() const { return m_frameCounts; }
-  const FrameDelayMap& FrameDelays() const { return m_frameDelays; }
+  const FrameCountMap& FrameCounts() const { return frameCounts_; }
+  const FrameDelayMap& FrameDelays() const { return frameDelays_; }
 
  private:
   CSpriteDataInfoMgr();
   CSpriteDataInfoMgr(const CSpriteDataInfoMgr&) = delete;
   CSpriteDataInfoMgr& operator=(const CSpriteDataInfoMgr&) = delete;
+  friend class TSingleton<CSpriteDataInfoMgr>;
+  bool InstanceReady() const { return initialized_; }
 
-  static CSpriteDataInfoMgr* s_instance;
-
-  bool m_initialized = false;
+  bool initialized_ = false;
   // Declared in this order so that the destructor frees the delay table before the count table.
-  FrameCountMap m_frameCounts;
-  FrameDelayMap m_frameDelays;
+  FrameCountMap frameCounts_;
+  FrameDelayMap frameDelays_;
 };

@@ -46,80 +46,80 @@ bool ResolveEndpoint(const ServerAddress& address, plat::Ipv4Endpoint* endpoint)
 }  // namespace
 
 CConnection::CConnection() {
-  m_sendQueue.Reset(kQueueSize);
-  m_receiveQueue.Reset(kQueueSize);
-  m_holdQueue.Reset(kQueueSize);
+  sendQueue_.Reset(kQueueSize);
+  receiveQueue_.Reset(kQueueSize);
+  holdQueue_.Reset(kQueueSize);
 }
 
 CConnection::~CConnection() {
-  if (m_socket != plat::kNoSocket) plat::Sockets().Close(m_socket);
+  if (socket_ != plat::kNoSocket) plat::Sockets().Close(socket_);
 }
 
 bool CConnection::Connect(const ServerAddress& address) {
   SetHold(false);
   ResetQueues();
-  m_brokenUnreported = false;
+  brokenUnreported_ = false;
   // A socket left open by a caller that did not disconnect first would leak.
-  if (m_socket != plat::kNoSocket) {
-    plat::Sockets().Close(m_socket);
-    m_socket = plat::kNoSocket;
+  if (socket_ != plat::kNoSocket) {
+    plat::Sockets().Close(socket_);
+    socket_ = plat::kNoSocket;
   }
 
   plat::ISockets& sockets = plat::Sockets();
-  m_socket = sockets.OpenTcp();
-  if (m_socket == plat::kNoSocket) return false;
-  if (!sockets.SetNonBlocking(m_socket)) {
+  socket_ = sockets.OpenTcp();
+  if (socket_ == plat::kNoSocket) return false;
+  if (!sockets.SetNonBlocking(socket_)) {
     // The socket stays open until the caller's failure path disconnects.
     ShowErrorBox("Failed to setup select mode");
     return false;
   }
-  m_serverAddress = plat::Ipv4Endpoint{};
-  if (!ResolveEndpoint(address, &m_serverAddress)) {
+  serverAddress_ = plat::Ipv4Endpoint{};
+  if (!ResolveEndpoint(address, &serverAddress_)) {
     Disconnect();
     return false;
   }
-  if (sockets.Connect(m_socket, m_serverAddress) == 0) return true;
+  if (sockets.Connect(socket_, serverAddress_) == 0) return true;
   if (sockets.LastError() == plat::SocketError::kWouldBlock) return true;
   Disconnect();
   return false;
 }
 
 void CConnection::Disconnect() {
-  m_brokenUnreported = false;
-  if (m_socket == plat::kNoSocket) return;
-  plat::Sockets().Close(m_socket);
-  m_socket = plat::kNoSocket;
-  m_sendQueue.Reset(kQueueSize);
-  m_holdQueue.Reset(kQueueSize);
+  brokenUnreported_ = false;
+  if (socket_ == plat::kNoSocket) return;
+  plat::Sockets().Close(socket_);
+  socket_ = plat::kNoSocket;
+  sendQueue_.Reset(kQueueSize);
+  holdQueue_.Reset(kQueueSize);
 }
 
 void CConnection::Break() {
-  if (m_socket != plat::kNoSocket) plat::Sockets().Close(m_socket);
-  m_socket = plat::kNoSocket;
-  m_sendQueue.Reset(kQueueSize);
-  m_holdQueue.Reset(kQueueSize);
+  if (socket_ != plat::kNoSocket) plat::Sockets().Close(socket_);
+  socket_ = plat::kNoSocket;
+  sendQueue_.Reset(kQueueSize);
+  holdQueue_.Reset(kQueueSize);
   // Reported by the next poll when it was not found by a poll itself.
-  m_brokenUnreported = true;
+  brokenUnreported_ = true;
 }
 
 bool CConnection::Poll() {
-  if (m_socket == plat::kNoSocket) {
-    bool broken = m_brokenUnreported;
-    m_brokenUnreported = false;
+  if (socket_ == plat::kNoSocket) {
+    bool broken = brokenUnreported_;
+    brokenUnreported_ = false;
     return !broken;
   }
   if (ReceiveStep() && SendStep()) return true;
-  m_brokenUnreported = false;
+  brokenUnreported_ = false;
   return false;
 }
 
 bool CConnection::ReceiveStep() {
   plat::ISockets& sockets = plat::Sockets();
-  if (sockets.Select(m_socket, false, 0) <= 0) return true;
+  if (sockets.Select(socket_, false, 0) <= 0) return true;
   std::uint8_t chunk[kReceiveChunk];
-  int n = sockets.Recv(m_socket, chunk, kReceiveChunk);
+  int n = sockets.Recv(socket_, chunk, kReceiveChunk);
   if (n > 0) {
-    if (m_receiveQueue.Insert(n, chunk)) return true;
+    if (receiveQueue_.Insert(n, chunk)) return true;
   } else if (n < 0 && IsTransient(sockets.LastError())) {
     return true;
   }
@@ -130,16 +130,16 @@ bool CConnection::ReceiveStep() {
 bool CConnection::SendStep() {
   plat::ISockets& sockets = plat::Sockets();
   int selectFailures = 0;
-  while (m_sendQueue.GetSize() > 0 && m_socket != plat::kNoSocket) {
-    int ready = sockets.Select(m_socket, true, 0);
+  while (sendQueue_.GetSize() > 0 && socket_ != plat::kNoSocket) {
+    int ready = sockets.Select(socket_, true, 0);
     if (ready < 0) {
       if (++selectFailures > kSelectRetries) return true;
       continue;
     }
     if (ready == 0) return true;
-    int n = sockets.Send(m_socket, m_sendQueue.Head(), m_sendQueue.GetSize());
+    int n = sockets.Send(socket_, sendQueue_.Head(), sendQueue_.GetSize());
     if (n > 0) {
-      m_sendQueue.Consume(std::min(n, m_sendQueue.GetSize()));
+      sendQueue_.Consume(std::min(n, sendQueue_.GetSize()));
       continue;
     }
     // Writable but nothing taken: the bytes wait for the next step rather than the loop spinning.
@@ -151,9 +151,9 @@ bool CConnection::SendStep() {
 }
 
 bool CConnection::ReadPacket(void* destination, std::uint16_t* length) {
-  int queued = m_receiveQueue.GetSize();
+  int queued = receiveQueue_.GetSize();
   if (queued < 2) return false;
-  const std::uint8_t* head = m_receiveQueue.Head();
+  const std::uint8_t* head = receiveQueue_.Head();
   int id = head[0] | (head[1] << 8);
   auto [kind, size] = PacketLengthMap().GetInfo(id);
   int total;
@@ -170,31 +170,31 @@ bool CConnection::ReadPacket(void* destination, std::uint16_t* length) {
       return false;
     }
   }
-  if (total > m_maxPacketLength) {
+  if (total > maxPacketLength_) {
     // It would wait for ever: the stream cannot be trusted any more.
     Break();
-    m_receiveQueue.Reset(kQueueSize);
+    receiveQueue_.Reset(kQueueSize);
     return false;
   }
   if (queued < total) return false;
   std::memcpy(destination, head, static_cast<std::size_t>(total));
-  m_receiveQueue.Consume(total);
+  receiveQueue_.Consume(total);
   if (length) *length = static_cast<std::uint16_t>(total);
   return true;
 }
 
 int CConnection::Receive(void* destination, int count, bool all) {
   if (count <= 0) return 0;
-  if (all) return m_receiveQueue.Get(count, destination) ? count : 0;
-  int n = std::min(count, m_receiveQueue.GetSize());
-  m_receiveQueue.Get(n, destination);
+  if (all) return receiveQueue_.Get(count, destination) ? count : 0;
+  int n = std::min(count, receiveQueue_.GetSize());
+  receiveQueue_.Get(n, destination);
   return n;
 }
 
 void CConnection::ResetQueues() {
-  m_receiveQueue.Reset(kQueueSize);
-  m_sendQueue.Reset(kQueueSize);
-  m_holdQueue.Reset(kQueueSize);
+  receiveQueue_.Reset(kQueueSize);
+  sendQueue_.Reset(kQueueSize);
+  holdQueue_.Reset(kQueueSize);
 }
 
 int CConnection::GetPacketSize(int id) {
@@ -210,12 +210,12 @@ bool CConnection::Send(int length, void* packet) {
   std::uint16_t key = NextPacketIdKey();
   bytes[0] ^= static_cast<std::uint8_t>(key & 0xFF);
   bytes[1] ^= static_cast<std::uint8_t>(key >> 8);
-  if (m_socket == plat::kNoSocket) return true;
-  if (m_holding) {
-    if (!m_holdQueue.Insert(length, bytes)) Break();
+  if (socket_ == plat::kNoSocket) return true;
+  if (holding_) {
+    if (!holdQueue_.Insert(length, bytes)) Break();
     return true;
   }
-  if (!m_sendQueue.Insert(length, bytes)) {
+  if (!sendQueue_.Insert(length, bytes)) {
     Break();
     return true;
   }
@@ -224,21 +224,21 @@ bool CConnection::Send(int length, void* packet) {
 }
 
 void CConnection::SetHold(bool hold) {
-  m_holding = hold;
+  holding_ = hold;
   if (hold) return;
-  while (m_holdQueue.GetSize() > 0) {
-    int n = m_holdQueue.GetSize();
-    if (!m_sendQueue.Insert(n, m_holdQueue.Head())) {
+  while (holdQueue_.GetSize() > 0) {
+    int n = holdQueue_.GetSize();
+    if (!sendQueue_.Insert(n, holdQueue_.Head())) {
       Break();
       return;
     }
-    m_holdQueue.Consume(n);
+    holdQueue_.Consume(n);
     if (!SendStep()) return;
   }
 }
 
 void CConnection::SetMaxPacketLength(int length) {
-  m_maxPacketLength = std::clamp(length, 4, kPacketBufferSize);
+  maxPacketLength_ = std::clamp(length, 4, kPacketBufferSize);
 }
 
 bool StartWinsock() {

@@ -40,33 +40,33 @@ class CConnection {
   // Holds later packets, or releases the held ones into the send queue in order.
   void SetHold(bool hold);
 
-  bool IsOpen() const { return m_socket != plat::kNoSocket; }
-  bool IsHolding() const { return m_holding; }
-  plat::SocketHandle GetSocket() const { return m_socket; }
-  const plat::Ipv4Endpoint& GetServerEndpoint() const { return m_serverAddress; }
-  const CPacketQueue& GetSendQueue() const { return m_sendQueue; }
-  const CPacketQueue& GetReceiveQueue() const { return m_receiveQueue; }
-  const CPacketQueue& GetHoldQueue() const { return m_holdQueue; }
+  bool IsOpen() const { return socket_ != plat::kNoSocket; }
+  bool IsHolding() const { return holding_; }
+  plat::SocketHandle GetSocket() const { return socket_; }
+  const plat::Ipv4Endpoint& GetServerEndpoint() const { return serverAddress_; }
+  const CPacketQueue& GetSendQueue() const { return sendQueue_; }
+  const CPacketQueue& GetReceiveQueue() const { return receiveQueue_; }
+  const CPacketQueue& GetHoldQueue() const { return holdQueue_; }
 
   // The longest packet this connection accepts (at most kPacketBufferSize); a packet whose length
   // field says more can never be read, so the connection is closed as broken instead.
   void SetMaxPacketLength(int length);
   // Appends bytes to the receive queue as if they had been received (framing benchmarks and fuzzing).
-  bool InjectReceived(const void* bytes, int count) { return m_receiveQueue.Insert(count, bytes); }
+  bool InjectReceived(const void* bytes, int count) { return receiveQueue_.Insert(count, bytes); }
 
  private:
   bool ReceiveStep();
   bool SendStep();
   void Break();
 
-  plat::SocketHandle m_socket = plat::kNoSocket;
-  plat::Ipv4Endpoint m_serverAddress;
-  bool m_holding = false;
-  CPacketQueue m_sendQueue;
-  CPacketQueue m_receiveQueue;
-  CPacketQueue m_holdQueue;
-  bool m_brokenUnreported = false;
-  int m_maxPacketLength = kPacketBufferSize;
+  plat::SocketHandle socket_ = plat::kNoSocket;
+  plat::Ipv4Endpoint serverAddress_;
+  bool holding_ = false;
+  CPacketQueue sendQueue_;
+  CPacketQueue receiveQueue_;
+  CPacketQueue holdQueue_;
+  bool brokenUnreported_ = false;
+  int maxPacketLength_ = kPacketBufferSize;
 };
 
 // Starts the socket library for the program's life; shows "Failed to load Winsock library!" and

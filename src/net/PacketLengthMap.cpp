@@ -9,16 +9,16 @@ std::uint32_t Pack(std::pair<int, int> info) {
 }  // namespace
 
 CPacketLengthMap::CPacketLengthMap() {
-  m_entries.reserve(2048);
-  m_dense.fill(Pack(InfoOf(nullptr)));
+  entries_.reserve(2048);
+  dense_.fill(Pack(InfoOf(nullptr)));
 }
 
 void CPacketLengthMap::Add(int id, int length, int minimum, int flag) {
-  if (id < 0 || id > 0xFFFF || m_slot[static_cast<std::size_t>(id)] != 0) return;
-  if (m_entries.size() >= 0xFFFF) return;
-  m_entries.push_back({length, minimum, flag});
-  m_slot[static_cast<std::size_t>(id)] = static_cast<std::uint16_t>(m_entries.size());
-  if (id < kDenseIds) m_dense[static_cast<std::size_t>(id)] = Pack(InfoOf(&m_entries.back()));
+  if (id < 0 || id > 0xFFFF || slot_[static_cast<std::size_t>(id)] != 0) return;
+  if (entries_.size() >= 0xFFFF) return;
+  entries_.push_back({length, minimum, flag});
+  slot_[static_cast<std::size_t>(id)] = static_cast<std::uint16_t>(entries_.size());
+  if (id < kDenseIds) dense_[static_cast<std::size_t>(id)] = Pack(InfoOf(&entries_.back()));
 }
 
 int CPacketLengthMap::GetFlag(int id) const {
@@ -35,9 +35,9 @@ bool CPacketLengthMap::Find(int id, PacketLengthEntry* entry) const {
 
 std::vector<int> CPacketLengthMap::Ids() const {
   std::vector<int> ids;
-  ids.reserve(m_entries.size());
+  ids.reserve(entries_.size());
   for (int id = 0; id <= 0xFFFF; ++id)
-    if (m_slot[static_cast<std::size_t>(id)]) ids.push_back(id);
+    if (slot_[static_cast<std::size_t>(id)]) ids.push_back(id);
   return ids;
 }
 

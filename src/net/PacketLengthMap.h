@@ -32,7 +32,7 @@ class CPacketLengthMap {
   // fixed {1, length}.
   std::pair<int, int> GetInfo(int id) const {
     if (id >= 0 && id < kDenseIds) {
-      std::uint32_t packed = m_dense[static_cast<std::size_t>(id)];
+      std::uint32_t packed = dense_[static_cast<std::size_t>(id)];
       if (packed != kSlowPath) return {static_cast<int>(packed >> 16) - 1, static_cast<int>(packed & 0xFFFF)};
     }
     return InfoOf(Lookup(id));
@@ -40,7 +40,7 @@ class CPacketLengthMap {
   int GetFlag(int id) const;
   bool Find(int id, PacketLengthEntry* entry) const;
 
-  int Count() const { return static_cast<int>(m_entries.size()); }
+  int Count() const { return static_cast<int>(entries_.size()); }
   // The ids held, in ascending order.
   std::vector<int> Ids() const;
 
@@ -59,15 +59,15 @@ class CPacketLengthMap {
 
   const PacketLengthEntry* Lookup(int id) const {
     if (id < 0 || id > 0xFFFF) return nullptr;
-    std::uint16_t slot = m_slot[static_cast<std::size_t>(id)];
-    return slot ? &m_entries[slot - 1u] : nullptr;
+    std::uint16_t slot = slot_[static_cast<std::size_t>(id)];
+    return slot ? &entries_[slot - 1u] : nullptr;
   }
 
   // Slot (index + 1) of each id's entry, 0 for an absent id: a look-up never searches or allocates.
-  std::array<std::uint16_t, 0x10000> m_slot{};
-  std::vector<PacketLengthEntry> m_entries;
+  std::array<std::uint16_t, 0x10000> slot_{};
+  std::vector<PacketLengthEntry> entries_;
   // (kind + 1) << 16 | size for each id below kDenseIds, or kSlowPath when the size needs more bits.
-  std::array<std::uint32_t, kDenseIds> m_dense;
+  std::array<std::uint32_t, kDenseIds> dense_;
 };
 
 // The program's table, built on first use.

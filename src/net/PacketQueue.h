@@ -15,7 +15,7 @@ class CPacketQueue {
   // Empties the queue and resizes the buffer to `size` bytes (new bytes zero; shrinking keeps capacity).
   void Reset(int size);
   // Unread bytes.
-  int GetSize() const { return m_write - m_read; }
+  int GetSize() const { return write_ - read_; }
   // Appends `count` bytes. False (nothing appended) when the unread and new bytes together would
   // exceed kMaxSize, or for a negative count.
   bool Insert(int count, const void* source);
@@ -24,19 +24,19 @@ class CPacketQueue {
   bool Peek(int count, void* destination) const;
   bool Consume(int count) {
     if (count < 0 || count > GetSize()) return false;
-    m_read += count;
+    read_ += count;
     return true;
   }
 
   // The unread bytes in place (GetSize() of them), and the buffer's usable length.
-  const std::uint8_t* Head() const { return m_data ? m_data + m_read : nullptr; }
-  int GetBufferSize() const { return static_cast<int>(m_buffer.size()); }
-  int GetReadOffset() const { return m_read; }
-  int GetWriteOffset() const { return m_write; }
+  const std::uint8_t* Head() const { return data_ ? data_ + read_ : nullptr; }
+  int GetBufferSize() const { return static_cast<int>(buffer_.size()); }
+  int GetReadOffset() const { return read_; }
+  int GetWriteOffset() const { return write_; }
 
  private:
-  std::uint8_t* m_data = nullptr;
-  std::int32_t m_read = 0;
-  std::int32_t m_write = 0;
-  std::vector<std::uint8_t> m_buffer;
+  std::uint8_t* data_ = nullptr;
+  std::int32_t read_ = 0;
+  std::int32_t write_ = 0;
+  std::vector<std::uint8_t> buffer_;
 };

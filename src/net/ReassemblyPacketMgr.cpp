@@ -1,41 +1,20 @@
 #include "net/ReassemblyPacketMgr.h"
 
-#include <new>
-
-namespace {
-CReassemblyPacketMgr* g_instance = nullptr;
-}  // namespace
-
-bool CReassemblyPacketMgr::CreateInstance() {
-  if (g_instance) return false;
-  g_instance = new (std::nothrow) CReassemblyPacketMgr();
-  return g_instance != nullptr;
-}
-
-void CReassemblyPacketMgr::DestroyInstance() {
-  delete g_instance;
-  g_instance = nullptr;
-}
-
-CReassemblyPacketMgr* CReassemblyPacketMgr::GetInstance() {
-  return g_instance;
-}
-
 std::uint16_t CReassemblyPacketMgr::Next(int reset) {
   if (reset != 0) {
-    m_state = 0;
-    m_multiplier = 0;
-    m_addend = 0;
+    state_ = 0;
+    multiplier_ = 0;
+    addend_ = 0;
     return 0;
   }
-  m_state = m_state * m_multiplier + m_addend;
-  return static_cast<std::uint16_t>((m_state >> 16) & 0x7FFF);
+  state_ = state_ * multiplier_ + addend_;
+  return static_cast<std::uint16_t>((state_ >> 16) & 0x7FFF);
 }
 
 void CReassemblyPacketMgr::SetGenerator(std::uint32_t state, std::uint32_t multiplier, std::uint32_t addend) {
-  m_state = state;
-  m_multiplier = multiplier;
-  m_addend = addend;
+  state_ = state;
+  multiplier_ = multiplier;
+  addend_ = addend;
 }
 
 std::uint16_t NextPacketIdKey() {

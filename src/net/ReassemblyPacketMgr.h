@@ -4,30 +4,26 @@
 // and character servers, 1 for the map server) so both ends run the same stream from the start.
 #include <cstdint>
 
-class CReassemblyPacketMgr {
- public:
-  // Builds the singleton; false when it exists already or cannot be built.
-  static bool CreateInstance();
-  static void DestroyInstance();
-  // The singleton, or null before CreateInstance.
-  static CReassemblyPacketMgr* GetInstance();
+#include "res/Singleton.h"
 
+class CReassemblyPacketMgr : public TSingleton<CReassemblyPacketMgr> {
+ public:
   // With reset 0: steps the generator and answers bits 16 to 30 of the new state.
   // With a non-zero reset (the server kind): state, multiplier and addend become 0; answers 0.
   std::uint16_t Next(int reset);
 
   // The generator's values, set directly (tests, and servers that agree on other constants).
   void SetGenerator(std::uint32_t state, std::uint32_t multiplier, std::uint32_t addend);
-  std::uint32_t GetState() const { return m_state; }
-  bool IsReady() const { return m_ready; }
+  std::uint32_t GetState() const { return state_; }
+  bool IsReady() const { return ready_; }
 
   CReassemblyPacketMgr() = default;
 
  private:
-  bool m_ready = true;
-  std::uint32_t m_state = 0;
-  std::uint32_t m_multiplier = 0;
-  std::uint32_t m_addend = 0;
+  bool ready_ = true;
+  std::uint32_t state_ = 0;
+  std::uint32_t multiplier_ = 0;
+  std::uint32_t addend_ = 0;
 };
 
 // The next key for an outgoing packet id: 0 when the key stream was not created.

@@ -148,7 +148,7 @@ inline uint32_t InvMixColumn(uint32_t w) {
 CRijndaelBase::~CRijndaelBase() = default;
 
 void CRijndaelBase::RequireKey() const {
-  if (!m_keyReady) Fail("Object not Initialized");
+  if (!keyReady_) Fail("Object not Initialized");
 }
 
 void CRijndaelBase::MakeKey(const uint8_t* key, const uint8_t* chain, int keyLength, int blockSize) {
@@ -156,17 +156,17 @@ void CRijndaelBase::MakeKey(const uint8_t* key, const uint8_t* chain, int keyLen
   if (keyLength != 16 && keyLength != 24 && keyLength != 32) Fail("Incorrect key length");
   if (blockSize != 16 && blockSize != 24 && blockSize != 32) Fail("Incorrect block length");
 
-  m_keyLength = keyLength;
-  m_blockSize = blockSize;
-  std::memset(m_initialChain, 0, sizeof m_initialChain);
-  if (chain != nullptr) std::memcpy(m_initialChain, chain, static_cast<size_t>(blockSize));
-  std::memcpy(m_chain, m_initialChain, sizeof m_chain);
-  m_rounds = RoundsFor(keyLength, blockSize);
+  keyLength_ = keyLength;
+  blockSize_ = blockSize;
+  std::memset(initialChain_, 0, sizeof initialChain_);
+  if (chain != nullptr) std::memcpy(initialChain_, chain, static_cast<size_t>(blockSize));
+  std::memcpy(chain_, initialChain_, sizeof chain_);
+  rounds_ = RoundsFor(keyLength, blockSize);
 
   // Key expansion from nk words to (rounds + 1) * nb words.
   const int nk = keyLength / 4;
   const int nb = blockSize / 4;
-  const int total = (m_rounds + 1) * nb;
+  const int total = (rounds_ + 1) * nb;
   uint32_t w[(kMaxRounds + 1) * kMaxColumns];
   for (int i = 0; i < nk; ++i) w[i] = Load(key + 4 * i);
   for (int i = nk; i < total; ++i) {
@@ -179,23 +179,23 @@ void CRijndaelBase::MakeKey(const uint8_t* key, const uint8_t* chain, int keyLen
     w[i] = w[i - nk] ^ temp;
   }
 
-  std::memset(m_encryptKeys, 0, sizeof m_encryptKeys);
-  std::memset(m_decryptKeys, 0, sizeof m_decryptKeys);
+  std::memset(encryptKeys_, 0, sizeof encryptKeys_);
+  std::memset(decryptKeys_, 0, sizeof decryptKeys_);
   for (int t = 0; t < total; ++t) {
-    m_encryptKeys[t / nb][t % nb] = w[t];
-    m_decryptKeys[m_rounds - t / nb][t % nb] = w[t];
+    encryptKeys_[t / nb][t % nb] = w[t];
+    decryptKeys_[rounds_ - t / nb][t % nb] = w[t];
   }
   // Decryption runs as the equivalent inverse cipher: its inner round keys go through InvMixColumns.
-  for (int r = 1; r < m_rounds; ++r) {
-    for (int c = 0; c < nb; ++c) m_decryptKeys[r][c] = InvMixColumn(m_decryptKeys[r][c]);
+  for (int r = 1; r < rounds_; ++r) {
+    for (int c = 0; c < nb; ++c) decryptKeys_[r][c] = InvMixColumn(decryptKeys_[r][c]);
   }
   std::memset(w, 0, sizeof w);
-  m_keyReady = true;
+  keyReady_ = true;
 }
 
 void CRijndaelBase::EncryptBlock(const uint8_t* in, uint8_t* out) {
   RequireKey();
-  if (m_blockSize == 16) {
+  if (blockSize_ == 16) {
     EncryptBlock16(in, out);
   } else {
     EncryptBlockN(in, out);
@@ -204,7 +204,7 @@ void CRijndaelBase::EncryptBlock(const uint8_t* in, uint8_t* out) {
 
 void CRijndaelBase::DecryptBlock(const uint8_t* in, uint8_t* out) {
   RequireKey();
-  if (m_blockSize == 16) {
+  if (blockSize_ == 16) {
     DecryptBlock16(in, out);
   } else {
     DecryptBlockN(in, out);
@@ -215,12 +215,12 @@ void CRijndaelBase::DecryptBlock(const uint8_t* in, uint8_t* out) {
 void CRijndaelBase::EncryptBlock16(const uint8_t* in, uint8_t* out) const {
   const auto& te = kTables.forward;
   const auto& s = kTables.sbox;
-  uint32_t s0 = Load(in) ^ m_encryptKeys[0][0];
-  uint32_t s1 = Load(in + 4) ^ m_encryptKeys[0][1];
-  uint32_t s2 = Load(in + 8) ^ m_encryptKeys[0][2];
-  uint32_t s3 = Load(in + 12) ^ m_encryptKeys[0][3];
-  for (int r = 1; r < m_rounds; ++r) {
-    const uint32_t* k = m_encryptKeys[r];
+  uint32_t s0 = Load(in) ^ encryptKeys_[0][0];
+  uint32_t s1 = Load(in + 4) ^ encryptKeys_[0][1];
+  uint32_t s2 = Load(in + 8) ^ encryptKeys_[0][2];
+  uint32_t s3 = Load(in + 12) ^ encryptKeys_[0][3];
+  for (int r = 1; r < rounds_; ++r) {
+    const uint32_t* k = encryptKeys_[r];
     const uint32_t t0 = te[0][B0(s0)] ^ te[1][B1(s1)] ^ te[2][B2(s2)] ^ te[3][B3(s3)] ^ k[0];
     const uint32_t t1 = te[0][B0(s1)] ^ te[1][B1(s2)] ^ te[2][B2(s3)] ^ te[3][B3(s0)] ^ k[1];
     const uint32_t t2 = te[0][B0(s2)] ^ te[1][B1(s3)] ^ te[2][B2(s0)] ^ te[3][B3(s1)] ^ k[2];
@@ -230,7 +230,7 @@ void CRijndaelBase::EncryptBlock16(const uint8_t* in, uint8_t* out) const {
     s2 = t2;
     s3 = t3;
   }
-  const uint32_t* k = m_encryptKeys[m_rounds];
+  const uint32_t* k = encryptKeys_[rounds_];
   Store(out, Word(s[B0(s0)], s[B1(s1)], s[B2(s2)], s[B3(s3)]) ^ k[0]);
   Store(out + 4, Word(s[B0(s1)], s[B1(s2)], s[B2(s3)], s[B3(s0)]) ^ k[1]);
   Store(out + 8, Word(s[B0(s2)], s[B1(s3)], s[B2(s0)], s[B3(s1)]) ^ k[2]);
@@ -240,12 +240,12 @@ void CRijndaelBase::EncryptBlock16(const uint8_t* in, uint8_t* out) const {
 void CRijndaelBase::DecryptBlock16(const uint8_t* in, uint8_t* out) const {
   const auto& td = kTables.inverse;
   const auto& si = kTables.inverseSbox;
-  uint32_t s0 = Load(in) ^ m_decryptKeys[0][0];
-  uint32_t s1 = Load(in + 4) ^ m_decryptKeys[0][1];
-  uint32_t s2 = Load(in + 8) ^ m_decryptKeys[0][2];
-  uint32_t s3 = Load(in + 12) ^ m_decryptKeys[0][3];
-  for (int r = 1; r < m_rounds; ++r) {
-    const uint32_t* k = m_decryptKeys[r];
+  uint32_t s0 = Load(in) ^ decryptKeys_[0][0];
+  uint32_t s1 = Load(in + 4) ^ decryptKeys_[0][1];
+  uint32_t s2 = Load(in + 8) ^ decryptKeys_[0][2];
+  uint32_t s3 = Load(in + 12) ^ decryptKeys_[0][3];
+  for (int r = 1; r < rounds_; ++r) {
+    const uint32_t* k = decryptKeys_[r];
     const uint32_t t0 = td[0][B0(s0)] ^ td[1][B1(s3)] ^ td[2][B2(s2)] ^ td[3][B3(s1)] ^ k[0];
     const uint32_t t1 = td[0][B0(s1)] ^ td[1][B1(s0)] ^ td[2][B2(s3)] ^ td[3][B3(s2)] ^ k[1];
     const uint32_t t2 = td[0][B0(s2)] ^ td[1][B1(s1)] ^ td[2][B2(s0)] ^ td[3][B3(s3)] ^ k[2];
@@ -255,7 +255,7 @@ void CRijndaelBase::DecryptBlock16(const uint8_t* in, uint8_t* out) const {
     s2 = t2;
     s3 = t3;
   }
-  const uint32_t* k = m_decryptKeys[m_rounds];
+  const uint32_t* k = decryptKeys_[rounds_];
   Store(out, Word(si[B0(s0)], si[B1(s3)], si[B2(s2)], si[B3(s1)]) ^ k[0]);
   Store(out + 4, Word(si[B0(s1)], si[B1(s0)], si[B2(s3)], si[B3(s2)]) ^ k[1]);
   Store(out + 8, Word(si[B0(s2)], si[B1(s1)], si[B2(s0)], si[B3(s3)]) ^ k[2]);
@@ -295,29 +295,29 @@ void RunBlock(const uint32_t (*keys)[8], int rounds, const uint8_t* in, uint8_t*
 }  // namespace
 
 void CRijndaelBase::EncryptBlockN(const uint8_t* in, uint8_t* out) const {
-  if (m_blockSize == 24) {
-    RunBlock<6, true>(m_encryptKeys, m_rounds, in, out);
+  if (blockSize_ == 24) {
+    RunBlock<6, true>(encryptKeys_, rounds_, in, out);
   } else {
-    RunBlock<8, true>(m_encryptKeys, m_rounds, in, out);
+    RunBlock<8, true>(encryptKeys_, rounds_, in, out);
   }
 }
 
 void CRijndaelBase::DecryptBlockN(const uint8_t* in, uint8_t* out) const {
-  if (m_blockSize == 24) {
-    RunBlock<6, false>(m_decryptKeys, m_rounds, in, out);
+  if (blockSize_ == 24) {
+    RunBlock<6, false>(decryptKeys_, rounds_, in, out);
   } else {
-    RunBlock<8, false>(m_decryptKeys, m_rounds, in, out);
+    RunBlock<8, false>(decryptKeys_, rounds_, in, out);
   }
 }
 
 void CRijndaelBase::XorBlock(uint8_t* buffer, const uint8_t* other) const {
   RequireKey();
-  for (int i = 0; i < m_blockSize; ++i) buffer[i] ^= other[i];
+  for (int i = 0; i < blockSize_; ++i) buffer[i] ^= other[i];
 }
 
 void CRijndaelBase::Encrypt(const uint8_t* in, uint8_t* out, size_t n, int mode) {
   RequireKey();
-  const size_t bs = static_cast<size_t>(m_blockSize);
+  const size_t bs = static_cast<size_t>(blockSize_);
   if (n == 0 || n % bs != 0) Fail("Data not multiple of Block Size");
   uint8_t block[32];
   for (size_t off = 0; off < n; off += bs) {
@@ -325,15 +325,15 @@ void CRijndaelBase::Encrypt(const uint8_t* in, uint8_t* out, size_t n, int mode)
     uint8_t* c = out + off;
     switch (mode) {
       case kCbc:
-        XorBlock(m_chain, p);
-        EncryptBlock(m_chain, m_chain);
-        std::memcpy(c, m_chain, bs);
+        XorBlock(chain_, p);
+        EncryptBlock(chain_, chain_);
+        std::memcpy(c, chain_, bs);
         break;
       case kCfb:
-        EncryptBlock(m_chain, block);
+        EncryptBlock(chain_, block);
         XorBlock(block, p);
         std::memcpy(c, block, bs);
-        std::memcpy(m_chain, block, bs);
+        std::memcpy(chain_, block, bs);
         break;
       default:
         EncryptBlock(p, c);
@@ -344,7 +344,7 @@ void CRijndaelBase::Encrypt(const uint8_t* in, uint8_t* out, size_t n, int mode)
 
 void CRijndaelBase::Decrypt(const uint8_t* in, uint8_t* out, size_t n, int mode) {
   RequireKey();
-  const size_t bs = static_cast<size_t>(m_blockSize);
+  const size_t bs = static_cast<size_t>(blockSize_);
   if (n == 0 || n % bs != 0) Fail("Data not multiple of Block Size");
   uint8_t cipher[32];
   uint8_t block[32];
@@ -355,15 +355,15 @@ void CRijndaelBase::Decrypt(const uint8_t* in, uint8_t* out, size_t n, int mode)
     switch (mode) {
       case kCbc:
         DecryptBlock(cipher, block);
-        XorBlock(block, m_chain);
+        XorBlock(block, chain_);
         std::memcpy(p, block, bs);
-        std::memcpy(m_chain, cipher, bs);
+        std::memcpy(chain_, cipher, bs);
         break;
       case kCfb:
-        EncryptBlock(m_chain, block);
+        EncryptBlock(chain_, block);
         XorBlock(block, cipher);
         std::memcpy(p, block, bs);
-        std::memcpy(m_chain, cipher, bs);
+        std::memcpy(chain_, cipher, bs);
         break;
       default:
         DecryptBlock(cipher, p);

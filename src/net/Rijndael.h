@@ -30,10 +30,10 @@ class CRijndaelBase {
   // XORs `other` into the first `blockSize` bytes of `buffer`.
   void XorBlock(uint8_t* buffer, const uint8_t* other) const;
 
-  bool IsKeyed() const { return m_keyReady; }
-  int GetKeyLength() const { return m_keyLength; }
-  int GetBlockSize() const { return m_blockSize; }
-  int GetRounds() const { return m_rounds; }
+  bool IsKeyed() const { return keyReady_; }
+  int GetKeyLength() const { return keyLength_; }
+  int GetBlockSize() const { return blockSize_; }
+  int GetRounds() const { return rounds_; }
 
  protected:
   CRijndaelBase() = default;
@@ -48,14 +48,14 @@ class CRijndaelBase {
   static constexpr int kMaxRounds = 14;
   static constexpr int kMaxColumns = 8;
 
-  bool m_keyReady = false;
-  uint32_t m_encryptKeys[kMaxRounds + 1][kMaxColumns] = {};
-  uint32_t m_decryptKeys[kMaxRounds + 1][kMaxColumns] = {};
-  int m_keyLength = 0;
-  int m_blockSize = 0;
-  int m_rounds = 0;
-  uint8_t m_initialChain[32] = {};
-  uint8_t m_chain[32] = {};
+  bool keyReady_ = false;
+  uint32_t encryptKeys_[kMaxRounds + 1][kMaxColumns] = {};
+  uint32_t decryptKeys_[kMaxRounds + 1][kMaxColumns] = {};
+  int keyLength_ = 0;
+  int blockSize_ = 0;
+  int rounds_ = 0;
+  uint8_t initialChain_[32] = {};
+  uint8_t chain_[32] = {};
 };
 
 class CRijndael final : public CRijndaelBase {

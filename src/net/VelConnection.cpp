@@ -6,6 +6,6 @@ CVelConnection* CVelConnection::GetInstance() {
 }
 
 bool CVelConnection::Send(int length, void* packet) {
-  if (m_sendDisabled) return true;
+  if (sendDisabled_) return true;
   return CConnection::Send(length, packet);
 }

@@ -10,9 +10,9 @@ class CVelConnection : public CConnection {
   CVelConnection() = default;
   bool Send(int length, void* packet) override;
 
-  void SetSendDisabled(bool disabled) { m_sendDisabled = disabled; }
-  bool IsSendDisabled() const { return m_sendDisabled; }
+  void SetSendDisabled(bool disabled) { sendDisabled_ = disabled; }
+  bool IsSendDisabled() const { return sendDisabled_; }
 
  private:
-  bool m_sendDisabled = false;
+  bool sendDisabled_ = false;
 };

@@ -267,6 +267,10 @@ void CDisplayDevice::ClearZ() {
   if (hasDevice) port_->ClearViewport(plat::kClearZBuffer, 0, 1.0f);
 }
 
+int ScreenWidth() { return plat::Device3DPort().Mode().width; }
+int ScreenHeight() { return plat::Device3DPort().Mode().height; }
+bool IsFullScreenDisplay() { return plat::Device3DPort().IsOpen() && plat::Device3DPort().Mode().fullScreen; }
+
 void FlipToGdiSurface() {
   // The port's window is always the desktop's: nothing to flip back.
 }

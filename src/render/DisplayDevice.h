@@ -105,6 +105,10 @@ class CDisplayDevice {
 // The one display device.
 extern CDisplayDevice g_displayDevice;
 void FlipToGdiSurface();
+// The display mode's size (the device's current mode), and whether an open display is full screen.
+int ScreenWidth();
+int ScreenHeight();
+bool IsFullScreenDisplay();
 void DestroyRenderer(CSceneRenderer* renderer);
 
 // Capability globals and services.

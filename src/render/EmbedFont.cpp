@@ -7,25 +7,8 @@
 #include "render/TextDC.h"
 #include "res/EotFile.h"
 
-namespace {
-
-std::unique_ptr<CEmbedFont> g_embedFont;
-
-}  // namespace
-
-bool CEmbedFont::Create() {
-  if (!g_embedFont) g_embedFont = std::make_unique<CEmbedFont>();
-  return true;
-}
-
-CEmbedFont* CEmbedFont::GetInstance() {
-  return g_embedFont.get();
-}
-
-void CEmbedFont::Destroy() {
-  if (!g_embedFont) return;
-  for (const std::string& face : g_embedFont->loaded_) plat::TextPort().RemoveMemoryFont(face);
-  g_embedFont.reset();
+CEmbedFont::~CEmbedFont() {
+  for (const std::string& face : loaded_) plat::TextPort().RemoveMemoryFont(face);
 }
 
 CEmbedFont::AddResult CEmbedFont::Refuse(const std::string& name, const std::string& reason) {
@@ -55,10 +38,11 @@ CEmbedFont::AddResult CEmbedFont::AddFontFile(const char* name) {
 }
 
 void LoadEmbeddedInterfaceFonts(std::vector<std::string>* refusals) {
-  CEmbedFont::Create();
-  CEmbedFont& loader = *CEmbedFont::GetInstance();
+  CEmbedFont::CreateInstance();  // or the one made already
+  CEmbedFont* loader = CEmbedFont::GetInstance();
+  if (!loader) return;
   for (int face = kFirstEmbeddedFace; face <= kLastEmbeddedFace; ++face) {
-    if (loader.AddFontFile(FindInterfaceFace(face)->primary) == CEmbedFont::AddResult::kRefused && refusals)
-      refusals->push_back(loader.LastError());
+    if (loader->AddFontFile(FindInterfaceFace(face)->primary) == CEmbedFont::AddResult::kRefused && refusals)
+      refusals->push_back(loader->LastError());
   }
 }

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-class CEmbedFont {
+#include "res/Singleton.h"
+
+class CEmbedFont : public TSingleton<CEmbedFont> {
  public:
   // Where the font files are looked for, relative to the working folder.
   static constexpr const char* kFontFolder = "System\\Font\\";
   // Larger files are refused unread (the interface fonts are a few megabytes at most).
   static constexpr std::uint64_t kMaxFileSize = 32u << 20;
 
-  // Makes the one loader. True when it exists afterwards.
-  static bool Create();
-  static CEmbedFont* GetInstance();
-  // Removes every face the loader registered from the text port in use and destroys the loader. Runs
-  // after the fonts made from those faces are deleted and before the text port goes.
-  static void Destroy();
+  // DestroyInstance removes every face the loader registered from the text port in use and destroys
+  // the loader. It runs after the fonts made from those faces are deleted and before the text port
+  // goes.
+  ~CEmbedFont();
 
   enum class AddResult { kLoaded, kAbsent, kRefused };
   // Reads kFontFolder + name and registers its font under `name`. kAbsent: no such file, nothing done.

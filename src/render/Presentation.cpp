@@ -15,8 +15,10 @@
 
 CFramePresenter g_presenter;
 bool FrameStatsRequested = false;
+bool DumpScreenshotsRequested = false;
 AgeNotice g_ageNotice;
 int TeamScores[2] = {-1, -1};
+bool MapShowsTeamScores = false;
 
 namespace {
 

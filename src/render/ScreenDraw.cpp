@@ -47,7 +47,7 @@ void DrawScreenRect(int x, int y, int width, int height, std::uint32_t colour) {
                            static_cast<float>(height), colour, 0.999999f, ScreenDefaultTexture);
   if (!q) return;
   SetUv(q, 0, 0, 0, 0);
-  g_renderer->AddPrimitive(q, 0x201);
+  g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }
 
 void DrawScreenRectBlended(int x, int y, int width, int height, std::uint32_t colour) {
@@ -58,7 +58,7 @@ void DrawScreenRectBlended(int x, int y, int width, int height, std::uint32_t co
   SetUv(q, 0, 0, 0, 0);
   q->srcBlend = plat::kBlendSrcAlpha;
   q->destBlend = plat::kBlendInvSrcAlpha;
-  g_renderer->AddPrimitive(q, 0x205);
+  g_renderer->AddPrimitive(q, kRenderScreen | kRenderCustomBlend | kRenderTranslucent);
 }
 
 void DrawScreenTexture(int x, int y, int width, int height, std::uint32_t colour, CTexture* texture) {
@@ -67,7 +67,7 @@ void DrawScreenTexture(int x, int y, int width, int height, std::uint32_t colour
                            static_cast<float>(height), colour, 0.999999f, texture ? texture : ScreenDefaultTexture);
   if (!q) return;
   SetUv(q, 0, 0, 1, 1);
-  g_renderer->AddPrimitive(q, 0x201);
+  g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }
 
 void DrawScreenImage(float x, float y, float width, float height, std::uint32_t colour, CTexture* texture) {
@@ -77,7 +77,7 @@ void DrawScreenImage(float x, float y, float width, float height, std::uint32_t 
   const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
   SetUv(q, TexelOffsetU / tw, TexelOffsetV / th, (static_cast<float>(texture->imageWidth) + TexelOffsetU) / tw,
         (static_cast<float>(texture->imageHeight) + TexelOffsetV) / th);
-  g_renderer->AddPrimitive(q, 0x201);
+  g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }
 
 void DrawScreenQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
@@ -96,7 +96,7 @@ void DrawScreenQuad(float x0, float y0, float x1, float y1, float x2, float y2, 
   }
   SetUv(q, 0, 0, 1, 1);
   q->texture = texture;
-  g_renderer->AddPrimitive(q, 0x201);
+  g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }
 
 void DrawScreenLine(float x0, float y0, float x1, float y1, float e, CTexture* texture, std::uint32_t colour) {

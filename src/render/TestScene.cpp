@@ -46,7 +46,7 @@ void FileTestScene(CSceneRenderer& r, int frame) {
     glow->quad[k].rhw = 1.0f;
     glow->quad[k].diffuse = k == 0 ? 0xFF800000 : 0xFF0000A0;
   }
-  r.AddPrimitive(glow, 0x203);
+  r.AddPrimitive(glow, kRenderScreen | kRenderAdditive | kRenderTranslucent);
   DrawScreenRectBlended(w / 10, h * 3 / 4, w / 4, h / 8, 0x8000FF80);
 
   // A triangle in front of the camera, projected and fogged by depth.
@@ -63,7 +63,7 @@ void FileTestScene(CSceneRenderer& r, int frame) {
   RenderPrimitive* p = r.NewPrimitive();
   p->vertices = v;
   p->vertexCount = 3;
-  r.AddPrimitive(p, 0);
+  r.AddPrimitive(p, 0);  // no flags: the opaque list
 }
 
 void ReleaseTestScene() { g_checker.reset(); }

@@ -359,7 +359,7 @@ void FileScreenQuad(CTexture* t, int x, int y, int w, int h, std::uint32_t diffu
     v.v = vs[i];
   }
   q->texture = t;
-  g_renderer->AddPrimitive(q, 0x201);
+  g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }
 
 }  // namespace

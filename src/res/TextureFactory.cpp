@@ -1,6 +1,7 @@
 #include "res/TextureFactory.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -43,7 +44,6 @@ TexturePtr CpuTextureFactory::CreateFromPixels(int width, int height, const std:
   width = std::max(width, 0);
   height = std::max(height, 0);
   auto tex = std::make_shared<CpuTexture>(width, height, std::string(), false);
-  ++created;
   if (!pixels || srcWidth <= 0 || srcHeight <= 0) return tex;
   const int colStep = UploadStep(srcWidth, width);
   const int rowStep = UploadStep(srcHeight, height);
@@ -58,7 +58,6 @@ TexturePtr CpuTextureFactory::CreateFromPixels(int width, int height, const std:
 }
 
 TexturePtr CpuTextureFactory::AcquireNamed(const std::string& name) {
-  acquired.push_back(name);
   return std::make_shared<CpuTexture>(0, 0, name, false);
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 class TextureHandle {
  public:
@@ -41,17 +40,14 @@ class TextureFactory {
   virtual TexturePtr DefaultTexture() = 0;
 };
 
-// Keeps every texture as a block of CPU pixels. Named textures record their name only: the texture
-// manager decodes files. Counts what it made, for tests.
+// Keeps every texture as a block of CPU pixels. Named textures hold their name only: the texture
+// manager decodes files.
 class CpuTextureFactory : public TextureFactory {
  public:
   TexturePtr CreateFromPixels(int width, int height, const std::uint32_t* pixels, int srcWidth,
                               int srcHeight) override;
   TexturePtr AcquireNamed(const std::string& name) override;
   TexturePtr DefaultTexture() override;
-
-  int created = 0;
-  std::vector<std::string> acquired;  // every name asked for, in order
 
  private:
   TexturePtr default_;
@@ -60,12 +56,3 @@ class CpuTextureFactory : public TextureFactory {
 // The factory in use; SetTextureFactory(nullptr) restores the process-wide CPU factory.
 TextureFactory& GetTextureFactory();
 void SetTextureFactory(TextureFactory* factory);
-
-// Installs a fresh CPU factory for the lifetime of a scope (tests).
-class ScopedCpuTextureFactory : public CpuTextureFactory {
- public:
-  ScopedCpuTextureFactory() { SetTextureFactory(this); }
-  ~ScopedCpuTextureFactory() override { SetTextureFactory(nullptr); }
-  ScopedCpuTextureFactory(const ScopedCpuTextureFactory&) = delete;
-  ScopedCpuTextureFactory& operator=(const ScopedCpuTextureFactory&) = delete;
-};

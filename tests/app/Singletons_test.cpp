@@ -1,24 +1,37 @@
 #include <gtest/gtest.h>
 
-#include "app/core/AppServices.h"
-#include "app/core/ConfigMgr.h"
+#include "app/StandIns.h"
 #include "app/Startup.h"
+#include "app/core/ConfigMgr.h"
+#include "app/core/TimeScheduler.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
+#include "support/app/CoreLinkDoubles.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
-// The real services create the managers that exist, in the chain's order, and free them on the way down.
+// The program's chain creates the managers that exist, in order, and frees them on the way down; the
+// rows of managers not built yet make their stand-ins, which say so once in the trace.
 TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   plat::ScopedMessageBoxRecorder boxes;
+  TraceCatcher trace;
   ASSERT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   StartupResult r = CreateSingletons();
   ASSERT_TRUE(r.success) << r.message;
+  EXPECT_NE(GetConfigMgr(), nullptr);
   ASSERT_NE(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_NE(CReassemblyPacketMgr::GetInstance(), nullptr);
+  EXPECT_NE(CTimeScheduler::GetInstance(), nullptr);
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance()->GetFrameCount("golem.act", 40), 9) << "Init filled the tables";
   EXPECT_TRUE(boxes.shown.empty()) << "a successful Init shows no box";
+  EXPECT_TRUE(trace.Logged("stand-in: CEffectMgr"));
+  EXPECT_TRUE(trace.Logged("stand-in: CTarvoSystemMgr"));
+  EXPECT_FALSE(CreateStandInManager("CEffectMgr")) << "a stand-in manager that exists cannot be made again";
   DestroySingletons();
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
   EXPECT_EQ(GetConfigMgr(), nullptr);
+  EXPECT_TRUE(CreateStandInManager("CEffectMgr")) << "its stand-in went with the chain";
+  DestroyStandInManager("CEffectMgr");
 }

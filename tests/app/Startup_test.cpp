@@ -1,24 +1,149 @@
+// The start-up and shut-down of the whole program over the test ports: the steps in order, each failing
+// step made to fail at its port or through its subsystem's own seam, the singleton chain, the setup
+// registry and the launcher update.
+#include "app/Startup.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "app/TestServices.h"
-#include "app/Startup.h"
+#include "app/StandIns.h"
+#include "app/core/ClientInfo.h"
+#include "app/core/ConfigMgr.h"
+#include "app/core/CoreFixture.h"
+#include "app/core/CrashReporter.h"
+#include "app/core/LuaBridge.h"
+#include "app/core/MsgStringTable.h"
+#include "app/core/SoundMgr.h"
+#include "app/core/TimeScheduler.h"
+#include "data/SpriteDataInfoMgr.h"
+#include "net/ReassemblyPacketMgr.h"
+#include "platform/api/Crash.h"
+#include "platform/api/FileSystem.h"
+#include "platform/api/Sockets.h"
+#include "platform/api/Sound.h"
+#include "platform/api/Text.h"
+#include "render/DisplayDevice.h"
+#include "render/SceneRenderer.h"
+#include "res/FileStore.h"
+#include "res/QPakWriter.h"
+#include "res/ResourceCache.h"
+#include "support/SpriteWriters.h"
+#include "support/TempWorkFolder.h"
+#include "support/platform/InjectingSockets.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/RecordingSoundPort.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 
-int LastStep(const TestServices& s) {
-  int last = 0;
-  for (const std::string& l : s.log)
-    if (l.rfind("step ", 0) == 0) last = std::stoi(l.substr(5));
-  return last;
+// The client information of the "1pel1" edition, held in its archive: the service type of America and
+// an exit page, so that a test sees the file was read from there.
+const char* const kEditionInfo =
+    "<clientinfo><servicetype>america</servicetype><servertype>primary</servertype>"
+    "<viewhomepage>http://exit.example/</viewhomepage><connection/></clientinfo>";
+
+std::vector<std::uint8_t> BytesOf(const std::string& text) {
+  return {text.begin(), text.end()};
 }
+
+// A whole run of the program in a fresh working folder, over the core fixture's recording ports, the
+// sound recorder, the sockets with faults, the fixed-metric font, and a crash reporter that installs no
+// signal handler (the program's path has no folder). What a run that ended early leaves behind (a failed
+// step runs no shut-down step: the process exit frees it) is put back afterwards.
+class StartupRun {
+ public:
+  StartupRun() {
+    plat::SetExecutablePathForTests("velmoria");
+    g_setupRegistry = SetupRegistryValues();
+    ResetClientInfo();
+    ResetMessageTable();
+    GetFileStore().Clear();
+    GetResourceCache().UnloadAll();
+    // The archives of the edition: each holds one file, the main one the cursor the modes draw, and the
+    // edition's its client information.
+    CQPakWriter data;
+    data.Add("data\\in-data.txt", BytesOf("d"));
+    fixtures::ActFileDesc cursorAct;
+    cursorAct.actions.resize(1, std::vector<fixtures::ActFrameDesc>(1));
+    fixtures::SprFileDesc cursorSpr;
+    data.Add("data\\sprite\\cursors.act", fixtures::WriteAct(cursorAct));
+    data.Add("data\\sprite\\cursors.spr", fixtures::WriteSpr(cursorSpr));
+    data.WriteHostFile(dir.Host("data.qrf"));
+    CQPakWriter edition;
+    edition.Add("data\\in-sdata.txt", BytesOf("s"));
+    edition.Add("data\\sclientinfo.xml", BytesOf(kEditionInfo));
+    edition.WriteHostFile(dir.Host("sdata.qrf"));
+    // The steps are traced with the server type they see.
+    SetTraceCatcher([this](const std::string& line) {
+      f.trace.lines.push_back(line);
+      if (line.rfind("step ", 0) == 0) serverTypeAtStep.push_back(ServerType);
+    });
+  }
+  ~StartupRun() {
+    SetTraceCatcher(nullptr);
+    DestroySingletons();
+    if (g_renderer) DestroyRenderer(g_renderer);
+    g_displayDevice.Destroy();
+    ReleaseAllTextures();
+    DestroySoundMgr();
+    RemoveCrashReporter();
+    GetLuaBridge().Close();
+    if (g_mainWindow.window) plat::WindowPort().DestroyWindow(g_mainWindow.window);
+    ResetMainWindowGlobals();
+    ResetClientInfo();
+    ResetMessageTable();
+    GetResourceCache().UnloadAll();
+    GetFileStore().Clear();
+    g_setupRegistry = SetupRegistryValues();
+    plat::SetExecutablePathForTests("");
+  }
+  StartupRun(const StartupRun&) = delete;
+  StartupRun& operator=(const StartupRun&) = delete;
+
+  int LastStep() const {
+    int last = 0;
+    for (const std::string& l : f.trace.lines)
+      if (l.rfind("step ", 0) == 0) last = std::stoi(l.substr(5));
+    return last;
+  }
+
+  CoreFixture f;
+  TempWorkFolder dir;
+  plat::ScopedSoundRecorder sound;
+  plat::ScopedInjectingSockets sockets;
+  plat::ScopedFixedTextPort text;
+  std::vector<int> serverTypeAtStep;  // the server type when each step began
+};
+
+// A file of the working folder as text.
+std::string ReadText(const std::string& gamePath) {
+  std::vector<std::uint8_t> bytes;
+  if (!plat::ReadWholeFile(gamePath, bytes)) return "<none>";
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The boxes shown, for failure messages.
+std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
+  std::string all;
+  for (const auto& b : boxes.shown) all += "[" + b.title + ": " + b.text + "] ";
+  return all;
+}
+
+// The managers of the chain that are not built yet, by the names their stand-ins answer to.
+const char* const kStandInManagers[] = {
+    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr",        "CUIResourceMgr",
+    "CCooltimerMgr", "CMapPropertyMgr",  "map information table", "CTarvoSystemMgr"};
 
 }  // namespace
 
 TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
-  AppFixture f;
-  f.services.mp3s = {"a.mp3", "B.MP3"};
+  StartupRun run;
+  run.dir.Write("a.mp3", "new a");
+  run.dir.Write("B.MP3", "new b");
+  run.dir.Write("BGM/a.mp3", "old a");  // a file of that name is replaced
   SetFrameLimit(3);
   EXPECT_EQ(WinMain("id:user pw:pass 1pel1", plat::kSwShow), 0);
 
@@ -26,109 +151,205 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   for (int i = 1; i <= 32; ++i) expected.push_back("step " + std::to_string(i));
   for (int i = 1; i <= 13; ++i) expected.push_back("down " + std::to_string(i));
   std::vector<std::string> seen;
-  for (const std::string& l : f.services.log)
+  for (const std::string& l : run.f.trace.lines)
     if (l.rfind("step ", 0) == 0 || l.rfind("down ", 0) == 0) seen.push_back(l.substr(0, l.find(' ', 5)));
   EXPECT_EQ(seen, expected);
-  EXPECT_TRUE(f.services.Logged("mode 0 on login.rsw"));
-  EXPECT_TRUE(f.services.Logged("mode 0 exit after 3 presented frames"));
+  EXPECT_TRUE(run.f.trace.Logged("mode 0 on login.rsw"));
+  EXPECT_TRUE(run.f.trace.Logged("mode 0 exit after 3 presented frames"));
 
   EXPECT_STREQ(CommandLineAccount.account, "user");
   EXPECT_STREQ(CommandLineAccount.password, "pass");
   EXPECT_TRUE(CommandLineAccount.pending);
-  EXPECT_EQ(f.services.ServerType(), 1);
-  EXPECT_TRUE(f.services.Called("archive data.qrf"));
-  EXPECT_TRUE(f.services.Called("archive sdata.qrf"));
-  EXPECT_TRUE(f.services.Called("clientinfo sclientinfo.xml"));
-  EXPECT_TRUE(f.services.Called("move a.mp3 -> BGM\\a.mp3"));
-  EXPECT_TRUE(f.services.Called("move B.MP3 -> BGM\\B.MP3"));
-  EXPECT_TRUE(f.services.Called("folder savedata"));
-  EXPECT_TRUE(f.services.Called("folder Replay"));
-  EXPECT_TRUE(f.services.Called("winsock"));
-  EXPECT_EQ(f.device.presents, 3);
-  EXPECT_FALSE(f.device.open);
+  // The edition forces server type 1 before its client information is read (step 7), whose own
+  // server type then holds.
+  ASSERT_EQ(run.serverTypeAtStep.size(), 32u);
+  EXPECT_EQ(run.serverTypeAtStep[5], 0) << "before the edition's step";
+  EXPECT_EQ(run.serverTypeAtStep[6], 1) << "the edition's forced server type";
+  EXPECT_EQ(ServerType, 0);
+  // Both archives are open and the client information came from the edition's.
+  EXPECT_TRUE(FileExists("in-data.txt"));
+  EXPECT_TRUE(FileExists("in-sdata.txt"));
+  EXPECT_TRUE(run.f.trace.Logged("step 7 client information sclientinfo.xml"));
+  EXPECT_EQ(ServiceType, 1);
+  EXPECT_EQ(ClientInfo().exitWebPage, "http://exit.example/");
+  EXPECT_EQ(run.f.shell.opened, std::vector<std::string>{"http://exit.example/"})
+      << "opened as the window goes";
+  // The music files went into BGM, replacing what was there; the folders were made.
+  EXPECT_EQ(ReadText("BGM\\a.mp3"), "new a");
+  EXPECT_EQ(ReadText("BGM\\B.MP3"), "new b");
+  EXPECT_FALSE(plat::Exists("a.mp3"));
+  EXPECT_FALSE(plat::Exists("B.MP3"));
+  EXPECT_TRUE(plat::IsFolder("savedata"));
+  EXPECT_TRUE(plat::IsFolder("Replay"));
+  EXPECT_EQ(run.sockets.startCalls, 1);
+  EXPECT_GE(run.sockets.stopCalls, 1) << "released at shut-down";
+
+  EXPECT_EQ(run.f.device.presents, 3);
+  EXPECT_FALSE(run.f.device.open);
+  EXPECT_EQ(g_renderer, nullptr);
   EXPECT_EQ(g_mainWindow.window, 0u);
+  EXPECT_EQ(GetSoundMgr(), nullptr);
+  EXPECT_FALSE(CrashReporterInstalled());
+  // Every singleton of the chain is gone again: the managers that exist and the stand-ins (which can
+  // be made anew only once they are gone).
   EXPECT_EQ(GetConfigMgr(), nullptr);
-  // Singletons go in reverse order of creation, CConfigMgr last.
-  std::vector<std::string> destroyed;
-  for (const std::string& c : f.services.calls)
-    if (c.rfind("destroy ", 0) == 0) destroyed.push_back(c.substr(8));
-  EXPECT_EQ(destroyed, (std::vector<std::string>{"11", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
-  EXPECT_TRUE(f.boxes.shown.empty());
+  EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
+  EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
+  for (const char* name : kStandInManagers) {
+    EXPECT_TRUE(CreateStandInManager(name)) << name;
+    DestroyStandInManager(name);
+  }
+  EXPECT_TRUE(run.f.boxes.shown.empty()) << BoxTexts(run.f.boxes);
   // The setup check made the marker and the program key instead of running anything.
-  EXPECT_TRUE(f.registry.KeyExists(plat::RegRoot::kLocalMachine, kSetupMarkerKey));
-  EXPECT_TRUE(f.process.launched.empty());
+  EXPECT_TRUE(run.f.registry.KeyExists(plat::RegRoot::kLocalMachine, kSetupMarkerKey));
+  EXPECT_TRUE(run.f.process.launched.empty());
 }
 
 TEST(Startup, EachFailingStepShowsItsBoxAndEndsWithItsExitCode) {
   struct Row {
     const char* name;
     std::string line;
-    std::string fail;
+    void (*fail)(StartupRun&);
+    void (*undo)();
     int step;
     const char* title;
     const char* text;
     int code;
   } rows[] = {
-      {"crash reporter", "id:u pw:p 1vel1", "crash", 1, "Error", "minidump install fail", 0},
-      {"no id", "pw:p 1vel1", "", 4, "Error", "bad excute", 0},
-      {"no password", "id:u 1vel1", "", 4, "Error", "bad excute", 0},
-      {"no edition", "id:u pw:p", "", 5, "Error", "Please run Velmoria.exe", 0},
-      {"sound", "id:u pw:p 1vel1", "sound", 14, "Error", "Audio System Init Failed", 0},
-      {"window", "id:u pw:p 1vel1", "window", 17, "ERROR", "Window Creation Failed", 1},
-      {"first singleton", "id:u pw:p 1vel1", "configmgr", 18, "ERROR", "CConfigMgr::CreateInstance()", 1},
-      {"effect manager", "id:u pw:p 1vel1", "singleton 2", 18, "ERROR", "CEffectMgr::CreateInstance()", 1},
-      {"last singleton", "id:u pw:p 1vel1", "singleton 11", 18, "ERROR", "CTarvoSystemMgr::CreateInstance()", 1},
-      {"display", "id:u pw:p 1vel1", "display", 19, "Error", "Cannot init d3d OR qrf file has problem.", 1},
-      {"winsock", "id:u pw:p 1vel1", "winsock", 21, nullptr, nullptr, 1},
+      // A reporter that is installed already cannot be installed again.
+      {"crash reporter", "id:u pw:p 1vel1", [](StartupRun&) { ASSERT_TRUE(InstallCrashReporter(nullptr)); },
+       nullptr, 1, "Error", "minidump install fail", 0},
+      {"no id", "pw:p 1vel1", nullptr, nullptr, 4, "Error", "bad excute", 0},
+      {"no password", "id:u 1vel1", nullptr, nullptr, 4, "Error", "bad excute", 0},
+      {"no edition", "id:u pw:p", nullptr, nullptr, 5, "Error", "Please run Velmoria.exe", 0},
+      // Sound on in the saved setup, and no output driver opens.
+      {"sound", "id:u pw:p 1vel1",
+       [](StartupRun& r) {
+         r.f.registry.CreateKey(plat::RegRoot::kLocalMachine, kSetupMarkerKey);
+         plat::RegSetDword(plat::RegRoot::kLocalMachine, kProgramRegistryKey, "SOUNDMODE", 1);
+         r.sound.failDriver = true;
+       },
+       nullptr, 14, "Error", "Audio System Init Failed", 0},
+      {"window", "id:u pw:p 1vel1", [](StartupRun& r) { r.f.window.failCreate = true; }, nullptr, 17, "ERROR",
+       "Window Creation Failed", 1},
+      // A manager that exists already cannot be created again.
+      {"first singleton", "id:u pw:p 1vel1", [](StartupRun&) { ASSERT_TRUE(CConfigMgr::CreateInstance()); },
+       nullptr, 18, "ERROR", "CConfigMgr::CreateInstance()", 1},
+      {"effect manager", "id:u pw:p 1vel1",
+       [](StartupRun&) { ASSERT_TRUE(CreateStandInManager("CEffectMgr")); },
+       [] { DestroyStandInManager("CEffectMgr"); }, 18, "ERROR", "CEffectMgr::CreateInstance()", 1},
+      {"last singleton", "id:u pw:p 1vel1",
+       [](StartupRun&) { ASSERT_TRUE(CreateStandInManager("CTarvoSystemMgr")); },
+       [] { DestroyStandInManager("CTarvoSystemMgr"); }, 18, "ERROR", "CTarvoSystemMgr::CreateInstance()", 1},
+      {"display", "id:u pw:p 1vel1", [](StartupRun& r) { r.f.device.failOpen = true; }, nullptr, 19, "Error",
+       "Cannot init d3d OR qrf file has problem.", 1},
+      // The socket library's own box.
+      {"winsock", "id:u pw:p 1vel1", [](StartupRun& r) { r.sockets.failStart = true; }, nullptr, 21, "Error",
+       "Failed to load Winsock library!", 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    AppFixture f;
-    if (r.fail == "window") f.window.failCreate = true;
-    else if (r.fail == "configmgr") ASSERT_TRUE(CConfigMgr::CreateInstance());  // a second one fails
-    else if (!r.fail.empty()) f.services.fail.insert(r.fail);
+    StartupRun run;
+    run.dir.Write("clientinfo.xml", kEditionInfo);
+    if (r.fail) r.fail(run);
     EXPECT_EQ(WinMain(r.line, plat::kSwShow), r.code);
-    EXPECT_EQ(LastStep(f.services), r.step);
-    EXPECT_FALSE(f.services.Logged("down "));
-    EXPECT_FALSE(f.services.Logged("mode "));
-    if (r.title) {
-      ASSERT_EQ(f.boxes.shown.size(), 1u);
-      EXPECT_EQ(f.boxes.shown[0].title, r.title);
-      EXPECT_EQ(f.boxes.shown[0].text, r.text);
-    } else {
-      EXPECT_TRUE(f.boxes.shown.empty());
-    }
+    EXPECT_EQ(run.LastStep(), r.step);
+    EXPECT_FALSE(run.f.trace.Logged("down "));
+    EXPECT_FALSE(run.f.trace.Logged("mode "));
+    ASSERT_EQ(run.f.boxes.shown.size(), 1u) << BoxTexts(run.f.boxes);
+    EXPECT_EQ(run.f.boxes.shown[0].title, r.title);
+    EXPECT_EQ(run.f.boxes.shown[0].text, r.text);
     if (r.step == 5) {
-      EXPECT_FALSE(f.services.Called("archive data.qrf"));
+      EXPECT_EQ(GetFileStore().ArchiveCount(), 0u) << "no archive is opened without an edition";
     }
+    if (r.undo) r.undo();
   }
 }
 
+TEST(Startup, SingletonRowsAreMadeInOrderAndDestroyedInReverse) {
+  static std::vector<std::string> journal;
+  static bool secondFails = false;
+  journal.clear();
+  secondFails = false;
+  const SingletonRow rows[] = {
+      {[] {
+         journal.push_back("make a");
+         return true;
+       },
+       [] { journal.push_back("drop a"); }, "A failed", nullptr, nullptr},
+      {[] {
+         journal.push_back("make b");
+         return !secondFails;
+       },
+       [] { journal.push_back("drop b"); }, "B failed", nullptr, nullptr},
+      // An unchecked row that fails does not stop the chain.
+      {[] {
+         journal.push_back("make c");
+         return false;
+       },
+       [] { journal.push_back("drop c"); }, nullptr, nullptr, nullptr},
+      {[] {
+         journal.push_back("make d");
+         return true;
+       },
+       [] { journal.push_back("drop d"); }, "D failed", nullptr, nullptr},
+  };
+  StartupResult made = CreateSingletons(rows, 4);
+  EXPECT_TRUE(made.success);
+  EXPECT_EQ(made.message, "good");
+  DestroySingletons(rows, 4);
+  EXPECT_EQ(journal, (std::vector<std::string>{"make a", "make b", "make c", "make d", "drop d", "drop c",
+                                               "drop b", "drop a"}));
+  // The first checked failure stops the chain with its text.
+  journal.clear();
+  secondFails = true;
+  made = CreateSingletons(rows, 4);
+  EXPECT_FALSE(made.success);
+  EXPECT_EQ(made.message, "B failed");
+  EXPECT_EQ(journal, (std::vector<std::string>{"make a", "make b"}));
+
+  // The program's chain: CConfigMgr first (so destroyed last), CTarvoSystemMgr last.
+  ASSERT_EQ(kSingletonRowCount, 12u);
+  EXPECT_STREQ(kSingletonRows[0].failure, "CConfigMgr::CreateInstance()");
+  EXPECT_STREQ(kSingletonRows[kSingletonRowCount - 1].failure, "CTarvoSystemMgr::CreateInstance()");
+}
+
 TEST(Startup, SpriteTableFailureIsReportedAndTheChainGoesOn) {
-  AppFixture f;
-  f.services.fail.insert("sprite init");
-  StartupResult r = CreateSingletons();
+  CoreFixture f;
+  // The program's chain with the sprite table's initialisation made to fail (only a shortage of memory
+  // makes the real one fail).
+  std::vector<SingletonRow> rows(kSingletonRows, kSingletonRows + kSingletonRowCount);
+  auto sprite =
+      std::find_if(rows.begin(), rows.end(), [](const SingletonRow& r) { return r.init != nullptr; });
+  ASSERT_NE(sprite, rows.end());
+  sprite->init = [] { return false; };
+  StartupResult r = CreateSingletons(rows.data(), rows.size());
   EXPECT_TRUE(r.success);
   EXPECT_EQ(r.message, "good");
   ASSERT_EQ(f.boxes.shown.size(), 1u);
   EXPECT_EQ(f.boxes.shown[0].text, "CSpriteDataInfoMgr file Init");
   EXPECT_EQ(f.boxes.shown[0].title, "Error");
   EXPECT_FALSE(f.boxes.shown[0].owned);
-  EXPECT_TRUE(f.services.Called("singleton 11"));
+  EXPECT_FALSE(CreateStandInManager("CTarvoSystemMgr")) << "the last row was made";
+  DestroySingletons(rows.data(), rows.size());
+  EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
 }
 
 TEST(Startup, ReplaySkipsSocketsAndStartsInReplaySubState) {
-  AppFixture f;
-  f.services.fail.insert("winsock");
+  StartupRun run;
+  run.dir.Write("clientinfo.xml", kEditionInfo);
+  run.sockets.failStart = true;
   SetFrameLimit(1);
   EXPECT_EQ(WinMain("id:u pw:p 1vel1 MyReplayFile", plat::kSwShow), 0);
-  EXPECT_FALSE(f.services.Called("winsock"));
+  EXPECT_EQ(run.sockets.startCalls, 0);
   EXPECT_TRUE(ReplayPlayback);
   EXPECT_EQ(FirstLoginSubState, 29);
+  EXPECT_TRUE(run.f.boxes.shown.empty()) << BoxTexts(run.f.boxes);
 }
 
 TEST(Startup, SetupRegistryValuesAndDefaults) {
-  AppFixture f;
+  CoreFixture f;
   EXPECT_FALSE(ReadSetupRegistry());
   f.registry.CreateKey(plat::RegRoot::kLocalMachine, kSetupMarkerKey);
   EXPECT_FALSE(ReadSetupRegistry());
@@ -147,6 +368,8 @@ TEST(Startup, SetupRegistryValuesAndDefaults) {
   EXPECT_EQ(ChooseTimerResolution(0, 1000000), 1u);
   EXPECT_EQ(ChooseTimerResolution(1, 10), 1u);
   EXPECT_EQ(ChooseTimerResolution(5, 3), 3u);
+  g_setupRegistry = SetupRegistryValues();
+  IsVoodooFlag = 0;
 }
 
 TEST(Startup, LauncherUpdate) {
@@ -166,10 +389,14 @@ TEST(Startup, LauncherUpdate) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    AppFixture f;
-    f.services.files = {"Velmoria.exe"};
-    if (r.replacementThere) f.services.files.insert("Zevoruz.exe");
-    if (r.renameFails) f.services.fail.insert("rename");
+    CoreFixture f;
+    TempWorkFolder dir;
+    if (r.renameFails) {
+      dir.Write("Velmoria.exe/held", "a folder in the launcher's place: it cannot be replaced");
+    } else {
+      dir.Write("Velmoria.exe", "old launcher");
+    }
+    if (r.replacementThere) dir.Write("Zevoruz.exe", "new launcher");
     f.boxes.answer = r.answer;
     f.process.answer = r.started;
     EXPECT_EQ(CheckLauncherUpdate("Velmoria.exe", "Zevoruz.exe"), r.ends);
@@ -181,15 +408,18 @@ TEST(Startup, LauncherUpdate) {
     } else {
       EXPECT_TRUE(f.boxes.shown.empty());
     }
-    if (r.answer == plat::kIdCancel) {
-      EXPECT_TRUE(f.services.files.count("Zevoruz.exe"));
+    const bool replaced = r.replacementThere && r.answer == plat::kIdOk && !r.renameFails;
+    EXPECT_EQ(plat::Exists("Zevoruz.exe"), r.replacementThere && !replaced);
+    if (!r.renameFails) {
+      EXPECT_EQ(ReadText("Velmoria.exe"), replaced ? "new launcher" : "old launcher");
     }
-    bool tried = r.replacementThere && r.answer == plat::kIdOk && !r.renameFails;
-    EXPECT_EQ(f.process.launched.size(), tried ? 1u : 0u);
+    EXPECT_EQ(f.process.launched,
+              replaced ? std::vector<std::string>{"Velmoria.exe"} : std::vector<std::string>{});
   }
-  AppFixture f;
-  f.services.serviceType = 12;
-  f.services.files = {"R.exe"};
+  CoreFixture f;
+  TempWorkFolder dir;
+  f.service.Set(12);
+  dir.Write("R.exe", "new");
   CheckLauncherUpdate(std::string(300, 'L'), "R.exe");
   ASSERT_EQ(f.boxes.shown.size(), 1u);
   EXPECT_EQ(f.boxes.shown[0].text.size(), 255u);  // bounded question

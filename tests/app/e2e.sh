@@ -49,6 +49,11 @@ case "$kind" in
     [[ -d savedata && -d Replay && -f BGM/song.mp3 && ! -e song.mp3 ]] || fail "folders or music not in place"
     [[ ! -e "$XDG_CONFIG_HOME/velmoria" ]] || fail "headless run wrote the registry file"
     grep -q 'No ClientInfo File' err.txt || fail "a missing client-information file was not reported"
+    grep -q 'client state full reset' err.txt || fail "no client state reset"
+    grep -q 'client state initialisation' err.txt || fail "no client state initialisation"
+    for n in "window manager" "game mode" "world" "replay"; do
+      [[ $(grep -c "^\[trace\] stand-in: $n\$" err.txt) == 1 ]] || fail "not one stand-in line for the $n"
+    done
     # With a client-information file in the working folder the start reads it.
     cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --frames 1 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? with clientinfo.xml"

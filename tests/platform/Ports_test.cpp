@@ -13,6 +13,8 @@
 #include "platform/api/Window.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlEvents.h"
+#include "support/platform/RecordingShellPort.h"
+#include "support/platform/ScopedMemoryClipboard.h"
 
 using namespace plat;
 
@@ -130,6 +132,17 @@ TEST(ProcessPort, SplitsWithoutAShellAndStartsOnlyAllowedPrograms) {
 TEST(SystemPort, CoreDumpsCanBeTurnedOff) {
   DisableCoreDumps();
   EXPECT_TRUE(CoreDumpsDisabled());
+}
+
+// The machine's memory is read from the system (any machine that runs the tests has some); a test
+// value replaces it until it is cleared.
+TEST(SystemPort, PhysicalMemoryComesFromTheSystemUnlessReplaced) {
+  const std::uint64_t machine = PhysicalMemoryBytes();
+  EXPECT_GT(machine, 0u);
+  SetPhysicalMemoryBytes(100000000);
+  EXPECT_EQ(PhysicalMemoryBytes(), 100000000u);
+  SetPhysicalMemoryBytes(0);
+  EXPECT_EQ(PhysicalMemoryBytes(), machine);
 }
 
 TEST(ClipboardPort, MemoryBackendIsTheDefaultAndConvertsBothWays) {

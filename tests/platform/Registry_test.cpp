@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/api/Registry.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 using plat::RegRoot;
 
@@ -43,6 +44,25 @@ TEST(Registry, KeysAndNamesIgnoreCaseAndTypedReadsCheckTypeAndSize) {
   std::string s;
   EXPECT_TRUE(plat::RegGetString(kLm, kKey, "id", s));
   EXPECT_EQ(s, "player one");
+}
+
+TEST(Registry, TestRegistryRefusesNewKeysOrValuesWhenTold) {
+  plat::ScopedMemoryRegistry reg;
+  ASSERT_TRUE(reg.CreateKey(kLm, "Software\\Old"));
+  reg.failCreateKey = true;
+  EXPECT_FALSE(reg.CreateKey(kLm, kKey));
+  EXPECT_FALSE(reg.KeyExists(kLm, kKey));
+  EXPECT_FALSE(plat::RegSetDword(kLm, kKey, "ISVOODOO", 1));  // would have to make the key
+  EXPECT_FALSE(reg.KeyExists(kLm, "Software\\Quandor Soft"));
+  EXPECT_TRUE(reg.CreateKey(kLm, "software\\old"));  // it exists afterwards
+  EXPECT_TRUE(plat::RegSetDword(kLm, "Software\\Old", "A", 1));
+  reg.failCreateKey = false;
+  reg.failSetValue = true;
+  EXPECT_TRUE(reg.CreateKey(kLm, kKey));
+  EXPECT_FALSE(plat::RegSetDword(kLm, kKey, "ISVOODOO", 1));
+  std::uint32_t d = 0;
+  EXPECT_FALSE(plat::RegGetDword(kLm, kKey, "ISVOODOO", d));
+  EXPECT_TRUE(plat::RegGetDword(kLm, "Software\\Old", "A", d));
 }
 
 TEST(Registry, FileBackendSurvivesReloadAndSkipsDamagedLines) {

@@ -14,6 +14,7 @@
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
 #include "support/ProcessRun.h"
+#include "support/SampleMap.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
 
@@ -37,7 +38,7 @@ class SampleData : public ::testing::Test {
   ScopedEmptyResources resources;
 };
 
-TEST_F(SampleData, ArchiveHoldsTheCursorsAndTheLogos) {
+TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   CMemMapFile file("data.qrf");
   CQPak pak;
   ASSERT_TRUE(pak.OpenArchive(&file));
@@ -50,8 +51,12 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsAndTheLogos) {
     EXPECT_GT(e.realSize, 0u) << name;
     names.insert(name);
   }
-  const std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
-                                          "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
+  std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
+                                    "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
+  // The sample map: world, ground and attribute files, three ground textures, 32 water frames, the grid.
+  const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
+  for (const auto& file : map.files) expected.insert("data\\" + file.first);
+  EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u);
   EXPECT_EQ(names, expected);
   // The listing beside the archive marks it as generated.
   EXPECT_FALSE(ReadHost(dir.Host("sample-data.txt")).empty());

@@ -1,8 +1,9 @@
 // sample-data: writes the data the client needs to start in a working folder of its own, all of it
 // drawn by this program: the archive "data.qrf" with the mouse cursors ("sprite\cursors.act" and
 // "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp") and the fade-out logo
-// ("texture\vel_logo.bmp"), and beside it "sample-data.txt", which lists them and marks the archive
-// as generated.
+// ("texture\vel_logo.bmp"), the sample map "sample.rsw" with its ground ("sample.gnd"), attribute
+// grid ("sample.gat"), ground textures, the 32 water frames and "texture\grid.tga", and beside it
+// "sample-data.txt", which lists them and marks the archive as generated.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -17,6 +18,7 @@
 #include "SampleLogos.h"
 #include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
+#include "support/SampleMap.h"
 
 namespace fs = std::filesystem;
 using namespace sampledata;
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
               fixtures::WriteBmp24(shotLogo.width, shotLogo.height, shotLogo.pixels));
   archive.Add("data\\texture\\vel_logo.bmp",
               fixtures::WriteBmp24(fadeLogo.width, fadeLogo.height, fadeLogo.pixels));
+  // 40 x 40 tiles: a hill, a cliff with walls, a pond below the water level and a dark lightmap strip.
+  for (const auto& [name, bytes] : mapfiles::MakeSampleMap().files) archive.Add("data\\" + name, bytes);
 
   if (!Replace(out / "data.qrf", archive.Build())) {
     std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "data.qrf").c_str());

@@ -1,15 +1,23 @@
 #pragma once
 // The sub-commands of velmoria-tool. Each lives in its own file; args excludes the program and the
 // command's own name. Each returns the process exit code.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 using ToolArgs = std::vector<std::string>;
 
 int CmdClientInfo(const ToolArgs& args);  // clientinfo FILE
-int CmdMsg(const ToolArgs& args);         // msg N
+int CmdMsg(const ToolArgs& args);         // msg [--service S] [--utf8] N | msg [--service S] --count
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
+int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
+int CmdState(const ToolArgs& args);       // state show [--dir DIR] [--seed N]
+
+// Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
+void OpenArchives();
+// Writes 0xAARRGGBB pixels (top row first) as an RGBA PNG file.
+bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint32_t>& px);
 
 // The extension of a resource name, without its dot and with "A" to "Z" lowered; empty without one.
 std::string LowerExtension(const std::string& name);

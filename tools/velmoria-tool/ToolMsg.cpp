@@ -1,28 +1,100 @@
-// velmoria-tool msg N: prints message N of the message table, as stored bytes, the way the client
-// loads the table from the working folder (data\msgStringTable.txt, loose or in archives).
+// velmoria-tool msg: the message table as the client fills it. The Korean service (service type 0,
+// the default) takes the built-in texts; the other services read data\msgStringTable.txt from the
+// working folder (loose or in archives).
+//   msg [--service S] [--utf8] N   prints message N: the stored code-page-949 bytes, or with --utf8
+//                                  the text converted to UTF-8
+//   msg [--service S] --count      prints how many of the 3831 slots hold a text, how many of those
+//                                  begin with "/" and how many are empty
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "ToolCommands.h"
 #include "app/core/MsgStringTable.h"
+#include "data/BuiltinMessageTable.h"
+#include "platform/api/CodePage.h"
+#include "res/ServiceSettings.h"
 
-int CmdMsg(const ToolArgs& args) {
-  if (args.size() != 1) {
-    std::fprintf(stderr, "usage: velmoria-tool msg N\n");
-    return 2;
-  }
+namespace {
+
+int MsgUsage() {
+  std::fprintf(stderr, "usage: velmoria-tool msg [--service S] [--utf8] N | msg [--service S] --count\n");
+  return 2;
+}
+
+bool ParseInt(const std::string& text, long& out) {
   errno = 0;
   char* end = nullptr;
-  const long n = std::strtol(args[0].c_str(), &end, 10);
-  if (args[0].empty() || *end != '\0' || errno == ERANGE || n < -2147483647L - 1 || n > 2147483647L) {
-    std::fprintf(stderr, "velmoria-tool: not a message number: %s\n", args[0].c_str());
+  out = std::strtol(text.c_str(), &end, 10);
+  return !text.empty() && *end == '\0' && errno != ERANGE && out >= -2147483647L - 1 && out <= 2147483647L;
+}
+
+void PrintLine(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int PrintCounts() {
+  int texts = 0, commands = 0, empty = 0;
+  for (int n = 0; n < kMessageCount; ++n) {
+    const char* text = GetRawMessageText(n);
+    if (std::strcmp(text, "NO MSG") == 0) continue;
+    ++texts;
+    if (text[0] == '/') ++commands;
+    if (text[0] == '\0') ++empty;
+  }
+  std::printf("texts: %d of %d\ncommands: %d\nempty: %d\n", texts, kMessageCount, commands, empty);
+  return 0;
+}
+
+}  // namespace
+
+int CmdMsg(const ToolArgs& args) {
+  bool utf8 = false, count = false;
+  long service = 0;
+  std::string number;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--utf8") {
+      utf8 = true;
+    } else if (args[i] == "--count") {
+      count = true;
+    } else if (args[i] == "--service" && i + 1 < args.size()) {
+      if (!ParseInt(args[++i], service)) {
+        std::fprintf(stderr, "velmoria-tool: not a service type: %s\n", args[i].c_str());
+        return 2;
+      }
+    } else if (number.empty() && args[i] != "--service") {
+      number = args[i];
+    } else {
+      return MsgUsage();
+    }
+  }
+  if (count == !number.empty() || (count && utf8)) return MsgUsage();
+  long n = 0;
+  if (!count && !ParseInt(number, n)) {
+    std::fprintf(stderr, "velmoria-tool: not a message number: %s\n", number.c_str());
     return 2;
   }
+
+  ServiceType = static_cast<int>(service);
+  static_assert(kBuiltinMessageSlotCount == kMessageCount);
+  SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
   LoadMessageTable();
+  if (count) return PrintCounts();
+
   const char* text = GetMessageText(static_cast<int>(n));
-  std::fwrite(text, 1, std::strlen(text), stdout);
-  std::fputc('\n', stdout);
+  if (!utf8) {
+    PrintLine(text);
+    return 0;
+  }
+  bool ok = false;
+  const std::string converted = plat::MultiByteToUtf8(949, text, &ok);
+  if (!ok) {
+    std::fprintf(stderr, "velmoria-tool: message %ld is not valid code-page-949 text\n", n);
+    return 1;
+  }
+  PrintLine(converted);
   return 0;
 }

@@ -22,8 +22,8 @@
 #include "res/ResourceTypes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-
-namespace {
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 // Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
 void OpenArchives() {
@@ -42,6 +42,8 @@ void OpenArchives() {
   }
 }
 
+namespace {
+
 // The bytes of a resource by its name, with the type's default folder in front as the cache does.
 bool ReadResource(const std::string& name, std::string& path, std::vector<unsigned char>& bytes) {
   std::string lowered = name;
@@ -53,6 +55,8 @@ bool ReadResource(const std::string& name, std::string& path, std::vector<unsign
   bytes.assign(file.Data(), file.Data() + file.GetSize());
   return true;
 }
+
+}  // namespace
 
 bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint32_t>& px) {
   std::FILE* f = std::fopen(out.c_str(), "wb");
@@ -83,6 +87,8 @@ bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint3
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0 && ok;
 }
+
+namespace {
 
 // Decodes a sprite image (palette images first, then true-colour images, counted together), a
 // picture or an emblem into pixels.
@@ -159,7 +165,7 @@ std::string LowerExtension(const std::string& name) {
 
 int CmdRes(const ToolArgs& args) {
   if (args.size() < 2) return Usage();
-  plat::DefaultMessageBoxRecorder().quiet = true;  // loaders' boxes become the tool's error texts
+  plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   OpenArchives();
   const std::string& name = args[1];
   std::string path;

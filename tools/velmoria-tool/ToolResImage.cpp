@@ -13,6 +13,7 @@
 #include "res/PaletteRes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -14,8 +14,12 @@ struct Command {
 
 const Command kCommands[] = {
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
-    {"msg", CmdMsg, "msg N"},
+    {"map", CmdMap,
+     "map render WORLD --out X.png [--start CX,CY] [--camera LON,LAT,DIST] [--size WxH] "
+     "[--probe X,Z | X,Y,Z ...]"},
+    {"msg", CmdMsg, "msg [--service S] [--utf8] N | msg [--service S] --count"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
+    {"state", CmdState, "state show [--dir DIR] [--seed N]"},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
 };
 

@@ -6,10 +6,12 @@
 #include <cstdio>
 
 #include "app/core/ConfigFileAccess.h"
-#include "app/core/ConfigHost.h"
+#include "app/core/UiLink.h"
 #include "res/ErrorSink.h"
 #include "platform/api/LocalTime.h"
 #include "app/core/MsgStringTable.h"
+#include "res/FileStore.h"
+#include "res/ResourceCache.h"
 #include "res/XmlReader.h"
 
 namespace {
@@ -210,7 +212,7 @@ void ReadClientInfoSettings(CXmlNode* element) {
   if (element->FindChild("passwordencrypt2")) v.passwordEncrypt2 = true;
   if (element->FindChild("readfolder")) {
     v.readFolder = true;
-    ConfigHost().SetDiskFirst(true);
+    GetFileStore().SetDiskFirst(true);
   }
   if (CXmlNode* loading = element->FindChild("loading")) {
     for (CXmlNode* img = loading->FindChild("image"); img; img = img->FindNextSibling("image"))
@@ -309,7 +311,7 @@ void SelectLanguage() {
   v.languageObject = c.object;
   if (c.multi >= 0) MultiCodePageMode = c.multi;
   if (ServerType == 3) MultiCodePageMode = 1;
-  ConfigHost().LanguageSelected();
+  UiLink().LanguageSelected();
 }
 
 void CollectLoadingImages(int count) {
@@ -328,7 +330,7 @@ void CollectLoadingImages(int count) {
   for (int i = 0; i < count && i < 100; ++i) {
     std::snprintf(name, sizeof name, "loading%02d.jpg", i);
     std::string path = std::string(kUiFolder) + name;
-    if (ConfigHost().ResourceExists(path)) v.loadingImages.push_back(std::move(path));
+    if (GetResourceCache().Exists(path.c_str())) v.loadingImages.push_back(std::move(path));
   }
 }
 
@@ -340,12 +342,11 @@ void ReadEtcInfo(const std::vector<std::string>& tokens) {
       const long long n = ParseDecimalText(tokens[i + 1]);
       if (n > 0) CollectLoadingImages(static_cast<int>(n));
     } else if (t == "event" && i + 1 < tokens.size()) {
-      if (ParseDecimalText(tokens[i + 1]) > 0) ConfigHost().AddArchive("event.qrf");
+      if (ParseDecimalText(tokens[i + 1]) > 0) GetFileStore().AddArchive("event.qrf");
     } else if (t == "weather" && i + 2 < tokens.size()) {
       const std::string map = LowerDbcs(tokens[i + 1]);
       const std::string weather = LowerDbcs(tokens[i + 2]);
       v.mapWeather.emplace_back(map, weather);
-      ConfigHost().SetMapWeather(map, weather);
       i += 2;
     }
   }
@@ -371,7 +372,7 @@ void InitClientInfoFromBytes(const std::string& fileName, const char* data, std:
   if (ConfigFileExists("etcinfo.txt", true, false)) {
     v.loadingImages.clear();
     std::vector<char> etc;
-    if (ConfigReadFile(ConfigHost().LocalizedPath("etcinfo.txt"), true, false, etc) ||
+    if (ConfigReadFile(UiLink().LocalizedPath("etcinfo.txt"), true, false, etc) ||
         ConfigReadFile("etcinfo.txt", true, false, etc))
       ReadEtcInfo(SplitTextTableFields(etc.data(), etc.size()));
   }

@@ -6,19 +6,15 @@
 
 bool CConfigMgr::simulateNoCounter = false;
 
-namespace {
-CConfigMgr* g_configMgr = nullptr;
-}
-
 CConfigMgr::CConfigMgr() {
   ResetFrequency();
-  initOk = 1;
+  initOk = true;
 }
 
 bool CConfigMgr::ResetFrequency() {
   timespec res{};
   // The monotonic clock counts nanoseconds: its frequency is 10^9 counts a second.
-  hasCounter = (!simulateNoCounter && clock_getres(CLOCK_MONOTONIC, &res) == 0) ? 1 : 0;
+  hasCounter = !simulateNoCounter && clock_getres(CLOCK_MONOTONIC, &res) == 0;
   frequency = hasCounter ? 1000000000LL : 1000000LL;
   countsPerTick = frequency / 60;
   return true;
@@ -36,20 +32,4 @@ bool CConfigMgr::ReadHighResCounter(std::int64_t& count) const {
   return true;
 }
 
-bool CConfigMgr::CreateInstance() {
-  if (g_configMgr) return false;
-  g_configMgr = new CConfigMgr();
-  if (!g_configMgr->initOk) {
-    delete g_configMgr;
-    g_configMgr = nullptr;
-    return false;
-  }
-  return true;
-}
-
-void CConfigMgr::DestroyInstance() {
-  delete g_configMgr;
-  g_configMgr = nullptr;
-}
-
-CConfigMgr* GetConfigMgr() { return g_configMgr; }
+CConfigMgr* GetConfigMgr() { return CConfigMgr::GetInstance(); }

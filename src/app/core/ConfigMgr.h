@@ -2,18 +2,17 @@
 // The high-resolution clock singleton, first in the start-up chain of singletons.
 #include <cstdint>
 
-class CConfigMgr {
+#include "res/Singleton.h"
+
+class CConfigMgr : public TSingleton<CConfigMgr> {
  public:
   virtual ~CConfigMgr() = default;
-
-  static bool CreateInstance();
-  static void DestroyInstance();
 
   bool ReadHighResCounter(std::int64_t& count) const;
   bool ResetFrequency();
 
-  std::uint8_t initOk = 0;
-  std::uint8_t hasCounter = 0;
+  bool initOk = false;
+  bool hasCounter = false;
   std::int64_t frequency = 0;
   std::int64_t countsPerTick = 0;
 
@@ -22,6 +21,8 @@ class CConfigMgr {
 
  private:
   CConfigMgr();
+  friend class TSingleton<CConfigMgr>;
+  bool InstanceReady() const { return initOk; }
 };
 
 CConfigMgr* GetConfigMgr();

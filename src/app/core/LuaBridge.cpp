@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/core/ClientInfo.h"
 #include "app/core/ConfigFileAccess.h"
 #include "platform/api/MessageBox.h"
 
@@ -251,6 +252,14 @@ bool IsForeignCompiledChunk(const char* bytes, std::size_t size) {
   if (size == 0 || bytes[0] != LUA_SIGNATURE[0]) return false;  // source text
   const std::string& own = OwnChunkHeader();
   return own.empty() || size < own.size() || std::memcmp(bytes, own.data(), own.size()) != 0;
+}
+
+int GetLuaOptionValue(const std::string& name, int defaultValue) {
+  CLuaBridge& lua = GetLuaBridge();
+  if (!lua.IsOpen() || !lua.IsGlobalTable("OptionInfoList")) return defaultValue;
+  const std::string text = lua.GetTableString("OptionInfoList", name);
+  if (text.empty()) return defaultValue;
+  return static_cast<int>(ParseDecimalText(text));
 }
 
 CLuaBridge& GetLuaBridge() {

@@ -123,6 +123,10 @@ class CLuaBridge {
 // it at shut-down; everything else reaches it through here.
 CLuaBridge& GetLuaBridge();
 
+// A saved option as a whole number: the value of `name` in the script host's "OptionInfoList" table,
+// or defaultValue while the host is closed, the table is missing or the option is unset.
+int GetLuaOptionValue(const std::string& name, int defaultValue);
+
 // Opens the libraries that data scripts may use (base without its file functions, string, table,
 // math) in `L`. Shared with other script hosts of the client.
 void OpenDataScriptLibraries(lua_State* L);

@@ -1,6 +1,7 @@
 #pragma once
-// The program's one top-level window, its window procedure and the message pump that the modes call
-// once per frame.
+// The program's one top-level window and the message pump that the modes call once per frame. The
+// window procedure is the application's (it routes input to the window manager and the language
+// object, which sit above this layer).
 #include <cstdint>
 
 #include "platform/api/Window.h"
@@ -10,17 +11,19 @@ struct MainWindowGlobals {
   int clientWidth = 640;   // set by the client state from the saved options for windowed play
   int clientHeight = 480;
   char workingFolder[128] = {};  // the current folder at window creation
-  std::int32_t appActive = 0;
-  std::int32_t windowClosed = 0;     // set by WM_CLOSE; stays set
-  std::int32_t restoreSurfaces = 0;  // set on activation; the modes restore and clear it
+  bool appActive = false;
+  bool windowClosed = false;   // set by WM_CLOSE; stays set
+  bool restoreSurfaces = false;  // set on activation; the modes restore and clear it
+  bool mouseExclusive = true;        // the option "MouseExclusive", set when the options are read
 };
 extern MainWindowGlobals g_mainWindow;
 
 // The address opened when a client of service type 11 closes.
 extern const char* const kPublisherExitPage;
 
-bool CreateMainWindow(int showFlag);
-std::intptr_t MainWndProc(plat::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+// Creates and shows the window with the given procedure, at the saved position ("Window_XPos",
+// "Window_YPos") or centred; shows "Window Creation Failed" and answers false when it cannot.
+bool CreateMainWindow(int showFlag, plat::WndProc proc);
 int PumpWindowMessages();
 void SetAppActive(int active);
 void ClipCursorToClient();
@@ -38,6 +41,10 @@ void SetCrashTestFrame(int frame);
 // scripted input); nullptr: none.
 using PumpHook = void (*)(int frame);
 void SetPumpHook(PumpHook hook);
+// Called by the pump with the input method's virtual key of every WM_KEYDOWN of VK_PROCESSKEY, before
+// the message is dispatched (the language object's); nullptr: none.
+using ImeKeyHook = void (*)(unsigned vk);
+void SetImeKeyHook(ImeKeyHook hook);
 
 // Window position from the saved position and the screen and client sizes (saved values out of range
 // fall back to the centre; negative values become 0).

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/core/AppServices.h"
 #include "app/core/ModeController.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Shell.h"
 #include "res/ActRes.h"
+#include "render/SceneRenderer.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "app/core/MainWindow.h"
+#include "app/core/WindowMgrLink.h"
+#include "render/DisplayDevice.h"
+#include "res/ResourceCache.h"
 
 CMode::CMode() {
   balloonTime = plat::TimeGetTime();
@@ -33,7 +36,7 @@ std::int64_t CMode::SendMsg(int message, std::int64_t v1, std::int64_t, std::int
       g_modeController.Quit();
       return 0;
     case kModeMsgScreenshot:
-      screenshotRequest = 1;
+      screenshotRequest = true;
       if (v1 != 0) screenshotText = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
       return 0;
     default:
@@ -46,7 +49,7 @@ void CMode::SetCursorType(int type) {
   cursorType = type;
   cursorFrame = 0;
   cursorClock = plat::TimeGetTime();
-  AppServices().WindowMgrSendMsg(15, type, 0, 0, 0);
+  WindowMgrLink().SendMsg(kWndMsgCursorType, type, 0, 0, 0);
 }
 
 int CMode::ComputeCursorFrame(int type, std::uint32_t units, int n, int leftState, bool& restartClock) {
@@ -74,14 +77,13 @@ int CMode::ComputeCursorFrame(int type, std::uint32_t units, int n, int leftStat
 }
 
 void CMode::DrawCursor() {
-  CAppServices& s = AppServices();
   const CActRes* act = nullptr;
   const CSprRes* spr = nullptr;
   {
     // The cursor is always loaded at full size, whatever the saved sprite mode asks of other sprites.
     ScopedSpriteHalving fullSize({false, false});
-    act = dynamic_cast<const CActRes*>(s.GetRes("cursors.act"));
-    spr = dynamic_cast<const CSprRes*>(s.GetRes("cursors.spr"));
+    act = dynamic_cast<const CActRes*>(GetResourceCache().GetRes("cursors.act"));
+    spr = dynamic_cast<const CSprRes*>(GetResourceCache().GetRes("cursors.spr"));
   }
   std::uint32_t now = plat::TimeGetTime();
   std::uint32_t units = (now - cursorClock) / 24;
@@ -89,9 +91,9 @@ void CMode::DrawCursor() {
   const int frameCount = act ? act->GetFrameCount(cursorType) : 0;
   cursorFrame = ComputeCursorFrame(cursorType, units, frameCount, g_mouse.GetLButton(), restart);
   if (restart) cursorClock = now;
-  s.WindowMgrSendMsg(16, cursorFrame, 0, 0, 0);
+  WindowMgrLink().SendMsg(kWndMsgCursorFrame, cursorFrame, 0, 0, 0);
   DrawActSprite(static_cast<int>(g_mouse.GetX() + cursorOffsetX), static_cast<int>(g_mouse.GetY() + cursorOffsetY),
-                act, spr, cursorType, cursorFrame, 1.0f, 0.0f, 0xFAFFFFFFu, 0x201);
+                act, spr, cursorType, cursorFrame, 1.0f, 0.0f, 0xFAFFFFFFu, kRenderScreen | kRenderTranslucent);
 }
 
 void CMode::CopyBalloonText(const char* text, char (&out)[512]) {
@@ -117,7 +119,7 @@ int CMode::ShowBalloonNotice(const char* text, int x, int y, std::uint32_t rgb, 
   char copy[512];
   CopyBalloonText(text, copy);
   balloonTime = plat::TimeGetTime();
-  CAppServices& s = AppServices();
+  IWindowMgrLink& s = WindowMgrLink();
   if (!balloon) {
     balloon = s.BalloonCreate();
     if (!balloon) return 0;
@@ -129,20 +131,20 @@ int CMode::ShowBalloonNotice(const char* text, int x, int y, std::uint32_t rgb, 
   int w = 0, h = 0;
   s.BalloonSize(balloon, w, h);
   int bx = 0, by = 0;
-  PlaceBalloon(x, y, w, h, s.RendererWidth(), s.RendererHeight(), bx, by);
+  PlaceBalloon(x, y, w, h, ScreenWidth(), ScreenHeight(), bx, by);
   s.BalloonMove(balloon, bx, by);
   return 0;
 }
 
 void CMode::ExpireBalloonNotice() {
   if (balloon && plat::TimeGetTime() - balloonTime >= 100) {
-    AppServices().BalloonPostDestroy(balloon);
+    WindowMgrLink().BalloonPostDestroy(balloon);
     balloon = nullptr;
   }
 }
 
 void CMode::ClearBalloonNotice() {
-  if (balloon) AppServices().BalloonPostDestroy(balloon);
+  if (balloon) WindowMgrLink().BalloonPostDestroy(balloon);
   balloon = nullptr;
   balloonTime = plat::TimeGetTime();
 }

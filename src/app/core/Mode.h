@@ -9,6 +9,9 @@ class CActRes;
 class CSprRes;
 class CTexture;
 
+// The local time now, from the wall-clock port (screenshot stamps, the hourly notice).
+std::tm LocalTimeNow();
+
 // Mode messages handled by the base.
 enum : int { kModeMsgQuit = 2, kModeMsgScreenshot = 68 };
 
@@ -74,13 +77,13 @@ class CMode {
   std::int32_t subState = 0;
   std::int32_t subStateCounter = 0;
   std::int32_t nextSubState = -1;
-  std::int32_t fadeInPending = 0;
-  std::int32_t loopFlag = 1;
+  bool fadeInPending = false;
+  bool loopFlag = true;
   std::int32_t status = 1;
   void* balloon = nullptr;
   std::uint32_t balloonTime = 0;
   std::uint32_t cursorClock = 0;
-  std::int32_t screenshotRequest = 0;
+  bool screenshotRequest = false;
   float cursorOffsetX = 0.0f, cursorOffsetY = 0.0f;
   std::string screenshotText;
   std::int32_t cursorType = 0;

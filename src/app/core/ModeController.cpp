@@ -2,10 +2,11 @@
 
 #include <cstring>
 
-#include "app/core/AppServices.h"
+#include "app/core/Trace.h"
 #include "app/core/MainWindow.h"
 #include "app/core/Mode.h"
 #include "platform/api/Shell.h"
+#include "res/ServiceSettings.h"
 
 CModeController g_modeController;
 
@@ -29,7 +30,7 @@ void CModeController::Run(int modeType, const char* worldName) {
   while (running == 1 && !g_mainWindow.windowClosed) {
     currentType = pendingType;
     std::memcpy(currentWorld, pendingWorld, sizeof currentWorld);
-    AppServices().Trace(std::string("mode ") + std::to_string(currentType) + " on " + currentWorld);
+    Trace(std::string("mode ") + std::to_string(currentType) + " on " + currentWorld);
     current = g_factory ? g_factory(currentType) : nullptr;
     if (!current) {
       // No mode of that type exists: the program ends instead of spinning.
@@ -47,11 +48,11 @@ void CModeController::Run(int modeType, const char* worldName) {
 void CModeController::SwitchMode(int modeType, const char* worldName) {
   pendingType = modeType;
   CopyWorldName(pendingWorld, worldName);
-  if (current) current->loopFlag = 0;
+  if (current) current->loopFlag = false;
 }
 
 void CModeController::Quit() {
-  if (current) current->loopFlag = 0;
-  if (AppServices().ServiceType() == 11) plat::ShellPort().OpenUrl(kPublisherExitPage);
+  if (current) current->loopFlag = false;
+  if (ServiceType == 11) plat::ShellPort().OpenUrl(kPublisherExitPage);
   running = 0;
 }

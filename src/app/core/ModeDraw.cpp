@@ -1,11 +1,24 @@
 // The mode base's drawing: fades, sprite and textured screen quads, and screenshots.
 #include <cstdio>
 
-#include "app/core/AppServices.h"
+#include "app/core/ClientStateLink.h"
 #include "app/core/MainWindow.h"
 #include "app/core/Mode.h"
+#include "app/core/SoundMgr.h"
+#include "app/core/Trace.h"
+#include "app/core/WindowMgrLink.h"
 #include "platform/api/Clock.h"
+#include "platform/api/FileSystem.h"
+#include "platform/api/LocalTime.h"
 #include "platform/api/Window.h"
+#include "render/DCSurface.h"
+#include "render/DisplayDevice.h"
+#include "render/Presentation.h"
+#include "render/SpriteCache.h"
+#include "render/TextureMgr.h"
+#include "res/BitmapRes.h"
+#include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
 #include "render/math/AngleTables.h"
 #include "render/SceneRenderer.h"
 #include "render/ScreenDraw.h"
@@ -14,6 +27,13 @@
 #include "res/SprRes.h"
 
 std::uint32_t CMode::fadeStartTime = 0;
+
+std::tm LocalTimeNow() {
+  const auto now = static_cast<std::time_t>(plat::WallClock().NowUnixMs() / 1000);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
 int CMode::screenshotCounter = 0;
 
 namespace {
@@ -31,6 +51,21 @@ constexpr char kDigitLetters[11] = "QZXJKWVYPF";
 
 const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                   "Thursday", "Friday", "Saturday"};
+
+// The back buffer with the "scr_logo.bmp" logo written to a game path (BMP or JPEG); beside it, when
+// asked (--dump-screenshots), the back buffer as a PPM file of the same name.
+bool SaveScreenshot(const std::string& path, bool bmp) {
+  std::string host;
+  if (!plat::ResolvePath(path, host, false)) return false;
+  const auto* logo = dynamic_cast<const CBitmapRes*>(GetResourceCache().GetRes("scr_logo.bmp"));
+  const bool saved = bmp ? g_presenter.SaveScreenshotBmp(host, logo) : g_presenter.SaveScreenshotJpeg(host, logo);
+  if (saved && DumpScreenshotsRequested) {
+    const std::size_t dot = host.find_last_of('.');
+    const std::string dump = (dot == std::string::npos ? host : host.substr(0, dot)) + ".ppm";
+    if (!DumpBackBufferPpm(dump)) Trace("cannot write " + dump);
+  }
+  return saved;
+}
 
 // Characters file names cannot hold become "_".
 std::string SanitizeFileName(std::string text) {
@@ -75,31 +110,29 @@ void SetCorners(RenderQuad* q, const float xs[4], const float ys[4], float z, fl
 // ---- Fades ----
 
 void CMode::FadeIn() {
-  CAppServices& s = AppServices();
   if (fadeInPending) {
     fadeStartTime = plat::TimeGetTime();
-    s.StartBgmFade(s.BgmVolume());
-    fadeInPending = 0;
+    StartBgmFade(GetSoundMgr() ? GetSoundMgr()->GetBgmVolume() : 100);
+    fadeInPending = false;
   }
   std::uint32_t elapsed = plat::TimeGetTime() - fadeStartTime;
   if (elapsed < 255) {
-    DrawScreenRect(0, 0, s.RendererWidth(), s.RendererHeight(), (255u - elapsed) << 24);
+    DrawScreenRect(0, 0, ScreenWidth(), ScreenHeight(), (255u - elapsed) << 24);
   }
 }
 
 void CMode::FadeOut(int showLogo) {
-  CAppServices& s = AppServices();
-  s.StartBgmFade(0);
+  StartBgmFade(0);
   fadeStartTime = plat::TimeGetTime();
-  s.SaveRenderTarget();
+  g_presenter.SaveRenderTarget();
   for (;;) {
     std::uint32_t elapsed = plat::TimeGetTime() - fadeStartTime;
     if (elapsed >= 255) break;
-    const int w = s.RendererWidth(), h = s.RendererHeight();
+    const int w = ScreenWidth(), h = ScreenHeight();
     DrawScreenRect(0, 0, w, h, elapsed << 24);
-    if (showLogo) s.WindowMgrDrawBitmap("vel_logo.bmp", w - 192, h - 122);
-    if (s.DrawScene()) s.PresentFrame();
-    s.RestoreRenderTarget();
+    if (showLogo) WindowMgrLink().DrawBitmap("vel_logo.bmp", w - 192, h - 122);
+    if (g_renderer && g_renderer->DrawScene()) g_presenter.Present(true);
+    g_presenter.RestoreRenderTarget();
   }
 }
 
@@ -108,7 +141,6 @@ void CMode::FadeOut(int showLogo) {
 void CMode::DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, int action, int frame,
                           float scale, float angle, std::uint32_t colour, unsigned flags) {
   if (!act || !spr || !g_renderer) return;
-  CAppServices& s = AppServices();
   const CActFrame& f = act->GetFrame(action, frame);
   const bool rotated = angle != 0.0f;
   const int degrees = static_cast<int>(angle);
@@ -124,10 +156,12 @@ void CMode::DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, 
     float uv[4] = {0, 0, 0, 0};
     CTexture* texture = nullptr;
     if (layer.imageKind == CSprRes::kPaletteImages) {
-      texture = s.PaletteImageTexture(image, spr->palette, uv);
+      AtlasRect rect;
+      texture = CachedSpriteTexture(&image, spr->palette, rect);
+      uv[0] = rect.u0, uv[1] = rect.v0, uv[2] = rect.u1, uv[3] = rect.v1;
     } else {
       // A true-colour image fills the top-left part of its own texture.
-      texture = s.TrueColourImageTexture(image);
+      texture = TextureOf(image.texture);
       if (texture) {
         uv[2] = texture->width > 0 && texture->imageWidth > 0
                     ? static_cast<float>(texture->imageWidth) / static_cast<float>(texture->width)
@@ -195,14 +229,13 @@ void CMode::DrawTexturedQuad(int left, int top, int right, int bottom, int angle
   RenderQuad* q = g_renderer->NewQuad();
   SetCorners(q, xs, ys, RhwToDepth(rhw), rhw, colour, leftU * su, topV * sv, rightU * su, bottomV * sv);
   q->texture = texture;
-  g_renderer->AddPrimitive(q, 0x201);
+  g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }
 
 void CMode::DrawItemIcon() {
-  CAppServices& s = AppServices();
-  CTexture* texture = s.GetTexture(kItemIconName);
+  CTexture* texture = g_texMgr.GetTexture(kItemIconName);
   if (!texture) return;
-  const int h = s.RendererHeight();
+  const int h = ScreenHeight();
   DrawTexturedQuad(113, h - 24, 136, h - 1, 0, 0.0999f, 0xEEFFFFFFu, texture, 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
@@ -236,35 +269,35 @@ std::string CMode::ScreenshotStamp(const std::tm& t, int serviceType, int charac
 
 void CMode::TakeScreenshot() {
   if (!screenshotRequest) return;
-  CAppServices& s = AppServices();
-  const std::string stamp = ScreenshotStamp(s.LocalTime(), s.ServiceType(), s.SelectedCharacterId());
+  const std::string stamp = ScreenshotStamp(LocalTimeNow(), ServiceType, ClientStateLink().SelectedCharacterId());
   if (!stamp.empty()) {
-    const int h = s.RendererHeight();
-    s.DrawTextOnBackBuffer(5, h - 16, stamp, 0x000000);
-    s.DrawTextOnBackBuffer(3, h - 16, stamp, 0x000000);
-    s.DrawTextOnBackBuffer(4, h - 15, stamp, 0x000000);
-    s.DrawTextOnBackBuffer(4, h - 17, stamp, 0x000000);
-    s.DrawTextOnBackBuffer(4, h - 16, stamp, 0xFFFFFF);
+    // Black around, white on top (GDI colours).
+    const int h = ScreenHeight();
+    DrawTextOnBackBuffer(5, h - 16, stamp.c_str(), 0x000000);
+    DrawTextOnBackBuffer(3, h - 16, stamp.c_str(), 0x000000);
+    DrawTextOnBackBuffer(4, h - 15, stamp.c_str(), 0x000000);
+    DrawTextOnBackBuffer(4, h - 17, stamp.c_str(), 0x000000);
+    DrawTextOnBackBuffer(4, h - 16, stamp.c_str(), 0xFFFFFF);
   }
-  screenshotRequest = 0;
+  screenshotRequest = false;
 
   // The folder and the file names are game paths under the working folder fixed at window creation.
   const std::string folder = "ScreenShot";
-  if (!s.CreateFolder(folder)) return;
+  if (!plat::CreateFolder(folder) && !plat::IsFolder(folder)) return;
   const bool bmp = plat::WindowPort().IsKeyDown(kVkControl);
   const std::string prefix =
-      SanitizeFileName(screenshotText) + "screen" + SanitizeFileName(s.SelectedServerName());
+      SanitizeFileName(screenshotText) + "screen" + SanitizeFileName(ClientStateLink().SelectedServerName());
   std::string name;
   do {
     char number[16];
     std::snprintf(number, sizeof number, "%03d", screenshotCounter++);
     name = prefix + number + (bmp ? ".bmp" : ".jpg");
-  } while (s.FileExists(folder + "\\" + name));
+  } while (plat::Exists(folder + "\\" + name));
 
-  if (s.SaveScreenshot(folder + "\\" + name, bmp)) {
+  if (SaveScreenshot(folder + "\\" + name, bmp)) {
     const std::string shown =
         std::string(g_mainWindow.workingFolder) + "\\" + folder + "\\" + name + " is Saved.";
-    s.WindowMgrSendMsg(1, reinterpret_cast<std::intptr_t>(shown.c_str()), 0x00FF00, 0, 0);
+    WindowMgrLink().SendMsg(kWndMsgChatLine, reinterpret_cast<std::intptr_t>(shown.c_str()), 0x00FF00, 0, 0);
   }
   screenshotText.clear();
 }

@@ -7,7 +7,9 @@
 
 #include "app/core/ClientInfo.h"
 #include "app/core/ConfigFileAccess.h"
-#include "app/core/ConfigHost.h"
+#include "app/core/ModeController.h"
+#include "app/core/UiLink.h"
+#include "res/ResourceCache.h"
 
 const char kUiFolder[] = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\";
 static_assert(sizeof kUiFolder - 1 == kUiFolderLength);
@@ -33,7 +35,7 @@ MessageTable& Table() {
 
 void LoadFromFile(MessageTable& t) {
   std::vector<char> bytes;
-  const std::string name = ConfigHost().LocalizedPath("msgStringTable.txt");
+  const std::string name = UiLink().LocalizedPath("msgStringTable.txt");
   if (!ConfigReadFile(name, true, false, bytes)) return;
   const std::vector<std::string> fields = SplitTextTableFields(bytes.data(), bytes.size());
   std::size_t total = 0;
@@ -108,7 +110,7 @@ const char* GetMessageText(int n) {
   if (t.prefixed.empty()) t.prefixed.assign(kMessageCount, std::string());
   std::string& entry = t.prefixed[static_cast<std::size_t>(n)];
   if (entry.empty() || ServiceType == 19) {
-    entry = ConfigHost().CodePageMarker() + slot;
+    entry = UiLink().CodePageMarker() + slot;
     if (entry.size() > 259) entry.resize(259);
   }
   return entry.c_str();
@@ -119,27 +121,28 @@ const char* ResolveUiResourcePath(const char* path) {
   static std::string localized;
   static std::string uiCandidate;
   if (!path || !*path) return path;
-  IConfigHost& host = ConfigHost();
+  IUiLink& ui = UiLink();
+  CResourceCache& cache = GetResourceCache();
   const std::size_t len = std::strlen(path);
   const bool replaceable = len >= kUiFolderLength;
-  if (replaceable && host.SkinCount() > 0 && host.HasSelectedSkin() && host.InGameMode()) {
-    std::string candidate = host.SelectedSkinFolder() + (path + kUiFolderLength);
-    host.UnpackSelectedSkin();
-    if (host.ResourceExists(candidate)) {
+  if (replaceable && ui.SkinCount() > 0 && ui.HasSelectedSkin() && g_modeController.GetGameMode()) {
+    std::string candidate = ui.SelectedSkinFolder() + (path + kUiFolderLength);
+    ui.UnpackSelectedSkin();
+    if (cache.Exists(candidate.c_str())) {
       skinCandidate = std::move(candidate);
       return skinCandidate.c_str();
     }
   }
   if (ServiceType != 0) {
-    std::string loc = host.LocalizedPath(path);
-    if (host.ResourceExists(loc)) {
+    std::string loc = ui.LocalizedPath(path);
+    if (cache.Exists(loc.c_str())) {
       localized = std::move(loc);
       return localized.c_str();
     }
   }
   if (replaceable && ServiceType != 0) {
     std::string candidate = std::string("UI\\") + (path + kUiFolderLength);
-    if (host.ResourceExists(candidate)) {
+    if (cache.Exists(candidate.c_str())) {
       uiCandidate = std::move(candidate);
       return uiCandidate.c_str();
     }

@@ -2,11 +2,15 @@
 
 #include <ctime>
 
-#include "app/core/AppServices.h"
 #include "app/core/Mode.h"
+#include "render/DisplayDevice.h"
 #include "render/Presentation.h"
+#include "render/SceneRenderer.h"
 #include "render/Texture.h"
+#include "render/TextureMgr.h"
 #include "res/ActRes.h"
+#include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
 #include "res/SprRes.h"
 
 namespace {
@@ -21,32 +25,32 @@ constexpr const char* kRankFontAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\RankFont.act";
 constexpr const char* kRankFontSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\RankFont.spr";
 
 constexpr float kOverlayRhw = 0.0999f;
-constexpr unsigned kDigitFlags = 0x201;
+constexpr unsigned kDigitFlags = kRenderScreen | kRenderTranslucent;
 
 // At the top of each hour the notice fades in over 220 frames, stays until second 10 and fades out.
-void DrawAgeNotice(CAppServices& s) {
-  const std::tm now = s.LocalTime();
+void DrawAgeNotice() {
+  const std::tm now = LocalTimeNow();
   if (!g_ageNotice.Begin(now.tm_min, now.tm_sec)) return;
-  CTexture* texture = s.GetTexture(kGameGradeName);
+  CTexture* texture = g_texMgr.GetTexture(kGameGradeName);
   if (!texture) return;  // skipped for this frame; the fade does not move either
   g_ageNotice.Advance();
-  const int w = s.RendererWidth();
+  const int w = ScreenWidth();
   const std::uint32_t colour = (static_cast<std::uint32_t>(g_ageNotice.alpha) << 24) + 0xFFFFFFu;
   CMode::DrawTexturedQuad(w - texture->imageWidth - 140, 45, w - 140, 45 + texture->imageHeight, 0,
                           kOverlayRhw, colour, texture, 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
-void DrawTeamScores(CAppServices& s) {
+void DrawTeamScores() {
   if (TeamScores[0] < 0 || TeamScores[1] < 0) return;
-  const int w = s.RendererWidth();
-  if (CTexture* a = s.GetTexture(kTeamAName))
+  const int w = ScreenWidth();
+  if (CTexture* a = g_texMgr.GetTexture(kTeamAName))
     CMode::DrawTexturedQuad(w - 280, 26, w - 232, 74, 0, kOverlayRhw, 0xCDFFFFFFu, a, 0.0f, 0.0f, 1.0f, 1.0f);
-  if (CTexture* b = s.GetTexture(kTeamBName))
+  if (CTexture* b = g_texMgr.GetTexture(kTeamBName))
     CMode::DrawTexturedQuad(w - 280, 84, w - 232, 132, 0, kOverlayRhw, 0xCDFFFFFFu, b, 0.0f, 0.0f, 1.0f,
                             1.0f);
 
-  const auto* act = dynamic_cast<const CActRes*>(s.GetRes(kRankFontAct));
-  const auto* spr = dynamic_cast<const CSprRes*>(s.GetRes(kRankFontSpr));
+  const auto* act = dynamic_cast<const CActRes*>(GetResourceCache().GetRes(kRankFontAct));
+  const auto* spr = dynamic_cast<const CSprRes*>(GetResourceCache().GetRes(kRankFontSpr));
   if (!act || !spr) return;
   ScoreDigits digits[2];
   LayoutScoreDigits(TeamScores[0], TeamScores[1], w, digits);
@@ -62,7 +66,6 @@ void DrawTeamScores(CAppServices& s) {
 }  // namespace
 
 void DrawOverlays() {
-  CAppServices& s = AppServices();
-  if (s.ServiceType() == 0) DrawAgeNotice(s);
-  if (s.GetWorldMapFlag19()) DrawTeamScores(s);
+  if (ServiceType == 0) DrawAgeNotice();
+  if (MapShowsTeamScores) DrawTeamScores();
 }

@@ -5,6 +5,6 @@
 // frame's flush. They are drawn through the mode base's screen quads, so they live beside them.
 
 // The scene renderer's overlays: the notice when the service type is 0, the scores when the current
-// map's flag 19 is set. Textures and the digit sprite come from the services; what is missing is not
-// drawn.
+// map shows them (MapShowsTeamScores). Textures and the digit sprite come from the texture manager and
+// the resource cache; what is missing is not drawn.
 void DrawOverlays();

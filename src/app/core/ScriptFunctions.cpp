@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/core/ConfigHost.h"
+#include "app/core/ClientStateLink.h"
+#include "app/core/Mode.h"
+#include "app/core/ModeController.h"
 #include "app/core/LuaBridge.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
@@ -76,7 +78,7 @@ int ReqEmotion(lua_State* L) {
     n = 58 + std::rand() % 6;
   else if (n == 81)
     n = 81 + std::rand() % 7;
-  ConfigHost().SendModeMessage(31, n, 0, 0, 0);
+  if (CMode* mode = g_modeController.GetCurrentMode()) mode->SendMsg(31, n);
   lua_pushnumber(L, n);
   return 1;
 }
@@ -84,13 +86,13 @@ int ReqEmotion(lua_State* L) {
 int SetCmdOnOffList(lua_State* L) {
   const char* name = luaL_checkstring(L, 1);
   const int value = CheckWhole(L, 2);
-  ConfigHost().SetCmdOnOffValue(name, value);
+  ClientStateLink().SetCmdOnOffValue(name, value);
   return 0;
 }
 
 int GetCmdOnOffValue(lua_State* L) {
   const char* name = luaL_checkstring(L, 1);
-  lua_pushnumber(L, ConfigHost().FindCmdOnOffValue(name));
+  lua_pushnumber(L, ClientStateLink().FindCmdOnOffValue(name));
   return 1;
 }
 

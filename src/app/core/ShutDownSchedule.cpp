@@ -2,7 +2,8 @@
 
 #include <climits>
 
-#include "app/core/ConfigHost.h"
+#include "app/core/ModeController.h"
+#include "app/core/WindowMgrLink.h"
 #include "platform/api/LocalTime.h"
 #include "app/core/MsgStringTable.h"
 #include "app/core/TextTemplate.h"
@@ -15,14 +16,19 @@ constexpr std::size_t kNoticeMax = 255;
 
 ScheduleNoticeSink g_sink;
 
-// Without a sink of its own the mode controller's answer through the configuration host serves.
+// Without a sink of its own the mode controller answers.
 bool GameModeCurrent() {
-  return g_sink.isGameModeCurrent ? g_sink.isGameModeCurrent() : ConfigHost().InGameMode();
+  return g_sink.isGameModeCurrent ? g_sink.isGameModeCurrent() : g_modeController.GetGameMode() != nullptr;
 }
 
 void ShowNotice(std::string text) {
   if (text.size() > kNoticeMax) text.resize(kNoticeMax);
-  if (g_sink.addChatLine) g_sink.addChatLine(text, kShutDownNoticeColour);
+  if (g_sink.addChatLine) {
+    g_sink.addChatLine(text, kShutDownNoticeColour);
+  } else {
+    WindowMgrLink().SendMsg(kWndMsgChatLine, reinterpret_cast<std::intptr_t>(text.c_str()), kShutDownNoticeColour, 0,
+                            0);
+  }
 }
 
 std::int32_t Seconds(std::int64_t later, std::int64_t earlier) {

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/core/AppServices.h"
+#include "app/core/ClientInfo.h"
+#include "app/core/ClientStateLink.h"
 #include "app/core/MainWindow.h"
 #include "app/core/SetupRegistry.h"
 #include "platform/api/Clock.h"
@@ -192,7 +193,7 @@ void CSoundMgr::PlayBgm(const char* name, int loops) {
   plat::ISoundPort& port = plat::SoundPort();
   stream_ = driver_ ? port.OpenStream(driver_, wanted) : 0;
   if (!stream_) {
-    if (AppServices().IsAdminAccount()) {
+    if (IsAdminAccount(ClientStateLink().AccountId())) {
       char text[512];
       std::snprintf(text, sizeof text,
                     "can't find %s file(this meessage showed only if you are gm character)", wanted.c_str());

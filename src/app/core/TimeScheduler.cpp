@@ -5,10 +5,6 @@
 
 #include "platform/api/LocalTime.h"
 
-namespace {
-CTimeScheduler* g_scheduler = nullptr;
-}  // namespace
-
 CSchedulerIDAlocator& SchedulerIdAllocator() {
   static CSchedulerIDAlocator allocator;
   return allocator;
@@ -39,27 +35,6 @@ void CSchedule::Process(std::int32_t now) {
     interval_ = static_cast<std::int32_t>((std::rand() & 0x7FFF) / 32767.0 * 300 + 30);
   }
   lastRunTime_ = now;
-}
-
-bool CTimeScheduler::CreateInstance() {
-  if (g_scheduler) return false;
-  CTimeScheduler* made = new (std::nothrow) CTimeScheduler();
-  if (!made) return false;
-  if (!made->initialised_) {
-    delete made;
-    return false;
-  }
-  g_scheduler = made;
-  return true;
-}
-
-void CTimeScheduler::DeleteInstance() {
-  delete g_scheduler;
-  g_scheduler = nullptr;
-}
-
-CTimeScheduler* CTimeScheduler::GetInstance() {
-  return g_scheduler;
 }
 
 CTimeScheduler::CTimeScheduler() : initialised_(true) {}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <list>
 
+#include "res/Singleton.h"
+
 // One timed job. Repeat modes: 0 runs once, 1 at a fixed interval, 2 at a random interval of 30 to
 // 330 seconds.
 class CSchedule {
@@ -56,12 +58,8 @@ class CSchedulerIDAlocator {
 };
 CSchedulerIDAlocator& SchedulerIdAllocator();
 
-class CTimeScheduler {
+class CTimeScheduler : public TSingleton<CTimeScheduler> {
  public:
-  static bool CreateInstance();
-  static void DeleteInstance();
-  static CTimeScheduler* GetInstance();
-
   virtual ~CTimeScheduler();
 
   // Takes ownership; the schedule's last run time becomes now. Null gives null.
@@ -78,6 +76,8 @@ class CTimeScheduler {
 
  private:
   CTimeScheduler();
+  friend class TSingleton<CTimeScheduler>;
+  bool InstanceReady() const { return initialised_; }
   std::list<CSchedule*> schedules_;
   bool initialised_ = false;
   bool paused_ = false;

@@ -1,7 +1,8 @@
 #pragma once
-// Chooses the backends of the ports. Until InstallRealBackends succeeds every port is headless:
-// scripted window, recorded boxes, in-memory registry and clipboard, recording device, nothing started
-// or opened.
+// Chooses the backends of the ports. Until InstallRealBackends succeeds every port is headless and
+// keeps nothing that grows with the run: a window whose queue holds the pending messages, boxes
+// printed to stderr, in-memory registry and clipboard, the null device and sound, nothing started or
+// opened.
 #include <string>
 
 namespace plat {

@@ -2,8 +2,8 @@
 // The clipboard port: plain text in and out. The game's texts are in its code page (949 for Korean);
 // the desktop's clipboard holds UTF-8. SetClipboardText and GetClipboardText convert between the two
 // through the code-pages port, the same way whatever the backend, so a backend only ever sees UTF-8.
-// The headless backend keeps the last text in memory (tests read it there); the real backend is
-// SDL2's clipboard, which needs the video subsystem. Main thread only.
+// The headless backend keeps the last text in memory; the real backend is SDL2's clipboard, which
+// needs the video subsystem. Main thread only.
 #include <string>
 #include <string_view>
 
@@ -33,25 +33,14 @@ bool GetClipboardText(unsigned codePage, std::string& text);
 // The headless clipboard: the last text in memory.
 class MemoryClipboard : public IClipboardPort {
  public:
-  bool Available() override { return available; }
+  bool Available() override { return true; }
   bool SetUtf8(const std::string& utf8) override;
   bool GetUtf8(std::string& utf8) override;
 
   std::string text;        // the last text put on it (UTF-8)
   bool holdsText = false;  // false until a text is put on it
-  int setCount = 0;        // how many texts were put on it
-  bool available = true;   // tests clear it to play a clipboard that cannot be reached
 };
 
 MemoryClipboard& DefaultMemoryClipboard();
-
-// Installs a fresh memory clipboard for the lifetime of a scope (tests).
-class ScopedMemoryClipboard : public MemoryClipboard {
- public:
-  ScopedMemoryClipboard() { SetClipboardPort(this); }
-  ~ScopedMemoryClipboard() override { SetClipboardPort(nullptr); }
-  ScopedMemoryClipboard(const ScopedMemoryClipboard&) = delete;
-  ScopedMemoryClipboard& operator=(const ScopedMemoryClipboard&) = delete;
-};
 
 }  // namespace plat

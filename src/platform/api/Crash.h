@@ -14,11 +14,23 @@ using CrashFilter = int (*)(int signal);
 
 // Installs the handler (on an alternate stack, so that a stack overflow is reported too) and turns
 // core dumps off. A second installation replaces the filter. A watchdog ends the process when the
-// filter has not returned within ten seconds.
+// filter has not returned within ten seconds. These three go through the crash-handler port in use.
 bool InstallCrashHandler(CrashFilter filter);
 // Restores the signal dispositions that were in place before InstallCrashHandler.
 void RemoveCrashHandler();
 bool CrashHandlerInstalled();
+
+// The handler's installation as a port: the signal handler above by default; tests install one that
+// hooks no signal or fails.
+class ICrashHandlerPort {
+ public:
+  virtual ~ICrashHandlerPort() = default;
+  virtual bool Install(CrashFilter filter) = 0;
+  virtual void Remove() = 0;
+  virtual bool Installed() = 0;
+};
+ICrashHandlerPort& CrashHandlerPort();
+void SetCrashHandlerPort(ICrashHandlerPort* port);  // nullptr restores the signal handler
 
 // The full path of the running program. Tests point it elsewhere; empty restores the real one.
 std::string ExecutablePath();

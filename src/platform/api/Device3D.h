@@ -6,9 +6,9 @@
 // a back buffer that can be read back, and present. The numbers of states and values are the ones the
 // renderer's records carry (a primitive's blend factors are stored as these numbers).
 //
-// Backends: the recording device (headless, tests) keeps every state change and draw in order and keeps
-// its surfaces in memory; the OpenGL device draws on the SDL2 window or, for pixel tests, on an EGL
-// surfaceless context.
+// Backends: the null device (headless runs) keeps its surfaces in memory and draws nothing; the OpenGL
+// device draws on the SDL2 window or, for pixel tests, on an EGL surfaceless context. Tests install a
+// recording device (tests/support) that keeps every state change and draw in order.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -270,65 +270,44 @@ class IDevice3DPort {
 };
 
 IDevice3DPort& Device3DPort();
-void SetDevice3DPort(IDevice3DPort* port);  // nullptr restores the default recording device
+void SetDevice3DPort(IDevice3DPort* port);  // nullptr restores the null device
 
-// ---- The recording device ------------------------------------------------------------------------
-// One record per call in order. Draw records keep the vertex and index counts, the first vertex's
-// position and a digest of the vertex bytes, so a trace shows what was drawn without storing it.
-struct DeviceRecord {
-  enum Kind : std::uint8_t {
-    kOpen, kClose, kClear, kPresent, kStep, kBeginScene, kEndScene, kClearViewport, kRenderState, kStageState,
-    kSetTexture, kTransform, kLight, kLightEnable, kDraw, kDrawIndexed, kCreateTexture, kDestroyTexture,
-    kUpdateTexture
-  };
-  Kind kind;
-  std::uint8_t stage = 0;
-  std::uint32_t a = 0, b = 0, c = 0, d = 0;
-  float x = 0, y = 0;
-};
-
-class RecordingDevice3D : public IDevice3DPort {
+// ---- The null device ----------------------------------------------------------------------------
+// The device of headless runs: it tracks states, bindings and the creation steps as a device would and
+// keeps its surfaces (the back buffer and the textures, in their pixel formats) in memory, so that
+// read-backs (screenshots, back-buffer dumps) work; it draws nothing and keeps no record of the calls.
+// Destroyed textures give their handle back for the next texture, so a long run holds only the
+// textures that are alive.
+class NullDevice3D : public IDevice3DPort {
  public:
-  RecordingDevice3D();
+  NullDevice3D();
   bool Open(WindowHandle window, const DeviceMode& mode) override;
   void Close() override;
   bool IsOpen() const override { return open; }
   const DeviceMode& Mode() const override { return mode; }
   void Clear(std::uint32_t argb) override;
-  bool Present() override;
+  bool Present() override { return open; }
 
-  DeviceResult SetCooperativeLevel(std::uint32_t level) override;
-  DeviceResult SetDisplayMode(int width, int height, int bitsPerPixel, int refreshRate,
-                              std::uint32_t flags) override;
   DeviceResult CreateSurface(SurfaceKind kind, std::uint32_t caps, int width, int height) override;
   void ReleaseSurface(SurfaceKind kind) override;
-  DeviceResult CreateClipper() override;
   PixelFormat PrimaryFormat() const override;
-  DeviceResult CreateDirect3D() override;
   DeviceResult CreateDevice(const std::uint8_t guid[16]) override;
-  DeviceResult SetViewport(int x, int y, int width, int height, float minZ, float maxZ) override;
-  std::vector<ZBufferFormat> ZBufferFormats() override;
+  std::vector<ZBufferFormat> ZBufferFormats() override { return zFormats; }
   bool GetCaps(DeviceCaps& out) override;
-  DeviceResult AttachZBuffer() override;
-  DeviceResult SetRenderTarget() override;
-  void ReleaseDevice() override;
-  int OutstandingReferences() const override { return extraReferences; }
-  bool IsLost() const override { return lost; }
-  DeviceResult RestoreAllSurfaces() override;
+  void ReleaseDevice() override { hasDevice = false; }
 
   bool BeginScene() override;
-  void EndScene() override;
+  void EndScene() override { inScene = false; }
   void ClearViewport(std::uint32_t flags, std::uint32_t argb, float z) override;
   void SetRenderState(std::uint32_t state, std::uint32_t value) override;
   std::uint32_t GetRenderState(std::uint32_t state) const override;
   void SetTextureStageState(int stage, std::uint32_t state, std::uint32_t value) override;
   void SetTexture(int stage, TextureHandle texture) override;
-  void SetTransform(std::uint32_t kind, const float matrix[16]) override;
-  void SetLight(int index, const LightDesc& light) override;
-  void LightEnable(int index, bool on) override;
-  void DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount) override;
-  void DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount,
-                            const std::uint16_t* indices, int indexCount) override;
+  void SetTransform(std::uint32_t, const float[16]) override {}
+  void SetLight(int, const LightDesc&) override {}
+  void LightEnable(int, bool) override {}
+  void DrawPrimitive(std::uint32_t, std::uint32_t, const void*, int) override {}
+  void DrawIndexedPrimitive(std::uint32_t, std::uint32_t, const void*, int, const std::uint16_t*, int) override {}
 
   TextureHandle CreateTexture(const TextureDesc& desc) override;
   void DestroyTexture(TextureHandle texture) override;
@@ -337,58 +316,29 @@ class RecordingDevice3D : public IDevice3DPort {
   bool ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) override;
   bool WriteBackBuffer(const std::uint8_t* pixels, int pitch) override;
 
-  // The records as text lines, one per call ("rs ZENABLE 1", "draw strip 1c4 v4 ...").
-  std::vector<std::string> Lines(std::size_t from = 0) const;
-  static std::string Line(const DeviceRecord& record);
-  // Forgets the records (states, surfaces and textures stay).
-  void ClearRecords() { records.clear(); }
-  bool HasRecord(const std::string& line) const;
-
-  // What the test can set: a creation step to fail (by the names Lines() prints for steps, such as
-  // "primary" or "create-device") and with what, the capabilities, the z-buffer formats, the pixel
-  // format, references held elsewhere, and whether BeginScene fails.
-  std::string failStep;
-  DeviceResult failResult = DeviceResult::kFailed;
-  bool failOpen = false;
-  bool failBeginScene = false;
-  bool failCaps = false;
-  bool lost = false;
-  int extraReferences = 0;
-  PixelFormat primaryFormat = PixelFormat::kUnknown;  // unknown: 565 at 16 bits, X888 at 32
+ protected:
+  // What the device reports (capabilities, z-buffer formats, the back buffer's format: unknown means
+  // 565 at 16 bits and X888 at 32) and the state it is in.
   DeviceCaps caps;
   std::vector<ZBufferFormat> zFormats;
-  bool recordDraws = true;  // off: draws are counted only (benchmarks)
-
+  PixelFormat primaryFormat = PixelFormat::kUnknown;
   bool open = false;
   bool inScene = false;
   DeviceMode mode;
-  int presents = 0;
-  std::uint64_t drawCount = 0;
-  std::vector<DeviceRecord> records;
   DeviceStates states;
   TextureHandle bound[kTextureStages] = {};
   bool surfaces[kSurfaceKinds] = {};
   bool hasDevice = false;
 
  private:
-  DeviceResult Step(const char* name, std::uint32_t a = 0, std::uint32_t b = 0, std::uint32_t c = 0);
-  std::vector<std::uint8_t> backBuffer_;
+  void Fill(std::uint32_t argb);
   struct Texture {
     TextureDesc desc;
-    std::vector<std::vector<std::uint8_t>> levels;
+    std::vector<std::vector<std::uint8_t>> levels;  // empty: a free handle
   };
+  Texture* Find(TextureHandle texture);
+  std::vector<std::uint8_t> backBuffer_;
   std::vector<Texture> textures_;  // handle - 1
-  std::vector<std::string> stepNames_;
-};
-
-RecordingDevice3D& DefaultRecordingDevice();
-
-class ScopedRecordingDevice : public RecordingDevice3D {
- public:
-  ScopedRecordingDevice() { SetDevice3DPort(this); }
-  ~ScopedRecordingDevice() override { SetDevice3DPort(nullptr); }
-  ScopedRecordingDevice(const ScopedRecordingDevice&) = delete;
-  ScopedRecordingDevice& operator=(const ScopedRecordingDevice&) = delete;
 };
 
 // An OpenGL device on an EGL surfaceless context (Mesa llvmpipe works without any display server):

@@ -71,19 +71,4 @@ void SetDeviceListPort(IDeviceListPort* port);  // nullptr restores the headless
 // that renders at 16 and 32 bits, showing `modes`.
 DisplayDriverInfo SingleDisplayDriver(const std::string& deviceName, std::vector<DisplayModeInfo> modes);
 
-// Reports the drivers it holds (tests, and the headless default).
-class FixedDeviceListPort : public IDeviceListPort {
- public:
-  std::vector<DisplayDriverInfo> ListDrivers() override { return drivers; }
-  std::vector<DisplayDriverInfo> drivers;
-};
-
-class ScopedDeviceListPort : public FixedDeviceListPort {
- public:
-  ScopedDeviceListPort() { SetDeviceListPort(this); }
-  ~ScopedDeviceListPort() override { SetDeviceListPort(nullptr); }
-  ScopedDeviceListPort(const ScopedDeviceListPort&) = delete;
-  ScopedDeviceListPort& operator=(const ScopedDeviceListPort&) = delete;
-};
-
 }  // namespace plat

@@ -1,7 +1,7 @@
 #pragma once
 // The wall-clock port: seconds (and milliseconds) since 1970 and their local calendar fields in the
-// process's time zone. The real clock reads CLOCK_REALTIME; tests install a FakeWallClock and fix the
-// time zone with SetTimeZone so that local dates do not depend on the machine.
+// process's time zone. The real clock reads CLOCK_REALTIME; tests install a fake one and fix the time
+// zone with SetTimeZone so that local dates do not depend on the machine.
 #include <cstdint>
 
 namespace plat {
@@ -39,28 +39,5 @@ std::int64_t FromLocal(int year, int month, int day, int hour, int minute, int s
 
 // Sets the process's time zone (a TZ value such as "UTC0" or "KST-9"); empty restores the system's.
 void SetTimeZone(const char* tz);
-
-// A wall clock that moves only when told to.
-class FakeWallClock : public IWallClock {
- public:
-  explicit FakeWallClock(std::int64_t unixMs = 0) : now_(unixMs) {}
-  std::int64_t NowUnixMs() override { return now_; }
-  void SetMs(std::int64_t unixMs) { now_ = unixMs; }
-  void SetSeconds(std::int64_t unixSeconds) { now_ = unixSeconds * 1000; }
-  void AdvanceSeconds(std::int64_t seconds) { now_ += seconds * 1000; }
-  void AdvanceMs(std::int64_t ms) { now_ += ms; }
-
- private:
-  std::int64_t now_;
-};
-
-// Installs a fake wall clock for the lifetime of a scope (tests).
-class ScopedFakeWallClock : public FakeWallClock {
- public:
-  explicit ScopedFakeWallClock(std::int64_t unixMs = 0) : FakeWallClock(unixMs) { SetWallClock(this); }
-  ~ScopedFakeWallClock() override { SetWallClock(nullptr); }
-  ScopedFakeWallClock(const ScopedFakeWallClock&) = delete;
-  ScopedFakeWallClock& operator=(const ScopedFakeWallClock&) = delete;
-};
 
 }  // namespace plat

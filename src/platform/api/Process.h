@@ -18,30 +18,10 @@ class IProcessPort {
 };
 
 IProcessPort& ProcessPort();
-void SetProcessPort(IProcessPort* port);  // nullptr restores the default recording port
+void SetProcessPort(IProcessPort* port);  // nullptr restores the headless port, which starts nothing
 
 // Splits a command line at blanks; double quotes group and are removed.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
-
-// Records every command line and starts nothing; answers `answer` (0 by default: nothing started).
-class RecordingProcessPort : public IProcessPort {
- public:
-  ProcessHandle Launch(const std::string& commandLine) override;
-  void Wait(ProcessHandle process) override;
-  std::vector<std::string> launched;
-  std::vector<ProcessHandle> waited;
-  ProcessHandle answer = 0;
-};
-
-RecordingProcessPort& DefaultRecordingProcessPort();
-
-class ScopedRecordingProcessPort : public RecordingProcessPort {
- public:
-  ScopedRecordingProcessPort() { SetProcessPort(this); }
-  ~ScopedRecordingProcessPort() override { SetProcessPort(nullptr); }
-  ScopedRecordingProcessPort(const ScopedRecordingProcessPort&) = delete;
-  ScopedRecordingProcessPort& operator=(const ScopedRecordingProcessPort&) = delete;
-};
 
 // Starts allowed programs with posix_spawn.
 class PosixProcessPort : public IProcessPort {

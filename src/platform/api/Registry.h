@@ -70,14 +70,6 @@ class MemoryRegistry : public IRegistryPort {
 
 MemoryRegistry& DefaultMemoryRegistry();
 
-class ScopedMemoryRegistry : public MemoryRegistry {
- public:
-  ScopedMemoryRegistry() { SetRegistryPort(this); }
-  ~ScopedMemoryRegistry() override { SetRegistryPort(nullptr); }
-  ScopedMemoryRegistry(const ScopedMemoryRegistry&) = delete;
-  ScopedMemoryRegistry& operator=(const ScopedMemoryRegistry&) = delete;
-};
-
 // The file-backed registry: loads the file when made, rewrites it (through a temporary file and a
 // rename) after every change.
 class FileRegistry : public MemoryRegistry {

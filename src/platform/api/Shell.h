@@ -3,7 +3,6 @@
 // blanks or control characters are opened; the opener (xdg-open) is started directly, never through a
 // shell, with the address as its one argument.
 #include <string>
-#include <vector>
 
 namespace plat {
 
@@ -17,24 +16,9 @@ class IShellPort {
 };
 
 IShellPort& ShellPort();
-void SetShellPort(IShellPort* port);  // nullptr restores the default recording port
-
-class RecordingShellPort : public IShellPort {
- public:
-  bool OpenUrl(const std::string& url) override;
-  std::vector<std::string> opened;   // accepted addresses
-  std::vector<std::string> refused;
-};
-
-RecordingShellPort& DefaultRecordingShellPort();
-
-class ScopedRecordingShellPort : public RecordingShellPort {
- public:
-  ScopedRecordingShellPort() { SetShellPort(this); }
-  ~ScopedRecordingShellPort() override { SetShellPort(nullptr); }
-  ScopedRecordingShellPort(const ScopedRecordingShellPort&) = delete;
-  ScopedRecordingShellPort& operator=(const ScopedRecordingShellPort&) = delete;
-};
+// nullptr restores the headless port, which opens nothing and answers whether the address would be
+// opened.
+void SetShellPort(IShellPort* port);
 
 class XdgShellPort : public IShellPort {
  public:

@@ -1,11 +1,10 @@
 #pragma once
 // The sockets port: non-blocking IPv4 TCP shaped like the calls the connection makes (socket, switch to
 // non-blocking, connect, a select on one socket, recv, send, close, host look-up), plus a loopback
-// listener for test peers. The system backend speaks POSIX sockets; tests install an
-// InjectingSockets to make a start fail, refuse non-blocking mode, cap a send or block writes.
+// listener for test peers. The system backend speaks POSIX sockets (headless runs too: it keeps
+// nothing); tests install a fault injector over it to make a start fail, refuse non-blocking mode, cap
+// a send or block writes.
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -67,57 +66,5 @@ bool ParseIpv4(const char* text, std::uint32_t* address);
 // htons / ntohs.
 std::uint16_t HostToNet16(std::uint16_t v);
 std::uint16_t NetToHost16(std::uint16_t v);
-
-// Forwards to the system backend, with faults that tests switch on.
-class InjectingSockets : public ISockets {
- public:
-  bool Start() override;
-  void Stop() override;
-  SocketHandle OpenTcp() override;
-  bool SetNonBlocking(SocketHandle s) override;
-  int Connect(SocketHandle s, const Ipv4Endpoint& to) override;
-  int Select(SocketHandle s, bool forWrite, int timeoutMs) override;
-  int Recv(SocketHandle s, void* buffer, int count) override;
-  int Send(SocketHandle s, const void* bytes, int count) override;
-  void Close(SocketHandle s) override;
-  SocketError LastError() override;
-  bool LookUpHost(const std::string& name, std::string* dotted) override;
-  bool HostName(std::string* name) override;
-  bool LookUpHostAddresses(const std::string& name, std::vector<std::uint32_t>* addresses) override;
-  SocketHandle ListenLoopback(std::uint16_t* port) override;
-  SocketHandle Accept(SocketHandle listener, int timeoutMs) override;
-
-  bool failStart = false;        // Start answers false
-  bool failOpen = false;         // OpenTcp answers kNoSocket
-  bool failNonBlocking = false;  // SetNonBlocking answers false
-  bool blockWrites = false;      // Select for writing says "not writable"
-  int selectErrors = 0;          // the next this many Select calls fail with -1
-  // Caps for the next send calls, one each, in order: n > 0 takes at most n bytes, 0 would block.
-  // Calls after the script send normally.
-  std::deque<int> sendScript;
-  bool sendFails = false;                    // every send fails with a hard error
-  std::map<std::string, std::string> hosts;  // host names that resolve here (others fail)
-  std::string hostName;                      // this machine's name (empty: reading it fails)
-  std::map<std::string, std::vector<std::uint32_t>> hostAddresses;  // for LookUpHostAddresses
-
-  int startCalls = 0;
-  int stopCalls = 0;
-  int selectCalls = 0;
-  std::vector<int> sendSizes;  // bytes taken by each send call, in order (-1 for a failure)
-  std::vector<Ipv4Endpoint> connects;
-
- private:
-  SocketError injected_ = SocketError::kNone;
-  bool useInjected_ = false;
-};
-
-// Installs an InjectingSockets for the lifetime of a scope (tests).
-class ScopedInjectingSockets : public InjectingSockets {
- public:
-  ScopedInjectingSockets() { SetSockets(this); }
-  ~ScopedInjectingSockets() override { SetSockets(nullptr); }
-  ScopedInjectingSockets(const ScopedInjectingSockets&) = delete;
-  ScopedInjectingSockets& operator=(const ScopedInjectingSockets&) = delete;
-};
 
 }  // namespace plat

@@ -5,13 +5,12 @@
 // numbers the game compares against (2: done), and 3D positions and orientations are given in the
 // game's left-handed frame (x right, y up, z forward for a listener facing (0, 0, 1)).
 //
-// Backends: the headless one records every call and lets sample and stream statuses advance on the
-// clock port by each sound's length; the null one accepts everything and plays nothing; the real one
-// plays through OpenAL Soft (MP3 streams decoded by libmpg123), on the default device or on a loopback
-// device that tests render by hand.
+// Backends: the null one (headless runs) accepts everything and plays nothing; the real one plays
+// through OpenAL Soft (MP3 streams decoded by libmpg123), on the default device or on a loopback device
+// that tests render by hand. Tests install a recorder that keeps every call and lets sample and stream
+// statuses advance on the clock port by each sound's length.
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,8 +88,8 @@ class ISoundPort {
   virtual int StreamStatus(SoundHandle stream) = 0;
 };
 
-// The port in use: the headless recorder unless another one is installed. SetSoundPort(nullptr)
-// restores it; the caller keeps ownership.
+// The port in use: the null port unless another one is installed. SetSoundPort(nullptr) restores it;
+// the caller keeps ownership.
 ISoundPort& SoundPort();
 void SetSoundPort(ISoundPort* port);
 
@@ -123,125 +122,13 @@ std::vector<std::uint8_t> MakePcm16WaveImage(int channels, std::uint32_t sampleR
                                              const std::int16_t* samples, std::size_t frames);
 
 // ---------------------------------------------------------------------------------------------------
-// The headless recorder.
+// The null port.
 
-class HeadlessSoundPort : public ISoundPort {
- public:
-  struct Voice {
-    bool is3d = false;
-    bool hasData = false;
-    int volume = 127;
-    std::uint32_t lengthMs = 0;
-    bool playing = false;
-    std::uint32_t startMs = 0;
-    SoundVec3 position, face, up;
-    float effectsLevel = 0, maxDistance = 0, minDistance = 0;
-  };
-  struct Stream {
-    std::string path;
-    int volume = 127;
-    int loops = 1;
-    bool started = false, paused = false;
-    std::uint32_t lengthMs = 0;
-    std::uint32_t playedMs = 0;    // before the current run
-    std::uint32_t runStartMs = 0;  // clock time the current run started (while playing)
-  };
-
-  bool Startup() override;
-  void Shutdown() override;
-  void SetPreference(int number, int value) override;
-  SoundHandle OpenDigitalDriver(int rate, int bits, int channels, unsigned flags) override;
-  void CloseDigitalDriver(SoundHandle driver) override;
-  SoundHandle AllocateSample(SoundHandle driver) override;
-  void ReleaseSample(SoundHandle sample) override;
-  void InitSample(SoundHandle sample) override;
-  bool SetSampleFile(SoundHandle sample, const void* image, std::size_t size) override;
-  void SetSampleVolume(SoundHandle sample, int volume) override;
-  void StartSample(SoundHandle sample) override;
-  void EndSample(SoundHandle sample) override;
-  int SampleStatus(SoundHandle sample) override;
-  bool EnumerateProvider(int& cursor, std::string& name, SoundHandle& provider) override;
-  bool OpenProvider(SoundHandle provider) override;
-  void CloseProvider(SoundHandle provider) override;
-  int ProviderSpeakerType(SoundHandle provider) override;
-  void SetSpeakerType(SoundHandle provider, int type) override;
-  bool ProviderHasRoomTypes(SoundHandle provider) override;
-  void SetRoomType(SoundHandle provider, int type) override;
-  SoundHandle OpenListener(SoundHandle provider) override;
-  void CloseListener(SoundHandle listener) override;
-  void SetListenerOrientation(SoundHandle listener, SoundVec3 face, SoundVec3 up) override;
-  SoundHandle Allocate3dSample(SoundHandle provider) override;
-  void Release3dSample(SoundHandle sample) override;
-  bool Set3dSampleFile(SoundHandle sample, const void* image, std::size_t size) override;
-  void Set3dEffectsLevel(SoundHandle sample, float level) override;
-  void Set3dPosition(SoundHandle sample, SoundVec3 position) override;
-  void Set3dOrientation(SoundHandle sample, SoundVec3 face, SoundVec3 up) override;
-  void Set3dVolume(SoundHandle sample, int volume) override;
-  void Set3dDistances(SoundHandle sample, float maxDistance, float minDistance) override;
-  void Start3dSample(SoundHandle sample) override;
-  void End3dSample(SoundHandle sample) override;
-  int Sample3dStatus(SoundHandle sample) override;
-  SoundHandle OpenStream(SoundHandle driver, const std::string& gamePath) override;
-  void CloseStream(SoundHandle stream) override;
-  void SetStreamVolume(SoundHandle stream, int volume) override;
-  void SetStreamLoopCount(SoundHandle stream, int loops) override;
-  void StartStream(SoundHandle stream) override;
-  void PauseStream(SoundHandle stream, int pause) override;
-  int StreamStatus(SoundHandle stream) override;
-
-  // Script.
-  bool failDriver = false;
-  std::vector<std::string> providers{kPositionalProviderName};
-  bool failProviderOpen = false;
-  bool failListener = false;
-  int speakerType = 0;  // what providers report (-1: none)
-  bool roomTypes = false;
-  int sampleLimit = 1000;  // allocations beyond it fail (2D and 3D each)
-  // Length of a stream file that is not a PCM wave (MP3 is not decoded here).
-  std::uint32_t defaultStreamMs = 60000;
-  std::map<std::string, std::uint32_t> streamLengthMs;  // by game path as opened
-
-  // Record: one line per call ("OpenDigitalDriver 22050 16 2 1 -> 1"), and the live objects.
-  std::vector<std::string> calls;
-  std::map<SoundHandle, Voice> voices;
-  std::map<SoundHandle, Stream> streams;
-  SoundHandle driver = 0, provider = 0, listener = 0;
-  int driverRate = 0, driverBits = 0, driverChannels = 0;
-  int providerSpeakerTypeSet = -1, roomTypeSet = -1;
-  SoundVec3 listenerFace, listenerUp;
-  int CountCalls(const std::string& prefix) const;
-  Voice* FindVoice(SoundHandle h);
-  Stream* FindStream(SoundHandle h);
-
- private:
-  // A long headless run keeps only the newest calls.
-  void Log(const std::string& line) {
-    if (calls.size() >= kMaxRecordedCalls) calls.erase(calls.begin(), calls.begin() + kMaxRecordedCalls / 2);
-    calls.push_back(line);
-  }
-  static constexpr std::size_t kMaxRecordedCalls = 100000;
-  SoundHandle NewHandle() { return next_++; }
-  int VoiceStatus(SoundHandle h);
-  bool SetVoiceFile(SoundHandle h, const void* image, std::size_t size, const char* what);
-  int allocated2d_ = 0, allocated3d_ = 0;
-  SoundHandle next_ = 1;
-};
-
-// The recorder that is in use when no other port is installed.
-HeadlessSoundPort& DefaultSoundRecorder();
-
-// Installs a fresh headless recorder for the lifetime of a scope (tests).
-class ScopedSoundRecorder : public HeadlessSoundPort {
- public:
-  ScopedSoundRecorder() { SetSoundPort(this); }
-  ~ScopedSoundRecorder() override { SetSoundPort(nullptr); }
-  ScopedSoundRecorder(const ScopedSoundRecorder&) = delete;
-  ScopedSoundRecorder& operator=(const ScopedSoundRecorder&) = delete;
-};
-
-// Plays nothing: every open and allocation succeeds, samples are always done, streams of existing
-// files open and play for ever. Used when no audio device opens.
+// Plays nothing and keeps nothing: every open and allocation succeeds, samples are always done,
+// streams of existing files open and play for ever. The port of headless runs (DefaultNullSoundPort)
+// and of a machine where no audio device opens.
 std::unique_ptr<ISoundPort> MakeNullSoundPort();
+ISoundPort& DefaultNullSoundPort();
 
 // ---------------------------------------------------------------------------------------------------
 // The OpenAL backend.
@@ -264,7 +151,7 @@ std::unique_ptr<ILoopbackSoundPort> MakeOpenAlLoopbackPort(std::string& error);
 // Installs the real sound port, or, when no device opens, the null port after one warning on stderr.
 // Answers true when a real device is in use.
 bool InstallRealSound();
-// Puts the headless recorder back and frees the installed port.
+// Puts the null port back and frees the installed port.
 void RemoveRealSound();
 
 }  // namespace plat

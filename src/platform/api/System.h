@@ -1,5 +1,7 @@
 #pragma once
-// Process-wide settings of the start-up: core dumps, floating-point precision, timer resolution.
+// Process-wide settings of the start-up (core dumps, floating-point precision, timer resolution) and
+// what the machine offers (its physical memory).
+#include <cstdint>
 
 namespace plat {
 
@@ -21,5 +23,10 @@ bool GetTimerCaps(TimerCaps& caps);
 
 // Names the calling thread for debuggers and process listings (cut to what the system keeps).
 void SetCurrentThreadName(const char* name);
+
+// The machine's physical memory in bytes; 0 when it cannot be read.
+std::uint64_t PhysicalMemoryBytes();
+// Makes PhysicalMemoryBytes answer `bytes` (tests); 0 restores the machine's own answer.
+void SetPhysicalMemoryBytes(std::uint64_t bytes);
 
 }  // namespace plat

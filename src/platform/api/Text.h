@@ -126,19 +126,6 @@ void RemoveRealTextPort();
 // these numbers. Memory fonts are only recorded by name (FaceExists finds them); they draw as boxes too.
 int FixedAdvance(int height, bool bold, char32_t codePoint);
 
-// Installs a fresh fixed-metric port for the lifetime of a scope (tests).
-class ScopedFixedTextPort {
- public:
-  ScopedFixedTextPort();
-  ~ScopedFixedTextPort();
-  ScopedFixedTextPort(const ScopedFixedTextPort&) = delete;
-  ScopedFixedTextPort& operator=(const ScopedFixedTextPort&) = delete;
-  ITextPort& Port() { return *port_; }
-
- private:
-  std::unique_ptr<ITextPort> port_;
-};
-
 // ---- The device context ------------------------------------------------------------------------
 struct TextSize {
   int cx = 0;

@@ -115,7 +115,8 @@ void SetWindowPort(IWindowPort* port);  // nullptr restores the default headless
 // Alt+F4 closes (SC_CLOSE). Answers false when the message derives nothing.
 bool DeriveSystemCommand(const Msg& in, Msg& out);
 
-// The headless window: messages are scripted by the caller; every port call is recorded as text.
+// The headless window: the caller posts the messages; the port keeps only those still pending and
+// answers the screen, cursor and key state it is given.
 class HeadlessWindowPort : public IWindowPort {
  public:
   WindowHandle CreateWindow(const WindowDesc& desc) override;
@@ -140,7 +141,6 @@ class HeadlessWindowPort : public IWindowPort {
   // Script: messages to the main window (window 0 means the current main window).
   void Push(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
 
-  bool failCreate = false;
   int screenWidth = 1024, screenHeight = 768;
   int cursorX = 0, cursorY = 0;
   bool minimized = false, foreground = true;
@@ -148,20 +148,9 @@ class HeadlessWindowPort : public IWindowPort {
   unsigned imeKey = 0;
   WindowDesc desc;
   WindowHandle window = 0;
-  std::vector<std::string> calls;   // "show 5", "clip 1", "cursor arrow", "priority idle", "def 0x112 ..."
-  std::vector<Msg> defaulted;       // messages passed to DefWindowProc
   std::deque<Msg> queue;
 };
 
 HeadlessWindowPort& DefaultHeadlessWindow();
-
-// Installs a fresh headless window for the lifetime of a scope (tests).
-class ScopedHeadlessWindow : public HeadlessWindowPort {
- public:
-  ScopedHeadlessWindow() { SetWindowPort(this); }
-  ~ScopedHeadlessWindow() override { SetWindowPort(nullptr); }
-  ScopedHeadlessWindow(const ScopedHeadlessWindow&) = delete;
-  ScopedHeadlessWindow& operator=(const ScopedHeadlessWindow&) = delete;
-};
 
 }  // namespace plat

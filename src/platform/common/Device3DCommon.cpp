@@ -196,7 +196,12 @@ namespace {
 IDevice3DPort* g_port = nullptr;
 }
 
-IDevice3DPort& Device3DPort() { return g_port ? *g_port : DefaultRecordingDevice(); }
+// The null device is never destroyed: textures that global objects still hold at exit give their
+// handles back to it while the static destructors run.
+IDevice3DPort& Device3DPort() {
+  static NullDevice3D* const null = new NullDevice3D;
+  return g_port ? *g_port : *null;
+}
 void SetDevice3DPort(IDevice3DPort* port) { g_port = port; }
 
 }  // namespace plat

@@ -5,24 +5,30 @@
 
 namespace plat {
 namespace {
+
+// The headless ports: nothing is started or opened.
+class NullProcessPort : public IProcessPort {
+ public:
+  ProcessHandle Launch(const std::string&) override { return 0; }
+  void Wait(ProcessHandle) override {}
+};
+
+class NullShellPort : public IShellPort {
+ public:
+  bool OpenUrl(const std::string& url) override { return IsOpenableUrl(url); }
+};
+
+NullProcessPort g_nullProcess;
+NullShellPort g_nullShell;
 IProcessPort* g_process = nullptr;
 IShellPort* g_shell = nullptr;
+
 }  // namespace
 
-IProcessPort& ProcessPort() { return g_process ? *g_process : DefaultRecordingProcessPort(); }
+IProcessPort& ProcessPort() { return g_process ? *g_process : g_nullProcess; }
 void SetProcessPort(IProcessPort* port) { g_process = port; }
-IShellPort& ShellPort() { return g_shell ? *g_shell : DefaultRecordingShellPort(); }
+IShellPort& ShellPort() { return g_shell ? *g_shell : g_nullShell; }
 void SetShellPort(IShellPort* port) { g_shell = port; }
-
-RecordingProcessPort& DefaultRecordingProcessPort() {
-  static RecordingProcessPort port;
-  return port;
-}
-
-RecordingShellPort& DefaultRecordingShellPort() {
-  static RecordingShellPort port;
-  return port;
-}
 
 std::vector<std::string> SplitCommandLine(const std::string& line) {
   std::vector<std::string> out;
@@ -45,13 +51,6 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
   return out;
 }
 
-ProcessHandle RecordingProcessPort::Launch(const std::string& commandLine) {
-  launched.push_back(commandLine);
-  return answer;
-}
-
-void RecordingProcessPort::Wait(ProcessHandle process) { waited.push_back(process); }
-
 bool IsOpenableUrl(const std::string& url) {
   auto startsWithNoCase = [&](const char* prefix) {
     std::size_t i = 0;
@@ -66,15 +65,6 @@ bool IsOpenableUrl(const std::string& url) {
   if (!startsWithNoCase("http://") && !startsWithNoCase("https://")) return false;
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7F) return false;
-  return true;
-}
-
-bool RecordingShellPort::OpenUrl(const std::string& url) {
-  if (!IsOpenableUrl(url)) {
-    refused.push_back(url);
-    return false;
-  }
-  opened.push_back(url);
   return true;
 }
 

@@ -125,13 +125,6 @@ int FixedAdvance(int height, bool bold, char32_t cp) {
   return advance + (bold ? 1 : 0);
 }
 
-ScopedFixedTextPort::ScopedFixedTextPort() : port_(CreateFixedTextPort()) {
-  SetTextPort(port_.get());
-}
-ScopedFixedTextPort::~ScopedFixedTextPort() {
-  SetTextPort(nullptr);
-}
-
 void FinishGlyph(Glyph& g) {
   g.runs.clear();
   if (!g.mask) return;

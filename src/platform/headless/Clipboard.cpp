@@ -3,15 +3,13 @@
 namespace plat {
 
 bool MemoryClipboard::SetUtf8(const std::string& utf8) {
-  if (!available) return false;
   text = utf8;
   holdsText = true;
-  ++setCount;
   return true;
 }
 
 bool MemoryClipboard::GetUtf8(std::string& utf8) {
-  if (!available || !holdsText) return false;
+  if (!holdsText) return false;
   utf8 = text;
   return true;
 }

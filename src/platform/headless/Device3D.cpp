@@ -1,61 +1,13 @@
-// The recording 3D device: keeps every call in order as a small record, tracks the states as a device
-// would, and keeps the back buffer and the textures in memory in their pixel formats.
-#include <algorithm>
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
-
+// The null 3D device: tracks the states as a device would and keeps the back buffer and the textures
+// in memory in their pixel formats; draws nothing and records nothing.
 #include "platform/api/Device3D.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace plat {
-namespace {
 
-const char* const kStepNames[] = {"cooperative-level", "display-mode", "primary",      "back-buffer",
-                                  "copy",              "z-buffer",     "clipper",      "direct3d",
-                                  "create-device",     "viewport",     "attach-z",     "render-target",
-                                  "release-primary",   "release-back-buffer", "release-copy",
-                                  "release-z-buffer",  "release-device", "restore"};
-constexpr int kStepCount = sizeof kStepNames / sizeof kStepNames[0];
-const char* const kSurfaceStep[kSurfaceKinds] = {"primary", "back-buffer", "copy", "z-buffer"};
-const char* const kReleaseStep[kSurfaceKinds] = {"release-primary", "release-back-buffer", "release-copy",
-                                                 "release-z-buffer"};
-
-int StepIndex(const char* name) {
-  for (int i = 0; i < kStepCount; ++i)
-    if (std::strcmp(kStepNames[i], name) == 0) return i;
-  return 0;
-}
-
-const char* PrimName(std::uint32_t type) {
-  switch (type) {
-    case kPrimPointList: return "points";
-    case kPrimLineList: return "lines";
-    case kPrimLineStrip: return "linestrip";
-    case kPrimTriangleList: return "list";
-    case kPrimTriangleStrip: return "strip";
-    case kPrimTriangleFan: return "fan";
-    default: return "?";
-  }
-}
-
-std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* fmt, ...) {
-  char text[160];
-  va_list args;
-  va_start(args, fmt);
-  std::vsnprintf(text, sizeof text, fmt, args);
-  va_end(args);
-  return text;
-}
-
-}  // namespace
-
-RecordingDevice3D& DefaultRecordingDevice() {
-  static RecordingDevice3D device;
-  return device;
-}
-
-RecordingDevice3D::RecordingDevice3D() {
+NullDevice3D::NullDevice3D() {
   caps.rasterCaps = kRasterFogVertex;
   caps.textureFilterCaps = kFilterLinearMipLinear;
   caps.minTextureWidth = caps.minTextureHeight = 1;
@@ -64,13 +16,10 @@ RecordingDevice3D::RecordingDevice3D() {
   caps.maxTextureBlendStages = 8;
   caps.textureOpCaps = kTexOpCapModulateAlphaAddColor;
   zFormats = {ZBufferFormat{0x400, 16, 0}, ZBufferFormat{0x4400, 24, 8}};
-  records.reserve(4096);
 }
 
-bool RecordingDevice3D::Open(WindowHandle window, const DeviceMode& m) {
-  records.push_back({DeviceRecord::kOpen, 0, static_cast<std::uint32_t>(m.width),
-                     static_cast<std::uint32_t>(m.height), m.fullScreen ? 1u : 0u});
-  if (failOpen || window == 0) return false;
+bool NullDevice3D::Open(WindowHandle window, const DeviceMode& m) {
+  if (window == 0) return false;
   mode = m;
   open = true;
   states.Reset();
@@ -78,8 +27,7 @@ bool RecordingDevice3D::Open(WindowHandle window, const DeviceMode& m) {
   return true;
 }
 
-void RecordingDevice3D::Close() {
-  records.push_back({DeviceRecord::kClose});
+void NullDevice3D::Close() {
   open = false;
   hasDevice = false;
   inScene = false;
@@ -87,161 +35,75 @@ void RecordingDevice3D::Close() {
   for (TextureHandle& t : bound) t = 0;
 }
 
-void RecordingDevice3D::Clear(std::uint32_t argb) {
-  records.push_back({DeviceRecord::kClear, 0, argb});
+void NullDevice3D::Fill(std::uint32_t argb) {
   const PixelFormat f = PrimaryFormat();
   const std::uint32_t pixel = ArgbToPixel(f, argb);
   const int bpp = BytesPerPixel(f);
   for (std::size_t i = 0; i + bpp <= backBuffer_.size(); i += bpp) std::memcpy(&backBuffer_[i], &pixel, bpp);
 }
 
-bool RecordingDevice3D::Present() {
-  if (!open) return false;
-  ++presents;
-  records.push_back({DeviceRecord::kPresent});
-  return true;
+void NullDevice3D::Clear(std::uint32_t argb) {
+  Fill(argb);
 }
 
-DeviceResult RecordingDevice3D::Step(const char* name, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  const bool fail = failStep == name;
-  DeviceRecord r{DeviceRecord::kStep, fail ? std::uint8_t{1} : std::uint8_t{0}, a, b, c,
-                 static_cast<std::uint32_t>(StepIndex(name))};
-  records.push_back(r);
-  return fail ? failResult : DeviceResult::kOk;
+DeviceResult NullDevice3D::CreateSurface(SurfaceKind kind, std::uint32_t, int, int) {
+  surfaces[static_cast<int>(kind)] = true;
+  return DeviceResult::kOk;
 }
 
-DeviceResult RecordingDevice3D::SetCooperativeLevel(std::uint32_t level) {
-  return Step("cooperative-level", level);
-}
-DeviceResult RecordingDevice3D::SetDisplayMode(int width, int height, int bits, int refresh, std::uint32_t flags) {
-  (void)refresh;
-  return Step("display-mode", static_cast<std::uint32_t>(bits) << 8 | flags, static_cast<std::uint32_t>(width),
-              static_cast<std::uint32_t>(height));
-}
-DeviceResult RecordingDevice3D::CreateSurface(SurfaceKind kind, std::uint32_t surfaceCaps, int width, int height) {
-  const DeviceResult r = Step(kSurfaceStep[static_cast<int>(kind)], surfaceCaps, static_cast<std::uint32_t>(width),
-                              static_cast<std::uint32_t>(height));
-  if (r == DeviceResult::kOk) surfaces[static_cast<int>(kind)] = true;
-  return r;
-}
-void RecordingDevice3D::ReleaseSurface(SurfaceKind kind) {
-  Step(kReleaseStep[static_cast<int>(kind)]);
+void NullDevice3D::ReleaseSurface(SurfaceKind kind) {
   surfaces[static_cast<int>(kind)] = false;
 }
-DeviceResult RecordingDevice3D::CreateClipper() { return Step("clipper"); }
-PixelFormat RecordingDevice3D::PrimaryFormat() const {
+
+PixelFormat NullDevice3D::PrimaryFormat() const {
   if (primaryFormat != PixelFormat::kUnknown) return primaryFormat;
   return mode.bitsPerPixel == 32 ? PixelFormat::kXrgb8888 : PixelFormat::kRgb565;
 }
-DeviceResult RecordingDevice3D::CreateDirect3D() { return Step("direct3d"); }
-DeviceResult RecordingDevice3D::CreateDevice(const std::uint8_t guid[16]) {
-  std::uint32_t first = 0;
-  if (guid) std::memcpy(&first, guid, 4);
-  const DeviceResult r = Step("create-device", first);
-  if (r == DeviceResult::kOk) hasDevice = true;
-  return r;
+
+DeviceResult NullDevice3D::CreateDevice(const std::uint8_t*) {
+  hasDevice = true;
+  return DeviceResult::kOk;
 }
-DeviceResult RecordingDevice3D::SetViewport(int x, int y, int width, int height, float, float) {
-  return Step("viewport", static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y),
-              static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
-}
-std::vector<ZBufferFormat> RecordingDevice3D::ZBufferFormats() { return zFormats; }
-bool RecordingDevice3D::GetCaps(DeviceCaps& out) {
-  if (failCaps) return false;
+
+bool NullDevice3D::GetCaps(DeviceCaps& out) {
   out = caps;
   return true;
 }
-DeviceResult RecordingDevice3D::AttachZBuffer() { return Step("attach-z"); }
-DeviceResult RecordingDevice3D::SetRenderTarget() { return Step("render-target"); }
-void RecordingDevice3D::ReleaseDevice() {
-  Step("release-device");
-  hasDevice = false;
-}
-DeviceResult RecordingDevice3D::RestoreAllSurfaces() {
-  lost = false;
-  return Step("restore");
-}
 
-bool RecordingDevice3D::BeginScene() {
-  records.push_back({DeviceRecord::kBeginScene, failBeginScene ? std::uint8_t{1} : std::uint8_t{0}});
-  if (failBeginScene || inScene) return false;
+bool NullDevice3D::BeginScene() {
+  if (inScene) return false;
   inScene = true;
   return true;
 }
-void RecordingDevice3D::EndScene() {
-  records.push_back({DeviceRecord::kEndScene});
-  inScene = false;
+
+void NullDevice3D::ClearViewport(std::uint32_t flags, std::uint32_t argb, float) {
+  if (flags & kClearTarget) Fill(argb);
 }
 
-void RecordingDevice3D::ClearViewport(std::uint32_t flags, std::uint32_t argb, float z) {
-  std::uint32_t zBits;
-  std::memcpy(&zBits, &z, 4);
-  records.push_back({DeviceRecord::kClearViewport, 0, flags, argb, zBits});
-  if (flags & kClearTarget) {
-    const PixelFormat f = PrimaryFormat();
-    const std::uint32_t pixel = ArgbToPixel(f, argb);
-    const int bpp = BytesPerPixel(f);
-    for (std::size_t i = 0; i + bpp <= backBuffer_.size(); i += bpp) std::memcpy(&backBuffer_[i], &pixel, bpp);
-  }
-}
-
-void RecordingDevice3D::SetRenderState(std::uint32_t state, std::uint32_t value) {
-  records.push_back({DeviceRecord::kRenderState, 0, state, value});
+void NullDevice3D::SetRenderState(std::uint32_t state, std::uint32_t value) {
   if (state < kRenderStateCount) states.render[state] = value;
 }
-std::uint32_t RecordingDevice3D::GetRenderState(std::uint32_t state) const {
+
+std::uint32_t NullDevice3D::GetRenderState(std::uint32_t state) const {
   return state < kRenderStateCount ? states.render[state] : 0;
 }
-void RecordingDevice3D::SetTextureStageState(int stage, std::uint32_t state, std::uint32_t value) {
-  records.push_back({DeviceRecord::kStageState, static_cast<std::uint8_t>(stage), state, value});
+
+void NullDevice3D::SetTextureStageState(int stage, std::uint32_t state, std::uint32_t value) {
   if (stage < 0 || stage >= kTextureStages || state >= kStageStateCount) return;
   states.stage[stage][state] = value;
   if (state == kTssAddress) states.stage[stage][kTssAddressU] = states.stage[stage][kTssAddressV] = value;
 }
-void RecordingDevice3D::SetTexture(int stage, TextureHandle texture) {
-  records.push_back({DeviceRecord::kSetTexture, static_cast<std::uint8_t>(stage), texture});
+
+void NullDevice3D::SetTexture(int stage, TextureHandle texture) {
   if (stage >= 0 && stage < kTextureStages) bound[stage] = texture;
 }
-void RecordingDevice3D::SetTransform(std::uint32_t kind, const float matrix[16]) {
-  DeviceRecord r{DeviceRecord::kTransform, 0, kind};
-  r.x = matrix[0];
-  r.y = matrix[5];
-  records.push_back(r);
-}
-void RecordingDevice3D::SetLight(int index, const LightDesc& light) {
-  DeviceRecord r{DeviceRecord::kLight, static_cast<std::uint8_t>(index)};
-  r.x = light.direction[0];
-  r.y = light.direction[1];
-  records.push_back(r);
-}
-void RecordingDevice3D::LightEnable(int index, bool on) {
-  records.push_back({DeviceRecord::kLightEnable, static_cast<std::uint8_t>(index), on ? 1u : 0u});
+
+NullDevice3D::Texture* NullDevice3D::Find(TextureHandle texture) {
+  if (texture == 0 || texture > textures_.size() || textures_[texture - 1].levels.empty()) return nullptr;
+  return &textures_[texture - 1];
 }
 
-void RecordingDevice3D::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices, int count) {
-  ++drawCount;
-  if (!recordDraws) return;
-  DeviceRecord r{DeviceRecord::kDraw, 0, type, fvf, static_cast<std::uint32_t>(count)};
-  if (vertices && count > 0) {
-    std::memcpy(&r.x, vertices, 4);
-    std::memcpy(&r.y, static_cast<const char*>(vertices) + 4, 4);
-  }
-  records.push_back(r);
-}
-void RecordingDevice3D::DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
-                                             int vertexCount, const std::uint16_t*, int indexCount) {
-  ++drawCount;
-  if (!recordDraws) return;
-  DeviceRecord r{DeviceRecord::kDrawIndexed, 0, type, fvf, static_cast<std::uint32_t>(vertexCount),
-                 static_cast<std::uint32_t>(indexCount)};
-  if (vertices && vertexCount > 0) {
-    std::memcpy(&r.x, vertices, 4);
-    std::memcpy(&r.y, static_cast<const char*>(vertices) + 4, 4);
-  }
-  records.push_back(r);
-}
-
-TextureHandle RecordingDevice3D::CreateTexture(const TextureDesc& desc) {
+TextureHandle NullDevice3D::CreateTexture(const TextureDesc& desc) {
   if (desc.width <= 0 || desc.height <= 0 || BytesPerPixel(desc.format) == 0 || desc.mipLevels < 1) return 0;
   Texture t;
   t.desc = desc;
@@ -251,117 +113,59 @@ TextureHandle RecordingDevice3D::CreateTexture(const TextureDesc& desc) {
     w = w > 1 ? w / 2 : 1;
     h = h > 1 ? h / 2 : 1;
   }
-  textures_.push_back(std::move(t));
-  const TextureHandle handle = static_cast<TextureHandle>(textures_.size());
-  records.push_back({DeviceRecord::kCreateTexture, static_cast<std::uint8_t>(desc.format), handle,
-                     static_cast<std::uint32_t>(desc.width), static_cast<std::uint32_t>(desc.height)});
-  return handle;
+  auto free =
+      std::find_if(textures_.begin(), textures_.end(), [](const Texture& x) { return x.levels.empty(); });
+  if (free == textures_.end()) free = textures_.insert(textures_.end(), Texture());
+  *free = std::move(t);
+  return static_cast<TextureHandle>(free - textures_.begin() + 1);
 }
 
-void RecordingDevice3D::DestroyTexture(TextureHandle texture) {
-  records.push_back({DeviceRecord::kDestroyTexture, 0, texture});
-  if (texture == 0 || texture > textures_.size()) return;
-  textures_[texture - 1].levels.clear();
-  for (TextureHandle& t : bound)
-    if (t == texture) t = 0;
+void NullDevice3D::DestroyTexture(TextureHandle texture) {
+  Texture* t = Find(texture);
+  if (!t) return;
+  t->levels.clear();
+  t->levels.shrink_to_fit();
+  for (TextureHandle& b : bound)
+    if (b == texture) b = 0;
 }
 
-bool RecordingDevice3D::UpdateTexture(TextureHandle texture, int level, const void* pixels, int pitch) {
-  records.push_back({DeviceRecord::kUpdateTexture, 0, texture, static_cast<std::uint32_t>(level)});
-  if (texture == 0 || texture > textures_.size() || !pixels) return false;
-  Texture& t = textures_[texture - 1];
-  if (level < 0 || level >= static_cast<int>(t.levels.size())) return false;
-  const int w = std::max(1, t.desc.width >> level), h = std::max(1, t.desc.height >> level);
-  const int row = w * BytesPerPixel(t.desc.format);
+bool NullDevice3D::UpdateTexture(TextureHandle texture, int level, const void* pixels, int pitch) {
+  Texture* t = Find(texture);
+  if (!t || !pixels) return false;
+  if (level < 0 || level >= static_cast<int>(t->levels.size())) return false;
+  const int w = std::max(1, t->desc.width >> level), h = std::max(1, t->desc.height >> level);
+  const int row = w * BytesPerPixel(t->desc.format);
   if (pitch < row) return false;
   for (int y = 0; y < h; ++y)
-    std::memcpy(&t.levels[level][static_cast<std::size_t>(y) * row],
+    std::memcpy(&t->levels[level][static_cast<std::size_t>(y) * row],
                 static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch, row);
   return true;
 }
 
-bool RecordingDevice3D::ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels,
-                                    int& pitch) {
-  if (texture == 0 || texture > textures_.size()) return false;
-  Texture& t = textures_[texture - 1];
-  if (level < 0 || level >= static_cast<int>(t.levels.size())) return false;
-  pixels = t.levels[level];
-  pitch = std::max(1, t.desc.width >> level) * BytesPerPixel(t.desc.format);
+bool NullDevice3D::ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels,
+                               int& pitch) {
+  Texture* t = Find(texture);
+  if (!t || level < 0 || level >= static_cast<int>(t->levels.size())) return false;
+  pixels = t->levels[level];
+  pitch = std::max(1, t->desc.width >> level) * BytesPerPixel(t->desc.format);
   return true;
 }
 
-bool RecordingDevice3D::ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) {
+bool NullDevice3D::ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) {
   if (!open) return false;
   pixels = backBuffer_;
   pitch = mode.width * BytesPerPixel(PrimaryFormat());
   return true;
 }
 
-bool RecordingDevice3D::WriteBackBuffer(const std::uint8_t* pixels, int pitch) {
+bool NullDevice3D::WriteBackBuffer(const std::uint8_t* pixels, int pitch) {
   if (!open || !pixels) return false;
   const int row = mode.width * BytesPerPixel(PrimaryFormat());
   if (pitch < row) return false;
   for (int y = 0; y < mode.height; ++y)
-    std::memcpy(&backBuffer_[static_cast<std::size_t>(y) * row], pixels + static_cast<std::size_t>(y) * pitch, row);
+    std::memcpy(&backBuffer_[static_cast<std::size_t>(y) * row], pixels + static_cast<std::size_t>(y) * pitch,
+                row);
   return true;
-}
-
-std::string RecordingDevice3D::Line(const DeviceRecord& r) {
-  switch (r.kind) {
-    case DeviceRecord::kOpen: return Format("open %ux%u %s", r.a, r.b, r.c ? "full" : "window");
-    case DeviceRecord::kClose: return "close";
-    case DeviceRecord::kClear: return Format("clear %08x", r.a);
-    case DeviceRecord::kPresent: return "present";
-    case DeviceRecord::kStep: {
-      std::string s = Format("step %s", kStepNames[r.d < kStepCount ? r.d : 0]);
-      if (r.a || r.b || r.c) s += Format(" %x %u %u", r.a, r.b, r.c);
-      if (r.stage) s += " failed";
-      return s;
-    }
-    case DeviceRecord::kBeginScene: return r.stage ? "begin failed" : "begin";
-    case DeviceRecord::kEndScene: return "end";
-    case DeviceRecord::kClearViewport: {
-      float z;
-      std::memcpy(&z, &r.c, 4);
-      return Format("clearvp %u %08x %g", r.a, r.b, static_cast<double>(z));
-    }
-    case DeviceRecord::kRenderState:
-      if (r.a == kRsFogColor || r.a == kRsAmbient) return Format("rs %s %08x", RenderStateName(r.a), r.b);
-      if (r.a == kRsFogStart || r.a == kRsFogEnd || r.a == kRsFogDensity) {
-        float f;
-        std::memcpy(&f, &r.b, 4);
-        return Format("rs %s %g", RenderStateName(r.a), static_cast<double>(f));
-      }
-      return Format("rs %s %u", RenderStateName(r.a), r.b);
-    case DeviceRecord::kStageState:
-      if (r.a == kTssBorderColor) return Format("tss %u %s %08x", r.stage, StageStateName(r.a), r.b);
-      return Format("tss %u %s %u", r.stage, StageStateName(r.a), r.b);
-    case DeviceRecord::kSetTexture: return Format("tex %u %u", r.stage, r.a);
-    case DeviceRecord::kTransform: return Format("transform %u %g %g", r.a, double(r.x), double(r.y));
-    case DeviceRecord::kLight: return Format("light %u %g %g", r.stage, double(r.x), double(r.y));
-    case DeviceRecord::kLightEnable: return Format("lightenable %u %u", r.stage, r.a);
-    case DeviceRecord::kDraw:
-      return Format("draw %s %x v%u (%g,%g)", PrimName(r.a), r.b, r.c, double(r.x), double(r.y));
-    case DeviceRecord::kDrawIndexed:
-      return Format("drawi %s %x v%u i%u (%g,%g)", PrimName(r.a), r.b, r.c, r.d, double(r.x), double(r.y));
-    case DeviceRecord::kCreateTexture:
-      return Format("newtex %u %ux%u %s", r.a, r.b, r.c, PixelFormatName(static_cast<PixelFormat>(r.stage)));
-    case DeviceRecord::kDestroyTexture: return Format("deltex %u", r.a);
-    case DeviceRecord::kUpdateTexture: return Format("uptex %u %u", r.a, r.b);
-  }
-  return "?";
-}
-
-std::vector<std::string> RecordingDevice3D::Lines(std::size_t from) const {
-  std::vector<std::string> out;
-  for (std::size_t i = from; i < records.size(); ++i) out.push_back(Line(records[i]));
-  return out;
-}
-
-bool RecordingDevice3D::HasRecord(const std::string& line) const {
-  for (const DeviceRecord& r : records)
-    if (Line(r) == line) return true;
-  return false;
 }
 
 }  // namespace plat

@@ -1,25 +1,34 @@
-#include <cstdio>
-
+// The headless message boxes: printed to stderr ("[box] title: text") and answered with the default
+// button at once.
 #include "platform/api/MessageBox.h"
+
+#include <cstdio>
 
 namespace plat {
 namespace {
-IMessageBoxPort* g_port = nullptr;
-}
 
-int RecordingMessageBoxPort::Show(const std::string& title, const std::string& text, unsigned flags, bool owned) {
-  shown.push_back({title, text, flags, owned});
-  if (!quiet) std::fprintf(stderr, "[box] %s: %s\n", title.c_str(), text.c_str());
-  if (answer != 0) return answer;
+class PrintedMessageBoxPort : public IMessageBoxPort {
+ public:
+  int Show(const std::string& title, const std::string& text, unsigned flags, bool) override {
+    std::fprintf(stderr, "[box] %s: %s\n", title.c_str(), text.c_str());
+    return DefaultBoxAnswer(flags);
+  }
+};
+
+PrintedMessageBoxPort g_printed;
+IMessageBoxPort* g_port = nullptr;
+
+}  // namespace
+
+int DefaultBoxAnswer(unsigned flags) {
   return (flags & 0xF) == kMbYesNo ? kIdYes : kIdOk;
 }
 
-RecordingMessageBoxPort& DefaultMessageBoxRecorder() {
-  static RecordingMessageBoxPort recorder;
-  return recorder;
+IMessageBoxPort& MessageBoxPort() {
+  return g_port ? *g_port : g_printed;
 }
-
-IMessageBoxPort& MessageBoxPort() { return g_port ? *g_port : DefaultMessageBoxRecorder(); }
-void SetMessageBoxPort(IMessageBoxPort* port) { g_port = port; }
+void SetMessageBoxPort(IMessageBoxPort* port) {
+  g_port = port;
+}
 
 }  // namespace plat

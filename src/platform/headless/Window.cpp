@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/api/Window.h"
 
@@ -17,8 +16,6 @@ HeadlessWindowPort& DefaultHeadlessWindow() {
 }
 
 WindowHandle HeadlessWindowPort::CreateWindow(const WindowDesc& d) {
-  calls.push_back("create " + d.title);
-  if (failCreate) return 0;
   desc = d;
   window = 1;
   if (desc.proc) desc.proc(window, kWmCreate, 0, 0);
@@ -26,7 +23,6 @@ WindowHandle HeadlessWindowPort::CreateWindow(const WindowDesc& d) {
 }
 
 void HeadlessWindowPort::DestroyWindow(WindowHandle w) {
-  calls.push_back("destroy");
   if (w == 0 || w != window) return;
   if (desc.proc) desc.proc(window, kWmDestroy, 0, 0);
   window = 0;
@@ -34,7 +30,6 @@ void HeadlessWindowPort::DestroyWindow(WindowHandle w) {
 }
 
 void HeadlessWindowPort::ShowWindow(WindowHandle, int showCmd) {
-  calls.push_back("show " + std::to_string(showCmd));
   if (showCmd == kSwMinimize) minimized = true;
   if (showCmd == kSwShowMaximized || showCmd == kSwShowNormal) minimized = false;
 }
@@ -64,7 +59,6 @@ std::intptr_t HeadlessWindowPort::DispatchMessage(const Msg& msg) {
 std::intptr_t HeadlessWindowPort::DefWindowProc(WindowHandle w, unsigned message, std::uintptr_t wparam,
                                                 std::intptr_t lparam) {
   Msg in{w, message, wparam, lparam};
-  defaulted.push_back(in);
   Msg derived;
   if (DeriveSystemCommand(in, derived)) queue.push_back(derived);
   if (message == kWmSysCommand) {
@@ -88,16 +82,12 @@ void HeadlessWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
   y = cursorY;
 }
 
-void HeadlessWindowPort::SetSystemCursor(bool arrow) { calls.push_back(arrow ? "cursor arrow" : "cursor none"); }
-void HeadlessWindowPort::ClipCursorToClient(WindowHandle, bool confine) {
-  calls.push_back(confine ? "clip on" : "clip off");
-}
-void HeadlessWindowPort::SetProcessPriority(bool normal) {
-  calls.push_back(normal ? "priority normal" : "priority idle");
-}
+void HeadlessWindowPort::SetSystemCursor(bool) {}
+void HeadlessWindowPort::ClipCursorToClient(WindowHandle, bool) {}
+void HeadlessWindowPort::SetProcessPriority(bool) {}
 bool HeadlessWindowPort::IsMinimized(WindowHandle) { return minimized; }
 bool HeadlessWindowPort::IsForeground(WindowHandle) { return foreground; }
-void HeadlessWindowPort::SetFocus(WindowHandle) { calls.push_back("focus"); }
+void HeadlessWindowPort::SetFocus(WindowHandle) {}
 bool HeadlessWindowPort::IsKeyDown(unsigned vk) {
   return std::find(keysDown.begin(), keysDown.end(), vk) != keysDown.end();
 }

@@ -61,9 +61,7 @@ void Handler(int sig, siginfo_t*, void*) {
   DieWithDefault(sig);
 }
 
-}  // namespace
-
-bool InstallCrashHandler(CrashFilter filter) {
+bool InstallSignalHandler(CrashFilter filter) {
   DisableCoreDumps();
   g_filter.store(filter);
   if (g_installed.load()) return true;
@@ -86,15 +84,33 @@ bool InstallCrashHandler(CrashFilter filter) {
   return true;
 }
 
-void RemoveCrashHandler() {
+void RemoveSignalHandler() {
   if (!g_installed.exchange(false)) return;
   for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
   g_filter.store(nullptr);
 }
 
-bool CrashHandlerInstalled() {
-  return g_installed.load();
+class SignalCrashHandlerPort : public ICrashHandlerPort {
+ public:
+  bool Install(CrashFilter filter) override { return InstallSignalHandler(filter); }
+  void Remove() override { RemoveSignalHandler(); }
+  bool Installed() override { return g_installed.load(); }
+};
+
+SignalCrashHandlerPort g_signalPort;
+std::atomic<ICrashHandlerPort*> g_port{nullptr};
+
+}  // namespace
+
+ICrashHandlerPort& CrashHandlerPort() {
+  ICrashHandlerPort* port = g_port.load();
+  return port ? *port : g_signalPort;
 }
+void SetCrashHandlerPort(ICrashHandlerPort* port) { g_port.store(port); }
+
+bool InstallCrashHandler(CrashFilter filter) { return CrashHandlerPort().Install(filter); }
+void RemoveCrashHandler() { CrashHandlerPort().Remove(); }
+bool CrashHandlerInstalled() { return CrashHandlerPort().Installed(); }
 
 std::string ExecutablePath() {
   {

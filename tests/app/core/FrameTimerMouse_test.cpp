@@ -7,6 +7,8 @@
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Window.h"
+#include "support/platform/FakeClock.h"
+#include "support/platform/ScopedHeadlessWindow.h"
 
 TEST(FrameTimer, WholePeriodsWithCarryPacingAndReset) {
   plat::ScopedFakeClock clock(0xFFFFFF00u);  // wraps during the test

@@ -1,170 +1,122 @@
+// The main window of the core: placement, creation, the message pump and activation. The window
+// procedure is the application's (its routing is tested with it); here a recording procedure stands in.
+#include "app/core/MainWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "app/TestServices.h"
+#include "app/core/CoreFixture.h"
 #include "app/core/ErrorBox.h"
-#include "app/core/FrameTimer.h"
-#include "app/core/MainWindow.h"
-#include "app/core/Mouse.h"
-#include "platform/api/Clock.h"
+#include "platform/api/FileSystem.h"
 
 using namespace plat;
 
 namespace {
 
-struct WindowFixture : AppFixture {
-  WindowFixture() {
-    EXPECT_TRUE(CreateMainWindow(kSwShow));
+// Every message the pump dispatches, in order.
+std::vector<Msg> g_received;
+std::intptr_t RecordingProc(WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) {
+  g_received.push_back(Msg{w, m, wp, lp});
+  return 0;
+}
+
+std::vector<unsigned> g_imeKeys;
+std::vector<int> g_pumpedFrames;
+
+struct PumpFixture : CoreFixture {
+  PumpFixture() {
+    g_received.clear();
+    g_imeKeys.clear();
+    g_pumpedFrames.clear();
+    EXPECT_TRUE(CreateMainWindow(kSwShow, &RecordingProc));
+    g_received.clear();
     window.calls.clear();
-    window.defaulted.clear();
-  }
-  std::intptr_t Send(unsigned m, std::uintptr_t w = 0, std::intptr_t l = 0) {
-    return MainWndProc(g_mainWindow.window, m, w, l);
   }
 };
 
+std::vector<unsigned> Messages() {
+  std::vector<unsigned> m;
+  for (const Msg& msg : g_received) m.push_back(msg.message);
+  return m;
+}
+
 }  // namespace
 
-TEST(MainWindow, SystemCommandRouting) {
+TEST(MainWindow, PumpDispatchesTheQueueAndHandsImeKeysToTheHook) {
+  PumpFixture f;
+  SetImeKeyHook([](unsigned vk) { g_imeKeys.push_back(vk); });
+  f.window.imeKey = 'K';
+  f.window.Push(kWmKeyDown, 'A', MakeKeyLparam(0x1E, false, false, false, false));
+  f.window.Push(kWmKeyDown, kVkProcessKey, MakeKeyLparam(0x25, false, false, false, false));
+  f.window.Push(kWmChar, 'a', 1);
+  EXPECT_EQ(PumpWindowMessages(), 0);
+  EXPECT_EQ(Messages(), (std::vector<unsigned>{kWmKeyDown, kWmKeyDown, kWmChar}));
+  EXPECT_EQ(g_received[1].wparam, kVkProcessKey) << "the key itself is dispatched too";
+  EXPECT_EQ(g_imeKeys, std::vector<unsigned>{'K'}) << "only the input method's key reaches the hook";
+  EXPECT_TRUE(f.window.queue.empty());
+
+  // Without a hook the key is dispatched all the same.
+  SetImeKeyHook(nullptr);
+  f.window.Push(kWmKeyDown, kVkProcessKey, 0);
+  PumpWindowMessages();
+  EXPECT_EQ(g_imeKeys.size(), 1u);
+  EXPECT_EQ(g_received.size(), 4u);
+}
+
+TEST(MainWindow, FrameLimitClosesTheWindowAfterTheLastFrameAndTheHookSeesEachFrame) {
+  PumpFixture f;
+  SetPumpHook([](int frame) { g_pumpedFrames.push_back(frame); });
+  SetFrameLimit(2);
+  PumpWindowMessages();
+  PumpWindowMessages();
+  EXPECT_TRUE(g_received.empty()) << "frames 1 and 2 run";
+  EXPECT_EQ(FramesPumped(), 2);
+  PumpWindowMessages();
+  ASSERT_EQ(Messages(), std::vector<unsigned>{kWmClose}) << "the pump after the last frame closes";
+  EXPECT_EQ(g_received[0].window, g_mainWindow.window);
+  EXPECT_EQ(g_pumpedFrames, (std::vector<int>{1, 2, 3}));
+  PumpWindowMessages();
+  EXPECT_EQ(g_received.size(), 1u) << "once";
+
+  // No limit: nothing is posted.
+  SetFrameLimit(0);
+  for (int i = 0; i < 5; ++i) PumpWindowMessages();
+  EXPECT_EQ(g_received.size(), 1u);
+}
+
+TEST(MainWindow, ActivationSetsPriorityAndConfinesAnExclusiveMouse) {
   struct Row {
-    unsigned command;
-    std::intptr_t lparam;
-    bool fullScreen;
-    bool toDefault;
+    int active;
+    bool mouseExclusive;
+    std::vector<std::string> calls;
   } rows[] = {
-      {kScMove, 0, false, true},        {kScMove, 0, true, false},         {kScMinimize, 0, false, true},
-      {kScMinimize, 0, true, false},    {kScMouseMenu, 0, false, true},    {kScRestore, 0, true, false},
-      {kScMonitorPower, 0, false, true}, {kScClose, 0, true, true},        {kScKeyMenu, 0x20, false, true},
-      {kScKeyMenu, 0x20, true, true},   {kScKeyMenu, 0, false, false},     {kScKeyMenu, 'x', false, false},
-      {kScSize, 0, false, false},       {kScMaximize, 0, false, false},    {kScScreenSave, 0, false, false},
-      {kScMove | 2, 0, false, true},
+      {1, true, {"priority normal", "clip on"}},
+      {1, false, {"priority normal"}},
+      {0, true, {"priority idle"}},
+      {0, false, {"priority idle"}},
   };
   for (const Row& r : rows) {
-    WindowFixture f;
-    f.services.fullScreen = r.fullScreen;
-    EXPECT_EQ(f.Send(kWmSysCommand, r.command, r.lparam), 0);
-    EXPECT_EQ(f.window.defaulted.size(), r.toDefault ? 1u : 0u) << std::hex << r.command << " " << r.fullScreen;
+    SCOPED_TRACE(std::to_string(r.active) + " " + std::to_string(r.mouseExclusive));
+    PumpFixture f;
+    g_mainWindow.mouseExclusive = r.mouseExclusive;
+    SetAppActive(r.active);
+    EXPECT_EQ(g_mainWindow.appActive, r.active != 0);
+    EXPECT_EQ(IsAppActive(), r.active != 0);
+    EXPECT_EQ(f.window.calls, r.calls);
   }
+  PumpFixture f;
+  UnclipCursor();
+  EXPECT_EQ(f.window.calls, std::vector<std::string>{"clip off"});
 }
 
-TEST(MainWindow, AltSpaceOpensTheSystemMenuAndAltAloneDoesNot) {
-  WindowFixture f;
-  f.window.Push(kWmSysKeyDown, kVkMenu, MakeKeyLparam(0x38, false, true, false, false));
-  f.window.Push(kWmSysKeyDown, kVkSpace, MakeKeyLparam(0x39, false, true, false, false));
-  PumpWindowMessages();
-  // Alt: default, nothing derived; Space: default, which derives SC_KEYMENU with ' ', also defaulted.
-  ASSERT_EQ(f.window.defaulted.size(), 3u);
-  EXPECT_EQ(f.window.defaulted[2].message, kWmSysCommand);
-  EXPECT_EQ(f.window.defaulted[2].wparam, kScKeyMenu);
-  EXPECT_EQ(f.window.defaulted[2].lparam, 0x20);
-  f.window.defaulted.clear();
-  f.window.Push(kWmSysKeyUp, kVkMenu, MakeKeyLparam(0x38, false, false, true, true));
-  PumpWindowMessages();
-  // Alt released alone derives SC_KEYMENU with 0, which the window procedure answers itself.
-  ASSERT_EQ(f.window.defaulted.size(), 1u);
-  EXPECT_EQ(f.window.defaulted[0].message, kWmSysKeyUp);
-}
-
-TEST(MainWindow, KeysReachTheWindowManager) {
-  WindowFixture f;
-  f.Send(kWmKeyDown, kVkSnapshot, MakeKeyLparam(0x37, true, false, false, false));
-  EXPECT_FALSE(f.services.Called("wm keydown 44 repeat up"));
-  f.Send(kWmKeyUp, kVkSnapshot, MakeKeyLparam(0x37, true, false, true, true));
-  EXPECT_TRUE(f.services.Called("wm keydown 44 first up"));  // on release, with the repeat flag 1
-  f.Send(kWmKeyUp, 'A', MakeKeyLparam(0x1E, false, false, true, true));
-  EXPECT_FALSE(f.services.Called("wm keydown 65 first up"));
-  f.Send(kWmKeyDown, 'A', MakeKeyLparam(0x1E, false, false, true, false));
-  EXPECT_TRUE(f.services.Called("wm keydown 65 repeat"));
-  EXPECT_TRUE(f.services.Called("language keydown"));
-  f.services.calls.clear();
-  f.services.textInput = false;
-  f.Send(kWmKeyDown, 'B', MakeKeyLparam(0x30, false, false, false, false));
-  f.Send(kWmChar, 'b', 1);
-  EXPECT_TRUE(f.services.Called("refresh chat"));
-  EXPECT_FALSE(f.services.Called("language keydown"));
-  EXPECT_FALSE(f.services.Called("language char 98"));
-  f.services.textInput = true;
-  f.Send(kWmChar, 'b', 1);
-  EXPECT_TRUE(f.services.Called("language char 98"));
-}
-
-TEST(MainWindow, ActivationInFullScreenAndWindowed) {
-  struct Row {
-    bool fullScreen;
-    std::uintptr_t active;
-    const char* show;
-    int restore;
-  } rows[] = {
-      {true, 1, "show 3", 1},
-      {true, 0, "show 6", 0},
-      {false, 1, nullptr, 1},
-      {false, 0, nullptr, 0},
-  };
-  for (const Row& r : rows) {
-    WindowFixture f;
-    ScopedFakeClock clock(5000);
-    f.services.fullScreen = r.fullScreen;
-    InitFrameTimer(60);
-    clock.Advance(500);
-    f.Send(kWmNcActivate, r.active);
-    EXPECT_EQ(f.Send(kWmActivate, r.active), 1);
-    EXPECT_EQ(g_mainWindow.appActive, static_cast<int>(r.active));
-    EXPECT_EQ(g_mainWindow.restoreSurfaces, r.restore);
-    std::vector<std::string> shows;
-    for (const std::string& c : f.window.calls)
-      if (c.rfind("show", 0) == 0) shows.push_back(c);
-    EXPECT_EQ(shows, r.show ? std::vector<std::string>{r.show} : std::vector<std::string>{});
-    EXPECT_EQ(f.window.calls[0], r.active ? "priority normal" : "priority idle");
-    if (r.active) {
-      EXPECT_EQ(f.window.calls[1], "clip on");
-      EXPECT_EQ(GetElapsedFrameTicks(), 0);  // time away is not caught up
-    }
-  }
-}
-
-TEST(MainWindow, CursorCloseMoveAndMenuLoops) {
-  WindowFixture f;
-  f.services.mouseExclusive = false;
-  g_mouse.SetX(50);
-  f.Send(kWmSetCursor, g_mainWindow.window, MakePointLparam(kHtCaption, kWmMouseMove));
-  EXPECT_EQ(f.window.calls.back(), "cursor arrow");
-  g_mouse.Update();
-  EXPECT_EQ(g_mouse.GetX(), -100);
-  f.Send(kWmSetCursor, g_mainWindow.window, MakePointLparam(kHtClient, kWmMouseMove));
-  EXPECT_EQ(f.window.calls.back(), "cursor none");
-  f.window.calls.clear();
-  f.services.fullScreen = true;
-  f.Send(kWmSetCursor, g_mainWindow.window, MakePointLparam(kHtCaption, kWmMouseMove));
-  EXPECT_TRUE(f.window.calls.empty());
-  f.services.fullScreen = false;
-
-  g_mainWindow.appActive = 0;
-  f.Send(kWmMove, 0, MakePointLparam(10, 10));
-  EXPECT_TRUE(f.services.Called("present at window place"));
-
-  f.Send(kWmEnterSizeMove);
-  EXPECT_EQ(g_mainWindow.appActive, 0);
-  f.window.foreground = false;
-  f.window.minimized = true;
-  f.Send(kWmExitSizeMove);
-  EXPECT_EQ(g_mainWindow.appActive, 0);
-  f.window.minimized = false;
-  f.Send(kWmExitMenuLoop);
-  EXPECT_EQ(g_mainWindow.appActive, 1);
-
-  EXPECT_EQ(f.Send(kWmEraseBkgnd), 1);
-  f.Send(kWmImeSetContext, 0, 0xC000000F);
-  EXPECT_EQ(f.window.defaulted.back().wparam, 1u);
-  EXPECT_EQ(f.window.defaulted.back().lparam, 0);
-
-  f.services.serviceType = 11;
-  EXPECT_EQ(f.Send(kWmClose), 0);
-  EXPECT_EQ(g_mainWindow.windowClosed, 1);
-  EXPECT_EQ(f.shell.opened, std::vector<std::string>{kPublisherExitPage});
-  f.services.exitPage = "file:///etc/passwd";
+TEST(MainWindow, DestroyPumpsWhatIsLeftAndGivesTheWindowBack) {
+  PumpFixture f;
+  f.window.Push(kWmPaint);
   DestroyMainWindow();
-  EXPECT_EQ(f.shell.refused, std::vector<std::string>{"file:///etc/passwd"});
+  EXPECT_EQ(Messages(), (std::vector<unsigned>{kWmPaint, kWmDestroy}));
+  EXPECT_EQ(g_mainWindow.window, 0u);
 }
 
 TEST(MainWindow, PlacementWorkingFolderAndCreationFailure) {
@@ -178,23 +130,37 @@ TEST(MainWindow, PlacementWorkingFolderAndCreationFailure) {
     EXPECT_EQ(y, r.y);
   }
   {
-    AppFixture f;
+    CoreFixture f;
     struct Folder {
       std::string in, out;
-    } folders[] = {{std::string(127, 'f'), std::string(127, 'f')}, {std::string(128, 'f'), "."},
-                   {std::string(300, 'f'), "."}, {"/srv/game", "/srv/game"}};
+    } folders[] = {{std::string(127, 'f'), std::string(127, 'f')},
+                   {std::string(128, 'f'), "."},
+                   {std::string(300, 'f'), "."},
+                   {"/srv/game", "/srv/game"}};
     for (const Folder& fo : folders) {
       StoreWorkingFolder(fo.in.c_str());
       EXPECT_EQ(std::string(g_mainWindow.workingFolder), fo.out);
     }
   }
-  AppFixture f;
+  {
+    // Made centred with the procedure given, and shown; the working folder is the files port's.
+    CoreFixture f;
+    ASSERT_TRUE(CreateMainWindow(kSwShow, &RecordingProc));
+    EXPECT_EQ(f.window.desc.proc, &RecordingProc);
+    EXPECT_EQ(f.window.desc.title, "Velmoria");
+    EXPECT_EQ(f.window.desc.x, 192);
+    EXPECT_EQ(f.window.desc.y, 144);
+    EXPECT_EQ(f.window.desc.width, 640);
+    EXPECT_EQ(f.window.desc.height, 480);
+    EXPECT_EQ(std::string(g_mainWindow.workingFolder), WorkingFolder());
+  }
+  CoreFixture f;
   struct ErrorBoxInstalled {
     ErrorBoxInstalled() { InstallErrorBox(); }
     ~ErrorBoxInstalled() { RemoveErrorBox(); }
   } errorBox;
   f.window.failCreate = true;
-  EXPECT_FALSE(CreateMainWindow(kSwShow));
+  EXPECT_FALSE(CreateMainWindow(kSwShow, &RecordingProc));
   ASSERT_EQ(f.boxes.shown.size(), 1u);
   EXPECT_EQ(f.boxes.shown[0].title, "ERROR");
   EXPECT_EQ(f.boxes.shown[0].text, "Window Creation Failed");
@@ -203,7 +169,7 @@ TEST(MainWindow, PlacementWorkingFolderAndCreationFailure) {
   EXPECT_FALSE(f.boxes.shown[1].owned);  // no window: no owner
   ResetMainWindowGlobals();
   f.window.failCreate = false;
-  ASSERT_TRUE(CreateMainWindow(kSwShow));
+  ASSERT_TRUE(CreateMainWindow(kSwShow, &RecordingProc));
   ShowErrorNumber(42);
   EXPECT_EQ(f.boxes.shown.back().title, "Error");
   EXPECT_EQ(f.boxes.shown.back().text, "42\n");

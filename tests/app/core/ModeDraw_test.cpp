@@ -1,117 +1,57 @@
+// The mode base's drawing on the real renderer, sprite atlas, texture manager, frame presenter and sound
+// manager: fades, sprite and textured screen quads, the cursor and screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/TestServices.h"
-#include "render/math/BezierCurve.h"
+#include "app/core/DrawFixture.h"
 #include "app/core/Mode.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
-#include "render/math/AngleTables.h"
+#include "render/DCSurface.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
+#include "render/math/BezierCurve.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
+#include "support/ImageWriters.h"
+#include "support/SpriteWriters.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
-
-// The mode base's drawing services: textures handed out, scenes drawn and files written, all recorded.
-class DrawServices : public TestServices {
- public:
-  CRes* GetRes(const char* name) override {
-    const SpriteHalvingSwitches& halving = GetSpriteHalvingSwitches();
-    resLoads.push_back(std::string(name) + (halving.halveWidth || halving.halveHeight ? " halved" : " full"));
-    if (std::strcmp(name, "cursors.act") == 0) return cursorAct;
-    if (std::strcmp(name, "cursors.spr") == 0) return cursorSpr;
-    return nullptr;
-  }
-  void StartBgmFade(int target) override { Call("bgm fade " + std::to_string(target), true); }
-  int BgmVolume() override { return 70; }
-  CTexture* PaletteImageTexture(const SprImage& image, const std::uint32_t*, float uv[4]) override {
-    paletteLookups.push_back(&image);
-    for (int i = 0; i < 4; ++i) uv[i] = atlasUv[i];
-    return paletteTexture;
-  }
-  CTexture* TrueColourImageTexture(const SprImage&) override { return trueColourTexture; }
-  CTexture* GetTexture(const std::string& name) override {
-    textureNames.push_back(name);
-    return paletteTexture;
-  }
-  bool DrawScene() override {
-    // What the frame queued, then the lists are emptied as a drawn scene leaves them.
-    auto prims = g_renderer->ListPrimitives(kListScreen);
-    std::string frame = "scene";
-    for (const RenderPrimitive* p : prims) frame += " alpha " + std::to_string(p->vertices[0].diffuse >> 24);
-    Call(frame, true);
-    g_renderer->ResetRenderLists();
-    if (clock) clock->Advance(frameMs);
-    return sceneDrawn;
-  }
-  void PresentFrame() override { Call("present", true); }
-  void SaveRenderTarget() override { Call("save target", true); }
-  void RestoreRenderTarget() override { Call("restore target", true); }
-  void WindowMgrDrawBitmap(const char* name, int x, int y) override {
-    Call(std::string("bitmap ") + name + " " + std::to_string(x) + " " + std::to_string(y), true);
-  }
-  void DrawTextOnBackBuffer(int x, int y, const std::string& text, std::uint32_t rgb) override {
-    char line[64];
-    std::snprintf(line, sizeof line, "text %d %d %06X ", x, y, rgb);
-    Call(line + text, true);
-  }
-  std::string SelectedServerName() override { return "Iris:Main"; }
-  bool SaveScreenshot(const std::string& path, bool bmp) override {
-    Call("save " + path + (bmp ? " bmp" : " jpeg"), true);
-    return saveWorks;
-  }
-  std::tm LocalTime() override { return localTime; }
-  int SelectedCharacterId() override { return characterId; }
-  bool CreateFolder(const std::string& name) override { return Call("folder " + name, folderWorks); }
-  std::int64_t WindowMgrSendMsg(int m, std::int64_t v1, std::int64_t v2, std::int64_t,
-                                std::int64_t) override {
-    if (m == 1)
-      return Call("chat " + std::string(reinterpret_cast<const char*>(v1)) + " " + std::to_string(v2), true);
-    return TestServices::WindowMgrSendMsg(m, v1, v2, 0, 0);
-  }
-
-  CRes* cursorAct = nullptr;
-  CRes* cursorSpr = nullptr;
-  std::vector<std::string> resLoads;  // every resource asked for, with the halving switches then
-  CTexture* paletteTexture = nullptr;
-  CTexture* trueColourTexture = nullptr;
-  float atlasUv[4] = {0.25f, 0.5f, 0.75f, 1.0f};
-  std::vector<const SprImage*> paletteLookups;
-  std::vector<std::string> textureNames;
-  plat::FakeClock* clock = nullptr;
-  std::uint32_t frameMs = 60;
-  bool sceneDrawn = true, saveWorks = true, folderWorks = true;
-  int characterId = 0;
-  std::tm localTime{};
-};
 
 struct Corner {
   float x, y, u, v;
 };
 
+// Where the atlas put a palette image: its texture and rectangle.
+struct AtlasPlace {
+  CTexture* texture = nullptr;
+  AtlasRect rect;
+};
+AtlasPlace PlaceOf(const SprImage& image, const std::uint32_t* palette) {
+  AtlasPlace p;
+  p.texture = FindCachedTexture(&image, palette, p.rect);
+  return p;
+}
+
+// The music of the sound manager after every step of its fade queue has run.
+int StreamVolumeAfterFades(plat::FakeClock& clock) {
+  CSoundMgr* mgr = GetSoundMgr();
+  for (int i = 0; i < 1000 && mgr->GetFadeCount() > 0; ++i) {
+    clock.Advance(10);
+    ProcessBgmFades();
+  }
+  return mgr->GetStreamVolume();
+}
+
 class ModeDraw : public ::testing::Test {
  protected:
-  ModeDraw()
-      : paletteTex(64, 64, plat::PixelFormat::kArgb1555), trueTex(64, 32, plat::PixelFormat::kArgb8888) {
-    BuildTrigTables();
-    g_renderer = &renderer;
-    s.clock = &clock;
-    s.paletteTexture = &paletteTex;
-    trueTex.imageWidth = 48;
-    trueTex.imageHeight = 16;
-    s.trueColourTexture = &trueTex;
-    CMode::fadeStartTime = 0;
-    CMode::screenshotCounter = 0;
-  }
-  ~ModeDraw() override { g_renderer = nullptr; }
-
-  std::vector<const RenderPrimitive*> Screen() const { return renderer.ListPrimitives(kListScreen); }
   static void ExpectCorners(const RenderPrimitive* p, const Corner (&c)[4]) {
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(i);
@@ -121,17 +61,22 @@ class ModeDraw : public ::testing::Test {
       EXPECT_FLOAT_EQ(p->vertices[i].v, c[i].v);
     }
   }
+  // The corners at the given positions with the rectangle's coordinates in quad order.
+  static void ExpectQuad(const RenderPrimitive* p, float left, float top, float right, float bottom,
+                         const AtlasRect& r) {
+    ExpectCorners(p, {{left, top, r.u0, r.v0},
+                      {right, top, r.u1, r.v0},
+                      {left, bottom, r.u0, r.v1},
+                      {right, bottom, r.u1, r.v1}});
+  }
+  std::vector<const RenderPrimitive*> Screen() const { return f.Screen(); }
+  void ResetRenderLists() { g_renderer->ResetRenderLists(); }
 
-  AppFixture f;  // installs its own TestServices first; ours replaces them for the test
-  DrawServices s;
-  plat::ScopedFakeClock clock{1000};
-  CSceneRenderer renderer;
-  CTexture paletteTex;
-  CTexture trueTex;
+  DrawFixture f;
 };
 
 // A sprite of one action and frame: palette images 0 (10 x 20, width halved at load) and 1 (4 x 6) and
-// a 3 x 3 true-colour image.
+// a 3 x 3 true-colour image with its device texture.
 struct TestSprite {
   TestSprite() {
     spr.images[0].resize(2);
@@ -143,6 +88,8 @@ struct TestSprite {
     spr.images[1].resize(1);
     spr.images[1][0].width = 3;
     spr.images[1][0].height = 3;
+    const std::vector<std::uint32_t> pixels(9, 0xFF808080u);
+    spr.images[1][0].texture = GetTextureFactory().CreateFromPixels(3, 3, pixels.data(), 3, 3);
     act.SetActionCount(1);
   }
   void SetLayers(int action, int frame, const std::vector<ActLayer>& layers) {
@@ -174,20 +121,22 @@ ActLayer Layer(int x, int y, int index, int kind = 0, int mirror = 0, float sx =
 }  // namespace
 
 TEST_F(ModeDraw, FadeInStartsTheMusicAndFadesTheBlackOutOverTheSharedStartTime) {
+  ASSERT_EQ(f.created, kDisplayOk);
+  GetSoundMgr()->SetBgmVolume(70);
   CMode mode;
   mode.FadeIn();  // nothing pending, start time 0 is long past
-  EXPECT_EQ(renderer.ListSize(kListScreen), 0u);
-  EXPECT_FALSE(s.Called("bgm fade 70"));
+  EXPECT_EQ(g_renderer->ListSize(kListScreen), 0u);
+  EXPECT_EQ(GetSoundMgr()->GetFadeCount(), 0) << "no music fade";
 
-  mode.fadeInPending = 1;
+  mode.fadeInPending = true;
   const struct {
     std::uint32_t advance;
     int alpha;  // -1: no rectangle
   } steps[] = {{0, 255}, {100, 155}, {154, 1}, {1, -1}, {5000, -1}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.advance);
-    clock.Advance(step.advance);
-    renderer.ResetRenderLists();
+    f.clock.Advance(step.advance);
+    ResetRenderLists();
     mode.FadeIn();
     auto prims = Screen();
     if (step.alpha < 0) {
@@ -199,41 +148,61 @@ TEST_F(ModeDraw, FadeInStartsTheMusicAndFadesTheBlackOutOverTheSharedStartTime) 
     EXPECT_EQ(prims[0]->vertices[3].x, 800.0f);
     EXPECT_EQ(prims[0]->vertices[3].y, 600.0f);
   }
-  EXPECT_EQ(mode.fadeInPending, 0);
+  EXPECT_FALSE(mode.fadeInPending);
   EXPECT_EQ(CMode::fadeStartTime, 1000u);
-  EXPECT_EQ(std::count(s.calls.begin(), s.calls.end(), "bgm fade 70"), 1);
+  // One music fade was started, towards the music volume: it ends one step short of it.
+  EXPECT_EQ(GetSoundMgr()->GetFadeCount(), 1);
+  EXPECT_EQ(StreamVolumeAfterFades(f.clock), 69);
 
   // Another mode's fade-out moves the shared start: a later fade-in pass shows that fade's black.
   CMode other;
-  CMode::fadeStartTime = clock.NowMs() - 55;
-  renderer.ResetRenderLists();
+  CMode::fadeStartTime = f.clock.NowMs() - 55;
+  ResetRenderLists();
   mode.FadeIn();
   ASSERT_EQ(Screen().size(), 1u);
   EXPECT_EQ(Screen()[0]->vertices[0].diffuse, 200u << 24);
+  EXPECT_EQ(GetSoundMgr()->GetFadeCount(), 0);
 }
 
 TEST_F(ModeDraw, FadeOutDrawsFramesUntilBlackWithTheLogoAndTheSavedPicture) {
+  ASSERT_EQ(f.created, kDisplayOk);
+  // Each scene takes 60 ms; the logo is journalled with the frames.
+  struct LogoJournal : RecordingWindowMgrLink {
+    explicit LogoJournal(std::vector<std::string>& j) : journal(j) {}
+    void DrawBitmap(const char* name, int x, int y) override {
+      journal.push_back(std::string("bitmap ") + name + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+    std::vector<std::string>& journal;
+  } logo(f.display.journal);
+  f.display.frameMs = 60;
+  f.display.journalBackBuffer = true;
   CMode mode;
   mode.FadeOut(1);
-  const std::string logo = "bitmap vel_logo.bmp 608 478";
-  std::vector<std::string> expected = {"bgm fade 0", "save target"};
+  // The display's picture is saved once and put back after every frame (the back buffer read and
+  // written whole).
+  std::vector<std::string> expected = {"read back buffer"};
   // Frames at 0, 60, 120, 180 and 240 ms; a zero alpha queues nothing.
   for (int e : {0, 60, 120, 180, 240}) {
-    expected.push_back(logo);
+    expected.push_back("bitmap vel_logo.bmp 608 478");
     expected.push_back(e == 0 ? "scene" : "scene alpha " + std::to_string(e));
     expected.push_back("present");
-    expected.push_back("restore target");
+    expected.push_back("write back buffer");
   }
-  EXPECT_EQ(s.calls, expected);
+  EXPECT_EQ(f.display.journal, expected);
   EXPECT_EQ(CMode::fadeStartTime, 1000u);
+  // The music fades out with it, down to the last step.
+  EXPECT_EQ(GetSoundMgr()->GetFadeCount(), 1);
+  EXPECT_EQ(StreamVolumeAfterFades(f.clock), 1);
 
   // Without the logo, and with a scene that is not drawn: nothing is presented, the picture still restored.
-  s.calls.clear();
-  s.sceneDrawn = false;
-  s.frameMs = 200;
+  f.display.journal.clear();
+  f.display.failBeginScene = true;
+  f.display.frameMs = 200;
+  GetSoundMgr()->SetStreamVolume(100);
   mode.FadeOut(0);
-  EXPECT_EQ(s.calls, (std::vector<std::string>{"bgm fade 0", "save target", "scene", "restore target",
-                                               "scene alpha 200", "restore target"}));
+  EXPECT_EQ(f.display.journal, (std::vector<std::string>{"read back buffer", "scene", "write back buffer",
+                                                         "scene alpha 200", "write back buffer"}));
+  EXPECT_EQ(GetSoundMgr()->GetFadeCount(), 1);
 }
 
 TEST_F(ModeDraw, ActSpriteLayersBecomeScreenQuads) {
@@ -248,61 +217,73 @@ TEST_F(ModeDraw, ActSpriteLayersBecomeScreenQuads) {
   CMode::DrawActSprite(100, 50, &sprite.act, &sprite.spr, 0, 0, 2.0f, 0.0f, 0x80FFFFFF, 0x201);
   auto prims = Screen();
   ASSERT_EQ(prims.size(), 3u);
-  ExpectCorners(prims[0], {{90.5f, 30.5f, 0.25f, 0.5f},
-                           {128.5f, 30.5f, 0.75f, 0.5f},
-                           {90.5f, 68.5f, 0.25f, 1.0f},
-                           {128.5f, 68.5f, 0.75f, 1.0f}});
-  ExpectCorners(prims[1], {{112.5f, 50.5f, 0.25f, 0.5f},
-                           {100.5f, 50.5f, 0.75f, 0.5f},
-                           {112.5f, 60.5f, 0.25f, 1.0f},
-                           {100.5f, 60.5f, 0.75f, 1.0f}});
-  // The true-colour image fills 48 x 16 of its 64 x 32 texture.
+  // The palette images were put in the atlas; the quads take their rectangles there.
+  const AtlasPlace image0 = PlaceOf(sprite.spr.images[0][0], sprite.spr.palette);
+  const AtlasPlace image1 = PlaceOf(sprite.spr.images[0][1], sprite.spr.palette);
+  ASSERT_NE(image0.texture, nullptr);
+  ASSERT_NE(image1.texture, nullptr);
+  ExpectQuad(prims[0], 90.5f, 30.5f, 128.5f, 68.5f, image0.rect);
+  ExpectQuad(prims[1], 112.5f, 50.5f, 100.5f, 60.5f, image1.rect);  // mirrored: right edge first
+  EXPECT_EQ(prims[0]->texture, image0.texture);
+  EXPECT_EQ(prims[1]->texture, image1.texture);
+  // The true-colour image fills the top-left part of its own texture.
+  const CTexture* trueTexture = TextureOf(sprite.spr.images[1][0].texture);
+  ASSERT_NE(trueTexture, nullptr);
+  const float uRight = static_cast<float>(trueTexture->imageWidth) / static_cast<float>(trueTexture->width);
+  const float vBottom =
+      static_cast<float>(trueTexture->imageHeight) / static_cast<float>(trueTexture->height);
+  EXPECT_LT(uRight, 1.0f) << "the 3 x 3 image sits in a larger texture";
   ExpectCorners(prims[2], {{102.5f, 52.5f, 0.0f, 0.0f},
-                           {106.5f, 52.5f, 0.75f, 0.0f},
-                           {102.5f, 56.5f, 0.0f, 0.5f},
-                           {106.5f, 56.5f, 0.75f, 0.5f}});
-  EXPECT_EQ(prims[0]->texture, &paletteTex);
-  EXPECT_EQ(prims[2]->texture, &trueTex);
+                           {106.5f, 52.5f, uRight, 0.0f},
+                           {102.5f, 56.5f, 0.0f, vBottom},
+                           {106.5f, 56.5f, uRight, vBottom}});
+  EXPECT_EQ(prims[2]->texture, trueTexture);
   for (const RenderPrimitive* p : prims)
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(p->vertices[i].z, 0.000001f);
       EXPECT_EQ(p->vertices[i].rhw, 0.999999f);
       EXPECT_EQ(p->vertices[i].diffuse, 0x80FFFFFFu);
     }
-  ASSERT_EQ(s.paletteLookups.size(), 2u);
-  EXPECT_EQ(s.paletteLookups[1], &sprite.spr.images[0][1]);
 
   // The flags choose the list.
-  renderer.ResetRenderLists();
+  ResetRenderLists();
   CMode::DrawActSprite(0, 0, &sprite.act, &sprite.spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, kRenderAdditive);
-  EXPECT_EQ(renderer.ListSize(CSceneRenderer::ListForFlags(kRenderAdditive)), 3u);
+  EXPECT_EQ(g_renderer->ListSize(CSceneRenderer::ListForFlags(kRenderAdditive)), 3u);
 
-  // No texture for a palette image, no sprite, no renderer: nothing queued, nothing breaks.
-  renderer.ResetRenderLists();
-  s.paletteTexture = nullptr;
+  // No texture for an image (a true-colour image without a device texture), no sprite, no frame: nothing
+  // queued for it, nothing breaks. (The atlas always has a texture for a palette image.)
+  ResetRenderLists();
+  sprite.spr.images[1][0].texture.reset();
   CMode::DrawActSprite(0, 0, &sprite.act, &sprite.spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
-  EXPECT_EQ(Screen().size(), 1u);  // the true-colour layer only
+  EXPECT_EQ(Screen().size(), 2u);  // the palette layers only
   CMode::DrawActSprite(0, 0, nullptr, &sprite.spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
   CMode::DrawActSprite(0, 0, &sprite.act, nullptr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
   CMode::DrawActSprite(0, 0, &sprite.act, &sprite.spr, 9, 9, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
-  EXPECT_EQ(Screen().size(), 1u);
+  EXPECT_EQ(Screen().size(), 2u);
+  // No renderer: nothing.
+  CSceneRenderer* renderer = g_renderer;
+  g_renderer = nullptr;
+  CMode::DrawActSprite(0, 0, &sprite.act, &sprite.spr, 0, 0, 1.0f, 0.0f, 0xFFFFFFFF, 0x201);
+  g_renderer = renderer;
+  EXPECT_EQ(Screen().size(), 2u);
 }
 
 TEST_F(ModeDraw, RotatedSpriteTurnsWholeDegreesAndIgnoresMirroring) {
   TestSprite sprite;
   sprite.SetLayers(0, 0, {Layer(-5, -10, 0, 0, 1)});
   for (float angle : {90.0f, 90.7f}) {
-    renderer.ResetRenderLists();
+    ResetRenderLists();
     CMode::DrawActSprite(100, 50, &sprite.act, &sprite.spr, 0, 0, 2.0f, angle, 0xFFFFFFFF, 0x201);
     ASSERT_EQ(Screen().size(), 1u);
+    const AtlasRect r = PlaceOf(sprite.spr.images[0][0], sprite.spr.palette).rect;
     // Edges left -10, right 28, top -20, bottom 18 turned by 90 degrees: (x, y) -> (-y, x).
-    ExpectCorners(Screen()[0], {{120.5f, 40.5f, 0.25f, 0.5f},
-                                {120.5f, 78.5f, 0.75f, 0.5f},
-                                {82.5f, 40.5f, 0.25f, 1.0f},
-                                {82.5f, 78.5f, 0.75f, 1.0f}});
+    ExpectCorners(Screen()[0], {{120.5f, 40.5f, r.u0, r.v0},
+                                {120.5f, 78.5f, r.u1, r.v0},
+                                {82.5f, 40.5f, r.u0, r.v1},
+                                {82.5f, 78.5f, r.u1, r.v1}});
   }
   // A fraction below one degree still takes the turning path: the mirror is not applied.
-  renderer.ResetRenderLists();
+  ResetRenderLists();
   CMode::DrawActSprite(100, 50, &sprite.act, &sprite.spr, 0, 0, 2.0f, 0.5f, 0xFFFFFFFF, 0x201);
   ASSERT_EQ(Screen().size(), 1u);
   EXPECT_NEAR(Screen()[0]->vertices[0].x, 90.5f, 1e-4);
@@ -329,14 +310,21 @@ TEST_F(ModeDraw, TexturedQuadScalesCoordinatesToTheSurfaceAndTurnsAboutItsCentre
     EXPECT_EQ(prims[0]->vertices[i].diffuse, 0xFF123456u);
   }
   EXPECT_EQ(prims[0]->texture, &texture);
+  ResetRenderLists();
 
-  renderer.ResetRenderLists();
+  // The item icon is the interface bitmap of that name, from the texture manager.
+  const std::string iconName =
+      "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xB9\xDF\xB9\xB6.bmp";
+  ASSERT_TRUE(
+      DrawFixture::WriteGameFile("data\\texture\\" + iconName,
+                                 fixtures::WriteBmp24(24, 24, std::vector<std::uint32_t>(576, 0xFF00FF00u))));
   CMode::DrawItemIcon();
-  ASSERT_EQ(s.textureNames.size(), 1u);
-  EXPECT_EQ(s.textureNames[0],
-            "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\\xB9\xDF\xB9\xB6.bmp");
+  const CTexture* iconTexture = g_texMgr.FindTexture(iconName);
+  ASSERT_NE(iconTexture, nullptr);
+  EXPECT_EQ(iconTexture->imageWidth, 24) << "the file's picture";
   ASSERT_EQ(Screen().size(), 1u);
   const RenderPrimitive* icon = Screen()[0];
+  EXPECT_EQ(icon->texture, iconTexture);
   EXPECT_EQ(icon->vertices[0].x, 113.0f);
   EXPECT_EQ(icon->vertices[0].y, 576.0f);
   EXPECT_EQ(icon->vertices[3].x, 136.0f);
@@ -346,21 +334,40 @@ TEST_F(ModeDraw, TexturedQuadScalesCoordinatesToTheSurfaceAndTurnsAboutItsCentre
 }
 
 TEST_F(ModeDraw, CursorQueuesItsFrameAtThePointer) {
-  TestSprite sprite;
-  sprite.SetLayers(3, 0, {Layer(0, 0, 1)});
-  sprite.SetLayers(3, 1, {Layer(10, 0, 1)});
-  s.cursorAct = &sprite.act;
-  s.cursorSpr = &sprite.spr;
+  // The cursor files: action 3 has two frames of palette image 1 (4 x 6), the second 10 to the right;
+  // image 0 (10 x 20) is halved when the sprite mode halves sprites.
+  fixtures::ActFileDesc act;
+  act.actions.resize(4, std::vector<fixtures::ActFrameDesc>(1));
+  act.actions[3].resize(2);
+  fixtures::ActLayerDesc layer;
+  layer.imageIndex = 1;
+  act.actions[3][0].layers = {layer};
+  layer.x = 10;
+  act.actions[3][1].layers = {layer};
+  fixtures::SprFileDesc spr;
+  spr.paletteImages.resize(2);
+  spr.paletteImages[0].width = 10;
+  spr.paletteImages[0].height = 20;
+  spr.paletteImages[0].indexes.assign(200, 1);
+  spr.paletteImages[1].width = 4;
+  spr.paletteImages[1].height = 6;
+  spr.paletteImages[1].indexes.assign(24, 2);
+  ASSERT_TRUE(DrawFixture::WriteGameFile("data\\sprite\\cursors.act", fixtures::WriteAct(act)));
+  ASSERT_TRUE(DrawFixture::WriteGameFile("data\\sprite\\cursors.spr", fixtures::WriteSpr(spr)));
+
   g_mouse.SetX(200);
   g_mouse.SetY(100);
   CMode mode;
   mode.cursorOffsetX = 3.7f;
   mode.cursorOffsetY = -2.2f;
   mode.SetCursorType(3);
-  clock.Advance(24 * 4);  // the fourth 24 ms unit: frame 1 of 2 at divisor 4
+  f.clock.Advance(24 * 4);  // the fourth 24 ms unit: frame 1 of 2 at divisor 4
   mode.DrawCursor();
   EXPECT_EQ(mode.cursorFrame, 1);
-  EXPECT_TRUE(s.Called("wm msg 16 1"));
+  ASSERT_FALSE(f.windows.Of(kWndMsgCursorType).empty());
+  EXPECT_EQ(f.windows.Of(kWndMsgCursorType).back().v1, 3);
+  ASSERT_FALSE(f.windows.Of(kWndMsgCursorFrame).empty());
+  EXPECT_EQ(f.windows.Of(kWndMsgCursorFrame).back().v1, 1);
   ASSERT_EQ(Screen().size(), 1u);
   const RenderPrimitive* p = Screen()[0];
   EXPECT_EQ(p->vertices[0].x, 213.5f);  // 200 + 3.7 truncated, + 10, + 0.5
@@ -369,17 +376,26 @@ TEST_F(ModeDraw, CursorQueuesItsFrameAtThePointer) {
 
   // The cursor files load at full size even when the sprite mode halves every other sprite, and the
   // switches are back as they were afterwards.
-  s.resLoads.clear();
+  GetResourceCache().UnloadAll();
+  const SpriteHalvingSwitches saved = GetSpriteHalvingSwitches();
   GetSpriteHalvingSwitches() = SpriteHalvingSwitches::FromSpriteMode(0);
   mode.DrawCursor();
-  EXPECT_EQ(s.resLoads, (std::vector<std::string>{"cursors.act full", "cursors.spr full"}));
   EXPECT_TRUE(GetSpriteHalvingSwitches().halveWidth);
   EXPECT_TRUE(GetSpriteHalvingSwitches().halveHeight);
-  GetSpriteHalvingSwitches() = SpriteHalvingSwitches::FromSpriteMode(2);
+  // Loaded by the cursor (a load now would halve it).
+  const auto* loaded = dynamic_cast<const CSprRes*>(GetResourceCache().GetRes("cursors.spr"));
+  GetSpriteHalvingSwitches() = saved;
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_EQ(loaded->images[0].size(), 2u);
+  EXPECT_EQ(loaded->images[0][0].width, 10);
+  EXPECT_EQ(loaded->images[0][0].widthHalved, 0);
+  EXPECT_EQ(loaded->images[0][0].heightHalved, 0);
+  ASSERT_NE(dynamic_cast<const CActRes*>(GetResourceCache().GetRes("cursors.act")), nullptr);
 
   // Without the cursor sprite nothing is drawn and the frame stays 0.
-  renderer.ResetRenderLists();
-  s.cursorAct = nullptr;
+  ResetRenderLists();
+  GetResourceCache().UnloadAll();
+  std::filesystem::remove(f.dir.Host("data/sprite/cursors.act"));
   mode.DrawCursor();
   EXPECT_EQ(mode.cursorFrame, 0);
   EXPECT_EQ(Screen().size(), 0u);
@@ -401,73 +417,102 @@ TEST(ModeScreenshot, CharacterIdLetters) {
   EXPECT_EQ(std::unique(letters.begin(), letters.end()), letters.end());  // ten distinct letters
 }
 
+namespace {
+
+// The back buffer after the stamp is written as the screenshot writes it: black one pixel to each
+// side, white on top (on a grey picture, so that black shows).
+std::vector<std::uint8_t> StampedBackBuffer(FrameDevice& display, const std::string& stamp) {
+  display.FillBackBuffer(0x84);
+  DrawTextOnBackBuffer(5, 584, stamp.c_str(), 0x000000);
+  DrawTextOnBackBuffer(3, 584, stamp.c_str(), 0x000000);
+  DrawTextOnBackBuffer(4, 585, stamp.c_str(), 0x000000);
+  DrawTextOnBackBuffer(4, 583, stamp.c_str(), 0x000000);
+  DrawTextOnBackBuffer(4, 584, stamp.c_str(), 0xFFFFFF);
+  return display.BackBuffer();
+}
+
+bool StartsWith(const std::string& gamePath, const std::string& magic) {
+  std::vector<std::uint8_t> bytes;
+  return plat::ReadWholeFile(gamePath, bytes) && std::string(bytes.begin(), bytes.end()).rfind(magic, 0) == 0;
+}
+
+}  // namespace
+
 TEST_F(ModeDraw, ScreenshotStampNameAndCounter) {
+  ASSERT_EQ(f.created, kDisplayOk);
   CMode mode;
-  s.localTime.tm_year = 126;
-  s.localTime.tm_mon = 11;
-  s.localTime.tm_mday = 13;
-  s.localTime.tm_wday = 0;
-  s.localTime.tm_hour = 14;
-  s.localTime.tm_min = 5;
-  s.localTime.tm_sec = 9;
-  s.serviceType = 3;
+  f.SetLocalTime(2026, 12, 13, 14, 5, 9);  // a Sunday
+  f.service.Set(3);
+  f.state.serverName = "Iris:Main";
   std::strcpy(g_mainWindow.workingFolder, "/games/velmoria");
+  const std::string stamp = "2026/12/13/Sunday  14: 05: 09";
+  EXPECT_EQ(CMode::ScreenshotStamp(LocalTimeNow(), 3, 0), stamp) << "the wall clock's local time";
+  const std::vector<std::uint8_t> stamped = StampedBackBuffer(f.display, stamp);
 
+  f.display.FillBackBuffer(0x84);
+  const std::vector<std::uint8_t> grey = f.display.BackBuffer();
   mode.TakeScreenshot();  // not requested
-  EXPECT_TRUE(s.calls.empty());
+  EXPECT_FALSE(plat::Exists("ScreenShot"));
+  EXPECT_EQ(f.display.BackBuffer(), grey);
 
-  s.files = {"ScreenShot\\my_shot_screenIris_Main001.jpg"};
+  ASSERT_TRUE(f.dir.Write("ScreenShot/my_shot_screenIris_Main001.jpg", "taken"));
   mode.SendMsg(kModeMsgScreenshot, reinterpret_cast<std::intptr_t>("my/shot?"));
   mode.TakeScreenshot();
-  const std::string stamp = "2026/12/13/Sunday  14: 05: 09";
-  EXPECT_EQ(s.calls,
-            (std::vector<std::string>{
-                "text 5 584 000000 " + stamp, "text 3 584 000000 " + stamp, "text 4 585 000000 " + stamp,
-                "text 4 583 000000 " + stamp, "text 4 584 FFFFFF " + stamp, "folder ScreenShot",
-                "save ScreenShot\\my_shot_screenIris_Main000.jpg jpeg",
-                "chat /games/velmoria\\ScreenShot\\my_shot_screenIris_Main000.jpg is Saved. 65280"}));
-  EXPECT_EQ(mode.screenshotRequest, 0);
+  EXPECT_EQ(f.display.BackBuffer(), stamped) << "the stamp in black around and white on top";
+  EXPECT_TRUE(StartsWith("ScreenShot\\my_shot_screenIris_Main000.jpg", "\xFF\xD8")) << "a JPEG file";
+  auto chat = f.windows.Of(kWndMsgChatLine);
+  ASSERT_EQ(chat.size(), 1u);
+  EXPECT_EQ(chat[0].text, "/games/velmoria\\ScreenShot\\my_shot_screenIris_Main000.jpg is Saved.");
+  EXPECT_EQ(chat[0].v2, 65280);
+  EXPECT_FALSE(mode.screenshotRequest);
   EXPECT_EQ(mode.screenshotText, "");
 
   // The next number is taken by a file: it is skipped. Ctrl held writes a BMP file.
-  s.calls.clear();
-  s.files = {"ScreenShot\\screenIris_Main001.bmp"};
+  ASSERT_TRUE(f.dir.Write("ScreenShot/screenIris_Main001.bmp", "taken"));
   f.window.keysDown.push_back(0x11);
   mode.SendMsg(kModeMsgScreenshot);
   mode.TakeScreenshot();
-  EXPECT_TRUE(s.Called("save ScreenShot\\screenIris_Main002.bmp bmp"));
+  EXPECT_TRUE(StartsWith("ScreenShot\\screenIris_Main002.bmp", "BM"));
+  EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 2u);
   f.window.keysDown.clear();
 
   // Service type 0 stamps the character id in letters, and no stamp without a selected character.
-  s.serviceType = 0;
-  s.characterId = 105;
-  s.calls.clear();
+  f.service.Set(0);
+  f.state.characterId = 105;
+  const std::vector<std::uint8_t> withLetters = StampedBackBuffer(f.display, stamp + "     ZQW");
+  f.display.FillBackBuffer(0x84);
   mode.SendMsg(kModeMsgScreenshot);
   mode.TakeScreenshot();
-  EXPECT_TRUE(s.Called("text 4 584 FFFFFF " + stamp + "     ZQW"));
-  EXPECT_TRUE(s.Called("save ScreenShot\\screenIris_Main003.jpg jpeg"));
-  s.characterId = 0;
-  s.calls.clear();
+  EXPECT_EQ(f.display.BackBuffer(), withLetters);
+  EXPECT_TRUE(StartsWith("ScreenShot\\screenIris_Main003.jpg", "\xFF\xD8"));
+  f.state.characterId = 0;
+  f.display.FillBackBuffer(0x84);
   mode.SendMsg(kModeMsgScreenshot);
   mode.TakeScreenshot();
-  EXPECT_EQ(s.calls.front(), "folder ScreenShot");
+  EXPECT_EQ(f.display.BackBuffer(), grey) << "no stamp";
+  EXPECT_TRUE(StartsWith("ScreenShot\\screenIris_Main004.jpg", "\xFF\xD8"));
+  EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 4u);
 
-  // A file that is not written is not reported as saved.
-  s.calls.clear();
-  s.saveWorks = false;
+  // A file that is not written (the back buffer cannot be read) is not reported as saved; its number
+  // is used up.
+  f.display.failRead = true;
   mode.SendMsg(kModeMsgScreenshot);
   mode.TakeScreenshot();
-  EXPECT_TRUE(s.Called("save ScreenShot\\screenIris_Main005.jpg jpeg"));
-  for (const std::string& c : s.calls) EXPECT_EQ(c.rfind("chat", 0), std::string::npos) << c;
+  f.display.failRead = false;
+  EXPECT_FALSE(plat::Exists("ScreenShot\\screenIris_Main005.jpg"));
+  EXPECT_EQ(CMode::screenshotCounter, 6);
+  EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 4u);
 
-  // No folder: the request is dropped, the screenshot text kept, nothing written.
-  s.calls.clear();
-  s.folderWorks = false;
+  // No folder (a file holds its name): the request is dropped, the screenshot text kept, nothing written.
+  std::filesystem::rename(f.dir.Host("ScreenShot"), f.dir.Host("shots"));
+  ASSERT_TRUE(f.dir.Write("ScreenShot", "a file"));
   mode.SendMsg(kModeMsgScreenshot, reinterpret_cast<std::intptr_t>("keep"));
   mode.TakeScreenshot();
-  EXPECT_EQ(s.calls, (std::vector<std::string>{"folder ScreenShot"}));
-  EXPECT_EQ(mode.screenshotRequest, 0);
+  EXPECT_FALSE(mode.screenshotRequest);
   EXPECT_EQ(mode.screenshotText, "keep");
+  EXPECT_EQ(CMode::screenshotCounter, 6);
+  EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 4u);
+  EXPECT_EQ(f.display.BackBuffer(), grey);
 }
 
 TEST(BezierCurve, BernsteinSums) {

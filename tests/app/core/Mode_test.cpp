@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/TestServices.h"
+#include "app/core/CoreFixture.h"
 #include "app/core/Mode.h"
 #include "app/core/ModeController.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::vector<std::pair<int, std::string>> ScriptedMode::script;
 CMode* TestModeFactory(int type) { return type == 0 || type == 1 ? new ScriptedMode(type) : nullptr; }
 
 TEST(ModeController, SwitchModePassesTheWorldNameToTheNextInit) {
-  AppFixture f;
+  CoreFixture f;
   std::vector<std::string> journal;
   ScriptedMode::journal = &journal;
   std::string longName(60, 'w');
@@ -59,42 +60,48 @@ TEST(ModeController, SwitchModePassesTheWorldNameToTheNextInit) {
 }
 
 TEST(ModeController, UnknownModeTypeAndClosedWindowEndTheLoop) {
-  AppFixture f;
+  CoreFixture f;
+  SetModeFactory(&TestModeFactory);
   g_modeController.Run(7, "x.rsw");
   EXPECT_EQ(g_modeController.running, 0);
+  SetModeFactory(nullptr);
   g_modeController = CModeController();
-  f.services.log.clear();
-  g_mainWindow.windowClosed = 1;
+  g_modeController.Run(0, "login.rsw");  // no factory installed: no mode
+  EXPECT_EQ(g_modeController.running, 0);
+  g_modeController = CModeController();
+  f.trace.lines.clear();
+  g_mainWindow.windowClosed = true;
+  SetModeFactory(&TestModeFactory);
   g_modeController.Run(0, "login.rsw");
-  EXPECT_TRUE(f.services.log.empty());  // no mode was made
+  SetModeFactory(nullptr);
+  EXPECT_TRUE(f.trace.lines.empty());  // no mode was made
 }
 
 TEST(Mode, BaseMessagesCursorAndGetters) {
-  AppFixture f;
+  CoreFixture f;
   CMode mode;
   g_modeController.current = &mode;
   g_modeController.currentType = 1;
   EXPECT_EQ(g_modeController.GetGameMode(), &mode);
   EXPECT_EQ(g_modeController.GetLoginMode(), nullptr);
   mode.SendMsg(kModeMsgScreenshot, reinterpret_cast<std::intptr_t>("shot_"));
-  EXPECT_EQ(mode.screenshotRequest, 1);
+  EXPECT_TRUE(mode.screenshotRequest);
   EXPECT_EQ(mode.screenshotText, "shot_");
   mode.SendMsg(kModeMsgScreenshot, 0);
   EXPECT_EQ(mode.screenshotText, "shot_");
   mode.SendMsg(kModeMsgScreenshot, reinterpret_cast<std::intptr_t>(""));
   EXPECT_EQ(mode.screenshotText, "");
-  f.services.serviceType = 11;
+  f.service.Set(11);
   mode.SendMsg(kModeMsgQuit);
-  EXPECT_EQ(mode.loopFlag, 0);
+  EXPECT_FALSE(mode.loopFlag);
   EXPECT_EQ(g_modeController.running, 0);
   EXPECT_EQ(f.shell.opened.size(), 1u);
   g_modeController.current = nullptr;
 
   mode.SetCursorType(3);
   mode.SetCursorType(3);
-  int sent = 0;
-  for (const std::string& c : f.services.calls) sent += c == "wm msg 15 3";
-  EXPECT_EQ(sent, 1);
+  ASSERT_EQ(f.windows.Of(kWndMsgCursorType).size(), 1u);
+  EXPECT_EQ(f.windows.Of(kWndMsgCursorType)[0].v1, 3);
 }
 
 TEST(Mode, CursorFrames) {
@@ -118,16 +125,16 @@ TEST(Mode, CursorFrames) {
 }
 
 TEST(Mode, BalloonTextPlacementAndExpiry) {
-  AppFixture f;
+  CoreFixture f;
   plat::ScopedFakeClock clock(1000);
   CMode mode;
   EXPECT_EQ(mode.ShowBalloonNotice("", 0, 0, 0, 0), 0);
-  EXPECT_FALSE(f.services.Called("balloon create"));
+  EXPECT_EQ(f.windows.balloonsMade, 0);
   mode.ShowBalloonNotice("big_sword", -10, 590, 0x112233, 1);
-  EXPECT_EQ(f.services.balloonText, "big sword");
-  EXPECT_EQ(f.services.balloonColour, 0x332211u);
-  EXPECT_EQ(f.services.balloonX, -3);
-  EXPECT_EQ(f.services.balloonY, 600 - 20 + 3);
+  EXPECT_EQ(f.windows.balloonText, "big sword");
+  EXPECT_EQ(f.windows.balloonColour, 0x332211u);
+  EXPECT_EQ(f.windows.balloonX, -3);
+  EXPECT_EQ(f.windows.balloonY, 600 - 20 + 3);
   clock.Advance(99);
   mode.ExpireBalloonNotice();
   EXPECT_NE(mode.balloon, nullptr);
@@ -138,7 +145,7 @@ TEST(Mode, BalloonTextPlacementAndExpiry) {
   clock.Advance(1);
   mode.ExpireBalloonNotice();
   EXPECT_EQ(mode.balloon, nullptr);
-  EXPECT_TRUE(f.services.Called("balloon destroy"));
+  EXPECT_EQ(f.windows.balloonsDestroyed, 1);
 
   char out[512];
   struct Row {
@@ -153,7 +160,7 @@ TEST(Mode, BalloonTextPlacementAndExpiry) {
   CMode::CopyBalloonText("\xB0_x_", out);  // "_" as a trail byte stays
   EXPECT_STREQ(out, "\xB0_x ");
 
-  f.services.balloonCanBeMade = false;
+  f.windows.balloonCanBeMade = false;
   CMode other;
   other.ShowBalloonNotice("tip", 0, 0, 0, 0);
   EXPECT_EQ(other.balloon, nullptr);

@@ -12,6 +12,8 @@
 #include "platform/api/MessageBox.h"
 #include "platform/api/Sockets.h"
 #include "support/ScriptedPeer.h"
+#include "support/platform/InjectingSockets.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/api/MessageBox.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
+#include "support/platform/RecordingDevice3D.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

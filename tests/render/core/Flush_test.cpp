@@ -7,6 +7,7 @@
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
+#include "support/platform/RecordingDevice3D.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
+#include "support/platform/RecordingDevice3D.h"
 
 namespace {
 

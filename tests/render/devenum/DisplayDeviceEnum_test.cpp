@@ -9,6 +9,7 @@
 
 #include "platform/api/DeviceEnum.h"
 #include "platform/sdl/SdlDeviceList.h"
+#include "support/platform/FixedDeviceListPort.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "render/Screenshot.h"
 #include "render/TextDC.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

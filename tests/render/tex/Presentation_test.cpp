@@ -23,6 +23,9 @@
 #include "res/BitmapRes.h"
 #include "res/SprRes.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeClock.h"
+#include "support/platform/RecordingDevice3D.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/api/Clock.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 

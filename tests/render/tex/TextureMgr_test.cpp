@@ -11,6 +11,8 @@
 #include "res/ResourceCache.h"
 #include "support/ImageWriters.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeClock.h"
+#include "support/platform/RecordingDevice3D.h"
 
 namespace {
 

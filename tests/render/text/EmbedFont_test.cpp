@@ -33,7 +33,7 @@ class EmbedFontTest : public ::testing::Test {
   void SetUp() override { LanguageKind = 0; }
   void TearDown() override {
     ReleaseFontCache();
-    CEmbedFont::Destroy();
+    CEmbedFont::DestroyInstance();
     plat::SetTextPort(nullptr);
     port_.reset();
   }
@@ -79,7 +79,7 @@ TEST_F(EmbedFontTest, LoadsTheInterfaceFontsFromTheSystemFontFolderAndSkipsAbsen
   EXPECT_EQ(CEmbedFont::GetInstance()->AddFontFile("NoSuchFont.eot"), CEmbedFont::AddResult::kAbsent);
   EXPECT_EQ(CEmbedFont::GetInstance()->LoadedFaces().size(), 2u);
 
-  CEmbedFont::Destroy();
+  CEmbedFont::DestroyInstance();
   EXPECT_EQ(CEmbedFont::GetInstance(), nullptr);
   EXPECT_FALSE(port->FaceExists("RixMagic_10.eot", plat::kAnsiCharset)) << "the faces go with the loader";
 }

@@ -8,6 +8,7 @@
 #include "app/core/ClientInfo.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

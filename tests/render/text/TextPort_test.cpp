@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/api/Text.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

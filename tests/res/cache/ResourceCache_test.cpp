@@ -11,6 +11,7 @@
 #include "res/ResourceCache.h"
 #include "res/ResourceTypes.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeClock.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "res/QPakFormat.h"
 #include "res/QPakWriter.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/api/MessageBox.h"
 #include "res/SprRes.h"
 #include "support/SpriteWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

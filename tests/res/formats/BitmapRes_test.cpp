@@ -12,6 +12,7 @@
 #include "platform/api/MessageBox.h"
 #include "res/EmblemRes.h"
 #include "support/ImageWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "res/EZeffectRes.h"
 #include "res/ImfRes.h"
 #include "support/EffectWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 namespace {
 

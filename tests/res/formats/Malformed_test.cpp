@@ -15,6 +15,8 @@
 #include "support/EffectWriters.h"
 #include "support/ImageWriters.h"
 #include "support/SpriteWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 namespace {
 

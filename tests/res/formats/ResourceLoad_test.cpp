@@ -18,6 +18,8 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "res/PaletteRes.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "support/SpriteWriters.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 namespace {
 

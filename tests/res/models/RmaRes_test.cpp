@@ -13,6 +13,7 @@
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "support/ScopedEmptyResources.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 using namespace std::string_literals;
 

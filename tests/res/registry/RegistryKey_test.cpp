@@ -1,4 +1,5 @@
 #include "res/RegistryKey.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 #include <gtest/gtest.h>
 

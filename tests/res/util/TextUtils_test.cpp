@@ -10,6 +10,7 @@
 #include "platform/api/Clipboard.h"
 #include "res/TextUtils.h"
 #include "res/TimeStamp.h"
+#include "support/platform/ScopedMemoryClipboard.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/api/MessageBox.h"
 #include "support/GatWriter.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "platform/api/MessageBox.h"
 #include "res/TextureFactory.h"
 #include "support/RsmWriter.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedCpuTextureFactory.h"
 
 namespace {
 

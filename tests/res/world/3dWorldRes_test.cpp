@@ -7,6 +7,7 @@
 #include "platform/api/MessageBox.h"
 #include "render/SceneRenderer.h"
 #include "support/RswWriter.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

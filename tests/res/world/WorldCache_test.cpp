@@ -15,6 +15,7 @@
 #include "support/RswWriter.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

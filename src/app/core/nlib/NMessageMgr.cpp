@@ -2,31 +2,6 @@
 
 #include <new>
 
-namespace {
-NMessageMgr* g_messageMgr = nullptr;
-}  // namespace
-
-bool NMessageMgr::CreateInstance() {
-  if (g_messageMgr) return false;
-  NMessageMgr* made = new (std::nothrow) NMessageMgr();
-  if (!made) return false;
-  if (!made->ok_) {
-    delete made;
-    return false;
-  }
-  g_messageMgr = made;
-  return true;
-}
-
-void NMessageMgr::DeleteInstance() {
-  delete g_messageMgr;
-  g_messageMgr = nullptr;
-}
-
-NMessageMgr* NMessageMgr::GetInstance() {
-  return g_messageMgr;
-}
-
 bool NMessageMgr::Register(std::int32_t id, NInter* receiver) {
   NSyncObject sync(lock_);
   return receivers_.emplace(id, receiver).second;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/core/nlib/NSyncObject.h"
+#include "res/Singleton.h"
 
 // Anything that accepts a message. PostMessage is called with the manager's lock held and must not call
 // back into the manager.
@@ -14,12 +15,8 @@ class NInter {
   virtual ~NInter() = default;
 };
 
-class NMessageMgr {
+class NMessageMgr : public TSingleton<NMessageMgr> {
  public:
-  static bool CreateInstance();
-  static void DeleteInstance();
-  static NMessageMgr* GetInstance();
-
   virtual ~NMessageMgr() = default;
 
   // False (keeping the first receiver) when the id is registered already.
@@ -32,6 +29,8 @@ class NMessageMgr {
 
  private:
   NMessageMgr() = default;
+  friend class TSingleton<NMessageMgr>;
+  bool InstanceReady() const { return ok_; }
   NCriticalSection lock_;
   bool ok_ = true;
   std::map<std::int32_t, NInter*> receivers_;

@@ -2,22 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "FakeConfigHost.h"
+#include "PictureTypes.h"
 #include "ScratchDir.h"
-#include "platform/api/MessageBox.h"
 #include "app/core/MsgStringTable.h"
+#include "platform/api/MessageBox.h"
+#include "res/FileStore.h"
+#include "res/QPakWriter.h"
+#include "support/ScopedEmptyResources.h"
+#include "support/ScopedValue.h"
+#include "support/app/CoreLinkDoubles.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 
 class ClientInfoTest : public testing::Test {
  protected:
-  ClientInfoTest() { ResetClientInfo(); }
-  ~ClientInfoTest() override { ResetClientInfo(); }
+  ClientInfoTest() {
+    ResetClientInfo();
+    RegisterPictureTypes();
+  }
+  ~ClientInfoTest() override {
+    ResetClientInfo();
+    GetFileStore().SetDiskFirst(false);
+  }
 
   void Init(const std::string& xml, const std::string& name = "clientinfo.xml") {
     dir.Write(name, xml);
@@ -30,8 +44,12 @@ class ClientInfoTest : public testing::Test {
   }
 
   ScratchDir dir;
+  ScopedEmptyResources resources;
   plat::ScopedMessageBoxRecorder boxes;
-  FakeConfigHost host;
+  FakeUiLink ui;
+  ScopedValue<int> service{ServiceType};
+  ScopedValue<int> server{ServerType};
+  ScopedValue<int> multiCodePage{MultiCodePageMode};
 };
 
 std::string Info(const std::string& inner) { return "<clientinfo>" + inner + "</clientinfo>"; }
@@ -119,7 +137,7 @@ TEST_F(ClientInfoTest, ConnectionValuesAndFlags) {
   EXPECT_FALSE(v.passwordEncrypt);
   EXPECT_TRUE(v.passwordEncrypt2);
   EXPECT_TRUE(v.readFolder);
-  EXPECT_TRUE(host.diskFirst);
+  EXPECT_TRUE(GetFileStore().IsDiskFirst());
   EXPECT_EQ(v.exitWebPage, std::string(255, 'w'));
   EXPECT_EQ(v.loadingImages, (Texts{std::string(kUiFolder) + "a.jpg", std::string(kUiFolder) + "b.jpg"}));
   EXPECT_EQ(v.address, "10.1.2.3");
@@ -160,9 +178,9 @@ TEST_F(ClientInfoTest, LanguageTable) {
       {7, 1, 0, LanguageObjectKind::kLanguage, 5},       {20, 1, 0, LanguageObjectKind::kLanguage, 5},
   };
   for (const auto& r : rows) {
-    ServiceType = r.service;
-    ServerType = 0;
-    MultiCodePageMode = 5;
+    service.Set(r.service);
+    server.Set(0);
+    multiCodePage.Set(5);
     SelectLanguage();
     EXPECT_EQ(LanguageKind, r.kind) << r.service;
     EXPECT_EQ(ServiceCodePage, r.codePage) << r.service;
@@ -170,14 +188,14 @@ TEST_F(ClientInfoTest, LanguageTable) {
     EXPECT_EQ(MultiCodePageMode, r.multiAfter) << r.service;
   }
   EXPECT_TRUE(boxes.shown.empty());
-  ServiceType = 11;
-  ServerType = 3;  // the guild edition always draws several code pages
+  service.Set(11);
+  server.Set(3);  // the guild edition always draws several code pages
   SelectLanguage();
   EXPECT_EQ(MultiCodePageMode, 1);
 }
 
 TEST_F(ClientInfoTest, UnknownServiceTypeShowsBothBoxes) {
-  ServiceType = 16;
+  service.Set(16);
   SelectServerList();
   EXPECT_EQ(Boxes(), (Texts{"Unknown ServiceType !!", "no language setting !!!"}));
   EXPECT_EQ(LanguageKind, 1);
@@ -203,32 +221,44 @@ TEST_F(ClientInfoTest, SubConnections) {
 }
 
 TEST_F(ClientInfoTest, EtcInfoKeys) {
-  host.resources = {std::string(kUiFolder) + "loading00.jpg", std::string(kUiFolder) + "loading02.jpg",
-                    std::string(kUiFolder) + "loading03.jpg"};
+  for (const char* image : {"loading00.jpg", "loading02.jpg", "loading03.jpg"})
+    dir.WriteGame("data\\texture\\" + std::string(kUiFolder) + image, "jpg");
+  CQPakWriter event;
+  event.Add("data\\event.txt", {'e'});
+  ASSERT_TRUE(event.WriteHostFile((dir.path() / "event.qrf").string()));
   dir.Write("data\\etcinfo.txt",
             "// loading pictures#\nloadingscreen#3#event#1#weather#Prontera#RAIN#\nevent#0#weather#x#\n");
   Init(Info("<servicetype>america</servicetype><servertype>primary</servertype>"
             "<loading><image>dropped.jpg</image></loading><connection/>"));
   EXPECT_EQ(ClientInfo().loadingImages,
             (Texts{std::string(kUiFolder) + "loading00.jpg", std::string(kUiFolder) + "loading02.jpg"}));
-  EXPECT_EQ(host.archives, Texts{"event.qrf"});
-  ASSERT_EQ(host.weather.size(), 1u);
-  EXPECT_EQ(host.weather[0], (std::pair<std::string, std::string>{"prontera", "rain"}));
-  EXPECT_EQ(ClientInfo().mapWeather, host.weather);
+  EXPECT_EQ(GetFileStore().ArchiveCount(), 1u) << "the event archive was added once";
+  EXPECT_TRUE(GetFileStore().Exists("data\\event.txt", false));
+  EXPECT_EQ(ClientInfo().mapWeather,
+            (std::vector<std::pair<std::string, std::string>>{{"prontera", "rain"}}));
 }
 
 TEST_F(ClientInfoTest, LoadingImageCountsByService) {
+  for (int i = 0; i < 12; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "loading%02d.jpg", i);
+    dir.WriteGame("data\\texture\\" + std::string(kUiFolder) + name, "jpg");
+  }
   const struct {
     int service, count;
   } rows[] = {{0, 7}, {1, 12}, {3, 4}, {5, 8}, {7, 8}, {6, 9}, {2, 1}, {19, 1}};
   for (const auto& r : rows) {
-    ServiceType = r.service;
-    host.asked.clear();
+    ResetClientInfo();
+    service.Set(r.service);
     CollectLoadingImages(0);
-    ASSERT_EQ(host.asked.size(), static_cast<std::size_t>(r.count)) << r.service;
-    EXPECT_EQ(host.asked.back(), std::string(kUiFolder) + "loading" + (r.count > 10 ? "" : "0") +
-                                     std::to_string(r.count - 1) + ".jpg");
+    const std::vector<std::string>& images = ClientInfo().loadingImages;
+    ASSERT_EQ(images.size(), static_cast<std::size_t>(r.count)) << r.service;
+    EXPECT_EQ(images.back(), std::string(kUiFolder) + "loading" + (r.count > 10 ? "" : "0") +
+                                 std::to_string(r.count - 1) + ".jpg");
   }
+  std::filesystem::remove_all(dir.path() / "data");
+  ResetClientInfo();
+  CollectLoadingImages(0);
   EXPECT_TRUE(ClientInfo().loadingImages.empty());
 }
 
@@ -271,19 +301,19 @@ TEST_F(ClientInfoTest, LauncherRowsAndLicenceFiles) {
   }
   // The guild edition's forced server type has no text in the file.
   ResetClientInfo();
-  ServerType = 3;
+  server.Set(3);
   Init(Info("<servicetype>korea</servicetype>"));
   EXPECT_EQ(ClientInfo().launcherName, "VelGuild.exe");
   EXPECT_EQ(MultiCodePageMode, 1);
 }
 
 TEST_F(ClientInfoTest, TextDrawFlagsOnlyForSomeServices) {
-  ServiceType = 1;
+  service.Set(1);
   SetTextDrawFlags(1, 1);
   EXPECT_FALSE(ClientInfo().balloonExtraLine);
   EXPECT_FALSE(ClientInfo().balloonBold);
   for (int s : {0, 6, 10, 12, 14}) {
-    ServiceType = s;
+    service.Set(s);
     SetTextDrawFlags(7, 0);
     EXPECT_TRUE(ClientInfo().balloonExtraLine) << s;
     EXPECT_FALSE(ClientInfo().balloonBold) << s;

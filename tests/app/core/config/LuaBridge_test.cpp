@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "FakeConfigHost.h"
 #include "ScratchDir.h"
 #include "platform/api/MessageBox.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ class LuaBridgeTest : public testing::Test {
 
   ScratchDir dir;
   plat::ScopedMessageBoxRecorder boxes;
-  FakeConfigHost host;
   CLuaBridge lua;
 };
 

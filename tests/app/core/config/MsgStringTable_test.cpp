@@ -5,9 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "FakeConfigHost.h"
+#include <filesystem>
+
+#include "PictureTypes.h"
 #include "ScratchDir.h"
 #include "app/core/ClientInfo.h"
+#include "app/core/Mode.h"
+#include "app/core/ModeController.h"
+#include "support/ScopedEmptyResources.h"
+#include "support/ScopedValue.h"
+#include "support/app/CoreLinkDoubles.h"
 
 namespace {
 
@@ -27,17 +34,21 @@ class MessageTableTest : public testing::Test {
     ResetClientInfo();
     ResetMessageTable();
     SetBuiltinMessageTable(nullptr, 0);
+    RegisterPictureTypes();
   }
   ~MessageTableTest() override {
     ResetClientInfo();
     ResetMessageTable();
   }
   ScratchDir dir;
-  FakeConfigHost host;
+  ScopedEmptyResources resources;
+  FakeUiLink host;
+  ScopedValue<int> service{ServiceType};
+  ScopedValue<int> multiCodePage{MultiCodePageMode};
 };
 
 TEST_F(MessageTableTest, NumbersAndNoMsgForms) {
-  ServiceType = 1;
+  service.Set(1);
   dir.Write("data\\msgStringTable.txt", TableText(kMessageCount));
   LoadMessageTable();
   const struct {
@@ -51,7 +62,7 @@ TEST_F(MessageTableTest, NumbersAndNoMsgForms) {
 }
 
 TEST_F(MessageTableTest, ShortTableLeavesNoMsgSlots) {
-  ServiceType = 1;
+  service.Set(1);
   dir.Write("data\\msgStringTable.txt", TableText(3000));
   LoadMessageTable();
   EXPECT_STREQ(GetMessageText(2999), "m2999");
@@ -60,7 +71,7 @@ TEST_F(MessageTableTest, ShortTableLeavesNoMsgSlots) {
 }
 
 TEST_F(MessageTableTest, MissingTableAndCommentFields) {
-  ServiceType = 1;
+  service.Set(1);
   LoadMessageTable();
   EXPECT_STREQ(GetMessageText(0), "NO MSG");
   dir.Write("data\\msgStringTable.txt", "a#//skipped#b#\n//x#c#");
@@ -71,7 +82,7 @@ TEST_F(MessageTableTest, MissingTableAndCommentFields) {
 }
 
 TEST_F(MessageTableTest, LocalisedTableIsPreferred) {
-  ServiceType = 1;
+  service.Set(1);
   dir.Write("data\\msgStringTable.txt", "plain#");
   dir.Write("data\\lang\\msgStringTable.txt", "localised#");
   host.localized = {"msgStringTable.txt"};
@@ -82,7 +93,7 @@ TEST_F(MessageTableTest, LocalisedTableIsPreferred) {
 TEST_F(MessageTableTest, BuiltinTableForKorea) {
   static const char* const kTexts[] = {"zero", "one"};
   SetBuiltinMessageTable(kTexts, 2);
-  ServiceType = 0;
+  service.Set(0);
   dir.Write("data\\msgStringTable.txt", "file#");
   LoadMessageTable();
   EXPECT_STREQ(GetMessageText(1), "one");
@@ -93,10 +104,10 @@ TEST_F(MessageTableTest, BuiltinTableForKorea) {
 }
 
 TEST_F(MessageTableTest, CodePageMarkerInMultiCodePageMode) {
-  ServiceType = 10;
+  service.Set(10);
   dir.Write("data\\msgStringTable.txt", "hello#/sit#NO MSG#");
   LoadMessageTable();
-  MultiCodePageMode = 1;
+  multiCodePage.Set(1);
   host.marker = "|a1";
   EXPECT_STREQ(GetMessageText(0), "|a1hello");
   EXPECT_STREQ(GetMessageText(1), "/sit");
@@ -104,23 +115,23 @@ TEST_F(MessageTableTest, CodePageMarkerInMultiCodePageMode) {
   EXPECT_STREQ(GetMessageText(3), "NO MSG");
   host.marker = "|b2";
   EXPECT_STREQ(GetMessageText(0), "|a1hello");  // kept from the first request
-  ServiceType = 19;
+  service.Set(19);
   EXPECT_STREQ(GetMessageText(0), "|b2hello");  // rebuilt on every request
-  MultiCodePageMode = 0;
+  multiCodePage.Set(0);
   EXPECT_STREQ(GetMessageText(0), "hello");
 }
 
 TEST_F(MessageTableTest, LongPrefixedMessageIsCut) {
-  ServiceType = 10;
+  service.Set(10);
   dir.Write("data\\msgStringTable.txt", std::string(400, 'x') + "#");
   LoadMessageTable();
-  MultiCodePageMode = 1;
+  multiCodePage.Set(1);
   host.marker = "|00";
   EXPECT_EQ(std::strlen(GetMessageText(0)), 259u);
 }
 
 TEST_F(MessageTableTest, TextsStayValidAcrossReloads) {
-  ServiceType = 1;
+  service.Set(1);
   dir.Write("data\\msgStringTable.txt", "first#");
   LoadMessageTable();
   const char* before = GetMessageText(0);
@@ -133,28 +144,34 @@ TEST_F(MessageTableTest, TextsStayValidAcrossReloads) {
 TEST_F(MessageTableTest, UiPathResolution) {
   const std::string path = std::string(kUiFolder) + "btn_ok.bmp";
   // Korea, login mode: the path itself, no localised folder asked.
-  ServiceType = 0;
+  service.Set(0);
   host.localized = {path};
-  host.resources = {"lang\\" + path, "UI\\btn_ok.bmp", "skin\\dark\\btn_ok.bmp"};
+  for (const std::string& name : {"lang\\" + path, std::string("UI\\btn_ok.bmp"), std::string("skin\\dark\\btn_ok.bmp")})
+    dir.WriteGame("data\\texture\\" + name, "bmp");
   host.skins = 1;
   EXPECT_EQ(ResolveUiResourcePath(path.c_str()), path);
+  EXPECT_EQ(host.unpacked, 0);
   // The game mode picks the skin.
-  host.gameMode = true;
+  CMode game;
+  g_modeController.current = &game;
+  g_modeController.currentType = kModeGame;
   EXPECT_STREQ(ResolveUiResourcePath(path.c_str()), "skin\\dark\\btn_ok.bmp");
+  EXPECT_EQ(host.unpacked, 1);
   // Outside the game mode other services pick the localised copy, then "UI\".
-  host.gameMode = false;
-  ServiceType = 1;
+  g_modeController.currentType = kModeLogin;
+  service.Set(1);
   EXPECT_EQ(ResolveUiResourcePath(path.c_str()), "lang\\" + path);
   host.localized.clear();
   EXPECT_STREQ(ResolveUiResourcePath(path.c_str()), "UI\\btn_ok.bmp");
-  host.resources.clear();
+  std::filesystem::remove_all(dir.path() / "data");
   EXPECT_EQ(ResolveUiResourcePath(path.c_str()), path);
   EXPECT_STREQ(ResolveUiResourcePath(""), "");
   EXPECT_STREQ(ResolveUiResourcePath("short.bmp"), "short.bmp");
+  g_modeController = CModeController();
 }
 
 TEST_F(MessageTableTest, SpecialAccountsAndMirroredLetters) {
-  ServiceType = 0;
+  service.Set(0);
   EXPECT_TRUE(IsSpecialAccount(100001u));
   EXPECT_FALSE(IsSpecialAccount(5u));
   char text[] = "Abz\xB0\xBF-9";
@@ -163,7 +180,7 @@ TEST_F(MessageTableTest, SpecialAccountsAndMirroredLetters) {
   MirrorLetters(text);
   EXPECT_STREQ(text, "Abz\xB0\xBF-9");
   for (int s : {1, 5, 19}) {
-    ServiceType = s;
+    service.Set(s);
     EXPECT_FALSE(IsSpecialAccount(100001u));
     MirrorLetters(text);
     EXPECT_STREQ(text, "Abz\xB0\xBF-9");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/api/FileSystem.h"
@@ -37,6 +38,16 @@ class ScratchDir {
     std::filesystem::path p = path_ / name;
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
+  }
+  // Writes a file at a game path through the files port (names in code page 949 are stored as the port
+  // finds them), making its folders.
+  void WriteGame(const std::string& gamePath, const std::string& bytes) const {
+    for (std::size_t at = gamePath.find('\\'); at != std::string::npos; at = gamePath.find('\\', at + 1)) {
+      const std::string folder = gamePath.substr(0, at);
+      if (!plat::IsFolder(folder)) plat::CreateFolder(folder);
+    }
+    if (std::unique_ptr<plat::IFile> file = plat::CreateForWrite(gamePath))
+      file->Write(bytes.data(), bytes.size());
   }
   bool Exists(std::string name) const {
     for (char& c : name)

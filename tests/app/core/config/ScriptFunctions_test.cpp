@@ -5,12 +5,15 @@
 
 #include <string>
 
-#include "FakeConfigHost.h"
 #include "ScratchDir.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/LuaBridge.h"
-#include "platform/api/MessageBox.h"
 #include "app/core/MsgStringTable.h"
+#include "platform/api/MessageBox.h"
+#include "support/ScopedValue.h"
+#include "support/app/CoreLinkDoubles.h"
+#include "support/app/RecordingMode.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 
@@ -44,8 +47,9 @@ class ScriptFunctionsTest : public testing::Test {
 
   ScratchDir dir;
   plat::ScopedMessageBoxRecorder boxes;
-  FakeConfigHost host;
+  FakeClientStateLink host;
   CLuaBridge lua;
+  ScopedValue<int> service{ServiceType};
 };
 
 TEST_F(ScriptFunctionsTest, TableOfFunctions) {
@@ -95,7 +99,7 @@ TEST_F(ScriptFunctionsTest, Colours) {
 }
 
 TEST_F(ScriptFunctionsTest, MessageTexts) {
-  ServiceType = 1;
+  service.Set(1);
   dir.Write("data\\msgStringTable.txt", "first#second#");
   LoadMessageTable();
   EXPECT_EQ(Text("c_GetMsgString(1)"), "second");
@@ -131,6 +135,8 @@ TEST_F(ScriptFunctionsTest, ChatSubWindowDefinitions) {
 }
 
 TEST_F(ScriptFunctionsTest, Emotions) {
+  EXPECT_EQ(Number("c_ReqEmotion(5)"), 5) << "no mode: nothing to send to";
+  RecordingMode mode;
   for (int i = 0; i < 200; ++i) {
     const double n = Number("c_ReqEmotion(58)");
     EXPECT_GE(n, 58);
@@ -139,14 +145,14 @@ TEST_F(ScriptFunctionsTest, Emotions) {
     EXPECT_GE(m, 81);
     EXPECT_LE(m, 87);
   }
-  ASSERT_EQ(host.messages.size(), 400u);
-  EXPECT_EQ(host.messages[0].id, 31);
-  EXPECT_EQ(host.messages[0].b + host.messages[0].c + host.messages[0].d, 0);
+  ASSERT_EQ(mode.messages.size(), 400u);
+  EXPECT_EQ(mode.messages[0].id, 31);
+  EXPECT_EQ(mode.messages[0].v2 + mode.messages[0].v3 + mode.messages[0].v4, 0);
   EXPECT_EQ(Number("c_ReqEmotion(5)"), 5);
-  EXPECT_EQ(host.messages.back().a, 5);
-  host.messages.clear();
+  EXPECT_EQ(mode.messages.back().v1, 5);
+  mode.messages.clear();
   EXPECT_EQ(Number("c_ReqEmotion(-1)"), -1);
-  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(mode.messages.empty());
 }
 
 TEST_F(ScriptFunctionsTest, CommandToggles) {

@@ -6,11 +6,12 @@ set_tests_properties(tool_clientinfo PROPERTIES LABELS "app;core;config"
 
 set(msg_work "${CMAKE_CURRENT_BINARY_DIR}/tool_msg_work")
 file(WRITE "${msg_work}/data/msgStringTable.txt" "// messages#\nzero#one#/sit#")
-add_test(NAME tool_msg_number COMMAND velmoria-tool msg 1)
-add_test(NAME tool_msg_command COMMAND velmoria-tool msg 2)
-add_test(NAME tool_msg_beyond COMMAND velmoria-tool msg 3831)
-add_test(NAME tool_msg_negative COMMAND velmoria-tool msg -1)
-add_test(NAME tool_msg_empty_slot COMMAND velmoria-tool msg 3830)
+# A service other than Korea (service type 1) reads the file; Korea has its texts built in.
+add_test(NAME tool_msg_number COMMAND velmoria-tool msg --service 1 1)
+add_test(NAME tool_msg_command COMMAND velmoria-tool msg --service 1 2)
+add_test(NAME tool_msg_beyond COMMAND velmoria-tool msg --service 1 3831)
+add_test(NAME tool_msg_negative COMMAND velmoria-tool msg --service 1 -1)
+add_test(NAME tool_msg_empty_slot COMMAND velmoria-tool msg --service 1 3830)
 set_tests_properties(tool_msg_number PROPERTIES PASS_REGULAR_EXPRESSION "^one\n$")
 set_tests_properties(tool_msg_command PROPERTIES PASS_REGULAR_EXPRESSION "^/sit\n$")
 set_tests_properties(tool_msg_beyond PROPERTIES PASS_REGULAR_EXPRESSION "^NO MSG : 3831\n$")

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "app/core/ClientInfo.h"
+#include "app/core/MsgStringTable.h"
 #include "platform/api/Crash.h"
 #include "platform/api/LocalTime.h"
-#include "app/core/MsgStringTable.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeWallClock.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "platform/api/MessageBox.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

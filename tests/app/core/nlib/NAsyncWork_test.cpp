@@ -65,7 +65,7 @@ class AsyncWorkTest : public testing::Test {
     EXPECT_TRUE(NMessageMgr::CreateInstance());
     pools_.RegisterPool("TestWork", &pool_);
   }
-  ~AsyncWorkTest() override { NMessageMgr::DeleteInstance(); }
+  ~AsyncWorkTest() override { NMessageMgr::DestroyInstance(); }
 
   NAsyncWorkPtr Make(int tag, std::int32_t keyA, std::int32_t keyB = 0) {
     NAsyncWorkPtr h(&pools_, "TestWork");
@@ -237,7 +237,7 @@ TEST_F(AsyncWorkTest, IdleWorkersStopWhenTheManagerIsDestroyed) {
 }
 
 TEST_F(AsyncWorkTest, WorkersNeedTheMessageManager) {
-  NMessageMgr::DeleteInstance();
+  NMessageMgr::DestroyInstance();
   NAsyncWorkMgr mgr(2);
   EXPECT_FALSE(mgr.IsOk());
   EXPECT_TRUE(NMessageMgr::CreateInstance());

@@ -11,6 +11,7 @@
 
 #include "platform/api/LocalTime.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeWallClock.h"
 
 namespace {
 

@@ -163,9 +163,9 @@ TEST(NMessageMgrTest, RegisterPostUnregister) {
   m.Unregister(7, &a);
   EXPECT_FALSE(m.Post(7, 44, 0, 0));
   EXPECT_FALSE(m.Post(8, 44, 0, 0));
-  NMessageMgr::DeleteInstance();
+  NMessageMgr::DestroyInstance();
   EXPECT_EQ(NMessageMgr::GetInstance(), nullptr);
-  NMessageMgr::DeleteInstance();  // nothing to delete
+  NMessageMgr::DestroyInstance();  // nothing to delete
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/core/nlib/NIPAddr.h"
 #include "app/core/nlib/ThreadSafeBuffer.h"
 #include "platform/api/Sockets.h"
+#include "support/platform/InjectingSockets.h"
 
 namespace {
 

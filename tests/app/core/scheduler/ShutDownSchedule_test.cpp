@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/core/ClientInfo.h"
-#include "platform/api/LocalTime.h"
 #include "app/core/MsgStringTable.h"
+#include "platform/api/LocalTime.h"
+#include "support/platform/FakeWallClock.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class ShutDownTest : public testing::Test {
     EXPECT_TRUE(CTimeScheduler::CreateInstance());
   }
   ~ShutDownTest() override {
-    CTimeScheduler::DeleteInstance();
+    CTimeScheduler::DestroyInstance();
     NoticeSink() = ScheduleNoticeSink();
     SetBuiltinMessageTable(nullptr, 0);
     ResetMessageTable();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/api/LocalTime.h"
+#include "support/platform/FakeWallClock.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class SchedulerTest : public testing::Test {
     SchedulerIdAllocator().Reset();
     EXPECT_TRUE(CTimeScheduler::CreateInstance());
   }
-  ~SchedulerTest() override { CTimeScheduler::DeleteInstance(); }
+  ~SchedulerTest() override { CTimeScheduler::DestroyInstance(); }
   CTimeScheduler& S() { return *CTimeScheduler::GetInstance(); }
   void At(std::int64_t secondsAfterT0) { clock_.SetSeconds(kT0 + secondsAfterT0); }
   plat::ScopedFakeWallClock clock_;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/core/AppServices.h"
-#include "app/core/MainWindow.h"
+#include "app/MainWndProc.h"
 #include "app/Startup.h"
+#include "app/core/MainWindow.h"
 #include "platform/api/Movie.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
+#include "support/platform/ScopedHeadlessWindow.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ class IntroMovieTest : public ::testing::Test {
   void SetUp() override {
     g_introMovie = IntroMoviePlayer();
     ResetMainWindowGlobals();
-    ASSERT_TRUE(CreateMainWindow(plat::kSwShow));
+    ASSERT_TRUE(CreateMainWindow(plat::kSwShow, &MainWndProc));
     window.queue.clear();
   }
   void TearDown() override {
@@ -177,7 +179,6 @@ TEST_F(IntroMovieTest, QuitEndsTheLoopAndFocusPauses) {
 TEST_F(IntroMovieTest, KeysPassThroughWithoutAMovie) {
   EXPECT_EQ(OnIntroMovieKey('A'), 1);
   EXPECT_EQ(OnIntroMovieKey(0x67), 1);
-  EXPECT_FALSE(AppServices().OnIntroMovieKey('A'));
   EXPECT_EQ(g_introMovie.skip, 0);
   EXPECT_TRUE(movie.calls.empty());
   PauseIntroMovie(1);  // nothing open

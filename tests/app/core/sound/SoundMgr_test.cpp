@@ -1,20 +1,23 @@
-// The sound manager over the headless sound recorder: start-up from the registry values, 2D and 3D
+// The sound manager over the recording sound port: start-up from the registry values, 2D and 3D
 // playing, music, and the fades on the fake clock.
 #include <cmath>
 
 #include "SoundTestSupport.h"
-#include "app/core/AppServices.h"
+#include "app/core/ClientInfo.h"
+#include "support/app/CoreLinkDoubles.h"
 #include "render/math/AngleTables.h"
+#include "support/platform/RecordingSoundPort.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 namespace {
 
-using plat::HeadlessSoundPort;
+using plat::RecordingSoundPort;
 
 TEST_F(SoundTest, StartupTable) {
   struct Case {
     const char* what;
     int soundMode, numSampleType, rateType, bitsType;
-    void (*script)(HeadlessSoundPort&);
+    void (*script)(RecordingSoundPort&);
     bool ok;
     int rate, bits, channels, handles2d, handles3d;
     bool provider, listener;
@@ -27,24 +30,24 @@ TEST_F(SoundTest, StartupTable) {
       {"mode 1, sample type 7", 1, 7, -1, -1, nullptr, true, 22050, 16, 1, 16, 0, false, false},
       {"rate 1, bits 1", 1, 0, 1, 1, nullptr, true, 11025, 8, 1, 48, 0, false, false},
       {"rate 2, bits 0", 1, 0, 2, 0, nullptr, true, 8000, 16, 1, 48, 0, false, false},
-      {"allocation stops at the first failure", 1, 0, -1, -1, [](HeadlessSoundPort& p) { p.sampleLimit = 5; },
+      {"allocation stops at the first failure", 1, 0, -1, -1, [](RecordingSoundPort& p) { p.sampleLimit = 5; },
        true, 22050, 16, 1, 5, 0, false, false},
-      {"no driver", 1, 0, -1, -1, [](HeadlessSoundPort& p) { p.failDriver = true; }, false, 0, 0, 0, 0, 0,
+      {"no driver", 1, 0, -1, -1, [](RecordingSoundPort& p) { p.failDriver = true; }, false, 0, 0, 0, 0, 0,
        false, false},
       {"mode 2 with the provider", 2, 1, -1, -1, nullptr, true, 22050, 16, 2, 0, 32, true, true},
       {"mode 2 without the provider", 2, 1, -1, -1,
-       [](HeadlessSoundPort& p) {
+       [](RecordingSoundPort& p) {
          p.providers = {"Other 3D", "Miles Fast 2D Positional Audio (old)"};
        },
        true, 22050, 16, 2, 0, 0, false, false},
       {"mode 2, provider found after others", 2, 1, -1, -1,
-       [](HeadlessSoundPort& p) {
+       [](RecordingSoundPort& p) {
          p.providers = {"A", "B", plat::kPositionalProviderName};
        },
        true, 22050, 16, 2, 0, 32, true, true},
       {"mode 2, provider does not open", 2, 1, -1, -1,
-       [](HeadlessSoundPort& p) { p.failProviderOpen = true; }, false, 0, 0, 0, 0, 0, false, false},
-      {"mode 2, no listener", 2, 1, -1, -1, [](HeadlessSoundPort& p) { p.failListener = true; }, false, 0, 0,
+       [](RecordingSoundPort& p) { p.failProviderOpen = true; }, false, 0, 0, 0, 0, 0, false, false},
+      {"mode 2, no listener", 2, 1, -1, -1, [](RecordingSoundPort& p) { p.failListener = true; }, false, 0, 0,
        0, 0, 0, false, false},
       {"mode 3", 3, 1, -1, -1, nullptr, true, 22050, 16, 2, 0, 0, false, false},
   };
@@ -212,7 +215,7 @@ TEST_F(SoundTest, ThreeDimensionalPlaying) {
   CSoundMgr* mgr = GetSoundMgr();
   mgr->Set3dEffectVolume(100);
   ASSERT_TRUE(mgr->PlayWave("hit.wav", 10, 2, -30, 300, 25, 0.5f));
-  const HeadlessSoundPort::Voice* v = nullptr;
+  const RecordingSoundPort::Voice* v = nullptr;
   for (auto& [h, voice] : sound.voices)
     if (voice.playing) v = &voice;
   ASSERT_NE(v, nullptr);
@@ -259,18 +262,13 @@ TEST_F(SoundTest, ListenerFollowsTheCamera) {
   }
 }
 
-class AdminServices : public CAppServices {
- public:
-  bool IsAdminAccount() override { return admin; }
-  bool admin = false;
-};
-
 TEST_F(SoundTest, BackgroundMusic) {
   ASSERT_TRUE(dir.Write("bgm/01.mp3", "not decoded here"));
   ASSERT_TRUE(dir.Write("bgm/02.mp3", "not decoded here"));
   sound.streamLengthMs["bgm\\01.mp3"] = 1000;
-  AdminServices services;
-  SetAppServices(&services);
+  FakeClientStateLink account;
+  account.accountId = 30;
+  ResetClientInfo();
   ASSERT_TRUE(Start(1, 0));
   CSoundMgr* mgr = GetSoundMgr();
 
@@ -297,7 +295,7 @@ TEST_F(SoundTest, BackgroundMusic) {
   EXPECT_EQ(mgr->GetStream(), 0u);
   EXPECT_FALSE(mgr->IsBgmFinished());
   EXPECT_TRUE(boxes.shown.empty());
-  services.admin = true;
+  ClientInfo().adminList = {10, 30};  // the player's account is a staff account
   mgr->PlayBgm("bgm\\gone.mp3", 0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "Error Message");
@@ -319,7 +317,7 @@ TEST_F(SoundTest, BackgroundMusic) {
   mgr->StopBgm();
   EXPECT_EQ(mgr->GetBgmName(), "");
   EXPECT_TRUE(sound.streams.empty());
-  SetAppServices(nullptr);
+  ResetClientInfo();
 }
 
 TEST_F(SoundTest, MapMusicSetsTheRoomTypeOfAProviderThatHasThem) {

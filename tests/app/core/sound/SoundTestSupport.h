@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/SoundMgr.h"
 #include "app/Startup.h"
+#include "app/core/SoundMgr.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Registry.h"
@@ -16,6 +16,10 @@
 #include "res/FileStore.h"
 #include "res/ResourceCache.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/FakeClock.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/RecordingSoundPort.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 // A mono 16-bit PCM wave of the given length at 22050 Hz (a quiet ramp).
 inline std::vector<std::uint8_t> PcmWave(std::uint32_t ms, int channels = 1, int rate = 22050) {

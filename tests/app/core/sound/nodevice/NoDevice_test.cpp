@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/core/SoundMgr.h"
 #include "app/Startup.h"
+#include "app/core/SoundMgr.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Sound.h"
 #include "support/TempWorkFolder.h"
+#include "support/platform/ScopedMemoryRegistry.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(NoSoundDevice, FallsBackToTheNullPortAfterOneWarning) {
   }
   plat::RemoveRealSound();
   g_setupRegistry = SetupRegistryValues();
-  EXPECT_EQ(&plat::SoundPort(), &plat::DefaultSoundRecorder());
+  EXPECT_EQ(&plat::SoundPort(), &plat::DefaultNullSoundPort());
 }
 
 }  // namespace

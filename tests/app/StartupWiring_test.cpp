@@ -1,17 +1,22 @@
-// The start-up seam reads the client information, the message table and the saved options.
+// The start-up steps read the client information, the message table and the saved options.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ScratchDir.h"
-#include "app/core/AppServices.h"
+#include "app/Startup.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/LuaBridge.h"
+#include "app/core/MainWindow.h"
+#include "app/core/MsgStringTable.h"
+#include "app/core/config/ScratchDir.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
 #include "render/EmbedFont.h"
-#include "app/core/MsgStringTable.h"
+#include "state/ClientState.h"
 #include "support/FontWriters.h"
+#include "support/ScopedValue.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 
@@ -24,26 +29,32 @@ TEST(StartupWiring, ClientInfoMessagesAndOptions) {
             "<clientinfo><servicetype>brazil</servicetype><servertype>pk</servertype>"
             "<viewhomepage>http://home</viewhomepage><connection/></clientinfo>");
   dir.Write("data\\msgStringTable.txt", "ola#");
-  dir.Write("SaveData\\OptionInfo.lua", "OptionInfoList = {}\nOptionInfoList[\"WIDTH\"] = 1024\n");
 
-  CAppServices& app = AppServices();
   std::string launcher, replacement, message;
-  app.GetLauncherNames(launcher, replacement, message);
+  GetLauncherNames(launcher, replacement, message);
   EXPECT_EQ(message, "Please run Velmoria.exe");  // before the file is read
-  app.SetServerType(1);
-  app.InitClientInfo("pkclientinfo.xml");
-  EXPECT_EQ(app.ServiceType(), 12);
-  EXPECT_EQ(app.ServerType(), 5);  // the file's text replaces the forced type
+  ScopedValue<int> server(ServerType, 1);
+  InitClientInfo("pkclientinfo.xml");
+  LoadMessageTable();
+  EXPECT_EQ(ServiceType, 12);
+  EXPECT_EQ(ServerType, 5);  // the file's text replaces the forced type
   EXPECT_STREQ(GetMessageText(0), "ola");
-  app.GetLauncherNames(launcher, replacement, message);
+  GetLauncherNames(launcher, replacement, message);
   EXPECT_EQ(launcher, "VelmoriaPK.exe");
   EXPECT_EQ(replacement, "Vava.exe");
-  EXPECT_EQ(app.ExitWebPage(), "http://home");
+  EXPECT_EQ(ClientInfo().exitWebPage, "http://home");
 
-  app.ClientStateInit();
-  EXPECT_EQ(app.GetLuaOptionValue("WIDTH", 640), 1024);
-  EXPECT_EQ(app.GetLuaOptionValue("HEIGHT", 480), 480);
+  EXPECT_EQ(GetLuaOptionValue("WIDTH", 640), 640) << "no options before the client state reads them";
+  ResetMainWindowGlobals();
+  dir.Write("SaveData\\OptionInfo.lua",
+            "OptionInfoList = {}\nOptionInfoList[\"WIDTH\"] = 1024\nOptionInfoList[\"MouseExclusive\"] = 0\n");
+  g_clientState.ResetAll();
+  g_clientState.Init();
+  EXPECT_EQ(GetLuaOptionValue("WIDTH", 640), 1024);
+  EXPECT_EQ(GetLuaOptionValue("HEIGHT", 480), 480);
+  EXPECT_FALSE(g_mainWindow.mouseExclusive) << "MouseExclusive comes from the options";
   EXPECT_TRUE(boxes.shown.empty());
+  ResetMainWindowGlobals();
   GetLuaBridge().Close();
   ResetClientInfo();
   ResetMessageTable();
@@ -57,14 +68,14 @@ TEST(StartupWiring, EmbeddedFontsForTheKoreanServiceOnly) {
   ResetClientInfo();
   const std::vector<std::uint8_t> eot = fixtures::WriteEot(fixtures::WriteTestTrueType());
   dir.Write("System\\Font\\RixMagic_10.eot", std::string(eot.begin(), eot.end()));
-  CAppServices& app = AppServices();
+  ScopedValue<int> serviceType(ServiceType);
   for (int service : {12, 0}) {
-    ServiceType = service;
-    app.ClientStateInit();
+    serviceType.Set(service);
+    g_clientState.Init();
     EXPECT_EQ(port.Port().FaceExists("RixMagic_10.eot", 0), service == 0) << service;
     EXPECT_EQ(CEmbedFont::GetInstance() != nullptr, service == 0) << service;
   }
-  app.ReleaseAllTextures();
+  ReleaseAllTextures();
   EXPECT_EQ(CEmbedFont::GetInstance(), nullptr);
   EXPECT_FALSE(port.Port().FaceExists("RixMagic_10.eot", 0));
   GetLuaBridge().Close();

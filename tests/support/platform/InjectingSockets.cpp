@@ -1,4 +1,4 @@
-#include "platform/api/Sockets.h"
+#include "support/platform/InjectingSockets.h"
 
 #include <algorithm>
 

@@ -1,0 +1,183 @@
+#include "app/MainWndProc.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/StandIns.h"
+#include "app/core/ClientInfo.h"
+#include "app/core/FrameTimer.h"
+#include "app/core/IntroMovie.h"
+#include "app/core/MainWindow.h"
+#include "app/core/Mouse.h"
+#include "platform/api/Device3D.h"
+#include "platform/api/Shell.h"
+#include "render/DisplayDevice.h"
+#include "res/ServiceSettings.h"
+
+namespace {
+
+std::intptr_t Default(plat::WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) {
+  return plat::WindowPort().DefWindowProc(w, m, wp, lp);
+}
+
+bool FullScreen() { return IsFullScreenDisplay(); }
+
+// The language object consumed the message: refresh the candidate and keystroke windows.
+void RefreshImeWindows() {
+  CStandInUi& language = StandInUi();
+  CStandInWindowMgr& windows = StandInWindowMgr();
+  if (language.HasCandidates()) {
+    int selected = language.SelectedCandidate();
+    int total = language.CandidateCount();
+    int pageStart = (selected / 9) * 9;
+    int count = std::min(pageStart + 9, total) - pageStart;
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) texts.push_back(language.CandidateText(pageStart + i));
+    windows.ShowCandidates(texts, selected - pageStart, (selected + 8) / 9, (total + 8) / 9, count);
+  } else {
+    windows.CloseWindow(51);
+  }
+  if (language.KeyStrokeCount() != 0) {
+    windows.ShowKeyStrokeWindow();
+  } else {
+    windows.CloseWindow(85);
+  }
+}
+
+void OnKeyDown(std::uintptr_t wparam, std::intptr_t lparam) {
+  CStandInWindowMgr& windows = StandInWindowMgr();
+  unsigned key = static_cast<unsigned>(wparam);
+  if (OnIntroMovieKey(key) == 0) return;
+  bool firstPress = (static_cast<std::uint32_t>(lparam) & (1u << 30)) == 0;
+  if (windows.OnKeyDown(key, lparam, firstPress)) return;
+  if (!windows.TextInputOn()) {
+    windows.RefreshChatInput();
+    return;
+  }
+  if (windows.ChatEditFocused() && ServiceType != 15 && windows.OnShortcutKey(wparam, lparam)) return;
+  std::int64_t answer = 0;
+  if (!windows.FocusKeyDown(wparam, lparam, answer) || answer != 3) StandInUi().OnKeyDown(wparam, lparam);
+  if (StandInShortcutModeOn() && !StandInShortcutModeLocked()) windows.RefreshChatInput();
+}
+
+std::intptr_t OnSysCommand(plat::WindowHandle w, std::uintptr_t wparam, std::intptr_t lparam) {
+  switch (wparam & 0xFFF0) {
+    case plat::kScMove:
+    case plat::kScMinimize:
+    case plat::kScMouseMenu:
+    case plat::kScRestore:
+    case plat::kScMonitorPower:
+      return FullScreen() ? 0 : Default(w, plat::kWmSysCommand, wparam, lparam);
+    case plat::kScClose:
+      return Default(w, plat::kWmSysCommand, wparam, lparam);
+    case plat::kScKeyMenu:
+      return lparam == 0x20 ? Default(w, plat::kWmSysCommand, wparam, lparam) : 0;
+    default:
+      return 0;  // no resizing, no maximising, no screen saver
+  }
+}
+
+}  // namespace
+
+std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+  bool consumed = false;
+  std::intptr_t languageAnswer = StandInUi().OnWindowMessage(w, message, wparam, lparam, consumed);
+  if (consumed) {
+    RefreshImeWindows();
+    return languageAnswer;
+  }
+  plat::IWindowPort& port = plat::WindowPort();
+  switch (message) {
+    case plat::kWmCreate:
+      return 0;
+    case plat::kWmDestroy: {
+      const std::string& page = ClientInfo().exitWebPage;
+      if (!page.empty()) plat::ShellPort().OpenUrl(page);
+      return 0;
+    }
+    case plat::kWmMove:
+      if (!g_mainWindow.appActive && !FullScreen()) plat::Device3DPort().Present();
+      return 0;
+    case plat::kWmActivate:
+      if (FullScreen()) {
+        if (g_mainWindow.appActive) {
+          g_mainWindow.restoreSurfaces = true;
+          port.ShowWindow(w, plat::kSwShowMaximized);
+        } else {
+          port.ShowWindow(w, plat::kSwMinimize);
+        }
+      } else if (g_mainWindow.appActive) {
+        g_mainWindow.restoreSurfaces = true;
+      }
+      return 1;
+    case plat::kWmSetFocus:
+      if (IsIntroMoviePlaying()) PauseIntroMovie(0);
+      return Default(w, message, wparam, lparam);
+    case plat::kWmKillFocus:
+      if (IsIntroMoviePlaying()) PauseIntroMovie(1);
+      return Default(w, message, wparam, lparam);
+    case plat::kWmPaint:
+      return 0;
+    case plat::kWmClose:
+      g_mainWindow.windowClosed = true;
+      if (ServiceType == 11) plat::ShellPort().OpenUrl(kPublisherExitPage);
+      return 0;
+    case plat::kWmEraseBkgnd:
+      return 1;
+    case plat::kWmSetCursor:
+      if (FullScreen()) return 0;
+      if (g_mainWindow.mouseExclusive || plat::LowWord(static_cast<std::uintptr_t>(lparam)) == plat::kHtClient) {
+        port.SetSystemCursor(false);
+      } else {
+        port.SetSystemCursor(true);
+        g_mouse.SetX(-100);
+        g_mouse.SetY(-100);
+      }
+      return 0;
+    case plat::kWmNcActivate:
+      SetAppActive(plat::LowWord(wparam));
+      if (wparam != 0) ResetFrameTimer();
+      return Default(w, message, wparam, lparam);
+    case plat::kWmKeyDown:
+      OnKeyDown(wparam, lparam);
+      return 0;
+    case plat::kWmKeyUp:
+      if (wparam == plat::kVkSnapshot) StandInWindowMgr().OnKeyDown(plat::kVkSnapshot, lparam, true);
+      return 0;
+    case plat::kWmChar:
+      if (StandInWindowMgr().TextInputOn()) StandInUi().OnChar(wparam, lparam);
+      return 0;
+    case plat::kWmSysKeyDown: {
+      bool firstPress = (static_cast<std::uint32_t>(lparam) & (1u << 30)) == 0;
+      if (StandInWindowMgr().OnKeyDown(static_cast<unsigned>(wparam), lparam, firstPress)) return 0;
+      return Default(w, message, wparam, lparam);
+    }
+    case plat::kWmSysCommand:
+      return OnSysCommand(w, wparam, lparam);
+    case plat::kWmMouseMove:
+    case plat::kWmLButtonDown:
+    case plat::kWmLButtonUp:
+    case plat::kWmLButtonDblClk:
+    case plat::kWmRButtonDown:
+    case plat::kWmRButtonUp:
+    case plat::kWmRButtonDblClk:
+    case plat::kWmMouseWheel:
+      g_mouse.OnMouseMessage(w, message, wparam, lparam);
+      return Default(w, message, wparam, lparam);
+    case plat::kWmEnterMenuLoop:
+    case plat::kWmEnterSizeMove:
+      g_mainWindow.appActive = false;
+      port.SetProcessPriority(false);
+      return Default(w, message, wparam, lparam);
+    case plat::kWmExitMenuLoop:
+    case plat::kWmExitSizeMove:
+      SetAppActive(!port.IsForeground(w) && port.IsMinimized(w) ? 0 : 1);
+      return Default(w, message, wparam, lparam);
+    case plat::kWmImeSetContext:
+      return Default(w, message, 1, 0);
+    default:
+      return Default(w, message, wparam, lparam);
+  }
+}
+

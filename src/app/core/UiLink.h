@@ -1,0 +1,27 @@
+#pragma once
+// What the configuration code (client information, message table, interface paths) asks of the UI
+// framework, which sits in a higher layer: the language object's localised paths and code-page marker,
+// and the skins. The UI framework installs its link at start-up; until then the answers are those of a
+// client with no language folder and no skins.
+#include <string>
+
+class IUiLink {
+ public:
+  virtual ~IUiLink() = default;
+
+  // The localised copy of a name (the name itself when there is none).
+  virtual std::string LocalizedPath(const std::string& name);
+  // The code-page marker put in front of messages in the multi-code-page mode.
+  virtual std::string CodePageMarker();
+  // Called after the client information chose the language (the UI builds its language object then).
+  virtual void LanguageSelected();
+
+  virtual int SkinCount();
+  virtual bool HasSelectedSkin();
+  virtual std::string SelectedSkinFolder();
+  virtual void UnpackSelectedSkin();
+};
+
+// The link in use; SetUiLink(nullptr) restores the default answers. The caller keeps ownership.
+IUiLink& UiLink();
+void SetUiLink(IUiLink* link);

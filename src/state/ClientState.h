@@ -1,0 +1,452 @@
+#pragma once
+// Everything the client knows about the logged-in account and the played character between packets:
+// login values, the character's values and appearance, items, equipment, skills, companions, trade,
+// shop and social lists, the mirror of the options and the window-side values. One instance lives in
+// static storage for the whole run (g_clientState); tests construct their own. The packet handlers
+// and the login mode write it, the windows, actors and game mode read it, and it tells the windows
+// (through the window side) when what they show has changed. Main thread only.
+//
+// The fields are public and named as the rest of the client knows them; the operations keep the
+// fixed-size ones within bounds.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/InventoryItem.h"
+#include "state/PartyMemberInfo.h"
+#include "state/SkillEntry.h"
+
+class CLuaBridge;
+
+// A character that may not be entered, with the text of when its block ends.
+struct BlockedChar {
+  std::int32_t charId = 0;
+  char until[20] = {};
+};
+constexpr int kMaxBlockedChars = 68;
+
+// One shortcut slot as the server sends it: kind (0 empty), id, count or level.
+#pragma pack(push, 1)
+struct ShortcutSlot {
+  std::uint8_t kind = 0;
+  std::int32_t id = 0;
+  std::int16_t count = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(ShortcutSlot) == 7, "a shortcut slot is 7 packed bytes");
+
+constexpr int kShortcutBarSlots = 36;  // four pages of nine
+constexpr int kShortcutPageSlots = 9;
+constexpr int kShortcutSlotCount = 38;  // the bar, then the two quick slots
+constexpr int kFirstQuickSlot = 36;
+
+// The six values of a companion command: kind, target cell x and y, pending flag, two further values.
+struct CompanionCommand {
+  std::int32_t kind = 0;
+  std::int32_t targetX = 0;
+  std::int32_t targetY = 0;
+  std::int32_t pending = 0;
+  std::int32_t value1 = 0;
+  std::int32_t value2 = 0;
+};
+
+struct HomunValues {
+  std::int32_t battleValues[8] = {};  // the window shows the eighth as (2000 - value) / 10
+  std::int32_t jobId = 0;             // -1: no homunculus
+  std::int32_t level = 0;
+  std::int32_t hp = 0, maxHp = 0, sp = 0, maxSp = 0;
+  std::int32_t intimacy = 0;
+  std::int32_t iconItemId = 0;
+  std::int32_t exp = 0, expNext = 0;
+  std::int32_t fullness = 0, fullnessMax = 0;
+  std::int32_t flags = 0;  // bit 0: renamed
+  CompanionCommand command;
+  std::int32_t present = 0;  // 1 once the property packet announced it
+  std::int32_t aiAction = 0;
+  std::int32_t lastHungerWarning = 0;
+  std::int32_t aiQueryValue = 0;
+};
+
+struct MercValues {
+  std::int32_t battleValues[8] = {};
+  std::int32_t hp = 0, maxHp = 0;
+  std::int32_t jobId = 0;  // -1: no mercenary
+  std::int32_t level = 0;
+  std::int32_t sp = 0, maxSp = 0;
+  std::int32_t infoValues[3] = {};
+  std::int32_t aiQueryValue = 0;
+  std::uint32_t contractEnd = 0;  // seconds since 1970
+  CompanionCommand command;
+  std::int32_t aiAction = 0;
+  std::int32_t present = 0;  // 1 once the status packet arrived
+};
+
+// The player whose equipment is being viewed.
+struct ViewedPlayer {
+  std::string name;
+  std::int32_t job = 0, sex = 0, head = 0, headTop = 0, headMid = 0, headBottom = 0, hairColor = 0,
+               clothColor = 0, robe = 0;
+};
+
+// A running skill delay of the shortcut bar and the quick-slot window.
+struct SkillDelayEntry {
+  std::uint32_t skillId = 0;
+  std::uint32_t endTime = 0;
+  std::uint32_t totalTime = 0;
+};
+
+// A quest of the quest list: its id and active flag; the quest packets fill the rest.
+struct QuestRecord {
+  std::int32_t questId = 0;
+  std::uint8_t active = 0;
+};
+
+// One shop of a store search.
+struct StoreSearchResult {
+  std::uint32_t storeId = 0;
+  std::uint32_t accountId = 0;
+  std::string storeName;
+  std::int32_t price = 0;
+  std::int32_t count = 0;
+  InventoryItem item;
+};
+
+class CClientState {
+ public:
+  CClientState();
+  ~CClientState();
+  CClientState(const CClientState&) = delete;
+  CClientState& operator=(const CClientState&) = delete;
+
+  // ---- Lifecycle ----
+  // The account and password of the command line (cut to 63 bytes each).
+  void SetCommandLineAccount(const char* account, const char* password);
+  // Overwrites the command-line password and clears its flag.
+  void WipeCommandLinePassword();
+  // The full reset of the character, companion, window-side and option values (start-up).
+  void ResetAll();
+  // The start-up initialisation: random seed, random slots, start-up tables, options, the Korean
+  // service's embedded fonts.
+  void Init();
+  // The start-up table loading of Init, in its fixed order; answers its last step's result.
+  bool LoadStartupTables();
+  void LoadOptions();
+  void SaveOptions();
+  // Character values before the first status packet.
+  void ResetCharacterValues();
+  // Empties the lists of one login.
+  void ClearSessionLists();
+  // Empties the inventory and the ping samples and clears the ten equipment slots.
+  void ClearInventoryAndEquipment();
+  // Empties the store-search results and resets their values.
+  void ResetMapValues();
+  // Draws new random slot indices.
+  void ReseedRandomSlots();
+
+  // ---- Map-entry clears (in the order the game mode's map entry runs them: ClearForMapEntry) ----
+  void ClearForMapEntry();
+  void ClearStatBonuses();
+  void ClearInventoryList();  // item windows refreshed
+  void ClearEquipment();      // data windows refreshed
+  void ClearCostumeEquipment();
+  void ClearCartList();
+  void ClearStorageList();
+  void ClearShopLists();
+  void ClearShopMakeList();
+  void ClearMyVendingList();
+  void ClearMirrorList();
+  void ClearMailAttachments();  // counts and the attached money 0; the rest of the records stays
+  void ClearSkillRaiseTables();
+
+  // The wall-clock stamp: milliseconds of a calendar of twelve 31-day months shifted by nine hours,
+  // from the UTC time of the wall-clock port, wrapping in 32 bits.
+  static std::int32_t GetWallClockStamp();
+
+  // ---- Character name, sex, actor delays, shortcut slots ----
+  // Stores the name (at most 63 bytes) masked.
+  void SetCharName(const char* name);
+  // The unmasked name in one buffer shared by every caller, overwritten by the next call.
+  const char* GetCharName() const;
+  // The unmasked name as a copy of its own.
+  std::string CopyCharName() const;
+  int SetCharSex(int sex);
+  int GetCharSex();
+  void SetActorDelay(std::int32_t actorId, std::int32_t delay);
+  std::int32_t GetActorDelayValue(std::int32_t actorId) const;  // -1 when none
+  // Quick slot 0 or 1; slots outside are ignored.
+  void SetQuickSlot(std::uint8_t kind, std::int32_t id, std::int16_t count, int quickSlot);
+  // Shortcut bar slot 0 to 35; slots outside are ignored.
+  void SetShortcutSlot(std::uint8_t kind, std::int32_t id, std::int16_t count, int slot);
+  void SetShortcutName(const std::string& text, std::int32_t value, int slot);
+  void SetShortcutValue(std::int32_t value, int slot);
+  // Stores the blocked characters of a list: at most 68, the rest dropped.
+  void SetBlockedChars(const BlockedChar* entries, int count);
+
+  // ---- Per-skill values ----
+  std::int32_t GetSkillUseLevel(std::int32_t skillId) const;
+  void SetSkillUseLevel(std::int32_t skillId, std::int32_t level);
+  std::int32_t GetHomunSkillValue(std::int32_t skillId) const;
+  void SetHomunSkillValue(std::int32_t skillId, std::int32_t value);
+  std::int32_t GetMercSkillValue(std::int32_t skillId) const;
+  void SetMercSkillValue(std::int32_t skillId, std::int32_t value);
+  std::int32_t GetSkillEffectId(std::int32_t skillId) const;
+  std::int32_t GetSkillEffectId2(std::int32_t skillId) const;
+  // Sizes the per-skill value tables (5395 player use levels, 20 above 10000, 45 homunculus, 258
+  // mercenary); entries within the size stay, new ones are 0.
+  void SizeSkillValueTables();
+
+  // ---- Server clock ----
+  void SetServerTick(std::uint32_t serverTick);
+  void CorrectServerTick(std::uint32_t serverTick);
+  std::uint32_t GetTicksSinceStamp() const;
+  void AddPingSample(std::uint32_t roundTripMs);
+
+  // ---- Refresh requests ----
+  void RedrawWindows();
+  void RefreshBasicInfoWnd();
+  void RefreshHomunInfoWnd();
+  void RefreshMerInfoWnd();
+
+  // ---- Name checks and small services ----
+  static int IsBlankOrSpaceEdged(const char* name);
+  // Whispers "(Hi) " and the text (or "*^_^*") to every friend.
+  void SendGreetingToFriends(const char* text);
+  SkillEntry FindExtraSkill(std::uint32_t skillId) const;
+  void FlagAllSkillSetEntries();
+  void ClearHomunculusInfo();
+  void ClearMercenaryInfo();
+
+  // ==== Account and login ====
+  char m_accountName[64] = {};
+  std::uint8_t m_hasCommandLinePassword = 0;
+  char m_commandLinePassword[64] = {};
+  std::int32_t m_accountId = 0;
+  std::int32_t m_loginId1 = 0, m_loginId2 = 0;
+  std::int32_t m_accountSex = 0;
+  std::uint32_t m_lastLoginIp = 0;
+  char m_lastLoginTime[26] = {};
+  std::int32_t m_charCount = 0;
+  std::int32_t m_normalSlots = 0, m_premiumSlots = 0, m_billingSlots = 0;
+  std::int32_t m_usableSlotLimit = 0;
+  std::int32_t m_creatableSlotLimit = 0;
+  std::int32_t m_blockedCharCount = 0;
+  BlockedChar m_blockedChars[kMaxBlockedChars];
+  std::int32_t m_changedNameCharId = 0;
+  char m_changedName[24] = {};
+  std::int32_t m_secondPasswordState = 0;
+  std::int32_t m_charId = 0;
+  std::uint8_t m_maskedCharName[64] = {};
+  std::string m_serverName;
+  std::string m_selectedServerName;
+  char m_currentMapName[16] = {};
+  std::int32_t m_mapType = 0;
+  std::int32_t m_localTimeOffset = 0;
+  std::uint32_t m_serverTickBase = 0;
+  std::int32_t m_lateTickCount = 0;
+  std::int32_t m_tickRequestTime = 0, m_tickRequestCount = 0, m_tickRequestFlags = 0, m_tickReplyTime = 0,
+               m_pingSentTime = 0;
+  std::uint32_t m_pingAverage = 0;
+  std::list<std::uint32_t> m_pingSamples;
+
+  // ==== Character values ====
+  std::int32_t m_job = 0;
+  std::int32_t m_charSex = 0, m_charSexCopy = 0;
+  std::int32_t m_baseLevel = 0, m_jobLevel = 0;
+  std::int32_t m_baseExp = 0, m_baseExpNext = 0, m_jobExpNext = 0, m_jobExp = 0;
+  std::int32_t m_statusPoints = 0, m_skillPoints = 0;
+  std::int32_t m_guildSkillPoints = 0, m_homunSkillPoints = 0, m_mercSkillPoints = 0;
+  std::int32_t m_strBonus = 0, m_agiBonus = 0, m_vitBonus = 0, m_intBonus = 0, m_dexBonus = 0, m_lukBonus = 0;
+  std::int32_t m_str = 0, m_agi = 0, m_vit = 0, m_int = 0, m_dex = 0, m_luk = 0;
+  std::int32_t m_strCost = 0, m_agiCost = 0, m_vitCost = 0, m_intCost = 0, m_dexCost = 0, m_lukCost = 0;
+  // Status types 53, 41, 47, 54, 45, 46, 42, 43, 44, 48, 49, 50, 52, 51, in this order.
+  std::int32_t m_statusValues[14] = {};
+  std::int32_t m_equippedAmmoIndex = 0;
+  std::int32_t m_money = 0;
+  std::int32_t m_walkSpeed = 0;
+  std::int32_t m_manner = 0;
+  std::int32_t m_maxWeight = 0, m_weight = 0;  // divided by 10
+  std::int32_t m_statusValue3 = 0;
+  std::int32_t m_hp = 0, m_maxHp = 0, m_sp = 0, m_maxSp = 0;
+  float m_cameraDistance = 0.0f;
+  std::int32_t m_cartItemCount = 0, m_cartItemLimit = 0;
+  std::int32_t m_cartWeight = 0, m_cartWeightLimit = 0;  // divided by 10
+  std::int32_t m_vendingSlotLimit = 0;
+  std::int32_t m_buyingStoreSlotLimit = 0;
+  std::int32_t m_attackRange = 0;
+
+  // ==== Appearance and position ====
+  std::int32_t m_lookHead = 0;
+  std::int32_t m_lookWeapon = 0, m_lookShield = 0;
+  std::int32_t m_lookClothColor = 0;
+  std::int32_t m_lookHairColor = 0;
+  std::int32_t m_lookHeadBottom = 0, m_lookHeadTop = 0, m_lookHeadMid = 0;
+  std::int32_t m_lookRobe = 0;
+  std::int32_t m_bodyState = 0, m_healthState = 0;
+  std::uint32_t m_effectState = 0;
+  std::int32_t m_posX = 0, m_posY = 0, m_posDir = 0;
+  std::int32_t m_appearanceOverrides[3] = {-1, -1, -1};
+  std::int32_t m_cartState = 0;
+
+  // ==== Item, trade and social lists ====
+  std::list<InventoryItem> m_inventory;
+  std::list<InventoryItem> m_shopOfferList;
+  std::list<InventoryItem> m_purchaseList;
+  std::list<InventoryItem> m_shopSellList;
+  std::list<InventoryItem> m_storage;
+  std::list<InventoryItem> m_cart;
+  std::list<InventoryItem> m_vendingPurchaseList;
+  std::list<InventoryItem> m_vendingMirrorList;
+  std::list<InventoryItem> m_myVendingList;
+  std::list<InventoryItem> m_vendingList;
+  std::list<InventoryItem> m_shopMakeList;
+  std::list<InventoryItem> m_vendingPurchaseCopy;
+  std::vector<std::int32_t> m_buyingStoreItemIds;
+  std::list<InventoryItem> m_cashShopTabs[9];
+  std::list<PartyMemberInfo> m_partyMembers;
+  std::list<PartyMemberInfo> m_friends;
+  std::int32_t m_isPartyLeader = 0;
+  std::string m_partyName;
+  InventoryItem m_equipSlots[10];
+  InventoryItem m_viewedEquipSlots[10];
+  InventoryItem m_costumeSlots[10];
+  InventoryItem m_viewedCostumeSlots[10];
+  InventoryItem m_myTradeItems[10];
+  InventoryItem m_partnerTradeItems[10];
+  std::int32_t m_myTradeMoney = 0, m_partnerTradeMoney = 0;
+  InventoryItem m_mailAttachments[5];
+  std::int16_t m_mailMoney = 0;
+  ViewedPlayer m_viewedPlayer;
+
+  // ==== Skills and shortcuts ====
+  std::list<SkillEntry> m_guildSkills, m_playerSkills, m_homunSkills, m_mercSkills;
+  std::list<SkillEntry> m_extraSkills;
+  std::list<SkillEntry> m_skillTreeMaps[3];
+  std::list<SkillEntry> m_skillTreeIndex;
+  std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> m_skillLevelPairs;  // old and new level
+  std::set<std::int32_t> m_skillRaisePending;
+  std::vector<std::int32_t> m_skillIdsToForget;
+  std::list<SkillDelayEntry> m_skillDelayList, m_skillDelayList2, m_cooldownList;
+  std::vector<std::int32_t> m_skillUseLevels;  // skill ids 1 to 5394
+  std::vector<std::int32_t> m_skillEffectIds;  // skill ids 0 to 5394, -1 for none
+  std::vector<std::int32_t> m_skillEffectIds2;
+  std::vector<std::int32_t> m_skillUseLevels10000;   // skill ids from 10000
+  std::vector<std::int32_t> m_homunSkillValues;      // skill id - 8000
+  std::vector<std::int32_t> m_mercSkillValues;       // skill id - 8200
+  std::map<std::uint32_t, std::uint8_t> m_skillSet;  // skill id -> flag, for the skill list window
+  std::uint8_t m_shortcutRow = 0;                    // the shortcut bar's page, 0 to 3
+  std::string m_shortcutNames[kShortcutBarSlots];
+  std::int32_t m_shortcutValues[kShortcutBarSlots] = {};
+  ShortcutSlot m_shortcutSlots[kShortcutSlotCount];
+  std::vector<std::pair<std::int32_t, std::int32_t>> m_actorDelays;  // actor id, delay
+  std::vector<std::string> m_chatShortcutTexts;
+
+  // ==== Companions ====
+  std::int32_t m_petId = 0;
+  std::int32_t m_petNameChanged = 0;
+  char m_petName[32] = {};
+  std::int32_t m_petAccessory = 0;
+  std::int32_t m_petJob = 0;
+  std::int32_t m_petLevel = 0;
+  std::int32_t m_petFullness = 0;
+  std::int32_t m_petIntimacy = 0;
+  std::int32_t m_petEggIndex = 0;
+  std::int32_t m_petPrevFullness = 0;
+  std::int32_t m_petEmotionTable[5][5][7] = {};
+  std::int32_t m_homunId = 0;
+  char m_homunName[32] = {};
+  HomunValues m_homunValues;
+  std::int32_t m_mercId = 0;
+  char m_mercName[32] = {};
+  MercValues m_mercValues;
+  std::int32_t m_companionId = 0;
+  std::int32_t m_companionValues[4] = {};  // gauge 1, gauge 2, their maxima
+
+  // ==== Options mirror and chat toggles ====
+  std::int32_t m_isSimpleSkillWnd = 0;
+  std::int32_t m_bShowSkillDescript = 0;
+  std::int32_t m_isShowWhisperWnd = 0;
+  std::int32_t m_isPlayWhisperOpenSound = 0;
+  std::int32_t m_isShowWhisperWnd_Friend = 0;
+  std::int32_t m_isItemSnap = 0;
+  std::int32_t m_monsterSnapOn_Skill = 0;
+  std::int32_t m_monsterSnapOn_NoSkill = 0;
+  std::int32_t m_isSnapEnabled = 0;
+  std::int32_t m_isFogOn = 0;
+  std::int32_t m_isAuraOn = 0;
+  std::int32_t m_isNoShift = 0;
+  std::int32_t m_isNoCtrl = 0;
+  std::int32_t m_isWindowMode = 0;
+  std::int32_t m_isSkillFailMsg = 0;
+  std::int32_t m_isLoginOutMsg = 0;
+  std::int32_t m_isShoppingOn = 0;
+  std::int32_t m_isQuickSpell = 0, m_isQuickSpell2 = 0;
+  std::int32_t m_isNoTalkMsg = 0, m_isNoTalkMsg2 = 0;
+  std::int32_t m_isNoTrade = 0;
+  std::int32_t isEffectOn = 0;
+  std::int32_t m_bMakeMissEffect = 0;
+  std::int32_t m_isBattleChat = 0;
+  std::int32_t m_isAutoSaveChat = 0;
+  std::int32_t m_isTraceAi = 0;
+  std::int32_t onHoUserAI = 0;
+  std::int32_t onMerUserAI = 0;
+  std::int32_t m_isAutoReply = 0;
+  std::int32_t m_isStateInfo = 0;
+  std::int32_t m_bShowBattleFieldIcon = 0;
+  std::int32_t m_bLockMouse = 0;
+  std::uint8_t m_mouseExclusive = 0;
+  std::uint8_t m_bLockItemDropFromItemWnd = 0;
+  std::int32_t m_channelCopId = 0;
+  std::int32_t m_bAutoOpenDetailWindowIfLowMemory = 0;
+  std::int32_t m_isLowMemory = 0;  // less than 163,000,000 bytes of physical memory
+
+  // ==== Tables ====
+  CLuaBridge* m_luaHost = nullptr;            // the program's script host once the data scripts load
+  std::list<std::int32_t> m_ignoredSpeakers;  // account ids whose chat is dropped
+  std::list<std::string> m_whisperBlockList;  // names whose whispers are refused
+
+  // ==== Window-side values (the state only stores them) ====
+  std::uint8_t m_gameRequestFlag = 0, m_gameRequestFlag2 = 0;  // read by the game mode's requests
+  std::uint8_t m_characterFlag = 0;                            // set with the first of them per character
+  std::int32_t m_groundClickToggle = 0;
+  std::int32_t m_effectChatValues[5] = {};  // read by the effects and the chat commands
+  float m_guildMemberScroll = 0.0f;
+  std::int32_t m_chatInputMode = 0;
+  std::int32_t m_resetValue = 0;
+  std::int32_t m_charPacketValues[4] = {};  // per-character packet values
+  std::int32_t m_charWindowValue = 0;
+  std::int32_t m_partyFlags[3] = {};
+  std::int32_t m_windowFlags[4] = {};
+  std::map<std::int32_t, std::int32_t> m_chatTabFilters, m_chatTabFilters2;
+  std::int32_t m_canDragWnd = 0;
+  std::list<QuestRecord> m_questList;
+  std::vector<StoreSearchResult> m_storeSearchResults;
+  std::int32_t m_storeSearchPage = 0;
+  std::int32_t m_storeSearchFlag = 0;
+  std::int32_t m_storeSearchCount = 0;
+  std::int32_t m_storeSearchSelection[3] = {};
+  std::string m_memorialName;
+  std::int32_t m_memorialQueuePosition = 0;
+  std::int32_t m_memorialState = 0;
+  std::uint32_t m_memorialTime1 = 0, m_memorialTime2 = 0;
+  std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;
+  std::int32_t m_storagePasswordKind = 0, m_storagePasswordState = 0;
+  std::int32_t m_packetFlag = 0;
+  std::string m_autoReplyText;
+  std::string m_windowTexts[6];
+  std::uint32_t m_resetTick = 0;
+
+  // ==== Random slots (written only by ReseedRandomSlots, read by replay snapshots) ====
+  std::uint8_t m_randomSlotIndex[5] = {};
+  std::int32_t m_randomSlots[5][12] = {};
+
+ private:
+  bool randomSlotsPrimed_ = false;  // the first reseed draws five throw-away values first
+};
+
+// The program's client state.
+extern CClientState g_clientState;

@@ -1,0 +1,86 @@
+#include "state/OptionBits.h"
+
+namespace {
+
+constexpr int Bit(std::uint32_t word, int n) {
+  return static_cast<int>((word >> n) & 1u);
+}
+constexpr int Changed(std::uint32_t before, std::uint32_t after, int n) {
+  return Bit(before ^ after, n);
+}
+
+}  // namespace
+
+int IsOptionHiddenBit1(std::uint32_t o) {
+  return Bit(o, 1);
+}
+int IsOptionHiddenBit2(std::uint32_t o) {
+  return Bit(o, 2);
+}
+int IsOptionFalcon(std::uint32_t o) {
+  return Bit(o, 4);
+}
+int IsOptionRiding(std::uint32_t o) {
+  return Bit(o, 5);
+}
+int IsOptionMarried(std::uint32_t o) {
+  return Bit(o, 12);
+}
+int IsOptionBit14(std::uint32_t o) {
+  return Bit(o, 14);
+}
+int IsOptionDragon(std::uint32_t o) {
+  return Bit(o, 19);
+}
+int IsOptionMadogear(std::uint32_t o) {
+  return Bit(o, 22);
+}
+int IsOptionDragon2(std::uint32_t o) {
+  return Bit(o, 23);
+}
+int IsOptionDragon3(std::uint32_t o) {
+  return Bit(o, 24);
+}
+int IsOptionDragon4(std::uint32_t o) {
+  return Bit(o, 25);
+}
+int IsOptionDragon5(std::uint32_t o) {
+  return Bit(o, 26);
+}
+int IsOptionHanbok(std::uint32_t o) {
+  return Bit(o, 27);
+}
+int IsOptionNone(std::uint32_t o) {
+  return o == 0 ? 1 : 0;
+}
+
+int IsOptionHiddenBit1Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 1);
+}
+int IsOptionHiddenBit2Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 2);
+}
+int IsOptionFalconChanged(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 4);
+}
+int IsOptionRidingChanged(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 5);
+}
+int IsOptionDragonChanged(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 19);
+}
+int IsOptionMadogearChanged(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 22);
+}
+int IsOptionDragon2Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 23);
+}
+int IsOptionDragon3Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 24);
+}
+int IsOptionDragon4Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 25);
+}
+int IsOptionDragon5Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 26);
+}

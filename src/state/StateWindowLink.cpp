@@ -1,0 +1,30 @@
+#include "state/StateWindowLink.h"
+
+namespace {
+IStateWindowLink* g_link = nullptr;
+}
+
+void IStateWindowLink::RefreshItemWindows() {}
+void IStateWindowLink::RefreshDataWindows() {}
+void IStateWindowLink::RefreshGuildWindows() {}
+bool IStateWindowLink::SendToWindow(int, int) {
+  return false;
+}
+bool IStateWindowLink::WindowExists(int) {
+  return false;
+}
+void IStateWindowLink::RedrawWindow(int) {}
+void IStateWindowLink::AddChatLine(const char*, std::uint32_t) {}
+int IStateWindowLink::RunModalMessageBox(const char*, int, const char*) {
+  return kBoxOk;
+}
+void IStateWindowLink::SetPendingChatText(const char*) {}
+
+IStateWindowLink& StateWindowLink() {
+  static IStateWindowLink defaults;
+  return g_link ? *g_link : defaults;
+}
+
+void SetStateWindowLink(IStateWindowLink* link) {
+  g_link = link;
+}

@@ -1,0 +1,26 @@
+#include "state/StateWorldLink.h"
+
+namespace {
+IStateWorldLink* g_link = nullptr;
+}
+
+IStateActor* IStateWorldLink::GetActor(int) {
+  return nullptr;
+}
+void IStateWorldLink::ClearMapProperties() {}
+int IStateWorldLink::GetMapProperty(int, int) {
+  return 0;
+}
+void IStateWorldLink::SetMapProperty(int, int, int) {}
+int IStateWorldLink::MapFlag(int) {
+  return 0;
+}
+
+IStateWorldLink& StateWorldLink() {
+  static IStateWorldLink defaults;
+  return g_link ? *g_link : defaults;
+}
+
+void SetStateWorldLink(IStateWorldLink* link) {
+  g_link = link;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the client state asks of the world, which sits above it: the actors of the current world, the
+// per-map property table (map type, property number -> value) and the two flags the world keeps from
+// properties 9 and 19 at map entry. The world installs its link at start-up; until then there is no
+// world, no actor and every property reads 0.
+
+// An actor of the current world, as far as the client state looks at it.
+class IStateActor {
+ public:
+  virtual ~IStateActor() = default;
+  virtual int Id() const = 0;
+};
+
+class IStateWorldLink {
+ public:
+  // The map properties the world keeps as flags at map entry.
+  enum : int { kPropertyGuildWar = 9, kPropertyFlag19 = 19 };
+
+  virtual ~IStateWorldLink() = default;
+
+  // The actor of the current world with that id, or none (also outside the game).
+  virtual IStateActor* GetActor(int actorId);
+  // Empties the whole per-map property table.
+  virtual void ClearMapProperties();
+  // The value of a property of a map type; 0 when never set.
+  virtual int GetMapProperty(int mapType, int property);
+  virtual void SetMapProperty(int mapType, int property, int value);
+  // The flag the current world took from property 9 or 19 at map entry (0 for any other property).
+  virtual int MapFlag(int property);
+};
+
+// The link in use; SetStateWorldLink(nullptr) restores the default (no world). The caller keeps
+// ownership.
+IStateWorldLink& StateWorldLink();
+void SetStateWorldLink(IStateWorldLink* link);

@@ -1,0 +1,243 @@
+// The main window's procedure: system commands, keys to the window manager and the language object
+// (recording stand-ins in their place), activation, the cursor, moving, closing and menu loops.
+#include "app/MainWndProc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/StandIns.h"
+#include "app/core/ClientInfo.h"
+#include "app/core/CoreFixture.h"
+#include "app/core/FrameTimer.h"
+#include "app/core/IntroMovie.h"
+#include "app/core/MainWindow.h"
+#include "app/core/Mouse.h"
+#include "platform/api/Clock.h"
+#include "support/platform/FakeClock.h"
+
+using namespace plat;
+
+namespace {
+
+// The window manager's keyboard routing, recorded; it takes no key unless told to.
+struct RecordingWindowMgr : CStandInWindowMgr {
+  RecordingWindowMgr() { SetStandInWindowMgr(this); }
+  ~RecordingWindowMgr() override { SetStandInWindowMgr(nullptr); }
+  RecordingWindowMgr(const RecordingWindowMgr&) = delete;
+  RecordingWindowMgr& operator=(const RecordingWindowMgr&) = delete;
+
+  bool OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress) override {
+    calls.push_back("wm keydown " + std::to_string(key) + (firstPress ? " first" : " repeat") +
+                    ((static_cast<std::uint32_t>(lparam) >> 31) ? " up" : ""));
+    return takesKeys;
+  }
+  bool TextInputOn() override { return textInput; }
+  void RefreshChatInput() override { calls.push_back("refresh chat"); }
+
+  std::vector<std::string> calls;
+  bool takesKeys = false, textInput = true;
+};
+
+// The language object's keys, recorded into the window manager's journal (one order for both).
+struct RecordingUi : CStandInUi {
+  explicit RecordingUi(std::vector<std::string>& journal) : calls(journal) { SetStandInUi(this); }
+  ~RecordingUi() override { SetStandInUi(nullptr); }
+  RecordingUi(const RecordingUi&) = delete;
+  RecordingUi& operator=(const RecordingUi&) = delete;
+
+  void OnKeyDown(std::uintptr_t, std::intptr_t) override { calls.push_back("language keydown"); }
+  void OnChar(std::uintptr_t w, std::intptr_t) override {
+    calls.push_back("language char " + std::to_string(w));
+  }
+  std::vector<std::string>& calls;
+};
+
+struct WindowFixture : CoreFixture {
+  WindowFixture() {
+    EXPECT_TRUE(CreateMainWindow(kSwShow, &MainWndProc));
+    window.calls.clear();
+    window.defaulted.clear();
+    device.open = true;  // an open display, windowed unless a test says otherwise
+  }
+  void SetFullScreen(bool on) { device.mode.fullScreen = on; }
+  std::intptr_t Send(unsigned m, std::uintptr_t w = 0, std::intptr_t l = 0) {
+    return MainWndProc(g_mainWindow.window, m, w, l);
+  }
+  bool Called(const std::string& what) const {
+    for (const std::string& c : windowMgr.calls)
+      if (c == what) return true;
+    return false;
+  }
+  RecordingWindowMgr windowMgr;
+  RecordingUi language{windowMgr.calls};
+};
+
+}  // namespace
+
+TEST(MainWndProc, SystemCommandRouting) {
+  struct Row {
+    unsigned command;
+    std::intptr_t lparam;
+    bool fullScreen;
+    bool toDefault;
+  } rows[] = {
+      {kScMove, 0, false, true},         {kScMove, 0, true, false},      {kScMinimize, 0, false, true},
+      {kScMinimize, 0, true, false},     {kScMouseMenu, 0, false, true}, {kScRestore, 0, true, false},
+      {kScMonitorPower, 0, false, true}, {kScClose, 0, true, true},      {kScKeyMenu, 0x20, false, true},
+      {kScKeyMenu, 0x20, true, true},    {kScKeyMenu, 0, false, false},  {kScKeyMenu, 'x', false, false},
+      {kScSize, 0, false, false},        {kScMaximize, 0, false, false}, {kScScreenSave, 0, false, false},
+      {kScMove | 2, 0, false, true},
+  };
+  for (const Row& r : rows) {
+    WindowFixture f;
+    f.SetFullScreen(r.fullScreen);
+    EXPECT_EQ(f.Send(kWmSysCommand, r.command, r.lparam), 0);
+    EXPECT_EQ(f.window.defaulted.size(), r.toDefault ? 1u : 0u)
+        << std::hex << r.command << " " << r.fullScreen;
+  }
+}
+
+TEST(MainWndProc, AltSpaceOpensTheSystemMenuAndAltAloneDoesNot) {
+  WindowFixture f;
+  f.window.Push(kWmSysKeyDown, kVkMenu, MakeKeyLparam(0x38, false, true, false, false));
+  f.window.Push(kWmSysKeyDown, kVkSpace, MakeKeyLparam(0x39, false, true, false, false));
+  PumpWindowMessages();
+  // Alt: default, nothing derived; Space: default, which derives SC_KEYMENU with ' ', also defaulted.
+  ASSERT_EQ(f.window.defaulted.size(), 3u);
+  EXPECT_EQ(f.window.defaulted[2].message, kWmSysCommand);
+  EXPECT_EQ(f.window.defaulted[2].wparam, kScKeyMenu);
+  EXPECT_EQ(f.window.defaulted[2].lparam, 0x20);
+  EXPECT_TRUE(f.Called("wm keydown 18 first")) << "the window manager was asked first";
+  f.window.defaulted.clear();
+  f.window.Push(kWmSysKeyUp, kVkMenu, MakeKeyLparam(0x38, false, false, true, true));
+  PumpWindowMessages();
+  // Alt released alone derives SC_KEYMENU with 0, which the window procedure answers itself.
+  ASSERT_EQ(f.window.defaulted.size(), 1u);
+  EXPECT_EQ(f.window.defaulted[0].message, kWmSysKeyUp);
+  // A system key the window manager takes goes no further.
+  f.windowMgr.takesKeys = true;
+  f.window.defaulted.clear();
+  f.Send(kWmSysKeyDown, kVkSpace, MakeKeyLparam(0x39, false, true, false, false));
+  EXPECT_TRUE(f.window.defaulted.empty());
+}
+
+TEST(MainWndProc, KeysReachTheWindowManager) {
+  WindowFixture f;
+  f.Send(kWmKeyDown, kVkSnapshot, MakeKeyLparam(0x37, true, false, false, false));
+  EXPECT_FALSE(f.Called("wm keydown 44 repeat up"));
+  f.Send(kWmKeyUp, kVkSnapshot, MakeKeyLparam(0x37, true, false, true, true));
+  EXPECT_TRUE(f.Called("wm keydown 44 first up"));  // on release, with the repeat flag 1
+  f.Send(kWmKeyUp, 'A', MakeKeyLparam(0x1E, false, false, true, true));
+  EXPECT_FALSE(f.Called("wm keydown 65 first up"));
+  f.Send(kWmKeyDown, 'A', MakeKeyLparam(0x1E, false, false, true, false));
+  EXPECT_TRUE(f.Called("wm keydown 65 repeat"));
+  EXPECT_TRUE(f.Called("language keydown"));
+  f.windowMgr.calls.clear();
+  f.windowMgr.textInput = false;
+  f.Send(kWmKeyDown, 'B', MakeKeyLparam(0x30, false, false, false, false));
+  f.Send(kWmChar, 'b', 1);
+  EXPECT_TRUE(f.Called("refresh chat"));
+  EXPECT_FALSE(f.Called("language keydown"));
+  EXPECT_FALSE(f.Called("language char 98"));
+  f.windowMgr.textInput = true;
+  f.Send(kWmChar, 'b', 1);
+  EXPECT_TRUE(f.Called("language char 98"));
+  // A key the window manager takes does not reach the language object.
+  f.windowMgr.calls.clear();
+  f.windowMgr.takesKeys = true;
+  f.Send(kWmKeyDown, 'C', MakeKeyLparam(0x2E, false, false, false, false));
+  EXPECT_EQ(f.windowMgr.calls, std::vector<std::string>{"wm keydown 67 first"});
+  // While the intro movie plays, a key is the movie's alone.
+  f.windowMgr.calls.clear();
+  g_introMovie.playing = 1;
+  f.Send(kWmKeyDown, 'D', MakeKeyLparam(0x20, false, false, false, false));
+  EXPECT_TRUE(f.windowMgr.calls.empty());
+  EXPECT_FALSE(IsIntroMoviePlaying()) << "the key ended the movie";
+  g_introMovie = IntroMoviePlayer();
+}
+
+TEST(MainWndProc, ActivationInFullScreenAndWindowed) {
+  struct Row {
+    bool fullScreen;
+    std::uintptr_t active;
+    const char* show;
+    bool restore;
+  } rows[] = {
+      {true, 1, "show 3", true},
+      {true, 0, "show 6", false},
+      {false, 1, nullptr, true},
+      {false, 0, nullptr, false},
+  };
+  for (const Row& r : rows) {
+    WindowFixture f;
+    ScopedFakeClock clock(5000);
+    f.SetFullScreen(r.fullScreen);
+    InitFrameTimer(60);
+    clock.Advance(500);
+    f.Send(kWmNcActivate, r.active);
+    EXPECT_EQ(f.Send(kWmActivate, r.active), 1);
+    EXPECT_EQ(g_mainWindow.appActive, r.active != 0);
+    EXPECT_EQ(g_mainWindow.restoreSurfaces, r.restore);
+    std::vector<std::string> shows;
+    for (const std::string& c : f.window.calls)
+      if (c.rfind("show", 0) == 0) shows.push_back(c);
+    EXPECT_EQ(shows, r.show ? std::vector<std::string>{r.show} : std::vector<std::string>{});
+    EXPECT_EQ(f.window.calls[0], r.active ? "priority normal" : "priority idle");
+    if (r.active) {
+      EXPECT_EQ(f.window.calls[1], "clip on");
+      EXPECT_EQ(GetElapsedFrameTicks(), 0);  // time away is not caught up
+    }
+  }
+}
+
+TEST(MainWndProc, CursorCloseMoveAndMenuLoops) {
+  WindowFixture f;
+  g_mainWindow.mouseExclusive = false;
+  g_mouse.SetX(50);
+  f.Send(kWmSetCursor, g_mainWindow.window, MakePointLparam(kHtCaption, kWmMouseMove));
+  EXPECT_EQ(f.window.calls.back(), "cursor arrow");
+  g_mouse.Update();
+  EXPECT_EQ(g_mouse.GetX(), -100);
+  f.Send(kWmSetCursor, g_mainWindow.window, MakePointLparam(kHtClient, kWmMouseMove));
+  EXPECT_EQ(f.window.calls.back(), "cursor none");
+  f.window.calls.clear();
+  f.SetFullScreen(true);
+  f.Send(kWmSetCursor, g_mainWindow.window, MakePointLparam(kHtCaption, kWmMouseMove));
+  EXPECT_TRUE(f.window.calls.empty());
+  f.SetFullScreen(false);
+
+  // Moved while inactive and windowed: the frame is shown again at the window's new place.
+  g_mainWindow.appActive = true;
+  f.Send(kWmMove, 0, MakePointLparam(10, 10));
+  EXPECT_EQ(f.device.presents, 0);
+  g_mainWindow.appActive = false;
+  f.Send(kWmMove, 0, MakePointLparam(10, 10));
+  EXPECT_EQ(f.device.presents, 1);
+
+  f.Send(kWmEnterSizeMove);
+  EXPECT_FALSE(g_mainWindow.appActive);
+  f.window.foreground = false;
+  f.window.minimized = true;
+  f.Send(kWmExitSizeMove);
+  EXPECT_FALSE(g_mainWindow.appActive);
+  f.window.minimized = false;
+  f.Send(kWmExitMenuLoop);
+  EXPECT_TRUE(g_mainWindow.appActive);
+
+  EXPECT_EQ(f.Send(kWmEraseBkgnd), 1);
+  f.Send(kWmImeSetContext, 0, 0xC000000F);
+  EXPECT_EQ(f.window.defaulted.back().wparam, 1u);
+  EXPECT_EQ(f.window.defaulted.back().lparam, 0);
+
+  f.service.Set(11);
+  EXPECT_EQ(f.Send(kWmClose), 0);
+  EXPECT_TRUE(g_mainWindow.windowClosed);
+  EXPECT_EQ(f.shell.opened, std::vector<std::string>{kPublisherExitPage});
+  // The client information's exit page is opened as the window goes; the shell refuses a local file.
+  ClientInfo().exitWebPage = "file:///etc/passwd";
+  DestroyMainWindow();
+  ClientInfo().exitWebPage.clear();
+  EXPECT_EQ(f.shell.refused, std::vector<std::string>{"file:///etc/passwd"});
+}

@@ -1,0 +1,68 @@
+// Print Screen asks the current mode for a screenshot: through the window manager's stand-in, and from
+// the program's scripted input.
+#include <gtest/gtest.h>
+
+#include "app/MainWndProc.h"
+#include "app/ScriptedInput.h"
+#include "app/StandIns.h"
+#include "app/core/CoreFixture.h"
+#include "app/core/Mode.h"
+
+namespace {
+
+// The stand-in window manager turns the release of Print Screen into a screenshot request of the mode.
+TEST(ScreenshotKey, PrintScreenReleaseAsksTheModeForAScreenshot) {
+  CoreFixture f;
+  CStandInWindowMgr& standIn = StandInWindowMgr();
+  CMode mode;
+  g_modeController.current = &mode;
+  EXPECT_FALSE(
+      standIn.OnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, false, false), true));
+  EXPECT_FALSE(mode.screenshotRequest) << "the press alone asks nothing";
+  EXPECT_FALSE(standIn.OnKeyDown('A', plat::MakeKeyLparam(0x1E, false, false, true, true), true));
+  EXPECT_TRUE(standIn.OnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, true, true), true));
+  EXPECT_TRUE(mode.screenshotRequest);
+  EXPECT_TRUE(f.trace.Logged("stand-in: window manager"));
+
+  // The same through the window procedure: the release reaches the window manager.
+  mode.screenshotRequest = false;
+  ASSERT_TRUE(CreateMainWindow(plat::kSwShow, &MainWndProc));
+  MainWndProc(g_mainWindow.window, plat::kWmKeyDown, plat::kVkSnapshot,
+              plat::MakeKeyLparam(0x37, true, false, false, false));
+  EXPECT_FALSE(mode.screenshotRequest);
+  MainWndProc(g_mainWindow.window, plat::kWmKeyUp, plat::kVkSnapshot,
+              plat::MakeKeyLparam(0x37, true, false, true, true));
+  EXPECT_TRUE(mode.screenshotRequest);
+
+  g_modeController.current = nullptr;
+  EXPECT_FALSE(
+      standIn.OnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, true, true), true));
+}
+
+TEST(ScreenshotKey, ScriptedPrintScreenWithCtrlHeldAtItsFrame) {
+  CoreFixture f;
+  g_mainWindow.window = 7;
+  CScriptedInput input;
+  input.Install();
+  EXPECT_EQ(&plat::WindowPort(), &input);
+  input.ScreenshotAt(3, true);
+  input.OnPump(2);
+  EXPECT_TRUE(f.window.queue.empty());
+  EXPECT_FALSE(plat::WindowPort().IsKeyDown(plat::kVkControl));
+  input.OnPump(3);
+  ASSERT_EQ(f.window.queue.size(), 1u);
+  const plat::Msg m = f.window.queue.front();
+  EXPECT_EQ(m.window, 7u);
+  EXPECT_EQ(m.message, plat::kWmKeyUp);
+  EXPECT_EQ(m.wparam, plat::kVkSnapshot);
+  EXPECT_NE(static_cast<std::uint32_t>(m.lparam) >> 31, 0u) << "a release";
+  EXPECT_TRUE(plat::WindowPort().IsKeyDown(plat::kVkControl));
+  EXPECT_FALSE(plat::WindowPort().IsKeyDown(plat::kVkShift));
+  f.window.keysDown.push_back(plat::kVkShift);
+  EXPECT_TRUE(plat::WindowPort().IsKeyDown(plat::kVkShift)) << "the window's own keys still count";
+  input.Remove();
+  EXPECT_EQ(&plat::WindowPort(), &f.window);
+  EXPECT_FALSE(plat::WindowPort().IsKeyDown(plat::kVkControl));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The ports of a headless run: they answer as the game expects, keep the surfaces that read-backs
+// need, and keep nothing that grows with the run.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/api/Crash.h"
+#include "platform/api/Device3D.h"
+#include "platform/api/MessageBox.h"
+#include "platform/api/Process.h"
+#include "platform/api/Shell.h"
+#include "platform/api/Sound.h"
+#include "support/platform/FakeCrashHandler.h"
+
+using namespace plat;
+
+namespace {
+
+int CrashFilterForTest(int) {
+  return 1;
+}
+
+TEST(NullDevice, BackBufferAndTexturesReadBackInTheirFormats) {
+  IDevice3DPort& device = Device3DPort();
+  ASSERT_NE(dynamic_cast<NullDevice3D*>(&device), nullptr);
+  DeviceMode mode;
+  mode.width = 4;
+  mode.height = 2;
+  mode.bitsPerPixel = 16;
+  EXPECT_FALSE(device.Open(0, mode));  // no window
+  ASSERT_TRUE(device.Open(1, mode));
+  device.Clear(0xFFFF0000);
+  std::vector<std::uint8_t> pixels;
+  int pitch = 0;
+  ASSERT_TRUE(device.ReadBackBuffer(pixels, pitch));
+  EXPECT_EQ(pitch, 8);
+  ASSERT_EQ(pixels.size(), 16u);
+  EXPECT_EQ(pixels[0] | pixels[1] << 8, 0xF800);          // red in 565
+  device.ClearViewport(kClearZBuffer, 0xFF0000FF, 1.0f);  // the target is not cleared
+  ASSERT_TRUE(device.ReadBackBuffer(pixels, pitch));
+  EXPECT_EQ(pixels[14] | pixels[15] << 8, 0xF800);
+
+  TextureDesc desc;
+  desc.width = 2;
+  desc.height = 2;
+  desc.format = PixelFormat::kArgb4444;
+  desc.mipLevels = 2;
+  const TextureHandle t = device.CreateTexture(desc);
+  ASSERT_NE(t, 0u);
+  const std::uint16_t texels[4] = {0xF00F, 0x0F0F, 0x00FF, 0xFFFF};
+  ASSERT_TRUE(device.UpdateTexture(t, 0, texels, 4));
+  EXPECT_FALSE(device.UpdateTexture(t, 2, texels, 4));  // no such level
+  ASSERT_TRUE(device.ReadTexture(t, 0, pixels, pitch));
+  EXPECT_EQ(pitch, 4);
+  EXPECT_EQ(pixels[6] | pixels[7] << 8, 0xFFFF);
+  ASSERT_TRUE(device.ReadTexture(t, 1, pixels, pitch));
+  EXPECT_EQ(pixels.size(), 2u);
+  device.DestroyTexture(t);
+  EXPECT_FALSE(device.ReadTexture(t, 0, pixels, pitch));
+  device.Close();
+  EXPECT_FALSE(device.ReadBackBuffer(pixels, pitch));
+}
+
+TEST(NullDevice, DestroyedTexturesGiveTheirHandlesBack) {
+  NullDevice3D device;
+  TextureDesc desc;
+  desc.width = desc.height = 8;
+  const TextureHandle kept = device.CreateTexture(desc);
+  const TextureHandle first = device.CreateTexture(desc);
+  ASSERT_NE(first, kept);
+  device.SetTexture(0, first);
+  for (int i = 0; i < 10000; ++i) {
+    device.DestroyTexture(first);
+    ASSERT_EQ(device.CreateTexture(desc), first) << i;
+  }
+  std::vector<std::uint8_t> pixels;
+  int pitch = 0;
+  EXPECT_TRUE(device.ReadTexture(kept, 0, pixels, pitch));
+  device.DestroyTexture(99);  // unknown handles are ignored
+  desc.width = 0;
+  EXPECT_EQ(device.CreateTexture(desc), 0u);
+}
+
+TEST(NullPorts, BoxesPrintAndTakeTheDefaultButton) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(MessageBoxPort().Show("Error", "text one", kMbOk | kMbIconError, false), kIdOk);
+  EXPECT_EQ(MessageBoxPort().Show("Ask", "go on?", kMbYesNo, true), kIdYes);
+  EXPECT_EQ(MessageBoxPort().Show("Ask", "sure?", kMbOkCancel, true), kIdOk);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[box] Error: text one\n[box] Ask: go on?\n[box] Ask: sure?\n");
+}
+
+TEST(NullPorts, NothingIsStartedOrOpenedAndNoSoundPlays) {
+  EXPECT_EQ(ProcessPort().Launch("/bin/true"), 0);
+  EXPECT_TRUE(ShellPort().OpenUrl("https://example.com/"));
+  EXPECT_FALSE(ShellPort().OpenUrl("file:///etc/passwd"));
+
+  ISoundPort& sound = SoundPort();
+  EXPECT_EQ(&sound, &DefaultNullSoundPort());
+  const SoundHandle driver = sound.OpenDigitalDriver(22050, 16, 2, 1);
+  ASSERT_NE(driver, 0u);
+  const SoundHandle sample = sound.AllocateSample(driver);
+  sound.StartSample(sample);
+  EXPECT_EQ(sound.SampleStatus(sample), kSoundDone);
+  EXPECT_EQ(sound.OpenStream(driver, "no-such-file.mp3"), 0u);
+}
+
+TEST(CrashHandlerPort, InstallationGoesThroughThePortInUse) {
+  ASSERT_FALSE(CrashHandlerInstalled());
+  {
+    ScopedFakeCrashHandler fake;
+    ASSERT_TRUE(InstallCrashHandler(&CrashFilterForTest));
+    EXPECT_TRUE(CrashHandlerInstalled());
+    EXPECT_EQ(fake.filter, &CrashFilterForTest);
+    RemoveCrashHandler();
+    EXPECT_FALSE(CrashHandlerInstalled());
+    fake.failInstall = true;
+    EXPECT_FALSE(InstallCrashHandler(&CrashFilterForTest));
+    EXPECT_FALSE(CrashHandlerInstalled());
+    EXPECT_EQ(fake.installs, 2);
+  }
+  // The signal handler is back, and was never installed by the fake.
+  EXPECT_FALSE(CrashHandlerInstalled());
+  ASSERT_TRUE(InstallCrashHandler(&CrashFilterForTest));
+  EXPECT_TRUE(CrashHandlerInstalled());
+  RemoveCrashHandler();
+  EXPECT_FALSE(CrashHandlerInstalled());
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/api/Clock.h"
+#include "state/ClientState.h"
+#include "support/platform/FakeClock.h"
+
+namespace {
+
+struct ClockFixture {
+  plat::ScopedFakeClock clock{100000};
+  std::unique_ptr<CClientState> state = std::make_unique<CClientState>();
+  // The estimate without its lead: now - base.
+  std::uint32_t Local() { return clock.NowMs() - state->m_serverTickBase; }
+};
+
+}  // namespace
+
+// Stamps from the server correct the estimate: at once when the client is behind, by a fixed step
+// after four late stamps in a row, not at all within the band.
+TEST(ServerClock, CorrectionByStamp) {
+  const struct {
+    const char* what;
+    std::vector<std::uint32_t> ticks;  // stamps received with the local estimate at 1000
+    std::uint32_t local;               // the local estimate after them
+    std::int32_t late;
+  } rows[] = {
+      {"behind: jump to the stamp", {1500}, 1500, 0},
+      {"ahead by 100: within the band", {900}, 1000, 0},
+      {"exactly 144 ahead: within the band", {856}, 1000, 0},
+      {"145 ahead: late", {855}, 1000, 1},
+      {"three late stamps only count", {800, 800, 800}, 1000, 3},
+      {"the fourth moves the base 144 later", {800, 800, 800, 800}, 856, 0},
+      {"an in-band stamp restarts the count", {800, 800, 900, 800, 800, 800}, 1000, 3},
+      {"the count restarts after a move", {800, 800, 800, 800, 600}, 856, 1},
+  };
+  for (const auto& row : rows) {
+    ClockFixture f;
+    f.state->m_serverTickBase = f.clock.NowMs() - 1000;
+    f.state->m_lateTickCount = 0;
+    for (std::uint32_t t : row.ticks) f.state->CorrectServerTick(t);
+    EXPECT_EQ(f.Local(), row.local) << row.what;
+    EXPECT_EQ(f.state->m_lateTickCount, row.late) << row.what;
+  }
+}
+
+TEST(ServerClock, EstimateRunsBehindTheLastSynchronisedCounter) {
+  ClockFixture f;
+  f.state->m_serverTickBase = f.clock.NowMs() - 1000;
+  f.state->CorrectServerTick(1500);
+  EXPECT_EQ(f.state->GetTicksSinceStamp(), 1428u);
+  f.clock.Advance(30);
+  EXPECT_EQ(f.state->GetTicksSinceStamp(), 1458u);
+
+  f.state->m_lateTickCount = 3;
+  f.state->SetServerTick(50);
+  EXPECT_EQ(f.state->m_lateTickCount, 0);
+  EXPECT_EQ(f.Local(), 50u);
+  // Unsigned arithmetic wraps: a tick beyond the local timer still gives a base.
+  f.state->SetServerTick(0xFFFFFF00u);
+  EXPECT_EQ(f.state->GetTicksSinceStamp(), 0xFFFFFF00u - 72u);
+}
+
+// The average of the last three round trips, in unsigned integer division.
+TEST(ServerClock, PingAverageOfTheLastThreeSamples) {
+  const struct {
+    std::vector<std::uint32_t> samples;
+    std::vector<std::uint32_t> kept;
+    std::uint32_t average;
+  } rows[] = {
+      {{10, 20, 30, 40, 50}, {30, 40, 50}, 40},
+      {{10, 11}, {10, 11}, 10},
+      {{7}, {7}, 7},
+  };
+  for (const auto& row : rows) {
+    auto state = std::make_unique<CClientState>();
+    for (std::uint32_t s : row.samples) state->AddPingSample(s);
+    EXPECT_EQ(std::vector<std::uint32_t>(state->m_pingSamples.begin(), state->m_pingSamples.end()), row.kept);
+    EXPECT_EQ(state->m_pingAverage, row.average);
+  }
+}

@@ -1,0 +1,131 @@
+// velmoria-tool state show [--dir DIR] [--seed N]: runs the client state's full reset and start-up
+// initialisation in a folder (the working folder by default) and prints its named values as
+// "key = value" lines. With --seed the random numbers come from that seed instead of the time. The
+// command-line password is never printed (the tool sets none).
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ToolCommands.h"
+#include "app/core/LuaBridge.h"
+#include "platform/api/FileSystem.h"
+#include "state/ClientState.h"
+#include "state/StateRandom.h"
+
+namespace {
+
+// The C library's generator, seeded with a fixed value whatever the state asks for.
+class FixedSeedRand : public CRandSource {
+ public:
+  explicit FixedSeedRand(unsigned seed) : seed_(seed) {}
+  void Seed(unsigned) override { CRandSource::Seed(seed_); }
+
+ private:
+  unsigned seed_;
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: velmoria-tool state show [--dir DIR] [--seed N]\n");
+  return 2;
+}
+
+// Text bytes as they stand, with bytes outside printable ASCII as \xNN.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+void Line(const char* key, long long value) {
+  std::printf("%s = %lld\n", key, value);
+}
+void Line(const char* key, const std::string& value) {
+  std::printf("%s = %s\n", key, Escaped(value).c_str());
+}
+
+void Show(const CClientState& s) {
+  Line("hp", s.m_hp);
+  Line("maxHp", s.m_maxHp);
+  Line("sp", s.m_sp);
+  Line("maxSp", s.m_maxSp);
+  Line("money", s.m_money);
+  Line("baseLevel", s.m_baseLevel);
+  Line("jobLevel", s.m_jobLevel);
+  Line("baseExpNext", s.m_baseExpNext);
+  Line("jobExpNext", s.m_jobExpNext);
+  Line("statusPoints", s.m_statusPoints);
+  std::printf("cameraDistance = %.6f\n", static_cast<double>(s.m_cameraDistance));
+  Line("vendingSlotLimit", s.m_vendingSlotLimit);
+  Line("buyingStoreSlotLimit", s.m_buyingStoreSlotLimit);
+  Line("attackRange", s.m_attackRange);
+  Line("charName", s.CopyCharName());
+  Line("accountName", std::string(s.m_accountName));
+  Line("hasCommandLinePassword", s.m_hasCommandLinePassword);
+  Line("accountId", s.m_accountId);
+  Line("mapType", s.m_mapType);
+  Line("petId", s.m_petId);
+  Line("homunId", s.m_homunId);
+  Line("mercId", s.m_mercId);
+  Line("companionId", s.m_companionId);
+  Line("petJob", s.m_petJob);
+  Line("homunMaxHp", s.m_homunValues.maxHp);
+  Line("homunIntimacy", s.m_homunValues.intimacy);
+  Line("homunFullness", s.m_homunValues.fullness);
+  Line("mercName", std::string(s.m_mercName));
+  Line("mercMaxHp", s.m_mercValues.maxHp);
+  Line("isEffectOn", s.isEffectOn);
+  Line("isStateInfo", s.m_isStateInfo);
+  Line("mouseExclusive", s.m_mouseExclusive);
+  Line("isLowMemory", s.m_isLowMemory);
+  Line("localTimeOffset", s.m_localTimeOffset);
+  std::string slots;
+  for (std::uint8_t index : s.m_randomSlotIndex) slots += (slots.empty() ? "" : " ") + std::to_string(index);
+  Line("randomSlotIndex", slots);
+  Line("scriptHost", s.m_luaHost && s.m_luaHost->IsOpen() ? "open" : "closed");
+}
+
+}  // namespace
+
+int CmdState(const ToolArgs& args) {
+  if (args.empty() || args[0] != "show") return Usage();
+  std::string dir;
+  bool seeded = false;
+  unsigned seed = 0;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--dir" && i + 1 < args.size()) {
+      dir = args[++i];
+    } else if (args[i] == "--seed" && i + 1 < args.size()) {
+      const std::string& text = args[++i];
+      errno = 0;
+      char* end = nullptr;
+      const unsigned long v = std::strtoul(text.c_str(), &end, 10);
+      if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || v > 0xFFFFFFFFul)
+        return Usage();
+      seeded = true;
+      seed = static_cast<unsigned>(v);
+    } else {
+      return Usage();
+    }
+  }
+  if (!dir.empty() && !plat::SetWorkingFolder(dir)) {
+    std::fprintf(stderr, "velmoria-tool: cannot use the folder %s\n", dir.c_str());
+    return 1;
+  }
+  FixedSeedRand fixed(seed);
+  if (seeded) SetStateRandom(&fixed);
+  g_clientState.ResetAll();
+  g_clientState.Init();
+  Show(g_clientState);
+  SetStateRandom(nullptr);
+  GetLuaBridge().Close();
+  return 0;
+}
