@@ -5,6 +5,8 @@
 #include "app/core/Mode.h"
 #include "app/core/ModeController.h"
 #include "app/core/Trace.h"
+#include "ui/UIWindow.h"
+#include "ui/UiState.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ CStandInWindowMgr* g_windowMgrInUse = nullptr;
 CStandInUi* g_uiInUse = nullptr;
 
 void WindowMgr() { TraceStandIn("window manager"); }
-void Ui() { TraceStandIn("UI framework (language object, skins)"); }
+void Ui() { TraceStandIn("UI framework (language object)"); }
 void GameMode() { TraceStandIn("game mode"); }
 void World() { TraceStandIn("world"); }
 void Replay() { TraceStandIn("replay"); }
@@ -70,7 +72,13 @@ bool CStandInWindowMgr::TextInputOn() { return false; }
 void CStandInWindowMgr::RefreshChatInput() {}
 bool CStandInWindowMgr::ChatEditFocused() { return false; }
 bool CStandInWindowMgr::OnShortcutKey(std::uintptr_t, std::intptr_t) { return false; }
-bool CStandInWindowMgr::FocusKeyDown(std::uintptr_t, std::intptr_t, std::int64_t&) { return false; }
+// The control with the keyboard focus is the UI framework's.
+bool CStandInWindowMgr::FocusKeyDown(std::uintptr_t wparam, std::intptr_t lparam, std::int64_t& answer) {
+  UIWindow* focus = GetFocusWindow();
+  if (!focus) return false;
+  answer = focus->SendMsg(nullptr, kWndMsgKeyDown, static_cast<std::int64_t>(wparam), lparam);
+  return true;
+}
 void CStandInWindowMgr::ShowCandidates(const std::vector<std::string>&, int, int, int, int) { WindowMgr(); }
 void CStandInWindowMgr::CloseWindow(int) {}
 void CStandInWindowMgr::ShowKeyStrokeWindow() { WindowMgr(); }
@@ -104,8 +112,6 @@ std::string CStandInUi::LocalizedPath(const std::string& name) {
   Ui();
   return name;
 }
-int CStandInUi::SkinCount() { return 0; }
-void CStandInUi::ListSkins() { Ui(); }
 std::intptr_t CStandInUi::OnWindowMessage(plat::WindowHandle, unsigned, std::uintptr_t, std::intptr_t,
                                           bool& consumed) {
   consumed = false;
@@ -168,7 +174,14 @@ int CStandInWorld::MapFlag(int) {
 
 // ---- Replay ----
 
-void CStandInReplay::SetStreamState(int) { Replay(); }
+void CStandInReplay::SetState(ReplayState state) {
+  Replay();
+  state_ = state;
+}
+bool CStandInReplay::WriteRecord(std::uint16_t, const std::uint8_t*, RecordStamp, std::uint32_t) {
+  Replay();
+  return false;
+}
 bool CStandInReplay::IsPlayingBack() {
   Replay();
   return false;

@@ -13,6 +13,8 @@
 #include "state/StateReplayLink.h"
 #include "state/StateWindowLink.h"
 #include "state/StateWorldLink.h"
+#include "ui/ReplayRecorder.h"
+#include "ui/UiCoreLink.h"
 
 // The window manager: no windows. Chat lines go to the trace; of the keys only the release of Print
 // Screen does something (it asks the current mode for a screenshot, mode message 68). For the client
@@ -59,13 +61,12 @@ class CStandInWindowMgr : public IWindowMgrLink, public IStateWindowLink {
 CStandInWindowMgr& StandInWindowMgr();
 void SetStandInWindowMgr(CStandInWindowMgr* windowMgr);
 
-// The UI framework's language object and skins: no input method, no language folder, no skins.
-class CStandInUi : public IUiLink {
+// The UI framework's language object: no input method, no language folder. The skins are the UI
+// framework's own (CUiCoreLink).
+class CStandInUi : public CUiCoreLink {
  public:
   std::string LocalizedPath(const std::string& name) override;
-  int SkinCount() override;
 
-  virtual void ListSkins();
   virtual std::intptr_t OnWindowMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
                                 std::intptr_t lparam, bool& consumed);
   virtual void OnImeVirtualKey(unsigned vk);
@@ -110,12 +111,19 @@ class CStandInWorld : public IStateWorldLink {
 };
 CStandInWorld& StandInWorld();
 
-// Replay: the stream's state is not kept, nothing is played back.
-class CStandInReplay : public IStateReplayLink {
+// The replay stream: it keeps the state it is given, records nothing and plays nothing back. The
+// windows write their events through it (IReplayRecorder); the client state asks it about playback.
+class CStandInReplay : public IReplayRecorder, public IStateReplayLink {
  public:
-  virtual void SetStreamState(int state);
+  ReplayState GetState() override { return state_; }
+  void SetState(ReplayState state) override;
+  bool WriteRecord(std::uint16_t length, const std::uint8_t* bytes, RecordStamp stamp,
+                   std::uint32_t extraMs) override;
   bool IsPlayingBack() override;
   std::uint8_t StorageOption() override;
+
+ private:
+  ReplayState state_ = ReplayState::kIdle;
 };
 CStandInReplay& StandInReplay();
 

@@ -65,6 +65,8 @@ class CDCBitmap : public CDC {
   // The screen tiles (made by the first DrawToScreen after creation or a resize).
   const std::vector<std::unique_ptr<CTexture>>& Tiles() const { return tiles_; }
   void ClearDirty() { dirty_ = false; }
+  // For callers that write through Pixels(): the next DrawToScreen uploads again.
+  void MarkDirty() { dirty_ = true; }
   // Sets every pixel's alpha byte to 0xFF (before the screen upload).
   void MakeOpaque();
 

@@ -7,6 +7,7 @@
 
 #include "res/ServiceSettings.h"
 #include "platform/api/Clipboard.h"
+#include "platform/api/CodePage.h"
 #include "platform/api/FileSystem.h"
 
 namespace {
@@ -247,4 +248,26 @@ int ParseGroupedNumber(const char* text) {
   }
   if (digits.size() > 9) digits.resize(9);
   return std::atoi(digits.c_str());
+}
+
+const char* NextChar(unsigned codePage, const char* p, const char* end) {
+  if (p >= end) return end;
+  if (end - p >= 2 && p[1] != '\0' && plat::IsDbcsLeadByte(codePage, static_cast<std::uint8_t>(*p))) return p + 2;
+  return p + 1;
+}
+
+void SanitizeFileName(char* text) {
+  if (!text) return;
+  const char* end = text + std::strlen(text);
+  const unsigned codePage = static_cast<unsigned>(ServiceCodePage);
+  for (char* p = text; p < end;) {
+    char* next = const_cast<char*>(NextChar(codePage, p, end));
+    if (next == p + 1 && std::strchr("\\/:*?\"<>|", *p)) *p = '_';
+    p = next;
+  }
+}
+
+std::string SanitizeFileName(std::string text) {
+  SanitizeFileName(text.data());
+  return text;
 }

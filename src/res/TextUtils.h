@@ -57,6 +57,14 @@ std::string FormatBytesAsHex(const char* text);
 // UTF-8 on the way). True when the clipboard could be reached and, for a non-empty text, took it; an
 // empty or null text copies nothing and leaves the clipboard as it was. Main thread only.
 bool CopyTextToClipboard(const char* text);
+// The character after the one at `p` in the code page (CharNextExA): a lead byte takes its trail byte
+// along when one follows before `end` (and is not a terminating 0). Never steps past `end`.
+const char* NextChar(unsigned codePage, const char* p, const char* end);
+// Each backslash, slash, colon, asterisk, question mark, double quote, less-than, greater-than and bar
+// becomes "_", stepping by character in the service's code page so that the trail byte of a
+// double-byte character (0x5C and 0x7C are trail bytes in code page 932) is left alone.
+void SanitizeFileName(char* text);
+std::string SanitizeFileName(std::string text);
 // Short texts go straight to atoi; longer ones lose every "," and "-" and are cut to 9 characters.
 int ParseGroupedNumber(const char* text);
 

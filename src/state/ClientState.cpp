@@ -15,10 +15,12 @@
 #include "platform/api/System.h"
 #include "render/EmbedFont.h"
 #include "res/ServiceSettings.h"
+#include "state/ItemTables.h"
 #include "state/StateGameLink.h"
 #include "state/StateRandom.h"
 #include "state/StateWindowLink.h"
 #include "state/StateWorldLink.h"
+#include "state/WordFilter.h"
 
 CClientState g_clientState;
 
@@ -182,8 +184,26 @@ void CClientState::Init() {
 }
 
 bool CClientState::LoadStartupTables() {
+  Step(3, "map object lights");
+  LoadMapObjLightTable();
+  Step(4, "map music");
+  LoadMp3NameTable();
+  Step(5, "indoor maps");
+  LoadIndoorMapTable();
+  Step(6, "map view points");
+  LoadViewPointTable();
   Step(8, "message table");
   LoadMessageTable();
+  Step(9, "word filter");
+  g_wordFilter.Load("manner.txt");
+  Step(10, "XML tables");
+  LoadXmlTables();
+  Step(11, "map names");
+  LoadMapNameTable();
+  Step(12, "item tables");
+  LoadItemTables();
+  Step(13, "fog parameters");
+  LoadFogParameterTable();
   Step(15, "script host");
   m_luaHost = &GetLuaBridge();
   m_luaHost->Open();
@@ -195,7 +215,19 @@ bool CClientState::LoadStartupTables() {
   ClearSessionLists();
   Step(21, "inventory and equipment");
   ClearInventoryAndEquipment();
-  return true;
+  Step(24, "world map rectangles");
+  m_mapPosTable.scaled = 0;
+  m_mapPosTable.groupCount = -1;
+  return LoadMapPosTable();
+}
+
+void CClientState::ReloadLanguageTables() {
+  Trace("client state language tables reloaded");
+  LoadMessageTable();
+  g_wordFilter.Load("manner.txt");
+  LoadXmlTables();
+  LoadMapNameTable();
+  LoadItemTables();
 }
 
 void CClientState::LoadOptions() {

@@ -17,9 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "res/XmlReader.h"
 #include "state/InventoryItem.h"
+#include "state/MapTables.h"
 #include "state/PartyMemberInfo.h"
 #include "state/SkillEntry.h"
+#include "state/TextTableStore.h"
 
 class CLuaBridge;
 
@@ -135,6 +138,9 @@ class CClientState {
   void Init();
   // The start-up table loading of Init, in its fixed order; answers its last step's result.
   bool LoadStartupTables();
+  // Reads the language-dependent tables again after the interface language changed: messages, word
+  // filter, XML tables, map names, items.
+  void ReloadLanguageTables();
   void LoadOptions();
   void SaveOptions();
   // Character values before the first status packet.
@@ -186,6 +192,40 @@ class CClientState {
   void SetShortcutValue(std::int32_t value, int slot);
   // Stores the blocked characters of a list: at most 68, the rest dropped.
   void SetBlockedChars(const BlockedChar* entries, int count);
+
+  // ---- Map tables (file names as the loaders read them; true when the file was read) ----
+  bool LoadMapNameTable();       // "mapNameTable.txt": map file name, display name
+  bool LoadMp3NameTable();       // "mp3NameTable.txt": map file name, music file
+  bool LoadMapObjLightTable();   // "mapObjLightTable.txt": map name, lights word ("off": unlit)
+  bool LoadIndoorMapTable();     // "indoorRswTable.txt": one map name per row
+  bool LoadViewPointTable();     // "ViewPointTable.txt": map name, nine camera values
+  bool LoadFogParameterTable();  // "fogParameterTable.txt": map name, four fog values
+  bool LoadMapPosTable();        // "mapPosTable.txt": the world map's rectangles
+  // The camera values of a map (its folded name): the row's nine texts and found = 1, or nine empty
+  // texts and found = 0.
+  std::vector<std::string> GetViewPoint(const char* mapName, int& found) const;
+  // The four fog value texts of a map, by the same rule.
+  std::vector<std::string> GetFogParameters(const char* mapName, int& found) const;
+  // Stretches the world map's group rectangles over the screen once; answers 1 (the scaled flag).
+  int ScaleMapPosTable();
+  int ScaleMapPosTable(int screenWidth, int screenHeight);
+  // The display name of a map (folded name), or message 187.
+  const char* GetMapDisplayName(const char* mapName) const;
+  // The music file of a map (folded name), or "bgm\\01.mp3".
+  const char* GetMapBgmName(const char* mapName) const;
+  bool IsIndoorMap(const char* mapName) const;    // by the folded name
+  int GetMapObjLight(const char* mapName) const;  // by the name as given; 1 (lit) when not listed
+
+  // ---- XML tables ----
+  // Reads "PetTalkTable.xml" (through the language folder), "MonsterSkillInfo.xml" and
+  // "MonsterTalkTable.xml". A pet file that cannot be opened leaves its document empty; a monster file
+  // that cannot be opened leaves the document it had.
+  void LoadXmlTables();
+  // The element name of a monster talk action (0 "attack" to 6 "dead"), or null.
+  static const char* GetMonsterActionName(int action);
+
+  // Every "_" becomes a blank, stepping by character in the service's code page (in place).
+  static void ReplaceUnderscores(char* text);
 
   // ---- Per-skill values ----
   std::int32_t GetSkillUseLevel(std::int32_t skillId) const;
@@ -405,6 +445,17 @@ class CClientState {
   std::int32_t m_isLowMemory = 0;  // less than 163,000,000 bytes of physical memory
 
   // ==== Tables ====
+  CTextTableStore m_tableReader;  // the texts of the map tables; kept for the whole run
+  std::vector<std::pair<const char*, const char*>> m_mapNameTable;  // sorted by map name
+  std::vector<std::pair<const char*, const char*>> m_mp3NameTable;
+  std::vector<const char*> m_indoorMapNames;
+  std::vector<ViewPointEntry> m_viewPointTable;
+  std::vector<std::pair<const char*, std::uint8_t>> m_mapObjLightTable;
+  std::vector<ViewPointEntry> m_fogParameterTable;
+  MapPosTable m_mapPosTable;
+  CXmlDocument m_petTalkXml;
+  CXmlDocument m_monsterSkillXml;
+  CXmlDocument m_monsterTalkXml;
   CLuaBridge* m_luaHost = nullptr;            // the program's script host once the data scripts load
   std::list<std::int32_t> m_ignoredSpeakers;  // account ids whose chat is dropped
   std::list<std::string> m_whisperBlockList;  // names whose whispers are refused

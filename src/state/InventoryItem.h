@@ -115,6 +115,25 @@ struct InventoryItem {
   int GetMakerName(std::string& out) const;                     // the maker's name, or message 581
   static int FormatTaggedPrefix(std::string& out);              // message 756
 
+  // ---- Texts from the item tables (an id not in the tables reads the tables' empty entry) ----
+  int GetBaseName(std::string& out) const;          // the identified display name, or " "
+  int GetUnidentifiedName(std::string& out) const;  // the unidentified display name, or " "
+  // The identified or unidentified resource name, by `identified`; "" when the table has none.
+  const char* GetResName() const;
+  // The identified or unidentified description lines, by `identified`.
+  const std::vector<const char*>& GetDescriptionLines() const;
+  int GetSlotCount() const;
+  // The prefix names of the cards ("%s " each, a card named once, after message 446, 447 or 448 when
+  // it sits in 2, 3 or 4 slots), and the suffix names (" %s", then the multiplier message).
+  int GetCardPrefixes(std::string& out) const;
+  int GetCardSuffixes(std::string& out) const;
+  bool HasCards() const;
+  // The whole shown name: refine level, card, forged and maker parts, base name, slot count.
+  std::string GetDisplayName() const;
+  // The name colour by enchantment grade (0x00RRGGBB): 0 without cards, else by the number of cards
+  // in the slots beyond the item's own card slots.
+  std::uint32_t GetGradeColor() const;
+
   // The forged weapon's element (low byte of card slot 1) and strength (its second byte), and the
   // maker's character id of a forged or named item (card slot 2 + card slot 3 x 65536).
   int ForgedElement() const { return static_cast<int>(card[1] & 0xFFu); }

@@ -16,6 +16,8 @@
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
 #include "support/platform/FakeClock.h"
+#include "ui/UIWindow.h"
+#include "ui/UiState.h"
 
 using namespace plat;
 
@@ -156,6 +158,31 @@ TEST(MainWndProc, KeysReachTheWindowManager) {
   EXPECT_TRUE(f.windowMgr.calls.empty());
   EXPECT_FALSE(IsIntroMoviePlaying()) << "the key ended the movie";
   g_introMovie = IntroMoviePlayer();
+}
+
+// The control with the UI framework's keyboard focus gets message 256; an answer of 3 keeps the key from
+// the language object.
+TEST(MainWndProc, TheFocusedControlGetsKeysFirst) {
+  struct Control : UIWindow {
+    std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t, std::int64_t,
+                         std::int64_t) override {
+      keys.push_back(message == kWndMsgKeyDown ? v1 : -1);
+      return answer;
+    }
+    std::vector<std::int64_t> keys;
+    std::int64_t answer = 3;
+  };
+  WindowFixture f;
+  Control control;
+  SetFocusWindow(&control);
+  f.Send(kWmKeyDown, 'E', MakeKeyLparam(0x12, false, false, false, false));
+  EXPECT_EQ(control.keys, std::vector<std::int64_t>{'E'});
+  EXPECT_FALSE(f.Called("language keydown"));
+  control.answer = 0;
+  f.Send(kWmKeyDown, 'F', MakeKeyLparam(0x21, false, false, false, false));
+  EXPECT_EQ(control.keys.size(), 2u);
+  EXPECT_TRUE(f.Called("language keydown"));
+  SetFocusWindow(nullptr);
 }
 
 TEST(MainWndProc, ActivationInFullScreenAndWindowed) {

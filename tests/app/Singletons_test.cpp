@@ -7,6 +7,8 @@
 #include "data/SpriteDataInfoMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
+#include "res/ServiceSettings.h"
+#include "support/ScopedValue.h"
 #include "support/app/CoreLinkDoubles.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 
@@ -14,6 +16,7 @@
 // rows of managers not built yet make their stand-ins, which say so once in the trace.
 TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   plat::ScopedMessageBoxRecorder boxes;
+  ScopedValue<int> service(ServiceType, 1);  // a missing map information table shows no box
   TraceCatcher trace;
   ASSERT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   StartupResult r = CreateSingletons();

@@ -134,8 +134,8 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
 const char* const kStandInManagers[] = {
-    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr",        "CUIResourceMgr",
-    "CCooltimerMgr", "CMapPropertyMgr",  "map information table", "CTarvoSystemMgr"};
+    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr", "CUIResourceMgr",
+    "CCooltimerMgr", "CMapPropertyMgr",  "CTarvoSystemMgr"};
 
 }  // namespace
 
@@ -317,6 +317,7 @@ TEST(Startup, SingletonRowsAreMadeInOrderAndDestroyedInReverse) {
 
 TEST(Startup, SpriteTableFailureIsReportedAndTheChainGoesOn) {
   CoreFixture f;
+  f.service.Set(1);  // a service whose missing map information table shows no box
   // The program's chain with the sprite table's initialisation made to fail (only a shortage of memory
   // makes the real one fail).
   std::vector<SingletonRow> rows(kSingletonRows, kSingletonRows + kSingletonRowCount);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "app/core/MsgStringTable.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/FileStore.h"
@@ -17,6 +18,8 @@
 #include "support/SampleMap.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
+#include "support/state/GameDataBuilder.h"
+#include "ui/SkinMgr.h"
 
 namespace {
 
@@ -25,6 +28,18 @@ const std::string kTool = std::string(VELMORIA_BINARY_DIR) + "/tools/sample-data
 std::vector<char> ReadHost(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The interface bitmaps below the interface folder, as the framed windows load them.
+std::vector<std::string> InterfaceNames() {
+  std::vector<std::string> names = {"colorchip.bmp"};
+  for (const char* n : {"titlebar_left", "titlebar_mid", "titlebar_right", "sys_base_off", "sys_base_on",
+                        "sys_mini_off", "sys_mini_on", "sys_close_off", "sys_close_on"})
+    names.push_back(std::string("basic_interface\\") + n + ".bmp");
+  for (const char* variant : {"", "2", "3"})
+    for (const char* piece : {"left", "mid", "right"})
+      names.push_back(std::string("basic_interface\\btnbar_") + piece + variant + ".bmp");
+  return names;
 }
 
 class SampleData : public ::testing::Test {
@@ -53,11 +68,18 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   }
   std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
                                     "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
+  for (const std::string& name : InterfaceNames()) expected.insert("data\\texture\\" + std::string(kUiFolder) + name);
   // The sample map: world, ground and attribute files, three ground textures, 32 water frames, the grid.
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
   for (const auto& file : map.files) expected.insert("data\\" + file.first);
   EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u);
+  // The game data tables of the data folder; the Korean service's tip file lies beside the archive.
+  const fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
+  for (const auto& file : tables.Files()) {
+    if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
+  }
   EXPECT_EQ(names, expected);
+  EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
   // The listing beside the archive marks it as generated.
   EXPECT_FALSE(ReadHost(dir.Host("sample-data.txt")).empty());
 }
@@ -148,6 +170,41 @@ TEST(SampleDataTool, WrongArgumentsShowTheUsage) {
     ProcessRun run = RunInFolder(dir.Path(), kTool, args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_NE(run.out.find("usage: sample-data"), std::string::npos) << args;
+  }
+}
+
+// The interface bitmaps load; the colour chip's used cells differ from one another; the sample skin is an
+// archive of the same names that the skin manager lists and unpacks.
+TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
+  for (const std::string& name : InterfaceNames()) {
+    auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_GT(bitmap->width, 0) << name;
+  }
+  auto* chip = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + "colorchip.bmp").c_str()));
+  ASSERT_NE(chip, nullptr);
+  std::set<std::uint32_t> colours;
+  for (auto [column, row] : {std::pair{2, 2}, {14, 6}, {26, 2}, {30, 2}, {2, 6}, {22, 2}, {20, 6}})
+    colours.insert(chip->GetPixel(column, row));
+  EXPECT_EQ(colours.size(), 7u);
+  // The title bar is 17 pixels high with a transparent corner; the button bar 21.
+  auto* left = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "basic_interface\\titlebar_left.bmp").c_str()));
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->height, 17);
+  EXPECT_EQ(left->GetPixel(0, 0), 0xFFFF00FFu);
+
+  CSkinMgr skins;
+  skins.SetSkinName("Dusk");
+  skins.ListSkins();
+  ASSERT_EQ(skins.GetSkinCount(), 1);
+  EXPECT_TRUE(skins.IsArchiveSkin(0));
+  EXPECT_EQ(skins.GetSelectedIndex(), 0);
+  skins.UnpackSkin();
+  for (const std::string& name : InterfaceNames()) {
+    std::string host = name;
+    for (char& ch : host) ch = ch == '\\' ? '/' : ch;
+    EXPECT_FALSE(ReadHost(dir.Host("SkinTemp/Dusk/" + host)).empty()) << name;
   }
 }
 

@@ -2,8 +2,13 @@
 // drawn by this program: the archive "data.qrf" with the mouse cursors ("sprite\cursors.act" and
 // "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp") and the fade-out logo
 // ("texture\vel_logo.bmp"), the sample map "sample.rsw" with its ground ("sample.gnd"), attribute
-// grid ("sample.gat"), ground textures, the 32 water frames and "texture\grid.tga", and beside it
-// "sample-data.txt", which lists them and marks the archive as generated.
+// grid ("sample.gat"), ground textures, the 32 water frames and "texture\grid.tga", and the interface
+// bitmaps of the framed windows and the colour chip (below "texture\유저인터페이스\"); the sample
+// skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which lists them and marks the archive as
+// generated. The archive also holds a few game data tables of its own (items with cards, map names,
+// music, view points, fog, world map rectangles, a word list, the map information table, tips, the XML
+// talk and skill tables); the Korean service's tip file "tipOfTheday.txt" lies beside it, where that
+// service reads it.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -15,10 +20,13 @@
 #include <system_error>
 
 #include "SampleCursors.h"
+#include "SampleInterface.h"
 #include "SampleLogos.h"
+#include "app/core/MsgStringTable.h"
 #include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
 #include "support/SampleMap.h"
+#include "support/state/GameDataBuilder.h"
 
 namespace fs = std::filesystem;
 using namespace sampledata;
@@ -103,6 +111,31 @@ int main(int argc, char** argv) {
               fixtures::WriteBmp24(fadeLogo.width, fadeLogo.height, fadeLogo.pixels));
   // 40 x 40 tiles: a hill, a cliff with walls, a pond below the water level and a dark lightmap strip.
   for (const auto& [name, bytes] : mapfiles::MakeSampleMap().files) archive.Add("data\\" + name, bytes);
+  // The game data tables: the data folder's into the archive, the working folder's own beside it.
+  std::vector<std::string> looseFiles;
+  const fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
+  for (const auto& [name, text] : tables.Files()) {
+    const fixtures::Bytes bytes(text.begin(), text.end());
+    if (name.rfind("data\\", 0) == 0) {
+      archive.Add(name, bytes);
+    } else if (Replace(out / name, bytes)) {
+      looseFiles.push_back(name);
+    } else {
+      std::fprintf(stderr, "sample-data: cannot write %s\n", (out / name).c_str());
+      return 1;
+    }
+  }
+
+  for (const SampleFile& f : DrawInterface())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  CQPakWriter skin;
+  for (const SampleFile& f : DrawDuskSkin()) skin.Add(f.name, f.bytes);
+  fs::create_directories(out / "skin", ec);
+  const fs::path skinPath = out / "skin" / (std::string(kSampleSkinName) + ".qrf");
+  if (!Replace(skinPath, skin.Build())) {
+    std::fprintf(stderr, "sample-data: cannot write %s\n", skinPath.c_str());
+    return 1;
+  }
 
   if (!Replace(out / "data.qrf", archive.Build())) {
     std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "data.qrf").c_str());
@@ -112,6 +145,11 @@ int main(int argc, char** argv) {
       "# Written by the sample-data tool: data.qrf holds generated sample data, no game data.\n";
   for (const CQPakWriter::Entry& e : archive.Entries())
     listing += e.name + "\t" + std::to_string(e.data.size()) + "\n";
+  listing += "skin\\" + std::string(kSampleSkinName) + ".qrf\t" + std::to_string(skin.Entries().size()) + " entries\n";
+  for (const std::string& name : looseFiles) listing += "# beside the archive: " + name + "\n";
+  listing += "# colour-chip cells (column, row: use)\n";
+  for (const ChipCell& c : UsedChipCells())
+    listing += "# " + std::to_string(c.column) + ", " + std::to_string(c.row) + ": " + c.use + "\n";
   listing += "# cursor types (action: frames, picture)\n";
   for (std::size_t i = 0; i < cursors.size(); ++i)
     listing += "# " + std::to_string(i) + ": " + std::to_string(cursors[i].frames.size()) + ", " +

@@ -26,7 +26,7 @@ class FixedSeedRand : public CRandSource {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool state show [--dir DIR] [--seed N]\n");
+  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
   return 2;
 }
 
@@ -96,7 +96,8 @@ void Show(const CClientState& s) {
 }  // namespace
 
 int CmdState(const ToolArgs& args) {
-  if (args.empty() || args[0] != "show") return Usage();
+  if (!args.empty() && args[0] != "show") return CmdStateTables(args);
+  if (args.empty()) return Usage();
   std::string dir;
   bool seeded = false;
   unsigned seed = 0;

@@ -19,8 +19,9 @@ const Command kCommands[] = {
      "[--probe X,Z | X,Y,Z ...]"},
     {"msg", CmdMsg, "msg [--service S] [--utf8] N | msg [--service S] --count"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
-    {"state", CmdState, "state show [--dir DIR] [--seed N]"},
+    {"state", CmdState, kStateUsage},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
+    {"ui", CmdUi, "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font]"},
 };
 
 int Usage() {

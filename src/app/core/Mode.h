@@ -6,6 +6,7 @@
 #include <string>
 
 class CActRes;
+struct ActLayer;
 class CSprRes;
 class CTexture;
 
@@ -49,6 +50,12 @@ class CMode {
                             float scale, float angle, std::uint32_t colour, unsigned flags);
   // Queues one screen quad of a texture rectangle (texture coordinates of the image, scaled to the
   // surface), rotated about its centre by angle whole degrees.
+  // One image of a sprite (kind 0 palette images, 1 true-colour images) as a screen quad at (x, y), placed,
+  // scaled and mirrored by the layer's offset, scale and mirror flag; the layer's own image is not used.
+  // palette null: the sprite's own.
+  static void DrawSpriteImage(int x, int y, const CSprRes* spr, int imageKind, int imageIndex,
+                              const ActLayer& layer, float scale, float angle, std::uint32_t colour,
+                              const std::uint32_t* palette, unsigned flags);
   static void DrawTexturedQuad(int left, int top, int right, int bottom, int angle, float rhw,
                                std::uint32_t colour, CTexture* texture, float leftU, float topV, float rightU,
                                float bottomV);

@@ -19,6 +19,7 @@
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
+#include "res/TextUtils.h"
 #include "render/math/AngleTables.h"
 #include "render/SceneRenderer.h"
 #include "render/ScreenDraw.h"
@@ -65,28 +66,6 @@ bool SaveScreenshot(const std::string& path, bool bmp) {
     if (!DumpBackBufferPpm(dump)) Trace("cannot write " + dump);
   }
   return saved;
-}
-
-// Characters file names cannot hold become "_".
-std::string SanitizeFileName(std::string text) {
-  for (char& c : text) {
-    switch (c) {
-      case '\\':
-      case '/':
-      case ':':
-      case '*':
-      case '?':
-      case '"':
-      case '<':
-      case '>':
-      case '|':
-        c = '_';
-        break;
-      default:
-        break;
-    }
-  }
-  return text;
 }
 
 void SetCorners(RenderQuad* q, const float xs[4], const float ys[4], float z, float rhw, std::uint32_t colour,
@@ -142,62 +121,70 @@ void CMode::DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, 
                           float scale, float angle, std::uint32_t colour, unsigned flags) {
   if (!act || !spr || !g_renderer) return;
   const CActFrame& f = act->GetFrame(action, frame);
-  const bool rotated = angle != 0.0f;
-  const int degrees = static_cast<int>(angle);
-  const float ox = static_cast<float>(x) + 0.5f, oy = static_cast<float>(y) + 0.5f;
   for (int i = 0; i < f.layerCount; ++i) {
     const ActLayer& layer = f.GetLayer(i);
     if (layer.imageIndex == -1) continue;
-    if (layer.imageKind != CSprRes::kPaletteImages && layer.imageKind != CSprRes::kTrueColourImages) continue;
-    const std::vector<SprImage>& list = spr->images[layer.imageKind];
-    if (layer.imageIndex < 0 || static_cast<std::size_t>(layer.imageIndex) >= list.size()) continue;
-    const SprImage& image = list[static_cast<std::size_t>(layer.imageIndex)];
-
-    float uv[4] = {0, 0, 0, 0};
-    CTexture* texture = nullptr;
-    if (layer.imageKind == CSprRes::kPaletteImages) {
-      AtlasRect rect;
-      texture = CachedSpriteTexture(&image, spr->palette, rect);
-      uv[0] = rect.u0, uv[1] = rect.v0, uv[2] = rect.u1, uv[3] = rect.v1;
-    } else {
-      // A true-colour image fills the top-left part of its own texture.
-      texture = TextureOf(image.texture);
-      if (texture) {
-        uv[2] = texture->width > 0 && texture->imageWidth > 0
-                    ? static_cast<float>(texture->imageWidth) / static_cast<float>(texture->width)
-                    : 1.0f;
-        uv[3] = texture->height > 0 && texture->imageHeight > 0
-                    ? static_cast<float>(texture->imageHeight) / static_cast<float>(texture->height)
-                    : 1.0f;
-      }
-    }
-    if (!texture) continue;
-
-    const float w = static_cast<float>(image.FullWidth()), h = static_cast<float>(image.FullHeight());
-    const float lx = static_cast<float>(layer.x), ly = static_cast<float>(layer.y);
-    float left = lx * scale * layer.scaleX;
-    float right = (w + lx - 1.0f) * scale * layer.scaleX;
-    const float top = ly * scale * layer.scaleY;
-    const float bottom = (h + ly - 1.0f) * scale * layer.scaleY;
-
-    float xs[4], ys[4];
-    if (!rotated) {
-      if (layer.mirror & 1) std::swap(left, right);
-      xs[0] = ox + left, xs[1] = ox + right, xs[2] = ox + left, xs[3] = ox + right;
-      ys[0] = oy + top, ys[1] = oy + top, ys[2] = oy + bottom, ys[3] = oy + bottom;
-    } else {
-      const float c = CosDeg(degrees), sn = SinDeg(degrees);
-      const float px[4] = {left, right, left, right}, py[4] = {top, top, bottom, bottom};
-      for (int k = 0; k < 4; ++k) {
-        xs[k] = c * px[k] - sn * py[k] + ox;
-        ys[k] = sn * px[k] + c * py[k] + oy;
-      }
-    }
-    RenderQuad* q = g_renderer->NewQuad();
-    SetCorners(q, xs, ys, kSpriteZ, kSpriteRhw, colour, uv[0], uv[1], uv[2], uv[3]);
-    q->texture = texture;
-    g_renderer->AddPrimitive(q, flags);
+    DrawSpriteImage(x, y, spr, layer.imageKind, layer.imageIndex, layer, scale, angle, colour, spr->palette,
+                    flags);
   }
+}
+
+void CMode::DrawSpriteImage(int x, int y, const CSprRes* spr, int imageKind, int imageIndex,
+                            const ActLayer& layer, float scale, float angle, std::uint32_t colour,
+                            const std::uint32_t* palette, unsigned flags) {
+  if (!spr || !g_renderer) return;
+  if (imageKind != CSprRes::kPaletteImages && imageKind != CSprRes::kTrueColourImages) return;
+  const std::vector<SprImage>& list = spr->images[imageKind];
+  if (imageIndex < 0 || static_cast<std::size_t>(imageIndex) >= list.size()) return;
+  const SprImage& image = list[static_cast<std::size_t>(imageIndex)];
+  const bool rotated = angle != 0.0f;
+  const int degrees = static_cast<int>(angle);
+  const float ox = static_cast<float>(x) + 0.5f, oy = static_cast<float>(y) + 0.5f;
+
+  float uv[4] = {0, 0, 0, 0};
+  CTexture* texture = nullptr;
+  if (imageKind == CSprRes::kPaletteImages) {
+    AtlasRect rect;
+    texture = CachedSpriteTexture(&image, palette ? palette : spr->palette, rect);
+    uv[0] = rect.u0, uv[1] = rect.v0, uv[2] = rect.u1, uv[3] = rect.v1;
+  } else {
+    // A true-colour image fills the top-left part of its own texture.
+    texture = TextureOf(image.texture);
+    if (texture) {
+      uv[2] = texture->width > 0 && texture->imageWidth > 0
+                  ? static_cast<float>(texture->imageWidth) / static_cast<float>(texture->width)
+                  : 1.0f;
+      uv[3] = texture->height > 0 && texture->imageHeight > 0
+                  ? static_cast<float>(texture->imageHeight) / static_cast<float>(texture->height)
+                  : 1.0f;
+    }
+  }
+  if (!texture) return;
+
+  const float w = static_cast<float>(image.FullWidth()), h = static_cast<float>(image.FullHeight());
+  const float lx = static_cast<float>(layer.x), ly = static_cast<float>(layer.y);
+  float left = lx * scale * layer.scaleX;
+  float right = (w + lx - 1.0f) * scale * layer.scaleX;
+  const float top = ly * scale * layer.scaleY;
+  const float bottom = (h + ly - 1.0f) * scale * layer.scaleY;
+
+  float xs[4], ys[4];
+  if (!rotated) {
+    if (layer.mirror & 1) std::swap(left, right);
+    xs[0] = ox + left, xs[1] = ox + right, xs[2] = ox + left, xs[3] = ox + right;
+    ys[0] = oy + top, ys[1] = oy + top, ys[2] = oy + bottom, ys[3] = oy + bottom;
+  } else {
+    const float c = CosDeg(degrees), sn = SinDeg(degrees);
+    const float px[4] = {left, right, left, right}, py[4] = {top, top, bottom, bottom};
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = c * px[k] - sn * py[k] + ox;
+      ys[k] = sn * px[k] + c * py[k] + oy;
+    }
+  }
+  RenderQuad* q = g_renderer->NewQuad();
+  SetCorners(q, xs, ys, kSpriteZ, kSpriteRhw, colour, uv[0], uv[1], uv[2], uv[3]);
+  q->texture = texture;
+  g_renderer->AddPrimitive(q, flags);
 }
 
 void CMode::DrawTexturedQuad(int left, int top, int right, int bottom, int angle, float rhw,

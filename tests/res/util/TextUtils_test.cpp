@@ -142,6 +142,36 @@ class ScopedServiceCodePage {
   int saved_;
 };
 
+// File names lose the characters files cannot hold; double-byte characters stay whole, even where
+// their second byte is a backslash or a bar (code page 932).
+TEST(TextUtils, SanitizeFileNameSteppingByCharacter) {
+  struct Case {
+    int codePage;
+    std::string text, expected;
+  };
+  const Case cases[] = {
+      {1252, "a\\b/c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+      {932, "x\x95\x5C|\x83\x7C\\", "x\x95\x5C_\x83\x7C_"},
+      {949, "\xB0\xA1:\xB3\xAA", "\xB0\xA1_\xB3\xAA"},
+      {1252, "\x95\x5C", "\x95_"},
+      {932, "end\x95", "end\x95"},
+      {1252, "", ""},
+  };
+  for (const Case& c : cases) {
+    ScopedServiceCodePage page(c.codePage);
+    EXPECT_EQ(SanitizeFileName(c.text), c.expected) << c.codePage << " " << c.text;
+    std::string inPlace = c.text;
+    SanitizeFileName(inPlace.data());
+    EXPECT_EQ(inPlace, c.expected);
+  }
+  SanitizeFileName(static_cast<char*>(nullptr));
+  const char text[] = "a\xB0\xA1";
+  EXPECT_EQ(NextChar(949, text, text + 3), text + 1);
+  EXPECT_EQ(NextChar(949, text + 1, text + 3), text + 3);
+  EXPECT_EQ(NextChar(949, text + 1, text + 2), text + 2);  // a lead byte at the end stands alone
+  EXPECT_EQ(NextChar(949, text + 3, text + 3), text + 3);
+}
+
 TEST(TextUtils, CopyTextToClipboardGivesTheDesktopUtf8) {
   plat::ScopedMemoryClipboard clipboard;
   ScopedServiceCodePage page(949);

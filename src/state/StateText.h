@@ -1,0 +1,25 @@
+#pragma once
+// Text helpers of the game data tables. Texts are multibyte in the service's code page
+// (ServiceCodePage): they are stepped character by character, so the two bytes of a double-byte
+// character are never split and its second byte is never taken for an ASCII letter.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The byte length of the character at `text` (1 or 2; 1 at the end of the text or for a lead byte
+// followed by the terminating zero).
+std::size_t DbcsCharLength(const char* text);
+// The same within `size` bytes (the last byte is always one character).
+std::size_t DbcsCharLength(const char* text, std::size_t size);
+
+// Adds 32 to every single-byte character from A to Z; returns the text.
+char* ToLowerDbcs(char* text);
+void ToLowerDbcs(std::string& text);
+// The number of characters of the text (a double-byte character counts once).
+int CountDbcsChars(const char* text);
+
+// The C library's decimal conversion (leading white space, a sign, the digits up to the first other
+// byte; 0 without digits), wrapping as a 32-bit number instead of overflowing.
+std::int32_t ParseDecimal(const char* text);
+// True for a non-empty text made only of the digits 0 to 9.
+bool IsAllDigits(const char* text);

@@ -1,0 +1,56 @@
+#include "ui/UiState.h"
+
+#include <cstdint>
+
+namespace {
+
+int g_screenWidth = 640;
+int g_screenHeight = 480;
+UIWindow* g_capture = nullptr;
+UIWindow* g_focus = nullptr;
+
+}  // namespace
+
+void SetUiScreenSize(int width, int height) {
+  g_screenWidth = width > 0 ? width : 0;
+  g_screenHeight = height > 0 ? height : 0;
+}
+int UiScreenWidth() {
+  return g_screenWidth;
+}
+int UiScreenHeight() {
+  return g_screenHeight;
+}
+
+UIWindow* GetCaptureWindow() {
+  return g_capture;
+}
+void SetCaptureWindow(UIWindow* window) {
+  g_capture = window;
+}
+void ReleaseCaptureWindow() {
+  g_capture = nullptr;
+}
+
+UIWindow* GetFocusWindow() {
+  return g_focus;
+}
+void SetFocusWindow(UIWindow* window) {
+  g_focus = window;
+}
+
+void ForgetUiWindow(UIWindow* window) {
+  if (!window) return;
+  if (g_capture == window) g_capture = nullptr;
+  if (g_focus == window) g_focus = nullptr;
+}
+
+int ScaleToScreenHeight(int y) {
+  return static_cast<int>(static_cast<std::int64_t>(y) * g_screenHeight / 480);
+}
+int ScreenCenteredX(int x) {
+  return x + (g_screenWidth - 640) / 2;
+}
+int ScreenCenteredY(int y) {
+  return y + (g_screenHeight - 480) / 2;
+}
