@@ -23,7 +23,7 @@ class CConnection {
   // Starts a non-blocking connect: true when it is under way. Clears the hold and all three queues.
   bool Connect(const ServerAddress& address);
   // Closes the socket and empties the send and hold queues (the receive queue keeps its bytes).
-  void Disconnect();
+  virtual void Disconnect();
   // False only when the connection was found broken (by this poll, or since the last poll by a send
   // or by an impossible packet length). Runs the receive step, then the send step.
   bool Poll();

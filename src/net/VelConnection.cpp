@@ -1,5 +1,7 @@
 #include "net/VelConnection.h"
 
+bool RawAccountIdWait = false;
+
 CVelConnection* CVelConnection::GetInstance() {
   static CVelConnection instance;
   return &instance;

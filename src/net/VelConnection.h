@@ -16,3 +16,8 @@ class CVelConnection : public CConnection {
  private:
   bool sendDisabled_ = false;
 };
+
+// Set while the character server's account id is awaited: right after the connect that server sends
+// the 4 bytes of the account id without any packet header. While it is set the packet loops of both
+// modes read those 4 raw bytes instead of framing packets; going back to the login window clears it.
+extern bool RawAccountIdWait;

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "net/CharacterRecord.h"
+#include "net/ServerAddress.h"
 #include "res/XmlReader.h"
 #include "state/InventoryItem.h"
 #include "state/MapTables.h"
@@ -278,7 +280,26 @@ class CClientState {
   BlockedChar m_blockedChars[kMaxBlockedChars];
   std::int32_t m_changedNameCharId = 0;
   char m_changedName[24] = {};
+  // The second password (pinState): 0 none, 1 accepted, 2 and 3 ask for it, 4 and 5 ask for a new one.
   std::int32_t m_secondPasswordState = 0;
+  // What the keypad windows read besides the state: the value of the server's last second-password
+  // packet, the account id it asked for, whether a new password is being asked for, and the account
+  // server's keypad (pending flag, mode 2 or 3, its value).
+  std::int32_t m_pinSeed = 0;
+  std::int32_t m_pinAccount = 0;
+  std::uint8_t m_pinNewMode = 0;
+  std::int32_t m_accountPinPending = 0;
+  std::int32_t m_accountPinMode = 0;
+  std::int32_t m_accountPinSeed = 0;
+  // The login window's login-path choice (its combo-box index), sent with the login request.
+  std::int32_t m_loginPathChoice = 0;
+  std::uint32_t m_loginTime = 0;  // ms, the last login accept
+  std::string m_loginText;        // shown after the login accept
+  std::int32_t m_selectedSlot = 0;
+  CharacterRecord m_newCharRecord;  // filled by the creation window, replaced by the creation reply
+  std::uint32_t m_charServerIp = 0;  // the chosen character server, first octet lowest
+  ServerAddress m_charServerAddress;
+  ServerAddress m_mapServerAddress;
   std::int32_t m_charId = 0;
   std::uint8_t m_maskedCharName[64] = {};
   std::string m_serverName;
@@ -331,6 +352,7 @@ class CClientState {
   std::int32_t m_posX = 0, m_posY = 0, m_posDir = 0;
   std::int32_t m_appearanceOverrides[3] = {-1, -1, -1};
   std::int32_t m_cartState = 0;
+  std::int32_t m_extraLook = 0;  // the character record's extra look byte
 
   // ==== Item, trade and social lists ====
   std::list<InventoryItem> m_inventory;

@@ -17,6 +17,7 @@ int CmdState(const ToolArgs& args);       // state show | tables | item | map | 
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 extern const char kStateUsage[];
+int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();

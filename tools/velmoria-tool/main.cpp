@@ -14,6 +14,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
+    {"login", CmdLogin, "login decode FILE [--from-client]"},
     {"map", CmdMap,
      "map render WORLD --out X.png [--start CX,CY] [--camera LON,LAT,DIST] [--size WxH] "
      "[--probe X,Z | X,Y,Z ...]"},

@@ -1,0 +1,64 @@
+#pragma once
+// Doubles of what the login mode reaches: the windows (every box, window and window message as one
+// ordered list of events) and the connection (every request it sends, every disconnect). Each installs
+// itself for its lifetime where it has a link.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "net/Connection.h"
+#include "net/login/LoginWindowLink.h"
+
+// Events: "box <text>", "yesno <text>", "make <id>", "delete <id>", "send <id> <message> <v1>" (v2 as
+// text for the list's answer message, v1 as text for a menu entry: "send <id> <message> <v1> <text>"),
+// "line <id> <text> | <tooltip>", "move <id> <x> <y>", "wait <text>", "shortcuts", "skill levels",
+// "language <flag> <number> <folder>".
+struct RecordingLoginWindows : ILoginWindowLink {
+  RecordingLoginWindows() { SetLoginWindowLink(this); }
+  ~RecordingLoginWindows() override { SetLoginWindowLink(nullptr); }
+  RecordingLoginWindows(const RecordingLoginWindows&) = delete;
+  RecordingLoginWindows& operator=(const RecordingLoginWindows&) = delete;
+
+  int RunModalMessageBox(const std::string& text, int kind, const std::string& caption) override;
+  bool MakeWindow(int windowId) override;
+  bool IsWindowOpen(int windowId) override { return open.count(windowId) != 0; }
+  void DeleteWindow(int windowId) override;
+  std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
+                            std::int64_t v3) override;
+  void AddListLine(int windowId, const std::string& text, const std::string& tooltip) override;
+  void MoveWindow(int windowId, int x, int y) override;
+  bool GetWindowSize(int windowId, int& width, int& height) override;
+  void SetWaitMessage(const std::string& text) override { events.push_back("wait " + text); }
+  void LoadShortcutItems() override { events.push_back("shortcuts"); }
+  void LoadSkillUseLevels() override { events.push_back("skill levels"); }
+  void SetInterfaceLanguage(bool flag, int number, const std::string& folder) override;
+
+  // The events that start with `prefix`, in order.
+  std::vector<std::string> With(const std::string& prefix) const;
+  // The texts of the boxes (both kinds), in order.
+  std::vector<std::string> Boxes() const;
+
+  std::vector<std::string> events;
+  std::vector<std::string> captions;
+  std::deque<int> boxAnswers;  // answered in order; then 169 (OK) for a box and 172 (yes) for yes/no
+  std::set<int> open;
+  std::map<int, std::pair<int, int>> sizes;  // window sizes GetWindowSize answers (open windows only)
+};
+
+// A connection that records the requests sent through it (as the caller built them) and counts the
+// disconnects; it never opens a socket.
+class RecordingConnection : public CConnection {
+ public:
+  bool Send(int length, void* packet) override;
+  void Disconnect() override;
+
+  // The requests of one id, in order.
+  std::vector<std::vector<std::uint8_t>> Of(int id) const;
+  std::vector<int> Ids() const;
+
+  std::vector<std::vector<std::uint8_t>> sent;
+  int disconnects = 0;
+};

@@ -1,0 +1,45 @@
+// velmoria-tool login decode FILE [--from-client]: prints every packet of a captured byte stream of the
+// login flow (the servers' replies, or with --from-client the client's requests) with its name and
+// fields. Password fields show only their length.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "ToolCommands.h"
+#include "net/login/LoginPacketText.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: velmoria-tool login decode FILE [--from-client]\n");
+  return 2;
+}
+
+}  // namespace
+
+int CmdLogin(const ToolArgs& args) {
+  if (args.empty() || args[0] != "decode") return Usage();
+  bool fromClient = false;
+  std::string file;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--from-client") {
+      fromClient = true;
+    } else if (file.empty()) {
+      file = args[i];
+    } else {
+      return Usage();
+    }
+  }
+  if (file.empty()) return Usage();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "velmoria-tool: cannot open %s\n", file.c_str());
+    return 1;
+  }
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  const std::string text = DecodeLoginStream(bytes, fromClient);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}
