@@ -13,6 +13,8 @@ std::uint32_t TextureMipmapFlags = 0;
 std::uint32_t TextureMipmapCaps = 0;
 std::uint32_t PaletteTransparentValue = 0x0421;
 int TrilinearFilterOption = 0;
+bool ClipRectSwitch = false;
+int ClipRect[4] = {0, 0, 0, 0};
 
 CSceneRenderer* CDisplayDevice::CreateRenderer() {
   int pixelKind;

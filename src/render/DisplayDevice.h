@@ -119,6 +119,10 @@ extern std::uint32_t TextureMipmapFlags;
 extern std::uint32_t TextureMipmapCaps;
 extern std::uint32_t PaletteTransparentValue;
 extern int TrilinearFilterOption;  // the registry option "TRILINEARFILTER", read at start-up
+// The configured clip rectangle in screen pixels (left, top, right, bottom) and its switch (off at
+// start): while on, clipped models keep only the faces that lie strictly inside it.
+extern bool ClipRectSwitch;
+extern int ClipRect[4];
 
 // Palette entries (r, g, b, unused) to 32-bit slots of opaque 1-5-5-5 pixels; the magenta key becomes
 // PaletteTransparentValue.

@@ -104,6 +104,31 @@ void CSceneRenderer::ProjectVertex(float px, float py, float pz, const Matrix3x4
   out[3] = rhw;
 }
 
+void CSceneRenderer::ProjectVertices(const Vector3* points, int n, const Matrix3x4& view,
+                                     TLVertex* out) const {
+  const float* M = view.m;
+  const float cx = static_cast<float>(vertexCentreX), cy = static_cast<float>(vertexCentreY);
+  const float depthScale = FarRatio();
+  for (int i = 0; i < n; ++i) {
+    const float px = points[i].x, py = points[i].y, pz = points[i].z;
+    const float d = M[2] * px + M[5] * py + M[8] * pz + M[11];
+    TLVertex& v = out[i];
+    if (!UsableDepth(d)) {
+      v.x = cx;
+      v.y = cy;
+      v.z = 1.0f;
+      v.rhw = 0.0f;
+      continue;
+    }
+    // One division: the depth from the view depth itself ((d - near) x far / (far - near) / d).
+    const float rhw = 1.0f / d;
+    v.x = (M[0] * px + M[3] * py + M[6] * pz + M[9]) * rhw * horizontalScale + cx;
+    v.y = (M[1] * px + M[4] * py + M[7] * pz + M[10]) * rhw * verticalScale + cy;
+    v.z = (d - kNear) * depthScale * rhw;
+    v.rhw = rhw;
+  }
+}
+
 void CSceneRenderer::ProjectVertex(const Vector3& p, const Matrix3x4& view, float* out) const {
   ProjectVertex(p.x, p.y, p.z, view, out);
 }

@@ -16,6 +16,7 @@ class CTexture;
 
 // Flag bits of AddPrimitive.
 enum RenderFlag : unsigned {
+  kRenderOpaque = 0x0,  // no bit: the opaque list
   kRenderTranslucent = 0x1,
   kRenderAdditive = 0x2,
   kRenderCustomBlend = 0x4,
@@ -136,6 +137,9 @@ class CSceneRenderer {
   void ProjectPoint(const Vector3& point, const Matrix3x4& view, float& x, float& y, float& rhw) const;
   void ProjectVertex(const Vector3& point, const Matrix3x4& view, float* xyzrhw) const;
   void ProjectVertex(float px, float py, float pz, const Matrix3x4& view, float* xyzrhw) const;
+  // n points into the x, y, z and rhw of n screen vertices (the rest of each vertex untouched): the
+  // values ProjectVertex gives (the depth taken from the view depth, equal within rounding), in one pass.
+  void ProjectVertices(const Vector3* points, int n, const Matrix3x4& view, TLVertex* out) const;
   float ScaleByProjection(float rhw) const { return horizontalScale * rhw / 7.0f; }
   float GetProjectionFactor() const { return widthScale; }
   float GetProjectionFactorY() const { return heightScale; }

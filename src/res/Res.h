@@ -22,21 +22,21 @@ class CRes {
   // A diagnostic hook for a file that did not load.
   virtual void OnLoadError(const char* path);
 
-  // Locked resources survive the bulk unloading operations. The lock count and the use time may be
-  // changed by a thread that uses the resource while another one unloads others under the cache's lock.
+  // Locked resources survive the bulk unloading operations. The count and the use time are atomic:
+  // the model loader thread locks and unlocks models while the main thread unloads.
   int Lock() { return ++lockCount_; }
   int Unlock();
   void Touch();
   // The full path (default folder and name), lower-cased.
   const char* GetName() const { return name_.Text(); }
   const LowerNameKey& GetKey() const { return name_; }
-  int GetLockCount() const { return lockCount_.load(); }
-  std::uint32_t GetLastUseTime() const { return lastUse_.load(); }
+  int GetLockCount() const { return lockCount_; }
+  std::uint32_t GetLastUseTime() const { return lastUse_; }
   int GetTypeIndex() const { return typeIndex_; }
 
   // Set by the cache when the resource is stored.
   void SetName(const char* path, int typeIndex, std::uint32_t now);
-  void SetLastUseTime(std::uint32_t now) { lastUse_.store(now); }
+  void SetLastUseTime(std::uint32_t now) { lastUse_ = now; }
 
  private:
   std::atomic<int> lockCount_{0};

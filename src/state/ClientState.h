@@ -8,6 +8,7 @@
 //
 // The fields are public and named as the rest of the client knows them; the operations keep the
 // fixed-size ones within bounds.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -110,6 +111,16 @@ struct QuestRecord {
   std::int32_t questId = 0;
   std::uint8_t active = 0;
 };
+
+// The slot numbers an equip location mask covers, from its lowest bit up: 0 to 9, 15 for the
+// ammunition; positions not filled hold -1.
+using EquipSlots = std::array<int, 3>;
+constexpr std::uint32_t kAmmoLocation = 0x8000;
+constexpr int kAmmoSlot = 15;
+constexpr int kEquipSlotCount = 10;
+constexpr int kTradeSlotCount = 10;
+constexpr int kMailAttachmentCount = 5;
+constexpr int kCashShopTabCount = 9;
 
 // One shop of a store search.
 struct StoreSearchResult {
@@ -262,6 +273,295 @@ class CClientState {
   void FlagAllSkillSetEntries();
   void ClearHomunculusInfo();
   void ClearMercenaryInfo();
+
+  // ---- Item lists (a getter answers a copy, or a cleared record when nothing matches) ----
+  // Merges into the entry with the same index (count added, favourite tab taken over; false) or
+  // appends (true); with `refresh` the item windows reload in both cases.
+  bool AddInventoryItem(const InventoryItem& item, bool refresh);
+  // Subtracts a count from the entry with the index; a count as large as the entry's erases it. The
+  // item windows reload, also when no entry has the index.
+  void RemoveInventoryItem(std::int32_t index, std::int32_t count);
+  // Before a normal-item list: erases every entry of a non-equipment type (4, 5, 8, 9, 11-15 are
+  // equipment here); before an equipment list: erases every entry of those types.
+  void RemoveNormalItems();
+  void RemoveEquipItems();
+  InventoryItem GetInventoryItemByIndex(std::int32_t index) const;
+  // The first entry whose id text reads as the id; with `identifiedOnly` unidentified ones are passed.
+  InventoryItem FindInventoryItemById(std::int32_t itemId, bool identifiedOnly) const;
+  InventoryItem GetInventoryItemAt(int n) const;
+  int GetInventoryCount() const;
+  // Replaces the entry with the record's index (count above 0) or erases it (count 0 or below);
+  // appends the record, whatever its count, when no entry has the index.
+  void UpdateInventoryItem(const InventoryItem& item, bool refresh);
+
+  // Copies the item (count 1) into every equipment slot its worn location covers; data windows reload.
+  bool EquipItem(const InventoryItem& item);
+  // Slot 0 to 9; 15: the inventory entry of the equipped ammunition; anything else cleared.
+  InventoryItem GetEquippedItem(int slot) const;
+  static EquipSlots GetEquipSlotsForLocation(std::uint32_t mask);
+  // The other player's equipment view: as EquipItem, without a refresh.
+  bool SetViewedEquipItem(const InventoryItem& item);
+  void ClearViewedEquipment();
+  InventoryItem GetViewedEquipItem(int slot) const;
+
+  // Cart (window 40) and storage (window 33): merge by index (true when appended) and take-off by
+  // count (false when the index is not listed); both tell their window to reload in every case.
+  bool AddCartItem(const InventoryItem& item);
+  bool RemoveCartItem(const InventoryItem& item);
+  InventoryItem FindCartItemByIndex(std::int32_t index) const;
+  InventoryItem GetCartItemAt(int n) const;
+  std::int32_t GetCartItemCountByIndex(std::int32_t index) const;
+  int GetCartCount() const;
+  // Empties the mirror list and fills it with the cart's entries.
+  void CopyCartToMirrorList();
+  // While a replay plays back with its storage option off the item is ignored (true).
+  bool AddStorageItem(const InventoryItem& item, bool refresh);
+  bool RemoveStorageItem(const InventoryItem& item);
+  InventoryItem FindStorageItemByIndex(std::int32_t index) const;
+  InventoryItem GetStorageItemAt(int n) const;
+  std::int32_t GetStorageItemCountByIndex(std::int32_t index) const;
+  int GetStorageCount() const;
+
+  // ---- Trade (window 31); a slot is in use while its count is not 0 ----
+  void AddToMyTradeSlots(const InventoryItem& item);
+  void AddPartnerTradeItem(const InventoryItem& item);
+  InventoryItem GetMyTradeItem(int slot) const;  // slots 0 to 9; cleared outside
+  InventoryItem GetPartnerTradeItem(int slot) const;
+  int CountMyTradeItems() const;
+  int CountPartnerTradeItems() const;
+  // Money 0 and every slot's count 0; the rest of the slots stays.
+  void ClearMyTradeOffer();
+  void ClearPartnerTradeOffer();
+  // End the own offer without touching the inventory or the money.
+  void DropMyTradeOffer();
+  void EndMyTradeOffer();
+  void SetMyTradeMoney(std::int32_t amount);
+  void SetPartnerTradeMoney(std::int32_t amount);
+  // Takes the count off the inventory and puts the item into the own offer; false when it is full.
+  bool AddMyTradeItem(const InventoryItem& item);
+
+  // ---- NPC shop ----
+  // Buy list (sell flag clear): the offer as a new record. Sell list: the inventory entry of the
+  // offer's index filled from the offer; nothing when the inventory has no such entry.
+  void AddShopOfferItem(const ShopOfferEntry& offer, bool sellList);
+  void AddToShopOfferList(const InventoryItem& item);
+  void TakeFromShopOfferList(const InventoryItem& item);
+  InventoryItem GetShopOfferItemAt(int n) const;
+  int GetShopOfferItemCount() const;
+  std::int32_t GetShopOfferCountByIndex(std::int32_t index) const;
+  // The purchase list is keyed by the id text.
+  void AddToPurchaseList(const InventoryItem& item);
+  void TakeFromPurchaseList(const InventoryItem& item);
+  void ClearPurchaseList();
+  InventoryItem FindPurchaseItemByIdText(const std::string& idText) const;
+  InventoryItem GetPurchaseItemAt(int n) const;
+  int GetPurchaseItemCount() const;
+  std::int32_t FindPurchaseItemValue(const std::string& idText) const;
+  // Sum of count x second price, in 64 bits.
+  std::int64_t GetPurchaseTotal() const;
+  // Never lets an entry's count exceed the count of the inventory entry of its index.
+  void AddToSellList(const InventoryItem& item);
+  void TakeFromSellList(const InventoryItem& item);
+  InventoryItem FindSellItemByIndex(std::int32_t index) const;
+  InventoryItem GetShopSellItemAt(int n) const;
+  int GetShopSellItemCount() const;
+  std::int32_t GetSellCountByIndex(std::int32_t index) const;
+
+  // ---- Own vending shop and buying store ----
+  // The set-up list: flag clear the vending set-up (window 41), set the buying-store set-up (174).
+  bool AddShopMakeItem(const InventoryItem& item, bool buyingStore);
+  bool RemoveShopMakeItem(const InventoryItem& item, bool buyingStore);
+  InventoryItem FindShopMakeItemByIndex(std::int32_t index) const;
+  InventoryItem GetShopMakeItemAt(int n) const;
+  std::int32_t GetShopMakeItemCountByIndex(std::int32_t index) const;
+  int GetShopMakeItemCount() const;
+  // The entry at a position takes the count, or the price (both prices); nothing past the end.
+  void SetShopMakeCount(int position, std::int32_t count);
+  void SetShopMakePrice(int position, std::int32_t price);
+  // The mirror list: kind 0 vending (window 42), 1 buying-store set-up (175), 2 buying-store sell
+  // list (179).
+  bool AddMirrorItem(const InventoryItem& item, int kind);
+  bool RemoveMirrorItem(const InventoryItem& item, int kind);
+  InventoryItem FindMirrorItemByIndex(std::int32_t index) const;
+  InventoryItem GetMirrorItemAt(int n) const;
+  std::int32_t GetMirrorItemCountByIndex(std::int32_t index) const;
+  int GetMirrorItemCount() const;
+  void AddMyVendingItem(const InventoryItem& item);
+  // A sale in the own shop: the item takes the entry's id text and the entry loses the item's count
+  // (erased at 0 or below); by index, or by the id number.
+  void TakeFromMyVendingList(InventoryItem& item);
+  void TakeFromMyVendingListById(InventoryItem& item);
+  InventoryItem GetMyVendingItemAt(int n) const;
+  int GetMyVendingItemCount() const;
+
+  // ---- Another player's vending shop or buying store ----
+  void AddVendingShopItem(const InventoryItem& item);
+  void ClearVendingShopList();
+  InventoryItem GetVendingShopItemAt(int n) const;
+  int GetVendingShopItemCount() const;
+  void AddVendingPurchaseItem(const InventoryItem& item);
+  void TakeFromVendingPurchaseList(const InventoryItem& item);
+  InventoryItem FindVendingPurchaseItemByIndex(std::int32_t index) const;
+  InventoryItem FindVendingPurchaseItemByIdText(const std::string& idText) const;
+  InventoryItem GetVendingItemAt(int n) const;
+  int GetVendingItemCount() const;
+  std::int32_t GetVendingPurchaseCountByIndex(std::int32_t index) const;
+  std::int32_t GetVendingPurchaseCountByIdText(const std::string& idText) const;
+  std::int64_t GetVendingPurchaseTotal() const;
+  void ClearVendingPurchaseList();
+  void ClearVendingLists();
+  void CopyVendingPurchaseList();
+  InventoryItem FindVendingPurchaseCopyByIndex(std::int32_t index) const;
+
+  // ---- Cash shop (tabs 0 to 8; other tabs read as empty and change nothing) ----
+  void AddCashShopItem(int tab, const InventoryItem& item);
+  void ClearCashShopTab(int tab);
+  void ClearCashShopTabs();
+  InventoryItem GetCashShopItemAt(int tab, int n) const;
+  int GetCashShopTabCount(int tab) const;
+
+  // ---- Party and friends ----
+  // Matched by name: the record takes the colour of the matched position and replaces the entry, or
+  // the colour of the list length and is appended. A party member's map name of more than four
+  // characters ends in "rsw". Answers the stored entry.
+  PartyMemberInfo AddOrUpdatePartyMember(PartyMemberInfo record);
+  void SetPartyMemberRole(std::int32_t accountId, std::uint32_t role);
+  void RemovePartyMemberByName(const std::string& name);
+  std::int32_t GetPartyMemberIdByName(const std::string& name) const;
+  PartyMemberInfo FindPartyMemberById(std::int32_t accountId) const;
+  PartyMemberInfo FindPartyMemberByName(const std::string& name) const;
+  PartyMemberInfo GetPartyMemberAt(int n) const;
+  int GetPartyMemberCount() const;
+  int CountActivePartyMembers() const;  // entries whose state is 0
+  bool IsPartyMember(std::int32_t accountId, bool presentOnly) const;
+  void ClearPartyList();
+  static std::uint32_t GetPartyMemberColor(int position);
+  void RefreshPartyList();
+  PartyMemberInfo AddOrUpdateFriend(PartyMemberInfo record);
+  int RemoveFriend(std::int32_t charId);  // 1 when one was erased
+  PartyMemberInfo GetFriendAt(int n) const;
+  int GetFriendCount() const;
+  void ClearFriendList();
+  void RefreshFriendList();
+  // Stores the online byte of the friend with both ids and, with the log-in notices on, prints
+  // message 1042 (flag set) or 1041 with the name; 1 when the friend was found.
+  int SetFriendOnline(std::int32_t accountId, std::int32_t charId, int online);
+  // 1 when the name looks like, but is not, the name of a friend.
+  int IsLookalikeFriend(const char* name) const;
+
+  // ---- Id display code, name checks, small lists ----
+  // The id's digits through a fixed digit table, leading zeros dropped, "-" before the last three.
+  static std::string MakeIdDisplayCode(std::uint32_t id);
+  // 0 when the second name looks like the first (I and l count as the same letter), else 1.
+  static int CompareLookalikeName(const char* first, const char* second);
+  // The text with its last three characters replaced by "rsw" when it is longer than four characters,
+  // in one buffer that the next call overwrites.
+  static const char* MakeRswName(const char* text);
+  static void ClearOptionBit40(std::uint32_t& value);
+  void AddIgnoredSpeaker(std::int32_t accountId);
+  void RemoveIgnoredSpeaker(std::int32_t accountId);
+  void ClearIgnoredSpeakers();
+  void AddWhisperBlock(const std::string& name);
+  void RemoveWhisperBlock(const std::string& name);
+  void ClearWhisperBlocks();
+  const std::list<std::string>& GetWhisperBlockList() const { return m_whisperBlockList; }
+  // Skills granted apart from the skill list: the entry with the id takes level, SP cost and the
+  // upgradable flag (false), or the entry is appended (true).
+  bool UpdateExtraSkill(const SkillEntry& entry);
+  // A rectangle (left, top, right, bottom) of the 1280 x 1024 design space onto the screen below the
+  // 17-pixel title strip; the screen size is the renderer's.
+  static void ScaleRectToScreen(std::int32_t rect[4]);
+  static void ScaleRectToScreen(std::int32_t rect[4], int screenWidth, int screenHeight);
+  // Shortcut names: slots 0 to 8 "nothing"; a slot's name (empty outside 0 to 35).
+  void ResetShortcutNames();
+  std::string GetShortcutName(int slot) const;
+  // The name goes to the slot ("nothing" for an empty name) after the same name was taken off every
+  // slot of the current page; a slot outside 0 to 35 changes nothing.
+  void PlaceShortcutName(const std::string& name, int slot);
+
+  // ---- Expected and planned skill level rises ----
+  void NoteSkillRaise(std::uint32_t skillId, std::int32_t newLevel);
+  void ForgetPendingSkills();
+  void ReconcileSkillLevel(SkillEntry& received);
+  void ApplySkillLevelReply(std::uint32_t skillId, std::int32_t level, SkillEntry& entry);
+  void TakeSkillLevelResult(std::int32_t& out, std::uint32_t skillId, std::uint32_t secondSkillId);
+  void ClearFirstSkillRise();
+
+  // ---- List queries ----
+  bool IsIgnoredSpeaker(std::int32_t accountId) const;
+  bool IsWhisperBlocked(const std::string& name) const;
+  bool IsFriendName(const std::string& name) const;
+  bool HasInventoryIndex(std::int32_t index) const;
+  bool IsInShopOfferList(std::int32_t index) const;
+  bool IsInMyTrade(std::int32_t index) const;
+  bool IsMyTradeFull() const;
+  bool IsEquippedIndex(std::int32_t index) const;
+  // Whether the cash shop's search results (tab 8) hold the item id.
+  bool HasCashListItem(std::int32_t itemId) const;
+  bool IsSellListValid() const;
+  // Whether all nine cash-shop tabs are empty (the game mode then asks the server for them).
+  bool AreMiscListsEmpty() const;
+  // Sets the marker (the damaged flag: the name is drawn in the warning colour) of the entry with the
+  // index and refreshes the item windows; nothing when no entry has it.
+  void MarkInventoryItem(std::int32_t index);
+  void MarkCartItem(std::int32_t index);
+  void MarkStorageItem(std::int32_t index);
+  // The buying-store sell list (the mirror list of window 179): the inventory entries whose id the
+  // buying-store item list names; priced by the store's wanted list, entries it does not want (or
+  // wants at price -1) left out.
+  void BuildBuyingStoreSellList();
+  void ApplyBuyingStorePrices();
+
+  // ---- Equipment changes ----
+  static bool IsCostumeLocation(std::uint32_t location);
+  // The equip reply: a chat line, the item into the equipment or costume slots, one taken off the
+  // inventory (not for ammunition), the equipment window refreshed.
+  bool OnEquipItem(InventoryItem item);
+  // The unequip reply: the item back into the inventory and its slots cleared (ammunition: only the
+  // ammunition index); a location that covers no slot changes nothing.
+  bool OnUnequipItem(std::uint32_t location, std::int32_t index);
+  void SetEquippedAmmoIndex(std::int32_t index);
+
+  // ---- Costume, mail-attachment, shortcut and quest slots ----
+  bool EquipCostumeItem(const InventoryItem& item);
+  bool SetViewedCostumeItem(const InventoryItem& item);
+  void ClearViewedCostumeEquipment();
+  InventoryItem GetCostumeEquipItem(int slot) const;  // 0 to 9; cleared otherwise (also 15)
+  InventoryItem GetViewedCostumeItem(int slot) const;
+  bool OnUnequipCostumeItem(std::uint32_t location);
+  // Attachments (slots 0 to 4, empty while the count is 0).
+  void AddMailAttachment(const InventoryItem& item);
+  void PutMailAttachment(const InventoryItem& item);
+  InventoryItem GetMailAttachment(int slot) const;
+  int CountMailAttachments() const;
+  void ReturnMailAttachments();
+  // An amount of the attachment with the index goes back into the inventory.
+  void RemoveMailAttachment(std::int32_t index, std::int32_t amount);
+  void ClearShortcutSlots();                         // the 36 slots of the bar
+  void ClearShortcutTail();                          // the two quick slots after them
+  void ClearShortcutUseLevels();                     // the 36 use levels
+  std::int32_t GetShortcutUseLevel(int slot) const;  // 0 outside 0 to 35
+  // Sets the active flag of the listed quest (false) or appends the record (true).
+  bool UpdateQuestState(const QuestRecord& record);
+
+  // ---- Setters and refresh notices ----
+  void SetPlayerPos(std::int32_t x, std::int32_t y, std::int32_t direction);
+  void SetCartState(std::int32_t state);
+  void SetSkillSnapState(int skillInUse);
+  // Loads and locks the shadow, the cursors and the damage digits; the last two at full size.
+  void PreloadInterfaceSprites();
+  // Copies the text into the buffer (at most size - 1 bytes, whole characters, always terminated;
+  // the same buffer is changed in place) with every "_" made a blank.
+  static void ReplaceUnderscores(const char* source, char* destination, std::size_t destinationSize);
+  static const char* GetEmptyText();
+  void OnGameModeExit();
+  void RefreshMerchantItemWnd();
+  void RefreshStorageWnd();
+  void RefreshHomunSkillWnds();
+  void RefreshMercSkillWnds();
+  void RefreshSkillWnds();
+  void RefreshQuestWnd();
+  void RefreshQuestDetailWnd();
 
   // ==== Account and login ====
   char m_accountName[64] = {};

@@ -84,3 +84,7 @@ int IsOptionDragon4Changed(std::uint32_t b, std::uint32_t a) {
 int IsOptionDragon5Changed(std::uint32_t b, std::uint32_t a) {
   return Changed(b, a, 26);
 }
+
+void SetOptionBit6(std::uint32_t& option) {
+  option |= 0x40u;
+}

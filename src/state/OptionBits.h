@@ -30,3 +30,6 @@ int IsOptionDragon2Changed(std::uint32_t before, std::uint32_t after);
 int IsOptionDragon3Changed(std::uint32_t before, std::uint32_t after);
 int IsOptionDragon4Changed(std::uint32_t before, std::uint32_t after);
 int IsOptionDragon5Changed(std::uint32_t before, std::uint32_t after);
+
+// Sets bit 6 (0x40) of an option word in place (a chat command toggles it on the player's own word).
+void SetOptionBit6(std::uint32_t& option);

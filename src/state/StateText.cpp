@@ -1,5 +1,7 @@
 #include "state/StateText.h"
 
+#include <cstring>
+
 #include "platform/api/CodePage.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
@@ -56,6 +58,19 @@ bool IsAllDigits(const char* text) {
   if (!text || !*text) return false;
   for (const char* p = text; *p; ++p)
     if (*p < '0' || *p > '9') return false;
+  return true;
+}
+
+bool StripCommasCheckDigits(char* text) {
+  if (!text) return false;
+  const std::size_t length = std::strlen(text);
+  for (std::size_t i = 0; i < length; ++i) {
+    if (text[i] != ',') continue;
+    std::memmove(text + i, text + i + 1, length - i - 1);
+    text[length - 1] = ' ';
+  }
+  for (const char* p = text; *p; ++p)
+    if ((*p < '0' || *p > '9') && *p != ' ') return false;
   return true;
 }
 

@@ -23,3 +23,8 @@ int CountDbcsChars(const char* text);
 std::int32_t ParseDecimal(const char* text);
 // True for a non-empty text made only of the digits 0 to 9.
 bool IsAllDigits(const char* text);
+
+// Takes every comma out of a typed amount in place, the rest of the text moving one place to the left
+// and a blank filling the end (the length stays); true when what is left is digits and blanks. A
+// comma that follows a comma directly is stepped over and stays, which makes the amount invalid.
+bool StripCommasCheckDigits(char* text);

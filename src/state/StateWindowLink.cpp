@@ -15,6 +15,9 @@ bool IStateWindowLink::WindowExists(int) {
 }
 void IStateWindowLink::RedrawWindow(int) {}
 void IStateWindowLink::AddChatLine(const char*, std::uint32_t) {}
+void IStateWindowLink::AddChatLineOfKind(const char* text, std::uint32_t colour, int) {
+  AddChatLine(text, colour);
+}
 int IStateWindowLink::RunModalMessageBox(const char*, int, const char*) {
   return kBoxOk;
 }

@@ -11,10 +11,27 @@ class IStateWindowLink {
   enum : int {
     kBasicInfoWnd = 0,
     kInventoryWnd = 8,
+    kEquipWnd = 10,  // the player's own equipment
+    kTradeWnd = 31,
+    kStorageWnd = 33,
+    kMessengerWnd = 34,  // friends and party
     kShortcutBarWnd = 36,
+    kSkillListWnd = 37,
+    kCartWnd = 40,
+    kShopMakeWnd = 41,  // vending set-up
+    kMirrorWnd = 42,    // the cart copy beside the vending set-up
+    kItemParamChangeWnd = 50,
     kHomunInfoWnd = 113,
+    kHomunSkillListWnd = 114,
     kMercInfoWnd = 125,
+    kMercSkillListWnd = 126,
+    kQuestWnd = 134,
+    kQuestDetailWnd = 135,
     kQuickSlotWnd = 159,
+    kBuyingShopMakeWnd = 174,    // buying-store set-up
+    kBuyingMirrorWnd = 175,      // the cart copy beside the buying-store set-up
+    kBuyingSellMirrorWnd = 179,  // what the player may sell to another player's buying store
+    kMailComposeWnd = 264,
   };
   // Window messages the state sends: read the data again, refresh.
   enum : int { kMsgReadDataAgain = 23, kMsgRefresh = 60 };
@@ -37,6 +54,9 @@ class IStateWindowLink {
   virtual void RedrawWindow(int windowId);
   // A line in the chat window (colour 0x00BBGGRR as the window manager takes it; 0 is white).
   virtual void AddChatLine(const char* text, std::uint32_t colour);
+  // The same with the line's kind (the chat tabs filter by it: 6 equipment changes); the default
+  // drops the kind.
+  virtual void AddChatLineOfKind(const char* text, std::uint32_t colour, int kind);
   // Runs a modal message box and answers the button pressed (169 without a window manager).
   virtual int RunModalMessageBox(const char* text, int kind, const char* title);
   // The text that game-mode messages 11 (whisper) and 42 (chat) send next.

@@ -24,3 +24,9 @@ void SetReplayRecorder(IReplayRecorder* recorder) {
 bool IsReplayRecording() {
   return ReplayRecorder().GetState() == ReplayState::kRecording;
 }
+
+bool IsReplayPlayingBack() {
+  const ReplayState state = ReplayRecorder().GetState();
+  return state == ReplayState::kPlayStopped || state == ReplayState::kPlaying ||
+         state == ReplayState::kPlayingHeld;
+}

@@ -47,3 +47,6 @@ void SetReplayRecorder(IReplayRecorder* recorder);
 
 // Whether the stream records now (replay events are written only then).
 bool IsReplayRecording();
+// Whether a replay is loaded for playback (stopped, playing or held over a map change): the controls
+// ignore the player's presses then.
+bool IsReplayPlayingBack();

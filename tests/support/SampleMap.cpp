@@ -8,6 +8,7 @@
 
 #include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
+#include "support/ModelFiles.h"
 
 namespace mapfiles {
 
@@ -106,6 +107,85 @@ RsmFile Crate() {
   box.size[1] = 4;
   box.position[1] = -4;
   f.boxes = {box};
+  return f;
+}
+
+// The house: walls and a gable roof, one white texture, flat shading, a volume box around the walls.
+RsmFile House() {
+  RsmFile f;
+  f.shadingType = 1;
+  f.alpha = 255;
+  f.textures = {"sample_house.bmp"};
+  f.mainNode = "house";
+  RsmNode n = EmptyNode("house");
+  const std::uint16_t tv = AddTexVertex(n, 0);
+  AddBox(n, {-10, -12, -8}, {10, 0, 8}, 0, tv);
+  AddFacingQuad(n, {-10, -12, -8}, {0, -22, -8}, {0, -22, 8}, {-10, -12, 8}, {-1, -1, 0}, 0, tv);
+  AddFacingQuad(n, {10, -12, -8}, {0, -22, -8}, {0, -22, 8}, {10, -12, 8}, {1, -1, 0}, 0, tv);
+  AddFacingTriangle(n, {-10, -12, -8}, {10, -12, -8}, {0, -22, -8}, {0, 0, -1}, 0, tv);
+  AddFacingTriangle(n, {-10, -12, 8}, {10, -12, 8}, {0, -22, 8}, {0, 0, 1}, 0, tv);
+  f.nodes = {n};
+  RsmBox walls;
+  walls.size[0] = 7;  // 10 once loaded: a box that is not top-only is widened by 3
+  walls.size[1] = 6;
+  walls.size[2] = 5;
+  walls.position[1] = -6;
+  f.boxes = {walls};
+  return f;
+}
+
+// The tree: a trunk and an octahedral crown, smooth shading.
+RsmFile Tree() {
+  RsmFile f;
+  f.shadingType = 2;
+  f.alpha = 255;
+  f.textures = {"sample_bark.bmp", "sample_leaves.bmp"};
+  f.mainNode = "tree";
+  RsmNode n = EmptyNode("tree", {0, 1});
+  const std::uint16_t tv = AddTexVertex(n, 0);
+  AddBox(n, {-1.5f, -9, -1.5f}, {1.5f, 0, 1.5f}, 0, tv);
+  const Point top{0, -24, 0}, bottom{0, -8, 0};
+  const Point ring[4] = {{7, -16, 0}, {0, -16, 7}, {-7, -16, 0}, {0, -16, -7}};
+  for (int i = 0; i < 4; ++i) {
+    const Point& a = ring[i];
+    const Point& b = ring[(i + 1) % 4];
+    const Point out{(a[0] + b[0]) / 2, 0, (a[2] + b[2]) / 2};
+    AddFacingTriangle(n, top, a, b, {out[0], -7, out[2]}, 1, tv);
+    AddFacingTriangle(n, bottom, a, b, {out[0], 7, out[2]}, 1, tv);
+  }
+  f.nodes = {n};
+  return f;
+}
+
+// The windmill: a tower and its turning blades (a child node with rotation keys about z).
+RsmFile Windmill() {
+  RsmFile f;
+  f.shadingType = 1;
+  f.alpha = 255;
+  f.animLength = 4000;
+  f.textures = {"sample_mill.bmp", "sample_blade.bmp"};
+  f.mainNode = "tower";
+  RsmNode tower = EmptyNode("tower");
+  AddBox(tower, {-4, -30, -4}, {4, 0, 4}, 0, AddTexVertex(tower, 0));
+  RsmNode blades = EmptyNode("blades", {1});
+  blades.parentName = "tower";
+  blades.position[1] = -26;
+  blades.position[2] = -5;
+  const std::uint16_t tv = AddTexVertex(blades, 0);
+  const float w = 1.2f, r0 = 1.0f, r1 = 14.0f;
+  const Point quads[4][4] = {{{r0, -w, 0}, {r1, -w, 0}, {r1, w, 0}, {r0, w, 0}},
+                             {{-w, r0, 0}, {-w, r1, 0}, {w, r1, 0}, {w, r0, 0}},
+                             {{-r0, -w, 0}, {-r1, -w, 0}, {-r1, w, 0}, {-r0, w, 0}},
+                             {{-w, -r0, 0}, {-w, -r1, 0}, {w, -r1, 0}, {w, -r0, 0}}};
+  for (const auto& q : quads) AddFacingQuad(blades, q[0], q[1], q[2], q[3], {0, 0, -1}, 0, tv);
+  for (RsmFace& face : blades.faces) face.twoSided = 1;
+  // A quarter turn every 1000 frames: the quaternion (0, 0, sin(a / 2), cos(a / 2)).
+  for (int k = 0; k <= 4; ++k) {
+    const double half = k * 3.14159265358979 / 4.0;
+    blades.rotKeys.push_back(
+        {k * 1000, 0, 0, static_cast<float>(std::sin(half)), static_cast<float>(std::cos(half))});
+  }
+  f.nodes = {tower, blades};
   return f;
 }
 
@@ -252,6 +332,41 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
     w.objects.push_back(obj);
   }
 
+  // The scenery, placed at fractions of the map on the ground's height there.
+  auto groundHeight = [&](float x, float z) {
+    const float fc = x / o.tileSize + static_cast<float>(W / 2),
+                fr = z / o.tileSize + static_cast<float>(H / 2);
+    const int c = std::clamp(static_cast<int>(std::floor(fc)), 0, W - 1);
+    const int r = std::clamp(static_cast<int>(std::floor(fr)), 0, H - 1);
+    const GndTileRec& t = g.tiles[static_cast<std::size_t>(r) * W + c];
+    const float fx = std::clamp(fc - static_cast<float>(c), 0.0f, 1.0f);
+    const float fz = std::clamp(fr - static_cast<float>(r), 0.0f, 1.0f);
+    const float nearH = t.height[0] + (t.height[1] - t.height[0]) * fx;
+    const float farH = t.height[2] + (t.height[3] - t.height[2]) * fx;
+    return nearH + (farH - nearH) * fz;
+  };
+  auto addModel = [&](const char* name, const char* file, float fx, float fz, std::int32_t animType,
+                      float speed, float(&where)[3]) {
+    RswObject obj;
+    obj.type = 1;
+    obj.model.name = name;
+    obj.model.modelName = file;
+    obj.model.animType = animType;
+    obj.model.animSpeed = speed;
+    where[0] = fx * static_cast<float>(W) * o.tileSize;
+    where[2] = fz * static_cast<float>(H) * o.tileSize;
+    where[1] = groundHeight(where[0], where[2]);
+    std::copy(where, where + 3, obj.model.position);
+    w.objects.push_back(obj);
+  };
+  if (o.scenery) {
+    addModel("house", "sample_house.rsm", -0.1f, 0.05f, 0, 0.0f, map.places.house);
+    addModel("tree", "sample_tree.rsm", 0.05f, -0.1f, 0, 0.0f, map.places.tree);
+    addModel("windmill", "sample_windmill.rsm", -0.05f, -0.15f, 2, 1.5f, map.places.windmill);
+    addModel("centre crate", "sample_crate.rsm", 0.0f, 0.0f, 0, 0.0f, map.places.centreCrate);
+    addModel("far tree", "sample_tree.rsm", -0.4625f, 0.4625f, 0, 0.0f, map.places.farTree);
+  }
+
   auto place = [](int(&out)[2], int c, int r) {
     out[0] = c;
     out[1] = r;
@@ -284,11 +399,26 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
     }
     files.emplace_back("texture\\grid.tga", GridPicture());
   }
-  if (o.models > 0) {
+  if (o.models > 0 || o.scenery) {
     files.emplace_back("model\\sample_crate.rsm", WriteRsm(Crate()));
     if (o.textures)
       files.emplace_back("texture\\crate.bmp",
                          fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(0xFF9A6A3Au)));
+  }
+  if (o.scenery) {
+    files.emplace_back("model\\sample_house.rsm", WriteRsm(House()));
+    files.emplace_back("model\\sample_tree.rsm", WriteRsm(Tree()));
+    files.emplace_back("model\\sample_windmill.rsm", WriteRsm(Windmill()));
+    if (o.textures) {
+      // Channels that 5 bits hold exactly, so a texel of the textures' 1-5-5-5 form keeps its colour.
+      const std::pair<const char*, std::uint32_t> flat[] = {{"texture\\sample_house.bmp", kSampleHouseWhite},
+                                                            {"texture\\sample_bark.bmp", 0xFF844221u},
+                                                            {"texture\\sample_leaves.bmp", 0xFF218421u},
+                                                            {"texture\\sample_mill.bmp", 0xFFC6C6C6u},
+                                                            {"texture\\sample_blade.bmp", kSampleBlade}};
+      for (const auto& [name, colour] : flat)
+        files.emplace_back(name, fixtures::WriteBmp24(kTextureEdge, kTextureEdge, Flat(colour)));
+    }
   }
   return map;
 }

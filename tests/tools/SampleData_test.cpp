@@ -39,6 +39,9 @@ std::vector<std::string> InterfaceNames() {
   for (const char* variant : {"", "2", "3"})
     for (const char* piece : {"left", "mid", "right"})
       names.push_back(std::string("basic_interface\\btnbar_") + piece + variant + ".bmp");
+  for (const char* n : {"checkbox_0", "checkbox_1", "btn_ok", "btn_ok_a", "btn_ok_b", "btn_cancel",
+                        "btn_cancel_a", "btn_cancel_b", "btn_resize"})
+    names.push_back(std::string(n) + ".bmp");
   return names;
 }
 
@@ -69,10 +72,11 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
                                     "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
   for (const std::string& name : InterfaceNames()) expected.insert("data\\texture\\" + std::string(kUiFolder) + name);
-  // The sample map: world, ground and attribute files, three ground textures, 32 water frames, the grid.
+  // The sample map: world, ground and attribute files, three ground textures, 32 water frames, the grid,
+  // and its scenery: four model files (crate, house, tree, windmill) and six model textures.
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
   for (const auto& file : map.files) expected.insert("data\\" + file.first);
-  EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u);
+  EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u + 4u + 6u);
   // The game data tables of the data folder; the Korean service's tip file lies beside the archive.
   const fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
   for (const auto& file : tables.Files()) {

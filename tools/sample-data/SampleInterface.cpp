@@ -125,6 +125,46 @@ Picture ColourChip(const Theme& t) {
   return p;
 }
 
+// A 13 x 13 check box: a framed white box, ticked when checked.
+Picture CheckBox(const Theme& t, bool checked) {
+  Picture p(13, 13, t.buttonEdge);
+  p.Fill(1, 1, 12, 12, 0xFFFFFFFF);
+  if (checked) {
+    for (int i = 0; i < 3; ++i) p.Set(3 + i, 6 + i, t.buttonEdge), p.Set(3 + i, 5 + i, t.buttonEdge);
+    for (int i = 0; i < 5; ++i) p.Set(5 + i, 8 - i, t.buttonEdge), p.Set(5 + i, 7 - i, t.buttonEdge);
+  }
+  return p;
+}
+
+// A 42 x 20 dialog button (state 0 normal, 1 hover, 2 pressed) with its glyph: 0 a tick (OK), 1 a cross
+// (cancel). The corners are the colour key.
+Picture DialogButton(const Theme& t, int state, int glyph) {
+  Picture p(42, 20, t.buttonEdge);
+  const std::uint32_t face = state == 0 ? t.buttonOff : t.buttonOn;
+  for (int y = 1; y < 19; ++y) p.Fill(1, y, 41, y + 1, Mix(Mix(face, 0xFFFFFFFF, 1, 3), face, y, 18));
+  if (state == 2) p.Fill(1, 1, 41, 2, t.buttonEdge);
+  p.Set(0, 0, kKey), p.Set(41, 0, kKey), p.Set(0, 19, kKey), p.Set(41, 19, kKey);
+  const int dy = state == 2 ? 1 : 0;
+  if (glyph == 0) {
+    for (int i = 0; i < 4; ++i) p.Set(16 + i, 9 + i + dy, t.glyph), p.Set(16 + i, 10 + i + dy, t.glyph);
+    for (int i = 0; i < 7; ++i) p.Set(19 + i, 12 - i + dy, t.glyph), p.Set(19 + i, 13 - i + dy, t.glyph);
+  } else {
+    for (int i = 0; i < 8; ++i) {
+      p.Set(17 + i, 6 + i + dy, t.glyph), p.Set(18 + i, 6 + i + dy, t.glyph);
+      p.Set(24 - i, 6 + i + dy, t.glyph), p.Set(25 - i, 6 + i + dy, t.glyph);
+    }
+  }
+  return p;
+}
+
+// The 16 x 16 resize grip: three diagonal strokes across the lower-right corner on the colour key.
+Picture ResizeGrip(const Theme& t) {
+  Picture p(16, 16, kKey);
+  for (int k = 0; k < 3; ++k)
+    for (int x = 0; x < 16; ++x) p.Set(x, 19 + 4 * k - x, t.buttonEdge);
+  return p;
+}
+
 std::vector<SampleFile> DrawLook(const Theme& t) {
   std::vector<SampleFile> files;
   auto add = [&](const std::string& name, const Picture& p) { files.push_back(SampleFile{name, p.Bmp()}); };
@@ -146,6 +186,14 @@ std::vector<SampleFile> DrawLook(const Theme& t) {
     add(folder + "btnbar_right" + suffix + ".bmp", ButtonBarPiece(t, 8, 1, tint));
   }
   add("colorchip.bmp", ColourChip(t));
+  add("checkbox_0.bmp", CheckBox(t, false));
+  add("checkbox_1.bmp", CheckBox(t, true));
+  const char* suffixes[] = {"", "_a", "_b"};
+  for (int state = 0; state < 3; ++state) {
+    add(std::string("btn_ok") + suffixes[state] + ".bmp", DialogButton(t, state, 0));
+    add(std::string("btn_cancel") + suffixes[state] + ".bmp", DialogButton(t, state, 1));
+  }
+  add("btn_resize.bmp", ResizeGrip(t));
   return files;
 }
 

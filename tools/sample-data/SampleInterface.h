@@ -1,7 +1,8 @@
 #pragma once
 // The interface bitmaps of the sample data: the framed window's title bar, its base icon, minimise and
-// close buttons, the button bar (plain and variants 2 and 3) and the colour chip whose cells the
-// windows fill and frame with; and the same set recoloured as the sample skin "Dusk".
+// close buttons, the button bar (plain and variants 2 and 3), the colour chip whose cells the windows
+// fill and frame with, the check box, the OK and cancel buttons (three states each) and the resize grip;
+// and the same set recoloured as the sample skin "Dusk".
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,13 +2,13 @@
 // drawn by this program: the archive "data.qrf" with the mouse cursors ("sprite\cursors.act" and
 // "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp") and the fade-out logo
 // ("texture\vel_logo.bmp"), the sample map "sample.rsw" with its ground ("sample.gnd"), attribute
-// grid ("sample.gat"), ground textures, the 32 water frames and "texture\grid.tga", and the interface
-// bitmaps of the framed windows and the colour chip (below "texture\유저인터페이스\"); the sample
-// skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which lists them and marks the archive as
-// generated. The archive also holds a few game data tables of its own (items with cards, map names,
-// music, view points, fog, world map rectangles, a word list, the map information table, tips, the XML
-// talk and skill tables); the Korean service's tip file "tipOfTheday.txt" lies beside it, where that
-// service reads it.
+// grid ("sample.gat"), ground textures, the 32 water frames, "texture\grid.tga" and the scenery's
+// models and textures, and the interface bitmaps of the framed windows and the colour chip (below
+// "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which
+// lists them and marks the archive as generated. The archive also holds a few game data tables of its
+// own (items with cards, map names, music, view points, fog, world map rectangles, a word list, the map
+// information table, tips, the XML talk and skill tables); the Korean service's tip file
+// "tipOfTheday.txt" lies beside it, where that service reads it.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
               fixtures::WriteBmp24(shotLogo.width, shotLogo.height, shotLogo.pixels));
   archive.Add("data\\texture\\vel_logo.bmp",
               fixtures::WriteBmp24(fadeLogo.width, fadeLogo.height, fadeLogo.pixels));
-  // 40 x 40 tiles: a hill, a cliff with walls, a pond below the water level and a dark lightmap strip.
+  // 40 x 40 tiles: a hill, a cliff with walls, a pond below the water level and a dark lightmap strip,
+  // with a house, two trees, a windmill and a crate.
   for (const auto& [name, bytes] : mapfiles::MakeSampleMap().files) archive.Add("data\\" + name, bytes);
   // The game data tables: the data folder's into the archive, the working folder's own beside it.
   std::vector<std::string> looseFiles;

@@ -12,10 +12,13 @@ int CmdMsg(const ToolArgs& args);         // msg [--service S] [--utf8] N | msg 
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
 int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
+int CmdUiControls(const ToolArgs& args);  // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
-int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter (kStateUsage)
+int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
+// state idcode N... | lookalike A B (ToolStateLists.cpp)
+int CmdStateLists(const ToolArgs& args);
 extern const char kStateUsage[];
 int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 
@@ -29,5 +32,7 @@ std::string LowerExtension(const std::string& name);
 
 // Format summaries for `res info`, one per family of formats. Each answers false when the name's
 // extension is not one of its formats; otherwise it fills out (or an error text) and answers true.
-bool DescribeImageResource(const std::string& name, const std::vector<unsigned char>& bytes, std::string& out);
-bool DescribeWorldResource(const std::string& name, const std::vector<unsigned char>& bytes, std::string& out);
+bool DescribeImageResource(const std::string& name, const std::vector<unsigned char>& bytes,
+                           std::string& out);
+bool DescribeWorldResource(const std::string& name, const std::vector<unsigned char>& bytes,
+                           std::string& out);

@@ -1,11 +1,16 @@
-// `map render WORLD --out X.png ...`: a map's ground drawn once on the OpenGL device of an EGL
-// surfaceless context, the way the game draws it: the world file, its ground and attribute files and
-// the textures come through the resource cache from the working folder's files and archives; the ground
-// is built with the world's light, its lightmaps and its water, and every block of tiles is drawn once
-// from the game's orbit camera around the centre of a start cell.
+// `map render WORLD --out X.png ...`: a map drawn once on the OpenGL device of an EGL surfaceless
+// context, the way the game draws it: the world file, its ground, attribute and model files and the
+// textures come through the resource cache from the working folder's files and archives; the ground is
+// built with the world's light, its lightmaps and its water; every model entry becomes a model instance
+// lit with the world's light (all on the main thread), placed in the scene tree; and each leaf of the
+// tree draws its models (each once a frame) and its ground tiles, seen from the game's orbit camera
+// around the centre of a start cell.
 //   --start CX,CY         the attribute cell the camera looks at (default: the map's centre cell)
+//   --target X,Y,Z        a world point the camera looks at instead
 //   --camera LON,LAT,DIST longitude, latitude in degrees and distance (default 0, -45, 300)
 //   --size WxH            the picture (default 640x480)
+//   --ticks N             N frames of one logic tick each (the water and the models' animation step)
+//                         before the drawn frame (default 0)
 //   --probe X,Z | X,Y,Z   prints where a ground point (at the ground's height) or a world point lands
 //                         on screen and the colour there; may be repeated and take several points
 #include <algorithm>
@@ -20,6 +25,7 @@
 #include "platform/api/Device3D.h"
 #include "platform/api/MessageBox.h"
 #include "render/DisplayDevice.h"
+#include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
@@ -28,19 +34,22 @@
 #include "res/3dWorldRes.h"
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
+#include "res/TextureFactory.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "world/3dGround15.h"
+#include "world/3dModelInstance.h"
+#include "world/SceneTreeNode.h"
 #include "world/SceneValues.h"
 
 namespace {
 
 constexpr int kAttrCellSize = 5;
-constexpr int kBlockTiles = 8;  // the ground is drawn in blocks of 8 x 8 tiles, each once
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: velmoria-tool map render WORLD --out X.png [--start CX,CY] [--camera LON,LAT,DIST]\n"
-               "                     [--size WxH] [--probe X,Z | X,Y,Z ...]\n");
+  std::fprintf(
+      stderr,
+      "usage: velmoria-tool map render WORLD --out X.png [--start CX,CY | --target X,Y,Z]\n"
+      "                     [--camera LON,LAT,DIST] [--size WxH] [--ticks N] [--probe X,Z | X,Y,Z ...]\n");
   return 2;
 }
 
@@ -67,6 +76,9 @@ struct Options {
   std::string world, out;
   bool hasStart = false;
   int startX = 0, startY = 0;
+  bool hasTarget = false;
+  Vector3 target;
+  int ticks = 0;
   float longitude = 0.0f, latitude = -45.0f, distance = 300.0f;
   int width = 640, height = 480;
   std::vector<std::vector<float>> probes;
@@ -85,6 +97,12 @@ bool Parse(const ToolArgs& args, Options& o) {
       o.hasStart = true;
       o.startX = static_cast<int>(v[0]);
       o.startY = static_cast<int>(v[1]);
+    } else if (a == "--target" && more && Numbers(args[++i], ',', v, 3)) {
+      o.hasTarget = true;
+      o.target = Vector3(v[0], v[1], v[2]);
+    } else if (a == "--ticks" && more && Numbers(args[++i], ',', v, 1)) {
+      if (v[0] < 0 || v[0] > 100000) return false;
+      o.ticks = static_cast<int>(v[0]);
     } else if (a == "--camera" && more && Numbers(args[++i], ',', v, 3)) {
       o.longitude = v[0];
       o.latitude = v[1];
@@ -160,6 +178,25 @@ class GlStage {
   CSceneRenderer* renderer_ = nullptr;
 };
 
+// Releases the resources before the stage: the models' texture handles give their textures back while
+// the texture manager still holds them.
+class CacheRelease {
+ public:
+  ~CacheRelease() {
+    GetResourceCache().UnloadAll();
+    SetTextureFactory(nullptr);
+  }
+};
+
+void CollectLeaves(SceneTreeNode& node, int depth, std::vector<SceneTreeNode*>& out) {
+  if (depth == kSceneTreeLeafDepth) {
+    out.push_back(&node);
+    return;
+  }
+  for (auto& child : node.children)
+    if (child) CollectLeaves(*child, depth + 1, out);
+}
+
 }  // namespace
 
 int CmdMap(const ToolArgs& args) {
@@ -176,6 +213,8 @@ int CmdMap(const ToolArgs& args) {
     return 1;
   }
   CSceneRenderer& renderer = *stage.Renderer();
+  InstallDeviceTextureFactory();  // the models' textures become device textures
+  CacheRelease release;
 
   auto* world = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetResByString(o.world));
   if (!world) {
@@ -205,20 +244,39 @@ int CmdMap(const ToolArgs& args) {
                    static_cast<int>(world->wavePitch), static_cast<int>(world->waveSpeed), world->waveHeight);
   ground->StepWater();
 
+  // The models, lit with the world's light over the ground, and the scene tree over them.
+  const Vector3 diffuse(world->diffuse[0], world->diffuse[1], world->diffuse[2]);
+  const Vector3 ambient(world->ambient[0], world->ambient[1], world->ambient[2]);
+  std::vector<std::unique_ptr<C3dModelInstance>> models;
+  std::vector<C3dModelInstance*> placed;
+  for (const WorldModelInstance& entry : world->models) {
+    auto instance = CreateModelInstance(entry, world->lightDirection, diffuse, ambient, ground.get());
+    if (!instance) continue;
+    placed.push_back(instance.get());
+    models.push_back(std::move(instance));
+  }
+  SceneTreeNode tree;
+  BuildSceneTree(tree, placed, ground.get(), attr, world->quadTree.get());
+  std::vector<SceneTreeNode*> leaves;
+  CollectLeaves(tree, 0, leaves);
+
+  for (int t = 0; t < o.ticks; ++t) {
+    ground->StepWater();
+    for (C3dModelInstance* m : placed) m->Animate();
+  }
+
   const int cx = o.hasStart ? o.startX : attr->width / 2, cy = o.hasStart ? o.startY : attr->height / 2;
-  const Vector3 target(static_cast<float>(cx - attr->width / 2) * kAttrCellSize + kAttrCellSize / 2.0f, 0.0f,
-                       static_cast<float>(cy - attr->height / 2) * kAttrCellSize + kAttrCellSize / 2.0f);
+  const Vector3 target =
+      o.hasTarget
+          ? o.target
+          : Vector3(static_cast<float>(cx - attr->width / 2) * kAttrCellSize + kAttrCellSize / 2.0f, 0.0f,
+                    static_cast<float>(cy - attr->height / 2) * kAttrCellSize + kAttrCellSize / 2.0f);
   const Matrix3x4 view = OrbitView(target, o.longitude, o.latitude, o.distance, attr);
 
   CreatePendingTextures();
   renderer.ClearToBackground();
-  for (int row = 0; row < ground->height; row += kBlockTiles) {
-    for (int col = 0; col < ground->width; col += kBlockTiles) {
-      const TileRect block{col, row, std::min(col + kBlockTiles, ground->width) - 1,
-                           std::min(row + kBlockTiles, ground->height) - 1};
-      ground->DrawBlock(view, block, 1);
-    }
-  }
+  const int frame = ++g_presenter.frameNumber;
+  for (SceneTreeNode* leaf : leaves) leaf->DrawLeaf(view, frame, 1);
   if (!renderer.DrawScene()) {
     std::fprintf(stderr, "velmoria-tool: the scene was not drawn\n");
     return 1;
@@ -237,6 +295,7 @@ int CmdMap(const ToolArgs& args) {
   std::printf("%s: %d x %d tiles, %d lightmaps in %d atlases -> %s (%d x %d)\n", o.world.c_str(),
               ground->width, ground->height, ground->lightmaps.count, ground->lightmaps.atlasCount,
               o.out.c_str(), w, h);
+  std::printf("models: %zu of %zu entries, after %d ticks\n", models.size(), world->models.size(), o.ticks);
   std::printf("clear %06x\n", renderer.backgroundColour & 0xFFFFFFu);
   for (const std::vector<float>& p : o.probes) {
     const bool onGround = p.size() == 2;

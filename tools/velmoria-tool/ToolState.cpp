@@ -96,6 +96,7 @@ void Show(const CClientState& s) {
 }  // namespace
 
 int CmdState(const ToolArgs& args) {
+  if (!args.empty() && (args[0] == "idcode" || args[0] == "lookalike")) return CmdStateLists(args);
   if (!args.empty() && args[0] != "show") return CmdStateTables(args);
   if (args.empty()) return Usage();
   std::string dir;

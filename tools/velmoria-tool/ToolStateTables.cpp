@@ -31,7 +31,7 @@
 const char kStateUsage[] =
     "state show [--dir DIR] [--seed N] | state tables [--dir DIR] [--service S] | state item ID [--type T] "
     "[--refine N] [--cards A,B,C,D] [--unidentified] [--dir DIR] [--service S] | state map NAME [--dir DIR] "
-    "[--service S] | state filter TEXT [--dir DIR] [--service S]";
+    "[--service S] | state filter TEXT [--dir DIR] [--service S] | state idcode N... | state lookalike A B";
 
 namespace {
 

@@ -125,6 +125,7 @@ int Usage() {
 }  // namespace
 
 int CmdUi(const ToolArgs& args) {
+  if (!args.empty() && args[0] == "controls") return CmdUiControls(args);
   if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return Usage();
   std::string out, skin;
   std::string title = "Velmoria \xEC\xB0\xBD";  // "Velmoria 창"

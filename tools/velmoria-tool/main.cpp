@@ -22,7 +22,9 @@ const Command kCommands[] = {
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
     {"state", CmdState, kStateUsage},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
-    {"ui", CmdUi, "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font]"},
+    {"ui", CmdUi,
+     "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
+     "ui controls --script FILE [--out F.png] [--fixed-font]"},
 };
 
 int Usage() {

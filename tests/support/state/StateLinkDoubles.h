@@ -16,7 +16,8 @@
 #include "state/StateWorldLink.h"
 
 // Everything the state asks of the window side, as one ordered list of events ("items", "data",
-// "guild", "send 23 to 8", "redraw 0", "chat <text>", "box <text>", "pending <text>").
+// "guild", "send 23 to 8", "redraw 0", "chat <text>", "box <text>", "pending <text>"). A message is
+// recorded whether or not the window is open (the window side decides); `open` answers the tests.
 struct RecordingStateWindowLink : IStateWindowLink {
   RecordingStateWindowLink() { SetStateWindowLink(this); }
   ~RecordingStateWindowLink() override { SetStateWindowLink(nullptr); }
@@ -32,9 +33,11 @@ struct RecordingStateWindowLink : IStateWindowLink {
   }
   bool WindowExists(int windowId) override { return open.count(windowId) != 0; }
   void RedrawWindow(int windowId) override { events.push_back("redraw " + std::to_string(windowId)); }
-  void AddChatLine(const char* text, std::uint32_t colour) override {
+  void AddChatLine(const char* text, std::uint32_t colour) override { AddChatLineOfKind(text, colour, -1); }
+  void AddChatLineOfKind(const char* text, std::uint32_t colour, int kind) override {
     events.push_back(std::string("chat ") + (text ? text : ""));
     chatColours.push_back(colour);
+    chatKinds.push_back(kind);
   }
   int RunModalMessageBox(const char* text, int, const char*) override {
     events.push_back(std::string("box ") + (text ? text : ""));
@@ -48,6 +51,7 @@ struct RecordingStateWindowLink : IStateWindowLink {
   std::set<int> open;  // ids of the windows that are open
   std::vector<std::string> events;
   std::vector<std::uint32_t> chatColours;
+  std::vector<int> chatKinds;  // -1 for a line given without a kind
   std::string pending;
   int boxAnswer = IStateWindowLink::kBoxOk;
 };

@@ -89,6 +89,7 @@ TEST(SampleMapFiles, ModelsAreCratesOnTheNearPlainWithTheirModelFile) {
   ScopedCpuTextureFactory textures;
   mapfiles::SampleMapOptions options;
   options.models = 3;
+  options.scenery = false;
   options.seed = 7;
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap(options);
   EXPECT_EQ(mapfiles::MakeSampleMap(options).rsw.objects[2].model.position[0],

@@ -1,7 +1,8 @@
-# The sample map drawn on the OpenGL device of an EGL surfaceless context, with colour probes. Mesa keeps
-# allocations until the process ends: the system-library suppressions keep LeakSanitizer quiet.
+# The sample map (its ground and its models) drawn on the OpenGL device of an EGL surfaceless context,
+# with colour probes. Mesa keeps allocations until the process ends: the system-library suppressions
+# keep LeakSanitizer quiet.
 add_test(NAME world_ground_map_render
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/map-render.sh" $<TARGET_FILE:sample-data> $<TARGET_FILE:velmoria-tool>
           "${CMAKE_CURRENT_BINARY_DIR}/map-render")
-set_tests_properties(world_ground_map_render PROPERTIES LABELS "world;ground;gl" TIMEOUT 120
+set_tests_properties(world_ground_map_render PROPERTIES LABELS "world;ground;models;gl" TIMEOUT 120
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan-system-libraries.supp")

@@ -3,7 +3,10 @@
 # sample-data writes data.qrf into a fresh folder, the tool draws sample.rsw from nearly straight above
 # (the whole 400 x 400 map in a 960 x 480 picture) and probes four ground points, placed by the sample
 # map's layout (tests/support/SampleMap.cpp): the plain beside the dark strip, the strip, the pond's
-# middle and a point beyond the map's left edge. The picture and the probe lines stay in OUT_DIR.
+# middle and a point beyond the map's left edge; and two points on the house's roof, one on each slope
+# (the house stands at (-40, 0, 20)). Two more pictures look at the windmill (at (-20, -0.6, -60), its
+# hub 26 above it and 4.5 in front) after 0 and after 30 logic ticks, probing a point on the blade that
+# runs along +x at frame 0. The pictures and the probe lines stay in OUT_DIR.
 # Usage: map-render.sh SAMPLE_DATA VELMORIA_TOOL OUT_DIR
 set -euo pipefail
 sample=$1
@@ -15,10 +18,14 @@ mkdir -p "$out"
 
 "$sample" "$work" >/dev/null
 (cd "$work" && "$tool" map render sample.rsw --out "$out/sample-map.png" --camera 0,-89,1450 --size 960x480 \
-  --probe 105,105 65,105 -90,-90 -300,0) | tee "$out/probes.txt"
+  --probe 105,105 65,105 -90,-90 -300,0 -45,-17,20 -35,-17,20) | tee "$out/probes.txt"
+for ticks in 0 30; do
+  (cd "$work" && "$tool" map render sample.rsw --out "$out/windmill-$ticks.png" --target -20,-26.6,-64.5 \
+    --camera 0,-10,150 --ticks "$ticks" --probe -12,-26.6,-64.5) | tee "$out/windmill-$ticks.txt"
+done
 
-colour() {  # the colour printed for a probe name, or nothing when it is off screen
-  awk -v p="$1" '$1 == "probe" && $2 == p && $5 == "colour" { print $6 }' "$out/probes.txt"
+colour() {  # the colour printed for a probe name (in FILE, by default the top view), or nothing off screen
+  awk -v p="$1" '$1 == "probe" && $2 == p && $5 == "colour" { print $6 }' "${2:-$out/probes.txt}"
 }
 channels() { printf '%d %d %d' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}"; }
 fail() {
@@ -43,3 +50,36 @@ read -r wr wg wb <<<"$(channels "$pond")"
 ((wb > wr && wb > wg)) || fail "the pond $pond is not blue dominant"
 [[ $beyond == "$clear" ]] || fail "beyond the map $beyond is not the clear colour $clear"
 echo "map-render: plain $plain, dark strip $strip, pond $pond, beyond the map $beyond"
+
+# The house's roof: flat shading with the sample's light (longitude 45, latitude 45: direction
+# (0.5, 0.7071, 0.5)), diffuse 1 and ambient 0.3, on a white texture at full scale; a slope's normal
+# (toward the inside of the house) is (1, 1, 0) / sqrt 2 on the -x side and (-1, 1, 0) / sqrt 2 on the
+# +x side. The sample's lightmaps carry no colour, so with the ground-colour option on the cells add 0.
+expected() {  # the grey level the lighting rules give a face of normal (x, y, z)
+  awk -v x="$1" -v y="$2" -v z="$3" 'BEGIN {
+    s = sqrt(0.5); lx = s * s; ly = s; lz = s * s; n = sqrt(x * x + y * y + z * z)
+    d = (x * lx + y * ly + z * lz) / n; if (d < 0) d = 0
+    c = d + 0.3; if (c > 1) c = 1; c = int(c * 255); cell = 0; c += cell; if (c > 255) c = 255
+    print c }'
+}
+near() {  # every channel of colour $1 within $3 of the grey level $2
+  local r g b
+  read -r r g b <<<"$(channels "$1")"
+  ((r >= $2 - $3 && r <= $2 + $3 && g >= $2 - $3 && g <= $2 + $3 && b >= $2 - $3 && b <= $2 + $3))
+}
+lit=$(colour -45,-17,20)
+away=$(colour -35,-17,20)
+[[ -n $lit && -n $away ]] || fail "a roof probe is off screen"
+litLevel=$(expected 1 1 0)
+awayLevel=$(expected -1 1 0)
+near "$lit" "$litLevel" 3 || fail "the roof slope turned to the light is $lit, not grey $litLevel"
+near "$away" "$awayLevel" 3 || fail "the roof slope turned away is $away, not grey $awayLevel"
+read -r lr _ <<<"$(channels "$lit")"
+read -r ar _ <<<"$(channels "$away")"
+((lr > ar)) || fail "the slope turned to the light ($lit) is not brighter than the other ($away)"
+
+blade0=$(colour -12,-26,-64 "$out/windmill-0.txt")
+blade30=$(colour -12,-26,-64 "$out/windmill-30.txt")
+[[ -n $blade0 && -n $blade30 ]] || fail "the blade probe is off screen"
+[[ $blade0 != "$blade30" ]] || fail "the windmill's blade pixel $blade0 did not change over 30 ticks"
+echo "map-render: roof $lit (expected grey $litLevel) and $away (expected $awayLevel), blade $blade0 -> $blade30"

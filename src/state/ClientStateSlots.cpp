@@ -1,0 +1,122 @@
+// Fixed sets of slots: the items and money attached to the mail being written, the shortcut bar's
+// slots and use levels, the quest list, and the refresh notices of the skill and quest windows.
+#include <algorithm>
+#include <cstdint>
+
+#include "state/ClientState.h"
+#include "state/StateWindowLink.h"
+
+namespace {
+
+bool IsEmpty(const InventoryItem& slot) {
+  return slot.count == 0;
+}
+
+void ReadAgain(int windowId) {
+  StateWindowLink().SendToWindow(windowId, IStateWindowLink::kMsgReadDataAgain);
+}
+
+}  // namespace
+
+// ---- Mail attachments ----
+
+void CClientState::AddMailAttachment(const InventoryItem& item) {
+  const auto same =
+      std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments),
+                   [&](const InventoryItem& s) { return !IsEmpty(s) && s.index == item.index; });
+  if (same != std::end(m_mailAttachments))
+    same->count += item.count;
+  else
+    PutMailAttachment(item);
+  ReadAgain(IStateWindowLink::kMailComposeWnd);
+}
+
+void CClientState::PutMailAttachment(const InventoryItem& item) {
+  const auto free = std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments), IsEmpty);
+  if (free != std::end(m_mailAttachments)) *free = item;
+}
+
+InventoryItem CClientState::GetMailAttachment(int slot) const {
+  return (slot >= 0 && slot < kMailAttachmentCount) ? m_mailAttachments[slot] : InventoryItem();
+}
+
+int CClientState::CountMailAttachments() const {
+  return static_cast<int>(kMailAttachmentCount -
+                          std::count_if(std::begin(m_mailAttachments), std::end(m_mailAttachments), IsEmpty));
+}
+
+void CClientState::ReturnMailAttachments() {
+  for (const InventoryItem& slot : m_mailAttachments)
+    if (!IsEmpty(slot)) AddInventoryItem(slot, true);
+}
+
+void CClientState::RemoveMailAttachment(std::int32_t index, std::int32_t amount) {
+  const auto slot = std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments),
+                                 [index](const InventoryItem& s) { return !IsEmpty(s) && s.index == index; });
+  if (slot != std::end(m_mailAttachments)) {
+    const std::int32_t attached = slot->count;
+    slot->count = amount;
+    AddInventoryItem(*slot, true);
+    // More taken back than was attached leaves the slot empty, never below 0.
+    const std::int64_t left = static_cast<std::int64_t>(attached) - amount;
+    slot->count = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
+  }
+  ReadAgain(IStateWindowLink::kMailComposeWnd);
+}
+
+// ---- Shortcut slots ----
+
+void CClientState::ClearShortcutSlots() {
+  std::fill(m_shortcutSlots, m_shortcutSlots + kShortcutBarSlots, ShortcutSlot{});
+}
+
+void CClientState::ClearShortcutTail() {
+  std::fill(m_shortcutSlots + kShortcutBarSlots, m_shortcutSlots + kShortcutSlotCount, ShortcutSlot{});
+}
+
+void CClientState::ClearShortcutUseLevels() {
+  std::fill(std::begin(m_shortcutValues), std::end(m_shortcutValues), 0);
+}
+
+std::int32_t CClientState::GetShortcutUseLevel(int slot) const {
+  return (slot >= 0 && slot < kShortcutBarSlots) ? m_shortcutValues[slot] : 0;
+}
+
+// ---- Quests ----
+
+bool CClientState::UpdateQuestState(const QuestRecord& record) {
+  for (QuestRecord& q : m_questList) {
+    if (q.questId == record.questId) {
+      q.active = record.active;
+      return false;
+    }
+  }
+  m_questList.push_back(record);
+  return true;
+}
+
+// ---- Refresh notices of the skill and quest windows ----
+
+void CClientState::RefreshHomunSkillWnds() {
+  ReadAgain(IStateWindowLink::kHomunSkillListWnd);
+  ReadAgain(IStateWindowLink::kShortcutBarWnd);
+}
+
+void CClientState::RefreshMercSkillWnds() {
+  ReadAgain(IStateWindowLink::kMercSkillListWnd);
+  ReadAgain(IStateWindowLink::kShortcutBarWnd);
+}
+
+void CClientState::RefreshSkillWnds() {
+  ReadAgain(IStateWindowLink::kSkillListWnd);
+  ReadAgain(IStateWindowLink::kShortcutBarWnd);
+  ReadAgain(IStateWindowLink::kQuickSlotWnd);
+}
+
+void CClientState::RefreshQuestWnd() {
+  ReadAgain(IStateWindowLink::kQuestWnd);
+}
+
+void CClientState::RefreshQuestDetailWnd() {
+  ReadAgain(IStateWindowLink::kQuestDetailWnd);
+}

@@ -1,0 +1,190 @@
+#include "ui/UITabControl.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "render/DCBitmap.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/UiControlIds.h"
+#include "ui/UiControlSupport.h"
+#include "ui/UiState.h"
+
+void UITabControl::Create(int style, int tabHeight, int padding, std::uint32_t stripColour,
+                          std::uint32_t textColour) {
+  style_ = style;
+  tabHeight_ = std::max(tabHeight, 1);
+  padding_ = std::max(padding, 0);
+  stripColour_ = stripColour;
+  textColour_ = textColour;
+  UIWindow::Create(std::max(StripWidth(), 1), tabHeight_);
+}
+
+int UITabControl::StripWidth() const {
+  int w = 0;
+  for (const Tab& tab : tabs_) w += tab.width;
+  return w;
+}
+
+int UITabControl::TabLeft(int index) const {
+  int x = 0;
+  for (int i = 0; i < index && i < GetTabCount(); ++i) x += tabs_[static_cast<std::size_t>(i)].width;
+  return x;
+}
+
+void UITabControl::Relayout() {
+  for (Tab& tab : tabs_) tab.width = GetTextWidth(tab.caption.c_str()) + padding_;
+  const int w = std::max(StripWidth(), 1);
+  if (w != width_ || height_ != tabHeight_) Resize(w, tabHeight_);
+  Invalidate();
+}
+
+int UITabControl::AddTab(const char* caption) {
+  tabs_.push_back(Tab{caption ? caption : "", 0, kStripColour});
+  if (selected_ < 0) selected_ = 0;
+  Relayout();
+  return GetTabCount() - 1;
+}
+
+void UITabControl::RemoveTab(int index) {
+  if (index < 0 || index >= GetTabCount()) return;
+  if (renaming_ >= 0) EndRename(false);
+  tabs_.erase(tabs_.begin() + index);
+  selected_ = tabs_.empty() ? -1 : 0;
+  pressed_ = -1;
+  Relayout();
+}
+
+void UITabControl::RenameTab(int index, const char* caption) {
+  if (index < 0 || index >= GetTabCount()) return;
+  tabs_[static_cast<std::size_t>(index)].caption = caption ? caption : "";
+  Relayout();
+  const std::string name = tabs_[static_cast<std::size_t>(index)].caption;
+  if (parent_)
+    parent_->SendMsg(this, kWndMsgTabRenamed, reinterpret_cast<std::int64_t>(name.c_str()), index,
+                     StripWidth());
+}
+
+void UITabControl::SetSelected(int index) {
+  if (index < 0 || index >= GetTabCount()) return;
+  selected_ = index;
+  Invalidate();
+}
+
+const std::string& UITabControl::GetCaption(int index) const {
+  static const std::string none;
+  return index >= 0 && index < GetTabCount() ? tabs_[static_cast<std::size_t>(index)].caption : none;
+}
+
+void UITabControl::SetTabColor(int index, std::int64_t colour) {
+  if (index < 0 || index >= GetTabCount()) return;
+  tabs_[static_cast<std::size_t>(index)].colour = colour;
+  Invalidate();
+}
+
+std::int64_t UITabControl::GetTabColor(int index) const {
+  return index >= 0 && index < GetTabCount() ? tabs_[static_cast<std::size_t>(index)].colour : kStripColour;
+}
+
+int UITabControl::HitTest(int x, int y) const {
+  if (y < 0 || y >= tabHeight_ || x < 0) return -1;
+  int left = 0;
+  for (int i = 0; i < GetTabCount(); ++i) {
+    left += tabs_[static_cast<std::size_t>(i)].width;
+    if (x < left) return i;
+  }
+  return -1;
+}
+
+void UITabControl::EndRename(bool keep) {
+  UIEditCtrl* edit = renameEdit_;
+  const int index = renaming_;
+  renameEdit_ = nullptr;
+  renaming_ = -1;
+  if (!edit) return;
+  const std::string name = edit->GetText();
+  RemoveChild(edit, true);
+  if (keep && !name.empty()) RenameTab(index, name.c_str());
+}
+
+std::int64_t UITabControl::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
+                                   std::int64_t v3, std::int64_t v4) {
+  if (sender && sender == renameEdit_ && (message == kWndMsgEnter || message == kWndMsgEscape)) {
+    EndRename(message == kWndMsgEnter);
+    return 0;
+  }
+  if (sender && sender == renameEdit_) return 0;
+  return UIWindow::SendMsg(sender, message, v1, v2, v3, v4);
+}
+
+void UITabControl::OnDrop(int x, int y, const ItemDragObject* dragObject) {
+  if (parent_) {
+    parent_->OnDrop(x, y, dragObject);
+  } else {
+    UIWindow::OnDrop(x, y, dragObject);
+  }
+}
+
+void UITabControl::OnLBtnDown(int x, int y) {
+  const int tab = HitTest(x, y);
+  if (tab < 0) return;
+  pressed_ = tab;
+  pressX_ = x;
+  pressY_ = y;
+  draggedOut_ = false;
+  SetCaptureWindow(this);
+  selected_ = tab;
+  Invalidate();
+  if (parent_) parent_->SendMsg(this, kWndMsgTabSelected, tab);
+}
+
+void UITabControl::OnLBtnDblClk(int x, int y) {
+  const int tab = HitTest(x, y);
+  if (tab < 0) return;
+  if (GetCaptureWindow() == this) ReleaseCaptureWindow();
+  pressed_ = -1;
+  if (renameEdit_) EndRename(false);
+  auto* edit = new UIEditCtrl;
+  edit->keepText = true;
+  edit->Create(tabs_[static_cast<std::size_t>(tab)].width, tabHeight_);
+  edit->Move(TabLeft(tab), 0);
+  edit->SetText(tabs_[static_cast<std::size_t>(tab)].caption.c_str());
+  edit->SelectAll();
+  AddChild(edit);
+  renameEdit_ = edit;
+  renaming_ = tab;
+  SetFocusWindow(edit);
+}
+
+void UITabControl::OnMouseMove(int x, int y) {
+  SetControlCursor();
+  if (pressed_ < 0 || GetCaptureWindow() != this) return;
+  if (y < -kDragOutDistance || y >= height_ + kDragOutDistance || x < -kDragOutDistance ||
+      x >= width_ + kDragOutDistance)
+    draggedOut_ = true;
+}
+
+void UITabControl::OnLBtnUp(int, int) {
+  const int tab = pressed_;
+  const bool out = draggedOut_;
+  pressed_ = -1;
+  draggedOut_ = false;
+  if (GetCaptureWindow() == this) ReleaseCaptureWindow();
+  if (out && tab >= 0 && parent_) parent_->SendMsg(this, kWndMsgTabDraggedOut, tab);
+}
+
+void UITabControl::OnDraw() {
+  ClearSurface(kDCColorKey);
+  FillRect(0, 0, width_, height_, stripColour_);
+  int x = 0;
+  for (int i = 0; i < GetTabCount(); ++i) {
+    const Tab& tab = tabs_[static_cast<std::size_t>(i)];
+    std::uint32_t fill = i == selected_ ? ColorChipArgb(2, 2) : ColorChipArgb(30, 2);
+    if (tab.colour != kStripColour) fill = static_cast<std::uint32_t>(tab.colour);
+    DrawRectOutline(x, 0, tab.width, tabHeight_, ColorChipArgb(14, 6));
+    FillRect(x + 1, 1, tab.width - 2, tabHeight_ - (i == selected_ ? 1 : 2), fill);
+    PrintTextCentred(x, (tabHeight_ - kDefaultFontHeight) / 2, tab.caption.c_str(), tab.width, 0,
+                     kDefaultFontHeight, textColour_, i == selected_);
+    x += tab.width;
+  }
+}

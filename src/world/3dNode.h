@@ -1,0 +1,107 @@
+#pragma once
+// One node of a placed model: the resource node's mesh (shared with the resource, which the instance
+// keeps locked), its textures, its key tracks and the matrix of the current frame, the colours that
+// lighting gave its faces and its children. A node's full transform is its animation matrix times its
+// parent's full transform; the root's parent transform is the instance matrix.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/math/KeyTrack.h"
+#include "render/math/Matrix3x4.h"
+#include "render/math/Vector3.h"
+
+class C3dGround15;
+class C3dModelInstance;
+class C3dModelNode;
+class CMeshNormalBuilder;
+class CTexture;
+
+// A face as lighting left it: the colour of each corner (ARGB) and its texture coordinates, already
+// scaled to the part of the texture surface that the image fills.
+struct FaceDrawRecord {
+  std::uint32_t colour[3] = {0, 0, 0};
+  float uv[3][2] = {};
+};
+
+// A face's corner colours brightened by the ground's cell colour under each corner: red, green and
+// blue of each corner, 0..255.
+struct FaceLightRecord {
+  int rgb[3][3] = {};
+};
+
+// The world's directional light: the direction, and the diffuse and ambient colours as factors.
+struct ModelLight {
+  Vector3 direction;
+  Vector3 diffuse;
+  Vector3 ambient;
+};
+
+class C3dNode {
+ public:
+  C3dNode(C3dModelInstance* owner, C3dNode* parent);
+  virtual ~C3dNode();
+  C3dNode(const C3dNode&) = delete;
+  C3dNode& operator=(const C3dNode&) = delete;
+
+  // Takes the resource node's alpha, name, textures and mesh, its key tracks (a missing position or
+  // rotation track becomes one key of the node's own position or rotation, the scale track is always
+  // one key of its scale), and builds the children in the resource's order.
+  virtual void BuildFromResource(const C3dModelNode& node);
+  // Lights the node's faces (and its children's) with the world's light by the model's shading type:
+  // 0 every corner white, 1 one normal per face, 2 one normal per corner. Writes the face draw records
+  // and the face light records (the ground's cell colours added; none added without a ground). Writes
+  // only this node's own records, so instances may be lit on two threads at once.
+  virtual void ApplyLighting(const Matrix3x4& parent, const ModelLight& light, int shadingType,
+                             const C3dGround15* ground);
+  // Projects the node into the renderer's lists: one primitive per run of faces of one texture, back
+  // faces dropped (by screen winding, reversed when mirrored; two-sided faces kept), and with clip set
+  // faces wholly beside the screen (or, while the clip-rectangle switch is on, not strictly inside the
+  // clip rectangle) dropped. Main thread only.
+  virtual void Render(const Matrix3x4& parent, bool mirrored, int clip);
+
+  // The animation matrix of every node of the tree for frame f: scale, then rotation, then position.
+  void SetFrame(int frame);
+  // Every corner's ground cell colour added to its colour (each channel at most 255). `world` is the
+  // node's full transform, which places the corners on the map.
+  void ApplyGroundColour(const Matrix3x4& world, const C3dGround15* ground);
+  // Marks the node and its children see-through for the next drawn frame.
+  void MarkSeeThrough();
+
+  // Widens min and max by the node's vertices (and its children's) under their full transforms.
+  void ExtendBox(const Matrix3x4& parent, Vector3& min, Vector3& max) const;
+  // The world box of the node and of its children: the corners of each node's own vertex box under its
+  // full transform (parent = the transform above it without the instance), through the instance matrix.
+  void ComputeWorldBox(const Matrix3x4& parent, const Matrix3x4& instance);
+  // The texture of a face's texture id (id modulo the texture count); null without textures.
+  CTexture* FaceTexture(int textureId) const;
+
+  C3dModelInstance* owner = nullptr;
+  C3dNode* parent = nullptr;
+  std::vector<std::unique_ptr<C3dNode>> children;
+  const CMeshNormalBuilder* mesh = nullptr;  // the resource's
+  std::string name;                          // at most 127 characters
+  std::vector<CTexture*> textures;           // the resource node's, in order (null where none is made)
+  int textureCount = 0;
+  float alpha = 1.0f;  // the resource's alpha byte / 255
+  Matrix3x4 animMatrix;
+  PosKeyTrack posKeys;
+  RotKeyTrack rotKeys;
+  ScaleKeyTrack scaleKeys;
+  std::vector<FaceDrawRecord> faceDraw;
+  std::vector<FaceLightRecord> faceLight;
+  int seeThrough = 0;
+  Vector3 worldMin, worldMax;
+
+ private:
+  // The corner colours as drawn (three per face) by the rule in force: blind, see-through, the ground's
+  // colours or the face colours, the factors and the instance alpha. Kept from frame to frame while
+  // they stay the same; lighting forgets them.
+  const std::uint32_t* DrawnColours(std::uint32_t instanceAlpha);
+
+  std::vector<std::uint32_t> drawnColours_;
+  int drawnRule_ = -1;  // -1: to be made
+  float drawnFactors_[3] = {0, 0, 0};
+  std::uint32_t drawnAlpha_ = 0;
+};

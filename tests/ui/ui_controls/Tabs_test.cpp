@@ -1,0 +1,150 @@
+// The tab strips and the resize grip.
+#include <string>
+#include <vector>
+
+#include "ControlsTest.h"
+#include "platform/api/Window.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIResizer.h"
+#include "ui/UITab.h"
+#include "ui/UITabControl.h"
+#include "ui/UiControlIds.h"
+
+namespace {
+
+using Messages = std::vector<std::vector<std::int64_t>>;
+
+class Tabs : public ControlsTest {};
+
+TEST_F(Tabs, TabStripSelectsByPressAndMessage13) {
+  auto* tab = Add(new UITab, 0, 17, 20, 94);
+  tab->SetTabs(3, (std::string(kUiFolder) + "basic_interface\\tab_que_%02d.bmp").c_str());
+  EXPECT_EQ(tab->PictureName(1), std::string(kUiFolder) + "basic_interface\\tab_que_02.bmp");
+  router_.Click(5, 17 + 40);  // 94 / 3 = 31 pixels a tab
+  router_.Click(5, 17 + 93);  // the last pixel: at most the last tab
+  tab->SendMsg(nullptr, kWndMsgSelect, 0);
+  tab->SendMsg(nullptr, kWndMsgSelect, 9);
+  EXPECT_EQ(tab->Selected(), 2);
+  EXPECT_EQ(parent_->Triples(), (Messages{{kWndMsgTabSelected, 1, 0}, {kWndMsgTabSelected, 2, 0}}));
+  // A format with other conversions is used as it stands.
+  tab->SetTabs(2, "tab_%s_%d.bmp");
+  EXPECT_EQ(tab->PictureName(0), "tab_%s_%d.bmp");
+  tab->SetTabs(0, "");
+  EXPECT_EQ(tab->TabAt(5, 5), -1);
+  tab->UpdateSurface();
+}
+
+TEST_F(Tabs, TabControlSelectsRemovesAndHitTests) {
+  auto* tabs = new UITabControl;
+  tabs->Create(0, 17, 15);
+  tabs->Move(0, 6);
+  parent_->AddChild(tabs);
+  EXPECT_EQ(tabs->Height(), 17);
+  EXPECT_EQ(tabs->AddTab("Basic"), 0);   // 30 + 15
+  EXPECT_EQ(tabs->AddTab("Battle"), 1);  // 36 + 15
+  tabs->AddTab("All");                   // 18 + 15
+  EXPECT_EQ(tabs->Width(), 45 + 51 + 33);
+  EXPECT_EQ(tabs->GetSelected(), 0);
+  EXPECT_EQ(tabs->HitTest(44, 3), 0);
+  EXPECT_EQ(tabs->HitTest(45, 3), 1);
+  EXPECT_EQ(tabs->HitTest(200, 3), -1);
+  EXPECT_EQ(tabs->HitTest(10, 17), -1);
+  router_.Click(50, 10);
+  EXPECT_EQ(tabs->GetSelected(), 1);
+  EXPECT_EQ(parent_->Triples(), (Messages{{kWndMsgTabSelected, 1, 0}}));
+  tabs->SetTabColor(2, 0xFF00FF00);
+  EXPECT_EQ(tabs->GetTabColor(2), 0xFF00FF00);
+  EXPECT_EQ(tabs->GetTabColor(0), UITabControl::kStripColour);
+  tabs->RemoveTab(1);
+  EXPECT_EQ(tabs->GetTabCount(), 2);
+  EXPECT_EQ(tabs->GetSelected(), 0);  // back to the first tab
+  tabs->RemoveTab(7);
+  tabs->RemoveTab(0);
+  tabs->RemoveTab(0);
+  EXPECT_EQ(tabs->GetSelected(), -1);
+  tabs->UpdateSurface();
+}
+
+TEST_F(Tabs, TabControlDragOutRenameAndDrop) {
+  auto* tabs = new UITabControl;
+  tabs->Create(0);
+  tabs->Move(10, 10);
+  parent_->AddChild(tabs);
+  tabs->AddTab("One");
+  tabs->AddTab("Two");
+  // Dragged off the strip and released: 117; a press and release on the strip: nothing more.
+  router_.Press(15, 15);
+  router_.Move(15, 80);
+  router_.Release(15, 80);
+  router_.Press(15, 15);
+  router_.Move(20, 18);
+  router_.Release(20, 18);
+  EXPECT_EQ(parent_->Triples(),
+            (Messages{{kWndMsgTabSelected, 0, 0}, {kWndMsgTabDraggedOut, 0, 0}, {kWndMsgTabSelected, 0, 0}}));
+  parent_->messages.clear();
+  // A double click on the second tab opens an edit over it; Enter renames the tab.
+  router_.DoubleClick(10 + 30 + 5, 15);
+  UIEditCtrl* edit = tabs->RenameEdit();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(GetFocusWindow(), edit);
+  EXPECT_EQ(edit->GetText(), "Two");
+  edit->SelectAll();
+  edit->InsertText("Party");
+  router_.Key(plat::kVkReturn);
+  EXPECT_EQ(tabs->RenameEdit(), nullptr);
+  EXPECT_EQ(tabs->GetCaption(1), "Party");
+  ASSERT_EQ(parent_->messages.size(), 2u);  // 22 of the press, then 116
+  const RecordingWindow::Message& renamed = parent_->messages[1];
+  EXPECT_EQ(renamed.id, kWndMsgTabRenamed);
+  EXPECT_EQ(renamed.text, "Party");
+  EXPECT_EQ(renamed.v2, 1);
+  EXPECT_EQ(renamed.v3, tabs->StripWidth());
+  // Escape drops a rename.
+  router_.DoubleClick(15, 15);
+  router_.Key(plat::kVkEscape);
+  EXPECT_EQ(tabs->GetCaption(0), "One");
+  EXPECT_EQ(tabs->RenameEdit(), nullptr);
+  // A drop on the strip goes to the parent in the strip's coordinates.
+  tabs->OnDrop(7, 3, nullptr);
+  ASSERT_EQ(parent_->drops.size(), 1u);
+  EXPECT_EQ(parent_->drops[0].x, 7);
+}
+
+TEST_F(Tabs, ResizerAsksItsParentForASize) {
+  struct Case {
+    int direction;
+    int w, h;  // the parent's size asked after a drag of (+20, +10)
+  };
+  const Case cases[] = {{UIResizer::kLowerRight, 420, 310},
+                        {UIResizer::kBottom, 400, 310},
+                        {UIResizer::kTop, 400, 290},
+                        {UIResizer::kLeft, 380, 300},
+                        {UIResizer::kUpperRight, 420, 290}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    parent_->DeleteChildren();
+    parent_->messages.clear();
+    auto* grip = Add(new UIResizer, 385, 285, 16, 16);
+    grip->SetDirection(c.direction);
+    grip->SetBitmap((std::string(kUiFolder) + "btn_resize.bmp").c_str());
+    router_.Press(390, 290);
+    router_.Move(390, 290);  // no change: nothing sent
+    router_.Move(410, 300);
+    router_.Release(410, 300);
+    EXPECT_EQ(parent_->Triples(), (Messages{{kWndMsgResize, c.direction, c.w}}));
+    ASSERT_FALSE(parent_->messages.empty());
+    EXPECT_EQ(parent_->messages[0].v3, c.h);
+    EXPECT_FALSE(grip->IsDragging());
+  }
+  // Drawn from its bitmap, or from lines; the colour key draws nothing.
+  auto* grip = Add(new UIResizer, 0, 0, 16, 16);
+  grip->SetColors(0xFF000000, 0xFFFF00FF);
+  grip->UpdateSurface();
+  EXPECT_EQ(grip->Surface()->Pixel(15, 4), 0xFF000000u);
+  EXPECT_EQ(grip->Surface()->Pixel(0, 0), kDCColorKey);
+  grip->SetColors(0xFFFF00FF, 0xFFFF00FF);
+  grip->UpdateSurface();
+  EXPECT_EQ(grip->Surface()->Pixel(15, 4), kDCColorKey);
+}
+
+}  // namespace
