@@ -20,16 +20,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$root/build/asan" --output-on-failure --no-tests=error -j "$jobs" "$@"
 
 echo "== thread build"
-# The test programs of every folder under tests/ with res, nlib or sound on its path, and the tools
-# their tests run.
-labels='res|nlib|sound'
-targets=(--target qrf --target velmoria-tool)
-while read -r dir; do
-  rel=${dir#"$root/tests/"}
-  [[ /$rel/ =~ /($labels)/ ]] && targets+=(--target "test_${rel//\//_}")
-done < <(find "$root/tests" -name '*_test.cpp' -printf '%h\n' | sort -u)
-"$root/scripts/build.sh" tsan "${targets[@]}"
+# Only the test programs of the threaded code (label "thread"; see tests/CMakeLists.txt).
+"$root/scripts/build.sh" tsan --target velmoria_thread_tests
 export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$root/tests/tsan-system-libraries.supp}
 # With a label of the caller's choosing the thread build may have nothing to run.
 ctest --test-dir "$root/build/tsan" --output-on-failure --no-tests="$( (($#)) && echo ignore || echo error)" \
-  -j "$jobs" -L "^($labels)\$" "$@"
+  -j "$jobs" -L '^thread$' "$@"
