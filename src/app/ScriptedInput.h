@@ -47,6 +47,9 @@ class CScriptedInput : public plat::IWindowPort {
   bool IsForeground(plat::WindowHandle w) override { return inner_->IsForeground(w); }
   void SetFocus(plat::WindowHandle w) override { inner_->SetFocus(w); }
   unsigned ImeVirtualKey(plat::WindowHandle w) override { return inner_->ImeVirtualKey(w); }
+  bool GetWindowPosition(plat::WindowHandle w, int& x, int& y) override {
+    return inner_->GetWindowPosition(w, x, y);
+  }
 
  private:
   plat::IWindowPort* inner_ = nullptr;

@@ -14,7 +14,6 @@
 #include "app/core/ErrorBox.h"
 #include "app/core/FrameTimer.h"
 #include "app/core/IntroMovie.h"
-#include "app/core/LuaBridge.h"
 #include "app/core/MainWindow.h"
 #include "app/core/ModeController.h"
 #include "app/core/MsgStringTable.h"
@@ -257,11 +256,11 @@ bool CheckLauncherUpdate(const std::string& launcher, const std::string& replace
 
 bool InitDisplayDevice() {
   DisplayMode mode;
-  mode.width = GetLuaOptionValue("WIDTH", 640);
-  mode.height = GetLuaOptionValue("HEIGHT", 480);
-  mode.bitsPerPixel = GetLuaOptionValue("BITPERPIXEL", 16);
+  mode.width = g_clientState.m_screenWidth;
+  mode.height = g_clientState.m_screenHeight;
+  mode.bitsPerPixel = g_clientState.m_bitPerPixel;
   mode.refreshRate = 0;
-  const unsigned flags = GetLuaOptionValue("ISFULLSCREENMODE", 0) ? 7u : 6u;
+  const unsigned flags = g_clientState.m_isFullScreenMode ? 7u : 6u;
   if (g_displayDevice.Create(g_mainWindow.window, g_setupRegistry.driverGuid, g_setupRegistry.deviceGuid, &mode,
                              flags) < 0) {
     ShowErrorBox("Cannot init d3d OR qrf file has problem.");

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "app/core/CommandLine.h"
-#include "app/core/LuaBridge.h"
-#include "app/core/MainWindow.h"
 #include "app/core/MsgStringTable.h"
 #include "app/core/Trace.h"
 #include "platform/api/Clock.h"
@@ -204,9 +202,8 @@ bool CClientState::LoadStartupTables() {
   LoadItemTables();
   Step(13, "fog parameters");
   LoadFogParameterTable();
-  Step(15, "script host");
-  m_luaHost = &GetLuaBridge();
-  m_luaHost->Open();
+  Step(15, "Lua data files");
+  LoadLuaDataFiles();
   Step(17, "per-skill value tables");
   SizeSkillValueTables();
   Step(19, "character values");
@@ -229,16 +226,6 @@ void CClientState::ReloadLanguageTables() {
   LoadMapNameTable();
   LoadItemTables();
 }
-
-void CClientState::LoadOptions() {
-  if (!m_luaHost) return;
-  m_luaHost->LoadScript("SaveData\\OptionInfo", false, true);
-  m_mouseExclusive = GetLuaOptionValue("MouseExclusive", 1) != 0 ? 1 : 0;
-  g_mainWindow.mouseExclusive = m_mouseExclusive != 0;
-}
-
-// Nothing is written back yet: the saved options stay as the player's last run left them.
-void CClientState::SaveOptions() {}
 
 void CClientState::ResetCharacterValues() {
   m_cameraDistance = std::sqrt(50.0f);

@@ -21,6 +21,7 @@
 #include "net/CharacterRecord.h"
 #include "net/ServerAddress.h"
 #include "res/XmlReader.h"
+#include "state/HotKeyInfo.h"
 #include "state/InventoryItem.h"
 #include "state/MapTables.h"
 #include "state/PartyMemberInfo.h"
@@ -28,6 +29,7 @@
 #include "state/TextTableStore.h"
 
 class CLuaBridge;
+enum class ScriptLoad;
 
 // A character that may not be entered, with the text of when its block ends.
 struct BlockedChar {
@@ -563,6 +565,90 @@ class CClientState {
   void RefreshQuestWnd();
   void RefreshQuestDetailWnd();
 
+  // ==== Script data, options, hot keys, skill tree and skill lists ====
+  // ---- Lua data files ----
+  // Opens the script host (the program's one, kept for the run; opened again only when closed) and
+  // runs the data scripts of LuaDataFileRows() in order, with the steps between them. A missing or
+  // failing script is skipped. `outcomes`, when given, receives what became of each row (the default
+  // chat layout, not run after a saved one, counts as missing).
+  void LoadLuaDataFiles(std::vector<ScriptLoad>* outcomes = nullptr);
+  // The party-recruitment list's region and map tables, read from the script host after the
+  // party-booking scripts ran; nothing is read until that list exists.
+  void LoadPartyBookingTables();
+
+  // ---- Options file (SaveData\OptionInfo.lua) ----
+  // An option through the script function l_GetOptionValue; the default when the script answers -1
+  // (or "-1" for a text), has no such function or fails.
+  int GetLuaOptionValue(const std::string& key, int defaultValue) const;
+  float GetLuaOptionFloat(const std::string& key, float defaultValue) const;
+  std::string GetLuaOptionString(const std::string& key, const std::string& defaultValue) const;
+  std::string GetLuaOptionText(const std::string& key, const std::string& defaultValue) const {
+    return GetLuaOptionString(key, defaultValue);
+  }
+  // One line of the options file appended to `file`: OptionInfoList["key"] = value, CR LF. Floats
+  // have six decimals whatever the locale; a text is written as a Lua string, cut to fit a line of
+  // 199 characters.
+  static void WriteOptionInt(std::string& file, const char* key, std::int32_t value);
+  static void WriteOptionFloat(std::string& file, const char* key, float value);
+  static void WriteOptionString(std::string& file, const char* key, const std::string& value);
+  // The 29 option lines, in the order the file holds them, from the values held now.
+  std::string FormatOptionLines() const;
+
+  // ---- Hot keys and emotions (the hot-key and emotion scripts) ----
+  HotKeyInfo GetHotKey(int list, int index) const;
+  // The script's size of a list less its reserved entries; 0 when the script cannot tell.
+  int GetHotKeyListSize(int list) const;
+  // The reserved entries met by a walk from 30 that covers `count` shown entries (list 1 only).
+  static int CountReservedHotKeys(int list, int count);
+  // The list index of the entry shown at a position, or -1.
+  int HotKeyPositionToIndex(int list, int position) const;
+  // List 1's entries 30, 36, 42 to 50 and 52 to 58 are never shown; other lists reserve none.
+  static bool IsReservedHotKeyIndex(int list, int index);
+  // The two hot-key resets of the start-up ("ResetTheHotKey").
+  void ResetHotKeys();
+  // Whether the first word of a chat line (lower-cased) is an emotion word of the emotion script.
+  bool IsEmotionText(const char* text) const;
+
+  // ---- Skill tree ----
+  // Entry n of the job chain: "JOB_INHERIT_LIST2" unless -1 there, else "JobInheritTable"; -1 when
+  // neither has it.
+  std::int32_t GetJobInheritEntry(std::int32_t position) const;
+  // Asks the scripts for the job chain of m_job and has them lay out the tree pages job by job.
+  void InitSkillTree();
+  // InitSkillTree, then the skill list window refreshes and the basic information window re-applies
+  // its layout.
+  void RefreshSkillTree();
+  // What the skill-tree script hands over (through the core's script functions): an entry of a page
+  // (valid, level 0), and a prerequisite pair of an entry the tree holds.
+  void AddSkillTreeEntry(int page, std::uint32_t skillId, const std::string& idName, std::int32_t treeCell,
+                         std::int32_t maxLevel, std::int32_t treeValue);
+  void AddSkillTreeLink(std::uint32_t skillId, std::int32_t neededSkillId, std::int32_t neededLevel);
+  // The entry itself on the tree pages (searched page 0 to 2), or null.
+  SkillEntry* FindSkillTreeEntry(std::uint32_t skillId);
+
+  // ---- Skill lists ----
+  // Update in place (level, SP cost, range, upgradable; targetType too for the "AndType" form) or
+  // append a copy; true when appended. The player forms first sync the tree pages.
+  bool UpdatePlayerSkill(const SkillEntry& entry, bool refresh);
+  bool UpdatePlayerSkillAndType(const SkillEntry& entry, bool refresh);
+  bool UpdateHomunSkill(const SkillEntry& entry, bool refresh);
+  bool UpdateMercSkill(const SkillEntry& entry, bool refresh);
+  bool UpdateGuildSkill(const SkillEntry& entry);
+  // Copies; a fresh entry (valid 0, "Unknown-Skill") when missing.
+  SkillEntry FindPlayerSkill(std::uint32_t skillId) const;
+  SkillEntry FindHomunSkill(std::uint32_t skillId) const;
+  SkillEntry FindMercSkill(std::uint32_t skillId) const;
+  SkillEntry GetGuildSkillAt(int n) const;
+  SkillEntry GetHomunSkillAt(int n) const;
+  SkillEntry GetMercSkillAt(int n) const;
+  // By the id ranges: homunculus 8000-8044, mercenary 8200-8241 and 8400-8457, else the player.
+  SkillEntry GetSkillInfo(std::uint32_t skillId) const;
+  std::int32_t GetSkillValueById(std::uint32_t skillId) const;
+  // The server took a skill away: from a tree page, else from the player list and the other skills.
+  void RemovePlayerSkill(std::uint32_t skillId);
+  // Whether an item is a pet accessory ("IsPetAccessory"); false when the script cannot tell.
+  bool IsPetAccessory(std::int32_t itemId) const;
+
   // ==== Account and login ====
   char m_accountName[64] = {};
   std::uint8_t m_hasCommandLinePassword = 0;
@@ -813,6 +899,22 @@ class CClientState {
   std::string m_windowTexts[6];
   std::uint32_t m_resetTick = 0;
 
+  // ==== Option values of the options file (the others sit in the options mirror above) ====
+  // The camera's pitch (degrees) and distance outdoors and indoors, kept for the game mode.
+  float m_outdoorViewLatitude = -45.0f, m_outdoorViewDistance = 300.0f;
+  float m_indoorViewLatitude = -45.0f, m_indoorViewDistance = 300.0f;
+  // The display the start-up asks for; kept and written back unchanged.
+  std::int32_t m_isFullScreenMode = 0;
+  std::int32_t m_screenWidth = 640, m_screenHeight = 480;
+  std::int32_t m_bitPerPixel = 16;
+  std::int32_t m_deviceCnt = 0, m_modeCnt = 0;
+  // Sprite and texture detail (0 coarsest, 2 full); their switches are applied when loading.
+  std::int32_t m_spriteMode = 2, m_textureMode = 2;
+  // The volumes and the window position as read: saved while there is no sound manager, resp. no
+  // main window (-1: not set, a centred window).
+  std::int32_t m_bgmVolume = 100, m_effectVolume = 100;
+  std::int32_t m_windowXPos = -1, m_windowYPos = -1;
+
   // ==== Random slots (written only by ReseedRandomSlots, read by replay snapshots) ====
   std::uint8_t m_randomSlotIndex[5] = {};
   std::int32_t m_randomSlots[5][12] = {};
@@ -823,3 +925,15 @@ class CClientState {
 
 // The program's client state.
 extern CClientState g_clientState;
+
+// The option "ChangeChatMode" (0 or 1), a program-wide flag that the chat and hot-key windows read.
+extern std::uint8_t g_changeChatMode;
+
+// One data script of the start-up: its name as the script host loads it, and whether it is read from
+// the disk only (files the client and its player write) or from the archives and the data folder.
+struct LuaDataFileRow {
+  const char* name;
+  bool diskOnly;
+};
+// The 63 data scripts in the order they run.
+const std::vector<LuaDataFileRow>& LuaDataFileRows();

@@ -11,3 +11,13 @@ std::uint32_t CClientStateCoreLink::AccountId() {
 std::string CClientStateCoreLink::SelectedServerName() {
   return state_.m_selectedServerName;
 }
+int CClientStateCoreLink::GetOptionValue(const std::string& name, int defaultValue) {
+  return state_.GetLuaOptionValue(name, defaultValue);
+}
+void CClientStateCoreLink::AddSkillTreeEntry(int page, int skillId, const std::string& idName, int treeCell,
+                                             int maxLevel, int treeValue) {
+  state_.AddSkillTreeEntry(page, static_cast<std::uint32_t>(skillId), idName, treeCell, maxLevel, treeValue);
+}
+void CClientStateCoreLink::AddSkillTreeLink(int skillId, int neededSkillId, int neededLevel) {
+  state_.AddSkillTreeLink(static_cast<std::uint32_t>(skillId), neededSkillId, neededLevel);
+}

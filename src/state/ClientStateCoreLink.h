@@ -1,7 +1,7 @@
 #pragma once
 // The client state as the application core asks for it (screenshots, the sound manager, the script
-// functions): the selected character, the account and the chosen server. The application installs it
-// with SetClientStateLink at start-up.
+// functions, the main window): the selected character, the account, the chosen server, the saved
+// options and the skill-tree pages. The application installs it with SetClientStateLink at start-up.
 #include "app/core/ClientStateLink.h"
 
 class CClientState;
@@ -13,6 +13,10 @@ class CClientStateCoreLink : public IClientStateLink {
   int SelectedCharacterId() override;
   std::uint32_t AccountId() override;
   std::string SelectedServerName() override;
+  int GetOptionValue(const std::string& name, int defaultValue) override;
+  void AddSkillTreeEntry(int page, int skillId, const std::string& idName, int treeCell, int maxLevel,
+                         int treeValue) override;
+  void AddSkillTreeLink(int skillId, int neededSkillId, int neededLevel) override;
 
  private:
   CClientState& state_;

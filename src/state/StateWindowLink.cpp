@@ -22,6 +22,7 @@ int IStateWindowLink::RunModalMessageBox(const char*, int, const char*) {
   return kBoxOk;
 }
 void IStateWindowLink::SetPendingChatText(const char*) {}
+void IStateWindowLink::ReapplyBasicInfoLayout() {}
 
 IStateWindowLink& StateWindowLink() {
   static IStateWindowLink defaults;

@@ -61,6 +61,8 @@ class IStateWindowLink {
   virtual int RunModalMessageBox(const char* text, int kind, const char* title);
   // The text that game-mode messages 11 (whisper) and 42 (chat) send next.
   virtual void SetPendingChatText(const char* text);
+  // The basic information window, when open, lays itself out again in its current layout.
+  virtual void ReapplyBasicInfoLayout();
 };
 
 // The link in use; SetStateWindowLink(nullptr) restores the default (no windows). The caller keeps

@@ -44,17 +44,24 @@ TEST(StartupWiring, ClientInfoMessagesAndOptions) {
   EXPECT_EQ(replacement, "Vava.exe");
   EXPECT_EQ(ClientInfo().exitWebPage, "http://home");
 
-  EXPECT_EQ(GetLuaOptionValue("WIDTH", 640), 640) << "no options before the client state reads them";
-  ResetMainWindowGlobals();
-  dir.Write("SaveData\\OptionInfo.lua",
-            "OptionInfoList = {}\nOptionInfoList[\"WIDTH\"] = 1024\nOptionInfoList[\"MouseExclusive\"] = 0\n");
   g_clientState.ResetAll();
+  EXPECT_EQ(g_clientState.GetLuaOptionValue("WIDTH", 640), 640) << "no options before the client state reads them";
+  ResetMainWindowGlobals();
+  dir.Write("data\\LuaFiles514\\Lua Files\\OptionInfo\\OptionInfo_F.lua",
+            "OptionInfoList = {}\nfunction l_GetOptionValue(k) local v = OptionInfoList[k] if v == nil then return -1 end "
+            "return v end\n");
+  dir.Write("SaveData\\OptionInfo.lua",
+            "OptionInfoList[\"WIDTH\"] = 1024\nOptionInfoList[\"HEIGHT\"] = 768\nOptionInfoList[\"MouseExclusive\"] = 0\n");
   g_clientState.Init();
-  EXPECT_EQ(GetLuaOptionValue("WIDTH", 640), 1024);
-  EXPECT_EQ(GetLuaOptionValue("HEIGHT", 480), 480);
+  EXPECT_EQ(g_clientState.GetLuaOptionValue("WIDTH", 640), 1024);
+  EXPECT_EQ(g_clientState.m_screenWidth, 1024);
+  EXPECT_EQ(g_clientState.m_screenHeight, 768);
+  EXPECT_EQ(g_mainWindow.clientWidth, 1024) << "a windowed display sizes the main window";
   EXPECT_FALSE(g_mainWindow.mouseExclusive) << "MouseExclusive comes from the options";
   EXPECT_TRUE(boxes.shown.empty());
   ResetMainWindowGlobals();
+  g_clientState.m_screenWidth = 640;
+  g_clientState.m_screenHeight = 480;
   GetLuaBridge().Close();
   ResetClientInfo();
   ResetMessageTable();

@@ -77,8 +77,10 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
   for (const auto& file : map.files) expected.insert("data\\" + file.first);
   EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u + 4u + 6u);
-  // The game data tables of the data folder; the Korean service's tip file lies beside the archive.
-  const fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
+  // The game data tables and the option scripts of the data folder; the Korean service's tip file lies
+  // beside the archive.
+  fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
+  tables.OptionScripts();
   for (const auto& file : tables.Files()) {
     if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
   }

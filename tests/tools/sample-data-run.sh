@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prepares a working folder as scripts/run.sh does (sample data and client information), runs the
-# client there headless for three frames and fails on any error box; then checks when
-# prepare-workdir.sh makes the data again and what it leaves alone.
+# client there headless for three frames and fails on any error box; checks that the run saved the
+# options and that a second run keeps them as they are; then checks when prepare-workdir.sh makes the
+# data again and what it leaves alone.
 # Usage: sample-data-run.sh SOURCE_DIR BUILD_DIR CLIENT WORKDIR
 set -euo pipefail
 src=$1 build=$2 client=$3 work=$4
@@ -17,6 +18,16 @@ prepare "$work/run" || fail "prepare-workdir.sh failed"
 ! grep -q '\[box\]' "$work/run/err.txt" || fail "error boxes: $(grep '\[box\]' "$work/run/err.txt" | sort | uniq -c)"
 ! grep -qi 'cannot find' "$work/run/err.txt" || fail "a file was not found"
 grep -q 'mode 0 exit after 3 presented frames' "$work/run/err.txt" || fail "did not present 3 frames"
+
+# The options file: the 29 option lines, CR LF; a second run reads them back and writes the same file.
+options="$work/run/savedata/OptionInfo.lua"
+[[ -f "$options" ]] || fail "no SaveData\OptionInfo.lua after the run"
+[[ $(grep -c '^OptionInfoList\["[A-Za-z0-9_]*"\] = .*'$'''$' "$options") == 29 ]] || fail "not 29 option lines: $(cat -A "$options")"
+grep -q '^OptionInfoList\["Outdoor_ViewLatitude"\] = -45.000000'$'''$' "$options" || fail "latitude line"
+cp "$options" "$work/options-first.lua"
+(cd "$work/run" && "$client" --headless --frames 3 "id:u pw:p 1vel1" 2>err2.txt) || fail "second run: exit code $?"
+cmp -s "$options" "$work/options-first.lua" || fail "the second run changed the options file: $(diff "$work/options-first.lua" "$options")"
+! grep -q '\[box\]' "$work/run/err2.txt" || fail "error boxes in the second run"
 
 # Up to date: nothing is written again. Older than the tool: written again.
 before=$(stat -c %Y "$work/run/data.qrf")

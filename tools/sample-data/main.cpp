@@ -7,8 +7,9 @@
 // "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which
 // lists them and marks the archive as generated. The archive also holds a few game data tables of its
 // own (items with cards, map names, music, view points, fog, world map rectangles, a word list, the map
-// information table, tips, the XML talk and skill tables); the Korean service's tip file
-// "tipOfTheday.txt" lies beside it, where that service reads it.
+// information table, tips, the XML talk and skill tables) and the option scripts that read and keep the
+// saved options; the Korean service's tip file "tipOfTheday.txt" lies beside it, where that service
+// reads it.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, bytes] : mapfiles::MakeSampleMap().files) archive.Add("data\\" + name, bytes);
   // The game data tables: the data folder's into the archive, the working folder's own beside it.
   std::vector<std::string> looseFiles;
-  const fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
+  fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
+  tables.OptionScripts();
   for (const auto& [name, text] : tables.Files()) {
     const fixtures::Bytes bytes(text.begin(), text.end());
     if (name.rfind("data\\", 0) == 0) {

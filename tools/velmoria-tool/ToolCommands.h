@@ -14,11 +14,13 @@ int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT
 int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
 int CmdUiControls(const ToolArgs& args);  // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
-int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike
+int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua | options
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)
 int CmdStateLists(const ToolArgs& args);
+// state lua | options (ToolStateLua.cpp)
+int CmdStateScripts(const ToolArgs& args);
 extern const char kStateUsage[];
 int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 

@@ -97,6 +97,7 @@ void Show(const CClientState& s) {
 
 int CmdState(const ToolArgs& args) {
   if (!args.empty() && (args[0] == "idcode" || args[0] == "lookalike")) return CmdStateLists(args);
+  if (!args.empty() && (args[0] == "lua" || args[0] == "options")) return CmdStateScripts(args);
   if (!args.empty() && args[0] != "show") return CmdStateTables(args);
   if (args.empty()) return Usage();
   std::string dir;

@@ -31,7 +31,8 @@
 const char kStateUsage[] =
     "state show [--dir DIR] [--seed N] | state tables [--dir DIR] [--service S] | state item ID [--type T] "
     "[--refine N] [--cards A,B,C,D] [--unidentified] [--dir DIR] [--service S] | state map NAME [--dir DIR] "
-    "[--service S] | state filter TEXT [--dir DIR] [--service S] | state idcode N... | state lookalike A B";
+    "[--service S] | state filter TEXT [--dir DIR] [--service S] | state idcode N... | state lookalike A B | "
+    "state lua [--dir DIR] | state options [--dir DIR] [--save]";
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/core/ClientInfo.h"
 #include "app/core/ConfigFileAccess.h"
+#include "app/core/Trace.h"
 #include "platform/api/MessageBox.h"
 
 namespace {
@@ -71,6 +71,7 @@ struct ResultValue {
   bool b = false;
   int d = 0;
   double l = 0;
+  bool hasText = false;  // a string or a number
   std::string s;
 };
 
@@ -83,19 +84,24 @@ struct CallContext {
   int resultCount;
   const LuaSlot* slots;
   ResultValue* results;
+  bool notDefined;  // set when the global function is nil: nothing was called
 };
 
 // Runs inside lua_cpcall: every Lua error it raises (an index of a non-table, a missing function, a
 // script error, a stack that cannot grow) comes back as the cpcall's error. It holds no C++ objects
 // of its own, so the error's long jump skips nothing that needs destroying.
 int CallBody(lua_State* L) {
-  const CallContext* c = static_cast<const CallContext*>(lua_touserdata(L, 1));
+  CallContext* c = static_cast<CallContext*>(lua_touserdata(L, 1));
   lua_pop(L, 1);
   if (c->table) {
     lua_getglobal(L, c->table);
     lua_getfield(L, -1, c->name);
   } else {
     lua_getglobal(L, c->name);
+    if (lua_isnil(L, -1)) {
+      c->notDefined = true;
+      return 0;
+    }
   }
   for (std::size_t i = 0; i < c->argCount; ++i) {
     luaL_checkstack(L, 1, "too many arguments");
@@ -125,6 +131,7 @@ int CallBody(lua_State* L) {
           std::size_t len = 0;
           const char* s = lua_tolstring(L, at, &len);
           r.s.assign(s, len);
+          r.hasText = true;
         }
         break;
     }
@@ -147,7 +154,7 @@ bool ResultFits(char letter, LuaSlot::Kind k) {
     case 'b': return k == LuaSlot::kOutBool;
     case 'd': return k == LuaSlot::kOutInt;
     case 'l': return k == LuaSlot::kOutDouble;
-    case 's': return k == LuaSlot::kOutText;
+    case 's': return k == LuaSlot::kOutText || k == LuaSlot::kOutOptionalText;
     default: return false;
   }
 }
@@ -254,14 +261,6 @@ bool IsForeignCompiledChunk(const char* bytes, std::size_t size) {
   return own.empty() || size < own.size() || std::memcmp(bytes, own.data(), own.size()) != 0;
 }
 
-int GetLuaOptionValue(const std::string& name, int defaultValue) {
-  CLuaBridge& lua = GetLuaBridge();
-  if (!lua.IsOpen() || !lua.IsGlobalTable("OptionInfoList")) return defaultValue;
-  const std::string text = lua.GetTableString("OptionInfoList", name);
-  if (text.empty()) return defaultValue;
-  return static_cast<int>(ParseDecimalText(text));
-}
-
 CLuaBridge& GetLuaBridge() {
   static CLuaBridge bridge;
   return bridge;
@@ -283,6 +282,7 @@ void CLuaBridge::Close() {
     lua_close(state_);
   }
   threadRefs_.clear();
+  missingReported_.clear();
   state_ = nullptr;
 }
 
@@ -295,7 +295,11 @@ void CLuaBridge::ShowError(const std::string& caption, const std::string& text) 
 }
 
 bool CLuaBridge::LoadScript(const std::string& name, bool normalise, bool diskOnly) {
-  if (!state_) return false;
+  return LoadScriptFile(name, normalise, diskOnly) == ScriptLoad::kLoaded;
+}
+
+ScriptLoad CLuaBridge::LoadScriptFile(const std::string& name, bool normalise, bool diskOnly) {
+  if (!state_) return ScriptLoad::kFailed;
   const std::string base = (diskOnly ? std::string() : std::string("LuaFiles514\\")) + name;
   const std::string lub = base + ".lub";
   const std::string lua = base + ".lua";
@@ -312,17 +316,17 @@ bool CLuaBridge::LoadScript(const std::string& name, bool normalise, bool diskOn
   } else if (ConfigFileExists(lua, normalise, diskOnly) && ConfigReadFile(lua, normalise, diskOnly, bytes)) {
     have = true;
   }
-  if (!have) return false;
+  if (!have) return ScriptLoad::kMissing;
 
   int rc = luaL_loadbuffer(state_, bytes.data(), bytes.size(), "buf");
   if (rc == 0) rc = lua_pcall(state_, 0, 0, 0);
   if (rc != 0) {
     ShowError(name, ErrorText(state_) + "\n");
     lua_settop(state_, 0);
-    return false;
+    return ScriptLoad::kFailed;
   }
   lua_settop(state_, 0);
-  return true;
+  return ScriptLoad::kLoaded;
 }
 
 bool CLuaBridge::Call(const std::string* table, const std::string& name, const char* signature,
@@ -353,7 +357,7 @@ bool CLuaBridge::Call(const std::string* table, const std::string& name, const c
 
   std::vector<ResultValue> values(results.size());
   CallContext ctx{table ? table->c_str() : nullptr, name.c_str(), args.c_str(), args.size(), results.c_str(),
-                  static_cast<int>(results.size()), slots, values.data()};
+                  static_cast<int>(results.size()), slots, values.data(), false};
   const int rc = lua_cpcall(state_, CallBody, &ctx);
   if (rc != 0) {
     ShowError(name, ErrorText(state_) + "\n");
@@ -361,13 +365,28 @@ bool CLuaBridge::Call(const std::string* table, const std::string& name, const c
     return false;
   }
   lua_settop(state_, 0);
+  if (ctx.notDefined) {
+    // A start without some data scripts calls their functions thousands of times: one line per name.
+    if (missingReported_.insert(name).second) Trace("script function not defined: " + name);
+    return false;
+  }
   for (std::size_t i = 0; i < results.size(); ++i) {
     void* out = slots[args.size() + i].Out();
     switch (results[i]) {
       case 'b': *static_cast<bool*>(out) = values[i].b; break;
       case 'd': *static_cast<int*>(out) = values[i].d; break;
       case 'l': *static_cast<double*>(out) = values[i].l; break;
-      default: *static_cast<std::string*>(out) = std::move(values[i].s); break;
+      default:
+        if (slots[args.size() + i].kind() == LuaSlot::kOutOptionalText) {
+          auto* text = static_cast<std::optional<std::string>*>(out);
+          if (values[i].hasText)
+            *text = std::move(values[i].s);
+          else
+            text->reset();
+        } else {
+          *static_cast<std::string*>(out) = std::move(values[i].s);
+        }
+        break;
     }
   }
   return true;

@@ -7,9 +7,15 @@
 // A signature lists argument letters, optionally ">" and result letters: b a bool, d a 32-bit int
 // (results truncated toward zero), l a double, s a text. Arguments and result destinations follow the
 // signature in the call, e.g. CallFunction("GetSkillName", "d>s", id, &name) with a std::string name.
-// Text results are copied into the caller's std::string. Results are written only after a call that
-// succeeded; a failed call shows one error box and leaves them as they were.
+// Text results are copied into the caller's std::string (nil and values that are neither strings nor
+// numbers give an empty text), or into a std::optional<std::string>, which tells such a value (no text)
+// from an empty one. Results are written only after a call that succeeded; a failed call leaves them as
+// they were. A script error shows one error box. A global function that the scripts do not define is no
+// error of theirs (data scripts are optional): the call fails quietly, reported once per name through
+// the trace.
 #include <cstddef>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +24,7 @@ struct lua_State;
 // One argument or result destination of a call.
 class LuaSlot {
  public:
-  enum Kind { kInt, kBool, kDouble, kText, kOutBool, kOutInt, kOutDouble, kOutText };
+  enum Kind { kInt, kBool, kDouble, kText, kOutBool, kOutInt, kOutDouble, kOutText, kOutOptionalText };
   LuaSlot(int v) : kind_(kInt), i_(v) {}
   LuaSlot(bool v) : kind_(kBool), i_(v) {}
   LuaSlot(double v) : kind_(kDouble), d_(v) {}
@@ -29,6 +35,7 @@ class LuaSlot {
   LuaSlot(int* p) : kind_(kOutInt), p_(p) {}
   LuaSlot(double* p) : kind_(kOutDouble), p_(p) {}
   LuaSlot(std::string* p) : kind_(kOutText), p_(p) {}
+  LuaSlot(std::optional<std::string>* p) : kind_(kOutOptionalText), p_(p) {}
 
   Kind kind() const { return kind_; }
   int Int() const { return i_; }
@@ -43,6 +50,9 @@ class LuaSlot {
   const char* s_ = nullptr;
   void* p_ = nullptr;
 };
+
+// What became of a script file.
+enum class ScriptLoad { kLoaded, kMissing, kFailed };
 
 class CLuaBridge {
  public:
@@ -61,6 +71,8 @@ class CLuaBridge {
   // another Lua build (its header does not match this one) gives way to the ".lua" of the same name.
   // A missing file answers false silently; a compile or run error shows one box.
   bool LoadScript(const std::string& name, bool normalise, bool diskOnly);
+  // The same, telling a missing file from one that failed.
+  ScriptLoad LoadScriptFile(const std::string& name, bool normalise, bool diskOnly);
 
   template <class... A>
   bool CallFunction(const std::string& name, const char* signature, const A&... values) {
@@ -116,16 +128,13 @@ class CLuaBridge {
   bool SelectField(const LuaSlot& key);
 
   lua_State* state_ = nullptr;
-  std::vector<int> threadRefs_;  // registry references made by NewThread, released when closing
+  std::vector<int> threadRefs_;            // registry references made by NewThread, released when closing
+  std::set<std::string> missingReported_;  // global functions reported as not defined since Open
 };
 
 // The client's one script host. The client state opens it when it loads its data scripts and closes
 // it at shut-down; everything else reaches it through here.
 CLuaBridge& GetLuaBridge();
-
-// A saved option as a whole number: the value of `name` in the script host's "OptionInfoList" table,
-// or defaultValue while the host is closed, the table is missing or the option is unset.
-int GetLuaOptionValue(const std::string& name, int defaultValue);
 
 // Opens the libraries that data scripts may use (base without its file functions, string, table,
 // math) in `L`. Shared with other script hosts of the client.

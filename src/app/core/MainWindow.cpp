@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/LuaBridge.h"
+#include "app/core/ClientStateLink.h"
 #include "platform/api/Crash.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
@@ -52,8 +52,8 @@ bool CreateMainWindow(int showFlag, plat::WndProc proc) {
   port.GetScreenSize(screenW, screenH);
   int cw = g_mainWindow.clientWidth, ch = g_mainWindow.clientHeight;
   int centreX = (screenW - cw) / 2, centreY = (screenH - ch) / 2;
-  int savedX = GetLuaOptionValue("Window_XPos", centreX);
-  int savedY = GetLuaOptionValue("Window_YPos", centreY);
+  int savedX = ClientStateLink().GetOptionValue("Window_XPos", centreX);
+  int savedY = ClientStateLink().GetOptionValue("Window_YPos", centreY);
   plat::WindowDesc desc;
   desc.title = kWindowName;
   ComputeWindowPosition(savedX, savedY, screenW, screenH, cw, ch, desc.x, desc.y);

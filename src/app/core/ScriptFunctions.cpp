@@ -96,26 +96,24 @@ int GetCmdOnOffValue(lua_State* L) {
   return 1;
 }
 
+// (page, skill id, id name, tree cell, maximum level, further value): a skill on a page of the client
+// state's skill tree; skills 2000 to 2532 always on page 2.
 int AddSkillList(lua_State* L) {
-  const int tree = CheckWhole(L, 1), skillId = CheckWhole(L, 2);
+  const int page = CheckWhole(L, 1), skillId = CheckWhole(L, 2);
   const char* name = luaL_checkstring(L, 3);
-  const int a = CheckWhole(L, 4), b = CheckWhole(L, 5), c = CheckWhole(L, 6);
-  if (!*name || a == -1 || b == -1) return 1;
-  const int list = (skillId >= 2000 && skillId <= 2532) ? 2 : tree;
-  if (list < 0 || list > 2) return 1;  // there are three trees only
-  ScriptSkillEntry e;
-  e.skillId = skillId;
-  e.name = name;
-  e.values[0] = a, e.values[1] = b, e.values[2] = c;
-  ScriptData().skillTrees[list].push_back(std::move(e));
+  const int cell = CheckWhole(L, 4), maxLevel = CheckWhole(L, 5), value = CheckWhole(L, 6);
+  if (!*name || cell == -1 || maxLevel == -1) return 1;
+  const int list = (skillId >= 2000 && skillId <= 2532) ? 2 : page;
+  if (list < 0 || list > 2) return 1;  // there are three pages only
+  ClientStateLink().AddSkillTreeEntry(list, skillId, name, cell, maxLevel, value);
   return 1;
 }
 
+// (skill id, needed skill id, needed level): a prerequisite of a skill the tree holds.
 int AddNeedSkillList(lua_State* L) {
   const int skillId = CheckWhole(L, 1), needId = CheckWhole(L, 2), needLevel = CheckWhole(L, 3);
   if (skillId == -1 || needId == -1 || needLevel == -1) return 1;
-  ScriptSkillEntry* e = ScriptData().FindSkill(skillId);
-  if (e && e->first != 0) e->needs.emplace_back(needId, needLevel);
+  ClientStateLink().AddSkillTreeLink(skillId, needId, needLevel);
   return 1;
 }
 
@@ -172,13 +170,6 @@ ScriptCFunction Delegate(const char* name) {
 }
 
 }  // namespace
-
-ScriptSkillEntry* ScriptDataLists::FindSkill(int skillId) {
-  for (auto& tree : skillTrees)
-    for (auto& e : tree)
-      if (e.skillId == skillId) return &e;
-  return nullptr;
-}
 
 ScriptDataLists& ScriptData() {
   static ScriptDataLists data;

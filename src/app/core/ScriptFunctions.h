@@ -1,7 +1,8 @@
 #pragma once
 // The C functions that the client's scripts call while they run: they hand data to the client (chat
 // sub-window definitions, skill trees, command toggles, emotion requests, colours, message texts) and
-// move data files between folders. They are installed as globals by CLuaBridge::Open. Five more are
+// move data files between folders. Skill trees and command toggles go to the client state through its
+// core link (ClientStateLink.h). They are installed as globals by CLuaBridge::Open. Five more are
 // provided by other parts of the client (effects, world map windows, entry queue) and registered here
 // through SetDelegatedScriptFunction.
 #include <map>
@@ -18,22 +19,11 @@ struct SubChatWndDefinition {
   int values[4] = {};
 };
 
-struct ScriptSkillEntry {
-  int first = 1;
-  int skillId = 0;
-  int reserved[5] = {};
-  std::string name;  // a copy of the script's text
-  int values[3] = {};
-  std::vector<std::pair<int, int>> needs;  // (needed skill id, needed level)
-};
-
-// What the scripts handed over; the chat window and the client state read it.
+// What the scripts handed over for the chat window.
 struct ScriptDataLists {
   static constexpr int kMaxChatDefinitions = 10;
   std::map<int, SubChatWndDefinition> chatOn;     // kind "On"
   std::map<int, SubChatWndDefinition> chatOther;  // every other kind
-  std::vector<ScriptSkillEntry> skillTrees[3];
-  ScriptSkillEntry* FindSkill(int skillId);
 };
 
 ScriptDataLists& ScriptData();

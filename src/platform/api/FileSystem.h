@@ -61,6 +61,9 @@ bool CreateFolder(const std::string& gamePath);
 // Moves or renames a file or folder; the destination's folder must exist. Fails when the
 // destination exists.
 bool MoveFile(const std::string& fromGamePath, const std::string& toGamePath);
+// Moves a file onto another name in one step, replacing a file of that name (never a folder): a
+// reader sees the old file or the new one, never a part. False when it cannot.
+bool ReplaceFile(const std::string& fromGamePath, const std::string& toGamePath);
 // Deletes one file or symbolic link (a link itself, never what it points to).
 bool DeleteFile(const std::string& gamePath);
 // Removes one empty folder.

@@ -105,6 +105,8 @@ class IWindowPort {
   virtual bool IsKeyDown(unsigned vk) = 0;
   // The key that the input method processed for a VK_PROCESSKEY message.
   virtual unsigned ImeVirtualKey(WindowHandle window) = 0;
+  // The window's top-left corner on the screen, as CreateWindow takes it; false without the window.
+  virtual bool GetWindowPosition(WindowHandle window, int& x, int& y) = 0;
 };
 
 IWindowPort& WindowPort();
@@ -137,6 +139,7 @@ class HeadlessWindowPort : public IWindowPort {
   void SetFocus(WindowHandle window) override;
   bool IsKeyDown(unsigned vk) override;
   unsigned ImeVirtualKey(WindowHandle window) override;
+  bool GetWindowPosition(WindowHandle window, int& x, int& y) override;
 
   // Script: messages to the main window (window 0 means the current main window).
   void Push(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);

@@ -49,6 +49,7 @@ class EglDevice3D : public GlDeviceCore {
 
   ~EglDevice3D() override {
     Close();
+    if (context_ != EGL_NO_CONTEXT) ReleasePrograms();  // the programs outlive Close with the context
     if (display_ != EGL_NO_DISPLAY) {
       eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
       if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);

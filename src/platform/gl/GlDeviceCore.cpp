@@ -3,9 +3,9 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
-
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,138 +15,11 @@ namespace plat {
 
 namespace {
 constexpr std::size_t kBatchVertices = 1u << 16;
-constexpr std::size_t kRingVertices = 1u << 18;
-constexpr std::size_t kRingIndices = 3u << 18;
-}  // namespace
-
-struct GlDeviceCore::Texture {
-  TextureDesc desc;
-  GLuint colour = 0;
-  GLuint key = 0;  // one byte per texel: 255 where the texel is the colour key
-  std::vector<std::vector<std::uint8_t>> levels;  // the pixels as given, for read-back
-};
-
-namespace {
-
-const char* const kVertexShader = R"(#version 330 core
-layout(location = 0) in vec4 aPos;
-layout(location = 1) in vec4 aDiffuse;
-layout(location = 2) in vec4 aSpecular;
-layout(location = 3) in vec2 aUv0;
-layout(location = 4) in vec2 aUv1;
-uniform vec2 uScreen;
-uniform float uYSign;  // -1: y is flipped here; +1: the clip control puts the origin at the top
-out vec4 vDiffuse;
-out vec4 vSpecular;
-out vec2 vUv0;
-out vec2 vUv1;
-void main() {
-  float w = (aPos.w > 0.0 && !isinf(aPos.w)) ? 1.0 / aPos.w : 1.0;
-  vec2 ndc = vec2((aPos.x + 0.5) / uScreen.x * 2.0 - 1.0, uYSign * ((aPos.y + 0.5) / uScreen.y * 2.0 - 1.0));
-  gl_Position = vec4(ndc, aPos.z * 2.0 - 1.0, 1.0) * w;
-  vDiffuse = aDiffuse;
-  vSpecular = aSpecular;
-  vUv0 = aUv0;
-  vUv1 = aUv1;
-}
-)";
-
-const char* const kFragmentShader = R"(#version 330 core
-in vec4 vDiffuse;
-in vec4 vSpecular;
-in vec2 vUv0;
-in vec2 vUv1;
-uniform sampler2D uTex0;
-uniform sampler2D uTex1;
-uniform sampler2D uKey0;
-uniform sampler2D uKey1;
-uniform int uColorOp[2];
-uniform int uColorArg1[2];
-uniform int uColorArg2[2];
-uniform int uAlphaOp[2];
-uniform int uAlphaArg1[2];
-uniform int uAlphaArg2[2];
-uniform int uCoord[2];
-uniform int uKeyOn;
-uniform ivec2 uAlphaTest;  // function (0: off), reference
-uniform int uFog;
-uniform vec4 uFogColor;
-out vec4 fragColour;
-
-vec4 Arg(int a, vec4 tex, vec4 cur) {
-  int sel = a & 15;
-  vec4 v = sel == 0 ? vDiffuse : sel == 1 ? cur : sel == 2 ? tex : sel == 4 ? vSpecular : vec4(1.0);
-  if ((a & 16) != 0) v = vec4(1.0) - v;
-  if ((a & 32) != 0) v = vec4(v.a);
-  return v;
-}
-
-vec4 Op(int op, vec4 a1, vec4 a2, vec4 tex, vec4 cur) {
-  if (op == 2) return a1;
-  if (op == 3) return a2;
-  if (op == 4) return a1 * a2;
-  if (op == 5) return a1 * a2 * 2.0;
-  if (op == 6) return a1 * a2 * 4.0;
-  if (op == 7) return a1 + a2;
-  if (op == 8) return a1 + a2 - 0.5;
-  if (op == 9) return (a1 + a2 - 0.5) * 2.0;
-  if (op == 10) return a1 - a2;
-  if (op == 11) return a1 + a2 - a1 * a2;
-  if (op == 12) return mix(a2, a1, vDiffuse.a);
-  if (op == 13) return mix(a2, a1, tex.a);
-  if (op == 15) return a1 + a2 * (1.0 - tex.a);
-  if (op == 16) return mix(a2, a1, cur.a);
-  if (op == 18) return vec4(a1.rgb + a1.a * a2.rgb, a1.a);
-  if (op == 19) return vec4(a1.rgb * a2.rgb + a1.a, a1.a);
-  return cur;
-}
-
-bool Passes(int func, int a, int ref) {
-  if (func == 1) return false;
-  if (func == 2) return a < ref;
-  if (func == 3) return a == ref;
-  if (func == 4) return a <= ref;
-  if (func == 5) return a > ref;
-  if (func == 6) return a != ref;
-  if (func == 7) return a >= ref;
-  return true;
-}
-
-void main() {
-  vec2 uv[2] = vec2[2](vUv0, vUv1);
-  vec4 cur = vDiffuse;
-  for (int s = 0; s < 2; ++s) {
-    if (uColorOp[s] == 1) break;
-    vec2 c = uv[uCoord[s] == 1 ? 1 : 0];
-    vec4 tex = s == 0 ? texture(uTex0, c) : texture(uTex1, c);
-    if (uKeyOn != 0 && (s == 0 ? texture(uKey0, c).r : texture(uKey1, c).r) >= 0.5) discard;
-    vec3 rgb = Op(uColorOp[s], Arg(uColorArg1[s], tex, cur), Arg(uColorArg2[s], tex, cur), tex, cur).rgb;
-    float a = uAlphaOp[s] == 1 ? cur.a
-                               : Op(uAlphaOp[s], Arg(uAlphaArg1[s], tex, cur), Arg(uAlphaArg2[s], tex, cur),
-                                    tex, cur).a;
-    cur = clamp(vec4(rgb, a), 0.0, 1.0);
-  }
-  if (uAlphaTest.x != 0 && !Passes(uAlphaTest.x, int(cur.a * 255.0 + 0.5), uAlphaTest.y)) discard;
-  if (uFog != 0) cur.rgb = mix(uFogColor.rgb, cur.rgb, clamp(vSpecular.a, 0.0, 1.0));
-  fragColour = cur;
-}
-)";
-
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-  GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    error = std::string("shader: ") + log;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
+constexpr std::size_t kBatchIndices = 3u << 16;
+// The rings are two halves each; a primitive larger than a half is not drawn. A half of the vertex ring
+// holds 2^18 two-texture vertices and starts at a multiple of both vertex sizes.
+constexpr std::size_t kHalfVertexBytes = 396u << 15;
+constexpr std::size_t kHalfIndices = 3u << 18;
 
 GLenum BlendOf(std::uint32_t factor) {
   switch (factor) {
@@ -198,6 +71,21 @@ bool StateAffectsDrawing(std::uint32_t state) {
   }
 }
 
+// The memory a frame's drawing allocates and frees again (the driver's bins of a software rasteriser
+// are many megabytes) stays with the process: returned to the system at the end of every frame and
+// faulted back in the next, it costs more than the drawing. Large blocks come from the heap instead of
+// their own mappings, and the heap's top is not trimmed until much more is free.
+void KeepFrameMemory() {
+#ifdef __GLIBC__
+  static const bool once = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    return true;
+  }();
+  (void)once;
+#endif
+}
+
 }  // namespace
 
 void KeepGlDriversLoaded() {
@@ -216,10 +104,7 @@ void KeepGlDriversLoaded() {
       nullptr);
 }
 
-GlDeviceCore::GlDeviceCore() {
-  vertices_.reserve(1 << 16);
-  indices_.reserve(1 << 17);
-}
+GlDeviceCore::GlDeviceCore() = default;
 
 GlDeviceCore::~GlDeviceCore() = default;
 
@@ -242,47 +127,9 @@ bool GlDeviceCore::GetCaps(DeviceCaps& caps) {
 
 bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   mode_ = mode;
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (!vs) return false;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return false;
-  }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    char log[2048] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    error = std::string("link: ") + log;
-    glDeleteProgram(program_);
-    program_ = 0;
-    return false;
-  }
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "uTex0"), 0);
-  glUniform1i(glGetUniformLocation(program_, "uTex1"), 1);
-  glUniform1i(glGetUniformLocation(program_, "uKey0"), 2);
-  glUniform1i(glGetUniformLocation(program_, "uKey1"), 3);
-  uScreen_ = glGetUniformLocation(program_, "uScreen");
-  uColorOp_ = glGetUniformLocation(program_, "uColorOp");
-  uColorArg1_ = glGetUniformLocation(program_, "uColorArg1");
-  uColorArg2_ = glGetUniformLocation(program_, "uColorArg2");
-  uAlphaOp_ = glGetUniformLocation(program_, "uAlphaOp");
-  uAlphaArg1_ = glGetUniformLocation(program_, "uAlphaArg1");
-  uAlphaArg2_ = glGetUniformLocation(program_, "uAlphaArg2");
-  uCoord_ = glGetUniformLocation(program_, "uCoord");
-  uKeyOn_ = glGetUniformLocation(program_, "uKeyOn");
-  uAlphaTest_ = glGetUniformLocation(program_, "uAlphaTest");
-  uFog_ = glGetUniformLocation(program_, "uFog");
-  uFogColor_ = glGetUniformLocation(program_, "uFogColor");
-  glUniform2f(uScreen_, static_cast<float>(mode.width), static_cast<float>(mode.height));
+  options_ = nextOptions_;
+  KeepFrameMemory();
+  if (!programs_.Start(error)) return false;
   // With the window origin at the top (clip control), pixel centres that lie exactly on a top or left
   // edge are drawn as the fixed-function convention wants; without it, y is flipped in the shader.
   GLint major = 0, minor = 0;
@@ -290,31 +137,40 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   glGetIntegerv(GL_MINOR_VERSION, &minor);
   clipControl_ = major > 4 || (major == 4 && minor >= 5);
   if (clipControl_) glClipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
-  glUniform1f(glGetUniformLocation(program_, "uYSign"), clipControl_ ? 1.0f : -1.0f);
+  programs_.SetScreen(mode.width, mode.height, clipControl_);
+  program_ = nullptr;
 
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingIndices * sizeof(std::uint32_t)), nullptr,
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfVertexBytes), nullptr, GL_STREAM_DRAW);
+  glGenVertexArrays(2, vao_);
+  for (int two = 1; two >= 0; --two) {
+    glBindVertexArray(vao_[two]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    const GLsizei stride = two ? sizeof(Vertex2) : sizeof(Vertex1);
+    auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex1, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex1, diffuse)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex1, specular)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex1, u0)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride,
+                          at(two ? offsetof(Vertex2, u1) : offsetof(Vertex1, u0)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, stride,
+                           at(two ? offsetof(Vertex2, layers) : offsetof(Vertex1, layers)));
+  }
+  boundVao_ = 0;
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfIndices * sizeof(std::uint32_t)),
+               nullptr, GL_STREAM_DRAW);
   vboUsed_ = eboUsed_ = 0;
-  const GLsizei stride = sizeof(Vertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, diffuse)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(Vertex, specular)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u0)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u1)));
+  half_ = 0;
+  lastFrameOf_[0] = lastFrameOf_[1] = kNoFrame;
 
   // The back buffer.
   glGenTextures(1, &colour_);
@@ -337,23 +193,18 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   }
   glViewport(0, 0, mode.width, mode.height);
 
-  // Stand-ins for a stage without a texture (opaque white) and a texture without a colour key.
-  const std::uint32_t whitePixel = 0xFFFFFFFFu;
-  const std::uint8_t zero = 0;
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &whitePixel);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glGenTextures(1, &noKey_);
-  glBindTexture(GL_TEXTURE_2D, noKey_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &zero);
   glGenSamplers(2, samplers_);
   GLint maxSize = 2048;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   maxTextureSize_ = std::min(maxSize, 4096);
+  textures_.Start(maxTextureSize_, options_.shareTextureArrays);
 
   states_.Reset();
-  bound_[0] = bound_[1] = 0;
+  for (int s = 0; s < 2; ++s) {
+    bound_[s] = 0;
+    layer_[s] = 0;
+    array_[s] = -1;
+  }
   started_ = true;
   statesDirty_ = true;
   ApplyStates();
@@ -363,33 +214,27 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
 
 void GlDeviceCore::StopGl() {
   if (!started_) return;
-  for (auto& t : textures_)
-    if (t) {
-      glDeleteTextures(1, &t->colour);
-      if (t->key) glDeleteTextures(1, &t->key);
-    }
-  textures_.clear();
+  for (const FrameFence& f : frameFences_) glDeleteSync(static_cast<GLsync>(f.fence));
+  frameFences_.clear();
+  textures_.Stop();
   glDeleteSamplers(2, samplers_);
-  glDeleteTextures(1, &white_);
-  glDeleteTextures(1, &noKey_);
   glDeleteFramebuffers(1, &fbo_);
   glDeleteRenderbuffers(1, &depth_);
   glDeleteTextures(1, &colour_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ebo_);
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
-  program_ = vao_ = vbo_ = ebo_ = fbo_ = colour_ = depth_ = white_ = noKey_ = 0;
+  glDeleteVertexArrays(2, vao_);
+  vao_[0] = vao_[1] = vbo_ = ebo_ = fbo_ = colour_ = depth_ = 0;
   samplers_[0] = samplers_[1] = 0;
-  vertices_.clear();
-  indices_.clear();
+  program_ = nullptr;
+  mapped_ = false;  // deleting the buffers unmapped them
   started_ = false;
   inScene_ = false;
 }
 
-GlDeviceCore::Texture* GlDeviceCore::Find(TextureHandle handle) {
-  if (handle == 0 || handle > textures_.size()) return nullptr;
-  return textures_[handle - 1].get();
+void GlDeviceCore::ReleasePrograms() {
+  programs_.Stop();
+  program_ = nullptr;
 }
 
 void GlDeviceCore::Dirty() {
@@ -397,28 +242,36 @@ void GlDeviceCore::Dirty() {
   statesDirty_ = true;
 }
 
-void GlDeviceCore::ApplyStates() {
-  if (!started_) return;
-  if (!statesDirty_ && texturesDirty_) {
-    // Only the bindings changed (the common case between primitives): rebind, unless a texture's mip
-    // levels call for another minification filter.
-    texturesDirty_ = false;
-    for (int s = 0; s < 2; ++s) {
-      Texture* t = Find(bound_[s]);
-      if ((t && t->desc.mipLevels > 1) != samplerMips_[s]) {
-        statesDirty_ = true;
-        break;
-      }
-      glActiveTexture(GL_TEXTURE0 + s);
-      glBindTexture(GL_TEXTURE_2D, t ? t->colour : white_);
-      glActiveTexture(GL_TEXTURE2 + s);
-      glBindTexture(GL_TEXTURE_2D, t && t->key ? t->key : noKey_);
-    }
+void GlDeviceCore::BindTextures() {
+  for (int s = 0; s < 2; ++s) {
+    const GlTextureArrays::Array* a = textures_.ArrayAt(array_[s]);
+    glActiveTexture(GL_TEXTURE0 + s);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, a ? a->colour : textures_.EmptyColour());
+    glActiveTexture(GL_TEXTURE2 + s);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, a && a->key ? a->key : textures_.EmptyKey());
   }
-  if (!statesDirty_) return;
+}
+
+void GlDeviceCore::ApplyStates() {
+  if (!started_ || (!statesDirty_ && !texturesDirty_)) return;
+  const std::uint32_t* rs = states_.render;
+  const bool keyOn = rs[kRsColorKeyEnable] != 0;
+  bool keyed[2], mips[2];
+  for (int s = 0; s < 2; ++s) {
+    const GlTextureArrays::Array* a = textures_.ArrayAt(array_[s]);
+    keyed[s] = keyOn && a && a->key;
+    mips[s] = a && a->mipLevels > 1;
+  }
+  if (!statesDirty_ && keyed[0] == appliedKey_[0] && keyed[1] == appliedKey_[1] &&
+      mips[0] == appliedMips_[0] && mips[1] == appliedMips_[1]) {
+    // Only the arrays changed (the common case between textures of different sizes), and neither the
+    // program nor the samplers depend on the change.
+    texturesDirty_ = false;
+    BindTextures();
+    return;
+  }
   statesDirty_ = false;
   texturesDirty_ = false;
-  const std::uint32_t* rs = states_.render;
   if (rs[kRsZEnable]) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(CompareOf(rs[kRsZFunc]));
@@ -447,34 +300,66 @@ void GlDeviceCore::ApplyStates() {
     glDisable(GL_CULL_FACE);
   }
   glFrontFace(GL_CCW);
-  glUniform2i(uAlphaTest_, rs[kRsAlphaTestEnable] ? static_cast<GLint>(rs[kRsAlphaFunc]) : 0,
-              static_cast<GLint>(rs[kRsAlphaRef] & 0xFF));
-  glUniform1i(uFog_, rs[kRsFogEnable] ? 1 : 0);
-  const std::uint32_t fc = rs[kRsFogColor];
-  glUniform4f(uFogColor_, ((fc >> 16) & 0xFF) / 255.0f, ((fc >> 8) & 0xFF) / 255.0f, (fc & 0xFF) / 255.0f, 1.0f);
-  glUniform1i(uKeyOn_, rs[kRsColorKeyEnable] ? 1 : 0);
 
-  GLint colorOp[2], colorArg1[2], colorArg2[2], alphaOp[2], alphaArg1[2], alphaArg2[2], coord[2];
+  // The program: the one specialised to these states, else the generic one with the states as uniforms.
+  GlProgram* program = nullptr;
+  if (options_.specialisedPrograms)
+    program = programs_.Specialised(MakeFragmentState(states_.stage[0], states_.stage[1], keyed[0], keyed[1],
+                                                      rs[kRsAlphaTestEnable] != 0, rs[kRsAlphaFunc],
+                                                      rs[kRsFogEnable] != 0));
+  if (!program) {
+    program = &programs_.Generic();
+    glUseProgram(program->id);
+    GLint colorOp[2], colorArg1[2], colorArg2[2], alphaOp[2], alphaArg1[2], alphaArg2[2], coord[2], keys[2];
+    for (int s = 0; s < 2; ++s) {
+      const std::uint32_t* st = states_.stage[s];
+      colorOp[s] = static_cast<GLint>(st[kTssColorOp]);
+      colorArg1[s] = static_cast<GLint>(st[kTssColorArg1]);
+      colorArg2[s] = static_cast<GLint>(st[kTssColorArg2]);
+      alphaOp[s] = static_cast<GLint>(st[kTssAlphaOp]);
+      alphaArg1[s] = static_cast<GLint>(st[kTssAlphaArg1]);
+      alphaArg2[s] = static_cast<GLint>(st[kTssAlphaArg2]);
+      coord[s] = static_cast<GLint>(st[kTssTexCoordIndex] & 7);
+      keys[s] = keyOn ? 1 : 0;  // an array without keys reads as no key
+    }
+    glUniform1iv(program->uColorOp, 2, colorOp);
+    glUniform1iv(program->uColorArg1, 2, colorArg1);
+    glUniform1iv(program->uColorArg2, 2, colorArg2);
+    glUniform1iv(program->uAlphaOp, 2, alphaOp);
+    glUniform1iv(program->uAlphaArg1, 2, alphaArg1);
+    glUniform1iv(program->uAlphaArg2, 2, alphaArg2);
+    glUniform1iv(program->uCoord, 2, coord);
+    glUniform1iv(program->uKeyed, 2, keys);
+    glUniform1i(program->uAlphaFunc, rs[kRsAlphaTestEnable] ? static_cast<GLint>(rs[kRsAlphaFunc]) : 0);
+    glUniform1i(program->uFog, rs[kRsFogEnable] ? 1 : 0);
+  } else if (program != program_) {
+    glUseProgram(program->id);
+  }
+  program_ = program;
+  const int alphaRef = static_cast<int>(rs[kRsAlphaRef] & 0xFF);
+  if (program->alphaRef != alphaRef) {
+    glUniform1i(program->uAlphaRef, alphaRef);
+    program->alphaRef = alphaRef;
+  }
+  const std::uint32_t fc = rs[kRsFogColor];
+  if (!program->fogColourSet || program->fogColour != fc) {
+    glUniform4f(program->uFogColor, ((fc >> 16) & 0xFF) / 255.0f, ((fc >> 8) & 0xFF) / 255.0f,
+                (fc & 0xFF) / 255.0f, 1.0f);
+    program->fogColour = fc;
+    program->fogColourSet = true;
+  }
+
+  BindTextures();
   for (int s = 0; s < 2; ++s) {
     const std::uint32_t* st = states_.stage[s];
-    colorOp[s] = static_cast<GLint>(st[kTssColorOp]);
-    colorArg1[s] = static_cast<GLint>(st[kTssColorArg1]);
-    colorArg2[s] = static_cast<GLint>(st[kTssColorArg2]);
-    alphaOp[s] = static_cast<GLint>(st[kTssAlphaOp]);
-    alphaArg1[s] = static_cast<GLint>(st[kTssAlphaArg1]);
-    alphaArg2[s] = static_cast<GLint>(st[kTssAlphaArg2]);
-    coord[s] = static_cast<GLint>(st[kTssTexCoordIndex] & 7);
-    Texture* t = Find(bound_[s]);
-    glActiveTexture(GL_TEXTURE0 + s);
-    glBindTexture(GL_TEXTURE_2D, t ? t->colour : white_);
-    glActiveTexture(GL_TEXTURE2 + s);
-    glBindTexture(GL_TEXTURE_2D, t && t->key ? t->key : noKey_);
-    const bool mips = t && t->desc.mipLevels > 1;
-    samplerMips_[s] = mips;
+    appliedKey_[s] = keyed[s];
+    appliedMips_[s] = mips[s];
     const bool linear = st[kTssMinFilter] >= kTexfLinear;
     GLenum minFilter = linear ? GL_LINEAR : GL_NEAREST;
-    if (mips && st[kTssMipFilter] == kMipPoint) minFilter = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-    if (mips && st[kTssMipFilter] == kMipLinear) minFilter = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    if (mips[s] && st[kTssMipFilter] == kMipPoint)
+      minFilter = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    if (mips[s] && st[kTssMipFilter] == kMipLinear)
+      minFilter = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
     const GLuint sampler = samplers_[s];
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, st[kTssMagFilter] >= kTexfLinear ? GL_LINEAR : GL_NEAREST);
@@ -487,55 +372,72 @@ void GlDeviceCore::ApplyStates() {
     glBindSampler(s, sampler);
     glBindSampler(2 + s, sampler);
   }
-  glUniform1iv(uColorOp_, 2, colorOp);
-  glUniform1iv(uColorArg1_, 2, colorArg1);
-  glUniform1iv(uColorArg2_, 2, colorArg2);
-  glUniform1iv(uAlphaOp_, 2, alphaOp);
-  glUniform1iv(uAlphaArg1_, 2, alphaArg1);
-  glUniform1iv(uAlphaArg2_, 2, alphaArg2);
-  glUniform1iv(uCoord_, 2, coord);
 }
 
 void GlDeviceCore::FlushBatch() {
-  if (indices_.empty() || !started_) {
-    indices_.clear();
-    vertices_.clear();
-    return;
-  }
-  ApplyStates();
-  // The buffers are rings written without synchronisation at ranges no earlier draw of this ring uses,
-  // so writing never waits for (or forces) the rasterisation of what is already queued.
-  const std::size_t nv = vertices_.size(), ni = indices_.size();
-  if (nv > kRingVertices || ni > kRingIndices) {  // one primitive larger than the rings: not drawn
-    vertices_.clear();
-    indices_.clear();
-    return;
-  }
+  if (!mapped_) return;
+  // The batch was written straight into the rings, at ranges no queued draw reads, so writing never
+  // waited for (or forced) the drawing of what is already queued.
+  const std::size_t stride = batchTwo_ ? sizeof(Vertex2) : sizeof(Vertex1);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  if (vboUsed_ + nv > kRingVertices || eboUsed_ + ni > kRingIndices) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingVertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingIndices * sizeof(std::uint32_t)), nullptr,
-                 GL_STREAM_DRAW);
-    vboUsed_ = eboUsed_ = 0;
+  glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchVertices_ * stride));
+  glFlushMappedBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0,
+                           static_cast<GLsizeiptr>(batchIndices_ * sizeof(std::uint32_t)));
+  glUnmapBuffer(GL_ARRAY_BUFFER);
+  glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+  mapped_ = false;
+  if (batchIndices_ == 0) return;
+  ApplyStates();
+  if (boundVao_ != (batchTwo_ ? 1 : 0)) {
+    boundVao_ = batchTwo_ ? 1 : 0;
+    glBindVertexArray(vao_[boundVao_]);
   }
-  const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
-  if (void* p = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_ * sizeof(Vertex)),
-                                 static_cast<GLsizeiptr>(nv * sizeof(Vertex)), access)) {
-    std::memcpy(p, vertices_.data(), nv * sizeof(Vertex));
-    glUnmapBuffer(GL_ARRAY_BUFFER);
-  }
-  if (void* p = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
-                                 static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access)) {
-    std::memcpy(p, indices_.data(), ni * sizeof(std::uint32_t));
-    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
-  }
-  glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(ni), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)), static_cast<GLint>(vboUsed_));
-  vboUsed_ += nv;
-  eboUsed_ += ni;
+  glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices_ - 1),
+                                static_cast<GLsizei>(batchIndices_), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)),
+                                static_cast<GLint>(vboUsed_ / stride));
+  vboUsed_ += batchVertices_ * stride;
+  eboUsed_ += batchIndices_;
   ++glDraws_;
-  vertices_.clear();
-  indices_.clear();
+}
+
+bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices) {
+  const std::size_t stride = two ? sizeof(Vertex2) : sizeof(Vertex1);
+  const std::size_t nv = std::max(vertices, kBatchVertices), ni = std::max(indices, kBatchIndices);
+  if (nv * stride > kHalfVertexBytes || ni > kHalfIndices) return false;
+  // The batch's first vertex is a whole number of vertices of its size into the ring.
+  vboUsed_ = (vboUsed_ + stride - 1) / stride * stride;
+  if (vboUsed_ + nv * stride > (half_ + 1) * kHalfVertexBytes || eboUsed_ + ni > (half_ + 1) * kHalfIndices) {
+    // On to the other half once the draws that read it are done. The storage is never replaced (new
+    // storage would be cleared by the driver each time), and no fence is set here: making one flushes
+    // what is queued, and a frame split in two costs a software rasteriser a whole pass.
+    half_ ^= 1;
+    WaitForFrame(lastFrameOf_[half_]);
+    vboUsed_ = half_ * kHalfVertexBytes;
+    eboUsed_ = half_ * kHalfIndices;
+  }
+  lastFrameOf_[half_] = frame_;
+  // Unsynchronised: the ranges written are ones no pending draw reads.
+  const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_FLUSH_EXPLICIT_BIT;
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  auto* v = static_cast<std::uint8_t*>(glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_),
+                                                        static_cast<GLsizeiptr>(nv * stride), access));
+  auto* i = static_cast<std::uint32_t*>(
+      glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
+                       static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access));
+  if (!v || !i) {
+    if (v) glUnmapBuffer(GL_ARRAY_BUFFER);
+    if (i) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    return false;
+  }
+  mappedVertices_ = v;
+  mappedIndices_ = i;
+  vertexRoom_ = nv;
+  indexRoom_ = ni;
+  batchVertices_ = batchIndices_ = 0;
+  batchTwo_ = two;
+  mapped_ = true;
+  return true;
 }
 
 void GlDeviceCore::Clear(std::uint32_t argb) { ClearViewport(kClearTarget | kClearZBuffer, argb, 1.0f); }
@@ -549,6 +451,29 @@ bool GlDeviceCore::BeginScene() {
 void GlDeviceCore::EndScene() {
   FlushBatch();
   inScene_ = false;
+  // The frame's fence, for the ring half that is written again later.
+  frameFences_.push_back({frame_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
+  while (frameFences_.size() > 3) {
+    glDeleteSync(static_cast<GLsync>(frameFences_.front().fence));
+    frameFences_.pop_front();
+  }
+  ++frame_;
+}
+
+void GlDeviceCore::WaitForFrame(std::uint64_t frame) {
+  if (frame == kNoFrame) return;
+  for (const FrameFence& f : frameFences_)
+    if (f.frame >= frame) {
+      // Normally long passed (that frame was presented); waiting flushes what is queued.
+      GLint status = GL_UNSIGNALED;
+      glGetSynciv(static_cast<GLsync>(f.fence), GL_SYNC_STATUS, 1, nullptr, &status);
+      if (status != GL_SIGNALED)
+        while (glClientWaitSync(static_cast<GLsync>(f.fence), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000) ==
+               GL_TIMEOUT_EXPIRED) {
+        }
+      return;
+    }
+  glFinish();  // the draws are this frame's (or older than every fence kept)
 }
 
 void GlDeviceCore::ClearViewport(std::uint32_t flags, std::uint32_t argb, float z) {
@@ -595,9 +520,18 @@ void GlDeviceCore::SetTextureStageState(int stage, std::uint32_t state, std::uin
 
 void GlDeviceCore::SetTexture(int stage, TextureHandle texture) {
   if (stage < 0 || stage >= 2 || bound_[stage] == texture) return;
-  FlushBatch();
-  texturesDirty_ = true;
+  // Within the array the stage's units hold only the layer of the next vertices changes; another array
+  // ends the batch. A stage without a texture samples the white stand-in (an array of its own), with
+  // the stage's sampler as any texture.
+  const GlTextureArrays::Texture* t = textures_.Find(texture);
+  const int array = t ? t->array : -1;
+  if (!options_.shareTextureArrays || array != array_[stage]) {
+    FlushBatch();
+    texturesDirty_ = true;
+    array_[stage] = array;
+  }
   bound_[stage] = texture;
+  layer_[stage] = t ? static_cast<std::uint16_t>(t->layer) : 0;
 }
 
 void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount,
@@ -605,38 +539,60 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
   if (!started_ || !vertices || vertexCount <= 0) return;
   if (fvf != kFvfTLVertex && fvf != kFvfTLVertex2) return;  // only pre-transformed vertices are drawn
   if (type != kPrimTriangleList && type != kPrimTriangleStrip && type != kPrimTriangleFan) return;
-  ApplyStates();
-  if (vertices_.size() + static_cast<std::size_t>(vertexCount) > kBatchVertices) FlushBatch();
-  const std::uint32_t base = static_cast<std::uint32_t>(vertices_.size());
-  const std::uint8_t* p = static_cast<const std::uint8_t*>(vertices);
-  const int stride = VertexStride(fvf);
-  vertices_.resize(vertices_.size() + static_cast<std::size_t>(vertexCount));
-  Vertex* out = &vertices_[base];
-  for (int i = 0; i < vertexCount; ++i, p += stride) {
-    std::memcpy(&out[i], p, 32);
-    if (fvf == kFvfTLVertex2) {
-      std::memcpy(&out[i].u1, p + 32, 8);
-    } else {
-      out[i].u1 = out[i].u0;
-      out[i].v1 = out[i].v0;
-    }
-  }
   const int count = indices ? indexCount : vertexCount;
-  auto at = [&](int i) -> std::uint32_t {
-    const std::uint32_t v = indices ? indices[i] : static_cast<std::uint32_t>(i);
-    return base + std::min<std::uint32_t>(v, static_cast<std::uint32_t>(vertexCount - 1));
-  };
-  if (type == kPrimTriangleList) {
-    for (int i = 0; i + 2 < count; i += 3) indices_.insert(indices_.end(), {at(i), at(i + 1), at(i + 2)});
-  } else if (type == kPrimTriangleStrip) {
-    for (int i = 0; i + 2 < count; ++i) {
-      if (i & 1)
-        indices_.insert(indices_.end(), {at(i + 1), at(i), at(i + 2)});
-      else
-        indices_.insert(indices_.end(), {at(i), at(i + 1), at(i + 2)});
+  const std::size_t triangles = type == kPrimTriangleList ? static_cast<std::size_t>(count / 3)
+                                                          : static_cast<std::size_t>(std::max(count - 2, 0));
+  if (triangles == 0) return;
+  const std::size_t nv = static_cast<std::size_t>(vertexCount), ni = triangles * 3;
+  ApplyStates();
+  const bool two = fvf == kFvfTLVertex2;
+  if (mapped_ && (two != batchTwo_ || batchVertices_ + nv > vertexRoom_ || batchIndices_ + ni > indexRoom_))
+    FlushBatch();
+  if (!mapped_ && !MapBatch(two, nv, ni)) return;  // larger than half the rings: not drawn
+
+  const std::uint32_t base = static_cast<std::uint32_t>(batchVertices_);
+  const std::uint8_t* p = static_cast<const std::uint8_t*>(vertices);
+  const std::uint32_t layers = std::uint32_t{layer_[0]} | std::uint32_t{layer_[1]} << 16;
+  if (two) {
+    Vertex2* out = reinterpret_cast<Vertex2*>(mappedVertices_) + batchVertices_;
+    for (std::size_t i = 0; i < nv; ++i, p += 40) {
+      Vertex2 v;
+      std::memcpy(&v, p, 40);
+      v.layers = layers;
+      std::memcpy(&out[i], &v, sizeof v);
     }
   } else {
-    for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {at(0), at(i), at(i + 1)});
+    Vertex1* out = reinterpret_cast<Vertex1*>(mappedVertices_) + batchVertices_;
+    for (std::size_t i = 0; i < nv; ++i, p += 32) {
+      Vertex1 v;
+      std::memcpy(&v, p, 32);
+      v.layers = layers;
+      std::memcpy(&out[i], &v, sizeof v);
+    }
+  }
+  batchVertices_ += nv;
+
+  std::uint32_t* idx = mappedIndices_ + batchIndices_;
+  batchIndices_ += ni;
+  const std::uint32_t last = static_cast<std::uint32_t>(vertexCount - 1);
+  if (!indices && type == kPrimTriangleStrip && vertexCount == 4) {  // the quads of nearly every list
+    const std::uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
+    std::memcpy(idx, quad, sizeof quad);
+    return;
+  }
+  auto at = [&](int i) -> std::uint32_t {
+    const std::uint32_t v = indices ? indices[i] : static_cast<std::uint32_t>(i);
+    return base + std::min(v, last);
+  };
+  for (std::size_t t = 0; t < triangles; ++t, idx += 3) {
+    const int i = static_cast<int>(t);
+    if (type == kPrimTriangleList) {
+      idx[0] = at(3 * i), idx[1] = at(3 * i + 1), idx[2] = at(3 * i + 2);
+    } else if (type == kPrimTriangleStrip) {
+      idx[0] = at(i & 1 ? i + 1 : i), idx[1] = at(i & 1 ? i : i + 1), idx[2] = at(i + 2);
+    } else {
+      idx[0] = at(0), idx[1] = at(i + 1), idx[2] = at(i + 2);
+    }
   }
 }
 
@@ -651,88 +607,36 @@ void GlDeviceCore::DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, c
 }
 
 TextureHandle GlDeviceCore::CreateTexture(const TextureDesc& desc) {
-  if (!started_ || desc.width <= 0 || desc.height <= 0 || desc.width > maxTextureSize_ ||
-      desc.height > maxTextureSize_ || BytesPerPixel(desc.format) == 0 || desc.mipLevels < 1 || desc.mipLevels > 16)
-    return 0;
-  auto t = std::make_unique<Texture>();
-  t->desc = desc;
-  glGenTextures(1, &t->colour);
-  glBindTexture(GL_TEXTURE_2D, t->colour);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, desc.mipLevels - 1);
-  if (desc.colorKey) {
-    glGenTextures(1, &t->key);
-    glBindTexture(GL_TEXTURE_2D, t->key);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, desc.mipLevels - 1);
-  }
-  int w = desc.width, h = desc.height;
-  for (int level = 0; level < desc.mipLevels; ++level) {
-    t->levels.emplace_back(static_cast<std::size_t>(w) * h * BytesPerPixel(desc.format), 0);
-    std::vector<std::uint32_t> zero(static_cast<std::size_t>(w) * h, 0);
-    glBindTexture(GL_TEXTURE_2D, t->colour);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, zero.data());
-    if (t->key) {
-      glBindTexture(GL_TEXTURE_2D, t->key);
-      glTexImage2D(GL_TEXTURE_2D, level, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
-    }
-    w = std::max(1, w / 2);
-    h = std::max(1, h / 2);
-  }
-  statesDirty_ = true;  // the texture unit's binding moved
-  textures_.push_back(std::move(t));
-  return static_cast<TextureHandle>(textures_.size());
+  if (!started_) return 0;
+  FlushBatch();  // a shared array that grows is replaced
+  const TextureHandle handle = textures_.Create(desc);
+  statesDirty_ = true;  // the texture units' bindings moved
+  return handle;
 }
 
 void GlDeviceCore::DestroyTexture(TextureHandle texture) {
-  Texture* t = Find(texture);
-  if (!t) return;
+  if (!textures_.Find(texture)) return;
   FlushBatch();
-  glDeleteTextures(1, &t->colour);
-  if (t->key) glDeleteTextures(1, &t->key);
-  textures_[texture - 1].reset();
-  for (TextureHandle& b : bound_)
-    if (b == texture) b = 0;
+  textures_.Destroy(texture);
+  for (int s = 0; s < 2; ++s)
+    if (bound_[s] == texture) {
+      bound_[s] = 0;
+      layer_[s] = 0;
+      array_[s] = -1;
+    }
   statesDirty_ = true;
 }
 
 bool GlDeviceCore::UpdateTexture(TextureHandle texture, int level, const void* pixels, int pitch) {
-  Texture* t = Find(texture);
-  if (!t || !pixels || level < 0 || level >= t->desc.mipLevels) return false;
-  const int w = std::max(1, t->desc.width >> level), h = std::max(1, t->desc.height >> level);
-  const int bpp = BytesPerPixel(t->desc.format);
-  if (pitch < w * bpp) return false;
+  if (!textures_.Find(texture)) return false;
   FlushBatch();
-  std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
-  std::vector<std::uint8_t> key(t->key ? argb.size() : 0);
-  std::vector<std::uint8_t>& copy = t->levels[level];
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* row = static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch;
-    std::memcpy(&copy[static_cast<std::size_t>(y) * w * bpp], row, static_cast<std::size_t>(w) * bpp);
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t pixel = 0;
-      std::memcpy(&pixel, row + x * bpp, bpp);
-      // The first row given is GL's t = 0, as it is v = 0 of the vertices.
-      const std::size_t at = static_cast<std::size_t>(y) * w + x;
-      argb[at] = PixelToArgb(t->desc.format, pixel);
-      if (t->key) key[at] = pixel == t->desc.colorKeyValue ? 255 : 0;
-    }
-  }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glBindTexture(GL_TEXTURE_2D, t->colour);
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb.data());
-  if (t->key) {
-    glBindTexture(GL_TEXTURE_2D, t->key);
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_RED, GL_UNSIGNED_BYTE, key.data());
-  }
+  const bool ok = textures_.Update(texture, level, pixels, pitch);
   statesDirty_ = true;
-  return true;
+  return ok;
 }
 
 bool GlDeviceCore::ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels, int& pitch) {
-  Texture* t = Find(texture);
-  if (!t || level < 0 || level >= t->desc.mipLevels) return false;
-  pixels = t->levels[level];
-  pitch = std::max(1, t->desc.width >> level) * BytesPerPixel(t->desc.format);
-  return true;
+  return textures_.Read(texture, level, pixels, pitch);
 }
 
 bool GlDeviceCore::ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) {

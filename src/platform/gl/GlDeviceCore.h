@@ -2,24 +2,38 @@
 // The OpenGL 3D device, independent of where its context comes from (the SDL2 window or an EGL
 // surfaceless context). It draws into an off-screen back buffer (a framebuffer object of the mode's
 // size) and batches draws: consecutive draws with the same states become one GL draw call, and a state
-// change that alters nothing does not break the batch. A window backend copies the back buffer to the
-// window when presenting.
+// change that alters nothing does not break the batch. Textures of one size share GL array textures
+// and every vertex carries the layers of its textures, so a change of texture within one array does
+// not break the batch either: the draws still reach the back buffer in the order they were made. A
+// window backend copies the back buffer to the window when presenting.
 //
 // Pre-transformed vertices follow the fixed-function convention: pixel centres at whole coordinates
 // (a vertex at x lies at GL window x + 0.5), y growing downwards (the window origin is put at the top,
-// or y is flipped, with the cull faces chosen to match), z in 0..1, rhw for perspective-correct interpolation. One small shader evaluates
-// the two texture stages, the colour key, the alpha test and the vertex fog (the specular alpha).
+// or y is flipped, with the cull faces chosen to match), z in 0..1, rhw for perspective-correct
+// interpolation. The fragment shader evaluates the two texture stages, the colour key, the alpha test
+// and the vertex fog (the specular alpha), specialised to the current states (GlPrograms.h).
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/api/Device3D.h"
+#include "platform/gl/GlPrograms.h"
+#include "platform/gl/GlTextureArrays.h"
 
 namespace plat {
 
 // Marks the GL drivers loaded so far as never to be unloaded.
 void KeepGlDriversLoaded();
+
+// How the device draws; both on is the normal device. With both off it draws as a device without
+// them would (a GL draw call whenever a texture changes, the generic program): pixel tests compare the
+// two, and benchmarks measure what they gain.
+struct GlDeviceOptions {
+  bool shareTextureArrays = true;   // textures of one size share array textures, so draws batch across them
+  bool specialisedPrograms = true;  // programs specialised by state instead of the generic one
+};
 
 class GlDeviceCore : public IDevice3DPort {
  public:
@@ -54,12 +68,22 @@ class GlDeviceCore : public IDevice3DPort {
 
   // GL draw calls issued so far (benchmarks and tests of the batching).
   std::uint64_t GlDrawCalls() const { return glDraws_; }
+  // Takes effect at the next open.
+  void SetOptions(const GlDeviceOptions& options) { nextOptions_ = options; }
+  const GlDeviceOptions& Options() const { return options_; }
+  // Specialised programs made so far, and textures' arrays in use (tests).
+  std::size_t SpecialisedPrograms() const { return programs_.SpecialisedCount(); }
+  std::size_t TextureArrays() const { return textures_.ArrayCount(); }
 
  protected:
-  // With the context current: builds the shader, the buffers and the back buffer of the mode's size.
+  // With the context current: builds the programs (once per context), the rings, the vertex layouts
+  // and the back buffer of the mode's size.
   bool StartGl(const DeviceMode& mode, std::string& error);
-  // With the context current: deletes every GL object.
+  // With the context current: deletes every GL object but the programs, which stay with the context
+  // for the next start.
   void StopGl();
+  // With the context current, before it goes: deletes the programs.
+  void ReleasePrograms();
   bool GlStarted() const { return started_; }
   // Draws what is batched.
   void FlushBatch();
@@ -67,38 +91,73 @@ class GlDeviceCore : public IDevice3DPort {
   void BlitToWindow(int width, int height);
 
  private:
-  struct Texture;
-  struct Vertex {
+  // The vertices GL reads: a single-texture vertex (its second coordinate set is read from the first)
+  // and a two-texture one, each followed by the layers of the stages' textures (stage 0's in the low
+  // half, stage 1's in the high half).
+  struct Vertex1 {
+    float x, y, z, rhw;
+    std::uint32_t diffuse, specular;
+    float u0, v0;
+    std::uint32_t layers;
+  };
+  struct Vertex2 {
     float x, y, z, rhw;
     std::uint32_t diffuse, specular;
     float u0, v0, u1, v1;
+    std::uint32_t layers;
   };
   void Append(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount,
               const std::uint16_t* indices, int indexCount);
+  // Maps room for a batch of one vertex format (two: two coordinate sets) of at least this many
+  // vertices and indices at the rings' free ends.
+  bool MapBatch(bool two, std::size_t vertices, std::size_t indices);
+  // Returns once the draws of that frame are done.
+  void WaitForFrame(std::uint64_t frame);
   void ApplyStates();
+  void BindTextures();
   void Dirty();
-  Texture* Find(TextureHandle handle);
 
   DeviceMode mode_;
   bool started_ = false;
   bool inScene_ = false;
   bool statesDirty_ = true;
   bool texturesDirty_ = false;
-  bool samplerMips_[2] = {};
   DeviceStates states_;
+  GlDeviceOptions options_, nextOptions_;
+  GlProgramCache programs_;
+  GlProgram* program_ = nullptr;
+  GlTextureArrays textures_;
+  // Per stage: the bound texture, its layer and the array the stage's GL units hold (-1: the white
+  // stand-in of a stage without a texture).
   TextureHandle bound_[2] = {};
-  std::vector<std::unique_ptr<Texture>> textures_;  // handle - 1
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint32_t> indices_;
+  std::uint16_t layer_[2] = {};
+  int array_[2] = {-1, -1};
+  // What the applied program and samplers assumed of the stages' arrays.
+  bool appliedKey_[2] = {}, appliedMips_[2] = {};
+  // The batch being written, straight into the mapped rings.
+  bool mapped_ = false;
+  bool batchTwo_ = false;  // the batch's vertices are Vertex2
+  std::uint8_t* mappedVertices_ = nullptr;
+  std::uint32_t* mappedIndices_ = nullptr;
+  std::size_t vertexRoom_ = 0, indexRoom_ = 0, batchVertices_ = 0, batchIndices_ = 0;
   std::uint64_t glDraws_ = 0;
   int maxTextureSize_ = 2048;
   bool clipControl_ = false;
-  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // vertices and indices written into the rings
+  std::size_t vboUsed_ = 0, eboUsed_ = 0;  // where the next batch goes in the rings (bytes, indices)
+  unsigned half_ = 0;                      // the half of the rings being written
+  // Frames are counted at EndScene, which sets a fence after the frame's draws; the last few are kept.
+  static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
+  struct FrameFence {
+    std::uint64_t frame;
+    void* fence;
+  };
+  std::uint64_t frame_ = 0;
+  std::uint64_t lastFrameOf_[2] = {kNoFrame, kNoFrame};  // per half: the frame that last wrote it
+  std::deque<FrameFence> frameFences_;
 
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
-  unsigned white_ = 0, noKey_ = 0, samplers_[2] = {};
-  int uScreen_ = -1, uColorOp_ = -1, uColorArg1_ = -1, uColorArg2_ = -1, uAlphaOp_ = -1, uAlphaArg1_ = -1,
-      uAlphaArg2_ = -1, uCoord_ = -1, uKeyOn_ = -1, uAlphaTest_ = -1, uFog_ = -1, uFogColor_ = -1;
+  unsigned vao_[2] = {}, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
+  int boundVao_ = 0;
+  unsigned samplers_[2] = {};
 };
 
 }  // namespace plat

@@ -93,4 +93,12 @@ bool HeadlessWindowPort::IsKeyDown(unsigned vk) {
 }
 unsigned HeadlessWindowPort::ImeVirtualKey(WindowHandle) { return imeKey; }
 
+// The headless window stays where it was made.
+bool HeadlessWindowPort::GetWindowPosition(WindowHandle w, int& x, int& y) {
+  if (w == 0 || w != window) return false;
+  x = desc.x;
+  y = desc.y;
+  return true;
+}
+
 }  // namespace plat

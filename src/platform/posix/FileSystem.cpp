@@ -323,6 +323,15 @@ bool MoveFile(const std::string& fromGamePath, const std::string& toGamePath) {
   return rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool ReplaceFile(const std::string& fromGamePath, const std::string& toGamePath) {
+  std::string from, to;
+  if (!ResolvePath(fromGamePath, from, true) || !ResolvePath(toGamePath, to, false)) return false;
+  struct stat st {};
+  if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (lstat(to.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
 bool DeleteFile(const std::string& gamePath) {
   std::string host;
   if (!ResolvePath(gamePath, host, true)) return false;

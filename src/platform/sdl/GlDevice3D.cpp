@@ -26,6 +26,7 @@ bool GlDevice3D::Open(WindowHandle window, const DeviceMode& mode) {
   std::string error;
   if (!StartGl(mode, error)) {
     std::fprintf(stderr, "[device] %s\n", error.c_str());
+    ReleasePrograms();
     SDL_GL_DeleteContext(context);
     return false;
   }
@@ -37,6 +38,7 @@ bool GlDevice3D::Open(WindowHandle window, const DeviceMode& mode) {
 void GlDevice3D::Close() {
   if (!context_) return;
   StopGl();
+  ReleasePrograms();
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   context_ = nullptr;
   if (SDL_Window* w = SdlMainWindow(); w && Mode().fullScreen) SDL_SetWindowFullscreen(w, 0);

@@ -156,4 +156,10 @@ bool SdlWindowPort::IsKeyDown(unsigned vk) {
 
 unsigned SdlWindowPort::ImeVirtualKey(WindowHandle) { return 0; }
 
+bool SdlWindowPort::GetWindowPosition(WindowHandle window, int& x, int& y) {
+  if (!g_window || window == 0 || window != handle_) return false;
+  SDL_GetWindowPosition(g_window, &x, &y);
+  return true;
+}
+
 }  // namespace plat

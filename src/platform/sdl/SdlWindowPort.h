@@ -27,6 +27,7 @@ class SdlWindowPort : public IWindowPort {
   void SetFocus(WindowHandle window) override;
   bool IsKeyDown(unsigned vk) override;
   unsigned ImeVirtualKey(WindowHandle window) override;
+  bool GetWindowPosition(WindowHandle window, int& x, int& y) override;
 
  private:
   WindowDesc desc_;

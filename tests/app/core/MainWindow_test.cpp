@@ -10,6 +10,7 @@
 #include "app/core/CoreFixture.h"
 #include "app/core/ErrorBox.h"
 #include "platform/api/FileSystem.h"
+#include "support/app/CoreLinkDoubles.h"
 
 using namespace plat;
 
@@ -153,6 +154,26 @@ TEST(MainWindow, PlacementWorkingFolderAndCreationFailure) {
     EXPECT_EQ(f.window.desc.width, 640);
     EXPECT_EQ(f.window.desc.height, 480);
     EXPECT_EQ(std::string(g_mainWindow.workingFolder), WorkingFolder());
+    int x = 0, y = 0;
+    EXPECT_TRUE(f.window.GetWindowPosition(g_mainWindow.window, x, y));
+    EXPECT_EQ(x, 192);
+    EXPECT_EQ(y, 144);
+    EXPECT_FALSE(f.window.GetWindowPosition(g_mainWindow.window + 1, x, y));
+    DestroyMainWindow();
+  }
+  {
+    // The saved position comes from the client state's options; a width that no longer fits is centred.
+    CoreFixture f;
+    FakeClientStateLink state;
+    state.options = {{"Window_XPos", 500}, {"Window_YPos", 30}};
+    g_mainWindow.clientWidth = 800;
+    g_mainWindow.clientHeight = 600;
+    ASSERT_TRUE(CreateMainWindow(kSwShow, &RecordingProc));
+    EXPECT_EQ(f.window.desc.x, 112);
+    EXPECT_EQ(f.window.desc.y, 30);
+    EXPECT_EQ(f.window.desc.width, 800);
+    DestroyMainWindow();
+    ResetMainWindowGlobals();
   }
   CoreFixture f;
   struct ErrorBoxInstalled {

@@ -90,7 +90,9 @@ TEST(ClientStateLifecycle, InitSetsTheCharacterValuesFromOneRandomNumber) {
 
 TEST(ClientStateLifecycle, InitLoadsWhatExistsAndSetsTheStartValues) {
   InitFixture f;
-  f.folder.Write("SaveData/OptionInfo.lua", "OptionInfoList = { MouseExclusive = 0 }\n");
+  f.folder.Write("SaveData/OptionInfo.lua",
+                 "OptionInfoList = { MouseExclusive = 0 }\n"
+                 "function l_GetOptionValue(k) local v = OptionInfoList[k] if v == nil then return -1 end return v end\n");
   g_mainWindow.mouseExclusive = true;
   f.state->ResetAll();
   EXPECT_EQ(f.state->m_luaHost, nullptr);
@@ -113,7 +115,7 @@ TEST(ClientStateLifecycle, InitLoadsWhatExistsAndSetsTheStartValues) {
   EXPECT_EQ(s.m_attackRange, 20);
   EXPECT_EQ(s.m_charPacketValues[1], -1);
   EXPECT_EQ(s.m_charPacketValues[2], -1);
-  EXPECT_EQ(s.m_isSnapEnabled, 1);
+  EXPECT_EQ(s.m_isSnapEnabled, 0);  // the options make it follow the snap-without-skill toggle
   EXPECT_EQ(s.m_monsterSnapOn_Skill, 1);
   EXPECT_EQ(s.m_monsterSnapOn_NoSkill, 0);
   EXPECT_EQ(s.m_bShowBattleFieldIcon, 1);

@@ -3,6 +3,7 @@
 // manager, the UI framework, the client state), and a catcher of trace lines. Each records what the
 // core asks, answers what the test sets, and installs itself for its lifetime.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -102,11 +103,28 @@ struct FakeClientStateLink : IClientStateLink {
   std::string SelectedServerName() override { return serverName; }
   void SetCmdOnOffValue(const std::string& name, int value) override { cmdSet.emplace_back(name, value); }
   int FindCmdOnOffValue(const std::string& name) override { return name == "/effect" ? 1 : -1; }
+  int GetOptionValue(const std::string& name, int defaultValue) override {
+    auto it = options.find(name);
+    return it == options.end() ? defaultValue : it->second;
+  }
+  // Recorded as "page id name cell maxLevel value" and "link id needId needLevel".
+  void AddSkillTreeEntry(int page, int skillId, const std::string& idName, int treeCell, int maxLevel,
+                         int treeValue) override {
+    skillTree.push_back(std::to_string(page) + " " + std::to_string(skillId) + " " + idName + " " +
+                        std::to_string(treeCell) + " " + std::to_string(maxLevel) + " " +
+                        std::to_string(treeValue));
+  }
+  void AddSkillTreeLink(int skillId, int neededSkillId, int neededLevel) override {
+    skillTree.push_back("link " + std::to_string(skillId) + " " + std::to_string(neededSkillId) + " " +
+                        std::to_string(neededLevel));
+  }
 
   int characterId = 0;
   std::uint32_t accountId = 0;
   std::string serverName;
   std::vector<std::pair<std::string, int>> cmdSet;
+  std::map<std::string, int> options;  // saved options by name
+  std::vector<std::string> skillTree;
 };
 
 // Catches every trace line for its lifetime.

@@ -183,6 +183,27 @@ GameDataBuilder& GameDataBuilder::Lua(const std::string& name, const std::string
   return *this;
 }
 
+GameDataBuilder& GameDataBuilder::OptionScripts() {
+  Lua("Lua Files\\OptionInfo\\CmdInfo",
+      "-- The chat commands' on/off values the client keeps: name = value.\n"
+      "CmdOnOffList = CmdOnOffList or {}\n"
+      "function SetCmdOnOffList()\n"
+      "  for name, value in pairs(CmdOnOffList) do c_SetCmdOnOffList(name, value) end\n"
+      "end\n"
+      "-- The client writes the options file itself.\n"
+      "function SaveToFileCmdOnOffValue()\n"
+      "end\n");
+  Lua("Lua Files\\OptionInfo\\OptionInfo_F",
+      "OptionInfoList = OptionInfoList or {}\n"
+      "-- An option's value, or -1 when it is not set.\n"
+      "function l_GetOptionValue(key)\n"
+      "  local value = OptionInfoList[key]\n"
+      "  if value == nil then return -1 end\n"
+      "  return value\n"
+      "end\n");
+  return *this;
+}
+
 bool GameDataBuilder::WriteFolder(const std::string& hostFolder) const {
   namespace fs = std::filesystem;
   for (const auto& [name, bytes] : files_) {

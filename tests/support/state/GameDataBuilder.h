@@ -57,6 +57,10 @@ class GameDataBuilder {
   GameDataBuilder& Xml(const std::string& name, const std::string& text);
   // A script as the script host loads it by name ("Lua Files\\x" -> "data\LuaFiles514\Lua Files\x.lua").
   GameDataBuilder& Lua(const std::string& name, const std::string& text);
+  // The option scripts the options file needs: "Lua Files\OptionInfo\CmdInfo" (SetCmdOnOffList, and
+  // SaveToFileCmdOnOffValue, which writes nothing: data scripts have no file access) and
+  // "Lua Files\OptionInfo\OptionInfo_F" (the table OptionInfoList and l_GetOptionValue over it).
+  GameDataBuilder& OptionScripts();
 
   // Every file by its path under the working folder ("data\\item.txt", "tipOfTheday.txt").
   const std::map<std::string, std::string>& Files() const { return files_; }

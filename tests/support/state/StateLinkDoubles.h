@@ -16,8 +16,9 @@
 #include "state/StateWorldLink.h"
 
 // Everything the state asks of the window side, as one ordered list of events ("items", "data",
-// "guild", "send 23 to 8", "redraw 0", "chat <text>", "box <text>", "pending <text>"). A message is
-// recorded whether or not the window is open (the window side decides); `open` answers the tests.
+// "guild", "send 23 to 8", "redraw 0", "chat <text>", "box <text>", "pending <text>", "layout"). A
+// message is recorded whether or not the window is open (the window side decides); `open` answers the
+// tests.
 struct RecordingStateWindowLink : IStateWindowLink {
   RecordingStateWindowLink() { SetStateWindowLink(this); }
   ~RecordingStateWindowLink() override { SetStateWindowLink(nullptr); }
@@ -47,6 +48,7 @@ struct RecordingStateWindowLink : IStateWindowLink {
     pending = text ? text : "";
     events.push_back("pending " + pending);
   }
+  void ReapplyBasicInfoLayout() override { events.push_back("layout"); }
 
   std::set<int> open;  // ids of the windows that are open
   std::vector<std::string> events;

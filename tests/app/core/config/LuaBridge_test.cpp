@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ScratchDir.h"
 #include "platform/api/MessageBox.h"
+#include "support/app/CoreLinkDoubles.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
@@ -128,11 +131,55 @@ TEST_F(LuaBridgeTest, ErrorsGiveOneBoxAndKeepResults) {
   EXPECT_FALSE(lua.CallFunction("loop", ""));
   EXPECT_EQ(boxes.shown.size(), 2u);
 
-  // A missing function is an attempt to call nil.
-  EXPECT_FALSE(lua.CallFunction("nothing_here", ">d", &i));
-  ASSERT_EQ(boxes.shown.size(), 3u);
-  EXPECT_EQ(boxes.shown[2].title, "nothing_here");
+  // A function the scripts do not define fails without a box: one trace line per name.
+  TraceCatcher trace;
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_FALSE(lua.CallFunction("nothing_here", ">d", &i));
+    EXPECT_FALSE(lua.CallFunction("nor_here", "s>s", "x", &s));
+  }
+  EXPECT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(i, 77);
+  EXPECT_EQ(s, "keep");
+  const std::vector<std::string> reported = {"script function not defined: nothing_here",
+                                             "script function not defined: nor_here"};
+  EXPECT_EQ(trace.lines, reported);
+  EXPECT_EQ(Top(), 0);
+  // A global that is there but cannot be called is the script's error.
+  ASSERT_TRUE(Run("not_a_function = 5"));
+  EXPECT_FALSE(lua.CallFunction("not_a_function", ""));
+  EXPECT_EQ(boxes.shown.size(), 3u);
+}
+
+// A text result can tell nil (and values that are neither strings nor numbers) from an empty text.
+TEST_F(LuaBridgeTest, OptionalTextResults) {
+  ASSERT_TRUE(Run("function echo(...) return ... end\nfunction two() return nil, '' end"));
+  const struct {
+    const char* script;
+    std::optional<std::string> expected;
+  } rows[] = {{"return ''", std::string()},
+              {"return 'abc'", std::string("abc")},
+              {"return 12", std::string("12")},
+              {"return nil", std::nullopt},
+              {"return {}", std::nullopt},
+              {"return true", std::nullopt}};
+  for (const auto& row : rows) {
+    ASSERT_TRUE(Run(std::string("function probe() ") + row.script + " end"));
+    std::optional<std::string> text = std::string("preset");
+    EXPECT_TRUE(lua.CallFunction("probe", ">s", &text)) << row.script;
+    EXPECT_EQ(text, row.expected) << row.script;
+  }
+  std::optional<std::string> a = std::string("x"), b;
+  std::string plain = "x";
+  EXPECT_TRUE(lua.CallFunction("two", ">ss", &a, &b));
+  EXPECT_FALSE(a.has_value());
+  EXPECT_EQ(b, std::string());
+  EXPECT_TRUE(lua.CallFunction("two", ">s", &plain));
+  EXPECT_EQ(plain, "");  // the plain form gives nil as an empty text
+  // A failed call leaves the preset.
+  std::optional<std::string> kept = std::string("-1");
+  EXPECT_FALSE(lua.CallFunction("undefined_here", "s>s", "k", &kept));
+  EXPECT_EQ(kept, std::string("-1"));
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(LuaBridgeTest, BadSignaturesAreRefusedBeforeTheCall) {
@@ -364,6 +411,11 @@ TEST_F(LuaBridgeTest, LoadScriptPlacesAndFailures) {
   dir.Write("long.lua", "error(string.rep('e', 2000))");
   EXPECT_FALSE(lua.LoadScript("long", false, true));
   EXPECT_EQ(boxes.shown.back().text.size(), 499u);
+
+  // The outcome form tells a missing file from one that failed.
+  EXPECT_EQ(lua.LoadScriptFile("SaveData\\OptionInfo", false, true), ScriptLoad::kLoaded);
+  EXPECT_EQ(lua.LoadScriptFile("SaveData\\Missing", false, true), ScriptLoad::kMissing);
+  EXPECT_EQ(lua.LoadScriptFile("broken", false, true), ScriptLoad::kFailed);
 }
 
 TEST_F(LuaBridgeTest, DataScriptsSeeOnlyTheDataLibraries) {

@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include <string>
+#include <vector>
 
 #include "ScratchDir.h"
 #include "app/core/ClientInfo.h"
@@ -163,29 +164,24 @@ TEST_F(ScriptFunctionsTest, CommandToggles) {
   EXPECT_EQ(Number("c_GetCmdOnOffValue('/nothing')"), -1);
 }
 
+// The skill-tree script's entries go to the client state's tree pages; skills 2000 to 2532 always to
+// page 2, and an entry without a name, cell or maximum level, or for a page that does not exist, is
+// dropped before it gets there.
 TEST_F(ScriptFunctionsTest, SkillTrees) {
   Number("c_AddSkillList(0, 5, 'Bash', 1, 2, 3)");
   Number("c_AddSkillList(1, 2000, 'Edge', 1, 2, 3)");
   Number("c_AddSkillList(0, 2532, 'Other edge', 1, 2, 3)");
   Number("c_AddSkillList(0, 2533, 'Past', 1, 2, 3)");
   Number("c_AddSkillList(0, 6, '', 1, 2, 3)");   // empty name
-  Number("c_AddSkillList(0, 7, 'x', -1, 2, 3)");  // a is -1
-  Number("c_AddSkillList(0, 8, 'x', 1, -1, 3)");  // b is -1
-  Number("c_AddSkillList(7, 9, 'x', 1, 2, 3)");   // no such tree
-  const ScriptDataLists& d = ScriptData();
-  ASSERT_EQ(d.skillTrees[0].size(), 2u);
-  EXPECT_EQ(d.skillTrees[0][0].name, "Bash");
-  EXPECT_EQ(d.skillTrees[0][0].first, 1);
-  EXPECT_EQ(d.skillTrees[0][0].values[2], 3);
-  EXPECT_EQ(d.skillTrees[0][1].skillId, 2533);
-  EXPECT_TRUE(d.skillTrees[1].empty());
-  ASSERT_EQ(d.skillTrees[2].size(), 2u);
-
+  Number("c_AddSkillList(0, 7, 'x', -1, 2, 3)");  // no cell
+  Number("c_AddSkillList(0, 8, 'x', 1, -1, 3)");  // no maximum level
+  Number("c_AddSkillList(7, 9, 'x', 1, 2, 3)");   // no such page
   EXPECT_EQ(Number("c_AddNeedSkillList(5, 1, 10)"), 10);
   Number("c_AddNeedSkillList(5, -1, 3)");
-  Number("c_AddNeedSkillList(404, 1, 1)");
-  ASSERT_EQ(d.skillTrees[0][0].needs.size(), 1u);
-  EXPECT_EQ(d.skillTrees[0][0].needs[0], (std::pair<int, int>{1, 10}));
+  const std::vector<std::string> expected = {"0 5 Bash 1 2 3", "2 2000 Edge 1 2 3", "2 2532 Other edge 1 2 3",
+                                             "0 2533 Past 1 2 3", "link 5 1 10"};
+  EXPECT_EQ(host.skillTree, expected);
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(ScriptFunctionsTest, TraceValueAndBadArguments) {

@@ -1,0 +1,346 @@
+// The options file "SaveData\OptionInfo.lua": Lua assignments to the table OptionInfoList, run with
+// the other data scripts at start-up. LoadOptions reads each option back through the script function
+// l_GetOptionValue and puts it where the program reads it; SaveOptions writes the 29 option lines at
+// exit, after the lines of the file that are not the options' own.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/LuaBridge.h"
+#include "app/core/MainWindow.h"
+#include "app/core/SetupRegistry.h"
+#include "app/core/SoundMgr.h"
+#include "app/core/Trace.h"
+#include "platform/api/FileSystem.h"
+#include "platform/api/Window.h"
+#include "render/Texture.h"
+#include "res/SpriteHalvingSwitches.h"
+#include "state/ClientState.h"
+#include "state/StateText.h"
+#include "ui/SkinMgr.h"
+
+std::uint8_t g_changeChatMode = 1;
+
+namespace {
+
+constexpr const char* kOptionFile = "SaveData\\OptionInfo.lua";
+constexpr const char* kOptionTempFile = "SaveData\\OptionInfo.lua.tmp";
+constexpr const char* kOptionFolder = "SaveData";
+// A file the scripts could not write starts with this line, so that it runs without them.
+constexpr const char* kTableLine = "OptionInfoList = OptionInfoList or {}\r\n";
+// A formatted line has room for 199 characters.
+constexpr std::size_t kMaxLineLength = 199;
+
+// Camera limits.
+constexpr float kMinDistance = 230.0f;
+constexpr float kMaxIndoorDistance = 300.0f, kMaxOutdoorDistance = 400.0f;
+constexpr float kMinIndoorLatitude = -55.0f, kMaxIndoorLatitude = -35.0f;
+constexpr float kMinOutdoorLatitude = -65.0f, kMaxOutdoorLatitude = -25.0f;
+
+// The keys of the 29 lines, in the order they are written.
+const char* const kSavedKeys[] = {"Trilinear",
+                                  "Bgm_Volume",
+                                  "Effect_Volume",
+                                  "AutoOpen1to1Window",
+                                  "AutoOpen1to1Window_Friend",
+                                  "PlaySound_Open1to1Window",
+                                  "Outdoor_ViewLatitude",
+                                  "Outdoor_ViewDistance",
+                                  "Indoor_ViewLatitude",
+                                  "Indoor_ViewDistance",
+                                  "SkinName",
+                                  "ChannelCopID",
+                                  "Window_XPos",
+                                  "Window_YPos",
+                                  "Simplicity_SkillList",
+                                  "Show_SkillDescript",
+                                  "ChangeChatMode",
+                                  "LockMouse",
+                                  "ShowBattleFieldIcon",
+                                  "MouseExclusive",
+                                  "ISFULLSCREENMODE",
+                                  "WIDTH",
+                                  "HEIGHT",
+                                  "BITPERPIXEL",
+                                  "DEVICECNT",
+                                  "MODECNT",
+                                  "SPRITEMODE",
+                                  "TEXTUREMODE",
+                                  "bLockItemDropFromItemWnd"};
+static_assert(sizeof kSavedKeys / sizeof kSavedKeys[0] == 29, "the options file holds 29 option lines");
+
+std::uint8_t Flag(int value) {
+  return value != 0 ? 1 : 0;
+}
+
+// The sound manager's volume range.
+int ClampVolume(int v) {
+  return v < 0 ? 0 : v > 127 ? 127 : v;
+}
+
+void ClampLatitude(float& v, float low, float high) {
+  if (v < low)
+    v = low;
+  else if (v > high)
+    v = high;
+}
+
+void ClampDistance(float& v, float high) {
+  if (v < kMinDistance) v = kMinDistance;
+  if (v > high) v = high;
+}
+
+int TextureDivisorOf(int mode) {
+  return mode == 0 ? 4 : mode == 1 ? 2 : 1;
+}
+
+std::string LinePrefix(const char* key) {
+  return std::string("OptionInfoList[\"") + key + "\"] = ";
+}
+
+// One byte as Lua reads it back inside a double-quoted string.
+std::string EscapeByte(unsigned char c) {
+  switch (c) {
+    case '\\':
+      return "\\\\";
+    case '"':
+      return "\\\"";
+    case '\r':
+      return "\\r";
+    case '\n':
+      return "\\n";
+    default:
+      break;
+  }
+  if (c < 0x20 || c == 0x7F) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "\\%03u", static_cast<unsigned>(c));
+    return digits;
+  }
+  return std::string(1, static_cast<char>(c));
+}
+
+// Whether a line of the file is one of the 29 option lines of an earlier save.
+bool IsSavedOptionLine(const std::string& line) {
+  for (const char* key : kSavedKeys) {
+    const std::string prefix = LinePrefix(key);
+    if (line.compare(0, prefix.size(), prefix) == 0) return true;
+  }
+  return false;
+}
+
+// The file's lines without the option lines of an earlier save, byte for byte, ending in a line end.
+std::string KeptLines(const std::vector<std::uint8_t>& bytes) {
+  const std::string text(bytes.begin(), bytes.end());
+  std::string kept;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(start, end - start);
+    if (!IsSavedOptionLine(line)) kept += line;
+    start = end;
+  }
+  if (!kept.empty() && kept.back() != '\n') kept += "\r\n";
+  return kept;
+}
+
+// Writes the file through a temporary one, so that a failure leaves the old file whole.
+bool ReplaceOptionFile(const std::string& content) {
+  if (!plat::IsFolder(kOptionFolder)) plat::CreateFolder(kOptionFolder);
+  bool written = false;
+  {
+    std::unique_ptr<plat::IFile> file = plat::CreateForWrite(kOptionTempFile);
+    written = file && file->Write(content.data(), content.size());
+  }
+  if (written && plat::ReplaceFile(kOptionTempFile, kOptionFile)) return true;
+  plat::DeleteFile(kOptionTempFile);
+  return false;
+}
+
+}  // namespace
+
+// ---- Option values ----
+
+int CClientState::GetLuaOptionValue(const std::string& key, int defaultValue) const {
+  int value = -1;
+  if (m_luaHost) m_luaHost->CallFunction("l_GetOptionValue", "s>d", key, &value);
+  return value == -1 ? defaultValue : value;
+}
+
+float CClientState::GetLuaOptionFloat(const std::string& key, float defaultValue) const {
+  double value = -1.0;
+  if (m_luaHost) m_luaHost->CallFunction("l_GetOptionValue", "s>l", key, &value);
+  // A value a float cannot hold (infinite, not a number) counts as unset too.
+  if (value == -1.0 || !std::isfinite(static_cast<float>(value))) return defaultValue;
+  return static_cast<float>(value);
+}
+
+std::string CClientState::GetLuaOptionString(const std::string& key, const std::string& defaultValue) const {
+  std::optional<std::string> value = std::string("-1");
+  if (m_luaHost) m_luaHost->CallFunction("l_GetOptionValue", "s>s", key, &value);
+  if (!value || *value == "-1") return defaultValue;
+  return *value;
+}
+
+void CClientState::LoadOptions() {
+  Trace("options loaded");
+  if (m_luaHost) m_luaHost->CallFunction("SetCmdOnOffList", "");
+
+  g_setupRegistry.trilinearFilter = GetLuaOptionValue("Trilinear", 0);
+
+  // The music first: the stream takes the value, and the music setting what the stream holds now.
+  m_effectVolume = ClampVolume(GetLuaOptionValue("Effect_Volume", 100));
+  m_bgmVolume = ClampVolume(GetLuaOptionValue("Bgm_Volume", 100));
+  if (CSoundMgr* sound = GetSoundMgr()) {
+    sound->SetStreamVolume(m_bgmVolume);
+    sound->SetBgmVolume(sound->GetStreamVolume());
+    sound->SetEffectVolume(m_effectVolume);
+    sound->Set3dEffectVolume(m_effectVolume);
+  }
+
+  m_isShowWhisperWnd = GetLuaOptionValue("AutoOpen1to1Window", 1);
+  m_isShowWhisperWnd_Friend = GetLuaOptionValue("AutoOpen1to1Window_Friend", 1);
+  m_isPlayWhisperOpenSound = GetLuaOptionValue("PlaySound_Open1to1Window", 1);
+  m_isSimpleSkillWnd = GetLuaOptionValue("Simplicity_SkillList", 0);
+  m_bShowSkillDescript = GetLuaOptionValue("Show_SkillDescript", 0);
+
+  g_changeChatMode = Flag(GetLuaOptionValue("ChangeChatMode", 1));
+  m_bLockMouse = Flag(GetLuaOptionValue("LockMouse", 0));
+  m_channelCopId = GetLuaOptionValue("ChannelCopID", 0);
+
+  m_outdoorViewLatitude = GetLuaOptionFloat("Outdoor_ViewLatitude", -45.0f);
+  m_outdoorViewDistance = GetLuaOptionFloat("Outdoor_ViewDistance", 300.0f);
+  m_indoorViewLatitude = GetLuaOptionFloat("Indoor_ViewLatitude", -45.0f);
+  m_indoorViewDistance = GetLuaOptionFloat("Indoor_ViewDistance", 300.0f);
+  ClampLatitude(m_indoorViewLatitude, kMinIndoorLatitude, kMaxIndoorLatitude);
+  ClampDistance(m_indoorViewDistance, kMaxIndoorDistance);
+  ClampLatitude(m_outdoorViewLatitude, kMinOutdoorLatitude, kMaxOutdoorLatitude);
+  ClampDistance(m_outdoorViewDistance, kMaxOutdoorDistance);
+
+  GetSkinMgr().SetSkinName(GetLuaOptionString("SkinName", CSkinMgr::kBasicSkinName));
+
+  SetSkillSnapState(0);  // no skill in use yet
+
+  m_bShowBattleFieldIcon = Flag(GetLuaOptionValue("ShowBattleFieldIcon", 1));
+  m_mouseExclusive = Flag(GetLuaOptionValue("MouseExclusive", 1));
+  g_mainWindow.mouseExclusive = m_mouseExclusive != 0;
+  m_isFullScreenMode = GetLuaOptionValue("ISFULLSCREENMODE", 0);
+  m_screenWidth = GetLuaOptionValue("WIDTH", 640);
+  m_screenHeight = GetLuaOptionValue("HEIGHT", 480);
+  // A size no display can have (0, or below) gives the smallest display.
+  if (m_screenWidth <= 0 || m_screenHeight <= 0) {
+    m_screenWidth = 640;
+    m_screenHeight = 480;
+  }
+  if (m_isFullScreenMode == 0) {
+    g_mainWindow.clientWidth = m_screenWidth;
+    g_mainWindow.clientHeight = m_screenHeight;
+  }
+
+  m_bitPerPixel = GetLuaOptionValue("BITPERPIXEL", 16);
+  if (m_bitPerPixel != 16 && m_bitPerPixel != 32) m_bitPerPixel = 16;
+  m_deviceCnt = GetLuaOptionValue("DEVICECNT", 0);
+  m_modeCnt = GetLuaOptionValue("MODECNT", 0);
+
+  m_spriteMode = GetLuaOptionValue("SPRITEMODE", 2);
+  GetSpriteHalvingSwitches() = SpriteHalvingSwitches::FromSpriteMode(m_spriteMode);
+  m_textureMode = GetLuaOptionValue("TEXTUREMODE", 2);
+  TextureQualityDivisor = TextureDivisorOf(m_textureMode);
+
+  m_bLockItemDropFromItemWnd = Flag(GetLuaOptionValue("bLockItemDropFromItemWnd", 0));
+
+  // Read by the main window when it is made; kept here for a save without a window.
+  m_windowXPos = GetLuaOptionValue("Window_XPos", -1);
+  m_windowYPos = GetLuaOptionValue("Window_YPos", -1);
+}
+
+// ---- Saving ----
+
+void CClientState::WriteOptionInt(std::string& file, const char* key, std::int32_t value) {
+  file += LinePrefix(key) + std::to_string(value) + "\r\n";
+}
+
+void CClientState::WriteOptionFloat(std::string& file, const char* key, float value) {
+  char digits[128];
+  const std::to_chars_result r =
+      std::to_chars(digits, digits + sizeof digits, static_cast<double>(value), std::chars_format::fixed, 6);
+  file +=
+      LinePrefix(key) + (r.ec == std::errc() ? std::string(digits, r.ptr) : std::string("0.000000")) + "\r\n";
+}
+
+void CClientState::WriteOptionString(std::string& file, const char* key, const std::string& value) {
+  const std::string prefix = LinePrefix(key) + "\"";
+  const std::string suffix = "\"\r\n";
+  const std::size_t fixed = prefix.size() + suffix.size() - 2;  // the line end is no character of it
+  const std::size_t room = fixed < kMaxLineLength ? kMaxLineLength - fixed : 0;
+  std::string escaped;
+  // Whole characters only: a double-byte character is never cut in two.
+  for (std::size_t i = 0; i < value.size();) {
+    const std::size_t length = DbcsCharLength(value.data() + i, value.size() - i);
+    std::string piece;
+    for (std::size_t k = 0; k < length; ++k) piece += EscapeByte(static_cast<unsigned char>(value[i + k]));
+    if (escaped.size() + piece.size() > room) break;
+    escaped += piece;
+    i += length;
+  }
+  file += prefix + escaped + suffix;
+}
+
+std::string CClientState::FormatOptionLines() const {
+  const CSoundMgr* sound = GetSoundMgr();
+  int windowX = m_windowXPos, windowY = m_windowYPos;
+  if (g_mainWindow.window != 0) plat::WindowPort().GetWindowPosition(g_mainWindow.window, windowX, windowY);
+
+  std::string s;
+  WriteOptionInt(s, "Trilinear", g_setupRegistry.trilinearFilter);
+  WriteOptionInt(s, "Bgm_Volume", sound ? sound->GetBgmVolume() : m_bgmVolume);
+  WriteOptionInt(s, "Effect_Volume", sound ? sound->GetEffectVolume() : m_effectVolume);
+  WriteOptionInt(s, "AutoOpen1to1Window", m_isShowWhisperWnd);
+  WriteOptionInt(s, "AutoOpen1to1Window_Friend", m_isShowWhisperWnd_Friend);
+  WriteOptionInt(s, "PlaySound_Open1to1Window", m_isPlayWhisperOpenSound);
+  WriteOptionFloat(s, "Outdoor_ViewLatitude", m_outdoorViewLatitude);
+  WriteOptionFloat(s, "Outdoor_ViewDistance", m_outdoorViewDistance);
+  WriteOptionFloat(s, "Indoor_ViewLatitude", m_indoorViewLatitude);
+  WriteOptionFloat(s, "Indoor_ViewDistance", m_indoorViewDistance);
+  WriteOptionString(s, "SkinName", GetSkinMgr().GetCurrentSkinName());
+  WriteOptionInt(s, "ChannelCopID", m_channelCopId);
+  WriteOptionInt(s, "Window_XPos", windowX);
+  WriteOptionInt(s, "Window_YPos", windowY);
+  WriteOptionInt(s, "Simplicity_SkillList", m_isSimpleSkillWnd);
+  WriteOptionInt(s, "Show_SkillDescript", m_bShowSkillDescript);
+  WriteOptionInt(s, "ChangeChatMode", Flag(g_changeChatMode));
+  WriteOptionInt(s, "LockMouse", Flag(m_bLockMouse));
+  WriteOptionInt(s, "ShowBattleFieldIcon", Flag(m_bShowBattleFieldIcon));
+  WriteOptionInt(s, "MouseExclusive", Flag(m_mouseExclusive));
+  WriteOptionInt(s, "ISFULLSCREENMODE", m_isFullScreenMode);
+  WriteOptionInt(s, "WIDTH", m_screenWidth);
+  WriteOptionInt(s, "HEIGHT", m_screenHeight);
+  WriteOptionInt(s, "BITPERPIXEL", m_bitPerPixel);
+  WriteOptionInt(s, "DEVICECNT", m_deviceCnt);
+  WriteOptionInt(s, "MODECNT", m_modeCnt);
+  WriteOptionInt(s, "SPRITEMODE", m_spriteMode);
+  WriteOptionInt(s, "TEXTUREMODE", m_textureMode);
+  WriteOptionInt(s, "bLockItemDropFromItemWnd", Flag(m_bLockItemDropFromItemWnd));
+  return s;
+}
+
+void CClientState::SaveOptions() {
+  // The script writes its own lines (the chat commands' on/off values) when it can.
+  if (m_luaHost) m_luaHost->CallFunction("SaveToFileCmdOnOffValue", "");
+
+  // Data scripts cannot write files: a file that cannot be read is made anew, starting with the
+  // table the option lines fill. The option lines of an earlier save are never copied again.
+  std::vector<std::uint8_t> bytes;
+  const std::string head =
+      plat::ReadWholeFile(kOptionFile, bytes) ? KeptLines(bytes) : std::string(kTableLine);
+  if (ReplaceOptionFile(head + FormatOptionLines()))
+    Trace("options saved");
+  else
+    Trace("options not saved: SaveData\\OptionInfo.lua cannot be written");
+}
