@@ -14,6 +14,8 @@
 #include "platform/api/Shell.h"
 #include "render/DisplayDevice.h"
 #include "res/ServiceSettings.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
 
 namespace {
 
@@ -23,42 +25,67 @@ std::intptr_t Default(plat::WindowHandle w, unsigned m, std::uintptr_t wp, std::
 
 bool FullScreen() { return IsFullScreenDisplay(); }
 
+// The focused control keeps the key from the language object with this answer to message 256.
+constexpr std::int64_t kKeyTaken = 3;
+
 // The language object consumed the message: refresh the candidate and keystroke windows.
 void RefreshImeWindows() {
   CStandInUi& language = StandInUi();
-  CStandInWindowMgr& windows = StandInWindowMgr();
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (!windows) return;
   if (language.HasCandidates()) {
-    int selected = language.SelectedCandidate();
-    int total = language.CandidateCount();
-    int pageStart = (selected / 9) * 9;
-    int count = std::min(pageStart + 9, total) - pageStart;
-    std::vector<std::string> texts;
-    for (int i = 0; i < count; ++i) texts.push_back(language.CandidateText(pageStart + i));
-    windows.ShowCandidates(texts, selected - pageStart, (selected + 8) / 9, (total + 8) / 9, count);
+    const int selected = language.SelectedCandidate();
+    const int total = language.CandidateCount();
+    const int pageStart = (selected / 9) * 9;
+    ImeCandidatePage page;
+    page.countOnPage = std::max(0, std::min(pageStart + 9, total) - pageStart);
+    for (int i = 0; i < page.countOnPage; ++i) page.texts.push_back(language.CandidateText(pageStart + i));
+    page.selectedOnPage = selected - pageStart;
+    page.selectedPage = (selected + 8) / 9;
+    page.pages = (total + 8) / 9;
+    if (UIWindow* w = windows->MakeWindow(kImeCandidateWindowId))
+      w->SendMsg(nullptr, kWndMsgImeCandidates, reinterpret_cast<std::intptr_t>(&page));
   } else {
-    windows.CloseWindow(51);
+    windows->DeleteWindow(kImeCandidateWindowId);
   }
   if (language.KeyStrokeCount() != 0) {
-    windows.ShowKeyStrokeWindow();
+    if (UIWindow* w = windows->MakeWindow(kImeKeyStrokeWindowId)) w->Invalidate();
   } else {
-    windows.CloseWindow(85);
+    windows->DeleteWindow(kImeKeyStrokeWindowId);
   }
 }
 
+bool WindowsTakeKey(unsigned key, std::intptr_t lparam, bool firstPress) {
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  return windows && windows->OnKeyDown(key, lparam, firstPress);
+}
+
+bool TextInputOn() {
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  return windows && windows->TextInputOn();
+}
+
+void RefreshChatInput() {
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->RefreshChatInput();
+}
+
 void OnKeyDown(std::uintptr_t wparam, std::intptr_t lparam) {
-  CStandInWindowMgr& windows = StandInWindowMgr();
   unsigned key = static_cast<unsigned>(wparam);
   if (OnIntroMovieKey(key) == 0) return;
   bool firstPress = (static_cast<std::uint32_t>(lparam) & (1u << 30)) == 0;
-  if (windows.OnKeyDown(key, lparam, firstPress)) return;
-  if (!windows.TextInputOn()) {
-    windows.RefreshChatInput();
+  if (WindowsTakeKey(key, lparam, firstPress)) return;
+  if (!TextInputOn()) {
+    RefreshChatInput();
     return;
   }
-  if (windows.ChatEditFocused() && ServiceType != 15 && windows.OnShortcutKey(wparam, lparam)) return;
-  std::int64_t answer = 0;
-  if (!windows.FocusKeyDown(wparam, lparam, answer) || answer != 3) StandInUi().OnKeyDown(wparam, lparam);
-  if (StandInShortcutModeOn() && !StandInShortcutModeLocked()) windows.RefreshChatInput();
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (windows && windows->ChatEditFocused() && ServiceType != 15 && windows->OnShortcutKey(wparam, lparam))
+    return;
+  UIWindow* focus = windows ? windows->GetFocusWindow() : nullptr;
+  if (!focus ||
+      focus->SendMsg(nullptr, kWndMsgKeyDown, static_cast<std::int64_t>(wparam), lparam) != kKeyTaken)
+    StandInUi().OnKeyDown(wparam, lparam);
+  if (StandInShortcutModeOn() && !StandInShortcutModeLocked()) RefreshChatInput();
 }
 
 std::intptr_t OnSysCommand(plat::WindowHandle w, std::uintptr_t wparam, std::intptr_t lparam) {
@@ -143,14 +170,14 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
       OnKeyDown(wparam, lparam);
       return 0;
     case plat::kWmKeyUp:
-      if (wparam == plat::kVkSnapshot) StandInWindowMgr().OnKeyDown(plat::kVkSnapshot, lparam, true);
+      if (wparam == plat::kVkSnapshot) WindowsTakeKey(plat::kVkSnapshot, lparam, true);
       return 0;
     case plat::kWmChar:
-      if (StandInWindowMgr().TextInputOn()) StandInUi().OnChar(wparam, lparam);
+      if (TextInputOn()) StandInUi().OnChar(wparam, lparam);
       return 0;
     case plat::kWmSysKeyDown: {
       bool firstPress = (static_cast<std::uint32_t>(lparam) & (1u << 30)) == 0;
-      if (StandInWindowMgr().OnKeyDown(static_cast<unsigned>(wparam), lparam, firstPress)) return 0;
+      if (WindowsTakeKey(static_cast<unsigned>(wparam), lparam, firstPress)) return 0;
       return Default(w, message, wparam, lparam);
     }
     case plat::kWmSysCommand:

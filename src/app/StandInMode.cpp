@@ -1,5 +1,6 @@
 #include "app/StandInMode.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -17,11 +18,40 @@
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TestScene.h"
+#include "render/DC.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
+
+const char* const CStandInMode::kNoticeTitle = "Velmoria";
+
+namespace {
+
+// A framed window with the title and two lines of text, centred on the screen.
+class CStandInNotice : public UIFrameWnd {
+ public:
+  void OnDraw() override {
+    ClearSurface(kDCColorKey);
+    const int top = DrawTitleBar(true, CStandInMode::kNoticeTitle, 0);
+    DrawBackground(top, 0, "");
+    PrintText(12, top + 12, "The login and the world are not built yet.");
+    PrintText(12, top + 30, "Close the window to end the program.");
+  }
+};
+
+}  // namespace
 
 void CStandInMode::OnInit(const char* worldName) {
   TraceStandIn(modeType_ == kModeGame ? "game mode" : "login mode");
   Trace(std::string("mode ") + std::to_string(modeType_) + " init " + worldName);
   ResetFrameTimer();
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
+    auto* notice = new CStandInNotice;
+    notice->Create(kNoticeWidth, kNoticeHeight);
+    notice->Move((UiScreenWidth() - kNoticeWidth) / 2, (UiScreenHeight() - kNoticeHeight) / 2);
+    windows->AddWindow(notice);
+    notice_ = notice;
+  }
 }
 
 int CStandInMode::Run() {
@@ -36,6 +66,8 @@ void CStandInMode::OnUpdate() {
   PumpWindowMessages();
   if (g_mainWindow.windowClosed) return;
   g_mouse.Update();
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (windows) windows->ProcessMouse();
   UpdateHook();
   if (g_mainWindow.restoreSurfaces) {
     g_displayDevice.RestoreAllSurfaces();
@@ -49,8 +81,11 @@ void CStandInMode::OnUpdate() {
   ProcessBgmFades();
   plat::IDevice3DPort& device = plat::Device3DPort();
   device.Clear(0xFF000000u);
+  // As the login mode: the windows' per-frame work, then the windows drawn over the scene.
+  if (windows) windows->ProcessWindows();
   if (g_renderer) {
     if (TestSceneRequested) FileTestScene(*g_renderer, frames);
+    if (windows) windows->RenderWindows();
     g_renderer->DrawScene();
   }
   // As the game mode: the overlays after the scene (drawn by the next frame's flush), then the cursor.
@@ -62,6 +97,12 @@ void CStandInMode::OnUpdate() {
 }
 
 void CStandInMode::OnExit() {
+  // Unless something closed it already (then it is no longer listed).
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (windows && notice_ &&
+      std::find(windows->Windows().begin(), windows->Windows().end(), notice_) != windows->Windows().end())
+    windows->PostDestroyWindow(notice_);
+  notice_ = nullptr;
   Trace(std::string("mode ") + std::to_string(modeType_) + " exit after " + std::to_string(frames) +
                       " presented frames");
 }

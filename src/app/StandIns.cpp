@@ -2,26 +2,28 @@
 
 #include <set>
 
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
 #include "app/core/Trace.h"
-#include "ui/UIWindow.h"
-#include "ui/UiState.h"
+#include "res/3dAttr.h"
+#include "world/World.h"
 
 namespace {
 
-CStandInWindowMgr g_windowMgr;
 CStandInUi g_ui;
 CStandInGameMode g_gameMode;
 CStandInWorld g_world;
+CStandInEffectMgr g_effectMgr;
+CStandInLoadingWindow g_loadingWindow;
+CStandInObjectFactory g_objectFactory;
+CStandInEffects g_effects;
 CStandInReplay g_replay;
-CStandInWindowMgr* g_windowMgrInUse = nullptr;
 CStandInUi* g_uiInUse = nullptr;
 
-void WindowMgr() { TraceStandIn("window manager"); }
 void Ui() { TraceStandIn("UI framework (language object)"); }
 void GameMode() { TraceStandIn("game mode"); }
 void World() { TraceStandIn("world"); }
+void EffectMgr() { TraceStandIn("effect manager"); }
+void LoadingWindow() { TraceStandIn("loading window"); }
+void Effects() { TraceStandIn("effects"); }
 void Replay() { TraceStandIn("replay"); }
 
 std::set<std::string>& StandInManagers() {
@@ -31,80 +33,15 @@ std::set<std::string>& StandInManagers() {
 
 }  // namespace
 
-CStandInWindowMgr& StandInWindowMgr() { return g_windowMgrInUse ? *g_windowMgrInUse : g_windowMgr; }
-void SetStandInWindowMgr(CStandInWindowMgr* windowMgr) { g_windowMgrInUse = windowMgr; }
 CStandInUi& StandInUi() { return g_uiInUse ? *g_uiInUse : g_ui; }
 void SetStandInUi(CStandInUi* ui) { g_uiInUse = ui; }
 CStandInGameMode& StandInGameMode() { return g_gameMode; }
 CStandInWorld& StandInWorld() { return g_world; }
+CStandInEffectMgr& StandInEffectMgr() { return g_effectMgr; }
+CStandInLoadingWindow& StandInLoadingWindow() { return g_loadingWindow; }
+CStandInObjectFactory& StandInObjectFactory() { return g_objectFactory; }
+CStandInEffects& StandInEffects() { return g_effects; }
 CStandInReplay& StandInReplay() { return g_replay; }
-
-// ---- Window manager ----
-
-std::int64_t CStandInWindowMgr::SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t, std::int64_t) {
-  WindowMgr();
-  if (message == kWndMsgChatLine && v1) Trace(std::string("chat ") + reinterpret_cast<const char*>(v1));
-  return 0;
-}
-void CStandInWindowMgr::DrawBitmap(const char*, int, int) { WindowMgr(); }
-void CStandInWindowMgr::RefreshAllWindows() { WindowMgr(); }
-void* CStandInWindowMgr::BalloonCreate() {
-  WindowMgr();
-  return nullptr;
-}
-void CStandInWindowMgr::SetScreenSize(int, int) { WindowMgr(); }
-void CStandInWindowMgr::LoadRectInfo() { WindowMgr(); }
-void CStandInWindowMgr::SaveRectInfo() { WindowMgr(); }
-void CStandInWindowMgr::DestroyAllWindows() { WindowMgr(); }
-void CStandInWindowMgr::DropWallpaper() { WindowMgr(); }
-
-// The press is left alone, so that one press makes one screenshot.
-bool CStandInWindowMgr::OnKeyDown(unsigned key, std::intptr_t lparam, bool) {
-  WindowMgr();
-  const bool release = (static_cast<std::uint32_t>(lparam) >> 31) != 0;
-  if (key != plat::kVkSnapshot || !release) return false;
-  CMode* mode = g_modeController.GetCurrentMode();
-  if (!mode) return false;
-  mode->SendMsg(kModeMsgScreenshot);
-  return true;
-}
-bool CStandInWindowMgr::TextInputOn() { return false; }
-void CStandInWindowMgr::RefreshChatInput() {}
-bool CStandInWindowMgr::ChatEditFocused() { return false; }
-bool CStandInWindowMgr::OnShortcutKey(std::uintptr_t, std::intptr_t) { return false; }
-// The control with the keyboard focus is the UI framework's.
-bool CStandInWindowMgr::FocusKeyDown(std::uintptr_t wparam, std::intptr_t lparam, std::int64_t& answer) {
-  UIWindow* focus = GetFocusWindow();
-  if (!focus) return false;
-  answer = focus->SendMsg(nullptr, kWndMsgKeyDown, static_cast<std::int64_t>(wparam), lparam);
-  return true;
-}
-void CStandInWindowMgr::ShowCandidates(const std::vector<std::string>&, int, int, int, int) { WindowMgr(); }
-void CStandInWindowMgr::CloseWindow(int) {}
-void CStandInWindowMgr::ShowKeyStrokeWindow() { WindowMgr(); }
-
-void CStandInWindowMgr::RefreshItemWindows() { WindowMgr(); }
-void CStandInWindowMgr::RefreshDataWindows() { WindowMgr(); }
-void CStandInWindowMgr::RefreshGuildWindows() { WindowMgr(); }
-bool CStandInWindowMgr::SendToWindow(int, int) {
-  WindowMgr();
-  return false;
-}
-bool CStandInWindowMgr::WindowExists(int) {
-  WindowMgr();
-  return false;
-}
-void CStandInWindowMgr::RedrawWindow(int) { WindowMgr(); }
-void CStandInWindowMgr::AddChatLine(const char* text, std::uint32_t) {
-  WindowMgr();
-  if (text) Trace(std::string("chat ") + text);
-}
-int CStandInWindowMgr::RunModalMessageBox(const char* text, int, const char*) {
-  WindowMgr();
-  if (text) Trace(std::string("message box ") + text);
-  return IStateWindowLink::kBoxOk;
-}
-void CStandInWindowMgr::SetPendingChatText(const char*) { WindowMgr(); }
 
 // ---- UI framework ----
 
@@ -138,6 +75,10 @@ std::int64_t CStandInGameMode::SendMsg(int, std::int64_t, std::int64_t, std::int
 }
 void CStandInGameMode::RefreshStatusDisplays() { GameMode(); }
 void CStandInGameMode::ClearActiveStatuses() { GameMode(); }
+bool CStandInGameMode::HasStatus(int) {
+  GameMode();
+  return false;
+}
 std::string CStandInGameMode::FindActorName(int) {
   GameMode();
   return std::string();
@@ -161,16 +102,140 @@ IStateActor* CStandInWorld::GetActor(int) {
   World();
   return nullptr;
 }
-void CStandInWorld::ClearMapProperties() { World(); }
-int CStandInWorld::GetMapProperty(int, int) {
+IStateActor* CStandInWorld::GetPlayerActor() {
   World();
+  return nullptr;
+}
+
+// ---- The game mode's values for the world ----
+
+std::string CStandInGameMode::GetWorldFileName() {
+  GameMode();
+  return worldFileName;
+}
+void CStandInGameMode::SetMapBounds(const std::int32_t bounds[4]) {
+  GameMode();
+  for (int i = 0; i < 4; ++i) mapBounds[i] = bounds[i];
+}
+void CStandInGameMode::CellToWorld(int cellX, int cellY, float& x, float& z) {
+  GameMode();
+  const C3dAttr* attr = world ? world->attr : nullptr;
+  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
+  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
+  x = static_cast<float>(cellX - w / 2) * size + size / 2.0f;
+  z = static_cast<float>(cellY - h / 2) * size + size / 2.0f;
+}
+void CStandInGameMode::GetStartCell(int& cellX, int& cellY) {
+  GameMode();
+  cellX = startX;
+  cellY = startY;
+}
+float CStandInGameMode::GetCameraDistance() { return cameraDistance; }
+bool CStandInGameMode::GetCameraSnap() { return cameraSnap; }
+CellMarks CStandInGameMode::GetCellMarks() { return cellMarks; }
+int CStandInGameMode::GetTicksInFrame() { return ticksInFrame; }
+CView* CStandInGameMode::GetView() { return view; }
+CWorld* CStandInGameMode::GetWorld() { return world; }
+
+// ---- Effect manager, loading window ----
+
+bool CStandInEffectMgr::HasEffectType(int) {
+  EffectMgr();
+  return false;
+}
+void CStandInEffectMgr::LaunchEffect(int, const Vector3&) { EffectMgr(); }
+void CStandInEffectMgr::LoadMapEffectTool(int) { EffectMgr(); }
+void CStandInEffectMgr::Clear() { EffectMgr(); }
+void CStandInEffectMgr::Render(const Matrix3x4&) {}
+
+void CStandInLoadingWindow::ShowPercent(int percent) {
+  LoadingWindow();
+  Trace("map load " + std::to_string(percent) + "%");
+}
+void CStandInLoadingWindow::RecenterWallpaper() {}
+void CStandInLoadingWindow::RenderWindows() {}
+
+// ---- Game objects ----
+
+CStandInPlayer::CStandInPlayer(CWorld& world) {
+  TraceStandIn("player");
+  IGameModeLink* mode = world.gameMode;
+  if (!mode) return;
+  int cx = 0, cy = 0;
+  mode->GetStartCell(cx, cy);
+  mode->CellToWorld(cx, cy, position.x, position.z);
+  if (world.attr) position.y = world.attr->GetHeight(position.x, position.z);
+}
+bool CStandInPlayer::GetWorldPos(Vector3& out) const {
+  out = position;
+  return true;
+}
+
+std::int64_t CStandInEffectMaker::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t,
+                                          std::int64_t, std::int64_t) {
+  TraceStandIn("effect maker");
+  if (message == 14 && a1) {
+    record = *reinterpret_cast<const WorldEffectSource*>(a1);
+    started = true;
+  }
   return 0;
 }
-void CStandInWorld::SetMapProperty(int, int, int) { World(); }
-int CStandInWorld::MapFlag(int) {
-  World();
+std::int64_t CStandInSoundMaker::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t,
+                                         std::int64_t, std::int64_t) {
+  TraceStandIn("sound maker");
+  if (message == 14 && a1) {
+    record = *reinterpret_cast<const WorldSoundSource*>(a1);
+    started = true;
+  }
   return 0;
 }
+
+std::unique_ptr<CGameObject> CStandInObjectFactory::CreatePlayer(CWorld& world) {
+  return std::make_unique<CStandInPlayer>(world);
+}
+std::unique_ptr<CGameObject> CStandInObjectFactory::CreateEffectMaker() {
+  return std::make_unique<CStandInEffectMaker>();
+}
+std::unique_ptr<CGameObject> CStandInObjectFactory::CreateSoundMaker() {
+  return std::make_unique<CStandInSoundMaker>();
+}
+
+// ---- Effects ----
+
+bool CStandInEffects::HasEffectType(int) {
+  Effects();
+  return false;
+}
+IStateEffect* CStandInEffects::LaunchEffect(IStateEffectActor*, int, const Vector3&, IStateEffectActor*) {
+  Effects();
+  return nullptr;
+}
+int CStandInEffects::DefaultDuration(int) {
+  Effects();
+  return 0;
+}
+IStateEffectActor* CStandInEffects::PlayerActor() {
+  Effects();
+  return nullptr;
+}
+void CStandInEffects::LaunchEffectAt(const Vector3&, int, int) { Effects(); }
+void CStandInEffects::LaunchEffectBetween(int, IStateEffectActor*, IStateEffectActor*) { Effects(); }
+void CStandInEffects::ShootArrowToGround(const Vector3&, const Vector3&, float) { Effects(); }
+float CStandInEffects::GroundHeight(float, float) {
+  Effects();
+  return 0.0f;
+}
+void CStandInEffects::WorldToCell(float, float, int& cellX, int& cellY) {
+  Effects();
+  cellX = 0;
+  cellY = 0;
+}
+void CStandInEffects::CellToWorld(int, int, float& x, float& z) {
+  Effects();
+  x = 0.0f;
+  z = 0.0f;
+}
+void CStandInEffects::ShakeView() { Effects(); }
 
 // ---- Replay ----
 

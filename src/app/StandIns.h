@@ -1,65 +1,28 @@
 #pragma once
 // The subsystems that are not built yet, each answered by one stand-in here. The first time a stand-in
-// is used it says so in --trace ("stand-in: window manager"). As a subsystem is built, its stand-in
+// is used it says so in --trace ("stand-in: game mode"). As a subsystem is built, its stand-in
 // goes and the application calls (or installs) the real one instead.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/core/UiLink.h"
-#include "app/core/WindowMgrLink.h"
 #include "platform/api/Window.h"
+#include "render/math/Vector3.h"
+#include "res/3dWorldRes.h"
+#include "state/StateEffectLink.h"
 #include "state/StateGameLink.h"
 #include "state/StateReplayLink.h"
-#include "state/StateWindowLink.h"
 #include "state/StateWorldLink.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/UiCoreLink.h"
-
-// The window manager: no windows. Chat lines go to the trace; of the keys only the release of Print
-// Screen does something (it asks the current mode for a screenshot, mode message 68). For the client
-// state it is the window side: no window is open, refreshes reach nobody, a modal box answers OK.
-class CStandInWindowMgr : public IWindowMgrLink, public IStateWindowLink {
- public:
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3, std::int64_t v4) override;
-  void DrawBitmap(const char* name, int x, int y) override;
-  void RefreshAllWindows() override;
-  void* BalloonCreate() override;
-
-  virtual void SetScreenSize(int width, int height);
-  virtual void LoadRectInfo();
-  virtual void SaveRectInfo();
-  virtual void DestroyAllWindows();
-  virtual void DropWallpaper();
-  // The window procedure's keyboard routing; true when the window manager took the key.
-  virtual bool OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress);
-  virtual bool TextInputOn();
-  virtual void RefreshChatInput();
-  virtual bool ChatEditFocused();
-  virtual bool OnShortcutKey(std::uintptr_t wparam, std::intptr_t lparam);
-  // Sends message 256 to the control with the keyboard focus: false when no control has it, else true
-  // with the control's answer.
-  virtual bool FocusKeyDown(std::uintptr_t wparam, std::intptr_t lparam, std::int64_t& answer);
-  // The input method's candidate window (window 51, message 65) and keystroke window (window 85).
-  virtual void ShowCandidates(const std::vector<std::string>& texts, int selected, int page, int pages, int count);
-  virtual void CloseWindow(int windowId);
-  virtual void ShowKeyStrokeWindow();
-
-  // The client state's window side.
-  void RefreshItemWindows() override;
-  void RefreshDataWindows() override;
-  void RefreshGuildWindows() override;
-  bool SendToWindow(int windowId, int message) override;
-  bool WindowExists(int windowId) override;
-  void RedrawWindow(int windowId) override;
-  void AddChatLine(const char* text, std::uint32_t colour) override;
-  int RunModalMessageBox(const char* text, int kind, const char* title) override;
-  void SetPendingChatText(const char* text) override;
-};
-// The window manager stand-in in use; SetStandInWindowMgr(nullptr) restores the program's own (tests
-// put recording ones in its place).
-CStandInWindowMgr& StandInWindowMgr();
-void SetStandInWindowMgr(CStandInWindowMgr* windowMgr);
+#include "world/EffectMgrLink.h"
+#include "world/GameModeLink.h"
+#include "world/GameObject.h"
+#include "world/LoadingWindowLink.h"
+#include "world/WorldObjectFactory.h"
+#include "world/WorldStateLink.h"
 
 // The UI framework's language object: no input method, no language folder. The skins are the UI
 // framework's own (CUiCoreLink).
@@ -82,17 +45,42 @@ CStandInUi& StandInUi();
 void SetStandInUi(CStandInUi* ui);
 
 // The game mode as the client state asks for it: no game runs, messages reach nobody, no names are
-// known, no whisper awaits an answer.
-class CStandInGameMode : public IStateGameLink {
+// known, no whisper awaits an answer. As the world and the view ask for it, it answers the values its
+// caller feeds it: the world file, the start cell, the camera values, the cell marks and the ticks of
+// the frame; it keeps the map bounds it is given.
+class CStandInGameMode : public IStateGameLink, public IGameModeLink {
  public:
   bool IsRunning() override;
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) override;
   void RefreshStatusDisplays() override;
   void ClearActiveStatuses() override;
+  bool HasStatus(int statusId) override;
   std::string FindActorName(int actorId) override;
   std::string GetCharacterName(int characterId) override;
   int WhispersAwaiting() override;
   void SetWhispersAwaiting(int count) override;
+
+  std::string GetWorldFileName() override;
+  void SetMapBounds(const std::int32_t bounds[4]) override;
+  // The centre of the cell on the world's attribute grid (cells of 5 units centred on the origin).
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void GetStartCell(int& cellX, int& cellY) override;
+  float GetCameraDistance() override;
+  bool GetCameraSnap() override;
+  CellMarks GetCellMarks() override;
+  int GetTicksInFrame() override;
+  CView* GetView() override;
+  CWorld* GetWorld() override;
+
+  std::string worldFileName;
+  int startX = 0, startY = 0;
+  std::int32_t mapBounds[4] = {0, 0, 0, 0};
+  float cameraDistance = 300.0f;
+  bool cameraSnap = false;
+  CellMarks cellMarks;
+  int ticksInFrame = 0;
+  CView* view = nullptr;
+  CWorld* world = nullptr;
 };
 CStandInGameMode& StandInGameMode();
 
@@ -100,16 +88,90 @@ CStandInGameMode& StandInGameMode();
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
 
-// The world as the client state asks for it: no actors, an empty map property table.
-class CStandInWorld : public IStateWorldLink {
+// The world as the client state asks for it: no actors yet (the player's neither); the map properties
+// and flags are the world's own (CWorldStateLink).
+class CStandInWorld : public CWorldStateLink {
  public:
   IStateActor* GetActor(int actorId) override;
-  void ClearMapProperties() override;
-  int GetMapProperty(int mapType, int property) override;
-  void SetMapProperty(int mapType, int property, int value) override;
-  int MapFlag(int property) override;
+  IStateActor* GetPlayerActor() override;
 };
 CStandInWorld& StandInWorld();
+
+// The effect manager as the world and the view ask for it: it runs no effect id (so every effect source
+// of a map becomes an effect maker), has nothing to end or draw.
+class CStandInEffectMgr : public IEffectMgrLink {
+ public:
+  bool HasEffectType(int effectId) override;
+  void LaunchEffect(int effectId, const Vector3& position) override;
+  void LoadMapEffectTool(int flag) override;
+  void Clear() override;
+  void Render(const Matrix3x4& view) override;
+};
+CStandInEffectMgr& StandInEffectMgr();
+
+// The loading window: the percentages of a map load go to the trace ("map load 33%").
+class CStandInLoadingWindow : public ILoadingWindowLink {
+ public:
+  void ShowPercent(int percent) override;
+  void RecenterWallpaper() override;
+  void RenderWindows() override;
+};
+CStandInLoadingWindow& StandInLoadingWindow();
+
+// The local player: it stands at the centre of the start cell, on the ground, and goes nowhere.
+class CStandInPlayer : public CGameObject {
+ public:
+  explicit CStandInPlayer(CWorld& world);
+  bool GetWorldPos(Vector3& out) const override;
+  Vector3 position;
+};
+
+// The emitters of a map's effect and sound sources: each keeps the record it was started with
+// (actor message 14).
+class CStandInEffectMaker : public CGameObject {
+ public:
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override;
+  bool started = false;
+  WorldEffectSource record;
+};
+class CStandInSoundMaker : public CGameObject {
+ public:
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override;
+  bool started = false;
+  WorldSoundSource record;
+};
+
+// The game objects the world makes itself: the stand-in player and emitters above.
+class CStandInObjectFactory : public IWorldObjectFactory {
+ public:
+  std::unique_ptr<CGameObject> CreatePlayer(CWorld& world) override;
+  std::unique_ptr<CGameObject> CreateEffectMaker() override;
+  std::unique_ptr<CGameObject> CreateSoundMaker() override;
+};
+CStandInObjectFactory& StandInObjectFactory();
+
+// The effect side of the client state's skill presentation (effect manager, effect-making objects, the
+// game mode's effect calls; the world's effect manager has its stand-in above): no allocators, nothing
+// is launched, no player actor, flat ground at height 0. The presentation's waves still play through
+// the sound manager.
+class CStandInEffects : public IStateEffectLink {
+ public:
+  bool HasEffectType(int effectId) override;
+  IStateEffect* LaunchEffect(IStateEffectActor* owner, int effectId, const Vector3& position,
+                             IStateEffectActor* target) override;
+  int DefaultDuration(int effectId) override;
+  IStateEffectActor* PlayerActor() override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  void LaunchEffectBetween(int effectId, IStateEffectActor* source, IStateEffectActor* target) override;
+  void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
+  float GroundHeight(float x, float z) override;
+  void WorldToCell(float x, float z, int& cellX, int& cellY) override;
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void ShakeView() override;
+};
+CStandInEffects& StandInEffects();
 
 // The replay stream: it keeps the state it is given, records nothing and plays nothing back. The
 // windows write their events through it (IReplayRecorder); the client state asks it about playback.

@@ -7,6 +7,7 @@
 #include "app/MainWndProc.h"
 #include "app/ModeFactory.h"
 #include "app/StandIns.h"
+#include "app/WindowMgrLinks.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ConfigMgr.h"
@@ -45,9 +46,16 @@
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
 #include "state/MapInfoTable.h"
+#include "state/UIResourceMgr.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
+#include "ui/WindowMgrCoreLink.h"
+#include "world/EffectMgrLink.h"
+#include "world/LoadingWindowLink.h"
+#include "world/MapPropertyMgr.h"
+#include "world/WorldObjectFactory.h"
 
 unsigned g_timerResolution = 0;
 
@@ -72,23 +80,44 @@ void Down(int n, const char* what) { Trace("down " + std::to_string(n) + " " + w
 bool FileExists(const std::string& name) { return plat::Exists(name) && !plat::IsFolder(name); }
 bool CreateFolder(const std::string& name) { return plat::CreateFolder(name) || plat::IsFolder(name); }
 
-// The links between the layers for the whole run: the client state answers the core, and the
-// stand-ins answer for the subsystems not built yet (the core's and the client state's neighbours).
+// The window manager, one object for the whole run.
+struct WindowMgrScope {
+  bool made = UIWindowMgr::CreateInstance();
+  ~WindowMgrScope() {
+    if (made) UIWindowMgr::DestroyInstance();
+  }
+};
+
+// The links between the layers for the whole run: the client state and the window manager answer the
+// core, the window manager is the client state's window side, and the stand-ins answer for the
+// subsystems not built yet (the core's and the client state's neighbours).
 struct StandInLinks {
   CClientStateCoreLink clientState{g_clientState};
+  CWindowMgrCoreLink windowMgr;
+  CComboBoxMgrLink comboBoxes;
+  CStateWindowMgrLink stateWindows;
+  CWindowMgrUpLink windowMgrUp;
   StandInLinks() {
-    SetWindowMgrLink(&StandInWindowMgr());
+    SetWindowMgrLink(&windowMgr);
+    SetComboBoxLink(&comboBoxes);
+    SetWindowMgrUpLink(&windowMgrUp);
     SetUiLink(&StandInUi());
     SetClientStateLink(&clientState);
     SetReplayRecorder(&StandInReplay());
     SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
-    SetStateWindowLink(&StandInWindowMgr());
+    SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
+    SetStateEffectLink(&StandInEffects());
     SetStateReplayLink(&StandInReplay());
+    SetEffectMgrLink(&StandInEffectMgr());
+    SetLoadingWindowLink(&StandInLoadingWindow());
+    SetWorldObjectFactory(&StandInObjectFactory());
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
+    SetComboBoxLink(nullptr);
+    SetWindowMgrUpLink(nullptr);
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);
     SetReplayRecorder(nullptr);
@@ -96,7 +125,11 @@ struct StandInLinks {
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);
     SetStateWorldLink(nullptr);
+    SetStateEffectLink(nullptr);
     SetStateReplayLink(nullptr);
+    SetEffectMgrLink(nullptr);
+    SetLoadingWindowLink(nullptr);
+    SetWorldObjectFactory(nullptr);
   }
 };
 
@@ -132,14 +165,17 @@ void DestroyRendererAndDevice() {
 }
 
 void ShutDown() {
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
   Down(1, "window manager background");
-  StandInWindowMgr().DropWallpaper();
+  if (windows) windows->SetWallpaper(nullptr);
   Down(2, "connection and sockets");
   CVelConnection::GetInstance()->Disconnect();
   ReleaseWinsock();
   Down(3, "windows and their rectangles");
-  StandInWindowMgr().DestroyAllWindows();
-  StandInWindowMgr().SaveRectInfo();
+  if (windows) {
+    windows->DestroyAllWindows();
+    windows->SaveRectInfo();
+  }
   Down(4, "options");
   g_clientState.SaveOptions();
   Down(5, "resources");
@@ -172,11 +208,13 @@ const SingletonRow kSingletonRows[] = {
     STAND_IN_ROW("CEntryQueueMgr"),
     {&CTimeScheduler::CreateInstance, &CTimeScheduler::DestroyInstance, "CTimeScheduler::CreateInstance()", nullptr,
      nullptr},
-    STAND_IN_ROW("CUIResourceMgr"),
+    {&CUIResourceMgr::CreateInstance, &CUIResourceMgr::DestroyInstance, "CUIResourceMgr::CreateInstance()", nullptr,
+     nullptr},
     STAND_IN_ROW("CCooltimerMgr"),
     {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
      "CSpriteDataInfoMgr file Init"},
-    STAND_IN_ROW("CMapPropertyMgr"),
+    {&CMapPropertyMgr::CreateInstance, &CMapPropertyMgr::DestroyInstance, "CMapPropertyMgr::CreateInstance()",
+     nullptr, nullptr},
     // The map information table fills the property table of the manager made just before it; a
     // failure does not stop the chain.
     {[] {
@@ -271,6 +309,7 @@ bool InitDisplayDevice() {
 
 int WinMain(std::string commandLine, int showFlag) {
   ErrorBoxScope errorBox;
+  WindowMgrScope windowMgr;
   StandInLinks standIns;
 
   Step(1, "crash reporter");
@@ -393,9 +432,12 @@ int WinMain(std::string commandLine, int showFlag) {
   if (IsFullScreenDisplay()) plat::WindowPort().SetSystemCursor(false);
 
   Step(24, "window manager screen size and rectangles");
-  SetUiScreenSize(ScreenWidth(), ScreenHeight());
-  StandInWindowMgr().SetScreenSize(ScreenWidth(), ScreenHeight());
-  StandInWindowMgr().LoadRectInfo();
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
+    windows->SetScreenSize(ScreenWidth(), ScreenHeight());
+    windows->LoadRectInfo();
+  } else {
+    SetUiScreenSize(ScreenWidth(), ScreenHeight());
+  }
 
   Step(25, "animation cache and guild flag");
   StandInInitAnimCache();

@@ -94,6 +94,7 @@ void CClientState::ResetAll() {
   m_petEggIndex = -1;
   m_petPrevFullness = 100;
   CopyText(m_petName, "");
+  ResetPetEmotionTable();
 
   // 5. Homunculus (the icon item stays).
   CopyText(m_homunName, "");
@@ -154,6 +155,7 @@ void CClientState::ResetAll() {
 
   // 8. Store search.
   ResetMapValues();
+  ResetAppearanceOverrides(1, 1, 1);
   m_bLockItemDropFromItemWnd = 0;
 
   // 9. Cash shop, cart and the mail being written.
@@ -182,6 +184,10 @@ void CClientState::Init() {
 }
 
 bool CClientState::LoadStartupTables() {
+  Step(1, "weapon hit sounds");
+  LoadWeaponHitSounds();
+  Step(2, "job hit sounds");
+  LoadJobHitSounds();
   Step(3, "map object lights");
   LoadMapObjLightTable();
   Step(4, "map music");
@@ -190,6 +196,8 @@ bool CClientState::LoadStartupTables() {
   LoadIndoorMapTable();
   Step(6, "map view points");
   LoadViewPointTable();
+  Step(7, "skill effect defaults");
+  BuildSkillDefaults();
   Step(8, "message table");
   LoadMessageTable();
   Step(9, "word filter");
@@ -202,10 +210,14 @@ bool CClientState::LoadStartupTables() {
   LoadItemTables();
   Step(13, "fog parameters");
   LoadFogParameterTable();
+  Step(14, "job sprite scales");
+  BuildJobScaleTable();
   Step(15, "Lua data files");
   LoadLuaDataFiles();
-  Step(17, "per-skill value tables");
-  SizeSkillValueTables();
+  Step(16, "job sprite names");
+  BuildJobSpriteNameTable();
+  Step(17, "job display names");
+  BuildJobDisplayNames();
   Step(19, "character values");
   ResetCharacterValues();
   Step(20, "session lists");

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,8 +30,13 @@
 #include "state/SkillEntry.h"
 #include "state/TextTableStore.h"
 
+class CActFrame;
+class CActRes;
 class CLuaBridge;
 enum class ScriptLoad;
+class IStateActor;
+class IStateEffectActor;
+struct Vector3;
 
 // A character that may not be entered, with the text of when its block ends.
 struct BlockedChar {
@@ -649,6 +656,234 @@ class CClientState {
   // Whether an item is a pet accessory ("IsPetAccessory"); false when the script cannot tell.
   bool IsPetAccessory(std::int32_t itemId) const;
 
+  // ==== Built-in game tables: job and sprite names, hit sounds, weapon types, job predicates ====
+  // Tables with one row per player job are read by the folded job index (FoldJobIndex). Every table
+  // look-up is bounds-checked: outside a table a name is empty, a scale 1.0 and a sound none.
+
+  // ---- Job name and sprite name tables (built at start-up) ----
+  // The row of a job in the tables with one row per player job: the job id up to 3950, the id minus
+  // 3950 above; -1 for a negative job and for one above 32000.
+  static int FoldJobIndex(int job);
+  void BuildJobScaleTable();
+  // Body, imf, weapon folder and palette names, sex folders, hair styles, headgear, weapon and shield
+  // suffixes; headgear suffixes from "ReqAccName" where the scripts give one.
+  void BuildJobSpriteNameTable();
+  // Display names (player jobs through "ReqPCJobNameMan" / "ReqPCJobNameWoman", other actors through
+  // "ReqJobName"), then the per-skill value tables sized.
+  void BuildJobDisplayNames();
+  // The text a data script's global function gives for a number (signature "d>s"); none when the
+  // state has no script host, the function is missing or fails, or it answers no text.
+  std::optional<std::string> CallScriptText(const std::string& function, int value) const;
+
+  // ---- Table entries (copies; empty outside the tables) ----
+  std::string GetJobSpriteName(int job) const;   // body sprite job name, folded
+  std::string GetPaletteJobName(int job) const;  // body palette job name, folded
+  std::string GetImfJobName(int job) const;      // folded
+  // The weapon and shield folder of a row that the caller folded already.
+  std::string GetWeaponJobName(int foldedRow) const;
+  std::string GetSexName(int sex) const;  // 0 "여", 1 "남"
+  // The head sprite number of a hair style 0 to 99 (sex 1 male, 0 female; any other sex: empty).
+  std::string GetHairStyleName(int sex, int hairStyle) const;
+  std::string GetAccessoryName(int viewId) const;  // headgear suffix, view ids 0 to 2999
+  std::string GetWeaponTypeName(int weaponType) const;
+  std::string GetShieldTypeName(int shieldType) const;
+  // A hair style of 0 becomes the job's default: job + 1 for jobs 1 to 6, else 1.
+  static void GetDefaultHairStyle(int& hairStyle, int job);
+
+  // ---- Character sprite names (through CUIResourceMgr; empty while it does not exist) ----
+  std::string GetBodyActName(int job, int sex);
+  std::string GetBodySprName(int job, int sex);
+  std::string GetHeadActName(int job, int sex, int& hairStyle);
+  std::string GetHeadSprName(int job, int sex, int& hairStyle);
+  std::string GetAccessoryActName(int sex, int hairStyle, int viewId);
+  std::string GetAccessorySprName(int sex, int hairStyle, int viewId);
+  std::string GetShieldActName(int job, int sex, int viewId);
+  std::string GetShieldSprName(int job, int sex, int viewId);
+  std::string GetBodyPaletteName(int job, int sex, int palette);
+  std::string GetHairPaletteName(int hairStyle, int job, int sex, int palette);
+  std::string GetImfName(int job, int sex);
+  std::string GetRobeActName(int job, int sex, int viewId, bool mounted);
+  std::string GetRobeSprName(int job, int sex, int viewId, bool mounted);
+  // The weapon layer's files; the job is the folded row (the actors pass it folded).
+  std::string GetWeaponActName(int job, int sex, int weaponType, int viewId);
+  std::string GetWeaponSprName(int job, int sex, int weaponType, int viewId);
+  std::string GetWeaponEffectActName(int job, int sex, int weaponType, int viewId, int effectKind);
+  std::string GetWeaponEffectSprName(int job, int sex, int weaponType, int viewId, int effectKind);
+
+  // ---- Job values and looks ----
+  // The job drawn for the own character: m_job turned by the mount bits of m_effectState.
+  int GetRidingJobId() const;
+  // The female name of a player job for sex 0 (-1: the character's own sex) when there is one, else
+  // the display name; empty beyond the table. Points into the tables (valid for the run).
+  const char* GetJobName(int job, int sex);
+  float GetJobSpriteScale(int job) const;  // 1.0 beyond the table
+  // Attack motion speed value; altMotion is UsesAltAttackMotion's answer.
+  static float GetAttackMotionValue(int job, int sex, int weaponType, bool altMotion);
+  static float GetBabyBodyScale(int job);      // 0.75, 0.82 for baby jobs; else 1.0
+  static int GetAnimalMountJob(int job);       // the animal-mount variant, or the job itself
+  static int GetShieldSpriteType(int viewId);  // 1 to 4, or 0
+  // Jobs the other sex may not play: 20, 4021, ... with the flag set; 19, 4020, ... without.
+  static bool IsJobOfOtherSex(int job, int sexFlag);
+  // The highest set appearance-override slot's job (2, then 1, then slot 0, which may be -1).
+  int GetAppearanceOverride() const;
+  // The actor with the id in the current world; none outside the game.
+  static IStateActor* FindActor(int actorId);
+  // The frame of the second action file's action that plays in step with the first (whose frame
+  // count divides the second's): ((now - startTime) / 24 / delay) mod (d / c) + base x (d / c). Null
+  // when either file is missing or the counts do not fit; frameOut is written with the frame.
+  static const CActFrame* GetSyncedSubFrame(const CActRes* first, const CActRes* second, int action, int base,
+                                            std::uint32_t startTime, int& frameOut);
+
+  // ---- Hit sounds (built at start-up) ----
+  void LoadWeaponHitSounds();
+  void LoadJobHitSounds();
+  // The sound of a weapon type hitting (-1: an enemy sound; 0: a fist sound unless the own character
+  // is shown as job 4046); null for a type beyond the table.
+  const char* GetWeaponHitSound(std::uint32_t weaponType) const;
+  // The sound of an actor of the job being hit: an enemy sound for monsters, negative jobs and jobs
+  // above 32000, else the armour of the player job.
+  const char* GetJobHitSound(int job) const;
+  // An enemy hit sound by element (3 fire, 4 wind, any other normal).
+  static const char* GetEnemyHitSound(int elementKind);
+
+  // ---- Item and emblem names ----
+  static std::string MakeItemIconPath(const char* resName);  // "유저인터페이스\item\%s.bmp"
+  static std::string MakeItemIconPathById(const char* itemIdText, bool identified);
+  // "아이템\" and the item's resource name, or the apple sprite when it has none.
+  static std::string GetItemSpritePath(const char* itemIdText, bool identified);
+  // "아이템\" and the name, or the default pitcher when no action file of that name exists.
+  static std::string GetDragSpritePath(const char* name);
+  static std::uint32_t GetItemNameColor(const InventoryItem& item);  // ARGB
+  // The built-in flag file for version 0 or below, else "<server>_<guild>_<version>.ebm".
+  std::string MakeEmblemFileName(int guildId, int version) const;
+
+  // ---- Weapon types and per-skill effect defaults ----
+  static int GetWeaponTypeByItemId(int itemId);  // -1 outside every weapon range
+  static int GetDualWeaponType(int rightItemId, int leftItemId);
+  void BuildSkillDefaults();
+
+  // ---- Job, skill and item predicates ----
+  static bool IsPlayerJob(int job);
+  static bool IsPlayerJobId(int job);
+  static bool IsNpcJob(int job);
+  static bool IsThirdJob(int job);
+  static bool IsBabyJob(int job);
+  static bool IsSuperNoviceJob(int job);
+  static bool IsSuperNovice2Job(int job);
+  static bool IsAnySuperNoviceJob(int job);
+  static bool IsKagerouOboroJob(int job);
+  static bool IsHomunculusJob(int job);
+  static bool IsHomunOrMercJob(int job);
+  static bool IsCentredDirectionJob(int job);
+  static bool IsEmblemGuardianJob(int job);
+  static bool IsMonsterActor(const IStateActor* actor);  // by its display job; false for none
+  static bool IsHiddenNameId(int job);
+  static bool IsHomunSkillId(int skillId);
+  static bool IsMercSkillId(int skillId);
+  static bool IsPercentSpSkill(int skillId);
+  static bool IsPetEggItem(int itemId);
+  static bool IsItemTypeGroupA(int itemType);
+  static bool IsItemTypeGroupB(int itemType);
+  static bool IsItemTypeGroupC(int itemType);
+  static bool IsActionType0Or4(int actionType);
+  // Whether a job shows a shield: a value above 2000 is a shield view id, else a shield type 1 to 4.
+  static bool CanJobUseShield(int job, int value);
+  static bool CanJobUseWeaponType(int job, int weaponType);
+  // Whether the actor uses its second attack motion; a weapon above 104 is a pair of item ids (right
+  // hand low 16 bits, left hand high 16 bits).
+  static bool UsesAltAttackMotion(int job, int sex, int weapon);
+
+  // ---- Identity, map and status tests ----
+  bool IsOwnGuildId(int value) const;  // the player's actor's guild id (not 0)
+  bool IsMyHomunculus(int id) const;
+  bool IsMyMercenary(int id) const;
+  bool IsMyPet(int id) const;
+  bool IsMyCompanion(int id) const;
+  bool IsAdminFor(int right) const;  // right 7 for an admin account only
+  static bool IsKoreanService();
+  int GetCurMapProperty7() const;
+  int GetCurMapProperty8() const;
+  int GetCurMapProperty9() const;
+  int GetCurMapProperty15() const;
+  int GetCurMapProperty16() const;
+  int GetCurMapProperty17() const;
+  int GetCurMapProperty18() const;
+  int GetCurMapProperty19() const;
+  static bool IsGuildWarWorld();   // the world's flag of map property 9
+  static int GetWorldMapFlag19();  // the world's flag of map property 19
+  static bool HasPlayerStatus(int statusId);
+  static bool HasStatus107();
+  static bool HasStatus29();
+  static bool IsAsciiOnly(const char* text);
+  static bool IsShownNpcState(char state);  // false for '-', 'h' and 'o'
+  // Never a special name: false, the buffer untouched.
+  static bool GetSpecialNpcName(int job, char* buffer);
+
+  // ==== Skill presentation, status icons, monster and pet tables ====
+  // ---- Skill cast and begin effects (the skill-effect script first, then the built-in rows) ----
+  // The script's begin effect of a skill, or -1 when it describes none; the motion is written when the
+  // script gives one (not -1).
+  int QuerySkillBeginEffect(int skillId, int& motion) const;
+  // The effect and motion when an actor starts casting (default 16 and 8; element effect rows take the
+  // element 1 to 6 of the cast; three songs play their wave) or starts using a skill (default 16 and 7).
+  void GetSkillCastEffect(int skillId, int& effect, int& motion, int element) const;
+  void GetSkillBeginEffect(int skillId, int& effect, int& motion) const;
+
+  // ---- Skill hit presentation (through the effect side, StateEffectLink) ----
+  // The script's presentation of the hit, else the skill's built-in row; nothing without both actors.
+  void PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
+                           IStateEffectActor* target);
+  // True when the script describes the skill (its effects were launched).
+  bool PlayScriptSkillEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
+                              IStateEffectActor* target);
+  // True when the script describes the ground skill (its effects were launched at the position).
+  bool PlayScriptGroundSkillEffects(std::int32_t skillId, const Vector3& position);
+
+  // ---- Status icons ----
+  // The icon file of a status in a display group 0 to 3 ("GetEFSTImgFileName" first), or null. The
+  // text stays valid until the next call.
+  const char* GetStatusIconFileName(int statusId, int group);
+  // The number of built-in icons of a group (0 outside 0 to 3).
+  static std::size_t StatusIconCount(int group);
+
+  // ---- Monster tables ----
+  // The display name of a job; empty outside the table.
+  std::string GetJobDisplayName(int job) const;
+  // "몬스터\<display name>.act" / ".spr" when that file exists, else empty.
+  std::string GetMonsterActName(int job) const;
+  std::string GetMonsterSprName(int job) const;
+  // The action and loop type of a monster's skill: action -1 (loop type unchanged) without an entry,
+  // both 0 when the entry lacks either value.
+  void GetMonsterSkillAction(const char* monsterName, int skillId, int& action, int& loopType);
+  // A random line of a monster for a situation 0 to 6 (1 to 3 by skill id), formatted; empty when none.
+  void GetMonsterTalk(int job, int situation, int skillId, std::string& out, int actorId);
+  // The shown chat line: one leading tab dropped, the address words replaced when asked, then the
+  // speaker's name and " : "; empty for a nameless speaker who is not the player.
+  void FormatTalkLine(const char* line, std::string& out, int actorId, bool replaceWords) const;
+
+  // ---- Pet tables ----
+  static int GetPetIntimacyLevel(int intimacy);  // 0 to 4, by intimacy / 10
+  static int GetPetHungerLevel(int hunger);      // 0 to 4
+  static void GetPetIntimacyText(int intimacy, std::string& out);
+  static void GetPetHungerText(int hunger, std::string& out);
+  // The emotion message value (table value x 10 + 2), or -1 (no emotion, or levels or situation
+  // outside the table).
+  int GetPetEmotion(int hungerLevel, int intimacyLevel, int situation) const;
+  // The five talk values of a pet, situation and level, kept as the current talk entry (zeros outside
+  // the talk value table); points to m_petTalkEntry.
+  const std::int16_t* GetPetTalkEntry(int pet, int situation, int level);
+  // A random line of the pet for a hunger level and situation; empty when none.
+  void GetPetTalk(int petJob, int hungerLevel, int situation, std::string& out);
+  // The script's accessory action file when it exists, else the built-in default.
+  std::string GetPetAccessoryActName(int accessoryId) const;
+  // The script's illustration bitmap, else the built-in one; answers the length.
+  int GetPetIllustName(int petJob, std::string& out) const;
+  void ResetPetEmotionTable();
+  void ResetPetInfo();  // no pet job, no egg
+  // Each flag of 1 empties one slot: `third` slot 0, `second` slot 1, `first` slot 2.
+  void ResetAppearanceOverrides(std::uint8_t first, std::uint8_t second, std::uint8_t third);
+  void SetAppearanceOverride(int job, int slot);  // slots 0 to 2; others change nothing
+
   // ==== Account and login ====
   char m_accountName[64] = {};
   std::uint8_t m_hasCommandLinePassword = 0;
@@ -868,6 +1103,24 @@ class CClientState {
   std::list<std::int32_t> m_ignoredSpeakers;  // account ids whose chat is dropped
   std::list<std::string> m_whisperBlockList;  // names whose whispers are refused
 
+  // ==== Built-in name, sprite and sound tables (texts are program constants or kept script texts) ====
+  std::vector<const char*> m_jobDisplayNames;       // 32001, by job id
+  std::map<int, const char*> m_jobNameBySex;        // female display names by job id
+  std::vector<const char*> m_jobBodySpriteNames;    // 28051, folded
+  std::vector<const char*> m_jobPaletteNames;       // 28051, folded
+  std::vector<const char*> m_jobImfNames;           // 28051, folded
+  std::vector<const char*> m_jobWeaponFolderNames;  // 28051, folded: folder and file base, "\\"-joined
+  std::vector<const char*> m_hairStyleNamesMale;    // 100, by hair style
+  std::vector<const char*> m_hairStyleNamesFemale;  // 100
+  std::vector<const char*> m_sexFolderNames;        // 2: "여", "남"
+  std::vector<const char*> m_weaponTypeSuffixes;    // 105, by weapon type
+  std::vector<const char*> m_shieldSuffixes;        // 5, by shield type
+  std::vector<const char*> m_headgearSuffixes;      // 3000, by headgear view id
+  std::vector<float> m_jobScaleTable;               // 32001, by job id
+  std::vector<const char*> m_weaponHitSounds;       // 105, by weapon type
+  std::vector<const char*> m_jobHitSounds;          // 28051, folded
+  std::unordered_set<std::string> m_scriptTexts;    // the script texts the tables point into
+
   // ==== Window-side values (the state only stores them) ====
   std::uint8_t m_gameRequestFlag = 0, m_gameRequestFlag2 = 0;  // read by the game mode's requests
   std::uint8_t m_characterFlag = 0;                            // set with the first of them per character
@@ -919,8 +1172,23 @@ class CClientState {
   std::uint8_t m_randomSlotIndex[5] = {};
   std::int32_t m_randomSlots[5][12] = {};
 
+  // ==== Skill presentation, status icon and pet talk values ====
+  static constexpr int kPetTalkEntrySize = 5;
+  std::vector<std::int16_t> m_petTalkValues;            // 500 a pet, 50 a situation, 5 a level
+  std::int16_t m_petTalkEntry[kPetTalkEntrySize] = {};  // the current talk entry
+  std::string m_statusIconText;                         // the script's last icon file
+
  private:
   bool randomSlotsPrimed_ = false;  // the first reseed draws five throw-away values first
+
+  // The XML tables' keys as stored (letter-mirrored for the Korean service) and their texts read back
+  // on copies; a child by its unmirrored name (none under none); the texts of an element and of its
+  // following same-named siblings.
+  static std::string MirroredKey(std::string key);
+  static std::string UnmirroredText(const std::string& text);
+  static CXmlNode* FindXmlChild(CXmlNode* node, const std::string& name);
+  static std::vector<std::string> CollectXmlTexts(CXmlNode* first);
+  std::string GetMonsterResourceName(int job, const char* extension) const;
 };
 
 // The program's client state.

@@ -88,3 +88,49 @@ int IsOptionDragon5Changed(std::uint32_t b, std::uint32_t a) {
 void SetOptionBit6(std::uint32_t& option) {
   option |= 0x40u;
 }
+
+int IsOptionBit0(std::uint32_t o) {
+  return Bit(o, 0);
+}
+int IsOptionHiddenBit6(std::uint32_t o) {
+  return Bit(o, 6);
+}
+int IsOptionBit11(std::uint32_t o) {
+  return Bit(o, 11);
+}
+int IsOptionBit13(std::uint32_t o) {
+  return Bit(o, 13);
+}
+int IsOptionStar2(std::uint32_t o) {
+  return Bit(o, 15);
+}
+int IsOptionSanta(std::uint32_t o) {
+  return Bit(o, 16);
+}
+int IsOptionSummer(std::uint32_t o) {
+  return Bit(o, 18);
+}
+int IsOptionBit20(std::uint32_t o) {
+  return Bit(o, 20);
+}
+int IsOptionWolfRiding(std::uint32_t o) {
+  return Bit(o, 21);
+}
+int OptionBit0Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 0);
+}
+int OptionBit6Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 6);
+}
+int OptionBit13Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 13);
+}
+int OptionBit15Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 15);
+}
+int OptionBit20Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 20);
+}
+int OptionBit21Changed(std::uint32_t b, std::uint32_t a) {
+  return Changed(b, a, 21);
+}

@@ -31,5 +31,22 @@ int IsOptionDragon3Changed(std::uint32_t before, std::uint32_t after);
 int IsOptionDragon4Changed(std::uint32_t before, std::uint32_t after);
 int IsOptionDragon5Changed(std::uint32_t before, std::uint32_t after);
 
+// The bits the actors' option handling and display job read.
+int IsOptionBit0(std::uint32_t option);        // the sight: its sound plays when the bit becomes set
+int IsOptionHiddenBit6(std::uint32_t option);  // the third hiding bit
+int IsOptionBit11(std::uint32_t option);
+int IsOptionBit13(std::uint32_t option);
+int IsOptionStar2(std::uint32_t option);   // 15: job 4047 shown as 4048, no costume display jobs
+int IsOptionSanta(std::uint32_t option);   // 16
+int IsOptionSummer(std::uint32_t option);  // 18
+int IsOptionBit20(std::uint32_t option);
+int IsOptionWolfRiding(std::uint32_t option);  // 21
+int OptionBit0Changed(std::uint32_t before, std::uint32_t after);
+int OptionBit6Changed(std::uint32_t before, std::uint32_t after);
+int OptionBit13Changed(std::uint32_t before, std::uint32_t after);
+int OptionBit15Changed(std::uint32_t before, std::uint32_t after);
+int OptionBit20Changed(std::uint32_t before, std::uint32_t after);
+int OptionBit21Changed(std::uint32_t before, std::uint32_t after);
+
 // Sets bit 6 (0x40) of an option word in place (a chat command toggles it on the player's own word).
 void SetOptionBit6(std::uint32_t& option);

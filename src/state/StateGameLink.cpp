@@ -12,6 +12,9 @@ std::int64_t IStateGameLink::SendMsg(int, std::int64_t, std::int64_t, std::int64
 }
 void IStateGameLink::RefreshStatusDisplays() {}
 void IStateGameLink::ClearActiveStatuses() {}
+bool IStateGameLink::HasStatus(int) {
+  return false;
+}
 std::string IStateGameLink::FindActorName(int) {
   return std::string();
 }

@@ -25,6 +25,8 @@ class IStateGameLink {
   virtual void RefreshStatusDisplays();
   // Empties the player's active status list (status id and expiry time).
   virtual void ClearActiveStatuses();
+  // Whether the player's active status list holds the status.
+  virtual bool HasStatus(int statusId);
   // The name of an actor id from the actor-appear packets; empty when unknown.
   virtual std::string FindActorName(int actorId);
   // The name of a character id; empty while unknown (the game mode then asks the server for it).

@@ -80,3 +80,21 @@ void CClientState::ReplaceUnderscores(char* text) {
     if (*p == '_') *p = ' ';
   }
 }
+
+bool IsPlainResourceName(const char* text) {
+  if (!text || !*text || *text == '\\' || *text == '/') return false;
+  const char* part = text;  // the start of the current folder or file name
+  for (const char* p = text;;) {
+    const bool end = *p == '\0';
+    const bool separator = *p == '\\' || *p == '/';
+    if (end || separator) {
+      if (p - part == 2 && part[0] == '.' && part[1] == '.') return false;
+      if (end) return true;
+      part = p + 1;
+      ++p;
+      continue;
+    }
+    if (*p == ':') return false;
+    p += DbcsCharLength(p);
+  }
+}

@@ -28,3 +28,8 @@ bool IsAllDigits(const char* text);
 // and a blank filling the end (the length stays); true when what is left is digits and blanks. A
 // comma that follows a comma directly is stepped over and stays, which makes the amount invalid.
 bool StripCommasCheckDigits(char* text);
+
+// Whether a name from outside (a script's text) can be put into a resource path as it stands: not
+// empty, no drive (":"), no leading "\" or "/", and no ".." folder, so the path stays below the folder
+// it is put into. Separators are found character by character.
+bool IsPlainResourceName(const char* text);

@@ -4,7 +4,17 @@ namespace {
 IStateWorldLink* g_link = nullptr;
 }
 
+int IStateActor::DisplayJob() const {
+  return 0;
+}
+int IStateActor::GuildId() const {
+  return 0;
+}
+
 IStateActor* IStateWorldLink::GetActor(int) {
+  return nullptr;
+}
+IStateActor* IStateWorldLink::GetPlayerActor() {
   return nullptr;
 }
 void IStateWorldLink::ClearMapProperties() {}

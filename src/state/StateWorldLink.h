@@ -9,6 +9,10 @@ class IStateActor {
  public:
   virtual ~IStateActor() = default;
   virtual int Id() const = 0;
+  // The job it is drawn as (its base job turned by its option bits).
+  virtual int DisplayJob() const;
+  // The guild id it was given when it appeared; 0 when none.
+  virtual int GuildId() const;
 };
 
 class IStateWorldLink {
@@ -20,6 +24,8 @@ class IStateWorldLink {
 
   // The actor of the current world with that id, or none (also outside the game).
   virtual IStateActor* GetActor(int actorId);
+  // The player's own actor, or none.
+  virtual IStateActor* GetPlayerActor();
   // Empties the whole per-map property table.
   virtual void ClearMapProperties();
   // The value of a property of a map type; 0 when never set.

@@ -43,6 +43,8 @@ class UIEditCtrl : public UIWindow {
   bool HasFocus() const;
   // Whether the box can take the focus: shown and not read-only.
   bool IsEditable() const { return shown_ && !readOnly; }
+  // The window manager gives the focus (and typed text) to a box that can take it.
+  bool TakesTextInput() override { return IsEditable(); }
 
   // Typed text at the caret, in place of the selection, cut to the room left.
   virtual void InsertText(const char* text);

@@ -31,7 +31,7 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 UIWindow::UIWindow() : fadeStartTime_(plat::TimeGetTime()) {}
 
 UIWindow::~UIWindow() {
-  ForgetUiWindow(this);
+  UiWindowDestroyed(this);
   GetSnapMgr().RemoveWindow(this);
   if (parent_) parent_->RemoveChild(this, false);
   for (UIWindow* child : removed_) {
@@ -78,6 +78,9 @@ bool UIWindow::GetTransBoxInfo(TransBoxInfo&) {
 }
 bool UIWindow::IsHitTestable() {
   return true;
+}
+bool UIWindow::TakesTextInput() {
+  return false;
 }
 
 void UIWindow::OnDrop(int, int, const ItemDragObject*) {

@@ -112,6 +112,9 @@ class UIWindow : public UIRPData {
   virtual void OnRBtnDown(int x, int y);
   virtual void OnRBtnUp(int x, int y);
   virtual void OnWheel(int delta);
+  // Whether the window is a control that takes typed text and the keyboard focus (the edit controls);
+  // the window manager gives such a control the focus and lets typed characters reach it.
+  virtual bool TakesTextInput();
   // Notifications between windows. By default 0 and 1 (Enter, Escape) go to the parent with this window
   // as the sender; the rest is ignored. Values that carry pointers or texts are 64-bit.
   virtual std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+
 namespace {
 
 int g_screenWidth = 640;
@@ -36,13 +39,36 @@ UIWindow* GetFocusWindow() {
   return g_focus;
 }
 void SetFocusWindow(UIWindow* window) {
+  if (window == g_focus) return;
+  UIWindow* old = g_focus;
   g_focus = window;
+  if (old) old->Invalidate();
+  if (window) window->Invalidate();
 }
+
+namespace {
+
+// Whether w is the window or one of its descendants.
+bool Within(const UIWindow* w, const UIWindow* window) {
+  for (; w; w = w->Parent()) {
+    if (w == window) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void ForgetUiWindow(UIWindow* window) {
   if (!window) return;
-  if (g_capture == window) g_capture = nullptr;
-  if (g_focus == window) g_focus = nullptr;
+  if (Within(g_capture, window)) g_capture = nullptr;
+  if (Within(g_focus, window)) g_focus = nullptr;
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->OnWindowHidden(window);
+}
+
+void UiWindowDestroyed(UIWindow* window) {
+  if (!window) return;
+  ForgetUiWindow(window);
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->OnWindowDestroyed(window);
 }
 
 int ScaleToScreenHeight(int y) {

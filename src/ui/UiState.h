@@ -14,11 +14,15 @@ void SetCaptureWindow(UIWindow* window);
 void ReleaseCaptureWindow();
 
 UIWindow* GetFocusWindow();
-// The keyboard focus moves to the window (null: to none).
+// The keyboard focus moves to the window (null: to none): the control that loses it and the one that
+// gains it are redrawn.
 void SetFocusWindow(UIWindow* window);
 
-// Forgets a window that is going away (capture and focus).
+// Forgets a window that is hidden or going away, with its children: capture and focus, and the window
+// manager's pointers to it.
 void ForgetUiWindow(UIWindow* window);
+// A window is being destroyed: forgotten, and dropped by the window manager everywhere.
+void UiWindowDestroyed(UIWindow* window);
 
 // y given for a 480-line screen, scaled to the screen height: y x H / 480.
 int ScaleToScreenHeight(int y);

@@ -1,5 +1,6 @@
-// The main window's procedure: system commands, keys to the window manager and the language object
-// (recording stand-ins in their place), activation, the cursor, moving, closing and menu loops.
+// The main window's procedure: system commands, keys to the window manager (with recording windows)
+// and the language object (a recording stand-in), activation, the cursor, moving, closing and menu
+// loops.
 #include "app/MainWndProc.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,12 @@
 #include "app/core/FrameTimer.h"
 #include "app/core/IntroMovie.h"
 #include "app/core/MainWindow.h"
+#include "app/core/Mode.h"
 #include "app/core/Mouse.h"
 #include "platform/api/Clock.h"
 #include "support/platform/FakeClock.h"
+#include "support/ui/WindowMgrDoubles.h"
+#include "ui/UIEditCtrl.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 
@@ -23,23 +27,44 @@ using namespace plat;
 
 namespace {
 
-// The window manager's keyboard routing, recorded; it takes no key unless told to.
-struct RecordingWindowMgr : CStandInWindowMgr {
-  RecordingWindowMgr() { SetStandInWindowMgr(this); }
-  ~RecordingWindowMgr() override { SetStandInWindowMgr(nullptr); }
-  RecordingWindowMgr(const RecordingWindowMgr&) = delete;
-  RecordingWindowMgr& operator=(const RecordingWindowMgr&) = delete;
-
-  bool OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress) override {
-    calls.push_back("wm keydown " + std::to_string(key) + (firstPress ? " first" : " repeat") +
-                    ((static_cast<std::uint32_t>(lparam) >> 31) ? " up" : ""));
-    return takesKeys;
+// The window manager, with a chat window whose input refreshes are recorded and a hotkey window
+// (made when keys are to be taken) that records every key it is given.
+struct RecordingWindowMgr {
+  RecordingWindowMgr() {
+    WindowClass chat;
+    chat.make = [](int, int) -> UIWindow* { return new UIWindow; };
+    chat.request = [this](UIWindow*, WindowRequest r, std::int64_t, std::int64_t,
+                          std::int64_t) -> std::int64_t {
+      if (r == WindowRequest::kRefreshChatInput) calls.push_back("refresh chat");
+      return 0;
+    };
+    RegisterWindowClass(kChatWindowId, chat);
+    WindowClass hotKeys;
+    hotKeys.make = [](int, int) -> UIWindow* { return new UIWindow; };
+    hotKeys.request = [this](UIWindow*, WindowRequest r, std::int64_t keyClass, std::int64_t key,
+                             std::int64_t) -> std::int64_t {
+      if (r == WindowRequest::kKeyInput)
+        calls.push_back("wm keydown " + std::to_string(key) + " class " + std::to_string(keyClass));
+      return 0;
+    };
+    RegisterWindowClass(kHotKeyWindowId, hotKeys);
+    manager->MakeWindow(kChatWindowId);
   }
-  bool TextInputOn() override { return textInput; }
-  void RefreshChatInput() override { calls.push_back("refresh chat"); }
+  // The manager takes every key while the hotkey window is open.
+  void TakeKeys(bool take) {
+    if (take)
+      manager->MakeWindow(kHotKeyWindowId);
+    else
+      manager->DeleteWindow(kHotKeyWindowId);
+  }
+  // A control that takes typed text holds the focus: typed characters reach the language object.
+  void TextInput(bool on) { SetFocusWindow(on ? &edit : nullptr); }
 
+  ScopedWindowMgr manager;
   std::vector<std::string> calls;
-  bool takesKeys = false, textInput = true;
+  struct Edit : UIWindow {
+    bool TakesTextInput() override { return true; }
+  } edit;
 };
 
 // The language object's keys, recorded into the window manager's journal (one order for both).
@@ -62,7 +87,9 @@ struct WindowFixture : CoreFixture {
     window.calls.clear();
     window.defaulted.clear();
     device.open = true;  // an open display, windowed unless a test says otherwise
+    windowMgr.TextInput(true);
   }
+  ~WindowFixture() { SetFocusWindow(nullptr); }
   void SetFullScreen(bool on) { device.mode.fullScreen = on; }
   std::intptr_t Send(unsigned m, std::uintptr_t w = 0, std::intptr_t l = 0) {
     return MainWndProc(g_mainWindow.window, m, w, l);
@@ -111,7 +138,7 @@ TEST(MainWndProc, AltSpaceOpensTheSystemMenuAndAltAloneDoesNot) {
   EXPECT_EQ(f.window.defaulted[2].message, kWmSysCommand);
   EXPECT_EQ(f.window.defaulted[2].wparam, kScKeyMenu);
   EXPECT_EQ(f.window.defaulted[2].lparam, 0x20);
-  EXPECT_TRUE(f.Called("wm keydown 18 first")) << "the window manager was asked first";
+  EXPECT_FALSE(f.Called("wm keydown 18 class 2")) << "no hotkey window: the key was not taken";
   f.window.defaulted.clear();
   f.window.Push(kWmSysKeyUp, kVkMenu, MakeKeyLparam(0x38, false, false, true, true));
   PumpWindowMessages();
@@ -119,38 +146,48 @@ TEST(MainWndProc, AltSpaceOpensTheSystemMenuAndAltAloneDoesNot) {
   ASSERT_EQ(f.window.defaulted.size(), 1u);
   EXPECT_EQ(f.window.defaulted[0].message, kWmSysKeyUp);
   // A system key the window manager takes goes no further.
-  f.windowMgr.takesKeys = true;
+  f.windowMgr.TakeKeys(true);
   f.window.defaulted.clear();
   f.Send(kWmSysKeyDown, kVkSpace, MakeKeyLparam(0x39, false, true, false, false));
   EXPECT_TRUE(f.window.defaulted.empty());
+  EXPECT_TRUE(f.Called("wm keydown 32 class 4")) << "the window manager was asked first";
 }
 
 TEST(MainWndProc, KeysReachTheWindowManager) {
   WindowFixture f;
+  CMode mode;
+  g_modeController.current = &mode;
+  // Print Screen reaches the window manager on its release, which asks the mode for a screenshot.
   f.Send(kWmKeyDown, kVkSnapshot, MakeKeyLparam(0x37, true, false, false, false));
-  EXPECT_FALSE(f.Called("wm keydown 44 repeat up"));
+  EXPECT_FALSE(mode.screenshotRequest);
   f.Send(kWmKeyUp, kVkSnapshot, MakeKeyLparam(0x37, true, false, true, true));
-  EXPECT_TRUE(f.Called("wm keydown 44 first up"));  // on release, with the repeat flag 1
+  EXPECT_TRUE(mode.screenshotRequest);
+  g_modeController.current = nullptr;
+  f.windowMgr.calls.clear();
+  f.windowMgr.TakeKeys(true);
   f.Send(kWmKeyUp, 'A', MakeKeyLparam(0x1E, false, false, true, true));
-  EXPECT_FALSE(f.Called("wm keydown 65 first up"));
+  EXPECT_FALSE(f.Called("wm keydown 65 class 4")) << "other releases do not reach it";
   f.Send(kWmKeyDown, 'A', MakeKeyLparam(0x1E, false, false, true, false));
-  EXPECT_TRUE(f.Called("wm keydown 65 repeat"));
+  EXPECT_TRUE(f.Called("wm keydown 65 class 4"));
+  EXPECT_FALSE(f.Called("language keydown"));
+  f.windowMgr.TakeKeys(false);
+  f.Send(kWmKeyDown, 'A', MakeKeyLparam(0x1E, false, false, true, false));
   EXPECT_TRUE(f.Called("language keydown"));
   f.windowMgr.calls.clear();
-  f.windowMgr.textInput = false;
+  f.windowMgr.TextInput(false);
   f.Send(kWmKeyDown, 'B', MakeKeyLparam(0x30, false, false, false, false));
   f.Send(kWmChar, 'b', 1);
   EXPECT_TRUE(f.Called("refresh chat"));
   EXPECT_FALSE(f.Called("language keydown"));
   EXPECT_FALSE(f.Called("language char 98"));
-  f.windowMgr.textInput = true;
+  f.windowMgr.TextInput(true);
   f.Send(kWmChar, 'b', 1);
   EXPECT_TRUE(f.Called("language char 98"));
   // A key the window manager takes does not reach the language object.
   f.windowMgr.calls.clear();
-  f.windowMgr.takesKeys = true;
+  f.windowMgr.TakeKeys(true);
   f.Send(kWmKeyDown, 'C', MakeKeyLparam(0x2E, false, false, false, false));
-  EXPECT_EQ(f.windowMgr.calls, std::vector<std::string>{"wm keydown 67 first"});
+  EXPECT_EQ(f.windowMgr.calls, std::vector<std::string>{"wm keydown 67 class 4"});
   // While the intro movie plays, a key is the movie's alone.
   f.windowMgr.calls.clear();
   g_introMovie.playing = 1;
@@ -160,10 +197,11 @@ TEST(MainWndProc, KeysReachTheWindowManager) {
   g_introMovie = IntroMoviePlayer();
 }
 
-// The control with the UI framework's keyboard focus gets message 256; an answer of 3 keeps the key from
-// the language object.
+// The control with the window manager's keyboard focus gets message 256; an answer of 3 keeps the key
+// from the language object.
 TEST(MainWndProc, TheFocusedControlGetsKeysFirst) {
   struct Control : UIWindow {
+    bool TakesTextInput() override { return true; }
     std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t, std::int64_t,
                          std::int64_t) override {
       keys.push_back(message == kWndMsgKeyDown ? v1 : -1);
@@ -183,6 +221,28 @@ TEST(MainWndProc, TheFocusedControlGetsKeysFirst) {
   EXPECT_EQ(control.keys.size(), 2u);
   EXPECT_TRUE(f.Called("language keydown"));
   SetFocusWindow(nullptr);
+}
+
+// Enter reaches the focused edit box as its key (the window manager leaves it to the control), and the
+// box hands it to its window as message 0.
+TEST(MainWndProc, EnterReachesTheFocusedEditsWindow) {
+  WindowFixture f;
+  std::vector<std::string> journal;
+  auto* w = new JournalWindow(&journal, "W");
+  w->Create(200, 100);
+  f.windowMgr.manager->AddWindow(w);
+  auto* edit = new UIEditCtrl;
+  edit->Create(100, 18);
+  w->AddChild(edit);
+  edit->Move(10, 20);
+  edit->SetText("hello");
+  SetFocusWindow(edit);
+  f.Send(kWmKeyDown, kVkReturn, MakeKeyLparam(0x1C, false, false, false, false));
+  EXPECT_EQ(journal, std::vector<std::string>{"W msg 0 from #553 0 0"});
+  EXPECT_EQ(edit->GetText(), "") << "the box empties after Enter";
+  EXPECT_FALSE(f.Called("language keydown")) << "the box used the key";
+  SetFocusWindow(nullptr);
+  f.windowMgr.manager->DestroyAllWindows();
 }
 
 TEST(MainWndProc, ActivationInFullScreenAndWindowed) {

@@ -1,19 +1,20 @@
-// Print Screen asks the current mode for a screenshot: through the window manager's stand-in, and from
-// the program's scripted input.
+// Print Screen asks the current mode for a screenshot: through the window manager, and from the
+// program's scripted input.
 #include <gtest/gtest.h>
 
 #include "app/MainWndProc.h"
 #include "app/ScriptedInput.h"
-#include "app/StandIns.h"
 #include "app/core/CoreFixture.h"
 #include "app/core/Mode.h"
+#include "support/ui/WindowMgrDoubles.h"
 
 namespace {
 
-// The stand-in window manager turns the release of Print Screen into a screenshot request of the mode.
+// The window manager turns the release of Print Screen into a screenshot request of the mode.
 TEST(ScreenshotKey, PrintScreenReleaseAsksTheModeForAScreenshot) {
   CoreFixture f;
-  CStandInWindowMgr& standIn = StandInWindowMgr();
+  ScopedWindowMgr manager;
+  UIWindowMgr& standIn = *manager;
   CMode mode;
   g_modeController.current = &mode;
   EXPECT_FALSE(
@@ -22,7 +23,6 @@ TEST(ScreenshotKey, PrintScreenReleaseAsksTheModeForAScreenshot) {
   EXPECT_FALSE(standIn.OnKeyDown('A', plat::MakeKeyLparam(0x1E, false, false, true, true), true));
   EXPECT_TRUE(standIn.OnKeyDown(plat::kVkSnapshot, plat::MakeKeyLparam(0x37, true, false, true, true), true));
   EXPECT_TRUE(mode.screenshotRequest);
-  EXPECT_TRUE(f.trace.Logged("stand-in: window manager"));
 
   // The same through the window procedure: the release reaches the window manager.
   mode.screenshotRequest = false;

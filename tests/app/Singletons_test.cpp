@@ -8,6 +8,7 @@
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
 #include "res/ServiceSettings.h"
+#include "state/UIResourceMgr.h"
 #include "support/ScopedValue.h"
 #include "support/app/CoreLinkDoubles.h"
 #include "support/platform/RecordingMessageBoxPort.h"
@@ -25,6 +26,8 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   ASSERT_NE(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_NE(CReassemblyPacketMgr::GetInstance(), nullptr);
   EXPECT_NE(CTimeScheduler::GetInstance(), nullptr);
+  EXPECT_NE(CUIResourceMgr::GetInstance(), nullptr);
+  EXPECT_FALSE(CUIResourceMgr::CreateInstance()) << "a second instance is refused";
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance()->GetFrameCount("golem.act", 40), 9) << "Init filled the tables";
   EXPECT_TRUE(boxes.shown.empty()) << "a successful Init shows no box";
   EXPECT_TRUE(trace.Logged("stand-in: CEffectMgr"));
@@ -34,6 +37,7 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
   EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
+  EXPECT_EQ(CUIResourceMgr::GetInstance(), nullptr);
   EXPECT_EQ(GetConfigMgr(), nullptr);
   EXPECT_TRUE(CreateStandInManager("CEffectMgr")) << "its stand-in went with the chain";
   DestroyStandInManager("CEffectMgr");

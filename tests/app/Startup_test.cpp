@@ -30,12 +30,14 @@
 #include "res/FileStore.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
+#include "state/UIResourceMgr.h"
 #include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/InjectingSockets.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/platform/ScopedFixedTextPort.h"
+#include "world/MapPropertyMgr.h"
 
 namespace {
 
@@ -134,8 +136,7 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
 const char* const kStandInManagers[] = {
-    "CEffectMgr",    "CEffectMemoryMgr", "CEntryQueueMgr", "CUIResourceMgr",
-    "CCooltimerMgr", "CMapPropertyMgr",  "CTarvoSystemMgr"};
+    "CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CCooltimerMgr", "CTarvoSystemMgr"};
 
 }  // namespace
 
@@ -195,7 +196,9 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(GetConfigMgr(), nullptr);
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
   EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
+  EXPECT_EQ(CUIResourceMgr::GetInstance(), nullptr);
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CMapPropertyMgr::GetInstance(), nullptr);
   for (const char* name : kStandInManagers) {
     EXPECT_TRUE(CreateStandInManager(name)) << name;
     DestroyStandInManager(name);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of the velmoria program.
 # Usage: e2e.sh headless|early|window|window-box CLIENT WORKDIR, or
-#        e2e.sh screenshot|window-screenshot CLIENT WORKDIR COMPARE
+#        e2e.sh screenshot|window-screenshot CLIENT WORKDIR COMPARE, or
+#        e2e.sh notice CLIENT WORKDIR SOURCE_DIR BUILD_DIR
 # The windowed kinds need VELMORIA_BUILD_DIR (the build whose sample-data tool prepares the folder).
 set -euo pipefail
 kind=$1 client=$2 work=$3 compare=${4:-}
@@ -34,6 +35,13 @@ logo_size() {
   od -An -tu4 -j18 -N8 logo.bmp
 }
 
+# The red, green and blue bytes of pixel (x, y) of a PPM dump of a W-pixel-wide back buffer.
+ppm_pixel() {
+  local file=$1 w=$2 h=$3 x=$4 y=$5
+  local header=$(($(stat -c %s "$file") - w * h * 3))
+  od -An -tu1 -j $((header + (y * w + x) * 3)) -N3 "$file" | xargs
+}
+
 case "$kind" in
   headless)
     touch song.mp3 && mkdir BGM
@@ -51,9 +59,12 @@ case "$kind" in
     grep -q 'No ClientInfo File' err.txt || fail "a missing client-information file was not reported"
     grep -q 'client state full reset' err.txt || fail "no client state reset"
     grep -q 'client state initialisation' err.txt || fail "no client state initialisation"
-    for n in "window manager" "game mode" "world" "replay"; do
+    for n in "game mode" "replay"; do
       [[ $(grep -c "^\[trace\] stand-in: $n\$" err.txt) == 1 ]] || fail "not one stand-in line for the $n"
     done
+    # The map properties are the world's own manager's (no stand-in for its row or its table).
+    ! grep -q "^\[trace\] stand-in: \(world\|CMapPropertyMgr\)\$" err.txt ||
+      fail "a map property stand-in answered"
     # With a client-information file in the working folder the start reads it.
     cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --frames 1 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? with clientinfo.xml"
@@ -78,6 +89,22 @@ case "$kind" in
       fail "second run: exit code $?"
     check_shot screen001
     [[ $(ls ScreenShot | wc -l) == 4 ]] || fail "unexpected files: $(ls ScreenShot)"
+    ;;
+  notice)
+    # The stand-in mode's framed notice (280 x 80, centred on the 640 x 480 screen) is in the headless
+    # picture: its title bar from the sample data's bitmaps, its background below, black around it.
+    src=$4 build=$5
+    bash "$src/scripts/prepare-workdir.sh" "$build" . >/dev/null || fail "prepare-workdir.sh failed"
+    "$client" --headless --trace --frames 5 --screenshot-at 3 --dump-screenshots "id:u" "pw:p" "1vel1" \
+      2>err.txt || fail "exit code $?"
+    shot=ScreenShot/screen000.ppm
+    [[ -f $shot ]] || fail "no back-buffer dump"
+    read -r r g b <<<"$(ppm_pixel $shot 640 480 320 208)"
+    ((b > 100 && b > r + 30)) || fail "no title bar at (320, 208): $r $g $b"
+    read -r r g b <<<"$(ppm_pixel $shot 640 480 320 262)"
+    ((r > 150 && g > 150 && b > 150)) || fail "no background at (320, 262): $r $g $b"
+    read -r r g b <<<"$(ppm_pixel $shot 640 480 100 100)"
+    ((r == 0 && g == 0 && b == 0)) || fail "not black outside the notice: $r $g $b"
     ;;
   window-screenshot)
     cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,76 @@ TEST(NullDevice, DestroyedTexturesGiveTheirHandlesBack) {
   device.DestroyTexture(99);  // unknown handles are ignored
   desc.width = 0;
   EXPECT_EQ(device.CreateTexture(desc), 0u);
+}
+
+// A quad of pre-transformed vertices lands in the back buffer: the nearest texel times the diffuse
+// colour, texels failing the alpha test left out, blending by the blend factors, the rest untouched.
+TEST(NullDevice, DrawsPreTransformedTrianglesInSoftware) {
+  NullDevice3D device;
+  DeviceMode mode;
+  mode.width = 6;
+  mode.height = 4;
+  mode.bitsPerPixel = 32;
+  ASSERT_TRUE(device.Open(1, mode));
+  device.Clear(0xFF000000);
+  TextureDesc desc;
+  desc.width = 2;
+  desc.height = 1;
+  desc.format = PixelFormat::kArgb8888;
+  const TextureHandle t = device.CreateTexture(desc);
+  const std::uint32_t texels[2] = {0xFFFF0000u, 0x0000FF00u};  // opaque red, transparent green
+  ASSERT_TRUE(device.UpdateTexture(t, 0, texels, 8));
+  device.SetTexture(0, t);
+  device.SetTextureStageState(0, kTssColorOp, kTopModulate);
+  device.SetRenderState(kRsAlphaTestEnable, 1);
+  device.SetRenderState(kRsAlphaFunc, kCmpGreater);
+  device.SetRenderState(kRsAlphaRef, 0);
+  // x y z rhw, diffuse, specular, u v: a strip over columns 0-3 of rows 0-1, texture across it.
+  struct V {
+    float x, y, z, rhw;
+    std::uint32_t diffuse, specular;
+    float u, v;
+  };
+  const V quad[4] = {{0, 0, 0, 1, 0xFFFFFFFF, 0, 0, 0},
+                     {4, 0, 0, 1, 0xFFFFFFFF, 0, 1, 0},
+                     {0, 2, 0, 1, 0xFFFFFFFF, 0, 0, 1},
+                     {4, 2, 0, 1, 0xFFFFFFFF, 0, 1, 1}};
+  device.DrawPrimitive(kPrimTriangleStrip, kFvfTLVertex, quad, 4);
+  std::vector<std::uint8_t> px;
+  int pitch = 0;
+  ASSERT_TRUE(device.ReadBackBuffer(px, pitch));
+  auto at = [&](int x, int y) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, &px[static_cast<std::size_t>(y) * pitch + x * 4], 4);
+    return v & 0xFFFFFFu;
+  };
+  EXPECT_EQ(at(0, 0), 0xFF0000u);
+  EXPECT_EQ(at(1, 1), 0xFF0000u);
+  EXPECT_EQ(at(2, 0), 0x000000u) << "the transparent texel is left out";
+  EXPECT_EQ(at(4, 0), 0x000000u) << "outside the quad";
+  EXPECT_EQ(at(0, 2), 0x000000u);
+  // Untextured, half transparent white blended over the red: pink.
+  device.SetTexture(0, 0);
+  device.SetRenderState(kRsAlphaTestEnable, 0);
+  device.SetRenderState(kRsAlphaBlendEnable, 1);
+  device.SetRenderState(kRsSrcBlend, kBlendSrcAlpha);
+  device.SetRenderState(kRsDestBlend, kBlendInvSrcAlpha);
+  V half[4];
+  for (int i = 0; i < 4; ++i) {
+    half[i] = quad[i];
+    half[i].diffuse = 0x80FFFFFF;
+  }
+  device.DrawPrimitive(kPrimTriangleStrip, kFvfTLVertex, half, 4);
+  ASSERT_TRUE(device.ReadBackBuffer(px, pitch));
+  EXPECT_EQ(at(0, 0), 0xFF8080u);
+  EXPECT_EQ(at(2, 0), 0x808080u);
+  // Degenerate and far-off triangles, and unknown vertex formats, draw nothing and do not fault.
+  const V far[3] = {{-1e30f, 0, 0, 1, 0xFFFFFFFF, 0, 0, 0}, {1e30f, 0, 0, 1, 0xFFFFFFFF, 0, 0, 0},
+                    {0, 1e30f, 0, 1, 0xFFFFFFFF, 0, 0, 0}};
+  device.DrawPrimitive(kPrimTriangleList, kFvfTLVertex, far, 3);
+  device.DrawPrimitive(kPrimTriangleList, 0x12345, quad, 4);
+  const std::uint16_t indices[3] = {0, 1, 9};  // an index past the vertices
+  device.DrawIndexedPrimitive(kPrimTriangleList, kFvfTLVertex, quad, 4, indices, 3);
 }
 
 TEST(NullPorts, BoxesPrintAndTakeTheDefaultButton) {

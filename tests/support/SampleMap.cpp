@@ -365,6 +365,19 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
     addModel("windmill", "sample_windmill.rsm", -0.05f, -0.15f, 2, 1.5f, map.places.windmill);
     addModel("centre crate", "sample_crate.rsm", 0.0f, 0.0f, 0, 0.0f, map.places.centreCrate);
     addModel("far tree", "sample_tree.rsm", -0.4625f, 0.4625f, 0, 0.0f, map.places.farTree);
+    const float cx = 0.4125f, cz = 0.375f;
+    float where[3];
+    int n = 0;
+    for (const float dz : {-8.0f, 8.0f}) {
+      for (const float dx : {-12.0f, 0.0f, 12.0f}) {
+        const float fx = cx + dx / (static_cast<float>(W) * o.tileSize);
+        const float fz = cz + dz / (static_cast<float>(H) * o.tileSize);
+        addModel(("far crate " + std::to_string(++n)).c_str(), "sample_crate.rsm", fx, fz, 0, 0.0f, where);
+      }
+    }
+    map.places.farCluster[0] = cx * static_cast<float>(W) * o.tileSize;
+    map.places.farCluster[2] = cz * static_cast<float>(H) * o.tileSize;
+    map.places.farCluster[1] = groundHeight(map.places.farCluster[0], map.places.farCluster[2]);
   }
 
   auto place = [](int(&out)[2], int c, int r) {

@@ -5,7 +5,8 @@
 // layout: a plain of grass, a hill, a plateau of grass with rock walls (a cliff), a pond of sand
 // below the water level and a strip of plain under a dark lightmap. Its scenery is a few flat-coloured
 // models standing on the ground: a house, a tree, a windmill, a crate across the map's centre lines
-// and a second tree far out in a corner.
+// and a second tree far out in a corner, and a cluster of six crates more than 200 units from the
+// centre cell (where a player starts by default), which the client leaves to its model loader thread.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -49,6 +50,9 @@ struct SampleMapPlaces {
   float windmill[3] = {0, 0, 0};
   float centreCrate[3] = {0, 0, 0};
   float farTree[3] = {0, 0, 0};
+  // The middle of the far cluster: crates 8 wide at (-12, -8), (0, -8), (12, -8), (-12, 8), (0, 8)
+  // and (12, 8) from it in x and z; the nearest more than 205 units from the centre cell's centre.
+  float farCluster[3] = {0, 0, 0};
 };
 
 struct SampleMap {

@@ -11,16 +11,23 @@ int CmdClientInfo(const ToolArgs& args);  // clientinfo FILE
 int CmdMsg(const ToolArgs& args);         // msg [--service S] [--utf8] N | msg [--service S] --count
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
-int CmdUi(const ToolArgs& args);          // ui render frame --out F.png [--title T] [--text T] [--skin NAME]
-int CmdUiControls(const ToolArgs& args);  // ui controls --script FILE [--out F.png] [--fixed-font]
+int CmdUi(const ToolArgs& args);          // ui render frame ... | ui render ID ... | ui route ... | ui controls ...
+int CmdUiRenderWindow(const ToolArgs& args);  // ui render ID --out F.png [--fixed-font]
+int CmdUiRoute(const ToolArgs& args);         // ui route --events FILE [--registry FILE]
+int CmdUiControls(const ToolArgs& args);      // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
-int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua | options
+int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
+                                          // options | job | sprites | skill-fx | status-icon | pet
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)
 int CmdStateLists(const ToolArgs& args);
 // state lua | options (ToolStateLua.cpp)
 int CmdStateScripts(const ToolArgs& args);
+// state job ID | sprites JOB SEX HAIR (ToolStateBuiltin.cpp)
+int CmdStateBuiltin(const ToolArgs& args);
+// state skill-fx SKILL | status-icon ID GROUP | pet INTIMACY HUNGER (ToolStatePresentation.cpp)
+int CmdStatePresentation(const ToolArgs& args);
 extern const char kStateUsage[];
 int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 

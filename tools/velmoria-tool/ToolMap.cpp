@@ -1,27 +1,37 @@
-// `map render WORLD --out X.png ...`: a map drawn once on the OpenGL device of an EGL surfaceless
-// context, the way the game draws it: the world file, its ground, attribute and model files and the
-// textures come through the resource cache from the working folder's files and archives; the ground is
-// built with the world's light, its lightmaps and its water; every model entry becomes a model instance
-// lit with the world's light (all on the main thread), placed in the scene tree; and each leaf of the
-// tree draws its models (each once a frame) and its ground tiles, seen from the game's orbit camera
-// around the centre of a start cell.
-//   --start CX,CY         the attribute cell the camera looks at (default: the map's centre cell)
-//   --target X,Y,Z        a world point the camera looks at instead
+// `map render WORLD --out X.png ...`: a map loaded and drawn once on the OpenGL device of an EGL
+// surfaceless context, the way the game does it: CWorld::LoadMap reads the world file, its ground,
+// attribute and model files and the textures through the resource cache from the working folder's files
+// and archives, builds the models near the start cell at once and leaves the far ones to its loader
+// thread; CView follows the player (the stand-in, at the centre of the start cell) with the game's orbit
+// camera and queues the visible leaves of the scene tree. The stand-ins of the game mode, the objects,
+// the effect manager and the loading window answer for the subsystems not built yet.
+//   --start CX,CY         the start cell (default: the map's centre cell)
+//   --target X,Y,Z        a world point the camera looks at instead (the player stands there)
 //   --camera LON,LAT,DIST longitude, latitude in degrees and distance (default 0, -45, 300)
 //   --size WxH            the picture (default 640x480)
-//   --ticks N             N frames of one logic tick each (the water and the models' animation step)
-//                         before the drawn frame (default 0)
+//   --ticks N             N frames of one logic tick each (the world, the view, the water and the
+//                         models' animation step) before the drawn frame (default 0)
+//   --wait-models         draws once every far model is in the scene tree (by default the first frame
+//                         after the load: the near models only)
+//   --trace               the trace on stderr: the stand-ins used, the load's percentages, the near and
+//                         far model counts, the time to the first frame and until every model is in the
+//                         tree
 //   --probe X,Z | X,Y,Z   prints where a ground point (at the ground's height) or a world point lands
 //                         on screen and the colour there; may be repeated and take several points
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ToolCommands.h"
+#include "app/StandIns.h"
+#include "app/core/Trace.h"
+#include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/MessageBox.h"
 #include "render/DisplayDevice.h"
@@ -37,19 +47,17 @@
 #include "res/TextureFactory.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "world/3dGround15.h"
-#include "world/3dModelInstance.h"
-#include "world/SceneTreeNode.h"
-#include "world/SceneValues.h"
+#include "world/View.h"
+#include "world/World.h"
 
 namespace {
-
-constexpr int kAttrCellSize = 5;
 
 int Usage() {
   std::fprintf(
       stderr,
       "usage: velmoria-tool map render WORLD --out X.png [--start CX,CY | --target X,Y,Z]\n"
-      "                     [--camera LON,LAT,DIST] [--size WxH] [--ticks N] [--probe X,Z | X,Y,Z ...]\n");
+      "                     [--camera LON,LAT,DIST] [--size WxH] [--ticks N] [--wait-models] [--trace]\n"
+      "                     [--probe X,Z | X,Y,Z ...]\n");
   return 2;
 }
 
@@ -81,6 +89,8 @@ struct Options {
   int ticks = 0;
   float longitude = 0.0f, latitude = -45.0f, distance = 300.0f;
   int width = 640, height = 480;
+  bool waitModels = false;
+  bool trace = false;
   std::vector<std::vector<float>> probes;
 };
 
@@ -111,6 +121,10 @@ bool Parse(const ToolArgs& args, Options& o) {
       o.width = static_cast<int>(v[0]);
       o.height = static_cast<int>(v[1]);
       if (o.width < 16 || o.height < 16 || o.width > 4096 || o.height > 4096) return false;
+    } else if (a == "--wait-models") {
+      o.waitModels = true;
+    } else if (a == "--trace") {
+      o.trace = true;
     } else if (a == "--probe" && more) {
       // Every point up to the next option.
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -122,25 +136,6 @@ bool Parse(const ToolArgs& args, Options& o) {
     }
   }
   return !o.out.empty();
-}
-
-// The game's orbit camera: latitude about x, then longitude about y, the eye `distance` behind the
-// target and never below the terrain (heights grow downward).
-Matrix3x4 OrbitView(const Vector3& target, float longitude, float latitude, float distance,
-                    const C3dAttr* attr) {
-  constexpr float kPi = 3.141592f;
-  Matrix3x4 turn;
-  turn.MakeRotationX(latitude / 180.0f * kPi);
-  turn.RotateY(longitude / 180.0f * kPi);
-  Vector3 eye = turn.TransformPoint(Vector3(0.0f, 0.0f, -distance));
-  eye.Add(target);
-  if (attr) {
-    const float ground = attr->GetHeight(eye.x, eye.z);
-    if (eye.y > ground) eye.y = ground;
-  }
-  Matrix3x4 view;
-  view.MakeLookAt(eye, target, Vector3(0.0f, 1.0f, 0.0f));
-  return view;
 }
 
 // Everything of the run that has to be undone in order: the device, the display and its renderer.
@@ -188,13 +183,54 @@ class CacheRelease {
   }
 };
 
-void CollectLeaves(SceneTreeNode& node, int depth, std::vector<SceneTreeNode*>& out) {
-  if (depth == kSceneTreeLeafDepth) {
-    out.push_back(&node);
-    return;
+// The links of the subsystems not built yet, installed for the run: the stand-ins.
+class StandInScope {
+ public:
+  StandInScope() {
+    SetEffectMgrLink(&StandInEffectMgr());
+    SetLoadingWindowLink(&StandInLoadingWindow());
+    SetWorldObjectFactory(&StandInObjectFactory());
   }
-  for (auto& child : node.children)
-    if (child) CollectLeaves(*child, depth + 1, out);
+  ~StandInScope() {
+    SetEffectMgrLink(nullptr);
+    SetLoadingWindowLink(nullptr);
+    SetWorldObjectFactory(nullptr);
+  }
+  StandInScope(const StandInScope&) = delete;
+  StandInScope& operator=(const StandInScope&) = delete;
+};
+
+// The world and the view of the run, wired to the stand-in game mode; unloaded (the loader thread waited
+// for) before the stage goes, and the game mode let go of them.
+struct Scene {
+  explicit Scene(CStandInGameMode& gameMode) : mode(gameMode) {
+    world.gameMode = &mode;
+    view.world = &world;
+    mode.world = &world;
+    mode.view = &view;
+  }
+  ~Scene() {
+    world.ExitMap();
+    mode.world = nullptr;
+    mode.view = nullptr;
+  }
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  CStandInGameMode& mode;
+  CWorld world;
+  CView view;
+};
+
+std::uint32_t Now() {
+  return plat::TimeGetTime();
+}
+
+// Takes the far models into the tree, tick by tick, until the loader has built them all.
+void WaitForModels(CWorld& world) {
+  while (world.IsLoadingModels()) {
+    world.Process();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 }  // namespace
@@ -202,6 +238,7 @@ void CollectLeaves(SceneTreeNode& node, int depth, std::vector<SceneTreeNode*>& 
 int CmdMap(const ToolArgs& args) {
   Options o;
   if (!Parse(args, o)) return Usage();
+  SetTraceToStderr(o.trace);
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   BuildTrigTables();
   OpenArchives();
@@ -215,68 +252,69 @@ int CmdMap(const ToolArgs& args) {
   CSceneRenderer& renderer = *stage.Renderer();
   InstallDeviceTextureFactory();  // the models' textures become device textures
   CacheRelease release;
+  StandInScope standIns;
 
-  auto* world = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetResByString(o.world));
-  if (!world) {
+  // The default start cell is the map's centre cell.
+  auto* worldFile = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetResByString(o.world));
+  if (!worldFile) {
     std::fprintf(stderr, "velmoria-tool: cannot load the world file %s\n", o.world.c_str());
     return 1;
   }
-  auto* gnd = dynamic_cast<CGndRes*>(GetResourceCache().GetResByString(world->groundName));
-  auto* attr = dynamic_cast<C3dAttr*>(GetResourceCache().GetResByString(world->attrName));
-  if (!gnd || !gnd->headerFlag) {
-    std::fprintf(stderr, "velmoria-tool: cannot load the ground file %s\n", world->groundName.c_str());
+  auto* attrFile = dynamic_cast<C3dAttr*>(GetResourceCache().GetResByString(worldFile->attrName));
+  CStandInGameMode& mode = StandInGameMode();
+  mode.worldFileName = o.world;
+  mode.startX = o.hasStart ? o.startX : (attrFile ? attrFile->width / 2 : 0);
+  mode.startY = o.hasStart ? o.startY : (attrFile ? attrFile->height / 2 : 0);
+  mode.cameraSnap = true;  // the camera stands on the player at once
+  mode.ticksInFrame = 0;
+
+  Scene scene(mode);
+  CWorld& world = scene.world;
+  CView& view = scene.view;
+  view.ResetCamera();
+  const std::uint32_t start = Now();
+  world.LoadMap();
+  if (!world.ground || !world.player) {
+    std::fprintf(stderr, "velmoria-tool: the map did not load%s%s\n", boxes.shown.empty() ? "" : ": ",
+                 boxes.shown.empty() ? "" : boxes.shown.back().text.c_str());
     return 1;
   }
-  if (!attr) {
-    std::fprintf(stderr, "velmoria-tool: cannot load the attribute file %s\n", world->attrName.c_str());
-    return 1;
+  const std::uint32_t loaded = Now();
+  Trace("models near " + std::to_string(world.NearModelCount()) + " far " +
+        std::to_string(world.FarModelCount()));
+  Trace("first frame after " + std::to_string(loaded - start) + " ms");
+  auto traceAllModels = [&] {
+    Trace("every model in the tree after " + std::to_string(Now() - start) + " ms");
+  };
+  if (o.waitModels) {
+    WaitForModels(world);
+    traceAllModels();
   }
-  attr->cellSize = kAttrCellSize;
+  world.ground->StepWater();
 
-  ApplyWorldAmbient(world->ambient);
-  ApplyWorldLightColour(world->diffuse);
-  auto ground = std::make_unique<C3dGround15>();
-  ground->Build(*gnd, world->lightDirection, Vector3(world->diffuse[0], world->diffuse[1], world->diffuse[2]),
-                Vector3(world->ambient[0], world->ambient[1], world->ambient[2]));
-  ground->attr = attr;
-  ground->ComputeAttrColours();
-  ground->SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed,
-                   static_cast<int>(world->wavePitch), static_cast<int>(world->waveSpeed), world->waveHeight);
-  ground->StepWater();
+  // The player stands where the camera looks.
+  if (o.hasTarget) static_cast<CStandInPlayer*>(world.player)->position = o.target;
+  view.longitude = view.requestedLongitude = o.longitude;
+  view.latitude = view.requestedLatitude = o.latitude;
+  view.distance = view.requestedDistance = o.distance;
+  view.Process();
 
-  // The models, lit with the world's light over the ground, and the scene tree over them.
-  const Vector3 diffuse(world->diffuse[0], world->diffuse[1], world->diffuse[2]);
-  const Vector3 ambient(world->ambient[0], world->ambient[1], world->ambient[2]);
-  std::vector<std::unique_ptr<C3dModelInstance>> models;
-  std::vector<C3dModelInstance*> placed;
-  for (const WorldModelInstance& entry : world->models) {
-    auto instance = CreateModelInstance(entry, world->lightDirection, diffuse, ambient, ground.get());
-    if (!instance) continue;
-    placed.push_back(instance.get());
-    models.push_back(std::move(instance));
-  }
-  SceneTreeNode tree;
-  BuildSceneTree(tree, placed, ground.get(), attr, world->quadTree.get());
-  std::vector<SceneTreeNode*> leaves;
-  CollectLeaves(tree, 0, leaves);
-
+  // The ticks: each a frame whose drawing is thrown away (the models animate as they are drawn).
+  mode.ticksInFrame = 1;
   for (int t = 0; t < o.ticks; ++t) {
-    ground->StepWater();
-    for (C3dModelInstance* m : placed) m->Animate();
+    world.Process();
+    view.Process();
+    world.ground->StepWater();
+    ++g_presenter.frameNumber;
+    view.Render();
+    renderer.ResetRenderLists();
   }
-
-  const int cx = o.hasStart ? o.startX : attr->width / 2, cy = o.hasStart ? o.startY : attr->height / 2;
-  const Vector3 target =
-      o.hasTarget
-          ? o.target
-          : Vector3(static_cast<float>(cx - attr->width / 2) * kAttrCellSize + kAttrCellSize / 2.0f, 0.0f,
-                    static_cast<float>(cy - attr->height / 2) * kAttrCellSize + kAttrCellSize / 2.0f);
-  const Matrix3x4 view = OrbitView(target, o.longitude, o.latitude, o.distance, attr);
+  mode.ticksInFrame = 0;
 
   CreatePendingTextures();
   renderer.ClearToBackground();
-  const int frame = ++g_presenter.frameNumber;
-  for (SceneTreeNode* leaf : leaves) leaf->DrawLeaf(view, frame, 1);
+  ++g_presenter.frameNumber;
+  view.Render();
   if (!renderer.DrawScene()) {
     std::fprintf(stderr, "velmoria-tool: the scene was not drawn\n");
     return 1;
@@ -292,17 +330,21 @@ int CmdMap(const ToolArgs& args) {
     std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
     return 1;
   }
+  const C3dGround15& ground = *world.ground;
   std::printf("%s: %d x %d tiles, %d lightmaps in %d atlases -> %s (%d x %d)\n", o.world.c_str(),
-              ground->width, ground->height, ground->lightmaps.count, ground->lightmaps.atlasCount,
-              o.out.c_str(), w, h);
-  std::printf("models: %zu of %zu entries, after %d ticks\n", models.size(), world->models.size(), o.ticks);
+              ground.width, ground.height, ground.lightmaps.count, ground.lightmaps.atlasCount, o.out.c_str(),
+              w, h);
+  std::printf("models: %d in the tree of %zu entries (near %d, far %d), after %d ticks\n",
+              world.TreeInstanceCount(), worldFile->models.size(), world.NearModelCount(),
+              world.FarModelCount(), o.ticks);
   std::printf("clear %06x\n", renderer.backgroundColour & 0xFFFFFFu);
+  const C3dAttr* attr = world.attr;
   for (const std::vector<float>& p : o.probes) {
     const bool onGround = p.size() == 2;
     const Vector3 point =
         onGround ? Vector3(p[0], attr->GetHeight(p[0], p[1]), p[1]) : Vector3(p[0], p[1], p[2]);
     float at[4];
-    renderer.ProjectVertex(point, view, at);
+    renderer.ProjectVertex(point, view.viewMatrix, at);
     const int sx = static_cast<int>(at[0]), sy = static_cast<int>(at[1]);
     std::string name;
     for (std::size_t i = 0; i < p.size(); ++i)
@@ -313,6 +355,11 @@ int CmdMap(const ToolArgs& args) {
     }
     std::printf("probe %s screen %d,%d colour %06x\n", name.c_str(), sx, sy,
                 pixels[static_cast<std::size_t>(sy) * w + sx] & 0xFFFFFFu);
+  }
+  std::fflush(stdout);
+  if (o.trace && !o.waitModels) {
+    WaitForModels(world);
+    traceAllModels();
   }
   return 0;
 }

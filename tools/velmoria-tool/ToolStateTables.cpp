@@ -32,7 +32,10 @@ const char kStateUsage[] =
     "state show [--dir DIR] [--seed N] | state tables [--dir DIR] [--service S] | state item ID [--type T] "
     "[--refine N] [--cards A,B,C,D] [--unidentified] [--dir DIR] [--service S] | state map NAME [--dir DIR] "
     "[--service S] | state filter TEXT [--dir DIR] [--service S] | state idcode N... | state lookalike A B | "
-    "state lua [--dir DIR] | state options [--dir DIR] [--save]";
+    "state lua [--dir DIR] | state options [--dir DIR] [--save] | state job ID [--sex S] | state sprites JOB SEX "
+    "HAIR [--headgear V] [--robe V] [--shield V] [--weapon TYPE VIEW] [--dir DIR] | state skill-fx SKILL "
+    "[--element E] [--level L] [--running EFFECT] | state status-icon ID GROUP [--job J] | state pet "
+    "INTIMACY HUNGER";
 
 namespace {
 

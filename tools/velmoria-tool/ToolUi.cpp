@@ -118,7 +118,10 @@ bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {
 int Usage() {
   std::fprintf(stderr,
                "usage: velmoria-tool ui render frame --out F.png [--title T] [--text T] [--skin NAME] "
-               "[--fixed-font]\n");
+               "[--fixed-font]\n"
+               "       velmoria-tool ui render ID --out F.png [--fixed-font]\n"
+               "       velmoria-tool ui route --events FILE [--registry FILE]\n"
+               "       velmoria-tool ui controls --script FILE [--out F.png] [--fixed-font]\n");
   return 2;
 }
 
@@ -126,6 +129,8 @@ int Usage() {
 
 int CmdUi(const ToolArgs& args) {
   if (!args.empty() && args[0] == "controls") return CmdUiControls(args);
+  if (!args.empty() && args[0] == "route") return CmdUiRoute(args);
+  if (args.size() >= 2 && args[0] == "render" && args[1] != "frame") return CmdUiRenderWindow(args);
   if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return Usage();
   std::string out, skin;
   std::string title = "Velmoria \xEC\xB0\xBD";  // "Velmoria 창"

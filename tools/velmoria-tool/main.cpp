@@ -16,14 +16,15 @@ const Command kCommands[] = {
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
     {"login", CmdLogin, "login decode FILE [--from-client]"},
     {"map", CmdMap,
-     "map render WORLD --out X.png [--start CX,CY] [--camera LON,LAT,DIST] [--size WxH] "
-     "[--probe X,Z | X,Y,Z ...]"},
+     "map render WORLD --out X.png [--start CX,CY | --target X,Y,Z] [--camera LON,LAT,DIST] [--size WxH] "
+     "[--ticks N] [--wait-models] [--trace] [--probe X,Z | X,Y,Z ...]"},
     {"msg", CmdMsg, "msg [--service S] [--utf8] N | msg [--service S] --count"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
     {"state", CmdState, kStateUsage},
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
     {"ui", CmdUi,
      "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
+     "ui render ID --out F.png [--fixed-font] | ui route --events FILE [--registry FILE] | "
      "ui controls --script FILE [--out F.png] [--fixed-font]"},
 };
 

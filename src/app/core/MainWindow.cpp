@@ -112,6 +112,7 @@ void SetFrameLimit(int frames) {
   g_framesPumped = 0;
 }
 
+int FrameLimit() { return g_frameLimit; }
 int FramesPumped() { return g_framesPumped; }
 
 void SetCrashTestFrame(int frame) { g_crashTestFrame = frame; }

@@ -34,6 +34,7 @@ void DestroyMainWindow();
 // Ends the run after the given number of frames (pumps): the pump after the last frame posts WM_CLOSE,
 // as if the user closed the window. 0: no limit.
 void SetFrameLimit(int frames);
+int FrameLimit();
 int FramesPumped();
 // Raises a fatal signal in the pump of the given frame (the program's --crash-test); 0: never.
 void SetCrashTestFrame(int frame);

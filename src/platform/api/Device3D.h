@@ -6,7 +6,7 @@
 // a back buffer that can be read back, and present. The numbers of states and values are the ones the
 // renderer's records carry (a primitive's blend factors are stored as these numbers).
 //
-// Backends: the null device (headless runs) keeps its surfaces in memory and draws nothing; the OpenGL
+// Backends: the null device (headless runs) keeps its surfaces in memory and draws in software; the OpenGL
 // device draws on the SDL2 window or, for pixel tests, on an EGL surfaceless context. Tests install a
 // recording device (tests/support) that keeps every state change and draw in order.
 #include <cstdint>
@@ -275,7 +275,10 @@ void SetDevice3DPort(IDevice3DPort* port);  // nullptr restores the null device
 // ---- The null device ----------------------------------------------------------------------------
 // The device of headless runs: it tracks states, bindings and the creation steps as a device would and
 // keeps its surfaces (the back buffer and the textures, in their pixel formats) in memory, so that
-// read-backs (screenshots, back-buffer dumps) work; it draws nothing and keeps no record of the calls.
+// read-backs (screenshots, back-buffer dumps) work; it keeps no record of the calls. Triangles of
+// pre-transformed vertices are drawn into the back buffer in software (nearest texel of stage 0 times
+// the diffuse colour, the alpha test and the blend factors; no depth test), so that a headless
+// screenshot shows the frame's windows and shapes.
 // Destroyed textures give their handle back for the next texture, so a long run holds only the
 // textures that are alive.
 class NullDevice3D : public IDevice3DPort {
@@ -306,8 +309,9 @@ class NullDevice3D : public IDevice3DPort {
   void SetTransform(std::uint32_t, const float[16]) override {}
   void SetLight(int, const LightDesc&) override {}
   void LightEnable(int, bool) override {}
-  void DrawPrimitive(std::uint32_t, std::uint32_t, const void*, int) override {}
-  void DrawIndexedPrimitive(std::uint32_t, std::uint32_t, const void*, int, const std::uint16_t*, int) override {}
+  void DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount) override;
+  void DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount,
+                            const std::uint16_t* indices, int indexCount) override;
 
   TextureHandle CreateTexture(const TextureDesc& desc) override;
   void DestroyTexture(TextureHandle texture) override;
@@ -332,6 +336,13 @@ class NullDevice3D : public IDevice3DPort {
 
  private:
   void Fill(std::uint32_t argb);
+  struct Vertex {
+    float x, y, u, v;
+    std::uint32_t diffuse;
+  };
+  void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  std::uint32_t Shade(float u, float v, std::uint32_t diffuse);
+  void Blend(std::uint8_t* pixel, std::uint32_t src);
   struct Texture {
     TextureDesc desc;
     std::vector<std::vector<std::uint8_t>> levels;  // empty: a free handle

@@ -1,8 +1,9 @@
 // The null 3D device: tracks the states as a device would and keeps the back buffer and the textures
-// in memory in their pixel formats; draws nothing and records nothing.
+// in memory in their pixel formats; draws pre-transformed triangles in software and records nothing.
 #include "platform/api/Device3D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace plat {
@@ -166,6 +167,220 @@ bool NullDevice3D::WriteBackBuffer(const std::uint8_t* pixels, int pitch) {
     std::memcpy(&backBuffer_[static_cast<std::size_t>(y) * row], pixels + static_cast<std::size_t>(y) * pitch,
                 row);
   return true;
+}
+
+}  // namespace plat
+
+// ---- Software drawing of pre-transformed triangles ----
+
+namespace plat {
+
+namespace {
+
+// The pre-transformed vertex layouts: x y z rhw, diffuse, specular, u v (and u2 v2).
+int TLStride(std::uint32_t fvf) {
+  return fvf == kFvfTLVertex || fvf == kFvfTLVertex2 ? VertexStride(fvf) : 0;
+}
+
+std::uint32_t Channel(std::uint32_t c, int shift) {
+  return (c >> shift) & 0xFF;
+}
+
+// Channel-wise product of two colours (0xAARRGGBB).
+std::uint32_t Modulate(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) out |= (Channel(a, shift) * Channel(b, shift) / 255) << shift;
+  return out;
+}
+
+bool AlphaPasses(std::uint32_t func, std::uint32_t alpha, std::uint32_t ref) {
+  switch (func) {
+    case kCmpNever:
+      return false;
+    case kCmpLess:
+      return alpha < ref;
+    case kCmpEqual:
+      return alpha == ref;
+    case kCmpLessEqual:
+      return alpha <= ref;
+    case kCmpGreater:
+      return alpha > ref;
+    case kCmpNotEqual:
+      return alpha != ref;
+    case kCmpGreaterEqual:
+      return alpha >= ref;
+    default:
+      return true;
+  }
+}
+
+// One channel's blend factor (0 to 255) of a source and destination colour.
+std::uint32_t Factor(std::uint32_t factor, std::uint32_t src, std::uint32_t dst, int shift) {
+  const std::uint32_t sa = Channel(src, 24), da = Channel(dst, 24);
+  switch (factor) {
+    case kBlendZero:
+      return 0;
+    case kBlendOne:
+      return 255;
+    case kBlendSrcColor:
+      return Channel(src, shift);
+    case kBlendInvSrcColor:
+      return 255 - Channel(src, shift);
+    case kBlendSrcAlpha:
+      return sa;
+    case kBlendInvSrcAlpha:
+      return 255 - sa;
+    case kBlendDestAlpha:
+      return da;
+    case kBlendInvDestAlpha:
+      return 255 - da;
+    case kBlendDestColor:
+      return Channel(dst, shift);
+    case kBlendInvDestColor:
+      return 255 - Channel(dst, shift);
+    case kBlendSrcAlphaSat:
+      return std::min(sa, 255 - da);
+    default:
+      return 255;
+  }
+}
+
+}  // namespace
+
+std::uint32_t NullDevice3D::Shade(float u, float v, std::uint32_t diffuse) {
+  Texture* t = Find(bound[0]);
+  if (!t || states.stage[0][kTssColorOp] == kTopDisable) return diffuse;
+  const int w = t->desc.width, h = t->desc.height;
+  auto texel = [&](float coord, int size, std::uint32_t address) {
+    float c = coord * static_cast<float>(size);
+    if (!(c == c)) c = 0;  // not a number
+    int i = static_cast<int>(std::floor(std::max(-1e6f, std::min(1e6f, c))));
+    if (address == kTaddWrap) return ((i % size) + size) % size;
+    return std::max(0, std::min(size - 1, i));
+  };
+  const int tx = texel(u, w, states.stage[0][kTssAddressU]);
+  const int ty = texel(v, h, states.stage[0][kTssAddressV]);
+  const int bpp = BytesPerPixel(t->desc.format);
+  std::uint32_t raw = 0;
+  std::memcpy(&raw, &t->levels[0][(static_cast<std::size_t>(ty) * w + tx) * bpp], bpp);
+  const std::uint32_t sample = PixelToArgb(t->desc.format, raw);
+  return states.stage[0][kTssColorOp] == kTopSelectArg1 && states.stage[0][kTssColorArg1] == kTaTexture
+             ? sample
+             : Modulate(sample, diffuse);
+}
+
+void NullDevice3D::Blend(std::uint8_t* pixel, std::uint32_t src) {
+  const PixelFormat f = PrimaryFormat();
+  const int bpp = BytesPerPixel(f);
+  std::uint32_t out = src;
+  if (states.render[kRsAlphaBlendEnable]) {
+    std::uint32_t raw = 0;
+    std::memcpy(&raw, pixel, bpp);
+    const std::uint32_t dst = PixelToArgb(f, raw);
+    const std::uint32_t sf = states.render[kRsSrcBlend], df = states.render[kRsDestBlend];
+    out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const std::uint32_t c = (Channel(src, shift) * Factor(sf, src, dst, shift) +
+                               Channel(dst, shift) * Factor(df, src, dst, shift)) /
+                              255;
+      out |= std::min<std::uint32_t>(c, 255) << shift;
+    }
+  }
+  const std::uint32_t value = ArgbToPixel(f, out);
+  std::memcpy(pixel, &value, bpp);
+}
+
+void NullDevice3D::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) return;
+  const int width = mode.width, height = mode.height;
+  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+  const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+  const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+  if (x0 > x1 || y0 > y1) return;
+  const int bpp = BytesPerPixel(PrimaryFormat());
+  const bool alphaTest = states.render[kRsAlphaTestEnable] != 0;
+  for (int y = y0; y <= y1; ++y) {
+    const float py = static_cast<float>(y) + 0.5f;
+    for (int x = x0; x <= x1; ++x) {
+      const float px = static_cast<float>(x) + 0.5f;
+      // Barycentric weights of the pixel centre; an edge owns the pixels on it only from one side.
+      const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
+      const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
+      const float wc = 1.0f - wa - wb;
+      if (wa < 0 || wb < 0 || wc < 0 || (wa == 0 && wb == 0)) continue;
+      std::uint32_t diffuse = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const float ch = wa * static_cast<float>(Channel(a.diffuse, shift)) +
+                         wb * static_cast<float>(Channel(b.diffuse, shift)) +
+                         wc * static_cast<float>(Channel(c.diffuse, shift));
+        diffuse |= static_cast<std::uint32_t>(std::max(0.0f, std::min(255.0f, ch + 0.5f))) << shift;
+      }
+      const std::uint32_t colour =
+          Shade(wa * a.u + wb * b.u + wc * c.u, wa * a.v + wb * b.v + wc * c.v, diffuse);
+      if (alphaTest &&
+          !AlphaPasses(states.render[kRsAlphaFunc], Channel(colour, 24), states.render[kRsAlphaRef] & 0xFF))
+        continue;
+      Blend(&backBuffer_[(static_cast<std::size_t>(y) * width + x) * bpp], colour);
+    }
+  }
+}
+
+namespace {
+
+// The triangles of a primitive type over n vertices, as index triples.
+template <class Fn>
+void ForEachTriangle(std::uint32_t type, int n, Fn fn) {
+  if (type == kPrimTriangleList) {
+    for (int i = 0; i + 2 < n; i += 3) fn(i, i + 1, i + 2);
+  } else if (type == kPrimTriangleStrip) {
+    for (int i = 0; i + 2 < n; ++i) fn(i, i + 1, i + 2);
+  } else if (type == kPrimTriangleFan) {
+    for (int i = 1; i + 1 < n; ++i) fn(0, i, i + 1);
+  }
+}
+
+}  // namespace
+
+void NullDevice3D::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
+                                 int vertexCount) {
+  const int stride = TLStride(fvf);
+  if (!open || !stride || !vertices || vertexCount < 3 || backBuffer_.empty()) return;
+  const auto* bytes = static_cast<const std::uint8_t*>(vertices);
+  auto vertex = [&](int i) {
+    const std::uint8_t* p = bytes + static_cast<std::size_t>(i) * stride;
+    Vertex v;
+    std::memcpy(&v.x, p, 4);
+    std::memcpy(&v.y, p + 4, 4);
+    std::memcpy(&v.diffuse, p + 16, 4);
+    std::memcpy(&v.u, p + 24, 4);
+    std::memcpy(&v.v, p + 28, 4);
+    return v;
+  };
+  ForEachTriangle(type, vertexCount,
+                  [&](int i, int j, int k) { DrawTriangle(vertex(i), vertex(j), vertex(k)); });
+}
+
+void NullDevice3D::DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
+                                        int vertexCount, const std::uint16_t* indices, int indexCount) {
+  const int stride = TLStride(fvf);
+  if (!open || !stride || !vertices || !indices || indexCount < 3 || backBuffer_.empty()) return;
+  const auto* bytes = static_cast<const std::uint8_t*>(vertices);
+  auto vertex = [&](int i) {
+    Vertex v{};
+    const int index = indices[i];
+    if (index >= vertexCount) return v;  // an index past the vertices draws nothing sensible: a point at 0
+    const std::uint8_t* p = bytes + static_cast<std::size_t>(index) * stride;
+    std::memcpy(&v.x, p, 4);
+    std::memcpy(&v.y, p + 4, 4);
+    std::memcpy(&v.diffuse, p + 16, 4);
+    std::memcpy(&v.u, p + 24, 4);
+    std::memcpy(&v.v, p + 28, 4);
+    return v;
+  };
+  ForEachTriangle(type, indexCount,
+                  [&](int i, int j, int k) { DrawTriangle(vertex(i), vertex(j), vertex(k)); });
 }
 
 }  // namespace plat

@@ -45,7 +45,7 @@ TEST(StartupTables, TheSampleSetLoadsInTheFixedOrder) {
   ASSERT_TRUE(f.Write(fixtures::GameDataBuilder::Sample()));
   EXPECT_TRUE(f.state->LoadStartupTables()) << "its last step read the world map rectangles";
   EXPECT_EQ(StepsTraced(f.trace),
-            (std::vector<int>{3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 17, 19, 20, 21, 24}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 24}));
 
   const CClientState& s = *f.state;
   EXPECT_EQ(s.m_mapObjLightTable.size(), 2u);
@@ -83,6 +83,15 @@ TEST(StartupTables, WithoutFilesEveryTableIsEmptyAndNothingIsShown) {
   EXPECT_EQ(g_wordFilter.GetWordCount(), 0u);
   EXPECT_EQ(s.m_petTalkXml.GetFirstChild(), nullptr);
   EXPECT_EQ(ItemTables().ItemCount(), 2u) << "the two placeholders";
+  // The built-in tables are full.
+  EXPECT_EQ(s.m_weaponHitSounds.size(), 105u);
+  EXPECT_EQ(s.m_jobHitSounds.size(), 28051u);
+  EXPECT_EQ(s.m_skillEffectIds.size(), 5395u);
+  EXPECT_EQ(s.m_jobScaleTable.size(), 32001u);
+  EXPECT_EQ(s.m_jobBodySpriteNames.size(), 28051u);
+  EXPECT_EQ(s.m_headgearSuffixes.size(), 3000u);
+  EXPECT_EQ(s.m_jobDisplayNames.size(), 32001u);
+  EXPECT_EQ(s.m_skillUseLevels.size(), 5395u);
   EXPECT_TRUE(f.errors.texts.empty());
 }
 

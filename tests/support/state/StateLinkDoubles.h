@@ -79,6 +79,7 @@ struct RecordingStateGameLink : IStateGameLink {
   }
   void RefreshStatusDisplays() override { ++statusRefreshes; }
   void ClearActiveStatuses() override { ++statusClears; }
+  bool HasStatus(int statusId) override { return statuses.count(statusId) != 0; }
   std::string FindActorName(int actorId) override {
     auto it = actorNames.find(actorId);
     return it == actorNames.end() ? std::string() : it->second;
@@ -103,6 +104,7 @@ struct RecordingStateGameLink : IStateGameLink {
   std::vector<Message> messages;
   int statusRefreshes = 0;
   int statusClears = 0;
+  std::set<int> statuses;  // the player's active statuses
   std::map<int, std::string> actorNames;
   std::map<int, std::string> characterNames;
   std::vector<int> asked;  // character ids looked up
@@ -111,11 +113,16 @@ struct RecordingStateGameLink : IStateGameLink {
 
 // An actor of the fake world.
 struct FakeStateActor : IStateActor {
-  explicit FakeStateActor(int id) : id_(id) {}
+  explicit FakeStateActor(int id, int displayJob = 0, int guildId = 0)
+      : id_(id), displayJob_(displayJob), guildId_(guildId) {}
   int Id() const override { return id_; }
+  int DisplayJob() const override { return displayJob_; }
+  int GuildId() const override { return guildId_; }
 
  private:
   int id_;
+  int displayJob_;
+  int guildId_;
 };
 
 // The world: a map property table of its own, flags and actors the test sets.
@@ -130,6 +137,8 @@ struct FakeStateWorldLink : IStateWorldLink {
       if (a.Id() == actorId) return &a;
     return nullptr;
   }
+  // The actor whose id is playerId, when it is listed.
+  IStateActor* GetPlayerActor() override { return GetActor(playerId); }
   void ClearMapProperties() override {
     properties.clear();
     ++clears;
@@ -147,6 +156,7 @@ struct FakeStateWorldLink : IStateWorldLink {
   }
 
   std::vector<FakeStateActor> actors;
+  int playerId = -1;
   std::map<std::pair<int, int>, int> properties;
   std::map<int, int> flags;
   int clears = 0;

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The sample map drawn by `velmoria-tool map render` on the OpenGL device of an EGL surfaceless context:
-# sample-data writes data.qrf into a fresh folder, the tool draws sample.rsw from nearly straight above
-# (the whole 400 x 400 map in a 960 x 480 picture) and probes four ground points, placed by the sample
-# map's layout (tests/support/SampleMap.cpp): the plain beside the dark strip, the strip, the pond's
-# middle and a point beyond the map's left edge; and two points on the house's roof, one on each slope
-# (the house stands at (-40, 0, 20)). Two more pictures look at the windmill (at (-20, -0.6, -60), its
-# hub 26 above it and 4.5 in front) after 0 and after 30 logic ticks, probing a point on the blade that
-# runs along +x at frame 0. The pictures and the probe lines stay in OUT_DIR.
+# The sample map loaded and drawn by `velmoria-tool map render` (the world's map load and its view) on
+# the OpenGL device of an EGL surfaceless context: sample-data writes data.qrf into a fresh folder, the
+# tool draws sample.rsw from nearly straight above (the whole 400 x 400 map in a 960 x 480 picture) and
+# probes four ground points, placed by the sample map's layout (tests/support/SampleMap.cpp): the plain
+# beside the dark strip, the strip, the pond's middle and a point beyond the map's left edge; two points
+# on the house's roof, one on each slope (the house stands at (-40, 0, 20)); and the top of a crate of
+# the far cluster (at (165, -8, 142)), which the loader thread builds. The top view is drawn twice: the
+# first frame after the load (near models only: ground at the crate) and, with --wait-models, once every
+# model is in the tree (the crate); every other probe holds in both, and --trace names the stand-ins.
+# Two more pictures look at the windmill (at (-20, -0.6, -60), its hub 26 above it and 4.5 in front)
+# after 0 and after 30 logic ticks, probing a point on the blade that runs along +x at frame 0. The
+# pictures and the probe lines stay in OUT_DIR.
 # Usage: map-render.sh SAMPLE_DATA VELMORIA_TOOL OUT_DIR
 set -euo pipefail
 sample=$1
@@ -17,8 +21,12 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 "$sample" "$work" >/dev/null
-(cd "$work" && "$tool" map render sample.rsw --out "$out/sample-map.png" --camera 0,-89,1450 --size 960x480 \
-  --probe 105,105 65,105 -90,-90 -300,0 -45,-17,20 -35,-17,20) | tee "$out/probes.txt"
+top=(--camera 0,-89,1450 --size 960x480
+  --probe 105,105 65,105 -90,-90 -300,0 -45,-17,20 -35,-17,20 165,-8,142)
+(cd "$work" && "$tool" map render sample.rsw --out "$out/sample-map.png" "${top[@]}") | tee "$out/probes.txt"
+(cd "$work" && "$tool" map render sample.rsw --out "$out/sample-map-all.png" --wait-models --trace \
+  "${top[@]}") >"$out/probes-all.txt" 2>"$out/trace-all.txt"
+cat "$out/probes-all.txt"
 for ticks in 0 30; do
   (cd "$work" && "$tool" map render sample.rsw --out "$out/windmill-$ticks.png" --target -20,-26.6,-64.5 \
     --camera 0,-10,150 --ticks "$ticks" --probe -12,-26.6,-64.5) | tee "$out/windmill-$ticks.txt"
@@ -32,6 +40,35 @@ fail() {
   echo "map-render: $*" >&2
   exit 1
 }
+
+# The first frame and the frame with every model: the same picture but for the far cluster.
+for f in probes probes-all; do
+  for p in 105,105 65,105 -90,-90 -300,0 -45,-17,20 -35,-17,20; do
+    [[ $(colour "$p" "$out/$f.txt") == $(colour "$p") ]] || fail "probe $p differs once every model is in"
+  done
+done
+crate=$(colour 165,-8,142)
+crateAll=$(colour 165,-8,142 "$out/probes-all.txt")
+[[ -n $crate && -n $crateAll ]] || fail "the far crate probe is off screen"
+read -r cr cg cb <<<"$(channels "$crate")"
+((cg > cr && cg > cb)) || fail "the far cluster's spot $crate is not ground in the first frame"
+read -r ar ag ab <<<"$(channels "$crateAll")"
+((ar > ag && ag > ab)) || fail "the far cluster's crate $crateAll is not brown once every model is in"
+grep -q "models: 11 in the tree of 11 entries (near 4, far 7)" "$out/probes-all.txt" ||
+  fail "not every model is in"
+grep -q "models: 4 in the tree of 11 entries (near 4, far 7)" "$out/probes.txt" ||
+  fail "far models in the first frame"
+for s in "game mode" "loading window" "effect manager" "player"; do
+  grep -qx "\[trace\] stand-in: $s" "$out/trace-all.txt" || fail "the trace does not name the stand-in $s"
+done
+for p in 9 18 100; do
+  grep -qx "\[trace\] map load $p%" "$out/trace-all.txt" || fail "the trace does not show $p %"
+done
+grep -q "^\[trace\] models near 4 far 7$" "$out/trace-all.txt" || fail "the trace does not count the models"
+grep -q "^\[trace\] first frame after [0-9]* ms$" "$out/trace-all.txt" || fail "no time to the first frame"
+grep -q "^\[trace\] every model in the tree after [0-9]* ms$" "$out/trace-all.txt" ||
+  fail "no time to every model"
+echo "map-render: the far crate $crate in the first frame, $crateAll with every model"
 
 plain=$(colour 105,105)
 strip=$(colour 65,105)

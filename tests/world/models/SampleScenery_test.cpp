@@ -71,7 +71,7 @@ class SampleScenery : public ModelTest {
 };
 
 TEST_F(SampleScenery, EveryModelEntryBecomesALitInstanceInTheTree) {
-  ASSERT_EQ(instances.size(), 5u);
+  ASSERT_EQ(instances.size(), 11u);
   for (const auto& i : instances) EXPECT_GT(LeavesHolding(*i), 0) << i->name;
   C3dModelInstance& house = Named("house");
   EXPECT_EQ(house.shadingType, 1);
@@ -89,6 +89,13 @@ TEST_F(SampleScenery, EveryModelEntryBecomesALitInstanceInTheTree) {
   // The far tree stands more than 200 from the centre cell, where a player starts by default.
   const C3dModelInstance& far = Named("far tree");
   EXPECT_GT(std::hypot(far.position.x - 2.5f, far.position.z - 2.5f), 200.0f);
+  // So does every crate of the far cluster.
+  for (int n = 1; n <= 6; ++n) {
+    const C3dModelInstance& crate = Named("far crate " + std::to_string(n));
+    EXPECT_GT(std::hypot(crate.position.x - 2.5f, crate.position.z - 2.5f), 205.0f) << n;
+    const float* middle = map.places.farCluster;
+    EXPECT_LT(std::hypot(crate.position.x - middle[0], crate.position.z - middle[2]), 15.0f) << n;
+  }
 }
 
 // The house's roof slope turned to the world's light is brighter than the one turned away; the

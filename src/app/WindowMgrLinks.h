@@ -1,0 +1,25 @@
+#pragma once
+// The window manager as the client state's window side (the state sits above the UI framework and
+// reaches the windows through IStateWindowLink), and the answers the manager asks of the layers above
+// it (the script's window placement).
+#include "state/StateWindowLink.h"
+#include "ui/WindowMgrUpLink.h"
+
+class CStateWindowMgrLink : public IStateWindowLink {
+ public:
+  void RefreshItemWindows() override;
+  void RefreshDataWindows() override;
+  void RefreshGuildWindows() override;
+  bool SendToWindow(int windowId, int message) override;
+  bool WindowExists(int windowId) override;
+  void RedrawWindow(int windowId) override;
+  void AddChatLine(const char* text, std::uint32_t colour) override;
+  int RunModalMessageBox(const char* text, int kind, const char* title) override;
+  void SetPendingChatText(const char* text) override;
+};
+
+class CWindowMgrUpLink : public IWindowMgrUpLink {
+ public:
+  // "GetWindowInfo" of the client state's script host, once the data scripts are loaded.
+  bool GetScriptWindowInfo(int windowId, int& width, int& height, int& x, int& y) override;
+};

@@ -1,0 +1,379 @@
+#pragma once
+// The window manager: owns every top-level window, makes, finds and closes windows by window id,
+// routes the mouse and the keys to them, keeps the keyboard focus and the mouse capture, runs modal
+// boxes, draws the windows and keeps their saved rectangles.
+//
+// Lifetimes: a window that is closed (DeleteWindow, PostDestroyWindow) leaves the window list and
+// every pointer the manager keeps at once (id map, member pointers, capture, focus, hover, drop
+// target, modal box, refresh list) and is destroyed at the next mouse pass, after its StoreInfo. A
+// window destroyed any other way is forgotten the same way. Passes over the windows (mouse, process,
+// drawing, refreshes) run over the list as it was when they began: a handler that opens, closes or
+// raises windows changes the next pass, and a window closed during a pass gets nothing more from it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "res/Singleton.h"
+#include "ui/WindowInfoStore.h"
+
+class CBitmapRes;
+class CDCBitmap;
+class UIWindow;
+struct ItemDragObject;
+struct WindowRule;
+struct WindowClass;
+
+// Manager messages (SendMsg kinds).
+enum : int {
+  kMgrChatLine = 1,         // text, colour (0x00BBGGRR; 0 white), chat kind, speaker name
+  kMgrChatSizeStep = 2,     // the chat window's message 15 with the size step
+  kMgrShowChat = 3,         // show the chat window and send it message 16
+  kMgrLoadingValue = 4,     // the loading window's message 17 with the value
+  kMgrChatRoomLine = 5,     // text, colour: window 28's message 37
+  kMgrSaveChatLogs = 6,     // the chat window saves its logs
+  kMgrSaveChatRoomLog = 7,  // the chat room's (or the second chat window's) log
+  kMgrOpenWhisper = 14,     // name, label text, display code
+  kMgrCursorType = 15,
+  kMgrCursorFrame = 16,
+  kMgrChatLine2 = 19,  // text, colour: the chat window's message 115
+};
+
+// Window messages the manager sends.
+enum : int {
+  kWndMsgKeyPageUp = 3,
+  kWndMsgKeyPageDown = 4,
+  kWndMsgChatSizeStep = 15,
+  kWndMsgChatShown = 16,
+  kWndMsgLoadingProgress = 17,
+  kWndMsgUp = 18,
+  kWndMsgDown = 19,
+  kWndMsgReadDataAgain = 23,
+  kWndMsgInfoRecord = 34,
+  kWndMsgAddChatLine = 37,
+  kWndMsgChatRoomInfo = 53,
+  kWndMsgReplaceText = 57,
+  kWndMsgRefresh = 60,
+  kWndMsgAddChatLine2 = 115,
+};
+
+// Message 65 to the input method's candidate window (51), v1 pointing at it: the candidate texts of
+// the current page and four numbers.
+constexpr int kWndMsgImeCandidates = 65;
+constexpr int kImeCandidateWindowId = 51;
+constexpr int kImeKeyStrokeWindowId = 85;
+struct ImeCandidatePage {
+  std::vector<std::string> texts;
+  int selectedOnPage = 0;  // selected index - page start
+  int selectedPage = 0;    // (selected index + 8) / 9
+  int pages = 0;           // (candidate count + 8) / 9
+  int countOnPage = 0;
+};
+
+// Key classes of OnKeyDown.
+enum : int {
+  kKeyClassEscape = 0,
+  kKeyClassModalHotKey = 1,  // a modal box runs while the hotkey window is open
+  kKeyClassModifier = 2,     // a modifier key alone
+  kKeyClassForbidden = 3,    // Tab with Alt or Shift
+  kKeyClassUsable = 4,
+};
+
+// Ids the manager itself addresses.
+enum : int {
+  kChatWindowId = 1,
+  kLoadingWindowId = 7,
+  kInventoryWindowId = 8,
+  kAmountWindowId = 15,
+  kChatRoomWindowId = 28,
+  kShortcutBarWindowId = 36,
+  kSkillDescribeWindowId = 46,
+  kEscMenuWindowId = 155,
+  kHotKeyWindowId = 156,
+  kQuickSlotWindowId = 159,
+  kMemorialWindowId = 137,
+  kPartyBookingWindowId = 164,
+  kPartyBookingBoxWindowId = 168,
+  kSubChatWindowId = 131,
+};
+
+class UIWindowMgr : public TSingleton<UIWindowMgr> {
+ public:
+  ~UIWindowMgr();
+  UIWindowMgr(const UIWindowMgr&) = delete;
+  UIWindowMgr& operator=(const UIWindowMgr&) = delete;
+
+  // ---- Life of the manager's state ----
+  void SetScreenSize(int width, int height);
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+  // Every saved rectangle from the registry ("UIRectInfo"), checked, invalid ones at their defaults.
+  void LoadRectInfo();
+  // Writes them back; false when a value could not be stored.
+  bool SaveRectInfo();
+  void LoadDefaultRects();
+  CWindowInfoStore& InfoStore() { return records_; }
+  // The record of a window id (null when the id has none).
+  WindowInfoRecord* GetInfoRecord(int id);
+
+  // Closes and destroys every window (each StoreInfo first); the destroy queue too.
+  void DestroyAllWindows();
+  // The same for every window but the chat windows (the chat window, the detached chat windows).
+  void DestroyWindowsForMapChange();
+  // Destroys one window now: StoreInfo, then the window (a child is taken out of its parent).
+  void DestroyWindowNow(UIWindow* window);
+
+  // The picture drawn behind all windows (a copy is made; null removes it), centred on the screen.
+  void SetWallpaper(const CBitmapRes* picture);
+  bool HasWallpaper() const { return wallpaper_ != nullptr; }
+  void RecenterWallpaper();
+  // The wallpaper tiled over the whole screen from the top-left corner.
+  void DrawLoginBackground();
+  // A bitmap at a screen position through a device-context bitmap (kept until the next call).
+  void DrawBitmapAt(int x, int y, const CBitmapRes* bitmap);
+  // Every window redrawn (after the display surfaces were restored).
+  void RefreshAllWindows();
+
+  // ---- Make, get, delete, order ----
+  // The open window of the id, or a new one made by the id's registered class and rule; null for an
+  // id without a class, or when the rule refuses it (nothing changes then).
+  UIWindow* MakeWindow(int id);
+  // The open window of the id or null; changes nothing.
+  UIWindow* GetWindow(int id) const;
+  // The manager's member pointer of the id (null while the window is closed or the id keeps none).
+  UIWindow* GetMemberPointer(int id) const;
+  // Closes the open window of the id: its class's close hook, StoreInfo, member pointer and id map
+  // cleared, queued for destruction at the next mouse pass; true when one was open. While a modal box
+  // runs nothing happens and the answer is false.
+  bool DeleteWindow(int id);
+  // Queues any window (a child, one without an id) for destruction at the next mouse pass and drops it
+  // from every pointer the manager keeps.
+  void PostDestroyWindow(UIWindow* window);
+  bool IsQueued(const UIWindow* window) const;
+  // Takes ownership of a window made outside MakeWindow: on top, or at the bottom of the order.
+  void AddWindow(UIWindow* window);
+  void AddWindowAtBottom(UIWindow* window);
+  void BringToTop(UIWindow* window);
+  // Makes the window when needed and shows or hides it (15 comes to the top when shown; 36 also
+  // does the same for 159 and keeps the flag).
+  void SetWindowVisible(int id, bool shown);
+  bool ShortcutBarShown() const { return shortcutBarShown_; }
+  // Windows placed by the script's "GetWindowInfo" (156, 159, 181, 182).
+  UIWindow* MakeScriptPlacedWindow(int id);
+  // The detached chat window of an index (made when missing; x = y = -1 gives the default place).
+  UIWindow* MakeSubChatWnd(int index, int x, int y, int width, int height);
+  void DeleteSubChatWnd(int index);
+  UIWindow* GetSubChatWnd(int index) const;
+  std::size_t SubChatWndCount() const { return subChat_.size(); }
+  // The id of every listed window, bottom first.
+  std::vector<int> GetWindowIdList() const;
+  const std::vector<UIWindow*>& Windows() const { return windows_; }
+  // Ids of the recently-opened list, oldest first.
+  const std::vector<int>& RecentlyOpened() const { return recent_; }
+
+  // ---- Input ----
+  // Routes this frame's mouse state (CMouse) to the windows after destroying the queued ones: 0 no
+  // window under the cursor, 1 a window has the mouse, 2 only windows that let the mouse through.
+  int ProcessMouse();
+  // OnProcess of every listed window and of its children.
+  void ProcessWindows();
+  // The window procedure's key handling: true when the key was used.
+  bool OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress);
+  // Escape, Enter, the arrows and the page keys; true when used. Enter is left to a focused control
+  // (it gets the key as message 256).
+  bool ProcessKey(unsigned key, bool firstPress = true);
+  static int ClassifyKey(unsigned key, unsigned modifier, bool modalRunning, bool hotKeyWindowOpen);
+  // The held modifier: Alt, Shift, Ctrl or Tab (in that order), other than the key itself; 0: none.
+  static unsigned HeldModifier(unsigned key);
+
+  void SetFocusWindow(UIWindow* window);
+  UIWindow* GetFocusWindow() const;
+  // Gives the focus to the first editable child (at positive x and y) of the first shown window that
+  // has one; false when there is none.
+  bool FocusFirstEditControl();
+  UIWindow* GetCaptureWindow() const;
+  void ReleaseCaptureWindow();
+  UIWindow* GetHoverWindow() const { return hover_; }
+  // Whether typed characters reach the language object (set while an editable control has the focus).
+  bool TextInputOn() const;
+  // Whether the keyboard focus is in the chat window.
+  bool ChatEditFocused() const;
+  void RefreshChatInput();
+  // The shortcut keys of the chat input; true when one was used.
+  bool OnShortcutKey(std::uintptr_t wparam, std::intptr_t lparam);
+  int MouseX() const { return mouseX_; }
+  int MouseY() const { return mouseY_; }
+
+  // The dragged object of the game mode: released over a window, it is dropped on the deepest window
+  // under the cursor (its OnDrop, in its coordinates).
+  void SetDragObject(const ItemDragObject* dragObject) { dragObject_ = dragObject; }
+  const ItemDragObject* GetDragObject() const { return dragObject_; }
+  UIWindow* GetDropTarget() const { return dropTarget_; }
+  // Whether the last release of a dragged object was taken by a window.
+  bool LastDropTaken() const { return lastDropTaken_; }
+
+  // ---- Modal boxes ----
+  // Shows a message box and runs the current mode's frame step until a button sets the result: 169
+  // OK, 170 cancel, 172 yes, 173 no; 169 when the program quits (or its frame limit is reached). A
+  // request while a box runs answers 170 at once (and replaces the running box's text, message 57,
+  // when asked).
+  int RunModalMessageBox(const char* text, int kind, bool defaultYes, bool replaceText, int timeout,
+                         const char* title, int width, int height, int mark);
+  // The same loop for a window of the caller's, which is queued for destruction afterwards (a window
+  // not yet listed is added first).
+  int RunModalLoop(UIWindow* window);
+  // A message box that does not block; null when none can be made.
+  UIWindow* PushMessageBox(const char* text, int kind, const char* title, int width, int height);
+  // The modal e-mail address window: 169 when confirmed, 170 at once while a box runs.
+  int MakeEmailAddressWnd();
+  bool IsModalRunning() const { return modalRunning_; }
+  UIWindow* GetModalBox() const { return modalBox_; }
+  // The result that ends a running box when it is not 0 (map change and reconnect set 170).
+  void SetModalResult(int result) { modalResult_ = result; }
+  int GetModalResult() const { return modalResult_; }
+
+  // ---- Messages ----
+  std::int64_t SendMsg(int kind, std::int64_t a1 = 0, std::int64_t a2 = 0, std::int64_t a3 = 0,
+                       std::int64_t a4 = 0);
+  struct PendingChatLine {
+    std::string text;
+    std::uint32_t colour;
+    int kind;
+    std::string name;
+  };
+  const std::vector<PendingChatLine>& PendingChatLines() const { return pendingChat_; }
+  static constexpr std::size_t kChatPieceBytes = 94;
+  int CursorType() const { return cursorType_; }
+  int CursorFrame() const { return cursorFrame_; }
+
+  // The pending chat text (what game-mode messages 11 and 42 send next); SetChatText and
+  // SetLastWhisperName are other names of the same operation.
+  void SetPendingChatText(const char* text) { chatText_ = text ? text : ""; }
+  void SetChatText(const char* text) { SetPendingChatText(text); }
+  void SetLastWhisperName(const char* text) { SetPendingChatText(text); }
+  const std::string& GetChatText() const { return chatText_; }
+  void ClearChatText() { chatText_.clear(); }
+  int OpenWhisperWindow(const char* name, const char* line, std::uint32_t colour, int id);
+  bool IsFriend(const char* name);
+  // Sends the friend request packet 0x0202 with the name in a 24-byte field.
+  bool SendAddFriendRequest(const char* name);
+  // Its 26 bytes: the id, then the name cut between characters so that a zero always ends it.
+  static std::vector<std::uint8_t> MakeFriendRequest(const char* name);
+  // The whisper name field of the chat window and its list of partners.
+  void SelectWhisperName(const char* name);
+  void AddWhisperPartner(const char* name);
+  const std::vector<std::string>& WhisperPartners() const { return whisperPartners_; }
+  const std::string& SelectedWhisperName() const { return selectedWhisper_; }
+  // Adds a pointer once; the list is emptied only when the manager goes.
+  void RememberPointer(void* pointer);
+  std::size_t RememberedPointerCount() const { return remembered_.size(); }
+
+  // ---- Drawing and refreshes ----
+  // Every shown window in list order: its translucent box, its screen boxes, its surface (OnDraw when
+  // dirty), the after-window hooks.
+  void RenderWindows();
+  // The windows that listen to client-data changes redraw, once, before the next drawing pass.
+  void RefreshDataWindows();
+  // Message 23 to windows 8, 36 and 159; message 60 to the guild pages 60-66.
+  void RefreshItemWindows();
+  void RefreshGuildWindows();
+  // Windows waiting for a refresh (message 60) at the next flush, which the game mode runs every
+  // 1000 ms.
+  void AddPendingRefresh(UIWindow* window);
+  void FlushWindowRefreshes();
+  // Called right after every window is drawn (the cooldown overlays); null: none.
+  using AfterWindowHook = void (*)(UIWindow* window);
+  void SetAfterWindowHook(AfterWindowHook hook) { afterWindowHook_ = hook; }
+
+  // ---- Snapping ----
+  void SetSnapping(bool on) { snapping_ = on; }
+  bool Snapping() const { return snapping_; }
+  void UpdateSnapRect(UIWindow* window);
+  void RemoveSnapRect(UIWindow* window);
+
+  // ---- Values kept for the windows ----
+  bool arabicLanguage = false;
+  std::int32_t moveAllFlag = 0;
+  std::int32_t displayMode = 0;
+  bool itemDragRedirect = false;
+  float minimapZoom = 1.0f;
+  bool minimapShown = true;
+  std::uint32_t minimapColour = 0xAAFFFFFFu;
+  bool memorialReopen = false;
+  bool inputBarShown = false;
+  bool enterToChat = false;
+
+  // Called by the UI framework when a window is hidden or destroyed.
+  void OnWindowHidden(UIWindow* window);
+  void OnWindowDestroyed(UIWindow* window);
+
+ private:
+  friend class TSingleton<UIWindowMgr>;
+  UIWindowMgr();
+
+  UIWindow* MakeFromRule(int id, const WindowRule& rule, const WindowClass& cls, int width, int height,
+                         bool placed, int x, int y);
+  void AfterOpen(int id, UIWindow* window, const WindowRule& rule, const WindowClass& cls);
+  void DeliverPendingChat(UIWindow* chat);
+  void Track(int id);
+  void Untrack(int id);
+  // Drops the window (and its descendants) from every pointer and map; listed: also from the list.
+  void Forget(UIWindow* window, bool fromList);
+  void FlushDestroyQueue();
+  void Destroy(UIWindow* window);
+  UIWindow* WindowAt(int x, int y, bool& passThrough) const;
+  void ProcessTree(UIWindow* window);
+  // Marks a pass over the windows: its snapshot of the list loses the windows that go meanwhile.
+  struct Pass {
+    UIWindowMgr& mgr;
+    std::vector<UIWindow*> windows;
+    explicit Pass(UIWindowMgr& m);
+    ~Pass();
+  };
+  void DropAt(int x, int y);
+  bool CloseNewestTracked();
+  int RunModal(UIWindow* box);
+  void AddChatLine(const char* text, std::uint32_t colour, int kind, const char* name);
+  const WindowClass* ClassOf(const UIWindow* window) const;
+
+  std::vector<UIWindow*> windows_;               // drawing order: bottom first
+  std::map<int, UIWindow*> byId_;                // open windows by id
+  std::map<int, UIWindow*> members_;             // member pointers
+  std::map<int, UIWindow*> subChat_;             // detached chat windows by index
+  std::map<const UIWindow*, int> madeIds_;       // the id each made window was made for
+  std::vector<UIWindow*> atBottom_;              // windows added at the bottom (not raised by presses)
+  std::vector<UIWindow*> queue_;                 // waiting for destruction
+  std::vector<UIWindow*> flushing_;              // being destroyed
+  std::vector<std::vector<UIWindow*>*> passes_;  // snapshots of the running passes
+  int passDepth_ = 0;
+  std::vector<UIWindow*> walk_;  // the windows ProcessWindows is inside
+  std::vector<bool> walkAlive_;
+  UIWindow* routeTarget_ = nullptr;  // the window the mouse pass delivers to
+  bool destroying_ = false;
+  std::vector<int> recent_;  // recently opened ids, oldest first
+  std::vector<UIWindow*> pendingRefresh_;
+  UIWindow* hover_ = nullptr;
+  UIWindow* dropTarget_ = nullptr;
+  UIWindow* modalBox_ = nullptr;
+  const ItemDragObject* dragObject_ = nullptr;
+  bool lastDropTaken_ = false;
+  bool modalRunning_ = false;
+  int modalResult_ = 0;
+  bool dataRefreshPending_ = false;
+  bool snapping_ = true;
+  bool shortcutBarShown_ = true;
+  int mouseX_ = 0, mouseY_ = 0;
+  int cursorType_ = 0, cursorFrame_ = 0;
+  std::vector<PendingChatLine> pendingChat_;
+  std::string chatText_;
+  std::vector<std::string> whisperPartners_;
+  std::string selectedWhisper_;
+  std::vector<void*> remembered_;
+  AfterWindowHook afterWindowHook_ = nullptr;
+  CWindowInfoStore records_;
+  std::unique_ptr<CDCBitmap> wallpaper_;
+  int wallpaperX_ = 0, wallpaperY_ = 0;
+  std::unique_ptr<CDCBitmap> drawnBitmap_;
+  const CBitmapRes* drawnBitmapSource_ = nullptr;
+};

@@ -1,0 +1,134 @@
+#include "ui/WindowMgrCoreLink.h"
+
+#include <algorithm>
+
+#include "res/BitmapRes.h"
+#include "res/ResourceCache.h"
+#include "ui/UIComboBoxDefWnd.h"
+#include "ui/UITransBalloonText.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiControlIds.h"
+#include "ui/UiControlSupport.h"
+
+namespace {
+
+// The mode's balloon: it clears the link's slot when it goes, by whatever path.
+class CModeBalloon : public UITransBalloonText {
+ public:
+  explicit CModeBalloon(std::shared_ptr<UITransBalloonText*> slot) : slot_(std::move(slot)) {}
+  ~CModeBalloon() override {
+    if (*slot_ == this) *slot_ = nullptr;
+  }
+
+ private:
+  std::shared_ptr<UITransBalloonText*> slot_;
+};
+
+constexpr int kBalloonSide = 8;
+constexpr int kDropLines = 8;
+constexpr int kDropLineHeight = 16;
+
+}  // namespace
+
+CWindowMgrCoreLink::CWindowMgrCoreLink() : slot_(std::make_shared<UITransBalloonText*>(nullptr)) {}
+
+CWindowMgrCoreLink::~CWindowMgrCoreLink() {
+  *slot_ = nullptr;
+}
+
+std::int64_t CWindowMgrCoreLink::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                                         std::int64_t v4) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  return mgr ? mgr->SendMsg(message, v1, v2, v3, v4) : 0;
+}
+
+void CWindowMgrCoreLink::DrawBitmap(const char* name, int x, int y) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr || !name) return;
+  mgr->DrawBitmapAt(x, y, dynamic_cast<const CBitmapRes*>(GetResourceCache().GetRes(name)));
+}
+
+void CWindowMgrCoreLink::RefreshAllWindows() {
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->RefreshAllWindows();
+}
+
+UITransBalloonText* CWindowMgrCoreLink::Balloon() {
+  if (*slot_) return *slot_;
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr) return nullptr;
+  auto* balloon = new CModeBalloon(slot_);
+  balloon->Create(kBalloonSide, kBalloonSide);
+  mgr->AddWindow(balloon);
+  *slot_ = balloon;
+  return balloon;
+}
+
+void* CWindowMgrCoreLink::BalloonCreate() {
+  // A balloon of an earlier mode goes first.
+  if (UITransBalloonText* old = *slot_) {
+    *slot_ = nullptr;
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(old);
+  }
+  return Balloon();
+}
+
+void CWindowMgrCoreLink::BalloonBringToTop(void*) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (UITransBalloonText* balloon = Balloon(); mgr && balloon) mgr->BringToTop(balloon);
+}
+
+void CWindowMgrCoreLink::BalloonSet(void*, const char* text, std::uint32_t gdiColour, std::uint8_t flag) {
+  UITransBalloonText* balloon = Balloon();
+  if (!balloon) return;
+  balloon->SetFlag(flag);
+  balloon->SetText(text, UITransBalloonText::kDefaultLineBytes);
+  balloon->SetTextColor(gdiColour);
+  balloon->SetSecondColor(0);
+  balloon->SetBackColor(kBalloonBackground);
+}
+
+void CWindowMgrCoreLink::BalloonSize(void*, int& width, int& height) {
+  UITransBalloonText* balloon = Balloon();
+  width = balloon ? balloon->Width() : 0;
+  height = balloon ? balloon->Height() : 0;
+}
+
+void CWindowMgrCoreLink::BalloonMove(void*, int x, int y) {
+  if (UITransBalloonText* balloon = Balloon()) balloon->Move(x, y);
+}
+
+void CWindowMgrCoreLink::BalloonPostDestroy(void*) {
+  UITransBalloonText* balloon = *slot_;
+  *slot_ = nullptr;
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (mgr && balloon) mgr->PostDestroyWindow(balloon);
+}
+
+// ---- Drop-down controls ----
+
+UIWindow* CComboBoxMgrLink::FindWindow(int windowId) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  return mgr ? mgr->GetWindow(windowId) : nullptr;
+}
+
+void CComboBoxMgrLink::CloseWindow(int windowId) {
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(windowId);
+}
+
+UIWindow* CComboBoxMgrLink::OpenDropList(UIComboBoxDefWnd* control) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  UIWindow* list = mgr && control ? mgr->MakeWindow(kIdComboList) : nullptr;
+  if (!list) return nullptr;
+  // Its lines through the window, as every opener fills it; sized to the control's width and up to
+  // eight lines of 16 pixels, under the control.
+  for (int i = 0; i < control->GetCount(); ++i)
+    list->SendMsg(control, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(control->GetItem(i).c_str()));
+  list->SendMsg(control, kWndMsgSelectIndex, control->GetSelected());
+  list->SendMsg(control, kWndMsgOwner, TopLevelOf(control)->Id());
+  list->Resize(control->Width(), std::max(1, std::min(control->GetCount(), kDropLines)) * kDropLineHeight);
+  int x = 0, y = 0;
+  control->GetAbsolutePos(x, y);
+  list->Move(x, y + control->Height());
+  return list;
+}

@@ -1,0 +1,22 @@
+#include "world/EffectMgrLink.h"
+
+namespace {
+IEffectMgrLink* g_link = nullptr;
+}
+
+bool IEffectMgrLink::HasEffectType(int) {
+  return false;
+}
+void IEffectMgrLink::LaunchEffect(int, const Vector3&) {}
+void IEffectMgrLink::LoadMapEffectTool(int) {}
+void IEffectMgrLink::Clear() {}
+void IEffectMgrLink::Render(const Matrix3x4&) {}
+
+IEffectMgrLink& EffectMgrLink() {
+  static IEffectMgrLink none;
+  return g_link ? *g_link : none;
+}
+
+void SetEffectMgrLink(IEffectMgrLink* link) {
+  g_link = link;
+}

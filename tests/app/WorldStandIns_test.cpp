@@ -1,0 +1,92 @@
+// The stand-ins that answer for the world's neighbours not built yet (the game mode's values, the game
+// objects, the effect manager and the loading window) carry a map load: each says so once in the
+// trace, the player stands at the start cell, the emitters keep their records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/StandIns.h"
+#include "app/core/SetupRegistry.h"
+#include "render/TextureMgr.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "support/RecordingErrorSink.h"
+#include "support/ScopedEmptyResources.h"
+#include "support/ScopedValue.h"
+#include "support/app/CoreLinkDoubles.h"
+#include "support/world/TestMaps.h"
+#include "world/World.h"
+
+namespace {
+
+TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
+  ScopedEmptyResources resources;
+  RecordingErrorSink errors;
+  TraceCatcher trace;
+  ScopedValue<std::int32_t> sound(g_setupRegistry.soundMode, 1);
+  SetEffectMgrLink(&StandInEffectMgr());
+  SetLoadingWindowLink(&StandInLoadingWindow());
+  SetWorldObjectFactory(&StandInObjectFactory());
+
+  mapfiles::LoadMapSpec spec;
+  spec.models = {{0, 0, 0}, {300, 0, 0}};
+  mapfiles::RswEffect effect;
+  effect.effectId = 42;
+  effect.position[0] = 12;
+  mapfiles::RswSound wave;
+  wave.waveName = "river.wav";
+  spec.effects = {effect};
+  spec.sounds = {wave};
+  const mapfiles::SampleMap map = mapfiles::MakeLoadMap(spec);
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(map)));
+
+  CStandInGameMode& mode = StandInGameMode();
+  mode.worldFileName = "test.rsw";
+  mode.startX = 44;
+  mode.startY = 38;
+  {
+    CWorld world;
+    world.gameMode = &mode;
+    mode.world = &world;
+    world.LoadMap();
+    EXPECT_TRUE(errors.texts.empty());
+    EXPECT_EQ(mode.mapBounds[1], 200);
+    ASSERT_NE(world.player, nullptr);
+    Vector3 at;
+    ASSERT_TRUE(world.player->GetWorldPos(at));
+    EXPECT_EQ(at.x, 22.5f);  // (44 - 40) x 5 + 2.5
+    EXPECT_EQ(at.z, -7.5f);
+    int effectMakers = 0, soundMakers = 0;
+    for (const auto& o : world.Objects()) {
+      if (auto* e = dynamic_cast<const CStandInEffectMaker*>(o.get())) {
+        ++effectMakers;
+        EXPECT_TRUE(e->started);
+        EXPECT_EQ(e->record.effectId, 42);
+        EXPECT_EQ(e->record.position.x, 12.0f);
+      }
+      if (auto* s = dynamic_cast<const CStandInSoundMaker*>(o.get())) {
+        ++soundMakers;
+        EXPECT_EQ(s->record.waveName, "river.wav");
+      }
+    }
+    EXPECT_EQ(effectMakers, 1) << "the stand-in effect manager runs no effect id";
+    EXPECT_EQ(soundMakers, 1);
+    world.ExitMap();
+    mode.world = nullptr;
+  }
+  SetEffectMgrLink(nullptr);
+  SetLoadingWindowLink(nullptr);
+  SetWorldObjectFactory(nullptr);
+  g_texMgr.ReleaseAll();  // the ground's textures
+
+  for (const char* what :
+       {"game mode", "loading window", "effect manager", "player", "effect maker", "sound maker"}) {
+    const std::string line = std::string("stand-in: ") + what;
+    EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), line), 1) << line;
+  }
+  EXPECT_TRUE(trace.Logged("map load 50%"));
+  EXPECT_TRUE(trace.Logged("map load 100%"));
+}
+
+}  // namespace

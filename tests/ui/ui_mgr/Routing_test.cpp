@@ -1,0 +1,163 @@
+// The mouse pass: which window gets a press, at which point of its own, and what the pass answers, over
+// overlapping windows (hidden, not hit-testable, children); capture, double clicks, the right button,
+// the wheel, hovering and dropping.
+#include <cstdint>
+
+#include "UiMgrTest.h"
+#include "ui/UIWindow.h"
+
+namespace {
+
+class Routing : public UiMgrTest {
+ protected:
+  // A at (0, 0), B at (50, 50), C at (100, 20), each 200 x 100, C on top with two overlapping children
+  // (the last added wins); over them a window that lets the mouse through and a hidden one.
+  void Scene() {
+    Add("A", 0, 0, 200, 100);
+    Add("B", 50, 50, 200, 100);
+    JournalWindow* c = Add("C", 100, 20, 200, 100);
+    Child(c, "C.first", 10, 10, 30, 20);
+    Child(c, "C.second", 20, 15, 30, 20);
+    JournalWindow* through = Add("E", 250, 80, 100, 100);
+    through->hitTestable = false;
+    JournalWindow* hidden = Add("H", 0, 0, 800, 600);
+    hidden->SetShow(false);
+    Take();
+  }
+};
+
+TEST_F(Routing, PressesGoToTheDeepestWindowUnderThePointer) {
+  struct Row {
+    int x, y;
+    const char* line;  // "" when no window takes it
+    int result;
+  } rows[] = {
+      {160, 90, "C press 60 70", 1},       // C alone
+      {115, 35, "C.first press 5 5", 1},   // C's first child
+      {125, 40, "C.second press 5 5", 1},  // both children: the one added last
+      {60, 60, "B press 10 10", 1},        // A and B: B lies over A
+      {10, 10, "A press 10 10", 1},
+      {260, 90, "C press 160 70", 1},  // through E to C
+      {320, 150, "", 2},               // only E: the world gets the click
+      {500, 500, "", 0},               // nothing (H is hidden)
+  };
+  for (const Row& r : rows) {
+    Scene();
+    mouse.Press(r.x, r.y);
+    EXPECT_EQ(mgr->ProcessMouse(), r.result) << r.x << "," << r.y;
+    std::vector<std::string> lines = Take();
+    std::string press;
+    for (const std::string& l : lines)
+      if (l.find(" press ") != std::string::npos) press = l;
+    EXPECT_EQ(press, r.line) << r.x << "," << r.y;
+    mouse.Release(r.x, r.y);
+    mgr->ProcessMouse();
+    mgr->DestroyAllWindows();
+    Take();
+  }
+}
+
+TEST_F(Routing, APressRaisesItsWindowAndMovesReachTheWindowUnderThePointer) {
+  Scene();
+  mouse.Move(60, 60);
+  mgr->ProcessMouse();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"B move 10 10"}));
+  mouse.Press(60, 60);
+  mgr->ProcessMouse();
+  mouse.Release(60, 60);
+  mgr->ProcessMouse();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"B press 10 10", "B release 10 10"}));
+  // B is on top now (under the pass-through and the hidden window, which came later but are not hit).
+  mouse.Press(150, 60);
+  mgr->ProcessMouse();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"B move 100 10", "B press 100 10"}));
+  const std::vector<UIWindow*>& list = mgr->Windows();
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(static_cast<JournalWindow*>(list.back())->name, "B");
+}
+
+TEST_F(Routing, TheCaptureTakesTheMouseOutsideItsWindow) {
+  Scene();
+  JournalWindow* c = static_cast<JournalWindow*>(mgr->Windows()[2]);
+  c->onPress = [](JournalWindow& w) { SetCaptureWindow(&w); };
+  mouse.Press(160, 90);
+  EXPECT_EQ(mgr->ProcessMouse(), 1);
+  mouse.Move(700, 500);  // outside every window
+  EXPECT_EQ(mgr->ProcessMouse(), 1) << "the capture has the mouse";
+  mouse.Release(10, 10);  // over A
+  mgr->ProcessMouse();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"C move 60 70", "C press 60 70", "C move 600 480",
+                                              "C move -90 -10", "C release -90 -10"}));
+  ReleaseCaptureWindow();
+  mouse.Press(10, 10);
+  mgr->ProcessMouse();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A press 10 10"}));
+}
+
+TEST_F(Routing, DoubleClickRightButtonWheelAndHover) {
+  Scene();
+  auto* c = static_cast<JournalWindow*>(mgr->Windows()[2]);
+  mouse.Press(160, 90);
+  mgr->ProcessMouse();
+  mouse.Release(160, 90);
+  mgr->ProcessMouse();
+  clock_.Advance(200);
+  mouse.Press(160, 90);  // a second press within 500 ms, no move between
+  mgr->ProcessMouse();
+  mouse.Release(160, 90);
+  mgr->ProcessMouse();
+  mouse.RightPress(160, 90);
+  mgr->ProcessMouse();
+  mouse.RightRelease(160, 90);
+  mgr->ProcessMouse();
+  mouse.Wheel(-120);
+  mgr->ProcessMouse();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"C move 60 70", "C press 60 70", "C release 60 70",
+                                              "C press 60 70", "C dblclick 60 70", "C release 60 70",
+                                              "C rpress 60 70", "C rrelease 60 70", "C wheel -120"}));
+  EXPECT_EQ(mgr->GetHoverWindow(), c);
+  // At rest over a window, it hears so every frame (the tooltips).
+  c->logHover = true;
+  mouse.Idle();
+  mgr->ProcessMouse();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"C hover 60 70"}));
+}
+
+TEST_F(Routing, AReleasedDragObjectDropsOnTheDeepestWindow) {
+  Scene();
+  int dragged = 0;  // any object: the manager only hands it on
+  mgr->SetDragObject(reinterpret_cast<const ItemDragObject*>(&dragged));
+  mouse.Press(115, 35);
+  mgr->ProcessMouse();
+  EXPECT_EQ(mgr->GetDragObject(), reinterpret_cast<const ItemDragObject*>(&dragged))
+      << "a press keeps the drag";
+  mouse.Release(125, 40);
+  mgr->ProcessMouse();
+  std::vector<std::string> lines = Take();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "C.second drop 5 5"), lines.end());
+  EXPECT_TRUE(mgr->LastDropTaken());
+  EXPECT_EQ(static_cast<JournalWindow*>(mgr->GetDropTarget())->name, "C.second");
+  EXPECT_EQ(mgr->GetDragObject(), nullptr);
+  // Released over no window: nobody takes it.
+  mgr->SetDragObject(reinterpret_cast<const ItemDragObject*>(&dragged));
+  mouse.Press(600, 500);
+  mgr->ProcessMouse();
+  mouse.Release(600, 500);
+  mgr->ProcessMouse();
+  EXPECT_FALSE(mgr->LastDropTaken());
+  EXPECT_EQ(mgr->GetDropTarget(), nullptr);
+}
+
+TEST_F(Routing, ProcessWindowsReachesEveryWindowAndChildOnce) {
+  JournalWindow* a = Add("A", 0, 0, 100, 100);
+  JournalWindow* child = Child(a, "A.child", 1, 1, 10, 10);
+  JournalWindow* b = Add("B", 0, 0, 100, 100);
+  b->SetShow(false);  // hidden windows still run their per-frame work
+  for (JournalWindow* w : {a, child, b}) w->logProcess = true;
+  Take();
+  mgr->ProcessWindows();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A process", "A.child process", "B process"}));
+}
+
+}  // namespace

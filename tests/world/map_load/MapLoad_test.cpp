@@ -1,0 +1,396 @@
+// Loading a map: the failures of the world, attribute and ground files, the progress, the split of the
+// models between the main thread and the loader thread, the order in which far models reach the scene
+// tree, the fallback without a thread, the map's emitters and what the load leaves in the world.
+#include <atomic>
+#include <cmath>
+
+#include "MapLoadTest.h"
+#include "render/Presentation.h"
+#include "render/SceneRenderer.h"
+#include "res/3dAttr.h"
+#include "res/3dModelRes.h"
+#include "res/GndRes.h"
+#include "res/ResourceCache.h"
+#include "world/GameObject.h"
+#include "world/SceneValues.h"
+
+namespace {
+
+// A ground resource of an old format: it loads without the ground file's magic (its new-format flag
+// stays clear). Registered for the extension "oldgnd".
+class OldGroundRes : public CGndRes {
+ public:
+  CRes* Clone() override { return new OldGroundRes; }
+  bool Load(const char*) override {
+    headerFlag = 0;
+    return true;
+  }
+};
+
+void RegisterOldGround() {
+  static OldGroundRes prototype;
+  static const bool registered = [] {
+    GetResourceCache().RegisterType("oldgnd", "", &prototype);
+    return true;
+  }();
+  (void)registered;
+}
+
+TEST_F(MapLoadTest, EachFailingFileShowsItsBoxAndEndsTheLoad) {
+  RegisterOldGround();
+  struct Row {
+    const char* what;
+    void (*edit)(mapfiles::LoadMapSpec&);
+    const char* worldName;  // the name the game mode gives, when not the map's
+    const char* box;
+  } rows[] = {
+      {"no world file", nullptr, "missing.rsw", "world에 NULL값이 들어왔습니다"},
+      {"no attribute name", [](mapfiles::LoadMapSpec& s) { s.writeAttr = false; }, nullptr,
+       "attr 파일이 rsw 내에 지정되어 있지 않습니다"},
+      {"attribute file missing", [](mapfiles::LoadMapSpec& s) { s.attrName = "missing.gat"; }, nullptr,
+       "attr 파일 읽기에 실패"},
+      {"ground file missing", [](mapfiles::LoadMapSpec& s) { s.groundName = "missing.gnd"; }, nullptr,
+       "ground에 NULL이 들어왔습니다."},
+      {"old-format ground", [](mapfiles::LoadMapSpec& s) { s.groundName = "old.oldgnd"; }, nullptr,
+       "맵이 옛 버젼입니다"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ScopedEmptyResources fresh;
+    errors.texts.clear();
+    mapfiles::LoadMapSpec spec;
+    spec.models = {{0, 0, 0}, {300, 0, 0}};
+    spec.effects = {mapfiles::RswEffect()};
+    if (row.edit) row.edit(spec);
+    Mount(spec);
+    if (row.worldName) mode.worldFileName = row.worldName;
+    CWorld failed;
+    failed.gameMode = &mode;
+    failed.LoadMap();
+    // (A missing attribute file also shows the attribute reader's own box first.)
+    ASSERT_FALSE(errors.texts.empty());
+    EXPECT_EQ(errors.texts.back(), row.box);
+    EXPECT_EQ(failed.ground, nullptr);
+    EXPECT_EQ(failed.player, nullptr);
+    EXPECT_FALSE(failed.IsLoadingModels());
+    EXPECT_EQ(failed.TreeInstanceCount(), 0);
+    EXPECT_TRUE(failed.Objects().empty()) << "no emitters";
+    EXPECT_EQ(factory.players, 0);
+    // What runs on after a failed load stays harmless.
+    failed.Process();
+    CView v;
+    v.world = &failed;
+    v.ResetCamera();
+    v.Process();
+    v.Render();
+    failed.ExitMap();
+  }
+}
+
+TEST_F(MapLoadTest, AnEmptyGroundNameShowsItsBox) {
+  // The world file writer always names a ground: blank it in the loaded resource.
+  mapfiles::LoadMapSpec spec;
+  Mount(spec);
+  auto* file = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetResByString(mode.worldFileName));
+  ASSERT_NE(file, nullptr);
+  file->groundName.clear();
+  world.LoadMap();
+  EXPECT_EQ(errors.texts, std::vector<std::string>{"gnd 파일이 rsw 내에 지정되어 있지 않습니다"});
+  EXPECT_EQ(world.ground, nullptr);
+  EXPECT_EQ(world.player, nullptr);
+}
+
+TEST_F(MapLoadTest, ProgressShowsEachWholePercentOnce) {
+  struct Row {
+    int models;
+    std::vector<int> percents;
+  } rows[] = {{3, {33, 66, 100}}, {1, {100}}, {0, {}}, {400, {}}};
+  for (int p = 0; p <= 100; ++p) rows[3].percents.push_back(p);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.models);
+    ScopedEmptyResources fresh;
+    window.percents.clear();
+    const int drawsBefore = window.windowDraws;
+    mapfiles::LoadMapSpec spec;
+    spec.models = mapfiles::SpreadModels(row.models, 100.0f, 3);
+    Mount(spec);
+    CWorld w;
+    w.gameMode = &mode;
+    w.LoadMap();
+    EXPECT_EQ(window.percents, row.percents);
+    EXPECT_EQ(window.windowDraws - drawsBefore, static_cast<int>(row.percents.size()));
+    w.ExitMap();
+  }
+}
+
+TEST_F(MapLoadTest, ModelsWithin200UnitsAreBuiltAtOnceAndFarOnesByTheLoader) {
+  mapfiles::LoadMapSpec spec;
+  // From the start (2.5, 0, 2.5): exactly 200 along x, 200.01 along z, 150 diagonally, and 201 with
+  // its height counted.
+  spec.models = {{202.5f, 0, 2.5f}, {2.5f, 0, 202.51f}, {108.57f, 0, 108.57f}, {2.5f, -201.0f, 2.5f}};
+  Load(spec);
+  ASSERT_NE(world.ground, nullptr);
+  EXPECT_EQ(world.NearModelCount(), 2);
+  EXPECT_EQ(world.FarModelCount(), 2);
+  ASSERT_EQ(world.TreeInstanceCount(), 2) << "only the near models are in the tree after the load";
+  EXPECT_EQ(world.TreeInstance(0)->position.x, 202.5f);
+  EXPECT_NEAR(world.TreeInstance(1)->position.x, 108.57f, 1e-3f);
+  WaitForModels();
+  ASSERT_EQ(world.TreeInstanceCount(), 4);
+  EXPECT_EQ(world.TreeInstance(2)->position.z, 202.51f) << "200.01 away, the nearer far one";
+  EXPECT_EQ(world.TreeInstance(3)->position.y, -201.0f);
+  EXPECT_TRUE(errors.texts.empty());
+}
+
+TEST_F(MapLoadTest, FarModelsReachTheTreeNearestFirst) {
+  mapfiles::LoadMapSpec spec;
+  spec.tiles = 120;  // 1200 units a side, 240 cells
+  mode.startX = mode.startY = 120;
+  spec.models = {{2.5f, 0, 302.5f}, {252.5f, 0, 2.5f}, {2.5f, 0, -397.5f}, {-217.5f, 0, 2.5f},
+                 {2.5f, 0, 352.5f}, {10, 0, 10},       {352.5f, 0, 2.5f}};
+  spec.modelFiles = 3;
+  Load(spec);
+  EXPECT_EQ(world.NearModelCount(), 1);
+  EXPECT_EQ(world.FarModelCount(), 6);
+  std::vector<int> seen;  // tree sizes as the ticks go
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (world.IsLoadingModels() && std::chrono::steady_clock::now() < until) {
+    world.Process();
+    if (seen.empty() || seen.back() != world.TreeInstanceCount()) seen.push_back(world.TreeInstanceCount());
+    std::this_thread::yield();
+  }
+  ASSERT_EQ(world.TreeInstanceCount(), 7);
+  // Each far model is in the leaves it overlaps, in the order of its distance (350 and 350 in either).
+  const float expected[] = {220.0f, 250.0f, 300.0f, 350.0f, 350.0f, 400.0f};
+  for (int i = 1; i < 7; ++i) EXPECT_NEAR(DistanceOf(i), expected[i - 1], 0.01f) << i;
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]);
+  int leaves = 0;
+  std::vector<const SceneTreeNode*> stack{&world.root};
+  while (!stack.empty()) {
+    const SceneTreeNode* n = stack.back();
+    stack.pop_back();
+    for (const C3dModelInstance* m : n->instances) leaves += m == world.TreeInstance(6);
+    for (const auto& c : n->children)
+      if (c) stack.push_back(c.get());
+  }
+  EXPECT_GE(leaves, 1) << "the farthest model stands in a leaf";
+}
+
+TEST_F(MapLoadTest, WithoutTheThreadEveryModelIsInTheTreeBeforeTheFirstFrame) {
+  world.loaderMode = CWorld::LoaderMode::kMainThread;
+  mapfiles::LoadMapSpec spec;
+  spec.models = {{2.5f, 0, 2.5f}, {150, 0, 150}, {-150, 0, -160}, {160, 0, -150}};
+  Load(spec);
+  EXPECT_EQ(world.NearModelCount(), 1);
+  EXPECT_EQ(world.FarModelCount(), 3);
+  EXPECT_FALSE(world.IsLoadingModels());
+  ASSERT_EQ(world.TreeInstanceCount(), 4);
+  EXPECT_NEAR(DistanceOf(1), std::hypot(147.5f, 147.5f), 0.01f) << "nearest first, as the thread does";
+  world.Process();
+  EXPECT_EQ(world.TreeInstanceCount(), 4) << "nothing is taken twice";
+  // The far ones are drawn like the near ones: a frame from high above draws each model once.
+  view.ResetCamera();
+  view.requestedDistance = view.distance = 1400.0f;  // the whole map in view, before the far plane
+  view.requestedLatitude = view.latitude = -89.0f;
+  view.Process();
+  ++g_presenter.frameNumber;
+  view.Render();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(world.TreeInstance(i)->drawnFrame, g_presenter.frameNumber) << i;
+}
+
+TEST_F(MapLoadTest, TheLoadLeavesLightBoundsWaterPlayerAndScoresInPlace) {
+  TeamScores[0] = 5;
+  TeamScores[1] = 7;
+  ScopedValue<bool> scores(MapShowsTeamScores, true);
+  mapfiles::LoadMapSpec spec;
+  Load(spec);
+  EXPECT_EQ(mode.bounds, (std::vector<std::int32_t>{-200, 200, -200, 200}));
+  EXPECT_EQ(TeamScores[0], -1);
+  EXPECT_EQ(TeamScores[1], -1);
+  EXPECT_FALSE(MapShowsTeamScores) << "the property-19 flag is clear";
+  world.SetMapFlag(CWorld::kFlagProperty19, 1);
+  EXPECT_TRUE(MapShowsTeamScores);
+  // The sample's light: diffuse 1, ambient 0.3.
+  EXPECT_EQ(world.LightDiffuse().x, 1.0f);
+  EXPECT_EQ(world.LightAmbient().z, 0.3f);
+  EXPECT_NEAR(SceneAmbientColour[0], 0.3f, 1e-6f);
+  EXPECT_EQ(MapLightColour[0], 1.0f);
+  ASSERT_NE(world.ground, nullptr);
+  EXPECT_EQ(world.ground->waterLevel, mapfiles::kSampleWaterLevel);
+  EXPECT_EQ(world.ground->attr, world.attr);
+  ASSERT_NE(world.attr, nullptr);
+  EXPECT_EQ(world.attr->cellSize, 5);
+  EXPECT_GT(world.attr->GetLockCount(), 0) << "held while the map is loaded";
+  // The ground file was released at once.
+  EXPECT_EQ(GetResourceCache().FindLoaded(GetResourceCache().FindType("gnd"), "test.gnd"), nullptr);
+  // The player stands at the centre of the start cell, the last object made.
+  ASSERT_NE(world.player, nullptr);
+  EXPECT_EQ(world.Objects().back().get(), world.player);
+  Vector3 at;
+  ASSERT_TRUE(world.player->GetWorldPos(at));
+  EXPECT_EQ(at.x, 2.5f);
+  EXPECT_EQ(at.z, 2.5f);
+  EXPECT_EQ(effects.toolLoads, std::vector<int>{1});
+
+  world.ExitMap();
+  EXPECT_EQ(world.ground, nullptr);
+  EXPECT_EQ(world.player, nullptr);
+  EXPECT_EQ(world.attr, nullptr);
+  EXPECT_TRUE(world.Objects().empty());
+  EXPECT_EQ(world.TreeInstanceCount(), 0);
+  EXPECT_EQ(world.root.children[0], nullptr);
+  EXPECT_EQ(effects.clears, 1);
+  EXPECT_FALSE(MapShowsTeamScores);
+}
+
+TEST_F(MapLoadTest, EffectSourcesStartOrBecomeEffectMakersButNotOnXmas) {
+  effects.known = {7};
+  mapfiles::RswEffect known, unknown;
+  known.effectId = 7;
+  known.position[0] = 11;
+  unknown.effectId = 300;
+  unknown.name = "torch";
+  unknown.position[2] = -12;
+  struct Row {
+    const char* map;
+    std::size_t makers;
+  } rows[] = {{"test", 1}, {"xmas", 0}, {"Xmas", 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.map);
+    ScopedEmptyResources fresh;
+    effects.launched.clear();
+    factory.effectSources.clear();
+    mapfiles::LoadMapSpec spec;
+    spec.name = row.map;
+    spec.effects = {known, unknown};
+    Mount(spec);
+    CWorld w;
+    w.gameMode = &mode;
+    w.LoadMap();
+    ASSERT_EQ(effects.launched.size(), 1u) << "the effect the manager runs starts on every map";
+    EXPECT_EQ(effects.launched[0].id, 7);
+    EXPECT_EQ(effects.launched[0].position.x, 11.0f);
+    ASSERT_EQ(factory.effectSources.size(), row.makers);
+    EXPECT_EQ(w.Objects().size(), row.makers + 1) << "the makers and the player";
+    if (row.makers) {
+      EXPECT_EQ(factory.effectSources[0].effectId, 300);
+      EXPECT_EQ(factory.effectSources[0].name, "torch");
+      EXPECT_EQ(factory.effectSources[0].position.z, -12.0f);
+    }
+    w.ExitMap();
+  }
+}
+
+TEST_F(MapLoadTest, SoundMakersOnlyWhileTheSoundModeIsOn) {
+  mapfiles::RswSound a, b;
+  a.waveName = "river.wav";
+  b.waveName = "bird.wav";
+  for (const std::int32_t sound : {0, 1, 2}) {
+    SCOPED_TRACE(sound);
+    ScopedEmptyResources fresh;
+    soundMode.Set(sound);
+    factory.soundSources.clear();
+    mapfiles::LoadMapSpec spec;
+    spec.sounds = {a, b};
+    Mount(spec);
+    CWorld w;
+    w.gameMode = &mode;
+    w.LoadMap();
+    ASSERT_EQ(factory.soundSources.size(), sound ? 2u : 0u);
+    if (sound) {
+      EXPECT_EQ(factory.soundSources[0].waveName, "river.wav");
+      EXPECT_EQ(factory.soundSources[1].waveName, "bird.wav");
+    }
+    w.ExitMap();
+  }
+}
+
+// A model resource that takes its time to load (registered for the extension "slowrsm"), counting
+// the loads that finished.
+std::atomic<int> g_slowLoads{0};
+class SlowModelRes : public C3dModelRes {
+ public:
+  CRes* Clone() override { return new SlowModelRes; }
+  bool Load(const char* path) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    const bool ok = C3dModelRes::Load(path);
+    ++g_slowLoads;
+    return ok;
+  }
+};
+
+void RegisterSlowModels() {
+  static SlowModelRes prototype;
+  static const bool registered = [] {
+    GetResourceCache().RegisterType("slowrsm", "model\\", &prototype);
+    return true;
+  }();
+  (void)registered;
+}
+
+TEST_F(MapLoadTest, ExitMapWaitsForASlowLoaderBeforeItFreesAnything) {
+  RegisterSlowModels();
+  mapfiles::LoadMapSpec spec;
+  spec.models = {{0, 0, 0},    {250, 0, 0},   {-250, 0, 0},   {0, 0, 250},
+                 {0, 0, -250}, {180, 0, 180}, {-180, 0, -180}};
+  spec.modelFiles = 7;  // one file each: every far model loads slowly
+  spec.modelExtension = "slowrsm";
+  g_slowLoads = 0;
+  Load(spec);
+  EXPECT_LT(g_slowLoads, 7) << "the far models are still loading";
+  EXPECT_TRUE(world.IsLoadingModels());
+  world.ExitMap();
+  EXPECT_EQ(g_slowLoads, 7) << "the loader built every far model before the map was freed";
+  EXPECT_FALSE(world.IsLoadingModels());
+  EXPECT_EQ(world.TreeInstanceCount(), 0);
+  EXPECT_EQ(world.ground, nullptr);
+}
+
+// The main thread takes each published instance and reads what the loader wrote into it while the
+// loader goes on (the ThreadSanitizer build checks the hand-over).
+TEST_F(MapLoadTest, TheMainThreadReadsOnlyPublishedInstancesWhileTheLoaderRuns) {
+  RegisterSlowModels();
+  mapfiles::LoadMapSpec spec;
+  spec.tiles = 80;
+  mode.startX = mode.startY = 80;
+  spec.models = mapfiles::SpreadModels(24, 380.0f, 11);
+  spec.modelFiles = 24;
+  spec.modelExtension = "slowrsm";
+  Load(spec);
+  int checked = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (world.IsLoadingModels() && std::chrono::steady_clock::now() < until) {
+    world.Process();
+    for (; checked < world.TreeInstanceCount(); ++checked) {
+      const C3dModelInstance* m = world.TreeInstance(checked);
+      ASSERT_NE(m, nullptr);
+      EXPECT_NE(m->root, nullptr);
+      EXPECT_LE(m->worldMin.x, m->worldMax.x);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(world.NearModelCount() + world.FarModelCount(), 24);
+  EXPECT_EQ(world.TreeInstanceCount(), 24);
+  for (int i = world.NearModelCount() + 1; i < 24; ++i) EXPECT_LE(DistanceOf(i - 1) - 0.001f, DistanceOf(i));
+}
+
+// The same map entered again: objects and emitters anew, ground, instances and tree kept.
+TEST_F(MapLoadTest, ReEnteringTheMapMakesThePlayerAndTheEmittersAgain) {
+  mapfiles::LoadMapSpec spec;
+  spec.models = {{0, 0, 0}};
+  spec.effects = {mapfiles::RswEffect()};
+  Load(spec);
+  const C3dGround15* ground = world.ground.get();
+  ASSERT_EQ(world.Objects().size(), 2u);
+  world.ClearObjects();
+  EXPECT_EQ(world.player, nullptr);
+  world.CreatePlayer();
+  world.CreateMapObjects();
+  EXPECT_EQ(world.Objects().size(), 2u);
+  EXPECT_NE(world.player, nullptr);
+  EXPECT_EQ(world.ground.get(), ground);
+  EXPECT_EQ(world.TreeInstanceCount(), 1);
+  EXPECT_NE(world.root.children[0], nullptr);
+}
+
+}  // namespace

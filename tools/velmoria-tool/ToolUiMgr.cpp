@@ -1,0 +1,396 @@
+// velmoria-tool ui render ID --out F.png [--fixed-font]
+//   Makes the window of a registered id through the window manager (MakeWindow: its class, first size,
+//   place and record) and writes its surface as a PNG whose colour-key pixels are transparent. The
+//   tool registers three demo windows, 900, 901 and 902; the game's windows are registered by their
+//   own code as they come.
+// velmoria-tool ui route --events FILE [--registry FILE]
+//   Opens the three demo windows (overlapping, 902 on top) and plays the mouse and key lines of FILE
+//   through the window manager, one frame a line, printing every delivery ("press 120 40 -> 902 at
+//   20 23"), every message a window gets from its controls, focus and capture changes, and the final
+//   window list. With --registry the saved rectangles are read from that registry file first and
+//   written back at the end, so that a second run opens the windows where the first left them.
+//   Lines: "move X Y", "press X Y", "release X Y", "rpress X Y", "rrelease X Y", "wheel N", "key VK"
+//   (a number, or enter, escape, tab, up, down, pageup, pagedown), "wait MS"; "#" starts a comment.
+//   Every line takes 100 ms of the tool's clock.
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ToolCommands.h"
+#include "app/core/Mouse.h"
+#include "platform/api/MessageBox.h"
+#include "platform/api/Registry.h"
+#include "platform/api/Text.h"
+#include "platform/api/Window.h"
+#include "render/DC.h"
+#include "render/DCBitmap.h"
+#include "render/TextDC.h"
+#include "res/ServiceSettings.h"
+#include "support/platform/FakeClock.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/ui/WindowMgrDoubles.h"
+#include "ui/UIButton.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
+#include "ui/WindowFactory.h"
+#include "ui/WindowRules.h"
+
+namespace {
+
+constexpr int kDemoIds[] = {900, 901, 902};
+constexpr int kDemoWidth = 240;
+constexpr int kDemoHeight = 140;
+constexpr int kButtonId = 5;
+constexpr std::uint32_t kMsPerLine = 100;
+
+std::string Label(const UIWindow* w);
+
+// Where a delivery came from: the mouse position of this pass.
+void Delivery(const char* what, const UIWindow* w, int x, int y) {
+  const UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  std::printf("%s %d %d -> %s at %d %d\n", what, mgr->MouseX(), mgr->MouseY(), Label(w).c_str(), x, y);
+}
+
+// A control of a demo window: a button (a click sends the window message 6) or an edit line (a press
+// takes the keyboard focus; Enter sends the window message 0).
+class DemoButton : public UIButton {
+ public:
+  void OnLBtnDown(int x, int y) override {
+    Delivery("press", this, x, y);
+    UIButton::OnLBtnDown(x, y);
+  }
+  void OnLBtnUp(int x, int y) override {
+    Delivery("release", this, x, y);
+    UIButton::OnLBtnUp(x, y);
+  }
+  void OnDraw() override { ClearSurface(pressed_ ? 0xFF8090B0u : 0xFFB0B8C8u); }
+};
+
+class DemoEdit : public UIEditCtrl {
+ public:
+  void OnLBtnDown(int x, int y) override {
+    Delivery("press", this, x, y);
+    UIEditCtrl::OnLBtnDown(x, y);
+  }
+};
+
+class DemoWnd : public UIFrameWnd {
+ public:
+  void OnCreate(int w, int h) override {
+    auto* button = new DemoButton;
+    button->Create(50, 20);
+    button->SetId(kButtonId);
+    button->Move(w - 60, h - 30);
+    AddChild(button);
+    auto* edit = new DemoEdit;
+    edit->Create(120, 18);
+    edit->Move(10, 30);
+    AddChild(edit);
+    defaultOkId = kButtonId;
+  }
+  void OnDraw() override {
+    ClearSurface(kDCColorKey);
+    const std::string title = "Window " + std::to_string(id_);
+    const int top = DrawTitleBar(true, title.c_str(), 0);
+    DrawBackground(top, 0, "");
+  }
+  void OnLBtnDown(int x, int y) override {
+    Delivery("press", this, x, y);
+    UIFrameWnd::OnLBtnDown(x, y);
+  }
+  void OnLBtnDblClk(int x, int y) override { Delivery("dblclick", this, x, y); }
+  void OnLBtnUp(int x, int y) override {
+    Delivery("release", this, x, y);
+    UIFrameWnd::OnLBtnUp(x, y);
+  }
+  void OnMouseMove(int x, int y) override {
+    if (IsDragging()) Delivery("drag", this, x, y);
+    UIFrameWnd::OnMouseMove(x, y);
+  }
+  void OnRBtnDown(int x, int y) override { Delivery("rpress", this, x, y); }
+  void OnRBtnUp(int x, int y) override { Delivery("rrelease", this, x, y); }
+  void OnWheel(int delta) override { std::printf("wheel %d -> %s\n", delta, Label(this).c_str()); }
+  void StoreInfo() override {
+    if (!record_) return;
+    record_->x = x_;
+    record_->y = y_;
+    record_->width = width_;
+    record_->height = height_;
+  }
+  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (message == kWndMsgInfoRecord) {
+      record_ = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
+      if (record_ && record_->width > 0) Move(record_->x, record_->y);
+      return 0;
+    }
+    std::printf("msg %d (%lld, %lld) from %s -> %s\n", message, static_cast<long long>(v1),
+                static_cast<long long>(v2), sender ? Label(sender).c_str() : "manager", Label(this).c_str());
+    return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
+  }
+
+ private:
+  WindowInfoRecord* record_ = nullptr;
+};
+
+std::string Label(const UIWindow* w) {
+  if (!w) return "none";
+  if (!w->Parent()) return std::to_string(w->Id());
+  const std::string parent = Label(w->Parent());
+  if (dynamic_cast<const DemoButton*>(w)) return parent + ".button";
+  if (dynamic_cast<const DemoEdit*>(w)) return parent + ".edit";
+  return parent + ".child";
+}
+
+std::string RecordName(int id) {
+  return "DEMOWND" + std::to_string(id) + "INFO";
+}
+
+// The demo windows' rules and classes (with their records in the manager's store).
+std::vector<std::unique_ptr<WindowRule>> g_rules;
+std::deque<std::string> g_recordNames;  // a deque: the rules point into its texts
+
+void RegisterDemoWindows(UIWindowMgr& mgr) {
+  const int places[][2] = {{40, 60}, {160, 100}, {100, 17}};
+  for (int i = 0; i < 3; ++i) {
+    const int id = kDemoIds[i];
+    g_recordNames.push_back(RecordName(id));
+    mgr.InfoStore().AddRectRecord(g_recordNames.back());
+    g_rules.push_back(std::make_unique<WindowRule>(
+        MakeTestRule(id, kDemoWidth, kDemoHeight, places[i][0], places[i][1], g_recordNames.back().c_str())));
+    WindowClass cls;
+    cls.make = [](int, int) -> UIWindow* { return new DemoWnd; };
+    cls.rule = g_rules.back().get();
+    RegisterWindowClass(id, std::move(cls));
+  }
+}
+
+// The settings the tool draws and routes with, undone when it ends.
+struct UiSession {
+  UiSession() {
+    ServiceType = 0;
+    LanguageKind = 0;
+    ServiceCodePage = 949;
+    MultiCodePageMode = 0;
+    OpenArchives();
+    UIWindowMgr::CreateInstance();
+    UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
+    RegisterDemoWindows(*UIWindowMgr::GetInstance());
+  }
+  ~UiSession() {
+    UIWindowMgr::DestroyInstance();
+    ClearWindowClasses();
+    ReleaseFontCache();
+  }
+  UiSession(const UiSession&) = delete;
+  UiSession& operator=(const UiSession&) = delete;
+  plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become nothing on stderr
+};
+
+bool WriteSurface(const std::string& path, const CDCBitmap& bitmap) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const std::uint32_t p = bitmap.Pixel(x, y);
+      px[static_cast<std::size_t>(y) * bitmap.Width() + x] =
+          p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
+    }
+  }
+  return WritePng(path, bitmap.Width(), bitmap.Height(), px);
+}
+
+unsigned KeyCode(const std::string& word) {
+  struct Name {
+    const char* name;
+    unsigned vk;
+  } names[] = {{"enter", plat::kVkReturn}, {"escape", plat::kVkEscape}, {"tab", plat::kVkTab},
+               {"up", plat::kVkUp},        {"down", plat::kVkDown},     {"pageup", plat::kVkPrior},
+               {"pagedown", plat::kVkNext}};
+  for (const Name& n : names)
+    if (word == n.name) return n.vk;
+  char* end = nullptr;
+  const long v = std::strtol(word.c_str(), &end, 10);
+  return end && *end == '\0' && v > 0 && v < 256 ? static_cast<unsigned>(v) : 0;
+}
+
+int RenderUsage() {
+  std::fprintf(stderr, "usage: velmoria-tool ui render ID --out F.png [--fixed-font]\n");
+  return 2;
+}
+
+int RouteUsage() {
+  std::fprintf(stderr, "usage: velmoria-tool ui route --events FILE [--registry FILE]\n");
+  return 2;
+}
+
+}  // namespace
+
+int CmdUiRenderWindow(const ToolArgs& args) {
+  if (args.size() < 2) return RenderUsage();
+  char* end = nullptr;
+  const long id = std::strtol(args[1].c_str(), &end, 10);
+  if (!end || *end || id < 0 || id > 100000) return RenderUsage();
+  std::string out;
+  bool fixedFont = false;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--out" && i + 1 < args.size()) {
+      out = args[++i];
+    } else if (args[i] == "--fixed-font") {
+      fixedFont = true;
+    } else {
+      return RenderUsage();
+    }
+  }
+  if (out.empty()) return RenderUsage();
+  std::unique_ptr<plat::ITextPort> port;
+  if (!fixedFont) {
+    std::string error;
+    port = plat::CreateFreeTypeTextPort(error);
+    if (!port) std::fprintf(stderr, "velmoria-tool: %s; drawing with the fixed-metric font\n", error.c_str());
+  }
+  if (port) plat::SetTextPort(port.get());
+  int status = 0;
+  {
+    UiSession session;
+    UIWindow* w = UIWindowMgr::GetInstance()->MakeWindow(static_cast<int>(id));
+    if (!w) {
+      std::fprintf(stderr, "velmoria-tool: no window class is registered for id %ld\n", id);
+      status = 1;
+    } else if (!w->Surface()) {
+      std::fprintf(stderr, "velmoria-tool: window %ld has no surface\n", id);
+      status = 1;
+    } else {
+      w->UpdateSurface();
+      if (!WriteSurface(out, *w->Surface())) {
+        std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
+        status = 1;
+      } else {
+        std::printf("%s: window %ld, %d x %d at (%d, %d)\n", out.c_str(), id, w->Width(), w->Height(), w->X(),
+                    w->Y());
+      }
+    }
+  }
+  plat::SetTextPort(nullptr);
+  return status;
+}
+
+int CmdUiRoute(const ToolArgs& args) {
+  std::string events, registryFile;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--events" && hasValue) {
+      events = args[++i];
+    } else if (args[i] == "--registry" && hasValue) {
+      registryFile = args[++i];
+    } else {
+      return RouteUsage();
+    }
+  }
+  if (events.empty()) return RouteUsage();
+  std::ifstream in(events);
+  if (!in) {
+    std::fprintf(stderr, "velmoria-tool: cannot read %s\n", events.c_str());
+    return 1;
+  }
+  std::unique_ptr<plat::FileRegistry> registry;
+  if (!registryFile.empty()) {
+    registry = std::make_unique<plat::FileRegistry>(registryFile);
+    plat::SetRegistryPort(registry.get());
+  }
+  plat::ScopedFakeClock clock(1000);
+  int status = 0;
+  {
+    UiSession session;
+    UIWindowMgr& mgr = *UIWindowMgr::GetInstance();
+    mgr.LoadRectInfo();
+    ScriptedMouse mouse;
+    for (int id : kDemoIds) {
+      UIWindow* w = mgr.MakeWindow(id);
+      std::printf("open %d at %d %d, %d x %d\n", id, w->X(), w->Y(), w->Width(), w->Height());
+    }
+    UIWindow* focus = mgr.GetFocusWindow();
+    UIWindow* capture = mgr.GetCaptureWindow();
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+      std::istringstream words(line);
+      std::string verb;
+      if (!(words >> verb)) continue;
+      int x = 0, y = 0;
+      clock.Advance(kMsPerLine);
+      if (verb == "move" || verb == "press" || verb == "release" || verb == "rpress" || verb == "rrelease") {
+        if (!(words >> x >> y)) {
+          std::fprintf(stderr, "velmoria-tool: %s:%d: %s needs X Y\n", events.c_str(), number, verb.c_str());
+          status = 1;
+          break;
+        }
+        if (verb == "move") mouse.Move(x, y);
+        if (verb == "press") mouse.Press(x, y);
+        if (verb == "release") mouse.Release(x, y);
+        if (verb == "rpress") mouse.RightPress(x, y);
+        if (verb == "rrelease") mouse.RightRelease(x, y);
+      } else if (verb == "wheel" && (words >> x)) {
+        mouse.Wheel(x);
+      } else if (verb == "wait" && (words >> x) && x >= 0) {
+        clock.Advance(static_cast<std::uint32_t>(x));
+        mouse.Idle();
+      } else if (verb == "key") {
+        std::string word;
+        words >> word;
+        const unsigned vk = KeyCode(word);
+        if (!vk) {
+          std::fprintf(stderr, "velmoria-tool: %s:%d: unknown key %s\n", events.c_str(), number,
+                       word.c_str());
+          status = 1;
+          break;
+        }
+        mouse.Idle();
+        // As the window procedure: the window manager first, then the focused control (message 256).
+        const std::intptr_t lparam = plat::MakeKeyLparam(0, false, false, false, false);
+        const bool used = mgr.OnKeyDown(vk, lparam, true);
+        UIWindow* focused = mgr.GetFocusWindow();
+        std::printf("key %u -> %s\n", vk,
+                    used      ? "window manager"
+                    : focused ? Label(focused).c_str()
+                              : "language");
+        if (!used && focused) focused->SendMsg(nullptr, kWndMsgKeyDown, vk, lparam);
+      } else {
+        std::fprintf(stderr, "velmoria-tool: %s:%d: cannot read \"%s\"\n", events.c_str(), number,
+                     line.c_str());
+        status = 1;
+        break;
+      }
+      const int result = mgr.ProcessMouse();
+      mgr.ProcessWindows();
+      if (verb != "move" && verb != "wait" && verb != "key" && result != 1)
+        std::printf("%s %d %d -> %s\n", verb.c_str(), x, y, result == 2 ? "world (through)" : "world");
+      if (mgr.GetFocusWindow() != focus) {
+        focus = mgr.GetFocusWindow();
+        std::printf("focus -> %s\n", Label(focus).c_str());
+      }
+      if (mgr.GetCaptureWindow() != capture) {
+        capture = mgr.GetCaptureWindow();
+        std::printf("capture -> %s\n", Label(capture).c_str());
+      }
+    }
+    std::printf("windows (bottom first):");
+    for (const UIWindow* w : mgr.Windows())
+      std::printf(" %s at %d %d%s", Label(w).c_str(), w->X(), w->Y(), w->IsShown() ? "" : " hidden");
+    std::printf("\n");
+    mgr.DestroyAllWindows();
+    if (registry && !mgr.SaveRectInfo()) {
+      std::fprintf(stderr, "velmoria-tool: cannot write the rectangles to %s\n", registryFile.c_str());
+      status = 1;
+    }
+  }
+  if (registry) plat::SetRegistryPort(nullptr);
+  return status;
+}
