@@ -20,11 +20,15 @@ while (($#)); do
 done
 "$root/scripts/install-deps.sh"
 
+# VELMORIA_DEBUG_INFO: the debug-information flag (default -g; CI uses -g1, line tables only, which is
+# what a failure's stack trace needs, at a fraction of the disk and link time).
+g=${VELMORIA_DEBUG_INFO:--g}
 case "$kind" in
-  release) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_SANITIZE=ON -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-g -O1") ;;
-  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-g -O1") ;;
-  tsan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1"
+  release) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG"
+                 -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
+  asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_SANITIZE=ON -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
+  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
+  tsan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1" -DCMAKE_C_FLAGS_DEBUG="$g -O1"
                  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread"
                  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread") ;;
   *) echo "usage: $0 [release|asan|fuzz|tsan]" >&2; exit 2 ;;
