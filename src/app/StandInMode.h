@@ -4,7 +4,7 @@
 // activation, runs the windows' per-frame work, draws the scene (black, or the test scene), the
 // windows, the overlays and the cursor, presents, and writes a requested screenshot; it ends when its
 // loop flag drops or the window is closed. A framed notice window says that login and world are not
-// built yet.
+// built yet and holds an edit line to type into, which has the keyboard focus.
 #include "app/core/Mode.h"
 
 class UIWindow;
@@ -20,7 +20,7 @@ class CStandInMode : public CMode {
 
   // The notice's size and title.
   static constexpr int kNoticeWidth = 280;
-  static constexpr int kNoticeHeight = 80;
+  static constexpr int kNoticeHeight = 96;
   static const char* const kNoticeTitle;
 
  private:

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/UiLink.h"
 #include "platform/api/Window.h"
 #include "render/math/Vector3.h"
 #include "res/3dWorldRes.h"
@@ -15,34 +14,14 @@
 #include "state/StateGameLink.h"
 #include "state/StateReplayLink.h"
 #include "state/StateWorldLink.h"
+#include "ui/ReplayControl.h"
 #include "ui/ReplayRecorder.h"
-#include "ui/UiCoreLink.h"
 #include "world/EffectMgrLink.h"
 #include "world/GameModeLink.h"
 #include "world/GameObject.h"
 #include "world/LoadingWindowLink.h"
 #include "world/WorldObjectFactory.h"
 #include "world/WorldStateLink.h"
-
-// The UI framework's language object: no input method, no language folder. The skins are the UI
-// framework's own (CUiCoreLink).
-class CStandInUi : public CUiCoreLink {
- public:
-  std::string LocalizedPath(const std::string& name) override;
-
-  virtual std::intptr_t OnWindowMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
-                                std::intptr_t lparam, bool& consumed);
-  virtual void OnImeVirtualKey(unsigned vk);
-  virtual bool HasCandidates();
-  virtual int CandidateCount();
-  virtual int SelectedCandidate();
-  virtual std::string CandidateText(int index);
-  virtual int KeyStrokeCount();
-  virtual void OnKeyDown(std::uintptr_t wparam, std::intptr_t lparam);
-  virtual void OnChar(std::uintptr_t wparam, std::intptr_t lparam);
-};
-CStandInUi& StandInUi();
-void SetStandInUi(CStandInUi* ui);
 
 // The game mode as the client state asks for it: no game runs, messages reach nobody, no names are
 // known, no whisper awaits an answer. As the world and the view ask for it, it answers the values its
@@ -173,9 +152,11 @@ class CStandInEffects : public IStateEffectLink {
 };
 CStandInEffects& StandInEffects();
 
-// The replay stream: it keeps the state it is given, records nothing and plays nothing back. The
-// windows write their events through it (IReplayRecorder); the client state asks it about playback.
-class CStandInReplay : public IReplayRecorder, public IStateReplayLink {
+// The replay manager and stream: they keep the state, the options, the speed and the values they are
+// given, list the files of the "Replay" folder, open none of them, record nothing and play nothing
+// back. The windows write their events through it (IReplayRecorder) and drive it (IReplayControl); the
+// client state asks it about playback.
+class CStandInReplay : public IReplayRecorder, public IReplayControl, public IStateReplayLink {
  public:
   ReplayState GetState() override { return state_; }
   void SetState(ReplayState state) override;
@@ -184,8 +165,43 @@ class CStandInReplay : public IReplayRecorder, public IStateReplayLink {
   bool IsPlayingBack() override;
   std::uint8_t StorageOption() override;
 
+  // Lists "Replay\*.vrf" (folders left out), each name up to 260 bytes with the number of a
+  // "VelmoriaReplay_%04d.vrf" name.
+  void ScanReplayFolder() override;
+  int GetFileCount() override;
+  const char* GetFileName(int index) override;
+  bool SelectFile(int index) override;
+  // Nothing opens: 0.
+  int Open(int mode) override;
+  void BindStream() override;
+  void SetAccount(std::int32_t accountId, std::int32_t sex) override;
+  std::uint8_t GetManagerOption(int index) override;
+  void SetManagerOption(int index, std::uint8_t value) override;
+  void SetRecordFileName(const char* name) override;
+  float GetSpeed() override { return speed_; }
+  void SetSpeed(float speed) override;
+  std::uint8_t GetRecordOption(int index) override;
+  void SetRecordOptions(const std::uint8_t (&flags)[kReplayRecordOptionCount]) override;
+  void GetSavedPosition(std::int32_t& x, std::int32_t& y) override;
+  void SetSavedPosition(std::int32_t x, std::int32_t y) override;
+
+  struct ListedFile {
+    std::string name;
+    int number = 0;
+  };
+  const std::vector<ListedFile>& Files() const { return files_; }
+  int Selected() const { return selected_; }
+
  private:
   ReplayState state_ = ReplayState::kIdle;
+  std::vector<ListedFile> files_;
+  int selected_ = -1;
+  std::int32_t accountId_ = 0, sex_ = 0;
+  std::uint8_t managerOptions_[kReplayManagerOptionCount] = {};
+  std::uint8_t recordOptions_[kReplayRecordOptionCount] = {};
+  std::string recordFileName_;
+  float speed_ = 1.0f;
+  std::int32_t savedX_ = 0, savedY_ = 0;
 };
 CStandInReplay& StandInReplay();
 

@@ -47,11 +47,16 @@
 #include "state/ClientStateCoreLink.h"
 #include "state/MapInfoTable.h"
 #include "state/UIResourceMgr.h"
+#include "ui/ImeWindows.h"
+#include "ui/Language.h"
+#include "ui/ReplayControl.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiCoreLink.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "ui/wnd/LoginRoadWindows.h"
 #include "world/EffectMgrLink.h"
 #include "world/LoadingWindowLink.h"
 #include "world/MapPropertyMgr.h"
@@ -80,11 +85,13 @@ void Down(int n, const char* what) { Trace("down " + std::to_string(n) + " " + w
 bool FileExists(const std::string& name) { return plat::Exists(name) && !plat::IsFolder(name); }
 bool CreateFolder(const std::string& name) { return plat::CreateFolder(name) || plat::IsFolder(name); }
 
-// The window manager, one object for the whole run.
+// The window manager, one object for the whole run, with the window classes that are built.
 struct WindowMgrScope {
   bool made = UIWindowMgr::CreateInstance();
+  WindowMgrScope() { RegisterLoginRoadWindows(); }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
+    UnregisterLoginRoadWindows();
   }
 };
 
@@ -97,14 +104,17 @@ struct StandInLinks {
   CComboBoxMgrLink comboBoxes;
   CStateWindowMgrLink stateWindows;
   CWindowMgrUpLink windowMgrUp;
+  CUiCoreLink ui;
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     SetComboBoxLink(&comboBoxes);
     SetWindowMgrUpLink(&windowMgrUp);
-    SetUiLink(&StandInUi());
+    SetUiLink(&ui);
     SetClientStateLink(&clientState);
     SetReplayRecorder(&StandInReplay());
-    SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
+    SetReplayControl(&StandInReplay());
+    SetImeKeyHook([](unsigned vk) { Language().OnImeVirtualKey(vk); });
+    RegisterImeWindowClasses();
     SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());
@@ -121,6 +131,7 @@ struct StandInLinks {
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);
     SetReplayRecorder(nullptr);
+    SetReplayControl(nullptr);
     SetImeKeyHook(nullptr);
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);

@@ -12,9 +12,11 @@ int CmdMsg(const ToolArgs& args);         // msg [--service S] [--utf8] N | msg 
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
 int CmdUi(const ToolArgs& args);          // ui render frame ... | ui render ID ... | ui route ... | ui controls ...
-int CmdUiRenderWindow(const ToolArgs& args);  // ui render ID --out F.png [--fixed-font]
+int CmdUiRenderWindow(const ToolArgs& args);  // ui render ID [F.png | --out F.png] [--send MSG,A,B]... ...
 int CmdUiRoute(const ToolArgs& args);         // ui route --events FILE [--registry FILE]
 int CmdUiControls(const ToolArgs& args);      // ui controls --script FILE [--out F.png] [--fixed-font]
+int CmdUiType(const ToolArgs& args);          // ui type --cp N --keys FILE
+int CmdUiSnapshot(const ToolArgs& args);      // ui snapshot [--in FILE] [--out FILE]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
                                           // options | job | sprites | skill-fx | status-icon | pet | chat |
