@@ -18,3 +18,15 @@ function(velmoria_dirs_with ROOT PATTERN OUT)
   list(SORT _dirs)
   set(${OUT} ${_dirs} PARENT_SCOPE)
 endfunction()
+
+# Test code (test programs, the standalone fuzz drivers, the shared fixtures) compiles with little
+# optimisation, whatever the build: its own code gains nothing from it, and optimising it takes about
+# as long again as compiling it (under the sanitizers more than that). The code under test keeps the
+# build's level.
+function(velmoria_test_code target)
+  if(VELMORIA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
+endfunction()

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "platform/api/Text.h"
 #include "ui/wnd/UIChatRoomWnd.h"
 
@@ -24,7 +24,7 @@ UIChatRoomWnd& Room() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   UIChatRoomWnd& room = Room();
   room.SendMsg(nullptr, 43);
   room.SendMsg(nullptr, 123, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(data)),
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string title = room.Room().title;
   room.SendMsg(nullptr, 123, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(again.data())),
                static_cast<std::int64_t>(again.size()));
-  if (room.Room().title.size() > UIChatRoomWnd::kRestoredTextBytes) __builtin_trap();
-  if (room.Room().title != title) __builtin_trap();
-  return 0;
+  FUZZ_CHECK(room.Room().title.size() <= UIChatRoomWnd::kRestoredTextBytes);
+  FUZZ_CHECK(room.Room().title == title);
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -3,23 +3,23 @@
 // their tables.
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "app/core/ClientInfo.h"
 #include "res/ErrorSink.h"
 #include "res/ServiceSettings.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   ScopedErrorBoxMute quiet;
   ResetClientInfo();
   InitClientInfoFromBytes("clientinfo.xml", reinterpret_cast<const char*>(data), size, true);
   const ClientInfoValues& v = ClientInfo();
-  if (ServiceType < 0 || LanguageKind < 0) __builtin_trap();
+  FUZZ_CHECK(ServiceType >= 0 && LanguageKind >= 0);
   IsAdminAccount(1000000);
   IsYellowNameAccount(1000001);
   for (int i = 0; i < 4; ++i) ReadConnectionList(i);
   (void)v.address.size();
   ResetClientInfo();
-  return 0;
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -4,26 +4,26 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "platform/api/CodePage.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return false;
   static const unsigned kPages[] = {949,  932,  936,  950,  874,  1250,  1251, 1252, 1253,
                                     1254, 1255, 1256, 1257, 1258, 65001, 0,    12345};
   const unsigned page = kPages[data[0] % (sizeof kPages / sizeof kPages[0])];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   bool ok = false;
   const std::u16string wide = plat::MultiByteToWide(page, text, &ok);
-  if (wide.size() > text.size()) __builtin_trap();  // at most one UTF-16 unit a byte
+  FUZZ_CHECK(wide.size() <= text.size());  // at most one UTF-16 unit a byte
   plat::WideToMultiByte(page, wide, &ok);
   const std::string utf8 = plat::MultiByteToUtf8(page, text, &ok);
   bool valid = false;
   plat::MultiByteToWide(plat::kCpUtf8, utf8, &valid);
-  if (!valid && plat::IsSupportedCodePage(page)) __builtin_trap();  // conversion output is valid UTF-8
+  FUZZ_CHECK(valid || !plat::IsSupportedCodePage(page));  // conversion output is valid UTF-8
   plat::Utf8ToMultiByte(page, text, &ok);
   for (std::uint8_t b : text) plat::IsDbcsLeadByte(page, b);
-  return 0;
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

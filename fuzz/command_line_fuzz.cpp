@@ -4,21 +4,21 @@
 #include <cstring>
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "app/core/CommandLine.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);
   ParsedCommandLine parsed;
   ParseCommandLine(line, parsed);
-  if (std::memchr(parsed.account, 0, sizeof parsed.account) == nullptr) __builtin_trap();
-  if (std::memchr(parsed.password, 0, sizeof parsed.password) == nullptr) __builtin_trap();
-  if (std::memchr(parsed.accountFile, 0, sizeof parsed.accountFile) == nullptr) __builtin_trap();
-  if (parsed.hasId != (line.find("id:") != std::string::npos)) __builtin_trap();
-  if (parsed.replay != (line.find("Replay") != std::string::npos)) __builtin_trap();
-  if (parsed.edition.present && !parsed.edition.clientInfo) __builtin_trap();
+  FUZZ_CHECK(std::memchr(parsed.account, 0, sizeof parsed.account) != nullptr);
+  FUZZ_CHECK(std::memchr(parsed.password, 0, sizeof parsed.password) != nullptr);
+  FUZZ_CHECK(std::memchr(parsed.accountFile, 0, sizeof parsed.accountFile) != nullptr);
+  FUZZ_CHECK(parsed.hasId == (line.find("id:") != std::string::npos));
+  FUZZ_CHECK(parsed.replay == (line.find("Replay") != std::string::npos));
+  FUZZ_CHECK(!parsed.edition.present || parsed.edition.clientInfo);
   ComputeFirstLoginSubState(parsed.replay, static_cast<int>(size % 20), static_cast<int>(size % 7));
-  return 0;
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

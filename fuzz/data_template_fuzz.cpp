@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "app/core/TextTemplate.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return false;
   static const char* const kDeclared[] = {"",   "d",  "s",      "f",   "ds",  "sd",
                                           "dd", "ss", "dddddd", "dsf", "fds", "sss"};
   const std::string_view declared = kDeclared[data[0] % (sizeof kDeclared / sizeof kDeclared[0])];
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       out = FormatDataTemplate(tmpl, declared, {a[0], a[1], a[2], a[3], a[4], a[5]});
       break;
   }
-  if (!IsAcceptedTemplate(tmpl, declared) && out != tmpl) __builtin_trap();
-  return 0;
+  FUZZ_CHECK(IsAcceptedTemplate(tmpl, declared) || out == tmpl);
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,21 +1,28 @@
-// Item snapshots of replay recordings: the tagged records of one or more items.
-#include "FuzzSeeds.h"
+// Item snapshots of replay recordings: the tagged records of one or more items. Every read stays
+// inside what is left of the input, and the item written back reads back whole and writes the same
+// bytes again. An input is accepted when it is read to its end as items.
+#include "FuzzTarget.h"
 #include "state/InventoryItem.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   // Read items one after another, as a recorded item list is read, then write the last one back.
   InventoryItem item;
-  std::size_t at = 0;
+  std::size_t at = 0, items = 0;
   while (at < size) {
     const int used = item.ReadSnapshot(data + at, size - at);
     if (used <= 0) break;
+    FUZZ_CHECK(static_cast<std::size_t>(used) <= size - at);
     at += static_cast<std::size_t>(used);
+    ++items;
   }
   std::vector<std::uint8_t> again;
   item.WriteSnapshot(again);
   InventoryItem copy;
-  if (copy.ReadSnapshot(again.data(), again.size()) != static_cast<int>(again.size())) __builtin_trap();
-  return 0;
+  FUZZ_CHECK(copy.ReadSnapshot(again.data(), again.size()) == static_cast<int>(again.size()));
+  std::vector<std::uint8_t> twice;
+  copy.WriteSnapshot(twice);
+  FUZZ_CHECK(twice == again);
+  return items > 0 && at == size;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,14 +1,13 @@
 // Feeds arbitrary server bytes through the login mode's packet loop, with and without the raw account
 // id awaited first, over a message table whose every text is a hostile template. The lists must stay
 // within their bounds (100 servers, 68 characters, 68 blocked entries) and one 0x09A0 may ask for at
-// most 23 pages.
+// most 23 pages. A stream is accepted when the loop reads it to its end.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "app/core/ModeController.h"
 #include "app/core/MsgStringTable.h"
 #include "net/PacketLengthMap.h"
@@ -21,10 +20,6 @@
 #include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 void LoadHostileMessages() {
   static std::vector<const char*> texts(kMessageCount, "%s%d%n%x %999999s %% %s");
@@ -66,8 +61,8 @@ int CountPageCountPackets(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return false;
   LoadHostileMessages();
   plat::ScopedMessageBoxRecorder errorBoxes;
   const int savedService = ServiceType;
@@ -75,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool rawWait = data[0] & 1;
   ++data;
   --size;
+  bool accepted = false;
 
   {
     RecordingLoginWindows windows;
@@ -90,22 +86,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       mode.ProcessPackets();
       if (connection.GetReceiveQueue().GetSize() == before && !RawAccountIdWait) break;
     }
-    Check(mode.serverCount >= 0 && mode.serverCount <= CLoginMode::kMaxServers);
-    Check(mode.charCount >= 0 && mode.charCount <= CLoginMode::kMaxCharacters);
-    Check(mode.pagedCount >= 0 && mode.pagedCount <= CLoginMode::kMaxCharacters);
-    Check(g_clientState.m_charCount == mode.charCount);
-    Check(g_clientState.m_blockedCharCount >= 0 && g_clientState.m_blockedCharCount <= kMaxBlockedChars);
+    FUZZ_CHECK(mode.serverCount >= 0 && mode.serverCount <= CLoginMode::kMaxServers);
+    FUZZ_CHECK(mode.charCount >= 0 && mode.charCount <= CLoginMode::kMaxCharacters);
+    FUZZ_CHECK(mode.pagedCount >= 0 && mode.pagedCount <= CLoginMode::kMaxCharacters);
+    FUZZ_CHECK(g_clientState.m_charCount == mode.charCount);
+    FUZZ_CHECK(g_clientState.m_blockedCharCount >= 0 && g_clientState.m_blockedCharCount <= kMaxBlockedChars);
     const std::size_t skip = rawWait ? std::min<std::size_t>(4, size) : 0;
     const int pageCounts = CountPageCountPackets(data + skip, size - skip);
-    Check(connection.Of(0x09A1).size() <=
-          static_cast<std::size_t>(CLoginMode::kMaxPageRequests * pageCounts));
+    FUZZ_CHECK(connection.Of(0x09A1).size() <=
+               static_cast<std::size_t>(CLoginMode::kMaxPageRequests * pageCounts));
+    accepted = size > 0 && connection.GetReceiveQueue().GetSize() == 0;
   }
 
   RawAccountIdWait = false;
   FailedPasswordCount = 0;
   g_modeController.running = 1;
   ServiceType = savedService;
-  return 0;
+  return accepted;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,20 +1,16 @@
 // Frames arbitrary received bytes the way the packet loops do: the first byte chooses the size of the
 // pieces the bytes arrive in, the second a smaller packet limit; unknown ids reset the queues. Every
-// packet handed out must be whole and agree with the packet-length table.
+// packet handed out must be whole and agree with the packet-length table, and the queue never holds
+// more than a packet buffer and one piece. An input is accepted when it yields a packet.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "net/Connection.h"
 #include "net/PacketLengthMap.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 void Put(FuzzInput& in, int id, int length, bool variable) {
   std::size_t at = in.size();
@@ -29,32 +25,36 @@ void Put(FuzzInput& in, int id, int length, bool variable) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return false;
   int piece = 1 + data[0] % 64;
   CConnection conn;
   if (data[1] & 0x80) conn.SetMaxPacketLength(64 + (data[1] & 0x7F) * 16);
   const CPacketLengthMap& map = PacketLengthMap();
   std::vector<std::uint8_t> packet(CConnection::kPacketBufferSize);
+  std::size_t packets = 0, framed = 0;
   for (std::size_t at = 2; at < size; at += static_cast<std::size_t>(piece)) {
     int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(piece), size - at));
-    Check(conn.InjectReceived(data + at, n));
+    FUZZ_CHECK(conn.InjectReceived(data + at, n));
     std::uint16_t length = 0;
     while (conn.ReadPacket(packet.data(), &length)) {
-      Check(length >= 2);
+      ++packets;
+      framed += length;
+      FUZZ_CHECK(length >= 2);
       int id = packet[0] | (packet[1] << 8);
       auto [kind, minimum] = map.GetInfo(id);
       if (kind == CPacketLengthMap::kFixed) {
-        Check(length == minimum);
+        FUZZ_CHECK(length == minimum);
       } else {
-        Check(length >= 4 && length >= minimum);
-        Check((packet[2] | (packet[3] << 8)) == length);
+        FUZZ_CHECK(length >= 4 && length >= minimum);
+        FUZZ_CHECK((packet[2] | (packet[3] << 8)) == length);
         if (kind == CPacketLengthMap::kUnknown) conn.ResetQueues();
       }
     }
-    Check(conn.GetReceiveQueue().GetSize() < CConnection::kPacketBufferSize + piece);
+    FUZZ_CHECK(conn.GetReceiveQueue().GetSize() < CConnection::kPacketBufferSize + piece);
   }
-  return 0;
+  FUZZ_CHECK(framed <= size - 2);  // every byte handed out was received once
+  return packets > 0;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,12 +1,27 @@
-// Palette files of any length.
-#include "FuzzSeeds.h"
+// Palette files of any length. A file of at least 1024 bytes is a palette: its export is its first
+// 1024 bytes, the converted colours follow from them, and the export loads back the same.
+#include <cstring>
+
+#include "FuzzTarget.h"
 #include "res/PaletteRes.h"
 #include "support/SpriteWriters.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   CPaletteRes pal;
-  pal.LoadFromMemory(data, size);
-  return 0;
+  FUZZ_CHECK(pal.LoadFromMemory(data, size));  // always succeeds
+  std::uint8_t out[1100];
+  std::memset(out, 0xA5, sizeof out);
+  FUZZ_CHECK(pal.Export(out, 1023) == 0 && out[0] == 0xA5);
+  FUZZ_CHECK(pal.Export(out, sizeof out) == 1024 && out[1024] == 0xA5);
+  if (size < 1024) return false;
+  FUZZ_CHECK(std::memcmp(out, data, 1024) == 0);
+  std::uint32_t converted[256];
+  ConvertPaletteEntries(converted, data, 256);
+  FUZZ_CHECK(std::memcmp(converted, pal.converted, sizeof converted) == 0);
+  CPaletteRes back;
+  FUZZ_CHECK(back.LoadFromMemory(out, 1024) &&
+             std::memcmp(back.converted, pal.converted, sizeof converted) == 0);
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

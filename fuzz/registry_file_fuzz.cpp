@@ -2,21 +2,21 @@
 // holds serialises into text that reads back to the same store.
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "platform/api/Registry.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::MemoryRegistry registry;
   registry.Deserialize(std::string(reinterpret_cast<const char*>(data), size));
   const std::string once = registry.Serialize();
   plat::MemoryRegistry again;
   again.Deserialize(once);
-  if (again.Serialize() != once) __builtin_trap();
+  FUZZ_CHECK(again.Serialize() == once);
   std::uint32_t v = 0;
   plat::RegValue value;
   registry.QueryValue(plat::RegRoot::kLocalMachine, "Software\\Quandor Soft\\Velmoria", "SOUNDMODE", value);
   (void)v;
-  return 0;
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

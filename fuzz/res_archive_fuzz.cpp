@@ -1,29 +1,77 @@
-// Opens an archive from the input bytes and extracts every entry.
+// Opens an archive from the input bytes and extracts every entry. The table holds no more records
+// than its bytes can (a version-2 table inflated at most kMaxInflateRatio to 1), every entry that
+// reads was found readable, each name finds a readable entry, and the entries that read (those of up
+// to 64 KiB) go into a new archive, which opens and gives back the same bytes under the same names.
 #include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "res/LowerNameKey.h"
 #include "res/MemFile.h"
 #include "res/QPak.h"
 #include "res/QPakFormat.h"
 #include "res/QPakWriter.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+bool Extract(CQPak& pak, const QPakEntry& e, std::vector<std::uint8_t>& out) {
+  out.assign(static_cast<std::size_t>(e.realSize) + 8, 0);
+  if (!pak.ReadEntry(e, out.data())) return false;
+  out.resize(e.realSize);
+  return true;
+}
+
+}  // namespace
+
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   CMemBufferFile file(data, size);
   CQPak pak;
-  if (!pak.OpenArchive(&file)) return 0;
-  std::vector<std::uint8_t> out;
-  for (std::uint32_t i = 0; i < pak.GetEntryCount(); ++i) {
-    QPakEntry e;
-    std::string name;
-    if (!pak.GetEntryAt(i, e, &name)) continue;
-    pak.FindEntry(LowerNameKey(name), nullptr);
-    if (e.realSize > (16u << 20)) continue;  // keep the run's memory small; the bound is checked by tests
-    out.assign(static_cast<std::size_t>(e.realSize) + 8, 0);
-    pak.ReadEntry(e, out.data());
+  if (!pak.OpenArchive(&file)) {
+    FUZZ_CHECK(pak.GetEntryCount() == 0);
+    return false;
   }
-  return 0;
+  const std::uint32_t count = pak.GetEntryCount();
+  if (pak.GetVersion() < qpak::kVersion200) {
+    FUZZ_CHECK(std::uint64_t{count} * qpak::kMinRecordV1 <= size);
+  } else {
+    FUZZ_CHECK(std::uint64_t{count} * qpak::kMinRecordV2 <=
+               size * qpak::kMaxInflateRatio + qpak::kInflateSlack);
+  }
+  QPakEntry e;
+  FUZZ_CHECK(!pak.GetEntryAt(count, e));
+
+  CQPakWriter copy;
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> copied;
+  std::set<std::string> names;
+  std::vector<std::uint8_t> out;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string name;
+    FUZZ_CHECK(pak.GetEntryAt(i, e, &name));
+    if (e.realSize > (16u << 20)) continue;  // keep the run's memory small; the bound is checked by tests
+    const bool read = Extract(pak, e, out);
+    FUZZ_CHECK(!read || pak.IsEntryReadable(i));
+    if (!pak.IsEntryReadable(i)) continue;
+    // A readable entry's name finds a readable entry: the first of that name in table order.
+    QPakEntry found;
+    FUZZ_CHECK(pak.FindEntry(LowerNameKey(name), &found));
+    const std::string lowered(found.name.View());
+    if (!names.insert(lowered).second) continue;
+    if (found.realSize > (64u << 10) || !Extract(pak, found, out)) continue;
+    copy.Add(lowered, out, false);
+    copied.emplace_back(lowered, out);
+  }
+
+  const std::vector<std::uint8_t> bytes = copy.Build();
+  CMemBufferFile copyFile(bytes.data(), bytes.size());
+  CQPak back;
+  FUZZ_CHECK(back.OpenArchive(&copyFile) && back.GetEntryCount() == copied.size());
+  for (const auto& [name, content] : copied) {
+    FUZZ_CHECK(back.FindEntry(LowerNameKey(name), &e) && Extract(back, e, out) && out == content);
+  }
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

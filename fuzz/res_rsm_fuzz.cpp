@@ -1,31 +1,60 @@
-// Parses arbitrary bytes as a model file; a loaded model's node tree is walked to its roots.
+// Parses arbitrary bytes as a model file. A loaded model's records fit in the file, every face's
+// indexes name what its node holds, the node tree is a forest whose parent and child links agree, and
+// the look-ups find what they name.
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
 #include "res/3dModelRes.h"
 #include "support/RsmWriter.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;
   C3dModelRes model;
-  if (model.LoadFromMemory(data, size)) {
-    for (const auto& n : model.nodes) {
-      std::size_t depth = 0;
-      for (const C3dModelNode* p = n->parent; p; p = p->parent) {
-        if (++depth > model.nodes.size()) std::abort();  // a cycle got through
-      }
-      const CMeshNormalBuilder& m = *n->mesh;
-      if (m.cornerNormals.size() != m.faces.size() * 3) std::abort();
-      Matrix3x4 out;
-      n->rotKeys.Evaluate(5, out);
-      n->posKeys.Evaluate(5, out);
-    }
+  if (!model.LoadFromMemory(data, size)) {
+    FUZZ_CHECK(model.nodes.empty() && model.meshes.empty());  // a refused file leaves the model empty
+    return false;
   }
-  return 0;
+  // A node takes at least 188 bytes, a texture name 40, a volume box 36; its vertices at least 12,
+  // texture vertices 8 and faces 20 bytes each.
+  std::size_t records =
+      188 * model.nodes.size() + 40 * model.textureNames.size() + 36 * model.volumeBoxes.size();
+  FUZZ_CHECK(model.rootNames.size() == 1 && model.meshes.size() <= model.nodes.size());
+  for (const auto& n : model.nodes) {
+    const CMeshNormalBuilder& m = *n->mesh;
+    records += 12 * m.vertices.size() + 8 * m.texVertices.size() + 20 * m.faces.size();
+    FUZZ_CHECK(m.cornerNormals.size() == m.faces.size() * 3);
+    for (const ModelFace& f : m.faces) {
+      for (int k = 0; k < 3; ++k)
+        FUZZ_CHECK(f.vertex[k] < m.vertices.size() && f.texVertex[k] < m.texVertices.size());
+      // A smoothing group outside the 32 gives its face a flat normal; it is kept as read.
+      FUZZ_CHECK(f.texture < n->textureNames.size());
+    }
+    FUZZ_CHECK(n->textures.size() == n->textureNames.size());
+    for (const std::string& t : n->textureNames) {
+      FUZZ_CHECK(std::find(model.textureNames.begin(), model.textureNames.end(), t) !=
+                 model.textureNames.end());
+    }
+    std::size_t depth = 0;
+    for (const C3dModelNode* p = n->parent; p; p = p->parent) FUZZ_CHECK(++depth <= model.nodes.size());
+    if (n->parent) {
+      const auto& siblings = n->parent->children;
+      FUZZ_CHECK(std::find(siblings.begin(), siblings.end(), n.get()) != siblings.end());
+      FUZZ_CHECK(n->parentName == n->parent->name);
+    }
+    for (const C3dModelNode* c : n->children) FUZZ_CHECK(c->parent == n.get());
+    const C3dModelNode* first = model.FindNode(n->name);
+    FUZZ_CHECK(first && first->name == n->name);
+    FUZZ_CHECK(model.meshes.count(n->name) == 1);
+    Matrix3x4 out;
+    n->rotKeys.Evaluate(5, out);
+    n->posKeys.Evaluate(5, out);
+  }
+  FUZZ_CHECK(records <= size);
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,32 +1,30 @@
 // The chat-ban log reader ("ProhibitionLog.gd"). Whatever the bytes, the reader keeps at most the
 // records the file claims, every text stays within its 32-byte field, and the records it read write
-// back into a file that reads the same.
+// back into a file that reads the same. An input is accepted when it holds every record it claims.
 #include <cstring>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "state/ChatBanLog.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   std::vector<ChatBanRecord> records;
   std::size_t validEnd = 0;
   std::uint32_t claimed = 0;
   const bool whole = ParseChatBanLog(data, size, records, &validEnd, &claimed);
-  if (records.size() > claimed || validEnd > size) __builtin_trap();
-  if (whole && records.size() != claimed) __builtin_trap();
+  FUZZ_CHECK(records.size() <= claimed && validEnd <= size);
+  FUZZ_CHECK(!whole || records.size() == claimed);
   for (const ChatBanRecord& r : records)
-    if (r.accountName[31] || r.charName[31] || r.serverName[31]) __builtin_trap();
+    FUZZ_CHECK(!r.accountName[31] && !r.charName[31] && !r.serverName[31]);
 
   std::vector<std::uint8_t> again;
   const std::uint32_t count = static_cast<std::uint32_t>(records.size());
   for (int shift = 0; shift < 32; shift += 8) again.push_back(static_cast<std::uint8_t>(count >> shift));
   for (const ChatBanRecord& r : records) AppendChatBanRecordBytes(again, r);
   std::vector<ChatBanRecord> reread;
-  if (!ParseChatBanLog(again.data(), again.size(), reread) || reread.size() != records.size())
-    __builtin_trap();
-  for (std::size_t i = 0; i < records.size(); ++i)
-    if (std::memcmp(&reread[i], &records[i], sizeof(ChatBanRecord)) != 0) __builtin_trap();
-  return 0;
+  FUZZ_CHECK(ParseChatBanLog(again.data(), again.size(), reread) && reread.size() == records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) FUZZ_CHECK(SameBytes(reread[i], records[i]));
+  return whole;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,12 +1,12 @@
 // The party recruitment list fed with booking entries as the packets carry them: a byte (bit 7 the
 // list window open, the rest the more-results flag), then 48-byte entries. Every entry goes through a search
 // result page, the new-recruitment path and a jobs update; rows stay keyed by entry indexes (or the
-// more-results row), and every jobs text fits its 254 bytes.
+// more-results row), and every jobs text fits its 254 bytes. An input of whole entries is accepted.
 #include <cstring>
 #include <set>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "app/core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "res/ServiceSettings.h"
@@ -23,7 +23,7 @@ struct ListWindow : IStateWindowLink {
 };
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
     ServiceType = 0;
     ServiceCodePage = 949;
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)ready;
-  if (size < 1) return 0;
+  if (size < 1) return false;
   CPartyBookingList list;
   list.RegionNames = {"Field", "Dungeon", "Town"};
   list.RegionMaps = {{2, {"a", "b", "c"}}, {3, {"d"}}, {4, {}}};
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.UpdateEntryJobs(e.index, e.jobs);
   }
   for (const auto& row : list.Rows) {
-    if (row.second.jobs.size() > 254) __builtin_trap();
-    if (!keys.count(row.first) && !row.second.isMoreRow) __builtin_trap();
+    FUZZ_CHECK(row.second.jobs.size() <= 254);
+    FUZZ_CHECK(keys.count(row.first) || row.second.isMoreRow);
   }
   list.PromotePending();
   list.SetAlarmFilter(data[0], data[0] - 128, 11);
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.RemoveEntry(e.index);
   }
   SetStateWindowLink(nullptr);
-  return 0;
+  return (size - 1) % sizeof(PartyBookingEntry) == 0;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

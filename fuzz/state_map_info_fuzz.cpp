@@ -1,18 +1,19 @@
-// The map information table's scanner: numbers, comments of both kinds, CR pairs, long cells.
+// The map information table's scanner: numbers, comments of both kinds, CR pairs, long cells. Every
+// cell lies in the table, each at most once. A text is accepted when it fills a cell.
 #include <cstring>
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "state/MapInfoTable.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   int cells = 0;
   ScanMapInfoTable(reinterpret_cast<const char*>(data), size, [&cells](int row, int column, int) {
-    if (row < 0 || row >= kMapInfoRows || column < 0 || column >= kMapInfoColumns) __builtin_trap();
+    FUZZ_CHECK(row >= 0 && row < kMapInfoRows && column >= 0 && column < kMapInfoColumns);
     ++cells;
   });
-  if (cells > kMapInfoRows * kMapInfoColumns) __builtin_trap();
-  return 0;
+  FUZZ_CHECK(cells <= kMapInfoRows * kMapInfoColumns);
+  return cells > 0;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

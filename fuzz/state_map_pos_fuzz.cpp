@@ -1,19 +1,20 @@
-// The world map's rectangle table: count row, rows of any group number, and the scaling.
+// The world map's rectangle table: count row, rows of any group number, and the scaling. The groups
+// are as many as the count row asked for, never more than the limit. A text is accepted when it names
+// a rectangle.
 #include <cstring>
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "state/MapTables.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   MapPosTable table;
   ScanMapPosTable(reinterpret_cast<const char*>(data), size, table);
-  if (table.groupCount > kMaxMapPosGroups) __builtin_trap();
-  if (table.groupCount >= 0 && table.groups.size() != static_cast<std::size_t>(table.groupCount))
-    __builtin_trap();
+  FUZZ_CHECK(table.groupCount <= kMaxMapPosGroups);
+  FUZZ_CHECK(table.groupCount < 0 || table.groups.size() == static_cast<std::size_t>(table.groupCount));
   ScaleMapPosRects(table, 1920, 1080);
   ScaleMapPosRects(table, 0, 0);
-  return 0;
+  return !table.names.empty();
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,8 +1,9 @@
 // The "#" text-table reader in its three modes, and the item script parser over the mode-2 tokens.
+// A text is accepted when it holds a token.
 #include <cstring>
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "res/ErrorSink.h"
 #include "res/ServiceSettings.h"
 #include "state/ItemTables.h"
@@ -16,27 +17,29 @@ struct SilentSink : IErrorSink {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   static SilentSink sink;
   SetErrorSink(&sink);
   ServiceCodePage = 949;
   const char* text = reinterpret_cast<const char*>(data);
   CTextTableStore store;
   std::vector<char*> tokens;
+  bool accepted = false;
   for (int mode = 0; mode < 3; ++mode) {
     store.LoadTextTableFromMemory(tokens, text, size, mode);
     std::size_t bytes = 0;
     for (const char* t : tokens) {
-      if (mode < 2 && !t) __builtin_trap();  // null entries only in mode 2
+      FUZZ_CHECK(mode == 2 || t);  // null entries only in mode 2
       if (t) bytes += std::strlen(t) + 1;
     }
-    if (bytes > size + 1) __builtin_trap();  // tokens never overlap
+    FUZZ_CHECK(bytes <= size + 1);  // tokens never overlap
+    if (mode == 0) accepted = !tokens.empty();
   }
   CItemTables tables;
   tables.ParseItemRecords(tokens);
   (void)tables.FindIdsByName("a", false, true);
   SetErrorSink(nullptr);
-  return 0;
+  return accepted;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

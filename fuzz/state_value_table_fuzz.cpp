@@ -1,22 +1,26 @@
-// The scanner of the camera and fog value tables, and the look-up of a map by its folded name.
+// The scanner of the camera and fog value tables, and the look-up of a map by its folded name. Rows
+// are sorted by name, each with the table's count of values. A text is accepted when it gives a row.
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "state/MapTables.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   const char* text = reinterpret_cast<const char*>(data);
+  bool accepted = false;
   for (std::size_t count : {kViewPointValueCount, kFogParameterCount}) {
     const std::vector<ViewPointEntry> rows = ScanValueTable(text, size, count);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i].values.size() != count) __builtin_trap();
-      if (i && rows[i].name < rows[i - 1].name) __builtin_trap();
+      FUZZ_CHECK(rows[i].values.size() == count);
+      FUZZ_CHECK(i == 0 || !(rows[i].name < rows[i - 1].name));
     }
+    FUZZ_CHECK(rows.size() <= size);
+    accepted = accepted || !rows.empty();
     if (!rows.empty()) (void)FoldMapName(rows.back().name.c_str());
   }
-  return 0;
+  return accepted;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

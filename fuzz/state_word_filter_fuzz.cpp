@@ -1,15 +1,15 @@
 // The word filter: a word list and a line from one input (split at the first zero byte), then finding
 // and masking. A masked line is never longer than the line, and a line without a word is only
-// lower-cased.
+// lower-cased. An input is accepted when its list holds a word.
 #include <cstring>
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "res/ServiceSettings.h"
 #include "state/StateText.h"
 #include "state/WordFilter.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   ServiceCodePage = 949;
   const char* text = reinterpret_cast<const char*>(data);
   const void* zero = size ? std::memchr(text, 0, size) : nullptr;
@@ -22,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool found = filter.ContainsWord(cline.c_str());
   std::string masked = line;
   filter.MaskWords(masked);
-  if (masked.size() > cline.size()) __builtin_trap();
+  FUZZ_CHECK(masked.size() <= cline.size());
   std::string lowered = cline;
   ToLowerDbcs(lowered);
-  if (!found && masked != lowered) __builtin_trap();
-  return 0;
+  FUZZ_CHECK(found || masked == lowered);
+  return filter.GetWordCount() > 0;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -4,14 +4,14 @@
 // the input, and the tables answer look-ups afterwards.
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "app/core/ClientInfo.h"
 #include "app/core/MsgStringTable.h"
 #include "res/ErrorSink.h"
 #include "res/ResourceCache.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return false;
   ScopedErrorBoxMute quiet;
   const char* text = reinterpret_cast<const char*>(data + 1);
   const std::size_t n = size - 1;
@@ -21,14 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::vector<std::string> fields = SplitTextTableFields(text, n);
       ReadEtcInfo(fields);
       for (const auto& [map, weather] : ClientInfo().mapWeather)
-        if (map.size() > n || weather.size() > n) __builtin_trap();
+        FUZZ_CHECK(map.size() <= n && weather.size() <= n);
       break;
     }
     case 1: {
       const std::vector<std::string> fields = SplitTextTableFields(text, n);
       std::size_t bytes = 0;
       for (const std::string& f : fields) bytes += f.size();
-      if (bytes > n) __builtin_trap();  // fields are parts of the input
+      FUZZ_CHECK(bytes <= n);  // fields are parts of the input
       break;
     }
     default: {
@@ -36,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       cache.LoadNameTableFromMemory(text, n);
       cache.RemapName("a.spr");
       cache.StripGatName("prontera");
-      if (cache.GetNameTableSize() > n / 2 + 1) __builtin_trap();  // a pair takes two "#" at least
+      FUZZ_CHECK(cache.GetNameTableSize() <= n / 2 + 1);  // a pair takes two "#" at least
       break;
     }
   }
-  return 0;
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

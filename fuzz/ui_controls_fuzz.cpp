@@ -2,12 +2,14 @@
 // bytes: the first byte chooses the multi-code-page mode, the code page, the wrap width and the flags;
 // the rest is wrapped by a text viewer in each of its modes, split by a balloon, cut by edit boxes,
 // wrapped and re-wrapped by a chat history, laid out by a name balloon and drawn, all with the
-// fixed-metric font.
+// fixed-metric font. The edit box keeps to its length, a cut to its byte count, and wrapped lines hold no
+// more than the text. Every text is accepted.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "platform/api/Text.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
@@ -22,8 +24,8 @@
 #include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return false;
   static plat::ScopedFixedTextPort port;
   MultiCodePageMode = data[0] & 1;
   static const int kPages[] = {949, 932, 1252, 936};
@@ -55,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   edit.InsertText(t);
   for (int key : {0x25, 0x08, 0x2E, 0x27, 0x24, 0x23, 0x08}) edit.SendMsg(nullptr, kWndMsgKeyDown, key);
   edit.UpdateSurface();
+  FUZZ_CHECK(edit.GetTextLength() <= edit.maxLength);
   UIEditCtrl3 multi;
   multi.Create(40, 30);
   multi.SetText(t);
@@ -88,9 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rules.wordWrap = data[0] & 2;
   rules.breakAtReturn = cr;
   WrapTextByBytes(t, rules, lines);
-  CutToBytes(t, std::strlen(t), data[1]);
+  const std::size_t n = std::strlen(t);
+  std::size_t wrapped = 0;
+  for (const WrappedLine& line : lines) wrapped += line.text.size();
+  FUZZ_CHECK(wrapped <= n);
+  FUZZ_CHECK(CutToBytes(t, n, data[1]) <= std::min<std::size_t>(n, data[1]));
   if (FontCacheSize() > 64) ReleaseFontCache();
-  return 0;
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,18 +1,14 @@
 // Feeds arbitrary bytes to the wave chunk reader and the ADPCM decoders. Whatever parses must point
-// inside the input; whatever decodes must come out as a playable 16-bit PCM image.
+// inside the input; whatever decodes must come out as a playable 16-bit PCM image, no larger than four
+// bytes for every byte of ADPCM data. A file is accepted when its chunks parse.
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "platform/api/Sound.h"
 #include "res/WaveRes.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 void Put16(FuzzInput& v, int x) {
   v.push_back(static_cast<std::uint8_t>(x));
@@ -44,20 +40,22 @@ FuzzInput Wave(int tag, int channels, int blockAlign, int bits, const FuzzInput&
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::WaveImageInfo info;
-  if (plat::ParseWaveImage(data, size, info) != plat::WaveParse::kOk) return 0;
-  Check(info.data >= data && info.data + info.dataSize <= data + size);
-  if (info.formatExtra) Check(info.formatExtra + info.formatExtraSize <= data + size);
+  if (plat::ParseWaveImage(data, size, info) != plat::WaveParse::kOk) return false;
+  FUZZ_CHECK(info.data >= data && info.data + info.dataSize <= data + size);
+  if (info.formatExtra) FUZZ_CHECK(info.formatExtra + info.formatExtraSize <= data + size);
   plat::PcmDurationMs(info);
   std::vector<std::uint8_t> pcm;
   if (CWave::DecodeAdpcm(data, size, pcm)) {
     plat::WaveImageInfo out;
-    Check(plat::ParseWaveImage(pcm.data(), pcm.size(), out) == plat::WaveParse::kOk);
-    Check(out.formatTag == 1 && out.bitsPerSample == 16 && out.channels == info.channels);
-    Check(out.dataSize % (2u * out.channels) == 0);
+    FUZZ_CHECK(plat::ParseWaveImage(pcm.data(), pcm.size(), out) == plat::WaveParse::kOk);
+    FUZZ_CHECK(out.formatTag == 1 && out.bitsPerSample == 16 && out.channels == info.channels);
+    FUZZ_CHECK(out.dataSize % (2u * out.channels) == 0);
+    // Four bits a sample at least: no more than four output bytes for each input byte.
+    FUZZ_CHECK(out.dataSize <= 4 * info.dataSize);
   }
-  return 0;
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,10 +1,12 @@
 // Builds a ground from arbitrary bytes parsed as a ground mesh file (with lightmaps on), then draws
 // every tile with its water, walks every attribute cell's lightmap sample and colour, and picks every
 // tile: the build's checks of the records' surface, texture and lightmap indexes under malformed input.
+// The built ground has the file's size and a cell for every tile, and its lightmap samples are bytes
+// (255 each off the grid). A file is accepted when a ground is built from it.
 #include <cstdint>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
@@ -14,14 +16,14 @@
 #include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   CGndRes gnd;
-  if (!gnd.LoadFromMemory(data, size)) return 0;
+  if (!gnd.LoadFromMemory(data, size)) return false;
   // Small grounds only, on each side too: a ground of 0 rows may be ever so wide, and the walks below
   // go over twice its width.
   if (gnd.width > 4096 || gnd.height > 4096 || static_cast<std::int64_t>(gnd.width) * gnd.height > 4096 ||
       gnd.lightmapCount > 4096)
-    return 0;
+    return false;
   static const bool tables = (BuildTrigTables(), true);
   (void)tables;
   plat::ScopedRecordingDevice device;
@@ -34,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     C3dGround15 ground;
     ground.Build(gnd, Vector3(0.5f, 0.7f, 0.5f), Vector3(1, 1, 1), Vector3(0.3f, 0.3f, 0.3f));
+    FUZZ_CHECK(ground.width == gnd.width && ground.height == gnd.height);
+    FUZZ_CHECK(ground.Cell(-1, 0) == nullptr && ground.Cell(0, ground.height) == nullptr);
+    for (int r = 0; r < ground.height; ++r) {
+      for (int c = 0; c < ground.width; ++c) FUZZ_CHECK(ground.Cell(c, r) != nullptr);
+    }
     ground.SetWater(-1.0f, 4, 0, 50, 2, 1.0f);
     ground.ComputeAttrColours();
     Matrix3x4 view;
@@ -46,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int i, r, g, bl;
         float fr, fg, fb;
         ground.GetLightmapSample(a, b, i, r, g, bl);
+        for (int v : {i, r, g, bl}) FUZZ_CHECK(v >= 0 && v <= 255);
+        if (a < 0 || b < 0) FUZZ_CHECK(i == 255 && r == 255 && g == 255 && bl == 255);
         ground.GetAttrColour(a, b, fr, fg, fb);
         ground.DrawGrid(view, a, b, 0xFFFFFFFFu);
         ground.PickTile(ray, a / 2, b / 2, 1000.0f);
@@ -55,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   g_texMgr.ReleaseAll();
   g_renderer = previous;
-  return 0;
+  return true;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

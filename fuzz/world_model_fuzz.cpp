@@ -1,11 +1,13 @@
 // Builds a model instance from arbitrary bytes parsed as a model file, then lights it over a small
 // ground, animates it, draws it mirrored and clipped, asks its volumes and puts it in a scene tree and
 // takes it out: the instance's use of node trees, key tracks, meshes, volume boxes and the frame
-// arithmetic under malformed input.
+// arithmetic under malformed input. An instance is made exactly when the model has nodes, and once taken
+// out of the scene tree no leaf holds it. A file is accepted when an instance is made from it.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
@@ -13,13 +15,28 @@
 #include "res/3dModelRes.h"
 #include "support/ModelFiles.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "support/platform/RecordingMessageBoxPort.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+bool TreeHolds(const SceneTreeNode& node, const C3dModelInstance* instance) {
+  if (std::find(node.instances.begin(), node.instances.end(), instance) != node.instances.end()) return true;
+  for (const auto& child : node.children) {
+    if (child && TreeHolds(*child, instance)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  plat::ScopedMessageBoxRecorder boxes;
   C3dModelRes model;
-  if (!model.LoadFromMemory(data, size, "fuzz.rsm")) return 0;
+  if (!model.LoadFromMemory(data, size, "fuzz.rsm")) return false;
+  bool created = false;
   static const bool tables = (BuildTrigTables(), true);
   (void)tables;
   plat::ScopedRecordingDevice device;
@@ -40,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       instance.CopyVolumeBoxes(model);
       instance.SetScale(scale);
       instance.SetRotation(Vector3(10, 30, 0));
-      if (!instance.Create(&model)) break;
+      created = instance.Create(&model);
+      FUZZ_CHECK(created == !model.nodes.empty());
+      if (!created) break;
       instance.ApplyLighting(Vector3(0.5f, 0.7f, 0.5f), Vector3(1, 1, 1), Vector3(0.3f, 0.3f, 0.3f), &ground);
       instance.animSpeed = scale.x * 1e9f;  // far beyond any length: the frame arithmetic's limits
       for (int type : {1, 2}) {
@@ -59,12 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       SceneTreeNode root;
       BuildSceneTree(root, {&instance}, &ground, nullptr, nullptr);
       root.RemoveInstance(&instance, 0);
+      FUZZ_CHECK(!TreeHolds(root, &instance));
       renderer.ResetRenderLists();
     }
   }
   g_texMgr.ReleaseAll();
   g_renderer = previous;
-  return 0;
+  return created;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,26 +1,44 @@
-// Feeds arbitrary bytes to the XML reader and reads every element's text.
+// Feeds arbitrary bytes to the XML reader and reads every element's text. The tree has no more
+// elements than the input has "<" bytes, no deeper nesting than the limit, names and texts no longer
+// than the input, and the look-ups find the first element of a name. A document is accepted when it
+// has an element.
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 #include "res/XmlReader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   CXmlDocument doc;
   const char* begin = reinterpret_cast<const char*>(data);
-  doc.Parse(begin, begin + size);
-  std::vector<CXmlNode*> pending;
-  if (doc.GetFirstChild()) pending.push_back(doc.GetFirstChild());
+  const bool parsed = doc.Parse(begin, begin + size);
+  FUZZ_CHECK(parsed == (doc.GetFirstChild() != nullptr));
+  const auto tags = static_cast<std::size_t>(std::count(begin, begin + size, '<'));
+  std::size_t elements = 0;
+  std::vector<std::pair<CXmlNode*, int>> pending;  // an element and its depth
+  if (doc.GetFirstChild()) pending.emplace_back(doc.GetFirstChild(), 1);
   while (!pending.empty()) {
-    CXmlNode* n = pending.back();
+    auto [n, depth] = pending.back();
     pending.pop_back();
-    (void)n->GetText();
+    FUZZ_CHECK(++elements <= tags);
+    FUZZ_CHECK(depth <= CXmlDocument::kMaxDepth);
+    FUZZ_CHECK(std::strlen(n->GetName()) < size && n->GetText().size() <= size);
+    FUZZ_CHECK(&n->GetText() == &n->GetText());
+    if (CXmlNode* c = n->GetFirstChild()) {
+      CXmlNode* first = n->FindChild(c->GetName());
+      FUZZ_CHECK(first == c);
+      pending.emplace_back(c, depth + 1);
+    }
     (void)n->FindChild("connection");
-    if (n->GetFirstChild()) pending.push_back(n->GetFirstChild());
-    if (n->GetNextSibling()) pending.push_back(n->GetNextSibling());
+    if (CXmlNode* s = n->GetNextSibling()) {
+      FUZZ_CHECK(n->FindNextSibling(s->GetName()) == s);
+      pending.emplace_back(s, depth);
+    }
   }
-  return 0;
+  return parsed;
 }
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {

@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
 # Configures and builds one build type: release (default), asan (AddressSanitizer + UBSan) or fuzz
 # (clang libFuzzer targets), or tsan (ThreadSanitizer, for the threaded code; no benchmarks).
-# Usage: scripts/build.sh [release|asan|fuzz|tsan] [extra cmake args...]
+# Usage: scripts/build.sh [release|asan|fuzz|tsan] [--target NAME]... [extra cmake args...]
+# With --target only the named targets (and what they need) are built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
 shift || true
+targets=()
+extra=()
+while (($#)); do
+  if [[ $1 == --target ]]; then
+    targets+=("$2")
+    shift 2
+  else
+    extra+=("$1")
+    shift
+  fi
+done
 "$root/scripts/install-deps.sh"
 
+# VELMORIA_DEBUG_INFO: the debug-information flag (default -g; CI uses -g1, line tables only, which is
+# what a failure's stack trace needs, at a fraction of the disk and link time).
+g=${VELMORIA_DEBUG_INFO:--g}
 case "$kind" in
-  release) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_SANITIZE=ON -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-g -O1") ;;
-  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-g -O1") ;;
-  tsan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1"
+  release) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG"
+                 -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
+  asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_SANITIZE=ON -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
+  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
+  tsan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1" -DCMAKE_C_FLAGS_DEBUG="$g -O1"
                  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread"
                  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread") ;;
   *) echo "usage: $0 [release|asan|fuzz|tsan]" >&2; exit 2 ;;
 esac
 
 build="$root/build/$kind"
-cmake -S "$root" -B "$build" -G Ninja "${args[@]}" "$@" >/dev/null
-cmake --build "$build"
+cmake -S "$root" -B "$build" -G Ninja "${args[@]}" "${extra[@]}" >/dev/null
+if ((${#targets[@]})); then
+  cmake --build "$build" --target "${targets[@]}"
+else
+  cmake --build "$build"
+fi

@@ -1,20 +1,23 @@
 // Runs a fuzz target without libFuzzer: replays the files named on the command line, or with no
-// arguments runs the target's seeds, deterministic mutations of them and a batch of random inputs.
-#include "FuzzSeeds.h"
-
+// arguments runs the target's seeds (each must be accepted), deterministic mutations of them and a
+// batch of random inputs. A broken invariant aborts the run (FUZZ_CHECK).
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
 
+#include "FuzzTarget.h"
+
 namespace {
 
-void RunOne(const FuzzInput& in) {
-  LLVMFuzzerTestOneInput(in.empty() ? nullptr : in.data(), in.size());
+bool RunOne(const FuzzInput& in) {
+  return VelmoriaFuzzOne(in.empty() ? nullptr : in.data(), in.size());
 }
 
-void Mutate(const FuzzInput& seed, std::mt19937& rng, std::size_t rounds) {
-  if (seed.empty()) return;
+// Runs `rounds` mutations of a seed; answers how many the target accepted.
+std::size_t Mutate(const FuzzInput& seed, std::mt19937& rng, std::size_t rounds) {
+  if (seed.empty()) return 0;
+  std::size_t accepted = 0;
   for (std::size_t i = 0; i < rounds; ++i) {
     FuzzInput m = seed;
     switch (rng() % 5) {
@@ -38,8 +41,9 @@ void Mutate(const FuzzInput& seed, std::mt19937& rng, std::size_t rounds) {
         for (std::size_t n = rng() % 64; n; --n) m.push_back(static_cast<std::uint8_t>(rng()));
         break;
     }
-    RunOne(m);
+    accepted += RunOne(m) ? 1 : 0;
   }
+  return accepted;
 }
 
 }  // namespace
@@ -53,23 +57,35 @@ int main(int argc, char** argv) {
         return 2;
       }
       FuzzInput in((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-      RunOne(in);
+      std::printf("%s: %s\n", argv[i], RunOne(in) ? "accepted" : "refused");
     }
     return 0;
   }
   std::mt19937 rng(12345);
   std::vector<FuzzInput> seeds;
-  if (VelmoriaFuzzSeeds) VelmoriaFuzzSeeds(seeds);
+  VelmoriaFuzzSeeds(seeds);
+  if (seeds.empty()) {
+    std::fprintf(stderr, "fuzz smoke: the target has no seeds\n");
+    return 1;
+  }
   RunOne({});
-  for (const FuzzInput& s : seeds) {
-    RunOne(s);
-    Mutate(s, rng, 2000);
+  const std::size_t rounds = 2000;
+  std::size_t accepted = 0;
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    // A seed is a well-formed file: refusing it means the parser (or the seed) is broken.
+    if (!RunOne(seeds[i])) {
+      std::fprintf(stderr, "fuzz smoke: seed %zu of %zu (%zu bytes) was refused\n", i + 1, seeds.size(),
+                   seeds[i].size());
+      return 1;
+    }
+    accepted += Mutate(seeds[i], rng, rounds);
   }
   for (int i = 0; i < 500; ++i) {
     FuzzInput in(rng() % 256);
     for (auto& b : in) b = static_cast<std::uint8_t>(rng());
     RunOne(in);
   }
-  std::printf("fuzz smoke: %zu seeds, no fault\n", seeds.size());
+  std::printf("fuzz smoke: %zu seeds accepted, %zu of %zu mutations accepted, no fault\n", seeds.size(),
+              accepted, seeds.size() * rounds);
   return 0;
 }

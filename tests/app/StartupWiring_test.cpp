@@ -44,6 +44,7 @@ TEST(StartupWiring, ClientInfoMessagesAndOptions) {
   EXPECT_EQ(replacement, "Vava.exe");
   EXPECT_EQ(ClientInfo().exitWebPage, "http://home");
 
+  ScopedValue<std::int32_t> width(g_clientState.m_screenWidth), height(g_clientState.m_screenHeight);
   g_clientState.ResetAll();
   EXPECT_EQ(g_clientState.GetLuaOptionValue("WIDTH", 640), 640) << "no options before the client state reads them";
   ResetMainWindowGlobals();
@@ -60,8 +61,6 @@ TEST(StartupWiring, ClientInfoMessagesAndOptions) {
   EXPECT_FALSE(g_mainWindow.mouseExclusive) << "MouseExclusive comes from the options";
   EXPECT_TRUE(boxes.shown.empty());
   ResetMainWindowGlobals();
-  g_clientState.m_screenWidth = 640;
-  g_clientState.m_screenHeight = 480;
   GetLuaBridge().Close();
   ResetClientInfo();
   ResetMessageTable();

@@ -18,14 +18,21 @@ add_test(NAME app_e2e_headless_notice
 set_tests_properties(app_e2e_headless_start_and_stop app_e2e_headless_early_ends app_e2e_headless_screenshot
   app_e2e_headless_notice PROPERTIES LABELS "app;e2e")
 
+# The windowed runs belong to the normal build only: under the sanitizers the system libraries of a
+# real window (X11, Mesa, D-Bus) are checked along with ours, and LeakSanitizer's tracer has crashed at
+# the exit of a clean run there.
 find_program(XVFB_RUN xvfb-run)
-if(XVFB_RUN)
+if(XVFB_RUN AND NOT VELMORIA_SANITIZE)
   add_test(NAME app_e2e_window_under_xvfb
     COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" window ${_client} "${_work}/window")
   add_test(NAME app_e2e_window_screenshot_under_xvfb
     COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" window-screenshot ${_client} "${_work}/window-screenshot"
             ${_compare})
-  set_tests_properties(app_e2e_window_under_xvfb app_e2e_window_screenshot_under_xvfb PROPERTIES
-    LABELS "app;e2e" TIMEOUT 300
-    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-system-libraries.supp")
+  add_test(NAME app_e2e_window_boxes_printed_under_xvfb
+    COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/e2e.sh" window-box ${_client} "${_work}/window-box")
+  set_tests_properties(app_e2e_window_under_xvfb app_e2e_window_screenshot_under_xvfb PROPERTIES TIMEOUT 300)
+  set_tests_properties(app_e2e_window_boxes_printed_under_xvfb PROPERTIES TIMEOUT 60)
+  set_tests_properties(app_e2e_window_under_xvfb app_e2e_window_screenshot_under_xvfb
+    app_e2e_window_boxes_printed_under_xvfb PROPERTIES
+    LABELS "app;e2e" ENVIRONMENT "VELMORIA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endif()

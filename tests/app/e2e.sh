@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
 # End-to-end checks of the velmoria program.
-# Usage: e2e.sh headless|early|window CLIENT WORKDIR, or e2e.sh screenshot|window-screenshot CLIENT WORKDIR COMPARE,
-# or e2e.sh notice CLIENT WORKDIR SOURCE_DIR BUILD_DIR
+# Usage: e2e.sh headless|early|window|window-box CLIENT WORKDIR, or
+#        e2e.sh screenshot|window-screenshot CLIENT WORKDIR COMPARE, or
+#        e2e.sh notice CLIENT WORKDIR SOURCE_DIR BUILD_DIR
+# The windowed kinds need VELMORIA_BUILD_DIR (the build whose sample-data tool prepares the folder).
 set -euo pipefail
 kind=$1 client=$2 work=$3 compare=${4:-}
+src=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 export XDG_CONFIG_HOME="$work/config"
 fail() { echo "FAIL: $*"; echo "--- stderr:"; cat err.txt; exit 1; }
 
+# A windowed run prints every box and answers it at once: a box shown on the X server would wait for
+# a click that never comes. It runs in a folder prepared as for a player (client information and the
+# sample data), where the start raises no box at all.
+if [[ $kind == window* ]]; then export VELMORIA_BOXES=print; fi
+prepare() { bash "$src/scripts/prepare-workdir.sh" "${VELMORIA_BUILD_DIR:?}" "$work" >/dev/null; }
+no_boxes() { ! grep -q '^\[box\]' err.txt || fail "boxes: $(grep '^\[box\]' err.txt | sort | uniq -c)"; }
+
 # The screenshot taken at the given frame through the Print Screen key with Ctrl held: a BMP in the
-# ScreenShot folder, reported as a chat line, whose pixels are the back buffer's (the client's dump).
+# ScreenShot folder, reported as a chat line, whose pixels are the back buffer's (the client's dump),
+# but for the logo of the sample data in the bottom-right corner (the extra arguments: its size).
 check_shot() {
   local name=$1
+  shift
   [[ -f "ScreenShot/$name.bmp" ]] || fail "no ScreenShot/$name.bmp"
   [[ -f "ScreenShot/$name.ppm" ]] || fail "no back-buffer dump beside $name.bmp"
   grep -qF "\\ScreenShot\\$name.bmp is Saved." err.txt || fail "no chat line for $name.bmp"
-  "$compare" "ScreenShot/$name.bmp" "ScreenShot/$name.ppm" >cmp.txt 2>&1 || fail "$name.bmp: $(cat cmp.txt)"
+  "$compare" "ScreenShot/$name.bmp" "ScreenShot/$name.ppm" "$@" >cmp.txt 2>&1 || fail "$name.bmp: $(cat cmp.txt)"
+}
+# The width and height of the screenshot logo in the prepared folder's sample data.
+logo_size() {
+  "$VELMORIA_BUILD_DIR/tools/qrf" cat data.qrf 'data\texture\scr_logo.bmp' >logo.bmp || fail "no logo in data.qrf"
+  od -An -tu4 -j18 -N8 logo.bmp
 }
 
 # The red, green and blue bytes of pixel (x, y) of a PPM dump of a W-pixel-wide back buffer.
@@ -115,21 +132,32 @@ case "$kind" in
     ;;
   window-screenshot)
     cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
+    prepare
     xvfb-run -a -s "-screen 0 1024x768x24" "$client" --trace --test-scene --frames 30 --screenshot-at 20 \
       --dump-screenshots "id:u pw:p 1vel1" 2>err.txt || fail "exit code $?"
     grep -q 'mode 0 exit after 30 presented frames' err.txt || fail "did not present 30 frames"
-    check_shot screen000
+    no_boxes
+    check_shot screen000 $(logo_size)
     ;;
   window)
+    prepare
     xvfb-run -a -s "-screen 0 1024x768x24" "$client" --trace --frames 120 "id:u pw:p 1vel1" 2>err.txt ||
       fail "exit code $?"
     grep -q 'mode 0 exit after 120 presented frames' err.txt || fail "did not present 120 frames"
     grep -q 'exit 0' err.txt || fail "no orderly shut-down"
+    no_boxes
     [[ -f "$XDG_CONFIG_HOME/velmoria/registry.txt" ]] || fail "no registry file"
     # The first start wrote the setup program's values: sound is on, and the setup tool shows it.
     tool="$(dirname "$client")/../tools/velmoria-tool"
     "$tool" setup --show >setup.txt 2>&1 || fail "setup --show: exit code $?"
     grep -q '^  SOUNDMODE  *1 ' setup.txt || fail "SOUNDMODE is not 1: $(cat setup.txt)"
+    ;;
+  window-box)
+    # An unprepared folder: the start's boxes are printed and answered, and the run goes on.
+    xvfb-run -a -s "-screen 0 1024x768x24" "$client" --trace --frames 10 "id:u pw:p 1vel1" 2>err.txt ||
+      fail "exit code $?"
+    grep -q '^\[box\] Error: No ClientInfo File !!' err.txt || fail "the missing clientinfo.xml was not printed"
+    grep -q 'mode 0 exit after 10 presented frames' err.txt || fail "did not present 10 frames"
     ;;
 esac
 echo "ok: $kind"

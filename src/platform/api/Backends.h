@@ -8,7 +8,8 @@
 namespace plat {
 
 // Real backends: SDL2 window, boxes and clipboard, OpenGL device, the registry file, posix_spawn,
-// xdg-open.
+// xdg-open. With the environment variable VELMORIA_BOXES=print the boxes stay headless: printed to
+// stderr and answered at once.
 // false (with the reason) when the display cannot be opened; the headless ports stay in place.
 bool InstallRealBackends(std::string& error);
 // Puts the headless ports back and closes SDL.

@@ -1,6 +1,7 @@
 #include "platform/api/Backends.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/api/Clipboard.h"
@@ -32,6 +33,13 @@ struct RealBackends {
 
 std::unique_ptr<RealBackends> g_real;
 
+// VELMORIA_BOXES=print keeps the headless box in a windowed run: every box is printed to stderr and
+// answered at once, so an unattended windowed run (the checks under xvfb) never waits on one.
+bool BoxesArePrinted() {
+  const char* boxes = std::getenv("VELMORIA_BOXES");
+  return boxes && std::strcmp(boxes, "print") == 0;
+}
+
 }  // namespace
 
 bool InstallRealBackends(std::string& error) {
@@ -42,7 +50,7 @@ bool InstallRealBackends(std::string& error) {
   }
   g_real = std::make_unique<RealBackends>();
   SetWindowPort(&g_real->window);
-  SetMessageBoxPort(&g_real->boxes);
+  if (!BoxesArePrinted()) SetMessageBoxPort(&g_real->boxes);
   SetDevice3DPort(&g_real->device);
   SetDeviceListPort(&g_real->deviceList);
   SetRegistryPort(&g_real->registry);

@@ -1,9 +1,11 @@
 // Compares a 24-bit BMP screenshot with the PPM dump of the back buffer it was made from (the program's
-// --dump-screenshots). Usage: shot-compare SHOT.bmp DUMP.ppm
+// --dump-screenshots). Usage: shot-compare SHOT.bmp DUMP.ppm [LOGO_WIDTH LOGO_HEIGHT]
 // The dump's comment "# loss R G B" gives the low bits of each channel that the back buffer does not
 // hold: the screenshot keeps only the high bits, the dump widens them, so those bits are dropped from the
 // dump before comparing. The picture must hold at least two colours, so that a blank frame on both sides
-// does not pass for a match. Exit code 0 on a match, 1 on a difference, 2 on a file that cannot be read.
+// does not pass for a match. With a logo size, the screenshot carries the logo in its bottom-right
+// corner: that rectangle is left out of the comparison and must differ from the back buffer somewhere.
+// Exit code 0 on a match, 1 on a difference, 2 on a file that cannot be read.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -103,10 +105,11 @@ bool ReadPpm(const char* path, Picture& out, int loss[3], std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s SHOT.bmp DUMP.ppm\n", argv[0]);
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: %s SHOT.bmp DUMP.ppm [LOGO_WIDTH LOGO_HEIGHT]\n", argv[0]);
     return 2;
   }
+  const int logoWidth = argc == 5 ? std::atoi(argv[3]) : 0, logoHeight = argc == 5 ? std::atoi(argv[4]) : 0;
   Picture shot, dump;
   int loss[3] = {0, 0, 0};
   std::string error;
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
     std::printf("sizes differ: %dx%d and %dx%d\n", shot.width, shot.height, dump.width, dump.height);
     return 1;
   }
-  std::size_t differ = 0;
+  std::size_t differ = 0, logoDiffers = 0;
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i < shot.rgb.size(); i += 3) {
     bool same = true;
@@ -130,15 +133,24 @@ int main(int argc, char** argv) {
       const int kept = dump.rgb[i + c] >> loss[c] << loss[c];
       if (shot.rgb[i + c] != kept) same = false;
     }
+    const std::size_t p = i / 3;
+    const int x = static_cast<int>(p % static_cast<std::size_t>(shot.width));
+    const int y = static_cast<int>(p / static_cast<std::size_t>(shot.width));
+    if (x >= shot.width - logoWidth && y >= shot.height - logoHeight) {
+      if (!same) ++logoDiffers;
+      continue;
+    }
     if (colours.size() < 2)
       colours.insert(static_cast<std::uint32_t>(shot.rgb[i] << 16 | shot.rgb[i + 1] << 8 | shot.rgb[i + 2]));
     if (!same && differ++ == 0) {
-      const std::size_t p = i / 3;
-      std::printf("first difference at (%zu, %zu): shot %02X%02X%02X, back buffer %02X%02X%02X\n",
-                  p % static_cast<std::size_t>(shot.width), p / static_cast<std::size_t>(shot.width),
+      std::printf("first difference at (%d, %d): shot %02X%02X%02X, back buffer %02X%02X%02X\n", x, y,
                   shot.rgb[i], shot.rgb[i + 1], shot.rgb[i + 2], dump.rgb[i], dump.rgb[i + 1],
                   dump.rgb[i + 2]);
     }
+  }
+  if (logoWidth > 0 && logoHeight > 0 && logoDiffers == 0) {
+    std::printf("no logo in the bottom-right %dx%d pixels\n", logoWidth, logoHeight);
+    return 1;
   }
   if (differ) {
     std::printf("%zu of %d pixels differ\n", differ, shot.width * shot.height);

@@ -134,5 +134,13 @@ TEST_F(GlScreenTest, ImageOverTheBackBufferKeepsTheRestAndTheStates) {
 // The software GL driver and fontconfig keep some allocations until the process ends; they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa.so\nleak:libglapi.so\n"
-         "leak:libfontconfig.so\nleak:libexpat.so\n";
+         "leak:libfontconfig.so\nleak:libexpat.so\nleak:add_to_global_resize\n";
+}
+
+// LeakSanitizer's tracer crashes (signal 11) walking the main thread's dynamic thread-local storage once
+// the software GL driver is loaded, so thread-local storage is not scanned for pointers here. That can
+// only add reports, never hide one; the one it adds is the dynamic loader's own table of the libraries
+// Mesa opens (add_to_global_resize), suppressed by name.
+extern "C" const char* __lsan_default_options() {
+  return "use_tls=0";
 }

@@ -12,6 +12,7 @@
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "support/FontWriters.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 
 namespace {
@@ -30,7 +31,6 @@ Bytes XorEot() {
 // The loader, the font cache and the text port are put back after every case, in the shut-down's order.
 class EmbedFontTest : public ::testing::Test {
  protected:
-  void SetUp() override { LanguageKind = 0; }
   void TearDown() override {
     ReleaseFontCache();
     CEmbedFont::DestroyInstance();
@@ -45,6 +45,7 @@ class EmbedFontTest : public ::testing::Test {
   }
   TempWorkFolder dir_;
   std::unique_ptr<plat::ITextPort> port_;
+  ScopedValue<int> language_{LanguageKind, 0};
 };
 
 TEST_F(EmbedFontTest, LoadsTheInterfaceFontsFromTheSystemFontFolderAndSkipsAbsentOnes) {

@@ -8,6 +8,7 @@
 #include "app/core/ClientInfo.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
+#include "support/ScopedValue.h"
 #include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
@@ -15,19 +16,7 @@ namespace {
 // Settings the text rules read, put back after every case.
 class TextTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LanguageKind = 0;
-    ServiceType = 0;
-    MultiCodePageMode = 0;
-    UserLanguageId = 9;
-  }
-  void TearDown() override {
-    ReleaseFontCache();
-    LanguageKind = 0;
-    ServiceType = 0;
-    MultiCodePageMode = 0;
-    UserLanguageId = 9;
-  }
+  void TearDown() override { ReleaseFontCache(); }
   // Columns of row y that hold ink (text pixels have alpha 0 on a background of 0xFFFFFFFF).
   static std::vector<int> InkColumns(const CDCBitmap& b, int y) {
     std::vector<int> cols;
@@ -37,10 +26,14 @@ class TextTest : public ::testing::Test {
     return cols;
   }
   plat::ScopedFixedTextPort port_;
+  ScopedValue<int> language_{LanguageKind, 0};
+  ScopedValue<int> service_{ServiceType, 0};
+  ScopedValue<int> multiCodePage_{MultiCodePageMode, 0};
+  ScopedValue<int> userLanguage_{UserLanguageId, 9};
 };
 
 TEST_F(TextTest, EscapesSwitchCharacterSetAndCodePageWhenMultiCodePageModeIsOn) {
-  MultiCodePageMode = 1;
+  multiCodePage_.Set(1);
   CDCBitmap bitmap(80, 16);
   bitmap.Fill(nullptr, 0xFFFFFFFF);
   CTextDC dc(&bitmap);
@@ -74,14 +67,14 @@ TEST_F(TextTest, EscapesAreLiteralTextWhenTheModeIsOff) {
   EXPECT_EQ(FontCacheSize(), 1u);
   EXPECT_TRUE(IsPipeColorCode("|81abc"));
   EXPECT_EQ(FindPipeColorCode("|81abc", 6), 6);
-  MultiCodePageMode = 1;
+  multiCodePage_.Set(1);
   EXPECT_FALSE(IsPipeColorCode("|81abc"));
   EXPECT_EQ(FindPipeColorCode("|81abc", 6), 0);
   dc.Release();
 }
 
 TEST_F(TextTest, EscapeGrammar) {
-  MultiCodePageMode = 1;
+  multiCodePage_.Set(1);
   struct Case {
     const char* text;
     int found;
@@ -99,7 +92,7 @@ TEST_F(TextTest, EscapeGrammar) {
   EXPECT_EQ(PipeCodeValue("|a2"), 0xA2);
   EXPECT_EQ(PipeCodeValue("|81"), 0x81);
 
-  MultiCodePageMode = 0;
+  multiCodePage_.Set(0);
   const char one[1] = {'|'};
   EXPECT_FALSE(IsPipeColorCode("|8"));
   EXPECT_FALSE(IsPipeColorCode("|"));
@@ -134,9 +127,9 @@ TEST_F(TextTest, FaceZeroIsChosenByLanguageAndService) {
   };
   CDCBitmap bitmap(4, 4);
   for (const Case& c : cases) {
-    LanguageKind = c.language;
-    ServiceType = c.service;
-    UserLanguageId = c.turkish ? kLangTurkish : 9;
+    language_.Set(c.language);
+    service_.Set(c.service);
+    userLanguage_.Set(c.turkish ? kLangTurkish : 9);
     CTextDC dc(&bitmap);
     dc.SelectFont(c.face, c.height, false, false);
     EXPECT_EQ(dc.Face(), c.wantFace) << c.language << "/" << c.service << "/" << c.face;
@@ -207,7 +200,7 @@ TEST_F(TextTest, TextWithoutADeviceContextDrawsNothing) {
 }
 
 TEST_F(TextTest, LeadingTextBeforeTheFirstEscapeIsDrawnInTheContextsSet) {
-  MultiCodePageMode = 1;
+  multiCodePage_.Set(1);
   CDCBitmap bitmap(80, 16);
   bitmap.Fill(nullptr, 0xFFFFFFFF);
   CTextDC dc(&bitmap);
@@ -216,8 +209,10 @@ TEST_F(TextTest, LeadingTextBeforeTheFirstEscapeIsDrawnInTheContextsSet) {
   const std::vector<int> ink = InkColumns(bitmap, 5);
   ASSERT_FALSE(ink.empty());
   EXPECT_EQ(ink.back(), 22) << "four glyphs back to back";
-  // An escape with nothing after it ends the drawing.
+  // An escape with nothing after it ends the drawing: the bitmap stays blank.
+  bitmap.Fill(nullptr, 0xFFFFFFFF);
   dc.TextOut(0, 0, "|80", -1);
+  for (int y = 0; y < bitmap.Height(); ++y) EXPECT_TRUE(InkColumns(bitmap, y).empty()) << "row " << y;
   dc.Release();
 }
 

@@ -1,4 +1,6 @@
 // The shared text, number and time helpers.
+#include "res/TextUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,8 +10,8 @@
 
 #include "app/core/ClientInfo.h"
 #include "platform/api/Clipboard.h"
-#include "res/TextUtils.h"
 #include "res/TimeStamp.h"
+#include "support/ScopedValue.h"
 #include "support/platform/ScopedMemoryClipboard.h"
 
 namespace {
@@ -131,17 +133,6 @@ TEST(TextUtils, LatinOrCyrillicNames) {
   for (const Case& c : cases) EXPECT_EQ(IsLatinOrCyrillicName(c.name), c.ok) << c.name;
 }
 
-// The service's code page in force for one test.
-class ScopedServiceCodePage {
- public:
-  explicit ScopedServiceCodePage(int page) : saved_(ServiceCodePage) { ServiceCodePage = page; }
-  ~ScopedServiceCodePage() { ServiceCodePage = saved_; }
-  void Set(int page) { ServiceCodePage = page; }
-
- private:
-  int saved_;
-};
-
 // File names lose the characters files cannot hold; double-byte characters stay whole, even where
 // their second byte is a backslash or a bar (code page 932).
 TEST(TextUtils, SanitizeFileNameSteppingByCharacter) {
@@ -158,7 +149,7 @@ TEST(TextUtils, SanitizeFileNameSteppingByCharacter) {
       {1252, "", ""},
   };
   for (const Case& c : cases) {
-    ScopedServiceCodePage page(c.codePage);
+    ScopedValue page(ServiceCodePage, c.codePage);
     EXPECT_EQ(SanitizeFileName(c.text), c.expected) << c.codePage << " " << c.text;
     std::string inPlace = c.text;
     SanitizeFileName(inPlace.data());
@@ -174,7 +165,7 @@ TEST(TextUtils, SanitizeFileNameSteppingByCharacter) {
 
 TEST(TextUtils, CopyTextToClipboardGivesTheDesktopUtf8) {
   plat::ScopedMemoryClipboard clipboard;
-  ScopedServiceCodePage page(949);
+  ScopedValue page(ServiceCodePage, 949);
   EXPECT_TRUE(CopyTextToClipboard("C-Code a\xC7\xD1"));  // "\xC7\xD1" is U+D55C in code page 949
   EXPECT_EQ(clipboard.text, "C-Code a\xED\x95\x9C");
   std::string back;
@@ -191,7 +182,7 @@ TEST(TextUtils, CopyTextToClipboardGivesTheDesktopUtf8) {
 
 TEST(TextUtils, CopyTextToClipboardEmptyUnreachableAndUnknownPage) {
   plat::ScopedMemoryClipboard clipboard;
-  ScopedServiceCodePage page(949);
+  ScopedValue page(ServiceCodePage, 949);
   ASSERT_TRUE(CopyTextToClipboard("keep"));
   // An empty text copies nothing, but the clipboard was reachable.
   EXPECT_TRUE(CopyTextToClipboard(""));

@@ -135,11 +135,38 @@ TEST(XmlReader, TextIsKeptOnceComputed) {
 }
 
 TEST(XmlReader, TruncatedInputsGiveABestEffortTree) {
-  const char* inputs[] = {"<", "</", "<a", "<a/", "<a>&", "<a><", "<a></", "<a></a", "<!--", "<?", "<a>&amp"};
-  for (const char* in : inputs) {
+  // The input, then the top-level elements it gives (name and text each), "" for none.
+  struct Case {
+    const char* xml;
+    const char* tree;
+  };
+  const Case cases[] = {{"<", "[]"},
+                        {"</", ""},
+                        {"<a", "[a]"},
+                        {"<a/", "[a]"},
+                        {"<a>&", "[a]"},
+                        {"<a>xy&", "[a:xy]"},
+                        {"<a><", "[a]"},
+                        {"<a>xy<", "[a:xy]"},
+                        {"<a></", "[a]"},
+                        {"<a></a", "[a]"},
+                        {"<a>xy</a", "[a:xy]"},
+                        {"<!--", ""},
+                        {"<?", ""},
+                        {"<a>&amp", "[a]"},
+                        {"<a>x&lt;y&amp", "[a:x<y]"},
+                        {"<a>1</a><b>2", "[a:1][b:2]"}};
+  for (const Case& c : cases) {
     CXmlDocument doc;
-    ParseText(doc, in);
-    for (CXmlNode* n = doc.GetFirstChild(); n; n = n->GetNextSibling()) (void)n->GetText();
+    const bool parsed = ParseText(doc, c.xml);
+    std::string tree;
+    for (CXmlNode* n = doc.GetFirstChild(); n; n = n->GetNextSibling()) {
+      tree += "[" + std::string(n->GetName());
+      if (!n->GetText().empty()) tree += ":" + n->GetText();
+      tree += "]";
+    }
+    EXPECT_EQ(tree, c.tree) << c.xml;
+    EXPECT_EQ(parsed, !tree.empty()) << c.xml;
   }
 }
 

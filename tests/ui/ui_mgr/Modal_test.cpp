@@ -4,6 +4,7 @@
 // stand-in.
 #include "UiMgrTest.h"
 #include "app/core/MainWindow.h"
+#include "support/ScopedValue.h"
 #include "support/app/CoreLinkDoubles.h"
 #include "ui/UIButton.h"
 #include "ui/UIWindow.h"
@@ -109,6 +110,8 @@ TEST_F(Modal, ARequestWhileABoxRunsAnswersCancelAndMayReplaceTheText) {
 
 TEST_F(Modal, TheLoopEndsWithOkWhenTheWindowOrTheProgramGoes) {
   FrameStepMode mode;
+  ScopedValue<bool> closed(g_mainWindow.windowClosed);
+  ScopedValue<std::int32_t> running(g_modeController.running);
   // The box window closed by someone: 169.
   UIWindow* box = nullptr;
   mode.step = [&](int frame) {
@@ -124,14 +127,14 @@ TEST_F(Modal, TheLoopEndsWithOkWhenTheWindowOrTheProgramGoes) {
   };
   EXPECT_EQ(Box("quit"), kIdOk);
   EXPECT_EQ(mode.frames, 4);
-  g_mainWindow.windowClosed = false;
+  closed.Set(false);
   // The program quits through the mode controller: 169.
   mode.frames = 0;
   mode.step = [&](int frame) {
     if (frame == 1) g_modeController.running = 0;
   };
   EXPECT_EQ(Box("controller"), kIdOk);
-  g_modeController.running = 1;
+  running.Set(1);
   // The run's frame limit reached: 169 (the frame step pumps the messages).
   SetFrameLimit(5);
   mode.frames = 0;

@@ -4,6 +4,7 @@
 #include "UiMgrTest.h"
 #include "render/SceneRenderer.h"
 #include "res/BitmapRes.h"
+#include "support/ScopedValue.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "ui/UIWindow.h"
 
@@ -13,11 +14,7 @@ using Lines = std::vector<std::string>;
 
 class Render : public UiMgrTest {
  protected:
-  Render() { g_renderer = &renderer; }
-  ~Render() override {
-    mgr->DestroyAllWindows();
-    g_renderer = nullptr;
-  }
+  ~Render() override { mgr->DestroyAllWindows(); }
   // The screen quads queued: "x y w h" of each, in order.
   Lines Quads() {
     Lines out;
@@ -32,6 +29,7 @@ class Render : public UiMgrTest {
   }
   plat::ScopedRecordingDevice device;
   CSceneRenderer renderer;
+  ScopedValue<CSceneRenderer*> installed{g_renderer, &renderer};
 };
 
 TEST_F(Render, ShownWindowsInOrderBoxFirstDrawnOnlyWhenDirty) {

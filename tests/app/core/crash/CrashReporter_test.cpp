@@ -17,6 +17,7 @@
 #include "app/core/MsgStringTable.h"
 #include "platform/api/Crash.h"
 #include "platform/api/LocalTime.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/FakeWallClock.h"
 #include "support/platform/RecordingMessageBoxPort.h"
@@ -49,7 +50,6 @@ class CrashReporterTest : public testing::Test {
     plat::SetCrashReportBox(&RecordBox);
     texts_.assign(2000, nullptr);
     texts_[kCrashNoticeMessage] = "The client stopped. %s %n";
-    ServiceType = 0;
     SetBuiltinMessageTable(texts_.data(), texts_.size());
     LoadMessageTable();
   }
@@ -62,6 +62,7 @@ class CrashReporterTest : public testing::Test {
     ResetClientInfo();
     plat::SetTimeZone("");
   }
+  ScopedValue<int> service_{ServiceType, 0};
   TempWorkFolder dir_;
   plat::ScopedFakeWallClock clock_;
   std::vector<const char*> texts_;

@@ -8,6 +8,7 @@
 #include "app/core/ClientInfo.h"
 #include "app/core/MsgStringTable.h"
 #include "platform/api/LocalTime.h"
+#include "support/ScopedValue.h"
 #include "support/platform/FakeWallClock.h"
 
 namespace {
@@ -40,7 +41,6 @@ class ShutDownTest : public testing::Test {
     plat::SetTimeZone("");
   }
   void InstallTexts() {
-    ServiceType = 0;
     SetBuiltinMessageTable(texts_.data(), texts_.size());
     LoadMessageTable();
   }
@@ -57,6 +57,7 @@ class ShutDownTest : public testing::Test {
     }
   }
 
+  ScopedValue<int> service_{ServiceType, 0};
   plat::ScopedFakeWallClock clock_;
   std::vector<const char*> texts_;
   bool gameMode_ = true;

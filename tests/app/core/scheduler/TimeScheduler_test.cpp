@@ -85,6 +85,8 @@ TEST_F(SchedulerTest, FixedIntervalCountsFromTheLastRun) {
   At(22);
   S().Tick();
   EXPECT_EQ(runs, 2);
+  S().RemoveAll();  // while the counters it writes to still exist
+  EXPECT_TRUE(deleted);
 }
 
 TEST_F(SchedulerTest, RunOnceIsDeletedAtTheFollowingTick) {
@@ -123,6 +125,8 @@ TEST_F(SchedulerTest, HeldScheduleNeverRunsNorLeaves) {
   }
   EXPECT_EQ(runs, 0);
   EXPECT_FALSE(deleted);
+  S().RemoveAll();  // while the counters it writes to still exist
+  EXPECT_TRUE(deleted);
 }
 
 TEST_F(SchedulerTest, RandomIntervalStaysWithinItsRange) {
