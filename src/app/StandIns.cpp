@@ -266,3 +266,21 @@ void DestroyStandInManager(const char* className) { StandInManagers().erase(clas
 
 void StandInInitAnimCache() { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
 void StandInLoadGuildFlagModel(const std::string&) { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
+
+// ---- The login mode's neighbours ----
+
+void CStandInLoginNeighbours::ClearEntryQueue() { TraceStandIn("CEntryQueueMgr"); }
+void CStandInLoginNeighbours::ResetMailbox() { TraceStandIn("CTarvoSystemMgr"); }
+void CStandInLoginNeighbours::BindReplayStream() { Replay(); }
+std::vector<std::string> CStandInLoginNeighbours::ListReplayFiles() {
+  Replay();
+  return {};
+}
+int CStandInLoginNeighbours::OpenReplay(int) {
+  Replay();
+  return 0;
+}
+CStandInLoginNeighbours& StandInLoginNeighbours() {
+  static CStandInLoginNeighbours neighbours;
+  return neighbours;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/core/UiLink.h"
+#include "net/login/LoginNeighbours.h"
 #include "platform/api/Window.h"
 #include "render/math/Vector3.h"
 #include "res/3dWorldRes.h"
@@ -188,6 +189,26 @@ class CStandInReplay : public IReplayRecorder, public IStateReplayLink {
   ReplayState state_ = ReplayState::kIdle;
 };
 CStandInReplay& StandInReplay();
+
+// The windows of group A that the login road opens (the wait window 6, the agreement 16, the menu 18,
+// the notice 20 and the second-password windows 115, 128, 199 and 200): one framed box class showing a
+// text, whose buttons send what the login mode expects of each (20: its answer message or quit; 16:
+// the answer message with the agree or the disagree button; 6: the login time-out 10021, its cancel
+// shown by message 88; the others close). Registered for the ids that have no class of their own.
+enum : int { kStandInMsgSetText = 9001 };
+void RegisterStandInLoginWindows();
+
+// The entry-queue manager, the mailbox data and the replay manager as the login mode asks for them:
+// nothing queued, nothing to reset, no replay file listed or opened.
+class CStandInLoginNeighbours : public ILoginNeighbours {
+ public:
+  void ClearEntryQueue() override;
+  void ResetMailbox() override;
+  void BindReplayStream() override;
+  std::vector<std::string> ListReplayFiles() override;
+  int OpenReplay(int mode) override;
+};
+CStandInLoginNeighbours& StandInLoginNeighbours();
 
 // The start-up singletons of subsystems not built yet: they hold nothing. As for every manager,
 // creating one that exists fails.

@@ -6,6 +6,7 @@
 
 #include "app/MainWndProc.h"
 #include "app/ModeFactory.h"
+#include "app/LoginLinks.h"
 #include "app/StandIns.h"
 #include "app/WindowMgrLinks.h"
 #include "app/core/ClientInfo.h"
@@ -97,7 +98,11 @@ struct StandInLinks {
   CComboBoxMgrLink comboBoxes;
   CStateWindowMgrLink stateWindows;
   CWindowMgrUpLink windowMgrUp;
+  CLoginWindowMgrLink loginWindows;
   StandInLinks() {
+    SetLoginWindowLink(&loginWindows);
+    SetLoginNeighbours(&StandInLoginNeighbours());
+    RegisterStandInLoginWindows();
     SetWindowMgrLink(&windowMgr);
     SetComboBoxLink(&comboBoxes);
     SetWindowMgrUpLink(&windowMgrUp);
@@ -115,6 +120,8 @@ struct StandInLinks {
     SetWorldObjectFactory(&StandInObjectFactory());
   }
   ~StandInLinks() {
+    SetLoginWindowLink(nullptr);
+    SetLoginNeighbours(nullptr);
     SetWindowMgrLink(nullptr);
     SetComboBoxLink(nullptr);
     SetWindowMgrUpLink(nullptr);

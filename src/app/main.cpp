@@ -8,11 +8,15 @@
 //   --screenshot-at N  releases Print Screen at frame N with Ctrl held: the mode writes a BMP screenshot
 //                into the ScreenShot folder, as a player's key press would
 //   --dump-screenshots beside every screenshot writes the back buffer it was made from as NAME.ppm
+//   --input FILE scripts the run: "<frame> key <VK>", "<frame> click <x> <y>", "<frame> text <UTF-8>"
+//                lines are posted to the window at those frames
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ...").
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/core/Trace.h"
@@ -61,6 +65,15 @@ int main(int argc, char** argv) {
       FrameStatsRequested = true;
     } else if (std::strcmp(argv[i], "--dump-screenshots") == 0) {
       dumpScreenshots = true;
+    } else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) {
+      std::ifstream file(argv[++i], std::ios::binary);
+      std::stringstream text;
+      text << file.rdbuf();
+      std::string error;
+      if (!file || !g_scriptedInput.LoadScript(text.str(), error)) {
+        std::fprintf(stderr, "velmoria: --input %s: %s\n", argv[i], file ? error.c_str() : "cannot be read");
+        return 2;
+      }
     } else if ((std::strcmp(argv[i], "--frames") == 0 || std::strcmp(argv[i], "--screenshot-at") == 0) &&
                i + 1 < argc) {
       const bool isFrames = std::strcmp(argv[i], "--frames") == 0;
@@ -96,9 +109,9 @@ int main(int argc, char** argv) {
   DumpScreenshotsRequested = dumpScreenshots;
   SetFrameLimit(frames);
   SetCrashTestFrame(crashTest ? 1 : 0);
-  if (screenshotFrame > 0) {
+  if (screenshotFrame > 0 || g_scriptedInput.HasScript()) {
     g_scriptedInput.Install();
-    g_scriptedInput.ScreenshotAt(screenshotFrame, true);
+    if (screenshotFrame > 0) g_scriptedInput.ScreenshotAt(screenshotFrame, true);
     SetPumpHook([](int frame) { g_scriptedInput.OnPump(frame); });
   }
   int code = WinMain(std::move(commandLine), plat::kSwShow);
