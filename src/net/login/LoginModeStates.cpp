@@ -193,25 +193,22 @@ void CLoginMode::OnUpdate() {
     g_mainWindow.restoreSurfaces = false;
   }
   GetElapsedFrameTicks();
-  if (!ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
+  // Without a display device (the protocol's tests) there is nothing to draw.
+  if (!g_renderer || !ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
   CreatePendingTextures();
   ProcessBgmFades();
   plat::Device3DPort().Clear(0xFF000000u);
   if (windows) {
     windows->ProcessWindows();
-    if (TilesBackground(ServiceType)) {
-      if (subState == kLoginStateNotice) windows->RecenterWallpaper();
-      else windows->DrawLoginBackground();
-    } else {
+    if (TilesBackground(ServiceType) && subState != kLoginStateNotice)
+      windows->DrawLoginBackground();
+    else
       windows->RecenterWallpaper();
-    }
+    windows->RenderWindows();
   }
-  if (g_renderer) {
-    if (windows) windows->RenderWindows();
-    DrawCursor();
-    FadeIn();
-    g_renderer->DrawScene();
-  }
+  DrawCursor();
+  FadeIn();
+  g_renderer->DrawScene();
   g_presenter.Present(true);
   TakeScreenshot();
 }

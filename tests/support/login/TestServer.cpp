@@ -186,8 +186,8 @@ void TestServer::Handle(Link& link, const Bytes& packet) {
   ++link.requests;
   Write(std::string(RoleName(link.role)) + ": got " + Hex(id) + " (" + std::to_string(packet.size()) +
         " bytes)");
-  if (settings_.silentAt == StageOf(link.role)) return;
-  switch (link.role) {
+  const bool silent = settings_.silentAt == StageOf(link.role);
+  switch (silent ? Role(-1) : link.role) {
     case Role::kAccount:
       HandleAccount(link, id, packet);
       break;
@@ -197,6 +197,8 @@ void TestServer::Handle(Link& link, const Bytes& packet) {
     case Role::kMap:
       HandleMap(link, id, packet);
       break;
+    default:
+      break;  // silent
   }
   if (link.socket != plat::kNoSocket && settings_.closeAfter == StageOf(link.role)) {
     Write(std::string(RoleName(link.role)) + ": closing the link as set");
