@@ -16,6 +16,7 @@
 #include "state/StateGameLink.h"
 #include "state/StateReplayLink.h"
 #include "state/StateWorldLink.h"
+#include "ui/ReplayControl.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/UiCoreLink.h"
 #include "world/EffectMgrLink.h"
@@ -174,9 +175,11 @@ class CStandInEffects : public IStateEffectLink {
 };
 CStandInEffects& StandInEffects();
 
-// The replay stream: it keeps the state it is given, records nothing and plays nothing back. The
-// windows write their events through it (IReplayRecorder); the client state asks it about playback.
-class CStandInReplay : public IReplayRecorder, public IStateReplayLink {
+// The replay manager and stream: they keep the state, the options, the speed and the values they are
+// given, list the files of the "Replay" folder, open none of them, record nothing and play nothing
+// back. The windows write their events through it (IReplayRecorder) and drive it (IReplayControl); the
+// client state asks it about playback.
+class CStandInReplay : public IReplayRecorder, public IReplayControl, public IStateReplayLink {
  public:
   ReplayState GetState() override { return state_; }
   void SetState(ReplayState state) override;
@@ -185,8 +188,43 @@ class CStandInReplay : public IReplayRecorder, public IStateReplayLink {
   bool IsPlayingBack() override;
   std::uint8_t StorageOption() override;
 
+  // Lists "Replay\*.vrf" (folders left out), each name up to 260 bytes with the number of a
+  // "VelmoriaReplay_%04d.vrf" name.
+  void ScanReplayFolder() override;
+  int GetFileCount() override;
+  const char* GetFileName(int index) override;
+  bool SelectFile(int index) override;
+  // Nothing opens: 0.
+  int Open(int mode) override;
+  void BindStream() override;
+  void SetAccount(std::int32_t accountId, std::int32_t sex) override;
+  std::uint8_t GetManagerOption(int index) override;
+  void SetManagerOption(int index, std::uint8_t value) override;
+  void SetRecordFileName(const char* name) override;
+  float GetSpeed() override { return speed_; }
+  void SetSpeed(float speed) override;
+  std::uint8_t GetRecordOption(int index) override;
+  void SetRecordOptions(const std::uint8_t (&flags)[kReplayRecordOptionCount]) override;
+  void GetSavedPosition(std::int32_t& x, std::int32_t& y) override;
+  void SetSavedPosition(std::int32_t x, std::int32_t y) override;
+
+  struct ListedFile {
+    std::string name;
+    int number = 0;
+  };
+  const std::vector<ListedFile>& Files() const { return files_; }
+  int Selected() const { return selected_; }
+
  private:
   ReplayState state_ = ReplayState::kIdle;
+  std::vector<ListedFile> files_;
+  int selected_ = -1;
+  std::int32_t accountId_ = 0, sex_ = 0;
+  std::uint8_t managerOptions_[kReplayManagerOptionCount] = {};
+  std::uint8_t recordOptions_[kReplayRecordOptionCount] = {};
+  std::string recordFileName_;
+  float speed_ = 1.0f;
+  std::int32_t savedX_ = 0, savedY_ = 0;
 };
 CStandInReplay& StandInReplay();
 

@@ -48,11 +48,13 @@
 #include "state/ClientStateCoreLink.h"
 #include "state/MapInfoTable.h"
 #include "state/UIResourceMgr.h"
+#include "ui/ReplayControl.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "ui/wnd/LoginRoadWindows.h"
 #include "world/EffectMgrLink.h"
 #include "world/LoadingWindowLink.h"
 #include "world/MapPropertyMgr.h"
@@ -81,11 +83,13 @@ void Down(int n, const char* what) { Trace("down " + std::to_string(n) + " " + w
 bool FileExists(const std::string& name) { return plat::Exists(name) && !plat::IsFolder(name); }
 bool CreateFolder(const std::string& name) { return plat::CreateFolder(name) || plat::IsFolder(name); }
 
-// The window manager, one object for the whole run.
+// The window manager, one object for the whole run, with the window classes that are built.
 struct WindowMgrScope {
   bool made = UIWindowMgr::CreateInstance();
+  WindowMgrScope() { RegisterLoginRoadWindows(); }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
+    UnregisterLoginRoadWindows();
   }
 };
 
@@ -109,6 +113,7 @@ struct StandInLinks {
     SetUiLink(&StandInUi());
     SetClientStateLink(&clientState);
     SetReplayRecorder(&StandInReplay());
+    SetReplayControl(&StandInReplay());
     SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
     SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
@@ -128,6 +133,7 @@ struct StandInLinks {
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);
     SetReplayRecorder(nullptr);
+    SetReplayControl(nullptr);
     SetImeKeyHook(nullptr);
     SetStateWindowLink(nullptr);
     SetStateGameLink(nullptr);

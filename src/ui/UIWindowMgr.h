@@ -181,7 +181,8 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // The window procedure's key handling: true when the key was used.
   bool OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress);
   // Escape, Enter, the arrows and the page keys; true when used. Enter is left to a focused control
-  // (it gets the key as message 256).
+  // (it gets the key as message 256); without one it focuses the first edit control, and where there
+  // is none the top framed window gets message 0.
   bool ProcessKey(unsigned key, bool firstPress = true);
   static int ClassifyKey(unsigned key, unsigned modifier, bool modalRunning, bool hotKeyWindowOpen);
   // The held modifier: Alt, Shift, Ctrl or Tab (in that order), other than the key itself; 0: none.

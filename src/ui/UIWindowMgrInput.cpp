@@ -240,9 +240,18 @@ bool UIWindowMgr::ProcessKey(unsigned key, bool firstPress) {
         return true;
       }
       // A focused control takes Enter as its key (message 256 from the window procedure); without one,
-      // the focus goes to the first edit control.
+      // the focus goes to the first edit control; where no window has one, the top framed window gets
+      // Enter (message 0: its default OK button).
       if (::GetFocusWindow()) return false;
-      return FocusFirstEditControl();
+      if (FocusFirstEditControl()) return true;
+      for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        UIWindow* w = *it;
+        if (w->IsShown() && dynamic_cast<UIFrameWnd*>(w)) {
+          w->SendMsg(nullptr, kWndMsgEnter);
+          return true;
+        }
+      }
+      return false;
     case plat::kVkUp:
     case plat::kVkDown:
     case plat::kVkPrior:

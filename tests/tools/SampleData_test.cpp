@@ -19,6 +19,7 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
 #include "support/state/GameDataBuilder.h"
+#include "support/ui/LoginRoadBitmaps.h"
 #include "ui/SkinMgr.h"
 
 namespace {
@@ -72,6 +73,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
                                     "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
   for (const std::string& name : InterfaceNames()) expected.insert("data\\texture\\" + std::string(kUiFolder) + name);
+  for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps())
+    expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
   // The sample map: world, ground and attribute files, three ground textures, 32 water frames, the grid,
   // and its scenery: four model files (crate, house, tree, windmill) and six model textures.
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap();

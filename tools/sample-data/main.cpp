@@ -3,13 +3,13 @@
 // "sprite\cursors.spr"), the screenshot logo ("texture\scr_logo.bmp") and the fade-out logo
 // ("texture\vel_logo.bmp"), the sample map "sample.rsw" with its ground ("sample.gnd"), attribute
 // grid ("sample.gat"), ground textures, the 32 water frames, "texture\grid.tga" and the scenery's
-// models and textures, and the interface bitmaps of the framed windows and the colour chip (below
-// "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which
-// lists them and marks the archive as generated. The archive also holds a few game data tables of its
-// own (items with cards, map names, music, view points, fog, world map rectangles, a word list, the map
-// information table, tips, the XML talk and skill tables) and the option scripts that read and keep the
-// saved options; the Korean service's tip file "tipOfTheday.txt" lies beside it, where that service
-// reads it.
+// models and textures, and the interface bitmaps of the framed windows, the colour chip and the windows
+// of the login road and the replay bars (below "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf";
+// and beside them "sample-data.txt", which lists them and marks the archive as generated. The archive also
+// holds a few game data tables of its own (items with cards, map names, music, view points, fog, world map
+// rectangles, a word list, the map information table, tips, the XML talk and skill tables) and the option
+// scripts that read and keep the saved options; the Korean service's tip file "tipOfTheday.txt" lies beside
+// it, where that service reads it.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -28,6 +28,7 @@
 #include "support/ImageWriters.h"
 #include "support/SampleMap.h"
 #include "support/state/GameDataBuilder.h"
+#include "support/ui/LoginRoadBitmaps.h"
 
 namespace fs = std::filesystem;
 using namespace sampledata;
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
   }
 
   for (const SampleFile& f : DrawInterface())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  // The login road's windows and the replay bars.
+  for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
   CQPakWriter skin;
   for (const SampleFile& f : DrawDuskSkin()) skin.Add(f.name, f.bytes);

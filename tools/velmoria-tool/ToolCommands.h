@@ -12,7 +12,7 @@ int CmdMsg(const ToolArgs& args);         // msg [--service S] [--utf8] N | msg 
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
 int CmdUi(const ToolArgs& args);          // ui render frame ... | ui render ID ... | ui route ... | ui controls ...
-int CmdUiRenderWindow(const ToolArgs& args);  // ui render ID --out F.png [--fixed-font]
+int CmdUiRenderWindow(const ToolArgs& args);  // ui render ID [F.png | --out F.png] [--send MSG,A,B]... ...
 int CmdUiRoute(const ToolArgs& args);         // ui route --events FILE [--registry FILE]
 int CmdUiControls(const ToolArgs& args);      // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]

@@ -119,7 +119,9 @@ int Usage() {
   std::fprintf(stderr,
                "usage: velmoria-tool ui render frame --out F.png [--title T] [--text T] [--skin NAME] "
                "[--fixed-font]\n"
-               "       velmoria-tool ui render ID --out F.png [--fixed-font]\n"
+               "       velmoria-tool ui render ID [F.png | --out F.png] [--fixed-font] [--send MSG,A,B]... "
+               "[--line TEXT]...\n"
+               "                                 [--replay-state N] [--replay-ask-name]\n"
                "       velmoria-tool ui route --events FILE [--registry FILE]\n"
                "       velmoria-tool ui controls --script FILE [--out F.png] [--fixed-font]\n");
   return 2;

@@ -1,8 +1,14 @@
-// velmoria-tool ui render ID --out F.png [--fixed-font]
+// velmoria-tool ui render ID [F.png | --out F.png] [--fixed-font] [--send MSG,A,B]... [--line TEXT]...
+//                 [--replay-state N] [--replay-ask-name]
 //   Makes the window of a registered id through the window manager (MakeWindow: its class, first size,
-//   place and record) and writes its surface as a PNG whose colour-key pixels are transparent. The
-//   tool registers three demo windows, 900, 901 and 902; the game's windows are registered by their
-//   own code as they come.
+//   place and record) and writes it as the player sees it: its surface as a PNG whose colour-key pixels
+//   are transparent. The tool registers three demo windows, 900, 901 and 902, beside the game's windows
+//   that are built (the login road: 2, 3, 186, 187, 198). Window 186 is filled as the login mode fills
+//   it: the files of "Replay\*.vrf" listed, the first selected. Then, in the order given, --send
+//   delivers a window message (values that are no number are passed as texts: "--send 80,10003,NUMSERVER")
+//   and --line adds a line to the window's list. --replay-state sets the replay stream's state before the
+//   window is made (2: recording, so window 198 opens recording); --replay-ask-name turns on the replay
+//   manager's ask-for-name option.
 // velmoria-tool ui route --events FILE [--registry FILE]
 //   Opens the three demo windows (overlapping, 902 on top) and plays the mouse and key lines of FILE
 //   through the window manager, one frame a line, printing every delivery ("press 120 40 -> 902 at
@@ -21,6 +27,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "app/StandIns.h"
 #include "app/core/Mouse.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Registry.h"
@@ -33,13 +40,21 @@
 #include "support/platform/FakeClock.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/ui/WindowMgrDoubles.h"
+#include "ui/ReplayControl.h"
+#include "ui/ReplayRecorder.h"
 #include "ui/UIButton.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
+#include "ui/UIListBox.h"
+#include "ui/UIServerListBox.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
+#include "ui/wnd/LoginRoadWindows.h"
+#include "ui/wnd/UIReplayListBox.h"
+#include "ui/wnd/UISelectReplayDataWnd.h"
+#include "ui/wnd/UISelectServerWnd.h"
 
 namespace {
 
@@ -182,9 +197,16 @@ struct UiSession {
     UIWindowMgr::CreateInstance();
     UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
     RegisterDemoWindows(*UIWindowMgr::GetInstance());
+    RegisterLoginRoadWindows();
+    // The replay subsystem's stand-in, as the client has it: the files of "Replay", none opens.
+    SetReplayRecorder(&StandInReplay());
+    SetReplayControl(&StandInReplay());
   }
   ~UiSession() {
     UIWindowMgr::DestroyInstance();
+    SetReplayRecorder(nullptr);
+    SetReplayControl(nullptr);
+    UnregisterLoginRoadWindows();
     ClearWindowClasses();
     ReleaseFontCache();
   }
@@ -220,8 +242,65 @@ unsigned KeyCode(const std::string& word) {
 }
 
 int RenderUsage() {
-  std::fprintf(stderr, "usage: velmoria-tool ui render ID --out F.png [--fixed-font]\n");
+  std::fprintf(stderr,
+               "usage: velmoria-tool ui render ID [F.png | --out F.png] [--fixed-font] [--send MSG,A,B]... "
+               "[--line TEXT]... [--replay-state N] [--replay-ask-name]\n");
   return 2;
+}
+
+// One step after the window is made: a window message or a list line.
+struct RenderStep {
+  bool line = false;
+  std::string text;                // the line
+  std::vector<std::string> parts;  // MSG, A, B ...
+};
+
+bool ParseInt(const std::string& word, long long& out) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  out = std::strtoll(word.c_str(), &end, 10);
+  return end && *end == '\0';
+}
+
+// The list box of the windows that have one.
+UIListBox* ListOf(UIWindow* w) {
+  if (auto* servers = dynamic_cast<UISelectServerWnd*>(w)) return servers->List();
+  if (auto* replays = dynamic_cast<UISelectReplayDataWnd*>(w)) return replays->List();
+  return nullptr;
+}
+
+// What the login mode does when it opens the replay file selection.
+void FillReplayFiles(UIWindow* w) {
+  UIListBox* list = ListOf(w);
+  if (!list) return;
+  IReplayControl& replay = ReplayControl();
+  replay.ScanReplayFolder();
+  for (int i = 0; const char* name = replay.GetFileName(i); ++i) list->AddItem(name);
+  w->SendMsg(nullptr, UISelectReplayDataWnd::kMsgSelectIndex, 0);
+}
+
+bool RunStep(UIWindow* w, const RenderStep& step) {
+  if (step.line) {
+    UIListBox* list = ListOf(w);
+    if (!list) {
+      std::fprintf(stderr, "velmoria-tool: window %d has no list\n", w->Id());
+      return false;
+    }
+    list->AddItem(step.text.c_str());
+    return true;
+  }
+  long long message = 0;
+  if (step.parts.empty() || !ParseInt(step.parts[0], message)) {
+    std::fprintf(stderr, "velmoria-tool: --send needs a message number first\n");
+    return false;
+  }
+  std::int64_t values[4] = {};
+  for (std::size_t i = 1; i < step.parts.size() && i <= 4; ++i) {
+    long long v = 0;
+    values[i - 1] = ParseInt(step.parts[i], v) ? v : reinterpret_cast<std::intptr_t>(step.parts[i].c_str());
+  }
+  w->SendMsg(nullptr, static_cast<int>(message), values[0], values[1], values[2], values[3]);
+  return true;
 }
 
 int RouteUsage() {
@@ -237,12 +316,31 @@ int CmdUiRenderWindow(const ToolArgs& args) {
   const long id = std::strtol(args[1].c_str(), &end, 10);
   if (!end || *end || id < 0 || id > 100000) return RenderUsage();
   std::string out;
-  bool fixedFont = false;
+  bool fixedFont = false, askName = false;
+  long long replayState = 0;
+  std::vector<RenderStep> steps;
   for (std::size_t i = 2; i < args.size(); ++i) {
-    if (args[i] == "--out" && i + 1 < args.size()) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--out" && hasValue) {
       out = args[++i];
     } else if (args[i] == "--fixed-font") {
       fixedFont = true;
+    } else if (args[i] == "--send" && hasValue) {
+      RenderStep step;
+      std::stringstream parts(args[++i]);
+      for (std::string part; std::getline(parts, part, ',');) step.parts.push_back(part);
+      steps.push_back(std::move(step));
+    } else if (args[i] == "--line" && hasValue) {
+      RenderStep step;
+      step.line = true;
+      step.text = args[++i];
+      steps.push_back(std::move(step));
+    } else if (args[i] == "--replay-state" && hasValue) {
+      if (!ParseInt(args[++i], replayState) || replayState < 1 || replayState > 8) return RenderUsage();
+    } else if (args[i] == "--replay-ask-name") {
+      askName = true;
+    } else if (out.empty() && args[i].rfind("--", 0) != 0) {
+      out = args[i];
     } else {
       return RenderUsage();
     }
@@ -258,10 +356,22 @@ int CmdUiRenderWindow(const ToolArgs& args) {
   int status = 0;
   {
     UiSession session;
+    if (replayState) StandInReplay().SetState(static_cast<ReplayState>(replayState));
+    if (askName) StandInReplay().SetManagerOption(kReplayOptionAskName, 1);
     UIWindow* w = UIWindowMgr::GetInstance()->MakeWindow(static_cast<int>(id));
+    if (w && id == UISelectReplayDataWnd::kWindowId) FillReplayFiles(w);
+    for (const RenderStep& step : steps) {
+      if (!w || UIWindowMgr::GetInstance()->GetWindow(static_cast<int>(id)) != w) break;
+      if (!RunStep(w, step)) status = 1;
+    }
     if (!w) {
       std::fprintf(stderr, "velmoria-tool: no window class is registered for id %ld\n", id);
       status = 1;
+    } else if (UIWindowMgr::GetInstance()->GetWindow(static_cast<int>(id)) != w) {
+      std::fprintf(stderr, "velmoria-tool: window %ld closed itself\n", id);
+      status = 1;
+    } else if (status != 0) {
+      // A step failed; it said why.
     } else if (!w->Surface()) {
       std::fprintf(stderr, "velmoria-tool: window %ld has no surface\n", id);
       status = 1;

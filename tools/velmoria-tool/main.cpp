@@ -24,7 +24,8 @@ const Command kCommands[] = {
     {"text", CmdText, "text --face F --height H TEXT OUT.png"},
     {"ui", CmdUi,
      "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
-     "ui render ID --out F.png [--fixed-font] | ui route --events FILE [--registry FILE] | "
+     "ui render ID [F.png | --out F.png] [--fixed-font] [--send MSG,A,B]... [--line TEXT]... "
+     "[--replay-state N] [--replay-ask-name] | ui route --events FILE [--registry FILE] | "
      "ui controls --script FILE [--out F.png] [--fixed-font]"},
 };
 

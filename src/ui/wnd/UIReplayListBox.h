@@ -1,0 +1,11 @@
+#pragma once
+// The list of replay files of the replay file selection window: a list box whose press selects the line
+// under the mouse and tells its parent (message 80) that the selection changed.
+#include "ui/UIListBox.h"
+
+class UIReplayListBox : public UIListBox {
+ public:
+  static constexpr int kMsgSelectionChanged = 80;
+
+  void OnLBtnDown(int x, int y) override;
+};
