@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "app/StandIns.h"
 #include "app/core/ModeController.h"
@@ -6,7 +7,6 @@
 #include "app/core/Trace.h"
 #include "render/DC.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UITextButton.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
 
@@ -52,20 +52,34 @@ class CStandInLoginWnd : public UIFrameWnd {
 
   void OnCreate(int width, int height) override {
     UIFrameWnd::OnCreate(width, height);
-    const bool twoButtons = id_ == kNoticeId || id_ == kAgreementId;
-    ok_ = AddButton(id_ == kWaitId ? "Cancel" : id_ == kAgreementId ? "Agree" : "OK", kButtonOk,
-                    twoButtons ? width / 2 - 70 : width / 2 - 30, height - 26);
-    if (twoButtons)
-      AddButton(id_ == kAgreementId ? "Disagree" : "Cancel", kButtonCancel, width / 2 + 10, height - 26);
+    const bool two = id_ == kNoticeId || id_ == kAgreementId;
+    buttons_.push_back(Button{id_ == kWaitId ? "Cancel" : id_ == kAgreementId ? "Agree" : "OK", kButtonOk,
+                              two ? width / 2 - 80 : width / 2 - 35, height - 28});
+    if (two) buttons_.push_back(Button{id_ == kAgreementId ? "Disagree" : "Cancel", kButtonCancel, width / 2 + 10, height - 28});
     // The wait window's cancel shows only when the login mode asks for it.
-    if (id_ == kWaitId && ok_) ok_->SetActive(false);
+    if (id_ == kWaitId) buttons_.front().shown = false;
   }
 
   void OnDraw() override {
-    ClearSurface(kDCColorKey);
+    // Opaque all over: the manager takes colour-key pixels as holes that clicks go through.
+    ClearSurface(0xFFF0F0F0u);
     const int top = DrawTitleBar(true, TitleOf(id_), 0);
-    DrawBackground(top, 0, "");
     PrintText(12, top + 14, text_.c_str());
+    for (const Button& b : buttons_) {
+      if (!b.shown) continue;
+      PrintText(b.x + 8, b.y + 4, (std::string("[ ") + b.caption + " ]").c_str());
+    }
+  }
+
+  // A button is pressed where the left button goes down on it.
+  void OnLBtnDown(int x, int y) override {
+    for (const Button& b : buttons_) {
+      if (b.shown && x >= b.x && x < b.x + kButtonWidth && y >= b.y && y < b.y + kButtonHeight) {
+        Press(b.id);
+        return;
+      }
+    }
+    UIFrameWnd::OnLBtnDown(x, y);
   }
 
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
@@ -79,10 +93,8 @@ class CStandInLoginWnd : public UIFrameWnd {
         answer_ = static_cast<int>(v1);
         return 0;
       case kMsgShowExtra:
-        if (ok_) ok_->SetActive(true);
-        return 0;
-      case kWndMsgNotice:
-        Press(static_cast<int>(v1));
+        if (!buttons_.empty()) buttons_.front().shown = true;
+        Invalidate();
         return 0;
       default:
         return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -90,18 +102,17 @@ class CStandInLoginWnd : public UIFrameWnd {
   }
 
  private:
-  UITextButton* AddButton(const char* caption, int id, int x, int y) {
-    auto* button = new UITextButton;
-    button->SetText(caption, 0x000000);
-    button->SetId(id);
-    button->Create(60, 18);
-    button->FitToWidth(60, 18);
-    button->Move(x, y);
-    AddChild(button);
-    return button;
-  }
+  static constexpr int kButtonWidth = 70;
+  static constexpr int kButtonHeight = 20;
+  struct Button {
+    const char* caption;
+    int id;
+    int x, y;
+    bool shown = true;
+  };
 
   void Press(int button) {
+    Trace("stand-in window " + std::to_string(id_) + " button " + std::to_string(button));
     switch (id_) {
       case kNoticeId:
         if (button == kButtonOk) ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, 0);
@@ -122,7 +133,7 @@ class CStandInLoginWnd : public UIFrameWnd {
   int id_;
   std::string text_;
   int answer_ = 0;
-  UITextButton* ok_ = nullptr;
+  std::vector<Button> buttons_;
 };
 
 // Sizes for ids the manager has no rule for.

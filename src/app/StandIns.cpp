@@ -342,15 +342,17 @@ void StandInLoadGuildFlagModel(const std::string&) { TraceStandIn("3D-model runt
 
 void CStandInLoginNeighbours::ClearEntryQueue() { TraceStandIn("CEntryQueueMgr"); }
 void CStandInLoginNeighbours::ResetMailbox() { TraceStandIn("CTarvoSystemMgr"); }
-void CStandInLoginNeighbours::BindReplayStream() { Replay(); }
+// The replay entry goes to the replay control in use.
+void CStandInLoginNeighbours::BindReplayStream() { ReplayControl().BindStream(); }
 std::vector<std::string> CStandInLoginNeighbours::ListReplayFiles() {
-  Replay();
-  return {};
+  IReplayControl& control = ReplayControl();
+  control.ScanReplayFolder();
+  std::vector<std::string> names;
+  for (int i = 0; i < control.GetFileCount(); ++i)
+    if (const char* name = control.GetFileName(i)) names.emplace_back(name);
+  return names;
 }
-int CStandInLoginNeighbours::OpenReplay(int) {
-  Replay();
-  return 0;
-}
+int CStandInLoginNeighbours::OpenReplay(int mode) { return ReplayControl().Open(mode); }
 CStandInLoginNeighbours& StandInLoginNeighbours() {
   static CStandInLoginNeighbours neighbours;
   return neighbours;

@@ -236,8 +236,8 @@ CStandInReplay& StandInReplay();
 enum : int { kStandInMsgSetText = 9001 };
 void RegisterStandInLoginWindows();
 
-// The entry-queue manager, the mailbox data and the replay manager as the login mode asks for them:
-// nothing queued, nothing to reset, no replay file listed or opened.
+// The entry-queue manager and the mailbox data as the login mode asks for them (nothing queued, nothing
+// to reset); its replay entry goes to the replay control in use.
 class CStandInLoginNeighbours : public ILoginNeighbours {
  public:
   void ClearEntryQueue() override;
