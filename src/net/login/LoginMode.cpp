@@ -48,7 +48,7 @@ CLoginMode::CLoginMode(CConnection* connection)
 }
 
 CLoginMode::~CLoginMode() {
-  WipePasswords();
+  WipeSecret(password, sizeof password);
 }
 
 CConnection& CLoginMode::Connection() {

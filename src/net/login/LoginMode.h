@@ -218,6 +218,7 @@ class CLoginMode : public CMode {
   std::vector<MapStateEntry> mapStates;
   std::uint32_t keepAliveDue = 0;
   std::int32_t pinFailures = 0;
+  int framesPresented = 0;
 
  private:
   CConnection& Connection();

@@ -132,9 +132,10 @@ void CLoginMode::OnInit(const char*) {
 }
 
 void CLoginMode::OnExit() {
+  Trace("mode 0 exit after " + std::to_string(framesPresented) + " presented frames");
   if (CSoundMgr* sound = GetSoundMgr()) sound->StopAllSamples();
   ReleaseCachedTextures();
-  WipePasswords();
+  WipeSecret(password, sizeof password);
 }
 
 int CLoginMode::Run() {
@@ -209,7 +210,7 @@ void CLoginMode::OnUpdate() {
   DrawCursor();
   FadeIn();
   g_renderer->DrawScene();
-  g_presenter.Present(true);
+  if (g_presenter.Present(true) == kDisplayOk) ++framesPresented;
   TakeScreenshot();
 }
 

@@ -300,7 +300,9 @@ TEST_F(LoginE2E, RefusalsOfTheAccountServer) {
       EXPECT_EQ(boxes.back().substr(0, 4), "\xBA\xF1\xB9\xD0");  // the literal third-refusal text
       EXPECT_EQ(shell.opened.size(), 1u);
     }
-    if (c.code == 5) EXPECT_EQ(boxes.back(), "M310(5)");
+    if (c.code == 5) {
+      EXPECT_EQ(boxes.back(), "M310(5)");
+    }
     EXPECT_EQ(g_modeController.running == 0, c.quits);
     EXPECT_EQ(connection.IsOpen(), c.linkKept);
     connection.Disconnect();
