@@ -41,6 +41,10 @@ void CStateWindowMgrLink::AddChatLine(const char* text, std::uint32_t colour) {
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
     mgr->SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text), colour);
 }
+void CStateWindowMgrLink::AddChatLineOfKind(const char* text, std::uint32_t colour, int kind) {
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
+    mgr->SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text), colour, kind);
+}
 int CStateWindowMgrLink::RunModalMessageBox(const char* text, int kind, const char* title) {
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   if (!mgr) return kBoxOk;
@@ -60,4 +64,8 @@ bool CWindowMgrUpLink::GetScriptWindowInfo(int windowId, int& width, int& height
   x = px;
   y = py;
   return true;
+}
+
+void CWindowMgrUpLink::PartyBookingWindowChanged(bool open) {
+  g_clientState.m_partyBookingList.RegistrationWindowOpen = open ? 1 : 0;
 }

@@ -14,6 +14,7 @@ class CStateWindowMgrLink : public IStateWindowLink {
   bool WindowExists(int windowId) override;
   void RedrawWindow(int windowId) override;
   void AddChatLine(const char* text, std::uint32_t colour) override;
+  void AddChatLineOfKind(const char* text, std::uint32_t colour, int kind) override;
   int RunModalMessageBox(const char* text, int kind, const char* title) override;
   void SetPendingChatText(const char* text) override;
 };
@@ -22,4 +23,6 @@ class CWindowMgrUpLink : public IWindowMgrUpLink {
  public:
   // "GetWindowInfo" of the client state's script host, once the data scripts are loaded.
   bool GetScriptWindowInfo(int windowId, int& width, int& height, int& x, int& y) override;
+  // The registration window's flag of the client state's party recruitment list.
+  void PartyBookingWindowChanged(bool open) override;
 };

@@ -28,6 +28,14 @@ bool RegistryKey::Read(const std::string& name, std::uint32_t expectedType, void
   return true;
 }
 
+bool RegistryKey::ReadAnyType(const std::string& name, void* dest, std::size_t size) const {
+  if (!open_) return false;
+  plat::RegValue v;
+  if (!plat::RegistryPort().QueryValue(root_, path_, name, v) || v.data.size() > size) return false;
+  if (!v.data.empty()) std::memcpy(dest, v.data.data(), v.data.size());
+  return true;
+}
+
 bool RegistryKey::QuerySize(const std::string& name, std::size_t& size) const {
   if (!open_) return false;
   plat::RegValue v;

@@ -21,6 +21,8 @@ class RegistryKey {
   // True when the value exists with the expected type and fits `size` bytes; its bytes are copied to
   // `dest`. A value longer than `size` is not read (nothing is copied).
   bool Read(const std::string& name, std::uint32_t expectedType, void* dest, std::size_t size) const;
+  // The same whatever the value's type.
+  bool ReadAnyType(const std::string& name, void* dest, std::size_t size) const;
   // The value's length in bytes; false when it does not exist.
   bool QuerySize(const std::string& name, std::size_t& size) const;
   bool Write(const std::string& name, std::uint32_t type, const void* data, std::size_t length);

@@ -153,7 +153,8 @@ void CClientState::ResetAll() {
   m_luaHost = nullptr;
   m_companionId = -1;
 
-  // 8. Store search.
+  // 8. The chat-ban log read back, store search.
+  LoadChatBanLog();
   ResetMapValues();
   ResetAppearanceOverrides(1, 1, 1);
   m_bLockItemDropFromItemWnd = 0;
@@ -183,51 +184,118 @@ void CClientState::Init() {
   }
 }
 
+namespace {
+constexpr const char* kStartupStepNames[CClientState::kStartupStepCount] = {
+    "weapon hit sounds",
+    "job hit sounds",
+    "map object lights",
+    "map music",
+    "indoor maps",
+    "map view points",
+    "skill effect defaults",
+    "message table",
+    "word filter",
+    "XML tables",
+    "map names",
+    "item tables",
+    "fog parameters",
+    "job sprite scales",
+    "Lua data files",
+    "job sprite names",
+    "job display names",
+    "chat commands",
+    "character values",
+    "session lists",
+    "inventory and equipment",
+    "chat shortcuts",
+    "buying store items",
+    "world map rectangles",
+};
+}  // namespace
+
+const char* CClientState::StartupStepName(int step) {
+  return step >= 1 && step <= kStartupStepCount ? kStartupStepNames[step - 1] : "";
+}
+
 bool CClientState::LoadStartupTables() {
-  Step(1, "weapon hit sounds");
-  LoadWeaponHitSounds();
-  Step(2, "job hit sounds");
-  LoadJobHitSounds();
-  Step(3, "map object lights");
-  LoadMapObjLightTable();
-  Step(4, "map music");
-  LoadMp3NameTable();
-  Step(5, "indoor maps");
-  LoadIndoorMapTable();
-  Step(6, "map view points");
-  LoadViewPointTable();
-  Step(7, "skill effect defaults");
-  BuildSkillDefaults();
-  Step(8, "message table");
-  LoadMessageTable();
-  Step(9, "word filter");
-  g_wordFilter.Load("manner.txt");
-  Step(10, "XML tables");
-  LoadXmlTables();
-  Step(11, "map names");
-  LoadMapNameTable();
-  Step(12, "item tables");
-  LoadItemTables();
-  Step(13, "fog parameters");
-  LoadFogParameterTable();
-  Step(14, "job sprite scales");
-  BuildJobScaleTable();
-  Step(15, "Lua data files");
-  LoadLuaDataFiles();
-  Step(16, "job sprite names");
-  BuildJobSpriteNameTable();
-  Step(17, "job display names");
-  BuildJobDisplayNames();
-  Step(19, "character values");
-  ResetCharacterValues();
-  Step(20, "session lists");
-  ClearSessionLists();
-  Step(21, "inventory and equipment");
-  ClearInventoryAndEquipment();
-  Step(24, "world map rectangles");
-  m_mapPosTable.scaled = 0;
-  m_mapPosTable.groupCount = -1;
-  return LoadMapPosTable();
+  bool result = false;
+  for (int step = 1; step <= kStartupStepCount; ++step) {
+    Step(step, StartupStepName(step));
+    result = RunStartupStep(step);
+  }
+  return result;
+}
+
+bool CClientState::RunStartupStep(int step) {
+  switch (step) {
+    case 1:
+      LoadWeaponHitSounds();
+      return true;
+    case 2:
+      LoadJobHitSounds();
+      return true;
+    case 3:
+      return LoadMapObjLightTable();
+    case 4:
+      return LoadMp3NameTable();
+    case 5:
+      return LoadIndoorMapTable();
+    case 6:
+      return LoadViewPointTable();
+    case 7:
+      BuildSkillDefaults();
+      return true;
+    case 8:
+      LoadMessageTable();
+      return true;
+    case 9:
+      return g_wordFilter.Load("manner.txt");
+    case 10:
+      LoadXmlTables();
+      return true;
+    case 11:
+      return LoadMapNameTable();
+    case 12:
+      LoadItemTables();
+      return true;
+    case 13:
+      return LoadFogParameterTable();
+    case 14:
+      BuildJobScaleTable();
+      return true;
+    case 15:
+      LoadLuaDataFiles();
+      return true;
+    case 16:
+      BuildJobSpriteNameTable();
+      return true;
+    case 17:
+      BuildJobDisplayNames();
+      return true;
+    case 18:
+      BuildChatCommandTable();
+      return true;
+    case 19:
+      ResetCharacterValues();
+      return true;
+    case 20:
+      ClearSessionLists();
+      return true;
+    case 21:
+      ClearInventoryAndEquipment();
+      return true;
+    case 22:
+      LoadChatShortcuts();
+      return true;
+    case 23:
+      return LoadBuyingStoreItemList();
+    case 24:
+      m_mapPosTable.scaled = 0;
+      m_mapPosTable.groupCount = -1;
+      return LoadMapPosTable();
+    default:
+      return false;
+  }
 }
 
 void CClientState::ReloadLanguageTables() {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <map>
 #include <optional>
@@ -23,9 +24,12 @@
 #include "net/CharacterRecord.h"
 #include "net/ServerAddress.h"
 #include "res/XmlReader.h"
+#include "state/ChatBanLog.h"
+#include "state/ChatCommand.h"
 #include "state/HotKeyInfo.h"
 #include "state/InventoryItem.h"
 #include "state/MapTables.h"
+#include "state/PartyBookingList.h"
 #include "state/PartyMemberInfo.h"
 #include "state/SkillEntry.h"
 #include "state/TextTableStore.h"
@@ -158,8 +162,13 @@ class CClientState {
   // The start-up initialisation: random seed, random slots, start-up tables, options, the Korean
   // service's embedded fonts.
   void Init();
-  // The start-up table loading of Init, in its fixed order; answers its last step's result.
+  // The start-up table loading of Init: steps 1 to 24 in their fixed order, each traced; answers the
+  // last step's result.
   bool LoadStartupTables();
+  // One step of it alone (the tool times them); false for a number outside 1 to 24.
+  static constexpr int kStartupStepCount = 24;
+  bool RunStartupStep(int step);
+  static const char* StartupStepName(int step);
   // Reads the language-dependent tables again after the interface language changed: messages, word
   // filter, XML tables, map names, items.
   void ReloadLanguageTables();
@@ -580,7 +589,7 @@ class CClientState {
   // chat layout, not run after a saved one, counts as missing).
   void LoadLuaDataFiles(std::vector<ScriptLoad>* outcomes = nullptr);
   // The party-recruitment list's region and map tables, read from the script host after the
-  // party-booking scripts ran; nothing is read until that list exists.
+  // party-booking scripts ran.
   void LoadPartyBookingTables();
 
   // ---- Options file (SaveData\OptionInfo.lua) ----
@@ -819,6 +828,55 @@ class CClientState {
   // Never a special name: false, the buffer untouched.
   static bool GetSpecialNpcName(int job, char* buffer);
 
+  // ==== Chat commands and shortcuts, guild queries and emblems, chat-ban log, party recruitment ====
+  // ---- Chat commands ----
+  // Classifies a typed line: ordinary chat (id 0, result 0), a slash command (its id, the arguments it
+  // fills, and the offset of its message part or -1), or an unrecognised command (id 3, -1). The
+  // arguments the command does not fill stay as they were. "/str+" and its kin send the game mode
+  // message 30; "/hi" with words sets the pending chat text.
+  int ParseChatCommand(const char* line, ChatCommandId& id, ChatCommandArgs& args) const;
+  // The id of a word in the command table (exact bytes; of equal words the first built), or 3.
+  ChatCommandId FindChatCommand(const char* word) const;
+  // The command table (sorted) and the command list window's three lists.
+  void BuildChatCommandTable();
+  // The option variable a chat command switches ("/itemsnap" -> m_isItemSnap), or null; the id the
+  // name parses to goes to idOut.
+  std::int32_t* FindCmdOnOffVariable(const std::string& name, ChatCommandId* idOut);
+  // The script functions' on/off values: sets the variable of a command (recorded for the options
+  // script), and its first byte, or -1 when the name switches nothing.
+  void SetCmdOnOffValue(const std::string& name, int value);
+  int FindCmdOnOffValue(const std::string& name);
+  // ---- Chat shortcut texts ----
+  // The ten texts: messages 544 to 547 and 549 to 554, replaced by registry values "0" to "9" under
+  // "<program key>\ShortCutList\" (a text of 1 to 49 bytes); a stored old default shows as its message.
+  void LoadChatShortcuts();
+  // ---- Guild queries and the emblem cache ----
+  // A member of the guild's member list, or its master.
+  bool IsGuildMemberName(const std::string& name) const;
+  // 1 when the name looks like, but is not, a member's name.
+  int IsLookalikeGuildMember(const char* name) const;
+  // The server name as a part of a file name: no separators, ":", "*", "?", quotes, angle brackets,
+  // bars or control bytes ("_" instead), no leading dots, at most 64 bytes.
+  static std::string MakeSafeServerName(const std::string& name);
+  // Keeps a received emblem as "_tmpEmblem\<server>_<guild>_<version>.ebm" after deleting the older
+  // versions of this server's guild emblem; the own guild's emblem id takes the version first. Every
+  // failure is silent; a negative count writes nothing.
+  void SaveGuildEmblem(const std::uint8_t* bytes, int count, int guildId, int version);
+  // ---- Chat-ban log (ProhibitionLog.gd) ----
+  // Logs a ban given to an actor of the world (nothing without it), in memory and in the file.
+  void AppendChatBanLog(int actorId, int minutes);
+  // Takes the actor's latest logged ban off the list (the file keeps it) unless the minutes are fewer;
+  // the outcome is shown in a message box.
+  void RemoveChatBanLog(int actorId, int minutes);
+  // The logged bans of the player behind the actor on this server, or -1 without the actor; asks the
+  // game mode (message 167) once per actor for the account name while no record carries one.
+  int CountChatBans(int actorId);
+  // Reads the file into the list (the list is the file's records afterwards).
+  void LoadChatBanLog();
+  void ForgetAccountNameRequest(int actorId);
+  // ---- Buying-store item list ----
+  // "BuyingStoreItemList.txt": every token's decimal value, in file order; false without the file.
+  bool LoadBuyingStoreItemList();
   // ==== Skill presentation, status icons, monster and pet tables ====
   // ---- Skill cast and begin effects (the skill-effect script first, then the built-in rows) ----
   // The script's begin effect of a skill, or -1 when it describes none; the motion is written when the
@@ -1167,6 +1225,24 @@ class CClientState {
   // main window (-1: not set, a centred window).
   std::int32_t m_bgmVolume = 100, m_effectVolume = 100;
   std::int32_t m_windowXPos = -1, m_windowYPos = -1;
+
+  // ==== Chat commands, chat-ban log, party recruitment ====
+  std::vector<ChatCommandEntry> m_chatCommandTable;  // sorted by text
+  std::deque<std::string> m_chatCommandTexts;        // the message-based words, kept for the table
+  std::vector<std::pair<const char*, std::int32_t>> m_commandListShortcuts;  // word, command id
+  std::vector<std::pair<const char*, std::int32_t>> m_commandListWindows;    // label, hotkey letter
+  std::vector<const char*> m_commandListKeys;
+  // The chat commands' option values the scripts set, for the options script to write back.
+  struct CmdOnOffEntry {
+    std::string name;
+    ChatCommandId id;
+    std::int32_t* variable;
+  };
+  std::vector<CmdOnOffEntry> m_cmdOnOffList;
+  std::vector<ChatBanRecord> m_prohibitLog;                            // in logging order
+  std::vector<std::pair<std::int32_t, std::uint32_t>> m_prohibitLog3;  // actor id, request time (ms)
+  std::int32_t m_banTargetAppearId = 0;  // the appear id of the last actor whose bans were counted
+  CPartyBookingList m_partyBookingList;
 
   // ==== Random slots (written only by ReseedRandomSlots, read by replay snapshots) ====
   std::uint8_t m_randomSlotIndex[5] = {};

@@ -11,6 +11,12 @@ std::uint32_t CClientStateCoreLink::AccountId() {
 std::string CClientStateCoreLink::SelectedServerName() {
   return state_.m_selectedServerName;
 }
+void CClientStateCoreLink::SetCmdOnOffValue(const std::string& name, int value) {
+  state_.SetCmdOnOffValue(name, value);
+}
+int CClientStateCoreLink::FindCmdOnOffValue(const std::string& name) {
+  return state_.FindCmdOnOffValue(name);
+}
 int CClientStateCoreLink::GetOptionValue(const std::string& name, int defaultValue) {
   return state_.GetLuaOptionValue(name, defaultValue);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The client state as the application core asks for it (screenshots, the sound manager, the script
 // functions, the main window): the selected character, the account, the chosen server, the saved
-// options and the skill-tree pages. The application installs it with SetClientStateLink at start-up.
+// options, the chat commands' on/off values and the skill-tree pages. The application installs it with
+// SetClientStateLink at start-up.
 #include "app/core/ClientStateLink.h"
 
 class CClientState;
@@ -13,6 +14,8 @@ class CClientStateCoreLink : public IClientStateLink {
   int SelectedCharacterId() override;
   std::uint32_t AccountId() override;
   std::string SelectedServerName() override;
+  void SetCmdOnOffValue(const std::string& name, int value) override;
+  int FindCmdOnOffValue(const std::string& name) override;
   int GetOptionValue(const std::string& name, int defaultValue) override;
   void AddSkillTreeEntry(int page, int skillId, const std::string& idName, int treeCell, int maxLevel,
                          int treeValue) override;

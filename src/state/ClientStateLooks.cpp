@@ -255,10 +255,6 @@ std::string CClientState::MakeEmblemFileName(int guildId, int version) const {
   if (version <= 0) return "..\\data\\texture\\effect\\flagGraffiti" + std::to_string(guildId) + ".ebm";
   // The server's name is the account server's text: nothing in it may change the folder the cache
   // file goes to.
-  std::string server = m_serverName;
-  for (char& c : server)
-    if (c == '\\' || c == '/' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-        c == '|')
-      c = '_';
+  const std::string server = MakeSafeServerName(m_serverName);
   return server + "_" + std::to_string(guildId) + "_" + std::to_string(version) + ".ebm";
 }

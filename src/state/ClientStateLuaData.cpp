@@ -135,5 +135,6 @@ void CClientState::LoadLuaDataFiles(std::vector<ScriptLoad>* outcomes) {
 }
 
 void CClientState::LoadPartyBookingTables() {
-  Trace("party booking region tables: no party-recruitment list yet");
+  m_partyBookingList.LoadRegionMapTables(m_luaHost);
+  Trace("party booking region tables: " + std::to_string(m_partyBookingList.RegionNames.size()) + " regions");
 }

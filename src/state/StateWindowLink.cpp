@@ -23,6 +23,10 @@ int IStateWindowLink::RunModalMessageBox(const char*, int, const char*) {
 }
 void IStateWindowLink::SetPendingChatText(const char*) {}
 void IStateWindowLink::ReapplyBasicInfoLayout() {}
+bool IStateWindowLink::SeekPartyListMatches(const PartyBookingEntry&) {
+  return false;
+}
+void IStateWindowLink::SeekPartyListNewRecruitment() {}
 
 IStateWindowLink& StateWindowLink() {
   static IStateWindowLink defaults;

@@ -5,6 +5,8 @@
 // there are no windows and nothing happens.
 #include <cstdint>
 
+struct PartyBookingEntry;
+
 class IStateWindowLink {
  public:
   // Window ids the state addresses.
@@ -63,6 +65,11 @@ class IStateWindowLink {
   virtual void SetPendingChatText(const char* text);
   // The basic information window, when open, lays itself out again in its current layout.
   virtual void ReapplyBasicInfoLayout();
+  // The party booking list window (169): whether a recruitment fits its current search (false while it
+  // is closed), and its own alarm for a new recruitment (sound and chat line when its alarm box is
+  // ticked).
+  virtual bool SeekPartyListMatches(const PartyBookingEntry& entry);
+  virtual void SeekPartyListNewRecruitment();
 };
 
 // The link in use; SetStateWindowLink(nullptr) restores the default (no windows). The caller keeps

@@ -4,6 +4,9 @@ namespace {
 IStateWorldLink* g_link = nullptr;
 }
 
+int IStateActor::AppearId() const {
+  return Id();
+}
 int IStateActor::DisplayJob() const {
   return 0;
 }

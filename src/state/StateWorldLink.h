@@ -9,6 +9,8 @@ class IStateActor {
  public:
   virtual ~IStateActor() = default;
   virtual int Id() const = 0;
+  // The id its appear record carried first (the chat-ban log keys on it); its id by default.
+  virtual int AppearId() const;
   // The job it is drawn as (its base job turned by its option bits).
   virtual int DisplayJob() const;
   // The guild id it was given when it appeared; 0 when none.

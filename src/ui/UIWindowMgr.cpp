@@ -378,6 +378,7 @@ UIWindow* UIWindowMgr::MakeFromRule(int id, const WindowRule& rule, const Window
   byId_[id] = w;
   madeIds_[w] = id;
   if (rule.member) members_[id] = w;
+  if (id == kPartyBookingWindowId) WindowMgrUpLink().PartyBookingWindowChanged(true);
   w->SetShow(true);
   if (rule.snap) UpdateSnapRect(w);
   if (rule.toTop) BringToTop(w);
@@ -475,6 +476,7 @@ UIWindow* UIWindowMgr::GetSubChatWnd(int index) const {
 
 bool UIWindowMgr::DeleteWindow(int id) {
   if (modalRunning_) return false;
+  if (id == kPartyBookingWindowId) WindowMgrUpLink().PartyBookingWindowChanged(false);
   if (id == kMessengerAuxWindowId) {
     UIWindow* messenger = GetWindow(34);
     if (!messenger) return false;

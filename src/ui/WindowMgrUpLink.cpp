@@ -10,6 +10,7 @@ bool IWindowMgrUpLink::GetScriptWindowInfo(int, int&, int&, int&, int&) {
 bool IWindowMgrUpLink::IsFriend(const char*) {
   return false;
 }
+void IWindowMgrUpLink::PartyBookingWindowChanged(bool) {}
 
 IWindowMgrUpLink& WindowMgrUpLink() {
   static IWindowMgrUpLink none;

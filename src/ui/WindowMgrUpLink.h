@@ -1,7 +1,7 @@
 #pragma once
 // What the window manager asks of the layers above the UI framework (the script host, the friend
-// list). The application installs the link at start-up; until then the defaults answer: no script
-// placement, no friends.
+// list, the party recruitment list). The application installs the link at start-up; until then the
+// defaults answer: no script placement, no friends.
 class IWindowMgrUpLink {
  public:
   virtual ~IWindowMgrUpLink() = default;
@@ -10,6 +10,9 @@ class IWindowMgrUpLink {
   virtual bool GetScriptWindowInfo(int windowId, int& width, int& height, int& x, int& y);
   // Whether the name is on the friend list.
   virtual bool IsFriend(const char* name);
+  // The party booking registration window (164) was made (true) or closed (false); the party
+  // recruitment list keeps the flag.
+  virtual void PartyBookingWindowChanged(bool open);
 };
 
 IWindowMgrUpLink& WindowMgrUpLink();

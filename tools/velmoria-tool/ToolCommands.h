@@ -17,7 +17,8 @@ int CmdUiRoute(const ToolArgs& args);         // ui route --events FILE [--regis
 int CmdUiControls(const ToolArgs& args);      // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
-                                          // options | job | sprites | skill-fx | status-icon | pet
+                                          // options | job | sprites | skill-fx | status-icon | pet | chat |
+                                          // startup | banlog
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)
@@ -26,6 +27,8 @@ int CmdStateLists(const ToolArgs& args);
 int CmdStateScripts(const ToolArgs& args);
 // state job ID | sprites JOB SEX HAIR (ToolStateBuiltin.cpp)
 int CmdStateBuiltin(const ToolArgs& args);
+// state chat LINE | startup | banlog FILE (ToolStateSocial.cpp)
+int CmdStateSocial(const ToolArgs& args);
 // state skill-fx SKILL | status-icon ID GROUP | pet INTIMACY HUNGER (ToolStatePresentation.cpp)
 int CmdStatePresentation(const ToolArgs& args);
 extern const char kStateUsage[];

@@ -99,6 +99,8 @@ int CmdState(const ToolArgs& args) {
   if (!args.empty() && (args[0] == "idcode" || args[0] == "lookalike")) return CmdStateLists(args);
   if (!args.empty() && (args[0] == "lua" || args[0] == "options")) return CmdStateScripts(args);
   if (!args.empty() && (args[0] == "job" || args[0] == "sprites")) return CmdStateBuiltin(args);
+  if (!args.empty() && (args[0] == "chat" || args[0] == "startup" || args[0] == "banlog"))
+    return CmdStateSocial(args);
   if (!args.empty() && (args[0] == "skill-fx" || args[0] == "status-icon" || args[0] == "pet"))
     return CmdStatePresentation(args);
   if (!args.empty() && args[0] != "show") return CmdStateTables(args);

@@ -35,7 +35,8 @@ const char kStateUsage[] =
     "state lua [--dir DIR] | state options [--dir DIR] [--save] | state job ID [--sex S] | state sprites JOB SEX "
     "HAIR [--headgear V] [--robe V] [--shield V] [--weapon TYPE VIEW] [--dir DIR] | state skill-fx SKILL "
     "[--element E] [--level L] [--running EFFECT] | state status-icon ID GROUP [--job J] | state pet "
-    "INTIMACY HUNGER";
+    "INTIMACY HUNGER | state chat LINE [--service S] [--dir DIR] | state startup [--dir DIR] [--service S] | "
+    "state banlog FILE";
 
 namespace {
 

@@ -155,8 +155,8 @@ TEST(Looks, MapNamesEmblemsAndItems) {
   s.m_serverName = "Iris";
   EXPECT_EQ(s.MakeEmblemFileName(42, 7), "Iris_42_7.ebm");
   s.m_serverName = "..\\..\\evil:x/y";
-  EXPECT_EQ(s.MakeEmblemFileName(42, 7), ".._.._evil_x_y_42_7.ebm")
-      << "the server's name stays one file name";
+  EXPECT_EQ(s.MakeEmblemFileName(42, 7), "___.._evil_x_y_42_7.ebm")
+      << "the server's name stays one file name, and no hidden one";
 
   EXPECT_EQ(CClientState::MakeItemIconPath("apple"), K("유저인터페이스\\item\\apple.bmp"));
   EXPECT_EQ(CClientState::MakeItemIconPathById("999999", true), K("유저인터페이스\\item\\.bmp"));

@@ -44,8 +44,8 @@ TEST(StartupTables, TheSampleSetLoadsInTheFixedOrder) {
   StartupFixture f;
   ASSERT_TRUE(f.Write(fixtures::GameDataBuilder::Sample()));
   EXPECT_TRUE(f.state->LoadStartupTables()) << "its last step read the world map rectangles";
-  EXPECT_EQ(StepsTraced(f.trace),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 24}));
+  EXPECT_EQ(StepsTraced(f.trace), (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                    13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
 
   const CClientState& s = *f.state;
   EXPECT_EQ(s.m_mapObjLightTable.size(), 2u);

@@ -1,5 +1,5 @@
 #pragma once
-// Doubles of the client state's neighbours (window side, game side, world, replay) and of its random
+// Doubles of the client state's neighbours (window side, game side, world, sound, replay) and of its random
 // source. Each records what the state asks, answers what the test sets, and installs itself for its
 // lifetime.
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "state/StateGameLink.h"
 #include "state/StateRandom.h"
 #include "state/StateReplayLink.h"
+#include "state/StateSoundLink.h"
 #include "state/StateWindowLink.h"
 #include "state/StateWorldLink.h"
 
@@ -49,6 +50,12 @@ struct RecordingStateWindowLink : IStateWindowLink {
     events.push_back("pending " + pending);
   }
   void ReapplyBasicInfoLayout() override { events.push_back("layout"); }
+  // The booking list window (169): its search answer, and its own alarm ("booking alarm").
+  bool SeekPartyListMatches(const PartyBookingEntry&) override {
+    events.push_back("booking match");
+    return bookingMatches;
+  }
+  void SeekPartyListNewRecruitment() override { events.push_back("booking alarm"); }
 
   std::set<int> open;  // ids of the windows that are open
   std::vector<std::string> events;
@@ -56,6 +63,7 @@ struct RecordingStateWindowLink : IStateWindowLink {
   std::vector<int> chatKinds;  // -1 for a line given without a kind
   std::string pending;
   int boxAnswer = IStateWindowLink::kBoxOk;
+  bool bookingMatches = true;
 };
 
 // The game side: whether it runs, the messages sent (with the window side's pending text at the time
@@ -70,11 +78,12 @@ struct RecordingStateGameLink : IStateGameLink {
     int id;
     std::int64_t v1;
     std::string text;  // v1 read as a text, for the whisper message
+    std::int64_t v2 = 0;
   };
   bool IsRunning() override { return running; }
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t) override {
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t) override {
     const bool isText = message == IStateGameLink::kMsgWhisper && v1 != 0;
-    messages.push_back({message, v1, isText ? reinterpret_cast<const char*>(v1) : ""});
+    messages.push_back({message, v1, isText ? reinterpret_cast<const char*>(v1) : "", v2});
     return 0;
   }
   void RefreshStatusDisplays() override { ++statusRefreshes; }
@@ -111,11 +120,12 @@ struct RecordingStateGameLink : IStateGameLink {
   int whispersAwaiting = 0;
 };
 
-// An actor of the fake world.
+// An actor of the fake world; its appear id is its id unless one is given.
 struct FakeStateActor : IStateActor {
-  explicit FakeStateActor(int id, int displayJob = 0, int guildId = 0)
-      : id_(id), displayJob_(displayJob), guildId_(guildId) {}
+  explicit FakeStateActor(int id, int displayJob = 0, int guildId = 0, int appearId = -1)
+      : id_(id), displayJob_(displayJob), guildId_(guildId), appearId_(appearId < 0 ? id : appearId) {}
   int Id() const override { return id_; }
+  int AppearId() const override { return appearId_; }
   int DisplayJob() const override { return displayJob_; }
   int GuildId() const override { return guildId_; }
 
@@ -123,6 +133,7 @@ struct FakeStateActor : IStateActor {
   int id_;
   int displayJob_;
   int guildId_;
+  int appearId_;
 };
 
 // The world: a map property table of its own, flags and actors the test sets.
@@ -160,6 +171,22 @@ struct FakeStateWorldLink : IStateWorldLink {
   std::map<std::pair<int, int>, int> properties;
   std::map<int, int> flags;
   int clears = 0;
+};
+
+// The sound side: the waves played, and the volumes the test sets.
+struct RecordingStateSoundLink : IStateSoundLink {
+  RecordingStateSoundLink() { SetStateSoundLink(this); }
+  ~RecordingStateSoundLink() override { SetStateSoundLink(nullptr); }
+  RecordingStateSoundLink(const RecordingStateSoundLink&) = delete;
+  RecordingStateSoundLink& operator=(const RecordingStateSoundLink&) = delete;
+
+  void PlayWave(const char* name) override { waves.push_back(name ? name : ""); }
+  int EffectVolume() override { return effectVolume; }
+  int StreamVolume() override { return streamVolume; }
+
+  std::vector<std::string> waves;
+  int effectVolume = 0;
+  int streamVolume = 0;
 };
 
 struct FakeStateReplayLink : IStateReplayLink {

@@ -321,3 +321,25 @@ TEST_F(IdRules, SetWindowVisibleMakesShowsAndRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+// The party booking registration window (164) tells the layers above when it is made and closed.
+TEST_F(IdRules, PartyBookingWindowReportsItsFlag) {
+  struct Booking : IWindowMgrUpLink {
+    void PartyBookingWindowChanged(bool open) override { changes.push_back(open); }
+    std::vector<bool> changes;
+  } booking;
+  SetWindowMgrUpLink(&booking);
+  ASSERT_NE(Make(164), nullptr);
+  EXPECT_EQ(mgr->MakeWindow(kPartyBookingBoxWindowId), nullptr) << "refused while 164 is open";
+  mgr->DeleteWindow(164);
+  Make(8);
+  mgr->DeleteWindow(8);
+  EXPECT_EQ(booking.changes, (std::vector<bool>{true, false}));
+  SetWindowMgrUpLink(nullptr);
+  UnregisterWindowClass(164);
+  mgr->DestroyAllWindows();
+}
+
+}  // namespace
