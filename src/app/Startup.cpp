@@ -27,6 +27,7 @@
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "net/VelConnection.h"
+#include "net/login/LoginSlotMenu.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Process.h"
@@ -54,6 +55,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "ui/wnd/CharSelectWindows.h"
 #include "ui/wnd/LoginRoadWindows.h"
 #include "world/EffectMgrLink.h"
 #include "world/LoadingWindowLink.h"
@@ -67,9 +69,11 @@ namespace {
 constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
 
 // The rows of subsystems not built yet create their stand-in manager.
-#define STAND_IN_ROW(name)                                                                          \
-  {[] { return CreateStandInManager(name); }, [] { DestroyStandInManager(name); }, name "::CreateInstance()", \
-   nullptr, nullptr}
+#define STAND_IN_ROW(name)                                                          \
+  {                                                                                 \
+    [] { return CreateStandInManager(name); }, [] { DestroyStandInManager(name); }, \
+        name "::CreateInstance()", nullptr, nullptr                                 \
+  }
 
 bool InitSpriteDataInfo() {
   // A manager that could not be created has nothing to initialise: the box is shown all the same.
@@ -77,19 +81,34 @@ bool InitSpriteDataInfo() {
   return mgr != nullptr && mgr->Init();
 }
 
-void Step(int n, const char* what) { Trace("step " + std::to_string(n) + " " + what); }
-void Down(int n, const char* what) { Trace("down " + std::to_string(n) + " " + what); }
+void Step(int n, const char* what) {
+  Trace("step " + std::to_string(n) + " " + what);
+}
+void Down(int n, const char* what) {
+  Trace("down " + std::to_string(n) + " " + what);
+}
 
-bool FileExists(const std::string& name) { return plat::Exists(name) && !plat::IsFolder(name); }
-bool CreateFolder(const std::string& name) { return plat::CreateFolder(name) || plat::IsFolder(name); }
+bool FileExists(const std::string& name) {
+  return plat::Exists(name) && !plat::IsFolder(name);
+}
+bool CreateFolder(const std::string& name) {
+  return plat::CreateFolder(name) || plat::IsFolder(name);
+}
 
 // The window manager, one object for the whole run, with the window classes that are built.
 struct WindowMgrScope {
   bool made = UIWindowMgr::CreateInstance();
-  WindowMgrScope() { RegisterLoginRoadWindows(); }
+  CLoginSlotMenu slotMenu;  // the selection window's slot menu, built by the login mode
+  WindowMgrScope() {
+    RegisterLoginRoadWindows();
+    RegisterCharSelectWindows();
+    SetSlotMenuLink(&slotMenu);
+  }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
+    SetSlotMenuLink(nullptr);
     UnregisterLoginRoadWindows();
+    UnregisterCharSelectWindows();
   }
 };
 
@@ -213,16 +232,17 @@ void ShutDown() {
 }  // namespace
 
 const SingletonRow kSingletonRows[] = {
-    {&CConfigMgr::CreateInstance, &CConfigMgr::DestroyInstance, "CConfigMgr::CreateInstance()", nullptr, nullptr},
+    {&CConfigMgr::CreateInstance, &CConfigMgr::DestroyInstance, "CConfigMgr::CreateInstance()", nullptr,
+     nullptr},
     {&CReassemblyPacketMgr::CreateInstance, &CReassemblyPacketMgr::DestroyInstance,
      "CReassemblyPacketMgr::CreateInstance()", nullptr, nullptr},
     STAND_IN_ROW("CEffectMgr"),
     STAND_IN_ROW("CEffectMemoryMgr"),
     STAND_IN_ROW("CEntryQueueMgr"),
-    {&CTimeScheduler::CreateInstance, &CTimeScheduler::DestroyInstance, "CTimeScheduler::CreateInstance()", nullptr,
-     nullptr},
-    {&CUIResourceMgr::CreateInstance, &CUIResourceMgr::DestroyInstance, "CUIResourceMgr::CreateInstance()", nullptr,
-     nullptr},
+    {&CTimeScheduler::CreateInstance, &CTimeScheduler::DestroyInstance, "CTimeScheduler::CreateInstance()",
+     nullptr, nullptr},
+    {&CUIResourceMgr::CreateInstance, &CUIResourceMgr::DestroyInstance, "CUIResourceMgr::CreateInstance()",
+     nullptr, nullptr},
     STAND_IN_ROW("CCooltimerMgr"),
     {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
      "CSpriteDataInfoMgr file Init"},
@@ -294,9 +314,10 @@ bool CheckLauncherUpdate(const std::string& launcher, const std::string& replace
   char question[256];
   std::snprintf(question, sizeof question,
                 ServiceType == 12 ? "%s foi modificada. Clique em Ok para continuar."
-                                      : "%s is changed. Press ok to restart",
+                                  : "%s is changed. Press ok to restart",
                 launcher.c_str());
-  if (plat::MessageBoxPort().Show("Alert", question, plat::kMbOkCancel | plat::kMbIconInfo, false) != plat::kIdOk)
+  if (plat::MessageBoxPort().Show("Alert", question, plat::kMbOkCancel | plat::kMbIconInfo, false) !=
+      plat::kIdOk)
     return false;
   plat::MakeWritable(launcher);
   plat::DeleteFile(launcher);
@@ -312,8 +333,8 @@ bool InitDisplayDevice() {
   mode.bitsPerPixel = g_clientState.m_bitPerPixel;
   mode.refreshRate = 0;
   const unsigned flags = g_clientState.m_isFullScreenMode ? 7u : 6u;
-  if (g_displayDevice.Create(g_mainWindow.window, g_setupRegistry.driverGuid, g_setupRegistry.deviceGuid, &mode,
-                             flags) < 0) {
+  if (g_displayDevice.Create(g_mainWindow.window, g_setupRegistry.driverGuid, g_setupRegistry.deviceGuid,
+                             &mode, flags) < 0) {
     ShowErrorBox("Cannot init d3d OR qrf file has problem.");
     return false;
   }

@@ -117,6 +117,26 @@ class CharacterRecord {
   void SetMapName(const std::string& name) { PutFieldText(bytes_, kMapNameAt, kMapNameWidth, name); }
   void SetDeleteDate(std::int32_t v) { PutU32(bytes_, kDeleteDateAt, static_cast<std::uint32_t>(v)); }
   void SetSex(int v) { PutU8(bytes_, kSexAt, static_cast<std::uint32_t>(v)); }
+  void SetHp(std::int32_t v) { PutU32(bytes_, kHpAt, static_cast<std::uint32_t>(v)); }
+  void SetMaxHp(std::int32_t v) { PutU32(bytes_, kMaxHpAt, static_cast<std::uint32_t>(v)); }
+  void SetSp(int v) { PutU16(bytes_, kSpAt, static_cast<std::uint32_t>(v)); }
+  void SetMaxSp(int v) { PutU16(bytes_, kMaxSpAt, static_cast<std::uint32_t>(v)); }
+  void SetBaseLevel(int v) { PutU16(bytes_, kBaseLevelAt, static_cast<std::uint32_t>(v)); }
+  void SetSkillPoints(int v) { PutU16(bytes_, kSkillPointsAt, static_cast<std::uint32_t>(v)); }
+  void SetBodyPalette(int v) { PutU16(bytes_, kBodyPaletteAt, static_cast<std::uint32_t>(v)); }
+  void SetHeadgear(int bottom, int top, int mid) {
+    PutU16(bytes_, kHeadBottomAt, static_cast<std::uint32_t>(bottom));
+    PutU16(bytes_, kHeadTopAt, static_cast<std::uint32_t>(top));
+    PutU16(bytes_, kHeadMidAt, static_cast<std::uint32_t>(mid));
+  }
+  // Basic stat i (0 to 5); others ignored.
+  void SetStat(int i, int v) {
+    if (i >= 0 && i < 6) PutU8(bytes_, kStatsAt + static_cast<std::size_t>(i), static_cast<std::uint32_t>(v));
+  }
+  void SetBaseExp(std::int32_t v) { PutU32(bytes_, kBaseExpAt, static_cast<std::uint32_t>(v)); }
+  void SetGarment(std::int32_t v) { PutU32(bytes_, kGarmentAt, static_cast<std::uint32_t>(v)); }
+  void SetMoveCount(std::int32_t v) { PutU32(bytes_, kMoveCountAt, static_cast<std::uint32_t>(v)); }
+  void SetRenameFlag(std::int32_t v) { PutU32(bytes_, kRenameFlagAt, static_cast<std::uint32_t>(v)); }
 
   // Turns the map name's file extension into "rsw" in place: a name longer than 4 characters has its
   // last three characters replaced ("prontera.gat" -> "prontera.rsw"); shorter names stay.

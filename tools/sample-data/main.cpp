@@ -4,12 +4,14 @@
 // ("texture\vel_logo.bmp"), the sample map "sample.rsw" with its ground ("sample.gnd"), attribute
 // grid ("sample.gat"), ground textures, the 32 water frames, "texture\grid.tga" and the scenery's
 // models and textures, and the interface bitmaps of the framed windows, the colour chip and the windows
-// of the login road and the replay bars (below "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf";
-// and beside them "sample-data.txt", which lists them and marks the archive as generated. The archive also
-// holds a few game data tables of its own (items with cards, map names, music, view points, fog, world map
-// rectangles, a word list, the map information table, tips, the XML talk and skill tables) and the option
-// scripts that read and keep the saved options; the Korean service's tip file "tipOfTheday.txt" lies beside
-// it, where that service reads it.
+// of the login road, the replay bars and the character selection and creation windows (below
+// "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which lists
+// them and marks the archive as generated. The archive also holds a few game data tables of its own (items
+// with cards, map names, music, view points, fog, world map rectangles, a word list, the map information
+// table, tips, the XML talk and skill tables) and the option scripts that read and keep the saved options;
+// the Korean service's tip file "tipOfTheday.txt" lies beside it, where that service reads it. The archive
+// also holds simple character sprites (body and head with attach points, hair palettes, .imf) for the
+// character windows' sample characters and for job 0.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -25,9 +27,12 @@
 #include "SampleLogos.h"
 #include "app/core/MsgStringTable.h"
 #include "res/QPakWriter.h"
+#include "state/ClientState.h"
+#include "state/UIResourceMgr.h"
 #include "support/ImageWriters.h"
 #include "support/SampleMap.h"
 #include "support/state/GameDataBuilder.h"
+#include "support/ui/CharSelectSamples.h"
 #include "support/ui/LoginRoadBitmaps.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +140,16 @@ int main(int argc, char** argv) {
   // The login road's windows and the replay bars.
   for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  // The character selection and creation windows: their bitmaps, and the sprites of the test server's
+  // two characters and of job 0 with every hair style and colour (names from the sprite name tables).
+  for (const fixtures::SampleFile& f : fixtures::CharSelectBitmaps()) archive.Add("data\\" + f.name, f.bytes);
+  {
+    g_clientState.BuildJobSpriteNameTable();
+    const bool madeNames = CUIResourceMgr::CreateInstance();
+    for (const fixtures::SampleFile& f : fixtures::CharacterSpriteFiles())
+      archive.Add("data\\" + f.name, f.bytes);
+    if (madeNames) CUIResourceMgr::DestroyInstance();
+  }
   CQPakWriter skin;
   for (const SampleFile& f : DrawDuskSkin()) skin.Add(f.name, f.bytes);
   fs::create_directories(out / "skin", ec);
@@ -152,7 +167,8 @@ int main(int argc, char** argv) {
       "# Written by the sample-data tool: data.qrf holds generated sample data, no game data.\n";
   for (const CQPakWriter::Entry& e : archive.Entries())
     listing += e.name + "\t" + std::to_string(e.data.size()) + "\n";
-  listing += "skin\\" + std::string(kSampleSkinName) + ".qrf\t" + std::to_string(skin.Entries().size()) + " entries\n";
+  listing += "skin\\" + std::string(kSampleSkinName) + ".qrf\t" + std::to_string(skin.Entries().size()) +
+             " entries\n";
   for (const std::string& name : looseFiles) listing += "# beside the archive: " + name + "\n";
   listing += "# colour-chip cells (column, row: use)\n";
   for (const ChipCell& c : UsedChipCells())

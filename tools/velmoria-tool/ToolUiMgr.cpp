@@ -3,12 +3,13 @@
 //   Makes the window of a registered id through the window manager (MakeWindow: its class, first size,
 //   place and record) and writes it as the player sees it: its surface as a PNG whose colour-key pixels
 //   are transparent. The tool registers three demo windows, 900, 901 and 902, beside the game's windows
-//   that are built (the login road: 2, 3, 186, 187, 198). Window 186 is filled as the login mode fills
-//   it: the files of "Replay\*.vrf" listed, the first selected. Then, in the order given, --send
-//   delivers a window message (values that are no number are passed as texts: "--send 80,10003,NUMSERVER")
-//   and --line adds a line to the window's list. --replay-state sets the replay stream's state before the
-//   window is made (2: recording, so window 198 opens recording); --replay-ask-name turns on the replay
-//   manager's ask-for-name option.
+//   that are built (the login road: 2, 3, 186, 187, 198; the character windows 4 and 5, which read the
+//   test server's two sample characters from a stand-in login mode, their previews drawn in). Window
+//   186 is filled as the login mode fills it: the files of "Replay\*.vrf" listed, the first selected.
+//   Then, in the order given, --send delivers a window message (values that are no number are passed
+//   as texts: "--send 80,10003,NUMSERVER") and --line adds a line to the window's list. --replay-state sets
+//   the replay stream's state before the window is made (2: recording, so window 198 opens recording);
+//   --replay-ask-name turns on the replay manager's ask-for-name option.
 // velmoria-tool ui route --events FILE [--registry FILE]
 //   Opens the three demo windows (overlapping, 902 on top) and plays the mouse and key lines of FILE
 //   through the window manager, one frame a line, printing every delivery ("press 120 40 -> 902 at
@@ -28,6 +29,8 @@
 
 #include "ToolCommands.h"
 #include "app/StandIns.h"
+#include "app/core/Mode.h"
+#include "app/core/ModeController.h"
 #include "app/core/Mouse.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Registry.h"
@@ -37,8 +40,12 @@
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
+#include "res/SprRes.h"
+#include "state/ClientState.h"
+#include "state/UIResourceMgr.h"
 #include "support/platform/FakeClock.h"
 #include "support/platform/RecordingMessageBoxPort.h"
+#include "support/ui/CharSelectSamples.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/ReplayControl.h"
 #include "ui/ReplayRecorder.h"
@@ -51,6 +58,7 @@
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
+#include "ui/wnd/CharSelectWindows.h"
 #include "ui/wnd/LoginRoadWindows.h"
 #include "ui/wnd/UIReplayListBox.h"
 #include "ui/wnd/UISelectReplayDataWnd.h"
@@ -198,6 +206,7 @@ struct UiSession {
     UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
     RegisterDemoWindows(*UIWindowMgr::GetInstance());
     RegisterLoginRoadWindows();
+    RegisterCharSelectWindows();
     // The replay subsystem's stand-in, as the client has it: the files of "Replay", none opens.
     SetReplayRecorder(&StandInReplay());
     SetReplayControl(&StandInReplay());
@@ -207,6 +216,7 @@ struct UiSession {
     SetReplayRecorder(nullptr);
     SetReplayControl(nullptr);
     UnregisterLoginRoadWindows();
+    UnregisterCharSelectWindows();
     ClearWindowClasses();
     ReleaseFontCache();
   }
@@ -215,7 +225,11 @@ struct UiSession {
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become nothing on stderr
 };
 
-bool WriteSurface(const std::string& path, const CDCBitmap& bitmap) {
+void CompositeQuads(const UIWindow& w, std::vector<std::uint32_t>& px);
+
+// The surface (colour-key pixels transparent) with the window's sprite quads drawn over it.
+bool WriteSurface(const std::string& path, const UIWindow& w) {
+  const CDCBitmap& bitmap = *w.Surface();
   std::vector<std::uint32_t> px(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
   for (int y = 0; y < bitmap.Height(); ++y) {
     for (int x = 0; x < bitmap.Width(); ++x) {
@@ -224,6 +238,7 @@ bool WriteSurface(const std::string& path, const CDCBitmap& bitmap) {
           p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
     }
   }
+  if (w.Width() == bitmap.Width() && w.Height() == bitmap.Height()) CompositeQuads(w, px);
   return WritePng(path, bitmap.Width(), bitmap.Height(), px);
 }
 
@@ -239,6 +254,77 @@ unsigned KeyCode(const std::string& word) {
   char* end = nullptr;
   const long v = std::strtol(word.c_str(), &end, 10);
   return end && *end == '\0' && v > 0 && v < 256 ? static_cast<unsigned>(v) : 0;
+}
+
+// The login mode as the character windows meet it, with the test server's two sample characters:
+// message 8 answers a slot's record, 10016 the creation defaults; everything else is dropped.
+class SampleLoginMode : public CMode {
+ public:
+  SampleLoginMode() : characters_(fixtures::SampleCharacters()) {
+    g_modeController.current = this;
+    g_modeController.currentType = kModeLogin;
+    CClientState& state = g_clientState;
+    state.BuildJobSpriteNameTable();
+    state.BuildJobDisplayNames();
+    madeNames_ = CUIResourceMgr::CreateInstance();
+    state.m_normalSlots = 3;
+    state.m_usableSlotLimit = 3;
+    state.m_creatableSlotLimit = 3;
+    state.m_charCount = static_cast<std::int32_t>(characters_.size());
+    state.m_accountSex = 1;
+  }
+  ~SampleLoginMode() override {
+    if (g_modeController.current == this) g_modeController.current = nullptr;
+    if (madeNames_) CUIResourceMgr::DestroyInstance();
+  }
+  SampleLoginMode(const SampleLoginMode&) = delete;
+  SampleLoginMode& operator=(const SampleLoginMode&) = delete;
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t, std::int64_t) override {
+    if (message == 8) {
+      for (CharacterRecord& r : characters_)
+        if (r.Slot() == v1) return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(&r));
+      return 0;
+    }
+    if (message == 10016) return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(defaults_));
+    return 0;
+  }
+
+ private:
+  std::vector<CharacterRecord> characters_;
+  std::int32_t defaults_[8] = {5, 5, 5, 5, 5, 5, 0, 1};
+  bool madeNames_ = false;
+};
+
+// The window's queued sprite quads drawn into its picture as the screen would show them: each palette
+// image at the quad's position plus the layer's offset (both scaled), mirrored when the layer says so.
+void CompositeQuads(const UIWindow& w, std::vector<std::uint32_t>& px) {
+  const int width = w.Width(), height = w.Height();
+  for (const UIWindow::QueuedQuad& q : w.QueuedQuads()) {
+    if (!q.sprite || q.imageKind != CSprRes::kPaletteImages) continue;
+    const auto& images = q.sprite->images[CSprRes::kPaletteImages];
+    if (q.clip < 0 || static_cast<std::size_t>(q.clip) >= images.size()) continue;
+    const SprImage& image = images[static_cast<std::size_t>(q.clip)];
+    const std::vector<std::uint32_t> pixels =
+        CSprRes::ExpandPaletteImage(image, q.palette ? q.palette : q.sprite->palette);
+    if (image.width <= 0 || pixels.size() < static_cast<std::size_t>(image.width) * image.height) continue;
+    const float sx = q.scale * q.layerScaleX, sy = q.scale * q.layerScaleY;
+    if (sx <= 0 || sy <= 0) continue;
+    const int left = q.x + static_cast<int>(q.layerX * sx), top = q.y + static_cast<int>(q.layerY * sy);
+    const int w2 = static_cast<int>(image.width * sx), h2 = static_cast<int>(image.height * sy);
+    for (int r = 0; r < h2; ++r) {
+      const int y = top + r;
+      if (y < 0 || y >= height) continue;
+      const int sr = std::min(image.height - 1, static_cast<int>(r / sy));
+      for (int c = 0; c < w2; ++c) {
+        const int x = left + c;
+        if (x < 0 || x >= width) continue;
+        int sc = std::min(image.width - 1, static_cast<int>(c / sx));
+        if (q.mirrored) sc = image.width - 1 - sc;
+        const std::uint32_t v = pixels[static_cast<std::size_t>(sr) * image.width + sc];
+        if ((v >> 24) != 0) px[static_cast<std::size_t>(y) * width + x] = v | 0xFF000000u;
+      }
+    }
+  }
 }
 
 int RenderUsage() {
@@ -356,6 +442,9 @@ int CmdUiRenderWindow(const ToolArgs& args) {
   int status = 0;
   {
     UiSession session;
+    // The character windows read the character list from the login mode.
+    std::unique_ptr<SampleLoginMode> sampleMode;
+    if (id == 4 || id == 5) sampleMode = std::make_unique<SampleLoginMode>();
     if (replayState) StandInReplay().SetState(static_cast<ReplayState>(replayState));
     if (askName) StandInReplay().SetManagerOption(kReplayOptionAskName, 1);
     UIWindow* w = UIWindowMgr::GetInstance()->MakeWindow(static_cast<int>(id));
@@ -377,7 +466,7 @@ int CmdUiRenderWindow(const ToolArgs& args) {
       status = 1;
     } else {
       w->UpdateSurface();
-      if (!WriteSurface(out, *w->Surface())) {
+      if (!WriteSurface(out, *w)) {
         std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
         status = 1;
       } else {

@@ -1,0 +1,46 @@
+#pragma once
+// The character selection and creation windows' sample data, shared by their tests, the sample-data
+// program and the tool's window pictures: the test server's two sample characters, simple body and
+// head sprites with attach points at the names the client state gives (the two characters, and job 0
+// of both sexes with every hair style and hair colour the creation window reaches), their palettes and
+// .imf files, and the windows' interface bitmaps. Names are below "data\\" ("sprite\\..." and
+// "texture\\유저인터페이스\\...").
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/CharacterRecord.h"
+
+namespace fixtures {
+
+// The body sprite's colour (its palette entry 1) and the head's skin and hair colours.
+constexpr std::uint32_t kSampleBodyColour = 0xFF2870B0u;  // channels in steps of 8: kept by 15-bit textures
+constexpr std::uint32_t kSampleSkinColour = 0xFFE8C098u;
+constexpr std::uint32_t kSampleHairColour = 0xFF6A4020u;
+// The body image: 20 x 40 pixels standing on the anchor, centred on it; the neck attach point 40
+// pixels above it, where the 16 x 16 head stands.
+constexpr int kSampleBodyWidth = 20, kSampleBodyHeight = 40;
+constexpr int kSampleNeckY = -40;
+// Actions in the sample action files (three kinds of eight directions; 16 is the deletion pose).
+constexpr int kSampleActions = 24;
+// Hair styles and colours written for job 0.
+constexpr int kSampleHairStyles = 27;
+constexpr int kSampleHairColours = 8;
+
+struct SampleFile {
+  std::string name;  // below "data\\"
+  std::vector<std::uint8_t> bytes;
+};
+
+// Aldric (slot 0, male, hair 2 in colour 3) and Brenna (slot 1, female, hair 5, own colours).
+std::vector<CharacterRecord> SampleCharacters();
+
+// The sprite, palette and .imf files; the names come from the client state's sprite-name operations,
+// so the sprite name manager (CUIResourceMgr) must exist.
+std::vector<SampleFile> CharacterSpriteFiles();
+
+// The interface bitmaps windows 4 and 5 load that the login road does not draw: panels, slot frame,
+// the Add_Ons mark, the name edit, gender buttons, page arrows and the row's buttons.
+std::vector<SampleFile> CharSelectBitmaps();
+
+}  // namespace fixtures
