@@ -297,4 +297,5 @@ class CLoginMode : public CMode {
 
   CConnection* connection_;
   std::vector<std::uint8_t> packetBuffer_;
+  int enteredState_ = -1;  // the sub-state entered last
 };

@@ -277,9 +277,8 @@ bool CLoginMode::ConnectTo(const ServerAddress& address, int keyReset) {
 
 void CLoginMode::EnterSubState(int state) {
   // Leaving the account server's sub-state: the typed password has served its request.
-  static int previous = -1;
-  if (previous == kLoginStateAccountServer && state != kLoginStateAccountServer) WipePasswords();
-  previous = state;
+  if (enteredState_ == kLoginStateAccountServer && state != kLoginStateAccountServer) WipePasswords();
+  enteredState_ = state;
 
   Trace(std::string("login sub-state ") + std::to_string(state) + " " + SubStateName(state));
   stateEnteredAt = plat::TimeGetTime();
