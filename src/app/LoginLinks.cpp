@@ -67,8 +67,8 @@ bool CLoginWindowMgrLink::GetWindowSize(int windowId, int& width, int& height) {
 }
 
 void CLoginWindowMgrLink::SetWaitMessage(const std::string& text) {
-  SendToWindow(kWaitWnd, kStandInMsgSetText, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())),
-               0, 0);
+  SendToWindow(kWaitWnd, kStandInMsgSetText,
+               static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())), 0, 0);
 }
 
 void CLoginWindowMgrLink::DestroyAllWindows() {

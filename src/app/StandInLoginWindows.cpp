@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "app/StandIns.h"
-#include "app/core/ModeController.h"
 #include "app/core/Mode.h"
+#include "app/core/ModeController.h"
 #include "app/core/Trace.h"
 #include "render/DC.h"
 #include "ui/UIFrameWnd.h"
@@ -30,19 +30,27 @@ std::int64_t ToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
 
 const char* TitleOf(int id) {
   switch (id) {
-    case kWaitId: return "Please wait";
-    case kAgreementId: return "Agreement";
-    case kNoticeId: return "Notice";
-    default: return "Velmoria";
+    case kWaitId:
+      return "Please wait";
+    case kAgreementId:
+      return "Agreement";
+    case kNoticeId:
+      return "Notice";
+    default:
+      return "Velmoria";
   }
 }
 
 const char* TextOf(int id) {
   switch (id) {
-    case kNoticeId: return "Welcome to Velmoria. Press OK to go on.";
-    case kAgreementId: return "Do you agree to the terms of play?";
-    case kWaitId: return "";
-    default: return "This window is not built yet.";
+    case kNoticeId:
+      return "Welcome to Velmoria. Press OK to go on.";
+    case kAgreementId:
+      return "Do you agree to the terms of play?";
+    case kWaitId:
+      return "";
+    default:
+      return "This window is not built yet.";
   }
 }
 
@@ -53,9 +61,13 @@ class CStandInLoginWnd : public UIFrameWnd {
   void OnCreate(int width, int height) override {
     UIFrameWnd::OnCreate(width, height);
     const bool two = id_ == kNoticeId || id_ == kAgreementId;
-    buttons_.push_back(Button{id_ == kWaitId ? "Cancel" : id_ == kAgreementId ? "Agree" : "OK", kButtonOk,
-                              two ? width / 2 - 80 : width / 2 - 35, height - 28});
-    if (two) buttons_.push_back(Button{id_ == kAgreementId ? "Disagree" : "Cancel", kButtonCancel, width / 2 + 10, height - 28});
+    buttons_.push_back(Button{id_ == kWaitId        ? "Cancel"
+                              : id_ == kAgreementId ? "Agree"
+                                                    : "OK",
+                              kButtonOk, two ? width / 2 - 80 : width / 2 - 35, height - 28});
+    if (two)
+      buttons_.push_back(
+          Button{id_ == kAgreementId ? "Disagree" : "Cancel", kButtonCancel, width / 2 + 10, height - 28});
     // The wait window's cancel shows only when the login mode asks for it.
     if (id_ == kWaitId) buttons_.front().shown = false;
   }
@@ -115,11 +127,14 @@ class CStandInLoginWnd : public UIFrameWnd {
     Trace("stand-in window " + std::to_string(id_) + " button " + std::to_string(button));
     switch (id_) {
       case kNoticeId:
-        if (button == kButtonOk) ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, 0);
-        else ToMode(kModeMsgQuit);
+        if (button == kButtonOk)
+          ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, 0);
+        else
+          ToMode(kModeMsgQuit);
         return;
       case kAgreementId:
-        ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, button == kButtonOk ? kAgreeButton : kDisagreeButton);
+        ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0,
+               button == kButtonOk ? kAgreeButton : kDisagreeButton);
         return;
       case kWaitId:
         ToMode(kModeMsgLoginTimeOut);
@@ -139,7 +154,11 @@ class CStandInLoginWnd : public UIFrameWnd {
 // Sizes for ids the manager has no rule for.
 const WindowRule kStandInRules[] = {
     {.id = kWaitId, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
-    {.id = kAgreementId, .width = 400, .height = 300, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
+    {.id = kAgreementId,
+     .width = 400,
+     .height = 300,
+     .px = PlaceX::kCentreWindow,
+     .py = PlaceY::kCentreWindow},
     {.id = 18, .width = 200, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
     {.id = kNoticeId, .width = 340, .height = 120, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
     {.id = 115, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},

@@ -29,10 +29,14 @@ void OnSignal(int) {
 }
 
 bool ParseStage(const char* text, testserver::Stage& out) {
-  if (std::strcmp(text, "account") == 0) out = testserver::Stage::kAccount;
-  else if (std::strcmp(text, "character") == 0) out = testserver::Stage::kCharacter;
-  else if (std::strcmp(text, "map") == 0) out = testserver::Stage::kMap;
-  else return false;
+  if (std::strcmp(text, "account") == 0)
+    out = testserver::Stage::kAccount;
+  else if (std::strcmp(text, "character") == 0)
+    out = testserver::Stage::kCharacter;
+  else if (std::strcmp(text, "map") == 0)
+    out = testserver::Stage::kMap;
+  else
+    return false;
   return true;
 }
 
@@ -58,8 +62,8 @@ int main(int argc, char** argv) {
     if ((arg == "--account-port" || arg == "--char-port" || arg == "--map-port") && hasValue) {
       if (!ParseNumber(argv[++i], 0, 65535, n)) return Usage("a port is a number from 0 to 65535");
       (arg == "--account-port" ? settings.accountPort
-                               : arg == "--char-port" ? settings.characterPort : settings.mapPort) =
-          static_cast<std::uint16_t>(n);
+       : arg == "--char-port"  ? settings.characterPort
+                               : settings.mapPort) = static_cast<std::uint16_t>(n);
     } else if (arg == "--refuse" && hasValue) {
       if (!ParseNumber(argv[++i], 0, 255, n)) return Usage("--refuse takes a code from 0 to 255");
       settings.refuseCode = static_cast<int>(n);

@@ -37,8 +37,10 @@
 
 namespace {
 
-const char kNoticePicture0[] = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning2.bmp";
-const char kNoticePicture[] = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning.bmp";
+const char kNoticePicture0[] =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning2.bmp";
+const char kNoticePicture[] =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning.bmp";
 const char kDefaultLoginPicture[] =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\login_picture.bmp";
 
@@ -50,7 +52,18 @@ bool KeepsAlive(int state) {
 // Service types whose login background is the tiled picture.
 bool TilesBackground(int serviceType) {
   switch (serviceType) {
-    case 0: case 1: case 3: case 4: case 5: case 7: case 8: case 9: case 10: case 11: case 12: case 14:
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 14:
     case 20:
       return true;
     default:
@@ -64,28 +77,50 @@ std::int64_t TextValue(const char* text) {
 
 const char* SubStateName(int state) {
   switch (state) {
-    case 0: return "notice";
-    case 1: return "agreement";
-    case 2: return "account server list";
-    case 3: return "login window";
-    case 4: return "account server";
-    case 5: return "character server";
-    case 6: return "server list";
-    case 7: return "character selection";
-    case 8: return "character creation";
-    case 9: return "send selection";
-    case 10: return "send creation";
-    case 11: return "send deletion";
-    case 12: return "map server";
-    case 13: return "sub-connection list";
-    case 25: return "replay open";
-    case 26: return "replay servers";
-    case 27: return "replay file choice";
-    case 28: return "replay playback";
-    case 29: return "replay start";
-    case 30: return "map-state choice";
-    case 31: return "send map state";
-    default: return "none";
+    case 0:
+      return "notice";
+    case 1:
+      return "agreement";
+    case 2:
+      return "account server list";
+    case 3:
+      return "login window";
+    case 4:
+      return "account server";
+    case 5:
+      return "character server";
+    case 6:
+      return "server list";
+    case 7:
+      return "character selection";
+    case 8:
+      return "character creation";
+    case 9:
+      return "send selection";
+    case 10:
+      return "send creation";
+    case 11:
+      return "send deletion";
+    case 12:
+      return "map server";
+    case 13:
+      return "sub-connection list";
+    case 25:
+      return "replay open";
+    case 26:
+      return "replay servers";
+    case 27:
+      return "replay file choice";
+    case 28:
+      return "replay playback";
+    case 29:
+      return "replay start";
+    case 30:
+      return "map-state choice";
+    case 31:
+      return "send map state";
+    default:
+      return "none";
   }
 }
 
@@ -289,8 +324,8 @@ void CLoginMode::EnterSubState(int state) {
     case kLoginStateNotice:
       ShowWallpaper(ServiceType == 0 ? kNoticePicture0 : kNoticePicture);
       windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
-      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer, kLoginMsgNoticeClosed,
-                           TextValue(""));
+      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
+                           kLoginMsgNoticeClosed, TextValue(""));
       return;
     case kLoginStateAgreement: {
       LoginWindowLink().SetWallpaper(wallpaperName);
@@ -302,8 +337,8 @@ void CLoginMode::EnterSubState(int state) {
                            TextValue("btn_disagree"));
       windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 203,
                            TextValue("btn_agree"));
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetDialogText, TextValue(""),
-                           ServiceType == 6 ? 53 : 58);
+      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetDialogText,
+                           TextValue(""), ServiceType == 6 ? 53 : 58);
       windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetAnswer,
                            kLoginMsgNoticeClosed, TextValue(""));
       return;
@@ -325,7 +360,8 @@ void CLoginMode::EnterSubState(int state) {
       ShowWallpaper(DefaultLoginPicture());
       windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
       FillServerListWindow();
-      if (serverCount == 0) windows.SendToWindow(ILoginWindowLink::kSelectServerWnd, ILoginWindowLink::kMsgListShown);
+      if (serverCount == 0)
+        windows.SendToWindow(ILoginWindowLink::kSelectServerWnd, ILoginWindowLink::kMsgListShown);
       return;
     case kLoginStateCharSelect:
       EnterCharSelect();
@@ -392,8 +428,8 @@ void CLoginMode::EnterSubState(int state) {
       LoginNeighbours().BindReplayStream();
       ShowWallpaper(kNoticePicture0);
       windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
-      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer, kLoginMsgReplayChoose,
-                           TextValue(""));
+      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
+                           kLoginMsgReplayChoose, TextValue(""));
       return;
     case kLoginStateMapStates:
       EnterMapStates();

@@ -89,7 +89,7 @@ TEST_F(LoginTest, MapTextsThatCannotNameAWorldFileAreRefused) {
   const struct {
     const char* text;
     bool taken;
-  } cases[] = {{"prontera.gat", true}, {"a.gat", true},      {"abcd", false},     {"../x.gat", false},
+  } cases[] = {{"prontera.gat", true}, {"a.gat", true},     {"abcd", false},       {"../x.gat", false},
                {"a/b.gat", false},     {"a\\b.gat", false}, {"a\x01z.gat", false}, {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

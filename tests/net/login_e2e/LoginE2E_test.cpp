@@ -113,8 +113,12 @@ class LoginE2E : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
-  std::int64_t Say(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) { return mode.SendMsg(message, v1, v2); }
-  std::int64_t Text(const char* text) { return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text)); }
+  std::int64_t Say(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
+    return mode.SendMsg(message, v1, v2);
+  }
+  std::int64_t Text(const char* text) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text));
+  }
 
   // From the login window: the account and the password typed, the connect button.
   void TypeAndConnect(const char* account, const char* password) {
@@ -335,7 +339,8 @@ TEST_F(LoginE2E, TimeOutsOnTheFakeClock) {
       return s;
     }());
     ASSERT_TRUE(local.Start());
-    const std::string xml = ClientInfoXml(c.serviceType == 5 ? "thai" : "korea", local.AccountPort(), false, true);
+    const std::string xml =
+        ClientInfoXml(c.serviceType == 5 ? "thai" : "korea", local.AccountPort(), false, true);
     InitClientInfoFromBytes("clientinfo.xml", xml.data(), xml.size(), true);
     ReadConnectionList(0);
     serviceType_.Set(c.serviceType);

@@ -218,7 +218,8 @@ void TestServer::SendTo(Link& link, const Bytes& bytes, const char* what) {
     }
     sent += static_cast<std::size_t>(n);
   }
-  Write(std::string(RoleName(link.role)) + ": sent " + what + " (" + std::to_string(bytes.size()) + " bytes)");
+  Write(std::string(RoleName(link.role)) + ": sent " + what + " (" + std::to_string(bytes.size()) +
+        " bytes)");
 }
 
 void TestServer::Close(Link& link) {
@@ -271,8 +272,9 @@ void TestServer::HandleAccount(Link& link, int id, const Bytes& packet) {
         SendTo(link, b, ("0x006A refusal code " + std::to_string(settings_.refuseCode)).c_str());
         return;
       }
-      SendTo(link, LoginAccept(),
-             ("0x0AC9 accept with " + std::to_string(std::max(settings_.serverCount, 0)) + " servers").c_str());
+      SendTo(
+          link, LoginAccept(),
+          ("0x0AC9 accept with " + std::to_string(std::max(settings_.serverCount, 0)) + " servers").c_str());
       return;
     }
     default:
@@ -286,21 +288,21 @@ Bytes TestServer::CharacterRecordBytes(int index) const {
   static const char* const kNames[] = {"Aria", "Borin"};
   Bytes b(145, 0);
   Put32(b, 0, static_cast<std::uint32_t>(150001 + index));
-  Put32(b, 8, 500);                                           // zeny
-  Put32(b, 16, 1);                                            // job level
-  Put32(b, 42, 40);                                           // hp
-  Put32(b, 46, 40);                                           // max hp
-  Put16(b, 50, 11);                                           // sp
-  Put16(b, 52, 11);                                           // max sp
-  Put16(b, 54, 150);                                          // walk speed
-  Put16(b, 58, static_cast<std::uint32_t>(1 + index % 5));    // hair style
-  Put16(b, 62, 1);                                            // base level
+  Put32(b, 8, 500);                                         // zeny
+  Put32(b, 16, 1);                                          // job level
+  Put32(b, 42, 40);                                         // hp
+  Put32(b, 46, 40);                                         // max hp
+  Put16(b, 50, 11);                                         // sp
+  Put16(b, 52, 11);                                         // max sp
+  Put16(b, 54, 150);                                        // walk speed
+  Put16(b, 58, static_cast<std::uint32_t>(1 + index % 5));  // hair style
+  Put16(b, 62, 1);                                          // base level
   const std::string name = index < 2 ? kNames[index] : "Char" + std::to_string(index + 1);
   PutText(b, 78, name);
   for (int s = 0; s < 6; ++s) Put8(b, 102 + static_cast<std::size_t>(s), 5);
-  Put8(b, 108, static_cast<std::uint32_t>(index));            // slot
+  Put8(b, 108, static_cast<std::uint32_t>(index));  // slot
   PutText(b, 112, settings_.mapText.substr(0, 15));
-  Put8(b, 144, static_cast<std::uint32_t>(index % 2));        // sex
+  Put8(b, 144, static_cast<std::uint32_t>(index % 2));  // sex
   return b;
 }
 

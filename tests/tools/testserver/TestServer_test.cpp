@@ -33,7 +33,8 @@ struct Client {
     address.port = port;
     if (!connection.Connect(address)) return false;
     for (int i = 0; i < 200 && server.Accepted(Role::kAccount) + server.Accepted(Role::kCharacter) +
-                                       server.Accepted(Role::kMap) == accepted;
+                                       server.Accepted(Role::kMap) ==
+                                   accepted;
          ++i) {
       connection.Poll();
       server.Step(2);
@@ -48,7 +49,8 @@ struct Client {
     for (int i = 0; i < 300; ++i) {
       if (!connection.Poll()) return {};
       std::uint16_t length = 0;
-      if (connection.ReadPacket(buffer.data(), &length)) return Bytes(buffer.begin(), buffer.begin() + length);
+      if (connection.ReadPacket(buffer.data(), &length))
+        return Bytes(buffer.begin(), buffer.begin() + length);
       server.Step(2);
     }
     return {};
@@ -191,7 +193,8 @@ TEST(TestServer, NegativeSettings) {
     client.Send(BuildCharServerEnter(1, 1, 2, 1, id));
     EXPECT_EQ(Id(client.Next()), 0x082D);  // no raw id before it
     std::vector<std::size_t> pages;
-    for (Bytes page = client.Next(); Id(page) == 0x099D; page = client.Next()) pages.push_back((page.size() - 4) / 145);
+    for (Bytes page = client.Next(); Id(page) == 0x099D; page = client.Next())
+      pages.push_back((page.size() - 4) / 145);
     EXPECT_EQ(pages, (std::vector<std::size_t>{3, 3, 1}));
   }
 }
