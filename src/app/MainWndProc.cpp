@@ -1,6 +1,5 @@
 #include "app/MainWndProc.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@
 #include "platform/api/Shell.h"
 #include "render/DisplayDevice.h"
 #include "res/ServiceSettings.h"
+#include "ui/ImeWindows.h"
+#include "ui/Language.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
@@ -27,33 +28,6 @@ bool FullScreen() { return IsFullScreenDisplay(); }
 
 // The focused control keeps the key from the language object with this answer to message 256.
 constexpr std::int64_t kKeyTaken = 3;
-
-// The language object consumed the message: refresh the candidate and keystroke windows.
-void RefreshImeWindows() {
-  CStandInUi& language = StandInUi();
-  UIWindowMgr* windows = UIWindowMgr::GetInstance();
-  if (!windows) return;
-  if (language.HasCandidates()) {
-    const int selected = language.SelectedCandidate();
-    const int total = language.CandidateCount();
-    const int pageStart = (selected / 9) * 9;
-    ImeCandidatePage page;
-    page.countOnPage = std::max(0, std::min(pageStart + 9, total) - pageStart);
-    for (int i = 0; i < page.countOnPage; ++i) page.texts.push_back(language.CandidateText(pageStart + i));
-    page.selectedOnPage = selected - pageStart;
-    page.selectedPage = (selected + 8) / 9;
-    page.pages = (total + 8) / 9;
-    if (UIWindow* w = windows->MakeWindow(kImeCandidateWindowId))
-      w->SendMsg(nullptr, kWndMsgImeCandidates, reinterpret_cast<std::intptr_t>(&page));
-  } else {
-    windows->DeleteWindow(kImeCandidateWindowId);
-  }
-  if (language.KeyStrokeCount() != 0) {
-    if (UIWindow* w = windows->MakeWindow(kImeKeyStrokeWindowId)) w->Invalidate();
-  } else {
-    windows->DeleteWindow(kImeKeyStrokeWindowId);
-  }
-}
 
 bool WindowsTakeKey(unsigned key, std::intptr_t lparam, bool firstPress) {
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
@@ -84,7 +58,7 @@ void OnKeyDown(std::uintptr_t wparam, std::intptr_t lparam) {
   UIWindow* focus = windows ? windows->GetFocusWindow() : nullptr;
   if (!focus ||
       focus->SendMsg(nullptr, kWndMsgKeyDown, static_cast<std::int64_t>(wparam), lparam) != kKeyTaken)
-    StandInUi().OnKeyDown(wparam, lparam);
+    Language().OnKeyDown(wparam, lparam);
   if (StandInShortcutModeOn() && !StandInShortcutModeLocked()) RefreshChatInput();
 }
 
@@ -109,9 +83,10 @@ std::intptr_t OnSysCommand(plat::WindowHandle w, std::uintptr_t wparam, std::int
 
 std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
   bool consumed = false;
-  std::intptr_t languageAnswer = StandInUi().OnWindowMessage(w, message, wparam, lparam, consumed);
+  CLanguage& language = Language();
+  std::intptr_t languageAnswer = language.OnWindowMessage(w, message, wparam, lparam, consumed);
   if (consumed) {
-    RefreshImeWindows();
+    if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) RefreshImeWindows(language, *windows);
     return languageAnswer;
   }
   plat::IWindowPort& port = plat::WindowPort();
@@ -173,7 +148,7 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
       if (wparam == plat::kVkSnapshot) WindowsTakeKey(plat::kVkSnapshot, lparam, true);
       return 0;
     case plat::kWmChar:
-      if (TextInputOn()) StandInUi().OnChar(wparam, lparam);
+      if (TextInputOn()) language.OnChar(wparam, lparam);
       return 0;
     case plat::kWmSysKeyDown: {
       bool firstPress = (static_cast<std::uint32_t>(lparam) & (1u << 30)) == 0;

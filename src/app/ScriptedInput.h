@@ -57,6 +57,13 @@ class CScriptedInput : public plat::IWindowPort {
   bool GetWindowPosition(plat::WindowHandle w, int& x, int& y) override {
     return inner_->GetWindowPosition(w, x, y);
   }
+  void SetTextInput(plat::WindowHandle w, bool on) override { inner_->SetTextInput(w, on); }
+  bool IsTextInputOn(plat::WindowHandle w) override { return inner_->IsTextInputOn(w); }
+  void SetTextInputRect(plat::WindowHandle w, int x, int y, int width, int height) override {
+    inner_->SetTextInputRect(w, x, y, width, height);
+  }
+  plat::ImeState GetImeState(plat::WindowHandle w) override { return inner_->GetImeState(w); }
+  void CancelComposition(plat::WindowHandle w) override { inner_->CancelComposition(w); }
 
  private:
   plat::IWindowPort* inner_ = nullptr;

@@ -20,6 +20,7 @@
 #include "render/TestScene.h"
 #include "render/DC.h"
 #include "state/ClientState.h"
+#include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
@@ -28,10 +29,24 @@ const char* const CStandInMode::kNoticeTitle = "Velmoria";
 
 namespace {
 
-// A framed window with the title and two lines of text, centred on the screen.
+constexpr int kEditTop = 66;
+constexpr int kEditHeight = 18;
+
+// A framed window with the title, two lines of text and an edit line to type into (the input method
+// composes there), centred on the screen. Enter keeps the typed line; a click on the line gives it the
+// keyboard focus.
 class CStandInNotice : public UIFrameWnd {
  public:
   explicit CStandInNotice(std::string line) : line_(std::move(line)) {}
+  void OnCreate(int width, int) override {
+    auto* edit = new UIEditCtrl;
+    edit->Create(width - 24, kEditHeight);
+    edit->Move(12, kEditTop);
+    edit->keepText = true;
+    edit->hint = "Type here";
+    AddChild(edit);
+    edit_ = edit;
+  }
   void OnDraw() override {
     ClearSurface(kDCColorKey);
     const int top = DrawTitleBar(true, CStandInMode::kNoticeTitle, 0);
@@ -39,9 +54,11 @@ class CStandInNotice : public UIFrameWnd {
     PrintText(12, top + 12, line_.c_str());
     PrintText(12, top + 30, "The game mode is not built yet. Close the window to end.");
   }
+  UIEditCtrl* Edit() const { return edit_; }
 
  private:
   std::string line_;
+  UIEditCtrl* edit_ = nullptr;
 };
 
 }  // namespace
@@ -63,6 +80,8 @@ void CStandInMode::OnInit(const char* worldName) {
     notice->Move((UiScreenWidth() - kNoticeWidth) / 2, (UiScreenHeight() - kNoticeHeight) / 2);
     windows->AddWindow(notice);
     notice_ = notice;
+    // The edit line takes the keyboard focus at once: typed text goes there.
+    SetFocusWindow(notice->Edit());
   }
 }
 

@@ -4,7 +4,8 @@
 // activation, runs the windows' per-frame work, draws the scene (black, or the test scene), the
 // windows, the overlays and the cursor, presents, and writes a requested screenshot; it ends when its
 // loop flag drops or the window is closed. A framed notice window names the world and the player's
-// cell it was started on, and says that the game mode is not built yet.
+// cell it was started on, says that the game mode is not built yet, and holds an edit line to type
+// into, which has the keyboard focus.
 #include "app/core/Mode.h"
 
 class UIWindow;
@@ -20,7 +21,7 @@ class CStandInMode : public CMode {
 
   // The notice's size and title.
   static constexpr int kNoticeWidth = 420;
-  static constexpr int kNoticeHeight = 80;
+  static constexpr int kNoticeHeight = 96;
   static const char* const kNoticeTitle;
 
  private:

@@ -14,7 +14,6 @@
 
 namespace {
 
-CStandInUi g_ui;
 CStandInGameMode g_gameMode;
 CStandInWorld g_world;
 CStandInEffectMgr g_effectMgr;
@@ -22,9 +21,7 @@ CStandInLoadingWindow g_loadingWindow;
 CStandInObjectFactory g_objectFactory;
 CStandInEffects g_effects;
 CStandInReplay g_replay;
-CStandInUi* g_uiInUse = nullptr;
 
-void Ui() { TraceStandIn("UI framework (language object)"); }
 void GameMode() { TraceStandIn("game mode"); }
 void World() { TraceStandIn("world"); }
 void EffectMgr() { TraceStandIn("effect manager"); }
@@ -41,8 +38,6 @@ std::set<std::string>& StandInManagers() {
 
 }  // namespace
 
-CStandInUi& StandInUi() { return g_uiInUse ? *g_uiInUse : g_ui; }
-void SetStandInUi(CStandInUi* ui) { g_uiInUse = ui; }
 CStandInGameMode& StandInGameMode() { return g_gameMode; }
 CStandInWorld& StandInWorld() { return g_world; }
 CStandInEffectMgr& StandInEffectMgr() { return g_effectMgr; }
@@ -50,26 +45,6 @@ CStandInLoadingWindow& StandInLoadingWindow() { return g_loadingWindow; }
 CStandInObjectFactory& StandInObjectFactory() { return g_objectFactory; }
 CStandInEffects& StandInEffects() { return g_effects; }
 CStandInReplay& StandInReplay() { return g_replay; }
-
-// ---- UI framework ----
-
-std::string CStandInUi::LocalizedPath(const std::string& name) {
-  Ui();
-  return name;
-}
-std::intptr_t CStandInUi::OnWindowMessage(plat::WindowHandle, unsigned, std::uintptr_t, std::intptr_t,
-                                          bool& consumed) {
-  consumed = false;
-  return 0;
-}
-void CStandInUi::OnImeVirtualKey(unsigned) { Ui(); }
-bool CStandInUi::HasCandidates() { return false; }
-int CStandInUi::CandidateCount() { return 0; }
-int CStandInUi::SelectedCandidate() { return 0; }
-std::string CStandInUi::CandidateText(int) { return std::string(); }
-int CStandInUi::KeyStrokeCount() { return 0; }
-void CStandInUi::OnKeyDown(std::uintptr_t, std::intptr_t) { Ui(); }
-void CStandInUi::OnChar(std::uintptr_t, std::intptr_t) { Ui(); }
 
 // ---- Game mode ----
 

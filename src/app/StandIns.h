@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/UiLink.h"
 #include "net/login/LoginNeighbours.h"
 #include "platform/api/Window.h"
 #include "render/math/Vector3.h"
@@ -18,33 +17,12 @@
 #include "state/StateWorldLink.h"
 #include "ui/ReplayControl.h"
 #include "ui/ReplayRecorder.h"
-#include "ui/UiCoreLink.h"
 #include "world/EffectMgrLink.h"
 #include "world/GameModeLink.h"
 #include "world/GameObject.h"
 #include "world/LoadingWindowLink.h"
 #include "world/WorldObjectFactory.h"
 #include "world/WorldStateLink.h"
-
-// The UI framework's language object: no input method, no language folder. The skins are the UI
-// framework's own (CUiCoreLink).
-class CStandInUi : public CUiCoreLink {
- public:
-  std::string LocalizedPath(const std::string& name) override;
-
-  virtual std::intptr_t OnWindowMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
-                                std::intptr_t lparam, bool& consumed);
-  virtual void OnImeVirtualKey(unsigned vk);
-  virtual bool HasCandidates();
-  virtual int CandidateCount();
-  virtual int SelectedCandidate();
-  virtual std::string CandidateText(int index);
-  virtual int KeyStrokeCount();
-  virtual void OnKeyDown(std::uintptr_t wparam, std::intptr_t lparam);
-  virtual void OnChar(std::uintptr_t wparam, std::intptr_t lparam);
-};
-CStandInUi& StandInUi();
-void SetStandInUi(CStandInUi* ui);
 
 // The game mode as the client state asks for it: no game runs, messages reach nobody, no names are
 // known, no whisper awaits an answer. As the world and the view ask for it, it answers the values its

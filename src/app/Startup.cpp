@@ -49,10 +49,13 @@
 #include "state/ClientStateCoreLink.h"
 #include "state/MapInfoTable.h"
 #include "state/UIResourceMgr.h"
+#include "ui/ImeWindows.h"
+#include "ui/Language.h"
 #include "ui/ReplayControl.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiCoreLink.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "ui/wnd/CharSelectWindows.h"
@@ -122,6 +125,7 @@ struct StandInLinks {
   CStateWindowMgrLink stateWindows;
   CWindowMgrUpLink windowMgrUp;
   CLoginWindowMgrLink loginWindows;
+  CUiCoreLink ui;
   StandInLinks() {
     SetLoginWindowLink(&loginWindows);
     SetLoginNeighbours(&StandInLoginNeighbours());
@@ -129,11 +133,12 @@ struct StandInLinks {
     SetWindowMgrLink(&windowMgr);
     SetComboBoxLink(&comboBoxes);
     SetWindowMgrUpLink(&windowMgrUp);
-    SetUiLink(&StandInUi());
+    SetUiLink(&ui);
     SetClientStateLink(&clientState);
     SetReplayRecorder(&StandInReplay());
     SetReplayControl(&StandInReplay());
-    SetImeKeyHook([](unsigned vk) { StandInUi().OnImeVirtualKey(vk); });
+    SetImeKeyHook([](unsigned vk) { Language().OnImeVirtualKey(vk); });
+    RegisterImeWindowClasses();
     SetStateWindowLink(&stateWindows);
     SetStateGameLink(&StandInGameMode());
     SetStateWorldLink(&StandInWorld());

@@ -1,5 +1,6 @@
 #include "app/WindowMgrLinks.h"
 
+#include "app/StandIns.h"
 #include "app/core/LuaBridge.h"
 #include "state/ClientState.h"
 #include "ui/UIWindow.h"
@@ -68,4 +69,60 @@ bool CWindowMgrUpLink::GetScriptWindowInfo(int windowId, int& width, int& height
 
 void CWindowMgrUpLink::PartyBookingWindowChanged(bool open) {
   g_clientState.m_partyBookingList.RegistrationWindowOpen = open ? 1 : 0;
+}
+
+int CWindowMgrUpLink::GetBehaviorOfHotKey(int key, int modifier) {
+  CLuaBridge* lua = g_clientState.m_luaHost;
+  int behavior = -1;
+  if (!lua || !lua->IsOpen() || !lua->CallFunction("GetBehaviorOfHotKey", "dd>d", key, modifier, &behavior))
+    return -1;
+  return behavior;
+}
+
+int CWindowMgrUpLink::GetHotKeyListSize(int list) {
+  return g_clientState.GetHotKeyListSize(list);
+}
+
+int CWindowMgrUpLink::GetHotKeyCode(int list, int index) {
+  return g_clientState.GetHotKey(list, index).key;
+}
+
+bool CWindowMgrUpLink::ShortcutSlotHoldsSkill(int slot) {
+  return slot >= 0 && slot < kShortcutBarSlots && g_clientState.m_shortcutSlots[slot].kind == 1 &&
+         g_clientState.m_shortcutSlots[slot].id != 0;
+}
+
+std::string CWindowMgrUpLink::GetChatShortcutText(int n) {
+  const std::vector<std::string>& texts = g_clientState.m_chatShortcutTexts;
+  return n >= 0 && static_cast<std::size_t>(n) < texts.size() ? texts[static_cast<std::size_t>(n)] : std::string();
+}
+
+bool CWindowMgrUpLink::IsEmotionText(const char* text) {
+  return g_clientState.IsEmotionText(text);
+}
+
+int CWindowMgrUpLink::ParseChatCommand(const char* text, std::string args[3]) {
+  if (!text) return -1;
+  ChatCommandId id = kChatCommandChat;
+  ChatCommandArgs parsed;
+  g_clientState.ParseChatCommand(text, id, parsed);
+  if (id == kChatCommandChat) return -1;  // ordinary chat: no command
+  for (int i = 0; i < 3; ++i) args[i] = parsed[static_cast<std::size_t>(i)];
+  return id;
+}
+
+std::string CWindowMgrUpLink::GetShortcutName(int slot) {
+  return g_clientState.GetShortcutName(slot);
+}
+
+void CWindowMgrUpLink::SetShortcutName(int slot, const std::string& name) {
+  if (slot >= 0 && slot < kShortcutBarSlots) g_clientState.m_shortcutNames[slot] = name;
+}
+
+int CWindowMgrUpLink::GetShortcutUseLevel(int slot) {
+  return g_clientState.GetShortcutUseLevel(slot);
+}
+
+void CWindowMgrUpLink::SetShortcutUseLevel(int slot, int level) {
+  g_clientState.SetShortcutValue(level, slot);
 }

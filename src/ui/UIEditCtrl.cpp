@@ -6,6 +6,8 @@
 
 #include "platform/api/Window.h"
 #include "render/DCBitmap.h"
+#include "res/TextUtils.h"
+#include "ui/Language.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UiControlIds.h"
 #include "ui/UiState.h"
@@ -30,9 +32,11 @@ std::uint32_t Darker(std::uint32_t argb, int by) {
 void UIEditCtrl::SetText(const char* text) {
   const std::size_t n = text ? std::strlen(text) : 0;
   text_.assign(text ? text : "", CutToBytes(text, n, static_cast<std::size_t>(std::max(maxLength, 0))));
+  textCodePage = 0;
   caret_ = anchor_ = static_cast<int>(text_.size());
   scrollX_ = 0;
   Invalidate();
+  if (HasFocus()) Language().OnEditTextSet(this);
 }
 
 void UIEditCtrl::SelectAll() {
@@ -58,11 +62,15 @@ void UIEditCtrl::SetTextColor(int r, int g, int b, std::int64_t outline) {
   Invalidate();
 }
 
+const char* UIEditCtrl::StepCharacter(const char* p, const char* end) const {
+  return textCodePage ? NextChar(textCodePage, p, end) : NextUiChar(p, end);
+}
+
 int UIEditCtrl::PrevBoundary(int pos) const {
   const char* begin = text_.data();
   const char* end = begin + text_.size();
   for (const char* p = begin; p < end;) {
-    const char* next = NextUiChar(p, end);
+    const char* next = StepCharacter(p, end);
     if (next - begin >= pos) return static_cast<int>(p - begin);
     p = next;
   }
@@ -73,7 +81,7 @@ int UIEditCtrl::NextBoundary(int pos) const {
   const char* begin = text_.data();
   const char* end = begin + text_.size();
   for (const char* p = begin; p < end;) {
-    const char* next = NextUiChar(p, end);
+    const char* next = StepCharacter(p, end);
     if (next - begin > pos) return static_cast<int>(next - begin);
     p = next;
   }
@@ -86,6 +94,10 @@ void UIEditCtrl::SetCaretPos(int pos) {
   if (pos > 0 && NextBoundary(PrevBoundary(pos)) != pos) pos = PrevBoundary(pos);
   caret_ = anchor_ = pos;
   Invalidate();
+}
+
+int UIEditCtrl::CaretX() const {
+  return TextX() - scrollX_ + WidthTo(DrawnText(), DrawnOffset(caret_));
 }
 
 bool UIEditCtrl::HasFocus() const {

@@ -26,7 +26,8 @@ class UIEditCtrl : public UIWindow {
   static constexpr std::uint32_t kHintColour = 0x808080;
   static constexpr int kReadOnlyDarker = 30;
 
-  // Replaces the text, cut to the maximum length; the caret goes to its end.
+  // Replaces the text, cut to the maximum length; the caret goes to its end. A box with the focus has
+  // the language object reload it (a running composition is dropped).
   virtual void SetText(const char* text);
   const std::string& GetText() const { return text_; }
   int GetTextLength() const { return static_cast<int>(text_.size()); }
@@ -38,6 +39,8 @@ class UIEditCtrl : public UIWindow {
   // The caret at a byte position (clamped to the text, moved back to a character boundary); no selection.
   void SetCaretPos(int pos);
   int CaretPos() const { return caret_; }
+  // The caret's x in the box's coordinates, as the box draws it.
+  int CaretX() const;
   int SelectionStart() const { return std::min(anchor_, caret_); }
   int SelectionEnd() const { return std::max(anchor_, caret_); }
   bool HasFocus() const;
@@ -65,6 +68,9 @@ class UIEditCtrl : public UIWindow {
   bool readOnly = false;
   bool hScroll = false;   // set: the text is always drawn from its first character
   bool keepText = false;  // set: Enter leaves the text
+  // The code page of the typed text in the multi-code-page mode (set by the language object as it puts
+  // characters in; 0: the service's). The caret and deletion step by its characters.
+  unsigned textCodePage = 0;
 
  protected:
   // Enter: message 0 to the parent, then the text emptied unless keepText.
@@ -82,6 +88,8 @@ class UIEditCtrl : public UIWindow {
   void DrawTextLine(int x, int y);
   void NotifyChange();
   void DeleteSelection();
+  // The character after the one at p, in the text's code page.
+  const char* StepCharacter(const char* p, const char* end) const;
   // The character boundary before a byte position.
   int PrevBoundary(int pos) const;
   int NextBoundary(int pos) const;

@@ -9,6 +9,8 @@
 #include "render/DCBitmap.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SnapMgr.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 
 namespace {
@@ -296,3 +298,52 @@ void UIWindow::RecordReplayWindowEvent(int id, int v1, int v2, int v3) {
   ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
                                RecordStamp::kElapsed, 0);
 }
+
+namespace {
+
+void CollectEditTexts(UIWindow* w, std::vector<std::string>& out) {
+  for (UIWindow* child : w->Children()) {
+    if (!child) continue;
+    if (auto* edit = dynamic_cast<UIEditCtrl*>(child)) out.push_back(edit->maskChar ? std::string() : edit->GetText());
+    CollectEditTexts(child, out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> UIWindow::MakeReplayEditTextsEvent(int windowId, const std::vector<std::string>& texts) {
+  constexpr std::size_t kHead = 6 + 4 + 2;
+  constexpr std::size_t kMaxRecord = 0xFFFF;
+  std::vector<std::uint8_t> body;
+  std::uint16_t count = 0;
+  for (const std::string& text : texts) {
+    if (kHead + body.size() + 2 + text.size() > kMaxRecord) break;
+    PutU16(body, static_cast<std::uint16_t>(text.size()));
+    body.insert(body.end(), text.begin(), text.end());
+    ++count;
+  }
+  std::vector<std::uint8_t> out;
+  out.reserve(kHead + body.size());
+  PutU16(out, kReplayEventPacketId);
+  PutU16(out, kReplayEventEditTexts);
+  PutU16(out, static_cast<std::uint16_t>(kHead + body.size()));
+  PutU32(out, static_cast<std::uint32_t>(windowId));
+  PutU16(out, count);
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+bool UIWindow::RecordReplayEditTexts() {
+  if (!IsReplayRecording()) return false;
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr || !mgr->GetWindowFlag(id_, kFlagEditTexts)) return false;
+  std::vector<std::string> texts;
+  CollectEditTexts(this, texts);
+  const std::vector<std::uint8_t> record = MakeReplayEditTextsEvent(id_, texts);
+  return ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                                      RecordStamp::kElapsed, 0);
+}
+
+void UIWindow::RecordReplayItemEvent(const ItemDragObject*, int, int, int) {}
+void UIWindow::RecordReplayTextEvent(int, const char*) {}
+void UIWindow::RecordReplayFieldsEvent(std::uint16_t, const void*, std::size_t) {}

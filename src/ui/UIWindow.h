@@ -270,6 +270,18 @@ class UIWindow : public UIRPData {
   void RecordReplayWindowEvent(int id, int v1 = 0, int v2 = 0, int v3 = 0);
   // The 26 bytes of such an event.
   static std::vector<std::uint8_t> MakeReplayWindowEvent(int windowId, int id, int v1, int v2, int v3);
+  // While the stream records and column 6 of the window's flags is set: the texts of every edit control
+  // among its descendants (kind 902; a masked edit's text is written empty). True when written.
+  bool RecordReplayEditTexts();
+  // Its bytes: u16 0x08AE, u16 902, u16 total length, u32 window id, u16 count, then a u16 length and
+  // the bytes of each text; texts that would take the record past 65535 bytes are left out.
+  static std::vector<std::uint8_t> MakeReplayEditTextsEvent(int windowId, const std::vector<std::string>& texts);
+  // Item drops (kind 901: an item, a target window id or -1 for this one, two coordinates), text
+  // events (a value and at most 100 bytes of text) and the events of kinds 907, 908 and 913: their
+  // fields are not fixed, so nothing is written yet; callers may call them already.
+  void RecordReplayItemEvent(const ItemDragObject* item, int windowId, int x, int y);
+  void RecordReplayTextEvent(int value, const char* text);
+  void RecordReplayFieldsEvent(std::uint16_t kind, const void* fields, std::size_t length);
 
   // ---- Fields ----
   UIWindow* Parent() const { return parent_; }

@@ -36,7 +36,9 @@ bool IsChatWindowId(int id) {
 
 }  // namespace
 
-UIWindowMgr::UIWindowMgr() = default;
+UIWindowMgr::UIWindowMgr() {
+  InitWindowFlags();
+}
 
 UIWindowMgr::~UIWindowMgr() {
   // Windows still open go with the manager (without touching its maps while they go).
@@ -377,6 +379,7 @@ UIWindow* UIWindowMgr::MakeFromRule(int id, const WindowRule& rule, const Window
   }
   byId_[id] = w;
   madeIds_[w] = id;
+  RecordReplayOpenEvent(id);
   if (rule.member) members_[id] = w;
   if (id == kPartyBookingWindowId) WindowMgrUpLink().PartyBookingWindowChanged(true);
   w->SetShow(true);
@@ -491,6 +494,7 @@ bool UIWindowMgr::DeleteWindow(int id) {
       PostDestroyWindow(w);
     }
     closed = true;
+    RecordReplayEvent(id);
     if (id == 34) {
       if (WindowInfoRecord* record = records_.Find(kMessengerRecord)) record->Field(kMessengerShowField) = 0;
     }

@@ -9,6 +9,7 @@
 // window destroyed any other way is forgotten the same way. Passes over the windows (mouse, process,
 // drawing, refreshes) run over the list as it was when they began: a handler that opens, closes or
 // raises windows changes the next pass, and a window closed during a pass gets nothing more from it.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -96,7 +97,70 @@ enum : int {
   kPartyBookingWindowId = 164,
   kPartyBookingBoxWindowId = 168,
   kSubChatWindowId = 131,
+  kEmotionWindowId = 86,
+  kEmotionListWindowId = 87,
+  kMessengerWindowId = 34,
+  kReplayControlWindowId = 187,
 };
+
+// Hot-key behaviours (the hot-key script's numbers) the manager runs.
+enum : int {
+  kHotKeyFirstShortcut = 0,     // 0 to 35: the shortcut bar's message 41 (b mod 9, b / 9)
+  kHotKeyLastShortcut = 35,
+  kHotKeyEmotionList = 111,     // toggles window 87 while window 0 is open
+  kHotKeyMessengerFriends = 112,  // the messenger on its tab 0
+  kHotKeyMessengerGuild = 113,    // the messenger on its tab 1
+  kHotKeyEmotion = 114,         // toggles window 86 while window 0 is open
+  kHotKeyShortcutBar = 117,     // the shortcut bar's message 14 (3, shown flag)
+  kHotKeyChatInputBar = 131,    // the chat window's input bar
+  kHotKeyMemorial = 137,        // shows, hides or makes the memorial window
+  kHotKeyReplayPlay = 139,      // window 187: 386 while playing stopped (6), else 387; then message 35
+  kHotKeyReplaySlower = 140,    // window 187: 390
+  kHotKeyReplayFaster = 141,    // window 187: 391
+  kHotKeyFirstChatShortcut = 200,  // 200 to 209: chat shortcut 0 to 9
+  kHotKeyLastChatShortcut = 209,
+};
+
+// Mode messages the manager sends.
+enum : int {
+  kModeMsgChatLine = 6,         // a line to public chat (text)
+  kModeMsgPartyChat = 66,       // a line to the party (text)
+  kModeMsgGuildChat = 129,      // a line to the guild (text)
+  kModeMsgChatCommand = 42,     // a chat command (command id, three argument texts)
+  kModeMsgMenuEntry = 24,       // a command-menu entry by index
+  kModeMsgHomunculusFollow = 190,  // the homunculus's follow command (AI command record of type 9)
+};
+constexpr int kMercenaryFollowEntry = 41;  // the menu entry of the mercenary's follow command
+
+// Window messages of the hot keys.
+enum : int {
+  kWndMsgShortcutKey = 41,  // the shortcut bar: (column, row)
+  kWndMsgReplayKeyDone = 35,
+};
+
+// The window-flag table: one row per window id 0 to 346, eight columns.
+constexpr int kWindowFlagIds = 347;
+constexpr int kWindowFlagColumns = 8;
+enum : int {
+  kFlagSnapshot = 0,     // recorded in a replay snapshot (chunk 18)
+  kFlagUsable = 3,       // usable during playback (1 outside playback)
+  kFlagItemEvents = 5,   // item events (kind 901) recorded
+  kFlagEditTexts = 6,    // edit-text events (kind 902) recorded
+};
+constexpr std::size_t kReplayOptionBytes = 30;
+// Snapshot record ids of the window manager's chunks.
+enum : std::uint16_t {
+  kWindowChunkBegin = 20000,
+  kWindowChunkEnd = 20001,
+  kWindowRecordFirst = 20100,  // + window id
+  kWindowRecordLast = 20449,
+  kShopChunkBegin = 25000,
+  kShopChunkEnd = 25001,
+  kMoveAllRecord = 25010,
+  kSpareChunkBegin = 26000,
+  kSpareChunkEnd = 26001,
+};
+constexpr int kWndMsgStateRecords = 123;  // (data pointer, length)
 
 class UIWindowMgr : public TSingleton<UIWindowMgr> {
  public:
@@ -201,8 +265,37 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // Whether the keyboard focus is in the chat window.
   bool ChatEditFocused() const;
   void RefreshChatInput();
-  // The shortcut keys of the chat input; true when one was used.
+  // The shortcut keys of the chat input, offered while the focus is in one of the chat window's edit
+  // controls: Tab (Shift+Tab backwards) moves the focus to the chat window's next edit control. True
+  // when the key was used.
   bool OnShortcutKey(std::uintptr_t wparam, std::intptr_t lparam);
+
+  // ---- Hot keys ----
+  // The behaviour of a key with the modifier held: the hot-key script's; when it has none, Shift is
+  // held and no text is being typed, the index of the first entry of hot-key list 0 with that key whose
+  // shortcut-bar slot of the same index holds a skill; -1 for none.
+  int GetHotKeyBehavior(unsigned key, unsigned modifier);
+  // Runs a behaviour (the numbers above); false for a number the manager does not know. During
+  // playback only the replay keys (139 to 141) run.
+  bool RunHotKeyBehavior(int behavior);
+  // Chat shortcut text n as typed chat: a "/" text that is an emotion word sends nothing more, another
+  // "/" text goes to the mode as a chat command (42) when the parser knows it; any other text is a line
+  // to the chat target (0 public chat 6, 1 party 66, 2 guild 129). Nothing without a mode.
+  void SendChatShortcut(int n);
+  // The chat target the chat window chose: 0 public, 1 party, 2 guild.
+  int chatTarget = 0;
+
+  // ---- The registry's shortcut names and skill use levels ----
+  // Under "<program key>\ShortcutItem\<server name>": "SITEM%d%d%d" texts ("nothing" for an empty
+  // slot) and "S_SKILL_USE_LEVEL%d%d%d" numbers, the three digits being the slot (000 to 035), for the
+  // client state's separate list of 36 names and levels. Values missing or of another type leave the
+  // slot as it is.
+  void LoadShortcutItems();
+  bool SaveShortcutItems();
+  void LoadSkillUseLevels();
+  bool SaveSkillUseLevels();
+  static std::string ShortcutItemKey(const std::string& serverName);
+  static std::string ShortcutValueName(const char* prefix, int slot);
   int MouseX() const { return mouseX_; }
   int MouseY() const { return mouseY_; }
 
@@ -287,6 +380,30 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   using AfterWindowHook = void (*)(UIWindow* window);
   void SetAfterWindowHook(AfterWindowHook hook) { afterWindowHook_ = hook; }
 
+  // ---- Replay ----
+  // The window-flag table's start values.
+  void InitWindowFlags();
+  // A cell of the table: 0 outside ids 0 to 346 and columns 0 to 7; column 3 reads 1 outside playback.
+  int GetWindowFlag(int id, int column) const;
+  void SetWindowFlag(int id, int column, bool on);
+  // The 30 option bytes of a replay being recorded or played; fewer than 30 change nothing (false).
+  // Drops the pending input: the dragged object and the pending chat text.
+  bool SetReplayOptions(const std::uint8_t* options, std::size_t length);
+  std::uint8_t ReplayOption(int index) const;
+  // While recording with options 0, 2 and 8 on: a made window (kind 909), and windows 315, 321 and 322
+  // closing (kind 914); true when a record was written.
+  bool RecordReplayOpenEvent(int id);
+  bool RecordReplayEvent(int id);
+  // The snapshot chunks of the manager (18 the open windows, 19 the move-all flag, 20 empty); an empty
+  // vector for another chunk number.
+  std::vector<std::uint8_t> WriteReplaySnapshot(int chunk);
+  std::vector<std::uint8_t> MakeWindowStateChunk();
+  // Restores one (the game mode restores 19, 18, 20 in that order): chunk 18 makes the window of every
+  // record 20100 to 20449 (id - 20100) and sends it message 123 with a copy of the record's data when it
+  // has any. Answers the position behind the end record, -1 for an empty chunk or a wrong begin id.
+  int RestoreReplaySnapshot(int chunk, const std::vector<std::uint8_t>& data);
+  int RestoreWindowStateChunk(const std::vector<std::uint8_t>& data);
+
   // ---- Snapping ----
   void SetSnapping(bool on) { snapping_ = on; }
   bool Snapping() const { return snapping_; }
@@ -336,6 +453,11 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   bool CloseNewestTracked();
   int RunModal(UIWindow* box);
   void AddChatLine(const char* text, std::uint32_t colour, int kind, const char* name);
+  bool WriteReplayWindowRecord(std::uint16_t kind, int id);
+  // A key offered to the hot keys: not the plain typing keys while an edit holds the focus.
+  bool OffersHotKey(unsigned key, unsigned modifier) const;
+  void ToggleWhileBasicOpen(int id);
+  void ShowMessengerTab(int tab);
   const WindowClass* ClassOf(const UIWindow* window) const;
 
   std::vector<UIWindow*> windows_;               // drawing order: bottom first
@@ -376,5 +498,7 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   std::unique_ptr<CDCBitmap> wallpaper_;
   int wallpaperX_ = 0, wallpaperY_ = 0;
   std::unique_ptr<CDCBitmap> drawnBitmap_;
+  std::uint8_t windowFlags_[kWindowFlagIds][kWindowFlagColumns] = {};
+  std::uint8_t replayOptions_[kReplayOptionBytes] = {};
   const CBitmapRes* drawnBitmapSource_ = nullptr;
 };

@@ -5,10 +5,10 @@
 #include "app/core/Mode.h"
 #include "app/core/ModeController.h"
 #include "app/core/Mouse.h"
-#include "app/core/Trace.h"
 #include "platform/api/Window.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
+#include "ui/ReplayRecorder.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -211,6 +211,19 @@ bool UIWindowMgr::OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress)
       cls->request(hotKeys, WindowRequest::kKeyInput, keyClass, key, modifier);
     return true;
   }
+  if (!modalRunning_ && keyClass == kKeyClassUsable && OffersHotKey(key, modifier)) {
+    const int behavior = GetHotKeyBehavior(key, modifier);
+    if (behavior >= 0 && RunHotKeyBehavior(behavior)) return true;
+    // Alt+T: the companions follow (the homunculus's command and the mercenary's menu entry; the game
+    // mode writes the command record of the one that is in the world).
+    if (behavior < 0 && key == 'T' && modifier == plat::kVkMenu && !IsReplayPlayingBack()) {
+      if (CMode* mode = g_modeController.GetCurrentMode()) {
+        mode->SendMsg(kModeMsgHomunculusFollow);
+        mode->SendMsg(kModeMsgMenuEntry, kMercenaryFollowEntry);
+        return true;
+      }
+    }
+  }
   return ProcessKey(key, firstPress);
 }
 
@@ -319,12 +332,6 @@ bool UIWindowMgr::ChatEditFocused() const {
   UIWindow* focus = ::GetFocusWindow();
   UIWindow* chat = GetWindow(kChatWindowId);
   return focus && chat && focus->TakesTextInput() && Within(focus, chat);
-}
-
-// The shortcut keys come with the hotkeys.
-bool UIWindowMgr::OnShortcutKey(std::uintptr_t, std::intptr_t) {
-  TraceStandIn("hotkeys and shortcut keys");
-  return false;
 }
 
 void UIWindowMgr::RefreshChatInput() {

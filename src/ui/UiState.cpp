@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ui/Language.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
@@ -44,6 +45,7 @@ void SetFocusWindow(UIWindow* window) {
   g_focus = window;
   if (old) old->Invalidate();
   if (window) window->Invalidate();
+  Language().OnFocusChanged(window);
 }
 
 namespace {
@@ -61,7 +63,10 @@ bool Within(const UIWindow* w, const UIWindow* window) {
 void ForgetUiWindow(UIWindow* window) {
   if (!window) return;
   if (Within(g_capture, window)) g_capture = nullptr;
-  if (Within(g_focus, window)) g_focus = nullptr;
+  if (Within(g_focus, window)) {
+    g_focus = nullptr;
+    Language().OnFocusDropped();
+  }
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->OnWindowHidden(window);
 }
 

@@ -5,6 +5,7 @@
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
+#include "ui/Language.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ unsigned UiTextCodePage() {
 }
 
 const char* NextUiChar(const char* p, const char* end) {
-  return NextChar(UiTextCodePage(), p, end);
+  return Language().NextCharacter(p, end);
 }
 
 bool ParseColorCode(const char* p, const char* end, std::uint32_t& gdiColour) {

@@ -9,7 +9,8 @@
 
 // The code page texts are stepped in (the service's).
 unsigned UiTextCodePage();
-// The character after the one at p (a lead byte takes its trail byte along), never past end.
+// The character after the one at p (a lead byte takes its trail byte along; the language object's rules,
+// such as Thai marks staying with their consonant), never past end.
 const char* NextUiChar(const char* p, const char* end);
 
 // "^" and six hexadecimal digits (either case) at p, all before end; the colour as a GDI colour

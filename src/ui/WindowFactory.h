@@ -18,6 +18,7 @@ enum class WindowRequest : int {
   kRefreshChatInput,  // the chat window empties its first edit line and re-applies the second's text
   kKeyInput,          // the hotkey window takes a key: a1 the key class, a2 the key, a3 the modifier
   kSetSubChatIndex,   // a1: the index of a detached chat window
+  kToggleInputBar,    // the chat window shows or hides its input bar (the chat-input hot key)
 };
 
 struct WindowClass {

@@ -19,6 +19,7 @@
 #include "platform/api/Clock.h"
 #include "support/platform/FakeClock.h"
 #include "support/ui/WindowMgrDoubles.h"
+#include "ui/Language.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
@@ -68,9 +69,9 @@ struct RecordingWindowMgr {
 };
 
 // The language object's keys, recorded into the window manager's journal (one order for both).
-struct RecordingUi : CStandInUi {
-  explicit RecordingUi(std::vector<std::string>& journal) : calls(journal) { SetStandInUi(this); }
-  ~RecordingUi() override { SetStandInUi(nullptr); }
+struct RecordingUi : CLanguage {
+  explicit RecordingUi(std::vector<std::string>& journal) : calls(journal) { SetLanguageOverride(this); }
+  ~RecordingUi() override { SetLanguageOverride(nullptr); }
   RecordingUi(const RecordingUi&) = delete;
   RecordingUi& operator=(const RecordingUi&) = delete;
 

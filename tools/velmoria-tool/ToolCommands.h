@@ -15,6 +15,8 @@ int CmdUi(const ToolArgs& args);          // ui render frame ... | ui render ID 
 int CmdUiRenderWindow(const ToolArgs& args);  // ui render ID [F.png | --out F.png] [--send MSG,A,B]... ...
 int CmdUiRoute(const ToolArgs& args);         // ui route --events FILE [--registry FILE]
 int CmdUiControls(const ToolArgs& args);      // ui controls --script FILE [--out F.png] [--fixed-font]
+int CmdUiType(const ToolArgs& args);          // ui type --cp N --keys FILE
+int CmdUiSnapshot(const ToolArgs& args);      // ui snapshot [--in FILE] [--out FILE]
 int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
                                           // options | job | sprites | skill-fx | status-icon | pet | chat |

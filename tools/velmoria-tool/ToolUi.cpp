@@ -123,7 +123,9 @@ int Usage() {
                "[--line TEXT]...\n"
                "                                 [--replay-state N] [--replay-ask-name]\n"
                "       velmoria-tool ui route --events FILE [--registry FILE]\n"
-               "       velmoria-tool ui controls --script FILE [--out F.png] [--fixed-font]\n");
+               "       velmoria-tool ui controls --script FILE [--out F.png] [--fixed-font]\n"
+               "       velmoria-tool ui type --cp N --keys FILE\n"
+               "       velmoria-tool ui snapshot [--in FILE] [--out FILE]\n");
   return 2;
 }
 
@@ -132,6 +134,8 @@ int Usage() {
 int CmdUi(const ToolArgs& args) {
   if (!args.empty() && args[0] == "controls") return CmdUiControls(args);
   if (!args.empty() && args[0] == "route") return CmdUiRoute(args);
+  if (!args.empty() && args[0] == "type") return CmdUiType(args);
+  if (!args.empty() && args[0] == "snapshot") return CmdUiSnapshot(args);
   if (args.size() >= 2 && args[0] == "render" && args[1] != "frame") return CmdUiRenderWindow(args);
   if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return Usage();
   std::string out, skin;

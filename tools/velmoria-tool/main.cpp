@@ -26,7 +26,8 @@ const Command kCommands[] = {
      "ui render frame --out F.png [--title T] [--text T] [--skin NAME] [--fixed-font] | "
      "ui render ID [F.png | --out F.png] [--fixed-font] [--send MSG,A,B]... [--line TEXT]... "
      "[--replay-state N] [--replay-ask-name] | ui route --events FILE [--registry FILE] | "
-     "ui controls --script FILE [--out F.png] [--fixed-font]"},
+     "ui controls --script FILE [--out F.png] [--fixed-font] | ui type --cp N --keys FILE | "
+     "ui snapshot [--in FILE] [--out FILE]"},
 };
 
 int Usage() {

@@ -2,6 +2,7 @@
 // Process-wide settings of the start-up (core dumps, floating-point precision, timer resolution) and
 // what the machine offers (its physical memory).
 #include <cstdint>
+#include <string>
 
 namespace plat {
 
@@ -28,5 +29,14 @@ void SetCurrentThreadName(const char* name);
 std::uint64_t PhysicalMemoryBytes();
 // Makes PhysicalMemoryBytes answer `bytes` (tests); 0 restores the machine's own answer.
 void SetPhysicalMemoryBytes(std::uint64_t bytes);
+
+// The user's interface language as a Windows language id (primary language in bits 0 to 9, sub-language
+// above) from the locale of the messages (LC_ALL, then LC_MESSAGES, then LANG); English (0x0409) for
+// "C", "POSIX", an unknown language or none.
+std::uint16_t UserDefaultLangId();
+// The language id of a locale name such as "de_DE.UTF-8" or "zh_TW".
+std::uint16_t LangIdFromLocale(const std::string& name);
+// Makes UserDefaultLangId read this locale name instead of the environment (tests); "" restores it.
+void SetUserLocale(const std::string& name);
 
 }  // namespace plat

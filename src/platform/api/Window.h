@@ -24,7 +24,16 @@ enum : unsigned {
   kWmRButtonDown = 0x0204, kWmRButtonUp = 0x0205, kWmRButtonDblClk = 0x0206, kWmMouseWheel = 0x020A,
   kWmEnterMenuLoop = 0x0211, kWmExitMenuLoop = 0x0212, kWmEnterSizeMove = 0x0231, kWmExitSizeMove = 0x0232,
   kWmImeSetContext = 0x0281,
+  // The input method: a composition starts, changes (lparam: kGcs* flags of what changed) and ends;
+  // notifications (wparam: kImn*) of the candidate list; the input language changed (wparam: the new
+  // language's GDI character set).
+  kWmInputLangChange = 0x0051, kWmImeStartComposition = 0x010D, kWmImeEndComposition = 0x010E,
+  kWmImeComposition = 0x010F, kWmImeNotify = 0x0282,
 };
+
+// What a WM_IME_COMPOSITION changed, and the candidate-list notifications of WM_IME_NOTIFY.
+enum : unsigned { kGcsCompStr = 0x0008, kGcsCursorPos = 0x0080, kGcsResultStr = 0x0800 };
+enum : unsigned { kImnChangeCandidate = 0x0003, kImnCloseCandidate = 0x0004, kImnOpenCandidate = 0x0005 };
 
 // System commands (wparam of WM_SYSCOMMAND, low four bits masked off).
 enum : unsigned {
@@ -64,6 +73,52 @@ struct Msg {
   unsigned message = 0;
   std::uintptr_t wparam = 0;
   std::intptr_t lparam = 0;
+};
+
+// What the input method shows while the player composes text: the composition (not yet part of the
+// text), the caret in it and the clause being converted (UTF-16 units), and the candidate list. A
+// committed text arrives as WM_CHAR messages after the composition ended.
+struct ImeComposition {
+  std::u16string text;
+  int cursor = 0;
+  int clauseStart = 0;
+  int clauseLength = 0;
+};
+struct ImeCandidateList {
+  std::vector<std::u16string> texts;
+  int selected = 0;
+};
+struct ImeState {
+  bool composing = false;
+  ImeComposition composition;
+  bool candidatesOpen = false;
+  ImeCandidateList candidates;
+};
+
+// Whether a message brings a new input-method state (the composition and candidate messages).
+bool IsImeStateMessage(unsigned message);
+
+// The input-method messages of a port's queue with the state each brings: a state becomes the port's
+// current one when its message is taken from the queue, so the window procedure sees, message by
+// message, the state that message announced (however many were queued at once).
+class ImeMessageQueue {
+ public:
+  // Appends the message to the queue and notes the state it brings.
+  void Post(std::deque<Msg>& queue, const Msg& msg, const ImeState& state);
+  // Called with every message taken from the queue.
+  void Taken(const Msg& msg);
+  // The state the window procedure sees now.
+  const ImeState& Current() const { return current_; }
+  // The state after every queued message (what the next posted state builds on).
+  const ImeState& Last() const { return last_; }
+  // The composition dropped at once (queued states included): the input method was reset.
+  void Cancel();
+  void Clear();
+
+ private:
+  std::deque<ImeState> pending_;
+  ImeState current_;
+  ImeState last_;
 };
 
 struct WindowDesc {
@@ -107,6 +162,18 @@ class IWindowPort {
   virtual unsigned ImeVirtualKey(WindowHandle window) = 0;
   // The window's top-left corner on the screen, as CreateWindow takes it; false without the window.
   virtual bool GetWindowPosition(WindowHandle window, int& x, int& y) = 0;
+
+  // Text input: while it is on, typed text arrives as WM_CHAR and the input method may compose (the
+  // composition and candidate messages). Off by default; the UI turns it on while an edit control holds
+  // the keyboard focus. The rectangle (client coordinates) is where the input method shows its own
+  // panels (the candidate list when the port offers none).
+  virtual void SetTextInput(WindowHandle window, bool on);
+  virtual bool IsTextInputOn(WindowHandle window);
+  virtual void SetTextInputRect(WindowHandle window, int x, int y, int width, int height);
+  // The input method's state as the message being handled announced it.
+  virtual ImeState GetImeState(WindowHandle window);
+  // Drops the composition without committing it (the focus moved away).
+  virtual void CancelComposition(WindowHandle window);
 };
 
 IWindowPort& WindowPort();
@@ -140,15 +207,25 @@ class HeadlessWindowPort : public IWindowPort {
   bool IsKeyDown(unsigned vk) override;
   unsigned ImeVirtualKey(WindowHandle window) override;
   bool GetWindowPosition(WindowHandle window, int& x, int& y) override;
+  void SetTextInput(WindowHandle window, bool on) override;
+  bool IsTextInputOn(WindowHandle window) override;
+  void SetTextInputRect(WindowHandle window, int x, int y, int width, int height) override;
+  ImeState GetImeState(WindowHandle window) override;
+  void CancelComposition(WindowHandle window) override;
 
   // Script: messages to the main window (window 0 means the current main window).
   void Push(unsigned message, std::uintptr_t wparam = 0, std::intptr_t lparam = 0);
+  // Script: an input-method message with the state it brings.
+  void PushIme(unsigned message, std::uintptr_t wparam, std::intptr_t lparam, const ImeState& state);
 
   int screenWidth = 1024, screenHeight = 768;
   int cursorX = 0, cursorY = 0;
   bool minimized = false, foreground = true;
   std::vector<unsigned> keysDown;
   unsigned imeKey = 0;
+  bool textInput = false;
+  int textInputRect[4] = {0, 0, 0, 0};  // x, y, width, height
+  ImeMessageQueue ime;
   WindowDesc desc;
   WindowHandle window = 0;
   std::deque<Msg> queue;

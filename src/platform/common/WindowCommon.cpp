@@ -1,5 +1,7 @@
 #include "platform/api/Window.h"
 
+#include <utility>
+
 namespace plat {
 
 std::intptr_t MakeKeyLparam(unsigned scanCode, bool extended, bool altDown, bool wasDown, bool goingUp) {
@@ -35,5 +37,48 @@ bool DeriveSystemCommand(const Msg& in, Msg& out) {
   }
   return false;
 }
+
+// ---- The input method ----
+
+bool IsImeStateMessage(unsigned message) {
+  return message == kWmImeStartComposition || message == kWmImeComposition || message == kWmImeEndComposition ||
+         message == kWmImeNotify;
+}
+
+void ImeMessageQueue::Post(std::deque<Msg>& queue, const Msg& msg, const ImeState& state) {
+  queue.push_back(msg);
+  if (!IsImeStateMessage(msg.message)) return;
+  pending_.push_back(state);
+  last_ = state;
+}
+
+void ImeMessageQueue::Taken(const Msg& msg) {
+  if (!IsImeStateMessage(msg.message) || pending_.empty()) return;
+  current_ = std::move(pending_.front());
+  pending_.pop_front();
+}
+
+void ImeMessageQueue::Cancel() {
+  for (ImeState* s : {&current_, &last_}) {
+    s->composing = false;
+    s->composition = ImeComposition{};
+    s->candidatesOpen = false;
+    s->candidates = ImeCandidateList{};
+  }
+  for (ImeState& s : pending_) s = last_;
+}
+
+void ImeMessageQueue::Clear() {
+  pending_.clear();
+  current_ = ImeState{};
+  last_ = ImeState{};
+}
+
+// Ports without an input method: no text input, nothing composed.
+void IWindowPort::SetTextInput(WindowHandle, bool) {}
+bool IWindowPort::IsTextInputOn(WindowHandle) { return false; }
+void IWindowPort::SetTextInputRect(WindowHandle, int, int, int, int) {}
+ImeState IWindowPort::GetImeState(WindowHandle) { return ImeState{}; }
+void IWindowPort::CancelComposition(WindowHandle) {}
 
 }  // namespace plat

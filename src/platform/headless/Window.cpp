@@ -27,6 +27,8 @@ void HeadlessWindowPort::DestroyWindow(WindowHandle w) {
   if (desc.proc) desc.proc(window, kWmDestroy, 0, 0);
   window = 0;
   queue.clear();
+  ime.Clear();
+  textInput = false;
 }
 
 void HeadlessWindowPort::ShowWindow(WindowHandle, int showCmd) {
@@ -38,6 +40,7 @@ bool HeadlessWindowPort::PeekMessage(Msg& out) {
   if (queue.empty()) return false;
   out = queue.front();
   queue.pop_front();
+  ime.Taken(out);
   return true;
 }
 
@@ -45,6 +48,11 @@ void HeadlessWindowPort::PostMessage(const Msg& msg) { queue.push_back(msg); }
 
 void HeadlessWindowPort::Push(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
   queue.push_back(Msg{window, message, wparam, lparam});
+}
+
+void HeadlessWindowPort::PushIme(unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
+                                 const ImeState& state) {
+  ime.Post(queue, Msg{window, message, wparam, lparam}, state);
 }
 
 std::intptr_t HeadlessWindowPort::DispatchMessage(const Msg& msg) {
@@ -100,5 +108,19 @@ bool HeadlessWindowPort::GetWindowPosition(WindowHandle w, int& x, int& y) {
   y = desc.y;
   return true;
 }
+
+void HeadlessWindowPort::SetTextInput(WindowHandle, bool on) {
+  textInput = on;
+  if (!on) ime.Cancel();
+}
+bool HeadlessWindowPort::IsTextInputOn(WindowHandle) { return textInput; }
+void HeadlessWindowPort::SetTextInputRect(WindowHandle, int x, int y, int width, int height) {
+  textInputRect[0] = x;
+  textInputRect[1] = y;
+  textInputRect[2] = width;
+  textInputRect[3] = height;
+}
+ImeState HeadlessWindowPort::GetImeState(WindowHandle) { return ime.Current(); }
+void HeadlessWindowPort::CancelComposition(WindowHandle) { ime.Cancel(); }
 
 }  // namespace plat

@@ -1,5 +1,8 @@
 #include "platform/sdl/SdlEvents.h"
 
+#include <string>
+#include <utility>
+
 namespace plat {
 namespace {
 
@@ -48,8 +51,10 @@ unsigned MouseKeyFlags() {
   return flags;
 }
 
-// Decodes UTF-8 into code points; a malformed byte is skipped.
-void AppendUtf16Chars(const char* text, WindowHandle window, std::vector<Msg>& out) {
+// Decodes UTF-8 into UTF-16; a malformed byte is skipped. `starts` (when given) gets the UTF-16 offset
+// at which each code point begins, and the length at the end.
+std::u16string Utf8ToUtf16(const char* text, std::vector<int>* starts = nullptr) {
+  std::u16string out;
   const auto* p = reinterpret_cast<const unsigned char*>(text);
   while (*p) {
     std::uint32_t cp = 0;
@@ -65,18 +70,80 @@ void AppendUtf16Chars(const char* text, WindowHandle window, std::vector<Msg>& o
       if ((*p & 0xC0) != 0x80) { ok = false; break; }
       cp = (cp << 6) | (*p & 0x3F);
     }
-    if (!ok) continue;
+    if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) continue;
+    if (starts) starts->push_back(static_cast<int>(out.size()));
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out.push_back(Msg{window, kWmChar, 0xD800 + (cp >> 10), 1});
-      out.push_back(Msg{window, kWmChar, 0xDC00 + (cp & 0x3FF), 1});
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
     } else {
-      out.push_back(Msg{window, kWmChar, cp, 1});
+      out.push_back(static_cast<char16_t>(cp));
     }
   }
+  if (starts) starts->push_back(static_cast<int>(out.size()));
+  return out;
+}
+
+// One WM_CHAR per UTF-16 unit.
+void AppendUtf16Chars(const char* text, WindowHandle window, std::vector<Msg>& out) {
+  for (char16_t unit : Utf8ToUtf16(text)) out.push_back(Msg{window, kWmChar, unit, 1});
+}
+
+// A code-point offset of the composition as a UTF-16 offset, clamped to the text.
+int UnitOffset(const std::vector<int>& starts, int codePoints) {
+  if (codePoints <= 0) return 0;
+  const std::size_t i = static_cast<std::size_t>(codePoints);
+  return i < starts.size() ? starts[i] : starts.back();
+}
+
+// The composition text changed (an empty text ends it).
+void Composition(const char* text, int start, int length, WindowHandle window, ImeMessageQueue& ime,
+                 std::deque<Msg>& queue) {
+  ImeState state = ime.Last();
+  std::vector<int> starts;
+  std::u16string units = Utf8ToUtf16(text, &starts);
+  if (units.empty()) {
+    if (!state.composing) return;
+    state.composing = false;
+    state.composition = ImeComposition{};
+    ime.Post(queue, Msg{window, kWmImeEndComposition, 0, 0}, state);
+    return;
+  }
+  if (!state.composing) {
+    state.composing = true;
+    state.composition = ImeComposition{};
+    ime.Post(queue, Msg{window, kWmImeStartComposition, 0, 0}, state);
+  }
+  state.composition.text = std::move(units);
+  state.composition.cursor = UnitOffset(starts, start);
+  state.composition.clauseStart = length > 0 ? state.composition.cursor : 0;
+  state.composition.clauseLength = length > 0 ? UnitOffset(starts, start + length) - state.composition.cursor : 0;
+  ime.Post(queue, Msg{window, kWmImeComposition, 0, static_cast<std::intptr_t>(kGcsCompStr | kGcsCursorPos)},
+           state);
 }
 
 }  // namespace
+
+bool TranslateSdlImeEvent(const SDL_Event& e, WindowHandle window, ImeMessageQueue& ime, std::deque<Msg>& queue) {
+  switch (e.type) {
+    case SDL_TEXTEDITING:
+      Composition(e.edit.text, e.edit.start, e.edit.length, window, ime, queue);
+      return true;
+    case SDL_TEXTEDITING_EXT:
+      Composition(e.editExt.text ? e.editExt.text : "", e.editExt.start, e.editExt.length, window, ime, queue);
+      return true;
+    case SDL_TEXTINPUT: {
+      // The committed text: the composition it came from ends first.
+      Composition("", 0, 0, window, ime, queue);
+      std::vector<Msg> chars;
+      AppendUtf16Chars(e.text.text, window, chars);
+      for (const Msg& m : chars) ime.Post(queue, m, ime.Last());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
 
 unsigned VkFromSdlKey(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + static_cast<unsigned>(key - SDLK_a);

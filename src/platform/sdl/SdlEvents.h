@@ -2,6 +2,7 @@
 // Translation of SDL2 events into the Win32-numbered messages of the window port.
 #include <SDL.h>
 
+#include <deque>
 #include <vector>
 
 #include "platform/api/Window.h"
@@ -14,5 +15,15 @@ unsigned VkFromSdlKey(SDL_Keycode key);
 // Appends the messages that one SDL event becomes for the given window (none for events that have no
 // counterpart). Text input becomes one WM_CHAR per UTF-16 unit.
 void TranslateSdlEvent(const SDL_Event& event, WindowHandle window, std::vector<Msg>& out);
+
+// The input method's events, queued with the state each brings: SDL_TEXTEDITING and its extended form
+// (the hint SDL_HINT_IME_SUPPORT_EXTENDED_TEXT lets compositions longer than 31 bytes arrive whole)
+// become WM_IME_STARTCOMPOSITION before the first text, WM_IME_COMPOSITION for every change of text,
+// cursor or converted clause, and WM_IME_ENDCOMPOSITION when the text empties; SDL_TEXTINPUT, the
+// committed text, ends a running composition and then becomes WM_CHAR as in TranslateSdlEvent. SDL
+// offers no candidate list: the input method shows its own panel by the text-input rectangle.
+// Answers false (queuing nothing) for any other event. The extended event's text is not freed here.
+bool TranslateSdlImeEvent(const SDL_Event& event, WindowHandle window, ImeMessageQueue& ime,
+                          std::deque<Msg>& queue);
 
 }  // namespace plat

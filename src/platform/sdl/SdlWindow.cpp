@@ -17,6 +17,10 @@ SDL_Window* SdlMainWindow() { return g_window; }
 
 bool SdlStartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // Compositions arrive whole however long they are (SDL_TEXTEDITING_EXT), and the input method draws
+  // its own candidate panel.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "[window] cannot start SDL video: %s\n", SDL_GetError());
     return false;
@@ -41,7 +45,8 @@ WindowHandle SdlWindowPort::CreateWindow(const WindowDesc& d) {
   }
   desc_ = d;
   handle_ = 1;
-  SDL_StartTextInput();
+  // Text input stays off until an edit control takes the keyboard focus (SDL turns it on with video).
+  SDL_StopTextInput();
   if (desc_.proc) desc_.proc(handle_, kWmCreate, 0, 0);
   return handle_;
 }
@@ -54,6 +59,7 @@ void SdlWindowPort::DestroyWindow(WindowHandle window) {
   g_window = nullptr;
   handle_ = 0;
   queue_.clear();
+  ime_.Clear();
 }
 
 void SdlWindowPort::ShowWindow(WindowHandle, int showCmd) {
@@ -70,12 +76,20 @@ bool SdlWindowPort::PeekMessage(Msg& out) {
   if (queue_.empty() && g_window) {
     SDL_Event e;
     std::vector<Msg> msgs;
-    while (SDL_PollEvent(&e)) TranslateSdlEvent(e, handle_, msgs);
-    queue_.insert(queue_.end(), msgs.begin(), msgs.end());
+    while (SDL_PollEvent(&e)) {
+      if (TranslateSdlImeEvent(e, handle_, ime_, queue_)) {
+        if (e.type == SDL_TEXTEDITING_EXT) SDL_free(e.editExt.text);
+        continue;
+      }
+      msgs.clear();
+      TranslateSdlEvent(e, handle_, msgs);
+      queue_.insert(queue_.end(), msgs.begin(), msgs.end());
+    }
   }
   if (queue_.empty()) return false;
   out = queue_.front();
   queue_.pop_front();
+  ime_.Taken(out);
   return true;
 }
 
@@ -160,6 +174,29 @@ bool SdlWindowPort::GetWindowPosition(WindowHandle window, int& x, int& y) {
   if (!g_window || window == 0 || window != handle_) return false;
   SDL_GetWindowPosition(g_window, &x, &y);
   return true;
+}
+
+void SdlWindowPort::SetTextInput(WindowHandle, bool on) {
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+    ime_.Cancel();
+  }
+}
+
+bool SdlWindowPort::IsTextInputOn(WindowHandle) { return SDL_IsTextInputActive() == SDL_TRUE; }
+
+void SdlWindowPort::SetTextInputRect(WindowHandle, int x, int y, int width, int height) {
+  SDL_Rect r{x, y, width, height};
+  SDL_SetTextInputRect(&r);
+}
+
+ImeState SdlWindowPort::GetImeState(WindowHandle) { return ime_.Current(); }
+
+void SdlWindowPort::CancelComposition(WindowHandle) {
+  SDL_ClearComposition();
+  ime_.Cancel();
 }
 
 }  // namespace plat

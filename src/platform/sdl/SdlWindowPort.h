@@ -28,11 +28,17 @@ class SdlWindowPort : public IWindowPort {
   bool IsKeyDown(unsigned vk) override;
   unsigned ImeVirtualKey(WindowHandle window) override;
   bool GetWindowPosition(WindowHandle window, int& x, int& y) override;
+  void SetTextInput(WindowHandle window, bool on) override;
+  bool IsTextInputOn(WindowHandle window) override;
+  void SetTextInputRect(WindowHandle window, int x, int y, int width, int height) override;
+  ImeState GetImeState(WindowHandle window) override;
+  void CancelComposition(WindowHandle window) override;
 
  private:
   WindowDesc desc_;
   WindowHandle handle_ = 0;
   std::deque<Msg> queue_;
+  ImeMessageQueue ime_;
 };
 
 }  // namespace plat

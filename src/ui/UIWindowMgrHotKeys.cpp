@@ -1,0 +1,269 @@
+// The window manager's hot keys: the behaviour of a key, the behaviours themselves, the chat shortcuts,
+// the chat input's shortcut keys, and the registry's shortcut names and skill use levels.
+#include <algorithm>
+#include <cstdint>
+
+#include "app/core/ClientStateLink.h"
+#include "app/core/Mode.h"
+#include "app/core/ModeController.h"
+#include "app/core/SetupRegistry.h"
+#include "platform/api/Registry.h"
+#include "platform/api/Window.h"
+#include "res/TextUtils.h"
+#include "ui/ReplayRecorder.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
+#include "ui/WindowFactory.h"
+#include "ui/WindowMgrUpLink.h"
+#include "ui/WindowRules.h"
+
+namespace {
+
+constexpr int kShortcutSlots = 36;
+constexpr int kShortcutColumns = 9;
+constexpr int kChatShortcuts = 10;
+constexpr int kBarShowMessageKind = 3;  // the shortcut bar's message 14: (3, shown)
+constexpr int kReplayPlayFromStop = 386;
+constexpr int kReplayPause = 387;
+constexpr int kReplaySlower = 390;
+constexpr int kReplayFaster = 391;
+constexpr char kEmptyShortcut[] = "nothing";
+constexpr std::int32_t kMaxUseLevel = 32767;  // a shortcut slot keeps its level in 16 bits
+
+bool Within(const UIWindow* w, const UIWindow* window) {
+  for (; w; w = w->Parent()) {
+    if (w == window) return true;
+  }
+  return false;
+}
+
+// The editable controls of a window, in tree order.
+void CollectEditable(UIWindow* w, std::vector<UIWindow*>& out) {
+  for (UIWindow* child : w->Children()) {
+    if (!child || !child->IsShown()) continue;
+    if (child->TakesTextInput()) out.push_back(child);
+    CollectEditable(child, out);
+  }
+}
+
+}  // namespace
+
+// ---- The behaviour of a key ----
+
+bool UIWindowMgr::OffersHotKey(unsigned key, unsigned) const {
+  if (!TextInputOn()) return true;
+  // While an edit holds the focus the typing keys are the edit's: only the function keys and the keys
+  // held with Alt or Ctrl can be hot keys.
+  plat::IWindowPort& port = plat::WindowPort();
+  if (key >= plat::kVkF1 && key <= plat::kVkF1 + 23) return true;
+  return (port.IsKeyDown(plat::kVkMenu) && key != plat::kVkMenu) ||
+         (port.IsKeyDown(plat::kVkControl) && key != plat::kVkControl);
+}
+
+int UIWindowMgr::GetHotKeyBehavior(unsigned key, unsigned modifier) {
+  IWindowMgrUpLink& link = WindowMgrUpLink();
+  const int behavior = link.GetBehaviorOfHotKey(static_cast<int>(key), static_cast<int>(modifier));
+  if (behavior != -1 || modifier != plat::kVkShift || TextInputOn()) return behavior;
+  // Shift with a skill key: the skill at the slot of that key.
+  const int size = std::min(link.GetHotKeyListSize(0), kShortcutSlots);
+  for (int i = 0; i < size; ++i) {
+    if (link.GetHotKeyCode(0, i) == static_cast<int>(key) && link.ShortcutSlotHoldsSkill(i)) return i;
+  }
+  return -1;
+}
+
+void UIWindowMgr::ToggleWhileBasicOpen(int id) {
+  if (!GetWindow(0)) return;
+  if (!DeleteWindow(id)) MakeWindow(id);
+}
+
+void UIWindowMgr::ShowMessengerTab(int tab) {
+  WindowInfoRecord* record = records_.Find(kMessengerRecord);
+  if (!record) return;
+  const bool openOnTab = GetWindow(kMessengerWindowId) && record->Field(kMessengerTabField) == tab;
+  record->Field(kMessengerTabField) = tab;
+  DeleteWindow(kMessengerAuxWindowId);
+  if (!openOnTab) MakeWindow(kMessengerAuxWindowId);
+}
+
+bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
+  // A replay being played answers only to its own keys.
+  if (IsReplayPlayingBack() && (behavior < kHotKeyReplayPlay || behavior > kHotKeyReplayFaster)) return false;
+  if (behavior >= kHotKeyFirstShortcut && behavior <= kHotKeyLastShortcut) {
+    if (UIWindow* bar = GetWindow(kShortcutBarWindowId))
+      bar->SendMsg(nullptr, kWndMsgShortcutKey, behavior % kShortcutColumns, behavior / kShortcutColumns);
+    return true;
+  }
+  if (behavior >= kHotKeyFirstChatShortcut && behavior <= kHotKeyLastChatShortcut) {
+    if (g_modeController.GetCurrentMode()) SendChatShortcut(behavior - kHotKeyFirstChatShortcut);
+    return true;
+  }
+  switch (behavior) {
+    case kHotKeyEmotionList:
+      ToggleWhileBasicOpen(kEmotionListWindowId);
+      return true;
+    case kHotKeyEmotion:
+      ToggleWhileBasicOpen(kEmotionWindowId);
+      return true;
+    case kHotKeyShortcutBar:
+      if (UIWindow* bar = GetWindow(kShortcutBarWindowId))
+        bar->SendMsg(nullptr, kWndMsgResize, kBarShowMessageKind, shortcutBarShown_ ? 1 : 0);
+      return true;
+    case kHotKeyChatInputBar: {
+      // The chat window's input bar, unless a box runs or another window's edit holds the focus.
+      UIWindow* chat = GetWindow(kChatWindowId);
+      UIWindow* focus = ::GetFocusWindow();
+      if (chat && chat->IsShown() && !modalRunning_ && (!focus || Within(focus, chat))) {
+        if (const WindowClass* cls = ClassOf(chat); cls && cls->request)
+          cls->request(chat, WindowRequest::kToggleInputBar, 0, 0, 0);
+      }
+      return true;
+    }
+    case kHotKeyMessengerFriends:
+      ShowMessengerTab(0);
+      return true;
+    case kHotKeyMessengerGuild:
+      ShowMessengerTab(1);
+      return true;
+    case kHotKeyMemorial:
+      if (UIWindow* memorial = GetWindow(kMemorialWindowId)) {
+        memorial->SetShow(!memorial->IsShown());
+      } else {
+        MakeWindow(kMemorialWindowId);
+      }
+      return true;
+    case kHotKeyReplayPlay:
+      if (UIWindow* control = GetWindow(kReplayControlWindowId)) {
+        const bool stopped = ReplayRecorder().GetState() == ReplayState::kPlayStopped;
+        control->SendMsg(nullptr, kWndMsgNotice, stopped ? kReplayPlayFromStop : kReplayPause);
+        control->SendMsg(nullptr, kWndMsgReplayKeyDone);
+      }
+      return true;
+    case kHotKeyReplaySlower:
+      if (UIWindow* control = GetWindow(kReplayControlWindowId))
+        control->SendMsg(nullptr, kWndMsgNotice, kReplaySlower);
+      return true;
+    case kHotKeyReplayFaster:
+      if (UIWindow* control = GetWindow(kReplayControlWindowId))
+        control->SendMsg(nullptr, kWndMsgNotice, kReplayFaster);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void UIWindowMgr::SendChatShortcut(int n) {
+  CMode* mode = g_modeController.GetCurrentMode();
+  if (!mode || n < 0 || n >= kChatShortcuts) return;
+  IWindowMgrUpLink& link = WindowMgrUpLink();
+  const std::string text = link.GetChatShortcutText(n);
+  if (text.empty()) return;
+  if (text[0] == '/') {
+    if (link.IsEmotionText(text.c_str())) return;
+    std::string args[3];
+    const int command = link.ParseChatCommand(text.c_str(), args);
+    if (command < 0) return;
+    mode->SendMsg(kModeMsgChatCommand, command, reinterpret_cast<std::intptr_t>(args[0].c_str()),
+                  reinterpret_cast<std::intptr_t>(args[1].c_str()),
+                  reinterpret_cast<std::intptr_t>(args[2].c_str()));
+    return;
+  }
+  const int message = chatTarget == 2   ? kModeMsgGuildChat
+                      : chatTarget == 1 ? kModeMsgPartyChat
+                                        : kModeMsgChatLine;
+  mode->SendMsg(message, reinterpret_cast<std::intptr_t>(text.c_str()));
+}
+
+// ---- The chat input's keys ----
+
+bool UIWindowMgr::OnShortcutKey(std::uintptr_t wparam, std::intptr_t) {
+  if (wparam != plat::kVkTab || !ChatEditFocused()) return false;
+  plat::IWindowPort& port = plat::WindowPort();
+  if (port.IsKeyDown(plat::kVkMenu) || port.IsKeyDown(plat::kVkControl)) return false;
+  UIWindow* chat = GetWindow(kChatWindowId);
+  std::vector<UIWindow*> edits;
+  CollectEditable(chat, edits);
+  auto at = std::find(edits.begin(), edits.end(), ::GetFocusWindow());
+  if (edits.size() < 2 || at == edits.end()) return false;
+  const std::size_t i = static_cast<std::size_t>(at - edits.begin());
+  const std::size_t next =
+      port.IsKeyDown(plat::kVkShift) ? (i + edits.size() - 1) % edits.size() : (i + 1) % edits.size();
+  ::SetFocusWindow(edits[next]);
+  return true;
+}
+
+// ---- Shortcut names and skill use levels ----
+
+std::string UIWindowMgr::ShortcutItemKey(const std::string& serverName) {
+  // The server's name comes from the server list: it never adds a level to the key.
+  return std::string(kProgramRegistryKey) + "\\ShortcutItem\\" + SanitizeFileName(serverName);
+}
+
+std::string UIWindowMgr::ShortcutValueName(const char* prefix, int slot) {
+  return std::string(prefix) + std::to_string(slot / 100 % 10) + std::to_string(slot / 10 % 10) +
+         std::to_string(slot % 10);
+}
+
+namespace {
+
+// The key of the selected server's values; false before a server is chosen.
+bool ServerKey(std::string& key) {
+  const std::string server = ClientStateLink().SelectedServerName();
+  if (server.empty()) return false;
+  key = UIWindowMgr::ShortcutItemKey(server);
+  return true;
+}
+
+constexpr plat::RegRoot kRoot = plat::RegRoot::kLocalMachine;
+
+}  // namespace
+
+void UIWindowMgr::LoadShortcutItems() {
+  std::string key;
+  if (!ServerKey(key)) return;
+  IWindowMgrUpLink& link = WindowMgrUpLink();
+  for (int slot = 0; slot < kShortcutSlots; ++slot) {
+    std::string name;
+    if (plat::RegGetString(kRoot, key, ShortcutValueName("SITEM", slot), name))
+      link.SetShortcutName(slot, name.empty() ? kEmptyShortcut : name);
+  }
+}
+
+bool UIWindowMgr::SaveShortcutItems() {
+  std::string key;
+  if (!ServerKey(key)) return false;
+  IWindowMgrUpLink& link = WindowMgrUpLink();
+  bool ok = true;
+  for (int slot = 0; slot < kShortcutSlots; ++slot) {
+    std::string name = link.GetShortcutName(slot);
+    if (name.empty()) name = kEmptyShortcut;
+    ok = plat::RegSetString(kRoot, key, ShortcutValueName("SITEM", slot), name) && ok;
+  }
+  return ok;
+}
+
+void UIWindowMgr::LoadSkillUseLevels() {
+  std::string key;
+  if (!ServerKey(key)) return;
+  IWindowMgrUpLink& link = WindowMgrUpLink();
+  for (int slot = 0; slot < kShortcutSlots; ++slot) {
+    std::uint32_t level = 0;
+    if (plat::RegGetDword(kRoot, key, ShortcutValueName("S_SKILL_USE_LEVEL", slot), level) &&
+        static_cast<std::int32_t>(level) >= 0 && static_cast<std::int32_t>(level) <= kMaxUseLevel)
+      link.SetShortcutUseLevel(slot, static_cast<int>(level));
+  }
+}
+
+bool UIWindowMgr::SaveSkillUseLevels() {
+  std::string key;
+  if (!ServerKey(key)) return false;
+  IWindowMgrUpLink& link = WindowMgrUpLink();
+  bool ok = true;
+  for (int slot = 0; slot < kShortcutSlots; ++slot) {
+    ok = plat::RegSetDword(kRoot, key, ShortcutValueName("S_SKILL_USE_LEVEL", slot),
+                           static_cast<std::uint32_t>(link.GetShortcutUseLevel(slot))) &&
+         ok;
+  }
+  return ok;
+}

@@ -1,0 +1,44 @@
+// The window manager's link to the client state: a chat shortcut's "/" line reaches the game mode as
+// the command id of the client state's parser.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/WindowMgrLinks.h"
+#include "data/BuiltinMessageTable.h"
+#include "app/core/MsgStringTable.h"
+#include "res/ServiceSettings.h"
+#include "state/ClientState.h"
+#include "support/ScopedValue.h"
+
+namespace {
+
+struct ChatCommandCase {
+  const char* line;
+  int id;  // -1: ordinary chat, no command
+  std::string firstArg;
+};
+
+TEST(WindowMgrLinks, ChatShortcutLinesGoThroughTheChatCommandParser) {
+  ScopedValue<int> service(ServiceType, 0);
+  SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
+  LoadMessageTable();
+  g_clientState.BuildChatCommandTable();
+  CWindowMgrUpLink link;
+  const ChatCommandCase cases[] = {
+      {"/sit", 22, ""},
+      {"/nosuchcommand", 3, ""},
+      {"hello there", -1, ""},
+  };
+  for (const ChatCommandCase& c : cases) {
+    std::string args[3];
+    EXPECT_EQ(link.ParseChatCommand(c.line, args), c.id) << c.line;
+    EXPECT_EQ(args[0], c.firstArg) << c.line;
+  }
+  std::string args[3];
+  EXPECT_EQ(link.ParseChatCommand(nullptr, args), -1);
+  SetBuiltinMessageTable(nullptr, 0);
+  ResetMessageTable();
+}
+
+}  // namespace
