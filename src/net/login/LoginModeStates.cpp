@@ -29,6 +29,7 @@
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/SpriteCache.h"
+#include "render/TestScene.h"
 #include "render/Texture.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
@@ -234,6 +235,8 @@ void CLoginMode::OnUpdate() {
   CreatePendingTextures();
   ProcessBgmFades();
   plat::Device3DPort().Clear(0xFF000000u);
+  // The program's --test-scene draws its primitives behind the windows.
+  if (TestSceneRequested) FileTestScene(*g_renderer, framesPresented);
   if (windows) {
     windows->ProcessWindows();
     if (TilesBackground(ServiceType) && subState != kLoginStateNotice)
