@@ -59,6 +59,7 @@
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "ui/wnd/CharSelectWindows.h"
+#include "ui/wnd/IngameWindows.h"
 #include "ui/wnd/LoginRoadWindows.h"
 #include "world/EffectMgrLink.h"
 #include "world/LoadingWindowLink.h"
@@ -106,12 +107,14 @@ struct WindowMgrScope {
     RegisterLoginRoadWindows();
     RegisterCharSelectWindows();
     SetSlotMenuLink(&slotMenu);
+    RegisterIngameWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
     SetSlotMenuLink(nullptr);
     UnregisterLoginRoadWindows();
     UnregisterCharSelectWindows();
+    UnregisterIngameWindows();
   }
 };
 

@@ -45,11 +45,9 @@ void UIPasswordEditCtrl::Wipe() {
 
 void UIPasswordEditCtrl::SetText(const char* text) {
   WipeBytes();
-  const int limit = std::clamp(maxLength, 0, kMaxBytes);
-  const std::size_t n = text ? CutToBytes(text, std::strlen(text), static_cast<std::size_t>(limit)) : 0;
-  text_.append(text ? text : "", n);
-  caret_ = anchor_ = static_cast<int>(text_.size());
-  Invalidate();
+  // Within the reserved size the edit box's own assignment keeps the buffer.
+  maxLength = std::clamp(maxLength, 0, kMaxBytes);
+  UIEditCtrl::SetText(text);
 }
 
 void UIPasswordEditCtrl::InsertText(const char* text) {

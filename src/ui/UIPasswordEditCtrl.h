@@ -18,7 +18,8 @@ class UIPasswordEditCtrl : public UIEditCtrl {
   // empty afterwards.
   void Wipe();
 
-  // As the edit box's, without a copy of the text.
+  // As the edit box's, in the reserved buffer (the length is held to kMaxBytes) and without a copy of
+  // the text.
   void SetText(const char* text) override;
   void InsertText(const char* text) override;
   void OnDestroy() override;

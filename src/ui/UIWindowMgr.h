@@ -115,8 +115,8 @@ enum : int {
   kHotKeyChatInputBar = 131,    // the chat window's input bar
   kHotKeyMemorial = 137,        // shows, hides or makes the memorial window
   kHotKeyReplayPlay = 139,      // window 187: 386 while playing stopped (6), else 387; then message 35
-  kHotKeyReplaySlower = 140,    // window 187: 390
-  kHotKeyReplayFaster = 141,    // window 187: 391
+  kHotKeyReplayFaster = 140,    // window 187: 390
+  kHotKeyReplaySlower = 141,    // window 187: 391
   kHotKeyFirstChatShortcut = 200,  // 200 to 209: chat shortcut 0 to 9
   kHotKeyLastChatShortcut = 209,
 };

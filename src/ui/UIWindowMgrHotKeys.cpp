@@ -26,8 +26,8 @@ constexpr int kChatShortcuts = 10;
 constexpr int kBarShowMessageKind = 3;  // the shortcut bar's message 14: (3, shown)
 constexpr int kReplayPlayFromStop = 386;
 constexpr int kReplayPause = 387;
-constexpr int kReplaySlower = 390;
-constexpr int kReplayFaster = 391;
+constexpr int kReplayFaster = 390;
+constexpr int kReplaySlower = 391;
 constexpr char kEmptyShortcut[] = "nothing";
 constexpr std::int32_t kMaxUseLevel = 32767;  // a shortcut slot keeps its level in 16 bits
 
@@ -89,7 +89,7 @@ void UIWindowMgr::ShowMessengerTab(int tab) {
 
 bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
   // A replay being played answers only to its own keys.
-  if (IsReplayPlayingBack() && (behavior < kHotKeyReplayPlay || behavior > kHotKeyReplayFaster)) return false;
+  if (IsReplayPlayingBack() && (behavior < kHotKeyReplayPlay || behavior > kHotKeyReplaySlower)) return false;
   if (behavior >= kHotKeyFirstShortcut && behavior <= kHotKeyLastShortcut) {
     if (UIWindow* bar = GetWindow(kShortcutBarWindowId))
       bar->SendMsg(nullptr, kWndMsgShortcutKey, behavior % kShortcutColumns, behavior / kShortcutColumns);
@@ -140,13 +140,13 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
         control->SendMsg(nullptr, kWndMsgReplayKeyDone);
       }
       return true;
-    case kHotKeyReplaySlower:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId))
-        control->SendMsg(nullptr, kWndMsgNotice, kReplaySlower);
-      return true;
     case kHotKeyReplayFaster:
       if (UIWindow* control = GetWindow(kReplayControlWindowId))
         control->SendMsg(nullptr, kWndMsgNotice, kReplayFaster);
+      return true;
+    case kHotKeyReplaySlower:
+      if (UIWindow* control = GetWindow(kReplayControlWindowId))
+        control->SendMsg(nullptr, kWndMsgNotice, kReplaySlower);
       return true;
     default:
       return false;

@@ -14,11 +14,15 @@
 #include "res/QPak.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
+#include "state/ClientState.h"
+#include "state/UIResourceMgr.h"
 #include "support/ProcessRun.h"
 #include "support/SampleMap.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
 #include "support/state/GameDataBuilder.h"
+#include "support/ui/CharSelectSamples.h"
+#include "support/ui/IngameSampleFiles.h"
 #include "support/ui/LoginRoadBitmaps.h"
 #include "ui/SkinMgr.h"
 
@@ -72,7 +76,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   }
   std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
                                     "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
-  for (const std::string& name : InterfaceNames()) expected.insert("data\\texture\\" + std::string(kUiFolder) + name);
+  for (const std::string& name : InterfaceNames())
+    expected.insert("data\\texture\\" + std::string(kUiFolder) + name);
   for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps())
     expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
   // The sample map: world, ground and attribute files, three ground textures, 32 water frames, the grid,
@@ -87,8 +92,39 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const auto& file : tables.Files()) {
     if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
   }
+  // The character windows' bitmaps and sprites.
+  for (const fixtures::SampleFile& f : fixtures::CharSelectBitmaps()) expected.insert("data\\" + f.name);
+  g_clientState.BuildJobSpriteNameTable();
+  const bool madeNames = CUIResourceMgr::CreateInstance();
+  for (const fixtures::SampleFile& f : fixtures::CharacterSpriteFiles()) expected.insert("data\\" + f.name);
+  // Every hair style and colour the creation window reaches has its head and palette, for both sexes,
+  // as have the two sample characters.
+  auto has = [&](const std::string& folder, const std::string& name) {
+    return !name.empty() && names.count("data\\" + folder + name) == 1;
+  };
+  for (int sex = 0; sex <= 1; ++sex) {
+    EXPECT_TRUE(has("sprite\\", g_clientState.GetBodyActName(0, sex)));
+    EXPECT_TRUE(has("imf\\", g_clientState.GetImfName(0, sex)));
+    for (int style = 1; style <= 23; ++style) {
+      int s = style;
+      EXPECT_TRUE(has("sprite\\", g_clientState.GetHeadSprName(0, sex, s))) << style;
+      for (int colour = 1; colour <= 8; ++colour)
+        EXPECT_TRUE(has("palette\\", g_clientState.GetHairPaletteName(s, 0, sex, colour)))
+            << style << " " << colour;
+    }
+  }
+  for (CharacterRecord r : fixtures::SampleCharacters()) {
+    int head = r.HairStyle();
+    EXPECT_TRUE(has("sprite\\", g_clientState.GetHeadActName(r.Job(), r.Sex(), head))) << r.Name();
+  }
+  if (madeNames) CUIResourceMgr::DestroyInstance();
+  // The in-game windows' bitmaps and item icons, and the sample monster.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
+    expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster()) expected.insert("data\\sprite\\" + f.name);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
+  EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());
   // The listing beside the archive marks it as generated.
   EXPECT_FALSE(ReadHost(dir.Host("sample-data.txt")).empty());
 }
@@ -186,11 +222,13 @@ TEST(SampleDataTool, WrongArgumentsShowTheUsage) {
 // archive of the same names that the skin manager lists and unpacks.
 TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
   for (const std::string& name : InterfaceNames()) {
-    auto* bitmap = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
     ASSERT_NE(bitmap, nullptr) << name;
     EXPECT_GT(bitmap->width, 0) << name;
   }
-  auto* chip = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + "colorchip.bmp").c_str()));
+  auto* chip = dynamic_cast<CBitmapRes*>(
+      GetResourceCache().GetRes((std::string(kUiFolder) + "colorchip.bmp").c_str()));
   ASSERT_NE(chip, nullptr);
   std::set<std::uint32_t> colours;
   for (auto [column, row] : {std::pair{2, 2}, {14, 6}, {26, 2}, {30, 2}, {2, 6}, {22, 2}, {20, 6}})

@@ -33,6 +33,7 @@
 #include "support/SampleMap.h"
 #include "support/state/GameDataBuilder.h"
 #include "support/ui/CharSelectSamples.h"
+#include "support/ui/IngameSampleFiles.h"
 #include "support/ui/LoginRoadBitmaps.h"
 
 namespace fs = std::filesystem;
@@ -149,6 +150,18 @@ int main(int argc, char** argv) {
     for (const fixtures::SampleFile& f : fixtures::CharacterSpriteFiles())
       archive.Add("data\\" + f.name, f.bytes);
     if (madeNames) CUIResourceMgr::DestroyInstance();
+  }
+  // The in-game windows: their bitmaps, two item icons, a monster sprite and a notice of two pages.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster()) archive.Add("data\\sprite\\" + f.name, f.bytes);
+  {
+    const std::string notice = fixtures::SampleNotice();
+    if (!Replace(out / "notice_patch.txt", fixtures::Bytes(notice.begin(), notice.end()))) {
+      std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "notice_patch.txt").c_str());
+      return 1;
+    }
+    looseFiles.push_back("notice_patch.txt");
   }
   CQPakWriter skin;
   for (const SampleFile& f : DrawDuskSkin()) skin.Add(f.name, f.bytes);

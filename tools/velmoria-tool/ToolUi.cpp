@@ -136,6 +136,7 @@ int CmdUi(const ToolArgs& args) {
   if (!args.empty() && args[0] == "route") return CmdUiRoute(args);
   if (!args.empty() && args[0] == "type") return CmdUiType(args);
   if (!args.empty() && args[0] == "snapshot") return CmdUiSnapshot(args);
+  if (args.size() >= 2 && args[0] == "render" && IsIngameRenderTarget(args[1])) return CmdUiRenderIngame(args);
   if (args.size() >= 2 && args[0] == "render" && args[1] != "frame") return CmdUiRenderWindow(args);
   if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return Usage();
   std::string out, skin;

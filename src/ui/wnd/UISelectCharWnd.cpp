@@ -12,6 +12,7 @@
 #include "platform/api/Clock.h"
 #include "platform/api/Registry.h"
 #include "render/DC.h"
+#include "res/BitmapRes.h"
 #include "res/TimeStamp.h"
 #include "state/ClientState.h"
 #include "ui/UIBitmapButton.h"
@@ -117,8 +118,10 @@ UISelectCharWnd::~UISelectCharWnd() = default;
 
 CharacterListEntry* UISelectCharWnd::Entry(int slot) {
   if (slot < 0) return nullptr;
-  return reinterpret_cast<CharacterListEntry*>(
-      static_cast<std::intptr_t>(SendToMode(kModeFindCharacter, slot)));
+  auto* entry =
+      reinterpret_cast<CharacterListEntry*>(static_cast<std::intptr_t>(SendToMode(kModeFindCharacter, slot)));
+  // A record with character id 0 ends the list: it holds no character.
+  return entry && entry->CharId() != 0 ? entry : nullptr;
 }
 
 std::uint32_t UISelectCharWnd::ReadSavedSlot() {
@@ -291,18 +294,25 @@ bool UISelectCharWnd::IsButtonShown(int id) const {
 
 void UISelectCharWnd::UpdateDeleteButtons() {
   if (!m_reserveDeleteButton || !m_cancelDeleteButton) return;
+  // Only changes are applied: the drawing runs this every frame.
+  auto active = [](UIBitmapButton* b, bool on) {
+    if (b->IsShown() != on || b->IsDisabled() == on) b->SetActive(on);
+  };
+  auto disabled = [](UIBitmapButton* b, bool off) {
+    if (b && b->IsDisabled() != off) b->SetDisabled(off);
+  };
   const int s = SelectedSlot();
   const CharacterListEntry* entry = IsSlotEmpty(s) ? nullptr : Entry(s);
   if (!entry) {
-    m_reserveDeleteButton->SetActive(false);
-    m_cancelDeleteButton->SetActive(false);
-    if (m_deleteButton) m_deleteButton->SetDisabled(false);
+    active(m_reserveDeleteButton, false);
+    active(m_cancelDeleteButton, false);
+    disabled(m_deleteButton, false);
     return;
   }
   const std::int32_t deletion = entry->DeleteDate();
-  m_reserveDeleteButton->SetActive(deletion == 0);
-  m_cancelDeleteButton->SetActive(deletion != 0);
-  if (m_deleteButton) m_deleteButton->SetDisabled(deletion != 0 && !CTimeStamp(deletion).IsPast());
+  active(m_reserveDeleteButton, deletion == 0);
+  active(m_cancelDeleteButton, deletion != 0);
+  disabled(m_deleteButton, deletion != 0 && !CTimeStamp(deletion).IsPast());
 }
 
 void UISelectCharWnd::ShowCharacterInfo() {
@@ -593,8 +603,10 @@ void UISelectCharWnd::OnProcess() {
 }
 
 void UISelectCharWnd::OnDraw() {
-  ClearSurface(kDCColorKey);
-  DrawBitmap(0, 0, LoadUiBitmap(UiPath("login_interface\\win_select2.bmp")), false);
+  // The panel covers the whole window; the surface is cleared only where it would not.
+  const CBitmapRes* panel = LoadUiBitmap(UiPath("login_interface\\win_select2.bmp"));
+  if (!panel || panel->width < width_ || panel->height < height_) ClearSurface(kDCColorKey);
+  DrawBitmap(0, 0, panel, false);
   DrawPageCounter();
   const int s = SelectedSlot();
   if (const CharacterListEntry* entry = IsSlotEmpty(s) ? nullptr : Entry(s)) {

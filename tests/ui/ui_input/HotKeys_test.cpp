@@ -137,8 +137,8 @@ TEST_F(HotKeys, ReplayControlKeys) {
   } rows[] = {
       {ReplayState::kPlayStopped, kHotKeyReplayPlay, {"187 msg 6 386 0", "187 msg 35 0 0"}},
       {ReplayState::kPlaying, kHotKeyReplayPlay, {"187 msg 6 387 0", "187 msg 35 0 0"}},
-      {ReplayState::kPlaying, kHotKeyReplaySlower, {"187 msg 6 390 0"}},
-      {ReplayState::kPlayingHeld, kHotKeyReplayFaster, {"187 msg 6 391 0"}},
+      {ReplayState::kPlaying, kHotKeyReplayFaster, {"187 msg 6 390 0"}},
+      {ReplayState::kPlayingHeld, kHotKeyReplaySlower, {"187 msg 6 391 0"}},
   };
   for (const Row& r : rows) {
     replay.state = r.state;

@@ -181,6 +181,7 @@ CharSelectTest::~CharSelectTest() {
   mgr_->DestroyAllWindows();
   mode_.reset();
   SetSlotMenuLink(nullptr);
+  SetEmailAddressWndMaker(nullptr);
   for (int id : kOtherIds) UnregisterWindowClass(id);
   UnregisterCharSelectWindows();
   UnregisterLoginRoadWindows();

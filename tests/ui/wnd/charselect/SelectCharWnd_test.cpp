@@ -9,8 +9,10 @@
 #include "res/TimeStamp.h"
 #include "support/ScriptedPeer.h"
 #include "ui/UIBitmapButton.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UISlotBitmap.h"
 #include "ui/UIStaticText.h"
+#include "ui/WindowFactory.h"
 #include "ui/wnd/UISelectCharWnd.h"
 
 namespace {
@@ -363,4 +365,27 @@ TEST_F(CharSelectTest, MakeOpensTheCreationWindowWhichSilencesTheSelection) {
   EXPECT_EQ(g_clientState.m_newCharRecord.Slot(), 1);
   w->SendMsg(nullptr, UISelectCharWnd::kMsgPrevSlot);
   EXPECT_EQ(w->SelectedSlot(), 1) << "ignored while window 4 is open";
+}
+
+// The delete button shares its place with 392 (reserve), which lies above it while active: it is
+// reached once a reserved deletion's time has passed.
+TEST_F(CharSelectTest, DeleteAsksTwiceThenSends10010AndCloses) {
+  CTimeStamp::SetNowForTest(&kNow);
+  AddCharacter(77, 0).SetDeleteDate(kNow - 1);
+  SetEmailAddressWndMaker([]() -> UIWindow* { return new UIFrameWnd; });
+  UISelectCharWnd* w = OpenSelect();
+  ASSERT_NE(w, nullptr);
+  mode_->answers = {kIdYes, kIdCancel};
+  ClickOn(w->Button(UISelectCharWnd::kIdDelete));
+  EXPECT_TRUE(mode_->Ids().empty()) << "the confirmation was cancelled";
+  EXPECT_FALSE(w->IsBusy());
+  EXPECT_FALSE(mgr_->IsQueued(w));
+  mode_->answers = {kIdYes, kIdOk};
+  ClickOn(w->Button(UISelectCharWnd::kIdDelete));
+  ASSERT_EQ(mode_->boxes.size(), 4u);
+  EXPECT_EQ(mode_->boxes[0].text, "M19");
+  EXPECT_EQ(mode_->Ids(), std::vector<int>{10010});
+  EXPECT_TRUE(mgr_->IsQueued(w));
+  EXPECT_FALSE(w->IsBusy());
+  SetEmailAddressWndMaker(nullptr);
 }

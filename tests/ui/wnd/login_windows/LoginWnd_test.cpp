@@ -255,6 +255,13 @@ TEST_F(LoginWnd, ThePasswordEditWipesItsWholeBuffer) {
   edit->SetText("x");
   EXPECT_EQ(edit->GetText().data(), buffer);
   for (int i = 2; i < 16; ++i) EXPECT_EQ(buffer[i], 0) << "SetText left nothing of the longer text at " << i;
+  // A larger limit set later is held to the reserved size: the buffer still never moves.
+  edit->maxLength = 1000;
+  edit->SetText(std::string(400, 'p').c_str());
+  EXPECT_EQ(edit->GetTextLength(), UIPasswordEditCtrl::kMaxBytes);
+  edit->InsertText("more");
+  EXPECT_EQ(edit->GetTextLength(), UIPasswordEditCtrl::kMaxBytes);
+  EXPECT_EQ(edit->GetText().data(), buffer);
   UIWindow::Destroy(edit);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// What the homunculus, mercenary and pet windows share: the framed window with a saved rectangle
+// (message 34), the battle values column, the doubled name, and the rename dialogue (a new name of
+// 24 bytes or more is refused; the confirmation box's "no" puts the old name back).
+#include <cstdint>
+#include <string>
+
+#include "ui/UIFrameWnd.h"
+
+class UIEditCtrl2;
+class UIBitmapButton;
+struct WindowInfoRecord;
+
+class CompanionWindowBase : public UIFrameWnd {
+ public:
+  static constexpr std::size_t kMaxNameBytes = 24;
+  static constexpr int kDefaultX = 150, kDefaultY = 100;
+
+  void StoreInfo() override;
+  WindowInfoRecord* InfoRecord() const { return m_info; }
+  UIEditCtrl2* NameEdit() const { return m_nameEdit; }
+  UIBitmapButton* RenameButton() const { return m_renameButton; }
+
+ protected:
+  // Message 34: an invalid record becomes (150, 100, 280, defaultHeight); the window moves to it.
+  void AdoptRecord(WindowInfoRecord* record, int defaultHeight);
+  // The name edit 80 x 16 at (x, y), at most 50 bytes, on (232, 232, 232).
+  void MakeNameEdit(int x, int y, const std::string& name, bool hidden);
+  // The eight battle values right-aligned at x 79 from y 24 in steps of 18; the eighth as
+  // (2000 - value) / 10.
+  void DrawBattleValues(const std::int32_t (&values)[8]);
+  // The rename dialogue; answers the accepted name, or empty when refused or declined.
+  std::string AskRename(const std::string& oldName, int tooLongText, int confirmText);
+
+  UIEditCtrl2* m_nameEdit = nullptr;
+  UIBitmapButton* m_renameButton = nullptr;
+  WindowInfoRecord* m_info = nullptr;
+};
+
+// Font heights of the companion windows.
+constexpr int kCompanionTextHeight = 12;
+constexpr int kCompanionNumberHeight = 14;
