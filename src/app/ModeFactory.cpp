@@ -2,11 +2,13 @@
 
 #include "app/core/ModeController.h"
 #include "app/StandInMode.h"
+#include "net/login/LoginMode.h"
 
-// The login mode (type 0) and the game mode (type 1) take the place of the stand-in as they are built.
+// The login mode (type 0); the game mode (type 1) takes the place of its stand-in as it is built.
 CMode* CreateModeOfType(int modeType) {
   switch (modeType) {
     case kModeLogin:
+      return new CLoginMode();
     case kModeGame:
       return new CStandInMode(modeType);
     default:

@@ -2,6 +2,7 @@
 // Input that the program's own switches script (`velmoria --screenshot-at N`): keys posted to the main
 // window at a given frame, and keys reported held, over whichever window port is installed (the
 // headless queue or the real window). Everything else goes to that port unchanged.
+#include <string>
 #include <vector>
 
 #include "platform/api/Window.h"
@@ -19,6 +20,14 @@ class CScriptedInput : public plat::IWindowPort {
   // Called by the message pump with the number of the frame it pumps, before it reads the queue.
   void OnPump(int frame);
 
+  // A whole-program script (`velmoria --input FILE`), one event a line, posted to the main window at
+  // the frame it names: "<frame> key <VK number>" (pressed and released), "<frame> click <x> <y>" (the
+  // pointer moves there and the left button goes down; it comes up one frame later), "<frame> text
+  // <UTF-8 text>" (one character message per character). Blank lines and lines starting with '#' are
+  // skipped. False with the line's number and the reason when a line cannot be read.
+  bool LoadScript(const std::string& script, std::string& error);
+  bool HasScript() const { return !events_.empty(); }
+
   void HoldKey(unsigned vk);
   bool IsKeyDown(unsigned vk) override;
 
@@ -35,9 +44,7 @@ class CScriptedInput : public plat::IWindowPort {
     return inner_->DefWindowProc(w, m, wp, lp);
   }
   void GetScreenSize(int& width, int& height) override { inner_->GetScreenSize(width, height); }
-  void GetCursorClientPos(plat::WindowHandle w, int& x, int& y) override {
-    inner_->GetCursorClientPos(w, x, y);
-  }
+  void GetCursorClientPos(plat::WindowHandle w, int& x, int& y) override;
   void SetSystemCursor(bool arrow) override { inner_->SetSystemCursor(arrow); }
   void ClipCursorToClient(plat::WindowHandle w, bool confine) override {
     inner_->ClipCursorToClient(w, confine);
@@ -61,6 +68,17 @@ class CScriptedInput : public plat::IWindowPort {
  private:
   plat::IWindowPort* inner_ = nullptr;
   std::vector<unsigned> held_;
+  struct Event {
+    int frame = 0;
+    enum Kind { kKey, kClick, kRelease, kText } kind = kKey;
+    unsigned vk = 0;
+    int x = 0, y = 0;
+    std::u32string text;
+  };
+  void Post(const Event& e);
+  std::vector<Event> events_;
+  bool pointerSet_ = false;
+  int pointerX_ = 0, pointerY_ = 0;
   int screenshotFrame_ = 0;
   bool screenshotBmp_ = true;
 };

@@ -19,6 +19,7 @@
 #include "render/Texture.h"
 #include "render/TestScene.h"
 #include "render/DC.h"
+#include "state/ClientState.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
@@ -36,6 +37,7 @@ constexpr int kEditHeight = 18;
 // keyboard focus.
 class CStandInNotice : public UIFrameWnd {
  public:
+  explicit CStandInNotice(std::string line) : line_(std::move(line)) {}
   void OnCreate(int width, int) override {
     auto* edit = new UIEditCtrl;
     edit->Create(width - 24, kEditHeight);
@@ -49,23 +51,31 @@ class CStandInNotice : public UIFrameWnd {
     ClearSurface(kDCColorKey);
     const int top = DrawTitleBar(true, CStandInMode::kNoticeTitle, 0);
     DrawBackground(top, 0, "");
-    PrintText(12, top + 12, "The login and the world are not built yet.");
-    PrintText(12, top + 30, "Close the window to end the program.");
+    PrintText(12, top + 12, line_.c_str());
+    PrintText(12, top + 30, "The game mode is not built yet. Close the window to end.");
   }
   UIEditCtrl* Edit() const { return edit_; }
 
  private:
+  std::string line_;
   UIEditCtrl* edit_ = nullptr;
 };
 
 }  // namespace
 
 void CStandInMode::OnInit(const char* worldName) {
-  TraceStandIn(modeType_ == kModeGame ? "game mode" : "login mode");
-  Trace(std::string("mode ") + std::to_string(modeType_) + " init " + worldName);
+  // The game mode is told the world and the cell the map server placed the player on.
+  const std::string world = worldName ? worldName : "";
+  const CClientState& state = g_clientState;
+  const std::string line = "Game mode stand-in on " + world + ", cell (" + std::to_string(state.m_posX) + ", " +
+                           std::to_string(state.m_posY) + ")";
+  TraceStandIn((std::string(modeType_ == kModeGame ? "game mode" : "login mode") + " on " + world).c_str());
+  Trace(std::string("mode ") + std::to_string(modeType_) + " init " + world + " cell " +
+        std::to_string(state.m_posX) + " " + std::to_string(state.m_posY) + " direction " +
+        std::to_string(state.m_posDir));
   ResetFrameTimer();
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
-    auto* notice = new CStandInNotice;
+    auto* notice = new CStandInNotice(line);
     notice->Create(kNoticeWidth, kNoticeHeight);
     notice->Move((UiScreenWidth() - kNoticeWidth) / 2, (UiScreenHeight() - kNoticeHeight) / 2);
     windows->AddWindow(notice);

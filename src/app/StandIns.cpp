@@ -312,3 +312,23 @@ void DestroyStandInManager(const char* className) { StandInManagers().erase(clas
 
 void StandInInitAnimCache() { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
 void StandInLoadGuildFlagModel(const std::string&) { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
+
+// ---- The login mode's neighbours ----
+
+void CStandInLoginNeighbours::ClearEntryQueue() { TraceStandIn("CEntryQueueMgr"); }
+void CStandInLoginNeighbours::ResetMailbox() { TraceStandIn("CTarvoSystemMgr"); }
+// The replay entry goes to the replay control in use.
+void CStandInLoginNeighbours::BindReplayStream() { ReplayControl().BindStream(); }
+std::vector<std::string> CStandInLoginNeighbours::ListReplayFiles() {
+  IReplayControl& control = ReplayControl();
+  control.ScanReplayFolder();
+  std::vector<std::string> names;
+  for (int i = 0; i < control.GetFileCount(); ++i)
+    if (const char* name = control.GetFileName(i)) names.emplace_back(name);
+  return names;
+}
+int CStandInLoginNeighbours::OpenReplay(int mode) { return ReplayControl().Open(mode); }
+CStandInLoginNeighbours& StandInLoginNeighbours() {
+  static CStandInLoginNeighbours neighbours;
+  return neighbours;
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/login/LoginNeighbours.h"
 #include "platform/api/Window.h"
 #include "render/math/Vector3.h"
 #include "res/3dWorldRes.h"
@@ -204,6 +205,26 @@ class CStandInReplay : public IReplayRecorder, public IReplayControl, public ISt
   std::int32_t savedX_ = 0, savedY_ = 0;
 };
 CStandInReplay& StandInReplay();
+
+// The windows of group A that the login road opens (the wait window 6, the agreement 16, the menu 18,
+// the notice 20 and the second-password windows 115, 128, 199 and 200): one framed box class showing a
+// text, whose buttons send what the login mode expects of each (20: its answer message or quit; 16:
+// the answer message with the agree or the disagree button; 6: the login time-out 10021, its cancel
+// shown by message 88; the others close). Registered for the ids that have no class of their own.
+enum : int { kStandInMsgSetText = 9001 };
+void RegisterStandInLoginWindows();
+
+// The entry-queue manager and the mailbox data as the login mode asks for them (nothing queued, nothing
+// to reset); its replay entry goes to the replay control in use.
+class CStandInLoginNeighbours : public ILoginNeighbours {
+ public:
+  void ClearEntryQueue() override;
+  void ResetMailbox() override;
+  void BindReplayStream() override;
+  std::vector<std::string> ListReplayFiles() override;
+  int OpenReplay(int mode) override;
+};
+CStandInLoginNeighbours& StandInLoginNeighbours();
 
 // The start-up singletons of subsystems not built yet: they hold nothing. As for every manager,
 // creating one that exists fails.

@@ -6,6 +6,7 @@
 
 #include "app/MainWndProc.h"
 #include "app/ModeFactory.h"
+#include "app/LoginLinks.h"
 #include "app/StandIns.h"
 #include "app/WindowMgrLinks.h"
 #include "app/core/ClientInfo.h"
@@ -124,8 +125,12 @@ struct StandInLinks {
   CComboBoxMgrLink comboBoxes;
   CStateWindowMgrLink stateWindows;
   CWindowMgrUpLink windowMgrUp;
+  CLoginWindowMgrLink loginWindows;
   CUiCoreLink ui;
   StandInLinks() {
+    SetLoginWindowLink(&loginWindows);
+    SetLoginNeighbours(&StandInLoginNeighbours());
+    RegisterStandInLoginWindows();
     SetWindowMgrLink(&windowMgr);
     SetComboBoxLink(&comboBoxes);
     SetWindowMgrUpLink(&windowMgrUp);
@@ -145,6 +150,8 @@ struct StandInLinks {
     SetWorldObjectFactory(&StandInObjectFactory());
   }
   ~StandInLinks() {
+    SetLoginWindowLink(nullptr);
+    SetLoginNeighbours(nullptr);
     SetWindowMgrLink(nullptr);
     SetComboBoxLink(nullptr);
     SetWindowMgrUpLink(nullptr);

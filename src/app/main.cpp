@@ -9,12 +9,16 @@
 //   --screenshot-at N  releases Print Screen at frame N with Ctrl held: the mode writes a BMP screenshot
 //                into the ScreenShot folder, as a player's key press would
 //   --dump-screenshots beside every screenshot writes the back buffer it was made from as NAME.ppm
+//   --input FILE scripts the run: "<frame> key <VK>", "<frame> click <x> <y>", "<frame> text <UTF-8>"
+//                lines are posted to the window at those frames
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ..."); an argument that starts with "-" is an option, and one this
 // program does not know ends it with exit code 2.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/ScriptedInput.h"
@@ -44,6 +48,8 @@ const char kUsage[] =
     "  --frame-stats       draws the frame rate on every frame\n"
     "  --screenshot-at N   takes a screenshot at frame N (ScreenShot folder)\n"
     "  --dump-screenshots  writes the back buffer beside every screenshot as NAME.ppm\n"
+    "  --input FILE        posts scripted input: lines \"<frame> key <VK>\", \"<frame> click <x> <y>\",\n"
+    "                      \"<frame> text <UTF-8 text>\"\n"
     "  --crash-test        crashes after start-up (checks the crash report)\n"
     "  --version           prints the version\n"
     "  --help              prints this text\n"
@@ -86,6 +92,15 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("velmoria %s (%s)\n", ProgramVersion(), ProgramBuildType());
       return 0;
+    } else if (std::strcmp(argv[i], "--input") == 0 && i + 1 < argc) {
+      std::ifstream file(argv[++i], std::ios::binary);
+      std::stringstream text;
+      text << file.rdbuf();
+      std::string error;
+      if (!file || !g_scriptedInput.LoadScript(text.str(), error)) {
+        std::fprintf(stderr, "velmoria: --input %s: %s\n", argv[i], file ? error.c_str() : "cannot be read");
+        return 2;
+      }
     } else if (std::strcmp(argv[i], "--frames") == 0 || std::strcmp(argv[i], "--screenshot-at") == 0) {
       const bool isFrames = std::strcmp(argv[i], "--frames") == 0;
       char* end = nullptr;
@@ -127,9 +142,9 @@ int main(int argc, char** argv) {
   DumpScreenshotsRequested = dumpScreenshots;
   SetFrameLimit(frames);
   SetCrashTestFrame(crashTest ? 1 : 0);
-  if (screenshotFrame > 0) {
+  if (screenshotFrame > 0 || g_scriptedInput.HasScript()) {
     g_scriptedInput.Install();
-    g_scriptedInput.ScreenshotAt(screenshotFrame, true);
+    if (screenshotFrame > 0) g_scriptedInput.ScreenshotAt(screenshotFrame, true);
     SetPumpHook([](int frame) { g_scriptedInput.OnPump(frame); });
   }
   int code = WinMain(std::move(commandLine), plat::kSwShow);

@@ -1,5 +1,7 @@
 #include "state/StateGameLink.h"
 
+#include "app/core/ModeController.h"
+
 namespace {
 IStateGameLink* g_link = nullptr;
 }
@@ -33,4 +35,10 @@ IStateGameLink& StateGameLink() {
 
 void SetStateGameLink(IStateGameLink* link) {
   g_link = link;
+}
+
+std::string& GetCharacterNameById(std::string& name, std::int32_t characterId) {
+  name.clear();
+  if (g_modeController.GetGameMode()) name = StateGameLink().GetCharacterName(characterId);
+  return name;
 }

@@ -38,4 +38,10 @@ class IStateGameLink {
 // The link in use; SetStateGameLink(nullptr) restores the default (no game). The caller keeps
 // ownership.
 IStateGameLink& StateGameLink();
+
+// The name of a character id from the game mode's name cache, written into `name` and answered: empty
+// while the game mode is not the current mode (there is no cache then) or while the name is not known
+// yet (the game mode then asks the server for it). Item descriptions name the maker of a forged item
+// through it and show their own text for an empty name.
+std::string& GetCharacterNameById(std::string& name, std::int32_t characterId);
 void SetStateGameLink(IStateGameLink* link);

@@ -353,7 +353,9 @@ TEST(Startup, ReplaySkipsSocketsAndStartsInReplaySubState) {
   EXPECT_EQ(WinMain("id:u pw:p 1vel1 MyReplayFile", plat::kSwShow), 0);
   EXPECT_EQ(run.sockets.startCalls, 0);
   EXPECT_TRUE(ReplayPlayback);
-  EXPECT_EQ(FirstLoginSubState, 29);
+  // The login mode started in the replay's sub-state and set the global back for later logins.
+  EXPECT_TRUE(run.f.trace.Logged("login sub-state 29 replay start"));
+  EXPECT_EQ(FirstLoginSubState, 3);
   EXPECT_TRUE(run.f.boxes.shown.empty()) << BoxTexts(run.f.boxes);
 }
 

@@ -112,23 +112,19 @@ case "$kind" in
     [[ $(ls ScreenShot | wc -l) == 4 ]] || fail "unexpected files: $(ls ScreenShot)"
     ;;
   notice)
-    # The stand-in mode's framed notice (280 x 96, centred on the 640 x 480 screen) is in the headless
-    # picture: its title bar from the sample data's bitmaps, its background below, its white edit line,
-    # black around it.
+    # The login mode's notice (window 20, 280 x 120 at (185, 300) of the 640 x 480 screen) is in the
+    # headless picture: its title bar from the sample data's bitmaps, its light body below.
     src=$4 build=$5
     bash "$src/scripts/prepare-workdir.sh" "$build" . >/dev/null || fail "prepare-workdir.sh failed"
     "$client" --headless --trace --frames 5 --screenshot-at 3 --dump-screenshots "id:u" "pw:p" "1vel1" \
       2>err.txt || fail "exit code $?"
     shot=ScreenShot/screen000.ppm
     [[ -f $shot ]] || fail "no back-buffer dump"
-    read -r r g b <<<"$(ppm_pixel $shot 640 480 320 200)"
-    ((b > 100 && b > r + 30)) || fail "no title bar at (320, 200): $r $g $b"
-    read -r r g b <<<"$(ppm_pixel $shot 640 480 440 244)"
-    ((r > 150 && g > 150 && b > 150)) || fail "no background at (440, 244): $r $g $b"
-    read -r r g b <<<"$(ppm_pixel $shot 640 480 440 266)"
-    ((r == 255 && g == 255 && b == 255)) || fail "no edit line at (440, 266): $r $g $b"
-    read -r r g b <<<"$(ppm_pixel $shot 640 480 100 100)"
-    ((r == 0 && g == 0 && b == 0)) || fail "not black outside the notice: $r $g $b"
+    grep -q 'login sub-state 0 notice' err.txt || fail "the login mode did not start on its notice"
+    read -r r g b <<<"$(ppm_pixel $shot 640 480 320 306)"
+    ((b > 100 && b > r + 30)) || fail "no title bar at (320, 306): $r $g $b"
+    read -r r g b <<<"$(ppm_pixel $shot 640 480 320 360)"
+    ((r > 150 && g > 150 && b > 150)) || fail "no body at (320, 360): $r $g $b"
     ;;
   window-screenshot)
     cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml

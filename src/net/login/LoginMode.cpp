@@ -5,10 +5,12 @@
 
 #include "app/core/ClientInfo.h"
 #include "app/core/CommandLine.h"
+#include "app/core/ModeController.h"
 #include "app/core/MsgStringTable.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
 #include "net/VelConnection.h"
+#include "net/login/LoginNeighbours.h"
 #include "net/login/LoginRequests.h"
 #include "net/login/LoginWindowLink.h"
 #include "platform/api/Clock.h"
@@ -20,7 +22,6 @@ std::uint8_t FailedPasswordCount = 0;
 namespace {
 
 constexpr int kCaptionMessage = 3574;
-constexpr std::uint32_t kKeepAliveInterval = 12000;
 
 // Copies a zero-terminated text into a field, cut so that it stays terminated within the field.
 template <std::size_t N>
@@ -83,6 +84,110 @@ void CLoginMode::OpenWebPage(const std::string& address) {
 std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                                  std::int64_t v4) {
   switch (message) {
+    case kLoginMsgButton:
+      switch (v1) {
+        case kLoginButtonMakeChar:
+          nextSubState = kLoginStateMakeChar;
+          break;
+        case kLoginButtonSelect:
+          nextSubState = kLoginStateSendSelect;
+          break;
+        case kLoginButtonCharSelect:
+          nextSubState = kLoginStateCharSelect;
+          break;
+        case kLoginButtonBack:
+          if (subState == kLoginStateCharSelect) {
+            LoginWindowLink().DestroyAllWindows();
+            Disconnect();
+            nextSubState = kLoginStateServerChoice;
+          }
+          break;
+        case kLoginButtonDelete:
+          nextSubState = kLoginStateSendDelete;
+          break;
+        default:
+          break;
+      }
+      return 0;
+    case kLoginMsgConnect:
+      nextSubState = kLoginStateAccountServer;
+      return 0;
+    case kLoginMsgMakeChar:
+      nextSubState = kLoginStateSendCreate;
+      return 0;
+    case kLoginMsgListCancel:
+      if (subState == kLoginStateServerChoice || subState == kLoginStateReplayChoice)
+        return SendMsg(kLoginMsgDisconnect);
+      if (subState == kLoginStateMapStates) nextSubState = kLoginStateCharSelect;
+      return 0;
+    case kLoginMsgSetRequestText:
+      LoginWindowLink().RefreshAllWindows();
+      CopyField(requestText, TextOf(v1));
+      return 0;
+    case kLoginMsgGetRequestText:
+      return PointerValue(requestText);
+    case kLoginMsgGetMakeCharText:
+      return PointerValue(makeCharText);
+    case kLoginMsgSetMakeCharText:
+      CopyField(makeCharText, TextOf(v1));
+      return 0;
+    case kLoginMsgGetMakeCharValues:
+      return PointerValue(makeCharValues);
+    case kLoginMsgSetMakeCharValues:
+      if (v1 != 0)
+        std::memcpy(makeCharValues, reinterpret_cast<const void*>(static_cast<std::intptr_t>(v1)),
+                    sizeof makeCharValues);
+      return 0;
+    case kLoginMsgNoticeClosed:
+      if (v2 == 186) {
+        if (CMode* mode = g_modeController.GetCurrentMode()) mode->SendMsg(kModeMsgQuit);
+      } else {
+        nextSubState = kLoginStateConnections;
+      }
+      return 0;
+    case kLoginMsgRequestTip:
+      if (v1 != 0) {
+        const std::string text = GetMessageText(100);
+        // The caller's buffer holds a line of the message table (at most 255 bytes and a terminator).
+        char* out = reinterpret_cast<char*>(static_cast<std::intptr_t>(v1));
+        const std::size_t n = std::min<std::size_t>(text.size(), 255);
+        std::memcpy(out, text.data(), n);
+        out[n] = '\0';
+      }
+      return 0;
+    case kLoginMsgChooseSubConnection:
+      chosenSubConnection = static_cast<std::int32_t>(v1);
+      subAccountList.clear();
+      ReadSubConnectionList(chosenConnection, chosenSubConnection);
+      nextSubState = kLoginStateLogin;
+      return 0;
+    case kLoginMsgReplayRecord: {
+      CVelConnection::GetInstance()->SetSendDisabled(false);
+      std::int32_t accountId = 0, sex = 0;
+      LoginNeighbours().GetReplayAccount(accountId, sex);
+      g_clientState.m_accountId = accountId;
+      g_clientState.SetCharSex(sex);
+      nextSubState = kLoginStateServerChoice;
+      return 0;
+    }
+    case kLoginMsgReplayChoose:
+      CVelConnection::GetInstance()->SetSendDisabled(true);
+      nextSubState = kLoginStateReplayChoice;
+      return 0;
+    case kLoginMsgReplayPlay:
+      g_clientState.SetCharSex(LoginNeighbours().RecordedSex());
+      nextSubState = kLoginStateReplayStart;
+      return 0;
+    case kLoginMsgChooseMapState:
+      if (v1 >= 0 && v1 < static_cast<std::int64_t>(mapStates.size())) {
+        const MapStateEntry kept = mapStates[static_cast<std::size_t>(v1)];
+        mapStates.assign(1, kept);
+        nextSubState = kLoginStateSendMapState;
+      }
+      return 0;
+    case kLoginMsgGoTo:
+      nextSubState = static_cast<std::int32_t>(v1);
+      return PointerValue(requestText);
     case kLoginMsgConnectionBroken:
       Disconnect();
       if (Box(GetMessageText(2)) != ILoginWindowLink::kBoxClosed) BackToLogin();

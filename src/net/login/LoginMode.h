@@ -10,6 +10,7 @@
 
 #include "app/core/Mode.h"
 #include "net/CharacterRecord.h"
+#include "net/ServerAddress.h"
 #include "net/ServerRecord.h"
 #include "net/login/AccountListEntry.h"
 
@@ -32,10 +33,49 @@ enum : int {
   kLoginMsgDisconnect = 10011,
   kLoginMsgChooseConnection = 10019,
   kLoginMsgLoginTimeOut = 10021,
+  kLoginMsgMakeChar = 10005,
+  kLoginMsgListCancel = 10006,
+  kLoginMsgSetRequestText = 10012,
+  kLoginMsgGetRequestText = 10013,
+  kLoginMsgGetMakeCharText = 10014,
+  kLoginMsgSetMakeCharText = 10015,
+  kLoginMsgGetMakeCharValues = 10016,
+  kLoginMsgSetMakeCharValues = 10017,
+  kLoginMsgNoticeClosed = 10018,
+  kLoginMsgRequestTip = 10020,
+  kLoginMsgChooseSubConnection = 10022,
+  kLoginMsgReplayRecord = 10025,
+  kLoginMsgReplayChoose = 10026,
+  kLoginMsgReplayPlay = 10027,
+  kLoginMsgChooseMapState = 10028,
+  kLoginMsgGoTo = 10037,
+};
+
+// Buttons of message 0.
+enum : int {
+  kLoginButtonMakeChar = 10001,
+  kLoginButtonSelect = 10002,
+  kLoginButtonCharSelect = 10004,
+  kLoginButtonBack = 10006,
+  kLoginButtonDelete = 10010,
 };
 
 // The login sub-states that the handlers here make pending.
 enum : int {
+  kLoginStateNotice = 0,
+  kLoginStateAgreement = 1,
+  kLoginStateConnections = 2,
+  kLoginStateAccountServer = 4,
+  kLoginStateMakeChar = 8,
+  kLoginStateSendSelect = 9,
+  kLoginStateSendCreate = 10,
+  kLoginStateSendDelete = 11,
+  kLoginStateReplayOpen = 25,
+  kLoginStateReplayServers = 26,
+  kLoginStateReplayChoice = 27,
+  kLoginStateReplayStart = 28,
+  kLoginStateReplayNotice = 29,
+  kLoginStateSendMapState = 31,
   kLoginStateLogin = 3,
   kLoginStateCharServer = 5,
   kLoginStateServerChoice = 6,
@@ -49,6 +89,21 @@ enum : int {
 struct MapStateEntry {
   std::int32_t index = 0;
   std::string mapName;
+};
+
+// Set by each login; the game mode's first map entry consumes it (and resets the guild record).
+extern bool FirstMapEntryAfterLogin;
+
+// When set, every accepted map entry appends its server, address, map and time to "PingLog.txt".
+extern bool PingLogEnabled;
+
+// The time-outs of the sub-states that wait for a server (ms).
+enum : std::uint32_t {
+  kAccountTimeOut = 15000,
+  kAccountTimeOutLong = 120000,  // service types 5 and 7, whose wait window offers cancel after 15 s
+  kCharServerTimeOut = 80000,
+  kMapServerTimeOut = 15000,
+  kKeepAliveInterval = 12000,
 };
 
 // Refusals with code 1 in a row (service type 0); outlives the mode, cleared by a login accept.
@@ -69,6 +124,28 @@ class CLoginMode : public CMode {
 
   std::int64_t SendMsg(int message, std::int64_t v1 = 0, std::int64_t v2 = 0, std::int64_t v3 = 0,
                        std::int64_t v4 = 0) override;
+
+  // ---- The mode's life ----
+  // Runs frames until the loop flag drops, the program quits or the window closes; answers 1.
+  int Run() override;
+  // One pass of the run loop: a pending sub-state is entered (unless a modal box is open), then a frame.
+  void Frame();
+  // Resets the values of the login road and enters the start sub-state the start-up or the game mode
+  // left (3 when none), which is then set back to 3.
+  void OnInit(const char* worldName) override;
+  void OnExit() override;
+  // One frame: window messages, packets, keep-alive, mouse, time-outs, drawing.
+  void OnUpdate() override;
+  // A frame run from elsewhere (a flag polls the connection first).
+  void PumpFrame(int flag) override;
+  // Closes every window and opens the windows or sends the request of a sub-state.
+  void EnterSubState(int state);
+  // The sub-states that wait for a server give up after their time.
+  void CheckTimeOuts();
+  // The picture the login road shows by default.
+  static std::string DefaultLoginPicture();
+  // Wipes every copy of the password this program holds (the field, the command-line copies).
+  void WipePasswords();
 
   // ---- The packet loop ----
   // Once a frame: polls the connection, then reads the raw account id or every whole packet and hands
@@ -141,6 +218,7 @@ class CLoginMode : public CMode {
   std::vector<MapStateEntry> mapStates;
   std::uint32_t keepAliveDue = 0;
   std::int32_t pinFailures = 0;
+  int framesPresented = 0;
 
  private:
   CConnection& Connection();
@@ -191,6 +269,22 @@ class CLoginMode : public CMode {
   void HandOverToMapServer(const std::uint8_t* p, int length);
   void OnMapServerAccepted(const std::uint8_t* p, int length);
   void OnMapStates(const std::uint8_t* p, int length);
+  void WritePingLog();
+  // Sub-state entries that take more than a few lines.
+  void EnterConnectionList();
+  void EnterLogin();
+  void EnterAccountServer();
+  void EnterCharServer();
+  void EnterCharSelect();
+  void EnterMapServer();
+  void EnterMapStates();
+  void EnterReplayChoice();
+  void EnterReplayStart();
+  void ShowWallpaper(const std::string& name);
+  // The failure path of the connecting sub-states: a box, then back to the login window.
+  void ConnectFailed();
+  bool ConnectTo(const ServerAddress& address, int keyReset);
+  void OpenWaitWindow(int message);
 
   // Second password.
   void OnPinLogin(const std::uint8_t* p);
@@ -203,4 +297,5 @@ class CLoginMode : public CMode {
 
   CConnection* connection_;
   std::vector<std::uint8_t> packetBuffer_;
+  int enteredState_ = -1;  // the sub-state entered last
 };

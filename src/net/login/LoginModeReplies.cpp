@@ -721,6 +721,8 @@ void CLoginMode::OnSalt(const std::uint8_t* p, int length) {
         BuildDigestLogin(ServiceType, info.clientVersion, account, password, p + 4, length - 4,
                          info.passwordEncrypt2, GetClientType(ServiceType, ServerType));
     Send(bytes);
+    // The digest request has gone: the password has served.
+    WipePasswords();
   }
   LoginWindowLink().SetWaitMessage(Msg(122));
 }
@@ -812,6 +814,3 @@ void CLoginMode::OnNoticeRefusal(int code) {
 
 // The map-server hand-over comes with the login mode's sub-state machine; until then these replies are
 // read and dropped.
-void CLoginMode::HandOverToMapServer(const std::uint8_t*, int) {}
-void CLoginMode::OnMapServerAccepted(const std::uint8_t*, int) {}
-void CLoginMode::OnMapStates(const std::uint8_t*, int) {}

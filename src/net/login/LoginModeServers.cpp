@@ -127,7 +127,8 @@ void CLoginMode::ChooseServer(int index) {
   address = ServerAddress();
   const std::string ip = record.IpText();
   std::memcpy(address.ip, ip.data(), std::min(ip.size(), sizeof address.ip - 1));
-  address.port = record.Port();
+  // The field is signed on the wire; a port above 32767 is still that port, not a negative number.
+  address.port = record.Port() & 0xFFFF;
   const std::string domain = record.Domain();
   std::memcpy(address.domain, domain.data(), std::min(domain.size(), ServerRecord::kDomainWidth));
   state.m_charServerIp = record.Ip();

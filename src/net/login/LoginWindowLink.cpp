@@ -22,6 +22,12 @@ void ILoginWindowLink::SetWaitMessage(const std::string&) {}
 void ILoginWindowLink::LoadShortcutItems() {}
 void ILoginWindowLink::LoadSkillUseLevels() {}
 void ILoginWindowLink::SetInterfaceLanguage(bool, int, const std::string&) {}
+void ILoginWindowLink::DestroyAllWindows() {}
+bool ILoginWindowLink::IsModalBoxOpen() {
+  return false;
+}
+void ILoginWindowLink::SetWallpaper(const std::string&) {}
+void ILoginWindowLink::RefreshAllWindows() {}
 
 namespace {
 ILoginWindowLink g_noWindows;

@@ -17,6 +17,12 @@ class ILoginWindowLink {
     kMenuWnd = 18,
     kAccountPinWnd = 115,
     kRenameWnd = 128,
+    kLoginWnd = 3,
+    kMakeCharWnd = 4,
+    kAgreementWnd = 16,
+    kNoticeWnd = 20,
+    kReplayFileWnd = 186,
+    kReplayRecControlWnd = 198,
     kPinInputWnd = 199,
     kPinEditWnd = 200,
   };
@@ -25,6 +31,9 @@ class ILoginWindowLink {
   // the menu to its entries; the second password was accepted.
   enum : int {
     kMsgPressButton = 6,
+    kMsgSetDialogText = 26,
+    kMsgSetButton = 85,
+    kMsgShowExtraButton = 88,
     kMsgMenuFit = 30,
     kMsgMenuEntry = 31,
     kMsgListFilled = 40,
@@ -63,6 +72,15 @@ class ILoginWindowLink {
   // The interface language of the service with a language choice: its flag, number and folder (the
   // client state then reloads its language-dependent texts).
   virtual void SetInterfaceLanguage(bool flag, int number, const std::string& folder);
+
+  // Every window closed.
+  virtual void DestroyAllWindows();
+  // Whether a modal box is running now (sub-state changes wait until it is gone).
+  virtual bool IsModalBoxOpen();
+  // The picture file shown behind every window ("" removes it).
+  virtual void SetWallpaper(const std::string& fileName);
+  // Every window redrawn (after the display surfaces were restored).
+  virtual void RefreshAllWindows();
 };
 
 // The link in use; SetLoginWindowLink(nullptr) restores the default (no windows). The caller keeps

@@ -49,7 +49,8 @@ class ISockets {
   // Every IPv4 address of a host name (network order), in the order the resolver gives them; false
   // when the name does not resolve.
   virtual bool LookUpHostAddresses(const std::string& name, std::vector<std::uint32_t>* addresses) = 0;
-  // A listening socket on 127.0.0.1 at an ephemeral port (stored in *port, host order).
+  // A listening socket on 127.0.0.1 at the port *port holds (host order; 0 or a null pointer: an
+  // ephemeral port), the port taken stored back in *port.
   virtual SocketHandle ListenLoopback(std::uint16_t* port) = 0;
   // Accepts one connection within timeoutMs; the accepted socket is blocking. kNoSocket on time-out.
   virtual SocketHandle Accept(SocketHandle listener, int timeoutMs) = 0;

@@ -35,14 +35,24 @@ TEST_F(LoginTest, UnknownIdDropsEverythingReceived) {
 TEST_F(LoginTest, RepliesReadAndDropped) {
   const Bytes dropped = login_packets::Concat(
       {login_packets::Variable(0x0069, 47), login_packets::Fixed(0x0187, 6), login_packets::Fixed(0x0283, 6),
-       login_packets::Variable(0x0A79, 67), login_packets::Fixed(0x0AE0, 30),
-       // The map-server hand-over is dispatched, never taken as unknown.
-       login_packets::Fixed(0x0071, 28), login_packets::Fixed(0x0AC5, 156),
-       login_packets::Variable(0x0840, 24), login_packets::Fixed(0x023D, 6)});
+       login_packets::Variable(0x0A79, 67), login_packets::Fixed(0x0AE0, 30), login_packets::Fixed(0x023D, 6)});
   Feed(dropped);
   EXPECT_EQ(windows.events, std::vector<std::string>{"box M1020"});
   EXPECT_TRUE(connection.sent.empty());
   EXPECT_EQ(mode.nextSubState, -1);
+}
+
+TEST_F(LoginTest, HandOverPacketsAreDispatched) {
+  // The map-server hand-over is dispatched, never taken as unknown: an empty map text is refused as
+  // the map server's refusal is, and a map-state list with a state-0 record offers the choice.
+  Bytes states = login_packets::Variable(0x0840, 24);
+  login_packets::PutText(states, 8, "sample.gat");
+  Feed(login_packets::Concat({login_packets::Fixed(0x0071, 28), login_packets::Fixed(0x0AC5, 156), states}));
+  EXPECT_EQ(windows.Boxes(), (std::vector<std::string>{"M9", "M9"}));
+  EXPECT_TRUE(connection.sent.empty());
+  EXPECT_EQ(mode.nextSubState, kLoginStateMapStates);
+  ASSERT_EQ(mode.mapStates.size(), 1u);
+  EXPECT_EQ(mode.mapStates[0].mapName, "sample.gat");
 }
 
 TEST_F(LoginTest, MapServerAcceptEndsThePass) {

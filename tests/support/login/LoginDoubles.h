@@ -15,7 +15,7 @@
 // Events: "box <text>", "yesno <text>", "make <id>", "delete <id>", "send <id> <message> <v1>" (v2 as
 // text for the list's answer message, v1 as text for a menu entry: "send <id> <message> <v1> <text>"),
 // "line <id> <text> | <tooltip>", "move <id> <x> <y>", "wait <text>", "shortcuts", "skill levels",
-// "language <flag> <number> <folder>".
+// "language <flag> <number> <folder>", "destroy all".
 struct RecordingLoginWindows : ILoginWindowLink {
   RecordingLoginWindows() { SetLoginWindowLink(this); }
   ~RecordingLoginWindows() override { SetLoginWindowLink(nullptr); }
@@ -35,6 +35,12 @@ struct RecordingLoginWindows : ILoginWindowLink {
   void LoadShortcutItems() override { events.push_back("shortcuts"); }
   void LoadSkillUseLevels() override { events.push_back("skill levels"); }
   void SetInterfaceLanguage(bool flag, int number, const std::string& folder) override;
+  void DestroyAllWindows() override {
+    events.push_back("destroy all");
+    open.clear();
+  }
+  bool IsModalBoxOpen() override { return modalOpen; }
+  void SetWallpaper(const std::string& fileName) override { wallpaper = fileName; }
 
   // The events that start with `prefix`, in order.
   std::vector<std::string> With(const std::string& prefix) const;
@@ -45,7 +51,9 @@ struct RecordingLoginWindows : ILoginWindowLink {
   std::vector<std::string> captions;
   std::deque<int> boxAnswers;  // answered in order; then 169 (OK) for a box and 172 (yes) for yes/no
   std::set<int> open;
-  std::map<int, std::pair<int, int>> sizes;  // window sizes GetWindowSize answers (open windows only)
+  std::map<int, std::pair<int, int>> sizes;
+  bool modalOpen = false;
+  std::string wallpaper;  // window sizes GetWindowSize answers (open windows only)
 };
 
 // A connection that records the requests sent through it (as the caller built them) and counts the

@@ -1,0 +1,219 @@
+// The login test server against the client's own connection and packet framing.
+#include "support/login/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/core/CommandLine.h"
+#include "net/Connection.h"
+#include "net/Md5.h"
+#include "net/PacketBytes.h"
+#include "net/login/LoginRequests.h"
+#include "support/login/LoginPackets.h"
+
+namespace {
+
+using testserver::Bytes;
+using testserver::Role;
+using testserver::Settings;
+using testserver::Stage;
+using testserver::TestServer;
+
+// A client link: the program's connection, stepped together with the server.
+struct Client {
+  explicit Client(TestServer& s) : server(s) {}
+  TestServer& server;
+  CConnection connection;
+
+  bool Connect(std::uint16_t port) {
+    ServerAddress address;
+    std::strcpy(address.ip, "127.0.0.1");
+    address.port = port;
+    if (!connection.Connect(address)) return false;
+    for (int i = 0; i < 200 && server.Accepted(Role::kAccount) + server.Accepted(Role::kCharacter) +
+                                       server.Accepted(Role::kMap) ==
+                                   accepted;
+         ++i) {
+      connection.Poll();
+      server.Step(2);
+    }
+    ++accepted;
+    return true;
+  }
+  void Send(Bytes bytes) { connection.Send(static_cast<int>(bytes.size()), bytes.data()); }
+  // The next whole packet (empty when none came within the steps).
+  Bytes Next() {
+    std::vector<std::uint8_t> buffer(CConnection::kPacketBufferSize);
+    for (int i = 0; i < 300; ++i) {
+      if (!connection.Poll()) return {};
+      std::uint16_t length = 0;
+      if (connection.ReadPacket(buffer.data(), &length))
+        return Bytes(buffer.begin(), buffer.begin() + length);
+      server.Step(2);
+    }
+    return {};
+  }
+  Bytes Raw(int count) {
+    Bytes out(static_cast<std::size_t>(count));
+    for (int i = 0; i < 300; ++i) {
+      connection.Poll();
+      if (connection.Receive(out.data(), count, true) == count) return out;
+      server.Step(2);
+    }
+    return {};
+  }
+  bool Broken() {
+    for (int i = 0; i < 300; ++i) {
+      if (!connection.Poll()) return true;
+      server.Step(2);
+    }
+    return false;
+  }
+  int accepted = 0;
+};
+
+Bytes Request(int id) {
+  Bytes b(static_cast<std::size_t>(CConnection::GetPacketSize(id)), 0);
+  b[0] = static_cast<std::uint8_t>(id);
+  b[1] = static_cast<std::uint8_t>(id >> 8);
+  return b;
+}
+
+int Id(const Bytes& b) {
+  return b.size() >= 2 ? GetU16(b.data(), 0) : -1;
+}
+
+TEST(TestServer, SaltLoginCharacterListAndMapEntry) {
+  TestServer server;
+  ASSERT_TRUE(server.Start());
+  EXPECT_NE(server.AccountPort(), server.CharacterPort());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.AccountPort()));
+  client.Send(BuildSaltRequest());
+  const Bytes salt = client.Next();
+  ASSERT_EQ(Id(salt), 0x01DC);
+  char account[64] = "player", password[64] = "Pw-7f3a91";
+  client.Send(BuildDigestLogin(0, 1, account, password, salt.data() + 4, static_cast<int>(salt.size()) - 4,
+                               false, 0));
+  const Bytes accept = client.Next();
+  ASSERT_EQ(Id(accept), 0x0AC9);
+  ASSERT_EQ(accept.size(), 47u + 160u);
+  EXPECT_EQ(GetU16(accept.data(), 47 + 4), server.CharacterPort());
+  EXPECT_EQ(GetFieldText(accept.data(), 47 + 6, 20), "Velmoria");
+  // The server got MD5(salt + password); its log names the account, never the password.
+  const auto digest = MD5SaltedPassword(password, salt.data() + 4, static_cast<int>(salt.size()) - 4, false);
+  ASSERT_EQ(server.Of(0x01DD).size(), 1u);
+  EXPECT_EQ(0, std::memcmp(server.Of(0x01DD)[0].data() + 30, digest.data(), 16));
+  for (const std::string& line : server.Log()) EXPECT_EQ(line.find("Pw-7f3a91"), std::string::npos) << line;
+
+  client.connection.Disconnect();
+  ASSERT_TRUE(client.Connect(server.CharacterPort()));
+  std::uint8_t id[16] = {};
+  client.Send(BuildCharServerEnter(GetI32(accept.data(), 8), 1, 2, 1, id));
+  const Bytes raw = client.Raw(4);
+  ASSERT_EQ(raw.size(), 4u);
+  EXPECT_EQ(GetI32(raw.data(), 0), Settings{}.accountId);
+  EXPECT_EQ(Id(client.Next()), 0x082D);
+  const Bytes list = client.Next();
+  ASSERT_EQ(Id(list), 0x0448);
+  ASSERT_EQ(list.size(), 4u + 2 * 145);
+  EXPECT_EQ(GetFieldText(list.data(), 4 + 145 + 78, 24), "Borin");
+  client.Send(BuildKeepAlive(1));
+  client.Send(BuildCharSelect(1));
+  const Bytes handOver = client.Next();
+  ASSERT_EQ(Id(handOver), 0x0071);
+  EXPECT_EQ(GetFieldText(handOver.data(), 6, 16), "sample.gat");
+  EXPECT_EQ(GetU16(handOver.data(), 26), server.MapPort());
+  EXPECT_EQ(server.Of(0x0187).size(), 1u);
+
+  client.connection.Disconnect();
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(BuildMapServerEnter(1, 150002, 1, 0, 1));
+  const Bytes mapAccept = client.Next();
+  ASSERT_EQ(Id(mapAccept), 0x0073);
+  const int x = (mapAccept[6] << 2) | (mapAccept[7] >> 6);
+  const int y = ((mapAccept[7] << 4) & 0x3FF) | (mapAccept[8] >> 4);
+  EXPECT_EQ(x, testserver::kStartCellX);
+  EXPECT_EQ(y, testserver::kStartCellY);
+}
+
+TEST(TestServer, NegativeSettings) {
+  {  // A refusal code in 0x006A.
+    Settings s;
+    s.refuseCode = 5;
+    TestServer server(s);
+    ASSERT_TRUE(server.Start());
+    Client client(server);
+    ASSERT_TRUE(client.Connect(server.AccountPort()));
+    char account[64] = "a", password[64] = "b";
+    client.Send(BuildLoginRequest(1, account, password, 0, 0));
+    const Bytes refusal = client.Next();
+    ASSERT_EQ(Id(refusal), 0x006A);
+    EXPECT_EQ(refusal[2], 5);
+  }
+  {  // Silent at the account stage, closing after the map stage.
+    Settings s;
+    s.silentAt = Stage::kAccount;
+    s.closeAfter = Stage::kMap;
+    TestServer server(s);
+    ASSERT_TRUE(server.Start());
+    Client client(server);
+    ASSERT_TRUE(client.Connect(server.AccountPort()));
+    client.Send(BuildSaltRequest());
+    EXPECT_TRUE(client.Next().empty());
+    EXPECT_EQ(server.Of(0x01DB).size(), 1u);
+    client.connection.Disconnect();
+    ASSERT_TRUE(client.Connect(server.MapPort()));
+    client.Send(BuildMapServerEnter(1, 2, 3, 0, 1));
+    EXPECT_EQ(Id(client.Next()), 0x0073);
+    EXPECT_TRUE(client.Broken());
+  }
+  {  // 150 servers, 7 characters in pages, no raw id.
+    Settings s;
+    s.serverCount = 150;
+    s.characterCount = 7;
+    s.pagedList = true;
+    s.withholdRawId = true;
+    TestServer server(s);
+    ASSERT_TRUE(server.Start());
+    Client client(server);
+    ASSERT_TRUE(client.Connect(server.AccountPort()));
+    client.Send(Request(0x01DB));
+    ASSERT_EQ(Id(client.Next()), 0x01DC);
+    char account[64] = "a", password[64] = "b";
+    CommandLineAccountRecord commandLine;
+    client.Send(BuildLoginCommandLine(1, account, password, commandLine, 0));
+    const Bytes accept = client.Next();
+    EXPECT_EQ(accept.size(), 47u + 150u * 160u);
+    client.connection.Disconnect();
+    ASSERT_TRUE(client.Connect(server.CharacterPort()));
+    std::uint8_t id[16] = {};
+    client.Send(BuildCharServerEnter(1, 1, 2, 1, id));
+    EXPECT_EQ(Id(client.Next()), 0x082D);  // no raw id before it
+    std::vector<std::size_t> pages;
+    for (Bytes page = client.Next(); Id(page) == 0x099D; page = client.Next())
+      pages.push_back((page.size() - 4) / 145);
+    EXPECT_EQ(pages, (std::vector<std::size_t>{3, 3, 1}));
+  }
+}
+
+TEST(TestServer, FixedPortsAndUnknownPackets) {
+  TestServer first;
+  ASSERT_TRUE(first.Start());
+  Settings s;
+  s.accountPort = first.AccountPort();  // taken
+  TestServer second(s);
+  EXPECT_FALSE(second.Start());
+  ASSERT_FALSE(second.Log().empty());
+  EXPECT_NE(second.Log().back().find("cannot listen"), std::string::npos);
+
+  Client client(first);
+  ASSERT_TRUE(client.Connect(first.AccountPort()));
+  Bytes junk = {0xFF, 0xFF, 0, 0};
+  client.Send(junk);
+  EXPECT_TRUE(client.Broken());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// velmoria-testserver: the account, character and map roles of a login test server on 127.0.0.1, for
+// trying the client without a real server. It runs until it is interrupted and prints a line per
+// packet (never a password field).
+//   --account-port N --char-port N --map-port N   listening ports (0 or left out: any free port; the
+//                                                 ports taken are printed as "<role> port N")
+//   --refuse CODE          answer every login with 0x006A and this code
+//   --silent STAGE         read the requests of a stage (account, character, map) and never answer
+//   --close-after STAGE    close a stage's link after its first request
+//   --servers N            character servers in the login accept (1)
+//   --characters N         characters in the list (2)
+//   --paged                send the character list as pages
+//   --no-raw-id            never send the raw account id
+//   --no-slot-counts       leave out the slot counts
+//   --map TEXT             the map named to the client ("sample.gat")
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "support/login/TestServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int) {
+  g_stop = 1;
+}
+
+bool ParseStage(const char* text, testserver::Stage& out) {
+  if (std::strcmp(text, "account") == 0)
+    out = testserver::Stage::kAccount;
+  else if (std::strcmp(text, "character") == 0)
+    out = testserver::Stage::kCharacter;
+  else if (std::strcmp(text, "map") == 0)
+    out = testserver::Stage::kMap;
+  else
+    return false;
+  return true;
+}
+
+bool ParseNumber(const char* text, long low, long high, long& out) {
+  char* end = nullptr;
+  out = std::strtol(text, &end, 10);
+  return end && !*end && end != text && out >= low && out <= high;
+}
+
+int Usage(const char* what) {
+  std::fprintf(stderr, "velmoria-testserver: %s\n", what);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testserver::Settings settings;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    long n = 0;
+    if ((arg == "--account-port" || arg == "--char-port" || arg == "--map-port") && hasValue) {
+      if (!ParseNumber(argv[++i], 0, 65535, n)) return Usage("a port is a number from 0 to 65535");
+      (arg == "--account-port" ? settings.accountPort
+       : arg == "--char-port"  ? settings.characterPort
+                               : settings.mapPort) = static_cast<std::uint16_t>(n);
+    } else if (arg == "--refuse" && hasValue) {
+      if (!ParseNumber(argv[++i], 0, 255, n)) return Usage("--refuse takes a code from 0 to 255");
+      settings.refuseCode = static_cast<int>(n);
+    } else if ((arg == "--silent" || arg == "--close-after") && hasValue) {
+      if (!ParseStage(argv[++i], arg == "--silent" ? settings.silentAt : settings.closeAfter))
+        return Usage("a stage is account, character or map");
+    } else if ((arg == "--servers" || arg == "--characters") && hasValue) {
+      if (!ParseNumber(argv[++i], 0, 400, n)) return Usage("a count is a number from 0 to 400");
+      (arg == "--servers" ? settings.serverCount : settings.characterCount) = static_cast<int>(n);
+    } else if (arg == "--paged") {
+      settings.pagedList = true;
+    } else if (arg == "--no-raw-id") {
+      settings.withholdRawId = true;
+    } else if (arg == "--no-slot-counts") {
+      settings.slotCounts = false;
+    } else if (arg == "--map" && hasValue) {
+      settings.mapText = argv[++i];
+    } else {
+      return Usage(("unknown option " + arg).c_str());
+    }
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  testserver::TestServer server(settings);
+  server.onLog = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  if (!server.Start()) return 1;
+  while (!g_stop) server.Step(50);
+  std::printf("stopped\n");
+  return 0;
+}
