@@ -1,9 +1,8 @@
 // Effect animation files and their texture look-ups. A loaded file's layers and key frames fit in
 // it, names past a layer's count are the filler, look-ups outside a layer's textures answer the
 // default texture, and the file written back loads back the same.
-#include <cstring>
-
 #include <algorithm>
+#include <cstring>
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
@@ -32,9 +31,9 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     FUZZ_CHECK(layer.keys.size() == static_cast<std::size_t>(std::max(layer.keyCount, 0)));
     FUZZ_CHECK(layer.textureNames.size() == static_cast<std::size_t>(StrLayer::kMaxTextures));
     bytes += 8 + 128 * static_cast<std::size_t>(textureCount) + sizeof(StrKeyFrame) * layer.keys.size();
-    d.layers.push_back({std::vector<std::string>(layer.textureNames.begin(),
-                                                 layer.textureNames.begin() + textureCount),
-                        layer.keys});
+    d.layers.push_back(
+        {std::vector<std::string>(layer.textureNames.begin(), layer.textureNames.begin() + textureCount),
+         layer.keys});
   }
   FUZZ_CHECK(bytes <= size);
   for (int l = 0; l <= str.layerCount && l <= CEZeffectRes::kMaxLayers; ++l) {

@@ -24,7 +24,9 @@ std::intptr_t Default(plat::WindowHandle w, unsigned m, std::uintptr_t wp, std::
   return plat::WindowPort().DefWindowProc(w, m, wp, lp);
 }
 
-bool FullScreen() { return IsFullScreenDisplay(); }
+bool FullScreen() {
+  return IsFullScreenDisplay();
+}
 
 // The focused control keeps the key from the language object with this answer to message 256.
 constexpr std::int64_t kKeyTaken = 3;
@@ -56,8 +58,11 @@ void OnKeyDown(std::uintptr_t wparam, std::intptr_t lparam) {
   if (windows && windows->ChatEditFocused() && ServiceType != 15 && windows->OnShortcutKey(wparam, lparam))
     return;
   UIWindow* focus = windows ? windows->GetFocusWindow() : nullptr;
-  if (!focus ||
-      focus->SendMsg(nullptr, kWndMsgKeyDown, static_cast<std::int64_t>(wparam), lparam) != kKeyTaken)
+  const bool taken = focus && focus->SendMsg(nullptr, kWndMsgKeyDown, static_cast<std::int64_t>(wparam),
+                                             lparam) == kKeyTaken;
+  if (!taken && !(key == plat::kVkTab && windows && !plat::WindowPort().IsKeyDown(plat::kVkMenu) &&
+                  !plat::WindowPort().IsKeyDown(plat::kVkControl) &&
+                  windows->TabBetweenEdits(plat::WindowPort().IsKeyDown(plat::kVkShift))))
     Language().OnKeyDown(wparam, lparam);
   if (StandInShortcutModeOn() && !StandInShortcutModeLocked()) RefreshChatInput();
 }
@@ -81,7 +86,8 @@ std::intptr_t OnSysCommand(plat::WindowHandle w, std::uintptr_t wparam, std::int
 
 }  // namespace
 
-std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t wparam,
+                          std::intptr_t lparam) {
   bool consumed = false;
   CLanguage& language = Language();
   std::intptr_t languageAnswer = language.OnWindowMessage(w, message, wparam, lparam, consumed);
@@ -129,7 +135,8 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
       return 1;
     case plat::kWmSetCursor:
       if (FullScreen()) return 0;
-      if (g_mainWindow.mouseExclusive || plat::LowWord(static_cast<std::uintptr_t>(lparam)) == plat::kHtClient) {
+      if (g_mainWindow.mouseExclusive ||
+          plat::LowWord(static_cast<std::uintptr_t>(lparam)) == plat::kHtClient) {
         port.SetSystemCursor(false);
       } else {
         port.SetSystemCursor(true);
@@ -182,4 +189,3 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
       return Default(w, message, wparam, lparam);
   }
 }
-

@@ -105,29 +105,29 @@ enum : int {
 
 // Hot-key behaviours (the hot-key script's numbers) the manager runs.
 enum : int {
-  kHotKeyFirstShortcut = 0,     // 0 to 35: the shortcut bar's message 41 (b mod 9, b / 9)
+  kHotKeyFirstShortcut = 0,  // 0 to 35: the shortcut bar's message 41 (b mod 9, b / 9)
   kHotKeyLastShortcut = 35,
-  kHotKeyEmotionList = 111,     // toggles window 87 while window 0 is open
-  kHotKeyMessengerFriends = 112,  // the messenger on its tab 0
-  kHotKeyMessengerGuild = 113,    // the messenger on its tab 1
-  kHotKeyEmotion = 114,         // toggles window 86 while window 0 is open
-  kHotKeyShortcutBar = 117,     // the shortcut bar's message 14 (3, shown flag)
-  kHotKeyChatInputBar = 131,    // the chat window's input bar
-  kHotKeyMemorial = 137,        // shows, hides or makes the memorial window
-  kHotKeyReplayPlay = 139,      // window 187: 386 while playing stopped (6), else 387; then message 35
-  kHotKeyReplayFaster = 140,    // window 187: 390
-  kHotKeyReplaySlower = 141,    // window 187: 391
+  kHotKeyEmotionList = 111,        // toggles window 87 while window 0 is open
+  kHotKeyMessengerFriends = 112,   // the messenger on its tab 0
+  kHotKeyMessengerGuild = 113,     // the messenger on its tab 1
+  kHotKeyEmotion = 114,            // toggles window 86 while window 0 is open
+  kHotKeyShortcutBar = 117,        // the shortcut bar's message 14 (3, shown flag)
+  kHotKeyChatInputBar = 131,       // the chat window's input bar
+  kHotKeyMemorial = 137,           // shows, hides or makes the memorial window
+  kHotKeyReplayPlay = 139,         // window 187: 386 while playing stopped (6), else 387; then message 35
+  kHotKeyReplayFaster = 140,       // window 187: 390
+  kHotKeyReplaySlower = 141,       // window 187: 391
   kHotKeyFirstChatShortcut = 200,  // 200 to 209: chat shortcut 0 to 9
   kHotKeyLastChatShortcut = 209,
 };
 
 // Mode messages the manager sends.
 enum : int {
-  kModeMsgChatLine = 6,         // a line to public chat (text)
-  kModeMsgPartyChat = 66,       // a line to the party (text)
-  kModeMsgGuildChat = 129,      // a line to the guild (text)
-  kModeMsgChatCommand = 42,     // a chat command (command id, three argument texts)
-  kModeMsgMenuEntry = 24,       // a command-menu entry by index
+  kModeMsgChatLine = 6,            // a line to public chat (text)
+  kModeMsgPartyChat = 66,          // a line to the party (text)
+  kModeMsgGuildChat = 129,         // a line to the guild (text)
+  kModeMsgChatCommand = 42,        // a chat command (command id, three argument texts)
+  kModeMsgMenuEntry = 24,          // a command-menu entry by index
   kModeMsgHomunculusFollow = 190,  // the homunculus's follow command (AI command record of type 9)
 };
 constexpr int kMercenaryFollowEntry = 41;  // the menu entry of the mercenary's follow command
@@ -142,10 +142,10 @@ enum : int {
 constexpr int kWindowFlagIds = 347;
 constexpr int kWindowFlagColumns = 8;
 enum : int {
-  kFlagSnapshot = 0,     // recorded in a replay snapshot (chunk 18)
-  kFlagUsable = 3,       // usable during playback (1 outside playback)
-  kFlagItemEvents = 5,   // item events (kind 901) recorded
-  kFlagEditTexts = 6,    // edit-text events (kind 902) recorded
+  kFlagSnapshot = 0,    // recorded in a replay snapshot (chunk 18)
+  kFlagUsable = 3,      // usable during playback (1 outside playback)
+  kFlagItemEvents = 5,  // item events (kind 901) recorded
+  kFlagEditTexts = 6,   // edit-text events (kind 902) recorded
 };
 constexpr std::size_t kReplayOptionBytes = 30;
 // Snapshot record ids of the window manager's chunks.
@@ -269,6 +269,10 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // controls: Tab (Shift+Tab backwards) moves the focus to the chat window's next edit control. True
   // when the key was used.
   bool OnShortcutKey(std::uintptr_t wparam, std::intptr_t lparam);
+  // Tab outside the chat window: the focus moves to the next shown edit control of the window that
+  // holds the focused one (the previous with backwards), wrapping; the login window's account and
+  // password, for one. False when the focus is no edit or its window has no other.
+  bool TabBetweenEdits(bool backwards);
 
   // ---- Hot keys ----
   // The behaviour of a key with the modifier held: the hot-key script's; when it has none, Shift is

@@ -177,6 +177,20 @@ void UIWindowMgr::SendChatShortcut(int n) {
 
 // ---- The chat input's keys ----
 
+bool UIWindowMgr::TabBetweenEdits(bool backwards) {
+  UIWindow* focus = ::GetFocusWindow();
+  if (!focus || !focus->TakesTextInput()) return false;
+  UIWindow* top = focus;
+  while (top->Parent()) top = top->Parent();
+  std::vector<UIWindow*> edits;
+  CollectEditable(top, edits);
+  auto at = std::find(edits.begin(), edits.end(), focus);
+  if (edits.size() < 2 || at == edits.end()) return false;
+  const std::size_t i = static_cast<std::size_t>(at - edits.begin());
+  ::SetFocusWindow(edits[backwards ? (i + edits.size() - 1) % edits.size() : (i + 1) % edits.size()]);
+  return true;
+}
+
 bool UIWindowMgr::OnShortcutKey(std::uintptr_t wparam, std::intptr_t) {
   if (wparam != plat::kVkTab || !ChatEditFocused()) return false;
   plat::IWindowPort& port = plat::WindowPort();

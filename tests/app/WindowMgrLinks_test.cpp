@@ -1,12 +1,13 @@
 // The window manager's link to the client state: a chat shortcut's "/" line reaches the game mode as
 // the command id of the client state's parser.
+#include "app/WindowMgrLinks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/WindowMgrLinks.h"
-#include "data/BuiltinMessageTable.h"
 #include "app/core/MsgStringTable.h"
+#include "data/BuiltinMessageTable.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/core/MsgStringTable.h"
+#include "app/core/SoundMgr.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/FileStore.h"
@@ -75,7 +76,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     names.insert(name);
   }
   std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
-                                    "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp"};
+                                    "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp",
+                                    std::string("data\\wav\\") + kClickWaveName};
   for (const std::string& name : InterfaceNames())
     expected.insert("data\\texture\\" + std::string(kUiFolder) + name);
   for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps())
@@ -121,7 +123,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   // The in-game windows' bitmaps and item icons, and the sample monster.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
     expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
-  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster()) expected.insert("data\\sprite\\" + f.name);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
+    expected.insert("data\\sprite\\" + f.name);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
   EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());

@@ -16,6 +16,8 @@
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "SampleInterface.h"
 #include "SampleLogos.h"
 #include "app/core/MsgStringTable.h"
+#include "app/core/SoundMgr.h"
 #include "res/QPakWriter.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
@@ -40,6 +43,41 @@ namespace fs = std::filesystem;
 using namespace sampledata;
 
 namespace {
+
+// The interface's button click: 60 ms of a falling 1.2 kHz tone, 16-bit mono PCM at 22050 Hz.
+fixtures::Bytes ClickWave() {
+  constexpr std::uint32_t kRate = 22050, kSamples = kRate * 60 / 1000;
+  fixtures::Bytes out;
+  auto u32 = [&out](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&out](std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+  tag("RIFF");
+  u32(36 + kSamples * 2);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(kRate);
+  u32(kRate * 2);
+  u16(2);
+  u16(16);
+  tag("data");
+  u32(kSamples * 2);
+  for (std::uint32_t i = 0; i < kSamples; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double fade = 1.0 - static_cast<double>(i) / kSamples;
+    const auto v =
+        static_cast<std::int16_t>(9000.0 * fade * fade * std::sin(2 * 3.14159265358979 * 1200.0 * t));
+    u16(static_cast<std::uint16_t>(v));
+  }
+  return out;
+}
 
 int Usage() {
   std::fprintf(stderr, "usage: sample-data OUT_DIR [--sheet SHEET.bmp]\n");
@@ -128,6 +166,8 @@ int main(int argc, char** argv) {
   // 40 x 40 tiles: a hill, a cliff with walls, a pond below the water level and a dark lightmap strip,
   // with a house, two trees, a windmill and a crate.
   for (const auto& [name, bytes] : mapfiles::MakeSampleMap().files) archive.Add("data\\" + name, bytes);
+  // The click every interface button plays ("버튼소리.wav" in the client's code page).
+  archive.Add(std::string("data\\wav\\") + kClickWaveName, ClickWave());
   // The game data tables: the data folder's into the archive, the working folder's own beside it.
   std::vector<std::string> looseFiles;
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
@@ -162,7 +202,8 @@ int main(int argc, char** argv) {
   // The in-game windows: their bitmaps, two item icons, a monster sprite and a notice of two pages.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
-  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster()) archive.Add("data\\sprite\\" + f.name, f.bytes);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
+    archive.Add("data\\sprite\\" + f.name, f.bytes);
   {
     const std::string notice = fixtures::SampleNotice();
     if (!Replace(out / "notice_patch.txt", fixtures::Bytes(notice.begin(), notice.end()))) {

@@ -83,6 +83,11 @@ void CLoginMode::OpenWebPage(const std::string& address) {
 
 std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                                  std::int64_t v4) {
+  // The character windows send their buttons' numbers as the message itself (10002 enter, 10004 back
+  // to the selection, 10010 delete); they mean what message 0 with that value means. 10001 and 10006
+  // keep their own meanings as messages.
+  if (message == kLoginButtonSelect || message == kLoginButtonCharSelect || message == kLoginButtonDelete)
+    return SendMsg(kLoginMsgButton, message, v1, v2, v3);
   switch (message) {
     case kLoginMsgButton:
       switch (v1) {

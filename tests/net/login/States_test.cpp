@@ -66,6 +66,10 @@ TEST_F(LoginTest, ButtonsAndListAnswers) {
   } cases[] = {{kLoginMsgButton, kLoginButtonMakeChar, kLoginStateMakeChar},
                {kLoginMsgButton, kLoginButtonSelect, kLoginStateSendSelect},
                {kLoginMsgButton, kLoginButtonDelete, kLoginStateSendDelete},
+               // The character windows send the button's number as the message itself.
+               {kLoginButtonSelect, 0, kLoginStateSendSelect},
+               {kLoginButtonDelete, 0, kLoginStateSendDelete},
+               {kLoginButtonCharSelect, 0, kLoginStateCharSelect},
                {kLoginMsgConnect, 0, kLoginStateAccountServer},
                {kLoginMsgMakeChar, 0, kLoginStateSendCreate},
                {kLoginMsgGoTo, kLoginStateReplayOpen, kLoginStateReplayOpen}};

@@ -282,6 +282,37 @@ TEST_F(HotKeys, TabStepsThroughTheChatEdits) {
   EXPECT_EQ(GetFocusWindow(), outside);
 }
 
+// Outside the chat window Tab moves between the edits of the focused edit's own window (the login
+// window's account and password), wrapping; a window with one edit keeps the focus.
+TEST_F(HotKeys, TabMovesBetweenTheEditsOfOneWindow) {
+  JournalWindow* login = Make(3);
+  ASSERT_NE(login, nullptr);
+  JournalWindow* fields[2];
+  for (JournalWindow*& field : fields) {
+    field = new JournalWindow(&journal, "field");
+    field->Create(100, 18);
+    field->editable = true;
+    login->AddChild(field);
+  }
+  JournalWindow* other = Make(16);
+  auto* lone = new JournalWindow(&journal, "lone");
+  lone->Create(40, 12);
+  lone->editable = true;
+  other->AddChild(lone);
+
+  EXPECT_FALSE(mgr->TabBetweenEdits(false)) << "no edit holds the focus";
+  SetFocusWindow(fields[0]);
+  EXPECT_TRUE(mgr->TabBetweenEdits(false));
+  EXPECT_EQ(GetFocusWindow(), fields[1]);
+  EXPECT_TRUE(mgr->TabBetweenEdits(false));
+  EXPECT_EQ(GetFocusWindow(), fields[0]) << "round the end";
+  EXPECT_TRUE(mgr->TabBetweenEdits(true));
+  EXPECT_EQ(GetFocusWindow(), fields[1]) << "backwards";
+  SetFocusWindow(lone);
+  EXPECT_FALSE(mgr->TabBetweenEdits(false)) << "the other window's edits are not reached";
+  EXPECT_EQ(GetFocusWindow(), lone);
+}
+
 TEST_F(HotKeys, ShortcutNamesAndLevelsInTheRegistry) {
   FakeClientStateLink state;
   // Before a server is chosen nothing is read or written.

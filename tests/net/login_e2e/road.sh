@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The whole login road as a player walks it, as processes and through the real windows: the test
+# server on free ports, the sample data, service type 0 with the salted password, and the headless
+# client driven by --input: a click on the notice's OK, Enter on the connection, the account typed,
+# Tab, the password typed, Enter, Enter on the server, a click on the selection window's OK. The client
+# must reach the game-mode stand-in on the sample map, and the password must be in none of the
+# trace, the server's log and the working folder's files (but the input script that types it).
+# Usage: road.sh SERVER CLIENT SAMPLE_DATA WORKDIR
+set -euo pipefail
+server=$1 client=$2 sampledata=$3 work=$4
+rm -rf "$work" && mkdir -p "$work" && cd "$work"
+export XDG_CONFIG_HOME="$work/config"
+fail() { echo "FAIL: $*"; echo "--- client:"; grep -a -v '^\[trace\] \(step\|down\|client state\)' err.txt 2>/dev/null; echo "--- server:"; cat server.log; exit 1; }
+
+"$sampledata" "$work" >/dev/null || fail "sample-data failed"
+"$server" >server.log 2>&1 &
+spid=$!
+trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do grep -q '^map port' server.log && break; sleep 0.05; done
+port=$(awk '/^account port/ {print $3}' server.log)
+[[ -n "$port" ]] || fail "the server printed no account port"
+cat >road.xml <<XML
+<?xml version="1.0" encoding="euc-kr" ?>
+<clientinfo>
+	<servicetype>korea</servicetype>
+	<servertype>primary</servertype>
+	<passwordencrypt/>
+	<connection>
+		<display>Local test server</display>
+		<address>127.0.0.1</address>
+		<port>$port</port>
+		<version>1</version>
+	</connection>
+</clientinfo>
+XML
+# Frames and places on the 640 x 480 screen: the notice's OK button, the selection window's OK button.
+cat >input.txt <<IN
+30 click 270 400
+60 key 13
+90 text walker
+100 key 9
+110 text Pw-7f3a91
+120 key 13
+250 key 13
+400 click 535 408
+IN
+"$client" --headless --trace --frames 600 --input input.txt "id:" "pw:" "1vel1" "/account:road.xml" 2>err.txt ||
+  fail "client exit code $?"
+states=$(grep -a -o '^\[trace\] login sub-state [0-9]*' err.txt | awk '{print $4}' | tr '\n' ' ')
+[[ "$states" == "0 2 3 4 6 5 7 9 12 " ]] || fail "sub-states $states"
+grep -a -q '^\[trace\] stand-in: game mode on sample.rsw' err.txt || fail "the game-mode stand-in was not reached"
+grep -q '^account: login of "walker"' server.log || fail "the server got no login of the typed account"
+grep -q '^map: sent 0x0073' server.log || fail "the map server sent no accept"
+! grep -a -r -q --exclude=input.txt 'Pw-7f3a91' . || fail "the password was written: $(grep -a -r -l --exclude=input.txt 'Pw-7f3a91' .)"
+echo "ok: $states"
