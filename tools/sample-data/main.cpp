@@ -23,6 +23,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "SampleCursors.h"
 #include "SampleInterface.h"
@@ -77,6 +78,34 @@ fixtures::Bytes ClickWave() {
     u16(static_cast<std::uint16_t>(v));
   }
   return out;
+}
+
+// The login road's pictures: the background behind the login windows, a night-blue weave with a
+// star in every 16 x 16 cell (so that the tiled copies and the centred one meet without seams at any
+// screen size), and the picture behind the notice (a framed dark panel).
+std::vector<std::uint32_t> LoginBackground(int side) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(side) * side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const int cx = x % 16, cy = y % 16;
+      const std::uint32_t weave = static_cast<std::uint32_t>((cx + cy) % 16 < 8 ? 6 : 0);
+      std::uint32_t r = 14 + weave, g = 22 + weave, b = 64 + 2 * weave;
+      if ((cx == 4 && cy == 11) || (cx == 12 && cy == 3)) r = g = b = 200;  // stars
+      px[static_cast<std::size_t>(y) * side + x] = 0xFF000000u | r << 16 | g << 8 | b;
+    }
+  }
+  return px;
+}
+
+std::vector<std::uint32_t> NoticePanel(int width, int height) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool frame = x < 4 || y < 4 || x >= width - 4 || y >= height - 4;
+      px[static_cast<std::size_t>(y) * width + x] =
+          frame ? 0xFFB89A4Au : 0xFF000000u | static_cast<std::uint32_t>(24 + 40 * y / height) << 8 | 40u;
+    }
+  return px;
 }
 
 int Usage() {
@@ -166,6 +195,17 @@ int main(int argc, char** argv) {
   // 40 x 40 tiles: a hill, a cliff with walls, a pond below the water level and a dark lightmap strip,
   // with a house, two trees, a windmill and a crate.
   for (const auto& [name, bytes] : mapfiles::MakeSampleMap().files) archive.Add("data\\" + name, bytes);
+  // The login road's pictures: the notice's (service type 0 and the others) and the login background.
+  {
+    const std::string folder = std::string("data\\texture\\") + kUiFolder + "login_interface\\";
+    const fixtures::Bytes notice = fixtures::WriteBmp24(400, 300, NoticePanel(400, 300));
+    archive.Add(folder + "warning2.bmp", notice);
+    archive.Add(folder + "warning.bmp", notice);
+    const fixtures::Bytes background = fixtures::WriteBmp24(256, 256, LoginBackground(256));
+    archive.Add(folder + "login_picture.bmp", background);
+    // The background the client information names for every service.
+    archive.Add(std::string("data\\texture\\") + kUiFolder + "bgi_temp.bmp", background);
+  }
   // The click every interface button plays ("버튼소리.wav" in the client's code page).
   archive.Add(std::string("data\\wav\\") + kClickWaveName, ClickWave());
   // The game data tables: the data folder's into the archive, the working folder's own beside it.
