@@ -46,6 +46,20 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
   return end && !*end && end != text && out >= low && out <= high;
 }
 
+const char kHelp[] =
+    "usage: velmoria-testserver [OPTIONS]\n"
+    "  the account, character and map roles of a login test server on 127.0.0.1; runs until interrupted\n"
+    "  --account-port N --char-port N --map-port N   listening ports (0 or left out: any free port)\n"
+    "  --refuse CODE          answer every login with 0x006A and this code\n"
+    "  --silent STAGE         read a stage's requests (account, character, map) and never answer\n"
+    "  --close-after STAGE    close a stage's link after its first request\n"
+    "  --servers N            character servers in the login accept (1)\n"
+    "  --characters N         characters in the list (2)\n"
+    "  --paged                send the character list as pages\n"
+    "  --no-raw-id            never send the raw account id\n"
+    "  --no-slot-counts       leave out the slot counts\n"
+    "  --map TEXT             the map named to the client (\"sample.gat\")\n";
+
 int Usage(const char* what) {
   std::fprintf(stderr, "velmoria-testserver: %s\n", what);
   return 2;
@@ -59,6 +73,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     long n = 0;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
     if ((arg == "--account-port" || arg == "--char-port" || arg == "--map-port") && hasValue) {
       if (!ParseNumber(argv[++i], 0, 65535, n)) return Usage("a port is a number from 0 to 65535");
       (arg == "--account-port" ? settings.accountPort
