@@ -22,12 +22,24 @@ CStandInObjectFactory g_objectFactory;
 CStandInEffects g_effects;
 CStandInReplay g_replay;
 
-void GameMode() { TraceStandIn("game mode"); }
-void World() { TraceStandIn("world"); }
-void EffectMgr() { TraceStandIn("effect manager"); }
-void LoadingWindow() { TraceStandIn("loading window"); }
-void Effects() { TraceStandIn("effects"); }
-void Replay() { TraceStandIn("replay"); }
+void GameMode() {
+  TraceStandIn("game mode");
+}
+void World() {
+  TraceStandIn("world");
+}
+void EffectMgr() {
+  TraceStandIn("effect manager");
+}
+void LoadingWindow() {
+  TraceStandIn("loading window");
+}
+void Effects() {
+  TraceStandIn("effects");
+}
+void Replay() {
+  TraceStandIn("replay");
+}
 // The longest replay file name kept.
 constexpr std::size_t kMaxReplayName = 260;
 
@@ -38,13 +50,27 @@ std::set<std::string>& StandInManagers() {
 
 }  // namespace
 
-CStandInGameMode& StandInGameMode() { return g_gameMode; }
-CStandInWorld& StandInWorld() { return g_world; }
-CStandInEffectMgr& StandInEffectMgr() { return g_effectMgr; }
-CStandInLoadingWindow& StandInLoadingWindow() { return g_loadingWindow; }
-CStandInObjectFactory& StandInObjectFactory() { return g_objectFactory; }
-CStandInEffects& StandInEffects() { return g_effects; }
-CStandInReplay& StandInReplay() { return g_replay; }
+CStandInGameMode& StandInGameMode() {
+  return g_gameMode;
+}
+CStandInWorld& StandInWorld() {
+  return g_world;
+}
+CStandInEffectMgr& StandInEffectMgr() {
+  return g_effectMgr;
+}
+CStandInLoadingWindow& StandInLoadingWindow() {
+  return g_loadingWindow;
+}
+CStandInObjectFactory& StandInObjectFactory() {
+  return g_objectFactory;
+}
+CStandInEffects& StandInEffects() {
+  return g_effects;
+}
+CStandInReplay& StandInReplay() {
+  return g_replay;
+}
 
 // ---- Game mode ----
 
@@ -56,8 +82,12 @@ std::int64_t CStandInGameMode::SendMsg(int, std::int64_t, std::int64_t, std::int
   GameMode();
   return 0;
 }
-void CStandInGameMode::RefreshStatusDisplays() { GameMode(); }
-void CStandInGameMode::ClearActiveStatuses() { GameMode(); }
+void CStandInGameMode::RefreshStatusDisplays() {
+  GameMode();
+}
+void CStandInGameMode::ClearActiveStatuses() {
+  GameMode();
+}
 bool CStandInGameMode::HasStatus(int) {
   GameMode();
   return false;
@@ -74,10 +104,16 @@ int CStandInGameMode::WhispersAwaiting() {
   GameMode();
   return 0;
 }
-void CStandInGameMode::SetWhispersAwaiting(int) { GameMode(); }
+void CStandInGameMode::SetWhispersAwaiting(int) {
+  GameMode();
+}
 
-bool StandInShortcutModeOn() { return false; }
-bool StandInShortcutModeLocked() { return false; }
+bool StandInShortcutModeOn() {
+  return false;
+}
+bool StandInShortcutModeLocked() {
+  return false;
+}
 
 // ---- World ----
 
@@ -113,12 +149,24 @@ void CStandInGameMode::GetStartCell(int& cellX, int& cellY) {
   cellX = startX;
   cellY = startY;
 }
-float CStandInGameMode::GetCameraDistance() { return cameraDistance; }
-bool CStandInGameMode::GetCameraSnap() { return cameraSnap; }
-CellMarks CStandInGameMode::GetCellMarks() { return cellMarks; }
-int CStandInGameMode::GetTicksInFrame() { return ticksInFrame; }
-CView* CStandInGameMode::GetView() { return view; }
-CWorld* CStandInGameMode::GetWorld() { return world; }
+float CStandInGameMode::GetCameraDistance() {
+  return cameraDistance;
+}
+bool CStandInGameMode::GetCameraSnap() {
+  return cameraSnap;
+}
+CellMarks CStandInGameMode::GetCellMarks() {
+  return cellMarks;
+}
+int CStandInGameMode::GetTicksInFrame() {
+  return ticksInFrame;
+}
+CView* CStandInGameMode::GetView() {
+  return view;
+}
+CWorld* CStandInGameMode::GetWorld() {
+  return world;
+}
 
 // ---- Effect manager, loading window ----
 
@@ -126,9 +174,15 @@ bool CStandInEffectMgr::HasEffectType(int) {
   EffectMgr();
   return false;
 }
-void CStandInEffectMgr::LaunchEffect(int, const Vector3&) { EffectMgr(); }
-void CStandInEffectMgr::LoadMapEffectTool(int) { EffectMgr(); }
-void CStandInEffectMgr::Clear() { EffectMgr(); }
+void CStandInEffectMgr::LaunchEffect(int, const Vector3&) {
+  EffectMgr();
+}
+void CStandInEffectMgr::LoadMapEffectTool(int) {
+  EffectMgr();
+}
+void CStandInEffectMgr::Clear() {
+  EffectMgr();
+}
 void CStandInEffectMgr::Render(const Matrix3x4&) {}
 
 void CStandInLoadingWindow::ShowPercent(int percent) {
@@ -201,9 +255,15 @@ IStateEffectActor* CStandInEffects::PlayerActor() {
   Effects();
   return nullptr;
 }
-void CStandInEffects::LaunchEffectAt(const Vector3&, int, int) { Effects(); }
-void CStandInEffects::LaunchEffectBetween(int, IStateEffectActor*, IStateEffectActor*) { Effects(); }
-void CStandInEffects::ShootArrowToGround(const Vector3&, const Vector3&, float) { Effects(); }
+void CStandInEffects::LaunchEffectAt(const Vector3&, int, int) {
+  Effects();
+}
+void CStandInEffects::LaunchEffectBetween(int, IStateEffectActor*, IStateEffectActor*) {
+  Effects();
+}
+void CStandInEffects::ShootArrowToGround(const Vector3&, const Vector3&, float) {
+  Effects();
+}
 float CStandInEffects::GroundHeight(float, float) {
   Effects();
   return 0.0f;
@@ -218,7 +278,9 @@ void CStandInEffects::CellToWorld(int, int, float& x, float& z) {
   x = 0.0f;
   z = 0.0f;
 }
-void CStandInEffects::ShakeView() { Effects(); }
+void CStandInEffects::ShakeView() {
+  Effects();
+}
 
 // ---- Replay ----
 
@@ -257,7 +319,9 @@ void CStandInReplay::ScanReplayFolder() {
     files_.push_back(std::move(file));
   }
 }
-int CStandInReplay::GetFileCount() { return static_cast<int>(files_.size()); }
+int CStandInReplay::GetFileCount() {
+  return static_cast<int>(files_.size());
+}
 const char* CStandInReplay::GetFileName(int index) {
   return index >= 0 && index < GetFileCount() ? files_[static_cast<std::size_t>(index)].name.c_str()
                                               : nullptr;
@@ -271,7 +335,9 @@ int CStandInReplay::Open(int) {
   Replay();
   return 0;
 }
-void CStandInReplay::BindStream() { Replay(); }
+void CStandInReplay::BindStream() {
+  Replay();
+}
 void CStandInReplay::SetAccount(std::int32_t accountId, std::int32_t sex) {
   accountId_ = accountId;
   sex_ = sex;
@@ -286,7 +352,9 @@ void CStandInReplay::SetRecordFileName(const char* name) {
   if (!managerOptions_[kReplayOptionAskName] || !name) return;
   recordFileName_.assign(name, std::min(std::strlen(name), kMaxReplayName));
 }
-void CStandInReplay::SetSpeed(float speed) { speed_ = speed; }
+void CStandInReplay::SetSpeed(float speed) {
+  speed_ = speed;
+}
 std::uint8_t CStandInReplay::GetRecordOption(int index) {
   return index >= 0 && index < kReplayRecordOptionCount ? recordOptions_[index] : 0;
 }
@@ -308,17 +376,29 @@ bool CreateStandInManager(const char* className) {
   TraceStandIn(className);
   return StandInManagers().insert(className).second;
 }
-void DestroyStandInManager(const char* className) { StandInManagers().erase(className); }
+void DestroyStandInManager(const char* className) {
+  StandInManagers().erase(className);
+}
 
-void StandInInitAnimCache() { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
-void StandInLoadGuildFlagModel(const std::string&) { TraceStandIn("3D-model runtime (animation cache, guild-flag model)"); }
+void StandInInitAnimCache() {
+  TraceStandIn("3D-model runtime (animation cache, guild-flag model)");
+}
+void StandInLoadGuildFlagModel(const std::string&) {
+  TraceStandIn("3D-model runtime (animation cache, guild-flag model)");
+}
 
 // ---- The login mode's neighbours ----
 
-void CStandInLoginNeighbours::ClearEntryQueue() { TraceStandIn("CEntryQueueMgr"); }
-void CStandInLoginNeighbours::ResetMailbox() { TraceStandIn("CTarvoSystemMgr"); }
+void CStandInLoginNeighbours::ClearEntryQueue() {
+  TraceStandIn("CEntryQueueMgr");
+}
+void CStandInLoginNeighbours::ResetMailbox() {
+  TraceStandIn("CTarvoSystemMgr");
+}
 // The replay entry goes to the replay control in use.
-void CStandInLoginNeighbours::BindReplayStream() { ReplayControl().BindStream(); }
+void CStandInLoginNeighbours::BindReplayStream() {
+  ReplayControl().BindStream();
+}
 std::vector<std::string> CStandInLoginNeighbours::ListReplayFiles() {
   IReplayControl& control = ReplayControl();
   control.ScanReplayFolder();
@@ -327,7 +407,12 @@ std::vector<std::string> CStandInLoginNeighbours::ListReplayFiles() {
     if (const char* name = control.GetFileName(i)) names.emplace_back(name);
   return names;
 }
-int CStandInLoginNeighbours::OpenReplay(int mode) { return ReplayControl().Open(mode); }
+int CStandInLoginNeighbours::OpenReplay(int mode) {
+  return ReplayControl().Open(mode);
+}
+void CStandInLoginNeighbours::SetGameModeIdValue(int, std::int32_t, std::int32_t) {
+  TraceStandIn("game mode id-keyed value table");
+}
 CStandInLoginNeighbours& StandInLoginNeighbours() {
   static CStandInLoginNeighbours neighbours;
   return neighbours;

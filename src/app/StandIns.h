@@ -223,6 +223,8 @@ class CStandInLoginNeighbours : public ILoginNeighbours {
   void BindReplayStream() override;
   std::vector<std::string> ListReplayFiles() override;
   int OpenReplay(int mode) override;
+  // The game mode is a stand-in: its id-keyed value table keeps nothing.
+  void SetGameModeIdValue(int id, std::int32_t first, std::int32_t second) override;
 };
 CStandInLoginNeighbours& StandInLoginNeighbours();
 

@@ -975,7 +975,7 @@ class CClientState {
   std::uint32_t m_loginTime = 0;  // ms, the last login accept
   std::string m_loginText;        // shown after the login accept
   std::int32_t m_selectedSlot = 0;
-  CharacterRecord m_newCharRecord;  // filled by the creation window, replaced by the creation reply
+  CharacterRecord m_newCharRecord;   // filled by the creation window, replaced by the creation reply
   std::uint32_t m_charServerIp = 0;  // the chosen character server, first octet lowest
   ServerAddress m_charServerAddress;
   ServerAddress m_mapServerAddress;
@@ -1243,6 +1243,10 @@ class CClientState {
   std::vector<std::pair<std::int32_t, std::uint32_t>> m_prohibitLog3;  // actor id, request time (ms)
   std::int32_t m_banTargetAppearId = 0;  // the appear id of the last actor whose bans were counted
   CPartyBookingList m_partyBookingList;
+  // Set by the map server's accept: 1 for the game mode's first frames on the new map (it clears it),
+  // and the byte at offset 11 of the second accept form (0x02EB).
+  std::int32_t m_enteringMap = 0;
+  std::uint8_t m_mapAcceptFlag = 0;
 
   // ==== Random slots (written only by ReseedRandomSlots, read by replay snapshots) ====
   std::uint8_t m_randomSlotIndex[5] = {};

@@ -11,6 +11,7 @@
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
 #include "net/login/LoginMode.h"
+#include "net/login/LoginNeighbours.h"
 #include "net/login/LoginWindowLink.h"
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
@@ -69,6 +70,10 @@ void CLoginMode::OnMapServerAccepted(const std::uint8_t* p, int length) {
   const int y = ((p[7] << 4) & 0x3FF) | (p[8] >> 4);
   const int direction = p[8] & 0x0F;
   state.SetPlayerPos(x, y, direction);
+  if (second) {
+    LoginNeighbours().SetGameModeIdValue(11, 1, 0);
+    if (length > 11) state.m_mapAcceptFlag = p[11];
+  }
   const std::string world = std::string(state.m_currentMapName) + ".rsw";
   Trace("login: map server accepted at cell " + std::to_string(x) + " " + std::to_string(y) + " direction " +
         std::to_string(direction) + "; game mode on " + world);
@@ -76,6 +81,7 @@ void CLoginMode::OnMapServerAccepted(const std::uint8_t* p, int length) {
   LoginWindowLink().SetWaitMessage(GetMessageText(121));
   Connection().SetHold(false);
   if (PingLogEnabled) WritePingLog();
+  state.m_enteringMap = 1;  // the game mode's first frames on the new map
   if (second && length >= 13) {
     state.SetCartState(0);
     for (CharacterRecord& record : characters) record.Clear();

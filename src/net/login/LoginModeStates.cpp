@@ -489,6 +489,7 @@ void CLoginMode::EnterAccountServer() {
 
 void CLoginMode::EnterCharServer() {
   ShowWallpaper(DefaultLoginPicture());
+  g_clientState.m_partyBookingList.ResetForCharacterServer();
   Disconnect();
   if (!ConnectTo(g_clientState.m_charServerAddress, 2)) {
     ConnectFailed();

@@ -34,6 +34,9 @@ class ILoginNeighbours {
   // The recorded character block of the opened file; false when there is none.
   virtual bool ReadRecordedCharacter(std::uint8_t (&)[kRecordedCharacterSize]) { return false; }
   virtual int RecordedSex() { return 0; }
+  // An entry of the game mode's id-keyed value table (the second map-server accept sets entry 11 to
+  // {1, 0} before the game mode starts).
+  virtual void SetGameModeIdValue(int, std::int32_t, std::int32_t) {}
 };
 
 // The link in use; SetLoginNeighbours(nullptr) restores the default. The caller keeps ownership.

@@ -1,6 +1,7 @@
 // The login mode's packet loop: the raw account id, unknown ids, replies read and dropped, the passes
 // that end at the map server's accept, a broken connection and replay playback.
 #include "LoginFixture.h"
+#include "net/login/LoginNeighbours.h"
 
 namespace login_test {
 namespace {
@@ -33,9 +34,10 @@ TEST_F(LoginTest, UnknownIdDropsEverythingReceived) {
 }
 
 TEST_F(LoginTest, RepliesReadAndDropped) {
-  const Bytes dropped = login_packets::Concat(
-      {login_packets::Variable(0x0069, 47), login_packets::Fixed(0x0187, 6), login_packets::Fixed(0x0283, 6),
-       login_packets::Variable(0x0A79, 67), login_packets::Fixed(0x0AE0, 30), login_packets::Fixed(0x023D, 6)});
+  const Bytes dropped =
+      login_packets::Concat({login_packets::Variable(0x0069, 47), login_packets::Fixed(0x0187, 6),
+                             login_packets::Fixed(0x0283, 6), login_packets::Variable(0x0A79, 67),
+                             login_packets::Fixed(0x0AE0, 30), login_packets::Fixed(0x023D, 6)});
   Feed(dropped);
   EXPECT_EQ(windows.events, std::vector<std::string>{"box M1020"});
   EXPECT_TRUE(connection.sent.empty());
@@ -64,6 +66,36 @@ TEST_F(LoginTest, MapServerAcceptEndsThePass) {
     mode.ProcessPackets();
     EXPECT_EQ(windows.Boxes().size(), 2u) << id;
   }
+}
+
+// The second accept form keeps its byte 11 and sets the game mode's entry 11 to {1, 0}; either form
+// marks the game mode's first frames on the new map.
+struct RecordingNeighbours : ILoginNeighbours {
+  std::vector<std::string> calls;
+  void SetGameModeIdValue(int id, std::int32_t first, std::int32_t second) override {
+    calls.push_back(std::to_string(id) + " " + std::to_string(first) + " " + std::to_string(second));
+  }
+};
+
+TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
+  RecordingNeighbours neighbours;
+  SetLoginNeighbours(&neighbours);
+  for (std::uint16_t id : {0x0073, 0x02EB}) {
+    SCOPED_TRACE(id);
+    g_clientState.m_enteringMap = 0;
+    g_clientState.m_mapAcceptFlag = 0;
+    neighbours.calls.clear();
+    Bytes accept = login_packets::Fixed(id, id == 0x0073 ? 11 : 13);
+    if (id == 0x02EB) accept[11] = 0x5A;
+    Feed(accept);
+    EXPECT_EQ(g_clientState.m_enteringMap, 1);
+    EXPECT_EQ(g_clientState.m_mapAcceptFlag, id == 0x02EB ? 0x5A : 0);
+    EXPECT_EQ(neighbours.calls,
+              id == 0x02EB ? std::vector<std::string>{"11 1 0"} : std::vector<std::string>{});
+  }
+  SetLoginNeighbours(nullptr);
+  g_clientState.m_enteringMap = 0;
+  g_clientState.m_mapAcceptFlag = 0;
 }
 
 TEST_F(LoginTest, ShortRepliesHandedInAreDropped) {

@@ -52,6 +52,15 @@ TEST_F(LoginTest, SubStatesWithoutAnEntryOnlyCloseTheWindows) {
   }
 }
 
+TEST_F(LoginTest, CharacterServerStartsAFreshPartyBookingList) {
+  CPartyBookingList& booking = g_clientState.m_partyBookingList;
+  booking.LastIndex = 7;
+  booking.RegistrationWindowOpen = 1;
+  mode.EnterSubState(kLoginStateCharServer);  // no address: the connect fails, the list is reset first
+  EXPECT_EQ(booking.LastIndex, -1);
+  EXPECT_EQ(booking.RegistrationWindowOpen, 0u);
+}
+
 TEST_F(LoginTest, ButtonsAndListAnswers) {
   mode.subState = kLoginStateServerChoice;
   mode.SendMsg(kLoginMsgButton, kLoginButtonBack);  // only in the character selection
