@@ -336,7 +336,9 @@ void SetCrashReportBox(CrashReportBoxFn fn) {
 void RaiseCrashForTest() {
   // A real fault, as a crash would be: a write to an address of the first page, which is never mapped,
   // so that the report shows the faulting address.
-  *reinterpret_cast<volatile int*>(static_cast<std::uintptr_t>(0x10)) = 1;
+  // The address goes through a volatile value, so the compiler neither sees nor warns about it.
+  volatile std::uintptr_t address = 0x10;
+  *reinterpret_cast<volatile int*>(address) = 1;
   // Only reached when SIGSEGV is ignored or handled without ending the process.
   std::abort();
 }
