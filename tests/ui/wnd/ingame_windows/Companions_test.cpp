@@ -183,6 +183,8 @@ TEST_F(CompanionsTest, SavedRectanglesPartlyOffTheScreenReopenAtTheDefault) {
     Mgr().DeleteWindow(c.id);
     EXPECT_EQ(good.x, 40);
     EXPECT_EQ(good.y, 50);
+    // The window keeps the record it was given until it is gone: destroy it while the record lives.
+    Mgr().DestroyAllWindows();
   }
 }
 
