@@ -6,7 +6,6 @@
 #include "app/core/ModeController.h"
 #include "app/core/MsgStringTable.h"
 #include "app/core/SetupRegistry.h"
-#include "app/core/SoundMgr.h"
 #include "state/ClientState.h"
 #include "ui/ReplayControl.h"
 #include "ui/UIBitmapButton.h"
@@ -49,18 +48,9 @@ UIBitmapButton* AddReplayBarButton(UIWindow* parent, UIBitmapButton* button, con
   return Place(parent, button, id, x, y);
 }
 
-std::int64_t SendToMode(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) {
-  CMode* mode = g_modeController.GetCurrentMode();
-  return mode ? mode->SendMsg(message, v1, v2, v3, 0) : 0;
-}
-
 int LoginSubState() {
   const CMode* mode = g_modeController.GetLoginMode();
   return mode ? mode->subState : -1;
-}
-
-void PlayButtonSound() {
-  if (CSoundMgr* sound = GetSoundMgr()) sound->PlayWave(kClickWaveName, 0, 0, 0, kSoundFar, kSoundNear, 1.0f);
 }
 
 int RunBox(const char* text, int kind, bool defaultYes, bool replaceText) {

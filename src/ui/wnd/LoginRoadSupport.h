@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/core/TextTemplate.h"
+#include "ui/wnd/GameWindowSupport.h"
 
 class UIBitmapButton;
 class UIWindow;
@@ -48,12 +49,12 @@ UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, const std::s
 UIBitmapButton* AddReplayBarButton(UIWindow* parent, UIBitmapButton* button, const std::string& base, int id,
                                    int x, int y);
 
-// The current mode's message slot; 0 while no mode runs.
-std::int64_t SendToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0, std::int64_t v3 = 0);
+// The current mode's message slot (0 while no mode runs) and the button click, shared with the other
+// windows.
+using gamewnd::PlayButtonSound;
+using gamewnd::SendToMode;
 // The login mode's sub-state (-1 outside the login mode).
 int LoginSubState();
-// "버튼소리.wav" at the listener, as the road's buttons play it.
-void PlayButtonSound();
 // The modal message box of the road (caption 3574, 280 x 120); answers its button.
 int RunBox(const char* text, int kind, bool defaultYes, bool replaceText = false);
 int RunBox(int textNumber, int kind, bool defaultYes, bool replaceText = false);

@@ -7,32 +7,15 @@
 # trace, the server's log and the working folder's files (but the input script that types it).
 # Usage: road.sh SERVER CLIENT SAMPLE_DATA WORKDIR
 set -euo pipefail
+source "$(dirname "$0")/server.sh"
 server=$1 client=$2 sampledata=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 export XDG_CONFIG_HOME="$work/config"
 fail() { echo "FAIL: $*"; echo "--- client:"; grep -a -v '^\[trace\] \(step\|down\|client state\)' err.txt 2>/dev/null; echo "--- server:"; cat server.log; exit 1; }
 
 "$sampledata" "$work" >/dev/null || fail "sample-data failed"
-"$server" >server.log 2>&1 &
-spid=$!
-trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do grep -q '^map port' server.log && break; sleep 0.05; done
-port=$(awk '/^account port/ {print $3}' server.log)
-[[ -n "$port" ]] || fail "the server printed no account port"
-cat >road.xml <<XML
-<?xml version="1.0" encoding="euc-kr" ?>
-<clientinfo>
-	<servicetype>korea</servicetype>
-	<servertype>primary</servertype>
-	<passwordencrypt/>
-	<connection>
-		<display>Local test server</display>
-		<address>127.0.0.1</address>
-		<port>$port</port>
-		<version>1</version>
-	</connection>
-</clientinfo>
-XML
+start_server "$server"
+write_clientinfo road.xml korea passwordencrypt
 # Frames and places on the 640 x 480 screen: the notice's OK button, the selection window's OK button.
 cat >input.txt <<IN
 30 click 270 400

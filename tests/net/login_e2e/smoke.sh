@@ -4,31 +4,14 @@
 # reach the server list through sub-states 2, 3, 4 and 6; the server is stopped when the client ends.
 # Usage: smoke.sh SERVER CLIENT WORKDIR
 set -euo pipefail
+source "$(dirname "$0")/server.sh"
 server=$1 client=$2 work=$3
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 export XDG_CONFIG_HOME="$work/config"
 fail() { echo "FAIL: $*"; echo "--- client:"; cat err.txt 2>/dev/null; echo "--- server:"; cat server.log; exit 1; }
 
-"$server" >server.log 2>&1 &
-spid=$!
-trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do grep -q '^map port' server.log && break; sleep 0.05; done
-port=$(awk '/^account port/ {print $3}' server.log)
-[[ -n "$port" ]] || fail "the server printed no account port"
-cat >clientinfo.xml <<XML
-<?xml version="1.0" encoding="euc-kr" ?>
-<clientinfo>
-	<servicetype>russia</servicetype>
-	<servertype>primary</servertype>
-	<hideaccountlist/>
-	<connection>
-		<display>Local test server</display>
-		<address>127.0.0.1</address>
-		<port>$port</port>
-		<version>1</version>
-	</connection>
-</clientinfo>
-XML
+start_server "$server"
+write_clientinfo clientinfo.xml russia hideaccountlist
 "$client" --headless --trace --frames 200 "id:u" "pw:p" "1vel1" 2>err.txt || fail "client exit code $?"
 states=$(grep -o '^\[trace\] login sub-state [0-9]*' err.txt | awk '{print $4}' | tr '\n' ' ')
 [[ "$states" == "2 3 4 6 " ]] || fail "sub-states $states, not 2 3 4 6"

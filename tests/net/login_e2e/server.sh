@@ -1,0 +1,31 @@
+# What the login process checks share (sourced): the test server started on free ports, stopped when
+# the check ends, and a client-information file naming its account port. The caller defines fail.
+
+# start_server SERVER: runs it with its log in server.log and sets port to its account port.
+start_server() {
+  "$1" >server.log 2>&1 &
+  spid=$!
+  trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
+  for _ in $(seq 1 100); do grep -q '^map port' server.log && break; sleep 0.05; done
+  port=$(awk '/^account port/ {print $3}' server.log)
+  [[ -n "$port" ]] || fail "the server printed no account port"
+}
+
+# write_clientinfo FILE SERVICE FLAG: one connection to the server's account port, the service type's
+# name and one flag element (hideaccountlist, passwordencrypt).
+write_clientinfo() {
+  cat >"$1" <<XML
+<?xml version="1.0" encoding="euc-kr" ?>
+<clientinfo>
+	<servicetype>$2</servicetype>
+	<servertype>primary</servertype>
+	<$3/>
+	<connection>
+		<display>Local test server</display>
+		<address>127.0.0.1</address>
+		<port>$port</port>
+		<version>1</version>
+	</connection>
+</clientinfo>
+XML
+}
