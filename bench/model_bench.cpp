@@ -120,16 +120,20 @@ void BM_ModelRenderPerVertex(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelRenderPerVertex)->Arg(32)->Arg(100);
 
-// The projection alone: the same vertices into screen vertices (x, y, depth, rhw).
+// The projection alone, as models use it: the same vertices into screen vertices (x, y, depth, rhw),
+// their x and y in pairs and their sides of the screen.
 void BM_ProjectVerticesPerVertex(benchmark::State& state) {
   RecordingStage stage;
   const int n = static_cast<int>(state.range(0));
   auto model = LoadModelRes(Sphere(n));
   const std::vector<Vector3>& vertices = model->nodes[0]->mesh->vertices;
   std::vector<TLVertex> out(vertices.size());
+  std::vector<float> xy(vertices.size() * 2);
+  std::vector<std::uint8_t> sides(vertices.size());
   const Matrix3x4 view = Camera(-45.0f, 150.0f);
   for (auto _ : state) {
-    stage.renderer.ProjectVertices(vertices.data(), static_cast<int>(vertices.size()), view, out.data());
+    stage.renderer.ProjectScreenPoints(vertices.data(), static_cast<int>(vertices.size()), view, out.data(),
+                                       nullptr, xy.data(), sides.data());
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }

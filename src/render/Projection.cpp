@@ -1,7 +1,12 @@
 // The fixed perspective (15 degrees vertically, near 10, far 1500), the fog factor written into every
 // vertex, the fog states, the picking ray and the directional light.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "render/DisplayDevice.h"
 #include "render/math/FloatMath.h"
@@ -127,6 +132,113 @@ void CSceneRenderer::ProjectVertices(const Vector3* points, int n, const Matrix3
     v.z = (d - kNear) * depthScale * rhw;
     v.rhw = rhw;
   }
+}
+
+unsigned CSceneRenderer::ProjectScreenPoints(const Vector3* points, int n, const Matrix3x4& view,
+                                             TLVertex* out, const void* rest, float* xy,
+                                             std::uint8_t* sides) const {
+  // The rest of each vertex (diffuse, specular, u, v), copied after its position when given.
+  const unsigned char* restBytes = static_cast<const unsigned char*>(rest);
+  static_assert(sizeof(TLVertex) == 32 && offsetof(TLVertex, diffuse) == 16, "position, then the rest");
+  // The values of ProjectVertices, without a branch; four points at a time where the processor has
+  // four-lane vector instructions (the same operations in the same order, so the same results).
+  const float* M = view.m;
+  const float cx = static_cast<float>(vertexCentreX), cy = static_cast<float>(vertexCentreY);
+  const float hs = horizontalScale, vs = verticalScale;
+  const float depthScale = FarRatio();
+  const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+  constexpr float kFloatMax = 3.402823466e38f;
+  bool allInFront = true;
+  unsigned anySide = 0;
+  int i = 0;
+#if defined(__SSE2__)
+  __m128 inFront = _mm_castsi128_ps(_mm_set1_epi32(-1));
+  __m128i codes = _mm_setzero_si128();
+  static_assert(sizeof(Vector3) == 12, "points are packed x, y, z");
+  const __m128 m0 = _mm_set1_ps(M[0]), m1 = _mm_set1_ps(M[1]), m2 = _mm_set1_ps(M[2]), m3 = _mm_set1_ps(M[3]);
+  const __m128 m4 = _mm_set1_ps(M[4]), m5 = _mm_set1_ps(M[5]), m6 = _mm_set1_ps(M[6]), m7 = _mm_set1_ps(M[7]);
+  const __m128 m8 = _mm_set1_ps(M[8]), m9 = _mm_set1_ps(M[9]), m10 = _mm_set1_ps(M[10]),
+               m11 = _mm_set1_ps(M[11]);
+  const __m128 vcx = _mm_set1_ps(cx), vcy = _mm_set1_ps(cy), vhs = _mm_set1_ps(hs), vvs = _mm_set1_ps(vs);
+  const __m128 vnear = _mm_set1_ps(kNear), vdepth = _mm_set1_ps(depthScale), one = _mm_set1_ps(1.0f);
+  const __m128 zero = _mm_setzero_ps(), vmax = _mm_set1_ps(kFloatMax), vw = _mm_set1_ps(w),
+               vh = _mm_set1_ps(h);
+  const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  const __m128i bit1 = _mm_set1_epi32(1), bit2 = _mm_set1_epi32(2), bit4 = _mm_set1_epi32(4),
+                bit8 = _mm_set1_epi32(8);
+  for (; i + 4 <= n; i += 4) {
+    // Four packed points (48 bytes) into their x, y and z lanes.
+    const float* p = &points[i].x;
+    const __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4), c = _mm_loadu_ps(p + 8);
+    const __m128 px =
+        _mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0));
+    const __m128 py = _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)),
+                                     _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 pz =
+        _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)), c, _MM_SHUFFLE(3, 0, 2, 0));
+    const __m128 d =
+        _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m2, px), _mm_mul_ps(m5, py)), _mm_mul_ps(m8, pz)), m11);
+    // Usable as a divisor: non-zero and finite (NaN fails the second comparison).
+    const __m128 usable = _mm_and_ps(_mm_cmpneq_ps(d, zero), _mm_cmple_ps(_mm_and_ps(d, signless), vmax));
+    const __m128 rhw = _mm_and_ps(usable, _mm_div_ps(one, d));
+    const __m128 tx =
+        _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m0, px), _mm_mul_ps(m3, py)), _mm_mul_ps(m6, pz)), m9);
+    const __m128 ty =
+        _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(m1, px), _mm_mul_ps(m4, py)), _mm_mul_ps(m7, pz)), m10);
+    const __m128 sx = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(tx, rhw), vhs), vcx);
+    const __m128 sy = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(ty, rhw), vvs), vcy);
+    const __m128 sz = _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(d, vnear), vdepth), rhw);
+    __m128 x = _mm_or_ps(_mm_and_ps(usable, sx), _mm_andnot_ps(usable, vcx));
+    __m128 y = _mm_or_ps(_mm_and_ps(usable, sy), _mm_andnot_ps(usable, vcy));
+    __m128 z = _mm_or_ps(_mm_and_ps(usable, sz), _mm_andnot_ps(usable, one));
+    __m128 r = rhw;
+    const __m128i code =
+        _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_castps_si128(_mm_cmpge_ps(x, vw)), bit1),
+                                  _mm_and_si128(_mm_castps_si128(_mm_cmplt_ps(x, zero)), bit2)),
+                     _mm_or_si128(_mm_and_si128(_mm_castps_si128(_mm_cmpge_ps(y, vh)), bit4),
+                                  _mm_and_si128(_mm_castps_si128(_mm_cmplt_ps(y, zero)), bit8)));
+    inFront = _mm_and_ps(inFront, _mm_and_ps(usable, _mm_cmpgt_ps(d, zero)));
+    codes = _mm_or_si128(codes, code);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(code, code), _mm_setzero_si128());
+    const int packed = _mm_cvtsi128_si32(bytes);
+    std::memcpy(sides + i, &packed, 4);
+    _mm_storeu_ps(xy + 2 * i, _mm_unpacklo_ps(x, y));
+    _mm_storeu_ps(xy + 2 * i + 4, _mm_unpackhi_ps(x, y));
+    _MM_TRANSPOSE4_PS(x, y, z, r);
+    _mm_storeu_ps(&out[i].x, x);
+    _mm_storeu_ps(&out[i + 1].x, y);
+    _mm_storeu_ps(&out[i + 2].x, z);
+    _mm_storeu_ps(&out[i + 3].x, r);
+    if (restBytes) {
+      for (int k = 0; k < 4; ++k)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&out[i + k].diffuse),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                             restBytes + 16 * static_cast<std::size_t>(i + k))));
+    }
+  }
+  allInFront = allInFront && _mm_movemask_ps(inFront) == 0xF;
+  anySide |= _mm_movemask_epi8(_mm_cmpeq_epi32(codes, _mm_setzero_si128())) != 0xFFFF ? 1u : 0u;
+#endif
+  for (; i < n; ++i) {
+    const float px = points[i].x, py = points[i].y, pz = points[i].z;
+    const float d = M[2] * px + M[5] * py + M[8] * pz + M[11];
+    const bool usable = d != 0.0f && std::fabs(d) <= kFloatMax;
+    const float rhw = usable ? 1.0f / d : 0.0f;
+    const float x = usable ? (M[0] * px + M[3] * py + M[6] * pz + M[9]) * rhw * hs + cx : cx;
+    const float y = usable ? (M[1] * px + M[4] * py + M[7] * pz + M[10]) * rhw * vs + cy : cy;
+    out[i].x = x;
+    out[i].y = y;
+    out[i].z = usable ? (d - kNear) * depthScale * rhw : 1.0f;
+    out[i].rhw = rhw;
+    if (restBytes) std::memcpy(&out[i].diffuse, restBytes + 16 * static_cast<std::size_t>(i), 16);
+    xy[2 * i] = x;
+    xy[2 * i + 1] = y;
+    sides[i] = static_cast<std::uint8_t>((x >= w ? 1 : 0) | (x < 0.0f ? 2 : 0) | (y >= h ? 4 : 0) |
+                                         (y < 0.0f ? 8 : 0));
+    allInFront = allInFront && usable && d > 0.0f;
+    anySide |= sides[i];
+  }
+  return (allInFront ? kPointsInFront : 0u) | (anySide == 0 ? kPointsOnScreen : 0u);
 }
 
 void CSceneRenderer::ProjectVertex(const Vector3& p, const Matrix3x4& view, float* out) const {

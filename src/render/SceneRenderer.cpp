@@ -8,6 +8,7 @@ CSceneRenderer* g_renderer = nullptr;
 namespace {
 constexpr std::size_t kListReserve = 1000;
 constexpr std::size_t kInitialVertices = 10240;
+constexpr std::size_t kInitialIndices = 30720;
 
 bool IsPointerList(RenderListId list) {
   return list == kListOpaque || list == kListGround || list == kListGroundLight || list == kListCustomBlend ||
@@ -15,7 +16,7 @@ bool IsPointerList(RenderListId list) {
 }
 }  // namespace
 
-CSceneRenderer::CSceneRenderer() {
+CSceneRenderer::CSceneRenderer() : vertexPool_(kInitialVertices), indexPool_(kInitialIndices) {
   for (int i = 0; i < kRenderListCount; ++i) {
     if (IsPointerList(static_cast<RenderListId>(i)))
       pointerLists_[i].reserve(kListReserve);
@@ -29,10 +30,6 @@ CSceneRenderer::CSceneRenderer() {
   quadPool_.resize(512);
   lightmapQuadPool_.resize(8192);
   lightmapRecordPool_.resize(1000);
-  VertexBlock block;
-  block.data.reset(new TLVertex[kInitialVertices]);
-  block.capacity = kInitialVertices;
-  vertexBlocks_.push_back(std::move(block));
 }
 
 CSceneRenderer::~CSceneRenderer() {
@@ -62,30 +59,15 @@ LightmapQuad* CSceneRenderer::NewLightmapQuad() {
 }
 
 TLVertex* CSceneRenderer::AllocVertices(int n) {
-  const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
-  while (vertexBlock_ < vertexBlocks_.size()) {
-    VertexBlock& b = vertexBlocks_[vertexBlock_];
-    if (b.capacity - b.used >= count) {
-      TLVertex* p = b.data.get() + b.used;
-      b.used += count;
-      return p;
-    }
-    ++vertexBlock_;
-  }
-  const std::size_t total = VertexCapacity();
-  VertexBlock block;
-  block.capacity = std::max(count, total);
-  block.data.reset(new TLVertex[block.capacity]);
-  block.used = count;
-  vertexBlocks_.push_back(std::move(block));
-  vertexBlock_ = vertexBlocks_.size() - 1;
-  return vertexBlocks_.back().data.get();
+  return vertexPool_.Alloc(n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+std::uint16_t* CSceneRenderer::AllocIndices(int n) {
+  return indexPool_.Alloc(n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 std::size_t CSceneRenderer::VertexCapacity() const {
-  std::size_t total = 0;
-  for (const VertexBlock& b : vertexBlocks_) total += b.capacity;
-  return total;
+  return vertexPool_.Capacity();
 }
 
 RenderListId CSceneRenderer::ListForFlags(unsigned f) {
@@ -119,8 +101,12 @@ void CSceneRenderer::AddPrimitive(RenderPrimitive* primitive, unsigned flags) {
   const RenderListId list = ListForFlags(flags);
   float key = 0.0f;
   if (!IsPointerList(list) && primitive->vertices && primitive->vertexCount > 0) {
-    const float rhw0 = primitive->vertices[0].rhw;
-    const float rhw1 = primitive->vertexCount > 1 ? primitive->vertices[1].rhw : rhw0;
+    // The first two vertices drawn: through the indices of an indexed primitive.
+    const bool indexed = primitive->indices && primitive->indexCount > 0;
+    const float rhw0 = primitive->vertices[indexed ? primitive->indices[0] : 0].rhw;
+    const float rhw1 =
+        indexed ? (primitive->indexCount > 1 ? primitive->vertices[primitive->indices[1]].rhw : rhw0)
+                : (primitive->vertexCount > 1 ? primitive->vertices[1].rhw : rhw0);
     key = list == kListSortedBlend ? rhw0 : (rhw0 - rhw1) * 0.5f + rhw1;
   }
   File(list, primitive, key);
@@ -167,15 +153,8 @@ void CSceneRenderer::ResetRenderLists() {
   for (auto& l : lightmapLists_) l.clear();
   multiTexture_.clear();
   filed_ = 0;
-  if (vertexBlocks_.size() > 1) {
-    VertexBlock merged;
-    merged.capacity = VertexCapacity();
-    merged.data.reset(new TLVertex[merged.capacity]);
-    vertexBlocks_.clear();
-    vertexBlocks_.push_back(std::move(merged));
-  }
-  for (VertexBlock& b : vertexBlocks_) b.used = 0;
-  vertexBlock_ = 0;
+  vertexPool_.Reset();
+  indexPool_.Reset();
   primitiveCursor_ = quadCursor_ = lightmapQuadCursor_ = lightmapRecordCursor_ = 0;
 }
 

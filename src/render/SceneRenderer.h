@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/api/Device3D.h"
-#include "render/math/Matrix3x4.h"
+#include "render/FramePool.h"
 #include "render/RenderPrimitive.h"
+#include "render/math/Matrix3x4.h"
 #include "render/math/Vector3.h"
 
 class CTexture;
@@ -91,6 +92,8 @@ class CSceneRenderer {
   LightmapQuad* NewLightmapQuad();
   // Room for n vertices that stays where it is until the end of the frame.
   TLVertex* AllocVertices(int n);
+  // Room for n indices, likewise.
+  std::uint16_t* AllocIndices(int n);
   void AddPrimitive(RenderPrimitive* primitive, unsigned flags);
   // block: three TLVertex, then a CTexture*, a source blend and a destination blend (uint32 each).
   struct TriangleBlock {
@@ -140,6 +143,16 @@ class CSceneRenderer {
   // n points into the x, y, z and rhw of n screen vertices (the rest of each vertex untouched): the
   // values ProjectVertex gives (the depth taken from the view depth, equal within rounding), in one pass.
   void ProjectVertices(const Vector3* points, int n, const Matrix3x4& view, TLVertex* out) const;
+  // The same projection into the positions of n screen vertices, with the rest of each (diffuse,
+  // specular, u and v: 16 bytes a vertex) copied from `rest` when it is given; the x and y once more
+  // packed in pairs (2n floats, for tests of screen winding); and each point's side of the screen:
+  // bit 1 right of it (x >= width), 2 left (x < 0), 4 below (y >= height), 8 above (y < 0). A
+  // triangle whose three codes share a bit lies wholly beside the screen. Gives kPointsInFront when
+  // every point lies in front of the eye (a positive, finite view depth) and kPointsOnScreen when none
+  // lies beside the screen.
+  static constexpr unsigned kPointsInFront = 1, kPointsOnScreen = 2;
+  unsigned ProjectScreenPoints(const Vector3* points, int n, const Matrix3x4& view, TLVertex* out,
+                               const void* rest, float* xy, std::uint8_t* sides) const;
   float ScaleByProjection(float rhw) const { return horizontalScale * rhw / 7.0f; }
   float GetProjectionFactor() const { return widthScale; }
   float GetProjectionFactorY() const { return heightScale; }
@@ -209,15 +222,9 @@ class CSceneRenderer {
   std::deque<LightmapRecord> lightmapRecordPool_;
   std::size_t lightmapRecordCursor_ = 0;
 
-  // The shared vertex array: blocks that never move while a frame uses them. A frame that outgrows
-  // them gets a new block twice the size of all before it; the reset merges the blocks into one.
-  struct VertexBlock {
-    std::unique_ptr<TLVertex[]> data;
-    std::size_t capacity = 0;
-    std::size_t used = 0;
-  };
-  std::vector<VertexBlock> vertexBlocks_;
-  std::size_t vertexBlock_ = 0;
+  // The shared vertex and index arrays of the frame.
+  CFramePool<TLVertex> vertexPool_;
+  CFramePool<std::uint16_t> indexPool_;
 };
 
 // The one renderer, made by CDisplayDevice::CreateRenderer.

@@ -95,12 +95,52 @@ class C3dNode {
   Vector3 worldMin, worldMax;
 
  private:
-  // The corner colours as drawn (three per face) by the rule in force: blind, see-through, the ground's
+  // The corners a frame draws: within each run of faces of one texture, one corner per distinct
+  // vertex, texture coordinates, face colour and ground colour, so that a vertex shared by faces is
+  // written once and the faces are drawn as indices into their run's corners. Made at the first
+  // drawing after lighting. A run holds at most 65,536 corners; a longer run is drawn in parts.
+  struct DrawRun {
+    std::uint16_t texture = 0;
+    bool twoSided = false;  // a face of the run is two-sided
+    bool direct = false;    // the first run, with one corner per vertex of the node, corner k at vertex k
+    std::uint32_t firstFace = 0, endFace = 0;
+    std::uint32_t firstCorner = 0, cornerCount = 0;
+  };
+  struct DrawCorner {
+    std::uint32_t vertex = 0;
+    float u = 0, v = 0;
+    std::uint32_t source = 0;  // face x 3 + corner of a face that has this corner
+  };
+  // A corner's screen vertex after its position: the colour as drawn, no fog, texture coordinates.
+  struct DrawnCorner {
+    std::uint32_t diffuse = 0, specular = 0;
+    float u = 0, v = 0;
+  };
+  void BuildDrawCorners();
+  // Writes the corners of the run's faces that stay into `indices` (room for three per face and one
+  // more) and gives their count.
+  struct FaceView;
+  std::uint32_t KeptFaceCorners(const DrawRun& run, const FaceView& view, std::uint16_t* indices) const;
+  // Every corner with its colour as drawn by the rule in force: blind, see-through, the ground's
   // colours or the face colours, the factors and the instance alpha. Kept from frame to frame while
   // they stay the same; lighting forgets them.
-  const std::uint32_t* DrawnColours(std::uint32_t instanceAlpha);
+  const DrawnCorner* DrawnCorners(std::uint32_t instanceAlpha);
 
-  std::vector<std::uint32_t> drawnColours_;
+  std::vector<DrawRun> drawRuns_;
+  std::vector<DrawCorner> drawCorners_;
+  // A face as drawing reads it: its vertices, whether it is two-sided, and its corners' places in its
+  // run (the fourth always 0, so the three are written as one 8-byte word).
+  struct RenderFace {
+    std::uint16_t vertex[3] = {0, 0, 0};
+    std::uint16_t twoSided = 0;
+    std::uint16_t corner[4] = {0, 0, 0, 0};
+  };
+  std::vector<std::uint32_t> cornerVertices_;  // each corner's vertex
+  std::vector<RenderFace> renderFaces_;
+  // Each face's plane in the node's own space: the normal (p1 - p0) x (p2 - p0) and its product with p0.
+  std::vector<float> planeX_, planeY_, planeZ_, planeD_;
+  bool drawCornersMade_ = false;
+  std::vector<DrawnCorner> drawnCorners_;
   int drawnRule_ = -1;  // -1: to be made
   float drawnFactors_[3] = {0, 0, 0};
   std::uint32_t drawnAlpha_ = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
@@ -69,6 +71,73 @@ TEST(Projection, ZeroOrNonFiniteDepthIsNotDividedBy) {
   EXPECT_EQ(v[2], 1.0f);
   EXPECT_TRUE(std::isfinite(v[0]) && std::isfinite(v[1]));
   EXPECT_EQ(RhwToDepth(0.0f), 1.0f);
+}
+
+// The batch projection of models gives what the vertex projection gives, bit for bit, in its vector
+// lanes and its one-point tail alike (9 points: two groups of four and one more), copies the rest of
+// each vertex when asked, and codes each point's side of the screen.
+TEST(Projection, ScreenPointsMatchTheVertexProjectionAndCodeTheirSides) {
+  CSceneRenderer r;
+  r.SetScreenSize(640, 480);
+  Matrix3x4 view;
+  view.MakeLookAt(Vector3(3, -40, -120), Vector3(0, 0, 0), Vector3(0, 1, 0));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    Vector3 point;
+    std::uint8_t sides;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 0},       {{-60, 0, 0}, 2},      {{60, 0, 0}, 1},  {{0, -50, 0}, 8},        {{0, 50, 0}, 4},
+      {{80, 60, 0}, 1 | 4}, {{1.5f, -2.5f, 7}, 0}, {{nan, 0, 0}, 0}, {{-70, -50, 10}, 2 | 8},
+  };
+  constexpr int n = sizeof(cases) / sizeof(cases[0]);
+  std::vector<Vector3> points;
+  for (const Case& c : cases) points.push_back(c.point);
+  struct Rest {
+    std::uint32_t diffuse, specular;
+    float u, v;
+  };
+  std::vector<Rest> rest;
+  for (int i = 0; i < n; ++i)
+    rest.push_back({0xFF000000u | static_cast<std::uint32_t>(i), 0xAB000000u, 0.5f * i, 2.0f});
+  std::vector<TLVertex> out(n), withRest(n);
+  std::vector<float> xy(2 * n);
+  std::vector<std::uint8_t> sides(n, 0xFF);
+  const unsigned seen =
+      r.ProjectScreenPoints(points.data(), n, view, out.data(), nullptr, xy.data(), sides.data());
+  r.ProjectScreenPoints(points.data(), n, view, withRest.data(), rest.data(), xy.data(), sides.data());
+  std::vector<TLVertex> expected(n);
+  r.ProjectVertices(points.data(), n, view, expected.data());
+  for (int i = 0; i < n; ++i) {
+    const float got[4] = {out[i].x, out[i].y, out[i].z, out[i].rhw};
+    const float want[4] = {expected[i].x, expected[i].y, expected[i].z, expected[i].rhw};
+    EXPECT_EQ(std::memcmp(got, want, sizeof(got)), 0) << i;
+    EXPECT_EQ(std::memcmp(&xy[2 * i], want, 2 * sizeof(float)), 0) << i;
+    EXPECT_EQ(sides[i], cases[i].sides) << i;
+    EXPECT_EQ(out[i].diffuse, 0u) << i;  // untouched without a rest
+    EXPECT_EQ(withRest[i].diffuse, rest[i].diffuse) << i;
+    EXPECT_EQ(withRest[i].specular, 0xAB000000u) << i;
+    EXPECT_EQ(withRest[i].u, rest[i].u) << i;
+  }
+  // A point that is not a number is not in front of the eye, and some points lie beside the screen.
+  EXPECT_EQ(seen, 0u);
+  EXPECT_EQ(r.ProjectScreenPoints(points.data(), 7, view, out.data(), nullptr, xy.data(), sides.data()),
+            CSceneRenderer::kPointsInFront);
+  // A point behind the eye, or at its depth (drawn at the centre: with the identity view the depth is
+  // z), is not in front either.
+  const Vector3 behind[5] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {6, -80, -240}};
+  EXPECT_EQ(r.ProjectScreenPoints(behind, 5, view, out.data(), nullptr, xy.data(), sides.data()) &
+                CSceneRenderer::kPointsInFront,
+            0u);
+  const Vector3 atEyeDepth[5] = {{0, 0, 50}, {1, 0, 50}, {0, 1, 50}, {1, 1, 50}, {5, 5, 0}};
+  EXPECT_EQ(r.ProjectScreenPoints(atEyeDepth, 5, Matrix3x4(), out.data(), nullptr, xy.data(), sides.data()) &
+                CSceneRenderer::kPointsInFront,
+            0u);
+  EXPECT_EQ(out[4].x, 320.0f);
+  EXPECT_EQ(out[4].rhw, 0.0f);
+  const Vector3 centre[5] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 2, 2}};
+  EXPECT_EQ(r.ProjectScreenPoints(centre, 5, view, out.data(), nullptr, xy.data(), sides.data()),
+            CSceneRenderer::kPointsInFront | CSceneRenderer::kPointsOnScreen);
 }
 
 TEST(Projection, DepthOfReciprocalW) {

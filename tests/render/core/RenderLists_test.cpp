@@ -22,7 +22,8 @@ TEST(RenderLists, FlagWordChoosesTheList) {
       {0x11, kListAlphaTested},     {0x311, kListAlphaTested},      {0x111, kListAlphaTested},
       {0x301, kListDepthSorted},    {0x9, kListSortedBlend},        {0x8000001, kListSortedBlend},
   };
-  for (const FlagCase& c : cases) EXPECT_EQ(CSceneRenderer::ListForFlags(c.flags), c.list) << std::hex << c.flags;
+  for (const FlagCase& c : cases)
+    EXPECT_EQ(CSceneRenderer::ListForFlags(c.flags), c.list) << std::hex << c.flags;
 }
 
 TEST(RenderLists, DepthKeysAverageTheFirstTwoVerticesButSortedBlendUsesTheFirst) {
@@ -39,6 +40,17 @@ TEST(RenderLists, DepthKeysAverageTheFirstTwoVerticesButSortedBlendUsesTheFirst)
   EXPECT_FLOAT_EQ(r.ListKeys(kListAdditive)[1], 0.2f);
   EXPECT_FLOAT_EQ(r.ListKeys(kListAdditive)[2], 0.0f);
   EXPECT_FLOAT_EQ(r.ListKeys(kListSortedBlend)[0], 0.2f);
+  // An indexed primitive's first two vertices are the first two it draws.
+  TLVertex w[4];
+  for (int i = 0; i < 4; ++i) w[i].rhw = 0.1f * static_cast<float>(i + 1);
+  std::uint16_t indices[3] = {3, 1, 0};
+  RenderPrimitive indexed(w, 4), indexedBlend(w, 4);
+  indexed.indices = indexedBlend.indices = indices;
+  indexed.indexCount = indexedBlend.indexCount = 3;
+  r.AddPrimitive(&indexed, 0x3);
+  r.AddPrimitive(&indexedBlend, 0x1);
+  EXPECT_FLOAT_EQ(r.ListKeys(kListAdditive)[3], 0.3f);
+  EXPECT_FLOAT_EQ(r.ListKeys(kListSortedBlend)[1], 0.4f);
 }
 
 TEST(RenderLists, PoolsHandOutTheSameElementsEachFrameAndGrowByOne) {
@@ -108,6 +120,13 @@ TEST(RenderLists, VertexArrayGrowthMovesNothingAndIsKeptAcrossFrames) {
   TLVertex* again = r.AllocVertices(grown);
   EXPECT_NE(again, nullptr);
   EXPECT_EQ(r.VertexCapacity(), grown);  // the frame fits without growing
+  // The index array grows the same way: what was handed out stays where it is.
+  std::uint16_t* first = r.AllocIndices(30000);
+  first[29999] = 9;
+  std::uint16_t* second = r.AllocIndices(70000);
+  second[69999] = 8;
+  EXPECT_EQ(first[29999], 9);
+  EXPECT_NE(second, first + 30000);
 }
 
 TEST(RenderLists, VertexArrayGrowsGeometrically) {

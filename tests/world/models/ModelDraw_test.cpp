@@ -2,6 +2,9 @@
 // faces, clipping against the screen and the clip rectangle, one primitive per run of one texture, the
 // four colour rules, the list by alpha and texture, see-through nodes, large nodes and nodes without
 // textures.
+#include <cstdint>
+#include <vector>
+
 #include "ModelTest.h"
 #include "render/Texture.h"
 #include "render/TextureUpload.h"
@@ -97,11 +100,10 @@ TEST_F(Drawing, EachRunOfOneTextureBecomesOnePrimitive) {
   ASSERT_EQ(list.size(), 3u);
   const int vertices[3] = {6, 3, 3};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(list[i]->vertexCount, vertices[i]) << i;
+    EXPECT_EQ(DrawnVertices(list[i]), vertices[i]) << i;
     EXPECT_EQ(list[i]->texture, &t[i]) << i;
     EXPECT_EQ(list[i]->primitiveType, 4u);
   }
-  EXPECT_EQ(list[1]->vertices, list[0]->vertices + 6);  // the runs lie one after the other
   // A run whose faces all turn away gives no primitive; so does a whole model turned away.
   renderer.ResetRenderLists();
   instance->SetRotation(Vector3(0, 180, 0));
@@ -145,7 +147,7 @@ TEST_F(Drawing, CornerColoursFollowBlindnessSeeThroughAndTheGroundColourOption) 
     instance->Render(Front(), 0);
     ASSERT_EQ(renderer.ListSize(kListSortedBlend), 1u) << c.what;  // alpha 180
     const RenderPrimitive* p = Blended()[0];
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(p->vertices[k].diffuse, c.diffuse) << c.what << " " << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Drawn(p, k).diffuse, c.diffuse) << c.what << " " << k;
     EXPECT_EQ(instance->root->seeThrough, 0) << c.what;  // for one frame only
   }
 }
@@ -159,7 +161,7 @@ TEST_F(Drawing, EachFrameTakesTheTintAndAlphaOfTheMoment) {
     renderer.ResetRenderLists();
     instance->Render(Front(), 0);
     const auto all = instance->alpha == 255 ? Opaque() : Blended();
-    return all.empty() ? 0u : all[0]->vertices[0].diffuse;
+    return all.empty() ? 0u : Drawn(all[0], 0).diffuse;
   };
   EXPECT_EQ(drawn(), 0xFFBFBFBFu);
   SceneTint[1] = 0.5f;
@@ -213,10 +215,10 @@ TEST_F(Drawing, ARayThroughTheBoxDrawsTheModelSeeThroughForOneFrame) {
   EXPECT_EQ(instance->root->seeThrough, 1);
   EXPECT_EQ(instance->root->children.at(0)->seeThrough, 1);
   instance->Render(Front(), 0);
-  for (const RenderPrimitive* p : Opaque()) EXPECT_EQ(p->vertices[0].diffuse >> 24, 128u);
+  for (const RenderPrimitive* p : Opaque()) EXPECT_EQ(Drawn(p, 0).diffuse >> 24, 128u);
   renderer.ResetRenderLists();
   instance->Render(Front(), 0);
-  for (const RenderPrimitive* p : Opaque()) EXPECT_EQ(p->vertices[0].diffuse >> 24, 255u);
+  for (const RenderPrimitive* p : Opaque()) EXPECT_EQ(Drawn(p, 0).diffuse >> 24, 255u);
 }
 
 // A node of 10,001 vertices and 10,001 faces: the projected vertices and the output outgrow the
@@ -247,9 +249,154 @@ TEST_F(Drawing, NodesOfMoreThanTenThousandVerticesAndFacesAreDrawnWhole) {
   for (int k = 0; k < 3; ++k) {
     float at[4];
     renderer.ProjectVertex(instance->root->mesh->vertices[last.vertex[k]], n, at);
-    EXPECT_FLOAT_EQ(p->vertices[(kCount - 1) * 3 + k].x, at[0]);
-    EXPECT_FLOAT_EQ(p->vertices[(kCount - 1) * 3 + k].y, at[1]);
+    EXPECT_FLOAT_EQ(Drawn(p, (kCount - 1) * 3 + k).x, at[0]);
+    EXPECT_FLOAT_EQ(Drawn(p, (kCount - 1) * 3 + k).y, at[1]);
   }
+}
+
+// A face turns to the viewer by the winding of its projected corners on the screen. With every vertex
+// in front of the eye it is found from the face's plane and the eye instead, otherwise from the
+// projected corners; either way the faces drawn are those of the screen winding, worked out here from
+// the projection of each vertex, under rotation, scaling and mirroring. Random faces in a cube, seen
+// from outside it and from its centre (half of the vertices behind the eye).
+TEST_F(Drawing, FacesDrawnAreThoseTurnedToTheViewerOnTheScreen) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  mapfiles::RsmNode node = mapfiles::EmptyNode("root");
+  const std::uint16_t tv = mapfiles::AddTexVertex(node, 0);
+  constexpr int kVertices = 300, kFaces = 400;
+  for (int i = 0; i < kVertices; ++i)
+    node.vertices.push_back({next() * 40 - 20, next() * 40 - 20, next() * 40 - 20});
+  for (int i = 0; i < kFaces; ++i) {
+    mapfiles::RsmFace f;
+    f.vertex[0] = static_cast<std::uint16_t>(next() * kVertices);
+    f.vertex[1] = static_cast<std::uint16_t>((f.vertex[0] + 1 + static_cast<int>(next() * 100)) % kVertices);
+    f.vertex[2] = static_cast<std::uint16_t>((f.vertex[1] + 1 + static_cast<int>(next() * 100)) % kVertices);
+    f.texVertex[0] = f.texVertex[1] = f.texVertex[2] = tv;
+    node.faces.push_back(f);
+  }
+  const auto model = Load(OneNode(node));
+  struct Case {
+    Vector3 rotation, scale;
+    float eyeDistance;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {1, 1, 1}, 100},        {{20, 40, 10}, {1, 1, 1}, 100},
+      {{0, -60, 0}, {-1, 1, 1}, 100},     {{-25, 15, 30}, {1.5f, 0.5f, 2}, 100},
+      {{10, 170, -20}, {1, -1, -1}, 100}, {{0, 90, 0}, {-2, -1, 1}, 100},
+      {{0, 0, 0}, {1, 1, 1}, 0.5f},       {{30, 60, 0}, {-1, 1, 1}, 0.5f},
+  };
+  for (const Case& c : cases) {
+    auto instance = Instance(*model, Vector3(), c.scale);
+    instance->SetRotation(c.rotation);
+    Light(*instance);
+    Matrix3x4 camera;
+    camera.MakeLookAt(Vector3(0, -10, -c.eyeDistance), Vector3(0, -10, 0), Vector3(0, 1, 0));
+    renderer.ResetRenderLists();
+    instance->Render(camera, 0);
+    std::vector<float> drawn;
+    for (const RenderPrimitive* p : Opaque())
+      for (int i = 0; i < DrawnVertices(p); ++i) drawn.insert(drawn.end(), {Drawn(p, i).x, Drawn(p, i).y});
+    // The faces the rule keeps, in order, as their projected corners.
+    Matrix3x4 view;
+    view.Multiply(instance->matrix, camera);
+    const bool mirrored = ((c.scale.x < 0) != (c.scale.y < 0)) != (c.scale.z < 0);
+    std::vector<float> expected;
+    for (const ModelFace& f : instance->root->mesh->faces) {
+      float p[3][4];
+      for (int k = 0; k < 3; ++k)
+        renderer.ProjectVertex(instance->root->mesh->vertices[f.vertex[k]], view, p[k]);
+      const bool facing =
+          (p[1][1] - p[0][1]) * (p[2][0] - p[0][0]) > (p[2][1] - p[0][1]) * (p[1][0] - p[0][0]);
+      if (facing != mirrored)
+        for (int k = 0; k < 3; ++k) expected.insert(expected.end(), {p[k][0], p[k][1]});
+    }
+    EXPECT_EQ(drawn, expected) << c.rotation.y << " " << c.scale.x << " " << c.eyeDistance;
+    EXPECT_GT(expected.size(), kFaces * 6 / 5u);  // some faces dropped, some kept
+    EXPECT_LT(expected.size(), kFaces * 6 * 4 / 5u);
+  }
+}
+
+// A corner shared by faces of one run is written once when its texture coordinates and colours are
+// the same for each; the faces name it by index. Otherwise each face has its own.
+TEST_F(Drawing, CornersSharedByFacesAreWrittenOnce) {
+  struct Case {
+    const char* what;
+    bool ownTexVertex;
+    int vertices;
+  };
+  const Case cases[] = {{"one quad, one texture vertex", false, 4},
+                        {"the second face's own coordinates", true, 6}};
+  for (const Case& c : cases) {
+    mapfiles::RsmNode node = mapfiles::EmptyNode("root");
+    const std::uint16_t a = mapfiles::AddTexVertex(node, 0), b = mapfiles::AddTexVertex(node, 0);
+    node.texVertices[b].u = 0.25f;
+    node.vertices = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}};
+    mapfiles::RsmFace first, second;
+    first.vertex[0] = 0, first.vertex[1] = 1, first.vertex[2] = 2;
+    second.vertex[0] = 1, second.vertex[1] = 3, second.vertex[2] = 2;
+    first.twoSided = second.twoSided = 1;
+    for (int k = 0; k < 3; ++k) {
+      first.texVertex[k] = a;
+      second.texVertex[k] = c.ownTexVertex ? b : a;
+    }
+    node.faces = {first, second};
+    const auto model = Load(OneNode(node));
+    auto instance = Instance(*model);
+    Light(*instance);
+    renderer.ResetRenderLists();
+    instance->Render(Front(), 0);
+    ASSERT_EQ(Opaque().size(), 1u) << c.what;
+    const RenderPrimitive* p = Opaque()[0];
+    EXPECT_EQ(p->vertexCount, c.vertices) << c.what;
+    ASSERT_EQ(DrawnVertices(p), 6) << c.what;
+    Matrix3x4 view;
+    view.Multiply(instance->matrix, Front());
+    for (int i = 0; i < 6; ++i) {
+      const mapfiles::RsmFace& f = node.faces[static_cast<std::size_t>(i / 3)];
+      const auto& v = node.vertices[f.vertex[i % 3]];
+      float at[4];
+      renderer.ProjectVertex(Vector3(v[0], v[1], v[2]), view, at);
+      EXPECT_FLOAT_EQ(Drawn(p, i).x, at[0]) << c.what << " " << i;
+      EXPECT_FLOAT_EQ(Drawn(p, i).y, at[1]) << c.what << " " << i;
+      EXPECT_EQ(Drawn(p, i).u, node.texVertices[f.texVertex[i % 3]].u) << c.what << " " << i;
+      EXPECT_LT(p->indices[i], p->vertexCount);
+    }
+  }
+}
+
+// A run of more corners than 16-bit indices reach is drawn in parts, every index inside its part.
+TEST_F(Drawing, RunsOfMoreThan65536CornersAreDrawnInParts) {
+  constexpr int kFaces = 21846;  // 65,538 corners, no two alike
+  mapfiles::RsmNode node = mapfiles::EmptyNode("root");
+  for (int i = 0; i < 256; ++i)
+    node.vertices.push_back({static_cast<float>(i % 16), static_cast<float>(i / 16), 0.0f});
+  for (int t = 0; t < 257; ++t)
+    node.texVertices.push_back({0xFF808080u, static_cast<float>(t) / 257.0f, 0.0f});
+  for (int i = 0; i < kFaces; ++i) {
+    mapfiles::RsmFace f;
+    for (int k = 0; k < 3; ++k) {
+      const int corner = i * 3 + k;
+      f.vertex[k] = static_cast<std::uint16_t>(corner % 256);
+      f.texVertex[k] = static_cast<std::uint16_t>(corner / 256);
+    }
+    f.twoSided = 1;
+    node.faces.push_back(f);
+  }
+  const auto model = Load(OneNode(node));
+  auto instance = Instance(*model);
+  Light(*instance);
+  instance->Render(Front(), 0);
+  EXPECT_EQ(Triangles(), kFaces);
+  const auto list = Opaque();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->vertexCount, 65535);
+  EXPECT_EQ(list[1]->vertexCount, 3);
+  for (const RenderPrimitive* p : list)
+    for (int i = 0; i < DrawnVertices(p); ++i) ASSERT_LT(p->indices[i], p->vertexCount);
 }
 
 // Faces that name no texture of their node cannot be drawn: they are skipped, the node's children not.

@@ -90,9 +90,16 @@ class ModelTest : public ::testing::Test {
   // Triangles filed in the opaque and blended lists together.
   int Triangles() const {
     int n = 0;
-    for (const RenderPrimitive* p : Opaque()) n += p->vertexCount / 3;
-    for (const RenderPrimitive* p : Blended()) n += p->vertexCount / 3;
+    for (const RenderPrimitive* p : Opaque()) n += DrawnVertices(p) / 3;
+    for (const RenderPrimitive* p : Blended()) n += DrawnVertices(p) / 3;
     return n;
+  }
+  // The vertices a primitive draws, through its indices when it has them.
+  static int DrawnVertices(const RenderPrimitive* p) {
+    return p->indices ? static_cast<int>(p->indexCount) : p->vertexCount;
+  }
+  static const TLVertex& Drawn(const RenderPrimitive* p, int i) {
+    return p->indices ? p->vertices[p->indices[i]] : p->vertices[i];
   }
 
  protected:
