@@ -46,7 +46,8 @@ RenderPrimitive* CSceneRenderer::NewPrimitive() {
 RenderQuad* CSceneRenderer::NewQuad() {
   if (quadCursor_ == quadPool_.size()) quadPool_.emplace_back();
   RenderQuad& q = quadPool_[quadCursor_++];
-  q = RenderQuad();
+  static const RenderQuad fresh;
+  q = fresh;
   return &q;
 }
 

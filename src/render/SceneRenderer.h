@@ -209,6 +209,9 @@ class CSceneRenderer {
   std::vector<LightmapPrimitive*> lightmapLists_[2];
   std::vector<LightmapPrimitive*> multiTexture_;
   std::uint32_t filed_ = 0;  // filing counter: equal keys draw in filing order
+  // Room the sorts of the lists use.
+  std::vector<KeyEntry> keyScratch_;
+  std::vector<RenderPrimitive*> pointerScratch_;
 
   std::deque<RenderPrimitive> primitivePool_;
   std::size_t primitiveCursor_ = 0;

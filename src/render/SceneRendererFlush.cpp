@@ -1,6 +1,7 @@
 // DrawScene: the render lists drawn in their fixed order with the states each needs, the texture-stage
 // blend modes of the custom-blend primitives, and the clears.
 #include <algorithm>
+#include <cstring>
 
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
@@ -21,6 +22,63 @@ extern unsigned char LightmapStageSupported;
 
 namespace {
 std::uint32_t Serial(const CTexture* t) { return t ? t->serial : 0; }
+
+// A key as an unsigned integer in the float's order (-0 as +0, NaN beyond the infinities of its sign),
+// so that sorting by it sorts by the key.
+std::uint32_t OrderedBits(float key) {
+  if (key == 0.0f) key = 0.0f;
+  std::uint32_t u = 0;
+  std::memcpy(&u, &key, sizeof u);
+  return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+
+// Sorts stably by a 32-bit key: a byte at a time from the lowest (passes in which every item has the
+// same byte are skipped), short lists by insertion. Nothing is allocated once the scratch has grown.
+template <typename T, typename KeyOf>
+void StableSortByKey(std::vector<T>& items, std::vector<T>& scratch, KeyOf keyOf) {
+  const std::size_t n = items.size();
+  if (n < 2) return;
+  if (n <= 48) {
+    for (std::size_t i = 1; i < n; ++i) {
+      T item = items[i];
+      const std::uint32_t k = keyOf(item);
+      std::size_t j = i;
+      for (; j > 0 && keyOf(items[j - 1]) > k; --j) items[j] = items[j - 1];
+      items[j] = item;
+    }
+    return;
+  }
+  std::size_t counts[4][256] = {};
+  for (const T& item : items) {
+    const std::uint32_t k = keyOf(item);
+    for (int b = 0; b < 4; ++b) ++counts[b][(k >> (8 * b)) & 0xFF];
+  }
+  scratch.resize(n);
+  T* from = items.data();
+  T* to = scratch.data();
+  for (int b = 0; b < 4; ++b) {
+    std::size_t* c = counts[b];
+    const int shift = 8 * b;
+    if (c[(keyOf(from[0]) >> shift) & 0xFF] == n) continue;
+    std::size_t sum = 0;
+    for (int i = 0; i < 256; ++i) {
+      const std::size_t count = c[i];
+      c[i] = sum;
+      sum += count;
+    }
+    for (std::size_t i = 0; i < n; ++i) to[c[(keyOf(from[i]) >> shift) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != items.data()) std::copy(from, from + n, items.data());
+}
+
+// Starts fetching the first vertices a primitive draws (a quad's four fill two cache lines).
+void PrefetchVertices(const RenderPrimitive* p) {
+  if (const TLVertex* v = p->vertices) {
+    __builtin_prefetch(v);
+    __builtin_prefetch(v + 2);
+  }
+}
 
 // Two-texture primitives in texture order, then lightmap order, so that equal pairs stay bound.
 bool ByTextureThenLightmap(const LightmapPrimitive* a, const LightmapPrimitive* b) {
@@ -65,20 +123,23 @@ void CSceneRenderer::DrawOne(RenderPrimitive* p) {
 }
 
 void CSceneRenderer::DrawPointerList(std::vector<RenderPrimitive*>& list, bool sortByTexture) {
-  if (sortByTexture)
-    std::stable_sort(list.begin(), list.end(), [](const RenderPrimitive* a, const RenderPrimitive* b) {
-      return Serial(a->texture) < Serial(b->texture);
-    });
+  if (sortByTexture)  // texture order, equal textures in filing order
+    StableSortByKey(list, pointerScratch_, [](const RenderPrimitive* p) { return Serial(p->texture); });
   for (RenderPrimitive* p : list)
     if (p) DrawOne(p);
 }
 
 void CSceneRenderer::DrawKeyList(std::vector<KeyEntry>& list, bool sortByKey) {
-  if (sortByKey)
-    std::sort(list.begin(), list.end(), [](const KeyEntry& a, const KeyEntry& b) {
-      return a.key < b.key || (a.key == b.key && a.order < b.order);
-    });
-  for (KeyEntry& e : list) DrawOne(e.primitive);
+  // Farthest first, equal keys in filing order: the list is in filing order, so a stable sort by key.
+  if (sortByKey) StableSortByKey(list, keyScratch_, [](const KeyEntry& e) { return OrderedBits(e.key); });
+  // Sorted by depth, the primitives are visited out of the order they were made in: the records and
+  // vertices a few entries ahead are fetched while this one is drawn.
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 16 < n) __builtin_prefetch(list[i + 16].primitive);
+    if (i + 8 < n) PrefetchVertices(list[i + 8].primitive);
+    DrawOne(list[i].primitive);
+  }
 }
 
 void CSceneRenderer::DrawCustomBlendList(std::vector<RenderPrimitive*>& list) {

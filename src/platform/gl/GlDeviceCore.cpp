@@ -20,6 +20,10 @@ constexpr std::size_t kBatchIndices = 3u << 16;
 // holds 2^18 two-texture vertices and starts at a multiple of both vertex sizes.
 constexpr std::size_t kHalfVertexBytes = 396u << 15;
 constexpr std::size_t kHalfIndices = 3u << 18;
+// Batches of quads alone use fixed 16-bit indices for up to this many vertices.
+constexpr std::size_t kQuadIndexVertices = 1u << 16;
+// Triangles drawn after which the end of a batch hands what is queued to the driver.
+constexpr std::size_t kFlushTriangles = 4096;
 
 GLenum BlendOf(std::uint32_t factor) {
   switch (factor) {
@@ -144,10 +148,25 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
   glGenBuffers(1, &ebo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfVertexBytes), nullptr, GL_STREAM_DRAW);
-  glGenVertexArrays(2, vao_);
-  for (int two = 1; two >= 0; --two) {
-    glBindVertexArray(vao_[two]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  // The quads' indices never change: quad k is vertices 4k..4k+3 as a strip.
+  glGenBuffers(1, &quadEbo_);
+  {
+    const std::size_t pattern[6] = {0, 1, 2, 2, 1, 3};
+    std::vector<std::uint16_t> quadIndices(kQuadIndexVertices / 4 * 6);
+    for (std::size_t i = 0; i < quadIndices.size(); ++i)
+      quadIndices[i] = static_cast<std::uint16_t>(i / 6 * 4 + pattern[i % 6]);
+    glGenVertexArrays(4, vao_);
+    glBindVertexArray(vao_[2]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices.size() * sizeof(std::uint16_t)),
+                 quadIndices.data(), GL_STATIC_DRAW);
+  }
+  // Vertex arrays: 0 single-texture and 1 two-texture vertices with the ring's indices, 2 and 3 the
+  // same with the quads' indices.
+  for (int a = 3; a >= 0; --a) {
+    const int two = a & 1;
+    glBindVertexArray(vao_[a]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, a >= 2 ? quadEbo_ : ebo_);
     const GLsizei stride = two ? sizeof(Vertex2) : sizeof(Vertex1);
     auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
     glEnableVertexAttribArray(0);
@@ -166,11 +185,13 @@ bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
                            at(two ? offsetof(Vertex2, layers) : offsetof(Vertex1, layers)));
   }
   boundVao_ = 0;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * kHalfIndices * sizeof(std::uint32_t)),
                nullptr, GL_STREAM_DRAW);
   vboUsed_ = eboUsed_ = 0;
   half_ = 0;
   lastFrameOf_[0] = lastFrameOf_[1] = kNoFrame;
+  mappedFrame_ = kNoFrame;
 
   // The back buffer.
   glGenTextures(1, &colour_);
@@ -224,8 +245,9 @@ void GlDeviceCore::StopGl() {
   glDeleteTextures(1, &colour_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ebo_);
-  glDeleteVertexArrays(2, vao_);
-  vao_[0] = vao_[1] = vbo_ = ebo_ = fbo_ = colour_ = depth_ = 0;
+  glDeleteBuffers(1, &quadEbo_);
+  glDeleteVertexArrays(4, vao_);
+  vao_[0] = vao_[1] = vao_[2] = vao_[3] = vbo_ = ebo_ = quadEbo_ = fbo_ = colour_ = depth_ = 0;
   samplers_[0] = samplers_[1] = 0;
   program_ = nullptr;
   mapped_ = false;  // deleting the buffers unmapped them
@@ -380,32 +402,72 @@ void GlDeviceCore::FlushBatch() {
   // The batch was written straight into the rings, at ranges no queued draw reads, so writing never
   // waited for (or forced) the drawing of what is already queued.
   const std::size_t stride = batchTwo_ ? sizeof(Vertex2) : sizeof(Vertex1);
+  const std::size_t written = batchQuads_ ? 0 : batchIndices_;
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glFlushMappedBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batchVertices_ * stride));
-  glFlushMappedBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0,
-                           static_cast<GLsizeiptr>(batchIndices_ * sizeof(std::uint32_t)));
+  glBindBuffer(GL_COPY_WRITE_BUFFER, ebo_);
+  if (written)
+    glFlushMappedBufferRange(GL_COPY_WRITE_BUFFER, 0,
+                             static_cast<GLsizeiptr>(written * sizeof(std::uint32_t)));
   glUnmapBuffer(GL_ARRAY_BUFFER);
-  glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+  glUnmapBuffer(GL_COPY_WRITE_BUFFER);
   mapped_ = false;
   if (batchIndices_ == 0) return;
   ApplyStates();
-  if (boundVao_ != (batchTwo_ ? 1 : 0)) {
-    boundVao_ = batchTwo_ ? 1 : 0;
-    glBindVertexArray(vao_[boundVao_]);
+  const int vao = (batchTwo_ ? 1 : 0) + (batchQuads_ ? 2 : 0);
+  if (boundVao_ != vao) {
+    boundVao_ = vao;
+    glBindVertexArray(vao_[vao]);
   }
-  glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices_ - 1),
-                                static_cast<GLsizei>(batchIndices_), GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)),
-                                static_cast<GLint>(vboUsed_ / stride));
+  if (batchQuads_)
+    glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices_ - 1),
+                                  static_cast<GLsizei>(batchIndices_), GL_UNSIGNED_SHORT, nullptr,
+                                  static_cast<GLint>(vboUsed_ / stride));
+  else
+    glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices_ - 1),
+                                  static_cast<GLsizei>(batchIndices_), GL_UNSIGNED_INT,
+                                  reinterpret_cast<void*>(eboUsed_ * sizeof(std::uint32_t)),
+                                  static_cast<GLint>(vboUsed_ / stride));
   vboUsed_ += batchVertices_ * stride;
-  eboUsed_ += batchIndices_;
+  eboUsed_ += written;
   ++glDraws_;
+  // Once enough is queued the driver is told to start on it, so that it rasterises (on its own threads,
+  // or a GPU) while this thread prepares the rest of the frame, instead of all of it at the end.
+  trianglesQueued_ += batchIndices_ / 3;
+  if (trianglesQueued_ >= kFlushTriangles) {
+    glFlush();
+    trianglesQueued_ = 0;
+  }
+}
+
+void GlDeviceCore::WriteQuadIndices() {
+  // The batch's quads so far get their indices in the ring; the batch goes on with written indices.
+  std::uint32_t* idx = mappedIndices_;
+  for (std::uint32_t b = 0; b < batchVertices_; b += 4, idx += 6) {
+    const std::uint32_t quad[6] = {b, b + 1, b + 2, b + 2, b + 1, b + 3};
+    std::memcpy(idx, quad, sizeof quad);
+  }
+  batchQuads_ = false;
 }
 
 bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices) {
   const std::size_t stride = two ? sizeof(Vertex2) : sizeof(Vertex1);
   const std::size_t nv = std::max(vertices, kBatchVertices), ni = std::max(indices, kBatchIndices);
   if (nv * stride > kHalfVertexBytes || ni > kHalfIndices) return false;
+  if (mappedFrame_ != frame_) {
+    // A frame's first batch: once every earlier frame is drawn (a presented frame normally is), the
+    // frame starts again at the start of the half, so each frame writes the memory the last one did,
+    // still in the caches, instead of cold memory further on.
+    mappedFrame_ = frame_;
+    if (!frameFences_.empty() && frameFences_.back().frame + 1 == frame_) {
+      GLint status = GL_UNSIGNALED;
+      glGetSynciv(static_cast<GLsync>(frameFences_.back().fence), GL_SYNC_STATUS, 1, nullptr, &status);
+      if (status == GL_SIGNALED) {
+        vboUsed_ = half_ * kHalfVertexBytes;
+        eboUsed_ = half_ * kHalfIndices;
+      }
+    }
+  }
   // The batch's first vertex is a whole number of vertices of its size into the ring.
   vboUsed_ = (vboUsed_ + stride - 1) / stride * stride;
   if (vboUsed_ + nv * stride > (half_ + 1) * kHalfVertexBytes || eboUsed_ + ni > (half_ + 1) * kHalfIndices) {
@@ -423,12 +485,14 @@ bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices)
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   auto* v = static_cast<std::uint8_t*>(glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(vboUsed_),
                                                         static_cast<GLsizeiptr>(nv * stride), access));
+  // The index ring through a target of its own: the bound vertex array may hold the quads' indices.
+  glBindBuffer(GL_COPY_WRITE_BUFFER, ebo_);
   auto* i = static_cast<std::uint32_t*>(
-      glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
+      glMapBufferRange(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(eboUsed_ * sizeof(std::uint32_t)),
                        static_cast<GLsizeiptr>(ni * sizeof(std::uint32_t)), access));
   if (!v || !i) {
     if (v) glUnmapBuffer(GL_ARRAY_BUFFER);
-    if (i) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    if (i) glUnmapBuffer(GL_COPY_WRITE_BUFFER);
     return false;
   }
   mappedVertices_ = v;
@@ -437,6 +501,7 @@ bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices)
   indexRoom_ = ni;
   batchVertices_ = batchIndices_ = 0;
   batchTwo_ = two;
+  batchQuads_ = true;
   mapped_ = true;
   return true;
 }
@@ -451,6 +516,7 @@ bool GlDeviceCore::BeginScene() {
 
 void GlDeviceCore::EndScene() {
   FlushBatch();
+  trianglesQueued_ = 0;
   inScene_ = false;
   // The frame's fence, for the ring half that is written again later.
   frameFences_.push_back({frame_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)});
@@ -547,9 +613,12 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
   const std::size_t nv = static_cast<std::size_t>(vertexCount), ni = triangles * 3;
   ApplyStates();
   const bool two = fvf == kFvfTLVertex2;
-  if (mapped_ && (two != batchTwo_ || batchVertices_ + nv > vertexRoom_ || batchIndices_ + ni > indexRoom_))
+  const bool quad = !indices && type == kPrimTriangleStrip && vertexCount == 4;  // nearly every list's
+  if (mapped_ && (two != batchTwo_ || batchVertices_ + nv > vertexRoom_ || batchIndices_ + ni > indexRoom_ ||
+                  (quad && batchQuads_ && batchVertices_ + nv > kQuadIndexVertices)))
     FlushBatch();
   if (!mapped_ && !MapBatch(two, nv, ni)) return;  // larger than half the rings: not drawn
+  if (batchQuads_ && !quad) WriteQuadIndices();
 
   const std::uint32_t base = static_cast<std::uint32_t>(batchVertices_);
   const std::uint8_t* p = static_cast<const std::uint8_t*>(vertices);
@@ -575,12 +644,14 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
 
   std::uint32_t* idx = mappedIndices_ + batchIndices_;
   batchIndices_ += ni;
-  const std::uint32_t last = static_cast<std::uint32_t>(vertexCount - 1);
-  if (!indices && type == kPrimTriangleStrip && vertexCount == 4) {  // the quads of nearly every list
-    const std::uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
-    std::memcpy(idx, quad, sizeof quad);
+  if (quad) {
+    // A batch of quads alone draws with the quads' own indices, written once at the start.
+    if (batchQuads_) return;
+    const std::uint32_t q[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
+    std::memcpy(idx, q, sizeof q);
     return;
   }
+  const std::uint32_t last = static_cast<std::uint32_t>(vertexCount - 1);
   auto at = [&](int i) -> std::uint32_t {
     const std::uint32_t v = indices ? indices[i] : static_cast<std::uint32_t>(i);
     return base + std::min(v, last);

@@ -114,6 +114,8 @@ class GlDeviceCore : public IDevice3DPort {
   // Maps room for a batch of one vertex format (two: two coordinate sets) of at least this many
   // vertices and indices at the rings' free ends.
   bool MapBatch(bool two, std::size_t vertices, std::size_t indices);
+  // Writes the indices of the quads batched so far, before a primitive of another kind joins them.
+  void WriteQuadIndices();
   // Returns once the draws of that frame are done.
   void WaitForFrame(std::uint64_t frame);
   void ApplyStates();
@@ -140,6 +142,9 @@ class GlDeviceCore : public IDevice3DPort {
   // The batch being written, straight into the mapped rings.
   bool mapped_ = false;
   bool batchTwo_ = false;  // the batch's vertices are Vertex2
+  // The batch holds 4-vertex strips alone, drawn with the fixed quad indices; its ring indices are not
+  // written until another kind of primitive joins it.
+  bool batchQuads_ = false;
   std::uint8_t* mappedVertices_ = nullptr;
   std::uint32_t* mappedIndices_ = nullptr;
   std::size_t vertexRoom_ = 0, indexRoom_ = 0, batchVertices_ = 0, batchIndices_ = 0;
@@ -153,6 +158,7 @@ class GlDeviceCore : public IDevice3DPort {
   int overlayRect_ = -1, overlayScreen_ = -1, overlayYSign_ = -1, overlayImage_ = -1;
   int nextOverlay_ = 0;
   std::uint64_t glDraws_ = 0;
+  std::size_t trianglesQueued_ = 0;  // drawn since the driver was last told to start on the queue
   int maxTextureSize_ = 2048;
   bool clipControl_ = false;
   std::size_t vboUsed_ = 0, eboUsed_ = 0;  // where the next batch goes in the rings (bytes, indices)
@@ -164,10 +170,11 @@ class GlDeviceCore : public IDevice3DPort {
     void* fence;
   };
   std::uint64_t frame_ = 0;
+  std::uint64_t mappedFrame_ = kNoFrame;                 // the frame of the last batch mapped
   std::uint64_t lastFrameOf_[2] = {kNoFrame, kNoFrame};  // per half: the frame that last wrote it
   std::deque<FrameFence> frameFences_;
 
-  unsigned vao_[2] = {}, vbo_ = 0, ebo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
+  unsigned vao_[4] = {}, vbo_ = 0, ebo_ = 0, quadEbo_ = 0, fbo_ = 0, colour_ = 0, depth_ = 0;
   int boundVao_ = 0;
   unsigned samplers_[2] = {};
 };

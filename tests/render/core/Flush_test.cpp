@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <memory>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Golden.h"
 #include "platform/api/Device3D.h"
@@ -171,6 +177,44 @@ TEST_F(Flush, DepthListsDrawFarthestFirstAndEqualKeysInFilingOrder) {
     if (l.rfind("draw", 0) == 0) draws.push_back(l.substr(l.find('(')));
   const std::vector<std::string> want = {"(2,0.2)", "(3,0.2)", "(4,0.2)", "(1,0.5)", "(5,0.9)", "(6,0.1)"};
   EXPECT_EQ(draws, want);
+}
+
+// Long lists (sorted otherwise than short ones): every depth-sorted list draws in key order with equal
+// keys in filing order, and the opaque list in texture order with equal textures in filing order. The
+// keys repeat and take negative values, both zeros and the infinities; a key that is not a number
+// takes a place of its own and leaves the others in order.
+TEST_F(Flush, LongListsDrawInKeyOrderAndEqualKeysInFilingOrder) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float keys[] = {0.25f, -0.0f, 0.5f, 0.0f, -1.5f, inf, 0.25f, -inf, 1e-30f, -1e-30f, 0.5f, 3.0f};
+  std::vector<std::unique_ptr<CTexture>> textures;
+  for (int t = 0; t < 5; ++t)
+    textures.push_back(std::make_unique<CTexture>(4, 4, plat::PixelFormat::kArgb8888));
+  for (const int count : {30, 700}) {
+    std::vector<std::pair<float, int>> sorted;          // key, marker of the sorted-blend list
+    std::vector<std::pair<std::uint32_t, int>> opaque;  // texture serial, marker
+    for (int i = 0; i < count; ++i) {
+      const float key = keys[(i * 7) % 12];
+      renderer.AddPrimitive(Prim(static_cast<float>(i), key, nullptr), 0x1);
+      sorted.emplace_back(key, i);
+      CTexture* t = textures[(i * 3) % 5].get();
+      renderer.AddPrimitive(Prim(static_cast<float>(10000 + i), 0.5f, t), 0x0);
+      opaque.emplace_back(t->serial, 10000 + i);
+    }
+    renderer.AddPrimitive(Prim(99999, std::numeric_limits<float>::quiet_NaN(), nullptr), 0x1);
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(opaque.begin(), opaque.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<int> wantSorted, wantOpaque, gotSorted, gotOpaque;
+    for (const auto& e : sorted) wantSorted.push_back(e.second);
+    for (const auto& e : opaque) wantOpaque.push_back(e.second);
+    for (const std::string& l : Frame()) {
+      if (l.rfind("draw", 0) != 0) continue;
+      const int marker = std::stoi(l.substr(l.find('(') + 1));
+      if (marker == 99999) continue;
+      (marker >= 10000 ? gotOpaque : gotSorted).push_back(marker);
+    }
+    EXPECT_EQ(gotSorted, wantSorted) << count << " primitives";
+    EXPECT_EQ(gotOpaque, wantOpaque) << count << " primitives";
+  }
 }
 
 TEST_F(Flush, EmptyPrimitiveBindsItsTextureAndDrawsNothing) {

@@ -479,6 +479,54 @@ TEST_F(GlTextureArraysOnDevice, EveryPrimitiveTypePlainAndIndexedCoversTheSamePi
   EXPECT_GT(covered, 60);
 }
 
+// Quads batch with fixed indices until another kind of primitive joins them: a row of one-pixel quads
+// with a one-pixel triangle list, an indexed quad and a fan amid them, in one vertex format and then the
+// other, each run one GL draw, and every primitive covers its own pixel in its own colour.
+TEST_F(GlTextureArraysOnDevice, OtherPrimitivesJoinABatchOfQuads) {
+  CloseDisplay();
+  ASSERT_EQ(OpenDisplay(64, 4), kDisplayOk);
+  for (int two = 0; two < 2; ++two) {
+    device_->Clear(0xFF000000);
+    ASSERT_TRUE(device_->BeginScene());
+    Base();
+    device_->SetTexture(0, 0);
+    device_->SetTextureStageState(0, plat::kTssColorArg1, plat::kTaDiffuse);
+    device_->SetTextureStageState(0, plat::kTssAlphaArg1, plat::kTaDiffuse);
+    const std::uint64_t before = Gl()->GlDrawCalls();
+    const std::uint16_t quadAsList[6] = {0, 1, 2, 2, 1, 3};
+    for (int x = 0; x < 40; ++x) {
+      TLVertex2 v[6];
+      PlaceQuad(v, static_cast<float>(x), static_cast<float>(two), 1, 1, 0.5f, 1.0f, Colour(x));
+      const std::uint32_t fvf = two ? plat::kFvfTLVertex2 : plat::kFvfTLVertex;
+      std::vector<std::uint8_t> bytes(6 * (two ? sizeof(TLVertex2) : sizeof(TLVertex)));
+      for (int k = 0; k < 6; ++k) {
+        const TLVertex2& from = v[k < 4 ? k : (k == 4 ? 1 : 3)];  // the list repeats two corners
+        if (two)
+          std::memcpy(&bytes[k * sizeof(TLVertex2)], &from, sizeof(TLVertex2));
+        else
+          std::memcpy(&bytes[k * sizeof(TLVertex)], &from, sizeof(TLVertex));
+      }
+      if (x == 7) {  // a triangle list of the quad's two triangles
+        std::vector<std::uint8_t> list(bytes.size());
+        const std::size_t size = bytes.size() / 6;
+        for (int k = 0; k < 6; ++k) std::memcpy(&list[k * size], &bytes[quadAsList[k] * size], size);
+        device_->DrawPrimitive(plat::kPrimTriangleList, fvf, list.data(), 6);
+      } else if (x == 20) {  // the same quad through indices
+        device_->DrawIndexedPrimitive(plat::kPrimTriangleList, fvf, bytes.data(), 4, quadAsList, 6);
+      } else if (x == 33) {  // a fan: top-left, top-right, bottom-right, bottom-left
+        const std::uint16_t fan[4] = {0, 1, 3, 2};
+        device_->DrawIndexedPrimitive(plat::kPrimTriangleFan, fvf, bytes.data(), 4, fan, 4);
+      } else {
+        device_->DrawPrimitive(plat::kPrimTriangleStrip, fvf, bytes.data(), 4);
+      }
+    }
+    device_->EndScene();
+    EXPECT_EQ(Gl()->GlDrawCalls() - before, 1u) << "two coordinate sets: " << two;
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(ReadPixel(x, two), Colour(x)) << "two: " << two << " x " << x;
+    EXPECT_EQ(ReadPixel(40, two), 0xFF000000u);
+  }
+}
+
 // Frames larger than half the vertex ring: the writer moves between the ring's halves within a frame
 // and between frames, and every quad still draws its own vertices.
 TEST_F(GlTextureArraysOnDevice, FramesLargerThanHalfTheRing) {
