@@ -106,11 +106,6 @@ class C3dNode {
     std::uint32_t firstFace = 0, endFace = 0;
     std::uint32_t firstCorner = 0, cornerCount = 0;
   };
-  struct DrawCorner {
-    std::uint32_t vertex = 0;
-    float u = 0, v = 0;
-    std::uint32_t source = 0;  // face x 3 + corner of a face that has this corner
-  };
   // A corner's screen vertex after its position: the colour as drawn, no fog, texture coordinates.
   struct DrawnCorner {
     std::uint32_t diffuse = 0, specular = 0;
@@ -127,7 +122,7 @@ class C3dNode {
   const DrawnCorner* DrawnCorners(std::uint32_t instanceAlpha);
 
   std::vector<DrawRun> drawRuns_;
-  std::vector<DrawCorner> drawCorners_;
+  std::vector<std::uint32_t> cornerSources_;  // each corner's face x 3 + corner of a face that has it
   // A face as drawing reads it: its vertices, whether it is two-sided, and its corners' places in its
   // run (the fourth always 0, so the three are written as one 8-byte word).
   struct RenderFace {

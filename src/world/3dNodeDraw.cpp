@@ -179,7 +179,7 @@ void C3dNode::ApplyGroundColour(const Matrix3x4& world, const C3dGround15* groun
 
 void C3dNode::BuildDrawCorners() {
   drawRuns_.clear();
-  drawCorners_.clear();
+  cornerSources_.clear();
   cornerVertices_.clear();
   const std::vector<ModelFace>& faces = mesh->faces;
   renderFaces_.assign(faces.size(), RenderFace{});
@@ -188,9 +188,9 @@ void C3dNode::BuildDrawCorners() {
   std::vector<std::int32_t> head(mesh->vertices.size(), -1);
   std::vector<std::int32_t> next;
   std::vector<std::uint16_t> touched;
-  auto same = [&](const DrawCorner& c, std::size_t face, int k) {
-    const std::size_t s = c.source / 3;
-    const int sk = static_cast<int>(c.source % 3);
+  auto same = [&](std::uint32_t source, std::size_t face, int k) {
+    const std::size_t s = source / 3;
+    const int sk = static_cast<int>(source % 3);
     return std::memcmp(faceDraw[s].uv[sk], faceDraw[face].uv[k], sizeof(float) * 2) == 0 &&
            faceDraw[s].colour[sk] == faceDraw[face].colour[k] &&
            std::equal(faceLight[s].rgb[sk], faceLight[s].rgb[sk] + 3, faceLight[face].rgb[k]);
@@ -204,7 +204,7 @@ void C3dNode::BuildDrawCorners() {
       DrawRun run;
       run.texture = f.texture;
       run.firstFace = run.endFace = static_cast<std::uint32_t>(i);
-      run.firstCorner = static_cast<std::uint32_t>(drawCorners_.size());
+      run.firstCorner = static_cast<std::uint32_t>(cornerSources_.size());
       drawRuns_.push_back(run);
     }
     DrawRun& run = drawRuns_.back();
@@ -212,18 +212,13 @@ void C3dNode::BuildDrawCorners() {
       const std::uint16_t vertex = f.vertex[k];
       std::int32_t found = -1;
       for (std::int32_t c = head[vertex]; c >= 0; c = next[static_cast<std::size_t>(c) - run.firstCorner])
-        if (same(drawCorners_[static_cast<std::size_t>(c)], i, k)) {
+        if (same(cornerSources_[static_cast<std::size_t>(c)], i, k)) {
           found = c;
           break;
         }
       if (found < 0) {
-        found = static_cast<std::int32_t>(drawCorners_.size());
-        DrawCorner corner;
-        corner.vertex = vertex;
-        corner.u = faceDraw[i].uv[k][0];
-        corner.v = faceDraw[i].uv[k][1];
-        corner.source = static_cast<std::uint32_t>(i * 3 + static_cast<std::size_t>(k));
-        drawCorners_.push_back(corner);
+        found = static_cast<std::int32_t>(cornerSources_.size());
+        cornerSources_.push_back(static_cast<std::uint32_t>(i * 3 + static_cast<std::size_t>(k)));
         cornerVertices_.push_back(vertex);
         if (next.size() < run.cornerCount + 1) next.resize(run.cornerCount + 1);
         next[run.cornerCount] = head[vertex];
@@ -254,9 +249,9 @@ void C3dNode::BuildDrawCorners() {
     bool once = true;
     for (std::uint32_t c = 0; c < run.cornerCount && once; ++c) once = seen[cornerVertices_[c]]++ == 0;
     if (once) {
-      std::vector<DrawCorner> ordered(run.cornerCount);
-      for (std::uint32_t c = 0; c < run.cornerCount; ++c) ordered[drawCorners_[c].vertex] = drawCorners_[c];
-      std::copy(ordered.begin(), ordered.end(), drawCorners_.begin());
+      std::vector<std::uint32_t> ordered(run.cornerCount);
+      for (std::uint32_t c = 0; c < run.cornerCount; ++c) ordered[cornerVertices_[c]] = cornerSources_[c];
+      std::copy(ordered.begin(), ordered.end(), cornerSources_.begin());
       for (std::uint32_t c = 0; c < run.cornerCount; ++c) cornerVertices_[c] = c;
       for (std::uint32_t f = run.firstFace; f < run.endFace; ++f)
         for (int k = 0; k < 3; ++k) renderFaces_[f].corner[k] = renderFaces_[f].vertex[k];
@@ -275,21 +270,21 @@ const C3dNode::DrawnCorner* C3dNode::DrawnCorners(std::uint32_t instanceAlpha) {
                                          : kFaceColours;
   const float* factors = rule == kBlind ? MapLightColour : SceneTint;
   if (rule == drawnRule_ && instanceAlpha == drawnAlpha_ && std::equal(factors, factors + 3, drawnFactors_) &&
-      drawnCorners_.size() == drawCorners_.size())
+      drawnCorners_.size() == cornerSources_.size())
     return drawnCorners_.data();
   drawnRule_ = rule;
   drawnAlpha_ = instanceAlpha;
   std::copy(factors, factors + 3, drawnFactors_);
-  drawnCorners_.resize(drawCorners_.size());
-  for (std::size_t c = 0; c < drawCorners_.size(); ++c) {
-    const std::size_t i = drawCorners_[c].source / 3;
-    const int k = static_cast<int>(drawCorners_[c].source % 3);
+  drawnCorners_.resize(cornerSources_.size());
+  for (std::size_t c = 0; c < cornerSources_.size(); ++c) {
+    const std::size_t i = cornerSources_[c] / 3;
+    const int k = static_cast<int>(cornerSources_[c] % 3);
     const std::uint32_t colour = faceDraw[i].colour[k];
     const int rgb[3] = {Channel(colour, 0), Channel(colour, 1), Channel(colour, 2)};
     DrawnCorner& drawn = drawnCorners_[c];
     drawn.specular = 0xFF000000u;
-    drawn.u = drawCorners_[c].u;
-    drawn.v = drawCorners_[c].v;
+    drawn.u = faceDraw[i].uv[k][0];
+    drawn.v = faceDraw[i].uv[k][1];
     std::uint32_t& out = drawn.diffuse;
     switch (rule) {
       case kBlind:

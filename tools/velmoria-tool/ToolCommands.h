@@ -34,6 +34,11 @@ int CmdStateSocial(const ToolArgs& args);
 // state skill-fx SKILL | status-icon ID GROUP | pet INTIMACY HUNGER (ToolStatePresentation.cpp)
 int CmdStatePresentation(const ToolArgs& args);
 extern const char kStateUsage[];
+// Text bytes as they stand, with bytes outside printable ASCII (and the backslash) as \xNN.
+std::string EscapedBytes(const std::string& text);
+// A "key = value" line of the state commands; text is printed as EscapedBytes gives it.
+void StateLine(const char* key, long long value);
+void StateLine(const char* key, const std::string& text);
 int CmdSetup(const ToolArgs& args);       // setup [--show] [values to set]
 int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
 

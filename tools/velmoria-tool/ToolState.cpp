@@ -13,6 +13,27 @@
 #include "state/ClientState.h"
 #include "state/StateRandom.h"
 
+std::string EscapedBytes(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+void StateLine(const char* key, long long value) {
+  std::printf("%s = %lld\n", key, value);
+}
+void StateLine(const char* key, const std::string& text) {
+  std::printf("%s = %s\n", key, EscapedBytes(text).c_str());
+}
+
 namespace {
 
 // The C library's generator, seeded with a fixed value whatever the state asks for.
@@ -30,67 +51,45 @@ int Usage() {
   return 2;
 }
 
-// Text bytes as they stand, with bytes outside printable ASCII as \xNN.
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
-
-void Line(const char* key, long long value) {
-  std::printf("%s = %lld\n", key, value);
-}
-void Line(const char* key, const std::string& value) {
-  std::printf("%s = %s\n", key, Escaped(value).c_str());
-}
-
 void Show(const CClientState& s) {
-  Line("hp", s.m_hp);
-  Line("maxHp", s.m_maxHp);
-  Line("sp", s.m_sp);
-  Line("maxSp", s.m_maxSp);
-  Line("money", s.m_money);
-  Line("baseLevel", s.m_baseLevel);
-  Line("jobLevel", s.m_jobLevel);
-  Line("baseExpNext", s.m_baseExpNext);
-  Line("jobExpNext", s.m_jobExpNext);
-  Line("statusPoints", s.m_statusPoints);
+  StateLine("hp", s.m_hp);
+  StateLine("maxHp", s.m_maxHp);
+  StateLine("sp", s.m_sp);
+  StateLine("maxSp", s.m_maxSp);
+  StateLine("money", s.m_money);
+  StateLine("baseLevel", s.m_baseLevel);
+  StateLine("jobLevel", s.m_jobLevel);
+  StateLine("baseExpNext", s.m_baseExpNext);
+  StateLine("jobExpNext", s.m_jobExpNext);
+  StateLine("statusPoints", s.m_statusPoints);
   std::printf("cameraDistance = %.6f\n", static_cast<double>(s.m_cameraDistance));
-  Line("vendingSlotLimit", s.m_vendingSlotLimit);
-  Line("buyingStoreSlotLimit", s.m_buyingStoreSlotLimit);
-  Line("attackRange", s.m_attackRange);
-  Line("charName", s.CopyCharName());
-  Line("accountName", std::string(s.m_accountName));
-  Line("hasCommandLinePassword", s.m_hasCommandLinePassword);
-  Line("accountId", s.m_accountId);
-  Line("mapType", s.m_mapType);
-  Line("petId", s.m_petId);
-  Line("homunId", s.m_homunId);
-  Line("mercId", s.m_mercId);
-  Line("companionId", s.m_companionId);
-  Line("petJob", s.m_petJob);
-  Line("homunMaxHp", s.m_homunValues.maxHp);
-  Line("homunIntimacy", s.m_homunValues.intimacy);
-  Line("homunFullness", s.m_homunValues.fullness);
-  Line("mercName", std::string(s.m_mercName));
-  Line("mercMaxHp", s.m_mercValues.maxHp);
-  Line("isEffectOn", s.isEffectOn);
-  Line("isStateInfo", s.m_isStateInfo);
-  Line("mouseExclusive", s.m_mouseExclusive);
-  Line("isLowMemory", s.m_isLowMemory);
-  Line("localTimeOffset", s.m_localTimeOffset);
+  StateLine("vendingSlotLimit", s.m_vendingSlotLimit);
+  StateLine("buyingStoreSlotLimit", s.m_buyingStoreSlotLimit);
+  StateLine("attackRange", s.m_attackRange);
+  StateLine("charName", s.CopyCharName());
+  StateLine("accountName", std::string(s.m_accountName));
+  StateLine("hasCommandLinePassword", s.m_hasCommandLinePassword);
+  StateLine("accountId", s.m_accountId);
+  StateLine("mapType", s.m_mapType);
+  StateLine("petId", s.m_petId);
+  StateLine("homunId", s.m_homunId);
+  StateLine("mercId", s.m_mercId);
+  StateLine("companionId", s.m_companionId);
+  StateLine("petJob", s.m_petJob);
+  StateLine("homunMaxHp", s.m_homunValues.maxHp);
+  StateLine("homunIntimacy", s.m_homunValues.intimacy);
+  StateLine("homunFullness", s.m_homunValues.fullness);
+  StateLine("mercName", std::string(s.m_mercName));
+  StateLine("mercMaxHp", s.m_mercValues.maxHp);
+  StateLine("isEffectOn", s.isEffectOn);
+  StateLine("isStateInfo", s.m_isStateInfo);
+  StateLine("mouseExclusive", s.m_mouseExclusive);
+  StateLine("isLowMemory", s.m_isLowMemory);
+  StateLine("localTimeOffset", s.m_localTimeOffset);
   std::string slots;
   for (std::uint8_t index : s.m_randomSlotIndex) slots += (slots.empty() ? "" : " ") + std::to_string(index);
-  Line("randomSlotIndex", slots);
-  Line("scriptHost", s.m_luaHost && s.m_luaHost->IsOpen() ? "open" : "closed");
+  StateLine("randomSlotIndex", slots);
+  StateLine("scriptHost", s.m_luaHost && s.m_luaHost->IsOpen() ? "open" : "closed");
 }
 
 }  // namespace

@@ -42,26 +42,6 @@ bool ParseInt(const std::string& text, long& out) {
   return !text.empty() && *end == '\0' && errno != ERANGE && out >= -2147483647L - 1 && out <= 2147483647L;
 }
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
-
-void Line(const char* key, long long value) {
-  std::printf("%s = %lld\n", key, value);
-}
-void Line(const char* key, const std::string& text) {
-  std::printf("%s = %s\n", key, Escaped(text).c_str());
-}
 
 // Folder, service, code page and archives as start-up sets them; false when the folder is refused.
 bool Prepare(const std::string& dir, long service) {
@@ -100,12 +80,12 @@ int Chat(const ToolArgs& args) {
   ChatCommandId id = kChatCommandUnknown;
   ChatCommandArgs values;
   const int offset = state.ParseChatCommand(line.c_str(), id, values);
-  Line("id", id);
-  Line("offset", offset);
-  Line("message", offset >= 0 ? line.substr(static_cast<std::size_t>(offset)) : std::string());
-  Line("arg1", values[0]);
-  Line("arg2", values[1]);
-  Line("arg3", values[2]);
+  StateLine("id", id);
+  StateLine("offset", offset);
+  StateLine("message", offset >= 0 ? line.substr(static_cast<std::size_t>(offset)) : std::string());
+  StateLine("arg1", values[0]);
+  StateLine("arg2", values[1]);
+  StateLine("arg3", values[2]);
   return 0;
 }
 
@@ -224,17 +204,17 @@ int BanLog(const ToolArgs& args) {
   std::vector<ChatBanRecord> records;
   std::uint32_t claimed = 0;
   const bool whole = ParseChatBanLog(bytes.data(), bytes.size(), records, nullptr, &claimed);
-  Line("count", static_cast<long long>(claimed));
-  Line("read", static_cast<long long>(records.size()));
-  Line("complete", whole ? 1 : 0);
+  StateLine("count", static_cast<long long>(claimed));
+  StateLine("read", static_cast<long long>(records.size()));
+  StateLine("complete", whole ? 1 : 0);
   for (std::size_t i = 0; i < records.size(); ++i) {
     const ChatBanRecord& r = records[i];
     char date[48];
     std::snprintf(date, sizeof date, "%04u-%02u-%02u %02u:%02u:%02u", r.date >> 16, (r.date >> 8) & 0xFF,
                   r.date & 0xFF, r.time >> 16, (r.time >> 8) & 0xFF, r.time & 0xFF);
     std::printf("record %zu: target %d appear %d minutes %d at %s account \"%s\" name \"%s\" server \"%s\"\n",
-                i, r.targetId, r.targetAppearId, r.minutes, date, Escaped(r.accountName).c_str(),
-                Escaped(r.charName).c_str(), Escaped(r.serverName).c_str());
+                i, r.targetId, r.targetAppearId, r.minutes, date, EscapedBytes(r.accountName).c_str(),
+                EscapedBytes(r.charName).c_str(), EscapedBytes(r.serverName).c_str());
   }
   return 0;
 }

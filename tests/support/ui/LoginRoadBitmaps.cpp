@@ -158,6 +158,20 @@ int PrintPixelText(std::vector<std::uint32_t>& px, int width, int height, int x,
   return cx - x;
 }
 
+InterfaceBitmap PlainBitmap(const std::string& name, int width, int height, std::uint32_t colour) {
+  return {name, Picture(width, height, colour).Bmp()};
+}
+
+std::vector<InterfaceBitmap> PlainDialogButtons() {
+  std::vector<InterfaceBitmap> buttons;
+  for (const char* suffix : {"", "_a", "_b"}) {
+    for (const char* name : {"btn_ok", "btn_cancel"})
+      buttons.push_back(PlainBitmap(std::string(name) + suffix + ".bmp", kLoginButtonWidth, kLoginButtonHeight,
+                                    0xFF5A7AACu));
+  }
+  return buttons;
+}
+
 std::vector<InterfaceBitmap> DrawLoginRoadBitmaps() {
   std::vector<InterfaceBitmap> files;
   auto add = [&](const std::string& name, const Picture& p) { files.push_back({name, p.Bmp()}); };

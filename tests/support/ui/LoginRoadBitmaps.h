@@ -26,6 +26,12 @@ constexpr std::uint32_t kPanelFill = 0xFFE4E8EEu;
 
 std::vector<InterfaceBitmap> DrawLoginRoadBitmaps();
 
+// A bitmap of one colour.
+InterfaceBitmap PlainBitmap(const std::string& name, int width, int height, std::uint32_t colour);
+// The message boxes' OK and cancel buttons in their three states ("", "_a", "_b"): plain faces of the
+// button size.
+std::vector<InterfaceBitmap> PlainDialogButtons();
+
 // Prints upper-case letters, digits and a few signs of a 3 x 5 pixel font into 0xAARRGGBB pixels, each
 // font pixel scale x scale; answers the width drawn.
 int PrintPixelText(std::vector<std::uint32_t>& px, int width, int height, int x, int y,

@@ -15,7 +15,6 @@
 #include "res/ServiceSettings.h"
 #include "res/TimeStamp.h"
 #include "state/UIResourceMgr.h"
-#include "support/ImageWriters.h"
 #include "support/ui/CharSelectSamples.h"
 #include "support/ui/LoginRoadBitmaps.h"
 #include "ui/SnapMgr.h"
@@ -47,17 +46,12 @@ struct OtherWindow : RecordingWindow {
 
 void AddArchive() {
   CQPakWriter archive;
-  auto add = [&](const std::string& name, int w, int h, std::uint32_t c) {
-    archive.Add("data\\texture\\" + std::string(kUiFolder) + name,
-                fixtures::WriteBmp24(w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, c)));
-  };
-  for (const char* suffix : {"", "_a", "_b"}) {
-    add(std::string("btn_ok") + suffix + ".bmp", 42, 20, 0xFF5A7AAC);
-    add(std::string("btn_cancel") + suffix + ".bmp", 42, 20, 0xFF5A7AAC);
-  }
-  add("colorchip.bmp", 32, 8, 0xFFE8E8E8);
-  for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps())
+  auto add = [&](const fixtures::InterfaceBitmap& f) {
     archive.Add("data\\texture\\" + std::string(kUiFolder) + f.name, f.bytes);
+  };
+  for (const fixtures::InterfaceBitmap& f : fixtures::PlainDialogButtons()) add(f);
+  add(fixtures::PlainBitmap("colorchip.bmp", 32, 8, 0xFFE8E8E8));
+  for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps()) add(f);
   for (const fixtures::SampleFile& f : fixtures::CharSelectBitmaps()) archive.Add("data\\" + f.name, f.bytes);
   for (const fixtures::SampleFile& f : fixtures::CharacterSpriteFiles())
     archive.Add("data\\" + f.name, f.bytes);

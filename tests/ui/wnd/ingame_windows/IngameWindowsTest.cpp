@@ -10,8 +10,8 @@
 #include "res/QPakWriter.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
-#include "support/ImageWriters.h"
 #include "support/state/GameDataBuilder.h"
+#include "support/ui/LoginRoadBitmaps.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -26,20 +26,16 @@ class RecordedBox : public UIFrameWnd {};
 
 void AddInterfaceArchive() {
   CQPakWriter archive;
-  auto add = [&](const std::string& name, int w, int h, std::uint32_t c) {
-    archive.Add("data\\texture\\" + std::string(kUiFolder) + name,
-                fixtures::WriteBmp24(w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, c)));
+  auto add = [&](const fixtures::InterfaceBitmap& f) {
+    archive.Add("data\\texture\\" + std::string(kUiFolder) + f.name, f.bytes);
   };
-  for (const char* suffix : {"", "_a", "_b"}) {
-    add(std::string("btn_ok") + suffix + ".bmp", 42, 20, 0xFF5A7AAC);
-    add(std::string("btn_cancel") + suffix + ".bmp", 42, 20, 0xFF5A7AAC);
-  }
-  add("item\\red_potion.bmp", 24, 24, 0xFFE02020);
-  add("item\\knife.bmp", 24, 24, 0xFF909090);
-  add("item\\dagger.bmp", 24, 24, 0xFF606060);
-  add("basic_interface\\itemwin_mid.bmp", 32, 32, 0xFF203040);
+  for (const fixtures::InterfaceBitmap& f : fixtures::PlainDialogButtons()) add(f);
+  add(fixtures::PlainBitmap("item\\red_potion.bmp", 24, 24, 0xFFE02020));
+  add(fixtures::PlainBitmap("item\\knife.bmp", 24, 24, 0xFF909090));
+  add(fixtures::PlainBitmap("item\\dagger.bmp", 24, 24, 0xFF606060));
+  add(fixtures::PlainBitmap("basic_interface\\itemwin_mid.bmp", 32, 32, 0xFF203040));
   for (const char* tile : {"lu", "mu", "ru", "lm", "rm", "ld", "md", "rd"})
-    add(std::string("sysbox_") + tile + ".bmp", 14, 14, 0xFF4060A0);
+    add(fixtures::PlainBitmap(std::string("sysbox_") + tile + ".bmp", 14, 14, 0xFF4060A0));
   GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
 }
 

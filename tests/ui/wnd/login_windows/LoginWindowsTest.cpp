@@ -11,19 +11,14 @@ namespace {
 // boxes, the colour chip): plain colours of their sample sizes.
 void AddInterfaceArchive() {
   CQPakWriter archive;
-  auto add = [&](const std::string& name, int w, int h, std::uint32_t c) {
-    archive.Add("data\\texture\\" + std::string(kUiFolder) + name,
-                fixtures::WriteBmp24(w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, c)));
-  };
-  for (const char* suffix : {"", "_a", "_b"}) {
-    add(std::string("btn_ok") + suffix + ".bmp", 42, 20, 0xFF5A7AAC);
-    add(std::string("btn_cancel") + suffix + ".bmp", 42, 20, 0xFF5A7AAC);
-  }
-  add("checkbox_0.bmp", 13, 13, 0xFFA02020);
-  add("checkbox_1.bmp", 13, 13, 0xFF20A020);
-  add("colorchip.bmp", 32, 8, 0xFFE8E8E8);
-  for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps())
+  auto add = [&](const fixtures::InterfaceBitmap& f) {
     archive.Add("data\\texture\\" + std::string(kUiFolder) + f.name, f.bytes);
+  };
+  for (const fixtures::InterfaceBitmap& f : fixtures::PlainDialogButtons()) add(f);
+  add(fixtures::PlainBitmap("checkbox_0.bmp", 13, 13, 0xFFA02020));
+  add(fixtures::PlainBitmap("checkbox_1.bmp", 13, 13, 0xFF20A020));
+  add(fixtures::PlainBitmap("colorchip.bmp", 32, 8, 0xFFE8E8E8));
+  for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps()) add(f);
   GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
 }
 

@@ -1,11 +1,10 @@
 // `velmoria-tool ui render` of the login road's windows in a folder with the sample data: the pictures'
 // sizes and probe pixels (the edit background, the list background, the connect button's face).
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdio>
 #include <memory>
 
+#include "support/PngPicture.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
 #include "support/ui/LoginRoadBitmaps.h"
@@ -14,38 +13,6 @@ namespace {
 
 const std::string kSampleData = std::string(VELMORIA_BINARY_DIR) + "/tools/sample-data";
 const std::string kTool = std::string(VELMORIA_BINARY_DIR) + "/tools/velmoria-tool";
-
-struct Png {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
-  std::uint32_t Rgb(int x, int y) const {
-    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-    return static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
-  }
-};
-
-bool ReadPng(const std::string& path, Png& out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = false;
-  if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, f);
-    png_read_info(png, info);
-    out.width = static_cast<int>(png_get_image_width(png, info));
-    out.height = static_cast<int>(png_get_image_height(png, info));
-    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB_ALPHA && png_get_bit_depth(png, info) == 8) {
-      out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
-      for (int y = 0; y < out.height; ++y)
-        png_read_row(png, &out.rgba[static_cast<std::size_t>(y) * out.width * 4], nullptr);
-      ok = true;
-    }
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return ok;
-}
 
 class ToolRender : public ::testing::Test {
  protected:
@@ -56,12 +23,12 @@ class ToolRender : public ::testing::Test {
     ASSERT_TRUE(dir_.Write("Replay/VelmoriaReplay_0002.vrf", std::string("y")));
   }
   // Renders and reads one picture.
-  Png Render(int id, const std::string& file, const std::string& options = "") {
+  PngPicture Render(int id, const std::string& file, const std::string& options = "") {
     ProcessRun run = RunInFolder(dir_.Path(), kTool,
                                  "ui render " + std::to_string(id) + " " + file + " --fixed-font " + options);
     EXPECT_EQ(run.status, 0) << run.out;
-    Png png;
-    EXPECT_TRUE(ReadPng(dir_.Host(file), png)) << file;
+    PngPicture png;
+    EXPECT_TRUE(ReadPngPicture(dir_.Host(file), png)) << file;
     return png;
   }
   TempWorkFolder dir_;
@@ -70,7 +37,7 @@ class ToolRender : public ::testing::Test {
 constexpr std::uint32_t kFace = fixtures::kLoginButtonFace & 0xFFFFFFu;
 
 TEST_F(ToolRender, LoginWindowShowsTheGreyEditsAndTheConnectFace) {
-  Png png = Render(3, "login.png");
+  PngPicture png = Render(3, "login.png");
   ASSERT_EQ(png.width, 280);
   ASSERT_EQ(png.height, 120);
   // The password edit (92, 62), 100 x 16, away from its border; the connect button at (189, 96).
@@ -80,7 +47,7 @@ TEST_F(ToolRender, LoginWindowShowsTheGreyEditsAndTheConnectFace) {
 }
 
 TEST_F(ToolRender, SelectionListWithThreeLines) {
-  Png png = Render(2, "select.png",
+  PngPicture png = Render(2, "select.png",
                    "--send 80,10003,NUMSERVER --line One --line Two --line Three --send 40 --send 89");
   ASSERT_EQ(png.width, 280);
   ASSERT_EQ(png.height, 200);
@@ -91,7 +58,7 @@ TEST_F(ToolRender, SelectionListWithThreeLines) {
 }
 
 TEST_F(ToolRender, ReplayFilesWithTwoListedFiles) {
-  Png png = Render(186, "replays.png");
+  PngPicture png = Render(186, "replays.png");
   ASSERT_EQ(png.width, 280);
   ASSERT_EQ(png.height, 311);
   EXPECT_EQ(png.Rgb(6 + 200, 127 + 120), 0xF0F0F0u);
@@ -99,7 +66,7 @@ TEST_F(ToolRender, ReplayFilesWithTwoListedFiles) {
 }
 
 TEST_F(ToolRender, PlaybackAndRecordingBars) {
-  Png play = Render(187, "play.png");
+  PngPicture play = Render(187, "play.png");
   EXPECT_EQ(play.width, 197);
   EXPECT_EQ(play.height, 138);
   const struct {
@@ -110,7 +77,7 @@ TEST_F(ToolRender, PlaybackAndRecordingBars) {
   int n = 0;
   for (const auto& s : states) {
     SCOPED_TRACE(s.options);
-    Png rec = Render(198, "rec" + std::to_string(n++) + ".png", s.options);
+    PngPicture rec = Render(198, "rec" + std::to_string(n++) + ".png", s.options);
     EXPECT_EQ(rec.width, 194);
     EXPECT_EQ(rec.height, s.height);
   }
