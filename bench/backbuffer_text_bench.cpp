@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/Text.h"
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/TextDC.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 
 namespace {
 

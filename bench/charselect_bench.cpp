@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/LuaBridge.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/MsgStringTable.h"
+#include "core/LuaBridge.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/MsgStringTable.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
@@ -23,8 +23,8 @@
 #include "support/platform/ScopedFixedTextPort.h"
 #include "support/ui/CharSelectSamples.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/wnd/CharSelectWindows.h"
-#include "ui/wnd/UISelectCharWnd.h"
+#include "wnd/CharSelectWindows.h"
+#include "wnd/UISelectCharWnd.h"
 
 namespace {
 

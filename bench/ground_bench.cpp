@@ -14,7 +14,7 @@
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "res/FileStore.h"
 #include "res/GndRes.h"
 #include "res/MemFile.h"

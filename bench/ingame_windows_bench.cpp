@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/Text.h"
 #include "render/TextDC.h"
 #include "res/FileStore.h"
@@ -21,7 +21,7 @@
 #include "support/TempWorkFolder.h"
 #include "support/state/GameDataBuilder.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/wnd/ItemIconDraw.h"
+#include "wnd/ItemIconDraw.h"
 
 namespace {
 

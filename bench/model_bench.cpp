@@ -16,7 +16,7 @@
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "res/3dAttr.h"
 #include "res/3dModelRes.h"
 #include "res/3dWorldRes.h"

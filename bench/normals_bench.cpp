@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "render/math/MeshNormalBuilder.h"
+#include "math/MeshNormalBuilder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "state/ClientState.h"
 
 namespace {

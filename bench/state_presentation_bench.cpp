@@ -4,7 +4,7 @@
 
 #include <lua.hpp>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "state/ClientState.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/core/LuaBridge.h"
-#include "app/core/MsgStringTable.h"
+#include "core/LuaBridge.h"
+#include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"

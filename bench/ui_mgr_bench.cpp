@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/Mouse.h"
+#include "core/Mouse.h"
 #include "platform/api/Text.h"
 #include "platform/api/Window.h"
 #include "render/DC.h"

@@ -4,7 +4,7 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/Text.h"
-#include "ui/wnd/UIChatRoomWnd.h"
+#include "wnd/UIChatRoomWnd.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "res/ErrorSink.h"
 #include "res/ServiceSettings.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "app/core/CommandLine.h"
+#include "core/CommandLine.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzTarget.h"
-#include "app/core/TextTemplate.h"
+#include "core/TextTemplate.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return false;

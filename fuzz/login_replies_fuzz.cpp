@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "app/core/ModeController.h"
-#include "app/core/MsgStringTable.h"
+#include "core/ModeController.h"
+#include "core/MsgStringTable.h"
 #include "net/PacketLengthMap.h"
 #include "net/VelConnection.h"
-#include "net/login/LoginMode.h"
+#include "login/LoginMode.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "support/login/LoginDoubles.h"

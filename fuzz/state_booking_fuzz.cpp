@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "res/ServiceSettings.h"
 #include "state/PartyBookingList.h"

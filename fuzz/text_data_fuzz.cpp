@@ -5,8 +5,8 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "app/core/ClientInfo.h"
-#include "app/core/MsgStringTable.h"
+#include "core/ClientInfo.h"
+#include "core/MsgStringTable.h"
 #include "res/ErrorSink.h"
 #include "res/ResourceCache.h"
 

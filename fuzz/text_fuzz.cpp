@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"

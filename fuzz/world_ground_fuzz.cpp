@@ -10,7 +10,7 @@
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "res/GndRes.h"
 #include "support/GndWriter.h"
 #include "support/platform/RecordingDevice3D.h"

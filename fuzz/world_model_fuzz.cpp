@@ -11,7 +11,7 @@
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "res/3dModelRes.h"
 #include "support/ModelFiles.h"
 #include "support/platform/RecordingDevice3D.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The login mode's windows over the window manager: boxes, windows by id, window messages, list lines,
 // the wallpaper. Installed at start-up for the whole run.
-#include "net/login/LoginWindowLink.h"
+#include "login/LoginWindowLink.h"
 
 class CLoginWindowMgrLink : public ILoginWindowLink {
  public:

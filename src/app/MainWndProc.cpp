@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/StandIns.h"
-#include "app/core/ClientInfo.h"
-#include "app/core/FrameTimer.h"
-#include "app/core/IntroMovie.h"
-#include "app/core/MainWindow.h"
-#include "app/core/Mouse.h"
+#include "core/ClientInfo.h"
+#include "core/FrameTimer.h"
+#include "core/IntroMovie.h"
+#include "core/MainWindow.h"
+#include "core/Mouse.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/Shell.h"
 #include "render/DisplayDevice.h"

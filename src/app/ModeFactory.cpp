@@ -1,8 +1,8 @@
 #include "app/ModeFactory.h"
 
-#include "app/core/ModeController.h"
+#include "core/ModeController.h"
 #include "app/StandInMode.h"
-#include "net/login/LoginMode.h"
+#include "login/LoginMode.h"
 
 // The login mode (type 0); the game mode (type 1) takes the place of its stand-in as it is built.
 CMode* CreateModeOfType(int modeType) {

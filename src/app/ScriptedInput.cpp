@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/core/MainWindow.h"
+#include "core/MainWindow.h"
 
 CScriptedInput g_scriptedInput;
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "app/StandIns.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/Trace.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/Trace.h"
 #include "render/DC.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/WindowFactory.h"

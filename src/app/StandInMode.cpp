@@ -4,14 +4,14 @@
 #include <chrono>
 #include <thread>
 
-#include "app/core/Trace.h"
-#include "app/core/WindowMgrLink.h"
-#include "app/core/FrameTimer.h"
-#include "app/core/MainWindow.h"
-#include "app/core/ModeController.h"
-#include "app/core/Mouse.h"
-#include "app/core/SceneOverlays.h"
-#include "app/core/SoundMgr.h"
+#include "core/Trace.h"
+#include "core/WindowMgrLink.h"
+#include "core/FrameTimer.h"
+#include "core/MainWindow.h"
+#include "core/ModeController.h"
+#include "core/Mouse.h"
+#include "core/SceneOverlays.h"
+#include "core/SoundMgr.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"

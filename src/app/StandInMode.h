@@ -6,7 +6,7 @@
 // loop flag drops or the window is closed. A framed notice window names the world and the player's
 // cell it was started on, says that the game mode is not built yet, and holds an edit line to type
 // into, which has the keyboard focus.
-#include "app/core/Mode.h"
+#include "core/Mode.h"
 
 class UIWindow;
 

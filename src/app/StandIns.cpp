@@ -7,7 +7,7 @@
 #include <iterator>
 #include <set>
 
-#include "app/core/Trace.h"
+#include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
 #include "world/World.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "net/login/LoginNeighbours.h"
+#include "login/LoginNeighbours.h"
 #include "platform/api/Window.h"
-#include "render/math/Vector3.h"
+#include "math/Vector3.h"
 #include "res/3dWorldRes.h"
 #include "state/StateEffectLink.h"
 #include "state/StateGameLink.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/core/SetupRegistry.h"
+#include "core/SetupRegistry.h"
 
 // The result of a start-up step.
 struct StartupResult {

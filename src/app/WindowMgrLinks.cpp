@@ -1,7 +1,7 @@
 #include "app/WindowMgrLinks.h"
 
 #include "app/StandIns.h"
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "state/ClientState.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in message texts of the Korean service (service type 0): the interface texts whose numbers
-// the client uses, as code-page-949 byte strings. The message table (app/core/MsgStringTable.h) takes
+// the client uses, as code-page-949 byte strings. The message table (core/MsgStringTable.h) takes
 // them in place of "msgStringTable.txt" for that service. Numbers without a row keep "NO MSG".
 #include <cstddef>
 

@@ -9,7 +9,7 @@
 #endif
 
 #include "render/DisplayDevice.h"
-#include "render/math/FloatMath.h"
+#include "math/FloatMath.h"
 #include "render/SceneRenderer.h"
 
 using namespace plat;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/math/Matrix3x4.h"
+#include "math/Matrix3x4.h"
 
 class CTexture;
 struct DynamicVertexBuffer;

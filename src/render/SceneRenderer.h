@@ -10,8 +10,8 @@
 #include "platform/api/Device3D.h"
 #include "render/FramePool.h"
 #include "render/RenderPrimitive.h"
-#include "render/math/Matrix3x4.h"
-#include "render/math/Vector3.h"
+#include "math/Matrix3x4.h"
+#include "math/Vector3.h"
 
 class CTexture;
 

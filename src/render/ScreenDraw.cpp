@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "render/DisplayDevice.h"
-#include "render/math/FloatMath.h"
+#include "math/FloatMath.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "render/math/Matrix3x4.h"
-#include "render/math/Vector3.h"
+#include "math/Matrix3x4.h"
+#include "math/Vector3.h"
 
 class C3dModelRes;
 class CSceneRenderer;

@@ -7,7 +7,7 @@
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 
 namespace {
 

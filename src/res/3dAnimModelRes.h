@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "render/math/Matrix3x4.h"
-#include "render/math/MeshNormalBuilder.h"
+#include "math/Matrix3x4.h"
+#include "math/MeshNormalBuilder.h"
 #include "res/TextureFactory.h"
-#include "render/math/Vector3.h"
+#include "math/Vector3.h"
 #include "res/Res.h"
 
 class C3dAnimModelRes;

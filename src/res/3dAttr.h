@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/math/Ray.h"
+#include "math/Ray.h"
 #include "res/Res.h"
 
 // One cell, 20 bytes as in the file: corner heights (low x low z, high x low z, low x high z,

@@ -4,10 +4,10 @@
 #include <unordered_map>
 
 #include "res/ErrorSink.h"
-#include "render/math/Matrix3x4.h"
+#include "math/Matrix3x4.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "render/math/KeyTrack.h"
-#include "render/math/MeshNormalBuilder.h"
+#include "math/KeyTrack.h"
+#include "math/MeshNormalBuilder.h"
 #include "res/TextureFactory.h"
-#include "render/math/Vector3.h"
+#include "math/Vector3.h"
 #include "res/Res.h"
 
 class C3dModelRes;

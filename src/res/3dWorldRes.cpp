@@ -1,11 +1,11 @@
 #include "res/3dWorldRes.h"
 
 #include "res/ErrorSink.h"
-#include "render/math/AngleTables.h"
-#include "render/math/Matrix3x4.h"
+#include "math/AngleTables.h"
+#include "math/Matrix3x4.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/math/Vector3.h"
+#include "math/Vector3.h"
 #include "res/Res.h"
 
 struct WorldModelInstance {

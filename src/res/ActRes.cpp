@@ -6,7 +6,7 @@
 #include "res/File.h"
 #include "res/ResourceCache.h"
 #include "res/ResourceTypes.h"
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 #include "res/SprRes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/LowerNameKey.h"

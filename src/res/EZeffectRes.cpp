@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "res/File.h"
 #include "res/PaletteRes.h"
 #include "res/ResourceTypes.h"
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "res/ZeroRunCoder.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/CommandLine.h"
-#include "app/core/MsgStringTable.h"
-#include "app/core/Trace.h"
+#include "core/CommandLine.h"
+#include "core/MsgStringTable.h"
+#include "core/Trace.h"
 #include "platform/api/Clock.h"
 #include "platform/api/LocalTime.h"
 #include "platform/api/System.h"

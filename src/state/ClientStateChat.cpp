@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/ClientInfo.h"
-#include "app/core/MsgStringTable.h"
+#include "core/ClientInfo.h"
+#include "core/MsgStringTable.h"
 #include "res/RegistryKey.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"

@@ -3,7 +3,7 @@
 // functions, the main window): the selected character, the account, the chosen server, the saved
 // options, the chat commands' on/off values and the skill-tree pages. The application installs it with
 // SetClientStateLink at start-up.
-#include "app/core/ClientStateLink.h"
+#include "core/ClientStateLink.h"
 
 class CClientState;
 

@@ -1,8 +1,8 @@
 // Putting items on and taking them off as the server confirms it: the equipment and costume slots,
 // the equipped ammunition (which stays in the inventory and is only named by its index), the chat
 // lines that announce it and the windows that show equipment.
-#include "app/core/MsgStringTable.h"
-#include "app/core/TextTemplate.h"
+#include "core/MsgStringTable.h"
+#include "core/TextTemplate.h"
 #include "state/ClientState.h"
 #include "state/StateWindowLink.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "res/TextUtils.h"
 #include "state/ClientState.h"
 #include "state/StateWindowLink.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/LuaBridge.h"
-#include "app/core/Trace.h"
+#include "core/LuaBridge.h"
+#include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "render/DisplayDevice.h"
 #include "res/File.h"
 #include "state/ClientState.h"

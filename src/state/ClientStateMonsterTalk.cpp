@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
 #include "state/StateGameLink.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/LuaBridge.h"
-#include "app/core/MainWindow.h"
-#include "app/core/SetupRegistry.h"
-#include "app/core/SoundMgr.h"
-#include "app/core/Trace.h"
+#include "core/LuaBridge.h"
+#include "core/MainWindow.h"
+#include "core/SetupRegistry.h"
+#include "core/SoundMgr.h"
+#include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/Window.h"
 #include "render/Texture.h"

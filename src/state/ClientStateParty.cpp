@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/core/MsgStringTable.h"
-#include "app/core/TextTemplate.h"
+#include "core/MsgStringTable.h"
+#include "core/TextTemplate.h"
 #include "state/ClientState.h"
 #include "state/StateWindowLink.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"

@@ -2,7 +2,7 @@
 // which jobs show which shields and weapons and which use their second attack motion, and the tests
 // of the player's own ids, the current map's properties and the player's statuses. Each is a pure
 // function of its arguments and of the state.
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/IdList.h"

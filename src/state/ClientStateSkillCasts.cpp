@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstddef>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "state/ClientState.h"
 #include "state/IdList.h"
 #include "state/StateEffectLink.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "state/ClientState.h"
 #include "state/SkillHitTable.h"
 #include "state/StateEffectLink.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/Clock.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/LocalTime.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "state/ClientState.h"
 
 namespace {

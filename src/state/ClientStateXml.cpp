@@ -1,7 +1,7 @@
 // The three XML tables of the client state: what pets say, what monsters say, and the motion a
 // monster plays for each of its skills. The look-ups that walk them belong to the monster and pet
 // tables.
-#include "app/core/UiLink.h"
+#include "core/UiLink.h"
 #include "res/File.h"
 #include "state/ClientState.h"
 

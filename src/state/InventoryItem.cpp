@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/core/MsgStringTable.h"
-#include "app/core/TextTemplate.h"
+#include "core/MsgStringTable.h"
+#include "core/TextTemplate.h"
 #include "state/StateGameLink.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // prefixes and suffixes, the slot count, and the whole display name with its grade colour.
 #include <cstring>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/ServiceSettings.h"
 #include "state/InventoryItem.h"
 #include "state/ItemTables.h"

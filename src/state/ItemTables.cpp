@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/ErrorSink.h"
 #include "res/FileStore.h"
 #include "state/ClientState.h"

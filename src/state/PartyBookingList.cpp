@@ -4,8 +4,8 @@
 #include <cstring>
 #include <optional>
 
-#include "app/core/LuaBridge.h"
-#include "app/core/MsgStringTable.h"
+#include "core/LuaBridge.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/LocalTime.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"

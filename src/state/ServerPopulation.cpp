@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 
 int GetPopulationBandMessage(int userCount) {
   const int count = static_cast<std::uint16_t>(userCount);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "state/ClientState.h"
 #include "state/SkillEntry.h"
 

@@ -1,6 +1,6 @@
 #include "state/StateEffectLink.h"
 
-#include "app/core/SoundMgr.h"
+#include "core/SoundMgr.h"
 
 namespace {
 IStateEffectLink* g_link = nullptr;

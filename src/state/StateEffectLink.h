@@ -8,7 +8,7 @@
 // is launched and every answer is empty (the sounds still play through the sound manager).
 #include <cstdint>
 
-#include "render/math/Vector3.h"
+#include "math/Vector3.h"
 
 // A running effect, as far as the state talks to it.
 class IStateEffect {

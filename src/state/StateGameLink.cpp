@@ -1,6 +1,6 @@
 #include "state/StateGameLink.h"
 
-#include "app/core/ModeController.h"
+#include "core/ModeController.h"
 
 namespace {
 IStateGameLink* g_link = nullptr;

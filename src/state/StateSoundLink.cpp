@@ -1,6 +1,6 @@
 #include "state/StateSoundLink.h"
 
-#include "app/core/SoundMgr.h"
+#include "core/SoundMgr.h"
 
 namespace {
 IStateSoundLink* g_link = nullptr;

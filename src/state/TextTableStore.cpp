@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/UiLink.h"
+#include "core/UiLink.h"
 #include "res/File.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "state/TipOfTheDay.h"
 
-#include "app/core/UiLink.h"
+#include "core/UiLink.h"
 #include "res/File.h"
 #include "res/ServiceSettings.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/core/ClientInfo.h"
-#include "app/core/MainWindow.h"
+#include "core/ClientInfo.h"
+#include "core/MainWindow.h"
 #include "platform/api/Clipboard.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/System.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/FileSystem.h"
 #include "res/BitmapRes.h"
 #include "res/MemFile.h"

@@ -1,6 +1,6 @@
 #include "ui/UIBmpRadioBtn.h"
 
-#include "app/core/Mouse.h"
+#include "core/Mouse.h"
 #include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 

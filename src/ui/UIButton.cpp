@@ -1,8 +1,8 @@
 #include "ui/UIButton.h"
 
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/Mouse.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/Mouse.h"
 #include "ui/UiState.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "render/DCBitmap.h"
 #include "res/BitmapRes.h"
 #include "ui/UiResources.h"

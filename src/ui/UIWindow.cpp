@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
 #include "ui/ReplayRecorder.h"

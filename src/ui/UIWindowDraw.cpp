@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/core/Mode.h"
+#include "core/Mode.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
 #include "res/ActRes.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/core/ModeController.h"
+#include "core/ModeController.h"
 #include "render/DCBitmap.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/SnapMgr.h"

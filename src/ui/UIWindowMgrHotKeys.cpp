@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/core/ClientStateLink.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/SetupRegistry.h"
+#include "core/ClientStateLink.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/SetupRegistry.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
 #include "res/TextUtils.h"

@@ -1,10 +1,10 @@
 // The window manager's input: the mouse pass, the per-frame process, keys and the keyboard focus.
 #include <algorithm>
 
-#include "app/core/MainWindow.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/Mouse.h"
+#include "core/MainWindow.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/Mouse.h"
 #include "platform/api/Window.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"

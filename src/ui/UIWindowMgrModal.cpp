@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/core/MainWindow.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/Trace.h"
+#include "core/MainWindow.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/Trace.h"
 #include "net/VelConnection.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"

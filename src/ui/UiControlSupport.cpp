@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
 #include "ui/UIButton.h"
 #include "ui/UiText.h"
 

@@ -1,6 +1,6 @@
 #include "ui/UiCoreLink.h"
 
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "ui/Language.h"
 #include "ui/SkinMgr.h"
 

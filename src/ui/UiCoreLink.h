@@ -2,7 +2,7 @@
 // The UI framework's answers to the configuration code's questions (the core's IUiLink): the localised
 // paths and the code-page marker come from the language object, which is chosen when the client
 // information has chosen the language; the skins come from the skin manager.
-#include "app/core/UiLink.h"
+#include "core/UiLink.h"
 
 class CUiCoreLink : public IUiLink {
  public:

@@ -1,6 +1,6 @@
 #include "ui/UiResources.h"
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 

@@ -1,6 +1,6 @@
 #include "ui/WindowInfoStore.h"
 
-#include "app/core/SetupRegistry.h"
+#include "core/SetupRegistry.h"
 #include "platform/api/Registry.h"
 
 const char* const kChatWindowRecord = "CHATWND";

@@ -4,7 +4,7 @@
 // the drop-down controls (IComboBoxLink): windows by id and the drop-down list window 26.
 #include <memory>
 
-#include "app/core/WindowMgrLink.h"
+#include "core/WindowMgrLink.h"
 #include "ui/UIComboBox.h"
 
 class UITransBalloonText;

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/math/Matrix3x4.h"
-#include "render/math/Ray.h"
-#include "render/math/Vector3.h"
+#include "math/Matrix3x4.h"
+#include "math/Ray.h"
+#include "math/Vector3.h"
 #include "world/GroundLightmaps.h"
 
 class C3dAttr;

@@ -9,7 +9,7 @@
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "world/3dGround15.h"
 #include "world/SceneValues.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "render/math/KeyTrack.h"
-#include "render/math/Matrix3x4.h"
-#include "render/math/Vector3.h"
+#include "math/KeyTrack.h"
+#include "math/Matrix3x4.h"
+#include "math/Vector3.h"
 
 class C3dGround15;
 class C3dModelInstance;

@@ -12,7 +12,7 @@
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureUpload.h"
-#include "render/math/MeshNormalBuilder.h"
+#include "math/MeshNormalBuilder.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/3dNode.h"

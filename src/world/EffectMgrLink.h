@@ -3,8 +3,8 @@
 // runs an effect id, starting a map's effect source, running the map's effect-tool scripts, ending
 // every effect and drawing the running ones. The effect manager installs its link at start-up; until
 // then there are no effects.
-#include "render/math/Matrix3x4.h"
-#include "render/math/Vector3.h"
+#include "math/Matrix3x4.h"
+#include "math/Vector3.h"
 
 class IEffectMgrLink {
  public:

@@ -8,8 +8,8 @@
 // has id 1, ids are never reused. Objects are made on the main thread only.
 #include <cstdint>
 
-#include "render/math/Matrix3x4.h"
-#include "render/math/Vector3.h"
+#include "math/Matrix3x4.h"
+#include "math/Vector3.h"
 
 // The id counter: the last id handed out (0 before the first object).
 extern std::uint64_t CGameObjectIDGenerator;

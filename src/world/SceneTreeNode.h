@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "render/math/Matrix3x4.h"
-#include "render/math/Ray.h"
-#include "render/math/Vector3.h"
+#include "math/Matrix3x4.h"
+#include "math/Ray.h"
+#include "math/Vector3.h"
 #include "world/3dGround.h"
 
 class C3dAttr;

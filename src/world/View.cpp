@@ -8,7 +8,7 @@
 #include "platform/api/Clock.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "res/3dAttr.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"

@@ -12,9 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "render/math/Matrix3x4.h"
-#include "render/math/Ray.h"
-#include "render/math/Vector3.h"
+#include "math/Matrix3x4.h"
+#include "math/Ray.h"
+#include "math/Vector3.h"
 
 namespace plat {
 class IClock;

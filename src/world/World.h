@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "render/math/Vector3.h"
+#include "math/Vector3.h"
 #include "world/SceneTreeNode.h"
 
 class C3dAttr;

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "app/core/MainWindow.h"
-#include "app/core/SetupRegistry.h"
+#include "core/MainWindow.h"
+#include "core/SetupRegistry.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/StandIns.h"
-#include "app/core/ModeController.h"
+#include "core/ModeController.h"
 #include "state/StateGameLink.h"
-#include "support/app/RecordingMode.h"
+#include "support/core/RecordingMode.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "app/StandIns.h"
 #include "support/TempWorkFolder.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "app/MainWndProc.h"
 #include "app/ScriptedInput.h"
-#include "app/core/CoreFixture.h"
-#include "app/core/Mode.h"
+#include "core/CoreFixture.h"
+#include "core/Mode.h"
 #include "support/ui/WindowMgrDoubles.h"
 
 namespace {

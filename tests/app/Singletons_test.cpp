@@ -2,15 +2,15 @@
 
 #include "app/StandIns.h"
 #include "app/Startup.h"
-#include "app/core/ConfigMgr.h"
-#include "app/core/TimeScheduler.h"
+#include "core/ConfigMgr.h"
+#include "core/TimeScheduler.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
 #include "res/ServiceSettings.h"
 #include "state/UIResourceMgr.h"
 #include "support/ScopedValue.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 
 // The program's chain creates the managers that exist, in order, and frees them on the way down; the

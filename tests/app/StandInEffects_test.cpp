@@ -4,7 +4,7 @@
 
 #include "app/StandIns.h"
 #include "state/ClientState.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "support/state/RecordingEffectLink.h"
 
 TEST(StandInEffects, LaunchesNothingAndSaysSo) {

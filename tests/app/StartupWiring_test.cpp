@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/Startup.h"
-#include "app/core/ClientInfo.h"
-#include "app/core/LuaBridge.h"
-#include "app/core/MainWindow.h"
-#include "app/core/MsgStringTable.h"
-#include "app/core/config/ScratchDir.h"
+#include "core/ClientInfo.h"
+#include "core/LuaBridge.h"
+#include "core/MainWindow.h"
+#include "core/MsgStringTable.h"
+#include "core/config/ScratchDir.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
 #include "render/EmbedFont.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"

@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "app/StandIns.h"
-#include "app/core/SetupRegistry.h"
+#include "core/SetupRegistry.h"
 #include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "support/RecordingErrorSink.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "support/world/TestMaps.h"
 #include "world/World.h"
 

@@ -73,7 +73,7 @@ case "$kind" in
     dupes=$(grep '^\[box\]' err.txt | sort | uniq -d)
     [[ -z $dupes ]] || fail "boxes shown more than once: $dupes"
     # With a client-information file in the working folder the start reads it.
-    cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
+    cp "$(dirname "$0")/../core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --frames 1 "id:u" "pw:p" "1vel1" 2>err.txt || fail "exit code $? with clientinfo.xml"
     ! grep -q 'ClientInfo' err.txt || fail "a readable clientinfo.xml was reported missing"
     ;;
@@ -100,7 +100,7 @@ case "$kind" in
     ;;
   screenshot)
     # Service type "america" stamps the date on the picture, so the frame is not one flat colour.
-    cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
+    cp "$(dirname "$0")/../core/config/clientinfo.xml" clientinfo.xml
     "$client" --headless --trace --frames 3 --screenshot-at 3 --dump-screenshots "id:u" "pw:p" "1vel1" 2>err.txt ||
       fail "exit code $?"
     grep -q '3 presented frames' err.txt || fail "not 3 frames"
@@ -127,7 +127,7 @@ case "$kind" in
     ((r > 150 && g > 150 && b > 150)) || fail "no body at (320, 360): $r $g $b"
     ;;
   window-screenshot)
-    cp "$(dirname "$0")/core/config/clientinfo.xml" clientinfo.xml
+    cp "$(dirname "$0")/../core/config/clientinfo.xml" clientinfo.xml
     prepare
     xvfb-run -a -s "-screen 0 1024x768x24" "$client" --trace --test-scene --frames 30 --screenshot-at 20 \
       --dump-screenshots "id:u pw:p 1vel1" 2>err.txt || fail "exit code $?"

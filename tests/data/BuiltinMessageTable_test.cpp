@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/CodePage.h"
 #include "res/ServiceSettings.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "render/math/MeshNormalBuilder.h"
-#include "render/math/Vector3.h"
+#include "math/MeshNormalBuilder.h"
+#include "math/Vector3.h"
 
 inline constexpr std::int32_t kRsxCountFromData = std::numeric_limits<std::int32_t>::min();
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <set>
 
-#include "app/core/MsgStringTable.h"
-#include "app/core/SoundMgr.h"
+#include "core/MsgStringTable.h"
+#include "core/SoundMgr.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/FileStore.h"

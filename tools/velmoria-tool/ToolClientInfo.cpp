@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ToolCommands.h"
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "res/ErrorSink.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "net/login/LoginPacketText.h"
+#include "login/LoginPacketText.h"
 
 namespace {
 

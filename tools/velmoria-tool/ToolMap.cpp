@@ -30,7 +30,7 @@
 
 #include "ToolCommands.h"
 #include "app/StandIns.h"
-#include "app/core/Trace.h"
+#include "core/Trace.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/MessageBox.h"
@@ -39,7 +39,7 @@
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
 #include "res/GndRes.h"

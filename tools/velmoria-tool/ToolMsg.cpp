@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ToolCommands.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "platform/api/CodePage.h"
 #include "res/ServiceSettings.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "app/core/SetupRegistry.h"
+#include "core/SetupRegistry.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/Registry.h"
 

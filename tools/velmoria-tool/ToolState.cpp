@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ToolCommands.h"
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
 #include "state/StateRandom.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "ToolCommands.h"
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/FileSystem.h"
 #include "res/ServiceSettings.h"

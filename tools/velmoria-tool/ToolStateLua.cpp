@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "app/core/ClientStateLink.h"
-#include "app/core/LuaBridge.h"
-#include "app/core/MsgStringTable.h"
+#include "core/ClientStateLink.h"
+#include "core/LuaBridge.h"
+#include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"

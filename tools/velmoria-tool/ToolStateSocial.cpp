@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "app/core/ClientInfo.h"
-#include "app/core/LuaBridge.h"
-#include "app/core/MsgStringTable.h"
+#include "core/ClientInfo.h"
+#include "core/LuaBridge.h"
+#include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/FileSystem.h"

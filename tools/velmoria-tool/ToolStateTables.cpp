@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "app/core/ClientInfo.h"
-#include "app/core/MsgStringTable.h"
+#include "core/ClientInfo.h"
+#include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "platform/api/FileSystem.h"
 #include "res/ServiceSettings.h"

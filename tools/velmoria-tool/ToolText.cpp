@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/Text.h"
 #include "render/Charset.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/UiLink.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/UiLink.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/MsgStringTable.h"
-#include "app/core/WindowMgrLink.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/MsgStringTable.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"

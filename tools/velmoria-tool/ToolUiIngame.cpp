@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/Text.h"
 #include "render/DC.h"
 #include "render/DCBitmap.h"
@@ -24,13 +24,13 @@
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
-#include "ui/wnd/IngameWindows.h"
-#include "ui/wnd/UIAllyGuildAcceptWnd.h"
-#include "ui/wnd/UIChatRoomWnd.h"
-#include "ui/wnd/UICntWnd.h"
-#include "ui/wnd/UIMonsterInfoWnd.h"
-#include "ui/wnd/UINoticeWnd.h"
-#include "ui/wnd/UITalkboxTrapInputWnd.h"
+#include "wnd/IngameWindows.h"
+#include "wnd/UIAllyGuildAcceptWnd.h"
+#include "wnd/UIChatRoomWnd.h"
+#include "wnd/UICntWnd.h"
+#include "wnd/UIMonsterInfoWnd.h"
+#include "wnd/UINoticeWnd.h"
+#include "wnd/UITalkboxTrapInputWnd.h"
 
 namespace {
 

@@ -29,9 +29,9 @@
 
 #include "ToolCommands.h"
 #include "app/StandIns.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
-#include "app/core/Mouse.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/Mouse.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Text.h"
@@ -58,11 +58,11 @@
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
-#include "ui/wnd/CharSelectWindows.h"
-#include "ui/wnd/LoginRoadWindows.h"
-#include "ui/wnd/UIReplayListBox.h"
-#include "ui/wnd/UISelectReplayDataWnd.h"
-#include "ui/wnd/UISelectServerWnd.h"
+#include "wnd/CharSelectWindows.h"
+#include "wnd/LoginRoadWindows.h"
+#include "wnd/UIReplayListBox.h"
+#include "wnd/UISelectReplayDataWnd.h"
+#include "wnd/UISelectServerWnd.h"
 
 namespace {
 

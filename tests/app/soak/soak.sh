@@ -10,7 +10,7 @@ limit_kb=2048
 [[ -x "$gnutime" ]] || { echo "FAIL: no GNU time at '$gnutime' (package time, scripts/install-deps.sh)"; exit 1; }
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 export XDG_CONFIG_HOME="$work/config"
-cp "$here/../core/config/clientinfo.xml" clientinfo.xml
+cp "$here/../../core/config/clientinfo.xml" clientinfo.xml
 
 # Prints the maximum resident set in KB of a run of N frames.
 max_rss() {

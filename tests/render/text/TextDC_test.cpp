@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
 #include "support/ScopedValue.h"

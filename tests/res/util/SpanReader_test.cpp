@@ -1,4 +1,4 @@
-#include "render/math/SpanReader.h"
+#include "math/SpanReader.h"
 
 #include <gtest/gtest.h>
 

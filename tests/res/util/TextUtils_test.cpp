@@ -8,7 +8,7 @@
 #include <ctime>
 #include <sstream>
 
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "platform/api/Clipboard.h"
 #include "res/TimeStamp.h"
 #include "support/ScopedValue.h"

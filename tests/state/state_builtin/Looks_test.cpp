@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BuiltinFixture.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/ActRes.h"
 #include "state/ItemTables.h"
 #include "support/platform/FakeClock.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "BuiltinFixture.h"
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "state/OptionBits.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/core/ClientStateLink.h"
-#include "app/core/LuaBridge.h"
-#include "app/core/MainWindow.h"
-#include "app/core/MsgStringTable.h"
+#include "core/ClientStateLink.h"
+#include "core/LuaBridge.h"
+#include "core/MainWindow.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/Clock.h"
 #include "platform/api/LocalTime.h"
 #include "platform/api/System.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
 #include "support/state/StateLinkDoubles.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/ClientStateLink.h"
-#include "app/core/LuaBridge.h"
-#include "app/core/MainWindow.h"
-#include "app/core/SetupRegistry.h"
+#include "core/ClientStateLink.h"
+#include "core/LuaBridge.h"
+#include "core/MainWindow.h"
+#include "core/SetupRegistry.h"
 #include "platform/api/FileSystem.h"
 #include "render/Texture.h"
 #include "res/FileStore.h"
@@ -22,7 +22,7 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/state/GameDataBuilder.h"
 #include "support/state/StateLinkDoubles.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LuaStateFixture.h"
-#include "app/core/SoundMgr.h"
+#include "core/SoundMgr.h"
 #include "platform/api/FileSystem.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 

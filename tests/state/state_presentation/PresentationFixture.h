@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "platform/api/CodePage.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"

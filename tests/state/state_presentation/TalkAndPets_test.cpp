@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PresentationFixture.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SocialFixture.h"
-#include "app/core/ClientInfo.h"
-#include "app/core/ClientStateLink.h"
+#include "core/ClientInfo.h"
+#include "core/ClientStateLink.h"
 #include "res/RegistryKey.h"
 #include "state/ClientStateCoreLink.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/core/LuaBridge.h"
-#include "app/core/MsgStringTable.h"
+#include "core/LuaBridge.h"
+#include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
 #include "platform/api/CodePage.h"
 #include "res/ServiceSettings.h"

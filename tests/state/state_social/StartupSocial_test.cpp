@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "SocialFixture.h"
-#include "app/core/LuaBridge.h"
+#include "core/LuaBridge.h"
 #include "state/ItemTables.h"
 #include "state/WordFilter.h"
 #include "support/RecordingErrorSink.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/state/GameDataBuilder.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TablesFixture.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "state/InventoryItem.h"
 #include "state/ItemTables.h"
 #include "support/state/StateLinkDoubles.h"

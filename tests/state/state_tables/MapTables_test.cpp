@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "TablesFixture.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "state/ClientState.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "TablesFixture.h"
-#include "app/core/LuaBridge.h"
-#include "app/core/MsgStringTable.h"
+#include "core/LuaBridge.h"
+#include "core/MsgStringTable.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
 #include "state/WordFilter.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "support/state/StateLinkDoubles.h"
 
 namespace {

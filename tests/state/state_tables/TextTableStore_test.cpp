@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TablesFixture.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "TablesFixture.h"
 #include "state/ClientState.h"
 #include "state/TipOfTheDay.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "state/ClientState.h"
 #include "support/EffectWriters.h"
 #include "support/ImageWriters.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/core/Mouse.h"
+#include "core/Mouse.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 

@@ -1,8 +1,8 @@
 #include "support/ui/TypingBench.h"
 
 #include "app/MainWndProc.h"
-#include "app/core/ClientInfo.h"
-#include "app/core/MainWindow.h"
+#include "core/ClientInfo.h"
+#include "core/MainWindow.h"
 #include "platform/api/CodePage.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"

@@ -1,6 +1,6 @@
 #include "support/ui/WindowMgrDoubles.h"
 
-#include "app/core/Mouse.h"
+#include "core/Mouse.h"
 #include "render/DC.h"
 #include "ui/WindowRules.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "render/math/Vector3.h"
+#include "math/Vector3.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
 #include "world/EffectMgrLink.h"

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/CommandLine.h"
+#include "core/CommandLine.h"
 #include "net/Connection.h"
 #include "net/Md5.h"
 #include "net/PacketBytes.h"
-#include "net/login/LoginRequests.h"
+#include "login/LoginRequests.h"
 #include "support/login/LoginPackets.h"
 
 namespace {

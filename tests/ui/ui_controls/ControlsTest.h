@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ControlsTest.h"
-#include "app/core/ClientInfo.h"
-#include "support/app/CoreLinkDoubles.h"
-#include "support/app/RecordingMode.h"
+#include "core/ClientInfo.h"
+#include "support/core/CoreLinkDoubles.h"
+#include "support/core/RecordingMode.h"
 #include "ui/UIBasicButton.h"
 #include "ui/UIChatRoomTitle.h"
 #include "ui/UIEditCtrl.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "UiCoreTest.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
-#include "support/app/CoreLinkDoubles.h"
-#include "support/app/RecordingMode.h"
+#include "support/core/CoreLinkDoubles.h"
+#include "support/core/RecordingMode.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIFrameWnd.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "UiCoreTest.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "res/BitmapRes.h"
 #include "res/FileStore.h"
 #include "support/ProcessRun.h"

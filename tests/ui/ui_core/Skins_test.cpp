@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "UiCoreTest.h"
-#include "app/core/MsgStringTable.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/FileSystem.h"
 #include "res/BitmapRes.h"
 #include "res/QPakWriter.h"
 #include "support/ImageWriters.h"
 #include "support/TempWorkFolder.h"
-#include "support/app/RecordingMode.h"
+#include "support/core/RecordingMode.h"
 #include "ui/SkinMgr.h"
 #include "ui/UiCoreLink.h"
 #include "ui/UiResources.h"

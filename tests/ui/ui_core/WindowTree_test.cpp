@@ -6,7 +6,7 @@
 
 #include "UiCoreTest.h"
 #include "res/BitmapRes.h"
-#include "support/app/RecordingMode.h"
+#include "support/core/RecordingMode.h"
 #include "ui/UIWindow.h"
 
 namespace {

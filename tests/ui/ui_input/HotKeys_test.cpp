@@ -3,7 +3,7 @@
 // shortcuts through the mode, and the shortcut names and skill levels kept in the registry.
 #include "InputTest.h"
 #include "platform/api/Registry.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "ui/ReplayRecorder.h"
 #include "ui/WindowFactory.h"
 

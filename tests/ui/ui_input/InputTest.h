@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/MainWindow.h"
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
+#include "core/MainWindow.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
 #include "support/ScopedEmptyResources.h"

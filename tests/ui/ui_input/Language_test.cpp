@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/ClientInfo.h"
+#include "core/ClientInfo.h"
 #include "platform/api/System.h"
 #include "res/ServiceSettings.h"
 #include "support/ScopedEmptyResources.h"

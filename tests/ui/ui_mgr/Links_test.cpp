@@ -2,7 +2,7 @@
 // through the core's window-manager link, and made again when it went with the windows), the core's
 // messages, and the drop-down controls' windows by id and list window 26.
 #include "UiMgrTest.h"
-#include "app/core/WindowMgrLink.h"
+#include "core/WindowMgrLink.h"
 #include "render/DisplayDevice.h"
 #include "ui/UIComboBox.h"
 #include "ui/UIComboBoxDefWnd.h"

@@ -3,9 +3,9 @@
 // the frame limit end the loop with 169; without a box class the request answers 170 through its
 // stand-in.
 #include "UiMgrTest.h"
-#include "app/core/MainWindow.h"
+#include "core/MainWindow.h"
 #include "support/ScopedValue.h"
-#include "support/app/CoreLinkDoubles.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "ui/UIButton.h"
 #include "ui/UIWindow.h"
 

@@ -13,7 +13,7 @@
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "res/3dAttr.h"
 #include "res/GndRes.h"
 #include "support/GatWriter.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/core/SetupRegistry.h"
+#include "core/SetupRegistry.h"
 #include "render/SceneRenderer.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"

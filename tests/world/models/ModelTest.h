@@ -12,7 +12,7 @@
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "res/3dModelRes.h"
 #include "res/TextureFactory.h"
 #include "support/ModelFiles.h"

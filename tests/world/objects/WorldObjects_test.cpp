@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/world/WorldDoubles.h"

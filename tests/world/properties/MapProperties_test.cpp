@@ -2,8 +2,8 @@
 // life, and the client state's link over it.
 #include <gtest/gtest.h>
 
-#include "app/core/Mode.h"
-#include "app/core/ModeController.h"
+#include "core/Mode.h"
+#include "core/ModeController.h"
 #include "res/ServiceSettings.h"
 #include "state/MapInfoTable.h"
 #include "state/StateWorldLink.h"

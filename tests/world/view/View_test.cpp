@@ -3,7 +3,7 @@
 // objects and effects.
 #include <cmath>
 
-#include "render/math/AngleTables.h"
+#include "math/AngleTables.h"
 #include "support/platform/FakeClock.h"
 #include "world/3dModelInstance.h"
 #include "world/map_load/MapLoadTest.h"

@@ -1,0 +1,58 @@
+#include "core/Mouse.h"
+
+#include "platform/api/Clock.h"
+
+CMouse g_mouse;
+
+void CMouse::Update() {
+  dx_ = newX_ - x_;
+  x_ = newX_;
+  dy_ = newY_ - y_;
+  y_ = newY_;
+  std::uint32_t now = plat::TimeGetTime();
+  for (int b = 0; b < 2; ++b) {
+    // A moving mouse never double-clicks.
+    if (dx_ != 0 || dy_ != 0) pressTime_[b] = now - doubleClickTime_;
+    if (!down_[b]) {
+      state_[b] = prevDown_[b] ? kMouseReleased : kMouseUp;
+    } else if (prevDown_[b]) {
+      state_[b] = kMouseHeld;
+    } else if (now < pressTime_[b] + doubleClickTime_) {
+      state_[b] = kMouseDoubleClick;
+      pressTime_[b] = now - doubleClickTime_;
+    } else {
+      state_[b] = kMousePressed;
+      pressTime_[b] = now;
+    }
+  }
+  wheel_ = pendingWheel_;
+  pendingWheel_ = 0;
+  prevDown_[0] = down_[0];
+  prevDown_[1] = down_[1];
+}
+
+void CMouse::OnMouseMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t) {
+  switch (message) {
+    case plat::kWmMouseMove: {
+      int cx = 0, cy = 0;
+      plat::WindowPort().GetCursorClientPos(window, cx, cy);
+      newX_ = cx;
+      newY_ = cy;
+      break;
+    }
+    case plat::kWmLButtonDown: down_[0] = 1; break;
+    case plat::kWmLButtonUp: down_[0] = 0; break;
+    case plat::kWmRButtonDown: down_[1] = 1; break;
+    case plat::kWmRButtonUp: down_[1] = 0; break;
+    case plat::kWmMouseWheel:
+      pendingWheel_ = static_cast<std::int16_t>(static_cast<std::uint16_t>(wparam >> 16));
+      break;
+    default:
+      break;
+  }
+}
+
+void CMouse::CenterOnScreen(int screenWidth, int screenHeight) {
+  SetX(screenWidth / 2);
+  SetY(screenHeight / 2);
+}

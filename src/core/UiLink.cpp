@@ -1,0 +1,20 @@
+#include "core/UiLink.h"
+
+namespace {
+IUiLink* g_link = nullptr;
+}
+
+std::string IUiLink::LocalizedPath(const std::string& name) { return name; }
+std::string IUiLink::CodePageMarker() { return std::string(); }
+void IUiLink::LanguageSelected() {}
+int IUiLink::SkinCount() { return 0; }
+bool IUiLink::HasSelectedSkin() { return false; }
+std::string IUiLink::SelectedSkinFolder() { return std::string(); }
+void IUiLink::UnpackSelectedSkin() {}
+
+IUiLink& UiLink() {
+  static IUiLink defaults;
+  return g_link ? *g_link : defaults;
+}
+
+void SetUiLink(IUiLink* link) { g_link = link; }

@@ -1,0 +1,358 @@
+#include "login/LoginMode.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/ClientInfo.h"
+#include "core/CommandLine.h"
+#include "core/ModeController.h"
+#include "core/MsgStringTable.h"
+#include "net/Connection.h"
+#include "net/PacketBytes.h"
+#include "net/VelConnection.h"
+#include "login/LoginNeighbours.h"
+#include "login/LoginRequests.h"
+#include "login/LoginWindowLink.h"
+#include "platform/api/Clock.h"
+#include "platform/api/Shell.h"
+#include "state/ClientState.h"
+
+std::uint8_t FailedPasswordCount = 0;
+
+namespace {
+
+constexpr int kCaptionMessage = 3574;
+
+// Copies a zero-terminated text into a field, cut so that it stays terminated within the field.
+template <std::size_t N>
+void CopyField(char (&field)[N], const char* text) {
+  std::memset(field, 0, N);
+  if (text) std::memcpy(field, text, strnlen(text, N - 1));
+}
+
+const char* TextOf(std::int64_t value) {
+  return reinterpret_cast<const char*>(static_cast<std::intptr_t>(value));
+}
+
+template <class T>
+std::int64_t PointerValue(T* p) {
+  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
+}
+
+}  // namespace
+
+CLoginMode::CLoginMode(CConnection* connection)
+    : connection_(connection), packetBuffer_(static_cast<std::size_t>(kPacketBufferSize), 0) {
+  keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
+  chosenConnection = -1;
+}
+
+CLoginMode::~CLoginMode() {
+  WipeSecret(password, sizeof password);
+}
+
+CConnection& CLoginMode::Connection() {
+  return connection_ ? *connection_ : *CVelConnection::GetInstance();
+}
+
+void CLoginMode::Send(std::vector<std::uint8_t>& bytes) {
+  SendRequest(Connection(), bytes);
+}
+
+int CLoginMode::Box(const std::string& text, int kind) {
+  return LoginWindowLink().RunModalMessageBox(text, kind, GetMessageText(kCaptionMessage));
+}
+
+void CLoginMode::Disconnect() {
+  Connection().Disconnect();
+}
+
+void CLoginMode::BackToLogin() {
+  RawAccountIdWait = false;
+  nextSubState = kLoginStateLogin;
+}
+
+void CLoginMode::QuitProgram() {
+  SendMsg(kModeMsgQuit);
+}
+
+void CLoginMode::OpenWebPage(const std::string& address) {
+  // The shell port opens http and https addresses only, started without a shell.
+  if (!address.empty()) plat::ShellPort().OpenUrl(address);
+}
+
+std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                                 std::int64_t v4) {
+  // The character windows send their buttons' numbers as the message itself (10002 enter, 10004 back
+  // to the selection, 10010 delete); they mean what message 0 with that value means. 10001 and 10006
+  // keep their own meanings as messages.
+  if (message == kLoginButtonSelect || message == kLoginButtonCharSelect || message == kLoginButtonDelete)
+    return SendMsg(kLoginMsgButton, message, v1, v2, v3);
+  switch (message) {
+    case kLoginMsgButton:
+      switch (v1) {
+        case kLoginButtonMakeChar:
+          nextSubState = kLoginStateMakeChar;
+          break;
+        case kLoginButtonSelect:
+          nextSubState = kLoginStateSendSelect;
+          break;
+        case kLoginButtonCharSelect:
+          nextSubState = kLoginStateCharSelect;
+          break;
+        case kLoginButtonBack:
+          if (subState == kLoginStateCharSelect) {
+            LoginWindowLink().DestroyAllWindows();
+            Disconnect();
+            nextSubState = kLoginStateServerChoice;
+          }
+          break;
+        case kLoginButtonDelete:
+          nextSubState = kLoginStateSendDelete;
+          break;
+        default:
+          break;
+      }
+      return 0;
+    case kLoginMsgConnect:
+      nextSubState = kLoginStateAccountServer;
+      return 0;
+    case kLoginMsgMakeChar:
+      nextSubState = kLoginStateSendCreate;
+      return 0;
+    case kLoginMsgListCancel:
+      if (subState == kLoginStateServerChoice || subState == kLoginStateReplayChoice)
+        return SendMsg(kLoginMsgDisconnect);
+      if (subState == kLoginStateMapStates) nextSubState = kLoginStateCharSelect;
+      return 0;
+    case kLoginMsgSetRequestText:
+      LoginWindowLink().RefreshAllWindows();
+      CopyField(requestText, TextOf(v1));
+      return 0;
+    case kLoginMsgGetRequestText:
+      return PointerValue(requestText);
+    case kLoginMsgGetMakeCharText:
+      return PointerValue(makeCharText);
+    case kLoginMsgSetMakeCharText:
+      CopyField(makeCharText, TextOf(v1));
+      return 0;
+    case kLoginMsgGetMakeCharValues:
+      return PointerValue(makeCharValues);
+    case kLoginMsgSetMakeCharValues:
+      if (v1 != 0)
+        std::memcpy(makeCharValues, reinterpret_cast<const void*>(static_cast<std::intptr_t>(v1)),
+                    sizeof makeCharValues);
+      return 0;
+    case kLoginMsgNoticeClosed:
+      if (v2 == 186) {
+        if (CMode* mode = g_modeController.GetCurrentMode()) mode->SendMsg(kModeMsgQuit);
+      } else {
+        nextSubState = kLoginStateConnections;
+      }
+      return 0;
+    case kLoginMsgRequestTip:
+      if (v1 != 0) {
+        const std::string text = GetMessageText(100);
+        // The caller's buffer holds a line of the message table (at most 255 bytes and a terminator).
+        char* out = reinterpret_cast<char*>(static_cast<std::intptr_t>(v1));
+        const std::size_t n = std::min<std::size_t>(text.size(), 255);
+        std::memcpy(out, text.data(), n);
+        out[n] = '\0';
+      }
+      return 0;
+    case kLoginMsgChooseSubConnection:
+      chosenSubConnection = static_cast<std::int32_t>(v1);
+      subAccountList.clear();
+      ReadSubConnectionList(chosenConnection, chosenSubConnection);
+      nextSubState = kLoginStateLogin;
+      return 0;
+    case kLoginMsgReplayRecord: {
+      CVelConnection::GetInstance()->SetSendDisabled(false);
+      std::int32_t accountId = 0, sex = 0;
+      LoginNeighbours().GetReplayAccount(accountId, sex);
+      g_clientState.m_accountId = accountId;
+      g_clientState.SetCharSex(sex);
+      nextSubState = kLoginStateServerChoice;
+      return 0;
+    }
+    case kLoginMsgReplayChoose:
+      CVelConnection::GetInstance()->SetSendDisabled(true);
+      nextSubState = kLoginStateReplayChoice;
+      return 0;
+    case kLoginMsgReplayPlay:
+      g_clientState.SetCharSex(LoginNeighbours().RecordedSex());
+      nextSubState = kLoginStateReplayStart;
+      return 0;
+    case kLoginMsgChooseMapState:
+      if (v1 >= 0 && v1 < static_cast<std::int64_t>(mapStates.size())) {
+        const MapStateEntry kept = mapStates[static_cast<std::size_t>(v1)];
+        mapStates.assign(1, kept);
+        nextSubState = kLoginStateSendMapState;
+      }
+      return 0;
+    case kLoginMsgGoTo:
+      nextSubState = static_cast<std::int32_t>(v1);
+      return PointerValue(requestText);
+    case kLoginMsgConnectionBroken:
+      Disconnect();
+      if (Box(GetMessageText(2)) != ILoginWindowLink::kBoxClosed) BackToLogin();
+      return 0;
+    case kLoginMsgFindCharacter:
+      return PointerValue(FindCharacterBySlot(static_cast<int>(v1)));
+    case kLoginMsgMenuChoice: {
+      if (v1 < 0 || v1 >= static_cast<std::int64_t>(menuKeys.size())) return 0;
+      const int key = menuKeys[static_cast<std::size_t>(v1)];
+      const int button = key == 45 ? 417 : key == 46 ? 418 : key == 47 ? 336 : 0;
+      if (button != 0)
+        LoginWindowLink().SendToWindow(ILoginWindowLink::kSelectCharWnd, ILoginWindowLink::kMsgPressButton,
+                                       button);
+      return 0;
+    }
+    case kLoginMsgBackToLogin:
+      BackToLogin();
+      return 0;
+    case kLoginMsgSecondPasswordBlock:
+      SendSecondPasswordBlock(static_cast<std::int32_t>(v1), static_cast<int>(v2),
+                              static_cast<std::int32_t>(v3));
+      return 0;
+    case kLoginMsgLastCharacter:
+      return PointerValue(LastCharacter());
+    case kLoginMsgChooseServer:
+      ChooseServer(static_cast<int>(v1));
+      return 0;
+    case kLoginMsgPassword:
+      CopyField(password, TextOf(v1));
+      return 0;
+    case kLoginMsgAccount:
+      CopyField(account, TextOf(v1));
+      CopyField(CommandLineAccount.account, TextOf(v1));
+      return 0;
+    case kLoginMsgCopyCharacter:
+      CopyCharacterToClientState(static_cast<int>(v1));
+      return 0;
+    case kLoginMsgDisconnect:
+      Disconnect();
+      BackToLogin();
+      return 0;
+    case kLoginMsgChooseConnection:
+      ChooseConnection(static_cast<int>(v1));
+      return 0;
+    case kLoginMsgLoginTimeOut: {
+      Disconnect();
+      CClientState& state = g_clientState;
+      if (state.m_accountPinPending) {
+        state.m_accountPinPending = 0;
+      } else if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) {
+        return 0;
+      }
+      stateEnteredAt = plat::TimeGetTime();
+      BackToLogin();
+      return 0;
+    }
+    default:
+      return CMode::SendMsg(message, v1, v2, v3, v4);
+  }
+}
+
+// ---- Requests ----
+
+int CLoginMode::SendLoginRequest() {
+  const ClientInfoValues& info = ClientInfo();
+  const int clientType = GetClientType(ServiceType, ServerType);
+  const int id = ChooseLoginRequest(ServiceType, info.passwordEncrypt || info.passwordEncrypt2);
+  RequestBytes bytes;
+  switch (id) {
+    case kReqLoginCommandLine:
+      bytes = BuildLoginCommandLine(info.clientVersion, account, password, CommandLineAccount, clientType);
+      break;
+    case kReqSalt:
+      bytes = BuildSaltRequest();
+      break;
+    case kReqLoginWithAddress:
+      bytes = BuildLoginWithAddress(info.clientVersion, account, password, clientType, LocalIpv4Text(),
+                                    g_clientState.m_loginPathChoice);
+      break;
+    default:
+      bytes = BuildLoginRequest(info.clientVersion, account, password, ServiceType, clientType);
+      break;
+  }
+  Send(bytes);
+  LoginWindowLink().MakeWindow(ILoginWindowLink::kWaitWnd);
+  LoginWindowLink().SetWaitMessage(GetMessageText(122));
+  return id;
+}
+
+void CLoginMode::SendCharServerEnter() {
+  CClientState& state = g_clientState;
+  std::uint8_t installationId[16];
+  GetEncryptMACAddress(installationId, 1);
+  RequestBytes bytes = BuildCharServerEnter(state.m_accountId, state.m_loginId1, state.m_loginId2,
+                                            state.GetCharSex(), installationId);
+  Send(bytes);
+}
+
+void CLoginMode::SendCharSelect() {
+  RequestBytes bytes = BuildCharSelect(g_clientState.m_selectedSlot);
+  Send(bytes);
+}
+
+void CLoginMode::SendCharCreate() {
+  CClientState& state = g_clientState;
+  state.m_newCharRecord.SetJob(0);
+  RequestBytes bytes = BuildCharCreate(state.m_newCharRecord, state.m_selectedSlot);
+  Send(bytes);
+}
+
+void CLoginMode::SendCharDelete() {
+  // Without a character in the selected slot there is nothing to delete.
+  const CharacterRecord* record = FindCharacterBySlot(g_clientState.m_selectedSlot);
+  if (!record) return;
+  RequestBytes bytes = BuildCharDelete(record->CharId(), requestText);
+  Send(bytes);
+}
+
+void CLoginMode::SendMapServerEnter() {
+  CClientState& state = g_clientState;
+  RequestBytes bytes = BuildMapServerEnter(state.m_accountId, state.m_charId, state.m_loginId1,
+                                           plat::TimeGetTime(), state.GetCharSex());
+  Send(bytes);
+}
+
+void CLoginMode::SendKeepAlive() {
+  RequestBytes bytes = BuildKeepAlive(g_clientState.m_accountId);
+  Send(bytes);
+}
+
+void CLoginMode::SendMapStateChoice() {
+  const int state = mapStates.empty() ? 0 : (mapStates.front().index & 0xFF);
+  RequestBytes bytes = BuildMapStateChoice(g_clientState.m_selectedSlot, state);
+  Send(bytes);
+}
+
+void CLoginMode::SendSecondPasswordBlock(std::int32_t first, int value2, std::int32_t second) {
+  CClientState& state = g_clientState;
+  if (state.m_accountPinPending == 3) state.m_accountPinPending = 0;
+  RequestBytes bytes = BuildSecondPasswordBlock(value2, state.m_pinNewMode ? -1 : first, second);
+  Send(bytes);
+}
+
+// ---- The packet loop ----
+
+void CLoginMode::ProcessPackets() {
+  if (ReplayPlayback) return;
+  std::fill(packetBuffer_.begin(), packetBuffer_.end(), std::uint8_t{0});
+  CConnection& connection = Connection();
+  if (!connection.Poll()) SendMsg(kLoginMsgConnectionBroken);
+  if (RawAccountIdWait) {
+    std::uint8_t accountId[4];
+    if (connection.Receive(accountId, 4, true) == 4) RawAccountIdWait = false;
+    return;
+  }
+  std::uint16_t length = 0;
+  while (connection.ReadPacket(packetBuffer_.data(), &length)) {
+    // A handler's box runs frames that read further packets into the shared buffer: each handler works
+    // on its own copy.
+    const std::vector<std::uint8_t> packet(packetBuffer_.begin(), packetBuffer_.begin() + length);
+    if (!DispatchPacket(packet.data(), length)) return;
+  }
+}

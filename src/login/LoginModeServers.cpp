@@ -1,0 +1,136 @@
+// The login mode's two server lists: the account servers of the client information (before login) and
+// the character servers of the login accept, shown in the server-select window, and the choices made
+// there.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/ClientInfo.h"
+#include "core/MsgStringTable.h"
+#include "login/LoginMode.h"
+#include "login/LoginWindowLink.h"
+#include "res/XmlReader.h"
+#include "state/ClientState.h"
+
+namespace {
+
+constexpr int kAnswerServer = 10003;
+
+std::int64_t TextValue(const char* text) {
+  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text));
+}
+
+std::string ChildText(CXmlNode* element, const char* name) {
+  CXmlNode* child = element->FindChild(name);
+  return child ? child->GetText() : std::string();
+}
+
+AccountListEntry EntryOf(CXmlNode* element) {
+  AccountListEntry entry;
+  entry.display = ChildText(element, "display");
+  entry.desc = ChildText(element, "desc");
+  entry.balloon = ChildText(element, "balloon");
+  return entry;
+}
+
+CXmlNode* NthConnection(int index) {
+  CXmlNode* root = GetClientInfoRoot();
+  if (!root || index < 0) return nullptr;
+  CXmlNode* c = root->FindChild("connection");
+  for (int i = 0; c && i < index; ++i) c = c->FindNextSibling("connection");
+  return c;
+}
+
+}  // namespace
+
+bool CLoginMode::BuildConnectionList() {
+  const bool shown = !ClientInfo().hideAccountList;
+  if (!accountList.empty()) return shown;
+  CXmlNode* root = GetClientInfoRoot();
+  if (!root) return false;
+  CXmlNode* c = root->FindChild("connection");
+  if (!c) return false;
+  for (; c; c = c->FindNextSibling("connection")) accountList.push_back(EntryOf(c));
+  return shown;
+}
+
+bool CLoginMode::BuildSubConnectionList(int connectionIndex) {
+  const bool shown = !ClientInfo().hideAccountList;
+  if (!subAccountList.empty()) return shown;
+  CXmlNode* connection = NthConnection(connectionIndex);
+  if (!connection) return shown;
+  CXmlNode* sub = connection->FindChild("subconnection");
+  if (!sub) {
+    subAccountList.push_back(EntryOf(connection));
+    return shown;
+  }
+  for (; sub; sub = sub->FindNextSibling("subconnection")) subAccountList.push_back(EntryOf(sub));
+  return shown;
+}
+
+void CLoginMode::FillConnectionListWindow(int answer, const std::vector<AccountListEntry>& entries) {
+  ILoginWindowLink& windows = LoginWindowLink();
+  const int id = ILoginWindowLink::kSelectServerWnd;
+  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
+  for (const AccountListEntry& entry : entries) windows.AddListLine(id, entry.display, entry.balloon);
+  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+  windows.SendToWindow(id, ILoginWindowLink::kMsgListShown);
+}
+
+std::string CLoginMode::ServerLine(const ServerRecord& record) {
+  std::string line;
+  if (record.NewFlag() == 1) line = GetMessageText(482);
+  // The name is shown as plain text, whatever it holds.
+  line += record.Name();
+  const int users = record.UserCount();
+  if ((ServiceType == 3 && users >= 19990) || ((ServiceType == 5 || ServiceType == 7) && users >= 24000))
+    line += std::string(" ^ff0000(") + GetMessageText(2928) + ")^000000";
+  if (line.size() > 63) line.resize(63);
+  return line;
+}
+
+void CLoginMode::FillServerListWindow() {
+  ILoginWindowLink& windows = LoginWindowLink();
+  const int id = ILoginWindowLink::kSelectServerWnd;
+  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
+  const int count = std::clamp(serverCount, 0, kMaxServers);
+  for (int i = 0; i < count; ++i) windows.AddListLine(id, ServerLine(servers[i]), std::string());
+  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+}
+
+void CLoginMode::ChooseConnection(int index) {
+  chosenConnection = index;
+  ReadConnectionList(index);
+  if (ServiceType == 19) {
+    if (index == 1)
+      LoginWindowLink().SetInterfaceLanguage(true, 1, "uae\\");
+    else
+      LoginWindowLink().SetInterfaceLanguage(false, 9, "english\\");
+  }
+  nextSubState = (ServiceType == 5 || ServiceType == 7) ? kLoginStateSubConnection : kLoginStateLogin;
+}
+
+void CLoginMode::ChooseServer(int index) {
+  chosenServer = index;
+  // -1: no server chosen; an index beyond the list names no record.
+  if (index < 0 || index >= std::min(serverCount, kMaxServers)) return;
+  const ServerRecord& record = servers[index];
+  if (record.State() == ServerRecord::kStateClosed) {
+    Box(GetMessageText(764));
+    nextSubState = kLoginStateServerChoice;
+    return;
+  }
+  CClientState& state = g_clientState;
+  state.m_serverName = record.Name();
+  state.m_selectedServerName = state.m_serverName;
+  ServerAddress& address = state.m_charServerAddress;
+  address = ServerAddress();
+  const std::string ip = record.IpText();
+  std::memcpy(address.ip, ip.data(), std::min(ip.size(), sizeof address.ip - 1));
+  // The field is signed on the wire; a port above 32767 is still that port, not a negative number.
+  address.port = record.Port() & 0xFFFF;
+  const std::string domain = record.Domain();
+  std::memcpy(address.domain, domain.data(), std::min(domain.size(), ServerRecord::kDomainWidth));
+  state.m_charServerIp = record.Ip();
+  nextSubState = kLoginStateCharServer;
+}

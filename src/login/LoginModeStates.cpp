@@ -1,0 +1,574 @@
+// The login mode's life: its run loop and frame, the entry of each sub-state, the time-outs and the
+// keep-alive.
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "core/ClientInfo.h"
+#include "core/CommandLine.h"
+#include "core/FrameTimer.h"
+#include "core/MainWindow.h"
+#include "core/ModeController.h"
+#include "core/Mouse.h"
+#include "core/MsgStringTable.h"
+#include "core/SetupRegistry.h"
+#include "core/SoundMgr.h"
+#include "core/Trace.h"
+#include "net/Connection.h"
+#include "net/ReassemblyPacketMgr.h"
+#include "net/VelConnection.h"
+#include "login/LoginMode.h"
+#include "login/LoginNeighbours.h"
+#include "login/LoginRequests.h"
+#include "login/LoginWindowLink.h"
+#include "platform/api/Clock.h"
+#include "platform/api/Device3D.h"
+#include "platform/api/Registry.h"
+#include "render/DisplayDevice.h"
+#include "render/Presentation.h"
+#include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
+#include "render/TestScene.h"
+#include "render/Texture.h"
+#include "res/ResourceCache.h"
+#include "state/ClientState.h"
+#include "ui/ReplayRecorder.h"
+#include "ui/UIWindowMgr.h"
+
+namespace {
+
+const char kNoticePicture0[] =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning2.bmp";
+const char kNoticePicture[] =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning.bmp";
+const char kDefaultLoginPicture[] =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\login_picture.bmp";
+
+// Sub-states whose frames send the character server its keep-alive.
+bool KeepsAlive(int state) {
+  return state == kLoginStateCharSelect || state == kLoginStateMakeChar || state == kLoginStateSendDelete;
+}
+
+// Service types whose login background is the tiled picture.
+bool TilesBackground(int serviceType) {
+  switch (serviceType) {
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 14:
+    case 20:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::int64_t TextValue(const char* text) {
+  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text));
+}
+
+const char* SubStateName(int state) {
+  switch (state) {
+    case 0:
+      return "notice";
+    case 1:
+      return "agreement";
+    case 2:
+      return "account server list";
+    case 3:
+      return "login window";
+    case 4:
+      return "account server";
+    case 5:
+      return "character server";
+    case 6:
+      return "server list";
+    case 7:
+      return "character selection";
+    case 8:
+      return "character creation";
+    case 9:
+      return "send selection";
+    case 10:
+      return "send creation";
+    case 11:
+      return "send deletion";
+    case 12:
+      return "map server";
+    case 13:
+      return "sub-connection list";
+    case 25:
+      return "replay open";
+    case 26:
+      return "replay servers";
+    case 27:
+      return "replay file choice";
+    case 28:
+      return "replay playback";
+    case 29:
+      return "replay start";
+    case 30:
+      return "map-state choice";
+    case 31:
+      return "send map state";
+    default:
+      return "none";
+  }
+}
+
+}  // namespace
+
+std::string CLoginMode::DefaultLoginPicture() {
+  const std::string& configured = ClientInfo().loginBackground;
+  return configured.empty() ? std::string(kDefaultLoginPicture) : configured;
+}
+
+void CLoginMode::WipePasswords() {
+  WipeSecret(password, sizeof password);
+  WipeSecret(CommandLineAccount.password, sizeof CommandLineAccount.password);
+  g_clientState.WipeCommandLinePassword();
+}
+
+// ---- Life ----
+
+void CLoginMode::OnInit(const char*) {
+  if (CSoundMgr* sound = GetSoundMgr()) sound->StopBgm();
+  const std::int32_t values[8] = {5, 5, 5, 5, 5, 5, 0, 1};
+  std::memcpy(makeCharValues, values, sizeof makeCharValues);
+  std::memset(makeCharText, 0, sizeof makeCharText);
+  wallpaperName = DefaultLoginPicture();
+  loopFlag = true;
+  nextSubState = -1;
+  std::memset(requestText, 0, sizeof requestText);
+  stateEnteredAt = plat::TimeGetTime();
+  const int first = FirstLoginSubState;
+  FirstLoginSubState = kLoginStateLogin;
+  subState = first;
+  subStateCounter = 0;
+  EnterSubState(first);
+  CClientState& state = g_clientState;
+  FirstMapEntryAfterLogin = true;
+  state.ClearSessionLists();
+  if (CSoundMgr* sound = GetSoundMgr(); sound && state.m_bgmVolume > 0) {
+    const char* music = state.GetMapBgmName("login");
+    if (music && *music) sound->PlayBgm(music, 0);
+  }
+  LoginNeighbours().ClearEntryQueue();
+  serverCount = 0;
+  charCount = 0;
+}
+
+void CLoginMode::OnExit() {
+  Trace("mode 0 exit after " + std::to_string(framesPresented) + " presented frames");
+  if (CSoundMgr* sound = GetSoundMgr()) sound->StopAllSamples();
+  ReleaseCachedTextures();
+  WipeSecret(password, sizeof password);
+}
+
+int CLoginMode::Run() {
+  while (loopFlag && g_modeController.running && !g_mainWindow.windowClosed) {
+    Frame();
+    // The login road waits on people and servers: no need to spin the processor.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (g_renderer && !g_mainWindow.windowClosed) FadeOut(0);
+  return 1;
+}
+
+void CLoginMode::Frame() {
+  if (nextSubState != -1 && !LoginWindowLink().IsModalBoxOpen()) {
+    subState = nextSubState;
+    subStateCounter = 0;
+    nextSubState = -1;
+    EnterSubState(subState);
+  }
+  OnUpdate();
+  ++subStateCounter;
+}
+
+void CLoginMode::PumpFrame(int flag) {
+  if (flag != 0) {
+    Connection().Poll();
+  } else if (!loopFlag || !g_modeController.running) {
+    return;
+  }
+  OnUpdate();
+}
+
+void CLoginMode::OnUpdate() {
+  PumpWindowMessages();
+  if (g_mainWindow.windowClosed) return;
+  ProcessPackets();
+  if (KeepsAlive(subState)) {
+    const std::uint32_t now = plat::TimeGetTime();
+    if (static_cast<std::int32_t>(now - keepAliveDue) > 0) {
+      keepAliveDue = now + kKeepAliveInterval;
+      SendKeepAlive();
+    }
+  }
+  g_mouse.Update();
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (windows) windows->ProcessMouse();
+  UpdateHook();
+  if (loopFlag) {
+    CheckTimeOuts();
+    ExpireBalloonNotice();
+  }
+  if (g_mainWindow.restoreSurfaces) {
+    g_displayDevice.RestoreAllSurfaces();
+    LoginWindowLink().RefreshAllWindows();
+    LoginWindowLink().SetWallpaper(wallpaperName);
+    g_mainWindow.restoreSurfaces = false;
+  }
+  GetElapsedFrameTicks();
+  // Without a display device (the protocol's tests) there is nothing to draw.
+  if (!g_renderer || !ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
+  CreatePendingTextures();
+  ProcessBgmFades();
+  plat::Device3DPort().Clear(0xFF000000u);
+  // The program's --test-scene draws its primitives behind the windows.
+  if (TestSceneRequested) FileTestScene(*g_renderer, framesPresented);
+  if (windows) {
+    windows->ProcessWindows();
+    if (TilesBackground(ServiceType) && subState != kLoginStateNotice)
+      windows->DrawLoginBackground();
+    else
+      windows->RecenterWallpaper();
+    windows->RenderWindows();
+  }
+  DrawCursor();
+  FadeIn();
+  g_renderer->DrawScene();
+  if (g_presenter.Present(true) == kDisplayOk) ++framesPresented;
+  TakeScreenshot();
+}
+
+void CLoginMode::CheckTimeOuts() {
+  const std::uint32_t elapsed = plat::TimeGetTime() - stateEnteredAt;
+  switch (subState) {
+    case kLoginStateAccountServer: {
+      if (g_clientState.m_accountPinPending) return;
+      const bool longWait = ServiceType == 5 || ServiceType == 7;
+      if (longWait && elapsed > kAccountTimeOut && nextSubState == -1) {
+        ILoginWindowLink& windows = LoginWindowLink();
+        if (!windows.IsWindowOpen(ILoginWindowLink::kWaitWnd)) windows.MakeWindow(ILoginWindowLink::kWaitWnd);
+        windows.SendToWindow(ILoginWindowLink::kWaitWnd, ILoginWindowLink::kMsgShowExtraButton);
+      }
+      if (elapsed > (longWait ? kAccountTimeOutLong : kAccountTimeOut) && nextSubState == -1) {
+        Trace("login: the account server did not answer in time");
+        SendMsg(kLoginMsgLoginTimeOut);
+      }
+      return;
+    }
+    case kLoginStateCharServer:
+    case kLoginStateMapServer: {
+      const std::uint32_t limit = subState == kLoginStateCharServer ? kCharServerTimeOut : kMapServerTimeOut;
+      if (elapsed <= limit || nextSubState != -1) return;
+      Trace(std::string("login: the ") + (subState == kLoginStateCharServer ? "character" : "map") +
+            " server did not answer in time");
+      Disconnect();
+      stateEnteredAt = plat::TimeGetTime();
+      if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) return;
+      stateEnteredAt = plat::TimeGetTime();
+      BackToLogin();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// ---- Sub-states ----
+
+void CLoginMode::ShowWallpaper(const std::string& name) {
+  wallpaperName = name;
+  LoginWindowLink().SetWallpaper(name);
+}
+
+void CLoginMode::OpenWaitWindow(int message) {
+  if (LoginWindowLink().MakeWindow(ILoginWindowLink::kWaitWnd))
+    LoginWindowLink().SetWaitMessage(GetMessageText(message));
+}
+
+void CLoginMode::ConnectFailed() {
+  Trace("login: cannot connect");
+  Disconnect();
+  if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) return;
+  BackToLogin();
+}
+
+bool CLoginMode::ConnectTo(const ServerAddress& address, int keyReset) {
+  status = Connection().Connect(address) ? 1 : 0;
+  if (!status) return false;
+  if (CReassemblyPacketMgr* keys = CReassemblyPacketMgr::GetInstance()) keys->Next(keyReset);
+  return true;
+}
+
+void CLoginMode::EnterSubState(int state) {
+  // Leaving the account server's sub-state: the typed password has served its request.
+  if (enteredState_ == kLoginStateAccountServer && state != kLoginStateAccountServer) WipePasswords();
+  enteredState_ = state;
+
+  Trace(std::string("login sub-state ") + std::to_string(state) + " " + SubStateName(state));
+  stateEnteredAt = plat::TimeGetTime();
+  LoginWindowLink().DestroyAllWindows();
+  status = 1;
+  ILoginWindowLink& windows = LoginWindowLink();
+  switch (state) {
+    case kLoginStateNotice:
+      ShowWallpaper(ServiceType == 0 ? kNoticePicture0 : kNoticePicture);
+      windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
+      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
+                           kLoginMsgNoticeClosed, TextValue(""));
+      return;
+    case kLoginStateAgreement: {
+      LoginWindowLink().SetWallpaper(wallpaperName);
+      wallpaperName = DefaultLoginPicture();
+      windows.MakeWindow(ILoginWindowLink::kAgreementWnd);
+      windows.MoveWindow(ILoginWindowLink::kAgreementWnd, (ScreenWidth() - 640) / 2 + 120,
+                         (ScreenHeight() - 480) / 2 + 90);
+      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 186,
+                           TextValue("btn_disagree"));
+      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 203,
+                           TextValue("btn_agree"));
+      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetDialogText,
+                           TextValue(""), ServiceType == 6 ? 53 : 58);
+      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetAnswer,
+                           kLoginMsgNoticeClosed, TextValue(""));
+      return;
+    }
+    case kLoginStateConnections:
+      EnterConnectionList();
+      return;
+    case kLoginStateLogin:
+      EnterLogin();
+      return;
+    case kLoginStateAccountServer:
+      EnterAccountServer();
+      return;
+    case kLoginStateCharServer:
+      EnterCharServer();
+      return;
+    case kLoginStateServerChoice:
+      ReplayRecorder().SetState(ReplayState::kIdle);
+      ShowWallpaper(DefaultLoginPicture());
+      windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
+      FillServerListWindow();
+      if (serverCount == 0)
+        windows.SendToWindow(ILoginWindowLink::kSelectServerWnd, ILoginWindowLink::kMsgListShown);
+      return;
+    case kLoginStateCharSelect:
+      EnterCharSelect();
+      return;
+    case kLoginStateMakeChar:
+      ShowWallpaper(DefaultLoginPicture());
+      windows.MakeWindow(ILoginWindowLink::kMakeCharWnd);
+      return;
+    case kLoginStateSendSelect:
+      ShowWallpaper(DefaultLoginPicture());
+      SendCharSelect();
+      OpenWaitWindow(122);
+      return;
+    case kLoginStateSendCreate:
+      ShowWallpaper(DefaultLoginPicture());
+      SendCharCreate();
+      OpenWaitWindow(123);
+      return;
+    case kLoginStateSendDelete:
+      ShowWallpaper(DefaultLoginPicture());
+      SendCharDelete();
+      OpenWaitWindow(124);
+      return;
+    case kLoginStateMapServer:
+      EnterMapServer();
+      return;
+    case kLoginStateSubConnection:
+      if (!BuildSubConnectionList(chosenConnection)) {
+        SendMsg(kLoginMsgBackToLogin);
+        return;
+      }
+      ShowWallpaper(DefaultLoginPicture());
+      windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
+      FillConnectionListWindow(kLoginMsgChooseSubConnection, subAccountList);
+      return;
+    case kLoginStateReplayOpen:
+      if (LoginNeighbours().OpenReplay(32) == 1) {
+        nextSubState = kLoginStateReplayStart;
+      } else {
+        Box(GetMessageText(3150));
+        nextSubState = kLoginStateReplayServers;
+      }
+      return;
+    case kLoginStateReplayServers: {
+      ServerRecord* records = servers;
+      const int count = LoginNeighbours().GetReplayServers(records, kMaxServers);
+      serverCount = count > kMaxServers || count < 0 ? 0 : count;
+      if (count > kMaxServers) LoginNeighbours().SetReplayServers(servers, 0);
+      SendMsg(kLoginMsgReplayChoose);
+      EnterReplayChoice();
+      return;
+    }
+    case kLoginStateReplayChoice:
+      EnterReplayChoice();
+      return;
+    case kLoginStateReplayStart:
+      EnterReplayStart();
+      return;
+    case kLoginStateReplayNotice:
+      if (ServiceType == 6 || ServiceType == 10 || ServiceType == 12)
+        SetTextDrawFlags(0, 0);
+      else
+        SetTextDrawFlags(ClientInfo().balloonExtraLine, ClientInfo().balloonBold);
+      LoginNeighbours().BindReplayStream();
+      ShowWallpaper(kNoticePicture0);
+      windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
+      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
+                           kLoginMsgReplayChoose, TextValue(""));
+      return;
+    case kLoginStateMapStates:
+      EnterMapStates();
+      return;
+    case kLoginStateSendMapState:
+      SendMapStateChoice();
+      return;
+    default:
+      return;  // every window closed, nothing else
+  }
+}
+
+void CLoginMode::EnterConnectionList() {
+  if (!BuildConnectionList()) {
+    SendMsg(kLoginMsgBackToLogin);
+    return;
+  }
+  ShowWallpaper(DefaultLoginPicture());
+  LoginWindowLink().MakeWindow(ILoginWindowLink::kSelectServerWnd);
+  FillConnectionListWindow(kLoginMsgChooseConnection, accountList);
+}
+
+void CLoginMode::EnterLogin() {
+  ShowWallpaper(DefaultLoginPicture());
+  if (ServiceType == 14 || ServiceType == 20) {
+    if (CommandLineAccount.pending) {
+      nextSubState = kLoginStateAccountServer;
+    } else {
+      Trace("login: no command-line login for this service; the program ends");
+      g_modeController.Quit();
+    }
+    return;
+  }
+  LoginWindowLink().MakeWindow(ILoginWindowLink::kLoginWnd);
+  if (!ClientInfo().hideAccountList)
+    LoginWindowLink().SendToWindow(ILoginWindowLink::kLoginWnd, ILoginWindowLink::kMsgShowExtraButton);
+}
+
+void CLoginMode::EnterAccountServer() {
+  ShowWallpaper(DefaultLoginPicture());
+  const ClientInfoValues& info = ClientInfo();
+  ServerAddress address;
+  std::memcpy(address.ip, info.address.data(), std::min(info.address.size(), sizeof address.ip - 1));
+  address.port = std::atoi(info.port.c_str());
+  std::memcpy(address.domain, info.domain.data(), std::min<std::size_t>(info.domain.size(), 128));
+  if (!ConnectTo(address, 2)) {
+    ConnectFailed();
+    return;
+  }
+  const int id = SendLoginRequest();
+  // The plain and the enciphered forms carry the password itself: it has served once they are queued.
+  if (id != kReqSalt) WipePasswords();
+}
+
+void CLoginMode::EnterCharServer() {
+  ShowWallpaper(DefaultLoginPicture());
+  g_clientState.m_partyBookingList.ResetForCharacterServer();
+  Disconnect();
+  if (!ConnectTo(g_clientState.m_charServerAddress, 2)) {
+    ConnectFailed();
+    return;
+  }
+  RawAccountIdWait = true;
+  SendCharServerEnter();
+  OpenWaitWindow(122);
+}
+
+void CLoginMode::EnterCharSelect() {
+  g_clientState.ResetCharacterValues();
+  LoginNeighbours().ResetMailbox();
+  ShowWallpaper(DefaultLoginPicture());
+  ILoginWindowLink& windows = LoginWindowLink();
+  windows.MakeWindow(ILoginWindowLink::kSelectCharWnd);
+  windows.DeleteWindow(ILoginWindowLink::kReplayRecControlWnd);
+  keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
+  OpenSecondPasswordWindow();
+}
+
+void CLoginMode::EnterMapServer() {
+  ShowWallpaper(DefaultLoginPicture());
+  if (!ConnectTo(g_clientState.m_mapServerAddress, 1)) {
+    ConnectFailed();
+    return;
+  }
+  const std::string key = ClientInfo().registryKey + "\\Zendrik";
+  plat::RegSetDword(plat::RegRoot::kLocalMachine, key, "CASH_CATEGORY", 0);
+  SendMapServerEnter();
+  Connection().SetHold(true);
+  OpenWaitWindow(122);
+}
+
+void CLoginMode::EnterMapStates() {
+  ILoginWindowLink& windows = LoginWindowLink();
+  const int id = ILoginWindowLink::kSelectServerWnd;
+  windows.MakeWindow(id);
+  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
+  for (const MapStateEntry& entry : mapStates) {
+    std::string name = entry.mapName.substr(0, 16);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name = name.substr(0, dot) + ".rsw";
+    name = name.substr(0, 16);
+    windows.AddListLine(id, g_clientState.GetMapDisplayName(name.c_str()), std::string());
+  }
+  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+}
+
+void CLoginMode::EnterReplayChoice() {
+  wallpaperName = DefaultLoginPicture();
+  LoginWindowLink().SetWallpaper(wallpaperName);
+  ILoginWindowLink& windows = LoginWindowLink();
+  windows.MakeWindow(ILoginWindowLink::kReplayFileWnd);
+  for (const std::string& file : LoginNeighbours().ListReplayFiles())
+    windows.AddListLine(ILoginWindowLink::kReplayFileWnd, file, std::string());
+  windows.SendToWindow(ILoginWindowLink::kReplayFileWnd, ILoginWindowLink::kMsgListFilled);
+  LoginNeighbours().SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
+}
+
+void CLoginMode::EnterReplayStart() {
+  ReplayRecorder().SetState(ReplayState::kPlayStopped);
+  std::uint8_t block[ILoginNeighbours::kRecordedCharacterSize] = {};
+  if (!LoginNeighbours().ReadRecordedCharacter(block)) {
+    Box(GetMessageText(3150));
+    nextSubState = kLoginStateReplayServers;
+    return;
+  }
+  CClientState& state = g_clientState;
+  char name[25] = {};
+  std::memcpy(name, block + 24, 24);
+  state.SetCharName(name);
+  char map[17] = {};
+  std::memcpy(map, block + 88, 16);
+  std::memset(state.m_currentMapName, 0, sizeof state.m_currentMapName);
+  std::memcpy(state.m_currentMapName, map, std::min(std::strlen(map), sizeof state.m_currentMapName - 1));
+  std::int32_t values[5];
+  std::memcpy(values, block + 104, sizeof values);
+  state.m_accountId = values[1];
+  const std::string world = std::string(state.m_currentMapName) + ".rsw";
+  g_modeController.SwitchMode(kModeGame, world.c_str());
+}

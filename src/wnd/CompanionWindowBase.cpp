@@ -1,0 +1,64 @@
+#include "wnd/CompanionWindowBase.h"
+
+#include "core/MsgStringTable.h"
+#include "ui/UIBitmapButton.h"
+#include "ui/UIEditCtrl2.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
+#include "ui/WindowInfoStore.h"
+#include "wnd/GameWindowSupport.h"
+
+using namespace gamewnd;
+
+void CompanionWindowBase::StoreInfo() {
+  if (!m_info) return;
+  m_info->x = x_;
+  m_info->y = y_;
+  m_info->width = width_;
+  m_info->height = height_;
+}
+
+void CompanionWindowBase::AdoptRecord(WindowInfoRecord* record, int defaultHeight) {
+  m_info = record;
+  if (!record) return;
+  if (record->width <= 0 || record->height <= 0 || !record->OnScreen(UiScreenWidth(), UiScreenHeight())) {
+    record->x = kDefaultX;
+    record->y = kDefaultY;
+    record->width = 280;
+    record->height = defaultHeight;
+  }
+  Move(record->x, record->y);
+}
+
+void CompanionWindowBase::MakeNameEdit(int x, int y, const std::string& name, bool hidden) {
+  m_nameEdit = new UIEditCtrl2;
+  m_nameEdit->UIWindow::Create(80, 16);
+  m_nameEdit->maxLength = 50;
+  m_nameEdit->keepText = true;  // Enter does nothing here: the name stays
+  m_nameEdit->SetBackColor(232, 232, 232);
+  m_nameEdit->SetText(name.c_str());
+  m_nameEdit->Move(hidden ? -100 : x, hidden ? -100 : y);
+  AddChild(m_nameEdit);
+}
+
+void CompanionWindowBase::DrawBattleValues(const std::int32_t (&values)[8]) {
+  for (int i = 0; i < 8; ++i) {
+    const int v = i == 7 ? (2000 - values[i]) / 10 : values[i];
+    PrintTextRightAligned(79, 24 + 18 * i, std::to_string(v).c_str(), 0, 0, kCompanionNumberHeight);
+  }
+}
+
+std::string CompanionWindowBase::AskRename(const std::string& oldName, int tooLongText, int confirmText) {
+  if (!m_nameEdit) return std::string();
+  const std::string name = m_nameEdit->GetText();
+  if (name.size() >= kMaxNameBytes) {
+    RunBox(GetMessageText(tooLongText), kBoxOk);
+    return std::string();
+  }
+  const int answer = RunBox(FormatText(confirmText, "s", {name.c_str()}), kBoxYesNo);
+  if (answer != kIdYes) {
+    if (m_nameEdit) m_nameEdit->SetText(oldName.c_str());
+    return std::string();
+  }
+  return name;
+}

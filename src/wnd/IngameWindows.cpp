@@ -1,0 +1,29 @@
+#include "wnd/IngameWindows.h"
+
+#include "ui/WindowFactory.h"
+#include "wnd/UIAllyGuildAcceptWnd.h"
+#include "wnd/UIChatRoomWnd.h"
+#include "wnd/UIHomunInfoWnd.h"
+#include "wnd/UIMerInfoWnd.h"
+#include "wnd/UIMonsterInfoWnd.h"
+#include "wnd/UINoticeWnd.h"
+#include "wnd/UIPetInfoWnd.h"
+#include "wnd/UITalkboxTrapInputWnd.h"
+
+void RegisterIngameWindows() {
+  UIChatRoomWnd::Register();
+  UIAllyGuildAcceptWnd::Register();
+  UIMonsterInfoWnd::Register();
+  UITalkboxTrapInputWnd::Register();
+  UIPetInfoWnd::Register();
+  UINoticeWnd::Register();
+  UIHomunInfoWnd::Register();
+  UIMerInfoWnd::Register();
+}
+
+void UnregisterIngameWindows() {
+  for (int id : {UIChatRoomWnd::kWindowId, UIAllyGuildAcceptWnd::kWindowId, UIMonsterInfoWnd::kWindowId,
+                 UITalkboxTrapInputWnd::kWindowId, UIPetInfoWnd::kWindowId, UINoticeWnd::kWindowId,
+                 UIHomunInfoWnd::kWindowId, UIMerInfoWnd::kWindowId})
+    UnregisterWindowClass(id);
+}

@@ -1,0 +1,91 @@
+#include "wnd/LoginRoadSupport.h"
+
+#include <cstring>
+
+#include "core/Mode.h"
+#include "core/ModeController.h"
+#include "core/MsgStringTable.h"
+#include "core/SetupRegistry.h"
+#include "state/ClientState.h"
+#include "ui/ReplayControl.h"
+#include "ui/UIBitmapButton.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
+#include "ui/UiResources.h"
+
+namespace loginroad {
+
+namespace {
+
+constexpr int kBoxWidth = 280;
+constexpr int kBoxHeight = 120;
+// The distances and the volume factor of the interface sounds.
+constexpr int kSoundFar = 250;
+constexpr int kSoundNear = 40;
+
+UIBitmapButton* Place(UIWindow* parent, UIBitmapButton* button, int id, int x, int y) {
+  button->SetId(id);
+  button->Move(x, y);
+  parent->AddChild(button);
+  return button;
+}
+
+}  // namespace
+
+UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, const std::string& base, int id, int x,
+                          int y) {
+  button->SetBitmap(UiPath(base + ".bmp").c_str(), 0);
+  button->SetBitmap(UiPath(base + "_a.bmp").c_str(), 1);
+  button->SetBitmap(UiPath(base + "_b.bmp").c_str(), 2);
+  return Place(parent, button, id, x, y);
+}
+
+UIBitmapButton* AddReplayBarButton(UIWindow* parent, UIBitmapButton* button, const std::string& base, int id,
+                                   int x, int y) {
+  button->SetBitmap(UiPath(base + "a.bmp").c_str(), 0);
+  button->SetBitmap(UiPath(base + "a.bmp").c_str(), 1);
+  button->SetBitmap(UiPath(base + "b.bmp").c_str(), 2);
+  return Place(parent, button, id, x, y);
+}
+
+int LoginSubState() {
+  const CMode* mode = g_modeController.GetLoginMode();
+  return mode ? mode->subState : -1;
+}
+
+int RunBox(const char* text, int kind, bool defaultYes, bool replaceText) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr) return 0;
+  return mgr->RunModalMessageBox(text, kind, defaultYes, replaceText, 0, GetMessageText(kTextCaption),
+                                 kBoxWidth, kBoxHeight, 0);
+}
+
+int RunBox(int textNumber, int kind, bool defaultYes, bool replaceText) {
+  return RunBox(GetMessageText(textNumber), kind, defaultYes, replaceText);
+}
+
+void StartReplayChoice(UIWindow* window) {
+  IReplayControl& replay = ReplayControl();
+  replay.BindStream();
+  replay.SetAccount(g_clientState.m_accountId, g_clientState.GetCharSex());
+  SendToMode(kModeReplayChoose);
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(window);
+}
+
+const char* ProgramKey() {
+  return kProgramRegistryKey;
+}
+
+std::string FormatLine(int textNumber, std::string_view declared, std::initializer_list<TemplateArg> args,
+                       std::size_t maxBytes) {
+  std::string line = FormatDataTemplate(GetMessageText(textNumber), declared, args);
+  line.resize(CutToBytes(line.c_str(), line.size(), maxBytes));
+  return line;
+}
+
+std::string FieldText(const char* field, std::size_t size) {
+  const void* end = std::memchr(field, 0, size);
+  return std::string(field, end ? static_cast<const char*>(end) - field : size);
+}
+
+}  // namespace loginroad

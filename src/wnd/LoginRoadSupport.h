@@ -1,0 +1,76 @@
+#pragma once
+// What the windows of the login road share: their buttons built from interface bitmaps, the current
+// mode's message slot, the button click sound, the modal message box with the road's caption, the
+// program's registry key, and message texts formatted into a line of a fixed size.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/TextTemplate.h"
+#include "wnd/GameWindowSupport.h"
+
+class UIBitmapButton;
+class UIWindow;
+
+namespace loginroad {
+
+// Messages of the message table the road's windows use.
+enum : int {
+  kTextQuitQuestion = 17,
+  kTextShortLogin = 18,
+  kTextRequestTip = 314,
+  kTextRegisterQuestion = 662,
+  kTextReplayTip = 3074,
+  kTextCaption = 3574,
+};
+
+// Login-mode and game-mode messages the windows send.
+enum : int {
+  kModeQuit = 2,
+  kModeConnect = 10000,
+  kModeListCancel = 10006,
+  kModePassword = 10007,
+  kModeAccount = 10008,
+  kModeBackToAccountList = 10018,
+  kModeReplayBack = 10025,
+  kModeReplayChoose = 10026,
+  kModeReplayPlay = 10027,
+};
+
+// The login mode's sub-state of the zone choice before a replay.
+constexpr int kZoneChoiceSubState = 30;
+
+// A button under the interface folder: base + ".bmp" normal, base + "_a.bmp" hover and base + "_b.bmp"
+// pressed ("login_interface\\btn_exit"); sized to its largest bitmap, placed and added to the parent.
+UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, const std::string& base, int id, int x,
+                          int y);
+// The same with the replay bars' scheme: base + "a.bmp" normal and hover, base + "b.bmp" pressed.
+UIBitmapButton* AddReplayBarButton(UIWindow* parent, UIBitmapButton* button, const std::string& base, int id,
+                                   int x, int y);
+
+// The current mode's message slot (0 while no mode runs) and the button click, shared with the other
+// windows.
+using gamewnd::PlayButtonSound;
+using gamewnd::SendToMode;
+// The login mode's sub-state (-1 outside the login mode).
+int LoginSubState();
+// The modal message box of the road (caption 3574, 280 x 120); answers its button.
+int RunBox(const char* text, int kind, bool defaultYes, bool replaceText = false);
+int RunBox(int textNumber, int kind, bool defaultYes, bool replaceText = false);
+
+// The replay button of the login and server windows: binds the replay stream to the manager, hands it
+// the account id and the character's sex, sends the mode 10026 and queues the window for destruction.
+void StartReplayChoice(UIWindow* window);
+
+// The program's registry key (HKEY_LOCAL_MACHINE).
+const char* ProgramKey();
+
+// A message text formatted with the declared arguments (FormatDataTemplate: a text with other
+// conversions stands as it is), cut between characters to at most maxBytes bytes.
+std::string FormatLine(int textNumber, std::string_view declared, std::initializer_list<TemplateArg> args,
+                       std::size_t maxBytes);
+// A text field that may lack its terminator, as a string of at most size bytes.
+std::string FieldText(const char* field, std::size_t size);
+
+}  // namespace loginroad

@@ -1,0 +1,456 @@
+#include "core/LuaBridge.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ScratchDir.h"
+#include "platform/api/MessageBox.h"
+#include "support/core/CoreLinkDoubles.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+
+namespace {
+
+class LuaBridgeTest : public testing::Test {
+ protected:
+  LuaBridgeTest() { lua.Open(); }
+
+  // Runs a chunk of source as a script file on disk.
+  bool Run(const std::string& code) {
+    dir.Write("chunk.lua", code);
+    return lua.LoadScript("chunk", false, true);
+  }
+  int Top() { return lua_gettop(lua.State()); }
+
+  ScratchDir dir;
+  plat::ScopedMessageBoxRecorder boxes;
+  CLuaBridge lua;
+};
+
+int Writer(lua_State*, const void* p, std::size_t n, void* ud) {
+  static_cast<std::string*>(ud)->append(static_cast<const char*>(p), n);
+  return 0;
+}
+
+// Compiles source with this Lua build, as the tools that make ".lub" files do.
+std::string Compile(const std::string& source) {
+  std::string out;
+  lua_State* L = luaL_newstate();
+  if (luaL_loadstring(L, source.c_str()) == 0) lua_dump(L, Writer, &out);
+  lua_close(L);
+  return out;
+}
+
+TEST_F(LuaBridgeTest, Signatures) {
+  ASSERT_TRUE(Run(
+      "function seven() return 7 end\n"
+      "sum = 0\n"
+      "function add4(a, b, c, d) sum = a + b + c + d end\n"
+      "function many(a, b) return a + b, a - b, 'x' .. a, b end\n"
+      "function trunc(v) return v end\n"
+      "function echo(...) return ... end\n"
+      "function isnil(v) return v == nil end\n"));
+  int i = 0;
+  EXPECT_TRUE(lua.CallFunction("seven", ">d", &i));
+  EXPECT_EQ(i, 7);
+  EXPECT_TRUE(lua.CallFunction("add4", "dddd", 1, 2, 3, 4));
+  EXPECT_EQ(lua.GetGlobalNumber("sum"), 10);
+
+  int r1 = 0, r2 = 0;
+  std::string s1, s2;
+  EXPECT_TRUE(lua.CallFunction("many", "dd>ddss", 5, 3, &r1, &r2, &s1, &s2));
+  EXPECT_EQ(r1, 8);
+  EXPECT_EQ(r2, 2);
+  EXPECT_EQ(s1, "x5");
+  EXPECT_EQ(s2, "3");  // a number is given as its text
+  EXPECT_EQ(Top(), 0);
+
+  const struct {
+    double in;
+    int out;
+  } truncs[] = {{3.9, 3}, {-3.9, -3}, {0.5, 0}, {1e300, 2147483647}, {-1e300, -2147483647 - 1}};
+  for (const auto& t : truncs) {
+    EXPECT_TRUE(lua.CallFunction("trunc", "l>d", t.in, &i));
+    EXPECT_EQ(i, t.out) << t.in;
+  }
+  i = 9;
+  EXPECT_TRUE(lua.CallFunction("echo", "s>d", "not a number", &i));
+  EXPECT_EQ(i, 0);
+  EXPECT_TRUE(lua.CallFunction("echo", "s>d", "12", &i));
+  EXPECT_EQ(i, 12);
+
+  bool b = false;
+  EXPECT_TRUE(lua.CallFunction("echo", "b>b", true, &b));
+  EXPECT_TRUE(b);
+  EXPECT_TRUE(lua.CallFunction("echo", "b>b", 0x100, &b));  // the low byte of an int
+  EXPECT_FALSE(b);
+  EXPECT_TRUE(lua.CallFunction("isnil", "s>b", nullptr, &b));
+  EXPECT_TRUE(b);
+  double d = 0;
+  EXPECT_TRUE(lua.CallFunction("echo", "l>l", 2.25, &d));
+  EXPECT_EQ(d, 2.25);
+  s1 = "old";
+  EXPECT_TRUE(lua.CallFunction("echo", ">s", &s1));  // nil: no text
+  EXPECT_EQ(s1, "");
+  std::string embedded;
+  EXPECT_TRUE(lua.CallFunction("echo", "s>s", "a", &embedded));
+  EXPECT_EQ(embedded, "a");
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(Top(), 0);
+}
+
+TEST_F(LuaBridgeTest, TextResultsAreOwned) {
+  ASSERT_TRUE(Run("function name(n) return string.rep('n', n) end"));
+  std::string a, b;
+  ASSERT_TRUE(lua.CallFunction("name", "d>s", 40, &a));
+  ASSERT_TRUE(lua.CallFunction("name", "d>s", 3, &b));
+  lua_gc(lua.State(), LUA_GCCOLLECT, 0);
+  EXPECT_EQ(a, std::string(40, 'n'));
+  EXPECT_EQ(b, "nnn");
+}
+
+TEST_F(LuaBridgeTest, ErrorsGiveOneBoxAndKeepResults) {
+  ASSERT_TRUE(Run("function bad(n) error('broken ' .. n) end\nfunction loop() while true do error('x') end end"));
+  int i = 77;
+  std::string s = "keep";
+  EXPECT_FALSE(lua.CallFunction("bad", "d>ds", 1, &i, &s));
+  EXPECT_EQ(i, 77);
+  EXPECT_EQ(s, "keep");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "bad");
+  EXPECT_NE(boxes.shown[0].text.find("broken 1"), std::string::npos);
+  EXPECT_EQ(boxes.shown[0].text.back(), '\n');
+  EXPECT_FALSE(boxes.shown[0].owned);
+  EXPECT_EQ(boxes.shown[0].flags, plat::kMbOk);
+  EXPECT_EQ(Top(), 0);
+
+  EXPECT_FALSE(lua.CallFunction("loop", ""));
+  EXPECT_EQ(boxes.shown.size(), 2u);
+
+  // A function the scripts do not define fails without a box: one trace line per name.
+  TraceCatcher trace;
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_FALSE(lua.CallFunction("nothing_here", ">d", &i));
+    EXPECT_FALSE(lua.CallFunction("nor_here", "s>s", "x", &s));
+  }
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(i, 77);
+  EXPECT_EQ(s, "keep");
+  const std::vector<std::string> reported = {"script function not defined: nothing_here",
+                                             "script function not defined: nor_here"};
+  EXPECT_EQ(trace.lines, reported);
+  EXPECT_EQ(Top(), 0);
+  // A global that is there but cannot be called is the script's error.
+  ASSERT_TRUE(Run("not_a_function = 5"));
+  EXPECT_FALSE(lua.CallFunction("not_a_function", ""));
+  EXPECT_EQ(boxes.shown.size(), 3u);
+}
+
+// A text result can tell nil (and values that are neither strings nor numbers) from an empty text.
+TEST_F(LuaBridgeTest, OptionalTextResults) {
+  ASSERT_TRUE(Run("function echo(...) return ... end\nfunction two() return nil, '' end"));
+  const struct {
+    const char* script;
+    std::optional<std::string> expected;
+  } rows[] = {{"return ''", std::string()},
+              {"return 'abc'", std::string("abc")},
+              {"return 12", std::string("12")},
+              {"return nil", std::nullopt},
+              {"return {}", std::nullopt},
+              {"return true", std::nullopt}};
+  for (const auto& row : rows) {
+    ASSERT_TRUE(Run(std::string("function probe() ") + row.script + " end"));
+    std::optional<std::string> text = std::string("preset");
+    EXPECT_TRUE(lua.CallFunction("probe", ">s", &text)) << row.script;
+    EXPECT_EQ(text, row.expected) << row.script;
+  }
+  std::optional<std::string> a = std::string("x"), b;
+  std::string plain = "x";
+  EXPECT_TRUE(lua.CallFunction("two", ">ss", &a, &b));
+  EXPECT_FALSE(a.has_value());
+  EXPECT_EQ(b, std::string());
+  EXPECT_TRUE(lua.CallFunction("two", ">s", &plain));
+  EXPECT_EQ(plain, "");  // the plain form gives nil as an empty text
+  // A failed call leaves the preset.
+  std::optional<std::string> kept = std::string("-1");
+  EXPECT_FALSE(lua.CallFunction("undefined_here", "s>s", "k", &kept));
+  EXPECT_EQ(kept, std::string("-1"));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(LuaBridgeTest, BadSignaturesAreRefusedBeforeTheCall) {
+  ASSERT_TRUE(Run("calls = 0\nfunction f(...) calls = calls + 1 return 1 end"));
+  int i = 0;
+  EXPECT_FALSE(lua.CallFunction("f", "dx>d", 1, &i));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "invalid option (x)");
+  EXPECT_EQ(boxes.shown[0].title, "f");
+  EXPECT_FALSE(lua.CallFunction("f", "d>d", "text", &i));   // a text for "d"
+  EXPECT_FALSE(lua.CallFunction("f", "d>d", 1));            // a result pointer missing
+  EXPECT_FALSE(lua.CallFunction("f", "d>s", 1, &i));        // an int pointer for "s"
+  EXPECT_EQ(boxes.shown.size(), 4u);
+  EXPECT_EQ(lua.GetGlobalNumber("calls"), 0);
+}
+
+TEST_F(LuaBridgeTest, TableFunctionsAndFields) {
+  ASSERT_TRUE(Run(
+      "TB = { twice = function(n) return n * 2 end, ok = function(n) return n > 1 end }\n"
+      "JobTable = { [4] = 12.7, knight = -3.5, name = 'abc', [5] = '8' }\n"
+      "count = 41.9\n"
+      "text = 'hello'\n"));
+  int i = 0;
+  EXPECT_TRUE(lua.CallTableFunction("TB", "twice", "d>d", 21, &i));
+  EXPECT_EQ(i, 42);
+  bool b = false;
+  EXPECT_TRUE(lua.CallTableFunction("TB", "ok", "d>b", 2, &b));
+  EXPECT_TRUE(b);
+  EXPECT_TRUE(lua.CallTableFunction("TB", "ok", "d", 2));
+  EXPECT_EQ(Top(), 0);
+  EXPECT_FALSE(lua.CallTableFunction("NoTable", "twice", "d>d", 1, &i));  // no table: a box, no crash
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "twice");
+
+  EXPECT_EQ(lua.GetTableInt("JobTable", 4), 12);
+  EXPECT_EQ(lua.GetTableInt("JobTable", "knight"), -3);
+  EXPECT_EQ(lua.GetTableInt("JobTable", 5), 8);
+  EXPECT_EQ(lua.GetTableInt("JobTable", 6), -1);
+  EXPECT_EQ(lua.GetTableInt("JobTable", "name"), -1);
+  EXPECT_EQ(lua.GetTableInt("count", 1), -1);
+  EXPECT_EQ(lua.GetTableString("JobTable", "name"), "abc");
+  EXPECT_EQ(lua.GetTableString("JobTable", 4), "12.7");
+  EXPECT_EQ(lua.GetTableString("JobTable", 9), "");
+  EXPECT_EQ(lua.GetGlobalNumber("count"), 41);
+  EXPECT_EQ(lua.GetGlobalNumber("text"), -1);
+  EXPECT_EQ(lua.GetGlobalString("text"), "hello");
+  EXPECT_EQ(lua.GetGlobalString("TB"), "");
+  EXPECT_TRUE(lua.IsGlobalTable("TB"));
+  EXPECT_FALSE(lua.IsGlobalTable("count"));
+  EXPECT_EQ(Top(), 0);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(LuaBridgeTest, SelectSubTablePushesOneValueEveryTime) {
+  ASSERT_TRUE(Run(
+      "Skills = { [3] = { name = 'bash', levels = { 10, 20 } }, fire = {}, count = 2 }\n"
+      "Guarded = setmetatable({}, { __index = function(t, k) error('no field ' .. k) end })\n"));
+  lua_State* L = lua.State();
+  lua_getglobal(L, "Skills");
+  EXPECT_TRUE(lua.SelectSubTable(3));
+  EXPECT_TRUE(lua.SelectSubTable("levels"));
+  ASSERT_EQ(Top(), 3);
+  lua_rawgeti(L, -1, 2);
+  EXPECT_EQ(lua_tonumber(L, -1), 20);
+  lua_settop(L, 1);
+  EXPECT_TRUE(lua.SelectSubTable("fire"));
+  lua_pop(L, 1);
+
+  EXPECT_FALSE(lua.SelectSubTable("count"));  // a field that is no table is still pushed
+  EXPECT_EQ(lua_tonumber(L, -1), 2);
+  lua_pop(L, 1);
+  EXPECT_FALSE(lua.SelectSubTable("missing"));
+  ASSERT_EQ(Top(), 2);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  // Now nil is on top: no table to read from, so nil again instead of a Lua error.
+  EXPECT_FALSE(lua.SelectSubTable(1));
+  EXPECT_EQ(Top(), 3);
+  EXPECT_TRUE(lua_isnil(L, -1));
+
+  lua_settop(L, 0);
+  EXPECT_FALSE(lua.SelectSubTable(1));  // an empty stack
+  EXPECT_EQ(Top(), 1);
+  lua_settop(L, 0);
+  lua_getglobal(L, "Guarded");
+  EXPECT_FALSE(lua.SelectSubTable("x"));  // the failing look-up is caught
+  EXPECT_EQ(Top(), 2);
+  EXPECT_TRUE(lua_isnil(L, -1));
+  EXPECT_TRUE(boxes.shown.empty());
+
+  CLuaBridge closed;
+  EXPECT_FALSE(closed.SelectSubTable("x"));
+}
+
+TEST_F(LuaBridgeTest, NewThreadIsKeptUntilReleasedOrClosed) {
+  ASSERT_TRUE(Run("function count(n) for i = 1, n do coroutine.yield(i) end return 'done' end"));
+  lua_State* L = lua.State();
+  int ref = 0;
+  lua_State* t = lua.NewThread(&ref);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Top(), 0);
+  lua_gc(L, LUA_GCCOLLECT, 0);  // the registry reference keeps it through a full collection
+  lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+  EXPECT_EQ(lua_tothread(L, -1), t);
+  lua_pop(L, 1);
+
+  lua_getglobal(t, "count");
+  lua_pushnumber(t, 2);
+  ASSERT_EQ(lua_resume(t, 1), LUA_YIELD);
+  EXPECT_EQ(lua_tonumber(t, -1), 1);
+  lua_pop(t, 1);
+  ASSERT_EQ(lua_resume(t, 0), LUA_YIELD);
+  lua_pop(t, 1);
+  ASSERT_EQ(lua_resume(t, 0), 0);
+  EXPECT_STREQ(lua_tostring(t, -1), "done");
+
+  int other = 0;
+  lua_State* t2 = lua.NewThread(&other);
+  ASSERT_NE(t2, nullptr);
+  EXPECT_NE(other, ref);
+  EXPECT_NE(lua.NewThread(nullptr), nullptr);  // the reference may be left to the bridge
+
+  // A reference the bridge did not make is not its to drop.
+  lua_newtable(L);
+  const int foreign = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua.ReleaseThread(foreign);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, foreign);
+  EXPECT_TRUE(lua_istable(L, -1));
+  lua_pop(L, 1);
+
+  // Releasing twice must not corrupt the registry's free list: the next two threads get two
+  // different references.
+  lua.ReleaseThread(ref);
+  lua.ReleaseThread(ref);
+  int a = 0, b = 0;
+  lua_State* ta = lua.NewThread(&a);
+  lua_State* tb = lua.NewThread(&b);
+  ASSERT_TRUE(ta && tb);
+  EXPECT_NE(a, b);
+  lua_gc(L, LUA_GCCOLLECT, 0);
+  for (auto [r, th] : {std::pair{a, ta}, std::pair{b, tb}, std::pair{other, t2}}) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, r);
+    EXPECT_EQ(lua_tothread(L, -1), th) << r;
+    lua_pop(L, 1);
+  }
+
+  lua.Close();  // the remaining references go with the state (the sanitizer build checks for leaks)
+  ref = 7;
+  EXPECT_EQ(lua.NewThread(&ref), nullptr);
+  EXPECT_EQ(ref, LUA_NOREF);
+  lua.ReleaseThread(a);  // closed: nothing to do
+  lua.Open();
+  EXPECT_NE(lua.NewThread(&ref), nullptr);
+}
+
+TEST_F(LuaBridgeTest, ClosedBridgeDoesNothing) {
+  CLuaBridge closed;
+  int i = 5;
+  EXPECT_FALSE(closed.IsOpen());
+  EXPECT_FALSE(closed.CallFunction("f", ">d", &i));
+  EXPECT_FALSE(closed.CallTableFunction("t", "f", ">d", &i));
+  EXPECT_FALSE(closed.LoadScript("x", true, false));
+  EXPECT_EQ(closed.GetGlobalNumber("x"), 0);
+  EXPECT_EQ(closed.GetTableInt("x", 1), 0);
+  EXPECT_FALSE(closed.IsGlobalTable("x"));
+  EXPECT_EQ(i, 5);
+  lua.Close();
+  EXPECT_FALSE(lua.IsOpen());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(LuaBridgeTest, ReopeningForgetsEarlierGlobals) {
+  ASSERT_TRUE(Run("marker = 3"));
+  lua.Open();
+  EXPECT_EQ(lua.GetGlobalNumber("marker"), -1);
+}
+
+// Lua 5.1 does not verify bytecode: a precompiled chunk is never run, whatever its header; the source
+// shipped beside it runs instead, and without one the load fails with the script's error box.
+TEST_F(LuaBridgeTest, PrecompiledChunksAreRefusedAndTheSourceRuns) {
+  const std::string own = Compile("which = 'lub'");
+  std::string foreign = Compile("which = 'foreign'");
+  ASSERT_GT(foreign.size(), 12u);
+  foreign[8] = foreign[8] == 4 ? 8 : 4;  // another platform's size_t
+  EXPECT_TRUE(IsCompiledChunk(own.data(), own.size()));
+  EXPECT_TRUE(IsCompiledChunk(foreign.data(), foreign.size()));
+  EXPECT_FALSE(IsCompiledChunk("x = 1", 5));
+  for (const std::string* compiled : std::vector<const std::string*>{&own, &foreign}) {
+    SCOPED_TRACE(compiled == &own ? "this build's header" : "a foreign header");
+    boxes.shown.clear();
+    dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lub", *compiled);
+    dir.Write("data\\LuaFiles514\\Lua Files\\data\\jobName.lua", "which = 'lua'");
+    ASSERT_TRUE(lua.LoadScript("Lua Files\\data\\jobName", true, false));
+    EXPECT_EQ(lua.GetGlobalString("which"), "lua");
+    EXPECT_TRUE(boxes.shown.empty());
+
+    dir.Write("data\\LuaFiles514\\only.lub", *compiled);
+    EXPECT_FALSE(lua.LoadScript("only", true, false));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "only");
+    EXPECT_EQ(boxes.shown[0].text, "buf: precompiled chunk refused (only source text is loaded)\n");
+    EXPECT_NE(lua.GetGlobalString("which"), compiled == &own ? "lub" : "foreign");
+  }
+  // A saved file on disk is no different.
+  dir.Write("SaveData\\OptionInfo.lub", own);
+  EXPECT_FALSE(lua.LoadScript("SaveData\\OptionInfo", false, true));
+  // Nor is a chunk a script hands to loadstring (string.dump makes one).
+  ASSERT_TRUE(
+      Run("local f, err = loadstring(string.dump(function() return 1 end)) "
+          "refused = ((f == nil) and string.find(err, 'precompiled') ~= nil) and 1 or 0"));
+  EXPECT_EQ(lua.GetGlobalNumber("refused"), 1);
+
+  // A ".lub" holding source text runs as it is.
+  dir.Write("data\\LuaFiles514\\textlub.lub", "which = 'text lub'");
+  EXPECT_TRUE(lua.LoadScript("textlub", true, false));
+  EXPECT_EQ(lua.GetGlobalString("which"), "text lub");
+}
+
+TEST_F(LuaBridgeTest, LoadScriptPlacesAndFailures) {
+  // Files the client writes itself: disk only, no folder prefix.
+  dir.Write("SaveData\\OptionInfo.lua", "OptionInfoList = { WIDTH = 800 }");
+  EXPECT_TRUE(lua.LoadScript("SaveData\\OptionInfo", false, true));
+  EXPECT_EQ(lua.GetTableInt("OptionInfoList", "WIDTH"), 800);
+  EXPECT_FALSE(lua.LoadScript("SaveData\\Missing", false, true));
+  EXPECT_FALSE(lua.LoadScript("OptionInfo", true, false));  // not under LuaFiles514
+  EXPECT_TRUE(boxes.shown.empty());
+
+  dir.Write("broken.lua", "x = = 1");
+  EXPECT_FALSE(lua.LoadScript("broken", false, true));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "broken");
+  EXPECT_NE(boxes.shown[0].text.find("[string \"buf\"]"), std::string::npos);
+  EXPECT_EQ(boxes.shown[0].text.back(), '\n');
+
+  dir.Write("runtime.lua", "local t = nil\nt.x = 1");
+  EXPECT_FALSE(lua.LoadScript("runtime", false, true));
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(Top(), 0);
+
+  // A long message is cut to the box's 499 characters.
+  dir.Write("long.lua", "error(string.rep('e', 2000))");
+  EXPECT_FALSE(lua.LoadScript("long", false, true));
+  EXPECT_EQ(boxes.shown.back().text.size(), 499u);
+
+  // The outcome form tells a missing file from one that failed.
+  EXPECT_EQ(lua.LoadScriptFile("SaveData\\OptionInfo", false, true), ScriptLoad::kLoaded);
+  EXPECT_EQ(lua.LoadScriptFile("SaveData\\Missing", false, true), ScriptLoad::kMissing);
+  EXPECT_EQ(lua.LoadScriptFile("broken", false, true), ScriptLoad::kFailed);
+}
+
+TEST_F(LuaBridgeTest, DataScriptsSeeOnlyTheDataLibraries) {
+  ASSERT_TRUE(Run(
+      "absent = (io == nil) and (os == nil) and (package == nil) and (require == nil)"
+      " and (dofile == nil) and (loadfile == nil) and (load == nil) and (debug == nil)\n"
+      "present = string.format('%d', 3) == '3' and table.concat({'a','b'}) == 'ab' and math.floor(2.5) == 2\n"
+      "local f = loadstring('return 5')\n"
+      "text_chunk = f and f() == 5\n"
+      "local g, msg = loadstring(string.dump(function() return 1 end))\n"
+      "binary_refused = g == nil\n"));
+  EXPECT_FALSE(lua.CallFunction("tostring", "b>s", true, static_cast<std::string*>(nullptr)));
+  EXPECT_EQ(boxes.shown.size(), 1u);  // a null destination is refused
+  boxes.shown.clear();
+  bool v = false;
+  for (const char* name : {"absent", "present", "text_chunk", "binary_refused"}) {
+    ASSERT_TRUE(Run(std::string("result = ") + name));
+    EXPECT_EQ(lua.GetGlobalString("result"), "") << name;  // a boolean is no text
+    ASSERT_TRUE(Run(std::string("function get() return ") + name + " end"));
+    ASSERT_TRUE(lua.CallFunction("get", ">b", &v));
+    EXPECT_TRUE(v) << name;
+  }
+  EXPECT_FALSE(Run("os.execute('true')"));
+  EXPECT_FALSE(Run("io.open('x', 'w')"));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// The login mode over recording doubles: windows, a connection that records its requests, the message
+// table filled with "M<n>" (a few with the conversions their callers supply), service type 1 on server
+// type 0, and the login values of the client state and the login globals cleared.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/ClientInfo.h"
+#include "core/CommandLine.h"
+#include "core/ModeController.h"
+#include "core/MsgStringTable.h"
+#include "net/VelConnection.h"
+#include "login/LoginMode.h"
+#include "res/ServiceSettings.h"
+#include "state/ClientState.h"
+#include "support/ScopedValue.h"
+#include "support/login/LoginDoubles.h"
+#include "support/login/LoginPackets.h"
+
+namespace login_test {
+
+using login_packets::Bytes;
+
+inline void LoadTestMessages() {
+  static std::vector<std::string> texts;
+  static std::vector<const char*> pointers;
+  if (texts.empty()) {
+    texts.resize(kMessageCount);
+    for (int n = 0; n < kMessageCount; ++n) texts[static_cast<std::size_t>(n)] = "M" + std::to_string(n);
+    const std::pair<int, const char*> templates[] = {
+        {449, "M449 %s"},
+        {809, "M809 %s"},
+        {810, "M810 %s"},
+        {1380, "M1380 %s"},
+        {726, "M726 %d %d %d %d %d"},
+        {677, "M677 %d %d %d"},
+        {679, "M679 %d %d"},
+        {1892, "M1892 %d"},
+        {1213, "M1213 %s"},
+    };
+    for (const auto& [n, text] : templates) texts[static_cast<std::size_t>(n)] = text;
+    for (const std::string& t : texts) pointers.push_back(t.c_str());
+  }
+  ScopedValue<int> service(ServiceType, 0);
+  ScopedValue<int> multi(MultiCodePageMode, 0);
+  SetBuiltinMessageTable(pointers.data(), pointers.size());
+  LoadMessageTable();
+  SetBuiltinMessageTable(nullptr, 0);
+}
+
+inline void ClearLoginState() {
+  CClientState& s = g_clientState;
+  s.m_accountId = s.m_loginId1 = s.m_loginId2 = s.m_accountSex = 0;
+  s.SetCharSex(0);
+  s.m_charId = s.m_charCount = s.m_selectedSlot = 0;
+  s.m_secondPasswordState = s.m_pinSeed = s.m_pinAccount = 0;
+  s.m_pinNewMode = 0;
+  s.m_accountPinPending = s.m_accountPinMode = s.m_accountPinSeed = 0;
+  s.m_loginPathChoice = 0;
+  s.m_changedNameCharId = 0;
+  std::memset(s.m_changedName, 0, sizeof s.m_changedName);
+  s.m_newCharRecord.Clear();
+  s.m_serverName.clear();
+  s.m_selectedServerName.clear();
+  s.m_charServerAddress = ServerAddress();
+  s.m_charServerIp = 0;
+  s.SetBlockedChars(nullptr, 0);
+  s.m_normalSlots = s.m_premiumSlots = s.m_billingSlots = s.m_usableSlotLimit = s.m_creatableSlotLimit = 0;
+}
+
+class LoginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetClientInfo();
+    service.Set(1);
+    server.Set(0);
+    LoadTestMessages();
+    RawAccountIdWait = false;
+    FailedPasswordCount = 0;
+    CommandLineAccount = CommandLineAccountRecord();
+    ClearLoginState();
+  }
+  void TearDown() override {
+    RawAccountIdWait = false;
+    FailedPasswordCount = 0;
+    ResetMessageTable();
+    ResetClientInfo();
+  }
+
+  // Queues the bytes as received and runs one pass of the packet loop.
+  void Feed(const Bytes& bytes) {
+    connection.InjectReceived(bytes.data(), static_cast<int>(bytes.size()));
+    mode.ProcessPackets();
+  }
+
+  ScopedValue<int> service{ServiceType};
+  ScopedValue<int> server{ServerType};
+  ScopedValue<std::int32_t> running{g_modeController.running, 1};
+  RecordingLoginWindows windows;
+  RecordingConnection connection;
+  CLoginMode mode{&connection};
+};
+
+}  // namespace login_test

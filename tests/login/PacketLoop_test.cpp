@@ -1,0 +1,150 @@
+// The login mode's packet loop: the raw account id, unknown ids, replies read and dropped, the passes
+// that end at the map server's accept, a broken connection and replay playback.
+#include "LoginFixture.h"
+#include "login/LoginNeighbours.h"
+
+namespace login_test {
+namespace {
+
+TEST_F(LoginTest, RawAccountIdIsReadWholeThenPacketsAreFramed) {
+  RawAccountIdWait = true;
+  connection.InjectReceived("\x01\x02", 2);
+  mode.ProcessPackets();  // 2 of the 4 bytes: still waiting
+  EXPECT_TRUE(RawAccountIdWait);
+  EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 2);
+
+  connection.ResetQueues();
+  const Bytes six = {0x01, 0x02, 0x03, 0x04, 0xBE, 0x01};  // the account id, then 0x01BE
+  Feed(six);
+  EXPECT_FALSE(RawAccountIdWait);
+  EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 2);
+  EXPECT_TRUE(windows.events.empty());
+  mode.ProcessPackets();
+  EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M691"});
+  EXPECT_EQ(connection.Ids(), std::vector<int>{0x01BF});
+}
+
+TEST_F(LoginTest, UnknownIdDropsEverythingReceived) {
+  Bytes unknown = login_packets::Variable(0x7F7F, 8);
+  Feed(login_packets::Concat({login_packets::Fixed(0x023D, 6), unknown, login_packets::Fixed(0x01BE, 2)}));
+  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1020"});
+  EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 0);
+  mode.ProcessPackets();
+  EXPECT_EQ(windows.Boxes().size(), 1u);
+}
+
+TEST_F(LoginTest, RepliesReadAndDropped) {
+  const Bytes dropped =
+      login_packets::Concat({login_packets::Variable(0x0069, 47), login_packets::Fixed(0x0187, 6),
+                             login_packets::Fixed(0x0283, 6), login_packets::Variable(0x0A79, 67),
+                             login_packets::Fixed(0x0AE0, 30), login_packets::Fixed(0x023D, 6)});
+  Feed(dropped);
+  EXPECT_EQ(windows.events, std::vector<std::string>{"box M1020"});
+  EXPECT_TRUE(connection.sent.empty());
+  EXPECT_EQ(mode.nextSubState, -1);
+}
+
+TEST_F(LoginTest, HandOverPacketsAreDispatched) {
+  // The map-server hand-over is dispatched, never taken as unknown: an empty map text is refused as
+  // the map server's refusal is, and a map-state list with a state-0 record offers the choice.
+  Bytes states = login_packets::Variable(0x0840, 24);
+  login_packets::PutText(states, 8, "sample.gat");
+  Feed(login_packets::Concat({login_packets::Fixed(0x0071, 28), login_packets::Fixed(0x0AC5, 156), states}));
+  EXPECT_EQ(windows.Boxes(), (std::vector<std::string>{"M9", "M9"}));
+  EXPECT_TRUE(connection.sent.empty());
+  EXPECT_EQ(mode.nextSubState, kLoginStateMapStates);
+  ASSERT_EQ(mode.mapStates.size(), 1u);
+  EXPECT_EQ(mode.mapStates[0].mapName, "sample.gat");
+}
+
+TEST_F(LoginTest, MapServerAcceptEndsThePass) {
+  for (std::uint16_t id : {0x0073, 0x02EB}) {
+    windows.events.clear();
+    const Bytes accept = login_packets::Fixed(id, id == 0x0073 ? 11 : 13);
+    Feed(login_packets::Concat({login_packets::Fixed(0x023D, 6), accept, login_packets::Fixed(0x023D, 6)}));
+    EXPECT_EQ(windows.Boxes().size(), 1u) << id;
+    mode.ProcessPackets();
+    EXPECT_EQ(windows.Boxes().size(), 2u) << id;
+  }
+}
+
+// The second accept form keeps its byte 11 and sets the game mode's entry 11 to {1, 0}; either form
+// marks the game mode's first frames on the new map.
+struct RecordingNeighbours : ILoginNeighbours {
+  std::vector<std::string> calls;
+  void SetGameModeIdValue(int id, std::int32_t first, std::int32_t second) override {
+    calls.push_back(std::to_string(id) + " " + std::to_string(first) + " " + std::to_string(second));
+  }
+};
+
+TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
+  RecordingNeighbours neighbours;
+  SetLoginNeighbours(&neighbours);
+  for (std::uint16_t id : {0x0073, 0x02EB}) {
+    SCOPED_TRACE(id);
+    g_clientState.m_enteringMap = 0;
+    g_clientState.m_mapAcceptFlag = 0;
+    neighbours.calls.clear();
+    Bytes accept = login_packets::Fixed(id, id == 0x0073 ? 11 : 13);
+    if (id == 0x02EB) accept[11] = 0x5A;
+    Feed(accept);
+    EXPECT_EQ(g_clientState.m_enteringMap, 1);
+    EXPECT_EQ(g_clientState.m_mapAcceptFlag, id == 0x02EB ? 0x5A : 0);
+    EXPECT_EQ(neighbours.calls,
+              id == 0x02EB ? std::vector<std::string>{"11 1 0"} : std::vector<std::string>{});
+  }
+  SetLoginNeighbours(nullptr);
+  g_clientState.m_enteringMap = 0;
+  g_clientState.m_mapAcceptFlag = 0;
+}
+
+TEST_F(LoginTest, ShortRepliesHandedInAreDropped) {
+  const Bytes cut = login_packets::Fixed(0x006D, 20);
+  EXPECT_TRUE(mode.DispatchPacket(cut.data(), 20));
+  const Bytes accept = login_packets::Fixed(0x0AC9, 30);
+  EXPECT_TRUE(mode.DispatchPacket(accept.data(), 30));
+  EXPECT_EQ(mode.charCount, 0);
+  EXPECT_EQ(mode.nextSubState, -1);
+  EXPECT_TRUE(mode.DispatchPacket(nullptr, 0));
+}
+
+TEST_F(LoginTest, BrokenConnectionGoesBackToTheLoginWindow) {
+  connection.SetMaxPacketLength(64);
+  Feed(login_packets::Variable(0x0448, 4 + 145));  // longer than the connection takes: it breaks
+  EXPECT_TRUE(windows.events.empty());
+  RawAccountIdWait = true;
+  mode.ProcessPackets();
+  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M2"});
+  EXPECT_FALSE(RawAccountIdWait);
+  EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
+}
+
+TEST_F(LoginTest, ReplayPlaybackReadsNothing) {
+  ScopedValue<bool> replay(ReplayPlayback, true);
+  Feed(login_packets::Fixed(0x023D, 6));
+  EXPECT_TRUE(windows.events.empty());
+  EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 6);
+}
+
+// A box runs the mode's frames, which read further packets: the reply that opened the box keeps its
+// own bytes.
+struct FramingWindows : RecordingLoginWindows {
+  CLoginMode* mode = nullptr;
+  int RunModalMessageBox(const std::string& text, int kind, const std::string& caption) override {
+    const int answer = RecordingLoginWindows::RunModalMessageBox(text, kind, caption);
+    if (mode) mode->ProcessPackets();
+    return answer;
+  }
+};
+
+TEST_F(LoginTest, BoxesThatRunFramesKeepTheirReply) {
+  FramingWindows framing;
+  framing.mode = &mode;
+  Bytes check = login_packets::Fixed(0x028E, 4);
+  check[2] = 0;  // box M10, then on OK the select window presses 336
+  Feed(login_packets::Concat({check, login_packets::Fixed(0x023D, 6)}));
+  EXPECT_EQ(framing.events, (std::vector<std::string>{"box M10", "box M1020", "send 5 6 336"}));
+}
+
+}  // namespace
+}  // namespace login_test

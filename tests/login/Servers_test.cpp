@@ -1,0 +1,204 @@
+// The login accepts and their server records, the server list and the server choice, and the
+// account-server lists of the client information.
+#include "LoginFixture.h"
+#include "core/Trace.h"
+#include "state/ServerPopulation.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+
+namespace login_test {
+namespace {
+
+using login_packets::LoginAccept;
+using login_packets::ServerRecordBytes;
+
+std::vector<Bytes> Servers(int n) {
+  std::vector<Bytes> out;
+  for (int i = 0; i < n; ++i)
+    out.push_back(
+        ServerRecordBytes(10, 0, 0, static_cast<std::uint8_t>(i % 250), 6000 + i, "S" + std::to_string(i)));
+  return out;
+}
+
+TEST_F(LoginTest, AcceptsFillTheServerList) {
+  struct Row {
+    std::uint16_t id;
+    int records;
+    int expected;
+  } rows[] = {{0x0AC9, 3, 3}, {0x0AC4, 1, 1}, {0x0AC9, 0, 0}, {0x0AC4, 150, 100}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    std::vector<std::string> traces;
+    SetTraceCatcher([&traces](const std::string& line) { traces.push_back(line); });
+    mode.nextSubState = -1;
+    const Bytes accept = LoginAccept(r.id, 11, 2000001, 22, 1, Servers(r.records));
+    EXPECT_EQ(accept.size(), (r.id == 0x0AC4 ? 64u : 47u) + 160u * static_cast<unsigned>(r.records));
+    Feed(accept);
+    SetTraceCatcher({});
+    EXPECT_EQ(mode.serverCount, r.expected);
+    EXPECT_EQ(mode.nextSubState, kLoginStateServerChoice);
+    if (r.expected > 0) {
+      EXPECT_EQ(mode.servers[r.expected - 1].Name(), "S" + std::to_string(r.expected - 1));
+    }
+    EXPECT_EQ(traces.size(), r.records > 100 ? 1u : 0u);
+  }
+
+  // 0x0B07 reads no records: the count stays.
+  Feed(LoginAccept(0x0B07, 11, 2000001, 22, 0, {}));
+  EXPECT_EQ(mode.serverCount, 100);
+}
+
+TEST_F(LoginTest, AcceptStoresTheLoginValues) {
+  FailedPasswordCount = 2;
+  Bytes accept = LoginAccept(0x0AC9, 0x11111111, 2000001, 0x22222222, 11, Servers(1));
+  login_packets::Put32(accept, 16, 0x04030201);
+  login_packets::PutText(accept, 20, std::string(26, 'T'));  // fills the field: no terminator
+  Feed(accept);
+  const CClientState& s = g_clientState;
+  EXPECT_EQ(s.m_loginId1, 0x11111111);
+  EXPECT_EQ(s.m_accountId, 2000001);
+  EXPECT_EQ(s.m_loginId2, 0x22222222);
+  EXPECT_EQ(g_clientState.GetCharSex(), 1);  // 11 stands for 1
+  EXPECT_EQ(s.m_accountSex, 1);
+  EXPECT_EQ(s.m_lastLoginIp, 0x04030201u);
+  EXPECT_EQ(std::string(s.m_lastLoginTime), std::string(25, 'T'));
+  EXPECT_EQ(s.m_loginText, "M940");
+  EXPECT_EQ(FailedPasswordCount, 0);
+  EXPECT_EQ(connection.disconnects, 1);
+}
+
+TEST_F(LoginTest, ServerChoice) {
+  Feed(LoginAccept(0x0AC9, 1, 2, 3, 0,
+                   {ServerRecordBytes(1, 2, 3, 4, 6121, "Alpha", 5, 0, 0, "play.example:7000"),
+                    ServerRecordBytes(5, 6, 7, 8, 6122, "Closed", 5, 3)}));
+  mode.nextSubState = -1;
+
+  mode.SendMsg(kLoginMsgChooseServer, 1);  // state 3: stays in the server choice
+  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M764"});
+  EXPECT_EQ(mode.nextSubState, kLoginStateServerChoice);
+  EXPECT_EQ(g_clientState.m_charServerAddress.ip[0], '\0');
+
+  mode.nextSubState = -1;
+  mode.SendMsg(kLoginMsgChooseServer, -1);
+  EXPECT_EQ(mode.chosenServer, -1);
+  EXPECT_EQ(mode.nextSubState, -1);
+  mode.SendMsg(kLoginMsgChooseServer, 7);  // beyond the list
+  EXPECT_EQ(mode.nextSubState, -1);
+
+  mode.SendMsg(kLoginMsgChooseServer, 0);
+  const CClientState& s = g_clientState;
+  EXPECT_STREQ(s.m_charServerAddress.ip, "1.2.3.4");
+  EXPECT_EQ(s.m_charServerAddress.port, 6121);
+  EXPECT_STREQ(s.m_charServerAddress.domain, "play.example:7000");
+  EXPECT_EQ(s.m_charServerIp, 0x04030201u);
+  EXPECT_EQ(s.m_serverName, "Alpha");
+  EXPECT_EQ(s.m_selectedServerName, "Alpha");
+  EXPECT_EQ(mode.chosenServer, 0);
+  EXPECT_EQ(mode.nextSubState, kLoginStateCharServer);
+}
+
+TEST_F(LoginTest, ServerLinesMarkNewAndCrowdedServers) {
+  struct Row {
+    int service;
+    int users;
+    int newFlag;
+    std::string line;
+  } rows[] = {
+      {3, 19989, 0, "Alpha"},     {3, 19990, 0, "Alpha ^ff0000(M2928)^000000"},
+      {5, 23999, 1, "M482Alpha"}, {7, 24000, 1, "M482Alpha ^ff0000(M2928)^000000"},
+      {1, 60000, 0, "Alpha"},
+  };
+  for (const Row& r : rows) {
+    service.Set(r.service);
+    ServerRecord record;
+    record.Assign(ServerRecordBytes(1, 1, 1, 1, 1, "Alpha", r.users, 0, r.newFlag).data());
+    EXPECT_EQ(CLoginMode::ServerLine(record), r.line) << r.service << " " << r.users;
+  }
+  // A name with "%" is plain text.
+  ServerRecord record;
+  record.Assign(ServerRecordBytes(1, 1, 1, 1, 1, "100%s%n", 0).data());
+  EXPECT_EQ(CLoginMode::ServerLine(record), "100%s%n");
+
+  mode.serverCount = 2;
+  mode.servers[0].Assign(ServerRecordBytes(1, 1, 1, 1, 1, "One").data());
+  mode.servers[1].Assign(ServerRecordBytes(1, 1, 1, 1, 1, "Two").data());
+  mode.FillServerListWindow();
+  EXPECT_EQ(windows.events, (std::vector<std::string>{"send 2 80 10003 NUMSERVER", "line 2 One | ",
+                                                      "line 2 Two | ", "send 2 40 0"}));
+}
+
+constexpr char kClientInfo[] =
+    "<clientinfo><servicetype>america</servicetype><servertype>primary</servertype>"
+    "<connection><display>Alpha</display><desc>first</desc><balloon>tip A</balloon>"
+    "<address>127.0.0.1</address><port>6900</port><version>20</version>"
+    "<subconnection><display>A1</display><balloon>t1</balloon></subconnection>"
+    "<subconnection><display>A2</display></subconnection></connection>"
+    "<connection><display>Beta</display><address>10.0.0.2</address><port>6901</port><version>21</version>"
+    "</connection>%s</clientinfo>";
+
+void ReadClientInfo(bool hideAccountList) {
+  char xml[1024];
+  std::snprintf(xml, sizeof xml, kClientInfo, hideAccountList ? "<hideaccountlist/>" : "");
+  plat::ScopedMessageBoxRecorder boxes;
+  InitClientInfoFromBytes("clientinfo.xml", xml, std::strlen(xml), true);
+}
+
+TEST_F(LoginTest, ConnectionListsFromTheClientInformation) {
+  EXPECT_FALSE(mode.BuildConnectionList());  // no document
+  ReadClientInfo(false);
+  ASSERT_TRUE(mode.BuildConnectionList());
+  ASSERT_EQ(mode.accountList.size(), 2u);
+  EXPECT_EQ(mode.accountList[0].display, "Alpha");
+  EXPECT_EQ(mode.accountList[0].desc, "first");
+  EXPECT_EQ(mode.accountList[0].balloon, "tip A");
+  EXPECT_EQ(mode.accountList[1].balloon, "");
+
+  mode.FillConnectionListWindow(10019, mode.accountList);
+  EXPECT_EQ(windows.events, (std::vector<std::string>{"send 2 80 10019 NUMACCOUNT", "line 2 Alpha | tip A",
+                                                      "line 2 Beta | ", "send 2 40 0", "send 2 89 0"}));
+
+  ASSERT_TRUE(mode.BuildSubConnectionList(0));
+  ASSERT_EQ(mode.subAccountList.size(), 2u);
+  EXPECT_EQ(mode.subAccountList[1].display, "A2");
+  mode.subAccountList.clear();
+  ASSERT_TRUE(mode.BuildSubConnectionList(1));  // no sub-connections: the connection itself
+  ASSERT_EQ(mode.subAccountList.size(), 1u);
+  EXPECT_EQ(mode.subAccountList[0].display, "Beta");
+  mode.subAccountList.clear();
+  EXPECT_TRUE(mode.BuildSubConnectionList(5));
+  EXPECT_TRUE(mode.subAccountList.empty());
+
+  // Choosing an entry reads that connection; service types 5 and 7 go on to the sub-connections.
+  mode.SendMsg(kLoginMsgChooseConnection, 1);
+  EXPECT_EQ(mode.chosenConnection, 1);
+  EXPECT_EQ(ClientInfo().clientVersion, 21);
+  EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
+  service.Set(7);
+  mode.SendMsg(kLoginMsgChooseConnection, 0);
+  EXPECT_EQ(ClientInfo().clientVersion, 20);
+  EXPECT_EQ(mode.nextSubState, kLoginStateSubConnection);
+}
+
+TEST_F(LoginTest, HiddenAccountListIsNotShown) {
+  ReadClientInfo(true);
+  EXPECT_FALSE(mode.BuildConnectionList());
+  EXPECT_EQ(mode.accountList.size(), 2u);
+  EXPECT_FALSE(mode.BuildConnectionList());
+}
+
+TEST_F(LoginTest, LanguageChoiceOfServiceType19) {
+  ReadClientInfo(false);
+  service.Set(19);
+  mode.ChooseConnection(1);
+  mode.ChooseConnection(0);
+  EXPECT_EQ(windows.With("language"),
+            (std::vector<std::string>{"language 1 1 uae\\", "language 0 9 english\\"}));
+}
+
+TEST(ServerPopulation, Bands) {
+  const std::pair<int, int> rows[] = {{0, 825},     {1000, 825},  {1001, 826},  {3000, 826}, {6000, 827},
+                                      {10000, 828}, {10001, 829}, {65535, 829}, {65536, 825}};
+  for (const auto& [count, message] : rows) EXPECT_EQ(GetPopulationBandMessage(count), message) << count;
+}
+
+}  // namespace
+}  // namespace login_test

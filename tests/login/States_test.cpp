@@ -1,0 +1,145 @@
+// The login mode's sub-state entries, its window messages and the care it takes of the password and
+// of the texts and map names it is given.
+#include <algorithm>
+#include <string>
+
+#include "LoginFixture.h"
+#include "login/LoginMode.h"
+
+namespace login_test {
+namespace {
+
+std::int64_t Text(const char* text) {
+  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text));
+}
+
+bool AllZero(const char* field, std::size_t size) {
+  return std::all_of(field, field + size, [](char c) { return c == 0; });
+}
+
+TEST_F(LoginTest, TextsAreCopiedWithABoundAndThePasswordFieldZeroFilledFirst) {
+  const std::string longText(300, 'x');
+  mode.SendMsg(kLoginMsgAccount, Text(longText.c_str()));
+  EXPECT_EQ(std::string(mode.account), std::string(63, 'x'));
+  mode.SendMsg(kLoginMsgSetRequestText, Text(longText.c_str()));
+  EXPECT_EQ(std::string(mode.requestText), std::string(127, 'x'));
+  mode.SendMsg(kLoginMsgSetMakeCharText, Text(longText.c_str()));
+  EXPECT_EQ(std::string(mode.makeCharText), std::string(63, 'x'));
+  mode.SendMsg(kLoginMsgPassword, Text("a-long-password"));
+  mode.SendMsg(kLoginMsgPassword, Text("ab"));
+  EXPECT_EQ(std::string(mode.password), "ab");
+  EXPECT_TRUE(AllZero(mode.password + 2, sizeof mode.password - 2)) << "no tail of the earlier password";
+}
+
+TEST_F(LoginTest, LeavingTheAccountServerSubStateWipesThePassword) {
+  std::strcpy(CommandLineAccount.password, "cmdline");
+  mode.SendMsg(kLoginMsgPassword, Text("secret"));
+  mode.EnterSubState(kLoginStateAccountServer);  // no address: the connect fails, back to the login window
+  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1"});
+  EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
+  EXPECT_EQ(std::string(mode.password), "secret");
+  mode.EnterSubState(kLoginStateLogin);
+  EXPECT_TRUE(AllZero(mode.password, sizeof mode.password));
+  EXPECT_TRUE(AllZero(CommandLineAccount.password, sizeof CommandLineAccount.password));
+}
+
+TEST_F(LoginTest, SubStatesWithoutAnEntryOnlyCloseTheWindows) {
+  for (int state : {14, 19, 24}) {
+    windows.events.clear();
+    mode.EnterSubState(state);
+    EXPECT_EQ(windows.events, std::vector<std::string>{"destroy all"}) << state;
+    EXPECT_TRUE(connection.sent.empty());
+  }
+}
+
+TEST_F(LoginTest, CharacterServerStartsAFreshPartyBookingList) {
+  CPartyBookingList& booking = g_clientState.m_partyBookingList;
+  booking.LastIndex = 7;
+  booking.RegistrationWindowOpen = 1;
+  mode.EnterSubState(kLoginStateCharServer);  // no address: the connect fails, the list is reset first
+  EXPECT_EQ(booking.LastIndex, -1);
+  EXPECT_EQ(booking.RegistrationWindowOpen, 0u);
+}
+
+TEST_F(LoginTest, ButtonsAndListAnswers) {
+  mode.subState = kLoginStateServerChoice;
+  mode.SendMsg(kLoginMsgButton, kLoginButtonBack);  // only in the character selection
+  EXPECT_EQ(mode.nextSubState, -1);
+  EXPECT_EQ(connection.disconnects, 0);
+  mode.subState = kLoginStateCharSelect;
+  mode.SendMsg(kLoginMsgButton, kLoginButtonBack);
+  EXPECT_EQ(mode.nextSubState, kLoginStateServerChoice);
+  EXPECT_EQ(connection.disconnects, 1);
+  const struct {
+    int message, value, state;
+  } cases[] = {{kLoginMsgButton, kLoginButtonMakeChar, kLoginStateMakeChar},
+               {kLoginMsgButton, kLoginButtonSelect, kLoginStateSendSelect},
+               {kLoginMsgButton, kLoginButtonDelete, kLoginStateSendDelete},
+               // The character windows send the button's number as the message itself.
+               {kLoginButtonSelect, 0, kLoginStateSendSelect},
+               {kLoginButtonDelete, 0, kLoginStateSendDelete},
+               {kLoginButtonCharSelect, 0, kLoginStateCharSelect},
+               {kLoginMsgConnect, 0, kLoginStateAccountServer},
+               {kLoginMsgMakeChar, 0, kLoginStateSendCreate},
+               {kLoginMsgGoTo, kLoginStateReplayOpen, kLoginStateReplayOpen}};
+  for (const auto& c : cases) {
+    mode.nextSubState = -1;
+    mode.SendMsg(c.message, c.value);
+    EXPECT_EQ(mode.nextSubState, c.state) << c.message << " " << c.value;
+  }
+  // Map states: -1 keeps them all and goes nowhere; an index keeps only that entry.
+  mode.mapStates = {{0, "a.gat"}, {2, "b.gat"}};
+  mode.nextSubState = -1;
+  mode.SendMsg(kLoginMsgChooseMapState, -1);
+  EXPECT_EQ(mode.mapStates.size(), 2u);
+  mode.SendMsg(kLoginMsgChooseMapState, 1);
+  ASSERT_EQ(mode.mapStates.size(), 1u);
+  EXPECT_EQ(mode.mapStates[0].index, 2);
+  EXPECT_EQ(mode.nextSubState, kLoginStateSendMapState);
+}
+
+TEST_F(LoginTest, MapTextsThatCannotNameAWorldFileAreRefused) {
+  const struct {
+    const char* text;
+    bool taken;
+  } cases[] = {{"prontera.gat", true}, {"a.gat", true},     {"abcd", false},       {"../x.gat", false},
+               {"a/b.gat", false},     {"a\\b.gat", false}, {"a\x01z.gat", false}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    windows.events.clear();
+    mode.nextSubState = -1;
+    std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
+    Bytes handOver = login_packets::Fixed(0x0071, 28);
+    login_packets::PutText(handOver, 6, c.text);
+    handOver[22] = 127;
+    handOver[25] = 1;
+    login_packets::Put16(handOver, 26, 40000);
+    Feed(handOver);
+    if (c.taken) {
+      EXPECT_TRUE(windows.Boxes().empty());
+      EXPECT_EQ(mode.nextSubState, kLoginStateMapServer);
+      EXPECT_EQ(std::string(g_clientState.m_currentMapName) + ".gat", c.text);
+      EXPECT_STREQ(g_clientState.m_mapServerAddress.ip, "127.0.0.1");
+      EXPECT_EQ(g_clientState.m_mapServerAddress.port, 40000);
+    } else {
+      EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M9"});
+      EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
+      EXPECT_STREQ(g_clientState.m_currentMapName, "");
+    }
+  }
+}
+
+TEST_F(LoginTest, MapStateLists) {
+  Bytes none = login_packets::Variable(0x0840, 44);
+  login_packets::Put32(none, 4, 1);
+  login_packets::Put32(none, 24, 2);
+  Feed(none);
+  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1811"});
+  EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
+  windows.events.clear();
+  Feed(login_packets::Variable(0x0840, 25));
+  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"mismatch MapState size(size = 20)"});
+}
+
+}  // namespace
+}  // namespace login_test

@@ -1,0 +1,11 @@
+# The login road as processes: the test server and the headless client on service type 14.
+add_test(NAME login_e2e_processes
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/smoke.sh" $<TARGET_FILE:test-server> $<TARGET_FILE:velmoria>
+          "${CMAKE_CURRENT_BINARY_DIR}/login-e2e-work")
+set_tests_properties(login_e2e_processes PROPERTIES LABELS "login;login_e2e;e2e" TIMEOUT 120)
+
+# The whole road through the real windows and the sample data, as a player walks it.
+add_test(NAME login_e2e_road
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/road.sh" $<TARGET_FILE:test-server> $<TARGET_FILE:velmoria>
+          $<TARGET_FILE:sample-data> "${CMAKE_CURRENT_BINARY_DIR}/login-e2e-road")
+set_tests_properties(login_e2e_road PROPERTIES LABELS "login;login_e2e;e2e" TIMEOUT 180)

@@ -1,0 +1,105 @@
+// The amount prompt, the alliance prompt and the trap text prompt.
+#include <climits>
+
+#include "IngameWindowsTest.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UITextViewer.h"
+#include "wnd/UIAllyGuildAcceptWnd.h"
+#include "wnd/UICntWnd.h"
+#include "wnd/UITalkboxTrapInputWnd.h"
+
+namespace {
+
+std::int64_t V(const void* p) {
+  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
+}
+
+}  // namespace
+
+using PromptsTest = IngameWindowsTest;
+
+TEST_F(PromptsTest, AmountsAreReadAsLeadingNumbersSaturated) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {{"12ab", 12},
+               {"x", 0},
+               {"", 0},
+               {"-5", -5},
+               {"+7", 7},
+               {"-", 0},
+               {"99999999999", INT_MAX},
+               {"-99999999999", INT_MIN},
+               {"2147483648", INT_MAX},
+               {"-2147483648", INT_MIN}};
+  for (const auto& c : cases) EXPECT_EQ(UICntWnd::ParseAmount(c.text), c.value) << c.text;
+}
+
+TEST_F(PromptsTest, AmountPromptSendsItsMessageOrClosesSilently) {
+  UICntWnd* w = UICntWnd::Open(151, "M389");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->NumberField()->GetText(), "1");
+  EXPECT_EQ(w->ModeMessage(), 151);
+  EXPECT_EQ(w->Width(), 182);
+  w->SendMsg(nullptr, kWndMsgEscape);
+  EXPECT_TRUE(Mgr().IsQueued(w));
+  EXPECT_TRUE(mode_->messages.empty());
+  Flush();
+  UICntWnd* again = UICntWnd::Open(152, "M390");
+  again->NumberField()->SetText("12ab");
+  again->SendMsg(nullptr, kWndMsgEnter);
+  ASSERT_EQ(mode_->Ids(), std::vector<int>({152}));
+  EXPECT_EQ(mode_->messages[0].v1, 12);
+  EXPECT_TRUE(Mgr().IsQueued(again));
+}
+
+TEST_F(PromptsTest, AlliancePromptAnswersAndEscapeLeavesItOpen) {
+  auto* w = Make<UIAllyGuildAcceptWnd>(UIAllyGuildAcceptWnd::kWindowId);
+  ASSERT_NE(w, nullptr);
+  const std::string name(24, 'G');
+  w->SendMsg(nullptr, UIAllyGuildAcceptWnd::kMsgRequest, 4321, V(name.c_str()));
+  std::string shown = w->Viewer()->GetText();
+  shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+  EXPECT_NE(shown.find("(" + name + ")"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("deal"), std::string::npos);
+  w->SendMsg(nullptr, kWndMsgEscape);
+  EXPECT_EQ(Mgr().GetWindow(UIAllyGuildAcceptWnd::kWindowId), w);
+  w->SendMsg(nullptr, kWndMsgEnter);
+  EXPECT_EQ(Mgr().GetWindow(UIAllyGuildAcceptWnd::kWindowId), nullptr);
+  ASSERT_EQ(mode_->Ids(), std::vector<int>({120}));
+  EXPECT_EQ(mode_->messages[0].v1, 4321);
+  EXPECT_EQ(mode_->messages[0].v2, 1);
+  Flush();
+  auto* refuse = Make<UIAllyGuildAcceptWnd>(UIAllyGuildAcceptWnd::kWindowId);
+  refuse->SendMsg(nullptr, UIAllyGuildAcceptWnd::kMsgRequest, 9, V("X"));
+  refuse->SendMsg(nullptr, kWndMsgNotice, kIdCancel);
+  EXPECT_EQ(mode_->messages.back().v2, 0);
+}
+
+TEST_F(PromptsTest, TwoTrapPromptsSendTheirOwnValues) {
+  auto* a = Make<UITalkboxTrapInputWnd>(UITalkboxTrapInputWnd::kWindowId);
+  auto* b = Make<UITalkboxTrapInputWnd>(UITalkboxTrapInputWnd::kWindowId);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, a);
+  const std::int32_t va[4] = {125, 10, 20, 0}, vb[4] = {125, 30, 40, 5};
+  a->SendMsg(nullptr, UITalkboxTrapInputWnd::kMsgSkill, V(va));
+  b->SendMsg(nullptr, UITalkboxTrapInputWnd::kMsgSkill, V(vb));
+  a->TextField()->SetText("first");
+  b->TextField()->SetText("second");
+  b->SendMsg(nullptr, kWndMsgEscape);
+  EXPECT_FALSE(Mgr().IsQueued(b));
+  b->SendMsg(nullptr, kWndMsgEnter);
+  a->SendMsg(nullptr, kWndMsgNotice, kIdOk);
+  ASSERT_EQ(mode_->Ids(), std::vector<int>({131, 131}));
+  EXPECT_EQ(mode_->messages[0].ints, std::vector<std::int32_t>({125, 30, 40, 5}));
+  EXPECT_EQ(mode_->messages[0].text, "second");
+  EXPECT_EQ(mode_->messages[1].ints, std::vector<std::int32_t>({125, 10, 20, 0}));
+  EXPECT_EQ(mode_->messages[1].text, "first");
+  EXPECT_TRUE(Mgr().IsQueued(a));
+  EXPECT_TRUE(Mgr().IsQueued(b));
+  // Cancel closes without a message.
+  auto* c = Make<UITalkboxTrapInputWnd>(UITalkboxTrapInputWnd::kWindowId);
+  c->SendMsg(nullptr, kWndMsgNotice, kIdCancel);
+  EXPECT_TRUE(Mgr().IsQueued(c));
+  EXPECT_EQ(mode_->Ids().size(), 2u);
+}
