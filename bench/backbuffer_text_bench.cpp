@@ -12,13 +12,13 @@
 #include <string>
 
 #include "core/ClientInfo.h"
+#include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/Text.h"
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/TextDC.h"
-#include "math/AngleTables.h"
 
 namespace {
 

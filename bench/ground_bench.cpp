@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
-#include "math/AngleTables.h"
 #include "res/FileStore.h"
 #include "res/GndRes.h"
 #include "res/MemFile.h"

@@ -63,7 +63,8 @@ void BM_FindEntryByKey(benchmark::State& state) {
     found += a.pak.FindEntry(a.keys[i++ & 4095], &e);
     benchmark::DoNotOptimize(e.realSize);
   }
-  if (static_cast<benchmark::IterationCount>(found) != state.iterations()) state.SkipWithError("an entry was not found");
+  if (static_cast<benchmark::IterationCount>(found) != state.iterations())
+    state.SkipWithError("an entry was not found");
 }
 BENCHMARK(BM_FindEntryByKey);
 
@@ -98,7 +99,8 @@ struct Payload {
     std::mt19937 rng(3);
     plain.resize(size);
     // Roughly like game data: runs of structure and some noise.
-    for (std::size_t i = 0; i < size; ++i) plain[i] = (i / 32) % 3 ? static_cast<std::uint8_t>(i * 7) : rng() & 0xFF;
+    for (std::size_t i = 0; i < size; ++i)
+      plain[i] = (i / 32) % 3 ? static_cast<std::uint8_t>(i * 7) : rng() & 0xFF;
     CQPakWriter w;
     w.Add("data\\texture\\payload.bmp", plain, true, cipher);
     file = std::make_unique<CMemBufferFile>(w.Build());

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
-#include "math/AngleTables.h"
 #include "res/GndRes.h"
 #include "support/GndWriter.h"
 #include "support/platform/RecordingDevice3D.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
-#include "math/AngleTables.h"
 #include "res/3dModelRes.h"
 #include "support/ModelFiles.h"
 #include "support/platform/RecordingDevice3D.h"

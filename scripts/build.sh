@@ -34,6 +34,9 @@ case "$kind" in
   *) echo "usage: $0 [release|asan|fuzz|tsan]" >&2; exit 2 ;;
 esac
 
+# VELMORIA_WERROR=ON (set by CI) turns compiler warnings into errors.
+args+=(-DVELMORIA_WERROR="${VELMORIA_WERROR:-OFF}")
+
 build="$root/build/$kind"
 cmake -S "$root" -B "$build" -G Ninja "${args[@]}" "${extra[@]}" >/dev/null
 if ((${#targets[@]})); then

@@ -22,20 +22,23 @@ std::size_t Mutate(const FuzzInput& seed, std::mt19937& rng, std::size_t rounds)
     FuzzInput m = seed;
     switch (rng() % 5) {
       case 0:  // flip a few bits
-        for (int k = 0; k < 1 + static_cast<int>(rng() % 4); ++k) m[rng() % m.size()] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
+        for (int k = 0; k < 1 + static_cast<int>(rng() % 4); ++k)
+          m[rng() % m.size()] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
         break;
       case 1:  // truncate
         m.resize(rng() % m.size());
         break;
       case 2: {  // write a large or negative 32-bit value somewhere (counts, sizes, offsets)
-        static const std::uint32_t values[] = {0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0x10000u, 0xFFFFu, 0u, 1u};
+        static const std::uint32_t values[] = {0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0x10000u,
+                                               0xFFFFu,     0u,          1u};
         std::uint32_t v = values[rng() % (sizeof values / sizeof values[0])];
         std::size_t at = rng() % m.size();
         for (int b = 0; b < 4 && at + b < m.size(); ++b) m[at + b] = static_cast<std::uint8_t>(v >> (8 * b));
         break;
       }
       case 3:  // random byte run
-        for (std::size_t at = rng() % m.size(), n = 1 + rng() % 16; n && at < m.size(); --n, ++at) m[at] = static_cast<std::uint8_t>(rng());
+        for (std::size_t at = rng() % m.size(), n = 1 + rng() % 16; n && at < m.size(); --n, ++at)
+          m[at] = static_cast<std::uint8_t>(rng());
         break;
       default:  // grow with garbage
         for (std::size_t n = rng() % 64; n; --n) m.push_back(static_cast<std::uint8_t>(rng()));

@@ -5,4 +5,5 @@
 
 #include "platform/api/Window.h"
 
-std::intptr_t MainWndProc(plat::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+std::intptr_t MainWndProc(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
+                          std::intptr_t lparam);

@@ -1,7 +1,7 @@
 #include "app/ModeFactory.h"
 
-#include "core/ModeController.h"
 #include "app/StandInMode.h"
+#include "core/ModeController.h"
 #include "login/LoginMode.h"
 
 // The login mode (type 0); the game mode (type 1) takes the place of its stand-in as it is built.

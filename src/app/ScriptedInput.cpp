@@ -61,7 +61,8 @@ bool CScriptedInput::LoadScript(const std::string& script, std::string& error) {
       error = "line " + std::to_string(number) + ": " + why;
       return false;
     };
-    if (!(in >> e.frame >> kind) || e.frame <= 0) return fail("expected a frame number (1 or more) and a kind");
+    if (!(in >> e.frame >> kind) || e.frame <= 0)
+      return fail("expected a frame number (1 or more) and a kind");
     if (kind == "key") {
       long vk = -1;
       if (!(in >> vk) || vk <= 0 || vk > 255) return fail("expected a virtual-key number from 1 to 255");
@@ -98,8 +99,10 @@ void CScriptedInput::Post(const Event& e) {
   const plat::WindowHandle w = g_mainWindow.window;
   switch (e.kind) {
     case Event::kKey:
-      inner_->PostMessage(plat::Msg{w, plat::kWmKeyDown, e.vk, plat::MakeKeyLparam(0, false, false, false, false)});
-      inner_->PostMessage(plat::Msg{w, plat::kWmKeyUp, e.vk, plat::MakeKeyLparam(0, false, false, true, true)});
+      inner_->PostMessage(
+          plat::Msg{w, plat::kWmKeyDown, e.vk, plat::MakeKeyLparam(0, false, false, false, false)});
+      inner_->PostMessage(
+          plat::Msg{w, plat::kWmKeyUp, e.vk, plat::MakeKeyLparam(0, false, false, true, true)});
       return;
     case Event::kClick: {
       pointerSet_ = true;
@@ -116,7 +119,8 @@ void CScriptedInput::Post(const Event& e) {
       return;
     }
     case Event::kText:
-      for (char32_t c : e.text) inner_->PostMessage(plat::Msg{w, plat::kWmChar, static_cast<std::uintptr_t>(c), 1});
+      for (char32_t c : e.text)
+        inner_->PostMessage(plat::Msg{w, plat::kWmChar, static_cast<std::uintptr_t>(c), 1});
       return;
   }
 }

@@ -4,21 +4,21 @@
 #include <chrono>
 #include <thread>
 
-#include "core/Trace.h"
-#include "core/WindowMgrLink.h"
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
 #include "core/ModeController.h"
 #include "core/Mouse.h"
 #include "core/SceneOverlays.h"
 #include "core/SoundMgr.h"
+#include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/Device3D.h"
+#include "render/DC.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
-#include "render/Texture.h"
 #include "render/TestScene.h"
-#include "render/DC.h"
+#include "render/Texture.h"
 #include "state/ClientState.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
@@ -67,8 +67,8 @@ void CStandInMode::OnInit(const char* worldName) {
   // The game mode is told the world and the cell the map server placed the player on.
   const std::string world = worldName ? worldName : "";
   const CClientState& state = g_clientState;
-  const std::string line = "Game mode stand-in on " + world + ", cell (" + std::to_string(state.m_posX) + ", " +
-                           std::to_string(state.m_posY) + ")";
+  const std::string line = "Game mode stand-in on " + world + ", cell (" + std::to_string(state.m_posX) +
+                           ", " + std::to_string(state.m_posY) + ")";
   TraceStandIn((std::string(modeType_ == kModeGame ? "game mode" : "login mode") + " on " + world).c_str());
   Trace(std::string("mode ") + std::to_string(modeType_) + " init " + world + " cell " +
         std::to_string(state.m_posX) + " " + std::to_string(state.m_posY) + " direction " +
@@ -134,5 +134,5 @@ void CStandInMode::OnExit() {
     windows->PostDestroyWindow(notice_);
   notice_ = nullptr;
   Trace(std::string("mode ") + std::to_string(modeType_) + " exit after " + std::to_string(frames) +
-                      " presented frames");
+        " presented frames");
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "login/LoginNeighbours.h"
-#include "platform/api/Window.h"
 #include "math/Vector3.h"
+#include "platform/api/Window.h"
 #include "res/3dWorldRes.h"
 #include "state/StateEffectLink.h"
 #include "state/StateGameLink.h"

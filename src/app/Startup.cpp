@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/LoginLinks.h"
 #include "app/MainWndProc.h"
 #include "app/ModeFactory.h"
-#include "app/LoginLinks.h"
 #include "app/StandIns.h"
 #include "app/WindowMgrLinks.h"
 #include "core/ClientInfo.h"
@@ -24,10 +24,11 @@
 #include "core/Trace.h"
 #include "data/BuiltinMessageTable.h"
 #include "data/SpriteDataInfoMgr.h"
+#include "login/LoginSlotMenu.h"
+#include "math/AngleTables.h"
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "net/VelConnection.h"
-#include "login/LoginSlotMenu.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Process.h"
@@ -40,7 +41,6 @@
 #include "render/TestScene.h"
 #include "render/TextDC.h"
 #include "render/TextureMgr.h"
-#include "math/AngleTables.h"
 #include "res/FileStore.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"

@@ -29,7 +29,8 @@ extern const SingletonRow kSingletonRows[];
 extern const std::size_t kSingletonRowCount;
 
 // Creates the rows in order; stops at the first checked failure, answering its box text.
-StartupResult CreateSingletons(const SingletonRow* rows = kSingletonRows, std::size_t count = kSingletonRowCount);
+StartupResult CreateSingletons(const SingletonRow* rows = kSingletonRows,
+                               std::size_t count = kSingletonRowCount);
 // Destroys the rows in the reverse order.
 void DestroySingletons(const SingletonRow* rows = kSingletonRows, std::size_t count = kSingletonRowCount);
 

@@ -94,7 +94,8 @@ bool CWindowMgrUpLink::ShortcutSlotHoldsSkill(int slot) {
 
 std::string CWindowMgrUpLink::GetChatShortcutText(int n) {
   const std::vector<std::string>& texts = g_clientState.m_chatShortcutTexts;
-  return n >= 0 && static_cast<std::size_t>(n) < texts.size() ? texts[static_cast<std::size_t>(n)] : std::string();
+  return n >= 0 && static_cast<std::size_t>(n) < texts.size() ? texts[static_cast<std::size_t>(n)]
+                                                              : std::string();
 }
 
 bool CWindowMgrUpLink::IsEmotionText(const char* text) {

@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       long n = i + 1 < argc ? std::strtol(argv[++i], &end, 10) : -1;
       if (!end || *end || n < 0 || n > 100000000) {
-        std::fprintf(stderr, "velmoria: %s needs a whole number\n", isFrames ? "--frames" : "--screenshot-at");
+        std::fprintf(stderr, "velmoria: %s needs a whole number\n",
+                     isFrames ? "--frames" : "--screenshot-at");
         return 2;
       }
       if (isFrames)
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
                    error.c_str());
       return 1;
     }
-    plat::InstallRealSound();  // without an output device: one warning, then no sound
+    plat::InstallRealSound();               // without an output device: one warning, then no sound
     if (!plat::InstallRealTextPort(error))  // the fixed-metric font stays; text still draws
       std::fprintf(stderr, "velmoria: no system fonts (%s); using the built-in font\n", error.c_str());
   }

@@ -33,10 +33,10 @@ struct NamedNumber {
 };
 
 const NamedNumber kServiceTypes[] = {
-    {"korea", 0},       {"america", 1},    {"japan", 2},      {"china", 3},     {"taiwan", 4},
-    {"thai", 5},        {"indonesia", 6},  {"philippine", 7}, {"malaysia", 8},  {"singapore", 9},
-    {"germany", 10},    {"india", 11},     {"brazil", 12},    {"australia", 13}, {"russia", 14},
-    {"vietnam", 15},    {"chile", 17},     {"france", 18},    {"uae", 19},      {"eu", 20},
+    {"korea", 0},    {"america", 1},   {"japan", 2},      {"china", 3},      {"taiwan", 4},
+    {"thai", 5},     {"indonesia", 6}, {"philippine", 7}, {"malaysia", 8},   {"singapore", 9},
+    {"germany", 10}, {"india", 11},    {"brazil", 12},    {"australia", 13}, {"russia", 14},
+    {"vietnam", 15}, {"chile", 17},    {"france", 18},    {"uae", 19},       {"eu", 20},
 };
 const NamedNumber kServerTypes[] = {{"primary", 0}, {"pelmir", 1}, {"local", 2}, {"pk", 5}};
 
@@ -75,7 +75,8 @@ void ReadConnectionElement(CXmlNode* e) {
   if (CXmlNode* n = e->FindChild("address")) v.address = n->GetText();
   if (CXmlNode* n = e->FindChild("port")) v.port = n->GetText();
   if (CXmlNode* n = e->FindChild("domain")) v.domain = n->GetText();
-  if (CXmlNode* n = e->FindChild("version")) v.clientVersion = static_cast<int>(ParseDecimalText(n->GetText()));
+  if (CXmlNode* n = e->FindChild("version"))
+    v.clientVersion = static_cast<int>(ParseDecimalText(n->GetText()));
   if (CXmlNode* n = e->FindChild("langtype")) ServiceType = static_cast<int>(ParseDecimalText(n->GetText()));
   if (CXmlNode* n = e->FindChild("registrationweb")) v.registrationWeb = n->GetText();
   v.adminList.clear();
@@ -95,7 +96,9 @@ CXmlNode* NthChild(CXmlNode* parent, const char* name, int index) {
   return n;
 }
 
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(const std::string& s, const char* part) {
+  return s.find(part) != std::string::npos;
+}
 
 // Lower-cases a text of the service's code page with the text utilities' rule (ASCII letters only; a
 // double-byte character is left as it is).
@@ -150,7 +153,9 @@ void ChooseLicenceAndLauncher(const std::string& name) {
 
 }  // namespace
 
-ClientInfoValues& ClientInfo() { return S().values; }
+ClientInfoValues& ClientInfo() {
+  return S().values;
+}
 
 long long ParseDecimalText(const std::string& text) {
   std::size_t i = 0;
@@ -177,7 +182,9 @@ void ResetClientInfo() {
   ServiceType = ServerType = LanguageKind = ServiceCodePage = MultiCodePageMode = 0;
 }
 
-CXmlNode* GetClientInfoRoot() { return S().document.FindChild("clientinfo"); }
+CXmlNode* GetClientInfoRoot() {
+  return S().document.FindChild("clientinfo");
+}
 
 void ReadClientInfoSettings(CXmlNode* element) {
   if (!element) return;
@@ -283,21 +290,54 @@ void SelectLanguage() {
   };
   Choice c{1, 0, LanguageObjectKind::kLanguage, -1};
   switch (ServiceType) {
-    case 0: c = {0, 949, LanguageObjectKind::kLanguage, -1}; break;
-    case 2: c = {2, 932, LanguageObjectKind::kLanguage, -1}; break;
-    case 3: c = {3, 936, LanguageObjectKind::kLanguageTC, -1}; break;
-    case 4: c = {4, 950, LanguageObjectKind::kLanguageTC, -1}; break;
-    case 5: c = {5, 874, LanguageObjectKind::kLanguageTH, -1}; break;
-    case 10: c = {1, 0, LanguageObjectKind::kLanguage, 1}; break;
-    case 11: c = {1, 0, LanguageObjectKind::kLanguage, 0}; break;
+    case 0:
+      c = {0, 949, LanguageObjectKind::kLanguage, -1};
+      break;
+    case 2:
+      c = {2, 932, LanguageObjectKind::kLanguage, -1};
+      break;
+    case 3:
+      c = {3, 936, LanguageObjectKind::kLanguageTC, -1};
+      break;
+    case 4:
+      c = {4, 950, LanguageObjectKind::kLanguageTC, -1};
+      break;
+    case 5:
+      c = {5, 874, LanguageObjectKind::kLanguageTH, -1};
+      break;
+    case 10:
+      c = {1, 0, LanguageObjectKind::kLanguage, 1};
+      break;
+    case 11:
+      c = {1, 0, LanguageObjectKind::kLanguage, 0};
+      break;
     case 12:
-    case 18: c = {6, 1252, LanguageObjectKind::kLanguage, 0}; break;
-    case 14: c = {1, 1251, LanguageObjectKind::kLanguage, 0}; break;
-    case 15: c = {7, 1258, LanguageObjectKind::kLanguage, 0}; break;
-    case 17: c = {1, 1145, LanguageObjectKind::kLanguage, 0}; break;
-    case 19: c = {11, 1256, LanguageObjectKind::kLanguageARB, -1}; break;
-    case 1: case 6: case 7: case 8: case 9: case 13: case 20: break;
-    default: ShowErrorBox("no language setting !!!"); break;
+    case 18:
+      c = {6, 1252, LanguageObjectKind::kLanguage, 0};
+      break;
+    case 14:
+      c = {1, 1251, LanguageObjectKind::kLanguage, 0};
+      break;
+    case 15:
+      c = {7, 1258, LanguageObjectKind::kLanguage, 0};
+      break;
+    case 17:
+      c = {1, 1145, LanguageObjectKind::kLanguage, 0};
+      break;
+    case 19:
+      c = {11, 1256, LanguageObjectKind::kLanguageARB, -1};
+      break;
+    case 1:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 13:
+    case 20:
+      break;
+    default:
+      ShowErrorBox("no language setting !!!");
+      break;
   }
   LanguageKind = c.kind;
   ServiceCodePage = c.codePage;
@@ -310,12 +350,25 @@ void SelectLanguage() {
 void CollectLoadingImages(int count) {
   if (count == 0) {
     switch (ServiceType) {
-      case 0: count = 7; break;
-      case 1: count = 12; break;
-      case 3: count = 4; break;
-      case 5: case 7: count = 8; break;
-      case 6: count = 9; break;
-      default: count = 1; break;
+      case 0:
+        count = 7;
+        break;
+      case 1:
+        count = 12;
+        break;
+      case 3:
+        count = 4;
+        break;
+      case 5:
+      case 7:
+        count = 8;
+        break;
+      case 6:
+        count = 9;
+        break;
+      default:
+        count = 1;
+        break;
     }
   }
   ClientInfoValues& v = S().values;
@@ -349,7 +402,8 @@ void InitClientInfo(const std::string& fileName) {
   // The file is looked for under the data root (archives and disk) and then, as named, in the
   // working folder, where a launcher or the run script puts its own.
   std::vector<char> bytes;
-  const bool found = ConfigReadFile(fileName, true, false, bytes) || ConfigReadFile(fileName, false, true, bytes);
+  const bool found =
+      ConfigReadFile(fileName, true, false, bytes) || ConfigReadFile(fileName, false, true, bytes);
   InitClientInfoFromBytes(fileName, bytes.data(), bytes.size(), found);
 }
 
@@ -395,10 +449,13 @@ bool IsYellowNameAccount(std::uint32_t accountId) {
   return std::find(l.begin(), l.end(), accountId) != l.end();
 }
 
-int GetAccountNameColor(std::uint32_t) { return 0; }
+int GetAccountNameColor(std::uint32_t) {
+  return 0;
+}
 
 void SetTextDrawFlags(int extraLine, int bold) {
-  if (ServiceType != 0 && ServiceType != 6 && ServiceType != 10 && ServiceType != 12 && ServiceType != 14) return;
+  if (ServiceType != 0 && ServiceType != 6 && ServiceType != 10 && ServiceType != 12 && ServiceType != 14)
+    return;
   S().values.balloonExtraLine = extraLine != 0;
   S().values.balloonBold = bold != 0;
 }

@@ -32,7 +32,7 @@ struct ClientInfoValues {
   std::vector<std::uint32_t> yellowList;
 
   std::vector<std::string> loadingImages;
-  std::string exitWebPage;  // at most 255 bytes
+  std::string exitWebPage;                                      // at most 255 bytes
   std::vector<std::pair<std::string, std::string>> mapWeather;  // from "etcinfo.txt", lower-cased
 
   std::string registryKey = "Software\\Quandor Soft\\Velmoria";

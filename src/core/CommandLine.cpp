@@ -7,8 +7,8 @@ bool ReplayPlayback = false;
 int FirstLoginSubState = 0;
 
 const char* const kEditionTokens[19] = {
-    "1vel1",  "1pel1",  "1gld1",  "2vel2",  "1eve1",  "1pk1",   "1free1", "2free2",  "3free3",   "2pel2",
-    "4free4", "5free5", "6free6", "1urdr1", "1thana1", "1old1", "1smb1",  "1twt1",   "1singmal1",
+    "1vel1",  "1pel1",  "1gld1",  "2vel2",  "1eve1",   "1pk1",  "1free1", "2free2", "3free3",    "2pel2",
+    "4free4", "5free5", "6free6", "1urdr1", "1thana1", "1old1", "1smb1",  "1twt1",  "1singmal1",
 };
 
 namespace {
@@ -22,18 +22,17 @@ struct EditionRow {
 
 // Tested in this order; any other token of the list opens "data.qrf" alone with "clientinfo.xml".
 const EditionRow kEditionRows[] = {
-    {"1pel1", "sdata.qrf", "sclientinfo.xml", 1},
-    {"1gld1", "gdata.qrf", "gclientinfo.xml", 3},
-    {"1eve1", "eventdata.qrf", "eventclientinfo.xml", -1},
-    {"1pk1", "pkdata.qrf", "pkclientinfo.xml", -1},
-    {"1free1", "fdata.qrf", "fclientinfo.xml", -1},
-    {"2free2", "f2data.qrf", "f2clientinfo.xml", -1},
+    {"1pel1", "sdata.qrf", "sclientinfo.xml", 1},          {"1gld1", "gdata.qrf", "gclientinfo.xml", 3},
+    {"1eve1", "eventdata.qrf", "eventclientinfo.xml", -1}, {"1pk1", "pkdata.qrf", "pkclientinfo.xml", -1},
+    {"1free1", "fdata.qrf", "fclientinfo.xml", -1},        {"2free2", "f2data.qrf", "f2clientinfo.xml", -1},
     {"2pel2", "tdata.qrf", "tclientinfo.xml", -1},
 };
 
 }  // namespace
 
-ParsedCommandLine::~ParsedCommandLine() { WipeSecret(password, sizeof password); }
+ParsedCommandLine::~ParsedCommandLine() {
+  WipeSecret(password, sizeof password);
+}
 
 void WipeSecret(void* data, std::size_t size) {
   volatile unsigned char* p = static_cast<volatile unsigned char*>(data);

@@ -22,10 +22,10 @@ extern bool ReplayPlayback;
 extern int FirstLoginSubState;
 
 struct EditionChoice {
-  bool present = false;            // one of the edition tokens is in the line
-  const char* archive = nullptr;   // opened after "data.qrf", or none
+  bool present = false;           // one of the edition tokens is in the line
+  const char* archive = nullptr;  // opened after "data.qrf", or none
   const char* clientInfo = "clientinfo.xml";
-  int forcedServerType = -1;       // -1: none
+  int forcedServerType = -1;  // -1: none
 };
 
 struct ParsedCommandLine {

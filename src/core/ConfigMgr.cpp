@@ -32,4 +32,6 @@ bool CConfigMgr::ReadHighResCounter(std::int64_t& count) const {
   return true;
 }
 
-CConfigMgr* GetConfigMgr() { return CConfigMgr::GetInstance(); }
+CConfigMgr* GetConfigMgr() {
+  return CConfigMgr::GetInstance();
+}

@@ -13,5 +13,9 @@ int CErrorBox::Show(const char* text, unsigned flags) {
   return plat::MessageBoxPort().Show("Error", text ? text : "", flags, g_mainWindow.window != 0);
 }
 
-void InstallErrorBox() { SetErrorSink(&g_errorBox); }
-void RemoveErrorBox() { SetErrorSink(nullptr); }
+void InstallErrorBox() {
+  SetErrorSink(&g_errorBox);
+}
+void RemoveErrorBox() {
+  SetErrorSink(nullptr);
+}

@@ -18,6 +18,10 @@ int GetElapsedFrameTicks() {
   return g_frameTimer.pacing ? static_cast<int>(n) : 1;
 }
 
-void ResetFrameTimer() { g_frameTimer.baseTime = plat::TimeGetTime(); }
+void ResetFrameTimer() {
+  g_frameTimer.baseTime = plat::TimeGetTime();
+}
 
-bool ShouldRenderFrame() { return true; }
+bool ShouldRenderFrame() {
+  return true;
+}

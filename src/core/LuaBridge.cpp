@@ -1,11 +1,10 @@
 #include "core/LuaBridge.h"
 
-#include <lua.hpp>
-
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <lua.hpp>
 #include <vector>
 
 #include "core/ConfigFileAccess.h"
@@ -82,9 +81,15 @@ int CallBody(lua_State* L) {
     luaL_checkstack(L, 1, "too many arguments");
     const LuaSlot& v = c->slots[i];
     switch (c->argLetters[i]) {
-      case 'b': lua_pushboolean(L, (v.kind() == LuaSlot::kBool ? v.Int() : v.Int() & 0xFF) != 0); break;
-      case 'd': lua_pushnumber(L, v.Int()); break;
-      case 'l': lua_pushnumber(L, v.kind() == LuaSlot::kDouble ? v.Double() : v.Int()); break;
+      case 'b':
+        lua_pushboolean(L, (v.kind() == LuaSlot::kBool ? v.Int() : v.Int() & 0xFF) != 0);
+        break;
+      case 'd':
+        lua_pushnumber(L, v.Int());
+        break;
+      case 'l':
+        lua_pushnumber(L, v.kind() == LuaSlot::kDouble ? v.Double() : v.Int());
+        break;
       default:
         if (v.Text())
           lua_pushstring(L, v.Text());
@@ -98,9 +103,15 @@ int CallBody(lua_State* L) {
     const int at = -c->resultCount + i;
     ResultValue& r = c->results[i];
     switch (c->resultLetters[i]) {
-      case 'b': r.b = lua_toboolean(L, at) != 0; break;
-      case 'd': r.d = lua_isnumber(L, at) ? TruncateToInt(lua_tonumber(L, at)) : 0; break;
-      case 'l': r.l = lua_isnumber(L, at) ? lua_tonumber(L, at) : 0; break;
+      case 'b':
+        r.b = lua_toboolean(L, at) != 0;
+        break;
+      case 'd':
+        r.d = lua_isnumber(L, at) ? TruncateToInt(lua_tonumber(L, at)) : 0;
+        break;
+      case 'l':
+        r.l = lua_isnumber(L, at) ? lua_tonumber(L, at) : 0;
+        break;
       default:
         if (lua_isstring(L, at)) {
           std::size_t len = 0;
@@ -116,25 +127,37 @@ int CallBody(lua_State* L) {
 
 bool ArgumentFits(char letter, LuaSlot::Kind k) {
   switch (letter) {
-    case 'b': return k == LuaSlot::kBool || k == LuaSlot::kInt;
-    case 'd': return k == LuaSlot::kInt;
-    case 'l': return k == LuaSlot::kDouble || k == LuaSlot::kInt;
-    case 's': return k == LuaSlot::kText;
-    default: return false;
+    case 'b':
+      return k == LuaSlot::kBool || k == LuaSlot::kInt;
+    case 'd':
+      return k == LuaSlot::kInt;
+    case 'l':
+      return k == LuaSlot::kDouble || k == LuaSlot::kInt;
+    case 's':
+      return k == LuaSlot::kText;
+    default:
+      return false;
   }
 }
 
 bool ResultFits(char letter, LuaSlot::Kind k) {
   switch (letter) {
-    case 'b': return k == LuaSlot::kOutBool;
-    case 'd': return k == LuaSlot::kOutInt;
-    case 'l': return k == LuaSlot::kOutDouble;
-    case 's': return k == LuaSlot::kOutText || k == LuaSlot::kOutOptionalText;
-    default: return false;
+    case 'b':
+      return k == LuaSlot::kOutBool;
+    case 'd':
+      return k == LuaSlot::kOutInt;
+    case 'l':
+      return k == LuaSlot::kOutDouble;
+    case 's':
+      return k == LuaSlot::kOutText || k == LuaSlot::kOutOptionalText;
+    default:
+      return false;
   }
 }
 
-bool IsLetter(char c) { return c == 'b' || c == 'd' || c == 'l' || c == 's'; }
+bool IsLetter(char c) {
+  return c == 'b' || c == 'd' || c == 'l' || c == 's';
+}
 
 struct FieldContext {
   const char* table;
@@ -248,7 +271,9 @@ CLuaBridge& GetLuaBridge() {
   return bridge;
 }
 
-CLuaBridge::~CLuaBridge() { Close(); }
+CLuaBridge::~CLuaBridge() {
+  Close();
+}
 
 void CLuaBridge::Open() {
   Close();
@@ -337,8 +362,8 @@ bool CLuaBridge::Call(const std::string* table, const std::string& name, const c
   }
 
   std::vector<ResultValue> values(results.size());
-  CallContext ctx{table ? table->c_str() : nullptr, name.c_str(), args.c_str(), args.size(), results.c_str(),
-                  static_cast<int>(results.size()), slots, values.data(), false};
+  CallContext ctx{table ? table->c_str() : nullptr, name.c_str(), args.c_str(),  args.size(), results.c_str(),
+                  static_cast<int>(results.size()), slots,        values.data(), false};
   const int rc = lua_cpcall(state_, CallBody, &ctx);
   if (rc != 0) {
     ShowError(name, ErrorText(state_) + "\n");
@@ -354,9 +379,15 @@ bool CLuaBridge::Call(const std::string* table, const std::string& name, const c
   for (std::size_t i = 0; i < results.size(); ++i) {
     void* out = slots[args.size() + i].Out();
     switch (results[i]) {
-      case 'b': *static_cast<bool*>(out) = values[i].b; break;
-      case 'd': *static_cast<int*>(out) = values[i].d; break;
-      case 'l': *static_cast<double*>(out) = values[i].l; break;
+      case 'b':
+        *static_cast<bool*>(out) = values[i].b;
+        break;
+      case 'd':
+        *static_cast<int*>(out) = values[i].d;
+        break;
+      case 'l':
+        *static_cast<double*>(out) = values[i].l;
+        break;
       default:
         if (slots[args.size() + i].kind() == LuaSlot::kOutOptionalText) {
           auto* text = static_cast<std::optional<std::string>*>(out);
@@ -437,8 +468,12 @@ std::string CLuaBridge::GetTableString(const std::string& table, const std::stri
   return s;
 }
 
-bool CLuaBridge::SelectSubTable(int key) { return SelectField(LuaSlot(key)); }
-bool CLuaBridge::SelectSubTable(const std::string& key) { return SelectField(LuaSlot(key)); }
+bool CLuaBridge::SelectSubTable(int key) {
+  return SelectField(LuaSlot(key));
+}
+bool CLuaBridge::SelectSubTable(const std::string& key) {
+  return SelectField(LuaSlot(key));
+}
 
 bool CLuaBridge::SelectField(const LuaSlot& key) {
   if (!state_ || !lua_checkstack(state_, 4)) return false;

@@ -24,8 +24,8 @@ ImeKeyHook g_imeKeyHook = nullptr;
 
 }  // namespace
 
-void ComputeWindowPosition(int savedX, int savedY, int screenW, int screenH, int clientW, int clientH,
-                           int& x, int& y) {
+void ComputeWindowPosition(int savedX, int savedY, int screenW, int screenH, int clientW, int clientH, int& x,
+                           int& y) {
   int centreX = (screenW - clientW) / 2;
   int centreY = (screenH - clientH) / 2;
   x = savedX;
@@ -97,9 +97,15 @@ void SetAppActive(int active) {
   }
 }
 
-void ClipCursorToClient() { plat::WindowPort().ClipCursorToClient(g_mainWindow.window, true); }
-void UnclipCursor() { plat::WindowPort().ClipCursorToClient(g_mainWindow.window, false); }
-bool IsAppActive() { return g_mainWindow.appActive; }
+void ClipCursorToClient() {
+  plat::WindowPort().ClipCursorToClient(g_mainWindow.window, true);
+}
+void UnclipCursor() {
+  plat::WindowPort().ClipCursorToClient(g_mainWindow.window, false);
+}
+bool IsAppActive() {
+  return g_mainWindow.appActive;
+}
 
 void DestroyMainWindow() {
   PumpWindowMessages();
@@ -112,13 +118,23 @@ void SetFrameLimit(int frames) {
   g_framesPumped = 0;
 }
 
-int FrameLimit() { return g_frameLimit; }
-int FramesPumped() { return g_framesPumped; }
+int FrameLimit() {
+  return g_frameLimit;
+}
+int FramesPumped() {
+  return g_framesPumped;
+}
 
-void SetCrashTestFrame(int frame) { g_crashTestFrame = frame; }
+void SetCrashTestFrame(int frame) {
+  g_crashTestFrame = frame;
+}
 
-void SetPumpHook(PumpHook hook) { g_pumpHook = hook; }
-void SetImeKeyHook(ImeKeyHook hook) { g_imeKeyHook = hook; }
+void SetPumpHook(PumpHook hook) {
+  g_pumpHook = hook;
+}
+void SetImeKeyHook(ImeKeyHook hook) {
+  g_imeKeyHook = hook;
+}
 
 void ResetMainWindowGlobals() {
   g_mainWindow = MainWindowGlobals();

@@ -8,13 +8,13 @@
 
 struct MainWindowGlobals {
   plat::WindowHandle window = 0;
-  int clientWidth = 640;   // set by the client state from the saved options for windowed play
+  int clientWidth = 640;  // set by the client state from the saved options for windowed play
   int clientHeight = 480;
   char workingFolder[128] = {};  // the current folder at window creation
   bool appActive = false;
-  bool windowClosed = false;   // set by WM_CLOSE; stays set
+  bool windowClosed = false;     // set by WM_CLOSE; stays set
   bool restoreSurfaces = false;  // set on activation; the modes restore and clear it
-  bool mouseExclusive = true;        // the option "MouseExclusive", set when the options are read
+  bool mouseExclusive = true;    // the option "MouseExclusive", set when the options are read
 };
 extern MainWindowGlobals g_mainWindow;
 
@@ -49,8 +49,8 @@ void SetImeKeyHook(ImeKeyHook hook);
 
 // Window position from the saved position and the screen and client sizes (saved values out of range
 // fall back to the centre; negative values become 0).
-void ComputeWindowPosition(int savedX, int savedY, int screenW, int screenH, int clientW, int clientH,
-                           int& x, int& y);
+void ComputeWindowPosition(int savedX, int savedY, int screenW, int screenH, int clientW, int clientH, int& x,
+                           int& y);
 
 // Copies the working folder into the 128-byte field; a folder that does not fit is kept as "." so
 // that nothing is written into a cut (different) path.

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/MainWindow.h"
 #include "core/ModeController.h"
 #include "core/Mouse.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Shell.h"
-#include "res/ActRes.h"
+#include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
+#include "res/ActRes.h"
+#include "res/ResourceCache.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "core/MainWindow.h"
-#include "core/WindowMgrLink.h"
-#include "render/DisplayDevice.h"
-#include "res/ResourceCache.h"
 
 CMode::CMode() {
   balloonTime = plat::TimeGetTime();
@@ -23,7 +23,9 @@ CMode::CMode() {
 
 CMode::~CMode() = default;
 
-int CMode::Run() { return 0; }
+int CMode::Run() {
+  return 0;
+}
 void CMode::OnInit(const char*) {}
 void CMode::OnExit() {}
 void CMode::OnUpdate() {}
@@ -57,12 +59,24 @@ int CMode::ComputeCursorFrame(int type, std::uint32_t units, int n, int leftStat
   if (n <= 0) return 0;  // no frames loaded: nothing to animate
   std::uint32_t d;
   switch (type) {
-    case 5: d = 20; break;
-    case 7: d = 10; break;
-    case 9: d = 1; break;
-    case 10: d = 6; break;
-    case 11: d = 3; break;
-    default: d = 4; break;
+    case 5:
+      d = 20;
+      break;
+    case 7:
+      d = 10;
+      break;
+    case 9:
+      d = 1;
+      break;
+    case 10:
+      d = 6;
+      break;
+    case 11:
+      d = 3;
+      break;
+    default:
+      d = 4;
+      break;
   }
   std::uint32_t step = units / d;
   std::uint32_t count = static_cast<std::uint32_t>(n);
@@ -92,8 +106,9 @@ void CMode::DrawCursor() {
   cursorFrame = ComputeCursorFrame(cursorType, units, frameCount, g_mouse.GetLButton(), restart);
   if (restart) cursorClock = now;
   WindowMgrLink().SendMsg(kWndMsgCursorFrame, cursorFrame, 0, 0, 0);
-  DrawActSprite(static_cast<int>(g_mouse.GetX() + cursorOffsetX), static_cast<int>(g_mouse.GetY() + cursorOffsetY),
-                act, spr, cursorType, cursorFrame, 1.0f, 0.0f, 0xFAFFFFFFu, kRenderScreen | kRenderTranslucent);
+  DrawActSprite(static_cast<int>(g_mouse.GetX() + cursorOffsetX),
+                static_cast<int>(g_mouse.GetY() + cursorOffsetY), act, spr, cursorType, cursorFrame, 1.0f,
+                0.0f, 0xFAFFFFFFu, kRenderScreen | kRenderTranslucent);
 }
 
 void CMode::CopyBalloonText(const char* text, char (&out)[512]) {
@@ -109,7 +124,8 @@ void CMode::CopyBalloonText(const char* text, char (&out)[512]) {
   out[o] = '\0';
 }
 
-void CMode::PlaceBalloon(int x, int y, int width, int height, int screenW, int screenH, int& outX, int& outY) {
+void CMode::PlaceBalloon(int x, int y, int width, int height, int screenW, int screenH, int& outX,
+                         int& outY) {
   outX = std::min(std::max(x, -3), screenW - width + 3);
   outY = std::min(std::max(y, -3), screenH - height + 3);
 }

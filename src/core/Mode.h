@@ -79,7 +79,8 @@ class CMode {
   // into blanks.
   static void CopyBalloonText(const char* text, char (&out)[512]);
   // Where a balloon of the given size is placed on the screen.
-  static void PlaceBalloon(int x, int y, int width, int height, int screenW, int screenH, int& outX, int& outY);
+  static void PlaceBalloon(int x, int y, int width, int height, int screenW, int screenH, int& outX,
+                           int& outY);
 
   std::int32_t subState = 0;
   std::int32_t subStateCounter = 0;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/Trace.h"
 #include "core/MainWindow.h"
 #include "core/Mode.h"
+#include "core/Trace.h"
 #include "platform/api/Shell.h"
 #include "res/ServiceSettings.h"
 
@@ -14,7 +14,9 @@ namespace {
 ModeFactory g_factory = nullptr;
 }
 
-void SetModeFactory(ModeFactory factory) { g_factory = factory; }
+void SetModeFactory(ModeFactory factory) {
+  g_factory = factory;
+}
 
 void CopyWorldName(char (&out)[40], const char* name) {
   std::size_t n = name ? std::strlen(name) : 0;

@@ -7,6 +7,7 @@
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
 #include "core/WindowMgrLink.h"
+#include "math/AngleTables.h"
 #include "platform/api/Clock.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/LocalTime.h"
@@ -14,18 +15,17 @@
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
+#include "render/SceneRenderer.h"
+#include "render/ScreenDraw.h"
 #include "render/SpriteCache.h"
+#include "render/Texture.h"
 #include "render/TextureMgr.h"
+#include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
-#include "res/TextUtils.h"
-#include "math/AngleTables.h"
-#include "render/SceneRenderer.h"
-#include "render/ScreenDraw.h"
-#include "render/Texture.h"
-#include "res/ActRes.h"
 #include "res/SprRes.h"
+#include "res/TextUtils.h"
 
 std::uint32_t CMode::fadeStartTime = 0;
 
@@ -59,7 +59,8 @@ bool SaveScreenshot(const std::string& path, bool bmp) {
   std::string host;
   if (!plat::ResolvePath(path, host, false)) return false;
   const auto* logo = dynamic_cast<const CBitmapRes*>(GetResourceCache().GetRes("scr_logo.bmp"));
-  const bool saved = bmp ? g_presenter.SaveScreenshotBmp(host, logo) : g_presenter.SaveScreenshotJpeg(host, logo);
+  const bool saved =
+      bmp ? g_presenter.SaveScreenshotBmp(host, logo) : g_presenter.SaveScreenshotJpeg(host, logo);
   if (saved && DumpScreenshotsRequested) {
     const std::size_t dot = host.find_last_of('.');
     const std::string dump = (dot == std::string::npos ? host : host.substr(0, dot)) + ".ppm";
@@ -240,7 +241,8 @@ std::string CMode::ScreenshotStamp(const std::tm& t, int serviceType, int charac
 
 void CMode::TakeScreenshot() {
   if (!screenshotRequest) return;
-  const std::string stamp = ScreenshotStamp(LocalTimeNow(), ServiceType, ClientStateLink().SelectedCharacterId());
+  const std::string stamp =
+      ScreenshotStamp(LocalTimeNow(), ServiceType, ClientStateLink().SelectedCharacterId());
   if (!stamp.empty()) {
     // Black around, white on top (GDI colours).
     const int h = ScreenHeight();

@@ -31,7 +31,8 @@ void CMouse::Update() {
   prevDown_[1] = down_[1];
 }
 
-void CMouse::OnMouseMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t) {
+void CMouse::OnMouseMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
+                            std::intptr_t) {
   switch (message) {
     case plat::kWmMouseMove: {
       int cx = 0, cy = 0;
@@ -40,10 +41,18 @@ void CMouse::OnMouseMessage(plat::WindowHandle window, unsigned message, std::ui
       newY_ = cy;
       break;
     }
-    case plat::kWmLButtonDown: down_[0] = 1; break;
-    case plat::kWmLButtonUp: down_[0] = 0; break;
-    case plat::kWmRButtonDown: down_[1] = 1; break;
-    case plat::kWmRButtonUp: down_[1] = 0; break;
+    case plat::kWmLButtonDown:
+      down_[0] = 1;
+      break;
+    case plat::kWmLButtonUp:
+      down_[0] = 0;
+      break;
+    case plat::kWmRButtonDown:
+      down_[1] = 1;
+      break;
+    case plat::kWmRButtonUp:
+      down_[1] = 0;
+      break;
     case plat::kWmMouseWheel:
       pendingWheel_ = static_cast<std::int16_t>(static_cast<std::uint16_t>(wparam >> 16));
       break;

@@ -18,7 +18,8 @@ class CMouse {
   virtual ~CMouse() = default;
 
   void Update();
-  void OnMouseMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+  void OnMouseMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
+                      std::intptr_t lparam);
   void SetX(int value) { x_ = newX_ = value; }
   void SetY(int value) { y_ = newY_ = value; }
   void ClearButtons() { state_[0] = state_[1] = kMouseUp; }

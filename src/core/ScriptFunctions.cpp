@@ -137,7 +137,9 @@ int ChangeDirectoryOfDatas(lua_State* L) {
   return 0;
 }
 
-int DelegateStandIn(lua_State*) { return 0; }
+int DelegateStandIn(lua_State*) {
+  return 0;
+}
 
 const char* const kDelegated[] = {"SetEffectInfo", "SetOtherEffectInfo", "AddItmeTokafraServiceMapList",
                                   "AddItmeToExceptionMiniMapPosList", "AddEntryQueue"};
@@ -159,7 +161,9 @@ ScriptDataLists& ScriptData() {
   return data;
 }
 
-void ResetScriptData() { ScriptData() = ScriptDataLists(); }
+void ResetScriptData() {
+  ScriptData() = ScriptDataLists();
+}
 
 std::vector<ScriptFunctionEntry> ScriptFunctionTable() {
   return {
@@ -188,8 +192,8 @@ void SetDelegatedScriptFunction(const std::string& name, ScriptCFunction functio
 
 bool IsSafeRelativeDataPath(const std::string& path) {
   if (path.empty()) return false;
-  if (path[0] == '\\' || path[0] == '/') return false;                     // absolute
-  if (path.find(':') != std::string::npos) return false;                   // drive or stream
+  if (path[0] == '\\' || path[0] == '/') return false;    // absolute
+  if (path.find(':') != std::string::npos) return false;  // drive or stream
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t end = path.find_first_of("\\/", start);

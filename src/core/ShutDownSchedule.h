@@ -20,7 +20,8 @@ constexpr int kMsgShutDownRemainingNotice = 2349;
 
 struct ScheduleNoticeSink {
   std::function<bool()> isGameModeCurrent;  // unset: the mode controller's game mode
-  std::function<void(const std::string& text, std::uint32_t colour)> addChatLine;  // unset: the window manager
+  std::function<void(const std::string& text, std::uint32_t colour)>
+      addChatLine;  // unset: the window manager
 };
 // The sink in use; tests and the game mode set it.
 ScheduleNoticeSink& NoticeSink();

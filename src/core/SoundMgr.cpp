@@ -10,9 +10,9 @@
 #include "core/ClientStateLink.h"
 #include "core/MainWindow.h"
 #include "core/SetupRegistry.h"
+#include "math/AngleTables.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"
-#include "math/AngleTables.h"
 #include "res/ResourceCache.h"
 #include "res/WaveRes.h"
 

@@ -13,7 +13,9 @@ struct Conversion {
   char cls;           // 'd', 's', 'f' or '%'
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Splits the template into its conversions; false when any of them is not one we format.
 bool ReadConversions(std::string_view t, std::vector<Conversion>& out) {
@@ -123,7 +125,9 @@ std::string FormatDataTemplate(std::string_view tmpl, std::string_view declared,
       ++arg;
       continue;
     }
-    if (n > 0) out.append(buf, static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
+    if (n > 0)
+      out.append(buf,
+                 static_cast<std::size_t>(n) < sizeof buf ? static_cast<std::size_t>(n) : sizeof buf - 1);
     ++arg;
   }
   out.append(tmpl.substr(at));

@@ -22,7 +22,9 @@ void TraceStandIn(const char* what) {
   Trace(std::string("stand-in: ") + what);
 }
 
-void SetTraceToStderr(bool on) { g_toStderr = on; }
+void SetTraceToStderr(bool on) {
+  g_toStderr = on;
+}
 
 void SetTraceCatcher(std::function<void(const std::string&)> catcher) {
   g_catcher = std::move(catcher);

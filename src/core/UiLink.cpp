@@ -4,12 +4,22 @@ namespace {
 IUiLink* g_link = nullptr;
 }
 
-std::string IUiLink::LocalizedPath(const std::string& name) { return name; }
-std::string IUiLink::CodePageMarker() { return std::string(); }
+std::string IUiLink::LocalizedPath(const std::string& name) {
+  return name;
+}
+std::string IUiLink::CodePageMarker() {
+  return std::string();
+}
 void IUiLink::LanguageSelected() {}
-int IUiLink::SkinCount() { return 0; }
-bool IUiLink::HasSelectedSkin() { return false; }
-std::string IUiLink::SelectedSkinFolder() { return std::string(); }
+int IUiLink::SkinCount() {
+  return 0;
+}
+bool IUiLink::HasSelectedSkin() {
+  return false;
+}
+std::string IUiLink::SelectedSkinFolder() {
+  return std::string();
+}
 void IUiLink::UnpackSelectedSkin() {}
 
 IUiLink& UiLink() {
@@ -17,4 +27,6 @@ IUiLink& UiLink() {
   return g_link ? *g_link : defaults;
 }
 
-void SetUiLink(IUiLink* link) { g_link = link; }
+void SetUiLink(IUiLink* link) {
+  g_link = link;
+}

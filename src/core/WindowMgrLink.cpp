@@ -4,13 +4,19 @@ namespace {
 IWindowMgrLink* g_link = nullptr;
 }
 
-std::int64_t IWindowMgrLink::SendMsg(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t) { return 0; }
+std::int64_t IWindowMgrLink::SendMsg(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
+  return 0;
+}
 void IWindowMgrLink::DrawBitmap(const char*, int, int) {}
 void IWindowMgrLink::RefreshAllWindows() {}
-void* IWindowMgrLink::BalloonCreate() { return nullptr; }
+void* IWindowMgrLink::BalloonCreate() {
+  return nullptr;
+}
 void IWindowMgrLink::BalloonBringToTop(void*) {}
 void IWindowMgrLink::BalloonSet(void*, const char*, std::uint32_t, std::uint8_t) {}
-void IWindowMgrLink::BalloonSize(void*, int& width, int& height) { width = height = 0; }
+void IWindowMgrLink::BalloonSize(void*, int& width, int& height) {
+  width = height = 0;
+}
 void IWindowMgrLink::BalloonMove(void*, int, int) {}
 void IWindowMgrLink::BalloonPostDestroy(void*) {}
 
@@ -19,4 +25,6 @@ IWindowMgrLink& WindowMgrLink() {
   return g_link ? *g_link : none;
 }
 
-void SetWindowMgrLink(IWindowMgrLink* link) { g_link = link; }
+void SetWindowMgrLink(IWindowMgrLink* link) {
+  g_link = link;
+}

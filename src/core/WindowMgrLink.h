@@ -15,7 +15,8 @@ class IWindowMgrLink {
  public:
   virtual ~IWindowMgrLink() = default;
 
-  virtual std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3, std::int64_t v4);
+  virtual std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                               std::int64_t v4);
   // Draws a bitmap of the resource cache with its top-left corner at (x, y) (the fade-out's logo).
   virtual void DrawBitmap(const char* name, int x, int y);
   // Redraws every window's surface (after the display's surfaces were restored).

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/Mode.h"
+#include "login/AccountListEntry.h"
 #include "net/CharacterRecord.h"
 #include "net/ServerAddress.h"
 #include "net/ServerRecord.h"
-#include "login/AccountListEntry.h"
 
 class CConnection;
 

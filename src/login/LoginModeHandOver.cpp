@@ -8,11 +8,11 @@
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
 #include "core/Trace.h"
-#include "net/Connection.h"
-#include "net/PacketBytes.h"
 #include "login/LoginMode.h"
 #include "login/LoginNeighbours.h"
 #include "login/LoginWindowLink.h"
+#include "net/Connection.h"
+#include "net/PacketBytes.h"
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
-#include "net/PacketBytes.h"
 #include "login/LoginMode.h"
 #include "login/LoginWindowLink.h"
+#include "net/PacketBytes.h"
 #include "state/ClientState.h"
 
 namespace {

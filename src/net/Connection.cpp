@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "res/ErrorSink.h"
 #include "net/PacketLengthMap.h"
 #include "net/ReassemblyPacketMgr.h"
+#include "res/ErrorSink.h"
 
 namespace {
 

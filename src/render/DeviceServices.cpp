@@ -2,9 +2,9 @@
 // on the device's limits or the display's pixel format.
 #include <cmath>
 
-#include "res/ErrorSink.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
+#include "res/ErrorSink.h"
 
 float TexelOffsetU = 0.5f;
 float TexelOffsetV = 0.5f;
@@ -40,7 +40,8 @@ CSceneRenderer* CDisplayDevice::CreateRenderer() {
     textureLimits[3] = caps.maxTextureHeight;
     textureLimits[4] = caps.maxTextureAspectRatio;
     LightmapStageSupported =
-        caps.maxTextureBlendStages >= 2 && (caps.textureOpCaps & plat::kTexOpCapModulateAlphaAddColor) ? 1 : 0;
+        caps.maxTextureBlendStages >= 2 && (caps.textureOpCaps & plat::kTexOpCapModulateAlphaAddColor) ? 1
+                                                                                                       : 0;
     UpdateMipmapFlags();
   }
   auto* renderer = new CSceneRenderer;
@@ -52,7 +53,9 @@ CSceneRenderer* CDisplayDevice::CreateRenderer() {
   return renderer;
 }
 
-void DestroyRenderer(CSceneRenderer* renderer) { delete renderer; }
+void DestroyRenderer(CSceneRenderer* renderer) {
+  delete renderer;
+}
 
 void CDisplayDevice::UpdateMipmapFlags() {
   if (TrilinearFilterOption && (caps.textureFilterCaps & plat::kFilterLinearMipLinear)) {

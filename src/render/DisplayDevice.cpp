@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "res/ErrorSink.h"
 #include "platform/api/Window.h"
 #include "render/SceneRenderer.h"
+#include "res/ErrorSink.h"
 
 using plat::DeviceResult;
 using plat::SurfaceKind;
@@ -91,7 +91,8 @@ std::int32_t CDisplayDevice::Create(plat::WindowHandle w, const std::uint8_t* dr
   return result;
 }
 
-std::int32_t CDisplayDevice::CreateObjects(const std::uint8_t* deviceGuid, const DisplayMode* mode, unsigned flags) {
+std::int32_t CDisplayDevice::CreateObjects(const std::uint8_t* deviceGuid, const DisplayMode* mode,
+                                           unsigned flags) {
   const bool hal = deviceGuid && (std::memcmp(deviceGuid, kHalDeviceGuid, 16) == 0 ||
                                   std::memcmp(deviceGuid, kTnLHalDeviceGuid, 16) == 0);
   surfaceMemoryCaps = hal ? kCapsVideoMemory : kCapsSystemMemory;
@@ -210,7 +211,8 @@ std::int32_t CDisplayDevice::CreateZBuffer() {
   caps = plat::DeviceCaps{};
   port_->GetCaps(caps);
   if (caps.rasterCaps & plat::kRasterZBufferlessHsr) return kDisplayOk;
-  const DeviceResult r = port_->CreateSurface(SurfaceKind::kZBuffer, surfaceMemoryCaps + 0x20000u, width, height);
+  const DeviceResult r =
+      port_->CreateSurface(SurfaceKind::kZBuffer, surfaceMemoryCaps + 0x20000u, width, height);
   if (r != DeviceResult::kOk) return SurfaceFailure(r, kDisplayNoZBuffer);
   hasZBuffer = true;
   if (port_->AttachZBuffer() != DeviceResult::kOk || port_->SetRenderTarget() != DeviceResult::kOk)
@@ -267,9 +269,15 @@ void CDisplayDevice::ClearZ() {
   if (hasDevice) port_->ClearViewport(plat::kClearZBuffer, 0, 1.0f);
 }
 
-int ScreenWidth() { return plat::Device3DPort().Mode().width; }
-int ScreenHeight() { return plat::Device3DPort().Mode().height; }
-bool IsFullScreenDisplay() { return plat::Device3DPort().IsOpen() && plat::Device3DPort().Mode().fullScreen; }
+int ScreenWidth() {
+  return plat::Device3DPort().Mode().width;
+}
+int ScreenHeight() {
+  return plat::Device3DPort().Mode().height;
+}
+bool IsFullScreenDisplay() {
+  return plat::Device3DPort().IsOpen() && plat::Device3DPort().Mode().fullScreen;
+}
 
 void FlipToGdiSurface() {
   // The port's window is always the desktop's: nothing to flip back.

@@ -54,8 +54,8 @@ extern const std::uint8_t kTnLHalDeviceGuid[16];
 
 class CDisplayDevice {
  public:
-  std::int32_t Create(plat::WindowHandle window, const std::uint8_t* driverGuid, const std::uint8_t* deviceGuid,
-                      const DisplayMode* mode, unsigned flags);
+  std::int32_t Create(plat::WindowHandle window, const std::uint8_t* driverGuid,
+                      const std::uint8_t* deviceGuid, const DisplayMode* mode, unsigned flags);
   std::int32_t Destroy();
   std::int32_t Present(bool wait);
   std::int32_t RestoreAllSurfaces();

@@ -116,7 +116,8 @@ void CFramePresenter::ResetFrameStats() {
 float CFramePresenter::SampleFrameStats(std::uint32_t now) {
   const std::uint32_t elapsed = now - sampleTime;
   // No time since the sample (a second call in the same millisecond) shows 0 rather than dividing by 0.
-  const float fps = elapsed ? static_cast<float>(framesCounted) * 1000.0f / static_cast<float>(elapsed) : 0.0f;
+  const float fps =
+      elapsed ? static_cast<float>(framesCounted) * 1000.0f / static_cast<float>(elapsed) : 0.0f;
   if (elapsed > 1000 && framesCounted % 2 == 0) {
     framesCounted /= 2;
     sampleTime += elapsed / 2;

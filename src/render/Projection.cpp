@@ -8,8 +8,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "render/DisplayDevice.h"
 #include "math/FloatMath.h"
+#include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 
 using namespace plat;
@@ -42,7 +42,9 @@ std::uint32_t FloatBits(float f) {
 }
 
 // The view depth is usable as a divisor only when it is non-zero and finite.
-bool UsableDepth(float d) { return d != 0.0f && std::isfinite(d); }
+bool UsableDepth(float d) {
+  return d != 0.0f && std::isfinite(d);
+}
 }  // namespace
 
 float RhwToDepth(float rhw) {
@@ -78,7 +80,8 @@ void CSceneRenderer::SetScreenSize(int width, int height) {
   ViewFactorX = ViewFactorY = heightScale != 0.0f ? 0.16f / heightScale : 0.0f;
 }
 
-void CSceneRenderer::ProjectPoint(const Vector3& p, const Matrix3x4& view, float& x, float& y, float& rhw) const {
+void CSceneRenderer::ProjectPoint(const Vector3& p, const Matrix3x4& view, float& x, float& y,
+                                  float& rhw) const {
   const float* M = view.m;
   const float d = M[2] * p.x + M[5] * p.y + M[8] * p.z + M[11];
   if (!UsableDepth(d)) {
@@ -88,8 +91,10 @@ void CSceneRenderer::ProjectPoint(const Vector3& p, const Matrix3x4& view, float
     return;
   }
   rhw = 1.0f / d;
-  x = (M[0] * p.x + M[3] * p.y + M[6] * p.z + M[9]) * rhw * horizontalScale + static_cast<float>(projectionCentreX);
-  y = (M[1] * p.x + M[4] * p.y + M[7] * p.z + M[10]) * rhw * verticalScale + static_cast<float>(projectionCentreY);
+  x = (M[0] * p.x + M[3] * p.y + M[6] * p.z + M[9]) * rhw * horizontalScale +
+      static_cast<float>(projectionCentreX);
+  y = (M[1] * p.x + M[4] * p.y + M[7] * p.z + M[10]) * rhw * verticalScale +
+      static_cast<float>(projectionCentreY);
 }
 
 void CSceneRenderer::ProjectVertex(float px, float py, float pz, const Matrix3x4& view, float* out) const {
@@ -103,8 +108,10 @@ void CSceneRenderer::ProjectVertex(float px, float py, float pz, const Matrix3x4
     return;
   }
   const float rhw = 1.0f / d;
-  out[0] = (M[0] * px + M[3] * py + M[6] * pz + M[9]) * rhw * horizontalScale + static_cast<float>(vertexCentreX);
-  out[1] = (M[1] * px + M[4] * py + M[7] * pz + M[10]) * rhw * verticalScale + static_cast<float>(vertexCentreY);
+  out[0] =
+      (M[0] * px + M[3] * py + M[6] * pz + M[9]) * rhw * horizontalScale + static_cast<float>(vertexCentreX);
+  out[1] =
+      (M[1] * px + M[4] * py + M[7] * pz + M[10]) * rhw * verticalScale + static_cast<float>(vertexCentreY);
   out[2] = RhwToDepth(rhw);
   out[3] = rhw;
 }
@@ -317,7 +324,8 @@ void CSceneRenderer::SetupFog() {
   fogDirty = false;
 }
 
-void CSceneRenderer::SetDirectionalLight(const Vector3& direction, const Vector3& diffuse, const Vector3& ambient) {
+void CSceneRenderer::SetDirectionalLight(const Vector3& direction, const Vector3& diffuse,
+                                         const Vector3& ambient) {
   if (!device_) return;
   LightDesc light;
   light.direction[0] = -direction.x;

@@ -74,7 +74,8 @@ bool DynamicVertexBuffer::Lock(int count, void*& out) {
 void DynamicVertexBuffer::Draw(int count) {
   if (buffer.empty() || count <= 0 || count > used) return;
   plat::Device3DPort().DrawPrimitive(plat::kPrimTriangleList, vertexFormat,
-                                     buffer.data() + static_cast<std::size_t>(stride) * (used - count), count);
+                                     buffer.data() + static_cast<std::size_t>(stride) * (used - count),
+                                     count);
 }
 
 void DynamicVertexBuffer::Release() {

@@ -160,12 +160,18 @@ void CSceneRenderer::ResetRenderLists() {
 
 std::size_t CSceneRenderer::ListSize(RenderListId list) const {
   switch (list) {
-    case kListMesh: return meshLists_[0].size();
-    case kListBlendedMesh: return meshLists_[1].size();
-    case kListThirdMesh: return meshLists_[2].size();
-    case kListLightmap: return lightmapLists_[0].size();
-    case kListSecondLightmap: return lightmapLists_[1].size();
-    default: return IsPointerList(list) ? pointerLists_[list].size() : keyLists_[list].size();
+    case kListMesh:
+      return meshLists_[0].size();
+    case kListBlendedMesh:
+      return meshLists_[1].size();
+    case kListThirdMesh:
+      return meshLists_[2].size();
+    case kListLightmap:
+      return lightmapLists_[0].size();
+    case kListSecondLightmap:
+      return lightmapLists_[1].size();
+    default:
+      return IsPointerList(list) ? pointerLists_[list].size() : keyLists_[list].size();
   }
 }
 

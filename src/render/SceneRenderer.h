@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "math/Matrix3x4.h"
+#include "math/Vector3.h"
 #include "platform/api/Device3D.h"
 #include "render/FramePool.h"
 #include "render/RenderPrimitive.h"
-#include "math/Matrix3x4.h"
-#include "math/Vector3.h"
 
 class CTexture;
 
@@ -198,13 +198,15 @@ class CSceneRenderer {
   void DrawMultiTextureList();
   void DrawMeshList(std::vector<RenderMesh*>& list);
   void Rs(std::uint32_t state, std::uint32_t value) { device_->SetRenderState(state, value); }
-  void Tss(int stage, std::uint32_t state, std::uint32_t value) { device_->SetTextureStageState(stage, state, value); }
+  void Tss(int stage, std::uint32_t state, std::uint32_t value) {
+    device_->SetTextureStageState(stage, state, value);
+  }
 
   plat::IDevice3DPort* device_ = nullptr;
   const CTexture* bound_[2] = {nullptr, nullptr};
 
   std::vector<RenderPrimitive*> pointerLists_[kRenderListCount];  // opaque, ground, custom-blend lists
-  std::vector<KeyEntry> keyLists_[kRenderListCount];               // the depth-keyed lists
+  std::vector<KeyEntry> keyLists_[kRenderListCount];              // the depth-keyed lists
   std::vector<RenderMesh*> meshLists_[3];
   std::vector<LightmapPrimitive*> lightmapLists_[2];
   std::vector<LightmapPrimitive*> multiTexture_;

@@ -21,7 +21,9 @@ void ApplyWorldAmbient(const float worldAmbient[3]) {
 extern unsigned char LightmapStageSupported;
 
 namespace {
-std::uint32_t Serial(const CTexture* t) { return t ? t->serial : 0; }
+std::uint32_t Serial(const CTexture* t) {
+  return t ? t->serial : 0;
+}
 
 // A key as an unsigned integer in the float's order (-0 as +0, NaN beyond the infinities of its sign),
 // so that sorting by it sorts by the key.
@@ -199,26 +201,31 @@ void CSceneRenderer::DrawMultiTextureList() {
 }
 
 void CSceneRenderer::DrawMeshList(std::vector<RenderMesh*>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const RenderMesh* a, const RenderMesh* b) { return Serial(a->texture) < Serial(b->texture); });
+  std::stable_sort(list.begin(), list.end(), [](const RenderMesh* a, const RenderMesh* b) {
+    return Serial(a->texture) < Serial(b->texture);
+  });
   for (RenderMesh* m : list) {
     if (!m) continue;
     if (m->texture != bound_[0]) BindStage0(m->texture);
     if (m->vertexCount <= 0) continue;
     const float* w = m->world.m;
-    const float world[16] = {w[0], w[1], w[2], 0, w[3], w[4], w[5], 0, w[6], w[7], w[8], 0, w[9], w[10], w[11], 1};
+    const float world[16] = {w[0], w[1], w[2], 0, w[3], w[4],  w[5],  0,
+                             w[6], w[7], w[8], 0, w[9], w[10], w[11], 1};
     device_->SetTransform(kTransformWorld, world);
     const DynamicVertexBuffer* vb = m->vertexBuffer;
-    if (!vb || vb->buffer.empty() || m->startVertex < 0 || m->startVertex + m->vertexCount > vb->capacity) continue;
+    if (!vb || vb->buffer.empty() || m->startVertex < 0 || m->startVertex + m->vertexCount > vb->capacity)
+      continue;
     device_->DrawPrimitive(kPrimTriangleList, vb->vertexFormat,
-                           vb->buffer.data() + static_cast<std::size_t>(vb->stride) * m->startVertex, m->vertexCount);
+                           vb->buffer.data() + static_cast<std::size_t>(vb->stride) * m->startVertex,
+                           m->vertexCount);
   }
 }
 
 void CSceneRenderer::ApplyBlendMode(std::uint32_t mode) {
   if (mode > 15) return;
   Tss(0, kTssTexCoordIndex, 0);
-  auto stage0 = [&](std::uint32_t colorOp, std::uint32_t arg1, std::uint32_t alphaOp, std::uint32_t alphaArg) {
+  auto stage0 = [&](std::uint32_t colorOp, std::uint32_t arg1, std::uint32_t alphaOp,
+                    std::uint32_t alphaArg) {
     Tss(0, kTssColorOp, colorOp);
     Tss(0, kTssColorArg1, arg1);
     Tss(0, kTssColorArg2, kTaDiffuse);
@@ -238,12 +245,26 @@ void CSceneRenderer::ApplyBlendMode(std::uint32_t mode) {
     Tss(1, kTssAlphaOp, kTopDisable);
   };
   switch (mode) {
-    case 0: stage1Off(); break;
+    case 0:
+      stage1Off();
+      break;
     case 1:
-    case 2: stage0(kTopModulate, kTaTexture, kTopSelectArg1, kTaTexture); stage1Off(); break;
-    case 3: stage0(kTopAdd, kTaTexture, kTopSelectArg2, kTaDiffuse); stage1Off(); break;
-    case 4: stage0(kTopBlendTextureAlpha, kTaTexture, kTopSelectArg2, kTaDiffuse); stage1Off(); break;
-    case 5: stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse); stage1(kTopModulate, kTaTexture); break;
+    case 2:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg1, kTaTexture);
+      stage1Off();
+      break;
+    case 3:
+      stage0(kTopAdd, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1Off();
+      break;
+    case 4:
+      stage0(kTopBlendTextureAlpha, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1Off();
+      break;
+    case 5:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1(kTopModulate, kTaTexture);
+      break;
     case 6:
       stage0(kTopModulate, kTaTexture | kTaComplement, kTopSelectArg2, kTaDiffuse);
       stage1(kTopModulate, kTaTexture | kTaComplement);
@@ -252,7 +273,10 @@ void CSceneRenderer::ApplyBlendMode(std::uint32_t mode) {
       stage0(kTopSelectArg1, kTaTexture, kTopSelectArg1, kTaTexture);
       stage1(kTopModulate, kTaTexture | kTaAlphaReplicate);
       break;
-    case 8: stage0(kTopModulate, kTaTexture, kTopSelectArg1, kTaTexture); stage1(kTopAdd, kTaTexture); break;
+    case 8:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg1, kTaTexture);
+      stage1(kTopAdd, kTaTexture);
+      break;
     case 9:
       stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
       stage1(kTopBlendTextureAlpha, kTaTexture);
@@ -261,12 +285,18 @@ void CSceneRenderer::ApplyBlendMode(std::uint32_t mode) {
       stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
       stage1(kTopBlendDiffuseAlpha, kTaTexture);
       break;
-    case 11: stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse); stage1(kTopAdd, kTaTexture); break;
+    case 11:
+      stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
+      stage1(kTopAdd, kTaTexture);
+      break;
     case 12:
       stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
       stage1(kTopAdd, kTaTexture | kTaComplement);
       break;
-    case 13: stage0(kTopAdd, kTaTexture, kTopSelectArg1, kTaTexture); stage1(kTopModulate, kTaTexture); break;
+    case 13:
+      stage0(kTopAdd, kTaTexture, kTopSelectArg1, kTaTexture);
+      stage1(kTopModulate, kTaTexture);
+      break;
     case 14:
       stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
       stage1(kTopModulate2x, kTaTexture);
@@ -275,14 +305,15 @@ void CSceneRenderer::ApplyBlendMode(std::uint32_t mode) {
       stage0(kTopModulate, kTaTexture, kTopSelectArg2, kTaDiffuse);
       stage1(kTopAddSigned, kTaTexture);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void CSceneRenderer::FlushRenderLists() {
   Tss(0, kTssMipFilter, kMipLinear);  // 1
-  SetupFog();                          // 2
-  Tss(0, kTssColorOp, kTopModulate);   // 3
+  SetupFog();                         // 2
+  Tss(0, kTssColorOp, kTopModulate);  // 3
   Tss(0, kTssAlphaOp, kTopModulate);
   Tss(1, kTssColorOp, kTopDisable);
   Tss(1, kTssAlphaOp, kTopDisable);
@@ -348,7 +379,7 @@ void CSceneRenderer::FlushRenderLists() {
   DrawKeyList(keyLists_[kListDepthFree], true);
   Rs(kRsZEnable, 1);
   DrawKeyList(keyLists_[kListDepthSorted], true);  // 13
-  Rs(kRsSrcBlend, kBlendOne);                       // 14
+  Rs(kRsSrcBlend, kBlendOne);                      // 14
   Rs(kRsDestBlend, kBlendOne);
   DrawKeyList(keyLists_[kListDepthAdditive], true);
   Rs(kRsZWriteEnable, 0);  // 15

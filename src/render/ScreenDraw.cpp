@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "render/DisplayDevice.h"
 #include "math/FloatMath.h"
+#include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 
@@ -93,7 +93,8 @@ void DrawScreenQuad(float x0, float y0, float x1, float y1, float x2, float y2, 
   g_renderer->AddPrimitive(q, kRenderScreen | kRenderTranslucent);
 }
 
-void DrawScreenLine(float x0, float y0, float x1, float y1, float e, CTexture* texture, std::uint32_t colour) {
+void DrawScreenLine(float x0, float y0, float x1, float y1, float e, CTexture* texture,
+                    std::uint32_t colour) {
   const float dx = x1 - x0, dy = y1 - y0;
   const float len = FloatSqrt(dx * dx + dy * dy);
   if (len == 0.0f) return;
@@ -103,7 +104,9 @@ void DrawScreenLine(float x0, float y0, float x1, float y1, float e, CTexture* t
   DrawScreenQuad(x0 - f, y0 - h, x0 + f, y0 + h, x1 - f, y1 - h, x1 + f, y1 + h, texture, colour);
 }
 
-float Vector2::Length() const { return FloatSqrt(x * x + y * y); }
+float Vector2::Length() const {
+  return FloatSqrt(x * x + y * y);
+}
 
 void Vector2::Normalize() {
   const float len = Length();
@@ -112,7 +115,9 @@ void Vector2::Normalize() {
   y /= len;
 }
 
-float DegreesToRadians(float degrees) { return degrees / 180.0f * 3.141592f; }
+float DegreesToRadians(float degrees) {
+  return degrees / 180.0f * 3.141592f;
+}
 
 float AngleFromCosine(float cosine, float sine) {
   const float a = std::acos(std::fmax(-1.0f, std::fmin(1.0f, cosine)));

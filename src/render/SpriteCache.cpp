@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "res/ServiceSettings.h"
 #include "render/Texture.h"
+#include "res/ServiceSettings.h"
 #include "res/SprRes.h"
 
 namespace {
@@ -33,7 +33,9 @@ CSpriteAtlas& SpriteAtlas() {
   return *g_atlas;
 }
 
-std::size_t SpriteAtlasFreeCount() { return g_atlas ? g_atlas->FreeCount() : 0; }
+std::size_t SpriteAtlasFreeCount() {
+  return g_atlas ? g_atlas->FreeCount() : 0;
+}
 
 AtlasKey SpriteAtlasKey(const SprImage* image, const std::uint32_t* palette) {
   AtlasKey key;

@@ -31,7 +31,8 @@ void FileTestScene(CSceneRenderer& r, int frame) {
   r.backgroundColour = 0xFF203060;
   r.ClearToBackground();
   DrawScreenRect(20, 20, w / 3, 40, 0xC0FFD040);
-  DrawScreenImage(static_cast<float>(w / 2 - 64), static_cast<float>(h / 2 - 64), 128, 128, 0xFFFFFFFF, Checker());
+  DrawScreenImage(static_cast<float>(w / 2 - 64), static_cast<float>(h / 2 - 64), 128, 128, 0xFFFFFFFF,
+                  Checker());
   for (int i = 0; i < 12; ++i) {
     const float a = static_cast<float>(i) * 0.5235988f;
     DrawScreenLine(static_cast<float>(w / 2), static_cast<float>(h / 2), w / 2 + std::cos(a) * h * 0.45f,
@@ -66,4 +67,6 @@ void FileTestScene(CSceneRenderer& r, int frame) {
   r.AddPrimitive(p, 0);  // no flags: the opaque list
 }
 
-void ReleaseTestScene() { g_checker.reset(); }
+void ReleaseTestScene() {
+  g_checker.reset();
+}

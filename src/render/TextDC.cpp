@@ -5,10 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "res/ServiceSettings.h"
 #include "platform/api/CodePage.h"
 #include "render/Charset.h"
 #include "render/DC.h"
+#include "res/ServiceSettings.h"
 
 int UserLanguageId = 9;
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "math/SpanReader.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "math/SpanReader.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "math/Matrix3x4.h"
 #include "math/MeshNormalBuilder.h"
-#include "res/TextureFactory.h"
 #include "math/Vector3.h"
 #include "res/Res.h"
+#include "res/TextureFactory.h"
 
 class C3dAnimModelRes;
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "math/SpanReader.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "math/SpanReader.h"
 
 namespace {
 

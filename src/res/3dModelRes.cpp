@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "res/ErrorSink.h"
 #include "math/Matrix3x4.h"
+#include "math/SpanReader.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "math/SpanReader.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 #include "math/KeyTrack.h"
 #include "math/MeshNormalBuilder.h"
-#include "res/TextureFactory.h"
 #include "math/Vector3.h"
 #include "res/Res.h"
+#include "res/TextureFactory.h"
 
 class C3dModelRes;
 

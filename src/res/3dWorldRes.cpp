@@ -1,12 +1,11 @@
 #include "res/3dWorldRes.h"
 
-#include "res/ErrorSink.h"
 #include "math/AngleTables.h"
 #include "math/Matrix3x4.h"
+#include "math/SpanReader.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "math/SpanReader.h"
-
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "math/SpanReader.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceCache.h"
 #include "res/ResourceTypes.h"
-#include "math/SpanReader.h"
 #include "res/SprRes.h"
 
 namespace {

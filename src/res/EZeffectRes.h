@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "res/TextureFactory.h"
 #include "res/Res.h"
+#include "res/TextureFactory.h"
 
 // One key frame, 124 bytes in the file; the fields from x on are the layer's drawing state.
 struct StrKeyFrame {

@@ -7,9 +7,11 @@
 namespace {
 IErrorSink* g_sink = nullptr;
 thread_local int g_muted = 0;
-}
+}  // namespace
 
-void SetErrorSink(IErrorSink* sink) { g_sink = sink; }
+void SetErrorSink(IErrorSink* sink) {
+  g_sink = sink;
+}
 
 ScopedErrorBoxMute::ScopedErrorBoxMute() {
   ++g_muted;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "res/ErrorSink.h"
 #include "platform/api/FileSystem.h"
+#include "res/ErrorSink.h"
 #include "res/FileStore.h"
 
 CFile::CFile() = default;
@@ -56,10 +56,17 @@ bool CFile::Seek(std::uint32_t distance, int origin) {
   if (!image_) return false;
   std::uint64_t pos = position_;
   switch (origin) {
-    case 0: pos = distance; break;
-    case 1: pos = static_cast<std::uint64_t>(position_) + distance; break;
-    case 2: pos = static_cast<std::uint64_t>(size_) + distance; break;
-    default: break;
+    case 0:
+      pos = distance;
+      break;
+    case 1:
+      pos = static_cast<std::uint64_t>(position_) + distance;
+      break;
+    case 2:
+      pos = static_cast<std::uint64_t>(size_) + distance;
+      break;
+    default:
+      break;
   }
   if (pos > size_) {
     position_ = size_;

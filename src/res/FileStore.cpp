@@ -9,7 +9,9 @@
 #include "res/QPak.h"
 
 CFileStore::CFileStore() = default;
-CFileStore::~CFileStore() { Clear(); }
+CFileStore::~CFileStore() {
+  Clear();
+}
 
 CFileStore& GetFileStore() {
   static CFileStore store;
@@ -94,7 +96,9 @@ bool CFileStore::Exists(const char* path, bool diskOnly) {
   return plat::Exists(path);
 }
 
-void CFileStore::FreeImage(std::uint8_t* image) { std::free(image); }
+void CFileStore::FreeImage(std::uint8_t* image) {
+  std::free(image);
+}
 
 std::string MakeDataPath(const char* name) {
   if (!name) return std::string();

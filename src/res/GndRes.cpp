@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "math/SpanReader.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "math/SpanReader.h"
 
 namespace {
 

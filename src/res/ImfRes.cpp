@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "math/SpanReader.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
-#include "math/SpanReader.h"
 
 namespace {
 CImfRes g_imfPrototype;

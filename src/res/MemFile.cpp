@@ -10,9 +10,13 @@ bool InRange(std::uint64_t size, std::uint32_t offset, std::uint32_t length) {
 
 }  // namespace
 
-CMemMapFile::CMemMapFile(const std::string& name, bool hostPath) { Open(name, hostPath); }
+CMemMapFile::CMemMapFile(const std::string& name, bool hostPath) {
+  Open(name, hostPath);
+}
 
-CMemMapFile::~CMemMapFile() { Close(); }
+CMemMapFile::~CMemMapFile() {
+  Close();
+}
 
 bool CMemMapFile::Open(const std::string& name, bool hostPath) {
   Close();

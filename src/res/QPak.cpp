@@ -45,7 +45,8 @@ bool CQPak::OpenArchive(CMemFile* file) {
   bool ok = false;
   if (head && std::memcmp(head, qpak::kMagic, sizeof qpak::kMagic) == 0) {
     version_ = ReadU32(head + qpak::kOffVersion);
-    entryCount_ = ReadU32(head + qpak::kOffCountBaseB) - ReadU32(head + qpak::kOffCountBaseA) - qpak::kCountBias;
+    entryCount_ =
+        ReadU32(head + qpak::kOffCountBaseB) - ReadU32(head + qpak::kOffCountBaseA) - qpak::kCountBias;
     tableOffset_ = static_cast<std::uint64_t>(ReadU32(head + qpak::kOffTableOffset)) + qpak::kHeaderSize;
     if ((version_ & 0xFF00) == qpak::kVersion200) {
       version_ = qpak::kVersion200;
@@ -67,8 +68,8 @@ bool CQPak::OpenArchive(CMemFile* file) {
   return true;
 }
 
-bool CQPak::EntryIsSound(std::uint32_t stored, std::uint32_t compressed, std::uint32_t real, std::uint32_t offset,
-                         std::uint8_t flags) const {
+bool CQPak::EntryIsSound(std::uint32_t stored, std::uint32_t compressed, std::uint32_t real,
+                         std::uint32_t offset, std::uint8_t flags) const {
   // The stored bytes lie inside the file.
   if (static_cast<std::uint64_t>(offset) + qpak::kHeaderSize + stored > fileSize_) return false;
   // The image handed out is real size + 8 bytes, counted in 32 bits.
@@ -86,8 +87,8 @@ bool CQPak::EntryIsSound(std::uint32_t stored, std::uint32_t compressed, std::ui
   return real <= usable;
 }
 
-bool CQPak::AddRecord(const std::string& name, std::uint32_t stored, std::uint32_t compressed, std::uint32_t real,
-                      std::uint32_t offset, std::uint8_t flags) {
+bool CQPak::AddRecord(const std::string& name, std::uint32_t stored, std::uint32_t compressed,
+                      std::uint32_t real, std::uint32_t offset, std::uint8_t flags) {
   if (name.size() > qpak::kMaxNameLength) return false;
   Record r{};
   r.storedSize = stored;
@@ -109,7 +110,8 @@ bool CQPak::AddRecord(const std::string& name, std::uint32_t stored, std::uint32
   std::memcpy(blob_.data() + at + sizeof r, lowered.data(), lowered.size());
   std::memcpy(blob_.data() + at + sizeof r + name.size() + 1, name.data(), name.size());
   records_.push_back(static_cast<std::uint32_t>(at));
-  if (r.readable && (flags & (qpak::kFlagMixedCipher | qpak::kFlagHeaderCipher)) && stored > scratch_.size()) {
+  if (r.readable && (flags & (qpak::kFlagMixedCipher | qpak::kFlagHeaderCipher)) &&
+      stored > scratch_.size()) {
     scratch_.resize(stored);
   }
   return true;
@@ -131,7 +133,8 @@ bool CQPak::ReadTableV2() {
   tableSize_ = packed + 8;
   // The count must fit the table, and the table must be something zlib could produce.
   if (static_cast<std::uint64_t>(entryCount_) * qpak::kMinRecordV2 > unpacked) return false;
-  if (unpacked > static_cast<std::uint64_t>(packed) * qpak::kMaxInflateRatio + qpak::kInflateSlack) return false;
+  if (unpacked > static_cast<std::uint64_t>(packed) * qpak::kMaxInflateRatio + qpak::kInflateSlack)
+    return false;
   const std::uint8_t* src = file_->GetBytes(static_cast<std::uint32_t>(tableOffset_ + 8), packed);
   if (!src) return false;
   std::vector<std::uint8_t> table(static_cast<std::size_t>(unpacked) + 8, 0);
@@ -237,7 +240,8 @@ bool CQPak::FindEntry(const LowerNameKey& key, QPakEntry* dest) const {
   if (index_.empty()) return false;
   const char* text = key.Text();
   const std::uint32_t len = static_cast<std::uint32_t>(key.Length());
-  for (std::uint32_t slot = key.Hash() & indexMask_; index_[slot] != kNoSlot; slot = (slot + 1) & indexMask_) {
+  for (std::uint32_t slot = key.Hash() & indexMask_; index_[slot] != kNoSlot;
+       slot = (slot + 1) & indexMask_) {
     const std::uint32_t at = index_[slot];
     const Record r = RecordAt(at);
     if (r.hash != key.Hash() || r.nameLength != len) continue;
@@ -266,7 +270,8 @@ bool CQPak::ReadEntry(const QPakEntry& entry, std::uint8_t* dest) {
   std::lock_guard<std::mutex> guard(lock_);
   if (!file_ || !dest) return false;
   // The record may come from anywhere: check it as the table's own records were checked.
-  if (!EntryIsSound(entry.storedSize, entry.compressedSize, entry.realSize, entry.offset, entry.flags)) return false;
+  if (!EntryIsSound(entry.storedSize, entry.compressedSize, entry.realSize, entry.offset, entry.flags))
+    return false;
   const std::uint8_t* bytes = file_->GetBytes(entry.offset + qpak::kHeaderSize, entry.storedSize);
   if (!bytes) return false;
   std::uint32_t length = entry.compressedSize;

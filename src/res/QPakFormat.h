@@ -51,7 +51,9 @@ inline constexpr std::uint8_t kEntryKeyLast = 0x6D;   // 'm'
 inline constexpr std::uint32_t kHeadBlocks = 20;
 // Mixed mode: a block whose number is a multiple of the cycle is deciphered; the cycle grows with
 // the number of decimal digits n of the compressed size.
-constexpr std::uint32_t MixedCycle(std::uint32_t digits) { return digits < 3 ? 1 : 2 * digits + 1; }
+constexpr std::uint32_t MixedCycle(std::uint32_t digits) {
+  return digits < 3 ? 1 : 2 * digits + 1;
+}
 // Mixed mode: after this many copied blocks the next one is shuffled (the first run is one longer).
 inline constexpr std::uint32_t kCopyRun = 6;
 // Shuffle of a block's first seven bytes: output byte k is input byte kShuffleOrder[k].

@@ -24,11 +24,12 @@ class CQPakWriter {
 
   explicit CQPakWriter(std::uint32_t version = 0x200) : version_(version) {}
 
-  Entry& Add(const std::string& name, std::vector<std::uint8_t> data, bool compress = true, std::uint8_t cipher = 0);
+  Entry& Add(const std::string& name, std::vector<std::uint8_t> data, bool compress = true,
+             std::uint8_t cipher = 0);
 
   // Header values written instead of the true ones.
   std::optional<std::uint32_t> entryCountOverride;
-  std::optional<std::uint32_t> tableOffsetOverride;       // counted after the header
+  std::optional<std::uint32_t> tableOffsetOverride;        // counted after the header
   std::optional<std::uint32_t> tableUnpackedSizeOverride;  // version 2: U
   std::optional<std::vector<std::uint8_t>> rawTableV2;     // version 2: uncompressed table bytes
 

@@ -15,7 +15,9 @@ int CRes::Unlock() {
   return --lockCount_;
 }
 
-void CRes::Touch() { lastUse_ = plat::TimeGetTime(); }
+void CRes::Touch() {
+  lastUse_ = plat::TimeGetTime();
+}
 
 void CRes::SetName(const char* path, int typeIndex, std::uint32_t now) {
   name_.Set(path ? path : "");

@@ -30,7 +30,9 @@ CResourceCache& GetResourceCache() {
 
 CResourceCache::CResourceCache() = default;
 
-CResourceCache::~CResourceCache() { UnloadAll(); }
+CResourceCache::~CResourceCache() {
+  UnloadAll();
+}
 
 void CResourceCache::RegisterType(const char* extension, const char* folder, CRes* prototype) {
   std::lock_guard<std::recursive_mutex> guard(lock_);

@@ -5,12 +5,23 @@
 #include "res/ResourceCache.h"
 
 const ResourceTypeInfo kResourceTypes[kResourceTypeCount] = {
-    {"act", "sprite\\"},          {"rma", "model\\"},   {"gat", ""},
-    {"tga", "texture\\"},         {"jpg", "texture\\"}, {"bmp", "texture\\"},
-    {"ebm", "..\\_tmpEmblem\\"},  {"str", "texture\\effect\\"},
-    {"gnd", ""},                  {"imf", "imf\\"},     {"rsx", "model\\"},
-    {"gr2", "model\\3dmob\\"},    {"rsm", "model\\"},   {"pal", "palette\\"},
-    {"spr", "sprite\\"},          {"wav", "wav\\"},     {"rsw", ""},
+    {"act", "sprite\\"},
+    {"rma", "model\\"},
+    {"gat", ""},
+    {"tga", "texture\\"},
+    {"jpg", "texture\\"},
+    {"bmp", "texture\\"},
+    {"ebm", "..\\_tmpEmblem\\"},
+    {"str", "texture\\effect\\"},
+    {"gnd", ""},
+    {"imf", "imf\\"},
+    {"rsx", "model\\"},
+    {"gr2", "model\\3dmob\\"},
+    {"rsm", "model\\"},
+    {"pal", "palette\\"},
+    {"spr", "sprite\\"},
+    {"wav", "wav\\"},
+    {"rsw", ""},
 };
 
 const char* DefaultResourceFolder(const char* extension) {

@@ -26,6 +26,8 @@ const char* DefaultResourceFolder(const char* extension);
 bool RegisterResourcePrototype(const char* extension, CRes* prototype);
 
 struct CResTypeRegistration {
-  CResTypeRegistration(const char* extension, CRes* prototype) { registered = RegisterResourcePrototype(extension, prototype); }
+  CResTypeRegistration(const char* extension, CRes* prototype) {
+    registered = RegisterResourcePrototype(extension, prototype);
+  }
   bool registered;
 };

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "math/SpanReader.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/PaletteRes.h"
 #include "res/ResourceTypes.h"
-#include "math/SpanReader.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "res/ZeroRunCoder.h"
 

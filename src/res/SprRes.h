@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "res/TextureFactory.h"
 #include "res/Res.h"
+#include "res/TextureFactory.h"
 
 struct SprImage {
   std::int16_t width = 0;  // as kept (halved when the switch was on at load)

@@ -5,16 +5,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "res/ServiceSettings.h"
 #include "platform/api/Clipboard.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/FileSystem.h"
+#include "res/ServiceSettings.h"
 
 namespace {
 
 constexpr std::size_t kWordMax = 1023;
 
-bool IsBlank(unsigned char c) { return c < 0x80 && (c == ' ' || (c >= '\t' && c <= '\r')); }
+bool IsBlank(unsigned char c) {
+  return c < 0x80 && (c == ' ' || (c >= '\t' && c <= '\r'));
+}
 
 // Groups the digits of a decimal text; a leading "-" stays in front.
 std::string Group(const std::string& digits) {
@@ -57,7 +59,8 @@ std::string& FormatToString(std::string& out, const char* format, ...) {
   va_start(args, format);
   int n = std::vsnprintf(buf, sizeof buf, format, args);
   va_end(args);
-  out.assign(buf, n < 0 ? 0 : (n >= static_cast<int>(sizeof buf) ? sizeof buf - 1 : static_cast<std::size_t>(n)));
+  out.assign(buf,
+             n < 0 ? 0 : (n >= static_cast<int>(sizeof buf) ? sizeof buf - 1 : static_cast<std::size_t>(n)));
   return out;
 }
 
@@ -76,8 +79,12 @@ char* FormatInt64WithCommas(std::int64_t value, char* buffer, std::size_t size) 
   return buffer;
 }
 
-void LowerCaseDbcs(std::string& text) { CaseDbcs(text, true); }
-void UpperCaseDbcs(std::string& text) { CaseDbcs(text, false); }
+void LowerCaseDbcs(std::string& text) {
+  CaseDbcs(text, true);
+}
+void UpperCaseDbcs(std::string& text) {
+  CaseDbcs(text, false);
+}
 void LowerCaseAll(std::vector<std::string>& texts) {
   for (auto& t : texts) LowerCaseDbcs(t);
 }
@@ -141,7 +148,8 @@ bool MakeDirectoryPath(const std::string& path) {
     if (folder.empty() || plat::Exists(folder)) return true;
     return plat::CreateFolder(folder);
   };
-  for (std::size_t at = path.find_first_of("\\/"); at != std::string::npos; at = path.find_first_of("\\/", at + 1)) {
+  for (std::size_t at = path.find_first_of("\\/"); at != std::string::npos;
+       at = path.find_first_of("\\/", at + 1)) {
     if (!ensure(path.substr(0, at))) return false;
   }
   return ensure(path);
@@ -193,9 +201,12 @@ int ParseHexNumber(const char* text) {
   for (std::size_t i = len; i > 2 && shift < 32; --i, shift += 4) {
     const char c = text[i - 1];
     unsigned digit = 0;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
     value |= digit << shift;
   }
   return static_cast<int>(value);
@@ -204,10 +215,14 @@ int ParseHexNumber(const char* text) {
 bool IsLatinOrCyrillicName(const std::string& name) {
   bool latin = false, cyrillic = false, other = false;
   for (unsigned char c : name) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) latin = true;
-    else if (c >= 0xC0 || c == 0xA8 || c == 0xB8) cyrillic = true;
-    else if (c >= '0' && c <= '9') continue;
-    else other = true;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+      latin = true;
+    else if (c >= 0xC0 || c == 0xA8 || c == 0xB8)
+      cyrillic = true;
+    else if (c >= '0' && c <= '9')
+      continue;
+    else
+      other = true;
   }
   const int kind = (latin ? 1 : 0) + (cyrillic ? 2 : 0) + (other ? 3 : 0);
   return kind == 1 || kind == 2;
@@ -252,7 +267,8 @@ int ParseGroupedNumber(const char* text) {
 
 const char* NextChar(unsigned codePage, const char* p, const char* end) {
   if (p >= end) return end;
-  if (end - p >= 2 && p[1] != '\0' && plat::IsDbcsLeadByte(codePage, static_cast<std::uint8_t>(*p))) return p + 2;
+  if (end - p >= 2 && p[1] != '\0' && plat::IsDbcsLeadByte(codePage, static_cast<std::uint8_t>(*p)))
+    return p + 2;
   return p + 1;
 }
 

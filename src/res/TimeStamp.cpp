@@ -16,7 +16,9 @@ std::tm Local(std::int32_t t) {
   return tm;
 }
 
-std::int32_t FromLocal(std::tm& tm) { return static_cast<std::int32_t>(std::mktime(&tm)); }
+std::int32_t FromLocal(std::tm& tm) {
+  return static_cast<std::int32_t>(std::mktime(&tm));
+}
 
 }  // namespace
 
@@ -46,9 +48,13 @@ void CTimeStamp::SetDateTime(int year, int month, int day, int hour, int minute,
   time_ = FromLocal(tm);
 }
 
-void CTimeStamp::SetNow() { time_ = Now(); }
+void CTimeStamp::SetNow() {
+  time_ = Now();
+}
 
-bool CTimeStamp::IsPast() const { return static_cast<std::int64_t>(time_) - Now() < 0; }
+bool CTimeStamp::IsPast() const {
+  return static_cast<std::int64_t>(time_) - Now() < 0;
+}
 
 void CTimeStamp::AddTime(int days, int hours, int minutes) {
   std::tm tm = Local(time_);
@@ -59,14 +65,27 @@ void CTimeStamp::AddTime(int days, int hours, int minutes) {
   time_ = FromLocal(tm);
 }
 
-int CTimeStamp::GetYear() const { return Local(time_).tm_year + 1900; }
-int CTimeStamp::GetMonth() const { return Local(time_).tm_mon + 1; }
-int CTimeStamp::GetDay() const { return Local(time_).tm_mday; }
-int CTimeStamp::GetHour() const { return Local(time_).tm_hour; }
-int CTimeStamp::GetMinute() const { return Local(time_).tm_min; }
-int CTimeStamp::GetSecond() const { return Local(time_).tm_sec; }
+int CTimeStamp::GetYear() const {
+  return Local(time_).tm_year + 1900;
+}
+int CTimeStamp::GetMonth() const {
+  return Local(time_).tm_mon + 1;
+}
+int CTimeStamp::GetDay() const {
+  return Local(time_).tm_mday;
+}
+int CTimeStamp::GetHour() const {
+  return Local(time_).tm_hour;
+}
+int CTimeStamp::GetMinute() const {
+  return Local(time_).tm_min;
+}
+int CTimeStamp::GetSecond() const {
+  return Local(time_).tm_sec;
+}
 
-void CTimeStamp::GetDate(std::uint16_t& year, std::uint16_t& month, std::uint16_t& day, std::uint16_t& hour) const {
+void CTimeStamp::GetDate(std::uint16_t& year, std::uint16_t& month, std::uint16_t& day,
+                         std::uint16_t& hour) const {
   std::tm tm = Local(time_);
   year = static_cast<std::uint16_t>(tm.tm_year + 1900);
   month = static_cast<std::uint16_t>(tm.tm_mon + 1);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "res/ErrorSink.h"
 #include "platform/api/Sound.h"
+#include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/ResourceTypes.h"
 

@@ -5,10 +5,14 @@
 
 namespace {
 
-bool IsNameEnd(char c) { return c == '\t' || c == ' ' || c == '/' || c == '>'; }
+bool IsNameEnd(char c) {
+  return c == '\t' || c == ' ' || c == '/' || c == '>';
+}
 
 // In this element an "&" is an ordinary byte: web addresses carry query strings without ";".
-bool KeepsAmpersands(const char* name) { return std::strcmp(name, "registrationweb") == 0; }
+bool KeepsAmpersands(const char* name) {
+  return std::strcmp(name, "registrationweb") == 0;
+}
 
 // Finds the first `c` in [p, end), or end.
 char* FindByte(char* p, char* end, char c) {
@@ -31,7 +35,9 @@ void TerminateName(char* name, char* end) {
 
 CXmlNode::CXmlNode(const char* name) : name_(name ? name : "") {}
 
-CXmlNode::~CXmlNode() { DeleteChildren(); }
+CXmlNode::~CXmlNode() {
+  DeleteChildren();
+}
 
 void CXmlNode::DeleteChildren() {
   std::vector<CXmlNode*> pending;
@@ -113,7 +119,9 @@ const std::string& CXmlNode::GetText() {
 
 CXmlDocument::CXmlDocument() : CXmlNode("XMLDocument") {}
 
-CXmlDocument::~CXmlDocument() { Clear(); }
+CXmlDocument::~CXmlDocument() {
+  Clear();
+}
 
 void CXmlDocument::Clear() {
   DeleteChildren();

@@ -326,36 +326,37 @@ constexpr StatusIcon kGroup1[] = {
     {670, "effect\\\xBC\xD2\xC7\xFC\xBB\xFD\xB8\xED\xBC\xF6.tga"},  // 소형생명수
 };
 // Group 2.
-constexpr StatusIcon
-    kGroup2
-        [] =
-            {
-                {3, "effect\\\xC1\xFD\xC1\xDF\xB7\xC2\xC7\xE2\xBB\xF3.tga"},   // 집중력향상
-                {27, "effect\\\xB6\xF3\xC0\xCC\xB5\xF9.tga"},                  // 라이딩
-                {28, "effect\\\xC6\xC8\xC4\xDC.tga"},                          // 팔콘
-                {29, "effect\\\xC1\xD7\xC0\xBA\xC3\xB4\xC7\xCF\xB1\xE2.tga"},  // 죽은척하기
-                {30, "effect\\\xB0\xED\xBC\xBA\xC1\xF6\xB8\xA3\xB1\xE2.tga"},  // 고성지르기
-                {31, "effect\\\xBF\xA1\xB3\xCA\xC1\xF6\xC4\xDA\xC6\xAE.tga"},  // 에너지코트
-                {37, "effect\\\xB0\xF8\xBC\xD3\xB9\xB0\xBE\xE0.tga"},          // 공속물약
-                {38, "effect\\\xB0\xF8\xBC\xD3\xB9\xB0\xBE\xE0.tga"},          // 공속물약
-                {39, "effect\\\xB0\xF8\xBC\xD3\xB9\xB0\xBE\xE0.tga"},          // 공속물약
-                {40, "effect\\\xB0\xF8\xBC\xD3\xB9\xB0\xBE\xE0.tga"},          // 공속물약
-                {54, "effect\\\xC4\xC9\xB9\xCC\xC4\xC3\xC7\xC1\xB7\xCE\xC5\xD8\xBC\xC7[\xBF\xFE\xC6\xF9]."
-                     "tga"},  // 케미컬프로텍션[웨폰]
-                {55, "effect\\\xC4\xC9\xB9\xCC\xC4\xC3\xC7\xC1\xB7\xCE\xC5\xD8\xBC\xC7[\xBD\xAF\xB5\xE5]."
-                     "tga"},  // 케미컬프로텍션[쉴드]
-                {56, "effect\\\xC4\xC9\xB9\xCC\xC4\xC3\xC7\xC1\xB7\xCE\xC5\xD8\xBC\xC7[\xBE\xC6\xB8\xD3]."
-                     "tga"},  // 케미컬프로텍션[아머]
-                {57, "effect\\\xC4\xC9\xB9\xCC\xC4\xC3\xC7\xC1\xB7\xCE\xC5\xD8\xBC\xC7[\xC7\xEF\xB8\xA7]."
-                     "tga"},  // 케미컬프로텍션[헬름]
-                {93, "effect\\\xBB\xE7\xC0\xCC\xC1\xEE\xB9\xCD\xBF\xFE\xC6\xF9.tga"},  // 사이즈믹웨폰
-                {151, "effect\\PLUSMAGICPOWER.tga"},
-                {357, "effect\\wolfmount.tga"},
-                {613, "effect\\\xB6\xF3\xC0\xCC\xB5\xF9.tga"},  // 라이딩
-                {639, "effect\\SETMDEF.TGA"},
-                {641, "effect\\SETMDEF.TGA"},
-                {647, "effect\\ASPDCASH.TGA"},
-                {650, "effect\\ELDICASTES.TGA"},
+constexpr StatusIcon kGroup2[] = {
+    {3, "effect\\\xC1\xFD\xC1\xDF\xB7\xC2\xC7\xE2\xBB\xF3.tga"},   // 집중력향상
+    {27, "effect\\\xB6\xF3\xC0\xCC\xB5\xF9.tga"},                  // 라이딩
+    {28, "effect\\\xC6\xC8\xC4\xDC.tga"},                          // 팔콘
+    {29, "effect\\\xC1\xD7\xC0\xBA\xC3\xB4\xC7\xCF\xB1\xE2.tga"},  // 죽은척하기
+    {30, "effect\\\xB0\xED\xBC\xBA\xC1\xF6\xB8\xA3\xB1\xE2.tga"},  // 고성지르기
+    {31, "effect\\\xBF\xA1\xB3\xCA\xC1\xF6\xC4\xDA\xC6\xAE.tga"},  // 에너지코트
+    {37, "effect\\\xB0\xF8\xBC\xD3\xB9\xB0\xBE\xE0.tga"},          // 공속물약
+    {38, "effect\\\xB0\xF8\xBC\xD3\xB9\xB0\xBE\xE0.tga"},          // 공속물약
+    {39, "effect\\\xB0\xF8\xBC\xD3\xB9\xB0\xBE\xE0.tga"},          // 공속물약
+    {40, "effect\\\xB0\xF8\xBC\xD3\xB9\xB0\xBE\xE0.tga"},          // 공속물약
+    {54,
+     "effect\\\xC4\xC9\xB9\xCC\xC4\xC3\xC7\xC1\xB7\xCE\xC5\xD8\xBC\xC7[\xBF\xFE\xC6\xF9]."
+     "tga"},  // 케미컬프로텍션[웨폰]
+    {55,
+     "effect\\\xC4\xC9\xB9\xCC\xC4\xC3\xC7\xC1\xB7\xCE\xC5\xD8\xBC\xC7[\xBD\xAF\xB5\xE5]."
+     "tga"},  // 케미컬프로텍션[쉴드]
+    {56,
+     "effect\\\xC4\xC9\xB9\xCC\xC4\xC3\xC7\xC1\xB7\xCE\xC5\xD8\xBC\xC7[\xBE\xC6\xB8\xD3]."
+     "tga"},  // 케미컬프로텍션[아머]
+    {57,
+     "effect\\\xC4\xC9\xB9\xCC\xC4\xC3\xC7\xC1\xB7\xCE\xC5\xD8\xBC\xC7[\xC7\xEF\xB8\xA7]."
+     "tga"},                                                               // 케미컬프로텍션[헬름]
+    {93, "effect\\\xBB\xE7\xC0\xCC\xC1\xEE\xB9\xCD\xBF\xFE\xC6\xF9.tga"},  // 사이즈믹웨폰
+    {151, "effect\\PLUSMAGICPOWER.tga"},
+    {357, "effect\\wolfmount.tga"},
+    {613, "effect\\\xB6\xF3\xC0\xCC\xB5\xF9.tga"},  // 라이딩
+    {639, "effect\\SETMDEF.TGA"},
+    {641, "effect\\SETMDEF.TGA"},
+    {647, "effect\\ASPDCASH.TGA"},
+    {650, "effect\\ELDICASTES.TGA"},
 };
 // Group 3.
 constexpr StatusIcon kGroup3[] = {

@@ -25,10 +25,10 @@ enum class RecordStamp : std::int32_t {
 // The packet id that carries the interface's replay events, and the event kinds the framework writes.
 constexpr std::uint16_t kReplayEventPacketId = 0x08AE;
 enum : std::uint16_t {
-  kReplayEventWindow = 900,       // u32 window id and four u32 values; 26 bytes in all
-  kReplayEventItem = 901,         // an item dropped on a window (401 bytes; fields not fixed yet)
-  kReplayEventEditTexts = 902,    // u32 window id, u16 count, then u16 length and the bytes of each text
-  kReplayEventList = 907,         // window events whose fields are not fixed yet: nothing is written
+  kReplayEventWindow = 900,     // u32 window id and four u32 values; 26 bytes in all
+  kReplayEventItem = 901,       // an item dropped on a window (401 bytes; fields not fixed yet)
+  kReplayEventEditTexts = 902,  // u32 window id, u16 count, then u16 length and the bytes of each text
+  kReplayEventList = 907,       // window events whose fields are not fixed yet: nothing is written
   kReplayEventIgnored = 908,
   kReplayEventFixed = 913,
   kReplayEventOpenWindow = 909,   // u32 window id: playback makes that window; 10 bytes

@@ -304,14 +304,16 @@ namespace {
 void CollectEditTexts(UIWindow* w, std::vector<std::string>& out) {
   for (UIWindow* child : w->Children()) {
     if (!child) continue;
-    if (auto* edit = dynamic_cast<UIEditCtrl*>(child)) out.push_back(edit->maskChar ? std::string() : edit->GetText());
+    if (auto* edit = dynamic_cast<UIEditCtrl*>(child))
+      out.push_back(edit->maskChar ? std::string() : edit->GetText());
     CollectEditTexts(child, out);
   }
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> UIWindow::MakeReplayEditTextsEvent(int windowId, const std::vector<std::string>& texts) {
+std::vector<std::uint8_t> UIWindow::MakeReplayEditTextsEvent(int windowId,
+                                                             const std::vector<std::string>& texts) {
   constexpr std::size_t kHead = 6 + 4 + 2;
   constexpr std::size_t kMaxRecord = 0xFFFF;
   std::vector<std::uint8_t> body;

@@ -275,7 +275,8 @@ class UIWindow : public UIRPData {
   bool RecordReplayEditTexts();
   // Its bytes: u16 0x08AE, u16 902, u16 total length, u32 window id, u16 count, then a u16 length and
   // the bytes of each text; texts that would take the record past 65535 bytes are left out.
-  static std::vector<std::uint8_t> MakeReplayEditTextsEvent(int windowId, const std::vector<std::string>& texts);
+  static std::vector<std::uint8_t> MakeReplayEditTextsEvent(int windowId,
+                                                            const std::vector<std::string>& texts);
   // Item drops (kind 901: an item, a target window id or -1 for this one, two coordinates), text
   // events (a value and at most 100 bytes of text) and the events of kinds 907, 908 and 913: their
   // fields are not fixed, so nothing is written yet; callers may call them already.

@@ -9,7 +9,8 @@ std::string CUiCoreLink::LocalizedPath(const std::string& name) {
 }
 std::string CUiCoreLink::CodePageMarker() {
   CLanguage& language = Language();
-  return language.CharsetMark(GetCharsetOfLanguage(static_cast<std::uint16_t>(language.GetInterfaceLanguage())));
+  return language.CharsetMark(
+      GetCharsetOfLanguage(static_cast<std::uint16_t>(language.GetInterfaceLanguage())));
 }
 void CUiCoreLink::LanguageSelected() {
   SelectLanguageObject(ClientInfo().languageObject);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "math/AngleTables.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
-#include "math/AngleTables.h"
 #include "world/3dGround15.h"
 #include "world/SceneValues.h"
 

@@ -8,11 +8,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "math/MeshNormalBuilder.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureUpload.h"
-#include "math/MeshNormalBuilder.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/3dNode.h"

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "math/AngleTables.h"
 #include "platform/api/Clock.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
-#include "math/AngleTables.h"
 #include "res/3dAttr.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"

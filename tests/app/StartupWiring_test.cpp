@@ -46,13 +46,16 @@ TEST(StartupWiring, ClientInfoMessagesAndOptions) {
 
   ScopedValue<std::int32_t> width(g_clientState.m_screenWidth), height(g_clientState.m_screenHeight);
   g_clientState.ResetAll();
-  EXPECT_EQ(g_clientState.GetLuaOptionValue("WIDTH", 640), 640) << "no options before the client state reads them";
+  EXPECT_EQ(g_clientState.GetLuaOptionValue("WIDTH", 640), 640)
+      << "no options before the client state reads them";
   ResetMainWindowGlobals();
   dir.Write("data\\LuaFiles514\\Lua Files\\OptionInfo\\OptionInfo_F.lua",
-            "OptionInfoList = {}\nfunction l_GetOptionValue(k) local v = OptionInfoList[k] if v == nil then return -1 end "
+            "OptionInfoList = {}\nfunction l_GetOptionValue(k) local v = OptionInfoList[k] if v == nil then "
+            "return -1 end "
             "return v end\n");
   dir.Write("SaveData\\OptionInfo.lua",
-            "OptionInfoList[\"WIDTH\"] = 1024\nOptionInfoList[\"HEIGHT\"] = 768\nOptionInfoList[\"MouseExclusive\"] = 0\n");
+            "OptionInfoList[\"WIDTH\"] = 1024\nOptionInfoList[\"HEIGHT\"] = "
+            "768\nOptionInfoList[\"MouseExclusive\"] = 0\n");
   g_clientState.Init();
   EXPECT_EQ(g_clientState.GetLuaOptionValue("WIDTH", 640), 1024);
   EXPECT_EQ(g_clientState.m_screenWidth, 1024);

@@ -135,8 +135,8 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 }
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
-const char* const kStandInManagers[] = {
-    "CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CCooltimerMgr", "CTarvoSystemMgr"};
+const char* const kStandInManagers[] = {"CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CCooltimerMgr",
+                                        "CTarvoSystemMgr"};
 
 }  // namespace
 

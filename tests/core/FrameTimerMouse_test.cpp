@@ -85,12 +85,13 @@ TEST(Mouse, ButtonStatesAndDoubleClick) {
                     {{}, -1, 10, kMouseHeld},
                     {{kWmLButtonUp}, -1, 10, kMouseReleased},
                     {{}, -1, 10, kMouseUp}});
-  RunSteps("double within 500 ms", {{{kWmLButtonDown}, -1, 0, kMousePressed},
-                                    {{kWmLButtonUp}, -1, 100, kMouseReleased},
-                                    {{}, -1, 100, kMouseUp},
-                                    {{kWmLButtonDown}, -1, 100, kMouseDoubleClick},
-                                    {{kWmLButtonUp}, -1, 10, kMouseReleased},
-                                    {{kWmLButtonDown}, -1, 10, kMousePressed}});  // a third press is a first one
+  RunSteps("double within 500 ms",
+           {{{kWmLButtonDown}, -1, 0, kMousePressed},
+            {{kWmLButtonUp}, -1, 100, kMouseReleased},
+            {{}, -1, 100, kMouseUp},
+            {{kWmLButtonDown}, -1, 100, kMouseDoubleClick},
+            {{kWmLButtonUp}, -1, 10, kMouseReleased},
+            {{kWmLButtonDown}, -1, 10, kMousePressed}});  // a third press is a first one
   RunSteps("too slow", {{{kWmLButtonDown}, -1, 0, kMousePressed},
                         {{kWmLButtonUp}, -1, 200, kMouseReleased},
                         {{kWmLButtonDown}, -1, 300, kMousePressed}});

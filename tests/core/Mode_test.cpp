@@ -1,3 +1,5 @@
+#include "core/Mode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "core/CoreFixture.h"
-#include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/Mouse.h"
 #include "platform/api/Clock.h"
@@ -19,7 +20,9 @@ struct ScriptedMode : CMode {
   static std::vector<std::pair<int, std::string>> script;  // switches to make, one per run
   int type;
   explicit ScriptedMode(int t) : type(t) {}
-  void OnInit(const char* world) override { journal->push_back("init " + std::to_string(type) + " " + world); }
+  void OnInit(const char* world) override {
+    journal->push_back("init " + std::to_string(type) + " " + world);
+  }
   int Run() override {
     if (script.empty()) {
       SendMsg(kModeMsgQuit);
@@ -39,7 +42,9 @@ std::vector<std::pair<int, std::string>> ScriptedMode::script;
 }  // namespace
 
 // The test program makes its own modes instead of the program's.
-CMode* TestModeFactory(int type) { return type == 0 || type == 1 ? new ScriptedMode(type) : nullptr; }
+CMode* TestModeFactory(int type) {
+  return type == 0 || type == 1 ? new ScriptedMode(type) : nullptr;
+}
 
 TEST(ModeController, SwitchModePassesTheWorldNameToTheNextInit) {
   CoreFixture f;
@@ -50,11 +55,11 @@ TEST(ModeController, SwitchModePassesTheWorldNameToTheNextInit) {
   SetModeFactory(&TestModeFactory);
   g_modeController.Run(0, "login.rsw");
   SetModeFactory(nullptr);
-  EXPECT_EQ(journal, (std::vector<std::string>{
-                         "init 0 login.rsw", "run ends, loop flag 0", "exit 0",
-                         "init 1 prontera.rsw", "run ends, loop flag 0", "exit 1",
-                         "init 1 " + longName.substr(0, 39), "run ends, loop flag 0", "exit 1",
-                         "init 0 login.rsw", "run ends, loop flag 0", "exit 0"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"init 0 login.rsw", "run ends, loop flag 0", "exit 0",
+                                      "init 1 prontera.rsw", "run ends, loop flag 0", "exit 1",
+                                      "init 1 " + longName.substr(0, 39), "run ends, loop flag 0", "exit 1",
+                                      "init 0 login.rsw", "run ends, loop flag 0", "exit 0"}));
   EXPECT_EQ(g_modeController.running, 0);
   EXPECT_EQ(g_modeController.GetCurrentMode(), nullptr);
 }
@@ -111,10 +116,10 @@ TEST(Mode, CursorFrames) {
     int count, left, frame;
     bool restart;
   } rows[] = {
-      {0, 9, 5, 0, 2, false},   {0, 20, 5, 0, 0, false},  {1, 8, 5, 0, 2, false},  {1, 40, 5, 0, 4, false},
-      {5, 45, 3, 0, 2, false},  {7, 25, 9, 0, 2, false},  {9, 3, 5, 1, 3, false},  {9, 3, 5, 2, 3, false},
-      {9, 30, 5, 2, 4, false},  {9, 3, 5, 0, 0, true},    {2, 12, 5, 0, 0, true},  {2, 12, 5, 4, 3, false},
-      {10, 13, 4, 0, 2, false}, {11, 7, 4, 0, 2, false},  {3, 100, 0, 0, 0, false},
+      {0, 9, 5, 0, 2, false},   {0, 20, 5, 0, 0, false}, {1, 8, 5, 0, 2, false},   {1, 40, 5, 0, 4, false},
+      {5, 45, 3, 0, 2, false},  {7, 25, 9, 0, 2, false}, {9, 3, 5, 1, 3, false},   {9, 3, 5, 2, 3, false},
+      {9, 30, 5, 2, 4, false},  {9, 3, 5, 0, 0, true},   {2, 12, 5, 0, 0, true},   {2, 12, 5, 4, 3, false},
+      {10, 13, 4, 0, 2, false}, {11, 7, 4, 0, 2, false}, {3, 100, 0, 0, 0, false},
   };
   for (const Row& r : rows) {
     bool restart = false;
@@ -151,8 +156,11 @@ TEST(Mode, BalloonTextPlacementAndExpiry) {
   struct Row {
     std::string in;
     std::size_t length;
-  } rows[] = {{std::string(63, 'a'), 63}, {std::string(64, 'a'), 64}, {std::string(300, '_'), 300},
-              {std::string(600, 'a'), 511}, {std::string(510, 'a') + "\xB0\xA1", 510}};
+  } rows[] = {{std::string(63, 'a'), 63},
+              {std::string(64, 'a'), 64},
+              {std::string(300, '_'), 300},
+              {std::string(600, 'a'), 511},
+              {std::string(510, 'a') + "\xB0\xA1", 510}};
   for (const Row& r : rows) {
     CMode::CopyBalloonText(r.in.c_str(), out);
     EXPECT_EQ(std::strlen(out), r.length);

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "LoginFixture.h"
+#include "login/LoginRequests.h"
 #include "net/Aes.h"
 #include "net/Md5.h"
 #include "net/PasswordBlock.h"
 #include "net/Rijndael.h"
-#include "login/LoginRequests.h"
 #include "platform/api/Registry.h"
 #include "support/platform/InjectingSockets.h"
 #include "support/platform/ScopedMemoryRegistry.h"

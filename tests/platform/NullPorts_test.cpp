@@ -146,7 +146,8 @@ TEST(NullDevice, DrawsPreTransformedTrianglesInSoftware) {
   EXPECT_EQ(at(0, 0), 0xFF8080u);
   EXPECT_EQ(at(2, 0), 0x808080u);
   // Degenerate and far-off triangles, and unknown vertex formats, draw nothing and do not fault.
-  const V far[3] = {{-1e30f, 0, 0, 1, 0xFFFFFFFF, 0, 0, 0}, {1e30f, 0, 0, 1, 0xFFFFFFFF, 0, 0, 0},
+  const V far[3] = {{-1e30f, 0, 0, 1, 0xFFFFFFFF, 0, 0, 0},
+                    {1e30f, 0, 0, 1, 0xFFFFFFFF, 0, 0, 0},
                     {0, 1e30f, 0, 1, 0xFFFFFFFF, 0, 0, 0}};
   device.DrawPrimitive(kPrimTriangleList, kFvfTLVertex, far, 3);
   device.DrawPrimitive(kPrimTriangleList, 0x12345, quad, 4);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
@@ -107,11 +106,16 @@ TEST(ShellPort, OnlyPlainHttpAndHttpsAddressesAreOpened) {
     const char* url;
     bool ok;
   } rows[] = {
-      {"http://example.com/", true},        {"HTTPS://example.com/a?b=c", true},
-      {"https://", false},                   {"ftp://example.com/", false},
-      {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
-      {"https://a.example/ --help", false},  {"https://a.example/\n", false},
-      {"-https://a.example/", false},        {"", false},
+      {"http://example.com/", true},
+      {"HTTPS://example.com/a?b=c", true},
+      {"https://", false},
+      {"ftp://example.com/", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://a.example/ --help", false},
+      {"https://a.example/\n", false},
+      {"-https://a.example/", false},
+      {"", false},
   };
   ScopedRecordingShellPort shell;
   for (const Row& r : rows) EXPECT_EQ(ShellPort().OpenUrl(r.url), r.ok) << r.url;

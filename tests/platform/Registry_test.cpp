@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/api/Registry.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/api/Registry.h"
 #include "support/platform/ScopedMemoryRegistry.h"
 
 using plat::RegRoot;

@@ -57,9 +57,12 @@ int Pack(int argc, char** argv) {
       version = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 0));
     } else if (a == "-c" && i + 1 < argc) {
       std::string c = argv[++i];
-      if (c == "mixed") cipher = qpak::kFlagMixedCipher;
-      else if (c == "header") cipher = qpak::kFlagHeaderCipher;
-      else if (c != "none") return Usage();
+      if (c == "mixed")
+        cipher = qpak::kFlagMixedCipher;
+      else if (c == "header")
+        cipher = qpak::kFlagHeaderCipher;
+      else if (c != "none")
+        return Usage();
     } else if (a == "-s") {
       compress = false;
     } else {

@@ -14,10 +14,14 @@ namespace {
 
 const char* LanguageObjectName(LanguageObjectKind k) {
   switch (k) {
-    case LanguageObjectKind::kLanguageTC: return "CLanguageTC";
-    case LanguageObjectKind::kLanguageTH: return "CLanguageTH";
-    case LanguageObjectKind::kLanguageARB: return "CLanguageARB";
-    default: return "CLanguage";
+    case LanguageObjectKind::kLanguageTC:
+      return "CLanguageTC";
+    case LanguageObjectKind::kLanguageTH:
+      return "CLanguageTH";
+    case LanguageObjectKind::kLanguageARB:
+      return "CLanguageARB";
+    default:
+      return "CLanguage";
   }
 }
 

@@ -11,16 +11,16 @@ int CmdClientInfo(const ToolArgs& args);  // clientinfo FILE
 int CmdMsg(const ToolArgs& args);         // msg [--service S] [--utf8] N | msg [--service S] --count
 int CmdRes(const ToolArgs& args);         // res info NAME | res png NAME OUT.png [frame]
 int CmdText(const ToolArgs& args);        // text --face F --height H "TEXT" OUT.png
-int CmdUi(const ToolArgs& args);          // ui render frame ... | ui render ID ... | ui route ... | ui controls ...
+int CmdUi(const ToolArgs& args);  // ui render frame ... | ui render ID ... | ui route ... | ui controls ...
 int CmdUiRenderWindow(const ToolArgs& args);  // ui render ID [F.png | --out F.png] [--send MSG,A,B]... ...
 int CmdUiRoute(const ToolArgs& args);         // ui route --events FILE [--registry FILE]
 int CmdUiControls(const ToolArgs& args);      // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdUiType(const ToolArgs& args);          // ui type --cp N --keys FILE
 int CmdUiSnapshot(const ToolArgs& args);      // ui snapshot [--in FILE] [--out FILE]
-int CmdMap(const ToolArgs& args);         // map render WORLD --out X.png [options]
-int CmdState(const ToolArgs& args);       // state show | tables | item | map | filter | idcode | lookalike | lua |
-                                          // options | job | sprites | skill-fx | status-icon | pet | chat |
-                                          // startup | banlog
+int CmdMap(const ToolArgs& args);             // map render WORLD --out X.png [options]
+int CmdState(const ToolArgs& args);  // state show | tables | item | map | filter | idcode | lookalike | lua |
+                                     // options | job | sprites | skill-fx | status-icon | pet | chat |
+                                     // startup | banlog
 // state tables | item ID | map NAME | filter TEXT (ToolStateTables.cpp)
 int CmdStateTables(const ToolArgs& args);
 // state idcode N... | lookalike A B (ToolStateLists.cpp)
@@ -39,8 +39,8 @@ std::string EscapedBytes(const std::string& text);
 // A "key = value" line of the state commands; text is printed as EscapedBytes gives it.
 void StateLine(const char* key, long long value);
 void StateLine(const char* key, const std::string& text);
-int CmdSetup(const ToolArgs& args);       // setup [--show] [values to set]
-int CmdLogin(const ToolArgs& args);       // login decode FILE [--from-client]
+int CmdSetup(const ToolArgs& args);  // setup [--show] [values to set]
+int CmdLogin(const ToolArgs& args);  // login decode FILE [--from-client]
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();

@@ -42,7 +42,6 @@ bool ParseInt(const std::string& text, long& out) {
   return !text.empty() && *end == '\0' && errno != ERANGE && out >= -2147483647L - 1 && out <= 2147483647L;
 }
 
-
 // Folder, service, code page and archives as start-up sets them; false when the folder is refused.
 bool Prepare(const std::string& dir, long service) {
   if (!dir.empty() && !plat::SetWorkingFolder(dir)) {

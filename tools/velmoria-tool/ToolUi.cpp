@@ -109,7 +109,8 @@ bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {
   for (int y = 0; y < bitmap.Height(); ++y) {
     for (int x = 0; x < bitmap.Width(); ++x) {
       const std::uint32_t p = bitmap.Pixel(x, y);
-      px[static_cast<std::size_t>(y) * bitmap.Width() + x] = p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
+      px[static_cast<std::size_t>(y) * bitmap.Width() + x] =
+          p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
     }
   }
   return WritePng(path, bitmap.Width(), bitmap.Height(), px);
@@ -136,7 +137,8 @@ int CmdUi(const ToolArgs& args) {
   if (!args.empty() && args[0] == "route") return CmdUiRoute(args);
   if (!args.empty() && args[0] == "type") return CmdUiType(args);
   if (!args.empty() && args[0] == "snapshot") return CmdUiSnapshot(args);
-  if (args.size() >= 2 && args[0] == "render" && IsIngameRenderTarget(args[1])) return CmdUiRenderIngame(args);
+  if (args.size() >= 2 && args[0] == "render" && IsIngameRenderTarget(args[1]))
+    return CmdUiRenderIngame(args);
   if (args.size() >= 2 && args[0] == "render" && args[1] != "frame") return CmdUiRenderWindow(args);
   if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return Usage();
   std::string out, skin;

@@ -25,7 +25,15 @@ struct DeviceMode {
 };
 
 // ---- Pixel formats -------------------------------------------------------------------------------
-enum class PixelFormat : std::uint8_t { kUnknown, kRgb565, kXrgb1555, kArgb1555, kArgb4444, kXrgb8888, kArgb8888 };
+enum class PixelFormat : std::uint8_t {
+  kUnknown,
+  kRgb565,
+  kXrgb1555,
+  kArgb1555,
+  kArgb4444,
+  kXrgb8888,
+  kArgb8888
+};
 
 struct PixelMasks {
   std::uint32_t bits = 0, red = 0, green = 0, blue = 0, alpha = 0;
@@ -55,8 +63,8 @@ enum RenderState : std::uint32_t {
   kRsSpecularEnable = 29,
   kRsFogColor = 34,
   kRsFogTableMode = 35,
-  kRsFogStart = 36,  // float bits
-  kRsFogEnd = 37,    // float bits
+  kRsFogStart = 36,    // float bits
+  kRsFogEnd = 37,      // float bits
   kRsFogDensity = 38,  // float bits
   kRsColorKeyEnable = 41,
   kRsRangeFogEnable = 48,
@@ -100,7 +108,14 @@ enum BlendFactor : std::uint32_t {
 };
 
 enum CompareFunc : std::uint32_t {
-  kCmpNever = 1, kCmpLess, kCmpEqual, kCmpLessEqual, kCmpGreater, kCmpNotEqual, kCmpGreaterEqual, kCmpAlways
+  kCmpNever = 1,
+  kCmpLess,
+  kCmpEqual,
+  kCmpLessEqual,
+  kCmpGreater,
+  kCmpNotEqual,
+  kCmpGreaterEqual,
+  kCmpAlways
 };
 enum CullMode : std::uint32_t { kCullNone = 1, kCullCw = 2, kCullCcw = 3 };
 enum FogKind : std::uint32_t { kFogNone = 0, kFogExp = 1, kFogExp2 = 2, kFogLinear = 3 };
@@ -141,14 +156,19 @@ enum TextureFilter : std::uint32_t { kTexfPoint = 1, kTexfLinear = 2 };
 enum MipFilter : std::uint32_t { kMipNone = 1, kMipPoint = 2, kMipLinear = 3 };
 
 enum PrimitiveType : std::uint32_t {
-  kPrimPointList = 1, kPrimLineList, kPrimLineStrip, kPrimTriangleList, kPrimTriangleStrip, kPrimTriangleFan
+  kPrimPointList = 1,
+  kPrimLineList,
+  kPrimLineStrip,
+  kPrimTriangleList,
+  kPrimTriangleStrip,
+  kPrimTriangleFan
 };
 
 // Vertex formats the devices take.
 constexpr std::uint32_t kFvfTLVertex = 0x1C4;   // x y z rhw, diffuse, specular, u v (32 bytes)
 constexpr std::uint32_t kFvfTLVertex2 = 0x2C4;  // the same and u2 v2 (40 bytes)
 constexpr std::uint32_t kFvfVertex = 0x112;     // x y z, normal, u v (32 bytes; transformed by the device)
-int VertexStride(std::uint32_t fvf);  // 0 for a format the devices do not know
+int VertexStride(std::uint32_t fvf);            // 0 for a format the devices do not know
 
 enum TransformKind : std::uint32_t { kTransformWorld = 1, kTransformView = 2, kTransformProjection = 3 };
 
@@ -198,7 +218,7 @@ struct TextureDesc {
   int height = 0;
   PixelFormat format = PixelFormat::kArgb1555;
   int mipLevels = 1;
-  bool colorKey = false;          // texels equal to colorKeyValue are dropped while COLORKEYENABLE is on
+  bool colorKey = false;            // texels equal to colorKeyValue are dropped while COLORKEYENABLE is on
   std::uint32_t colorKeyValue = 0;  // a pixel in the texture's format
 };
 
@@ -254,7 +274,8 @@ class IDevice3DPort {
   virtual void SetTransform(std::uint32_t kind, const float matrix[16]) = 0;
   virtual void SetLight(int index, const LightDesc& light) = 0;
   virtual void LightEnable(int index, bool on) = 0;
-  virtual void DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount) = 0;
+  virtual void DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
+                             int vertexCount) = 0;
   virtual void DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
                                     int vertexCount, const std::uint16_t* indices, int indexCount) = 0;
 
@@ -262,7 +283,8 @@ class IDevice3DPort {
   virtual TextureHandle CreateTexture(const TextureDesc& desc) = 0;
   virtual void DestroyTexture(TextureHandle texture) = 0;
   virtual bool UpdateTexture(TextureHandle texture, int level, const void* pixels, int pitch) = 0;
-  virtual bool ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels, int& pitch) = 0;
+  virtual bool ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels,
+                           int& pitch) = 0;
 
   // The back buffer in PrimaryFormat, top row first.
   virtual bool ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) = 0;

@@ -72,7 +72,7 @@ bool RemoveFolder(const std::string& gamePath);
 bool MakeWritable(const std::string& gamePath);
 
 struct FolderEntry {
-  std::string name;     // the name as game code sees it (code page 949 bytes)
+  std::string name;       // the name as game code sees it (code page 949 bytes)
   bool isFolder = false;  // a real folder; a symbolic link is never reported as a folder
   bool isLink = false;
 };

@@ -28,7 +28,8 @@ class IRegistryPort {
   // false when the key or the value is missing.
   virtual bool QueryValue(RegRoot root, const std::string& path, const std::string& name, RegValue& out) = 0;
   // Creates the key when needed; false when the value could not be stored.
-  virtual bool SetValue(RegRoot root, const std::string& path, const std::string& name, const RegValue& value) = 0;
+  virtual bool SetValue(RegRoot root, const std::string& path, const std::string& name,
+                        const RegValue& value) = 0;
   virtual bool DeleteValue(RegRoot root, const std::string& path, const std::string& name) = 0;
 };
 
@@ -39,7 +40,8 @@ void SetRegistryPort(IRegistryPort* port);  // nullptr restores the default in-m
 // type, or (binary) another size than asked.
 bool RegGetDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t& out);
 bool RegSetDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t value);
-bool RegGetBinary(RegRoot root, const std::string& path, const std::string& name, void* out, std::size_t size);
+bool RegGetBinary(RegRoot root, const std::string& path, const std::string& name, void* out,
+                  std::size_t size);
 bool RegSetBinary(RegRoot root, const std::string& path, const std::string& name, const void* data,
                   std::size_t size);
 bool RegGetString(RegRoot root, const std::string& path, const std::string& name, std::string& out);
@@ -51,7 +53,8 @@ class MemoryRegistry : public IRegistryPort {
   bool KeyExists(RegRoot root, const std::string& path) override;
   bool CreateKey(RegRoot root, const std::string& path) override;
   bool QueryValue(RegRoot root, const std::string& path, const std::string& name, RegValue& out) override;
-  bool SetValue(RegRoot root, const std::string& path, const std::string& name, const RegValue& value) override;
+  bool SetValue(RegRoot root, const std::string& path, const std::string& name,
+                const RegValue& value) override;
   bool DeleteValue(RegRoot root, const std::string& path, const std::string& name) override;
 
   // The whole store as text lines, and back (the file backend's format). Lines that do not parse are
@@ -61,7 +64,7 @@ class MemoryRegistry : public IRegistryPort {
 
  protected:
   struct Key {
-    std::string path;  // as first written
+    std::string path;                                                // as first written
     std::map<std::string, std::pair<std::string, RegValue>> values;  // folded name -> (name, value)
   };
   static std::string Fold(RegRoot root, const std::string& path);
@@ -76,7 +79,8 @@ class FileRegistry : public MemoryRegistry {
  public:
   explicit FileRegistry(std::string filePath);
   bool CreateKey(RegRoot root, const std::string& path) override;
-  bool SetValue(RegRoot root, const std::string& path, const std::string& name, const RegValue& value) override;
+  bool SetValue(RegRoot root, const std::string& path, const std::string& name,
+                const RegValue& value) override;
   bool DeleteValue(RegRoot root, const std::string& path, const std::string& name) override;
   const std::string& FilePath() const { return file_; }
 

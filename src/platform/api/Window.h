@@ -16,19 +16,46 @@ using WndProc = std::intptr_t (*)(WindowHandle window, unsigned message, std::ui
 
 // Message numbers.
 enum : unsigned {
-  kWmCreate = 0x0001, kWmDestroy = 0x0002, kWmMove = 0x0003, kWmActivate = 0x0006, kWmSetFocus = 0x0007,
-  kWmKillFocus = 0x0008, kWmPaint = 0x000F, kWmClose = 0x0010, kWmQuit = 0x0012, kWmEraseBkgnd = 0x0014,
-  kWmSetCursor = 0x0020, kWmNcActivate = 0x0086, kWmKeyDown = 0x0100, kWmKeyUp = 0x0101, kWmChar = 0x0102,
-  kWmSysKeyDown = 0x0104, kWmSysKeyUp = 0x0105, kWmSysChar = 0x0106, kWmSysCommand = 0x0112,
-  kWmMouseMove = 0x0200, kWmLButtonDown = 0x0201, kWmLButtonUp = 0x0202, kWmLButtonDblClk = 0x0203,
-  kWmRButtonDown = 0x0204, kWmRButtonUp = 0x0205, kWmRButtonDblClk = 0x0206, kWmMouseWheel = 0x020A,
-  kWmEnterMenuLoop = 0x0211, kWmExitMenuLoop = 0x0212, kWmEnterSizeMove = 0x0231, kWmExitSizeMove = 0x0232,
+  kWmCreate = 0x0001,
+  kWmDestroy = 0x0002,
+  kWmMove = 0x0003,
+  kWmActivate = 0x0006,
+  kWmSetFocus = 0x0007,
+  kWmKillFocus = 0x0008,
+  kWmPaint = 0x000F,
+  kWmClose = 0x0010,
+  kWmQuit = 0x0012,
+  kWmEraseBkgnd = 0x0014,
+  kWmSetCursor = 0x0020,
+  kWmNcActivate = 0x0086,
+  kWmKeyDown = 0x0100,
+  kWmKeyUp = 0x0101,
+  kWmChar = 0x0102,
+  kWmSysKeyDown = 0x0104,
+  kWmSysKeyUp = 0x0105,
+  kWmSysChar = 0x0106,
+  kWmSysCommand = 0x0112,
+  kWmMouseMove = 0x0200,
+  kWmLButtonDown = 0x0201,
+  kWmLButtonUp = 0x0202,
+  kWmLButtonDblClk = 0x0203,
+  kWmRButtonDown = 0x0204,
+  kWmRButtonUp = 0x0205,
+  kWmRButtonDblClk = 0x0206,
+  kWmMouseWheel = 0x020A,
+  kWmEnterMenuLoop = 0x0211,
+  kWmExitMenuLoop = 0x0212,
+  kWmEnterSizeMove = 0x0231,
+  kWmExitSizeMove = 0x0232,
   kWmImeSetContext = 0x0281,
   // The input method: a composition starts, changes (lparam: kGcs* flags of what changed) and ends;
   // notifications (wparam: kImn*) of the candidate list; the input language changed (wparam: the new
   // language's GDI character set).
-  kWmInputLangChange = 0x0051, kWmImeStartComposition = 0x010D, kWmImeEndComposition = 0x010E,
-  kWmImeComposition = 0x010F, kWmImeNotify = 0x0282,
+  kWmInputLangChange = 0x0051,
+  kWmImeStartComposition = 0x010D,
+  kWmImeEndComposition = 0x010E,
+  kWmImeComposition = 0x010F,
+  kWmImeNotify = 0x0282,
 };
 
 // What a WM_IME_COMPOSITION changed, and the candidate-list notifications of WM_IME_NOTIFY.
@@ -37,8 +64,15 @@ enum : unsigned { kImnChangeCandidate = 0x0003, kImnCloseCandidate = 0x0004, kIm
 
 // System commands (wparam of WM_SYSCOMMAND, low four bits masked off).
 enum : unsigned {
-  kScSize = 0xF000, kScMove = 0xF010, kScMinimize = 0xF020, kScMaximize = 0xF030, kScClose = 0xF060,
-  kScMouseMenu = 0xF090, kScKeyMenu = 0xF100, kScRestore = 0xF120, kScScreenSave = 0xF140,
+  kScSize = 0xF000,
+  kScMove = 0xF010,
+  kScMinimize = 0xF020,
+  kScMaximize = 0xF030,
+  kScClose = 0xF060,
+  kScMouseMenu = 0xF090,
+  kScKeyMenu = 0xF100,
+  kScRestore = 0xF120,
+  kScScreenSave = 0xF140,
   kScMonitorPower = 0xF170,
 };
 
@@ -50,14 +84,51 @@ enum : unsigned { kMkLButton = 0x1, kMkRButton = 0x2, kMkShift = 0x4, kMkControl
 
 // Virtual-key codes ('0'..'9' and 'A'..'Z' are their ASCII codes).
 enum : unsigned {
-  kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkShift = 0x10, kVkControl = 0x11, kVkMenu = 0x12,
-  kVkPause = 0x13, kVkCapital = 0x14, kVkEscape = 0x1B, kVkSpace = 0x20, kVkPrior = 0x21, kVkNext = 0x22,
-  kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28,
-  kVkSnapshot = 0x2C, kVkInsert = 0x2D, kVkDelete = 0x2E, kVkNumpad0 = 0x60, kVkMultiply = 0x6A,
-  kVkAdd = 0x6B, kVkSubtract = 0x6D, kVkDecimal = 0x6E, kVkDivide = 0x6F, kVkF1 = 0x70, kVkF4 = 0x73,
-  kVkF10 = 0x79, kVkF12 = 0x7B, kVkNumLock = 0x90, kVkScroll = 0x91, kVkOem1 = 0xBA, kVkOemPlus = 0xBB,
-  kVkOemComma = 0xBC, kVkOemMinus = 0xBD, kVkOemPeriod = 0xBE, kVkOem2 = 0xBF, kVkOem3 = 0xC0,
-  kVkOem4 = 0xDB, kVkOem5 = 0xDC, kVkOem6 = 0xDD, kVkOem7 = 0xDE, kVkProcessKey = 0xE5,
+  kVkBack = 0x08,
+  kVkTab = 0x09,
+  kVkReturn = 0x0D,
+  kVkShift = 0x10,
+  kVkControl = 0x11,
+  kVkMenu = 0x12,
+  kVkPause = 0x13,
+  kVkCapital = 0x14,
+  kVkEscape = 0x1B,
+  kVkSpace = 0x20,
+  kVkPrior = 0x21,
+  kVkNext = 0x22,
+  kVkEnd = 0x23,
+  kVkHome = 0x24,
+  kVkLeft = 0x25,
+  kVkUp = 0x26,
+  kVkRight = 0x27,
+  kVkDown = 0x28,
+  kVkSnapshot = 0x2C,
+  kVkInsert = 0x2D,
+  kVkDelete = 0x2E,
+  kVkNumpad0 = 0x60,
+  kVkMultiply = 0x6A,
+  kVkAdd = 0x6B,
+  kVkSubtract = 0x6D,
+  kVkDecimal = 0x6E,
+  kVkDivide = 0x6F,
+  kVkF1 = 0x70,
+  kVkF4 = 0x73,
+  kVkF10 = 0x79,
+  kVkF12 = 0x7B,
+  kVkNumLock = 0x90,
+  kVkScroll = 0x91,
+  kVkOem1 = 0xBA,
+  kVkOemPlus = 0xBB,
+  kVkOemComma = 0xBC,
+  kVkOemMinus = 0xBD,
+  kVkOemPeriod = 0xBE,
+  kVkOem2 = 0xBF,
+  kVkOem3 = 0xC0,
+  kVkOem4 = 0xDB,
+  kVkOem5 = 0xDC,
+  kVkOem6 = 0xDD,
+  kVkOem7 = 0xDE,
+  kVkProcessKey = 0xE5,
 };
 
 // lparam of key messages: repeat count in bits 0-15, scan code 16-23, extended key 24, Alt held 29,
@@ -65,8 +136,12 @@ enum : unsigned {
 std::intptr_t MakeKeyLparam(unsigned scanCode, bool extended, bool altDown, bool wasDown, bool goingUp);
 // lparam of mouse messages: x in the low word, y in the high word (both signed 16-bit).
 std::intptr_t MakePointLparam(int x, int y);
-inline int LowWord(std::uintptr_t v) { return static_cast<int>(v & 0xFFFF); }
-inline int HighWord(std::uintptr_t v) { return static_cast<int>((v >> 16) & 0xFFFF); }
+inline int LowWord(std::uintptr_t v) {
+  return static_cast<int>(v & 0xFFFF);
+}
+inline int HighWord(std::uintptr_t v) {
+  return static_cast<int>((v >> 16) & 0xFFFF);
+}
 
 struct Msg {
   WindowHandle window = 0;
@@ -123,8 +198,8 @@ class ImeMessageQueue {
 
 struct WindowDesc {
   std::string title;
-  int x = 0, y = 0;                // top-left corner on the screen
-  int width = 640, height = 480;   // client size
+  int x = 0, y = 0;               // top-left corner on the screen
+  int width = 640, height = 480;  // client size
   WndProc proc = nullptr;
 };
 

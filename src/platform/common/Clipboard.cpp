@@ -7,8 +7,12 @@ namespace {
 IClipboardPort* g_port = nullptr;
 }
 
-IClipboardPort& ClipboardPort() { return g_port ? *g_port : DefaultMemoryClipboard(); }
-void SetClipboardPort(IClipboardPort* port) { g_port = port; }
+IClipboardPort& ClipboardPort() {
+  return g_port ? *g_port : DefaultMemoryClipboard();
+}
+void SetClipboardPort(IClipboardPort* port) {
+  g_port = port;
+}
 
 bool SetClipboardText(unsigned codePage, std::string_view text) {
   if (!IsSupportedCodePage(codePage)) return false;

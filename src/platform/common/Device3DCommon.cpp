@@ -8,17 +8,26 @@ namespace plat {
 
 PixelMasks MasksOf(PixelFormat format) {
   switch (format) {
-    case PixelFormat::kRgb565: return {16, 0xF800, 0x07E0, 0x001F, 0};
-    case PixelFormat::kXrgb1555: return {16, 0x7C00, 0x03E0, 0x001F, 0};
-    case PixelFormat::kArgb1555: return {16, 0x7C00, 0x03E0, 0x001F, 0x8000};
-    case PixelFormat::kArgb4444: return {16, 0x0F00, 0x00F0, 0x000F, 0xF000};
-    case PixelFormat::kXrgb8888: return {32, 0xFF0000, 0xFF00, 0xFF, 0};
-    case PixelFormat::kArgb8888: return {32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000u};
-    default: return {};
+    case PixelFormat::kRgb565:
+      return {16, 0xF800, 0x07E0, 0x001F, 0};
+    case PixelFormat::kXrgb1555:
+      return {16, 0x7C00, 0x03E0, 0x001F, 0};
+    case PixelFormat::kArgb1555:
+      return {16, 0x7C00, 0x03E0, 0x001F, 0x8000};
+    case PixelFormat::kArgb4444:
+      return {16, 0x0F00, 0x00F0, 0x000F, 0xF000};
+    case PixelFormat::kXrgb8888:
+      return {32, 0xFF0000, 0xFF00, 0xFF, 0};
+    case PixelFormat::kArgb8888:
+      return {32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000u};
+    default:
+      return {};
   }
 }
 
-int BytesPerPixel(PixelFormat format) { return static_cast<int>(MasksOf(format).bits / 8); }
+int BytesPerPixel(PixelFormat format) {
+  return static_cast<int>(MasksOf(format).bits / 8);
+}
 
 namespace {
 int LowBit(std::uint32_t mask) {
@@ -71,71 +80,121 @@ std::uint32_t ArgbToPixel(PixelFormat format, std::uint32_t argb) {
 
 const char* PixelFormatName(PixelFormat format) {
   switch (format) {
-    case PixelFormat::kRgb565: return "565";
-    case PixelFormat::kXrgb1555: return "X555";
-    case PixelFormat::kArgb1555: return "1555";
-    case PixelFormat::kArgb4444: return "4444";
-    case PixelFormat::kXrgb8888: return "X888";
-    case PixelFormat::kArgb8888: return "8888";
-    default: return "unknown";
+    case PixelFormat::kRgb565:
+      return "565";
+    case PixelFormat::kXrgb1555:
+      return "X555";
+    case PixelFormat::kArgb1555:
+      return "1555";
+    case PixelFormat::kArgb4444:
+      return "4444";
+    case PixelFormat::kXrgb8888:
+      return "X888";
+    case PixelFormat::kArgb8888:
+      return "8888";
+    default:
+      return "unknown";
   }
 }
 
 int VertexStride(std::uint32_t fvf) {
   switch (fvf) {
-    case kFvfTLVertex: return 32;
-    case kFvfTLVertex2: return 40;
-    case kFvfVertex: return 32;
-    default: return 0;
+    case kFvfTLVertex:
+      return 32;
+    case kFvfTLVertex2:
+      return 40;
+    case kFvfVertex:
+      return 32;
+    default:
+      return 0;
   }
 }
 
 const char* RenderStateName(std::uint32_t state) {
   switch (state) {
-    case kRsTexturePerspective: return "TEXTUREPERSPECTIVE";
-    case kRsZEnable: return "ZENABLE";
-    case kRsZWriteEnable: return "ZWRITEENABLE";
-    case kRsAlphaTestEnable: return "ALPHATESTENABLE";
-    case kRsSrcBlend: return "SRCBLEND";
-    case kRsDestBlend: return "DESTBLEND";
-    case kRsCullMode: return "CULLMODE";
-    case kRsZFunc: return "ZFUNC";
-    case kRsAlphaRef: return "ALPHAREF";
-    case kRsAlphaFunc: return "ALPHAFUNC";
-    case kRsAlphaBlendEnable: return "ALPHABLENDENABLE";
-    case kRsFogEnable: return "FOGENABLE";
-    case kRsSpecularEnable: return "SPECULARENABLE";
-    case kRsFogColor: return "FOGCOLOR";
-    case kRsFogTableMode: return "FOGTABLEMODE";
-    case kRsFogStart: return "FOGSTART";
-    case kRsFogEnd: return "FOGEND";
-    case kRsFogDensity: return "FOGDENSITY";
-    case kRsColorKeyEnable: return "COLORKEYENABLE";
-    case kRsRangeFogEnable: return "RANGEFOGENABLE";
-    case kRsLighting: return "LIGHTING";
-    case kRsAmbient: return "AMBIENT";
-    case kRsFogVertexMode: return "FOGVERTEXMODE";
-    default: return "?";
+    case kRsTexturePerspective:
+      return "TEXTUREPERSPECTIVE";
+    case kRsZEnable:
+      return "ZENABLE";
+    case kRsZWriteEnable:
+      return "ZWRITEENABLE";
+    case kRsAlphaTestEnable:
+      return "ALPHATESTENABLE";
+    case kRsSrcBlend:
+      return "SRCBLEND";
+    case kRsDestBlend:
+      return "DESTBLEND";
+    case kRsCullMode:
+      return "CULLMODE";
+    case kRsZFunc:
+      return "ZFUNC";
+    case kRsAlphaRef:
+      return "ALPHAREF";
+    case kRsAlphaFunc:
+      return "ALPHAFUNC";
+    case kRsAlphaBlendEnable:
+      return "ALPHABLENDENABLE";
+    case kRsFogEnable:
+      return "FOGENABLE";
+    case kRsSpecularEnable:
+      return "SPECULARENABLE";
+    case kRsFogColor:
+      return "FOGCOLOR";
+    case kRsFogTableMode:
+      return "FOGTABLEMODE";
+    case kRsFogStart:
+      return "FOGSTART";
+    case kRsFogEnd:
+      return "FOGEND";
+    case kRsFogDensity:
+      return "FOGDENSITY";
+    case kRsColorKeyEnable:
+      return "COLORKEYENABLE";
+    case kRsRangeFogEnable:
+      return "RANGEFOGENABLE";
+    case kRsLighting:
+      return "LIGHTING";
+    case kRsAmbient:
+      return "AMBIENT";
+    case kRsFogVertexMode:
+      return "FOGVERTEXMODE";
+    default:
+      return "?";
   }
 }
 
 const char* StageStateName(std::uint32_t state) {
   switch (state) {
-    case kTssColorOp: return "COLOROP";
-    case kTssColorArg1: return "COLORARG1";
-    case kTssColorArg2: return "COLORARG2";
-    case kTssAlphaOp: return "ALPHAOP";
-    case kTssAlphaArg1: return "ALPHAARG1";
-    case kTssAlphaArg2: return "ALPHAARG2";
-    case kTssTexCoordIndex: return "TEXCOORDINDEX";
-    case kTssAddress: return "ADDRESS";
-    case kTssAddressU: return "ADDRESSU";
-    case kTssAddressV: return "ADDRESSV";
-    case kTssBorderColor: return "BORDERCOLOR";
-    case kTssMagFilter: return "MAGFILTER";
-    case kTssMinFilter: return "MINFILTER";
-    case kTssMipFilter: return "MIPFILTER";
-    default: return "?";
+    case kTssColorOp:
+      return "COLOROP";
+    case kTssColorArg1:
+      return "COLORARG1";
+    case kTssColorArg2:
+      return "COLORARG2";
+    case kTssAlphaOp:
+      return "ALPHAOP";
+    case kTssAlphaArg1:
+      return "ALPHAARG1";
+    case kTssAlphaArg2:
+      return "ALPHAARG2";
+    case kTssTexCoordIndex:
+      return "TEXCOORDINDEX";
+    case kTssAddress:
+      return "ADDRESS";
+    case kTssAddressU:
+      return "ADDRESSU";
+    case kTssAddressV:
+      return "ADDRESSV";
+    case kTssBorderColor:
+      return "BORDERCOLOR";
+    case kTssMagFilter:
+      return "MAGFILTER";
+    case kTssMinFilter:
+      return "MINFILTER";
+    case kTssMipFilter:
+      return "MIPFILTER";
+    default:
+      return "?";
   }
 }
 
@@ -172,25 +231,53 @@ void DeviceStates::Reset() {
   }
 }
 
-DeviceResult IDevice3DPort::SetCooperativeLevel(std::uint32_t) { return DeviceResult::kOk; }
-DeviceResult IDevice3DPort::SetDisplayMode(int, int, int, int, std::uint32_t) { return DeviceResult::kOk; }
-DeviceResult IDevice3DPort::CreateSurface(SurfaceKind, std::uint32_t, int, int) { return DeviceResult::kOk; }
+DeviceResult IDevice3DPort::SetCooperativeLevel(std::uint32_t) {
+  return DeviceResult::kOk;
+}
+DeviceResult IDevice3DPort::SetDisplayMode(int, int, int, int, std::uint32_t) {
+  return DeviceResult::kOk;
+}
+DeviceResult IDevice3DPort::CreateSurface(SurfaceKind, std::uint32_t, int, int) {
+  return DeviceResult::kOk;
+}
 void IDevice3DPort::ReleaseSurface(SurfaceKind) {}
-DeviceResult IDevice3DPort::CreateClipper() { return DeviceResult::kOk; }
+DeviceResult IDevice3DPort::CreateClipper() {
+  return DeviceResult::kOk;
+}
 PixelFormat IDevice3DPort::PrimaryFormat() const {
   return Mode().bitsPerPixel == 32 ? PixelFormat::kXrgb8888 : PixelFormat::kRgb565;
 }
-DeviceResult IDevice3DPort::CreateDirect3D() { return DeviceResult::kOk; }
-DeviceResult IDevice3DPort::CreateDevice(const std::uint8_t*) { return DeviceResult::kOk; }
-DeviceResult IDevice3DPort::SetViewport(int, int, int, int, float, float) { return DeviceResult::kOk; }
-std::vector<ZBufferFormat> IDevice3DPort::ZBufferFormats() { return {ZBufferFormat{0x400, 24, 0}}; }
-bool IDevice3DPort::GetCaps(DeviceCaps&) { return false; }
-DeviceResult IDevice3DPort::AttachZBuffer() { return DeviceResult::kOk; }
-DeviceResult IDevice3DPort::SetRenderTarget() { return DeviceResult::kOk; }
+DeviceResult IDevice3DPort::CreateDirect3D() {
+  return DeviceResult::kOk;
+}
+DeviceResult IDevice3DPort::CreateDevice(const std::uint8_t*) {
+  return DeviceResult::kOk;
+}
+DeviceResult IDevice3DPort::SetViewport(int, int, int, int, float, float) {
+  return DeviceResult::kOk;
+}
+std::vector<ZBufferFormat> IDevice3DPort::ZBufferFormats() {
+  return {ZBufferFormat{0x400, 24, 0}};
+}
+bool IDevice3DPort::GetCaps(DeviceCaps&) {
+  return false;
+}
+DeviceResult IDevice3DPort::AttachZBuffer() {
+  return DeviceResult::kOk;
+}
+DeviceResult IDevice3DPort::SetRenderTarget() {
+  return DeviceResult::kOk;
+}
 void IDevice3DPort::ReleaseDevice() {}
-int IDevice3DPort::OutstandingReferences() const { return 0; }
-bool IDevice3DPort::IsLost() const { return false; }
-DeviceResult IDevice3DPort::RestoreAllSurfaces() { return DeviceResult::kOk; }
+int IDevice3DPort::OutstandingReferences() const {
+  return 0;
+}
+bool IDevice3DPort::IsLost() const {
+  return false;
+}
+DeviceResult IDevice3DPort::RestoreAllSurfaces() {
+  return DeviceResult::kOk;
+}
 
 bool IDevice3DPort::DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) {
   const PixelFormat f = PrimaryFormat();
@@ -226,6 +313,8 @@ IDevice3DPort& Device3DPort() {
   static NullDevice3D* const null = new NullDevice3D;
   return g_port ? *g_port : *null;
 }
-void SetDevice3DPort(IDevice3DPort* port) { g_port = port; }
+void SetDevice3DPort(IDevice3DPort* port) {
+  g_port = port;
+}
 
 }  // namespace plat

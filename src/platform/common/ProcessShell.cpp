@@ -25,10 +25,18 @@ IShellPort* g_shell = nullptr;
 
 }  // namespace
 
-IProcessPort& ProcessPort() { return g_process ? *g_process : g_nullProcess; }
-void SetProcessPort(IProcessPort* port) { g_process = port; }
-IShellPort& ShellPort() { return g_shell ? *g_shell : g_nullShell; }
-void SetShellPort(IShellPort* port) { g_shell = port; }
+IProcessPort& ProcessPort() {
+  return g_process ? *g_process : g_nullProcess;
+}
+void SetProcessPort(IProcessPort* port) {
+  g_process = port;
+}
+IShellPort& ShellPort() {
+  return g_shell ? *g_shell : g_nullShell;
+}
+void SetShellPort(IShellPort* port) {
+  g_shell = port;
+}
 
 std::vector<std::string> SplitCommandLine(const std::string& line) {
   std::vector<std::string> out;

@@ -1,10 +1,10 @@
+#include "platform/api/Registry.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-
-#include "platform/api/Registry.h"
 
 namespace plat {
 namespace {
@@ -24,7 +24,9 @@ std::string Lower(std::string s) {
   return s;
 }
 
-const char* RootName(RegRoot root) { return root == RegRoot::kLocalMachine ? "HKLM" : "HKCU"; }
+const char* RootName(RegRoot root) {
+  return root == RegRoot::kLocalMachine ? "HKLM" : "HKCU";
+}
 
 std::string Hex(const void* data, std::size_t size) {
   static const char kDigits[] = "0123456789abcdef";
@@ -56,12 +58,18 @@ bool Unhex(const std::string& text, std::vector<std::uint8_t>& out) {
   return true;
 }
 
-bool ValidPath(const std::string& path) { return path.find_first_of("\r\n") == std::string::npos; }
+bool ValidPath(const std::string& path) {
+  return path.find_first_of("\r\n") == std::string::npos;
+}
 
 }  // namespace
 
-IRegistryPort& RegistryPort() { return g_port ? *g_port : DefaultMemoryRegistry(); }
-void SetRegistryPort(IRegistryPort* port) { g_port = port; }
+IRegistryPort& RegistryPort() {
+  return g_port ? *g_port : DefaultMemoryRegistry();
+}
+void SetRegistryPort(IRegistryPort* port) {
+  g_port = port;
+}
 
 MemoryRegistry& DefaultMemoryRegistry() {
   static MemoryRegistry registry;
@@ -92,7 +100,8 @@ bool MemoryRegistry::CreateKey(RegRoot root, const std::string& path) {
   return true;
 }
 
-bool MemoryRegistry::QueryValue(RegRoot root, const std::string& path, const std::string& name, RegValue& out) {
+bool MemoryRegistry::QueryValue(RegRoot root, const std::string& path, const std::string& name,
+                                RegValue& out) {
   auto key = keys_.find(Fold(root, path));
   if (key == keys_.end()) return false;
   auto value = key->second.values.find(Lower(name));
@@ -118,7 +127,8 @@ std::string MemoryRegistry::Serialize() const {
   for (const auto& [folded, key] : keys_) {
     out += "key " + folded.substr(0, 4) + " " + key.path + "\n";
     for (const auto& [n, entry] : key.values) {
-      out += "value " + std::to_string(entry.second.type) + " " + Hex(entry.first.data(), entry.first.size()) + " " +
+      out += "value " + std::to_string(entry.second.type) + " " +
+             Hex(entry.first.data(), entry.first.size()) + " " +
              Hex(entry.second.data.data(), entry.second.data.size()) + "\n";
     }
   }
@@ -134,7 +144,10 @@ void MemoryRegistry::Deserialize(const std::string& text) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.rfind("key ", 0) == 0 && line.size() > 9 && line[8] == ' ') {
       std::string root = line.substr(4, 4);
-      if (root != "HKLM" && root != "HKCU") { current = nullptr; continue; }
+      if (root != "HKLM" && root != "HKCU") {
+        current = nullptr;
+        continue;
+      }
       RegRoot r = root == "HKLM" ? RegRoot::kLocalMachine : RegRoot::kCurrentUser;
       std::string path = line.substr(9);
       // A path the registry does not take (empty, or holding a line break) names no key: its values
@@ -165,7 +178,8 @@ void MemoryRegistry::Deserialize(const std::string& text) {
 
 bool RegGetDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t& out) {
   RegValue v;
-  if (!RegistryPort().QueryValue(root, path, name, v) || v.type != kRegDword || v.data.size() != 4) return false;
+  if (!RegistryPort().QueryValue(root, path, name, v) || v.type != kRegDword || v.data.size() != 4)
+    return false;
   out = static_cast<std::uint32_t>(v.data[0]) | static_cast<std::uint32_t>(v.data[1]) << 8 |
         static_cast<std::uint32_t>(v.data[2]) << 16 | static_cast<std::uint32_t>(v.data[3]) << 24;
   return true;
@@ -179,9 +193,11 @@ bool RegSetDword(RegRoot root, const std::string& path, const std::string& name,
   return RegistryPort().SetValue(root, path, name, v);
 }
 
-bool RegGetBinary(RegRoot root, const std::string& path, const std::string& name, void* out, std::size_t size) {
+bool RegGetBinary(RegRoot root, const std::string& path, const std::string& name, void* out,
+                  std::size_t size) {
   RegValue v;
-  if (!RegistryPort().QueryValue(root, path, name, v) || v.type != kRegBinary || v.data.size() != size) return false;
+  if (!RegistryPort().QueryValue(root, path, name, v) || v.type != kRegBinary || v.data.size() != size)
+    return false;
   if (size) std::memcpy(out, v.data.data(), size);
   return true;
 }

@@ -1,6 +1,6 @@
-#include "platform/api/Window.h"
-
 #include <utility>
+
+#include "platform/api/Window.h"
 
 namespace plat {
 
@@ -14,7 +14,8 @@ std::intptr_t MakeKeyLparam(unsigned scanCode, bool extended, bool altDown, bool
 }
 
 std::intptr_t MakePointLparam(int x, int y) {
-  std::uint32_t v = (static_cast<std::uint32_t>(x) & 0xFFFFu) | ((static_cast<std::uint32_t>(y) & 0xFFFFu) << 16);
+  std::uint32_t v =
+      (static_cast<std::uint32_t>(x) & 0xFFFFu) | ((static_cast<std::uint32_t>(y) & 0xFFFFu) << 16);
   return static_cast<std::intptr_t>(v);
 }
 
@@ -41,8 +42,8 @@ bool DeriveSystemCommand(const Msg& in, Msg& out) {
 // ---- The input method ----
 
 bool IsImeStateMessage(unsigned message) {
-  return message == kWmImeStartComposition || message == kWmImeComposition || message == kWmImeEndComposition ||
-         message == kWmImeNotify;
+  return message == kWmImeStartComposition || message == kWmImeComposition ||
+         message == kWmImeEndComposition || message == kWmImeNotify;
 }
 
 void ImeMessageQueue::Post(std::deque<Msg>& queue, const Msg& msg, const ImeState& state) {
@@ -76,9 +77,13 @@ void ImeMessageQueue::Clear() {
 
 // Ports without an input method: no text input, nothing composed.
 void IWindowPort::SetTextInput(WindowHandle, bool) {}
-bool IWindowPort::IsTextInputOn(WindowHandle) { return false; }
+bool IWindowPort::IsTextInputOn(WindowHandle) {
+  return false;
+}
 void IWindowPort::SetTextInputRect(WindowHandle, int, int, int, int) {}
-ImeState IWindowPort::GetImeState(WindowHandle) { return ImeState{}; }
+ImeState IWindowPort::GetImeState(WindowHandle) {
+  return ImeState{};
+}
 void IWindowPort::CancelComposition(WindowHandle) {}
 
 }  // namespace plat

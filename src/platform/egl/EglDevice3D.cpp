@@ -32,8 +32,12 @@ class EglDevice3D : public GlDeviceCore {
       error = "EGL cannot bind OpenGL";
       return false;
     }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                        EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                        3,
+                                        EGL_CONTEXT_MINOR_VERSION,
+                                        3,
+                                        EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                         EGL_NONE};
     context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
     if (context_ == EGL_NO_CONTEXT) {
@@ -92,6 +96,8 @@ IDevice3DPort* CreateSurfacelessGlDevice(std::string& error) {
   return device;
 }
 
-void DestroySurfacelessGlDevice(IDevice3DPort* device) { delete device; }
+void DestroySurfacelessGlDevice(IDevice3DPort* device) {
+  delete device;
+}
 
 }  // namespace plat

@@ -27,48 +27,82 @@ constexpr std::size_t kFlushTriangles = 4096;
 
 GLenum BlendOf(std::uint32_t factor) {
   switch (factor) {
-    case kBlendZero: return GL_ZERO;
-    case kBlendOne: return GL_ONE;
-    case kBlendSrcColor: return GL_SRC_COLOR;
-    case kBlendInvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-    case kBlendSrcAlpha: return GL_SRC_ALPHA;
-    case kBlendInvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-    case kBlendDestAlpha: return GL_DST_ALPHA;
-    case kBlendInvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
-    case kBlendDestColor: return GL_DST_COLOR;
-    case kBlendInvDestColor: return GL_ONE_MINUS_DST_COLOR;
-    case kBlendSrcAlphaSat: return GL_SRC_ALPHA_SATURATE;
-    default: return GL_ONE;
+    case kBlendZero:
+      return GL_ZERO;
+    case kBlendOne:
+      return GL_ONE;
+    case kBlendSrcColor:
+      return GL_SRC_COLOR;
+    case kBlendInvSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case kBlendSrcAlpha:
+      return GL_SRC_ALPHA;
+    case kBlendInvSrcAlpha:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case kBlendDestAlpha:
+      return GL_DST_ALPHA;
+    case kBlendInvDestAlpha:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case kBlendDestColor:
+      return GL_DST_COLOR;
+    case kBlendInvDestColor:
+      return GL_ONE_MINUS_DST_COLOR;
+    case kBlendSrcAlphaSat:
+      return GL_SRC_ALPHA_SATURATE;
+    default:
+      return GL_ONE;
   }
 }
 
 GLenum CompareOf(std::uint32_t func) {
   switch (func) {
-    case kCmpNever: return GL_NEVER;
-    case kCmpLess: return GL_LESS;
-    case kCmpEqual: return GL_EQUAL;
-    case kCmpLessEqual: return GL_LEQUAL;
-    case kCmpGreater: return GL_GREATER;
-    case kCmpNotEqual: return GL_NOTEQUAL;
-    case kCmpGreaterEqual: return GL_GEQUAL;
-    default: return GL_ALWAYS;
+    case kCmpNever:
+      return GL_NEVER;
+    case kCmpLess:
+      return GL_LESS;
+    case kCmpEqual:
+      return GL_EQUAL;
+    case kCmpLessEqual:
+      return GL_LEQUAL;
+    case kCmpGreater:
+      return GL_GREATER;
+    case kCmpNotEqual:
+      return GL_NOTEQUAL;
+    case kCmpGreaterEqual:
+      return GL_GEQUAL;
+    default:
+      return GL_ALWAYS;
   }
 }
 
 GLenum WrapOf(std::uint32_t address) {
   switch (address) {
-    case kTaddMirror: return GL_MIRRORED_REPEAT;
-    case kTaddClamp: return GL_CLAMP_TO_EDGE;
-    case kTaddBorder: return GL_CLAMP_TO_BORDER;
-    default: return GL_REPEAT;
+    case kTaddMirror:
+      return GL_MIRRORED_REPEAT;
+    case kTaddClamp:
+      return GL_CLAMP_TO_EDGE;
+    case kTaddBorder:
+      return GL_CLAMP_TO_BORDER;
+    default:
+      return GL_REPEAT;
   }
 }
 
 bool StateAffectsDrawing(std::uint32_t state) {
   switch (state) {
-    case kRsZEnable: case kRsZWriteEnable: case kRsAlphaTestEnable: case kRsSrcBlend: case kRsDestBlend:
-    case kRsCullMode: case kRsZFunc: case kRsAlphaRef: case kRsAlphaFunc: case kRsAlphaBlendEnable:
-    case kRsFogEnable: case kRsFogColor: case kRsColorKeyEnable:
+    case kRsZEnable:
+    case kRsZWriteEnable:
+    case kRsAlphaTestEnable:
+    case kRsSrcBlend:
+    case kRsDestBlend:
+    case kRsCullMode:
+    case kRsZFunc:
+    case kRsAlphaRef:
+    case kRsAlphaFunc:
+    case kRsAlphaBlendEnable:
+    case kRsFogEnable:
+    case kRsFogColor:
+    case kRsColorKeyEnable:
       return true;
     default:
       return false;
@@ -385,7 +419,8 @@ void GlDeviceCore::ApplyStates() {
       minFilter = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
     const GLuint sampler = samplers_[s];
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, st[kTssMagFilter] >= kTexfLinear ? GL_LINEAR : GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
+                        st[kTssMagFilter] >= kTexfLinear ? GL_LINEAR : GL_NEAREST);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(WrapOf(st[kTssAddressU])));
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, static_cast<GLint>(WrapOf(st[kTssAddressV])));
     const std::uint32_t bc = st[kTssBorderColor];
@@ -506,7 +541,9 @@ bool GlDeviceCore::MapBatch(bool two, std::size_t vertices, std::size_t indices)
   return true;
 }
 
-void GlDeviceCore::Clear(std::uint32_t argb) { ClearViewport(kClearTarget | kClearZBuffer, argb, 1.0f); }
+void GlDeviceCore::Clear(std::uint32_t argb) {
+  ClearViewport(kClearTarget | kClearZBuffer, argb, 1.0f);
+}
 
 bool GlDeviceCore::BeginScene() {
   if (!started_ || inScene_) return false;
@@ -668,7 +705,8 @@ void GlDeviceCore::Append(std::uint32_t type, std::uint32_t fvf, const void* ver
   }
 }
 
-void GlDeviceCore::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices, int vertexCount) {
+void GlDeviceCore::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
+                                 int vertexCount) {
   Append(type, fvf, vertices, vertexCount, nullptr, 0);
 }
 
@@ -707,7 +745,8 @@ bool GlDeviceCore::UpdateTexture(TextureHandle texture, int level, const void* p
   return ok;
 }
 
-bool GlDeviceCore::ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels, int& pitch) {
+bool GlDeviceCore::ReadTexture(TextureHandle texture, int level, std::vector<std::uint8_t>& pixels,
+                               int& pitch) {
   return textures_.Read(texture, level, pixels, pitch);
 }
 

@@ -1,14 +1,18 @@
-#include <algorithm>
-
 #include "platform/api/Window.h"
+
+#include <algorithm>
 
 namespace plat {
 namespace {
 IWindowPort* g_port = nullptr;
 }
 
-IWindowPort& WindowPort() { return g_port ? *g_port : DefaultHeadlessWindow(); }
-void SetWindowPort(IWindowPort* port) { g_port = port; }
+IWindowPort& WindowPort() {
+  return g_port ? *g_port : DefaultHeadlessWindow();
+}
+void SetWindowPort(IWindowPort* port) {
+  g_port = port;
+}
 
 HeadlessWindowPort& DefaultHeadlessWindow() {
   static HeadlessWindowPort port;
@@ -44,7 +48,9 @@ bool HeadlessWindowPort::PeekMessage(Msg& out) {
   return true;
 }
 
-void HeadlessWindowPort::PostMessage(const Msg& msg) { queue.push_back(msg); }
+void HeadlessWindowPort::PostMessage(const Msg& msg) {
+  queue.push_back(msg);
+}
 
 void HeadlessWindowPort::Push(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
   queue.push_back(Msg{window, message, wparam, lparam});
@@ -71,10 +77,17 @@ std::intptr_t HeadlessWindowPort::DefWindowProc(WindowHandle w, unsigned message
   if (DeriveSystemCommand(in, derived)) queue.push_back(derived);
   if (message == kWmSysCommand) {
     switch (wparam & 0xFFF0) {
-      case kScClose: queue.push_back(Msg{w, kWmClose, 0, 0}); break;
-      case kScMinimize: minimized = true; break;
-      case kScRestore: minimized = false; break;
-      default: break;
+      case kScClose:
+        queue.push_back(Msg{w, kWmClose, 0, 0});
+        break;
+      case kScMinimize:
+        minimized = true;
+        break;
+      case kScRestore:
+        minimized = false;
+        break;
+      default:
+        break;
     }
   }
   return 0;
@@ -93,13 +106,19 @@ void HeadlessWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
 void HeadlessWindowPort::SetSystemCursor(bool) {}
 void HeadlessWindowPort::ClipCursorToClient(WindowHandle, bool) {}
 void HeadlessWindowPort::SetProcessPriority(bool) {}
-bool HeadlessWindowPort::IsMinimized(WindowHandle) { return minimized; }
-bool HeadlessWindowPort::IsForeground(WindowHandle) { return foreground; }
+bool HeadlessWindowPort::IsMinimized(WindowHandle) {
+  return minimized;
+}
+bool HeadlessWindowPort::IsForeground(WindowHandle) {
+  return foreground;
+}
 void HeadlessWindowPort::SetFocus(WindowHandle) {}
 bool HeadlessWindowPort::IsKeyDown(unsigned vk) {
   return std::find(keysDown.begin(), keysDown.end(), vk) != keysDown.end();
 }
-unsigned HeadlessWindowPort::ImeVirtualKey(WindowHandle) { return imeKey; }
+unsigned HeadlessWindowPort::ImeVirtualKey(WindowHandle) {
+  return imeKey;
+}
 
 // The headless window stays where it was made.
 bool HeadlessWindowPort::GetWindowPosition(WindowHandle w, int& x, int& y) {
@@ -113,14 +132,20 @@ void HeadlessWindowPort::SetTextInput(WindowHandle, bool on) {
   textInput = on;
   if (!on) ime.Cancel();
 }
-bool HeadlessWindowPort::IsTextInputOn(WindowHandle) { return textInput; }
+bool HeadlessWindowPort::IsTextInputOn(WindowHandle) {
+  return textInput;
+}
 void HeadlessWindowPort::SetTextInputRect(WindowHandle, int x, int y, int width, int height) {
   textInputRect[0] = x;
   textInputRect[1] = y;
   textInputRect[2] = width;
   textInputRect[3] = height;
 }
-ImeState HeadlessWindowPort::GetImeState(WindowHandle) { return ime.Current(); }
-void HeadlessWindowPort::CancelComposition(WindowHandle) { ime.Cancel(); }
+ImeState HeadlessWindowPort::GetImeState(WindowHandle) {
+  return ime.Current();
+}
+void HeadlessWindowPort::CancelComposition(WindowHandle) {
+  ime.Cancel();
+}
 
 }  // namespace plat

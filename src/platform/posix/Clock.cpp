@@ -10,7 +10,8 @@ class MonotonicClock : public IClock {
   std::uint32_t NowMs() override {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    std::uint64_t ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+    std::uint64_t ms =
+        static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
     return static_cast<std::uint32_t>(ms);
   }
 };
@@ -20,8 +21,14 @@ IClock* g_clock = &g_monotonic;
 
 }  // namespace
 
-IClock& Clock() { return *g_clock; }
-void SetClock(IClock* clock) { g_clock = clock ? clock : &g_monotonic; }
-std::uint32_t TimeGetTime() { return g_clock->NowMs(); }
+IClock& Clock() {
+  return *g_clock;
+}
+void SetClock(IClock* clock) {
+  g_clock = clock ? clock : &g_monotonic;
+}
+std::uint32_t TimeGetTime() {
+  return g_clock->NowMs();
+}
 
 }  // namespace plat

@@ -11,23 +11,40 @@ namespace {
 
 const char* IconvName(unsigned codePage) {
   switch (codePage) {
-    case kCpAcp: return "CP1252";
-    case 949: return "CP949";
-    case 932: return "CP932";
-    case 936: return "CP936";
-    case 950: return "CP950";
-    case 874: return "CP874";
-    case 1250: return "CP1250";
-    case 1251: return "CP1251";
-    case 1252: return "CP1252";
-    case 1253: return "CP1253";
-    case 1254: return "CP1254";
-    case 1255: return "CP1255";
-    case 1256: return "CP1256";
-    case 1257: return "CP1257";
-    case 1258: return "CP1258";
-    case kCpUtf8: return "UTF-8";
-    default: return nullptr;
+    case kCpAcp:
+      return "CP1252";
+    case 949:
+      return "CP949";
+    case 932:
+      return "CP932";
+    case 936:
+      return "CP936";
+    case 950:
+      return "CP950";
+    case 874:
+      return "CP874";
+    case 1250:
+      return "CP1250";
+    case 1251:
+      return "CP1251";
+    case 1252:
+      return "CP1252";
+    case 1253:
+      return "CP1253";
+    case 1254:
+      return "CP1254";
+    case 1255:
+      return "CP1255";
+    case 1256:
+      return "CP1256";
+    case 1257:
+      return "CP1257";
+    case 1258:
+      return "CP1258";
+    case kCpUtf8:
+      return "UTF-8";
+    default:
+      return nullptr;
   }
 }
 
@@ -129,7 +146,9 @@ void SetOk(bool* ok, bool value) {
 
 }  // namespace
 
-bool IsSupportedCodePage(unsigned codePage) { return IconvName(codePage) != nullptr; }
+bool IsSupportedCodePage(unsigned codePage) {
+  return IconvName(codePage) != nullptr;
+}
 
 std::u16string MultiByteToWide(unsigned codePage, std::string_view text, bool* ok) {
   std::string out;
@@ -175,9 +194,12 @@ bool IsDbcsLeadByte(unsigned codePage, std::uint8_t b) {
   switch (codePage) {
     case 949:
     case 936:
-    case 950: return b >= 0x81 && b <= 0xFE;
-    case 932: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    default: return false;
+    case 950:
+      return b >= 0x81 && b <= 0xFE;
+    case 932:
+      return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    default:
+      return false;
   }
 }
 

@@ -37,7 +37,8 @@ bool FileRegistry::CreateKey(RegRoot root, const std::string& path) {
   return existed || Save();
 }
 
-bool FileRegistry::SetValue(RegRoot root, const std::string& path, const std::string& name, const RegValue& value) {
+bool FileRegistry::SetValue(RegRoot root, const std::string& path, const std::string& name,
+                            const RegValue& value) {
   return MemoryRegistry::SetValue(root, path, name, value) && Save();
 }
 

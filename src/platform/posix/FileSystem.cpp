@@ -83,7 +83,8 @@ bool FindCaseInsensitive(const std::string& folder, const std::string& name, std
   if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   std::lock_guard<std::mutex> lock(g_mutex);
   FolderIndex& idx = g_folders[folder];
-  if (idx.mtime.tv_sec != st.st_mtim.tv_sec || idx.mtime.tv_nsec != st.st_mtim.tv_nsec || idx.byLower.empty()) {
+  if (idx.mtime.tv_sec != st.st_mtim.tv_sec || idx.mtime.tv_nsec != st.st_mtim.tv_nsec ||
+      idx.byLower.empty()) {
     idx.byLower.clear();
     idx.mtime = st.st_mtim;
     if (DIR* d = opendir(folder.c_str())) {
@@ -267,7 +268,9 @@ std::unique_ptr<IFile> OpenForRead(const std::string& gamePath) {
   return OpenHostFd(host, O_RDONLY);
 }
 
-std::unique_ptr<IFile> OpenForReadHost(const std::string& hostPath) { return OpenHostFd(hostPath, O_RDONLY); }
+std::unique_ptr<IFile> OpenForReadHost(const std::string& hostPath) {
+  return OpenHostFd(hostPath, O_RDONLY);
+}
 
 std::unique_ptr<IFile> CreateForWrite(const std::string& gamePath) {
   std::string host;
@@ -404,7 +407,8 @@ bool FindFiles(const std::string& gamePattern, std::vector<FolderEntry>& entries
     found.push_back(std::move(fe));
   }
   closedir(d);
-  std::sort(found.begin(), found.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  std::sort(found.begin(), found.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
   entries.insert(entries.end(), found.begin(), found.end());
   return true;
 }

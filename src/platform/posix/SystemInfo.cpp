@@ -43,7 +43,8 @@ std::uint16_t LangIdFromLocale(const std::string& name) {
   const std::size_t end = name.find_first_of("_.@");
   const std::string language = name.substr(0, end);
   std::string territory;
-  if (end != std::string::npos && name[end] == '_') territory = name.substr(end + 1, name.find_first_of(".@", end) - end - 1);
+  if (end != std::string::npos && name[end] == '_')
+    territory = name.substr(end + 1, name.find_first_of(".@", end) - end - 1);
   for (const LanguageRow& row : kLanguages) {
     if (language != row.code) continue;
     const std::uint16_t sub = row.primary == 0x04 ? ChineseSubLanguage(territory) : 0x01;
@@ -61,7 +62,9 @@ std::uint16_t UserDefaultLangId() {
   return kEnglishUs;
 }
 
-void SetUserLocale(const std::string& name) { g_localeOverride = name; }
+void SetUserLocale(const std::string& name) {
+  g_localeOverride = name;
+}
 
 std::uint64_t PhysicalMemoryBytes() {
   if (g_physicalMemoryOverride) return g_physicalMemoryOverride;

@@ -7,7 +7,9 @@
 
 namespace plat {
 
-GlDevice3D::~GlDevice3D() { Close(); }
+GlDevice3D::~GlDevice3D() {
+  Close();
+}
 
 bool GlDevice3D::Open(WindowHandle window, const DeviceMode& mode) {
   SDL_Window* w = SdlMainWindow();

@@ -6,7 +6,9 @@
 
 namespace plat {
 
-bool SdlClipboardPort::Available() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool SdlClipboardPort::Available() {
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 bool SdlClipboardPort::SetUtf8(const std::string& utf8) {
   if (!Available()) return false;

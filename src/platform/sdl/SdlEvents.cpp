@@ -12,28 +12,69 @@ struct KeyRow {
 };
 
 const KeyRow kKeys[] = {
-    {SDLK_BACKSPACE, kVkBack},     {SDLK_TAB, kVkTab},           {SDLK_RETURN, kVkReturn},
-    {SDLK_KP_ENTER, kVkReturn},    {SDLK_LSHIFT, kVkShift},      {SDLK_RSHIFT, kVkShift},
-    {SDLK_LCTRL, kVkControl},      {SDLK_RCTRL, kVkControl},     {SDLK_LALT, kVkMenu},
-    {SDLK_RALT, kVkMenu},          {SDLK_PAUSE, kVkPause},       {SDLK_CAPSLOCK, kVkCapital},
-    {SDLK_ESCAPE, kVkEscape},      {SDLK_SPACE, kVkSpace},       {SDLK_PAGEUP, kVkPrior},
-    {SDLK_PAGEDOWN, kVkNext},      {SDLK_END, kVkEnd},           {SDLK_HOME, kVkHome},
-    {SDLK_LEFT, kVkLeft},          {SDLK_UP, kVkUp},             {SDLK_RIGHT, kVkRight},
-    {SDLK_DOWN, kVkDown},          {SDLK_PRINTSCREEN, kVkSnapshot}, {SDLK_INSERT, kVkInsert},
-    {SDLK_DELETE, kVkDelete},      {SDLK_KP_MULTIPLY, kVkMultiply}, {SDLK_KP_PLUS, kVkAdd},
-    {SDLK_KP_MINUS, kVkSubtract},  {SDLK_KP_PERIOD, kVkDecimal}, {SDLK_KP_DIVIDE, kVkDivide},
-    {SDLK_NUMLOCKCLEAR, kVkNumLock}, {SDLK_SCROLLLOCK, kVkScroll}, {SDLK_SEMICOLON, kVkOem1},
-    {SDLK_EQUALS, kVkOemPlus},     {SDLK_COMMA, kVkOemComma},    {SDLK_MINUS, kVkOemMinus},
-    {SDLK_PERIOD, kVkOemPeriod},   {SDLK_SLASH, kVkOem2},        {SDLK_BACKQUOTE, kVkOem3},
-    {SDLK_LEFTBRACKET, kVkOem4},   {SDLK_BACKSLASH, kVkOem5},    {SDLK_RIGHTBRACKET, kVkOem6},
+    {SDLK_BACKSPACE, kVkBack},
+    {SDLK_TAB, kVkTab},
+    {SDLK_RETURN, kVkReturn},
+    {SDLK_KP_ENTER, kVkReturn},
+    {SDLK_LSHIFT, kVkShift},
+    {SDLK_RSHIFT, kVkShift},
+    {SDLK_LCTRL, kVkControl},
+    {SDLK_RCTRL, kVkControl},
+    {SDLK_LALT, kVkMenu},
+    {SDLK_RALT, kVkMenu},
+    {SDLK_PAUSE, kVkPause},
+    {SDLK_CAPSLOCK, kVkCapital},
+    {SDLK_ESCAPE, kVkEscape},
+    {SDLK_SPACE, kVkSpace},
+    {SDLK_PAGEUP, kVkPrior},
+    {SDLK_PAGEDOWN, kVkNext},
+    {SDLK_END, kVkEnd},
+    {SDLK_HOME, kVkHome},
+    {SDLK_LEFT, kVkLeft},
+    {SDLK_UP, kVkUp},
+    {SDLK_RIGHT, kVkRight},
+    {SDLK_DOWN, kVkDown},
+    {SDLK_PRINTSCREEN, kVkSnapshot},
+    {SDLK_INSERT, kVkInsert},
+    {SDLK_DELETE, kVkDelete},
+    {SDLK_KP_MULTIPLY, kVkMultiply},
+    {SDLK_KP_PLUS, kVkAdd},
+    {SDLK_KP_MINUS, kVkSubtract},
+    {SDLK_KP_PERIOD, kVkDecimal},
+    {SDLK_KP_DIVIDE, kVkDivide},
+    {SDLK_NUMLOCKCLEAR, kVkNumLock},
+    {SDLK_SCROLLLOCK, kVkScroll},
+    {SDLK_SEMICOLON, kVkOem1},
+    {SDLK_EQUALS, kVkOemPlus},
+    {SDLK_COMMA, kVkOemComma},
+    {SDLK_MINUS, kVkOemMinus},
+    {SDLK_PERIOD, kVkOemPeriod},
+    {SDLK_SLASH, kVkOem2},
+    {SDLK_BACKQUOTE, kVkOem3},
+    {SDLK_LEFTBRACKET, kVkOem4},
+    {SDLK_BACKSLASH, kVkOem5},
+    {SDLK_RIGHTBRACKET, kVkOem6},
     {SDLK_QUOTE, kVkOem7},
 };
 
 bool IsExtendedKey(SDL_Keycode key) {
   switch (key) {
-    case SDLK_RCTRL: case SDLK_RALT: case SDLK_INSERT: case SDLK_DELETE: case SDLK_HOME: case SDLK_END:
-    case SDLK_PAGEUP: case SDLK_PAGEDOWN: case SDLK_LEFT: case SDLK_RIGHT: case SDLK_UP: case SDLK_DOWN:
-    case SDLK_KP_ENTER: case SDLK_KP_DIVIDE: case SDLK_PRINTSCREEN: case SDLK_NUMLOCKCLEAR:
+    case SDLK_RCTRL:
+    case SDLK_RALT:
+    case SDLK_INSERT:
+    case SDLK_DELETE:
+    case SDLK_HOME:
+    case SDLK_END:
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_UP:
+    case SDLK_DOWN:
+    case SDLK_KP_ENTER:
+    case SDLK_KP_DIVIDE:
+    case SDLK_PRINTSCREEN:
+    case SDLK_NUMLOCKCLEAR:
       return true;
     default:
       return false;
@@ -59,15 +100,28 @@ std::u16string Utf8ToUtf16(const char* text, std::vector<int>* starts = nullptr)
   while (*p) {
     std::uint32_t cp = 0;
     int extra = 0;
-    if (*p < 0x80) { cp = *p; }
-    else if ((*p & 0xE0) == 0xC0) { cp = *p & 0x1F; extra = 1; }
-    else if ((*p & 0xF0) == 0xE0) { cp = *p & 0x0F; extra = 2; }
-    else if ((*p & 0xF8) == 0xF0) { cp = *p & 0x07; extra = 3; }
-    else { ++p; continue; }
+    if (*p < 0x80) {
+      cp = *p;
+    } else if ((*p & 0xE0) == 0xC0) {
+      cp = *p & 0x1F;
+      extra = 1;
+    } else if ((*p & 0xF0) == 0xE0) {
+      cp = *p & 0x0F;
+      extra = 2;
+    } else if ((*p & 0xF8) == 0xF0) {
+      cp = *p & 0x07;
+      extra = 3;
+    } else {
+      ++p;
+      continue;
+    }
     ++p;
     bool ok = true;
     for (int i = 0; i < extra; ++i, ++p) {
-      if ((*p & 0xC0) != 0x80) { ok = false; break; }
+      if ((*p & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (*p & 0x3F);
     }
     if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) continue;
@@ -117,20 +171,23 @@ void Composition(const char* text, int start, int length, WindowHandle window, I
   state.composition.text = std::move(units);
   state.composition.cursor = UnitOffset(starts, start);
   state.composition.clauseStart = length > 0 ? state.composition.cursor : 0;
-  state.composition.clauseLength = length > 0 ? UnitOffset(starts, start + length) - state.composition.cursor : 0;
+  state.composition.clauseLength =
+      length > 0 ? UnitOffset(starts, start + length) - state.composition.cursor : 0;
   ime.Post(queue, Msg{window, kWmImeComposition, 0, static_cast<std::intptr_t>(kGcsCompStr | kGcsCursorPos)},
            state);
 }
 
 }  // namespace
 
-bool TranslateSdlImeEvent(const SDL_Event& e, WindowHandle window, ImeMessageQueue& ime, std::deque<Msg>& queue) {
+bool TranslateSdlImeEvent(const SDL_Event& e, WindowHandle window, ImeMessageQueue& ime,
+                          std::deque<Msg>& queue) {
   switch (e.type) {
     case SDL_TEXTEDITING:
       Composition(e.edit.text, e.edit.start, e.edit.length, window, ime, queue);
       return true;
     case SDL_TEXTEDITING_EXT:
-      Composition(e.editExt.text ? e.editExt.text : "", e.editExt.start, e.editExt.length, window, ime, queue);
+      Composition(e.editExt.text ? e.editExt.text : "", e.editExt.start, e.editExt.length, window, ime,
+                  queue);
       return true;
     case SDL_TEXTINPUT: {
       // The committed text: the composition it came from ends first.
@@ -168,8 +225,9 @@ void TranslateSdlEvent(const SDL_Event& e, WindowHandle window, std::vector<Msg>
       unsigned message = up ? (sys ? kWmSysKeyUp : kWmKeyUp) : (sys ? kWmSysKeyDown : kWmKeyDown);
       // Releasing Alt itself is no longer an Alt-held key.
       bool altBit = alt && !(up && vk == kVkMenu);
-      std::intptr_t lparam = MakeKeyLparam(static_cast<unsigned>(e.key.keysym.scancode) & 0xFF,
-                                           IsExtendedKey(e.key.keysym.sym), altBit, up || e.key.repeat != 0, up);
+      std::intptr_t lparam =
+          MakeKeyLparam(static_cast<unsigned>(e.key.keysym.scancode) & 0xFF, IsExtendedKey(e.key.keysym.sym),
+                        altBit, up || e.key.repeat != 0, up);
       out.push_back(Msg{window, message, vk, lparam});
       return;
     }
@@ -192,7 +250,8 @@ void TranslateSdlEvent(const SDL_Event& e, WindowHandle window, std::vector<Msg>
     case SDL_MOUSEWHEEL: {
       int delta = e.wheel.y * 120;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
-      std::uintptr_t wparam = (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta)) << 16) | MouseKeyFlags();
+      std::uintptr_t wparam =
+          (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta)) << 16) | MouseKeyFlags();
       out.push_back(Msg{window, kWmMouseWheel, wparam, 0});
       return;
     }

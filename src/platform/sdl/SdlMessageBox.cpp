@@ -22,11 +22,12 @@ int SdlMessageBoxPort::Show(const std::string& title, const std::string& text, u
       count = 2;
       break;
     default:
-      buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdOk, "OK"};
+      buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdOk,
+                    "OK"};
       count = 1;
       break;
   }
-  Uint32 kind = (flags & kMbIconError) ? SDL_MESSAGEBOX_ERROR
+  Uint32 kind = (flags & kMbIconError)  ? SDL_MESSAGEBOX_ERROR
                 : (flags & kMbIconInfo) ? SDL_MESSAGEBOX_INFORMATION
                                         : SDL_MESSAGEBOX_WARNING;
   SDL_MessageBoxData data{};

@@ -13,7 +13,9 @@ namespace {
 SDL_Window* g_window = nullptr;
 }
 
-SDL_Window* SdlMainWindow() { return g_window; }
+SDL_Window* SdlMainWindow() {
+  return g_window;
+}
 
 bool SdlStartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
@@ -65,10 +67,19 @@ void SdlWindowPort::DestroyWindow(WindowHandle window) {
 void SdlWindowPort::ShowWindow(WindowHandle, int showCmd) {
   if (!g_window) return;
   switch (showCmd) {
-    case kSwHide: SDL_HideWindow(g_window); break;
-    case kSwMinimize: SDL_MinimizeWindow(g_window); break;
-    case kSwShowMaximized: SDL_ShowWindow(g_window); SDL_RestoreWindow(g_window); break;
-    default: SDL_ShowWindow(g_window); break;
+    case kSwHide:
+      SDL_HideWindow(g_window);
+      break;
+    case kSwMinimize:
+      SDL_MinimizeWindow(g_window);
+      break;
+    case kSwShowMaximized:
+      SDL_ShowWindow(g_window);
+      SDL_RestoreWindow(g_window);
+      break;
+    default:
+      SDL_ShowWindow(g_window);
+      break;
   }
 }
 
@@ -93,7 +104,9 @@ bool SdlWindowPort::PeekMessage(Msg& out) {
   return true;
 }
 
-void SdlWindowPort::PostMessage(const Msg& msg) { queue_.push_back(msg); }
+void SdlWindowPort::PostMessage(const Msg& msg) {
+  queue_.push_back(msg);
+}
 
 std::intptr_t SdlWindowPort::DispatchMessage(const Msg& msg) {
   if (msg.window == 0 || msg.window != handle_ || !desc_.proc) return 0;
@@ -106,10 +119,17 @@ std::intptr_t SdlWindowPort::DefWindowProc(WindowHandle window, unsigned message
   if (DeriveSystemCommand(Msg{window, message, wparam, lparam}, derived)) queue_.push_back(derived);
   if (message == kWmSysCommand && g_window) {
     switch (wparam & 0xFFF0) {
-      case kScClose: queue_.push_back(Msg{window, kWmClose, 0, 0}); break;
-      case kScMinimize: SDL_MinimizeWindow(g_window); break;
-      case kScRestore: SDL_RestoreWindow(g_window); break;
-      default: break;  // no system menu, no monitor power control
+      case kScClose:
+        queue_.push_back(Msg{window, kWmClose, 0, 0});
+        break;
+      case kScMinimize:
+        SDL_MinimizeWindow(g_window);
+        break;
+      case kScRestore:
+        SDL_RestoreWindow(g_window);
+        break;
+      default:
+        break;  // no system menu, no monitor power control
     }
   }
   return 0;
@@ -134,7 +154,9 @@ void SdlWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
   y = gy - wy;
 }
 
-void SdlWindowPort::SetSystemCursor(bool arrow) { SDL_ShowCursor(arrow ? SDL_ENABLE : SDL_DISABLE); }
+void SdlWindowPort::SetSystemCursor(bool arrow) {
+  SDL_ShowCursor(arrow ? SDL_ENABLE : SDL_DISABLE);
+}
 
 void SdlWindowPort::ClipCursorToClient(WindowHandle, bool confine) {
   if (g_window) SDL_SetWindowMouseGrab(g_window, confine ? SDL_TRUE : SDL_FALSE);
@@ -168,7 +190,9 @@ bool SdlWindowPort::IsKeyDown(unsigned vk) {
   return state[SDL_GetScancodeFromKey(key)] != 0;
 }
 
-unsigned SdlWindowPort::ImeVirtualKey(WindowHandle) { return 0; }
+unsigned SdlWindowPort::ImeVirtualKey(WindowHandle) {
+  return 0;
+}
 
 bool SdlWindowPort::GetWindowPosition(WindowHandle window, int& x, int& y) {
   if (!g_window || window == 0 || window != handle_) return false;
@@ -185,14 +209,18 @@ void SdlWindowPort::SetTextInput(WindowHandle, bool on) {
   }
 }
 
-bool SdlWindowPort::IsTextInputOn(WindowHandle) { return SDL_IsTextInputActive() == SDL_TRUE; }
+bool SdlWindowPort::IsTextInputOn(WindowHandle) {
+  return SDL_IsTextInputActive() == SDL_TRUE;
+}
 
 void SdlWindowPort::SetTextInputRect(WindowHandle, int x, int y, int width, int height) {
   SDL_Rect r{x, y, width, height};
   SDL_SetTextInputRect(&r);
 }
 
-ImeState SdlWindowPort::GetImeState(WindowHandle) { return ime_.Current(); }
+ImeState SdlWindowPort::GetImeState(WindowHandle) {
+  return ime_.Current();
+}
 
 void SdlWindowPort::CancelComposition(WindowHandle) {
   SDL_ClearComposition();

@@ -52,7 +52,9 @@ class ClientInfoTest : public testing::Test {
   ScopedValue<int> multiCodePage{MultiCodePageMode};
 };
 
-std::string Info(const std::string& inner) { return "<clientinfo>" + inner + "</clientinfo>"; }
+std::string Info(const std::string& inner) {
+  return "<clientinfo>" + inner + "</clientinfo>";
+}
 
 using Texts = std::vector<std::string>;
 
@@ -60,10 +62,10 @@ TEST_F(ClientInfoTest, ServiceTypeTexts) {
   const struct {
     const char* text;
     int number;
-  } cases[] = {{"korea", 0},     {"america", 1},  {"japan", 2},       {"china", 3},     {"taiwan", 4},
-               {"thai", 5},      {"indonesia", 6}, {"philippine", 7}, {"malaysia", 8},  {"singapore", 9},
-               {"germany", 10},  {"india", 11},   {"brazil", 12},     {"australia", 13}, {"russia", 14},
-               {"vietnam", 15},  {"chile", 17},   {"france", 18},     {"uae", 19},      {"eu", 20}};
+  } cases[] = {{"korea", 0},    {"america", 1},   {"japan", 2},      {"china", 3},      {"taiwan", 4},
+               {"thai", 5},     {"indonesia", 6}, {"philippine", 7}, {"malaysia", 8},   {"singapore", 9},
+               {"germany", 10}, {"india", 11},    {"brazil", 12},    {"australia", 13}, {"russia", 14},
+               {"vietnam", 15}, {"chile", 17},    {"france", 18},    {"uae", 19},       {"eu", 20}};
   for (const auto& c : cases) EXPECT_EQ(ServiceTypeFromText(c.text), c.number) << c.text;
   for (const char* bad : {"Korea", "", "korea ", "16"}) EXPECT_EQ(ServiceTypeFromText(bad), -1) << bad;
 }
@@ -122,14 +124,16 @@ TEST_F(ClientInfoTest, MissingFileKeepsTheDefaultsWithTheBuiltinList) {
 }
 
 TEST_F(ClientInfoTest, ConnectionValuesAndFlags) {
-  dir.Write("clientinfo.xml", Info(
-      "<servicetype>america</servicetype><servertype>primary</servertype><hideaccountlist/>"
-      "<passwordencrypt2>0</passwordencrypt2><readfolder/><extendedslot/>"
-      "<viewhomepage>" + std::string(300, 'w') + "</viewhomepage>"
-      "<loading><image>a.jpg</image><image>b.jpg</image></loading>"
-      "<connection><address>10.1.2.3</address><port>7000</port><domain>d.example</domain>"
-      "<version>42</version><registrationweb>http://r/?a=1&b=2</registrationweb>"
-      "<aid><admin>30</admin><admin>10</admin><admin>20</admin></aid></connection>"));
+  dir.Write("clientinfo.xml",
+            Info("<servicetype>america</servicetype><servertype>primary</servertype><hideaccountlist/>"
+                 "<passwordencrypt2>0</passwordencrypt2><readfolder/><extendedslot/>"
+                 "<viewhomepage>" +
+                 std::string(300, 'w') +
+                 "</viewhomepage>"
+                 "<loading><image>a.jpg</image><image>b.jpg</image></loading>"
+                 "<connection><address>10.1.2.3</address><port>7000</port><domain>d.example</domain>"
+                 "<version>42</version><registrationweb>http://r/?a=1&b=2</registrationweb>"
+                 "<aid><admin>30</admin><admin>10</admin><admin>20</admin></aid></connection>"));
   InitClientInfo("clientinfo.xml");
   EXPECT_TRUE(Boxes().empty());
   const ClientInfoValues& v = ClientInfo();
@@ -152,9 +156,10 @@ TEST_F(ClientInfoTest, ConnectionValuesAndFlags) {
 }
 
 TEST_F(ClientInfoTest, LangtypeSwitchesServiceAndLanguage) {
-  Init(Info("<servicetype>america</servicetype><servertype>primary</servertype>"
-            "<connection><langtype>15</langtype><yellow><admin>5</admin></yellow><aid><admin>9</admin></aid>"
-            "</connection>"));
+  Init(
+      Info("<servicetype>america</servicetype><servertype>primary</servertype>"
+           "<connection><langtype>15</langtype><yellow><admin>5</admin></yellow><aid><admin>9</admin></aid>"
+           "</connection>"));
   EXPECT_EQ(ServiceType, 15);
   EXPECT_EQ(LanguageKind, 7);
   EXPECT_EQ(ServiceCodePage, 1258);
@@ -168,14 +173,14 @@ TEST_F(ClientInfoTest, LanguageTable) {
     LanguageObjectKind object;
     int multiAfter;  // with MultiCodePageMode 5 before (a value no row sets)
   } rows[] = {
-      {0, 0, 949, LanguageObjectKind::kLanguage, 5},     {2, 2, 932, LanguageObjectKind::kLanguage, 5},
-      {3, 3, 936, LanguageObjectKind::kLanguageTC, 5},   {4, 4, 950, LanguageObjectKind::kLanguageTC, 5},
-      {5, 5, 874, LanguageObjectKind::kLanguageTH, 5},   {10, 1, 0, LanguageObjectKind::kLanguage, 1},
-      {11, 1, 0, LanguageObjectKind::kLanguage, 0},      {12, 6, 1252, LanguageObjectKind::kLanguage, 0},
-      {18, 6, 1252, LanguageObjectKind::kLanguage, 0},   {14, 1, 1251, LanguageObjectKind::kLanguage, 0},
-      {15, 7, 1258, LanguageObjectKind::kLanguage, 0},   {17, 1, 1145, LanguageObjectKind::kLanguage, 0},
+      {0, 0, 949, LanguageObjectKind::kLanguage, 5},       {2, 2, 932, LanguageObjectKind::kLanguage, 5},
+      {3, 3, 936, LanguageObjectKind::kLanguageTC, 5},     {4, 4, 950, LanguageObjectKind::kLanguageTC, 5},
+      {5, 5, 874, LanguageObjectKind::kLanguageTH, 5},     {10, 1, 0, LanguageObjectKind::kLanguage, 1},
+      {11, 1, 0, LanguageObjectKind::kLanguage, 0},        {12, 6, 1252, LanguageObjectKind::kLanguage, 0},
+      {18, 6, 1252, LanguageObjectKind::kLanguage, 0},     {14, 1, 1251, LanguageObjectKind::kLanguage, 0},
+      {15, 7, 1258, LanguageObjectKind::kLanguage, 0},     {17, 1, 1145, LanguageObjectKind::kLanguage, 0},
       {19, 11, 1256, LanguageObjectKind::kLanguageARB, 5}, {1, 1, 0, LanguageObjectKind::kLanguage, 5},
-      {7, 1, 0, LanguageObjectKind::kLanguage, 5},       {20, 1, 0, LanguageObjectKind::kLanguage, 5},
+      {7, 1, 0, LanguageObjectKind::kLanguage, 5},         {20, 1, 0, LanguageObjectKind::kLanguage, 5},
   };
   for (const auto& r : rows) {
     service.Set(r.service);
@@ -203,10 +208,11 @@ TEST_F(ClientInfoTest, UnknownServiceTypeShowsBothBoxes) {
 }
 
 TEST_F(ClientInfoTest, SubConnections) {
-  Init(Info("<servicetype>america</servicetype><servertype>primary</servertype>"
-            "<connection><address>main</address><subconnection><address>s0</address></subconnection>"
-            "<subconnection><address>s1</address><langtype>2</langtype></subconnection></connection>"
-            "<connection><address>second</address></connection>"));
+  Init(
+      Info("<servicetype>america</servicetype><servertype>primary</servertype>"
+           "<connection><address>main</address><subconnection><address>s0</address></subconnection>"
+           "<subconnection><address>s1</address><langtype>2</langtype></subconnection></connection>"
+           "<connection><address>second</address></connection>"));
   EXPECT_EQ(ClientInfo().address, "main");
   ReadSubConnectionList(0, 1);
   EXPECT_EQ(ClientInfo().address, "s1");
@@ -228,8 +234,9 @@ TEST_F(ClientInfoTest, EtcInfoKeys) {
   ASSERT_TRUE(event.WriteHostFile((dir.path() / "event.qrf").string()));
   dir.Write("data\\etcinfo.txt",
             "// loading pictures#\nloadingscreen#3#event#1#weather#Prontera#RAIN#\nevent#0#weather#x#\n");
-  Init(Info("<servicetype>america</servicetype><servertype>primary</servertype>"
-            "<loading><image>dropped.jpg</image></loading><connection/>"));
+  Init(
+      Info("<servicetype>america</servicetype><servertype>primary</servertype>"
+           "<loading><image>dropped.jpg</image></loading><connection/>"));
   EXPECT_EQ(ClientInfo().loadingImages,
             (Texts{std::string(kUiFolder) + "loading00.jpg", std::string(kUiFolder) + "loading02.jpg"}));
   EXPECT_EQ(GetFileStore().ArchiveCount(), 1u) << "the event archive was added once";
@@ -285,8 +292,10 @@ TEST_F(ClientInfoTest, LauncherRowsAndLicenceFiles) {
        "..\\licence.txt"},
       {"cclientinfo.xml", "primary", "VelmoriaM.exe", "VelMUp.exe", "Please run VelmoriaM.exe",
        "..\\mlicence.txt"},
-      {"eventclientinfo.xml", "primary", "PelmirM.exe", "PelMUp.exe", "Please run PelM.exe", "..\\licence.txt"},
-      {"clientinfo.xml", "primary", "Velmoria.exe", "Zevoruz.exe", "Please run Velmoria.exe", "..\\licence.txt"},
+      {"eventclientinfo.xml", "primary", "PelmirM.exe", "PelMUp.exe", "Please run PelM.exe",
+       "..\\licence.txt"},
+      {"clientinfo.xml", "primary", "Velmoria.exe", "Zevoruz.exe", "Please run Velmoria.exe",
+       "..\\licence.txt"},
       {"f2pclientinfo.xml", "primary", "", "", "", "..\\licence.txt"},
   };
   for (const auto& r : rows) {
@@ -324,8 +333,10 @@ TEST_F(ClientInfoTest, TextDrawFlagsOnlyForSomeServices) {
 }
 
 TEST_F(ClientInfoTest, DataRootCopyComesFirst) {
-  dir.Write("clientinfo.xml", Info("<servicetype>japan</servicetype><servertype>primary</servertype><connection/>"));
-  dir.Write("data\\clientinfo.xml", Info("<servicetype>thai</servicetype><servertype>primary</servertype><connection/>"));
+  dir.Write("clientinfo.xml",
+            Info("<servicetype>japan</servicetype><servertype>primary</servertype><connection/>"));
+  dir.Write("data\\clientinfo.xml",
+            Info("<servicetype>thai</servicetype><servertype>primary</servertype><connection/>"));
   InitClientInfo("clientinfo.xml");
   EXPECT_EQ(ServiceType, 5);
   ResetClientInfo();

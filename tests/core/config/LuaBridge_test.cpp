@@ -1,8 +1,8 @@
 #include "core/LuaBridge.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
+#include <lua.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,14 +46,14 @@ std::string Compile(const std::string& source) {
 }
 
 TEST_F(LuaBridgeTest, Signatures) {
-  ASSERT_TRUE(Run(
-      "function seven() return 7 end\n"
-      "sum = 0\n"
-      "function add4(a, b, c, d) sum = a + b + c + d end\n"
-      "function many(a, b) return a + b, a - b, 'x' .. a, b end\n"
-      "function trunc(v) return v end\n"
-      "function echo(...) return ... end\n"
-      "function isnil(v) return v == nil end\n"));
+  ASSERT_TRUE(
+      Run("function seven() return 7 end\n"
+          "sum = 0\n"
+          "function add4(a, b, c, d) sum = a + b + c + d end\n"
+          "function many(a, b) return a + b, a - b, 'x' .. a, b end\n"
+          "function trunc(v) return v end\n"
+          "function echo(...) return ... end\n"
+          "function isnil(v) return v == nil end\n"));
   int i = 0;
   EXPECT_TRUE(lua.CallFunction("seven", ">d", &i));
   EXPECT_EQ(i, 7);
@@ -114,7 +114,8 @@ TEST_F(LuaBridgeTest, TextResultsAreOwned) {
 }
 
 TEST_F(LuaBridgeTest, ErrorsGiveOneBoxAndKeepResults) {
-  ASSERT_TRUE(Run("function bad(n) error('broken ' .. n) end\nfunction loop() while true do error('x') end end"));
+  ASSERT_TRUE(
+      Run("function bad(n) error('broken ' .. n) end\nfunction loop() while true do error('x') end end"));
   int i = 77;
   std::string s = "keep";
   EXPECT_FALSE(lua.CallFunction("bad", "d>ds", 1, &i, &s));
@@ -156,12 +157,9 @@ TEST_F(LuaBridgeTest, OptionalTextResults) {
   const struct {
     const char* script;
     std::optional<std::string> expected;
-  } rows[] = {{"return ''", std::string()},
-              {"return 'abc'", std::string("abc")},
-              {"return 12", std::string("12")},
-              {"return nil", std::nullopt},
-              {"return {}", std::nullopt},
-              {"return true", std::nullopt}};
+  } rows[] = {{"return ''", std::string()},     {"return 'abc'", std::string("abc")},
+              {"return 12", std::string("12")}, {"return nil", std::nullopt},
+              {"return {}", std::nullopt},      {"return true", std::nullopt}};
   for (const auto& row : rows) {
     ASSERT_TRUE(Run(std::string("function probe() ") + row.script + " end"));
     std::optional<std::string> text = std::string("preset");
@@ -189,19 +187,19 @@ TEST_F(LuaBridgeTest, BadSignaturesAreRefusedBeforeTheCall) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "invalid option (x)");
   EXPECT_EQ(boxes.shown[0].title, "f");
-  EXPECT_FALSE(lua.CallFunction("f", "d>d", "text", &i));   // a text for "d"
-  EXPECT_FALSE(lua.CallFunction("f", "d>d", 1));            // a result pointer missing
-  EXPECT_FALSE(lua.CallFunction("f", "d>s", 1, &i));        // an int pointer for "s"
+  EXPECT_FALSE(lua.CallFunction("f", "d>d", "text", &i));  // a text for "d"
+  EXPECT_FALSE(lua.CallFunction("f", "d>d", 1));           // a result pointer missing
+  EXPECT_FALSE(lua.CallFunction("f", "d>s", 1, &i));       // an int pointer for "s"
   EXPECT_EQ(boxes.shown.size(), 4u);
   EXPECT_EQ(lua.GetGlobalNumber("calls"), 0);
 }
 
 TEST_F(LuaBridgeTest, TableFunctionsAndFields) {
-  ASSERT_TRUE(Run(
-      "TB = { twice = function(n) return n * 2 end, ok = function(n) return n > 1 end }\n"
-      "JobTable = { [4] = 12.7, knight = -3.5, name = 'abc', [5] = '8' }\n"
-      "count = 41.9\n"
-      "text = 'hello'\n"));
+  ASSERT_TRUE(
+      Run("TB = { twice = function(n) return n * 2 end, ok = function(n) return n > 1 end }\n"
+          "JobTable = { [4] = 12.7, knight = -3.5, name = 'abc', [5] = '8' }\n"
+          "count = 41.9\n"
+          "text = 'hello'\n"));
   int i = 0;
   EXPECT_TRUE(lua.CallTableFunction("TB", "twice", "d>d", 21, &i));
   EXPECT_EQ(i, 42);
@@ -234,9 +232,9 @@ TEST_F(LuaBridgeTest, TableFunctionsAndFields) {
 }
 
 TEST_F(LuaBridgeTest, SelectSubTablePushesOneValueEveryTime) {
-  ASSERT_TRUE(Run(
-      "Skills = { [3] = { name = 'bash', levels = { 10, 20 } }, fire = {}, count = 2 }\n"
-      "Guarded = setmetatable({}, { __index = function(t, k) error('no field ' .. k) end })\n"));
+  ASSERT_TRUE(
+      Run("Skills = { [3] = { name = 'bash', levels = { 10, 20 } }, fire = {}, count = 2 }\n"
+          "Guarded = setmetatable({}, { __index = function(t, k) error('no field ' .. k) end })\n"));
   lua_State* L = lua.State();
   lua_getglobal(L, "Skills");
   EXPECT_TRUE(lua.SelectSubTable(3));

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
-
 #include <filesystem>
+#include <string>
 
 #include "PictureTypes.h"
 #include "ScratchDir.h"
@@ -54,8 +53,9 @@ TEST_F(MessageTableTest, NumbersAndNoMsgForms) {
   const struct {
     int n;
     const char* text;
-  } cases[] = {{0, "m0"}, {101, "m101"}, {3830, "m3830"}, {3831, "NO MSG : 3831"}, {-1, "NO MSG : -1"},
-               {-2147483647 - 1, "NO MSG : -214748364"}};  // cut to 19 characters
+  } cases[] = {{0, "m0"},           {101, "m101"},
+               {3830, "m3830"},     {3831, "NO MSG : 3831"},
+               {-1, "NO MSG : -1"}, {-2147483647 - 1, "NO MSG : -214748364"}};  // cut to 19 characters
   for (const auto& c : cases) EXPECT_STREQ(GetMessageText(c.n), c.text) << c.n;
   EXPECT_STREQ(GetRawMessageText(3831), "NO MSG");
   EXPECT_STREQ(GetRawMessageText(-1), "NO MSG");
@@ -146,7 +146,8 @@ TEST_F(MessageTableTest, UiPathResolution) {
   // Korea, login mode: the path itself, no localised folder asked.
   service.Set(0);
   host.localized = {path};
-  for (const std::string& name : {"lang\\" + path, std::string("UI\\btn_ok.bmp"), std::string("skin\\dark\\btn_ok.bmp")})
+  for (const std::string& name :
+       {"lang\\" + path, std::string("UI\\btn_ok.bmp"), std::string("skin\\dark\\btn_ok.bmp")})
     dir.WriteGame("data\\texture\\" + name, "bmp");
   host.skins = 1;
   EXPECT_EQ(ResolveUiResourcePath(path.c_str()), path);

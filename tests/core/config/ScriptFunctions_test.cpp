@@ -1,8 +1,8 @@
 #include "core/ScriptFunctions.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
+#include <lua.hpp>
 #include <string>
 #include <vector>
 
@@ -125,7 +125,7 @@ TEST_F(ScriptFunctionsTest, ChatSubWindowDefinitions) {
   EXPECT_TRUE(d.chatOn.at(0).options[19]);
   Number("SetSubChatWndOption('On', 0, 21, 1)");  // beyond the 20 flags: ignored
   Number("SetSubChatWndOption('On', 0, 0, 1)");
-  Number("SetSubChatWndOption('On', 9, 1, 1)");   // unknown key: ignored
+  Number("SetSubChatWndOption('On', 9, 1, 1)");  // unknown key: ignored
   Number("SetSubChatWndOption('On', 0, 1, 0)");
   EXPECT_FALSE(d.chatOn.at(0).options[0]);
 
@@ -172,7 +172,7 @@ TEST_F(ScriptFunctionsTest, SkillTrees) {
   Number("c_AddSkillList(1, 2000, 'Edge', 1, 2, 3)");
   Number("c_AddSkillList(0, 2532, 'Other edge', 1, 2, 3)");
   Number("c_AddSkillList(0, 2533, 'Past', 1, 2, 3)");
-  Number("c_AddSkillList(0, 6, '', 1, 2, 3)");   // empty name
+  Number("c_AddSkillList(0, 6, '', 1, 2, 3)");    // empty name
   Number("c_AddSkillList(0, 7, 'x', -1, 2, 3)");  // no cell
   Number("c_AddSkillList(0, 8, 'x', 1, -1, 3)");  // no maximum level
   Number("c_AddSkillList(7, 9, 'x', 1, 2, 3)");   // no such page
@@ -214,8 +214,8 @@ TEST_F(ScriptFunctionsTest, MovingDataFiles) {
 
 TEST_F(ScriptFunctionsTest, MovingDataFilesStaysInsideTheWorkingFolder) {
   dir.Write("src\\item.txt", "data");
-  const char* refused[][2] = {{"src", "..\\outside"},  {"src", "/tmp/velmoria-out"}, {"src", "C:\\out"},
-                              {"src", "ok\\..\\..\\x"}, {"..\\src", "dst"},          {"src", "\\root"}};
+  const char* refused[][2] = {{"src", "..\\outside"},   {"src", "/tmp/velmoria-out"}, {"src", "C:\\out"},
+                              {"src", "ok\\..\\..\\x"}, {"..\\src", "dst"},           {"src", "\\root"}};
   for (const auto& r : refused) {
     EXPECT_TRUE(Run(std::string("c_ChangeDirectoryOfDatas('item.txt', [[") + r[0] + "]], [[" + r[1] + "]])"))
         << r[1];

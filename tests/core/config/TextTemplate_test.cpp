@@ -16,8 +16,8 @@ TEST(TextTemplate, FormatsOnlyTheDeclaredConversions) {
       {"hex %04x", "d", "hex 0005"},
       {"long %ld", "d", "long 5"},
       {"no conversion", "d", "no conversion"},  // fewer than declared is fine
-      {"%s", "d", "%s"},                         // wrong type
-      {"%d %d", "d", "%d %d"},                   // more than declared
+      {"%s", "d", "%s"},                        // wrong type
+      {"%d %d", "d", "%d %d"},                  // more than declared
       {"%n", "d", "%n"},
       {"%p", "d", "%p"},
       {"%*d", "d", "%*d"},
@@ -31,8 +31,9 @@ TEST(TextTemplate, FormatsOnlyTheDeclaredConversions) {
     if (std::string(c.declared) == "sd")
       out = FormatDataTemplate(c.tmpl, c.declared, {"Ann", 5});
     else
-      out = FormatDataTemplate(c.tmpl, c.declared, c.declared[1] ? std::initializer_list<TemplateArg>{5, 6}
-                                                                  : std::initializer_list<TemplateArg>{5});
+      out = FormatDataTemplate(
+          c.tmpl, c.declared,
+          c.declared[1] ? std::initializer_list<TemplateArg>{5, 6} : std::initializer_list<TemplateArg>{5});
     EXPECT_EQ(out, c.out) << c.tmpl;
   }
 }

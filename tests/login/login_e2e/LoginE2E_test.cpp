@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "login/LoginFixture.h"
 #include "core/ClientInfo.h"
 #include "core/CommandLine.h"
 #include "core/ModeController.h"
+#include "login/LoginFixture.h"
+#include "login/LoginMode.h"
+#include "login/LoginNeighbours.h"
+#include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/Md5.h"
 #include "net/PacketBytes.h"
 #include "net/Rijndael.h"
 #include "net/VelConnection.h"
-#include "login/LoginMode.h"
-#include "login/LoginNeighbours.h"
-#include "login/LoginRequests.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"

@@ -1,8 +1,9 @@
+#include "render/DisplayDevice.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/api/Device3D.h"
 #include "platform/api/MessageBox.h"
-#include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "support/platform/RecordingMessageBoxPort.h"
@@ -29,8 +30,9 @@ class Display : public ::testing::Test {
     EXPECT_FALSE(device.open);
     EXPECT_FALSE(device.hasDevice);
     for (bool s : device.surfaces) EXPECT_FALSE(s);
-    EXPECT_FALSE(display.hasPrimary || display.hasBackBuffer || display.hasRenderTarget || display.hasZBuffer ||
-                 display.hasDirectDraw || display.hasDirect3D || display.hasDevice || display.hasCopySurface);
+    EXPECT_FALSE(display.hasPrimary || display.hasBackBuffer || display.hasRenderTarget ||
+                 display.hasZBuffer || display.hasDirectDraw || display.hasDirect3D || display.hasDevice ||
+                 display.hasCopySurface);
   }
   plat::ScopedRecordingDevice device;
   CDisplayDevice display;
@@ -65,7 +67,8 @@ TEST_F(Display, EveryFailingStepGivesItsCodeAndReleasesEverything) {
     EXPECT_EQ(Create(c.flags), c.code);
     bool failedThere = false;
     for (const std::string& l : device.Lines())
-      if (l.rfind("step " + std::string(c.step), 0) == 0 && l.size() > 7 && l.substr(l.size() - 7) == " failed")
+      if (l.rfind("step " + std::string(c.step), 0) == 0 && l.size() > 7 &&
+          l.substr(l.size() - 7) == " failed")
         failedThere = true;
     EXPECT_TRUE(failedThere);
     ExpectAllReleased();
@@ -254,8 +257,8 @@ struct SizeCase {
 
 TEST(DeviceServices, AdjustTextureSize) {
   const SizeCase cases[] = {
-      {100, 3, 1, 256, 8, 128, 16}, {100, 3, 1, 256, 0, 128, 4}, {3, 100, 1, 256, 8, 16, 128},
-      {300, 300, 1, 256, 0, 256, 256}, {1, 1, 8, 256, 0, 8, 8}, {0, 0, 1, 256, 0, 1, 1},
+      {100, 3, 1, 256, 8, 128, 16},    {100, 3, 1, 256, 0, 128, 4}, {3, 100, 1, 256, 8, 16, 128},
+      {300, 300, 1, 256, 0, 256, 256}, {1, 1, 8, 256, 0, 8, 8},     {0, 0, 1, 256, 0, 1, 1},
       {64, 64, 0, 0, 0, 64, 64},  // no limits reported: sizes are not cut to zero
   };
   for (const SizeCase& c : cases) {
@@ -271,7 +274,8 @@ TEST(DeviceServices, AdjustTextureSize) {
 }
 
 TEST(DeviceServices, PaletteToPixels) {
-  const std::uint8_t palette[] = {255, 0, 255, 9, 254, 3, 254, 0, 253, 0, 255, 0, 255, 255, 255, 0, 8, 16, 24, 0};
+  const std::uint8_t palette[] = {255, 0, 255, 9,   254, 3, 254, 0,  253, 0,
+                                  255, 0, 255, 255, 255, 0, 8,   16, 24,  0};
   std::uint32_t out[5] = {};
   ConvertPaletteToPixels(out, palette, 5);
   EXPECT_EQ(out[0], 0x0421u);

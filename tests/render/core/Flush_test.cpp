@@ -71,7 +71,9 @@ class Flush : public ::testing::Test {
   unsigned char savedSupport = 1;
 };
 
-TEST_F(Flush, EmptyFrame) { ExpectGolden("empty_frame", Frame()); }
+TEST_F(Flush, EmptyFrame) {
+  ExpectGolden("empty_frame", Frame());
+}
 
 TEST_F(Flush, OnePrimitiveInEveryList) {
   CTexture t1(4, 4, plat::PixelFormat::kArgb8888), t2(4, 4, plat::PixelFormat::kArgb8888);
@@ -258,7 +260,8 @@ TEST_F(Flush, ClearsUseTheWholeViewport) {
   renderer.ClearBackBuffer(true);
   renderer.ClearBackBuffer(false);
   renderer.ClearToBackground();
-  const std::vector<std::string> want = {"clearvp 3 ff000000 1", "clearvp 2 00000000 1", "clearvp 3 ff102030 1"};
+  const std::vector<std::string> want = {"clearvp 3 ff000000 1", "clearvp 2 00000000 1",
+                                         "clearvp 3 ff102030 1"};
   EXPECT_EQ(device.Lines(), want);
   std::vector<std::uint8_t> pixels;
   int pitch = 0;

@@ -180,9 +180,9 @@ TEST(Fog, SwitchSetsStatesAtOnceAndTheFlushAppliesTheRest) {
   device.ClearRecords();
   r.SetupFog();
   const std::vector<std::string> want = {
-      "transform 1 1 1",        "transform 2 1 1",      "transform 3 5.69682 7.59576", "rs FOGCOLOR ff8090a0",
-      "rs FOGSTART 382.5",      "rs FOGEND 755",        "rs FOGDENSITY 0.5",           "rs FOGTABLEMODE 0",
-      "rs FOGVERTEXMODE 3",     "rs RANGEFOGENABLE 1"};
+      "transform 1 1 1",    "transform 2 1 1",    "transform 3 5.69682 7.59576", "rs FOGCOLOR ff8090a0",
+      "rs FOGSTART 382.5",  "rs FOGEND 755",      "rs FOGDENSITY 0.5",           "rs FOGTABLEMODE 0",
+      "rs FOGVERTEXMODE 3", "rs RANGEFOGENABLE 1"};
   EXPECT_EQ(device.Lines(), want);
   EXPECT_FALSE(r.fogDirty);
   // A device without vertex fog: fog goes off.

@@ -13,14 +13,30 @@ struct FlagCase {
 
 TEST(RenderLists, FlagWordChoosesTheList) {
   const FlagCase cases[] = {
-      {0x0, kListOpaque},           {0x800, kListGround},           {0x1800, kListGround},
-      {0x1000, kListGroundLight},   {0x801, kListSortedBlend},      {0x1, kListSortedBlend},
-      {0x101, kListDepthSorted},    {0x201, kListScreen},           {0x209, kListDepthFree},
-      {0x205, kListCustomBlend},    {0x5, kListCustomBlend},        {0xD, kListEarlyCustomBlend},
-      {0x20D, kListEarlyCustomBlend}, {0x3, kListAdditive},         {0x13, kListAdditive},
-      {0x103, kListDepthAdditive},  {0x303, kListDepthAdditive},    {0x203, kListScreenAdditive},
-      {0x11, kListAlphaTested},     {0x311, kListAlphaTested},      {0x111, kListAlphaTested},
-      {0x301, kListDepthSorted},    {0x9, kListSortedBlend},        {0x8000001, kListSortedBlend},
+      {0x0, kListOpaque},
+      {0x800, kListGround},
+      {0x1800, kListGround},
+      {0x1000, kListGroundLight},
+      {0x801, kListSortedBlend},
+      {0x1, kListSortedBlend},
+      {0x101, kListDepthSorted},
+      {0x201, kListScreen},
+      {0x209, kListDepthFree},
+      {0x205, kListCustomBlend},
+      {0x5, kListCustomBlend},
+      {0xD, kListEarlyCustomBlend},
+      {0x20D, kListEarlyCustomBlend},
+      {0x3, kListAdditive},
+      {0x13, kListAdditive},
+      {0x103, kListDepthAdditive},
+      {0x303, kListDepthAdditive},
+      {0x203, kListScreenAdditive},
+      {0x11, kListAlphaTested},
+      {0x311, kListAlphaTested},
+      {0x111, kListAlphaTested},
+      {0x301, kListDepthSorted},
+      {0x9, kListSortedBlend},
+      {0x8000001, kListSortedBlend},
   };
   for (const FlagCase& c : cases)
     EXPECT_EQ(CSceneRenderer::ListForFlags(c.flags), c.list) << std::hex << c.flags;

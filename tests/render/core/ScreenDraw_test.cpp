@@ -1,3 +1,5 @@
+#include "render/ScreenDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
-#include "render/ScreenDraw.h"
 #include "render/Texture.h"
 #include "support/platform/RecordingDevice3D.h"
 

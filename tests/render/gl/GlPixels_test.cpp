@@ -98,7 +98,9 @@ struct StageResult {
   float alpha;
 };
 
-Rgba Mul(Rgba a, Rgba b) { return {a[0] * b[0], a[1] * b[1], a[2] * b[2], a[3] * b[3]}; }
+Rgba Mul(Rgba a, Rgba b) {
+  return {a[0] * b[0], a[1] * b[1], a[2] * b[2], a[3] * b[3]};
+}
 Rgba Clamp(Rgba a) {
   for (float& f : a) f = std::clamp(f, 0.0f, 1.0f);
   return a;
@@ -112,31 +114,80 @@ StageResult EvaluateMode(int mode, Rgba t, Rgba d, Rgba t1) {
   };
   auto inv = [](Rgba a) { return Rgba{1 - a[0], 1 - a[1], 1 - a[2], 1 - a[3]}; };
   switch (mode) {
-    case 0: c0 = Mul(t, d); a0 = t[3] * d[3]; break;
-    case 1: case 2: c0 = Mul(t, d); a0 = t[3]; break;
-    case 3: c0 = Clamp({t[0] + d[0], t[1] + d[1], t[2] + d[2], 0}); a0 = d[3]; break;
-    case 4: c0 = lerp(t, d, t[3]); a0 = d[3]; break;
-    case 6: c0 = Mul(inv(t), d); a0 = d[3]; break;
-    case 7: c0 = t; a0 = t[3]; break;
-    case 8: c0 = Mul(t, d); a0 = t[3]; break;
-    case 13: c0 = Clamp({t[0] + d[0], t[1] + d[1], t[2] + d[2], 0}); a0 = t[3]; break;
-    default: c0 = Mul(t, d); a0 = d[3]; break;
+    case 0:
+      c0 = Mul(t, d);
+      a0 = t[3] * d[3];
+      break;
+    case 1:
+    case 2:
+      c0 = Mul(t, d);
+      a0 = t[3];
+      break;
+    case 3:
+      c0 = Clamp({t[0] + d[0], t[1] + d[1], t[2] + d[2], 0});
+      a0 = d[3];
+      break;
+    case 4:
+      c0 = lerp(t, d, t[3]);
+      a0 = d[3];
+      break;
+    case 6:
+      c0 = Mul(inv(t), d);
+      a0 = d[3];
+      break;
+    case 7:
+      c0 = t;
+      a0 = t[3];
+      break;
+    case 8:
+      c0 = Mul(t, d);
+      a0 = t[3];
+      break;
+    case 13:
+      c0 = Clamp({t[0] + d[0], t[1] + d[1], t[2] + d[2], 0});
+      a0 = t[3];
+      break;
+    default:
+      c0 = Mul(t, d);
+      a0 = d[3];
+      break;
   }
   Rgba c = c0;
   float a = a0;
   if (mode >= 5) {
     a = t1[3];
     switch (mode) {
-      case 5: c = Mul(t1, c0); break;
-      case 6: c = Mul(inv(t1), c0); break;
-      case 7: c = Mul(Rgba{t1[3], t1[3], t1[3], 0}, c0); break;
-      case 8: case 11: c = {t1[0] + c0[0], t1[1] + c0[1], t1[2] + c0[2], 0}; break;
-      case 9: c = lerp(t1, c0, t1[3]); break;
-      case 10: c = lerp(t1, c0, d[3]); break;
-      case 12: c = {1 - t1[0] + c0[0], 1 - t1[1] + c0[1], 1 - t1[2] + c0[2], 0}; break;
-      case 13: c = Mul(t1, c0); break;
-      case 14: c = {2 * t1[0] * c0[0], 2 * t1[1] * c0[1], 2 * t1[2] * c0[2], 0}; break;
-      case 15: c = {t1[0] + c0[0] - 0.5f, t1[1] + c0[1] - 0.5f, t1[2] + c0[2] - 0.5f, 0}; break;
+      case 5:
+        c = Mul(t1, c0);
+        break;
+      case 6:
+        c = Mul(inv(t1), c0);
+        break;
+      case 7:
+        c = Mul(Rgba{t1[3], t1[3], t1[3], 0}, c0);
+        break;
+      case 8:
+      case 11:
+        c = {t1[0] + c0[0], t1[1] + c0[1], t1[2] + c0[2], 0};
+        break;
+      case 9:
+        c = lerp(t1, c0, t1[3]);
+        break;
+      case 10:
+        c = lerp(t1, c0, d[3]);
+        break;
+      case 12:
+        c = {1 - t1[0] + c0[0], 1 - t1[1] + c0[1], 1 - t1[2] + c0[2], 0};
+        break;
+      case 13:
+        c = Mul(t1, c0);
+        break;
+      case 14:
+        c = {2 * t1[0] * c0[0], 2 * t1[1] * c0[1], 2 * t1[2] * c0[2], 0};
+        break;
+      case 15:
+        c = {t1[0] + c0[0] - 0.5f, t1[1] + c0[1] - 0.5f, t1[2] + c0[2] - 0.5f, 0};
+        break;
     }
   }
   return {Clamp(c), std::clamp(a, 0.0f, 1.0f)};
@@ -165,7 +216,8 @@ TEST_F(GlPixels, EveryStageModeMatchesItsTable) {
     dev->BeginScene();
     PixelQuad(3, 3, diffuse);
     dev->EndScene();
-    ExpectNear(Pixel(3, 3), {want.alpha, want.alpha, want.alpha, 0}, "mode " + std::to_string(mode) + " alpha");
+    ExpectNear(Pixel(3, 3), {want.alpha, want.alpha, want.alpha, 0},
+               "mode " + std::to_string(mode) + " alpha");
     dev->SetTexture(1, 0);
   }
   delete t;
@@ -186,13 +238,20 @@ TEST_F(GlPixels, FrameBufferBlendFactors) {
                              {plat::kBlendZero, plat::kBlendInvSrcColor}};
   auto factor = [&](std::uint32_t f, int c) {
     switch (f) {
-      case plat::kBlendZero: return 0.0f;
-      case plat::kBlendOne: return 1.0f;
-      case plat::kBlendSrcAlpha: return s[3];
-      case plat::kBlendInvSrcAlpha: return 1 - s[3];
-      case plat::kBlendDestColor: return d[c];
-      case plat::kBlendInvSrcColor: return 1 - s[c];
-      default: return 1.0f;
+      case plat::kBlendZero:
+        return 0.0f;
+      case plat::kBlendOne:
+        return 1.0f;
+      case plat::kBlendSrcAlpha:
+        return s[3];
+      case plat::kBlendInvSrcAlpha:
+        return 1 - s[3];
+      case plat::kBlendDestColor:
+        return d[c];
+      case plat::kBlendInvSrcColor:
+        return 1 - s[c];
+      default:
+        return 1.0f;
     }
   };
   for (const BlendCase& b : cases) {
@@ -244,7 +303,7 @@ TEST_F(GlPixels, AlphaTestOfTheAlphaTestedListAt206And207) {
     renderer_->AddPrimitive(q, 0x11);
   }
   ASSERT_TRUE(renderer_->DrawScene());
-  EXPECT_EQ(Pixel(2, 2), 0u);  // 206 fails the test
+  EXPECT_EQ(Pixel(2, 2), 0u);         // 206 fails the test
   EXPECT_EQ(Pixel(6, 2), 0xCFCFCFu);  // 207 passes and blends over black
 }
 

@@ -25,7 +25,8 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Sample(std::size_t size, unsigned seed) {
   Bytes b(size);
   std::mt19937 rng(seed);
-  for (std::size_t i = 0; i < size; ++i) b[i] = (i / 64) % 2 ? static_cast<std::uint8_t>(rng()) : "velmoria"[i % 8];
+  for (std::size_t i = 0; i < size; ++i)
+    b[i] = (i / 64) % 2 ? static_cast<std::uint8_t>(rng()) : "velmoria"[i % 8];
   return b;
 }
 

@@ -1,6 +1,8 @@
 // The archive reader against archives built by the writer: every version and entry form round
 // trips, look-ups ignore letter case, and archives or entries that lie about their sizes are
 // refused without reading or writing outside a buffer.
+#include "res/QPak.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,10 +11,9 @@
 #include <random>
 
 #include "res/EntryCipher.h"
-#include "res/FileStore.h"
 #include "res/File.h"
+#include "res/FileStore.h"
 #include "res/MemFile.h"
-#include "res/QPak.h"
 #include "res/QPakFormat.h"
 #include "res/QPakWriter.h"
 #include "support/TempWorkFolder.h"
@@ -21,13 +22,16 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) {
+  return Bytes(s.begin(), s.end());
+}
 
 // Half compressible text, half noise.
 Bytes Sample(std::size_t size, unsigned seed) {
   Bytes b(size);
   std::mt19937 rng(seed);
-  for (std::size_t i = 0; i < size; ++i) b[i] = (i / 64) % 2 ? static_cast<std::uint8_t>(rng()) : "velmoria"[i % 8];
+  for (std::size_t i = 0; i < size; ++i)
+    b[i] = (i / 64) % 2 ? static_cast<std::uint8_t>(rng()) : "velmoria"[i % 8];
   return b;
 }
 
@@ -120,8 +124,12 @@ TEST(QPakRoundTrip, EveryVersionAndForm) {
     bool compress;
     std::uint8_t cipher;
   };
-  const Form forms[] = {{true, 0}, {false, 0}, {true, qpak::kFlagMixedCipher}, {false, qpak::kFlagMixedCipher},
-                        {true, qpak::kFlagHeaderCipher}, {false, qpak::kFlagHeaderCipher}};
+  const Form forms[] = {{true, 0},
+                        {false, 0},
+                        {true, qpak::kFlagMixedCipher},
+                        {false, qpak::kFlagMixedCipher},
+                        {true, qpak::kFlagHeaderCipher},
+                        {false, qpak::kFlagHeaderCipher}};
   for (std::uint32_t version : {0x100u, 0x101u, 0x102u, 0x103u, 0x200u, 0x2FFu}) {
     const bool v1 = version < 0x200;
     CQPakWriter w(version);
@@ -222,9 +230,11 @@ TEST(QPakMalformed, TablesThatDoNotFitAreRefused) {
   auto keep = [](Bytes&) {};
   const std::vector<Case> cases = {
       {"count wraps below zero", 0x200, [](CQPakWriter& w) { w.entryCountOverride = 0xFFFFFFFFu; }, keep},
-      {"count larger than the table can hold", 0x200, [](CQPakWriter& w) { w.entryCountOverride = 1000; }, keep},
+      {"count larger than the table can hold", 0x200, [](CQPakWriter& w) { w.entryCountOverride = 1000; },
+       keep},
       {"count one too large", 0x200, [](CQPakWriter& w) { w.entryCountOverride = 3; }, keep},
-      {"table offset past the file", 0x200, [](CQPakWriter& w) { w.tableOffsetOverride = 0x7FFFFFF0u; }, keep},
+      {"table offset past the file", 0x200, [](CQPakWriter& w) { w.tableOffsetOverride = 0x7FFFFFF0u; },
+       keep},
       {"table offset wraps", 0x200, [](CQPakWriter& w) { w.tableOffsetOverride = 0xFFFFFFF0u; }, keep},
       {"packed table runs past the file", 0x200, none, [](Bytes& b) { PutU32(b, TableAt(b), 0xFFFFFF00u); }},
       {"packed table is not zlib", 0x200, none, [](Bytes& b) { b[TableAt(b) + 9] ^= 0xFF; }},
@@ -232,8 +242,11 @@ TEST(QPakMalformed, TablesThatDoNotFitAreRefused) {
       {"unpacked size beyond any inflate", 0x200,
        [](CQPakWriter& w) { w.tableUnpackedSizeOverride = 0xFFFFFFF0u; }, keep},
       {"record cut by the table end", 0x200,
-       [](CQPakWriter& w) { w.rawTableV2 = Bytes{'a', 'b', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                                                 'c', 0, 1, 2, 3}; }, keep},
+       [](CQPakWriter& w) {
+         w.rawTableV2 =
+             Bytes{'a', 'b', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 'c', 0, 1, 2, 3};
+       },
+       keep},
       {"name without terminator", 0x200, [](CQPakWriter& w) { w.rawTableV2 = Bytes(64, 'n'); }, keep},
       {"name of 252 bytes", 0x200, [](CQPakWriter& w) { w.Add(std::string(252, 'n'), Text("x")); }, keep},
       {"v1 count wraps", 0x100, [](CQPakWriter& w) { w.entryCountOverride = 0xFFFFFFF9u; }, keep},
@@ -245,10 +258,12 @@ TEST(QPakMalformed, TablesThatDoNotFitAreRefused) {
          const std::uint32_t at = TableAt(b), n = b[at];
          for (std::uint32_t i = 0; i < n; ++i) b[at + 4 + i] = 0x11;
        }},
-      {"v1 table offset past the file", 0x100, [](CQPakWriter& w) { w.tableOffsetOverride = 0x7FFFFFF0u; }, keep},
+      {"v1 table offset past the file", 0x100, [](CQPakWriter& w) { w.tableOffsetOverride = 0x7FFFFFF0u; },
+       keep},
       {"v101 name field not whole blocks", 0x101, none, [](Bytes& b) { b[TableAt(b)] -= 1; }},
       {"v101 name field too short", 0x101, none, [](Bytes& b) { PutU32(b, TableAt(b), 6); }},
-      {"v102 name of 252 bytes", 0x102, [](CQPakWriter& w) { w.Add(std::string(252, 'n'), Text("x")); }, keep},
+      {"v102 name of 252 bytes", 0x102, [](CQPakWriter& w) { w.Add(std::string(252, 'n'), Text("x")); },
+       keep},
   };
   for (const Case& c : cases) {
     CQPakWriter w(c.version);

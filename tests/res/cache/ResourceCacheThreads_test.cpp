@@ -33,7 +33,9 @@ class CTextRes : public CRes {
   std::string text;
 };
 
-std::string TextOf(CRes* r) { return r ? static_cast<CTextRes*>(r)->text : "<null>"; }
+std::string TextOf(CRes* r) {
+  return r ? static_cast<CTextRes*>(r)->text : "<null>";
+}
 
 class CacheThreads : public ::testing::Test {
  protected:
@@ -82,7 +84,8 @@ TEST_F(CacheThreads, BothThreadsLoadTheSameNamesAndGetOneObject) {
   EXPECT_EQ(wrong[1], 0);
   EXPECT_EQ(cache.GetLoadedCount(), 3u * kNames);
   for (CRes* r : got[0]) {
-    EXPECT_NE(std::find(got[1].begin(), got[1].end(), r), got[1].end()) << "a second object for " << r->GetName();
+    EXPECT_NE(std::find(got[1].begin(), got[1].end(), r), got[1].end())
+        << "a second object for " << r->GetName();
   }
   EXPECT_EQ(g_loads, 3 * kNames) << "a name was loaded twice";
 }

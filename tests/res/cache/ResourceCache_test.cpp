@@ -45,7 +45,9 @@ class CTextRes : public CRes {
   CResourceCache* cache_;
 };
 
-std::string TextOf(CRes* r) { return r ? static_cast<CTextRes*>(r)->text : "<null>"; }
+std::string TextOf(CRes* r) {
+  return r ? static_cast<CTextRes*>(r)->text : "<null>";
+}
 
 class CacheTest : public ::testing::Test {
  protected:
@@ -91,7 +93,7 @@ TEST_F(CacheTest, ReplacementNames) {
   EXPECT_EQ(cache.RemapName("a.spr"), "b.spr");
   EXPECT_EQ(cache.RemapName("xy123z@q.spr"), "c.spr");  // the "@" rule drops three characters
   EXPECT_EQ(cache.RemapName("xyz@q.spr"), "c.spr");
-  EXPECT_EQ(cache.RemapName("xy@q.spr"), "xy@q.spr");   // "@" before position 4
+  EXPECT_EQ(cache.RemapName("xy@q.spr"), "xy@q.spr");  // "@" before position 4
   EXPECT_EQ(cache.RemapName("nohashline"), "nohashline");
 
   // Only the replacement exists: it loads and is stored under its own name.
@@ -291,9 +293,10 @@ TEST(ResourceTypes, TableAndRegistration) {
   struct Case {
     const char* ext;
     const char* folder;
-  } cases[] = {{"act", "sprite\\"},        {"tga", "texture\\"}, {"jpg", "texture\\"}, {"bmp", "texture\\"},
-               {"str", "texture\\effect\\"}, {"gr2", "model\\3dmob\\"}, {"gat", ""}, {"rsw", ""},
-               {"ebm", "..\\_tmpEmblem\\"}, {"wav", "wav\\"}, {"pal", "palette\\"}, {"imf", "imf\\"}};
+  } cases[] = {
+      {"act", "sprite\\"},          {"tga", "texture\\"},      {"jpg", "texture\\"}, {"bmp", "texture\\"},
+      {"str", "texture\\effect\\"}, {"gr2", "model\\3dmob\\"}, {"gat", ""},          {"rsw", ""},
+      {"ebm", "..\\_tmpEmblem\\"},  {"wav", "wav\\"},          {"pal", "palette\\"}, {"imf", "imf\\"}};
   for (const Case& c : cases) EXPECT_STREQ(DefaultResourceFolder(c.ext), c.folder) << c.ext;
   EXPECT_EQ(DefaultResourceFolder("txt"), nullptr);
 

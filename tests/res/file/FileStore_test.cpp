@@ -1,5 +1,7 @@
 // CFile over the file store: the data-root rule, reads from loose files and archives in their
 // order, and the memory image's bounds.
+#include "res/FileStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "platform/api/MessageBox.h"
 #include "res/File.h"
-#include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakFormat.h"
 #include "res/QPakWriter.h"
@@ -16,7 +17,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); }
+std::vector<std::uint8_t> Bytes(const std::string& s) {
+  return std::vector<std::uint8_t>(s.begin(), s.end());
+}
 
 std::string ReadAll(const char* name, bool normalise = true, bool diskOnly = false) {
   CFile f;
@@ -69,8 +72,10 @@ TEST_F(FileStoreTest, StoreOrder) {
   dir.Write("data/both.txt", "disk");
   dir.Write("data/empty.txt", "");
   CFileStore& store = GetFileStore();
-  ASSERT_TRUE(store.AddArchiveFile(Archive({{"data\\both.txt", "first"}, {"data\\only1.txt", "one"},
-                                            {"data\\empty.txt", "packed"}, {"data\\zero.txt", ""}})));
+  ASSERT_TRUE(store.AddArchiveFile(Archive({{"data\\both.txt", "first"},
+                                            {"data\\only1.txt", "one"},
+                                            {"data\\empty.txt", "packed"},
+                                            {"data\\zero.txt", ""}})));
   ASSERT_TRUE(store.AddArchiveFile(Archive({{"DATA\\Both.TXT", "second"}})));
 
   struct Case {
@@ -79,11 +84,10 @@ TEST_F(FileStoreTest, StoreOrder) {
     const char* expected;
   } cases[] = {
       {false, "both.txt", "second"},  // the archive added later wins over the earlier and the disk
-      {false, "only1.txt", "one"},
-      {true, "both.txt", "disk"},      // readfolder: the loose file first
-      {true, "only1.txt", "one"},      // ... then the archives
-      {true, "empty.txt", "packed"},   // an empty loose file counts as missing
-      {false, "zero.txt", ""},         // an empty entry is a real, empty file
+      {false, "only1.txt", "one"},      {true, "both.txt", "disk"},  // readfolder: the loose file first
+      {true, "only1.txt", "one"},                                    // ... then the archives
+      {true, "empty.txt", "packed"},                                 // an empty loose file counts as missing
+      {false, "zero.txt", ""},                                       // an empty entry is a real, empty file
       {false, "none.txt", "<missing>"},
   };
   for (const Case& c : cases) {

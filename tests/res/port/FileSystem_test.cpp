@@ -1,5 +1,7 @@
 // The files port on the host: game paths with backslashes, code page 949 names and any letter case
 // resolve inside the working folder, and nothing reaches outside it.
+#include "platform/api/FileSystem.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,14 +9,15 @@
 #include <filesystem>
 
 #include "platform/api/CodePage.h"
-#include "platform/api/FileSystem.h"
 #include "res/TextUtils.h"
 #include "support/TempWorkFolder.h"
 
 namespace {
 
-const char kUserInterface949[] = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA";  // 유저인터페이스
-const char kUserInterfaceUtf8[] = "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98\xEC\x9D\xB4\xEC\x8A\xA4";
+const char kUserInterface949[] =
+    "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA";  // 유저인터페이스
+const char kUserInterfaceUtf8[] =
+    "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98\xEC\x9D\xB4\xEC\x8A\xA4";
 
 bool HostExists(const std::string& p) {
   struct stat st {};
@@ -125,7 +128,7 @@ TEST(FilesPort, DeleteTreeRemovesLinksNotTheirTargets) {
   ASSERT_EQ(stat(dir.Host("keep/precious.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode, before.st_mode);  // not made writable through the link
 
-  DeleteDirectoryTree(".");   // the working folder itself is never deleted
+  DeleteDirectoryTree(".");  // the working folder itself is never deleted
   DeleteDirectoryTree("");
   EXPECT_TRUE(HostExists(dir.Host("keep/precious.txt")));
 }

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <sstream>
-#include <algorithm>
 
 #include "support/TempWorkFolder.h"
 
@@ -33,7 +33,9 @@ ToolRun Exec(const std::string& args) {
   return r;
 }
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+std::string Quote(const std::string& s) {
+  return "'" + s + "'";
+}
 
 TEST(QrfTool, PackListCatRoundTrip) {
   TempWorkFolder dir;
@@ -68,8 +70,8 @@ TEST(QrfTool, PackListCatRoundTrip) {
         if (v1 && std::string(cipher) != "none") continue;  // version 1 picks the cipher itself
         const std::string what = std::string(version) + " " + cipher + (stored ? " stored" : "");
         const std::string archive = dir.Host("out.qrf");
-        ToolRun pack = Exec("pack " + Quote(dir.Host("in")) + " " + Quote(archive) + " -v " + version + " -c " +
-                        cipher + (stored ? " -s" : ""));
+        ToolRun pack = Exec("pack " + Quote(dir.Host("in")) + " " + Quote(archive) + " -v " + version +
+                            " -c " + cipher + (stored ? " -s" : ""));
         ASSERT_EQ(pack.status, 0) << what;
 
         ToolRun list = Exec("list " + Quote(archive));
@@ -84,7 +86,8 @@ TEST(QrfTool, PackListCatRoundTrip) {
           std::getline(fields, real, '\t');
           std::getline(fields, storedSize, '\t');
           std::getline(fields, flags, '\t');
-          auto it = std::find_if(files.begin(), files.end(), [&](const File& f) { return f.listName == name; });
+          auto it =
+              std::find_if(files.begin(), files.end(), [&](const File& f) { return f.listName == name; });
           ASSERT_NE(it, files.end()) << what << " " << name;
           EXPECT_EQ(std::stoul(real), it->data.size()) << what;
           const unsigned f = std::stoul(flags);
@@ -114,7 +117,13 @@ TEST(QrfTool, PackListCatRoundTrip) {
     }
   }
   EXPECT_EQ(Exec("list " + Quote(dir.Host("missing.qrf"))).status, 1);
-  EXPECT_EQ(Exec("cat " + Quote(dir.Host("in/F1" "\xEB\xAA\xAC" ".Gat")) + " x").status, 1);  // not an archive
+  EXPECT_EQ(Exec("cat " +
+                 Quote(dir.Host("in/F1"
+                                "\xEB\xAA\xAC"
+                                ".Gat")) +
+                 " x")
+                .status,
+            1);  // not an archive
   EXPECT_EQ(Exec("frobnicate").status, 2);
 }
 

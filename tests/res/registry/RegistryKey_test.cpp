@@ -1,9 +1,10 @@
 #include "res/RegistryKey.h"
-#include "support/platform/ScopedMemoryRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "support/platform/ScopedMemoryRegistry.h"
 
 namespace {
 

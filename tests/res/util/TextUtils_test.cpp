@@ -58,9 +58,17 @@ TEST(TextUtils, CommaFormatting) {
   struct Case {
     long long value;
     const char* text;
-  } cases[] = {{0, "0"},         {999, "999"},           {1000, "1,000"},        {1234, "1,234"},
-               {123456, "123,456"}, {1234567, "1,234,567"}, {1000000, "1,000,000"}, {-123, "-123"},
-               {-1234, "-1,234"},   {2147483647, "2,147,483,647"}, {-2147483647LL - 1, "-2,147,483,648"}};
+  } cases[] = {{0, "0"},
+               {999, "999"},
+               {1000, "1,000"},
+               {1234, "1,234"},
+               {123456, "123,456"},
+               {1234567, "1,234,567"},
+               {1000000, "1,000,000"},
+               {-123, "-123"},
+               {-1234, "-1,234"},
+               {2147483647, "2,147,483,647"},
+               {-2147483647LL - 1, "-2,147,483,648"}};
   for (const Case& c : cases) {
     char buf[15];
     EXPECT_STREQ(FormatIntWithCommas(static_cast<int>(c.value), buf), c.text);
@@ -81,7 +89,10 @@ TEST(TextUtils, DoubleByteAwareCase) {
     std::string in, lower;
   } cases[] = {
       {"ABC def", "abc def"},
-      {"\x81" "AB", "\x81" "Ab"},  // the trail byte of a double-byte character stays a capital
+      {"\x81"
+       "AB",
+       "\x81"
+       "Ab"},  // the trail byte of a double-byte character stays a capital
       {"X\xB0\xA1Y", "x\xB0\xA1y"},
       {"END\x81", "end\x81"},  // a lead byte at the very end
   };
@@ -90,11 +101,18 @@ TEST(TextUtils, DoubleByteAwareCase) {
     LowerCaseDbcs(t);
     EXPECT_EQ(t, c.lower);
   }
-  std::vector<std::string> v{"ab\x81" "a", "Cd"};
+  std::vector<std::string> v{
+      "ab\x81"
+      "a",
+      "Cd"};
   UpperCaseAll(v);
-  EXPECT_EQ(v, (std::vector<std::string>{"AB\x81" "a", "CD"}));
+  EXPECT_EQ(v, (std::vector<std::string>{"AB\x81"
+                                         "a",
+                                         "CD"}));
   LowerCaseAll(v);
-  EXPECT_EQ(v, (std::vector<std::string>{"ab\x81" "a", "cd"}));
+  EXPECT_EQ(v, (std::vector<std::string>{"ab\x81"
+                                         "a",
+                                         "cd"}));
 }
 
 TEST(TextUtils, SmallParsers) {
@@ -127,8 +145,8 @@ TEST(TextUtils, LatinOrCyrillicNames) {
   struct Case {
     const char* name;
     bool ok;
-  } cases[] = {{"Hero12", true},          {"\xC8\xE2\xE0\xED", true}, {"\xA8\xB8", true}, {"12345", false},
-               {"", false},               {"Hero One", false},        {"Hero\xC8", false}, {"He_ro", false},
+  } cases[] = {{"Hero12", true}, {"\xC8\xE2\xE0\xED", true}, {"\xA8\xB8", true},  {"12345", false},
+               {"", false},      {"Hero One", false},        {"Hero\xC8", false}, {"He_ro", false},
                {"!!", false}};
   for (const Case& c : cases) EXPECT_EQ(IsLatinOrCyrillicName(c.name), c.ok) << c.name;
 }
@@ -214,7 +232,10 @@ class TimeStampTest : public ::testing::Test {
     tzset();
   }
   void TearDown() override {
-    if (hadTz_) setenv("TZ", oldTz_.c_str(), 1); else unsetenv("TZ");
+    if (hadTz_)
+      setenv("TZ", oldTz_.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
     CTimeStamp::SetNowForTest(nullptr);
   }

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool ParseText(CXmlDocument& doc, const std::string& text) { return doc.Parse(text.data(), text.data() + text.size()); }
+bool ParseText(CXmlDocument& doc, const std::string& text) {
+  return doc.Parse(text.data(), text.data() + text.size());
+}
 
 struct TextCase {
   const char* what;
@@ -16,7 +18,9 @@ struct TextCase {
   const char* text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class XmlText : public testing::TestWithParam<TextCase> {};
 
@@ -33,21 +37,21 @@ TEST_P(XmlText, ElementTextIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlText,
-    testing::Values(
-        TextCase{"three entities", "<r><v>a &lt; b &amp; c</v></r>", "v", "a < b & c"},
-        TextCase{"gt and unknown entities", "<r><v>x&quot;y &gt; &#65;z</v></r>", "v", "xy > z"},
-        TextCase{"registration page keeps &", "<r><registrationweb>http://h/p?a=1&b=2</registrationweb></r>",
-                 "registrationweb", "http://h/p?a=1&b=2"},
-        TextCase{"line breaks removed, blanks kept", "<r><v>one\r\n   two\n\tthree</v></r>", "v",
-                 "one   two\tthree"},
-        TextCase{"text around children", "<r>before<c>in</c>between<d>x</d>after</r>", "r",
-                 "beforebetweenafter"},
-        TextCase{"a comment ends the text", "<r>ab<!-- c -->cd</r>", "r", "ab"},
-        TextCase{"an empty child ends the text", "<r>ab<e/>cd</r>", "r", "ab"},
-        TextCase{"attributes are not read", "<r><v id=\"3\" x='y'>val</v></r>", "v", "val"},
-        TextCase{"entity without ; ends the text", "<r><v>ab&ltcd</v></r>", "v", "ab"},
-        TextCase{"missing end tag runs to the end", "<r><v>open text", "v", "open text"},
-        TextCase{"foreign end tag ignored by the reader", "<r><v>ab</x>cd</v></r>", "v", "ab"}),
+    testing::Values(TextCase{"three entities", "<r><v>a &lt; b &amp; c</v></r>", "v", "a < b & c"},
+                    TextCase{"gt and unknown entities", "<r><v>x&quot;y &gt; &#65;z</v></r>", "v", "xy > z"},
+                    TextCase{"registration page keeps &",
+                             "<r><registrationweb>http://h/p?a=1&b=2</registrationweb></r>",
+                             "registrationweb", "http://h/p?a=1&b=2"},
+                    TextCase{"line breaks removed, blanks kept", "<r><v>one\r\n   two\n\tthree</v></r>", "v",
+                             "one   two\tthree"},
+                    TextCase{"text around children", "<r>before<c>in</c>between<d>x</d>after</r>", "r",
+                             "beforebetweenafter"},
+                    TextCase{"a comment ends the text", "<r>ab<!-- c -->cd</r>", "r", "ab"},
+                    TextCase{"an empty child ends the text", "<r>ab<e/>cd</r>", "r", "ab"},
+                    TextCase{"attributes are not read", "<r><v id=\"3\" x='y'>val</v></r>", "v", "val"},
+                    TextCase{"entity without ; ends the text", "<r><v>ab&ltcd</v></r>", "v", "ab"},
+                    TextCase{"missing end tag runs to the end", "<r><v>open text", "v", "open text"},
+                    TextCase{"foreign end tag ignored by the reader", "<r><v>ab</x>cd</v></r>", "v", "ab"}),
     [](const testing::TestParamInfo<TextCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST(XmlReader, PrologAndCommentsMakeNoNodes) {
@@ -79,7 +83,8 @@ TEST(XmlReader, EmptyElementsKeepTheirSiblings) {
 
 TEST(XmlReader, SameNameSiblingsAndExactNames) {
   CXmlDocument doc;
-  ASSERT_TRUE(ParseText(doc, "<clientinfo><connection>1</connection><other/><connection>2</connection></clientinfo>"));
+  ASSERT_TRUE(ParseText(
+      doc, "<clientinfo><connection>1</connection><other/><connection>2</connection></clientinfo>"));
   EXPECT_EQ(doc.FindChild("ClientInfo"), nullptr);  // names are compared exactly
   CXmlNode* root = doc.FindChild("clientinfo");
   ASSERT_NE(root, nullptr);

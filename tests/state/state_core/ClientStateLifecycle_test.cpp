@@ -92,7 +92,8 @@ TEST(ClientStateLifecycle, InitLoadsWhatExistsAndSetsTheStartValues) {
   InitFixture f;
   f.folder.Write("SaveData/OptionInfo.lua",
                  "OptionInfoList = { MouseExclusive = 0 }\n"
-                 "function l_GetOptionValue(k) local v = OptionInfoList[k] if v == nil then return -1 end return v end\n");
+                 "function l_GetOptionValue(k) local v = OptionInfoList[k] if v == nil then return -1 end "
+                 "return v end\n");
   g_mainWindow.mouseExclusive = true;
   f.state->ResetAll();
   EXPECT_EQ(f.state->m_luaHost, nullptr);

@@ -22,7 +22,8 @@ struct RecordingMode : CMode {
     int id;
     std::int64_t v1, v2, v3, v4;
   };
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3, std::int64_t v4) override {
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
     messages.push_back({message, v1, v2, v3, v4});
     return CMode::SendMsg(message, v1, v2, v3, v4);
   }

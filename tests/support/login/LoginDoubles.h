@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "net/Connection.h"
 #include "login/LoginWindowLink.h"
+#include "net/Connection.h"
 
 // Events: "box <text>", "yesno <text>", "make <id>", "delete <id>", "send <id> <message> <v1>" (v2 as
 // text for the list's answer message, v1 as text for a menu entry: "send <id> <message> <v1> <text>"),

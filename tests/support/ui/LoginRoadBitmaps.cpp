@@ -166,8 +166,8 @@ std::vector<InterfaceBitmap> PlainDialogButtons() {
   std::vector<InterfaceBitmap> buttons;
   for (const char* suffix : {"", "_a", "_b"}) {
     for (const char* name : {"btn_ok", "btn_cancel"})
-      buttons.push_back(PlainBitmap(std::string(name) + suffix + ".bmp", kLoginButtonWidth, kLoginButtonHeight,
-                                    0xFF5A7AACu));
+      buttons.push_back(PlainBitmap(std::string(name) + suffix + ".bmp", kLoginButtonWidth,
+                                    kLoginButtonHeight, 0xFF5A7AACu));
   }
   return buttons;
 }

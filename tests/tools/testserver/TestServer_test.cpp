@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/CommandLine.h"
+#include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/Md5.h"
 #include "net/PacketBytes.h"
-#include "login/LoginRequests.h"
 #include "support/login/LoginPackets.h"
 
 namespace {

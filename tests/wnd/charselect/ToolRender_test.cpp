@@ -3,7 +3,6 @@
 // (probe pixels of the sample body colour).
 #include <gtest/gtest.h>
 
-
 #include "support/PngPicture.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"

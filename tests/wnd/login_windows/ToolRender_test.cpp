@@ -48,7 +48,7 @@ TEST_F(ToolRender, LoginWindowShowsTheGreyEditsAndTheConnectFace) {
 
 TEST_F(ToolRender, SelectionListWithThreeLines) {
   PngPicture png = Render(2, "select.png",
-                   "--send 80,10003,NUMSERVER --line One --line Two --line Three --send 40 --send 89");
+                          "--send 80,10003,NUMSERVER --line One --line Two --line Three --send 40 --send 89");
   ASSERT_EQ(png.width, 280);
   ASSERT_EQ(png.height, 200);
   // The list (12, 22), 256 x 145: below the three lines its background.

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
-#include "math/AngleTables.h"
 #include "res/3dAttr.h"
 #include "res/GndRes.h"
 #include "support/GatWriter.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
-#include "math/AngleTables.h"
 #include "res/3dModelRes.h"
 #include "res/TextureFactory.h"
 #include "support/ModelFiles.h"
