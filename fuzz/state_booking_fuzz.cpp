@@ -16,7 +16,7 @@
 namespace {
 // The list window open or closed by the input, its search taking every other recruitment.
 struct ListWindow : IStateWindowLink {
-  bool WindowExists(int windowId) override { return open && windowId == CPartyBookingList::kListWindow; }
+  bool WindowExists(int windowId) override { return open && windowId == kSeekPartyListWnd; }
   bool SeekPartyListMatches(const PartyBookingEntry&) override { return (++asked & 1) != 0; }
   bool open = false;
   int asked = 0;

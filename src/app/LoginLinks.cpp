@@ -28,7 +28,7 @@ UIListBox* FindList(UIWindow* window) {
 }  // namespace
 
 int CLoginWindowMgrLink::RunModalMessageBox(const std::string& text, int kind, const std::string& caption) {
-  if (!Mgr()) return kBoxOk;
+  if (!Mgr()) return kIdOk;
   return Mgr()->RunModalMessageBox(text.c_str(), kind, false, false, 0, caption.c_str(), 280, 120, 0);
 }
 

@@ -12,15 +12,10 @@
 
 namespace {
 
-constexpr int kWaitId = 6;
-constexpr int kAgreementId = 16;
-constexpr int kNoticeId = 20;
 constexpr int kModeMsgLoginTimeOut = 10021;
 constexpr int kModeMsgNoticeClosed = 10018;
-constexpr int kAgreeButton = 203;
-constexpr int kDisagreeButton = 186;
 
-enum : int { kMsgSetAnswer = 80, kMsgSetButton = 85, kMsgShowExtra = 88 };
+// The stand-in's own buttons.
 enum : int { kButtonOk = 1, kButtonCancel = 2 };
 
 std::int64_t ToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
@@ -30,11 +25,11 @@ std::int64_t ToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
 
 const char* TitleOf(int id) {
   switch (id) {
-    case kWaitId:
+    case kWaitWnd:
       return "Please wait";
-    case kAgreementId:
+    case kSayDialogWnd:
       return "Agreement";
-    case kNoticeId:
+    case kNoticeConfirmWnd:
       return "Notice";
     default:
       return "Velmoria";
@@ -43,11 +38,11 @@ const char* TitleOf(int id) {
 
 const char* TextOf(int id) {
   switch (id) {
-    case kNoticeId:
+    case kNoticeConfirmWnd:
       return "Welcome to Velmoria. Press OK to go on.";
-    case kAgreementId:
+    case kSayDialogWnd:
       return "Do you agree to the terms of play?";
-    case kWaitId:
+    case kWaitWnd:
       return "";
     default:
       return "This window is not built yet.";
@@ -60,16 +55,16 @@ class CStandInLoginWnd : public UIFrameWnd {
 
   void OnCreate(int width, int height) override {
     UIFrameWnd::OnCreate(width, height);
-    const bool two = id_ == kNoticeId || id_ == kAgreementId;
-    buttons_.push_back(Button{id_ == kWaitId        ? "Cancel"
-                              : id_ == kAgreementId ? "Agree"
-                                                    : "OK",
+    const bool two = id_ == kNoticeConfirmWnd || id_ == kSayDialogWnd;
+    buttons_.push_back(Button{id_ == kWaitWnd        ? "Cancel"
+                              : id_ == kSayDialogWnd ? "Agree"
+                                                     : "OK",
                               kButtonOk, two ? width / 2 - 80 : width / 2 - 35, height - 28});
     if (two)
       buttons_.push_back(
-          Button{id_ == kAgreementId ? "Disagree" : "Cancel", kButtonCancel, width / 2 + 10, height - 28});
+          Button{id_ == kSayDialogWnd ? "Disagree" : "Cancel", kButtonCancel, width / 2 + 10, height - 28});
     // The wait window's cancel shows only when the login mode asks for it.
-    if (id_ == kWaitId) buttons_.front().shown = false;
+    if (id_ == kWaitWnd) buttons_.front().shown = false;
   }
 
   void OnDraw() override {
@@ -101,10 +96,10 @@ class CStandInLoginWnd : public UIFrameWnd {
         text_ = v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "";
         Invalidate();
         return 0;
-      case kMsgSetAnswer:
+      case kWndMsgSetAnswer:
         answer_ = static_cast<int>(v1);
         return 0;
-      case kMsgShowExtra:
+      case kWndMsgShowExtraButton:
         if (!buttons_.empty()) buttons_.front().shown = true;
         Invalidate();
         return 0;
@@ -126,17 +121,16 @@ class CStandInLoginWnd : public UIFrameWnd {
   void Press(int button) {
     Trace("stand-in window " + std::to_string(id_) + " button " + std::to_string(button));
     switch (id_) {
-      case kNoticeId:
+      case kNoticeConfirmWnd:
         if (button == kButtonOk)
           ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, 0);
         else
           ToMode(kModeMsgQuit);
         return;
-      case kAgreementId:
-        ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0,
-               button == kButtonOk ? kAgreeButton : kDisagreeButton);
+      case kSayDialogWnd:
+        ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, button == kButtonOk ? kIdNext : kIdClose);
         return;
-      case kWaitId:
+      case kWaitWnd:
         ToMode(kModeMsgLoginTimeOut);
         return;
       default:
@@ -153,18 +147,38 @@ class CStandInLoginWnd : public UIFrameWnd {
 
 // Sizes for ids the manager has no rule for.
 const WindowRule kStandInRules[] = {
-    {.id = kWaitId, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
-    {.id = kAgreementId,
+    {.id = kWaitWnd, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
+    {.id = kSayDialogWnd,
      .width = 400,
      .height = 300,
      .px = PlaceX::kCentreWindow,
      .py = PlaceY::kCentreWindow},
-    {.id = 18, .width = 200, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
-    {.id = kNoticeId, .width = 340, .height = 120, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
-    {.id = 115, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
-    {.id = 128, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
-    {.id = 199, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
-    {.id = 200, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
+    {.id = kMenuWnd, .width = 200, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
+    {.id = kNoticeConfirmWnd,
+     .width = 340,
+     .height = 120,
+     .px = PlaceX::kCentreWindow,
+     .py = PlaceY::kCentreWindow},
+    {.id = kStorePasswordInputWnd,
+     .width = 280,
+     .height = 90,
+     .px = PlaceX::kCentreWindow,
+     .py = PlaceY::kCentreWindow},
+    {.id = kChangeNameWnd,
+     .width = 280,
+     .height = 90,
+     .px = PlaceX::kCentreWindow,
+     .py = PlaceY::kCentreWindow},
+    {.id = kSecondPasswordInputWnd,
+     .width = 280,
+     .height = 90,
+     .px = PlaceX::kCentreWindow,
+     .py = PlaceY::kCentreWindow},
+    {.id = kSecondPasswordEditWnd,
+     .width = 280,
+     .height = 90,
+     .px = PlaceX::kCentreWindow,
+     .py = PlaceY::kCentreWindow},
 };
 
 }  // namespace

@@ -48,7 +48,7 @@ void CStateWindowMgrLink::AddChatLineOfKind(const char* text, std::uint32_t colo
 }
 int CStateWindowMgrLink::RunModalMessageBox(const char* text, int kind, const char* title) {
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  if (!mgr) return kBoxOk;
+  if (!mgr) return kIdOk;
   return mgr->RunModalMessageBox(text, kind, false, false, 0, title, kBoxWidth, kBoxHeight, 0);
 }
 void CStateWindowMgrLink::SetPendingChatText(const char* text) {

@@ -270,7 +270,7 @@ void CMode::TakeScreenshot() {
   if (SaveScreenshot(folder + "\\" + name, bmp)) {
     const std::string shown =
         std::string(g_mainWindow.workingFolder) + "\\" + folder + "\\" + name + " is Saved.";
-    WindowMgrLink().SendMsg(kWndMsgChatLine, reinterpret_cast<std::intptr_t>(shown.c_str()), 0x00FF00, 0, 0);
+    WindowMgrLink().SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(shown.c_str()), 0x00FF00, 0, 0);
   }
   screenshotText.clear();
 }

@@ -4,12 +4,7 @@
 // the calls do nothing (no windows, no balloon).
 #include <cstdint>
 
-// Window manager messages sent by the core.
-enum : int {
-  kWndMsgChatLine = 1,      // v1 the text (const char*), v2 the colour (0xRRGGBB)
-  kWndMsgCursorType = 15,   // v1 the cursor type
-  kWndMsgCursorFrame = 16,  // v1 the cursor frame
-};
+#include "core/WindowMessages.h"
 
 class IWindowMgrLink {
  public:

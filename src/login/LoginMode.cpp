@@ -195,17 +195,15 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       return PointerValue(requestText);
     case kLoginMsgConnectionBroken:
       Disconnect();
-      if (Box(GetMessageText(2)) != ILoginWindowLink::kBoxClosed) BackToLogin();
+      if (Box(GetMessageText(2)) != kBoxClosed) BackToLogin();
       return 0;
     case kLoginMsgFindCharacter:
       return PointerValue(FindCharacterBySlot(static_cast<int>(v1)));
     case kLoginMsgMenuChoice: {
       if (v1 < 0 || v1 >= static_cast<std::int64_t>(menuKeys.size())) return 0;
       const int key = menuKeys[static_cast<std::size_t>(v1)];
-      const int button = key == 45 ? 417 : key == 46 ? 418 : key == 47 ? 336 : 0;
-      if (button != 0)
-        LoginWindowLink().SendToWindow(ILoginWindowLink::kSelectCharWnd, ILoginWindowLink::kMsgPressButton,
-                                       button);
+      const int button = key == 45 ? kIdMarkMove : key == 46 ? kIdMove : key == 47 ? kIdRename : 0;
+      if (button != 0) LoginWindowLink().SendToWindow(kSelectCharWnd, kWndMsgNotice, button);
       return 0;
     }
     case kLoginMsgBackToLogin:
@@ -242,7 +240,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       CClientState& state = g_clientState;
       if (state.m_accountPinPending) {
         state.m_accountPinPending = 0;
-      } else if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) {
+      } else if (Box(GetMessageText(1)) == kBoxClosed) {
         return 0;
       }
       stateEnteredAt = plat::TimeGetTime();
@@ -277,7 +275,7 @@ int CLoginMode::SendLoginRequest() {
       break;
   }
   Send(bytes);
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kWaitWnd);
+  LoginWindowLink().MakeWindow(kWaitWnd);
   LoginWindowLink().SetWaitMessage(GetMessageText(122));
   return id;
 }

@@ -33,7 +33,7 @@ std::int32_t NowPlusSeconds(std::int32_t seconds) {
 }
 
 void PressButton(int windowId, int button) {
-  LoginWindowLink().SendToWindow(windowId, ILoginWindowLink::kMsgPressButton, button);
+  LoginWindowLink().SendToWindow(windowId, kWndMsgNotice, button);
 }
 
 }  // namespace
@@ -296,15 +296,15 @@ void CLoginMode::OnRenameCheck(int result) {
   if (result != 0) {
     const std::string newName(state.m_changedName, strnlen(state.m_changedName, sizeof state.m_changedName));
     const std::string text = FormatDataTemplate(GetMessageText(1213), "s", {newName});
-    if (Box(text, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+    if (Box(text, kBoxKindYesNo) == kIdYes) {
       RequestBytes bytes = BuildRenameConfirm(state.m_changedNameCharId);
       Send(bytes);
       return;
     }
-    PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+    PressButton(kSelectCharWnd, kIdRename);
     return;
   }
-  if (Box(Msg(10)) == ILoginWindowLink::kBoxOk) PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+  if (Box(Msg(10)) == kIdOk) PressButton(kSelectCharWnd, kIdRename);
 }
 
 void CLoginMode::OnRenameResult(int code, bool secondForm) {
@@ -350,31 +350,30 @@ void CLoginMode::OnRenameResult(int code, bool secondForm) {
   if (message < 0) return;
   const int answer = Box(Msg(message));
   if (code == 0) {
-    PressButton(ILoginWindowLink::kSelectCharWnd, 337);
+    PressButton(kSelectCharWnd, kIdRenamed);
     return;
   }
-  if (answer != ILoginWindowLink::kBoxOk) return;
+  if (answer != kIdOk) return;
   ILoginWindowLink& windows = LoginWindowLink();
   if (!secondForm) {
     if (code == 3 || code == 4)
-      PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+      PressButton(kSelectCharWnd, kIdRename);
     else
-      PressButton(ILoginWindowLink::kSelectCharWnd, 170);
+      PressButton(kSelectCharWnd, kIdCancel);
     return;
   }
   switch (code) {
     case 2:
-      PressButton(ILoginWindowLink::kSelectCharWnd, 170);
+      PressButton(kSelectCharWnd, kIdCancel);
       break;
     case 4:
     case 7:
     case 8:
     case 9:
-      PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+      PressButton(kSelectCharWnd, kIdRename);
       break;
     default:
-      if (windows.IsWindowOpen(ILoginWindowLink::kRenameWnd))
-        windows.DeleteWindow(ILoginWindowLink::kRenameWnd);
+      if (windows.IsWindowOpen(kChangeNameWnd)) windows.DeleteWindow(kChangeNameWnd);
       break;
   }
 }
@@ -383,9 +382,9 @@ bool CLoginMode::OpenCharMenu(int key, bool keep) {
   ILoginWindowLink& windows = LoginWindowLink();
   if (!keep) {
     menuKeys.clear();
-    if (windows.IsWindowOpen(ILoginWindowLink::kMenuWnd)) windows.DeleteWindow(ILoginWindowLink::kMenuWnd);
+    if (windows.IsWindowOpen(kMenuWnd)) windows.DeleteWindow(kMenuWnd);
   }
-  windows.MakeWindow(ILoginWindowLink::kMenuWnd);
+  windows.MakeWindow(kMenuWnd);
   int message = 0;
   switch (key) {
     case 45:
@@ -402,18 +401,18 @@ bool CLoginMode::OpenCharMenu(int key, bool keep) {
   }
   if (message != 0) {
     const char* entry = GetMessageText(message);
-    windows.SendToWindow(ILoginWindowLink::kMenuWnd, ILoginWindowLink::kMsgMenuEntry,
+    windows.SendToWindow(kMenuWnd, kWndMsgAddLine,
                          static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(entry)));
-    windows.SendToWindow(ILoginWindowLink::kMenuWnd, ILoginWindowLink::kMsgMenuFit);
+    windows.SendToWindow(kMenuWnd, kWndMsgMenuFit);
     menuKeys.push_back(key);
   }
   if (menuKeys.empty()) return false;
   int width = 0;
   int height = 0;
-  windows.GetWindowSize(ILoginWindowLink::kMenuWnd, width, height);
+  windows.GetWindowSize(kMenuWnd, width, height);
   const int x = std::max(std::min(g_mouse.GetX() + 1, UiScreenWidth() - width), 1);
   const int y = std::max(std::min(g_mouse.GetY() + 1, UiScreenHeight() - height), 1);
-  windows.MoveWindow(ILoginWindowLink::kMenuWnd, x, y);
+  windows.MoveWindow(kMenuWnd, x, y);
   return true;
 }
 

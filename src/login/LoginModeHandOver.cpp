@@ -46,7 +46,7 @@ void CLoginMode::HandOverToMapServer(const std::uint8_t* p, int length) {
   }
   state.m_charId = GetI32(p, 2);
   SendMsg(kLoginMsgCopyCharacter, state.m_selectedSlot);
-  LoginWindowLink().DeleteWindow(ILoginWindowLink::kSelectCharWnd);
+  LoginWindowLink().DeleteWindow(kSelectCharWnd);
   const std::string name = map.substr(0, map.size() - 4);
   std::memset(state.m_currentMapName, 0, sizeof state.m_currentMapName);
   std::memcpy(state.m_currentMapName, name.data(), std::min(name.size(), sizeof state.m_currentMapName - 1));

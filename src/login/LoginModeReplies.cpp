@@ -354,7 +354,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
       if (ServiceType == 0) {
         if (FailedPasswordCount < 255) ++FailedPasswordCount;
         if (FailedPasswordCount >= 3) {
-          if (Box(kThirdWrongPassword) == ILoginWindowLink::kBoxOk) {
+          if (Box(kThirdWrongPassword) == kIdOk) {
             OpenWebPage(kPublisherExitPage);
             QuitProgram();
           }
@@ -391,14 +391,13 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
       text = Msg(703 + code - 9);
       break;
     case 16:
-      if (ServiceType == 0 && Box(kChangePasswordFirst) == ILoginWindowLink::kBoxOk) {
+      if (ServiceType == 0 && Box(kChangePasswordFirst) == kIdOk) {
         OpenWebPage(PasswordChangePage());
         QuitProgram();
       }
       break;
     case 17:
-      if (Box(Fmt(1380, "s", {packetText}), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
-        QuitProgram();
+      if (Box(Fmt(1380, "s", {packetText}), kBoxKindYesNo) == kIdYes) QuitProgram();
       break;
     case 18:
       text = Msg(1381);
@@ -458,7 +457,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
       text = Msg(1394);
       break;
     case 110:
-      if (Box(Msg(2345)) == ILoginWindowLink::kBoxOk) {
+      if (Box(Msg(2345)) == kIdOk) {
         OpenWebPage(Msg(2346));
         QuitProgram();
       }
@@ -467,8 +466,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
       text = Msg(2410);
       break;
     case 240:
-      if (Box(kAccountMerged, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
-        OpenWebPage(kPublisherExitPage);
+      if (Box(kAccountMerged, kBoxKindYesNo) == kIdYes) OpenWebPage(kPublisherExitPage);
       QuitProgram();
       break;
     case 242:
@@ -544,8 +542,7 @@ void CLoginMode::OnCharServerRefused(int code) {
       nextSubState = kLoginStateServerChoice;
       return;
     case 241:
-      if (Box(kCharNameChange, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
-        OpenWebPage(kPublisherExitPage);
+      if (Box(kCharNameChange, kBoxKindYesNo) == kIdYes) OpenWebPage(kPublisherExitPage);
       QuitProgram();
       break;
     default:
@@ -657,7 +654,7 @@ void CLoginMode::OnDisconnectNotice(int code) {
       break;
   }
   if (code == 6) {
-    if (Box(Msg(message), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+    if (Box(Msg(message), kBoxKindYesNo) == kIdYes) {
       QuitProgram();
       std::string page;
       switch (ServiceType) {
@@ -705,7 +702,7 @@ void CLoginMode::OnPlayTime(std::int32_t first, std::int32_t second) {
 }
 
 void CLoginMode::OnClientTypeQuestion() {
-  if (Box(Msg(691), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+  if (Box(Msg(691), kBoxKindYesNo) == kIdYes) {
     RequestBytes bytes = BuildClientTypeAnswer();
     Send(bytes);
     return;

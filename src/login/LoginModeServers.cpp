@@ -70,11 +70,11 @@ bool CLoginMode::BuildSubConnectionList(int connectionIndex) {
 
 void CLoginMode::FillConnectionListWindow(int answer, const std::vector<AccountListEntry>& entries) {
   ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
+  const int id = kSelectServerWnd;
+  windows.SendToWindow(id, kWndMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
   for (const AccountListEntry& entry : entries) windows.AddListLine(id, entry.display, entry.balloon);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListShown);
+  windows.SendToWindow(id, kWndMsgListFilled);
+  windows.SendToWindow(id, kWndMsgListShown);
 }
 
 std::string CLoginMode::ServerLine(const ServerRecord& record) {
@@ -91,11 +91,11 @@ std::string CLoginMode::ServerLine(const ServerRecord& record) {
 
 void CLoginMode::FillServerListWindow() {
   ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
+  const int id = kSelectServerWnd;
+  windows.SendToWindow(id, kWndMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
   const int count = std::clamp(serverCount, 0, kMaxServers);
   for (int i = 0; i < count; ++i) windows.AddListLine(id, ServerLine(servers[i]), std::string());
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+  windows.SendToWindow(id, kWndMsgListFilled);
 }
 
 void CLoginMode::ChooseConnection(int index) {

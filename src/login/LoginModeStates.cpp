@@ -260,8 +260,8 @@ void CLoginMode::CheckTimeOuts() {
       const bool longWait = ServiceType == 5 || ServiceType == 7;
       if (longWait && elapsed > kAccountTimeOut && nextSubState == -1) {
         ILoginWindowLink& windows = LoginWindowLink();
-        if (!windows.IsWindowOpen(ILoginWindowLink::kWaitWnd)) windows.MakeWindow(ILoginWindowLink::kWaitWnd);
-        windows.SendToWindow(ILoginWindowLink::kWaitWnd, ILoginWindowLink::kMsgShowExtraButton);
+        if (!windows.IsWindowOpen(kWaitWnd)) windows.MakeWindow(kWaitWnd);
+        windows.SendToWindow(kWaitWnd, kWndMsgShowExtraButton);
       }
       if (elapsed > (longWait ? kAccountTimeOutLong : kAccountTimeOut) && nextSubState == -1) {
         Trace("login: the account server did not answer in time");
@@ -277,7 +277,7 @@ void CLoginMode::CheckTimeOuts() {
             " server did not answer in time");
       Disconnect();
       stateEnteredAt = plat::TimeGetTime();
-      if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) return;
+      if (Box(GetMessageText(1)) == kBoxClosed) return;
       stateEnteredAt = plat::TimeGetTime();
       BackToLogin();
       return;
@@ -295,14 +295,13 @@ void CLoginMode::ShowWallpaper(const std::string& name) {
 }
 
 void CLoginMode::OpenWaitWindow(int message) {
-  if (LoginWindowLink().MakeWindow(ILoginWindowLink::kWaitWnd))
-    LoginWindowLink().SetWaitMessage(GetMessageText(message));
+  if (LoginWindowLink().MakeWindow(kWaitWnd)) LoginWindowLink().SetWaitMessage(GetMessageText(message));
 }
 
 void CLoginMode::ConnectFailed() {
   Trace("login: cannot connect");
   Disconnect();
-  if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) return;
+  if (Box(GetMessageText(1)) == kBoxClosed) return;
   BackToLogin();
 }
 
@@ -326,24 +325,18 @@ void CLoginMode::EnterSubState(int state) {
   switch (state) {
     case kLoginStateNotice:
       ShowWallpaper(ServiceType == 0 ? kNoticePicture0 : kNoticePicture);
-      windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
-      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
-                           kLoginMsgNoticeClosed, TextValue(""));
+      windows.MakeWindow(kNoticeConfirmWnd);
+      windows.SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
       return;
     case kLoginStateAgreement: {
       LoginWindowLink().SetWallpaper(wallpaperName);
       wallpaperName = DefaultLoginPicture();
-      windows.MakeWindow(ILoginWindowLink::kAgreementWnd);
-      windows.MoveWindow(ILoginWindowLink::kAgreementWnd, (ScreenWidth() - 640) / 2 + 120,
-                         (ScreenHeight() - 480) / 2 + 90);
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 186,
-                           TextValue("btn_disagree"));
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 203,
-                           TextValue("btn_agree"));
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetDialogText,
-                           TextValue(""), ServiceType == 6 ? 53 : 58);
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetAnswer,
-                           kLoginMsgNoticeClosed, TextValue(""));
+      windows.MakeWindow(kSayDialogWnd);
+      windows.MoveWindow(kSayDialogWnd, (ScreenWidth() - 640) / 2 + 120, (ScreenHeight() - 480) / 2 + 90);
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, kIdClose, TextValue("btn_disagree"));
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, kIdNext, TextValue("btn_agree"));
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, TextValue(""), ServiceType == 6 ? 53 : 58);
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
       return;
     }
     case kLoginStateConnections:
@@ -361,17 +354,16 @@ void CLoginMode::EnterSubState(int state) {
     case kLoginStateServerChoice:
       ReplayRecorder().SetState(ReplayState::kIdle);
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
+      windows.MakeWindow(kSelectServerWnd);
       FillServerListWindow();
-      if (serverCount == 0)
-        windows.SendToWindow(ILoginWindowLink::kSelectServerWnd, ILoginWindowLink::kMsgListShown);
+      if (serverCount == 0) windows.SendToWindow(kSelectServerWnd, kWndMsgListShown);
       return;
     case kLoginStateCharSelect:
       EnterCharSelect();
       return;
     case kLoginStateMakeChar:
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kMakeCharWnd);
+      windows.MakeWindow(kMakeCharWnd);
       return;
     case kLoginStateSendSelect:
       ShowWallpaper(DefaultLoginPicture());
@@ -397,7 +389,7 @@ void CLoginMode::EnterSubState(int state) {
         return;
       }
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
+      windows.MakeWindow(kSelectServerWnd);
       FillConnectionListWindow(kLoginMsgChooseSubConnection, subAccountList);
       return;
     case kLoginStateReplayOpen:
@@ -430,9 +422,8 @@ void CLoginMode::EnterSubState(int state) {
         SetTextDrawFlags(ClientInfo().balloonExtraLine, ClientInfo().balloonBold);
       LoginNeighbours().BindReplayStream();
       ShowWallpaper(kNoticePicture0);
-      windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
-      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
-                           kLoginMsgReplayChoose, TextValue(""));
+      windows.MakeWindow(kNoticeConfirmWnd);
+      windows.SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgReplayChoose, TextValue(""));
       return;
     case kLoginStateMapStates:
       EnterMapStates();
@@ -451,7 +442,7 @@ void CLoginMode::EnterConnectionList() {
     return;
   }
   ShowWallpaper(DefaultLoginPicture());
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kSelectServerWnd);
+  LoginWindowLink().MakeWindow(kSelectServerWnd);
   FillConnectionListWindow(kLoginMsgChooseConnection, accountList);
 }
 
@@ -466,9 +457,8 @@ void CLoginMode::EnterLogin() {
     }
     return;
   }
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kLoginWnd);
-  if (!ClientInfo().hideAccountList)
-    LoginWindowLink().SendToWindow(ILoginWindowLink::kLoginWnd, ILoginWindowLink::kMsgShowExtraButton);
+  LoginWindowLink().MakeWindow(kLoginWnd);
+  if (!ClientInfo().hideAccountList) LoginWindowLink().SendToWindow(kLoginWnd, kWndMsgShowExtraButton);
 }
 
 void CLoginMode::EnterAccountServer() {
@@ -505,8 +495,8 @@ void CLoginMode::EnterCharSelect() {
   LoginNeighbours().ResetMailbox();
   ShowWallpaper(DefaultLoginPicture());
   ILoginWindowLink& windows = LoginWindowLink();
-  windows.MakeWindow(ILoginWindowLink::kSelectCharWnd);
-  windows.DeleteWindow(ILoginWindowLink::kReplayRecControlWnd);
+  windows.MakeWindow(kSelectCharWnd);
+  windows.DeleteWindow(kReplayRECControlWnd);
   keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
   OpenSecondPasswordWindow();
 }
@@ -526,9 +516,9 @@ void CLoginMode::EnterMapServer() {
 
 void CLoginMode::EnterMapStates() {
   ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
+  const int id = kSelectServerWnd;
   windows.MakeWindow(id);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
+  windows.SendToWindow(id, kWndMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
   for (const MapStateEntry& entry : mapStates) {
     std::string name = entry.mapName.substr(0, 16);
     const std::size_t dot = name.rfind('.');
@@ -536,17 +526,17 @@ void CLoginMode::EnterMapStates() {
     name = name.substr(0, 16);
     windows.AddListLine(id, g_clientState.GetMapDisplayName(name.c_str()), std::string());
   }
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+  windows.SendToWindow(id, kWndMsgListFilled);
 }
 
 void CLoginMode::EnterReplayChoice() {
   wallpaperName = DefaultLoginPicture();
   LoginWindowLink().SetWallpaper(wallpaperName);
   ILoginWindowLink& windows = LoginWindowLink();
-  windows.MakeWindow(ILoginWindowLink::kReplayFileWnd);
+  windows.MakeWindow(kSelectReplayDataWnd);
   for (const std::string& file : LoginNeighbours().ListReplayFiles())
-    windows.AddListLine(ILoginWindowLink::kReplayFileWnd, file, std::string());
-  windows.SendToWindow(ILoginWindowLink::kReplayFileWnd, ILoginWindowLink::kMsgListFilled);
+    windows.AddListLine(kSelectReplayDataWnd, file, std::string());
+  windows.SendToWindow(kSelectReplayDataWnd, kWndMsgListFilled);
   LoginNeighbours().SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
 }
 

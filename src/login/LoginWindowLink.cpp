@@ -1,7 +1,7 @@
 #include "login/LoginWindowLink.h"
 
 int ILoginWindowLink::RunModalMessageBox(const std::string&, int, const std::string&) {
-  return kBoxOk;
+  return kIdOk;
 }
 bool ILoginWindowLink::MakeWindow(int) {
   return false;

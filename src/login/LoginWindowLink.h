@@ -7,45 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+
 class ILoginWindowLink {
  public:
-  // Window ids the login mode addresses.
-  enum : int {
-    kSelectServerWnd = 2,
-    kSelectCharWnd = 5,
-    kWaitWnd = 6,
-    kMenuWnd = 18,
-    kAccountPinWnd = 115,
-    kRenameWnd = 128,
-    kLoginWnd = 3,
-    kMakeCharWnd = 4,
-    kAgreementWnd = 16,
-    kNoticeWnd = 20,
-    kReplayFileWnd = 186,
-    kReplayRecControlWnd = 198,
-    kPinInputWnd = 199,
-    kPinEditWnd = 200,
-  };
-  // Window messages: act as if a button was pressed (v1 the button id); the list's answer message
-  // (v1) and title key (v2, a text); after a list was filled; a menu entry (v1, a text) and fitting
-  // the menu to its entries; the second password was accepted.
-  enum : int {
-    kMsgPressButton = 6,
-    kMsgSetDialogText = 26,
-    kMsgSetButton = 85,
-    kMsgShowExtraButton = 88,
-    kMsgMenuFit = 30,
-    kMsgMenuEntry = 31,
-    kMsgListFilled = 40,
-    kMsgSetAnswer = 80,
-    kMsgListShown = 89,
-    kMsgPinAccepted = 403,
-  };
-  // Box kinds, and the buttons a box answers with (254: the box was closed without an answer, the
-  // program is leaving the login flow).
-  enum : int { kBoxKindOk = 0, kBoxKindYesNo = 2 };
-  enum : int { kBoxOk = 169, kBoxCancel = 170, kBoxYes = 172, kBoxNo = 173, kBoxClosed = 254 };
-
   virtual ~ILoginWindowLink() = default;
 
   // Runs a modal box (280 x 120) until a button closes it, running the mode's frames meanwhile;

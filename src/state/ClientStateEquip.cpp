@@ -28,7 +28,7 @@ void AnnounceItem(const InventoryItem& item, int message, std::uint32_t colour) 
 }
 
 void RefreshEquipWnd() {
-  StateWindowLink().SendToWindow(IStateWindowLink::kEquipWnd, IStateWindowLink::kMsgRefresh);
+  StateWindowLink().SendToWindow(kEquipWnd, kWndMsgRefresh);
 }
 
 bool IsSlot(int slot) {
@@ -132,6 +132,6 @@ bool CClientState::OnUnequipCostumeItem(std::uint32_t location) {
   else
     TakeOff(*this, m_costumeSlots, location);
   RedrawWindows();
-  StateWindowLink().SendToWindow(IStateWindowLink::kItemParamChangeWnd, IStateWindowLink::kMsgRefresh);
+  StateWindowLink().SendToWindow(kItemParamChangeDisplayWnd, kWndMsgRefresh);
   return true;
 }

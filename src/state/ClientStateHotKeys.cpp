@@ -112,7 +112,7 @@ void CClientState::InitSkillTree() {
 void CClientState::RefreshSkillTree() {
   InitSkillTree();
   IStateWindowLink& windows = StateWindowLink();
-  windows.SendToWindow(IStateWindowLink::kSkillListWnd, IStateWindowLink::kMsgRefresh);
+  windows.SendToWindow(kNewSkillListWnd, kWndMsgRefresh);
   windows.ReapplyBasicInfoLayout();
 }
 

@@ -36,7 +36,7 @@ bool IsEquipListType(std::int32_t type) {
 }
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, IStateWindowLink::kMsgReadDataAgain);
+  StateWindowLink().SendToWindow(windowId, kWndMsgReadDataAgain);
 }
 
 // Copies the item (count 1) into each slot of the ten its worn location covers.
@@ -171,13 +171,13 @@ InventoryItem CClientState::GetViewedEquipItem(int slot) const {
 
 bool CClientState::AddCartItem(const InventoryItem& item) {
   const bool appended = MergeItemByIndex(m_cart, item);
-  ReadAgain(IStateWindowLink::kCartWnd);
+  ReadAgain(kMerchantItemWnd);
   return appended;
 }
 
 bool CClientState::RemoveCartItem(const InventoryItem& item) {
   const bool found = TakeItemByIndex(m_cart, item);
-  ReadAgain(IStateWindowLink::kCartWnd);
+  ReadAgain(kMerchantItemWnd);
   return found;
 }
 
@@ -207,13 +207,13 @@ bool CClientState::AddStorageItem(const InventoryItem& item, bool refresh) {
   IStateReplayLink& replay = StateReplayLink();
   if (replay.IsPlayingBack() && replay.StorageOption() == 0) return true;
   const bool appended = MergeItemByIndex(m_storage, item);
-  if (refresh) ReadAgain(IStateWindowLink::kStorageWnd);
+  if (refresh) ReadAgain(kItemStoreWnd);
   return appended;
 }
 
 bool CClientState::RemoveStorageItem(const InventoryItem& item) {
   const bool found = TakeItemByIndex(m_storage, item);
-  ReadAgain(IStateWindowLink::kStorageWnd);
+  ReadAgain(kItemStoreWnd);
   return found;
 }
 
@@ -234,9 +234,9 @@ int CClientState::GetStorageCount() const {
 }
 
 void CClientState::RefreshMerchantItemWnd() {
-  ReadAgain(IStateWindowLink::kCartWnd);
+  ReadAgain(kMerchantItemWnd);
 }
 
 void CClientState::RefreshStorageWnd() {
-  ReadAgain(IStateWindowLink::kStorageWnd);
+  ReadAgain(kItemStoreWnd);
 }

@@ -29,7 +29,7 @@ void CClientState::SetPlayerPos(std::int32_t x, std::int32_t y, std::int32_t dir
 
 void CClientState::SetCartState(std::int32_t state) {
   m_cartState = state;
-  StateWindowLink().SendToWindow(IStateWindowLink::kEquipWnd, IStateWindowLink::kMsgRefresh);
+  StateWindowLink().SendToWindow(kEquipWnd, kWndMsgRefresh);
 }
 
 void CClientState::SetSkillSnapState(int skillInUse) {

@@ -117,7 +117,7 @@ std::uint32_t CClientState::GetPartyMemberColor(int position) {
 }
 
 void CClientState::RefreshPartyList() {
-  StateWindowLink().SendToWindow(IStateWindowLink::kMessengerWnd, IStateWindowLink::kMsgReadDataAgain);
+  StateWindowLink().SendToWindow(kMessengerGroupWnd, kWndMsgReadDataAgain);
 }
 
 // ---- Friends ----
@@ -147,7 +147,7 @@ void CClientState::ClearFriendList() {
 }
 
 void CClientState::RefreshFriendList() {
-  StateWindowLink().SendToWindow(IStateWindowLink::kMessengerWnd, IStateWindowLink::kMsgReadDataAgain);
+  StateWindowLink().SendToWindow(kMessengerGroupWnd, kWndMsgReadDataAgain);
 }
 
 int CClientState::SetFriendOnline(std::int32_t accountId, std::int32_t charId, int online) {

@@ -16,22 +16,22 @@ void CClientState::RefreshBasicInfoWnd() {
   IStateGameLink& game = StateGameLink();
   if (!game.IsRunning()) return;
   IStateWindowLink& windows = StateWindowLink();
-  if (windows.WindowExists(IStateWindowLink::kBasicInfoWnd)) {
+  if (windows.WindowExists(kBasicInfoWnd)) {
     // HP or SP above its maximum: neither the window nor the status displays are touched.
     if (m_maxHp < m_hp || m_maxSp < m_sp) return;
-    windows.RedrawWindow(IStateWindowLink::kBasicInfoWnd);
+    windows.RedrawWindow(kBasicInfoWnd);
   }
   game.RefreshStatusDisplays();
 }
 
 void CClientState::RefreshHomunInfoWnd() {
-  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(IStateWindowLink::kHomunInfoWnd))
-    StateWindowLink().RedrawWindow(IStateWindowLink::kHomunInfoWnd);
+  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(kHomunInfoWnd))
+    StateWindowLink().RedrawWindow(kHomunInfoWnd);
 }
 
 void CClientState::RefreshMerInfoWnd() {
-  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(IStateWindowLink::kMercInfoWnd))
-    StateWindowLink().RedrawWindow(IStateWindowLink::kMercInfoWnd);
+  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(kMerInfoWnd))
+    StateWindowLink().RedrawWindow(kMerInfoWnd);
 }
 
 int CClientState::IsBlankOrSpaceEdged(const char* name) {

@@ -153,7 +153,7 @@ void CPartyBookingList::AddEntries(const PartyBookingEntry* entries, int count, 
 void CPartyBookingList::OnNewEntry(const PartyBookingEntry& entryRef) {
   const PartyBookingEntry entry = Copy(&entryRef);
   IStateWindowLink& windows = StateWindowLink();
-  if (!windows.WindowExists(kListWindow)) {
+  if (!windows.WindowExists(kSeekPartyListWnd)) {
     if (SearchMade != 0 && !MatchesAlarmFilter(entry)) return;
     if (AlarmOn == 0) return;
     StateSoundLink().PlayWave(kAlarmWave);

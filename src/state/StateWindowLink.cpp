@@ -19,7 +19,7 @@ void IStateWindowLink::AddChatLineOfKind(const char* text, std::uint32_t colour,
   AddChatLine(text, colour);
 }
 int IStateWindowLink::RunModalMessageBox(const char*, int, const char*) {
-  return kBoxOk;
+  return kIdOk;
 }
 void IStateWindowLink::SetPendingChatText(const char*) {}
 void IStateWindowLink::ReapplyBasicInfoLayout() {}

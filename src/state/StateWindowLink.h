@@ -5,41 +5,13 @@
 // there are no windows and nothing happens.
 #include <cstdint>
 
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+
 struct PartyBookingEntry;
 
 class IStateWindowLink {
  public:
-  // Window ids the state addresses.
-  enum : int {
-    kBasicInfoWnd = 0,
-    kInventoryWnd = 8,
-    kEquipWnd = 10,  // the player's own equipment
-    kTradeWnd = 31,
-    kStorageWnd = 33,
-    kMessengerWnd = 34,  // friends and party
-    kShortcutBarWnd = 36,
-    kSkillListWnd = 37,
-    kCartWnd = 40,
-    kShopMakeWnd = 41,  // vending set-up
-    kMirrorWnd = 42,    // the cart copy beside the vending set-up
-    kItemParamChangeWnd = 50,
-    kHomunInfoWnd = 113,
-    kHomunSkillListWnd = 114,
-    kMercInfoWnd = 125,
-    kMercSkillListWnd = 126,
-    kQuestWnd = 134,
-    kQuestDetailWnd = 135,
-    kQuickSlotWnd = 159,
-    kBuyingShopMakeWnd = 174,    // buying-store set-up
-    kBuyingMirrorWnd = 175,      // the cart copy beside the buying-store set-up
-    kBuyingSellMirrorWnd = 179,  // what the player may sell to another player's buying store
-    kMailComposeWnd = 264,
-  };
-  // Window messages the state sends: read the data again, refresh.
-  enum : int { kMsgReadDataAgain = 23, kMsgRefresh = 60 };
-  // Buttons a modal message box answers with.
-  enum : int { kBoxOk = 169, kBoxCancel = 170, kBoxYes = 172, kBoxNo = 173 };
-
   virtual ~IStateWindowLink() = default;
 
   // Message 23 to the inventory, the shortcut bar and the quick-slot window when they are open.

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/WindowMessages.h"
 #include "platform/api/Window.h"
 #include "render/DCBitmap.h"
 #include "res/TextUtils.h"
 #include "ui/Language.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiState.h"
 #include "ui/UiText.h"
 

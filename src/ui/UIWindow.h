@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/WindowMessages.h"
+
 class CActRes;
 class CBitmapRes;
 class CDCBitmap;
@@ -48,24 +50,6 @@ struct RichSegment {
   int width = 0;
 };
 
-// The window messages and control ids every window knows.
-enum : int {
-  kWndMsgEnter = 0,
-  kWndMsgEscape = 1,
-  kWndMsgCheckNotify = 2,
-  kWndMsgNotice = 6,   // a control's notice: (control id, user value)
-  kWndMsgResize = 14,  // (direction, width, height)
-  kWndMsgKeyDown = 256,
-};
-enum : int {
-  kIdOk = 169,
-  kIdCancel = 170,
-  kIdYes = 172,
-  kIdNo = 173,
-  kIdClose = 186,
-  kIdMinimize = 187,
-  kIdNone = 553,
-};
 // The mode message the default drop sends (end the drag).
 constexpr int kModeMsgEndDrag = 18;
 // The font the interface uses unless told otherwise: the language's face, 12 pixels.

@@ -31,7 +31,7 @@ bool Contains(const C& c, const UIWindow* w) {
 
 // Ids kept over a map change: the chat windows.
 bool IsChatWindowId(int id) {
-  return id == kChatWindowId || id == kSubChatWindowId || id == 133;
+  return id == kNewChatWnd || id == kSubChatHisWnd || id == kSubChatMiniWnd;
 }
 
 }  // namespace
@@ -272,16 +272,16 @@ const WindowRule* RuleOf(int id, const WindowClass& cls) {
 }  // namespace
 
 UIWindow* UIWindowMgr::MakeWindow(int id) {
-  if (id == kGuildAuxWindowId) {
+  if (id == kGuildAuxWnd) {
     const WindowInfoRecord* record = records_.Find(kGuildRecord);
     const int page = record ? std::clamp(record->Field(kGuildPageField), 0, 6) : 0;
-    return MakeWindow(kFirstGuildPageId + page);
+    return MakeWindow(kFirstGuildPageWnd + page);
   }
-  if (id == kMessengerAuxWindowId) {
-    UIWindow* messenger = MakeWindow(34);
+  if (id == kMessengerAuxWnd) {
+    UIWindow* messenger = MakeWindow(kMessengerGroupWnd);
     const WindowInfoRecord* record = records_.Find(kMessengerRecord);
     if (messenger && record)
-      messenger->SendMsg(nullptr, kWndMsgNotice, 200, record->Field(kMessengerTabField) == 1 ? 2 : 1);
+      messenger->SendMsg(nullptr, kWndMsgNotice, kIdRadio, record->Field(kMessengerTabField) == 1 ? 2 : 1);
     return messenger;
   }
   const WindowClass* cls = FindWindowClass(id);
@@ -291,9 +291,9 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
   if (rule->placement == Placement::kScript) return MakeScriptPlacedWindow(id);
   if (rule->instance == WindowInstance::kSubChat) return nullptr;  // MakeSubChatWnd only
 
-  if (id == kPartyBookingBoxWindowId) {
+  if (id == kSeekPartyMBWnd) {
     // Refused while the booking window is open; an open one is closed by the request.
-    if (GetWindow(kPartyBookingWindowId)) return nullptr;
+    if (GetWindow(kSeekPartyWnd)) return nullptr;
     if (GetWindow(id)) {
       DeleteWindow(id);
       return nullptr;
@@ -331,7 +331,7 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
 
   int width = rule->width < 0 ? UiScreenWidth() : rule->width;
   int height = rule->height < 0 ? UiScreenHeight() : rule->height;
-  if (id == kChatWindowId) {
+  if (id == kNewChatWnd) {
     if (const WindowInfoRecord* chat = records_.Find(kChatWindowRecord); chat && chat->height > 0)
       height = chat->height;
   }
@@ -365,7 +365,7 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
 UIWindow* UIWindowMgr::MakeFromRule(int id, const WindowRule& rule, const WindowClass& cls, int width,
                                     int height, bool placed, int x, int y) {
   int variant = rule.variant;
-  if (id == 198) variant = IsReplayRecording() ? 1 : 0;
+  if (id == kReplayRECControlWnd) variant = IsReplayRecording() ? 1 : 0;
   UIWindow* w = cls.make(id, variant);
   if (!w) return nullptr;
   // A size of 0 x 0: the class created the window at its own size.
@@ -381,7 +381,7 @@ UIWindow* UIWindowMgr::MakeFromRule(int id, const WindowRule& rule, const Window
   madeIds_[w] = id;
   RecordReplayOpenEvent(id);
   if (rule.member) members_[id] = w;
-  if (id == kPartyBookingWindowId) WindowMgrUpLink().PartyBookingWindowChanged(true);
+  if (id == kSeekPartyWnd) WindowMgrUpLink().PartyBookingWindowChanged(true);
   w->SetShow(true);
   if (rule.snap) UpdateSnapRect(w);
   if (rule.toTop) BringToTop(w);
@@ -400,18 +400,18 @@ void UIWindowMgr::AfterOpen(int id, UIWindow* w, const WindowRule& rule, const W
     if (WindowInfoRecord* record = records_.Find(rule.record))
       w->SendMsg(nullptr, rule.infoMessage, reinterpret_cast<std::intptr_t>(record));
   }
-  if (id == 34) {
+  if (id == kMessengerGroupWnd) {
     if (WindowInfoRecord* record = records_.Find(kMessengerRecord)) record->Field(kMessengerShowField) = 1;
   }
-  if (id == kMemorialWindowId) memorialReopen = true;
-  if (id == kChatWindowId) DeliverPendingChat(w);
+  if (id == kMemorialDunWnd) memorialReopen = true;
+  if (id == kNewChatWnd) DeliverPendingChat(w);
   for (const WindowEffect& e : OpenMakesEffects()) {
     if (e.id == id) MakeWindow(e.other);
   }
   // The basic window brings back a messenger that was open.
-  if (id == 0) {
+  if (id == kBasicInfoWnd) {
     const WindowInfoRecord* record = records_.Find(kMessengerRecord);
-    if (record && record->Field(kMessengerShowField)) MakeWindow(kMessengerAuxWindowId);
+    if (record && record->Field(kMessengerShowField)) MakeWindow(kMessengerAuxWnd);
   }
 }
 
@@ -442,7 +442,7 @@ UIWindow* UIWindowMgr::MakeScriptPlacedWindow(int id) {
 
 UIWindow* UIWindowMgr::MakeSubChatWnd(int index, int x, int y, int width, int height) {
   if (UIWindow* open = GetSubChatWnd(index)) return open;
-  const WindowClass* cls = FindWindowClass(kSubChatWindowId);
+  const WindowClass* cls = FindWindowClass(kSubChatHisWnd);
   if (!cls) return nullptr;
   const int sw = UiScreenWidth(), sh = UiScreenHeight();
   if (x == -1 && y == -1) {
@@ -453,14 +453,14 @@ UIWindow* UIWindowMgr::MakeSubChatWnd(int index, int x, int y, int width, int he
   if (height <= 0 || height > sh) height = 95;
   if (x > sw) x = sw - width;
   if (y > sh) y = 100;
-  UIWindow* w = cls->make(kSubChatWindowId, index);
+  UIWindow* w = cls->make(kSubChatHisWnd, index);
   if (!w) return nullptr;
   if (cls->request) cls->request(w, WindowRequest::kSetSubChatIndex, index, 0, 0);
   w->Create(width, height);
-  w->SetId(kSubChatWindowId);
+  w->SetId(kSubChatHisWnd);
   w->Move(x, y);
   windows_.push_back(w);
-  madeIds_[w] = kSubChatWindowId;
+  madeIds_[w] = kSubChatHisWnd;
   subChat_[index] = w;
   w->SetShow(true);
   return w;
@@ -479,12 +479,12 @@ UIWindow* UIWindowMgr::GetSubChatWnd(int index) const {
 
 bool UIWindowMgr::DeleteWindow(int id) {
   if (modalRunning_) return false;
-  if (id == kPartyBookingWindowId) WindowMgrUpLink().PartyBookingWindowChanged(false);
-  if (id == kMessengerAuxWindowId) {
-    UIWindow* messenger = GetWindow(34);
+  if (id == kSeekPartyWnd) WindowMgrUpLink().PartyBookingWindowChanged(false);
+  if (id == kMessengerAuxWnd) {
+    UIWindow* messenger = GetWindow(kMessengerGroupWnd);
     if (!messenger) return false;
     messenger->StoreInfo();
-    return DeleteWindow(34);
+    return DeleteWindow(kMessengerGroupWnd);
   }
   bool closed = false;
   if (UIWindow* w = GetWindow(id)) {
@@ -495,11 +495,11 @@ bool UIWindowMgr::DeleteWindow(int id) {
     }
     closed = true;
     RecordReplayEvent(id);
-    if (id == 34) {
+    if (id == kMessengerGroupWnd) {
       if (WindowInfoRecord* record = records_.Find(kMessengerRecord)) record->Field(kMessengerShowField) = 0;
     }
   }
-  if (closed || id == kGuildAuxWindowId) {
+  if (closed || id == kGuildAuxWnd) {
     for (const WindowEffect& e : CloseClosesEffects()) {
       if (e.id == id) closed = DeleteWindow(e.other) || closed;
     }
@@ -509,14 +509,13 @@ bool UIWindowMgr::DeleteWindow(int id) {
 
 void UIWindowMgr::SetWindowVisible(int id, bool shown) {
   UIWindow* w = GetWindow(id);
-  if (!w && (shown || id == kShortcutBarWindowId)) w = MakeWindow(id);
-  if (id == kShortcutBarWindowId) shortcutBarShown_ = shown;
+  if (!w && (shown || id == kShortCutWnd)) w = MakeWindow(id);
+  if (id == kShortCutWnd) shortcutBarShown_ = shown;
   if (w) {
     w->SetShow(shown);
-    if (shown && (id == kAmountWindowId || id == kShortcutBarWindowId || id == kQuickSlotWindowId))
-      BringToTop(w);
+    if (shown && (id == kItemDropCntWnd || id == kShortCutWnd || id == kQuikSlotWnd)) BringToTop(w);
   }
-  if (id == kShortcutBarWindowId) SetWindowVisible(kQuickSlotWindowId, shown);
+  if (id == kShortCutWnd) SetWindowVisible(kQuikSlotWnd, shown);
 }
 
 // ---- Snapping ----

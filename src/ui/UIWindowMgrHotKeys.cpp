@@ -24,10 +24,6 @@ constexpr int kShortcutSlots = 36;
 constexpr int kShortcutColumns = 9;
 constexpr int kChatShortcuts = 10;
 constexpr int kBarShowMessageKind = 3;  // the shortcut bar's message 14: (3, shown)
-constexpr int kReplayPlayFromStop = 386;
-constexpr int kReplayPause = 387;
-constexpr int kReplayFaster = 390;
-constexpr int kReplaySlower = 391;
 constexpr char kEmptyShortcut[] = "nothing";
 constexpr std::int32_t kMaxUseLevel = 32767;  // a shortcut slot keeps its level in 16 bits
 
@@ -74,24 +70,24 @@ int UIWindowMgr::GetHotKeyBehavior(unsigned key, unsigned modifier) {
 }
 
 void UIWindowMgr::ToggleWhileBasicOpen(int id) {
-  if (!GetWindow(0)) return;
+  if (!GetWindow(kBasicInfoWnd)) return;
   if (!DeleteWindow(id)) MakeWindow(id);
 }
 
 void UIWindowMgr::ShowMessengerTab(int tab) {
   WindowInfoRecord* record = records_.Find(kMessengerRecord);
   if (!record) return;
-  const bool openOnTab = GetWindow(kMessengerWindowId) && record->Field(kMessengerTabField) == tab;
+  const bool openOnTab = GetWindow(kMessengerGroupWnd) && record->Field(kMessengerTabField) == tab;
   record->Field(kMessengerTabField) = tab;
-  DeleteWindow(kMessengerAuxWindowId);
-  if (!openOnTab) MakeWindow(kMessengerAuxWindowId);
+  DeleteWindow(kMessengerAuxWnd);
+  if (!openOnTab) MakeWindow(kMessengerAuxWnd);
 }
 
 bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
   // A replay being played answers only to its own keys.
   if (IsReplayPlayingBack() && (behavior < kHotKeyReplayPlay || behavior > kHotKeyReplaySlower)) return false;
   if (behavior >= kHotKeyFirstShortcut && behavior <= kHotKeyLastShortcut) {
-    if (UIWindow* bar = GetWindow(kShortcutBarWindowId))
+    if (UIWindow* bar = GetWindow(kShortCutWnd))
       bar->SendMsg(nullptr, kWndMsgShortcutKey, behavior % kShortcutColumns, behavior / kShortcutColumns);
     return true;
   }
@@ -101,18 +97,18 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
   }
   switch (behavior) {
     case kHotKeyEmotionList:
-      ToggleWhileBasicOpen(kEmotionListWindowId);
+      ToggleWhileBasicOpen(kEmotionListWnd);
       return true;
     case kHotKeyEmotion:
-      ToggleWhileBasicOpen(kEmotionWindowId);
+      ToggleWhileBasicOpen(kEmotionWnd);
       return true;
     case kHotKeyShortcutBar:
-      if (UIWindow* bar = GetWindow(kShortcutBarWindowId))
+      if (UIWindow* bar = GetWindow(kShortCutWnd))
         bar->SendMsg(nullptr, kWndMsgResize, kBarShowMessageKind, shortcutBarShown_ ? 1 : 0);
       return true;
     case kHotKeyChatInputBar: {
       // The chat window's input bar, unless a box runs or another window's edit holds the focus.
-      UIWindow* chat = GetWindow(kChatWindowId);
+      UIWindow* chat = GetWindow(kNewChatWnd);
       UIWindow* focus = ::GetFocusWindow();
       if (chat && chat->IsShown() && !modalRunning_ && (!focus || Within(focus, chat))) {
         if (const WindowClass* cls = ClassOf(chat); cls && cls->request)
@@ -127,26 +123,26 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
       ShowMessengerTab(1);
       return true;
     case kHotKeyMemorial:
-      if (UIWindow* memorial = GetWindow(kMemorialWindowId)) {
+      if (UIWindow* memorial = GetWindow(kMemorialDunWnd)) {
         memorial->SetShow(!memorial->IsShown());
       } else {
-        MakeWindow(kMemorialWindowId);
+        MakeWindow(kMemorialDunWnd);
       }
       return true;
     case kHotKeyReplayPlay:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId)) {
+      if (UIWindow* control = GetWindow(kReplayControlWnd)) {
         const bool stopped = ReplayRecorder().GetState() == ReplayState::kPlayStopped;
-        control->SendMsg(nullptr, kWndMsgNotice, stopped ? kReplayPlayFromStop : kReplayPause);
-        control->SendMsg(nullptr, kWndMsgReplayKeyDone);
+        control->SendMsg(nullptr, kWndMsgNotice, stopped ? kIdReplayStart : kIdReplayPause);
+        control->SendMsg(nullptr, kWndMsgReplaySwap);
       }
       return true;
     case kHotKeyReplayFaster:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId))
-        control->SendMsg(nullptr, kWndMsgNotice, kReplayFaster);
+      if (UIWindow* control = GetWindow(kReplayControlWnd))
+        control->SendMsg(nullptr, kWndMsgNotice, kIdReplayFaster);
       return true;
     case kHotKeyReplaySlower:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId))
-        control->SendMsg(nullptr, kWndMsgNotice, kReplaySlower);
+      if (UIWindow* control = GetWindow(kReplayControlWnd))
+        control->SendMsg(nullptr, kWndMsgNotice, kIdReplaySlower);
       return true;
     default:
       return false;
@@ -195,7 +191,7 @@ bool UIWindowMgr::OnShortcutKey(std::uintptr_t wparam, std::intptr_t) {
   if (wparam != plat::kVkTab || !ChatEditFocused()) return false;
   plat::IWindowPort& port = plat::WindowPort();
   if (port.IsKeyDown(plat::kVkMenu) || port.IsKeyDown(plat::kVkControl)) return false;
-  UIWindow* chat = GetWindow(kChatWindowId);
+  UIWindow* chat = GetWindow(kNewChatWnd);
   std::vector<UIWindow*> edits;
   CollectEditable(chat, edits);
   auto at = std::find(edits.begin(), edits.end(), ::GetFocusWindow());

@@ -204,7 +204,7 @@ bool UIWindowMgr::OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress)
     if (unsigned real = plat::WindowPort().ImeVirtualKey(g_mainWindow.window)) key = real;
   }
   const unsigned modifier = HeldModifier(key);
-  UIWindow* hotKeys = GetWindow(kHotKeyWindowId);
+  UIWindow* hotKeys = GetWindow(kHotKeyWnd);
   const int keyClass = ClassifyKey(key, modifier, modalRunning_, hotKeys != nullptr);
   if (hotKeys) {
     if (const WindowClass* cls = ClassOf(hotKeys); cls && cls->request)
@@ -246,7 +246,7 @@ bool UIWindowMgr::ProcessKey(unsigned key, bool firstPress) {
       if (!firstPress) return true;  // a held Escape closes one window
       if (CloseNewestTracked()) return true;
       // The Esc menu is the game's.
-      return g_modeController.GetGameMode() && MakeWindow(kEscMenuWindowId) != nullptr;
+      return g_modeController.GetGameMode() && MakeWindow(kEscOptionWnd) != nullptr;
     case plat::kVkReturn:
       if (modalRunning_) {
         if (modalBox_) modalBox_->SendMsg(nullptr, kWndMsgEnter);
@@ -269,8 +269,8 @@ bool UIWindowMgr::ProcessKey(unsigned key, bool firstPress) {
     case plat::kVkDown:
     case plat::kVkPrior:
     case plat::kVkNext: {
-      const int message = key == plat::kVkUp      ? kWndMsgUp
-                          : key == plat::kVkDown  ? kWndMsgDown
+      const int message = key == plat::kVkUp      ? kWndMsgLineUp
+                          : key == plat::kVkDown  ? kWndMsgLineDown
                           : key == plat::kVkPrior ? kWndMsgKeyPageUp
                                                   : kWndMsgKeyPageDown;
       Pass pass(*this);
@@ -330,12 +330,12 @@ bool UIWindowMgr::FocusFirstEditControl() {
 
 bool UIWindowMgr::ChatEditFocused() const {
   UIWindow* focus = ::GetFocusWindow();
-  UIWindow* chat = GetWindow(kChatWindowId);
+  UIWindow* chat = GetWindow(kNewChatWnd);
   return focus && chat && focus->TakesTextInput() && Within(focus, chat);
 }
 
 void UIWindowMgr::RefreshChatInput() {
-  UIWindow* chat = GetWindow(kChatWindowId);
+  UIWindow* chat = GetWindow(kNewChatWnd);
   if (!chat) return;
   if (const WindowClass* cls = ClassOf(chat); cls && cls->request)
     cls->request(chat, WindowRequest::kRefreshChatInput, 0, 0, 0);

@@ -92,7 +92,7 @@ void UIWindowMgr::RefreshDataWindows() {
 }
 
 void UIWindowMgr::RefreshItemWindows() {
-  for (int id : {kInventoryWindowId, kShortcutBarWindowId, kQuickSlotWindowId}) {
+  for (int id : {kItemWnd, kShortCutWnd, kQuikSlotWnd}) {
     if (UIWindow* w = GetWindow(id)) w->SendMsg(nullptr, kWndMsgReadDataAgain);
   }
 }

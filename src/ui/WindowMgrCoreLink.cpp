@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/WindowMessages.h"
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 #include "ui/UIComboBoxDefWnd.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 
 namespace {
@@ -118,7 +118,7 @@ void CComboBoxMgrLink::CloseWindow(int windowId) {
 
 UIWindow* CComboBoxMgrLink::OpenDropList(UIComboBoxDefWnd* control) {
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  UIWindow* list = mgr && control ? mgr->MakeWindow(kIdComboList) : nullptr;
+  UIWindow* list = mgr && control ? mgr->MakeWindow(kComboBoxWnd) : nullptr;
   if (!list) return nullptr;
   // Its lines through the window, as every opener fills it; sized to the control's width and up to
   // eight lines of 16 pixels, under the control.

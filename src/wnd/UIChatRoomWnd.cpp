@@ -40,23 +40,6 @@ class UIChatMemberList : public UIMemberListBox {
 
 namespace {
 
-constexpr int kMenuWindowId = 18;
-constexpr int kSettingsWindowId = 30;
-constexpr int kMsgMenuAdd = 31;
-constexpr int kMsgMenuOwner = 83;
-constexpr int kMsgMenuSize = 30;
-constexpr int kMsgRoomInfo = 34;
-constexpr int kMsgLine = 37;
-constexpr int kMsgClearMembers = 43;
-constexpr int kMsgAddMember = 44;
-constexpr int kMsgRemoveMember = 45;
-constexpr int kMsgSetRole = 46;
-constexpr int kMsgMenuChosen = 48;
-constexpr int kMsgOpenMenu = 49;
-constexpr int kMsgRestore = 123;
-constexpr int kIdSpeakerDblClick = 332;
-constexpr int kListScrollUp = 9, kListScrollDown = 10;
-
 constexpr int kTextRoomEntered = 64;
 constexpr int kTextPrefixType0 = 89, kTextPrefixOther = 90;
 constexpr int kTextSettings = 126, kTextKick = 127, kTextHandOver = 128, kTextNotice = 129;
@@ -315,7 +298,7 @@ std::string UIChatRoomWnd::SelectedName() const {
 void UIChatRoomWnd::OpenMenu() {
   m_menuEntries.clear();
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  if (mgr && mgr->GetWindow(kMenuWindowId)) mgr->DeleteWindow(kMenuWindowId);
+  if (mgr && mgr->GetWindow(kMenuWnd)) mgr->DeleteWindow(kMenuWnd);
   const std::string own = g_clientState.GetCharName();
   const auto me = m_members.find(own);
   if (me == m_members.end() || me->second == -1) return;
@@ -344,11 +327,11 @@ void UIChatRoomWnd::OpenMenu() {
     add(kTextSaveLog, kCmdSaveLog);
   }
   if (m_menuEntries.empty() || !mgr) return;
-  UIWindow* menu = mgr->MakeWindow(kMenuWindowId);
+  UIWindow* menu = mgr->MakeWindow(kMenuWnd);
   if (!menu) return;
-  for (const MenuEntry& e : m_menuEntries) menu->SendMsg(this, kMsgMenuAdd, ValueOf(e.text.c_str()));
-  menu->SendMsg(this, kMsgMenuOwner, kWindowId);
-  menu->SendMsg(this, kMsgMenuSize);
+  for (const MenuEntry& e : m_menuEntries) menu->SendMsg(this, kWndMsgAddLine, ValueOf(e.text.c_str()));
+  menu->SendMsg(this, kWndMsgOwner, kChatRoomWnd);
+  menu->SendMsg(this, kWndMsgMenuFit);
   const int x = std::clamp(mgr->MouseX() + 1, 1, std::max(1, mgr->ScreenWidth() - menu->Width()));
   const int y = std::clamp(mgr->MouseY() + 1, 1, std::max(1, mgr->ScreenHeight() - menu->Height()));
   menu->Move(x, y);
@@ -367,12 +350,12 @@ void UIChatRoomWnd::RunMenuCommand(int index) {
       if (!name.empty()) SendToMode(kModeHandOver, ValueOf(name.c_str()), 0);
       break;
     case kCmdSettings:
-      if (UIWindow* settings = mgr ? mgr->MakeWindow(kSettingsWindowId) : nullptr)
-        settings->SendMsg(this, kMsgRoomInfo, ValueOf(&CurrentChatRoomInfo()));
+      if (UIWindow* settings = mgr ? mgr->MakeWindow(kChatRoomChangeWnd) : nullptr)
+        settings->SendMsg(this, kWndMsgInfoRecord, ValueOf(&CurrentChatRoomInfo()));
       break;
     case kCmdNotice:
       if (mgr)
-        mgr->RunModalMessageBox(GetMessageText(kTextNoticeBox), kBoxOk, true, false, 0,
+        mgr->RunModalMessageBox(GetMessageText(kTextNoticeBox), kBoxKindOk, true, false, 0,
                                 GetMessageText(kTextCaption), kBoxWidth, kBoxHeight, 0);
       break;
     case kCmdSaveLog:
@@ -572,24 +555,24 @@ std::int64_t UIChatRoomWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kWndMsgKeyPageUp:
     case kWndMsgKeyPageDown:
       if (m_history && m_history->ScrollBarShown())
-        m_history->SendMsg(this, message == kWndMsgKeyPageUp ? kListScrollUp : kListScrollDown);
+        m_history->SendMsg(this, message == kWndMsgKeyPageUp ? kWndMsgPageUp : kWndMsgPageDown);
       return 0;
     case kWndMsgNotice:
       if (v1 == kIdOk) {
         SendTypedLine();
       } else if (v1 == kIdClose) {
         SendToMode(kModeLeave);
-      } else if (v1 == kIdSpeakerDblClick && v2) {
+      } else if (v1 == kIdSpeaker && v2) {
         if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->SelectWhisperName(TextOf(v2));
       }
       return 0;
     case kWndMsgResize:
       if (v1 == kResizeDirection) ApplyResize(static_cast<int>(v2), static_cast<int>(v3));
       return 0;
-    case kMsgRoomInfo:
+    case kWndMsgInfoRecord:
       if (v1) SetRoom(*reinterpret_cast<const ChatRoomInfo*>(static_cast<std::intptr_t>(v1)));
       return 0;
-    case kMsgLine:
+    case kWndMsgAddChatLine:
       AddSpokenLine(TextOf(v1), static_cast<std::uint32_t>(v2));
       return 0;
     case kMsgClearMembers:
@@ -621,13 +604,13 @@ std::int64_t UIChatRoomWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kMsgMenuChosen:
       RunMenuCommand(static_cast<int>(v1));
       return 0;
-    case kMsgOpenMenu:
+    case kWndMsgOpenMenu:
       OpenMenu();
       return 0;
     case kWndMsgChatRoomInfo:
       AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)));
       return 0;
-    case kMsgRestore:
+    case kWndMsgStateRecords:
       Restore(reinterpret_cast<const std::uint8_t*>(static_cast<std::intptr_t>(v1)),
               static_cast<std::size_t>(v2));
       return 0;
@@ -645,5 +628,5 @@ void UIChatRoomWnd::Register() {
     if (room && request == WindowRequest::kSaveChatLog) return room->SaveChatLog() ? 1 : 0;
     return 0;
   };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kChatRoomWnd, std::move(cls));
 }

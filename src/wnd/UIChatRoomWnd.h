@@ -51,13 +51,21 @@ void SetChatLineParser(ChatLineParser parser);
 
 class UIChatRoomWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 28;
   static constexpr int kMinWidth = 280, kMaxWidth = 512;
   static constexpr int kMinHeight = 120, kMaxHeight = 384;
   static constexpr int kSizeStep = 32;
   static constexpr std::size_t kSpeakerBytes = 24;
   static constexpr std::size_t kRestoredTextBytes = 259;
   static constexpr int kMaxLogCounter = 999;
+  // The room's own window messages: the member list emptied, a member added (name, role: 0 the
+  // owner) or removed (name), a member's role set (name, role), a row of its menu chosen (row).
+  enum : int {
+    kMsgClearMembers = 43,
+    kMsgAddMember = 44,
+    kMsgRemoveMember = 45,
+    kMsgSetRole = 46,
+    kMsgMenuChosen = 48,
+  };
   // Mode messages.
   enum : int {
     kModeWhisper = 11,

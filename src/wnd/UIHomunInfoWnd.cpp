@@ -144,20 +144,20 @@ void UIHomunInfoWnd::OnButton(int id) {
       return;
     }
     case kIdClose:
-      if (mgr) mgr->DeleteWindow(kWindowId);
+      if (mgr) mgr->DeleteWindow(kHomunInfoWnd);
       return;
     case kIdSkill:
-      if (mgr && !mgr->DeleteWindow(kSkillWindowId)) mgr->MakeWindow(kSkillWindowId);
+      if (mgr && !mgr->DeleteWindow(kHomunSkillListWnd)) mgr->MakeWindow(kHomunSkillListWnd);
       return;
     case kIdFeed:
-      if (RunBox(GetMessageText(kTextFeed), kBoxYesNo) == kIdYes) SendToMode(kModeCommand, 1);
+      if (RunBox(GetMessageText(kTextFeed), kBoxKindYesNo) == kIdYes) SendToMode(kModeCommand, 1);
       return;
     case kIdDelete:
-      if (RunBox(GetMessageText(kTextDelete), kBoxYesNo) != kIdYes) return;
+      if (RunBox(GetMessageText(kTextDelete), kBoxKindYesNo) != kIdYes) return;
       SendToMode(kModeCommand, 2);
       if (mgr) {
-        mgr->DeleteWindow(kWindowId);
-        mgr->DeleteWindow(kSkillWindowId);
+        mgr->DeleteWindow(kHomunInfoWnd);
+        mgr->DeleteWindow(kHomunSkillListWnd);
       }
       g_clientState.ClearHomunculusInfo();
       g_clientState.m_homunValues.present = 0;
@@ -187,5 +187,5 @@ std::int64_t UIHomunInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t
 void UIHomunInfoWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIHomunInfoWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kHomunInfoWnd, std::move(cls));
 }

@@ -196,7 +196,7 @@ void UILoginWnd::OnAccountRequest() {
 
 std::int64_t UILoginWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                  std::int64_t v3, std::int64_t v4) {
-  if (message == kMsgShowCancel) {
+  if (message == kWndMsgShowExtraButton) {
     if (m_cancelButton) m_cancelButton->Move(234, kButtonY);
     return 0;
   }
@@ -233,5 +233,5 @@ std::int64_t UILoginWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
 void UILoginWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UILoginWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kLoginWnd, std::move(cls));
 }

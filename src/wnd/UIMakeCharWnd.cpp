@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/MsgStringTable.h"
+#include "core/WindowMessages.h"
 #include "render/DC.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
@@ -15,7 +16,6 @@
 #include "ui/UIBmpRadioBtn.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "wnd/LoginRoadSupport.h"
@@ -298,5 +298,5 @@ void UIMakeCharWnd::CheckNameAndRequest() {
 void UIMakeCharWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIMakeCharWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kMakeCharWnd, std::move(cls));
 }

@@ -15,7 +15,6 @@ class UIScrollBar;
 
 class UIMakeCharWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 4;
   static constexpr int kMaxStyle = 22;
   static constexpr int kMaxColor = 8;
   enum : int { kIdSex = 200, kIdRotateRight = 211, kIdRotateLeft = 212 };

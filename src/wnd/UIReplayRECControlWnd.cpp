@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/MsgStringTable.h"
+#include "core/WindowMessages.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
 #include "ui/ReplayControl.h"
@@ -13,7 +14,6 @@
 #include "ui/UIStaticBitmap.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -204,7 +204,7 @@ void UIReplayRECControlWnd::LayoutForState() {
     default:
       break;
   }
-  SendMsg(this, kMsgUpdate);
+  SendMsg(this, kWndMsgRefresh);
 }
 
 void UIReplayRECControlWnd::OnDraw() {
@@ -298,7 +298,7 @@ void UIReplayRECControlWnd::OnButton(int id) {
       break;
     case kIdClose:
       m_panelState = kStateIdle;
-      if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kWindowId);
+      if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kReplayRECControlWnd);
       break;
     default:
       break;
@@ -355,7 +355,7 @@ std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::
         OnButton(static_cast<int>(v1));
       }
       return 0;
-    case kMsgInfoRecord: {
+    case kWndMsgInfoRecord: {
       m_infoRecord = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
       if (!m_infoRecord) return 0;
       if (m_infoRecord->width <= 0 || m_infoRecord->height <= 0 ||
@@ -368,7 +368,7 @@ std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::
       Move(m_infoRecord->x, m_infoRecord->y);
       return 0;
     }
-    case kMsgUpdate:
+    case kWndMsgRefresh:
       Invalidate();
       RefreshAll();
       return 0;
@@ -378,8 +378,8 @@ std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::
     case kMsgRecordTime:
       UpdateRecordTime();
       return 0;
-    case kMsgRestore:
-    case kMsgIgnored:
+    case kWndMsgStateRecords:
+    case kWndMsgIgnored:
       return 0;
     default:
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -389,5 +389,5 @@ std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::
 void UIReplayRECControlWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int variant) -> UIWindow* { return new UIReplayRECControlWnd(variant); };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kReplayRECControlWnd, std::move(cls));
 }

@@ -154,22 +154,22 @@ std::int64_t UISelectReplayDataWnd::SendMsg(UIWindow* sender, int message, std::
           break;
       }
       return 0;
-    case kWndMsgUp:
-    case kWndMsgDown:
+    case kWndMsgLineUp:
+    case kWndMsgLineDown:
       if (m_list) m_list->SendMsg(this, message);
       ShowReplayInfo();
       Invalidate();
       return 0;
-    case kMsgSelectIndex:
-      if (m_list) m_list->SendMsg(this, kMsgSelectIndex, v1);
+    case kWndMsgSelectIndex:
+      if (m_list) m_list->SendMsg(this, kWndMsgSelectIndex, v1);
       ShowReplayInfo();
       Invalidate();
       return 0;
-    case kMsgSelectionChanged:
+    case kWndMsgSelectionChanged:
       ShowReplayInfo();
       Invalidate();
       return 0;
-    case kMsgShowExit:
+    case kWndMsgListShown:
       if (m_exitButton) m_exitButton->Move(234, m_exitButton->Y());
       return 0;
     default:
@@ -181,5 +181,5 @@ std::int64_t UISelectReplayDataWnd::SendMsg(UIWindow* sender, int message, std::
 void UISelectReplayDataWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UISelectReplayDataWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kSelectReplayDataWnd, std::move(cls));
 }

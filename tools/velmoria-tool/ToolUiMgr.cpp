@@ -362,7 +362,7 @@ void FillReplayFiles(UIWindow* w) {
   IReplayControl& replay = ReplayControl();
   replay.ScanReplayFolder();
   for (int i = 0; const char* name = replay.GetFileName(i); ++i) list->AddItem(name);
-  w->SendMsg(nullptr, UISelectReplayDataWnd::kMsgSelectIndex, 0);
+  w->SendMsg(nullptr, kWndMsgSelectIndex, 0);
 }
 
 bool RunStep(UIWindow* w, const RenderStep& step) {
@@ -448,7 +448,7 @@ int CmdUiRenderWindow(const ToolArgs& args) {
     if (replayState) StandInReplay().SetState(static_cast<ReplayState>(replayState));
     if (askName) StandInReplay().SetManagerOption(kReplayOptionAskName, 1);
     UIWindow* w = UIWindowMgr::GetInstance()->MakeWindow(static_cast<int>(id));
-    if (w && id == UISelectReplayDataWnd::kWindowId) FillReplayFiles(w);
+    if (w && id == kSelectReplayDataWnd) FillReplayFiles(w);
     for (const RenderStep& step : steps) {
       if (!w || UIWindowMgr::GetInstance()->GetWindow(static_cast<int>(id)) != w) break;
       if (!RunStep(w, step)) status = 1;

@@ -93,9 +93,9 @@ std::string Rest(std::istringstream& in) {
 std::string ImeWindows(TypingBench& bench) {
   const unsigned page = ServiceCodePage == 0 ? plat::kCpAcp : static_cast<unsigned>(ServiceCodePage);
   std::string out;
-  if (auto* keys = dynamic_cast<UIKeyStrokeWnd*>(bench.Windows().GetWindow(kImeKeyStrokeWindowId)))
+  if (auto* keys = dynamic_cast<UIKeyStrokeWnd*>(bench.Windows().GetWindow(kKeyStrokeWnd)))
     out += " | 85 \"" + plat::MultiByteToUtf8(page, keys->Text()) + "\"";
-  if (auto* list = dynamic_cast<UICandidateWnd*>(bench.Windows().GetWindow(kImeCandidateWindowId))) {
+  if (auto* list = dynamic_cast<UICandidateWnd*>(bench.Windows().GetWindow(kCandidateWnd))) {
     out += " | 51";
     for (const std::string& t : list->Texts()) out += " " + plat::MultiByteToUtf8(page, t);
     out += " (" + std::to_string(list->SelectedOnPage()) + ", " + std::to_string(list->SelectedPage()) +

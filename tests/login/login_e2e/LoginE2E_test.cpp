@@ -171,13 +171,13 @@ TEST_F(LoginE2E, SaltPathFromTheNoticeToTheGameModeOnTheSampleMap) {
   server.GetSettings().packedPosition[2] = 0x56;
   Start("korea", 0, false, true, 0);
   ASSERT_EQ(mode.subState, kLoginStateNotice);
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kNoticeWnd));
+  EXPECT_TRUE(windows.open.count(kNoticeConfirmWnd));
   Say(kLoginMsgNoticeClosed, 0, 0);  // OK on the notice
   ASSERT_TRUE(RunUntil(kLoginStateConnections));
   EXPECT_EQ(windows.With("line 2"), std::vector<std::string>{"line 2 Local test server | "});
   Say(kLoginMsgChooseConnection, 0);  // Enter on the connection line
   ASSERT_TRUE(RunUntil(kLoginStateLogin));
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kLoginWnd));
+  EXPECT_TRUE(windows.open.count(kLoginWnd));
   TypeAndConnect("player", kPassword);
   ASSERT_TRUE(RunUntil(kLoginStateServerChoice));
   // The server got MD5(salt + password) and never the password.
@@ -264,7 +264,7 @@ TEST_F(LoginE2E, CommandLineLoginOnServiceType14) {
 TEST_F(LoginE2E, ServiceType14WithoutACommandLineLoginQuits) {
   Start("russia", 14, true, false, 3);
   EXPECT_EQ(g_modeController.running, 0);
-  EXPECT_FALSE(windows.open.count(ILoginWindowLink::kLoginWnd));
+  EXPECT_FALSE(windows.open.count(kLoginWnd));
 }
 
 TEST_F(LoginE2E, ASubStateAskedForUnderABoxWaitsForItToClose) {
@@ -471,7 +471,7 @@ TEST_F(LoginE2E, ReplayEntry) {
   m.SendMsg(kLoginMsgReplayChoose);
   step();
   ASSERT_EQ(m.subState, kLoginStateReplayChoice);
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kReplayFileWnd));
+  EXPECT_TRUE(windows.open.count(kSelectReplayDataWnd));
   // After 10026 no request reaches the socket, and the caller's bytes stay as they were.
   m.SendMsg(kLoginMsgAccount, Text("a"));
   m.SendMsg(kLoginMsgConnect);

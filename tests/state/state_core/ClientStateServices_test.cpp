@@ -79,7 +79,7 @@ TEST(ClientStateServices, BasicInfoRefresh) {
     RecordingStateWindowLink windows;
     RecordingStateGameLink game;
     game.running = row.running;
-    if (row.windowOpen) windows.open.insert(IStateWindowLink::kBasicInfoWnd);
+    if (row.windowOpen) windows.open.insert(kBasicInfoWnd);
     auto s = std::make_unique<CClientState>();
     s->m_hp = row.hp, s->m_maxHp = row.maxHp, s->m_sp = row.sp, s->m_maxSp = row.maxSp;
     s->RefreshBasicInfoWnd();
@@ -92,12 +92,12 @@ TEST(ClientStateServices, CompanionWindowsAndDataRefresh) {
   RecordingStateWindowLink windows;
   RecordingStateGameLink game;
   auto s = std::make_unique<CClientState>();
-  windows.open = {IStateWindowLink::kHomunInfoWnd, IStateWindowLink::kMercInfoWnd};
+  windows.open = {kHomunInfoWnd, kMerInfoWnd};
   s->RefreshHomunInfoWnd();  // no game: nothing
   game.running = true;
   s->RefreshHomunInfoWnd();
   s->RefreshMerInfoWnd();
-  windows.open.erase(IStateWindowLink::kMercInfoWnd);
+  windows.open.erase(kMerInfoWnd);
   s->RefreshMerInfoWnd();
   s->RedrawWindows();
   EXPECT_EQ(windows.events, (std::vector<std::string>{"redraw 113", "redraw 125", "data"}));

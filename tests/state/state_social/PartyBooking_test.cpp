@@ -196,7 +196,7 @@ TEST(PartyBooking, SearchResultsAndTheMoreRow) {
 
 TEST(PartyBooking, HeldBackRowsAndPromotion) {
   BookingFixture f;
-  f.windows.open.insert(CPartyBookingList::kListWindow);
+  f.windows.open.insert(kSeekPartyListWnd);
   for (int i = 0; i < 15; ++i) f.list.OnNewEntry(Entry(100 + i));
   EXPECT_TRUE(f.list.Rows.empty()) << "held back while the server has more pages";
   EXPECT_EQ(f.list.PendingRows.size(), 15u);
@@ -256,7 +256,7 @@ TEST(PartyBooking, NewRecruitmentAlarm) {
 
 TEST(PartyBooking, NewRecruitmentWithTheListWindowOpen) {
   BookingFixture f;
-  f.windows.open.insert(CPartyBookingList::kListWindow);
+  f.windows.open.insert(kSeekPartyListWnd);
   f.windows.bookingMatches = false;
   f.list.OnNewEntry(Entry(1));
   EXPECT_TRUE(f.list.PendingRows.empty()) << "the window's search rejects it";

@@ -9,7 +9,7 @@ int RecordingLoginWindows::RunModalMessageBox(const std::string& text, int kind,
     boxAnswers.pop_front();
     return answer;
   }
-  return yesNo ? kBoxYes : kBoxOk;
+  return yesNo ? kIdYes : kIdOk;
 }
 
 bool RecordingLoginWindows::MakeWindow(int windowId) {
@@ -26,11 +26,11 @@ void RecordingLoginWindows::DeleteWindow(int windowId) {
 std::int64_t RecordingLoginWindows::SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
                                                  std::int64_t) {
   std::string e = "send " + std::to_string(windowId) + " " + std::to_string(message);
-  if (message == kMsgMenuEntry) {
+  if (message == kWndMsgAddLine) {
     e += std::string(" ") + reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
   } else {
     e += " " + std::to_string(v1);
-    if (message == kMsgSetAnswer)
+    if (message == kWndMsgSetAnswer)
       e += std::string(" ") + reinterpret_cast<const char*>(static_cast<std::intptr_t>(v2));
   }
   events.push_back(e);

@@ -62,7 +62,7 @@ struct RecordingStateWindowLink : IStateWindowLink {
   std::vector<std::uint32_t> chatColours;
   std::vector<int> chatKinds;  // -1 for a line given without a kind
   std::string pending;
-  int boxAnswer = IStateWindowLink::kBoxOk;
+  int boxAnswer = kIdOk;
   bool bookingMatches = true;
 };
 

@@ -112,7 +112,7 @@ std::int64_t JournalWindow::SendMsg(UIWindow* sender, int message, std::int64_t 
       }
     }
   } else if (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2 ||
-             message == kWndMsgReplaceText || message == kWndMsgAddListLine) {
+             message == kWndMsgReplaceText || message == kWndMsgAddLine) {
     line += std::string(" ") + (v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "");
     if (message != kWndMsgReplaceText) line += " " + std::to_string(v2);
   } else {

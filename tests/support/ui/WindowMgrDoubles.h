@@ -75,9 +75,6 @@ class JournalWindow : public UIFrameWnd {
   std::int64_t keyAnswer = 0;
 };
 
-// The list message whose first value is a text (written as the text).
-constexpr int kWndMsgAddListLine = 31;
-
 // Registers a class making JournalWindows for an id (with the id's own rule, or the given one for ids
 // the manager has none for).
 void RegisterJournalClass(int id, std::vector<std::string>* journal, const WindowRule* rule = nullptr);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ControlsTest.h"
+#include "core/WindowMessages.h"
 #include "platform/api/Window.h"
 #include "ui/UIBitmapEditCtrl.h"
 #include "ui/UIChatEditCtrl.h"
@@ -13,7 +14,6 @@
 #include "ui/UIEditCtrl_Currency.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWhisperEditCtrl.h"
-#include "ui/UiControlIds.h"
 
 namespace {
 

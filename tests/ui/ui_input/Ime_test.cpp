@@ -31,7 +31,7 @@ TEST(Ime, CandidatePagesAndNumbers) {
   TypingBench bench(949);
   bench.Compose("\xEC\x9D\xBC");  // 일
   bench.Candidates(TwentyCandidates(), 13);
-  auto* list = dynamic_cast<UICandidateWnd*>(bench.Windows().GetWindow(kImeCandidateWindowId));
+  auto* list = dynamic_cast<UICandidateWnd*>(bench.Windows().GetWindow(kCandidateWnd));
   ASSERT_NE(list, nullptr);
   // Selected 13 of 20: the page starts at 9 and holds nine texts; (13 - 9, (13 + 8) / 9, (20 + 8) / 9, 9).
   ASSERT_EQ(list->Texts().size(), 9u);
@@ -52,19 +52,19 @@ TEST(Ime, CandidatePagesAndNumbers) {
   EXPECT_EQ(list->Texts()[0], "\xEC\xE9") << "一 in code page 949";
   // No list: the window closes; the composition keeps window 85 until it is committed.
   bench.CloseCandidates();
-  EXPECT_EQ(bench.Windows().GetWindow(kImeCandidateWindowId), nullptr);
-  EXPECT_NE(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr);
+  EXPECT_EQ(bench.Windows().GetWindow(kCandidateWnd), nullptr);
+  EXPECT_NE(bench.Windows().GetWindow(kKeyStrokeWnd), nullptr);
   bench.Commit("\xE4\xB8\x80");
-  EXPECT_EQ(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr);
+  EXPECT_EQ(bench.Windows().GetWindow(kKeyStrokeWnd), nullptr);
   EXPECT_EQ(bench.FocusedHex(), "ec e9");
 }
 
 TEST(Ime, KeyStrokeWindowShowsTheCompositionByTheCaret) {
   TypingBench bench(949);
   bench.Type("ab");
-  EXPECT_EQ(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr);
+  EXPECT_EQ(bench.Windows().GetWindow(kKeyStrokeWnd), nullptr);
   bench.Compose("\xEA\xB0\x80\xEB\x82\x98", 1, 1, 1);  // 가나, caret after 가, 나 being converted
-  auto* keys = dynamic_cast<UIKeyStrokeWnd*>(bench.Windows().GetWindow(kImeKeyStrokeWindowId));
+  auto* keys = dynamic_cast<UIKeyStrokeWnd*>(bench.Windows().GetWindow(kKeyStrokeWnd));
   ASSERT_NE(keys, nullptr);
   EXPECT_EQ(keys->Text(), "\xB0\xA1\xB3\xAA");
   EXPECT_EQ(Language().GetCompositionCaret(), 2);
@@ -86,7 +86,7 @@ TEST(Ime, KeyStrokeWindowShowsTheCompositionByTheCaret) {
   EXPECT_EQ(bench.Port().textInputRect[1], ey);
   EXPECT_EQ(bench.Port().textInputRect[3], edit->Height());
   bench.Cancel();
-  EXPECT_EQ(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr);
+  EXPECT_EQ(bench.Windows().GetWindow(kKeyStrokeWnd), nullptr);
   EXPECT_EQ(bench.FocusedHex(), "61 62");
 }
 
@@ -99,7 +99,7 @@ TEST(Ime, TextInputIsOnOnlyWhileAnEditHoldsTheFocus) {
   EXPECT_FALSE(bench.Windows().TextInputOn());
   // A composition for no edit is nobody's: no window opens, no text lands anywhere.
   bench.Compose("\xE3\x84\xB1");
-  EXPECT_EQ(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr);
+  EXPECT_EQ(bench.Windows().GetWindow(kKeyStrokeWnd), nullptr);
   bench.Commit("\xEA\xB0\x80");
   EXPECT_EQ(bench.Edit(0)->GetText(), "");
   bench.Focus(1);
@@ -120,7 +120,7 @@ TEST(Ime, ChineseReadingKeysKeepTheKeyStrokeWindowOpen) {
   EXPECT_EQ(language->GetKeyStrokeCount(), 2);
   bench.Compose("\xE6\x88\x91");  // 我: a new composition starts a new reading
   EXPECT_EQ(language->GetKeyStrokeCount(), 1);
-  EXPECT_NE(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr);
+  EXPECT_NE(bench.Windows().GetWindow(kKeyStrokeWnd), nullptr);
   bench.Commit("\xE6\x88\x91");
   EXPECT_EQ(language->GetKeyStrokeCount(), 0);
   EXPECT_EQ(bench.FocusedHex(), "a7 da");

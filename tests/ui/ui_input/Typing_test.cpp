@@ -112,7 +112,7 @@ TEST(Typing, AMaskedLineKeepsItsText) {
   bench.Candidates({"\xE4\xB8\x80"}, 0);
   EXPECT_EQ(Language().GetCompositionText(), "*");
   EXPECT_FALSE(Language().HasCandidates());
-  EXPECT_EQ(bench.Windows().GetWindow(kImeCandidateWindowId), nullptr);
+  EXPECT_EQ(bench.Windows().GetWindow(kCandidateWnd), nullptr);
 }
 
 TEST(Typing, ThaiStepsOverCombiningMarks) {
@@ -172,9 +172,9 @@ TEST(Typing, CompositionEntersTheTextOnlyWhenCommitted) {
   EXPECT_FALSE(bench.Port().ime.Current().composing);
   EXPECT_EQ(bench.Edit(0)->GetText(), "ab\xB0\xA1");
   EXPECT_EQ(bench.Edit(1)->GetText(), "");
-  EXPECT_NE(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr);
+  EXPECT_NE(bench.Windows().GetWindow(kKeyStrokeWnd), nullptr);
   bench.Windows().ProcessWindows();
-  EXPECT_EQ(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr) << "closed at the next frame";
+  EXPECT_EQ(bench.Windows().GetWindow(kKeyStrokeWnd), nullptr) << "closed at the next frame";
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ TEST_F(Render, AfterWindowHooksAndRefreshes) {
   WindowClass cls;
   cls.make = [this](int, int) -> UIWindow* { return new JournalWindow(&journal, ""); };
   cls.afterRender = [&](UIWindow* w) { order.push_back("world map after " + std::to_string(w->Id())); };
-  RegisterWindowClass(140, cls);
-  Make(8);
-  mgr->MakeWindow(140);
+  RegisterWindowClass(kVoMapWnd, cls);
+  Make(kItemWnd);
+  mgr->MakeWindow(kVoMapWnd);
   mgr->SetAfterWindowHook([](UIWindow* w) { seen->push_back("cooldowns after " + std::to_string(w->Id())); });
   mgr->RenderWindows();
   EXPECT_EQ(order, (Lines{"cooldowns after 8", "world map after 140", "cooldowns after 140"}));
@@ -84,8 +84,8 @@ TEST_F(Render, AfterWindowHooksAndRefreshes) {
   mgr->RenderWindows();
   EXPECT_EQ(other->draws, otherBefore + 1);
 
-  Make(36);
-  Make(159);
+  Make(kShortCutWnd);
+  Make(kQuikSlotWnd);
   for (int id = 60; id <= 66; id += 3) Make(id);
   Take();
   mgr->RefreshItemWindows();
@@ -133,7 +133,7 @@ TEST_F(Render, WallpaperAndBitmapsOnTheScreen) {
 }
 
 TEST_F(Render, SnappingWindows) {
-  UIWindow* option = Make(13);
+  UIWindow* option = Make(kOptionWnd);
   EXPECT_TRUE(GetSnapMgr().IsSnapping(option)) << "13 snaps from its creation";
   JournalWindow* w = Add("W", 0, 0, 10, 10);
   mgr->UpdateSnapRect(w);
@@ -143,7 +143,7 @@ TEST_F(Render, SnappingWindows) {
   mgr->SetSnapping(false);
   mgr->UpdateSnapRect(w);
   EXPECT_FALSE(GetSnapMgr().IsSnapping(w));
-  mgr->DeleteWindow(13);
+  mgr->DeleteWindow(kOptionWnd);
   mgr->ProcessMouse();
   EXPECT_EQ(GetSnapMgr().Count(), 0u) << "a destroyed window leaves the snapping windows";
 }

@@ -217,11 +217,11 @@ CharacterRecord& CharSelectTest::AddCharacter(std::int32_t id, int slot, int sex
 }
 
 UISelectCharWnd* CharSelectTest::OpenSelect() {
-  return dynamic_cast<UISelectCharWnd*>(mgr_->MakeWindow(UISelectCharWnd::kWindowId));
+  return dynamic_cast<UISelectCharWnd*>(mgr_->MakeWindow(kSelectCharWnd));
 }
 
 UIMakeCharWnd* CharSelectTest::OpenMake() {
-  return dynamic_cast<UIMakeCharWnd*>(mgr_->MakeWindow(UIMakeCharWnd::kWindowId));
+  return dynamic_cast<UIMakeCharWnd*>(mgr_->MakeWindow(kMakeCharWnd));
 }
 
 void CharSelectTest::Click(int x, int y) {

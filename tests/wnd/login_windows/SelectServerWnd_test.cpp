@@ -17,13 +17,12 @@ class SelectServerWnd : public LoginWindowsTest {
  protected:
   // Opens and fills the window as the login mode does.
   UISelectServerWnd* Open(int lines, bool accountList = false) {
-    auto* w = Make<UISelectServerWnd>(UISelectServerWnd::kWindowId);
+    auto* w = Make<UISelectServerWnd>(kSelectServerWnd);
     if (!w) return nullptr;
-    w->SendMsg(nullptr, UISelectServerWnd::kMsgSetAnswer, 10003,
-               reinterpret_cast<std::intptr_t>("NUMSERVER"));
+    w->SendMsg(nullptr, kWndMsgSetAnswer, 10003, reinterpret_cast<std::intptr_t>("NUMSERVER"));
     for (int i = 0; i < lines; ++i) w->List()->AddItem(("Server " + std::to_string(i)).c_str());
-    w->SendMsg(nullptr, UISelectServerWnd::kMsgSelectSaved);
-    if (accountList) w->SendMsg(nullptr, UISelectServerWnd::kMsgShowExit);
+    w->SendMsg(nullptr, kWndMsgListFilled);
+    if (accountList) w->SendMsg(nullptr, kWndMsgListShown);
     return w;
   }
 };
@@ -55,7 +54,7 @@ TEST_F(SelectServerWnd, OkWithoutASelectionDoesNothing) {
   ClickOn(ChildById(w, kIdOk));
   Key(plat::kVkReturn);
   EXPECT_TRUE(mode_->messages.empty());
-  EXPECT_EQ(Mgr().GetWindow(UISelectServerWnd::kWindowId), w);
+  EXPECT_EQ(Mgr().GetWindow(kSelectServerWnd), w);
 }
 
 TEST_F(SelectServerWnd, EnterSendsTheResultWithTheIndexAndRemembersIt) {
