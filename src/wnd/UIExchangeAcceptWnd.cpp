@@ -34,7 +34,7 @@ void UIExchangeAcceptWnd::StoreInfo() {
 
 std::int64_t UIExchangeAcceptWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                           std::int64_t v3, std::int64_t v4) {
-  if (message == 34) {
+  if (message == kWndMsgInfoRecord) {
     m_info = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
     return 0;
   }

@@ -176,7 +176,7 @@ std::int64_t UIHomunInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t
       RecordReplayWindowEvent(static_cast<int>(v1));
       OnButton(static_cast<int>(v1));
       return 0;
-    case 34:
+    case kWndMsgInfoRecord:
       AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kDefaultHeight);
       return 0;
     default:

@@ -223,7 +223,7 @@ std::int64_t UIPetInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
     case kWndMsgNotice:
       OnButton(static_cast<int>(v1));
       return 0;
-    case 34:
+    case kWndMsgInfoRecord:
       AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kDefaultHeight);
       return 0;
     case kWndMsgChoice:
