@@ -66,8 +66,6 @@
 #include "world/MapPropertyMgr.h"
 #include "world/WorldObjectFactory.h"
 
-unsigned g_timerResolution = 0;
-
 namespace {
 
 // The rows of subsystems not built yet create their stand-in manager.
@@ -230,7 +228,7 @@ void ShutDown() {
   DestroySoundMgr();
   Down(11, "COM");
   Down(12, "timer resolution");
-  g_timerResolution = 0;
+  ResetAppGlobals();
   Down(13, "crash reporter");
   RemoveCrashReporter();
 }

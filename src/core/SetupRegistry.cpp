@@ -3,7 +3,6 @@
 #include "platform/api/Registry.h"
 
 SetupRegistryValues g_setupRegistry;
-std::int32_t IsVoodooFlag = 0;
 const char* const kProgramRegistryKey = "Software\\Quandor Soft\\Velmoria";
 const char* const kSetupMarkerKey = "Software\\Quandor Soft\\RenewSetup";
 

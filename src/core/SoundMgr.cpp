@@ -16,8 +16,6 @@
 #include "res/ResourceCache.h"
 #include "res/WaveRes.h"
 
-bool BgmFadeThread = true;
-
 namespace {
 
 CSoundMgr* g_soundMgr = nullptr;

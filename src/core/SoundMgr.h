@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "core/CoreGlobals.h"
 #include "platform/api/Sound.h"
 
 class CWave;
@@ -133,9 +134,7 @@ class CSoundMgr {
   bool stopFades_ = false;
 };
 
-// Whether managers run their fades on their own thread (the default). Tests that step fades by hand
-// with ProcessBgmFades turn it off before the manager is made.
-extern bool BgmFadeThread;
+// BgmFadeThread (whether managers run their fades on their own thread): CoreGlobals.h.
 
 // The singleton: null when there is none.
 CSoundMgr* GetSoundMgr();

@@ -17,8 +17,6 @@
 #include "platform/api/Shell.h"
 #include "state/ClientState.h"
 
-std::uint8_t FailedPasswordCount = 0;
-
 namespace {
 
 constexpr int kCaptionMessage = 3574;

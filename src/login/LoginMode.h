@@ -10,6 +10,7 @@
 
 #include "core/Mode.h"
 #include "login/AccountListEntry.h"
+#include "login/LoginGlobals.h"
 #include "net/CharacterRecord.h"
 #include "net/ServerAddress.h"
 #include "net/ServerRecord.h"
@@ -91,11 +92,8 @@ struct MapStateEntry {
   std::string mapName;
 };
 
-// Set by each login; the game mode's first map entry consumes it (and resets the guild record).
-extern bool FirstMapEntryAfterLogin;
-
-// When set, every accepted map entry appends its server, address, map and time to "PingLog.txt".
-extern bool PingLogEnabled;
+// FirstMapEntryAfterLogin, PingLogEnabled and FailedPasswordCount, which outlive the mode:
+// LoginGlobals.h.
 
 // The time-outs of the sub-states that wait for a server (ms).
 enum : std::uint32_t {
@@ -105,9 +103,6 @@ enum : std::uint32_t {
   kMapServerTimeOut = 15000,
   kKeepAliveInterval = 12000,
 };
-
-// Refusals with code 1 in a row (service type 0); outlives the mode, cleared by a login accept.
-extern std::uint8_t FailedPasswordCount;
 
 class CLoginMode : public CMode {
  public:

@@ -16,9 +16,6 @@
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
 
-bool PingLogEnabled = false;
-bool FirstMapEntryAfterLogin = false;
-
 namespace {
 
 // A map text the login mode will turn into a file name: at least one character before its

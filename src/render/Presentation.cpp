@@ -14,11 +14,7 @@
 #include "res/BitmapRes.h"
 
 CFramePresenter g_presenter;
-bool FrameStatsRequested = false;
-bool DumpScreenshotsRequested = false;
 AgeNotice g_ageNotice;
-int TeamScores[2] = {-1, -1};
-bool MapShowsTeamScores = false;
 
 namespace {
 

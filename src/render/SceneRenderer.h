@@ -11,6 +11,7 @@
 #include "math/Vector3.h"
 #include "platform/api/Device3D.h"
 #include "render/FramePool.h"
+#include "render/RenderGlobals.h"
 #include "render/RenderPrimitive.h"
 
 class CTexture;
@@ -51,19 +52,8 @@ enum RenderListId : int {
   kRenderListCount
 };
 
-// Globals of the fog, the sprite scale and the view, and the ground pass switch.
-extern float FogStartFraction;
-extern float FogEndFraction;
-extern std::uint32_t FogColor;
-extern float FogDensity;
-extern std::uint32_t FogMode;
-extern std::uint32_t RangeFog;
-extern float SpriteScreenScale;
-extern float ViewFactorX;
-extern float ViewFactorY;
-extern bool LightmapSwitch;  // on at start; the game mode's chat command toggles it
-// The scene's ambient light colour (red, green, blue), set from each world that loads.
-extern float SceneAmbientColour[3];
+// The fog, the sprite scale and the view, the ground pass switch and the scene's ambient colour are
+// globals of the layer: RenderGlobals.h.
 // Sets the scene's ambient colour from a world file's: while the lightmaps are off it is brightened by
 // half (each channel at most 1).
 void ApplyWorldAmbient(const float worldAmbient[3]);

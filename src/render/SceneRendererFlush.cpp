@@ -8,9 +8,6 @@
 
 using namespace plat;
 
-bool LightmapSwitch = true;
-float SceneAmbientColour[3] = {0, 0, 0};
-
 void ApplyWorldAmbient(const float worldAmbient[3]) {
   for (int i = 0; i < 3; ++i) {
     float c = worldAmbient[i];
@@ -18,7 +15,6 @@ void ApplyWorldAmbient(const float worldAmbient[3]) {
     SceneAmbientColour[i] = c;
   }
 }
-extern unsigned char LightmapStageSupported;
 
 namespace {
 std::uint32_t Serial(const CTexture* t) {

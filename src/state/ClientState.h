@@ -32,6 +32,7 @@
 #include "state/PartyBookingList.h"
 #include "state/PartyMemberInfo.h"
 #include "state/SkillEntry.h"
+#include "state/StateGlobals.h"
 #include "state/TextTableStore.h"
 
 class CActFrame;
@@ -1274,8 +1275,7 @@ class CClientState {
 // The program's client state.
 extern CClientState g_clientState;
 
-// The option "ChangeChatMode" (0 or 1), a program-wide flag that the chat and hot-key windows read.
-extern std::uint8_t g_changeChatMode;
+// The option "ChangeChatMode", g_changeChatMode: StateGlobals.h.
 
 // One data script of the start-up: its name as the script host loads it, and whether it is read from
 // the disk only (files the client and its player write) or from the archives and the data folder.

@@ -24,8 +24,6 @@
 #include "state/StateText.h"
 #include "ui/SkinMgr.h"
 
-std::uint8_t g_changeChatMode = 1;
-
 namespace {
 
 constexpr const char* kOptionFile = "SaveData\\OptionInfo.lua";

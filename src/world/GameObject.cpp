@@ -5,8 +5,6 @@
 #include "world/GameModeLink.h"
 #include "world/View.h"
 
-std::uint64_t CGameObjectIDGenerator = 0;
-
 CGameObject::CGameObject() : m_id(++CGameObjectIDGenerator) {}
 
 CGameObject::~CGameObject() = default;

@@ -18,11 +18,6 @@
 #include "world/SceneTreeNode.h"
 #include "world/World.h"
 
-float SpriteTiltSlope = 0.0f;
-float SpriteTiltSlopeFlat = 0.0f;
-float SpriteDepthScale = 0.0f;
-float SpriteDepthBiasScale = 0.0f;
-
 namespace {
 
 constexpr float kPi = 3.141592f;
