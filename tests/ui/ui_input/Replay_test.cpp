@@ -28,6 +28,11 @@ class StateWindow : public JournalWindow {
   std::vector<std::vector<std::uint8_t>> received;
 };
 
+// The snapshot record id of a window.
+std::uint16_t WindowRecord(int id) {
+  return static_cast<std::uint16_t>(kWindowRecordFirst + id);
+}
+
 std::vector<std::uint16_t> Ids(const std::vector<std::uint8_t>& chunk, std::uint16_t begin,
                                std::uint16_t end) {
   std::vector<std::uint16_t> ids{begin};
@@ -100,12 +105,12 @@ TEST_F(Replay, WindowChunkListsTheRecordedWindowsBottomFirst) {
   ASSERT_EQ(mgr->GetWindowIdList(),
             (std::vector<int>{kSayDialogWnd, kChooseWnd, kWindowFlagIds, kMerchantItemWnd, kKeyStrokeWnd}));
   const std::vector<std::uint8_t> chunk = mgr->WriteReplaySnapshot(18);
-  EXPECT_EQ(Ids(chunk, 20000, 20001), (std::vector<std::uint16_t>{20000, kWindowRecordFirst + kSayDialogWnd,
-                                                                  kWindowRecordFirst + kChooseWnd, 20001}));
+  EXPECT_EQ(Ids(chunk, 20000, 20001), (std::vector<std::uint16_t>{20000, WindowRecord(kSayDialogWnd),
+                                                                  WindowRecord(kChooseWnd), 20001}));
   // Window 16's record holds its bytes, window 17's none.
   std::vector<std::uint8_t> expected = MakeReplayRecord(20000, nullptr, 0);
-  AppendBytes(expected, MakeReplayRecordFromBytes(kWindowRecordFirst + kSayDialogWnd, {1, 2, 3}));
-  AppendBytes(expected, MakeReplayRecord(kWindowRecordFirst + kChooseWnd, nullptr, 0));
+  AppendBytes(expected, MakeReplayRecordFromBytes(WindowRecord(kSayDialogWnd), {1, 2, 3}));
+  AppendBytes(expected, MakeReplayRecord(WindowRecord(kChooseWnd), nullptr, 0));
   AppendBytes(expected, MakeReplayRecord(20001, nullptr, 0));
   EXPECT_EQ(chunk, expected);
   EXPECT_TRUE(mgr->WriteReplaySnapshot(17).empty());
@@ -145,14 +150,14 @@ TEST_F(Replay, RestoreTakesWindowRecordsOnlyAndSurvivesBadData) {
   std::vector<std::uint8_t> outside = MakeReplayRecord(20000, nullptr, 0);
   AppendBytes(outside, MakeReplayRecord(20099, "a", 1));
   AppendBytes(outside, MakeReplayRecord(20450, "a", 1));
-  AppendBytes(outside, MakeReplayRecord(kWindowRecordFirst + kSelectCharWnd, "a", 1));
+  AppendBytes(outside, MakeReplayRecord(WindowRecord(kSelectCharWnd), "a", 1));
   AppendBytes(outside, MakeReplayRecord(20100 + kWindowFlagIds, nullptr, 0));
   AppendBytes(outside, MakeReplayRecord(20001, nullptr, 0));
   std::vector<std::uint8_t> truncated = MakeReplayRecord(20000, nullptr, 0);
-  AppendBytes(truncated, MakeReplayRecord(kWindowRecordFirst + kSelectCharWnd, "abcdef", 6));
+  AppendBytes(truncated, MakeReplayRecord(WindowRecord(kSelectCharWnd), "abcdef", 6));
   truncated.resize(truncated.size() - 2);
   std::vector<std::uint8_t> wrongBegin = MakeReplayRecord(25000, nullptr, 0);
-  AppendBytes(wrongBegin, MakeReplayRecord(kWindowRecordFirst + kSelectCharWnd, nullptr, 0));
+  AppendBytes(wrongBegin, MakeReplayRecord(WindowRecord(kSelectCharWnd), nullptr, 0));
   std::vector<Row> rows = {
       {"ids 20100 to 20449 only",
        outside,
