@@ -142,7 +142,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
                     sizeof makeCharValues);
       return 0;
     case kLoginMsgNoticeClosed:
-      if (v2 == 186) {
+      if (v2 == kIdClose) {  // the agreement's disagree button
         if (CMode* mode = g_modeController.GetCurrentMode()) mode->SendMsg(kModeMsgQuit);
       } else {
         nextSubState = kLoginStateConnections;

@@ -31,14 +31,14 @@ std::int64_t g_renameEntry = 0;
 
 namespace {
 
-constexpr int kOtherIds[] = {18, 128, 199, 200};
+constexpr int kOtherIds[] = {kMenuWnd, kChangeNameWnd, kSecondPasswordInputWnd, kSecondPasswordEditWnd};
 
 struct OtherWindow : RecordingWindow {
   explicit OtherWindow(int id) : id(id) { g_otherWindows.push_back("make " + std::to_string(id)); }
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
     g_otherWindows.push_back(std::to_string(id) + " " + std::to_string(message));
-    if (id == 128 && message == 34) g_renameEntry = v1;
+    if (id == kChangeNameWnd && message == kWndMsgInfoRecord) g_renameEntry = v1;
     return RecordingWindow::SendMsg(sender, message, v1, v2, v3, v4);
   }
   int id;

@@ -174,7 +174,7 @@ TEST_F(ChatRoomTest, MenuCommandsReachTheModeAndTheWindows) {
   auto* settings = dynamic_cast<RecordingWindow*>(Mgr().GetWindow(kChatRoomChangeWnd));
   ASSERT_NE(settings, nullptr);
   ASSERT_EQ(settings->messages.size(), 1u);
-  EXPECT_EQ(settings->messages[0].id, 34);
+  EXPECT_EQ(settings->messages[0].id, kWndMsgInfoRecord);
   EXPECT_EQ(reinterpret_cast<const ChatRoomInfo*>(settings->messages[0].v1)->title, "Game room");
   room->SendMsg(nullptr, UIChatRoomWnd::kMsgMenuChosen, 2);  // the notice box
   ASSERT_EQ(Boxes().size(), 1u);
