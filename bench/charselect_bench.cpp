@@ -73,7 +73,7 @@ struct Scene {
     UIWindowMgr::CreateInstance();
     UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
     RegisterCharSelectWindows();
-    window = dynamic_cast<UISelectCharWnd*>(UIWindowMgr::GetInstance()->MakeWindow(5));
+    window = dynamic_cast<UISelectCharWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kSelectCharWnd));
   }
   ~Scene() {
     UIWindowMgr::DestroyInstance();

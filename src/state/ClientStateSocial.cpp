@@ -97,7 +97,7 @@ bool WriteReplacing(const std::string& path, const std::uint8_t* bytes, std::siz
 }
 
 void ShowBanBox(const char* text) {
-  StateWindowLink().RunModalMessageBox(text, 0, GetMessageText(kMsgBanBoxTitle));
+  StateWindowLink().RunModalMessageBox(text, kBoxKindOk, GetMessageText(kMsgBanBoxTitle));
 }
 
 }  // namespace

@@ -254,23 +254,23 @@ void UIMakeCharWnd::CheckNameAndRequest() {
   const std::size_t length = name.size();
   bool request = false;
   if (length < static_cast<std::size_t>(kShortName)) {
-    RunBox(kTextShort, 0, false);
+    RunBox(kTextShort, kBoxKindOk, false);
   } else if (!IsLatinOrCyrillicName(name)) {
-    RunBox(kTextBadLetters, 0, false);
+    RunBox(kTextBadLetters, kBoxKindOk, false);
     return;
   } else {
     bool refused = false;
     if (g_wordFilter.ContainsWord(name.c_str())) {
-      RunBox(kTextFiltered, 0, false);
+      RunBox(kTextFiltered, kBoxKindOk, false);
       refused = true;
     }
     if (ServiceType == 1 && !CClientState::IsAsciiOnly(name.c_str())) {
-      RunBox(kTextNotAscii, 0, false);
+      RunBox(kTextNotAscii, kBoxKindOk, false);
       refused = true;
     }
     if (!refused) {
       if (length >= static_cast<std::size_t>(kNameBytes)) {
-        RunBox(kTextTooLong, 0, false);
+        RunBox(kTextTooLong, kBoxKindOk, false);
         if (m_nameEdit) m_nameEdit->SetText("");
         return;
       }

@@ -275,7 +275,7 @@ void UIReplayRECControlWnd::OnButton(int id) {
       break;
     case kIdNameStart:
       if (m_nameEdit->GetTextLength() == 0) {
-        RunBox(kTextNameHint, 0, true);
+        RunBox(kTextNameHint, kBoxKindOk, true);
         break;
       }
       // The typed name goes to the replay subsystem as it stands; the replay manager makes a file name of it.

@@ -225,7 +225,7 @@ void UISelectCharWnd::OnCreate(int width, int height) {
     if (entry->Sex() == 99) entry->SetSex(state.m_accountSex);
     if (CClientState::IsJobOfOtherSex(entry->Job(), entry->Sex())) {
       const std::string text = FormatDataTemplate(GetMessageText(kTextWrongSex), "dd", {i, kWrongSexCode});
-      RunBox(text.c_str(), 0, false);
+      RunBox(text.c_str(), kBoxKindOk, false);
       SendToMode(kModeQuit);
       break;
     }
@@ -532,7 +532,7 @@ void UISelectCharWnd::OnEnter() {
   if (IsBlocked(entry->CharId(), &until)) {
     const std::string text =
         FormatDataTemplate(GetMessageText(kTextBlocked), "s", {FieldText(until, sizeof BlockedChar::until)});
-    RunBox(text.c_str(), 0, false, true);
+    RunBox(text.c_str(), kBoxKindOk, false, true);
     m_busy = 0;
     return;
   }
@@ -549,10 +549,10 @@ void UISelectCharWnd::OnDelete() {
   if (IsBlocked(entry->CharId(), &until)) {
     const std::string text =
         FormatDataTemplate(GetMessageText(kTextBlocked), "s", {FieldText(until, sizeof BlockedChar::until)});
-    RunBox(text.c_str(), 0, false, true);
+    RunBox(text.c_str(), kBoxKindOk, false, true);
     return;
   }
-  if (RunBox(kTextDeleteQuestion, 2, false) != kIdYes) return;
+  if (RunBox(kTextDeleteQuestion, kBoxKindYesNo, false) != kIdYes) return;
   m_busy = 1;
   if (Mgr() && Mgr()->MakeEmailAddressWnd() == kIdOk) {
     SendToMode(kModeDelete);
@@ -563,7 +563,7 @@ void UISelectCharWnd::OnDelete() {
 
 void UISelectCharWnd::OnMove() {
   const int source = m_moveSource;
-  if (RunBox(kTextMoveQuestion, 2, false) == kIdYes && source >= 0) {
+  if (RunBox(kTextMoveQuestion, kBoxKindYesNo, false) == kIdYes && source >= 0) {
     if (const CharacterListEntry* entry = Entry(source)) {
       const int target = SelectedSlot();
       const std::uint32_t count = static_cast<std::uint32_t>(entry->MoveCount());

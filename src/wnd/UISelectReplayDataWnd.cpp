@@ -109,7 +109,7 @@ void UISelectReplayDataWnd::OnPlay() {
   Invalidate();
   IReplayControl& replay = ReplayControl();
   if (replay.Open(kReplayOpenPlayback) != kReplayOpenOk) {
-    RunBox(kTextUnreadable, 0, true, true);
+    RunBox(kTextUnreadable, kBoxKindOk, true, true);
     return;
   }
   if (replay.GetHeader().serverType == ServerType || ServerType == kLocalServerType) {
@@ -120,7 +120,7 @@ void UISelectReplayDataWnd::OnPlay() {
     return;
   }
   replay.Close();
-  RunBox(kTextOtherServer, 0, true, true);
+  RunBox(kTextOtherServer, kBoxKindOk, true, true);
 }
 
 void UISelectReplayDataWnd::OnBackToLogin() {
@@ -130,7 +130,7 @@ void UISelectReplayDataWnd::OnBackToLogin() {
 }
 
 void UISelectReplayDataWnd::OnQuit() {
-  if (RunBox(kTextQuitQuestion, 2, true) != kIdYes) return;
+  if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
   SendToMode(kModeQuit);
   PostDestroy(this);
 }

@@ -77,7 +77,7 @@ void UISelectServerWnd::OnOk() {
 }
 
 void UISelectServerWnd::OnExit() {
-  if (RunBox(kTextQuitQuestion, 2, true) != kIdYes) return;
+  if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
   SendToMode(kModeQuit);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
 }

@@ -90,8 +90,8 @@ TEST_F(Links, DropDownListsOpenAndCloseWindow26) {
   control->AddItem("two");
   control->SetSelected(1);
   EXPECT_EQ(ComboBoxLink().OpenDropList(control), nullptr) << "no class makes window 26 yet";
-  EXPECT_EQ(ComboBoxLink().FindWindow(16), owner);
-  EXPECT_EQ(ComboBoxLink().FindWindow(17), nullptr);
+  EXPECT_EQ(ComboBoxLink().FindWindow(kSayDialogWnd), owner);
+  EXPECT_EQ(ComboBoxLink().FindWindow(kChooseWnd), nullptr);
 
   RegisterJournalClass(kComboBoxWnd, &journal);
   Take();
