@@ -72,3 +72,8 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   };
   for (const std::string& s : scripts) seeds.emplace_back(s.begin(), s.end());
 }
+
+// Each input opens a script host.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 300;
+}

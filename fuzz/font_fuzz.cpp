@@ -73,3 +73,8 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   seeds.push_back(fixtures::WriteTestTrueType());
   seeds.push_back(fixtures::WriteTestTrueType("Another Family"));
 }
+
+// Each input registers a font and draws glyphs at three sizes.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 300;
+}

@@ -80,3 +80,8 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   seed(3, 200, lines);
   seed(0, 100, "^\n^\n^\n^\n^\n^\n^\n^\n^\n^\n^\n^\nend");
 }
+
+// Each input makes the notice window with its controls and reads and writes its files.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 100;
+}

@@ -80,3 +80,8 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   };
   for (const std::string& f : files) seeds.emplace_back(f.begin(), f.end());
 }
+
+// Each input opens the script host twice and reads every option.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 200;
+}

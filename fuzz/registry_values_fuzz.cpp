@@ -84,3 +84,8 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   const std::string s = r.Serialize();
   seeds.emplace_back(s.begin(), s.end());
 }
+
+// Each input makes a sound manager and reads every saved window record.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 300;
+}
