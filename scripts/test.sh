@@ -44,8 +44,9 @@ fi
 
 echo "== fuzz build"
 # Every fuzz target compiles as a libFuzzer program (clang) and runs once over its seeds and the
-# inputs that once made it fail; no fuzzing time here (scripts/fuzz.sh fuzzes).
-"$root/scripts/build.sh" fuzz
+# inputs that once made it fail; no fuzzing time here (scripts/fuzz.sh fuzzes). Only the targets and
+# the libraries they need are built.
+"$root/scripts/build.sh" fuzz --target velmoria_fuzz_targets
 ctest --test-dir "$root/build/fuzz" --output-on-failure --no-tests=error -j "$jobs" -L '^fuzz$'
 
 echo "== thread build"
