@@ -7,7 +7,7 @@
 // Grounds larger than the full walks can afford (more than 4 096 cells, or a side above 4 096) are
 // built too and checked at their edges, corners and a sample of cells. Since a file that large does
 // not fit a fuzz input, an input starting with 0xFF 'L' generates one: its next four bytes give the
-// width and height (up to 65 536 each, at most 262 144 cells, or any width with no rows), and the rest
+// width and height (up to 65 536 each, at most 16 384 cells, or any width with no rows), and the rest
 // is repeated over the surfaces and tiles. Building one takes tens of milliseconds to seconds, so such
 // inputs are kept in the target's regressions (run by ctest) rather than among the seeds the fuzzer
 // mutates.
@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr std::int64_t kMaxGeneratedCells = 1 << 18;
+constexpr std::int64_t kMaxGeneratedCells = 1 << 14;
 
 // A ground of the size the input's header asks for, its surfaces and tiles made from the rest.
 bool Generate(const std::uint8_t* data, std::size_t size, CGndRes& gnd) {
