@@ -33,7 +33,7 @@
 #include "render/Texture.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
 
 namespace {

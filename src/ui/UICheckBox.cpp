@@ -2,7 +2,7 @@
 
 #include "render/DCBitmap.h"
 #include "res/BitmapRes.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"

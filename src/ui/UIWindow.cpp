@@ -7,7 +7,7 @@
 #include "core/ModeController.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIWindowMgr.h"

@@ -6,7 +6,7 @@
 
 #include "core/ModeController.h"
 #include "render/DCBitmap.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"

@@ -10,7 +10,7 @@
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
 #include "res/TextUtils.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"

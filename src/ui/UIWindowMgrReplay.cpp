@@ -2,7 +2,7 @@
 // and close events, and the snapshot chunks of the open windows.
 #include <cstring>
 
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/ReplayRecords.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"

@@ -6,7 +6,7 @@
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
 #include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"

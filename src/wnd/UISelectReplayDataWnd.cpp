@@ -3,7 +3,7 @@
 #include "render/DCBitmap.h"
 #include "res/ServiceSettings.h"
 #include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"

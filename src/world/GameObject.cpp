@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "world/GameModeLink.h"
+#include "ui/GameModeLink.h"
 #include "world/View.h"
 
 std::uint64_t CGameObjectIDGenerator = 0;

@@ -1,6 +1,6 @@
 #include "world/WorldStateLink.h"
 
-#include "world/GameModeLink.h"
+#include "ui/GameModeLink.h"
 #include "world/MapPropertyMgr.h"
 #include "world/World.h"
 

@@ -48,7 +48,7 @@
 #include "support/ui/CharSelectSamples.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIButton.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 
 struct RecordingReplayRecorder : IReplayRecorder {
   RecordingReplayRecorder() { SetReplayRecorder(this); }

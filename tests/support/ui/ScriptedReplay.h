@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 
 struct ScriptedReplay : IReplayRecorder, IReplayControl {
   ScriptedReplay() {

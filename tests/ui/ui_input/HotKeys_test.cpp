@@ -4,7 +4,7 @@
 #include "InputTest.h"
 #include "platform/api/Registry.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/WindowFactory.h"
 
 namespace {

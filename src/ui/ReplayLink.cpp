@@ -1,4 +1,4 @@
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 
 namespace {
 IReplayRecorder* g_recorder = nullptr;

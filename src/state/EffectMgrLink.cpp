@@ -1,4 +1,4 @@
-#include "world/EffectMgrLink.h"
+#include "state/EffectMgrLink.h"
 
 namespace {
 IEffectMgrLink* g_link = nullptr;

@@ -1,4 +1,4 @@
-#include "world/GameModeLink.h"
+#include "ui/GameModeLink.h"
 
 #include "core/Mode.h"
 #include "core/ModeController.h"
