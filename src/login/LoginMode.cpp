@@ -7,15 +7,15 @@
 #include "core/CommandLine.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
-#include "login/LoginNeighbours.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
 #include "net/VelConnection.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Shell.h"
 #include "state/ClientState.h"
+#include "ui/ReplayLink.h"
 
 std::uint8_t FailedPasswordCount = 0;
 
@@ -60,7 +60,7 @@ void CLoginMode::Send(std::vector<std::uint8_t>& bytes) {
 }
 
 int CLoginMode::Box(const std::string& text, int kind) {
-  return LoginWindowLink().RunModalMessageBox(text, kind, GetMessageText(kCaptionMessage));
+  return WindowMgrLink().RunModalMessageBox(text.c_str(), kind, GetMessageText(kCaptionMessage));
 }
 
 void CLoginMode::Disconnect() {
@@ -102,7 +102,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
           break;
         case kLoginButtonBack:
           if (subState == kLoginStateCharSelect) {
-            LoginWindowLink().DestroyAllWindows();
+            WindowMgrLink().DestroyAllWindows();
             Disconnect();
             nextSubState = kLoginStateServerChoice;
           }
@@ -126,7 +126,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       if (subState == kLoginStateMapStates) nextSubState = kLoginStateCharSelect;
       return 0;
     case kLoginMsgSetRequestText:
-      LoginWindowLink().RefreshAllWindows();
+      WindowMgrLink().RefreshAllWindows();
       CopyField(requestText, TextOf(v1));
       return 0;
     case kLoginMsgGetRequestText:
@@ -169,7 +169,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
     case kLoginMsgReplayRecord: {
       CVelConnection::GetInstance()->SetSendDisabled(false);
       std::int32_t accountId = 0, sex = 0;
-      LoginNeighbours().GetReplayAccount(accountId, sex);
+      ReplayLink().GetReplayAccount(accountId, sex);
       g_clientState.m_accountId = accountId;
       g_clientState.SetCharSex(sex);
       nextSubState = kLoginStateServerChoice;
@@ -180,7 +180,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       nextSubState = kLoginStateReplayChoice;
       return 0;
     case kLoginMsgReplayPlay:
-      g_clientState.SetCharSex(LoginNeighbours().RecordedSex());
+      g_clientState.SetCharSex(ReplayLink().RecordedSex());
       nextSubState = kLoginStateReplayStart;
       return 0;
     case kLoginMsgChooseMapState:
@@ -195,7 +195,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       return PointerValue(requestText);
     case kLoginMsgConnectionBroken:
       Disconnect();
-      if (Box(GetMessageText(2)) != ILoginWindowLink::kBoxClosed) BackToLogin();
+      if (Box(GetMessageText(2)) != IWindowMgrLink::kBoxClosed) BackToLogin();
       return 0;
     case kLoginMsgFindCharacter:
       return PointerValue(FindCharacterBySlot(static_cast<int>(v1)));
@@ -204,8 +204,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       const int key = menuKeys[static_cast<std::size_t>(v1)];
       const int button = key == 45 ? 417 : key == 46 ? 418 : key == 47 ? 336 : 0;
       if (button != 0)
-        LoginWindowLink().SendToWindow(ILoginWindowLink::kSelectCharWnd, ILoginWindowLink::kMsgPressButton,
-                                       button);
+        WindowMgrLink().SendToWindow(IWindowMgrLink::kSelectCharWnd, IWindowMgrLink::kMsgPressButton, button);
       return 0;
     }
     case kLoginMsgBackToLogin:
@@ -242,7 +241,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       CClientState& state = g_clientState;
       if (state.m_accountPinPending) {
         state.m_accountPinPending = 0;
-      } else if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) {
+      } else if (Box(GetMessageText(1)) == IWindowMgrLink::kBoxClosed) {
         return 0;
       }
       stateEnteredAt = plat::TimeGetTime();
@@ -277,8 +276,8 @@ int CLoginMode::SendLoginRequest() {
       break;
   }
   Send(bytes);
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kWaitWnd);
-  LoginWindowLink().SetWaitMessage(GetMessageText(122));
+  WindowMgrLink().MakeWindow(IWindowMgrLink::kWaitWnd);
+  WindowMgrLink().SetWaitMessage(GetMessageText(122));
   return id;
 }
 

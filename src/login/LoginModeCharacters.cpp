@@ -9,9 +9,9 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/PacketBytes.h"
 #include "platform/api/LocalTime.h"
 #include "res/ServiceSettings.h"
@@ -33,7 +33,7 @@ std::int32_t NowPlusSeconds(std::int32_t seconds) {
 }
 
 void PressButton(int windowId, int button) {
-  LoginWindowLink().SendToWindow(windowId, ILoginWindowLink::kMsgPressButton, button);
+  WindowMgrLink().SendToWindow(windowId, IWindowMgrLink::kMsgPressButton, button);
 }
 
 }  // namespace
@@ -296,15 +296,15 @@ void CLoginMode::OnRenameCheck(int result) {
   if (result != 0) {
     const std::string newName(state.m_changedName, strnlen(state.m_changedName, sizeof state.m_changedName));
     const std::string text = FormatDataTemplate(GetMessageText(1213), "s", {newName});
-    if (Box(text, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+    if (Box(text, IWindowMgrLink::kBoxKindYesNo) == IWindowMgrLink::kBoxYes) {
       RequestBytes bytes = BuildRenameConfirm(state.m_changedNameCharId);
       Send(bytes);
       return;
     }
-    PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+    PressButton(IWindowMgrLink::kSelectCharWnd, 336);
     return;
   }
-  if (Box(Msg(10)) == ILoginWindowLink::kBoxOk) PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+  if (Box(Msg(10)) == IWindowMgrLink::kBoxOk) PressButton(IWindowMgrLink::kSelectCharWnd, 336);
 }
 
 void CLoginMode::OnRenameResult(int code, bool secondForm) {
@@ -350,42 +350,41 @@ void CLoginMode::OnRenameResult(int code, bool secondForm) {
   if (message < 0) return;
   const int answer = Box(Msg(message));
   if (code == 0) {
-    PressButton(ILoginWindowLink::kSelectCharWnd, 337);
+    PressButton(IWindowMgrLink::kSelectCharWnd, 337);
     return;
   }
-  if (answer != ILoginWindowLink::kBoxOk) return;
-  ILoginWindowLink& windows = LoginWindowLink();
+  if (answer != IWindowMgrLink::kBoxOk) return;
+  IWindowMgrLink& windows = WindowMgrLink();
   if (!secondForm) {
     if (code == 3 || code == 4)
-      PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+      PressButton(IWindowMgrLink::kSelectCharWnd, 336);
     else
-      PressButton(ILoginWindowLink::kSelectCharWnd, 170);
+      PressButton(IWindowMgrLink::kSelectCharWnd, 170);
     return;
   }
   switch (code) {
     case 2:
-      PressButton(ILoginWindowLink::kSelectCharWnd, 170);
+      PressButton(IWindowMgrLink::kSelectCharWnd, 170);
       break;
     case 4:
     case 7:
     case 8:
     case 9:
-      PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+      PressButton(IWindowMgrLink::kSelectCharWnd, 336);
       break;
     default:
-      if (windows.IsWindowOpen(ILoginWindowLink::kRenameWnd))
-        windows.DeleteWindow(ILoginWindowLink::kRenameWnd);
+      if (windows.IsWindowOpen(IWindowMgrLink::kRenameWnd)) windows.DeleteWindow(IWindowMgrLink::kRenameWnd);
       break;
   }
 }
 
 bool CLoginMode::OpenCharMenu(int key, bool keep) {
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   if (!keep) {
     menuKeys.clear();
-    if (windows.IsWindowOpen(ILoginWindowLink::kMenuWnd)) windows.DeleteWindow(ILoginWindowLink::kMenuWnd);
+    if (windows.IsWindowOpen(IWindowMgrLink::kMenuWnd)) windows.DeleteWindow(IWindowMgrLink::kMenuWnd);
   }
-  windows.MakeWindow(ILoginWindowLink::kMenuWnd);
+  windows.MakeWindow(IWindowMgrLink::kMenuWnd);
   int message = 0;
   switch (key) {
     case 45:
@@ -402,26 +401,26 @@ bool CLoginMode::OpenCharMenu(int key, bool keep) {
   }
   if (message != 0) {
     const char* entry = GetMessageText(message);
-    windows.SendToWindow(ILoginWindowLink::kMenuWnd, ILoginWindowLink::kMsgMenuEntry,
+    windows.SendToWindow(IWindowMgrLink::kMenuWnd, IWindowMgrLink::kMsgMenuEntry,
                          static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(entry)));
-    windows.SendToWindow(ILoginWindowLink::kMenuWnd, ILoginWindowLink::kMsgMenuFit);
+    windows.SendToWindow(IWindowMgrLink::kMenuWnd, IWindowMgrLink::kMsgMenuFit);
     menuKeys.push_back(key);
   }
   if (menuKeys.empty()) return false;
   int width = 0;
   int height = 0;
-  windows.GetWindowSize(ILoginWindowLink::kMenuWnd, width, height);
+  windows.GetWindowSize(IWindowMgrLink::kMenuWnd, width, height);
   const int x = std::max(std::min(g_mouse.GetX() + 1, UiScreenWidth() - width), 1);
   const int y = std::max(std::min(g_mouse.GetY() + 1, UiScreenHeight() - height), 1);
-  windows.MoveWindow(ILoginWindowLink::kMenuWnd, x, y);
+  windows.MoveWindow(IWindowMgrLink::kMenuWnd, x, y);
   return true;
 }
 
 void CLoginMode::CopyCharacterToClientState(int slot) {
   CClientState& state = g_clientState;
   state.m_selectedSlot = slot;
-  LoginWindowLink().LoadShortcutItems();
-  LoginWindowLink().LoadSkillUseLevels();
+  WindowMgrLink().LoadShortcutItems();
+  WindowMgrLink().LoadSkillUseLevels();
   const CharacterRecord* record = FindCharacterBySlot(slot);
   if (!record) return;
   const CharacterRecord& r = *record;

@@ -10,9 +10,9 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
 #include "net/VelConnection.h"
@@ -354,7 +354,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
       if (ServiceType == 0) {
         if (FailedPasswordCount < 255) ++FailedPasswordCount;
         if (FailedPasswordCount >= 3) {
-          if (Box(kThirdWrongPassword) == ILoginWindowLink::kBoxOk) {
+          if (Box(kThirdWrongPassword) == IWindowMgrLink::kBoxOk) {
             OpenWebPage(kPublisherExitPage);
             QuitProgram();
           }
@@ -391,13 +391,13 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
       text = Msg(703 + code - 9);
       break;
     case 16:
-      if (ServiceType == 0 && Box(kChangePasswordFirst) == ILoginWindowLink::kBoxOk) {
+      if (ServiceType == 0 && Box(kChangePasswordFirst) == IWindowMgrLink::kBoxOk) {
         OpenWebPage(PasswordChangePage());
         QuitProgram();
       }
       break;
     case 17:
-      if (Box(Fmt(1380, "s", {packetText}), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
+      if (Box(Fmt(1380, "s", {packetText}), IWindowMgrLink::kBoxKindYesNo) == IWindowMgrLink::kBoxYes)
         QuitProgram();
       break;
     case 18:
@@ -458,7 +458,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
       text = Msg(1394);
       break;
     case 110:
-      if (Box(Msg(2345)) == ILoginWindowLink::kBoxOk) {
+      if (Box(Msg(2345)) == IWindowMgrLink::kBoxOk) {
         OpenWebPage(Msg(2346));
         QuitProgram();
       }
@@ -467,7 +467,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
       text = Msg(2410);
       break;
     case 240:
-      if (Box(kAccountMerged, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
+      if (Box(kAccountMerged, IWindowMgrLink::kBoxKindYesNo) == IWindowMgrLink::kBoxYes)
         OpenWebPage(kPublisherExitPage);
       QuitProgram();
       break;
@@ -544,7 +544,7 @@ void CLoginMode::OnCharServerRefused(int code) {
       nextSubState = kLoginStateServerChoice;
       return;
     case 241:
-      if (Box(kCharNameChange, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
+      if (Box(kCharNameChange, IWindowMgrLink::kBoxKindYesNo) == IWindowMgrLink::kBoxYes)
         OpenWebPage(kPublisherExitPage);
       QuitProgram();
       break;
@@ -657,7 +657,7 @@ void CLoginMode::OnDisconnectNotice(int code) {
       break;
   }
   if (code == 6) {
-    if (Box(Msg(message), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+    if (Box(Msg(message), IWindowMgrLink::kBoxKindYesNo) == IWindowMgrLink::kBoxYes) {
       QuitProgram();
       std::string page;
       switch (ServiceType) {
@@ -705,7 +705,7 @@ void CLoginMode::OnPlayTime(std::int32_t first, std::int32_t second) {
 }
 
 void CLoginMode::OnClientTypeQuestion() {
-  if (Box(Msg(691), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+  if (Box(Msg(691), IWindowMgrLink::kBoxKindYesNo) == IWindowMgrLink::kBoxYes) {
     RequestBytes bytes = BuildClientTypeAnswer();
     Send(bytes);
     return;
@@ -724,7 +724,7 @@ void CLoginMode::OnSalt(const std::uint8_t* p, int length) {
     // The digest request has gone: the password has served.
     WipePasswords();
   }
-  LoginWindowLink().SetWaitMessage(Msg(122));
+  WindowMgrLink().SetWaitMessage(Msg(122));
 }
 
 void CLoginMode::OnServerText(const std::uint8_t* p, int length) {

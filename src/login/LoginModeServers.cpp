@@ -7,8 +7,9 @@
 
 #include "core/ClientInfo.h"
 #include "core/MsgStringTable.h"
+#include "core/UiLink.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
-#include "login/LoginWindowLink.h"
 #include "res/XmlReader.h"
 #include "state/ClientState.h"
 
@@ -69,12 +70,12 @@ bool CLoginMode::BuildSubConnectionList(int connectionIndex) {
 }
 
 void CLoginMode::FillConnectionListWindow(int answer, const std::vector<AccountListEntry>& entries) {
-  ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
+  IWindowMgrLink& windows = WindowMgrLink();
+  const int id = IWindowMgrLink::kSelectServerWnd;
+  windows.SendToWindow(id, IWindowMgrLink::kMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
   for (const AccountListEntry& entry : entries) windows.AddListLine(id, entry.display, entry.balloon);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListShown);
+  windows.SendToWindow(id, IWindowMgrLink::kMsgListFilled);
+  windows.SendToWindow(id, IWindowMgrLink::kMsgListShown);
 }
 
 std::string CLoginMode::ServerLine(const ServerRecord& record) {
@@ -90,12 +91,12 @@ std::string CLoginMode::ServerLine(const ServerRecord& record) {
 }
 
 void CLoginMode::FillServerListWindow() {
-  ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
+  IWindowMgrLink& windows = WindowMgrLink();
+  const int id = IWindowMgrLink::kSelectServerWnd;
+  windows.SendToWindow(id, IWindowMgrLink::kMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
   const int count = std::clamp(serverCount, 0, kMaxServers);
   for (int i = 0; i < count; ++i) windows.AddListLine(id, ServerLine(servers[i]), std::string());
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+  windows.SendToWindow(id, IWindowMgrLink::kMsgListFilled);
 }
 
 void CLoginMode::ChooseConnection(int index) {
@@ -103,9 +104,9 @@ void CLoginMode::ChooseConnection(int index) {
   ReadConnectionList(index);
   if (ServiceType == 19) {
     if (index == 1)
-      LoginWindowLink().SetInterfaceLanguage(true, 1, "uae\\");
+      UiLink().SetInterfaceLanguage(true, 1, "uae\\");
     else
-      LoginWindowLink().SetInterfaceLanguage(false, 9, "english\\");
+      UiLink().SetInterfaceLanguage(false, 9, "english\\");
   }
   nextSubState = (ServiceType == 5 || ServiceType == 7) ? kLoginStateSubConnection : kLoginStateLogin;
 }

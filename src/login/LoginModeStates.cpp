@@ -15,10 +15,10 @@
 #include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
 #include "login/LoginNeighbours.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "net/VelConnection.h"
@@ -185,7 +185,7 @@ int CLoginMode::Run() {
 }
 
 void CLoginMode::Frame() {
-  if (nextSubState != -1 && !LoginWindowLink().IsModalBoxOpen()) {
+  if (nextSubState != -1 && !WindowMgrLink().IsModalBoxOpen()) {
     subState = nextSubState;
     subStateCounter = 0;
     nextSubState = -1;
@@ -225,8 +225,8 @@ void CLoginMode::OnUpdate() {
   }
   if (g_mainWindow.restoreSurfaces) {
     g_displayDevice.RestoreAllSurfaces();
-    LoginWindowLink().RefreshAllWindows();
-    LoginWindowLink().SetWallpaper(wallpaperName);
+    WindowMgrLink().RefreshAllWindows();
+    WindowMgrLink().SetWallpaper(wallpaperName);
     g_mainWindow.restoreSurfaces = false;
   }
   GetElapsedFrameTicks();
@@ -259,9 +259,9 @@ void CLoginMode::CheckTimeOuts() {
       if (g_clientState.m_accountPinPending) return;
       const bool longWait = ServiceType == 5 || ServiceType == 7;
       if (longWait && elapsed > kAccountTimeOut && nextSubState == -1) {
-        ILoginWindowLink& windows = LoginWindowLink();
-        if (!windows.IsWindowOpen(ILoginWindowLink::kWaitWnd)) windows.MakeWindow(ILoginWindowLink::kWaitWnd);
-        windows.SendToWindow(ILoginWindowLink::kWaitWnd, ILoginWindowLink::kMsgShowExtraButton);
+        IWindowMgrLink& windows = WindowMgrLink();
+        if (!windows.IsWindowOpen(IWindowMgrLink::kWaitWnd)) windows.MakeWindow(IWindowMgrLink::kWaitWnd);
+        windows.SendToWindow(IWindowMgrLink::kWaitWnd, IWindowMgrLink::kMsgShowExtraButton);
       }
       if (elapsed > (longWait ? kAccountTimeOutLong : kAccountTimeOut) && nextSubState == -1) {
         Trace("login: the account server did not answer in time");
@@ -277,7 +277,7 @@ void CLoginMode::CheckTimeOuts() {
             " server did not answer in time");
       Disconnect();
       stateEnteredAt = plat::TimeGetTime();
-      if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) return;
+      if (Box(GetMessageText(1)) == IWindowMgrLink::kBoxClosed) return;
       stateEnteredAt = plat::TimeGetTime();
       BackToLogin();
       return;
@@ -291,18 +291,18 @@ void CLoginMode::CheckTimeOuts() {
 
 void CLoginMode::ShowWallpaper(const std::string& name) {
   wallpaperName = name;
-  LoginWindowLink().SetWallpaper(name);
+  WindowMgrLink().SetWallpaper(name);
 }
 
 void CLoginMode::OpenWaitWindow(int message) {
-  if (LoginWindowLink().MakeWindow(ILoginWindowLink::kWaitWnd))
-    LoginWindowLink().SetWaitMessage(GetMessageText(message));
+  if (WindowMgrLink().MakeWindow(IWindowMgrLink::kWaitWnd))
+    WindowMgrLink().SetWaitMessage(GetMessageText(message));
 }
 
 void CLoginMode::ConnectFailed() {
   Trace("login: cannot connect");
   Disconnect();
-  if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) return;
+  if (Box(GetMessageText(1)) == IWindowMgrLink::kBoxClosed) return;
   BackToLogin();
 }
 
@@ -320,29 +320,29 @@ void CLoginMode::EnterSubState(int state) {
 
   Trace(std::string("login sub-state ") + std::to_string(state) + " " + SubStateName(state));
   stateEnteredAt = plat::TimeGetTime();
-  LoginWindowLink().DestroyAllWindows();
+  WindowMgrLink().DestroyAllWindows();
   status = 1;
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   switch (state) {
     case kLoginStateNotice:
       ShowWallpaper(ServiceType == 0 ? kNoticePicture0 : kNoticePicture);
-      windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
-      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
-                           kLoginMsgNoticeClosed, TextValue(""));
+      windows.MakeWindow(IWindowMgrLink::kNoticeWnd);
+      windows.SendToWindow(IWindowMgrLink::kNoticeWnd, IWindowMgrLink::kMsgSetAnswer, kLoginMsgNoticeClosed,
+                           TextValue(""));
       return;
     case kLoginStateAgreement: {
-      LoginWindowLink().SetWallpaper(wallpaperName);
+      WindowMgrLink().SetWallpaper(wallpaperName);
       wallpaperName = DefaultLoginPicture();
-      windows.MakeWindow(ILoginWindowLink::kAgreementWnd);
-      windows.MoveWindow(ILoginWindowLink::kAgreementWnd, (ScreenWidth() - 640) / 2 + 120,
+      windows.MakeWindow(IWindowMgrLink::kAgreementWnd);
+      windows.MoveWindow(IWindowMgrLink::kAgreementWnd, (ScreenWidth() - 640) / 2 + 120,
                          (ScreenHeight() - 480) / 2 + 90);
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 186,
+      windows.SendToWindow(IWindowMgrLink::kAgreementWnd, IWindowMgrLink::kMsgSetButton, 186,
                            TextValue("btn_disagree"));
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 203,
+      windows.SendToWindow(IWindowMgrLink::kAgreementWnd, IWindowMgrLink::kMsgSetButton, 203,
                            TextValue("btn_agree"));
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetDialogText,
-                           TextValue(""), ServiceType == 6 ? 53 : 58);
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetAnswer,
+      windows.SendToWindow(IWindowMgrLink::kAgreementWnd, IWindowMgrLink::kMsgSetDialogText, TextValue(""),
+                           ServiceType == 6 ? 53 : 58);
+      windows.SendToWindow(IWindowMgrLink::kAgreementWnd, IWindowMgrLink::kMsgSetAnswer,
                            kLoginMsgNoticeClosed, TextValue(""));
       return;
     }
@@ -359,19 +359,19 @@ void CLoginMode::EnterSubState(int state) {
       EnterCharServer();
       return;
     case kLoginStateServerChoice:
-      ReplayRecorder().SetState(ReplayState::kIdle);
+      ReplayLink().SetState(ReplayState::kIdle);
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
+      windows.MakeWindow(IWindowMgrLink::kSelectServerWnd);
       FillServerListWindow();
       if (serverCount == 0)
-        windows.SendToWindow(ILoginWindowLink::kSelectServerWnd, ILoginWindowLink::kMsgListShown);
+        windows.SendToWindow(IWindowMgrLink::kSelectServerWnd, IWindowMgrLink::kMsgListShown);
       return;
     case kLoginStateCharSelect:
       EnterCharSelect();
       return;
     case kLoginStateMakeChar:
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kMakeCharWnd);
+      windows.MakeWindow(IWindowMgrLink::kMakeCharWnd);
       return;
     case kLoginStateSendSelect:
       ShowWallpaper(DefaultLoginPicture());
@@ -397,11 +397,11 @@ void CLoginMode::EnterSubState(int state) {
         return;
       }
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
+      windows.MakeWindow(IWindowMgrLink::kSelectServerWnd);
       FillConnectionListWindow(kLoginMsgChooseSubConnection, subAccountList);
       return;
     case kLoginStateReplayOpen:
-      if (LoginNeighbours().OpenReplay(32) == 1) {
+      if (ReplayLink().Open(kReplayOpenPlayback) == kReplayOpenOk) {
         nextSubState = kLoginStateReplayStart;
       } else {
         Box(GetMessageText(3150));
@@ -410,9 +410,9 @@ void CLoginMode::EnterSubState(int state) {
       return;
     case kLoginStateReplayServers: {
       ServerRecord* records = servers;
-      const int count = LoginNeighbours().GetReplayServers(records, kMaxServers);
+      const int count = ReplayLink().GetReplayServers(records, kMaxServers);
       serverCount = count > kMaxServers || count < 0 ? 0 : count;
-      if (count > kMaxServers) LoginNeighbours().SetReplayServers(servers, 0);
+      if (count > kMaxServers) ReplayLink().SetReplayServers(servers, 0);
       SendMsg(kLoginMsgReplayChoose);
       EnterReplayChoice();
       return;
@@ -428,11 +428,11 @@ void CLoginMode::EnterSubState(int state) {
         SetTextDrawFlags(0, 0);
       else
         SetTextDrawFlags(ClientInfo().balloonExtraLine, ClientInfo().balloonBold);
-      LoginNeighbours().BindReplayStream();
+      ReplayLink().BindStream();
       ShowWallpaper(kNoticePicture0);
-      windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
-      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
-                           kLoginMsgReplayChoose, TextValue(""));
+      windows.MakeWindow(IWindowMgrLink::kNoticeWnd);
+      windows.SendToWindow(IWindowMgrLink::kNoticeWnd, IWindowMgrLink::kMsgSetAnswer, kLoginMsgReplayChoose,
+                           TextValue(""));
       return;
     case kLoginStateMapStates:
       EnterMapStates();
@@ -451,7 +451,7 @@ void CLoginMode::EnterConnectionList() {
     return;
   }
   ShowWallpaper(DefaultLoginPicture());
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kSelectServerWnd);
+  WindowMgrLink().MakeWindow(IWindowMgrLink::kSelectServerWnd);
   FillConnectionListWindow(kLoginMsgChooseConnection, accountList);
 }
 
@@ -466,9 +466,9 @@ void CLoginMode::EnterLogin() {
     }
     return;
   }
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kLoginWnd);
+  WindowMgrLink().MakeWindow(IWindowMgrLink::kLoginWnd);
   if (!ClientInfo().hideAccountList)
-    LoginWindowLink().SendToWindow(ILoginWindowLink::kLoginWnd, ILoginWindowLink::kMsgShowExtraButton);
+    WindowMgrLink().SendToWindow(IWindowMgrLink::kLoginWnd, IWindowMgrLink::kMsgShowExtraButton);
 }
 
 void CLoginMode::EnterAccountServer() {
@@ -504,9 +504,9 @@ void CLoginMode::EnterCharSelect() {
   g_clientState.ResetCharacterValues();
   LoginNeighbours().ResetMailbox();
   ShowWallpaper(DefaultLoginPicture());
-  ILoginWindowLink& windows = LoginWindowLink();
-  windows.MakeWindow(ILoginWindowLink::kSelectCharWnd);
-  windows.DeleteWindow(ILoginWindowLink::kReplayRecControlWnd);
+  IWindowMgrLink& windows = WindowMgrLink();
+  windows.MakeWindow(IWindowMgrLink::kSelectCharWnd);
+  windows.DeleteWindow(IWindowMgrLink::kReplayRecControlWnd);
   keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
   OpenSecondPasswordWindow();
 }
@@ -525,10 +525,10 @@ void CLoginMode::EnterMapServer() {
 }
 
 void CLoginMode::EnterMapStates() {
-  ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
+  IWindowMgrLink& windows = WindowMgrLink();
+  const int id = IWindowMgrLink::kSelectServerWnd;
   windows.MakeWindow(id);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
+  windows.SendToWindow(id, IWindowMgrLink::kMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
   for (const MapStateEntry& entry : mapStates) {
     std::string name = entry.mapName.substr(0, 16);
     const std::size_t dot = name.rfind('.');
@@ -536,24 +536,28 @@ void CLoginMode::EnterMapStates() {
     name = name.substr(0, 16);
     windows.AddListLine(id, g_clientState.GetMapDisplayName(name.c_str()), std::string());
   }
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+  windows.SendToWindow(id, IWindowMgrLink::kMsgListFilled);
 }
 
 void CLoginMode::EnterReplayChoice() {
   wallpaperName = DefaultLoginPicture();
-  LoginWindowLink().SetWallpaper(wallpaperName);
-  ILoginWindowLink& windows = LoginWindowLink();
-  windows.MakeWindow(ILoginWindowLink::kReplayFileWnd);
-  for (const std::string& file : LoginNeighbours().ListReplayFiles())
-    windows.AddListLine(ILoginWindowLink::kReplayFileWnd, file, std::string());
-  windows.SendToWindow(ILoginWindowLink::kReplayFileWnd, ILoginWindowLink::kMsgListFilled);
-  LoginNeighbours().SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
+  WindowMgrLink().SetWallpaper(wallpaperName);
+  IWindowMgrLink& windows = WindowMgrLink();
+  windows.MakeWindow(IWindowMgrLink::kReplayFileWnd);
+  // The manager's file list, scanned again.
+  IReplayLink& replay = ReplayLink();
+  replay.ScanReplayFolder();
+  for (int i = 0; i < replay.GetFileCount(); ++i)
+    if (const char* file = replay.GetFileName(i))
+      windows.AddListLine(IWindowMgrLink::kReplayFileWnd, file, std::string());
+  windows.SendToWindow(IWindowMgrLink::kReplayFileWnd, IWindowMgrLink::kMsgListFilled);
+  replay.SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
 }
 
 void CLoginMode::EnterReplayStart() {
-  ReplayRecorder().SetState(ReplayState::kPlayStopped);
-  std::uint8_t block[ILoginNeighbours::kRecordedCharacterSize] = {};
-  if (!LoginNeighbours().ReadRecordedCharacter(block)) {
+  ReplayLink().SetState(ReplayState::kPlayStopped);
+  std::uint8_t block[IReplayLink::kRecordedCharacterSize] = {};
+  if (!ReplayLink().ReadRecordedCharacter(block)) {
     Box(GetMessageText(3150));
     nextSubState = kLoginStateReplayServers;
     return;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/LuaBridge.h"
+#include "core/WindowMgrLink.h"
 #include "res/TextUtils.h"
 #include "state/ClientState.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -111,8 +111,8 @@ void CClientState::InitSkillTree() {
 
 void CClientState::RefreshSkillTree() {
   InitSkillTree();
-  IStateWindowLink& windows = StateWindowLink();
-  windows.SendToWindow(IStateWindowLink::kSkillListWnd, IStateWindowLink::kMsgRefresh);
+  IWindowMgrLink& windows = WindowMgrLink();
+  windows.SendToWindow(IWindowMgrLink::kSkillListWnd, IWindowMgrLink::kMsgRefresh);
   windows.ReapplyBasicInfoLayout();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ bool IsEmpty(const InventoryItem& slot) {
 }
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, IStateWindowLink::kMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(windowId, IWindowMgrLink::kMsgReadDataAgain);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void CClientState::AddMailAttachment(const InventoryItem& item) {
     same->count += item.count;
   else
     PutMailAttachment(item);
-  ReadAgain(IStateWindowLink::kMailComposeWnd);
+  ReadAgain(IWindowMgrLink::kMailComposeWnd);
 }
 
 void CClientState::PutMailAttachment(const InventoryItem& item) {
@@ -61,7 +61,7 @@ void CClientState::RemoveMailAttachment(std::int32_t index, std::int32_t amount)
     const std::int64_t left = static_cast<std::int64_t>(attached) - amount;
     slot->count = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
   }
-  ReadAgain(IStateWindowLink::kMailComposeWnd);
+  ReadAgain(IWindowMgrLink::kMailComposeWnd);
 }
 
 // ---- Shortcut slots ----
@@ -98,25 +98,25 @@ bool CClientState::UpdateQuestState(const QuestRecord& record) {
 // ---- Refresh notices of the skill and quest windows ----
 
 void CClientState::RefreshHomunSkillWnds() {
-  ReadAgain(IStateWindowLink::kHomunSkillListWnd);
-  ReadAgain(IStateWindowLink::kShortcutBarWnd);
+  ReadAgain(IWindowMgrLink::kHomunSkillListWnd);
+  ReadAgain(IWindowMgrLink::kShortcutBarWnd);
 }
 
 void CClientState::RefreshMercSkillWnds() {
-  ReadAgain(IStateWindowLink::kMercSkillListWnd);
-  ReadAgain(IStateWindowLink::kShortcutBarWnd);
+  ReadAgain(IWindowMgrLink::kMercSkillListWnd);
+  ReadAgain(IWindowMgrLink::kShortcutBarWnd);
 }
 
 void CClientState::RefreshSkillWnds() {
-  ReadAgain(IStateWindowLink::kSkillListWnd);
-  ReadAgain(IStateWindowLink::kShortcutBarWnd);
-  ReadAgain(IStateWindowLink::kQuickSlotWnd);
+  ReadAgain(IWindowMgrLink::kSkillListWnd);
+  ReadAgain(IWindowMgrLink::kShortcutBarWnd);
+  ReadAgain(IWindowMgrLink::kQuickSlotWnd);
 }
 
 void CClientState::RefreshQuestWnd() {
-  ReadAgain(IStateWindowLink::kQuestWnd);
+  ReadAgain(IWindowMgrLink::kQuestWnd);
 }
 
 void CClientState::RefreshQuestDetailWnd() {
-  ReadAgain(IStateWindowLink::kQuestDetailWnd);
+  ReadAgain(IWindowMgrLink::kQuestDetailWnd);
 }

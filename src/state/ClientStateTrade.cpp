@@ -3,14 +3,14 @@
 // items chosen there, and the cash shop's nine tabs.
 #include <algorithm>
 
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
 #include "state/ItemListOps.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, IStateWindowLink::kMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(windowId, IWindowMgrLink::kMsgReadDataAgain);
 }
 
 bool InUse(const InventoryItem& slot) {
@@ -47,11 +47,11 @@ void EndOffer(InventoryItem (&slots)[kTradeSlotCount], std::int32_t& money) {
 int MirrorWindow(int kind) {
   switch (kind) {
     case 1:
-      return IStateWindowLink::kBuyingMirrorWnd;
+      return IWindowMgrLink::kBuyingMirrorWnd;
     case 2:
-      return IStateWindowLink::kBuyingSellMirrorWnd;
+      return IWindowMgrLink::kBuyingSellMirrorWnd;
     default:
-      return IStateWindowLink::kMirrorWnd;
+      return IWindowMgrLink::kMirrorWnd;
   }
 }
 
@@ -86,12 +86,12 @@ void CClientState::AddToMyTradeSlots(const InventoryItem& item) {
     same->count += item.count;
   else
     PutInFreeSlot(m_myTradeItems, item);
-  ReadAgain(IStateWindowLink::kTradeWnd);
+  ReadAgain(IWindowMgrLink::kTradeWnd);
 }
 
 void CClientState::AddPartnerTradeItem(const InventoryItem& item) {
   PutInFreeSlot(m_partnerTradeItems, item);
-  ReadAgain(IStateWindowLink::kTradeWnd);
+  ReadAgain(IWindowMgrLink::kTradeWnd);
 }
 
 InventoryItem CClientState::GetMyTradeItem(int slot) const {
@@ -128,12 +128,12 @@ void CClientState::EndMyTradeOffer() {
 
 void CClientState::SetMyTradeMoney(std::int32_t amount) {
   m_myTradeMoney = amount;
-  ReadAgain(IStateWindowLink::kTradeWnd);
+  ReadAgain(IWindowMgrLink::kTradeWnd);
 }
 
 void CClientState::SetPartnerTradeMoney(std::int32_t amount) {
   m_partnerTradeMoney = amount;
-  ReadAgain(IStateWindowLink::kTradeWnd);
+  ReadAgain(IWindowMgrLink::kTradeWnd);
 }
 
 // ---- NPC shop ----
@@ -241,19 +241,19 @@ bool CClientState::AddShopMakeItem(const InventoryItem& item, bool buyingStore) 
   if (InventoryItem* e = FindItemByIndex(m_shopMakeList, item.index)) {
     if (!buyingStore) {
       e->count += item.count;
-      ReadAgain(IStateWindowLink::kShopMakeWnd);
+      ReadAgain(IWindowMgrLink::kShopMakeWnd);
     }
     return false;
   }
   m_shopMakeList.push_back(item);
-  ReadAgain(buyingStore ? IStateWindowLink::kBuyingShopMakeWnd : IStateWindowLink::kShopMakeWnd);
+  ReadAgain(buyingStore ? IWindowMgrLink::kBuyingShopMakeWnd : IWindowMgrLink::kShopMakeWnd);
   return true;
 }
 
 bool CClientState::RemoveShopMakeItem(const InventoryItem& item, bool buyingStore) {
   const bool found =
       buyingStore ? EraseItemByIndex(m_shopMakeList, item.index) : TakeItemByIndex(m_shopMakeList, item);
-  ReadAgain(buyingStore ? IStateWindowLink::kBuyingShopMakeWnd : IStateWindowLink::kShopMakeWnd);
+  ReadAgain(buyingStore ? IWindowMgrLink::kBuyingShopMakeWnd : IWindowMgrLink::kShopMakeWnd);
   return found;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/UIWordDisplayWnd.h"
 
 #include "render/DCBitmap.h"
-#include "ui/UiActorLink.h"
+#include "ui/GameModeLink.h"
 #include "ui/UiControlIds.h"
 #include "ui/UiState.h"
 
@@ -20,7 +20,7 @@ bool UIWordDisplayWnd::IsHitTestable() {
 }
 
 void UIWordDisplayWnd::OnProcess() {
-  IUiActorLink& link = UiActorLink();
+  IGameModeLink& link = GameModeLink();
   const std::string word = link.ActorWord(actorId_);
   if (word != word_) {
     word_ = word;

@@ -271,7 +271,7 @@ TEST_F(LoginTest, RenameReplies) {
   EXPECT_EQ(connection.Of(0x028F)[0][2] | (connection.Of(0x028F)[0][3] << 8), 150002 & 0xFFFF);
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M1213 NewName"});
   windows.events.clear();
-  windows.boxAnswers = {ILoginWindowLink::kBoxNo};
+  windows.boxAnswers = {IWindowMgrLink::kBoxNo};
   Feed(check);
   EXPECT_EQ(windows.events, (std::vector<std::string>{"yesno M1213 NewName", "send 5 6 336"}));
   windows.events.clear();
@@ -304,7 +304,7 @@ TEST_F(LoginTest, RenameReplies) {
     EXPECT_EQ(windows.events, r.events) << r.id << " " << r.code;
   }
   // The second form closes the rename window when it is open.
-  windows.open.insert(ILoginWindowLink::kRenameWnd);
+  windows.open.insert(IWindowMgrLink::kRenameWnd);
   windows.events.clear();
   Bytes b = login_packets::Fixed(0x08FD, 6);
   b[2] = 6;
@@ -411,7 +411,7 @@ TEST_F(LoginTest, CharacterMenu) {
   SetUiScreenSize(800, 600);
   g_mouse.SetX(790);
   g_mouse.SetY(10);
-  windows.sizes[ILoginWindowLink::kMenuWnd] = {60, 28};
+  windows.sizes[IWindowMgrLink::kMenuWnd] = {60, 28};
   EXPECT_FALSE(mode.OpenCharMenu(0, false));
   EXPECT_TRUE(mode.OpenCharMenu(45, false));
   EXPECT_TRUE(mode.OpenCharMenu(47, true));

@@ -155,7 +155,7 @@ TEST_F(LoginTest, DisconnectionNotices) {
   // Code 6 asks; yes ends the program and opens the registration page of the service.
   plat::ScopedRecordingShellPort shell;
   windows.events.clear();
-  windows.boxAnswers = {ILoginWindowLink::kBoxNo};
+  windows.boxAnswers = {IWindowMgrLink::kBoxNo};
   Feed(Code(0x0081, 3, 6));
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M438"});
   EXPECT_EQ(g_modeController.running, 1);
@@ -226,7 +226,7 @@ TEST_F(LoginTest, SmallReplies) {
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M691"});
   EXPECT_EQ(connection.Of(0x01BF).size(), 1u);
   EXPECT_EQ(mode.nextSubState, -1);
-  windows.boxAnswers = {ILoginWindowLink::kBoxNo};
+  windows.boxAnswers = {IWindowMgrLink::kBoxNo};
   Feed(login_packets::Fixed(0x01BE, 2));
   EXPECT_EQ(connection.Of(0x01BF).size(), 1u);
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);

@@ -13,7 +13,6 @@
 #include "core/ModeController.h"
 #include "login/LoginFixture.h"
 #include "login/LoginMode.h"
-#include "login/LoginNeighbours.h"
 #include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/Md5.h"
@@ -28,6 +27,7 @@
 #include "support/platform/FakeClock.h"
 #include "support/platform/RecordingShellPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "ui/ReplayLink.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ std::string ClientInfoXml(const char* service, int port, bool hideList, bool enc
 }
 
 // A replay manager that opens nothing, for the replay entry.
-struct NoReplay : ILoginNeighbours {
-  NoReplay() { SetLoginNeighbours(this); }
-  ~NoReplay() override { SetLoginNeighbours(nullptr); }
-  int OpenReplay(int mode) override {
+struct NoReplay : IReplayLink {
+  NoReplay() { SetReplayLink(this); }
+  ~NoReplay() override { SetReplayLink(nullptr); }
+  int Open(int mode) override {
     opened.push_back(mode);
     return 0;
   }
@@ -171,13 +171,13 @@ TEST_F(LoginE2E, SaltPathFromTheNoticeToTheGameModeOnTheSampleMap) {
   server.GetSettings().packedPosition[2] = 0x56;
   Start("korea", 0, false, true, 0);
   ASSERT_EQ(mode.subState, kLoginStateNotice);
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kNoticeWnd));
+  EXPECT_TRUE(windows.open.count(IWindowMgrLink::kNoticeWnd));
   Say(kLoginMsgNoticeClosed, 0, 0);  // OK on the notice
   ASSERT_TRUE(RunUntil(kLoginStateConnections));
   EXPECT_EQ(windows.With("line 2"), std::vector<std::string>{"line 2 Local test server | "});
   Say(kLoginMsgChooseConnection, 0);  // Enter on the connection line
   ASSERT_TRUE(RunUntil(kLoginStateLogin));
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kLoginWnd));
+  EXPECT_TRUE(windows.open.count(IWindowMgrLink::kLoginWnd));
   TypeAndConnect("player", kPassword);
   ASSERT_TRUE(RunUntil(kLoginStateServerChoice));
   // The server got MD5(salt + password) and never the password.
@@ -264,7 +264,7 @@ TEST_F(LoginE2E, CommandLineLoginOnServiceType14) {
 TEST_F(LoginE2E, ServiceType14WithoutACommandLineLoginQuits) {
   Start("russia", 14, true, false, 3);
   EXPECT_EQ(g_modeController.running, 0);
-  EXPECT_FALSE(windows.open.count(ILoginWindowLink::kLoginWnd));
+  EXPECT_FALSE(windows.open.count(IWindowMgrLink::kLoginWnd));
 }
 
 TEST_F(LoginE2E, ASubStateAskedForUnderABoxWaitsForItToClose) {
@@ -471,7 +471,7 @@ TEST_F(LoginE2E, ReplayEntry) {
   m.SendMsg(kLoginMsgReplayChoose);
   step();
   ASSERT_EQ(m.subState, kLoginStateReplayChoice);
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kReplayFileWnd));
+  EXPECT_TRUE(windows.open.count(IWindowMgrLink::kReplayFileWnd));
   // After 10026 no request reaches the socket, and the caller's bytes stay as they were.
   m.SendMsg(kLoginMsgAccount, Text("a"));
   m.SendMsg(kLoginMsgConnect);

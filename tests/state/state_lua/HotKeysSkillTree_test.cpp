@@ -235,7 +235,7 @@ TEST(SkillTree, Refresh) {
   LuaStateFixture f;
   f.Open();
   ASSERT_TRUE(f.Run(std::string(kTreeScript) + "Chain = 1 JobInheritTable = { 3 }"));
-  f.windows.open = {IStateWindowLink::kSkillListWnd};
+  f.windows.open = {IWindowMgrLink::kSkillListWnd};
   f.state->RefreshSkillTree();
   EXPECT_EQ(Views(GetLuaBridge()), std::vector<std::string>{"3:1"});
   EXPECT_EQ(f.windows.events, (std::vector<std::string>{"send 60 to 37", "layout"}));

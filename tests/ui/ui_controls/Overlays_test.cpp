@@ -8,6 +8,7 @@
 #include "core/ClientInfo.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/core/RecordingMode.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIBasicButton.h"
 #include "ui/UIChatRoomTitle.h"
 #include "ui/UIEditCtrl.h"
@@ -18,7 +19,6 @@
 #include "ui/UIStaticBitmap.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWordDisplayWnd.h"
-#include "ui/UiActorLink.h"
 #include "ui/UiControlIds.h"
 
 namespace {
@@ -100,9 +100,9 @@ TEST_F(Overlays, TitlesTakeTheirTextAndActor) {
   EXPECT_EQ(Px(&store, 70, 1), kChipBoxEdge);
 }
 
-struct FakeActors : IUiActorLink {
-  FakeActors() { SetUiActorLink(this); }
-  ~FakeActors() override { SetUiActorLink(nullptr); }
+struct FakeActors : IGameModeLink {
+  FakeActors() { SetGameModeLink(this); }
+  ~FakeActors() override { SetGameModeLink(nullptr); }
   bool GetActorAnchor(std::uint32_t id, int& x, int& y) override {
     if (id != 7 || !onScreen) return false;
     x = ax, y = ay;

@@ -314,7 +314,7 @@ TEST_F(HotKeys, TabMovesBetweenTheEditsOfOneWindow) {
 }
 
 TEST_F(HotKeys, ShortcutNamesAndLevelsInTheRegistry) {
-  FakeClientStateLink state;
+  FakeClientStateLink& state = link;  // the client state's server name
   // Before a server is chosen nothing is read or written.
   EXPECT_FALSE(mgr->SaveShortcutItems());
   state.serverName = "Iris";

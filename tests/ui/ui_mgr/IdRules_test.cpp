@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "UiMgrTest.h"
+#include "core/ClientStateLink.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIWindow.h"
-#include "ui/WindowMgrUpLink.h"
 
 namespace {
 
@@ -233,7 +233,7 @@ TEST_F(IdRules, ClassHooksRunInTheirPlaces) {
 }
 
 TEST_F(IdRules, ScriptPlacedWindows) {
-  struct Script : IWindowMgrUpLink {
+  struct Script : IClientStateLink {
     bool GetScriptWindowInfo(int id, int& w, int& h, int& x, int& y) override {
       asked.push_back(id);
       w = 300;
@@ -244,7 +244,7 @@ TEST_F(IdRules, ScriptPlacedWindows) {
     }
     std::vector<int> asked;
   } script;
-  SetWindowMgrUpLink(&script);
+  SetClientStateLink(&script);
   UIWindow* hotkeys = Make(156);
   ASSERT_NE(hotkeys, nullptr);
   EXPECT_EQ(script.asked, std::vector<int>{156});
@@ -263,7 +263,7 @@ TEST_F(IdRules, ScriptPlacedWindows) {
   EXPECT_EQ(quick->X(), 10);
   EXPECT_EQ(quick->Y(), 20);
   EXPECT_EQ(Take(), Lines{"159 msg 34 record 10 20"});
-  SetWindowMgrUpLink(nullptr);
+  SetClientStateLink(nullptr);
 }
 
 TEST_F(IdRules, DetachedChatWindowsAreClampedToTheScreen) {
@@ -326,18 +326,18 @@ namespace {
 
 // The party booking registration window (164) tells the layers above when it is made and closed.
 TEST_F(IdRules, PartyBookingWindowReportsItsFlag) {
-  struct Booking : IWindowMgrUpLink {
+  struct Booking : IClientStateLink {
     void PartyBookingWindowChanged(bool open) override { changes.push_back(open); }
     std::vector<bool> changes;
   } booking;
-  SetWindowMgrUpLink(&booking);
+  SetClientStateLink(&booking);
   ASSERT_NE(Make(164), nullptr);
   EXPECT_EQ(mgr->MakeWindow(kPartyBookingBoxWindowId), nullptr) << "refused while 164 is open";
   mgr->DeleteWindow(164);
   Make(8);
   mgr->DeleteWindow(8);
   EXPECT_EQ(booking.changes, (std::vector<bool>{true, false}));
-  SetWindowMgrUpLink(nullptr);
+  SetClientStateLink(nullptr);
   UnregisterWindowClass(164);
   mgr->DestroyAllWindows();
 }
