@@ -1,9 +1,9 @@
 // The three XML tables of the client state: what pets say, what monsters say, and the motion a
 // monster plays for each of its skills. The look-ups that walk them belong to the monster and pet
 // tables.
+#include "core/UiLink.h"
 #include "res/File.h"
 #include "state/ClientState.h"
-#include "ui/Language.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void ParseFile(const std::string& name, CXmlDocument& doc, bool keepWhenMissing)
 }  // namespace
 
 void CClientState::LoadXmlTables() {
-  ParseFile(Language().GetLocalizedPath("PetTalkTable.xml"), m_petTalkXml, false);
+  ParseFile(UiLink().LocalizedPath("PetTalkTable.xml"), m_petTalkXml, false);
   ParseFile("MonsterSkillInfo.xml", m_monsterSkillXml, true);
   ParseFile("MonsterTalkTable.xml", m_monsterTalkXml, true);
 }

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/UiLink.h"
 #include "res/File.h"
-#include "ui/Language.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void CTextTableStore::Clear() {
 bool CTextTableStore::LoadTextTable(std::vector<char*>& tokens, const char* fileName, int mode) {
   PrepareTokens(tokens);
   if (!fileName) return false;
-  const std::string name = Language().GetLocalizedPath(fileName);
+  const std::string name = UiLink().LocalizedPath(fileName);
   CFile file;
   if (!file.Open(name.c_str(), CFile::kModeRead, true, false)) return false;
   const std::size_t size = file.GetSize();

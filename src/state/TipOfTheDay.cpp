@@ -1,8 +1,8 @@
 #include "state/TipOfTheDay.h"
 
+#include "core/UiLink.h"
 #include "res/File.h"
 #include "res/ServiceSettings.h"
-#include "ui/Language.h"
 
 CTipOfTheDay g_tipOfTheDay;
 
@@ -11,7 +11,7 @@ std::string CTipOfTheDay::FileName(bool& diskOnly) const {
   if (ServiceType == 0) return "tipOfTheday.txt";
   if (ServiceType == 19) return nativeLanguage_ ? "tipoftheday.txt" : "tipOfTheday_Eng.txt";
   diskOnly = false;
-  return Language().GetLocalizedPath("tipofday.txt");
+  return UiLink().LocalizedPath("tipofday.txt");
 }
 
 int CTipOfTheDay::Load() {
