@@ -51,8 +51,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     int message;
     std::int64_t value;
   } steps[] = {{10, 0},    {10, 0},
-               {7, 40},    {kWndMsgNotice, UINoticeWnd::kIdNext},
-               {7, -6},    {kWndMsgNotice, UINoticeWnd::kIdNext},
+               {7, 40},    {kWndMsgNotice, kIdNext},
+               {7, -6},    {kWndMsgNotice, kIdNext},
                {9, 0},     {kWndMsgNotice, UINoticeWnd::kIdBack},
                {7, -1000}, {7, 100000}};
   for (const auto& s : steps) {

@@ -440,6 +440,14 @@ void DestroySoundMgr() {
   g_soundMgr = nullptr;
 }
 
+void SetSoundMgr(CSoundMgr* mgr) {
+  g_soundMgr = mgr;
+}
+
+void PlayListenerWave(const char* name) {
+  if (g_soundMgr && name && *name) g_soundMgr->PlayWave(name, 0.0f, 0.0f, 0.0f, 250, 40, 1.0f);
+}
+
 void StartBgmFade(int target) {
   if (g_soundMgr) g_soundMgr->StartBgmFade(target);
 }

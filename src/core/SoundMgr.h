@@ -38,7 +38,10 @@ class CSoundMgr {
   bool Startup();
   void Shutdown();
 
-  bool PlayWave(const char* name, float x, float y, float z, int farDistance, int nearDistance, float factor);
+  // A wave resource played at an offset from the listener; false when nothing plays. Virtual so that
+  // a test's manager can note the names it is asked for.
+  virtual bool PlayWave(const char* name, float x, float y, float z, int farDistance, int nearDistance,
+                        float factor);
   bool Play2dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
                     float factor);
   bool Play3dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
@@ -141,6 +144,13 @@ CSoundMgr* GetSoundMgr();
 // False when it exists already or its start-up fails (it is then deleted again).
 bool CreateSoundMgr();
 void DestroySoundMgr();
+// Puts a manager the caller owns in place (null: none), for a test or a tool that makes its own; it
+// must be taken out again before it goes.
+void SetSoundMgr(CSoundMgr* mgr);
+
+// An interface sound at the listener (offset 0, 0, 0, distances 250 and 40, factor 1.0); nothing
+// without a sound manager or for an empty name.
+void PlayListenerWave(const char* name);
 
 // The modes' fade entry points: StartBgmFade(music volume) fades in, StartBgmFade(0) fades out.
 // Nothing happens without a sound manager. ProcessBgmFades carries out the steps due now.

@@ -7,15 +7,15 @@
 #include "core/CommandLine.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
-#include "login/LoginNeighbours.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
 #include "net/VelConnection.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Shell.h"
 #include "state/ClientState.h"
+#include "ui/ReplayLink.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void CLoginMode::Send(std::vector<std::uint8_t>& bytes) {
 }
 
 int CLoginMode::Box(const std::string& text, int kind) {
-  return LoginWindowLink().RunModalMessageBox(text, kind, GetMessageText(kCaptionMessage));
+  return WindowMgrLink().RunModalMessageBox(text.c_str(), kind, GetMessageText(kCaptionMessage));
 }
 
 void CLoginMode::Disconnect() {
@@ -100,7 +100,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
           break;
         case kLoginButtonBack:
           if (subState == kLoginStateCharSelect) {
-            LoginWindowLink().DestroyAllWindows();
+            WindowMgrLink().DestroyAllWindows();
             Disconnect();
             nextSubState = kLoginStateServerChoice;
           }
@@ -124,7 +124,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       if (subState == kLoginStateMapStates) nextSubState = kLoginStateCharSelect;
       return 0;
     case kLoginMsgSetRequestText:
-      LoginWindowLink().RefreshAllWindows();
+      WindowMgrLink().RefreshAllWindows();
       CopyField(requestText, TextOf(v1));
       return 0;
     case kLoginMsgGetRequestText:
@@ -167,7 +167,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
     case kLoginMsgReplayRecord: {
       CVelConnection::GetInstance()->SetSendDisabled(false);
       std::int32_t accountId = 0, sex = 0;
-      LoginNeighbours().GetReplayAccount(accountId, sex);
+      ReplayLink().GetReplayAccount(accountId, sex);
       g_clientState.m_accountId = accountId;
       g_clientState.SetCharSex(sex);
       nextSubState = kLoginStateServerChoice;
@@ -178,7 +178,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       nextSubState = kLoginStateReplayChoice;
       return 0;
     case kLoginMsgReplayPlay:
-      g_clientState.SetCharSex(LoginNeighbours().RecordedSex());
+      g_clientState.SetCharSex(ReplayLink().RecordedSex());
       nextSubState = kLoginStateReplayStart;
       return 0;
     case kLoginMsgChooseMapState:
@@ -200,8 +200,8 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
     case kLoginMsgMenuChoice: {
       if (v1 < 0 || v1 >= static_cast<std::int64_t>(menuKeys.size())) return 0;
       const int key = menuKeys[static_cast<std::size_t>(v1)];
-      const int button = key == 45 ? kIdMarkMove : key == 46 ? kIdMove : key == 47 ? kIdRename : 0;
-      if (button != 0) LoginWindowLink().SendToWindow(kSelectCharWnd, kWndMsgNotice, button);
+      const int button = key == 45 ? 417 : key == 46 ? 418 : key == 47 ? 336 : 0;
+      if (button != 0) WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgNotice, button);
       return 0;
     }
     case kLoginMsgBackToLogin:
@@ -273,8 +273,8 @@ int CLoginMode::SendLoginRequest() {
       break;
   }
   Send(bytes);
-  LoginWindowLink().MakeWindow(kWaitWnd);
-  LoginWindowLink().SetWaitMessage(GetMessageText(122));
+  WindowMgrLink().MakeWindow(kWaitWnd);
+  WindowMgrLink().SetWaitMessage(GetMessageText(122));
   return id;
 }
 

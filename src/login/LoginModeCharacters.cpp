@@ -9,9 +9,9 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/PacketBytes.h"
 #include "platform/api/LocalTime.h"
 #include "res/ServiceSettings.h"
@@ -33,7 +33,7 @@ std::int32_t NowPlusSeconds(std::int32_t seconds) {
 }
 
 void PressButton(int windowId, int button) {
-  LoginWindowLink().SendToWindow(windowId, kWndMsgNotice, button);
+  WindowMgrLink().SendToWindow(windowId, kWndMsgNotice, button);
 }
 
 }  // namespace
@@ -301,10 +301,10 @@ void CLoginMode::OnRenameCheck(int result) {
       Send(bytes);
       return;
     }
-    PressButton(kSelectCharWnd, kIdRename);
+    PressButton(kSelectCharWnd, 336);
     return;
   }
-  if (Box(Msg(10)) == kIdOk) PressButton(kSelectCharWnd, kIdRename);
+  if (Box(Msg(10)) == kIdOk) PressButton(kSelectCharWnd, 336);
 }
 
 void CLoginMode::OnRenameResult(int code, bool secondForm) {
@@ -350,27 +350,27 @@ void CLoginMode::OnRenameResult(int code, bool secondForm) {
   if (message < 0) return;
   const int answer = Box(Msg(message));
   if (code == 0) {
-    PressButton(kSelectCharWnd, kIdRenamed);
+    PressButton(kSelectCharWnd, 337);
     return;
   }
   if (answer != kIdOk) return;
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   if (!secondForm) {
     if (code == 3 || code == 4)
-      PressButton(kSelectCharWnd, kIdRename);
+      PressButton(kSelectCharWnd, 336);
     else
-      PressButton(kSelectCharWnd, kIdCancel);
+      PressButton(kSelectCharWnd, 170);
     return;
   }
   switch (code) {
     case 2:
-      PressButton(kSelectCharWnd, kIdCancel);
+      PressButton(kSelectCharWnd, 170);
       break;
     case 4:
     case 7:
     case 8:
     case 9:
-      PressButton(kSelectCharWnd, kIdRename);
+      PressButton(kSelectCharWnd, 336);
       break;
     default:
       if (windows.IsWindowOpen(kChangeNameWnd)) windows.DeleteWindow(kChangeNameWnd);
@@ -379,7 +379,7 @@ void CLoginMode::OnRenameResult(int code, bool secondForm) {
 }
 
 bool CLoginMode::OpenCharMenu(int key, bool keep) {
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   if (!keep) {
     menuKeys.clear();
     if (windows.IsWindowOpen(kMenuWnd)) windows.DeleteWindow(kMenuWnd);
@@ -419,8 +419,8 @@ bool CLoginMode::OpenCharMenu(int key, bool keep) {
 void CLoginMode::CopyCharacterToClientState(int slot) {
   CClientState& state = g_clientState;
   state.m_selectedSlot = slot;
-  LoginWindowLink().LoadShortcutItems();
-  LoginWindowLink().LoadSkillUseLevels();
+  WindowMgrLink().LoadShortcutItems();
+  WindowMgrLink().LoadSkillUseLevels();
   const CharacterRecord* record = FindCharacterBySlot(slot);
   if (!record) return;
   const CharacterRecord& r = *record;

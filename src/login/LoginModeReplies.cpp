@@ -10,9 +10,9 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
 #include "net/VelConnection.h"
@@ -721,7 +721,7 @@ void CLoginMode::OnSalt(const std::uint8_t* p, int length) {
     // The digest request has gone: the password has served.
     WipePasswords();
   }
-  LoginWindowLink().SetWaitMessage(Msg(122));
+  WindowMgrLink().SetWaitMessage(Msg(122));
 }
 
 void CLoginMode::OnServerText(const std::uint8_t* p, int length) {

@@ -4,8 +4,8 @@
 
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
-#include "login/LoginWindowLink.h"
 #include "net/PacketBytes.h"
 #include "state/ClientState.h"
 
@@ -18,7 +18,7 @@ std::string Msg(int n) {
 }
 
 void Close(int windowId) {
-  LoginWindowLink().DeleteWindow(windowId);
+  WindowMgrLink().DeleteWindow(windowId);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void CLoginMode::OnPinEnabled(int result) {
   if (result == 0) {
     Close(kSecondPasswordInputWnd);
     Box(Msg(1901));
-    LoginWindowLink().SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
+    WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
     g_clientState.m_secondPasswordState = 1;
   } else if (result == 1) {
     Close(kSecondPasswordInputWnd);
@@ -120,7 +120,7 @@ void CLoginMode::OnPinDisabled(int result) {
   if (result == 0) {
     Close(kSecondPasswordInputWnd);
     Box(Msg(1903));
-    LoginWindowLink().SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
+    WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
   } else if (result == 1) {
     Close(kSecondPasswordInputWnd);
     Box(Msg(1904));
@@ -130,7 +130,7 @@ void CLoginMode::OnPinDisabled(int result) {
 
 void CLoginMode::OnAccountPin(int code, std::int32_t seed) {
   CClientState& state = g_clientState;
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   state.m_accountPinSeed = seed;
   switch (code) {
     case 0:
@@ -171,20 +171,19 @@ void CLoginMode::OnAccountPin(int code, std::int32_t seed) {
 
 void CLoginMode::OpenSecondPasswordWindow() {
   CClientState& state = g_clientState;
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   switch (state.m_secondPasswordState) {
     case 2:
     case 3:
       state.m_pinNewMode = 0;
       windows.MakeWindow(kSecondPasswordInputWnd);
-      if (state.m_secondPasswordState == 3)
-        windows.SendToWindow(kSecondPasswordInputWnd, kWndMsgNotice, kIdChange);
+      if (state.m_secondPasswordState == 3) windows.SendToWindow(kSecondPasswordInputWnd, kWndMsgNotice, 277);
       break;
     case 4:
       state.m_pinNewMode = 1;
       windows.MakeWindow(kSecondPasswordEditWnd);
-      windows.SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, kIdChange);
-      windows.SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, kIdOk);
+      windows.SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, 277);
+      windows.SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, 169);
       break;
     case 5:
       state.m_pinNewMode = 1;

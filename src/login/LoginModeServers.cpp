@@ -7,8 +7,9 @@
 
 #include "core/ClientInfo.h"
 #include "core/MsgStringTable.h"
+#include "core/UiLink.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
-#include "login/LoginWindowLink.h"
 #include "res/XmlReader.h"
 #include "state/ClientState.h"
 
@@ -69,7 +70,7 @@ bool CLoginMode::BuildSubConnectionList(int connectionIndex) {
 }
 
 void CLoginMode::FillConnectionListWindow(int answer, const std::vector<AccountListEntry>& entries) {
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   const int id = kSelectServerWnd;
   windows.SendToWindow(id, kWndMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
   for (const AccountListEntry& entry : entries) windows.AddListLine(id, entry.display, entry.balloon);
@@ -90,7 +91,7 @@ std::string CLoginMode::ServerLine(const ServerRecord& record) {
 }
 
 void CLoginMode::FillServerListWindow() {
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   const int id = kSelectServerWnd;
   windows.SendToWindow(id, kWndMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
   const int count = std::clamp(serverCount, 0, kMaxServers);
@@ -103,9 +104,9 @@ void CLoginMode::ChooseConnection(int index) {
   ReadConnectionList(index);
   if (ServiceType == 19) {
     if (index == 1)
-      LoginWindowLink().SetInterfaceLanguage(true, 1, "uae\\");
+      UiLink().SetInterfaceLanguage(true, 1, "uae\\");
     else
-      LoginWindowLink().SetInterfaceLanguage(false, 9, "english\\");
+      UiLink().SetInterfaceLanguage(false, 9, "english\\");
   }
   nextSubState = (ServiceType == 5 || ServiceType == 7) ? kLoginStateSubConnection : kLoginStateLogin;
 }

@@ -15,10 +15,10 @@
 #include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
 #include "login/LoginNeighbours.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "net/VelConnection.h"
@@ -33,7 +33,7 @@
 #include "render/Texture.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
 
 namespace {
@@ -185,7 +185,7 @@ int CLoginMode::Run() {
 }
 
 void CLoginMode::Frame() {
-  if (nextSubState != -1 && !LoginWindowLink().IsModalBoxOpen()) {
+  if (nextSubState != -1 && !WindowMgrLink().IsModalBoxOpen()) {
     subState = nextSubState;
     subStateCounter = 0;
     nextSubState = -1;
@@ -225,8 +225,8 @@ void CLoginMode::OnUpdate() {
   }
   if (g_mainWindow.restoreSurfaces) {
     g_displayDevice.RestoreAllSurfaces();
-    LoginWindowLink().RefreshAllWindows();
-    LoginWindowLink().SetWallpaper(wallpaperName);
+    WindowMgrLink().RefreshAllWindows();
+    WindowMgrLink().SetWallpaper(wallpaperName);
     g_mainWindow.restoreSurfaces = false;
   }
   GetElapsedFrameTicks();
@@ -259,7 +259,7 @@ void CLoginMode::CheckTimeOuts() {
       if (g_clientState.m_accountPinPending) return;
       const bool longWait = ServiceType == 5 || ServiceType == 7;
       if (longWait && elapsed > kAccountTimeOut && nextSubState == -1) {
-        ILoginWindowLink& windows = LoginWindowLink();
+        IWindowMgrLink& windows = WindowMgrLink();
         if (!windows.IsWindowOpen(kWaitWnd)) windows.MakeWindow(kWaitWnd);
         windows.SendToWindow(kWaitWnd, kWndMsgShowExtraButton);
       }
@@ -291,11 +291,11 @@ void CLoginMode::CheckTimeOuts() {
 
 void CLoginMode::ShowWallpaper(const std::string& name) {
   wallpaperName = name;
-  LoginWindowLink().SetWallpaper(name);
+  WindowMgrLink().SetWallpaper(name);
 }
 
 void CLoginMode::OpenWaitWindow(int message) {
-  if (LoginWindowLink().MakeWindow(kWaitWnd)) LoginWindowLink().SetWaitMessage(GetMessageText(message));
+  if (WindowMgrLink().MakeWindow(kWaitWnd)) WindowMgrLink().SetWaitMessage(GetMessageText(message));
 }
 
 void CLoginMode::ConnectFailed() {
@@ -319,9 +319,9 @@ void CLoginMode::EnterSubState(int state) {
 
   Trace(std::string("login sub-state ") + std::to_string(state) + " " + SubStateName(state));
   stateEnteredAt = plat::TimeGetTime();
-  LoginWindowLink().DestroyAllWindows();
+  WindowMgrLink().DestroyAllWindows();
   status = 1;
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   switch (state) {
     case kLoginStateNotice:
       ShowWallpaper(ServiceType == 0 ? kNoticePicture0 : kNoticePicture);
@@ -329,12 +329,12 @@ void CLoginMode::EnterSubState(int state) {
       windows.SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
       return;
     case kLoginStateAgreement: {
-      LoginWindowLink().SetWallpaper(wallpaperName);
+      WindowMgrLink().SetWallpaper(wallpaperName);
       wallpaperName = DefaultLoginPicture();
       windows.MakeWindow(kSayDialogWnd);
       windows.MoveWindow(kSayDialogWnd, (ScreenWidth() - 640) / 2 + 120, (ScreenHeight() - 480) / 2 + 90);
-      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, kIdClose, TextValue("btn_disagree"));
-      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, kIdNext, TextValue("btn_agree"));
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, 186, TextValue("btn_disagree"));
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, 203, TextValue("btn_agree"));
       windows.SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, TextValue(""), ServiceType == 6 ? 53 : 58);
       windows.SendToWindow(kSayDialogWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
       return;
@@ -352,7 +352,7 @@ void CLoginMode::EnterSubState(int state) {
       EnterCharServer();
       return;
     case kLoginStateServerChoice:
-      ReplayRecorder().SetState(ReplayState::kIdle);
+      ReplayLink().SetState(ReplayState::kIdle);
       ShowWallpaper(DefaultLoginPicture());
       windows.MakeWindow(kSelectServerWnd);
       FillServerListWindow();
@@ -393,7 +393,7 @@ void CLoginMode::EnterSubState(int state) {
       FillConnectionListWindow(kLoginMsgChooseSubConnection, subAccountList);
       return;
     case kLoginStateReplayOpen:
-      if (LoginNeighbours().OpenReplay(32) == 1) {
+      if (ReplayLink().Open(kReplayOpenPlayback) == kReplayOpenOk) {
         nextSubState = kLoginStateReplayStart;
       } else {
         Box(GetMessageText(3150));
@@ -402,9 +402,9 @@ void CLoginMode::EnterSubState(int state) {
       return;
     case kLoginStateReplayServers: {
       ServerRecord* records = servers;
-      const int count = LoginNeighbours().GetReplayServers(records, kMaxServers);
+      const int count = ReplayLink().GetReplayServers(records, kMaxServers);
       serverCount = count > kMaxServers || count < 0 ? 0 : count;
-      if (count > kMaxServers) LoginNeighbours().SetReplayServers(servers, 0);
+      if (count > kMaxServers) ReplayLink().SetReplayServers(servers, 0);
       SendMsg(kLoginMsgReplayChoose);
       EnterReplayChoice();
       return;
@@ -420,7 +420,7 @@ void CLoginMode::EnterSubState(int state) {
         SetTextDrawFlags(0, 0);
       else
         SetTextDrawFlags(ClientInfo().balloonExtraLine, ClientInfo().balloonBold);
-      LoginNeighbours().BindReplayStream();
+      ReplayLink().BindStream();
       ShowWallpaper(kNoticePicture0);
       windows.MakeWindow(kNoticeConfirmWnd);
       windows.SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgReplayChoose, TextValue(""));
@@ -442,7 +442,7 @@ void CLoginMode::EnterConnectionList() {
     return;
   }
   ShowWallpaper(DefaultLoginPicture());
-  LoginWindowLink().MakeWindow(kSelectServerWnd);
+  WindowMgrLink().MakeWindow(kSelectServerWnd);
   FillConnectionListWindow(kLoginMsgChooseConnection, accountList);
 }
 
@@ -457,8 +457,8 @@ void CLoginMode::EnterLogin() {
     }
     return;
   }
-  LoginWindowLink().MakeWindow(kLoginWnd);
-  if (!ClientInfo().hideAccountList) LoginWindowLink().SendToWindow(kLoginWnd, kWndMsgShowExtraButton);
+  WindowMgrLink().MakeWindow(kLoginWnd);
+  if (!ClientInfo().hideAccountList) WindowMgrLink().SendToWindow(kLoginWnd, kWndMsgShowExtraButton);
 }
 
 void CLoginMode::EnterAccountServer() {
@@ -494,7 +494,7 @@ void CLoginMode::EnterCharSelect() {
   g_clientState.ResetCharacterValues();
   LoginNeighbours().ResetMailbox();
   ShowWallpaper(DefaultLoginPicture());
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   windows.MakeWindow(kSelectCharWnd);
   windows.DeleteWindow(kReplayRECControlWnd);
   keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
@@ -515,7 +515,7 @@ void CLoginMode::EnterMapServer() {
 }
 
 void CLoginMode::EnterMapStates() {
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   const int id = kSelectServerWnd;
   windows.MakeWindow(id);
   windows.SendToWindow(id, kWndMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
@@ -531,19 +531,23 @@ void CLoginMode::EnterMapStates() {
 
 void CLoginMode::EnterReplayChoice() {
   wallpaperName = DefaultLoginPicture();
-  LoginWindowLink().SetWallpaper(wallpaperName);
-  ILoginWindowLink& windows = LoginWindowLink();
+  WindowMgrLink().SetWallpaper(wallpaperName);
+  IWindowMgrLink& windows = WindowMgrLink();
   windows.MakeWindow(kSelectReplayDataWnd);
-  for (const std::string& file : LoginNeighbours().ListReplayFiles())
-    windows.AddListLine(kSelectReplayDataWnd, file, std::string());
+  // The manager's file list, scanned again.
+  IReplayLink& replay = ReplayLink();
+  replay.ScanReplayFolder();
+  for (int i = 0; i < replay.GetFileCount(); ++i)
+    if (const char* file = replay.GetFileName(i))
+      windows.AddListLine(kSelectReplayDataWnd, file, std::string());
   windows.SendToWindow(kSelectReplayDataWnd, kWndMsgListFilled);
-  LoginNeighbours().SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
+  replay.SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
 }
 
 void CLoginMode::EnterReplayStart() {
-  ReplayRecorder().SetState(ReplayState::kPlayStopped);
-  std::uint8_t block[ILoginNeighbours::kRecordedCharacterSize] = {};
-  if (!LoginNeighbours().ReadRecordedCharacter(block)) {
+  ReplayLink().SetState(ReplayState::kPlayStopped);
+  std::uint8_t block[IReplayLink::kRecordedCharacterSize] = {};
+  if (!ReplayLink().ReadRecordedCharacter(block)) {
     Box(GetMessageText(3150));
     nextSubState = kLoginStateReplayServers;
     return;

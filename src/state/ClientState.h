@@ -40,7 +40,6 @@ class CActRes;
 class CLuaBridge;
 enum class ScriptLoad;
 class IStateActor;
-class IStateEffectActor;
 struct Vector3;
 
 // A character that may not be entered, with the text of when its block ends.
@@ -888,13 +887,13 @@ class CClientState {
   void GetSkillCastEffect(int skillId, int& effect, int& motion, int element) const;
   void GetSkillBeginEffect(int skillId, int& effect, int& motion) const;
 
-  // ---- Skill hit presentation (through the effect side, StateEffectLink) ----
+  // ---- Skill hit presentation (through the effect manager and the game mode) ----
   // The script's presentation of the hit, else the skill's built-in row; nothing without both actors.
-  void PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
-                           IStateEffectActor* target);
+  void PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateActor* source,
+                           IStateActor* target);
   // True when the script describes the skill (its effects were launched).
-  bool PlayScriptSkillEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
-                              IStateEffectActor* target);
+  bool PlayScriptSkillEffects(std::int32_t skillId, std::int32_t level, IStateActor* source,
+                              IStateActor* target);
   // True when the script describes the ground skill (its effects were launched at the position).
   bool PlayScriptGroundSkillEffects(std::int32_t skillId, const Vector3& position);
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/LuaBridge.h"
+#include "core/WindowMgrLink.h"
 #include "res/TextUtils.h"
 #include "state/ClientState.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void CClientState::InitSkillTree() {
 
 void CClientState::RefreshSkillTree() {
   InitSkillTree();
-  IStateWindowLink& windows = StateWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   windows.SendToWindow(kNewSkillListWnd, kWndMsgRefresh);
   windows.ReapplyBasicInfoLayout();
 }

@@ -3,10 +3,10 @@
 // the window manager's item windows, the cart and storage by message 23 to their window.
 #include <algorithm>
 
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
 #include "state/ItemListOps.h"
-#include "state/StateReplayLink.h"
-#include "state/StateWindowLink.h"
+#include "ui/ReplayLink.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool IsEquipListType(std::int32_t type) {
 }
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, kWndMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
 }
 
 // Copies the item (count 1) into each slot of the ten its worn location covers.
@@ -65,7 +65,7 @@ bool CClientState::AddInventoryItem(const InventoryItem& item, bool refresh) {
   } else {
     m_inventory.push_back(item);
   }
-  if (refresh) StateWindowLink().RefreshItemWindows();
+  if (refresh) WindowMgrLink().RefreshItemWindows();
   return appended;
 }
 
@@ -78,17 +78,17 @@ void CClientState::RemoveInventoryItem(std::int32_t index, std::int32_t count) {
     else
       m_inventory.erase(it);
   }
-  StateWindowLink().RefreshItemWindows();
+  WindowMgrLink().RefreshItemWindows();
 }
 
 void CClientState::RemoveNormalItems() {
   m_inventory.remove_if([](const InventoryItem& e) { return !IsEquipListType(e.type); });
-  StateWindowLink().RefreshItemWindows();
+  WindowMgrLink().RefreshItemWindows();
 }
 
 void CClientState::RemoveEquipItems() {
   m_inventory.remove_if([](const InventoryItem& e) { return IsEquipListType(e.type); });
-  StateWindowLink().RefreshItemWindows();
+  WindowMgrLink().RefreshItemWindows();
 }
 
 InventoryItem CClientState::GetInventoryItemByIndex(std::int32_t index) const {
@@ -120,7 +120,7 @@ void CClientState::UpdateInventoryItem(const InventoryItem& item, bool refresh) 
     *it = item;
   else
     m_inventory.erase(it);
-  if (refresh) StateWindowLink().RefreshItemWindows();
+  if (refresh) WindowMgrLink().RefreshItemWindows();
 }
 
 // ---- Equipment ----
@@ -204,7 +204,7 @@ void CClientState::CopyCartToMirrorList() {
 // ---- Storage ----
 
 bool CClientState::AddStorageItem(const InventoryItem& item, bool refresh) {
-  IStateReplayLink& replay = StateReplayLink();
+  IReplayLink& replay = ReplayLink();
   if (replay.IsPlayingBack() && replay.StorageOption() == 0) return true;
   const bool appended = MergeItemByIndex(m_storage, item);
   if (refresh) ReadAgain(kItemStoreWnd);

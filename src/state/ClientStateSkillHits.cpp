@@ -5,17 +5,19 @@
 #include <string>
 
 #include "core/LuaBridge.h"
+#include "core/SoundMgr.h"
 #include "state/ClientState.h"
+#include "state/EffectMgrLink.h"
 #include "state/SkillHitTable.h"
-#include "state/StateEffectLink.h"
+#include "state/StateWorldLink.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
 // Plays the wave a script function names for the skill, when it names one.
 void PlayScriptWave(CLuaBridge& host, const char* function, int skillId) {
   std::string wave;
-  if (host.CallFunction(function, "d>s", skillId, &wave) && !wave.empty())
-    StateEffectLink().PlayWave(wave.c_str());
+  if (host.CallFunction(function, "d>s", skillId, &wave) && !wave.empty()) PlayListenerWave(wave.c_str());
 }
 
 // Whether the script describes the skill.
@@ -26,15 +28,15 @@ bool Described(CLuaBridge* host, int skillId) {
 
 }  // namespace
 
-void CClientState::PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
-                                       IStateEffectActor* target) {
+void CClientState::PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateActor* source,
+                                       IStateActor* target) {
   if (!source || !target) return;
   if (PlayScriptSkillEffects(skillId, level, source, target)) return;
   if (const SkillHitRow* row = FindSkillHitRow(skillId)) RunSkillHitRow(*row, level, source, target);
 }
 
-bool CClientState::PlayScriptSkillEffects(std::int32_t skillId, std::int32_t, IStateEffectActor* source,
-                                          IStateEffectActor* target) {
+bool CClientState::PlayScriptSkillEffects(std::int32_t skillId, std::int32_t, IStateActor* source,
+                                          IStateActor* target) {
   if (!source || !target || !Described(m_luaHost, skillId)) return false;
   CLuaBridge& host = *m_luaHost;
   PlayScriptWave(host, "GetEffectWaveFileName", skillId);
@@ -44,9 +46,9 @@ bool CClientState::PlayScriptSkillEffects(std::int32_t skillId, std::int32_t, IS
   for (int i = 1; i <= count; ++i) {
     int effectId = -1;
     if (!host.CallFunction("GetEffectID", "dd>d", skillId, i, &effectId) || effectId == -1) continue;
-    IStateEffectLink& link = StateEffectLink();
-    if (link.HasEffectType(effectId)) {
-      link.LaunchEffect(source, effectId, source->Position(), target);
+    IEffectMgrLink& effects = EffectMgrLink();
+    if (effects.HasEffectType(effectId)) {
+      effects.LaunchEffect(source, effectId, source->Position(), target);
       continue;
     }
     IStateEffect* effect = source->LaunchEffect(effectId);
@@ -77,15 +79,15 @@ bool CClientState::PlayScriptGroundSkillEffects(std::int32_t skillId, const Vect
 
   int count = 0;
   if (!host.CallFunction("GetGroundEffectNum", "d>d", skillId, &count)) return true;
-  IStateEffectLink& link = StateEffectLink();
+  IEffectMgrLink& effects = EffectMgrLink();
   for (int i = 1; i <= count; ++i) {
     int effectId = -1;
     host.CallFunction("GetGroundEffectID", "dd>d", skillId, i, &effectId);
     if (effectId == -1) continue;
-    if (link.HasEffectType(effectId))
-      link.LaunchEffect(nullptr, effectId, position, nullptr);
+    if (effects.HasEffectType(effectId))
+      effects.LaunchEffect(nullptr, effectId, position, nullptr);
     else
-      link.LaunchEffectAt(position, effectId, link.DefaultDuration(effectId) + 10);
+      GameModeLink().LaunchEffectAt(position, effectId, effects.DefaultDuration(effectId) + 10);
   }
   return true;
 }

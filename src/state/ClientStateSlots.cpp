@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ bool IsEmpty(const InventoryItem& slot) {
 }
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, kWndMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
 }
 
 }  // namespace

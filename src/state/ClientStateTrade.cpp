@@ -3,14 +3,14 @@
 // items chosen there, and the cash shop's nine tabs.
 #include <algorithm>
 
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
 #include "state/ItemListOps.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, kWndMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
 }
 
 bool InUse(const InventoryItem& slot) {

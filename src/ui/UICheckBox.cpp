@@ -3,7 +3,7 @@
 #include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "res/BitmapRes.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 

@@ -3,7 +3,7 @@
 #include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "res/BitmapRes.h"
-#include "ui/UiActorLink.h"
+#include "ui/GameModeLink.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
 
@@ -25,7 +25,7 @@ bool UIEmblemWnd::IsHitTestable() {
 }
 
 void UIEmblemWnd::OnProcess() {
-  IUiActorLink& link = UiActorLink();
+  IGameModeLink& link = GameModeLink();
   const std::string emblem = link.EmblemName(guildId_, version_);
   if (emblem != emblem_) {
     emblem_ = emblem;

@@ -7,7 +7,7 @@
 #include "core/ModeController.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIWindowMgr.h"
@@ -295,8 +295,8 @@ std::vector<std::uint8_t> UIWindow::MakeReplayWindowEvent(int windowId, int id, 
 void UIWindow::RecordReplayWindowEvent(int id, int v1, int v2, int v3) {
   if (!IsReplayRecording()) return;
   const std::vector<std::uint8_t> record = MakeReplayWindowEvent(id_, id, v1, v2, v3);
-  ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
-                               RecordStamp::kElapsed, 0);
+  ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(), RecordStamp::kElapsed,
+                           0);
 }
 
 namespace {
@@ -342,8 +342,8 @@ bool UIWindow::RecordReplayEditTexts() {
   std::vector<std::string> texts;
   CollectEditTexts(this, texts);
   const std::vector<std::uint8_t> record = MakeReplayEditTextsEvent(id_, texts);
-  return ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
-                                      RecordStamp::kElapsed, 0);
+  return ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                                  RecordStamp::kElapsed, 0);
 }
 
 void UIWindow::RecordReplayItemEvent(const ItemDragObject*, int, int, int) {}

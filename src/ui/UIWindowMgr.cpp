@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/ClientStateLink.h"
 #include "core/ModeController.h"
 #include "render/DCBitmap.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
-#include "ui/WindowMgrUpLink.h"
 #include "ui/WindowRules.h"
 
 namespace {
@@ -381,7 +381,7 @@ UIWindow* UIWindowMgr::MakeFromRule(int id, const WindowRule& rule, const Window
   madeIds_[w] = id;
   RecordReplayOpenEvent(id);
   if (rule.member) members_[id] = w;
-  if (id == kSeekPartyWnd) WindowMgrUpLink().PartyBookingWindowChanged(true);
+  if (id == kSeekPartyWnd) ClientStateLink().PartyBookingWindowChanged(true);
   w->SetShow(true);
   if (rule.snap) UpdateSnapRect(w);
   if (rule.toTop) BringToTop(w);
@@ -424,7 +424,7 @@ UIWindow* UIWindowMgr::MakeScriptPlacedWindow(int id) {
   if (cls->canMake && !cls->canMake(id)) return nullptr;
   int width = 0, height = 0, x = 0, y = 0;
   bool placed = false;
-  if (WindowMgrUpLink().GetScriptWindowInfo(id, width, height, x, y)) {
+  if (ClientStateLink().GetScriptWindowInfo(id, width, height, x, y)) {
     x = static_cast<int>(static_cast<std::int64_t>(x) * UiScreenWidth() / 1024);
     y = static_cast<int>(static_cast<std::int64_t>(y) * UiScreenHeight() / 768);
     placed = true;
@@ -479,9 +479,9 @@ UIWindow* UIWindowMgr::GetSubChatWnd(int index) const {
 
 bool UIWindowMgr::DeleteWindow(int id) {
   if (modalRunning_) return false;
-  if (id == kSeekPartyWnd) WindowMgrUpLink().PartyBookingWindowChanged(false);
+  if (id == kSeekPartyWnd) ClientStateLink().PartyBookingWindowChanged(false);
   if (id == kMessengerAuxWnd) {
-    UIWindow* messenger = GetWindow(kMessengerGroupWnd);
+    UIWindow* messenger = GetWindow(34);
     if (!messenger) return false;
     messenger->StoreInfo();
     return DeleteWindow(kMessengerGroupWnd);

@@ -10,12 +10,11 @@
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
 #include "res/TextUtils.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
-#include "ui/WindowMgrUpLink.h"
 #include "ui/WindowRules.h"
 
 namespace {
@@ -58,7 +57,7 @@ bool UIWindowMgr::OffersHotKey(unsigned key, unsigned) const {
 }
 
 int UIWindowMgr::GetHotKeyBehavior(unsigned key, unsigned modifier) {
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   const int behavior = link.GetBehaviorOfHotKey(static_cast<int>(key), static_cast<int>(modifier));
   if (behavior != -1 || modifier != plat::kVkShift || TextInputOn()) return behavior;
   // Shift with a skill key: the skill at the slot of that key.
@@ -131,7 +130,7 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
       return true;
     case kHotKeyReplayPlay:
       if (UIWindow* control = GetWindow(kReplayControlWnd)) {
-        const bool stopped = ReplayRecorder().GetState() == ReplayState::kPlayStopped;
+        const bool stopped = ReplayLink().GetState() == ReplayState::kPlayStopped;
         control->SendMsg(nullptr, kWndMsgNotice, stopped ? kIdReplayStart : kIdReplayPause);
         control->SendMsg(nullptr, kWndMsgReplaySwap);
       }
@@ -152,7 +151,7 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
 void UIWindowMgr::SendChatShortcut(int n) {
   CMode* mode = g_modeController.GetCurrentMode();
   if (!mode || n < 0 || n >= kChatShortcuts) return;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   const std::string text = link.GetChatShortcutText(n);
   if (text.empty()) return;
   if (text[0] == '/') {
@@ -232,7 +231,7 @@ constexpr plat::RegRoot kRoot = plat::RegRoot::kLocalMachine;
 void UIWindowMgr::LoadShortcutItems() {
   std::string key;
   if (!ServerKey(key)) return;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   for (int slot = 0; slot < kShortcutSlots; ++slot) {
     std::string name;
     if (plat::RegGetString(kRoot, key, ShortcutValueName("SITEM", slot), name))
@@ -243,7 +242,7 @@ void UIWindowMgr::LoadShortcutItems() {
 bool UIWindowMgr::SaveShortcutItems() {
   std::string key;
   if (!ServerKey(key)) return false;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   bool ok = true;
   for (int slot = 0; slot < kShortcutSlots; ++slot) {
     std::string name = link.GetShortcutName(slot);
@@ -256,7 +255,7 @@ bool UIWindowMgr::SaveShortcutItems() {
 void UIWindowMgr::LoadSkillUseLevels() {
   std::string key;
   if (!ServerKey(key)) return;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   for (int slot = 0; slot < kShortcutSlots; ++slot) {
     std::uint32_t level = 0;
     if (plat::RegGetDword(kRoot, key, ShortcutValueName("S_SKILL_USE_LEVEL", slot), level) &&
@@ -268,7 +267,7 @@ void UIWindowMgr::LoadSkillUseLevels() {
 bool UIWindowMgr::SaveSkillUseLevels() {
   std::string key;
   if (!ServerKey(key)) return false;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   bool ok = true;
   for (int slot = 0; slot < kShortcutSlots; ++slot) {
     ok = plat::RegSetDword(kRoot, key, ShortcutValueName("S_SKILL_USE_LEVEL", slot),

@@ -6,7 +6,7 @@
 #include "core/ModeController.h"
 #include "core/Mouse.h"
 #include "platform/api/Window.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"

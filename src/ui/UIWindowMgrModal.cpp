@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/ClientStateLink.h"
 #include "core/MainWindow.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
@@ -12,7 +13,6 @@
 #include "ui/UiState.h"
 #include "ui/UiText.h"
 #include "ui/WindowFactory.h"
-#include "ui/WindowMgrUpLink.h"
 
 namespace {
 
@@ -233,7 +233,7 @@ int UIWindowMgr::OpenWhisperWindow(const char* name, const char* line, std::uint
 }
 
 bool UIWindowMgr::IsFriend(const char* name) {
-  return name && WindowMgrUpLink().IsFriend(name);
+  return name && ClientStateLink().IsFriend(name);
 }
 
 std::vector<std::uint8_t> UIWindowMgr::MakeFriendRequest(const char* name) {

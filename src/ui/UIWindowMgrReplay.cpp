@@ -2,7 +2,7 @@
 // and close events, and the snapshot chunks of the open windows.
 #include <cstring>
 
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/ReplayRecords.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -93,8 +93,8 @@ bool UIWindowMgr::WriteReplayWindowRecord(std::uint16_t kind, int id) {
   PutU16(record, kind);
   PutU16(record, kReplayWindowIdEventLength);
   PutU32(record, static_cast<std::uint32_t>(id));
-  return ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
-                                      RecordStamp::kElapsed, 0);
+  return ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                                  RecordStamp::kElapsed, 0);
 }
 
 bool UIWindowMgr::RecordReplayOpenEvent(int id) {

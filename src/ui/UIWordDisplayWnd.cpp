@@ -2,7 +2,7 @@
 
 #include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
-#include "ui/UiActorLink.h"
+#include "ui/GameModeLink.h"
 #include "ui/UiState.h"
 
 std::int64_t UIWordDisplayWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
@@ -20,7 +20,7 @@ bool UIWordDisplayWnd::IsHitTestable() {
 }
 
 void UIWordDisplayWnd::OnProcess() {
-  IUiActorLink& link = UiActorLink();
+  IGameModeLink& link = GameModeLink();
   const std::string word = link.ActorWord(actorId_);
   if (word != word_) {
     word_ = word;

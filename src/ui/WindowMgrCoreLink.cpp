@@ -6,10 +6,12 @@
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 #include "ui/UIComboBoxDefWnd.h"
+#include "ui/UIListBox.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiControlSupport.h"
+#include "ui/UiResources.h"
 
 namespace {
 
@@ -24,6 +26,23 @@ class CModeBalloon : public UITransBalloonText {
  private:
   std::shared_ptr<UITransBalloonText*> slot_;
 };
+
+UIWindowMgr* Mgr() {
+  return UIWindowMgr::GetInstance();
+}
+
+UIWindow* Find(int windowId) {
+  return Mgr() ? Mgr()->GetWindow(windowId) : nullptr;
+}
+
+// The first list box among a window's children (depth first), or null.
+UIListBox* FindList(UIWindow* window) {
+  if (!window) return nullptr;
+  if (auto* list = dynamic_cast<UIListBox*>(window)) return list;
+  for (UIWindow* child : window->Children())
+    if (UIListBox* list = FindList(child)) return list;
+  return nullptr;
+}
 
 constexpr int kBalloonSide = 8;
 constexpr int kDropLines = 8;
@@ -43,15 +62,112 @@ std::int64_t CWindowMgrCoreLink::SendMsg(int message, std::int64_t v1, std::int6
   return mgr ? mgr->SendMsg(message, v1, v2, v3, v4) : 0;
 }
 
+void CWindowMgrCoreLink::AddChatLine(const char* text, std::uint32_t colour, int kind) {
+  UIWindowMgr* mgr = Mgr();
+  if (!mgr) return;
+  if (kind < 0)
+    mgr->SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text), colour);
+  else
+    mgr->SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text), colour, kind);
+}
+
+int CWindowMgrCoreLink::RunModalMessageBox(const char* text, int kind, const char* title) {
+  UIWindowMgr* mgr = Mgr();
+  if (!mgr) return kIdOk;
+  return mgr->RunModalMessageBox(text, kind, false, false, 0, title, kBoxWidth, kBoxHeight, 0);
+}
+
+bool CWindowMgrCoreLink::IsModalBoxOpen() {
+  return Mgr() && Mgr()->IsModalRunning();
+}
+
+void CWindowMgrCoreLink::SetPendingChatText(const char* text) {
+  if (UIWindowMgr* mgr = Mgr()) mgr->SetPendingChatText(text);
+}
+
+void CWindowMgrCoreLink::RefreshItemWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RefreshItemWindows();
+}
+
+void CWindowMgrCoreLink::RefreshDataWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RefreshDataWindows();
+}
+
+void CWindowMgrCoreLink::RefreshGuildWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RefreshGuildWindows();
+}
+
+void CWindowMgrCoreLink::RefreshAllWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RefreshAllWindows();
+}
+
+void CWindowMgrCoreLink::DestroyAllWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->DestroyAllWindows();
+}
+
 void CWindowMgrCoreLink::DrawBitmap(const char* name, int x, int y) {
-  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  UIWindowMgr* mgr = Mgr();
   if (!mgr || !name) return;
   mgr->DrawBitmapAt(x, y, dynamic_cast<const CBitmapRes*>(GetResourceCache().GetRes(name)));
 }
 
-void CWindowMgrCoreLink::RefreshAllWindows() {
-  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->RefreshAllWindows();
+void CWindowMgrCoreLink::SetWallpaper(const std::string& fileName) {
+  if (UIWindowMgr* mgr = Mgr()) mgr->SetWallpaper(fileName.empty() ? nullptr : LoadUiBitmap(fileName));
 }
+
+void CWindowMgrCoreLink::RecenterWallpaper() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RecenterWallpaper();
+}
+
+void CWindowMgrCoreLink::RenderWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RenderWindows();
+}
+
+// ---- Windows by id ----
+
+bool CWindowMgrCoreLink::MakeWindow(int windowId) {
+  return Mgr() && Mgr()->MakeWindow(windowId) != nullptr;
+}
+
+void CWindowMgrCoreLink::DeleteWindow(int windowId) {
+  if (UIWindowMgr* mgr = Mgr()) mgr->DeleteWindow(windowId);
+}
+
+bool CWindowMgrCoreLink::IsWindowOpen(int windowId) {
+  return Find(windowId) != nullptr;
+}
+
+std::int64_t CWindowMgrCoreLink::SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
+                                              std::int64_t v3) {
+  UIWindow* window = Find(windowId);
+  return window ? window->SendMsg(nullptr, message, v1, v2, v3) : 0;
+}
+
+void CWindowMgrCoreLink::RedrawWindow(int windowId) {
+  if (UIWindow* window = Find(windowId)) window->Invalidate();
+}
+
+void CWindowMgrCoreLink::MoveWindow(int windowId, int x, int y) {
+  if (UIWindow* window = Find(windowId)) window->Move(x, y);
+}
+
+bool CWindowMgrCoreLink::GetWindowSize(int windowId, int& width, int& height) {
+  UIWindow* window = Find(windowId);
+  if (!window) return false;
+  width = window->Width();
+  height = window->Height();
+  return true;
+}
+
+void CWindowMgrCoreLink::AddListLine(int windowId, const std::string& text, const std::string&) {
+  if (UIListBox* list = FindList(Find(windowId))) list->AddItem(text.c_str());
+}
+
+void CWindowMgrCoreLink::ShowLoadingPercent(int percent) {
+  if (UIWindowMgr* mgr = Mgr()) mgr->SendMsg(kMgrLoadingValue, percent);
+}
+
+// ---- The mode base's balloon ----
 
 UITransBalloonText* CWindowMgrCoreLink::Balloon() {
   if (*slot_) return *slot_;

@@ -6,7 +6,6 @@
 
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
-#include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
@@ -60,15 +59,6 @@ const char kEnterMarker[] =
 const char kLeaveMarker[] =
     "\x29\xb4\xd4\xc0\xcc\x20\xc5\xf0\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
 
-ChatRoomInfoSource& RoomSource() {
-  static ChatRoomInfoSource source;
-  return source;
-}
-ChatLineParser& LineParser() {
-  static ChatLineParser parser;
-  return parser;
-}
-
 void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
   out.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -103,21 +93,10 @@ std::string ItemText(int number) {
 
 }  // namespace
 
-void SetChatRoomInfoSource(ChatRoomInfoSource source) {
-  RoomSource() = std::move(source);
-}
-
 ChatRoomInfo& CurrentChatRoomInfo() {
-  if (RoomSource()) {
-    if (ChatRoomInfo* room = RoomSource()()) return *room;
-  }
-  TraceStandIn("game mode chat room");
+  if (ChatRoomInfo* room = GameModeLink().GetChatRoomInfo()) return *room;
   static ChatRoomInfo empty;
   return empty;
-}
-
-void SetChatLineParser(ChatLineParser parser) {
-  LineParser() = std::move(parser);
 }
 
 UIMemberListBox* UIChatRoomWnd::MemberList() const {
@@ -387,15 +366,11 @@ void UIChatRoomWnd::SendTypedLine() {
     const std::string firstWord = line.substr(0, line.find(' '));
     if (!g_clientState.IsEmotionText(firstWord.c_str())) {
       ChatLineCommand command;
-      if (LineParser()) {
-        command = LineParser()(line.c_str());
-      } else {
-        ChatCommandId id = 0;
-        ChatCommandArgs args;
-        command.prefixLength = g_clientState.ParseChatCommand(line.c_str(), id, args);
-        command.kind = id;
-        for (std::size_t i = 0; i < args.size(); ++i) command.tokens[i] = args[i];
-      }
+      ChatCommandId id = 0;
+      ChatCommandArgs args;
+      command.prefixLength = g_clientState.ParseChatCommand(line.c_str(), id, args);
+      command.kind = id;
+      for (std::size_t i = 0; i < args.size(); ++i) command.tokens[i] = args[i];
       if (command.prefixLength >= 0 && mgr) {
         const std::size_t at = std::min(static_cast<std::size_t>(command.prefixLength), line.size());
         mgr->SetPendingChatText(line.c_str() + at);

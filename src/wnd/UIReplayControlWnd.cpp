@@ -7,7 +7,7 @@
 #include "core/TextTemplate.h"
 #include "render/DCBitmap.h"
 #include "state/ClientState.h"
-#include "ui/ReplayControl.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
@@ -102,7 +102,7 @@ void UIReplayControlWnd::OnDraw() {
 }
 
 void UIReplayControlWnd::ReadStreamValues() {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   m_clock = ClampToInt(replay.GetPlaybackClock());
   m_total = ClampToInt(replay.GetTotalLength());
 }
@@ -117,7 +117,7 @@ const std::string& UIReplayControlWnd::InfoLine(int line) const {
 }
 
 void UIReplayControlWnd::UpdateInfoTexts() {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   ReadStreamValues();
   const std::uint32_t clock = replay.GetPlaybackClock();
   const int hours = static_cast<int>(clock / 3600000);
@@ -155,10 +155,10 @@ void UIReplayControlWnd::Swap() {
 void UIReplayControlWnd::Seek(int clicked, int current) {
   if (clicked <= current) return;
   const double target =
-      static_cast<double>(ReplayControl().GetTotalLength()) / 1000.0 * std::min(clicked, kMaxSeekPerMille);
+      static_cast<double>(ReplayLink().GetTotalLength()) / 1000.0 * std::min(clicked, kMaxSeekPerMille);
   const auto ms = static_cast<std::uint32_t>(target);
-  ReplayControl().SeekForward(ms);
-  ReplayControl().SetSeekTarget(ms);
+  ReplayLink().SeekForward(ms);
+  ReplayLink().SetSeekTarget(ms);
 }
 
 std::int64_t UIReplayControlWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
@@ -174,12 +174,12 @@ std::int64_t UIReplayControlWnd::SendMsg(UIWindow* sender, int message, std::int
           break;
         case kIdReplayStop:
           SendToMode(kModeStop);
-          ReplayControl().SetSpeed(1.0f);
+          ReplayLink().SetSpeed(1.0f);
           break;
         case kIdReplayEnd:
           if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
           SendToMode(kModeEnd);
-          ReplayControl().SetSpeed(1.0f);
+          ReplayLink().SetSpeed(1.0f);
           break;
         case kIdReplayFaster:
           SendToMode(kModeFaster);

@@ -6,8 +6,7 @@
 #include "core/WindowMessages.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
@@ -126,7 +125,7 @@ void UIReplayRECControlWnd::OnCreate(int, int) {
   AddChild(m_optionsTitle);
 
   const std::string on = UiPath("checkbox_1.bmp"), off = UiPath("checkbox_0.bmp");
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   auto box = [&](int width, int label, std::uint8_t checked) {
     auto* b = new UICheckBox;
     b->Create(width, 12);
@@ -242,7 +241,7 @@ void UIReplayRECControlWnd::UpdateRecordTime() {
   AnimateIndicator();
   const std::uint32_t now = plat::TimeGetTime();
   if (now - m_lastUpdate <= kTimeTextStepMs) return;
-  const std::uint32_t elapsed = now - ReplayControl().GetRecordStartTime();
+  const std::uint32_t elapsed = now - ReplayLink().GetRecordStartTime();
   const std::uint32_t totalSeconds = elapsed / 1000;
   const std::uint32_t totalMinutes = totalSeconds / 60;
   const std::uint32_t hours = totalMinutes / 60;
@@ -257,7 +256,7 @@ void UIReplayRECControlWnd::UpdateRecordTime() {
 }
 
 void UIReplayRECControlWnd::OnButton(int id) {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   switch (id) {
     case kIdStart:
       if (replay.GetManagerOption(kReplayOptionAskName)) {
@@ -283,7 +282,7 @@ void UIReplayRECControlWnd::OnButton(int id) {
       SetFocusWindow(nullptr);
       m_nameEdit->SetText("");
       SendToMode(kModeStartRecording);
-      if (ReplayRecorder().GetState() != ReplayState::kIdle) {
+      if (ReplayLink().GetState() != ReplayState::kIdle) {
         m_panelState = kStateRecording;
         LayoutForState();
       }
@@ -309,7 +308,7 @@ void UIReplayRECControlWnd::OnOptionBox(UIWindow* sender, int checked) {
   const std::uint8_t v = checked ? 1 : 0;
   for (int i = 0; i < kManagerOptionCount; ++i) {
     if (sender == m_managerBoxes[i]) {
-      ReplayControl().SetManagerOption(i, v);
+      ReplayLink().SetManagerOption(i, v);
       m_managerFlags[i] = v;
       return;
     }
@@ -342,7 +341,7 @@ void UIReplayRECControlWnd::OnOptionBox(UIWindow* sender, int checked) {
     }
     m_optionFlags[index] = v;
   }
-  ReplayControl().SetRecordOptions(m_optionFlags);
+  ReplayLink().SetRecordOptions(m_optionFlags);
 }
 
 std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
@@ -373,7 +372,7 @@ std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::
       RefreshAll();
       return 0;
     case kMsgSavePosition:
-      ReplayControl().SetSavedPosition(x_, y_);
+      ReplayLink().SetSavedPosition(x_, y_);
       return 0;
     case kMsgRecordTime:
       UpdateRecordTime();

@@ -2,8 +2,7 @@
 
 #include "render/DCBitmap.h"
 #include "res/ServiceSettings.h"
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
@@ -72,7 +71,7 @@ void UISelectReplayDataWnd::ClearInfo() {
 }
 
 void UISelectReplayDataWnd::ShowReplayInfo() {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   ClearInfo();
   if (!m_list || !replay.SelectFile(m_list->GetSelected())) return;
   if (replay.Open(kReplayOpenPlayback) != kReplayOpenOk) {
@@ -107,7 +106,7 @@ void UISelectReplayDataWnd::OnPlay() {
   if (!m_list || m_list->GetSelected() < 0) return;
   ShowReplayInfo();
   Invalidate();
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   if (replay.Open(kReplayOpenPlayback) != kReplayOpenOk) {
     RunBox(kTextUnreadable, kBoxKindOk, true, true);
     return;
@@ -124,7 +123,7 @@ void UISelectReplayDataWnd::OnPlay() {
 }
 
 void UISelectReplayDataWnd::OnBackToLogin() {
-  ReplayRecorder().SetState(ReplayState::kIdle);
+  ReplayLink().SetState(ReplayState::kIdle);
   PostDestroy(this);
   SendToMode(kModeReplayBack);
 }

@@ -1,7 +1,7 @@
 // The login mode's packet loop: the raw account id, unknown ids, replies read and dropped, the passes
 // that end at the map server's accept, a broken connection and replay playback.
 #include "LoginFixture.h"
-#include "login/LoginNeighbours.h"
+#include "ui/GameModeLink.h"
 
 namespace login_test {
 namespace {
@@ -70,16 +70,16 @@ TEST_F(LoginTest, MapServerAcceptEndsThePass) {
 
 // The second accept form keeps its byte 11 and sets the game mode's entry 11 to {1, 0}; either form
 // marks the game mode's first frames on the new map.
-struct RecordingNeighbours : ILoginNeighbours {
+struct RecordingNeighbours : IGameModeLink {
   std::vector<std::string> calls;
-  void SetGameModeIdValue(int id, std::int32_t first, std::int32_t second) override {
+  void SetIdValue(int id, std::int32_t first, std::int32_t second) override {
     calls.push_back(std::to_string(id) + " " + std::to_string(first) + " " + std::to_string(second));
   }
 };
 
 TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
   RecordingNeighbours neighbours;
-  SetLoginNeighbours(&neighbours);
+  SetGameModeLink(&neighbours);
   for (std::uint16_t id : {0x0073, 0x02EB}) {
     SCOPED_TRACE(id);
     g_clientState.m_enteringMap = 0;
@@ -93,7 +93,7 @@ TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
     EXPECT_EQ(neighbours.calls,
               id == 0x02EB ? std::vector<std::string>{"11 1 0"} : std::vector<std::string>{});
   }
-  SetLoginNeighbours(nullptr);
+  SetGameModeLink(nullptr);
   g_clientState.m_enteringMap = 0;
   g_clientState.m_mapAcceptFlag = 0;
 }
@@ -130,7 +130,7 @@ TEST_F(LoginTest, ReplayPlaybackReadsNothing) {
 // own bytes.
 struct FramingWindows : RecordingLoginWindows {
   CLoginMode* mode = nullptr;
-  int RunModalMessageBox(const std::string& text, int kind, const std::string& caption) override {
+  int RunModalMessageBox(const char* text, int kind, const char* caption) override {
     const int answer = RecordingLoginWindows::RunModalMessageBox(text, kind, caption);
     if (mode) mode->ProcessPackets();
     return answer;

@@ -188,16 +188,19 @@ class StandInScope {
  public:
   StandInScope() {
     SetEffectMgrLink(&StandInEffectMgr());
-    SetLoadingWindowLink(&StandInLoadingWindow());
+    SetWindowMgrLink(&windows_);
     SetWorldObjectFactory(&StandInObjectFactory());
   }
   ~StandInScope() {
     SetEffectMgrLink(nullptr);
-    SetLoadingWindowLink(nullptr);
+    SetWindowMgrLink(nullptr);
     SetWorldObjectFactory(nullptr);
   }
   StandInScope(const StandInScope&) = delete;
   StandInScope& operator=(const StandInScope&) = delete;
+
+ private:
+  CStandInWindowMgrLink windows_;  // the loading window's stand-in
 };
 
 // The world and the view of the run, wired to the stand-in game mode; unloaded (the loader thread waited

@@ -31,6 +31,7 @@
 #include "res/ServiceSettings.h"
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/ui/PointerRouter.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIBarGraph.h"
 #include "ui/UIBarGraph3.h"
 #include "ui/UIBarGraphPlayer.h"
@@ -75,7 +76,6 @@
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWhisperEditCtrl.h"
 #include "ui/UIWordDisplayWnd.h"
-#include "ui/UiActorLink.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
 
@@ -164,8 +164,8 @@ class ControlsFrame : public UIFrameWnd {
 };
 
 // The window manager as far as the controls reach it: the mode's balloon (tooltips are printed) and
-// the drop-down list's owner.
-class ToolWindows : public IWindowMgrLink, public IComboBoxLink, public IUiActorLink {
+// the drop-down list's owner; and the game mode as far as the actor-following windows reach it.
+class ToolWindows : public IWindowMgrLink, public IComboBoxLink, public IGameModeLink {
  public:
   explicit ToolWindows(UIWindow* frame) : frame_(frame) {}
   ~ToolWindows() override { UIWindow::Destroy(balloon_); }
@@ -560,7 +560,7 @@ int CmdUiControls(const ToolArgs& args) {
     ToolWindows windows(frame);
     SetWindowMgrLink(&windows);
     SetComboBoxLink(&windows);
-    SetUiActorLink(&windows);
+    SetGameModeLink(&windows);
     CMode mode;  // the controls' cursor and tooltips go through the current mode
     g_modeController.current = &mode;
     g_modeController.currentType = kModeGame;
@@ -588,7 +588,7 @@ int CmdUiControls(const ToolArgs& args) {
     }
     UIWindow::Destroy(frame);
     g_modeController.current = nullptr;
-    SetUiActorLink(nullptr);
+    SetGameModeLink(nullptr);
     SetComboBoxLink(nullptr);
     SetWindowMgrLink(nullptr);
   }

@@ -22,6 +22,7 @@
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
 #include "support/platform/RecordingMessageBoxPort.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
 #include "wnd/IngameWindows.h"
@@ -48,7 +49,7 @@ struct IngameSession {
     UIWindowMgr::CreateInstance();
     UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
     RegisterIngameWindows();
-    SetChatRoomInfoSource([this] { return &room; });
+    SetGameModeLink(&game);
     g_clientState.SetCharName("Hero");
     // The built-in job names: the companions' and the monster's display names.
     g_clientState.BuildJobDisplayNames();
@@ -57,7 +58,7 @@ struct IngameSession {
   }
   ~IngameSession() {
     UIWindowMgr::DestroyInstance();
-    SetChatRoomInfoSource(nullptr);
+    SetGameModeLink(nullptr);
     UnregisterIngameWindows();
     ClearWindowClasses();
     ReleaseFontCache();
@@ -65,6 +66,12 @@ struct IngameSession {
   IngameSession(const IngameSession&) = delete;
   IngameSession& operator=(const IngameSession&) = delete;
   ChatRoomInfo room;
+  // The game mode as the chat room window asks for it: the room above.
+  struct RoomGameMode : IGameModeLink {
+    explicit RoomGameMode(ChatRoomInfo& r) : room(r) {}
+    ChatRoomInfo* GetChatRoomInfo() override { return &room; }
+    ChatRoomInfo& room;
+  } game{room};
   plat::ScopedMessageBoxRecorder boxes;
 };
 

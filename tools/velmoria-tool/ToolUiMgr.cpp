@@ -47,8 +47,7 @@
 #include "support/platform/RecordingMessageBoxPort.h"
 #include "support/ui/CharSelectSamples.h"
 #include "support/ui/WindowMgrDoubles.h"
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIButton.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
@@ -208,13 +207,11 @@ struct UiSession {
     RegisterLoginRoadWindows();
     RegisterCharSelectWindows();
     // The replay subsystem's stand-in, as the client has it: the files of "Replay", none opens.
-    SetReplayRecorder(&StandInReplay());
-    SetReplayControl(&StandInReplay());
+    SetReplayLink(&StandInReplay());
   }
   ~UiSession() {
     UIWindowMgr::DestroyInstance();
-    SetReplayRecorder(nullptr);
-    SetReplayControl(nullptr);
+    SetReplayLink(nullptr);
     UnregisterLoginRoadWindows();
     UnregisterCharSelectWindows();
     ClearWindowClasses();
@@ -359,7 +356,7 @@ UIListBox* ListOf(UIWindow* w) {
 void FillReplayFiles(UIWindow* w) {
   UIListBox* list = ListOf(w);
   if (!list) return;
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   replay.ScanReplayFolder();
   for (int i = 0; const char* name = replay.GetFileName(i); ++i) list->AddItem(name);
   w->SendMsg(nullptr, kWndMsgSelectIndex, 0);

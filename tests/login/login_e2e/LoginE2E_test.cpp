@@ -13,7 +13,6 @@
 #include "core/ModeController.h"
 #include "login/LoginFixture.h"
 #include "login/LoginMode.h"
-#include "login/LoginNeighbours.h"
 #include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/Md5.h"
@@ -28,6 +27,7 @@
 #include "support/platform/FakeClock.h"
 #include "support/platform/RecordingShellPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "ui/ReplayLink.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ std::string ClientInfoXml(const char* service, int port, bool hideList, bool enc
 }
 
 // A replay manager that opens nothing, for the replay entry.
-struct NoReplay : ILoginNeighbours {
-  NoReplay() { SetLoginNeighbours(this); }
-  ~NoReplay() override { SetLoginNeighbours(nullptr); }
-  int OpenReplay(int mode) override {
+struct NoReplay : IReplayLink {
+  NoReplay() { SetReplayLink(this); }
+  ~NoReplay() override { SetReplayLink(nullptr); }
+  int Open(int mode) override {
     opened.push_back(mode);
     return 0;
   }

@@ -127,7 +127,7 @@ TEST(ClientStateServices, GreetingGoesToEveryFriend) {
       s->m_friends.push_back(f);
     }
     s->SendGreetingToFriends(row.text);
-    const auto whispers = game.Of(IStateGameLink::kMsgWhisper);
+    const auto whispers = game.Of(IGameModeLink::kMsgWhisper);
     ASSERT_EQ(whispers.size(), 3u);
     EXPECT_EQ(whispers[0].text, "Ann");
     EXPECT_EQ(whispers[2].text, "Cid");

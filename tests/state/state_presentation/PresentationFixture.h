@@ -51,7 +51,7 @@ struct PresentationFixture {
   RecordingStateGameLink game;
   FakeStateWorldLink world;
   FixedStateRandom random;
-  RecordingEffectLink fx;
+  RecordingEffectLink fx{game};
   FakeEffectActor source{fx, "S", Vector3(10.0f, 1.0f, 20.0f), 101};
   FakeEffectActor target{fx, "T", Vector3(30.0f, 2.0f, 40.0f), 102};
   FakeEffectActor player{fx, "P", Vector3(0.0f, 0.0f, 0.0f), 103};

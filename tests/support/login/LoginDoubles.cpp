@@ -1,9 +1,9 @@
 #include "support/login/LoginDoubles.h"
 
-int RecordingLoginWindows::RunModalMessageBox(const std::string& text, int kind, const std::string& caption) {
+int RecordingLoginWindows::RunModalMessageBox(const char* text, int kind, const char* caption) {
   const bool yesNo = kind == kBoxKindYesNo;
-  events.push_back((yesNo ? "yesno " : "box ") + text);
-  captions.push_back(caption);
+  events.push_back((yesNo ? "yesno " : "box ") + std::string(text ? text : ""));
+  captions.push_back(caption ? caption : "");
   if (!boxAnswers.empty()) {
     const int answer = boxAnswers.front();
     boxAnswers.pop_front();

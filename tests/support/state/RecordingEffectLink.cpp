@@ -40,13 +40,13 @@ std::string RecordingEffectLink::Format(const Vector3& v) {
   return "(" + Number(v.x) + "," + Number(v.y) + "," + Number(v.z) + ")";
 }
 
-std::string RecordingEffectLink::NameOf(const IStateEffectActor* actor) {
+std::string RecordingEffectLink::NameOf(const IStateActor* actor) {
   const auto* fake = dynamic_cast<const FakeEffectActor*>(actor);
   return fake ? fake->Name() : actor ? "?" : "none";
 }
 
-IStateEffect* RecordingEffectLink::LaunchEffect(IStateEffectActor* owner, int effectId,
-                                                const Vector3& position, IStateEffectActor* target) {
+IStateEffect* RecordingEffectLink::LaunchEffect(IStateActor* owner, int effectId, const Vector3& position,
+                                                IStateActor* target) {
   IStateEffect* effect = Create(effectId);
   events.push_back("manager " + std::to_string(effectId) + " owner " + NameOf(owner) + " at " +
                    Format(position) + " aim " + NameOf(target) + (effect ? "" : " none"));
@@ -62,8 +62,7 @@ void RecordingEffectLink::LaunchEffectAt(const Vector3& position, int effectId, 
   events.push_back("at " + std::to_string(effectId) + " " + Format(position) + " " + std::to_string(frames));
 }
 
-void RecordingEffectLink::LaunchEffectBetween(int effectId, IStateEffectActor* source,
-                                              IStateEffectActor* target) {
+void RecordingEffectLink::LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target) {
   events.push_back("between " + std::to_string(effectId) + " " + NameOf(source) + " " + NameOf(target));
 }
 

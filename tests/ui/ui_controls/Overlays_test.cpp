@@ -9,6 +9,7 @@
 #include "core/WindowMessages.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/core/RecordingMode.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIBasicButton.h"
 #include "ui/UIChatRoomTitle.h"
 #include "ui/UIEditCtrl.h"
@@ -19,7 +20,6 @@
 #include "ui/UIStaticBitmap.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWordDisplayWnd.h"
-#include "ui/UiActorLink.h"
 
 namespace {
 
@@ -100,9 +100,9 @@ TEST_F(Overlays, TitlesTakeTheirTextAndActor) {
   EXPECT_EQ(Px(&store, 70, 1), kChipBoxEdge);
 }
 
-struct FakeActors : IUiActorLink {
-  FakeActors() { SetUiActorLink(this); }
-  ~FakeActors() override { SetUiActorLink(nullptr); }
+struct FakeActors : IGameModeLink {
+  FakeActors() { SetGameModeLink(this); }
+  ~FakeActors() override { SetGameModeLink(nullptr); }
   bool GetActorAnchor(std::uint32_t id, int& x, int& y) override {
     if (id != 7 || !onScreen) return false;
     x = ax, y = ay;

@@ -4,7 +4,7 @@
 #include "InputTest.h"
 #include "platform/api/Registry.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/WindowFactory.h"
 
 namespace {
@@ -314,7 +314,7 @@ TEST_F(HotKeys, TabMovesBetweenTheEditsOfOneWindow) {
 }
 
 TEST_F(HotKeys, ShortcutNamesAndLevelsInTheRegistry) {
-  FakeClientStateLink state;
+  FakeClientStateLink& state = link;  // the client state's server name
   // Before a server is chosen nothing is read or written.
   EXPECT_FALSE(mgr->SaveShortcutItems());
   state.serverName = "Iris";

@@ -18,6 +18,7 @@
 #include "res/ServiceSettings.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "support/platform/FakeClock.h"
 #include "support/platform/ScopedFixedTextPort.h"
 #include "support/platform/ScopedHeadlessWindow.h"
@@ -25,16 +26,11 @@
 #include "support/ui/RecordingReplayRecorder.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UiState.h"
-#include "ui/WindowMgrUpLink.h"
 #include "ui/WindowRules.h"
 
-// The script and the client state as the test sets them.
-struct TestUpLink : IWindowMgrUpLink {
-  TestUpLink() { SetWindowMgrUpLink(this); }
-  ~TestUpLink() override { SetWindowMgrUpLink(nullptr); }
-  TestUpLink(const TestUpLink&) = delete;
-  TestUpLink& operator=(const TestUpLink&) = delete;
-
+// The script and the client state as the test sets them (the selected server and the rest of the
+// client state as FakeClientStateLink answers them).
+struct TestUpLink : FakeClientStateLink {
   int GetBehaviorOfHotKey(int key, int modifier) override {
     auto it = behaviors.find({key, modifier});
     return it == behaviors.end() ? -1 : it->second;

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "UiMgrTest.h"
+#include "core/ClientStateLink.h"
 #include "ui/UIWindow.h"
-#include "ui/WindowMgrUpLink.h"
 
 namespace {
 
@@ -111,13 +111,13 @@ TEST_F(Chat, PendingTextWhisperNamesAndFriends) {
   EXPECT_EQ(mgr->WhisperPartners(), (Lines{"Ann", "Bob"}));
   EXPECT_EQ(mgr->SelectedWhisperName(), "Bob");
   EXPECT_FALSE(mgr->IsFriend("Ann"));
-  struct Friends : IWindowMgrUpLink {
+  struct Friends : IClientStateLink {
     bool IsFriend(const char* name) override { return std::strcmp(name, "Ann") == 0; }
   } friends;
-  SetWindowMgrUpLink(&friends);
+  SetClientStateLink(&friends);
   EXPECT_TRUE(mgr->IsFriend("Ann"));
   EXPECT_FALSE(mgr->IsFriend(nullptr));
-  SetWindowMgrUpLink(nullptr);
+  SetClientStateLink(nullptr);
   int p = 0;
   mgr->RememberPointer(&p);
   mgr->RememberPointer(&p);

@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "UiMgrTest.h"
+#include "core/ClientStateLink.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIWindow.h"
-#include "ui/WindowMgrUpLink.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST_F(IdRules, ClassHooksRunInTheirPlaces) {
 }
 
 TEST_F(IdRules, ScriptPlacedWindows) {
-  struct Script : IWindowMgrUpLink {
+  struct Script : IClientStateLink {
     bool GetScriptWindowInfo(int id, int& w, int& h, int& x, int& y) override {
       asked.push_back(id);
       w = 300;
@@ -263,8 +263,8 @@ TEST_F(IdRules, ScriptPlacedWindows) {
     }
     std::vector<int> asked;
   } script;
-  SetWindowMgrUpLink(&script);
-  UIWindow* hotkeys = Make(kHotKeyWnd);
+  SetClientStateLink(&script);
+  UIWindow* hotkeys = Make(156);
   ASSERT_NE(hotkeys, nullptr);
   EXPECT_EQ(script.asked, std::vector<int>{kHotKeyWnd});
   EXPECT_EQ(hotkeys->X(), 400);  // 512 x 800 / 1024
@@ -282,7 +282,7 @@ TEST_F(IdRules, ScriptPlacedWindows) {
   EXPECT_EQ(quick->X(), 10);
   EXPECT_EQ(quick->Y(), 20);
   EXPECT_EQ(Take(), Lines{"159 msg 34 record 10 20"});
-  SetWindowMgrUpLink(nullptr);
+  SetClientStateLink(nullptr);
 }
 
 TEST_F(IdRules, DetachedChatWindowsAreClampedToTheScreen) {
@@ -345,19 +345,19 @@ namespace {
 
 // The party booking registration window (164) tells the layers above when it is made and closed.
 TEST_F(IdRules, PartyBookingWindowReportsItsFlag) {
-  struct Booking : IWindowMgrUpLink {
+  struct Booking : IClientStateLink {
     void PartyBookingWindowChanged(bool open) override { changes.push_back(open); }
     std::vector<bool> changes;
   } booking;
-  SetWindowMgrUpLink(&booking);
-  ASSERT_NE(Make(kSeekPartyWnd), nullptr);
+  SetClientStateLink(&booking);
+  ASSERT_NE(Make(164), nullptr);
   EXPECT_EQ(mgr->MakeWindow(kSeekPartyMBWnd), nullptr) << "refused while 164 is open";
-  mgr->DeleteWindow(kSeekPartyWnd);
-  Make(kItemWnd);
-  mgr->DeleteWindow(kItemWnd);
+  mgr->DeleteWindow(164);
+  Make(8);
+  mgr->DeleteWindow(8);
   EXPECT_EQ(booking.changes, (std::vector<bool>{true, false}));
-  SetWindowMgrUpLink(nullptr);
-  UnregisterWindowClass(kSeekPartyWnd);
+  SetClientStateLink(nullptr);
+  UnregisterWindowClass(164);
   mgr->DestroyAllWindows();
 }
 

@@ -1,6 +1,8 @@
 // The chat room window: resizing in steps, the member list, the pop-up menu by role, typed lines
 // routed as whispers or commands, saved logs and the replay state records.
+#include <deque>
 #include <filesystem>
+#include <utility>
 
 #include "IngameWindowsTest.h"
 #include "platform/api/Window.h"
@@ -21,11 +23,48 @@ std::int64_t V(const void* p) {
   return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
 }
 
+// The game mode as the chat room asks for it: the room the player is in.
+struct RoomGameMode : IGameModeLink {
+  explicit RoomGameMode(ChatRoomInfo& room) : room_(room) { SetGameModeLink(this); }
+  ~RoomGameMode() override { SetGameModeLink(nullptr); }
+  RoomGameMode(const RoomGameMode&) = delete;
+  RoomGameMode& operator=(const RoomGameMode&) = delete;
+  ChatRoomInfo* GetChatRoomInfo() override { return &room_; }
+
+ private:
+  ChatRoomInfo& room_;
+};
+
+// The client state's chat-command tables, built for a test; the tables as they were come back
+// afterwards.
+struct ScopedChatCommands {
+  ScopedChatCommands() {
+    Swap();
+    g_clientState.BuildChatCommandTable();
+  }
+  ~ScopedChatCommands() { Swap(); }
+  ScopedChatCommands(const ScopedChatCommands&) = delete;
+  ScopedChatCommands& operator=(const ScopedChatCommands&) = delete;
+
+ private:
+  void Swap() {
+    CClientState& s = g_clientState;
+    std::swap(table_, s.m_chatCommandTable);
+    std::swap(texts_, s.m_chatCommandTexts);
+    std::swap(shortcuts_, s.m_commandListShortcuts);
+    std::swap(windows_, s.m_commandListWindows);
+    std::swap(keys_, s.m_commandListKeys);
+  }
+  std::vector<ChatCommandEntry> table_;
+  std::deque<std::string> texts_;
+  std::vector<std::pair<const char*, std::int32_t>> shortcuts_, windows_;
+  std::vector<const char*> keys_;
+};
+
 class ChatRoomTest : public IngameWindowsTest {
  protected:
   ChatRoomTest() {
-    SetChatRoomInfoSource([this] { return &gameRoom; });
-    RegisterJournalClass(kMenuWnd, &journal);
+    RegisterJournalClass(18, &journal);
     WindowClass settings;
     settings.make = [](int, int) -> UIWindow* { return new RecordingWindow; };
     RegisterWindowClass(kChatRoomChangeWnd, std::move(settings));
@@ -68,6 +107,7 @@ class ChatRoomTest : public IngameWindowsTest {
   }
 
   ChatRoomInfo gameRoom;
+  RoomGameMode gameMode{gameRoom};
   WindowInfoRecord bad, good;  // kept by the window until it goes
   std::vector<std::string> journal;
   UIChatRoomWnd* room = nullptr;
@@ -184,20 +224,12 @@ TEST_F(ChatRoomTest, MenuCommandsReachTheModeAndTheWindows) {
 }
 
 TEST_F(ChatRoomTest, TypedLinesAreWhispersCommandsOrRefused) {
-  SetChatLineParser([](const char* line) {
-    ChatLineCommand c;
-    if (line[0] == '/') {
-      c.kind = std::string(line) == "/savelog" ? 51 : 7;
-    } else {
-      c.prefixLength = 0;
-    }
-    return c;
-  });
+  ScopedChatCommands commands;  // the client state's parser: "/savechat" is command 51
   AddMember("Hero", 0);
   AddMember("Ann", 1);
   Select("Ann");
   Type("hello");
-  Type("/savelog");
+  Type("/savechat");
   Select("Hero");
   Type("plain");
   ASSERT_EQ(mode_->Ids(), std::vector<int>({11, 42, 42}));

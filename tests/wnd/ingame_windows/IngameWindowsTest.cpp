@@ -138,8 +138,6 @@ IngameWindowsTest::~IngameWindowsTest() {
   mgr_->DestroyAllWindows();
   UnregisterIngameWindows();
   SetMessageBoxMaker(nullptr);
-  SetChatRoomInfoSource(nullptr);
-  SetChatLineParser(nullptr);
   g_clientState.SetCharName("");
   ResetMessageTable();
   ReleaseFontCache();

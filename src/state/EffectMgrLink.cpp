@@ -1,4 +1,4 @@
-#include "world/EffectMgrLink.h"
+#include "state/EffectMgrLink.h"
 
 namespace {
 IEffectMgrLink* g_link = nullptr;
@@ -7,7 +7,12 @@ IEffectMgrLink* g_link = nullptr;
 bool IEffectMgrLink::HasEffectType(int) {
   return false;
 }
-void IEffectMgrLink::LaunchEffect(int, const Vector3&) {}
+IStateEffect* IEffectMgrLink::LaunchEffect(IStateActor*, int, const Vector3&, IStateActor*) {
+  return nullptr;
+}
+int IEffectMgrLink::DefaultDuration(int) {
+  return 0;
+}
 void IEffectMgrLink::LoadMapEffectTool(int) {}
 void IEffectMgrLink::Clear() {}
 void IEffectMgrLink::Render(const Matrix3x4&) {}

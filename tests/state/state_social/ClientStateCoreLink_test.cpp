@@ -1,6 +1,6 @@
-// The window manager's link to the client state: a chat shortcut's "/" line reaches the game mode as
-// the command id of the client state's parser.
-#include "app/WindowMgrLinks.h"
+// The client state's link as the window manager asks it: a chat shortcut's "/" line reaches the game
+// mode as the command id of the client state's parser.
+#include "state/ClientStateCoreLink.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ struct ChatCommandCase {
   std::string firstArg;
 };
 
-TEST(WindowMgrLinks, ChatShortcutLinesGoThroughTheChatCommandParser) {
+TEST(ClientStateCoreLink, ChatShortcutLinesGoThroughTheChatCommandParser) {
   ScopedValue<int> service(ServiceType, 0);
   SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
   LoadMessageTable();
   g_clientState.BuildChatCommandTable();
-  CWindowMgrUpLink link;
+  CClientStateCoreLink link(g_clientState);
   const ChatCommandCase cases[] = {
       {"/sit", 22, ""},
       {"/nosuchcommand", 3, ""},
