@@ -10,6 +10,7 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
+#include "login/CodeMessages.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
 #include "login/LoginWindowLink.h"
@@ -59,20 +60,6 @@ std::string Fmt(int n, std::string_view declared, std::initializer_list<Template
 
 std::string WithCode(const std::string& text, int code) {
   return text + "(" + std::to_string(code) + ")";
-}
-
-// A code and the message that stands for it.
-struct CodeMessage {
-  int code;
-  int message;
-};
-
-// The message of a code, or `otherwise` for a code the table does not hold.
-template <std::size_t N>
-int MessageOf(const CodeMessage (&table)[N], int code, int otherwise) {
-  for (const CodeMessage& row : table)
-    if (row.code == code) return row.message;
-  return otherwise;
 }
 
 // Refusal codes shown as a plain message.

@@ -16,13 +16,15 @@ constexpr char kLoginAcceptServersAt47[] =
 constexpr char kLoginAcceptServersAt64[] =
     "login id 1=i32@4; account id=i32@8; login id 2=i32@12; last login address=ipv4@16; "
     "last login time=str26@20; sex=u8@46; server=servers@64";
-constexpr char kMapServer[] = "character id=i32@2; map=str16@6; address=ipv4@22; port=u16@26; domain=str128@28";
+constexpr char kMapServer[] =
+    "character id=i32@2; map=str16@6; address=ipv4@22; port=u16@26; domain=str128@28";
 constexpr char kMapAccept[] = "server tick=i32@2; position=pos@6";
 constexpr char kOneCharacter[] = "character=chars@2";
 constexpr char kCode[] = "code=u8@2";
 constexpr char kPasswordResult[] = "result=i16@2; value=i32@4";
 constexpr char kSecondPasswordRequest[] = "account id=i32@2; blocks=secret*@6";
-constexpr char kDigestLogin[] = "version=i32@2; account=str24@6; password digest=secret16@30; client type=u8@46";
+constexpr char kDigestLogin[] =
+    "version=i32@2; account=str24@6; password digest=secret16@30; client type=u8@46";
 
 // clang-format off
 constexpr PacketRow kRows[] = {

@@ -32,7 +32,8 @@ void CPacketTable::Build(const CPacketLengthMap& lengths,
   std::fill(slot_.begin(), slot_.end(), std::uint16_t{0});
 
   std::vector<PacketRow> written;
-  for (std::span<const PacketRow> family : families) written.insert(written.end(), family.begin(), family.end());
+  for (std::span<const PacketRow> family : families)
+    written.insert(written.end(), family.begin(), family.end());
   std::stable_sort(written.begin(), written.end(),
                    [](const PacketRow& a, const PacketRow& b) { return a.id < b.id; });
   for (std::size_t i = 1; i < written.size(); ++i) {

@@ -31,11 +31,16 @@ bool ParseKind(std::string_view s, PacketField* f) {
     int width;
   };
   static const Fixed kFixed[] = {
-      {"u8", PacketField::kU8, 1},          {"i16", PacketField::kI16, 2},
-      {"u16", PacketField::kU16, 2},        {"i32", PacketField::kI32, 4},
-      {"ipv4", PacketField::kIpv4, 4},      {"pos", PacketField::kPosition, 3},
-      {"chars", PacketField::kCharacters, -1}, {"servers", PacketField::kServers, -1},
-      {"blocked", PacketField::kBlocked, -1},  {"mapstates", PacketField::kMapStates, -1},
+      {"u8", PacketField::kU8, 1},
+      {"i16", PacketField::kI16, 2},
+      {"u16", PacketField::kU16, 2},
+      {"i32", PacketField::kI32, 4},
+      {"ipv4", PacketField::kIpv4, 4},
+      {"pos", PacketField::kPosition, 3},
+      {"chars", PacketField::kCharacters, -1},
+      {"servers", PacketField::kServers, -1},
+      {"blocked", PacketField::kBlocked, -1},
+      {"mapstates", PacketField::kMapStates, -1},
   };
   for (const Fixed& k : kFixed) {
     if (s == k.name) {
@@ -82,8 +87,8 @@ std::string CharacterLine(const std::uint8_t* record) {
   CharacterRecord r;
   r.Assign(record);
   char text[256];
-  std::snprintf(text, sizeof text, ": id %d, slot %d, job %d, base level %d, sex %d, map ", r.CharId(), r.Slot(),
-                r.Job(), r.BaseLevel(), r.Sex());
+  std::snprintf(text, sizeof text, ": id %d, slot %d, job %d, base level %d, sex %d, map ", r.CharId(),
+                r.Slot(), r.Job(), r.BaseLevel(), r.Sex());
   return text + Quote(r.MapName()) + ", deletion " + std::to_string(r.DeleteDate()) + ", name " +
          Quote(r.Name());
 }
@@ -201,7 +206,8 @@ bool ParsePacketFields(std::string_view text, std::vector<PacketField>* fields, 
     PacketField f;
     f.label = Trim(field.substr(0, equals));
     if (f.label.empty()) return fail(field, "no label");
-    if (!ParseKind(Trim(field.substr(equals + 1, atSign - equals - 1)), &f)) return fail(field, "unknown kind");
+    if (!ParseKind(Trim(field.substr(equals + 1, atSign - equals - 1)), &f))
+      return fail(field, "unknown kind");
     if (!ParseNumber(Trim(field.substr(atSign + 1)), &f.at) || f.at < 2) return fail(field, "bad offset");
     fields->push_back(f);
   }
@@ -246,8 +252,8 @@ std::string DecodePacketStream(const std::vector<std::uint8_t>& bytes, PacketWay
       const int minimum = kind == CPacketLengthMap::kVariable ? std::max(size, 4) : 4;
       if (total < static_cast<std::size_t>(minimum)) {
         char line[96];
-        std::snprintf(line, sizeof line, "0x%04X with length field %zu: the stream cannot be framed further\n",
-                      id, total);
+        std::snprintf(line, sizeof line,
+                      "0x%04X with length field %zu: the stream cannot be framed further\n", id, total);
         out += line;
         return out + std::to_string(left) + " bytes not decoded\n";
       }

@@ -60,7 +60,8 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
     }
   }
   EXPECT_EQ(login, 61);
-  EXPECT_EQ(lines.back(), "1546 ids; handled by the login mode 61, by the game mode 0; named owner without handler 0");
+  EXPECT_EQ(lines.back(),
+            "1546 ids; handled by the login mode 61, by the game mode 0; named owner without handler 0");
 
   // Lines of the kinds of rows, whole.
   const std::string expected[] = {

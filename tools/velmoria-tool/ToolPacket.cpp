@@ -64,8 +64,9 @@ int CmdPacket(const ToolArgs& args) {
     std::string handledColumn = handledText;
     // A row that names several owners, only some of them handling it, says which.
     if (row.owners != 0 && !table.Handled(row) && !handledBy.empty()) handledColumn = "only " + handledBy;
-    std::printf("0x%04X  %-13s  %-9s  %-10s  %-11s  %s\n", row.id, LengthText(row.id).c_str(), WayText(row.way),
-                owners.empty() ? "-" : owners.c_str(), handledColumn.c_str(), row.name[0] ? row.name : "-");
+    std::printf("0x%04X  %-13s  %-9s  %-10s  %-11s  %s\n", row.id, LengthText(row.id).c_str(),
+                WayText(row.way), owners.empty() ? "-" : owners.c_str(), handledColumn.c_str(),
+                row.name[0] ? row.name : "-");
   }
   std::printf("%d ids; handled by the login mode %d, by the game mode %d; named owner without handler %d\n",
               table.Count(), handled[0], handled[1], missing);

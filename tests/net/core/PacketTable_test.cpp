@@ -43,12 +43,12 @@ TEST(PacketTable, LoginRowsTakeTheirLengthsFromTheLengthTable) {
     const char* name;
   };
   const Case cases[] = {
-      {0x006A, 23, "login refused"},          // fixed: its length
-      {0x0AC9, 47, "login accepted"},         // variable: its minimum
-      {0x0AC4, 47, "login accepted"},         // variable, its handler reading less than the minimum
-      {0x082D, 9, "character slot counts"},   //
-      {0x0187, 6, "keep-alive"},              // both ways
-      {0x0064, 55, "login request"},          // a request: no owner
+      {0x006A, 23, "login refused"},         // fixed: its length
+      {0x0AC9, 47, "login accepted"},        // variable: its minimum
+      {0x0AC4, 47, "login accepted"},        // variable, its handler reading less than the minimum
+      {0x082D, 9, "character slot counts"},  //
+      {0x0187, 6, "keep-alive"},             // both ways
+      {0x0064, 55, "login request"},         // a request: no owner
   };
   for (const Case& c : cases) {
     const PacketRow* row = table.Find(c.id);
@@ -198,12 +198,18 @@ TEST(PacketFields, ParseTheDescriptionOrSayWhatIsWrong) {
   EXPECT_TRUE(fields.empty());
 
   const std::pair<const char*, const char*> bad[] = {
-      {"code", "not label=kind@offset"},  {"code=u8", "not label=kind@offset"},
-      {"=u8@2", "no label"},              {"a@2=u8", "not label=kind@offset"},
-      {"a=u9@2", "unknown kind"},         {"a=str@2", "unknown kind"},
-      {"a=str0@2", "unknown kind"},       {"a=strx@2", "unknown kind"},
-      {"a=u8@1", "bad offset"},           {"a=u8@", "bad offset"},
-      {"a=u8@70000", "bad offset"},       {"a=u8@2; b=u8@-3", "bad offset"},
+      {"code", "not label=kind@offset"},
+      {"code=u8", "not label=kind@offset"},
+      {"=u8@2", "no label"},
+      {"a@2=u8", "not label=kind@offset"},
+      {"a=u9@2", "unknown kind"},
+      {"a=str@2", "unknown kind"},
+      {"a=str0@2", "unknown kind"},
+      {"a=strx@2", "unknown kind"},
+      {"a=u8@1", "bad offset"},
+      {"a=u8@", "bad offset"},
+      {"a=u8@70000", "bad offset"},
+      {"a=u8@2; b=u8@-3", "bad offset"},
   };
   for (const auto& [text, why] : bad) {
     std::string error;
