@@ -143,6 +143,7 @@ void FieldLines(const PacketField& f, const std::uint8_t* p, int length, std::st
       break;
     }
     case PacketField::kText:
+      if (f.at > length) break;  // a text to the end that starts beyond it
       line(label + ": " + Quote(GetFieldText(p, at, static_cast<std::size_t>(f.width < 0 ? rest : f.width))));
       break;
     case PacketField::kSecret:

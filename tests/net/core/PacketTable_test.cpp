@@ -274,6 +274,11 @@ TEST(PacketText, DescribesEachKindOfField) {
             "0x0840 map-state list, 24 bytes\n"
             "  map state 0: state 1, map \"sample.gat\"\n");
 
+  // A text to the end: empty at the end of the packet, left out when the packet ends before it starts.
+  std::vector<std::uint8_t> serverText = Packet(0x01F1, 4, true);
+  EXPECT_EQ(DescribePacket(serverText.data(), 4, kToClient), "0x01F1 server text, 4 bytes\n  text: \"\"\n");
+  EXPECT_EQ(DescribePacket(serverText.data(), 3, kToClient), "0x01F1 server text, 3 bytes\n");
+
   // Lengths only: the salt always, a secret tail only when there is one, a fixed block when held whole.
   std::vector<std::uint8_t> salt = Packet(0x01DC, 4, true);
   EXPECT_EQ(DescribePacket(salt.data(), 4, kToClient), "0x01DC password salt, 4 bytes\n  salt: 0 bytes\n");
