@@ -1,6 +1,7 @@
 #include "login/LoginMode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/ClientInfo.h"
@@ -21,6 +22,13 @@ namespace {
 
 constexpr int kCaptionMessage = 3574;
 
+// The packet loop's buffer: one for the program, zeroed at the start of every pass. Only one mode's
+// loop runs at a time, and a mode made for every login keeps no buffer of its own to allocate.
+std::array<std::uint8_t, CLoginMode::kPacketBufferSize>& PacketBuffer() {
+  static std::array<std::uint8_t, CLoginMode::kPacketBufferSize> buffer{};
+  return buffer;
+}
+
 // Copies a zero-terminated text into a field, cut so that it stays terminated within the field.
 template <std::size_t N>
 void CopyField(char (&field)[N], const char* text) {
@@ -39,10 +47,10 @@ std::int64_t PointerValue(T* p) {
 
 }  // namespace
 
-CLoginMode::CLoginMode(CConnection* connection)
-    : connection_(connection), packetBuffer_(static_cast<std::size_t>(kPacketBufferSize), 0) {
+CLoginMode::CLoginMode(CConnection* connection) : connection_(connection) {
   keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
   chosenConnection = -1;
+  InstallPacketHandlers();
 }
 
 CLoginMode::~CLoginMode() {
@@ -336,7 +344,8 @@ void CLoginMode::SendSecondPasswordBlock(std::int32_t first, int value2, std::in
 
 void CLoginMode::ProcessPackets() {
   if (ReplayPlayback) return;
-  std::fill(packetBuffer_.begin(), packetBuffer_.end(), std::uint8_t{0});
+  std::array<std::uint8_t, kPacketBufferSize>& buffer = PacketBuffer();
+  buffer.fill(0);
   CConnection& connection = Connection();
   if (!connection.Poll()) SendMsg(kLoginMsgConnectionBroken);
   if (RawAccountIdWait) {
@@ -345,10 +354,10 @@ void CLoginMode::ProcessPackets() {
     return;
   }
   std::uint16_t length = 0;
-  while (connection.ReadPacket(packetBuffer_.data(), &length)) {
+  while (connection.ReadPacket(buffer.data(), &length)) {
     // A handler's box runs frames that read further packets into the shared buffer: each handler works
     // on its own copy.
-    const std::vector<std::uint8_t> packet(packetBuffer_.begin(), packetBuffer_.begin() + length);
+    const std::vector<std::uint8_t> packet(buffer.begin(), buffer.begin() + length);
     if (!DispatchPacket(packet.data(), length)) return;
   }
 }

@@ -146,9 +146,12 @@ class CLoginMode : public CMode {
   // Once a frame: polls the connection, then reads the raw account id or every whole packet and hands
   // it to its handler.
   void ProcessPackets();
-  // Handles one whole packet (its length as framed); false when the pass must end (the mode is being
-  // switched).
+  // Hands one whole packet (its length as framed) to the login mode's handler of its row in the packet
+  // table: an id without one empties the connection's queues, a packet shorter than its handler reads
+  // is dropped. False when the pass must end (the mode is being switched).
   bool DispatchPacket(const std::uint8_t* packet, int length);
+  // Installs the login mode's handlers into the packet table (each mode's constructor does).
+  static void InstallPacketHandlers();
 
   // ---- Requests ----
   // The login request of the service (after the account server's connect); answers the id sent.
@@ -291,6 +294,5 @@ class CLoginMode : public CMode {
   void OnAccountPin(int code, std::int32_t seed);
 
   CConnection* connection_;
-  std::vector<std::uint8_t> packetBuffer_;
   int enteredState_ = -1;  // the sub-state entered last
 };

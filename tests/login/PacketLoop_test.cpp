@@ -1,6 +1,9 @@
 // The login mode's packet loop: the raw account id, unknown ids, replies read and dropped, the passes
 // that end at the map server's accept, a broken connection and replay playback.
 #include "LoginFixture.h"
+#include "login/LoginNeighbours.h"
+#include "net/PacketLengthMap.h"
+#include "net/PacketTable.h"
 #include "ui/GameModeLink.h"
 
 namespace login_test {
@@ -22,6 +25,24 @@ TEST_F(LoginTest, RawAccountIdIsReadWholeThenPacketsAreFramed) {
   mode.ProcessPackets();
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M691"});
   EXPECT_EQ(connection.Ids(), std::vector<int>{0x01BF});
+}
+
+// Every row of the packet table that names the login mode reaches one of its handlers, and no other id
+// does: a packet the loop does not know (a request, a row of the game mode only) empties the queues.
+TEST_F(LoginTest, EveryRowOfTheLoginModeHasItsHandler) {
+  int rows = 0;
+  for (const PacketRow& row : PacketTable().Rows()) {
+    const bool named = (row.owners & kOwnedByLogin) != 0;
+    EXPECT_EQ(PacketTable().Handler(PacketOwner::kLogin, row.id) != nullptr, named) << std::hex << row.id;
+    rows += named ? 1 : 0;
+  }
+  EXPECT_EQ(rows, 61);
+  for (std::uint16_t id : {0x0064, 0x0066, 0x0102}) {
+    Feed(login_packets::Concat(
+        {login_packets::Fixed(id, PacketLengthMap().GetInfo(id).second), login_packets::Fixed(0x023D, 6)}));
+    EXPECT_TRUE(windows.Boxes().empty()) << std::hex << id;
+    EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 0) << std::hex << id;
+  }
 }
 
 TEST_F(LoginTest, UnknownIdDropsEverythingReceived) {

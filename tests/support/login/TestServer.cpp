@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "net/PacketLengthMap.h"
+#include "net/PacketText.h"
 #include "support/login/LoginPackets.h"
 
 namespace testserver {
@@ -184,8 +185,8 @@ void TestServer::Handle(Link& link, const Bytes& packet) {
   const int id = U16(packet, 0);
   received_.push_back(Received{link.role, id, packet});
   ++link.requests;
-  Write(std::string(RoleName(link.role)) + ": got " + Hex(id) + " (" + std::to_string(packet.size()) +
-        " bytes)");
+  Write(std::string(RoleName(link.role)) + ": got " + Hex(id) + " " + PacketName(id, kToServer) + " (" +
+        std::to_string(packet.size()) + " bytes)");
   const bool silent = settings_.silentAt == StageOf(link.role);
   switch (silent ? Role(-1) : link.role) {
     case Role::kAccount:
@@ -222,6 +223,12 @@ void TestServer::SendTo(Link& link, const Bytes& bytes, const char* what) {
         " bytes)");
 }
 
+void TestServer::SendPacket(Link& link, const Bytes& bytes, const std::string& detail) {
+  const int id = U16(bytes, 0);
+  const std::string what = Hex(id) + " " + PacketName(id, kToClient) + (detail.empty() ? "" : ", " + detail);
+  SendTo(link, bytes, what.c_str());
+}
+
 void TestServer::Close(Link& link) {
   if (link.socket != plat::kNoSocket) Sys().Close(link.socket);
   link.socket = plat::kNoSocket;
@@ -255,7 +262,7 @@ void TestServer::HandleAccount(Link& link, int id, const Bytes& packet) {
     case 0x01DB: {
       Bytes b = VariablePacket(0x01DC, 4 + settings_.salt.size());
       std::copy(settings_.salt.begin(), settings_.salt.end(), b.begin() + 4);
-      SendTo(link, b, "0x01DC salt");
+      SendPacket(link, b);
       return;
     }
     case 0x0064:
@@ -269,12 +276,10 @@ void TestServer::HandleAccount(Link& link, int id, const Bytes& packet) {
       if (settings_.refuseCode >= 0) {
         Bytes b = FixedPacket(0x006A);
         Put8(b, 2, static_cast<std::uint32_t>(settings_.refuseCode));
-        SendTo(link, b, ("0x006A refusal code " + std::to_string(settings_.refuseCode)).c_str());
+        SendPacket(link, b, "code " + std::to_string(settings_.refuseCode));
         return;
       }
-      SendTo(
-          link, LoginAccept(),
-          ("0x0AC9 accept with " + std::to_string(std::max(settings_.serverCount, 0)) + " servers").c_str());
+      SendPacket(link, LoginAccept(), std::to_string(std::max(settings_.serverCount, 0)) + " servers");
       return;
     }
     default:
@@ -322,7 +327,7 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
           Put8(b, 7, 9);
           Put8(b, 8, 9);
         }
-        SendTo(link, b, "0x082D slot counts");
+        SendPacket(link, b);
       }
       const int count = std::max(settings_.characterCount, 0);
       if (!settings_.pagedList) {
@@ -331,7 +336,7 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
           const Bytes r = CharacterRecordBytes(i);
           std::copy(r.begin(), r.end(), b.begin() + 4 + 145 * i);
         }
-        SendTo(link, b, ("0x0448 list of " + std::to_string(count)).c_str());
+        SendPacket(link, b, std::to_string(count) + " characters");
         return;
       }
       // Pages of three; a full last page is followed by an empty one.
@@ -342,7 +347,7 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
           const Bytes r = CharacterRecordBytes(first + i);
           std::copy(r.begin(), r.end(), b.begin() + 4 + 145 * i);
         }
-        SendTo(link, b, ("0x099D page of " + std::to_string(n)).c_str());
+        SendPacket(link, b, std::to_string(n) + " characters");
         if (n < 3) break;
       }
       return;
@@ -355,7 +360,7 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
       Put8(b, 22, 127);
       Put8(b, 25, 1);
       Put16(b, 26, ports_[2]);
-      SendTo(link, b, ("0x0071 map \"" + settings_.mapText + "\"").c_str());
+      SendPacket(link, b, "map \"" + settings_.mapText + "\"");
       return;
     }
     case 0x0A39: {
@@ -363,11 +368,11 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
       const Bytes r = CharacterRecordBytes(std::max(settings_.characterCount, 0));
       std::copy(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(std::min(r.size(), b.size() - 2)),
                 b.begin() + 2);
-      SendTo(link, b, "0x006D character made");
+      SendPacket(link, b);
       return;
     }
     case 0x098F:
-      SendTo(link, FixedPacket(0x006F), "0x006F character deleted");
+      SendPacket(link, FixedPacket(0x006F));
       return;
     default:
       return;  // 0x0187 and the rest: read and logged only
@@ -385,7 +390,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes&) {
   Put8(b, 8, settings_.packedPosition[2]);
   Put8(b, 9, 5);
   Put8(b, 10, 5);
-  SendTo(link, b, "0x0073 accept");
+  SendPacket(link, b);
 }
 
 }  // namespace testserver

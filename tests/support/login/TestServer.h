@@ -7,8 +7,9 @@
 //
 // It runs on the caller's thread: Step() accepts and serves what has arrived, so a test can drive it
 // between the client's frames (in-process) and the velmoria-testserver program loops over it. Packets
-// are framed by the protocol's packet-length table. Every packet gets one log line; password fields
-// are never logged (the digest and the enciphered field are kept for tests to check, never printed).
+// are framed by the protocol's packet-length table. Every packet gets one log line with its id and its
+// name in the packet table (the rows `velmoria-tool login decode` reads); password fields are never
+// logged (the digest and the enciphered field are kept for tests to check, never printed).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,6 +101,8 @@ class TestServer {
   void HandleCharacter(Link& link, int id, const Bytes& packet);
   void HandleMap(Link& link, int id, const Bytes& packet);
   void SendTo(Link& link, const Bytes& bytes, const char* what);
+  // Sends a packet, logged with its id, its name in the packet table and the detail.
+  void SendPacket(Link& link, const Bytes& bytes, const std::string& detail = "");
   void Close(Link& link);
   void Write(const std::string& line);
   Bytes LoginAccept() const;
