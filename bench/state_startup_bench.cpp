@@ -15,7 +15,7 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 

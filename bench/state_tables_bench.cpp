@@ -15,7 +15,7 @@
 #include "state/WordFilter.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 

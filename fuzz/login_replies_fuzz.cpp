@@ -13,11 +13,11 @@
 #include "login/LoginMode.h"
 #include "net/PacketLengthMap.h"
 #include "net/VelConnection.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "support/login/LoginDoubles.h"
-#include "support/login/LoginPackets.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "test-server/LoginPackets.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "data/SpriteDataInfoMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ServiceSettings.h"
 #include "state/UIResourceMgr.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 // The program's chain creates the managers that exist, in order, and frees them on the way down; the
 // rows of managers not built yet make their stand-ins, which say so once in the trace.

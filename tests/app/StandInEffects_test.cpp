@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/StandIns.h"
+#include "samples/RecordingEffectLink.h"
 #include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/state/RecordingEffectLink.h"
 
 TEST(StandInEffects, LaunchesNothingAndSaysSo) {
   TraceCatcher trace;

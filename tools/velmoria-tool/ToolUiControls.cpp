@@ -25,11 +25,10 @@
 #include "core/WindowMgrLink.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/ui/PointerRouter.h"
 #include "ui/UIBarGraph.h"
 #include "ui/UIBarGraph3.h"
 #include "ui/UIBarGraphPlayer.h"
@@ -78,6 +77,7 @@
 #include "ui/UiControlIds.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
+#include "uidriver/PointerRouter.h"
 
 namespace {
 

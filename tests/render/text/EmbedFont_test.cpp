@@ -11,9 +11,9 @@
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
-#include "support/FontWriters.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "writers/FontWriters.h"
 
 namespace {
 

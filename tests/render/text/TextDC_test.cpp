@@ -7,9 +7,9 @@
 
 #include "core/ClientInfo.h"
 #include "platform/api/Text.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
 #include "support/ScopedValue.h"
-#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

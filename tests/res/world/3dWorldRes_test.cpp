@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
-#include "support/RswWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/RswWriter.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
 #include "support/state/StateLinkDoubles.h"
+#include "writers/GameDataBuilder.h"
 
 namespace lists {
 

@@ -13,7 +13,7 @@
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "writers/GameDataBuilder.h"
 
 struct TablesFixture {
   // Writes the files into the working folder.

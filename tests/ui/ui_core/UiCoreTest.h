@@ -8,13 +8,13 @@
 
 #include "platform/api/Clock.h"
 #include "platform/api/Text.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
 #include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 

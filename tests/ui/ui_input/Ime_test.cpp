@@ -8,13 +8,14 @@
 #include <cstring>
 #include <deque>
 
+#include "app/MainWndProc.h"
 #include "platform/sdl/SdlEvents.h"
-#include "support/ui/TypingBench.h"
 #include "ui/LanguageTC.h"
 #include "ui/UICandidateWnd.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIKeyStrokeWnd.h"
 #include "ui/UiState.h"
+#include "uidriver/TypingBench.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::vector<std::string> TwentyCandidates() {
 }
 
 TEST(Ime, CandidatePagesAndNumbers) {
-  TypingBench bench(949);
+  TypingBench bench(949, &MainWndProc);
   bench.Compose("\xEC\x9D\xBC");  // 일
   bench.Candidates(TwentyCandidates(), 13);
   auto* list = dynamic_cast<UICandidateWnd*>(bench.Windows().GetWindow(kImeCandidateWindowId));
@@ -60,7 +61,7 @@ TEST(Ime, CandidatePagesAndNumbers) {
 }
 
 TEST(Ime, KeyStrokeWindowShowsTheCompositionByTheCaret) {
-  TypingBench bench(949);
+  TypingBench bench(949, &MainWndProc);
   bench.Type("ab");
   EXPECT_EQ(bench.Windows().GetWindow(kImeKeyStrokeWindowId), nullptr);
   bench.Compose("\xEA\xB0\x80\xEB\x82\x98", 1, 1, 1);  // 가나, caret after 가, 나 being converted
@@ -91,7 +92,7 @@ TEST(Ime, KeyStrokeWindowShowsTheCompositionByTheCaret) {
 }
 
 TEST(Ime, TextInputIsOnOnlyWhileAnEditHoldsTheFocus) {
-  TypingBench bench(949);
+  TypingBench bench(949, &MainWndProc);
   EXPECT_TRUE(bench.Port().textInput);
   EXPECT_TRUE(bench.Windows().TextInputOn());
   SetFocusWindow(nullptr);
@@ -111,7 +112,7 @@ TEST(Ime, TextInputIsOnOnlyWhileAnEditHoldsTheFocus) {
 }
 
 TEST(Ime, ChineseReadingKeysKeepTheKeyStrokeWindowOpen) {
-  TypingBench bench(950);
+  TypingBench bench(950, &MainWndProc);
   auto* language = dynamic_cast<CLanguageTC*>(&Language());
   ASSERT_NE(language, nullptr);
   // The input method processed three keys of a reading before any text was composed.

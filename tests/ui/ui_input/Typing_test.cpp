@@ -4,12 +4,13 @@
 // composition owns.
 #include <gtest/gtest.h>
 
+#include "app/MainWndProc.h"
 #include "platform/api/Window.h"
 #include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
-#include "support/ui/TypingBench.h"
 #include "ui/Language.h"
 #include "ui/UIEditCtrl.h"
+#include "uidriver/TypingBench.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(Typing, PerCodePage) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.codePage);
-    TypingBench bench(r.codePage);
+    TypingBench bench(r.codePage, &MainWndProc);
     bench.Type(std::string("a") + r.wide);
     EXPECT_EQ(bench.FocusedHex(), std::string("61 ") + r.wideHex);
     // The character the page lacks is refused: nothing is stored, not even "?".
@@ -63,7 +64,7 @@ TEST(Typing, PerCodePage) {
 }
 
 TEST(Typing, SurrogatePairsAndControlCharacters) {
-  TypingBench bench(949);
+  TypingBench bench(949, &MainWndProc);
   // U+20000 is in no Korean code page: the pair is refused whole; a half pair is dropped.
   bench.Type(std::u16string{0xD840, 0xDC00});
   bench.Type(std::u16string{0xDC00});
@@ -75,7 +76,7 @@ TEST(Typing, SurrogatePairsAndControlCharacters) {
 }
 
 TEST(Typing, ClipboardKeys) {
-  TypingBench bench(949);
+  TypingBench bench(949, &MainWndProc);
   bench.Type("ab\xEA\xB0\x80");  // ab가
   bench.Key('A', true);
   bench.Key('C', true);
@@ -98,7 +99,7 @@ TEST(Typing, ClipboardKeys) {
 }
 
 TEST(Typing, AMaskedLineKeepsItsText) {
-  TypingBench bench(949);
+  TypingBench bench(949, &MainWndProc);
   bench.Edit(0)->maskChar = '*';
   bench.Type("pw\xEA\xB0\x80");
   bench.Clipboard().text = "before";
@@ -116,7 +117,7 @@ TEST(Typing, AMaskedLineKeepsItsText) {
 }
 
 TEST(Typing, ThaiStepsOverCombiningMarks) {
-  TypingBench bench(874);
+  TypingBench bench(874, &MainWndProc);
   bench.Type("\xE0\xB8\x81\xE0\xB8\xB5\xE0\xB9\x88\xE0\xB8\x82");  // ก ี ่ ข
   EXPECT_EQ(bench.FocusedHex(), "a1 d5 e8 a2");
   bench.Key(kVkLeft);
@@ -130,7 +131,7 @@ TEST(Typing, ThaiStepsOverCombiningMarks) {
 }
 
 TEST(Typing, MultiCodePageModeTakesTheTypedScriptsPage) {
-  TypingBench bench(1252);
+  TypingBench bench(1252, &MainWndProc);
   ScopedValue<int> multi(MultiCodePageMode, 1);
   CLanguage& language = Language();
   bench.InputLanguage(0);       // a Western keyboard
@@ -155,7 +156,7 @@ TEST(Typing, MultiCodePageModeTakesTheTypedScriptsPage) {
 }
 
 TEST(Typing, CompositionEntersTheTextOnlyWhenCommitted) {
-  TypingBench bench(949);
+  TypingBench bench(949, &MainWndProc);
   bench.Type("ab");
   bench.Compose("\xEA\xB0\x84");  // 간
   EXPECT_EQ(bench.FocusedHex(), "61 62");

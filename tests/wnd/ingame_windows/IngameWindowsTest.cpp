@@ -8,16 +8,16 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
-#include "support/state/GameDataBuilder.h"
-#include "support/ui/LoginRoadBitmaps.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 
