@@ -27,11 +27,11 @@
 #include "render/TextureMgr.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/FakeWallClock.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "support/res/ScopedEmptyResources.h"
 
 // A recording device that journals the frames of the drawing code: each scene begun, with the alpha of
 // every screen quad the frame queued ("scene alpha 60"), each present, and each read and write of the

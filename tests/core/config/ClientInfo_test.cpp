@@ -16,9 +16,9 @@
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/FileStore.h"
 #include "res/QPakWriter.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
+#include "support/res/ScopedEmptyResources.h"
 
 namespace {
 

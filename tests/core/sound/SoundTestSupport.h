@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
+#include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"

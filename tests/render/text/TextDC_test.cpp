@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/ClientInfo.h"
 #include "platform/api/Text.h"
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
+#include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
 
 namespace {

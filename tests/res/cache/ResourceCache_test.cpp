@@ -13,8 +13,8 @@
 #include "res/File.h"
 #include "res/FileStore.h"
 #include "res/ResourceTypes.h"
-#include "support/RecordingErrorSink.h"
 #include "support/TempWorkFolder.h"
+#include "support/res/RecordingErrorSink.h"
 
 namespace {
 

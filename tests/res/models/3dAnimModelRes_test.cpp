@@ -17,8 +17,8 @@
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "writers/RsxWriter.h"
 
 namespace {

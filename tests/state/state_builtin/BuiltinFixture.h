@@ -14,9 +14,9 @@
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
 
 // A UTF-8 text as the code page 949 bytes the client keeps.

@@ -15,9 +15,9 @@
 #include "res/ServiceSettings.h"
 #include "samples/RecordingEffectLink.h"
 #include "state/ClientState.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
 
 // A UTF-8 text as the code page 949 bytes the client keeps.

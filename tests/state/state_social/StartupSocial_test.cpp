@@ -11,8 +11,8 @@
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ItemTables.h"
 #include "state/WordFilter.h"
-#include "support/RecordingErrorSink.h"
 #include "support/core/CoreLinkDoubles.h"
+#include "support/res/RecordingErrorSink.h"
 #include "writers/GameDataBuilder.h"
 
 namespace {

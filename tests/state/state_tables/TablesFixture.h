@@ -9,10 +9,10 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/ServiceSettings.h"
-#include "support/RecordingErrorSink.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "support/res/RecordingErrorSink.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "writers/GameDataBuilder.h"
 
 struct TablesFixture {

@@ -13,8 +13,8 @@
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 

@@ -18,10 +18,10 @@
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "res/ServiceSettings.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/ScopedHeadlessWindow.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UIWindowMgr.h"
 

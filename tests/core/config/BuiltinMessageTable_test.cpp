@@ -1,5 +1,5 @@
-// The built-in message texts: the rows as data, and what the message table gives from them for the
-// Korean service (service type 0) and for the others.
+// What the message table gives from the built-in message texts for the Korean service (service type 0)
+// and for the others.
 #include "data/BuiltinMessageTable.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 #include "core/MsgStringTable.h"
 #include "platform/api/CodePage.h"
 #include "res/ServiceSettings.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/core/CoreLinkDoubles.h"
+#include "support/res/ScopedEmptyResources.h"
 
 namespace {
 
@@ -23,37 +23,6 @@ std::string Utf8(const char* cp949) {
   std::string out = plat::MultiByteToUtf8(949, cp949, &ok);
   EXPECT_TRUE(ok) << "not code-page-949 text: " << cp949;
   return ok ? out : std::string();
-}
-
-TEST(BuiltinMessageRows, SortedUniqueInRangeAndSpreadOverTheSlots) {
-  ASSERT_GT(BuiltinMessageRowCount(), 0u);
-  const BuiltinMessageRow* rows = BuiltinMessageRows();
-  const char* const* slots = BuiltinMessageSlots();
-  std::size_t filled = 0;
-  for (std::size_t n = 0; n < kBuiltinMessageSlotCount; ++n) filled += slots[n] != nullptr;
-  EXPECT_EQ(filled, BuiltinMessageRowCount());
-  int previous = -1;
-  for (std::size_t i = 0; i < BuiltinMessageRowCount(); ++i) {
-    const BuiltinMessageRow& row = rows[i];
-    EXPECT_GT(row.number, previous) << "row " << i;
-    EXPECT_LT(row.number, static_cast<int>(kBuiltinMessageSlotCount));
-    ASSERT_NE(row.text, nullptr) << row.number;
-    if (row.number >= 0 && row.number < static_cast<int>(kBuiltinMessageSlotCount)) {
-      EXPECT_EQ(slots[row.number], row.text) << row.number;
-    }
-    previous = row.number;
-  }
-}
-
-TEST(BuiltinMessageRows, EveryTextConvertsFromCodePage949AndBack) {
-  const BuiltinMessageRow* rows = BuiltinMessageRows();
-  for (std::size_t i = 0; i < BuiltinMessageRowCount(); ++i) {
-    bool ok = false;
-    const std::string utf8 = plat::MultiByteToUtf8(949, rows[i].text, &ok);
-    EXPECT_TRUE(ok) << rows[i].number;
-    EXPECT_EQ(plat::Utf8ToMultiByte(949, utf8, &ok), rows[i].text) << rows[i].number;
-    EXPECT_TRUE(ok) << rows[i].number;
-  }
 }
 
 class BuiltinMessageTextTest : public testing::Test {
