@@ -23,6 +23,7 @@
 #include "support/platform/ScopedMemoryRegistry.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/RecordingReplayRecorder.h"
+#include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrUpLink.h"
@@ -102,19 +103,7 @@ class InputTest : public ::testing::Test {
       : service_(ServiceType, 0),
         language_(LanguageKind, 0),
         codePage_(ServiceCodePage, 949),
-        multi_(MultiCodePageMode, 0) {
-    ResetMainWindowGlobals();
-    g_modeController = CModeController();
-    ReleaseCaptureWindow();
-    SetFocusWindow(nullptr);
-    mgr->SetScreenSize(800, 600);
-  }
-  ~InputTest() override {
-    SetFocusWindow(nullptr);
-    ReleaseFontCache();
-    g_modeController = CModeController();
-    ResetMainWindowGlobals();
-  }
+        multi_(MultiCodePageMode, 0) {}
 
   // Registers the journal class for an id (with the id's rule, or a test rule for an id without one)
   // and makes it.
@@ -150,4 +139,5 @@ class InputTest : public ::testing::Test {
   RecordingReplayRecorder replay;
   std::vector<std::string> journal;
   ScopedWindowMgr mgr;
+  UiFixture ui_;
 };

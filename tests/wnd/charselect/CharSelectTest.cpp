@@ -134,13 +134,6 @@ CharSelectTest::CharSelectTest()
       language_(LanguageKind, 0),
       codePage_(ServiceCodePage, 949),
       multi_(MultiCodePageMode, 0) {
-  ResetMainWindowGlobals();
-  g_modeController = CModeController();
-  SetFrameLimit(0);
-  ReleaseCaptureWindow();
-  SetFocusWindow(nullptr);
-  GetSnapMgr().Clear();
-  mgr_->SetScreenSize(800, 600);
   CClientState& state = g_clientState;
   state.BuildJobSpriteNameTable();
   state.BuildJobDisplayNames();
@@ -182,11 +175,6 @@ CharSelectTest::~CharSelectTest() {
   CUIResourceMgr::DestroyInstance();
   CTimeStamp::SetNowForTest(nullptr);
   ResetMessageTable();
-  ReleaseFontCache();
-  GetSnapMgr().Clear();
-  SetFrameLimit(0);
-  g_modeController = CModeController();
-  ResetMainWindowGlobals();
   g_clientState.SetBlockedChars(nullptr, 0);
 }
 

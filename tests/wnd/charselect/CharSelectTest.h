@@ -26,6 +26,7 @@
 #include "support/platform/ScopedMemoryRegistry.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/RecordingWindow.h"
+#include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UIWindowMgr.h"
 #include "wnd/SlotMenuLink.h"
@@ -100,6 +101,7 @@ class CharSelectTest : public ::testing::Test {
   TempWorkFolder folder_;
   ScopedValue<int> service_, server_, language_, codePage_, multi_;
   ScopedWindowMgr mgr_;
+  UiFixture ui_;
   ScriptedMouse mouse_;
   RecordingSlotMenu menu_;
   std::unique_ptr<CharSelectMode> mode_;

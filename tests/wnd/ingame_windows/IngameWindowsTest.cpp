@@ -111,13 +111,6 @@ IngameWindowsTest::IngameWindowsTest()
       server_(ServerType, 0),
       codePage_(ServiceCodePage, 949),
       multi_(MultiCodePageMode, 0) {
-  ResetMainWindowGlobals();
-  g_modeController = CModeController();
-  SetFrameLimit(0);
-  ReleaseCaptureWindow();
-  SetFocusWindow(nullptr);
-  GetSnapMgr().Clear();
-  mgr_->SetScreenSize(800, 600);
   AddInterfaceArchive();
   LoadTexts();
   LoadItems(folder_);
@@ -142,10 +135,6 @@ IngameWindowsTest::~IngameWindowsTest() {
   SetChatLineParser(nullptr);
   g_clientState.SetCharName("");
   ResetMessageTable();
-  ReleaseFontCache();
-  GetSnapMgr().Clear();
-  g_modeController = CModeController();
-  ResetMainWindowGlobals();
 }
 
 void IngameWindowsTest::LoadTexts() {

@@ -34,6 +34,7 @@
 #include "support/platform/ScopedMemoryRegistry.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/ScriptedReplay.h"
+#include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIEditCtrl.h"
@@ -144,6 +145,7 @@ class LoginWindowsTest : public ::testing::Test {
   TempWorkFolder folder_;
   ScopedValue<int> service_, server_, language_, codePage_, multi_;
   ScopedWindowMgr mgr_;
+  UiFixture ui_;
   ScriptedMouse mouse_;
   ScriptedReplay replay_;
   std::unique_ptr<LoginRoadMode> mode_;
