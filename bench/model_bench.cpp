@@ -24,12 +24,12 @@
 #include "res/GndRes.h"
 #include "res/MemFile.h"
 #include "res/ResourceCache.h"
-#include "support/ModelFiles.h"
-#include "support/SampleMap.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"
+#include "writers/ModelFiles.h"
+#include "writers/SampleMap.h"
 
 namespace {
 

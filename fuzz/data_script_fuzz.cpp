@@ -13,10 +13,10 @@
 #include "core/ClientStateLink.h"
 #include "core/LuaBridge.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   static TempWorkFolder work;

@@ -16,11 +16,11 @@
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
 #include "net/VelConnection.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "support/login/LoginDoubles.h"
-#include "support/login/LoginPackets.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "test-server/LoginPackets.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "FuzzTarget.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "wnd/UINoticeWnd.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "ScriptBudget.h"
 #include "core/LuaBridge.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ClientState.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
 #include "net/PacketText.h"
-#include "support/login/LoginPackets.h"
+#include "test-server/LoginPackets.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return false;

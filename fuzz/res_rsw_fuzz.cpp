@@ -7,9 +7,9 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/3dWorldRes.h"
-#include "support/RswWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/RswWriter.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include "FuzzTarget.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
 #include "res/3dModelRes.h"
-#include "support/ModelFiles.h"
 #include "support/platform/RecordingDevice3D.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"
+#include "writers/ModelFiles.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "core/Mode.h"
 #include "core/Mouse.h"
 #include "platform/api/Clock.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/Language.h"
 #include "ui/UIEditCtrl.h"

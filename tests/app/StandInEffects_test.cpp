@@ -4,9 +4,9 @@
 
 #include "app/StandIns.h"
 #include "core/SoundMgr.h"
+#include "samples/RecordingEffectLink.h"
 #include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/state/RecordingEffectLink.h"
 
 TEST(StandInEffects, LaunchesNothingAndSaysSo) {
   TraceCatcher trace;

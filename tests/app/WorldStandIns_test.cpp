@@ -11,10 +11,10 @@
 #include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
-#include "support/RecordingErrorSink.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
+#include "support/res/RecordingErrorSink.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/world/TestMaps.h"
 #include "world/World.h"
 

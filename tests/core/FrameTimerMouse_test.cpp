@@ -7,7 +7,7 @@
 #include "core/Mouse.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Window.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 
 TEST(FrameTimer, WholePeriodsWithCarryPacingAndReset) {

@@ -13,15 +13,15 @@
 #include "core/Mouse.h"
 #include "math/BezierCurve.h"
 #include "platform/api/Clock.h"
+#include "platform/headless/FakeClock.h"
 #include "render/DCSurface.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/ImageWriters.h"
-#include "support/SpriteWriters.h"
-#include "support/platform/FakeClock.h"
+#include "writers/ImageWriters.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/ModeController.h"
 #include "core/Mouse.h"
 #include "platform/api/Clock.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "net/PacketText.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
-#include "support/login/LoginPackets.h"
+#include "test-server/LoginPackets.h"
 
 namespace {
 

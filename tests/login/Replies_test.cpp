@@ -2,8 +2,8 @@
 // count, notices, the play time, and the small replies of the dispatch table.
 #include "LoginFixture.h"
 #include "core/MainWindow.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/platform/RecordingShellPort.h"
 
 namespace login_test {

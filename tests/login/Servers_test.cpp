@@ -2,8 +2,8 @@
 // account-server lists of the client information.
 #include "LoginFixture.h"
 #include "core/Trace.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ServerPopulation.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace login_test {
 namespace {

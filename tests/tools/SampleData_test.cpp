@@ -15,17 +15,17 @@
 #include "res/QPak.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
+#include "samples/CharSelectSamples.h"
+#include "samples/IngameSampleFiles.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
 #include "support/ProcessRun.h"
-#include "support/SampleMap.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
-#include "support/ui/CharSelectSamples.h"
-#include "support/ui/IngameSampleFiles.h"
-#include "support/ui/LoginRoadBitmaps.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "ui/SkinMgr.h"
+#include "writers/GameDataBuilder.h"
+#include "writers/SampleMap.h"
 
 namespace {
 

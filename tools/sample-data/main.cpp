@@ -31,14 +31,14 @@
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
 #include "res/QPakWriter.h"
+#include "samples/CharSelectSamples.h"
+#include "samples/IngameSampleFiles.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
-#include "support/ImageWriters.h"
-#include "support/SampleMap.h"
-#include "support/state/GameDataBuilder.h"
-#include "support/ui/CharSelectSamples.h"
-#include "support/ui/IngameSampleFiles.h"
-#include "support/ui/LoginRoadBitmaps.h"
+#include "writers/GameDataBuilder.h"
+#include "writers/ImageWriters.h"
+#include "writers/SampleMap.h"
 
 namespace fs = std::filesystem;
 using namespace sampledata;

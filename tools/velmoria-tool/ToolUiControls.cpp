@@ -26,11 +26,10 @@
 #include "core/WindowMgrLink.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/ui/PointerRouter.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIBarGraph.h"
 #include "ui/UIBarGraph3.h"
@@ -78,6 +77,7 @@
 #include "ui/UIWordDisplayWnd.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
+#include "uidriver/PointerRouter.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 
 #include "ToolCommands.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/platform/ScopedFixedTextPort.h"
-#include "support/ui/WindowMgrDoubles.h"
 #include "ui/ReplayRecords.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
+#include "uidriver/ScopedWindowMgr.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "ScratchDir.h"
 #include "core/MsgStringTable.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/FileStore.h"
 #include "res/QPakWriter.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedEmptyResources.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "core/MsgStringTable.h"
 #include "platform/api/Crash.h"
 #include "platform/api/LocalTime.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/FakeWallClock.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

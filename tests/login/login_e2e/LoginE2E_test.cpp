@@ -19,14 +19,14 @@
 #include "net/PacketBytes.h"
 #include "net/Rijndael.h"
 #include "net/VelConnection.h"
+#include "platform/headless/FakeClock.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/login/LoginDoubles.h"
-#include "support/login/TestServer.h"
-#include "support/platform/FakeClock.h"
 #include "support/platform/RecordingShellPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "test-server/TestServer.h"
 #include "ui/ReplayLink.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/Text.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
@@ -23,9 +25,7 @@
 #include "res/BitmapRes.h"
 #include "res/SprRes.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
 #include "support/platform/RecordingDevice3D.h"
-#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

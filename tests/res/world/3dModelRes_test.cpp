@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/TextureFactory.h"
-#include "support/RsmWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "writers/RsmWriter.h"
 
 namespace {
 

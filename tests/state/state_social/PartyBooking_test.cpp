@@ -9,7 +9,7 @@
 
 #include "SocialFixture.h"
 #include "platform/api/LocalTime.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 
 namespace {
 

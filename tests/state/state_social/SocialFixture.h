@@ -15,10 +15,10 @@
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
 
 // A UTF-8 text as the code page 949 bytes the client keeps.

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/WindowMgrLink.h"
+#include "samples/RecordingSoundMgr.h"
 #include "state/StateRandom.h"
 #include "state/StateWorldLink.h"
-#include "support/core/RecordingSoundMgr.h"
 #include "ui/GameModeLink.h"
 #include "ui/ReplayLink.h"
 

@@ -10,12 +10,12 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
-#include "support/ImageWriters.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/core/RecordingMode.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIFrameWnd.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "res/QPakWriter.h"
 #include "res/ServiceSettings.h"
 #include "res/TimeStamp.h"
+#include "samples/CharSelectSamples.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/UIResourceMgr.h"
-#include "support/ui/CharSelectSamples.h"
-#include "support/ui/LoginRoadBitmaps.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -134,13 +134,6 @@ CharSelectTest::CharSelectTest()
       language_(LanguageKind, 0),
       codePage_(ServiceCodePage, 949),
       multi_(MultiCodePageMode, 0) {
-  ResetMainWindowGlobals();
-  g_modeController = CModeController();
-  SetFrameLimit(0);
-  ReleaseCaptureWindow();
-  SetFocusWindow(nullptr);
-  GetSnapMgr().Clear();
-  mgr_->SetScreenSize(800, 600);
   CClientState& state = g_clientState;
   state.BuildJobSpriteNameTable();
   state.BuildJobDisplayNames();
@@ -182,11 +175,6 @@ CharSelectTest::~CharSelectTest() {
   CUIResourceMgr::DestroyInstance();
   CTimeStamp::SetNowForTest(nullptr);
   ResetMessageTable();
-  ReleaseFontCache();
-  GetSnapMgr().Clear();
-  SetFrameLimit(0);
-  g_modeController = CModeController();
-  ResetMainWindowGlobals();
   g_clientState.SetBlockedChars(nullptr, 0);
 }
 

@@ -17,15 +17,16 @@
 
 #include "core/Mode.h"
 #include "net/CharacterRecord.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "state/ClientState.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/ui/RecordingWindow.h"
+#include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UIWindowMgr.h"
 #include "wnd/SlotMenuLink.h"
@@ -100,6 +101,7 @@ class CharSelectTest : public ::testing::Test {
   TempWorkFolder folder_;
   ScopedValue<int> service_, server_, language_, codePage_, multi_;
   ScopedWindowMgr mgr_;
+  UiFixture ui_;
   ScriptedMouse mouse_;
   RecordingSlotMenu menu_;
   std::unique_ptr<CharSelectMode> mode_;

@@ -14,9 +14,9 @@
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
-#include "support/SpriteWriters.h"
 #include "ui/UIFrameWnd.h"
 #include "wnd/UISelectCharWnd.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

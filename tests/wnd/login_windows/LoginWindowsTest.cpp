@@ -75,13 +75,6 @@ LoginWindowsTest::LoginWindowsTest()
       language_(LanguageKind, 0),
       codePage_(ServiceCodePage, 949),
       multi_(MultiCodePageMode, 0) {
-  ResetMainWindowGlobals();
-  g_modeController = CModeController();
-  SetFrameLimit(0);
-  ReleaseCaptureWindow();
-  SetFocusWindow(nullptr);
-  GetSnapMgr().Clear();
-  mgr_->SetScreenSize(800, 600);
   AddInterfaceArchive();
   LoadTexts();
   RegisterLoginRoadWindows();
@@ -98,11 +91,6 @@ LoginWindowsTest::~LoginWindowsTest() {
   mgr_->DestroyAllWindows();
   UnregisterLoginRoadWindows();
   ResetMessageTable();
-  ReleaseFontCache();
-  GetSnapMgr().Clear();
-  SetFrameLimit(0);
-  g_modeController = CModeController();
-  ResetMainWindowGlobals();
 }
 
 void LoginWindowsTest::LoadTexts() {

@@ -19,22 +19,22 @@
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
 #include "platform/api/Window.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "res/ServiceSettings.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
-#include "support/ImageWriters.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "support/platform/ScopedMemoryRegistry.h"
-#include "support/ui/LoginRoadBitmaps.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/ui/ScriptedReplay.h"
+#include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIEditCtrl.h"
@@ -42,6 +42,7 @@
 #include "ui/UiState.h"
 #include "wnd/LoginRoadWindows.h"
 #include "wnd/UIMessageBox.h"
+#include "writers/ImageWriters.h"
 
 // Code page 949 syllables: 가 (2 bytes).
 #define HANGUL_GA "\xB0\xA1"
@@ -144,6 +145,7 @@ class LoginWindowsTest : public ::testing::Test {
   TempWorkFolder folder_;
   ScopedValue<int> service_, server_, language_, codePage_, multi_;
   ScopedWindowMgr mgr_;
+  UiFixture ui_;
   ScriptedMouse mouse_;
   ScriptedReplay replay_;
   std::unique_ptr<LoginRoadMode> mode_;

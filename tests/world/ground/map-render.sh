@@ -2,7 +2,7 @@
 # The sample map loaded and drawn by `velmoria-tool map render` (the world's map load and its view) on
 # the OpenGL device of an EGL surfaceless context: sample-data writes data.qrf into a fresh folder, the
 # tool draws sample.rsw from nearly straight above (the whole 400 x 400 map in a 960 x 480 picture) and
-# probes four ground points, placed by the sample map's layout (tests/support/SampleMap.cpp): the plain
+# probes four ground points, placed by the sample map's layout (tools/writers/SampleMap.cpp): the plain
 # beside the dark strip, the strip, the pond's middle and a point beyond the map's left edge; two points
 # on the house's roof, one on each slope (the house stands at (-40, 0, 20)); and the top of a crate of
 # the far cluster (at (165, -8, 142)), which the loader thread builds. The top view is drawn twice: the

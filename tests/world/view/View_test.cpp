@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "math/AngleTables.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
 #include "world/3dModelInstance.h"
 #include "world/map_load/MapLoadTest.h"
 
