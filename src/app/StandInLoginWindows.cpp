@@ -4,9 +4,11 @@
 #include "app/StandIns.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "core/MsgStringTable.h"
 #include "core/Trace.h"
 #include "render/DC.h"
 #include "ui/UIFrameWnd.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
 
@@ -22,6 +24,9 @@ constexpr int kDisagreeButton = 186;
 
 enum : int { kMsgSetAnswer = 80, kMsgSetButton = 85, kMsgShowExtra = 88 };
 enum : int { kButtonOk = 1, kButtonCancel = 2 };
+// The road's quit question (yes or no, yes on Enter) and the caption of its boxes.
+constexpr int kTextQuitQuestion = 17;
+constexpr int kTextBoxCaption = 3574;
 
 std::int64_t ToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
   CMode* mode = g_modeController.GetCurrentMode();
@@ -97,6 +102,10 @@ class CStandInLoginWnd : public UIFrameWnd {
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
     switch (message) {
+      case kWndMsgEnter:
+        // Enter is OK where there is one (the wait window offers only its cancel).
+        if (id_ != kWaitId) Press(kButtonOk);
+        return 0;
       case kStandInMsgSetText:
         text_ = v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "";
         Invalidate();
@@ -123,14 +132,23 @@ class CStandInLoginWnd : public UIFrameWnd {
     bool shown = true;
   };
 
+ public:
+  // Escape closes the newest window the manager opened: the notice and the agreement take it as their
+  // OK, so that the road goes on rather than leaving the login mode with nothing to press.
+  void OnClosedByManager() {
+    if (id_ == kNoticeId || id_ == kAgreementId) Press(kButtonOk);
+  }
+
+ private:
   void Press(int button) {
     Trace("stand-in window " + std::to_string(id_) + " button " + std::to_string(button));
     switch (id_) {
       case kNoticeId:
-        if (button == kButtonOk)
+        if (button == kButtonOk) {
           ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, 0);
-        else
+        } else if (AskToQuit()) {
           ToMode(kModeMsgQuit);
+        }
         return;
       case kAgreementId:
         ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0,
@@ -144,6 +162,19 @@ class CStandInLoginWnd : public UIFrameWnd {
         return;
     }
   }
+
+  // The quit question of the road's windows; true for yes. Nothing of the window is used after the box,
+  // which runs the mode's frames (and may see the window go).
+  static bool AskToQuit() {
+    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+    if (!mgr) return true;
+    return mgr->RunModalMessageBox(GetMessageText(kTextQuitQuestion), kBoxKindYesNo, true, false, 0,
+                                   GetMessageText(kTextBoxCaption), kBoxWidth, kBoxHeight, 0) == kIdYes;
+  }
+
+  static constexpr int kBoxKindYesNo = 2;
+  static constexpr int kBoxWidth = 280;
+  static constexpr int kBoxHeight = 120;
 
   int id_;
   std::string text_;
@@ -177,6 +208,9 @@ void RegisterStandInLoginWindows() {
     cls.make = [](int windowId, int) -> UIWindow* {
       TraceStandIn(("windows of group A (" + std::to_string(windowId) + ")").c_str());
       return new CStandInLoginWnd(windowId);
+    };
+    cls.beforeClose = [](UIWindow* window, int) {
+      if (auto* w = dynamic_cast<CStandInLoginWnd*>(window)) w->OnClosedByManager();
     };
     cls.rule = &rule;
     RegisterWindowClass(id, std::move(cls));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
@@ -30,6 +31,7 @@ const char* const CStandInMode::kNoticeTitle = "Velmoria";
 namespace {
 
 constexpr int kEditTop = 66;
+constexpr int kWaitWindowId = 6;
 constexpr int kEditHeight = 18;
 
 // A framed window with the title, two lines of text and an edit line to type into (the input method
@@ -75,6 +77,10 @@ void CStandInMode::OnInit(const char* worldName) {
         std::to_string(state.m_posDir));
   ResetFrameTimer();
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
+    // The login road's wait windows waited for this mode: it has started.
+    const std::vector<UIWindow*> open = windows->Windows();
+    for (UIWindow* w : open)
+      if (w->Id() == kWaitWindowId) windows->PostDestroyWindow(w);
     auto* notice = new CStandInNotice(line);
     notice->Create(kNoticeWidth, kNoticeHeight);
     notice->Move((UiScreenWidth() - kNoticeWidth) / 2, (UiScreenHeight() - kNoticeHeight) / 2);
