@@ -145,7 +145,7 @@ case "$kind" in
     [[ -f "$XDG_CONFIG_HOME/velmoria/registry.txt" ]] || fail "no registry file"
     # The first start wrote the setup program's values: sound is on, and the setup tool shows it.
     tool="$(dirname "$client")/../tools/velmoria-tool"
-    "$tool" setup --show >setup.txt 2>&1 || fail "setup --show: exit code $?"
+    "$tool" setup --dir . --show >setup.txt 2>&1 || fail "setup --show: exit code $?"
     grep -q '^  SOUNDMODE  *1 ' setup.txt || fail "SOUNDMODE is not 1: $(cat setup.txt)"
     ;;
   window-box)
