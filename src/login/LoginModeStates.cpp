@@ -248,6 +248,7 @@ void CLoginMode::OnUpdate() {
   DrawCursor();
   FadeIn();
   g_renderer->DrawScene();
+  if (FrameStatsRequested) g_presenter.DrawFrameStats();
   if (g_presenter.Present(true) == kDisplayOk) ++framesPresented;
   TakeScreenshot();
 }

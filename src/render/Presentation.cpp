@@ -1,5 +1,6 @@
 #include "render/Presentation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -135,7 +136,9 @@ void CFramePresenter::DrawFrameStats() {
   DrawTextOnBackBuffer(0, 16, line, 0x000000);
   const plat::DeviceMode& mode = Port().Mode();
   std::snprintf(line, sizeof line, "%.01f fps", static_cast<double>(fps));
-  DrawTextOnBackBuffer(mode.width - 40, mode.height - 14, line, 0x00FFFF);
+  // In the bottom-right corner, moved left as far as a wide figure needs to stay inside the screen.
+  const int width = MeasureTextOnBackBuffer(line, static_cast<int>(std::strlen(line)), 0, 12, false).cx;
+  DrawTextOnBackBuffer(std::min(mode.width - 40, mode.width - width - 2), mode.height - 14, line, 0x00FFFF);
 }
 
 void CFramePresenter::SaveRenderTarget() {

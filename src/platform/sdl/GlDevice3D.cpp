@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/sdl/SdlWindow.h"
 
@@ -34,6 +35,8 @@ bool GlDevice3D::Open(WindowHandle window, const DeviceMode& mode) {
   }
   context_ = context;
   SDL_GL_SetSwapInterval(1);
+  SDL_DisplayMode display{};
+  pacer_.SetRate(SDL_GetWindowDisplayMode(w, &display) == 0 ? display.refresh_rate : 0);
   return true;
 }
 
@@ -52,7 +55,10 @@ bool GlDevice3D::Present() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(w, &width, &height);
   BlitToWindow(width, height);
+  const FramePacer::Clock::time_point swapStart = FramePacer::Clock::now();
   SDL_GL_SwapWindow(w);
+  const FramePacer::Clock::duration wait = pacer_.AfterSwap(swapStart, FramePacer::Clock::now());
+  if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
   return true;
 }
 
