@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/BuildInfo.h"
+#include "core/ErrorBox.h"
 #include "core/MsgStringTable.h"
 #include "platform/api/MessageBox.h"
 
@@ -262,8 +263,9 @@ std::string ShowUnseenCrashReport() {
   if (!g_reporter || g_reporter->Folder().empty()) return std::string();
   const std::string path = plat::TakeUnseenCrashReport(g_reporter->Folder(), g_reporter->Name());
   if (path.empty()) return path;
-  plat::MessageBoxPort().Show(kCrashReportTitle, std::string(kCrashBoxText) + "\r\n\r\n" + path, plat::kMbOk,
-                              false);
+  const std::string text = std::string(kCrashBoxText) + "\r\n\r\n" + path;
+  if (plat::MessageBoxPort().Show(kCrashReportTitle, text, plat::kMbOk, false) == plat::kIdNotShown)
+    QueueDrawnBox(kCrashReportTitle, text);
   return path;
 }
 

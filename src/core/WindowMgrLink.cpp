@@ -9,6 +9,9 @@ std::int64_t IWindowMgrLink::SendMsg(int, std::int64_t, std::int64_t, std::int64
 }
 void IWindowMgrLink::DrawBitmap(const char*, int, int) {}
 void IWindowMgrLink::RefreshAllWindows() {}
+bool IWindowMgrLink::RunErrorBox(const char*, const char*) {
+  return false;
+}
 void* IWindowMgrLink::BalloonCreate() {
   return nullptr;
 }

@@ -21,6 +21,10 @@ class IWindowMgrLink {
   virtual void DrawBitmap(const char* name, int x, int y);
   // Redraws every window's surface (after the display's surfaces were restored).
   virtual void RefreshAllWindows();
+  // An error the system could not show in a box of its own, in the interface's message box (OK only)
+  // over the client's windows, run until it is answered. False when no box can be run now (no
+  // window manager, no running mode, another box running): the caller keeps the text for later.
+  virtual bool RunErrorBox(const char* title, const char* text);
 
   // The balloon text window of the mode base (a window the window manager owns once made); null when
   // it cannot be made. The colour is a GDI colour (0x00BBGGRR).

@@ -18,6 +18,8 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
                        std::int64_t v4) override;
   void DrawBitmap(const char* name, int x, int y) override;
   void RefreshAllWindows() override;
+  // The interface's message box (OK), 400 x 150, run until it is answered.
+  bool RunErrorBox(const char* title, const char* text) override;
 
   // The mode's one balloon: made 8 x 8 on top of the windows. The mode keeps the pointer as a handle;
   // a balloon that went with the windows (a mode change, a map change) is made again when the mode
