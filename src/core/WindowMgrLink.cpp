@@ -12,6 +12,9 @@ void IWindowMgrLink::RefreshAllWindows() {}
 bool IWindowMgrLink::RunErrorBox(const char*, const char*) {
   return false;
 }
+std::string IWindowMgrLink::DrawnTexts() {
+  return std::string();
+}
 void* IWindowMgrLink::BalloonCreate() {
   return nullptr;
 }

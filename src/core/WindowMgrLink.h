@@ -3,6 +3,7 @@
 // sits in a higher layer. The window manager installs its link at start-up; until one is installed,
 // the calls do nothing (no windows, no balloon).
 #include <cstdint>
+#include <string>
 
 // Window manager messages sent by the core.
 enum : int {
@@ -25,6 +26,8 @@ class IWindowMgrLink {
   // over the client's windows, run until it is answered. False when no box can be run now (no
   // window manager, no running mode, another box running): the caller keeps the text for later.
   virtual bool RunErrorBox(const char* title, const char* text);
+  // The texts the shown windows drew, one a line (beside a dumped screenshot); "" without windows.
+  virtual std::string DrawnTexts();
 
   // The balloon text window of the mode base (a window the window manager owns once made); null when
   // it cannot be made. The colour is a GDI colour (0x00BBGGRR).

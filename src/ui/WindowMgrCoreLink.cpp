@@ -149,3 +149,10 @@ bool CWindowMgrCoreLink::RunErrorBox(const char* title, const char* text) {
   mgr->RunModalMessageBox(text, kErrorBoxKindOk, false, false, 0, title, kErrorBoxWidth, kErrorBoxHeight, 0);
   return true;
 }
+
+std::string CWindowMgrCoreLink::DrawnTexts() {
+  std::string out;
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
+    for (const std::string& line : mgr->DrawnTexts()) out += line + "\n";
+  return out;
+}
