@@ -4,7 +4,9 @@
 //   msg [--service S] [--utf8] N   prints message N: the stored code-page-949 bytes, or with --utf8
 //                                  the text converted to UTF-8
 //   msg [--service S] --count      prints how many of the 3831 slots hold a text, how many of those
-//                                  begin with "/" and how many are empty
+//                                  begin with "/" and how many are empty, and how many of the numbers
+//                                  the client asks for (data/MessageNumbers.h) have a text, naming those
+//                                  that have none
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "ToolCommands.h"
 #include "core/MsgStringTable.h"
 #include "data/BuiltinMessageTable.h"
+#include "data/MessageNumbers.h"
 #include "platform/api/CodePage.h"
 #include "res/ServiceSettings.h"
 
@@ -46,6 +49,20 @@ int PrintCounts() {
     if (text[0] == '\0') ++empty;
   }
   std::printf("texts: %d of %d\ncommands: %d\nempty: %d\n", texts, kMessageCount, commands, empty);
+  int used = 0, covered = 0;
+  std::string missing;
+  for (int n = 0; n < kMessageCount; ++n) {
+    if (!IsClientMessageNumber(n)) continue;
+    ++used;
+    if (std::strcmp(GetRawMessageText(n), "NO MSG") != 0) {
+      ++covered;
+    } else if (missing.size() < 400) {
+      missing += (missing.empty() ? "" : " ") + std::to_string(n);
+    }
+  }
+  std::printf("client's numbers with a text: %d of %d\n", covered, used);
+  if (covered < used)
+    std::printf("without a text: %s%s\n", missing.c_str(), missing.size() >= 400 ? " ..." : "");
   return 0;
 }
 
@@ -79,6 +96,7 @@ int CmdMsg(const ToolArgs& args) {
   }
 
   ServiceType = static_cast<int>(service);
+  OpenArchives();  // the working folder's table may lie in its archives
   static_assert(kBuiltinMessageSlotCount == kMessageCount);
   SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
   LoadMessageTable();
