@@ -14,7 +14,7 @@ struct SampleMessage {
 // clang-format off
 constexpr SampleMessage kMessages[] = {
     {1, "Cannot connect to the server. Please try again later."},
-    {2, "The connection to the server was lost."},
+    {2, "The server cannot be reached, or the connection to it was lost."},
     {3, "You were disconnected from the server."},
     {4, "The server is closed."},
     {5, "Someone has already logged in with this account."},
