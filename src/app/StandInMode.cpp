@@ -115,8 +115,11 @@ void CStandInMode::OnUpdate() {
   GetElapsedFrameTicks();
   if (!ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
   CreatePendingTextures();  // textures that loader threads made wait for the main thread
-  plat::IDevice3DPort& device = plat::Device3DPort();
-  device.Clear(0xFF000000u);
+  // Black behind the windows (a frame that is as the last one is not drawn again, nor cleared).
+  if (g_renderer)
+    g_renderer->ClearBeforeDraw(0xFF000000u);
+  else
+    plat::Device3DPort().Clear(0xFF000000u);
   // As the login mode: the windows' per-frame work, then the windows drawn over the scene.
   if (windows) windows->ProcessWindows();
   if (g_renderer) {

@@ -9,6 +9,7 @@
 #include "platform/api/Device3D.h"
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
+#include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/SpriteCache.h"
 #include "render/Texture.h"
@@ -88,9 +89,17 @@ std::int32_t CFramePresenter::Present(bool wait) {
     bitsPerPixel = static_cast<int>(plat::MasksOf(port.PrimaryFormat()).bits);
     backBufferPitch = port.Mode().width * plat::BytesPerPixel(port.PrimaryFormat());
   }
+  // A frame the renderer found unchanged is on the screen already: it only takes its time.
+  if (g_renderer && g_renderer->FrameUnchanged()) {
+    port.PaceFrame();
+    return kDisplayOk;
+  }
   if (!g_displayDevice.Port()) return port.Present() ? kDisplayOk : kDisplayGenericFailure;
   const std::int32_t result = g_displayDevice.Present(wait);
-  if (result < 0) g_displayDevice.RestoreRenderTarget();
+  if (result < 0) {
+    g_displayDevice.RestoreRenderTarget();
+    if (g_renderer) g_renderer->RedrawNextFrame();
+  }
   return result;
 }
 

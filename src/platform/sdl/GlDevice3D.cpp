@@ -62,4 +62,12 @@ bool GlDevice3D::Present() {
   return true;
 }
 
+void GlDevice3D::PaceFrame() {
+  if (!context_) return;
+  // No swap: the frame waits for the display's period as one that returned at once would.
+  const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+  const FramePacer::Clock::duration wait = pacer_.AfterSwap(now, now);
+  if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
+}
+
 }  // namespace plat

@@ -14,6 +14,7 @@ class GlDevice3D : public GlDeviceCore {
   void Close() override;
   bool IsOpen() const override { return context_ != nullptr; }
   bool Present() override;
+  void PaceFrame() override;
 
  private:
   void* context_ = nullptr;
