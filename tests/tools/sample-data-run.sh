@@ -25,6 +25,11 @@ count=$(cd "$work/run" && "$build/tools/velmoria-tool" msg --service 1 --count) 
 [[ $count =~ client\'s\ numbers\ with\ a\ text:\ ([0-9]+)\ of\ ([0-9]+) ]] || fail "msg --count: $count"
 [[ ${BASH_REMATCH[1]} == "${BASH_REMATCH[2]}" && ${BASH_REMATCH[2]} -gt 400 ]] ||
   fail "the sample message table misses numbers: $count"
+# Without --service the tool takes the folder's client information (service type 1): the same count.
+plain=$(cd "$work/run" && "$build/tools/velmoria-tool" msg --count) || fail "plain msg --count: exit code $?"
+[[ $plain == "$count" && $plain == *"service type: 1"* ]] || fail "plain msg --count: $plain"
+plain=$(cd "$work" && "$build/tools/velmoria-tool" msg --count) || fail "msg --count outside: exit code $?"
+[[ $plain == *"service type: 0"* ]] || fail "msg --count without a clientinfo.xml: $plain"
 
 # The options file: the 29 option lines, CR LF; a second run reads them back and writes the same file.
 options="$work/run/savedata/OptionInfo.lua"
