@@ -26,10 +26,11 @@ count=$(cd "$work/run" && "$build/tools/velmoria-tool" msg --service 1 --count) 
 [[ ${BASH_REMATCH[1]} == "${BASH_REMATCH[2]}" && ${BASH_REMATCH[2]} -gt 400 ]] ||
   fail "the sample message table misses numbers: $count"
 # Without --service the tool takes the folder's client information (service type 1): the same count.
+# Where no clientinfo.xml lies it counts the built-in texts of service type 0, which miss numbers.
 plain=$(cd "$work/run" && "$build/tools/velmoria-tool" msg --count) || fail "plain msg --count: exit code $?"
-[[ $plain == "$count" && $plain == *"service type: 1"* ]] || fail "plain msg --count: $plain"
+[[ $plain == "$count" ]] || fail "plain msg --count: $plain"
 plain=$(cd "$work" && "$build/tools/velmoria-tool" msg --count) || fail "msg --count outside: exit code $?"
-[[ $plain == *"service type: 0"* ]] || fail "msg --count without a clientinfo.xml: $plain"
+[[ $plain == *"without a text:"* ]] || fail "msg --count without a clientinfo.xml: $plain"
 
 # The options file: the 29 option lines, CR LF; a second run reads them back and writes the same file.
 options="$work/run/savedata/OptionInfo.lua"

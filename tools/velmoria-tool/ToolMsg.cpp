@@ -53,7 +53,6 @@ int PrintCounts() {
     if (text[0] == '/') ++commands;
     if (text[0] == '\0') ++empty;
   }
-  std::printf("service type: %d\n", ServiceType);
   std::printf("texts: %d of %d\ncommands: %d\nempty: %d\n", texts, kMessageCount, commands, empty);
   int used = 0, covered = 0;
   std::string missing;
