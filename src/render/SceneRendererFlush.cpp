@@ -505,5 +505,10 @@ void CSceneRenderer::ClearBackBuffer(bool clearColour) {
 }
 
 void CSceneRenderer::ClearToBackground() {
+  // A clear that waits for the frame's draw would paint over this one: it clears to the background.
+  if (clearBeforeDraw_) {
+    clearColour_ = backgroundColour;
+    return;
+  }
   if (device_) device_->ClearViewport(kClearTarget | kClearZBuffer, backgroundColour, 1.0f);
 }
