@@ -4,9 +4,11 @@
 #include "app/StandIns.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "core/MsgStringTable.h"
 #include "core/Trace.h"
 #include "render/DC.h"
 #include "ui/UIFrameWnd.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
 
@@ -17,6 +19,9 @@ constexpr int kModeMsgNoticeClosed = 10018;
 
 // The stand-in's own buttons.
 enum : int { kButtonOk = 1, kButtonCancel = 2 };
+// The road's quit question (yes or no, yes on Enter) and the caption of its boxes.
+constexpr int kTextQuitQuestion = 17;
+constexpr int kTextBoxCaption = 3574;
 
 std::int64_t ToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
   CMode* mode = g_modeController.GetCurrentMode();
@@ -92,6 +97,10 @@ class CStandInLoginWnd : public UIFrameWnd {
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
     switch (message) {
+      case kWndMsgEnter:
+        // Enter is OK where there is one (the wait window offers only its cancel).
+        if (id_ != kWaitWnd) Press(kButtonOk);
+        return 0;
       case kStandInMsgSetText:
         text_ = v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "";
         Invalidate();
@@ -118,14 +127,23 @@ class CStandInLoginWnd : public UIFrameWnd {
     bool shown = true;
   };
 
+ public:
+  // Escape closes the newest window the manager opened: the notice and the agreement take it as their
+  // OK, so that the road goes on rather than leaving the login mode with nothing to press.
+  void OnClosedByManager() {
+    if (id_ == kNoticeConfirmWnd || id_ == kSayDialogWnd) Press(kButtonOk);
+  }
+
+ private:
   void Press(int button) {
     Trace("stand-in window " + std::to_string(id_) + " button " + std::to_string(button));
     switch (id_) {
       case kNoticeConfirmWnd:
-        if (button == kButtonOk)
+        if (button == kButtonOk) {
           ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, 0);
-        else
+        } else if (AskToQuit()) {
           ToMode(kModeMsgQuit);
+        }
         return;
       case kSayDialogWnd:
         ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, button == kButtonOk ? kIdNext : kIdClose);
@@ -138,6 +156,19 @@ class CStandInLoginWnd : public UIFrameWnd {
         return;
     }
   }
+
+  // The quit question of the road's windows; true for yes. Nothing of the window is used after the box,
+  // which runs the mode's frames (and may see the window go).
+  static bool AskToQuit() {
+    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+    if (!mgr) return true;
+    return mgr->RunModalMessageBox(GetMessageText(kTextQuitQuestion), kBoxKindYesNo, true, false, 0,
+                                   GetMessageText(kTextBoxCaption), kBoxWidth, kBoxHeight, 0) == kIdYes;
+  }
+
+  static constexpr int kBoxKindYesNo = 2;
+  static constexpr int kBoxWidth = 280;
+  static constexpr int kBoxHeight = 120;
 
   int id_;
   std::string text_;
@@ -191,6 +222,9 @@ void RegisterStandInLoginWindows() {
     cls.make = [](int windowId, int) -> UIWindow* {
       TraceStandIn(("windows of group A (" + std::to_string(windowId) + ")").c_str());
       return new CStandInLoginWnd(windowId);
+    };
+    cls.beforeClose = [](UIWindow* window, int) {
+      if (auto* w = dynamic_cast<CStandInLoginWnd*>(window)) w->OnClosedByManager();
     };
     cls.rule = &rule;
     RegisterWindowClass(id, std::move(cls));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/ErrorBox.h"
 #include "core/MainWindow.h"
 #include "core/ModeController.h"
 #include "core/Mouse.h"
@@ -157,6 +158,10 @@ void CMode::ExpireBalloonNotice() {
     WindowMgrLink().BalloonPostDestroy(balloon);
     balloon = nullptr;
   }
+}
+
+void CMode::UpdateHook() {
+  ShowPendingErrorBoxes();
 }
 
 void CMode::ClearBalloonNotice() {

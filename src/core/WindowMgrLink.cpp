@@ -52,6 +52,12 @@ bool IWindowMgrLink::SeekPartyListMatches(const PartyBookingEntry&) {
 }
 void IWindowMgrLink::SeekPartyListNewRecruitment() {}
 
+bool IWindowMgrLink::RunErrorBox(const char*, const char*) {
+  return false;
+}
+std::string IWindowMgrLink::DrawnTexts() {
+  return std::string();
+}
 void* IWindowMgrLink::BalloonCreate() {
   return nullptr;
 }

@@ -49,6 +49,12 @@ class IWindowMgrLink {
   // The shortcut-bar items and the skill use levels saved for the selected character.
   virtual void LoadShortcutItems();
   virtual void LoadSkillUseLevels();
+  // An error the system could not show in a box of its own, in the interface's message box (OK only)
+  // over the client's windows, run until it is answered. False when no box can be run now (no
+  // window manager, no running mode, another box running): the caller keeps the text for later.
+  virtual bool RunErrorBox(const char* title, const char* text);
+  // The texts the shown windows drew, one a line (beside a dumped screenshot); "" without windows.
+  virtual std::string DrawnTexts();
 
   // ---- Windows by id ----
   // Opens the window of an id (the open one when it is open); true when it is open afterwards.

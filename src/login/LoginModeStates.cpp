@@ -234,7 +234,8 @@ void CLoginMode::OnUpdate() {
   if (!g_renderer || !ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
   CreatePendingTextures();
   ProcessBgmFades();
-  plat::Device3DPort().Clear(0xFF000000u);
+  // Black behind the windows; a frame that is as the last one is not drawn again (nor cleared).
+  g_renderer->ClearBeforeDraw(0xFF000000u);
   // The program's --test-scene draws its primitives behind the windows.
   if (TestSceneRequested) FileTestScene(*g_renderer, framesPresented);
   if (windows) {
@@ -248,6 +249,7 @@ void CLoginMode::OnUpdate() {
   DrawCursor();
   FadeIn();
   g_renderer->DrawScene();
+  if (FrameStatsRequested) g_presenter.DrawFrameStats();
   if (g_presenter.Present(true) == kDisplayOk) ++framesPresented;
   TakeScreenshot();
 }

@@ -251,6 +251,7 @@ void UIWindow::UpdateSurface() {
   if (!dirty_) return;
   dirty_ = false;
   quads_.clear();
+  drawnTexts_.clear();
   OnDraw();
   ForEachChild([this](UIWindow* child, std::size_t i) {
     if (!child->shown_) return;

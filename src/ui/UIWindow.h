@@ -271,6 +271,10 @@ class UIWindow : public UIRPData {
   // ---- Fields ----
   UIWindow* Parent() const { return parent_; }
   const std::vector<UIWindow*>& Children() const { return children_; }
+  // The texts the window drew on its surface when it was last drawn, in drawing order (colour codes
+  // taken out; a masked edit's mask characters): what a player reads on it. At most kMaxDrawnTexts.
+  const std::vector<std::string>& DrawnTexts() const { return drawnTexts_; }
+  static constexpr std::size_t kMaxDrawnTexts = 256;
   int X() const { return x_; }
   int Y() const { return y_; }
   int Width() const { return width_; }
@@ -309,6 +313,8 @@ class UIWindow : public UIRPData {
   void DrawQueuedQuads(int screenX, int screenY);
   // Draws [text, text + n) from (x, y) split at colour codes; forced: every piece in colour.
   void DrawTextPieces(CTextDC& dc, int x, int y, const char* text, int n, std::uint32_t colour, bool forced);
+  void NoteDrawnText(std::string text);
+  std::vector<std::string> drawnTexts_;
 
   int loopDepth_ = 0;
   std::vector<UIWindow*> removed_;  // taken out during a loop, deleted when it ends

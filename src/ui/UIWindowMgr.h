@@ -308,6 +308,9 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // Every shown window in list order: its translucent box, its screen boxes, its surface (OnDraw when
   // dirty), the after-window hooks.
   void RenderWindows();
+  // The texts the shown windows drew when they were last drawn, window after window from the bottom,
+  // each window's own before its controls' (UIWindow::DrawnTexts): what is on the screen to read.
+  std::vector<std::string> DrawnTexts() const;
   // The windows that listen to client-data changes redraw, once, before the next drawing pass.
   void RefreshDataWindows();
   // Message 23 to windows 8, 36 and 159; message 60 to the guild pages 60-66.

@@ -115,8 +115,14 @@ std::string EscapeAfter(const char* text, const char* end, std::string esc) {
 
 }  // namespace
 
+void UIWindow::NoteDrawnText(std::string text) {
+  if (!text.empty() && drawnTexts_.size() < kMaxDrawnTexts) drawnTexts_.push_back(std::move(text));
+}
+
 void UIWindow::DrawTextPieces(CTextDC& dc, int x, int y, const char* text, int n, std::uint32_t colour,
                               bool forced) {
+  // A shadow or an outline (forced) repeats the text drawn after it: the text is noted once.
+  if (!forced) NoteDrawnText(StripColorCodes(std::string(text, static_cast<std::size_t>(n)).c_str()));
   ForEachPiece(text, text + n, colour, [&](const std::string& piece, std::uint32_t pieceColour) {
     const int len = static_cast<int>(piece.size());
     dc.SetTextColor(forced ? colour : pieceColour);
@@ -467,6 +473,7 @@ int UIWindow::PrintRichText(int x, int y, const char* text, int width, int gap, 
   CTextDC dc(surface_.get());
   bool selectedBold = !segments.front().bold;
   for (const RichSegment& s : segments) {
+    NoteDrawnText(s.text);
     int offset = 0;
     const int lw = lineWidth[static_cast<std::size_t>(s.line)];
     if (alignment == 6) offset = (width - lw) / 2;

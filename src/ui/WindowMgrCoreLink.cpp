@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/MainWindow.h"
+#include "core/ModeController.h"
 #include "core/WindowMessages.h"
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
@@ -12,6 +14,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
+#include "ui/WindowFactory.h"
 
 namespace {
 
@@ -45,6 +48,10 @@ UIListBox* FindList(UIWindow* window) {
 }
 
 constexpr int kBalloonSide = 8;
+// The drawn error box: an OK box, wider and taller than the road's, for file names and paths.
+constexpr int kErrorBoxKindOk = 0;
+constexpr int kErrorBoxWidth = 400;
+constexpr int kErrorBoxHeight = 150;
 constexpr int kDropLines = 8;
 constexpr int kDropLineHeight = 16;
 
@@ -247,4 +254,21 @@ UIWindow* CComboBoxMgrLink::OpenDropList(UIComboBoxDefWnd* control) {
   control->GetAbsolutePos(x, y);
   list->Move(x, y + control->Height());
   return list;
+}
+
+bool CWindowMgrCoreLink::RunErrorBox(const char* title, const char* text) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  // The box runs the current mode's frames until it is answered: there must be a mode, and no other box.
+  if (!mgr || mgr->IsModalRunning() || !GetMessageBoxMaker() || !g_modeController.GetCurrentMode() ||
+      !g_modeController.running || g_mainWindow.windowClosed)
+    return false;
+  mgr->RunModalMessageBox(text, kErrorBoxKindOk, false, false, 0, title, kErrorBoxWidth, kErrorBoxHeight, 0);
+  return true;
+}
+
+std::string CWindowMgrCoreLink::DrawnTexts() {
+  std::string out;
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
+    for (const std::string& line : mgr->DrawnTexts()) out += line + "\n";
+  return out;
 }

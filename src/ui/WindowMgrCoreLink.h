@@ -46,6 +46,9 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
   void AddListLine(int windowId, const std::string& text, const std::string& tooltip) override;
   // Manager message 4: the loading window's message 17 with the percentage.
   void ShowLoadingPercent(int percent) override;
+  // The interface's message box (OK), 400 x 150, run until it is answered.
+  bool RunErrorBox(const char* title, const char* text) override;
+  std::string DrawnTexts() override;
 
   // The mode's one balloon: made 8 x 8 on top of the windows. The mode keeps the pointer as a handle;
   // a balloon that went with the windows (a mode change, a map change) is made again when the mode

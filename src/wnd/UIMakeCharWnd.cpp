@@ -97,6 +97,9 @@ void UIMakeCharWnd::OnCreate(int width, int height) {
   m_nameEdit->SetId(kIdOk);
   m_nameEdit->Move(40, 142);
   m_nameEdit->maxLength = kNameBytes;
+  // Enter leaves the name in place: a refused name stays to be corrected (only a name that is too long
+  // is emptied, by the check itself).
+  m_nameEdit->keepText = true;
   AddChild(m_nameEdit);
 
   auto* ok = AddButton(this, new UIBitmapButton, "btn_ok", kIdOk, 57, 0);
@@ -169,6 +172,9 @@ std::int64_t UIMakeCharWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kWndMsgNotice:
       switch (v1) {
         case kIdOk:
+          // The name edit bears the OK button's id, and every change of its text arrives here as a
+          // notice with that id: only the button (or Enter, sent by the window itself) is a press of OK.
+          if (sender && sender == m_nameEdit) return 0;
           CheckNameAndRequest();
           return 0;
         case kIdCancel:

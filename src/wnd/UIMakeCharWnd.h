@@ -1,7 +1,9 @@
 #pragma once
 // The character creation window (window id 4): the name of a new character for the selected empty
 // slot, its sex, hair style and hair colour, a preview that turns, and the creation request through
-// the login mode (the name checked first). 150 x 326, centred.
+// the login mode (the name checked first). 150 x 326, centred. The name edit bears the OK button's id
+// (169), as stored window records may expect; a change of its text is told from the button by its
+// sender, so only the button and Enter ask for the character.
 #include <cstdint>
 
 #include "net/CharacterRecord.h"

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <set>
+#include <utility>
 
 #include "core/MsgStringTable.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "writers/EffectWriters.h"
 #include "writers/ImageWriters.h"
@@ -187,10 +189,14 @@ std::vector<SampleFile> CharSelectBitmaps() {
       add(std::string("make_character\\btn_gender_") + sex + state + ".bmp",
           Panel(30, 20, face, 0xFF303030u));
   }
-  for (const char* base : {"btn_make", "btn_del", "btn_big_used", "btn_del_res", "btn_cancel_res"}) {
-    for (const char* suffix : {"", "_a", "_b"})
-      add(std::string(base) + suffix + ".bmp", Panel(42, 20, 0xFF5A7AACu, 0xFF203050u));
-  }
+  // The selection window's buttons say what they do (the make button shows on an empty slot).
+  const std::pair<const char*, const char*> buttons[] = {{"btn_make", "MAKE"},
+                                                         {"btn_del", "DELETE"},
+                                                         {"btn_big_used", "PASSWORD"},
+                                                         {"btn_del_res", "DELETE"},
+                                                         {"btn_cancel_res", "KEEP"}};
+  for (const auto& [base, caption] : buttons)
+    for (const InterfaceBitmap& b : CaptionedButtons(base, caption)) add(b.name, b.bytes);
   return files;
 }
 

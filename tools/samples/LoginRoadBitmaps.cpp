@@ -172,6 +172,15 @@ std::vector<InterfaceBitmap> PlainDialogButtons() {
   return buttons;
 }
 
+std::vector<InterfaceBitmap> CaptionedButtons(const std::string& base, const std::string& caption) {
+  std::vector<InterfaceBitmap> buttons;
+  const char* const suffixes[] = {"", "_a", "_b"};
+  for (int state = 0; state < 3; ++state)
+    buttons.push_back({base + suffixes[state] + ".bmp",
+                       Button(kLoginButtonWidth, kLoginButtonHeight, state, caption).Bmp()});
+  return buttons;
+}
+
 std::vector<InterfaceBitmap> DrawLoginRoadBitmaps() {
   std::vector<InterfaceBitmap> files;
   auto add = [&](const std::string& name, const Picture& p) { files.push_back({name, p.Bmp()}); };

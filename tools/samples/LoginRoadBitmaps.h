@@ -32,6 +32,10 @@ InterfaceBitmap PlainBitmap(const std::string& name, int width, int height, std:
 // button size.
 std::vector<InterfaceBitmap> PlainDialogButtons();
 
+// A button of the login road's look with its caption, in its three states (BASE.bmp, BASE_a.bmp,
+// BASE_b.bmp).
+std::vector<InterfaceBitmap> CaptionedButtons(const std::string& base, const std::string& caption);
+
 // Prints upper-case letters, digits and a few signs of a 3 x 5 pixel font into 0xAARRGGBB pixels, each
 // font pixel scale x scale; answers the width drawn.
 int PrintPixelText(std::vector<std::uint32_t>& px, int width, int height, int x, int y,

@@ -364,8 +364,15 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
       return;
     }
     case 0x0A39: {
+      // The new character bears the name asked for (logged: a name is no secret).
+      const std::string name = FieldText(packet, 2, 24);
+      Write("character: make \"" + name + "\"");
       Bytes b = FixedPacket(0x006D);
-      const Bytes r = CharacterRecordBytes(std::max(settings_.characterCount, 0));
+      Bytes r = CharacterRecordBytes(std::max(settings_.characterCount, 0));
+      if (!name.empty()) {
+        std::fill(r.begin() + 78, r.begin() + 78 + 24, 0);
+        PutText(r, 78, name);
+      }
       std::copy(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(std::min(r.size(), b.size() - 2)),
                 b.begin() + 2);
       SendPacket(link, b);

@@ -20,8 +20,9 @@ class RecordingMessageBoxPort : public IMessageBoxPort {
  public:
   int Show(const std::string& title, const std::string& text, unsigned flags, bool owned) override;
   std::vector<MessageBoxRecord> shown;
-  int answer = 0;      // 0: the default button
-  bool quiet = false;  // when set, nothing is printed to stderr
+  int answer = 0;         // 0: the default button
+  bool quiet = false;     // when set, nothing is printed to stderr
+  bool notShown = false;  // when set, every box answers kIdNotShown (the system could show none)
 };
 
 // Installs a fresh quiet recorder for the lifetime of a scope, then puts back the port that was in use

@@ -6,6 +6,8 @@
 #include "res/BitmapRes.h"
 #include "support/ScopedValue.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 
 namespace {
@@ -149,3 +151,47 @@ TEST_F(Render, SnappingWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A framed window that prints a shadowed caption and a coloured line, with a masked edit below them.
+class LabelWindow : public UIFrameWnd {
+ public:
+  void OnCreate(int width, int) override {
+    auto* edit = new UIEditCtrl;
+    edit->Create(width - 20, 18);
+    edit->Move(10, 60);
+    edit->maskChar = '*';
+    edit->SetText("secret");
+    AddChild(edit);
+  }
+  void OnDraw() override {
+    ClearSurface(0xFFD0D8E0u);
+    PrintTextShadowed(4, 4, caption.c_str(), 0, 0xFFFFFF, 0x000000);
+    PrintText(4, 24, "^ff0000Red^000000 and black");
+  }
+  std::string caption = "Caption";
+};
+
+}  // namespace
+
+// What a player reads on the screen, as the windows drew it: each shown window's texts in drawing order
+// (a shadow counted once, colour codes out, a masked edit as its mask), hidden windows left out, and a
+// window drawn again lists what it drew the last time only.
+TEST_F(Render, DrawnTextsAreWhatTheShownWindowsDrew) {
+  auto* label = new LabelWindow;
+  label->Create(200, 100);
+  mgr->AddWindow(label);
+  auto* hidden = new LabelWindow;
+  hidden->Create(200, 100);
+  hidden->caption = "Hidden";
+  mgr->AddWindow(hidden);
+  hidden->SetShow(false);
+  EXPECT_TRUE(mgr->DrawnTexts().empty()) << "nothing drawn yet";
+  mgr->RenderWindows();
+  EXPECT_EQ(mgr->DrawnTexts(), (Lines{"Caption", "Red and black", "******"}));
+  label->caption = "Other";
+  label->Invalidate();
+  mgr->RenderWindows();
+  EXPECT_EQ(mgr->DrawnTexts(), (Lines{"Other", "Red and black", "******"}));
+}

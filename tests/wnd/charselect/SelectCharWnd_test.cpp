@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "CharSelectTest.h"
 #include "net/ServerAddress.h"
 #include "net/VelConnection.h"
 #include "res/TimeStamp.h"
 #include "support/ScriptedPeer.h"
+#include "support/wnd/CharSelectTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UISlotBitmap.h"

@@ -1,4 +1,4 @@
-#include "CharSelectTest.h"
+#include "support/wnd/CharSelectTest.h"
 
 #include <cstring>
 
