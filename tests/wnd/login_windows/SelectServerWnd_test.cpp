@@ -2,8 +2,13 @@
 // lists): the remembered line, OK and Enter with and without a selection, the exit button over the cancel
 // button, the replay button, and the zone choice state.
 #include "LoginWindowsTest.h"
+#include "app/LoginLinks.h"
 #include "core/SetupRegistry.h"
+#include "login/LoginMode.h"
+#include "login/LoginWindowLink.h"
 #include "platform/api/Registry.h"
+#include "support/login/LoginDoubles.h"
+#include "support/login/LoginPackets.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIServerListBox.h"
 #include "wnd/UISelectServerWnd.h"
@@ -71,6 +76,45 @@ TEST_F(SelectServerWnd, EnterSendsTheResultWithTheIndexAndRemembersIt) {
   std::uint32_t saved = 99;
   EXPECT_TRUE(plat::RegGetDword(kLm, kProgramRegistryKey, "NUMSERVER", saved));
   EXPECT_EQ(saved, 1u);
+}
+
+// Enter on a server that cannot be chosen (state 3): the login mode, reached from inside the window's
+// own Enter, shows box 764 over the window manager while the window's handler still runs below it. The
+// window lives through the box's frames (which run the manager's passes), remembers the line when the
+// box is answered, and goes at the next pass; the mode goes back to its server list.
+TEST_F(SelectServerWnd, EnterOnAServerThatCannotBeChosenShowsItsBoxAndGoesBackToTheList) {
+  CLoginWindowMgrLink link;
+  SetLoginWindowLink(&link);
+  RecordingConnection connection;
+  CLoginMode login(&connection);
+  login.serverCount = 2;
+  login.servers[0].Assign(login_packets::ServerRecordBytes(1, 2, 3, 4, 6121, "Alpha").data());
+  login.servers[1].Assign(login_packets::ServerRecordBytes(5, 6, 7, 8, 6122, "Closed", 5, 3).data());
+  login.nextSubState = -1;
+  UISelectServerWnd* w = Open(2);
+  mode_->onMessage = [&](int message) {
+    if (message == 10003) login.SendMsg(message, mode_->messages.back().v1);
+  };
+  int passes = 0;
+  mode_->step = [&](int) {
+    Mgr().ProcessMouse();  // the login mode's frame runs the manager's passes
+    ++passes;
+    return false;
+  };
+  Key(plat::kVkDown);
+  ASSERT_EQ(w->List()->GetSelected(), 1);
+  Key(plat::kVkReturn);
+  ASSERT_EQ(mode_->boxes.size(), 1u);
+  EXPECT_EQ(mode_->boxes[0].text, "M764");
+  EXPECT_GT(passes, 0);
+  EXPECT_EQ(login.nextSubState, kLoginStateServerChoice);
+  std::uint32_t saved = 99;
+  EXPECT_TRUE(plat::RegGetDword(kLm, kProgramRegistryKey, "NUMSERVER", saved));
+  EXPECT_EQ(saved, 1u);
+  EXPECT_TRUE(connection.sent.empty());
+  Mgr().ProcessMouse();
+  EXPECT_EQ(Mgr().GetWindow(UISelectServerWnd::kWindowId), nullptr);
+  SetLoginWindowLink(nullptr);
 }
 
 TEST_F(SelectServerWnd, InTheAccountListsTheExitButtonCoversTheCancelButton) {
