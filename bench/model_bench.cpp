@@ -261,4 +261,24 @@ void BM_TerrainAndModelsFrameGl(benchmark::State& state) {
 }
 BENCHMARK(BM_TerrainAndModelsFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// Model files of hostile shape (arg 0: a chain of 30 000 nodes each under the one before; arg 1: a root
+// of 50 000 children), loaded and linked, built into an instance, lit and torn down. The target: well
+// under a second each, with no walk deeper than a few frames of the stack.
+void BM_HostileShapeModelLoadAndBuild(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes =
+      mapfiles::WriteRsm(state.range(0) == 0 ? mapfiles::ChainModel(30000) : mapfiles::WideModel(50000));
+  for (auto _ : state) {
+    C3dModelRes model;
+    if (!model.LoadFromMemory(bytes.data(), bytes.size(), "shape.rsm")) {
+      state.SkipWithError("the model did not load");
+      return;
+    }
+    C3dModelInstance instance;
+    instance.Create(&model);
+    instance.ApplyLighting(Vector3(0.5f, 0.7f, 0.5f), Vector3(1, 1, 1), Vector3(0.3f, 0.3f, 0.3f), nullptr);
+    benchmark::DoNotOptimize(instance.worldMax);
+  }
+}
+BENCHMARK(BM_HostileShapeModelLoadAndBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

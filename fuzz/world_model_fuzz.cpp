@@ -109,4 +109,7 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   f.minor = 4;
   f.posKeys = {{0, 0, 0, 0}, {150, 5, 0, 0}};
   seeds.push_back(mapfiles::WriteRsm(f));
+  // Depth and width: every walk of the instance's tree over a long chain and over many siblings.
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::ChainModel(600)));
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::WideModel(600)));
 }

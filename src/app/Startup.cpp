@@ -358,6 +358,9 @@ int WinMain(std::string commandLine, int showFlag) {
   std::memcpy(CommandLineAccount.account, parsed.account, sizeof CommandLineAccount.account);
   std::memcpy(CommandLineAccount.password, parsed.password, sizeof CommandLineAccount.password);
   g_clientState.SetCommandLineAccount(parsed.account, parsed.password);
+  // The record lives as long as the run: its copy of the password goes now, the login's copies go once
+  // the login request has been sent.
+  WipeSecret(parsed.password, sizeof parsed.password);
 
   Step(5, "edition");
   if (!parsed.edition.present) {

@@ -1,5 +1,6 @@
 #include "core/SetupRegistry.h"
 
+#include "core/ScriptBudget.h"
 #include "platform/api/Registry.h"
 
 SetupRegistryValues g_setupRegistry;
@@ -18,6 +19,7 @@ void ReadDword(const char* name, std::int32_t& out) {
 }  // namespace
 
 bool ReadSetupRegistry() {
+  ReadScriptBudgetSettings();  // the script budget is no setup choice: read whatever setup did
   plat::IRegistryPort& reg = plat::RegistryPort();
   if (!reg.KeyExists(kLm, kSetupMarkerKey)) return false;
   if (!reg.KeyExists(kLm, kProgramRegistryKey)) return false;

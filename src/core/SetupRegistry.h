@@ -25,6 +25,7 @@ extern const char* const kProgramRegistryKey;  // "Software\\Quandor Soft\\Velmo
 extern const char* const kSetupMarkerKey;      // "Software\\Quandor Soft\\RenewSetup"
 
 // Reads the values when the setup marker key and the program key exist; false when either is missing.
+// The script budget's values (ScriptBudget.h) are read in any case.
 bool ReadSetupRegistry();
 
 // What the setup program writes on a fresh install, and what start-up writes in its place when the

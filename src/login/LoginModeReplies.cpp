@@ -606,13 +606,15 @@ void CLoginMode::OnBillingNotice(int code) {
 }
 
 void CLoginMode::OnPageRequests(std::int32_t count) {
-  // More requests than 68 records can fill pages would only be answered with pages that do not fit.
-  if (count > kMaxPageRequests) {
-    Trace("character pages: " + std::to_string(count) + " asked for, " + std::to_string(kMaxPageRequests) +
+  // The count is unsigned on the wire (0xFFFFFFFF asks for the most, not for -1 pages). More requests
+  // than 68 records can fill pages would only be answered with pages that do not fit.
+  std::uint32_t pages = static_cast<std::uint32_t>(count);
+  if (pages > static_cast<std::uint32_t>(kMaxPageRequests)) {
+    Trace("character pages: " + std::to_string(pages) + " asked for, " + std::to_string(kMaxPageRequests) +
           " requested");
-    count = kMaxPageRequests;
+    pages = kMaxPageRequests;
   }
-  for (std::int32_t i = 0; i < count; ++i) {
+  for (std::uint32_t i = 0; i < pages; ++i) {
     RequestBytes bytes = BuildNextPageRequest();
     Send(bytes);
   }

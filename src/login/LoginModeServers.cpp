@@ -12,6 +12,7 @@
 #include "login/LoginMode.h"
 #include "res/XmlReader.h"
 #include "state/ClientState.h"
+#include "ui/UiControlSupport.h"
 
 namespace {
 
@@ -86,7 +87,9 @@ std::string CLoginMode::ServerLine(const ServerRecord& record) {
   const int users = record.UserCount();
   if ((ServiceType == 3 && users >= 19990) || ((ServiceType == 5 || ServiceType == 7) && users >= 24000))
     line += std::string(" ^ff0000(") + GetMessageText(2928) + ")^000000";
-  if (line.size() > 63) line.resize(63);
+  // Cut to 63 bytes at a whole character (and never inside a colour code): half a double-byte
+  // character would pair with whatever the list puts after it.
+  if (line.size() > 63) line.resize(CutToBytes(line.data(), line.size(), 63));
   return line;
 }
 

@@ -255,17 +255,20 @@ void CLoginMode::OnUpdate() {
 }
 
 void CLoginMode::CheckTimeOuts() {
-  const std::uint32_t elapsed = plat::TimeGetTime() - stateEnteredAt;
+  // A signed difference of the clock: a stamp ahead of it (the play-time notice gives 90 s more) is not
+  // yet due, rather than wrapping to a wait of 49 days that is long over.
+  const std::int32_t elapsed = static_cast<std::int32_t>(plat::TimeGetTime() - stateEnteredAt);
   switch (subState) {
     case kLoginStateAccountServer: {
       if (g_clientState.m_accountPinPending) return;
       const bool longWait = ServiceType == 5 || ServiceType == 7;
-      if (longWait && elapsed > kAccountTimeOut && nextSubState == -1) {
+      if (longWait && elapsed > static_cast<std::int32_t>(kAccountTimeOut) && nextSubState == -1) {
         IWindowMgrLink& windows = WindowMgrLink();
         if (!windows.IsWindowOpen(kWaitWnd)) windows.MakeWindow(kWaitWnd);
         windows.SendToWindow(kWaitWnd, kWndMsgShowExtraButton);
       }
-      if (elapsed > (longWait ? kAccountTimeOutLong : kAccountTimeOut) && nextSubState == -1) {
+      if (elapsed > static_cast<std::int32_t>(longWait ? kAccountTimeOutLong : kAccountTimeOut) &&
+          nextSubState == -1) {
         Trace("login: the account server did not answer in time");
         SendMsg(kLoginMsgLoginTimeOut);
       }
@@ -273,7 +276,8 @@ void CLoginMode::CheckTimeOuts() {
     }
     case kLoginStateCharServer:
     case kLoginStateMapServer: {
-      const std::uint32_t limit = subState == kLoginStateCharServer ? kCharServerTimeOut : kMapServerTimeOut;
+      const auto limit = static_cast<std::int32_t>(subState == kLoginStateCharServer ? kCharServerTimeOut
+                                                                                     : kMapServerTimeOut);
       if (elapsed <= limit || nextSubState != -1) return;
       Trace(std::string("login: the ") + (subState == kLoginStateCharServer ? "character" : "map") +
             " server did not answer in time");

@@ -174,6 +174,9 @@ class CClientState {
   void ReloadLanguageTables();
   void LoadOptions();
   void SaveOptions();
+  // Moves an options file that failed to run to "SaveData\OptionInfo.lua.bad" (replacing an older
+  // one), so that the next save writes a fresh file.
+  void SetAsideBrokenOptionFile();
   // Character values before the first status packet.
   void ResetCharacterValues();
   // Empties the lists of one login.
@@ -609,6 +612,8 @@ class CClientState {
   static void WriteOptionString(std::string& file, const char* key, const std::string& value);
   // The 29 option lines, in the order the file holds them, from the values held now.
   std::string FormatOptionLines() const;
+  // The chat commands' switches as the options file keeps them: the table, then one line a switch.
+  std::string FormatCmdOnOffLines() const;
 
   // ---- Hot keys and emotions (the hot-key and emotion scripts) ----
   HotKeyInfo GetHotKey(int list, int index) const;
@@ -1232,7 +1237,7 @@ class CClientState {
   std::vector<std::pair<const char*, std::int32_t>> m_commandListShortcuts;  // word, command id
   std::vector<std::pair<const char*, std::int32_t>> m_commandListWindows;    // label, hotkey letter
   std::vector<const char*> m_commandListKeys;
-  // The chat commands' option values the scripts set, for the options script to write back.
+  // The chat commands' switches the scripts set (one entry a command), written back by SaveOptions.
   struct CmdOnOffEntry {
     std::string name;
     ChatCommandId id;

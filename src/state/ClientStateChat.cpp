@@ -396,6 +396,13 @@ void CClientState::SetCmdOnOffValue(const std::string& name, int value) {
   *variable = value;
   // Snapping is on while either monster snap is.
   if (id == 45 || id == 46) m_isSnapEnabled = (m_monsterSnapOn_Skill || m_monsterSnapOn_NoSkill) ? 1 : 0;
+  // One entry per command: a script that sets the same switch again (or in a loop) replaces it.
+  for (CmdOnOffEntry& e : m_cmdOnOffList) {
+    if (e.id == id) {
+      e = {name, id, variable};
+      return;
+    }
+  }
   m_cmdOnOffList.push_back({name, id, variable});
 }
 

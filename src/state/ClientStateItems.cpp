@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/WindowMgrLink.h"
+#include "math/Saturating.h"
 #include "state/ClientState.h"
 #include "state/ItemListOps.h"
 #include "ui/ReplayLink.h"
@@ -59,7 +60,7 @@ InventoryItem SlotCopy(const InventoryItem (&slots)[kEquipSlotCount], int slot) 
 bool CClientState::AddInventoryItem(const InventoryItem& item, bool refresh) {
   bool appended = true;
   if (InventoryItem* e = FindItemByIndex(m_inventory, item.index)) {
-    e->count += item.count;
+    e->count = SaturatingAdd(e->count, item.count);  // counts of the server's packets
     e->favoriteTab = item.favoriteTab;
     appended = false;
   } else {
@@ -74,7 +75,7 @@ void CClientState::RemoveInventoryItem(std::int32_t index, std::int32_t count) {
                                [&](const InventoryItem& e) { return e.index == index; });
   if (it != m_inventory.end()) {
     if (count < it->count)
-      it->count -= count;
+      it->count = SaturatingSub(it->count, count);
     else
       m_inventory.erase(it);
   }

@@ -14,6 +14,14 @@
 
 namespace {
 
+// The effects a skill's script may name for one hit, on the source, the target or the ground (a skill
+// has a handful): a larger count is cut to it, so a script cannot keep a hit asking for ever.
+constexpr int kMaxScriptEffects = 64;
+
+int CappedCount(int count) {
+  return count < kMaxScriptEffects ? count : kMaxScriptEffects;
+}
+
 // Plays the wave a script function names for the skill, when it names one.
 void PlayScriptWave(CLuaBridge& host, const char* function, int skillId) {
   std::string wave;
@@ -43,6 +51,7 @@ bool CClientState::PlayScriptSkillEffects(std::int32_t skillId, std::int32_t, IS
 
   int count = 0;
   if (!host.CallFunction("GetEffectNum", "d>d", skillId, &count)) return false;
+  count = CappedCount(count);
   for (int i = 1; i <= count; ++i) {
     int effectId = -1;
     if (!host.CallFunction("GetEffectID", "dd>d", skillId, i, &effectId) || effectId == -1) continue;
@@ -64,6 +73,7 @@ bool CClientState::PlayScriptSkillEffects(std::int32_t skillId, std::int32_t, IS
   PlayScriptWave(host, "GetTargetEffectWaveFileName", skillId);
   int targetCount = 0;
   if (!host.CallFunction("GetTargetEffectNum", "d>d", skillId, &targetCount) || targetCount <= 0) return true;
+  targetCount = CappedCount(targetCount);
   for (int j = 1; j <= targetCount; ++j) {
     int effectId = -1;
     if (!host.CallFunction("GetTargetEffectID", "dd>d", skillId, j, &effectId) || effectId == -1) continue;
@@ -79,6 +89,7 @@ bool CClientState::PlayScriptGroundSkillEffects(std::int32_t skillId, const Vect
 
   int count = 0;
   if (!host.CallFunction("GetGroundEffectNum", "d>d", skillId, &count)) return true;
+  count = CappedCount(count);
   IEffectMgrLink& effects = EffectMgrLink();
   for (int i = 1; i <= count; ++i) {
     int effectId = -1;

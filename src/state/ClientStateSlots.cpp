@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/WindowMgrLink.h"
+#include "math/Saturating.h"
 #include "state/ClientState.h"
 
 namespace {
@@ -25,7 +26,7 @@ void CClientState::AddMailAttachment(const InventoryItem& item) {
       std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments),
                    [&](const InventoryItem& s) { return !IsEmpty(s) && s.index == item.index; });
   if (same != std::end(m_mailAttachments))
-    same->count += item.count;
+    same->count = SaturatingAdd(same->count, item.count);
   else
     PutMailAttachment(item);
   ReadAgain(kTarvoComposeWnd);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/WindowMgrLink.h"
+#include "math/Saturating.h"
 #include "state/ClientState.h"
 #include "state/ItemListOps.h"
 
@@ -66,7 +67,7 @@ void TakeSale(ItemList& list, InventoryItem& item, Match match) {
   const auto it = std::find_if(list.begin(), list.end(), match);
   if (it == list.end()) return;
   item.itemId = it->itemId;
-  it->count -= item.count;
+  it->count = SaturatingSub(it->count, item.count);
   if (it->count <= 0) list.erase(it);
 }
 
@@ -83,7 +84,7 @@ void CClientState::AddToMyTradeSlots(const InventoryItem& item) {
     }
   }
   if (same)
-    same->count += item.count;
+    same->count = SaturatingAdd(same->count, item.count);
   else
     PutInFreeSlot(m_myTradeItems, item);
   ReadAgain(kExchangeWnd);
@@ -240,7 +241,7 @@ std::int32_t CClientState::GetSellCountByIndex(std::int32_t index) const {
 bool CClientState::AddShopMakeItem(const InventoryItem& item, bool buyingStore) {
   if (InventoryItem* e = FindItemByIndex(m_shopMakeList, item.index)) {
     if (!buyingStore) {
-      e->count += item.count;
+      e->count = SaturatingAdd(e->count, item.count);
       ReadAgain(kMerchantShopMakeWnd);
     }
     return false;
@@ -288,7 +289,7 @@ void CClientState::SetShopMakePrice(int position, std::int32_t price) {
 bool CClientState::AddMirrorItem(const InventoryItem& item, int kind) {
   if (InventoryItem* e = FindItemByIndex(m_vendingMirrorList, item.index)) {
     if (kind != 1) {
-      e->count += item.count;
+      e->count = SaturatingAdd(e->count, item.count);
       ReadAgain(MirrorWindow(kind));
     }
     return false;

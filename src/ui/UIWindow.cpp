@@ -2,9 +2,11 @@
 #include "ui/UIWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "math/Saturating.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
 #include "ui/ReplayLink.h"
@@ -187,10 +189,15 @@ void UIWindow::DeleteChildren() {
 }
 
 void UIWindow::GetAbsolutePos(int& x, int& y) const {
+  // Summed in 64 bits and held at the ends of int: windows at the ends of the range do not wrap round
+  // to the other side of the screen.
+  std::int64_t ax = x, ay = y;
   for (const UIWindow* w = this; w; w = w->parent_) {
-    x += w->x_;
-    y += w->y_;
+    ax += w->x_;
+    ay += w->y_;
   }
+  x = ClampInt64(ax);
+  y = ClampInt64(ay);
 }
 
 void UIWindow::RefreshAll() {
@@ -210,7 +217,9 @@ UIWindow* UIWindow::HitTest(int x, int y) {
   for (std::size_t i = children_.size(); i-- > 0;) {
     UIWindow* child = children_[i];
     if (!child) continue;
-    if (UIWindow* hit = child->HitTest(x - child->x_, y - child->y_)) return hit;
+    if (UIWindow* hit =
+            child->HitTest(ClampInt64(std::int64_t{x} - child->x_), ClampInt64(std::int64_t{y} - child->y_)))
+      return hit;
   }
   return this;
 }
@@ -260,6 +269,10 @@ void UIWindow::UpdateSurface() {
     if (children_[i] != child || !surface_ || !child->surface_) return;
     CDCBitmap* own = surface_.get();
     CDCBitmap* src = child->surface_.get();
+    // A child wholly beside this surface leaves nothing on it (and its far position is never summed).
+    if (std::int64_t{child->x_} + src->Width() <= 0 || std::int64_t{child->y_} + src->Height() <= 0 ||
+        child->x_ >= own->Width() || child->y_ >= own->Height())
+      return;
     if (child->x_ >= 0 && child->y_ >= 0) {
       own->CopyKeyed(child->x_, child->y_, child->width_, child->height_, src);
     } else {
@@ -276,7 +289,13 @@ void UIWindow::DrawToScreen() {
   UpdateSurface();
   int sx = 0, sy = 0;
   GetAbsolutePos(sx, sy);
-  if (surface_) surface_->DrawToScreen(sx, sy, width_, height_, GetColor());
+  // No screen reaches this far: a window placed there (at the ends of int) is not drawn, so the tiles'
+  // places never leave the int range.
+  constexpr std::int64_t kBeyondAnyScreen = std::int64_t{1} << 24;
+  const bool onSomeScreen = sx < kBeyondAnyScreen && sy < kBeyondAnyScreen &&
+                            std::int64_t{sx} + width_ > -kBeyondAnyScreen &&
+                            std::int64_t{sy} + height_ > -kBeyondAnyScreen;
+  if (surface_ && onSomeScreen) surface_->DrawToScreen(sx, sy, width_, height_, GetColor());
   DrawQueuedQuads(sx, sy);
 }
 

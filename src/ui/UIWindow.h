@@ -311,8 +311,14 @@ class UIWindow : public UIRPData {
   void NewSurface(int width, int height);
   void EndChildLoop();
   void DrawQueuedQuads(int screenX, int screenY);
-  // Draws [text, text + n) from (x, y) split at colour codes; forced: every piece in colour.
-  void DrawTextPieces(CTextDC& dc, int x, int y, const char* text, int n, std::uint32_t colour, bool forced);
+  // Draws [text, text + n) from (x, y) split at colour codes; forced: every piece in colour. Positions
+  // are taken in 64 bits (a caller's x - 1 at the ends of int), and a piece that cannot show on the
+  // surface is skipped, so the text port only ever sees positions near the surface.
+  void DrawTextPieces(CTextDC& dc, std::int64_t x, std::int64_t y, const char* text, int n,
+                      std::uint32_t colour, bool forced);
+  // PrintText from a 64-bit position.
+  void PrintTextAt(std::int64_t x, std::int64_t y, const char* text, int length, int fontIndex, int height,
+                   std::uint32_t colour, bool bold, bool second);
   void NoteDrawnText(std::string text);
   std::vector<std::string> drawnTexts_;
 

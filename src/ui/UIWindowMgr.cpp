@@ -6,6 +6,7 @@
 
 #include "core/ClientStateLink.h"
 #include "core/ModeController.h"
+#include "math/Saturating.h"
 #include "render/DCBitmap.h"
 #include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
@@ -182,14 +183,14 @@ void UIWindowMgr::FlushDestroyQueue() {
 void UIWindowMgr::DestroyAllWindows() {
   std::vector<UIWindow*> all = windows_;
   for (UIWindow* w : all) {
-    // Inside a pass over the windows, they go at the next mouse pass.
-    if (passDepth_ > 0) {
+    // Inside a pass over the windows, or while a box asks its question, they go at the next mouse pass.
+    if (KeepsWindowsAlive()) {
       PostDestroyWindow(w);
     } else if (Contains(windows_, w)) {
       DestroyWindowNow(w);
     }
   }
-  if (passDepth_ == 0) FlushDestroyQueue();
+  if (!KeepsWindowsAlive()) FlushDestroyQueue();
 }
 
 void UIWindowMgr::DestroyWindowsForMapChange() {
@@ -197,13 +198,13 @@ void UIWindowMgr::DestroyWindowsForMapChange() {
   for (UIWindow* w : all) {
     auto made = madeIds_.find(w);
     if (made != madeIds_.end() && IsChatWindowId(made->second)) continue;
-    if (passDepth_ > 0) {
+    if (KeepsWindowsAlive()) {
       PostDestroyWindow(w);
     } else if (Contains(windows_, w)) {
       DestroyWindowNow(w);
     }
   }
-  if (passDepth_ == 0) FlushDestroyQueue();
+  if (!KeepsWindowsAlive()) FlushDestroyQueue();
 }
 
 // ---- The list ----
@@ -425,14 +426,18 @@ UIWindow* UIWindowMgr::MakeScriptPlacedWindow(int id) {
   int width = 0, height = 0, x = 0, y = 0;
   bool placed = false;
   if (ClientStateLink().GetScriptWindowInfo(id, width, height, x, y)) {
-    x = static_cast<int>(static_cast<std::int64_t>(x) * UiScreenWidth() / 1024);
-    y = static_cast<int>(static_cast<std::int64_t>(y) * UiScreenHeight() / 768);
+    // The script's sizes are held to what a window's surface can be; its place to the range of int.
+    width = std::clamp(width, 0, CDCBitmap::kMaxSide);
+    height = std::clamp(height, 0, CDCBitmap::kMaxSide);
+    x = ClampInt64(static_cast<std::int64_t>(x) * UiScreenWidth() / 1024);
+    y = ClampInt64(static_cast<std::int64_t>(y) * UiScreenHeight() / 768);
     placed = true;
   }
   // A remembered place that keeps the window on the screen wins.
   if (const WindowInfoRecord* record = GetInfoRecord(id);
       record && (record->x != 0 || record->y != 0) && record->x >= 0 && record->y >= 0 &&
-      record->x + width <= UiScreenWidth() && record->y + height <= UiScreenHeight()) {
+      std::int64_t{record->x} + width <= UiScreenWidth() &&
+      std::int64_t{record->y} + height <= UiScreenHeight()) {
     x = record->x;
     y = record->y;
     placed = true;

@@ -5,8 +5,9 @@
 //
 // Lifetimes: a window that is closed (DeleteWindow, PostDestroyWindow) leaves the window list and
 // every pointer the manager keeps at once (id map, member pointers, capture, focus, hover, drop
-// target, modal box, refresh list) and is destroyed at the next mouse pass, after its StoreInfo. A
-// window destroyed any other way is forgotten the same way. Passes over the windows (mouse, process,
+// target, modal box, refresh list) and is destroyed at the next mouse pass, after its StoreInfo; a
+// mouse pass inside another pass or a modal box leaves it for a later one. A window destroyed any other
+// way is forgotten the same way. Passes over the windows (mouse, process,
 // drawing, refreshes) run over the list as it was when they began: a handler that opens, closes or
 // raises windows changes the next pass, and a window closed during a pass gets nothing more from it.
 #include <cstddef>
@@ -263,6 +264,9 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // The modal e-mail address window: 169 when confirmed, 170 at once while a box runs.
   int MakeEmailAddressWnd();
   bool IsModalRunning() const { return modalRunning_; }
+  // Whether closed windows are only queued now, not destroyed: inside a pass over the windows, or while
+  // a modal box runs (the handler that started it, directly or through the mode, still runs below it).
+  bool KeepsWindowsAlive() const { return passDepth_ > 0 || modalRunning_; }
   UIWindow* GetModalBox() const { return modalBox_; }
   // The result that ends a running box when it is not 0 (map change and reconnect set 170).
   void SetModalResult(int result) { modalResult_ = result; }

@@ -79,9 +79,10 @@ void UIWindowMgr::DropAt(int x, int y) {
 }
 
 int UIWindowMgr::ProcessMouse() {
-  // Queued windows go first, unless this pass runs inside another (a modal box started by a handler):
-  // the windows of the outer pass stay alive until it has returned.
-  if (passDepth_ == 0) FlushDestroyQueue();
+  // Queued windows go first, unless this pass runs inside another (a modal box started by a handler),
+  // or a box is asking its question: the windows of the outer pass, and the window whose handler the box
+  // runs in (its key or its message reached the mode, which asked), stay alive until it has returned.
+  if (!KeepsWindowsAlive()) FlushDestroyQueue();
   Pass pass(*this);
   const int x = g_mouse.GetX(), y = g_mouse.GetY();
   mouseX_ = x;

@@ -10,6 +10,7 @@
 #include "core/MainWindow.h"
 #include "core/SetupRegistry.h"
 #include "core/WindowMgrLink.h"
+#include "math/Saturating.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
@@ -85,8 +86,9 @@ void CWorld::LoadMap() {
   BuildSceneTree();
   CreateMapObjects();
   ground->ComputeAttrColours();
-  ground->SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed,
-                   static_cast<int>(world->wavePitch), static_cast<int>(world->waveSpeed), world->waveHeight);
+  // Pitch and speed truncated to whole degrees, held at the ends of int when the file's floats are not.
+  ground->SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed, ClampToInt(world->wavePitch),
+                   ClampToInt(world->waveSpeed), world->waveHeight);
   treeInsertIndex_ = nearCount_;
 
   // 14 and 15.

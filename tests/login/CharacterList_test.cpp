@@ -141,8 +141,11 @@ TEST_F(LoginTest, PageBeyond68OrOfABadSizeChangesNothing) {
   EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
 }
 
+// The count is unsigned on the wire: 0xFFFFFFFF (and any count past the 23 pages 68 records can need)
+// asks for the 23 pages, not for none.
 TEST_F(LoginTest, PageRequestsAreBounded) {
-  const std::pair<std::int32_t, std::size_t> rows[] = {{2, 2}, {0, 0}, {-5, 0}, {23, 23}, {1000000, 23}};
+  const std::pair<std::int32_t, std::size_t> rows[] = {{2, 2},   {0, 0},        {-5, 23}, {23, 23},
+                                                       {24, 23}, {1000000, 23}, {-1, 23}, {2147483647, 23}};
   for (const auto& [count, sent] : rows) {
     connection.sent.clear();
     Bytes b = login_packets::Fixed(0x09A0, 6);

@@ -84,6 +84,48 @@ RsmNode EmptyNode(const std::string& name, std::vector<std::int32_t> textureInde
 
 }  // namespace mapfiles
 
+namespace mapfiles {
+
+namespace {
+
+RsmNode SmallTriangle(int i) {
+  RsmNode n;
+  n.name = "n" + std::to_string(i);
+  n.position[0] = 0.01f;
+  n.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  n.faces[0].twoSided = 1;  // drawn from either side
+  return n;
+}
+
+}  // namespace
+
+RsmFile ChainModel(int depth) {
+  RsmFile f;
+  f.mainNode = "n0";
+  f.nodes.clear();
+  for (int i = 0; i < depth; ++i) {
+    RsmNode n = SmallTriangle(i);
+    if (i > 0) n.parentName = "n" + std::to_string(i - 1);
+    f.nodes.push_back(std::move(n));
+  }
+  return f;
+}
+
+RsmFile WideModel(int width) {
+  RsmFile f;
+  f.mainNode = "n0";
+  f.nodes.clear();
+  f.nodes.push_back(SmallTriangle(0));
+  for (int i = 1; i <= width; ++i) {
+    RsmNode n = SmallTriangle(i);
+    n.parentName = "n0";
+    f.nodes.push_back(std::move(n));
+  }
+  return f;
+}
+
+}  // namespace mapfiles
+
 std::unique_ptr<C3dModelRes> LoadModelRes(const mapfiles::RsmFile& file) {
   auto model = std::make_unique<C3dModelRes>();
   const std::vector<std::uint8_t> bytes = mapfiles::WriteRsm(file);

@@ -34,6 +34,12 @@ void AddBox(RsmNode& node, const Point& min, const Point& max, std::uint16_t tex
 // A node with no geometry yet (no vertices, texture vertices or faces) and the given textures.
 RsmNode EmptyNode(const std::string& name, std::vector<std::int32_t> textureIndexes = {0});
 
+// Models of hostile shape, each node one triangle of texture 0 placed a little beside the one before:
+// a chain of `depth` nodes, each the child of the one before it ("n0" the root); and a root with
+// `width` children.
+RsmFile ChainModel(int depth);
+RsmFile WideModel(int width);
+
 }  // namespace mapfiles
 
 // The model of a file image, loaded as the resource cache would (its textures through the texture

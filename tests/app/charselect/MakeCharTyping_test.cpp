@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "support/wnd/CharSelectTest.h"
 #include "app/MainWndProc.h"
 #include "core/MainWindow.h"
 #include "platform/api/Window.h"
 #include "platform/headless/ScriptedIme.h"
+#include "support/wnd/CharSelectTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIBitmapEditCtrl.h"
 #include "wnd/UIMakeCharWnd.h"
@@ -83,4 +83,3 @@ TEST_F(CharSelectTest, TypedNameRequestsOnlyOnEnterOrOk) {
   EXPECT_EQ(g_clientState.m_newCharRecord.Name(), "Walker");
   window_.DestroyWindow(g_mainWindow.window);
 }
-

@@ -37,6 +37,7 @@ using testserver::Stage;
 using testserver::TestServer;
 
 constexpr char kPassword[] = "Pw-7f3a91";
+constexpr char kCommandLinePassword[] = "Cl-4q8z27";
 
 std::string ClientInfoXml(const char* service, int port, bool hideList, bool encrypt) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<clientinfo>\n<servicetype>";
@@ -244,14 +245,15 @@ TEST_F(LoginE2E, SaltPathFromTheNoticeToTheGameModeOnTheSampleMap) {
 
 TEST_F(LoginE2E, CommandLineLoginOnServiceType14) {
   std::strcpy(CommandLineAccount.account, "u");
-  std::strcpy(CommandLineAccount.password, "p");
+  std::strcpy(CommandLineAccount.password, kCommandLinePassword);
+  g_clientState.SetCommandLineAccount("u", kCommandLinePassword);
   CommandLineAccount.pending = true;
   Start("russia", 14, true, false, 2);
   ASSERT_TRUE(RunUntil(kLoginStateServerChoice));
   ASSERT_EQ(server.Of(0x0B01).size(), 1u);
   std::uint8_t plain[32] = {};
   DecryptLoginField256(server.Of(0x0B01)[0].data() + 22, plain);
-  EXPECT_STREQ(reinterpret_cast<const char*>(plain), "p");
+  EXPECT_STREQ(reinterpret_cast<const char*>(plain), kCommandLinePassword);
   ChooseServerCharacterAndEnter(false);
   EXPECT_EQ(server.Of(0x082D).size(), 0u);  // the server sends it; the client never does
   EXPECT_EQ(server.Of(0x0275).size(), 1u);
@@ -259,6 +261,21 @@ TEST_F(LoginE2E, CommandLineLoginOnServiceType14) {
   EXPECT_EQ(g_clientState.m_posX, testserver::kStartCellX);
   EXPECT_TRUE(std::all_of(std::begin(CommandLineAccount.password), std::end(CommandLineAccount.password),
                           [](char c) { return c == 0; }));
+  // After the hand-over no copy of the command-line password is left: not in the command-line record,
+  // the client state's copy or the login mode.
+  const auto zero = [](char c) { return c == 0; };
+  EXPECT_TRUE(std::all_of(std::begin(g_clientState.m_commandLinePassword),
+                          std::end(g_clientState.m_commandLinePassword), zero));
+  EXPECT_EQ(g_clientState.m_hasCommandLinePassword, 0);
+  EXPECT_TRUE(std::all_of(std::begin(mode.password), std::end(mode.password), zero));
+  const auto holds = [](const void* object, std::size_t size) {
+    const char* bytes = static_cast<const char*>(object);
+    const std::size_t n = std::strlen(kCommandLinePassword);
+    return std::search(bytes, bytes + size, kCommandLinePassword, kCommandLinePassword + n) != bytes + size;
+  };
+  EXPECT_FALSE(holds(&CommandLineAccount, sizeof CommandLineAccount));
+  EXPECT_FALSE(holds(&g_clientState, sizeof g_clientState));
+  EXPECT_FALSE(holds(&mode, sizeof mode));
 }
 
 TEST_F(LoginE2E, ServiceType14WithoutACommandLineLoginQuits) {

@@ -89,7 +89,8 @@ TEST(PartyBooking, ScansEnd) {
     list.LoadRegionMapTables(&host.lua);
     EXPECT_EQ(list.RegionNames.size(), c.regions) << c.what;
   }
-  EXPECT_EQ(boxes.shown.size(), 2u) << "the two failed region calls";
+  // The two failed region calls: one box for the function, its second failure goes to the trace.
+  EXPECT_EQ(boxes.shown.size(), 1u) << "one box for the failing region function";
   CPartyBookingList closed;
   closed.LoadRegionMapTables(nullptr);
   EXPECT_TRUE(closed.RegionNames.empty());

@@ -3,7 +3,6 @@
 // button over the exit button, the replay, exit and account-request buttons, and the password wiped.
 #include <algorithm>
 
-#include "LoginWindowsTest.h"
 #include "core/ClientInfo.h"
 #include "core/IntroMovie.h"
 #include "core/SetupRegistry.h"
@@ -11,6 +10,7 @@
 #include "platform/api/Registry.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/platform/RecordingShellPort.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIPasswordEditCtrl.h"

@@ -1,7 +1,7 @@
 // The playback bar (187) and the recording bar (198): their buttons' mode messages, the start and pause
 // swap, the speed texts and resets, the progress bar's jumps and hover texts, the recording options'
 // rules, the file-name entry, the panel states, the saved place and the recording time on the clock.
-#include "LoginWindowsTest.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIStaticBitmap.h"
 #include "ui/UIStaticText.h"

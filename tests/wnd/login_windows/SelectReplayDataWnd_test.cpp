@@ -1,7 +1,7 @@
 // The replay file selection window filled as the login mode fills it: the header lines of the selected
 // file, the server type rule of the playback, unreadable files, an empty folder, the way back to the
 // normal login and out of the program.
-#include "LoginWindowsTest.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIStaticText.h"
 #include "wnd/UIReplayListBox.h"
 #include "wnd/UISelectReplayDataWnd.h"

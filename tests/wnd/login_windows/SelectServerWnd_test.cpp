@@ -1,9 +1,9 @@
 // The server selection window as the login mode drives it (80, the lines, 40, and 89 for the account
 // lists): the remembered line, OK and Enter with and without a selection, the exit button over the cancel
 // button, the replay button, and the zone choice state.
-#include "LoginWindowsTest.h"
 #include "core/SetupRegistry.h"
 #include "platform/api/Registry.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIServerListBox.h"
 #include "wnd/UISelectServerWnd.h"

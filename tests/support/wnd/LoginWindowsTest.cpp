@@ -1,4 +1,4 @@
-#include "LoginWindowsTest.h"
+#include "support/wnd/LoginWindowsTest.h"
 
 #include <cstring>
 
