@@ -20,6 +20,11 @@ using FuzzInput = std::vector<std::uint8_t>;
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size);
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds);
 
+// How many mutations of each seed the standalone driver runs (2 000 when the target does not say);
+// a target whose every input makes windows, fonts or script states defines fewer, so that its smoke
+// run stays within seconds under the sanitizers.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() __attribute__((weak));
+
 // Prints the broken invariant and aborts, so that libFuzzer and the standalone driver both report it.
 [[noreturn]] void FuzzCheckFailed(const char* condition, const char* file, int line);
 #define FUZZ_CHECK(condition) ((condition) ? (void)0 : FuzzCheckFailed(#condition, __FILE__, __LINE__))

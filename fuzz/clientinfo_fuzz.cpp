@@ -13,10 +13,15 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   ResetClientInfo();
   InitClientInfoFromBytes("clientinfo.xml", reinterpret_cast<const char*>(data), size, true);
   const ClientInfoValues& v = ClientInfo();
-  FUZZ_CHECK(ServiceType >= 0 && LanguageKind >= 0);
+  FUZZ_CHECK(ServiceType >= 0 && ServiceType <= kLastServiceType && LanguageKind >= 0);
   IsAdminAccount(1000000);
   IsYellowNameAccount(1000001);
-  for (int i = 0; i < 4; ++i) ReadConnectionList(i);
+  for (int i = 0; i < 4; ++i) {
+    ReadConnectionList(i);
+    ReadSubConnectionList(i, 1);
+    // A connection's number, whatever its text, is a service type of the table or the unknown one.
+    FUZZ_CHECK(ServiceType >= 0 && ServiceType <= kLastServiceType && LanguageKind >= 0);
+  }
   (void)v.address.size();
   ResetClientInfo();
   return true;
@@ -33,6 +38,11 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
       "<connection><address>a</address><port>-1</port></connection><loading><image>a.jpg</image></loading>"
       "</clientinfo>",
       "<clientinfo><servicetype>thai</servicetype><extendedslot/><readfolder/></clientinfo>",
+      "<clientinfo><servicetype>india</servicetype><servertype>pk</servertype><connection><langtype>-1</"
+      "langtype>"
+      "</connection><connection><langtype>2147483648</langtype><subconnection><langtype>19</langtype>"
+      "</subconnection><subconnection><langtype>4294967295</langtype></subconnection></connection></"
+      "clientinfo>",
   };
   for (const std::string& s : samples) seeds.emplace_back(s.begin(), s.end());
 }

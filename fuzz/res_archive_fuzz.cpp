@@ -2,6 +2,12 @@
 // than its bytes can (a version-2 table inflated at most kMaxInflateRatio to 1), every entry that
 // reads was found readable, each name finds a readable entry, and the entries that read (those of up
 // to 64 KiB) go into a new archive, which opens and gives back the same bytes under the same names.
+//
+// Entries above 16 MiB are only extracted from generated archives (inputs the fuzzer makes are far
+// smaller): an input starting with 0xFF 'A' stands for an archive of one entry of 16 MiB and 4 KiB of
+// zeros beside a small one, its third byte choosing the version and whether the table tells the real
+// size, one byte less or one byte more. Such inputs take tens of milliseconds each: they are kept in
+// the target's regressions (run by ctest), not among the seeds the fuzzer mutates.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -24,9 +30,39 @@ bool Extract(CQPak& pak, const QPakEntry& e, std::vector<std::uint8_t>& out) {
   return true;
 }
 
+constexpr std::uint32_t kLargeEntry = (16u << 20) + 4096;
+
+// The generated archive of a variant (built once each: compressing 16 MiB takes a while).
+const std::vector<std::uint8_t>& Generated(std::uint8_t variant) {
+  static std::vector<std::uint8_t> archives[6];
+  std::vector<std::uint8_t>& a = archives[variant % 6];
+  if (a.empty()) {
+    CQPakWriter w(variant % 2 ? 0x101u : 0x200u);
+    const std::int64_t skew = static_cast<std::int64_t>(variant % 6 / 2) - 1;
+    w.Add("data\\large.bin", std::vector<std::uint8_t>(kLargeEntry, 0)).realSize =
+        static_cast<std::uint32_t>(kLargeEntry + skew);
+    w.Add("data\\small.txt", {'s', 'm', 'a', 'l', 'l'});
+    a = w.Build();
+  }
+  return a;
+}
+
+bool CheckArchive(const std::uint8_t* data, std::size_t size, std::uint32_t extractLimit);
+
 }  // namespace
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size >= 3 && data[0] == 0xFF && data[1] == 'A') {
+    const std::vector<std::uint8_t>& a = Generated(data[2]);
+    return CheckArchive(a.data(), a.size(), 32u << 20);
+  }
+  // Keep the run's memory small; larger entries come from the generated archives.
+  return CheckArchive(data, size, 16u << 20);
+}
+
+namespace {
+
+bool CheckArchive(const std::uint8_t* data, std::size_t size, std::uint32_t extractLimit) {
   CMemBufferFile file(data, size);
   CQPak pak;
   if (!pak.OpenArchive(&file)) {
@@ -50,7 +86,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string name;
     FUZZ_CHECK(pak.GetEntryAt(i, e, &name));
-    if (e.realSize > (16u << 20)) continue;  // keep the run's memory small; the bound is checked by tests
+    if (e.realSize > extractLimit) continue;
     const bool read = Extract(pak, e, out);
     FUZZ_CHECK(!read || pak.IsEntryReadable(i));
     if (!pak.IsEntryReadable(i)) continue;
@@ -73,6 +109,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   }
   return true;
 }
+
+}  // namespace
 
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   for (std::uint32_t version : {0x200u, 0x100u, 0x101u, 0x103u}) {

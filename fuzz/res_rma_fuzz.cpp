@@ -47,8 +47,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   const char* texts[] = {
       "#rsxname a.rsx\n#action 2 5 0 10\n#rsxname b.rsx\n#action 0 4 1 2 7 8\n",
-      "#interiorzoom 1.5\n#interioroffsetx -3\n#interioroffsety 4\n#interiorframes 2 9\n#shadowzoom 0.5 // "
-      "c\n",
+      ("#interiorzoom 1.5\n#interioroffsetx -3\n#interioroffsety 4\n#interiorframes 2 9\n#shadowzoom 0.5 "
+       "// c\n"),
       "#action 1 2\n#Action 3 3 3 3\n\"#rsxname\" \"a b.rsx\"\n#action 1023 1 1 1\n",
   };
   for (const char* t : texts) seeds.emplace_back(t, t + std::strlen(t));

@@ -3,6 +3,15 @@
 // tile: the build's checks of the records' surface, texture and lightmap indexes under malformed input.
 // The built ground has the file's size and a cell for every tile, and its lightmap samples are bytes
 // (255 each off the grid). A file is accepted when a ground is built from it.
+//
+// Grounds larger than the full walks can afford (more than 4 096 cells, or a side above 4 096) are
+// built too and checked at their edges, corners and a sample of cells. Since a file that large does
+// not fit a fuzz input, an input starting with 0xFF 'L' generates one: its next four bytes give the
+// width and height (up to 65 536 each, at most 16 384 cells, or any width with no rows), and the rest
+// is repeated over the surfaces and tiles. Building one takes tens of milliseconds to seconds, so such
+// inputs are kept in the target's regressions (run by ctest) rather than among the seeds the fuzzer
+// mutates.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,16 +25,85 @@
 #include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 
+namespace {
+
+constexpr std::int64_t kMaxGeneratedCells = 1 << 14;
+
+// A ground of the size the input's header asks for, its surfaces and tiles made from the rest.
+bool Generate(const std::uint8_t* data, std::size_t size, CGndRes& gnd) {
+  if (size < 6 || data[0] != 0xFF || data[1] != 'L') return false;
+  gnd.headerFlag = 1;
+  gnd.major = 1;
+  gnd.minor = 7;
+  gnd.width = 1 + (data[2] | data[3] << 8);
+  gnd.height = data[4] | data[5] << 8;
+  if (static_cast<std::int64_t>(gnd.width) * gnd.height > kMaxGeneratedCells)
+    gnd.height = static_cast<std::int32_t>(kMaxGeneratedCells / gnd.width);
+  const std::uint8_t* rest = data + 6;
+  const std::size_t n = size - 6;
+  auto byte = [&](std::size_t i) -> std::uint8_t { return n ? rest[i % n] : 0; };
+  gnd.textureNames = {"a.bmp", "b.bmp"};
+  gnd.textureCount = 2;
+  gnd.lightmapCount = 1 + byte(0) % 4;
+  gnd.rawLightmaps.assign(static_cast<std::size_t>(gnd.lightmapCount) * kLightmapBytes, byte(1));
+  gnd.surfaceCount = 1 + byte(2) % 8;
+  gnd.surfaces.resize(static_cast<std::size_t>(gnd.surfaceCount));
+  for (std::size_t i = 0; i < gnd.surfaces.size(); ++i) {
+    gnd.surfaces[i].texture = static_cast<std::int16_t>(static_cast<std::int8_t>(byte(3 + i)) % 4);
+    gnd.surfaces[i].lightmap = static_cast<std::uint16_t>(byte(11 + i) % 6);
+  }
+  gnd.tiles.resize(static_cast<std::size_t>(gnd.width) * gnd.height);
+  for (std::size_t i = 0; i < gnd.tiles.size(); ++i) {
+    GndTile& t = gnd.tiles[i];
+    for (int k = 0; k < 4; ++k) t.height[k] = static_cast<float>(static_cast<std::int8_t>(byte(i + k)));
+    t.top = static_cast<std::int8_t>(byte(i * 3)) % 10;
+    t.front = static_cast<std::int8_t>(byte(i * 3 + 1)) % 10;
+    t.right = static_cast<std::int8_t>(byte(i * 3 + 2)) % 10;
+  }
+  return true;
+}
+
+// A large ground: built, then checked at its edges, corners and along its diagonal.
+void CheckLarge(const CGndRes& gnd) {
+  C3dGround15 ground;
+  ground.Build(gnd, Vector3(0.5f, 0.7f, 0.5f), Vector3(1, 1, 1), Vector3(0.3f, 0.3f, 0.3f));
+  FUZZ_CHECK(ground.width == gnd.width && ground.height == gnd.height);
+  FUZZ_CHECK(ground.Cell(-1, 0) == nullptr && ground.Cell(0, ground.height) == nullptr &&
+             ground.Cell(ground.width, 0) == nullptr);
+  if (ground.height > 0) {
+    FUZZ_CHECK(ground.Cell(0, 0) != nullptr && ground.Cell(ground.width - 1, ground.height - 1) != nullptr);
+  }
+  ground.SetWater(-1.0f, 4, 0, 50, 2, 1.0f);
+  ground.ComputeAttrColours();
+  Matrix3x4 view;
+  view.MakeLookAt(Vector3(0, -300, -300), Vector3(0, 0, 0), Vector3(0, 1, 0));
+  ground.DrawBlock(view, {0, 0, std::min(ground.width, 8), std::min(ground.height, 8)}, 1);
+  const Ray ray{Vector3(0, -100, 0), Vector3(0, 1, 0)};
+  const int w2 = 2 * ground.width, h2 = 2 * ground.height;
+  const int points[][2] = {{-1, -1},         {0, 0},      {w2 - 1, h2 - 1}, {w2, h2},
+                           {w2 / 2, h2 / 2}, {w2 - 1, 0}, {0, h2 - 1}};
+  for (const auto& p : points) {
+    int i, r, g, bl;
+    float fr, fg, fb;
+    ground.GetLightmapSample(p[0], p[1], i, r, g, bl);
+    for (int v : {i, r, g, bl}) FUZZ_CHECK(v >= 0 && v <= 255);
+    ground.GetAttrColour(p[0], p[1], fr, fg, fb);
+    ground.PickTile(ray, p[0] / 2, p[1] / 2, 1000.0f);
+  }
+}
+
+}  // namespace
+
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
-  CGndRes gnd;
-  if (!gnd.LoadFromMemory(data, size)) return false;
-  // Small grounds only, on each side too: a ground of 0 rows may be ever so wide, and the walks below
-  // go over twice its width.
-  if (gnd.width > 4096 || gnd.height > 4096 || static_cast<std::int64_t>(gnd.width) * gnd.height > 4096 ||
-      gnd.lightmapCount > 4096)
-    return false;
   static const bool tables = (BuildTrigTables(), true);
   (void)tables;
+  CGndRes gnd;
+  const bool generated = Generate(data, size, gnd);
+  if (!generated && !gnd.LoadFromMemory(data, size)) return false;
+  // The full walks go over every tile and twice the width and height: small grounds only, on each
+  // side too (a ground of 0 rows may be ever so wide).
+  const bool large = gnd.width > 4096 || gnd.height > 4096 ||
+                     static_cast<std::int64_t>(gnd.width) * gnd.height > 4096 || gnd.lightmapCount > 4096;
   plat::ScopedRecordingDevice device;
   device.recordDraws = false;
   CSceneRenderer renderer;
@@ -33,7 +111,9 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   renderer.SetScreenSize(320, 240);
   CSceneRenderer* previous = g_renderer;
   g_renderer = &renderer;
-  {
+  if (large) {
+    CheckLarge(gnd);
+  } else {
     C3dGround15 ground;
     ground.Build(gnd, Vector3(0.5f, 0.7f, 0.5f), Vector3(1, 1, 1), Vector3(0.3f, 0.3f, 0.3f));
     FUZZ_CHECK(ground.width == gnd.width && ground.height == gnd.height);

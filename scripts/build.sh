@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one build type: release (default), asan (AddressSanitizer + UBSan) or fuzz
-# (clang libFuzzer targets), or tsan (ThreadSanitizer, for the threaded code; no benchmarks).
+# (clang libFuzzer targets, the libraries and the tools; no test programs), or tsan (ThreadSanitizer,
+# for the threaded code; no benchmarks).
 # Usage: scripts/build.sh [release|asan|fuzz|tsan] [--target NAME]... [extra cmake args...]
 # With --target only the named targets (and what they need) are built.
 set -euo pipefail
@@ -27,7 +28,7 @@ case "$kind" in
   release) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG"
                  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
   asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_SANITIZE=ON -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
-  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
+  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DVELMORIA_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
   tsan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1" -DCMAKE_C_FLAGS_DEBUG="$g -O1"
                  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread"
                  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread") ;;

@@ -1,17 +1,15 @@
 // Under libFuzzer: before fuzzing starts, the target's seeds are written as files into the corpus
 // folder named on the command line (the first argument that is not an option; made when missing), so
-// that libFuzzer starts from valid inputs instead of from nothing. A file named there (a crash being
-// replayed) is left alone.
-#include <sys/stat.h>
-
-#include <cerrno>
+// that libFuzzer starts from valid inputs instead of from nothing (its missing folders are made). A file
+// named there (a crash being replayed) is left alone.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
-#include "FuzzSeeds.h"
+#include "FuzzTarget.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  if (!VelmoriaFuzzSeeds || !argc || !argv) return 0;
+  if (!argc || !argv) return 0;
   const char* folder = nullptr;
   for (int i = 1; i < *argc; ++i) {
     const char* a = (*argv)[i];
@@ -21,9 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     }
   }
   if (!folder) return 0;
-  if (::mkdir(folder, 0755) != 0 && errno != EEXIST) return 0;
-  struct stat st {};
-  if (::stat(folder, &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!std::filesystem::is_directory(folder, ec)) return 0;
   std::vector<FuzzInput> seeds;
   VelmoriaFuzzSeeds(seeds);
   for (std::size_t i = 0; i < seeds.size(); ++i) {

@@ -1,10 +1,16 @@
 // Runs a fuzz target without libFuzzer: replays the files named on the command line, or with no
 // arguments runs the target's seeds (each must be accepted), deterministic mutations of them and a
-// batch of random inputs. A broken invariant aborts the run (FUZZ_CHECK).
+// batch of random inputs. `--regressions DIR` first replays every file of DIR (inputs that once made
+// the target fail; a missing folder holds none) and then goes on as without arguments. A broken
+// invariant aborts the run (FUZZ_CHECK).
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
 
 #include "FuzzTarget.h"
 
@@ -49,17 +55,44 @@ std::size_t Mutate(const FuzzInput& seed, std::mt19937& rng, std::size_t rounds)
   return accepted;
 }
 
+bool ReadInput(const std::string& path, FuzzInput& in) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    std::fprintf(stderr, "cannot open %s\n", path.c_str());
+    return false;
+  }
+  in.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// Replays every regular file of the folder in name order; false when one cannot be read.
+bool RunRegressions(const std::string& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return true;
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.is_regular_file()) files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  for (const std::string& path : files) {
+    FuzzInput in;
+    if (!ReadInput(path, in)) return false;
+    RunOne(in);
+  }
+  std::printf("fuzz smoke: %zu regression inputs, no fault\n", files.size());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::strcmp(argv[1], "--regressions") == 0) {
+    if (!RunRegressions(argv[2])) return 2;
+    argc = 1;
+  }
   if (argc > 1) {
     for (int i = 1; i < argc; ++i) {
-      std::ifstream f(argv[i], std::ios::binary);
-      if (!f) {
-        std::fprintf(stderr, "cannot open %s\n", argv[i]);
-        return 2;
-      }
-      FuzzInput in((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      FuzzInput in;
+      if (!ReadInput(argv[i], in)) return 2;
       std::printf("%s: %s\n", argv[i], RunOne(in) ? "accepted" : "refused");
     }
     return 0;
@@ -72,7 +105,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   RunOne({});
-  const std::size_t rounds = 2000;
+  const std::size_t rounds = VelmoriaFuzzSmokeRounds ? VelmoriaFuzzSmokeRounds() : 2000;
   std::size_t accepted = 0;
   for (std::size_t i = 0; i < seeds.size(); ++i) {
     // A seed is a well-formed file: refusing it means the parser (or the seed) is broken.

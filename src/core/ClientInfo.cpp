@@ -77,7 +77,8 @@ void ReadConnectionElement(CXmlNode* e) {
   if (CXmlNode* n = e->FindChild("domain")) v.domain = n->GetText();
   if (CXmlNode* n = e->FindChild("version"))
     v.clientVersion = static_cast<int>(ParseDecimalText(n->GetText()));
-  if (CXmlNode* n = e->FindChild("langtype")) ServiceType = static_cast<int>(ParseDecimalText(n->GetText()));
+  if (CXmlNode* n = e->FindChild("langtype"))
+    ServiceType = ServiceTypeFromLangtype(ParseDecimalText(n->GetText()));
   if (CXmlNode* n = e->FindChild("registrationweb")) v.registrationWeb = n->GetText();
   v.adminList.clear();
   if (CXmlNode* aid = e->FindChild("aid")) ReadIdList(aid, v.adminList);
@@ -169,6 +170,10 @@ long long ParseDecimalText(const std::string& text) {
   }
   v = negative ? -v : v;
   return v;
+}
+
+int ServiceTypeFromLangtype(long long number) {
+  return number >= 0 && number <= kLastServiceType ? static_cast<int>(number) : kUnknownServiceType;
 }
 
 int ServiceTypeFromText(const std::string& text) {

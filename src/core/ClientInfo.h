@@ -80,6 +80,14 @@ bool IsYellowNameAccount(std::uint32_t accountId);
 int GetAccountNameColor(std::uint32_t accountId);
 void SetTextDrawFlags(int extraLine, int bold);
 
+// The highest service-type number, and the number no service has (no "servicetype" text gives it):
+// the server list and the language treat it as unknown.
+constexpr int kLastServiceType = 20;
+constexpr int kUnknownServiceType = 16;
+// A connection's "langtype" number as a service type: the numbers of the service table stand as they
+// are; any other (negative, beyond the table, beyond 32 bits) is read as the unknown service type, so
+// the service type is never negative.
+int ServiceTypeFromLangtype(long long number);
 // The service-type number of a "servicetype" text, or -1 when the text names none.
 int ServiceTypeFromText(const std::string& text);
 // Decimal text to a number the way the files are written: leading blanks, a sign, digits; anything

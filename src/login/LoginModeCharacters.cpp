@@ -426,9 +426,9 @@ void CLoginMode::CopyCharacterToClientState(int slot) {
   if (!record) return;
   const CharacterRecord& r = *record;
   // Each value is followed by a redraw request, as the windows showing it expect.
-  auto set = [&state](std::int32_t& field, std::int32_t value) {
+  auto set = [](std::int32_t& field, std::int32_t value) {
     field = value;
-    state.RedrawWindows();
+    g_clientState.RedrawWindows();
   };
   set(state.m_charId, r.CharId());
   set(state.m_baseExp, r.BaseExp());

@@ -11,6 +11,8 @@
 #include <string>
 #include <type_traits>
 
+#include "math/Vector3.h"
+
 class SpanReader {
  public:
   SpanReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(data ? size : 0) {}
@@ -113,3 +115,12 @@ class SpanReader {
   std::size_t pos_ = 0;
   bool failed_ = false;
 };
+
+// Three floats: x, y, z (a file's vector; zero where the input ran out).
+inline Vector3 ReadVector(SpanReader& in) {
+  Vector3 v;
+  v.x = in.F32();
+  v.y = in.F32();
+  v.z = in.F32();
+  return v;
+}

@@ -150,6 +150,10 @@ bool C3dAnimModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size)
     if (in.U32() != kNodeMarker) return Corrupt();
   }
 
+  // A frame table of vertex-less nodes is backed by the model's own bytes, never by bytes that follow
+  // the last node: what the model consumed bounds every frame pair, so the same model without
+  // trailing bytes loads the same.
+  if (framePairs > in.Position()) return Corrupt();
   if (!LinkParents()) return Corrupt();
   rootNames.push_back(mainName);
   return true;

@@ -16,14 +16,6 @@ constexpr std::size_t kNameField = 40;
 // scale and the four counts of vertices, texture vertices, faces and rotation keys.
 constexpr std::size_t kMinNodeBytes = 188;
 
-Vector3 ReadVector(SpanReader& in) {
-  Vector3 v;
-  v.x = in.F32();
-  v.y = in.F32();
-  v.z = in.F32();
-  return v;
-}
-
 C3dModelRes g_modelPrototype;
 CResTypeRegistration g_modelType("rsm", &g_modelPrototype);
 

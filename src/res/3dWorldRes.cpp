@@ -12,14 +12,6 @@ namespace {
 enum ObjectType { kModelObject = 1, kLightObject = 2, kSoundObject = 3, kEffectObject = 4 };
 constexpr std::size_t kLightRecordBytes = 108;
 
-Vector3 ReadVector(SpanReader& in) {
-  Vector3 v;
-  v.x = in.F32();
-  v.y = in.F32();
-  v.z = in.F32();
-  return v;
-}
-
 float Radians(std::int32_t degrees) {
   return static_cast<float>(degrees) / 180.0f * kTablePi;
 }

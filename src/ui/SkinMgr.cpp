@@ -164,7 +164,8 @@ bool CSkinMgr::IsSafeEntryName(const std::string& name) {
   return true;
 }
 
-int CSkinMgr::UnpackArchive(const std::vector<std::uint8_t>& bytes, const std::string& folder) {
+int CSkinMgr::UnpackArchive(const std::vector<std::uint8_t>& bytes, const std::string& folder,
+                            std::uint64_t limit) {
   CMemBufferFile file(bytes);
   CQPak pak;
   if (!pak.OpenArchive(&file)) return -1;
@@ -173,11 +174,18 @@ int CSkinMgr::UnpackArchive(const std::vector<std::uint8_t>& bytes, const std::s
   DeleteDirectoryTree(folder);
   if (!MakeRealFolders(folder)) return -1;
   int written = 0;
+  std::uint64_t unpacked = 0;
+  std::vector<std::uint8_t> data;
   for (std::uint32_t i = 0; i < pak.GetEntryCount(); ++i) {
     QPakEntry entry;
     std::string name;
-    if (!pak.GetEntryAt(i, entry, &name) || !IsSafeEntryName(name)) continue;
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(entry.realSize) + 8);
+    // An entry the reader refused at table load claims sizes the archive cannot hold: nothing is
+    // allocated for it.
+    if (!pak.IsEntryReadable(i) || !pak.GetEntryAt(i, entry, &name) || !IsSafeEntryName(name)) continue;
+    // The skin as a whole stays within the limit; an entry that would pass it is left out.
+    if (entry.realSize > limit - unpacked) continue;
+    unpacked += entry.realSize;
+    data.assign(static_cast<std::size_t>(entry.realSize) + 8, 0);
     if (!pak.ReadEntry(entry, data.data())) continue;
     const std::vector<std::string> parts = Components(name);
     std::string path = folder;

@@ -42,11 +42,18 @@ class CSkinMgr {
   // interface paths resolve it.
   void GetColorChip(int column, int row, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) const;
 
+  // The most bytes one skin archive unpacks to (its entries' sizes added up); an interface's bitmaps
+  // take a few megabytes.
+  static constexpr std::uint64_t kMaxUnpackedBytes = 64u << 20;
   // Unpacks an archive (bytes of the program's archive format) into a game folder: each entry under its
   // name below the folder. Entries whose names are absolute, hold a drive colon or climb out with ".."
   // are skipped, and the folder is made anew so that nothing in it (a link among them) was there
-  // before. Answers the number of files written, -1 when the archive cannot be read or the folder made.
-  static int UnpackArchive(const std::vector<std::uint8_t>& bytes, const std::string& folder);
+  // before. Entries the archive reader found unreadable (sizes the archive cannot hold) are skipped
+  // before anything is allocated for them, and so is every entry that would take the unpacked total
+  // past `limit`. Answers the number of files written, -1 when the archive cannot be read or the
+  // folder made.
+  static int UnpackArchive(const std::vector<std::uint8_t>& bytes, const std::string& folder,
+                           std::uint64_t limit = kMaxUnpackedBytes);
   // Whether an entry name may be written below a folder.
   static bool IsSafeEntryName(const std::string& name);
 

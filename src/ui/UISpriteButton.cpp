@@ -1,11 +1,13 @@
 #include "ui/UISpriteButton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "render/DCBitmap.h"
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
+#include "ui/ActFrameComposer.h"
 
 namespace {
 
@@ -46,50 +48,13 @@ bool UISpriteButton::Compose(std::vector<std::uint32_t>& pixels, int& width, int
   frameCount_ = count;
   if (count <= 0) return false;
   const CActFrame& frame = act->GetFrame(action_, frame_ % count);
-  struct Placed {
-    std::vector<std::uint32_t> px;
-    int left, top, w, h;
-    bool mirrored;
-  };
-  std::vector<Placed> placed;
-  int minX = 0, minY = 0, maxX = 0, maxY = 0;
-  const auto& images = sprite->images[CSprRes::kPaletteImages];
-  for (const ActLayer& layer : frame.layers) {
-    if (layer.imageKind != CSprRes::kPaletteImages || layer.imageIndex < 0 ||
-        static_cast<std::size_t>(layer.imageIndex) >= images.size())
-      continue;
-    const SprImage& image = images[static_cast<std::size_t>(layer.imageIndex)];
-    if (image.width <= 0 || image.height <= 0) continue;
-    Placed p{CSprRes::ExpandPaletteImage(image, sprite->palette),
-             layer.x - image.width / 2,
-             layer.y - image.height / 2,
-             image.width,
-             image.height,
-             (layer.mirror & 1) != 0};
-    if (p.px.size() < static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h)) continue;
-    if (placed.empty()) {
-      minX = p.left, minY = p.top, maxX = p.left + p.w, maxY = p.top + p.h;
-    } else {
-      minX = std::min(minX, p.left), minY = std::min(minY, p.top);
-      maxX = std::max(maxX, p.left + p.w), maxY = std::max(maxY, p.top + p.h);
-    }
-    placed.push_back(std::move(p));
-  }
-  width = maxX - minX;
-  height = maxY - minY;
-  if (placed.empty() || width <= 0 || height <= 0 || width > CDCBitmap::kMaxSide ||
-      height > CDCBitmap::kMaxSide)
-    return false;
-  pixels.assign(static_cast<std::size_t>(width) * height, kDCColorKey);
-  for (const Placed& p : placed) {
-    for (int r = 0; r < p.h; ++r) {
-      for (int c = 0; c < p.w; ++c) {
-        const std::uint32_t v = p.px[static_cast<std::size_t>(r) * p.w + (p.mirrored ? p.w - 1 - c : c)];
-        if ((v >> 24) == 0) continue;
-        pixels[static_cast<std::size_t>(p.top - minY + r) * width + (p.left - minX + c)] = v | 0xFF000000u;
-      }
-    }
-  }
+  ComposedActFrame composed;
+  if (!ComposeActFrame(*sprite, frame, composed)) return false;
+  width = composed.width;
+  height = composed.height;
+  // Uncovered pixels take the surface's colour key; covered ones are opaque.
+  pixels = std::move(composed.pixels);
+  for (std::uint32_t& v : pixels) v = (v >> 24) == 0 ? kDCColorKey : v | 0xFF000000u;
   return true;
 }
 

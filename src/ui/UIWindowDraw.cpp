@@ -10,6 +10,7 @@
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/SprRes.h"
+#include "ui/ActFrameComposer.h"
 #include "ui/UIWindow.h"
 #include "ui/UiText.h"
 
@@ -164,49 +165,10 @@ void UIWindow::DrawSpriteInBox(const CSprRes* sprite, const CActRes* act, int x,
   }
   const CActFrame& frame = act->GetFrame(0, frameIndex);
 
-  // The frame's palette layers composed around its anchor: each image centred on the anchor plus the
-  // layer's offset, mirrored when the layer says so.
-  struct Placed {
-    std::vector<std::uint32_t> pixels;
-    int left, top, w, h;
-    bool mirrored;
-  };
-  std::vector<Placed> placed;
-  int minX = 0, minY = 0, maxX = 0, maxY = 0;
-  const auto& images = sprite->images[CSprRes::kPaletteImages];
-  for (const ActLayer& layer : frame.layers) {
-    if (layer.imageKind != CSprRes::kPaletteImages || layer.imageIndex < 0 ||
-        static_cast<std::size_t>(layer.imageIndex) >= images.size())
-      continue;
-    const SprImage& image = images[static_cast<std::size_t>(layer.imageIndex)];
-    if (image.width <= 0 || image.height <= 0) continue;
-    Placed p{CSprRes::ExpandPaletteImage(image, sprite->palette),
-             layer.x - image.width / 2,
-             layer.y - image.height / 2,
-             image.width,
-             image.height,
-             (layer.mirror & 1) != 0};
-    if (p.pixels.size() < static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h)) continue;
-    if (placed.empty()) {
-      minX = p.left, minY = p.top, maxX = p.left + p.w, maxY = p.top + p.h;
-    } else {
-      minX = std::min(minX, p.left), minY = std::min(minY, p.top);
-      maxX = std::max(maxX, p.left + p.w), maxY = std::max(maxY, p.top + p.h);
-    }
-    placed.push_back(std::move(p));
-  }
-  const int fw = maxX - minX, fh = maxY - minY;
-  if (placed.empty() || fw <= 0 || fh <= 0 || fw > CDCBitmap::kMaxSide || fh > CDCBitmap::kMaxSide) return;
-  std::vector<std::uint32_t> composed(static_cast<std::size_t>(fw) * fh, 0u);
-  for (const Placed& p : placed) {
-    for (int r = 0; r < p.h; ++r) {
-      for (int c = 0; c < p.w; ++c) {
-        const std::uint32_t v = p.pixels[static_cast<std::size_t>(r) * p.w + (p.mirrored ? p.w - 1 - c : c)];
-        if ((v >> 24) == 0) continue;
-        composed[static_cast<std::size_t>(p.top - minY + r) * fw + (p.left - minX + c)] = v;
-      }
-    }
-  }
+  ComposedActFrame frameImage;
+  if (!ComposeActFrame(*sprite, frame, frameImage)) return;
+  const int fw = frameImage.width, fh = frameImage.height;
+  const std::vector<std::uint32_t>& composed = frameImage.pixels;
   // Scaled to fit (nearest pixel, aspect kept) or as it is, centred in the box and cut to it.
   int ow = fw, oh = fh;
   std::vector<std::uint32_t> scaled;

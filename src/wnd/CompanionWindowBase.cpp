@@ -1,6 +1,10 @@
 #include "wnd/CompanionWindowBase.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/MsgStringTable.h"
+#include "state/ClientState.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIEditCtrl2.h"
 #include "ui/UIWindowMgr.h"
@@ -59,6 +63,35 @@ std::string CompanionWindowBase::AskRename(const std::string& oldName, int tooLo
   if (answer != kIdYes) {
     if (m_nameEdit) m_nameEdit->SetText(oldName.c_str());
     return std::string();
+  }
+  return name;
+}
+
+void CompanionWindowBase::AcceptRename(int renameMessage, const std::string& name, char* field,
+                                       std::size_t fieldSize) {
+  SendToMode(renameMessage, ValueOf(name.c_str()));
+  std::memset(field, 0, fieldSize);
+  std::memcpy(field, name.data(), std::min(name.size(), fieldSize - 1));
+  if (m_nameEdit) m_nameEdit->Move(-100, -100);
+  if (m_renameButton) m_renameButton->Move(-100, -100);
+  Invalidate();
+}
+
+void CompanionWindowBase::DrawChosenName(const char* field, std::size_t fieldSize) {
+  const std::string name = FieldText(field, fieldSize);
+  PrintText(135, 24, name.c_str(), 0, 0, kCompanionTextHeight, 0x00FF00);
+  PrintText(136, 24, name.c_str(), 0, 0, kCompanionTextHeight, 0x1E1E1E);
+}
+
+void CompanionWindowBase::Label(int text, int x, int y) {
+  PrintText(x, y, GetMessageText(text), 0, 0, kCompanionTextHeight);
+}
+
+std::string CompanionWindowBase::CompanionName(const char* field, std::size_t fieldSize, int job) {
+  std::string name = FieldText(field, fieldSize);
+  if (name.empty()) {
+    const char* jobName = g_clientState.GetJobName(job, -1);
+    name = jobName ? jobName : "";
   }
   return name;
 }

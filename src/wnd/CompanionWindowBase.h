@@ -20,6 +20,8 @@ class CompanionWindowBase : public UIFrameWnd {
   WindowInfoRecord* InfoRecord() const { return m_info; }
   UIEditCtrl2* NameEdit() const { return m_nameEdit; }
   UIBitmapButton* RenameButton() const { return m_renameButton; }
+  // The name a companion shows: its field, or its job's name when the field is empty.
+  static std::string CompanionName(const char* field, std::size_t fieldSize, int job);
 
  protected:
   // Message 34: an invalid record becomes (150, 100, 280, defaultHeight); the window moves to it.
@@ -31,6 +33,13 @@ class CompanionWindowBase : public UIFrameWnd {
   void DrawBattleValues(const std::int32_t (&values)[8]);
   // The rename dialogue; answers the accepted name, or empty when refused or declined.
   std::string AskRename(const std::string& oldName, int tooLongText, int confirmText);
+  // An accepted new name: sent to the game mode with the window's rename message, kept in the client
+  // state's name field (cut to fit, zero-padded), and the name edit and rename button moved out of sight.
+  void AcceptRename(int renameMessage, const std::string& name, char* field, std::size_t fieldSize);
+  // The name chosen by the player, drawn twice (green, then dark one pixel to the right) at (135, 24).
+  void DrawChosenName(const char* field, std::size_t fieldSize);
+  // A message text at (x, y) in the windows' text height.
+  void Label(int text, int x, int y);
 
   UIEditCtrl2* m_nameEdit = nullptr;
   UIBitmapButton* m_renameButton = nullptr;

@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kBoxWidth = 280;
 constexpr int kBoxHeight = 120;
-// The distances and the volume factor of the interface sounds.
-constexpr int kSoundFar = 250;
-constexpr int kSoundNear = 40;
 
 UIBitmapButton* Place(UIWindow* parent, UIBitmapButton* button, int id, int x, int y) {
   button->SetId(id);

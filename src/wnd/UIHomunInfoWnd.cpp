@@ -27,20 +27,12 @@ constexpr int kTextTitle = 936, kTextNoItem = 600, kTextTooLong = 938, kTextConf
 constexpr int kTextFeed = 601, kTextDelete = 955;
 
 std::string HomunName() {
-  std::string name = FieldText(g_clientState.m_homunName, sizeof g_clientState.m_homunName);
-  if (name.empty()) {
-    const char* job = g_clientState.GetJobName(g_clientState.m_homunValues.jobId, -1);
-    name = job ? job : "";
-  }
-  return name;
+  return CompanionWindowBase::CompanionName(g_clientState.m_homunName, sizeof g_clientState.m_homunName,
+                                            g_clientState.m_homunValues.jobId);
 }
 
 bool Renamed() {
   return (g_clientState.m_homunValues.flags & 1) != 0;
-}
-
-void Label(UIWindow& w, int text, int x, int y) {
-  w.PrintText(x, y, GetMessageText(text), 0, 0, kCompanionTextHeight);
 }
 
 std::string Pair(int a, int b) {
@@ -98,20 +90,16 @@ void UIHomunInfoWnd::OnCreate(int, int) {
 void UIHomunInfoWnd::OnDraw() {
   const HomunValues& h = g_clientState.m_homunValues;
   DrawBitmap(0, 0, LoadUiBitmap(UiPath("basic_interface\\homuninfo_bg.bmp")), false);
-  Label(*this, kTextTitle, 5, 2);
-  Label(*this, 407, 100, 24);
-  Label(*this, 408, 100, 47);
-  Label(*this, 1019, 100, 105);
-  Label(*this, 597, 216, 105);
-  Label(*this, 585, 100, 131);
-  Label(*this, 586, 100, 159);
+  Label(kTextTitle, 5, 2);
+  Label(407, 100, 24);
+  Label(408, 100, 47);
+  Label(1019, 100, 105);
+  Label(597, 216, 105);
+  Label(585, 100, 131);
+  Label(586, 100, 159);
   PrintText(140, 159, ":", 0, 0, kCompanionTextHeight);
   DrawBattleValues(h.battleValues);
-  if (Renamed()) {
-    const std::string name = FieldText(g_clientState.m_homunName, sizeof g_clientState.m_homunName);
-    PrintText(135, 24, name.c_str(), 0, 0, kCompanionTextHeight, 0x00FF00);
-    PrintText(136, 24, name.c_str(), 0, 0, kCompanionTextHeight, 0x1E1E1E);
-  }
+  if (Renamed()) DrawChosenName(g_clientState.m_homunName, sizeof g_clientState.m_homunName);
   PrintText(135, 47, std::to_string(h.level).c_str(), 0, 0, kCompanionNumberHeight);
   if (h.jobId == -1) return;
   PrintText(218, 70, Pair(h.hp, h.maxHp).c_str(), 0, 0, kCompanionNumberHeight);
@@ -121,9 +109,9 @@ void UIHomunInfoWnd::OnDraw() {
   if (h.iconItemId != 0) {
     DrawItemIconByName(*this, 235, 122, std::to_string(h.iconItemId).c_str(), true);
   } else {
-    Label(*this, kTextNoItem, 220, 130);
+    Label(kTextNoItem, 220, 130);
   }
-  Label(*this, IntimacyText(h.intimacy), 150, 159);
+  Label(IntimacyText(h.intimacy), 150, 159);
 }
 
 void UIHomunInfoWnd::OnButton(int id) {
@@ -133,14 +121,8 @@ void UIHomunInfoWnd::OnButton(int id) {
       const std::string old = FieldText(g_clientState.m_homunName, sizeof g_clientState.m_homunName);
       const std::string name = AskRename(old.empty() ? HomunName() : old, kTextTooLong, kTextConfirm);
       if (name.empty()) return;
-      SendToMode(kModeRename, ValueOf(name.c_str()));
-      std::memset(g_clientState.m_homunName, 0, sizeof g_clientState.m_homunName);
-      std::memcpy(g_clientState.m_homunName, name.data(),
-                  std::min(name.size(), sizeof g_clientState.m_homunName - 1));
+      AcceptRename(kModeRename, name, g_clientState.m_homunName, sizeof g_clientState.m_homunName);
       g_clientState.m_homunValues.flags |= 1;
-      if (m_nameEdit) m_nameEdit->Move(-100, -100);
-      if (m_renameButton) m_renameButton->Move(-100, -100);
-      Invalidate();
       return;
     }
     case kIdClose:

@@ -19,10 +19,6 @@ namespace {
 constexpr int kDefaultHeight = 180;
 constexpr int kTextContractPattern = 1260, kTextDismiss = 1370;
 
-void Label(UIWindow& w, int text, int x, int y) {
-  w.PrintText(x, y, GetMessageText(text), 0, 0, kCompanionTextHeight);
-}
-
 std::string Pair(int a, int b) {
   return std::to_string(a) + " / " + std::to_string(b);
 }
@@ -113,13 +109,13 @@ void UIMerInfoWnd::OnCreate(int, int) {
 void UIMerInfoWnd::OnDraw() {
   const MercValues& m = g_clientState.m_mercValues;
   DrawBitmap(0, 0, LoadUiBitmap(UiPath("basic_interface\\homuninfo_bg.bmp")), false);
-  Label(*this, TitleText(m.jobId), 5, 2);
-  Label(*this, 407, 100, 24);
-  Label(*this, 408, 100, 47);
-  Label(*this, 1184, 100, 111);
-  Label(*this, 1185, 100, 135);
-  Label(*this, 1186, 100, 159);
-  Label(*this, 1187, 230, 133);
+  Label(TitleText(m.jobId), 5, 2);
+  Label(407, 100, 24);
+  Label(408, 100, 47);
+  Label(1184, 100, 111);
+  Label(1185, 100, 135);
+  Label(1186, 100, 159);
+  Label(1187, 230, 133);
   DrawBattleValues(m.battleValues);
   const std::string name = FieldText(g_clientState.m_mercName, sizeof g_clientState.m_mercName);
   PrintText(136, 24, name.c_str(), 0, 0, kCompanionTextHeight, 0x646464);

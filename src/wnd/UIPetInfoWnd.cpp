@@ -38,16 +38,8 @@ bool Renamed() {
 }
 
 std::string PetName() {
-  std::string name = FieldText(g_clientState.m_petName, sizeof g_clientState.m_petName);
-  if (name.empty()) {
-    const char* job = g_clientState.GetJobName(g_clientState.m_petJob, -1);
-    name = job ? job : "";
-  }
-  return name;
-}
-
-void Label(UIWindow& w, int text, int x, int y) {
-  w.PrintText(x, y, GetMessageText(text), 0, 0, kCompanionTextHeight);
+  return CompanionWindowBase::CompanionName(g_clientState.m_petName, sizeof g_clientState.m_petName,
+                                            g_clientState.m_petJob);
 }
 
 bool CommandablePet(int job) {
@@ -120,26 +112,22 @@ void UIPetInfoWnd::OnDraw() {
   CBitmapRes* rd = LoadUiBitmap(UiPath("sysboxs_rd.bmp"));
   if (ld) DrawBitmap(0, height_ - ld->height, ld, true);
   if (rd) DrawBitmap(width_ - rd->width, height_ - rd->height, rd, true);
-  if (Renamed()) {
-    const std::string name = FieldText(g_clientState.m_petName, sizeof g_clientState.m_petName);
-    PrintText(135, 24, name.c_str(), 0, 0, kCompanionTextHeight, 0x00FF00);
-    PrintText(136, 24, name.c_str(), 0, 0, kCompanionTextHeight, 0x1E1E1E);
-  }
-  Label(*this, kTextTitle, 5, 2);
-  Label(*this, 407, 100, 24);
-  Label(*this, 408, 100, 44);
-  Label(*this, 585, 100, 69);
-  Label(*this, 586, 100, 89);
+  if (Renamed()) DrawChosenName(g_clientState.m_petName, sizeof g_clientState.m_petName);
+  Label(kTextTitle, 5, 2);
+  Label(407, 100, 24);
+  Label(408, 100, 44);
+  Label(585, 100, 69);
+  Label(586, 100, 89);
   PrintText(135, 44, std::to_string(g_clientState.m_petLevel).c_str(), 0, 0, kCompanionNumberHeight);
-  Label(*this, FullnessText(g_clientState.m_petFullness), 145, 69);
+  Label(FullnessText(g_clientState.m_petFullness), 145, 69);
   const int riding = g_clientState.GetRidingJobId();
-  Label(*this, IntimacyText(g_clientState.m_petIntimacy, riding >= 4050 && riding <= 4052), 145, 89);
+  Label(IntimacyText(g_clientState.m_petIntimacy, riding >= 4050 && riding <= 4052), 145, 89);
   if (!HasPet() || !CommandablePet(g_clientState.m_petJob)) return;
   FillRect(160, 44, 110, 18, 0xFFFAE6E6u);
   PrintTextCentred(206 - 100, 48, "< Command >", 200, 0, kCompanionTextHeight);
   DrawPicture();
-  Label(*this, 597, 100, 119);
-  Label(*this, g_clientState.m_petAccessory ? kTextAccessory : kTextNoAccessory, 100, 139);
+  Label(597, 100, 119);
+  Label(g_clientState.m_petAccessory ? kTextAccessory : kTextNoAccessory, 100, 139);
 }
 
 void UIPetInfoWnd::OpenCommandList() {
@@ -194,14 +182,8 @@ void UIPetInfoWnd::OnButton(int id) {
       RecordReplayWindowEvent(id);
       const std::string name = AskRename(PetName(), kTextTooLong, kTextConfirm);
       if (name.empty()) return;
-      SendToMode(kModeRename, ValueOf(name.c_str()));
-      std::memset(g_clientState.m_petName, 0, sizeof g_clientState.m_petName);
-      std::memcpy(g_clientState.m_petName, name.data(),
-                  std::min(name.size(), sizeof g_clientState.m_petName - 1));
+      AcceptRename(kModeRename, name, g_clientState.m_petName, sizeof g_clientState.m_petName);
       g_clientState.m_petNameChanged = 1;
-      if (m_nameEdit) m_nameEdit->Move(-100, -100);
-      if (m_renameButton) m_renameButton->Move(-100, -100);
-      Invalidate();
       return;
     }
     case kIdClose:

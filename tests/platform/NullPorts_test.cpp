@@ -155,6 +155,69 @@ TEST(NullDevice, DrawsPreTransformedTrianglesInSoftware) {
   device.DrawIndexedPrimitive(kPrimTriangleList, kFvfTLVertex, quad, 4, indices, 3);
 }
 
+// Draws are drawn only when the pixels are read, yet read as if drawn at the call: with the texture's
+// texels and the states of that moment, and after a clear only what came after it.
+TEST(NullDevice, PixelsReadAreThoseOfTheDrawsAsTheyWereCalled) {
+  NullDevice3D device;
+  DeviceMode mode;
+  mode.width = 4;
+  mode.height = 2;
+  mode.bitsPerPixel = 32;
+  ASSERT_TRUE(device.Open(1, mode));
+  TextureDesc desc;
+  desc.width = desc.height = 1;
+  desc.format = PixelFormat::kArgb8888;
+  const TextureHandle t = device.CreateTexture(desc);
+  const std::uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu;
+  ASSERT_TRUE(device.UpdateTexture(t, 0, &red, 4));
+  device.SetTexture(0, t);
+  device.SetTextureStageState(0, kTssColorOp, kTopModulate);
+  struct V {
+    float x, y, z, rhw;
+    std::uint32_t diffuse, specular;
+    float u, v;
+  };
+  auto quad = [&](float x0, float x1) {
+    const V q[4] = {{x0, 0, 0, 1, 0xFFFFFFFF, 0, 0, 0},
+                    {x1, 0, 0, 1, 0xFFFFFFFF, 0, 1, 0},
+                    {x0, 2, 0, 1, 0xFFFFFFFF, 0, 0, 1},
+                    {x1, 2, 0, 1, 0xFFFFFFFF, 0, 1, 1}};
+    device.DrawPrimitive(kPrimTriangleStrip, kFvfTLVertex, q, 4);
+  };
+  std::vector<std::uint8_t> px;
+  int pitch = 0;
+  auto at = [&](int x) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, &px[static_cast<std::size_t>(x) * 4], 4);
+    return v & 0xFFFFFFu;
+  };
+
+  device.Clear(0xFF00FF00u);
+  quad(0, 1);  // red: the texel at the call
+  ASSERT_TRUE(device.UpdateTexture(t, 0, &blue, 4));
+  quad(1, 2);  // blue
+  device.SetTextureStageState(0, kTssColorOp, kTopDisable);
+  quad(2, 3);  // white: no texture any more
+  device.SetTextureStageState(0, kTssColorOp, kTopModulate);
+  device.DestroyTexture(t);  // after the calls: they keep what they read
+  ASSERT_TRUE(device.ReadBackBuffer(px, pitch));
+  EXPECT_EQ(at(0), 0xFF0000u);
+  EXPECT_EQ(at(1), 0x0000FFu);
+  EXPECT_EQ(at(2), 0xFFFFFFu);
+  EXPECT_EQ(at(3), 0x00FF00u) << "the clear colour";
+
+  // A clear drops what was drawn before it; a written back buffer stands as written.
+  quad(0, 4);
+  device.Clear(0xFF000080u);
+  ASSERT_TRUE(device.ReadBackBuffer(px, pitch));
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(at(x), 0x000080u) << x;
+  quad(0, 4);
+  const std::vector<std::uint8_t> written(px.size(), 0x11);
+  ASSERT_TRUE(device.WriteBackBuffer(written.data(), pitch));
+  ASSERT_TRUE(device.ReadBackBuffer(px, pitch));
+  EXPECT_EQ(px, written);
+}
+
 TEST(NullPorts, BoxesPrintAndTakeTheDefaultButton) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(MessageBoxPort().Show("Error", "text one", kMbOk | kMbIconError, false), kIdOk);

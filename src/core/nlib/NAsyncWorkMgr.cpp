@@ -44,7 +44,7 @@ int NAsyncWorkThread::Run() {
   }
 }
 
-NAsyncWorkMgr::NAsyncWorkMgr(int threadCount) : threadCount_(threadCount) {
+NAsyncWorkMgr::NAsyncWorkMgr(int threadCount) {
   ok_ = Init(threadCount);
 }
 

@@ -62,7 +62,6 @@ class NAsyncWorkMgr {
   void Shutdown();
 
   bool ok_ = false;
-  int threadCount_;
   std::unique_ptr<NAsyncWorkRequestQueue> requests_;
   std::unique_ptr<NAsyncWorkResponseQueue> responses_;
   std::vector<std::unique_ptr<NAsyncWorkThread>> threads_;

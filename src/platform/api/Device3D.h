@@ -10,6 +10,7 @@
 // device draws on the SDL2 window or, for pixel tests, on an EGL surfaceless context. Tests install a
 // recording device (tests/support) that keeps every state change and draw in order.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -363,21 +364,46 @@ class NullDevice3D : public IDevice3DPort {
   bool hasDevice = false;
 
  private:
-  void Fill(std::uint32_t argb);
   struct Vertex {
     float x, y, u, v;
     std::uint32_t diffuse;
   };
-  void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
-  std::uint32_t Shade(float u, float v, std::uint32_t diffuse);
-  void Blend(std::uint8_t* pixel, std::uint32_t src);
+  using Pixels = std::shared_ptr<std::vector<std::uint8_t>>;
   struct Texture {
     TextureDesc desc;
-    std::vector<std::vector<std::uint8_t>> levels;  // empty: a free handle
+    std::vector<Pixels> levels;  // empty: a free handle
   };
+  // What a draw call reads when its triangles are drawn: the blend and alpha-test states, the first
+  // stage's colour operation and addressing, and its texture's top level as it was at the call.
+  struct DrawState {
+    std::uint32_t alphaBlend, srcBlend, destBlend, alphaTest, alphaFunc, alphaRef;
+    std::uint32_t colorOp, colorArg1, addressU, addressV;
+    std::shared_ptr<const std::vector<std::uint8_t>> texels;  // null: no texture
+    int texWidth, texHeight;
+    PixelFormat texFormat;
+  };
+  // Draws are kept and drawn only when the back buffer's pixels are asked for (a read-back, a
+  // screenshot), so that a headless run draws nothing it never looks at. A clear of the whole target
+  // drops what was kept before it.
+  struct PendingDraw {
+    DrawState state;
+    std::size_t first, count;  // triangles' vertices in pendingVertices_
+  };
+  static constexpr std::size_t kMaxPendingVertices = 1u << 20;
+
+  void Fill(std::uint32_t argb);
+  void Keep(const std::vector<Vertex>& triangles);
+  void Resolve();
+  void DrawTriangle(const DrawState& s, const Vertex& a, const Vertex& b, const Vertex& c);
+  std::uint32_t Shade(const DrawState& s, float u, float v, std::uint32_t diffuse) const;
+  void Blend(const DrawState& s, std::uint8_t* pixel, std::uint32_t src);
   Texture* Find(TextureHandle texture);
   std::vector<std::uint8_t> backBuffer_;
   std::vector<Texture> textures_;  // handle - 1
+  bool pendingFill_ = false;
+  std::uint32_t pendingFillArgb_ = 0;
+  std::vector<PendingDraw> pending_;
+  std::vector<Vertex> pendingVertices_;
 };
 
 // An OpenGL device on an EGL surfaceless context (Mesa llvmpipe works without any display server):

@@ -128,6 +128,36 @@ bool LooksLikeMp3(const void* bytes, std::size_t size);
 bool DecodeMp3(const void* bytes, std::size_t size, std::size_t maxFrames, int& channels,
                std::uint32_t& sampleRate, std::vector<std::int16_t>& samples);
 
+// Decodes a music file for a stream: a playable PCM wave, or MPEG audio through libmpg123, into
+// interleaved 16-bit frames, chunk by chunk, from the start again after Rewind.
+class MusicStreamDecoder {
+ public:
+  MusicStreamDecoder() = default;
+  ~MusicStreamDecoder();
+  MusicStreamDecoder(const MusicStreamDecoder&) = delete;
+  MusicStreamDecoder& operator=(const MusicStreamDecoder&) = delete;
+
+  // False when the bytes are neither a playable PCM wave nor MPEG audio of 1 or 2 channels.
+  bool Open(std::vector<std::uint8_t> bytes);
+  bool Rewind();
+  // Frames decoded into out (room for maxFrames x Channels() samples); 0 at the end of the file.
+  std::size_t Read(std::int16_t* out, std::size_t maxFrames);
+  int Channels() const { return channels_; }
+  long Rate() const { return rate_; }
+
+ private:
+  bool OpenMp3();
+  void CloseMp3();
+
+  std::vector<std::uint8_t> file_;
+  bool isWave_ = false;
+  WaveImageInfo wave_;
+  std::size_t wavePos_ = 0;
+  struct mpg123_handle_struct* mh_ = nullptr;
+  int channels_ = 0;
+  long rate_ = 0;
+};
+
 // ---------------------------------------------------------------------------------------------------
 // The null port.
 

@@ -139,8 +139,10 @@ class FreeTypeTextPort : public ITextPort {
     font->sizeRequest.height = static_cast<FT_Long>(h) << 6;
     if (!ApplySize(*font, face)) return 0;
     const FT_Size_Metrics& sm = face->size->metrics;
-    const int ascent = static_cast<int>((sm.ascender + 32) >> 6);
-    const int descent = static_cast<int>((-sm.descender + 32) >> 6);
+    // A font's own numbers may be upside down (an ascender below the baseline, a descender above it):
+    // no part of the cell is less than empty.
+    const int ascent = std::max(0, static_cast<int>((sm.ascender + 32) >> 6));
+    const int descent = std::max(0, static_cast<int>((-sm.descender + 32) >> 6));
     font->metrics.ascent = ascent;
     if (spec.height > 0) {
       font->metrics.height = h;

@@ -1,10 +1,15 @@
 // The null 3D device: tracks the states as a device would and keeps the back buffer and the textures
 // in memory in their pixel formats; draws pre-transformed triangles in software and records nothing.
+// Draw calls are kept (their triangles and the states they read) and drawn into the back buffer only
+// when its pixels are asked for, so that a headless run that never reads them draws nothing; the
+// pixels read are the same as if every call had been drawn at once.
 #include "platform/api/Device3D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace plat {
 
@@ -25,6 +30,9 @@ bool NullDevice3D::Open(WindowHandle window, const DeviceMode& m) {
   open = true;
   states.Reset();
   backBuffer_.assign(static_cast<std::size_t>(m.width) * m.height * BytesPerPixel(PrimaryFormat()), 0);
+  pendingFill_ = false;
+  pending_.clear();
+  pendingVertices_.clear();
   return true;
 }
 
@@ -37,10 +45,28 @@ void NullDevice3D::Close() {
 }
 
 void NullDevice3D::Fill(std::uint32_t argb) {
-  const PixelFormat f = PrimaryFormat();
-  const std::uint32_t pixel = ArgbToPixel(f, argb);
-  const int bpp = BytesPerPixel(f);
-  for (std::size_t i = 0; i + bpp <= backBuffer_.size(); i += bpp) std::memcpy(&backBuffer_[i], &pixel, bpp);
+  // The whole target: nothing drawn before shows any more.
+  pendingFill_ = true;
+  pendingFillArgb_ = argb;
+  pending_.clear();
+  pendingVertices_.clear();
+}
+
+void NullDevice3D::Resolve() {
+  if (pendingFill_) {
+    const PixelFormat f = PrimaryFormat();
+    const std::uint32_t pixel = ArgbToPixel(f, pendingFillArgb_);
+    const int bpp = BytesPerPixel(f);
+    for (std::size_t i = 0; i + bpp <= backBuffer_.size(); i += bpp)
+      std::memcpy(&backBuffer_[i], &pixel, bpp);
+    pendingFill_ = false;
+  }
+  for (const PendingDraw& d : pending_) {
+    for (std::size_t i = d.first; i + 2 < d.first + d.count; i += 3)
+      DrawTriangle(d.state, pendingVertices_[i], pendingVertices_[i + 1], pendingVertices_[i + 2]);
+  }
+  pending_.clear();
+  pendingVertices_.clear();
 }
 
 void NullDevice3D::Clear(std::uint32_t argb) {
@@ -110,7 +136,8 @@ TextureHandle NullDevice3D::CreateTexture(const TextureDesc& desc) {
   t.desc = desc;
   int w = desc.width, h = desc.height;
   for (int level = 0; level < desc.mipLevels; ++level) {
-    t.levels.emplace_back(static_cast<std::size_t>(w) * h * BytesPerPixel(desc.format), 0);
+    t.levels.push_back(std::make_shared<std::vector<std::uint8_t>>(
+        static_cast<std::size_t>(w) * h * BytesPerPixel(desc.format), 0));
     w = w > 1 ? w / 2 : 1;
     h = h > 1 ? h / 2 : 1;
   }
@@ -137,8 +164,11 @@ bool NullDevice3D::UpdateTexture(TextureHandle texture, int level, const void* p
   const int w = std::max(1, t->desc.width >> level), h = std::max(1, t->desc.height >> level);
   const int row = w * BytesPerPixel(t->desc.format);
   if (pitch < row) return false;
+  // A kept draw still reads the pixels as they were at its call: they are copied before the change.
+  Pixels& target = t->levels[level];
+  if (target.use_count() > 1) target = std::make_shared<std::vector<std::uint8_t>>(*target);
   for (int y = 0; y < h; ++y)
-    std::memcpy(&t->levels[level][static_cast<std::size_t>(y) * row],
+    std::memcpy(&(*target)[static_cast<std::size_t>(y) * row],
                 static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch, row);
   return true;
 }
@@ -147,13 +177,14 @@ bool NullDevice3D::ReadTexture(TextureHandle texture, int level, std::vector<std
                                int& pitch) {
   Texture* t = Find(texture);
   if (!t || level < 0 || level >= static_cast<int>(t->levels.size())) return false;
-  pixels = t->levels[level];
+  pixels = *t->levels[level];
   pitch = std::max(1, t->desc.width >> level) * BytesPerPixel(t->desc.format);
   return true;
 }
 
 bool NullDevice3D::ReadBackBuffer(std::vector<std::uint8_t>& pixels, int& pitch) {
   if (!open) return false;
+  Resolve();
   pixels = backBuffer_;
   pitch = mode.width * BytesPerPixel(PrimaryFormat());
   return true;
@@ -163,6 +194,10 @@ bool NullDevice3D::WriteBackBuffer(const std::uint8_t* pixels, int pitch) {
   if (!open || !pixels) return false;
   const int row = mode.width * BytesPerPixel(PrimaryFormat());
   if (pitch < row) return false;
+  // Every pixel is written: what was kept to be drawn would not show.
+  pendingFill_ = false;
+  pending_.clear();
+  pendingVertices_.clear();
   for (int y = 0; y < mode.height; ++y)
     std::memcpy(&backBuffer_[static_cast<std::size_t>(y) * row], pixels + static_cast<std::size_t>(y) * pitch,
                 row);
@@ -247,10 +282,9 @@ std::uint32_t Factor(std::uint32_t factor, std::uint32_t src, std::uint32_t dst,
 
 }  // namespace
 
-std::uint32_t NullDevice3D::Shade(float u, float v, std::uint32_t diffuse) {
-  Texture* t = Find(bound[0]);
-  if (!t || states.stage[0][kTssColorOp] == kTopDisable) return diffuse;
-  const int w = t->desc.width, h = t->desc.height;
+std::uint32_t NullDevice3D::Shade(const DrawState& s, float u, float v, std::uint32_t diffuse) const {
+  if (!s.texels || s.colorOp == kTopDisable) return diffuse;
+  const int w = s.texWidth, h = s.texHeight;
   auto texel = [&](float coord, int size, std::uint32_t address) {
     float c = coord * static_cast<float>(size);
     if (!(c == c)) c = 0;  // not a number
@@ -258,26 +292,24 @@ std::uint32_t NullDevice3D::Shade(float u, float v, std::uint32_t diffuse) {
     if (address == kTaddWrap) return ((i % size) + size) % size;
     return std::max(0, std::min(size - 1, i));
   };
-  const int tx = texel(u, w, states.stage[0][kTssAddressU]);
-  const int ty = texel(v, h, states.stage[0][kTssAddressV]);
-  const int bpp = BytesPerPixel(t->desc.format);
+  const int tx = texel(u, w, s.addressU);
+  const int ty = texel(v, h, s.addressV);
+  const int bpp = BytesPerPixel(s.texFormat);
   std::uint32_t raw = 0;
-  std::memcpy(&raw, &t->levels[0][(static_cast<std::size_t>(ty) * w + tx) * bpp], bpp);
-  const std::uint32_t sample = PixelToArgb(t->desc.format, raw);
-  return states.stage[0][kTssColorOp] == kTopSelectArg1 && states.stage[0][kTssColorArg1] == kTaTexture
-             ? sample
-             : Modulate(sample, diffuse);
+  std::memcpy(&raw, &(*s.texels)[(static_cast<std::size_t>(ty) * w + tx) * bpp], bpp);
+  const std::uint32_t sample = PixelToArgb(s.texFormat, raw);
+  return s.colorOp == kTopSelectArg1 && s.colorArg1 == kTaTexture ? sample : Modulate(sample, diffuse);
 }
 
-void NullDevice3D::Blend(std::uint8_t* pixel, std::uint32_t src) {
+void NullDevice3D::Blend(const DrawState& s, std::uint8_t* pixel, std::uint32_t src) {
   const PixelFormat f = PrimaryFormat();
   const int bpp = BytesPerPixel(f);
   std::uint32_t out = src;
-  if (states.render[kRsAlphaBlendEnable]) {
+  if (s.alphaBlend) {
     std::uint32_t raw = 0;
     std::memcpy(&raw, pixel, bpp);
     const std::uint32_t dst = PixelToArgb(f, raw);
-    const std::uint32_t sf = states.render[kRsSrcBlend], df = states.render[kRsDestBlend];
+    const std::uint32_t sf = s.srcBlend, df = s.destBlend;
     out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
       const std::uint32_t c = (Channel(src, shift) * Factor(sf, src, dst, shift) +
@@ -290,7 +322,7 @@ void NullDevice3D::Blend(std::uint8_t* pixel, std::uint32_t src) {
   std::memcpy(pixel, &value, bpp);
 }
 
-void NullDevice3D::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+void NullDevice3D::DrawTriangle(const DrawState& s, const Vertex& a, const Vertex& b, const Vertex& c) {
   const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) return;
   const int width = mode.width, height = mode.height;
@@ -300,7 +332,7 @@ void NullDevice3D::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& 
   const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
   if (x0 > x1 || y0 > y1) return;
   const int bpp = BytesPerPixel(PrimaryFormat());
-  const bool alphaTest = states.render[kRsAlphaTestEnable] != 0;
+  const bool alphaTest = s.alphaTest != 0;
   for (int y = y0; y <= y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     for (int x = x0; x <= x1; ++x) {
@@ -318,11 +350,9 @@ void NullDevice3D::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& 
         diffuse |= static_cast<std::uint32_t>(std::max(0.0f, std::min(255.0f, ch + 0.5f))) << shift;
       }
       const std::uint32_t colour =
-          Shade(wa * a.u + wb * b.u + wc * c.u, wa * a.v + wb * b.v + wc * c.v, diffuse);
-      if (alphaTest &&
-          !AlphaPasses(states.render[kRsAlphaFunc], Channel(colour, 24), states.render[kRsAlphaRef] & 0xFF))
-        continue;
-      Blend(&backBuffer_[(static_cast<std::size_t>(y) * width + x) * bpp], colour);
+          Shade(s, wa * a.u + wb * b.u + wc * c.u, wa * a.v + wb * b.v + wc * c.v, diffuse);
+      if (alphaTest && !AlphaPasses(s.alphaFunc, Channel(colour, 24), s.alphaRef & 0xFF)) continue;
+      Blend(s, &backBuffer_[(static_cast<std::size_t>(y) * width + x) * bpp], colour);
     }
   }
 }
@@ -343,6 +373,36 @@ void ForEachTriangle(std::uint32_t type, int n, Fn fn) {
 
 }  // namespace
 
+void NullDevice3D::Keep(const std::vector<Vertex>& triangles) {
+  if (triangles.empty()) return;
+  PendingDraw d;
+  DrawState& st = d.state;
+  st.alphaBlend = states.render[kRsAlphaBlendEnable];
+  st.srcBlend = states.render[kRsSrcBlend];
+  st.destBlend = states.render[kRsDestBlend];
+  st.alphaTest = states.render[kRsAlphaTestEnable];
+  st.alphaFunc = states.render[kRsAlphaFunc];
+  st.alphaRef = states.render[kRsAlphaRef];
+  st.colorOp = states.stage[0][kTssColorOp];
+  st.colorArg1 = states.stage[0][kTssColorArg1];
+  st.addressU = states.stage[0][kTssAddressU];
+  st.addressV = states.stage[0][kTssAddressV];
+  st.texWidth = st.texHeight = 0;
+  st.texFormat = PixelFormat::kUnknown;
+  if (Texture* t = Find(bound[0])) {
+    st.texels = t->levels[0];
+    st.texWidth = t->desc.width;
+    st.texHeight = t->desc.height;
+    st.texFormat = t->desc.format;
+  }
+  d.first = pendingVertices_.size();
+  d.count = triangles.size();
+  pendingVertices_.insert(pendingVertices_.end(), triangles.begin(), triangles.end());
+  pending_.push_back(std::move(d));
+  // A run that never asks for pixels and never clears keeps a bounded amount.
+  if (pendingVertices_.size() > kMaxPendingVertices) Resolve();
+}
+
 void NullDevice3D::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
                                  int vertexCount) {
   const int stride = TLStride(fvf);
@@ -358,8 +418,13 @@ void NullDevice3D::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const vo
     std::memcpy(&v.v, p + 28, 4);
     return v;
   };
-  ForEachTriangle(type, vertexCount,
-                  [&](int i, int j, int k) { DrawTriangle(vertex(i), vertex(j), vertex(k)); });
+  std::vector<Vertex> triangles;
+  ForEachTriangle(type, vertexCount, [&](int i, int j, int k) {
+    triangles.push_back(vertex(i));
+    triangles.push_back(vertex(j));
+    triangles.push_back(vertex(k));
+  });
+  Keep(triangles);
 }
 
 void NullDevice3D::DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, const void* vertices,
@@ -379,8 +444,13 @@ void NullDevice3D::DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, c
     std::memcpy(&v.v, p + 28, 4);
     return v;
   };
-  ForEachTriangle(type, indexCount,
-                  [&](int i, int j, int k) { DrawTriangle(vertex(i), vertex(j), vertex(k)); });
+  std::vector<Vertex> triangles;
+  ForEachTriangle(type, indexCount, [&](int i, int j, int k) {
+    triangles.push_back(vertex(i));
+    triangles.push_back(vertex(j));
+    triangles.push_back(vertex(k));
+  });
+  Keep(triangles);
 }
 
 }  // namespace plat

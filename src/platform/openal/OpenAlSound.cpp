@@ -8,7 +8,6 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>
-#include <mpg123.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,109 +30,6 @@ namespace {
 constexpr int kStreamBuffers = 4;
 constexpr std::size_t kStreamChunkFrames = 4096;
 
-// Decodes a music file to 16-bit samples.
-class StreamDecoder {
- public:
-  ~StreamDecoder() { CloseMp3(); }
-
-  bool Open(std::vector<std::uint8_t> bytes) {
-    file_ = std::move(bytes);
-    WaveImageInfo info;
-    if (ParseWaveImage(file_.data(), file_.size(), info) == WaveParse::kOk) {
-      if (!IsPlayablePcm(info)) return false;
-      wave_ = info;
-      isWave_ = true;
-      channels_ = info.channels;
-      rate_ = static_cast<long>(info.sampleRate);
-      wavePos_ = 0;
-      return true;
-    }
-    return OpenMp3();
-  }
-
-  bool Rewind() {
-    if (isWave_) {
-      wavePos_ = 0;
-      return true;
-    }
-    CloseMp3();
-    return OpenMp3();
-  }
-
-  // Frames decoded into out (room for maxFrames × channels); 0 at the end of the file.
-  std::size_t Read(std::int16_t* out, std::size_t maxFrames) {
-    if (isWave_) {
-      std::size_t frameBytes = static_cast<std::size_t>(wave_.channels) * (wave_.bitsPerSample / 8);
-      std::size_t left = (wave_.dataSize - wavePos_) / frameBytes;
-      std::size_t frames = std::min(left, maxFrames);
-      const std::uint8_t* src = wave_.data + wavePos_;
-      std::size_t count = frames * wave_.channels;
-      for (std::size_t i = 0; i < count; ++i) {
-        if (wave_.bitsPerSample == 8)
-          out[i] = static_cast<std::int16_t>((src[i] - 128) << 8);
-        else
-          out[i] = static_cast<std::int16_t>(src[2 * i] | (src[2 * i + 1] << 8));
-      }
-      wavePos_ += frames * frameBytes;
-      return frames;
-    }
-    if (!mh_) return 0;
-    std::size_t want = maxFrames * static_cast<std::size_t>(channels_) * 2, got = 0;
-    auto* dest = reinterpret_cast<unsigned char*>(out);
-    while (got < want) {
-      std::size_t done = 0;
-      int rc = mpg123_read(mh_, dest + got, want - got, &done);
-      got += done;
-      if (rc == MPG123_NEW_FORMAT || (rc == MPG123_OK && done > 0)) continue;
-      if (rc != MPG123_OK || done == 0) break;  // MPG123_NEED_MORE / MPG123_DONE: the end
-    }
-    return got / (static_cast<std::size_t>(channels_) * 2);
-  }
-
-  int Channels() const { return channels_; }
-  long Rate() const { return rate_; }
-
- private:
-  bool OpenMp3() {
-    mh_ = mpg123_new(nullptr, nullptr);
-    if (!mh_) return false;
-    mpg123_param(mh_, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
-    mpg123_format_none(mh_);
-    const long* rates = nullptr;
-    std::size_t count = 0;
-    mpg123_rates(&rates, &count);
-    for (std::size_t i = 0; i < count; ++i)
-      mpg123_format(mh_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    int encoding = 0, channels = 0;
-    long rate = 0;
-    if (mpg123_open_feed(mh_) != MPG123_OK || mpg123_feed(mh_, file_.data(), file_.size()) != MPG123_OK ||
-        mpg123_getformat(mh_, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 ||
-        (channels != 1 && channels != 2) || encoding != MPG123_ENC_SIGNED_16) {
-      CloseMp3();
-      return false;
-    }
-    rate_ = rate;
-    channels_ = channels;
-    return true;
-  }
-
-  void CloseMp3() {
-    if (mh_) {
-      mpg123_close(mh_);
-      mpg123_delete(mh_);
-      mh_ = nullptr;
-    }
-  }
-
-  std::vector<std::uint8_t> file_;
-  bool isWave_ = false;
-  WaveImageInfo wave_;
-  std::size_t wavePos_ = 0;
-  mpg123_handle* mh_ = nullptr;
-  int channels_ = 0;
-  long rate_ = 0;
-};
-
 struct Voice {
   bool is3d = false;
   ALuint source = 0;
@@ -146,7 +42,7 @@ struct Voice {
 struct Stream {
   ALuint source = 0;
   ALuint buffers[kStreamBuffers] = {};
-  std::unique_ptr<StreamDecoder> decoder;
+  std::unique_ptr<MusicStreamDecoder> decoder;
   int loops = 1;   // 0: for ever
   int played = 0;  // whole passes decoded so far
   bool started = false, paused = false, ended = false;
@@ -339,7 +235,7 @@ class OpenAlPort : public ILoopbackSoundPort {
     if (!driver || driver != driver_) return 0;
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(gamePath, bytes)) return 0;
-    auto decoder = std::make_unique<StreamDecoder>();
+    auto decoder = std::make_unique<MusicStreamDecoder>();
     if (!decoder->Open(std::move(bytes))) return 0;
     std::lock_guard<std::mutex> lock(mutex_);
     Stream s;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,26 @@ TEST_F(ClientInfoTest, LangtypeSwitchesServiceAndLanguage) {
   EXPECT_EQ(ServiceCodePage, 1258);
   EXPECT_EQ(ClientInfo().yellowList, std::vector<std::uint32_t>{5});
   EXPECT_EQ(ClientInfo().adminList, std::vector<std::uint32_t>{9});
+}
+
+TEST_F(ClientInfoTest, LangtypeOutsideTheServiceTableIsUnknown) {
+  const struct {
+    const char* text;
+    int service;
+  } cases[] = {{"0", 0},   {"20", 20},         {"16", 16},          {"-1", 16},         {"21", 16},
+               {"99", 16}, {"2147483648", 16}, {"99999999999", 16}, {"-2147483649", 16}};
+  for (const auto& c : cases) {
+    ResetClientInfo();
+    boxes.shown.clear();
+    Init(Info(std::string("<servicetype>america</servicetype><servertype>primary</servertype><connection>") +
+              "<langtype>" + c.text + "</langtype></connection>"));
+    EXPECT_EQ(ServiceType, c.service) << c.text;
+    EXPECT_GE(LanguageKind, 0) << c.text;
+    if (c.service == 16) {
+      const Texts shown = Boxes();
+      EXPECT_NE(std::find(shown.begin(), shown.end(), "no language setting !!!"), shown.end()) << c.text;
+    }
+  }
 }
 
 TEST_F(ClientInfoTest, LanguageTable) {

@@ -220,6 +220,34 @@ TEST(AnimModelRes, MalformedFilesFailWithTheBox) {
   }
 }
 
+TEST(AnimModelRes, FramesOfVertexLessNodesAreBackedByTheModelsOwnBytes) {
+  // One node without vertices, texture vertices or faces: its frame table is backed only by the bytes
+  // the model itself takes, never by bytes after the last node, so a model loads with and without
+  // trailing bytes alike.
+  auto model = [](int frames) {
+    RsxFile s;
+    s.frameCount = frames;
+    s.mainName = "dummy";
+    RsxNode n;
+    n.name = "dummy";
+    s.nodes = {n};
+    return WriteRsx(s);
+  };
+  const std::size_t own = model(1).size();
+  for (const std::size_t trailing : {std::size_t{0}, std::size_t{4096}}) {
+    plat::ScopedMessageBoxRecorder boxes;
+    for (const std::size_t frames : {std::size_t{1}, own, own + 1, own + 1000}) {
+      std::vector<std::uint8_t> bytes = model(static_cast<int>(frames));
+      bytes.resize(bytes.size() + trailing, 0);
+      C3dAnimModelRes m;
+      EXPECT_EQ(Load(m, bytes), frames <= own) << frames << " frames, " << trailing << " trailing bytes";
+      if (frames <= own) {
+        EXPECT_EQ(m.nodes.at(0)->frames.size(), frames);
+      }
+    }
+  }
+}
+
 TEST(AnimModelRes, EveryTruncationFails) {
   const std::vector<std::uint8_t> bytes = WriteRsx(ThreeNodeModel(2));
   plat::ScopedMessageBoxRecorder boxes;

@@ -163,6 +163,26 @@ TEST_F(Skins, UnpackingStaysInsideTheTemporaryFolder) {
   EXPECT_EQ(CSkinMgr::UnpackArchive(std::vector<std::uint8_t>(40, 7), "SkinTemp\\Bad"), -1);
 }
 
+TEST_F(Skins, UnpackingAllocatesOnlyWhatTheArchiveHoldsAndStopsAtTheLimit) {
+  // Eight entries of one stored byte each claiming almost 4 GiB: the reader marks them unreadable and
+  // the unpacking skips them without allocating their claimed size.
+  CQPakWriter lying;
+  for (char c = 'a'; c < 'i'; ++c) lying.Add(std::string(1, c) + ".bmp", {7}).realSize = 0xFFFFFFF7u;
+  EXPECT_EQ(CSkinMgr::UnpackArchive(lying.Build(), "SkinTemp\\Lying"), 0);
+  EXPECT_FALSE(HostExists(dir_.Host("SkinTemp/Lying/a.bmp")));
+
+  // Three entries of 100 bytes under a limit of 250: the third would pass it and is left out, the
+  // fourth (empty) still fits.
+  CQPakWriter big;
+  for (const char* n : {"one.bmp", "two.bmp", "three.bmp"}) big.Add(n, std::vector<std::uint8_t>(100, 1));
+  big.Add("empty.bmp", {});
+  EXPECT_EQ(CSkinMgr::UnpackArchive(big.Build(), "SkinTemp\\Big", 250), 3);
+  EXPECT_TRUE(HostExists(dir_.Host("SkinTemp/Big/two.bmp")));
+  EXPECT_FALSE(HostExists(dir_.Host("SkinTemp/Big/three.bmp")));
+  EXPECT_TRUE(HostExists(dir_.Host("SkinTemp/Big/empty.bmp")));
+  EXPECT_EQ(CSkinMgr::UnpackArchive(big.Build(), "SkinTemp\\Big"), 4);
+}
+
 TEST_F(Skins, AnArchiveSkinIsUnpackedOncePerRun) {
   ASSERT_TRUE(dir_.Write("skin/Once.qrf", Archive({"colorchip.bmp"})));
   mgr_.SetSkinName("Once");

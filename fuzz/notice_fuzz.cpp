@@ -1,0 +1,87 @@
+// The patch notice files of any content in a temporary working folder: the first byte is
+// "notice_read.txt", the second chooses "notice_check.txt" (a copy of the notice, a copy with one
+// byte changed, or none), the rest is "notice_patch.txt". The notice window is made over them and
+// paged, scrolled and closed with OK. Its page and line numbers stay within its tables and the text,
+// every shown line is one line of the text, and the read file holds one byte afterwards. Every input is
+// accepted.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzTarget.h"
+#include "platform/api/FileSystem.h"
+#include "platform/api/MessageBox.h"
+#include "support/TempWorkFolder.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/platform/ScopedFixedTextPort.h"
+#include "wnd/UINoticeWnd.h"
+
+namespace {
+
+void CheckWindow(const UINoticeWnd& w, std::size_t textSize) {
+  FUZZ_CHECK(w.PageCount() >= 0 && w.PageCount() < UINoticeWnd::kMaxPages);
+  FUZZ_CHECK(w.Page() >= 0 && w.Page() <= w.PageCount());
+  for (int i = 0; i < UINoticeWnd::kShownLines; ++i) {
+    const std::string& line = w.ShownLine(i);
+    FUZZ_CHECK(line.size() <= textSize && line.find('\n') == std::string::npos);
+  }
+}
+
+}  // namespace
+
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  static TempWorkFolder work;
+  static plat::ScopedFixedTextPort text;
+  plat::ScopedMessageBoxRecorder boxes;
+  if (size < 2) return true;
+  const std::string patch(reinterpret_cast<const char*>(data + 2), size - 2);
+  work.Write(UINoticeWnd::kReadFile, std::string(1, static_cast<char>(data[0])));
+  std::string check = patch;
+  if (data[1] >= 128 && !check.empty()) check[(data[1] * 7u) % check.size()] ^= 0x20;
+  if (data[1] < 64 || data[1] >= 128)
+    work.Write(UINoticeWnd::kCheckFile, check);
+  else
+    plat::DeleteFile(UINoticeWnd::kCheckFile);
+  work.Write(UINoticeWnd::kPatchFile, patch);
+
+  auto w = std::make_unique<UINoticeWnd>();
+  w->Create(600, 400);
+  CheckWindow(*w, patch.size());
+  const struct {
+    int message;
+    std::int64_t value;
+  } steps[] = {{10, 0},    {10, 0},
+               {7, 40},    {kWndMsgNotice, UINoticeWnd::kIdNext},
+               {7, -6},    {kWndMsgNotice, UINoticeWnd::kIdNext},
+               {9, 0},     {kWndMsgNotice, UINoticeWnd::kIdBack},
+               {7, -1000}, {7, 100000}};
+  for (const auto& s : steps) {
+    w->SendMsg(nullptr, s.message, s.value);
+    CheckWindow(*w, patch.size());
+  }
+  w->OnWheel(-120);
+  w->SendMsg(nullptr, kWndMsgNotice, kIdOk);
+  std::vector<std::uint8_t> read;
+  FUZZ_CHECK(plat::ReadWholeFile(UINoticeWnd::kReadFile, read) && read.size() == 1);
+  return true;
+}
+
+void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
+  auto seed = [&](std::uint8_t read, std::uint8_t check, const std::string& text) {
+    FuzzInput in{read, check};
+    in.insert(in.end(), text.begin(), text.end());
+    seeds.push_back(in);
+  };
+  std::string lines;
+  for (int i = 0; i < 45; ++i) lines += "line " + std::to_string(i) + (i % 20 == 19 ? "\r\n^\r\n" : "\r\n");
+  seed(0, 0, lines);
+  seed(7, 0, lines);
+  seed(255, 0, "one\r\ntwo\r\n");
+  seed(3, 200, lines);
+  seed(0, 100, "^\n^\n^\n^\n^\n^\n^\n^\n^\n^\n^\n^\nend");
+}
+
+// Each input makes the notice window with its controls and reads and writes its files.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 100;
+}

@@ -1,0 +1,87 @@
+// The options file "SaveData\OptionInfo.lua" of any content, run by the client's script host after the
+// option reader (l_GetOptionValue over OptionInfoList, as the option scripts define it) and read back
+// by the client state. The values stay in their ranges (volumes 0 to 127, camera distances and
+// latitudes within their limits, a screen size above 0), and the option lines the client writes back
+// load to the same values (writing them again gives the same lines). The scripts run under a budget of
+// instructions and memory. Accepted when the file runs.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzTarget.h"
+#include "ScriptBudget.h"
+#include "core/LuaBridge.h"
+#include "platform/api/MessageBox.h"
+#include "state/ClientState.h"
+#include "support/TempWorkFolder.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+
+namespace {
+
+const char kReader[] =
+    "OptionInfoList = OptionInfoList or {}\n"
+    "function l_GetOptionValue(k) local v = OptionInfoList[k] if v == nil then return -1 end return v end\n";
+
+// Runs the reader and then the options text in a fresh host; answers whether the options ran.
+bool RunOptions(CClientState& state, TempWorkFolder& work, const std::string& options) {
+  CLuaBridge& host = GetLuaBridge();
+  host.Close();
+  host.Open();
+  fuzzbudget::Install(host.State());
+  state.m_luaHost = &host;
+  host.LoadScript("OptionReader", false, true);
+  work.Write("SaveData/OptionInfo.lua", options);
+  fuzzbudget::Refill();
+  const bool ran = host.LoadScriptFile("SaveData\\OptionInfo", false, true) == ScriptLoad::kLoaded;
+  fuzzbudget::Refill();
+  state.LoadOptions();
+  return ran;
+}
+
+void CheckRanges(const CClientState& s) {
+  FUZZ_CHECK(s.m_bgmVolume >= 0 && s.m_bgmVolume <= 127 && s.m_effectVolume >= 0 && s.m_effectVolume <= 127);
+  for (float v :
+       {s.m_outdoorViewLatitude, s.m_outdoorViewDistance, s.m_indoorViewLatitude, s.m_indoorViewDistance})
+    FUZZ_CHECK(std::isfinite(v));
+  FUZZ_CHECK(s.m_outdoorViewDistance <= 400.0f && s.m_indoorViewDistance <= 300.0f);
+  FUZZ_CHECK(s.m_screenWidth > 0 && s.m_screenHeight > 0);
+  FUZZ_CHECK(s.m_bitPerPixel == 16 || s.m_bitPerPixel == 32);
+}
+
+}  // namespace
+
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  static TempWorkFolder work;
+  static const bool reader = work.Write("OptionReader.lua", std::string(kReader));
+  static std::unique_ptr<CClientState> state = std::make_unique<CClientState>();
+  (void)reader;
+  plat::ScopedMessageBoxRecorder boxes;
+
+  const bool ran = RunOptions(*state, work, std::string(reinterpret_cast<const char*>(data), size));
+  CheckRanges(*state);
+  const std::string lines = state->FormatOptionLines();
+  RunOptions(*state, work, "OptionInfoList = OptionInfoList or {}\r\n" + lines);
+  CheckRanges(*state);
+  FUZZ_CHECK(state->FormatOptionLines() == lines);
+  GetLuaBridge().Close();
+  state->m_luaHost = nullptr;
+  return ran;
+}
+
+void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
+  const std::string files[] = {
+      "OptionInfoList = OptionInfoList or {}\r\nOptionInfoList[\"Bgm_Volume\"] = 40\r\n"
+      "OptionInfoList[\"Outdoor_ViewDistance\"] = 350.500000\r\nOptionInfoList[\"SkinName\"] = \"Dark\"\r\n",
+      "OptionInfoList = {}\nOptionInfoList[\"Effect_Volume\"] = 250\nOptionInfoList[\"WIDTH\"] = -5\n"
+      "OptionInfoList[\"Indoor_ViewLatitude\"] = -1000\nOptionInfoList[\"BITPERPIXEL\"] = 24\n",
+      "OptionInfoList = {}\nOptionInfoList[\"Outdoor_ViewDistance\"] = 0/0\n"
+      "OptionInfoList[\"SkinName\"] = string.rep(\"x\", 500)\n",
+  };
+  for (const std::string& f : files) seeds.emplace_back(f.begin(), f.end());
+}
+
+// Each input opens the script host twice and reads every option.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 200;
+}

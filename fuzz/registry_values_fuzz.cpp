@@ -1,0 +1,91 @@
+// The registry file of any content (as the real backend reads it) installed as the registry, then read
+// the way the client and its setup values are: the setup values at start-up and the sound manager made
+// from them, and the saved window rectangles (UIRectInfo) on an 800 x 600 screen. The tips value is 0 or 1,
+// the sound manager starts with one of its rates, sizes and sample counts, every saved window record passes
+// its own check afterwards (checking again changes nothing), and the records written back read back the same.
+// Every text is accepted.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FuzzTarget.h"
+#include "core/SetupRegistry.h"
+#include "core/SoundMgr.h"
+#include "platform/api/MessageBox.h"
+#include "platform/api/Registry.h"
+#include "support/platform/RecordingMessageBoxPort.h"
+#include "ui/WindowInfoStore.h"
+
+namespace {
+
+struct InstalledRegistry : plat::MemoryRegistry {
+  InstalledRegistry() { plat::SetRegistryPort(this); }
+  ~InstalledRegistry() override { plat::SetRegistryPort(nullptr); }
+};
+
+bool SameRecords(CWindowInfoStore& a, CWindowInfoStore& b) {
+  for (const std::string& name : a.RecordNames()) {
+    const WindowInfoRecord* x = a.Find(name);
+    const WindowInfoRecord* y = b.Find(name);
+    if (!x || !y || std::memcmp(x, y, sizeof *x) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  plat::ScopedMessageBoxRecorder boxes;
+  InstalledRegistry registry;
+  registry.Deserialize(std::string(reinterpret_cast<const char*>(data), size));
+
+  g_setupRegistry = SetupRegistryValues();
+  if (ReadSetupRegistry()) {
+    FUZZ_CHECK(g_setupRegistry.showTipsAtStartup == 0 || g_setupRegistry.showTipsAtStartup == 1);
+    BgmFadeThread = false;
+    if (CreateSoundMgr()) DestroySoundMgr();
+  }
+  g_setupRegistry = SetupRegistryValues();
+
+  CWindowInfoStore store;
+  store.Load(800, 600);
+  CWindowInfoStore checked;
+  checked.Load(800, 600);
+  checked.Validate(800, 600);
+  FUZZ_CHECK(SameRecords(store, checked));
+  if (store.Save()) {
+    CWindowInfoStore back;
+    back.Load(800, 600);
+    FUZZ_CHECK(SameRecords(store, back));
+  }
+  return true;
+}
+
+void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
+  plat::MemoryRegistry r;
+  const plat::RegRoot lm = plat::RegRoot::kLocalMachine;
+  r.CreateKey(lm, kSetupMarkerKey);
+  r.CreateKey(lm, kProgramRegistryKey);
+  auto dword = [](std::uint32_t v) {
+    return plat::RegValue{plat::kRegDword,
+                          {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                           static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)}};
+  };
+  r.SetValue(lm, kProgramRegistryKey, "SOUNDMODE", dword(2));
+  r.SetValue(lm, kProgramRegistryKey, "DIGITALRATETYPE", dword(7));
+  r.SetValue(lm, kProgramRegistryKey, "SHOWTIPSATSTARTUP", dword(5));
+  r.SetValue(lm, kProgramRegistryKey, "GUIDDEVICE", plat::RegValue{plat::kRegBinary, {1, 2, 3}});
+  const std::string rects = CWindowInfoStore::RegistryKey();
+  r.CreateKey(lm, rects);
+  r.SetValue(lm, rects, "STATUSWNDINFO.X", dword(790));
+  r.SetValue(lm, rects, "STATUSWNDINFO.Y", dword(0xFFFFFFFFu));
+  r.SetValue(lm, rects, "M_CHATWNDHEIGHT", dword(5000));
+  r.SetValue(lm, rects, "MESSENGERGROUPWNDINFO.RADIO", plat::RegValue{plat::kRegSz, {'x', 0}});
+  const std::string s = r.Serialize();
+  seeds.emplace_back(s.begin(), s.end());
+}
+
+// Each input makes a sound manager and reads every saved window record.
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 300;
+}
