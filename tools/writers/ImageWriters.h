@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "encoders/JpegWriter.h"
 #include "writers/FormatBytes.h"
 
 namespace fixtures {
@@ -28,8 +29,6 @@ Bytes WritePackedBmp8(int width, int height, const std::vector<std::uint8_t>& in
 
 // bits 24 or 32; runLength writes image type 10 with packets that never cross a row's end.
 Bytes WriteTga(int width, int height, const std::vector<std::uint32_t>& pixels, int bits, bool runLength);
-
-Bytes WriteJpeg(int width, int height, const std::vector<std::uint32_t>& pixels, int quality);
 
 // A zlib stream of the given bytes (usually a BMP).
 Bytes WriteEmblem(const Bytes& picture);
