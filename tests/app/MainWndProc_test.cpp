@@ -24,7 +24,43 @@
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 
-using namespace plat;
+using plat::MakeKeyLparam;
+using plat::MakePointLparam;
+using plat::ScopedFakeClock;
+using plat::kHtCaption;
+using plat::kHtClient;
+using plat::kScClose;
+using plat::kScKeyMenu;
+using plat::kScMaximize;
+using plat::kScMinimize;
+using plat::kScMonitorPower;
+using plat::kScMouseMenu;
+using plat::kScMove;
+using plat::kScRestore;
+using plat::kScScreenSave;
+using plat::kScSize;
+using plat::kSwShow;
+using plat::kVkMenu;
+using plat::kVkReturn;
+using plat::kVkSnapshot;
+using plat::kVkSpace;
+using plat::kWmActivate;
+using plat::kWmChar;
+using plat::kWmClose;
+using plat::kWmEnterSizeMove;
+using plat::kWmEraseBkgnd;
+using plat::kWmExitMenuLoop;
+using plat::kWmExitSizeMove;
+using plat::kWmImeSetContext;
+using plat::kWmKeyDown;
+using plat::kWmKeyUp;
+using plat::kWmMouseMove;
+using plat::kWmMove;
+using plat::kWmNcActivate;
+using plat::kWmSetCursor;
+using plat::kWmSysCommand;
+using plat::kWmSysKeyDown;
+using plat::kWmSysKeyUp;
 
 namespace {
 

@@ -12,7 +12,17 @@
 #include "platform/api/FileSystem.h"
 #include "support/core/CoreLinkDoubles.h"
 
-using namespace plat;
+using plat::MakeKeyLparam;
+using plat::Msg;
+using plat::WindowHandle;
+using plat::WorkingFolder;
+using plat::kSwShow;
+using plat::kVkProcessKey;
+using plat::kWmChar;
+using plat::kWmClose;
+using plat::kWmDestroy;
+using plat::kWmKeyDown;
+using plat::kWmPaint;
 
 namespace {
 

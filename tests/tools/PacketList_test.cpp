@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kTool = std::string(VELMORIA_BINARY_DIR) + "/tools/velmoria-tool";
+const std::string kVelmoriaTool = std::string(VELMORIA_BINARY_DIR) + "/tools/velmoria-tool";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -31,7 +31,7 @@ std::vector<std::string> Columns(const std::string& line) {
 
 TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
   TempWorkFolder dir;
-  const ProcessRun run = RunInFolder(dir.Path(), kTool, "packet list");
+  const ProcessRun run = RunInFolder(dir.Path(), kVelmoriaTool, "packet list");
   ASSERT_EQ(run.status, 0) << run.out;
   const std::vector<std::string> lines = Lines(run.out);
   const std::vector<int> ids = PacketLengthMap().Ids();
@@ -79,7 +79,7 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
 TEST(PacketList, RefusesWhatItDoesNotTake) {
   TempWorkFolder dir;
   for (const char* args : {"packet", "packet lists", "packet list extra"}) {
-    const ProcessRun run = RunInFolder(dir.Path(), kTool, args);
+    const ProcessRun run = RunInFolder(dir.Path(), kVelmoriaTool, args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_NE(run.out.find("usage: velmoria-tool packet list"), std::string::npos) << args;
   }

@@ -19,7 +19,7 @@ void Put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
 
 // MPEG-1 Layer III frames of silence: a header (128 kbit/s, 44100 Hz, mono) and side information and
 // main data of zeros, which decode to 1152 zero samples each.
-std::vector<std::uint8_t> SilentMp3(int frames) {
+std::vector<std::uint8_t> SilentMp3Bytes(int frames) {
   std::vector<std::uint8_t> out;
   for (int i = 0; i < frames; ++i) {
     const std::size_t at = out.size();
@@ -162,10 +162,10 @@ TEST_F(WaveTest, DecodesAndRefuses) {
        0,
        {}},
       {"float samples", WaveFile(3, 1, 44100, 4, 32, {}, {0, 0, 0, 0}), true, false, 0, {}},
-      {"mp3 stream in a wave", WaveFile(0x55, 1, 44100, 1, 0, {}, SilentMp3(8)), true, true, 1, {}},
-      {"mp3 without a wave header", SilentMp3(8), true, true, 1, {}},
+      {"mp3 stream in a wave", WaveFile(0x55, 1, 44100, 1, 0, {}, SilentMp3Bytes(8)), true, true, 1, {}},
+      {"mp3 without a wave header", SilentMp3Bytes(8), true, true, 1, {}},
       {"mp3 stream cut short in a wave",
-       WaveFile(0x55, 1, 44100, 1, 0, {}, Cut(SilentMp3(1), 40)),
+       WaveFile(0x55, 1, 44100, 1, 0, {}, Cut(SilentMp3Bytes(1), 40)),
        true,
        false,
        0,

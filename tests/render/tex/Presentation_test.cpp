@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "render/Presentation.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 class PresentTest : public ::testing::Test {
  protected:
@@ -160,7 +157,7 @@ TEST_F(PresentTest, BackBufferDumpIsAPpmWithTheChannelLosses) {
     ASSERT_TRUE(device_.WriteBackBuffer(screen.data(), 3 * bytes));
     const std::string path = dir.Host("dump" + std::to_string(c.bpp) + ".ppm");
     ASSERT_TRUE(DumpBackBufferPpm(path));
-    const std::vector<std::uint8_t> file = ReadAll(path);
+    const std::vector<std::uint8_t> file = ReadFileBytes(path);
     const std::string header(c.header);
     ASSERT_EQ(file.size(), header.size() + 18);
     EXPECT_EQ(std::string(file.begin(), file.begin() + header.size()), header);
@@ -197,7 +194,7 @@ TEST_F(PresentTest, ScreenshotMatchesTheBackBufferWithTheLogo) {
     const std::string path = dir.Host("shot" + std::to_string(bpp) + ".bmp");
     CFramePresenter presenter;
     ASSERT_TRUE(presenter.SaveScreenshotBmp(path, &logo));
-    const std::vector<std::uint8_t> file = ReadAll(path);
+    const std::vector<std::uint8_t> file = ReadFileBytes(path);
     const int row = BmpRowBytes(6);
     ASSERT_EQ(file.size(), 54u + row * 4);
     for (int y = 0; y < 4; ++y) {

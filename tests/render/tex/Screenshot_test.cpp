@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "render/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
@@ -33,7 +30,7 @@ TEST(ScreenshotTest, BmpRowsArePaddedBottomUpWithTheHeader) {
   EXPECT_EQ(BmpRowBytes(1366), 4100);
   const std::string path = dir.Host("shot.bmp");
   ASSERT_TRUE(WriteBmp24(path, w, h, rows));
-  const std::vector<std::uint8_t> file = ReadAll(path);
+  const std::vector<std::uint8_t> file = ReadFileBytes(path);
   std::remove(path.c_str());
   ASSERT_EQ(file.size(), 54u + 4100u * h);
   EXPECT_EQ(file[0], 'B');

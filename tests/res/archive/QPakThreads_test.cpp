@@ -22,7 +22,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Sample(std::size_t size, unsigned seed) {
+Bytes ThreadSample(std::size_t size, unsigned seed) {
   Bytes b(size);
   std::mt19937 rng(seed);
   for (std::size_t i = 0; i < size; ++i)
@@ -39,7 +39,7 @@ struct Fixture {
     const std::uint8_t ciphers[] = {0, qpak::kFlagMixedCipher, qpak::kFlagHeaderCipher};
     for (unsigned i = 0; i < 24; ++i) {
       std::string name = "data\\t\\e" + std::to_string(i) + ".bin";
-      Bytes data = Sample(1000 + 997 * i, i);
+      Bytes data = ThreadSample(1000 + 997 * i, i);
       writer.Add(name, data, i % 2 == 0, ciphers[i % 3]);
       entries.emplace_back(std::move(name), std::move(data));
     }
@@ -92,7 +92,7 @@ TEST(QPakThreads, TwoThreadsOpenFilesThroughTheStore) {
   Fixture f;
   ASSERT_TRUE(f.writer.WriteHostFile(dir.Host("t.qrf")));
   // A loose file beside the archive: one thread may read the disk while the other reads the archive.
-  const Bytes loose = Sample(5000, 99);
+  const Bytes loose = ThreadSample(5000, 99);
   ASSERT_TRUE(dir.Write("data/t/loose.bin", loose));
   f.entries.emplace_back("t\\loose.bin", loose);
   for (std::size_t i = 0; i + 1 < f.entries.size(); ++i) f.entries[i].first.erase(0, 5);  // "data\\"

@@ -21,9 +21,9 @@ namespace {
 // A resource holding its file's text; loads are counted.
 std::atomic<int> g_loads{0};
 
-class CTextRes : public CRes {
+class CThreadTextRes : public CRes {
  public:
-  CRes* Clone() override { return new CTextRes; }
+  CRes* Clone() override { return new CThreadTextRes; }
   bool Load(const char* path) override {
     ++g_loads;
     CFile f;
@@ -35,8 +35,8 @@ class CTextRes : public CRes {
   std::string text;
 };
 
-std::string TextOf(CRes* r) {
-  return r ? static_cast<CTextRes*>(r)->text : "<null>";
+std::string ThreadTextOf(CRes* r) {
+  return r ? static_cast<CThreadTextRes*>(r)->text : "<null>";
 }
 
 class CacheThreads : public ::testing::Test {
@@ -64,7 +64,7 @@ class CacheThreads : public ::testing::Test {
 
   static constexpr int kNames = 16;
   TempWorkFolder dir;
-  CTextRes proto;
+  CThreadTextRes proto;
   CResourceCache cache;
 };
 
@@ -77,7 +77,7 @@ TEST_F(CacheThreads, BothThreadsLoadTheSameNamesAndGetOneObject) {
       const int i = t == 0 ? k : kNames - 1 - k;
       for (const char* ext : {"spr", "act", "rsw"}) {
         CRes* r = cache.GetRes(Name(ext, i).c_str());
-        if (TextOf(r) != "text of " + Name(ext, i)) ++wrong[t];
+        if (ThreadTextOf(r) != "text of " + Name(ext, i)) ++wrong[t];
         got[t].push_back(r);
       }
     }
@@ -101,7 +101,7 @@ TEST_F(CacheThreads, OneThreadUnloadsWhileTheOtherLoadsItsOwnType) {
     for (int round = 0; round < 40; ++round) {
       for (int i = 0; i < kNames; ++i) {
         CRes* r = cache.GetRes(Name(ext, i).c_str());
-        if (TextOf(r) != "text of " + Name(ext, i)) ++wrong[t];
+        if (ThreadTextOf(r) != "text of " + Name(ext, i)) ++wrong[t];
         if (i % 3 == round % 3) cache.Unload(r);
       }
       if (round % 4 == 3) cache.UnloadByExtension(ext);
@@ -128,7 +128,7 @@ TEST_F(CacheThreads, BulkUnloadingKeepsWhatTheOtherThreadHoldsLocked) {
       for (int i = 0; i < kNames; ++i) {
         if (t == 0) {
           CRes* r = cache.GetRes(Name("spr", i).c_str());
-          if (TextOf(r) != "text of " + Name("spr", i)) ++wrong[t];
+          if (ThreadTextOf(r) != "text of " + Name("spr", i)) ++wrong[t];
           if (i % 4 == 0) cache.UnloadUnlocked();
         } else {
           CRes* r = cache.GetRes(Name("act", i).c_str());
@@ -137,7 +137,7 @@ TEST_F(CacheThreads, BulkUnloadingKeepsWhatTheOtherThreadHoldsLocked) {
             continue;
           }
           r->Lock();
-          if (TextOf(r) != "text of " + Name("act", i)) ++wrong[t];
+          if (ThreadTextOf(r) != "text of " + Name("act", i)) ++wrong[t];
           r->Unlock();
         }
       }

@@ -19,7 +19,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::vector<std::string> Boxes(const plat::RecordingMessageBoxPort& port) {
+std::vector<std::string> BoxTexts(const plat::RecordingMessageBoxPort& port) {
   std::vector<std::string> texts;
   for (const auto& b : port.shown) texts.push_back(b.text);
   return texts;
@@ -118,7 +118,7 @@ TEST(RmaRes, MalformedLinesShowTheirBoxesAndTheRestStillReads) {
   for (const Case& c : cases) {
     plat::ScopedMessageBoxRecorder boxes;
     Script r(c.text);
-    EXPECT_EQ(Boxes(boxes), c.boxes) << c.text;
+    EXPECT_EQ(BoxTexts(boxes), c.boxes) << c.text;
     EXPECT_EQ(r.actions.size(), c.actions) << c.text;
   }
 

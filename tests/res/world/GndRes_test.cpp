@@ -11,7 +11,7 @@ namespace {
 using mapfiles::GndFile;
 using mapfiles::WriteGnd;
 
-GndFile Sample(std::uint8_t minor) {
+GndFile GndSample(std::uint8_t minor) {
   GndFile f;
   f.minor = minor;
   f.width = 2;
@@ -50,7 +50,7 @@ TEST(CGndResTest, VersionTable) {
                         {1, 9, true},  {2, 8, false}, {0, 9, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.major) << "." << int(c.minor));
-    GndFile f = Sample(c.minor == 7 ? 7 : 8);
+    GndFile f = GndSample(c.minor == 7 ? 7 : 8);
     f.major = c.major;
     f.minor = c.minor;
     const auto bytes = WriteGnd(f);
@@ -77,7 +77,7 @@ TEST(CGndResTest, VersionTable) {
 TEST(CGndResTest, LightmapsRawAndPacked) {
   std::uint8_t lm[256];
   {
-    const auto bytes = WriteGnd(Sample(7));
+    const auto bytes = WriteGnd(GndSample(7));
     CGndRes g;
     ASSERT_TRUE(g.LoadFromMemory(bytes.data(), bytes.size()));
     ASSERT_TRUE(g.GetLightmap(0, lm));
@@ -85,7 +85,7 @@ TEST(CGndResTest, LightmapsRawAndPacked) {
     EXPECT_FALSE(g.GetLightmap(1, lm));  // unknown: black
     for (int i = 0; i < 256; ++i) ASSERT_EQ(lm[i], 0);
   }
-  const auto bytes = WriteGnd(Sample(8));
+  const auto bytes = WriteGnd(GndSample(8));
   CGndRes g;
   ASSERT_TRUE(g.LoadFromMemory(bytes.data(), bytes.size()));
   ASSERT_TRUE(g.GetLightmap(0, lm));
@@ -146,7 +146,7 @@ TEST(CGndResTest, MalformedFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GndFile f = Sample(8);
+    GndFile f = GndSample(8);
     c.edit(f);
     auto bytes = WriteGnd(f);
     if (std::string(c.name) == "lightmap records past the end") bytes.resize(bytes.size() - 12000);
@@ -167,13 +167,13 @@ TEST(CGndResTest, MalformedFiles) {
   };
   for (const Patch& p : patches) {
     SCOPED_TRACE(p.name);
-    auto bytes = WriteGnd(Sample(8));
+    auto bytes = WriteGnd(GndSample(8));
     std::memcpy(bytes.data() + p.offset, &p.value, 4);
     CGndRes g;
     EXPECT_FALSE(g.LoadFromMemory(bytes.data(), bytes.size()));
   }
   // A texture name that fills its field still ends inside it; a bad texture number is no texture.
-  GndFile f = Sample(8);
+  GndFile f = GndSample(8);
   f.nameLength = 4;
   f.textures = {"abcdefgh"};
   f.surfaces[1].texture = 5;

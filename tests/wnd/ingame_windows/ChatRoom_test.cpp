@@ -19,9 +19,6 @@
 
 namespace {
 
-std::int64_t V(const void* p) {
-  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
-}
 
 // The game mode as the chat room asks for it: the room the player is in.
 struct RoomGameMode : IGameModeLink {

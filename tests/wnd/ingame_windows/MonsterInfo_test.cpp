@@ -7,9 +7,6 @@
 
 namespace {
 
-std::int64_t V(const void* p) {
-  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
-}
 
 std::array<std::uint8_t, MonsterInfoRecord::kSize> Packet(std::uint16_t classId, std::int16_t level) {
   std::array<std::uint8_t, MonsterInfoRecord::kSize> p{};

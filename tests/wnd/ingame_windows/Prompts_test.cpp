@@ -10,9 +10,6 @@
 
 namespace {
 
-std::int64_t V(const void* p) {
-  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
-}
 
 }  // namespace
 

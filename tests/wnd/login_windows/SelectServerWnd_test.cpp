@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
+constexpr plat::RegRoot kLocalMachine = plat::RegRoot::kLocalMachine;
 using Ids = std::vector<int>;
 
 class SelectServerWnd : public LoginWindowsTest {
@@ -36,9 +36,9 @@ TEST_F(SelectServerWnd, TheRememberedLineOrTheServiceTypeIsPreselected) {
   for (const Case& c : cases) {
     SCOPED_TRACE("service " + std::to_string(c.service) + " saved " + std::to_string(c.saved));
     ScopedValue<int> service(ServiceType, c.service);
-    plat::RegistryPort().DeleteValue(kLm, kProgramRegistryKey, "NUMSERVER");
+    plat::RegistryPort().DeleteValue(kLocalMachine, kProgramRegistryKey, "NUMSERVER");
     if (c.saved >= 0)
-      plat::RegSetDword(kLm, kProgramRegistryKey, "NUMSERVER", static_cast<std::uint32_t>(c.saved));
+      plat::RegSetDword(kLocalMachine, kProgramRegistryKey, "NUMSERVER", static_cast<std::uint32_t>(c.saved));
     UISelectServerWnd* w = Open(3);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->List()->GetSelected(), c.expected);
@@ -68,7 +68,7 @@ TEST_F(SelectServerWnd, EnterSendsTheResultWithTheIndexAndRemembersIt) {
   EXPECT_EQ(mode_->messages[0].v1, 1);
   EXPECT_TRUE(Mgr().IsQueued(w));
   std::uint32_t saved = 99;
-  EXPECT_TRUE(plat::RegGetDword(kLm, kProgramRegistryKey, "NUMSERVER", saved));
+  EXPECT_TRUE(plat::RegGetDword(kLocalMachine, kProgramRegistryKey, "NUMSERVER", saved));
   EXPECT_EQ(saved, 1u);
 }
 
