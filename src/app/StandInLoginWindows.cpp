@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/StandIns.h"
+#include "core/LoginModeMessages.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
@@ -13,9 +14,6 @@
 #include "ui/WindowRules.h"
 
 namespace {
-
-constexpr int kModeMsgLoginTimeOut = 10021;
-constexpr int kModeMsgNoticeClosed = 10018;
 
 // The stand-in's own buttons.
 enum : int { kButtonOk = 1, kButtonCancel = 2 };
@@ -140,16 +138,16 @@ class CStandInLoginWnd : public UIFrameWnd {
     switch (id_) {
       case kNoticeConfirmWnd:
         if (button == kButtonOk) {
-          ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, 0);
+          ToMode(answer_ ? answer_ : kLoginMsgNoticeClosed, 0, 0);
         } else if (AskToQuit()) {
           ToMode(kModeMsgQuit);
         }
         return;
       case kSayDialogWnd:
-        ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, button == kButtonOk ? kIdNext : kIdClose);
+        ToMode(answer_ ? answer_ : kLoginMsgNoticeClosed, 0, button == kButtonOk ? kIdNext : kIdClose);
         return;
       case kWaitWnd:
-        ToMode(kModeMsgLoginTimeOut);
+        ToMode(kLoginMsgLoginTimeOut);
         return;
       default:
         SetShow(false);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LoginModeMessages.h"
 #include "core/Mode.h"
 #include "login/AccountListEntry.h"
 #include "login/LoginGlobals.h"
@@ -16,50 +17,6 @@
 #include "net/ServerRecord.h"
 
 class CConnection;
-
-// Mode messages of the login mode.
-enum : int {
-  kLoginMsgButton = 0,
-  kLoginMsgConnectionBroken = 1,
-  kLoginMsgFindCharacter = 8,
-  kLoginMsgMenuChoice = 24,
-  kLoginMsgBackToLogin = 28,
-  kLoginMsgSecondPasswordBlock = 189,
-  kLoginMsgLastCharacter = 259,
-  kLoginMsgConnect = 10000,
-  kLoginMsgChooseServer = 10003,
-  kLoginMsgPassword = 10007,
-  kLoginMsgAccount = 10008,
-  kLoginMsgCopyCharacter = 10009,
-  kLoginMsgDisconnect = 10011,
-  kLoginMsgChooseConnection = 10019,
-  kLoginMsgLoginTimeOut = 10021,
-  kLoginMsgMakeChar = 10005,
-  kLoginMsgListCancel = 10006,
-  kLoginMsgSetRequestText = 10012,
-  kLoginMsgGetRequestText = 10013,
-  kLoginMsgGetMakeCharText = 10014,
-  kLoginMsgSetMakeCharText = 10015,
-  kLoginMsgGetMakeCharValues = 10016,
-  kLoginMsgSetMakeCharValues = 10017,
-  kLoginMsgNoticeClosed = 10018,
-  kLoginMsgRequestTip = 10020,
-  kLoginMsgChooseSubConnection = 10022,
-  kLoginMsgReplayRecord = 10025,
-  kLoginMsgReplayChoose = 10026,
-  kLoginMsgReplayPlay = 10027,
-  kLoginMsgChooseMapState = 10028,
-  kLoginMsgGoTo = 10037,
-};
-
-// Buttons of message 0.
-enum : int {
-  kLoginButtonMakeChar = 10001,
-  kLoginButtonSelect = 10002,
-  kLoginButtonCharSelect = 10004,
-  kLoginButtonBack = 10006,
-  kLoginButtonDelete = 10010,
-};
 
 // The login sub-states that the handlers here make pending.
 enum : int {

@@ -78,7 +78,7 @@ void UISelectServerWnd::OnOk() {
 
 void UISelectServerWnd::OnExit() {
   if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
-  SendToMode(kModeQuit);
+  SendToMode(kModeMsgQuit);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
 }
 
@@ -109,7 +109,7 @@ std::int64_t UISelectServerWnd::SendMsg(UIWindow* sender, int message, std::int6
           return 0;
         case kIdCancel:
           if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
-          SendToMode(kModeListCancel);
+          SendToMode(kLoginMsgListCancel);
           return 0;
         case kIdExit:
           OnExit();
