@@ -71,24 +71,32 @@ inline void ClearLoginState() {
   s.m_normalSlots = s.m_premiumSlots = s.m_billingSlots = s.m_usableSlotLimit = s.m_creatableSlotLimit = 0;
 }
 
+// What every login test starts from (after the client information is reset and service type 1 on
+// server type 0 is set) and ends with.
+inline void StartLoginValues() {
+  LoadTestMessages();
+  RawAccountIdWait = false;
+  FailedPasswordCount = 0;
+  CommandLineAccount = CommandLineAccountRecord();
+  ClearLoginState();
+}
+
+inline void EndLoginValues() {
+  RawAccountIdWait = false;
+  FailedPasswordCount = 0;
+  ResetMessageTable();
+  ResetClientInfo();
+}
+
 class LoginTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetClientInfo();
     service.Set(1);
     server.Set(0);
-    LoadTestMessages();
-    RawAccountIdWait = false;
-    FailedPasswordCount = 0;
-    CommandLineAccount = CommandLineAccountRecord();
-    ClearLoginState();
+    StartLoginValues();
   }
-  void TearDown() override {
-    RawAccountIdWait = false;
-    FailedPasswordCount = 0;
-    ResetMessageTable();
-    ResetClientInfo();
-  }
+  void TearDown() override { EndLoginValues(); }
 
   // Queues the bytes as received and runs one pass of the packet loop.
   void Feed(const Bytes& bytes) {

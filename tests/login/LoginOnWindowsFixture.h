@@ -1,0 +1,51 @@
+#pragma once
+// The login mode over the real window manager on the headless ports: the login road's windows
+// registered (support/wnd/LoginWindowsTest.h), a current mode that answers and keeps every box that
+// runs, and the login mode under test beside it with a connection that records its requests. The
+// login values are those of LoginTest (LoginFixture.h).
+#include <string>
+#include <vector>
+
+#include "LoginFixture.h"
+#include "support/wnd/LoginWindowsTest.h"
+#include "ui/WindowMgrCoreLink.h"
+
+namespace login_test {
+
+class LoginOnWindowsTest : public LoginWindowsTest {
+ protected:
+  LoginOnWindowsTest() {
+    SetWindowMgrLink(&link);
+    ResetClientInfo();
+    service.Set(1);
+    server.Set(0);
+    StartLoginValues();
+  }
+  ~LoginOnWindowsTest() override {
+    EndLoginValues();
+    SetWindowMgrLink(nullptr);
+  }
+
+  // Queues the bytes as received and runs one pass of the packet loop.
+  void Feed(const Bytes& bytes) {
+    connection.InjectReceived(bytes.data(), static_cast<int>(bytes.size()));
+    mode.ProcessPackets();
+  }
+  // The texts of the boxes that ran, in order.
+  std::vector<std::string> Boxes() const {
+    std::vector<std::string> texts;
+    for (const BoxSeen& box : mode_->boxes) texts.push_back(box.text);
+    return texts;
+  }
+  // The ids of the windows open now.
+  std::vector<int> OpenWindows() const { return mgr_->GetWindowIdList(); }
+
+  CWindowMgrCoreLink link;
+  ScopedValue<int> service{ServiceType};
+  ScopedValue<int> server{ServerType};
+  ScopedValue<std::int32_t> running{g_modeController.running, 1};
+  RecordingConnection connection;
+  CLoginMode mode{&connection};
+};
+
+}  // namespace login_test
