@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
+#include "core/SetupRegistry.h"
 #include "core/Trace.h"
+#include "platform/api/Registry.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ServerPopulation.h"
+#include "ui/UIServerListBox.h"
+#include "wnd/UISelectServerWnd.h"
 
 namespace login_test {
 namespace {
@@ -70,14 +75,14 @@ TEST_F(LoginTest, AcceptStoresTheLoginValues) {
   EXPECT_EQ(connection.disconnects, 1);
 }
 
-TEST_F(LoginTest, ServerChoice) {
+TEST_F(LoginOnWindowsTest, ServerChoice) {
   Feed(LoginAccept(0x0AC9, 1, 2, 3, 0,
                    {ServerRecordBytes(1, 2, 3, 4, 6121, "Alpha", 5, 0, 0, "play.example:7000"),
                     ServerRecordBytes(5, 6, 7, 8, 6122, "Closed", 5, 3)}));
   mode.nextSubState = -1;
 
   mode.SendMsg(kLoginMsgChooseServer, 1);  // state 3: stays in the server choice
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M764"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M764"});
   EXPECT_EQ(mode.nextSubState, kLoginStateServerChoice);
   EXPECT_EQ(g_clientState.m_charServerAddress.ip[0], '\0');
 
@@ -100,7 +105,7 @@ TEST_F(LoginTest, ServerChoice) {
   EXPECT_EQ(mode.nextSubState, kLoginStateCharServer);
 }
 
-TEST_F(LoginTest, ServerLinesMarkNewAndCrowdedServers) {
+TEST_F(LoginOnWindowsTest, ServerLinesMarkNewAndCrowdedServers) {
   struct Row {
     int service;
     int users;
@@ -122,12 +127,25 @@ TEST_F(LoginTest, ServerLinesMarkNewAndCrowdedServers) {
   record.Assign(ServerRecordBytes(1, 1, 1, 1, 1, "100%s%n", 0).data());
   EXPECT_EQ(CLoginMode::ServerLine(record), "100%s%n");
 
+  // The server window gets the answer message 10003 with the registry value NUMSERVER, one line per
+  // server, and the list-filled message that selects the line saved under that value; Enter answers it.
+  constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
+  ASSERT_TRUE(plat::RegistryPort().CreateKey(kLm, kProgramRegistryKey));
+  ASSERT_TRUE(plat::RegSetDword(kLm, kProgramRegistryKey, "NUMSERVER", 1));
+  auto* w = Make<UISelectServerWnd>(kSelectServerWnd);
+  ASSERT_NE(w, nullptr);
   mode.serverCount = 2;
   mode.servers[0].Assign(ServerRecordBytes(1, 1, 1, 1, 1, "One").data());
   mode.servers[1].Assign(ServerRecordBytes(1, 1, 1, 1, 1, "Two").data());
   mode.FillServerListWindow();
-  EXPECT_EQ(windows.events, (std::vector<std::string>{"send 2 80 10003 NUMSERVER", "line 2 One | ",
-                                                      "line 2 Two | ", "send 2 40 0"}));
+  ASSERT_EQ(w->List()->GetCount(), 2);
+  EXPECT_EQ(w->List()->GetItem(0), "One");
+  EXPECT_EQ(w->List()->GetItem(1), "Two");
+  EXPECT_EQ(w->List()->GetSelected(), 1);
+  Key(plat::kVkReturn);
+  ASSERT_EQ(mode_->messages.size(), 1u);
+  EXPECT_EQ(mode_->messages[0].id, kLoginMsgChooseServer);
+  EXPECT_EQ(mode_->messages[0].v1, 1);
 }
 
 // The fixture's message texts with one of them replaced.
