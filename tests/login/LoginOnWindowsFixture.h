@@ -3,6 +3,7 @@
 // registered (support/wnd/LoginWindowsTest.h), a current mode that answers and keeps every box that
 // runs, and the login mode under test beside it with a connection that records its requests. The
 // login values are those of LoginTest (LoginFixture.h).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,20 @@ class LoginOnWindowsTest : public LoginWindowsTest {
     for (const BoxSeen& box : mode_->boxes) texts.push_back(box.text);
     return texts;
   }
+  // The boxes that ran, in order: "box <text>" for one with an OK button, "yesno <text>" for one with
+  // yes and no.
+  std::vector<std::string> BoxEvents() const {
+    std::vector<std::string> events;
+    for (const BoxSeen& box : mode_->boxes) {
+      const bool yesNo = std::find(box.buttons.begin(), box.buttons.end(), kIdYes) != box.buttons.end();
+      events.push_back((yesNo ? "yesno " : "box ") + box.text);
+    }
+    return events;
+  }
   // The ids of the windows open now.
   std::vector<int> OpenWindows() const { return mgr_->GetWindowIdList(); }
+  // No box ran and no window is open.
+  bool NothingShown() const { return mode_->boxes.empty() && OpenWindows().empty(); }
 
   CWindowMgrCoreLink link;
   ScopedValue<int> service{ServiceType};
