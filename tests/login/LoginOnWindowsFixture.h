@@ -1,8 +1,8 @@
 #pragma once
 // The login mode over the real window manager on the headless ports: the login road's windows
 // registered (support/wnd/LoginWindowsTest.h), a current mode that answers and keeps every box that
-// runs, and the login mode under test beside it with a connection that records its requests. The
-// login values are those of LoginTest (LoginFixture.h).
+// runs (yes to a yes-or-no box, unless the test scripts another answer), and the login mode under test beside
+// it with a connection that records its requests. The login values are those of LoginTest (LoginFixture.h).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -21,6 +21,12 @@ class LoginOnWindowsTest : public LoginWindowsTest {
     service.Set(1);
     server.Set(0);
     StartLoginValues();
+    // A yes-or-no box with no scripted answer is answered yes; any other box Enter (its OK).
+    mode_->step = [this](int) {
+      auto* box = dynamic_cast<UIMessageBox*>(Mgr().GetModalBox());
+      if (mode_->answers.empty() && box && ChildById(box, kIdYes)) mode_->answers.push_back(kIdYes);
+      return false;
+    };
   }
   ~LoginOnWindowsTest() override {
     EndLoginValues();
