@@ -1,6 +1,7 @@
 // The second password: the character server's and the account server's replies, the keypad window of
 // each state and the keypad's answer 0x023B.
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
 #include "net/PasswordBlock.h"
 
 namespace login_test {
@@ -32,7 +33,7 @@ TEST_F(LoginTest, ThreeWrongSecondPasswordsEndTheLogin) {
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
 }
 
-TEST_F(LoginTest, OnlyKind1ResetsTheFailureCount) {
+TEST_F(LoginOnWindowsTest, OnlyKind1ResetsTheFailureCount) {
   Feed(PinLogin(8));
   Feed(PinLogin(1));
   for (int kind : {2, 3, 4}) Feed(PinLogin(kind));
@@ -43,7 +44,8 @@ TEST_F(LoginTest, OnlyKind1ResetsTheFailureCount) {
   Feed(PinLogin(4));
   EXPECT_EQ(mode.pinFailures, 1);
   Feed(PinLogin(8));
-  EXPECT_EQ(windows.Boxes().back(), "M1892 1");
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back(), "M1892 1");
 }
 
 TEST_F(LoginTest, SecondPasswordStates) {
