@@ -99,7 +99,7 @@ class CStandInLoginWnd : public UIFrameWnd {
         // Enter is OK where there is one (the wait window offers only its cancel).
         if (id_ != kWaitWnd) Press(kButtonOk);
         return 0;
-      case kStandInMsgSetText:
+      case kWndMsgWaitText:
         text_ = v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "";
         Invalidate();
         return 0;

@@ -236,7 +236,7 @@ void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
   CWindowMgrCoreLink::ShowLoadingPercent(percent);
 }
 void CStandInWindowMgrLink::SetWaitMessage(const std::string& text) {
-  SendToWindow(kWaitWnd, kStandInMsgSetText,
+  SendToWindow(kWaitWnd, kWndMsgWaitText,
                static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())), 0, 0);
 }
 

@@ -108,7 +108,7 @@ CStandInEffectMgr& StandInEffectMgr();
 
 // The windows that are not built yet, as the layers below the windows ask for them: the window
 // manager's link with the wait window's text given to the stand-in login windows (message
-// kStandInMsgSetText) and the loading window's percentages of a map load going to the trace ("map load
+// kWndMsgWaitText) and the loading window's percentages of a map load going to the trace ("map load
 // 33%"). Everything else is the window manager's.
 class CStandInWindowMgrLink : public CWindowMgrCoreLink {
  public:
@@ -209,7 +209,6 @@ CStandInReplay& StandInReplay();
 // text, whose buttons send what the login mode expects of each (20: its answer message or quit; 16:
 // the answer message with the agree or the disagree button; 6: the login time-out 10021, its cancel
 // shown by message 88; the others close). Registered for the ids that have no class of their own.
-enum : int { kStandInMsgSetText = 9001 };
 void RegisterStandInLoginWindows();
 
 // The entry-queue manager and the mailbox data as the login mode asks for them (nothing queued, nothing
