@@ -5,6 +5,8 @@
 #include "LoginOnWindowsFixture.h"
 #include "core/Mouse.h"
 #include "core/Trace.h"
+#include "platform/api/Registry.h"
+#include "state/ClientStateCoreLink.h"
 #include "support/platform/FakeWallClock.h"
 #include "ui/UiState.h"
 
@@ -246,7 +248,7 @@ TEST_F(LoginOnWindowsTest, DeletionReservationReplies) {
   EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(LoginTest, RenameReplies) {
+TEST_F(LoginOnWindowsTest, RenameReplies) {
   Feed(WithRecords(0x0448, 4, Records({0, 1})));
   g_clientState.m_changedNameCharId = 150002;
   std::strcpy(g_clientState.m_changedName, "NewName");
@@ -266,7 +268,7 @@ TEST_F(LoginTest, RenameReplies) {
 
   // 0x028E: yes confirms with 0x028F, no presses 336; result 0 shows message 10.
   g_clientState.m_changedNameCharId = 150002;
-  windows.events.clear();
+  OpenOnly({kSelectCharWnd});
   Bytes check = login_packets::Fixed(0x028E, 4);
   check[2] = 1;
   Feed(check);
@@ -274,7 +276,7 @@ TEST_F(LoginTest, RenameReplies) {
   EXPECT_EQ(connection.Of(0x028F)[0][2] | (connection.Of(0x028F)[0][3] << 8), 150002 & 0xFFFF);
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M1213 NewName"});
   windows.events.clear();
-  windows.boxAnswers = {kIdNo};
+  mode_->answers = {kIdNo};
   Feed(check);
   EXPECT_EQ(windows.events, (std::vector<std::string>{"yesno M1213 NewName", "send 5 6 336"}));
   windows.events.clear();
@@ -307,15 +309,14 @@ TEST_F(LoginTest, RenameReplies) {
     EXPECT_EQ(windows.events, r.events) << r.id << " " << r.code;
   }
   // The second form closes the rename window when it is open.
-  windows.open.insert(kChangeNameWnd);
-  windows.events.clear();
+  OpenOnly({kChangeNameWnd});
   Bytes b = login_packets::Fixed(0x08FD, 6);
   b[2] = 6;
   Feed(b);
   EXPECT_EQ(windows.events, (std::vector<std::string>{"box M2023", "delete 128"}));
 }
 
-TEST_F(LoginTest, FindingRecordsAndTheHighestSlot) {
+TEST_F(LoginOnWindowsTest, FindingRecordsAndTheHighestSlot) {
   Feed(WithRecords(0x0448, 4, Records({4, 0, 9})));
   auto* found = reinterpret_cast<CharacterRecord*>(mode.SendMsg(kLoginMsgFindCharacter, 9));
   ASSERT_NE(found, nullptr);
@@ -329,7 +330,7 @@ TEST_F(LoginTest, FindingRecordsAndTheHighestSlot) {
   EXPECT_EQ(GetHighestSlot(mode.characters), -1);
 }
 
-TEST_F(LoginTest, ChosenCharacterGoesToTheClientState) {
+TEST_F(LoginOnWindowsTest, ChosenCharacterGoesToTheClientState) {
   Bytes r = CharRecord(150009, 2, "prt.gat", 0, "Chosen");
   auto put32 = [&r](std::size_t at, std::int32_t v) {
     login_packets::Put32(r, at, static_cast<std::uint32_t>(v));
@@ -365,11 +366,19 @@ TEST_F(LoginTest, ChosenCharacterGoesToTheClientState) {
   r[109] = 3;
   put32(132, 480);  // garment
   Feed(WithRecords(0x0448, 4, {CharRecord(1, 0), r}));
-  windows.events.clear();
+  // The shortcut names and skill use levels saved for the selected server come back.
+  CClientStateCoreLink stateLink(g_clientState);
+  SetClientStateLink(&stateLink);
+  g_clientState.m_selectedServerName = "Iris";
+  const std::string key = UIWindowMgr::ShortcutItemKey("Iris");
+  ASSERT_TRUE(plat::RegistryPort().CreateKey(plat::RegRoot::kLocalMachine, key));
+  ASSERT_TRUE(plat::RegSetString(plat::RegRoot::kLocalMachine, key, "SITEM003", "Red Potion"));
+  ASSERT_TRUE(plat::RegSetDword(plat::RegRoot::kLocalMachine, key, "S_SKILL_USE_LEVEL003", 7));
 
   mode.SendMsg(kLoginMsgCopyCharacter, 2);
   const CClientState& s = g_clientState;
-  EXPECT_EQ(windows.events, (std::vector<std::string>{"shortcuts", "skill levels"}));
+  EXPECT_EQ(s.m_shortcutNames[3], "Red Potion");
+  EXPECT_EQ(g_clientState.GetShortcutUseLevel(3), 7);
   EXPECT_EQ(s.m_selectedSlot, 2);
   EXPECT_EQ(s.m_charId, 150009);
   EXPECT_EQ(s.m_baseExp, 1001);
@@ -405,30 +414,36 @@ TEST_F(LoginTest, ChosenCharacterGoesToTheClientState) {
 
   // A slot that holds no character: only the slot and the saved shortcuts.
   g_clientState.m_charId = 0;
+  g_clientState.m_shortcutNames[3].clear();
   mode.SendMsg(kLoginMsgCopyCharacter, 6);
   EXPECT_EQ(s.m_selectedSlot, 6);
   EXPECT_EQ(s.m_charId, 0);
+  EXPECT_EQ(s.m_shortcutNames[3], "Red Potion");
+  SetClientStateLink(nullptr);
 }
 
-TEST_F(LoginTest, CharacterMenu) {
+TEST_F(LoginOnWindowsTest, CharacterMenu) {
   SetUiScreenSize(800, 600);
   g_mouse.SetX(790);
   g_mouse.SetY(10);
-  windows.sizes[kMenuWnd] = {60, 28};
+  windows.fitSizes[kMenuWnd] = {60, 28};
   EXPECT_FALSE(mode.OpenCharMenu(0, false));
   EXPECT_TRUE(mode.OpenCharMenu(45, false));
   EXPECT_TRUE(mode.OpenCharMenu(47, true));
   EXPECT_EQ(mode.menuKeys, (std::vector<std::int32_t>{45, 47}));
   EXPECT_EQ(windows.With("send 18"), (std::vector<std::string>{"send 18 31 M2163", "send 18 30 0",
                                                                "send 18 31 M2165", "send 18 30 0"}));
-  EXPECT_EQ(windows.With("move").back(), "move 18 740 11");
+  ASSERT_TRUE(IsOpen(kMenuWnd));
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd)->X(), 740);
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd)->Y(), 11);
   g_mouse.SetX(-20);
   g_mouse.SetY(-20);
   EXPECT_TRUE(mode.OpenCharMenu(46, false));
   EXPECT_EQ(mode.menuKeys, std::vector<std::int32_t>{46});
-  EXPECT_EQ(windows.With("move").back(), "move 18 1 1");
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd)->X(), 1);
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd)->Y(), 1);
 
-  windows.events.clear();
+  OpenOnly({kSelectCharWnd});
   mode.SendMsg(kLoginMsgMenuChoice, 0);
   mode.SendMsg(kLoginMsgMenuChoice, 5);  // no such entry
   EXPECT_EQ(windows.events, std::vector<std::string>{"send 5 6 418"});

@@ -1,35 +1,81 @@
 #pragma once
 // The login mode over the real window manager on the headless ports: the login road's windows
-// registered (support/wnd/LoginWindowsTest.h), a current mode that answers and keeps every box that
-// runs (yes to a yes-or-no box, unless the test scripts another answer), and the login mode under test beside
-// it with a connection that records its requests. The login values are those of LoginTest (LoginFixture.h).
+// registered (support/wnd/LoginWindowsTest.h) with recording windows for the ids the login mode opens
+// that the road does not make (support/login/LoginRecordingWindows.h), a current mode that answers and
+// keeps every box that runs (yes to a yes-or-no box, unless the test scripts another answer), and the
+// login mode under test beside it with a connection that records its requests. The login values are
+// those of LoginTest (LoginFixture.h).
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "LoginFixture.h"
+#include "support/login/LoginRecordingWindows.h"
 #include "support/wnd/LoginWindowsTest.h"
+#include "ui/Language.h"
+#include "ui/LanguageARB.h"
+#include "ui/UiCoreLink.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "wnd/UISelectServerWnd.h"
 
 namespace login_test {
+
+// The window manager's and the UI framework's links as the program installs them, with what the login
+// mode still asks through them carried to the window manager and the language object.
+struct LoginWindowLink : CWindowMgrCoreLink, CUiCoreLink {
+  void SetWaitMessage(const std::string& text) override {
+    SendToWindow(kWaitWnd, kWndMsgWaitText,
+                 static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())), 0, 0);
+  }
+  void LoadShortcutItems() override {
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->LoadShortcutItems();
+  }
+  void LoadSkillUseLevels() override {
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->LoadSkillUseLevels();
+  }
+  void AddListLine(int windowId, const std::string& text, const std::string& tooltip) override {
+    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+    if (auto* list = dynamic_cast<UISelectServerWnd*>(mgr ? mgr->GetWindow(windowId) : nullptr))
+      list->AddLine(text, tooltip);
+    else
+      CWindowMgrCoreLink::AddListLine(windowId, text, tooltip);
+  }
+  void SetInterfaceLanguage(bool flag, int, const std::string&) override {
+    if (auto* arabic = dynamic_cast<CLanguageARB*>(&Language())) arabic->SelectInterfaceLanguage(flag);
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->arabicLanguage = flag;
+  }
+};
 
 class LoginOnWindowsTest : public LoginWindowsTest {
  protected:
   LoginOnWindowsTest() {
     SetWindowMgrLink(&link);
+    SetUiLink(&link);
     ResetClientInfo();
     service.Set(1);
     server.Set(0);
     StartLoginValues();
-    // A yes-or-no box with no scripted answer is answered yes; any other box Enter (its OK).
-    mode_->step = [this](int) {
+    // A yes-or-no box with no scripted answer is answered yes; any other box Enter (its OK). Each box
+    // goes into the window events when it first runs; kBoxClosed as the scripted answer ends the box
+    // without a button.
+    mode_->step = [this](int frame) {
       auto* box = dynamic_cast<UIMessageBox*>(Mgr().GetModalBox());
-      if (mode_->answers.empty() && box && ChildById(box, kIdYes)) mode_->answers.push_back(kIdYes);
+      const bool yesNo = box && ChildById(box, kIdYes);
+      if (frame == 1) windows.events.push_back((yesNo ? "yesno " : "box ") + (box ? box->ShownText() : ""));
+      if (onBox && frame == 1) onBox();
+      if (!mode_->answers.empty() && mode_->answers.front() == kBoxClosed) {
+        mode_->answers.pop_front();
+        mode_->boxes.push_back(BoxSeen{box ? box->ShownText() : "", "", {}, 0, 0, kBoxClosed});
+        Mgr().SetModalResult(kBoxClosed);
+        return true;
+      }
+      if (mode_->answers.empty() && yesNo) mode_->answers.push_back(kIdYes);
       return false;
     };
   }
   ~LoginOnWindowsTest() override {
     EndLoginValues();
+    SetUiLink(nullptr);
     SetWindowMgrLink(nullptr);
   }
 
@@ -56,10 +102,25 @@ class LoginOnWindowsTest : public LoginWindowsTest {
   }
   // The ids of the windows open now.
   std::vector<int> OpenWindows() const { return mgr_->GetWindowIdList(); }
+  bool IsOpen(int id) const { return mgr_->GetWindow(id) != nullptr; }
+  // Opens the windows of the ids (those not open yet) and forgets the events so far.
+  void OpenOnly(std::initializer_list<int> ids) {
+    for (int id : ids)
+      if (!IsOpen(id)) mgr_->MakeWindow(id);
+    windows.events.clear();
+  }
+  // Closes the windows of the ids and forgets the events so far.
+  void CloseAll(std::initializer_list<int> ids) {
+    for (int id : ids) mgr_->DeleteWindow(id);
+    windows.events.clear();
+  }
   // No box ran and no window is open.
   bool NothingShown() const { return mode_->boxes.empty() && OpenWindows().empty(); }
 
-  CWindowMgrCoreLink link;
+  LoginWindowLink link;
+  LoginWindowEvents windows;
+  ScopedLoginRecordingWindows recording{windows};
+  std::function<void()> onBox;  // called when a box first runs, before it is answered
   ScopedValue<int> service{ServiceType};
   ScopedValue<int> server{ServerType};
   ScopedValue<std::int32_t> running{g_modeController.running, 1};

@@ -101,7 +101,7 @@ struct RecordingNeighbours : IGameModeLink {
   }
 };
 
-TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
+TEST_F(LoginOnWindowsTest, MapServerAcceptMarksTheMapEntry) {
   RecordingNeighbours neighbours;
   SetGameModeLink(&neighbours);
   for (std::uint16_t id : {0x0073, 0x02EB}) {
@@ -122,7 +122,7 @@ TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
   g_clientState.m_mapAcceptFlag = 0;
 }
 
-TEST_F(LoginTest, ShortRepliesHandedInAreDropped) {
+TEST_F(LoginOnWindowsTest, ShortRepliesHandedInAreDropped) {
   const Bytes cut = login_packets::Fixed(0x006D, 20);
   EXPECT_TRUE(mode.DispatchPacket(cut.data(), 20));
   const Bytes accept = login_packets::Fixed(0x0AC9, 30);
@@ -151,23 +151,16 @@ TEST_F(LoginOnWindowsTest, ReplayPlaybackReadsNothing) {
 }
 
 // A box runs the mode's frames, which read further packets: the reply that opened the box keeps its
-// own bytes.
-struct FramingWindows : RecordingLoginWindows {
-  CLoginMode* mode = nullptr;
-  int RunModalMessageBox(const char* text, int kind, const char* caption) override {
-    const int answer = RecordingLoginWindows::RunModalMessageBox(text, kind, caption);
-    if (mode) mode->ProcessPackets();
-    return answer;
-  }
-};
-
-TEST_F(LoginTest, BoxesThatRunFramesKeepTheirReply) {
-  FramingWindows framing;
-  framing.mode = &mode;
+// own bytes. The reply read during the box cannot open a box of its own while one runs (the manager
+// runs one at a time); had it been read after the box, its box would show.
+TEST_F(LoginOnWindowsTest, BoxesThatRunFramesKeepTheirReply) {
+  onBox = [this] { mode.ProcessPackets(); };
+  OpenOnly({kSelectCharWnd});
   Bytes check = login_packets::Fixed(0x028E, 4);
   check[2] = 0;  // box M10, then on OK the select window presses 336
   Feed(login_packets::Concat({check, login_packets::Fixed(0x023D, 6)}));
-  EXPECT_EQ(framing.events, (std::vector<std::string>{"box M10", "box M1020", "send 5 6 336"}));
+  EXPECT_EQ(windows.events, (std::vector<std::string>{"box M10", "send 5 6 336"}));
+  EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 0);
 }
 
 }  // namespace

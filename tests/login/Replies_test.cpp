@@ -316,7 +316,7 @@ TEST_F(LoginOnWindowsTest, BlockedCharacterList) {
   EXPECT_EQ(g_clientState.m_blockedChars[67].charId, 167);
 }
 
-TEST_F(LoginTest, SaltAnswersWithTheDigestLogin) {
+TEST_F(LoginOnWindowsTest, SaltAnswersWithTheDigestLogin) {
   std::strcpy(mode.account, "player01");
   std::strcpy(mode.password, "pw");
   Bytes salt = login_packets::Variable(0x01DC, 6);
@@ -326,7 +326,7 @@ TEST_F(LoginTest, SaltAnswersWithTheDigestLogin) {
   for (const auto& [serviceType, id] : rows) {
     service.Set(serviceType);
     connection.sent.clear();
-    windows.events.clear();
+    OpenOnly({kWaitWnd});
     Feed(salt);
     EXPECT_EQ(connection.Ids(), id ? std::vector<int>{id} : std::vector<int>{}) << serviceType;
     EXPECT_EQ(windows.events, std::vector<std::string>{"wait M122"});

@@ -18,7 +18,7 @@ bool AllZero(const char* field, std::size_t size) {
   return std::all_of(field, field + size, [](char c) { return c == 0; });
 }
 
-TEST_F(LoginTest, TextsAreCopiedWithABoundAndThePasswordFieldZeroFilledFirst) {
+TEST_F(LoginOnWindowsTest, TextsAreCopiedWithABoundAndThePasswordFieldZeroFilledFirst) {
   const std::string longText(300, 'x');
   mode.SendMsg(kLoginMsgAccount, Text(longText.c_str()));
   EXPECT_EQ(std::string(mode.account), std::string(63, 'x'));
@@ -54,7 +54,7 @@ TEST_F(LoginOnWindowsTest, SubStatesWithoutAnEntryOnlyCloseTheWindows) {
   }
 }
 
-TEST_F(LoginTest, CharacterServerStartsAFreshPartyBookingList) {
+TEST_F(LoginOnWindowsTest, CharacterServerStartsAFreshPartyBookingList) {
   CPartyBookingList& booking = g_clientState.m_partyBookingList;
   booking.LastIndex = 7;
   booking.RegistrationWindowOpen = 1;
@@ -63,7 +63,7 @@ TEST_F(LoginTest, CharacterServerStartsAFreshPartyBookingList) {
   EXPECT_EQ(booking.RegistrationWindowOpen, 0u);
 }
 
-TEST_F(LoginTest, ButtonsAndListAnswers) {
+TEST_F(LoginOnWindowsTest, ButtonsAndListAnswers) {
   mode.subState = kLoginStateServerChoice;
   mode.SendMsg(kLoginMsgButton, kLoginButtonBack);  // only in the character selection
   EXPECT_EQ(mode.nextSubState, -1);
