@@ -101,6 +101,7 @@ class CStandInLoginWnd : public UIFrameWnd {
         return 0;
       case kWndMsgWaitText:
         text_ = v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "";
+        Trace("stand-in window " + std::to_string(id_) + " text: " + text_);
         Invalidate();
         return 0;
       case kWndMsgSetAnswer:

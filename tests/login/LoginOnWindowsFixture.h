@@ -6,51 +6,22 @@
 // login mode under test beside it with a connection that records its requests. The login values are
 // those of LoginTest (LoginFixture.h).
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "LoginFixture.h"
 #include "support/login/LoginRecordingWindows.h"
 #include "support/wnd/LoginWindowsTest.h"
-#include "ui/Language.h"
-#include "ui/LanguageARB.h"
-#include "ui/UiCoreLink.h"
 #include "ui/WindowMgrCoreLink.h"
-#include "wnd/UISelectServerWnd.h"
 
 namespace login_test {
-
-// The window manager's and the UI framework's links as the program installs them, with what the login
-// mode still asks through them carried to the window manager and the language object.
-struct LoginWindowLink : CWindowMgrCoreLink, CUiCoreLink {
-  void SetWaitMessage(const std::string& text) override {
-    SendToWindow(kWaitWnd, kWndMsgWaitText,
-                 static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())), 0, 0);
-  }
-  void LoadShortcutItems() override {
-    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->LoadShortcutItems();
-  }
-  void LoadSkillUseLevels() override {
-    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->LoadSkillUseLevels();
-  }
-  void AddListLine(int windowId, const std::string& text, const std::string& tooltip) override {
-    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-    if (auto* list = dynamic_cast<UISelectServerWnd*>(mgr ? mgr->GetWindow(windowId) : nullptr))
-      list->AddLine(text, tooltip);
-    else
-      CWindowMgrCoreLink::AddListLine(windowId, text, tooltip);
-  }
-  void SetInterfaceLanguage(bool flag, int, const std::string&) override {
-    if (auto* arabic = dynamic_cast<CLanguageARB*>(&Language())) arabic->SelectInterfaceLanguage(flag);
-    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->arabicLanguage = flag;
-  }
-};
 
 class LoginOnWindowsTest : public LoginWindowsTest {
  protected:
   LoginOnWindowsTest() {
     SetWindowMgrLink(&link);
-    SetUiLink(&link);
     ResetClientInfo();
     service.Set(1);
     server.Set(0);
@@ -75,7 +46,6 @@ class LoginOnWindowsTest : public LoginWindowsTest {
   }
   ~LoginOnWindowsTest() override {
     EndLoginValues();
-    SetUiLink(nullptr);
     SetWindowMgrLink(nullptr);
   }
 
@@ -117,7 +87,7 @@ class LoginOnWindowsTest : public LoginWindowsTest {
   // No box ran and no window is open.
   bool NothingShown() const { return mode_->boxes.empty() && OpenWindows().empty(); }
 
-  LoginWindowLink link;
+  CWindowMgrCoreLink link;  // for the mode base, as the program installs it
   LoginWindowEvents windows;
   ScopedLoginRecordingWindows recording{windows};
   std::function<void()> onBox;  // called when a box first runs, before it is answered

@@ -11,6 +11,8 @@
 #include "platform/api/Registry.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ServerPopulation.h"
+#include "ui/Language.h"
+#include "ui/LanguageARB.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIServerListBox.h"
 #include "wnd/UISelectServerWnd.h"

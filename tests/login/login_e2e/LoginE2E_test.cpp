@@ -32,6 +32,7 @@
 #include "test-server/TestServer.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIServerListBox.h"
+#include "wnd/UISelectServerWnd.h"
 
 namespace {
 
@@ -75,10 +76,8 @@ class LoginE2E : public LoginWindowsTest {
     self_ = this;
     SetPumpHook(&LoginE2E::AnswerBox);
     SetWindowMgrLink(&link);
-    SetUiLink(&link);
   }
   ~LoginE2E() override {
-    SetUiLink(nullptr);
     SetWindowMgrLink(nullptr);
     SetPumpHook(nullptr);
     self_ = nullptr;
@@ -207,7 +206,7 @@ class LoginE2E : public LoginWindowsTest {
   static inline LoginE2E* self_ = nullptr;
   bool answering_ = false;
   std::function<void()> inBox;  // called in the frame in which a box is answered, before the answer
-  login_test::LoginWindowLink link;
+  CWindowMgrCoreLink link;      // for the mode base, as the program installs it
   LoginWindowEvents windows;
   ScopedLoginRecordingWindows recording{windows};
   CConnection connection;
