@@ -1,9 +1,10 @@
 // Feeds arbitrary server bytes through the login mode's packet loop, with and without the raw account
-// id awaited first, over a message table whose every text is a hostile template. The lists must stay
-// within their bounds (100 servers, 68 characters, 68 blocked entries) and one 0x09A0 may ask for at
-// most 23 pages. A stream is accepted when the loop reads it to its end. Besides a few streams of
-// several replies, every row of the packet table that the login mode handles gives a seed of its own:
-// one zero-filled packet of the shortest length its handler reads.
+// id awaited first, with no windows (every box answers OK at once), over a message table whose every
+// text is a hostile template. The lists must stay within their bounds (100 servers, 68 characters, 68
+// blocked entries) and one 0x09A0 may ask for at most 23 pages. A stream is accepted when the loop
+// reads it to its end. Besides a few streams of several replies, every row of the packet table that the
+// login mode handles gives a seed of its own: one zero-filled packet of the shortest length its handler
+// reads.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -76,7 +77,6 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   bool accepted = false;
 
   {
-    RecordingLoginWindows windows;
     RecordingConnection connection;
     CLoginMode mode(&connection);
     g_clientState.SetBlockedChars(nullptr, 0);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/StandIns.h"
+#include "core/LoginModeMessages.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
@@ -13,9 +14,6 @@
 #include "ui/WindowRules.h"
 
 namespace {
-
-constexpr int kModeMsgLoginTimeOut = 10021;
-constexpr int kModeMsgNoticeClosed = 10018;
 
 // The stand-in's own buttons.
 enum : int { kButtonOk = 1, kButtonCancel = 2 };
@@ -101,8 +99,9 @@ class CStandInLoginWnd : public UIFrameWnd {
         // Enter is OK where there is one (the wait window offers only its cancel).
         if (id_ != kWaitWnd) Press(kButtonOk);
         return 0;
-      case kStandInMsgSetText:
+      case kWndMsgWaitText:
         text_ = v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "";
+        Trace("stand-in window " + std::to_string(id_) + " text: " + text_);
         Invalidate();
         return 0;
       case kWndMsgSetAnswer:
@@ -140,16 +139,16 @@ class CStandInLoginWnd : public UIFrameWnd {
     switch (id_) {
       case kNoticeConfirmWnd:
         if (button == kButtonOk) {
-          ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, 0);
+          ToMode(answer_ ? answer_ : kLoginMsgNoticeClosed, 0, 0);
         } else if (AskToQuit()) {
           ToMode(kModeMsgQuit);
         }
         return;
       case kSayDialogWnd:
-        ToMode(answer_ ? answer_ : kModeMsgNoticeClosed, 0, button == kButtonOk ? kIdNext : kIdClose);
+        ToMode(answer_ ? answer_ : kLoginMsgNoticeClosed, 0, button == kButtonOk ? kIdNext : kIdClose);
         return;
       case kWaitWnd:
-        ToMode(kModeMsgLoginTimeOut);
+        ToMode(kLoginMsgLoginTimeOut);
         return;
       default:
         SetShow(false);

@@ -12,7 +12,6 @@
 #include "core/SceneOverlays.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
-#include "core/WindowMgrLink.h"
 #include "platform/api/Device3D.h"
 #include "render/DC.h"
 #include "render/DisplayDevice.h"
@@ -108,7 +107,7 @@ void CStandInMode::OnUpdate() {
   UpdateHook();
   if (g_mainWindow.restoreSurfaces) {
     g_displayDevice.RestoreAllSurfaces();
-    WindowMgrLink().RefreshAllWindows();
+    if (windows) windows->RefreshAllWindows();
     g_mainWindow.restoreSurfaces = false;
   }
   ExpireBalloonNotice();

@@ -235,10 +235,6 @@ void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
   Trace("map load " + std::to_string(percent) + "%");
   CWindowMgrCoreLink::ShowLoadingPercent(percent);
 }
-void CStandInWindowMgrLink::SetWaitMessage(const std::string& text) {
-  SendToWindow(kWaitWnd, kStandInMsgSetText,
-               static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())), 0, 0);
-}
 
 // ---- Game objects ----
 

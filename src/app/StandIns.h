@@ -107,12 +107,10 @@ class CStandInEffectMgr : public IEffectMgrLink {
 CStandInEffectMgr& StandInEffectMgr();
 
 // The windows that are not built yet, as the layers below the windows ask for them: the window
-// manager's link with the wait window's text given to the stand-in login windows (message
-// kStandInMsgSetText) and the loading window's percentages of a map load going to the trace ("map load
+// manager's link with the loading window's percentages of a map load going to the trace ("map load
 // 33%"). Everything else is the window manager's.
 class CStandInWindowMgrLink : public CWindowMgrCoreLink {
  public:
-  void SetWaitMessage(const std::string& text) override;
   void ShowLoadingPercent(int percent) override;
 };
 
@@ -208,8 +206,8 @@ CStandInReplay& StandInReplay();
 // the notice 20 and the second-password windows 115, 128, 199 and 200): one framed box class showing a
 // text, whose buttons send what the login mode expects of each (20: its answer message or quit; 16:
 // the answer message with the agree or the disagree button; 6: the login time-out 10021, its cancel
-// shown by message 88; the others close). Registered for the ids that have no class of their own.
-enum : int { kStandInMsgSetText = 9001 };
+// shown by message 88, its text set by kWndMsgWaitText and traced; the others close). Registered for the ids
+// that have no class of their own.
 void RegisterStandInLoginWindows();
 
 // The entry-queue manager and the mailbox data as the login mode asks for them (nothing queued, nothing

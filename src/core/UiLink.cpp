@@ -11,7 +11,6 @@ std::string IUiLink::CodePageMarker() {
   return std::string();
 }
 void IUiLink::LanguageSelected() {}
-void IUiLink::SetInterfaceLanguage(bool, int, const std::string&) {}
 int IUiLink::SkinCount() {
   return 0;
 }

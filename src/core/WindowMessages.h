@@ -61,6 +61,7 @@ enum WindowMessage : int {
   kWndMsgIgnored = 236,          // sent to the replay bars; they take it and do nothing
   kWndMsgKeyDown = 256,          // a key for the focused control (key); answer kKeyConsumed to keep it
   kWndMsgPinAccepted = 403,      // the character selection: the second password was accepted
+  kWndMsgWaitText = 9001,        // the wait window: its text (text)
 };
 
 // The answer to message 256 that keeps the key from the language object.

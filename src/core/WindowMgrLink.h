@@ -1,10 +1,10 @@
 #pragma once
 // What the layers below the windows ask of the window manager and the windows it makes by id (the
-// window classes live in the top layers): manager messages, chat lines and modal boxes; windows made,
-// found, messaged, moved and closed by window id; the loading window's percentage, the wait window's
-// text and the few windows the client state asks a question of; the mode base's balloon. The core, the
-// client state, the world and the login mode ask through it. The window manager installs its link at
-// start-up; until one is installed there are no windows: boxes answer OK at once, nothing opens.
+// window classes live in the top layers): manager messages, chat lines and modal boxes; windows found,
+// messaged and redrawn by window id; the loading window's percentage and the few windows the client
+// state asks a question of; the mode base's balloon. The core, the client state and the world ask
+// through it; the login mode, above the windows, calls the window manager itself. The window manager
+// installs its link at start-up; until one is installed there are no windows: boxes answer OK at once.
 #include <cstdint>
 #include <string>
 
@@ -26,8 +26,6 @@ class IWindowMgrLink {
   // Runs a modal box (280 x 120) until a button closes it, running the mode's frames meanwhile;
   // answers the button. Without windows: 169 at once.
   virtual int RunModalMessageBox(const char* text, int kind, const char* title);
-  // Whether a modal box is running now (sub-state changes wait until it is gone).
-  virtual bool IsModalBoxOpen();
   // The text that game-mode messages 11 (whisper) and 42 (chat) send next.
   virtual void SetPendingChatText(const char* text);
   // Message 23 to the inventory, the shortcut bar and the quick-slot window when they are open; every
@@ -36,19 +34,14 @@ class IWindowMgrLink {
   virtual void RefreshItemWindows();
   virtual void RefreshDataWindows();
   virtual void RefreshGuildWindows();
-  // Every window redrawn (after the display's surfaces were restored); every window closed.
+  // Every window redrawn (after the display's surfaces were restored).
   virtual void RefreshAllWindows();
-  virtual void DestroyAllWindows();
   // Draws a bitmap of the resource cache with its top-left corner at (x, y) (the fade-out's logo).
   virtual void DrawBitmap(const char* name, int x, int y);
-  // The picture file shown behind every window ("" removes it); the picture centred again; every
-  // shown window drawn (the map load does both each time its whole percentage changes).
-  virtual void SetWallpaper(const std::string& fileName);
+  // The picture behind every window centred again; every shown window drawn (the map load does both
+  // each time its whole percentage changes).
   virtual void RecenterWallpaper();
   virtual void RenderWindows();
-  // The shortcut-bar items and the skill use levels saved for the selected character.
-  virtual void LoadShortcutItems();
-  virtual void LoadSkillUseLevels();
   // An error the system could not show in a box of its own, in the interface's message box (OK only)
   // over the client's windows, run until it is answered. False when no box can be run now (no
   // window manager, no running mode, another box running): the caller keeps the text for later.
@@ -57,25 +50,14 @@ class IWindowMgrLink {
   virtual std::string DrawnTexts();
 
   // ---- Windows by id ----
-  // Opens the window of an id (the open one when it is open); true when it is open afterwards.
-  virtual bool MakeWindow(int windowId);
-  // Closes the window of an id when it is open.
-  virtual void DeleteWindow(int windowId);
   virtual bool IsWindowOpen(int windowId);
   // A window message to the open window of an id; 0 when it is not open.
   virtual std::int64_t SendToWindow(int windowId, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,
                                     std::int64_t v3 = 0);
   // Invalidates and redraws the open window of an id (nothing when it is not open).
   virtual void RedrawWindow(int windowId);
-  virtual void MoveWindow(int windowId, int x, int y);
-  // The size of the open window of an id; false when it is not open.
-  virtual bool GetWindowSize(int windowId, int& width, int& height);
-  // Adds one line to the list of a list window, with its tooltip.
-  virtual void AddListLine(int windowId, const std::string& text, const std::string& tooltip);
 
   // ---- Windows with a question or a value of their own ----
-  // The text of the wait window (id 6) when it is open.
-  virtual void SetWaitMessage(const std::string& text);
   // The loading window's percentage (window manager message 4, the loading window's message 17).
   virtual void ShowLoadingPercent(int percent);
   // The basic information window, when open, lays itself out again in its current layout.

@@ -8,7 +8,8 @@
 #include "core/CommandLine.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
-#include "core/WindowMgrLink.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
@@ -17,10 +18,15 @@
 #include "platform/api/Shell.h"
 #include "state/ClientState.h"
 #include "ui/ReplayLink.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
 
 namespace {
 
 constexpr int kCaptionMessage = 3574;
+// The size of the login mode's boxes.
+constexpr int kBoxWidth = 280;
+constexpr int kBoxHeight = 120;
 
 // The packet loop's buffer: one for the program, zeroed at the start of every pass. Only one mode's
 // loop runs at a time, and a mode made for every login keeps no buffer of its own to allocate.
@@ -66,7 +72,34 @@ void CLoginMode::Send(std::vector<std::uint8_t>& bytes) {
 }
 
 int CLoginMode::Box(const std::string& text, int kind) {
-  return WindowMgrLink().RunModalMessageBox(text.c_str(), kind, GetMessageText(kCaptionMessage));
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr) return kIdOk;
+  return mgr->RunModalMessageBox(text.c_str(), kind, false, false, 0, GetMessageText(kCaptionMessage),
+                                 kBoxWidth, kBoxHeight, 0);
+}
+
+UIWindow* CLoginMode::FindWindow(int windowId) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  return mgr ? mgr->GetWindow(windowId) : nullptr;
+}
+
+UIWindow* CLoginMode::MakeWindow(int windowId) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  return mgr ? mgr->MakeWindow(windowId) : nullptr;
+}
+
+void CLoginMode::DeleteWindow(int windowId) {
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(windowId);
+}
+
+std::int64_t CLoginMode::SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
+                                      std::int64_t v3) {
+  UIWindow* window = FindWindow(windowId);
+  return window ? window->SendMsg(nullptr, message, v1, v2, v3) : 0;
+}
+
+void CLoginMode::SetWaitText(const char* text) {
+  SendToWindow(kWaitWnd, kWndMsgWaitText, PointerValue(text));
 }
 
 void CLoginMode::Disconnect() {
@@ -108,7 +141,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
           break;
         case kLoginButtonBack:
           if (subState == kLoginStateCharSelect) {
-            WindowMgrLink().DestroyAllWindows();
+            if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DestroyAllWindows();
             Disconnect();
             nextSubState = kLoginStateServerChoice;
           }
@@ -132,7 +165,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       if (subState == kLoginStateMapStates) nextSubState = kLoginStateCharSelect;
       return 0;
     case kLoginMsgSetRequestText:
-      WindowMgrLink().RefreshAllWindows();
+      if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->RefreshAllWindows();
       CopyField(requestText, TextOf(v1));
       return 0;
     case kLoginMsgGetRequestText:
@@ -209,7 +242,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       if (v1 < 0 || v1 >= static_cast<std::int64_t>(menuKeys.size())) return 0;
       const int key = menuKeys[static_cast<std::size_t>(v1)];
       const int button = key == 45 ? 417 : key == 46 ? 418 : key == 47 ? 336 : 0;
-      if (button != 0) WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgNotice, button);
+      if (button != 0) SendToWindow(kSelectCharWnd, kWndMsgNotice, button);
       return 0;
     }
     case kLoginMsgBackToLogin:
@@ -281,8 +314,8 @@ int CLoginMode::SendLoginRequest() {
       break;
   }
   Send(bytes);
-  WindowMgrLink().MakeWindow(kWaitWnd);
-  WindowMgrLink().SetWaitMessage(GetMessageText(122));
+  MakeWindow(kWaitWnd);
+  SetWaitText(GetMessageText(122));
   return id;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LoginModeMessages.h"
 #include "core/Mode.h"
 #include "login/AccountListEntry.h"
 #include "login/LoginGlobals.h"
@@ -16,50 +17,7 @@
 #include "net/ServerRecord.h"
 
 class CConnection;
-
-// Mode messages of the login mode.
-enum : int {
-  kLoginMsgButton = 0,
-  kLoginMsgConnectionBroken = 1,
-  kLoginMsgFindCharacter = 8,
-  kLoginMsgMenuChoice = 24,
-  kLoginMsgBackToLogin = 28,
-  kLoginMsgSecondPasswordBlock = 189,
-  kLoginMsgLastCharacter = 259,
-  kLoginMsgConnect = 10000,
-  kLoginMsgChooseServer = 10003,
-  kLoginMsgPassword = 10007,
-  kLoginMsgAccount = 10008,
-  kLoginMsgCopyCharacter = 10009,
-  kLoginMsgDisconnect = 10011,
-  kLoginMsgChooseConnection = 10019,
-  kLoginMsgLoginTimeOut = 10021,
-  kLoginMsgMakeChar = 10005,
-  kLoginMsgListCancel = 10006,
-  kLoginMsgSetRequestText = 10012,
-  kLoginMsgGetRequestText = 10013,
-  kLoginMsgGetMakeCharText = 10014,
-  kLoginMsgSetMakeCharText = 10015,
-  kLoginMsgGetMakeCharValues = 10016,
-  kLoginMsgSetMakeCharValues = 10017,
-  kLoginMsgNoticeClosed = 10018,
-  kLoginMsgRequestTip = 10020,
-  kLoginMsgChooseSubConnection = 10022,
-  kLoginMsgReplayRecord = 10025,
-  kLoginMsgReplayChoose = 10026,
-  kLoginMsgReplayPlay = 10027,
-  kLoginMsgChooseMapState = 10028,
-  kLoginMsgGoTo = 10037,
-};
-
-// Buttons of message 0.
-enum : int {
-  kLoginButtonMakeChar = 10001,
-  kLoginButtonSelect = 10002,
-  kLoginButtonCharSelect = 10004,
-  kLoginButtonBack = 10006,
-  kLoginButtonDelete = 10010,
-};
+class UIWindow;
 
 // The login sub-states that the handlers here make pending.
 enum : int {
@@ -218,10 +176,23 @@ class CLoginMode : public CMode {
   std::int32_t pinFailures = 0;
   int framesPresented = 0;
 
+  // The windows, through the window manager (nothing without one): the open window of an id (null
+  // when it is not open), the window of an id made (or the open one), closed, and sent a message (0
+  // when it is not open); the wait window's text.
+  static UIWindow* FindWindow(int windowId);
+  static UIWindow* MakeWindow(int windowId);
+  static void DeleteWindow(int windowId);
+  static std::int64_t SendToWindow(int windowId, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,
+                                   std::int64_t v3 = 0);
+  static void SetWaitText(const char* text);
+  // One line of the list window of an id (the server and zone list 2, the replay files 186), with its
+  // tooltip where the window keeps one.
+  static void AddListLine(int windowId, const std::string& text, const std::string& tooltip);
+
  private:
   CConnection& Connection();
   void Send(std::vector<std::uint8_t>& bytes);
-  // A modal box with the login caption; answers the button.
+  // A modal box with the login caption; answers the button (OK at once without a window manager).
   int Box(const std::string& text, int kind = 0);
   void Disconnect();
   // Back to the login window: the raw-account-id wait cleared, pending 3.

@@ -9,7 +9,8 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
-#include "core/WindowMgrLink.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "login/CodeMessages.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
@@ -17,6 +18,8 @@
 #include "platform/api/LocalTime.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 
 namespace {
@@ -34,7 +37,7 @@ std::int32_t NowPlusSeconds(std::int32_t seconds) {
 }
 
 void PressButton(int windowId, int button) {
-  WindowMgrLink().SendToWindow(windowId, kWndMsgNotice, button);
+  CLoginMode::SendToWindow(windowId, kWndMsgNotice, button);
 }
 
 }  // namespace
@@ -241,7 +244,6 @@ void CLoginMode::OnRenameResult(int code, bool secondForm) {
     return;
   }
   if (answer != kIdOk) return;
-  IWindowMgrLink& windows = WindowMgrLink();
   if (!secondForm) {
     if (code == 3 || code == 4)
       PressButton(kSelectCharWnd, 336);
@@ -260,18 +262,17 @@ void CLoginMode::OnRenameResult(int code, bool secondForm) {
       PressButton(kSelectCharWnd, 336);
       break;
     default:
-      if (windows.IsWindowOpen(kChangeNameWnd)) windows.DeleteWindow(kChangeNameWnd);
+      if (FindWindow(kChangeNameWnd)) DeleteWindow(kChangeNameWnd);
       break;
   }
 }
 
 bool CLoginMode::OpenCharMenu(int key, bool keep) {
-  IWindowMgrLink& windows = WindowMgrLink();
   if (!keep) {
     menuKeys.clear();
-    if (windows.IsWindowOpen(kMenuWnd)) windows.DeleteWindow(kMenuWnd);
+    if (FindWindow(kMenuWnd)) DeleteWindow(kMenuWnd);
   }
-  windows.MakeWindow(kMenuWnd);
+  MakeWindow(kMenuWnd);
   int message = 0;
   switch (key) {
     case 45:
@@ -288,26 +289,27 @@ bool CLoginMode::OpenCharMenu(int key, bool keep) {
   }
   if (message != 0) {
     const char* entry = GetMessageText(message);
-    windows.SendToWindow(kMenuWnd, kWndMsgAddLine,
-                         static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(entry)));
-    windows.SendToWindow(kMenuWnd, kWndMsgMenuFit);
+    SendToWindow(kMenuWnd, kWndMsgAddLine, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(entry)));
+    SendToWindow(kMenuWnd, kWndMsgMenuFit);
     menuKeys.push_back(key);
   }
   if (menuKeys.empty()) return false;
-  int width = 0;
-  int height = 0;
-  windows.GetWindowSize(kMenuWnd, width, height);
+  UIWindow* menu = FindWindow(kMenuWnd);
+  const int width = menu ? menu->Width() : 0;
+  const int height = menu ? menu->Height() : 0;
   const int x = std::max(std::min(g_mouse.GetX() + 1, UiScreenWidth() - width), 1);
   const int y = std::max(std::min(g_mouse.GetY() + 1, UiScreenHeight() - height), 1);
-  windows.MoveWindow(kMenuWnd, x, y);
+  if (menu) menu->Move(x, y);
   return true;
 }
 
 void CLoginMode::CopyCharacterToClientState(int slot) {
   CClientState& state = g_clientState;
   state.m_selectedSlot = slot;
-  WindowMgrLink().LoadShortcutItems();
-  WindowMgrLink().LoadSkillUseLevels();
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
+    mgr->LoadShortcutItems();
+    mgr->LoadSkillUseLevels();
+  }
   const CharacterRecord* record = FindCharacterBySlot(slot);
   if (!record) return;
   const CharacterRecord& r = *record;

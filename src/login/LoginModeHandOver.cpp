@@ -8,7 +8,8 @@
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
 #include "core/Trace.h"
-#include "core/WindowMgrLink.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "login/LoginMode.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
@@ -43,7 +44,7 @@ void CLoginMode::HandOverToMapServer(const std::uint8_t* p, int length) {
   }
   state.m_charId = GetI32(p, 2);
   SendMsg(kLoginMsgCopyCharacter, state.m_selectedSlot);
-  WindowMgrLink().DeleteWindow(kSelectCharWnd);
+  DeleteWindow(kSelectCharWnd);
   const std::string name = map.substr(0, map.size() - 4);
   std::memset(state.m_currentMapName, 0, sizeof state.m_currentMapName);
   std::memcpy(state.m_currentMapName, name.data(), std::min(name.size(), sizeof state.m_currentMapName - 1));
@@ -75,7 +76,7 @@ void CLoginMode::OnMapServerAccepted(const std::uint8_t* p, int length) {
   Trace("login: map server accepted at cell " + std::to_string(x) + " " + std::to_string(y) + " direction " +
         std::to_string(direction) + "; game mode on " + world);
   g_modeController.SwitchMode(kModeGame, world.c_str());
-  WindowMgrLink().SetWaitMessage(GetMessageText(121));
+  SetWaitText(GetMessageText(121));
   Connection().SetHold(false);
   if (PingLogEnabled) WritePingLog();
   state.m_enteringMap = 1;  // the game mode's first frames on the new map

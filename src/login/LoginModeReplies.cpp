@@ -10,7 +10,8 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
-#include "core/WindowMgrLink.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "login/CodeMessages.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
@@ -573,7 +574,7 @@ void CLoginMode::OnSalt(const std::uint8_t* p, int length) {
     // The digest request has gone: the password has served.
     WipePasswords();
   }
-  WindowMgrLink().SetWaitMessage(Msg(122));
+  SetWaitText(Msg(122).c_str());
 }
 
 void CLoginMode::OnServerText(const std::uint8_t* p, int length) {

@@ -4,7 +4,8 @@
 
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
-#include "core/WindowMgrLink.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "login/LoginMode.h"
 #include "net/PacketBytes.h"
 #include "state/ClientState.h"
@@ -18,7 +19,7 @@ std::string Msg(int n) {
 }
 
 void Close(int windowId) {
-  WindowMgrLink().DeleteWindow(windowId);
+  CLoginMode::DeleteWindow(windowId);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void CLoginMode::OnPinEnabled(int result) {
   if (result == 0) {
     Close(kSecondPasswordInputWnd);
     Box(Msg(1901));
-    WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
+    SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
     g_clientState.m_secondPasswordState = 1;
   } else if (result == 1) {
     Close(kSecondPasswordInputWnd);
@@ -120,7 +121,7 @@ void CLoginMode::OnPinDisabled(int result) {
   if (result == 0) {
     Close(kSecondPasswordInputWnd);
     Box(Msg(1903));
-    WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
+    SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
   } else if (result == 1) {
     Close(kSecondPasswordInputWnd);
     Box(Msg(1904));
@@ -130,19 +131,18 @@ void CLoginMode::OnPinDisabled(int result) {
 
 void CLoginMode::OnAccountPin(int code, std::int32_t seed) {
   CClientState& state = g_clientState;
-  IWindowMgrLink& windows = WindowMgrLink();
   state.m_accountPinSeed = seed;
   switch (code) {
     case 0:
       state.m_accountPinMode = 2;
       state.m_pinNewMode = 1;
-      windows.MakeWindow(kStorePasswordInputWnd);
+      MakeWindow(kStorePasswordInputWnd);
       break;
     case 1:
       state.m_pinNewMode = 0;
       state.m_accountPinMode = 3;
       state.m_accountPinPending = state.m_accountPinPending ? 3 : 0;
-      windows.MakeWindow(kStorePasswordInputWnd);
+      MakeWindow(kStorePasswordInputWnd);
       break;
     case 2:
     case 3:
@@ -154,11 +154,11 @@ void CLoginMode::OnAccountPin(int code, std::int32_t seed) {
       }
       state.m_pinNewMode = 0;
       state.m_accountPinMode = 3;
-      windows.MakeWindow(kStorePasswordInputWnd);
+      MakeWindow(kStorePasswordInputWnd);
       break;
     case 4:
       Box(Msg(7));
-      windows.MakeWindow(kStorePasswordInputWnd);
+      MakeWindow(kStorePasswordInputWnd);
       break;
     case 5:
       Box(Msg(1009), kBoxKindYesNo);
@@ -171,23 +171,22 @@ void CLoginMode::OnAccountPin(int code, std::int32_t seed) {
 
 void CLoginMode::OpenSecondPasswordWindow() {
   CClientState& state = g_clientState;
-  IWindowMgrLink& windows = WindowMgrLink();
   switch (state.m_secondPasswordState) {
     case 2:
     case 3:
       state.m_pinNewMode = 0;
-      windows.MakeWindow(kSecondPasswordInputWnd);
-      if (state.m_secondPasswordState == 3) windows.SendToWindow(kSecondPasswordInputWnd, kWndMsgNotice, 277);
+      MakeWindow(kSecondPasswordInputWnd);
+      if (state.m_secondPasswordState == 3) SendToWindow(kSecondPasswordInputWnd, kWndMsgNotice, 277);
       break;
     case 4:
       state.m_pinNewMode = 1;
-      windows.MakeWindow(kSecondPasswordEditWnd);
-      windows.SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, 277);
-      windows.SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, 169);
+      MakeWindow(kSecondPasswordEditWnd);
+      SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, 277);
+      SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, 169);
       break;
     case 5:
       state.m_pinNewMode = 1;
-      windows.MakeWindow(kSecondPasswordEditWnd);
+      MakeWindow(kSecondPasswordEditWnd);
       break;
     default:
       break;

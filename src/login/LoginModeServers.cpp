@@ -7,12 +7,18 @@
 
 #include "core/ClientInfo.h"
 #include "core/MsgStringTable.h"
-#include "core/UiLink.h"
-#include "core/WindowMgrLink.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "login/LoginMode.h"
 #include "res/XmlReader.h"
 #include "state/ClientState.h"
+#include "ui/Language.h"
+#include "ui/LanguageARB.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/UiControlSupport.h"
+#include "wnd/UIReplayListBox.h"
+#include "wnd/UISelectReplayDataWnd.h"
+#include "wnd/UISelectServerWnd.h"
 
 namespace {
 
@@ -71,12 +77,11 @@ bool CLoginMode::BuildSubConnectionList(int connectionIndex) {
 }
 
 void CLoginMode::FillConnectionListWindow(int answer, const std::vector<AccountListEntry>& entries) {
-  IWindowMgrLink& windows = WindowMgrLink();
   const int id = kSelectServerWnd;
-  windows.SendToWindow(id, kWndMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
-  for (const AccountListEntry& entry : entries) windows.AddListLine(id, entry.display, entry.balloon);
-  windows.SendToWindow(id, kWndMsgListFilled);
-  windows.SendToWindow(id, kWndMsgListShown);
+  SendToWindow(id, kWndMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
+  for (const AccountListEntry& entry : entries) AddListLine(id, entry.display, entry.balloon);
+  SendToWindow(id, kWndMsgListFilled);
+  SendToWindow(id, kWndMsgListShown);
 }
 
 std::string CLoginMode::ServerLine(const ServerRecord& record) {
@@ -94,22 +99,30 @@ std::string CLoginMode::ServerLine(const ServerRecord& record) {
 }
 
 void CLoginMode::FillServerListWindow() {
-  IWindowMgrLink& windows = WindowMgrLink();
   const int id = kSelectServerWnd;
-  windows.SendToWindow(id, kWndMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
+  SendToWindow(id, kWndMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
   const int count = std::clamp(serverCount, 0, kMaxServers);
-  for (int i = 0; i < count; ++i) windows.AddListLine(id, ServerLine(servers[i]), std::string());
-  windows.SendToWindow(id, kWndMsgListFilled);
+  for (int i = 0; i < count; ++i) AddListLine(id, ServerLine(servers[i]), std::string());
+  SendToWindow(id, kWndMsgListFilled);
+}
+
+void CLoginMode::AddListLine(int windowId, const std::string& text, const std::string& tooltip) {
+  UIWindow* window = FindWindow(windowId);
+  if (auto* list = dynamic_cast<UISelectServerWnd*>(window)) {
+    list->AddLine(text, tooltip);
+  } else if (auto* replays = dynamic_cast<UISelectReplayDataWnd*>(window); replays && replays->List()) {
+    replays->List()->AddItem(text.c_str());
+  }
 }
 
 void CLoginMode::ChooseConnection(int index) {
   chosenConnection = index;
   ReadConnectionList(index);
   if (ServiceType == 19) {
-    if (index == 1)
-      UiLink().SetInterfaceLanguage(true, 1, "uae\\");
-    else
-      UiLink().SetInterfaceLanguage(false, 9, "english\\");
+    // Index 1 chooses Arabic (language 1, the folder "uae\\"), any other English (9, "english\\").
+    const bool arabic = index == 1;
+    if (auto* language = dynamic_cast<CLanguageARB*>(&Language())) language->SelectInterfaceLanguage(arabic);
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->arabicLanguage = arabic;
   }
   nextSubState = (ServiceType == 5 || ServiceType == 7) ? kLoginStateSubConnection : kLoginStateLogin;
 }

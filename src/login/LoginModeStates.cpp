@@ -15,7 +15,8 @@
 #include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
-#include "core/WindowMgrLink.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "login/LoginMode.h"
 #include "login/LoginNeighbours.h"
 #include "login/LoginRequests.h"
@@ -34,7 +35,9 @@
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
 #include "ui/ReplayLink.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiResources.h"
 
 namespace {
 
@@ -125,6 +128,12 @@ const char* SubStateName(int state) {
   }
 }
 
+// The picture behind every window ("" none).
+void SetWallpaper(const std::string& fileName) {
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
+    mgr->SetWallpaper(fileName.empty() ? nullptr : LoadUiBitmap(fileName));
+}
+
 }  // namespace
 
 std::string CLoginMode::DefaultLoginPicture() {
@@ -185,7 +194,8 @@ int CLoginMode::Run() {
 }
 
 void CLoginMode::Frame() {
-  if (nextSubState != -1 && !WindowMgrLink().IsModalBoxOpen()) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (nextSubState != -1 && !(mgr && mgr->IsModalRunning())) {
     subState = nextSubState;
     subStateCounter = 0;
     nextSubState = -1;
@@ -225,8 +235,8 @@ void CLoginMode::OnUpdate() {
   }
   if (g_mainWindow.restoreSurfaces) {
     g_displayDevice.RestoreAllSurfaces();
-    WindowMgrLink().RefreshAllWindows();
-    WindowMgrLink().SetWallpaper(wallpaperName);
+    if (windows) windows->RefreshAllWindows();
+    SetWallpaper(wallpaperName);
     g_mainWindow.restoreSurfaces = false;
   }
   GetElapsedFrameTicks();
@@ -263,9 +273,8 @@ void CLoginMode::CheckTimeOuts() {
       if (g_clientState.m_accountPinPending) return;
       const bool longWait = ServiceType == 5 || ServiceType == 7;
       if (longWait && elapsed > static_cast<std::int32_t>(kAccountTimeOut) && nextSubState == -1) {
-        IWindowMgrLink& windows = WindowMgrLink();
-        if (!windows.IsWindowOpen(kWaitWnd)) windows.MakeWindow(kWaitWnd);
-        windows.SendToWindow(kWaitWnd, kWndMsgShowExtraButton);
+        if (!FindWindow(kWaitWnd)) MakeWindow(kWaitWnd);
+        SendToWindow(kWaitWnd, kWndMsgShowExtraButton);
       }
       if (elapsed > static_cast<std::int32_t>(longWait ? kAccountTimeOutLong : kAccountTimeOut) &&
           nextSubState == -1) {
@@ -297,11 +306,11 @@ void CLoginMode::CheckTimeOuts() {
 
 void CLoginMode::ShowWallpaper(const std::string& name) {
   wallpaperName = name;
-  WindowMgrLink().SetWallpaper(name);
+  SetWallpaper(name);
 }
 
 void CLoginMode::OpenWaitWindow(int message) {
-  if (WindowMgrLink().MakeWindow(kWaitWnd)) WindowMgrLink().SetWaitMessage(GetMessageText(message));
+  if (MakeWindow(kWaitWnd)) SetWaitText(GetMessageText(message));
 }
 
 void CLoginMode::ConnectFailed() {
@@ -325,24 +334,23 @@ void CLoginMode::EnterSubState(int state) {
 
   Trace(std::string("login sub-state ") + std::to_string(state) + " " + SubStateName(state));
   stateEnteredAt = plat::TimeGetTime();
-  WindowMgrLink().DestroyAllWindows();
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DestroyAllWindows();
   status = 1;
-  IWindowMgrLink& windows = WindowMgrLink();
   switch (state) {
     case kLoginStateNotice:
       ShowWallpaper(ServiceType == 0 ? kNoticePicture0 : kNoticePicture);
-      windows.MakeWindow(kNoticeConfirmWnd);
-      windows.SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
+      MakeWindow(kNoticeConfirmWnd);
+      SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
       return;
     case kLoginStateAgreement: {
-      WindowMgrLink().SetWallpaper(wallpaperName);
+      SetWallpaper(wallpaperName);
       wallpaperName = DefaultLoginPicture();
-      windows.MakeWindow(kSayDialogWnd);
-      windows.MoveWindow(kSayDialogWnd, (ScreenWidth() - 640) / 2 + 120, (ScreenHeight() - 480) / 2 + 90);
-      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, 186, TextValue("btn_disagree"));
-      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, 203, TextValue("btn_agree"));
-      windows.SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, TextValue(""), ServiceType == 6 ? 53 : 58);
-      windows.SendToWindow(kSayDialogWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
+      if (UIWindow* dialog = MakeWindow(kSayDialogWnd))
+        dialog->Move((ScreenWidth() - 640) / 2 + 120, (ScreenHeight() - 480) / 2 + 90);
+      SendToWindow(kSayDialogWnd, kWndMsgSetButton, 186, TextValue("btn_disagree"));
+      SendToWindow(kSayDialogWnd, kWndMsgSetButton, 203, TextValue("btn_agree"));
+      SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, TextValue(""), ServiceType == 6 ? 53 : 58);
+      SendToWindow(kSayDialogWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
       return;
     }
     case kLoginStateConnections:
@@ -360,16 +368,16 @@ void CLoginMode::EnterSubState(int state) {
     case kLoginStateServerChoice:
       ReplayLink().SetState(ReplayState::kIdle);
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(kSelectServerWnd);
+      MakeWindow(kSelectServerWnd);
       FillServerListWindow();
-      if (serverCount == 0) windows.SendToWindow(kSelectServerWnd, kWndMsgListShown);
+      if (serverCount == 0) SendToWindow(kSelectServerWnd, kWndMsgListShown);
       return;
     case kLoginStateCharSelect:
       EnterCharSelect();
       return;
     case kLoginStateMakeChar:
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(kMakeCharWnd);
+      MakeWindow(kMakeCharWnd);
       return;
     case kLoginStateSendSelect:
       ShowWallpaper(DefaultLoginPicture());
@@ -395,7 +403,7 @@ void CLoginMode::EnterSubState(int state) {
         return;
       }
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(kSelectServerWnd);
+      MakeWindow(kSelectServerWnd);
       FillConnectionListWindow(kLoginMsgChooseSubConnection, subAccountList);
       return;
     case kLoginStateReplayOpen:
@@ -428,8 +436,8 @@ void CLoginMode::EnterSubState(int state) {
         SetTextDrawFlags(ClientInfo().balloonExtraLine, ClientInfo().balloonBold);
       ReplayLink().BindStream();
       ShowWallpaper(kNoticePicture0);
-      windows.MakeWindow(kNoticeConfirmWnd);
-      windows.SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgReplayChoose, TextValue(""));
+      MakeWindow(kNoticeConfirmWnd);
+      SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgReplayChoose, TextValue(""));
       return;
     case kLoginStateMapStates:
       EnterMapStates();
@@ -448,7 +456,7 @@ void CLoginMode::EnterConnectionList() {
     return;
   }
   ShowWallpaper(DefaultLoginPicture());
-  WindowMgrLink().MakeWindow(kSelectServerWnd);
+  MakeWindow(kSelectServerWnd);
   FillConnectionListWindow(kLoginMsgChooseConnection, accountList);
 }
 
@@ -463,8 +471,8 @@ void CLoginMode::EnterLogin() {
     }
     return;
   }
-  WindowMgrLink().MakeWindow(kLoginWnd);
-  if (!ClientInfo().hideAccountList) WindowMgrLink().SendToWindow(kLoginWnd, kWndMsgShowExtraButton);
+  MakeWindow(kLoginWnd);
+  if (!ClientInfo().hideAccountList) SendToWindow(kLoginWnd, kWndMsgShowExtraButton);
 }
 
 void CLoginMode::EnterAccountServer() {
@@ -500,9 +508,8 @@ void CLoginMode::EnterCharSelect() {
   g_clientState.ResetCharacterValues();
   LoginNeighbours().ResetMailbox();
   ShowWallpaper(DefaultLoginPicture());
-  IWindowMgrLink& windows = WindowMgrLink();
-  windows.MakeWindow(kSelectCharWnd);
-  windows.DeleteWindow(kReplayRECControlWnd);
+  MakeWindow(kSelectCharWnd);
+  DeleteWindow(kReplayRECControlWnd);
   keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
   OpenSecondPasswordWindow();
 }
@@ -521,32 +528,29 @@ void CLoginMode::EnterMapServer() {
 }
 
 void CLoginMode::EnterMapStates() {
-  IWindowMgrLink& windows = WindowMgrLink();
   const int id = kSelectServerWnd;
-  windows.MakeWindow(id);
-  windows.SendToWindow(id, kWndMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
+  MakeWindow(id);
+  SendToWindow(id, kWndMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
   for (const MapStateEntry& entry : mapStates) {
     std::string name = entry.mapName.substr(0, 16);
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos) name = name.substr(0, dot) + ".rsw";
     name = name.substr(0, 16);
-    windows.AddListLine(id, g_clientState.GetMapDisplayName(name.c_str()), std::string());
+    AddListLine(id, g_clientState.GetMapDisplayName(name.c_str()), std::string());
   }
-  windows.SendToWindow(id, kWndMsgListFilled);
+  SendToWindow(id, kWndMsgListFilled);
 }
 
 void CLoginMode::EnterReplayChoice() {
   wallpaperName = DefaultLoginPicture();
-  WindowMgrLink().SetWallpaper(wallpaperName);
-  IWindowMgrLink& windows = WindowMgrLink();
-  windows.MakeWindow(kSelectReplayDataWnd);
+  SetWallpaper(wallpaperName);
+  MakeWindow(kSelectReplayDataWnd);
   // The manager's file list, scanned again.
   IReplayLink& replay = ReplayLink();
   replay.ScanReplayFolder();
   for (int i = 0; i < replay.GetFileCount(); ++i)
-    if (const char* file = replay.GetFileName(i))
-      windows.AddListLine(kSelectReplayDataWnd, file, std::string());
-  windows.SendToWindow(kSelectReplayDataWnd, kWndMsgListFilled);
+    if (const char* file = replay.GetFileName(i)) AddListLine(kSelectReplayDataWnd, file, std::string());
+  SendToWindow(kSelectReplayDataWnd, kWndMsgListFilled);
   replay.SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
 }
 

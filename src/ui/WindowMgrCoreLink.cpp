@@ -8,12 +8,10 @@
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 #include "ui/UIComboBoxDefWnd.h"
-#include "ui/UIListBox.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiControlSupport.h"
-#include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 
 namespace {
@@ -36,15 +34,6 @@ UIWindowMgr* Mgr() {
 
 UIWindow* Find(int windowId) {
   return Mgr() ? Mgr()->GetWindow(windowId) : nullptr;
-}
-
-// The first list box among a window's children (depth first), or null.
-UIListBox* FindList(UIWindow* window) {
-  if (!window) return nullptr;
-  if (auto* list = dynamic_cast<UIListBox*>(window)) return list;
-  for (UIWindow* child : window->Children())
-    if (UIListBox* list = FindList(child)) return list;
-  return nullptr;
 }
 
 constexpr int kBalloonSide = 8;
@@ -84,10 +73,6 @@ int CWindowMgrCoreLink::RunModalMessageBox(const char* text, int kind, const cha
   return mgr->RunModalMessageBox(text, kind, false, false, 0, title, kBoxWidth, kBoxHeight, 0);
 }
 
-bool CWindowMgrCoreLink::IsModalBoxOpen() {
-  return Mgr() && Mgr()->IsModalRunning();
-}
-
 void CWindowMgrCoreLink::SetPendingChatText(const char* text) {
   if (UIWindowMgr* mgr = Mgr()) mgr->SetPendingChatText(text);
 }
@@ -108,18 +93,10 @@ void CWindowMgrCoreLink::RefreshAllWindows() {
   if (UIWindowMgr* mgr = Mgr()) mgr->RefreshAllWindows();
 }
 
-void CWindowMgrCoreLink::DestroyAllWindows() {
-  if (UIWindowMgr* mgr = Mgr()) mgr->DestroyAllWindows();
-}
-
 void CWindowMgrCoreLink::DrawBitmap(const char* name, int x, int y) {
   UIWindowMgr* mgr = Mgr();
   if (!mgr || !name) return;
   mgr->DrawBitmapAt(x, y, dynamic_cast<const CBitmapRes*>(GetResourceCache().GetRes(name)));
-}
-
-void CWindowMgrCoreLink::SetWallpaper(const std::string& fileName) {
-  if (UIWindowMgr* mgr = Mgr()) mgr->SetWallpaper(fileName.empty() ? nullptr : LoadUiBitmap(fileName));
 }
 
 void CWindowMgrCoreLink::RecenterWallpaper() {
@@ -131,14 +108,6 @@ void CWindowMgrCoreLink::RenderWindows() {
 }
 
 // ---- Windows by id ----
-
-bool CWindowMgrCoreLink::MakeWindow(int windowId) {
-  return Mgr() && Mgr()->MakeWindow(windowId) != nullptr;
-}
-
-void CWindowMgrCoreLink::DeleteWindow(int windowId) {
-  if (UIWindowMgr* mgr = Mgr()) mgr->DeleteWindow(windowId);
-}
 
 bool CWindowMgrCoreLink::IsWindowOpen(int windowId) {
   return Find(windowId) != nullptr;
@@ -152,22 +121,6 @@ std::int64_t CWindowMgrCoreLink::SendToWindow(int windowId, int message, std::in
 
 void CWindowMgrCoreLink::RedrawWindow(int windowId) {
   if (UIWindow* window = Find(windowId)) window->Invalidate();
-}
-
-void CWindowMgrCoreLink::MoveWindow(int windowId, int x, int y) {
-  if (UIWindow* window = Find(windowId)) window->Move(x, y);
-}
-
-bool CWindowMgrCoreLink::GetWindowSize(int windowId, int& width, int& height) {
-  UIWindow* window = Find(windowId);
-  if (!window) return false;
-  width = window->Width();
-  height = window->Height();
-  return true;
-}
-
-void CWindowMgrCoreLink::AddListLine(int windowId, const std::string& text, const std::string&) {
-  if (UIListBox* list = FindList(Find(windowId))) list->AddItem(text.c_str());
 }
 
 void CWindowMgrCoreLink::ShowLoadingPercent(int percent) {

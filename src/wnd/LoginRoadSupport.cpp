@@ -65,7 +65,7 @@ void StartReplayChoice(UIWindow* window) {
   IReplayLink& replay = ReplayLink();
   replay.BindStream();
   replay.SetAccount(g_clientState.m_accountId, g_clientState.GetCharSex());
-  SendToMode(kModeReplayChoose);
+  SendToMode(kLoginMsgReplayChoose);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(window);
 }
 

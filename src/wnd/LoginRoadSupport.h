@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/LoginModeMessages.h"
+#include "core/Mode.h"
 #include "core/TextTemplate.h"
 #include "wnd/GameWindowSupport.h"
 
@@ -23,19 +25,6 @@ enum : int {
   kTextRegisterQuestion = 662,
   kTextReplayTip = 3074,
   kTextCaption = 3574,
-};
-
-// Login-mode and game-mode messages the windows send.
-enum : int {
-  kModeQuit = 2,
-  kModeConnect = 10000,
-  kModeListCancel = 10006,
-  kModePassword = 10007,
-  kModeAccount = 10008,
-  kModeBackToAccountList = 10018,
-  kModeReplayBack = 10025,
-  kModeReplayChoose = 10026,
-  kModeReplayPlay = 10027,
 };
 
 // The login mode's sub-state of the zone choice before a replay.

@@ -163,11 +163,11 @@ void UILoginWnd::OnConnect() {
     RunBox(kTextShortLogin, kBoxKindOk, true);
     return;
   }
-  SendToMode(kModePassword, reinterpret_cast<std::intptr_t>(m_passwordEdit->GetText().c_str()));
+  SendToMode(kLoginMsgPassword, reinterpret_cast<std::intptr_t>(m_passwordEdit->GetText().c_str()));
   // The mode keeps its own copy: the typed password goes at once.
   m_passwordEdit->Wipe();
-  SendToMode(kModeAccount, reinterpret_cast<std::intptr_t>(m_accountEdit->GetText().c_str()));
-  SendToMode(kModeConnect);
+  SendToMode(kLoginMsgAccount, reinterpret_cast<std::intptr_t>(m_accountEdit->GetText().c_str()));
+  SendToMode(kLoginMsgConnect);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
   SaveAccount();
 }
@@ -175,7 +175,7 @@ void UILoginWnd::OnConnect() {
 void UILoginWnd::OnExit() {
   SaveAccount();
   if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
-  SendToMode(kModeQuit);
+  SendToMode(kModeMsgQuit);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
 }
 
@@ -206,7 +206,7 @@ std::int64_t UILoginWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
       OnConnect();
       break;
     case kIdCancel:
-      SendToMode(kModeBackToAccountList);
+      SendToMode(kLoginMsgNoticeClosed);
       break;
     case kIdSaveCheck:
       m_saveAccount = v2 ? 1 : 0;

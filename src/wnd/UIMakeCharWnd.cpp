@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/LoginModeMessages.h"
 #include "core/MsgStringTable.h"
 #include "core/WindowMessages.h"
 #include "render/DC.h"
@@ -64,8 +65,8 @@ UIMakeCharWnd::UIMakeCharWnd() {
   m_entry.SetSlot(state.m_selectedSlot);
   m_sex = static_cast<std::uint8_t>(state.m_accountSex);
   m_entry.SetSex(m_sex);
-  const auto* given =
-      reinterpret_cast<const std::int32_t*>(static_cast<std::intptr_t>(SendToMode(kModeGetDefaults)));
+  const auto* given = reinterpret_cast<const std::int32_t*>(
+      static_cast<std::intptr_t>(SendToMode(kLoginMsgGetMakeCharValues)));
   const std::int32_t* values = given ? given : kDefaultValues;
   for (int i = 0; i < 6; ++i) m_entry.SetStat(i, values[i]);
   int style = values[7];
@@ -179,7 +180,7 @@ std::int64_t UIMakeCharWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
           return 0;
         case kIdCancel:
           if (Mgr()) Mgr()->PostDestroyWindow(this);
-          SendToMode(kModeBackToSelect);
+          SendToMode(kLoginButtonCharSelect);
           return 0;
         case kIdSex:
           OnSexButton(sender);
@@ -290,15 +291,16 @@ void UIMakeCharWnd::CheckNameAndRequest() {
     }
   }
   if (request) {
-    SendToMode(kModeCreate);
+    SendToMode(kLoginMsgMakeChar);
     if (Mgr()) Mgr()->PostDestroyWindow(this);
   }
-  SendToMode(kModeName, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(name.c_str())));
+  SendToMode(kLoginMsgSetMakeCharText,
+             static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(name.c_str())));
   std::int32_t values[8];
   for (int i = 0; i < 6; ++i) values[i] = m_entry.Stat(i);
   values[6] = m_entry.HairColor();
   values[7] = m_entry.HairStyle();
-  SendToMode(kModeSetDefaults, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(values)));
+  SendToMode(kLoginMsgSetMakeCharValues, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(values)));
 }
 
 void UIMakeCharWnd::Register() {

@@ -20,13 +20,6 @@ class UIMakeCharWnd : public UIFrameWnd {
   static constexpr int kMaxStyle = 22;
   static constexpr int kMaxColor = 8;
   enum : int { kIdSex = 200, kIdRotateRight = 211, kIdRotateLeft = 212 };
-  enum : int {
-    kModeBackToSelect = 10004,
-    kModeCreate = 10005,
-    kModeName = 10015,
-    kModeGetDefaults = 10016,
-    kModeSetDefaults = 10017,
-  };
 
   UIMakeCharWnd();
 

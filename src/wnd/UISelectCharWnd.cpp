@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "core/LoginModeMessages.h"
+#include "core/Mode.h"
 #include "core/Mouse.h"
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
@@ -115,8 +117,8 @@ UISelectCharWnd::~UISelectCharWnd() = default;
 
 CharacterListEntry* UISelectCharWnd::Entry(int slot) {
   if (slot < 0) return nullptr;
-  auto* entry =
-      reinterpret_cast<CharacterListEntry*>(static_cast<std::intptr_t>(SendToMode(kModeFindCharacter, slot)));
+  auto* entry = reinterpret_cast<CharacterListEntry*>(
+      static_cast<std::intptr_t>(SendToMode(kLoginMsgFindCharacter, slot)));
   // A record with character id 0 ends the list: it holds no character.
   return entry && entry->CharId() != 0 ? entry : nullptr;
 }
@@ -226,7 +228,7 @@ void UISelectCharWnd::OnCreate(int width, int height) {
     if (CClientState::IsJobOfOtherSex(entry->Job(), entry->Sex())) {
       const std::string text = FormatDataTemplate(GetMessageText(kTextWrongSex), "dd", {i, kWrongSexCode});
       RunBox(text.c_str(), kBoxKindOk, false);
-      SendToMode(kModeQuit);
+      SendToMode(kModeMsgQuit);
       break;
     }
     m_charIds[i] = entry->CharId();
@@ -392,7 +394,7 @@ std::int64_t UISelectCharWnd::SendMsg(UIWindow* sender, int message, std::int64_
         Mgr()->MakeWindow(kMakeCharWnd);
       return 0;
     case kIdCancel:
-      SendToMode(kModeBackToLogin);
+      SendToMode(kLoginMsgDisconnect);
       return 0;
     case kIdDelete:
       OnDelete();
@@ -537,7 +539,7 @@ void UISelectCharWnd::OnEnter() {
     return;
   }
   PlayButtonSound();
-  SendToMode(kModeEnter);
+  SendToMode(kLoginButtonSelect);
 }
 
 void UISelectCharWnd::OnDelete() {
@@ -555,7 +557,7 @@ void UISelectCharWnd::OnDelete() {
   if (RunBox(kTextDeleteQuestion, kBoxKindYesNo, false) != kIdYes) return;
   m_busy = 1;
   if (Mgr() && Mgr()->MakeEmailAddressWnd() == kIdOk) {
-    SendToMode(kModeDelete);
+    SendToMode(kLoginButtonDelete);
     Mgr()->PostDestroyWindow(this);
   }
   m_busy = 0;

@@ -33,14 +33,6 @@ class UISelectCharWnd : public UIFrameWnd {
     kIdPressSlot0 = 419,
   };
   enum : int { kMsgPrevSlot = 20, kMsgNextSlot = 21, kMsgDelete = 33 };
-  // Mode messages.
-  enum : int {
-    kModeFindCharacter = 8,
-    kModeQuit = 2,
-    kModeEnter = 10002,
-    kModeDelete = 10010,
-    kModeBackToLogin = 10011,
-  };
   // Packets sent to the character server.
   enum : int {
     kPacketReserveDelete = 0x0827,

@@ -113,7 +113,7 @@ void UISelectReplayDataWnd::OnPlay() {
   }
   if (replay.GetHeader().serverType == ServerType || ServerType == kLocalServerType) {
     // The file stays open for the playback.
-    SendToMode(kModeReplayPlay);
+    SendToMode(kLoginMsgReplayPlay);
     PostDestroy(this);
     PlayButtonSound();
     return;
@@ -125,12 +125,12 @@ void UISelectReplayDataWnd::OnPlay() {
 void UISelectReplayDataWnd::OnBackToLogin() {
   ReplayLink().SetState(ReplayState::kIdle);
   PostDestroy(this);
-  SendToMode(kModeReplayBack);
+  SendToMode(kLoginMsgReplayRecord);
 }
 
 void UISelectReplayDataWnd::OnQuit() {
   if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
-  SendToMode(kModeQuit);
+  SendToMode(kModeMsgQuit);
   PostDestroy(this);
 }
 

@@ -68,6 +68,19 @@ void UISelectServerWnd::SaveIndex(const std::string& valueName) {
   plat::RegSetDword(kLm, ProgramKey(), valueName, static_cast<std::uint32_t>(m_savedIndex));
 }
 
+void UISelectServerWnd::AddLine(const std::string& text, const std::string& tooltip) {
+  if (!m_list) return;
+  m_list->AddItem(text.c_str());
+  m_tooltips.resize(static_cast<std::size_t>(m_list->GetCount() - 1));
+  m_tooltips.push_back(tooltip);
+}
+
+const std::string& UISelectServerWnd::LineTooltip(int index) const {
+  static const std::string kNone;
+  if (index < 0 || static_cast<std::size_t>(index) >= m_tooltips.size()) return kNone;
+  return m_tooltips[static_cast<std::size_t>(index)];
+}
+
 void UISelectServerWnd::OnOk() {
   if (!m_list || m_list->GetSelected() < 0) return;
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
@@ -78,7 +91,7 @@ void UISelectServerWnd::OnOk() {
 
 void UISelectServerWnd::OnExit() {
   if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
-  SendToMode(kModeQuit);
+  SendToMode(kModeMsgQuit);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
 }
 
@@ -109,7 +122,7 @@ std::int64_t UISelectServerWnd::SendMsg(UIWindow* sender, int message, std::int6
           return 0;
         case kIdCancel:
           if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
-          SendToMode(kModeListCancel);
+          SendToMode(kLoginMsgListCancel);
           return 0;
         case kIdExit:
           OnExit();

@@ -5,6 +5,7 @@
 // the result message with the chosen line's index. 280 x 200.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/UIFrameWnd.h"
 
@@ -25,6 +26,12 @@ class UISelectServerWnd : public UIFrameWnd {
   // The selected line's index, remembered in the registry value of that name.
   void SaveIndex(const std::string& valueName);
 
+  // One line of the list with the tooltip the login mode gives it ("" for none; an account server's
+  // balloon text).
+  void AddLine(const std::string& text, const std::string& tooltip);
+  // The tooltip of a line ("" outside the list).
+  const std::string& LineTooltip(int index) const;
+
   UIServerListBox* List() const { return m_list; }
   UIBitmapButton* ExitButton() const { return m_exitButton; }
   std::int32_t SavedIndex() const { return m_savedIndex; }
@@ -39,6 +46,7 @@ class UISelectServerWnd : public UIFrameWnd {
   UIServerListBox* m_list = nullptr;
   UIBitmapButton* m_exitButton = nullptr;
   std::string m_registryValueName;
+  std::vector<std::string> m_tooltips;  // by line
   std::int32_t m_savedIndex = 0;
   std::int32_t m_resultMessage = 0;
 };

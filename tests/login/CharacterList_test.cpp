@@ -2,8 +2,11 @@
 // replies that change it, the character menu and the copy of the chosen character into the client
 // state.
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
 #include "core/Mouse.h"
 #include "core/Trace.h"
+#include "platform/api/Registry.h"
+#include "state/ClientStateCoreLink.h"
 #include "support/platform/FakeWallClock.h"
 #include "ui/UiState.h"
 
@@ -25,7 +28,7 @@ std::vector<int> Slots(const CLoginMode& mode) {
   return out;
 }
 
-TEST_F(LoginTest, WholeListAndItsSizeCheck) {
+TEST_F(LoginOnWindowsTest, WholeListAndItsSizeCheck) {
   std::vector<Bytes> two = {CharRecord(1, 0, "abc.gat"), CharRecord(2, 1, "abc")};
   Bytes list = WithRecords(0x006B, 7, two);
   ASSERT_EQ(list.size(), 7u + 2u * 145u);
@@ -33,7 +36,7 @@ TEST_F(LoginTest, WholeListAndItsSizeCheck) {
   Feed(list);
   EXPECT_EQ(mode.charCount, 2);
   EXPECT_EQ(g_clientState.m_charCount, 2);
-  EXPECT_TRUE(windows.Boxes().empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(mode.characters[0].MapName(), "abc.rsw");
   EXPECT_EQ(mode.characters[1].MapName(), "abc");
   EXPECT_EQ(mode.nextSubState, -1);  // the sub-state is not changed
@@ -43,13 +46,12 @@ TEST_F(LoginTest, WholeListAndItsSizeCheck) {
   EXPECT_EQ(mode.characters[1].CharId(), 0);  // nothing of the longer list stays behind
   Feed(WithRecords(0x006B, 7, two, 10));
   EXPECT_EQ(mode.charCount, 2);
-  EXPECT_EQ(
-      windows.Boxes(),
-      (std::vector<std::string>{"CHARACTER_INFO size error!! character num : 1  CHARACTER_INFO size : 145",
-                                "CHARACTER_INFO size error!! character num : 2  CHARACTER_INFO size : 145"}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                         "CHARACTER_INFO size error!! character num : 1  CHARACTER_INFO size : 145",
+                         "CHARACTER_INFO size error!! character num : 2  CHARACTER_INFO size : 145"}));
 }
 
-TEST_F(LoginTest, ListsKeepAtMost68Records) {
+TEST_F(LoginOnWindowsTest, ListsKeepAtMost68Records) {
   std::vector<Bytes> eighty;
   for (int i = 0; i < 80; ++i) eighty.push_back(CharRecord(1000 + i, i, "abc.gat"));
   std::vector<std::string> traces;
@@ -80,7 +82,7 @@ Bytes Page(const std::vector<Bytes>& records) {
   return WithRecords(0x099D, 4, records);
 }
 
-TEST_F(LoginTest, PagedLists) {
+TEST_F(LoginOnWindowsTest, PagedLists) {
   plat::ScopedFakeWallClock wall;
   wall.SetSeconds(1700000000);
   Bytes slots = login_packets::Variable(0x082D, 29);
@@ -120,19 +122,19 @@ TEST_F(LoginTest, PagedLists) {
   EXPECT_EQ(s.m_usableSlotLimit, 13);
 }
 
-TEST_F(LoginTest, PageBeyond68OrOfABadSizeChangesNothing) {
+TEST_F(LoginOnWindowsTest, PageBeyond68OrOfABadSizeChangesNothing) {
   Feed(login_packets::Variable(0x082D, 29));
   for (int p = 0; p < 22; ++p) Feed(Page(Records({3 * p, 3 * p + 1, 3 * p + 2}, 1 + 3 * p)));
   EXPECT_EQ(mode.pagedCount, 66);
   mode.nextSubState = -1;
   Feed(Page(Records({70, 71, 72}, 500)));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"CHARACTER_INFO Cnt Over 69 / 68"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"CHARACTER_INFO Cnt Over 69 / 68"});
   EXPECT_EQ(mode.pagedCount, 66);
   EXPECT_EQ(mode.characters[66].CharId(), 0);
   EXPECT_EQ(mode.nextSubState, -1);
 
   Feed(WithRecords(0x099D, 4, Records({1}), 3));
-  EXPECT_EQ(windows.Boxes().back(), "CHARACTER_INFO size error!! CHARACTER_INFO size : 145");
+  EXPECT_EQ(Boxes().back(), "CHARACTER_INFO size error!! CHARACTER_INFO size : 145");
   EXPECT_EQ(mode.pagedCount, 66);
 
   // Two more records end the list at 68.
@@ -143,7 +145,7 @@ TEST_F(LoginTest, PageBeyond68OrOfABadSizeChangesNothing) {
 
 // The count is unsigned on the wire: 0xFFFFFFFF (and any count past the 23 pages 68 records can need)
 // asks for the 23 pages, not for none.
-TEST_F(LoginTest, PageRequestsAreBounded) {
+TEST_F(LoginOnWindowsTest, PageRequestsAreBounded) {
   const std::pair<std::int32_t, std::size_t> rows[] = {{2, 2},   {0, 0},        {-5, 23}, {23, 23},
                                                        {24, 23}, {1000000, 23}, {-1, 23}, {2147483647, 23}};
   for (const auto& [count, sent] : rows) {
@@ -156,7 +158,7 @@ TEST_F(LoginTest, PageRequestsAreBounded) {
   }
 }
 
-TEST_F(LoginTest, CreationDeletionAndTheirRefusals) {
+TEST_F(LoginOnWindowsTest, CreationDeletionAndTheirRefusals) {
   Feed(WithRecords(0x0448, 4, Records({0, 2, 5})));
   Bytes created = login_packets::Fixed(0x006D, 147);
   const Bytes record = CharRecord(777, 7, "new.gat");
@@ -189,17 +191,17 @@ TEST_F(LoginTest, CreationDeletionAndTheirRefusals) {
               {0x0070, 1, 1, "M1356"}, {0x0070, 2, 1, "M1928"},  {0x0070, 9, 1, "M12"}};
   for (const Row& r : rows) {
     service.Set(r.service);
-    windows.events.clear();
+    mode_->boxes.clear();
     mode.nextSubState = -1;
     Bytes b = login_packets::Fixed(r.id, 3);
     b[2] = static_cast<std::uint8_t>(r.code);
     Feed(b);
-    EXPECT_EQ(windows.Boxes(), std::vector<std::string>{r.box}) << r.id << " " << r.code;
+    EXPECT_EQ(Boxes(), std::vector<std::string>{r.box}) << r.id << " " << r.code;
     EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
   }
 }
 
-TEST_F(LoginTest, DeletionReservationReplies) {
+TEST_F(LoginOnWindowsTest, DeletionReservationReplies) {
   plat::ScopedFakeWallClock wall;
   wall.SetSeconds(1000);
   Feed(WithRecords(0x0448, 4, Records({0, 1})));
@@ -223,16 +225,16 @@ TEST_F(LoginTest, DeletionReservationReplies) {
       {0x082C, 2, "M1817", -1}, {0x082C, 0, "M1816", -1},
   };
   for (const Row& r : rows) {
-    windows.events.clear();
+    mode_->boxes.clear();
     mode.nextSubState = -1;
     Feed(reply(r.id, 150001, r.code, 0));
     const std::vector<std::string> expected =
         r.box[0] ? std::vector<std::string>{r.box} : std::vector<std::string>{};
-    EXPECT_EQ(windows.Boxes(), expected) << r.id << " " << r.code;
+    EXPECT_EQ(Boxes(), expected) << r.id << " " << r.code;
     EXPECT_EQ(mode.nextSubState, r.pending) << r.id << " " << r.code;
   }
 
-  windows.events.clear();
+  mode_->boxes.clear();
   Feed(reply(0x0828, 150002, 1, 3600));
   EXPECT_EQ(mode.characters[1].DeleteDate(), 4600);
   EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
@@ -243,10 +245,10 @@ TEST_F(LoginTest, DeletionReservationReplies) {
   Feed(reply(0x082A, 0, 1, 0));  // the deletion waits: no box, no sub-state
   EXPECT_EQ(mode.deleteWaitFlag, 1);
   EXPECT_EQ(mode.nextSubState, -1);
-  EXPECT_TRUE(windows.Boxes().empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(LoginTest, RenameReplies) {
+TEST_F(LoginOnWindowsTest, RenameReplies) {
   Feed(WithRecords(0x0448, 4, Records({0, 1})));
   g_clientState.m_changedNameCharId = 150002;
   std::strcpy(g_clientState.m_changedName, "NewName");
@@ -266,7 +268,7 @@ TEST_F(LoginTest, RenameReplies) {
 
   // 0x028E: yes confirms with 0x028F, no presses 336; result 0 shows message 10.
   g_clientState.m_changedNameCharId = 150002;
-  windows.events.clear();
+  OpenOnly({kSelectCharWnd});
   Bytes check = login_packets::Fixed(0x028E, 4);
   check[2] = 1;
   Feed(check);
@@ -274,7 +276,7 @@ TEST_F(LoginTest, RenameReplies) {
   EXPECT_EQ(connection.Of(0x028F)[0][2] | (connection.Of(0x028F)[0][3] << 8), 150002 & 0xFFFF);
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M1213 NewName"});
   windows.events.clear();
-  windows.boxAnswers = {kIdNo};
+  mode_->answers = {kIdNo};
   Feed(check);
   EXPECT_EQ(windows.events, (std::vector<std::string>{"yesno M1213 NewName", "send 5 6 336"}));
   windows.events.clear();
@@ -307,15 +309,14 @@ TEST_F(LoginTest, RenameReplies) {
     EXPECT_EQ(windows.events, r.events) << r.id << " " << r.code;
   }
   // The second form closes the rename window when it is open.
-  windows.open.insert(kChangeNameWnd);
-  windows.events.clear();
+  OpenOnly({kChangeNameWnd});
   Bytes b = login_packets::Fixed(0x08FD, 6);
   b[2] = 6;
   Feed(b);
   EXPECT_EQ(windows.events, (std::vector<std::string>{"box M2023", "delete 128"}));
 }
 
-TEST_F(LoginTest, FindingRecordsAndTheHighestSlot) {
+TEST_F(LoginOnWindowsTest, FindingRecordsAndTheHighestSlot) {
   Feed(WithRecords(0x0448, 4, Records({4, 0, 9})));
   auto* found = reinterpret_cast<CharacterRecord*>(mode.SendMsg(kLoginMsgFindCharacter, 9));
   ASSERT_NE(found, nullptr);
@@ -329,7 +330,7 @@ TEST_F(LoginTest, FindingRecordsAndTheHighestSlot) {
   EXPECT_EQ(GetHighestSlot(mode.characters), -1);
 }
 
-TEST_F(LoginTest, ChosenCharacterGoesToTheClientState) {
+TEST_F(LoginOnWindowsTest, ChosenCharacterGoesToTheClientState) {
   Bytes r = CharRecord(150009, 2, "prt.gat", 0, "Chosen");
   auto put32 = [&r](std::size_t at, std::int32_t v) {
     login_packets::Put32(r, at, static_cast<std::uint32_t>(v));
@@ -365,11 +366,19 @@ TEST_F(LoginTest, ChosenCharacterGoesToTheClientState) {
   r[109] = 3;
   put32(132, 480);  // garment
   Feed(WithRecords(0x0448, 4, {CharRecord(1, 0), r}));
-  windows.events.clear();
+  // The shortcut names and skill use levels saved for the selected server come back.
+  CClientStateCoreLink stateLink(g_clientState);
+  SetClientStateLink(&stateLink);
+  g_clientState.m_selectedServerName = "Iris";
+  const std::string key = UIWindowMgr::ShortcutItemKey("Iris");
+  ASSERT_TRUE(plat::RegistryPort().CreateKey(plat::RegRoot::kLocalMachine, key));
+  ASSERT_TRUE(plat::RegSetString(plat::RegRoot::kLocalMachine, key, "SITEM003", "Red Potion"));
+  ASSERT_TRUE(plat::RegSetDword(plat::RegRoot::kLocalMachine, key, "S_SKILL_USE_LEVEL003", 7));
 
   mode.SendMsg(kLoginMsgCopyCharacter, 2);
   const CClientState& s = g_clientState;
-  EXPECT_EQ(windows.events, (std::vector<std::string>{"shortcuts", "skill levels"}));
+  EXPECT_EQ(s.m_shortcutNames[3], "Red Potion");
+  EXPECT_EQ(g_clientState.GetShortcutUseLevel(3), 7);
   EXPECT_EQ(s.m_selectedSlot, 2);
   EXPECT_EQ(s.m_charId, 150009);
   EXPECT_EQ(s.m_baseExp, 1001);
@@ -405,30 +414,36 @@ TEST_F(LoginTest, ChosenCharacterGoesToTheClientState) {
 
   // A slot that holds no character: only the slot and the saved shortcuts.
   g_clientState.m_charId = 0;
+  g_clientState.m_shortcutNames[3].clear();
   mode.SendMsg(kLoginMsgCopyCharacter, 6);
   EXPECT_EQ(s.m_selectedSlot, 6);
   EXPECT_EQ(s.m_charId, 0);
+  EXPECT_EQ(s.m_shortcutNames[3], "Red Potion");
+  SetClientStateLink(nullptr);
 }
 
-TEST_F(LoginTest, CharacterMenu) {
+TEST_F(LoginOnWindowsTest, CharacterMenu) {
   SetUiScreenSize(800, 600);
   g_mouse.SetX(790);
   g_mouse.SetY(10);
-  windows.sizes[kMenuWnd] = {60, 28};
+  windows.fitSizes[kMenuWnd] = {60, 28};
   EXPECT_FALSE(mode.OpenCharMenu(0, false));
   EXPECT_TRUE(mode.OpenCharMenu(45, false));
   EXPECT_TRUE(mode.OpenCharMenu(47, true));
   EXPECT_EQ(mode.menuKeys, (std::vector<std::int32_t>{45, 47}));
   EXPECT_EQ(windows.With("send 18"), (std::vector<std::string>{"send 18 31 M2163", "send 18 30 0",
                                                                "send 18 31 M2165", "send 18 30 0"}));
-  EXPECT_EQ(windows.With("move").back(), "move 18 740 11");
+  ASSERT_TRUE(IsOpen(kMenuWnd));
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd)->X(), 740);
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd)->Y(), 11);
   g_mouse.SetX(-20);
   g_mouse.SetY(-20);
   EXPECT_TRUE(mode.OpenCharMenu(46, false));
   EXPECT_EQ(mode.menuKeys, std::vector<std::int32_t>{46});
-  EXPECT_EQ(windows.With("move").back(), "move 18 1 1");
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd)->X(), 1);
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd)->Y(), 1);
 
-  windows.events.clear();
+  OpenOnly({kSelectCharWnd});
   mode.SendMsg(kLoginMsgMenuChoice, 0);
   mode.SendMsg(kLoginMsgMenuChoice, 5);  // no such entry
   EXPECT_EQ(windows.events, std::vector<std::string>{"send 5 6 418"});

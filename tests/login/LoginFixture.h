@@ -1,7 +1,7 @@
 #pragma once
-// The login mode over recording doubles: windows, a connection that records its requests, the message
-// table filled with "M<n>" (a few with the conversions their callers supply), service type 1 on server
-// type 0, and the login values of the client state and the login globals cleared.
+// What the login tests share: the message table filled with "M<n>" (a few with the conversions their
+// callers supply), and the login values of the client state and the login globals cleared. The fixture
+// that runs the login mode over the real window manager is LoginOnWindowsTest (LoginOnWindowsFixture.h).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -71,37 +71,21 @@ inline void ClearLoginState() {
   s.m_normalSlots = s.m_premiumSlots = s.m_billingSlots = s.m_usableSlotLimit = s.m_creatableSlotLimit = 0;
 }
 
-class LoginTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetClientInfo();
-    service.Set(1);
-    server.Set(0);
-    LoadTestMessages();
-    RawAccountIdWait = false;
-    FailedPasswordCount = 0;
-    CommandLineAccount = CommandLineAccountRecord();
-    ClearLoginState();
-  }
-  void TearDown() override {
-    RawAccountIdWait = false;
-    FailedPasswordCount = 0;
-    ResetMessageTable();
-    ResetClientInfo();
-  }
+// What every login test starts from (after the client information is reset and service type 1 on
+// server type 0 is set) and ends with.
+inline void StartLoginValues() {
+  LoadTestMessages();
+  RawAccountIdWait = false;
+  FailedPasswordCount = 0;
+  CommandLineAccount = CommandLineAccountRecord();
+  ClearLoginState();
+}
 
-  // Queues the bytes as received and runs one pass of the packet loop.
-  void Feed(const Bytes& bytes) {
-    connection.InjectReceived(bytes.data(), static_cast<int>(bytes.size()));
-    mode.ProcessPackets();
-  }
-
-  ScopedValue<int> service{ServiceType};
-  ScopedValue<int> server{ServerType};
-  ScopedValue<std::int32_t> running{g_modeController.running, 1};
-  RecordingLoginWindows windows;
-  RecordingConnection connection;
-  CLoginMode mode{&connection};
-};
+inline void EndLoginValues() {
+  RawAccountIdWait = false;
+  FailedPasswordCount = 0;
+  ResetMessageTable();
+  ResetClientInfo();
+}
 
 }  // namespace login_test

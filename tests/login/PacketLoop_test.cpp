@@ -1,6 +1,7 @@
 // The login mode's packet loop: the raw account id, unknown ids, replies read and dropped, the passes
 // that end at the map server's accept, a broken connection and replay playback.
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
 #include "login/LoginNeighbours.h"
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
@@ -9,7 +10,7 @@
 namespace login_test {
 namespace {
 
-TEST_F(LoginTest, RawAccountIdIsReadWholeThenPacketsAreFramed) {
+TEST_F(LoginOnWindowsTest, RawAccountIdIsReadWholeThenPacketsAreFramed) {
   RawAccountIdWait = true;
   connection.InjectReceived("\x01\x02", 2);
   mode.ProcessPackets();  // 2 of the 4 bytes: still waiting
@@ -21,15 +22,16 @@ TEST_F(LoginTest, RawAccountIdIsReadWholeThenPacketsAreFramed) {
   Feed(six);
   EXPECT_FALSE(RawAccountIdWait);
   EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 2);
-  EXPECT_TRUE(windows.events.empty());
+  EXPECT_TRUE(NothingShown());
+  mode_->answers = {kIdYes};
   mode.ProcessPackets();
-  EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M691"});
+  EXPECT_EQ(BoxEvents(), std::vector<std::string>{"yesno M691"});
   EXPECT_EQ(connection.Ids(), std::vector<int>{0x01BF});
 }
 
 // Every row of the packet table that names the login mode reaches one of its handlers, and no other id
 // does: a packet the loop does not know (a request, a row of the game mode only) empties the queues.
-TEST_F(LoginTest, EveryRowOfTheLoginModeHasItsHandler) {
+TEST_F(LoginOnWindowsTest, EveryRowOfTheLoginModeHasItsHandler) {
   int rows = 0;
   for (const PacketRow& row : PacketTable().Rows()) {
     const bool named = (row.owners & kOwnedByLogin) != 0;
@@ -40,52 +42,53 @@ TEST_F(LoginTest, EveryRowOfTheLoginModeHasItsHandler) {
   for (std::uint16_t id : {0x0064, 0x0066, 0x0102}) {
     Feed(login_packets::Concat(
         {login_packets::Fixed(id, PacketLengthMap().GetInfo(id).second), login_packets::Fixed(0x023D, 6)}));
-    EXPECT_TRUE(windows.Boxes().empty()) << std::hex << id;
+    EXPECT_TRUE(Boxes().empty()) << std::hex << id;
     EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 0) << std::hex << id;
   }
 }
 
-TEST_F(LoginTest, UnknownIdDropsEverythingReceived) {
+TEST_F(LoginOnWindowsTest, UnknownIdDropsEverythingReceived) {
   Bytes unknown = login_packets::Variable(0x7F7F, 8);
   Feed(login_packets::Concat({login_packets::Fixed(0x023D, 6), unknown, login_packets::Fixed(0x01BE, 2)}));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1020"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M1020"});
   EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 0);
   mode.ProcessPackets();
-  EXPECT_EQ(windows.Boxes().size(), 1u);
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
-TEST_F(LoginTest, RepliesReadAndDropped) {
+TEST_F(LoginOnWindowsTest, RepliesReadAndDropped) {
   const Bytes dropped =
       login_packets::Concat({login_packets::Variable(0x0069, 47), login_packets::Fixed(0x0187, 6),
                              login_packets::Fixed(0x0283, 6), login_packets::Variable(0x0A79, 67),
                              login_packets::Fixed(0x0AE0, 30), login_packets::Fixed(0x023D, 6)});
   Feed(dropped);
-  EXPECT_EQ(windows.events, std::vector<std::string>{"box M1020"});
+  EXPECT_EQ(BoxEvents(), std::vector<std::string>{"box M1020"});
+  EXPECT_TRUE(OpenWindows().empty());
   EXPECT_TRUE(connection.sent.empty());
   EXPECT_EQ(mode.nextSubState, -1);
 }
 
-TEST_F(LoginTest, HandOverPacketsAreDispatched) {
+TEST_F(LoginOnWindowsTest, HandOverPacketsAreDispatched) {
   // The map-server hand-over is dispatched, never taken as unknown: an empty map text is refused as
   // the map server's refusal is, and a map-state list with a state-0 record offers the choice.
   Bytes states = login_packets::Variable(0x0840, 24);
   login_packets::PutText(states, 8, "sample.gat");
   Feed(login_packets::Concat({login_packets::Fixed(0x0071, 28), login_packets::Fixed(0x0AC5, 156), states}));
-  EXPECT_EQ(windows.Boxes(), (std::vector<std::string>{"M9", "M9"}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"M9", "M9"}));
   EXPECT_TRUE(connection.sent.empty());
   EXPECT_EQ(mode.nextSubState, kLoginStateMapStates);
   ASSERT_EQ(mode.mapStates.size(), 1u);
   EXPECT_EQ(mode.mapStates[0].mapName, "sample.gat");
 }
 
-TEST_F(LoginTest, MapServerAcceptEndsThePass) {
+TEST_F(LoginOnWindowsTest, MapServerAcceptEndsThePass) {
   for (std::uint16_t id : {0x0073, 0x02EB}) {
-    windows.events.clear();
+    mode_->boxes.clear();
     const Bytes accept = login_packets::Fixed(id, id == 0x0073 ? 11 : 13);
     Feed(login_packets::Concat({login_packets::Fixed(0x023D, 6), accept, login_packets::Fixed(0x023D, 6)}));
-    EXPECT_EQ(windows.Boxes().size(), 1u) << id;
+    EXPECT_EQ(Boxes().size(), 1u) << id;
     mode.ProcessPackets();
-    EXPECT_EQ(windows.Boxes().size(), 2u) << id;
+    EXPECT_EQ(Boxes().size(), 2u) << id;
   }
 }
 
@@ -98,7 +101,7 @@ struct RecordingNeighbours : IGameModeLink {
   }
 };
 
-TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
+TEST_F(LoginOnWindowsTest, MapServerAcceptMarksTheMapEntry) {
   RecordingNeighbours neighbours;
   SetGameModeLink(&neighbours);
   for (std::uint16_t id : {0x0073, 0x02EB}) {
@@ -119,7 +122,7 @@ TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
   g_clientState.m_mapAcceptFlag = 0;
 }
 
-TEST_F(LoginTest, ShortRepliesHandedInAreDropped) {
+TEST_F(LoginOnWindowsTest, ShortRepliesHandedInAreDropped) {
   const Bytes cut = login_packets::Fixed(0x006D, 20);
   EXPECT_TRUE(mode.DispatchPacket(cut.data(), 20));
   const Bytes accept = login_packets::Fixed(0x0AC9, 30);
@@ -129,42 +132,35 @@ TEST_F(LoginTest, ShortRepliesHandedInAreDropped) {
   EXPECT_TRUE(mode.DispatchPacket(nullptr, 0));
 }
 
-TEST_F(LoginTest, BrokenConnectionGoesBackToTheLoginWindow) {
+TEST_F(LoginOnWindowsTest, BrokenConnectionGoesBackToTheLoginWindow) {
   connection.SetMaxPacketLength(64);
   Feed(login_packets::Variable(0x0448, 4 + 145));  // longer than the connection takes: it breaks
-  EXPECT_TRUE(windows.events.empty());
+  EXPECT_TRUE(NothingShown());
   RawAccountIdWait = true;
   mode.ProcessPackets();
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M2"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M2"});
   EXPECT_FALSE(RawAccountIdWait);
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
 }
 
-TEST_F(LoginTest, ReplayPlaybackReadsNothing) {
+TEST_F(LoginOnWindowsTest, ReplayPlaybackReadsNothing) {
   ScopedValue<bool> replay(ReplayPlayback, true);
   Feed(login_packets::Fixed(0x023D, 6));
-  EXPECT_TRUE(windows.events.empty());
+  EXPECT_TRUE(NothingShown());
   EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 6);
 }
 
 // A box runs the mode's frames, which read further packets: the reply that opened the box keeps its
-// own bytes.
-struct FramingWindows : RecordingLoginWindows {
-  CLoginMode* mode = nullptr;
-  int RunModalMessageBox(const char* text, int kind, const char* caption) override {
-    const int answer = RecordingLoginWindows::RunModalMessageBox(text, kind, caption);
-    if (mode) mode->ProcessPackets();
-    return answer;
-  }
-};
-
-TEST_F(LoginTest, BoxesThatRunFramesKeepTheirReply) {
-  FramingWindows framing;
-  framing.mode = &mode;
+// own bytes. The reply read during the box cannot open a box of its own while one runs (the manager
+// runs one at a time); had it been read after the box, its box would show.
+TEST_F(LoginOnWindowsTest, BoxesThatRunFramesKeepTheirReply) {
+  onBox = [this] { mode.ProcessPackets(); };
+  OpenOnly({kSelectCharWnd});
   Bytes check = login_packets::Fixed(0x028E, 4);
   check[2] = 0;  // box M10, then on OK the select window presses 336
   Feed(login_packets::Concat({check, login_packets::Fixed(0x023D, 6)}));
-  EXPECT_EQ(framing.events, (std::vector<std::string>{"box M10", "box M1020", "send 5 6 336"}));
+  EXPECT_EQ(windows.events, (std::vector<std::string>{"box M10", "send 5 6 336"}));
+  EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 0);
 }
 
 }  // namespace

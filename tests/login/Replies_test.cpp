@@ -1,6 +1,7 @@
 // The account and character servers' replies by their message tables: refusals and the failed-password
 // count, notices, the play time, and the small replies of the dispatch table.
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
 #include "core/MainWindow.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
@@ -31,7 +32,7 @@ struct RefusalRow {
   bool quits;
 };
 
-TEST_F(LoginTest, RefusalTable) {
+TEST_F(LoginOnWindowsTest, RefusalTable) {
   const RefusalRow rows[] = {
       {0, {"M6(0)"}, false},
       {2, {"M8(2)"}, false},
@@ -59,33 +60,33 @@ TEST_F(LoginTest, RefusalTable) {
   };
   for (const RefusalRow& r : rows) {
     SCOPED_TRACE(r.code);
-    windows.events.clear();
+    mode_->boxes.clear();
     g_modeController.running = 1;
     connection.disconnects = 0;
     mode.nextSubState = -1;
     RawAccountIdWait = false;
     Feed(Refusal(r.code, "why"));
-    EXPECT_EQ(windows.Boxes(), r.boxes);
+    EXPECT_EQ(Boxes(), r.boxes);
     EXPECT_EQ(g_modeController.running == 0, r.quits);
     EXPECT_EQ(connection.disconnects, r.code == 18 ? 0 : 1);
     EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
   }
-  EXPECT_EQ(windows.captions.back(), "M3574");
+  EXPECT_EQ(mode_->boxes.back().title, "M3574");
 }
 
-TEST_F(LoginTest, RefusalTextIsReadWithinItsField) {
+TEST_F(LoginOnWindowsTest, RefusalTextIsReadWithinItsField) {
   Bytes b = Refusal(6);
   for (int i = 3; i < 23; ++i) b[static_cast<std::size_t>(i)] = 'x';  // no terminator in the field
   Feed(b);
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M449 " + std::string(19, 'x') + "(6)"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M449 " + std::string(19, 'x') + "(6)"});
 
   // A text with conversions is a value, never the format.
-  windows.events.clear();
+  mode_->boxes.clear();
   Feed(Refusal(6, "%s%n%d"));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M449 %s%n%d(6)"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M449 %s%n%d(6)"});
 
   // The second form: a 32-bit code and a 20-byte text.
-  windows.events.clear();
+  mode_->boxes.clear();
   Bytes second = login_packets::Fixed(0x0B02, 26);
   login_packets::Put32(second, 2, 5300);
   Feed(second);
@@ -93,18 +94,17 @@ TEST_F(LoginTest, RefusalTextIsReadWithinItsField) {
   second[3] = 0;
   login_packets::PutText(second, 6, std::string(20, 'y'));
   Feed(second);
-  EXPECT_EQ(windows.Boxes(),
-            (std::vector<std::string>{"M3534(5300)", "M810 " + std::string(20, 'y') + "(101)"}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"M3534(5300)", "M810 " + std::string(20, 'y') + "(101)"}));
 }
 
-TEST_F(LoginTest, ThirdWrongPasswordInARowEndsTheProgramOnServiceType0) {
+TEST_F(LoginOnWindowsTest, ThirdWrongPasswordInARowEndsTheProgramOnServiceType0) {
   plat::ScopedRecordingShellPort shell;
   service.Set(0);
   Feed(Refusal(1));
   Feed(Refusal(1));
   EXPECT_EQ(g_modeController.running, 1);
   Feed(Refusal(1));
-  const std::vector<std::string> boxes = windows.Boxes();
+  const std::vector<std::string> boxes = Boxes();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0], "M267(1)");
   EXPECT_EQ(boxes[1], "M267(1)");
@@ -116,48 +116,50 @@ TEST_F(LoginTest, ThirdWrongPasswordInARowEndsTheProgramOnServiceType0) {
   Feed(login_packets::LoginAccept(0x0B07, 1, 2, 3, 0, {}));
   EXPECT_EQ(FailedPasswordCount, 0);
   service.Set(2);
-  windows.events.clear();
+  g_modeController.running = 1;  // a running program: a program that ends shows no more boxes
+  mode_->boxes.clear();
   for (int i = 0; i < 3; ++i) Feed(Refusal(1));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>(3, "M267(1)"));
+  EXPECT_EQ(Boxes(), std::vector<std::string>(3, "M267(1)"));
   EXPECT_EQ(FailedPasswordCount, 0);
 }
 
-TEST_F(LoginTest, ConnectRefusalsForwardTheirCode) {
+TEST_F(LoginOnWindowsTest, ConnectRefusalsForwardTheirCode) {
   Feed(Code(0x09A5, 7, 24));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M2929"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M2929"});
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
-  windows.events.clear();
+  mode_->boxes.clear();
   connection.disconnects = 0;
   Feed(Code(0x09A5, 7, 18));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1381(18)"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M1381(18)"});
   EXPECT_EQ(connection.disconnects, 0);
-  windows.events.clear();
+  mode_->boxes.clear();
   Feed(Code(0x09A5, 7, 2));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M8(2)"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M8(2)"});
 }
 
-TEST_F(LoginTest, DisconnectionNotices) {
+TEST_F(LoginOnWindowsTest, DisconnectionNotices) {
   const std::pair<int, const char*> rows[] = {{0, "M3(0)"},        {1, "M4(1)"},        {5, "M305(5)"},
                                               {14, "M578(14)"},    {15, "M3(15)"},      {18, "M678(18)"},
                                               {100, "M1123(100)"}, {105, "M1311(105)"}, {110, "M1589(110)"},
                                               {116, "M3635(116)"}, {200, "M3(200)"}};
   for (const auto& [code, box] : rows) {
-    windows.events.clear();
+    mode_->boxes.clear();
     mode.nextSubState = -1;
     Feed(Code(0x0081, 3, code));
-    EXPECT_EQ(windows.Boxes(), std::vector<std::string>{box}) << code;
+    EXPECT_EQ(Boxes(), std::vector<std::string>{box}) << code;
     EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
   }
-  windows.events.clear();
+  mode_->boxes.clear();
   Feed(Code(0x0081, 3, 107));
-  EXPECT_TRUE(windows.Boxes().empty());
+  EXPECT_TRUE(Boxes().empty());
 
   // Code 6 asks; yes ends the program and opens the registration page of the service.
   plat::ScopedRecordingShellPort shell;
-  windows.events.clear();
-  windows.boxAnswers = {kIdNo};
+  mode_->boxes.clear();
+  mode_->answers = {kIdNo};
   Feed(Code(0x0081, 3, 6));
-  EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M438"});
+  EXPECT_EQ(BoxEvents(), std::vector<std::string>{"yesno M438"});
+  EXPECT_TRUE(OpenWindows().empty());
   EXPECT_EQ(g_modeController.running, 1);
   ClientInfo().registrationWeb = "https://register.example/";
   service.Set(1);
@@ -166,29 +168,30 @@ TEST_F(LoginTest, DisconnectionNotices) {
   EXPECT_EQ(shell.opened, std::vector<std::string>{"https://register.example/"});
 }
 
-TEST_F(LoginTest, CharacterServerRefusals) {
+TEST_F(LoginOnWindowsTest, CharacterServerRefusals) {
   const std::pair<int, const char*> rows[] = {
       {1, "M208"}, {111, "M1865"}, {118, "M3818"}, {119, "M2929"}, {3, "M9"}};
   for (const auto& [code, box] : rows) {
-    windows.events.clear();
+    mode_->boxes.clear();
     mode.nextSubState = -1;
     RawAccountIdWait = true;
     const Bytes b = Code(0x006C, 3, code);
     mode.DispatchPacket(b.data(), 3);
-    EXPECT_EQ(windows.Boxes(), std::vector<std::string>{box}) << code;
+    EXPECT_EQ(Boxes(), std::vector<std::string>{box}) << code;
     const bool staysWithServers = code == 118 || code == 119;
     EXPECT_EQ(mode.nextSubState, staysWithServers ? kLoginStateServerChoice : kLoginStateLogin) << code;
     EXPECT_EQ(RawAccountIdWait, staysWithServers) << code;
   }
   RawAccountIdWait = false;
-  windows.events.clear();
+  mode_->boxes.clear();
   Feed(Code(0x006C, 3, 241));
-  EXPECT_EQ(windows.events.size(), 1u);
-  EXPECT_EQ(windows.events[0].compare(0, 6, "yesno "), 0);
+  ASSERT_EQ(BoxEvents().size(), 1u);
+  EXPECT_EQ(BoxEvents()[0].compare(0, 6, "yesno "), 0);
+  EXPECT_TRUE(OpenWindows().empty());
   EXPECT_EQ(g_modeController.running, 0);
 }
 
-TEST_F(LoginTest, PlayTime) {
+TEST_F(LoginOnWindowsTest, PlayTime) {
   plat::ScopedFakeClock clock(5000);
   struct Row {
     std::int32_t first, second;
@@ -203,19 +206,19 @@ TEST_F(LoginTest, PlayTime) {
       {0, 0, "\n"},
   };
   for (const Row& r : rows) {
-    windows.events.clear();
+    mode_->boxes.clear();
     Bytes b = login_packets::Fixed(0x01B5, 18);
     login_packets::Put32(b, 2, static_cast<std::uint32_t>(r.first));
     login_packets::Put32(b, 6, static_cast<std::uint32_t>(r.second));
     Feed(b);
-    EXPECT_EQ(windows.Boxes(), std::vector<std::string>{r.text}) << r.first << " " << r.second;
+    EXPECT_EQ(Boxes(), std::vector<std::string>{r.text}) << r.first << " " << r.second;
   }
   EXPECT_EQ(mode.stateEnteredAt, 95000u);
 }
 
 // The play-time notice gives the account server 90 s more: the wait it starts lies ahead of the clock,
 // and the time-out (a signed difference) waits for it instead of wrapping round to one long over.
-TEST_F(LoginTest, APlayTimeNoticeBeforeTheAcceptLeavesTheLoginWaiting) {
+TEST_F(LoginOnWindowsTest, APlayTimeNoticeBeforeTheAcceptLeavesTheLoginWaiting) {
   plat::ScopedFakeClock clock(5000);
   mode.subState = kLoginStateAccountServer;
   mode.stateEnteredAt = 5000;
@@ -224,7 +227,7 @@ TEST_F(LoginTest, APlayTimeNoticeBeforeTheAcceptLeavesTheLoginWaiting) {
   login_packets::Put32(b, 2, 100);
   Feed(b);
   ASSERT_EQ(mode.stateEnteredAt, 95000u);
-  windows.events.clear();
+  mode_->boxes.clear();
   const struct {
     std::uint32_t now;
     bool timedOut;
@@ -233,45 +236,46 @@ TEST_F(LoginTest, APlayTimeNoticeBeforeTheAcceptLeavesTheLoginWaiting) {
   for (const auto& step : steps) {
     clock.Set(step.now);
     mode.CheckTimeOuts();
-    EXPECT_EQ(!windows.Boxes().empty(), step.timedOut) << step.now;
+    EXPECT_EQ(!Boxes().empty(), step.timedOut) << step.now;
   }
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M1"});
 
   // The clock's wrap is no time-out either: a stamp just before it, the clock just after.
-  windows.events.clear();
+  mode_->boxes.clear();
   mode.stateEnteredAt = 0xFFFFFF00u;
   clock.Set(0x00000100u);
   mode.CheckTimeOuts();
-  EXPECT_TRUE(windows.Boxes().empty());
+  EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(LoginTest, SmallReplies) {
+TEST_F(LoginOnWindowsTest, SmallReplies) {
   // 0x0074: box 9, back to the login window.
   Feed(Code(0x0074, 3, 0));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M9"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M9"});
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
 
   // 0x01BE: yes answers with 0x01BF; no goes back to the login window.
-  windows.events.clear();
+  mode_->boxes.clear();
   mode.nextSubState = -1;
   Feed(login_packets::Fixed(0x01BE, 2));
-  EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M691"});
+  EXPECT_EQ(BoxEvents(), std::vector<std::string>{"yesno M691"});
+  EXPECT_TRUE(OpenWindows().empty());
   EXPECT_EQ(connection.Of(0x01BF).size(), 1u);
   EXPECT_EQ(mode.nextSubState, -1);
-  windows.boxAnswers = {kIdNo};
+  mode_->answers = {kIdNo};
   Feed(login_packets::Fixed(0x01BE, 2));
   EXPECT_EQ(connection.Of(0x01BF).size(), 1u);
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
 
   // 0x01F1: the packet's text, read within the packet.
-  windows.events.clear();
+  mode_->boxes.clear();
   Bytes text = login_packets::Variable(0x01F1, 9);
   login_packets::PutText(text, 4, "%s%sA");
   Feed(text);
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"%s%sA"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"%s%sA"});
 
   // 0x023D, 0x08D5 (only for 1), 0x02CA (back to the login window: the connection is closed).
-  windows.events.clear();
+  mode_->boxes.clear();
   Feed(login_packets::Fixed(0x023D, 6));
   Bytes notice = login_packets::Variable(0x08D5, 8);
   Feed(notice);
@@ -279,14 +283,14 @@ TEST_F(LoginTest, SmallReplies) {
   Feed(notice);
   Feed(Code(0x02CA, 3, 5));
   Feed(Code(0x02CA, 3, 9));
-  EXPECT_EQ(windows.Boxes(), (std::vector<std::string>{"M1020", "M2017", "M1364"}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"M1020", "M2017", "M1364"}));
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
 
   // 0x0ACA: "%s(%d)".
-  windows.events.clear();
+  mode_->boxes.clear();
   Feed(Code(0x0ACA, 3, 7));
   Feed(Code(0x0ACA, 3, 40));
-  EXPECT_EQ(windows.Boxes(), (std::vector<std::string>{"M3214(7)", "M3202(40)"}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"M3214(7)", "M3202(40)"}));
 
   // 0x01C7: the error box.
   plat::ScopedMessageBoxRecorder errors;
@@ -295,7 +299,7 @@ TEST_F(LoginTest, SmallReplies) {
   EXPECT_EQ(errors.shown[0].text, "No Packet Encryption !!!");
 }
 
-TEST_F(LoginTest, BlockedCharacterList) {
+TEST_F(LoginOnWindowsTest, BlockedCharacterList) {
   std::vector<Bytes> entries;
   for (int i = 0; i < 70; ++i) {
     Bytes e(24, 0);
@@ -312,7 +316,7 @@ TEST_F(LoginTest, BlockedCharacterList) {
   EXPECT_EQ(g_clientState.m_blockedChars[67].charId, 167);
 }
 
-TEST_F(LoginTest, SaltAnswersWithTheDigestLogin) {
+TEST_F(LoginOnWindowsTest, SaltAnswersWithTheDigestLogin) {
   std::strcpy(mode.account, "player01");
   std::strcpy(mode.password, "pw");
   Bytes salt = login_packets::Variable(0x01DC, 6);
@@ -322,7 +326,7 @@ TEST_F(LoginTest, SaltAnswersWithTheDigestLogin) {
   for (const auto& [serviceType, id] : rows) {
     service.Set(serviceType);
     connection.sent.clear();
-    windows.events.clear();
+    OpenOnly({kWaitWnd});
     Feed(salt);
     EXPECT_EQ(connection.Ids(), id ? std::vector<int>{id} : std::vector<int>{}) << serviceType;
     EXPECT_EQ(windows.events, std::vector<std::string>{"wait M122"});

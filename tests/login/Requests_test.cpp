@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
 #include "login/LoginRequests.h"
 #include "net/Aes.h"
 #include "net/Md5.h"
@@ -298,7 +299,7 @@ TEST(LoginRequests, InstallationIdIsRandomOncePerInstallationAndKept) {
 }
 
 // The choice rules through the mode: which form goes out for a service, and the wait window.
-TEST_F(LoginTest, LoginRequestChoice) {
+TEST_F(LoginOnWindowsTest, LoginRequestChoice) {
   plat::ScopedInjectingSockets sockets;  // the host name cannot be read: the fallback address
   std::strcpy(mode.account, "player01");
   std::strcpy(mode.password, "s3cret!");

@@ -1,6 +1,7 @@
 // The second password: the character server's and the account server's replies, the keypad window of
 // each state and the keypad's answer 0x023B.
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
 #include "net/PasswordBlock.h"
 
 namespace login_test {
@@ -21,18 +22,23 @@ Bytes Result(std::uint16_t id, int result, std::int32_t seed = 0x77) {
   return b;
 }
 
-TEST_F(LoginTest, ThreeWrongSecondPasswordsEndTheLogin) {
+TEST_F(LoginOnWindowsTest, ThreeWrongSecondPasswordsEndTheLogin) {
   Feed(PinLogin(1));
   EXPECT_EQ(g_clientState.m_secondPasswordState, 2);
   EXPECT_EQ(g_clientState.m_pinAccount, 2000001);
-  for (int i = 0; i < 3; ++i) Feed(PinLogin(8));
-  EXPECT_EQ(windows.Boxes(), (std::vector<std::string>{"M1892 2", "M1892 1", "M1907"}));
-  EXPECT_EQ(windows.With("delete"), std::vector<std::string>(3, "delete 199"));
+  std::vector<std::string> deletes;
+  for (int i = 0; i < 3; ++i) {
+    OpenOnly({kSecondPasswordInputWnd});
+    Feed(PinLogin(8));
+    for (const std::string& e : windows.With("delete")) deletes.push_back(e);
+  }
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"M1892 2", "M1892 1", "M1907"}));
+  EXPECT_EQ(deletes, std::vector<std::string>(3, "delete 199"));
   EXPECT_EQ(connection.disconnects, 1);
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
 }
 
-TEST_F(LoginTest, OnlyKind1ResetsTheFailureCount) {
+TEST_F(LoginOnWindowsTest, OnlyKind1ResetsTheFailureCount) {
   Feed(PinLogin(8));
   Feed(PinLogin(1));
   for (int kind : {2, 3, 4}) Feed(PinLogin(kind));
@@ -43,10 +49,11 @@ TEST_F(LoginTest, OnlyKind1ResetsTheFailureCount) {
   Feed(PinLogin(4));
   EXPECT_EQ(mode.pinFailures, 1);
   Feed(PinLogin(8));
-  EXPECT_EQ(windows.Boxes().back(), "M1892 1");
+  ASSERT_FALSE(Boxes().empty());
+  EXPECT_EQ(Boxes().back(), "M1892 1");
 }
 
-TEST_F(LoginTest, SecondPasswordStates) {
+TEST_F(LoginOnWindowsTest, SecondPasswordStates) {
   struct Row {
     int kind;
     int state;  // -1: unchanged
@@ -67,7 +74,7 @@ TEST_F(LoginTest, SecondPasswordStates) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.kind);
-    windows.events.clear();
+    OpenOnly({kSecondPasswordInputWnd});
     mode.nextSubState = -1;
     g_clientState.m_secondPasswordState = 42;
     Feed(PinLogin(r.kind, 1000 + r.kind));
@@ -78,7 +85,7 @@ TEST_F(LoginTest, SecondPasswordStates) {
   }
 }
 
-TEST_F(LoginTest, SecondPasswordResults) {
+TEST_F(LoginOnWindowsTest, SecondPasswordResults) {
   struct Row {
     std::uint16_t id;
     int result;
@@ -102,7 +109,7 @@ TEST_F(LoginTest, SecondPasswordResults) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.id) + " " + std::to_string(r.result));
-    windows.events.clear();
+    OpenOnly({kSecondPasswordInputWnd, kSecondPasswordEditWnd, kSelectCharWnd});
     mode.nextSubState = -1;
     g_clientState.m_pinSeed = 5;
     g_clientState.m_secondPasswordState = 2;
@@ -121,7 +128,7 @@ Bytes AccountPin(std::uint16_t id, int code, std::int32_t seed = 0x99) {
   return b;
 }
 
-TEST_F(LoginTest, AccountSecondPassword) {
+TEST_F(LoginOnWindowsTest, AccountSecondPassword) {
   CClientState& s = g_clientState;
   Feed(AccountPin(0x02AD, 1));
   EXPECT_EQ(s.m_accountPinPending, 3);  // 0x02AD set it, code 1 turns it into 3
@@ -134,20 +141,26 @@ TEST_F(LoginTest, AccountSecondPassword) {
   Feed(AccountPin(0x023E, 1));
   EXPECT_EQ(s.m_accountPinPending, 0);
 
+  // The window open before (so that its closing shows) or not (so that its opening shows).
   struct Row {
     int code;
+    bool openBefore;
     std::vector<std::string> events;
     int mode;
     int newMode;
   } rows[] = {
-      {0, {"make 115"}, 2, 1},
-      {2, {"delete 115", "box M1015", "make 115"}, 3, 0},
-      {3, {"box M1010", "make 115"}, 3, 0},
-      {4, {"box M7", "make 115"}, 9, 9},
-      {6, {}, 9, 9},
+      {0, false, {"make 115"}, 2, 1},
+      {2, true, {"delete 115", "box M1015", "make 115"}, 3, 0},
+      {3, false, {"box M1010", "make 115"}, 3, 0},
+      {4, false, {"box M7", "make 115"}, 9, 9},
+      {6, false, {}, 9, 9},
+      {6, true, {}, 9, 9},
   };
   for (const Row& r : rows) {
-    windows.events.clear();
+    if (r.openBefore)
+      OpenOnly({kStorePasswordInputWnd});
+    else
+      CloseAll({kStorePasswordInputWnd});
     s.m_accountPinMode = 9;
     s.m_pinNewMode = 9;
     Feed(AccountPin(0x023E, r.code));
@@ -157,7 +170,7 @@ TEST_F(LoginTest, AccountSecondPassword) {
   }
 
   // Code 5 with the pending flag: the login request is given up.
-  windows.events.clear();
+  CloseAll({kStorePasswordInputWnd});
   mode.nextSubState = -1;
   Feed(AccountPin(0x02AD, 5));
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M1009"});
@@ -165,7 +178,7 @@ TEST_F(LoginTest, AccountSecondPassword) {
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
 }
 
-TEST_F(LoginTest, KeypadAnswerSendsTheBlocks) {
+TEST_F(LoginOnWindowsTest, KeypadAnswerSendsTheBlocks) {
   ResetPasswordBlockKey();
   CClientState& s = g_clientState;
   s.m_accountPinPending = 3;
@@ -187,7 +200,7 @@ TEST_F(LoginTest, KeypadAnswerSendsTheBlocks) {
   EXPECT_EQ(std::memcmp(sent[1].data() + 4, block, 16), 0);
 }
 
-TEST_F(LoginTest, KeypadWindowOfEachState) {
+TEST_F(LoginOnWindowsTest, KeypadWindowOfEachState) {
   struct Row {
     int state;
     std::vector<std::string> events;
@@ -201,7 +214,7 @@ TEST_F(LoginTest, KeypadWindowOfEachState) {
       {5, {"make 200"}, 1},
   };
   for (const Row& r : rows) {
-    windows.events.clear();
+    CloseAll({kSecondPasswordInputWnd, kSecondPasswordEditWnd});
     g_clientState.m_secondPasswordState = r.state;
     g_clientState.m_pinNewMode = 9;
     mode.OpenSecondPasswordWindow();
@@ -210,21 +223,21 @@ TEST_F(LoginTest, KeypadWindowOfEachState) {
   }
 }
 
-TEST_F(LoginTest, LoginTimeOutMessage) {
+TEST_F(LoginOnWindowsTest, LoginTimeOutMessage) {
   // With the account keypad pending: no box, the flag is cleared.
   g_clientState.m_accountPinPending = 1;
   RawAccountIdWait = true;
   mode.SendMsg(kLoginMsgLoginTimeOut);
-  EXPECT_TRUE(windows.Boxes().empty());
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(g_clientState.m_accountPinPending, 0);
   EXPECT_FALSE(RawAccountIdWait);
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
 
   // Otherwise message 1 in a box; a box closed without an answer leaves everything as it was.
   mode.nextSubState = -1;
-  windows.boxAnswers = {kBoxClosed};
+  mode_->answers = {kBoxClosed};
   mode.SendMsg(kLoginMsgLoginTimeOut);
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M1"});
   EXPECT_EQ(mode.nextSubState, -1);
   mode.SendMsg(kLoginMsgLoginTimeOut);
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);

@@ -5,9 +5,17 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
+#include "core/SetupRegistry.h"
 #include "core/Trace.h"
+#include "platform/api/Registry.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ServerPopulation.h"
+#include "ui/Language.h"
+#include "ui/LanguageARB.h"
+#include "ui/UIBitmapButton.h"
+#include "ui/UIServerListBox.h"
+#include "wnd/UISelectServerWnd.h"
 
 namespace login_test {
 namespace {
@@ -23,7 +31,7 @@ std::vector<Bytes> Servers(int n) {
   return out;
 }
 
-TEST_F(LoginTest, AcceptsFillTheServerList) {
+TEST_F(LoginOnWindowsTest, AcceptsFillTheServerList) {
   struct Row {
     std::uint16_t id;
     int records;
@@ -51,7 +59,7 @@ TEST_F(LoginTest, AcceptsFillTheServerList) {
   EXPECT_EQ(mode.serverCount, 100);
 }
 
-TEST_F(LoginTest, AcceptStoresTheLoginValues) {
+TEST_F(LoginOnWindowsTest, AcceptStoresTheLoginValues) {
   FailedPasswordCount = 2;
   Bytes accept = LoginAccept(0x0AC9, 0x11111111, 2000001, 0x22222222, 11, Servers(1));
   login_packets::Put32(accept, 16, 0x04030201);
@@ -70,14 +78,14 @@ TEST_F(LoginTest, AcceptStoresTheLoginValues) {
   EXPECT_EQ(connection.disconnects, 1);
 }
 
-TEST_F(LoginTest, ServerChoice) {
+TEST_F(LoginOnWindowsTest, ServerChoice) {
   Feed(LoginAccept(0x0AC9, 1, 2, 3, 0,
                    {ServerRecordBytes(1, 2, 3, 4, 6121, "Alpha", 5, 0, 0, "play.example:7000"),
                     ServerRecordBytes(5, 6, 7, 8, 6122, "Closed", 5, 3)}));
   mode.nextSubState = -1;
 
   mode.SendMsg(kLoginMsgChooseServer, 1);  // state 3: stays in the server choice
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M764"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M764"});
   EXPECT_EQ(mode.nextSubState, kLoginStateServerChoice);
   EXPECT_EQ(g_clientState.m_charServerAddress.ip[0], '\0');
 
@@ -100,7 +108,7 @@ TEST_F(LoginTest, ServerChoice) {
   EXPECT_EQ(mode.nextSubState, kLoginStateCharServer);
 }
 
-TEST_F(LoginTest, ServerLinesMarkNewAndCrowdedServers) {
+TEST_F(LoginOnWindowsTest, ServerLinesMarkNewAndCrowdedServers) {
   struct Row {
     int service;
     int users;
@@ -122,12 +130,25 @@ TEST_F(LoginTest, ServerLinesMarkNewAndCrowdedServers) {
   record.Assign(ServerRecordBytes(1, 1, 1, 1, 1, "100%s%n", 0).data());
   EXPECT_EQ(CLoginMode::ServerLine(record), "100%s%n");
 
+  // The server window gets the answer message 10003 with the registry value NUMSERVER, one line per
+  // server, and the list-filled message that selects the line saved under that value; Enter answers it.
+  constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
+  ASSERT_TRUE(plat::RegistryPort().CreateKey(kLm, kProgramRegistryKey));
+  ASSERT_TRUE(plat::RegSetDword(kLm, kProgramRegistryKey, "NUMSERVER", 1));
+  auto* w = Make<UISelectServerWnd>(kSelectServerWnd);
+  ASSERT_NE(w, nullptr);
   mode.serverCount = 2;
   mode.servers[0].Assign(ServerRecordBytes(1, 1, 1, 1, 1, "One").data());
   mode.servers[1].Assign(ServerRecordBytes(1, 1, 1, 1, 1, "Two").data());
   mode.FillServerListWindow();
-  EXPECT_EQ(windows.events, (std::vector<std::string>{"send 2 80 10003 NUMSERVER", "line 2 One | ",
-                                                      "line 2 Two | ", "send 2 40 0"}));
+  ASSERT_EQ(w->List()->GetCount(), 2);
+  EXPECT_EQ(w->List()->GetItem(0), "One");
+  EXPECT_EQ(w->List()->GetItem(1), "Two");
+  EXPECT_EQ(w->List()->GetSelected(), 1);
+  Key(plat::kVkReturn);
+  ASSERT_EQ(mode_->messages.size(), 1u);
+  EXPECT_EQ(mode_->messages[0].id, kLoginMsgChooseServer);
+  EXPECT_EQ(mode_->messages[0].v1, 1);
 }
 
 // The fixture's message texts with one of them replaced.
@@ -149,7 +170,7 @@ void LoadMessagesWith(int number, const std::string& text) {
 
 // A line longer than 63 bytes is cut at a whole character: half of a double-byte character (code page
 // 949) would pair with whatever the list puts after it.
-TEST_F(LoginTest, ServerLinesAreCutAtAWholeCharacter) {
+TEST_F(LoginOnWindowsTest, ServerLinesAreCutAtAWholeCharacter) {
   ScopedValue<int> codePage(ServiceCodePage, 949);
   // Nine syllables, 18 bytes: the name field holds them whole.
   const std::string hangul = "\xB0\xA1\xB3\xAA\xB4\xD9\xB6\xF3\xB8\xB6\xB9\xD9\xBB\xE7\xBE\xC6\xC0\xDA";
@@ -187,7 +208,7 @@ void ReadClientInfo(bool hideAccountList) {
   InitClientInfoFromBytes("clientinfo.xml", xml, std::strlen(xml), true);
 }
 
-TEST_F(LoginTest, ConnectionListsFromTheClientInformation) {
+TEST_F(LoginOnWindowsTest, ConnectionListsFromTheClientInformation) {
   EXPECT_FALSE(mode.BuildConnectionList());  // no document
   ReadClientInfo(false);
   ASSERT_TRUE(mode.BuildConnectionList());
@@ -197,9 +218,27 @@ TEST_F(LoginTest, ConnectionListsFromTheClientInformation) {
   EXPECT_EQ(mode.accountList[0].balloon, "tip A");
   EXPECT_EQ(mode.accountList[1].balloon, "");
 
+  // The window gets the answer message 10019 with the registry value NUMACCOUNT, a line per entry with
+  // its balloon text as the tooltip, the list-filled message that selects the line saved under that
+  // value, and the list-shown message that offers the exit button; Enter answers 10019 with the line.
+  constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
+  ASSERT_TRUE(plat::RegistryPort().CreateKey(kLm, kProgramRegistryKey));
+  ASSERT_TRUE(plat::RegSetDword(kLm, kProgramRegistryKey, "NUMACCOUNT", 1));
+  auto* w = Make<UISelectServerWnd>(kSelectServerWnd);
+  ASSERT_NE(w, nullptr);
+  EXPECT_LT(w->ExitButton()->X(), 0) << "the exit button waits off the window";
   mode.FillConnectionListWindow(10019, mode.accountList);
-  EXPECT_EQ(windows.events, (std::vector<std::string>{"send 2 80 10019 NUMACCOUNT", "line 2 Alpha | tip A",
-                                                      "line 2 Beta | ", "send 2 40 0", "send 2 89 0"}));
+  ASSERT_EQ(w->List()->GetCount(), 2);
+  EXPECT_EQ(w->List()->GetItem(0), "Alpha");
+  EXPECT_EQ(w->LineTooltip(0), "tip A");
+  EXPECT_EQ(w->List()->GetItem(1), "Beta");
+  EXPECT_EQ(w->LineTooltip(1), "");
+  EXPECT_EQ(w->List()->GetSelected(), 1);
+  EXPECT_EQ(w->ExitButton()->X(), 234);
+  Key(plat::kVkReturn);
+  ASSERT_EQ(mode_->messages.size(), 1u);
+  EXPECT_EQ(mode_->messages[0].id, kLoginMsgChooseConnection);
+  EXPECT_EQ(mode_->messages[0].v1, 1);
 
   ASSERT_TRUE(mode.BuildSubConnectionList(0));
   ASSERT_EQ(mode.subAccountList.size(), 2u);
@@ -223,20 +262,30 @@ TEST_F(LoginTest, ConnectionListsFromTheClientInformation) {
   EXPECT_EQ(mode.nextSubState, kLoginStateSubConnection);
 }
 
-TEST_F(LoginTest, HiddenAccountListIsNotShown) {
+TEST_F(LoginOnWindowsTest, HiddenAccountListIsNotShown) {
   ReadClientInfo(true);
   EXPECT_FALSE(mode.BuildConnectionList());
   EXPECT_EQ(mode.accountList.size(), 2u);
   EXPECT_FALSE(mode.BuildConnectionList());
 }
 
-TEST_F(LoginTest, LanguageChoiceOfServiceType19) {
+TEST_F(LoginOnWindowsTest, LanguageChoiceOfServiceType19) {
   ReadClientInfo(false);
   service.Set(19);
+  SelectLanguageObject(LanguageObjectKind::kLanguageARB);
+  auto* arabic = dynamic_cast<CLanguageARB*>(&Language());
+  ASSERT_NE(arabic, nullptr);
   mode.ChooseConnection(1);
+  EXPECT_TRUE(arabic->IsArabic());
+  EXPECT_EQ(arabic->GetInterfaceLanguage(), 1);
+  EXPECT_EQ(arabic->GetFolder(), "uae\\");
+  EXPECT_TRUE(Mgr().arabicLanguage);
   mode.ChooseConnection(0);
-  EXPECT_EQ(windows.With("language"),
-            (std::vector<std::string>{"language 1 1 uae\\", "language 0 9 english\\"}));
+  EXPECT_FALSE(arabic->IsArabic());
+  EXPECT_EQ(arabic->GetInterfaceLanguage(), 9);
+  EXPECT_EQ(arabic->GetFolder(), "english\\");
+  EXPECT_FALSE(Mgr().arabicLanguage);
+  SelectLanguageObject(LanguageObjectKind::kLanguage);
 }
 
 TEST(ServerPopulation, Bands) {

@@ -1,11 +1,12 @@
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
 #include "login/LoginSlotMenu.h"
 
 namespace login_test {
 
 // The selection window's slot menu reaches the current login mode's menu; the first item of a click
 // opens a fresh menu.
-TEST_F(LoginTest, SlotMenuItemsGoToTheCurrentLoginMode) {
+TEST_F(LoginOnWindowsTest, SlotMenuItemsGoToTheCurrentLoginMode) {
   CLoginSlotMenu menu;
   menu.AddItem(45, true);
   EXPECT_TRUE(mode.menuKeys.empty()) << "no current login mode";

@@ -1,9 +1,10 @@
 // The login mode's sub-state entries, its window messages and the care it takes of the password and
-// of the texts and map names it is given.
+// of the texts and map names it is given; the boxes it shows run on the real window manager.
 #include <algorithm>
 #include <string>
 
 #include "LoginFixture.h"
+#include "LoginOnWindowsFixture.h"
 #include "login/LoginMode.h"
 
 namespace login_test {
@@ -17,7 +18,7 @@ bool AllZero(const char* field, std::size_t size) {
   return std::all_of(field, field + size, [](char c) { return c == 0; });
 }
 
-TEST_F(LoginTest, TextsAreCopiedWithABoundAndThePasswordFieldZeroFilledFirst) {
+TEST_F(LoginOnWindowsTest, TextsAreCopiedWithABoundAndThePasswordFieldZeroFilledFirst) {
   const std::string longText(300, 'x');
   mode.SendMsg(kLoginMsgAccount, Text(longText.c_str()));
   EXPECT_EQ(std::string(mode.account), std::string(63, 'x'));
@@ -31,11 +32,11 @@ TEST_F(LoginTest, TextsAreCopiedWithABoundAndThePasswordFieldZeroFilledFirst) {
   EXPECT_TRUE(AllZero(mode.password + 2, sizeof mode.password - 2)) << "no tail of the earlier password";
 }
 
-TEST_F(LoginTest, LeavingTheAccountServerSubStateWipesThePassword) {
+TEST_F(LoginOnWindowsTest, LeavingTheAccountServerSubStateWipesThePassword) {
   std::strcpy(CommandLineAccount.password, "cmdline");
   mode.SendMsg(kLoginMsgPassword, Text("secret"));
   mode.EnterSubState(kLoginStateAccountServer);  // no address: the connect fails, back to the login window
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M1"});
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
   EXPECT_EQ(std::string(mode.password), "secret");
   mode.EnterSubState(kLoginStateLogin);
@@ -43,16 +44,17 @@ TEST_F(LoginTest, LeavingTheAccountServerSubStateWipesThePassword) {
   EXPECT_TRUE(AllZero(CommandLineAccount.password, sizeof CommandLineAccount.password));
 }
 
-TEST_F(LoginTest, SubStatesWithoutAnEntryOnlyCloseTheWindows) {
+TEST_F(LoginOnWindowsTest, SubStatesWithoutAnEntryOnlyCloseTheWindows) {
   for (int state : {14, 19, 24}) {
-    windows.events.clear();
+    ASSERT_NE(Mgr().MakeWindow(kLoginWnd), nullptr);
     mode.EnterSubState(state);
-    EXPECT_EQ(windows.events, std::vector<std::string>{"destroy all"}) << state;
+    EXPECT_EQ(OpenWindows(), std::vector<int>{}) << state;
+    EXPECT_TRUE(Boxes().empty()) << state;
     EXPECT_TRUE(connection.sent.empty());
   }
 }
 
-TEST_F(LoginTest, CharacterServerStartsAFreshPartyBookingList) {
+TEST_F(LoginOnWindowsTest, CharacterServerStartsAFreshPartyBookingList) {
   CPartyBookingList& booking = g_clientState.m_partyBookingList;
   booking.LastIndex = 7;
   booking.RegistrationWindowOpen = 1;
@@ -61,7 +63,7 @@ TEST_F(LoginTest, CharacterServerStartsAFreshPartyBookingList) {
   EXPECT_EQ(booking.RegistrationWindowOpen, 0u);
 }
 
-TEST_F(LoginTest, ButtonsAndListAnswers) {
+TEST_F(LoginOnWindowsTest, ButtonsAndListAnswers) {
   mode.subState = kLoginStateServerChoice;
   mode.SendMsg(kLoginMsgButton, kLoginButtonBack);  // only in the character selection
   EXPECT_EQ(mode.nextSubState, -1);
@@ -98,7 +100,7 @@ TEST_F(LoginTest, ButtonsAndListAnswers) {
   EXPECT_EQ(mode.nextSubState, kLoginStateSendMapState);
 }
 
-TEST_F(LoginTest, MapTextsThatCannotNameAWorldFileAreRefused) {
+TEST_F(LoginOnWindowsTest, MapTextsThatCannotNameAWorldFileAreRefused) {
   const struct {
     const char* text;
     bool taken;
@@ -106,7 +108,7 @@ TEST_F(LoginTest, MapTextsThatCannotNameAWorldFileAreRefused) {
                {"a/b.gat", false},     {"a\\b.gat", false}, {"a\x01z.gat", false}, {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    windows.events.clear();
+    mode_->boxes.clear();
     mode.nextSubState = -1;
     std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
     Bytes handOver = login_packets::Fixed(0x0071, 28);
@@ -116,29 +118,29 @@ TEST_F(LoginTest, MapTextsThatCannotNameAWorldFileAreRefused) {
     login_packets::Put16(handOver, 26, 40000);
     Feed(handOver);
     if (c.taken) {
-      EXPECT_TRUE(windows.Boxes().empty());
+      EXPECT_TRUE(Boxes().empty());
       EXPECT_EQ(mode.nextSubState, kLoginStateMapServer);
       EXPECT_EQ(std::string(g_clientState.m_currentMapName) + ".gat", c.text);
       EXPECT_STREQ(g_clientState.m_mapServerAddress.ip, "127.0.0.1");
       EXPECT_EQ(g_clientState.m_mapServerAddress.port, 40000);
     } else {
-      EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M9"});
+      EXPECT_EQ(Boxes(), std::vector<std::string>{"M9"});
       EXPECT_EQ(mode.nextSubState, kLoginStateLogin);
       EXPECT_STREQ(g_clientState.m_currentMapName, "");
     }
   }
 }
 
-TEST_F(LoginTest, MapStateLists) {
+TEST_F(LoginOnWindowsTest, MapStateLists) {
   Bytes none = login_packets::Variable(0x0840, 44);
   login_packets::Put32(none, 4, 1);
   login_packets::Put32(none, 24, 2);
   Feed(none);
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1811"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"M1811"});
   EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
-  windows.events.clear();
+  mode_->boxes.clear();
   Feed(login_packets::Variable(0x0840, 25));
-  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"mismatch MapState size(size = 20)"});
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"mismatch MapState size(size = 20)"});
 }
 
 }  // namespace

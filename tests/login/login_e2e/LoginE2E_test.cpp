@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/ModeController.h"
 #include "login/LoginFixture.h"
 #include "login/LoginMode.h"
+#include "login/LoginOnWindowsFixture.h"
 #include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/Md5.h"
@@ -24,10 +26,13 @@
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/login/LoginDoubles.h"
+#include "support/login/LoginRecordingWindows.h"
 #include "support/platform/RecordingShellPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
 #include "test-server/TestServer.h"
 #include "ui/ReplayLink.h"
+#include "ui/UIServerListBox.h"
+#include "wnd/UISelectServerWnd.h"
 
 namespace {
 
@@ -61,8 +66,51 @@ struct NoReplay : IReplayLink {
   std::vector<int> opened;
 };
 
-class LoginE2E : public ::testing::Test {
+// The login road's windows on the real window manager (recording windows for those not built yet), with
+// the login mode as the current mode: a box runs the login mode's frames, and in its first the box is
+// noted in the window events and answered as a player would (yes on a yes-or-no box, Enter on any
+// other).
+class LoginE2E : public LoginWindowsTest {
  protected:
+  LoginE2E() {
+    self_ = this;
+    SetPumpHook(&LoginE2E::AnswerBox);
+    SetWindowMgrLink(&link);
+  }
+  ~LoginE2E() override {
+    SetWindowMgrLink(nullptr);
+    SetPumpHook(nullptr);
+    self_ = nullptr;
+  }
+
+  // Every pumped frame: a box that runs is noted and answered.
+  static void AnswerBox(int) {
+    LoginE2E* self = self_;
+    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+    if (!self || !mgr || !mgr->IsModalRunning() || self->answering_) return;
+    self->answering_ = true;
+    auto* box = dynamic_cast<UIMessageBox*>(mgr->GetModalBox());
+    const bool yesNo = box && ChildById(box, kIdYes);
+    self->windows.events.push_back((yesNo ? "yesno " : "box ") + (box ? box->ShownText() : ""));
+    if (self->inBox) self->inBox();
+    if (yesNo)
+      box->SendMsg(box, kWndMsgNotice, kIdYes);
+    else
+      mgr->OnKeyDown(plat::kVkReturn, plat::MakeKeyLparam(0, false, false, false, false), true);
+    self->answering_ = false;
+  }
+
+  bool IsOpen(int id) { return Mgr().GetWindow(id) != nullptr; }
+  // The lines of the open list window 2.
+  std::vector<std::string> ListLines() {
+    std::vector<std::string> lines;
+    auto* w = dynamic_cast<UISelectServerWnd*>(Mgr().GetWindow(kSelectServerWnd));
+    if (!w) return lines;
+    for (int i = 0; i < w->List()->GetCount(); ++i)
+      lines.push_back(w->List()->GetItem(i) + " | " + w->LineTooltip(i));
+    return lines;
+  }
+
   void SetUp() override {
     login_test::LoadTestMessages();
     login_test::ClearLoginState();
@@ -155,7 +203,12 @@ class LoginE2E : public ::testing::Test {
   plat::ScopedMemoryRegistry registry;
   plat::ScopedRecordingShellPort shell;
   TraceCatcher trace;
-  RecordingLoginWindows windows;
+  static inline LoginE2E* self_ = nullptr;
+  bool answering_ = false;
+  std::function<void()> inBox;  // called in the frame in which a box is answered, before the answer
+  CWindowMgrCoreLink link;      // for the mode base, as the program installs it
+  LoginWindowEvents windows;
+  ScopedLoginRecordingWindows recording{windows};
   CConnection connection;
   CLoginMode mode{&connection};
   ScopedValue<int> serviceType_{ServiceType};
@@ -172,13 +225,13 @@ TEST_F(LoginE2E, SaltPathFromTheNoticeToTheGameModeOnTheSampleMap) {
   server.GetSettings().packedPosition[2] = 0x56;
   Start("korea", 0, false, true, 0);
   ASSERT_EQ(mode.subState, kLoginStateNotice);
-  EXPECT_TRUE(windows.open.count(kNoticeConfirmWnd));
+  EXPECT_TRUE(IsOpen(kNoticeConfirmWnd));
   Say(kLoginMsgNoticeClosed, 0, 0);  // OK on the notice
   ASSERT_TRUE(RunUntil(kLoginStateConnections));
-  EXPECT_EQ(windows.With("line 2"), std::vector<std::string>{"line 2 Local test server | "});
+  EXPECT_EQ(ListLines(), std::vector<std::string>{"Local test server | "});
   Say(kLoginMsgChooseConnection, 0);  // Enter on the connection line
   ASSERT_TRUE(RunUntil(kLoginStateLogin));
-  EXPECT_TRUE(windows.open.count(kLoginWnd));
+  EXPECT_TRUE(IsOpen(kLoginWnd));
   TypeAndConnect("player", kPassword);
   ASSERT_TRUE(RunUntil(kLoginStateServerChoice));
   // The server got MD5(salt + password) and never the password.
@@ -186,7 +239,8 @@ TEST_F(LoginE2E, SaltPathFromTheNoticeToTheGameModeOnTheSampleMap) {
   const Settings& s = server.GetSettings();
   const auto digest = MD5SaltedPassword(kPassword, s.salt.data(), static_cast<int>(s.salt.size()), false);
   EXPECT_EQ(0, std::memcmp(server.Of(0x01DD)[0].data() + 30, digest.data(), 16));
-  EXPECT_EQ(windows.With("line 2").back(), "line 2 Velmoria | ");
+  ASSERT_FALSE(ListLines().empty());
+  EXPECT_EQ(ListLines().back(), "Velmoria | ");
 
   Say(kLoginMsgChooseServer, 0);
   ASSERT_TRUE(RunUntil(kLoginStateCharSelect));
@@ -281,16 +335,23 @@ TEST_F(LoginE2E, CommandLineLoginOnServiceType14) {
 TEST_F(LoginE2E, ServiceType14WithoutACommandLineLoginQuits) {
   Start("russia", 14, true, false, 3);
   EXPECT_EQ(g_modeController.running, 0);
-  EXPECT_FALSE(windows.open.count(kLoginWnd));
+  EXPECT_FALSE(IsOpen(kLoginWnd));
 }
 
 TEST_F(LoginE2E, ASubStateAskedForUnderABoxWaitsForItToClose) {
   Start("korea", 0, false, true, 3);
-  windows.modalOpen = true;
   Say(kLoginMsgConnect);
-  Frames(5);
+  // Frames while a box runs: the sub-state waits.
+  std::vector<int> statesUnderTheBox;
+  inBox = [&] {
+    for (int i = 0; i < 5; ++i) {
+      Frame();
+      statesUnderTheBox.push_back(mode.subState);
+    }
+  };
+  Mgr().RunModalMessageBox("held", 0, false, false, 0, "", 280, 120, 0);
+  EXPECT_EQ(statesUnderTheBox, std::vector<int>(5, kLoginStateLogin));
   EXPECT_EQ(mode.subState, kLoginStateLogin);
-  windows.modalOpen = false;
   Frame();
   EXPECT_EQ(mode.subState, kLoginStateAccountServer);
 }
@@ -467,7 +528,7 @@ TEST_F(LoginE2E, ListsAreCutToWhatTheModeKeeps) {
   Start("korea", 1, false, false, 3);
   TypeAndConnect("a", "b");
   ASSERT_TRUE(RunUntil(kLoginStateServerChoice));
-  EXPECT_EQ(windows.With("line 2").size(), 100u);
+  EXPECT_EQ(ListLines().size(), 100u);
   Say(kLoginMsgChooseServer, 0);
   ASSERT_TRUE(RunUntil(kLoginStateCharSelect));
   EXPECT_EQ(mode.charCount, 68);
@@ -488,7 +549,7 @@ TEST_F(LoginE2E, ReplayEntry) {
   m.SendMsg(kLoginMsgReplayChoose);
   step();
   ASSERT_EQ(m.subState, kLoginStateReplayChoice);
-  EXPECT_TRUE(windows.open.count(kSelectReplayDataWnd));
+  EXPECT_TRUE(IsOpen(kSelectReplayDataWnd));
   // After 10026 no request reaches the socket, and the caller's bytes stay as they were.
   m.SendMsg(kLoginMsgAccount, Text("a"));
   m.SendMsg(kLoginMsgConnect);
