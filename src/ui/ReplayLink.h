@@ -123,6 +123,8 @@ class IReplayLink {
   virtual std::uint32_t GetTotalLength();
   virtual float GetSpeed();
   virtual void SetSpeed(float speed);
+  // The frame-delay scale of the playback speed (SpeedDelayScale of GetSpeed()).
+  virtual float GetSpeedDelayScale();
   // When the recording began (clock port milliseconds).
   virtual std::uint32_t GetRecordStartTime();
   virtual std::uint8_t GetRecordOption(int index);
@@ -138,6 +140,10 @@ class IReplayLink {
 // files. The caller keeps ownership.
 IReplayLink& ReplayLink();
 void SetReplayLink(IReplayLink* link);
+
+// The frame-delay scale of a playback speed: 0.25 -> 1.4, 0.5 -> 1.2, 1 -> 1, 2 -> 0.8, 4 -> 0.6,
+// 8 -> 0.4, 16 -> 0.2; 1 for any other speed.
+float SpeedDelayScale(float speed);
 
 // Whether the stream records now (replay events are written only then).
 bool IsReplayRecording();
