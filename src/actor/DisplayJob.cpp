@@ -51,7 +51,8 @@ int MountedDisplayJob(int job, std::uint32_t option) {
   if (job == 4047 && (option & kOptionNoCostume)) return 4048;
   if ((option & kOptionDragon) && Lookup(kDragon, job, shown)) return shown;
   for (int colour = 0; colour < 4; ++colour)
-    if ((option & (kOptionDragonColour2 << colour)) && Lookup(kDragonColours[colour], job, shown)) return shown;
+    if ((option & (kOptionDragonColour2 << colour)) && Lookup(kDragonColours[colour], job, shown))
+      return shown;
   if ((option & kOptionWolf) && Lookup(kWolf, job, shown)) return shown;
   if ((option & kOptionMachine) && Lookup(kMachine, job, shown)) return shown;
   return job;

@@ -71,10 +71,10 @@ TEST(DisplayJob, JobClassesByRange) {
     int job;
     bool player, monster;
   } cases[] = {
-      {0, true, false},      {30, true, false},     {31, false, false},    {4000, false, false},
-      {4001, true, false},   {5999, true, false},   {6000, false, false},  {1000, false, false},
-      {1001, false, true},   {3998, false, true},   {3999, false, false},  {20020, false, false},
-      {20021, false, true},  {31999, false, true},  {32000, false, false}, {-1, false, false},
+      {0, true, false},     {30, true, false},    {31, false, false},    {4000, false, false},
+      {4001, true, false},  {5999, true, false},  {6000, false, false},  {1000, false, false},
+      {1001, false, true},  {3998, false, true},  {3999, false, false},  {20020, false, false},
+      {20021, false, true}, {31999, false, true}, {32000, false, false}, {-1, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsPlayerJob(c.job), c.player) << c.job;
@@ -88,9 +88,9 @@ TEST(DisplayJob, MountedJobsFixTheHeadEffectOffset) {
     bool fixed;
     float offset;
   } cases[] = {
-      {4036, true, 4.0f}, {4044, true, 4.0f}, {4109, true, 4.0f}, {4112, true, 4.0f}, {13, true, 6.0f},
-      {21, true, 6.0f},   {4014, true, 6.0f}, {4022, true, 6.0f}, {4080, true, 6.0f}, {4095, true, 6.0f},
-      {4096, false, 0.0f}, {7, false, 0.0f},  {4113, false, 0.0f}, {4079, false, 0.0f},
+      {4036, true, 4.0f},  {4044, true, 4.0f}, {4109, true, 4.0f},  {4112, true, 4.0f},  {13, true, 6.0f},
+      {21, true, 6.0f},    {4014, true, 6.0f}, {4022, true, 6.0f},  {4080, true, 6.0f},  {4095, true, 6.0f},
+      {4096, false, 0.0f}, {7, false, 0.0f},   {4113, false, 0.0f}, {4079, false, 0.0f},
   };
   for (const Case& c : cases) {
     float offset = 0.0f;

@@ -40,10 +40,8 @@ TEST_F(RenderObjectTest, SetColorKeepsEveryByteGivenAsMinusOne) {
     int a, r, g, b;
     std::uint32_t from, expected;
   } cases[] = {
-      {-1, -1, -1, 0, 0xFFFFFFFFu, 0xFFFFFF00u},
-      {0x80, -1, -1, -1, 0xFFFFFFFFu, 0x80FFFFFFu},
-      {-1, 0x12, 0x34, -1, 0xFFFFFFFFu, 0xFF1234FFu},
-      {1, 2, 3, 4, 0xFFFFFFFFu, 0x01020304u},
+      {-1, -1, -1, 0, 0xFFFFFFFFu, 0xFFFFFF00u},      {0x80, -1, -1, -1, 0xFFFFFFFFu, 0x80FFFFFFu},
+      {-1, 0x12, 0x34, -1, 0xFFFFFFFFu, 0xFF1234FFu}, {1, 2, 3, 4, 0xFFFFFFFFu, 0x01020304u},
       {-1, -1, -1, -1, 0x11223344u, 0x11223344u},
   };
   for (const Case& c : cases) {
@@ -61,10 +59,8 @@ TEST_F(RenderObjectTest, AddColorClampsEachByteAndALockedColourStays) {
     bool locked;
     std::uint32_t expected;
   } cases[] = {
-      {0xFAFAFAFAu, 8, false, 0xFFFFFFFFu},
-      {0x00800000u, 8, false, 0x08880808u},
-      {0x05050505u, -8, false, 0x00000000u},
-      {0x80808080u, 8, true, 0x80808080u},
+      {0xFAFAFAFAu, 8, false, 0xFFFFFFFFu},    {0x00800000u, 8, false, 0x08880808u},
+      {0x05050505u, -8, false, 0x00000000u},   {0x80808080u, 8, true, 0x80808080u},
       {0x10FF00FFu, 1000, false, 0xFFFFFFFFu},
   };
   for (const Case& c : cases) {
@@ -81,14 +77,10 @@ TEST_F(RenderObjectTest, ScreenDirectionsFollowTheCameraHeading) {
     float heading, angle;
     int dir, centred, relAngle;
   } cases[] = {
-      {0.0f, 359.9f, 0, 0, 1},  // a = 0.1; the whole degrees of -359.9 are -359
-      {0.0f, 22.0f, 7, 0, 338},   // a = 338: the centred sectors put it back at 0
-      {0.0f, 0.0f, 0, 0, 0},
-      {0.0f, 45.0f, 7, 7, 315},
-      {90.0f, 0.0f, 6, 6, 270},
-      {0.0f, 200.0f, 3, 4, 160},
-      {0.0f, -30.0f, 0, 1, 30},
-      {0.0f, 370.0f, 7, 0, 350},
+      {0.0f, 359.9f, 0, 0, 1},   // a = 0.1; the whole degrees of -359.9 are -359
+      {0.0f, 22.0f, 7, 0, 338},  // a = 338: the centred sectors put it back at 0
+      {0.0f, 0.0f, 0, 0, 0},     {0.0f, 45.0f, 7, 7, 315}, {90.0f, 0.0f, 6, 6, 270},
+      {0.0f, 200.0f, 3, 4, 160}, {0.0f, -30.0f, 0, 1, 30}, {0.0f, 370.0f, 7, 0, 350},
   };
   for (const Case& c : cases) {
     view_.longitude = c.heading;
@@ -108,8 +100,8 @@ TEST_F(RenderObjectTest, FacingAnglesPointAlongTheGroundPlane) {
   struct Case {
     float x, z, angle;
   } cases[] = {
-      {0.0f, -10.0f, 0.0f}, {10.0f, 0.0f, 90.0f}, {0.0f, 10.0f, 180.0f}, {-10.0f, 0.0f, 270.0f},
-      {10.0f, -10.0f, 45.0f},
+      {0.0f, -10.0f, 0.0f},   {10.0f, 0.0f, 90.0f},   {0.0f, 10.0f, 180.0f},
+      {-10.0f, 0.0f, 270.0f}, {10.0f, -10.0f, 45.0f},
   };
   for (const Case& c : cases) {
     CRenderObject o;

@@ -13,9 +13,9 @@ namespace {
 
 class SpriteAnimationTest : public SpriteFixture {
  protected:
-  // An object on the action file made from `spec`, its motion starting now.
-  std::unique_ptr<CRenderObject> Object(const ActSpec& spec, const std::string& name = "t\\mob.act") {
-    AddFile(name, MakeAct(spec));
+  // An object on the action file made from `shape`, its motion starting now.
+  std::unique_ptr<CRenderObject> Object(const ActShape& shape, const std::string& name = "t\\mob.act") {
+    AddFile(name, MakeAct(shape));
     MountFiles();
     auto o = std::make_unique<CRenderObject>();
     o->LoadActRes(name.c_str());
@@ -49,9 +49,9 @@ TEST_F(SpriteAnimationTest, SetActionTakesTheFileDelayScaledBySpeedAndReplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScopedEmptyResources fresh;
-    ActSpec spec;
-    spec.delay = c.actDelay;
-    auto o = Object(spec);
+    ActShape shape;
+    shape.delay = c.actDelay;
+    auto o = Object(shape);
     replay_.playingBack = c.replay;
     replay_.speed = c.replaySpeed;
     o->m_speedFactor = c.speedFactor;
@@ -74,7 +74,7 @@ TEST_F(SpriteAnimationTest, SetActionTakesTheFileDelayScaledBySpeedAndReplay) {
 TEST(ReplayDelayScale, EachPlaybackSpeedHasItsFrameDelayScale) {
   const struct {
     float speed, scale;
-  } cases[] = {{0.25f, 1.4f}, {0.5f, 1.2f}, {1.0f, 1.0f}, {2.0f, 0.8f}, {4.0f, 0.6f},
+  } cases[] = {{0.25f, 1.4f}, {0.5f, 1.2f},  {1.0f, 1.0f}, {2.0f, 0.8f}, {4.0f, 0.6f},
                {8.0f, 0.4f},  {16.0f, 0.2f}, {3.0f, 1.0f}, {0.0f, 1.0f}, {-2.0f, 1.0f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(SpeedDelayScale(c.speed), c.scale) << c.speed;
 }
@@ -97,18 +97,18 @@ TEST_F(SpriteAnimationTest, SetFrameDelayIgnoresResultsThatAreNotPositive) {
 }
 
 TEST_F(SpriteAnimationTest, LoopingActionsCountFramesByTheClockAndDirection) {
-  ActSpec spec;
-  spec.frames = {8};
-  spec.delay = 2.0f;
-  auto o = Object(spec);
+  ActShape shape;
+  shape.frames = {8};
+  shape.delay = 2.0f;
+  auto o = Object(shape);
   o->SetAction(8, 0, 0);
   struct Case {
     std::uint32_t ms;
     float angle;
     int action, frame;
   } cases[] = {
-      {0, 0.0f, 8, 0},     {100, 0.0f, 8, 2},   // t = 4.17
-      {47, 0.0f, 8, 0},    {48, 0.0f, 8, 1},    // t = 2
+      {0, 0.0f, 8, 0},     {100, 0.0f, 8, 2},    // t = 4.17
+      {47, 0.0f, 8, 0},    {48, 0.0f, 8, 1},     // t = 2
       {384, 0.0f, 8, 0},   {400, 22.0f, 15, 0},  // wraps after 8 frames of 2 ticks; direction 7
       {500, 90.0f, 14, 2},
   };
@@ -121,20 +121,20 @@ TEST_F(SpriteAnimationTest, LoopingActionsCountFramesByTheClockAndDirection) {
 }
 
 TEST_F(SpriteAnimationTest, PlayOnceHoldsTheLastFrameAndFinishesAfterItsPlays) {
-  ActSpec spec;
-  spec.frames = {4};
-  spec.delay = 1.0f;
+  ActShape shape;
+  shape.frames = {4};
+  shape.delay = 1.0f;
   struct Case {
     float finishPlays;
     std::uint32_t ms;
     int frame;
     bool finished;
   } cases[] = {
-      {1.0f, 48, 2, false}, {1.0f, 72, 3, false}, {1.0f, 95, 3, false}, {1.0f, 96, 3, true},
+      {1.0f, 48, 2, false}, {1.0f, 72, 3, false}, {1.0f, 95, 3, false},  {1.0f, 96, 3, true},
       {1.0f, 500, 3, true}, {2.0f, 96, 3, false}, {2.0f, 191, 3, false}, {2.0f, 192, 3, true},
       {0.5f, 48, 2, false}, {0.5f, 96, 3, true},  // fewer than one play counts as one
   };
-  auto o = Object(spec);
+  auto o = Object(shape);
   for (const Case& c : cases) {
     o->SetAction(0, 0, 1);
     o->m_finishPlays = c.finishPlays;
@@ -149,10 +149,10 @@ TEST_F(SpriteAnimationTest, PlayOnceHoldsTheLastFrameAndFinishesAfterItsPlays) {
 }
 
 TEST_F(SpriteAnimationTest, ActionsOutsideTheFileOrWithoutFramesAreNotAdvanced) {
-  ActSpec spec;
-  spec.actions = 9;
-  spec.frames = {4, 4, 4, 4, 4, 4, 4, 4, 0};  // action 8 has no frames
-  auto o = Object(spec);
+  ActShape shape;
+  shape.actions = 9;
+  shape.frames = {4, 4, 4, 4, 4, 4, 4, 4, 0};  // action 8 has no frames
+  auto o = Object(shape);
   for (int action : {8, 40, 200, -8}) {
     o->SetAction(action, 0, 0);
     o->m_curFrame = 1;
@@ -172,9 +172,9 @@ TEST_F(SpriteAnimationTest, ActionsOutsideTheFileOrWithoutFramesAreNotAdvanced) 
 }
 
 TEST_F(SpriteAnimationTest, ATimedHoldShowsItsFrameForItsTimeThenFinishes) {
-  ActSpec spec;
-  spec.actions = 104;
-  auto o = Object(spec);
+  ActShape shape;
+  shape.actions = 104;
+  auto o = Object(shape);
   o->SetAction(0, 0, 0);
   o->PlayFixedMotion(96, 2, 2, 96, 2, true, 3000, false);
   const std::uint32_t start = clock_.NowMs();
@@ -194,8 +194,8 @@ TEST_F(SpriteAnimationTest, ATimedHoldShowsItsFrameForItsTimeThenFinishes) {
 }
 
 TEST_F(SpriteAnimationTest, HoldProgramsStepSwingAndStayUntimed) {
-  ActSpec spec;
-  spec.actions = 16;
+  ActShape shape;
+  shape.actions = 16;
   struct Case {
     const char* what;
     int start, last, endAction, endFrame;
@@ -212,7 +212,7 @@ TEST_F(SpriteAnimationTest, HoldProgramsStepSwingAndStayUntimed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScopedEmptyResources fresh;
-    auto o = Object(spec);
+    auto o = Object(shape);
     o->SetTicksPerFrame(c.ticksPerFrame);
     o->PlayFixedMotion(8, c.start, c.last, c.endAction, c.endFrame, c.timed, 100000, c.loop);
     std::vector<int> shown;
@@ -225,8 +225,8 @@ TEST_F(SpriteAnimationTest, HoldProgramsStepSwingAndStayUntimed) {
 }
 
 TEST_F(SpriteAnimationTest, SequencesPlayFivePosesOnceOrInALoop) {
-  ActSpec spec;
-  spec.actions = 48;
+  ActShape shape;
+  shape.actions = 48;
   const int actions[5] = {8, 16, 24, 32, 40};
   const int frames[5] = {0, 1, 2, 3, 4};
   struct Case {
@@ -238,7 +238,7 @@ TEST_F(SpriteAnimationTest, SequencesPlayFivePosesOnceOrInALoop) {
   };
   for (const Case& c : cases) {
     ScopedEmptyResources fresh;
-    auto o = Object(spec);
+    auto o = Object(shape);
     o->SetTicksPerFrame(2);
     o->PlayMotionSequence(actions, frames, true, 100000, c.loop);
     std::vector<int> bases;
@@ -251,7 +251,7 @@ TEST_F(SpriteAnimationTest, SequencesPlayFivePosesOnceOrInALoop) {
   }
   // A timed sequence ends at its time with the object finished.
   ScopedEmptyResources fresh;
-  auto o = Object(spec);
+  auto o = Object(shape);
   o->PlayMotionSequence(actions, frames, true, 500, false);
   clock_.Advance(500);
   o->ProcessMotion();
@@ -264,23 +264,23 @@ TEST_F(SpriteAnimationTest, SequencesPlayFivePosesOnceOrInALoop) {
 }
 
 TEST_F(SpriteAnimationTest, FrameSoundsPlayTheWaveEventsOfFramesPassed) {
-  ActSpec spec;
-  spec.actions = 16;
-  spec.frames = {4};
-  spec.events = {"step.wav", "atk", "swing.wav"};
-  spec.eventIds.assign(16, {-1, -1, -1, -1});
-  spec.eventIds[8] = {0, 1, 2, -1};
-  auto o = Object(spec);
+  ActShape shape;
+  shape.actions = 16;
+  shape.frames = {4};
+  shape.events = {"step.wav", "atk", "swing.wav"};
+  shape.eventIds.assign(16, {-1, -1, -1, -1});
+  shape.eventIds[8] = {0, 1, 2, -1};
+  auto o = Object(shape);
   o->SetAction(8, 0, 0);
   struct Case {
     int frame;
     std::vector<std::string> waves;  // played at this step
   } cases[] = {
-      {0, {}},                       // a new action at frame 0 plays nothing
-      {0, {}},                       // nor again
-      {2, {"swing.wav"}},            // frame 1's event is not a wave
+      {0, {}},             // a new action at frame 0 plays nothing
+      {0, {}},             // nor again
+      {2, {"swing.wav"}},  // frame 1's event is not a wave
       {3, {}},
-      {1, {"step.wav"}},             // wrapped: frame 0 plays
+      {1, {"step.wav"}},               // wrapped: frame 0 plays
       {0, {"swing.wav", "step.wav"}},  // wrapped from 1: frames 2 and 3, then 0
   };
   for (const Case& c : cases) {

@@ -29,27 +29,27 @@ class SpriteFixture : public ::testing::Test {
   // An action file of `actions` actions, each of the frame counts in `frames` (the last count repeats),
   // with one layer of image 0 a frame, all actions at `delay`. `events` names the event list; a frame's
   // event id comes from `eventOf(action, frame)` (-1 none).
-  struct ActSpec {
+  struct ActShape {
     int actions = 16;
     std::vector<int> frames = {8};
     float delay = 4.0f;
     std::vector<std::string> events;
     std::vector<std::vector<int>> eventIds;  // [action][frame], missing entries are -1
   };
-  static fixtures::Bytes MakeAct(const ActSpec& spec) {
+  static fixtures::Bytes MakeAct(const ActShape& shape) {
     fixtures::ActFileDesc act;
-    for (int a = 0; a < spec.actions; ++a) {
-      const std::size_t at = std::min(static_cast<std::size_t>(a), spec.frames.size() - 1);
-      std::vector<fixtures::ActFrameDesc> frames(static_cast<std::size_t>(spec.frames[at]));
+    for (int a = 0; a < shape.actions; ++a) {
+      const std::size_t at = std::min(static_cast<std::size_t>(a), shape.frames.size() - 1);
+      std::vector<fixtures::ActFrameDesc> frames(static_cast<std::size_t>(shape.frames[at]));
       for (std::size_t f = 0; f < frames.size(); ++f) {
         frames[f].layers.push_back(fixtures::ActLayerDesc{});
-        if (static_cast<std::size_t>(a) < spec.eventIds.size() && f < spec.eventIds[a].size())
-          frames[f].eventId = spec.eventIds[a][f];
+        if (static_cast<std::size_t>(a) < shape.eventIds.size() && f < shape.eventIds[a].size())
+          frames[f].eventId = shape.eventIds[a][f];
       }
       act.actions.push_back(frames);
     }
-    act.events = spec.events;
-    act.delays.assign(static_cast<std::size_t>(spec.actions), spec.delay);
+    act.events = shape.events;
+    act.delays.assign(static_cast<std::size_t>(shape.actions), shape.delay);
     return fixtures::WriteAct(act);
   }
 
