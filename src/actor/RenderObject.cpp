@@ -7,11 +7,15 @@
 
 #include "core/SoundMgr.h"
 #include "data/SpriteDataInfoMgr.h"
+#include "math/AngleTables.h"
 #include "platform/api/Clock.h"
+#include "render/DisplayDevice.h"
+#include "render/SceneRenderer.h"
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
 #include "state/ClientState.h"
+#include "state/StateRandom.h"
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
 #include "ui/ReplayLink.h"
@@ -63,6 +67,29 @@ int FrameOf(double p, int n) {
 // compares right).
 bool Reached(std::uint32_t now, std::uint32_t time) {
   return static_cast<std::int32_t>(now - time) >= 0;
+}
+
+// The screen the sprites are drawn on: the renderer's, else the display mode's.
+void ScreenSize(float& width, float& height) {
+  if (g_renderer) {
+    width = static_cast<float>(g_renderer->screenWidth);
+    height = static_cast<float>(g_renderer->screenHeight);
+  } else {
+    width = static_cast<float>(ScreenWidth());
+    height = static_cast<float>(ScreenHeight());
+  }
+}
+
+// A reciprocal depth; 0 (the farthest) where the distance gives none.
+float Reciprocal(float distance) {
+  const float r = 1.0f / distance;
+  return std::isfinite(r) ? r : 0.0f;
+}
+
+// A colour byte times factors, kept within a byte.
+std::uint32_t ByteOf(float value) {
+  if (!(value > 0.0f)) return 0;
+  return value >= 255.0f ? 255u : static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
@@ -216,6 +243,118 @@ int CRenderObject::GetCameraRelAngle(float angle) {
 bool CRenderObject::GetWorldPos(Vector3& out) const {
   out = m_pos;
   return true;
+}
+
+// ---- Drawing ----
+
+bool CRenderObject::CalcLayerQuad(int screenDepthIndex, int worldDepthIndex, float scale,
+                                  const ActLayer& layer, float sx, float sy, const Vector3& viewPos,
+                                  float xOffset, const SprImage& image, SpriteQuad& quad, LayerRect& rect,
+                                  float extraX, float extraY, bool altSlope) {
+  const float sY = layer.scaleY * scale * m_scale;
+  const float sX = layer.scaleX * scale * m_scale;
+  const float width = static_cast<float>(image.FullWidth());
+  const float height = static_cast<float>(image.FullHeight());
+  const float lx = static_cast<float>(layer.x) + extraX;
+  const float ly = static_cast<float>(layer.y) + extraY;
+  float top = ly * sY + sy;
+  float bottom = (height + ly) * sY + sy + 1.0f;
+  float left = lx * sX + sx;
+  float right = (width + lx) * sX + sx + 1.0f;
+  if (layer.mirror & 1) {
+    // The edges change places, which flips the image left to right.
+    left = (width + lx) * sX + sx;
+    right = lx * sX + sx + 1.0f;
+  }
+  quad.top = top;
+  quad.bottom = bottom;
+  quad.left = left + xOffset;
+  quad.right = right + xOffset;
+  quad.image = &image;
+  float screenW = 0.0f, screenH = 0.0f;
+  ScreenSize(screenW, screenH);
+  if (top >= screenH || bottom <= 0.0f || std::min(left, right) >= screenW || std::max(left, right) <= 0.0f)
+    return false;
+
+  HopAndSquash(top, bottom);
+
+  const float bias = m_screenScale * 3.6e-5f;
+  const float n = static_cast<float>(m_depthOffset + 3 + worldDepthIndex) * kLayerDepthStep;
+  const float z = viewPos.z;
+  if (m_isScreenSpace) {
+    quad.bottomDepth = quad.topDepth =
+        0.1f + static_cast<float>(screenDepthIndex - 20 + m_depthOffset) * kLayerDepthStep;
+  } else if (m_isFlat) {
+    quad.bottomDepth = Reciprocal(z - (bottom - sy) * kFlatSpriteDepthSlope) + n + bias;
+    quad.topDepth = Reciprocal(z - (top - sy) * kFlatSpriteDepthSlope) + n + bias;
+  } else {
+    const float c = altSlope ? kAltSpriteDepthSlope : kSpriteDepthSlope;
+    quad.bottomDepth = Reciprocal(z + (bottom - sy) * c) + n + bias;
+    quad.topDepth = Reciprocal(z + (top - sy) * c) + n + bias;
+  }
+
+  quad.top = top;
+  quad.bottom = bottom;
+  quad.left = left + xOffset;
+  quad.right = right + xOffset;
+  quad.angle = static_cast<float>(layer.angle + m_roll);
+  rect.left = static_cast<int>(left);
+  rect.top = static_cast<int>(top);
+  rect.right = static_cast<int>(right);
+  rect.bottom = static_cast<int>(bottom);
+
+  if (m_isFlashing && m_flashColor != kNoFlash) {
+    quad.colour = m_flashColor;
+  } else {
+    const Vector3 light = GetGroundLight();
+    const float a = static_cast<float>((m_color >> 24) & 0xFFu);
+    const float r = static_cast<float>((m_color >> 16) & 0xFFu);
+    const float g = static_cast<float>((m_color >> 8) & 0xFFu);
+    const float b = static_cast<float>(m_color & 0xFFu);
+    quad.colour =
+        ByteOf(layer.colour[3] * a / 255.0f) << 24 | ByteOf(layer.colour[0] * r * light.x / 255.0f) << 16 |
+        ByteOf(layer.colour[1] * g * light.y / 255.0f) << 8 | ByteOf(layer.colour[2] * b * light.z / 255.0f);
+  }
+  if (m_drawFlags & kDrawSpin) quad.angle = GetSpinAngle();
+  return true;
+}
+
+void CRenderObject::HopAndSquash(float& top, float& bottom) {
+  const int t = m_effectTimer;
+  if (m_drawFlags & kDrawHop) {
+    float k = 0.0f;
+    if (t <= 18)
+      k = SinDeg(5 * t) * 0.3f;
+    else if (t <= 20)
+      k = 0.3f;
+    else if (t <= 23)
+      k = static_cast<float>(23 - t) * 0.1f;
+    const float lift = (bottom - top) * k;
+    top -= lift;
+    bottom -= lift;
+  }
+  if (m_drawFlags & kDrawSquash) {
+    float k = 1.0f;
+    if (t <= 3) {
+      k = static_cast<float>(100 - 20 * t) * 0.01f;
+    } else if (t <= 33) {
+      const int r = std::max(StateRandom().Next() % 6, 0);
+      k = 0.4f - static_cast<float>(r) * 0.01f;
+    }
+    top += (bottom - top) * (1.0f - k);
+  }
+}
+
+float CRenderObject::GetSpinAngle() const {
+  const int t = m_effectTimer;
+  if (t > 36) return 0.0f;
+  float a = 180.0f - CosDeg(5 * t) * 180.0f;
+  if (a >= 360.0f) a -= 360.0f;
+  return a;
+}
+
+Vector3 CRenderObject::GetGroundLight() const {
+  return Vector3(1.0f, 1.0f, 1.0f);
 }
 
 // ---- Animation ----

@@ -16,6 +16,44 @@
 
 class CActRes;
 class CSprRes;
+struct ActLayer;
+struct SprImage;
+
+// The screen quad of one sprite layer: edges in screen pixels, the reciprocal depths of its bottom and
+// top edges (larger is nearer), its colour, its rotation about its centre and its image.
+struct SpriteQuad {
+  float top = 0, left = 0, bottom = 0, right = 0;
+  float bottomDepth = 0, topDepth = 0;
+  std::uint32_t colour = 0xFFFFFFFFu;
+  float angle = 0;
+  const SprImage* image = nullptr;
+};
+
+// A layer's whole-pixel rectangle, as the pick box collects it.
+struct LayerRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The special drawing a skill effect asks of a render object (m_drawFlags).
+enum : std::uint32_t {
+  kDrawAdditive = 0x1,
+  kDrawGlowBlue = 0x2,
+  kDrawPulseGlow = 0x8,
+  kDrawShrink = 0x10,
+  kDrawSquash = 0x20,
+  kDrawSpin = 0x40,
+  kDrawHop = 0x80,
+  kDrawWhiteFlash = 0x100,
+  kDrawRipple = 0x200,
+  kDrawGrow = 0x400,
+  kDrawRings = 0x800,
+  kDrawAfterImages = 0x1000,
+  kDrawJitter = 0x2000,
+  kDrawBlueFlash = 0x4000,
+  kDrawRedFlash = 0x40000,
+  kDrawGlowGreen = 0x80000,
+  kDrawTilt = 0x100000,
+};
 
 // The fixed-motion program: a held pose that may step through frames (hold mode) or five poses played
 // in turn (sequence mode).
@@ -106,6 +144,28 @@ class CRenderObject : public CGameObject {
   int GetCameraRelAngle(float angle);
 
   bool GetWorldPos(Vector3& out) const override;
+
+  // ---- Drawing ----
+  // Per-layer depth step, and the depth slopes of standing and lying sprites.
+  static constexpr float kLayerDepthStep = 9e-6f;
+  static constexpr float kSpriteDepthSlope = 0.16f;
+  static constexpr float kFlatSpriteDepthSlope = 0.16f;
+  static constexpr float kAltSpriteDepthSlope = 0.06f;
+
+  // The screen quad of one layer: `scale` the projection scale, (sx, sy) the projected base point,
+  // `viewPos` the object in view space, `xOffset` the pixels added to both side edges, (extraX, extraY)
+  // an offset in sprite pixels. The depth indexes order layers (screen-space and world). False when the
+  // quad lies wholly off the screen (nothing is written then but the edges).
+  virtual bool CalcLayerQuad(int screenDepthIndex, int worldDepthIndex, float scale, const ActLayer& layer,
+                             float sx, float sy, const Vector3& viewPos, float xOffset, const SprImage& image,
+                             SpriteQuad& quad, LayerRect& rect, float extraX = 0.0f, float extraY = 0.0f,
+                             bool altSlope = false);
+  // Moves the quad's top and bottom for the hop (0x80) and squash (0x20) flags by m_effectTimer.
+  void HopAndSquash(float& top, float& bottom);
+  // The spin angle of flag 0x40 at m_effectTimer.
+  float GetSpinAngle() const;
+  // The ground light at the object (red, green, blue factors); 1.0 each when the ground gives none.
+  virtual Vector3 GetGroundLight() const;
 
   // ---- Fields ----
   Vector3 m_pos;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "math/AngleTables.h"
 #include "platform/headless/FakeClock.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
@@ -54,6 +55,7 @@ class SpriteFixture : public ::testing::Test {
   }
 
   SpriteFixture() {
+    BuildTrigTables();
     view_.longitude = 0.0f;
     mode_.view = &view_;
     SetGameModeLink(&mode_);
