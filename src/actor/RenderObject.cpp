@@ -245,6 +245,30 @@ bool CRenderObject::GetWorldPos(Vector3& out) const {
   return true;
 }
 
+void CRenderObject::ProjectBase(const Matrix3x4& view) {
+  if (!g_renderer) return;
+  float x = 0.0f, y = 0.0f, rhw = 0.0f;
+  g_renderer->ProjectPoint(m_pos, view, x, y, rhw);
+  if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1.0e9f || std::fabs(y) > 1.0e9f) return;
+  SetScreenPos(static_cast<int>(x), static_cast<int>(y));
+}
+
+bool CRenderObject::GetActorPos(std::uint32_t actorId, Vector3& out) const {
+  IStateWorldLink& world = StateWorldLink();
+  IStateActor* player = world.GetPlayerActor();
+  if (player && static_cast<std::uint32_t>(player->Id()) == actorId) {
+    out = player->Position();
+    return true;
+  }
+  if (IStateActor* actor = world.GetActor(static_cast<int>(actorId))) {
+    out = actor->Position();
+    return true;
+  }
+  const Vector3 from = player ? player->Position() : m_pos;
+  out = Vector3(2.0f * m_pos.x - from.x, 2.0f * m_pos.y - from.y, 2.0f * m_pos.z - from.z);
+  return false;
+}
+
 // ---- Drawing ----
 
 bool CRenderObject::CalcLayerQuad(int screenDepthIndex, int worldDepthIndex, float scale,

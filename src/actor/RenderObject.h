@@ -144,6 +144,11 @@ class CRenderObject : public CGameObject {
   int GetCameraRelAngle(float angle);
 
   bool GetWorldPos(Vector3& out) const override;
+  // Projects the position with the view matrix and stores the screen point (SetScreenPos).
+  void ProjectBase(const Matrix3x4& view);
+  // The position of an actor by server id: the player's, else the world's actor's (true); for an id
+  // the world does not know, the point mirrored through this object from the player (false).
+  bool GetActorPos(std::uint32_t actorId, Vector3& out) const;
 
   // ---- Drawing ----
   // Per-layer depth step, and the depth slopes of standing and lying sprites.

@@ -49,7 +49,8 @@ TEST_F(LayerQuadTest, EdgesComeFromTheLayerPlacementScaleAndMirror) {
       {"plain", 1.0f, 0, 0.0f, 210.0f, 241.0f, 310.0f, 331.0f, 310, 331},
       {"mirrored swaps left and right", 1.0f, 1, 0.0f, 210.0f, 241.0f, 330.0f, 311.0f, 330, 311},
       {"scaled", 2.0f, 0, 0.0f, 180.0f, 241.0f, 300.0f, 341.0f, 300, 341},
-      {"an x offset moves the quad, not the rectangle", 1.0f, 0, 5.0f, 210.0f, 241.0f, 315.0f, 336.0f, 310, 331},
+      {"an x offset moves the quad, not the rectangle", 1.0f, 0, 5.0f, 210.0f, 241.0f, 315.0f, 336.0f, 310,
+       331},
   };
   for (const Case& c : cases) {
     object_.m_scale = c.objectScale;
@@ -71,9 +72,9 @@ TEST_F(LayerQuadTest, QuadsWhollyBesideTheScreenAreNotVisible) {
     int mirror;
     bool visible;
   } cases[] = {
-      {320, 240, 0, true}, {-100, 240, 0, false}, {-9, 240, 0, true},  {660, 240, 0, false},
-      {650, 240, 0, false}, {629, 240, 0, true},  {320, 510, 0, false}, {320, -1, 0, false},
-      {320, 0, 0, true},   {-100, 240, 1, false}, {-9, 240, 1, true},  {650, 240, 1, false},
+      {320, 240, 0, true},  {-100, 240, 0, false}, {-9, 240, 0, true},   {660, 240, 0, false},
+      {650, 240, 0, false}, {629, 240, 0, true},   {320, 510, 0, false}, {320, -1, 0, false},
+      {320, 0, 0, true},    {-100, 240, 1, false}, {-9, 240, 1, true},   {650, 240, 1, false},
   };
   for (const Case& c : cases) {
     layer_.mirror = c.mirror;
@@ -159,9 +160,12 @@ TEST_F(LayerQuadTest, HopLiftsTheQuadAndSquashLowersItsTop) {
     int t;
     float top, bottom;
   } cases[] = {
-      {kDrawHop, 18, 210.0f - 9.3f, 241.0f - 9.3f}, {kDrawHop, 20, 210.0f - 9.3f, 241.0f - 9.3f},
-      {kDrawHop, 21, 210.0f - 6.2f, 241.0f - 6.2f}, {kDrawHop, 30, 210.0f, 241.0f},
-      {kDrawSquash, 0, 210.0f, 241.0f},            {kDrawSquash, 2, 210.0f + 12.4f, 241.0f},
+      {kDrawHop, 18, 210.0f - 9.3f, 241.0f - 9.3f},
+      {kDrawHop, 20, 210.0f - 9.3f, 241.0f - 9.3f},
+      {kDrawHop, 21, 210.0f - 6.2f, 241.0f - 6.2f},
+      {kDrawHop, 30, 210.0f, 241.0f},
+      {kDrawSquash, 0, 210.0f, 241.0f},
+      {kDrawSquash, 2, 210.0f + 12.4f, 241.0f},
       {kDrawSquash, 10, 210.0f + 19.53f, 241.0f},  // random 3
       {kDrawSquash, 10, 210.0f + 18.6f, 241.0f},   // random -4 counts as 0
       {kDrawSquash, 40, 210.0f, 241.0f},

@@ -5,6 +5,7 @@
 
 #include "res/ActRes.h"
 #include "support/actor/SpriteFixture.h"
+#include "support/state/StateLinkDoubles.h"
 
 namespace {
 
@@ -154,6 +155,39 @@ TEST_F(RenderObjectTest, HeldResourcesAreLockedAndReleasedOnSwapAndDestruction) 
     o.LoadActRes("t\\a.act");
   }
   EXPECT_EQ(first->GetLockCount(), 0);
+}
+
+TEST_F(RenderObjectTest, ActorPositionsComeFromTheWorldOrMirrorThePlayer) {
+  FakeStateWorldLink world;
+  world.actors.emplace_back(7);
+  world.actors.back().position = Vector3(10.0f, 1.0f, 20.0f);
+  world.actors.emplace_back(9);
+  world.actors.back().position = Vector3(-5.0f, 0.0f, 5.0f);
+  world.playerId = 9;
+  CRenderObject o;
+  o.m_pos = Vector3(1.0f, 2.0f, 3.0f);
+  struct Case {
+    std::uint32_t id;
+    bool found;
+    Vector3 at;
+  } cases[] = {
+      {7, true, {10.0f, 1.0f, 20.0f}},
+      {9, true, {-5.0f, 0.0f, 5.0f}},
+      {8, false, {7.0f, 4.0f, 1.0f}},  // 2 x (1, 2, 3) - (-5, 0, 5)
+  };
+  for (const Case& c : cases) {
+    Vector3 at;
+    EXPECT_EQ(o.GetActorPos(c.id, at), c.found) << c.id;
+    EXPECT_FLOAT_EQ(at.x, c.at.x) << c.id;
+    EXPECT_FLOAT_EQ(at.y, c.at.y) << c.id;
+    EXPECT_FLOAT_EQ(at.z, c.at.z) << c.id;
+  }
+  // Without a player the object mirrors itself.
+  world.playerId = -1;
+  Vector3 at;
+  EXPECT_FALSE(o.GetActorPos(8, at));
+  EXPECT_FLOAT_EQ(at.x, 1.0f);
+  EXPECT_FLOAT_EQ(at.z, 3.0f);
 }
 
 }  // namespace
