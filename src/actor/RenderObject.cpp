@@ -377,6 +377,41 @@ float CRenderObject::GetSpinAngle() const {
   return a;
 }
 
+float CRenderObject::ScaleByPulse(float scale) const {
+  if (m_drawFlags & kDrawShrink) {
+    const int i = m_pulseIndexA * 4 + 90;
+    scale *= i < 270 ? (SinDeg(i) + 1.0f) * 0.25f + 0.5f : 0.5f;
+  }
+  if (m_drawFlags & kDrawGrow) {
+    const int i = m_pulseIndexB * 4 + 90;
+    scale *= i < 270 ? 1.5f - (SinDeg(i) + 1.0f) * 0.25f : 1.5f;
+  }
+  return scale;
+}
+
+void CRenderObject::JitterOffset(SpriteQuad& quad, float unit) {
+  if (!(m_drawFlags & kDrawJitter)) return;
+  float* edges[4] = {&quad.top, &quad.bottom, &quad.left, &quad.right};
+  for (float* edge : edges) {
+    const int r = std::max(StateRandom().Next() % 21, 0);
+    *edge += static_cast<float>(r - 10) * unit;
+  }
+}
+
+int CRenderObject::WhiteFlashAlpha(int t) {
+  if (t <= 5) return std::max(50 * t, 0);
+  if (t <= 8) return 255;
+  if (t <= 11) return (895 - 80 * t) & 0xFF;
+  return -1;
+}
+
+int CRenderObject::ColourFlashAlpha(int n) {
+  if (n <= 10) return std::max(15 * n, 0);
+  if (n <= 20) return 160;
+  if (n <= 50) return 255 - 5 * n;
+  return -1;
+}
+
 Vector3 CRenderObject::GetGroundLight() const {
   return Vector3(1.0f, 1.0f, 1.0f);
 }

@@ -169,6 +169,14 @@ class CRenderObject : public CGameObject {
   void HopAndSquash(float& top, float& bottom);
   // The spin angle of flag 0x40 at m_effectTimer.
   float GetSpinAngle() const;
+  // The projection scale times the pulse factors of flags 0x10 (shrink) and 0x400 (grow).
+  float ScaleByPulse(float scale) const;
+  // Flag 0x2000: moves top, bottom, left and right each by a random -10..10 glow units.
+  void JitterOffset(SpriteQuad& quad, float unit);
+  // The alpha of the white flash pass (flag 0x100) at effect step t; -1 when no pass is drawn.
+  static int WhiteFlashAlpha(int t);
+  // The alpha of a colour flash (flags 0x4000, 0x40000) at flash step n; -1 when none is drawn.
+  static int ColourFlashAlpha(int n);
   // The ground light at the object (red, green, blue factors); 1.0 each when the ground gives none.
   virtual Vector3 GetGroundLight() const;
 

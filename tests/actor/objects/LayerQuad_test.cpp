@@ -179,4 +179,54 @@ TEST_F(LayerQuadTest, HopLiftsTheQuadAndSquashLowersItsTop) {
   }
 }
 
+TEST_F(LayerQuadTest, PulsesScaleTheSpriteBetweenHalfAndOneAndAHalf) {
+  struct Case {
+    std::uint32_t flags;
+    int indexA, indexB;
+    float factor;
+  } cases[] = {
+      {0, 10, 10, 1.0f},
+      {kDrawShrink, 0, 0, 1.0f},      // i = 90
+      {kDrawShrink, 45, 0, 0.5f},     // i = 270: past the pulse
+      {kDrawShrink, 22, 0, 0.7587f},  // i = 178: sin 178 = 0.0349
+      {kDrawGrow, 0, 0, 1.0f},
+      {kDrawGrow, 0, 45, 1.5f},
+      {kDrawGrow, 0, 22, 1.2413f},
+      {kDrawShrink | kDrawGrow, 45, 45, 0.75f},
+  };
+  for (const Case& c : cases) {
+    object_.m_drawFlags = c.flags;
+    object_.m_pulseIndexA = static_cast<std::uint8_t>(c.indexA);
+    object_.m_pulseIndexB = static_cast<std::uint8_t>(c.indexB);
+    EXPECT_NEAR(object_.ScaleByPulse(2.0f), 2.0f * c.factor, 1e-3f) << c.flags << " " << c.indexA;
+  }
+}
+
+TEST_F(LayerQuadTest, JitterMovesEachEdgeByARandomStepOfGlowUnits) {
+  FixedStateRandom random({0, 20, 10, -7});
+  SpriteQuad q;
+  q.top = q.bottom = q.left = q.right = 100.0f;
+  object_.JitterOffset(q, 2.0f);  // flag clear: nothing moves, nothing drawn from the source
+  EXPECT_EQ(q.top, 100.0f);
+  object_.m_drawFlags = kDrawJitter;
+  object_.JitterOffset(q, 2.0f);
+  EXPECT_FLOAT_EQ(q.top, 80.0f);
+  EXPECT_FLOAT_EQ(q.bottom, 120.0f);
+  EXPECT_FLOAT_EQ(q.left, 100.0f);
+  EXPECT_FLOAT_EQ(q.right, 80.0f);  // a negative draw counts as 0
+}
+
+TEST(FlashAlpha, WhiteAndColourFlashesRiseHoldAndFade) {
+  struct Case {
+    int step, white, colour;
+  } cases[] = {
+      {-3, 0, 0},    {0, 0, 0},     {1, 50, 15},   {5, 250, 75},  {6, 255, 90},  {8, 255, 120}, {9, 175, 135},
+      {10, 95, 150}, {11, 15, 160}, {12, -1, 160}, {20, -1, 160}, {21, -1, 150}, {50, -1, 5},   {51, -1, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CRenderObject::WhiteFlashAlpha(c.step), c.white) << c.step;
+    EXPECT_EQ(CRenderObject::ColourFlashAlpha(c.step), c.colour) << c.step;
+  }
+}
+
 }  // namespace
