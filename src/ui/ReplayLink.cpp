@@ -73,6 +73,9 @@ void IReplayLink::SetSpeed(float) {}
 float IReplayLink::GetSpeedDelayScale() {
   return SpeedDelayScale(GetSpeed());
 }
+float IReplayLink::GetTimeScale() {
+  return TimeScale(GetSpeed());
+}
 std::uint32_t IReplayLink::GetRecordStartTime() {
   return 0;
 }
@@ -108,6 +111,13 @@ float SpeedDelayScale(float speed) {
                  {4.0f, 0.6f},  {8.0f, 0.4f}, {16.0f, 0.2f}};
   for (const auto& s : kScales)
     if (speed == s.speed) return s.scale;
+  return 1.0f;
+}
+
+float TimeScale(float speed) {
+  static constexpr float kSpeeds[] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f, 8.0f, 16.0f};
+  for (float s : kSpeeds)
+    if (speed == s) return 1.0f / s;
   return 1.0f;
 }
 
