@@ -16,7 +16,6 @@
 namespace {
 
 CStandInGameMode g_gameMode;
-CStandInWorld g_world;
 CStandInEffectMgr g_effectMgr;
 CStandInObjectFactory g_objectFactory;
 CStandInReplay g_replay;
@@ -24,8 +23,8 @@ CStandInReplay g_replay;
 void GameMode() {
   TraceStandIn("game mode");
 }
-void World() {
-  TraceStandIn("world");
+void SkillEffect() {
+  TraceStandIn("skill effect");
 }
 void EffectMgr() {
   TraceStandIn("effect manager");
@@ -48,9 +47,6 @@ std::set<std::string>& StandInManagers() {
 
 CStandInGameMode& StandInGameMode() {
   return g_gameMode;
-}
-CStandInWorld& StandInWorld() {
-  return g_world;
 }
 CStandInEffectMgr& StandInEffectMgr() {
   return g_effectMgr;
@@ -144,8 +140,47 @@ void CStandInGameMode::WorldToCell(float x, float z, int& cellX, int& cellY) {
   cellX = static_cast<int>(std::floor(static_cast<float>(w / 2) + x / size));
   cellY = static_cast<int>(std::floor(static_cast<float>(h / 2) + z / size));
 }
+void CStandInGameMode::CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) {
+  CellToWorld(cellX, cellY, x, z);
+  const C3dAttr* attr = world ? world->attr : nullptr;
+  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
+  // The sixteenths count from the cell's low corner.
+  x += (static_cast<float>(subX) / 16.0f - 0.5f) * size;
+  z += (static_cast<float>(subY) / 16.0f - 0.5f) * size;
+}
+void CStandInGameMode::WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) {
+  WorldToCell(x, z, cellX, cellY);
+  const C3dAttr* attr = world ? world->attr : nullptr;
+  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
+  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
+  const float fx = static_cast<float>(w / 2) + x / size, fz = static_cast<float>(h / 2) + z / size;
+  subX = static_cast<int>(std::floor((fx - std::floor(fx)) * 16.0f)) % 16;
+  subY = static_cast<int>(std::floor((fz - std::floor(fz)) * 16.0f)) % 16;
+}
 void CStandInGameMode::ShakeView() {
   GameMode();
+}
+void CStandInGameMode::SpawnCorpse(const Vector3&, const std::string&, const std::string&, int, int, float) {
+  GameMode();
+}
+void CStandInGameMode::ShootArrowAtActor(const Vector3&, std::uint32_t, int, int) {
+  GameMode();
+}
+void CStandInGameMode::SpawnMandraAttack(std::uint32_t, int, float) {
+  GameMode();
+}
+void CStandInGameMode::SetPendingTarget(int first, int second) {
+  GameMode();
+  if (first != -1) pendingTarget[0] = first;
+  if (second != -1) pendingTarget[1] = second;
+}
+bool CStandInGameMode::EffectsEnabled() {
+  GameMode();
+  return true;
+}
+bool CStandInGameMode::PickPreference(int) {
+  GameMode();
+  return false;
 }
 
 bool StandInShortcutModeOn() {
@@ -153,17 +188,6 @@ bool StandInShortcutModeOn() {
 }
 bool StandInShortcutModeLocked() {
   return false;
-}
-
-// ---- World ----
-
-IStateActor* CStandInWorld::GetActor(int) {
-  World();
-  return nullptr;
-}
-IStateActor* CStandInWorld::GetPlayerActor() {
-  World();
-  return nullptr;
 }
 
 // ---- The game mode's values for the world ----
@@ -229,6 +253,35 @@ void CStandInEffectMgr::Clear() {
   EffectMgr();
 }
 void CStandInEffectMgr::Render(const Matrix3x4&) {}
+IStateEffect* CStandInEffectMgr::LaunchEffectFor(int, int, const Vector3&, IStateEffectActor*, int, bool) {
+  EffectMgr();
+  return nullptr;
+}
+void CStandInEffectMgr::StopEffect(int, int) {
+  EffectMgr();
+}
+IStateEffect* CStandInEffectMgr::FindEffect(int, int) {
+  EffectMgr();
+  return nullptr;
+}
+bool CStandInEffectMgr::IsEffectRunning(int, int) {
+  EffectMgr();
+  return false;
+}
+int CStandInEffectMgr::EffectDuration(int) {
+  EffectMgr();
+  return 0;
+}
+void CStandInEffectMgr::SetOrbCount(int, int) {
+  EffectMgr();
+}
+ISkillEffect* CStandInEffectMgr::MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) {
+  SkillEffect();
+  return new CStandInSkillEffect(owner, effectId, offset);
+}
+
+CStandInSkillEffect::CStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset)
+    : CSkillEffectObject(owner, effectId, offset, kTicks) {}
 
 void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
   LoadingWindow();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/SkillEffectObject.h"
 #include "login/LoginNeighbours.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
@@ -53,7 +54,19 @@ class CStandInGameMode : public IGameModeLink {
   // without a world), and the centre of a cell.
   void WorldToCell(float x, float z, int& cellX, int& cellY) override;
   void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) override;
+  void WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) override;
   void ShakeView() override;
+  // No corpse, arrow or root attack is made; the pending targets are kept.
+  void SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,
+                   int action, int frame, float angle) override;
+  void ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
+                         int shooterJob) override;
+  void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) override;
+  void SetPendingTarget(int first, int second) override;
+  // Effects are shown; no pick preference is set.
+  bool EffectsEnabled() override;
+  bool PickPreference(int index) override;
 
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;
@@ -75,6 +88,7 @@ class CStandInGameMode : public IGameModeLink {
   CView* view = nullptr;
   CWorld* world = nullptr;
   ChatRoomInfo room;  // the room the chat room window reads and restores into
+  int pendingTarget[2] = {0, 0};
 };
 CStandInGameMode& StandInGameMode();
 
@@ -82,18 +96,10 @@ CStandInGameMode& StandInGameMode();
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
 
-// The world as the client state asks for it: no actors yet (the player's neither); the map properties
-// and flags are the world's own (CWorldStateLink).
-class CStandInWorld : public CWorldStateLink {
- public:
-  IStateActor* GetActor(int actorId) override;
-  IStateActor* GetPlayerActor() override;
-};
-CStandInWorld& StandInWorld();
-
 // The effect manager: it runs no effect id (so every effect source of a map becomes an effect maker,
 // and the skill presentation launches on the actors themselves), launches nothing, has no durations,
-// nothing to end or draw.
+// nothing to end or draw, stops and finds nothing by owner id. The skill effect objects the actors
+// launch are stand-ins that draw nothing and end after a second ("stand-in: skill effect").
 class CStandInEffectMgr : public IEffectMgrLink {
  public:
   bool HasEffectType(int effectId) override;
@@ -103,8 +109,23 @@ class CStandInEffectMgr : public IEffectMgrLink {
   void LoadMapEffectTool(int flag) override;
   void Clear() override;
   void Render(const Matrix3x4& view) override;
+  IStateEffect* LaunchEffectFor(int ownerId, int effectId, const Vector3& position, IStateEffectActor* owner,
+                                int parameter, bool single) override;
+  void StopEffect(int ownerId, int effectId) override;
+  IStateEffect* FindEffect(int ownerId, int effectId) override;
+  bool IsEffectRunning(int ownerId, int effectId) override;
+  int EffectDuration(int effectId) override;
+  void SetOrbCount(int ownerId, int count) override;
+  ISkillEffect* MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) override;
 };
 CStandInEffectMgr& StandInEffectMgr();
+
+// The skill effect object: it follows nothing, draws nothing and ends after kTicks ticks.
+class CStandInSkillEffect : public CSkillEffectObject {
+ public:
+  static constexpr int kTicks = 60;
+  CStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset);
+};
 
 // The windows that are not built yet, as the layers below the windows ask for them: the window
 // manager's link with the loading window's percentages of a map load going to the trace ("map load

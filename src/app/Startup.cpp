@@ -121,6 +121,7 @@ struct StandInLinks {
   CComboBoxMgrLink comboBoxes;
   CUiCoreLink ui;
   CClientStateCoreLink clientState{g_clientState};
+  CWorldStateLink world;
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     RegisterStandInLoginWindows();
@@ -131,7 +132,7 @@ struct StandInLinks {
     RegisterImeWindowClasses();
     SetGameModeLink(&StandInGameMode());
     SetReplayLink(&StandInReplay());
-    SetStateWorldLink(&StandInWorld());
+    SetStateWorldLink(&world);
     SetEffectMgrLink(&StandInEffectMgr());
     SetWorldObjectFactory(&StandInObjectFactory());
     SetLoginNeighbours(&StandInLoginNeighbours());

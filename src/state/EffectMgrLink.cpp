@@ -16,6 +16,23 @@ int IEffectMgrLink::DefaultDuration(int) {
 void IEffectMgrLink::LoadMapEffectTool(int) {}
 void IEffectMgrLink::Clear() {}
 void IEffectMgrLink::Render(const Matrix3x4&) {}
+IStateEffect* IEffectMgrLink::LaunchEffectFor(int, int, const Vector3&, IStateEffectActor*, int, bool) {
+  return nullptr;
+}
+void IEffectMgrLink::StopEffect(int, int) {}
+IStateEffect* IEffectMgrLink::FindEffect(int, int) {
+  return nullptr;
+}
+bool IEffectMgrLink::IsEffectRunning(int, int) {
+  return false;
+}
+int IEffectMgrLink::EffectDuration(int) {
+  return 0;
+}
+void IEffectMgrLink::SetOrbCount(int, int) {}
+ISkillEffect* IEffectMgrLink::MakeSkillEffect(CGameObject*, int, const Vector3&) {
+  return nullptr;
+}
 
 IEffectMgrLink& EffectMgrLink() {
   static IEffectMgrLink none;

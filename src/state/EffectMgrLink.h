@@ -1,15 +1,20 @@
 #pragma once
-// What the layers below the effect manager ask of it: the client state's skill presentation (which
-// effect ids it has allocators for, launching one with its owner and its aim, the default duration of
-// an effect id) and the world and the view (a map's effect sources launched at a point, the map's
-// effect-tool scripts, ending every effect, drawing the running ones). The effect manager installs its
-// link at start-up; until then there are no effects. An effect it launches answers IStateEffect.
+// What the layers below the effects ask of the effect manager and its effect classes: the client
+// state's skill presentation (which effect ids it has allocators for, launching one with its owner and
+// its aim, the default duration of an effect id), the world and the view (a map's effect sources
+// launched at a point, the map's effect-tool scripts, ending every effect, drawing the running ones) and
+// the actors (the manager's effects by owner id: launch, stop, find, is-running, the duration table,
+// the orb count; and the skill effect objects they launch on themselves). The effect layer installs
+// its link at start-up; until then there are no effects. An effect the manager launches answers
+// IStateEffect, a skill effect object ISkillEffect.
 #include <cstdint>
 
 #include "math/Matrix3x4.h"
 #include "math/Vector3.h"
 
+class CGameObject;  // the world's object root, a layer above: skill effect objects are world objects
 class IStateActor;
+class IStateEffectActor;
 
 // A running effect, as far as the layers below the effects talk to it.
 class IStateEffect {
@@ -21,6 +26,29 @@ class IStateEffect {
   };
   virtual ~IStateEffect() = default;
   virtual std::int64_t SendMsg(int message, std::int64_t v1) = 0;
+};
+
+// A skill effect object: a world object of its own that follows its owner and draws the effect. The
+// world owns it once it is in the object list; its owner only lists it. It reports its end to its
+// owner (kMsgEnded, with itself as sender) before it leaves the world, however it leaves it, unless
+// the owner went first (kMsgOwnerGone), after which it never reaches the owner again.
+class ISkillEffect : public IStateEffect {
+ public:
+  // Messages between an effect and its owner (through the world objects' message slots).
+  enum : int {
+    kMsgEnded = 23,        // effect to owner: a1 the effect id
+    kMsgOwnerGone = 24,    // owner to effect: the effect ends and forgets its owner
+    kMsgSetValue = 80,     // owner to effect: a1 a value
+    kMsgOwnerValues = 143  // owner to effect: a1 the effect id, a2 a value
+  };
+  // The world object it is.
+  virtual CGameObject* Object() = 0;
+  virtual int EffectId() const = 0;
+  // Three values the effect reads as it chooses.
+  virtual void SetExtraValues(std::int32_t a, std::int32_t b, std::int32_t c) = 0;
+  // Its duration in ticks.
+  virtual int GetDuration() const = 0;
+  virtual void SetDuration(int ticks) = 0;
 };
 
 class IEffectMgrLink {
@@ -42,6 +70,27 @@ class IEffectMgrLink {
   virtual void Clear();
   // Queues the running effects' drawing with the view matrix.
   virtual void Render(const Matrix3x4& view);
+
+  // ---- The manager's effects by owner id ----
+  // Launches an effect the manager runs for an owner id (0: none) at a position, with the owner object
+  // when there is one and a parameter (-1 from the actors); single: one instance per owner and id, the
+  // running one answered. None when the manager does not run that id.
+  virtual IStateEffect* LaunchEffectFor(int ownerId, int effectId, const Vector3& position,
+                                        IStateEffectActor* owner, int parameter, bool single);
+  // Queues the running effect of that owner and id for release (nothing when none runs).
+  virtual void StopEffect(int ownerId, int effectId);
+  virtual IStateEffect* FindEffect(int ownerId, int effectId);
+  virtual bool IsEffectRunning(int ownerId, int effectId);
+  // The manager's duration table (ticks): an effect the actors launch at a point lives duration + 10.
+  virtual int EffectDuration(int effectId);
+  // The number of orbs of the orb effect the manager launched for the owner id.
+  virtual void SetOrbCount(int ownerId, int count);
+
+  // ---- Skill effect objects ----
+  // Makes the skill effect object of an id for an owner, set up with its offset from the owner; the
+  // caller appends Object() to the world's object list, which owns it from then on. None when no
+  // object is made.
+  virtual ISkillEffect* MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset);
 };
 
 // The link in use; SetEffectMgrLink(nullptr) restores the one that has no effects. The caller keeps

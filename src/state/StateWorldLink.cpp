@@ -13,13 +13,13 @@ int IStateActor::DisplayJob() const {
 int IStateActor::GuildId() const {
   return 0;
 }
-Vector3 IStateActor::Position() const {
+Vector3 IStateEffectActor::Position() const {
   return Vector3();
 }
-bool IStateActor::HasEffect(int) const {
+bool IStateEffectActor::HasEffect(int) const {
   return false;
 }
-IStateEffect* IStateActor::LaunchEffect(int) {
+IStateEffect* IStateEffectActor::LaunchEffect(int) {
   return nullptr;
 }
 

@@ -7,11 +7,24 @@
 
 class IStateEffect;
 
+// Something in the world that effects can be started on and asked about (an actor, or an invisible
+// effect owner of the game mode or the map): what the client state's skill presentation uses of it.
+class IStateEffectActor {
+ public:
+  virtual ~IStateEffectActor() = default;
+  // Its place in the world.
+  virtual Vector3 Position() const;
+  // Whether an effect of that id runs on it.
+  virtual bool HasEffect(int effectId) const;
+  // Starts a skill effect of that id attached to it (zero offset); the new effect, or none (effects
+  // switched off, no effect of that id).
+  virtual IStateEffect* LaunchEffect(int effectId);
+};
+
 // An actor of the current world (a game object that makes effects), as far as the client state looks
 // at it: the one view of an actor that the layers below the actors have.
-class IStateActor {
+class IStateActor : public virtual IStateEffectActor {
  public:
-  virtual ~IStateActor() = default;
   // Its object id (the server's id of the actor).
   virtual int Id() const = 0;
   // The id its appear record carried first (the chat-ban log keys on it); its id by default.
@@ -20,13 +33,6 @@ class IStateActor {
   virtual int DisplayJob() const;
   // The guild id it was given when it appeared; 0 when none.
   virtual int GuildId() const;
-  // Its place in the world.
-  virtual Vector3 Position() const;
-  // Whether an effect of that id runs on it.
-  virtual bool HasEffect(int effectId) const;
-  // Starts a skill effect of that id attached to it (zero offset); the new effect, or none (effects
-  // switched off, no effect of that id).
-  virtual IStateEffect* LaunchEffect(int effectId);
 };
 
 class IStateWorldLink {

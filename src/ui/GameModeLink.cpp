@@ -63,7 +63,25 @@ void IGameModeLink::CellToWorld(int, int, float& x, float& z) {
   x = 0.0f;
   z = 0.0f;
 }
+void IGameModeLink::CellToWorldFine(int, int, int, int, float& x, float& z) {
+  x = 0.0f;
+  z = 0.0f;
+}
+void IGameModeLink::WorldToCellFine(float, float, int& cellX, int& cellY, int& subX, int& subY) {
+  cellX = cellY = subX = subY = 0;
+}
 void IGameModeLink::ShakeView() {}
+
+void IGameModeLink::SpawnCorpse(const Vector3&, const std::string&, const std::string&, int, int, float) {}
+void IGameModeLink::ShootArrowAtActor(const Vector3&, std::uint32_t, int, int) {}
+void IGameModeLink::SpawnMandraAttack(std::uint32_t, int, float) {}
+void IGameModeLink::SetPendingTarget(int, int) {}
+bool IGameModeLink::EffectsEnabled() {
+  return false;
+}
+bool IGameModeLink::PickPreference(int) {
+  return false;
+}
 
 std::string IGameModeLink::GetWorldFileName() {
   return std::string();

@@ -43,8 +43,12 @@ class IGameModeLink {
  public:
   // Game-mode messages the layers below send.
   enum : int {
-    kMsgWhisper = 11,       // v1: the name (const char*); sends the pending chat text as a whisper
-    kMsgSendShortcut = 253  // v1: shortcut slot 0 to 37, sent to the server
+    kMsgWhisper = 11,         // v1: the name (const char*); sends the pending chat text as a whisper
+    kMsgReportCell = 12,      // v1 actor id, v2 cell x, v3 cell y: into the id-to-cell table
+    kMsgClearCell = 13,       // v1 actor id: out of the id-to-cell table
+    kMsgEmblemRequest = 126,  // v1 guild id: queues an emblem request
+    kMsgPetTalk = 148,        // v1: the pet's talk entry, then its emotion
+    kMsgSendShortcut = 253    // v1: shortcut slot 0 to 37, sent to the server
   };
   // The most whispers that may await an answer.
   static constexpr int kMaxWhispersAwaiting = 40;
@@ -100,8 +104,29 @@ class IGameModeLink {
   // attribute grid.
   virtual void WorldToCell(float x, float z, int& cellX, int& cellY);
   virtual void CellToWorld(int cellX, int cellY, float& x, float& z);
+  // A cell with the walker's place in it in sixteenths to world x and z, and back.
+  virtual void CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z);
+  virtual void WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY);
   // Message 122: shakes the view.
   virtual void ShakeView();
+
+  // ---- Objects the game mode makes for the actors ----
+  // A corpse lying at the position with the sprite's files, action, frame and facing.
+  virtual void SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,
+                           int action, int frame, float angle);
+  // An arrow from the position to an actor, flying after a delay in ticks; the shooter's display job
+  // chooses its look.
+  virtual void ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks, int shooterJob);
+  // The root attack of a plant monster on a target.
+  virtual void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value);
+  // The two pending-target values (-1 keeps one).
+  virtual void SetPendingTarget(int first, int second);
+
+  // ---- Switches ----
+  // Whether effects are shown (while not, only the always-shown effect ids start).
+  virtual bool EffectsEnabled();
+  // The two pick-preference flags (index 0 or 1).
+  virtual bool PickPreference(int index);
 
   // ---- The world and the view ----
   // The world file of the map ("%s.rsw" made from the map name; the mode's message 9).

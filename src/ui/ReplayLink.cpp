@@ -70,6 +70,12 @@ float IReplayLink::GetSpeed() {
   return 1.0f;
 }
 void IReplayLink::SetSpeed(float) {}
+float IReplayLink::GetSpeedDelayScale() {
+  return SpeedDelayScale(GetSpeed());
+}
+float IReplayLink::GetTimeScale() {
+  return TimeScale(GetSpeed());
+}
 std::uint32_t IReplayLink::GetRecordStartTime() {
   return 0;
 }
@@ -96,6 +102,23 @@ void SetReplayLink(IReplayLink* link) {
 
 bool IsReplayRecording() {
   return ReplayLink().GetState() == ReplayState::kRecording;
+}
+
+float SpeedDelayScale(float speed) {
+  static constexpr struct {
+    float speed, scale;
+  } kScales[] = {{0.25f, 1.4f}, {0.5f, 1.2f}, {1.0f, 1.0f}, {2.0f, 0.8f},
+                 {4.0f, 0.6f},  {8.0f, 0.4f}, {16.0f, 0.2f}};
+  for (const auto& s : kScales)
+    if (speed == s.speed) return s.scale;
+  return 1.0f;
+}
+
+float TimeScale(float speed) {
+  static constexpr float kSpeeds[] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f, 8.0f, 16.0f};
+  for (float s : kSpeeds)
+    if (speed == s) return 1.0f / s;
+  return 1.0f;
 }
 
 bool IsReplayPlayingBack() {

@@ -1,8 +1,20 @@
 #include "world/WorldStateLink.h"
 
 #include "ui/GameModeLink.h"
+#include "world/GameObject.h"
 #include "world/MapPropertyMgr.h"
 #include "world/World.h"
+
+IStateActor* CWorldStateLink::GetActor(int actorId) {
+  const CWorld* world = GameModeLink().GetWorld();
+  if (!world) return nullptr;
+  return dynamic_cast<IStateActor*>(world->GetActorOrPlayer(static_cast<std::uint32_t>(actorId)));
+}
+
+IStateActor* CWorldStateLink::GetPlayerActor() {
+  const CWorld* world = GameModeLink().GetWorld();
+  return world ? dynamic_cast<IStateActor*>(world->player) : nullptr;
+}
 
 void CWorldStateLink::ClearMapProperties() {
   if (CMapPropertyMgr* mgr = CMapPropertyMgr::GetInstance()) mgr->Clear();

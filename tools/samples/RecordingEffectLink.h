@@ -117,6 +117,26 @@ struct RecordingEffectLink : IEffectMgrLink, IGameModeLink {
   int GetTicksInFrame() override { return game_.GetTicksInFrame(); }
   CView* GetView() override { return game_.GetView(); }
   CWorld* GetWorld() override { return game_.GetWorld(); }
+  void CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) override {
+    game_.CellToWorldFine(cellX, cellY, subX, subY, x, z);
+  }
+  void WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) override {
+    game_.WorldToCellFine(x, z, cellX, cellY, subX, subY);
+  }
+  void SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,
+                   int action, int frame, float angle) override {
+    game_.SpawnCorpse(position, actName, sprName, action, frame, angle);
+  }
+  void ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
+                         int shooterJob) override {
+    game_.ShootArrowAtActor(from, targetId, delayTicks, shooterJob);
+  }
+  void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) override {
+    game_.SpawnMandraAttack(targetId, displayJob, value);
+  }
+  void SetPendingTarget(int first, int second) override { game_.SetPendingTarget(first, second); }
+  bool EffectsEnabled() override { return game_.EffectsEnabled(); }
+  bool PickPreference(int index) override { return game_.PickPreference(index); }
 
   // An effect created for an id (none when the id is listed as failing), recorded as created.
   IStateEffect* Create(int effectId);

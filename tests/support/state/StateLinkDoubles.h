@@ -127,6 +127,9 @@ struct FakeStateActor : IStateActor {
   int AppearId() const override { return appearId_; }
   int DisplayJob() const override { return displayJob_; }
   int GuildId() const override { return guildId_; }
+  Vector3 Position() const override { return position; }
+
+  Vector3 position;
 
  private:
   int id_;

@@ -83,6 +83,7 @@ struct ScriptedReplay : IReplayLink {
   std::uint32_t GetTotalTimeHms() override { return totalHms; }
   std::uint32_t GetPlaybackClock() override { return clock; }
   std::uint32_t GetTotalLength() override { return total; }
+  bool IsPlayingBack() override { return playingBack; }
   float GetSpeed() override { return speed; }
   void SetSpeed(float s) override { speed = s; }
   std::uint32_t GetRecordStartTime() override { return recordStart; }
@@ -105,6 +106,7 @@ struct ScriptedReplay : IReplayLink {
   std::vector<File> folder;
   std::uint32_t clock = 0, total = 0, totalHms = 0, recordStart = 0;
   float speed = 1.0f;
+  bool playingBack = false;  // the manager's playback flag
   std::uint8_t managerOptions[kReplayManagerOptionCount] = {};
   std::uint8_t recordOptions[kReplayRecordOptionCount] = {};
   ReplayState state = ReplayState::kIdle;

@@ -1,0 +1,241 @@
+#pragma once
+// CGameActor: the base of every actor the server knows by an id (player characters, monsters, NPCs,
+// companions, ground skills and the 3D actors). To the effect owner it adds the server id, the job and
+// sex with the look setters the subclasses fill in, the planned walking path with its server timing,
+// the state machine (ActorState: which action is shown and what each tick does), the server's body,
+// health and option states, the AI command records and the slots of the later message families.
+//
+// Time is the clock port's; server time is the client state's (GetTicksSinceStamp); the random motions
+// draw from the client state's random source.
+#include <array>
+#include <cstdint>
+#include <list>
+
+#include "actor/AbleToMakeEffect.h"
+#include "state/StateWorldLink.h"
+#include "world/ActorPath.h"
+
+class UIWindow;
+
+// The states an actor runs (m_state): which action it shows and what its tick does.
+enum ActorState : int {
+  kActorIdle = 0,
+  kActorWalking = 1,
+  kActorAttacking = 2,
+  kActorDead = 3,
+  kActorHit = 4,
+  kActorSitting = 6,
+  kActorAttackFromSit = 7,
+  kActorAttacking2 = 9,
+  kActorCasting = 13,
+};
+
+// One AI command record: a command type (0 none) and five arguments.
+struct AiCommand {
+  std::int32_t type = 0;
+  std::int32_t args[5] = {0, 0, 0, 0, 0};
+};
+
+// A message the actor plays later (a queued hit and the like): when, which, and its values.
+struct ActorDelayedMsg {
+  std::uint32_t time = 0;
+  std::int32_t message = 0;
+  std::int64_t args[4] = {0, 0, 0, 0};
+};
+
+class CGameActor : public CAbleToMakeEffect, public IStateActor {
+ public:
+  // The time of the hit slide (state 4) and of the removal fade, in ms.
+  static constexpr std::uint32_t kSlideMs = 200;
+  static constexpr std::uint32_t kFadeMs = 510;
+  // Actor messages the states send.
+  enum : int {
+    kMsgActorGone = 49,  // to each attached object when the actor is destroyed
+    kMsgFrozenLookEndA = 59,
+    kMsgFrozenLookEndB = 62,
+    kMsgCastGaugeEnd = 83,
+  };
+
+  CGameActor();
+  ~CGameActor() override;
+
+  // ---- The world's view ----
+  std::uint32_t GetServerId() const override { return m_actorId; }
+  bool HasDelayedMsgs() const override { return !m_delayedMsgs.empty(); }
+  int Id() const override { return static_cast<int>(m_actorId); }
+  int DisplayJob() const override { return GetDisplayJob(); }
+  int GuildId() const override { return m_guildId; }
+
+  // ---- Virtual operations ----
+  // The actor message handler: the families of the later messages come here; the effect owner's
+  // messages are answered below.
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override;
+  // Each kind of actor ticks itself (calling ProcessState); the base keeps the actor.
+  bool OnProcess() override;
+  // The nearest sector for the standing, walking and action-16 sprites of player and centred jobs and
+  // the standing sprites of NPCs; the sector below the angle otherwise.
+  int GetScreenDir(float angle) override;
+  // Also clears the face lock and the attack frame.
+  void SetAction(int action, int unused, int motionType) override;
+
+  virtual bool ProcessState();
+  virtual void SetState(int state, int flag);
+  // Mode messages 12 and 13 with the actor's cell.
+  virtual void ReportCell();
+  virtual void ClearReportedCell();
+  virtual void SetJobAndSex(int job, int sex, int flag);
+  virtual void SetLook(int job, int sex, int hair, int weapon, int headBottom, int headTop, int headMid,
+                       int shield, int hairColour, int bodyPalette);
+  virtual void SetLookPacked(int job, int sex, int hair, int weaponAndShield, int headBottom, int headTop,
+                             int headMid, int hairColour, int bodyPalette);
+  virtual void SetBodySprite(int displayJob);
+  virtual void SetHair(int style);
+  virtual void SetWeaponLook(int weapon);
+  virtual void SetWeapon(int weapon);
+  virtual void SetHeadgearBottom(int item);
+  virtual void SetHeadgearTop(int item);
+  virtual void SetHeadgearMid(int item);
+  virtual void SetShield(int item);
+  virtual void SetLookType9(int value);
+  virtual void UpdateImfName();
+  virtual void UpdateHairPalette();
+  virtual void UpdateBodyPalette();
+  virtual void SetBodyPalette(int number);
+  virtual void SetHairColor(int number);
+  virtual int GetWeapon() const;
+  // The walk frame from the distance walked.
+  virtual void UpdateWalkFrame();
+  // The first frame of the current action whose event is "atk"; else the last frame but one (0 for a
+  // one-frame or empty action).
+  virtual int GetAttackFrame() const;
+  // Asks the game mode for a corpse where the actor lies.
+  virtual void LeaveCorpse();
+  // Plays the next action at min(ms, 432) / 432 of its delay.
+  virtual void SetAttackSpeed(int motionMs);
+  virtual void SetMarkValue(int value);
+  virtual void SetMarkRecord(const void* record, int value);
+  virtual void SetLookType12(int value, int flag);
+  virtual void SetFormFlag(int on);
+  virtual void SetGuildId(int guildId) { m_guildId = guildId; }
+  // Keeps a guild id above 0 and, for player, emblem-guardian and flag jobs, the emblem version; asks
+  // the game mode for the emblem (message 126) when its file is missing.
+  virtual void SetGuild(int guildId, int emblemVersion);
+  virtual int GetGuildId() const { return m_guildId; }
+  virtual int GetEmblemVersion() const { return m_emblemVersion; }
+  // The AI records of index 0 (homunculus) and 1 (mercenary); none for other indexes.
+  virtual AiCommand* GetAiMsg(int index);
+  virtual void SetAiMsg(const AiCommand& record, int index);
+  virtual AiCommand* GetAiResMsg(int index);
+  virtual void SetAiResMsg(const AiCommand& record, int index);
+
+  // ---- Jobs ----
+  // Keeps the base job (a display job folded back), then shows the display job's body.
+  void SetJob(int job);
+  int GetDisplayJob() const;
+  static int GetDisplayJobFor(int job, std::uint32_t option);
+  // The extra height of effects on the head.
+  float GetHeadEffectOffset() const;
+  int GetTransformJob() const;
+  void SetTransformJob(int job, int kind);
+  void SetTransformOverride(int job);
+  void ClearTransforms();
+  void SetTransformCap(int value);
+
+  // ---- States and movement ----
+  static int GetStateAction(int state, int displayJob, int sex, int weapon);
+  static int GetTransformStateAction(int state);
+  // Plans the path from a cell and its sixteenths to a goal at ms per cell from the path's start tick
+  // (set by the caller); a move already over is planned from now at 10/13 of the time. False when no
+  // path is found (the actor stays).
+  bool PlanPath(int x0, int y0, int subX0, int subY0, int x1, int y1, int msPerCell);
+  // An arrow or a root attack at the target for the jobs that have one.
+  void LaunchRangedAttack(std::uint32_t targetId, float delayTicks);
+  // The removal fade; false once it is over.
+  bool UpdateFade();
+  // The actor takes its leave: no id, no aura, no shadow, and a 510 ms fade (then ProcessState is false).
+  void BeginRemoval();
+
+  // ---- Small setters ----
+  void SetTracked(int flag) { m_isTracked = static_cast<std::uint32_t>(flag); }
+  void SetSex(int value) { m_sex = value & 1; }
+  void SetPickTag(int value) { m_pickTag = value; }
+  void SetStatusFlagA(int value) { m_statusFlagA = value; }
+  static int GetSkillVariant(int skillId);
+  void ForgetAttached(const CGameObject* object);
+
+  // ---- Fields ----
+  std::int32_t m_destCellX = 0, m_destCellY = 0;
+  std::int32_t m_moveSpeed = 0;
+  std::uint32_t m_stateActionSet = 0;
+  std::uint32_t m_isStateLocked = 0;
+  std::uint32_t m_hasPendingSound = 0;
+  char m_pendingSound[128] = {};
+  std::uint32_t m_specialWalk = 0;
+  UIWindow* m_emblemWnd = nullptr;
+  UIWindow* m_wordWnd = nullptr;
+  std::int16_t m_level = 0;
+  CActorPath m_path;
+  std::uint32_t m_pathStartTime = 0;  // the server tick the path starts from
+  std::uint8_t m_faceLock = 0;
+  std::int32_t m_pathIndex = -1;
+  float m_walkDistance = 0.0f;
+  std::uint32_t m_lastProcessTime = 0;
+  std::uint32_t m_lastServerTime = 0;
+  std::uint32_t m_balloonTime = 0;
+  std::uint32_t m_targetId = 0;
+  std::uint32_t m_actorId = 0xFFFFFFFFu;
+  std::int32_t m_job = 0;
+  std::int32_t m_sex = 0;
+  UIWindow* m_balloonWnd = nullptr;
+  UIWindow* m_chatRoomTitleWnd = nullptr;
+  UIWindow* m_shopTitleWnd = nullptr;
+  UIWindow* m_castGaugeWnd = nullptr;
+  UIWindow* m_buyShopTitleWnd = nullptr;
+  std::uint32_t m_frozenUntil = 0;
+  std::uint32_t m_petIdleTime = 0;
+  std::uint32_t m_castEndTime = 0, m_castStartTime = 0;
+  std::int32_t m_balloonWidth = 0, m_balloonHeight = 0;
+  std::int32_t m_areaSpanX = 0, m_areaSpanY = 0;
+  std::int32_t m_actorKind = 0;
+  std::list<ActorDelayedMsg> m_delayedMsgs;
+  std::uint32_t m_dieAfterDamage = 0;
+  std::uint32_t m_auraPending = 0;
+  std::uint8_t m_auraLevel = 0;
+  std::int32_t m_bodyState = 0;
+  std::uint32_t m_option = 0;
+  std::uint32_t m_healthState = 0;
+  std::int32_t m_pickTag = 0;
+  std::int32_t m_formFlag = 0;
+  float m_slideDestX = 0.0f, m_slideDestZ = 0.0f;
+  std::int32_t m_optionEffectTicks = 3600;
+  std::uint32_t m_fadeEndTime = 0;
+  std::int32_t m_renderKind = 0;
+  std::uint32_t m_isTracked = 0;
+  std::int32_t m_guildId = 0, m_emblemVersion = 0;
+  std::int32_t m_ownerData = 0;
+  std::int32_t m_msgEffectCount = 0, m_msgEffectLast = 0;
+  std::int32_t m_statusFlagA = 0, m_countedStatus = 0;
+  void* m_homunAi = nullptr;  // the AI hosts' slots (index 0 and 1)
+  void* m_mercAi = nullptr;
+  std::uint8_t m_objectType = 4;
+  AiCommand m_aiMsg[4];  // message and reserved message of index 0, then of index 1
+  float m_attackFrame = -1.0f;
+  std::array<CGameObject*, 13> m_attachedSlots{};
+  std::list<CGameObject*> m_attached;
+  std::int32_t m_transformJobs[4] = {-1, -1, -1, -1};
+  std::int32_t m_transformCap = 0;
+  std::int32_t m_orbKind = 0, m_orbCount = 0;
+
+ protected:
+  // The world's actor (or the player) with a server id, or none.
+  CGameActor* FindActor(std::uint32_t id) const;
+  // Whether this actor is the local player's.
+  bool IsLocalPlayer() const;
+  // Faces the actor m_targetId names, when it is in the world.
+  void FaceTarget();
+  void SetHeightFromGround();
+  void ProcessWalk(std::uint32_t serverTime, bool& moved);
+  void ProcessSlide(std::uint32_t now, bool& moved);
+  void ProcessPetTalk(std::uint32_t now);
+};

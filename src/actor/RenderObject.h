@@ -1,0 +1,258 @@
+#pragma once
+// CRenderObject: a game object drawn from a sprite (an .spr image set with an .act action file). It
+// carries the world position, the facing angle, the tint, the action and frame shown, the sprite
+// resources and the flags the drawing and the animation read.
+//
+// Animation: an action of the .act file is shown as m_baseAction + screen direction; the frame comes
+// from a clock of 24 ms ticks counted from m_motionStartTime, looping (motion type 0) or played once
+// and held (motion type 1). A fixed-motion program can instead pin a pose, step through frames at a
+// rate of its own, or play a sequence of five poses, for a time.
+#include <cstdint>
+#include <string>
+
+#include "actor/InstantVar.h"
+#include "math/Vector3.h"
+#include "world/GameObject.h"
+
+class CActRes;
+class CSprRes;
+struct ActLayer;
+struct SprImage;
+
+// The screen quad of one sprite layer: edges in screen pixels, the reciprocal depths of its bottom and
+// top edges (larger is nearer), its colour, its rotation about its centre and its image.
+struct SpriteQuad {
+  float top = 0, left = 0, bottom = 0, right = 0;
+  float bottomDepth = 0, topDepth = 0;
+  std::uint32_t colour = 0xFFFFFFFFu;
+  float angle = 0;
+  const SprImage* image = nullptr;
+};
+
+// A layer's whole-pixel rectangle, as the pick box collects it.
+struct LayerRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The special drawing a skill effect asks of a render object (m_drawFlags).
+enum : std::uint32_t {
+  kDrawAdditive = 0x1,
+  kDrawGlowBlue = 0x2,
+  kDrawPulseGlow = 0x8,
+  kDrawShrink = 0x10,
+  kDrawSquash = 0x20,
+  kDrawSpin = 0x40,
+  kDrawHop = 0x80,
+  kDrawWhiteFlash = 0x100,
+  kDrawRipple = 0x200,
+  kDrawGrow = 0x400,
+  kDrawRings = 0x800,
+  kDrawAfterImages = 0x1000,
+  kDrawJitter = 0x2000,
+  kDrawBlueFlash = 0x4000,
+  kDrawRedFlash = 0x40000,
+  kDrawGlowGreen = 0x80000,
+  kDrawTilt = 0x100000,
+};
+
+// The fixed-motion program: a held pose that may step through frames (hold mode) or five poses played
+// in turn (sequence mode).
+struct FixedMotion {
+  std::uint8_t action = 0;  // the pose shown
+  std::uint8_t frame = 0;
+  std::uint8_t seqAction[5] = {0, 0, 0, 0, 0};
+  std::uint8_t seqFrame[5] = {0, 0, 0, 0, 0};
+  std::uint8_t lastFrame = 0;  // hold mode: the last frame; sequence mode: the last step (4)
+  std::uint8_t ticksPerFrame = 10;
+  std::uint8_t endAction = 0;  // hold mode: the pose shown once ended
+  std::uint8_t endFrame = 0;
+  std::uint8_t startFrame = 0;  // hold mode: the first frame; sequence mode: the current step
+  std::uint32_t holdActive = 0;
+  std::uint32_t sequenceActive = 0;
+  std::uint32_t loop = 0;
+  std::uint32_t timed = 0;
+  std::uint32_t ended = 0;
+  std::uint32_t tick = 1;
+  std::uint32_t endTime = 0;  // clock ms; 0: none
+};
+
+class CRenderObject : public CGameObject {
+ public:
+  // The flash colour that means no flash.
+  static constexpr std::uint32_t kNoFlash = 0xFFFF0000u;
+  // The actor state whose frames come from one fixed action file (see ProcessMotion).
+  static constexpr int kStateAltBody = 45;
+
+  CRenderObject();
+  ~CRenderObject() override;
+
+  // A plain render object asks to be removed at its first tick; subclasses keep themselves.
+  bool OnProcess() override;
+
+  virtual void SetScreenPos(int x, int y);
+  // Sets the action (without direction) and how it plays: 0 loop, 1 play once and hold; the frame
+  // delay comes from the sprite table, else from the .act file, scaled by the speed factor (which then
+  // returns to 1.0) and by the replay's delay scale while a replay plays. Ends any fixed motion. The
+  // motion start time is left as it is.
+  virtual void SetAction(int action, int unused, int motionType);
+  // One animation step (once a logic tick).
+  virtual void ProcessMotion();
+
+  // Plays the .wav events of the frames passed since the last call.
+  void PlayFrameSounds();
+  // The ticks per frame of the next fixed motion.
+  void SetTicksPerFrame(int ticks) { m_fixedMotion.ticksPerFrame = static_cast<std::uint8_t>(ticks); }
+  // Extends a running fixed motion to end ms from now.
+  void SetFixedMotionEnd(std::uint32_t ms);
+  // Starts the hold mode: the action at the start frame, stepping to the last frame every ticks-per-frame
+  // ticks while timed; ended, it shows the end pose. Untimed, the first pose stays.
+  void PlayFixedMotion(int action, int startFrame, int lastFrame, int endAction, int endFrame, bool timed,
+                       std::uint32_t durationMs, bool loop);
+  // Starts the sequence mode over five (action, frame) poses.
+  void PlayMotionSequence(const int actions[5], const int frames[5], bool timed, std::uint32_t durationMs,
+                          bool loop);
+
+  // ---- Resources ----
+  void LoadSprRes(const char* name);
+  void LoadActRes(const char* name);
+  CSprRes* GetSprRes() const { return m_sprRes; }
+  CActRes* GetActRes() const { return m_actRes; }
+  // The file names of the held resources; null when none is held.
+  const char* GetSprName() const;
+  const char* GetActName() const;
+
+  // ---- Colour, facing, distances ----
+  // Stores each byte whose argument is not -1.
+  void SetColor(int alpha, int red, int green, int blue);
+  // Unless the colour is locked, adds each step to its byte, clamped to 0..255.
+  void AddColor(int alpha, int red, int green, int blue);
+  void FaceToward(float x, float z);
+  float DistanceTo(float x, float z) const;
+  float DistanceTo3D(float x, float y, float z) const;
+  // The vector from the object to the point, scaled to `length` (zero when the point is the object's).
+  Vector3 DirectionTo(float x, float y, float z, float length) const;
+  // 24 ms ticks since the motion start.
+  float GetMotionTicks() const;
+  // The frame delay becomes the factor (times the replay's delay scale while a replay plays); a result
+  // that is not positive is ignored.
+  void SetFrameDelay(float factor);
+  // The same with the .act delay of the base action times the factor.
+  void SetFrameDelayFromAct(float factor);
+  // The screen direction of an angle; centred, the sectors are centred on the eight directions.
+  int GetScreenDirCentred(float angle, bool centred);
+  // The whole-degree angle relative to the camera, 0..359; 0 without a game mode.
+  int GetCameraRelAngle(float angle);
+
+  bool GetWorldPos(Vector3& out) const override;
+  // Projects the position with the view matrix and stores the screen point (SetScreenPos).
+  void ProjectBase(const Matrix3x4& view);
+  // The position of an actor by server id: the player's, else the world's actor's (true); for an id
+  // the world does not know, the point mirrored through this object from the player (false).
+  bool GetActorPos(std::uint32_t actorId, Vector3& out) const;
+
+  // ---- Drawing ----
+  // Per-layer depth step, and the depth slopes of standing and lying sprites.
+  static constexpr float kLayerDepthStep = 9e-6f;
+  static constexpr float kSpriteDepthSlope = 0.16f;
+  static constexpr float kFlatSpriteDepthSlope = 0.16f;
+  static constexpr float kAltSpriteDepthSlope = 0.06f;
+
+  // The screen quad of one layer: `scale` the projection scale, (sx, sy) the projected base point,
+  // `viewPos` the object in view space, `xOffset` the pixels added to both side edges, (extraX, extraY)
+  // an offset in sprite pixels. The depth indexes order layers (screen-space and world). False when the
+  // quad lies wholly off the screen (nothing is written then but the edges).
+  virtual bool CalcLayerQuad(int screenDepthIndex, int worldDepthIndex, float scale, const ActLayer& layer,
+                             float sx, float sy, const Vector3& viewPos, float xOffset, const SprImage& image,
+                             SpriteQuad& quad, LayerRect& rect, float extraX = 0.0f, float extraY = 0.0f,
+                             bool altSlope = false);
+  // Moves the quad's top and bottom for the hop (0x80) and squash (0x20) flags by m_effectTimer.
+  void HopAndSquash(float& top, float& bottom);
+  // The spin angle of flag 0x40 at m_effectTimer.
+  float GetSpinAngle() const;
+  // The projection scale times the pulse factors of flags 0x10 (shrink) and 0x400 (grow).
+  float ScaleByPulse(float scale) const;
+  // Flag 0x2000: moves top, bottom, left and right each by a random -10..10 glow units.
+  void JitterOffset(SpriteQuad& quad, float unit);
+  // The alpha of the white flash pass (flag 0x100) at effect step t; -1 when no pass is drawn.
+  static int WhiteFlashAlpha(int t);
+  // The alpha of a colour flash (flags 0x4000, 0x40000) at flash step n; -1 when none is drawn.
+  static int ColourFlashAlpha(int n);
+  // The ground light at the object (red, green, blue factors); 1.0 each when the ground gives none.
+  virtual Vector3 GetGroundLight() const;
+
+  // ---- Fields ----
+  Vector3 m_pos;
+  std::string m_paletteName;
+  std::int32_t m_baseAction = 0;
+  std::int32_t m_curAction = 0;
+  std::int32_t m_curFrame = 0;
+  std::int32_t m_soundAction = 0;
+  std::int32_t m_soundFrame = 0;
+  std::uint32_t m_paletteNum = 0;
+  float m_angle = 0.0f;
+  float m_scale = 1.0f;
+  float m_shadowScale = 1.0f;
+  float m_frameDelay = 1.0f;
+  float m_screenScale = 1.0f;
+  float m_finishPlays = 1.0f;
+  float m_speedFactor = 1.0f;
+  float m_attackSpeedFactor = 1.0f;
+  std::int32_t m_motionType = 0;
+  std::int32_t m_state = 0;
+  std::int32_t m_prevState = 0;
+  std::int32_t m_offsetX = 0;
+  std::int32_t m_roll = 0;
+  std::int32_t m_depthOffset = 0;
+  std::uint32_t m_flashColor = kNoFlash;
+  std::uint32_t m_flashTime = 0;
+  std::uint32_t m_motionStartTime = 0;
+  std::uint32_t m_color = 0xFFFFFFFFu;
+  std::uint8_t m_isFlat = 0;
+  std::uint8_t m_motionFinished = 0;
+  std::uint8_t m_motionFrozen = 0;
+  std::uint8_t m_isFlashing = 0;
+  std::uint8_t m_isVisible = 1;
+  std::uint8_t m_isBodyShown = 1;
+  std::uint8_t m_isScreenSpace = 0;
+  std::uint8_t m_colorLocked = 0;
+  std::uint8_t m_hasShadow = 0;
+  std::uint8_t m_isPickable = 0;
+  std::uint32_t m_isPlayerChar = 0;
+  std::int32_t m_screenX = 0;
+  std::int32_t m_screenY = 0;
+  FixedMotion m_fixedMotion;
+  std::uint32_t m_drawFlags = 0;
+  std::uint8_t m_drawn = 1;
+  std::uint8_t m_glowPhase = 0;
+  std::uint8_t m_ripplePhase = 0;
+  std::uint8_t m_pulseIndexA = 0;
+  std::uint8_t m_pulseIndexB = 0;
+  std::uint8_t m_glowAlpha = 0;
+  std::int16_t m_effectTimer = 0;
+  std::uint8_t m_flashCounter = 0;
+  std::int16_t m_bobAngle = 0;
+  std::uint8_t m_bobHeight = 0;
+  std::int16_t m_balloonStyle = 0;
+  std::int32_t m_npcJob = 0;
+  CInstantVar m_instantVars;
+
+ protected:
+  // Back to the state of a new object: bookkeeping, defaults, the NPC sprite of job 46.
+  void ResetRenderObject();
+  // The action file the animation reads this tick (the body's, or the fixed one of state 45).
+  CActRes* MotionActRes() const;
+
+ private:
+  void PlayFrameEvent(const CActRes& act, int frame);
+  bool ProcessSequence();
+  bool ProcessHold();
+
+  CSprRes* m_sprRes = nullptr;
+  CActRes* m_actRes = nullptr;
+};
+
+// The facing angle from the first ground point to the second, as FaceToward gives it, in [0, 360).
+float AngleBetweenPoints(float x0, float z0, float x1, float z1);
+float RadToDeg(float radians);
+// The facing angle of a cell direction 0..7: dir x 45 + 180.
+float DirToAngle(int dir);
