@@ -113,3 +113,8 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   seeds.push_back(mapfiles::WriteRsm(mapfiles::ChainModel(600)));
   seeds.push_back(mapfiles::WriteRsm(mapfiles::WideModel(600)));
 }
+
+// Each input loads a model and builds and draws its instance (the deep and wide seeds hold 600 nodes).
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 500;
+}

@@ -486,7 +486,7 @@ bool UIWindowMgr::DeleteWindow(int id) {
   if (modalRunning_) return false;
   if (id == kSeekPartyWnd) ClientStateLink().PartyBookingWindowChanged(false);
   if (id == kMessengerAuxWnd) {
-    UIWindow* messenger = GetWindow(34);
+    UIWindow* messenger = GetWindow(kMessengerGroupWnd);
     if (!messenger) return false;
     messenger->StoreInfo();
     return DeleteWindow(kMessengerGroupWnd);

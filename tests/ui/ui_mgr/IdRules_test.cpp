@@ -264,7 +264,7 @@ TEST_F(IdRules, ScriptPlacedWindows) {
     std::vector<int> asked;
   } script;
   SetClientStateLink(&script);
-  UIWindow* hotkeys = Make(156);
+  UIWindow* hotkeys = Make(kHotKeyWnd);
   ASSERT_NE(hotkeys, nullptr);
   EXPECT_EQ(script.asked, std::vector<int>{kHotKeyWnd});
   EXPECT_EQ(hotkeys->X(), 400);  // 512 x 800 / 1024
@@ -350,14 +350,14 @@ TEST_F(IdRules, PartyBookingWindowReportsItsFlag) {
     std::vector<bool> changes;
   } booking;
   SetClientStateLink(&booking);
-  ASSERT_NE(Make(164), nullptr);
+  ASSERT_NE(Make(kSeekPartyWnd), nullptr);
   EXPECT_EQ(mgr->MakeWindow(kSeekPartyMBWnd), nullptr) << "refused while 164 is open";
-  mgr->DeleteWindow(164);
-  Make(8);
-  mgr->DeleteWindow(8);
+  mgr->DeleteWindow(kSeekPartyWnd);
+  Make(kItemWnd);
+  mgr->DeleteWindow(kItemWnd);
   EXPECT_EQ(booking.changes, (std::vector<bool>{true, false}));
   SetClientStateLink(nullptr);
-  UnregisterWindowClass(164);
+  UnregisterWindowClass(kSeekPartyWnd);
   mgr->DestroyAllWindows();
 }
 
