@@ -851,6 +851,7 @@ bool CRenderObject::DrawFrameLayers(const CActRes& act, const CSprRes& spr, int 
     if (!CalcLayerQuad(i, i, scale, layer, sx, sy, viewPos, xOffset, *image, quad, rect, shiftX, shiftY))
       continue;
     drawn = true;
+    m_drawingLayer = partIndex < 0 ? i : partIndex * 100 + i;
     if (m_isPickable) ExtendPickRect(pick, rect);
     int blend = kBlendNormal;
     if (partIndex < 0) {
@@ -1017,6 +1018,7 @@ void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
   quad.topDepth = Reciprocal(viewPos.z - (quad.top - sy) * kFlatSpriteDepthSlope) + 1e-5f;
   quad.angle = static_cast<float>(layer.angle);
   quad.image = &image;
+  m_drawingLayer = -1;
   DrawQuad(quad, spr->palette, kBlendNormal);
 }
 
@@ -1074,6 +1076,7 @@ void CRenderObject::DrawQuad(const SpriteQuad& quad, const std::uint32_t* palett
   q->destBlend = blendMode == kBlendAdditive ? plat::kBlendOne : plat::kBlendInvSrcAlpha;
   q->blendMode = static_cast<std::uint32_t>(blendMode);
   g_renderer->AddPrimitive(q, static_cast<unsigned>(blendMode));
+  if (m_quadLog) m_quadLog->push_back(QueuedSpriteQuad{m_drawingLayer, quad, blendMode});
 }
 
 float CRenderObject::GlowUnit() {

@@ -9,6 +9,7 @@
 // rate of its own, or play a sequence of five poses, for a time.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "actor/InstantVar.h"
 #include "math/Vector3.h"
@@ -51,6 +52,14 @@ enum class PickClass {
   kMonster,
   kCompanion,  // a homunculus or a mercenary job
   kOther,
+};
+
+// One quad as DrawQuad queued it, for diagnostics: the layer it was drawn for (-1 the shadow), the
+// quad and the blend mode.
+struct QueuedSpriteQuad {
+  int layer = 0;
+  SpriteQuad quad;
+  int blendMode = 0;
 };
 
 // Blend modes of DrawQuad; each is also the flag word that picks the render list.
@@ -251,6 +260,9 @@ class CRenderObject : public CGameObject {
   static PickBox MakePickBox(const PickRect& rect, float bias, int minSize, std::uint32_t id,
                              std::uint32_t job, std::uint32_t kind, std::uint32_t tag);
 
+  // When set, every quad DrawQuad queues is also appended here (tools and diagnostics).
+  std::vector<QueuedSpriteQuad>* m_quadLog = nullptr;
+
   // The monster look of the player's status (the body draws a monster of the day instead), and the
   // day of the month it reads (the wall clock's, unless a test sets another source).
   static bool monsterLook;
@@ -337,6 +349,7 @@ class CRenderObject : public CGameObject {
 
   CSprRes* m_sprRes = nullptr;
   CActRes* m_actRes = nullptr;
+  int m_drawingLayer = -1;  // the layer DrawQuad is drawing for (-1: the shadow)
 };
 
 // The facing angle from the first ground point to the second, as FaceToward gives it, in [0, 360).

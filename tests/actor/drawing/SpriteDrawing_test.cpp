@@ -147,10 +147,10 @@ TEST_F(SpriteDrawingTest, PickBoxesGrowToTheMinimumAboutTheirCentre) {
     int minSize;
     float left, right, top, bottom;
   } cases[] = {
-      {{100, 50, 110, 60, 0.5f}, 40, 85, 125, 35, 75},      // 10 pixels become 40
-      {{110, 50, 100, 100, 0.5f}, 40, 85, 125, 50, 100},    // mirrored x, tall enough
-      {{0, 0, 100, 100, 0.5f}, 40, 0, 100, 0, 100},         // large enough
-      {{100, 100, 101, 100, 0.5f}, 40, 81, 120, 80, 120},   // (40 - 1) / 2 each side, whole pixels
+      {{100, 50, 110, 60, 0.5f}, 40, 85, 125, 35, 75},     // 10 pixels become 40
+      {{110, 50, 100, 100, 0.5f}, 40, 85, 125, 50, 100},   // mirrored x, tall enough
+      {{0, 0, 100, 100, 0.5f}, 40, 0, 100, 0, 100},        // large enough
+      {{100, 100, 101, 100, 0.5f}, 40, 81, 120, 80, 120},  // (40 - 1) / 2 each side, whole pixels
   };
   for (const Case& c : cases) {
     const PickBox box = CRenderObject::MakePickBox(c.rect, 50.0f, c.minSize, 7, 1002, 3, 9);
@@ -172,9 +172,9 @@ TEST_F(SpriteDrawingTest, PickDepthBiasByClassAndPreferenceFlags) {
     PickClass what;
     int agree, differ;
   } cases[] = {
-      {PickClass::kPlayer, 100, 400},       {PickClass::kPlayerOtherGuild, 400, 100},
-      {PickClass::kNpc, 200, 100},          {PickClass::kMonsterKindD, 50, 50},
-      {PickClass::kMonster, 400, 200},      {PickClass::kCompanion, 200, 200},
+      {PickClass::kPlayer, 100, 400},  {PickClass::kPlayerOtherGuild, 400, 100},
+      {PickClass::kNpc, 200, 100},     {PickClass::kMonsterKindD, 50, 50},
+      {PickClass::kMonster, 400, 200}, {PickClass::kCompanion, 200, 200},
       {PickClass::kOther, 0, 0},
   };
   for (const Case& c : cases) {

@@ -74,10 +74,13 @@ class SpriteDrawFixture : public SpriteFixture {
   std::vector<const RenderPrimitive*> Queued() const {
     std::vector<const RenderPrimitive*> all;
     for (int l = 0; l < kRenderListCount; ++l)
-      for (const RenderPrimitive* p : renderer_.ListPrimitives(static_cast<RenderListId>(l))) all.push_back(p);
+      for (const RenderPrimitive* p : renderer_.ListPrimitives(static_cast<RenderListId>(l)))
+        all.push_back(p);
     return all;
   }
-  std::vector<const RenderPrimitive*> Queued(RenderListId list) const { return renderer_.ListPrimitives(list); }
+  std::vector<const RenderPrimitive*> Queued(RenderListId list) const {
+    return renderer_.ListPrimitives(list);
+  }
 
   plat::ScopedRecordingDevice device_;
   ScopedCpuTextureFactory textures_;
