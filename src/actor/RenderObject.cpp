@@ -108,6 +108,8 @@ CRenderObject::CRenderObject() {
 CRenderObject::~CRenderObject() {
   if (m_sprRes) m_sprRes->Unlock();
   if (m_actRes) m_actRes->Unlock();
+  if (m_shadowSprRes) m_shadowSprRes->Unlock();
+  if (m_shadowActRes) m_shadowActRes->Unlock();
 }
 
 bool CRenderObject::OnProcess() {
@@ -984,8 +986,10 @@ void CRenderObject::RenderMercenaryBody(const Matrix3x4& view, int job) {
 void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
   if (m_npcJob == kFrontNpcJob || !m_hasShadow || m_shadowScale == 0.0f || scale == 0.0f || !g_renderer)
     return;
-  const CActRes* act = CachedRes<CActRes>(kShadowAct);
-  const CSprRes* spr = CachedRes<CSprRes>(kShadowSpr);
+  if (!m_shadowActRes && (m_shadowActRes = CachedRes<CActRes>(kShadowAct))) m_shadowActRes->Lock();
+  if (!m_shadowSprRes && (m_shadowSprRes = CachedRes<CSprRes>(kShadowSpr))) m_shadowSprRes->Lock();
+  const CActRes* act = m_shadowActRes;
+  const CSprRes* spr = m_shadowSprRes;
   if (!act || !spr || act->GetAction(0).empty()) return;
   const ActLayer& layer = act->GetFrame(0, 0).GetLayer(0);
   if (layer.imageIndex == -1 || layer.imageKind < 0 || layer.imageKind > 1) return;

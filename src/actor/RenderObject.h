@@ -350,6 +350,9 @@ class CRenderObject : public CGameObject {
   CSprRes* m_sprRes = nullptr;
   CActRes* m_actRes = nullptr;
   int m_drawingLayer = -1;  // the layer DrawQuad is drawing for (-1: the shadow)
+  // The shared shadow sprite, taken (and locked) at the first shadow drawn.
+  CActRes* m_shadowActRes = nullptr;
+  CSprRes* m_shadowSprRes = nullptr;
 };
 
 // The facing angle from the first ground point to the second, as FaceToward gives it, in [0, 360).

@@ -43,10 +43,11 @@ namespace {
 constexpr std::uint32_t kGroundColour = 0xFF6E7A5Au;
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: velmoria-tool actor render --spr F --act F [--action A --dir D --frame N] [--palette P]\n"
-               "                     [--colour ARGB] [--draw-flags X] [--camera LON,LAT,DIST] [--size WxH]\n"
-               "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n");
+  std::fprintf(
+      stderr,
+      "usage: velmoria-tool actor render --spr F --act F [--action A --dir D --frame N] [--palette P]\n"
+      "                     [--colour ARGB] [--draw-flags X] [--camera LON,LAT,DIST] [--size WxH]\n"
+      "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n");
   return 2;
 }
 
@@ -199,8 +200,8 @@ class ToolObject : public CRenderObject {
 };
 
 // One frame drawn into pixels; the anchor's screen point.
-bool DrawFrame(CSceneRenderer& renderer, ToolObject& object, const CView& view, int action, int dir, int frame,
-               std::vector<std::uint32_t>& pixels, int& w, int& h) {
+bool DrawFrame(CSceneRenderer& renderer, ToolObject& object, const CView& view, int action, int dir,
+               int frame, std::vector<std::uint32_t>& pixels, int& w, int& h) {
   object.m_baseAction = action;
   object.m_curAction = action + dir;
   object.m_curFrame = frame;
@@ -217,10 +218,14 @@ bool DrawFrame(CSceneRenderer& renderer, ToolObject& object, const CView& view, 
 
 const char* BlendName(int mode) {
   switch (mode) {
-    case kBlendNormal: return "normal";
-    case kBlendTranslucent: return "translucent";
-    case kBlendAdditive: return "additive";
-    case kBlendAfterImage: return "after-image";
+    case kBlendNormal:
+      return "normal";
+    case kBlendTranslucent:
+      return "translucent";
+    case kBlendAdditive:
+      return "additive";
+    case kBlendAfterImage:
+      return "after-image";
   }
   return "other";
 }
@@ -259,13 +264,13 @@ int CmdActor(const ToolArgs& args) {
     ~Unlink() { SetGameModeLink(nullptr); }
   } unlink;
 
-
   {
     ToolObject object;
     object.LoadSprRes(o.spr.c_str());
     object.LoadActRes(o.act.c_str());
     if (!object.GetSprRes() || !object.GetActRes()) {
-      std::fprintf(stderr, "velmoria-tool: cannot load %s\n", object.GetSprRes() ? o.act.c_str() : o.spr.c_str());
+      std::fprintf(stderr, "velmoria-tool: cannot load %s\n",
+                   object.GetSprRes() ? o.act.c_str() : o.spr.c_str());
       return 1;
     }
     object.m_hasShadow = 1;
@@ -292,13 +297,15 @@ int CmdActor(const ToolArgs& args) {
       }
       std::printf("action %d direction %d frame %d of %d -> %s (%d x %d)\n", o.action, o.dir, o.frame,
                   act.GetFrameCount(o.action + o.dir), o.out.c_str(), w, h);
-      std::printf("anchor %d,%d ground %06x\n", object.m_screenX, object.m_screenY, kGroundColour & 0xFFFFFFu);
+      std::printf("anchor %d,%d ground %06x\n", object.m_screenX, object.m_screenY,
+                  kGroundColour & 0xFFFFFFu);
       for (const QueuedSpriteQuad& q : log) {
         const SpriteQuad& s = q.quad;
         std::string layer = q.layer < 0 ? "shadow" : "layer " + std::to_string(q.layer);
-        std::printf("quad %s left %.1f top %.1f right %.1f bottom %.1f depth %.6f %.6f colour %08x blend %d %s\n",
-                    layer.c_str(), s.left, s.top, s.right, s.bottom, s.topDepth, s.bottomDepth, s.colour,
-                    q.blendMode, BlendName(q.blendMode));
+        std::printf(
+            "quad %s left %.1f top %.1f right %.1f bottom %.1f depth %.6f %.6f colour %08x blend %d %s\n",
+            layer.c_str(), s.left, s.top, s.right, s.bottom, s.topDepth, s.bottomDepth, s.colour, q.blendMode,
+            BlendName(q.blendMode));
       }
       if (o.quads) {
         if (object.hasBox)
@@ -339,8 +346,8 @@ int CmdActor(const ToolArgs& args) {
               if ((p & 0xFFFFFFu) != (kGroundColour & 0xFFFFFFu)) ++drawn;
               for (int zy = 0; zy < kZoom; ++zy)
                 for (int zx = 0; zx < kZoom; ++zx)
-                  sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide + x * kZoom +
-                        zx] = p;
+                  sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide +
+                        x * kZoom + zx] = p;
             }
         }
         std::printf("row %d direction %d: %d frames, %ld pixels drawn\n", dir, dir, cols, drawn);
