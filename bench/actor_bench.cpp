@@ -104,7 +104,8 @@ struct Scene {
       o->LoadSprRes("b\\body.spr");
       o->m_hasShadow = 1;
       // A 40 x 25 grid over the visible ground.
-      o->m_pos = Vector3(static_cast<float>(i % 40 - 20) * 2.0f, 0.0f, static_cast<float>(i / 40 - 12) * 3.0f);
+      o->m_pos =
+          Vector3(static_cast<float>(i % 40 - 20) * 2.0f, 0.0f, static_cast<float>(i / 40 - 12) * 3.0f);
       objects.push_back(std::move(o));
     }
   }
