@@ -8,6 +8,7 @@
 
 #include "actor/RenderObject.h"
 #include "render/SceneRenderer.h"
+#include "state/ClientState.h"
 #include "support/actor/SpriteDrawFixture.h"
 #include "world/ActorPickNode.h"
 
@@ -309,6 +310,79 @@ TEST_F(SpriteDrawingTest, DrawFlagsAddTheirPasses) {
     object.Render(camera_);
     EXPECT_EQ(Queued().size(), c.quads) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The mercenary look: the body, then the head and the headgear from their own files, the head moved so
+// that its attach point meets the body's, the headgear translucent and in front.
+TEST_F(SpriteDrawingTest, MercenaryBodyDrawsItsPartsFromTheirFiles) {
+  fixtures::ActFileDesc body, head, headgear;
+  fixtures::ActFrameDesc bodyFrame, headFrame, gearFrame;
+  bodyFrame.layers = {Layer(0)};
+  bodyFrame.attachPoints = {{0, -40, 0}};
+  headFrame.layers = {Layer(0, -5, -10)};
+  headFrame.attachPoints = {{0, -10, 0}};
+  gearFrame.layers = {Layer(0, -5, -5)};
+  gearFrame.attachPoints = {{0, -2, 0}};
+  body.actions = std::vector<std::vector<fixtures::ActFrameDesc>>(8, {bodyFrame});
+  head.actions = std::vector<std::vector<fixtures::ActFrameDesc>>(8, {headFrame});
+  headgear.actions = std::vector<std::vector<fixtures::ActFrameDesc>>(8, {gearFrame});
+  // Job 6037: the male head (6037 mod 23) + 1 = 12 and the headgear "남\남_반창고".
+  const std::string headName = "\xC0\xCE\xB0\xA3\xC1\xB7\\\xB8\xD3\xB8\xAE\xC5\xEB\\\xB3\xB2\\12_\xB3\xB2";
+  const std::string gearName =
+      "\xBE\xC7\xBC\xBC\xBB\xE7\xB8\xAE\\\xB3\xB2\\\xB3\xB2_\xB9\xDD\xC3\xA2\xB0\xED";
+  AddFile(headName + ".act", fixtures::WriteAct(head));
+  AddFile(headName + ".spr", MakeSpr({{10, 10}}));
+  AddFile(gearName + ".act", fixtures::WriteAct(headgear));
+  AddFile(gearName + ".spr", MakeSpr({{10, 6}}));
+  PickingObject object;
+  GiveBody(object, "merc", fixtures::WriteAct(body), MakeSpr({{20, 30}}));
+  object.RenderMercenaryBody(camera_, 6037);
+
+  const auto opaque = Queued(kListDepthSorted);
+  const auto translucent = Queued(kListSortedBlend);
+  ASSERT_EQ(opaque.size(), 2u);       // body, head (no weapon files)
+  ASSERT_EQ(translucent.size(), 1u);  // the headgear
+  const auto* bodyQuad = static_cast<const RenderQuad*>(opaque[0]);
+  const auto* headQuad = static_cast<const RenderQuad*>(opaque[1]);
+  const auto* gearQuad = static_cast<const RenderQuad*>(translucent[0]);
+  // The head is moved up by 30 sprite pixels (-40 - -10); the headgear by that and 8 more (-10 - -2).
+  const float s = (bodyQuad->quad[2].y - bodyQuad->quad[0].y - 1.0f) / 30.0f;
+  EXPECT_NEAR(headQuad->quad[0].y, 240.5f + (-10.0f - 30.0f) * s, 0.05f);
+  EXPECT_NEAR(gearQuad->quad[0].y, 240.5f + (-5.0f - 30.0f - 8.0f) * s, 0.05f);
+  EXPECT_GT(gearQuad->quad[0].rhw, headQuad->quad[0].rhw);
+  EXPECT_EQ(object.boxes.size(), 3u);  // each part drawn registers its box
+
+  // A job outside the mercenary looks draws nothing.
+  renderer_.ResetRenderLists();
+  object.RenderMercenaryBody(camera_, 6016);
+  EXPECT_TRUE(Queued().empty());
+}
+
+// With the player's monster look on, the body drawn for event flag 1 is the monster of the day; the
+// day comes from the test.
+TEST_F(SpriteDrawingTest, MonsterLookDrawsTheMonsterOfTheDay) {
+  // Day 14: 14 mod 3 = 2, job 1272 (under whatever name the job table gives it here).
+  const char* name = g_clientState.GetJobName(1272, 1);
+  const std::string monster = std::string("\xB8\xF3\xBD\xBA\xC5\xCD\\") + (name ? name : "");
+  AddFile(monster + ".act", MakeLayers({Layer(0), Layer(0), Layer(0)}));
+  AddFile(monster + ".spr", MakeSpr({{20, 30}}));
+  CRenderObject object;
+  GiveBody(object, "own", MakeLayers({Layer(0)}), MakeSpr({{20, 30}}));
+  ScopedValue<bool> look(CRenderObject::monsterLook, true);
+  ScopedValue<int (*)()> day(CRenderObject::dayOfMonth, [] { return 14; });
+  object.RenderBody(camera_, 1);
+  EXPECT_EQ(Queued().size(), 3u);
+  renderer_.ResetRenderLists();
+  object.RenderBody(camera_, 0);
+  EXPECT_EQ(Queued().size(), 1u);
+  CRenderObject::monsterLook = false;
+  renderer_.ResetRenderLists();
+  object.RenderBody(camera_, 1);
+  EXPECT_EQ(Queued().size(), 1u);
 }
 
 }  // namespace
