@@ -9,9 +9,15 @@
 #include "data/SpriteDataInfoMgr.h"
 #include "math/AngleTables.h"
 #include "platform/api/Clock.h"
+#include "platform/api/LocalTime.h"
 #include "render/DisplayDevice.h"
+#include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
+#include "render/Texture.h"
+#include "render/TextureMgr.h"
 #include "res/ActRes.h"
+#include "res/PaletteRes.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
 #include "state/ClientState.h"
@@ -19,6 +25,7 @@
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
 #include "ui/ReplayLink.h"
+#include "world/ActorPickNode.h"
 #include "world/View.h"
 
 namespace {
@@ -101,6 +108,8 @@ CRenderObject::CRenderObject() {
 CRenderObject::~CRenderObject() {
   if (m_sprRes) m_sprRes->Unlock();
   if (m_actRes) m_actRes->Unlock();
+  if (m_shadowSprRes) m_shadowSprRes->Unlock();
+  if (m_shadowActRes) m_shadowActRes->Unlock();
 }
 
 bool CRenderObject::OnProcess() {
@@ -620,6 +629,16 @@ void CRenderObject::ProcessMotion() {
   }
 }
 
+int CRenderObject::AttackFrameOf(int action) const {
+  if (!m_actRes) return 0;
+  const std::vector<CActFrame>& frames = m_actRes->GetAction(action);
+  for (std::size_t f = 0; f < frames.size(); ++f) {
+    const int event = frames[f].eventId;
+    if (event >= 0 && m_actRes->GetEventName(event) == "atk") return static_cast<int>(f);
+  }
+  return std::max(static_cast<int>(frames.size()) - 2, 0);
+}
+
 // ---- Frame sounds ----
 
 void CRenderObject::PlayFrameEvent(const CActRes& act, int frame) {
@@ -664,4 +683,589 @@ float AngleBetweenPoints(float x0, float z0, float x1, float z1) {
 
 float DirToAngle(int dir) {
   return static_cast<float>(dir * 45 + 180);
+}
+
+// ---- Bodies, shadows and quads ----
+
+namespace {
+
+// The mercenary look jobs and their files (code page 949 names).
+constexpr int kFirstMercenaryJob = 6017;
+constexpr int kLastMercenaryJob = 6046;
+// "인간족\머리통\여\" and "인간족\머리통\남\": the heads, "%d_여" and "%d_남".
+constexpr const char kHeadFemale[] = "\xC0\xCE\xB0\xA3\xC1\xB7\\\xB8\xD3\xB8\xAE\xC5\xEB\\\xBF\xA9\\";
+constexpr const char kHeadMale[] = "\xC0\xCE\xB0\xA3\xC1\xB7\\\xB8\xD3\xB8\xAE\xC5\xEB\\\xB3\xB2\\";
+constexpr const char kFemale[] = "\xBF\xA9";
+constexpr const char kMale[] = "\xB3\xB2";
+// "인간족\용병\": the weapons and their glows.
+constexpr const char kMercenaryFolder[] = "\xC0\xCE\xB0\xA3\xC1\xB7\\\xBF\xEB\xBA\xB4\\";
+constexpr const char kBowWeapon[] = "\xC8\xB0\xBF\xEB\xBA\xB4_\xC8\xB0";    // 활용병_활
+constexpr const char kSpearWeapon[] = "\xC3\xA2\xBF\xEB\xBA\xB4_\xC3\xA2";  // 창용병_창
+constexpr const char kSwordWeapon[] = "\xB0\xCB\xBF\xEB\xBA\xB4_\xB0\xCB";  // 검용병_검
+constexpr const char kGlowSuffix[] = "_\xB0\xCB\xB1\xA4";                   // _검광
+// "악세사리\": the headgear.
+constexpr const char kAccessoryFolder[] = "\xBE\xC7\xBC\xBC\xBB\xE7\xB8\xAE\\";
+// "몬스터\": the monster sprites of the monster look.
+constexpr const char kMonsterFolder[] = "\xB8\xF3\xBD\xBA\xC5\xCD\\";
+
+// The headgear of each mercenary job, 6017 first ("여\여_털모자" ...).
+constexpr const char* kMercenaryHeadgear[30] = {
+    "\xBF\xA9\\\xBF\xA9_\xC5\xD0\xB8\xF0\xC0\xDA",
+    "\xBF\xA9\\\xBF\xA9_\xB0\xF1\xB5\xE7\xC7\xEC\xB5\xE5\xB1\xE2\xBE\xEE",
+    "\xBF\xA9\\\xBF\xA9_\xB4\xEB\xC7\xFC\xB1\xDD\xB9\xE6\xBF\xEF",
+    "\xBF\xA9\\\xBF\xA9_\xBF\xA4\xB8\xAE\xBD\xBA\xB8\xF0\xC0\xDA",
+    "\xBF\xA9\\\xBF\xA9_\xB0\xA1\xBA\xCE\xC5\xB0\xB0\xA1\xB8\xE9",
+    "\xBF\xA9\\\xBF\xA9_\xBF\xA9\xBF\xD5\xC0\xC7\xC5\xF5\xB1\xB8",
+    "\xBF\xA9\\\xBF\xA9_\xC1\xF6\xB8\xA3\xC5\xB8\xBD\xBA\xB0\xA1\xB8\xE9",
+    "\xBF\xA9\\\xBF\xA9_\xBD\xC7\xB9\xF6\xC6\xBC\xBE\xC6\xB6\xF3",
+    "\xBF\xA9\\\xBF\xA9_\xB0\xED\xBE\xE7\xC0\xCC\xB8\xF0\xC0\xDA",
+    "\xBF\xA9\\\xBF\xA9_\xBF\xB9\xBB\xDB\xB8\xAE\xBA\xBB",
+    "\xB3\xB2\\\xB3\xB2_\xB0\xA3\xC8\xA3\xB8\xF0",
+    "\xB3\xB2\\\xB3\xB2_\xB0\xCB\xC0\xBA\xB4\xAB\xB0\xA1\xB8\xAE\xB0\xB3",
+    "\xB3\xB2\\\xB3\xB2_\xB0\xED\xBA\xED\xB8\xB0\xB0\xA1\xB8\xE9"
+    "4\xC8\xA3",
+    "\xB3\xB2\\\xB3\xB2_\xBE\xE7\xB8\xF0\xC0\xDA",
+    "\xB3\xB2\\\xB3\xB2_\xB1\xCD\xC2\xFA\xC0\xBA\xB3\xCA\xB1\xB8\xB8\xAE",
+    "\xB3\xB2\\\xB3\xB2_\xB5\xB7\xC0\xD2\xC0\xBA\xC0\xDA\xC0\xC7\xB8\xB6\xC0\xBD",
+    "\xB3\xB2\\\xB3\xB2_\xB8\xB6\xB8\xAE\xBF\xC0\xB3\xDD\xB8\xF0\xC0\xDA",
+    "\xB3\xB2\\\xB3\xB2_\xB6\xF3\xC0\xCC\xBF\xC2\xB8\xB6\xBD\xBA\xC5\xA9",
+    "\xB3\xB2\\\xB3\xB2_\xC5\xAC\xB7\xCE\xBD\xBA\xC7\xEF\xB8\xE4",
+    "\xB3\xB2\\\xB3\xB2_\xB7\xCE\xB5\xE5\xC4\xAB\xC8\xA3\xC0\xC7\xBB\xD4",
+    "\xB3\xB2\\\xB3\xB2_\xB9\xDD\xC3\xA2\xB0\xED",
+    "\xB3\xB2\\\xB3\xB2_\xBA\xD0\xB3\xEB\xC0\xD4",
+    "\xB3\xB2\\\xB3\xB2_\xC4\xDA\xB3\xA2\xB8\xAE\xB8\xF0\xC0\xDA",
+    "\xB3\xB2\\\xB3\xB2_\xBE\xDF\xB1\xB8\xB8\xF0\xC0\xDA",
+    "\xB3\xB2\\\xB3\xB2_\xC0\xE5\xB7\xCA\xB0\xC7",
+    "\xB3\xB2\\\xB3\xB2_\xBA\xCE\xBF\xEB",
+    "\xB3\xB2\\\xB3\xB2_\xC5\xB8\xC0\xCC\xB0\xC5\xB8\xB6\xBD\xBA\xC5\xA9",
+    "\xB3\xB2\\\xB3\xB2_\xC3\xCA\xBD\xC2\xB4\xDE\xC5\xF5\xB1\xB8",
+    "\xB3\xB2\\\xB3\xB2_\xBF\xA3\xC1\xA9\xB8\xB5\xB8\xF0\xC0\xDA",
+    "\xB3\xB2\\\xB3\xB2_\xC5\xC2\xBE\xE7\xBD\xC5\xC0\xC7\xB8\xF0\xC0\xDA",
+};
+// The extra parts 5 to 7 of the jobs 6026, 6036 and 6046 (part 5 of 6046 repeats its headgear: null).
+constexpr const char* kMercenaryExtras[3][3] = {
+    {"\xBF\xA9\\\xBF\xA9_\xB2\xC9\xC0\xD9", "\xBF\xA9\\\xBF\xA9_\xBF\xE4\xC1\xA4\xC0\xC7\xB1\xCD",
+     "\xBF\xA9\\\xBF\xA9_\xB9\xCC\xBD\xBA\xC6\xBD\xB7\xCE\xC1\xEE"},
+    {"\xB3\xB2\\\xB3\xB2_\xC5\xE4\xBD\xBA\xC6\xAE", "\xB3\xB2\\\xB3\xB2_\xBF\xE4\xC1\xA4\xC0\xC7\xB1\xCD",
+     "\xB3\xB2\\\xB3\xB2_\xC5\xB8\xC5\xB0\xBF\xEC\xBD\xBA\xB4\xAB\xB0\xA1\xB8\xAE\xB0\xB3"},
+    {nullptr, "\xB3\xB2\\\xB3\xB2_\xBF\xE4\xC1\xA4\xC0\xC7\xB1\xCD",
+     "\xB3\xB2\\\xB3\xB2_\xBB\xE7\xC0\xCC\xC5\xAC\xB7\xD3\xBD\xBA\xBE\xC6\xC0\xCC"},
+};
+
+// The shadow sprite every object shares.
+constexpr const char kShadowSpr[] = "shadow.spr";
+constexpr const char kShadowAct[] = "shadow.act";
+// The NPC whose layers sit in front and that draws no shadow.
+constexpr int kFrontNpcJob = 565;
+
+// A screen coordinate as a whole pixel; values far outside any screen are held at a bound.
+int ScreenInt(float v) {
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f));
+}
+
+// The image of a layer in the sprite's lists; null for an empty layer, a kind that is not a list or an
+// index past the list.
+const SprImage* LayerImage(const CSprRes& spr, const ActLayer& layer) {
+  if (layer.imageIndex < 0 || layer.imageKind < 0 || layer.imageKind > 1) return nullptr;
+  const std::vector<SprImage>& list = spr.images[layer.imageKind];
+  if (static_cast<std::size_t>(layer.imageIndex) >= list.size()) return nullptr;
+  return &list[static_cast<std::size_t>(layer.imageIndex)];
+}
+
+// A copy of a quad grown by e on every side.
+SpriteQuad Grown(const SpriteQuad& q, float e) {
+  SpriteQuad g = q;
+  g.top -= e;
+  g.bottom += e;
+  g.left -= e;
+  g.right += e;
+  return g;
+}
+
+// A copy moved nearer (positive) or farther by d.
+void ShiftDepth(SpriteQuad& q, float d) {
+  q.bottomDepth += d;
+  q.topDepth += d;
+}
+
+template <typename T>
+T* CachedRes(const std::string& name) {
+  return dynamic_cast<T*>(GetResourceCache().GetRes(name.c_str()));
+}
+
+int WallClockDay() {
+  return plat::LocalNow().day;
+}
+
+// The attach point of a frame of one type, when it has one.
+bool AttachPoint(const CActFrame& frame, int& x, int& y, int& type) {
+  if (frame.attachPoints.empty()) return false;
+  x = frame.attachPoints[0].x;
+  y = frame.attachPoints[0].y;
+  type = frame.attachPoints[0].attribute;
+  return true;
+}
+
+}  // namespace
+
+bool CRenderObject::monsterLook = false;
+int (*CRenderObject::dayOfMonth)() = WallClockDay;
+
+void CRenderObject::Render(const Matrix3x4& view) {
+  if (!m_isVisible) return;
+  RenderShadow(view, m_scale);
+  RenderBody(view, 0);
+}
+
+bool CRenderObject::ProjectBody(const Matrix3x4& view, Vector3& viewPos, float& sx, float& sy, float& rhw) {
+  viewPos = TransformPoint(m_pos, view);
+  sx = sy = rhw = 0.0f;
+  if (!g_renderer) return false;
+  g_renderer->ProjectPoint(m_pos, view, sx, sy, rhw);
+  // A point behind the eye (or at it) has no place on the screen.
+  return rhw > 0.0f && std::isfinite(rhw) && std::isfinite(sx) && std::isfinite(sy);
+}
+
+const std::uint32_t* CRenderObject::BodyPalette(const CSprRes& spr) const {
+  if (m_paletteNum == 0) return spr.palette;
+  const CPaletteRes* palette = CachedRes<CPaletteRes>(m_paletteName);
+  return palette ? palette->converted : nullptr;
+}
+
+bool CRenderObject::DrawFrameLayers(const CActRes& act, const CSprRes& spr, int action, int frame,
+                                    float scale, float sx, float sy, const Vector3& viewPos, float xOffset,
+                                    PickRect& pick, float shiftX, float shiftY, int partIndex) {
+  // An action the file lacks, or one without frames, draws nothing.
+  if (act.GetAction(action).empty()) return false;
+  const CActFrame& f = act.GetFrame(action, frame);
+  const std::uint32_t* palette = BodyPalette(spr);
+  bool drawn = false;
+  const int layers = static_cast<int>(f.layers.size());
+  for (int i = 0; i < layers; ++i) {
+    const ActLayer& layer = f.layers[static_cast<std::size_t>(i)];
+    const SprImage* image = LayerImage(spr, layer);
+    if (!image) continue;
+    // A palette image without its palette is not drawn.
+    if (layer.imageKind == CSprRes::kPaletteImages && !palette) continue;
+    SpriteQuad quad;
+    LayerRect rect;
+    if (!CalcLayerQuad(i, i, scale, layer, sx, sy, viewPos, xOffset, *image, quad, rect, shiftX, shiftY))
+      continue;
+    drawn = true;
+    m_drawingLayer = partIndex < 0 ? i : partIndex * 100 + i;
+    if (m_isPickable) ExtendPickRect(pick, rect);
+    int blend = kBlendNormal;
+    if (partIndex < 0) {
+      DrawLayerEffects(quad, rect, palette, blend);
+      if (m_npcJob == kFrontNpcJob) ShiftDepth(quad, -3e-7f);
+    } else {
+      if (partIndex <= 1 && (m_drawFlags & kDrawPulseGlow)) DrawGlow(quad, palette, GlowUnit());
+      if (partIndex <= 3) {
+        blend = ((quad.colour >> 24) & 0xFFu) < 255u ? kBlendTranslucent : kBlendNormal;
+      } else {
+        blend = kBlendTranslucent;
+        ShiftDepth(quad, static_cast<float>(partIndex - 4) * 4e-5f + 1e-4f);
+      }
+    }
+    DrawQuad(quad, palette, blend);
+    if (partIndex < 0) DrawFlashPasses(quad, palette);
+  }
+  return drawn;
+}
+
+void CRenderObject::RenderBody(const Matrix3x4& view, int eventFlag) {
+  const CActRes* act = m_actRes;
+  const CSprRes* spr = m_sprRes;
+  if (monsterLook && eventFlag == 1) {
+    static constexpr int kLookJobs[3] = {1312, 1389, 1272};
+    const int day = dayOfMonth ? dayOfMonth() : 1;
+    const char* name = g_clientState.GetJobName(kLookJobs[((day % 3) + 3) % 3], 1);
+    const std::string base = std::string(kMonsterFolder) + (name ? name : "");
+    act = CachedRes<CActRes>(base + ".act");
+    spr = CachedRes<CSprRes>(base + ".spr");
+  }
+  m_drawn = 1;
+  Vector3 viewPos;
+  float sx = 0.0f, sy = 0.0f, rhw = 0.0f;
+  if (!ProjectBody(view, viewPos, sx, sy, rhw)) return;
+  if (!act || !spr) {
+    SetScreenPos(ScreenInt(sx), ScreenInt(sy));
+    return;
+  }
+  float s = g_renderer->ScaleByProjection(rhw);
+  m_screenScale = SpriteScreenScale > 0.0f ? s / SpriteScreenScale : s;
+  const float xOffset =
+      g_renderer->GetProjectionFactor() * (static_cast<float>(m_offsetX) * m_scale) * m_screenScale;
+  float screenW = 0.0f, screenH = 0.0f;
+  ScreenSize(screenW, screenH);
+  PickRect pick{static_cast<int>(screenW), static_cast<int>(screenH), 0, 0, rhw};
+  s = ScaleByPulse(s);
+  if (DrawFrameLayers(*act, *spr, m_curAction, m_curFrame, s, sx, sy, viewPos, xOffset, pick))
+    AddPickBox(pick, ScreenInt(sx), ScreenInt(sy));
+  else
+    SetScreenPos(ScreenInt(sx), ScreenInt(sy));
+}
+
+void CRenderObject::RenderMercenaryBody(const Matrix3x4& view, int job) {
+  m_drawn = 1;
+  if (job < kFirstMercenaryJob || job > kLastMercenaryJob) return;
+  Vector3 viewPos;
+  float sx = 0.0f, sy = 0.0f, rhw = 0.0f;
+  if (!ProjectBody(view, viewPos, sx, sy, rhw)) return;
+  float s = g_renderer->ScaleByProjection(rhw);
+  m_screenScale = SpriteScreenScale > 0.0f ? s / SpriteScreenScale : s;
+  const float xOffset =
+      g_renderer->GetProjectionFactor() * (static_cast<float>(m_offsetX) * m_scale) * m_screenScale;
+  s = ScaleByPulse(s);
+  float screenW = 0.0f, screenH = 0.0f;
+  ScreenSize(screenW, screenH);
+
+  const bool female = job <= 6026;
+  const int group = (job - kFirstMercenaryJob) / 10;  // 0 bow, 1 spear, 2 sword
+  const std::string merc = kMercenaryFolder;
+  std::string parts[8];
+  parts[1] = std::string(female ? kHeadFemale : kHeadMale) + std::to_string(job % 23 + 1) + "_" +
+             (female ? kFemale : kMale);
+  parts[2] = merc + (group == 0 ? kBowWeapon : group == 1 ? kSpearWeapon : kSwordWeapon);
+  if (group > 0) parts[3] = parts[2] + kGlowSuffix;
+  const char* headgear = kMercenaryHeadgear[job - kFirstMercenaryJob];
+  parts[4] = std::string(kAccessoryFolder) + headgear;
+  if (job == 6026 || job == 6036 || job == 6046) {
+    for (int k = 0; k < 3; ++k) {
+      const char* extra = kMercenaryExtras[group][k];
+      parts[5 + k] = std::string(kAccessoryFolder) + (extra ? extra : headgear);
+    }
+  }
+
+  // Frame 0 of the standing actions.
+  const int frameShown = m_curAction < 8 ? 0 : m_curFrame;
+  float headShiftX = 0.0f, headShiftY = 0.0f;
+  int headX = 0, headY = 0, headType = 0;
+  bool headHasPoint = false;
+  int bodyX = 0, bodyY = 0, bodyType = 0;
+  bool bodyHasPoint = false;
+  for (int part = 0; part < 8; ++part) {
+    const CActRes* act = part == 0 ? m_actRes : nullptr;
+    const CSprRes* spr = part == 0 ? m_sprRes : nullptr;
+    if (part > 0) {
+      if (parts[part].empty()) continue;
+      act = CachedRes<CActRes>(parts[part] + ".act");
+      spr = CachedRes<CSprRes>(parts[part] + ".spr");
+    }
+    if (!act || !spr) continue;
+    const CActFrame& frame = act->GetFrame(m_curAction, frameShown);
+    int px = 0, py = 0, ptype = 0;
+    const bool hasPoint = AttachPoint(frame, px, py, ptype);
+    float shiftX = 0.0f, shiftY = 0.0f;
+    if (part == 0) {
+      bodyHasPoint = hasPoint, bodyX = px, bodyY = py, bodyType = ptype;
+    } else if (part == 1) {
+      headHasPoint = hasPoint, headX = px, headY = py, headType = ptype;
+      if (bodyHasPoint && hasPoint && bodyType == ptype) {
+        headShiftX = static_cast<float>(bodyX - px);
+        headShiftY = static_cast<float>(bodyY - py);
+      }
+      shiftX = headShiftX, shiftY = headShiftY;
+    } else if (part >= 4) {
+      shiftX = headShiftX, shiftY = headShiftY;
+      if (headHasPoint && hasPoint && headType == ptype) {
+        shiftX += static_cast<float>(headX - px);
+        shiftY += static_cast<float>(headY - py);
+      }
+    }
+    PickRect pick{static_cast<int>(screenW), static_cast<int>(screenH), 0, 0, rhw};
+    if (DrawFrameLayers(*act, *spr, m_curAction, frameShown, s, sx, sy, viewPos, xOffset, pick, shiftX,
+                        shiftY, part))
+      AddPickBox(pick, ScreenInt(sx), ScreenInt(sy));
+    else
+      SetScreenPos(ScreenInt(sx), ScreenInt(sy));
+  }
+}
+
+void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
+  if (m_npcJob == kFrontNpcJob || !m_hasShadow || m_shadowScale == 0.0f || scale == 0.0f || !g_renderer)
+    return;
+  if (!m_shadowActRes && (m_shadowActRes = CachedRes<CActRes>(kShadowAct))) m_shadowActRes->Lock();
+  if (!m_shadowSprRes && (m_shadowSprRes = CachedRes<CSprRes>(kShadowSpr))) m_shadowSprRes->Lock();
+  const CActRes* act = m_shadowActRes;
+  const CSprRes* spr = m_shadowSprRes;
+  if (!act || !spr || act->GetAction(0).empty()) return;
+  const ActLayer& layer = act->GetFrame(0, 0).GetLayer(0);
+  if (layer.imageIndex == -1 || layer.imageKind < 0 || layer.imageKind > 1) return;
+  const std::vector<SprImage>& list = spr->images[layer.imageKind];
+  if (list.empty()) return;
+  const SprImage& image = list[0];
+
+  const Vector3 ground(m_pos.x, GameModeLink().GroundHeight(m_pos.x, m_pos.z), m_pos.z);
+  const Vector3 viewPos = TransformPoint(ground, view);
+  float sx = 0.0f, sy = 0.0f, rhw = 0.0f;
+  g_renderer->ProjectPoint(ground, view, sx, sy, rhw);
+  if (!(rhw > 0.0f) || !std::isfinite(rhw)) return;
+  const float s = g_renderer->ScaleByProjection(rhw) * scale * m_shadowScale;
+  const float sX = layer.scaleX * s, sY = layer.scaleY * s;
+  const float lx = static_cast<float>(layer.x), ly = static_cast<float>(layer.y);
+  SpriteQuad quad;
+  quad.top = ly * sY + sy;
+  quad.bottom = (static_cast<float>(image.FullHeight()) + ly) * sY + sy + 1.0f;
+  quad.left = lx * sX + sx;
+  quad.right = (static_cast<float>(image.FullWidth()) + lx) * sX + sx + 1.0f;
+  float screenW = 0.0f, screenH = 0.0f;
+  ScreenSize(screenW, screenH);
+  if (quad.top >= screenH || quad.bottom <= 0.0f || quad.left >= screenW || quad.right <= 0.0f) return;
+  quad.left += static_cast<float>(m_offsetX);
+  quad.right += static_cast<float>(m_offsetX);
+  quad.colour = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
+                static_cast<std::uint32_t>(layer.colour[0]) << 16 |
+                static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
+  quad.bottomDepth = Reciprocal(viewPos.z - (quad.bottom - sy) * kFlatSpriteDepthSlope) + 1e-5f;
+  quad.topDepth = Reciprocal(viewPos.z - (quad.top - sy) * kFlatSpriteDepthSlope) + 1e-5f;
+  quad.angle = static_cast<float>(layer.angle);
+  quad.image = &image;
+  m_drawingLayer = -1;
+  DrawQuad(quad, spr->palette, kBlendNormal);
+}
+
+void CRenderObject::DrawQuad(const SpriteQuad& quad, const std::uint32_t* palette, int blendMode) {
+  if (!g_renderer || !quad.image) return;
+  const SprImage& image = *quad.image;
+  CTexture* texture = nullptr;
+  float u1 = 1.0f, v1 = 1.0f, u0 = 0.0f, v0 = 0.0f;
+  if (CTexture* own = TextureOf(image.texture)) {
+    // A ready image fills the top-left part of its texture.
+    texture = own;
+    if (own->width > 0 && own->imageWidth > 0)
+      u1 = static_cast<float>(own->imageWidth) / static_cast<float>(own->width);
+    if (own->height > 0 && own->imageHeight > 0)
+      v1 = static_cast<float>(own->imageHeight) / static_cast<float>(own->height);
+  } else {
+    if (!palette || image.coded.empty()) return;
+    AtlasRect rect;
+    texture = CachedSpriteTexture(&image, palette, rect);
+    u0 = rect.u0, v0 = rect.v0, u1 = rect.u1, v1 = rect.v1;
+  }
+  if (!texture) return;
+
+  float xs[4], ys[4];
+  const int angle = static_cast<int>(quad.angle);
+  if (angle == 0) {
+    xs[0] = quad.left, xs[1] = quad.right, xs[2] = quad.left, xs[3] = quad.right;
+    ys[0] = quad.top, ys[1] = quad.top, ys[2] = quad.bottom, ys[3] = quad.bottom;
+  } else {
+    const float hw = (quad.right - quad.left) * 0.5f, hh = (quad.bottom - quad.top) * 0.5f;
+    const float cx = quad.left + hw, cy = quad.top + hh;
+    const float c = CosDeg(angle), sn = SinDeg(angle);
+    const float px[4] = {-hw, hw, -hw, hw}, py[4] = {-hh, -hh, hh, hh};
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = cx + px[k] * c - py[k] * sn;
+      ys[k] = cy + px[k] * sn + py[k] * c;
+    }
+  }
+  RenderQuad* q = g_renderer->NewQuad();
+  const float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
+  for (int k = 0; k < 4; ++k) {
+    TLVertex& v = q->quad[k];
+    const float rhw = k < 2 ? quad.topDepth : quad.bottomDepth;
+    v.x = xs[k] + 0.5f;
+    v.y = ys[k] + 0.5f;
+    v.z = RhwToDepth(rhw);
+    v.rhw = rhw;
+    v.diffuse = quad.colour;
+    v.u = us[k];
+    v.v = vs[k];
+  }
+  q->texture = texture;
+  q->primitiveType = 5;
+  q->srcBlend = plat::kBlendSrcAlpha;
+  q->destBlend = blendMode == kBlendAdditive ? plat::kBlendOne : plat::kBlendInvSrcAlpha;
+  q->blendMode = static_cast<std::uint32_t>(blendMode);
+  g_renderer->AddPrimitive(q, static_cast<unsigned>(blendMode));
+  if (m_quadLog) m_quadLog->push_back(QueuedSpriteQuad{m_drawingLayer, quad, blendMode});
+}
+
+float CRenderObject::GlowUnit() {
+  const CView* view = GameModeLink().GetView();
+  const float distance = view ? view->distance : 0.0f;
+  return distance > 0.0f && std::isfinite(distance) ? 400.0f / distance : 1.0f;
+}
+
+void CRenderObject::DrawGlow(const SpriteQuad& quad, const std::uint32_t* palette, float unit) {
+  if (++m_glowPhase > 180) m_glowPhase = 0;
+  const float e = (SinDeg(m_glowPhase) * 1.5f + 5.0f) * unit;
+  SpriteQuad glow = Grown(quad, e);
+  ShiftDepth(glow, -5e-5f);
+  DrawQuad(glow, palette, kBlendAdditive);
+}
+
+void CRenderObject::DrawLayerEffects(SpriteQuad& quad, const LayerRect& rect, const std::uint32_t* palette,
+                                     int& blendMode) {
+  if (((quad.colour >> 24) & 0xFFu) < 255u) blendMode = kBlendTranslucent;
+  if (m_drawFlags & kDrawAdditive) blendMode = kBlendAdditive;
+  if (!(m_drawFlags & ~kDrawAdditive)) return;
+  const float u = GlowUnit();
+  const int t = m_effectTimer;
+  if (m_drawFlags & kDrawPulseGlow) DrawGlow(quad, palette, u);
+  if (m_drawFlags & kDrawRings) {
+    for (int e = 1; e <= 10; ++e) {
+      const float offset = static_cast<float>(3 * e) * u;
+      const int alpha = std::clamp(t > 130 ? 245 - 10 * e - t : t - 5 * e - 50, 0, 200);
+      SpriteQuad ring = Grown(quad, offset);
+      ring.colour = static_cast<std::uint32_t>(alpha) << 24 | 0xFFFFFFu;
+      ShiftDepth(ring, offset * 5e-6f + 1e-5f);
+      DrawQuad(ring, palette, kBlendAdditive);
+    }
+  }
+  if (m_drawFlags & (kDrawGlowGreen | kDrawGlowBlue)) {
+    const std::uint32_t rgb = (m_drawFlags & kDrawGlowBlue) ? 0x3737FFu : 0x059B05u;
+    for (int i = 1; i <= 2; ++i) {
+      const float e = static_cast<float>(i) * u;
+      SpriteQuad glow = Grown(quad, e);
+      glow.colour = (static_cast<std::uint32_t>(m_glowAlpha) << 24) + rgb;
+      ShiftDepth(glow, e * 5e-6f + 1e-5f);
+      DrawQuad(glow, palette, kBlendAdditive);
+    }
+  }
+  if (m_drawFlags & kDrawAfterImages) RenderAfterImages(quad, rect, palette, u);
+  if (m_drawFlags & kDrawRipple) RenderRipple(quad, palette, blendMode, u);
+  JitterOffset(quad, u);
+  if (m_drawFlags & kDrawTilt) {
+    int a = static_cast<int>(quad.angle) + 60;
+    if (a > 359) a -= 360;
+    quad.angle = static_cast<float>(a);
+  }
+  if (m_drawFlags & kDrawGlowBlue) quad.colour = 0x643737FFu;
+}
+
+void CRenderObject::RenderAfterImages(const SpriteQuad& quad, const LayerRect& rect,
+                                      const std::uint32_t* palette, float unit) {
+  const int t = m_effectTimer;
+  const float d = static_cast<float>(rect.bottom - rect.top) * 0.05f * static_cast<float>(t) * unit;
+  const int alpha = std::max(150 - 5 * t, 0);
+  const float shifts[4][2] = {{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}};
+  for (const auto& shift : shifts) {
+    SpriteQuad copy = quad;
+    copy.left += shift[0];
+    copy.right += shift[0];
+    copy.top += shift[1];
+    copy.bottom += shift[1];
+    copy.colour = static_cast<std::uint32_t>(alpha) << 24 | 0xFFFFFFu;
+    ShiftDepth(copy, 0.1f);
+    DrawQuad(copy, palette, kBlendAfterImage);
+  }
+}
+
+void CRenderObject::RenderRipple(SpriteQuad& quad, const std::uint32_t* palette, int blendMode, float unit) {
+  if (++m_ripplePhase >= 200) m_ripplePhase = 0;
+  if (blendMode != kBlendAdditive) {
+    for (int offset = 5; offset <= 20; offset += 5) {
+      float f = static_cast<float>(m_ripplePhase) * 0.1f + static_cast<float>(offset);
+      if (f >= 20.0f) f -= 20.0f;
+      const float h = f * unit;
+      SpriteQuad copy = Grown(quad, h);
+      const int alpha = std::clamp(static_cast<int>(100.0f - 5.0f * f), 0, 255);
+      copy.colour = static_cast<std::uint32_t>(alpha) << 24 | 0xFFFFFFu;
+      ShiftDepth(copy, -(h * 5e-6f + 1e-5f));
+      DrawQuad(copy, palette, blendMode);
+    }
+  }
+  quad.colour = 0x96FFFFFFu;
+}
+
+void CRenderObject::DrawFlashPasses(const SpriteQuad& quad, const std::uint32_t* palette) {
+  if (m_drawFlags & kDrawWhiteFlash) {
+    const int alpha = WhiteFlashAlpha(m_effectTimer);
+    if (alpha >= 0) {
+      SpriteQuad flash = quad;
+      flash.colour = static_cast<std::uint32_t>(alpha & 0xFF) << 24 | 0xFFFFFFu;
+      DrawQuad(flash, palette, kBlendAdditive);
+    }
+  }
+  if (m_drawFlags & kDrawBlueFlash) DrawColourFlash(quad, palette, 5, 5, 255);
+  if (m_drawFlags & kDrawRedFlash) DrawColourFlash(quad, palette, 255, 5, 5);
+}
+
+void CRenderObject::DrawColourFlash(const SpriteQuad& quad, const std::uint32_t* palette, int red, int green,
+                                    int blue) {
+  const int alpha = ColourFlashAlpha(m_flashCounter);
+  if (alpha < 0) return;
+  SpriteQuad flash = quad;
+  flash.colour = static_cast<std::uint32_t>(alpha & 0xFF) << 24 |
+                 static_cast<std::uint32_t>(red & 0xFF) << 16 |
+                 static_cast<std::uint32_t>(green & 0xFF) << 8 | static_cast<std::uint32_t>(blue & 0xFF);
+  DrawQuad(flash, palette, kBlendAdditive);
+  DrawQuad(flash, palette, kBlendAdditive);
+}
+
+int CRenderObject::GetBobHeight() {
+  m_bobAngle = static_cast<std::int16_t>((m_bobAngle + 2) % 360);
+  int target = -1;
+  if (m_state == 0 || m_state == 1 || (m_drawFlags & kDrawRedFlash)) target = 20;
+  if (m_state == 6) target = 100;
+  if (target >= 0) {
+    if (m_bobAngle % 30 == 0) {
+      if (m_bobHeight < target) ++m_bobHeight;
+      if (m_bobHeight > target) --m_bobHeight;
+    }
+  } else if (m_bobHeight > 0) {
+    --m_bobHeight;
+  }
+  const int raw = static_cast<int>(SinDeg(m_bobAngle) * 4.0f + static_cast<float>(m_bobHeight));
+  const int scaled = static_cast<int>(static_cast<float>(raw) * GlowUnit());
+  return std::max(scaled, 0);
+}
+
+void CRenderObject::AddPickBox(const PickRect&, int, int) {}
+
+void CRenderObject::ExtendPickRect(PickRect& rect, const LayerRect& layer) {
+  rect.left = std::min({rect.left, layer.left, layer.right});
+  rect.right = std::max({rect.right, layer.left, layer.right});
+  rect.top = std::min({rect.top, layer.top, layer.bottom});
+  rect.bottom = std::max({rect.bottom, layer.top, layer.bottom});
+}
+
+int CRenderObject::PickDepthBias(PickClass what, bool flagsAgree) {
+  switch (what) {
+    case PickClass::kPlayer:
+      return flagsAgree ? 100 : 400;
+    case PickClass::kPlayerOtherGuild:
+      return flagsAgree ? 400 : 100;
+    case PickClass::kNpc:
+      return flagsAgree ? 200 : 100;
+    case PickClass::kMonsterKindD:
+      return 50;
+    case PickClass::kMonster:
+      return flagsAgree ? 400 : 200;
+    case PickClass::kCompanion:
+      return 200;
+    case PickClass::kOther:
+      return 0;
+  }
+  return 0;
+}
+
+PickBox CRenderObject::MakePickBox(const PickRect& rect, float bias, int minSize, std::uint32_t id,
+                                   std::uint32_t job, std::uint32_t kind, std::uint32_t tag) {
+  int left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
+  int top = rect.top, bottom = rect.bottom;
+  if (right - left < minSize) {
+    const int grow = (minSize - (right - left)) / 2;
+    left -= grow;
+    right += grow;
+  }
+  if (bottom - top < minSize) {
+    const int grow = (minSize - (bottom - top)) / 2;
+    top -= grow;
+    bottom += grow;
+  }
+  PickBox box;
+  box.left = static_cast<float>(left);
+  box.right = static_cast<float>(right);
+  box.top = static_cast<float>(top);
+  box.bottom = static_cast<float>(bottom);
+  box.depth1 = box.depth2 = rect.depth + bias;
+  box.id = id;
+  box.job = job;
+  box.kind = kind;
+  box.extra = tag;
+  return box;
 }

@@ -9,6 +9,7 @@
 // rate of its own, or play a sequence of five poses, for a time.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "actor/InstantVar.h"
 #include "math/Vector3.h"
@@ -17,6 +18,7 @@
 class CActRes;
 class CSprRes;
 struct ActLayer;
+struct PickBox;
 struct SprImage;
 
 // The screen quad of one sprite layer: edges in screen pixels, the reciprocal depths of its bottom and
@@ -32,6 +34,40 @@ struct SpriteQuad {
 // A layer's whole-pixel rectangle, as the pick box collects it.
 struct LayerRect {
   int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The pick rectangle of a drawn body: the smallest and largest x and y of its layers, and the projected
+// depth of its base point. It starts empty (the screen's size as the smallest values, 0 as the largest).
+struct PickRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  float depth = 0;
+};
+
+// What an actor is to the pick boxes (see PickDepthBias).
+enum class PickClass {
+  kPlayer,            // a player job outside a guild-war world, or of the player's guild in one
+  kPlayerOtherGuild,  // a player job of another guild in a guild-war world
+  kNpc,
+  kMonsterKindD,  // a monster job of actor kind 'd'
+  kMonster,
+  kCompanion,  // a homunculus or a mercenary job
+  kOther,
+};
+
+// One quad as DrawQuad queued it, for diagnostics: the layer it was drawn for (-1 the shadow), the
+// quad and the blend mode.
+struct QueuedSpriteQuad {
+  int layer = 0;
+  SpriteQuad quad;
+  int blendMode = 0;
+};
+
+// Blend modes of DrawQuad; each is also the flag word that picks the render list.
+enum : int {
+  kBlendNormal = 257,
+  kBlendTranslucent = 1,
+  kBlendAdditive = 5,
+  kBlendAfterImage = 513,
 };
 
 // The special drawing a skill effect asks of a render object (m_drawFlags).
@@ -98,6 +134,9 @@ class CRenderObject : public CGameObject {
   // One animation step (once a logic tick).
   virtual void ProcessMotion();
 
+  // The attack frame of an action of the body's .act file: the first frame whose event is "atk", else
+  // the last frame but one (frame 0 for an action of one frame, an empty action or none held).
+  int AttackFrameOf(int action) const;
   // Plays the .wav events of the frames passed since the last call.
   void PlayFrameSounds();
   // The ticks per frame of the next fixed motion.
@@ -180,6 +219,55 @@ class CRenderObject : public CGameObject {
   // The ground light at the object (red, green, blue factors); 1.0 each when the ground gives none.
   virtual Vector3 GetGroundLight() const;
 
+  // Draws the shadow, then the body, while the object is visible.
+  void Render(const Matrix3x4& view) override;
+  // The body's layers of the current frame. With eventFlag 1 and the monster look on, a monster sprite
+  // of the day stands in for the body.
+  void RenderBody(const Matrix3x4& view, int eventFlag);
+  // The ground shadow under the object at `scale` times the shadow scale.
+  void RenderShadow(const Matrix3x4& view, float scale);
+  // The composite body of the mercenary look jobs 6017-6046: body, head, weapon, weapon glow and
+  // headgear parts, each from its own files.
+  void RenderMercenaryBody(const Matrix3x4& view, int job);
+  // Submits one quad: its texture (the image's own, else the sprite cache's for the palette), its
+  // corners (rotated about the centre by the angle), depths and colour, filed by the blend mode.
+  void DrawQuad(const SpriteQuad& quad, const std::uint32_t* palette, int blendMode);
+  // The glows, rings, after-images, ripple, jitter and tilt of a visible layer; may change the quad and
+  // the blend mode.
+  void DrawLayerEffects(SpriteQuad& quad, const LayerRect& rect, const std::uint32_t* palette,
+                        int& blendMode);
+  virtual void RenderAfterImages(const SpriteQuad& quad, const LayerRect& rect, const std::uint32_t* palette,
+                                 float unit);
+  virtual void RenderRipple(SpriteQuad& quad, const std::uint32_t* palette, int blendMode, float unit);
+  // Flag 8: the pulsing additive glow around the layer.
+  void DrawGlow(const SpriteQuad& quad, const std::uint32_t* palette, float unit);
+  // The white, blue and red flash passes after a layer.
+  void DrawFlashPasses(const SpriteQuad& quad, const std::uint32_t* palette);
+  void DrawColourFlash(const SpriteQuad& quad, const std::uint32_t* palette, int red, int green, int blue);
+  // The glow size unit: 400 / the view's camera distance (1 without a usable distance).
+  static float GlowUnit();
+  // The hovering bob of the player-character drawing, in screen pixels.
+  int GetBobHeight();
+  // Registers the pick box of a drawn body; a plain render object registers none.
+  virtual void AddPickBox(const PickRect& rect, int sx, int sy);
+  // Grows a pick rectangle to include a layer's rectangle.
+  static void ExtendPickRect(PickRect& rect, const LayerRect& layer);
+  // The depth bias of an actor's pick box by what it is and whether the game mode's two pick
+  // preferences agree.
+  static int PickDepthBias(PickClass what, bool flagsAgree);
+  // The pick box of a rectangle: depths raised by the bias, narrower or lower sides grown to minSize
+  // about the centre.
+  static PickBox MakePickBox(const PickRect& rect, float bias, int minSize, std::uint32_t id,
+                             std::uint32_t job, std::uint32_t kind, std::uint32_t tag);
+
+  // When set, every quad DrawQuad queues is also appended here (tools and diagnostics).
+  std::vector<QueuedSpriteQuad>* m_quadLog = nullptr;
+
+  // The monster look of the player's status (the body draws a monster of the day instead), and the
+  // day of the month it reads (the wall clock's, unless a test sets another source).
+  static bool monsterLook;
+  static int (*dayOfMonth)();
+
   // ---- Fields ----
   Vector3 m_pos;
   std::string m_paletteName;
@@ -237,6 +325,18 @@ class CRenderObject : public CGameObject {
   CInstantVar m_instantVars;
 
  protected:
+  // Projects the base point: the view-space position, the screen point and its reciprocal depth. False
+  // (with the screen point set) when the point lies behind the eye.
+  bool ProjectBody(const Matrix3x4& view, Vector3& viewPos, float& sx, float& sy, float& rhw);
+  // Draws the layers of one frame of an action file: the pick rectangle grows by every visible layer;
+  // true when one was drawn. (shiftX, shiftY) moves every layer, in sprite pixels.
+  bool DrawFrameLayers(const CActRes& act, const CSprRes& spr, int action, int frame, float scale, float sx,
+                       float sy, const Vector3& viewPos, float xOffset, PickRect& pick, float shiftX = 0.0f,
+                       float shiftY = 0.0f, int partIndex = -1);
+  // The palette the body's palette images use: the palette file's when a palette number is set, else
+  // the sprite's own; null when the palette file is missing.
+  const std::uint32_t* BodyPalette(const CSprRes& spr) const;
+
   // Back to the state of a new object: bookkeeping, defaults, the NPC sprite of job 46.
   void ResetRenderObject();
   // The action file the animation reads this tick (the body's, or the fixed one of state 45).
@@ -249,6 +349,10 @@ class CRenderObject : public CGameObject {
 
   CSprRes* m_sprRes = nullptr;
   CActRes* m_actRes = nullptr;
+  int m_drawingLayer = -1;  // the layer DrawQuad is drawing for (-1: the shadow)
+  // The shared shadow sprite, taken (and locked) at the first shadow drawn.
+  CActRes* m_shadowActRes = nullptr;
+  CSprRes* m_shadowSprRes = nullptr;
 };
 
 // The facing angle from the first ground point to the second, as FaceToward gives it, in [0, 360).

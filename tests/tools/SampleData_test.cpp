@@ -135,6 +135,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
     expected.insert("data\\sprite\\" + f.name);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleActorSprites())
+    expected.insert("data\\sprite\\" + f.name);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
   EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());

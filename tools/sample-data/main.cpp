@@ -251,6 +251,9 @@ int main(int argc, char** argv) {
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
     archive.Add("data\\sprite\\" + f.name, f.bytes);
+  // The actors' shadow and a town NPC.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleActorSprites())
+    archive.Add("data\\sprite\\" + f.name, f.bytes);
   {
     const std::string notice = fixtures::SampleNotice();
     if (!Replace(out / "notice_patch.txt", fixtures::Bytes(notice.begin(), notice.end()))) {

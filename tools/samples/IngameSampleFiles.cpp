@@ -62,30 +62,147 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   return out;
 }
 
-std::vector<IngameSampleFile> DrawSampleMonster() {
-  // A 32 x 28 green drop with dark eyes, drawn through the palette of its sprite.
-  SprFileDesc spr;
-  spr.palette[4] = 0x40, spr.palette[5] = 0xC0, spr.palette[6] = 0x60;   // 1: body
-  spr.palette[8] = 0x10, spr.palette[9] = 0x10, spr.palette[10] = 0x10;  // 2: eyes
+namespace {
+
+// A palette image of w x h with every pixel where `inside` holds set to `index`.
+template <typename Inside>
+SprPaletteImageDesc Shape(int w, int h, std::uint8_t index, Inside inside) {
   SprPaletteImageDesc image;
-  image.width = 32;
-  image.height = 28;
-  image.indexes.assign(32 * 28, 0);
-  for (int y = 0; y < 28; ++y)
-    for (int x = 0; x < 32; ++x) {
-      const int dx = 2 * x - 31, dy = 2 * y - 35;
-      if (dx * dx + dy * dy * 2 <= 31 * 31) image.indexes[static_cast<std::size_t>(y) * 32 + x] = 1;
-    }
-  for (int ex : {11, 20})
-    for (int y = 11; y < 15; ++y) image.indexes[static_cast<std::size_t>(y) * 32 + ex] = 2;
-  spr.paletteImages.push_back(image);
+  image.width = static_cast<std::uint16_t>(w);
+  image.height = static_cast<std::uint16_t>(h);
+  image.indexes.assign(static_cast<std::size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (inside(x, y)) image.indexes[static_cast<std::size_t>(y) * w + x] = index;
+  return image;
+}
+
+// Inside an ellipse filling a w x h box.
+bool InEllipse(int x, int y, int w, int h) {
+  const int dx = 2 * x - w + 1, dy = 2 * y - h + 1;
+  return static_cast<long>(dx) * dx * h * h + static_cast<long>(dy) * dy * w * w <=
+         static_cast<long>(w) * w * h * h;
+}
+
+void SetPaletteEntry(SprFileDesc& spr, int index, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  spr.palette[static_cast<std::size_t>(index) * 4] = r;
+  spr.palette[static_cast<std::size_t>(index) * 4 + 1] = g;
+  spr.palette[static_cast<std::size_t>(index) * 4 + 2] = b;
+}
+
+ActLayerDesc LayerAt(int image, int x, int y, int mirror = 0) {
+  ActLayerDesc l;
+  l.imageIndex = image;
+  l.x = x;
+  l.y = y;
+  l.mirror = mirror;
+  return l;
+}
+
+}  // namespace
+
+std::vector<IngameSampleFile> DrawSampleMonster() {
+  // A green drop with dark eyes and an orange leaf on top: three layers a frame, drawn through the
+  // palette of its sprite. Images: 0 the body (30 x 28), 1 the eyes (14 x 4), 2 the leaf (8 x 6), 3 the
+  // body squashed for a blow (36 x 24), 4 the body lying flat (40 x 12).
+  SprFileDesc spr;
+  SetPaletteEntry(spr, 1, 0x40, 0xC0, 0x60);  // body
+  SetPaletteEntry(spr, 2, 0x10, 0x10, 0x10);  // eyes
+  SetPaletteEntry(spr, 3, 0xE0, 0x80, 0x20);  // leaf
+  spr.paletteImages.push_back(Shape(30, 28, 1, [](int x, int y) {
+    const int dx = 2 * x - 29, dy = 2 * y - 35;
+    return dx * dx + dy * dy * 2 <= 29 * 29;
+  }));
+  spr.paletteImages.push_back(Shape(14, 4, 2, [](int x, int) { return x < 2 || x >= 12; }));
+  spr.paletteImages.push_back(Shape(8, 6, 3, [](int x, int y) { return InEllipse(x, y, 8, 6); }));
+  spr.paletteImages.push_back(Shape(36, 24, 1, [](int x, int y) { return InEllipse(x, y, 36, 24); }));
+  spr.paletteImages.push_back(Shape(40, 12, 1, [](int x, int y) { return InEllipse(x, y, 40, 12); }));
+
+  // The eyes turn with the direction (0 faces the viewer, 4 faces away): their x shift, and faint from
+  // behind.
+  constexpr int kEyeShift[8] = {0, -4, -7, -4, 0, 4, 7, 4};
+  auto frameOf = [&](int dir, int body, int bob, std::uint8_t tintGreen) {
+    ActFrameDesc f;
+    const bool flat = body == 4;
+    const int bodyW = body == 0 ? 30 : body == 3 ? 36 : 40;
+    const int bodyH = body == 0 ? 28 : body == 3 ? 24 : 12;
+    ActLayerDesc b = LayerAt(body, -bodyW / 2, -bodyH + bob);
+    b.colour[1] = tintGreen;
+    f.layers.push_back(b);
+    ActLayerDesc eyes = LayerAt(1, -7 + (flat ? 0 : kEyeShift[dir]), (flat ? -8 : -bodyH + 11) + bob);
+    if (dir >= 3 && dir <= 5) eyes.colour[3] = 40;
+    f.layers.push_back(eyes);
+    f.layers.push_back(LayerAt(2, -4 + kEyeShift[dir] / 2, (flat ? -14 : -bodyH) + bob, dir >= 4 ? 1 : 0));
+    return f;
+  };
+
   ActFileDesc act;
-  ActFrameDesc frame;
-  frame.layers.push_back(ActLayerDesc{});
-  act.actions.push_back({frame});
+  act.events = {"didiri_step.wav", "atk"};
+  act.actions.resize(88);  // eleven groups of eight directions; the groups not listed stay empty
+  for (int dir = 0; dir < 8; ++dir) {
+    // 0 standing: a slow breath.
+    for (int bob : {0, 0, -1, -1}) act.actions[0 + dir].push_back(frameOf(dir, 0, bob, 255));
+    // 8 walking: a hop, with a step sound on frame 4.
+    for (int bob : {0, -2, -4, -6, -6, -4, -2, 0}) act.actions[8 + dir].push_back(frameOf(dir, 0, bob, 255));
+    act.actions[8 + dir][4].eventId = 0;
+    // 16 attacking: a squash and a spring.
+    for (int body : {0, 0, 3, 3, 0, 0}) act.actions[16 + dir].push_back(frameOf(dir, body, 0, 255));
+    // 48 hit: flushed.
+    for (int i = 0; i < 3; ++i) act.actions[48 + dir].push_back(frameOf(dir, 0, 0, 120));
+    // 64 dead: lying flat.
+    for (int body : {0, 3, 4}) act.actions[64 + dir].push_back(frameOf(dir, body, 0, 255));
+    // 80 the second attack: the blow lands on frame 3.
+    for (int body : {0, 3, 3, 0, 0, 0}) act.actions[80 + dir].push_back(frameOf(dir, body, -2, 255));
+    act.actions[80 + dir][3].eventId = 1;
+  }
+  act.delays.assign(act.actions.size(), 4.0f);
   // "몬스터\Didiri": the built-in display name of class 1002.
   const std::string base = "\xB8\xF3\xBD\xBA\xC5\xCD\\Didiri";
   return {IngameSampleFile{base + ".spr", WriteSpr(spr)}, IngameSampleFile{base + ".act", WriteAct(act)}};
+}
+
+std::vector<IngameSampleFile> DrawSampleActorSprites() {
+  std::vector<IngameSampleFile> out;
+  {
+    // The shadow every actor stands on: a dark ellipse, half see-through.
+    SprFileDesc spr;
+    SetPaletteEntry(spr, 1, 0x18, 0x18, 0x18);
+    spr.paletteImages.push_back(Shape(32, 12, 1, [](int x, int y) { return InEllipse(x, y, 32, 12); }));
+    ActFileDesc act;
+    ActFrameDesc frame;
+    ActLayerDesc layer = LayerAt(0, -16, -6);
+    layer.colour[3] = 160;
+    frame.layers.push_back(layer);
+    act.actions.push_back({frame});
+    out.push_back(IngameSampleFile{"shadow.spr", WriteSpr(spr)});
+    out.push_back(IngameSampleFile{"shadow.act", WriteAct(act)});
+  }
+  {
+    // A town NPC: a robed figure with a head, in eight directions of one standing frame.
+    SprFileDesc spr;
+    SetPaletteEntry(spr, 1, 0x30, 0x50, 0xB0);  // robe
+    SetPaletteEntry(spr, 2, 0xF0, 0xC8, 0xA0);  // face
+    SetPaletteEntry(spr, 3, 0x60, 0x40, 0x20);  // hair
+    spr.paletteImages.push_back(
+        Shape(24, 40, 1, [](int x, int y) { return 2 * x >= 10 - y / 4 && 2 * x <= 36 + y / 4 - 2; }));
+    spr.paletteImages.push_back(Shape(14, 14, 2, [](int x, int y) { return InEllipse(x, y, 14, 14); }));
+    spr.paletteImages.push_back(
+        Shape(16, 8, 3, [](int x, int y) { return InEllipse(x, y, 16, 12) && y < 8; }));
+    ActFileDesc act;
+    for (int dir = 0; dir < 8; ++dir) {
+      ActFrameDesc f;
+      f.layers.push_back(LayerAt(0, -12, -40));
+      f.layers.push_back(LayerAt(1, -7, -52));
+      // From behind the hair covers the face.
+      f.layers.push_back(LayerAt(2, -8, dir >= 3 && dir <= 5 ? -50 : -54));
+      act.actions.push_back({f});
+    }
+    act.delays.assign(act.actions.size(), 4.0f);
+    const std::string base = std::string("NPC\\") + kSampleTownNpc;
+    out.push_back(IngameSampleFile{base + ".spr", WriteSpr(spr)});
+    out.push_back(IngameSampleFile{base + ".act", WriteAct(act)});
+  }
+  return out;
 }
 
 std::string SampleNotice() {

@@ -18,6 +18,13 @@ std::vector<IngameSampleFile> DrawIngameInterface();
 // "몬스터\<name>.act" and ".spr" for the built-in display name of class 1002, as entries below
 // "data\sprite\".
 std::vector<IngameSampleFile> DrawSampleMonster();
+// The sprite name of the sample town NPC: the display name of the NPC jobs that no script names, so that
+// every render object (which starts as NPC job 46) finds it.
+constexpr const char kSampleTownNpc[] = "Didiri";
+// The sprites every actor drawing reads: "shadow.spr" and "shadow.act", and a town NPC,
+// "npc\<kSampleTownNpc>.act" and ".spr" (eight directions of one standing frame), as entries below
+// "data\sprite\".
+std::vector<IngameSampleFile> DrawSampleActorSprites();
 // "notice_patch.txt": two pages, the first ended by a "^" line.
 std::string SampleNotice();
 

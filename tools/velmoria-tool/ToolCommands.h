@@ -17,6 +17,7 @@ int CmdUiRoute(const ToolArgs& args);         // ui route --events FILE [--regis
 int CmdUiControls(const ToolArgs& args);      // ui controls --script FILE [--out F.png] [--fixed-font]
 int CmdUiType(const ToolArgs& args);          // ui type --cp N --keys FILE
 int CmdUiSnapshot(const ToolArgs& args);      // ui snapshot [--in FILE] [--out FILE]
+int CmdActor(const ToolArgs& args);           // actor render --spr F --act F [options] --out X.png
 int CmdMap(const ToolArgs& args);             // map render WORLD --out X.png [options]
 int CmdState(const ToolArgs& args);  // state show | tables | item | map | filter | idcode | lookalike | lua |
                                      // options | job | sprites | skill-fx | status-icon | pet | chat |

@@ -13,6 +13,10 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"actor", CmdActor,
+     "actor render --spr F --act F [--action A --dir D --frame N] [--palette P] [--colour ARGB] "
+     "[--draw-flags X] [--camera LON,LAT,DIST] [--size WxH] [--sheet] [--quads] [--probe DX,DY ...] --out "
+     "X.png"},
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
     {"login", CmdLogin, "login decode FILE [--from-client]"},
     {"map", CmdMap,

@@ -1,0 +1,366 @@
+// `actor render --spr F --act F ... --out X.png`: one render object standing on a plain ground, drawn by
+// CRenderObject::Render (its shadow, then its layers, with the draw flags) on the OpenGL device of an
+// EGL surfaceless context, from the game's orbit camera.
+//   --action A, --dir D, --frame N  the action group (a multiple of 8 for actors), the screen direction
+//                         0-7 and the frame (defaults 0, 0, 0)
+//   --palette P           draws the palette images through the palette file P
+//   --colour ARGB         the object's tint (hex, default FFFFFFFF)
+//   --draw-flags X        the special drawing bits (hex or decimal)
+//   --camera LON,LAT,DIST the camera's heading, latitude and distance (default 0,-45,300: the game's)
+//   --size WxH            the screen drawn on, and the picture (default 640x480)
+//   --sheet               a row per direction, a column per frame of the action: each cell the 80 x 80
+//                         pixels about the object (its anchor 60 pixels down) shown twice their size
+//   --quads               a line per queued quad (layer, corners, depths, colour, blend) and the pick box
+//   --probe DX,DY         prints the colour at that offset from the anchor (single pictures; repeatable)
+// The shadow is the working folder's "shadow.spr"/"shadow.act", as in the game.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ToolCommands.h"
+#include "actor/RenderObject.h"
+#include "app/StandIns.h"
+#include "math/AngleTables.h"
+#include "platform/api/Device3D.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "render/DisplayDevice.h"
+#include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
+#include "render/Texture.h"
+#include "render/TextureMgr.h"
+#include "res/ActRes.h"
+#include "res/ResourceCache.h"
+#include "res/TextureFactory.h"
+#include "ui/GameModeLink.h"
+#include "world/ActorPickNode.h"
+#include "world/View.h"
+
+namespace {
+
+constexpr std::uint32_t kGroundColour = 0xFF6E7A5Au;
+
+int Usage() {
+  std::fprintf(
+      stderr,
+      "usage: velmoria-tool actor render --spr F --act F [--action A --dir D --frame N] [--palette P]\n"
+      "                     [--colour ARGB] [--draw-flags X] [--camera LON,LAT,DIST] [--size WxH]\n"
+      "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n");
+  return 2;
+}
+
+bool Numbers(const std::string& text, char sep, std::vector<float>& out, std::size_t count) {
+  out.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(sep, start);
+    const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    char* stop = nullptr;
+    const float v = std::strtof(part.c_str(), &stop);
+    if (part.empty() || !stop || *stop) return false;
+    out.push_back(v);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out.size() == count;
+}
+
+bool Unsigned(const std::string& text, int base, std::uint32_t& out) {
+  char* stop = nullptr;
+  const unsigned long v = std::strtoul(text.c_str(), &stop, base);
+  if (text.empty() || !stop || *stop || v > 0xFFFFFFFFul) return false;
+  out = static_cast<std::uint32_t>(v);
+  return true;
+}
+
+bool Int(const std::string& text, int lo, int hi, int& out) {
+  char* stop = nullptr;
+  const long v = std::strtol(text.c_str(), &stop, 10);
+  if (text.empty() || !stop || *stop || v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+struct Options {
+  std::string spr, act, palette, out;
+  int action = 0, dir = 0, frame = 0;
+  std::uint32_t colour = 0xFFFFFFFFu, drawFlags = 0;
+  float longitude = 0.0f, latitude = -45.0f, distance = 300.0f;
+  int width = 640, height = 480;
+  bool sheet = false, quads = false;
+  std::vector<std::pair<int, int>> probes;
+};
+
+bool Parse(const ToolArgs& args, Options& o) {
+  if (args.empty() || args[0] != "render") return false;
+  std::vector<float> v;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool more = i + 1 < args.size();
+    if (a == "--spr" && more) {
+      o.spr = args[++i];
+    } else if (a == "--act" && more) {
+      o.act = args[++i];
+    } else if (a == "--out" && more) {
+      o.out = args[++i];
+    } else if (a == "--palette" && more) {
+      o.palette = args[++i];
+    } else if (a == "--action" && more) {
+      if (!Int(args[++i], 0, 100000, o.action)) return false;
+    } else if (a == "--dir" && more) {
+      if (!Int(args[++i], 0, 7, o.dir)) return false;
+    } else if (a == "--frame" && more) {
+      if (!Int(args[++i], 0, 100000, o.frame)) return false;
+    } else if (a == "--colour" && more) {
+      if (!Unsigned(args[++i], 16, o.colour)) return false;
+    } else if (a == "--draw-flags" && more) {
+      if (!Unsigned(args[++i], 0, o.drawFlags)) return false;
+    } else if (a == "--camera" && more && Numbers(args[++i], ',', v, 3)) {
+      o.longitude = v[0];
+      o.latitude = v[1];
+      o.distance = v[2];
+      if (!(o.distance > 0.0f)) return false;
+    } else if (a == "--size" && more && Numbers(args[++i], 'x', v, 2)) {
+      o.width = static_cast<int>(v[0]);
+      o.height = static_cast<int>(v[1]);
+      if (o.width < 16 || o.height < 16 || o.width > 2048 || o.height > 2048) return false;
+    } else if (a == "--sheet") {
+      o.sheet = true;
+    } else if (a == "--quads") {
+      o.quads = true;
+    } else if (a == "--probe" && more && Numbers(args[++i], ',', v, 2)) {
+      o.probes.emplace_back(static_cast<int>(v[0]), static_cast<int>(v[1]));
+    } else {
+      return false;
+    }
+  }
+  return !o.out.empty() && !o.spr.empty() && !o.act.empty();
+}
+
+// The device, the display and its renderer, undone in order.
+class GlStage {
+ public:
+  ~GlStage() {
+    if (renderer_) renderer_->ResetRenderLists();
+    GetResourceCache().UnloadAll();
+    ShutdownSpriteAtlas();
+    g_texMgr.ReleaseAll();
+    SetTextureFactory(nullptr);
+    if (renderer_) DestroyRenderer(renderer_);
+    if (open_) display_.Destroy();
+    plat::SetDevice3DPort(nullptr);
+    if (device_) plat::DestroySurfacelessGlDevice(device_);
+  }
+  bool Open(int width, int height, std::string& error) {
+    device_ = plat::CreateSurfacelessGlDevice(error);
+    if (!device_) return false;
+    plat::SetDevice3DPort(device_);
+    DisplayMode mode;
+    mode.width = width;
+    mode.height = height;
+    mode.bitsPerPixel = 32;
+    if (display_.Create(1, nullptr, kHalDeviceGuid, &mode, 6) != kDisplayOk) {
+      error = "the display does not open on the device";
+      return false;
+    }
+    open_ = true;
+    renderer_ = display_.CreateRenderer();
+    return renderer_ != nullptr;
+  }
+  CSceneRenderer* Renderer() const { return renderer_; }
+
+ private:
+  plat::IDevice3DPort* device_ = nullptr;
+  CDisplayDevice display_;
+  bool open_ = false;
+  CSceneRenderer* renderer_ = nullptr;
+};
+
+// The game mode the object asks for its camera: the tool's view on a flat ground at height 0.
+struct ToolGameMode : IGameModeLink {
+  CView* GetView() override { return view; }
+  float GetCameraDistance() override { return view ? view->distance : 300.0f; }
+  CView* view = nullptr;
+};
+
+// The render object of the run: pickable, keeping the pick box it is asked to register.
+class ToolObject : public CRenderObject {
+ public:
+  ToolObject() { m_isPickable = 1; }
+  void AddPickBox(const PickRect& rect, int sx, int sy) override {
+    const int k = g_renderer ? static_cast<int>(g_renderer->GetProjectionFactor() * 40.0f) : 40;
+    box = MakePickBox(rect, 0.0f, k, 0, 0, 0, 0);
+    hasBox = true;
+    SetScreenPos(sx, sy);
+  }
+  PickBox box;
+  bool hasBox = false;
+};
+
+// One frame drawn into pixels; the anchor's screen point.
+bool DrawFrame(CSceneRenderer& renderer, ToolObject& object, const CView& view, int action, int dir,
+               int frame, std::vector<std::uint32_t>& pixels, int& w, int& h) {
+  object.m_baseAction = action;
+  object.m_curAction = action + dir;
+  object.m_curFrame = frame;
+  object.hasBox = false;
+  renderer.ClearToBackground();
+  object.Render(view.viewMatrix);
+  CreatePendingTextures();
+  renderer.RedrawNextFrame();  // two frames alike are both drawn
+  if (!renderer.DrawScene()) return false;
+  if (!ReadBackBufferArgb(pixels, w, h)) return false;
+  for (std::uint32_t& p : pixels) p |= 0xFF000000u;
+  return true;
+}
+
+const char* BlendName(int mode) {
+  switch (mode) {
+    case kBlendNormal:
+      return "normal";
+    case kBlendTranslucent:
+      return "translucent";
+    case kBlendAdditive:
+      return "additive";
+    case kBlendAfterImage:
+      return "after-image";
+  }
+  return "other";
+}
+
+}  // namespace
+
+int CmdActor(const ToolArgs& args) {
+  Options o;
+  if (!Parse(args, o)) return Usage();
+  plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts
+  BuildTrigTables();
+  OpenArchives();
+
+  GlStage stage;
+  std::string error;
+  if (!stage.Open(o.width, o.height, error)) {
+    std::fprintf(stderr, "velmoria-tool: no OpenGL device: %s\n", error.c_str());
+    return 1;
+  }
+  CSceneRenderer& renderer = *stage.Renderer();
+  InstallDeviceTextureFactory();
+  InitSpriteAtlas();
+  renderer.backgroundColour = kGroundColour;
+
+  CView view;
+  view.ResetCamera();
+  view.longitude = view.requestedLongitude = o.longitude;
+  view.latitude = view.requestedLatitude = o.latitude;
+  view.distance = view.requestedDistance = o.distance;
+  view.target = view.requestedTarget = Vector3(0.0f, 0.0f, 0.0f);
+  view.UpdateCamera();
+  ToolGameMode mode;
+  mode.view = &view;
+  SetGameModeLink(&mode);
+  struct Unlink {
+    ~Unlink() { SetGameModeLink(nullptr); }
+  } unlink;
+
+  {
+    ToolObject object;
+    object.LoadSprRes(o.spr.c_str());
+    object.LoadActRes(o.act.c_str());
+    if (!object.GetSprRes() || !object.GetActRes()) {
+      std::fprintf(stderr, "velmoria-tool: cannot load %s\n",
+                   object.GetSprRes() ? o.act.c_str() : o.spr.c_str());
+      return 1;
+    }
+    object.m_hasShadow = 1;
+    object.m_color = o.colour;
+    object.m_drawFlags = o.drawFlags;
+    if (!o.palette.empty()) {
+      object.m_paletteNum = 1;
+      object.m_paletteName = o.palette;
+    }
+    std::vector<QueuedSpriteQuad> log;
+    if (o.quads) object.m_quadLog = &log;
+    const CActRes& act = *object.GetActRes();
+
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!o.sheet) {
+      if (!DrawFrame(renderer, object, view, o.action, o.dir, o.frame, pixels, w, h)) {
+        std::fprintf(stderr, "velmoria-tool: the frame was not drawn\n");
+        return 1;
+      }
+      if (!WritePng(o.out, w, h, pixels)) {
+        std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
+        return 1;
+      }
+      std::printf("action %d direction %d frame %d of %d -> %s (%d x %d)\n", o.action, o.dir, o.frame,
+                  act.GetFrameCount(o.action + o.dir), o.out.c_str(), w, h);
+      std::printf("anchor %d,%d ground %06x\n", object.m_screenX, object.m_screenY,
+                  kGroundColour & 0xFFFFFFu);
+      for (const QueuedSpriteQuad& q : log) {
+        const SpriteQuad& s = q.quad;
+        std::string layer = q.layer < 0 ? "shadow" : "layer " + std::to_string(q.layer);
+        std::printf(
+            "quad %s left %.1f top %.1f right %.1f bottom %.1f depth %.6f %.6f colour %08x blend %d %s\n",
+            layer.c_str(), s.left, s.top, s.right, s.bottom, s.topDepth, s.bottomDepth, s.colour, q.blendMode,
+            BlendName(q.blendMode));
+      }
+      if (o.quads) {
+        if (object.hasBox)
+          std::printf("pick box left %.0f top %.0f right %.0f bottom %.0f depth %.6f\n", object.box.left,
+                      object.box.top, object.box.right, object.box.bottom, object.box.depth1);
+        else
+          std::printf("pick box none\n");
+      }
+      for (const auto& [dx, dy] : o.probes) {
+        const int x = object.m_screenX + dx, y = object.m_screenY + dy;
+        if (x < 0 || y < 0 || x >= w || y >= h) {
+          std::printf("probe %d,%d off-screen\n", dx, dy);
+          continue;
+        }
+        std::printf("probe %d,%d colour %06x\n", dx, dy,
+                    pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu);
+      }
+    } else {
+      // Each cell: the kCell x kCell pixels about the anchor, each pixel drawn kZoom x kZoom.
+      constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
+      const int frames = act.GetFrameCount(o.action);
+      const int cols = std::max(frames, 1), rows = 8;
+      const int sheetW = cols * kSide, sheetH = rows * kSide;
+      std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, kGroundColour);
+      for (int dir = 0; dir < rows; ++dir) {
+        long drawn = 0;
+        for (int f = 0; f < cols; ++f) {
+          if (!DrawFrame(renderer, object, view, o.action, dir, f, pixels, w, h)) {
+            std::fprintf(stderr, "velmoria-tool: the frame was not drawn\n");
+            return 1;
+          }
+          const int x0 = object.m_screenX - kCell / 2, y0 = object.m_screenY - kAnchorDown;
+          for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x) {
+              const int sx = x0 + x, sy = y0 + y;
+              if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+              const std::uint32_t p = pixels[static_cast<std::size_t>(sy) * w + sx];
+              if ((p & 0xFFFFFFu) != (kGroundColour & 0xFFFFFFu)) ++drawn;
+              for (int zy = 0; zy < kZoom; ++zy)
+                for (int zx = 0; zx < kZoom; ++zx)
+                  sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide +
+                        x * kZoom + zx] = p;
+            }
+        }
+        std::printf("row %d direction %d: %d frames, %ld pixels drawn\n", dir, dir, cols, drawn);
+      }
+      if (!WritePng(o.out, sheetW, sheetH, sheet)) {
+        std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
+        return 1;
+      }
+      std::printf("sheet of action %d: %d rows x %d columns -> %s (%d x %d)\n", o.action, rows, cols,
+                  o.out.c_str(), sheetW, sheetH);
+    }
+    object.m_quadLog = nullptr;
+  }
+  std::fflush(stdout);
+  return 0;
+}
