@@ -8,9 +8,11 @@
 
 namespace fuzzbudget {
 
-inline constexpr long kInstructions = 2000000;
+// Small enough that a script spending all of it over every call of a run stays within milliseconds
+// under the sanitizers; far above what the seeds and real data scripts take.
+inline constexpr long kInstructions = 200000;
 inline constexpr long kHookEvery = 1000;
-inline constexpr long kBytes = 32L << 20;
+inline constexpr long kBytes = 8L << 20;
 
 struct Budget {
   long steps = 0;

@@ -63,6 +63,22 @@ bool Generate(const std::uint8_t* data, std::size_t size, CGndRes& gnd) {
   return true;
 }
 
+// The renderer and its device, made once: making a renderer allocates its render lists and pools,
+// which costs more than building most grounds. Each input starts from empty lists.
+CSceneRenderer& Renderer() {
+  static plat::ScopedRecordingDevice device;
+  static CSceneRenderer* renderer = [] {
+    device.recordDraws = false;
+    auto* r = new CSceneRenderer;
+    r->SetDevice(&device);
+    r->SetScreenSize(320, 240);
+    return r;
+  }();
+  device.ClearRecords();
+  renderer->ResetRenderLists();
+  return *renderer;
+}
+
 // A large ground: built, then checked at its edges, corners and along its diagonal.
 void CheckLarge(const CGndRes& gnd) {
   C3dGround15 ground;
@@ -104,11 +120,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   // side too (a ground of 0 rows may be ever so wide).
   const bool large = gnd.width > 4096 || gnd.height > 4096 ||
                      static_cast<std::int64_t>(gnd.width) * gnd.height > 4096 || gnd.lightmapCount > 4096;
-  plat::ScopedRecordingDevice device;
-  device.recordDraws = false;
-  CSceneRenderer renderer;
-  renderer.SetDevice(&device);
-  renderer.SetScreenSize(320, 240);
+  CSceneRenderer& renderer = Renderer();
   CSceneRenderer* previous = g_renderer;
   g_renderer = &renderer;
   if (large) {
