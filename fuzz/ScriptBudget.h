@@ -10,7 +10,7 @@ namespace fuzzbudget {
 
 // Small enough that a script spending all of it over every call of a run stays within milliseconds
 // under the sanitizers; far above what the seeds and real data scripts take.
-inline constexpr long kInstructions = 200000;
+inline constexpr long kInstructions = 100000;
 inline constexpr long kHookEvery = 1000;
 inline constexpr long kBytes = 8L << 20;
 
