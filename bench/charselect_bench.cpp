@@ -13,15 +13,15 @@
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
+#include "samples/CharSelectSamples.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
-#include "support/platform/ScopedFixedTextPort.h"
-#include "support/ui/CharSelectSamples.h"
 #include "ui/UIWindowMgr.h"
 #include "wnd/CharSelectWindows.h"
 #include "wnd/UISelectCharWnd.h"
@@ -73,7 +73,7 @@ struct Scene {
     UIWindowMgr::CreateInstance();
     UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
     RegisterCharSelectWindows();
-    window = dynamic_cast<UISelectCharWnd*>(UIWindowMgr::GetInstance()->MakeWindow(5));
+    window = dynamic_cast<UISelectCharWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kSelectCharWnd));
   }
   ~Scene() {
     UIWindowMgr::DestroyInstance();

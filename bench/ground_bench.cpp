@@ -19,9 +19,9 @@
 #include "res/GndRes.h"
 #include "res/MemFile.h"
 #include "res/ResourceCache.h"
-#include "support/SampleMap.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
+#include "writers/SampleMap.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/FormatBytes.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "writers/FormatBytes.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "res/ServiceSettings.h"
 #include "state/InventoryItem.h"
 #include "state/ItemTables.h"
-#include "support/ImageWriters.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
 #include "ui/UIFrameWnd.h"
 #include "wnd/ItemIconDraw.h"
+#include "writers/GameDataBuilder.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 

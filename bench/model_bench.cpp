@@ -24,12 +24,12 @@
 #include "res/GndRes.h"
 #include "res/MemFile.h"
 #include "res/ResourceCache.h"
-#include "support/ModelFiles.h"
-#include "support/SampleMap.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"
+#include "writers/ModelFiles.h"
+#include "writers/SampleMap.h"
 
 namespace {
 
@@ -260,5 +260,25 @@ void BM_TerrainAndModelsFrameGl(benchmark::State& state) {
   plat::DestroySurfacelessGlDevice(device);
 }
 BENCHMARK(BM_TerrainAndModelsFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Model files of hostile shape (arg 0: a chain of 30 000 nodes each under the one before; arg 1: a root
+// of 50 000 children), loaded and linked, built into an instance, lit and torn down. The target: well
+// under a second each, with no walk deeper than a few frames of the stack.
+void BM_HostileShapeModelLoadAndBuild(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes =
+      mapfiles::WriteRsm(state.range(0) == 0 ? mapfiles::ChainModel(30000) : mapfiles::WideModel(50000));
+  for (auto _ : state) {
+    C3dModelRes model;
+    if (!model.LoadFromMemory(bytes.data(), bytes.size(), "shape.rsm")) {
+      state.SkipWithError("the model did not load");
+      return;
+    }
+    C3dModelInstance instance;
+    instance.Create(&model);
+    instance.ApplyLighting(Vector3(0.5f, 0.7f, 0.5f), Vector3(1, 1, 1), Vector3(0.3f, 0.3f, 0.3f), nullptr);
+    benchmark::DoNotOptimize(instance.worldMax);
+  }
+}
+BENCHMARK(BM_HostileShapeModelLoadAndBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

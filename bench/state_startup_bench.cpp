@@ -12,10 +12,10 @@
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
 #include "state/WordFilter.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 

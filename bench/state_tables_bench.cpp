@@ -13,9 +13,9 @@
 #include "state/ItemTables.h"
 #include "state/TextTableStore.h"
 #include "state/WordFilter.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 

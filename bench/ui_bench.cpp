@@ -17,9 +17,9 @@
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
-#include "support/ImageWriters.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIFrameWnd.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 

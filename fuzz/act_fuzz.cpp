@@ -6,10 +6,10 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
-#include "support/SpriteWriters.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

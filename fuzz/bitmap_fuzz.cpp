@@ -6,9 +6,9 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/BitmapRes.h"
-#include "support/ImageWriters.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/ImageWriters.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return false;

@@ -9,16 +9,31 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "ScriptBudget.h"
 #include "core/ClientStateLink.h"
 #include "core/LuaBridge.h"
+#include "core/ScriptBudget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+
+namespace {
+
+// The script budget every state of this process takes: small, so that an endless script ends quickly.
+constexpr std::uint64_t kInstructions = 100000;
+constexpr std::size_t kMemory = std::size_t{8} << 20;
+// The skill tree cannot hold more entries than the script had instructions to add.
+constexpr std::size_t kMaxEntries = kInstructions;
+
+}  // namespace
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  static const bool budgeted = [] {
+    ScriptBudgetSettings() = ScriptBudget{kInstructions, kMemory};
+    return true;
+  }();
+  (void)budgeted;
   static TempWorkFolder work;
   static std::unique_ptr<CClientState> state = std::make_unique<CClientState>();
   static CClientStateCoreLink link{*state};
@@ -27,29 +42,23 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
 
   CLuaBridge& host = GetLuaBridge();
   host.Open();
-  fuzzbudget::Install(host.State());
   state->m_luaHost = &host;
   work.Write("Script.lua", std::string(reinterpret_cast<const char*>(data), size));
-  fuzzbudget::Refill();
   const bool ran = host.LoadScriptFile("Script", false, true) == ScriptLoad::kLoaded;
 
   for (const int job : {0, 7, 4008}) {
     state->m_job = job;
-    fuzzbudget::Refill();
     state->InitSkillTree();
     std::size_t entries = 0;
     for (const std::list<SkillEntry>& page : state->m_skillTreeMaps) entries += page.size();
-    FUZZ_CHECK(entries <= fuzzbudget::kInstructions);
+    FUZZ_CHECK(entries <= kMaxEntries);
   }
   for (const char* line : {"/hmm", "/!", "", "\xB0\xA1 x"}) {
-    fuzzbudget::Refill();
     state->IsEmotionText(line);
   }
   for (int position = -1; position < 4; ++position) {
-    fuzzbudget::Refill();
     state->GetJobInheritEntry(position);
   }
-  fuzzbudget::Refill();
   state->ResetHotKeys();
 
   host.Close();

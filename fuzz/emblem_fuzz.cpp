@@ -8,7 +8,7 @@
 
 #include "FuzzTarget.h"
 #include "res/EmblemRes.h"
-#include "support/ImageWriters.h"
+#include "writers/ImageWriters.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (!data || size == 0) return false;

@@ -7,7 +7,7 @@
 
 #include "FuzzTarget.h"
 #include "res/EotFile.h"
-#include "support/FontWriters.h"
+#include "writers/FontWriters.h"
 
 namespace {
 

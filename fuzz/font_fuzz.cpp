@@ -9,7 +9,7 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/Text.h"
-#include "support/FontWriters.h"
+#include "writers/FontWriters.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // records (12 bytes each) fit in the file, and the accessors answer in range or with their defaults.
 #include "FuzzTarget.h"
 #include "res/ImfRes.h"
-#include "support/EffectWriters.h"
+#include "writers/EffectWriters.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   CImfRes imf;

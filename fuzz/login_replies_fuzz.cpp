@@ -1,7 +1,9 @@
 // Feeds arbitrary server bytes through the login mode's packet loop, with and without the raw account
 // id awaited first, over a message table whose every text is a hostile template. The lists must stay
 // within their bounds (100 servers, 68 characters, 68 blocked entries) and one 0x09A0 may ask for at
-// most 23 pages. A stream is accepted when the loop reads it to its end.
+// most 23 pages. A stream is accepted when the loop reads it to its end. Besides a few streams of
+// several replies, every row of the packet table that the login mode handles gives a seed of its own:
+// one zero-filled packet of the shortest length its handler reads.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -12,12 +14,13 @@
 #include "core/MsgStringTable.h"
 #include "login/LoginMode.h"
 #include "net/PacketLengthMap.h"
+#include "net/PacketTable.h"
 #include "net/VelConnection.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "support/login/LoginDoubles.h"
-#include "support/login/LoginPackets.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "test-server/LoginPackets.h"
 
 namespace {
 
@@ -130,4 +133,12 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   Bytes blocked = WithRecords(0x020D, 4, {Bytes(24, 'x'), Bytes(24, 'y')});
   seed(0, {WithRecords(0x006B, 7, {CharRecord(5, 0)}, 3), pin, Fixed(0x02AD, 8), blocked, Fixed(0x0073, 11),
            Fixed(0x01B5, 18)});
+  for (const PacketRow& row : PacketTable().Rows()) {
+    if ((row.owners & kOwnedByLogin) == 0) continue;
+    const auto [kind, size] = PacketLengthMap().GetInfo(row.id);
+    if (kind == CPacketLengthMap::kFixed)
+      seed(0, {Fixed(row.id, static_cast<std::size_t>(size))});
+    else
+      seed(0, {Variable(row.id, static_cast<std::size_t>(std::max<int>(size, row.reads)))});
+  }
 }

@@ -11,9 +11,9 @@
 #include "FuzzTarget.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "wnd/UINoticeWnd.h"
 
 namespace {
@@ -54,8 +54,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     int message;
     std::int64_t value;
   } steps[] = {{10, 0},    {10, 0},
-               {7, 40},    {kWndMsgNotice, UINoticeWnd::kIdNext},
-               {7, -6},    {kWndMsgNotice, UINoticeWnd::kIdNext},
+               {7, 40},    {kWndMsgNotice, kIdNext},
+               {7, -6},    {kWndMsgNotice, kIdNext},
                {9, 0},     {kWndMsgNotice, UINoticeWnd::kIdBack},
                {7, -1000}, {7, 100000}};
   for (const auto& s : steps) {

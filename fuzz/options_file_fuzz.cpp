@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "ScriptBudget.h"
 #include "core/LuaBridge.h"
+#include "core/ScriptBudget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ClientState.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 
@@ -25,16 +25,19 @@ const char kReader[] =
 
 // Runs the reader and then the options text in a fresh host; answers whether the options ran.
 bool RunOptions(CClientState& state, TempWorkFolder& work, const std::string& options) {
+  // Every state of this process takes a small script budget, so that an endless script ends quickly.
+  static const bool budgeted = [] {
+    ScriptBudgetSettings() = ScriptBudget{100000, std::size_t{8} << 20};
+    return true;
+  }();
+  (void)budgeted;
   CLuaBridge& host = GetLuaBridge();
   host.Close();
   host.Open();
-  fuzzbudget::Install(host.State());
   state.m_luaHost = &host;
   host.LoadScript("OptionReader", false, true);
   work.Write("SaveData/OptionInfo.lua", options);
-  fuzzbudget::Refill();
   const bool ran = host.LoadScriptFile("SaveData\\OptionInfo", false, true) == ScriptLoad::kLoaded;
-  fuzzbudget::Refill();
   state.LoadOptions();
   return ran;
 }

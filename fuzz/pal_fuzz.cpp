@@ -4,7 +4,7 @@
 
 #include "FuzzTarget.h"
 #include "res/PaletteRes.h"
-#include "support/SpriteWriters.h"
+#include "writers/SpriteWriters.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   CPaletteRes pal;

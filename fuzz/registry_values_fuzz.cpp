@@ -13,7 +13,7 @@
 #include "core/SoundMgr.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Registry.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "ui/WindowInfoStore.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/3dAttr.h"
-#include "support/GatWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/GatWriter.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;

@@ -8,7 +8,7 @@
 
 #include "FuzzTarget.h"
 #include "res/GndRes.h"
-#include "support/GndWriter.h"
+#include "writers/GndWriter.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/RmaRes.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;

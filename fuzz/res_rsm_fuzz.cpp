@@ -3,13 +3,16 @@
 // the look-ups find what they name.
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/3dModelRes.h"
-#include "support/RsmWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/ModelFiles.h"
+#include "writers/RsmWriter.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;
@@ -23,6 +26,23 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   std::size_t records =
       188 * model.nodes.size() + 40 * model.textureNames.size() + 36 * model.volumeBoxes.size();
   FUZZ_CHECK(model.rootNames.size() == 1 && model.meshes.size() <= model.nodes.size());
+  // The first node of each name, and each node's depth (each found once, from its nearest ancestor of
+  // known depth): linear in the nodes, so deep chains and wide trees check quickly.
+  std::unordered_map<std::string, const C3dModelNode*> firstOfName;
+  for (const auto& n : model.nodes) firstOfName.emplace(n->name, n.get());
+  std::unordered_map<const C3dModelNode*, std::size_t> depthOf;
+  const auto depth = [&](const C3dModelNode* node) {
+    std::vector<const C3dModelNode*> path;  // the node and its ancestors of no known depth yet
+    const C3dModelNode* p = node;
+    while (p && depthOf.count(p) == 0) {
+      path.push_back(p);
+      FUZZ_CHECK(path.size() <= model.nodes.size());  // no cycle
+      p = p->parent;
+    }
+    std::size_t d = p ? depthOf[p] + 1 : 0;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) depthOf[*it] = d++;
+    return depthOf[node];
+  };
   for (const auto& n : model.nodes) {
     const CMeshNormalBuilder& m = *n->mesh;
     records += 12 * m.vertices.size() + 8 * m.texVertices.size() + 20 * m.faces.size();
@@ -38,16 +58,16 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
       FUZZ_CHECK(std::find(model.textureNames.begin(), model.textureNames.end(), t) !=
                  model.textureNames.end());
     }
-    std::size_t depth = 0;
-    for (const C3dModelNode* p = n->parent; p; p = p->parent) FUZZ_CHECK(++depth <= model.nodes.size());
+    FUZZ_CHECK(depth(n.get()) < model.nodes.size());
     if (n->parent) {
       const auto& siblings = n->parent->children;
       FUZZ_CHECK(std::find(siblings.begin(), siblings.end(), n.get()) != siblings.end());
       FUZZ_CHECK(n->parentName == n->parent->name);
     }
     for (const C3dModelNode* c : n->children) FUZZ_CHECK(c->parent == n.get());
-    const C3dModelNode* first = model.FindNode(n->name);
+    const C3dModelNode* first = firstOfName.at(n->name);
     FUZZ_CHECK(first && first->name == n->name);
+    if (n.get() == model.nodes.front().get()) FUZZ_CHECK(model.FindNode(n->name) == first);
     FUZZ_CHECK(model.meshes.count(n->name) == 1);
     Matrix3x4 out;
     n->rotKeys.Evaluate(5, out);
@@ -72,4 +92,7 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     f.boxes.resize(1);
     seeds.push_back(mapfiles::WriteRsm(f));
   }
+  // Depth and width: a chain of nodes each under the one before, and a root with many children.
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::ChainModel(600)));
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::WideModel(600)));
 }

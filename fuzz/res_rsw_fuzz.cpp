@@ -3,13 +3,14 @@
 // in that order) loads back the same.
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/3dWorldRes.h"
-#include "support/RswWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/RswWriter.h"
 
 namespace {
 
@@ -146,4 +147,36 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     }
     seeds.push_back(mapfiles::WriteRsw(f));
   }
+  // Width: a world of many objects of every kind. And values no map has: water, light and bounds at
+  // the ends of their types, and floats that are not numbers.
+  mapfiles::RswFile wide;
+  wide.major = 2;
+  wide.minor = 1;
+  for (int i = 0; i < 1500; ++i) {
+    mapfiles::RswObject o;
+    o.type = 1 + i % 4;
+    o.model.position[0] = static_cast<float>(i);
+    wide.objects.push_back(o);
+  }
+  seeds.push_back(mapfiles::WriteRsw(wide));
+  mapfiles::RswFile extreme;
+  extreme.waterLevel = std::numeric_limits<float>::quiet_NaN();
+  extreme.waterType = std::numeric_limits<std::int32_t>::min();
+  extreme.waveHeight = 3.0e38f;
+  extreme.waveSpeed = -1.0e30f;
+  extreme.wavePitch = 1.0e30f;
+  extreme.waterAnimSpeed = std::numeric_limits<std::int32_t>::max();
+  extreme.lightLongitude = std::numeric_limits<std::int32_t>::max();
+  extreme.lightLatitude = std::numeric_limits<std::int32_t>::min();
+  extreme.diffuse[0] = std::numeric_limits<float>::infinity();
+  extreme.ambient[1] = -1.0e30f;
+  extreme.bounds[0] = std::numeric_limits<std::int32_t>::min();
+  extreme.bounds[3] = std::numeric_limits<std::int32_t>::max();
+  mapfiles::RswObject model;
+  model.type = 1;
+  model.model.position[0] = 1.0e30f;
+  model.model.scale[1] = std::numeric_limits<float>::quiet_NaN();
+  model.model.animSpeed = 1.0e30f;
+  extreme.objects.push_back(model);
+  seeds.push_back(mapfiles::WriteRsw(extreme));
 }

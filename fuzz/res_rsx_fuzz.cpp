@@ -7,9 +7,9 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/3dAnimModelRes.h"
-#include "support/RsxWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/RsxWriter.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/SpriteWriters.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "writers/SpriteWriters.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   plat::ScopedMessageBoxRecorder boxes;

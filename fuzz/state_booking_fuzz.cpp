@@ -8,15 +8,15 @@
 
 #include "FuzzTarget.h"
 #include "core/MsgStringTable.h"
+#include "core/WindowMgrLink.h"
 #include "data/BuiltinMessageTable.h"
 #include "res/ServiceSettings.h"
 #include "state/PartyBookingList.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 // The list window open or closed by the input, its search taking every other recruitment.
-struct ListWindow : IStateWindowLink {
-  bool WindowExists(int windowId) override { return open && windowId == CPartyBookingList::kListWindow; }
+struct ListWindow : IWindowMgrLink {
+  bool IsWindowOpen(int windowId) override { return open && windowId == kSeekPartyListWnd; }
   bool SeekPartyListMatches(const PartyBookingEntry&) override { return (++asked & 1) != 0; }
   bool open = false;
   int asked = 0;
@@ -39,7 +39,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t moreFlag = data[0] & 0x7F;
   ListWindow window;
   window.open = (data[0] & 0x80) != 0;
-  SetStateWindowLink(&window);
+  SetWindowMgrLink(&window);
   list.AlarmOn = 1;
   const int count = static_cast<int>((size - 1) / sizeof(PartyBookingEntry));
   // The entries are read where they lie, as a packet handler passes them.
@@ -66,7 +66,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     list.MatchesAlarmFilter(e);
     list.RemoveEntry(e.index);
   }
-  SetStateWindowLink(nullptr);
+  SetWindowMgrLink(nullptr);
   return (size - 1) % sizeof(PartyBookingEntry) == 0;
 }
 

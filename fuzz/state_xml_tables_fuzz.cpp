@@ -9,8 +9,8 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ClientState.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "FuzzTarget.h"
 #include "core/ClientInfo.h"
 #include "platform/api/Text.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
-#include "support/platform/ScopedFixedTextPort.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return false;

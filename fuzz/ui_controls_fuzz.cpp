@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "core/WindowMessages.h"
 #include "platform/api/Text.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "ui/UIChatHisBox.h"
 #include "ui/UIChatRoomTitle.h"
 #include "ui/UIEditCtrl.h"
@@ -21,7 +22,6 @@
 #include "ui/UINameBalloonText.h"
 #include "ui/UITextViewer.h"
 #include "ui/UITransBalloonText.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
@@ -82,7 +82,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   vertical.UpdateSurface();
   UIChatRoomTitle title;
   title.Create(140, 34);
-  title.SendMsg(nullptr, kWndMsgPlacement, reinterpret_cast<std::int64_t>(t), data[1]);
+  title.SendMsg(nullptr, kWndMsgInfoRecord, reinterpret_cast<std::int64_t>(t), data[1]);
   title.UpdateSurface();
 
   std::vector<WrappedLine> lines;

@@ -10,9 +10,9 @@
 
 #include "FuzzTarget.h"
 #include "platform/api/Text.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "ui/UIWindow.h"
 #include "ui/UiText.h"
 

@@ -22,9 +22,9 @@
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
 #include "res/GndRes.h"
-#include "support/GndWriter.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
+#include "writers/GndWriter.h"
 
 namespace {
 

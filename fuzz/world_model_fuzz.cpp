@@ -10,15 +10,15 @@
 #include "FuzzTarget.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
 #include "res/3dModelRes.h"
-#include "support/ModelFiles.h"
 #include "support/platform/RecordingDevice3D.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"
+#include "writers/ModelFiles.h"
 
 namespace {
 
@@ -121,4 +121,12 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   f.minor = 4;
   f.posKeys = {{0, 0, 0, 0}, {150, 5, 0, 0}};
   seeds.push_back(mapfiles::WriteRsm(f));
+  // Depth and width: every walk of the instance's tree over a long chain and over many siblings.
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::ChainModel(600)));
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::WideModel(600)));
+}
+
+// Each input loads a model and builds and draws its instance (the deep and wide seeds hold 600 nodes).
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 500;
 }

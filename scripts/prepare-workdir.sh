@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fills a working folder with what the client needs to start: the client-information file and the
+# Fills a working folder with what the client needs to start: the client-information file (service
+# type 1, which reads the sample data's English message texts, on the test server's usual port) and the
 # generated sample data ("data.qrf" and its listing "sample-data.txt", made by BUILD_DIR's sample-data
 # tool when they are missing or older than the tool). An archive "data.qrf" without the listing was not
 # made by the tool and is left alone.
@@ -23,14 +24,14 @@ if [[ ! -f "$work/clientinfo.xml" ]]; then
   cat > "$work/clientinfo.xml" <<'XML'
 <?xml version="1.0" encoding="euc-kr" ?>
 <clientinfo>
-	<servicetype>korea</servicetype>
+	<servicetype>america</servicetype>
 	<servertype>local</servertype>
+	<passwordencrypt/>
 	<connection>
 		<display>Local test server</display>
 		<address>127.0.0.1</address>
 		<port>6900</port>
 		<version>1</version>
-		<langtype>0</langtype>
 	</connection>
 </clientinfo>
 XML

@@ -33,12 +33,14 @@ if [[ -z "$port" ]]; then
   exit 1
 fi
 echo "run: test server on 127.0.0.1:$port (log: $work/testserver.log)" >&2
-# Service type 0 with the salted password digest, one connection: the local test server.
+# Service type 1 ("america"), which reads its texts from the sample data's English msgStringTable.txt,
+# a local server (the road starts at the notice), the salted password digest (the test server speaks
+# it), one connection: the local test server.
 cat >testserver-clientinfo.xml <<XML
 <?xml version="1.0" encoding="euc-kr" ?>
 <clientinfo>
-	<servicetype>korea</servicetype>
-	<servertype>primary</servertype>
+	<servicetype>america</servicetype>
+	<servertype>local</servertype>
 	<passwordencrypt/>
 	<connection>
 		<display>Local test server</display>

@@ -12,6 +12,7 @@
 #include "platform/api/Device3D.h"
 #include "platform/api/Shell.h"
 #include "render/DisplayDevice.h"
+#include "render/SceneRenderer.h"
 #include "res/ServiceSettings.h"
 #include "ui/ImeWindows.h"
 #include "ui/Language.h"
@@ -126,6 +127,8 @@ std::intptr_t MainWndProc(plat::WindowHandle w, unsigned message, std::uintptr_t
       if (IsIntroMoviePlaying()) PauseIntroMovie(1);
       return Default(w, message, wparam, lparam);
     case plat::kWmPaint:
+      // Uncovered: the next frame is drawn again whatever it holds.
+      if (g_renderer) g_renderer->RedrawNextFrame();
       return 0;
     case plat::kWmClose:
       g_mainWindow.windowClosed = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
@@ -30,6 +31,7 @@ const char* const CStandInMode::kNoticeTitle = "Velmoria";
 namespace {
 
 constexpr int kEditTop = 66;
+constexpr int kWaitWindowId = 6;
 constexpr int kEditHeight = 18;
 
 // A framed window with the title, two lines of text and an edit line to type into (the input method
@@ -75,6 +77,10 @@ void CStandInMode::OnInit(const char* worldName) {
         std::to_string(state.m_posDir));
   ResetFrameTimer();
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
+    // The login road's wait windows waited for this mode: it has started.
+    const std::vector<UIWindow*> open = windows->Windows();
+    for (UIWindow* w : open)
+      if (w->Id() == kWaitWindowId) windows->PostDestroyWindow(w);
     auto* notice = new CStandInNotice(line);
     notice->Create(kNoticeWidth, kNoticeHeight);
     notice->Move((UiScreenWidth() - kNoticeWidth) / 2, (UiScreenHeight() - kNoticeHeight) / 2);
@@ -109,8 +115,11 @@ void CStandInMode::OnUpdate() {
   GetElapsedFrameTicks();
   if (!ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
   CreatePendingTextures();  // textures that loader threads made wait for the main thread
-  plat::IDevice3DPort& device = plat::Device3DPort();
-  device.Clear(0xFF000000u);
+  // Black behind the windows (a frame that is as the last one is not drawn again, nor cleared).
+  if (g_renderer)
+    g_renderer->ClearBeforeDraw(0xFF000000u);
+  else
+    plat::Device3DPort().Clear(0xFF000000u);
   // As the login mode: the windows' per-frame work, then the windows drawn over the scene.
   if (windows) windows->ProcessWindows();
   if (g_renderer) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -17,9 +18,7 @@ namespace {
 CStandInGameMode g_gameMode;
 CStandInWorld g_world;
 CStandInEffectMgr g_effectMgr;
-CStandInLoadingWindow g_loadingWindow;
 CStandInObjectFactory g_objectFactory;
-CStandInEffects g_effects;
 CStandInReplay g_replay;
 
 void GameMode() {
@@ -33,9 +32,6 @@ void EffectMgr() {
 }
 void LoadingWindow() {
   TraceStandIn("loading window");
-}
-void Effects() {
-  TraceStandIn("effects");
 }
 void Replay() {
   TraceStandIn("replay");
@@ -59,14 +55,8 @@ CStandInWorld& StandInWorld() {
 CStandInEffectMgr& StandInEffectMgr() {
   return g_effectMgr;
 }
-CStandInLoadingWindow& StandInLoadingWindow() {
-  return g_loadingWindow;
-}
 CStandInObjectFactory& StandInObjectFactory() {
   return g_objectFactory;
-}
-CStandInEffects& StandInEffects() {
-  return g_effects;
 }
 CStandInReplay& StandInReplay() {
   return g_replay;
@@ -78,7 +68,7 @@ bool CStandInGameMode::IsRunning() {
   GameMode();
   return false;
 }
-std::int64_t CStandInGameMode::SendMsg(int, std::int64_t, std::int64_t, std::int64_t) {
+std::int64_t CStandInGameMode::SendMsg(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
   GameMode();
   return 0;
 }
@@ -105,6 +95,56 @@ int CStandInGameMode::WhispersAwaiting() {
   return 0;
 }
 void CStandInGameMode::SetWhispersAwaiting(int) {
+  GameMode();
+}
+void CStandInGameMode::SetIdValue(int, std::int32_t, std::int32_t) {
+  GameMode();
+}
+ChatRoomInfo* CStandInGameMode::GetChatRoomInfo() {
+  GameMode();
+  return &room;
+}
+bool CStandInGameMode::GetActorAnchor(std::uint32_t, int&, int&) {
+  GameMode();
+  return false;
+}
+std::string CStandInGameMode::EmblemName(std::int32_t, std::int32_t) {
+  GameMode();
+  return std::string();
+}
+std::string CStandInGameMode::ActorWord(std::uint32_t) {
+  GameMode();
+  return std::string();
+}
+
+// ---- The game mode's effects, cells and view ----
+
+IStateActor* CStandInGameMode::PlayerActor() {
+  GameMode();
+  return nullptr;
+}
+void CStandInGameMode::LaunchEffectAt(const Vector3&, int, int) {
+  GameMode();
+}
+void CStandInGameMode::LaunchEffectBetween(int, IStateActor*, IStateActor*) {
+  GameMode();
+}
+void CStandInGameMode::ShootArrowToGround(const Vector3&, const Vector3&, float) {
+  GameMode();
+}
+float CStandInGameMode::GroundHeight(float, float) {
+  GameMode();
+  return 0.0f;
+}
+void CStandInGameMode::WorldToCell(float x, float z, int& cellX, int& cellY) {
+  GameMode();
+  const C3dAttr* attr = world ? world->attr : nullptr;
+  const int w = attr ? attr->width : 0, h = attr ? attr->height : 0;
+  const float size = attr ? static_cast<float>(attr->cellSize) : 5.0f;
+  cellX = static_cast<int>(std::floor(static_cast<float>(w / 2) + x / size));
+  cellY = static_cast<int>(std::floor(static_cast<float>(h / 2) + z / size));
+}
+void CStandInGameMode::ShakeView() {
   GameMode();
 }
 
@@ -168,14 +208,19 @@ CWorld* CStandInGameMode::GetWorld() {
   return world;
 }
 
-// ---- Effect manager, loading window ----
+// ---- Effect manager, the windows not built yet ----
 
 bool CStandInEffectMgr::HasEffectType(int) {
   EffectMgr();
   return false;
 }
-void CStandInEffectMgr::LaunchEffect(int, const Vector3&) {
+IStateEffect* CStandInEffectMgr::LaunchEffect(IStateActor*, int, const Vector3&, IStateActor*) {
   EffectMgr();
+  return nullptr;
+}
+int CStandInEffectMgr::DefaultDuration(int) {
+  EffectMgr();
+  return 0;
 }
 void CStandInEffectMgr::LoadMapEffectTool(int) {
   EffectMgr();
@@ -185,12 +230,15 @@ void CStandInEffectMgr::Clear() {
 }
 void CStandInEffectMgr::Render(const Matrix3x4&) {}
 
-void CStandInLoadingWindow::ShowPercent(int percent) {
+void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
   LoadingWindow();
   Trace("map load " + std::to_string(percent) + "%");
+  CWindowMgrCoreLink::ShowLoadingPercent(percent);
 }
-void CStandInLoadingWindow::RecenterWallpaper() {}
-void CStandInLoadingWindow::RenderWindows() {}
+void CStandInWindowMgrLink::SetWaitMessage(const std::string& text) {
+  SendToWindow(kWaitWnd, kStandInMsgSetText,
+               static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())), 0, 0);
+}
 
 // ---- Game objects ----
 
@@ -235,51 +283,6 @@ std::unique_ptr<CGameObject> CStandInObjectFactory::CreateEffectMaker() {
 }
 std::unique_ptr<CGameObject> CStandInObjectFactory::CreateSoundMaker() {
   return std::make_unique<CStandInSoundMaker>();
-}
-
-// ---- Effects ----
-
-bool CStandInEffects::HasEffectType(int) {
-  Effects();
-  return false;
-}
-IStateEffect* CStandInEffects::LaunchEffect(IStateEffectActor*, int, const Vector3&, IStateEffectActor*) {
-  Effects();
-  return nullptr;
-}
-int CStandInEffects::DefaultDuration(int) {
-  Effects();
-  return 0;
-}
-IStateEffectActor* CStandInEffects::PlayerActor() {
-  Effects();
-  return nullptr;
-}
-void CStandInEffects::LaunchEffectAt(const Vector3&, int, int) {
-  Effects();
-}
-void CStandInEffects::LaunchEffectBetween(int, IStateEffectActor*, IStateEffectActor*) {
-  Effects();
-}
-void CStandInEffects::ShootArrowToGround(const Vector3&, const Vector3&, float) {
-  Effects();
-}
-float CStandInEffects::GroundHeight(float, float) {
-  Effects();
-  return 0.0f;
-}
-void CStandInEffects::WorldToCell(float, float, int& cellX, int& cellY) {
-  Effects();
-  cellX = 0;
-  cellY = 0;
-}
-void CStandInEffects::CellToWorld(int, int, float& x, float& z) {
-  Effects();
-  x = 0.0f;
-  z = 0.0f;
-}
-void CStandInEffects::ShakeView() {
-  Effects();
 }
 
 // ---- Replay ----
@@ -394,24 +397,6 @@ void CStandInLoginNeighbours::ClearEntryQueue() {
 }
 void CStandInLoginNeighbours::ResetMailbox() {
   TraceStandIn("CTarvoSystemMgr");
-}
-// The replay entry goes to the replay control in use.
-void CStandInLoginNeighbours::BindReplayStream() {
-  ReplayControl().BindStream();
-}
-std::vector<std::string> CStandInLoginNeighbours::ListReplayFiles() {
-  IReplayControl& control = ReplayControl();
-  control.ScanReplayFolder();
-  std::vector<std::string> names;
-  for (int i = 0; i < control.GetFileCount(); ++i)
-    if (const char* name = control.GetFileName(i)) names.emplace_back(name);
-  return names;
-}
-int CStandInLoginNeighbours::OpenReplay(int mode) {
-  return ReplayControl().Open(mode);
-}
-void CStandInLoginNeighbours::SetGameModeIdValue(int, std::int32_t, std::int32_t) {
-  TraceStandIn("game mode id-keyed value table");
 }
 CStandInLoginNeighbours& StandInLoginNeighbours() {
   static CStandInLoginNeighbours neighbours;

@@ -11,27 +11,28 @@
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
 #include "res/3dWorldRes.h"
-#include "state/StateEffectLink.h"
-#include "state/StateGameLink.h"
-#include "state/StateReplayLink.h"
+#include "state/EffectMgrLink.h"
 #include "state/StateWorldLink.h"
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
-#include "world/EffectMgrLink.h"
-#include "world/GameModeLink.h"
+#include "ui/GameModeLink.h"
+#include "ui/ReplayLink.h"
+#include "ui/WindowMgrCoreLink.h"
 #include "world/GameObject.h"
-#include "world/LoadingWindowLink.h"
 #include "world/WorldObjectFactory.h"
 #include "world/WorldStateLink.h"
 
-// The game mode as the client state asks for it: no game runs, messages reach nobody, no names are
-// known, no whisper awaits an answer. As the world and the view ask for it, it answers the values its
+// The game mode: no game runs, messages reach nobody, no names are known, no whisper awaits an
+// answer, no actor is on the screen, no effect is launched, the view does not shake, the ground is
+// flat at height 0 and its cells are those of the world it is given, the room is an empty one, the
+// id-keyed value table keeps nothing. As the world and the view ask for it, it answers the values its
 // caller feeds it: the world file, the start cell, the camera values, the cell marks and the ticks of
 // the frame; it keeps the map bounds it is given.
-class CStandInGameMode : public IStateGameLink, public IGameModeLink {
+class CStandInGameMode : public IGameModeLink {
  public:
   bool IsRunning() override;
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) override;
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override;
+  void SetIdValue(int id, std::int32_t first, std::int32_t second) override;
+  ChatRoomInfo* GetChatRoomInfo() override;
   void RefreshStatusDisplays() override;
   void ClearActiveStatuses() override;
   bool HasStatus(int statusId) override;
@@ -39,11 +40,23 @@ class CStandInGameMode : public IStateGameLink, public IGameModeLink {
   std::string GetCharacterName(int characterId) override;
   int WhispersAwaiting() override;
   void SetWhispersAwaiting(int count) override;
+  bool GetActorAnchor(std::uint32_t actorId, int& x, int& y) override;
+  std::string EmblemName(std::int32_t guildId, std::int32_t version) override;
+  std::string ActorWord(std::uint32_t actorId) override;
+
+  IStateActor* PlayerActor() override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  void LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target) override;
+  void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
+  float GroundHeight(float x, float z) override;
+  // World x and z to the cell of the world's attribute grid (cells of 5 units centred on the origin
+  // without a world), and the centre of a cell.
+  void WorldToCell(float x, float z, int& cellX, int& cellY) override;
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void ShakeView() override;
 
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;
-  // The centre of the cell on the world's attribute grid (cells of 5 units centred on the origin).
-  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
   void GetStartCell(int& cellX, int& cellY) override;
   float GetCameraDistance() override;
   bool GetCameraSnap() override;
@@ -61,6 +74,7 @@ class CStandInGameMode : public IStateGameLink, public IGameModeLink {
   int ticksInFrame = 0;
   CView* view = nullptr;
   CWorld* world = nullptr;
+  ChatRoomInfo room;  // the room the chat room window reads and restores into
 };
 CStandInGameMode& StandInGameMode();
 
@@ -77,26 +91,30 @@ class CStandInWorld : public CWorldStateLink {
 };
 CStandInWorld& StandInWorld();
 
-// The effect manager as the world and the view ask for it: it runs no effect id (so every effect source
-// of a map becomes an effect maker), has nothing to end or draw.
+// The effect manager: it runs no effect id (so every effect source of a map becomes an effect maker,
+// and the skill presentation launches on the actors themselves), launches nothing, has no durations,
+// nothing to end or draw.
 class CStandInEffectMgr : public IEffectMgrLink {
  public:
   bool HasEffectType(int effectId) override;
-  void LaunchEffect(int effectId, const Vector3& position) override;
+  IStateEffect* LaunchEffect(IStateActor* owner, int effectId, const Vector3& position,
+                             IStateActor* target) override;
+  int DefaultDuration(int effectId) override;
   void LoadMapEffectTool(int flag) override;
   void Clear() override;
   void Render(const Matrix3x4& view) override;
 };
 CStandInEffectMgr& StandInEffectMgr();
 
-// The loading window: the percentages of a map load go to the trace ("map load 33%").
-class CStandInLoadingWindow : public ILoadingWindowLink {
+// The windows that are not built yet, as the layers below the windows ask for them: the window
+// manager's link with the wait window's text given to the stand-in login windows (message
+// kStandInMsgSetText) and the loading window's percentages of a map load going to the trace ("map load
+// 33%"). Everything else is the window manager's.
+class CStandInWindowMgrLink : public CWindowMgrCoreLink {
  public:
-  void ShowPercent(int percent) override;
-  void RecenterWallpaper() override;
-  void RenderWindows() override;
+  void SetWaitMessage(const std::string& text) override;
+  void ShowLoadingPercent(int percent) override;
 };
-CStandInLoadingWindow& StandInLoadingWindow();
 
 // The local player: it stands at the centre of the start cell, on the ground, and goes nowhere.
 class CStandInPlayer : public CGameObject {
@@ -132,32 +150,12 @@ class CStandInObjectFactory : public IWorldObjectFactory {
 };
 CStandInObjectFactory& StandInObjectFactory();
 
-// The effect side of the client state's skill presentation (effect manager, effect-making objects, the
-// game mode's effect calls; the world's effect manager has its stand-in above): no allocators, nothing
-// is launched, no player actor, flat ground at height 0. The presentation's waves still play through
-// the sound manager.
-class CStandInEffects : public IStateEffectLink {
- public:
-  bool HasEffectType(int effectId) override;
-  IStateEffect* LaunchEffect(IStateEffectActor* owner, int effectId, const Vector3& position,
-                             IStateEffectActor* target) override;
-  int DefaultDuration(int effectId) override;
-  IStateEffectActor* PlayerActor() override;
-  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
-  void LaunchEffectBetween(int effectId, IStateEffectActor* source, IStateEffectActor* target) override;
-  void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
-  float GroundHeight(float x, float z) override;
-  void WorldToCell(float x, float z, int& cellX, int& cellY) override;
-  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
-  void ShakeView() override;
-};
-CStandInEffects& StandInEffects();
-
 // The replay manager and stream: they keep the state, the options, the speed and the values they are
 // given, list the files of the "Replay" folder, open none of them, record nothing and play nothing
-// back. The windows write their events through it (IReplayRecorder) and drive it (IReplayControl); the
-// client state asks it about playback.
-class CStandInReplay : public IReplayRecorder, public IReplayControl, public IStateReplayLink {
+// back, and have no recorded servers, account or character. The windows write their events through it
+// and drive it; the client state asks it about playback; the login mode's replay entry lists and opens
+// through it.
+class CStandInReplay : public IReplayLink {
  public:
   ReplayState GetState() override { return state_; }
   void SetState(ReplayState state) override;
@@ -215,16 +213,11 @@ enum : int { kStandInMsgSetText = 9001 };
 void RegisterStandInLoginWindows();
 
 // The entry-queue manager and the mailbox data as the login mode asks for them (nothing queued, nothing
-// to reset); its replay entry goes to the replay control in use.
+// to reset).
 class CStandInLoginNeighbours : public ILoginNeighbours {
  public:
   void ClearEntryQueue() override;
   void ResetMailbox() override;
-  void BindReplayStream() override;
-  std::vector<std::string> ListReplayFiles() override;
-  int OpenReplay(int mode) override;
-  // The game mode is a stand-in: its id-keyed value table keeps nothing.
-  void SetGameModeIdValue(int id, std::int32_t first, std::int32_t second) override;
 };
 CStandInLoginNeighbours& StandInLoginNeighbours();
 

@@ -4,11 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/LoginLinks.h"
 #include "app/MainWndProc.h"
 #include "app/ModeFactory.h"
 #include "app/StandIns.h"
-#include "app/WindowMgrLinks.h"
 #include "core/ClientInfo.h"
 #include "core/CommandLine.h"
 #include "core/ConfigMgr.h"
@@ -47,12 +45,13 @@
 #include "res/TextureFactory.h"
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
+#include "state/EffectMgrLink.h"
 #include "state/MapInfoTable.h"
 #include "state/UIResourceMgr.h"
+#include "ui/GameModeLink.h"
 #include "ui/ImeWindows.h"
 #include "ui/Language.h"
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiCoreLink.h"
@@ -61,12 +60,8 @@
 #include "wnd/CharSelectWindows.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/LoginRoadWindows.h"
-#include "world/EffectMgrLink.h"
-#include "world/LoadingWindowLink.h"
 #include "world/MapPropertyMgr.h"
 #include "world/WorldObjectFactory.h"
-
-unsigned g_timerResolution = 0;
 
 namespace {
 
@@ -116,58 +111,43 @@ struct WindowMgrScope {
   }
 };
 
-// The links between the layers for the whole run: the client state and the window manager answer the
-// core, the window manager is the client state's window side, and the stand-ins answer for the
-// subsystems not built yet (the core's and the client state's neighbours).
+// The seams between the layers for the whole run, one per providing subsystem: the window manager
+// (with the stand-ins of the windows not built yet), the UI framework and the client state answer the
+// layers below them, the world answers the client state, and the stand-ins answer for the subsystems
+// not built yet (the game mode, the effect manager, replay, the actors' factory, the entry-queue and
+// mailbox managers).
 struct StandInLinks {
-  CClientStateCoreLink clientState{g_clientState};
-  CWindowMgrCoreLink windowMgr;
+  CStandInWindowMgrLink windowMgr;
   CComboBoxMgrLink comboBoxes;
-  CStateWindowMgrLink stateWindows;
-  CWindowMgrUpLink windowMgrUp;
-  CLoginWindowMgrLink loginWindows;
   CUiCoreLink ui;
+  CClientStateCoreLink clientState{g_clientState};
   StandInLinks() {
-    SetLoginWindowLink(&loginWindows);
-    SetLoginNeighbours(&StandInLoginNeighbours());
-    RegisterStandInLoginWindows();
     SetWindowMgrLink(&windowMgr);
+    RegisterStandInLoginWindows();
     SetComboBoxLink(&comboBoxes);
-    SetWindowMgrUpLink(&windowMgrUp);
     SetUiLink(&ui);
     SetClientStateLink(&clientState);
-    SetReplayRecorder(&StandInReplay());
-    SetReplayControl(&StandInReplay());
     SetImeKeyHook([](unsigned vk) { Language().OnImeVirtualKey(vk); });
     RegisterImeWindowClasses();
-    SetStateWindowLink(&stateWindows);
-    SetStateGameLink(&StandInGameMode());
+    SetGameModeLink(&StandInGameMode());
+    SetReplayLink(&StandInReplay());
     SetStateWorldLink(&StandInWorld());
-    SetStateEffectLink(&StandInEffects());
-    SetStateReplayLink(&StandInReplay());
     SetEffectMgrLink(&StandInEffectMgr());
-    SetLoadingWindowLink(&StandInLoadingWindow());
     SetWorldObjectFactory(&StandInObjectFactory());
+    SetLoginNeighbours(&StandInLoginNeighbours());
   }
   ~StandInLinks() {
-    SetLoginWindowLink(nullptr);
-    SetLoginNeighbours(nullptr);
     SetWindowMgrLink(nullptr);
     SetComboBoxLink(nullptr);
-    SetWindowMgrUpLink(nullptr);
     SetUiLink(nullptr);
     SetClientStateLink(nullptr);
-    SetReplayRecorder(nullptr);
-    SetReplayControl(nullptr);
     SetImeKeyHook(nullptr);
-    SetStateWindowLink(nullptr);
-    SetStateGameLink(nullptr);
+    SetGameModeLink(nullptr);
+    SetReplayLink(nullptr);
     SetStateWorldLink(nullptr);
-    SetStateEffectLink(nullptr);
-    SetStateReplayLink(nullptr);
     SetEffectMgrLink(nullptr);
-    SetLoadingWindowLink(nullptr);
     SetWorldObjectFactory(nullptr);
+    SetLoginNeighbours(nullptr);
   }
 };
 
@@ -230,7 +210,7 @@ void ShutDown() {
   DestroySoundMgr();
   Down(11, "COM");
   Down(12, "timer resolution");
-  g_timerResolution = 0;
+  ResetAppGlobals();
   Down(13, "crash reporter");
   RemoveCrashReporter();
 }
@@ -365,7 +345,7 @@ int WinMain(std::string commandLine, int showFlag) {
   WipeSecret(commandLine.data(), commandLine.size());  // the password is in the record from here on
   Step(2, "replay flag");
   ReplayPlayback = parsed.replay;
-  ReplayRecorder().SetState(ReplayState::kIdle);
+  ReplayLink().SetState(ReplayState::kIdle);
 
   Step(3, "command-line account pending");
   CommandLineAccount.pending = true;
@@ -378,6 +358,9 @@ int WinMain(std::string commandLine, int showFlag) {
   std::memcpy(CommandLineAccount.account, parsed.account, sizeof CommandLineAccount.account);
   std::memcpy(CommandLineAccount.password, parsed.password, sizeof CommandLineAccount.password);
   g_clientState.SetCommandLineAccount(parsed.account, parsed.password);
+  // The record lives as long as the run: its copy of the password goes now, the login's copies go once
+  // the login request has been sent.
+  WipeSecret(parsed.password, sizeof parsed.password);
 
   Step(5, "edition");
   if (!parsed.edition.present) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/AppGlobals.h"
 #include "core/SetupRegistry.h"
 
 // The result of a start-up step.
@@ -46,6 +47,5 @@ long LaunchProcess(const std::string& commandLine);
 // edition: the client information's, or the default edition's before it is read.
 void GetLauncherNames(std::string& launcher, std::string& replacement, std::string& message);
 
-// The timer resolution that step 12 chose (0: none set).
-extern unsigned g_timerResolution;
+// The timer resolution that step 12 chose, g_timerResolution: AppGlobals.h.
 unsigned ChooseTimerResolution(unsigned minPeriod, unsigned maxPeriod);

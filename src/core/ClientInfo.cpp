@@ -416,10 +416,15 @@ void InitClientInfoFromBytes(const std::string& fileName, const char* data, std:
   State& s = S();
   ClientInfoValues& v = s.values;
   if (found) s.document.Parse(data, data + size);
-  if (CXmlNode* root = GetClientInfoRoot())
+  if (CXmlNode* root = GetClientInfoRoot()) {
     ReadClientInfoSettings(root);
-  else
-    ShowErrorBox("No ClientInfo File !!");
+  } else {
+    // The box names the file and what is wrong with it: a missing file and a broken one look alike
+    // otherwise, and the start goes on with the built-in values.
+    const std::string box = "No ClientInfo File !! (" + fileName +
+                            (found ? ": not a client-information document)" : ": no such file)");
+    ShowErrorBox(box.c_str());
+  }
 
   if (ConfigFileExists("etcinfo.txt", true, false)) {
     v.loadingImages.clear();

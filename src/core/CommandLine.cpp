@@ -3,8 +3,6 @@
 #include <cstring>
 
 CommandLineAccountRecord CommandLineAccount;
-bool ReplayPlayback = false;
-int FirstLoginSubState = 0;
 
 const char* const kEditionTokens[19] = {
     "1vel1",  "1pel1",  "1gld1",  "2vel2",  "1eve1",   "1pk1",  "1free1", "2free2", "3free3",    "2pel2",

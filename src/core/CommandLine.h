@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/CoreGlobals.h"
+
 // The command-line account, used once by the first login.
 struct CommandLineAccountRecord {
   char account[64] = {};
@@ -14,12 +16,7 @@ struct CommandLineAccountRecord {
 };
 extern CommandLineAccountRecord CommandLineAccount;
 
-// True when the command line holds "Replay" anywhere.
-extern bool ReplayPlayback;
-
-// The login sub-state the login mode enters first (29 for replay playback; the login mode sets it to 3
-// once used).
-extern int FirstLoginSubState;
+// ReplayPlayback and FirstLoginSubState, which the command line sets: CoreGlobals.h.
 
 struct EditionChoice {
   bool present = false;           // one of the edition tokens is in the line

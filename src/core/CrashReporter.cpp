@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/BuildInfo.h"
+#include "core/ErrorBox.h"
 #include "core/MsgStringTable.h"
 #include "platform/api/MessageBox.h"
 
@@ -191,9 +192,21 @@ class CCrashReporter {
     g_report.AddLine("stack:");
     bool written = plat::WriteCrashReportSlot(g_report.Data(), g_report.Size());
     plat::WriteCrashBacktrace();
+    // The box (on stderr by default) shows the whole report, the stack as the file has it.
+    g_report.Add(plat::CrashBacktraceText());
     written = plat::FinishCrashReportSlot(path.Data()) && written;
     if (callback_) callback_();
     plat::ShowCrashReportBox(kCrashReportTitle, g_report.Data());
+    // Where the report went, last, where the player sees it.
+    if (written) {
+      static const char kSaved[] = "velmoria: the crash report was written to ";
+      plat::WriteCrashStderr(kSaved, sizeof kSaved - 1);
+      plat::WriteCrashStderr(path.Data(), path.Size());
+      plat::WriteCrashStderr("\n", 1);
+    } else {
+      static const char kLost[] = "velmoria: the crash report could not be written\n";
+      plat::WriteCrashStderr(kLost, sizeof kLost - 1);
+    }
     return written ? 1 : 0;
   }
 
@@ -250,8 +263,9 @@ std::string ShowUnseenCrashReport() {
   if (!g_reporter || g_reporter->Folder().empty()) return std::string();
   const std::string path = plat::TakeUnseenCrashReport(g_reporter->Folder(), g_reporter->Name());
   if (path.empty()) return path;
-  plat::MessageBoxPort().Show(kCrashReportTitle, std::string(kCrashBoxText) + "\r\n\r\n" + path, plat::kMbOk,
-                              false);
+  const std::string text = std::string(kCrashBoxText) + "\r\n\r\n" + path;
+  if (plat::MessageBoxPort().Show(kCrashReportTitle, text, plat::kMbOk, false) == plat::kIdNotShown)
+    QueueDrawnBox(kCrashReportTitle, text);
   return path;
 }
 

@@ -2,8 +2,9 @@
 // The crash reporter: installed first at start-up and removed last. On a fatal signal it writes a text
 // report beside the program, named "<folder>/<program>.<YYYYMMDDhhmmss>.dmp": the crash notice of the
 // message table, the build date and time, the report's own path, the signal, the faulting address, the
-// thread, the build, and the crashing thread's stack with function names. It holds no memory contents
-// (core dumps stay off) and no account or password.
+// thread, the build, and the crashing thread's stack with readable function names. It holds no memory
+// contents (core dumps stay off) and no account or password. The same text goes to the crash box
+// (stderr), followed by a line naming the report's path.
 //
 // The handler allocates nothing and makes only async-signal-safe calls: the report file is opened when
 // the reporter is installed, every fixed line is prepared beforehand, and the lines are assembled in
@@ -45,7 +46,7 @@ int CrashExceptionFilter(const plat::CrashInfo& info);
 std::string ShowUnseenCrashReport();
 
 // What the reporter knows (tests): the folder and the program name it took from the program's path,
-// and the report text gathered so far (empty without a reporter; the stack goes to the file only).
+// and the report text gathered so far (empty without a reporter; after a crash, with its stack).
 std::string CrashModuleFolder();
 std::string CrashModuleName();
 std::string CrashReportText();

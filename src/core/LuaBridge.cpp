@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <lua.hpp>
+#include <string_view>
 #include <vector>
 
 #include "core/ConfigFileAccess.h"
+#include "core/ScriptBudget.h"
 #include "core/Trace.h"
 #include "platform/api/MessageBox.h"
 
@@ -29,6 +32,11 @@ std::string ErrorText(lua_State* L) {
 // ---- data libraries ----------------------------------------------------------------------------
 
 // loadstring for data scripts: source text only (a compiled chunk handed over as a string is refused).
+int OpenBody(lua_State* L) {
+  OpenDataScriptLibraries(L);
+  return 0;
+}
+
 int TextOnlyLoadString(lua_State* L) {
   std::size_t len = 0;
   const char* s = luaL_checklstring(L, 1, &len);
@@ -58,7 +66,8 @@ struct CallContext {
   int resultCount;
   const LuaSlot* slots;
   ResultValue* results;
-  bool notDefined;  // set when the global function is nil: nothing was called
+  bool notDefined;       // set when the global function is nil: nothing was called
+  const void* function;  // the function value called (null until it is found)
 };
 
 // Runs inside lua_cpcall: every Lua error it raises (an index of a non-table, a missing function, a
@@ -77,6 +86,7 @@ int CallBody(lua_State* L) {
       return 0;
     }
   }
+  c->function = lua_topointer(L, -1);
   for (std::size_t i = 0; i < c->argCount; ++i) {
     luaL_checkstack(L, 1, "too many arguments");
     const LuaSlot& v = c->slots[i];
@@ -214,6 +224,29 @@ int GlobalBody(lua_State* L) {
   return 0;
 }
 
+struct TextKeyedContext {
+  const char* table;
+  std::size_t limit;
+  std::vector<std::pair<std::string, int>>* out;
+};
+
+int TextKeyedBody(lua_State* L) {
+  TextKeyedContext* c = static_cast<TextKeyedContext*>(lua_touserdata(L, 1));
+  lua_pop(L, 1);
+  lua_getglobal(L, c->table);
+  if (!lua_istable(L, -1)) return 0;
+  lua_pushnil(L);
+  while (c->out->size() < c->limit && lua_next(L, -2) != 0) {
+    if (lua_type(L, -2) == LUA_TSTRING && lua_type(L, -1) == LUA_TNUMBER) {
+      std::size_t length = 0;
+      const char* key = lua_tolstring(L, -2, &length);
+      c->out->emplace_back(std::string(key, length), TruncateToInt(lua_tonumber(L, -1)));
+    }
+    lua_pop(L, 1);
+  }
+  return 0;
+}
+
 // Runs under lua_pcall with a table and a key as its arguments: the table's field, metamethods included.
 int IndexBody(lua_State* L) {
   lua_gettable(L, 1);
@@ -243,8 +276,9 @@ void OpenDataScriptLibraries(lua_State* L) {
     lua_pushcfunction(L, open);
     lua_call(L, 0, 0);
   }
-  // The base library's file and binary-chunk loaders are not for data scripts.
-  for (const char* name : {"dofile", "loadfile", "load"}) {
+  // The base library's file and binary-chunk loaders are not for data scripts, nor newproxy: a
+  // finaliser it would let a script attach runs while the state closes, where no budget can stop it.
+  for (const char* name : {"dofile", "loadfile", "load", "newproxy"}) {
     lua_pushnil(L);
     lua_setglobal(L, name);
   }
@@ -277,20 +311,105 @@ CLuaBridge::~CLuaBridge() {
 
 void CLuaBridge::Open() {
   Close();
-  state_ = luaL_newstate();
+  state_ = NewBudgetedState();
   if (!state_) return;
-  OpenDataScriptLibraries(state_);
+  ScriptRun run(state_);
+  if (lua_cpcall(state_, OpenBody, nullptr) != 0) {
+    // Not even the libraries fit in the memory budget: no state.
+    Trace("script host: the libraries could not be opened: " + ErrorText(state_));
+    CloseBudgetedState(state_);
+    state_ = nullptr;
+    return;
+  }
   RegisterScriptFunctions();
+  RecordDefinitions(std::string());  // the libraries' tables and the client's functions
 }
 
 void CLuaBridge::Close() {
   if (state_) {
     for (int ref : threadRefs_) luaL_unref(state_, LUA_REGISTRYINDEX, ref);
-    lua_close(state_);
+    CloseBudgetedState(state_);
   }
   threadRefs_.clear();
   missingReported_.clear();
+  definedIn_.clear();
   state_ = nullptr;
+}
+
+int CLuaBridge::RunGuarded(const std::string& global, int (*body)(lua_State*), void* context) {
+  ScriptRun run(state_);
+  const int rc = lua_cpcall(state_, body, context);
+  lua_settop(state_, 0);
+  // A metamethod of the scripts' tables can run on any look-up.
+  if (run.Stop() != ScriptStop::kNone)
+    Report("function:" + global, global, StopText(DefiningFile(global), global, run));
+  return rc;
+}
+
+void CLuaBridge::Report(const std::string& key, const std::string& caption, const std::string& text) {
+  // A script that fails on every call (a typo in a function asked for every name) gives one box; the
+  // later failures go to the trace.
+  if (shownBoxes_.insert(key).second) {
+    ShowError(caption, text);
+    return;
+  }
+  std::string line = text;
+  while (!line.empty() && line.back() == '\n') line.pop_back();
+  Trace("script error, shown before: " + caption + ": " + line);
+}
+
+std::string CLuaBridge::StopText(const std::string& file, const std::string& function,
+                                 const ScriptRun& run) const {
+  std::string text = file.empty() ? std::string("(script file not known)") : file;
+  if (!function.empty()) text += ": " + function;
+  const std::string where = run.Where();
+  if (!where.empty()) text += " (" + where + ")";
+  return text + ": " + run.StopText() + "\n";
+}
+
+std::string CLuaBridge::DefiningFile(const std::string& global) const {
+  const auto it = definedIn_.find(global);
+  return it == definedIn_.end() ? std::string() : it->second.file;
+}
+
+void CLuaBridge::DropUnrecordedTables() {
+  if (!state_ || !lua_checkstack(state_, 3)) return;
+  std::vector<std::string> dropped;
+  lua_pushnil(state_);
+  while (lua_next(state_, LUA_GLOBALSINDEX) != 0) {
+    if (lua_type(state_, -2) == LUA_TSTRING && lua_type(state_, -1) == LUA_TTABLE) {
+      std::size_t length = 0;
+      const char* key = lua_tolstring(state_, -2, &length);
+      const auto it = definedIn_.find(std::string(key, length));
+      if (it == definedIn_.end() || it->second.value != lua_topointer(state_, -1))
+        dropped.emplace_back(key, length);
+    }
+    lua_pop(state_, 1);
+  }
+  for (const std::string& key : dropped) {
+    // The key is a string of the state already: pushing it takes no memory.
+    lua_pushlstring(state_, key.data(), key.size());
+    lua_pushnil(state_);
+    lua_rawset(state_, LUA_GLOBALSINDEX);
+    Trace("script host: global table " + key + " of a script stopped for its memory dropped");
+  }
+}
+
+void CLuaBridge::RecordDefinitions(const std::string& file) {
+  if (!state_ || !lua_checkstack(state_, 3)) return;
+  // Raw traversal of the globals: no metamethod runs, nothing is converted in place.
+  lua_pushnil(state_);
+  while (lua_next(state_, LUA_GLOBALSINDEX) != 0) {
+    const int type = lua_type(state_, -1);
+    if (lua_type(state_, -2) == LUA_TSTRING && (type == LUA_TFUNCTION || type == LUA_TTABLE)) {
+      std::size_t length = 0;
+      const char* key = lua_tolstring(state_, -2, &length);
+      const void* value = lua_topointer(state_, -1);
+      Definition& d = definedIn_[std::string(key, length)];
+      if (d.value != value) d = Definition{value, file};
+    }
+    lua_pop(state_, 1);
+  }
 }
 
 void CLuaBridge::ClearStack() {
@@ -324,14 +443,23 @@ ScriptLoad CLuaBridge::LoadScriptFile(const std::string& name, bool normalise, b
   }
   if (!have) return ScriptLoad::kMissing;
 
+  ScriptRun run(state_);
   int rc = LoadSourceChunk(state_, bytes.data(), bytes.size(), "buf");
   if (rc == 0) rc = lua_pcall(state_, 0, 0, 0);
   if (rc != 0) {
-    ShowError(name, ErrorText(state_) + "\n");
+    const std::string text =
+        run.Stop() != ScriptStop::kNone ? StopText(name, std::string(), run) : ErrorText(state_) + "\n";
     lua_settop(state_, 0);
+    // Tables a file stopped for its memory left in globals would keep the state full for every later
+    // script: they go with the file.
+    if (run.Stop() == ScriptStop::kMemory) DropUnrecordedTables();
+    // One box per file: the same file failing again is traced; a file of other content is another file.
+    const std::size_t content = std::hash<std::string_view>()(std::string_view(bytes.data(), bytes.size()));
+    Report("file:" + name + "#" + std::to_string(content), name, text);
     return ScriptLoad::kFailed;
   }
   lua_settop(state_, 0);
+  RecordDefinitions(name);
   return ScriptLoad::kLoaded;
 }
 
@@ -363,11 +491,20 @@ bool CLuaBridge::Call(const std::string* table, const std::string& name, const c
 
   std::vector<ResultValue> values(results.size());
   CallContext ctx{table ? table->c_str() : nullptr, name.c_str(), args.c_str(),  args.size(), results.c_str(),
-                  static_cast<int>(results.size()), slots,        values.data(), false};
+                  static_cast<int>(results.size()), slots,        values.data(), false,       nullptr};
+  ScriptRun run(state_);
   const int rc = lua_cpcall(state_, CallBody, &ctx);
   if (rc != 0) {
-    ShowError(name, ErrorText(state_) + "\n");
+    const std::string global = table ? *table : name;
+    const std::string shown = table ? *table + "." + name : name;
+    const std::string text = run.Stop() != ScriptStop::kNone ? StopText(DefiningFile(global), shown, run)
+                                                             : ErrorText(state_) + "\n";
     lua_settop(state_, 0);
+    // One box per function: the same function failing again (on every call of a loop over names, say)
+    // is traced; a function that a later script defined anew is another function.
+    char identity[32];
+    std::snprintf(identity, sizeof identity, "@%p", ctx.function);
+    Report("function:" + shown + identity, name, text);
     return false;
   }
   lua_settop(state_, 0);
@@ -407,8 +544,7 @@ bool CLuaBridge::Call(const std::string* table, const std::string& name, const c
 int CLuaBridge::GetGlobalNumber(const std::string& name) {
   if (!state_) return 0;
   GlobalContext c{name.c_str(), LUA_TNIL, false, 0, nullptr};
-  const int rc = lua_cpcall(state_, GlobalBody, &c);
-  lua_settop(state_, 0);
+  const int rc = RunGuarded(name, GlobalBody, &c);
   if (rc != 0 || !c.isNumber) return -1;
   return TruncateToInt(c.number);
 }
@@ -417,23 +553,20 @@ std::string CLuaBridge::GetGlobalString(const std::string& name) {
   std::string text;
   if (!state_) return text;
   GlobalContext c{name.c_str(), LUA_TNIL, false, 0, &text};
-  if (lua_cpcall(state_, GlobalBody, &c) != 0) text.clear();
-  lua_settop(state_, 0);
+  if (RunGuarded(name, GlobalBody, &c) != 0) text.clear();
   return text;
 }
 
 bool CLuaBridge::IsGlobalTable(const std::string& name) {
   if (!state_) return false;
   GlobalContext c{name.c_str(), LUA_TNIL, false, 0, nullptr};
-  const int rc = lua_cpcall(state_, GlobalBody, &c);
-  lua_settop(state_, 0);
+  const int rc = RunGuarded(name, GlobalBody, &c);
   return rc == 0 && c.type == LUA_TTABLE;
 }
 
 bool CLuaBridge::ReadField(const std::string& table, const LuaSlot& key, std::string* text, int* number) {
   FieldContext c{table.c_str(), &key, false, false, false, 0, text};
-  const int rc = lua_cpcall(state_, FieldBody, &c);
-  lua_settop(state_, 0);
+  const int rc = RunGuarded(table, FieldBody, &c);
   if (rc != 0) {
     if (text) text->clear();
     return false;
@@ -468,6 +601,15 @@ std::string CLuaBridge::GetTableString(const std::string& table, const std::stri
   return s;
 }
 
+std::vector<std::pair<std::string, int>> CLuaBridge::GetTextKeyedNumbers(const std::string& table,
+                                                                         std::size_t limit) {
+  std::vector<std::pair<std::string, int>> entries;
+  if (!state_) return entries;
+  TextKeyedContext c{table.c_str(), limit, &entries};
+  if (RunGuarded(table, TextKeyedBody, &c) != 0) entries.clear();
+  return entries;
+}
+
 bool CLuaBridge::SelectSubTable(int key) {
   return SelectField(LuaSlot(key));
 }
@@ -487,7 +629,17 @@ bool CLuaBridge::SelectField(const LuaSlot& key) {
     lua_pushstring(state_, key.Text() ? key.Text() : "");
   else
     lua_pushnumber(state_, key.Int());
-  if (lua_pcall(state_, 2, 1, 0) != 0) {  // an __index metamethod failed
+  int rc = 0;
+  bool stopped = false;
+  {
+    ScriptRun run(state_);
+    rc = lua_pcall(state_, 2, 1, 0);
+    if (run.Stop() != ScriptStop::kNone) {
+      stopped = true;
+      Report("function:__index", "__index", StopText(std::string(), "__index", run));
+    }
+  }
+  if (rc != 0 || stopped) {  // an __index metamethod failed
     lua_pop(state_, 1);
     lua_pushnil(state_);
     return false;
@@ -499,6 +651,7 @@ lua_State* CLuaBridge::NewThread(int* ref) {
   if (ref) *ref = LUA_NOREF;
   if (!state_) return nullptr;
   ThreadContext c{nullptr, LUA_NOREF};
+  ScriptRun run(state_);
   if (lua_cpcall(state_, ThreadBody, &c) != 0) {
     lua_pop(state_, 1);
     return nullptr;

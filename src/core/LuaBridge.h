@@ -4,6 +4,10 @@
 // through the file layer (compiled ".lub" before source ".lua"), and calls of global functions and of
 // functions stored in global tables by name with a signature string.
 //
+// Every state runs under the script budget (ScriptBudget.h): a script that runs too long or takes too
+// much memory is stopped like a script that fails. A failing script file or function shows one box per
+// run of the program; its later failures go to the trace.
+//
 // A signature lists argument letters, optionally ">" and result letters: b a bool, d a 32-bit int
 // (results truncated toward zero), l a double, s a text. Arguments and result destinations follow the
 // signature in the call, e.g. CallFunction("GetSkillName", "d>s", id, &name) with a std::string name.
@@ -14,12 +18,15 @@
 // error of theirs (data scripts are optional): the call fails quietly, reported once per name through
 // the trace.
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct lua_State;
+class ScriptRun;
 
 // One argument or result destination of a call.
 class LuaSlot {
@@ -95,6 +102,9 @@ class CLuaBridge {
   // truncated; -1 when missing or no number; 0 when closed.
   int GetTableInt(const std::string& table, int key);
   int GetTableInt(const std::string& table, const std::string& key);
+  // The number entries under text keys of a global table (numbers truncated), at most `limit` of them,
+  // in the table's order. The table is walked raw: none of its metamethods runs.
+  std::vector<std::pair<std::string, int>> GetTextKeyedNumbers(const std::string& table, std::size_t limit);
   // The same for a text result; empty when missing.
   std::string GetTableString(const std::string& table, int key);
   std::string GetTableString(const std::string& table, const std::string& key);
@@ -126,18 +136,39 @@ class CLuaBridge {
             std::size_t count);
   bool ReadField(const std::string& table, const LuaSlot& key, std::string* text, int* number);
   bool SelectField(const LuaSlot& key);
+  // Runs a body under lua_cpcall as one budgeted run, empties the stack, and reports a stop as a
+  // failure of `global`.
+  int RunGuarded(const std::string& global, int (*body)(lua_State*), void* context);
+  // The error box for `key` ("file:..." or "function:...") the first time, the trace after that.
+  void Report(const std::string& key, const std::string& caption, const std::string& text);
+  // The text of a stopped run: the script file, the function, where it was and what stopped it.
+  std::string StopText(const std::string& file, const std::string& function, const ScriptRun& run) const;
+  // The script file that last defined a global function or table (empty when not known).
+  std::string DefiningFile(const std::string& global) const;
+  // Notes which globals the file just run defined or replaced.
+  void RecordDefinitions(const std::string& file);
+  // Sets to nil every global table that no file loaded in full defined (nor the libraries).
+  void DropUnrecordedTables();
+
+  struct Definition {
+    const void* value = nullptr;
+    std::string file;
+  };
 
   lua_State* state_ = nullptr;
   std::vector<int> threadRefs_;            // registry references made by NewThread, released when closing
   std::set<std::string> missingReported_;  // global functions reported as not defined since Open
+  std::set<std::string> shownBoxes_;       // the files and functions whose failure was shown in a box
+  std::map<std::string, Definition> definedIn_;  // global function or table -> the file that defined it
 };
 
 // The client's one script host. The client state opens it when it loads its data scripts and closes
 // it at shut-down; everything else reaches it through here.
 CLuaBridge& GetLuaBridge();
 
-// Opens the libraries that data scripts may use (base without its file functions, string, table,
-// math) in `L`. Shared with other script hosts of the client.
+// Opens the libraries that data scripts may use (base without its file functions and newproxy, string,
+// table, math) in `L`. Shared with other script hosts of the client. Raises a Lua error when memory
+// runs out, so callers run it protected.
 void OpenDataScriptLibraries(lua_State* L);
 // Whether `bytes` are a precompiled chunk (whatever its header) rather than source text.
 bool IsCompiledChunk(const char* bytes, std::size_t size);

@@ -1,16 +1,24 @@
 #include "core/LuaInstance.h"
 
+#include <cstdio>
+#include <functional>
 #include <lua.hpp>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "core/LuaBridge.h"
+#include "core/ScriptBudget.h"
+#include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 
 namespace {
 
 constexpr int kMaxDepth = 100;  // nested tables deeper than this are left out
+// Entries copied from one global table, all maps together; a larger table is cut to them. A script can
+// hold far more in its own memory budget than the copies, map nodes and texts, would take here.
+constexpr std::size_t kMaxTreeEntries = 1000000;
 
 int ScriptMessageBox(lua_State* L) {
   const char* text = lua_gettop(L) > 0 ? lua_tostring(L, -1) : nullptr;
@@ -66,19 +74,18 @@ CLuaValue ValueAt(lua_State* L, int index) {
 
 // Reads the table on top of the stack into a new map and answers its index. Tables on the path from
 // the root (a table that contains itself) are not followed again: such a value is left out.
-int ReadTable(lua_State* L, CLuaTable& tree, std::vector<const void*>& path) {
+// Only the raw traversal runs here (no metamethod, no allocation in the state): the caller made room
+// on the stack for the deepest path beforehand.
+int ReadTable(lua_State* L, CLuaTable& tree, std::vector<const void*>& path, std::size_t& entries) {
   auto& maps = tree.Maps();
   maps.emplace_back();
   const int index = static_cast<int>(maps.size()) - 1;
   path.push_back(lua_topointer(L, -1));
-  if (!lua_checkstack(L, 4)) {
-    path.pop_back();
-    return index;
-  }
   lua_pushnil(L);
   while (lua_next(L, -2) != 0) {
     CLuaKey key = KeyAt(L, -2);
-    if (key.IsValid()) {
+    if (key.IsValid() && entries < kMaxTreeEntries) {
+      ++entries;
       CLuaValue value = ValueAt(L, -1);
       bool keep = value.HasValue();
       if (value.type == kLuaValueTable) {
@@ -88,7 +95,7 @@ int ReadTable(lua_State* L, CLuaTable& tree, std::vector<const void*>& path) {
         if (cycle || static_cast<int>(path.size()) >= kMaxDepth) {
           keep = false;
         } else {
-          value.index = ReadTable(L, tree, path);
+          value.index = ReadTable(L, tree, path, entries);
         }
       }
       if (keep) maps[static_cast<std::size_t>(index)][key] = value;
@@ -99,9 +106,40 @@ int ReadTable(lua_State* L, CLuaTable& tree, std::vector<const void*>& path) {
   return index;
 }
 
-void ShowError(lua_State* L, const std::string& caption) {
+std::string TopText(lua_State* L) {
   const char* msg = lua_tostring(L, -1);
-  plat::MessageBoxPort().Show(caption, msg ? msg : "", plat::kMbOk, false);
+  return msg ? msg : "";
+}
+
+int OpenBody(lua_State* L) {
+  OpenDataScriptLibraries(L);
+  return 0;
+}
+
+// (name) -> the global of that name, metamethods of the globals included.
+int GlobalBody(lua_State* L) {
+  lua_gettable(L, LUA_GLOBALSINDEX);
+  return 1;
+}
+
+// (name, value): sets the global, metamethods of the globals included.
+int SetGlobalBody(lua_State* L) {
+  lua_settable(L, LUA_GLOBALSINDEX);
+  return 0;
+}
+
+// (table, key) -> the table's field, metamethods included.
+int FieldBody(lua_State* L) {
+  lua_gettable(L, 1);
+  return 1;
+}
+
+// (name) -> the global; then the stack grows for the deepest path the reader walks, so that the raw
+// traversal afterwards needs no memory.
+int TableBody(lua_State* L) {
+  lua_gettable(L, LUA_GLOBALSINDEX);
+  luaL_checkstack(L, 2 * kMaxDepth + 8, "table too deep");
+  return 1;
 }
 
 }  // namespace
@@ -115,9 +153,14 @@ CLuaInstance::~CLuaInstance() {
 }
 
 void CLuaInstance::Open() {
-  state_ = luaL_newstate();
+  state_ = NewBudgetedState();
   if (!state_) return;
-  luaL_openlibs(state_);
+  ScriptRun run(state_);
+  if (lua_cpcall(state_, OpenBody, nullptr) != 0) {
+    CloseBudgetedState(state_);
+    state_ = nullptr;
+    return;
+  }
   RegisterMessageBox();
 }
 
@@ -127,13 +170,22 @@ void CLuaInstance::Reset() {
 }
 
 void CLuaInstance::Close() {
-  if (state_) lua_close(state_);
+  CloseBudgetedState(state_);
   state_ = nullptr;
+}
+
+void CLuaInstance::ShowError(const std::string& key, const std::string& caption, const std::string& text) {
+  if (shownBoxes_.insert(key).second) {
+    plat::MessageBoxPort().Show(caption, text, plat::kMbOk, false);
+    return;
+  }
+  Trace("script error, shown before: " + caption + ": " + text);
 }
 
 bool CLuaInstance::RunFile(const std::string& path) {
   if (!state_) return false;
   std::vector<std::uint8_t> bytes;
+  ScriptRun run(state_);
   int rc;
   if (!plat::ReadWholeFile(path, bytes)) {
     lua_pushfstring(state_, "cannot open %s", path.c_str());
@@ -145,26 +197,46 @@ bool CLuaInstance::RunFile(const std::string& path) {
   }
   if (rc == 0) rc = lua_pcall(state_, 0, LUA_MULTRET, 0);
   if (rc != 0) {
-    ShowError(state_, path);
+    const std::string text =
+        run.Stop() != ScriptStop::kNone
+            ? path + (run.Where().empty() ? "" : " (" + run.Where() + ")") + ": " + run.StopText()
+            : TopText(state_);
+    const std::size_t content = std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ShowError("file:" + path + "#" + std::to_string(content), path, text);
     return false;
   }
   return true;
 }
 
 bool CLuaInstance::CallGlobal(const std::string& name) {
-  if (!state_) return false;
-  lua_getglobal(state_, name.c_str());
-  if (lua_pcall(state_, 0, 0, 0) != 0) {
-    ShowError(state_, "Lua Error");
+  if (!state_ || !lua_checkstack(state_, 2)) return false;
+  ScriptRun run(state_);
+  lua_pushcfunction(state_, GlobalBody);
+  lua_pushstring(state_, name.c_str());
+  int rc = lua_pcall(state_, 1, 1, 0);
+  const void* function = rc == 0 ? lua_topointer(state_, -1) : nullptr;
+  if (rc == 0) rc = lua_pcall(state_, 0, 0, 0);
+  if (rc != 0) {
+    const std::string text =
+        run.Stop() != ScriptStop::kNone
+            ? name + (run.Where().empty() ? "" : " (" + run.Where() + ")") + ": " + run.StopText()
+            : TopText(state_);
+    char identity[32];
+    std::snprintf(identity, sizeof identity, "@%p", function);
+    ShowError("function:" + name + identity, "Lua Error", text);
     return false;
   }
   return true;
 }
 
 void CLuaInstance::Register(const std::string& name, LuaCFunction function) {
-  if (!state_) return;
+  if (!state_ || !lua_checkstack(state_, 3)) return;
+  ScriptRun run(state_);
+  lua_pushcfunction(state_, SetGlobalBody);
+  lua_pushstring(state_, name.c_str());
   lua_pushcfunction(state_, function);
-  lua_setglobal(state_, name.c_str());
+  if (lua_pcall(state_, 2, 0, 0) != 0) lua_pop(state_, 1);
 }
 
 void CLuaInstance::RegisterMessageBox() {
@@ -173,31 +245,45 @@ void CLuaInstance::RegisterMessageBox() {
 
 CLuaTable CLuaInstance::GetGlobalTable(const std::string& name) {
   CLuaTable tree;
-  if (!state_) return tree;
-  lua_getglobal(state_, name.c_str());
+  if (!state_ || !lua_checkstack(state_, 2)) return tree;
+  const int top = lua_gettop(state_);
+  {
+    ScriptRun run(state_);
+    lua_pushcfunction(state_, TableBody);
+    lua_pushstring(state_, name.c_str());
+    if (lua_pcall(state_, 1, 1, 0) != 0) {
+      lua_settop(state_, top);
+      return tree;
+    }
+  }
   if (lua_istable(state_, -1)) {
     std::vector<const void*> path;
-    ReadTable(state_, tree, path);
+    std::size_t entries = 0;
+    ReadTable(state_, tree, path, entries);
+    if (entries >= kMaxTreeEntries) Trace("script table " + name + " cut to its first entries");
   }
-  lua_pop(state_, 1);
+  lua_settop(state_, top);
   return tree;
 }
 
 CLuaValue CLuaInstance::GetTableField(const std::string& tableName, const CLuaKey& key) {
   CLuaValue value;
-  if (!state_ || !key.IsValid()) return value;
-  lua_getglobal(state_, tableName.c_str());
-  if (lua_istable(state_, -1)) {
+  if (!state_ || !key.IsValid() || !lua_checkstack(state_, 4)) return value;
+  const int top = lua_gettop(state_);
+  ScriptRun run(state_);
+  lua_pushcfunction(state_, GlobalBody);
+  lua_pushstring(state_, tableName.c_str());
+  if (lua_pcall(state_, 1, 1, 0) == 0 && lua_istable(state_, -1)) {
+    lua_pushcfunction(state_, FieldBody);
+    lua_pushvalue(state_, -2);
     if (!key.text.empty()) {
       lua_pushlstring(state_, key.text.data(), key.text.size());
     } else {
       lua_pushnumber(state_, static_cast<lua_Number>(key.number));
     }
-    lua_gettable(state_, -2);
-    value = ValueAt(state_, -1);
-    lua_pop(state_, 1);
+    if (lua_pcall(state_, 2, 1, 0) == 0) value = ValueAt(state_, -1);
   }
-  lua_pop(state_, 1);
+  lua_settop(state_, top);
   return value;
 }
 
@@ -211,13 +297,13 @@ NLuaState::~NLuaState() {
 
 bool NLuaState::Create() {
   if (state_) return false;
-  state_ = luaL_newstate();
+  state_ = NewBudgetedState();
   created_ = state_ != nullptr;
   return created_;
 }
 
 void NLuaState::Close() {
-  if (state_) lua_close(state_);
+  CloseBudgetedState(state_);
   state_ = nullptr;
   created_ = false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A self-contained Lua 5.1 state: runs a script file, calls global functions and copies a global table
-// (with every table nested in it) into a CLuaTable. Scripts get a "MessageBox" function.
+// (with every table nested in it) into a CLuaTable. Scripts get the data libraries of the script host
+// (LuaBridge.h) and a "MessageBox" function, and run under the script budget (ScriptBudget.h); a
+// failing file or function shows one box per instance, later failures go to the trace.
+#include <set>
 #include <string>
 
 #include "core/LuaTable.h"
@@ -26,7 +29,8 @@ class CLuaInstance {
   bool CallGlobal(const std::string& name);
   void Register(const std::string& name, LuaCFunction function);
   void RegisterMessageBox();
-  // The named global table as a value tree; an empty tree when the global is not a table.
+  // The named global table as a value tree; an empty tree when the global is not a table. At most a
+  // million entries are copied.
   CLuaTable GetGlobalTable(const std::string& name);
   // One field of a global table (a table field keeps index 0: nothing nested is read).
   CLuaValue GetTableField(const std::string& tableName, const CLuaKey& key);
@@ -35,10 +39,12 @@ class CLuaInstance {
 
  private:
   void Open();
+  void ShowError(const std::string& key, const std::string& caption, const std::string& text);
   lua_State* state_ = nullptr;
+  std::set<std::string> shownBoxes_;
 };
 
-// A bare Lua state (no libraries), closed by the destructor.
+// A bare Lua state (no libraries) under the script budget, closed by the destructor.
 class NLuaState {
  public:
   NLuaState();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/ErrorBox.h"
 #include "core/MainWindow.h"
 #include "core/ModeController.h"
 #include "core/Mouse.h"
@@ -51,7 +52,7 @@ void CMode::SetCursorType(int type) {
   cursorType = type;
   cursorFrame = 0;
   cursorClock = plat::TimeGetTime();
-  WindowMgrLink().SendMsg(kWndMsgCursorType, type, 0, 0, 0);
+  WindowMgrLink().SendMsg(kMgrCursorType, type, 0, 0, 0);
 }
 
 int CMode::ComputeCursorFrame(int type, std::uint32_t units, int n, int leftState, bool& restartClock) {
@@ -105,7 +106,7 @@ void CMode::DrawCursor() {
   const int frameCount = act ? act->GetFrameCount(cursorType) : 0;
   cursorFrame = ComputeCursorFrame(cursorType, units, frameCount, g_mouse.GetLButton(), restart);
   if (restart) cursorClock = now;
-  WindowMgrLink().SendMsg(kWndMsgCursorFrame, cursorFrame, 0, 0, 0);
+  WindowMgrLink().SendMsg(kMgrCursorFrame, cursorFrame, 0, 0, 0);
   DrawActSprite(static_cast<int>(g_mouse.GetX() + cursorOffsetX),
                 static_cast<int>(g_mouse.GetY() + cursorOffsetY), act, spr, cursorType, cursorFrame, 1.0f,
                 0.0f, 0xFAFFFFFFu, kRenderScreen | kRenderTranslucent);
@@ -157,6 +158,10 @@ void CMode::ExpireBalloonNotice() {
     WindowMgrLink().BalloonPostDestroy(balloon);
     balloon = nullptr;
   }
+}
+
+void CMode::UpdateHook() {
+  ShowPendingErrorBoxes();
 }
 
 void CMode::ClearBalloonNotice() {

@@ -34,7 +34,9 @@ class CMode {
   int ShowBalloonNotice(const char* text, int x, int y, std::uint32_t rgb, std::uint8_t flag);
   void ExpireBalloonNotice();
   void ClearBalloonNotice();
-  void UpdateHook() {}
+  // Called in both modes' per-frame passes: error boxes that the system could not show are shown here,
+  // drawn by the interface (core/ErrorBox.h).
+  void UpdateHook();
 
   // Once a frame, after the frame's drawing was queued: starts a pending fade-in (with the music) and
   // queues the black screen of a running one.

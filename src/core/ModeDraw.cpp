@@ -54,7 +54,8 @@ const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                   "Thursday", "Friday", "Saturday"};
 
 // The back buffer with the "scr_logo.bmp" logo written to a game path (BMP or JPEG); beside it, when
-// asked (--dump-screenshots), the back buffer as a PPM file of the same name.
+// asked (--dump-screenshots), the back buffer as a PPM file of the same name and the texts the windows
+// drew, one a line, as a text file of the same name (".txt").
 bool SaveScreenshot(const std::string& path, bool bmp) {
   std::string host;
   if (!plat::ResolvePath(path, host, false)) return false;
@@ -63,8 +64,13 @@ bool SaveScreenshot(const std::string& path, bool bmp) {
       bmp ? g_presenter.SaveScreenshotBmp(host, logo) : g_presenter.SaveScreenshotJpeg(host, logo);
   if (saved && DumpScreenshotsRequested) {
     const std::size_t dot = host.find_last_of('.');
-    const std::string dump = (dot == std::string::npos ? host : host.substr(0, dot)) + ".ppm";
-    if (!DumpBackBufferPpm(dump)) Trace("cannot write " + dump);
+    const std::string base = dot == std::string::npos ? host : host.substr(0, dot);
+    if (!DumpBackBufferPpm(base + ".ppm")) Trace("cannot write " + base + ".ppm");
+    const std::string texts = WindowMgrLink().DrawnTexts();
+    std::FILE* out = std::fopen((base + ".txt").c_str(), "wb");
+    if (!out || std::fwrite(texts.data(), 1, texts.size(), out) != texts.size())
+      Trace("cannot write " + base + ".txt");
+    if (out) std::fclose(out);
   }
   return saved;
 }
@@ -270,7 +276,7 @@ void CMode::TakeScreenshot() {
   if (SaveScreenshot(folder + "\\" + name, bmp)) {
     const std::string shown =
         std::string(g_mainWindow.workingFolder) + "\\" + folder + "\\" + name + " is Saved.";
-    WindowMgrLink().SendMsg(kWndMsgChatLine, reinterpret_cast<std::intptr_t>(shown.c_str()), 0x00FF00, 0, 0);
+    WindowMgrLink().SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(shown.c_str()), 0x00FF00, 0, 0);
   }
   screenshotText.clear();
 }

@@ -13,7 +13,15 @@ void CMouse::Update() {
   for (int b = 0; b < 2; ++b) {
     // A moving mouse never double-clicks.
     if (dx_ != 0 || dy_ != 0) pressTime_[b] = now - doubleClickTime_;
-    if (!down_[b]) {
+    // A click that went down and up since the last update is seen as a press now and its release at
+    // the next update; a release and a new press in between is seen as the release now, the press next.
+    std::uint8_t down = down_[b];
+    if (pressedSince_[b] && !down && !prevDown_[b])
+      down = 1;
+    else if (releasedSince_[b] && down && prevDown_[b])
+      down = 0;
+    pressedSince_[b] = releasedSince_[b] = 0;
+    if (!down) {
       state_[b] = prevDown_[b] ? kMouseReleased : kMouseUp;
     } else if (prevDown_[b]) {
       state_[b] = kMouseHeld;
@@ -24,11 +32,10 @@ void CMouse::Update() {
       state_[b] = kMousePressed;
       pressTime_[b] = now;
     }
+    prevDown_[b] = down;
   }
   wheel_ = pendingWheel_;
   pendingWheel_ = 0;
-  prevDown_[0] = down_[0];
-  prevDown_[1] = down_[1];
 }
 
 void CMouse::OnMouseMessage(plat::WindowHandle window, unsigned message, std::uintptr_t wparam,
@@ -42,16 +49,18 @@ void CMouse::OnMouseMessage(plat::WindowHandle window, unsigned message, std::ui
       break;
     }
     case plat::kWmLButtonDown:
-      down_[0] = 1;
+      down_[0] = pressedSince_[0] = 1;
       break;
     case plat::kWmLButtonUp:
       down_[0] = 0;
+      releasedSince_[0] = 1;
       break;
     case plat::kWmRButtonDown:
-      down_[1] = 1;
+      down_[1] = pressedSince_[1] = 1;
       break;
     case plat::kWmRButtonUp:
       down_[1] = 0;
+      releasedSince_[1] = 1;
       break;
     case plat::kWmMouseWheel:
       pendingWheel_ = static_cast<std::int16_t>(static_cast<std::uint16_t>(wparam >> 16));

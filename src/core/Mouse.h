@@ -1,6 +1,7 @@
 #pragma once
 // The per-frame mouse state: the window procedure feeds the button and wheel messages, and the modes
-// call Update once a frame before they handle input.
+// call Update once a frame before they handle input. A button that goes down and up between two updates
+// still counts: it is pressed at the first update and released at the next.
 #include <cstdint>
 
 #include "platform/api/Window.h"
@@ -44,6 +45,8 @@ class CMouse {
   std::int32_t pendingWheel_ = 0;
   std::uint8_t prevDown_[2] = {0, 0};
   std::uint8_t down_[2] = {0, 0};
+  std::uint8_t pressedSince_[2] = {0, 0};   // a down message since the last update
+  std::uint8_t releasedSince_[2] = {0, 0};  // an up message since the last update
   std::uint32_t pressTime_[2] = {0, 0};
   std::uint32_t doubleClickTime_ = kDoubleClickMs;
 };

@@ -1,9 +1,9 @@
 #include "core/SetupRegistry.h"
 
+#include "core/ScriptBudget.h"
 #include "platform/api/Registry.h"
 
 SetupRegistryValues g_setupRegistry;
-std::int32_t IsVoodooFlag = 0;
 const char* const kProgramRegistryKey = "Software\\Quandor Soft\\Velmoria";
 const char* const kSetupMarkerKey = "Software\\Quandor Soft\\RenewSetup";
 
@@ -19,6 +19,7 @@ void ReadDword(const char* name, std::int32_t& out) {
 }  // namespace
 
 bool ReadSetupRegistry() {
+  ReadScriptBudgetSettings();  // the script budget is no setup choice: read whatever setup did
   plat::IRegistryPort& reg = plat::RegistryPort();
   if (!reg.KeyExists(kLm, kSetupMarkerKey)) return false;
   if (!reg.KeyExists(kLm, kProgramRegistryKey)) return false;

@@ -3,6 +3,8 @@
 // display and device choices and the sound choices.
 #include <cstdint>
 
+#include "core/CoreGlobals.h"
+
 // Registry values read at start-up.
 struct SetupRegistryValues {
   std::int32_t isVoodoo = 0;
@@ -17,12 +19,13 @@ struct SetupRegistryValues {
   std::int32_t numSampleType = 2;
 };
 extern SetupRegistryValues g_setupRegistry;
-extern std::int32_t IsVoodooFlag;
+// IsVoodooFlag (a copy of isVoodoo): CoreGlobals.h.
 
 extern const char* const kProgramRegistryKey;  // "Software\\Quandor Soft\\Velmoria"
 extern const char* const kSetupMarkerKey;      // "Software\\Quandor Soft\\RenewSetup"
 
 // Reads the values when the setup marker key and the program key exist; false when either is missing.
+// The script budget's values (ScriptBudget.h) are read in any case.
 bool ReadSetupRegistry();
 
 // What the setup program writes on a fresh install, and what start-up writes in its place when the

@@ -25,7 +25,7 @@ void ShowNotice(std::string text) {
   if (g_sink.addChatLine) {
     g_sink.addChatLine(text, kShutDownNoticeColour);
   } else {
-    WindowMgrLink().SendMsg(kWndMsgChatLine, reinterpret_cast<std::intptr_t>(text.c_str()),
+    WindowMgrLink().SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text.c_str()),
                             kShutDownNoticeColour, 0, 0);
   }
 }

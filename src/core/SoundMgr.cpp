@@ -16,8 +16,6 @@
 #include "res/ResourceCache.h"
 #include "res/WaveRes.h"
 
-bool BgmFadeThread = true;
-
 namespace {
 
 CSoundMgr* g_soundMgr = nullptr;
@@ -440,6 +438,14 @@ bool CreateSoundMgr() {
 void DestroySoundMgr() {
   delete g_soundMgr;
   g_soundMgr = nullptr;
+}
+
+void SetSoundMgr(CSoundMgr* mgr) {
+  g_soundMgr = mgr;
+}
+
+void PlayListenerWave(const char* name) {
+  if (g_soundMgr && name && *name) g_soundMgr->PlayWave(name, 0.0f, 0.0f, 0.0f, 250, 40, 1.0f);
 }
 
 void StartBgmFade(int target) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "core/CoreGlobals.h"
 #include "platform/api/Sound.h"
 
 class CWave;
@@ -37,7 +38,10 @@ class CSoundMgr {
   bool Startup();
   void Shutdown();
 
-  bool PlayWave(const char* name, float x, float y, float z, int farDistance, int nearDistance, float factor);
+  // A wave resource played at an offset from the listener; false when nothing plays. Virtual so that
+  // a test's manager can note the names it is asked for.
+  virtual bool PlayWave(const char* name, float x, float y, float z, int farDistance, int nearDistance,
+                        float factor);
   bool Play2dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
                     float factor);
   bool Play3dSample(const CWave* wave, float x, float y, float z, int farDistance, int nearDistance,
@@ -133,15 +137,20 @@ class CSoundMgr {
   bool stopFades_ = false;
 };
 
-// Whether managers run their fades on their own thread (the default). Tests that step fades by hand
-// with ProcessBgmFades turn it off before the manager is made.
-extern bool BgmFadeThread;
+// BgmFadeThread (whether managers run their fades on their own thread): CoreGlobals.h.
 
 // The singleton: null when there is none.
 CSoundMgr* GetSoundMgr();
 // False when it exists already or its start-up fails (it is then deleted again).
 bool CreateSoundMgr();
 void DestroySoundMgr();
+// Puts a manager the caller owns in place (null: none), for a test or a tool that makes its own; it
+// must be taken out again before it goes.
+void SetSoundMgr(CSoundMgr* mgr);
+
+// An interface sound at the listener (offset 0, 0, 0, distances 250 and 40, factor 1.0); nothing
+// without a sound manager or for an empty name.
+void PlayListenerWave(const char* name);
 
 // The modes' fade entry points: StartBgmFade(music volume) fades in, StartBgmFade(0) fades out.
 // Nothing happens without a sound manager. ProcessBgmFades carries out the steps due now.

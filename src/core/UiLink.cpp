@@ -11,6 +11,7 @@ std::string IUiLink::CodePageMarker() {
   return std::string();
 }
 void IUiLink::LanguageSelected() {}
+void IUiLink::SetInterfaceLanguage(bool, int, const std::string&) {}
 int IUiLink::SkinCount() {
   return 0;
 }

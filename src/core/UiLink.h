@@ -1,8 +1,9 @@
 #pragma once
-// What the configuration code (client information, message table, interface paths) asks of the UI
-// framework, which sits in a higher layer: the language object's localised paths and code-page marker,
-// and the skins. The UI framework installs its link at start-up; until then the answers are those of a
-// client with no language folder and no skins.
+// What the layers below the UI framework ask of it (the configuration code's client information,
+// message table and interface paths; the login mode's language choice): the language object's
+// localised paths and code-page marker, the interface language, and the skins. The UI framework
+// installs its link at start-up; until then the answers are those of a client with no language folder
+// and no skins.
 #include <string>
 
 class IUiLink {
@@ -15,6 +16,9 @@ class IUiLink {
   virtual std::string CodePageMarker();
   // Called after the client information chose the language (the UI builds its language object then).
   virtual void LanguageSelected();
+  // The interface language of the service with a language choice: its flag, number and folder (the
+  // client state then reloads its language-dependent texts).
+  virtual void SetInterfaceLanguage(bool flag, int number, const std::string& folder);
 
   virtual int SkinCount();
   virtual bool HasSelectedSkin();

@@ -1,27 +1,92 @@
 #pragma once
-// What the application core (the mode base, the scheduler's notices) asks of the window manager, which
-// sits in a higher layer. The window manager installs its link at start-up; until one is installed,
-// the calls do nothing (no windows, no balloon).
+// What the layers below the windows ask of the window manager and the windows it makes by id (the
+// window classes live in the top layers): manager messages, chat lines and modal boxes; windows made,
+// found, messaged, moved and closed by window id; the loading window's percentage, the wait window's
+// text and the few windows the client state asks a question of; the mode base's balloon. The core, the
+// client state, the world and the login mode ask through it. The window manager installs its link at
+// start-up; until one is installed there are no windows: boxes answer OK at once, nothing opens.
 #include <cstdint>
+#include <string>
 
-// Window manager messages sent by the core.
-enum : int {
-  kWndMsgChatLine = 1,      // v1 the text (const char*), v2 the colour (0xRRGGBB)
-  kWndMsgCursorType = 15,   // v1 the cursor type
-  kWndMsgCursorFrame = 16,  // v1 the cursor frame
-};
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+
+struct PartyBookingEntry;  // a client-state record, handed to the party booking list window
 
 class IWindowMgrLink {
  public:
   virtual ~IWindowMgrLink() = default;
 
+  // ---- The manager ----
   virtual std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                                std::int64_t v4);
+  // A line in the chat window (colour 0x00BBGGRR as the window manager takes it; 0 is white) with the
+  // line's kind (the chat tabs filter by it: 6 equipment changes; -1 for none).
+  virtual void AddChatLine(const char* text, std::uint32_t colour, int kind = -1);
+  // Runs a modal box (280 x 120) until a button closes it, running the mode's frames meanwhile;
+  // answers the button. Without windows: 169 at once.
+  virtual int RunModalMessageBox(const char* text, int kind, const char* title);
+  // Whether a modal box is running now (sub-state changes wait until it is gone).
+  virtual bool IsModalBoxOpen();
+  // The text that game-mode messages 11 (whisper) and 42 (chat) send next.
+  virtual void SetPendingChatText(const char* text);
+  // Message 23 to the inventory, the shortcut bar and the quick-slot window when they are open; every
+  // open window that shows client data reloads (at most once a frame); message 60 to the open guild
+  // windows.
+  virtual void RefreshItemWindows();
+  virtual void RefreshDataWindows();
+  virtual void RefreshGuildWindows();
+  // Every window redrawn (after the display's surfaces were restored); every window closed.
+  virtual void RefreshAllWindows();
+  virtual void DestroyAllWindows();
   // Draws a bitmap of the resource cache with its top-left corner at (x, y) (the fade-out's logo).
   virtual void DrawBitmap(const char* name, int x, int y);
-  // Redraws every window's surface (after the display's surfaces were restored).
-  virtual void RefreshAllWindows();
+  // The picture file shown behind every window ("" removes it); the picture centred again; every
+  // shown window drawn (the map load does both each time its whole percentage changes).
+  virtual void SetWallpaper(const std::string& fileName);
+  virtual void RecenterWallpaper();
+  virtual void RenderWindows();
+  // The shortcut-bar items and the skill use levels saved for the selected character.
+  virtual void LoadShortcutItems();
+  virtual void LoadSkillUseLevels();
+  // An error the system could not show in a box of its own, in the interface's message box (OK only)
+  // over the client's windows, run until it is answered. False when no box can be run now (no
+  // window manager, no running mode, another box running): the caller keeps the text for later.
+  virtual bool RunErrorBox(const char* title, const char* text);
+  // The texts the shown windows drew, one a line (beside a dumped screenshot); "" without windows.
+  virtual std::string DrawnTexts();
 
+  // ---- Windows by id ----
+  // Opens the window of an id (the open one when it is open); true when it is open afterwards.
+  virtual bool MakeWindow(int windowId);
+  // Closes the window of an id when it is open.
+  virtual void DeleteWindow(int windowId);
+  virtual bool IsWindowOpen(int windowId);
+  // A window message to the open window of an id; 0 when it is not open.
+  virtual std::int64_t SendToWindow(int windowId, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,
+                                    std::int64_t v3 = 0);
+  // Invalidates and redraws the open window of an id (nothing when it is not open).
+  virtual void RedrawWindow(int windowId);
+  virtual void MoveWindow(int windowId, int x, int y);
+  // The size of the open window of an id; false when it is not open.
+  virtual bool GetWindowSize(int windowId, int& width, int& height);
+  // Adds one line to the list of a list window, with its tooltip.
+  virtual void AddListLine(int windowId, const std::string& text, const std::string& tooltip);
+
+  // ---- Windows with a question or a value of their own ----
+  // The text of the wait window (id 6) when it is open.
+  virtual void SetWaitMessage(const std::string& text);
+  // The loading window's percentage (window manager message 4, the loading window's message 17).
+  virtual void ShowLoadingPercent(int percent);
+  // The basic information window, when open, lays itself out again in its current layout.
+  virtual void ReapplyBasicInfoLayout();
+  // The party booking list window (169): whether a recruitment fits its current search (false while it
+  // is closed), and its own alarm for a new recruitment (sound and chat line when its alarm box is
+  // ticked).
+  virtual bool SeekPartyListMatches(const PartyBookingEntry& entry);
+  virtual void SeekPartyListNewRecruitment();
+
+  // ---- The mode base's balloon ----
   // The balloon text window of the mode base (a window the window manager owns once made); null when
   // it cannot be made. The colour is a GDI colour (0x00BBGGRR).
   virtual void* BalloonCreate();

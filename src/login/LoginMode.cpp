@@ -1,27 +1,33 @@
 #include "login/LoginMode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/ClientInfo.h"
 #include "core/CommandLine.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
-#include "login/LoginNeighbours.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
 #include "net/VelConnection.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Shell.h"
 #include "state/ClientState.h"
-
-std::uint8_t FailedPasswordCount = 0;
+#include "ui/ReplayLink.h"
 
 namespace {
 
 constexpr int kCaptionMessage = 3574;
+
+// The packet loop's buffer: one for the program, zeroed at the start of every pass. Only one mode's
+// loop runs at a time, and a mode made for every login keeps no buffer of its own to allocate.
+std::array<std::uint8_t, CLoginMode::kPacketBufferSize>& PacketBuffer() {
+  static std::array<std::uint8_t, CLoginMode::kPacketBufferSize> buffer{};
+  return buffer;
+}
 
 // Copies a zero-terminated text into a field, cut so that it stays terminated within the field.
 template <std::size_t N>
@@ -41,10 +47,10 @@ std::int64_t PointerValue(T* p) {
 
 }  // namespace
 
-CLoginMode::CLoginMode(CConnection* connection)
-    : connection_(connection), packetBuffer_(static_cast<std::size_t>(kPacketBufferSize), 0) {
+CLoginMode::CLoginMode(CConnection* connection) : connection_(connection) {
   keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
   chosenConnection = -1;
+  InstallPacketHandlers();
 }
 
 CLoginMode::~CLoginMode() {
@@ -60,7 +66,7 @@ void CLoginMode::Send(std::vector<std::uint8_t>& bytes) {
 }
 
 int CLoginMode::Box(const std::string& text, int kind) {
-  return LoginWindowLink().RunModalMessageBox(text, kind, GetMessageText(kCaptionMessage));
+  return WindowMgrLink().RunModalMessageBox(text.c_str(), kind, GetMessageText(kCaptionMessage));
 }
 
 void CLoginMode::Disconnect() {
@@ -102,7 +108,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
           break;
         case kLoginButtonBack:
           if (subState == kLoginStateCharSelect) {
-            LoginWindowLink().DestroyAllWindows();
+            WindowMgrLink().DestroyAllWindows();
             Disconnect();
             nextSubState = kLoginStateServerChoice;
           }
@@ -126,7 +132,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       if (subState == kLoginStateMapStates) nextSubState = kLoginStateCharSelect;
       return 0;
     case kLoginMsgSetRequestText:
-      LoginWindowLink().RefreshAllWindows();
+      WindowMgrLink().RefreshAllWindows();
       CopyField(requestText, TextOf(v1));
       return 0;
     case kLoginMsgGetRequestText:
@@ -144,7 +150,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
                     sizeof makeCharValues);
       return 0;
     case kLoginMsgNoticeClosed:
-      if (v2 == 186) {
+      if (v2 == kIdClose) {  // the agreement's disagree button
         if (CMode* mode = g_modeController.GetCurrentMode()) mode->SendMsg(kModeMsgQuit);
       } else {
         nextSubState = kLoginStateConnections;
@@ -169,7 +175,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
     case kLoginMsgReplayRecord: {
       CVelConnection::GetInstance()->SetSendDisabled(false);
       std::int32_t accountId = 0, sex = 0;
-      LoginNeighbours().GetReplayAccount(accountId, sex);
+      ReplayLink().GetReplayAccount(accountId, sex);
       g_clientState.m_accountId = accountId;
       g_clientState.SetCharSex(sex);
       nextSubState = kLoginStateServerChoice;
@@ -180,7 +186,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       nextSubState = kLoginStateReplayChoice;
       return 0;
     case kLoginMsgReplayPlay:
-      g_clientState.SetCharSex(LoginNeighbours().RecordedSex());
+      g_clientState.SetCharSex(ReplayLink().RecordedSex());
       nextSubState = kLoginStateReplayStart;
       return 0;
     case kLoginMsgChooseMapState:
@@ -195,7 +201,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       return PointerValue(requestText);
     case kLoginMsgConnectionBroken:
       Disconnect();
-      if (Box(GetMessageText(2)) != ILoginWindowLink::kBoxClosed) BackToLogin();
+      if (Box(GetMessageText(2)) != kBoxClosed) BackToLogin();
       return 0;
     case kLoginMsgFindCharacter:
       return PointerValue(FindCharacterBySlot(static_cast<int>(v1)));
@@ -203,9 +209,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       if (v1 < 0 || v1 >= static_cast<std::int64_t>(menuKeys.size())) return 0;
       const int key = menuKeys[static_cast<std::size_t>(v1)];
       const int button = key == 45 ? 417 : key == 46 ? 418 : key == 47 ? 336 : 0;
-      if (button != 0)
-        LoginWindowLink().SendToWindow(ILoginWindowLink::kSelectCharWnd, ILoginWindowLink::kMsgPressButton,
-                                       button);
+      if (button != 0) WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgNotice, button);
       return 0;
     }
     case kLoginMsgBackToLogin:
@@ -242,7 +246,7 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
       CClientState& state = g_clientState;
       if (state.m_accountPinPending) {
         state.m_accountPinPending = 0;
-      } else if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) {
+      } else if (Box(GetMessageText(1)) == kBoxClosed) {
         return 0;
       }
       stateEnteredAt = plat::TimeGetTime();
@@ -277,8 +281,8 @@ int CLoginMode::SendLoginRequest() {
       break;
   }
   Send(bytes);
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kWaitWnd);
-  LoginWindowLink().SetWaitMessage(GetMessageText(122));
+  WindowMgrLink().MakeWindow(kWaitWnd);
+  WindowMgrLink().SetWaitMessage(GetMessageText(122));
   return id;
 }
 
@@ -340,7 +344,8 @@ void CLoginMode::SendSecondPasswordBlock(std::int32_t first, int value2, std::in
 
 void CLoginMode::ProcessPackets() {
   if (ReplayPlayback) return;
-  std::fill(packetBuffer_.begin(), packetBuffer_.end(), std::uint8_t{0});
+  std::array<std::uint8_t, kPacketBufferSize>& buffer = PacketBuffer();
+  buffer.fill(0);
   CConnection& connection = Connection();
   if (!connection.Poll()) SendMsg(kLoginMsgConnectionBroken);
   if (RawAccountIdWait) {
@@ -349,10 +354,10 @@ void CLoginMode::ProcessPackets() {
     return;
   }
   std::uint16_t length = 0;
-  while (connection.ReadPacket(packetBuffer_.data(), &length)) {
+  while (connection.ReadPacket(buffer.data(), &length)) {
     // A handler's box runs frames that read further packets into the shared buffer: each handler works
     // on its own copy.
-    const std::vector<std::uint8_t> packet(packetBuffer_.begin(), packetBuffer_.begin() + length);
+    const std::vector<std::uint8_t> packet(buffer.begin(), buffer.begin() + length);
     if (!DispatchPacket(packet.data(), length)) return;
   }
 }

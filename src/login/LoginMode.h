@@ -10,6 +10,7 @@
 
 #include "core/Mode.h"
 #include "login/AccountListEntry.h"
+#include "login/LoginGlobals.h"
 #include "net/CharacterRecord.h"
 #include "net/ServerAddress.h"
 #include "net/ServerRecord.h"
@@ -91,11 +92,8 @@ struct MapStateEntry {
   std::string mapName;
 };
 
-// Set by each login; the game mode's first map entry consumes it (and resets the guild record).
-extern bool FirstMapEntryAfterLogin;
-
-// When set, every accepted map entry appends its server, address, map and time to "PingLog.txt".
-extern bool PingLogEnabled;
+// FirstMapEntryAfterLogin, PingLogEnabled and FailedPasswordCount, which outlive the mode:
+// LoginGlobals.h.
 
 // The time-outs of the sub-states that wait for a server (ms).
 enum : std::uint32_t {
@@ -105,9 +103,6 @@ enum : std::uint32_t {
   kMapServerTimeOut = 15000,
   kKeepAliveInterval = 12000,
 };
-
-// Refusals with code 1 in a row (service type 0); outlives the mode, cleared by a login accept.
-extern std::uint8_t FailedPasswordCount;
 
 class CLoginMode : public CMode {
  public:
@@ -151,9 +146,12 @@ class CLoginMode : public CMode {
   // Once a frame: polls the connection, then reads the raw account id or every whole packet and hands
   // it to its handler.
   void ProcessPackets();
-  // Handles one whole packet (its length as framed); false when the pass must end (the mode is being
-  // switched).
+  // Hands one whole packet (its length as framed) to the login mode's handler of its row in the packet
+  // table: an id without one empties the connection's queues, a packet shorter than its handler reads
+  // is dropped. False when the pass must end (the mode is being switched).
   bool DispatchPacket(const std::uint8_t* packet, int length);
+  // Installs the login mode's handlers into the packet table (each mode's constructor does).
+  static void InstallPacketHandlers();
 
   // ---- Requests ----
   // The login request of the service (after the account server's connect); answers the id sent.
@@ -296,6 +294,5 @@ class CLoginMode : public CMode {
   void OnAccountPin(int code, std::int32_t seed);
 
   CConnection* connection_;
-  std::vector<std::uint8_t> packetBuffer_;
   int enteredState_ = -1;  // the sub-state entered last
 };

@@ -9,9 +9,10 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
+#include "login/CodeMessages.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/PacketBytes.h"
 #include "platform/api/LocalTime.h"
 #include "res/ServiceSettings.h"
@@ -33,7 +34,7 @@ std::int32_t NowPlusSeconds(std::int32_t seconds) {
 }
 
 void PressButton(int windowId, int button) {
-  LoginWindowLink().SendToWindow(windowId, ILoginWindowLink::kMsgPressButton, button);
+  WindowMgrLink().SendToWindow(windowId, kWndMsgNotice, button);
 }
 
 }  // namespace
@@ -144,31 +145,9 @@ void CLoginMode::OnCharCreated(const std::uint8_t* p) {
 }
 
 void CLoginMode::OnCreateRefused(int code) {
-  int message;
-  switch (code) {
-    case 0:
-      message = 10;
-      break;
-    case 1:
-      message = 298;
-      break;
-    case 2:
-      message = 1272;
-      break;
-    case 3:
-      message = 1355;
-      break;
-    case 11:
-      message = 1363;
-      break;
-    case 12:
-      message = 2018;
-      break;
-    default:
-      message = 11;
-      break;
-  }
-  Box(Msg(message));
+  static constexpr CodeMessage kMessages[] = {{0, 10},   {1, 298},   {2, 1272},
+                                              {3, 1355}, {11, 1363}, {12, 2018}};
+  Box(Msg(MessageOf(kMessages, code, 11)));
   nextSubState = kLoginStateCharSelect;
 }
 
@@ -187,88 +166,29 @@ void CLoginMode::OnCharDeleted() {
 }
 
 void CLoginMode::OnDeleteRefused(int code) {
-  int message;
-  switch (code) {
-    case 0:
-      message = ServiceType == 0 ? 303 : 301;
-      break;
-    case 1:
-      message = 1356;
-      break;
-    case 2:
-      message = 1928;
-      break;
-    default:
-      message = 12;
-      break;
-  }
+  static constexpr CodeMessage kMessages[] = {{1, 1356}, {2, 1928}};
+  const int message = code == 0 ? (ServiceType == 0 ? 303 : 301) : MessageOf(kMessages, code, 12);
   Box(Msg(message));
   nextSubState = kLoginStateCharSelect;
 }
 
 void CLoginMode::OnDeleteReserved(std::int32_t charId, std::int32_t code, std::int32_t seconds) {
-  int message;
-  switch (code) {
-    case 1:
-      for (int i = 0; i < std::min(charCount, kMaxCharacters); ++i)
-        if (characters[i].CharId() == charId) characters[i].SetDeleteDate(NowPlusSeconds(seconds));
-      nextSubState = kLoginStateCharSelect;
-      return;
-    case 2:
-      return;
-    case 3:
-      message = 1817;
-      break;
-    case 4:
-      message = 1818;
-      break;
-    case 5:
-      message = 1819;
-      break;
-    case 6:
-      message = 2981;
-      break;
-    case 7:
-      message = 3092;
-      break;
-    default:
-      message = 1816;
-      break;
+  static constexpr CodeMessage kMessages[] = {{3, 1817}, {4, 1818}, {5, 1819}, {6, 2981}, {7, 3092}};
+  if (code == 1) {
+    for (int i = 0; i < std::min(charCount, kMaxCharacters); ++i)
+      if (characters[i].CharId() == charId) characters[i].SetDeleteDate(NowPlusSeconds(seconds));
+    nextSubState = kLoginStateCharSelect;
+    return;
   }
-  Box(Msg(message));
+  if (code == 2) return;
+  Box(Msg(MessageOf(kMessages, code, 1816)));
 }
 
 void CLoginMode::OnDeleteReply(std::int32_t code) {
-  int message = -1;
-  switch (code) {
-    case 1:
-      deleteWaitFlag = 1;
-      break;
-    case 2:
-      message = 1820;
-      break;
-    case 3:
-      message = 1817;
-      break;
-    case 4:
-      message = 1821;
-      break;
-    case 5:
-      message = 1822;
-      break;
-    case 6:
-      message = 2369;
-      break;
-    case 7:
-      message = 301;
-      break;
-    case 8:
-      message = 3044;
-      break;
-    default:
-      message = 1816;
-      break;
-  }
+  static constexpr CodeMessage kMessages[] = {{1, -1},   {2, 1820}, {3, 1817}, {4, 1821},
+                                              {5, 1822}, {6, 2369}, {7, 301},  {8, 3044}};
+  if (code == 1) deleteWaitFlag = 1;
+  const int message = MessageOf(kMessages, code, 1816);
   if (message >= 0) Box(Msg(message));
   if (!deleteWaitFlag) nextSubState = kLoginStateCharSelect;
 }
@@ -296,96 +216,62 @@ void CLoginMode::OnRenameCheck(int result) {
   if (result != 0) {
     const std::string newName(state.m_changedName, strnlen(state.m_changedName, sizeof state.m_changedName));
     const std::string text = FormatDataTemplate(GetMessageText(1213), "s", {newName});
-    if (Box(text, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+    if (Box(text, kBoxKindYesNo) == kIdYes) {
       RequestBytes bytes = BuildRenameConfirm(state.m_changedNameCharId);
       Send(bytes);
       return;
     }
-    PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+    PressButton(kSelectCharWnd, 336);
     return;
   }
-  if (Box(Msg(10)) == ILoginWindowLink::kBoxOk) PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+  if (Box(Msg(10)) == kIdOk) PressButton(kSelectCharWnd, 336);
 }
 
 void CLoginMode::OnRenameResult(int code, bool secondForm) {
-  int message;
-  switch (code) {
-    case 0:
-      message = 1214;
-      break;
-    case 1:
-      message = 1218;
-      break;
-    case 2:
-      message = 1219;
-      break;
-    case 3:
-      message = 1215;
-      break;
-    case 4:
-      message = 1220;
-      break;
-    case 5:
-      message = 2022;
-      break;
-    case 6:
-      message = 2023;
-      break;
-    case 10:
-      message = 2024;
-      break;
-    case 7:
-      message = secondForm ? 2027 : -1;
-      break;
-    case 8:
-      message = secondForm ? 2028 : -1;
-      break;
-    case 9:
-      message = secondForm ? 2029 : -1;
-      break;
-    default:
-      message = -1;
-      break;
-  }
+  static constexpr CodeMessage kMessages[] = {{0, 1214}, {1, 1218}, {2, 1219}, {3, 1215},
+                                              {4, 1220}, {5, 2022}, {6, 2023}, {10, 2024}};
+  // Codes only the second form knows.
+  static constexpr CodeMessage kSecondFormMessages[] = {{7, 2027}, {8, 2028}, {9, 2029}};
+  int message = MessageOf(kMessages, code, -1);
+  if (message < 0 && secondForm) message = MessageOf(kSecondFormMessages, code, -1);
   if (message < 0) return;
   const int answer = Box(Msg(message));
   if (code == 0) {
-    PressButton(ILoginWindowLink::kSelectCharWnd, 337);
+    PressButton(kSelectCharWnd, 337);
     return;
   }
-  if (answer != ILoginWindowLink::kBoxOk) return;
-  ILoginWindowLink& windows = LoginWindowLink();
+  if (answer != kIdOk) return;
+  IWindowMgrLink& windows = WindowMgrLink();
   if (!secondForm) {
     if (code == 3 || code == 4)
-      PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+      PressButton(kSelectCharWnd, 336);
     else
-      PressButton(ILoginWindowLink::kSelectCharWnd, 170);
+      PressButton(kSelectCharWnd, 170);
     return;
   }
   switch (code) {
     case 2:
-      PressButton(ILoginWindowLink::kSelectCharWnd, 170);
+      PressButton(kSelectCharWnd, 170);
       break;
     case 4:
     case 7:
     case 8:
     case 9:
-      PressButton(ILoginWindowLink::kSelectCharWnd, 336);
+      PressButton(kSelectCharWnd, 336);
       break;
     default:
-      if (windows.IsWindowOpen(ILoginWindowLink::kRenameWnd))
-        windows.DeleteWindow(ILoginWindowLink::kRenameWnd);
+      if (windows.IsWindowOpen(kChangeNameWnd)) windows.DeleteWindow(kChangeNameWnd);
       break;
   }
 }
 
 bool CLoginMode::OpenCharMenu(int key, bool keep) {
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   if (!keep) {
     menuKeys.clear();
-    if (windows.IsWindowOpen(ILoginWindowLink::kMenuWnd)) windows.DeleteWindow(ILoginWindowLink::kMenuWnd);
+    if (windows.IsWindowOpen(kMenuWnd)) windows.DeleteWindow(kMenuWnd);
   }
-  windows.MakeWindow(ILoginWindowLink::kMenuWnd);
+  windows.MakeWindow(kMenuWnd);
   int message = 0;
   switch (key) {
     case 45:
@@ -402,26 +288,26 @@ bool CLoginMode::OpenCharMenu(int key, bool keep) {
   }
   if (message != 0) {
     const char* entry = GetMessageText(message);
-    windows.SendToWindow(ILoginWindowLink::kMenuWnd, ILoginWindowLink::kMsgMenuEntry,
+    windows.SendToWindow(kMenuWnd, kWndMsgAddLine,
                          static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(entry)));
-    windows.SendToWindow(ILoginWindowLink::kMenuWnd, ILoginWindowLink::kMsgMenuFit);
+    windows.SendToWindow(kMenuWnd, kWndMsgMenuFit);
     menuKeys.push_back(key);
   }
   if (menuKeys.empty()) return false;
   int width = 0;
   int height = 0;
-  windows.GetWindowSize(ILoginWindowLink::kMenuWnd, width, height);
+  windows.GetWindowSize(kMenuWnd, width, height);
   const int x = std::max(std::min(g_mouse.GetX() + 1, UiScreenWidth() - width), 1);
   const int y = std::max(std::min(g_mouse.GetY() + 1, UiScreenHeight() - height), 1);
-  windows.MoveWindow(ILoginWindowLink::kMenuWnd, x, y);
+  windows.MoveWindow(kMenuWnd, x, y);
   return true;
 }
 
 void CLoginMode::CopyCharacterToClientState(int slot) {
   CClientState& state = g_clientState;
   state.m_selectedSlot = slot;
-  LoginWindowLink().LoadShortcutItems();
-  LoginWindowLink().LoadSkillUseLevels();
+  WindowMgrLink().LoadShortcutItems();
+  WindowMgrLink().LoadSkillUseLevels();
   const CharacterRecord* record = FindCharacterBySlot(slot);
   if (!record) return;
   const CharacterRecord& r = *record;

@@ -8,16 +8,13 @@
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
-#include "login/LoginNeighbours.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
 #include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
-
-bool PingLogEnabled = false;
-bool FirstMapEntryAfterLogin = false;
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -46,7 +43,7 @@ void CLoginMode::HandOverToMapServer(const std::uint8_t* p, int length) {
   }
   state.m_charId = GetI32(p, 2);
   SendMsg(kLoginMsgCopyCharacter, state.m_selectedSlot);
-  LoginWindowLink().DeleteWindow(ILoginWindowLink::kSelectCharWnd);
+  WindowMgrLink().DeleteWindow(kSelectCharWnd);
   const std::string name = map.substr(0, map.size() - 4);
   std::memset(state.m_currentMapName, 0, sizeof state.m_currentMapName);
   std::memcpy(state.m_currentMapName, name.data(), std::min(name.size(), sizeof state.m_currentMapName - 1));
@@ -71,14 +68,14 @@ void CLoginMode::OnMapServerAccepted(const std::uint8_t* p, int length) {
   const int direction = p[8] & 0x0F;
   state.SetPlayerPos(x, y, direction);
   if (second) {
-    LoginNeighbours().SetGameModeIdValue(11, 1, 0);
+    GameModeLink().SetIdValue(11, 1, 0);
     if (length > 11) state.m_mapAcceptFlag = p[11];
   }
   const std::string world = std::string(state.m_currentMapName) + ".rsw";
   Trace("login: map server accepted at cell " + std::to_string(x) + " " + std::to_string(y) + " direction " +
         std::to_string(direction) + "; game mode on " + world);
   g_modeController.SwitchMode(kModeGame, world.c_str());
-  LoginWindowLink().SetWaitMessage(GetMessageText(121));
+  WindowMgrLink().SetWaitMessage(GetMessageText(121));
   Connection().SetHold(false);
   if (PingLogEnabled) WritePingLog();
   state.m_enteringMap = 1;  // the game mode's first frames on the new map

@@ -1,6 +1,6 @@
-// The login mode's dispatch of the account and character servers' replies, and the replies that are
-// neither character lists, server records nor the second password: refusals, notices, the play time,
-// the password salt and the common part of the login accept.
+// The login mode's handlers of the account and character servers' replies, installed into the packet
+// table, and the replies that are neither character lists, server records nor the second password:
+// refusals, notices, the play time, the password salt and the common part of the login accept.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,11 +10,13 @@
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
+#include "login/CodeMessages.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/PacketBytes.h"
+#include "net/PacketTable.h"
 #include "net/VelConnection.h"
 #include "platform/api/Clock.h"
 #include "res/ErrorSink.h"
@@ -60,285 +62,329 @@ std::string WithCode(const std::string& text, int code) {
   return text + "(" + std::to_string(code) + ")";
 }
 
-// The shortest length of each handled reply: what its handler reads (its whole length for the fixed
-// ones); -1 for ids the login mode does not know.
-int RequiredLength(int id) {
-  switch (id) {
-    case 0x0069:
-    case 0x0187:
-    case 0x0276:
-    case 0x0283:
-    case 0x0851:
-    case 0x08E4:
-    case 0x09C2:
-    case 0x0A73:
-    case 0x0A79:
-    case 0x0A7B:
-    case 0x0AD1:
-    case 0x0AE0:
-    case 0x0AE3:
-      return 2;
-    case 0x006A:
-      return 23;
-    case 0x006B:
-      return 4;
-    case 0x006C:
-      return 3;
-    case 0x006D:
-      return 147;
-    case 0x006E:
-      return 3;
-    case 0x006F:
-      return 2;
-    case 0x0070:
-      return 3;
-    case 0x0071:
-      return 28;
-    case 0x0073:
-      return 11;
-    case 0x0074:
-      return 3;
-    case 0x0081:
-      return 3;
-    case 0x01B5:
-      return 18;
-    case 0x01BE:
-      return 2;
-    case 0x01C7:
-      return 2;
-    case 0x01DC:
-      return 4;
-    case 0x01F1:
-      return 4;
-    case 0x020D:
-      return 4;
-    case 0x023D:
-      return 6;
-    case 0x023E:
-      return 8;
-    case 0x028E:
-      return 4;
-    case 0x0290:
-      return 4;
-    case 0x02AD:
-      return 8;
-    case 0x02CA:
-      return 3;
-    case 0x02EB:
-      return 13;
-    case 0x0448:
-      return 4;
-    case 0x0828:
-      return 14;
-    case 0x082A:
-      return 10;
-    case 0x082C:
-      return 10;
-    case 0x082D:
-      return 9;
-    case 0x0840:
-      return 4;
-    case 0x08B9:
-      return 12;
-    case 0x08BB:
-    case 0x08BD:
-    case 0x08BF:
-    case 0x08C4:
-      return 8;
-    case 0x08C6:
-      return 4;
-    case 0x08D5:
-      return 6;
-    case 0x08E3:
-      return 147;
-    case 0x08FD:
-      return 6;
-    case 0x099D:
-      return 4;
-    case 0x09A0:
-      return 6;
-    case 0x09A5:
-      return 7;
-    case 0x0AC4:
-      return 47;
-    case 0x0AC5:
-      return 156;
-    case 0x0AC9:
-      return 47;
-    case 0x0ACA:
-      return 3;
-    case 0x0B02:
-      return 26;
-    case 0x0B07:
-      return 47;
-    default:
-      return -1;
-  }
+// Refusal codes shown as a plain message.
+const CodeMessage kRefusalMessages[] = {
+    {0, 6},      {2, 8},      {4, 266},    {5, 310},    {7, 439},    {8, 681},     {9, 703},     {10, 704},
+    {11, 705},   {12, 706},   {13, 707},   {14, 708},   {15, 709},   {18, 1381},   {19, 1751},   {20, 1752},
+    {22, 3440},  {23, 3440},  {24, 3440},  {25, 3440},  {26, 3440},  {27, 3440},   {30, 3440},   {28, 2731},
+    {29, 2732},  {33, 2682},  {99, 368},   {102, 811},  {103, 859},  {104, 860},   {105, 1372},  {106, 1293},
+    {108, 1393}, {109, 1394}, {112, 2410}, {242, 3439}, {243, 3687}, {5300, 3534}, {5301, 3539},
+};
+// Refusal codes shown as a message formatted with the packet's text.
+const CodeMessage kRefusalTemplates[] = {{6, 449}, {100, 809}, {101, 810}};
+
+// The disconnection notice's codes (any other: message 3; -1: no box).
+const CodeMessage kDisconnectMessages[] = {
+    {0, 3},    {1, 4},      {2, 5},      {3, 241},    {4, 264},    {5, 305},    {6, 438},    {7, 439},
+    {8, 440},  {9, 529},    {10, 530},   {11, 575},   {12, 576},   {13, 577},   {14, 578},   {16, 606},
+    {17, 607}, {18, 678},   {100, 1123}, {101, 1178}, {102, 1179}, {103, 1309}, {104, 1310}, {105, 1311},
+    {107, -1}, {108, 1582}, {109, 1583}, {110, 1589}, {113, 2021}, {114, 2344}, {116, 3635},
+};
+
+// The login notice's refusal codes (any other: message 3202).
+const CodeMessage kNoticeRefusalMessages[] = {{1, 3196}, {2, 3197}, {3, 3198}, {4, 3199},
+                                              {5, 3200}, {6, 3201}, {7, 3214}};
+
+using Packet = const std::uint8_t*;
+
+CLoginMode& Mode(void* mode) {
+  return *static_cast<CLoginMode*>(mode);
 }
 
 }  // namespace
 
-bool CLoginMode::DispatchPacket(const std::uint8_t* p, int length) {
-  if (!p || length < 2) return true;
-  const int id = GetU16(p, 0);
-  const int required = RequiredLength(id);
-  if (required < 0) {
-    Connection().ResetQueues();
-    return true;
+void CLoginMode::InstallPacketHandlers() {
+  struct Entry {
+    int id;
+    PacketHandler handler;
+  };
+  // Replies that are read and dropped.
+  const PacketHandler dropped = [](void*, Packet, int) { return true; };
+  const Entry entries[] = {
+      {0x0069, dropped},
+      {0x0187, dropped},
+      {0x0276, dropped},
+      {0x0283, dropped},
+      {0x0851, dropped},
+      {0x08E4, dropped},
+      {0x09C2, dropped},
+      {0x0A73, dropped},
+      {0x0A79, dropped},
+      {0x0A7B, dropped},
+      {0x0AD1, dropped},
+      {0x0AE0, dropped},
+      {0x0AE3, dropped},
+      {0x006A,
+       [](void* m, Packet p, int) {
+         Mode(m).Refuse(p[2], GetFieldText(p, 3, 19));
+         return true;
+       }},
+      {0x006B,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnCharList(p, length);
+         return true;
+       }},
+      {0x006C,
+       [](void* m, Packet p, int) {
+         Mode(m).OnCharServerRefused(p[2]);
+         return true;
+       }},
+      {0x006D,
+       [](void* m, Packet p, int) {
+         Mode(m).OnCharCreated(p);
+         return true;
+       }},
+      {0x006E,
+       [](void* m, Packet p, int) {
+         Mode(m).OnCreateRefused(p[2]);
+         return true;
+       }},
+      {0x006F,
+       [](void* m, Packet, int) {
+         Mode(m).OnCharDeleted();
+         return true;
+       }},
+      {0x0070,
+       [](void* m, Packet p, int) {
+         Mode(m).OnDeleteRefused(p[2]);
+         return true;
+       }},
+      {0x0071,
+       [](void* m, Packet p, int length) {
+         Mode(m).HandOverToMapServer(p, length);
+         return true;
+       }},
+      {0x0AC5,
+       [](void* m, Packet p, int length) {
+         Mode(m).HandOverToMapServer(p, length);
+         return true;
+       }},
+      // The map server's accept switches the mode: the pass ends.
+      {0x0073,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnMapServerAccepted(p, length);
+         return false;
+       }},
+      {0x02EB,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnMapServerAccepted(p, length);
+         return false;
+       }},
+      {0x0074,
+       [](void* m, Packet, int) {
+         CLoginMode& mode = Mode(m);
+         mode.Box(Msg(9));
+         mode.Disconnect();
+         mode.BackToLogin();
+         return true;
+       }},
+      {0x0081,
+       [](void* m, Packet p, int) {
+         Mode(m).OnDisconnectNotice(p[2]);
+         return true;
+       }},
+      {0x01B5,
+       [](void* m, Packet p, int) {
+         Mode(m).OnPlayTime(GetI32(p, 2), GetI32(p, 6));
+         return true;
+       }},
+      {0x01BE,
+       [](void* m, Packet, int) {
+         Mode(m).OnClientTypeQuestion();
+         return true;
+       }},
+      {0x01C7,
+       [](void*, Packet, int) {
+         ShowErrorBox("No Packet Encryption !!!");
+         return true;
+       }},
+      {0x01DC,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnSalt(p, length);
+         return true;
+       }},
+      {0x01F1,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnServerText(p, length);
+         return true;
+       }},
+      {0x020D,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnBlockedList(p, length);
+         return true;
+       }},
+      {0x023D,
+       [](void* m, Packet, int) {
+         Mode(m).Box(Msg(1020));
+         return true;
+       }},
+      {0x023E,
+       [](void* m, Packet p, int) {
+         Mode(m).OnAccountPin(GetU16(p, 2), GetI32(p, 4));
+         return true;
+       }},
+      {0x02AD,
+       [](void* m, Packet p, int) {
+         g_clientState.m_accountPinPending = 1;
+         Mode(m).OnAccountPin(GetU16(p, 2), GetI32(p, 4));
+         return true;
+       }},
+      {0x028E,
+       [](void* m, Packet p, int) {
+         Mode(m).OnRenameCheck(GetI16(p, 2));
+         return true;
+       }},
+      {0x0290,
+       [](void* m, Packet p, int) {
+         Mode(m).OnRenameResult(GetI16(p, 2), false);
+         return true;
+       }},
+      {0x08FD,
+       [](void* m, Packet p, int) {
+         Mode(m).OnRenameResult(GetI32(p, 2), true);
+         return true;
+       }},
+      {0x02CA,
+       [](void* m, Packet p, int) {
+         Mode(m).OnBillingNotice(p[2]);
+         return true;
+       }},
+      {0x0448,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnCharListUnpaged(p, length);
+         return true;
+       }},
+      {0x0828,
+       [](void* m, Packet p, int) {
+         Mode(m).OnDeleteReserved(GetI32(p, 2), GetI32(p, 6), GetI32(p, 10));
+         return true;
+       }},
+      {0x082A,
+       [](void* m, Packet p, int) {
+         Mode(m).OnDeleteReply(GetI32(p, 6));
+         return true;
+       }},
+      {0x082C,
+       [](void* m, Packet p, int) {
+         Mode(m).OnDeleteCancelled(GetI32(p, 2), GetI32(p, 6));
+         return true;
+       }},
+      {0x082D,
+       [](void* m, Packet p, int) {
+         Mode(m).OnSlotCounts(p);
+         return true;
+       }},
+      {0x0840,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnMapStates(p, length);
+         return true;
+       }},
+      {0x08B9,
+       [](void* m, Packet p, int) {
+         Mode(m).OnPinLogin(p);
+         return true;
+       }},
+      {0x08BB,
+       [](void* m, Packet p, int) {
+         g_clientState.m_pinSeed = GetI32(p, 4);
+         Mode(m).OnPinMade(GetU16(p, 2));
+         return true;
+       }},
+      {0x08BD,
+       [](void* m, Packet p, int) {
+         g_clientState.m_pinSeed = GetI32(p, 4);
+         Mode(m).OnPinDeleted(GetU16(p, 2));
+         return true;
+       }},
+      {0x08BF,
+       [](void* m, Packet p, int) {
+         g_clientState.m_pinSeed = GetI32(p, 4);
+         Mode(m).OnPinEdited(GetU16(p, 2));
+         return true;
+       }},
+      {0x08C4,
+       [](void* m, Packet p, int) {
+         g_clientState.m_pinSeed = GetI32(p, 4);
+         Mode(m).OnPinEnabled(GetU16(p, 2));
+         return true;
+       }},
+      {0x08C6,
+       [](void* m, Packet p, int) {
+         Mode(m).OnPinDisabled(GetU16(p, 2));
+         return true;
+       }},
+      {0x08D5,
+       [](void* m, Packet p, int) {
+         if (GetU16(p, 4) == 1) Mode(m).Box(Msg(2017));
+         return true;
+       }},
+      {0x08E3,
+       [](void* m, Packet p, int) {
+         Mode(m).OnCharReplaced(p);
+         return true;
+       }},
+      {0x099D,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnCharPage(p, length);
+         return true;
+       }},
+      {0x09A0,
+       [](void* m, Packet p, int) {
+         Mode(m).OnPageRequests(GetI32(p, 2));
+         return true;
+       }},
+      {0x09A5,
+       [](void* m, Packet p, int) {
+         Mode(m).OnConnectRefused(p[2]);
+         return true;
+       }},
+      {0x0AC4,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnLoginAccepted(p, length, 64);
+         return true;
+       }},
+      {0x0AC9,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnLoginAccepted(p, length, 47);
+         return true;
+       }},
+      {0x0B07,
+       [](void* m, Packet p, int length) {
+         Mode(m).OnLoginAccepted(p, length, -1);
+         return true;
+       }},
+      {0x0ACA,
+       [](void* m, Packet p, int) {
+         Mode(m).OnNoticeRefusal(p[2]);
+         return true;
+       }},
+      {0x0B02,
+       [](void* m, Packet p, int) {
+         Mode(m).Refuse(GetI32(p, 2), GetFieldText(p, 6, 20));
+         return true;
+       }},
+  };
+  CPacketTable& table = PacketTable();
+  for (const Entry& e : entries) {
+    if (!table.Install(PacketOwner::kLogin, e.id, e.handler)) {
+      char text[80];
+      std::snprintf(text, sizeof text, "login handler of 0x%04X: its packet row does not name the login mode",
+                    e.id);
+      Trace(text);
+    }
   }
-  // A reply shorter than what its handler reads is dropped.
-  if (length < required) return true;
+}
 
-  switch (id) {
-    case 0x006A:
-      Refuse(p[2], GetFieldText(p, 3, 19));
-      break;
-    case 0x006B:
-      OnCharList(p, length);
-      break;
-    case 0x006C:
-      OnCharServerRefused(p[2]);
-      break;
-    case 0x006D:
-      OnCharCreated(p);
-      break;
-    case 0x006E:
-      OnCreateRefused(p[2]);
-      break;
-    case 0x006F:
-      OnCharDeleted();
-      break;
-    case 0x0070:
-      OnDeleteRefused(p[2]);
-      break;
-    case 0x0071:
-    case 0x0AC5:
-      HandOverToMapServer(p, length);
-      break;
-    case 0x0073:
-    case 0x02EB:
-      OnMapServerAccepted(p, length);
+bool CLoginMode::DispatchPacket(const std::uint8_t* p, int length) {
+  switch (PacketTable().Dispatch(PacketOwner::kLogin, this, p, length)) {
+    case CPacketTable::Dispatched::kUnknown:
+      Connection().ResetQueues();
+      return true;
+    case CPacketTable::Dispatched::kEndPass:
       return false;
-    case 0x0074:
-      Box(Msg(9));
-      Disconnect();
-      BackToLogin();
+    case CPacketTable::Dispatched::kHandled:
+    case CPacketTable::Dispatched::kTooShort:  // shorter than what its handler reads: dropped
       break;
-    case 0x0081:
-      OnDisconnectNotice(p[2]);
-      break;
-    case 0x01B5:
-      OnPlayTime(GetI32(p, 2), GetI32(p, 6));
-      break;
-    case 0x01BE:
-      OnClientTypeQuestion();
-      break;
-    case 0x01C7:
-      ShowErrorBox("No Packet Encryption !!!");
-      break;
-    case 0x01DC:
-      OnSalt(p, length);
-      break;
-    case 0x01F1:
-      OnServerText(p, length);
-      break;
-    case 0x020D:
-      OnBlockedList(p, length);
-      break;
-    case 0x023D:
-      Box(Msg(1020));
-      break;
-    case 0x023E:
-      OnAccountPin(GetU16(p, 2), GetI32(p, 4));
-      break;
-    case 0x02AD:
-      g_clientState.m_accountPinPending = 1;
-      OnAccountPin(GetU16(p, 2), GetI32(p, 4));
-      break;
-    case 0x028E:
-      OnRenameCheck(GetI16(p, 2));
-      break;
-    case 0x0290:
-      OnRenameResult(GetI16(p, 2), false);
-      break;
-    case 0x08FD:
-      OnRenameResult(GetI32(p, 2), true);
-      break;
-    case 0x02CA:
-      OnBillingNotice(p[2]);
-      break;
-    case 0x0448:
-      OnCharListUnpaged(p, length);
-      break;
-    case 0x0828:
-      OnDeleteReserved(GetI32(p, 2), GetI32(p, 6), GetI32(p, 10));
-      break;
-    case 0x082A:
-      OnDeleteReply(GetI32(p, 6));
-      break;
-    case 0x082C:
-      OnDeleteCancelled(GetI32(p, 2), GetI32(p, 6));
-      break;
-    case 0x082D:
-      OnSlotCounts(p);
-      break;
-    case 0x0840:
-      OnMapStates(p, length);
-      break;
-    case 0x08B9:
-      OnPinLogin(p);
-      break;
-    case 0x08BB:
-      g_clientState.m_pinSeed = GetI32(p, 4);
-      OnPinMade(GetU16(p, 2));
-      break;
-    case 0x08BD:
-      g_clientState.m_pinSeed = GetI32(p, 4);
-      OnPinDeleted(GetU16(p, 2));
-      break;
-    case 0x08BF:
-      g_clientState.m_pinSeed = GetI32(p, 4);
-      OnPinEdited(GetU16(p, 2));
-      break;
-    case 0x08C4:
-      g_clientState.m_pinSeed = GetI32(p, 4);
-      OnPinEnabled(GetU16(p, 2));
-      break;
-    case 0x08C6:
-      OnPinDisabled(GetU16(p, 2));
-      break;
-    case 0x08D5:
-      if (GetU16(p, 4) == 1) Box(Msg(2017));
-      break;
-    case 0x08E3:
-      OnCharReplaced(p);
-      break;
-    case 0x099D:
-      OnCharPage(p, length);
-      break;
-    case 0x09A0:
-      OnPageRequests(GetI32(p, 2));
-      break;
-    case 0x09A5:
-      OnConnectRefused(p[2]);
-      break;
-    case 0x0AC4:
-      OnLoginAccepted(p, length, 64);
-      break;
-    case 0x0AC9:
-      OnLoginAccepted(p, length, 47);
-      break;
-    case 0x0B07:
-      OnLoginAccepted(p, length, -1);
-      break;
-    case 0x0ACA:
-      OnNoticeRefusal(p[2]);
-      break;
-    case 0x0B02:
-      Refuse(GetI32(p, 2), GetFieldText(p, 6, 20));
-      break;
-    default:
-      break;  // read and dropped
   }
   return true;
 }
@@ -346,145 +392,47 @@ bool CLoginMode::DispatchPacket(const std::uint8_t* p, int length) {
 void CLoginMode::Refuse(int code, const std::string& packetText) {
   if (code != 18) Disconnect();
   std::string text;
-  switch (code) {
-    case 0:
-      text = Msg(6);
-      break;
-    case 1:
-      if (ServiceType == 0) {
-        if (FailedPasswordCount < 255) ++FailedPasswordCount;
-        if (FailedPasswordCount >= 3) {
-          if (Box(kThirdWrongPassword) == ILoginWindowLink::kBoxOk) {
-            OpenWebPage(kPublisherExitPage);
-            QuitProgram();
+  if (const int message = MessageOf(kRefusalMessages, code, -1); message >= 0) {
+    text = Msg(message);
+  } else if (const int form = MessageOf(kRefusalTemplates, code, -1); form >= 0) {
+    text = Fmt(form, "s", {packetText});
+  } else {
+    switch (code) {
+      case 1:
+        if (ServiceType == 0) {
+          if (FailedPasswordCount < 255) ++FailedPasswordCount;
+          if (FailedPasswordCount >= 3) {
+            if (Box(kThirdWrongPassword) == kIdOk) {
+              OpenWebPage(kPublisherExitPage);
+              QuitProgram();
+            }
+            break;
           }
-          break;
         }
-      }
-      text = Msg(267);
-      break;
-    case 2:
-      text = Msg(8);
-      break;
-    case 4:
-      text = Msg(266);
-      break;
-    case 5:
-      text = Msg(310);
-      break;
-    case 6:
-      text = Fmt(449, "s", {packetText});
-      break;
-    case 7:
-      text = Msg(439);
-      break;
-    case 8:
-      text = Msg(681);
-      break;
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      text = Msg(703 + code - 9);
-      break;
-    case 16:
-      if (ServiceType == 0 && Box(kChangePasswordFirst) == ILoginWindowLink::kBoxOk) {
-        OpenWebPage(PasswordChangePage());
+        text = Msg(267);
+        break;
+      case 16:
+        if (ServiceType == 0 && Box(kChangePasswordFirst) == kIdOk) {
+          OpenWebPage(PasswordChangePage());
+          QuitProgram();
+        }
+        break;
+      case 17:
+        if (Box(Fmt(1380, "s", {packetText}), kBoxKindYesNo) == kIdYes) QuitProgram();
+        break;
+      case 110:
+        if (Box(Msg(2345)) == kIdOk) {
+          OpenWebPage(Msg(2346));
+          QuitProgram();
+        }
+        break;
+      case 240:
+        if (Box(kAccountMerged, kBoxKindYesNo) == kIdYes) OpenWebPage(kPublisherExitPage);
         QuitProgram();
-      }
-      break;
-    case 17:
-      if (Box(Fmt(1380, "s", {packetText}), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
-        QuitProgram();
-      break;
-    case 18:
-      text = Msg(1381);
-      break;
-    case 19:
-      text = Msg(1751);
-      break;
-    case 20:
-      text = Msg(1752);
-      break;
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 30:
-      text = Msg(3440);
-      break;
-    case 28:
-      text = Msg(2731);
-      break;
-    case 29:
-      text = Msg(2732);
-      break;
-    case 33:
-      text = Msg(2682);
-      break;
-    case 99:
-      text = Msg(368);
-      break;
-    case 100:
-      text = Fmt(809, "s", {packetText});
-      break;
-    case 101:
-      text = Fmt(810, "s", {packetText});
-      break;
-    case 102:
-      text = Msg(811);
-      break;
-    case 103:
-      text = Msg(859);
-      break;
-    case 104:
-      text = Msg(860);
-      break;
-    case 105:
-      text = Msg(1372);
-      break;
-    case 106:
-      text = Msg(1293);
-      break;
-    case 108:
-      text = Msg(1393);
-      break;
-    case 109:
-      text = Msg(1394);
-      break;
-    case 110:
-      if (Box(Msg(2345)) == ILoginWindowLink::kBoxOk) {
-        OpenWebPage(Msg(2346));
-        QuitProgram();
-      }
-      break;
-    case 112:
-      text = Msg(2410);
-      break;
-    case 240:
-      if (Box(kAccountMerged, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
-        OpenWebPage(kPublisherExitPage);
-      QuitProgram();
-      break;
-    case 242:
-      text = Msg(3439);
-      break;
-    case 243:
-      text = Msg(3687);
-      break;
-    case 5300:
-      text = Msg(3534);
-      break;
-    case 5301:
-      text = Msg(3539);
-      break;
-    default:
-      break;
+        break;
+      default:
+        break;  // no text
+    }
   }
   if (!text.empty()) Box(WithCode(text, code));
   if (code == 5 || code == 99) QuitProgram();
@@ -544,8 +492,7 @@ void CLoginMode::OnCharServerRefused(int code) {
       nextSubState = kLoginStateServerChoice;
       return;
     case 241:
-      if (Box(kCharNameChange, ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes)
-        OpenWebPage(kPublisherExitPage);
+      if (Box(kCharNameChange, kBoxKindYesNo) == kIdYes) OpenWebPage(kPublisherExitPage);
       QuitProgram();
       break;
     default:
@@ -557,107 +504,9 @@ void CLoginMode::OnCharServerRefused(int code) {
 
 void CLoginMode::OnDisconnectNotice(int code) {
   Disconnect();
-  int message;
-  switch (code) {
-    case 0:
-      message = 3;
-      break;
-    case 1:
-      message = 4;
-      break;
-    case 2:
-      message = 5;
-      break;
-    case 3:
-      message = 241;
-      break;
-    case 4:
-      message = 264;
-      break;
-    case 5:
-      message = 305;
-      break;
-    case 6:
-      message = 438;
-      break;
-    case 7:
-      message = 439;
-      break;
-    case 8:
-      message = 440;
-      break;
-    case 9:
-      message = 529;
-      break;
-    case 10:
-      message = 530;
-      break;
-    case 11:
-      message = 575;
-      break;
-    case 12:
-      message = 576;
-      break;
-    case 13:
-      message = 577;
-      break;
-    case 14:
-      message = 578;
-      break;
-    case 16:
-      message = 606;
-      break;
-    case 17:
-      message = 607;
-      break;
-    case 18:
-      message = 678;
-      break;
-    case 100:
-      message = 1123;
-      break;
-    case 101:
-      message = 1178;
-      break;
-    case 102:
-      message = 1179;
-      break;
-    case 103:
-      message = 1309;
-      break;
-    case 104:
-      message = 1310;
-      break;
-    case 105:
-      message = 1311;
-      break;
-    case 107:
-      message = -1;
-      break;
-    case 108:
-      message = 1582;
-      break;
-    case 109:
-      message = 1583;
-      break;
-    case 110:
-      message = 1589;
-      break;
-    case 113:
-      message = 2021;
-      break;
-    case 114:
-      message = 2344;
-      break;
-    case 116:
-      message = 3635;
-      break;
-    default:
-      message = 3;
-      break;
-  }
+  const int message = MessageOf(kDisconnectMessages, code, 3);
   if (code == 6) {
-    if (Box(Msg(message), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+    if (Box(Msg(message), kBoxKindYesNo) == kIdYes) {
       QuitProgram();
       std::string page;
       switch (ServiceType) {
@@ -705,7 +554,7 @@ void CLoginMode::OnPlayTime(std::int32_t first, std::int32_t second) {
 }
 
 void CLoginMode::OnClientTypeQuestion() {
-  if (Box(Msg(691), ILoginWindowLink::kBoxKindYesNo) == ILoginWindowLink::kBoxYes) {
+  if (Box(Msg(691), kBoxKindYesNo) == kIdYes) {
     RequestBytes bytes = BuildClientTypeAnswer();
     Send(bytes);
     return;
@@ -724,7 +573,7 @@ void CLoginMode::OnSalt(const std::uint8_t* p, int length) {
     // The digest request has gone: the password has served.
     WipePasswords();
   }
-  LoginWindowLink().SetWaitMessage(Msg(122));
+  WindowMgrLink().SetWaitMessage(Msg(122));
 }
 
 void CLoginMode::OnServerText(const std::uint8_t* p, int length) {
@@ -757,13 +606,15 @@ void CLoginMode::OnBillingNotice(int code) {
 }
 
 void CLoginMode::OnPageRequests(std::int32_t count) {
-  // More requests than 68 records can fill pages would only be answered with pages that do not fit.
-  if (count > kMaxPageRequests) {
-    Trace("character pages: " + std::to_string(count) + " asked for, " + std::to_string(kMaxPageRequests) +
+  // The count is unsigned on the wire (0xFFFFFFFF asks for the most, not for -1 pages). More requests
+  // than 68 records can fill pages would only be answered with pages that do not fit.
+  std::uint32_t pages = static_cast<std::uint32_t>(count);
+  if (pages > static_cast<std::uint32_t>(kMaxPageRequests)) {
+    Trace("character pages: " + std::to_string(pages) + " asked for, " + std::to_string(kMaxPageRequests) +
           " requested");
-    count = kMaxPageRequests;
+    pages = kMaxPageRequests;
   }
-  for (std::int32_t i = 0; i < count; ++i) {
+  for (std::uint32_t i = 0; i < pages; ++i) {
     RequestBytes bytes = BuildNextPageRequest();
     Send(bytes);
   }
@@ -781,33 +632,7 @@ void CLoginMode::OnConnectRefused(int code) {
 
 void CLoginMode::OnNoticeRefusal(int code) {
   Disconnect();
-  int message;
-  switch (code) {
-    case 1:
-      message = 3196;
-      break;
-    case 2:
-      message = 3197;
-      break;
-    case 3:
-      message = 3198;
-      break;
-    case 4:
-      message = 3199;
-      break;
-    case 5:
-      message = 3200;
-      break;
-    case 6:
-      message = 3201;
-      break;
-    case 7:
-      message = 3214;
-      break;
-    default:
-      message = 3202;
-      break;
-  }
+  const int message = MessageOf(kNoticeRefusalMessages, code, 3202);
   Box(WithCode(Msg(message), code));
   BackToLogin();
 }

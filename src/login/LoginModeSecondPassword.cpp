@@ -4,8 +4,8 @@
 
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
-#include "login/LoginWindowLink.h"
 #include "net/PacketBytes.h"
 #include "state/ClientState.h"
 
@@ -18,7 +18,7 @@ std::string Msg(int n) {
 }
 
 void Close(int windowId) {
-  LoginWindowLink().DeleteWindow(windowId);
+  WindowMgrLink().DeleteWindow(windowId);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void CLoginMode::OnPinLogin(const std::uint8_t* p) {
   const int kind = GetU16(p, 10);
   switch (kind) {
     case 0:
-      Close(ILoginWindowLink::kPinInputWnd);
+      Close(kSecondPasswordInputWnd);
       state.m_secondPasswordState = 0;
       nextSubState = kLoginStateCharSelect;
       break;
@@ -49,7 +49,7 @@ void CLoginMode::OnPinLogin(const std::uint8_t* p) {
       break;
     case 5:
     case 6:
-      Close(ILoginWindowLink::kPinInputWnd);
+      Close(kSecondPasswordInputWnd);
       nextSubState = kLoginStateCharSelect;
       Box(Msg(kind == 5 ? 1896 : 1897));
       break;
@@ -58,7 +58,7 @@ void CLoginMode::OnPinLogin(const std::uint8_t* p) {
       nextSubState = kLoginStateCharSelect;
       break;
     case 8: {
-      Close(ILoginWindowLink::kPinInputWnd);
+      Close(kSecondPasswordInputWnd);
       ++pinFailures;
       nextSubState = kLoginStateCharSelect;
       const int triesLeft = kPinTries - pinFailures;
@@ -83,14 +83,14 @@ void CLoginMode::OnPinLogin(const std::uint8_t* p) {
 void CLoginMode::OnPinMade(int result) {
   static const int kMessages[] = {1889, 1898, 1896, 1897, 1893};
   if (result < 0 || result > 4) return;
-  Close(ILoginWindowLink::kPinEditWnd);
+  Close(kSecondPasswordEditWnd);
   Box(Msg(kMessages[result]));
   if (result != 0) nextSubState = kLoginStateCharSelect;
 }
 
 void CLoginMode::OnPinDeleted(int result) {
   if (result != 0 && result != 1) return;
-  Close(ILoginWindowLink::kPinEditWnd);
+  Close(kSecondPasswordEditWnd);
   Box(Msg(result == 0 ? 1890 : 1894));
   if (result == 1) nextSubState = kLoginStateCharSelect;
 }
@@ -98,19 +98,19 @@ void CLoginMode::OnPinDeleted(int result) {
 void CLoginMode::OnPinEdited(int result) {
   static const int kMessages[] = {1891, 1895, 1896, 1897};
   if (result < 0 || result > 3) return;
-  Close(ILoginWindowLink::kPinInputWnd);
+  Close(kSecondPasswordInputWnd);
   Box(Msg(kMessages[result]));
   if (result != 0) nextSubState = kLoginStateCharSelect;
 }
 
 void CLoginMode::OnPinEnabled(int result) {
   if (result == 0) {
-    Close(ILoginWindowLink::kPinInputWnd);
+    Close(kSecondPasswordInputWnd);
     Box(Msg(1901));
-    LoginWindowLink().SendToWindow(ILoginWindowLink::kSelectCharWnd, ILoginWindowLink::kMsgPinAccepted);
+    WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
     g_clientState.m_secondPasswordState = 1;
   } else if (result == 1) {
-    Close(ILoginWindowLink::kPinInputWnd);
+    Close(kSecondPasswordInputWnd);
     Box(Msg(1902));
     nextSubState = kLoginStateCharSelect;
   }
@@ -118,11 +118,11 @@ void CLoginMode::OnPinEnabled(int result) {
 
 void CLoginMode::OnPinDisabled(int result) {
   if (result == 0) {
-    Close(ILoginWindowLink::kPinInputWnd);
+    Close(kSecondPasswordInputWnd);
     Box(Msg(1903));
-    LoginWindowLink().SendToWindow(ILoginWindowLink::kSelectCharWnd, ILoginWindowLink::kMsgPinAccepted);
+    WindowMgrLink().SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
   } else if (result == 1) {
-    Close(ILoginWindowLink::kPinInputWnd);
+    Close(kSecondPasswordInputWnd);
     Box(Msg(1904));
     nextSubState = kLoginStateCharSelect;
   }
@@ -130,38 +130,38 @@ void CLoginMode::OnPinDisabled(int result) {
 
 void CLoginMode::OnAccountPin(int code, std::int32_t seed) {
   CClientState& state = g_clientState;
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   state.m_accountPinSeed = seed;
   switch (code) {
     case 0:
       state.m_accountPinMode = 2;
       state.m_pinNewMode = 1;
-      windows.MakeWindow(ILoginWindowLink::kAccountPinWnd);
+      windows.MakeWindow(kStorePasswordInputWnd);
       break;
     case 1:
       state.m_pinNewMode = 0;
       state.m_accountPinMode = 3;
       state.m_accountPinPending = state.m_accountPinPending ? 3 : 0;
-      windows.MakeWindow(ILoginWindowLink::kAccountPinWnd);
+      windows.MakeWindow(kStorePasswordInputWnd);
       break;
     case 2:
     case 3:
       if (code == 2) {
-        Close(ILoginWindowLink::kAccountPinWnd);
+        Close(kStorePasswordInputWnd);
         Box(Msg(1015));
       } else {
         Box(Msg(1010));
       }
       state.m_pinNewMode = 0;
       state.m_accountPinMode = 3;
-      windows.MakeWindow(ILoginWindowLink::kAccountPinWnd);
+      windows.MakeWindow(kStorePasswordInputWnd);
       break;
     case 4:
       Box(Msg(7));
-      windows.MakeWindow(ILoginWindowLink::kAccountPinWnd);
+      windows.MakeWindow(kStorePasswordInputWnd);
       break;
     case 5:
-      Box(Msg(1009), ILoginWindowLink::kBoxKindYesNo);
+      Box(Msg(1009), kBoxKindYesNo);
       if (state.m_accountPinPending) SendMsg(kLoginMsgLoginTimeOut);
       break;
     default:
@@ -171,24 +171,23 @@ void CLoginMode::OnAccountPin(int code, std::int32_t seed) {
 
 void CLoginMode::OpenSecondPasswordWindow() {
   CClientState& state = g_clientState;
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   switch (state.m_secondPasswordState) {
     case 2:
     case 3:
       state.m_pinNewMode = 0;
-      windows.MakeWindow(ILoginWindowLink::kPinInputWnd);
-      if (state.m_secondPasswordState == 3)
-        windows.SendToWindow(ILoginWindowLink::kPinInputWnd, ILoginWindowLink::kMsgPressButton, 277);
+      windows.MakeWindow(kSecondPasswordInputWnd);
+      if (state.m_secondPasswordState == 3) windows.SendToWindow(kSecondPasswordInputWnd, kWndMsgNotice, 277);
       break;
     case 4:
       state.m_pinNewMode = 1;
-      windows.MakeWindow(ILoginWindowLink::kPinEditWnd);
-      windows.SendToWindow(ILoginWindowLink::kPinEditWnd, ILoginWindowLink::kMsgPressButton, 277);
-      windows.SendToWindow(ILoginWindowLink::kPinEditWnd, ILoginWindowLink::kMsgPressButton, 169);
+      windows.MakeWindow(kSecondPasswordEditWnd);
+      windows.SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, 277);
+      windows.SendToWindow(kSecondPasswordEditWnd, kWndMsgNotice, 169);
       break;
     case 5:
       state.m_pinNewMode = 1;
-      windows.MakeWindow(ILoginWindowLink::kPinEditWnd);
+      windows.MakeWindow(kSecondPasswordEditWnd);
       break;
     default:
       break;

@@ -7,10 +7,12 @@
 
 #include "core/ClientInfo.h"
 #include "core/MsgStringTable.h"
+#include "core/UiLink.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
-#include "login/LoginWindowLink.h"
 #include "res/XmlReader.h"
 #include "state/ClientState.h"
+#include "ui/UiControlSupport.h"
 
 namespace {
 
@@ -69,12 +71,12 @@ bool CLoginMode::BuildSubConnectionList(int connectionIndex) {
 }
 
 void CLoginMode::FillConnectionListWindow(int answer, const std::vector<AccountListEntry>& entries) {
-  ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
+  IWindowMgrLink& windows = WindowMgrLink();
+  const int id = kSelectServerWnd;
+  windows.SendToWindow(id, kWndMsgSetAnswer, answer, TextValue("NUMACCOUNT"));
   for (const AccountListEntry& entry : entries) windows.AddListLine(id, entry.display, entry.balloon);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListShown);
+  windows.SendToWindow(id, kWndMsgListFilled);
+  windows.SendToWindow(id, kWndMsgListShown);
 }
 
 std::string CLoginMode::ServerLine(const ServerRecord& record) {
@@ -85,17 +87,19 @@ std::string CLoginMode::ServerLine(const ServerRecord& record) {
   const int users = record.UserCount();
   if ((ServiceType == 3 && users >= 19990) || ((ServiceType == 5 || ServiceType == 7) && users >= 24000))
     line += std::string(" ^ff0000(") + GetMessageText(2928) + ")^000000";
-  if (line.size() > 63) line.resize(63);
+  // Cut to 63 bytes at a whole character (and never inside a colour code): half a double-byte
+  // character would pair with whatever the list puts after it.
+  if (line.size() > 63) line.resize(CutToBytes(line.data(), line.size(), 63));
   return line;
 }
 
 void CLoginMode::FillServerListWindow() {
-  ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
+  IWindowMgrLink& windows = WindowMgrLink();
+  const int id = kSelectServerWnd;
+  windows.SendToWindow(id, kWndMsgSetAnswer, kAnswerServer, TextValue("NUMSERVER"));
   const int count = std::clamp(serverCount, 0, kMaxServers);
   for (int i = 0; i < count; ++i) windows.AddListLine(id, ServerLine(servers[i]), std::string());
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+  windows.SendToWindow(id, kWndMsgListFilled);
 }
 
 void CLoginMode::ChooseConnection(int index) {
@@ -103,9 +107,9 @@ void CLoginMode::ChooseConnection(int index) {
   ReadConnectionList(index);
   if (ServiceType == 19) {
     if (index == 1)
-      LoginWindowLink().SetInterfaceLanguage(true, 1, "uae\\");
+      UiLink().SetInterfaceLanguage(true, 1, "uae\\");
     else
-      LoginWindowLink().SetInterfaceLanguage(false, 9, "english\\");
+      UiLink().SetInterfaceLanguage(false, 9, "english\\");
   }
   nextSubState = (ServiceType == 5 || ServiceType == 7) ? kLoginStateSubConnection : kLoginStateLogin;
 }

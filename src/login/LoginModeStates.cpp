@@ -15,10 +15,10 @@
 #include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "login/LoginMode.h"
 #include "login/LoginNeighbours.h"
 #include "login/LoginRequests.h"
-#include "login/LoginWindowLink.h"
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "net/VelConnection.h"
@@ -33,7 +33,7 @@
 #include "render/Texture.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
 
 namespace {
@@ -185,7 +185,7 @@ int CLoginMode::Run() {
 }
 
 void CLoginMode::Frame() {
-  if (nextSubState != -1 && !LoginWindowLink().IsModalBoxOpen()) {
+  if (nextSubState != -1 && !WindowMgrLink().IsModalBoxOpen()) {
     subState = nextSubState;
     subStateCounter = 0;
     nextSubState = -1;
@@ -225,8 +225,8 @@ void CLoginMode::OnUpdate() {
   }
   if (g_mainWindow.restoreSurfaces) {
     g_displayDevice.RestoreAllSurfaces();
-    LoginWindowLink().RefreshAllWindows();
-    LoginWindowLink().SetWallpaper(wallpaperName);
+    WindowMgrLink().RefreshAllWindows();
+    WindowMgrLink().SetWallpaper(wallpaperName);
     g_mainWindow.restoreSurfaces = false;
   }
   GetElapsedFrameTicks();
@@ -234,7 +234,8 @@ void CLoginMode::OnUpdate() {
   if (!g_renderer || !ShouldRenderFrame() || (!g_mainWindow.appActive && IsFullScreenDisplay())) return;
   CreatePendingTextures();
   ProcessBgmFades();
-  plat::Device3DPort().Clear(0xFF000000u);
+  // Black behind the windows; a frame that is as the last one is not drawn again (nor cleared).
+  g_renderer->ClearBeforeDraw(0xFF000000u);
   // The program's --test-scene draws its primitives behind the windows.
   if (TestSceneRequested) FileTestScene(*g_renderer, framesPresented);
   if (windows) {
@@ -248,22 +249,26 @@ void CLoginMode::OnUpdate() {
   DrawCursor();
   FadeIn();
   g_renderer->DrawScene();
+  if (FrameStatsRequested) g_presenter.DrawFrameStats();
   if (g_presenter.Present(true) == kDisplayOk) ++framesPresented;
   TakeScreenshot();
 }
 
 void CLoginMode::CheckTimeOuts() {
-  const std::uint32_t elapsed = plat::TimeGetTime() - stateEnteredAt;
+  // A signed difference of the clock: a stamp ahead of it (the play-time notice gives 90 s more) is not
+  // yet due, rather than wrapping to a wait of 49 days that is long over.
+  const std::int32_t elapsed = static_cast<std::int32_t>(plat::TimeGetTime() - stateEnteredAt);
   switch (subState) {
     case kLoginStateAccountServer: {
       if (g_clientState.m_accountPinPending) return;
       const bool longWait = ServiceType == 5 || ServiceType == 7;
-      if (longWait && elapsed > kAccountTimeOut && nextSubState == -1) {
-        ILoginWindowLink& windows = LoginWindowLink();
-        if (!windows.IsWindowOpen(ILoginWindowLink::kWaitWnd)) windows.MakeWindow(ILoginWindowLink::kWaitWnd);
-        windows.SendToWindow(ILoginWindowLink::kWaitWnd, ILoginWindowLink::kMsgShowExtraButton);
+      if (longWait && elapsed > static_cast<std::int32_t>(kAccountTimeOut) && nextSubState == -1) {
+        IWindowMgrLink& windows = WindowMgrLink();
+        if (!windows.IsWindowOpen(kWaitWnd)) windows.MakeWindow(kWaitWnd);
+        windows.SendToWindow(kWaitWnd, kWndMsgShowExtraButton);
       }
-      if (elapsed > (longWait ? kAccountTimeOutLong : kAccountTimeOut) && nextSubState == -1) {
+      if (elapsed > static_cast<std::int32_t>(longWait ? kAccountTimeOutLong : kAccountTimeOut) &&
+          nextSubState == -1) {
         Trace("login: the account server did not answer in time");
         SendMsg(kLoginMsgLoginTimeOut);
       }
@@ -271,13 +276,14 @@ void CLoginMode::CheckTimeOuts() {
     }
     case kLoginStateCharServer:
     case kLoginStateMapServer: {
-      const std::uint32_t limit = subState == kLoginStateCharServer ? kCharServerTimeOut : kMapServerTimeOut;
+      const auto limit = static_cast<std::int32_t>(subState == kLoginStateCharServer ? kCharServerTimeOut
+                                                                                     : kMapServerTimeOut);
       if (elapsed <= limit || nextSubState != -1) return;
       Trace(std::string("login: the ") + (subState == kLoginStateCharServer ? "character" : "map") +
             " server did not answer in time");
       Disconnect();
       stateEnteredAt = plat::TimeGetTime();
-      if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) return;
+      if (Box(GetMessageText(1)) == kBoxClosed) return;
       stateEnteredAt = plat::TimeGetTime();
       BackToLogin();
       return;
@@ -291,18 +297,17 @@ void CLoginMode::CheckTimeOuts() {
 
 void CLoginMode::ShowWallpaper(const std::string& name) {
   wallpaperName = name;
-  LoginWindowLink().SetWallpaper(name);
+  WindowMgrLink().SetWallpaper(name);
 }
 
 void CLoginMode::OpenWaitWindow(int message) {
-  if (LoginWindowLink().MakeWindow(ILoginWindowLink::kWaitWnd))
-    LoginWindowLink().SetWaitMessage(GetMessageText(message));
+  if (WindowMgrLink().MakeWindow(kWaitWnd)) WindowMgrLink().SetWaitMessage(GetMessageText(message));
 }
 
 void CLoginMode::ConnectFailed() {
   Trace("login: cannot connect");
   Disconnect();
-  if (Box(GetMessageText(1)) == ILoginWindowLink::kBoxClosed) return;
+  if (Box(GetMessageText(1)) == kBoxClosed) return;
   BackToLogin();
 }
 
@@ -320,30 +325,24 @@ void CLoginMode::EnterSubState(int state) {
 
   Trace(std::string("login sub-state ") + std::to_string(state) + " " + SubStateName(state));
   stateEnteredAt = plat::TimeGetTime();
-  LoginWindowLink().DestroyAllWindows();
+  WindowMgrLink().DestroyAllWindows();
   status = 1;
-  ILoginWindowLink& windows = LoginWindowLink();
+  IWindowMgrLink& windows = WindowMgrLink();
   switch (state) {
     case kLoginStateNotice:
       ShowWallpaper(ServiceType == 0 ? kNoticePicture0 : kNoticePicture);
-      windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
-      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
-                           kLoginMsgNoticeClosed, TextValue(""));
+      windows.MakeWindow(kNoticeConfirmWnd);
+      windows.SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
       return;
     case kLoginStateAgreement: {
-      LoginWindowLink().SetWallpaper(wallpaperName);
+      WindowMgrLink().SetWallpaper(wallpaperName);
       wallpaperName = DefaultLoginPicture();
-      windows.MakeWindow(ILoginWindowLink::kAgreementWnd);
-      windows.MoveWindow(ILoginWindowLink::kAgreementWnd, (ScreenWidth() - 640) / 2 + 120,
-                         (ScreenHeight() - 480) / 2 + 90);
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 186,
-                           TextValue("btn_disagree"));
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetButton, 203,
-                           TextValue("btn_agree"));
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetDialogText,
-                           TextValue(""), ServiceType == 6 ? 53 : 58);
-      windows.SendToWindow(ILoginWindowLink::kAgreementWnd, ILoginWindowLink::kMsgSetAnswer,
-                           kLoginMsgNoticeClosed, TextValue(""));
+      windows.MakeWindow(kSayDialogWnd);
+      windows.MoveWindow(kSayDialogWnd, (ScreenWidth() - 640) / 2 + 120, (ScreenHeight() - 480) / 2 + 90);
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, 186, TextValue("btn_disagree"));
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetButton, 203, TextValue("btn_agree"));
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, TextValue(""), ServiceType == 6 ? 53 : 58);
+      windows.SendToWindow(kSayDialogWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
       return;
     }
     case kLoginStateConnections:
@@ -359,19 +358,18 @@ void CLoginMode::EnterSubState(int state) {
       EnterCharServer();
       return;
     case kLoginStateServerChoice:
-      ReplayRecorder().SetState(ReplayState::kIdle);
+      ReplayLink().SetState(ReplayState::kIdle);
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
+      windows.MakeWindow(kSelectServerWnd);
       FillServerListWindow();
-      if (serverCount == 0)
-        windows.SendToWindow(ILoginWindowLink::kSelectServerWnd, ILoginWindowLink::kMsgListShown);
+      if (serverCount == 0) windows.SendToWindow(kSelectServerWnd, kWndMsgListShown);
       return;
     case kLoginStateCharSelect:
       EnterCharSelect();
       return;
     case kLoginStateMakeChar:
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kMakeCharWnd);
+      windows.MakeWindow(kMakeCharWnd);
       return;
     case kLoginStateSendSelect:
       ShowWallpaper(DefaultLoginPicture());
@@ -397,11 +395,11 @@ void CLoginMode::EnterSubState(int state) {
         return;
       }
       ShowWallpaper(DefaultLoginPicture());
-      windows.MakeWindow(ILoginWindowLink::kSelectServerWnd);
+      windows.MakeWindow(kSelectServerWnd);
       FillConnectionListWindow(kLoginMsgChooseSubConnection, subAccountList);
       return;
     case kLoginStateReplayOpen:
-      if (LoginNeighbours().OpenReplay(32) == 1) {
+      if (ReplayLink().Open(kReplayOpenPlayback) == kReplayOpenOk) {
         nextSubState = kLoginStateReplayStart;
       } else {
         Box(GetMessageText(3150));
@@ -410,9 +408,9 @@ void CLoginMode::EnterSubState(int state) {
       return;
     case kLoginStateReplayServers: {
       ServerRecord* records = servers;
-      const int count = LoginNeighbours().GetReplayServers(records, kMaxServers);
+      const int count = ReplayLink().GetReplayServers(records, kMaxServers);
       serverCount = count > kMaxServers || count < 0 ? 0 : count;
-      if (count > kMaxServers) LoginNeighbours().SetReplayServers(servers, 0);
+      if (count > kMaxServers) ReplayLink().SetReplayServers(servers, 0);
       SendMsg(kLoginMsgReplayChoose);
       EnterReplayChoice();
       return;
@@ -428,11 +426,10 @@ void CLoginMode::EnterSubState(int state) {
         SetTextDrawFlags(0, 0);
       else
         SetTextDrawFlags(ClientInfo().balloonExtraLine, ClientInfo().balloonBold);
-      LoginNeighbours().BindReplayStream();
+      ReplayLink().BindStream();
       ShowWallpaper(kNoticePicture0);
-      windows.MakeWindow(ILoginWindowLink::kNoticeWnd);
-      windows.SendToWindow(ILoginWindowLink::kNoticeWnd, ILoginWindowLink::kMsgSetAnswer,
-                           kLoginMsgReplayChoose, TextValue(""));
+      windows.MakeWindow(kNoticeConfirmWnd);
+      windows.SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgReplayChoose, TextValue(""));
       return;
     case kLoginStateMapStates:
       EnterMapStates();
@@ -451,7 +448,7 @@ void CLoginMode::EnterConnectionList() {
     return;
   }
   ShowWallpaper(DefaultLoginPicture());
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kSelectServerWnd);
+  WindowMgrLink().MakeWindow(kSelectServerWnd);
   FillConnectionListWindow(kLoginMsgChooseConnection, accountList);
 }
 
@@ -466,9 +463,8 @@ void CLoginMode::EnterLogin() {
     }
     return;
   }
-  LoginWindowLink().MakeWindow(ILoginWindowLink::kLoginWnd);
-  if (!ClientInfo().hideAccountList)
-    LoginWindowLink().SendToWindow(ILoginWindowLink::kLoginWnd, ILoginWindowLink::kMsgShowExtraButton);
+  WindowMgrLink().MakeWindow(kLoginWnd);
+  if (!ClientInfo().hideAccountList) WindowMgrLink().SendToWindow(kLoginWnd, kWndMsgShowExtraButton);
 }
 
 void CLoginMode::EnterAccountServer() {
@@ -504,9 +500,9 @@ void CLoginMode::EnterCharSelect() {
   g_clientState.ResetCharacterValues();
   LoginNeighbours().ResetMailbox();
   ShowWallpaper(DefaultLoginPicture());
-  ILoginWindowLink& windows = LoginWindowLink();
-  windows.MakeWindow(ILoginWindowLink::kSelectCharWnd);
-  windows.DeleteWindow(ILoginWindowLink::kReplayRecControlWnd);
+  IWindowMgrLink& windows = WindowMgrLink();
+  windows.MakeWindow(kSelectCharWnd);
+  windows.DeleteWindow(kReplayRECControlWnd);
   keepAliveDue = plat::TimeGetTime() + kKeepAliveInterval;
   OpenSecondPasswordWindow();
 }
@@ -525,10 +521,10 @@ void CLoginMode::EnterMapServer() {
 }
 
 void CLoginMode::EnterMapStates() {
-  ILoginWindowLink& windows = LoginWindowLink();
-  const int id = ILoginWindowLink::kSelectServerWnd;
+  IWindowMgrLink& windows = WindowMgrLink();
+  const int id = kSelectServerWnd;
   windows.MakeWindow(id);
-  windows.SendToWindow(id, ILoginWindowLink::kMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
+  windows.SendToWindow(id, kWndMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
   for (const MapStateEntry& entry : mapStates) {
     std::string name = entry.mapName.substr(0, 16);
     const std::size_t dot = name.rfind('.');
@@ -536,24 +532,28 @@ void CLoginMode::EnterMapStates() {
     name = name.substr(0, 16);
     windows.AddListLine(id, g_clientState.GetMapDisplayName(name.c_str()), std::string());
   }
-  windows.SendToWindow(id, ILoginWindowLink::kMsgListFilled);
+  windows.SendToWindow(id, kWndMsgListFilled);
 }
 
 void CLoginMode::EnterReplayChoice() {
   wallpaperName = DefaultLoginPicture();
-  LoginWindowLink().SetWallpaper(wallpaperName);
-  ILoginWindowLink& windows = LoginWindowLink();
-  windows.MakeWindow(ILoginWindowLink::kReplayFileWnd);
-  for (const std::string& file : LoginNeighbours().ListReplayFiles())
-    windows.AddListLine(ILoginWindowLink::kReplayFileWnd, file, std::string());
-  windows.SendToWindow(ILoginWindowLink::kReplayFileWnd, ILoginWindowLink::kMsgListFilled);
-  LoginNeighbours().SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
+  WindowMgrLink().SetWallpaper(wallpaperName);
+  IWindowMgrLink& windows = WindowMgrLink();
+  windows.MakeWindow(kSelectReplayDataWnd);
+  // The manager's file list, scanned again.
+  IReplayLink& replay = ReplayLink();
+  replay.ScanReplayFolder();
+  for (int i = 0; i < replay.GetFileCount(); ++i)
+    if (const char* file = replay.GetFileName(i))
+      windows.AddListLine(kSelectReplayDataWnd, file, std::string());
+  windows.SendToWindow(kSelectReplayDataWnd, kWndMsgListFilled);
+  replay.SetReplayServers(servers, serverCount > kMaxServers ? 0 : serverCount);
 }
 
 void CLoginMode::EnterReplayStart() {
-  ReplayRecorder().SetState(ReplayState::kPlayStopped);
-  std::uint8_t block[ILoginNeighbours::kRecordedCharacterSize] = {};
-  if (!LoginNeighbours().ReadRecordedCharacter(block)) {
+  ReplayLink().SetState(ReplayState::kPlayStopped);
+  std::uint8_t block[IReplayLink::kRecordedCharacterSize] = {};
+  if (!ReplayLink().ReadRecordedCharacter(block)) {
     Box(GetMessageText(3150));
     nextSubState = kLoginStateReplayServers;
     return;

@@ -16,12 +16,12 @@ int TableIndex(int degrees, bool& negative) {
 
 }  // namespace
 
-float (&RadTable)[kAngleTableSize] = g_tables[0];
-float (&NegRadTable)[kAngleTableSize] = g_tables[1];
-float (&SinTable)[kAngleTableSize] = g_tables[2];
-float (&NegSinTable)[kAngleTableSize] = g_tables[3];
-float (&CosTable)[kAngleTableSize] = g_tables[4];
-float (&NegCosTable)[kAngleTableSize] = g_tables[5];
+const float (&RadTable)[kAngleTableSize] = g_tables[0];
+const float (&NegRadTable)[kAngleTableSize] = g_tables[1];
+const float (&SinTable)[kAngleTableSize] = g_tables[2];
+const float (&NegSinTable)[kAngleTableSize] = g_tables[3];
+const float (&CosTable)[kAngleTableSize] = g_tables[4];
+const float (&NegCosTable)[kAngleTableSize] = g_tables[5];
 
 void BuildTrigTables() {
   for (int i = 0; i < kAngleTableSize; ++i) {
@@ -29,12 +29,12 @@ void BuildTrigTables() {
     const float r = ratio * kTablePi;
     const float s = FloatSin(r);
     const float c = FloatCos(r);
-    RadTable[i] = r;
-    NegRadTable[i] = -r;
-    SinTable[i] = s;
-    NegSinTable[i] = -s;
-    CosTable[i] = c;
-    NegCosTable[i] = -c;
+    g_tables[0][i] = r;
+    g_tables[1][i] = -r;
+    g_tables[2][i] = s;
+    g_tables[3][i] = -s;
+    g_tables[4][i] = c;
+    g_tables[5][i] = -c;
   }
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 // Whole-degree angle tables, built once at start-up so that whole-degree trigonometry costs a table
-// read. The six tables of 361 entries (degrees 0 to 360) lie back to back in this order: radians,
-// negated radians, sine, negated sine, cosine, negated cosine. Direct readers index SinTable and
-// CosTable with an angle already known to lie in 0..360.
+// read; read-only for everything but BuildTrigTables. The six tables of 361 entries (degrees 0 to 360) lie
+// back to back in this order: radians, negated radians, sine, negated sine, cosine, negated cosine. Direct
+// readers index SinTable and CosTable with an angle already known to lie in 0..360.
 
 constexpr int kAngleTableSize = 361;
 // The value of pi the tables are built with: the float nearest 3.141592.
 constexpr float kTablePi = 3.141592f;
 
-extern float (&RadTable)[kAngleTableSize];
-extern float (&NegRadTable)[kAngleTableSize];
-extern float (&SinTable)[kAngleTableSize];
-extern float (&NegSinTable)[kAngleTableSize];
-extern float (&CosTable)[kAngleTableSize];
-extern float (&NegCosTable)[kAngleTableSize];
+extern const float (&RadTable)[kAngleTableSize];
+extern const float (&NegRadTable)[kAngleTableSize];
+extern const float (&SinTable)[kAngleTableSize];
+extern const float (&NegSinTable)[kAngleTableSize];
+extern const float (&CosTable)[kAngleTableSize];
+extern const float (&NegCosTable)[kAngleTableSize];
 
 // Fills the six tables; call once before any other thread reads them.
 void BuildTrigTables();

@@ -1,7 +1,5 @@
 #include "net/VelConnection.h"
 
-bool RawAccountIdWait = false;
-
 CVelConnection* CVelConnection::GetInstance() {
   static CVelConnection instance;
   return &instance;

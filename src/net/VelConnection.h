@@ -2,6 +2,7 @@
 // The connection singleton through which every request of the program is sent. Sending can be
 // switched off (replay playback): packets are then dropped and the caller's buffer stays untouched.
 #include "net/Connection.h"
+#include "net/NetGlobals.h"
 
 class CVelConnection : public CConnection {
  public:
@@ -17,7 +18,4 @@ class CVelConnection : public CConnection {
   bool sendDisabled_ = false;
 };
 
-// Set while the character server's account id is awaited: right after the connect that server sends
-// the 4 bytes of the account id without any packet header. While it is set the packet loops of both
-// modes read those 4 raw bytes instead of framing packets; going back to the login window clears it.
-extern bool RawAccountIdWait;
+// RawAccountIdWait, set while the character server's account id is awaited: NetGlobals.h.

@@ -6,16 +6,6 @@
 #include "render/SceneRenderer.h"
 #include "res/ErrorSink.h"
 
-float TexelOffsetU = 0.5f;
-float TexelOffsetV = 0.5f;
-unsigned char LightmapStageSupported = 1;
-std::uint32_t TextureMipmapFlags = 0;
-std::uint32_t TextureMipmapCaps = 0;
-std::uint32_t PaletteTransparentValue = 0x0421;
-int TrilinearFilterOption = 0;
-bool ClipRectSwitch = false;
-int ClipRect[4] = {0, 0, 0, 0};
-
 CSceneRenderer* CDisplayDevice::CreateRenderer() {
   int pixelKind;
   if (redMask == 0xF800) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/api/Device3D.h"
+#include "render/RenderGlobals.h"
 
 class CSceneRenderer;
 
@@ -111,18 +112,8 @@ int ScreenHeight();
 bool IsFullScreenDisplay();
 void DestroyRenderer(CSceneRenderer* renderer);
 
-// Capability globals and services.
-extern float TexelOffsetU;
-extern float TexelOffsetV;
-extern unsigned char LightmapStageSupported;
-extern std::uint32_t TextureMipmapFlags;
-extern std::uint32_t TextureMipmapCaps;
-extern std::uint32_t PaletteTransparentValue;
-extern int TrilinearFilterOption;  // the registry option "TRILINEARFILTER", read at start-up
-// The configured clip rectangle in screen pixels (left, top, right, bottom) and its switch (off at
-// start): while on, clipped models keep only the faces that lie strictly inside it.
-extern bool ClipRectSwitch;
-extern int ClipRect[4];
+// Capability services. The capability values and the clip rectangle are globals of the layer:
+// RenderGlobals.h.
 
 // Palette entries (r, g, b, unused) to 32-bit slots of opaque 1-5-5-5 pixels; the magenta key becomes
 // PaletteTransparentValue.

@@ -1,5 +1,6 @@
 #include "render/Presentation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -8,17 +9,14 @@
 #include "platform/api/Device3D.h"
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
+#include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "render/SpriteCache.h"
 #include "render/Texture.h"
 #include "res/BitmapRes.h"
 
 CFramePresenter g_presenter;
-bool FrameStatsRequested = false;
-bool DumpScreenshotsRequested = false;
 AgeNotice g_ageNotice;
-int TeamScores[2] = {-1, -1};
-bool MapShowsTeamScores = false;
 
 namespace {
 
@@ -87,9 +85,17 @@ std::int32_t CFramePresenter::Present(bool wait) {
     bitsPerPixel = static_cast<int>(plat::MasksOf(port.PrimaryFormat()).bits);
     backBufferPitch = port.Mode().width * plat::BytesPerPixel(port.PrimaryFormat());
   }
+  // A frame the renderer found unchanged is on the screen already: it only takes its time.
+  if (g_renderer && g_renderer->FrameUnchanged()) {
+    port.PaceFrame();
+    return kDisplayOk;
+  }
   if (!g_displayDevice.Port()) return port.Present() ? kDisplayOk : kDisplayGenericFailure;
   const std::int32_t result = g_displayDevice.Present(wait);
-  if (result < 0) g_displayDevice.RestoreRenderTarget();
+  if (result < 0) {
+    g_displayDevice.RestoreRenderTarget();
+    if (g_renderer) g_renderer->RedrawNextFrame();
+  }
   return result;
 }
 
@@ -135,7 +141,9 @@ void CFramePresenter::DrawFrameStats() {
   DrawTextOnBackBuffer(0, 16, line, 0x000000);
   const plat::DeviceMode& mode = Port().Mode();
   std::snprintf(line, sizeof line, "%.01f fps", static_cast<double>(fps));
-  DrawTextOnBackBuffer(mode.width - 40, mode.height - 14, line, 0x00FFFF);
+  // In the bottom-right corner, moved left as far as a wide figure needs to stay inside the screen.
+  const int width = MeasureTextOnBackBuffer(line, static_cast<int>(std::strlen(line)), 0, 12, false).cx;
+  DrawTextOnBackBuffer(std::min(mode.width - 40, mode.width - width - 2), mode.height - 14, line, 0x00FFFF);
 }
 
 void CFramePresenter::SaveRenderTarget() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "render/RenderGlobals.h"
+
 class CBitmapRes;
 class CSurface;
 
@@ -41,11 +43,8 @@ class CFramePresenter {
 };
 
 extern CFramePresenter g_presenter;
-// Set by `velmoria --frame-stats`: the modes draw the frame statistics on every frame before presenting.
-extern bool FrameStatsRequested;
-// Set by `velmoria --dump-screenshots`: beside every screenshot the back buffer it was made from is
-// written as a PPM file of the same name (".ppm"), for the end-to-end check of the screenshot path.
-extern bool DumpScreenshotsRequested;
+// FrameStatsRequested and DumpScreenshotsRequested (`velmoria --frame-stats`, `--dump-screenshots`):
+// RenderGlobals.h.
 
 // A surface's pixels as a JPEG file.
 bool SaveSurfaceAsJpeg(const CSurface& surface, const std::string& path);
@@ -72,11 +71,7 @@ struct AgeNotice {
 };
 extern AgeNotice g_ageNotice;
 
-// The two team scores (-1: none), written by the packet handlers and reset at map load.
-extern int TeamScores[2];
-// Whether the current map shows the team scores (its flag 19), set by the world at map load; false
-// while no map is loaded.
-extern bool MapShowsTeamScores;
+// TeamScores and MapShowsTeamScores: RenderGlobals.h.
 // Where the score digits go: for each team the units digit's x and, when the score has two digits, the
 // tens digit's x (else -1), and the digits. Scores of 100 and more show their last two digits.
 struct ScoreDigits {

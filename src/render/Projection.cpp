@@ -14,16 +14,6 @@
 
 using namespace plat;
 
-float FogStartFraction = 0.0f;
-float FogEndFraction = 1.0f;
-std::uint32_t FogColor = 0;
-float FogDensity = 0.0f;
-std::uint32_t FogMode = kFogLinear;
-std::uint32_t RangeFog = 0;
-float SpriteScreenScale = 0.0f;
-float ViewFactorX = 0.0f;
-float ViewFactorY = 0.0f;
-
 namespace {
 constexpr float kNear = 10.0f;
 constexpr float kRange = 1490.0f;  // far - near

@@ -11,6 +11,7 @@
 #include "math/Vector3.h"
 #include "platform/api/Device3D.h"
 #include "render/FramePool.h"
+#include "render/RenderGlobals.h"
 #include "render/RenderPrimitive.h"
 
 class CTexture;
@@ -51,19 +52,8 @@ enum RenderListId : int {
   kRenderListCount
 };
 
-// Globals of the fog, the sprite scale and the view, and the ground pass switch.
-extern float FogStartFraction;
-extern float FogEndFraction;
-extern std::uint32_t FogColor;
-extern float FogDensity;
-extern std::uint32_t FogMode;
-extern std::uint32_t RangeFog;
-extern float SpriteScreenScale;
-extern float ViewFactorX;
-extern float ViewFactorY;
-extern bool LightmapSwitch;  // on at start; the game mode's chat command toggles it
-// The scene's ambient light colour (red, green, blue), set from each world that loads.
-extern float SceneAmbientColour[3];
+// The fog, the sprite scale and the view, the ground pass switch and the scene's ambient colour are
+// globals of the layer: RenderGlobals.h.
 // Sets the scene's ambient colour from a world file's: while the lightmaps are off it is brightened by
 // half (each channel at most 1).
 void ApplyWorldAmbient(const float worldAmbient[3]);
@@ -125,7 +115,25 @@ class CSceneRenderer {
   void (*destroyReleasedEffects)() = nullptr;
 
   // ---- Flush ----
+  // Draws the queued primitives between the device's begin and end of scene and empties the lists.
+  // A frame that would look as the last one drawn is not drawn again: when only primitives are queued
+  // (no meshes, no lightmaps), they, their order and textures are the same as those of the last frame
+  // drawn, and the device's content (ContentVersion) has not changed since, the lists are emptied
+  // without drawing and FrameUnchanged is set (the presenter then only paces the frame). True when the
+  // frame is on the back buffer (drawn now or unchanged since it was).
   bool DrawScene();
+  bool FrameUnchanged() const { return frameUnchanged_; }
+  // The next frame is drawn whatever it holds (the window was uncovered, a present failed).
+  void RedrawNextFrame() { lastDigest_ = 0; }
+  // Before the next frame is drawn, the back buffer and the depth buffer are cleared to the colour (an
+  // unchanged frame is not cleared: the picture stays).
+  void ClearBeforeDraw(std::uint32_t argb) {
+    clearBeforeDraw_ = true;
+    clearColour_ = argb;
+  }
+  // What DrawScene compares: a digest of the queued primitives, 0 when it cannot tell (meshes or
+  // lightmaps are queued).
+  std::uint64_t FrameDigest() const;
   void FlushRenderLists();
   void ApplyBlendMode(std::uint32_t mode);
   void ClearBackBuffer(bool clearColour);
@@ -204,6 +212,12 @@ class CSceneRenderer {
 
   plat::IDevice3DPort* device_ = nullptr;
   const CTexture* bound_[2] = {nullptr, nullptr};
+  // The last frame drawn: its digest (0: none, or it could not be told) and the device's content version.
+  std::uint64_t lastDigest_ = 0;
+  std::uint64_t lastContentVersion_ = 0;
+  bool frameUnchanged_ = false;
+  bool clearBeforeDraw_ = false;
+  std::uint32_t clearColour_ = 0;
 
   std::vector<RenderPrimitive*> pointerLists_[kRenderListCount];  // opaque, ground, custom-blend lists
   std::vector<KeyEntry> keyLists_[kRenderListCount];              // the depth-keyed lists

@@ -8,9 +8,6 @@
 
 using namespace plat;
 
-bool LightmapSwitch = true;
-float SceneAmbientColour[3] = {0, 0, 0};
-
 void ApplyWorldAmbient(const float worldAmbient[3]) {
   for (int i = 0; i < 3; ++i) {
     float c = worldAmbient[i];
@@ -18,7 +15,6 @@ void ApplyWorldAmbient(const float worldAmbient[3]) {
     SceneAmbientColour[i] = c;
   }
 }
-extern unsigned char LightmapStageSupported;
 
 namespace {
 std::uint32_t Serial(const CTexture* t) {
@@ -410,14 +406,89 @@ void CSceneRenderer::FlushRenderLists() {
   Tss(0, kTssMipFilter, kMipNone);
 }
 
+namespace {
+
+// FNV-1a over bytes, 64 bits.
+struct Digest {
+  std::uint64_t h = 14695981039346656037ull;
+  void Add(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Add(const T& v) {
+    Add(&v, sizeof v);
+  }
+  void Add(const RenderPrimitive* p) {
+    Add(p != nullptr);
+    if (!p) return;
+    Add(p->texture);
+    Add(p->srcBlend);
+    Add(p->destBlend);
+    Add(p->blendMode);
+    Add(p->primitiveType);
+    Add(p->vertexCount);
+    if (p->vertices && p->vertexCount > 0)
+      Add(p->vertices, sizeof(TLVertex) * static_cast<std::size_t>(p->vertexCount));
+    Add(p->indexCount);
+    if (p->indices && p->indexCount > 0) Add(p->indices, sizeof(std::uint16_t) * p->indexCount);
+  }
+};
+
+}  // namespace
+
+std::uint64_t CSceneRenderer::FrameDigest() const {
+  for (const auto& l : meshLists_)
+    if (!l.empty()) return 0;
+  for (const auto& l : lightmapLists_)
+    if (!l.empty()) return 0;
+  if (!multiTexture_.empty()) return 0;
+  Digest d;
+  d.Add(screenWidth);
+  d.Add(screenHeight);
+  d.Add(fogOn);
+  d.Add(vertexFogOn);
+  for (int list = 0; list < kRenderListCount; ++list) {
+    d.Add(list);
+    d.Add(pointerLists_[list].size());
+    for (const RenderPrimitive* p : pointerLists_[list]) d.Add(p);
+    d.Add(keyLists_[list].size());
+    for (const KeyEntry& e : keyLists_[list]) {
+      d.Add(e.key);
+      d.Add(e.order);
+      d.Add(static_cast<const RenderPrimitive*>(e.primitive));
+    }
+  }
+  return d.h == 0 ? 1 : d.h;
+}
+
 bool CSceneRenderer::DrawScene() {
-  if (!device_ || !device_->BeginScene()) {
+  frameUnchanged_ = false;
+  if (!device_) {
+    ResetRenderLists();
+    return false;
+  }
+  const std::uint64_t digest = FrameDigest();
+  if (digest != 0 && digest == lastDigest_ && device_->ContentVersion() == lastContentVersion_) {
+    frameUnchanged_ = true;
+    clearBeforeDraw_ = false;
+    ResetRenderLists();
+    return true;
+  }
+  if (clearBeforeDraw_) {
+    clearBeforeDraw_ = false;
+    device_->Clear(clearColour_);
+  }
+  if (!device_->BeginScene()) {
+    lastDigest_ = 0;
     ResetRenderLists();
     return false;
   }
   FlushRenderLists();
   ResetRenderLists();
   device_->EndScene();
+  lastDigest_ = digest;
+  lastContentVersion_ = device_->ContentVersion();
   return true;
 }
 
@@ -430,5 +501,10 @@ void CSceneRenderer::ClearBackBuffer(bool clearColour) {
 }
 
 void CSceneRenderer::ClearToBackground() {
+  // A clear that waits for the frame's draw would paint over this one: it clears to the background.
+  if (clearBeforeDraw_) {
+    clearColour_ = backgroundColour;
+    return;
+  }
   if (device_) device_->ClearViewport(kClearTarget | kClearZBuffer, backgroundColour, 1.0f);
 }

@@ -7,8 +7,6 @@
 #include "render/ScreenDraw.h"
 #include "render/Texture.h"
 
-bool TestSceneRequested = false;
-
 namespace {
 std::unique_ptr<CTexture> g_checker;
 

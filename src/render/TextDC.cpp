@@ -10,8 +10,6 @@
 #include "render/DC.h"
 #include "res/ServiceSettings.h"
 
-int UserLanguageId = 9;
-
 namespace {
 
 const InterfaceFace kFaces[] = {

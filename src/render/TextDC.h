@@ -8,12 +8,11 @@
 #include <string>
 
 #include "platform/api/Text.h"
+#include "render/RenderGlobals.h"
 
 class CDC;
 
-// The user's interface language (a primary language id: German 7, Italian 16, Portuguese 22, Turkish
-// 31, everything else English 9). The language object sets it when it is made.
-extern int UserLanguageId;
+// UserLanguageId (the user's interface language): RenderGlobals.h.
 constexpr int kLangTurkish = 31;
 
 // The interface faces: 0 to 11 by table, 20 to 28 the embedded faces named after their font files.

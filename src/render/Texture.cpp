@@ -10,8 +10,6 @@
 #include "render/SceneRenderer.h"
 #include "res/ErrorSink.h"
 
-int TextureQualityDivisor = 1;
-
 namespace {
 
 std::uint32_t g_nextSerial = 1;

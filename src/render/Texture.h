@@ -11,6 +11,7 @@
 
 #include "platform/api/Device3D.h"
 #include "render/DC.h"
+#include "render/RenderGlobals.h"
 #include "render/SpriteAtlas.h"
 #include "render/TextureUpload.h"
 
@@ -125,8 +126,7 @@ void WriteBackBufferArgb(const std::vector<std::uint32_t>& argb, int width, int 
 // or written.
 void PutImageOnBackBuffer(int x, int y, int width, int height, const std::vector<std::uint32_t>& argb);
 
-// 4, 2 or 1: the saved texture detail divides every file texture's size.
-extern int TextureQualityDivisor;
+// TextureQualityDivisor (the saved texture detail): RenderGlobals.h.
 
 // Device work of textures made or changed off the main thread waits until the main thread calls this
 // (once a frame, before drawing): the device is only ever driven from the main thread.

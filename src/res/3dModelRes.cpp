@@ -188,10 +188,16 @@ bool C3dModelRes::ReadNode(SpanReader& in, C3dModelNode& node) {
 }
 
 bool C3dModelRes::LinkParents() {
+  // Each name once, to the first node of that name (as FindNode answers): one look-up a node, so a
+  // file of many siblings links in linear time.
+  std::unordered_map<std::string, C3dModelNode*> byName;
+  byName.reserve(nodes.size());
+  for (const auto& n : nodes) byName.emplace(n->name, n.get());
   for (const auto& n : nodes) {
     if (n->parentName.empty()) continue;
-    C3dModelNode* p = FindNode(n->parentName);
-    if (!p) continue;  // nothing to attach to: the node stays a root
+    const auto found = byName.find(n->parentName);
+    if (found == byName.end()) continue;  // nothing to attach to: the node stays a root
+    C3dModelNode* p = found->second;
     n->parent = p;
     p->children.push_back(n.get());
   }

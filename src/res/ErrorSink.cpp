@@ -24,7 +24,12 @@ int ShowErrorBox(const char* text, unsigned flags) {
   if (g_muted > 0) return plat::kIdOk;
   if (!text) text = "";
   if (g_sink) return g_sink->Show(text, flags);
-  return plat::MessageBoxPort().Show("Error", text, flags, false);
+  const int answer = plat::MessageBoxPort().Show("Error", text, flags, false);
+  if (answer != plat::kIdNotShown) return answer;
+  // Nobody saw the box: nothing is done unasked.
+  return (flags & 0xF) == plat::kMbYesNo      ? plat::kIdNo
+         : (flags & 0xF) == plat::kMbOkCancel ? plat::kIdCancel
+                                              : plat::kIdOk;
 }
 
 int ShowErrorNumber(int number) {

@@ -84,34 +84,40 @@ void CResourceCache::ReportMissing(const char* name) const {
 
 CRes* CResourceCache::GetRes(const char* name) {
   if (!name) return nullptr;
-  std::lock_guard<std::recursive_mutex> guard(lock_);
   const std::string lowered = LowerTruncated(name);
   const std::size_t dot = lowered.rfind('.');
   if (dot == std::string::npos) return nullptr;
-  const int type = FindType(lowered.c_str() + dot + 1);
-  if (type < 0) return nullptr;
-  const std::string& folder = folders_[type];
-  const std::uint32_t now = plat::TimeGetTime();
-
-  const std::string path = MakePath(lowered, folder);
-  if (CRes* res = FindLoaded(type, path)) {
-    res->SetLastUseTime(now);
-    return res;
-  }
-  const std::string remapped = MakePath(RemapName(lowered), folder);
-  if (CRes* res = FindLoaded(type, remapped)) {
-    res->SetLastUseTime(now);
-    return res;
+  int type = -1;
+  std::string path, remapped;
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    type = FindType(lowered.c_str() + dot + 1);
+    if (type < 0) return nullptr;
+    const std::string& folder = folders_[type];
+    path = MakePath(lowered, folder);
+    remapped = MakePath(RemapName(lowered), folder);
+    if (CRes* res = FindLoadedEither(type, path, remapped)) return res;
   }
   // Names too long for a key cannot be stored, so they are not loaded either.
   if (path.size() > LowerNameKey::kMaxLength && remapped.size() > LowerNameKey::kMaxLength) return nullptr;
 
-  CRes* prototype = prototypes_[type];
-  CRes* res = prototype ? prototype->Clone() : nullptr;
+  // One load at a time, as ever; but the cache's own lock is not held across it, so the other thread's
+  // look-ups of loaded resources go on while a long load runs (a map's models load on their own thread).
+  std::lock_guard<std::recursive_mutex> loading(loadLock_);
+  CRes* res = nullptr;
+  bool failedBefore = false;
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    // The other thread may have loaded it while this one waited.
+    if (CRes* loaded = FindLoadedEither(type, path, remapped)) return loaded;
+    CRes* prototype = prototypes_[type];
+    res = prototype ? prototype->Clone() : nullptr;
+    failedBefore = failed_.count(lowered) != 0;
+  }
   if (!res) return nullptr;
   // A name whose load failed before has shown its boxes: this try shows none.
   std::optional<ScopedErrorBoxMute> mute;
-  if (failed_.count(lowered)) mute.emplace();
+  if (failedBefore) mute.emplace();
   const std::string* loadedPath = nullptr;
   if (path.size() <= LowerNameKey::kMaxLength && res->Load(path.c_str())) {
     loadedPath = &path;
@@ -119,6 +125,7 @@ CRes* CResourceCache::GetRes(const char* name) {
     res->Reset();  // a failed load may leave parts behind
     if (res->Load(remapped.c_str())) loadedPath = &remapped;
   }
+  std::lock_guard<std::recursive_mutex> guard(lock_);
   if (!loadedPath) {
     res->Reset();
     delete res;
@@ -137,6 +144,17 @@ CRes* CResourceCache::GetRes(const char* name) {
     return it->second;
   }
   return res;
+}
+
+CRes* CResourceCache::FindLoadedEither(int type, const std::string& path, const std::string& remapped) {
+  const std::uint32_t now = plat::TimeGetTime();
+  for (const std::string* p : {&path, &remapped}) {
+    if (CRes* res = FindLoaded(type, *p)) {
+      res->SetLastUseTime(now);
+      return res;
+    }
+  }
+  return nullptr;
 }
 
 bool CResourceCache::Exists(const char* name) {
@@ -162,6 +180,8 @@ void CResourceCache::Destroy(CRes* res) {
 
 void CResourceCache::Unload(CRes* res) {
   if (!res) return;
+  // Nothing is destroyed while a load runs: the load may hold resources it asked for.
+  std::lock_guard<std::recursive_mutex> loading(loadLock_);
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const int type = res->GetTypeIndex();
   if (type < 0 || type >= static_cast<int>(loaded_.size())) return;
@@ -173,6 +193,8 @@ void CResourceCache::Unload(CRes* res) {
 }
 
 void CResourceCache::UnloadExpired() {
+  // Nothing is destroyed while a load runs: the load may hold resources it asked for.
+  std::lock_guard<std::recursive_mutex> loading(loadLock_);
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const std::uint32_t now = plat::TimeGetTime();
   for (auto& map : loaded_) {
@@ -190,6 +212,8 @@ void CResourceCache::UnloadExpired() {
 }
 
 void CResourceCache::UnloadByExtension(const char* extension) {
+  // Nothing is destroyed while a load runs: the load may hold resources it asked for.
+  std::lock_guard<std::recursive_mutex> loading(loadLock_);
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const int type = FindType(extension);
   if (type < 0) return;
@@ -197,6 +221,8 @@ void CResourceCache::UnloadByExtension(const char* extension) {
 }
 
 void CResourceCache::UnloadUnlocked() {
+  // Nothing is destroyed while a load runs: the load may hold resources it asked for.
+  std::lock_guard<std::recursive_mutex> loading(loadLock_);
   std::lock_guard<std::recursive_mutex> guard(lock_);
   for (auto& map : loaded_) UnloadUnlockedOf(map);
 }
@@ -214,6 +240,8 @@ void CResourceCache::UnloadUnlockedOf(std::map<LowerNameKey, CRes*>& map) {
 }
 
 void CResourceCache::UnloadAll() {
+  // Nothing is destroyed while a load runs: the load may hold resources it asked for.
+  std::lock_guard<std::recursive_mutex> loading(loadLock_);
   std::lock_guard<std::recursive_mutex> guard(lock_);
   failed_.clear();
   for (auto& map : loaded_) {

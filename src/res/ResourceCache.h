@@ -3,7 +3,10 @@
 // by the name's extension, puts the type's default folder in front and returns the object it holds
 // or clones the type's prototype and loads it. A name table ("ResNameTable.txt") supplies a second
 // name to try when a file is missing. Unlocked resources idle for kResourceIdleMs are unloaded by
-// UnloadExpired. Every operation holds one recursive lock (a load may request other resources).
+// UnloadExpired. Two recursive locks (a load may request other resources): the cache's own, held by
+// every operation while it reads or changes the cache, and the load lock, held across a load and by
+// the unloads. Loads run one at a time and nothing is unloaded during one, while look-ups of loaded
+// resources never wait for a load.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -71,7 +74,11 @@ class CResourceCache {
   std::vector<std::string> folders_;
   std::vector<CRes*> prototypes_;
   std::vector<std::map<LowerNameKey, CRes*>> loaded_;
+  // A loaded resource under either name, its use time stamped; null when neither is loaded.
+  CRes* FindLoadedEither(int type, const std::string& path, const std::string& remapped);
+
   mutable std::recursive_mutex lock_;
+  std::recursive_mutex loadLock_;  // taken before lock_, never while holding it
   std::map<std::string, std::string> nameTable_;
   std::set<std::string> failed_;  // the names whose load failed (their boxes were shown)
 };

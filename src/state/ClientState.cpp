@@ -8,17 +8,17 @@
 #include "core/CommandLine.h"
 #include "core/MsgStringTable.h"
 #include "core/Trace.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/Clock.h"
 #include "platform/api/LocalTime.h"
 #include "platform/api/System.h"
 #include "render/EmbedFont.h"
 #include "res/ServiceSettings.h"
 #include "state/ItemTables.h"
-#include "state/StateGameLink.h"
 #include "state/StateRandom.h"
-#include "state/StateWindowLink.h"
 #include "state/StateWorldLink.h"
 #include "state/WordFilter.h"
+#include "ui/GameModeLink.h"
 
 CClientState g_clientState;
 
@@ -83,7 +83,7 @@ void CClientState::ResetAll() {
 
   // 3. The per-map property table and the player's active statuses.
   StateWorldLink().ClearMapProperties();
-  StateGameLink().ClearActiveStatuses();
+  GameModeLink().ClearActiveStatuses();
 
   // 4. Pet (the accessory stays).
   m_petNameChanged = 0;
@@ -429,7 +429,7 @@ void CClientState::ClearStatBonuses() {
 
 void CClientState::ClearInventoryList() {
   m_inventory.clear();
-  StateWindowLink().RefreshItemWindows();
+  WindowMgrLink().RefreshItemWindows();
 }
 
 void CClientState::ClearEquipment() {

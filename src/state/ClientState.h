@@ -32,6 +32,7 @@
 #include "state/PartyBookingList.h"
 #include "state/PartyMemberInfo.h"
 #include "state/SkillEntry.h"
+#include "state/StateGlobals.h"
 #include "state/TextTableStore.h"
 
 class CActFrame;
@@ -39,7 +40,6 @@ class CActRes;
 class CLuaBridge;
 enum class ScriptLoad;
 class IStateActor;
-class IStateEffectActor;
 struct Vector3;
 
 // A character that may not be entered, with the text of when its block ends.
@@ -174,6 +174,9 @@ class CClientState {
   void ReloadLanguageTables();
   void LoadOptions();
   void SaveOptions();
+  // Moves an options file that failed to run to "SaveData\OptionInfo.lua.bad" (replacing an older
+  // one), so that the next save writes a fresh file.
+  void SetAsideBrokenOptionFile();
   // Character values before the first status packet.
   void ResetCharacterValues();
   // Empties the lists of one login.
@@ -609,6 +612,8 @@ class CClientState {
   static void WriteOptionString(std::string& file, const char* key, const std::string& value);
   // The 29 option lines, in the order the file holds them, from the values held now.
   std::string FormatOptionLines() const;
+  // The chat commands' switches as the options file keeps them: the table, then one line a switch.
+  std::string FormatCmdOnOffLines() const;
 
   // ---- Hot keys and emotions (the hot-key and emotion scripts) ----
   HotKeyInfo GetHotKey(int list, int index) const;
@@ -887,13 +892,13 @@ class CClientState {
   void GetSkillCastEffect(int skillId, int& effect, int& motion, int element) const;
   void GetSkillBeginEffect(int skillId, int& effect, int& motion) const;
 
-  // ---- Skill hit presentation (through the effect side, StateEffectLink) ----
+  // ---- Skill hit presentation (through the effect manager and the game mode) ----
   // The script's presentation of the hit, else the skill's built-in row; nothing without both actors.
-  void PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
-                           IStateEffectActor* target);
+  void PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateActor* source,
+                           IStateActor* target);
   // True when the script describes the skill (its effects were launched).
-  bool PlayScriptSkillEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
-                              IStateEffectActor* target);
+  bool PlayScriptSkillEffects(std::int32_t skillId, std::int32_t level, IStateActor* source,
+                              IStateActor* target);
   // True when the script describes the ground skill (its effects were launched at the position).
   bool PlayScriptGroundSkillEffects(std::int32_t skillId, const Vector3& position);
 
@@ -1232,7 +1237,7 @@ class CClientState {
   std::vector<std::pair<const char*, std::int32_t>> m_commandListShortcuts;  // word, command id
   std::vector<std::pair<const char*, std::int32_t>> m_commandListWindows;    // label, hotkey letter
   std::vector<const char*> m_commandListKeys;
-  // The chat commands' option values the scripts set, for the options script to write back.
+  // The chat commands' switches the scripts set (one entry a command), written back by SaveOptions.
   struct CmdOnOffEntry {
     std::string name;
     ChatCommandId id;
@@ -1274,8 +1279,7 @@ class CClientState {
 // The program's client state.
 extern CClientState g_clientState;
 
-// The option "ChangeChatMode" (0 or 1), a program-wide flag that the chat and hot-key windows read.
-extern std::uint8_t g_changeChatMode;
+// The option "ChangeChatMode", g_changeChatMode: StateGlobals.h.
 
 // One data script of the start-up: its name as the script host loads it, and whether it is read from
 // the disk only (files the client and its player write) or from the archives and the data folder.

@@ -10,13 +10,13 @@
 
 #include "core/ClientInfo.h"
 #include "core/MsgStringTable.h"
+#include "core/SoundMgr.h"
+#include "core/WindowMgrLink.h"
 #include "res/RegistryKey.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
 #include "state/ClientState.h"
-#include "state/StateGameLink.h"
-#include "state/StateSoundLink.h"
-#include "state/StateWindowLink.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -146,12 +146,12 @@ int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatComm
 
   if (IsOneOf(w, {"/v", kWordV})) {
     id = 12;
-    args[0] = n >= 2 ? words[1] : std::to_string(StateSoundLink().EffectVolume());
+    args[0] = n >= 2 ? words[1] : std::to_string(GetSoundMgr() ? GetSoundMgr()->GetEffectVolume() : 0);
     return -1;
   }
   if (IsOneOf(w, {"/bv", kWordBv})) {
     id = 13;
-    args[0] = n >= 2 ? words[1] : std::to_string(StateSoundLink().StreamVolume());
+    args[0] = n >= 2 ? words[1] : std::to_string(GetSoundMgr() ? GetSoundMgr()->GetStreamVolume() : 0);
     return -1;
   }
   if (n >= 2 && IsOneOf(w, {"/gc", "/guildchat"})) {
@@ -257,7 +257,7 @@ int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatComm
   for (const StatCommand& c : kStatCommands) {
     if (n < 2 || w != c.word) continue;
     id = 137;
-    IStateGameLink& game = StateGameLink();
+    IGameModeLink& game = GameModeLink();
     if (game.IsRunning()) game.SendMsg(kGameMsgRaiseStat, c.code, std::atoi(words[1].c_str()));
     return 0;
   }
@@ -265,7 +265,7 @@ int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatComm
     id = 151;
     if (n >= 2) {
       args[0] = words[1];
-      StateWindowLink().SetPendingChatText(rest().c_str());
+      WindowMgrLink().SetPendingChatText(rest().c_str());
     }
     return -1;
   }
@@ -396,6 +396,13 @@ void CClientState::SetCmdOnOffValue(const std::string& name, int value) {
   *variable = value;
   // Snapping is on while either monster snap is.
   if (id == 45 || id == 46) m_isSnapEnabled = (m_monsterSnapOn_Skill || m_monsterSnapOn_NoSkill) ? 1 : 0;
+  // One entry per command: a script that sets the same switch again (or in a loop) replaces it.
+  for (CmdOnOffEntry& e : m_cmdOnOffList) {
+    if (e.id == id) {
+      e = {name, id, variable};
+      return;
+    }
+  }
   m_cmdOnOffList.push_back({name, id, variable});
 }
 

@@ -3,8 +3,8 @@
 // lines that announce it and the windows that show equipment.
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -24,11 +24,11 @@ constexpr std::uint32_t kCostumeLocations[] = {0x400,   0x800,   0xC00,    0x100
 // The item's shown name followed by a message.
 void AnnounceItem(const InventoryItem& item, int message, std::uint32_t colour) {
   const std::string line = item.GetDisplayName() + FormatDataTemplate(GetMessageText(message), "", {});
-  StateWindowLink().AddChatLineOfKind(line.c_str(), colour, kEquipLineKind);
+  WindowMgrLink().AddChatLine(line.c_str(), colour, kEquipLineKind);
 }
 
 void RefreshEquipWnd() {
-  StateWindowLink().SendToWindow(IStateWindowLink::kEquipWnd, IStateWindowLink::kMsgRefresh);
+  WindowMgrLink().SendToWindow(kEquipWnd, kWndMsgRefresh);
 }
 
 bool IsSlot(int slot) {
@@ -132,6 +132,6 @@ bool CClientState::OnUnequipCostumeItem(std::uint32_t location) {
   else
     TakeOff(*this, m_costumeSlots, location);
   RedrawWindows();
-  StateWindowLink().SendToWindow(IStateWindowLink::kItemParamChangeWnd, IStateWindowLink::kMsgRefresh);
+  WindowMgrLink().SendToWindow(kItemParamChangeDisplayWnd, kWndMsgRefresh);
   return true;
 }

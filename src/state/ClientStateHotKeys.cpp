@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/LuaBridge.h"
+#include "core/WindowMgrLink.h"
 #include "res/TextUtils.h"
 #include "state/ClientState.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -17,6 +17,10 @@ constexpr int kFirstReserved = 30;
 constexpr int kLastReserved = 58;
 // A job chain longer than any the game has: a script answering more is cut to it.
 constexpr std::int32_t kMaxInheritChain = 32;
+// Skills on one page of the skill tree, and prerequisites of one skill, far beyond any the game has: a
+// script adding more (in a loop, say) adds nothing past them.
+constexpr std::size_t kMaxSkillTreePageEntries = 1024;
+constexpr std::size_t kMaxSkillTreeLinks = 32;
 
 }  // namespace
 
@@ -111,14 +115,14 @@ void CClientState::InitSkillTree() {
 
 void CClientState::RefreshSkillTree() {
   InitSkillTree();
-  IStateWindowLink& windows = StateWindowLink();
-  windows.SendToWindow(IStateWindowLink::kSkillListWnd, IStateWindowLink::kMsgRefresh);
+  IWindowMgrLink& windows = WindowMgrLink();
+  windows.SendToWindow(kNewSkillListWnd, kWndMsgRefresh);
   windows.ReapplyBasicInfoLayout();
 }
 
 void CClientState::AddSkillTreeEntry(int page, std::uint32_t skillId, const std::string& idName,
                                      std::int32_t treeCell, std::int32_t maxLevel, std::int32_t treeValue) {
-  if (page < 0 || page > 2) return;
+  if (page < 0 || page > 2 || m_skillTreeMaps[page].size() >= kMaxSkillTreePageEntries) return;
   SkillEntry e;
   e.valid = 1;
   e.skillId = skillId;
@@ -132,7 +136,8 @@ void CClientState::AddSkillTreeEntry(int page, std::uint32_t skillId, const std:
 void CClientState::AddSkillTreeLink(std::uint32_t skillId, std::int32_t neededSkillId,
                                     std::int32_t neededLevel) {
   SkillEntry* e = FindSkillTreeEntry(skillId);
-  if (e && e->valid != 0) e->treeLinks.emplace_back(neededSkillId, neededLevel);
+  if (e && e->valid != 0 && e->treeLinks.size() < kMaxSkillTreeLinks)
+    e->treeLinks.emplace_back(neededSkillId, neededLevel);
 }
 
 SkillEntry* CClientState::FindSkillTreeEntry(std::uint32_t skillId) {

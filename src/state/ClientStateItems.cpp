@@ -3,10 +3,11 @@
 // the window manager's item windows, the cart and storage by message 23 to their window.
 #include <algorithm>
 
+#include "core/WindowMgrLink.h"
+#include "math/Saturating.h"
 #include "state/ClientState.h"
 #include "state/ItemListOps.h"
-#include "state/StateReplayLink.h"
-#include "state/StateWindowLink.h"
+#include "ui/ReplayLink.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool IsEquipListType(std::int32_t type) {
 }
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, IStateWindowLink::kMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
 }
 
 // Copies the item (count 1) into each slot of the ten its worn location covers.
@@ -59,13 +60,13 @@ InventoryItem SlotCopy(const InventoryItem (&slots)[kEquipSlotCount], int slot) 
 bool CClientState::AddInventoryItem(const InventoryItem& item, bool refresh) {
   bool appended = true;
   if (InventoryItem* e = FindItemByIndex(m_inventory, item.index)) {
-    e->count += item.count;
+    e->count = SaturatingAdd(e->count, item.count);  // counts of the server's packets
     e->favoriteTab = item.favoriteTab;
     appended = false;
   } else {
     m_inventory.push_back(item);
   }
-  if (refresh) StateWindowLink().RefreshItemWindows();
+  if (refresh) WindowMgrLink().RefreshItemWindows();
   return appended;
 }
 
@@ -74,21 +75,21 @@ void CClientState::RemoveInventoryItem(std::int32_t index, std::int32_t count) {
                                [&](const InventoryItem& e) { return e.index == index; });
   if (it != m_inventory.end()) {
     if (count < it->count)
-      it->count -= count;
+      it->count = SaturatingSub(it->count, count);
     else
       m_inventory.erase(it);
   }
-  StateWindowLink().RefreshItemWindows();
+  WindowMgrLink().RefreshItemWindows();
 }
 
 void CClientState::RemoveNormalItems() {
   m_inventory.remove_if([](const InventoryItem& e) { return !IsEquipListType(e.type); });
-  StateWindowLink().RefreshItemWindows();
+  WindowMgrLink().RefreshItemWindows();
 }
 
 void CClientState::RemoveEquipItems() {
   m_inventory.remove_if([](const InventoryItem& e) { return IsEquipListType(e.type); });
-  StateWindowLink().RefreshItemWindows();
+  WindowMgrLink().RefreshItemWindows();
 }
 
 InventoryItem CClientState::GetInventoryItemByIndex(std::int32_t index) const {
@@ -120,7 +121,7 @@ void CClientState::UpdateInventoryItem(const InventoryItem& item, bool refresh) 
     *it = item;
   else
     m_inventory.erase(it);
-  if (refresh) StateWindowLink().RefreshItemWindows();
+  if (refresh) WindowMgrLink().RefreshItemWindows();
 }
 
 // ---- Equipment ----
@@ -171,13 +172,13 @@ InventoryItem CClientState::GetViewedEquipItem(int slot) const {
 
 bool CClientState::AddCartItem(const InventoryItem& item) {
   const bool appended = MergeItemByIndex(m_cart, item);
-  ReadAgain(IStateWindowLink::kCartWnd);
+  ReadAgain(kMerchantItemWnd);
   return appended;
 }
 
 bool CClientState::RemoveCartItem(const InventoryItem& item) {
   const bool found = TakeItemByIndex(m_cart, item);
-  ReadAgain(IStateWindowLink::kCartWnd);
+  ReadAgain(kMerchantItemWnd);
   return found;
 }
 
@@ -204,16 +205,16 @@ void CClientState::CopyCartToMirrorList() {
 // ---- Storage ----
 
 bool CClientState::AddStorageItem(const InventoryItem& item, bool refresh) {
-  IStateReplayLink& replay = StateReplayLink();
+  IReplayLink& replay = ReplayLink();
   if (replay.IsPlayingBack() && replay.StorageOption() == 0) return true;
   const bool appended = MergeItemByIndex(m_storage, item);
-  if (refresh) ReadAgain(IStateWindowLink::kStorageWnd);
+  if (refresh) ReadAgain(kItemStoreWnd);
   return appended;
 }
 
 bool CClientState::RemoveStorageItem(const InventoryItem& item) {
   const bool found = TakeItemByIndex(m_storage, item);
-  ReadAgain(IStateWindowLink::kStorageWnd);
+  ReadAgain(kItemStoreWnd);
   return found;
 }
 
@@ -234,9 +235,9 @@ int CClientState::GetStorageCount() const {
 }
 
 void CClientState::RefreshMerchantItemWnd() {
-  ReadAgain(IStateWindowLink::kCartWnd);
+  ReadAgain(kMerchantItemWnd);
 }
 
 void CClientState::RefreshStorageWnd() {
-  ReadAgain(IStateWindowLink::kStorageWnd);
+  ReadAgain(kItemStoreWnd);
 }

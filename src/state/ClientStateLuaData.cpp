@@ -22,6 +22,7 @@ constexpr std::size_t kSavedChatLayout = 17;   // decides whether row 18 runs
 constexpr std::size_t kDefaultChatLayout = 18;
 constexpr std::size_t kAfterChatLayout = 19;    // "CanDragWnd"
 constexpr std::size_t kAfterPartyBooking = 31;  // the party-recruitment tables
+constexpr std::size_t kSavedOptions = 35;       // "SaveData\OptionInfo"
 
 }  // namespace
 
@@ -113,6 +114,7 @@ void CClientState::LoadLuaDataFiles(std::vector<ScriptLoad>* outcomes) {
       const ScriptLoad result = m_luaHost->LoadScriptFile(rows[i].name, !rows[i].diskOnly, rows[i].diskOnly);
       if (outcomes) (*outcomes)[i] = result;
       if (row == kSavedChatLayout) savedChatLayout = result;
+      if (row == kSavedOptions && result == ScriptLoad::kFailed) SetAsideBrokenOptionFile();
     }
 
     switch (row) {

@@ -9,9 +9,9 @@
 #include "core/MsgStringTable.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
-#include "state/StateGameLink.h"
 #include "state/StateRandom.h"
 #include "state/StateText.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ void CClientState::FormatTalkLine(const char* line, std::string& out, int actorI
   if (replaceWords)
     for (const WordPair& pair : kAddressWords) ReplaceAll(text, pair.from, pair.to);
 
-  std::string name = StateGameLink().FindActorName(actorId);
+  std::string name = GameModeLink().FindActorName(actorId);
   if (name.empty()) {
     // The player's own actor carries the account id.
     if (actorId != m_accountId) {

@@ -2,11 +2,11 @@
 // preloading of the interface sprites and a text utility.
 #include <cstring>
 
+#include "core/WindowMgrLink.h"
 #include "res/ResourceCache.h"
 #include "res/SpriteHalvingSwitches.h"
 #include "state/ClientState.h"
 #include "state/StateText.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void CClientState::SetPlayerPos(std::int32_t x, std::int32_t y, std::int32_t dir
 
 void CClientState::SetCartState(std::int32_t state) {
   m_cartState = state;
-  StateWindowLink().SendToWindow(IStateWindowLink::kEquipWnd, IStateWindowLink::kMsgRefresh);
+  WindowMgrLink().SendToWindow(kEquipWnd, kWndMsgRefresh);
 }
 
 void CClientState::SetSkillSnapState(int skillInUse) {

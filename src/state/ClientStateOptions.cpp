@@ -1,11 +1,14 @@
 // The options file "SaveData\OptionInfo.lua": Lua assignments to the table OptionInfoList, run with
 // the other data scripts at start-up. LoadOptions reads each option back through the script function
-// l_GetOptionValue and puts it where the program reads it; SaveOptions writes the 29 option lines at
-// exit, after the lines of the file that are not the options' own.
+// l_GetOptionValue and puts it where the program reads it; SaveOptions writes the chat commands'
+// switches (CmdOnOffList) and the 29 option lines at exit, after the lines of the file that are not its
+// own. A file that fails to run is set aside as "OptionInfo.lua.bad", so the next save starts afresh.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,15 +27,22 @@
 #include "state/StateText.h"
 #include "ui/SkinMgr.h"
 
-std::uint8_t g_changeChatMode = 1;
-
 namespace {
 
 constexpr const char* kOptionFile = "SaveData\\OptionInfo.lua";
 constexpr const char* kOptionTempFile = "SaveData\\OptionInfo.lua.tmp";
+constexpr const char* kOptionBadFile = "SaveData\\OptionInfo.lua.bad";
 constexpr const char* kOptionFolder = "SaveData";
 // A file the scripts could not write starts with this line, so that it runs without them.
 constexpr const char* kTableLine = "OptionInfoList = OptionInfoList or {}\r\n";
+// The chat commands' switches: the table, then one assignment a switch.
+constexpr const char* kCmdTableLine = "CmdOnOffList = CmdOnOffList or {}\r\n";
+constexpr const char* kCmdLinePrefix = "CmdOnOffList[\"";
+// More switches than the chat commands have are not read back.
+constexpr std::size_t kMaxCmdOnOffEntries = 256;
+// The display sizes an options file may ask for; any other gives 640 x 480.
+constexpr int kMinScreenSide = 320;
+constexpr int kMaxScreenSide = 8192;
 // A formatted line has room for 199 characters.
 constexpr std::size_t kMaxLineLength = 199;
 
@@ -125,8 +135,13 @@ std::string EscapeByte(unsigned char c) {
   return std::string(1, static_cast<char>(c));
 }
 
-// Whether a line of the file is one of the 29 option lines of an earlier save.
+// Whether a line of the file is one of the lines an earlier save wrote: the 29 option lines and the
+// chat commands' switches.
 bool IsSavedOptionLine(const std::string& line) {
+  if (line.compare(0, std::strlen(kCmdLinePrefix), kCmdLinePrefix) == 0) return true;
+  std::string bare = line;
+  while (!bare.empty() && (bare.back() == '\n' || bare.back() == '\r')) bare.pop_back();
+  if (bare + "\r\n" == kCmdTableLine) return true;
   for (const char* key : kSavedKeys) {
     const std::string prefix = LinePrefix(key);
     if (line.compare(0, prefix.size(), prefix) == 0) return true;
@@ -150,12 +165,15 @@ std::string KeptLines(const std::vector<std::uint8_t>& bytes) {
   return kept;
 }
 
-// Writes the file through a temporary one, so that a failure leaves the old file whole.
+// Writes the file through a temporary one, so that a failure leaves the old file whole. The temporary
+// file is made anew (never opened through a link or over a file someone left there): a name already
+// taken is removed (a link itself, not what it points to) and made once more.
 bool ReplaceOptionFile(const std::string& content) {
   if (!plat::IsFolder(kOptionFolder)) plat::CreateFolder(kOptionFolder);
   bool written = false;
   {
-    std::unique_ptr<plat::IFile> file = plat::CreateForWrite(kOptionTempFile);
+    std::unique_ptr<plat::IFile> file = plat::CreateNewForWrite(kOptionTempFile);
+    if (!file && plat::DeleteFile(kOptionTempFile)) file = plat::CreateNewForWrite(kOptionTempFile);
     written = file && file->Write(content.data(), content.size());
   }
   if (written && plat::ReplaceFile(kOptionTempFile, kOptionFile)) return true;
@@ -188,9 +206,22 @@ std::string CClientState::GetLuaOptionString(const std::string& key, const std::
   return *value;
 }
 
+void CClientState::SetAsideBrokenOptionFile() {
+  // Its lines would be copied into every later save, and it would fail at every start.
+  if (!plat::Exists(kOptionFile)) return;
+  if (plat::ReplaceFile(kOptionFile, kOptionBadFile))
+    Trace("options file set aside as SaveData\\OptionInfo.lua.bad: it failed to run");
+  else
+    Trace("options file failed to run and could not be set aside");
+}
+
 void CClientState::LoadOptions() {
   Trace("options loaded");
-  if (m_luaHost) m_luaHost->CallFunction("SetCmdOnOffList", "");
+  // The option script applies the chat commands' saved switches; without it they are applied here.
+  if (m_luaHost && !m_luaHost->CallFunction("SetCmdOnOffList", "")) {
+    for (const auto& [name, value] : m_luaHost->GetTextKeyedNumbers("CmdOnOffList", kMaxCmdOnOffEntries))
+      SetCmdOnOffValue(name, value);
+  }
 
   g_setupRegistry.trilinearFilter = GetLuaOptionValue("Trilinear", 0);
 
@@ -233,8 +264,13 @@ void CClientState::LoadOptions() {
   m_isFullScreenMode = GetLuaOptionValue("ISFULLSCREENMODE", 0);
   m_screenWidth = GetLuaOptionValue("WIDTH", 640);
   m_screenHeight = GetLuaOptionValue("HEIGHT", 480);
-  // A size no display can have (0, or below) gives the smallest display.
-  if (m_screenWidth <= 0 || m_screenHeight <= 0) {
+  // A size no display can have (0, below, or beyond any screen and the surfaces it would need) gives
+  // the smallest display; the save writes that back.
+  if (m_screenWidth < kMinScreenSide || m_screenWidth > kMaxScreenSide || m_screenHeight < kMinScreenSide ||
+      m_screenHeight > kMaxScreenSide) {
+    if (m_screenWidth != 0 && m_screenHeight != 0)
+      Trace("options: display size " + std::to_string(m_screenWidth) + " x " +
+            std::to_string(m_screenHeight) + " refused, 640 x 480 used");
     m_screenWidth = 640;
     m_screenHeight = 480;
   }
@@ -330,16 +366,34 @@ std::string CClientState::FormatOptionLines() const {
   return s;
 }
 
-void CClientState::SaveOptions() {
-  // The script writes its own lines (the chat commands' on/off values) when it can.
-  if (m_luaHost) m_luaHost->CallFunction("SaveToFileCmdOnOffValue", "");
+std::string CClientState::FormatCmdOnOffLines() const {
+  if (m_cmdOnOffList.empty()) return std::string();
+  std::string s = kCmdTableLine;
+  // In the order of the names, so that a save of the same switches writes the same file.
+  std::vector<const CmdOnOffEntry*> entries;
+  for (const CmdOnOffEntry& e : m_cmdOnOffList) entries.push_back(&e);
+  std::sort(entries.begin(), entries.end(),
+            [](const CmdOnOffEntry* a, const CmdOnOffEntry* b) { return a->name < b->name; });
+  for (const CmdOnOffEntry* entry : entries) {
+    const CmdOnOffEntry& e = *entry;
+    std::string line = kCmdLinePrefix;
+    for (char c : e.name) line += EscapeByte(static_cast<unsigned char>(c));
+    line += "\"] = " + std::to_string(e.variable ? *e.variable : 0);
+    if (line.size() > kMaxLineLength) continue;  // no command is named so long
+    s += line + "\r\n";
+  }
+  return s;
+}
 
-  // Data scripts cannot write files: a file that cannot be read is made anew, starting with the
-  // table the option lines fill. The option lines of an earlier save are never copied again.
+void CClientState::SaveOptions() {
+  // Data scripts cannot write files, so the chat commands' switches are written here with the options
+  // (the script's own save function is not called: it would need the file access scripts do not have).
+  // A file that cannot be read is made anew, starting with the table the option lines fill. The lines
+  // of an earlier save are never copied again.
   std::vector<std::uint8_t> bytes;
   const std::string head =
       plat::ReadWholeFile(kOptionFile, bytes) ? KeptLines(bytes) : std::string(kTableLine);
-  if (ReplaceOptionFile(head + FormatOptionLines()))
+  if (ReplaceOptionFile(head + FormatCmdOnOffLines() + FormatOptionLines()))
     Trace("options saved");
   else
     Trace("options not saved: SaveData\\OptionInfo.lua cannot be written");

@@ -5,8 +5,8 @@
 
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ std::uint32_t CClientState::GetPartyMemberColor(int position) {
 }
 
 void CClientState::RefreshPartyList() {
-  StateWindowLink().SendToWindow(IStateWindowLink::kMessengerWnd, IStateWindowLink::kMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(kMessengerGroupWnd, kWndMsgReadDataAgain);
 }
 
 // ---- Friends ----
@@ -147,7 +147,7 @@ void CClientState::ClearFriendList() {
 }
 
 void CClientState::RefreshFriendList() {
-  StateWindowLink().SendToWindow(IStateWindowLink::kMessengerWnd, IStateWindowLink::kMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(kMessengerGroupWnd, kWndMsgReadDataAgain);
 }
 
 int CClientState::SetFriendOnline(std::int32_t accountId, std::int32_t charId, int online) {
@@ -159,7 +159,7 @@ int CClientState::SetFriendOnline(std::int32_t accountId, std::int32_t charId, i
   if (m_isLoginOutMsg == 1) {
     const int message = online != 0 ? kMsgFriendLoggedIn : kMsgFriendLoggedOut;
     const std::string line = FormatDataTemplate(GetMessageText(message), "s", {it->name});
-    StateWindowLink().AddChatLine(line.c_str(), kFriendNoticeColour);
+    WindowMgrLink().AddChatLine(line.c_str(), kFriendNoticeColour);
   }
   return 1;
 }

@@ -157,15 +157,25 @@ const char* PetSituationName(int situation) {
   return situation >= 0 && situation <= 10 ? kNames[situation] : "normal";
 }
 
-// The level of a hunger value or of an intimacy value divided by 10. A value of 25 (intimacy 250 to
-// 259) is already level 2.
-int Level(int value) {
-  if (value >= 11 && value <= 24) return 1;
-  if (value >= 25 && value <= 75) return 2;
-  if (value >= 76 && value <= 90) return 3;
-  if (value >= 91 && value <= 100) return 4;
+// Levels by bands: the first band of the table whose upper bound the value does not pass, from the
+// lowest value of the first; 0 outside them all.
+struct LevelBand {
+  int upTo;
+  int level;
+};
+
+int LevelOf(const LevelBand* bands, std::size_t count, int lowest, int value) {
+  if (value < lowest) return 0;
+  for (std::size_t i = 0; i < count; ++i)
+    if (value <= bands[i].upTo) return bands[i].level;
   return 0;
 }
+
+// Hunger: 0 to 10 level 0, 11 to 25 level 1, 26 to 75 level 2, 76 to 90 level 3, 91 to 100 level 4.
+constexpr LevelBand kHungerLevels[] = {{10, 0}, {25, 1}, {75, 2}, {90, 3}, {100, 4}};
+// Intimacy divided by 10: the same bands but for 25 (intimacy 250 to 259), which is already level 2,
+// as the shown word changes only after 250. Each table has its own bands, so neither moves the other.
+constexpr LevelBand kIntimacyLevels[] = {{10, 0}, {24, 1}, {75, 2}, {90, 3}, {100, 4}};
 
 // A word for a value: the first band whose upper bound the value does not pass; the last word for a
 // value outside every band.
@@ -245,11 +255,11 @@ constexpr std::int32_t kDefaultEmotions[5][5][7] = {
 // ---- Levels and words ----
 
 int CClientState::GetPetIntimacyLevel(int intimacy) {
-  return Level(intimacy / 10);
+  return LevelOf(kIntimacyLevels, std::size(kIntimacyLevels), 0, intimacy / 10);
 }
 
 int CClientState::GetPetHungerLevel(int hunger) {
-  return Level(hunger);
+  return LevelOf(kHungerLevels, std::size(kHungerLevels), 0, hunger);
 }
 
 void CClientState::GetPetIntimacyText(int intimacy, std::string& out) {

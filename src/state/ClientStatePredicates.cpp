@@ -6,8 +6,8 @@
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/IdList.h"
-#include "state/StateGameLink.h"
 #include "state/StateWorldLink.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -276,7 +276,7 @@ int CClientState::GetWorldMapFlag19() {
 // ---- Statuses, texts, NPCs ----
 
 bool CClientState::HasPlayerStatus(int statusId) {
-  return StateGameLink().HasStatus(statusId);
+  return GameModeLink().HasStatus(statusId);
 }
 bool CClientState::HasStatus107() {
   return HasPlayerStatus(107);

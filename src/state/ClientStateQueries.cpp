@@ -2,9 +2,9 @@
 // list of items that can be sold to another player's buying store.
 #include <algorithm>
 
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
 #include "state/ItemListOps.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void Mark(ItemList& list, std::int32_t index) {
   InventoryItem* e = FindItemByIndex(list, index);
   if (!e) return;
   e->damaged = 1;
-  StateWindowLink().RefreshItemWindows();
+  WindowMgrLink().RefreshItemWindows();
 }
 
 }  // namespace

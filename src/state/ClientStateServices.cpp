@@ -4,34 +4,34 @@
 #include <cstring>
 #include <string>
 
+#include "core/WindowMgrLink.h"
 #include "state/ClientState.h"
-#include "state/StateGameLink.h"
-#include "state/StateWindowLink.h"
+#include "ui/GameModeLink.h"
 
 void CClientState::RedrawWindows() {
-  StateWindowLink().RefreshDataWindows();
+  WindowMgrLink().RefreshDataWindows();
 }
 
 void CClientState::RefreshBasicInfoWnd() {
-  IStateGameLink& game = StateGameLink();
+  IGameModeLink& game = GameModeLink();
   if (!game.IsRunning()) return;
-  IStateWindowLink& windows = StateWindowLink();
-  if (windows.WindowExists(IStateWindowLink::kBasicInfoWnd)) {
+  IWindowMgrLink& windows = WindowMgrLink();
+  if (windows.IsWindowOpen(kBasicInfoWnd)) {
     // HP or SP above its maximum: neither the window nor the status displays are touched.
     if (m_maxHp < m_hp || m_maxSp < m_sp) return;
-    windows.RedrawWindow(IStateWindowLink::kBasicInfoWnd);
+    windows.RedrawWindow(kBasicInfoWnd);
   }
   game.RefreshStatusDisplays();
 }
 
 void CClientState::RefreshHomunInfoWnd() {
-  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(IStateWindowLink::kHomunInfoWnd))
-    StateWindowLink().RedrawWindow(IStateWindowLink::kHomunInfoWnd);
+  if (GameModeLink().IsRunning() && WindowMgrLink().IsWindowOpen(kHomunInfoWnd))
+    WindowMgrLink().RedrawWindow(kHomunInfoWnd);
 }
 
 void CClientState::RefreshMerInfoWnd() {
-  if (StateGameLink().IsRunning() && StateWindowLink().WindowExists(IStateWindowLink::kMercInfoWnd))
-    StateWindowLink().RedrawWindow(IStateWindowLink::kMercInfoWnd);
+  if (GameModeLink().IsRunning() && WindowMgrLink().IsWindowOpen(kMerInfoWnd))
+    WindowMgrLink().RedrawWindow(kMerInfoWnd);
 }
 
 int CClientState::IsBlankOrSpaceEdged(const char* name) {
@@ -41,12 +41,12 @@ int CClientState::IsBlankOrSpaceEdged(const char* name) {
 
 void CClientState::SendGreetingToFriends(const char* text) {
   const std::string message = std::string("(Hi) ") + (text ? text : "*^_^*");
-  IStateGameLink& game = StateGameLink();
+  IGameModeLink& game = GameModeLink();
   for (const PartyMemberInfo& f : m_friends) {
-    StateWindowLink().SetPendingChatText(message.c_str());
-    game.SendMsg(IStateGameLink::kMsgWhisper, reinterpret_cast<std::intptr_t>(f.name.c_str()));
+    WindowMgrLink().SetPendingChatText(message.c_str());
+    game.SendMsg(IGameModeLink::kMsgWhisper, reinterpret_cast<std::intptr_t>(f.name.c_str()));
     const int awaiting = game.WhispersAwaiting();
-    if (awaiting < IStateGameLink::kMaxWhispersAwaiting) game.SetWhispersAwaiting(awaiting + 1);
+    if (awaiting < IGameModeLink::kMaxWhispersAwaiting) game.SetWhispersAwaiting(awaiting + 1);
   }
 }
 

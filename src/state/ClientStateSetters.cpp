@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "state/ClientState.h"
-#include "state/StateGameLink.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr std::int32_t kFirstHomunSkill = 8000, kLastHomunSkill = 8044;
 constexpr std::int32_t kFirstMercSkill = 8200;
 
 void SendSlot(int slot) {
-  StateGameLink().SendMsg(IStateGameLink::kMsgSendShortcut, slot);
+  GameModeLink().SendMsg(IGameModeLink::kMsgSendShortcut, slot);
 }
 
 bool Holds(const ShortcutSlot& s, std::uint8_t kind, std::int32_t id, std::int16_t count) {

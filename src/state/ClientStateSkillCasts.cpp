@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "core/LuaBridge.h"
+#include "core/SoundMgr.h"
 #include "state/ClientState.h"
 #include "state/IdList.h"
-#include "state/StateEffectLink.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void CClientState::GetSkillCastEffect(int skillId, int& effect, int& motion, int
   Apply(row, effect, motion);
   if (row && row->effect == kElementEffect && element >= 1 && element <= 6) effect = kElementEffects[element];
   for (const CastWave& w : kCastWaves)
-    if (w.skillId == skillId) StateEffectLink().PlayWave(w.wave);
+    if (w.skillId == skillId) PlayListenerWave(w.wave);
 }
 
 void CClientState::GetSkillBeginEffect(int skillId, int& effect, int& motion) const {

@@ -5,17 +5,27 @@
 #include <string>
 
 #include "core/LuaBridge.h"
+#include "core/SoundMgr.h"
 #include "state/ClientState.h"
+#include "state/EffectMgrLink.h"
 #include "state/SkillHitTable.h"
-#include "state/StateEffectLink.h"
+#include "state/StateWorldLink.h"
+#include "ui/GameModeLink.h"
 
 namespace {
+
+// The effects a skill's script may name for one hit, on the source, the target or the ground (a skill
+// has a handful): a larger count is cut to it, so a script cannot keep a hit asking for ever.
+constexpr int kMaxScriptEffects = 64;
+
+int CappedCount(int count) {
+  return count < kMaxScriptEffects ? count : kMaxScriptEffects;
+}
 
 // Plays the wave a script function names for the skill, when it names one.
 void PlayScriptWave(CLuaBridge& host, const char* function, int skillId) {
   std::string wave;
-  if (host.CallFunction(function, "d>s", skillId, &wave) && !wave.empty())
-    StateEffectLink().PlayWave(wave.c_str());
+  if (host.CallFunction(function, "d>s", skillId, &wave) && !wave.empty()) PlayListenerWave(wave.c_str());
 }
 
 // Whether the script describes the skill.
@@ -26,27 +36,28 @@ bool Described(CLuaBridge* host, int skillId) {
 
 }  // namespace
 
-void CClientState::PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateEffectActor* source,
-                                       IStateEffectActor* target) {
+void CClientState::PlaySkillHitEffects(std::int32_t skillId, std::int32_t level, IStateActor* source,
+                                       IStateActor* target) {
   if (!source || !target) return;
   if (PlayScriptSkillEffects(skillId, level, source, target)) return;
   if (const SkillHitRow* row = FindSkillHitRow(skillId)) RunSkillHitRow(*row, level, source, target);
 }
 
-bool CClientState::PlayScriptSkillEffects(std::int32_t skillId, std::int32_t, IStateEffectActor* source,
-                                          IStateEffectActor* target) {
+bool CClientState::PlayScriptSkillEffects(std::int32_t skillId, std::int32_t, IStateActor* source,
+                                          IStateActor* target) {
   if (!source || !target || !Described(m_luaHost, skillId)) return false;
   CLuaBridge& host = *m_luaHost;
   PlayScriptWave(host, "GetEffectWaveFileName", skillId);
 
   int count = 0;
   if (!host.CallFunction("GetEffectNum", "d>d", skillId, &count)) return false;
+  count = CappedCount(count);
   for (int i = 1; i <= count; ++i) {
     int effectId = -1;
     if (!host.CallFunction("GetEffectID", "dd>d", skillId, i, &effectId) || effectId == -1) continue;
-    IStateEffectLink& link = StateEffectLink();
-    if (link.HasEffectType(effectId)) {
-      link.LaunchEffect(source, effectId, source->Position(), target);
+    IEffectMgrLink& effects = EffectMgrLink();
+    if (effects.HasEffectType(effectId)) {
+      effects.LaunchEffect(source, effectId, source->Position(), target);
       continue;
     }
     IStateEffect* effect = source->LaunchEffect(effectId);
@@ -62,6 +73,7 @@ bool CClientState::PlayScriptSkillEffects(std::int32_t skillId, std::int32_t, IS
   PlayScriptWave(host, "GetTargetEffectWaveFileName", skillId);
   int targetCount = 0;
   if (!host.CallFunction("GetTargetEffectNum", "d>d", skillId, &targetCount) || targetCount <= 0) return true;
+  targetCount = CappedCount(targetCount);
   for (int j = 1; j <= targetCount; ++j) {
     int effectId = -1;
     if (!host.CallFunction("GetTargetEffectID", "dd>d", skillId, j, &effectId) || effectId == -1) continue;
@@ -77,15 +89,16 @@ bool CClientState::PlayScriptGroundSkillEffects(std::int32_t skillId, const Vect
 
   int count = 0;
   if (!host.CallFunction("GetGroundEffectNum", "d>d", skillId, &count)) return true;
-  IStateEffectLink& link = StateEffectLink();
+  count = CappedCount(count);
+  IEffectMgrLink& effects = EffectMgrLink();
   for (int i = 1; i <= count; ++i) {
     int effectId = -1;
     host.CallFunction("GetGroundEffectID", "dd>d", skillId, i, &effectId);
     if (effectId == -1) continue;
-    if (link.HasEffectType(effectId))
-      link.LaunchEffect(nullptr, effectId, position, nullptr);
+    if (effects.HasEffectType(effectId))
+      effects.LaunchEffect(nullptr, effectId, position, nullptr);
     else
-      link.LaunchEffectAt(position, effectId, link.DefaultDuration(effectId) + 10);
+      GameModeLink().LaunchEffectAt(position, effectId, effects.DefaultDuration(effectId) + 10);
   }
   return true;
 }

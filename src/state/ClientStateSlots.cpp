@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/WindowMgrLink.h"
+#include "math/Saturating.h"
 #include "state/ClientState.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ bool IsEmpty(const InventoryItem& slot) {
 }
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, IStateWindowLink::kMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
 }
 
 }  // namespace
@@ -25,10 +26,10 @@ void CClientState::AddMailAttachment(const InventoryItem& item) {
       std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments),
                    [&](const InventoryItem& s) { return !IsEmpty(s) && s.index == item.index; });
   if (same != std::end(m_mailAttachments))
-    same->count += item.count;
+    same->count = SaturatingAdd(same->count, item.count);
   else
     PutMailAttachment(item);
-  ReadAgain(IStateWindowLink::kMailComposeWnd);
+  ReadAgain(kTarvoComposeWnd);
 }
 
 void CClientState::PutMailAttachment(const InventoryItem& item) {
@@ -61,7 +62,7 @@ void CClientState::RemoveMailAttachment(std::int32_t index, std::int32_t amount)
     const std::int64_t left = static_cast<std::int64_t>(attached) - amount;
     slot->count = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
   }
-  ReadAgain(IStateWindowLink::kMailComposeWnd);
+  ReadAgain(kTarvoComposeWnd);
 }
 
 // ---- Shortcut slots ----
@@ -98,25 +99,25 @@ bool CClientState::UpdateQuestState(const QuestRecord& record) {
 // ---- Refresh notices of the skill and quest windows ----
 
 void CClientState::RefreshHomunSkillWnds() {
-  ReadAgain(IStateWindowLink::kHomunSkillListWnd);
-  ReadAgain(IStateWindowLink::kShortcutBarWnd);
+  ReadAgain(kHomunSkillListWnd);
+  ReadAgain(kShortCutWnd);
 }
 
 void CClientState::RefreshMercSkillWnds() {
-  ReadAgain(IStateWindowLink::kMercSkillListWnd);
-  ReadAgain(IStateWindowLink::kShortcutBarWnd);
+  ReadAgain(kMerSkillListWnd);
+  ReadAgain(kShortCutWnd);
 }
 
 void CClientState::RefreshSkillWnds() {
-  ReadAgain(IStateWindowLink::kSkillListWnd);
-  ReadAgain(IStateWindowLink::kShortcutBarWnd);
-  ReadAgain(IStateWindowLink::kQuickSlotWnd);
+  ReadAgain(kNewSkillListWnd);
+  ReadAgain(kShortCutWnd);
+  ReadAgain(kQuikSlotWnd);
 }
 
 void CClientState::RefreshQuestWnd() {
-  ReadAgain(IStateWindowLink::kQuestWnd);
+  ReadAgain(kQuestWnd);
 }
 
 void CClientState::RefreshQuestDetailWnd() {
-  ReadAgain(IStateWindowLink::kQuestDetailWnd);
+  ReadAgain(kQuestDetailWnd);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/MsgStringTable.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/Clock.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/LocalTime.h"
@@ -17,9 +18,8 @@
 #include "state/ChatBanLog.h"
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
-#include "state/StateGameLink.h"
-#include "state/StateWindowLink.h"
 #include "state/StateWorldLink.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ bool WriteReplacing(const std::string& path, const std::uint8_t* bytes, std::siz
 }
 
 void ShowBanBox(const char* text) {
-  StateWindowLink().RunModalMessageBox(text, 0, GetMessageText(kMsgBanBoxTitle));
+  WindowMgrLink().RunModalMessageBox(text, 0, GetMessageText(kMsgBanBoxTitle));
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ void CClientState::AppendChatBanLog(int actorId, int minutes) {
   record.targetAppearId = actor->AppearId();
   record.minutes = minutes;
   SetChatBanText(record.accountName, kChatBanUnassignedAccount);
-  SetChatBanText(record.charName, StateGameLink().FindActorName(actorId).c_str());
+  SetChatBanText(record.charName, GameModeLink().FindActorName(actorId).c_str());
   SetChatBanText(record.serverName, m_selectedServerName.c_str());
   const plat::LocalDateTime now = plat::LocalNow();
   record.date = PackChatBanDate(now.year, now.month, now.day);
@@ -241,7 +241,7 @@ int CClientState::CountChatBans(int actorId) {
                   [&](const std::pair<std::int32_t, std::uint32_t>& p) { return p.first == actorId; });
   if (!asked) {
     m_prohibitLog3.emplace_back(actorId, plat::TimeGetTime());
-    StateGameLink().SendMsg(kGameMsgAskAccountName, actorId);
+    GameModeLink().SendMsg(kGameMsgAskAccountName, actorId);
   }
   return count;
 }

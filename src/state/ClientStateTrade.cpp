@@ -3,14 +3,15 @@
 // items chosen there, and the cash shop's nine tabs.
 #include <algorithm>
 
+#include "core/WindowMgrLink.h"
+#include "math/Saturating.h"
 #include "state/ClientState.h"
 #include "state/ItemListOps.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
 void ReadAgain(int windowId) {
-  StateWindowLink().SendToWindow(windowId, IStateWindowLink::kMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
 }
 
 bool InUse(const InventoryItem& slot) {
@@ -47,11 +48,11 @@ void EndOffer(InventoryItem (&slots)[kTradeSlotCount], std::int32_t& money) {
 int MirrorWindow(int kind) {
   switch (kind) {
     case 1:
-      return IStateWindowLink::kBuyingMirrorWnd;
+      return kBuyingStoreMirrorItemWnd;
     case 2:
-      return IStateWindowLink::kBuyingSellMirrorWnd;
+      return kBuyingStoreMirrorSellListWnd;
     default:
-      return IStateWindowLink::kMirrorWnd;
+      return kMerchantMirrorItemWnd;
   }
 }
 
@@ -66,7 +67,7 @@ void TakeSale(ItemList& list, InventoryItem& item, Match match) {
   const auto it = std::find_if(list.begin(), list.end(), match);
   if (it == list.end()) return;
   item.itemId = it->itemId;
-  it->count -= item.count;
+  it->count = SaturatingSub(it->count, item.count);
   if (it->count <= 0) list.erase(it);
 }
 
@@ -83,15 +84,15 @@ void CClientState::AddToMyTradeSlots(const InventoryItem& item) {
     }
   }
   if (same)
-    same->count += item.count;
+    same->count = SaturatingAdd(same->count, item.count);
   else
     PutInFreeSlot(m_myTradeItems, item);
-  ReadAgain(IStateWindowLink::kTradeWnd);
+  ReadAgain(kExchangeWnd);
 }
 
 void CClientState::AddPartnerTradeItem(const InventoryItem& item) {
   PutInFreeSlot(m_partnerTradeItems, item);
-  ReadAgain(IStateWindowLink::kTradeWnd);
+  ReadAgain(kExchangeWnd);
 }
 
 InventoryItem CClientState::GetMyTradeItem(int slot) const {
@@ -128,12 +129,12 @@ void CClientState::EndMyTradeOffer() {
 
 void CClientState::SetMyTradeMoney(std::int32_t amount) {
   m_myTradeMoney = amount;
-  ReadAgain(IStateWindowLink::kTradeWnd);
+  ReadAgain(kExchangeWnd);
 }
 
 void CClientState::SetPartnerTradeMoney(std::int32_t amount) {
   m_partnerTradeMoney = amount;
-  ReadAgain(IStateWindowLink::kTradeWnd);
+  ReadAgain(kExchangeWnd);
 }
 
 // ---- NPC shop ----
@@ -240,20 +241,20 @@ std::int32_t CClientState::GetSellCountByIndex(std::int32_t index) const {
 bool CClientState::AddShopMakeItem(const InventoryItem& item, bool buyingStore) {
   if (InventoryItem* e = FindItemByIndex(m_shopMakeList, item.index)) {
     if (!buyingStore) {
-      e->count += item.count;
-      ReadAgain(IStateWindowLink::kShopMakeWnd);
+      e->count = SaturatingAdd(e->count, item.count);
+      ReadAgain(kMerchantShopMakeWnd);
     }
     return false;
   }
   m_shopMakeList.push_back(item);
-  ReadAgain(buyingStore ? IStateWindowLink::kBuyingShopMakeWnd : IStateWindowLink::kShopMakeWnd);
+  ReadAgain(buyingStore ? kBuyingStoreMakeWnd : kMerchantShopMakeWnd);
   return true;
 }
 
 bool CClientState::RemoveShopMakeItem(const InventoryItem& item, bool buyingStore) {
   const bool found =
       buyingStore ? EraseItemByIndex(m_shopMakeList, item.index) : TakeItemByIndex(m_shopMakeList, item);
-  ReadAgain(buyingStore ? IStateWindowLink::kBuyingShopMakeWnd : IStateWindowLink::kShopMakeWnd);
+  ReadAgain(buyingStore ? kBuyingStoreMakeWnd : kMerchantShopMakeWnd);
   return found;
 }
 
@@ -288,7 +289,7 @@ void CClientState::SetShopMakePrice(int position, std::int32_t price) {
 bool CClientState::AddMirrorItem(const InventoryItem& item, int kind) {
   if (InventoryItem* e = FindItemByIndex(m_vendingMirrorList, item.index)) {
     if (kind != 1) {
-      e->count += item.count;
+      e->count = SaturatingAdd(e->count, item.count);
       ReadAgain(MirrorWindow(kind));
     }
     return false;

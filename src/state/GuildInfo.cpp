@@ -1,12 +1,12 @@
 #include "state/GuildInfo.h"
 
-#include "state/StateWindowLink.h"
+#include "core/WindowMgrLink.h"
 
 CGuildInfo g_guildInfo;
 
 namespace {
 void RefreshGuildWindows() {
-  StateWindowLink().RefreshGuildWindows();
+  WindowMgrLink().RefreshGuildWindows();
 }
 }  // namespace
 

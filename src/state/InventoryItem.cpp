@@ -5,7 +5,7 @@
 
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
-#include "state/StateGameLink.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ int InventoryItem::GetForgedStrengthText(std::string& out) const {
 }
 
 int InventoryItem::GetMakerName(std::string& out) const {
-  const std::string maker = StateGameLink().GetCharacterName(MakerCharId());
+  const std::string maker = GameModeLink().GetCharacterName(MakerCharId());
   if (maker.empty()) return AppendMessage(out, 581);
   return Append(out, maker.c_str());
 }

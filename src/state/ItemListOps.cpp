@@ -1,6 +1,9 @@
 #include "state/ItemListOps.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "math/Saturating.h"
 
 InventoryItem* FindItemByIndex(ItemList& list, std::int32_t index) {
   for (InventoryItem& e : list)
@@ -22,7 +25,7 @@ InventoryItem* FindItemByIdText(ItemList& list, const std::string& idText) {
 
 bool MergeItemByIndex(ItemList& list, const InventoryItem& item) {
   if (InventoryItem* e = FindItemByIndex(list, item.index)) {
-    e->count += item.count;
+    e->count = SaturatingAdd(e->count, item.count);
     return false;
   }
   list.push_back(item);
@@ -31,7 +34,7 @@ bool MergeItemByIndex(ItemList& list, const InventoryItem& item) {
 
 bool MergeItemByIdText(ItemList& list, const InventoryItem& item) {
   if (InventoryItem* e = FindItemByIdText(list, item.itemId)) {
-    e->count += item.count;
+    e->count = SaturatingAdd(e->count, item.count);
     return false;
   }
   list.push_back(item);
@@ -46,7 +49,7 @@ ItemList::iterator FirstOfIndex(ItemList& list, std::int32_t index) {
 
 bool TakeAt(ItemList& list, ItemList::iterator it, std::int32_t count) {
   if (it == list.end()) return false;
-  it->count -= count;
+  it->count = SaturatingSub(it->count, count);
   if (it->count <= 0) list.erase(it);
   return true;
 }
@@ -96,7 +99,13 @@ int ItemCount(const ItemList& list) {
 }
 
 std::int64_t ItemListTotal(const ItemList& list) {
+  // Each product fits 64 bits; their sum is held at the ends of the range.
   std::int64_t total = 0;
-  for (const InventoryItem& e : list) total += static_cast<std::int64_t>(e.count) * e.price2;
+  for (const InventoryItem& e : list) {
+    const std::int64_t product = static_cast<std::int64_t>(e.count) * e.price2;
+    if (__builtin_add_overflow(total, product, &total))
+      return product > 0 ? std::numeric_limits<std::int64_t>::max()
+                         : std::numeric_limits<std::int64_t>::min();
+  }
   return total;
 }

@@ -6,11 +6,11 @@
 
 #include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
+#include "core/SoundMgr.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/LocalTime.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
-#include "state/StateSoundLink.h"
-#include "state/StateWindowLink.h"
 
 namespace {
 
@@ -152,12 +152,12 @@ void CPartyBookingList::AddEntries(const PartyBookingEntry* entries, int count, 
 
 void CPartyBookingList::OnNewEntry(const PartyBookingEntry& entryRef) {
   const PartyBookingEntry entry = Copy(&entryRef);
-  IStateWindowLink& windows = StateWindowLink();
-  if (!windows.WindowExists(kListWindow)) {
+  IWindowMgrLink& windows = WindowMgrLink();
+  if (!windows.IsWindowOpen(kSeekPartyListWnd)) {
     if (SearchMade != 0 && !MatchesAlarmFilter(entry)) return;
     if (AlarmOn == 0) return;
-    StateSoundLink().PlayWave(kAlarmWave);
-    windows.AddChatLineOfKind(GetMessageText(kMsgAlarmLine), kAlarmColour, kAlarmLineValue);
+    PlayListenerWave(kAlarmWave);
+    windows.AddChatLine(GetMessageText(kMsgAlarmLine), kAlarmColour, kAlarmLineValue);
     return;
   }
   if (!windows.SeekPartyListMatches(entry)) return;

@@ -39,7 +39,6 @@ struct PartyBookingRow {
 
 class CPartyBookingList {
  public:
-  enum : int { kListWindow = 169, kRegistrationWindow = 164 };
   // The most rows one promotion moves out of the held-back rows.
   static constexpr int kPromoteBatch = 11;
   // The most script numbers the start-up scan asks for, and the run of failed calls that ends a scan.

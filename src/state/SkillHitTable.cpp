@@ -7,7 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "state/StateEffectLink.h"
+#include "core/SoundMgr.h"
+#include "state/EffectMgrLink.h"
+#include "state/StateWorldLink.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -350,14 +353,14 @@ const std::map<int, SkillHitRow>& Rows() {
   return rows;
 }
 
-IStateEffectActor* Actor(char who, IStateEffectActor* source, IStateEffectActor* target) {
+IStateActor* Actor(char who, IStateActor* source, IStateActor* target) {
   switch (who) {
     case 'S':
       return source;
     case 'T':
       return target;
     default:
-      return StateEffectLink().PlayerActor();
+      return GameModeLink().PlayerActor();
   }
 }
 
@@ -367,8 +370,8 @@ void SendVector(IStateEffect* effect, const Vector3& v) {
                   static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(&copy)));
 }
 
-void ApplyMarks(IStateEffect* effect, const SkillHitStep& step, int level, IStateEffectActor* source,
-                IStateEffectActor* target) {
+void ApplyMarks(IStateEffect* effect, const SkillHitStep& step, int level, IStateActor* source,
+                IStateActor* target) {
   for (SkillHitStep::Mark mark : step.marks) {
     switch (mark) {
       case SkillHitStep::kLevel:
@@ -387,25 +390,25 @@ void ApplyMarks(IStateEffect* effect, const SkillHitStep& step, int level, IStat
         SendVector(effect, source->Position());
         break;
       case SkillHitStep::kToTargetId:
-        SendVector(effect, Vector3(0.0f, static_cast<float>(target->ObjectId()), 0.0f));
+        SendVector(effect, Vector3(0.0f, static_cast<float>(target->Id()), 0.0f));
         break;
     }
   }
 }
 
 // One arrow at the target, then one at the centre of each neighbouring cell at ground height.
-void ShootArrows(IStateEffectActor* source, IStateEffectActor* target) {
+void ShootArrows(IStateActor* source, IStateActor* target) {
   static const int kNeighbours[8][2] = {{1, 0}, {1, 1}, {1, -1}, {-1, 0}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}};
-  IStateEffectLink& link = StateEffectLink();
+  IGameModeLink& link = GameModeLink();
   const Vector3 from = source->Position();
   const Vector3 to = target->Position();
-  link.ShootArrowToGround(from, to, IStateEffectLink::kArrowSpeed);
+  link.ShootArrowToGround(from, to, IGameModeLink::kArrowSpeed);
   int cellX = 0, cellY = 0;
   link.WorldToCell(to.x, to.z, cellX, cellY);
   for (const auto& n : kNeighbours) {
     float x = 0.0f, z = 0.0f;
     link.CellToWorld(cellX + n[0], cellY + n[1], x, z);
-    link.ShootArrowToGround(from, Vector3(x, link.GroundHeight(x, z), z), IStateEffectLink::kArrowSpeed);
+    link.ShootArrowToGround(from, Vector3(x, link.GroundHeight(x, z), z), IGameModeLink::kArrowSpeed);
   }
 }
 
@@ -443,18 +446,18 @@ int SkillHitRowCount() {
   return static_cast<int>(Rows().size());
 }
 
-IStateEffect* LaunchSkillEffect(int effectId, IStateEffectActor* on, IStateEffectActor* aim) {
-  IStateEffectLink& link = StateEffectLink();
-  if (link.HasEffectType(effectId)) return link.LaunchEffect(on, effectId, on->Position(), aim);
+IStateEffect* LaunchSkillEffect(int effectId, IStateActor* on, IStateActor* aim) {
+  IEffectMgrLink& effects = EffectMgrLink();
+  if (effects.HasEffectType(effectId)) return effects.LaunchEffect(on, effectId, on->Position(), aim);
   return on->LaunchEffect(effectId);
 }
 
-void RunSkillHitRow(const SkillHitRow& row, int level, IStateEffectActor* source, IStateEffectActor* target) {
-  IStateEffectLink& link = StateEffectLink();
+void RunSkillHitRow(const SkillHitRow& row, int level, IStateActor* source, IStateActor* target) {
+  IGameModeLink& game = GameModeLink();
   bool created = false;  // whether the row's last launch created an effect
   for (const SkillHitGroup& group : row.groups) {
     if (group.guard == SkillHitGroup::kUnlessRunning) {
-      const IStateEffectActor* actor = Actor(group.who, source, target);
+      const IStateActor* actor = Actor(group.who, source, target);
       if (actor && actor->HasEffect(group.effect)) continue;
     } else if (group.guard == SkillHitGroup::kIfCreated) {
       if (!created) continue;
@@ -464,7 +467,7 @@ void RunSkillHitRow(const SkillHitRow& row, int level, IStateEffectActor* source
     for (const SkillHitStep& step : group.steps) {
       switch (step.kind) {
         case SkillHitStep::kLaunch: {
-          IStateEffectActor* on = Actor(step.who, source, target);
+          IStateActor* on = Actor(step.who, source, target);
           IStateEffect* effect =
               on ? LaunchSkillEffect(step.effect, on, step.who == 'S' ? target : nullptr) : nullptr;
           created = effect != nullptr;
@@ -472,16 +475,16 @@ void RunSkillHitRow(const SkillHitRow& row, int level, IStateEffectActor* source
           break;
         }
         case SkillHitStep::kBetween:
-          link.LaunchEffectBetween(step.effect, source, target);
+          game.LaunchEffectBetween(step.effect, source, target);
           break;
         case SkillHitStep::kAt:
-          link.LaunchEffectAt(Actor(step.who, source, target)->Position(), step.effect, step.frames);
+          game.LaunchEffectAt(Actor(step.who, source, target)->Position(), step.effect, step.frames);
           break;
         case SkillHitStep::kShake:
-          link.ShakeView();
+          game.ShakeView();
           break;
         case SkillHitStep::kWave:
-          link.PlayWave(row.wave);
+          PlayListenerWave(row.wave);
           break;
         case SkillHitStep::kArrows:
           ShootArrows(source, target);

@@ -19,7 +19,7 @@
 #include <vector>
 
 class IStateEffect;
-class IStateEffectActor;
+class IStateActor;
 
 struct SkillHitStep {
   enum Kind : std::uint8_t { kLaunch, kBetween, kAt, kShake, kWave, kArrows };
@@ -54,9 +54,9 @@ const SkillHitRow* FindSkillHitRow(int skillId);
 int SkillHitRowCount();
 
 // Runs a row's steps for a hit of that level from `source` on `target` (both present).
-void RunSkillHitRow(const SkillHitRow& row, int level, IStateEffectActor* source, IStateEffectActor* target);
+void RunSkillHitRow(const SkillHitRow& row, int level, IStateActor* source, IStateActor* target);
 
 // Launches an effect on an object: through the effect manager at the object's position, owned by it
 // and aimed at `aim` (or none), when the manager has an allocator for the id; otherwise as a skill
 // effect attached to the object. The new effect, or none.
-IStateEffect* LaunchSkillEffect(int effectId, IStateEffectActor* on, IStateEffectActor* aim);
+IStateEffect* LaunchSkillEffect(int effectId, IStateActor* on, IStateActor* aim);

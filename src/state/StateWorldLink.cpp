@@ -13,6 +13,15 @@ int IStateActor::DisplayJob() const {
 int IStateActor::GuildId() const {
   return 0;
 }
+Vector3 IStateActor::Position() const {
+  return Vector3();
+}
+bool IStateActor::HasEffect(int) const {
+  return false;
+}
+IStateEffect* IStateActor::LaunchEffect(int) {
+  return nullptr;
+}
 
 IStateActor* IStateWorldLink::GetActor(int) {
   return nullptr;

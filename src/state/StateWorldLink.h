@@ -3,11 +3,16 @@
 // per-map property table (map type, property number -> value) and the two flags the world keeps from
 // properties 9 and 19 at map entry. The world installs its link at start-up; until then there is no
 // world, no actor and every property reads 0.
+#include "math/Vector3.h"
 
-// An actor of the current world, as far as the client state looks at it.
+class IStateEffect;
+
+// An actor of the current world (a game object that makes effects), as far as the client state looks
+// at it: the one view of an actor that the layers below the actors have.
 class IStateActor {
  public:
   virtual ~IStateActor() = default;
+  // Its object id (the server's id of the actor).
   virtual int Id() const = 0;
   // The id its appear record carried first (the chat-ban log keys on it); its id by default.
   virtual int AppearId() const;
@@ -15,6 +20,13 @@ class IStateActor {
   virtual int DisplayJob() const;
   // The guild id it was given when it appeared; 0 when none.
   virtual int GuildId() const;
+  // Its place in the world.
+  virtual Vector3 Position() const;
+  // Whether an effect of that id runs on it.
+  virtual bool HasEffect(int effectId) const;
+  // Starts a skill effect of that id attached to it (zero offset); the new effect, or none (effects
+  // switched off, no effect of that id).
+  virtual IStateEffect* LaunchEffect(int effectId);
 };
 
 class IStateWorldLink {

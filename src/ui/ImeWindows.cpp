@@ -17,10 +17,10 @@ constexpr int kCandidatesPerPage = 9;
 void RegisterImeWindowClasses() {
   WindowClass candidates;
   candidates.make = [](int, int) -> UIWindow* { return new UICandidateWnd; };
-  RegisterWindowClass(kImeCandidateWindowId, candidates);
+  RegisterWindowClass(kCandidateWnd, candidates);
   WindowClass keyStrokes;
   keyStrokes.make = [](int, int) -> UIWindow* { return new UIKeyStrokeWnd; };
-  RegisterWindowClass(kImeKeyStrokeWindowId, keyStrokes);
+  RegisterWindowClass(kKeyStrokeWnd, keyStrokes);
 }
 
 void RefreshImeWindows(CLanguage& language, UIWindowMgr& windows) {
@@ -34,14 +34,14 @@ void RefreshImeWindows(CLanguage& language, UIWindowMgr& windows) {
     page.selectedOnPage = selected - pageStart;
     page.selectedPage = (selected + kCandidatesPerPage - 1) / kCandidatesPerPage;
     page.pages = (total + kCandidatesPerPage - 1) / kCandidatesPerPage;
-    if (UIWindow* w = windows.MakeWindow(kImeCandidateWindowId))
+    if (UIWindow* w = windows.MakeWindow(kCandidateWnd))
       w->SendMsg(nullptr, kWndMsgImeCandidates, reinterpret_cast<std::intptr_t>(&page));
   } else {
-    windows.DeleteWindow(kImeCandidateWindowId);
+    windows.DeleteWindow(kCandidateWnd);
   }
   if (language.GetKeyStrokeCount() != 0) {
-    if (UIWindow* w = windows.MakeWindow(kImeKeyStrokeWindowId)) w->Invalidate();
+    if (UIWindow* w = windows.MakeWindow(kKeyStrokeWnd)) w->Invalidate();
   } else {
-    windows.DeleteWindow(kImeKeyStrokeWindowId);
+    windows.DeleteWindow(kKeyStrokeWnd);
   }
 }

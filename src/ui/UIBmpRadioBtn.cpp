@@ -1,7 +1,7 @@
 #include "ui/UIBmpRadioBtn.h"
 
 #include "core/Mouse.h"
-#include "ui/UiControlIds.h"
+#include "core/WindowMessages.h"
 #include "ui/UiControlSupport.h"
 
 UIBmpRadioBtn::UIBmpRadioBtn() {

@@ -41,8 +41,8 @@ std::int64_t UICandidateWnd::SendMsg(UIWindow* sender, int message, std::int64_t
 
 void UICandidateWnd::OnProcess() {
   if (Language().HasCandidates()) return;
-  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance(); mgr && mgr->GetWindow(kImeCandidateWindowId) == this)
-    mgr->DeleteWindow(kImeCandidateWindowId);
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance(); mgr && mgr->GetWindow(kCandidateWnd) == this)
+    mgr->DeleteWindow(kCandidateWnd);
 }
 
 void UICandidateWnd::OnDraw() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIScrollBar.h"
-#include "ui/UiControlIds.h"
 
 UIChatHisBox::UIChatHisBox() {
   selectable_ = false;

@@ -1,8 +1,8 @@
 #include "ui/UIChatRoomTitle.h"
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UiControlIds.h"
 
 namespace {
 constexpr int kMargin = 4;
@@ -10,7 +10,7 @@ constexpr int kMargin = 4;
 
 std::int64_t UIChatRoomTitle::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                       std::int64_t v3, std::int64_t v4) {
-  if (message == kWndMsgPlacement) {
+  if (message == kWndMsgInfoRecord) {
     const char* text = reinterpret_cast<const char*>(v1);
     title_ = text ? text : "";
     style_ = static_cast<int>(v2);

@@ -1,9 +1,9 @@
 #include "ui/UICheckBox.h"
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "res/BitmapRes.h"
-#include "ui/ReplayRecorder.h"
-#include "ui/UiControlIds.h"
+#include "ui/ReplayLink.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 

@@ -1,6 +1,7 @@
 #include "ui/UIComboBox.h"
 
-#include "ui/UiControlIds.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 
 namespace {
 IComboBoxLink* g_link = nullptr;
@@ -32,7 +33,7 @@ void UIComboBox::Choose() {
     if (!*alive) return;
   }
   // Closing window 26 deletes this list when it is that window's: nothing follows.
-  link.CloseWindow(kIdComboList);
+  link.CloseWindow(kComboBoxWnd);
 }
 
 std::int64_t UIComboBox::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIComboBox.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiText.h"
 
 void UIComboBoxDefWnd::SelectByIndex(int index) {

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/WindowMessages.h"
 #include "platform/api/Window.h"
 #include "render/DCBitmap.h"
 #include "res/TextUtils.h"
 #include "ui/Language.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiState.h"
 #include "ui/UiText.h"
 
@@ -31,7 +31,9 @@ std::uint32_t Darker(std::uint32_t argb, int by) {
 
 void UIEditCtrl::SetText(const char* text) {
   const std::size_t n = text ? std::strlen(text) : 0;
-  text_.assign(text ? text : "", CutToBytes(text, n, static_cast<std::size_t>(std::max(maxLength, 0))));
+  // A lead byte left without its trail at the end would pair with the next character typed: it goes.
+  const std::size_t kept = CutToBytes(text, n, static_cast<std::size_t>(std::max(maxLength, 0)));
+  text_.assign(text ? text : "", WithoutLoneLeadByte(text, kept));
   textCodePage = 0;
   caret_ = anchor_ = static_cast<int>(text_.size());
   scrollX_ = 0;

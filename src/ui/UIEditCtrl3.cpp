@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/WindowMessages.h"
 #include "platform/api/Window.h"
 #include "render/DCBitmap.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIScrollBar.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiState.h"
 #include "ui/UiText.h"
 

@@ -1,15 +1,15 @@
 #include "ui/UIEmblemWnd.h"
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "res/BitmapRes.h"
-#include "ui/UiActorLink.h"
-#include "ui/UiControlIds.h"
+#include "ui/GameModeLink.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
 
 std::int64_t UIEmblemWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                   std::int64_t v3, std::int64_t v4) {
-  if (message == kWndMsgPlacement) {
+  if (message == kWndMsgInfoRecord) {
     actorId_ = static_cast<std::uint32_t>(v1);
     guildId_ = static_cast<std::int32_t>(v2);
     version_ = static_cast<std::int32_t>(v3);
@@ -25,7 +25,7 @@ bool UIEmblemWnd::IsHitTestable() {
 }
 
 void UIEmblemWnd::OnProcess() {
-  IUiActorLink& link = UiActorLink();
+  IGameModeLink& link = GameModeLink();
   const std::string emblem = link.EmblemName(guildId_, version_);
   if (emblem != emblem_) {
     emblem_ = emblem;

@@ -19,8 +19,8 @@ void UIKeyStrokeWnd::Invalidate() {
 
 void UIKeyStrokeWnd::OnProcess() {
   if (Language().GetKeyStrokeCount() != 0) return;
-  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance(); mgr && mgr->GetWindow(kImeKeyStrokeWindowId) == this)
-    mgr->DeleteWindow(kImeKeyStrokeWindowId);
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance(); mgr && mgr->GetWindow(kKeyStrokeWnd) == this)
+    mgr->DeleteWindow(kKeyStrokeWnd);
 }
 
 void UIKeyStrokeWnd::Layout() {

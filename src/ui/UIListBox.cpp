@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/WindowMessages.h"
 #include "platform/api/FileSystem.h"
 #include "render/DCBitmap.h"
 #include "ui/UIScrollBar.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 
 void UIListBox::Create(int x, int y, int width, int height, int flag) {

@@ -1,6 +1,6 @@
 #include "ui/UIMemberListBox.h"
 
-#include "ui/UiControlIds.h"
+#include "core/WindowMessages.h"
 
 void UIMemberListBox::OnRBtnDown(int x, int y) {
   const int line = LineAt(x, y);

@@ -1,9 +1,9 @@
 #include "ui/UIRadioBtn.h"
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "res/BitmapRes.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 

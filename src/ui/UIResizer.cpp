@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "res/BitmapRes.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiState.h"
 #include "ui/UiText.h"

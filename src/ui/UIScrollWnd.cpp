@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIScrollBar.h"
-#include "ui/UiControlIds.h"
 
 int UIScrollWnd::ViewWidth() const {
   return std::max(0, width_ - UIScrollBar::kThickness);

@@ -1,7 +1,7 @@
 #include "ui/UISlotBitmap.h"
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
-#include "ui/UiControlIds.h"
 
 std::int64_t UISlotBitmap::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                    std::int64_t v3, std::int64_t v4) {

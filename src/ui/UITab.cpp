@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiResources.h"
 

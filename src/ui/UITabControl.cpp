@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiState.h"
 

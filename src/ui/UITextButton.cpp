@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 #include "ui/UiState.h"
 

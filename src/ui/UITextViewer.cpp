@@ -1,8 +1,8 @@
 #include "ui/UITextViewer.h"
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIScrollBar.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiText.h"
 
 UITextViewer::UITextViewer() {

@@ -2,12 +2,14 @@
 #include "ui/UIWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "math/Saturating.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIWindowMgr.h"
@@ -187,10 +189,15 @@ void UIWindow::DeleteChildren() {
 }
 
 void UIWindow::GetAbsolutePos(int& x, int& y) const {
+  // Summed in 64 bits and held at the ends of int: windows at the ends of the range do not wrap round
+  // to the other side of the screen.
+  std::int64_t ax = x, ay = y;
   for (const UIWindow* w = this; w; w = w->parent_) {
-    x += w->x_;
-    y += w->y_;
+    ax += w->x_;
+    ay += w->y_;
   }
+  x = ClampInt64(ax);
+  y = ClampInt64(ay);
 }
 
 void UIWindow::RefreshAll() {
@@ -210,7 +217,9 @@ UIWindow* UIWindow::HitTest(int x, int y) {
   for (std::size_t i = children_.size(); i-- > 0;) {
     UIWindow* child = children_[i];
     if (!child) continue;
-    if (UIWindow* hit = child->HitTest(x - child->x_, y - child->y_)) return hit;
+    if (UIWindow* hit =
+            child->HitTest(ClampInt64(std::int64_t{x} - child->x_), ClampInt64(std::int64_t{y} - child->y_)))
+      return hit;
   }
   return this;
 }
@@ -251,6 +260,7 @@ void UIWindow::UpdateSurface() {
   if (!dirty_) return;
   dirty_ = false;
   quads_.clear();
+  drawnTexts_.clear();
   OnDraw();
   ForEachChild([this](UIWindow* child, std::size_t i) {
     if (!child->shown_) return;
@@ -259,6 +269,10 @@ void UIWindow::UpdateSurface() {
     if (children_[i] != child || !surface_ || !child->surface_) return;
     CDCBitmap* own = surface_.get();
     CDCBitmap* src = child->surface_.get();
+    // A child wholly beside this surface leaves nothing on it (and its far position is never summed).
+    if (std::int64_t{child->x_} + src->Width() <= 0 || std::int64_t{child->y_} + src->Height() <= 0 ||
+        child->x_ >= own->Width() || child->y_ >= own->Height())
+      return;
     if (child->x_ >= 0 && child->y_ >= 0) {
       own->CopyKeyed(child->x_, child->y_, child->width_, child->height_, src);
     } else {
@@ -275,7 +289,13 @@ void UIWindow::DrawToScreen() {
   UpdateSurface();
   int sx = 0, sy = 0;
   GetAbsolutePos(sx, sy);
-  if (surface_) surface_->DrawToScreen(sx, sy, width_, height_, GetColor());
+  // No screen reaches this far: a window placed there (at the ends of int) is not drawn, so the tiles'
+  // places never leave the int range.
+  constexpr std::int64_t kBeyondAnyScreen = std::int64_t{1} << 24;
+  const bool onSomeScreen = sx < kBeyondAnyScreen && sy < kBeyondAnyScreen &&
+                            std::int64_t{sx} + width_ > -kBeyondAnyScreen &&
+                            std::int64_t{sy} + height_ > -kBeyondAnyScreen;
+  if (surface_ && onSomeScreen) surface_->DrawToScreen(sx, sy, width_, height_, GetColor());
   DrawQueuedQuads(sx, sy);
 }
 
@@ -295,8 +315,8 @@ std::vector<std::uint8_t> UIWindow::MakeReplayWindowEvent(int windowId, int id, 
 void UIWindow::RecordReplayWindowEvent(int id, int v1, int v2, int v3) {
   if (!IsReplayRecording()) return;
   const std::vector<std::uint8_t> record = MakeReplayWindowEvent(id_, id, v1, v2, v3);
-  ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
-                               RecordStamp::kElapsed, 0);
+  ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(), RecordStamp::kElapsed,
+                           0);
 }
 
 namespace {
@@ -342,8 +362,8 @@ bool UIWindow::RecordReplayEditTexts() {
   std::vector<std::string> texts;
   CollectEditTexts(this, texts);
   const std::vector<std::uint8_t> record = MakeReplayEditTextsEvent(id_, texts);
-  return ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
-                                      RecordStamp::kElapsed, 0);
+  return ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                                  RecordStamp::kElapsed, 0);
 }
 
 void UIWindow::RecordReplayItemEvent(const ItemDragObject*, int, int, int) {}

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/WindowMessages.h"
+
 class CActRes;
 class CBitmapRes;
 class CDCBitmap;
@@ -48,24 +50,6 @@ struct RichSegment {
   int width = 0;
 };
 
-// The window messages and control ids every window knows.
-enum : int {
-  kWndMsgEnter = 0,
-  kWndMsgEscape = 1,
-  kWndMsgCheckNotify = 2,
-  kWndMsgNotice = 6,   // a control's notice: (control id, user value)
-  kWndMsgResize = 14,  // (direction, width, height)
-  kWndMsgKeyDown = 256,
-};
-enum : int {
-  kIdOk = 169,
-  kIdCancel = 170,
-  kIdYes = 172,
-  kIdNo = 173,
-  kIdClose = 186,
-  kIdMinimize = 187,
-  kIdNone = 553,
-};
 // The mode message the default drop sends (end the drag).
 constexpr int kModeMsgEndDrag = 18;
 // The font the interface uses unless told otherwise: the language's face, 12 pixels.
@@ -287,6 +271,10 @@ class UIWindow : public UIRPData {
   // ---- Fields ----
   UIWindow* Parent() const { return parent_; }
   const std::vector<UIWindow*>& Children() const { return children_; }
+  // The texts the window drew on its surface when it was last drawn, in drawing order (colour codes
+  // taken out; a masked edit's mask characters): what a player reads on it. At most kMaxDrawnTexts.
+  const std::vector<std::string>& DrawnTexts() const { return drawnTexts_; }
+  static constexpr std::size_t kMaxDrawnTexts = 256;
   int X() const { return x_; }
   int Y() const { return y_; }
   int Width() const { return width_; }
@@ -323,8 +311,16 @@ class UIWindow : public UIRPData {
   void NewSurface(int width, int height);
   void EndChildLoop();
   void DrawQueuedQuads(int screenX, int screenY);
-  // Draws [text, text + n) from (x, y) split at colour codes; forced: every piece in colour.
-  void DrawTextPieces(CTextDC& dc, int x, int y, const char* text, int n, std::uint32_t colour, bool forced);
+  // Draws [text, text + n) from (x, y) split at colour codes; forced: every piece in colour. Positions
+  // are taken in 64 bits (a caller's x - 1 at the ends of int), and a piece that cannot show on the
+  // surface is skipped, so the text port only ever sees positions near the surface.
+  void DrawTextPieces(CTextDC& dc, std::int64_t x, std::int64_t y, const char* text, int n,
+                      std::uint32_t colour, bool forced);
+  // PrintText from a 64-bit position.
+  void PrintTextAt(std::int64_t x, std::int64_t y, const char* text, int length, int fontIndex, int height,
+                   std::uint32_t colour, bool bold, bool second);
+  void NoteDrawnText(std::string text);
+  std::vector<std::string> drawnTexts_;
 
   int loopDepth_ = 0;
   std::vector<UIWindow*> removed_;  // taken out during a loop, deleted when it ends

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Mode.h"
+#include "math/Saturating.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
 #include "res/ActRes.h"
@@ -18,11 +19,12 @@ namespace {
 
 // A rectangle of a surface, cut to it; false when nothing of it lies on the surface. Sums are taken in
 // 64 bits, so sizes near the integer limits cannot wrap.
-bool ClipRect(int width, int height, int x, int y, int w, int h, DCRect& out) {
+bool ClipRect(int width, int height, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
+              DCRect& out) {
   if (w <= 0 || h <= 0) return false;
   const std::int64_t l = std::max<std::int64_t>(x, 0), t = std::max<std::int64_t>(y, 0);
-  const std::int64_t r = std::min<std::int64_t>(static_cast<std::int64_t>(x) + w, width);
-  const std::int64_t b = std::min<std::int64_t>(static_cast<std::int64_t>(y) + h, height);
+  const std::int64_t r = std::min<std::int64_t>(x + w, width);
+  const std::int64_t b = std::min<std::int64_t>(y + h, height);
   if (l >= r || t >= b) return false;
   out = DCRect{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)};
   return true;
@@ -53,6 +55,16 @@ void Blit(CDCBitmap& s, int x, int y, const std::uint32_t* src, int w, int h, in
   s.MarkDirty();
 }
 
+// A fill of a 64-bit rectangle: the outlines and boxes below compute their edges (x + width - 1 and
+// the like) in 64 bits, so rectangles at the ends of int neither wrap nor land elsewhere.
+void Fill(CDCBitmap* surface, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
+          std::uint32_t argb) {
+  if (!surface) return;
+  DCRect r;
+  if (!ClipRect(surface->Width(), surface->Height(), x, y, w, h, r)) return;
+  surface->Fill(&r, SwapRedBlue(argb));  // the surface takes 0xAABBGGRR
+}
+
 }  // namespace
 
 void UIWindow::ClearSurface(std::uint32_t argb) {
@@ -60,10 +72,7 @@ void UIWindow::ClearSurface(std::uint32_t argb) {
 }
 
 void UIWindow::FillRect(int x, int y, int width, int height, std::uint32_t argb) {
-  if (!surface_) return;
-  DCRect r;
-  if (!ClipRect(surface_->Width(), surface_->Height(), x, y, width, height, r)) return;
-  surface_->Fill(&r, SwapRedBlue(argb));  // the surface takes 0xAABBGGRR
+  Fill(surface_.get(), x, y, width, height, argb);
 }
 
 void UIWindow::FillRectPtr(const DCRect* rect, std::uint32_t argb) {
@@ -72,15 +81,18 @@ void UIWindow::FillRectPtr(const DCRect* rect, std::uint32_t argb) {
     surface_->Fill(nullptr, SwapRedBlue(argb));
     return;
   }
-  FillRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, argb);
+  Fill(surface_.get(), rect->left, rect->top, std::int64_t{rect->right} - rect->left,
+       std::int64_t{rect->bottom} - rect->top, argb);
 }
 
 void UIWindow::DrawRectOutline(int x, int y, int width, int height, std::uint32_t argb) {
   if (width <= 0 || height <= 0) return;
-  FillRect(x, y, width, 1, argb);
-  FillRect(x, y + height - 1, width, 1, argb);
-  FillRect(x, y, 1, height, argb);
-  FillRect(x + width - 1, y, 1, height, argb);
+  const std::int64_t X = x, Y = y, W = width, H = height;
+  CDCBitmap* s = surface_.get();
+  Fill(s, X, Y, W, 1, argb);
+  Fill(s, X, Y + H - 1, W, 1, argb);
+  Fill(s, X, Y, 1, H, argb);
+  Fill(s, X + W - 1, Y, 1, H, argb);
 }
 
 void UIWindow::DrawRoundRectOutline(int x, int y, int width, int height, std::uint32_t argb) {
@@ -88,10 +100,12 @@ void UIWindow::DrawRoundRectOutline(int x, int y, int width, int height, std::ui
     DrawRectOutline(x, y, width, height, argb);
     return;
   }
-  FillRect(x + 1, y, width - 2, 1, argb);
-  FillRect(x + 1, y + height - 1, width - 2, 1, argb);
-  FillRect(x, y + 1, 1, height - 2, argb);
-  FillRect(x + width - 1, y + 1, 1, height - 2, argb);
+  const std::int64_t X = x, Y = y, W = width, H = height;
+  CDCBitmap* s = surface_.get();
+  Fill(s, X + 1, Y, W - 2, 1, argb);
+  Fill(s, X + 1, Y + H - 1, W - 2, 1, argb);
+  Fill(s, X, Y + 1, 1, H - 2, argb);
+  Fill(s, X + W - 1, Y + 1, 1, H - 2, argb);
 }
 
 void UIWindow::DrawRoundBox(int x, int y, int width, int height, std::uint32_t argb) {
@@ -99,9 +113,11 @@ void UIWindow::DrawRoundBox(int x, int y, int width, int height, std::uint32_t a
     FillRect(x, y, width, height, argb);
     return;
   }
-  FillRect(x + 1, y, width - 2, 1, argb);
-  FillRect(x, y + 1, width, height - 2, argb);
-  FillRect(x + 1, y + height - 1, width - 2, 1, argb);
+  const std::int64_t X = x, Y = y, W = width, H = height;
+  CDCBitmap* s = surface_.get();
+  Fill(s, X + 1, Y, W - 2, 1, argb);
+  Fill(s, X, Y + 1, W, H - 2, argb);
+  Fill(s, X + 1, Y + H - 1, W - 2, 1, argb);
 }
 
 void UIWindow::FillTriangle(int x0, int y0, int x1, int y1, int x2, int y2, std::uint32_t gdiColour) {
@@ -212,8 +228,10 @@ void UIWindow::DrawQueuedQuads(int screenX, int screenY) {
     layer.scaleX = q.layerScaleX;
     layer.scaleY = q.layerScaleY;
     layer.mirror = q.mirrored ? 1 : 0;
-    CMode::DrawSpriteImage(screenX + q.x, screenY + q.y, q.sprite, q.imageKind, q.clip, layer, q.scale,
-                           q.rotation, q.colour, q.palette, 0x201);
+    // Held at the ends of int: a quad that far out is off every screen.
+    CMode::DrawSpriteImage(ClampInt64(std::int64_t{screenX} + q.x), ClampInt64(std::int64_t{screenY} + q.y),
+                           q.sprite, q.imageKind, q.clip, layer, q.scale, q.rotation, q.colour, q.palette,
+                           0x201);
   }
   ForEachChild([](UIWindow* child, std::size_t) {
     if (!child->shown_) return;

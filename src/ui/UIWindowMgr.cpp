@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/ClientStateLink.h"
 #include "core/ModeController.h"
+#include "math/Saturating.h"
 #include "render/DCBitmap.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
-#include "ui/WindowMgrUpLink.h"
 #include "ui/WindowRules.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool Contains(const C& c, const UIWindow* w) {
 
 // Ids kept over a map change: the chat windows.
 bool IsChatWindowId(int id) {
-  return id == kChatWindowId || id == kSubChatWindowId || id == 133;
+  return id == kNewChatWnd || id == kSubChatHisWnd || id == kSubChatMiniWnd;
 }
 
 }  // namespace
@@ -182,14 +183,14 @@ void UIWindowMgr::FlushDestroyQueue() {
 void UIWindowMgr::DestroyAllWindows() {
   std::vector<UIWindow*> all = windows_;
   for (UIWindow* w : all) {
-    // Inside a pass over the windows, they go at the next mouse pass.
-    if (passDepth_ > 0) {
+    // Inside a pass over the windows, or while a box asks its question, they go at the next mouse pass.
+    if (KeepsWindowsAlive()) {
       PostDestroyWindow(w);
     } else if (Contains(windows_, w)) {
       DestroyWindowNow(w);
     }
   }
-  if (passDepth_ == 0) FlushDestroyQueue();
+  if (!KeepsWindowsAlive()) FlushDestroyQueue();
 }
 
 void UIWindowMgr::DestroyWindowsForMapChange() {
@@ -197,13 +198,13 @@ void UIWindowMgr::DestroyWindowsForMapChange() {
   for (UIWindow* w : all) {
     auto made = madeIds_.find(w);
     if (made != madeIds_.end() && IsChatWindowId(made->second)) continue;
-    if (passDepth_ > 0) {
+    if (KeepsWindowsAlive()) {
       PostDestroyWindow(w);
     } else if (Contains(windows_, w)) {
       DestroyWindowNow(w);
     }
   }
-  if (passDepth_ == 0) FlushDestroyQueue();
+  if (!KeepsWindowsAlive()) FlushDestroyQueue();
 }
 
 // ---- The list ----
@@ -272,16 +273,16 @@ const WindowRule* RuleOf(int id, const WindowClass& cls) {
 }  // namespace
 
 UIWindow* UIWindowMgr::MakeWindow(int id) {
-  if (id == kGuildAuxWindowId) {
+  if (id == kGuildAuxWnd) {
     const WindowInfoRecord* record = records_.Find(kGuildRecord);
     const int page = record ? std::clamp(record->Field(kGuildPageField), 0, 6) : 0;
-    return MakeWindow(kFirstGuildPageId + page);
+    return MakeWindow(kFirstGuildPageWnd + page);
   }
-  if (id == kMessengerAuxWindowId) {
-    UIWindow* messenger = MakeWindow(34);
+  if (id == kMessengerAuxWnd) {
+    UIWindow* messenger = MakeWindow(kMessengerGroupWnd);
     const WindowInfoRecord* record = records_.Find(kMessengerRecord);
     if (messenger && record)
-      messenger->SendMsg(nullptr, kWndMsgNotice, 200, record->Field(kMessengerTabField) == 1 ? 2 : 1);
+      messenger->SendMsg(nullptr, kWndMsgNotice, kIdRadio, record->Field(kMessengerTabField) == 1 ? 2 : 1);
     return messenger;
   }
   const WindowClass* cls = FindWindowClass(id);
@@ -291,9 +292,9 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
   if (rule->placement == Placement::kScript) return MakeScriptPlacedWindow(id);
   if (rule->instance == WindowInstance::kSubChat) return nullptr;  // MakeSubChatWnd only
 
-  if (id == kPartyBookingBoxWindowId) {
+  if (id == kSeekPartyMBWnd) {
     // Refused while the booking window is open; an open one is closed by the request.
-    if (GetWindow(kPartyBookingWindowId)) return nullptr;
+    if (GetWindow(kSeekPartyWnd)) return nullptr;
     if (GetWindow(id)) {
       DeleteWindow(id);
       return nullptr;
@@ -331,7 +332,7 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
 
   int width = rule->width < 0 ? UiScreenWidth() : rule->width;
   int height = rule->height < 0 ? UiScreenHeight() : rule->height;
-  if (id == kChatWindowId) {
+  if (id == kNewChatWnd) {
     if (const WindowInfoRecord* chat = records_.Find(kChatWindowRecord); chat && chat->height > 0)
       height = chat->height;
   }
@@ -365,7 +366,7 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
 UIWindow* UIWindowMgr::MakeFromRule(int id, const WindowRule& rule, const WindowClass& cls, int width,
                                     int height, bool placed, int x, int y) {
   int variant = rule.variant;
-  if (id == 198) variant = IsReplayRecording() ? 1 : 0;
+  if (id == kReplayRECControlWnd) variant = IsReplayRecording() ? 1 : 0;
   UIWindow* w = cls.make(id, variant);
   if (!w) return nullptr;
   // A size of 0 x 0: the class created the window at its own size.
@@ -381,7 +382,7 @@ UIWindow* UIWindowMgr::MakeFromRule(int id, const WindowRule& rule, const Window
   madeIds_[w] = id;
   RecordReplayOpenEvent(id);
   if (rule.member) members_[id] = w;
-  if (id == kPartyBookingWindowId) WindowMgrUpLink().PartyBookingWindowChanged(true);
+  if (id == kSeekPartyWnd) ClientStateLink().PartyBookingWindowChanged(true);
   w->SetShow(true);
   if (rule.snap) UpdateSnapRect(w);
   if (rule.toTop) BringToTop(w);
@@ -400,18 +401,18 @@ void UIWindowMgr::AfterOpen(int id, UIWindow* w, const WindowRule& rule, const W
     if (WindowInfoRecord* record = records_.Find(rule.record))
       w->SendMsg(nullptr, rule.infoMessage, reinterpret_cast<std::intptr_t>(record));
   }
-  if (id == 34) {
+  if (id == kMessengerGroupWnd) {
     if (WindowInfoRecord* record = records_.Find(kMessengerRecord)) record->Field(kMessengerShowField) = 1;
   }
-  if (id == kMemorialWindowId) memorialReopen = true;
-  if (id == kChatWindowId) DeliverPendingChat(w);
+  if (id == kMemorialDunWnd) memorialReopen = true;
+  if (id == kNewChatWnd) DeliverPendingChat(w);
   for (const WindowEffect& e : OpenMakesEffects()) {
     if (e.id == id) MakeWindow(e.other);
   }
   // The basic window brings back a messenger that was open.
-  if (id == 0) {
+  if (id == kBasicInfoWnd) {
     const WindowInfoRecord* record = records_.Find(kMessengerRecord);
-    if (record && record->Field(kMessengerShowField)) MakeWindow(kMessengerAuxWindowId);
+    if (record && record->Field(kMessengerShowField)) MakeWindow(kMessengerAuxWnd);
   }
 }
 
@@ -424,15 +425,19 @@ UIWindow* UIWindowMgr::MakeScriptPlacedWindow(int id) {
   if (cls->canMake && !cls->canMake(id)) return nullptr;
   int width = 0, height = 0, x = 0, y = 0;
   bool placed = false;
-  if (WindowMgrUpLink().GetScriptWindowInfo(id, width, height, x, y)) {
-    x = static_cast<int>(static_cast<std::int64_t>(x) * UiScreenWidth() / 1024);
-    y = static_cast<int>(static_cast<std::int64_t>(y) * UiScreenHeight() / 768);
+  if (ClientStateLink().GetScriptWindowInfo(id, width, height, x, y)) {
+    // The script's sizes are held to what a window's surface can be; its place to the range of int.
+    width = std::clamp(width, 0, CDCBitmap::kMaxSide);
+    height = std::clamp(height, 0, CDCBitmap::kMaxSide);
+    x = ClampInt64(static_cast<std::int64_t>(x) * UiScreenWidth() / 1024);
+    y = ClampInt64(static_cast<std::int64_t>(y) * UiScreenHeight() / 768);
     placed = true;
   }
   // A remembered place that keeps the window on the screen wins.
   if (const WindowInfoRecord* record = GetInfoRecord(id);
       record && (record->x != 0 || record->y != 0) && record->x >= 0 && record->y >= 0 &&
-      record->x + width <= UiScreenWidth() && record->y + height <= UiScreenHeight()) {
+      std::int64_t{record->x} + width <= UiScreenWidth() &&
+      std::int64_t{record->y} + height <= UiScreenHeight()) {
     x = record->x;
     y = record->y;
     placed = true;
@@ -442,7 +447,7 @@ UIWindow* UIWindowMgr::MakeScriptPlacedWindow(int id) {
 
 UIWindow* UIWindowMgr::MakeSubChatWnd(int index, int x, int y, int width, int height) {
   if (UIWindow* open = GetSubChatWnd(index)) return open;
-  const WindowClass* cls = FindWindowClass(kSubChatWindowId);
+  const WindowClass* cls = FindWindowClass(kSubChatHisWnd);
   if (!cls) return nullptr;
   const int sw = UiScreenWidth(), sh = UiScreenHeight();
   if (x == -1 && y == -1) {
@@ -453,14 +458,14 @@ UIWindow* UIWindowMgr::MakeSubChatWnd(int index, int x, int y, int width, int he
   if (height <= 0 || height > sh) height = 95;
   if (x > sw) x = sw - width;
   if (y > sh) y = 100;
-  UIWindow* w = cls->make(kSubChatWindowId, index);
+  UIWindow* w = cls->make(kSubChatHisWnd, index);
   if (!w) return nullptr;
   if (cls->request) cls->request(w, WindowRequest::kSetSubChatIndex, index, 0, 0);
   w->Create(width, height);
-  w->SetId(kSubChatWindowId);
+  w->SetId(kSubChatHisWnd);
   w->Move(x, y);
   windows_.push_back(w);
-  madeIds_[w] = kSubChatWindowId;
+  madeIds_[w] = kSubChatHisWnd;
   subChat_[index] = w;
   w->SetShow(true);
   return w;
@@ -479,12 +484,12 @@ UIWindow* UIWindowMgr::GetSubChatWnd(int index) const {
 
 bool UIWindowMgr::DeleteWindow(int id) {
   if (modalRunning_) return false;
-  if (id == kPartyBookingWindowId) WindowMgrUpLink().PartyBookingWindowChanged(false);
-  if (id == kMessengerAuxWindowId) {
-    UIWindow* messenger = GetWindow(34);
+  if (id == kSeekPartyWnd) ClientStateLink().PartyBookingWindowChanged(false);
+  if (id == kMessengerAuxWnd) {
+    UIWindow* messenger = GetWindow(kMessengerGroupWnd);
     if (!messenger) return false;
     messenger->StoreInfo();
-    return DeleteWindow(34);
+    return DeleteWindow(kMessengerGroupWnd);
   }
   bool closed = false;
   if (UIWindow* w = GetWindow(id)) {
@@ -495,11 +500,11 @@ bool UIWindowMgr::DeleteWindow(int id) {
     }
     closed = true;
     RecordReplayEvent(id);
-    if (id == 34) {
+    if (id == kMessengerGroupWnd) {
       if (WindowInfoRecord* record = records_.Find(kMessengerRecord)) record->Field(kMessengerShowField) = 0;
     }
   }
-  if (closed || id == kGuildAuxWindowId) {
+  if (closed || id == kGuildAuxWnd) {
     for (const WindowEffect& e : CloseClosesEffects()) {
       if (e.id == id) closed = DeleteWindow(e.other) || closed;
     }
@@ -509,14 +514,13 @@ bool UIWindowMgr::DeleteWindow(int id) {
 
 void UIWindowMgr::SetWindowVisible(int id, bool shown) {
   UIWindow* w = GetWindow(id);
-  if (!w && (shown || id == kShortcutBarWindowId)) w = MakeWindow(id);
-  if (id == kShortcutBarWindowId) shortcutBarShown_ = shown;
+  if (!w && (shown || id == kShortCutWnd)) w = MakeWindow(id);
+  if (id == kShortCutWnd) shortcutBarShown_ = shown;
   if (w) {
     w->SetShow(shown);
-    if (shown && (id == kAmountWindowId || id == kShortcutBarWindowId || id == kQuickSlotWindowId))
-      BringToTop(w);
+    if (shown && (id == kItemDropCntWnd || id == kShortCutWnd || id == kQuikSlotWnd)) BringToTop(w);
   }
-  if (id == kShortcutBarWindowId) SetWindowVisible(kQuickSlotWindowId, shown);
+  if (id == kShortCutWnd) SetWindowVisible(kQuikSlotWnd, shown);
 }
 
 // ---- Snapping ----

@@ -5,8 +5,9 @@
 //
 // Lifetimes: a window that is closed (DeleteWindow, PostDestroyWindow) leaves the window list and
 // every pointer the manager keeps at once (id map, member pointers, capture, focus, hover, drop
-// target, modal box, refresh list) and is destroyed at the next mouse pass, after its StoreInfo. A
-// window destroyed any other way is forgotten the same way. Passes over the windows (mouse, process,
+// target, modal box, refresh list) and is destroyed at the next mouse pass, after its StoreInfo; a
+// mouse pass inside another pass or a modal box leaves it for a later one. A window destroyed any other
+// way is forgotten the same way. Passes over the windows (mouse, process,
 // drawing, refreshes) run over the list as it was when they began: a handler that opens, closes or
 // raises windows changes the next pass, and a window closed during a pass gets nothing more from it.
 #include <cstddef>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "res/Singleton.h"
 #include "ui/WindowInfoStore.h"
 
@@ -26,44 +29,8 @@ struct ItemDragObject;
 struct WindowRule;
 struct WindowClass;
 
-// Manager messages (SendMsg kinds).
-enum : int {
-  kMgrChatLine = 1,         // text, colour (0x00BBGGRR; 0 white), chat kind, speaker name
-  kMgrChatSizeStep = 2,     // the chat window's message 15 with the size step
-  kMgrShowChat = 3,         // show the chat window and send it message 16
-  kMgrLoadingValue = 4,     // the loading window's message 17 with the value
-  kMgrChatRoomLine = 5,     // text, colour: window 28's message 37
-  kMgrSaveChatLogs = 6,     // the chat window saves its logs
-  kMgrSaveChatRoomLog = 7,  // the chat room's (or the second chat window's) log
-  kMgrOpenWhisper = 14,     // name, label text, display code
-  kMgrCursorType = 15,
-  kMgrCursorFrame = 16,
-  kMgrChatLine2 = 19,  // text, colour: the chat window's message 115
-};
-
-// Window messages the manager sends.
-enum : int {
-  kWndMsgKeyPageUp = 3,
-  kWndMsgKeyPageDown = 4,
-  kWndMsgChatSizeStep = 15,
-  kWndMsgChatShown = 16,
-  kWndMsgLoadingProgress = 17,
-  kWndMsgUp = 18,
-  kWndMsgDown = 19,
-  kWndMsgReadDataAgain = 23,
-  kWndMsgInfoRecord = 34,
-  kWndMsgAddChatLine = 37,
-  kWndMsgChatRoomInfo = 53,
-  kWndMsgReplaceText = 57,
-  kWndMsgRefresh = 60,
-  kWndMsgAddChatLine2 = 115,
-};
-
 // Message 65 to the input method's candidate window (51), v1 pointing at it: the candidate texts of
 // the current page and four numbers.
-constexpr int kWndMsgImeCandidates = 65;
-constexpr int kImeCandidateWindowId = 51;
-constexpr int kImeKeyStrokeWindowId = 85;
 struct ImeCandidatePage {
   std::vector<std::string> texts;
   int selectedOnPage = 0;  // selected index - page start
@@ -79,28 +46,6 @@ enum : int {
   kKeyClassModifier = 2,     // a modifier key alone
   kKeyClassForbidden = 3,    // Tab with Alt or Shift
   kKeyClassUsable = 4,
-};
-
-// Ids the manager itself addresses.
-enum : int {
-  kChatWindowId = 1,
-  kLoadingWindowId = 7,
-  kInventoryWindowId = 8,
-  kAmountWindowId = 15,
-  kChatRoomWindowId = 28,
-  kShortcutBarWindowId = 36,
-  kSkillDescribeWindowId = 46,
-  kEscMenuWindowId = 155,
-  kHotKeyWindowId = 156,
-  kQuickSlotWindowId = 159,
-  kMemorialWindowId = 137,
-  kPartyBookingWindowId = 164,
-  kPartyBookingBoxWindowId = 168,
-  kSubChatWindowId = 131,
-  kEmotionWindowId = 86,
-  kEmotionListWindowId = 87,
-  kMessengerWindowId = 34,
-  kReplayControlWindowId = 187,
 };
 
 // Hot-key behaviours (the hot-key script's numbers) the manager runs.
@@ -132,12 +77,6 @@ enum : int {
 };
 constexpr int kMercenaryFollowEntry = 41;  // the menu entry of the mercenary's follow command
 
-// Window messages of the hot keys.
-enum : int {
-  kWndMsgShortcutKey = 41,  // the shortcut bar: (column, row)
-  kWndMsgReplayKeyDone = 35,
-};
-
 // The window-flag table: one row per window id 0 to 346, eight columns.
 constexpr int kWindowFlagIds = 347;
 constexpr int kWindowFlagColumns = 8;
@@ -160,7 +99,6 @@ enum : std::uint16_t {
   kSpareChunkBegin = 26000,
   kSpareChunkEnd = 26001,
 };
-constexpr int kWndMsgStateRecords = 123;  // (data pointer, length)
 
 class UIWindowMgr : public TSingleton<UIWindowMgr> {
  public:
@@ -326,6 +264,9 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // The modal e-mail address window: 169 when confirmed, 170 at once while a box runs.
   int MakeEmailAddressWnd();
   bool IsModalRunning() const { return modalRunning_; }
+  // Whether closed windows are only queued now, not destroyed: inside a pass over the windows, or while
+  // a modal box runs (the handler that started it, directly or through the mode, still runs below it).
+  bool KeepsWindowsAlive() const { return passDepth_ > 0 || modalRunning_; }
   UIWindow* GetModalBox() const { return modalBox_; }
   // The result that ends a running box when it is not 0 (map change and reconnect set 170).
   void SetModalResult(int result) { modalResult_ = result; }
@@ -371,6 +312,9 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // Every shown window in list order: its translucent box, its screen boxes, its surface (OnDraw when
   // dirty), the after-window hooks.
   void RenderWindows();
+  // The texts the shown windows drew when they were last drawn, window after window from the bottom,
+  // each window's own before its controls' (UIWindow::DrawnTexts): what is on the screen to read.
+  std::vector<std::string> DrawnTexts() const;
   // The windows that listen to client-data changes redraw, once, before the next drawing pass.
   void RefreshDataWindows();
   // Message 23 to windows 8, 36 and 159; message 60 to the guild pages 60-66.

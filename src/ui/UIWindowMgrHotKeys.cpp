@@ -10,12 +10,11 @@
 #include "platform/api/Registry.h"
 #include "platform/api/Window.h"
 #include "res/TextUtils.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
-#include "ui/WindowMgrUpLink.h"
 #include "ui/WindowRules.h"
 
 namespace {
@@ -24,10 +23,6 @@ constexpr int kShortcutSlots = 36;
 constexpr int kShortcutColumns = 9;
 constexpr int kChatShortcuts = 10;
 constexpr int kBarShowMessageKind = 3;  // the shortcut bar's message 14: (3, shown)
-constexpr int kReplayPlayFromStop = 386;
-constexpr int kReplayPause = 387;
-constexpr int kReplayFaster = 390;
-constexpr int kReplaySlower = 391;
 constexpr char kEmptyShortcut[] = "nothing";
 constexpr std::int32_t kMaxUseLevel = 32767;  // a shortcut slot keeps its level in 16 bits
 
@@ -62,7 +57,7 @@ bool UIWindowMgr::OffersHotKey(unsigned key, unsigned) const {
 }
 
 int UIWindowMgr::GetHotKeyBehavior(unsigned key, unsigned modifier) {
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   const int behavior = link.GetBehaviorOfHotKey(static_cast<int>(key), static_cast<int>(modifier));
   if (behavior != -1 || modifier != plat::kVkShift || TextInputOn()) return behavior;
   // Shift with a skill key: the skill at the slot of that key.
@@ -74,24 +69,24 @@ int UIWindowMgr::GetHotKeyBehavior(unsigned key, unsigned modifier) {
 }
 
 void UIWindowMgr::ToggleWhileBasicOpen(int id) {
-  if (!GetWindow(0)) return;
+  if (!GetWindow(kBasicInfoWnd)) return;
   if (!DeleteWindow(id)) MakeWindow(id);
 }
 
 void UIWindowMgr::ShowMessengerTab(int tab) {
   WindowInfoRecord* record = records_.Find(kMessengerRecord);
   if (!record) return;
-  const bool openOnTab = GetWindow(kMessengerWindowId) && record->Field(kMessengerTabField) == tab;
+  const bool openOnTab = GetWindow(kMessengerGroupWnd) && record->Field(kMessengerTabField) == tab;
   record->Field(kMessengerTabField) = tab;
-  DeleteWindow(kMessengerAuxWindowId);
-  if (!openOnTab) MakeWindow(kMessengerAuxWindowId);
+  DeleteWindow(kMessengerAuxWnd);
+  if (!openOnTab) MakeWindow(kMessengerAuxWnd);
 }
 
 bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
   // A replay being played answers only to its own keys.
   if (IsReplayPlayingBack() && (behavior < kHotKeyReplayPlay || behavior > kHotKeyReplaySlower)) return false;
   if (behavior >= kHotKeyFirstShortcut && behavior <= kHotKeyLastShortcut) {
-    if (UIWindow* bar = GetWindow(kShortcutBarWindowId))
+    if (UIWindow* bar = GetWindow(kShortCutWnd))
       bar->SendMsg(nullptr, kWndMsgShortcutKey, behavior % kShortcutColumns, behavior / kShortcutColumns);
     return true;
   }
@@ -101,18 +96,18 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
   }
   switch (behavior) {
     case kHotKeyEmotionList:
-      ToggleWhileBasicOpen(kEmotionListWindowId);
+      ToggleWhileBasicOpen(kEmotionListWnd);
       return true;
     case kHotKeyEmotion:
-      ToggleWhileBasicOpen(kEmotionWindowId);
+      ToggleWhileBasicOpen(kEmotionWnd);
       return true;
     case kHotKeyShortcutBar:
-      if (UIWindow* bar = GetWindow(kShortcutBarWindowId))
+      if (UIWindow* bar = GetWindow(kShortCutWnd))
         bar->SendMsg(nullptr, kWndMsgResize, kBarShowMessageKind, shortcutBarShown_ ? 1 : 0);
       return true;
     case kHotKeyChatInputBar: {
       // The chat window's input bar, unless a box runs or another window's edit holds the focus.
-      UIWindow* chat = GetWindow(kChatWindowId);
+      UIWindow* chat = GetWindow(kNewChatWnd);
       UIWindow* focus = ::GetFocusWindow();
       if (chat && chat->IsShown() && !modalRunning_ && (!focus || Within(focus, chat))) {
         if (const WindowClass* cls = ClassOf(chat); cls && cls->request)
@@ -127,26 +122,26 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
       ShowMessengerTab(1);
       return true;
     case kHotKeyMemorial:
-      if (UIWindow* memorial = GetWindow(kMemorialWindowId)) {
+      if (UIWindow* memorial = GetWindow(kMemorialDunWnd)) {
         memorial->SetShow(!memorial->IsShown());
       } else {
-        MakeWindow(kMemorialWindowId);
+        MakeWindow(kMemorialDunWnd);
       }
       return true;
     case kHotKeyReplayPlay:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId)) {
-        const bool stopped = ReplayRecorder().GetState() == ReplayState::kPlayStopped;
-        control->SendMsg(nullptr, kWndMsgNotice, stopped ? kReplayPlayFromStop : kReplayPause);
-        control->SendMsg(nullptr, kWndMsgReplayKeyDone);
+      if (UIWindow* control = GetWindow(kReplayControlWnd)) {
+        const bool stopped = ReplayLink().GetState() == ReplayState::kPlayStopped;
+        control->SendMsg(nullptr, kWndMsgNotice, stopped ? kIdReplayStart : kIdReplayPause);
+        control->SendMsg(nullptr, kWndMsgReplaySwap);
       }
       return true;
     case kHotKeyReplayFaster:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId))
-        control->SendMsg(nullptr, kWndMsgNotice, kReplayFaster);
+      if (UIWindow* control = GetWindow(kReplayControlWnd))
+        control->SendMsg(nullptr, kWndMsgNotice, kIdReplayFaster);
       return true;
     case kHotKeyReplaySlower:
-      if (UIWindow* control = GetWindow(kReplayControlWindowId))
-        control->SendMsg(nullptr, kWndMsgNotice, kReplaySlower);
+      if (UIWindow* control = GetWindow(kReplayControlWnd))
+        control->SendMsg(nullptr, kWndMsgNotice, kIdReplaySlower);
       return true;
     default:
       return false;
@@ -156,7 +151,7 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
 void UIWindowMgr::SendChatShortcut(int n) {
   CMode* mode = g_modeController.GetCurrentMode();
   if (!mode || n < 0 || n >= kChatShortcuts) return;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   const std::string text = link.GetChatShortcutText(n);
   if (text.empty()) return;
   if (text[0] == '/') {
@@ -195,7 +190,7 @@ bool UIWindowMgr::OnShortcutKey(std::uintptr_t wparam, std::intptr_t) {
   if (wparam != plat::kVkTab || !ChatEditFocused()) return false;
   plat::IWindowPort& port = plat::WindowPort();
   if (port.IsKeyDown(plat::kVkMenu) || port.IsKeyDown(plat::kVkControl)) return false;
-  UIWindow* chat = GetWindow(kChatWindowId);
+  UIWindow* chat = GetWindow(kNewChatWnd);
   std::vector<UIWindow*> edits;
   CollectEditable(chat, edits);
   auto at = std::find(edits.begin(), edits.end(), ::GetFocusWindow());
@@ -236,7 +231,7 @@ constexpr plat::RegRoot kRoot = plat::RegRoot::kLocalMachine;
 void UIWindowMgr::LoadShortcutItems() {
   std::string key;
   if (!ServerKey(key)) return;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   for (int slot = 0; slot < kShortcutSlots; ++slot) {
     std::string name;
     if (plat::RegGetString(kRoot, key, ShortcutValueName("SITEM", slot), name))
@@ -247,7 +242,7 @@ void UIWindowMgr::LoadShortcutItems() {
 bool UIWindowMgr::SaveShortcutItems() {
   std::string key;
   if (!ServerKey(key)) return false;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   bool ok = true;
   for (int slot = 0; slot < kShortcutSlots; ++slot) {
     std::string name = link.GetShortcutName(slot);
@@ -260,7 +255,7 @@ bool UIWindowMgr::SaveShortcutItems() {
 void UIWindowMgr::LoadSkillUseLevels() {
   std::string key;
   if (!ServerKey(key)) return;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   for (int slot = 0; slot < kShortcutSlots; ++slot) {
     std::uint32_t level = 0;
     if (plat::RegGetDword(kRoot, key, ShortcutValueName("S_SKILL_USE_LEVEL", slot), level) &&
@@ -272,7 +267,7 @@ void UIWindowMgr::LoadSkillUseLevels() {
 bool UIWindowMgr::SaveSkillUseLevels() {
   std::string key;
   if (!ServerKey(key)) return false;
-  IWindowMgrUpLink& link = WindowMgrUpLink();
+  IClientStateLink& link = ClientStateLink();
   bool ok = true;
   for (int slot = 0; slot < kShortcutSlots; ++slot) {
     ok = plat::RegSetDword(kRoot, key, ShortcutValueName("S_SKILL_USE_LEVEL", slot),

@@ -6,7 +6,7 @@
 #include "core/ModeController.h"
 #include "core/Mouse.h"
 #include "platform/api/Window.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -79,9 +79,10 @@ void UIWindowMgr::DropAt(int x, int y) {
 }
 
 int UIWindowMgr::ProcessMouse() {
-  // Queued windows go first, unless this pass runs inside another (a modal box started by a handler):
-  // the windows of the outer pass stay alive until it has returned.
-  if (passDepth_ == 0) FlushDestroyQueue();
+  // Queued windows go first, unless this pass runs inside another (a modal box started by a handler),
+  // or a box is asking its question: the windows of the outer pass, and the window whose handler the box
+  // runs in (its key or its message reached the mode, which asked), stay alive until it has returned.
+  if (!KeepsWindowsAlive()) FlushDestroyQueue();
   Pass pass(*this);
   const int x = g_mouse.GetX(), y = g_mouse.GetY();
   mouseX_ = x;
@@ -204,7 +205,7 @@ bool UIWindowMgr::OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress)
     if (unsigned real = plat::WindowPort().ImeVirtualKey(g_mainWindow.window)) key = real;
   }
   const unsigned modifier = HeldModifier(key);
-  UIWindow* hotKeys = GetWindow(kHotKeyWindowId);
+  UIWindow* hotKeys = GetWindow(kHotKeyWnd);
   const int keyClass = ClassifyKey(key, modifier, modalRunning_, hotKeys != nullptr);
   if (hotKeys) {
     if (const WindowClass* cls = ClassOf(hotKeys); cls && cls->request)
@@ -246,7 +247,7 @@ bool UIWindowMgr::ProcessKey(unsigned key, bool firstPress) {
       if (!firstPress) return true;  // a held Escape closes one window
       if (CloseNewestTracked()) return true;
       // The Esc menu is the game's.
-      return g_modeController.GetGameMode() && MakeWindow(kEscMenuWindowId) != nullptr;
+      return g_modeController.GetGameMode() && MakeWindow(kEscOptionWnd) != nullptr;
     case plat::kVkReturn:
       if (modalRunning_) {
         if (modalBox_) modalBox_->SendMsg(nullptr, kWndMsgEnter);
@@ -269,8 +270,8 @@ bool UIWindowMgr::ProcessKey(unsigned key, bool firstPress) {
     case plat::kVkDown:
     case plat::kVkPrior:
     case plat::kVkNext: {
-      const int message = key == plat::kVkUp      ? kWndMsgUp
-                          : key == plat::kVkDown  ? kWndMsgDown
+      const int message = key == plat::kVkUp      ? kWndMsgLineUp
+                          : key == plat::kVkDown  ? kWndMsgLineDown
                           : key == plat::kVkPrior ? kWndMsgKeyPageUp
                                                   : kWndMsgKeyPageDown;
       Pass pass(*this);
@@ -330,12 +331,12 @@ bool UIWindowMgr::FocusFirstEditControl() {
 
 bool UIWindowMgr::ChatEditFocused() const {
   UIWindow* focus = ::GetFocusWindow();
-  UIWindow* chat = GetWindow(kChatWindowId);
+  UIWindow* chat = GetWindow(kNewChatWnd);
   return focus && chat && focus->TakesTextInput() && Within(focus, chat);
 }
 
 void UIWindowMgr::RefreshChatInput() {
-  UIWindow* chat = GetWindow(kChatWindowId);
+  UIWindow* chat = GetWindow(kNewChatWnd);
   if (!chat) return;
   if (const WindowClass* cls = ClassOf(chat); cls && cls->request)
     cls->request(chat, WindowRequest::kRefreshChatInput, 0, 0, 0);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/ClientStateLink.h"
 #include "core/MainWindow.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
@@ -12,7 +13,6 @@
 #include "ui/UiState.h"
 #include "ui/UiText.h"
 #include "ui/WindowFactory.h"
-#include "ui/WindowMgrUpLink.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ int UIWindowMgr::MakeEmailAddressWnd() {
 // ---- Messages ----
 
 void UIWindowMgr::AddChatLine(const char* text, std::uint32_t colour, int kind, const char* name) {
-  if (UIWindow* chat = GetWindow(kChatWindowId)) {
+  if (UIWindow* chat = GetWindow(kNewChatWnd)) {
     chat->SendMsg(nullptr, kWndMsgAddChatLine, reinterpret_cast<std::intptr_t>(text), colour, kind,
                   reinterpret_cast<std::intptr_t>(name));
     return;
@@ -168,7 +168,7 @@ void UIWindowMgr::DeliverPendingChat(UIWindow* chat) {
   std::vector<PendingChatLine> lines;
   lines.swap(pendingChat_);
   for (const PendingChatLine& line : lines) {
-    if (GetWindow(kChatWindowId) != chat) break;
+    if (GetWindow(kNewChatWnd) != chat) break;
     chat->SendMsg(nullptr, kWndMsgAddChatLine, reinterpret_cast<std::intptr_t>(line.text.c_str()),
                   line.colour, line.kind, reinterpret_cast<std::intptr_t>(line.name.c_str()));
   }
@@ -184,30 +184,29 @@ std::int64_t UIWindowMgr::SendMsg(int kind, std::int64_t a1, std::int64_t a2, st
       return 0;
     }
     case kMgrChatLine2:
-      if (UIWindow* chat = GetWindow(kChatWindowId))
+      if (UIWindow* chat = GetWindow(kNewChatWnd))
         chat->SendMsg(nullptr, kWndMsgAddChatLine2, a1, a2 ? a2 : 0xFFFFFF, a3, a4);
       return 0;
     case kMgrChatSizeStep:
-      if (UIWindow* chat = GetWindow(kChatWindowId)) chat->SendMsg(nullptr, kWndMsgChatSizeStep, a1);
+      if (UIWindow* chat = GetWindow(kNewChatWnd)) chat->SendMsg(nullptr, kWndMsgChatSizeStep, a1);
       return 0;
     case kMgrShowChat:
-      if (UIWindow* chat = GetWindow(kChatWindowId)) {
+      if (UIWindow* chat = GetWindow(kNewChatWnd)) {
         chat->SetShow(true);
         chat->SendMsg(nullptr, kWndMsgChatShown, a1, a2, a3, a4);
       }
       return 0;
     case kMgrLoadingValue:
-      if (UIWindow* loading = GetWindow(kLoadingWindowId))
-        loading->SendMsg(nullptr, kWndMsgLoadingProgress, a1);
+      if (UIWindow* loading = GetWindow(kLoadingWnd)) loading->SendMsg(nullptr, kWndMsgLoadingProgress, a1);
       return 0;
     case kMgrChatRoomLine:
-      if (UIWindow* room = GetWindow(kChatRoomWindowId)) room->SendMsg(nullptr, kWndMsgAddChatLine, a1, a2);
+      if (UIWindow* room = GetWindow(kChatRoomWnd)) room->SendMsg(nullptr, kWndMsgAddChatLine, a1, a2);
       return 0;
     case kMgrSaveChatLogs:
     case kMgrSaveChatRoomLog: {
       // Kind 7: the chat room's log when a room is open, else the chat window's second save.
-      UIWindow* w = kind == kMgrSaveChatRoomLog && GetWindow(kChatRoomWindowId) ? GetWindow(kChatRoomWindowId)
-                                                                                : GetWindow(kChatWindowId);
+      UIWindow* w = kind == kMgrSaveChatRoomLog && GetWindow(kChatRoomWnd) ? GetWindow(kChatRoomWnd)
+                                                                           : GetWindow(kNewChatWnd);
       const WindowClass* cls = w ? ClassOf(w) : nullptr;
       if (!cls || !cls->request) return 0;
       return cls->request(
@@ -234,7 +233,7 @@ int UIWindowMgr::OpenWhisperWindow(const char* name, const char* line, std::uint
 }
 
 bool UIWindowMgr::IsFriend(const char* name) {
-  return name && WindowMgrUpLink().IsFriend(name);
+  return name && ClientStateLink().IsFriend(name);
 }
 
 std::vector<std::uint8_t> UIWindowMgr::MakeFriendRequest(const char* name) {
@@ -261,7 +260,7 @@ bool UIWindowMgr::SendAddFriendRequest(const char* name) {
 }
 
 void UIWindowMgr::AddWhisperPartner(const char* name) {
-  if (!name || !*name || !GetWindow(kChatWindowId)) return;
+  if (!name || !*name || !GetWindow(kNewChatWnd)) return;
   if (std::find(whisperPartners_.begin(), whisperPartners_.end(), name) == whisperPartners_.end())
     whisperPartners_.push_back(name);
 }

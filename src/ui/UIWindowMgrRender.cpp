@@ -87,12 +87,26 @@ void UIWindowMgr::RenderWindows() {
   }
 }
 
+namespace {
+void CollectDrawnTexts(const UIWindow* w, std::vector<std::string>& out) {
+  if (!w || !w->IsShown()) return;
+  out.insert(out.end(), w->DrawnTexts().begin(), w->DrawnTexts().end());
+  for (const UIWindow* child : w->Children()) CollectDrawnTexts(child, out);
+}
+}  // namespace
+
+std::vector<std::string> UIWindowMgr::DrawnTexts() const {
+  std::vector<std::string> out;
+  for (const UIWindow* w : windows_) CollectDrawnTexts(w, out);
+  return out;
+}
+
 void UIWindowMgr::RefreshDataWindows() {
   dataRefreshPending_ = true;
 }
 
 void UIWindowMgr::RefreshItemWindows() {
-  for (int id : {kInventoryWindowId, kShortcutBarWindowId, kQuickSlotWindowId}) {
+  for (int id : {kItemWnd, kShortCutWnd, kQuikSlotWnd}) {
     if (UIWindow* w = GetWindow(id)) w->SendMsg(nullptr, kWndMsgReadDataAgain);
   }
 }

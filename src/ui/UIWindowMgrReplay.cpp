@@ -2,7 +2,7 @@
 // and close events, and the snapshot chunks of the open windows.
 #include <cstring>
 
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/ReplayRecords.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -12,15 +12,21 @@ namespace {
 
 // Windows a snapshot leaves out: the loading screen, the input method's windows, the Esc menu, the hot
 // key window and the replay's own windows (playback makes those itself).
-constexpr int kNotRecorded[] = {7, 51, 85, 155, 156, 186, 187, 198};
+constexpr int kNotRecorded[] = {kLoadingWnd, kCandidateWnd,        kKeyStrokeWnd,     kEscOptionWnd,
+                                kHotKeyWnd,  kSelectReplayDataWnd, kReplayControlWnd, kReplayRECControlWnd};
 // Windows the player may use while a replay plays: chat, loading, input method, Esc menu, replay windows.
-constexpr int kUsableInPlayback[] = {1, 7, 51, 85, 155, 186, 187, 198};
+constexpr int kUsableInPlayback[] = {kNewChatWnd,       kLoadingWnd,         kCandidateWnd,
+                                     kKeyStrokeWnd,     kEscOptionWnd,       kSelectReplayDataWnd,
+                                     kReplayControlWnd, kReplayRECControlWnd};
 // Windows whose item drops are recorded: inventory, shops, trade, storage, shortcut bar, cart, quick slots.
-constexpr int kItemEventWindows[] = {8, 22, 23, 24, 31, 33, 36, 40, 159};
+constexpr int kItemEventWindows[] = {kItemWnd,     kItemShopWnd,     kItemPurchaseWnd,
+                                     kItemSellWnd, kExchangeWnd,     kItemStoreWnd,
+                                     kShortCutWnd, kMerchantItemWnd, kQuikSlotWnd};
 // Windows whose edit texts are recorded: the amount prompt, the shop and buying-store titles, mail.
-constexpr int kEditTextWindows[] = {15, 41, 174, 264};
+constexpr int kEditTextWindows[] = {kItemDropCntWnd, kMerchantShopMakeWnd, kBuyingStoreMakeWnd,
+                                    kTarvoComposeWnd};
 // Windows whose closing is recorded.
-constexpr int kClosingRecorded[] = {315, 321, 322};
+constexpr int kClosingRecorded[] = {kUnnamedWnd315, kUnnamedWnd321, kUnnamedWnd322};
 
 template <std::size_t N>
 bool In(const int (&ids)[N], int id) {
@@ -87,8 +93,8 @@ bool UIWindowMgr::WriteReplayWindowRecord(std::uint16_t kind, int id) {
   PutU16(record, kind);
   PutU16(record, kReplayWindowIdEventLength);
   PutU32(record, static_cast<std::uint32_t>(id));
-  return ReplayRecorder().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
-                                      RecordStamp::kElapsed, 0);
+  return ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                                  RecordStamp::kElapsed, 0);
 }
 
 bool UIWindowMgr::RecordReplayOpenEvent(int id) {

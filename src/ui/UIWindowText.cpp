@@ -3,8 +3,10 @@
 // reach the text context; code-page escapes ("|xx") are passed on, and the escape in force is put in
 // front of every piece drawn on its own.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "math/Saturating.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/TextUtils.h"
@@ -97,6 +99,16 @@ class Measure {
   bool bold_, italic_;
 };
 
+// Whether text that starts at (x, y) and runs `width` to the right can put a pixel on the surface. Text
+// never reaches left of its start or above its line by more than a font's height, so a start beyond the
+// right or bottom edge, far above, or one that ends left of the surface shows nothing; only positions
+// near the surface reach the text port.
+bool TextCanShow(const CDCBitmap* surface, std::int64_t x, std::int64_t y, std::int64_t width) {
+  constexpr std::int64_t kTallestFont = 1 << 16;
+  return surface && x < surface->Width() && y < surface->Height() && y > -kTallestFont &&
+         x + std::max<std::int64_t>(width, 0) + kTallestFont > 0;
+}
+
 // The next unit of a text: a colour code, a code-page escape or one character.
 const char* NextUnit(const char* p, const char* end) {
   std::uint32_t code;
@@ -115,18 +127,32 @@ std::string EscapeAfter(const char* text, const char* end, std::string esc) {
 
 }  // namespace
 
-void UIWindow::DrawTextPieces(CTextDC& dc, int x, int y, const char* text, int n, std::uint32_t colour,
-                              bool forced) {
+void UIWindow::NoteDrawnText(std::string text) {
+  if (!text.empty() && drawnTexts_.size() < kMaxDrawnTexts) drawnTexts_.push_back(std::move(text));
+}
+
+void UIWindow::DrawTextPieces(CTextDC& dc, std::int64_t x, std::int64_t y, const char* text, int n,
+                              std::uint32_t colour, bool forced) {
+  // A shadow or an outline (forced) repeats the text drawn after it: the text is noted once.
+  if (!forced) NoteDrawnText(StripColorCodes(std::string(text, static_cast<std::size_t>(n)).c_str()));
   ForEachPiece(text, text + n, colour, [&](const std::string& piece, std::uint32_t pieceColour) {
     const int len = static_cast<int>(piece.size());
-    dc.SetTextColor(forced ? colour : pieceColour);
-    dc.TextOut(x, y, piece.data(), len);
-    x += dc.GetTextExtent(piece.data(), len).cx;
+    const int advance = dc.GetTextExtent(piece.data(), len).cx;
+    if (TextCanShow(surface_.get(), x, y, advance)) {
+      dc.SetTextColor(forced ? colour : pieceColour);
+      dc.TextOut(static_cast<int>(x), static_cast<int>(y), piece.data(), len);
+    }
+    x += advance;
   });
 }
 
 void UIWindow::PrintText(int x, int y, const char* text, int length, int fontIndex, int height,
                          std::uint32_t colour, bool bold, bool second) {
+  PrintTextAt(x, y, text, length, fontIndex, height, colour, bold, second);
+}
+
+void UIWindow::PrintTextAt(std::int64_t x, std::int64_t y, const char* text, int length, int fontIndex,
+                           int height, std::uint32_t colour, bool bold, bool second) {
   if (!surface_ || !text) return;
   const int n = TextLength(text, length);
   CTextDC dc(surface_.get());
@@ -139,14 +165,15 @@ void UIWindow::PrintTextRightAligned(int x, int y, const char* text, int length,
                                      std::uint32_t colour, bool bold, bool second) {
   if (!text) return;
   const int w = GetTextWidth(text, length, fontIndex, height, bold, second);
-  PrintText(x - w, y, text, length, fontIndex, height, colour, bold, second);
+  PrintTextAt(std::int64_t{x} - w, y, text, length, fontIndex, height, colour, bold, second);
 }
 
 void UIWindow::PrintTextCentred(int x, int y, const char* text, int width, int fontIndex, int height,
                                 std::uint32_t colour, bool bold) {
   if (!text) return;
-  if (width != 0) x += (width - GetTextWidth(text, 0, fontIndex, height, bold)) / 2;
-  PrintText(x, y, text, 0, fontIndex, height, colour, bold);
+  std::int64_t left = x;
+  if (width != 0) left += (std::int64_t{width} - GetTextWidth(text, 0, fontIndex, height, bold)) / 2;
+  PrintTextAt(left, y, text, 0, fontIndex, height, colour, bold, false);
 }
 
 void UIWindow::PrintTextShadowed(int x, int y, const char* text, int length, std::uint32_t colour,
@@ -155,7 +182,7 @@ void UIWindow::PrintTextShadowed(int x, int y, const char* text, int length, std
   const int n = TextLength(text, length);
   CTextDC dc(surface_.get());
   dc.SelectFont(fontIndex, height, bold, false);
-  DrawTextPieces(dc, x + 1, y + 1, text, n, shadow, true);
+  DrawTextPieces(dc, std::int64_t{x} + 1, std::int64_t{y} + 1, text, n, shadow, true);
   DrawTextPieces(dc, x, y, text, n, colour, false);
   dc.Release();
 }
@@ -166,10 +193,10 @@ void UIWindow::PrintTextOutlined(int x, int y, const char* text, int length, std
   const int n = TextLength(text, length);
   CTextDC dc(surface_.get());
   dc.SelectFont(fontIndex, height, bold, false);
-  DrawTextPieces(dc, x - 1, y, text, n, outline, true);
-  DrawTextPieces(dc, x + 1, y, text, n, outline, true);
-  DrawTextPieces(dc, x, y - 1, text, n, outline, true);
-  DrawTextPieces(dc, x, y + 1, text, n, outline, true);
+  DrawTextPieces(dc, std::int64_t{x} - 1, y, text, n, outline, true);
+  DrawTextPieces(dc, std::int64_t{x} + 1, y, text, n, outline, true);
+  DrawTextPieces(dc, x, std::int64_t{y} - 1, text, n, outline, true);
+  DrawTextPieces(dc, x, std::int64_t{y} + 1, text, n, outline, true);
   DrawTextPieces(dc, x, y, text, n, colour, false);
   dc.Release();
 }
@@ -181,7 +208,7 @@ void UIWindow::PrintDoubleText(int x, int y, const char* text, std::uint32_t fir
   CTextDC dc(surface_.get());
   dc.SelectFont(fontIndex, height, false, false);
   DrawTextPieces(dc, x, y, text, n, first, true);
-  DrawTextPieces(dc, x - 1, y, text, n, second, false);
+  DrawTextPieces(dc, std::int64_t{x} - 1, y, text, n, second, false);
   dc.Release();
 }
 
@@ -460,24 +487,27 @@ int UIWindow::PrintRichText(int x, int y, const char* text, int width, int gap, 
   std::vector<RichSegment> segments;
   const int lines = ParseRichText(text, width, fontIndex, lineHeight, colour, bold, segments);
   if (!surface_ || segments.empty()) return lines;
-  std::vector<int> lineWidth(static_cast<std::size_t>(lines), 0);
+  std::vector<std::int64_t> lineWidth(static_cast<std::size_t>(lines), 0);
   for (const RichSegment& s : segments)
     lineWidth[static_cast<std::size_t>(s.line)] =
-        std::max(lineWidth[static_cast<std::size_t>(s.line)], s.x + s.width);
+        std::max(lineWidth[static_cast<std::size_t>(s.line)], std::int64_t{s.x} + s.width);
   CTextDC dc(surface_.get());
   bool selectedBold = !segments.front().bold;
   for (const RichSegment& s : segments) {
-    int offset = 0;
-    const int lw = lineWidth[static_cast<std::size_t>(s.line)];
+    NoteDrawnText(s.text);
+    std::int64_t offset = 0;
+    const std::int64_t lw = lineWidth[static_cast<std::size_t>(s.line)];
     if (alignment == 6) offset = (width - lw) / 2;
     if (alignment == 2) offset = width - lw;
     if (s.bold != selectedBold) {
       dc.SelectFont(fontIndex, lineHeight, s.bold, false);
       selectedBold = s.bold;
     }
+    const std::int64_t sx = std::int64_t{x} + offset + s.x;
+    const std::int64_t sy = std::int64_t{y} + std::int64_t{s.line} * (std::int64_t{lineHeight} + gap);
+    if (!TextCanShow(surface_.get(), sx, sy, s.width)) continue;
     dc.SetTextColor(s.colour);
-    dc.TextOut(x + offset + s.x, y + s.line * (lineHeight + gap), s.text.data(),
-               static_cast<int>(s.text.size()));
+    dc.TextOut(static_cast<int>(sx), static_cast<int>(sy), s.text.data(), static_cast<int>(s.text.size()));
   }
   dc.Release();
   return lines;
@@ -495,23 +525,28 @@ int UIWindow::DrawTextRuns(int x, int y, int widthLimit, const std::vector<const
   };
   auto runEnd = [&](const char* e) { return std::clamp(e, text, textEnd); };
 
+  // Positions are summed in 64 bits and held at the ends of int where they are drawn: nothing of a run
+  // that far out shows anyway.
   if (GetTextWidth(text) < widthLimit) {
+    std::int64_t at = x;
     const char* start = text;
     for (const char* e : runEnds) {
       const char* stop = runEnd(e);
       if (stop <= start) continue;
       const std::string run(start, stop);
-      PrintTextShadowed(x, y, run.c_str(), 0, colourOf(start), kRunShadow, 0, 12);
-      x += GetTextWidth(run.c_str());
+      PrintTextShadowed(ClampInt64(at), y, run.c_str(), 0, colourOf(start), kRunShadow, 0, 12);
+      at += GetTextWidth(run.c_str());
       start = stop;
     }
-    return x;
+    return ClampInt64(at);
   }
 
   // Wrapped by character onto at most two lines around y.
   Measure m(0, 12, false, false);
-  const int lineY[2] = {y - lineStep / 2, y - lineStep / 2 + lineStep + 1};
-  int line = 0, drawn = 0, cx = x;
+  const int lineY[2] = {ClampInt64(std::int64_t{y} - lineStep / 2),
+                        ClampInt64(std::int64_t{y} - lineStep / 2 + lineStep + 1)};
+  int line = 0;
+  std::int64_t drawn = 0, cx = x;
   std::string esc;
   const char* start = text;
   for (const char* e : runEnds) {
@@ -528,24 +563,24 @@ int UIWindow::DrawTextRuns(int x, int y, int widthLimit, const std::vector<const
         p += kColorCodeLength;
         continue;
       }
-      if (line == 1 && drawn >= widthLimit - 15 && drawn + m.Text(p, textEnd).cx > widthLimit) {
-        PrintTextShadowed(cx, lineY[1], kEllipsis, 0, colour, kRunShadow, 0, 12);
-        return cx + m.Width(kEllipsis);
+      if (line == 1 && drawn >= std::int64_t{widthLimit} - 15 && drawn + m.Text(p, textEnd).cx > widthLimit) {
+        PrintTextShadowed(ClampInt64(cx), lineY[1], kEllipsis, 0, colour, kRunShadow, 0, 12);
+        return ClampInt64(cx + m.Width(kEllipsis));
       }
       const char* next = NextUiChar(p, stop);
       const std::string ch = esc + std::string(p, next);
       const int cw = m.Width(ch);
-      PrintTextShadowed(cx, lineY[line], ch.c_str(), 0, colour, kRunShadow, 0, 12);
+      PrintTextShadowed(ClampInt64(cx), lineY[line], ch.c_str(), 0, colour, kRunShadow, 0, 12);
       cx += cw;
       drawn += cw;
       p = next;
       if (drawn > widthLimit) {
-        if (++line > 1) return cx;
+        if (++line > 1) return ClampInt64(cx);
         cx = x;
         drawn = 0;
       }
     }
     start = std::max(start, stop);
   }
-  return cx;
+  return ClampInt64(cx);
 }

@@ -1,13 +1,13 @@
 #include "ui/UIWordDisplayWnd.h"
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
-#include "ui/UiActorLink.h"
-#include "ui/UiControlIds.h"
+#include "ui/GameModeLink.h"
 #include "ui/UiState.h"
 
 std::int64_t UIWordDisplayWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                        std::int64_t v3, std::int64_t v4) {
-  if (message == kWndMsgPlacement) {
+  if (message == kWndMsgInfoRecord) {
     actorId_ = static_cast<std::uint32_t>(v1);
     OnProcess();
     return 0;
@@ -20,7 +20,7 @@ bool UIWordDisplayWnd::IsHitTestable() {
 }
 
 void UIWordDisplayWnd::OnProcess() {
-  IUiActorLink& link = UiActorLink();
+  IGameModeLink& link = GameModeLink();
   const std::string word = link.ActorWord(actorId_);
   if (word != word_) {
     word_ = word;

@@ -5,6 +5,8 @@
 
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "platform/api/CodePage.h"
+#include "ui/Language.h"
 #include "ui/UIButton.h"
 #include "ui/UiText.h"
 
@@ -182,6 +184,22 @@ std::size_t CutToBytes(const char* text, std::size_t length, std::size_t maxByte
     p = next;
   }
   return static_cast<std::size_t>(p - text);
+}
+
+std::size_t WithoutLoneLeadByte(const char* text, std::size_t length) {
+  if (!text || length == 0) return length;
+  const char* end = text + length;
+  const char* last = text;
+  for (const char* p = text; p < end;) {
+    last = p;
+    std::uint32_t colour;
+    p = ParseColorCode(p, end, colour) ? p + kColorCodeLength
+        : IsCodePageEscape(p, end)     ? p + kEscapeLength
+                                       : NextUiChar(p, end);
+  }
+  if (end - last == 1 && plat::IsDbcsLeadByte(Language().GetCodePage(), static_cast<std::uint8_t>(*last)))
+    return length - 1;
+  return length;
 }
 
 std::size_t CountCharacters(const char* text, std::size_t length) {

@@ -38,6 +38,9 @@ class LifeToken {
 // The length of the longest start of [text, text + length) that holds at most maxBytes counted bytes and
 // ends between characters (colour codes and escapes are never cut and are counted like other bytes).
 std::size_t CutToBytes(const char* text, std::size_t length, std::size_t maxBytes);
+// The length without a lead byte of a double-byte character that ends the text without its trail
+// byte (a text cut in the middle of a character); the length itself otherwise.
+std::size_t WithoutLoneLeadByte(const char* text, std::size_t length);
 // The number of characters of a text (a double-byte character is one; codes are not characters).
 std::size_t CountCharacters(const char* text, std::size_t length);
 // The colour code and the code-page escape in force at the end of a text ("" when none), joined.

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "core/MainWindow.h"
+#include "core/ModeController.h"
+#include "core/WindowMessages.h"
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 #include "ui/UIComboBoxDefWnd.h"
+#include "ui/UIListBox.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
+#include "ui/UiResources.h"
+#include "ui/WindowFactory.h"
 
 namespace {
 
@@ -25,7 +30,28 @@ class CModeBalloon : public UITransBalloonText {
   std::shared_ptr<UITransBalloonText*> slot_;
 };
 
+UIWindowMgr* Mgr() {
+  return UIWindowMgr::GetInstance();
+}
+
+UIWindow* Find(int windowId) {
+  return Mgr() ? Mgr()->GetWindow(windowId) : nullptr;
+}
+
+// The first list box among a window's children (depth first), or null.
+UIListBox* FindList(UIWindow* window) {
+  if (!window) return nullptr;
+  if (auto* list = dynamic_cast<UIListBox*>(window)) return list;
+  for (UIWindow* child : window->Children())
+    if (UIListBox* list = FindList(child)) return list;
+  return nullptr;
+}
+
 constexpr int kBalloonSide = 8;
+// The drawn error box: an OK box, wider and taller than the road's, for file names and paths.
+constexpr int kErrorBoxKindOk = 0;
+constexpr int kErrorBoxWidth = 400;
+constexpr int kErrorBoxHeight = 150;
 constexpr int kDropLines = 8;
 constexpr int kDropLineHeight = 16;
 
@@ -43,15 +69,112 @@ std::int64_t CWindowMgrCoreLink::SendMsg(int message, std::int64_t v1, std::int6
   return mgr ? mgr->SendMsg(message, v1, v2, v3, v4) : 0;
 }
 
+void CWindowMgrCoreLink::AddChatLine(const char* text, std::uint32_t colour, int kind) {
+  UIWindowMgr* mgr = Mgr();
+  if (!mgr) return;
+  if (kind < 0)
+    mgr->SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text), colour);
+  else
+    mgr->SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>(text), colour, kind);
+}
+
+int CWindowMgrCoreLink::RunModalMessageBox(const char* text, int kind, const char* title) {
+  UIWindowMgr* mgr = Mgr();
+  if (!mgr) return kIdOk;
+  return mgr->RunModalMessageBox(text, kind, false, false, 0, title, kBoxWidth, kBoxHeight, 0);
+}
+
+bool CWindowMgrCoreLink::IsModalBoxOpen() {
+  return Mgr() && Mgr()->IsModalRunning();
+}
+
+void CWindowMgrCoreLink::SetPendingChatText(const char* text) {
+  if (UIWindowMgr* mgr = Mgr()) mgr->SetPendingChatText(text);
+}
+
+void CWindowMgrCoreLink::RefreshItemWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RefreshItemWindows();
+}
+
+void CWindowMgrCoreLink::RefreshDataWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RefreshDataWindows();
+}
+
+void CWindowMgrCoreLink::RefreshGuildWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RefreshGuildWindows();
+}
+
+void CWindowMgrCoreLink::RefreshAllWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RefreshAllWindows();
+}
+
+void CWindowMgrCoreLink::DestroyAllWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->DestroyAllWindows();
+}
+
 void CWindowMgrCoreLink::DrawBitmap(const char* name, int x, int y) {
-  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  UIWindowMgr* mgr = Mgr();
   if (!mgr || !name) return;
   mgr->DrawBitmapAt(x, y, dynamic_cast<const CBitmapRes*>(GetResourceCache().GetRes(name)));
 }
 
-void CWindowMgrCoreLink::RefreshAllWindows() {
-  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->RefreshAllWindows();
+void CWindowMgrCoreLink::SetWallpaper(const std::string& fileName) {
+  if (UIWindowMgr* mgr = Mgr()) mgr->SetWallpaper(fileName.empty() ? nullptr : LoadUiBitmap(fileName));
 }
+
+void CWindowMgrCoreLink::RecenterWallpaper() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RecenterWallpaper();
+}
+
+void CWindowMgrCoreLink::RenderWindows() {
+  if (UIWindowMgr* mgr = Mgr()) mgr->RenderWindows();
+}
+
+// ---- Windows by id ----
+
+bool CWindowMgrCoreLink::MakeWindow(int windowId) {
+  return Mgr() && Mgr()->MakeWindow(windowId) != nullptr;
+}
+
+void CWindowMgrCoreLink::DeleteWindow(int windowId) {
+  if (UIWindowMgr* mgr = Mgr()) mgr->DeleteWindow(windowId);
+}
+
+bool CWindowMgrCoreLink::IsWindowOpen(int windowId) {
+  return Find(windowId) != nullptr;
+}
+
+std::int64_t CWindowMgrCoreLink::SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
+                                              std::int64_t v3) {
+  UIWindow* window = Find(windowId);
+  return window ? window->SendMsg(nullptr, message, v1, v2, v3) : 0;
+}
+
+void CWindowMgrCoreLink::RedrawWindow(int windowId) {
+  if (UIWindow* window = Find(windowId)) window->Invalidate();
+}
+
+void CWindowMgrCoreLink::MoveWindow(int windowId, int x, int y) {
+  if (UIWindow* window = Find(windowId)) window->Move(x, y);
+}
+
+bool CWindowMgrCoreLink::GetWindowSize(int windowId, int& width, int& height) {
+  UIWindow* window = Find(windowId);
+  if (!window) return false;
+  width = window->Width();
+  height = window->Height();
+  return true;
+}
+
+void CWindowMgrCoreLink::AddListLine(int windowId, const std::string& text, const std::string&) {
+  if (UIListBox* list = FindList(Find(windowId))) list->AddItem(text.c_str());
+}
+
+void CWindowMgrCoreLink::ShowLoadingPercent(int percent) {
+  if (UIWindowMgr* mgr = Mgr()) mgr->SendMsg(kMgrLoadingValue, percent);
+}
+
+// ---- The mode base's balloon ----
 
 UITransBalloonText* CWindowMgrCoreLink::Balloon() {
   if (*slot_) return *slot_;
@@ -118,7 +241,7 @@ void CComboBoxMgrLink::CloseWindow(int windowId) {
 
 UIWindow* CComboBoxMgrLink::OpenDropList(UIComboBoxDefWnd* control) {
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  UIWindow* list = mgr && control ? mgr->MakeWindow(kIdComboList) : nullptr;
+  UIWindow* list = mgr && control ? mgr->MakeWindow(kComboBoxWnd) : nullptr;
   if (!list) return nullptr;
   // Its lines through the window, as every opener fills it; sized to the control's width and up to
   // eight lines of 16 pixels, under the control.
@@ -131,4 +254,21 @@ UIWindow* CComboBoxMgrLink::OpenDropList(UIComboBoxDefWnd* control) {
   control->GetAbsolutePos(x, y);
   list->Move(x, y + control->Height());
   return list;
+}
+
+bool CWindowMgrCoreLink::RunErrorBox(const char* title, const char* text) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  // The box runs the current mode's frames until it is answered: there must be a mode, and no other box.
+  if (!mgr || mgr->IsModalRunning() || !GetMessageBoxMaker() || !g_modeController.GetCurrentMode() ||
+      !g_modeController.running || g_mainWindow.windowClosed)
+    return false;
+  mgr->RunModalMessageBox(text, kErrorBoxKindOk, false, false, 0, title, kErrorBoxWidth, kErrorBoxHeight, 0);
+  return true;
+}
+
+std::string CWindowMgrCoreLink::DrawnTexts() {
+  std::string out;
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
+    for (const std::string& line : mgr->DrawnTexts()) out += line + "\n";
+  return out;
 }

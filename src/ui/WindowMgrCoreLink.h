@@ -1,7 +1,11 @@
 #pragma once
-// The window manager's answers to the application core (the core's IWindowMgrLink): manager messages,
-// the logo bitmap, the refresh after a lost display, and the mode base's balloon text window; and to
-// the drop-down controls (IComboBoxLink): windows by id and the drop-down list window 26.
+// The window manager's answers to the layers below the windows (the core's IWindowMgrLink): manager
+// messages, chat lines, modal boxes and the pending chat text, the refreshes, the logo bitmap and the
+// wallpaper, windows made, messaged, moved and closed by id and a list window's lines, the loading
+// window's percentage, and the mode base's balloon text window; and to the drop-down controls
+// (IComboBoxLink): windows by id and the drop-down list window 26. Windows that are not built yet (the
+// wait window's text, the basic information and party booking windows' own questions) answer as if
+// closed.
 #include <memory>
 
 #include "core/WindowMgrLink.h"
@@ -16,8 +20,35 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
 
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override;
-  void DrawBitmap(const char* name, int x, int y) override;
+  void AddChatLine(const char* text, std::uint32_t colour, int kind) override;
+  int RunModalMessageBox(const char* text, int kind, const char* title) override;
+  bool IsModalBoxOpen() override;
+  void SetPendingChatText(const char* text) override;
+  void RefreshItemWindows() override;
+  void RefreshDataWindows() override;
+  void RefreshGuildWindows() override;
   void RefreshAllWindows() override;
+  void DestroyAllWindows() override;
+  void DrawBitmap(const char* name, int x, int y) override;
+  void SetWallpaper(const std::string& fileName) override;
+  void RecenterWallpaper() override;
+  void RenderWindows() override;
+
+  bool MakeWindow(int windowId) override;
+  void DeleteWindow(int windowId) override;
+  bool IsWindowOpen(int windowId) override;
+  std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
+                            std::int64_t v3) override;
+  void RedrawWindow(int windowId) override;
+  void MoveWindow(int windowId, int x, int y) override;
+  bool GetWindowSize(int windowId, int& width, int& height) override;
+  // The line goes to the first list box of the window (its tooltip is not kept).
+  void AddListLine(int windowId, const std::string& text, const std::string& tooltip) override;
+  // Manager message 4: the loading window's message 17 with the percentage.
+  void ShowLoadingPercent(int percent) override;
+  // The interface's message box (OK), 400 x 150, run until it is answered.
+  bool RunErrorBox(const char* title, const char* text) override;
+  std::string DrawnTexts() override;
 
   // The mode's one balloon: made 8 x 8 on top of the windows. The mode keeps the pointer as a handle;
   // a balloon that went with the windows (a mode change, a map change) is made again when the mode
@@ -32,6 +63,9 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
   void BalloonPostDestroy(void* balloon) override;
 
   static constexpr std::uint32_t kBalloonBackground = 0x88000000u;
+  // The size of the boxes the layers below ask for.
+  static constexpr int kBoxWidth = 280;
+  static constexpr int kBoxHeight = 120;
 
  private:
   // The balloon alive now, or a new one.

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+
 // How the x coordinate of a made window is found (W the screen width, w the window's width, v the
 // rule's value).
 enum class PlaceX : std::uint8_t {
@@ -83,13 +86,6 @@ void PlaceByRule(const WindowRule& rule, int width, int height, int screenW, int
 
 // Ids kept out of the recently-opened list (Escape never closes them).
 bool IsUntrackedWindowId(int id);
-
-// Ids that the manager handles itself and that name no class: 59 opens the guild page of the record,
-// 69 the messenger.
-constexpr int kGuildAuxWindowId = 59;
-constexpr int kMessengerAuxWindowId = 69;
-constexpr int kFirstGuildPageId = 60;
-constexpr int kLastGuildPageId = 66;
 
 // Effects of opening and closing windows on other windows: opening `id` closes `other`, opening `id`
 // also makes `other`, closing `id` also closes `other`.

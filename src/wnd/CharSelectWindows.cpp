@@ -1,5 +1,6 @@
 #include "wnd/CharSelectWindows.h"
 
+#include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIMakeCharWnd.h"
 #include "wnd/UISelectCharWnd.h"
@@ -10,6 +11,6 @@ void RegisterCharSelectWindows() {
 }
 
 void UnregisterCharSelectWindows() {
-  UnregisterWindowClass(UISelectCharWnd::kWindowId);
-  UnregisterWindowClass(UIMakeCharWnd::kWindowId);
+  UnregisterWindowClass(kSelectCharWnd);
+  UnregisterWindowClass(kMakeCharWnd);
 }

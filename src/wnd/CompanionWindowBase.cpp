@@ -56,10 +56,10 @@ std::string CompanionWindowBase::AskRename(const std::string& oldName, int tooLo
   if (!m_nameEdit) return std::string();
   const std::string name = m_nameEdit->GetText();
   if (name.size() >= kMaxNameBytes) {
-    RunBox(GetMessageText(tooLongText), kBoxOk);
+    RunBox(GetMessageText(tooLongText), kBoxKindOk);
     return std::string();
   }
-  const int answer = RunBox(FormatText(confirmText, "s", {name.c_str()}), kBoxYesNo);
+  const int answer = RunBox(FormatText(confirmText, "s", {name.c_str()}), kBoxKindYesNo);
   if (answer != kIdYes) {
     if (m_nameEdit) m_nameEdit->SetText(oldName.c_str());
     return std::string();

@@ -17,9 +17,6 @@ namespace gamewnd {
 constexpr int kTextCaption = 3574;
 constexpr int kBoxWidth = 280;
 constexpr int kBoxHeight = 120;
-// Message box kinds.
-constexpr int kBoxOk = 0;
-constexpr int kBoxYesNo = 2;
 
 // base + ".bmp", "_a.bmp", "_b.bmp" under the interface folder (normal, hover, pressed); sized to the
 // largest bitmap, placed, given the id and added to the parent.

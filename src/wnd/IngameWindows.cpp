@@ -1,5 +1,6 @@
 #include "wnd/IngameWindows.h"
 
+#include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -22,8 +23,7 @@ void RegisterIngameWindows() {
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {UIChatRoomWnd::kWindowId, UIAllyGuildAcceptWnd::kWindowId, UIMonsterInfoWnd::kWindowId,
-                 UITalkboxTrapInputWnd::kWindowId, UIPetInfoWnd::kWindowId, UINoticeWnd::kWindowId,
-                 UIHomunInfoWnd::kWindowId, UIMerInfoWnd::kWindowId})
+  for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
+                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd})
     UnregisterWindowClass(id);
 }

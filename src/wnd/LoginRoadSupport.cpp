@@ -7,7 +7,7 @@
 #include "core/MsgStringTable.h"
 #include "core/SetupRegistry.h"
 #include "state/ClientState.h"
-#include "ui/ReplayControl.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiControlSupport.h"
@@ -62,7 +62,7 @@ int RunBox(int textNumber, int kind, bool defaultYes, bool replaceText) {
 }
 
 void StartReplayChoice(UIWindow* window) {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   replay.BindStream();
   replay.SetAccount(g_clientState.m_accountId, g_clientState.GetCharSex());
   SendToMode(kModeReplayChoose);

@@ -1,5 +1,6 @@
 #include "wnd/LoginRoadWindows.h"
 
+#include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UILoginWnd.h"
 #include "wnd/UIMessageBox.h"
@@ -19,7 +20,6 @@ void RegisterLoginRoadWindows() {
 
 void UnregisterLoginRoadWindows() {
   UIMessageBox::Unregister();
-  for (int id : {UILoginWnd::kWindowId, UISelectServerWnd::kWindowId, UISelectReplayDataWnd::kWindowId,
-                 UIReplayControlWnd::kWindowId, UIReplayRECControlWnd::kWindowId})
+  for (int id : {kLoginWnd, kSelectServerWnd, kSelectReplayDataWnd, kReplayControlWnd, kReplayRECControlWnd})
     UnregisterWindowClass(id);
 }

@@ -12,7 +12,6 @@ using namespace gamewnd;
 
 namespace {
 constexpr int kTextAllianceAsk = 393;
-constexpr int kMsgAddText = 29;
 constexpr int kViewerBytes = 38;
 }  // namespace
 
@@ -25,12 +24,12 @@ std::int64_t UIAllyGuildAcceptWnd::SendMsg(UIWindow* sender, int message, std::i
       m_viewer->ResetContent();
       const std::string text =
           "(" + std::string(v2 ? TextOf(v2) : "") + ")" + GetMessageText(kTextAllianceAsk);
-      m_viewer->SendMsg(this, kMsgAddText, ValueOf(text.c_str()), kViewerBytes);
+      m_viewer->SendMsg(this, kWndMsgSetText, ValueOf(text.c_str()), kViewerBytes);
       return 0;
     }
     case kWndMsgNotice:
       if (v1 != kIdOk && v1 != kIdCancel) return 0;
-      if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kWindowId);
+      if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kAllyGuildAcceptWnd);
       SendToMode(kModeAnswer, m_requesterId, v1 == kIdOk ? 1 : 0);
       return 0;
     default:
@@ -41,5 +40,5 @@ std::int64_t UIAllyGuildAcceptWnd::SendMsg(UIWindow* sender, int message, std::i
 void UIAllyGuildAcceptWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIAllyGuildAcceptWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kAllyGuildAcceptWnd, std::move(cls));
 }

@@ -8,7 +8,6 @@
 
 class UIAllyGuildAcceptWnd : public UIExchangeAcceptWnd {
  public:
-  static constexpr int kWindowId = 72;
   static constexpr int kMsgRequest = 74;
   static constexpr int kModeAnswer = 120;
 

@@ -6,7 +6,6 @@
 
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
-#include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
@@ -40,23 +39,6 @@ class UIChatMemberList : public UIMemberListBox {
 
 namespace {
 
-constexpr int kMenuWindowId = 18;
-constexpr int kSettingsWindowId = 30;
-constexpr int kMsgMenuAdd = 31;
-constexpr int kMsgMenuOwner = 83;
-constexpr int kMsgMenuSize = 30;
-constexpr int kMsgRoomInfo = 34;
-constexpr int kMsgLine = 37;
-constexpr int kMsgClearMembers = 43;
-constexpr int kMsgAddMember = 44;
-constexpr int kMsgRemoveMember = 45;
-constexpr int kMsgSetRole = 46;
-constexpr int kMsgMenuChosen = 48;
-constexpr int kMsgOpenMenu = 49;
-constexpr int kMsgRestore = 123;
-constexpr int kIdSpeakerDblClick = 332;
-constexpr int kListScrollUp = 9, kListScrollDown = 10;
-
 constexpr int kTextRoomEntered = 64;
 constexpr int kTextPrefixType0 = 89, kTextPrefixOther = 90;
 constexpr int kTextSettings = 126, kTextKick = 127, kTextHandOver = 128, kTextNotice = 129;
@@ -76,15 +58,6 @@ const char kEnterMarker[] =
     "\x29\xb4\xd4\xc0\xcc\x20\xc0\xd4\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
 const char kLeaveMarker[] =
     "\x29\xb4\xd4\xc0\xcc\x20\xc5\xf0\xc0\xe5\x20\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9\x2e";
-
-ChatRoomInfoSource& RoomSource() {
-  static ChatRoomInfoSource source;
-  return source;
-}
-ChatLineParser& LineParser() {
-  static ChatLineParser parser;
-  return parser;
-}
 
 void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -120,21 +93,10 @@ std::string ItemText(int number) {
 
 }  // namespace
 
-void SetChatRoomInfoSource(ChatRoomInfoSource source) {
-  RoomSource() = std::move(source);
-}
-
 ChatRoomInfo& CurrentChatRoomInfo() {
-  if (RoomSource()) {
-    if (ChatRoomInfo* room = RoomSource()()) return *room;
-  }
-  TraceStandIn("game mode chat room");
+  if (ChatRoomInfo* room = GameModeLink().GetChatRoomInfo()) return *room;
   static ChatRoomInfo empty;
   return empty;
-}
-
-void SetChatLineParser(ChatLineParser parser) {
-  LineParser() = std::move(parser);
 }
 
 UIMemberListBox* UIChatRoomWnd::MemberList() const {
@@ -315,7 +277,7 @@ std::string UIChatRoomWnd::SelectedName() const {
 void UIChatRoomWnd::OpenMenu() {
   m_menuEntries.clear();
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  if (mgr && mgr->GetWindow(kMenuWindowId)) mgr->DeleteWindow(kMenuWindowId);
+  if (mgr && mgr->GetWindow(kMenuWnd)) mgr->DeleteWindow(kMenuWnd);
   const std::string own = g_clientState.GetCharName();
   const auto me = m_members.find(own);
   if (me == m_members.end() || me->second == -1) return;
@@ -344,11 +306,11 @@ void UIChatRoomWnd::OpenMenu() {
     add(kTextSaveLog, kCmdSaveLog);
   }
   if (m_menuEntries.empty() || !mgr) return;
-  UIWindow* menu = mgr->MakeWindow(kMenuWindowId);
+  UIWindow* menu = mgr->MakeWindow(kMenuWnd);
   if (!menu) return;
-  for (const MenuEntry& e : m_menuEntries) menu->SendMsg(this, kMsgMenuAdd, ValueOf(e.text.c_str()));
-  menu->SendMsg(this, kMsgMenuOwner, kWindowId);
-  menu->SendMsg(this, kMsgMenuSize);
+  for (const MenuEntry& e : m_menuEntries) menu->SendMsg(this, kWndMsgAddLine, ValueOf(e.text.c_str()));
+  menu->SendMsg(this, kWndMsgOwner, kChatRoomWnd);
+  menu->SendMsg(this, kWndMsgMenuFit);
   const int x = std::clamp(mgr->MouseX() + 1, 1, std::max(1, mgr->ScreenWidth() - menu->Width()));
   const int y = std::clamp(mgr->MouseY() + 1, 1, std::max(1, mgr->ScreenHeight() - menu->Height()));
   menu->Move(x, y);
@@ -367,12 +329,12 @@ void UIChatRoomWnd::RunMenuCommand(int index) {
       if (!name.empty()) SendToMode(kModeHandOver, ValueOf(name.c_str()), 0);
       break;
     case kCmdSettings:
-      if (UIWindow* settings = mgr ? mgr->MakeWindow(kSettingsWindowId) : nullptr)
-        settings->SendMsg(this, kMsgRoomInfo, ValueOf(&CurrentChatRoomInfo()));
+      if (UIWindow* settings = mgr ? mgr->MakeWindow(kChatRoomChangeWnd) : nullptr)
+        settings->SendMsg(this, kWndMsgInfoRecord, ValueOf(&CurrentChatRoomInfo()));
       break;
     case kCmdNotice:
       if (mgr)
-        mgr->RunModalMessageBox(GetMessageText(kTextNoticeBox), kBoxOk, true, false, 0,
+        mgr->RunModalMessageBox(GetMessageText(kTextNoticeBox), kBoxKindOk, true, false, 0,
                                 GetMessageText(kTextCaption), kBoxWidth, kBoxHeight, 0);
       break;
     case kCmdSaveLog:
@@ -404,15 +366,11 @@ void UIChatRoomWnd::SendTypedLine() {
     const std::string firstWord = line.substr(0, line.find(' '));
     if (!g_clientState.IsEmotionText(firstWord.c_str())) {
       ChatLineCommand command;
-      if (LineParser()) {
-        command = LineParser()(line.c_str());
-      } else {
-        ChatCommandId id = 0;
-        ChatCommandArgs args;
-        command.prefixLength = g_clientState.ParseChatCommand(line.c_str(), id, args);
-        command.kind = id;
-        for (std::size_t i = 0; i < args.size(); ++i) command.tokens[i] = args[i];
-      }
+      ChatCommandId id = 0;
+      ChatCommandArgs args;
+      command.prefixLength = g_clientState.ParseChatCommand(line.c_str(), id, args);
+      command.kind = id;
+      for (std::size_t i = 0; i < args.size(); ++i) command.tokens[i] = args[i];
       if (command.prefixLength >= 0 && mgr) {
         const std::size_t at = std::min(static_cast<std::size_t>(command.prefixLength), line.size());
         mgr->SetPendingChatText(line.c_str() + at);
@@ -572,24 +530,24 @@ std::int64_t UIChatRoomWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kWndMsgKeyPageUp:
     case kWndMsgKeyPageDown:
       if (m_history && m_history->ScrollBarShown())
-        m_history->SendMsg(this, message == kWndMsgKeyPageUp ? kListScrollUp : kListScrollDown);
+        m_history->SendMsg(this, message == kWndMsgKeyPageUp ? kWndMsgPageUp : kWndMsgPageDown);
       return 0;
     case kWndMsgNotice:
       if (v1 == kIdOk) {
         SendTypedLine();
       } else if (v1 == kIdClose) {
         SendToMode(kModeLeave);
-      } else if (v1 == kIdSpeakerDblClick && v2) {
+      } else if (v1 == kIdSpeaker && v2) {
         if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->SelectWhisperName(TextOf(v2));
       }
       return 0;
     case kWndMsgResize:
       if (v1 == kResizeDirection) ApplyResize(static_cast<int>(v2), static_cast<int>(v3));
       return 0;
-    case kMsgRoomInfo:
+    case kWndMsgInfoRecord:
       if (v1) SetRoom(*reinterpret_cast<const ChatRoomInfo*>(static_cast<std::intptr_t>(v1)));
       return 0;
-    case kMsgLine:
+    case kWndMsgAddChatLine:
       AddSpokenLine(TextOf(v1), static_cast<std::uint32_t>(v2));
       return 0;
     case kMsgClearMembers:
@@ -621,13 +579,13 @@ std::int64_t UIChatRoomWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kMsgMenuChosen:
       RunMenuCommand(static_cast<int>(v1));
       return 0;
-    case kMsgOpenMenu:
+    case kWndMsgOpenMenu:
       OpenMenu();
       return 0;
     case kWndMsgChatRoomInfo:
       AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)));
       return 0;
-    case kMsgRestore:
+    case kWndMsgStateRecords:
       Restore(reinterpret_cast<const std::uint8_t*>(static_cast<std::intptr_t>(v1)),
               static_cast<std::size_t>(v2));
       return 0;
@@ -645,5 +603,5 @@ void UIChatRoomWnd::Register() {
     if (room && request == WindowRequest::kSaveChatLog) return room->SaveChatLog() ? 1 : 0;
     return 0;
   };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kChatRoomWnd, std::move(cls));
 }

@@ -5,11 +5,11 @@
 // becomes messages to the current mode (11 whisper, 42 chat command, 46 hand over, 47 kick, 48 leave).
 // Its state goes into replay snapshots and comes back on playback (message 123).
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "ui/GameModeLink.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UiText.h"
 
@@ -21,20 +21,8 @@ class UIResizer;
 class UIStaticText;
 struct WindowInfoRecord;
 
-// One chat room.
-struct ChatRoomInfo {
-  std::string title;     // cut to 60 bytes by the packet handlers
-  std::string password;  // kept and passed on, never shown
-  std::int32_t type = 0;
-  std::int32_t userCount = 0;
-  std::int32_t userLimit = 0;
-  std::int32_t roomId = 0;
-};
-
-// The game mode's current room, reached through the installed source; without one an empty room of
-// this library's own (the game mode is not built).
-using ChatRoomInfoSource = std::function<ChatRoomInfo*()>;
-void SetChatRoomInfoSource(ChatRoomInfoSource source);
+// The game mode's current room (ChatRoomInfo); without a game mode that keeps one, an empty room of
+// this library's own.
 ChatRoomInfo& CurrentChatRoomInfo();
 
 // A typed line parsed as a chat command: its kind, the offset of its message part (-1: none) and up to
@@ -44,20 +32,24 @@ struct ChatLineCommand {
   int prefixLength = -1;
   std::string tokens[3];
 };
-// A parser in place of the client state's chat commands (CClientState::ParseChatCommand, used when
-// none is set).
-using ChatLineParser = std::function<ChatLineCommand(const char* line)>;
-void SetChatLineParser(ChatLineParser parser);
 
 class UIChatRoomWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 28;
   static constexpr int kMinWidth = 280, kMaxWidth = 512;
   static constexpr int kMinHeight = 120, kMaxHeight = 384;
   static constexpr int kSizeStep = 32;
   static constexpr std::size_t kSpeakerBytes = 24;
   static constexpr std::size_t kRestoredTextBytes = 259;
   static constexpr int kMaxLogCounter = 999;
+  // The room's own window messages: the member list emptied, a member added (name, role: 0 the
+  // owner) or removed (name), a member's role set (name, role), a row of its menu chosen (row).
+  enum : int {
+    kMsgClearMembers = 43,
+    kMsgAddMember = 44,
+    kMsgRemoveMember = 45,
+    kMsgSetRole = 46,
+    kMsgMenuChosen = 48,
+  };
   // Mode messages.
   enum : int {
     kModeWhisper = 11,

@@ -50,10 +50,10 @@ void UICntWnd::OnDraw() {
 std::int64_t UICntWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                std::int64_t v3, std::int64_t v4) {
   switch (message) {
-    case kMsgSetModeMessage:
+    case kWndMsgSetAnswer:
       m_modeMessage = static_cast<int>(v1);
       return 0;
-    case kMsgSetText:
+    case kWndMsgSetText:
       if (m_prompt) m_prompt->SetText(v1 ? TextOf(v1) : "", 0);
       return 0;
     case kMsgSetNumber:
@@ -79,8 +79,8 @@ UICntWnd* UICntWnd::Open(int modeMessage, const char* text) {
   w->Create(kWidth, kHeight);
   w->Move(ScreenCenteredX(200), ScaleToScreenHeight(200));
   mgr->AddWindow(w);
-  w->SendMsg(nullptr, kMsgSetModeMessage, modeMessage);
-  w->SendMsg(nullptr, kMsgSetText, ValueOf(text));
+  w->SendMsg(nullptr, kWndMsgSetAnswer, modeMessage);
+  w->SendMsg(nullptr, kWndMsgSetText, ValueOf(text));
   w->SendMsg(nullptr, kMsgSetNumber, 1);
   return w;
 }

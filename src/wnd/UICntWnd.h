@@ -14,7 +14,8 @@ class UIStaticText;
 class UICntWnd : public UIFrameWnd {
  public:
   static constexpr int kWidth = 182, kHeight = 46;
-  enum : int { kMsgSetModeMessage = 80, kMsgSetText = 29, kMsgSetNumber = 81 };
+  // Its own message: the first number (29 and 80 are the shared text and answer messages).
+  static constexpr int kMsgSetNumber = 81;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

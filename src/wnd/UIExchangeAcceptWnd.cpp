@@ -8,7 +8,6 @@
 using namespace gamewnd;
 
 namespace {
-constexpr int kMsgAddText = 29;
 constexpr int kViewerBytes = 38;
 }  // namespace
 
@@ -20,7 +19,7 @@ void UIExchangeAcceptWnd::OnCreate(int width, int height) {
   m_viewer->Create(10, 22, width - 20, height - 55, 0);
   m_viewer->SetBackgroundColor(ColorChipArgb(2, 2));
   AddChild(m_viewer);
-  m_viewer->SendMsg(this, kMsgAddText, ValueOf("deal"), kViewerBytes);
+  m_viewer->SendMsg(this, kWndMsgSetText, ValueOf("deal"), kViewerBytes);
 }
 
 void UIExchangeAcceptWnd::OnDraw() {
@@ -35,7 +34,7 @@ void UIExchangeAcceptWnd::StoreInfo() {
 
 std::int64_t UIExchangeAcceptWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                           std::int64_t v3, std::int64_t v4) {
-  if (message == 34) {
+  if (message == kWndMsgInfoRecord) {
     m_info = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
     return 0;
   }

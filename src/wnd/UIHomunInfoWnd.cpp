@@ -126,20 +126,20 @@ void UIHomunInfoWnd::OnButton(int id) {
       return;
     }
     case kIdClose:
-      if (mgr) mgr->DeleteWindow(kWindowId);
+      if (mgr) mgr->DeleteWindow(kHomunInfoWnd);
       return;
     case kIdSkill:
-      if (mgr && !mgr->DeleteWindow(kSkillWindowId)) mgr->MakeWindow(kSkillWindowId);
+      if (mgr && !mgr->DeleteWindow(kHomunSkillListWnd)) mgr->MakeWindow(kHomunSkillListWnd);
       return;
     case kIdFeed:
-      if (RunBox(GetMessageText(kTextFeed), kBoxYesNo) == kIdYes) SendToMode(kModeCommand, 1);
+      if (RunBox(GetMessageText(kTextFeed), kBoxKindYesNo) == kIdYes) SendToMode(kModeCommand, 1);
       return;
     case kIdDelete:
-      if (RunBox(GetMessageText(kTextDelete), kBoxYesNo) != kIdYes) return;
+      if (RunBox(GetMessageText(kTextDelete), kBoxKindYesNo) != kIdYes) return;
       SendToMode(kModeCommand, 2);
       if (mgr) {
-        mgr->DeleteWindow(kWindowId);
-        mgr->DeleteWindow(kSkillWindowId);
+        mgr->DeleteWindow(kHomunInfoWnd);
+        mgr->DeleteWindow(kHomunSkillListWnd);
       }
       g_clientState.ClearHomunculusInfo();
       g_clientState.m_homunValues.present = 0;
@@ -158,7 +158,7 @@ std::int64_t UIHomunInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t
       RecordReplayWindowEvent(static_cast<int>(v1));
       OnButton(static_cast<int>(v1));
       return 0;
-    case 34:
+    case kWndMsgInfoRecord:
       AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kDefaultHeight);
       return 0;
     default:
@@ -169,5 +169,5 @@ std::int64_t UIHomunInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t
 void UIHomunInfoWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIHomunInfoWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kHomunInfoWnd, std::move(cls));
 }

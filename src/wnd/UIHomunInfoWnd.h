@@ -10,8 +10,6 @@ class UIBarGraph4;
 
 class UIHomunInfoWnd : public CompanionWindowBase {
  public:
-  static constexpr int kWindowId = 113;
-  static constexpr int kSkillWindowId = 114;
   enum : int { kIdSkill = 274, kIdFeed = 275, kIdDelete = 276 };
   enum : int { kModeCommand = 185, kModeRename = 186 };
 

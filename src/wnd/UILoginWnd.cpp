@@ -160,7 +160,7 @@ void UILoginWnd::SaveAccount() {
 void UILoginWnd::OnConnect() {
   PlayButtonSound();
   if (m_passwordEdit->GetTextLength() < kMinLoginBytes || m_accountEdit->GetTextLength() < kMinLoginBytes) {
-    RunBox(kTextShortLogin, 0, true);
+    RunBox(kTextShortLogin, kBoxKindOk, true);
     return;
   }
   SendToMode(kModePassword, reinterpret_cast<std::intptr_t>(m_passwordEdit->GetText().c_str()));
@@ -174,7 +174,7 @@ void UILoginWnd::OnConnect() {
 
 void UILoginWnd::OnExit() {
   SaveAccount();
-  if (RunBox(kTextQuitQuestion, 2, true) != kIdYes) return;
+  if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
   SendToMode(kModeQuit);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
 }
@@ -188,7 +188,7 @@ void UILoginWnd::OnAccountRequest() {
       plat::ShellPort().OpenUrl(page);
       return;
     }
-    if (RunBox(kTextRegisterQuestion, 2, true) != kIdYes) return;
+    if (RunBox(kTextRegisterQuestion, kBoxKindYesNo, true) != kIdYes) return;
   }
   g_modeController.Quit();
   plat::ShellPort().OpenUrl(page);
@@ -196,7 +196,7 @@ void UILoginWnd::OnAccountRequest() {
 
 std::int64_t UILoginWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                  std::int64_t v3, std::int64_t v4) {
-  if (message == kMsgShowCancel) {
+  if (message == kWndMsgShowExtraButton) {
     if (m_cancelButton) m_cancelButton->Move(234, kButtonY);
     return 0;
   }
@@ -233,5 +233,5 @@ std::int64_t UILoginWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
 void UILoginWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UILoginWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kLoginWnd, std::move(cls));
 }

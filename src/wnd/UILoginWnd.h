@@ -15,7 +15,6 @@ class UIPasswordEditCtrl;
 
 class UILoginWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 3;
   enum : int {
     kIdConnect = 171,
     kIdExit = 206,
@@ -25,7 +24,6 @@ class UILoginWnd : public UIFrameWnd {
     kIdReplay = 385,
   };
   // The login mode asks for the cancel button over the exit button (the account-server lists exist).
-  static constexpr int kMsgShowCancel = 88;
   // Both edits take at most this many bytes.
   static constexpr int kEditMaxBytes = 16;
   // A name or password shorter than this is refused with message 18.

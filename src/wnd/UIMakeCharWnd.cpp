@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/MsgStringTable.h"
+#include "core/WindowMessages.h"
 #include "render/DC.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
@@ -15,7 +16,6 @@
 #include "ui/UIBmpRadioBtn.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "wnd/LoginRoadSupport.h"
@@ -97,6 +97,9 @@ void UIMakeCharWnd::OnCreate(int width, int height) {
   m_nameEdit->SetId(kIdOk);
   m_nameEdit->Move(40, 142);
   m_nameEdit->maxLength = kNameBytes;
+  // Enter leaves the name in place: a refused name stays to be corrected (only a name that is too long
+  // is emptied, by the check itself).
+  m_nameEdit->keepText = true;
   AddChild(m_nameEdit);
 
   auto* ok = AddButton(this, new UIBitmapButton, "btn_ok", kIdOk, 57, 0);
@@ -169,6 +172,9 @@ std::int64_t UIMakeCharWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
     case kWndMsgNotice:
       switch (v1) {
         case kIdOk:
+          // The name edit bears the OK button's id, and every change of its text arrives here as a
+          // notice with that id: only the button (or Enter, sent by the window itself) is a press of OK.
+          if (sender && sender == m_nameEdit) return 0;
           CheckNameAndRequest();
           return 0;
         case kIdCancel:
@@ -254,23 +260,23 @@ void UIMakeCharWnd::CheckNameAndRequest() {
   const std::size_t length = name.size();
   bool request = false;
   if (length < static_cast<std::size_t>(kShortName)) {
-    RunBox(kTextShort, 0, false);
+    RunBox(kTextShort, kBoxKindOk, false);
   } else if (!IsLatinOrCyrillicName(name)) {
-    RunBox(kTextBadLetters, 0, false);
+    RunBox(kTextBadLetters, kBoxKindOk, false);
     return;
   } else {
     bool refused = false;
     if (g_wordFilter.ContainsWord(name.c_str())) {
-      RunBox(kTextFiltered, 0, false);
+      RunBox(kTextFiltered, kBoxKindOk, false);
       refused = true;
     }
     if (ServiceType == 1 && !CClientState::IsAsciiOnly(name.c_str())) {
-      RunBox(kTextNotAscii, 0, false);
+      RunBox(kTextNotAscii, kBoxKindOk, false);
       refused = true;
     }
     if (!refused) {
       if (length >= static_cast<std::size_t>(kNameBytes)) {
-        RunBox(kTextTooLong, 0, false);
+        RunBox(kTextTooLong, kBoxKindOk, false);
         if (m_nameEdit) m_nameEdit->SetText("");
         return;
       }
@@ -298,5 +304,5 @@ void UIMakeCharWnd::CheckNameAndRequest() {
 void UIMakeCharWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIMakeCharWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kMakeCharWnd, std::move(cls));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The character creation window (window id 4): the name of a new character for the selected empty
 // slot, its sex, hair style and hair colour, a preview that turns, and the creation request through
-// the login mode (the name checked first). 150 x 326, centred.
+// the login mode (the name checked first). 150 x 326, centred. The name edit bears the OK button's id
+// (169), as stored window records may expect; a change of its text is told from the button by its
+// sender, so only the button and Enter ask for the character.
 #include <cstdint>
 
 #include "net/CharacterRecord.h"
@@ -15,7 +17,6 @@ class UIScrollBar;
 
 class UIMakeCharWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 4;
   static constexpr int kMaxStyle = 22;
   static constexpr int kMaxColor = 8;
   enum : int { kIdSex = 200, kIdRotateRight = 211, kIdRotateLeft = 212 };

@@ -138,17 +138,17 @@ void UIMerInfoWnd::OnButton(int id) {
       Invalidate();
       return;
     case kIdClose:
-      if (mgr) mgr->DeleteWindow(kWindowId);
+      if (mgr) mgr->DeleteWindow(kMerInfoWnd);
       return;
     case kIdSkill:
-      if (mgr && !mgr->DeleteWindow(kSkillWindowId)) mgr->MakeWindow(kSkillWindowId);
+      if (mgr && !mgr->DeleteWindow(kMerSkillListWnd)) mgr->MakeWindow(kMerSkillListWnd);
       return;
     case kIdDismiss:
-      if (RunBox(GetMessageText(kTextDismiss), kBoxYesNo) != kIdYes) return;
+      if (RunBox(GetMessageText(kTextDismiss), kBoxKindYesNo) != kIdYes) return;
       SendToMode(kModeCommand, 2);
       if (mgr) {
-        mgr->DeleteWindow(kWindowId);
-        mgr->DeleteWindow(kSkillWindowId);
+        mgr->DeleteWindow(kMerInfoWnd);
+        mgr->DeleteWindow(kMerSkillListWnd);
       }
       g_clientState.ClearMercenaryInfo();
       g_clientState.m_mercValues.present = 0;
@@ -167,7 +167,7 @@ std::int64_t UIMerInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
       RecordReplayWindowEvent(static_cast<int>(v1));
       OnButton(static_cast<int>(v1));
       return 0;
-    case 34:
+    case kWndMsgInfoRecord:
       AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kDefaultHeight);
       return 0;
     default:
@@ -178,5 +178,5 @@ std::int64_t UIMerInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
 void UIMerInfoWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIMerInfoWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kMerInfoWnd, std::move(cls));
 }

@@ -10,8 +10,6 @@ class UIBarGraphPlayer;
 
 class UIMerInfoWnd : public CompanionWindowBase {
  public:
-  static constexpr int kWindowId = 125;
-  static constexpr int kSkillWindowId = 126;
   enum : int { kIdSkill = 334, kIdDismiss = 335 };
   enum : int { kModeCommand = 187 };
   static constexpr std::size_t kContractLineBytes = 59;

@@ -1,5 +1,6 @@
 #include "wnd/UIMessageBox.h"
 
+#include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UITextViewer.h"
@@ -43,17 +44,17 @@ void UIMessageBox::Setup(const char* text, int kind, bool defaultYes, const char
     loginroad::AddButton(this, new UIBitmapButton, base, id, x, height - 24);
   };
   switch (kind) {
-    case kKindOk:
+    case kBoxKindOk:
       button("btn_ok", kIdOk, width - 46);
       defaultOkId = kIdOk;
       break;
-    case kKindYesNo:
+    case kBoxKindYesNo:
       button("btn_ok", kIdYes, width - 91);
       button("btn_cancel", kIdNo, width - 46);
       defaultOkId = defaultYes ? kIdYes : kIdNo;
       defaultCancelId = kIdNo;
       break;
-    case kKindCancel:
+    case kBoxKindCancel:
       button("btn_cancel", kIdCancel, width - 46);
       defaultOkId = kIdCancel;
       break;

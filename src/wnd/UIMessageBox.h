@@ -3,7 +3,8 @@
 // modes never make it themselves: the window manager's RunModalMessageBox makes it through the maker
 // that Register installs, fills it with Setup and runs the mode's frames until one of its buttons sets
 // the manager's modal result. Kinds: 0 an OK button (169), 2 yes (172) and no (173), 4 a cancel button
-// (170), any other (1) no button, which only Enter (170), Escape or the end of the program closes.
+// (170), any other (1) no button, which only Enter (170), Escape or the end of the program closes
+// (BoxKind, core/WindowMessages.h).
 #include <string>
 
 #include "ui/UIFrameWnd.h"
@@ -12,7 +13,6 @@ class UITextViewer;
 
 class UIMessageBox : public UIFrameWnd {
  public:
-  enum : int { kKindOk = 0, kKindNoButton = 1, kKindYesNo = 2, kKindCancel = 4 };
   // The text area's lines hold width / 7.5 bytes (37 in a 280-pixel box); message 57's hold 38.
   static int LineBytes(int width) { return width * 2 / 15; }
 

@@ -124,5 +124,5 @@ std::int64_t UIMonsterInfoWnd::SendMsg(UIWindow* sender, int message, std::int64
 void UIMonsterInfoWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIMonsterInfoWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kMonsterInfoWnd, std::move(cls));
 }

@@ -32,7 +32,6 @@ struct MonsterInfoRecord {
 
 class UIMonsterInfoWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 77;
   static constexpr int kMsgRecord = 79;
 
   void OnCreate(int width, int height) override;

@@ -29,7 +29,6 @@ constexpr char kMissingCheck[] = "\xbe\xf8\xc0\xb8\xb4\xcf\xb8\xb8\xb5\xe9\xc0\x
 constexpr int kRememberedStarts = 20;
 constexpr int kComparedBytes = 1000;
 constexpr int kWheelLines = 6;
-constexpr int kMsgScroll = 7, kMsgLineUp = 9, kMsgLineDown = 10;
 
 bool WriteFile(const char* name, const void* data, std::size_t size) {
   std::unique_ptr<plat::IFile> file = plat::CreateForWrite(name);
@@ -212,7 +211,7 @@ void UINoticeWnd::OnDraw() {
 
 void UINoticeWnd::OnWheel(int delta) {
   if (delta == 0) return;
-  SendMsg(this, kMsgScroll, delta < 0 ? kWheelLines : -kWheelLines);
+  SendMsg(this, kWndMsgScrollRows, delta < 0 ? kWheelLines : -kWheelLines);
 }
 
 std::int64_t UINoticeWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
@@ -237,11 +236,11 @@ std::int64_t UINoticeWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1
         ShowLines();
       }
       return 0;
-    case kMsgScroll:
+    case kWndMsgScrollRows:
       return ScrollTo(m_scrollLine + static_cast<int>(v1));
-    case kMsgLineUp:
+    case kWndMsgPageUp:
       return ScrollTo(m_scrollLine - 1);
-    case kMsgLineDown:
+    case kWndMsgPageDown:
       return ScrollTo(m_scrollLine + 1);
     default:
       return UIWindow::SendMsg(sender, message, v1, v2, v3, v4);
@@ -257,5 +256,5 @@ void UINoticeWnd::Register() {
       if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(window);
     }
   };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kNoticeWnd, std::move(cls));
 }

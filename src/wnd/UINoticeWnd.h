@@ -14,11 +14,10 @@ class UIStaticText;
 
 class UINoticeWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 93;
   static constexpr int kShownLines = 19;
   static constexpr int kMaxPages = 10;
   static constexpr int kMaxLineStarts = 9999;
-  static constexpr int kIdNext = 203, kIdBack = 231;
+  static constexpr int kIdBack = 231;
   static constexpr std::uint8_t kReadToEnd = 255;
   static const char* const kPatchFile;
   static const char* const kCheckFile;

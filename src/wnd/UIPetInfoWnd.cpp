@@ -28,7 +28,6 @@ constexpr int kDefaultHeight = 200;
 constexpr int kTextTitle = 584, kTextTooLong = 682, kTextConfirm = 683, kTextFeedAsk = 601;
 constexpr int kTextAccessory = 598, kTextNoAccessory = 600;
 constexpr int kComboLines[4] = {592, 593, 595, 594};
-constexpr int kMsgComboAdd = 31, kMsgComboSelect = 40, kMsgComboOwner = 83;
 
 bool HasPet() {
   return g_clientState.m_petJob != -1;
@@ -132,12 +131,12 @@ void UIPetInfoWnd::OnDraw() {
 
 void UIPetInfoWnd::OpenCommandList() {
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  UIWindow* combo = mgr ? mgr->MakeWindow(kComboWindowId) : nullptr;
+  UIWindow* combo = mgr ? mgr->MakeWindow(kComboBoxWnd) : nullptr;
   if (!combo) return;
-  for (int text : kComboLines) combo->SendMsg(this, kMsgComboAdd, ValueOf(GetMessageText(text)));
-  combo->SendMsg(this, kMsgComboSelect, 0);
+  for (int text : kComboLines) combo->SendMsg(this, kWndMsgAddLine, ValueOf(GetMessageText(text)));
+  combo->SendMsg(this, kWndMsgSelectIndex, 0);
   combo->Resize(110, 64);
-  combo->SendMsg(this, kMsgComboOwner, kWindowId);
+  combo->SendMsg(this, kWndMsgOwner, kPetInfoWnd);
   int x = 160, y = 44;
   GetAbsolutePos(x, y);
   combo->Move(x, y);
@@ -146,7 +145,7 @@ void UIPetInfoWnd::OpenCommandList() {
 void UIPetInfoWnd::OnCommand(int line) {
   switch (line) {
     case 0:
-      if (RunBox(GetMessageText(kTextFeedAsk), kBoxYesNo) == kIdYes) SendToMode(kModeCommand, 1);
+      if (RunBox(GetMessageText(kTextFeedAsk), kBoxKindYesNo) == kIdYes) SendToMode(kModeCommand, 1);
       return;
     case 1:
       SendToMode(kModeCommand, 2);
@@ -166,7 +165,7 @@ void UIPetInfoWnd::OnCommand(int line) {
       g_clientState.ResetPetInfo();
       if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
         mgr->RefreshItemWindows();
-        mgr->DeleteWindow(kWindowId);
+        mgr->DeleteWindow(kPetInfoWnd);
       }
       return;
     }
@@ -188,7 +187,7 @@ void UIPetInfoWnd::OnButton(int id) {
     }
     case kIdClose:
       RecordReplayWindowEvent(id);
-      if (mgr) mgr->DeleteWindow(kWindowId);
+      if (mgr) mgr->DeleteWindow(kPetInfoWnd);
       return;
     case kIdCommandList:
       OpenCommandList();
@@ -206,10 +205,10 @@ std::int64_t UIPetInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
     case kWndMsgNotice:
       OnButton(static_cast<int>(v1));
       return 0;
-    case 34:
+    case kWndMsgInfoRecord:
       AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kDefaultHeight);
       return 0;
-    case kMsgLineChosen:
+    case kWndMsgChoice:
       OnCommand(static_cast<int>(v1));
       return 0;
     default:
@@ -220,5 +219,5 @@ std::int64_t UIPetInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
 void UIPetInfoWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIPetInfoWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kPetInfoWnd, std::move(cls));
 }

@@ -8,11 +8,8 @@ class UINoneVisibleButton;
 
 class UIPetInfoWnd : public CompanionWindowBase {
  public:
-  static constexpr int kWindowId = 88;
-  static constexpr int kComboWindowId = 26;
   enum : int { kIdCommandList = 253 };
   enum : int { kModeRename = 145, kModeCommand = 150 };
-  static constexpr int kMsgLineChosen = 39;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

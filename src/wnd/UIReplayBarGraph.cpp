@@ -17,7 +17,7 @@ void UIReplayBarGraph::OnLBtnUp(int x, int) {
   const int inner = width_ - 2 > 0 ? width_ - 2 : 1;
   const int clicked = static_cast<int>(static_cast<float>(x) / static_cast<float>(inner) * 1000.0f);
   const int now = static_cast<int>(static_cast<float>(*current_) / static_cast<float>(*maximum_) * 1000.0f);
-  parent_->SendMsg(this, kMsgSeek, clicked, now);
+  parent_->SendMsg(this, kWndMsgSeek, clicked, now);
 }
 
 std::string UIReplayBarGraph::HoverText(int x) const {

@@ -10,7 +10,6 @@
 
 class UIReplayBarGraph : public UIBarGraph4 {
  public:
-  static constexpr int kMsgSeek = 125;
   enum : int { kTextAhead = 1975, kTextPlayed = 1976 };
   static constexpr std::size_t kBalloonBytes = 259;
 

@@ -24,5 +24,5 @@ void UIReplayButton::OnLBtnUp(int x, int y) {
   const auto alive = life_.Watch();
   parent_->SendMsg(this, kWndMsgNotice, id_, userValue_);
   if (!*alive || !parent_) return;
-  parent_->SendMsg(this, kMsgSwap);
+  parent_->SendMsg(this, kWndMsgReplaySwap);
 }

@@ -7,8 +7,6 @@
 
 class UIReplayButton : public UIBitmapButton {
  public:
-  static constexpr int kMsgSwap = 35;
-
   void OnLBtnUp(int x, int y) override;
 
  private:

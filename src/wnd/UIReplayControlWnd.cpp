@@ -7,7 +7,7 @@
 #include "core/TextTemplate.h"
 #include "render/DCBitmap.h"
 #include "state/ClientState.h"
-#include "ui/ReplayControl.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
@@ -66,15 +66,16 @@ void UIReplayControlWnd::OnCreate(int, int) {
     if (!tip.empty()) b->SetToolTip(tip.c_str());
     return b;
   };
-  m_stopButton = add(new UIBitmapButton, "replay_stop_", kIdStop, 101, kButtonRow, "");
-  m_endButton = add(new UIBitmapButton, "replay_end_", kIdEnd, 149, kButtonRow, "");
+  m_stopButton = add(new UIBitmapButton, "replay_stop_", kIdReplayStop, 101, kButtonRow, "");
+  m_endButton = add(new UIBitmapButton, "replay_end_", kIdReplayEnd, 149, kButtonRow, "");
   m_fasterButton =
-      add(new UIBitmapButton, "replay_speedadd_", kIdFaster, 53, kButtonRow, HotKeyTip(kHotKeyFaster));
-  m_slowerButton = add(new UIBitmapButton, "replay_speedmin_", kIdSlower, 53, 111, HotKeyTip(kHotKeySlower));
+      add(new UIBitmapButton, "replay_speedadd_", kIdReplayFaster, 53, kButtonRow, HotKeyTip(kHotKeyFaster));
+  m_slowerButton =
+      add(new UIBitmapButton, "replay_speedmin_", kIdReplaySlower, 53, 111, HotKeyTip(kHotKeySlower));
   m_startButton = new UIReplayButton;
-  add(m_startButton, "replay_start_", kIdStart, 5, kButtonRow, HotKeyTip(kHotKeyPlay));
+  add(m_startButton, "replay_start_", kIdReplayStart, 5, kButtonRow, HotKeyTip(kHotKeyPlay));
   m_pauseButton = new UIReplayButton;
-  add(m_pauseButton, "replay_pause_", kIdPause, kOffScreen, kOffScreen, HotKeyTip(kHotKeyPlay));
+  add(m_pauseButton, "replay_pause_", kIdReplayPause, kOffScreen, kOffScreen, HotKeyTip(kHotKeyPlay));
 
   ReadStreamValues();
   m_progressBar = new UIReplayBarGraph;
@@ -101,7 +102,7 @@ void UIReplayControlWnd::OnDraw() {
 }
 
 void UIReplayControlWnd::ReadStreamValues() {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   m_clock = ClampToInt(replay.GetPlaybackClock());
   m_total = ClampToInt(replay.GetTotalLength());
 }
@@ -116,7 +117,7 @@ const std::string& UIReplayControlWnd::InfoLine(int line) const {
 }
 
 void UIReplayControlWnd::UpdateInfoTexts() {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   ReadStreamValues();
   const std::uint32_t clock = replay.GetPlaybackClock();
   const int hours = static_cast<int>(clock / 3600000);
@@ -154,10 +155,10 @@ void UIReplayControlWnd::Swap() {
 void UIReplayControlWnd::Seek(int clicked, int current) {
   if (clicked <= current) return;
   const double target =
-      static_cast<double>(ReplayControl().GetTotalLength()) / 1000.0 * std::min(clicked, kMaxSeekPerMille);
+      static_cast<double>(ReplayLink().GetTotalLength()) / 1000.0 * std::min(clicked, kMaxSeekPerMille);
   const auto ms = static_cast<std::uint32_t>(target);
-  ReplayControl().SeekForward(ms);
-  ReplayControl().SetSeekTarget(ms);
+  ReplayLink().SeekForward(ms);
+  ReplayLink().SetSeekTarget(ms);
 }
 
 std::int64_t UIReplayControlWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
@@ -165,43 +166,43 @@ std::int64_t UIReplayControlWnd::SendMsg(UIWindow* sender, int message, std::int
   switch (message) {
     case kWndMsgNotice:
       switch (v1) {
-        case kIdStart:
+        case kIdReplayStart:
           SendToMode(kModePlay);
           break;
-        case kIdPause:
+        case kIdReplayPause:
           SendToMode(kModePause);
           break;
-        case kIdStop:
+        case kIdReplayStop:
           SendToMode(kModeStop);
-          ReplayControl().SetSpeed(1.0f);
+          ReplayLink().SetSpeed(1.0f);
           break;
-        case kIdEnd:
+        case kIdReplayEnd:
           if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
           SendToMode(kModeEnd);
-          ReplayControl().SetSpeed(1.0f);
+          ReplayLink().SetSpeed(1.0f);
           break;
-        case kIdFaster:
+        case kIdReplayFaster:
           SendToMode(kModeFaster);
-          SendMsg(this, kMsgUpdate);
+          SendMsg(this, kWndMsgRefresh);
           break;
-        case kIdSlower:
+        case kIdReplaySlower:
           SendToMode(kModeSlower);
-          SendMsg(this, kMsgUpdate);
+          SendMsg(this, kWndMsgRefresh);
           break;
         default:
           break;
       }
       return 0;
-    case kMsgSwap:
+    case kWndMsgReplaySwap:
       Swap();
       return 0;
-    case kMsgUpdate:
+    case kWndMsgRefresh:
       UpdateInfoTexts();
       return 0;
-    case kMsgSeek:
+    case kWndMsgSeek:
       Seek(static_cast<int>(v1), static_cast<int>(v2));
       return 0;
-    case kMsgIgnored:
+    case kWndMsgIgnored:
       return 0;
     default:
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -211,5 +212,5 @@ std::int64_t UIReplayControlWnd::SendMsg(UIWindow* sender, int message, std::int
 void UIReplayControlWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIReplayControlWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kReplayControlWnd, std::move(cls));
 }

@@ -15,16 +15,6 @@ class UIStaticText;
 
 class UIReplayControlWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 187;
-  enum : int {
-    kIdStart = 386,
-    kIdPause = 387,
-    kIdStop = 388,
-    kIdEnd = 389,
-    kIdFaster = 390,
-    kIdSlower = 391
-  };
-  enum : int { kMsgSwap = 35, kMsgUpdate = 60, kMsgSeek = 125, kMsgIgnored = 236 };
   enum : int {
     kModePlay = 277,
     kModePause = 278,

@@ -5,7 +5,5 @@
 
 class UIReplayListBox : public UIListBox {
  public:
-  static constexpr int kMsgSelectionChanged = 80;
-
   void OnLBtnDown(int x, int y) override;
 };

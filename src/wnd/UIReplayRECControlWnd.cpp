@@ -3,17 +3,16 @@
 #include <cstdio>
 
 #include "core/MsgStringTable.h"
+#include "core/WindowMessages.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIStaticBitmap.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
@@ -126,7 +125,7 @@ void UIReplayRECControlWnd::OnCreate(int, int) {
   AddChild(m_optionsTitle);
 
   const std::string on = UiPath("checkbox_1.bmp"), off = UiPath("checkbox_0.bmp");
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   auto box = [&](int width, int label, std::uint8_t checked) {
     auto* b = new UICheckBox;
     b->Create(width, 12);
@@ -204,7 +203,7 @@ void UIReplayRECControlWnd::LayoutForState() {
     default:
       break;
   }
-  SendMsg(this, kMsgUpdate);
+  SendMsg(this, kWndMsgRefresh);
 }
 
 void UIReplayRECControlWnd::OnDraw() {
@@ -242,7 +241,7 @@ void UIReplayRECControlWnd::UpdateRecordTime() {
   AnimateIndicator();
   const std::uint32_t now = plat::TimeGetTime();
   if (now - m_lastUpdate <= kTimeTextStepMs) return;
-  const std::uint32_t elapsed = now - ReplayControl().GetRecordStartTime();
+  const std::uint32_t elapsed = now - ReplayLink().GetRecordStartTime();
   const std::uint32_t totalSeconds = elapsed / 1000;
   const std::uint32_t totalMinutes = totalSeconds / 60;
   const std::uint32_t hours = totalMinutes / 60;
@@ -257,7 +256,7 @@ void UIReplayRECControlWnd::UpdateRecordTime() {
 }
 
 void UIReplayRECControlWnd::OnButton(int id) {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   switch (id) {
     case kIdStart:
       if (replay.GetManagerOption(kReplayOptionAskName)) {
@@ -275,7 +274,7 @@ void UIReplayRECControlWnd::OnButton(int id) {
       break;
     case kIdNameStart:
       if (m_nameEdit->GetTextLength() == 0) {
-        RunBox(kTextNameHint, 0, true);
+        RunBox(kTextNameHint, kBoxKindOk, true);
         break;
       }
       // The typed name goes to the replay subsystem as it stands; the replay manager makes a file name of it.
@@ -283,7 +282,7 @@ void UIReplayRECControlWnd::OnButton(int id) {
       SetFocusWindow(nullptr);
       m_nameEdit->SetText("");
       SendToMode(kModeStartRecording);
-      if (ReplayRecorder().GetState() != ReplayState::kIdle) {
+      if (ReplayLink().GetState() != ReplayState::kIdle) {
         m_panelState = kStateRecording;
         LayoutForState();
       }
@@ -298,7 +297,7 @@ void UIReplayRECControlWnd::OnButton(int id) {
       break;
     case kIdClose:
       m_panelState = kStateIdle;
-      if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kWindowId);
+      if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kReplayRECControlWnd);
       break;
     default:
       break;
@@ -309,7 +308,7 @@ void UIReplayRECControlWnd::OnOptionBox(UIWindow* sender, int checked) {
   const std::uint8_t v = checked ? 1 : 0;
   for (int i = 0; i < kManagerOptionCount; ++i) {
     if (sender == m_managerBoxes[i]) {
-      ReplayControl().SetManagerOption(i, v);
+      ReplayLink().SetManagerOption(i, v);
       m_managerFlags[i] = v;
       return;
     }
@@ -342,7 +341,7 @@ void UIReplayRECControlWnd::OnOptionBox(UIWindow* sender, int checked) {
     }
     m_optionFlags[index] = v;
   }
-  ReplayControl().SetRecordOptions(m_optionFlags);
+  ReplayLink().SetRecordOptions(m_optionFlags);
 }
 
 std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
@@ -355,7 +354,7 @@ std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::
         OnButton(static_cast<int>(v1));
       }
       return 0;
-    case kMsgInfoRecord: {
+    case kWndMsgInfoRecord: {
       m_infoRecord = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
       if (!m_infoRecord) return 0;
       if (m_infoRecord->width <= 0 || m_infoRecord->height <= 0 ||
@@ -368,18 +367,18 @@ std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::
       Move(m_infoRecord->x, m_infoRecord->y);
       return 0;
     }
-    case kMsgUpdate:
+    case kWndMsgRefresh:
       Invalidate();
       RefreshAll();
       return 0;
     case kMsgSavePosition:
-      ReplayControl().SetSavedPosition(x_, y_);
+      ReplayLink().SetSavedPosition(x_, y_);
       return 0;
     case kMsgRecordTime:
       UpdateRecordTime();
       return 0;
-    case kMsgRestore:
-    case kMsgIgnored:
+    case kWndMsgStateRecords:
+    case kWndMsgIgnored:
       return 0;
     default:
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -389,5 +388,5 @@ std::int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int message, std::
 void UIReplayRECControlWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int variant) -> UIWindow* { return new UIReplayRECControlWnd(variant); };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kReplayRECControlWnd, std::move(cls));
 }

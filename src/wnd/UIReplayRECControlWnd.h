@@ -19,7 +19,6 @@ struct WindowInfoRecord;
 
 class UIReplayRECControlWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 198;
   // Panel states.
   enum : int { kStateIdle = 0, kStateRecording = 1, kStateSetup = 2, kStateNameEntry = 3 };
   enum : int {
@@ -30,14 +29,8 @@ class UIReplayRECControlWnd : public UIFrameWnd {
     kIdSetupClose = 409,
     kIdClose = 410,
   };
-  enum : int {
-    kMsgInfoRecord = 34,
-    kMsgUpdate = 60,
-    kMsgSavePosition = 87,
-    kMsgRecordTime = 116,
-    kMsgRestore = 123,
-    kMsgIgnored = 236,
-  };
+  // Its own messages: keep the bar's position for the replay stream; show the recording time again.
+  enum : int { kMsgSavePosition = 87, kMsgRecordTime = 116 };
   enum : int { kModeStartRecording = 275, kModeStopRecording = 276 };
   enum : int {
     kTextOptionsTitle = 1971,

@@ -8,6 +8,7 @@
 #include "core/Mouse.h"
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
+#include "core/WindowMessages.h"
 #include "net/VelConnection.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Registry.h"
@@ -19,7 +20,6 @@
 #include "ui/UISlotBitmap.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "wnd/LoginRoadSupport.h"
@@ -36,10 +36,7 @@ constexpr int kRowY = 334;
 constexpr int kFrameX = 56;
 constexpr int kFrameStep = 163;
 constexpr int kFrameY = 40;
-constexpr int kMenuWnd = 18;
-constexpr int kMakeCharWnd = 4;
-constexpr int kRenameWnd = 128;
-constexpr int kPinWnds[] = {199, 200};
+constexpr int kPinWnds[] = {kSecondPasswordInputWnd, kSecondPasswordEditWnd};
 // Texts of the message table.
 constexpr int kTextSecondPassword = 1899;
 constexpr int kTextDeleteQuestion = 19;
@@ -198,7 +195,7 @@ void UISelectCharWnd::OnCreate(int width, int height) {
     frame->SetId(kIdSlot);
     frame->Move(kFrameX + kFrameStep * k, kFrameY);
     AddChild(frame);
-    frame->SendMsg(this, kMsgSelectSlot, k == m_pageSlot ? 0 : 1);
+    frame->SendMsg(this, kWndMsgSelect, k == m_pageSlot ? 0 : 1);
     m_slotBoxes[k] = frame;
   }
   if (m_pageCount > 1) {
@@ -228,7 +225,7 @@ void UISelectCharWnd::OnCreate(int width, int height) {
     if (entry->Sex() == 99) entry->SetSex(state.m_accountSex);
     if (CClientState::IsJobOfOtherSex(entry->Job(), entry->Sex())) {
       const std::string text = FormatDataTemplate(GetMessageText(kTextWrongSex), "dd", {i, kWrongSexCode});
-      RunBox(text.c_str(), 0, false);
+      RunBox(text.c_str(), kBoxKindOk, false);
       SendToMode(kModeQuit);
       break;
     }
@@ -364,7 +361,7 @@ std::int64_t UISelectCharWnd::SendMsg(UIWindow* sender, int message, std::int64_
                                       std::int64_t v3, std::int64_t v4) {
   if (OtherWindowOpen()) return 0;
   switch (message) {
-    case kMsgSelectSlot:
+    case kWndMsgSelect:
       m_pageSlot = static_cast<int>(std::clamp<std::int64_t>(v1, 0, 2));
       return 0;
     case kMsgPrevSlot:
@@ -406,11 +403,11 @@ std::int64_t UISelectCharWnd::SendMsg(UIWindow* sender, int message, std::int64_
       return 0;
     case kIdRename: {
       if (!Mgr()) return 0;
-      if (IsOpen(kRenameWnd)) Mgr()->DeleteWindow(kRenameWnd);
-      UIWindow* rename = Mgr()->MakeWindow(kRenameWnd);
+      if (IsOpen(kChangeNameWnd)) Mgr()->DeleteWindow(kChangeNameWnd);
+      UIWindow* rename = Mgr()->MakeWindow(kChangeNameWnd);
       CharacterListEntry* entry = Entry(s);
       if (rename && entry)
-        rename->SendMsg(this, kWndMsgPlacement,
+        rename->SendMsg(this, kWndMsgInfoRecord,
                         static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(entry)));
       return 0;
     }
@@ -473,9 +470,9 @@ void UISelectCharWnd::OnSlotClick(UIWindow* sender, bool rightButton) {
     if (frame == sender) {
       m_pageSlot = k;
       SetSelectedSlot();
-      frame->SendMsg(this, kMsgSelectSlot, 0);
+      frame->SendMsg(this, kWndMsgSelect, 0);
     } else {
-      frame->SendMsg(this, kMsgSelectSlot, 1);
+      frame->SendMsg(this, kWndMsgSelect, 1);
     }
   }
   ShowCharacterInfo();
@@ -535,7 +532,7 @@ void UISelectCharWnd::OnEnter() {
   if (IsBlocked(entry->CharId(), &until)) {
     const std::string text =
         FormatDataTemplate(GetMessageText(kTextBlocked), "s", {FieldText(until, sizeof BlockedChar::until)});
-    RunBox(text.c_str(), 0, false, true);
+    RunBox(text.c_str(), kBoxKindOk, false, true);
     m_busy = 0;
     return;
   }
@@ -552,10 +549,10 @@ void UISelectCharWnd::OnDelete() {
   if (IsBlocked(entry->CharId(), &until)) {
     const std::string text =
         FormatDataTemplate(GetMessageText(kTextBlocked), "s", {FieldText(until, sizeof BlockedChar::until)});
-    RunBox(text.c_str(), 0, false, true);
+    RunBox(text.c_str(), kBoxKindOk, false, true);
     return;
   }
-  if (RunBox(kTextDeleteQuestion, 2, false) != kIdYes) return;
+  if (RunBox(kTextDeleteQuestion, kBoxKindYesNo, false) != kIdYes) return;
   m_busy = 1;
   if (Mgr() && Mgr()->MakeEmailAddressWnd() == kIdOk) {
     SendToMode(kModeDelete);
@@ -566,7 +563,7 @@ void UISelectCharWnd::OnDelete() {
 
 void UISelectCharWnd::OnMove() {
   const int source = m_moveSource;
-  if (RunBox(kTextMoveQuestion, 2, false) == kIdYes && source >= 0) {
+  if (RunBox(kTextMoveQuestion, kBoxKindYesNo, false) == kIdYes && source >= 0) {
     if (const CharacterListEntry* entry = Entry(source)) {
       const int target = SelectedSlot();
       const std::uint32_t count = static_cast<std::uint32_t>(entry->MoveCount());
@@ -684,5 +681,5 @@ void UISelectCharWnd::Register() {
       for (int id : {static_cast<int>(kIdSecondPassword), 401, 402}) w->HideButton(id);
     }
   };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kSelectCharWnd, std::move(cls));
 }

@@ -19,7 +19,6 @@ class UIStaticText;
 
 class UISelectCharWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 5;
   static constexpr int kMaxSlots = 256;
   enum : int {
     kIdSlot = 189,
@@ -28,16 +27,12 @@ class UISelectCharWnd : public UIFrameWnd {
     kIdNextPage = 201,
     kIdPrevPage = 202,
     kIdRightButton = 211,
-    kIdRename = 336,
-    kIdRenamed = 337,
     kIdReserveDelete = 392,
     kIdCancelDelete = 393,
     kIdSecondPassword = 403,
-    kIdMarkMove = 417,
-    kIdMove = 418,
     kIdPressSlot0 = 419,
   };
-  enum : int { kMsgSelectSlot = 13, kMsgPrevSlot = 20, kMsgNextSlot = 21, kMsgDelete = 33 };
+  enum : int { kMsgPrevSlot = 20, kMsgNextSlot = 21, kMsgDelete = 33 };
   // Mode messages.
   enum : int {
     kModeFindCharacter = 8,

@@ -2,8 +2,7 @@
 
 #include "render/DCBitmap.h"
 #include "res/ServiceSettings.h"
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
@@ -72,7 +71,7 @@ void UISelectReplayDataWnd::ClearInfo() {
 }
 
 void UISelectReplayDataWnd::ShowReplayInfo() {
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   ClearInfo();
   if (!m_list || !replay.SelectFile(m_list->GetSelected())) return;
   if (replay.Open(kReplayOpenPlayback) != kReplayOpenOk) {
@@ -107,9 +106,9 @@ void UISelectReplayDataWnd::OnPlay() {
   if (!m_list || m_list->GetSelected() < 0) return;
   ShowReplayInfo();
   Invalidate();
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   if (replay.Open(kReplayOpenPlayback) != kReplayOpenOk) {
-    RunBox(kTextUnreadable, 0, true, true);
+    RunBox(kTextUnreadable, kBoxKindOk, true, true);
     return;
   }
   if (replay.GetHeader().serverType == ServerType || ServerType == kLocalServerType) {
@@ -120,17 +119,17 @@ void UISelectReplayDataWnd::OnPlay() {
     return;
   }
   replay.Close();
-  RunBox(kTextOtherServer, 0, true, true);
+  RunBox(kTextOtherServer, kBoxKindOk, true, true);
 }
 
 void UISelectReplayDataWnd::OnBackToLogin() {
-  ReplayRecorder().SetState(ReplayState::kIdle);
+  ReplayLink().SetState(ReplayState::kIdle);
   PostDestroy(this);
   SendToMode(kModeReplayBack);
 }
 
 void UISelectReplayDataWnd::OnQuit() {
-  if (RunBox(kTextQuitQuestion, 2, true) != kIdYes) return;
+  if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
   SendToMode(kModeQuit);
   PostDestroy(this);
 }
@@ -154,22 +153,22 @@ std::int64_t UISelectReplayDataWnd::SendMsg(UIWindow* sender, int message, std::
           break;
       }
       return 0;
-    case kWndMsgUp:
-    case kWndMsgDown:
+    case kWndMsgLineUp:
+    case kWndMsgLineDown:
       if (m_list) m_list->SendMsg(this, message);
       ShowReplayInfo();
       Invalidate();
       return 0;
-    case kMsgSelectIndex:
-      if (m_list) m_list->SendMsg(this, kMsgSelectIndex, v1);
+    case kWndMsgSelectIndex:
+      if (m_list) m_list->SendMsg(this, kWndMsgSelectIndex, v1);
       ShowReplayInfo();
       Invalidate();
       return 0;
-    case kMsgSelectionChanged:
+    case kWndMsgSelectionChanged:
       ShowReplayInfo();
       Invalidate();
       return 0;
-    case kMsgShowExit:
+    case kWndMsgListShown:
       if (m_exitButton) m_exitButton->Move(234, m_exitButton->Y());
       return 0;
     default:
@@ -181,5 +180,5 @@ std::int64_t UISelectReplayDataWnd::SendMsg(UIWindow* sender, int message, std::
 void UISelectReplayDataWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UISelectReplayDataWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kSelectReplayDataWnd, std::move(cls));
 }

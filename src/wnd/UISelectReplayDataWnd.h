@@ -14,9 +14,7 @@ class UIStaticText;
 
 class UISelectReplayDataWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 186;
   enum : int { kIdExit = 206, kIdNormalLogin = 385 };
-  enum : int { kMsgSelectIndex = 40, kMsgSelectionChanged = 80, kMsgShowExit = 89 };
   enum : int {
     kTextServer = 1964,
     kTextCharacter = 1965,

@@ -77,7 +77,7 @@ void UISelectServerWnd::OnOk() {
 }
 
 void UISelectServerWnd::OnExit() {
-  if (RunBox(kTextQuitQuestion, 2, true) != kIdYes) return;
+  if (RunBox(kTextQuitQuestion, kBoxKindYesNo, true) != kIdYes) return;
   SendToMode(kModeQuit);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(this);
 }
@@ -85,21 +85,21 @@ void UISelectServerWnd::OnExit() {
 std::int64_t UISelectServerWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                         std::int64_t v3, std::int64_t v4) {
   switch (message) {
-    case kMsgSetAnswer: {
+    case kWndMsgSetAnswer: {
       m_resultMessage = static_cast<std::int32_t>(v1);
       const char* name = Text(v2);
       m_registryValueName = name ? name : "";
       LoadSavedIndex(m_registryValueName);
       return 0;
     }
-    case kMsgSelectSaved:
-      if (m_list) m_list->SendMsg(this, kMsgSelectSaved, m_savedIndex);
+    case kWndMsgListFilled:
+      if (m_list) m_list->SendMsg(this, kWndMsgListFilled, m_savedIndex);
       return 0;
-    case kWndMsgUp:
-    case kWndMsgDown:
+    case kWndMsgLineUp:
+    case kWndMsgLineDown:
       if (m_list) m_list->SendMsg(this, message);
       return 0;
-    case kMsgShowExit:
+    case kWndMsgListShown:
       if (m_exitButton) m_exitButton->Move(234, height_ - 24);
       return 0;
     case kWndMsgNotice:
@@ -128,5 +128,5 @@ std::int64_t UISelectServerWnd::SendMsg(UIWindow* sender, int message, std::int6
 void UISelectServerWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UISelectServerWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kSelectServerWnd, std::move(cls));
 }

@@ -13,13 +13,7 @@ class UIServerListBox;
 
 class UISelectServerWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 2;
   enum : int { kIdExit = 206, kIdReplay = 385 };
-  enum : int {
-    kMsgSetAnswer = 80,  // v1 the result message, v2 the registry value name (text)
-    kMsgSelectSaved = 40,
-    kMsgShowExit = 89,
-  };
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

@@ -72,5 +72,5 @@ std::int64_t UITalkboxTrapInputWnd::SendMsg(UIWindow* sender, int message, std::
 void UITalkboxTrapInputWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UITalkboxTrapInputWnd; };
-  RegisterWindowClass(kWindowId, std::move(cls));
+  RegisterWindowClass(kTalkboxTrapInputWnd, std::move(cls));
 }

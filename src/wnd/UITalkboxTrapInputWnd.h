@@ -20,7 +20,6 @@ struct TrapTextRequest {
 
 class UITalkboxTrapInputWnd : public UIFrameWnd {
  public:
-  static constexpr int kWindowId = 84;
   static constexpr int kMsgSkill = 68;
   static constexpr int kModeTrapText = 131;
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "math/Saturating.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
@@ -40,7 +42,8 @@ std::uint32_t LitColour(std::uint32_t base, const float light[3]) {
   for (int c = 0; c < 3; ++c) {
     const int shift = 16 - 8 * c;
     const float channel = static_cast<float>((base >> shift) & 0xFF) * light[c];
-    out |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(channel), 0, 255)) << shift;
+    // The light comes from the world file's colours, which may be any float at all.
+    out |= static_cast<std::uint32_t>(ClampToByte(channel)) << shift;
   }
   return out;
 }
@@ -260,8 +263,14 @@ void C3dGround15::GetRectHeightRange(const TileRect& rect, float& lowest, float&
 }
 
 void C3dGround15::WorldToTile(float x, float z, int& col, int& row) const {
-  col = static_cast<int>(std::floor(x / tileSize)) + width / 2;
-  row = static_cast<int>(std::floor(z / tileSize)) + height / 2;
+  // In double and clamped: a point of file data (or a tile size near 0) can be far beyond any int, and a
+  // point that is not a number lies on no tile.
+  auto tile = [this](float v, int half) {
+    const double t = std::floor(static_cast<double>(v) / static_cast<double>(tileSize));
+    return std::isnan(t) ? std::numeric_limits<int>::min() : ClampToInt(t + half);
+  };
+  col = tile(x, width / 2);
+  row = tile(z, height / 2);
 }
 
 bool C3dGround15::GetAttrCellCorners(Vector3 corners[4], int a, int b) const {

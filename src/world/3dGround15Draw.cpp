@@ -5,6 +5,7 @@
 #include <string>
 
 #include "math/AngleTables.h"
+#include "math/Saturating.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::uint32_t kWaterColour = 0x90FFFFFFu;
 constexpr int kWaterFrames = 32;
+// The most logic ticks one water frame lasts (about three days).
+constexpr int kMaxWaterAnimSpeed = 1 << 24;
 // A cell texture lies this much nearer than the ground in depth.
 constexpr float kCellTextureLift = 0.000030517578f;
 
@@ -38,7 +41,7 @@ std::uint32_t Tinted(std::uint32_t colour) {
   for (int c = 0; c < 3; ++c) {
     const int shift = 16 - 8 * c;
     const float channel = static_cast<float>((colour >> shift) & 0xFF) * SceneTint[c];
-    out |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(channel), 0, 255)) << shift;
+    out |= static_cast<std::uint32_t>(ClampToByte(channel)) << shift;
   }
   return out;
 }
@@ -222,7 +225,8 @@ void C3dGround15::DrawCellTexture(const Matrix3x4& view, int a, int b, std::uint
 void C3dGround15::SetWater(float level, int type, int animSpeed, int pitch, int speed, float heightOfWaves) {
   waterLevel = level;
   waterType = type;
-  waterAnimSpeed = animSpeed > 0 ? animSpeed : 1;  // the step divides by it
+  // The step divides by it, and counts to 32 times it: 1 at least, and at most what that count holds.
+  waterAnimSpeed = std::clamp(animSpeed, 1, kMaxWaterAnimSpeed);
   wavePitch = pitch;
   waveSpeed = speed % 360;
   waveHeight = heightOfWaves;
@@ -242,6 +246,7 @@ void C3dGround15::StepWater() {
   waterTexture = g_texMgr.GetTexture(WaterFrameName(waterType, frame));
   wavePhase += waveSpeed;
   if (wavePhase > 180) wavePhase -= 360;
+  if (wavePhase < -180) wavePhase += 360;  // a negative speed of file data: the phase stays in one round
 }
 
 CTexture* C3dGround15::GetWaterTexture() {
@@ -251,7 +256,10 @@ CTexture* C3dGround15::GetWaterTexture() {
 
 float C3dGround15::WaveHeightAt(int sum) const {
   if (waveHeight == 0.0f) return waterLevel;
-  return waterLevel + waveHeight * SinDeg(wavePitch * sum + wavePhase);
+  // In 64 bits (the pitch of file data can be any int), brought into one round as SinDeg would.
+  std::int64_t degrees = static_cast<std::int64_t>(wavePitch) * sum + wavePhase;
+  if (degrees > 360 || degrees < -360) degrees %= 360;
+  return waterLevel + waveHeight * SinDeg(static_cast<int>(degrees));
 }
 
 void C3dGround15::DrawWater(const Matrix3x4& view, int col, int row, GroundCell& cell) {
@@ -276,8 +284,7 @@ void C3dGround15::DrawWater(const Matrix3x4& view, int col, int row, GroundCell&
   if (!PlayerBlind && waterType == 4) {
     colour = 0xFF000000u;
     for (int k = 0; k < 3; ++k)
-      colour |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(255.0f * MapLightColour[k]), 0, 255))
-                << (16 - 8 * k);
+      colour |= static_cast<std::uint32_t>(ClampToByte(255.0f * MapLightColour[k])) << (16 - 8 * k);
   }
   const float i0 = 0.25f * static_cast<float>(col % 4), j0 = 0.25f * static_cast<float>(row % 4);
   const float uv[4][2] = {{i0, j0}, {i0 + 0.25f, j0}, {i0, j0 + 0.25f}, {i0 + 0.25f, j0 + 0.25f}};

@@ -2,6 +2,8 @@
 #include "world/3dNode.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "render/TextureMgr.h"
 #include "res/3dModelRes.h"
@@ -24,9 +26,33 @@ void Widen(const Vector3& p, Vector3& min, Vector3& max) {
 C3dNode::C3dNode(C3dModelInstance* ownerInstance, C3dNode* parentNode)
     : owner(ownerInstance), parent(parentNode) {}
 
-C3dNode::~C3dNode() = default;
+C3dNode::~C3dNode() {
+  // The children's children are taken out before each child goes, so no destructor nests in another.
+  std::vector<std::unique_ptr<C3dNode>> pending = std::move(children);
+  while (!pending.empty()) {
+    std::unique_ptr<C3dNode> node = std::move(pending.back());
+    pending.pop_back();
+    for (auto& child : node->children) pending.push_back(std::move(child));
+    node->children.clear();
+  }
+}
 
 void C3dNode::BuildFromResource(const C3dModelNode& node) {
+  std::vector<std::pair<C3dNode*, const C3dModelNode*>> pending{{this, &node}};
+  while (!pending.empty()) {
+    const auto [built, source] = pending.back();
+    pending.pop_back();
+    built->TakeResourceNode(*source);
+    built->children.clear();
+    for (const C3dModelNode* child : source->children) {
+      if (!child) continue;
+      built->children.push_back(std::make_unique<C3dNode>(owner, built));
+      pending.emplace_back(built->children.back().get(), child);
+    }
+  }
+}
+
+void C3dNode::TakeResourceNode(const C3dModelNode& node) {
   alpha = static_cast<float>(node.alpha) / 255.0f;
   name = node.name.substr(0, kNameLimit);
   // One texture per texture index of the faces; a handle that is not a device texture (the CPU factory
@@ -46,55 +72,55 @@ void C3dNode::BuildFromResource(const C3dModelNode& node) {
     rotKeys.AddKey(0, node.rotationAxis.x, node.rotationAxis.y, node.rotationAxis.z, node.rotationAngle);
   scaleKeys.keys.clear();
   scaleKeys.AddKey(0, node.scale.x, node.scale.y, node.scale.z, 0.0f, 0.0f, 0.0f, 0.0f);
-
-  children.clear();
-  for (const C3dModelNode* child : node.children) {
-    if (!child) continue;
-    auto built = std::make_unique<C3dNode>(owner, this);
-    built->BuildFromResource(*child);
-    children.push_back(std::move(built));
-  }
   faceLight.assign(faces, FaceLightRecord{});
 }
 
 void C3dNode::SetFrame(int frame) {
   // A track that gives no matrix for the frame (past the last position key, a scale track of two or
   // more keys) leaves the identity.
-  Matrix3x4 s, r, t, sr;
-  scaleKeys.Evaluate(frame, s);
-  rotKeys.Evaluate(frame, r);
-  posKeys.Evaluate(frame, t);
-  sr.Multiply(s, r);
-  animMatrix.Multiply(sr, t);
-  for (auto& child : children) child->SetFrame(frame);
+  WalkTree(*this, Matrix3x4::Identity(), [frame](C3dNode& n, const Matrix3x4&) {
+    Matrix3x4 s, r, t, sr;
+    n.scaleKeys.Evaluate(frame, s);
+    n.rotKeys.Evaluate(frame, r);
+    n.posKeys.Evaluate(frame, t);
+    sr.Multiply(s, r);
+    n.animMatrix.Multiply(sr, t);
+    return Matrix3x4::Identity();
+  });
 }
 
 void C3dNode::MarkSeeThrough() {
-  seeThrough = 1;
-  for (auto& child : children) child->MarkSeeThrough();
+  WalkTree(*this, Matrix3x4::Identity(), [](C3dNode& n, const Matrix3x4&) {
+    n.seeThrough = 1;
+    return Matrix3x4::Identity();
+  });
 }
 
 void C3dNode::ExtendBox(const Matrix3x4& parentMatrix, Vector3& min, Vector3& max) const {
-  Matrix3x4 full;
-  full.Multiply(animMatrix, parentMatrix);
-  if (mesh)
-    for (const Vector3& v : mesh->vertices) Widen(full.TransformPoint(v), min, max);
-  for (const auto& child : children) child->ExtendBox(full, min, max);
+  WalkTree(*this, parentMatrix, [&min, &max](const C3dNode& n, const Matrix3x4& parent) {
+    Matrix3x4 full;
+    full.Multiply(n.animMatrix, parent);
+    if (n.mesh)
+      for (const Vector3& v : n.mesh->vertices) Widen(full.TransformPoint(v), min, max);
+    return full;
+  });
 }
 
 void C3dNode::ComputeWorldBox(const Matrix3x4& parentMatrix, const Matrix3x4& instance) {
-  Matrix3x4 full;
-  full.Multiply(animMatrix, parentMatrix);
-  Vector3 lo(100000.0f, 100000.0f, 100000.0f), hi(-100000.0f, -100000.0f, -100000.0f);
-  if (mesh)
-    for (const Vector3& v : mesh->vertices) Widen(full.TransformPoint(v), lo, hi);
-  worldMin = Vector3(100000.0f, 100000.0f, 100000.0f);
-  worldMax = Vector3(-100000.0f, -100000.0f, -100000.0f);
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-    Widen(instance.TransformPoint(corner), worldMin, worldMax);
-  }
-  for (auto& child : children) child->ComputeWorldBox(full, instance);
+  WalkTree(*this, parentMatrix, [&instance](C3dNode& n, const Matrix3x4& parent) {
+    Matrix3x4 full;
+    full.Multiply(n.animMatrix, parent);
+    Vector3 lo(100000.0f, 100000.0f, 100000.0f), hi(-100000.0f, -100000.0f, -100000.0f);
+    if (n.mesh)
+      for (const Vector3& v : n.mesh->vertices) Widen(full.TransformPoint(v), lo, hi);
+    n.worldMin = Vector3(100000.0f, 100000.0f, 100000.0f);
+    n.worldMax = Vector3(-100000.0f, -100000.0f, -100000.0f);
+    for (int i = 0; i < 8; ++i) {
+      const Vector3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+      Widen(instance.TransformPoint(corner), n.worldMin, n.worldMax);
+    }
+    return full;
+  });
 }
 
 CTexture* C3dNode::FaceTexture(int textureId) const {

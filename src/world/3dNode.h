@@ -3,6 +3,7 @@
 // keeps locked), its textures, its key tracks and the matrix of the current frame, the colours that
 // lighting gave its faces and its children. A node's full transform is its animation matrix times its
 // parent's full transform; the root's parent transform is the instance matrix.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ class C3dNode {
   // Takes the resource node's alpha, name, textures and mesh, its key tracks (a missing position or
   // rotation track becomes one key of the node's own position or rotation, the scale track is always
   // one key of its scale), and builds the children in the resource's order.
+  //
+  // Every walk of the tree (building, frames, bounds, lighting, drawing, tear-down) keeps its own stack
+  // of pending nodes instead of recursing: a model file's chain of nodes can be far deeper than the
+  // thread's stack.
   virtual void BuildFromResource(const C3dModelNode& node);
   // Lights the node's faces (and its children's) with the world's light by the model's shading type:
   // 0 every corner white, 1 one normal per face, 2 one normal per corner. Writes the face draw records
@@ -77,6 +82,31 @@ class C3dNode {
   // The texture of a face's texture id (id modulo the texture count); null without textures.
   CTexture* FaceTexture(int textureId) const;
 
+  // Calls enter(node, parent transform) for every node of the tree, this one first, in depth-first
+  // order with the children in their order; enter answers the node's full transform, which its
+  // children get as their parent transform. The pending path is kept on the heap.
+  template <typename Node, typename Enter>
+  static void WalkTree(Node& root, const Matrix3x4& parentMatrix, Enter enter) {
+    struct Frame {
+      Node* node;
+      Matrix3x4 full;
+      std::size_t next;
+    };
+    std::vector<Frame> path;
+    path.push_back(Frame{&root, enter(root, parentMatrix), 0});
+    while (!path.empty()) {
+      Frame& top = path.back();
+      if (top.next >= top.node->children.size()) {
+        path.pop_back();
+        continue;
+      }
+      Node* child = top.node->children[top.next++].get();
+      if (!child) continue;
+      const Matrix3x4 full = enter(*child, top.full);
+      path.push_back(Frame{child, full, 0});
+    }
+  }
+
   C3dModelInstance* owner = nullptr;
   C3dNode* parent = nullptr;
   std::vector<std::unique_ptr<C3dNode>> children;
@@ -95,6 +125,12 @@ class C3dNode {
   Vector3 worldMin, worldMax;
 
  private:
+  // Everything of the resource node but its children.
+  void TakeResourceNode(const C3dModelNode& node);
+  // This node's own part of ApplyLighting and Render, under its full transform W.
+  void LightOwnFaces(const Matrix3x4& W, const ModelLight& light, int shadingType, const C3dGround15* ground);
+  void RenderOwnFaces(const Matrix3x4& W, bool mirrored, int clip);
+
   // The corners a frame draws: within each run of faces of one texture, one corner per distinct
   // vertex, texture coordinates, face colour and ground colour, so that a vertex shared by faces is
   // written once and the faces are drawn as indices into their run's corners. Made at the first

@@ -127,8 +127,16 @@ void GroundColourAt(const C3dGround15& ground, const Vector3& p, int rgb[3]) {
 
 void C3dNode::ApplyLighting(const Matrix3x4& parentMatrix, const ModelLight& light, int shadingType,
                             const C3dGround15* ground) {
-  Matrix3x4 W;
-  W.Multiply(animMatrix, parentMatrix);
+  WalkTree(*this, parentMatrix, [&](C3dNode& n, const Matrix3x4& parent) {
+    Matrix3x4 W;
+    W.Multiply(n.animMatrix, parent);
+    n.LightOwnFaces(W, light, shadingType, ground);
+    return W;
+  });
+}
+
+void C3dNode::LightOwnFaces(const Matrix3x4& W, const ModelLight& light, int shadingType,
+                            const C3dGround15* ground) {
   if (mesh) {
     const std::vector<ModelFace>& faces = mesh->faces;
     faceDraw.resize(faces.size());
@@ -156,7 +164,6 @@ void C3dNode::ApplyLighting(const Matrix3x4& parentMatrix, const ModelLight& lig
     }
     ApplyGroundColour(W, ground);
   }
-  for (auto& child : children) child->ApplyLighting(W, light, shadingType, ground);
 }
 
 void C3dNode::ApplyGroundColour(const Matrix3x4& world, const C3dGround15* ground) {
@@ -345,8 +352,15 @@ bool EyeInNodeSpace(const Matrix3x4& W, float horizontalScale, float verticalSca
 }  // namespace
 
 void C3dNode::Render(const Matrix3x4& parentMatrix, bool mirrored, int clip) {
-  Matrix3x4 W;
-  W.Multiply(animMatrix, parentMatrix);
+  WalkTree(*this, parentMatrix, [mirrored, clip](C3dNode& n, const Matrix3x4& parent) {
+    Matrix3x4 W;
+    W.Multiply(n.animMatrix, parent);
+    n.RenderOwnFaces(W, mirrored, clip);
+    return W;
+  });
+}
+
+void C3dNode::RenderOwnFaces(const Matrix3x4& W, bool mirrored, int clip) {
   CSceneRenderer* r = g_renderer;
   // A node without textures has nothing to draw its faces with: they are skipped.
   if (r && mesh && textureCount > 0 && !mesh->faces.empty() && faceDraw.size() == mesh->faces.size() &&
@@ -401,7 +415,6 @@ void C3dNode::Render(const Matrix3x4& parentMatrix, bool mirrored, int clip) {
     }
   }
   seeThrough = 0;
-  for (auto& child : children) child->Render(W, mirrored, clip);
 }
 
 std::uint32_t C3dNode::KeptFaceCorners(const DrawRun& run, const FaceView& view,

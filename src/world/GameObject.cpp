@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "world/GameModeLink.h"
+#include "ui/GameModeLink.h"
 #include "world/View.h"
-
-std::uint64_t CGameObjectIDGenerator = 0;
 
 CGameObject::CGameObject() : m_id(++CGameObjectIDGenerator) {}
 
@@ -23,8 +21,7 @@ std::int64_t CGameObject::SendMsg(CGameObject*, std::int64_t, std::int64_t, std:
 void CGameObject::Render(const Matrix3x4&) {}
 
 int CGameObject::GetScreenDir(float angle) {
-  IGameModeLink* mode = CurrentGameModeLink();
-  const CView* view = mode ? mode->GetView() : nullptr;
+  const CView* view = GameModeLink().GetView();
   if (!view) return 0;
   float a = -view->longitude - angle;
   if (!std::isfinite(a)) return 0;

@@ -10,9 +10,9 @@
 
 #include "math/Matrix3x4.h"
 #include "math/Vector3.h"
+#include "world/WorldGlobals.h"
 
-// The id counter: the last id handed out (0 before the first object).
-extern std::uint64_t CGameObjectIDGenerator;
+// The id counter CGameObjectIDGenerator (the last id handed out): WorldGlobals.h.
 
 class CGameObject {
  public:

@@ -2,11 +2,6 @@
 
 #include "render/SceneRenderer.h"
 
-float SceneTint[3] = {1.0f, 1.0f, 1.0f};
-float MapLightColour[3] = {1.0f, 1.0f, 1.0f};
-bool PlayerBlind = false;
-bool GroundColourOption = true;
-
 void ApplyWorldLightColour(const float worldDiffuse[3]) {
   for (int i = 0; i < 3; ++i) {
     float c = worldDiffuse[i];

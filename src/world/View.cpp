@@ -10,18 +10,13 @@
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
+#include "state/EffectMgrLink.h"
+#include "ui/GameModeLink.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
-#include "world/EffectMgrLink.h"
-#include "world/GameModeLink.h"
 #include "world/GameObject.h"
 #include "world/SceneTreeNode.h"
 #include "world/World.h"
-
-float SpriteTiltSlope = 0.0f;
-float SpriteTiltSlopeFlat = 0.0f;
-float SpriteDepthScale = 0.0f;
-float SpriteDepthBiasScale = 0.0f;
 
 namespace {
 
@@ -94,10 +89,15 @@ void CView::Process() {
 }
 
 void CView::Glide() {
+  // Both headings into [0, 360) first: the turn is then less than one round, however far out of range
+  // a heading was set (adding 360 to 1e30 changes nothing, and a loop of such steps never ends).
   requestedLongitude = Wrap360(requestedLongitude);
+  longitude = Wrap360(longitude);
   float d = requestedLongitude - longitude;
-  while (d < -180.0f) d += 360.0f;
-  while (d >= 180.0f) d -= 360.0f;
+  if (d < -180.0f)
+    d += 360.0f;
+  else if (d >= 180.0f)
+    d -= 360.0f;
   longitude = Wrap360(longitude + d / 10.0f);
   latitude += (requestedLatitude - latitude) / 10.0f;
   distance += (requestedDistance - distance) / 10.0f;
@@ -153,7 +153,7 @@ void CView::ShakeStep() {
     amplitudesTaken_ = true;
   }
   const int r1 = Random5(), r2 = Random5(), r3 = Random5(), r4 = Random5();
-  const int heading = static_cast<int>(longitude);
+  const int heading = static_cast<int>(Wrap360(longitude));
   float& a = stepAmplitude_[0];
   target.x += CosDeg(heading) * (static_cast<float>(r1) / 10.0f + a);
   target.z -= SinDeg(heading) * (static_cast<float>(r2) / 10.0f + a);

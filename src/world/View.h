@@ -15,6 +15,7 @@
 #include "math/Matrix3x4.h"
 #include "math/Ray.h"
 #include "math/Vector3.h"
+#include "world/WorldGlobals.h"
 
 namespace plat {
 class IClock;
@@ -22,12 +23,8 @@ class IClock;
 class CWorld;
 class SceneTreeNode;
 
-// Factors of the sprite drawing, rewritten by every CView::Process (a value that would divide by a zero
-// sine, cosine or distance keeps its last one).
-extern float SpriteTiltSlope;
-extern float SpriteTiltSlopeFlat;
-extern float SpriteDepthScale;
-extern float SpriteDepthBiasScale;
+// The factors of the sprite drawing that every CView::Process rewrites (SpriteTiltSlope,
+// SpriteTiltSlopeFlat, SpriteDepthScale, SpriteDepthBiasScale): WorldGlobals.h.
 
 // The leaves the last render found: wholly inside the frustum, or across its boundary; and the six
 // frustum planes in world space (inside where n.p + d >= 0), as four floats and as the normal alone.

@@ -10,9 +10,9 @@
 #include "res/3dWorldRes.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
+#include "state/EffectMgrLink.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
-#include "world/EffectMgrLink.h"
 #include "world/GameObject.h"
 #include "world/WorldObjectFactory.h"
 

@@ -9,6 +9,8 @@
 
 #include "core/MainWindow.h"
 #include "core/SetupRegistry.h"
+#include "core/WindowMgrLink.h"
+#include "math/Saturating.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
@@ -16,12 +18,11 @@
 #include "res/ErrorSink.h"
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
+#include "state/EffectMgrLink.h"
+#include "ui/GameModeLink.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
-#include "world/EffectMgrLink.h"
-#include "world/GameModeLink.h"
 #include "world/GameObject.h"
-#include "world/LoadingWindowLink.h"
 #include "world/SceneValues.h"
 #include "world/World.h"
 #include "world/WorldObjectFactory.h"
@@ -39,8 +40,8 @@ C3dWorldRes* CWorld::FindWorldRes() const {
 }
 
 void CWorld::ShowProgress(int percent) {
-  ILoadingWindowLink& window = LoadingWindowLink();
-  window.ShowPercent(percent);
+  IWindowMgrLink& window = WindowMgrLink();
+  window.ShowLoadingPercent(percent);
   window.RecenterWallpaper();
   window.RenderWindows();
   if (g_renderer && g_renderer->DrawScene()) g_presenter.Present(false);
@@ -85,8 +86,9 @@ void CWorld::LoadMap() {
   BuildSceneTree();
   CreateMapObjects();
   ground->ComputeAttrColours();
-  ground->SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed,
-                   static_cast<int>(world->wavePitch), static_cast<int>(world->waveSpeed), world->waveHeight);
+  // Pitch and speed truncated to whole degrees, held at the ends of int when the file's floats are not.
+  ground->SetWater(world->waterLevel, world->waterType, world->waterAnimSpeed, ClampToInt(world->wavePitch),
+                   ClampToInt(world->waveSpeed), world->waveHeight);
   treeInsertIndex_ = nearCount_;
 
   // 14 and 15.
@@ -168,7 +170,7 @@ void CWorld::CreateMapObjects() {
   IEffectMgrLink& effects = EffectMgrLink();
   for (const WorldEffectSource& source : world->effects) {
     if (effects.HasEffectType(source.effectId)) {
-      effects.LaunchEffect(source.effectId, source.position);
+      effects.LaunchEffect(nullptr, source.effectId, source.position, nullptr);  // no owner, no aim
       continue;
     }
     if (xmas) continue;

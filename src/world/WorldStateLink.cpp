@@ -1,6 +1,6 @@
 #include "world/WorldStateLink.h"
 
-#include "world/GameModeLink.h"
+#include "ui/GameModeLink.h"
 #include "world/MapPropertyMgr.h"
 #include "world/World.h"
 
@@ -18,8 +18,7 @@ void CWorldStateLink::SetMapProperty(int mapType, int property, int value) {
 }
 
 int CWorldStateLink::MapFlag(int property) {
-  IGameModeLink* mode = CurrentGameModeLink();
-  const CWorld* world = mode ? mode->GetWorld() : nullptr;
+  const CWorld* world = GameModeLink().GetWorld();
   if (!world) return 0;
   if (property == kPropertyGuildWar) return world->GetMapFlag(CWorld::kFlagGuildWar);
   if (property == kPropertyFlag19) return world->GetMapFlag(CWorld::kFlagProperty19);

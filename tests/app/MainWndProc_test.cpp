@@ -17,7 +17,7 @@
 #include "core/Mode.h"
 #include "core/Mouse.h"
 #include "platform/api/Clock.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/Language.h"
 #include "ui/UIEditCtrl.h"
@@ -39,7 +39,7 @@ struct RecordingWindowMgr {
       if (r == WindowRequest::kRefreshChatInput) calls.push_back("refresh chat");
       return 0;
     };
-    RegisterWindowClass(kChatWindowId, chat);
+    RegisterWindowClass(kNewChatWnd, chat);
     WindowClass hotKeys;
     hotKeys.make = [](int, int) -> UIWindow* { return new UIWindow; };
     hotKeys.request = [this](UIWindow*, WindowRequest r, std::int64_t keyClass, std::int64_t key,
@@ -48,15 +48,15 @@ struct RecordingWindowMgr {
         calls.push_back("wm keydown " + std::to_string(key) + " class " + std::to_string(keyClass));
       return 0;
     };
-    RegisterWindowClass(kHotKeyWindowId, hotKeys);
-    manager->MakeWindow(kChatWindowId);
+    RegisterWindowClass(kHotKeyWnd, hotKeys);
+    manager->MakeWindow(kNewChatWnd);
   }
   // The manager takes every key while the hotkey window is open.
   void TakeKeys(bool take) {
     if (take)
-      manager->MakeWindow(kHotKeyWindowId);
+      manager->MakeWindow(kHotKeyWnd);
     else
-      manager->DeleteWindow(kHotKeyWindowId);
+      manager->DeleteWindow(kHotKeyWnd);
   }
   // A control that takes typed text holds the focus: typed characters reach the language object.
   void TextInput(bool on) { SetFocusWindow(on ? &edit : nullptr); }

@@ -6,15 +6,15 @@
 
 #include "app/StandIns.h"
 #include "core/ModeController.h"
-#include "state/StateGameLink.h"
 #include "support/core/RecordingMode.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
 // A game mode's name cache: unknown ids are asked for (and answered later by the test).
-struct CachingGameMode : IStateGameLink {
-  CachingGameMode() { SetStateGameLink(this); }
-  ~CachingGameMode() override { SetStateGameLink(nullptr); }
+struct CachingGameMode : IGameModeLink {
+  CachingGameMode() { SetGameModeLink(this); }
+  ~CachingGameMode() override { SetGameModeLink(nullptr); }
   std::string GetCharacterName(int id) override {
     auto it = names.find(id);
     if (it != names.end()) return it->second;
@@ -42,11 +42,11 @@ TEST(NameLookup, GoesThroughTheGameModeOnlyWhileItRuns) {
 }
 
 TEST(NameLookup, TheGameModeStandInKnowsNoName) {
-  SetStateGameLink(&StandInGameMode());
+  SetGameModeLink(&StandInGameMode());
   RecordingMode game(kModeGame);
   std::string name;
   EXPECT_EQ(GetCharacterNameById(name, 150002), "");
-  SetStateGameLink(nullptr);
+  SetGameModeLink(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/StandIns.h"
 #include "app/Startup.h"
 #include "core/ConfigMgr.h"
@@ -7,11 +9,16 @@
 #include "data/SpriteDataInfoMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ServiceSettings.h"
 #include "state/UIResourceMgr.h"
 #include "support/ScopedValue.h"
+#include "support/TempWorkFolder.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/RecordingErrorSink.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "support/state/StateLinkDoubles.h"
+#include "writers/GameDataBuilder.h"
 
 // The program's chain creates the managers that exist, in order, and frees them on the way down; the
 // rows of managers not built yet make their stand-ins, which say so once in the trace.
@@ -41,4 +48,28 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_EQ(GetConfigMgr(), nullptr);
   EXPECT_TRUE(CreateStandInManager("CEffectMgr")) << "its stand-in went with the chain";
   DestroyStandInManager("CEffectMgr");
+}
+
+// The program's start-up chain loads the map information table right after the map property manager's
+// row.
+TEST(MapInfoTable, RunsInTheStartUpChainAfterTheMapPropertyManager) {
+  std::size_t manager = kSingletonRowCount;
+  for (std::size_t i = 0; i < kSingletonRowCount; ++i)
+    if (kSingletonRows[i].failure &&
+        std::string(kSingletonRows[i].failure) == "CMapPropertyMgr::CreateInstance()")
+      manager = i;
+  ASSERT_LT(manager + 1, kSingletonRowCount);
+  const SingletonRow& row = kSingletonRows[manager + 1];
+  EXPECT_EQ(row.failure, nullptr) << "its failure does not stop the chain";
+
+  TempWorkFolder folder;
+  ScopedEmptyResources resources;
+  ScopedValue<int> service(ServiceType, 1);
+  ScopedValue<int> codePage(ServiceCodePage, 949);
+  RecordingErrorSink errors;
+  FakeStateWorldLink world;
+  ASSERT_TRUE(fixtures::GameDataBuilder().MapInfoRow({0, 0, 0, 0, 0, 0, 0, 8}).WriteFolder(folder.Path()));
+  EXPECT_TRUE(row.create());
+  EXPECT_EQ(world.GetMapProperty(0, 7), 8);
+  row.destroy();
 }

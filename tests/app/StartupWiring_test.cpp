@@ -11,12 +11,12 @@
 #include "core/config/ScratchDir.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/EmbedFont.h"
 #include "state/ClientState.h"
-#include "support/FontWriters.h"
 #include "support/ScopedValue.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/platform/ScopedFixedTextPort.h"
+#include "writers/FontWriters.h"
 
 namespace {
 

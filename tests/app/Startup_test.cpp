@@ -25,19 +25,19 @@
 #include "platform/api/Sockets.h"
 #include "platform/api/Sound.h"
 #include "platform/api/Text.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "res/FileStore.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "state/UIResourceMgr.h"
-#include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/InjectingSockets.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/platform/RecordingSoundPort.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "world/MapPropertyMgr.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
-#include "support/RecordingErrorSink.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
+#include "support/res/RecordingErrorSink.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/world/TestMaps.h"
 #include "world/World.h"
 
@@ -25,8 +25,9 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   RecordingErrorSink errors;
   TraceCatcher trace;
   ScopedValue<std::int32_t> sound(g_setupRegistry.soundMode, 1);
+  CStandInWindowMgrLink windows;  // the loading window's stand-in
   SetEffectMgrLink(&StandInEffectMgr());
-  SetLoadingWindowLink(&StandInLoadingWindow());
+  SetWindowMgrLink(&windows);
   SetWorldObjectFactory(&StandInObjectFactory());
 
   mapfiles::LoadMapSpec spec;
@@ -76,7 +77,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
     mode.world = nullptr;
   }
   SetEffectMgrLink(nullptr);
-  SetLoadingWindowLink(nullptr);
+  SetWindowMgrLink(nullptr);
   SetWorldObjectFactory(nullptr);
   g_texMgr.ReleaseAll();  // the ground's textures
 

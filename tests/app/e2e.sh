@@ -19,13 +19,15 @@ prepare() { bash "$src/scripts/prepare-workdir.sh" "${VELMORIA_BUILD_DIR:?}" "$w
 no_boxes() { ! grep -q '^\[box\]' err.txt || fail "boxes: $(grep '^\[box\]' err.txt | sort | uniq -c)"; }
 
 # The screenshot taken at the given frame through the Print Screen key with Ctrl held: a BMP in the
-# ScreenShot folder, reported as a chat line, whose pixels are the back buffer's (the client's dump),
+# ScreenShot folder, reported as a chat line, with the list of the texts the windows drew beside it,
+# whose pixels are the back buffer's (the client's dump),
 # but for the logo of the sample data in the bottom-right corner (the extra arguments: its size).
 check_shot() {
   local name=$1
   shift
   [[ -f "ScreenShot/$name.bmp" ]] || fail "no ScreenShot/$name.bmp"
   [[ -f "ScreenShot/$name.ppm" ]] || fail "no back-buffer dump beside $name.bmp"
+  [[ -f "ScreenShot/$name.txt" ]] || fail "no list of the drawn texts beside $name.bmp"
   grep -qF "\\ScreenShot\\$name.bmp is Saved." err.txt || fail "no chat line for $name.bmp"
   "$compare" "ScreenShot/$name.bmp" "ScreenShot/$name.ppm" "$@" >cmp.txt 2>&1 || fail "$name.bmp: $(cat cmp.txt)"
 }
@@ -109,7 +111,7 @@ case "$kind" in
     "$client" --headless --trace --frames 2 --screenshot-at 1 --dump-screenshots "id:u" "pw:p" "1vel1" 2>err.txt ||
       fail "second run: exit code $?"
     check_shot screen001
-    [[ $(ls ScreenShot | wc -l) == 4 ]] || fail "unexpected files: $(ls ScreenShot)"
+    [[ $(ls ScreenShot | wc -l) == 6 ]] || fail "unexpected files: $(ls ScreenShot)"
     ;;
   notice)
     # The login mode's notice (window 20, 280 x 120 at (185, 300) of the 640 x 480 screen) is in the
@@ -145,7 +147,7 @@ case "$kind" in
     [[ -f "$XDG_CONFIG_HOME/velmoria/registry.txt" ]] || fail "no registry file"
     # The first start wrote the setup program's values: sound is on, and the setup tool shows it.
     tool="$(dirname "$client")/../tools/velmoria-tool"
-    "$tool" setup --show >setup.txt 2>&1 || fail "setup --show: exit code $?"
+    "$tool" setup --dir . --show >setup.txt 2>&1 || fail "setup --show: exit code $?"
     grep -q '^  SOUNDMODE  *1 ' setup.txt || fail "SOUNDMODE is not 1: $(cat setup.txt)"
     ;;
   window-box)

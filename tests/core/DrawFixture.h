@@ -18,6 +18,8 @@
 #include "platform/api/FileSystem.h"
 #include "platform/api/LocalTime.h"
 #include "platform/api/Text.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/SpriteCache.h"
@@ -25,13 +27,11 @@
 #include "render/TextureMgr.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
 #include "support/platform/FakeWallClock.h"
 #include "support/platform/RecordingDevice3D.h"
-#include "support/platform/ScopedFixedTextPort.h"
+#include "support/res/ScopedEmptyResources.h"
 
 // A recording device that journals the frames of the drawing code: each scene begun, with the alpha of
 // every screen quad the frame queued ("scene alpha 60"), each present, and each read and write of the

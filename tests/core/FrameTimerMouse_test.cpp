@@ -7,7 +7,9 @@
 #include "core/Mouse.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Window.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlWindowPort.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 
 TEST(FrameTimer, WholePeriodsWithCarryPacingAndReset) {
@@ -98,8 +100,15 @@ TEST(Mouse, ButtonStatesAndDoubleClick) {
   RunSteps("moved between", {{{kWmLButtonDown}, -1, 0, kMousePressed},
                              {{kWmLButtonUp}, 40, 100, kMouseReleased},
                              {{kWmLButtonDown}, -1, 100, kMousePressed}});
-  RunSteps("press and release between updates is not seen",
-           {{{kWmLButtonDown, kWmLButtonUp}, -1, 10, kMouseUp}});
+  // A click whose press and release fall between two updates counts once: pressed, then released.
+  RunSteps("press and release between updates", {{{kWmLButtonDown, kWmLButtonUp}, -1, 10, kMousePressed},
+                                                 {{}, -1, 10, kMouseReleased},
+                                                 {{}, -1, 10, kMouseUp}});
+  RunSteps("release and press again between updates",
+           {{{kWmLButtonDown}, -1, 0, kMousePressed},
+            {{kWmLButtonUp, kWmLButtonDown}, -1, 10, kMouseReleased},
+            {{}, -1, 10, kMouseDoubleClick},
+            {{kWmLButtonUp}, -1, 10, kMouseReleased}});
 }
 
 TEST(Mouse, MovementWheelAndForcedPosition) {
@@ -122,4 +131,76 @@ TEST(Mouse, MovementWheelAndForcedPosition) {
   mouse.Update();
   EXPECT_EQ(mouse.GetX(), -100);
   EXPECT_EQ(mouse.GetDx(), 0);
+}
+
+// The real backend's path from SDL's events to the mouse state: synthetic SDL events translated into
+// the window's messages, dispatched through the SDL window port (as its message pump does) and fed to
+// the mouse as the window procedure feeds it. The position is the one the events carry, whatever SDL's
+// global mouse state says; a click made of a press and a release in one frame counts once.
+TEST(Mouse, FollowsSdlEventsAndKeepsAClickInsideOneFrame) {
+  plat::ScopedFakeClock clock(100000);
+  plat::SdlWindowPort port;
+  plat::SetWindowPort(&port);
+  CMouse mouse;
+  auto feed = [&](const SDL_Event& e) {
+    std::vector<plat::Msg> msgs;
+    plat::TranslateSdlEvent(e, 1, msgs);
+    for (const plat::Msg& m : msgs) {
+      port.DispatchMessage(m);
+      mouse.OnMouseMessage(m.window, m.message, m.wparam, m.lparam);
+    }
+  };
+  auto motion = [](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+  };
+  auto button = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  };
+
+  feed(motion(120, 80));
+  feed(motion(300, 200));
+  clock.Advance(16);
+  mouse.Update();
+  EXPECT_EQ(mouse.GetX(), 300);
+  EXPECT_EQ(mouse.GetY(), 200);
+  EXPECT_EQ(mouse.GetDx(), 300);
+  int x = 0, y = 0;
+  port.GetCursorClientPos(1, x, y);
+  EXPECT_EQ(x, 300);
+  EXPECT_EQ(y, 200);
+
+  // Moved and clicked within one frame (xdotool's "click"): the press is seen, then the release.
+  feed(motion(266, 402));
+  feed(button(SDL_MOUSEBUTTONDOWN, 266, 402));
+  feed(button(SDL_MOUSEBUTTONUP, 266, 402));
+  clock.Advance(16);
+  mouse.Update();
+  EXPECT_EQ(mouse.GetX(), 266);
+  EXPECT_EQ(mouse.GetY(), 402);
+  EXPECT_EQ(mouse.GetLButton(), kMousePressed);
+  clock.Advance(16);
+  mouse.Update();
+  EXPECT_EQ(mouse.GetLButton(), kMouseReleased);
+  clock.Advance(16);
+  mouse.Update();
+  EXPECT_EQ(mouse.GetLButton(), kMouseUp);
+
+  // A press without a motion event first still places the pointer.
+  feed(button(SDL_MOUSEBUTTONDOWN, 10, 20));
+  clock.Advance(600);
+  mouse.Update();
+  EXPECT_EQ(mouse.GetLButton(), kMousePressed);
+  port.GetCursorClientPos(1, x, y);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 20);
+  plat::SetWindowPort(nullptr);
 }

@@ -186,7 +186,7 @@ TEST(MainWindow, PlacementWorkingFolderAndCreationFailure) {
   EXPECT_EQ(f.boxes.shown[0].title, "ERROR");
   EXPECT_EQ(f.boxes.shown[0].text, "Window Creation Failed");
   EXPECT_FALSE(f.boxes.shown[0].owned);
-  EXPECT_EQ(ShowErrorBox("x"), kIdOk);
+  EXPECT_EQ(ShowErrorBox("x"), plat::kIdOk);
   EXPECT_FALSE(f.boxes.shown[1].owned);  // no window: no owner
   ResetMainWindowGlobals();
   f.window.failCreate = false;

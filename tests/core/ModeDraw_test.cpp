@@ -13,15 +13,15 @@
 #include "core/Mouse.h"
 #include "math/BezierCurve.h"
 #include "platform/api/Clock.h"
+#include "platform/headless/FakeClock.h"
 #include "render/DCSurface.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/ImageWriters.h"
-#include "support/SpriteWriters.h"
-#include "support/platform/FakeClock.h"
+#include "writers/ImageWriters.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 
@@ -364,10 +364,10 @@ TEST_F(ModeDraw, CursorQueuesItsFrameAtThePointer) {
   f.clock.Advance(24 * 4);  // the fourth 24 ms unit: frame 1 of 2 at divisor 4
   mode.DrawCursor();
   EXPECT_EQ(mode.cursorFrame, 1);
-  ASSERT_FALSE(f.windows.Of(kWndMsgCursorType).empty());
-  EXPECT_EQ(f.windows.Of(kWndMsgCursorType).back().v1, 3);
-  ASSERT_FALSE(f.windows.Of(kWndMsgCursorFrame).empty());
-  EXPECT_EQ(f.windows.Of(kWndMsgCursorFrame).back().v1, 1);
+  ASSERT_FALSE(f.windows.Of(kMgrCursorType).empty());
+  EXPECT_EQ(f.windows.Of(kMgrCursorType).back().v1, 3);
+  ASSERT_FALSE(f.windows.Of(kMgrCursorFrame).empty());
+  EXPECT_EQ(f.windows.Of(kMgrCursorFrame).back().v1, 1);
   ASSERT_EQ(Screen().size(), 1u);
   const RenderPrimitive* p = Screen()[0];
   EXPECT_EQ(p->vertices[0].x, 213.5f);  // 200 + 3.7 truncated, + 10, + 0.5
@@ -460,7 +460,7 @@ TEST_F(ModeDraw, ScreenshotStampNameAndCounter) {
   mode.TakeScreenshot();
   EXPECT_EQ(f.display.BackBuffer(), stamped) << "the stamp in black around and white on top";
   EXPECT_TRUE(StartsWith("ScreenShot\\my_shot_screenIris_Main000.jpg", "\xFF\xD8")) << "a JPEG file";
-  auto chat = f.windows.Of(kWndMsgChatLine);
+  auto chat = f.windows.Of(kMgrChatLine);
   ASSERT_EQ(chat.size(), 1u);
   EXPECT_EQ(chat[0].text, "/games/velmoria\\ScreenShot\\my_shot_screenIris_Main000.jpg is Saved.");
   EXPECT_EQ(chat[0].v2, 65280);
@@ -473,7 +473,7 @@ TEST_F(ModeDraw, ScreenshotStampNameAndCounter) {
   mode.SendMsg(kModeMsgScreenshot);
   mode.TakeScreenshot();
   EXPECT_TRUE(StartsWith("ScreenShot\\screenIris_Main002.bmp", "BM"));
-  EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 2u);
+  EXPECT_EQ(f.windows.Of(kMgrChatLine).size(), 2u);
   f.window.keysDown.clear();
 
   // Service type 0 stamps the character id in letters, and no stamp without a selected character.
@@ -491,7 +491,7 @@ TEST_F(ModeDraw, ScreenshotStampNameAndCounter) {
   mode.TakeScreenshot();
   EXPECT_EQ(f.display.BackBuffer(), grey) << "no stamp";
   EXPECT_TRUE(StartsWith("ScreenShot\\screenIris_Main004.jpg", "\xFF\xD8"));
-  EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 4u);
+  EXPECT_EQ(f.windows.Of(kMgrChatLine).size(), 4u);
 
   // A file that is not written (the back buffer cannot be read) is not reported as saved; its number
   // is used up.
@@ -501,7 +501,7 @@ TEST_F(ModeDraw, ScreenshotStampNameAndCounter) {
   f.display.failRead = false;
   EXPECT_FALSE(plat::Exists("ScreenShot\\screenIris_Main005.jpg"));
   EXPECT_EQ(CMode::screenshotCounter, 6);
-  EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 4u);
+  EXPECT_EQ(f.windows.Of(kMgrChatLine).size(), 4u);
 
   // No folder (a file holds its name): the request is dropped, the screenshot text kept, nothing written.
   std::filesystem::rename(f.dir.Host("ScreenShot"), f.dir.Host("shots"));
@@ -511,7 +511,7 @@ TEST_F(ModeDraw, ScreenshotStampNameAndCounter) {
   EXPECT_FALSE(mode.screenshotRequest);
   EXPECT_EQ(mode.screenshotText, "keep");
   EXPECT_EQ(CMode::screenshotCounter, 6);
-  EXPECT_EQ(f.windows.Of(kWndMsgChatLine).size(), 4u);
+  EXPECT_EQ(f.windows.Of(kMgrChatLine).size(), 4u);
   EXPECT_EQ(f.display.BackBuffer(), grey);
 }
 

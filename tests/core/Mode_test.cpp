@@ -10,7 +10,7 @@
 #include "core/ModeController.h"
 #include "core/Mouse.h"
 #include "platform/api/Clock.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ TEST(Mode, BaseMessagesCursorAndGetters) {
 
   mode.SetCursorType(3);
   mode.SetCursorType(3);
-  ASSERT_EQ(f.windows.Of(kWndMsgCursorType).size(), 1u);
-  EXPECT_EQ(f.windows.Of(kWndMsgCursorType)[0].v1, 3);
+  ASSERT_EQ(f.windows.Of(kMgrCursorType).size(), 1u);
+  EXPECT_EQ(f.windows.Of(kMgrCursorType)[0].v1, 3);
 }
 
 TEST(Mode, CursorFrames) {

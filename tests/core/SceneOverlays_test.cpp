@@ -14,9 +14,9 @@
 #include "render/Texture.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
-#include "support/ImageWriters.h"
 #include "support/ScopedValue.h"
-#include "support/SpriteWriters.h"
+#include "writers/ImageWriters.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

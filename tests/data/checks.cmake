@@ -26,14 +26,16 @@ velmoria_builtin_msg_test(267 "NO MSG")
 # --count over the built-in texts: every one is a text, none is empty.
 add_test(NAME tool_msg_builtin_count COMMAND velmoria-tool msg --count)
 set_tests_properties(tool_msg_builtin_count PROPERTIES LABELS "data" WORKING_DIRECTORY "${builtin_msg_work}"
-  PASS_REGULAR_EXPRESSION "^texts: [1-9][0-9]* of 3831\ncommands: [1-9][0-9]*\nempty: 0\n$")
+  PASS_REGULAR_EXPRESSION
+  "^texts: [1-9][0-9]* of 3831\ncommands: [1-9][0-9]*\nempty: 0\nclient's numbers with a text: [1-9][0-9]* of [1-9][0-9]*\nwithout a text: [0-9 .]+\n$")
 
 # --count over a file of another service: three texts, one "/" command, one empty.
 set(count_msg_work "${CMAKE_CURRENT_BINARY_DIR}/tool_msg_count_work")
 file(WRITE "${count_msg_work}/data/msgStringTable.txt" "// messages#\nzero##/sit#three#")
 add_test(NAME tool_msg_file_count COMMAND velmoria-tool msg --service 1 --count)
 set_tests_properties(tool_msg_file_count PROPERTIES LABELS "data" WORKING_DIRECTORY "${count_msg_work}"
-  PASS_REGULAR_EXPRESSION "^texts: 4 of 3831\ncommands: 1\nempty: 1\n$")
+  PASS_REGULAR_EXPRESSION
+  "^texts: 4 of 3831\ncommands: 1\nempty: 1\nclient's numbers with a text: 3 of [1-9][0-9]*\nwithout a text: 4 5 6 [0-9 .]+\n$")
 
 # The same file is not read for the Korean service, and a malformed call is refused.
 add_test(NAME tool_msg_builtin_over_file COMMAND velmoria-tool msg --utf8 0)

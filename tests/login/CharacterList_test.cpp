@@ -141,8 +141,11 @@ TEST_F(LoginTest, PageBeyond68OrOfABadSizeChangesNothing) {
   EXPECT_EQ(mode.nextSubState, kLoginStateCharSelect);
 }
 
+// The count is unsigned on the wire: 0xFFFFFFFF (and any count past the 23 pages 68 records can need)
+// asks for the 23 pages, not for none.
 TEST_F(LoginTest, PageRequestsAreBounded) {
-  const std::pair<std::int32_t, std::size_t> rows[] = {{2, 2}, {0, 0}, {-5, 0}, {23, 23}, {1000000, 23}};
+  const std::pair<std::int32_t, std::size_t> rows[] = {{2, 2},   {0, 0},        {-5, 23}, {23, 23},
+                                                       {24, 23}, {1000000, 23}, {-1, 23}, {2147483647, 23}};
   for (const auto& [count, sent] : rows) {
     connection.sent.clear();
     Bytes b = login_packets::Fixed(0x09A0, 6);
@@ -271,7 +274,7 @@ TEST_F(LoginTest, RenameReplies) {
   EXPECT_EQ(connection.Of(0x028F)[0][2] | (connection.Of(0x028F)[0][3] << 8), 150002 & 0xFFFF);
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M1213 NewName"});
   windows.events.clear();
-  windows.boxAnswers = {ILoginWindowLink::kBoxNo};
+  windows.boxAnswers = {kIdNo};
   Feed(check);
   EXPECT_EQ(windows.events, (std::vector<std::string>{"yesno M1213 NewName", "send 5 6 336"}));
   windows.events.clear();
@@ -304,7 +307,7 @@ TEST_F(LoginTest, RenameReplies) {
     EXPECT_EQ(windows.events, r.events) << r.id << " " << r.code;
   }
   // The second form closes the rename window when it is open.
-  windows.open.insert(ILoginWindowLink::kRenameWnd);
+  windows.open.insert(kChangeNameWnd);
   windows.events.clear();
   Bytes b = login_packets::Fixed(0x08FD, 6);
   b[2] = 6;
@@ -411,7 +414,7 @@ TEST_F(LoginTest, CharacterMenu) {
   SetUiScreenSize(800, 600);
   g_mouse.SetX(790);
   g_mouse.SetY(10);
-  windows.sizes[ILoginWindowLink::kMenuWnd] = {60, 28};
+  windows.sizes[kMenuWnd] = {60, 28};
   EXPECT_FALSE(mode.OpenCharMenu(0, false));
   EXPECT_TRUE(mode.OpenCharMenu(45, false));
   EXPECT_TRUE(mode.OpenCharMenu(47, true));

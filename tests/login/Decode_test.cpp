@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "login/LoginPacketText.h"
 #include "login/LoginRequests.h"
+#include "net/PacketText.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
-#include "support/login/LoginPackets.h"
+#include "test-server/LoginPackets.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ const char kServerText[] =
     "3 bytes left, not a whole packet\n";
 
 TEST(LoginDecode, ServerStream) {
-  EXPECT_EQ(DecodeLoginStream(ServerStream(), false), kServerText);
+  EXPECT_EQ(DecodePacketStream(ServerStream(), kToClient), kServerText);
 }
 
 TEST(LoginDecode, ClientStreamShowsOnlyPasswordLengths) {
@@ -54,7 +54,7 @@ TEST(LoginDecode, ClientStreamShowsOnlyPasswordLengths) {
   const Bytes stream = login_packets::Concat({BuildLoginRequest(20, account, password, 0, 0),
                                               BuildCharDelete(150001, "mail@example"),
                                               BuildSecondPasswordBlock(1, 1234, 5678)});
-  const std::string text = DecodeLoginStream(stream, true);
+  const std::string text = DecodePacketStream(stream, kToServer);
   EXPECT_EQ(text,
             "0x0064 login request, 55 bytes\n"
             "  version: 20\n"
@@ -73,7 +73,7 @@ TEST(LoginDecode, ClientStreamShowsOnlyPasswordLengths) {
 
 TEST(LoginDecode, UnframableStreamStops) {
   Bytes bad = login_packets::Concat({login_packets::Fixed(0x023D, 6), {0x6B, 0x00, 0x02, 0x00, 0x99}});
-  EXPECT_EQ(DecodeLoginStream(bad, false),
+  EXPECT_EQ(DecodePacketStream(bad, kToClient),
             "0x023D account notice, 6 bytes\n"
             "0x006B with length field 2: the stream cannot be framed further\n"
             "5 bytes not decoded\n");

@@ -18,7 +18,7 @@
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/login/LoginDoubles.h"
-#include "support/login/LoginPackets.h"
+#include "test-server/LoginPackets.h"
 
 namespace login_test {
 

@@ -2,6 +2,9 @@
 // that end at the map server's accept, a broken connection and replay playback.
 #include "LoginFixture.h"
 #include "login/LoginNeighbours.h"
+#include "net/PacketLengthMap.h"
+#include "net/PacketTable.h"
+#include "ui/GameModeLink.h"
 
 namespace login_test {
 namespace {
@@ -22,6 +25,24 @@ TEST_F(LoginTest, RawAccountIdIsReadWholeThenPacketsAreFramed) {
   mode.ProcessPackets();
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M691"});
   EXPECT_EQ(connection.Ids(), std::vector<int>{0x01BF});
+}
+
+// Every row of the packet table that names the login mode reaches one of its handlers, and no other id
+// does: a packet the loop does not know (a request, a row of the game mode only) empties the queues.
+TEST_F(LoginTest, EveryRowOfTheLoginModeHasItsHandler) {
+  int rows = 0;
+  for (const PacketRow& row : PacketTable().Rows()) {
+    const bool named = (row.owners & kOwnedByLogin) != 0;
+    EXPECT_EQ(PacketTable().Handler(PacketOwner::kLogin, row.id) != nullptr, named) << std::hex << row.id;
+    rows += named ? 1 : 0;
+  }
+  EXPECT_EQ(rows, 61);
+  for (std::uint16_t id : {0x0064, 0x0066, 0x0102}) {
+    Feed(login_packets::Concat(
+        {login_packets::Fixed(id, PacketLengthMap().GetInfo(id).second), login_packets::Fixed(0x023D, 6)}));
+    EXPECT_TRUE(windows.Boxes().empty()) << std::hex << id;
+    EXPECT_EQ(connection.GetReceiveQueue().GetSize(), 0) << std::hex << id;
+  }
 }
 
 TEST_F(LoginTest, UnknownIdDropsEverythingReceived) {
@@ -70,16 +91,16 @@ TEST_F(LoginTest, MapServerAcceptEndsThePass) {
 
 // The second accept form keeps its byte 11 and sets the game mode's entry 11 to {1, 0}; either form
 // marks the game mode's first frames on the new map.
-struct RecordingNeighbours : ILoginNeighbours {
+struct RecordingNeighbours : IGameModeLink {
   std::vector<std::string> calls;
-  void SetGameModeIdValue(int id, std::int32_t first, std::int32_t second) override {
+  void SetIdValue(int id, std::int32_t first, std::int32_t second) override {
     calls.push_back(std::to_string(id) + " " + std::to_string(first) + " " + std::to_string(second));
   }
 };
 
 TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
   RecordingNeighbours neighbours;
-  SetLoginNeighbours(&neighbours);
+  SetGameModeLink(&neighbours);
   for (std::uint16_t id : {0x0073, 0x02EB}) {
     SCOPED_TRACE(id);
     g_clientState.m_enteringMap = 0;
@@ -93,7 +114,7 @@ TEST_F(LoginTest, MapServerAcceptMarksTheMapEntry) {
     EXPECT_EQ(neighbours.calls,
               id == 0x02EB ? std::vector<std::string>{"11 1 0"} : std::vector<std::string>{});
   }
-  SetLoginNeighbours(nullptr);
+  SetGameModeLink(nullptr);
   g_clientState.m_enteringMap = 0;
   g_clientState.m_mapAcceptFlag = 0;
 }
@@ -130,7 +151,7 @@ TEST_F(LoginTest, ReplayPlaybackReadsNothing) {
 // own bytes.
 struct FramingWindows : RecordingLoginWindows {
   CLoginMode* mode = nullptr;
-  int RunModalMessageBox(const std::string& text, int kind, const std::string& caption) override {
+  int RunModalMessageBox(const char* text, int kind, const char* caption) override {
     const int answer = RecordingLoginWindows::RunModalMessageBox(text, kind, caption);
     if (mode) mode->ProcessPackets();
     return answer;

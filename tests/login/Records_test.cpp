@@ -3,7 +3,7 @@
 
 #include "net/CharacterRecord.h"
 #include "net/ServerRecord.h"
-#include "support/login/LoginPackets.h"
+#include "test-server/LoginPackets.h"
 
 namespace {
 

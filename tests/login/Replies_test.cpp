@@ -2,8 +2,8 @@
 // count, notices, the play time, and the small replies of the dispatch table.
 #include "LoginFixture.h"
 #include "core/MainWindow.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/platform/RecordingShellPort.h"
 
 namespace login_test {
@@ -155,7 +155,7 @@ TEST_F(LoginTest, DisconnectionNotices) {
   // Code 6 asks; yes ends the program and opens the registration page of the service.
   plat::ScopedRecordingShellPort shell;
   windows.events.clear();
-  windows.boxAnswers = {ILoginWindowLink::kBoxNo};
+  windows.boxAnswers = {kIdNo};
   Feed(Code(0x0081, 3, 6));
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M438"});
   EXPECT_EQ(g_modeController.running, 1);
@@ -213,6 +213,38 @@ TEST_F(LoginTest, PlayTime) {
   EXPECT_EQ(mode.stateEnteredAt, 95000u);
 }
 
+// The play-time notice gives the account server 90 s more: the wait it starts lies ahead of the clock,
+// and the time-out (a signed difference) waits for it instead of wrapping round to one long over.
+TEST_F(LoginTest, APlayTimeNoticeBeforeTheAcceptLeavesTheLoginWaiting) {
+  plat::ScopedFakeClock clock(5000);
+  mode.subState = kLoginStateAccountServer;
+  mode.stateEnteredAt = 5000;
+  mode.nextSubState = -1;
+  Bytes b = login_packets::Fixed(0x01B5, 18);
+  login_packets::Put32(b, 2, 100);
+  Feed(b);
+  ASSERT_EQ(mode.stateEnteredAt, 95000u);
+  windows.events.clear();
+  const struct {
+    std::uint32_t now;
+    bool timedOut;
+  } steps[] = {
+      {5001, false}, {94999, false}, {95000 + kAccountTimeOut, false}, {95000 + kAccountTimeOut + 1, true}};
+  for (const auto& step : steps) {
+    clock.Set(step.now);
+    mode.CheckTimeOuts();
+    EXPECT_EQ(!windows.Boxes().empty(), step.timedOut) << step.now;
+  }
+  EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1"});
+
+  // The clock's wrap is no time-out either: a stamp just before it, the clock just after.
+  windows.events.clear();
+  mode.stateEnteredAt = 0xFFFFFF00u;
+  clock.Set(0x00000100u);
+  mode.CheckTimeOuts();
+  EXPECT_TRUE(windows.Boxes().empty());
+}
+
 TEST_F(LoginTest, SmallReplies) {
   // 0x0074: box 9, back to the login window.
   Feed(Code(0x0074, 3, 0));
@@ -226,7 +258,7 @@ TEST_F(LoginTest, SmallReplies) {
   EXPECT_EQ(windows.events, std::vector<std::string>{"yesno M691"});
   EXPECT_EQ(connection.Of(0x01BF).size(), 1u);
   EXPECT_EQ(mode.nextSubState, -1);
-  windows.boxAnswers = {ILoginWindowLink::kBoxNo};
+  windows.boxAnswers = {kIdNo};
   Feed(login_packets::Fixed(0x01BE, 2));
   EXPECT_EQ(connection.Of(0x01BF).size(), 1u);
   EXPECT_EQ(mode.nextSubState, kLoginStateLogin);

@@ -222,7 +222,7 @@ TEST_F(LoginTest, LoginTimeOutMessage) {
 
   // Otherwise message 1 in a box; a box closed without an answer leaves everything as it was.
   mode.nextSubState = -1;
-  windows.boxAnswers = {ILoginWindowLink::kBoxClosed};
+  windows.boxAnswers = {kBoxClosed};
   mode.SendMsg(kLoginMsgLoginTimeOut);
   EXPECT_EQ(windows.Boxes(), std::vector<std::string>{"M1"});
   EXPECT_EQ(mode.nextSubState, -1);

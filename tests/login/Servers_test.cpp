@@ -1,9 +1,13 @@
 // The login accepts and their server records, the server list and the server choice, and the
 // account-server lists of the client information.
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "LoginFixture.h"
 #include "core/Trace.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ServerPopulation.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace login_test {
 namespace {
@@ -124,6 +128,47 @@ TEST_F(LoginTest, ServerLinesMarkNewAndCrowdedServers) {
   mode.FillServerListWindow();
   EXPECT_EQ(windows.events, (std::vector<std::string>{"send 2 80 10003 NUMSERVER", "line 2 One | ",
                                                       "line 2 Two | ", "send 2 40 0"}));
+}
+
+// The fixture's message texts with one of them replaced.
+void LoadMessagesWith(int number, const std::string& text) {
+  static std::deque<std::string> texts;  // the table keeps pointers for the whole run
+  std::vector<const char*> pointers;
+  for (int n = 0; n < kMessageCount; ++n) {
+    texts.push_back(n == number ? text : "M" + std::to_string(n));
+    pointers.push_back(texts.back().c_str());
+  }
+  static std::vector<std::vector<const char*>> tables;
+  tables.push_back(std::move(pointers));
+  ScopedValue<int> service(ServiceType, 0);
+  ScopedValue<int> multi(MultiCodePageMode, 0);
+  SetBuiltinMessageTable(tables.back().data(), tables.back().size());
+  LoadMessageTable();
+  SetBuiltinMessageTable(nullptr, 0);
+}
+
+// A line longer than 63 bytes is cut at a whole character: half of a double-byte character (code page
+// 949) would pair with whatever the list puts after it.
+TEST_F(LoginTest, ServerLinesAreCutAtAWholeCharacter) {
+  ScopedValue<int> codePage(ServiceCodePage, 949);
+  // Nine syllables, 18 bytes: the name field holds them whole.
+  const std::string hangul = "\xB0\xA1\xB3\xAA\xB4\xD9\xB6\xF3\xB8\xB6\xB9\xD9\xBB\xE7\xBE\xC6\xC0\xDA";
+  const struct {
+    std::size_t prefix;  // bytes of the "new" text before the name
+    std::size_t kept;
+  } rows[] = {{50, 62}, {51, 63}, {45, 63}, {46, 62}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.prefix);
+    const std::string newText(row.prefix, 'n');
+    LoadMessagesWith(482, newText);
+    ServerRecord record;
+    record.Assign(ServerRecordBytes(1, 1, 1, 1, 1, hangul, 0, 0, 1).data());
+    const std::string line = CLoginMode::ServerLine(record);
+    EXPECT_EQ(line.size(), row.kept);
+    EXPECT_EQ(line.substr(0, row.prefix), newText);
+    EXPECT_EQ(line.substr(row.prefix), hangul.substr(0, row.kept - row.prefix));
+  }
+  login_test::LoadTestMessages();
 }
 
 constexpr char kClientInfo[] =

@@ -2,30 +2,35 @@
 // mode base and the screenshots need it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
+#include "data/BuiltinMessageTable.h"
+#include "data/MessageNumbers.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPak.h"
 #include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
 #include "res/SprRes.h"
+#include "samples/CharSelectSamples.h"
+#include "samples/IngameSampleFiles.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
 #include "support/ProcessRun.h"
-#include "support/SampleMap.h"
-#include "support/ScopedEmptyResources.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
-#include "support/ui/CharSelectSamples.h"
-#include "support/ui/IngameSampleFiles.h"
-#include "support/ui/LoginRoadBitmaps.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "ui/SkinMgr.h"
+#include "writers/GameDataBuilder.h"
+#include "writers/SampleMap.h"
 
 namespace {
 
@@ -97,6 +102,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const auto& file : tables.Files()) {
     if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
   }
+  // The English message texts of the services that read them from their data.
+  expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
   for (const fixtures::SampleFile& f : fixtures::CharSelectBitmaps()) expected.insert("data\\" + f.name);
   g_clientState.BuildJobSpriteNameTable();
@@ -261,4 +268,55 @@ TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
   }
 }
 
+// The English message table: a text for every number the client asks for (where it reads the table
+// from its data, as the run command's service does), each fitting the values its call site fills in,
+// and with the conversions of the built-in text of the same number where there is one.
+TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
+  ScopedValue<int> service(ServiceType, 1);
+  LoadMessageTable();
+  int covered = 0;
+  for (int n = 0; n < kMessageCount; ++n) {
+    if (!IsClientMessageNumber(n)) continue;
+    EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
+    ++covered;
+  }
+  EXPECT_EQ(covered, 465);
+  // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
+  auto conversions = [](const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '%') continue;
+      std::size_t j = i + 1;
+      while (j < text.size() && std::strchr("0123456789.-+ #hl", text[j])) ++j;
+      if (j < text.size() && text[j] != '%')
+        out += std::strchr("fegEG", text[j]) ? 'f' : text[j] == 's' ? 's' : 'd';
+      i = j;
+    }
+    return out;
+  };
+  for (std::size_t i = 0; i < BuiltinMessageRowCount(); ++i) {
+    const BuiltinMessageRow& row = BuiltinMessageRows()[i];
+    if (!IsClientMessageNumber(row.number)) continue;
+    EXPECT_EQ(conversions(GetMessageText(row.number)), conversions(row.text)) << row.number;
+  }
+  struct Site {
+    int number;
+    const char* declared;
+  };
+  const Site sites[] = {
+      {449, "s"},       {809, "s"},   {810, "s"},       {1380, "s"},   {726, "ddddd"},   {677, "ddd"},
+      {679, "dd"},      {1213, "s"},  {1892, "d"},      {823, "s"},    {2097, "ddddd"},  {2420, "dd"},
+      {1041, "s"},      {1042, "s"},  {683, "s"},       {939, "s"},    {1955, "dddddd"}, {1964, "s"},
+      {1965, "s"},      {1966, "s"},  {1967, "dddddd"}, {1968, "ddd"}, {1975, "fddd"},   {1976, "f"},
+      {2348, "dddddd"}, {2349, "dd"},
+  };
+  for (const Site& site : sites) {
+    const std::string text = GetMessageText(site.number);
+    EXPECT_EQ(conversions(text), site.declared) << site.number << ": " << text;
+  }
+  // Texts the client shows as they stand, or formats with nothing to fill in.
+  for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18, 267, 1, 2})
+    EXPECT_EQ(conversions(GetMessageText(n)), "") << n;
+  ResetMessageTable();
+}
 }  // namespace

@@ -47,10 +47,10 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
        "FONTCONFIG_FILE='" + dir.Host("nofonts.conf") + "' '" + tool +
            "' text --face 1 --height 12 abc out.png",
        1, "no usable font for face 1", "ink"},
-      {"setup with a value it does not take", tool, "setup --registry reg.txt --sound loud", 2,
+      {"setup with a value it does not take", tool, "setup --dir . --registry reg.txt --sound loud", 2,
        "--sound loud: not a value it takes"},
-      {"setup with a registry file it cannot write", tool, "setup --registry empty.xml/registry.txt", 1,
-       "cannot write the registry file"},
+      {"setup with a registry file it cannot write", tool, "setup --dir . --registry empty.xml/registry.txt",
+       1, "cannot write the registry file"},
       {"a command that does not exist", tool, "frobnicate", 2, "usage: velmoria-tool COMMAND"},
       {"sample-data with an option for a folder", kBin + "sample-data", "--bogus", 2, "usage: sample-data"},
       {"sample-data --help", kBin + "sample-data", "--help", 0, "usage: sample-data OUT_DIR"},
@@ -74,22 +74,22 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
 TEST(ToolSetup, WritesTheValuesAndShowsThem) {
   TempWorkFolder dir;
   const std::string tool = kBin + "velmoria-tool";
-  ProcessRun r = RunInFolder(dir.Path(), tool, "setup --registry reg.txt --show");
+  ProcessRun r = RunInFolder(dir.Path(), tool, "setup --dir . --registry reg.txt --show");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("the setup keys are missing"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("SOUNDMODE          not set: the client takes 0"), std::string::npos) << r.out;
   EXPECT_FALSE(std::filesystem::exists(dir.Host("reg.txt"))) << "--show writes nothing";
 
-  r = RunInFolder(dir.Path(), tool, "setup --registry reg.txt");
+  r = RunInFolder(dir.Path(), tool, "setup --dir . --registry reg.txt");
   EXPECT_EQ(r.status, 0) << r.out;
-  r = RunInFolder(dir.Path(), tool, "setup --registry reg.txt --show");
+  r = RunInFolder(dir.Path(), tool, "setup --dir . --registry reg.txt --show");
   EXPECT_NE(r.out.find("SOUNDMODE          1  ("), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("NUMSAMPLETYPE      2  ("), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("WIDTH              not set: the client takes 640"), std::string::npos) << r.out;
 
   r = RunInFolder(
       dir.Path(), tool,
-      "setup --registry reg.txt --sound 3d --size 1024x768 --fullscreen --music-volume 80 --show");
+      "setup --dir . --registry reg.txt --sound 3d --size 1024x768 --fullscreen --music-volume 80 --show");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("SOUNDMODE          2  ("), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("WIDTH              1024  ("), std::string::npos) << r.out;
@@ -108,9 +108,41 @@ TEST(ToolSetup, WritesTheValuesAndShowsThem) {
   EXPECT_EQ(options.rfind("OptionInfoList = OptionInfoList or {}\r\n", 0), 0u) << options;
   EXPECT_NE(options.find("OptionInfoList[\"WIDTH\"] = 1024\r\n"), std::string::npos) << options;
   // A second choice of the same value replaces the first line.
-  RunInFolder(dir.Path(), tool, "setup --registry reg.txt --size 800x600");
-  r = RunInFolder(dir.Path(), tool, "setup --registry reg.txt --show");
+  RunInFolder(dir.Path(), tool, "setup --dir . --registry reg.txt --size 800x600");
+  r = RunInFolder(dir.Path(), tool, "setup --dir . --registry reg.txt --show");
   EXPECT_NE(r.out.find("WIDTH              800  ("), std::string::npos) << r.out;
+}
+
+// Without --dir the tool works on the run command's folder, wherever it is started (the README prints
+// it to be run from the project root): VELMORIA_HOME, else ~/.velmoria/work, made when missing. The
+// folder it is started in stays untouched.
+TEST(ToolSetup, WorksOnTheRunCommandsFolderByDefault) {
+  TempWorkFolder dir;
+  std::filesystem::create_directory(dir.Host("checkout"));
+  const std::string tool = kBin + "velmoria-tool";
+  const std::string checkout = dir.Host("checkout");
+  struct Case {
+    const char* what;
+    std::string env;
+    std::string folder;  // where the options file must be
+  };
+  const Case cases[] = {
+      {"VELMORIA_HOME", "VELMORIA_HOME='" + dir.Host("work") + "' HOME='" + dir.Host("home") + "'",
+       dir.Host("work")},
+      {"no VELMORIA_HOME", "-u VELMORIA_HOME HOME='" + dir.Host("home") + "'",
+       dir.Host("home/.velmoria/work")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProcessRun r = RunInFolder(checkout, "/usr/bin/env",
+                               c.env + " '" + tool + "' setup --registry reg.txt --size 800x600 --show");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("working folder: " + c.folder), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("WIDTH              800  ("), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(c.folder + "/savedata/OptionInfo.lua"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(checkout + "/savedata")) << "the checkout stays clean";
+  EXPECT_FALSE(std::filesystem::exists(checkout + "/SaveData"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prepares a working folder as scripts/run.sh does (sample data and client information), runs the
-# client there headless for three frames and fails on any error box; checks that the run saved the
+# client there headless for three frames and fails on any error box; checks that the sample message
+# table covers every message number the client asks for; checks that the run saved the
 # options and that a second run keeps them as they are; then checks when prepare-workdir.sh makes the
 # data again and what it leaves alone.
 # Usage: sample-data-run.sh SOURCE_DIR BUILD_DIR CLIENT WORKDIR
@@ -18,6 +19,18 @@ prepare "$work/run" || fail "prepare-workdir.sh failed"
 ! grep -q '\[box\]' "$work/run/err.txt" || fail "error boxes: $(grep '\[box\]' "$work/run/err.txt" | sort | uniq -c)"
 ! grep -qi 'cannot find' "$work/run/err.txt" || fail "a file was not found"
 grep -q 'mode 0 exit after 3 presented frames' "$work/run/err.txt" || fail "did not present 3 frames"
+
+# The sample message table has a text for every message number the client asks for.
+count=$(cd "$work/run" && "$build/tools/velmoria-tool" msg --service 1 --count) || fail "msg --count: exit code $?"
+[[ $count =~ client\'s\ numbers\ with\ a\ text:\ ([0-9]+)\ of\ ([0-9]+) ]] || fail "msg --count: $count"
+[[ ${BASH_REMATCH[1]} == "${BASH_REMATCH[2]}" && ${BASH_REMATCH[2]} -gt 400 ]] ||
+  fail "the sample message table misses numbers: $count"
+# Without --service the tool takes the folder's client information (service type 1): the same count.
+# Where no clientinfo.xml lies it counts the built-in texts of service type 0, which miss numbers.
+plain=$(cd "$work/run" && "$build/tools/velmoria-tool" msg --count) || fail "plain msg --count: exit code $?"
+[[ $plain == "$count" ]] || fail "plain msg --count: $plain"
+plain=$(cd "$work" && "$build/tools/velmoria-tool" msg --count) || fail "msg --count outside: exit code $?"
+[[ $plain == *"without a text:"* ]] || fail "msg --count without a clientinfo.xml: $plain"
 
 # The options file: the 29 option lines, CR LF; a second run reads them back and writes the same file.
 options="$work/run/savedata/OptionInfo.lua"

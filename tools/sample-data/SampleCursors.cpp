@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/SpriteWriters.h"
+#include "writers/SpriteWriters.h"
 
 namespace sampledata {
 

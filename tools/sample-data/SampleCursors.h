@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PixelCanvas.h"
-#include "support/FormatBytes.h"
+#include "writers/FormatBytes.h"
 
 namespace sampledata {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "support/ImageWriters.h"
+#include "writers/ImageWriters.h"
 
 namespace sampledata {
 

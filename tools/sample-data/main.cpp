@@ -8,7 +8,8 @@
 // "texture\유저인터페이스\"); the sample skin "skin\Dusk.qrf"; and beside them "sample-data.txt", which lists
 // them and marks the archive as generated. The archive also holds a few game data tables of its own (items
 // with cards, map names, music, view points, fog, world map rectangles, a word list, the map information
-// table, tips, the XML talk and skill tables) and the option scripts that read and keep the saved options;
+// table, tips, the XML talk and skill tables), the English message texts ("msgStringTable.txt", a text for
+// every message number the client uses) and the option scripts that read and keep the saved options;
 // the Korean service's tip file "tipOfTheday.txt" lies beside it, where that service reads it. The archive
 // also holds simple character sprites (body and head with attach points, hair palettes, .imf) for the
 // character windows' sample characters and for job 0.
@@ -28,17 +29,18 @@
 #include "SampleCursors.h"
 #include "SampleInterface.h"
 #include "SampleLogos.h"
+#include "SampleMessages.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
 #include "res/QPakWriter.h"
+#include "samples/CharSelectSamples.h"
+#include "samples/IngameSampleFiles.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
-#include "support/ImageWriters.h"
-#include "support/SampleMap.h"
-#include "support/state/GameDataBuilder.h"
-#include "support/ui/CharSelectSamples.h"
-#include "support/ui/IngameSampleFiles.h"
-#include "support/ui/LoginRoadBitmaps.h"
+#include "writers/GameDataBuilder.h"
+#include "writers/ImageWriters.h"
+#include "writers/SampleMap.h"
 
 namespace fs = std::filesystem;
 using namespace sampledata;
@@ -208,6 +210,11 @@ int main(int argc, char** argv) {
   }
   // The click every interface button plays ("버튼소리.wav" in the client's code page).
   archive.Add(std::string("data\\wav\\") + kClickWaveName, ClickWave());
+  // The message texts in English, for the services that read "msgStringTable.txt" (the run command's).
+  {
+    const std::string table = SampleMessageTable();
+    archive.Add("data\\msgStringTable.txt", fixtures::Bytes(table.begin(), table.end()));
+  }
   // The game data tables: the data folder's into the archive, the working folder's own beside it.
   std::vector<std::string> looseFiles;
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();

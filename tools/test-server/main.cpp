@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "support/login/TestServer.h"
+#include "test-server/TestServer.h"
 
 namespace {
 

@@ -39,8 +39,9 @@ std::string EscapedBytes(const std::string& text);
 // A "key = value" line of the state commands; text is printed as EscapedBytes gives it.
 void StateLine(const char* key, long long value);
 void StateLine(const char* key, const std::string& text);
-int CmdSetup(const ToolArgs& args);  // setup [--show] [values to set]
-int CmdLogin(const ToolArgs& args);  // login decode FILE [--from-client]
+int CmdSetup(const ToolArgs& args);   // setup [--show] [values to set]
+int CmdLogin(const ToolArgs& args);   // login decode FILE [--from-client]
+int CmdPacket(const ToolArgs& args);  // packet list
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();

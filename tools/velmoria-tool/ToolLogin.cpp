@@ -1,13 +1,13 @@
 // velmoria-tool login decode FILE [--from-client]: prints every packet of a captured byte stream of the
-// login flow (the servers' replies, or with --from-client the client's requests) with its name and
-// fields. Password fields show only their length.
+// login flow (the servers' packets, or with --from-client the client's requests) with its name and
+// fields, as the packet table's rows describe them. Password fields show only their length.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "ToolCommands.h"
-#include "login/LoginPacketText.h"
+#include "net/PacketText.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int CmdLogin(const ToolArgs& args) {
   }
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
-  const std::string text = DecodeLoginStream(bytes, fromClient);
+  const std::string text = DecodePacketStream(bytes, fromClient ? kToServer : kToClient);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;
 }

@@ -35,6 +35,7 @@
 #include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
@@ -45,7 +46,6 @@
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "world/3dGround15.h"
 #include "world/View.h"
 #include "world/World.h"
@@ -188,16 +188,19 @@ class StandInScope {
  public:
   StandInScope() {
     SetEffectMgrLink(&StandInEffectMgr());
-    SetLoadingWindowLink(&StandInLoadingWindow());
+    SetWindowMgrLink(&windows_);
     SetWorldObjectFactory(&StandInObjectFactory());
   }
   ~StandInScope() {
     SetEffectMgrLink(nullptr);
-    SetLoadingWindowLink(nullptr);
+    SetWindowMgrLink(nullptr);
     SetWorldObjectFactory(nullptr);
   }
   StandInScope(const StandInScope&) = delete;
   StandInScope& operator=(const StandInScope&) = delete;
+
+ private:
+  CStandInWindowMgrLink windows_;  // the loading window's stand-in
 };
 
 // The world and the view of the run, wired to the stand-in game mode; unloaded (the loader thread waited

@@ -12,6 +12,7 @@
 #include "ToolCommands.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/BitmapRes.h"
 #include "res/EmblemRes.h"
 #include "res/File.h"
@@ -22,8 +23,7 @@
 #include "res/ResourceTypes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/res/ScopedCpuTextureFactory.h"
+#include "res/TextureFactory.h"
 
 // Opens the working folder's archives: "data.qrf" first, so that the others, added after it, win.
 void OpenArchives() {
@@ -89,6 +89,15 @@ bool WritePng(const std::string& out, int w, int h, const std::vector<std::uint3
 }
 
 namespace {
+
+// A CPU texture factory of its own, installed for the lifetime of a scope.
+class ScopedCpuTextureFactory : public CpuTextureFactory {
+ public:
+  ScopedCpuTextureFactory() { SetTextureFactory(this); }
+  ~ScopedCpuTextureFactory() override { SetTextureFactory(nullptr); }
+  ScopedCpuTextureFactory(const ScopedCpuTextureFactory&) = delete;
+  ScopedCpuTextureFactory& operator=(const ScopedCpuTextureFactory&) = delete;
+};
 
 // Decodes a sprite image (palette images first, then true-colour images, counted together), a
 // picture or an emblem into pixels.

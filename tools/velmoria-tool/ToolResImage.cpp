@@ -5,6 +5,7 @@
 
 #include "ToolCommands.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/EZeffectRes.h"
@@ -13,7 +14,6 @@
 #include "res/PaletteRes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

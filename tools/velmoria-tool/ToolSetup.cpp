@@ -1,19 +1,22 @@
 // velmoria-tool setup: the setup program's place. It writes the setup values that the client's start-up
 // reads: the sound choices into the registry file (the one the client uses,
 // $XDG_CONFIG_HOME/velmoria/registry.txt, or --registry FILE) and the display choices and volumes into
-// the saved options of a working folder (DIR/SaveData/OptionInfo.lua, DIR the current folder unless
-// --dir names another). Without a value to set it writes the fresh-install values that a first start of
+// the saved options of a working folder (DIR/savedata/OptionInfo.lua). DIR is the run command's folder,
+// VELMORIA_HOME or else ~/.velmoria/work (made when missing), unless --dir names another. Without a value
+// to set it writes the fresh-install values that a first start of
 // the client writes too (sound on; the display stays 640 x 480 in a window). --show prints what the
 // files hold, and for each value they do not hold, what the client takes instead.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ToolCommands.h"
@@ -30,8 +33,20 @@ int Usage() {
                "usage: velmoria-tool setup [--show] [--registry FILE] [--dir DIR]\n"
                "         [--sound off|2d|3d] [--speaker N] [--rate 22050|11025|8000] [--bits 16|8]\n"
                "         [--samples 48|32|16] [--size WxH] [--window | --fullscreen] [--depth 16|32]\n"
-               "         [--music-volume 0-127] [--effect-volume 0-127]\n");
+               "         [--music-volume 0-127] [--effect-volume 0-127]\n"
+               "  DIR: the client's working folder; by default the run command's, $VELMORIA_HOME or else\n"
+               "  ~/.velmoria/work\n");
   return 2;
+}
+
+// The run command's working folder: VELMORIA_HOME, else ~/.velmoria/work; empty when neither can be
+// named.
+std::string RunCommandFolder() {
+  const char* home = std::getenv("VELMORIA_HOME");
+  if (home && *home) return home;
+  const char* user = std::getenv("HOME");
+  if (user && *user) return std::string(user) + "/.velmoria/work";
+  return std::string();
 }
 
 // The registry values, with what each number means and what the client takes when it is missing.
@@ -114,6 +129,7 @@ bool OptionsPath(bool create, std::string& host) {
 }
 
 int Show(plat::FileRegistry& registry) {
+  std::printf("working folder: %s\n", plat::WorkingFolder().c_str());
   std::printf("registry file: %s\n", registry.FilePath().c_str());
   const bool keys = registry.KeyExists(kLm, kSetupMarkerKey) && registry.KeyExists(kLm, kProgramRegistryKey);
   if (!keys)
@@ -128,7 +144,7 @@ int Show(plat::FileRegistry& registry) {
   std::string path;
   std::vector<std::string> lines;
   const bool haveFile = OptionsPath(false, path) && ReadLines(path, lines);
-  std::printf("options file: %s%s\n", path.empty() ? "SaveData/OptionInfo.lua" : path.c_str(),
+  std::printf("options file: %s%s\n", path.empty() ? "savedata/OptionInfo.lua" : path.c_str(),
               haveFile ? "" : " (missing)");
   std::map<std::string, std::string> values;
   for (const std::string& line : lines) {
@@ -185,7 +201,8 @@ bool WriteOptions(const std::map<std::string, long>& set, std::string& error) {
 int CmdSetup(const ToolArgs& args) {
   bool show = false;
   std::string registryPath = plat::DefaultRegistryFilePath();
-  std::string dir = ".";
+  std::string dir;
+  bool dirGiven = false;
   std::map<std::string, std::uint32_t> regValues;
   std::map<std::string, long> options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -212,6 +229,7 @@ int CmdSetup(const ToolArgs& args) {
       registryPath = value;
     } else if (a == "--dir") {
       dir = value;
+      dirGiven = true;
     } else if (a == "--sound") {
       if (!needs(value == "off" || value == "2d" || value == "3d")) return 2;
       regValues["SOUNDMODE"] = value == "off" ? 0 : value == "2d" ? 1 : 2;
@@ -244,6 +262,17 @@ int CmdSetup(const ToolArgs& args) {
     } else {
       return Usage();
     }
+  }
+  if (!dirGiven) {
+    dir = RunCommandFolder();
+    if (dir.empty()) {
+      std::fprintf(stderr,
+                   "velmoria-tool setup: neither VELMORIA_HOME nor HOME is set; name a folder with --dir\n");
+      return 1;
+    }
+    // The run command makes its folder on its first run; a setup before that makes it too.
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
   }
   if (!plat::SetWorkingFolder(dir)) {
     std::fprintf(stderr, "velmoria-tool setup: %s: no such folder\n", dir.c_str());

@@ -19,8 +19,8 @@
 
 #include "ToolCommands.h"
 #include "platform/api/CodePage.h"
+#include "samples/RecordingEffectLink.h"
 #include "state/ClientState.h"
-#include "support/state/RecordingEffectLink.h"
 
 namespace {
 

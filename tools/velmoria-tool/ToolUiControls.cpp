@@ -22,14 +22,15 @@
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
+#include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Text.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/ui/PointerRouter.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIBarGraph.h"
 #include "ui/UIBarGraph3.h"
 #include "ui/UIBarGraphPlayer.h"
@@ -74,10 +75,9 @@
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWhisperEditCtrl.h"
 #include "ui/UIWordDisplayWnd.h"
-#include "ui/UiActorLink.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
+#include "uidriver/PointerRouter.h"
 
 namespace {
 
@@ -164,8 +164,8 @@ class ControlsFrame : public UIFrameWnd {
 };
 
 // The window manager as far as the controls reach it: the mode's balloon (tooltips are printed) and
-// the drop-down list's owner.
-class ToolWindows : public IWindowMgrLink, public IComboBoxLink, public IUiActorLink {
+// the drop-down list's owner; and the game mode as far as the actor-following windows reach it.
+class ToolWindows : public IWindowMgrLink, public IComboBoxLink, public IGameModeLink {
  public:
   explicit ToolWindows(UIWindow* frame) : frame_(frame) {}
   ~ToolWindows() override { UIWindow::Destroy(balloon_); }
@@ -412,21 +412,21 @@ void BuildControls(ControlsFrame* f, GaugeValues& v) {
   vertical->SetNameRecord(NameRecord{KO_GANADA, "", "", ""}, true);
   vertical->SetTextColor(0x00FFFF);
   auto* room = Place(f, new UIChatRoomTitle, 10, 356, 140, 34);
-  room->SendMsg(f, kWndMsgPlacement, reinterpret_cast<std::int64_t>("Chat room (3/20)"), 0);
+  room->SendMsg(f, kWndMsgInfoRecord, reinterpret_cast<std::int64_t>("Chat room (3/20)"), 0);
   auto* shop = Place(f, new UIMerchantShopTitle(UIMerchantShopTitle::kShop), 156, 356, 140, 34);
-  shop->SendMsg(f, kWndMsgPlacement, reinterpret_cast<std::int64_t>("Potions for sale"), 0);
+  shop->SendMsg(f, kWndMsgInfoRecord, reinterpret_cast<std::int64_t>("Potions for sale"), 0);
   shop->SendMsg(f, kWndMsgGaugeActor, 110001);
   auto* buying = new UIMerchantShopTitle(UIMerchantShopTitle::kBuyingStore);
   Place(f, buying, 302, 356, 140, 34);
-  buying->SendMsg(f, kWndMsgPlacement, reinterpret_cast<std::int64_t>("Buying ores"), 0);
+  buying->SendMsg(f, kWndMsgInfoRecord, reinterpret_cast<std::int64_t>("Buying ores"), 0);
   Place(f, new UIRechargeGage, 10, 398, 60, 6)->SetAmount(1, 3);
   auto* pc = Place(f, new UIPcGage, 76, 398, 60, 5);
   pc->SetHp(24, 100);
   auto* player = Place(f, new UIPlayerGage, 142, 398, 60, 9);
   player->SetHpPointers(&v.hp, &v.maxHp);
   player->SetSpPointers(&v.sp, &v.maxSp);
-  Place(f, new UIEmblemWnd, 0, 0, 8, 8)->SendMsg(f, kWndMsgPlacement, 1, 5, 1);
-  Place(f, new UIWordDisplayWnd, 0, 0, 8, 8)->SendMsg(f, kWndMsgPlacement, 2);
+  Place(f, new UIEmblemWnd, 0, 0, 8, 8)->SendMsg(f, kWndMsgInfoRecord, 1, 5, 1);
+  Place(f, new UIWordDisplayWnd, 0, 0, 8, 8)->SendMsg(f, kWndMsgInfoRecord, 2);
 
   f->grip = Place(f, new UIResizer, kFrameWidth - 16, kFrameHeight - 16, 16, 16);
   f->grip->SetDirection(UIResizer::kLowerRight);
@@ -560,7 +560,7 @@ int CmdUiControls(const ToolArgs& args) {
     ToolWindows windows(frame);
     SetWindowMgrLink(&windows);
     SetComboBoxLink(&windows);
-    SetUiActorLink(&windows);
+    SetGameModeLink(&windows);
     CMode mode;  // the controls' cursor and tooltips go through the current mode
     g_modeController.current = &mode;
     g_modeController.currentType = kModeGame;
@@ -588,7 +588,7 @@ int CmdUiControls(const ToolArgs& args) {
     }
     UIWindow::Destroy(frame);
     g_modeController.current = nullptr;
-    SetUiActorLink(nullptr);
+    SetGameModeLink(nullptr);
     SetComboBoxLink(nullptr);
     SetWindowMgrLink(nullptr);
   }

@@ -15,13 +15,14 @@
 #include "ToolCommands.h"
 #include "core/MsgStringTable.h"
 #include "platform/api/Text.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DC.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
 #include "wnd/IngameWindows.h"
@@ -48,7 +49,7 @@ struct IngameSession {
     UIWindowMgr::CreateInstance();
     UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
     RegisterIngameWindows();
-    SetChatRoomInfoSource([this] { return &room; });
+    SetGameModeLink(&game);
     g_clientState.SetCharName("Hero");
     // The built-in job names: the companions' and the monster's display names.
     g_clientState.BuildJobDisplayNames();
@@ -57,7 +58,7 @@ struct IngameSession {
   }
   ~IngameSession() {
     UIWindowMgr::DestroyInstance();
-    SetChatRoomInfoSource(nullptr);
+    SetGameModeLink(nullptr);
     UnregisterIngameWindows();
     ClearWindowClasses();
     ReleaseFontCache();
@@ -65,6 +66,12 @@ struct IngameSession {
   IngameSession(const IngameSession&) = delete;
   IngameSession& operator=(const IngameSession&) = delete;
   ChatRoomInfo room;
+  // The game mode as the chat room window asks for it: the room above.
+  struct RoomGameMode : IGameModeLink {
+    explicit RoomGameMode(ChatRoomInfo& r) : room(r) {}
+    ChatRoomInfo* GetChatRoomInfo() override { return &room; }
+    ChatRoomInfo& room;
+  } game{room};
   plat::ScopedMessageBoxRecorder boxes;
 };
 
@@ -104,7 +111,7 @@ UIWindow* MakeSample(const std::string& target, IngameSession& session) {
   FillCompanions();
   if (target == "cnt") return UICntWnd::Open(151, GetMessageText(389));
   const int id = std::atoi(target.c_str());
-  if (id == UINoticeWnd::kWindowId) {
+  if (id == kNoticeWnd) {
     // Made here, not through the manager, so that a notice read to its end is drawn all the same.
     auto* notice = new UINoticeWnd;
     notice->Create(600, 400);
@@ -115,30 +122,30 @@ UIWindow* MakeSample(const std::string& target, IngameSession& session) {
   UIWindow* w = mgr->MakeWindow(id);
   if (!w) return nullptr;
   switch (id) {
-    case UIChatRoomWnd::kWindowId: {
+    case kChatRoomWnd: {
       session.room.title = "Sample room";
       session.room.userCount = 3;
       session.room.userLimit = 20;
       session.room.roomId = 1;
-      w->SendMsg(nullptr, 34, V(&session.room));
-      w->SendMsg(nullptr, 43);
+      w->SendMsg(nullptr, kWndMsgInfoRecord, V(&session.room));
+      w->SendMsg(nullptr, UIChatRoomWnd::kMsgClearMembers);
       for (auto [name, role] : {std::pair{"Hero", 0}, std::pair{"Ann", 1}, std::pair{"Bob", 1}})
-        w->SendMsg(nullptr, 44, V(name), role);
-      w->SendMsg(nullptr, 37, V("Ann : hello everyone"), 0x222222);
-      w->SendMsg(nullptr, 37, V("Bob : hi Ann"), 0x222222);
+        w->SendMsg(nullptr, UIChatRoomWnd::kMsgAddMember, V(name), role);
+      w->SendMsg(nullptr, kWndMsgAddChatLine, V("Ann : hello everyone"), 0x222222);
+      w->SendMsg(nullptr, kWndMsgAddChatLine, V("Bob : hi Ann"), 0x222222);
       break;
     }
-    case UIAllyGuildAcceptWnd::kWindowId:
+    case kAllyGuildAcceptWnd:
       w->SendMsg(nullptr, UIAllyGuildAcceptWnd::kMsgRequest, 1, V("Knights"));
       break;
-    case UIMonsterInfoWnd::kWindowId: {
+    case kMonsterInfoWnd: {
       std::uint8_t record[MonsterInfoRecord::kSize] = {0x8C, 0x01, 0xEA, 0x03, 12, 0, 1, 0, 0x2C, 0x01,
                                                        0,    0,    5,    0,    2,  0, 8, 0, 23,   0};
       for (int i = 0; i < 9; ++i) record[20 + i] = static_cast<std::uint8_t>(25 * (i + 1) % 200);
       w->SendMsg(nullptr, UIMonsterInfoWnd::kMsgRecord, V(record));
       break;
     }
-    case UITalkboxTrapInputWnd::kWindowId: {
+    case kTalkboxTrapInputWnd: {
       const std::int32_t values[4] = {125, 10, 20, 0};
       w->SendMsg(nullptr, UITalkboxTrapInputWnd::kMsgSkill, V(values));
       break;

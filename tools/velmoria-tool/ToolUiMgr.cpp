@@ -36,19 +36,17 @@
 #include "platform/api/Registry.h"
 #include "platform/api/Text.h"
 #include "platform/api/Window.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DC.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
 #include "res/SprRes.h"
+#include "samples/CharSelectSamples.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/ui/CharSelectSamples.h"
-#include "support/ui/WindowMgrDoubles.h"
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIButton.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
@@ -58,6 +56,8 @@
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
+#include "uidriver/ScopedWindowMgr.h"
+#include "uidriver/ScriptedMouse.h"
 #include "wnd/CharSelectWindows.h"
 #include "wnd/LoginRoadWindows.h"
 #include "wnd/UIReplayListBox.h"
@@ -208,13 +208,11 @@ struct UiSession {
     RegisterLoginRoadWindows();
     RegisterCharSelectWindows();
     // The replay subsystem's stand-in, as the client has it: the files of "Replay", none opens.
-    SetReplayRecorder(&StandInReplay());
-    SetReplayControl(&StandInReplay());
+    SetReplayLink(&StandInReplay());
   }
   ~UiSession() {
     UIWindowMgr::DestroyInstance();
-    SetReplayRecorder(nullptr);
-    SetReplayControl(nullptr);
+    SetReplayLink(nullptr);
     UnregisterLoginRoadWindows();
     UnregisterCharSelectWindows();
     ClearWindowClasses();
@@ -359,10 +357,10 @@ UIListBox* ListOf(UIWindow* w) {
 void FillReplayFiles(UIWindow* w) {
   UIListBox* list = ListOf(w);
   if (!list) return;
-  IReplayControl& replay = ReplayControl();
+  IReplayLink& replay = ReplayLink();
   replay.ScanReplayFolder();
   for (int i = 0; const char* name = replay.GetFileName(i); ++i) list->AddItem(name);
-  w->SendMsg(nullptr, UISelectReplayDataWnd::kMsgSelectIndex, 0);
+  w->SendMsg(nullptr, kWndMsgSelectIndex, 0);
 }
 
 bool RunStep(UIWindow* w, const RenderStep& step) {
@@ -448,7 +446,7 @@ int CmdUiRenderWindow(const ToolArgs& args) {
     if (replayState) StandInReplay().SetState(static_cast<ReplayState>(replayState));
     if (askName) StandInReplay().SetManagerOption(kReplayOptionAskName, 1);
     UIWindow* w = UIWindowMgr::GetInstance()->MakeWindow(static_cast<int>(id));
-    if (w && id == UISelectReplayDataWnd::kWindowId) FillReplayFiles(w);
+    if (w && id == kSelectReplayDataWnd) FillReplayFiles(w);
     for (const RenderStep& step : steps) {
       if (!w || UIWindowMgr::GetInstance()->GetWindow(static_cast<int>(id)) != w) break;
       if (!RunStep(w, step)) status = 1;

@@ -15,16 +15,16 @@
 
 #include "ToolCommands.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/platform/ScopedFixedTextPort.h"
-#include "support/ui/WindowMgrDoubles.h"
 #include "ui/ReplayRecords.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
+#include "uidriver/ScopedWindowMgr.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void Register() {
   RegisterWindowClass(kMenuId, menu);
   WindowClass plain;
   plain.make = [](int, int) -> UIWindow* { return new UIWindow; };
-  RegisterWindowClass(kImeKeyStrokeWindowId, plain);
+  RegisterWindowClass(kKeyStrokeWnd, plain);
 }
 
 // The chunk's records, one a line.
@@ -155,7 +155,7 @@ int CmdUiSnapshot(const ToolArgs& args) {
   if (in.empty()) {
     auto* say = dynamic_cast<DemoTextWnd*>(mgr->MakeWindow(kSayId));
     auto* menu = dynamic_cast<DemoTextWnd*>(mgr->MakeWindow(kMenuId));
-    mgr->MakeWindow(kImeKeyStrokeWindowId);
+    mgr->MakeWindow(kKeyStrokeWnd);
     auto* loose = new UIWindow;
     loose->Create(10, 10);
     mgr->AddWindow(loose);

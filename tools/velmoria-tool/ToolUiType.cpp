@@ -24,16 +24,17 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "app/MainWndProc.h"
 #include "platform/api/CodePage.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "platform/headless/ScriptedIme.h"
 #include "res/ServiceSettings.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/platform/ScriptedIme.h"
-#include "support/ui/TypingBench.h"
 #include "ui/UICandidateWnd.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIKeyStrokeWnd.h"
 #include "ui/UIWindowMgr.h"
+#include "uidriver/TypingBench.h"
 
 namespace {
 
@@ -93,9 +94,9 @@ std::string Rest(std::istringstream& in) {
 std::string ImeWindows(TypingBench& bench) {
   const unsigned page = ServiceCodePage == 0 ? plat::kCpAcp : static_cast<unsigned>(ServiceCodePage);
   std::string out;
-  if (auto* keys = dynamic_cast<UIKeyStrokeWnd*>(bench.Windows().GetWindow(kImeKeyStrokeWindowId)))
+  if (auto* keys = dynamic_cast<UIKeyStrokeWnd*>(bench.Windows().GetWindow(kKeyStrokeWnd)))
     out += " | 85 \"" + plat::MultiByteToUtf8(page, keys->Text()) + "\"";
-  if (auto* list = dynamic_cast<UICandidateWnd*>(bench.Windows().GetWindow(kImeCandidateWindowId))) {
+  if (auto* list = dynamic_cast<UICandidateWnd*>(bench.Windows().GetWindow(kCandidateWnd))) {
     out += " | 51";
     for (const std::string& t : list->Texts()) out += " " + plat::MultiByteToUtf8(page, t);
     out += " (" + std::to_string(list->SelectedOnPage()) + ", " + std::to_string(list->SelectedPage()) +
@@ -200,7 +201,7 @@ int CmdUiType(const ToolArgs& args) {
     return 1;
   }
   plat::ScopedMessageBoxRecorder boxes;
-  TypingBench bench(codePage);
+  TypingBench bench(codePage, &MainWndProc);
   std::printf("code page %d, service type %d\n", ServiceCodePage, ServiceType);
   int status = 0;
   std::string line;

@@ -19,6 +19,7 @@ const Command kCommands[] = {
      "map render WORLD --out X.png [--start CX,CY | --target X,Y,Z] [--camera LON,LAT,DIST] [--size WxH] "
      "[--ticks N] [--wait-models] [--trace] [--probe X,Z | X,Y,Z ...]"},
     {"msg", CmdMsg, "msg [--service S] [--utf8] N | msg [--service S] --count"},
+    {"packet", CmdPacket, "packet list"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
     {"setup", CmdSetup,
      "setup [--show] [--registry FILE] [--dir DIR] [--sound off|2d|3d] [--size WxH] [--window|--fullscreen] "

@@ -64,8 +64,10 @@ bool CrashReportSlotOpen();
 // Signal-safe: appends bytes to the slot; false when there is none or the write fails.
 bool WriteCrashReportSlot(const char* bytes, std::size_t size);
 // Signal-safe: appends the calling thread's stack, one frame a line, with the function names the
-// program and its libraries export.
+// program and its libraries export, C++ names made readable (DemangleSymbol).
 void WriteCrashBacktrace();
+// Signal-safe: the stack lines the last WriteCrashBacktrace wrote ("" when it wrote none).
+const char* CrashBacktraceText();
 // Signal-safe: closes the slot and renames it to finalPath (which replaces a file or link of that name
 // rather than writing through it). False when there is no slot or the rename fails.
 bool FinishCrashReportSlot(const char* finalPath);
@@ -78,6 +80,11 @@ void WriteCrashStderr(const char* bytes, std::size_t size);
 // The newest report "<folder>/<name>.<14 digits>.dmp" that no earlier call answered (the answer is noted
 // in "<folder>/<name>.crash-seen"); empty when there is none.
 std::string TakeUnseenCrashReport(const std::string& folder, const std::string& name);
+
+// Signal-safe: the readable name of a C++ symbol of `length` bytes ("_ZN10CLoginMode8OnUpdateEv" becomes
+// "CLoginMode::OnUpdate()"; template arguments and parameter lists read "<...>" and "(...)"), written
+// zero-terminated into out. False (out empty) for a name it does not read or that does not fit.
+bool DemangleSymbol(const char* name, std::size_t length, char* out, std::size_t size);
 
 // Shows the report box while crashing. By default title and text go to stderr; tests install their own
 // function. nullptr restores the default.

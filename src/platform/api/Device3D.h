@@ -241,6 +241,14 @@ class IDevice3DPort {
   virtual const DeviceMode& Mode() const = 0;
   virtual void Clear(std::uint32_t argb) = 0;
   virtual bool Present() = 0;
+  // A number that changes whenever the device's picture can change other than through a frame's draws:
+  // a texture made, written or released, the back buffer written, the device opened. The scene renderer
+  // compares it to tell a frame that would look as the last one. The default answers a new number on
+  // every call: a port that keeps no count never has a frame taken as unchanged.
+  virtual std::uint64_t ContentVersion();
+  // Ends a frame that was not drawn again (the picture shown stays): waits as a presented frame would,
+  // for the display's next period. The default does not wait.
+  virtual void PaceFrame();
 
   // The further steps of a display's creation, in the order the display device runs them. The
   // defaults succeed: a backend overrides what can fail on it.

@@ -40,12 +40,18 @@ class IFile {
   virtual const std::uint8_t* MapAll() = 0;
 };
 
+// Every open below takes regular files only: a folder, a FIFO, a device or a socket in a file's place is
+// refused at once (the open never waits for a writer or a device).
+
 // Opens an existing file for reading. Null when missing or refused.
 std::unique_ptr<IFile> OpenForRead(const std::string& gamePath);
 std::unique_ptr<IFile> OpenForReadHost(const std::string& hostPath);
 // Creates a file, or truncates an existing one, for reading and writing. Null on failure.
 std::unique_ptr<IFile> CreateForWrite(const std::string& gamePath);
 std::unique_ptr<IFile> CreateForWriteHost(const std::string& hostPath);
+// Creates a file that does not exist yet, for reading and writing. Null when the name is taken by
+// anything, a symbolic link included (it is not followed), or on failure.
+std::unique_ptr<IFile> CreateNewForWrite(const std::string& gamePath);
 // Opens a file for appending, creating it when missing (every write lands at its end). Null on failure.
 std::unique_ptr<IFile> OpenForAppend(const std::string& gamePath);
 

@@ -1,5 +1,6 @@
 // What every 3D device backend shares: pixel formats, state names and defaults, the port's default
 // creation steps and the current port.
+#include <atomic>
 #include <cstring>
 
 #include "platform/api/Device3D.h"
@@ -230,6 +231,12 @@ void DeviceStates::Reset() {
     st[kTssMipFilter] = kMipNone;
   }
 }
+
+std::uint64_t IDevice3DPort::ContentVersion() {
+  static std::atomic<std::uint64_t> next{0};
+  return ++next;
+}
+void IDevice3DPort::PaceFrame() {}
 
 DeviceResult IDevice3DPort::SetCooperativeLevel(std::uint32_t) {
   return DeviceResult::kOk;

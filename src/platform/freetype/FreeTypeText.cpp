@@ -292,6 +292,8 @@ class FreeTypeTextPort : public ITextPort {
     return nullptr;
   }
 
+  static constexpr unsigned kMaxGlyphSide = 4096;
+
   void Render(Font& f, FT_Face face, FT_UInt index, Glyph& g) {
     if (!ApplySize(f, face)) return;
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return;
@@ -312,6 +314,9 @@ class FreeTypeTextPort : public ITextPort {
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.width == 0 || bm.rows == 0) return;
+    // A font's outline can claim any size: a glyph box past what any text line can show is drawn as
+    // nothing (its advance kept) rather than allocated.
+    if (bm.width > kMaxGlyphSide || bm.rows > kMaxGlyphSide) return;
     g.width = static_cast<int>(bm.width);
     g.height = static_cast<int>(bm.rows);
     g.left = slot->bitmap_left;

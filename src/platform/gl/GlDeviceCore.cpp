@@ -164,6 +164,7 @@ bool GlDeviceCore::GetCaps(DeviceCaps& caps) {
 }
 
 bool GlDeviceCore::StartGl(const DeviceMode& mode, std::string& error) {
+  ++contentVersion_;
   mode_ = mode;
   options_ = nextOptions_;
   KeepFrameMemory();
@@ -719,6 +720,7 @@ void GlDeviceCore::DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, c
 TextureHandle GlDeviceCore::CreateTexture(const TextureDesc& desc) {
   if (!started_) return 0;
   FlushBatch();  // a shared array that grows is replaced
+  ++contentVersion_;
   const TextureHandle handle = textures_.Create(desc);
   statesDirty_ = true;  // the texture units' bindings moved
   return handle;
@@ -727,6 +729,7 @@ TextureHandle GlDeviceCore::CreateTexture(const TextureDesc& desc) {
 void GlDeviceCore::DestroyTexture(TextureHandle texture) {
   if (!textures_.Find(texture)) return;
   FlushBatch();
+  ++contentVersion_;
   textures_.Destroy(texture);
   for (int s = 0; s < 2; ++s)
     if (bound_[s] == texture) {
@@ -740,6 +743,7 @@ void GlDeviceCore::DestroyTexture(TextureHandle texture) {
 bool GlDeviceCore::UpdateTexture(TextureHandle texture, int level, const void* pixels, int pitch) {
   if (!textures_.Find(texture)) return false;
   FlushBatch();
+  ++contentVersion_;
   const bool ok = textures_.Update(texture, level, pixels, pitch);
   statesDirty_ = true;
   return ok;
@@ -777,6 +781,7 @@ bool GlDeviceCore::WriteBackBuffer(const std::uint8_t* pixels, int pitch) {
   const int w = mode_.width, h = mode_.height;
   if (pitch < w * bpp) return false;
   FlushBatch();
+  ++contentVersion_;
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -881,6 +886,7 @@ bool GlDeviceCore::DrawImageOverBackBuffer(int x, int y, int width, int height, 
     return false;
   if (!overlayProgram_ && !StartOverlay()) return false;
   FlushBatch();
+  ++contentVersion_;
   // The image in the next texture of the ring, with fresh storage: an earlier image's draw keeps its own.
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, overlayTextures_[nextOverlay_]);

@@ -41,6 +41,7 @@ class GlDeviceCore : public IDevice3DPort {
   ~GlDeviceCore() override;
 
   const DeviceMode& Mode() const override { return mode_; }
+  std::uint64_t ContentVersion() override { return contentVersion_; }
   void Clear(std::uint32_t argb) override;
   PixelFormat PrimaryFormat() const override;
   bool GetCaps(DeviceCaps& caps) override;
@@ -132,6 +133,8 @@ class GlDeviceCore : public IDevice3DPort {
   GlProgramCache programs_;
   GlProgram* program_ = nullptr;
   GlTextureArrays textures_;
+  // Counts what changes the picture besides the frames' draws (ContentVersion).
+  std::uint64_t contentVersion_ = 0;
   // Per stage: the bound texture, its layer and the array the stage's GL units hold (-1: the white
   // stand-in of a stage without a texture).
   TextureHandle bound_[2] = {};

@@ -45,6 +45,36 @@ alignas(16) char g_altStack[64 * 1024];
 std::atomic<int> g_slotFd{-1};
 char g_slotPath[PATH_MAX];
 void* g_frames[kMaxFrames];
+// The stack as the C library wrote it into the slot, and the same lines with the names read.
+char g_rawStack[24 * 1024];
+char g_stack[32 * 1024];
+std::size_t g_stackSize = 0;
+char g_readable[1024];
+
+void AddStack(const char* bytes, std::size_t size) {
+  if (size > sizeof g_stack - 1 - g_stackSize) size = sizeof g_stack - 1 - g_stackSize;
+  std::memcpy(g_stack + g_stackSize, bytes, size);
+  g_stackSize += size;
+  g_stack[g_stackSize] = '\0';
+}
+
+// One line "file(name+0x1f) [0x...]": the name read when it is a C++ name, the rest as it stands.
+void AddStackLine(const char* line, std::size_t size) {
+  const char* open = static_cast<const char*>(std::memchr(line, '(', size));
+  if (open) {
+    const char* name = open + 1;
+    const char* nameEnd = name;
+    while (nameEnd < line + size && *nameEnd != '+' && *nameEnd != ')') ++nameEnd;
+    if (nameEnd - name > 2 && name[0] == '_' && name[1] == 'Z' &&
+        DemangleSymbol(name, static_cast<std::size_t>(nameEnd - name), g_readable, sizeof g_readable)) {
+      AddStack(line, static_cast<std::size_t>(name - line));
+      AddStack(g_readable, std::strlen(g_readable));
+      AddStack(nameEnd, static_cast<std::size_t>(line + size - nameEnd));
+      return;
+    }
+  }
+  AddStack(line, size);
+}
 
 void WriteAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
@@ -212,7 +242,8 @@ bool OpenCrashReportSlot(const std::string& folder, const std::string& name) {
   const std::string path = folder + "/." + name + "." + std::to_string(::getpid()) + ".crash";
   if (path.size() >= sizeof g_slotPath) return false;
   ::unlink(path.c_str());  // one of this process id left by an earlier process, or an earlier reporter
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Read and write: the handler reads the stack lines back to write them with readable names.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   std::memcpy(g_slotPath, path.c_str(), path.size() + 1);
   g_slotFd.store(fd);
@@ -245,10 +276,39 @@ bool WriteCrashReportSlot(const char* bytes, std::size_t size) {
 }
 
 void WriteCrashBacktrace() {
+  g_stackSize = 0;
+  g_stack[0] = '\0';
   const int fd = g_slotFd.load();
   if (fd < 0) return;
   const int n = ::backtrace(g_frames, kMaxFrames);
+  // The C library writes the lines (it allocates nothing for that); they are read back and written
+  // again in their place with the names read.
+  const off_t start = ::lseek(fd, 0, SEEK_CUR);
   ::backtrace_symbols_fd(g_frames, n, fd);
+  const off_t end = ::lseek(fd, 0, SEEK_CUR);
+  if (start < 0 || end <= start) return;
+  const std::size_t size = static_cast<std::size_t>(end - start);
+  if (size >= sizeof g_rawStack) return;  // kept as written
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t r = ::pread(fd, g_rawStack + got, size - got, start + static_cast<off_t>(got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return;
+    got += static_cast<std::size_t>(r);
+  }
+  for (std::size_t at = 0; at < size;) {
+    const char* line = g_rawStack + at;
+    const char* nl = static_cast<const char*>(std::memchr(line, '\n', size - at));
+    const std::size_t length = nl ? static_cast<std::size_t>(nl - line) + 1 : size - at;
+    AddStackLine(line, length);
+    at += length;
+  }
+  if (::ftruncate(fd, start) != 0 || ::lseek(fd, start, SEEK_SET) != start) return;
+  WriteAll(fd, g_stack, g_stackSize);
+}
+
+const char* CrashBacktraceText() {
+  return g_stack;
 }
 
 bool FinishCrashReportSlot(const char* finalPath) {

@@ -2,11 +2,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "platform/api/FileSystem.h"
 #include "platform/api/Registry.h"
 
 namespace plat {
@@ -24,11 +25,14 @@ std::string DefaultRegistryFilePath() {
 }
 
 FileRegistry::FileRegistry(std::string filePath) : file_(std::move(filePath)) {
-  std::ifstream in(file_, std::ios::binary);
+  // Through the files port: anything but a regular file in its place (a FIFO) is refused at once.
+  std::unique_ptr<IFile> in = OpenForReadHost(file_);
   if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  Deserialize(text.str());
+  const std::uint64_t size = in->Size();
+  if (size > (std::uint64_t{64} << 20)) return;  // no registry of ours is that large
+  std::string text(static_cast<std::size_t>(size), '\0');
+  if (size > 0 && in->Read(text.data(), text.size()) != static_cast<std::int64_t>(size)) return;
+  Deserialize(text);
 }
 
 bool FileRegistry::CreateKey(RegRoot root, const std::string& path) {

@@ -203,15 +203,17 @@ class PosixFile : public IFile {
   std::size_t mapLen_ = 0;
 };
 
+// Opens without waiting (a FIFO without a writer or a device would block a plain open) and keeps the
+// descriptor only for a regular file; then reads and writes block as usual.
 std::unique_ptr<IFile> OpenHostFd(const std::string& hostPath, int flags) {
-  int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0644);
+  int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return nullptr;
-  if (!(flags & (O_WRONLY | O_RDWR))) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-      close(fd);
-      return nullptr;
-    }
+  struct stat st {};
+  const int status = fcntl(fd, F_GETFL);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status == -1 ||
+      fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+    close(fd);
+    return nullptr;
   }
   return std::make_unique<PosixFile>(fd);
 }
@@ -280,6 +282,12 @@ std::unique_ptr<IFile> CreateForWrite(const std::string& gamePath) {
 
 std::unique_ptr<IFile> CreateForWriteHost(const std::string& hostPath) {
   return OpenHostFd(hostPath, O_RDWR | O_CREAT | O_TRUNC);
+}
+
+std::unique_ptr<IFile> CreateNewForWrite(const std::string& gamePath) {
+  std::string host;
+  if (!ResolvePath(gamePath, host, false)) return nullptr;
+  return OpenHostFd(host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
 }
 
 std::unique_ptr<IFile> OpenForAppend(const std::string& gamePath) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/sdl/SdlWindow.h"
 
@@ -34,6 +35,8 @@ bool GlDevice3D::Open(WindowHandle window, const DeviceMode& mode) {
   }
   context_ = context;
   SDL_GL_SetSwapInterval(1);
+  SDL_DisplayMode display{};
+  pacer_.SetRate(SDL_GetWindowDisplayMode(w, &display) == 0 ? display.refresh_rate : 0);
   return true;
 }
 
@@ -52,8 +55,19 @@ bool GlDevice3D::Present() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(w, &width, &height);
   BlitToWindow(width, height);
+  const FramePacer::Clock::time_point swapStart = FramePacer::Clock::now();
   SDL_GL_SwapWindow(w);
+  const FramePacer::Clock::duration wait = pacer_.AfterSwap(swapStart, FramePacer::Clock::now());
+  if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
   return true;
+}
+
+void GlDevice3D::PaceFrame() {
+  if (!context_) return;
+  // No swap: the frame waits for the display's period as one that returned at once would.
+  const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+  const FramePacer::Clock::duration wait = pacer_.AfterSwap(now, now);
+  if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }
 
 }  // namespace plat

@@ -38,10 +38,13 @@ int SdlMessageBoxPort::Show(const std::string& title, const std::string& text, u
   data.numbuttons = count;
   data.buttons = buttons;
   int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) {
-    // No box could be shown: answer the careful choice (Cancel, No) so nothing is done unasked.
-    return (flags & 0xF) == kMbYesNo ? kIdNo : ((flags & 0xF) == kMbOkCancel ? kIdCancel : kIdOk);
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    // No box could be shown (the text went to stderr above): the caller decides what to do instead.
+    return kIdNotShown;
   }
+  // Closed without a button: the careful choice (Cancel, No), so nothing is done unasked.
+  if (pressed < 0)
+    return (flags & 0xF) == kMbYesNo ? kIdNo : ((flags & 0xF) == kMbOkCancel ? kIdCancel : kIdOk);
   return pressed;
 }
 

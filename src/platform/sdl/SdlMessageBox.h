@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes through SDL2. When no box can be shown (no display) the box is printed to stderr and
-// answered with Cancel or No (OK for plain boxes).
+// Message boxes through SDL2. Every box is printed to stderr too; when none can be shown (no display,
+// no fonts for SDL's own box) the answer is kIdNotShown.
 #include "platform/api/MessageBox.h"
 
 namespace plat {

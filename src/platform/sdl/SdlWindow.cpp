@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <vector>
@@ -109,6 +110,21 @@ void SdlWindowPort::PostMessage(const Msg& msg) {
 }
 
 std::intptr_t SdlWindowPort::DispatchMessage(const Msg& msg) {
+  // The pointer is where the mouse message being handled says: SDL's global mouse state stays behind
+  // when the pointer is moved by XTEST (remote desktops, VNC, xdotool), the window's events do not.
+  switch (msg.message) {
+    case kWmMouseMove:
+    case kWmLButtonDown:
+    case kWmLButtonUp:
+    case kWmRButtonDown:
+    case kWmRButtonUp:
+      pointerX_ = static_cast<std::int16_t>(LowWord(static_cast<std::uintptr_t>(msg.lparam)));
+      pointerY_ = static_cast<std::int16_t>(HighWord(static_cast<std::uintptr_t>(msg.lparam)));
+      pointerKnown_ = true;
+      break;
+    default:
+      break;
+  }
   if (msg.window == 0 || msg.window != handle_ || !desc_.proc) return 0;
   return desc_.proc(msg.window, msg.message, msg.wparam, msg.lparam);
 }
@@ -147,11 +163,14 @@ void SdlWindowPort::GetScreenSize(int& width, int& height) {
 }
 
 void SdlWindowPort::GetCursorClientPos(WindowHandle, int& x, int& y) {
-  int gx = 0, gy = 0, wx = 0, wy = 0;
-  SDL_GetGlobalMouseState(&gx, &gy);
-  if (g_window) SDL_GetWindowPosition(g_window, &wx, &wy);
-  x = gx - wx;
-  y = gy - wy;
+  if (pointerKnown_) {
+    x = pointerX_;
+    y = pointerY_;
+    return;
+  }
+  // No mouse message yet: the window's own mouse state (kept from its events).
+  x = y = 0;
+  if (g_window) SDL_GetMouseState(&x, &y);
 }
 
 void SdlWindowPort::SetSystemCursor(bool arrow) {

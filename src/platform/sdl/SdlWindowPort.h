@@ -39,6 +39,9 @@ class SdlWindowPort : public IWindowPort {
   WindowHandle handle_ = 0;
   std::deque<Msg> queue_;
   ImeMessageQueue ime_;
+  // The pointer of the last mouse message dispatched, in client coordinates.
+  int pointerX_ = 0, pointerY_ = 0;
+  bool pointerKnown_ = false;
 };
 
 }  // namespace plat

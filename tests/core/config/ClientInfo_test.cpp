@@ -14,12 +14,12 @@
 #include "ScratchDir.h"
 #include "core/MsgStringTable.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/FileStore.h"
 #include "res/QPakWriter.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedEmptyResources.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST_F(ClientInfoTest, ServerTypesAndUnknownServerType) {
 
 TEST_F(ClientInfoTest, MissingFileKeepsTheDefaultsWithTheBuiltinList) {
   InitClientInfo("absent.xml");
-  EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !!"});
+  EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !! (absent.xml: no such file)"});
   EXPECT_EQ(ServiceType, 0);
   EXPECT_EQ(LanguageKind, 0);
   EXPECT_EQ(ServiceCodePage, 949);
@@ -122,6 +122,24 @@ TEST_F(ClientInfoTest, MissingFileKeepsTheDefaultsWithTheBuiltinList) {
   EXPECT_EQ(v.registryKey, "Software\\Quandor Soft\\Velmoria");
   EXPECT_EQ(v.loginBackground, std::string(kUiFolder) + "bgi_temp.bmp");
   EXPECT_EQ(GetAccountNameColor(v.adminList.front()), 0);
+}
+
+// A file that is there but is no client-information document (cut off, another root, not XML) is told
+// apart from a missing one: the box names the file and what is wrong, and the defaults stay.
+TEST_F(ClientInfoTest, BrokenFileIsNamedInTheBox) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"cut off before its root", "<?xml version=\"1.0\" ?>\n<clienti"},
+      {"another root", "<?xml version=\"1.0\" ?>\n<settings><servicetype>america</servicetype></settings>"},
+      {"not XML", std::string("\x89PNG\r\n\x1a\n", 8)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    ResetClientInfo();
+    boxes.shown.clear();
+    Init(bytes, "broken.xml");
+    EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !! (broken.xml: not a client-information document)"})
+        << what;
+    EXPECT_EQ(ServiceType, 0) << what;
+  }
 }
 
 TEST_F(ClientInfoTest, ConnectionValuesAndFlags) {
@@ -363,7 +381,7 @@ TEST_F(ClientInfoTest, DataRootCopyComesFirst) {
   ResetClientInfo();
   InitClientInfo("my.xml");  // neither place: the defaults
   EXPECT_EQ(ServiceType, 0);
-  EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !!"});
+  EXPECT_EQ(Boxes(), Texts{"No ClientInfo File !! (my.xml: no such file)"});
 }
 
 TEST_F(ClientInfoTest, DecimalTexts) {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "ScratchDir.h"
+#include "core/ScriptBudget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 
@@ -449,6 +451,91 @@ TEST_F(LuaBridgeTest, DataScriptsSeeOnlyTheDataLibraries) {
   }
   EXPECT_FALSE(Run("os.execute('true')"));
   EXPECT_FALSE(Run("io.open('x', 'w')"));
+}
+
+// Hostile scripts under a small budget: each is stopped with one box that names the file and where it
+// was, the bridge goes on (a good script runs next), and the stopped run's memory is given back.
+TEST_F(LuaBridgeTest, HostileScriptsStopWithinTheirBudget) {
+  ScopedValue<ScriptBudget> budget(ScriptBudgetSettings(), ScriptBudget{2000000, std::size_t{16} << 20});
+  lua.Open();
+  const std::size_t opened = BudgetedStateBytes(lua.State());
+  ASSERT_GT(opened, 0u);
+  const struct {
+    const char* name;
+    const char* script;
+    const char* stop;  // what the box says stopped it; null: an ordinary script error
+  } cases[] = {
+      {"endless", "while true do end", "instructions"},
+      {"caught", "while true do pcall(function() while true do end end) end", "instructions"},
+      {"coroutines", "while true do coroutine.resume(coroutine.create(function() while true do end end)) end",
+       "instructions"},
+      {"table", "local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end", "memory"},
+      {"text", "local s = 'x' while true do s = s .. s end", "memory"},
+      {"caught_memory", "while true do pcall(function() local t = {} for i = 1, 1e9 do t[i] = i end end) end",
+       "memory"},
+      {"gc", "local p = newproxy(true) getmetatable(p).__gc = function() while true do end end", nullptr},
+      {"metamethod", "setmetatable(_G, { __index = function() while true do end end }) local x = missing",
+       "instructions"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.shown.clear();
+    dir.Write(std::string(c.name) + ".lua", c.script);
+    EXPECT_EQ(lua.LoadScriptFile(c.name, false, true), ScriptLoad::kFailed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, c.name);
+    if (c.stop) {
+      const std::string& text = boxes.shown[0].text;
+      EXPECT_EQ(text.rfind(std::string(c.name) + (std::string(c.stop) == "memory" ? "" : " ("), 0), 0u)
+          << text;
+      EXPECT_NE(text.find(c.stop), std::string::npos) << text;
+      EXPECT_NE(text.find("script stopped"), std::string::npos) << text;
+    }
+    EXPECT_EQ(Top(), 0);
+    // The next step runs, and what the stopped script built is gone.
+    ASSERT_TRUE(Run("ok = 1"));
+    EXPECT_EQ(lua.GetGlobalNumber("ok"), 1);
+    EXPECT_LT(BudgetedStateBytes(lua.State()), opened + (std::size_t{4} << 20));
+    ASSERT_TRUE(Run("ok = nil setmetatable(_G, nil)"));
+  }
+  // Closing runs no script code.
+  lua.Close();
+  EXPECT_FALSE(lua.IsOpen());
+}
+
+// A function that fails on every call shows one box for the whole run, naming where it was defined when
+// it was stopped; every later failure goes to the trace. The calls give the callers' presets back.
+TEST_F(LuaBridgeTest, OneBoxPerFailingFileAndFunction) {
+  ScopedValue<ScriptBudget> budget(ScriptBudgetSettings(), ScriptBudget{2000000, std::size_t{16} << 20});
+  lua.Open();
+  dir.Write("jobName.lua",
+            "function GetJobName(n) return JobNameTabel[n] end\nfunction Spin() while true do end end");
+  ASSERT_TRUE(lua.LoadScript("jobName", false, true));
+  TraceCatcher trace;
+  for (int n = 0; n < 25000; ++n) {
+    std::string name = "preset";
+    ASSERT_FALSE(lua.CallFunction("GetJobName", "d>s", n, &name));
+    ASSERT_EQ(name, "preset");
+  }
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "GetJobName");
+  EXPECT_EQ(trace.lines.size(), 24999u);
+
+  EXPECT_FALSE(lua.CallFunction("Spin", ""));
+  EXPECT_FALSE(lua.CallFunction("Spin", ""));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].title, "Spin");
+  EXPECT_EQ(boxes.shown[1].text.rfind(
+                "jobName: Spin (line 2 of the function defined at line 2): script stopped", 0),
+            0u)
+      << boxes.shown[1].text;
+
+  // A file that fails again shows no second box.
+  dir.Write("broken.lua", "x = = 1");
+  EXPECT_EQ(lua.LoadScriptFile("broken", false, true), ScriptLoad::kFailed);
+  EXPECT_EQ(lua.LoadScriptFile("broken", false, true), ScriptLoad::kFailed);
+  EXPECT_EQ(boxes.shown.size(), 3u);
+  EXPECT_EQ(Top(), 0);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "core/ClientInfo.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
+#include "support/res/ScopedEmptyResources.h"
 
 namespace {
 

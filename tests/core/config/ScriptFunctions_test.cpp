@@ -11,10 +11,10 @@
 #include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/core/RecordingMode.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "core/MsgStringTable.h"
 #include "platform/api/Crash.h"
 #include "platform/api/LocalTime.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/FakeWallClock.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 
@@ -141,11 +141,13 @@ TEST_F(CrashReporterTest, FilterWritesTheReportAndShowsTheBox) {
                                CrashBuildName() +
                                "\r\n"
                                "stack:\r\n";
-  EXPECT_EQ(CrashReportText(), expected);
+  const std::string text = CrashReportText();
+  ASSERT_EQ(text.compare(0, expected.size(), expected), 0) << text;
   const std::string file = ReadFile(path);
   ASSERT_EQ(file.compare(0, expected.size(), expected), 0) << file;
-  // The stack follows, one frame a line.
+  // The stack follows, one frame a line, the same in the file and in the text the box shows.
   EXPECT_GE(std::count(file.begin() + static_cast<std::ptrdiff_t>(expected.size()), file.end(), '\n'), 3);
+  EXPECT_EQ(text, file);
   EXPECT_EQ(FilesIn(dir_.Path()), std::vector<std::string>{"velmoria.20240305070809.dmp"});
   EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::others_read,
             std::filesystem::perms::none);
@@ -154,7 +156,7 @@ TEST_F(CrashReporterTest, FilterWritesTheReportAndShowsTheBox) {
   EXPECT_TRUE(testing::internal::RE::FullMatch(CrashBuildTime(), "[0-9][0-9]:[0-9][0-9]:[0-9][0-9]"));
   EXPECT_EQ(g_callbacks, 1);
   ASSERT_EQ(g_boxes.size(), 1u);
-  EXPECT_EQ(g_boxes[0], std::string(kCrashReportTitle) + "|" + expected);
+  EXPECT_EQ(g_boxes[0], std::string(kCrashReportTitle) + "|" + file);
   EXPECT_EQ(CrashExceptionFilter(SegvAt(0)), 0) << "one report per reporter";
 }
 
@@ -255,7 +257,9 @@ TEST_F(CrashReporterTest, FatalSignalWritesTheReportAndEndsTheProcess) {
         InstallCrashReporter(nullptr);
         plat::RaiseCrashForTest();
       },
-      testing::KilledBySignal(SIGSEGV), "Quandor\\(tm\\) Error Handler");
+      testing::KilledBySignal(SIGSEGV),
+      "Quandor\\(tm\\) Error Handler(.|\n)*stack:(.|\n)*libc(.|\n)*"
+      "the crash report was written to .*velmoria\\.20240305070809\\.dmp");
   const std::string report = ReadFile(dir_.Host("velmoria.20240305070809.dmp"));
   EXPECT_NE(report.find("build date: "), std::string::npos);
   EXPECT_NE(report.find("The client stopped."), std::string::npos);

@@ -35,11 +35,18 @@ mapfile -t lines < <(tr -d '\r' <"$report")
 tr -d '\r' <"$report" | grep -q '^address: 0x0*10$' || fail "no faulting address line"
 grep -q '^thread: [0-9]* "velmoria" (main thread)' "$report" || fail "no thread line"
 grep -q '^build: velmoria [0-9.]* ' "$report" || fail "no build line"
-# The stack names the functions on the way to the fault (at least three frames with a name).
-named=$(sed -n '/^stack:/,$p' "$report" | grep -c '([A-Za-z_][A-Za-z0-9_]*+0x[0-9a-f]*)')
+# The stack names the functions on the way to the fault (at least three frames with a name), C++ names
+# as they read in the source.
+named=$(sed -n '/^stack:/,$p' "$report" | grep -c '([A-Za-z_(][^+]*+0x[0-9a-f]*)')
 [[ $named -ge 3 ]] || fail "only $named named frames in the stack"
-grep -q 'RaiseCrashForTest' "$report" || fail "the stack does not reach the crashing function"
+grep -q '(plat::RaiseCrashForTest()+0x' "$report" || fail "the stack does not reach the crashing function"
+grep -q '(CLoginMode::Frame()+0x' "$report" || fail "the stack does not name the login mode's frame"
+! grep -q '(_Z' "$report" || fail "a C++ name was left unread: $(grep '(_Z' "$report" | head -3)"
 grep -q 'Quandor(tm) Error Handler' err.txt || fail "no report box"
+# The copy on stderr holds the same stack, and says where the report is.
+diff <(sed -n '/^stack:/,/^$/p' "$report" | tr -d '\r' | sed '/^$/d') \
+  <(sed -n '/^stack:/,/^$/p' err.txt | tr -d '\r' | sed '/^$/d') >/dev/null || fail "the stack on stderr differs from the report's"
+grep -qxF "velmoria: the crash report was written to $PWD/$report" err.txt || fail "stderr does not name the report"
 ! grep -q 'crashacct\|crashsecret' "$report" err.txt || fail "the account or the password reached the report"
 [[ $(stat -c %a "$report") == 600 ]] || fail "report readable by others"
 ! compgen -G "core*" >/dev/null || fail "a core dump was written"

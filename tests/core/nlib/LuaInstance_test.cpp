@@ -4,9 +4,11 @@
 
 #include <lua.hpp>
 
+#include "core/ScriptBudget.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 
@@ -203,6 +205,50 @@ TEST_F(LuaInstanceTest, ResetForgetsAndCloseStops) {
   EXPECT_FALSE(lua_.IsOpen());
   EXPECT_FALSE(Run("G = 1"));
   EXPECT_TRUE(lua_.GetGlobalTable("G").Maps().empty());
+}
+
+// The instance's scripts see what the script host's see, and run under the same budget.
+TEST_F(LuaInstanceTest, DataLibrariesAndTheBudget) {
+  ScopedValue<ScriptBudget> budget(ScriptBudgetSettings(), ScriptBudget{2000000, std::size_t{16} << 20});
+  lua_.Reset();
+  ASSERT_TRUE(
+      Run("T = { absent = io == nil and os == nil and package == nil and require == nil and debug == nil"
+          " and dofile == nil and loadfile == nil and load == nil and newproxy == nil,"
+          " present = string.rep('a', 2) == 'aa' and table.concat({'b'}) == 'b' and math.floor(1.5) == 1 }"));
+  CLuaTable tree = lua_.GetGlobalTable("T");
+  EXPECT_EQ(tree.GetValue(CLuaValue(), CLuaKey("absent")).number, 1);
+  EXPECT_EQ(tree.GetValue(CLuaValue(), CLuaKey("present")).number, 1);
+
+  const struct {
+    const char* file;
+    const char* script;
+    const char* stop;
+  } hostile[] = {
+      {"loop.lua", "while true do end", "instructions"},
+      {"grow.lua", "local t = {} while true do t[#t + 1] = {} end", "memory"},
+  };
+  for (const auto& h : hostile) {
+    boxes_.shown.clear();
+    dir_.Write(h.file, std::string(h.script));
+    EXPECT_FALSE(lua_.RunFile(h.file)) << h.script;
+    EXPECT_FALSE(lua_.RunFile(h.file)) << h.script;
+    ASSERT_EQ(boxes_.shown.size(), 1u) << h.script;  // one box per file
+    EXPECT_EQ(boxes_.shown[0].title, h.file);
+    EXPECT_NE(boxes_.shown[0].text.find(h.stop), std::string::npos) << boxes_.shown[0].text;
+  }
+  ASSERT_TRUE(Run("function Spin() while true do end end"));
+  boxes_.shown.clear();
+  EXPECT_FALSE(lua_.CallGlobal("Spin"));
+  EXPECT_FALSE(lua_.CallGlobal("Spin"));
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, "Lua Error");
+  EXPECT_NE(boxes_.shown[0].text.find("script stopped"), std::string::npos);
+  // A metamethod of the globals that never ends does not hang a look-up.
+  ASSERT_TRUE(Run("setmetatable(_G, { __index = function() while true do end end })"));
+  const int top = lua_gettop(lua_.State());  // the failures' messages stay on the stack, as ever
+  EXPECT_TRUE(lua_.GetGlobalTable("Missing").Maps().empty());
+  EXPECT_FALSE(lua_.GetTableField("Missing", CLuaKey("x")).HasValue());
+  EXPECT_EQ(lua_gettop(lua_.State()), top);
 }
 
 TEST(NLuaStateTest, HoldersOfAStateAndAThread) {

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
+#include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "platform/api/Clock.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Sound.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/FileStore.h"
 #include "res/ResourceCache.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
 

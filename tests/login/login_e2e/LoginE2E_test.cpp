@@ -13,21 +13,21 @@
 #include "core/ModeController.h"
 #include "login/LoginFixture.h"
 #include "login/LoginMode.h"
-#include "login/LoginNeighbours.h"
 #include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/Md5.h"
 #include "net/PacketBytes.h"
 #include "net/Rijndael.h"
 #include "net/VelConnection.h"
+#include "platform/headless/FakeClock.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/login/LoginDoubles.h"
-#include "support/login/TestServer.h"
-#include "support/platform/FakeClock.h"
 #include "support/platform/RecordingShellPort.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "test-server/TestServer.h"
+#include "ui/ReplayLink.h"
 
 namespace {
 
@@ -37,6 +37,7 @@ using testserver::Stage;
 using testserver::TestServer;
 
 constexpr char kPassword[] = "Pw-7f3a91";
+constexpr char kCommandLinePassword[] = "Cl-4q8z27";
 
 std::string ClientInfoXml(const char* service, int port, bool hideList, bool encrypt) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<clientinfo>\n<servicetype>";
@@ -50,10 +51,10 @@ std::string ClientInfoXml(const char* service, int port, bool hideList, bool enc
 }
 
 // A replay manager that opens nothing, for the replay entry.
-struct NoReplay : ILoginNeighbours {
-  NoReplay() { SetLoginNeighbours(this); }
-  ~NoReplay() override { SetLoginNeighbours(nullptr); }
-  int OpenReplay(int mode) override {
+struct NoReplay : IReplayLink {
+  NoReplay() { SetReplayLink(this); }
+  ~NoReplay() override { SetReplayLink(nullptr); }
+  int Open(int mode) override {
     opened.push_back(mode);
     return 0;
   }
@@ -171,13 +172,13 @@ TEST_F(LoginE2E, SaltPathFromTheNoticeToTheGameModeOnTheSampleMap) {
   server.GetSettings().packedPosition[2] = 0x56;
   Start("korea", 0, false, true, 0);
   ASSERT_EQ(mode.subState, kLoginStateNotice);
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kNoticeWnd));
+  EXPECT_TRUE(windows.open.count(kNoticeConfirmWnd));
   Say(kLoginMsgNoticeClosed, 0, 0);  // OK on the notice
   ASSERT_TRUE(RunUntil(kLoginStateConnections));
   EXPECT_EQ(windows.With("line 2"), std::vector<std::string>{"line 2 Local test server | "});
   Say(kLoginMsgChooseConnection, 0);  // Enter on the connection line
   ASSERT_TRUE(RunUntil(kLoginStateLogin));
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kLoginWnd));
+  EXPECT_TRUE(windows.open.count(kLoginWnd));
   TypeAndConnect("player", kPassword);
   ASSERT_TRUE(RunUntil(kLoginStateServerChoice));
   // The server got MD5(salt + password) and never the password.
@@ -244,14 +245,15 @@ TEST_F(LoginE2E, SaltPathFromTheNoticeToTheGameModeOnTheSampleMap) {
 
 TEST_F(LoginE2E, CommandLineLoginOnServiceType14) {
   std::strcpy(CommandLineAccount.account, "u");
-  std::strcpy(CommandLineAccount.password, "p");
+  std::strcpy(CommandLineAccount.password, kCommandLinePassword);
+  g_clientState.SetCommandLineAccount("u", kCommandLinePassword);
   CommandLineAccount.pending = true;
   Start("russia", 14, true, false, 2);
   ASSERT_TRUE(RunUntil(kLoginStateServerChoice));
   ASSERT_EQ(server.Of(0x0B01).size(), 1u);
   std::uint8_t plain[32] = {};
   DecryptLoginField256(server.Of(0x0B01)[0].data() + 22, plain);
-  EXPECT_STREQ(reinterpret_cast<const char*>(plain), "p");
+  EXPECT_STREQ(reinterpret_cast<const char*>(plain), kCommandLinePassword);
   ChooseServerCharacterAndEnter(false);
   EXPECT_EQ(server.Of(0x082D).size(), 0u);  // the server sends it; the client never does
   EXPECT_EQ(server.Of(0x0275).size(), 1u);
@@ -259,12 +261,27 @@ TEST_F(LoginE2E, CommandLineLoginOnServiceType14) {
   EXPECT_EQ(g_clientState.m_posX, testserver::kStartCellX);
   EXPECT_TRUE(std::all_of(std::begin(CommandLineAccount.password), std::end(CommandLineAccount.password),
                           [](char c) { return c == 0; }));
+  // After the hand-over no copy of the command-line password is left: not in the command-line record,
+  // the client state's copy or the login mode.
+  const auto zero = [](char c) { return c == 0; };
+  EXPECT_TRUE(std::all_of(std::begin(g_clientState.m_commandLinePassword),
+                          std::end(g_clientState.m_commandLinePassword), zero));
+  EXPECT_EQ(g_clientState.m_hasCommandLinePassword, 0);
+  EXPECT_TRUE(std::all_of(std::begin(mode.password), std::end(mode.password), zero));
+  const auto holds = [](const void* object, std::size_t size) {
+    const char* bytes = static_cast<const char*>(object);
+    const std::size_t n = std::strlen(kCommandLinePassword);
+    return std::search(bytes, bytes + size, kCommandLinePassword, kCommandLinePassword + n) != bytes + size;
+  };
+  EXPECT_FALSE(holds(&CommandLineAccount, sizeof CommandLineAccount));
+  EXPECT_FALSE(holds(&g_clientState, sizeof g_clientState));
+  EXPECT_FALSE(holds(&mode, sizeof mode));
 }
 
 TEST_F(LoginE2E, ServiceType14WithoutACommandLineLoginQuits) {
   Start("russia", 14, true, false, 3);
   EXPECT_EQ(g_modeController.running, 0);
-  EXPECT_FALSE(windows.open.count(ILoginWindowLink::kLoginWnd));
+  EXPECT_FALSE(windows.open.count(kLoginWnd));
 }
 
 TEST_F(LoginE2E, ASubStateAskedForUnderABoxWaitsForItToClose) {
@@ -471,7 +488,7 @@ TEST_F(LoginE2E, ReplayEntry) {
   m.SendMsg(kLoginMsgReplayChoose);
   step();
   ASSERT_EQ(m.subState, kLoginStateReplayChoice);
-  EXPECT_TRUE(windows.open.count(ILoginWindowLink::kReplayFileWnd));
+  EXPECT_TRUE(windows.open.count(kSelectReplayDataWnd));
   // After 10026 no request reaches the socket, and the caller's bytes stay as they were.
   m.SendMsg(kLoginMsgAccount, Text("a"));
   m.SendMsg(kLoginMsgConnect);

@@ -11,14 +11,15 @@ start_server() {
   [[ -n "$port" ]] || fail "the server printed no account port"
 }
 
-# write_clientinfo FILE SERVICE FLAG: one connection to the server's account port, the service type's
-# name and one flag element (hideaccountlist, passwordencrypt).
+# write_clientinfo FILE SERVICE FLAG [SERVERTYPE]: one connection to the server's account port, the
+# service type's name, one flag element (hideaccountlist, passwordencrypt) and the server type's name
+# (primary when left out).
 write_clientinfo() {
   cat >"$1" <<XML
 <?xml version="1.0" encoding="euc-kr" ?>
 <clientinfo>
 	<servicetype>$2</servicetype>
-	<servertype>primary</servertype>
+	<servertype>${4:-primary}</servertype>
 	<$3/>
 	<connection>
 		<display>Local test server</display>

@@ -11,9 +11,9 @@
 #include "net/VelConnection.h"
 #include "platform/api/MessageBox.h"
 #include "platform/api/Sockets.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/ScriptedPeer.h"
 #include "support/platform/InjectingSockets.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

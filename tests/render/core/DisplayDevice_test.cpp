@@ -4,9 +4,9 @@
 
 #include "platform/api/Device3D.h"
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
 #include "support/platform/RecordingDevice3D.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

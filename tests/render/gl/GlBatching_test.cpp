@@ -15,9 +15,8 @@
 #include "platform/api/Device3D.h"
 #include "platform/gl/GlDeviceCore.h"
 #include "render/GlDeviceTest.h"
+#include "render/RenderGlobals.h"
 #include "render/Texture.h"
-
-extern unsigned char LightmapStageSupported;
 
 namespace {
 

@@ -426,3 +426,34 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
   return "use_tls=0";
 }
+
+// The device's content version moves with what changes the picture outside the frames' draws (a texture
+// made, written or released, the back buffer written) and stands still over draws; a frame that is as
+// the last one is then not drawn again, and the back buffer keeps the last frame drawn.
+TEST_F(GlPixels, ContentVersionAndUnchangedFrames) {
+  std::uint64_t v = dev->ContentVersion();
+  CTexture t(4, 4, plat::PixelFormat::kArgb8888);
+  const std::uint32_t white[16] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                   0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                   0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
+  ASSERT_TRUE(t.Update(white, 16));
+  EXPECT_NE(dev->ContentVersion(), v) << "a texture made and written";
+  auto frame = [&](int x) {
+    renderer_->ClearBeforeDraw(0xFF000000u);
+    DrawScreenImage(x, 4, 4, 4, 0xFFFFFFFF, &t);
+    EXPECT_TRUE(renderer_->DrawScene());
+    return !renderer_->FrameUnchanged();
+  };
+  EXPECT_TRUE(frame(4));
+  v = dev->ContentVersion();
+  EXPECT_FALSE(frame(4)) << "the same picture";
+  EXPECT_EQ(dev->ContentVersion(), v) << "draws leave the version";
+  EXPECT_EQ(Pixel(5, 5), 0xFFFFFFu) << "the back buffer keeps the last frame drawn";
+  EXPECT_TRUE(frame(8));
+  EXPECT_EQ(Pixel(5, 5), 0u);
+  EXPECT_EQ(Pixel(9, 5), 0xFFFFFFu);
+  const std::uint32_t dot[1] = {0xFFFF0000u};
+  ASSERT_TRUE(dev->DrawImageOverBackBuffer(0, 0, 1, 1, dot));
+  EXPECT_NE(dev->ContentVersion(), v) << "the back buffer written";
+  EXPECT_TRUE(frame(8)) << "drawn again over what was written";
+}

@@ -13,8 +13,8 @@
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
-#include "support/RsmWriter.h"
-#include "support/ScopedEmptyResources.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "writers/RsmWriter.h"
 
 namespace {
 

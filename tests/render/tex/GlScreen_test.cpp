@@ -9,13 +9,13 @@
 
 #include "platform/api/Device3D.h"
 #include "platform/api/Text.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
 #include "render/GlDeviceTest.h"
 #include "render/Presentation.h"
 #include "render/Screenshot.h"
 #include "render/TextDC.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

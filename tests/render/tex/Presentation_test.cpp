@@ -11,6 +11,8 @@
 #include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/Text.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
@@ -23,9 +25,7 @@
 #include "res/BitmapRes.h"
 #include "res/SprRes.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
 #include "support/platform/RecordingDevice3D.h"
-#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 
@@ -123,8 +123,9 @@ TEST_F(PresentTest, FrameStatsAreDrawnOnTheBackBuffer) {
   EXPECT_GT(count(0, 0, 200, 14, 0x000000), 0) << "the Total line in black at the top";
   EXPECT_GT(count(0, 16, 200, 30, 0x000000), 0) << "the Unused line below it";
   EXPECT_EQ(count(0, 30, 200, 100, 0x000000), 0);
-  EXPECT_GT(count(160, 86, 200, 100, 0xFFFF00), 0) << "the rate in yellow in the bottom-right corner";
-  EXPECT_EQ(count(0, 0, 160, 86, 0xFFFF00), 0);
+  EXPECT_GT(count(100, 86, 200, 100, 0xFFFF00), 0) << "the rate in yellow in the bottom-right corner";
+  EXPECT_EQ(count(0, 0, 200, 86, 0xFFFF00), 0);
+  EXPECT_EQ(count(198, 86, 200, 100, 0xFFFF00), 0) << "the whole figure inside the screen";
   ReleaseFontCache();
 }
 

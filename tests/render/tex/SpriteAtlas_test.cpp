@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/api/Clock.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
 
 namespace {
 

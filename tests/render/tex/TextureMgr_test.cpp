@@ -7,12 +7,12 @@
 
 #include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
+#include "platform/headless/FakeClock.h"
 #include "res/FileStore.h"
 #include "res/ResourceCache.h"
-#include "support/ImageWriters.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 

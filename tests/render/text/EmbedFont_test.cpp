@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/ClientInfo.h"
 #include "platform/api/Text.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
-#include "support/FontWriters.h"
+#include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "writers/FontWriters.h"
 
 namespace {
 

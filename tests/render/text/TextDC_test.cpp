@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "core/ClientInfo.h"
 #include "platform/api/Text.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
+#include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
-#include "support/platform/ScopedFixedTextPort.h"
 
 namespace {
 

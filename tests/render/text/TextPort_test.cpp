@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/api/Text.h"
-#include "support/platform/ScopedFixedTextPort.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 
 namespace {
 

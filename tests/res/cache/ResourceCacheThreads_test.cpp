@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,3 +154,60 @@ TEST_F(CacheThreads, BulkUnloadingKeepsWhatTheOtherThreadHoldsLocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A resource whose load waits until the test lets it go, to hold a load open on another thread.
+struct Gate {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool entered = false;
+  bool open = false;
+};
+Gate* g_gate = nullptr;
+
+class CGatedRes : public CRes {
+ public:
+  CRes* Clone() override { return new CGatedRes; }
+  bool Load(const char*) override {
+    std::unique_lock<std::mutex> hold(g_gate->lock);
+    g_gate->entered = true;
+    g_gate->changed.notify_all();
+    g_gate->changed.wait(hold, [] { return g_gate->open; });
+    return true;
+  }
+  void Reset() override {}
+};
+
+}  // namespace
+
+// A long load on one thread (a map's models on the loader thread) does not hold up the other thread's
+// look-ups of loaded resources: the cache's lock is not held across the load. Loads still run one at
+// a time, and the gated one lands once it is let go.
+TEST_F(CacheThreads, ALongLoadDoesNotHoldUpLookUpsOfLoadedResources) {
+  Gate gate;
+  g_gate = &gate;
+  CGatedRes gated;
+  cache.RegisterType("gate", "", &gated);
+  CRes* loaded = cache.GetRes(Name("spr", 0).c_str());
+  ASSERT_NE(loaded, nullptr);
+
+  CRes* slow = nullptr;
+  std::thread loader([&] { slow = cache.GetRes("slow.gate"); });
+  {
+    std::unique_lock<std::mutex> hold(gate.lock);
+    gate.changed.wait(hold, [&] { return gate.entered; });
+  }
+  // The load is under way and waits: look-ups of what is loaded answer all the same.
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(cache.GetRes(Name("spr", 0).c_str()), loaded);
+  EXPECT_TRUE(cache.Exists(Name("spr", 0).c_str()));
+  {
+    std::lock_guard<std::mutex> hold(gate.lock);
+    gate.open = true;
+  }
+  gate.changed.notify_all();
+  loader.join();
+  ASSERT_NE(slow, nullptr);
+  EXPECT_EQ(cache.GetRes("slow.gate"), slow);
+  g_gate = nullptr;
+}

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/api/Clock.h"
+#include "platform/headless/FakeClock.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/FileStore.h"
 #include "res/ResourceTypes.h"
-#include "support/RecordingErrorSink.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
+#include "support/res/RecordingErrorSink.h"
 
 namespace {
 

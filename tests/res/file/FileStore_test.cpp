@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/File.h"
 #include "res/MemFile.h"
 #include "res/QPakFormat.h"
 #include "res/QPakWriter.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 
 namespace {
 

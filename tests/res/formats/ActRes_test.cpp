@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/SprRes.h"
-#include "support/SpriteWriters.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

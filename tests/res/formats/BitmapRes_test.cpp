@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/EmblemRes.h"
-#include "support/ImageWriters.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/EZeffectRes.h"
 #include "res/ImfRes.h"
-#include "support/EffectWriters.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "writers/EffectWriters.h"
 
 namespace {
 

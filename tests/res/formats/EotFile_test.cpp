@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/FontWriters.h"
-#include "support/FormatBytes.h"
+#include "writers/FontWriters.h"
+#include "writers/FormatBytes.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/EZeffectRes.h"
@@ -12,11 +13,10 @@
 #include "res/ImfRes.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/EffectWriters.h"
-#include "support/ImageWriters.h"
-#include "support/SpriteWriters.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "writers/EffectWriters.h"
+#include "writers/ImageWriters.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

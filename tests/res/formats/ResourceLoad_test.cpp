@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/EZeffectRes.h"
@@ -13,13 +14,12 @@
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/EffectWriters.h"
-#include "support/ImageWriters.h"
-#include "support/ScopedEmptyResources.h"
-#include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "writers/EffectWriters.h"
+#include "writers/ImageWriters.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/PaletteRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/SpriteWriters.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "res/QPakWriter.h"
-#include "support/EffectWriters.h"
-#include "support/ImageWriters.h"
 #include "support/ProcessRun.h"
-#include "support/SpriteWriters.h"
 #include "support/TempWorkFolder.h"
+#include "writers/EffectWriters.h"
+#include "writers/ImageWriters.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

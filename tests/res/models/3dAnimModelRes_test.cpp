@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
-#include "support/RsxWriter.h"
-#include "support/ScopedEmptyResources.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "writers/RsxWriter.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
-#include "support/ScopedEmptyResources.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedEmptyResources.h"
 
 using namespace std::string_literals;
 

@@ -3,12 +3,18 @@
 #include "platform/api/FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/api/CodePage.h"
+#include "res/File.h"
 #include "res/TextUtils.h"
 #include "support/TempWorkFolder.h"
 
@@ -131,6 +137,49 @@ TEST(FilesPort, DeleteTreeRemovesLinksNotTheirTargets) {
   DeleteDirectoryTree(".");  // the working folder itself is never deleted
   DeleteDirectoryTree("");
   EXPECT_TRUE(HostExists(dir.Host("keep/precious.txt")));
+}
+
+// Only regular files are opened: a FIFO (which a plain open would wait on for ever), a folder, a socket
+// or a device in a file's place is refused at once, for reading and for writing, and so is every read
+// the file store makes from the disk.
+TEST(FilesPort, AnythingButARegularFileIsRefusedAtOnce) {
+  TempWorkFolder dir;
+  ASSERT_EQ(mkfifo(dir.Host("fifo.txt").c_str(), 0600), 0);
+  ASSERT_TRUE(plat::CreateFolder("folder.txt"));
+  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir.Host("socket.txt");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_TRUE(dir.Write("regular.txt", std::string("text")));
+  for (const char* name : {"fifo.txt", "folder.txt", "socket.txt"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::uint8_t> bytes;
+    EXPECT_FALSE(plat::ReadWholeFile(name, bytes));
+    EXPECT_EQ(plat::OpenForRead(name), nullptr);
+    EXPECT_EQ(plat::OpenForReadHost(dir.Host(name)), nullptr);
+    EXPECT_EQ(plat::CreateForWrite(name), nullptr);
+    EXPECT_EQ(plat::OpenForAppend(name), nullptr);
+    EXPECT_EQ(plat::CreateNewForWrite(name), nullptr);
+    CFile file;
+    EXPECT_FALSE(file.Open(name, CFile::kModeRead, false, true));
+  }
+  EXPECT_EQ(plat::OpenForReadHost("/dev/null"), nullptr);
+  EXPECT_EQ(plat::OpenForReadHost("/dev/zero"), nullptr);
+  close(s);
+  // A regular file reads as ever; a new file is made only where no name is taken.
+  std::vector<std::uint8_t> bytes;
+  EXPECT_TRUE(plat::ReadWholeFile("regular.txt", bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "text");
+  EXPECT_EQ(plat::CreateNewForWrite("regular.txt"), nullptr);
+  ASSERT_EQ(symlink(dir.Host("regular.txt").c_str(), dir.Host("link.txt").c_str()), 0);
+  EXPECT_EQ(plat::CreateNewForWrite("link.txt"), nullptr) << "a link is not followed";
+  auto made = plat::CreateNewForWrite("new.txt");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->Write("n", 1));
 }
 
 TEST(CodePages, ConvertLikeTheWindowsCalls) {

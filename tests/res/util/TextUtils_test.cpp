@@ -8,8 +8,8 @@
 #include <ctime>
 #include <sstream>
 
-#include "core/ClientInfo.h"
 #include "platform/api/Clipboard.h"
+#include "res/ServiceSettings.h"
 #include "res/TimeStamp.h"
 #include "support/ScopedValue.h"
 #include "support/platform/ScopedMemoryClipboard.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/api/MessageBox.h"
-#include "support/GatWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
+#include "writers/GatWriter.h"
 
 namespace {
 

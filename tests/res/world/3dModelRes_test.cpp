@@ -5,10 +5,11 @@
 #include <cstring>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/TextureFactory.h"
-#include "support/RsmWriter.h"
-#include "support/platform/RecordingMessageBoxPort.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "writers/ModelFiles.h"
+#include "writers/RsmWriter.h"
 
 namespace {
 
@@ -151,6 +152,42 @@ TEST(C3dModelResTest, OffsetMatrixSortAndParents) {
   EXPECT_EQ(m.FindNode("grandchild")->parent, child);
   EXPECT_EQ(m.FindNode("orphan")->parent, nullptr);
   EXPECT_EQ(m.FindNode("Child"), nullptr);  // names compare case-sensitively
+}
+
+// Parents are linked through one look-up a node: a repeated name links to its first node (the one
+// FindNode finds), and a root of 50 000 children or a chain of 30 000 links in full.
+TEST(C3dModelResTest, ParentLinksByNameInOnePass) {
+  RsmFile f = Sample(5);
+  RsmNode twin = f.nodes[0];  // a second node named "root"
+  twin.parentName.clear();
+  f.nodes.push_back(twin);
+  RsmNode late;
+  late.name = "late";
+  late.parentName = "root";
+  f.nodes.push_back(late);
+  auto l = Load(f);
+  ASSERT_TRUE(l->ok);
+  const C3dModelRes& m = l->model;
+  EXPECT_EQ(m.nodes[3]->parent, m.nodes[0].get());
+  EXPECT_EQ(m.nodes[0]->children, (std::vector<C3dModelNode*>{m.nodes[1].get(), m.nodes[3].get()}));
+  EXPECT_TRUE(m.nodes[2]->children.empty());
+
+  ScopedCpuTextureFactory textures;
+  const struct {
+    const char* what;
+    RsmFile file;
+  } rows[] = {{"wide", mapfiles::WideModel(50000)}, {"deep", mapfiles::ChainModel(30000)}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    auto shaped = Load(row.file);
+    ASSERT_TRUE(shaped->ok);
+    const auto& nodes = shaped->model.nodes;
+    ASSERT_EQ(nodes.size(), row.file.nodes.size());
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+      const C3dModelNode* expected = std::string(row.what) == "wide" ? nodes[0].get() : nodes[i - 1].get();
+      ASSERT_EQ(nodes[i]->parent, expected) << i;
+    }
+  }
 }
 
 TEST(C3dModelResTest, TexturesAreAcquiredByNameAndReleasedWithTheModel) {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "support/GndWriter.h"
+#include "writers/GndWriter.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/GatWriter.h"
-#include "support/GndWriter.h"
 #include "support/ProcessRun.h"
-#include "support/RsmWriter.h"
-#include "support/RswWriter.h"
 #include "support/TempWorkFolder.h"
+#include "writers/GatWriter.h"
+#include "writers/GndWriter.h"
+#include "writers/RsmWriter.h"
+#include "writers/RswWriter.h"
 
 namespace {
 

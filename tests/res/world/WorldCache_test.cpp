@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/api/MessageBox.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/3dAttr.h"
 #include "res/3dModelRes.h"
 #include "res/3dWorldRes.h"
 #include "res/FileStore.h"
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
-#include "support/GatWriter.h"
-#include "support/GndWriter.h"
-#include "support/RsmWriter.h"
-#include "support/RswWriter.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "writers/GatWriter.h"
+#include "writers/GndWriter.h"
+#include "writers/RsmWriter.h"
+#include "writers/RswWriter.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include "core/LuaBridge.h"
 #include "platform/api/CodePage.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
 
 // A UTF-8 text as the code page 949 bytes the client keeps.

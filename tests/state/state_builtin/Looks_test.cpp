@@ -5,9 +5,9 @@
 
 #include "BuiltinFixture.h"
 #include "core/MsgStringTable.h"
+#include "platform/headless/FakeClock.h"
 #include "res/ActRes.h"
 #include "state/ItemTables.h"
-#include "support/platform/FakeClock.h"
 
 namespace {
 

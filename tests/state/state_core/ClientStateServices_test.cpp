@@ -79,7 +79,7 @@ TEST(ClientStateServices, BasicInfoRefresh) {
     RecordingStateWindowLink windows;
     RecordingStateGameLink game;
     game.running = row.running;
-    if (row.windowOpen) windows.open.insert(IStateWindowLink::kBasicInfoWnd);
+    if (row.windowOpen) windows.open.insert(kBasicInfoWnd);
     auto s = std::make_unique<CClientState>();
     s->m_hp = row.hp, s->m_maxHp = row.maxHp, s->m_sp = row.sp, s->m_maxSp = row.maxSp;
     s->RefreshBasicInfoWnd();
@@ -92,12 +92,12 @@ TEST(ClientStateServices, CompanionWindowsAndDataRefresh) {
   RecordingStateWindowLink windows;
   RecordingStateGameLink game;
   auto s = std::make_unique<CClientState>();
-  windows.open = {IStateWindowLink::kHomunInfoWnd, IStateWindowLink::kMercInfoWnd};
+  windows.open = {kHomunInfoWnd, kMerInfoWnd};
   s->RefreshHomunInfoWnd();  // no game: nothing
   game.running = true;
   s->RefreshHomunInfoWnd();
   s->RefreshMerInfoWnd();
-  windows.open.erase(IStateWindowLink::kMercInfoWnd);
+  windows.open.erase(kMerInfoWnd);
   s->RefreshMerInfoWnd();
   s->RedrawWindows();
   EXPECT_EQ(windows.events, (std::vector<std::string>{"redraw 113", "redraw 125", "data"}));
@@ -127,7 +127,7 @@ TEST(ClientStateServices, GreetingGoesToEveryFriend) {
       s->m_friends.push_back(f);
     }
     s->SendGreetingToFriends(row.text);
-    const auto whispers = game.Of(IStateGameLink::kMsgWhisper);
+    const auto whispers = game.Of(IGameModeLink::kMsgWhisper);
     ASSERT_EQ(whispers.size(), 3u);
     EXPECT_EQ(whispers[0].text, "Ann");
     EXPECT_EQ(whispers[2].text, "Cid");

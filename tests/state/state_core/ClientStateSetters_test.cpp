@@ -16,7 +16,7 @@ struct SetterFixture {
 
   std::vector<std::int64_t> SentSlots() const {
     std::vector<std::int64_t> out;
-    for (const auto& m : game.Of(IStateGameLink::kMsgSendShortcut)) out.push_back(m.v1);
+    for (const auto& m : game.Of(IGameModeLink::kMsgSendShortcut)) out.push_back(m.v1);
     return out;
   }
 };

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/api/Clock.h"
+#include "platform/headless/FakeClock.h"
 #include "state/ClientState.h"
-#include "support/platform/FakeClock.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "ListsFixture.h"
 
@@ -343,4 +345,101 @@ TEST(ItemLists, CartAndStorageLookUps) {
   f.S().RefreshMerchantItemWnd();
   f.S().RefreshStorageWnd();
   EXPECT_EQ(f.windows.events, (Events{"send 23 to 40", "send 23 to 33"}));
+}
+
+// Counts of the server's packets summed by every list that merges them: 2^31 - 1 and 2^31 - 1 stay at
+// the count's maximum, 2^31 - 1 and a negative count are summed as they are, and taking a count that
+// would wrap below the minimum keeps the entry's count at the minimum. Totals of count x price hold at
+// the ends of 64 bits.
+TEST(ItemLists, SumsOfCountsSaturate) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  const struct {
+    const char* what;
+    std::function<std::int32_t(CClientState&, std::int32_t, std::int32_t)> merge;
+  } lists[] = {
+      {"inventory",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddInventoryItem(Item(3, a), false);
+         s.AddInventoryItem(Item(3, b), false);
+         return s.GetInventoryItemByIndex(3).count;
+       }},
+      {"cart",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddCartItem(Item(3, a));
+         s.AddCartItem(Item(3, b));
+         return s.GetCartItemCountByIndex(3);
+       }},
+      {"storage",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddStorageItem(Item(3, a), false);
+         s.AddStorageItem(Item(3, b), false);
+         return s.GetStorageItemCountByIndex(3);
+       }},
+      {"trade",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddToMyTradeSlots(Item(3, a));
+         s.AddToMyTradeSlots(Item(3, b));
+         return s.GetMyTradeItem(0).count;
+       }},
+      {"shop offer",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddToShopOfferList(Item(3, a));
+         s.AddToShopOfferList(Item(3, b));
+         return s.GetShopOfferCountByIndex(3);
+       }},
+      {"purchase",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddToPurchaseList(Item(3, a));
+         s.AddToPurchaseList(Item(3, b));
+         return s.FindPurchaseItemValue(Item(3, 1).itemId);
+       }},
+      {"shop make",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddShopMakeItem(Item(3, a), false);
+         s.AddShopMakeItem(Item(3, b), false);
+         return s.GetShopMakeItemCountByIndex(3);
+       }},
+      {"mirror",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddMirrorItem(Item(3, a), 0);
+         s.AddMirrorItem(Item(3, b), 0);
+         return s.FindMirrorItemByIndex(3).count;
+       }},
+      {"mail",
+       [](CClientState& s, std::int32_t a, std::int32_t b) {
+         s.AddMailAttachment(Item(3, a));
+         s.AddMailAttachment(Item(3, b));
+         return s.GetMailAttachment(0).count;
+       }},
+  };
+  const struct {
+    std::int32_t a, b, sum;
+  } sums[] = {{kMax, kMax, kMax}, {kMax, 1, kMax}, {kMax, -5, kMax - 5}, {kMin, -1, kMin}, {2, 3, 5}};
+  for (const auto& list : lists) {
+    for (const auto& sum : sums) {
+      SCOPED_TRACE(std::string(list.what) + " " + std::to_string(sum.a) + " + " + std::to_string(sum.b));
+      ListsFixture f;
+      EXPECT_EQ(list.merge(f.S(), sum.a, sum.b), sum.sum);
+    }
+  }
+
+  // Taking a count: below the minimum the entry is erased (its count would not be above 0), and the
+  // inventory's remaining count never wraps.
+  ListsFixture f;
+  f.S().AddCartItem(Item(3, -10));
+  EXPECT_TRUE(f.S().RemoveCartItem(Item(3, kMax)));
+  EXPECT_EQ(f.S().GetCartItemCountByIndex(3), 0);
+  f.S().AddInventoryItem(Item(4, 5), false);
+  f.S().RemoveInventoryItem(4, kMin);
+  EXPECT_EQ(f.S().GetInventoryItemByIndex(4).count, kMax);
+
+  // A purchase total of many items at the highest price holds at the end of 64 bits.
+  for (int i = 0; i < 4; ++i) {
+    InventoryItem item = Item(10 + i, kMax);
+    item.itemId = std::to_string(700 + i);
+    item.price2 = kMax;
+    f.S().AddToPurchaseList(item);
+  }
+  EXPECT_EQ(f.S().GetPurchaseTotal(), std::numeric_limits<std::int64_t>::max());
 }

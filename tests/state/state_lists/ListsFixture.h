@@ -11,12 +11,12 @@
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
-#include "support/RecordingErrorSink.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "support/res/RecordingErrorSink.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
+#include "writers/GameDataBuilder.h"
 
 namespace lists {
 

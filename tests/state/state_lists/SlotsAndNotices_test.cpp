@@ -11,7 +11,7 @@
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
-#include "support/SpriteWriters.h"
+#include "writers/SpriteWriters.h"
 
 using namespace lists;
 

@@ -230,12 +230,26 @@ TEST(SkillTree, TheScriptFillsThePages) {
   EXPECT_EQ(f.state->FindSkillTreeEntry(404), nullptr);
 }
 
+// A script that adds skills or prerequisites in a loop adds nothing past the stated limits: 1024
+// skills a page, 32 prerequisites a skill (no skill tree of the game comes near either).
+TEST(SkillTree, TheScriptsEntriesAreCapped) {
+  LuaStateFixture f;
+  f.Open();
+  ASSERT_TRUE(
+      f.Run("for i = 1, 5000 do c_AddSkillList(0, 100000 + i, 'MANY', 1, 1, 0) end\n"
+            "for i = 1, 100 do c_AddNeedSkillList(100001, i, 1) end\n"));
+  EXPECT_EQ(f.state->m_skillTreeMaps[0].size(), 1024u);
+  ASSERT_NE(f.state->FindSkillTreeEntry(100001), nullptr);
+  EXPECT_EQ(f.state->FindSkillTreeEntry(100001)->treeLinks.size(), 32u);
+  EXPECT_EQ(f.state->FindSkillTreeEntry(101025), nullptr);
+}
+
 // The refresh rebuilds the tree, then tells the skill list window and the basic information window.
 TEST(SkillTree, Refresh) {
   LuaStateFixture f;
   f.Open();
   ASSERT_TRUE(f.Run(std::string(kTreeScript) + "Chain = 1 JobInheritTable = { 3 }"));
-  f.windows.open = {IStateWindowLink::kSkillListWnd};
+  f.windows.open = {kNewSkillListWnd};
   f.state->RefreshSkillTree();
   EXPECT_EQ(Views(GetLuaBridge()), std::vector<std::string>{"3:1"});
   EXPECT_EQ(f.windows.events, (std::vector<std::string>{"send 60 to 37", "layout"}));

@@ -12,6 +12,7 @@
 #include "core/MainWindow.h"
 #include "core/SetupRegistry.h"
 #include "platform/api/FileSystem.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/Texture.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
@@ -19,14 +20,13 @@
 #include "res/SpriteHalvingSwitches.h"
 #include "state/ClientState.h"
 #include "state/ClientStateCoreLink.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/state/GameDataBuilder.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
 #include "ui/SkinMgr.h"
+#include "writers/GameDataBuilder.h"
 
 // l_GetOptionValue over OptionInfoList, as the option scripts define it.
 inline const char* kOptionReader =

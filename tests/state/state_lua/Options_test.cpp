@@ -2,6 +2,7 @@
 // the program reads them, and the 29 lines written back at exit without growing the file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "LuaStateFixture.h"
+#include "core/ScriptBudget.h"
 #include "core/SoundMgr.h"
 #include "platform/api/FileSystem.h"
 #include "support/platform/ScopedHeadlessWindow.h"
@@ -391,4 +393,150 @@ TEST(Options, AnUnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(f.Read("SaveData/OptionInfo.lua"), "OptionInfoList.WIDTH = 800\n");
   EXPECT_TRUE(f.trace.Logged("options not saved"));
   EXPECT_TRUE(f.boxes.shown.empty());
+}
+
+// ---- Hostile and broken options files ----
+
+// A display size no screen has starts at 640 x 480, and the save writes that back; the bounds hold.
+TEST(Options, DisplaySizesBeyondAnyScreenStartAt640By480) {
+  const struct {
+    long long width, height;
+    int expectedWidth, expectedHeight;
+  } rows[] = {{100000, 100000, 640, 480}, {2147483647, 2147483647, 640, 480},
+              {8193, 600, 640, 480},      {800, 319, 640, 480},
+              {320, 320, 320, 320},       {8192, 8192, 8192, 8192}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.width) + " x " + std::to_string(row.height));
+    LuaStateFixture f;
+    Start(f, "OptionInfoList.WIDTH = " + std::to_string(row.width) +
+                 " OptionInfoList.HEIGHT = " + std::to_string(row.height));
+    EXPECT_EQ(f.state->m_screenWidth, row.expectedWidth);
+    EXPECT_EQ(f.state->m_screenHeight, row.expectedHeight);
+    EXPECT_EQ(g_mainWindow.clientWidth, row.expectedWidth);
+    EXPECT_EQ(g_mainWindow.clientHeight, row.expectedHeight);
+    f.state->SaveOptions();
+    const std::vector<std::string> lines = Lines(f.Read("SaveData/OptionInfo.lua"));
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[22], "OptionInfoList[\"WIDTH\"] = " + std::to_string(row.expectedWidth));
+    EXPECT_EQ(lines[23], "OptionInfoList[\"HEIGHT\"] = " + std::to_string(row.expectedHeight));
+  }
+}
+
+// A file that fails to run (a broken line, a script that never ends, one that takes all memory) shows
+// one box and is set aside once; the options take their defaults, the next save writes a fresh file,
+// and the start after that runs it without a box and leaves the file set aside alone.
+TEST(Options, AFileThatFailsIsSetAsideOnce) {
+  ScopedValue<ScriptBudget> budget(ScriptBudgetSettings(), ScriptBudget{2000000, std::size_t{16} << 20});
+  const struct {
+    const char* what;
+    const char* saved;
+  } rows[] = {
+      {"a broken line", "OptionInfoList.WIDTH = 1024\nOptionInfoList.HEIGHT = = 768\n"},
+      {"an endless loop", "OptionInfoList.LockMouse = 1\nwhile true do end\n"},
+      {"a table that grows for ever", "grow = {} while true do grow[#grow + 1] = { 1, 2, 3 } end\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    LuaStateFixture f;
+    Start(f, row.saved);
+    ASSERT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.boxes.shown[0].title, "SaveData\\OptionInfo");
+    EXPECT_FALSE(plat::Exists("SaveData\\OptionInfo.lua"));
+    EXPECT_EQ(f.Read("SaveData/OptionInfo.lua.bad"), row.saved);
+    EXPECT_EQ(f.state->m_screenWidth, 640);
+    EXPECT_EQ(f.state->m_screenHeight, 480);
+    EXPECT_FALSE(GetLuaBridge().IsGlobalTable("grow")) << "the memory it held is given back";
+    f.state->SaveOptions();
+    const std::vector<std::string> lines = Lines(f.Read("SaveData/OptionInfo.lua"));
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[0], "OptionInfoList = OptionInfoList or {}");
+
+    const std::string fresh = f.Read("SaveData/OptionInfo.lua");
+    f.state = std::make_unique<CClientState>();
+    f.boxes.shown.clear();
+    f.state->LoadLuaDataFiles();
+    f.state->LoadOptions();
+    EXPECT_TRUE(f.boxes.shown.empty());
+    EXPECT_EQ(f.Read("SaveData/OptionInfo.lua"), fresh);
+    EXPECT_EQ(f.Read("SaveData/OptionInfo.lua.bad"), row.saved);
+  }
+}
+
+// The save writes through a temporary file that it makes anew: a link planted at its name is removed,
+// not followed, and the file it pointed to (outside the folder) keeps its bytes.
+TEST(Options, ALinkAtTheTemporaryNameIsNotFollowed) {
+  LuaStateFixture f;
+  Start(f, "OptionInfoList.WIDTH = 800\n");
+  ASSERT_TRUE(f.folder.Write("outside.txt", "not the options"));
+  ASSERT_EQ(
+      symlink(f.folder.Host("outside.txt").c_str(), f.folder.Host("SaveData/OptionInfo.lua.tmp").c_str()), 0);
+  f.state->SaveOptions();
+  EXPECT_EQ(f.Read("outside.txt"), "not the options");
+  struct stat st {};
+  ASSERT_EQ(lstat(f.folder.Host("SaveData/OptionInfo.lua").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(Lines(f.Read("SaveData/OptionInfo.lua"))[22], "OptionInfoList[\"WIDTH\"] = 800");
+  EXPECT_FALSE(plat::Exists("SaveData\\OptionInfo.lua.tmp"));
+  EXPECT_TRUE(f.boxes.shown.empty());
+}
+
+// A FIFO in the options file's place is refused at once (the start does not wait for a writer): the
+// options take their defaults, and the save puts a file in its place.
+TEST(Options, AFifoInTheFilesPlaceIsRefusedAtOnce) {
+  LuaStateFixture f;
+  WriteOptions(f, "");
+  ASSERT_TRUE(plat::CreateFolder("SaveData"));
+  ASSERT_EQ(mkfifo(f.folder.Host("SaveData/OptionInfo.lua").c_str(), 0600), 0);
+  f.state->LoadLuaDataFiles();
+  f.state->LoadOptions();
+  EXPECT_EQ(f.state->m_screenWidth, 640);
+  f.state->SaveOptions();
+  struct stat st {};
+  ASSERT_EQ(lstat(f.folder.Host("SaveData/OptionInfo.lua").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(Lines(f.Read("SaveData/OptionInfo.lua")).size(), 30u);
+}
+
+// The chat commands' switches are saved by the save itself as CmdOnOffList lines (one a command, the
+// value the switch holds at the save) and come back at the next start, with or without the option
+// script that applies them; the lines of an earlier save are not copied again.
+TEST(Options, ChatCommandSwitchesAreSavedAndComeBack) {
+  for (bool withScript : {false, true}) {
+    SCOPED_TRACE(withScript ? "with the option script" : "without it");
+    LuaStateFixture f;
+    f.state->BuildChatCommandTable();
+    if (withScript) {
+      ASSERT_TRUE(
+          f.folder.Write("data/LuaFiles514/Lua Files/OptionInfo/CmdInfo.lua",
+                         "CmdOnOffList = CmdOnOffList or {}\n"
+                         "function SetCmdOnOffList()\n"
+                         "  for name, value in pairs(CmdOnOffList) do c_SetCmdOnOffList(name, value) end\n"
+                         "end\n"));
+    }
+    Start(f,
+          "CmdOnOffList = CmdOnOffList or {}\r\nCmdOnOffList[\"/itemsnap\"] = 1\r\n"
+          "CmdOnOffList[\"/aura\"] = 0\r\n");
+    EXPECT_EQ(f.state->m_isItemSnap, 1);
+    EXPECT_EQ(f.state->m_isAuraOn, 0);
+    f.state->m_isAuraOn = 1;  // the player switched it on
+    f.state->SaveOptions();
+    f.state->SaveOptions();
+    const std::string saved = f.Read("SaveData/OptionInfo.lua");
+    const std::vector<std::string> lines = Lines(saved);
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[0], "CmdOnOffList = CmdOnOffList or {}");
+    EXPECT_EQ(lines[1], "CmdOnOffList[\"/aura\"] = 1");  // in the order of the names
+    EXPECT_EQ(lines[2], "CmdOnOffList[\"/itemsnap\"] = 1");
+    EXPECT_EQ(lines[3], "OptionInfoList[\"Trilinear\"] = 0");
+
+    LuaStateFixture next;
+    next.state->BuildChatCommandTable();
+    next.state->m_isAuraOn = 0;
+    WriteOptions(next, "");
+    ASSERT_TRUE(next.folder.Write("SaveData/OptionInfo.lua", saved));
+    next.state->LoadLuaDataFiles();
+    next.state->LoadOptions();
+    EXPECT_EQ(next.state->m_isAuraOn, 1);
+    EXPECT_TRUE(next.boxes.shown.empty());
+  }
 }

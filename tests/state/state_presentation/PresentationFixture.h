@@ -11,13 +11,13 @@
 
 #include "core/LuaBridge.h"
 #include "platform/api/CodePage.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ServiceSettings.h"
+#include "samples/RecordingEffectLink.h"
 #include "state/ClientState.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/state/RecordingEffectLink.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
 
 // A UTF-8 text as the code page 949 bytes the client keeps.
@@ -51,7 +51,7 @@ struct PresentationFixture {
   RecordingStateGameLink game;
   FakeStateWorldLink world;
   FixedStateRandom random;
-  RecordingEffectLink fx;
+  RecordingEffectLink fx{game};
   FakeEffectActor source{fx, "S", Vector3(10.0f, 1.0f, 20.0f), 101};
   FakeEffectActor target{fx, "T", Vector3(30.0f, 2.0f, 40.0f), 102};
   FakeEffectActor player{fx, "P", Vector3(0.0f, 0.0f, 0.0f), 103};

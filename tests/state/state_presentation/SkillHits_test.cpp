@@ -68,6 +68,25 @@ TEST(SkillHits, FailingEffectCountPlaysTheScriptWaveAndTheBuiltInRow) {
   EXPECT_EQ(f.boxes.shown.size(), 1u) << "the script's error is reported";
 }
 
+// A script answering counts no skill has asks for at most 64 effects of each kind, and ends.
+TEST(SkillHits, EffectCountsOfTheScriptAreCapped) {
+  PresentationFixture f(R"(
+    function HaveSkillEffectInfo(s) return true end
+    function GetEffectNum(s) return 2000000000 end
+    function GetEffectID(s, i) return 6 end
+    function GetTargetEffectNum(s) return 2147483647 end
+    function GetTargetEffectID(s, i) return 9 end
+    function GetGroundEffectNum(s) return 1e300 end
+    function GetGroundEffectID(s, i) return 6 end
+  )");
+  ASSERT_TRUE(f.scriptOk);
+  EXPECT_TRUE(f.state.PlayScriptSkillEffects(20, 1, &f.source, &f.target));
+  EXPECT_EQ(f.fx.events.size(), 128u);  // 64 on the source, 64 on the target
+  f.fx.events.clear();
+  EXPECT_TRUE(f.state.PlayScriptGroundSkillEffects(20, Vector3(0, 0, 0)));
+  EXPECT_EQ(f.fx.events.size(), 64u);
+}
+
 TEST(SkillHits, GroundSkills) {
   PresentationFixture f(kHitScript);
   f.fx.allocators = {5};

@@ -192,7 +192,7 @@ TEST(PetTables, LevelsAndWords) {
     const char* word;
   } hunger[] = {
       {0, 0, "배고픔"},       {10, 0, "배고픔"},       {11, 1, "출출함"},   {24, 1, "출출함"},
-      {25, 2, "출출함"},  // level 2 from 25 on, as intimacy 250 is
+      {25, 1, "출출함"},  // hunger keeps its own bands: 25 is level 1 (intimacy 250 is level 2)
       {26, 2, "보통"},        {75, 2, "보통"},         {76, 3, "배부름"},   {90, 3, "배부름"},
       {91, 4, "아주 배부름"}, {100, 4, "아주 배부름"}, {101, 0, "몰라요."}, {-1, 0, "몰라요."},
   };

@@ -38,8 +38,8 @@ Parsed Parse(const CClientState& s, const char* line) {
 
 struct ChatFixture : SocialFixture {
   ChatFixture() {
-    sound.effectVolume = 37;
-    sound.streamVolume = 88;
+    sound.SetEffectVolume(37);
+    sound.SetStreamVolume(88);
     state->BuildChatCommandTable();
   }
 };
@@ -117,9 +117,10 @@ TEST(ChatCommands, SideEffects) {
   ChatFixture f;
   // Message 30 only while the game runs; its second value is the amount.
   struct Values : RecordingStateGameLink {
-    std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) override {
+    std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                         std::int64_t v4) override {
       seconds.push_back(v2);
-      return RecordingStateGameLink::SendMsg(message, v1, v2, v3);
+      return RecordingStateGameLink::SendMsg(message, v1, v2, v3, v4);
     }
     std::vector<std::int64_t> seconds;
   } game;

@@ -9,7 +9,7 @@
 
 #include "SocialFixture.h"
 #include "platform/api/LocalTime.h"
-#include "support/platform/RecordingMessageBoxPort.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ TEST(PartyBooking, ScansEnd) {
     list.LoadRegionMapTables(&host.lua);
     EXPECT_EQ(list.RegionNames.size(), c.regions) << c.what;
   }
-  EXPECT_EQ(boxes.shown.size(), 2u) << "the two failed region calls";
+  // The two failed region calls: one box for the function, its second failure goes to the trace.
+  EXPECT_EQ(boxes.shown.size(), 1u) << "one box for the failing region function";
   CPartyBookingList closed;
   closed.LoadRegionMapTables(nullptr);
   EXPECT_TRUE(closed.RegionNames.empty());
@@ -196,7 +197,7 @@ TEST(PartyBooking, SearchResultsAndTheMoreRow) {
 
 TEST(PartyBooking, HeldBackRowsAndPromotion) {
   BookingFixture f;
-  f.windows.open.insert(CPartyBookingList::kListWindow);
+  f.windows.open.insert(kSeekPartyListWnd);
   for (int i = 0; i < 15; ++i) f.list.OnNewEntry(Entry(100 + i));
   EXPECT_TRUE(f.list.Rows.empty()) << "held back while the server has more pages";
   EXPECT_EQ(f.list.PendingRows.size(), 15u);
@@ -256,7 +257,7 @@ TEST(PartyBooking, NewRecruitmentAlarm) {
 
 TEST(PartyBooking, NewRecruitmentWithTheListWindowOpen) {
   BookingFixture f;
-  f.windows.open.insert(CPartyBookingList::kListWindow);
+  f.windows.open.insert(kSeekPartyListWnd);
   f.windows.bookingMatches = false;
   f.list.OnNewEntry(Entry(1));
   EXPECT_TRUE(f.list.PendingRows.empty()) << "the window's search rejects it";

@@ -1,7 +1,8 @@
 #pragma once
 // What the social-table tests share: a client state of their own, the Korean service's built-in
-// messages, a working folder and a registry of their own, the neighbours' doubles (window side with
-// its message boxes, game side, world with actors, sound), and the guild record put back afterwards.
+// messages, a working folder and a registry of their own, the neighbours' doubles (the windows with
+// their message boxes, the game mode, the world with actors, the sound manager), and the guild record
+// put back afterwards.
 // Texts are compared as code page 949 bytes; the tests write them in UTF-8 and convert them with K().
 #include <lua.hpp>
 #include <memory>
@@ -14,10 +15,10 @@
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
 
 // A UTF-8 text as the code page 949 bytes the client keeps.
@@ -48,7 +49,7 @@ struct SocialFixture {
   RecordingStateWindowLink windows;
   RecordingStateGameLink game;
   FakeStateWorldLink world;
-  RecordingStateSoundLink sound;
+  RecordingSoundMgr sound;
   std::unique_ptr<CClientState> state = std::make_unique<CClientState>();
 };
 

@@ -8,12 +8,12 @@
 
 #include "SocialFixture.h"
 #include "core/LuaBridge.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ItemTables.h"
 #include "state/WordFilter.h"
-#include "support/RecordingErrorSink.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/platform/RecordingMessageBoxPort.h"
-#include "support/state/GameDataBuilder.h"
+#include "support/res/RecordingErrorSink.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 

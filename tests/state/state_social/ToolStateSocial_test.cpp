@@ -8,7 +8,7 @@
 #include "state/ChatBanLog.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "TablesFixture.h"
-#include "app/Startup.h"
 #include "support/state/StateLinkDoubles.h"
 
 namespace {
@@ -111,23 +110,4 @@ TEST(MapInfoTable, MissingFileBoxesForKoreaAndClearsOtherwise) {
   EXPECT_EQ(f.errors.texts.size(), 1u) << "no box for another service";
   EXPECT_EQ(world.clears, 1);
   EXPECT_TRUE(world.properties.empty());
-}
-
-// The program's start-up chain loads the table right after the map property manager's row.
-TEST(MapInfoTable, RunsInTheStartUpChainAfterTheMapPropertyManager) {
-  std::size_t manager = kSingletonRowCount;
-  for (std::size_t i = 0; i < kSingletonRowCount; ++i)
-    if (kSingletonRows[i].failure &&
-        std::string(kSingletonRows[i].failure) == "CMapPropertyMgr::CreateInstance()")
-      manager = i;
-  ASSERT_LT(manager + 1, kSingletonRowCount);
-  const SingletonRow& row = kSingletonRows[manager + 1];
-  EXPECT_EQ(row.failure, nullptr) << "its failure does not stop the chain";
-
-  TablesFixture f;
-  FakeStateWorldLink world;
-  ASSERT_TRUE(f.Write(fixtures::GameDataBuilder().MapInfoRow({0, 0, 0, 0, 0, 0, 0, 8})));
-  EXPECT_TRUE(row.create());
-  EXPECT_EQ(world.GetMapProperty(0, 7), 8);
-  row.destroy();
 }

@@ -9,11 +9,11 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/ServiceSettings.h"
-#include "support/RecordingErrorSink.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "support/res/RecordingErrorSink.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "writers/GameDataBuilder.h"
 
 struct TablesFixture {
   // Writes the files into the working folder.

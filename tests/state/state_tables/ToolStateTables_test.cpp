@@ -6,7 +6,7 @@
 
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
-#include "support/state/GameDataBuilder.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 

@@ -27,7 +27,7 @@ struct RecordingWindowMgrLink : IWindowMgrLink {
     std::int64_t v2;
   };
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t, std::int64_t) override {
-    const bool isText = message == kWndMsgChatLine && v1 != 0;
+    const bool isText = message == kMgrChatLine && v1 != 0;
     messages.push_back({message, v1, isText ? reinterpret_cast<const char*>(v1) : "", v2});
     return 0;
   }

@@ -1,15 +1,15 @@
 #include "support/login/LoginDoubles.h"
 
-int RecordingLoginWindows::RunModalMessageBox(const std::string& text, int kind, const std::string& caption) {
+int RecordingLoginWindows::RunModalMessageBox(const char* text, int kind, const char* caption) {
   const bool yesNo = kind == kBoxKindYesNo;
-  events.push_back((yesNo ? "yesno " : "box ") + text);
-  captions.push_back(caption);
+  events.push_back((yesNo ? "yesno " : "box ") + std::string(text ? text : ""));
+  captions.push_back(caption ? caption : "");
   if (!boxAnswers.empty()) {
     const int answer = boxAnswers.front();
     boxAnswers.pop_front();
     return answer;
   }
-  return yesNo ? kBoxYes : kBoxOk;
+  return yesNo ? kIdYes : kIdOk;
 }
 
 bool RecordingLoginWindows::MakeWindow(int windowId) {
@@ -26,11 +26,11 @@ void RecordingLoginWindows::DeleteWindow(int windowId) {
 std::int64_t RecordingLoginWindows::SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
                                                  std::int64_t) {
   std::string e = "send " + std::to_string(windowId) + " " + std::to_string(message);
-  if (message == kMsgMenuEntry) {
+  if (message == kWndMsgAddLine) {
     e += std::string(" ") + reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
   } else {
     e += " " + std::to_string(v1);
-    if (message == kMsgSetAnswer)
+    if (message == kWndMsgSetAnswer)
       e += std::string(" ") + reinterpret_cast<const char*>(static_cast<std::intptr_t>(v2));
   }
   events.push_back(e);

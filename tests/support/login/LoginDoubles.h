@@ -1,7 +1,7 @@
 #pragma once
-// Doubles of what the login mode reaches: the windows (every box, window and window message as one
-// ordered list of events) and the connection (every request it sends, every disconnect). Each installs
-// itself for its lifetime where it has a link.
+// Doubles of what the login mode reaches: the windows and the interface language (every box, window,
+// window message and language switch as one ordered list of events) and the connection (every request
+// it sends, every disconnect). Each installs itself for its lifetime where it has a link.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -9,20 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "login/LoginWindowLink.h"
+#include "core/UiLink.h"
+#include "core/WindowMgrLink.h"
 #include "net/Connection.h"
 
 // Events: "box <text>", "yesno <text>", "make <id>", "delete <id>", "send <id> <message> <v1>" (v2 as
 // text for the list's answer message, v1 as text for a menu entry: "send <id> <message> <v1> <text>"),
 // "line <id> <text> | <tooltip>", "move <id> <x> <y>", "wait <text>", "shortcuts", "skill levels",
 // "language <flag> <number> <folder>", "destroy all".
-struct RecordingLoginWindows : ILoginWindowLink {
-  RecordingLoginWindows() { SetLoginWindowLink(this); }
-  ~RecordingLoginWindows() override { SetLoginWindowLink(nullptr); }
+struct RecordingLoginWindows : IWindowMgrLink, IUiLink {
+  RecordingLoginWindows() {
+    SetWindowMgrLink(this);
+    SetUiLink(this);
+  }
+  ~RecordingLoginWindows() override {
+    SetWindowMgrLink(nullptr);
+    SetUiLink(nullptr);
+  }
   RecordingLoginWindows(const RecordingLoginWindows&) = delete;
   RecordingLoginWindows& operator=(const RecordingLoginWindows&) = delete;
 
-  int RunModalMessageBox(const std::string& text, int kind, const std::string& caption) override;
+  int RunModalMessageBox(const char* text, int kind, const char* caption) override;
   bool MakeWindow(int windowId) override;
   bool IsWindowOpen(int windowId) override { return open.count(windowId) != 0; }
   void DeleteWindow(int windowId) override;

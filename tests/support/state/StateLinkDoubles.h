@@ -1,7 +1,7 @@
 #pragma once
-// Doubles of the client state's neighbours (window side, game side, world, sound, replay) and of its random
-// source. Each records what the state asks, answers what the test sets, and installs itself for its
-// lifetime.
+// Doubles of the client state's neighbours (the windows, the game mode, the world, replay), the sound
+// manager that notes its waves, and a double of the state's random source. Each records what the state
+// asks, answers what the test sets, and installs itself for its lifetime.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -9,34 +9,33 @@
 #include <utility>
 #include <vector>
 
-#include "state/StateGameLink.h"
+#include "core/WindowMgrLink.h"
+#include "samples/RecordingSoundMgr.h"
 #include "state/StateRandom.h"
-#include "state/StateReplayLink.h"
-#include "state/StateSoundLink.h"
-#include "state/StateWindowLink.h"
 #include "state/StateWorldLink.h"
+#include "ui/GameModeLink.h"
+#include "ui/ReplayLink.h"
 
-// Everything the state asks of the window side, as one ordered list of events ("items", "data",
+// Everything the state asks of the windows, as one ordered list of events ("items", "data",
 // "guild", "send 23 to 8", "redraw 0", "chat <text>", "box <text>", "pending <text>", "layout"). A
 // message is recorded whether or not the window is open (the window side decides); `open` answers the
 // tests.
-struct RecordingStateWindowLink : IStateWindowLink {
-  RecordingStateWindowLink() { SetStateWindowLink(this); }
-  ~RecordingStateWindowLink() override { SetStateWindowLink(nullptr); }
+struct RecordingStateWindowLink : IWindowMgrLink {
+  RecordingStateWindowLink() { SetWindowMgrLink(this); }
+  ~RecordingStateWindowLink() override { SetWindowMgrLink(nullptr); }
   RecordingStateWindowLink(const RecordingStateWindowLink&) = delete;
   RecordingStateWindowLink& operator=(const RecordingStateWindowLink&) = delete;
 
   void RefreshItemWindows() override { events.push_back("items"); }
   void RefreshDataWindows() override { events.push_back("data"); }
   void RefreshGuildWindows() override { events.push_back("guild"); }
-  bool SendToWindow(int windowId, int message) override {
+  std::int64_t SendToWindow(int windowId, int message, std::int64_t, std::int64_t, std::int64_t) override {
     events.push_back("send " + std::to_string(message) + " to " + std::to_string(windowId));
-    return open.count(windowId) != 0;
+    return open.count(windowId) != 0 ? 1 : 0;
   }
-  bool WindowExists(int windowId) override { return open.count(windowId) != 0; }
+  bool IsWindowOpen(int windowId) override { return open.count(windowId) != 0; }
   void RedrawWindow(int windowId) override { events.push_back("redraw " + std::to_string(windowId)); }
-  void AddChatLine(const char* text, std::uint32_t colour) override { AddChatLineOfKind(text, colour, -1); }
-  void AddChatLineOfKind(const char* text, std::uint32_t colour, int kind) override {
+  void AddChatLine(const char* text, std::uint32_t colour, int kind) override {
     events.push_back(std::string("chat ") + (text ? text : ""));
     chatColours.push_back(colour);
     chatKinds.push_back(kind);
@@ -62,15 +61,15 @@ struct RecordingStateWindowLink : IStateWindowLink {
   std::vector<std::uint32_t> chatColours;
   std::vector<int> chatKinds;  // -1 for a line given without a kind
   std::string pending;
-  int boxAnswer = IStateWindowLink::kBoxOk;
+  int boxAnswer = kIdOk;
   bool bookingMatches = true;
 };
 
-// The game side: whether it runs, the messages sent (with the window side's pending text at the time
+// The game mode: whether it runs, the messages sent (with the window side's pending text at the time
 // of a whisper), names by id, and the whisper count.
-struct RecordingStateGameLink : IStateGameLink {
-  RecordingStateGameLink() { SetStateGameLink(this); }
-  ~RecordingStateGameLink() override { SetStateGameLink(nullptr); }
+struct RecordingStateGameLink : IGameModeLink {
+  RecordingStateGameLink() { SetGameModeLink(this); }
+  ~RecordingStateGameLink() override { SetGameModeLink(nullptr); }
   RecordingStateGameLink(const RecordingStateGameLink&) = delete;
   RecordingStateGameLink& operator=(const RecordingStateGameLink&) = delete;
 
@@ -81,8 +80,8 @@ struct RecordingStateGameLink : IStateGameLink {
     std::int64_t v2 = 0;
   };
   bool IsRunning() override { return running; }
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t) override {
-    const bool isText = message == IStateGameLink::kMsgWhisper && v1 != 0;
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t, std::int64_t) override {
+    const bool isText = message == IGameModeLink::kMsgWhisper && v1 != 0;
     messages.push_back({message, v1, isText ? reinterpret_cast<const char*>(v1) : "", v2});
     return 0;
   }
@@ -173,25 +172,10 @@ struct FakeStateWorldLink : IStateWorldLink {
   int clears = 0;
 };
 
-// The sound side: the waves played, and the volumes the test sets.
-struct RecordingStateSoundLink : IStateSoundLink {
-  RecordingStateSoundLink() { SetStateSoundLink(this); }
-  ~RecordingStateSoundLink() override { SetStateSoundLink(nullptr); }
-  RecordingStateSoundLink(const RecordingStateSoundLink&) = delete;
-  RecordingStateSoundLink& operator=(const RecordingStateSoundLink&) = delete;
-
-  void PlayWave(const char* name) override { waves.push_back(name ? name : ""); }
-  int EffectVolume() override { return effectVolume; }
-  int StreamVolume() override { return streamVolume; }
-
-  std::vector<std::string> waves;
-  int effectVolume = 0;
-  int streamVolume = 0;
-};
-
-struct FakeStateReplayLink : IStateReplayLink {
-  FakeStateReplayLink() { SetStateReplayLink(this); }
-  ~FakeStateReplayLink() override { SetStateReplayLink(nullptr); }
+// Replay as the state asks for it: whether a replay is played back, and the storage option.
+struct FakeStateReplayLink : IReplayLink {
+  FakeStateReplayLink() { SetReplayLink(this); }
+  ~FakeStateReplayLink() override { SetReplayLink(nullptr); }
   FakeStateReplayLink(const FakeStateReplayLink&) = delete;
   FakeStateReplayLink& operator=(const FakeStateReplayLink&) = delete;
 

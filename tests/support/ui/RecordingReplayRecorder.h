@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 
-struct RecordingReplayRecorder : IReplayRecorder {
-  RecordingReplayRecorder() { SetReplayRecorder(this); }
-  ~RecordingReplayRecorder() override { SetReplayRecorder(nullptr); }
+struct RecordingReplayRecorder : IReplayLink {
+  RecordingReplayRecorder() { SetReplayLink(this); }
+  ~RecordingReplayRecorder() override { SetReplayLink(nullptr); }
   RecordingReplayRecorder(const RecordingReplayRecorder&) = delete;
   RecordingReplayRecorder& operator=(const RecordingReplayRecorder&) = delete;
 

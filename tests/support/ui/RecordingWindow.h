@@ -20,18 +20,19 @@ struct RecordingWindow : UIWindow {
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1 = 0, std::int64_t v2 = 0,
                        std::int64_t v3 = 0, std::int64_t v4 = 0) override {
     Message m{sender, message, v1, v2, v3, v4, ""};
-    if ((message == 29 || message == 31 || message == 116) && v1) m.text = reinterpret_cast<const char*>(v1);
-    if (message == 6 && v1 == 332 && v2) m.text = reinterpret_cast<const char*>(v2);
+    if ((message == kWndMsgSetText || message == kWndMsgAddLine || message == kWndMsgTabRenamed) && v1)
+      m.text = reinterpret_cast<const char*>(v1);
+    if (message == kWndMsgNotice && v1 == kIdSpeaker && v2) m.text = reinterpret_cast<const char*>(v2);
     messages.push_back(m);
     switch (message) {
-      case 7:
-      case 8:
-      case 11:
-      case 12:
+      case kWndMsgScrollRows:
+      case kWndMsgDragDelta:
+      case kWndMsgStepBack:
+      case kWndMsgStepForward:
         return acceptScroll ? v1 : 0;
-      case 9:
+      case kWndMsgPageUp:
         return acceptScroll ? -page : 0;
-      case 10:
+      case kWndMsgPageDown:
         return acceptScroll ? page : 0;
       default:
         return 0;

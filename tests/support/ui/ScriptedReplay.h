@@ -1,6 +1,6 @@
 #pragma once
 // A replay manager and stream that answer from a script and keep what the windows ask of them,
-// installed as the replay recorder and the replay control for their lifetime. Files are given with
+// installed as the replay object for their lifetime. Files are given with
 // their header and whether they open; the clocks, the speed, the options and the state are fields the
 // test sets and reads.
 #include <algorithm>
@@ -10,18 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/ReplayControl.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 
-struct ScriptedReplay : IReplayRecorder, IReplayControl {
-  ScriptedReplay() {
-    SetReplayRecorder(this);
-    SetReplayControl(this);
-  }
-  ~ScriptedReplay() override {
-    SetReplayRecorder(nullptr);
-    SetReplayControl(nullptr);
-  }
+struct ScriptedReplay : IReplayLink {
+  ScriptedReplay() { SetReplayLink(this); }
+  ~ScriptedReplay() override { SetReplayLink(nullptr); }
   ScriptedReplay(const ScriptedReplay&) = delete;
   ScriptedReplay& operator=(const ScriptedReplay&) = delete;
 
@@ -39,7 +32,7 @@ struct ScriptedReplay : IReplayRecorder, IReplayControl {
     return h;
   }
 
-  // ---- IReplayRecorder ----
+  // ---- The stream's state and records ----
   ReplayState GetState() override { return state; }
   void SetState(ReplayState s) override {
     state = s;
@@ -50,7 +43,7 @@ struct ScriptedReplay : IReplayRecorder, IReplayControl {
     return true;
   }
 
-  // ---- IReplayControl ----
+  // ---- The manager and the stream ----
   void ScanReplayFolder() override {
     listed = folder;
     selected = -1;

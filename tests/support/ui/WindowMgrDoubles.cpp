@@ -1,19 +1,7 @@
 #include "support/ui/WindowMgrDoubles.h"
 
-#include "core/Mouse.h"
 #include "render/DC.h"
 #include "ui/WindowRules.h"
-
-ScopedWindowMgr::ScopedWindowMgr() {
-  ClearWindowClasses();
-  UIWindowMgr::DestroyInstance();
-  UIWindowMgr::CreateInstance();
-}
-
-ScopedWindowMgr::~ScopedWindowMgr() {
-  UIWindowMgr::DestroyInstance();
-  ClearWindowClasses();
-}
 
 // ---- JournalWindow ----
 
@@ -112,7 +100,7 @@ std::int64_t JournalWindow::SendMsg(UIWindow* sender, int message, std::int64_t 
       }
     }
   } else if (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2 ||
-             message == kWndMsgReplaceText || message == kWndMsgAddListLine) {
+             message == kWndMsgReplaceText || message == kWndMsgAddLine) {
     line += std::string(" ") + (v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "");
     if (message != kWndMsgReplaceText) line += " " + std::to_string(v2);
   } else {
@@ -134,77 +122,4 @@ void RegisterJournalClass(int id, std::vector<std::string>* journal, const Windo
   cls.make = [journal](int, int) -> UIWindow* { return new JournalWindow(journal, ""); };
   cls.rule = rule;
   RegisterWindowClass(id, std::move(cls));
-}
-
-WindowRule MakeTestRule(int id, int width, int height, int x, int y, const char* record) {
-  WindowRule rule;
-  rule.id = id;
-  rule.width = width;
-  rule.height = height;
-  rule.xv = x;
-  rule.yv = y;
-  rule.record = record;
-  rule.infoMessage = record ? kWndMsgInfoRecord : 0;
-  return rule;
-}
-
-// ---- ScriptedMouse ----
-
-namespace {
-
-plat::HeadlessWindowPort* Port() {
-  return dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort());
-}
-
-}  // namespace
-
-ScriptedMouse::ScriptedMouse() {
-  g_mouse = CMouse();
-}
-ScriptedMouse::~ScriptedMouse() {
-  g_mouse = CMouse();
-}
-
-void ScriptedMouse::To(int x, int y) {
-  if (plat::HeadlessWindowPort* port = Port()) {
-    port->cursorX = x;
-    port->cursorY = y;
-  }
-  g_mouse.OnMouseMessage(0, plat::kWmMouseMove, 0, plat::MakePointLparam(x, y));
-}
-
-void ScriptedMouse::Button(unsigned message, std::uintptr_t wparam) {
-  g_mouse.OnMouseMessage(0, message, wparam, 0);
-}
-
-void ScriptedMouse::Move(int x, int y) {
-  To(x, y);
-  g_mouse.Update();
-}
-void ScriptedMouse::Press(int x, int y) {
-  To(x, y);
-  Button(plat::kWmLButtonDown);
-  g_mouse.Update();
-}
-void ScriptedMouse::Release(int x, int y) {
-  To(x, y);
-  Button(plat::kWmLButtonUp);
-  g_mouse.Update();
-}
-void ScriptedMouse::RightPress(int x, int y) {
-  To(x, y);
-  Button(plat::kWmRButtonDown);
-  g_mouse.Update();
-}
-void ScriptedMouse::RightRelease(int x, int y) {
-  To(x, y);
-  Button(plat::kWmRButtonUp);
-  g_mouse.Update();
-}
-void ScriptedMouse::Wheel(int delta) {
-  Button(plat::kWmMouseWheel, static_cast<std::uintptr_t>(static_cast<std::uint16_t>(delta)) << 16);
-  g_mouse.Update();
-}
-void ScriptedMouse::Idle() {
-  g_mouse.Update();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What tests of the window manager (and of its callers) need: a manager of their own with an empty
-// class registry, windows that write everything that reaches them into a journal, test classes
-// registered under window ids, and a mouse driven frame by frame.
+// What tests of the window manager (and of its callers) need: windows that write everything that
+// reaches them into a journal and test classes registered under window ids; with them the window
+// manager of their own and the mouse driven frame by frame, which the tools share (tools/uidriver).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,16 +11,8 @@
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
-
-// A fresh window manager (and factory) for the lifetime of a scope.
-struct ScopedWindowMgr {
-  ScopedWindowMgr();
-  ~ScopedWindowMgr();
-  ScopedWindowMgr(const ScopedWindowMgr&) = delete;
-  ScopedWindowMgr& operator=(const ScopedWindowMgr&) = delete;
-  UIWindowMgr* operator->() const { return UIWindowMgr::GetInstance(); }
-  UIWindowMgr& operator*() const { return *UIWindowMgr::GetInstance(); }
-};
+#include "uidriver/ScopedWindowMgr.h"
+#include "uidriver/ScriptedMouse.h"
 
 // A framed window (or, as a child, a control that passes Enter and Escape to its parent) whose handlers
 // write one journal line each:
@@ -75,35 +67,6 @@ class JournalWindow : public UIFrameWnd {
   std::int64_t keyAnswer = 0;
 };
 
-// The list message whose first value is a text (written as the text).
-constexpr int kWndMsgAddListLine = 31;
-
 // Registers a class making JournalWindows for an id (with the id's own rule, or the given one for ids
 // the manager has none for).
 void RegisterJournalClass(int id, std::vector<std::string>* journal, const WindowRule* rule = nullptr);
-// A rule for ids outside the game's: a window of that size at (x, y), with a record name or none.
-WindowRule MakeTestRule(int id, int width, int height, int x, int y, const char* record = nullptr);
-
-// The mouse of the core (g_mouse) driven through the headless window port in use: each call is one
-// frame (the pointer moved, a button pressed or released, the wheel turned) followed by CMouse::Update.
-// The mouse starts and ends at rest at (0, 0).
-class ScriptedMouse {
- public:
-  ScriptedMouse();
-  ~ScriptedMouse();
-  ScriptedMouse(const ScriptedMouse&) = delete;
-  ScriptedMouse& operator=(const ScriptedMouse&) = delete;
-
-  void Move(int x, int y);
-  void Press(int x, int y);
-  void Release(int x, int y);
-  void RightPress(int x, int y);
-  void RightRelease(int x, int y);
-  void Wheel(int delta);
-  // A frame without input.
-  void Idle();
-
- private:
-  void To(int x, int y);
-  void Button(unsigned message, std::uintptr_t wparam = 0);
-};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "support/ModelFiles.h"
-#include "support/RsmWriter.h"
+#include "writers/ModelFiles.h"
+#include "writers/RsmWriter.h"
 
 namespace mapfiles {
 

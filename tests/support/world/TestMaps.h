@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/SampleMap.h"
+#include "writers/SampleMap.h"
 
 namespace mapfiles {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/WindowMgrLink.h"
 #include "math/Vector3.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
-#include "world/EffectMgrLink.h"
-#include "world/GameModeLink.h"
+#include "state/EffectMgrLink.h"
+#include "ui/GameModeLink.h"
 #include "world/GameObject.h"
-#include "world/LoadingWindowLink.h"
 #include "world/World.h"
 #include "world/WorldObjectFactory.h"
 
@@ -59,7 +59,10 @@ struct RecordingEffectMgr : IEffectMgrLink {
   RecordingEffectMgr& operator=(const RecordingEffectMgr&) = delete;
 
   bool HasEffectType(int id) override { return known.count(id) != 0; }
-  void LaunchEffect(int id, const Vector3& p) override { launched.push_back({id, p}); }
+  IStateEffect* LaunchEffect(IStateActor*, int id, const Vector3& p, IStateActor*) override {
+    launched.push_back({id, p});
+    return nullptr;
+  }
   void LoadMapEffectTool(int flag) override { toolLoads.push_back(flag); }
   void Clear() override { ++clears; }
   void Render(const Matrix3x4&) override { ++renders; }
@@ -75,13 +78,14 @@ struct RecordingEffectMgr : IEffectMgrLink {
   int renders = 0;
 };
 
-struct RecordingLoadingWindow : ILoadingWindowLink {
-  RecordingLoadingWindow() { SetLoadingWindowLink(this); }
-  ~RecordingLoadingWindow() override { SetLoadingWindowLink(nullptr); }
+// The loading window and the drawing of the windows during a map load, as the window manager's link.
+struct RecordingLoadingWindow : IWindowMgrLink {
+  RecordingLoadingWindow() { SetWindowMgrLink(this); }
+  ~RecordingLoadingWindow() override { SetWindowMgrLink(nullptr); }
   RecordingLoadingWindow(const RecordingLoadingWindow&) = delete;
   RecordingLoadingWindow& operator=(const RecordingLoadingWindow&) = delete;
 
-  void ShowPercent(int percent) override { percents.push_back(percent); }
+  void ShowLoadingPercent(int percent) override { percents.push_back(percent); }
   void RecenterWallpaper() override { ++recentres; }
   void RenderWindows() override { ++windowDraws; }
 

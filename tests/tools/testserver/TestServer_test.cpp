@@ -1,5 +1,5 @@
 // The login test server against the client's own connection and packet framing.
-#include "support/login/TestServer.h"
+#include "test-server/TestServer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "net/Connection.h"
 #include "net/Md5.h"
 #include "net/PacketBytes.h"
-#include "support/login/LoginPackets.h"
+#include "test-server/LoginPackets.h"
 
 namespace {
 

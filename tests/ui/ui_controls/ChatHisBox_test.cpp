@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ControlsTest.h"
+#include "core/WindowMessages.h"
 #include "ui/UIChatHisBox.h"
 #include "ui/UIScrollBar.h"
-#include "ui/UiControlIds.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ControlsTest.h"
+#include "core/WindowMessages.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIBmpRadioBtn.h"
 #include "ui/UICheckBox.h"
@@ -11,7 +12,6 @@
 #include "ui/UIRadioBtn.h"
 #include "ui/UISlotBitmap.h"
 #include "ui/UITextButton.h"
-#include "ui/UiControlIds.h"
 
 namespace {
 

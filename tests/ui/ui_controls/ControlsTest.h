@@ -11,10 +11,10 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
-#include "support/ImageWriters.h"
-#include "support/ui/PointerRouter.h"
 #include "support/ui/RecordingWindow.h"
 #include "ui/ui_core/UiCoreTest.h"
+#include "uidriver/PointerRouter.h"
+#include "writers/ImageWriters.h"
 
 // The colour chip's cells the controls use, as ARGB.
 constexpr std::uint32_t kChipWindowFill = 0xFFE8E8E8;   // (2, 2)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ControlsTest.h"
+#include "core/WindowMessages.h"
 #include "platform/api/Window.h"
 #include "ui/UIBitmapEditCtrl.h"
 #include "ui/UIChatEditCtrl.h"
@@ -13,7 +14,6 @@
 #include "ui/UIEditCtrl_Currency.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWhisperEditCtrl.h"
-#include "ui/UiControlIds.h"
 
 namespace {
 
@@ -48,6 +48,12 @@ TEST_F(EditCtrl, SetTextCutsAtTheMaximumWithoutSplittingCharacters) {
       {std::string(300, 'x'), UIEditCtrl::kDefaultMaxLength, std::string(255, 'x')},
       {"abc", 0, ""},
       {"abc", -4, ""},
+      // A lead byte without its trail at the end goes: it would pair with the next character typed.
+      {"abc\xB0", 10, "abc"},
+      {HANGUL_GA "\xB0", 10, HANGUL_GA},
+      {"\xB0", 10, ""},
+      {"abc^FF0000\xB0", 20, "abc^FF0000"},
+      {"abc\x7F", 10, "abc\x7F"},  // a single-byte character stays
   };
   for (const Case& c : cases) {
     UIEditCtrl edit;
@@ -61,6 +67,14 @@ TEST_F(EditCtrl, SetTextCutsAtTheMaximumWithoutSplittingCharacters) {
   EXPECT_EQ(edit.maxLength, 255);
   edit.SetText(nullptr);
   EXPECT_EQ(edit.GetText(), "");
+}
+
+// What is typed after a text that ended in half a character stands on its own.
+TEST_F(EditCtrl, TypingAfterATextThatEndedInALeadByte) {
+  UIEditCtrl edit;
+  edit.SetText("ab\xB0");
+  edit.InsertText(HANGUL_NA);
+  EXPECT_EQ(edit.GetText(), "ab" HANGUL_NA);
 }
 
 TEST_F(EditCtrl, EnterEscapeAndChangesReachTheParent) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ControlsTest.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "platform/api/FileSystem.h"
 #include "support/TempWorkFolder.h"
 #include "ui/UIComboBox.h"
@@ -11,7 +13,6 @@
 #include "ui/UIListBox.h"
 #include "ui/UIMemberListBox.h"
 #include "ui/UIScrollBar.h"
-#include "ui/UiControlIds.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(ListBox, DropDownListChoosesForItsOwner) {
   ASSERT_EQ(owner.messages.size(), 1u);
   EXPECT_EQ(owner.messages[0].id, kWndMsgChoice);
   EXPECT_EQ(owner.messages[0].v1, 1);
-  EXPECT_EQ(link.closed, std::vector<int>{kIdComboList});
+  EXPECT_EQ(link.closed, std::vector<int>{kComboBoxWnd});
   // A press and a release on one line choose it.
   router_.Press(20, 3);
   router_.Release(20, 3);

@@ -6,8 +6,10 @@
 
 #include "ControlsTest.h"
 #include "core/ClientInfo.h"
+#include "core/WindowMessages.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/core/RecordingMode.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIBasicButton.h"
 #include "ui/UIChatRoomTitle.h"
 #include "ui/UIEditCtrl.h"
@@ -18,8 +20,6 @@
 #include "ui/UIStaticBitmap.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWordDisplayWnd.h"
-#include "ui/UiActorLink.h"
-#include "ui/UiControlIds.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(Overlays, TitlesTakeTheirTextAndActor) {
   UIChatRoomTitle room;
   room.Create(140, 34);
   const char* title = "Trading here, come in and have a look at everything";
-  room.SendMsg(nullptr, kWndMsgPlacement, reinterpret_cast<std::int64_t>(title), 1);
+  room.SendMsg(nullptr, kWndMsgInfoRecord, reinterpret_cast<std::int64_t>(title), 1);
   EXPECT_EQ(room.Title(), title);
   EXPECT_EQ(room.Style(), 1);
   EXPECT_FALSE(room.IsHitTestable());
@@ -91,18 +91,18 @@ TEST_F(Overlays, TitlesTakeTheirTextAndActor) {
   EXPECT_EQ(Px(&room, 70, 1), kChipFrame);
   UIMerchantShopTitle store(UIMerchantShopTitle::kBuyingStore);
   store.Create(140, 34);
-  store.SendMsg(nullptr, kWndMsgPlacement, reinterpret_cast<std::int64_t>("Buying"), 0);
+  store.SendMsg(nullptr, kWndMsgInfoRecord, reinterpret_cast<std::int64_t>("Buying"), 0);
   store.SendMsg(nullptr, kWndMsgGaugeActor, 110045);
   EXPECT_EQ(store.ActorId(), 110045u);
-  store.SendMsg(nullptr, kWndMsgPlacement, 0, 0);  // no text: empty
+  store.SendMsg(nullptr, kWndMsgInfoRecord, 0, 0);  // no text: empty
   EXPECT_EQ(store.Title(), "");
   store.UpdateSurface();
   EXPECT_EQ(Px(&store, 70, 1), kChipBoxEdge);
 }
 
-struct FakeActors : IUiActorLink {
-  FakeActors() { SetUiActorLink(this); }
-  ~FakeActors() override { SetUiActorLink(nullptr); }
+struct FakeActors : IGameModeLink {
+  FakeActors() { SetGameModeLink(this); }
+  ~FakeActors() override { SetGameModeLink(nullptr); }
   bool GetActorAnchor(std::uint32_t id, int& x, int& y) override {
     if (id != 7 || !onScreen) return false;
     x = ax, y = ay;
@@ -121,7 +121,7 @@ TEST_F(Overlays, EmblemAndWordFollowTheirActor) {
   FakeActors actors;
   UIEmblemWnd emblem;
   emblem.Create(8, 8);
-  emblem.SendMsg(nullptr, kWndMsgPlacement, 7, 3, 2);
+  emblem.SendMsg(nullptr, kWndMsgInfoRecord, 7, 3, 2);
   EXPECT_TRUE(emblem.IsShown());
   EXPECT_EQ(emblem.Width(), 32);
   EXPECT_EQ(emblem.X(), 400 - 16);
@@ -134,13 +134,13 @@ TEST_F(Overlays, EmblemAndWordFollowTheirActor) {
   EXPECT_FALSE(emblem.IsShown());
   UIEmblemWnd unknown;
   unknown.Create(8, 8);
-  unknown.SendMsg(nullptr, kWndMsgPlacement, 7, 4, 1);  // no emblem for that guild
+  unknown.SendMsg(nullptr, kWndMsgInfoRecord, 7, 4, 1);  // no emblem for that guild
   EXPECT_FALSE(unknown.IsShown());
 
   actors.onScreen = true;
   UIWordDisplayWnd word;
   word.Create(8, 8);
-  word.SendMsg(nullptr, kWndMsgPlacement, 7);
+  word.SendMsg(nullptr, kWndMsgInfoRecord, 7);
   EXPECT_TRUE(word.IsShown());
   EXPECT_EQ(word.Word(), "Red");
   EXPECT_EQ(word.Width(), 18 + 2);
@@ -154,11 +154,11 @@ TEST_F(Overlays, EmblemAndWordFollowTheirActor) {
 TEST_F(Overlays, WithoutAGameTheFollowersHide) {
   UIEmblemWnd emblem;
   emblem.Create(8, 8);
-  emblem.SendMsg(nullptr, kWndMsgPlacement, 7, 3, 2);
+  emblem.SendMsg(nullptr, kWndMsgInfoRecord, 7, 3, 2);
   EXPECT_FALSE(emblem.IsShown());
   UIWordDisplayWnd word;
   word.Create(8, 8);
-  word.SendMsg(nullptr, kWndMsgPlacement, 7);
+  word.SendMsg(nullptr, kWndMsgInfoRecord, 7);
   EXPECT_FALSE(word.IsShown());
 }
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "ControlsTest.h"
+#include "core/WindowMessages.h"
 #include "platform/api/Window.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIResizer.h"
 #include "ui/UITab.h"
 #include "ui/UITabControl.h"
-#include "ui/UiControlIds.h"
 
 namespace {
 

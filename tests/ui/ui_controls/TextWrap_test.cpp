@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ControlsTest.h"
+#include "core/WindowMessages.h"
 #include "ui/UITextViewer.h"
 #include "ui/UITransBalloonText.h"
-#include "ui/UiControlIds.h"
 #include "ui/UiControlSupport.h"
 
 namespace {

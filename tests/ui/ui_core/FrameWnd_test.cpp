@@ -10,12 +10,12 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
-#include "support/ImageWriters.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/core/RecordingMode.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIFrameWnd.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 
@@ -338,7 +338,7 @@ TEST_F(FrameWnd, ButtonsShowTheirTooltipAndCursorThroughTheMode) {
   UIBitmapButton* close = f.AddCloseButton("Alt+X", 0);
   close->OnMouseMove(1, 1);
   EXPECT_EQ(mode.cursorType, kControlCursorType);
-  ASSERT_FALSE(windows.Of(kWndMsgCursorType).empty());
+  ASSERT_FALSE(windows.Of(kMgrCursorType).empty());
   EXPECT_EQ(close->State(), 1);  // hover look
   close->OnMouseHover(1, 1);
   EXPECT_EQ(windows.balloonText, "Alt+X");

@@ -41,10 +41,10 @@ TEST_F(Replay, WindowEventsAreWrittenOnlyWhileRecording) {
 
 TEST_F(Replay, WithoutAnInstalledStreamNothingRecords) {
   UIWindow w;
-  EXPECT_EQ(ReplayRecorder().GetState(), ReplayState::kIdle);
+  EXPECT_EQ(ReplayLink().GetState(), ReplayState::kIdle);
   EXPECT_FALSE(IsReplayRecording());
   w.RecordReplayWindowEvent(1);
-  EXPECT_FALSE(ReplayRecorder().WriteRecord(1, nullptr, RecordStamp::kNone, 0));
+  EXPECT_FALSE(ReplayLink().WriteRecord(1, nullptr, RecordStamp::kNone, 0));
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include "platform/api/FileSystem.h"
 #include "res/BitmapRes.h"
 #include "res/QPakWriter.h"
-#include "support/ImageWriters.h"
 #include "support/TempWorkFolder.h"
 #include "support/core/RecordingMode.h"
 #include "ui/SkinMgr.h"
 #include "ui/UiCoreLink.h"
 #include "ui/UiResources.h"
+#include "writers/ImageWriters.h"
 
 namespace {
 

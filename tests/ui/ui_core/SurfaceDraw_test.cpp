@@ -6,8 +6,8 @@
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/SprRes.h"
-#include "support/SpriteWriters.h"
 #include "ui/UIWindow.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

@@ -8,13 +8,14 @@
 
 #include "platform/api/Clock.h"
 #include "platform/api/Text.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/ScopedFixedTextPort.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "support/ui/UiFixture.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 
@@ -25,19 +26,7 @@ class UiCoreTest : public ::testing::Test {
         language_(LanguageKind, 0),
         codePage_(ServiceCodePage, 949),
         multi_(MultiCodePageMode, 0),
-        userLanguage_(UserLanguageId, 9) {
-    SetUiScreenSize(800, 600);
-    ReleaseCaptureWindow();
-    SetFocusWindow(nullptr);
-    GetSnapMgr().Clear();
-  }
-  ~UiCoreTest() override {
-    ReleaseFontCache();
-    GetSnapMgr().Clear();
-    ReleaseCaptureWindow();
-    SetFocusWindow(nullptr);
-    SetUiScreenSize(640, 480);
-  }
+        userLanguage_(UserLanguageId, 9) {}
 
   // The ARGB pixel of a surface with its alpha byte cleared (text pixels carry alpha 0).
   static std::uint32_t Rgb(const CDCBitmap* s, int x, int y) { return s->Pixel(x, y) & 0xFFFFFFu; }
@@ -46,6 +35,7 @@ class UiCoreTest : public ::testing::Test {
   plat::ScopedFakeClock clock_{1000};
   ScopedEmptyResources resources_;
   ScopedValue<int> service_, language_, codePage_, multi_, userLanguage_;
+  UiFixture ui_;
 };
 
 // Two Hangul syllables in code page 949: 가 and 나, 다, 라.

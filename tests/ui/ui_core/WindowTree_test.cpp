@@ -1,6 +1,7 @@
 // The window base: compositing of children into their parent's surface, positions, sizes, the child
 // loops that survive handlers removing children, the fade, and the default messages.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,69 @@ TEST_F(WindowTree, FillsAndBitmapsClipAtAnyPosition) {
   w->FillTriangle(0, 0, 8, 0, 0, 8, 0x0000FF);
   EXPECT_EQ(w->Surface()->Pixel(1, 1), 0xFFFF0000u);
   EXPECT_EQ(w->Surface()->Pixel(7, 7), 0xFF000000u);
+  UIWindow::Destroy(w);
+}
+
+// Every drawing helper, text helper and child position at the ends of int: the sums are taken in 64
+// bits, nothing wraps round onto the surface, and (under the sanitizers) nothing overflows.
+TEST_F(WindowTree, HelpersAndChildrenAtTheEndsOfInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  Painted* w = Make(0xFF000000, 10, 8);
+  w->UpdateSurface();
+  const int places[][4] = {{kMax, kMax, kMax, kMax}, {kMin, kMin, kMax, kMax},  {kMax - 1, 0, 3, 3},
+                           {0, kMax - 1, 3, 3},      {kMin, 0, kMax, 4},        {-1, -1, kMax, kMax},
+                           {kMax, kMin, 5, 5},       {kMin + 1, kMin + 1, 3, 3}};
+  for (const auto& p : places) {
+    SCOPED_TRACE(std::to_string(p[0]) + ", " + std::to_string(p[1]) + " " + std::to_string(p[2]));
+    w->ClearSurface(0xFF000000);
+    w->DrawRectOutline(p[0], p[1], p[2], p[3], 0xFFFFFFFF);
+    w->DrawRoundRectOutline(p[0], p[1], p[2], p[3], 0xFFFFFFFF);
+    w->DrawRoundBox(p[0], p[1], p[2], p[3], 0xFFFFFFFF);
+    w->FillRect(p[0], p[1], p[2], p[3], 0xFFFFFFFF);
+    const DCRect rects[] = {{p[0], p[1], p[0], p[1]}, {kMin, kMin, kMax, kMax}, {kMax, kMax, kMin, kMin}};
+    for (const DCRect& r : rects) w->FillRectPtr(&r, 0xFFFFFFFF);
+    w->PrintMoneyAmount(p[0], p[1], 1234567, true);
+    for (const char* text : {"abc", HANGUL_GA "x"}) {
+      w->PrintText(p[0], p[1], text);
+      w->PrintTextRightAligned(p[0], p[1], text);
+      w->PrintTextCentred(p[0], p[1], text, p[2]);
+      w->PrintTextShadowed(p[0], p[1], text, 0, 0xFFFFFF, 0);
+      w->PrintTextOutlined(p[0], p[1], text, 0, 0xFFFFFF, 0);
+      w->PrintDoubleText(p[0], p[1], text, 0xFFFFFF, 0);
+      w->PrintRichText(p[0], p[1], text, p[2], p[3], 6, 0, 12, 0xFFFFFF, false);
+      w->DrawTextRuns(p[0], p[1], p[2], {text + 1, text + 3}, text, text, 0xFFFFFF, 0, p[3]);
+    }
+  }
+  // A rectangle reaching the surface from the far left is drawn exactly where it lands.
+  w->ClearSurface(0xFF000000);
+  w->DrawRoundBox(kMin, 2, kMax, 4, 0xFFFFFFFF);  // ends at x = -2: nothing shows
+  EXPECT_EQ(w->Surface()->Pixel(0, 3), 0xFF000000u);
+  w->DrawRectOutline(kMax - 1, 0, 5, 5, 0xFFFFFFFF);
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(w->Surface()->Pixel(x, 0), 0xFF000000u) << x;
+
+  // Children at the ends of int: their absolute places hold at the ends instead of wrapping, they are
+  // composited into nothing and drawn nowhere, and no hit reaches them.
+  for (const auto& at : {std::pair<int, int>{kMax, kMax}, {kMin, kMin}, {kMax, kMin}, {kMin, 3}}) {
+    Painted* child = Make(kChildColour, 4, 4, at.first, at.second);
+    Painted* grandchild = Make(kGrandColour, 2, 2, at.first, at.second);
+    child->AddChild(grandchild);
+    w->AddChild(child);
+    w->RefreshAll();
+    w->UpdateSurface();
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(w->Surface()->Pixel(x, 3) & 0xFFFFFFu, 0u) << x;
+    int ax = 0, ay = 0;
+    grandchild->GetAbsolutePos(ax, ay);
+    const auto held = [](int v) {  // twice the place (child and grandchild), held at the ends of int
+      const std::int64_t twice = 2 * std::int64_t{v};
+      return twice > kMax ? kMax : twice < kMin ? kMin : static_cast<int>(twice);
+    };
+    EXPECT_EQ(ax, held(at.first));
+    EXPECT_EQ(ay, held(at.second));
+    EXPECT_EQ(w->HitTest(1, 1), w);
+    w->DrawToScreen();
+    w->RemoveChild(child, true);
+  }
   UIWindow::Destroy(w);
 }
 

@@ -4,7 +4,7 @@
 #include "InputTest.h"
 #include "platform/api/Registry.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "ui/ReplayRecorder.h"
+#include "ui/ReplayLink.h"
 #include "ui/WindowFactory.h"
 
 namespace {
@@ -12,8 +12,8 @@ namespace {
 using HotKeys = InputTest;
 
 TEST_F(HotKeys, ShortcutBarKeys) {
-  Make(0);
-  Make(kShortcutBarWindowId);
+  Make(kBasicInfoWnd);
+  Make(kShortCutWnd);
   Take();
   struct Row {
     unsigned key;
@@ -36,11 +36,11 @@ TEST_F(HotKeys, ShortcutBarKeys) {
   Key('6');
   EXPECT_TRUE(Take().empty());
   // The bar hidden still gets the key; closed, the key is used and nothing happens.
-  mgr->GetWindow(kShortcutBarWindowId)->SetShow(false);
+  mgr->GetWindow(kShortCutWnd)->SetShow(false);
   Take();
   EXPECT_TRUE(Key('1'));
   EXPECT_EQ(Take(), std::vector<std::string>{"36 msg 41 0 0"});
-  mgr->DeleteWindow(kShortcutBarWindowId);
+  mgr->DeleteWindow(kShortCutWnd);
   mgr->ProcessWindows();
   Take();
   EXPECT_TRUE(Key('1'));
@@ -50,8 +50,8 @@ TEST_F(HotKeys, ShortcutBarKeys) {
 // While an edit holds the focus the plain typing keys are the edit's: only function keys and keys held
 // with Alt or Ctrl are hot keys; Shift does not reach the skill keys.
 TEST_F(HotKeys, TypingKeysStayWithTheFocusedEdit) {
-  Make(kShortcutBarWindowId);
-  JournalWindow* frame = Make(16);
+  Make(kShortCutWnd);
+  JournalWindow* frame = Make(kSayDialogWnd);
   auto* edit = new JournalWindow(&journal, "edit");
   edit->Create(40, 12);
   edit->editable = true;
@@ -76,7 +76,7 @@ TEST_F(HotKeys, TypingKeysStayWithTheFocusedEdit) {
 }
 
 TEST_F(HotKeys, ShiftFallsBackToTheSkillOfTheKeysSlot) {
-  Make(kShortcutBarWindowId);
+  Make(kShortCutWnd);
   Take();
   link.listZeroKeys = {'Q', 'W', 'E', 'W'};
   link.skillSlots = {3};
@@ -95,30 +95,30 @@ TEST_F(HotKeys, EmotionWindowsToggleOnlyWhileTheBasicWindowIsOpen) {
   link.behaviors[{'L', plat::kVkMenu}] = kHotKeyEmotionList;
   link.behaviors[{'E', plat::kVkMenu}] = kHotKeyEmotion;
   EXPECT_TRUE(Key('L', {plat::kVkMenu}));
-  EXPECT_EQ(mgr->GetWindow(kEmotionListWindowId), nullptr) << "window 0 is not open";
-  Make(0);
-  Make(kEmotionListWindowId);  // registers the class; closed again below
-  mgr->DeleteWindow(kEmotionListWindowId);
+  EXPECT_EQ(mgr->GetWindow(kEmotionListWnd), nullptr) << "window 0 is not open";
+  Make(kBasicInfoWnd);
+  Make(kEmotionListWnd);  // registers the class; closed again below
+  mgr->DeleteWindow(kEmotionListWnd);
   mgr->ProcessWindows();
   Key('L', {plat::kVkMenu});
-  EXPECT_NE(mgr->GetWindow(kEmotionListWindowId), nullptr);
+  EXPECT_NE(mgr->GetWindow(kEmotionListWnd), nullptr);
   Key('L', {plat::kVkMenu});
   mgr->ProcessWindows();
-  EXPECT_EQ(mgr->GetWindow(kEmotionListWindowId), nullptr);
-  Make(kEmotionWindowId);
+  EXPECT_EQ(mgr->GetWindow(kEmotionListWnd), nullptr);
+  Make(kEmotionWnd);
   Key('E', {plat::kVkMenu});
   mgr->ProcessWindows();
-  EXPECT_EQ(mgr->GetWindow(kEmotionWindowId), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kEmotionWnd), nullptr);
   Key('E', {plat::kVkMenu});
-  EXPECT_NE(mgr->GetWindow(kEmotionWindowId), nullptr);
+  EXPECT_NE(mgr->GetWindow(kEmotionWnd), nullptr);
 }
 
 TEST_F(HotKeys, MemorialWindowIsMadeHiddenAndShown) {
-  Make(kMemorialWindowId);
-  mgr->DeleteWindow(kMemorialWindowId);
+  Make(kMemorialDunWnd);
+  mgr->DeleteWindow(kMemorialDunWnd);
   mgr->ProcessWindows();
   EXPECT_TRUE(mgr->RunHotKeyBehavior(kHotKeyMemorial));
-  UIWindow* memorial = mgr->GetWindow(kMemorialWindowId);
+  UIWindow* memorial = mgr->GetWindow(kMemorialDunWnd);
   ASSERT_NE(memorial, nullptr);
   EXPECT_TRUE(memorial->IsShown());
   mgr->RunHotKeyBehavior(kHotKeyMemorial);
@@ -128,7 +128,7 @@ TEST_F(HotKeys, MemorialWindowIsMadeHiddenAndShown) {
 }
 
 TEST_F(HotKeys, ReplayControlKeys) {
-  Make(kReplayControlWindowId);
+  Make(kReplayControlWnd);
   Take();
   struct Row {
     ReplayState state;
@@ -147,7 +147,7 @@ TEST_F(HotKeys, ReplayControlKeys) {
     EXPECT_EQ(Take(), r.lines) << r.behavior;
   }
   // During playback the other behaviours are refused and the key goes on.
-  Make(kShortcutBarWindowId);
+  Make(kShortCutWnd);
   Take();
   replay.state = ReplayState::kPlaying;
   EXPECT_FALSE(mgr->RunHotKeyBehavior(0));
@@ -157,8 +157,8 @@ TEST_F(HotKeys, ReplayControlKeys) {
 }
 
 TEST_F(HotKeys, UnknownBehavioursDoNothing) {
-  Make(0);
-  Make(kShortcutBarWindowId);
+  Make(kBasicInfoWnd);
+  Make(kShortCutWnd);
   Take();
   for (int behavior : {-5, 36, 110, 115, 142, 199, 210, 100000}) {
     EXPECT_FALSE(mgr->RunHotKeyBehavior(behavior)) << behavior;
@@ -222,11 +222,11 @@ TEST_F(HotKeys, EveryKeyGoesToTheHotKeyWindowWhileItExists) {
       keys.push_back(std::to_string(a1) + " " + std::to_string(a2) + " " + std::to_string(a3));
     return std::int64_t{0};
   };
-  static const WindowRule rule = MakeTestRule(kHotKeyWindowId, 200, 100, 10, 10);
-  if (!FindWindowRule(kHotKeyWindowId)) cls.rule = &rule;
-  RegisterWindowClass(kHotKeyWindowId, std::move(cls));
-  Make(kShortcutBarWindowId);
-  ASSERT_NE(mgr->MakeWindow(kHotKeyWindowId), nullptr);
+  static const WindowRule rule = MakeTestRule(kHotKeyWnd, 200, 100, 10, 10);
+  if (!FindWindowRule(kHotKeyWnd)) cls.rule = &rule;
+  RegisterWindowClass(kHotKeyWnd, std::move(cls));
+  Make(kShortCutWnd);
+  ASSERT_NE(mgr->MakeWindow(kHotKeyWnd), nullptr);
   Take();
   link.behaviors[{'1', 0}] = 0;
   EXPECT_TRUE(Key('1'));
@@ -241,7 +241,7 @@ TEST_F(HotKeys, EveryKeyGoesToTheHotKeyWindowWhileItExists) {
 // The chat input's own keys: Tab steps through the chat window's edit lines (Shift+Tab backwards), and
 // only while one of them holds the focus; the text-input flag follows the focus.
 TEST_F(HotKeys, TabStepsThroughTheChatEdits) {
-  JournalWindow* chat = Make(kChatWindowId);
+  JournalWindow* chat = Make(kNewChatWnd);
   ASSERT_NE(chat, nullptr);
   JournalWindow* lines[3];
   for (JournalWindow*& line : lines) {
@@ -250,7 +250,7 @@ TEST_F(HotKeys, TabStepsThroughTheChatEdits) {
     line->editable = true;
     chat->AddChild(line);
   }
-  JournalWindow* other = Make(16);
+  JournalWindow* other = Make(kSayDialogWnd);
   auto* outside = new JournalWindow(&journal, "outside");
   outside->Create(40, 12);
   outside->editable = true;
@@ -285,7 +285,7 @@ TEST_F(HotKeys, TabStepsThroughTheChatEdits) {
 // Outside the chat window Tab moves between the edits of the focused edit's own window (the login
 // window's account and password), wrapping; a window with one edit keeps the focus.
 TEST_F(HotKeys, TabMovesBetweenTheEditsOfOneWindow) {
-  JournalWindow* login = Make(3);
+  JournalWindow* login = Make(kLoginWnd);
   ASSERT_NE(login, nullptr);
   JournalWindow* fields[2];
   for (JournalWindow*& field : fields) {
@@ -294,7 +294,7 @@ TEST_F(HotKeys, TabMovesBetweenTheEditsOfOneWindow) {
     field->editable = true;
     login->AddChild(field);
   }
-  JournalWindow* other = Make(16);
+  JournalWindow* other = Make(kSayDialogWnd);
   auto* lone = new JournalWindow(&journal, "lone");
   lone->Create(40, 12);
   lone->editable = true;
@@ -314,7 +314,7 @@ TEST_F(HotKeys, TabMovesBetweenTheEditsOfOneWindow) {
 }
 
 TEST_F(HotKeys, ShortcutNamesAndLevelsInTheRegistry) {
-  FakeClientStateLink state;
+  FakeClientStateLink& state = link;  // the client state's server name
   // Before a server is chosen nothing is read or written.
   EXPECT_FALSE(mgr->SaveShortcutItems());
   state.serverName = "Iris";

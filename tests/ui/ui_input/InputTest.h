@@ -14,27 +14,24 @@
 #include "core/MainWindow.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/ScopedFixedTextPort.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "support/ui/RecordingReplayRecorder.h"
+#include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UiState.h"
-#include "ui/WindowMgrUpLink.h"
 #include "ui/WindowRules.h"
 
-// The script and the client state as the test sets them.
-struct TestUpLink : IWindowMgrUpLink {
-  TestUpLink() { SetWindowMgrUpLink(this); }
-  ~TestUpLink() override { SetWindowMgrUpLink(nullptr); }
-  TestUpLink(const TestUpLink&) = delete;
-  TestUpLink& operator=(const TestUpLink&) = delete;
-
+// The script and the client state as the test sets them (the selected server and the rest of the
+// client state as FakeClientStateLink answers them).
+struct TestUpLink : FakeClientStateLink {
   int GetBehaviorOfHotKey(int key, int modifier) override {
     auto it = behaviors.find({key, modifier});
     return it == behaviors.end() ? -1 : it->second;
@@ -102,19 +99,7 @@ class InputTest : public ::testing::Test {
       : service_(ServiceType, 0),
         language_(LanguageKind, 0),
         codePage_(ServiceCodePage, 949),
-        multi_(MultiCodePageMode, 0) {
-    ResetMainWindowGlobals();
-    g_modeController = CModeController();
-    ReleaseCaptureWindow();
-    SetFocusWindow(nullptr);
-    mgr->SetScreenSize(800, 600);
-  }
-  ~InputTest() override {
-    SetFocusWindow(nullptr);
-    ReleaseFontCache();
-    g_modeController = CModeController();
-    ResetMainWindowGlobals();
-  }
+        multi_(MultiCodePageMode, 0) {}
 
   // Registers the journal class for an id (with the id's rule, or a test rule for an id without one)
   // and makes it.
@@ -150,4 +135,5 @@ class InputTest : public ::testing::Test {
   RecordingReplayRecorder replay;
   std::vector<std::string> journal;
   ScopedWindowMgr mgr;
+  UiFixture ui_;
 };

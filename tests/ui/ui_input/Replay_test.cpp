@@ -28,6 +28,11 @@ class StateWindow : public JournalWindow {
   std::vector<std::vector<std::uint8_t>> received;
 };
 
+// The snapshot record id of a window.
+std::uint16_t WindowRecord(int id) {
+  return static_cast<std::uint16_t>(kWindowRecordFirst + id);
+}
+
 std::vector<std::uint16_t> Ids(const std::vector<std::uint8_t>& chunk, std::uint16_t begin,
                                std::uint16_t end) {
   std::vector<std::uint16_t> ids{begin};
@@ -91,19 +96,21 @@ TEST_F(Replay, WalkStopsAtTheEndOrAtARecordRunningPast) {
 }
 
 TEST_F(Replay, WindowChunkListsTheRecordedWindowsBottomFirst) {
-  MakeState(16, {1, 2, 3});
-  MakeState(17);
+  MakeState(kSayDialogWnd, {1, 2, 3});
+  MakeState(kChooseWnd);
   MakeState(kWindowFlagIds);  // 347: beyond the table
-  MakeState(40, {9});
-  mgr->SetWindowFlag(40, kFlagSnapshot, false);
-  Make(kImeKeyStrokeWindowId);  // the input method's window is never recorded
-  ASSERT_EQ(mgr->GetWindowIdList(), (std::vector<int>{16, 17, kWindowFlagIds, 40, kImeKeyStrokeWindowId}));
+  MakeState(kMerchantItemWnd, {9});
+  mgr->SetWindowFlag(kMerchantItemWnd, kFlagSnapshot, false);
+  Make(kKeyStrokeWnd);  // the input method's window is never recorded
+  ASSERT_EQ(mgr->GetWindowIdList(),
+            (std::vector<int>{kSayDialogWnd, kChooseWnd, kWindowFlagIds, kMerchantItemWnd, kKeyStrokeWnd}));
   const std::vector<std::uint8_t> chunk = mgr->WriteReplaySnapshot(18);
-  EXPECT_EQ(Ids(chunk, 20000, 20001), (std::vector<std::uint16_t>{20000, 20116, 20117, 20001}));
-  // 20116 holds window 16's bytes, 20117 none.
+  EXPECT_EQ(Ids(chunk, 20000, 20001), (std::vector<std::uint16_t>{20000, WindowRecord(kSayDialogWnd),
+                                                                  WindowRecord(kChooseWnd), 20001}));
+  // Window 16's record holds its bytes, window 17's none.
   std::vector<std::uint8_t> expected = MakeReplayRecord(20000, nullptr, 0);
-  AppendBytes(expected, MakeReplayRecordFromBytes(20116, {1, 2, 3}));
-  AppendBytes(expected, MakeReplayRecord(20117, nullptr, 0));
+  AppendBytes(expected, MakeReplayRecordFromBytes(WindowRecord(kSayDialogWnd), {1, 2, 3}));
+  AppendBytes(expected, MakeReplayRecord(WindowRecord(kChooseWnd), nullptr, 0));
   AppendBytes(expected, MakeReplayRecord(20001, nullptr, 0));
   EXPECT_EQ(chunk, expected);
   EXPECT_TRUE(mgr->WriteReplaySnapshot(17).empty());
@@ -111,14 +118,14 @@ TEST_F(Replay, WindowChunkListsTheRecordedWindowsBottomFirst) {
 
 TEST_F(Replay, RestoreMakesTheWindowsAndHandsThemTheirBytes) {
   const std::vector<std::uint8_t> bytes{0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 'x', 'y'};
-  MakeState(16, bytes);
-  MakeState(17);
+  MakeState(kSayDialogWnd, bytes);
+  MakeState(kChooseWnd);
   const std::vector<std::uint8_t> chunk = mgr->WriteReplaySnapshot(18);
   CloseAll();
   ASSERT_TRUE(mgr->GetWindowIdList().empty());
   EXPECT_EQ(mgr->RestoreReplaySnapshot(18, chunk), static_cast<int>(chunk.size()));
-  auto* w16 = dynamic_cast<StateWindow*>(mgr->GetWindow(16));
-  auto* w17 = dynamic_cast<StateWindow*>(mgr->GetWindow(17));
+  auto* w16 = dynamic_cast<StateWindow*>(mgr->GetWindow(kSayDialogWnd));
+  auto* w17 = dynamic_cast<StateWindow*>(mgr->GetWindow(kChooseWnd));
   ASSERT_NE(w16, nullptr);
   ASSERT_NE(w17, nullptr);
   EXPECT_EQ(w16->received, std::vector<std::vector<std::uint8_t>>{bytes});
@@ -129,7 +136,7 @@ TEST_F(Replay, RestoreMakesTheWindowsAndHandsThemTheirBytes) {
 }
 
 TEST_F(Replay, RestoreTakesWindowRecordsOnlyAndSurvivesBadData) {
-  MakeState(5);
+  MakeState(kSelectCharWnd);
   MakeState(kWindowFlagIds);
   CloseAll();
   Take();
@@ -143,16 +150,20 @@ TEST_F(Replay, RestoreTakesWindowRecordsOnlyAndSurvivesBadData) {
   std::vector<std::uint8_t> outside = MakeReplayRecord(20000, nullptr, 0);
   AppendBytes(outside, MakeReplayRecord(20099, "a", 1));
   AppendBytes(outside, MakeReplayRecord(20450, "a", 1));
-  AppendBytes(outside, MakeReplayRecord(20105, "a", 1));
+  AppendBytes(outside, MakeReplayRecord(WindowRecord(kSelectCharWnd), "a", 1));
   AppendBytes(outside, MakeReplayRecord(20100 + kWindowFlagIds, nullptr, 0));
   AppendBytes(outside, MakeReplayRecord(20001, nullptr, 0));
   std::vector<std::uint8_t> truncated = MakeReplayRecord(20000, nullptr, 0);
-  AppendBytes(truncated, MakeReplayRecord(20105, "abcdef", 6));
+  AppendBytes(truncated, MakeReplayRecord(WindowRecord(kSelectCharWnd), "abcdef", 6));
   truncated.resize(truncated.size() - 2);
   std::vector<std::uint8_t> wrongBegin = MakeReplayRecord(25000, nullptr, 0);
-  AppendBytes(wrongBegin, MakeReplayRecord(20105, nullptr, 0));
+  AppendBytes(wrongBegin, MakeReplayRecord(WindowRecord(kSelectCharWnd), nullptr, 0));
   std::vector<Row> rows = {
-      {"ids 20100 to 20449 only", outside, static_cast<int>(outside.size()), {5, kWindowFlagIds}, 1},
+      {"ids 20100 to 20449 only",
+       outside,
+       static_cast<int>(outside.size()),
+       {kSelectCharWnd, kWindowFlagIds},
+       1},
       {"empty", {}, -1, {}, 0},
       {"a truncated record", truncated, static_cast<int>(truncated.size()), {}, 0},
       {"a wrong begin id", wrongBegin, -1, {}, 0},
@@ -191,15 +202,24 @@ TEST_F(Replay, MoveAllFlagAndSpareChunk) {
 TEST_F(Replay, WindowFlagTable) {
   struct Row {
     int id, column, value;
-  } rows[] = {{-1, 0, 0}, {347, 0, 0}, {0, -1, 0}, {0, 8, 0},  {1000, 3, 0}, {16, 0, 1},
-              {85, 0, 0}, {156, 0, 0}, {5, 3, 1},  {15, 6, 1}, {16, 6, 0}};
+  } rows[] = {{-1, 0, 0},
+              {kWindowFlagIds, 0, 0},
+              {kBasicInfoWnd, -1, 0},
+              {kBasicInfoWnd, 8, 0},
+              {1000, 3, 0},
+              {kSayDialogWnd, 0, 1},
+              {kKeyStrokeWnd, 0, 0},
+              {kHotKeyWnd, 0, 0},
+              {kSelectCharWnd, 3, 1},
+              {kItemDropCntWnd, 6, 1},
+              {kSayDialogWnd, 6, 0}};
   for (const Row& r : rows) EXPECT_EQ(mgr->GetWindowFlag(r.id, r.column), r.value) << r.id << " " << r.column;
   // Column 3 is the table's own only during playback.
   replay.state = ReplayState::kPlaying;
-  EXPECT_EQ(mgr->GetWindowFlag(5, kFlagUsable), 0);
-  EXPECT_EQ(mgr->GetWindowFlag(1, kFlagUsable), 1);
-  mgr->SetWindowFlag(347, 0, true);  // outside: ignored
-  EXPECT_EQ(mgr->GetWindowFlag(347, 0), 0);
+  EXPECT_EQ(mgr->GetWindowFlag(kSelectCharWnd, kFlagUsable), 0);
+  EXPECT_EQ(mgr->GetWindowFlag(kNewChatWnd, kFlagUsable), 1);
+  mgr->SetWindowFlag(kWindowFlagIds, 0, true);  // outside: ignored
+  EXPECT_EQ(mgr->GetWindowFlag(kWindowFlagIds, 0), 0);
 }
 
 TEST_F(Replay, OpenAndCloseEventsOnlyWithTheirOptions) {
@@ -214,8 +234,8 @@ TEST_F(Replay, OpenAndCloseEventsOnlyWithTheirOptions) {
     for (int i : r.on) options[i] = 1;
     ASSERT_TRUE(mgr->SetReplayOptions(options, sizeof options));
     replay.records.clear();
-    EXPECT_EQ(mgr->RecordReplayOpenEvent(16), r.written);
-    EXPECT_EQ(mgr->RecordReplayEvent(321), r.written);
+    EXPECT_EQ(mgr->RecordReplayOpenEvent(kSayDialogWnd), r.written);
+    EXPECT_EQ(mgr->RecordReplayEvent(kUnnamedWnd321), r.written);
     EXPECT_FALSE(mgr->RecordReplayEvent(320)) << "only 315, 321 and 322 close with a record";
     EXPECT_EQ(replay.records.size(), r.written ? 2u : 0u);
   }
@@ -226,11 +246,11 @@ TEST_F(Replay, OpenAndCloseEventsOnlyWithTheirOptions) {
   EXPECT_EQ(replay.records[0].stamp, RecordStamp::kElapsed);
   // A window made through the manager writes its event.
   replay.records.clear();
-  Make(16);
+  Make(kSayDialogWnd);
   ASSERT_EQ(replay.records.size(), 1u);
   // Not recording: nothing.
   replay.state = ReplayState::kIdle;
-  EXPECT_FALSE(mgr->RecordReplayOpenEvent(16));
+  EXPECT_FALSE(mgr->RecordReplayOpenEvent(kSayDialogWnd));
   // Fewer than 30 option bytes change nothing.
   std::uint8_t none[kReplayOptionBytes] = {};
   EXPECT_FALSE(mgr->SetReplayOptions(none, kReplayOptionBytes - 1));
@@ -242,7 +262,7 @@ TEST_F(Replay, OpenAndCloseEventsOnlyWithTheirOptions) {
 
 TEST_F(Replay, EditTextsOnlyFromWindowsWithColumnSix) {
   replay.state = ReplayState::kRecording;
-  for (int id : {15, 16}) {
+  for (int id : {kItemDropCntWnd, kSayDialogWnd}) {
     JournalWindow* w = Make(id);
     ASSERT_NE(w, nullptr);
     auto* first = new UIEditCtrl;
@@ -256,16 +276,16 @@ TEST_F(Replay, EditTextsOnlyFromWindowsWithColumnSix) {
     secret->SetText("pw");
   }
   replay.records.clear();
-  EXPECT_TRUE(mgr->GetWindow(15)->RecordReplayEditTexts());
-  EXPECT_FALSE(mgr->GetWindow(16)->RecordReplayEditTexts()) << "column 6 clear";
+  EXPECT_TRUE(mgr->GetWindow(kItemDropCntWnd)->RecordReplayEditTexts());
+  EXPECT_FALSE(mgr->GetWindow(kSayDialogWnd)->RecordReplayEditTexts()) << "column 6 clear";
   ASSERT_EQ(replay.records.size(), 1u);
   // 0x08AE, 902, length 18, window 15, two texts: "12" and the masked line's text left out.
   EXPECT_EQ(replay.records[0].bytes, (std::vector<std::uint8_t>{0xAE, 0x08, 0x86, 0x03, 18, 0, 15, 0, 0, 0, 2,
                                                                 0, 2, 0, '1', '2', 0, 0}));
-  mgr->SetWindowFlag(16, kFlagEditTexts, true);
-  EXPECT_TRUE(mgr->GetWindow(16)->RecordReplayEditTexts());
+  mgr->SetWindowFlag(kSayDialogWnd, kFlagEditTexts, true);
+  EXPECT_TRUE(mgr->GetWindow(kSayDialogWnd)->RecordReplayEditTexts());
   replay.state = ReplayState::kPlaying;
-  EXPECT_FALSE(mgr->GetWindow(15)->RecordReplayEditTexts()) << "only while recording";
+  EXPECT_FALSE(mgr->GetWindow(kItemDropCntWnd)->RecordReplayEditTexts()) << "only while recording";
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "UiMgrTest.h"
+#include "core/ClientStateLink.h"
 #include "ui/UIWindow.h"
-#include "ui/WindowMgrUpLink.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_F(Chat, LinesWaitInPiecesUntilTheChatWindowOpens) {
   EXPECT_EQ(pending[3].colour, 0xFFFFFFu) << "colour 0 is white";
 
   Take();
-  Make(1);
+  Make(kNewChatWnd);
   Lines lines = Take();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "1 msg 37 A" + line.substr(1, 92) + " 255");
@@ -67,9 +67,9 @@ TEST_F(Chat, AChatlessRunKeepsABoundedList) {
 }
 
 TEST_F(Chat, TheOtherKindsReachTheirWindows) {
-  Make(1)->SetShow(false);
-  Make(7);
-  Make(28);
+  Make(kNewChatWnd)->SetShow(false);
+  Make(kLoadingWnd);
+  Make(kChatRoomWnd);
   Take();
   Send(kMgrChatLine2, "two", 0x123456);
   mgr->SendMsg(kMgrChatSizeStep, 2);
@@ -78,7 +78,7 @@ TEST_F(Chat, TheOtherKindsReachTheirWindows) {
   Send(kMgrChatRoomLine, "room", 0xFF);
   EXPECT_EQ(Take(), (Lines{"1 msg 115 two 1193046", "1 msg 15 2 0", "1 msg 16 0 0", "7 msg 17 55 0",
                            "28 msg 37 room 255"}));
-  EXPECT_TRUE(mgr->GetWindow(1)->IsShown());
+  EXPECT_TRUE(mgr->GetWindow(kNewChatWnd)->IsShown());
   mgr->SendMsg(kMgrCursorType, 4);
   mgr->SendMsg(kMgrCursorFrame, 2);
   EXPECT_EQ(mgr->CursorType(), 4);
@@ -104,20 +104,20 @@ TEST_F(Chat, PendingTextWhisperNamesAndFriends) {
   EXPECT_EQ(mgr->GetChatText(), "");
   mgr->AddWhisperPartner("Ann");
   EXPECT_TRUE(mgr->WhisperPartners().empty()) << "no chat window";
-  Make(1);
+  Make(kNewChatWnd);
   mgr->AddWhisperPartner("Ann");
   mgr->AddWhisperPartner("Ann");
   mgr->SelectWhisperName("Bob");
   EXPECT_EQ(mgr->WhisperPartners(), (Lines{"Ann", "Bob"}));
   EXPECT_EQ(mgr->SelectedWhisperName(), "Bob");
   EXPECT_FALSE(mgr->IsFriend("Ann"));
-  struct Friends : IWindowMgrUpLink {
+  struct Friends : IClientStateLink {
     bool IsFriend(const char* name) override { return std::strcmp(name, "Ann") == 0; }
   } friends;
-  SetWindowMgrUpLink(&friends);
+  SetClientStateLink(&friends);
   EXPECT_TRUE(mgr->IsFriend("Ann"));
   EXPECT_FALSE(mgr->IsFriend(nullptr));
-  SetWindowMgrUpLink(nullptr);
+  SetClientStateLink(nullptr);
   int p = 0;
   mgr->RememberPointer(&p);
   mgr->RememberPointer(&p);

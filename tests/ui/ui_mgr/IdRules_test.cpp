@@ -2,11 +2,12 @@
 // each call, refusals, the effects on other windows, the auxiliary ids, message 34 with the record,
 // placement, the class hooks, script placement, detached chat windows and SetWindowVisible.
 #include <algorithm>
+#include <initializer_list>
 
 #include "UiMgrTest.h"
+#include "core/ClientStateLink.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIWindow.h"
-#include "ui/WindowMgrUpLink.h"
 
 namespace {
 
@@ -15,23 +16,25 @@ using Lines = std::vector<std::string>;
 class IdRules : public UiMgrTest {};
 
 TEST_F(IdRules, AnIdWithoutAClassMakesNothingAndChangesNothing) {
-  JournalWindow* notify = Make(21);
+  JournalWindow* notify = Make(kNotifyLevelUpWnd);
   Take();
-  for (int id : {0, 1, 11, 59, 69, 140, 156, 159, 164, 168, 187, 346, 1000}) {
+  for (int id : std::initializer_list<int>{kBasicInfoWnd, kNewChatWnd, kStatusWnd, kGuildAuxWnd,
+                                           kMessengerAuxWnd, kVoMapWnd, kHotKeyWnd, kQuikSlotWnd,
+                                           kSeekPartyWnd, kSeekPartyMBWnd, kReplayControlWnd, 346, 1000}) {
     EXPECT_EQ(mgr->MakeWindow(id), nullptr) << id;
     EXPECT_EQ(mgr->GetMemberPointer(id), nullptr) << id;
   }
-  EXPECT_EQ(mgr->GetWindow(21), notify) << "11 made nothing, so it closed nothing";
+  EXPECT_EQ(mgr->GetWindow(kNotifyLevelUpWnd), notify) << "11 made nothing, so it closed nothing";
   EXPECT_EQ(mgr->Windows().size(), 1u);
-  EXPECT_EQ(mgr->RecentlyOpened(), std::vector<int>{21});
+  EXPECT_EQ(mgr->RecentlyOpened(), std::vector<int>{kNotifyLevelUpWnd});
   EXPECT_TRUE(Take().empty()) << "no message 34, no effect";
 }
 
 TEST_F(IdRules, OneWindowOrANewOneEachCall) {
-  JournalWindow* inventory = Make(8);
-  EXPECT_EQ(mgr->MakeWindow(8), inventory) << "the open one again";
-  EXPECT_EQ(mgr->GetMemberPointer(8), inventory);
-  for (int id : {6, 77}) {
+  JournalWindow* inventory = Make(kItemWnd);
+  EXPECT_EQ(mgr->MakeWindow(kItemWnd), inventory) << "the open one again";
+  EXPECT_EQ(mgr->GetMemberPointer(kItemWnd), inventory);
+  for (int id : {kWaitWnd, kMonsterInfoWnd}) {
     UIWindow* first = Make(id);
     UIWindow* second = mgr->MakeWindow(id);
     ASSERT_NE(first, nullptr);
@@ -44,71 +47,71 @@ TEST_F(IdRules, OneWindowOrANewOneEachCall) {
         << "the older one stays open";
   }
   // 187 and 198: no second window while one is open.
-  UIWindow* replay = Make(187);
+  UIWindow* replay = Make(kReplayControlWnd);
   ASSERT_NE(replay, nullptr);
-  EXPECT_EQ(mgr->MakeWindow(187), nullptr);
-  EXPECT_EQ(mgr->GetWindow(187), replay);
-  EXPECT_TRUE(mgr->DeleteWindow(187));
-  EXPECT_NE(mgr->MakeWindow(187), nullptr);
+  EXPECT_EQ(mgr->MakeWindow(kReplayControlWnd), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kReplayControlWnd), replay);
+  EXPECT_TRUE(mgr->DeleteWindow(kReplayControlWnd));
+  EXPECT_NE(mgr->MakeWindow(kReplayControlWnd), nullptr);
 }
 
 TEST_F(IdRules, ThePartyBookingBoxIsRefusedWhileTheBookingWindowIsOpen) {
-  RegisterJournalClass(168, &journal);
-  Make(164);
-  EXPECT_EQ(mgr->MakeWindow(168), nullptr);
-  EXPECT_TRUE(mgr->DeleteWindow(164));
-  UIWindow* box = mgr->MakeWindow(168);
+  RegisterJournalClass(kSeekPartyMBWnd, &journal);
+  Make(kSeekPartyWnd);
+  EXPECT_EQ(mgr->MakeWindow(kSeekPartyMBWnd), nullptr);
+  EXPECT_TRUE(mgr->DeleteWindow(kSeekPartyWnd));
+  UIWindow* box = mgr->MakeWindow(kSeekPartyMBWnd);
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(mgr->MakeWindow(168), nullptr) << "a second request closes it";
-  EXPECT_EQ(mgr->GetWindow(168), nullptr);
+  EXPECT_EQ(mgr->MakeWindow(kSeekPartyMBWnd), nullptr) << "a second request closes it";
+  EXPECT_EQ(mgr->GetWindow(kSeekPartyMBWnd), nullptr);
 }
 
 TEST_F(IdRules, OpeningAndClosingAffectOtherWindows) {
-  Make(21);
-  Make(11);
-  EXPECT_EQ(mgr->GetWindow(21), nullptr) << "opening 11 closes 21";
-  RegisterJournalClass(42, &journal);
-  Make(41);
-  EXPECT_NE(mgr->GetWindow(42), nullptr) << "41 also makes 42";
-  RegisterJournalClass(175, &journal);
-  Make(174);
-  EXPECT_NE(mgr->GetWindow(175), nullptr);
-  Make(262);
-  Make(263);
-  EXPECT_TRUE(mgr->DeleteWindow(263));
-  EXPECT_EQ(mgr->GetWindow(262), nullptr) << "closing 263 closes 262";
+  Make(kNotifyLevelUpWnd);
+  Make(kStatusWnd);
+  EXPECT_EQ(mgr->GetWindow(kNotifyLevelUpWnd), nullptr) << "opening 11 closes 21";
+  RegisterJournalClass(kMerchantMirrorItemWnd, &journal);
+  Make(kMerchantShopMakeWnd);
+  EXPECT_NE(mgr->GetWindow(kMerchantMirrorItemWnd), nullptr) << "41 also makes 42";
+  RegisterJournalClass(kBuyingStoreMirrorItemWnd, &journal);
+  Make(kBuyingStoreMakeWnd);
+  EXPECT_NE(mgr->GetWindow(kBuyingStoreMirrorItemWnd), nullptr);
+  Make(kOpenMailBoxWnd);
+  Make(kTarvoInboxWnd);
+  EXPECT_TRUE(mgr->DeleteWindow(kTarvoInboxWnd));
+  EXPECT_EQ(mgr->GetWindow(kOpenMailBoxWnd), nullptr) << "closing 263 closes 262";
 }
 
 TEST_F(IdRules, TheMessengerAndTheGuildPagesThroughTheirAuxiliaryIds) {
-  RegisterJournalClass(34, &journal);
-  RegisterJournalClass(53, &journal);
-  RegisterJournalClass(68, &journal);
+  RegisterJournalClass(kMessengerGroupWnd, &journal);
+  RegisterJournalClass(kPartySettingWnd, &journal);
+  RegisterJournalClass(kFriendOptionWnd, &journal);
   WindowInfoRecord* messenger = mgr->InfoStore().Find("MESSENGERGROUPWNDINFO");
   ASSERT_NE(messenger, nullptr);
   messenger->Field(kMessengerTabField) = 1;
-  UIWindow* w = mgr->MakeWindow(69);
-  ASSERT_EQ(w, mgr->GetWindow(34));
+  UIWindow* w = mgr->MakeWindow(kMessengerAuxWnd);
+  ASSERT_EQ(w, mgr->GetWindow(kMessengerGroupWnd));
   Lines lines = Take();
   EXPECT_EQ(lines.back(), "34 msg 6 200 2") << "tab 1 selects the party tab";
   EXPECT_EQ(messenger->Field(kMessengerShowField), 1);
-  mgr->MakeWindow(53);
-  mgr->MakeWindow(68);
+  mgr->MakeWindow(kPartySettingWnd);
+  mgr->MakeWindow(kFriendOptionWnd);
   Take();
-  EXPECT_TRUE(mgr->DeleteWindow(69));
+  EXPECT_TRUE(mgr->DeleteWindow(kMessengerAuxWnd));
   EXPECT_EQ(Take().front(), "34 store") << "its rectangle stored first";
-  EXPECT_EQ(mgr->GetWindow(34), nullptr);
-  EXPECT_EQ(mgr->GetWindow(53), nullptr) << "closing 34 closes 53 and 68";
-  EXPECT_EQ(mgr->GetWindow(68), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kMessengerGroupWnd), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kPartySettingWnd), nullptr) << "closing 34 closes 53 and 68";
+  EXPECT_EQ(mgr->GetWindow(kFriendOptionWnd), nullptr);
   EXPECT_EQ(messenger->Field(kMessengerShowField), 0);
 
-  for (int id = 60; id <= 66; ++id) RegisterJournalClass(id, &journal);
+  for (int id = kFirstGuildPageWnd; id <= kLastGuildPageWnd; ++id) RegisterJournalClass(id, &journal);
   mgr->InfoStore().Find("GUILDWNDINFO")->Field(kGuildPageField) = 3;
-  UIWindow* page = mgr->MakeWindow(59);
+  UIWindow* page = mgr->MakeWindow(kGuildAuxWnd);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page, mgr->GetWindow(63));
-  EXPECT_TRUE(mgr->DeleteWindow(59));
-  EXPECT_EQ(mgr->GetWindow(63), nullptr);
-  EXPECT_FALSE(mgr->DeleteWindow(59)) << "no page open";
+  EXPECT_EQ(page, mgr->GetWindow(kGuildSkillWnd));
+  EXPECT_TRUE(mgr->DeleteWindow(kGuildAuxWnd));
+  EXPECT_EQ(mgr->GetWindow(kGuildSkillWnd), nullptr);
+  EXPECT_FALSE(mgr->DeleteWindow(kGuildAuxWnd)) << "no page open";
 }
 
 TEST_F(IdRules, WindowsWithARecordGetItWithMessage34) {
@@ -118,14 +121,14 @@ TEST_F(IdRules, WindowsWithARecordGetItWithMessage34) {
   status->y = 50;
   status->width = 280;
   status->height = 103;
-  JournalWindow* w = Make(11);
+  JournalWindow* w = Make(kStatusWnd);
   EXPECT_EQ(Take(), Lines{"11 msg 34 record 40 50"});
   EXPECT_EQ(w->record, status);
   EXPECT_EQ(w->X(), 40);
-  RegisterJournalClass(28, &journal);
-  mgr->MakeWindow(28);
+  RegisterJournalClass(kChatRoomWnd, &journal);
+  mgr->MakeWindow(kChatRoomWnd);
   EXPECT_EQ(Take(), Lines{"28 msg 53 record 500 180"}) << "the chat room gets 53 with its default record";
-  Make(39);
+  Make(kChooseWarpWnd);
   EXPECT_TRUE(Take().empty()) << "39 has no record";
 }
 
@@ -134,14 +137,30 @@ TEST_F(IdRules, FirstSizesAndPlacesOnAn800x600Screen) {
     int id;
     int x, y, w, h;
   } rows[] = {
-      {2, 265, 295, 280, 200},  {3, 265, 295, 280, 120},   {4, 325, 137, 150, 326},
-      {5, 113, 125, 576, 358},  {6, 265, 375, 280, 120},   {7, 300, 460, 240, 15},
-      {8, 0, 120, 280, 120},    {14, 771, 17, 12, 24},     {15, 280, 250, 182, 46},
-      {16, 280, 125, 280, 180}, {33, 280, 250, 280, 330},  {79, 265, 315, 280, 150},
-      {81, 265, 315, 280, 120}, {93, 113, 100, 600, 400},  {140, 0, 0, 800, 600},
-      {184, 80, 37, 640, 540},  {186, 260, 140, 280, 311}, {187, 603, 462, 197, 138},
-      {190, 613, 16, 51, 51},   {198, 339, 290, 194, 34},  {227, 400, 300, 1, 1},
-      {262, 566, 16, 43, 43},   {263, 180, 125, 309, 416}, {137, 0, 310, 200, 150},
+      {kSelectServerWnd, 265, 295, 280, 200},
+      {kLoginWnd, 265, 295, 280, 120},
+      {kMakeCharWnd, 325, 137, 150, 326},
+      {kSelectCharWnd, 113, 125, 576, 358},
+      {kWaitWnd, 265, 375, 280, 120},
+      {kLoadingWnd, 300, 460, 240, 15},
+      {kItemWnd, 0, 120, 280, 120},
+      {kMinimapZoomWnd, 771, 17, 12, 24},
+      {kItemDropCntWnd, 280, 250, 182, 46},
+      {kSayDialogWnd, 280, 125, 280, 180},
+      {kItemStoreWnd, 280, 250, 280, 330},
+      {kMakeTargetListWnd, 265, 315, 280, 150},
+      {kMakeTargetResultWnd, 265, 315, 280, 120},
+      {kNoticeWnd, 113, 100, 600, 400},
+      {kVoMapWnd, 0, 0, 800, 600},
+      {kZCashWnd, 80, 37, 640, 540},
+      {kSelectReplayDataWnd, 260, 140, 280, 311},
+      {kReplayControlWnd, 603, 462, 197, 138},
+      {kZCashCallWnd, 613, 16, 51, 51},
+      {kReplayRECControlWnd, 339, 290, 194, 34},
+      {kMergeItemWnd, 400, 300, 1, 1},
+      {kOpenMailBoxWnd, 566, 16, 43, 43},
+      {kTarvoInboxWnd, 180, 125, 309, 416},
+      {kMemorialDunWnd, 0, 310, 200, 150},
   };
   for (const Row& r : rows) {
     UIWindow* w = Make(r.id);
@@ -154,33 +173,33 @@ TEST_F(IdRules, FirstSizesAndPlacesOnAn800x600Screen) {
     EXPECT_TRUE(w->IsShown());
   }
   // The memorial window at its remembered place; the chat window at its saved height.
-  mgr->DeleteWindow(137);
+  mgr->DeleteWindow(kMemorialDunWnd);
   WindowInfoRecord* memorial = mgr->InfoStore().Find("MEMORIALDUNWNDINFO");
   memorial->x = 33;
   memorial->y = 44;
-  UIWindow* m = Make(137);
+  UIWindow* m = Make(kMemorialDunWnd);
   EXPECT_EQ(m->X(), 33);
   EXPECT_EQ(m->Y(), 44);
   EXPECT_TRUE(mgr->memorialReopen);
   mgr->InfoStore().Find("CHATWND")->height = 140;
-  EXPECT_EQ(Make(1)->Height(), 140);
+  EXPECT_EQ(Make(kNewChatWnd)->Height(), 140);
 }
 
 TEST_F(IdRules, AnOpenWindowAskedForAgain) {
-  JournalWindow* alliance = Make(72);
+  JournalWindow* alliance = Make(kAllyGuildAcceptWnd);
   alliance->SetShow(false);
-  EXPECT_EQ(mgr->MakeWindow(72), alliance);
+  EXPECT_EQ(mgr->MakeWindow(kAllyGuildAcceptWnd), alliance);
   EXPECT_TRUE(alliance->IsShown()) << "shown again";
-  JournalWindow* illust = Make(78);
+  JournalWindow* illust = Make(kIllustWnd);
   Add("top", 0, 0, 10, 10);
   EXPECT_EQ(mgr->Windows().front(), illust) << "78 lies at the bottom";
   Take();
-  EXPECT_EQ(mgr->MakeWindow(78), illust);
+  EXPECT_EQ(mgr->MakeWindow(kIllustWnd), illust);
   EXPECT_EQ(Take(), Lines{"78 msg 34 -1"});
-  JournalWindow* menu = Make(291);
+  JournalWindow* menu = Make(kTransMenuWnd);
   Add("over", 0, 0, 10, 10);
   menu->SetShow(false);
-  mgr->MakeWindow(291);
+  mgr->MakeWindow(kTransMenuWnd);
   EXPECT_TRUE(menu->IsShown());
   EXPECT_EQ(mgr->Windows().back(), menu);
   // 114 and 126: shown again with their kind.
@@ -192,10 +211,10 @@ TEST_F(IdRules, AnOpenWindowAskedForAgain) {
     if (request == WindowRequest::kSetVariant) kinds.push_back(a1);
     return 0;
   };
-  RegisterWindowClass(126, cls);
-  UIWindow* skills = mgr->MakeWindow(126);
+  RegisterWindowClass(kMerSkillListWnd, cls);
+  UIWindow* skills = mgr->MakeWindow(kMerSkillListWnd);
   skills->SetShow(false);
-  mgr->MakeWindow(126);
+  mgr->MakeWindow(kMerSkillListWnd);
   EXPECT_TRUE(skills->IsShown());
   EXPECT_EQ(kinds, std::vector<std::int64_t>{1});
 }
@@ -215,25 +234,25 @@ TEST_F(IdRules, ClassHooksRunInTheirPlaces) {
     order.push_back("after " + std::to_string(id) + (w->IsShown() ? " shown" : ""));
   };
   cls.beforeClose = [&](UIWindow*, int id) { order.push_back("closing " + std::to_string(id)); };
-  RegisterWindowClass(40, cls);
-  EXPECT_EQ(mgr->MakeWindow(40), nullptr) << "the class refuses it (a map property)";
+  RegisterWindowClass(kMerchantItemWnd, cls);
+  EXPECT_EQ(mgr->MakeWindow(kMerchantItemWnd), nullptr) << "the class refuses it (a map property)";
   EXPECT_TRUE(order.empty());
   allowed = true;
-  ASSERT_NE(mgr->MakeWindow(40), nullptr);
-  EXPECT_TRUE(mgr->DeleteWindow(40));
+  ASSERT_NE(mgr->MakeWindow(kMerchantItemWnd), nullptr);
+  EXPECT_TRUE(mgr->DeleteWindow(kMerchantItemWnd));
   EXPECT_EQ(order, (Lines{"make", "after 40 shown", "w msg 34 record", "closing 40", "w store"}));
   EXPECT_EQ(variant, 0);
   // The replay bar's panel state is its variant: 1 while the stream records.
   RecordingReplayRecorder recorder;
   recorder.state = ReplayState::kRecording;
-  RegisterWindowClass(198, cls);
-  mgr->MakeWindow(198);
+  RegisterWindowClass(kReplayRECControlWnd, cls);
+  mgr->MakeWindow(kReplayRECControlWnd);
   EXPECT_EQ(variant, 1);
   mgr->DestroyAllWindows();  // the windows write into this test's journal
 }
 
 TEST_F(IdRules, ScriptPlacedWindows) {
-  struct Script : IWindowMgrUpLink {
+  struct Script : IClientStateLink {
     bool GetScriptWindowInfo(int id, int& w, int& h, int& x, int& y) override {
       asked.push_back(id);
       w = 300;
@@ -244,14 +263,14 @@ TEST_F(IdRules, ScriptPlacedWindows) {
     }
     std::vector<int> asked;
   } script;
-  SetWindowMgrUpLink(&script);
-  UIWindow* hotkeys = Make(156);
+  SetClientStateLink(&script);
+  UIWindow* hotkeys = Make(kHotKeyWnd);
   ASSERT_NE(hotkeys, nullptr);
-  EXPECT_EQ(script.asked, std::vector<int>{156});
+  EXPECT_EQ(script.asked, std::vector<int>{kHotKeyWnd});
   EXPECT_EQ(hotkeys->X(), 400);  // 512 x 800 / 1024
   EXPECT_EQ(hotkeys->Y(), 300);  // 384 x 600 / 768
   EXPECT_EQ(hotkeys->Width(), 300);
-  EXPECT_EQ(mgr->GetMemberPointer(156), hotkeys) << "kept as the hotkey window";
+  EXPECT_EQ(mgr->GetMemberPointer(kHotKeyWnd), hotkeys) << "kept as the hotkey window";
   // A remembered place on the screen wins, and 159 gets its record.
   WindowInfoRecord* slots = mgr->InfoStore().Find("QUICKSLOTWNDINFO");
   slots->x = 10;
@@ -259,11 +278,11 @@ TEST_F(IdRules, ScriptPlacedWindows) {
   slots->width = 300;
   slots->height = 40;
   Take();
-  UIWindow* quick = Make(159);
+  UIWindow* quick = Make(kQuikSlotWnd);
   EXPECT_EQ(quick->X(), 10);
   EXPECT_EQ(quick->Y(), 20);
   EXPECT_EQ(Take(), Lines{"159 msg 34 record 10 20"});
-  SetWindowMgrUpLink(nullptr);
+  SetClientStateLink(nullptr);
 }
 
 TEST_F(IdRules, DetachedChatWindowsAreClampedToTheScreen) {
@@ -285,7 +304,7 @@ TEST_F(IdRules, DetachedChatWindowsAreClampedToTheScreen) {
       if (request == WindowRequest::kSetSubChatIndex) indices.push_back(a1);
       return 0;
     };
-    RegisterWindowClass(131, cls);
+    RegisterWindowClass(kSubChatHisWnd, cls);
     UIWindow* w = mgr->MakeSubChatWnd(r.index, r.x, r.y, r.w, r.h);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(mgr->MakeSubChatWnd(r.index, 0, 0, 0, 0), w);
@@ -293,31 +312,31 @@ TEST_F(IdRules, DetachedChatWindowsAreClampedToTheScreen) {
     EXPECT_EQ((std::vector<int>{w->X(), w->Y(), w->Width(), w->Height()}),
               (std::vector<int>{r.ex, r.ey, r.ew, r.eh}))
         << r.index;
-    EXPECT_EQ(mgr->MakeWindow(131), nullptr) << "only through MakeSubChatWnd";
+    EXPECT_EQ(mgr->MakeWindow(kSubChatHisWnd), nullptr) << "only through MakeSubChatWnd";
     mgr->DeleteSubChatWnd(r.index);
     EXPECT_EQ(mgr->GetSubChatWnd(r.index), nullptr);
   }
 }
 
 TEST_F(IdRules, SetWindowVisibleMakesShowsAndRaises) {
-  Make(159);
-  JournalWindow* amount = Make(15);
+  Make(kQuikSlotWnd);
+  JournalWindow* amount = Make(kItemDropCntWnd);
   Add("top", 0, 0, 10, 10);
-  mgr->SetWindowVisible(15, false);
+  mgr->SetWindowVisible(kItemDropCntWnd, false);
   EXPECT_FALSE(amount->IsShown());
-  mgr->SetWindowVisible(15, true);
+  mgr->SetWindowVisible(kItemDropCntWnd, true);
   EXPECT_TRUE(amount->IsShown());
   EXPECT_EQ(mgr->Windows().back(), amount);
-  RegisterJournalClass(36, &journal);
-  mgr->SetWindowVisible(36, false);
-  ASSERT_NE(mgr->GetWindow(36), nullptr) << "the bar is made even to be hidden";
-  EXPECT_FALSE(mgr->GetWindow(36)->IsShown());
-  EXPECT_FALSE(mgr->GetWindow(159)->IsShown()) << "the quick slots follow the bar";
+  RegisterJournalClass(kShortCutWnd, &journal);
+  mgr->SetWindowVisible(kShortCutWnd, false);
+  ASSERT_NE(mgr->GetWindow(kShortCutWnd), nullptr) << "the bar is made even to be hidden";
+  EXPECT_FALSE(mgr->GetWindow(kShortCutWnd)->IsShown());
+  EXPECT_FALSE(mgr->GetWindow(kQuikSlotWnd)->IsShown()) << "the quick slots follow the bar";
   EXPECT_FALSE(mgr->ShortcutBarShown());
-  mgr->SetWindowVisible(36, true);
-  EXPECT_TRUE(mgr->GetWindow(159)->IsShown());
+  mgr->SetWindowVisible(kShortCutWnd, true);
+  EXPECT_TRUE(mgr->GetWindow(kQuikSlotWnd)->IsShown());
   EXPECT_TRUE(mgr->ShortcutBarShown());
-  EXPECT_EQ(mgr->GetWindowIdList(), (std::vector<int>{kIdNone, 15, 36, 159}));
+  EXPECT_EQ(mgr->GetWindowIdList(), (std::vector<int>{kIdNone, kItemDropCntWnd, kShortCutWnd, kQuikSlotWnd}));
 }
 
 }  // namespace
@@ -326,19 +345,19 @@ namespace {
 
 // The party booking registration window (164) tells the layers above when it is made and closed.
 TEST_F(IdRules, PartyBookingWindowReportsItsFlag) {
-  struct Booking : IWindowMgrUpLink {
+  struct Booking : IClientStateLink {
     void PartyBookingWindowChanged(bool open) override { changes.push_back(open); }
     std::vector<bool> changes;
   } booking;
-  SetWindowMgrUpLink(&booking);
-  ASSERT_NE(Make(164), nullptr);
-  EXPECT_EQ(mgr->MakeWindow(kPartyBookingBoxWindowId), nullptr) << "refused while 164 is open";
-  mgr->DeleteWindow(164);
-  Make(8);
-  mgr->DeleteWindow(8);
+  SetClientStateLink(&booking);
+  ASSERT_NE(Make(kSeekPartyWnd), nullptr);
+  EXPECT_EQ(mgr->MakeWindow(kSeekPartyMBWnd), nullptr) << "refused while 164 is open";
+  mgr->DeleteWindow(kSeekPartyWnd);
+  Make(kItemWnd);
+  mgr->DeleteWindow(kItemWnd);
   EXPECT_EQ(booking.changes, (std::vector<bool>{true, false}));
-  SetWindowMgrUpLink(nullptr);
-  UnregisterWindowClass(164);
+  SetClientStateLink(nullptr);
+  UnregisterWindowClass(kSeekPartyWnd);
   mgr->DestroyAllWindows();
 }
 

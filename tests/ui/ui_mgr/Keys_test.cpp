@@ -57,8 +57,8 @@ TEST_F(Keys, TheHotKeyWindowTakesEveryKey) {
     if (request == WindowRequest::kKeyInput) keys.push_back({a1, a2, a3});
     return 0;
   };
-  RegisterWindowClass(156, cls);
-  mgr->MakeWindow(156);
+  RegisterWindowClass(kHotKeyWnd, cls);
+  mgr->MakeWindow(kHotKeyWnd);
   window_.keysDown = {kVkShift};
   EXPECT_TRUE(Key('Q'));
   EXPECT_TRUE(Key(kVkEscape));
@@ -66,7 +66,7 @@ TEST_F(Keys, TheHotKeyWindowTakesEveryKey) {
   EXPECT_EQ(keys, (std::vector<std::vector<std::int64_t>>{{kKeyClassUsable, 'Q', kVkShift},
                                                           {kKeyClassEscape, kVkEscape, kVkShift},
                                                           {kKeyClassModifier, kVkShift, 0}}));
-  EXPECT_NE(mgr->GetWindow(156), nullptr) << "Escape did not close it: the window decides";
+  EXPECT_NE(mgr->GetWindow(kHotKeyWnd), nullptr) << "Escape did not close it: the window decides";
 }
 
 TEST_F(Keys, EnterGoesToTheFocusedControlsParent) {
@@ -107,31 +107,31 @@ TEST_F(Keys, EnterGoesToTheFocusedControlsParent) {
 }
 
 TEST_F(Keys, EscapeClosesTheNewestTrackedWindow) {
-  Make(11);
-  Make(8);
-  Make(79);   // kept out of the list
-  Make(262);  // kept out of the list
-  Make(21);
-  EXPECT_TRUE(mgr->DeleteWindow(21));
-  EXPECT_EQ(mgr->RecentlyOpened(), (std::vector<int>{11, 8})) << "ids of open windows only";
+  Make(kStatusWnd);
+  Make(kItemWnd);
+  Make(kMakeTargetListWnd);  // kept out of the list
+  Make(kOpenMailBoxWnd);     // kept out of the list
+  Make(kNotifyLevelUpWnd);
+  EXPECT_TRUE(mgr->DeleteWindow(kNotifyLevelUpWnd));
+  EXPECT_EQ(mgr->RecentlyOpened(), (std::vector<int>{kStatusWnd, kItemWnd})) << "ids of open windows only";
   Take();
   EXPECT_TRUE(Key(kVkEscape));
-  EXPECT_EQ(mgr->GetWindow(8), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kItemWnd), nullptr);
   EXPECT_TRUE(Key(kVkEscape, false));
-  EXPECT_NE(mgr->GetWindow(11), nullptr) << "a held Escape closes nothing more";
+  EXPECT_NE(mgr->GetWindow(kStatusWnd), nullptr) << "a held Escape closes nothing more";
   EXPECT_TRUE(Key(kVkEscape));
-  EXPECT_EQ(mgr->GetWindow(11), nullptr);
-  EXPECT_NE(mgr->GetWindow(79), nullptr);
-  EXPECT_NE(mgr->GetWindow(262), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kStatusWnd), nullptr);
+  EXPECT_NE(mgr->GetWindow(kMakeTargetListWnd), nullptr);
+  EXPECT_NE(mgr->GetWindow(kOpenMailBoxWnd), nullptr);
   // Nothing tracked: outside the game nothing happens; in the game the Esc menu opens.
-  RegisterJournalClass(kEscMenuWindowId, &journal);
+  RegisterJournalClass(kEscOptionWnd, &journal);
   EXPECT_FALSE(Key(kVkEscape));
-  EXPECT_EQ(mgr->GetWindow(kEscMenuWindowId), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kEscOptionWnd), nullptr);
   FrameStepMode game(kModeGame);
   EXPECT_TRUE(Key(kVkEscape));
-  EXPECT_NE(mgr->GetWindow(kEscMenuWindowId), nullptr);
+  EXPECT_NE(mgr->GetWindow(kEscOptionWnd), nullptr);
   EXPECT_TRUE(Key(kVkEscape)) << "the menu is tracked: Escape closes it again";
-  EXPECT_EQ(mgr->GetWindow(kEscMenuWindowId), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kEscOptionWnd), nullptr);
 }
 
 TEST_F(Keys, EscapeAndEnterWithABoxRunning) {

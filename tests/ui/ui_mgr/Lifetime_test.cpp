@@ -18,43 +18,43 @@ bool Listed(const UIWindow* w) {
 class Lifetime : public UiMgrTest {};
 
 TEST_F(Lifetime, DeleteWindowStoresQueuesAndDestroysAtTheNextMousePass) {
-  JournalWindow* w = Make(11);
+  JournalWindow* w = Make(kStatusWnd);
   ASSERT_NE(w, nullptr);
   Take();
-  EXPECT_TRUE(mgr->DeleteWindow(11));
+  EXPECT_TRUE(mgr->DeleteWindow(kStatusWnd));
   EXPECT_EQ(Take(), Lines{"11 store"}) << "StoreInfo first, the window still alive";
-  EXPECT_EQ(mgr->GetWindow(11), nullptr);
-  EXPECT_EQ(mgr->GetMemberPointer(11), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kStatusWnd), nullptr);
+  EXPECT_EQ(mgr->GetMemberPointer(kStatusWnd), nullptr);
   EXPECT_FALSE(Listed(w));
   EXPECT_TRUE(mgr->IsQueued(w));
-  EXPECT_FALSE(mgr->DeleteWindow(11)) << "nothing open any more";
-  EXPECT_FALSE(mgr->DeleteWindow(12)) << "never open";
+  EXPECT_FALSE(mgr->DeleteWindow(kStatusWnd)) << "nothing open any more";
+  EXPECT_FALSE(mgr->DeleteWindow(kItemCollectionWnd)) << "never open";
   mgr->ProcessMouse();
   EXPECT_EQ(Take(), (Lines{"11 store", "11 destroyed"}));
   EXPECT_FALSE(mgr->IsQueued(w));
 }
 
 TEST_F(Lifetime, DeleteWindowDoesNothingWhileABoxRuns) {
-  Make(12);
+  Make(kItemCollectionWnd);
   FrameStepMode mode;
   bool answer = true;
   mode.step = [&](int) {
-    answer = mgr->DeleteWindow(12);
+    answer = mgr->DeleteWindow(kItemCollectionWnd);
     mgr->SetModalResult(kIdOk);
   };
   auto* box = new JournalWindow(&journal, "box");
   box->Create(100, 50);
   EXPECT_EQ(mgr->RunModalLoop(box), kIdOk);
   EXPECT_FALSE(answer);
-  EXPECT_NE(mgr->GetWindow(12), nullptr);
-  EXPECT_TRUE(mgr->DeleteWindow(12)) << "once the box is over";
+  EXPECT_NE(mgr->GetWindow(kItemCollectionWnd), nullptr);
+  EXPECT_TRUE(mgr->DeleteWindow(kItemCollectionWnd)) << "once the box is over";
 }
 
 TEST_F(Lifetime, PostingAWindowDropsItFromEveryPointerAtOnce) {
-  JournalWindow* w = Make(8);
+  JournalWindow* w = Make(kItemWnd);
   JournalWindow* edit = Child(w, "edit", 5, 5, 50, 15);
   edit->editable = true;
-  ASSERT_EQ(mgr->GetMemberPointer(8), w);
+  ASSERT_EQ(mgr->GetMemberPointer(kItemWnd), w);
   mouse.Move(200, 200);  // over the window (made at (0, 120)), not over its child
   mgr->ProcessMouse();
   ASSERT_EQ(mgr->GetHoverWindow(), w);
@@ -65,8 +65,8 @@ TEST_F(Lifetime, PostingAWindowDropsItFromEveryPointerAtOnce) {
   EXPECT_EQ(mgr->GetCaptureWindow(), nullptr);
   EXPECT_EQ(mgr->GetFocusWindow(), nullptr) << "the focus was in a child of the window";
   EXPECT_EQ(mgr->GetHoverWindow(), nullptr);
-  EXPECT_EQ(mgr->GetWindow(8), nullptr);
-  EXPECT_EQ(mgr->GetMemberPointer(8), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kItemWnd), nullptr);
+  EXPECT_EQ(mgr->GetMemberPointer(kItemWnd), nullptr);
   EXPECT_FALSE(mgr->TextInputOn());
   EXPECT_EQ(mgr->RecentlyOpened(), std::vector<int>{});
   mgr->ProcessMouse();
@@ -95,7 +95,7 @@ TEST_F(Lifetime, HandlersOpeningAndClosingWindowsDoNotDisturbThePass) {
   JournalWindow* c = Add("C", 0, 0, 100, 100);
   for (JournalWindow* w : {a, b, c}) w->logProcess = true;
   Take();
-  RegisterJournalClass(20, &journal);
+  RegisterJournalClass(kNoticeConfirmWnd, &journal);
   bool done = false;
   a->logProcess = false;
   // ProcessWindows: A's process closes C and makes window 20.
@@ -108,7 +108,8 @@ TEST_F(Lifetime, HandlersOpeningAndClosingWindowsDoNotDisturbThePass) {
       if (*done) return;
       *done = true;
       UIWindowMgr::GetInstance()->PostDestroyWindow(toClose);
-      static_cast<JournalWindow*>(UIWindowMgr::GetInstance()->MakeWindow(20))->logProcess = true;
+      static_cast<JournalWindow*>(UIWindowMgr::GetInstance()->MakeWindow(kNoticeConfirmWnd))->logProcess =
+          true;
     }
   };
   auto* opener = new Opener(&journal, "O");
@@ -140,11 +141,11 @@ TEST_F(Lifetime, HandlersOpeningAndClosingWindowsDoNotDisturbThePass) {
 }
 
 TEST_F(Lifetime, AWindowDestroyedByAnotherPathIsForgotten) {
-  JournalWindow* w = Make(11);
+  JournalWindow* w = Make(kStatusWnd);
   mgr->SetFocusWindow(w);
   UIWindow::Destroy(w);
-  EXPECT_EQ(mgr->GetWindow(11), nullptr);
-  EXPECT_EQ(mgr->GetMemberPointer(11), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kStatusWnd), nullptr);
+  EXPECT_EQ(mgr->GetMemberPointer(kStatusWnd), nullptr);
   EXPECT_EQ(mgr->GetFocusWindow(), nullptr);
   EXPECT_TRUE(mgr->Windows().empty());
   EXPECT_TRUE(mgr->GetWindowIdList().empty());
@@ -158,13 +159,13 @@ TEST_F(Lifetime, AWindowDestroyedByAnotherPathIsForgotten) {
 }
 
 TEST_F(Lifetime, DestroyAllAndMapChange) {
-  Make(1);
-  Make(11);
+  Make(kNewChatWnd);
+  Make(kStatusWnd);
   Add("balloon", 0, 0, 8, 8);
   Take();
   mgr->DestroyWindowsForMapChange();
-  EXPECT_NE(mgr->GetWindow(1), nullptr) << "the chat window stays";
-  EXPECT_EQ(mgr->GetWindow(11), nullptr);
+  EXPECT_NE(mgr->GetWindow(kNewChatWnd), nullptr) << "the chat window stays";
+  EXPECT_EQ(mgr->GetWindow(kStatusWnd), nullptr);
   EXPECT_EQ(Take(), (Lines{"11 store", "11 destroyed", "balloon store", "balloon destroyed"}));
   mgr->DestroyAllWindows();
   EXPECT_EQ(Take(), (Lines{"1 store", "1 destroyed"}));

@@ -2,13 +2,13 @@
 // through the core's window-manager link, and made again when it went with the windows), the core's
 // messages, and the drop-down controls' windows by id and list window 26.
 #include "UiMgrTest.h"
+#include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "render/DisplayDevice.h"
 #include "ui/UIComboBox.h"
 #include "ui/UIComboBoxDefWnd.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindow.h"
-#include "ui/UiControlIds.h"
 #include "ui/WindowMgrCoreLink.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST_F(Links, TheCoresMessagesReachTheManager) {
   FrameStepMode mode;
   mode.SetCursorType(7);
   EXPECT_EQ(mgr->CursorType(), 7);
-  WindowMgrLink().SendMsg(kWndMsgChatLine, reinterpret_cast<std::intptr_t>("saved"), 0x00FF00, 0, 0);
+  WindowMgrLink().SendMsg(kMgrChatLine, reinterpret_cast<std::intptr_t>("saved"), 0x00FF00, 0, 0);
   ASSERT_EQ(mgr->PendingChatLines().size(), 1u);
   EXPECT_EQ(mgr->PendingChatLines()[0].text, "saved");
   JournalWindow* w = Add("W", 0, 0, 10, 10);
@@ -81,7 +81,7 @@ TEST_F(Links, TheCoresMessagesReachTheManager) {
 }
 
 TEST_F(Links, DropDownListsOpenAndCloseWindow26) {
-  JournalWindow* owner = Make(16);
+  JournalWindow* owner = Make(kSayDialogWnd);
   auto* control = new UIComboBoxDefWnd;
   control->Create(120, 18);
   owner->AddChild(control);
@@ -90,13 +90,13 @@ TEST_F(Links, DropDownListsOpenAndCloseWindow26) {
   control->AddItem("two");
   control->SetSelected(1);
   EXPECT_EQ(ComboBoxLink().OpenDropList(control), nullptr) << "no class makes window 26 yet";
-  EXPECT_EQ(ComboBoxLink().FindWindow(16), owner);
-  EXPECT_EQ(ComboBoxLink().FindWindow(17), nullptr);
+  EXPECT_EQ(ComboBoxLink().FindWindow(kSayDialogWnd), owner);
+  EXPECT_EQ(ComboBoxLink().FindWindow(kChooseWnd), nullptr);
 
-  RegisterJournalClass(kIdComboList, &journal);
+  RegisterJournalClass(kComboBoxWnd, &journal);
   Take();
   UIWindow* list = ComboBoxLink().OpenDropList(control);
-  ASSERT_EQ(list, mgr->GetWindow(kIdComboList));
+  ASSERT_EQ(list, mgr->GetWindow(kComboBoxWnd));
   EXPECT_EQ(Take(), (Lines{"26 msg 31 from #553 one 0", "26 msg 31 from #553 two 0",
                            "26 msg 40 from #553 1 0", "26 msg 83 from #553 16 0"}));
   EXPECT_EQ(list->Width(), 120);
@@ -115,7 +115,7 @@ TEST_F(Links, DropDownListsOpenAndCloseWindow26) {
   Take();
   choices->SendMsg(nullptr, kWndMsgEnter);
   EXPECT_EQ(Take(), (Lines{"16 msg 39 from #553 1 0", "26 store"}));
-  EXPECT_EQ(mgr->GetWindow(kIdComboList), nullptr);
+  EXPECT_EQ(mgr->GetWindow(kComboBoxWnd), nullptr);
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ TEST_F(Modal, AScriptedClickOnFrameThreeAnswersYes) {
     if (frame == 3) mouse.Release(460, 340);
     if (frame == 2 || frame == 3) mgr->ProcessMouse();
   };
-  Make(11);
-  SetFocusWindow(mgr->GetWindow(11));
+  Make(kStatusWnd);
+  SetFocusWindow(mgr->GetWindow(kStatusWnd));
   Take();
   EXPECT_EQ(Box("Really?"), kIdYes);
   EXPECT_EQ(mode.frames, 3);

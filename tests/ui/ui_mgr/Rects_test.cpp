@@ -25,7 +25,7 @@ class Rects : public UiMgrTest {
 
 TEST_F(Rects, ANewManagerReadsWhatTheLastOneSaved) {
   EXPECT_EQ(CWindowInfoStore::RegistryKey(), "Software\\Quandor Soft\\Velmoria\\UIRectInfo");
-  JournalWindow* status = Make(11);
+  JournalWindow* status = Make(kStatusWnd);
   status->Move(120, 130);
   WindowInfoRecord* chat = mgr->InfoStore().Find("CHATWND");
   chat->x = 5;
@@ -57,9 +57,9 @@ TEST_F(Rects, ANewManagerReadsWhatTheLastOneSaved) {
   EXPECT_EQ(mgr->InfoStore().Find("CHATWND")->height, 150);
   EXPECT_EQ(mgr->InfoStore().Find("CHATWND")->Field(kChatStickOnField), 0);
   EXPECT_EQ(mgr->InfoStore().Find("ITEMWNDINFO")->Field(5), 2);
-  RegisterJournalClass(11, &journal);
+  RegisterJournalClass(kStatusWnd, &journal);
   Take();
-  UIWindow* again = mgr->MakeWindow(11);
+  UIWindow* again = mgr->MakeWindow(kStatusWnd);
   EXPECT_EQ(again->X(), 120) << "the window placed itself by its record";
   EXPECT_EQ(Take(), std::vector<std::string>{"11 msg 34 record 120 130"});
 }

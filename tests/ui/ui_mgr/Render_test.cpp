@@ -6,6 +6,8 @@
 #include "res/BitmapRes.h"
 #include "support/ScopedValue.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 
 namespace {
@@ -62,9 +64,9 @@ TEST_F(Render, AfterWindowHooksAndRefreshes) {
   WindowClass cls;
   cls.make = [this](int, int) -> UIWindow* { return new JournalWindow(&journal, ""); };
   cls.afterRender = [&](UIWindow* w) { order.push_back("world map after " + std::to_string(w->Id())); };
-  RegisterWindowClass(140, cls);
-  Make(8);
-  mgr->MakeWindow(140);
+  RegisterWindowClass(kVoMapWnd, cls);
+  Make(kItemWnd);
+  mgr->MakeWindow(kVoMapWnd);
   mgr->SetAfterWindowHook([](UIWindow* w) { seen->push_back("cooldowns after " + std::to_string(w->Id())); });
   mgr->RenderWindows();
   EXPECT_EQ(order, (Lines{"cooldowns after 8", "world map after 140", "cooldowns after 140"}));
@@ -84,8 +86,8 @@ TEST_F(Render, AfterWindowHooksAndRefreshes) {
   mgr->RenderWindows();
   EXPECT_EQ(other->draws, otherBefore + 1);
 
-  Make(36);
-  Make(159);
+  Make(kShortCutWnd);
+  Make(kQuikSlotWnd);
   for (int id = 60; id <= 66; id += 3) Make(id);
   Take();
   mgr->RefreshItemWindows();
@@ -133,7 +135,7 @@ TEST_F(Render, WallpaperAndBitmapsOnTheScreen) {
 }
 
 TEST_F(Render, SnappingWindows) {
-  UIWindow* option = Make(13);
+  UIWindow* option = Make(kOptionWnd);
   EXPECT_TRUE(GetSnapMgr().IsSnapping(option)) << "13 snaps from its creation";
   JournalWindow* w = Add("W", 0, 0, 10, 10);
   mgr->UpdateSnapRect(w);
@@ -143,9 +145,53 @@ TEST_F(Render, SnappingWindows) {
   mgr->SetSnapping(false);
   mgr->UpdateSnapRect(w);
   EXPECT_FALSE(GetSnapMgr().IsSnapping(w));
-  mgr->DeleteWindow(13);
+  mgr->DeleteWindow(kOptionWnd);
   mgr->ProcessMouse();
   EXPECT_EQ(GetSnapMgr().Count(), 0u) << "a destroyed window leaves the snapping windows";
 }
 
 }  // namespace
+
+namespace {
+
+// A framed window that prints a shadowed caption and a coloured line, with a masked edit below them.
+class LabelWindow : public UIFrameWnd {
+ public:
+  void OnCreate(int width, int) override {
+    auto* edit = new UIEditCtrl;
+    edit->Create(width - 20, 18);
+    edit->Move(10, 60);
+    edit->maskChar = '*';
+    edit->SetText("secret");
+    AddChild(edit);
+  }
+  void OnDraw() override {
+    ClearSurface(0xFFD0D8E0u);
+    PrintTextShadowed(4, 4, caption.c_str(), 0, 0xFFFFFF, 0x000000);
+    PrintText(4, 24, "^ff0000Red^000000 and black");
+  }
+  std::string caption = "Caption";
+};
+
+}  // namespace
+
+// What a player reads on the screen, as the windows drew it: each shown window's texts in drawing order
+// (a shadow counted once, colour codes out, a masked edit as its mask), hidden windows left out, and a
+// window drawn again lists what it drew the last time only.
+TEST_F(Render, DrawnTextsAreWhatTheShownWindowsDrew) {
+  auto* label = new LabelWindow;
+  label->Create(200, 100);
+  mgr->AddWindow(label);
+  auto* hidden = new LabelWindow;
+  hidden->Create(200, 100);
+  hidden->caption = "Hidden";
+  mgr->AddWindow(hidden);
+  hidden->SetShow(false);
+  EXPECT_TRUE(mgr->DrawnTexts().empty()) << "nothing drawn yet";
+  mgr->RenderWindows();
+  EXPECT_EQ(mgr->DrawnTexts(), (Lines{"Caption", "Red and black", "******"}));
+  label->caption = "Other";
+  label->Invalidate();
+  mgr->RenderWindows();
+  EXPECT_EQ(mgr->DrawnTexts(), (Lines{"Other", "Red and black", "******"}));
+}

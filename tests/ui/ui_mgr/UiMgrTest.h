@@ -12,14 +12,15 @@
 #include "core/MainWindow.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
 #include "res/ServiceSettings.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "support/platform/ScopedMemoryRegistry.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
@@ -51,22 +52,7 @@ class UiMgrTest : public ::testing::Test {
       : service_(ServiceType, 0),
         language_(LanguageKind, 0),
         codePage_(ServiceCodePage, 949),
-        multi_(MultiCodePageMode, 0) {
-    ResetMainWindowGlobals();
-    g_modeController = CModeController();
-    SetFrameLimit(0);
-    ReleaseCaptureWindow();
-    SetFocusWindow(nullptr);
-    GetSnapMgr().Clear();
-    mgr->SetScreenSize(800, 600);
-  }
-  ~UiMgrTest() override {
-    ReleaseFontCache();
-    GetSnapMgr().Clear();
-    SetFrameLimit(0);
-    g_modeController = CModeController();
-    ResetMainWindowGlobals();
-  }
+        multi_(MultiCodePageMode, 0) {}
 
   // Registers the journal class for an id and makes it.
   JournalWindow* Make(int id) {
@@ -104,6 +90,7 @@ class UiMgrTest : public ::testing::Test {
   ScopedValue<int> service_, language_, codePage_, multi_;
   std::vector<std::string> journal;
   ScopedWindowMgr mgr;
+  UiFixture ui_;
   ScriptedMouse mouse;
 };
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "CharSelectTest.h"
 #include "core/LuaBridge.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
@@ -14,9 +13,10 @@
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
-#include "support/SpriteWriters.h"
+#include "support/wnd/CharSelectTest.h"
 #include "ui/UIFrameWnd.h"
 #include "wnd/UISelectCharWnd.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 

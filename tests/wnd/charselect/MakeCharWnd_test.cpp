@@ -1,9 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "CharSelectTest.h"
+#include "core/MainWindow.h"
+#include "platform/api/Window.h"
+#include "platform/headless/ScriptedIme.h"
 #include "res/ServiceSettings.h"
 #include "state/WordFilter.h"
+#include "support/wnd/CharSelectTest.h"
+#include "ui/UIBitmapButton.h"
 #include "ui/UIBitmapEditCtrl.h"
 #include "ui/UIBmpRadioBtn.h"
 #include "ui/UIScrollBar.h"

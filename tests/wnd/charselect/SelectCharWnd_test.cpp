@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "CharSelectTest.h"
 #include "net/ServerAddress.h"
 #include "net/VelConnection.h"
 #include "res/TimeStamp.h"
 #include "support/ScriptedPeer.h"
+#include "support/wnd/CharSelectTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UISlotBitmap.h"
@@ -243,7 +243,7 @@ TEST_F(CharSelectTest, RightClickMenuItemsFromMoveCountAndRenameFlag) {
   RightClickOn(w->SlotFrame(1));
   EXPECT_EQ(menu_.items, (Items{{45, true}, {47, false}}));
   menu_.items.clear();
-  Notice(w, UISelectCharWnd::kIdMarkMove);
+  Notice(w, kIdMarkMove);
   EXPECT_EQ(w->MoveSource(), 1);
   RightClickOn(w->SlotFrame(1));
   EXPECT_EQ(menu_.items, (Items{{47, true}})) << "the marked slot itself: only the rename";
@@ -260,12 +260,12 @@ TEST_F(CharSelectTest, RenameOpensWindow128WithTheEntryAndTakesTheNewName) {
   AddCharacter(61, 0);
   UISelectCharWnd* w = OpenSelect();
   ASSERT_NE(w, nullptr);
-  Notice(w, UISelectCharWnd::kIdRename);
+  Notice(w, kIdRename);
   EXPECT_EQ(g_otherWindows, (std::vector<std::string>{"make 128", "128 34"}));
   EXPECT_EQ(g_renameEntry, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(mode_->Find(0))));
   g_clientState.m_changedNameCharId = 61;
   std::memcpy(g_clientState.m_changedName, "NewName", 8);
-  Notice(w, UISelectCharWnd::kIdRenamed);
+  Notice(w, kIdRenamed);
   EXPECT_EQ(mode_->Find(0)->Name(), "NewName");
   EXPECT_EQ(w->InfoText(0)->GetText(), "NewName");
 }
@@ -274,10 +274,10 @@ TEST_F(CharSelectTest, OtherWindowsSilenceTheWindow) {
   AddCharacter(61, 0);
   UISelectCharWnd* w = OpenSelect();
   ASSERT_NE(w, nullptr);
-  mgr_->MakeWindow(199);
+  mgr_->MakeWindow(kSecondPasswordInputWnd);
   Notice(w, kIdCancel);
   EXPECT_TRUE(mode_->Ids().empty());
-  mgr_->DeleteWindow(199);
+  mgr_->DeleteWindow(kSecondPasswordInputWnd);
   Notice(w, kIdCancel);
   EXPECT_EQ(mode_->Ids(), std::vector<int>{10011});
 }
@@ -323,10 +323,10 @@ TEST_F(CharSelectPacketsTest, TheFourPacketsByteForByte) {
 
   // Move: mark slot 1, go to slot 2, answer 418's question.
   ClickOn(w->SlotFrame(1));
-  Notice(w, UISelectCharWnd::kIdMarkMove);
+  Notice(w, kIdMarkMove);
   ClickOn(w->SlotFrame(2));
   mode_->answers = {kIdNo};
-  Notice(w, UISelectCharWnd::kIdMove);
+  Notice(w, kIdMove);
   EXPECT_EQ(mode_->boxes.back().text, "M2016");
   EXPECT_EQ(w->MoveSource(), -1);
   EXPECT_TRUE(Nothing().empty()) << "no sends nothing";
@@ -334,7 +334,7 @@ TEST_F(CharSelectPacketsTest, TheFourPacketsByteForByte) {
   EXPECT_EQ(w->MoveSource(), 1);
   ClickOn(w->SlotFrame(2));
   mode_->answers = {kIdYes};
-  Notice(w, UISelectCharWnd::kIdMove);
+  Notice(w, kIdMove);
   EXPECT_EQ(Sent(8), (Bytes{0xD4, 0x08, 0x01, 0x00, 0x02, 0x00, 0x02, 0x03}));
   EXPECT_EQ(w->MoveSource(), -1);
   // Reserving a deletion of an empty slot sends nothing.
@@ -357,11 +357,11 @@ TEST_F(CharSelectTest, MakeOpensTheCreationWindowWhichSilencesTheSelection) {
   UISelectCharWnd* w = OpenSelect();
   ASSERT_NE(w, nullptr);
   Notice(w, UISelectCharWnd::kIdMake);
-  EXPECT_EQ(mgr_->GetWindow(4), nullptr) << "slot 0 holds a character";
+  EXPECT_EQ(mgr_->GetWindow(kMakeCharWnd), nullptr) << "slot 0 holds a character";
   ClickOn(w->SlotFrame(1));
   ASSERT_TRUE(w->IsButtonShown(UISelectCharWnd::kIdMake));
   ClickOn(w->Button(UISelectCharWnd::kIdMake));
-  ASSERT_NE(mgr_->GetWindow(4), nullptr);
+  ASSERT_NE(mgr_->GetWindow(kMakeCharWnd), nullptr);
   EXPECT_EQ(g_clientState.m_newCharRecord.Slot(), 1);
   w->SendMsg(nullptr, UISelectCharWnd::kMsgPrevSlot);
   EXPECT_EQ(w->SelectedSlot(), 1) << "ignored while window 4 is open";

@@ -3,10 +3,10 @@
 // (probe pixels of the sample body colour).
 #include <gtest/gtest.h>
 
+#include "samples/CharSelectSamples.h"
 #include "support/PngPicture.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
-#include "support/ui/CharSelectSamples.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The chat room window: resizing in steps, the member list, the pop-up menu by role, typed lines
 // routed as whispers or commands, saved logs and the replay state records.
+#include <deque>
 #include <filesystem>
+#include <utility>
 
 #include "IngameWindowsTest.h"
 #include "platform/api/Window.h"
@@ -21,19 +23,58 @@ std::int64_t V(const void* p) {
   return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
 }
 
+// The game mode as the chat room asks for it: the room the player is in.
+struct RoomGameMode : IGameModeLink {
+  explicit RoomGameMode(ChatRoomInfo& room) : room_(room) { SetGameModeLink(this); }
+  ~RoomGameMode() override { SetGameModeLink(nullptr); }
+  RoomGameMode(const RoomGameMode&) = delete;
+  RoomGameMode& operator=(const RoomGameMode&) = delete;
+  ChatRoomInfo* GetChatRoomInfo() override { return &room_; }
+
+ private:
+  ChatRoomInfo& room_;
+};
+
+// The client state's chat-command tables, built for a test; the tables as they were come back
+// afterwards.
+struct ScopedChatCommands {
+  ScopedChatCommands() {
+    Swap();
+    g_clientState.BuildChatCommandTable();
+  }
+  ~ScopedChatCommands() { Swap(); }
+  ScopedChatCommands(const ScopedChatCommands&) = delete;
+  ScopedChatCommands& operator=(const ScopedChatCommands&) = delete;
+
+ private:
+  void Swap() {
+    CClientState& s = g_clientState;
+    std::swap(table_, s.m_chatCommandTable);
+    std::swap(texts_, s.m_chatCommandTexts);
+    std::swap(shortcuts_, s.m_commandListShortcuts);
+    std::swap(windows_, s.m_commandListWindows);
+    std::swap(keys_, s.m_commandListKeys);
+  }
+  std::vector<ChatCommandEntry> table_;
+  std::deque<std::string> texts_;
+  std::vector<std::pair<const char*, std::int32_t>> shortcuts_, windows_;
+  std::vector<const char*> keys_;
+};
+
 class ChatRoomTest : public IngameWindowsTest {
  protected:
   ChatRoomTest() {
-    SetChatRoomInfoSource([this] { return &gameRoom; });
     RegisterJournalClass(18, &journal);
     WindowClass settings;
     settings.make = [](int, int) -> UIWindow* { return new RecordingWindow; };
-    RegisterWindowClass(30, std::move(settings));
-    room = Make<UIChatRoomWnd>(UIChatRoomWnd::kWindowId);
+    RegisterWindowClass(kChatRoomChangeWnd, std::move(settings));
+    room = Make<UIChatRoomWnd>(kChatRoomWnd);
   }
   // The journal windows write into the journal until they go.
   ~ChatRoomTest() override { Mgr().DestroyAllWindows(); }
-  void AddMember(const char* name, int role) { room->SendMsg(nullptr, 44, V(name), role); }
+  void AddMember(const char* name, int role) {
+    room->SendMsg(nullptr, UIChatRoomWnd::kMsgAddMember, V(name), role);
+  }
   std::vector<std::string> MemberLines() const {
     std::vector<std::string> out;
     for (int i = 0; i < room->MemberList()->GetCount(); ++i) out.push_back(room->MemberList()->GetItem(i));
@@ -45,7 +86,7 @@ class ChatRoomTest : public IngameWindowsTest {
       if (list->GetItem(i) == name) list->SetSelected(i);
   }
   std::vector<std::string> Menu() {
-    room->SendMsg(nullptr, 49);
+    room->SendMsg(nullptr, kWndMsgOpenMenu);
     std::vector<std::string> out;
     for (const MenuEntry& e : room->MenuEntries()) out.push_back(e.text);
     return out;
@@ -62,10 +103,11 @@ class ChatRoomTest : public IngameWindowsTest {
     info.userCount = 3;
     info.userLimit = 20;
     info.roomId = 77;
-    room->SendMsg(nullptr, 34, V(&info));
+    room->SendMsg(nullptr, kWndMsgInfoRecord, V(&info));
   }
 
   ChatRoomInfo gameRoom;
+  RoomGameMode gameMode{gameRoom};
   WindowInfoRecord bad, good;  // kept by the window until it goes
   std::vector<std::string> journal;
   UIChatRoomWnd* room = nullptr;
@@ -104,13 +146,13 @@ TEST_F(ChatRoomTest, RectangleRecordIsCheckedThenApplied) {
   bad.y = 10;
   bad.width = 300;
   bad.height = 200;
-  room->SendMsg(nullptr, 53, V(&bad));
+  room->SendMsg(nullptr, kWndMsgChatRoomInfo, V(&bad));
   EXPECT_EQ(std::vector<int>({bad.x, bad.y, bad.width, bad.height}), std::vector<int>({500, 180, 280, 120}));
   good.x = 10;
   good.y = 20;
   good.width = 350;
   good.height = 170;
-  room->SendMsg(nullptr, 53, V(&good));
+  room->SendMsg(nullptr, kWndMsgChatRoomInfo, V(&good));
   EXPECT_EQ(room->X(), 10);
   EXPECT_EQ(room->Y(), 20);
   EXPECT_EQ(room->Width(), 344);
@@ -121,11 +163,11 @@ TEST_F(ChatRoomTest, MembersShowInArrivalOrderUntilARebuild) {
   AddMember("b", 1);
   AddMember("a", 0);
   EXPECT_EQ(MemberLines(), Files({"b", "a"}));
-  room->SendMsg(nullptr, 46, V("b"), 1);
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgSetRole, V("b"), 1);
   EXPECT_EQ(MemberLines(), Files({"a", "b"}));
-  room->SendMsg(nullptr, 45, V("a"));
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgRemoveMember, V("a"));
   EXPECT_EQ(MemberLines(), Files({"b"}));
-  room->SendMsg(nullptr, 43);
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgClearMembers);
   EXPECT_TRUE(MemberLines().empty());
   EXPECT_TRUE(room->Members().empty());
 }
@@ -134,7 +176,7 @@ TEST_F(ChatRoomTest, MenuEntriesByRoleAndSelection) {
   AddMember("Hero", 0);
   AddMember("Ann", 1);
   EXPECT_EQ(Menu(), Files({"M126", "M312"}));
-  ASSERT_NE(Mgr().GetWindow(18), nullptr);
+  ASSERT_NE(Mgr().GetWindow(kMenuWnd), nullptr);
   Select("Hero");
   EXPECT_EQ(Menu(), Files({"M129", "M126"}));
   Select("Ann");
@@ -144,16 +186,16 @@ TEST_F(ChatRoomTest, MenuEntriesByRoleAndSelection) {
     EXPECT_EQ(Menu(), Files({"M127", "M128", "M129", "M126"}));
   }
   // An ordinary member.
-  room->SendMsg(nullptr, 46, V("Hero"), 1);
-  room->SendMsg(nullptr, 46, V("Ann"), 0);
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgSetRole, V("Hero"), 1);
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgSetRole, V("Ann"), 0);
   room->MemberList()->SetSelected(-1);
   EXPECT_EQ(Menu(), Files({"M312"}));
   Select("Ann");
   EXPECT_EQ(Menu(), Files({"M129", "M358"}));
   // Not in the room: no menu at all.
-  room->SendMsg(nullptr, 45, V("Hero"));
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgRemoveMember, V("Hero"));
   EXPECT_TRUE(Menu().empty());
-  EXPECT_EQ(Mgr().GetWindow(18), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kMenuWnd), nullptr);
 }
 
 TEST_F(ChatRoomTest, MenuCommandsReachTheModeAndTheWindows) {
@@ -161,41 +203,33 @@ TEST_F(ChatRoomTest, MenuCommandsReachTheModeAndTheWindows) {
   AddMember("Ann", 1);
   Select("Ann");
   Menu();
-  room->SendMsg(nullptr, 48, 0);  // kick
-  room->SendMsg(nullptr, 48, 1);  // hand over
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgMenuChosen, 0);  // kick
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgMenuChosen, 1);  // hand over
   ASSERT_EQ(mode_->Ids(), std::vector<int>({47, 46}));
   EXPECT_EQ(mode_->messages[0].text, "Ann");
   EXPECT_EQ(mode_->messages[1].text, "Ann");
   EXPECT_EQ(mode_->messages[1].v2, 0);
   gameRoom.title = "Game room";
-  room->SendMsg(nullptr, 48, 4);  // settings: window 30 gets the game mode's room
-  auto* settings = dynamic_cast<RecordingWindow*>(Mgr().GetWindow(30));
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgMenuChosen, 4);  // settings: window 30 gets the game mode's room
+  auto* settings = dynamic_cast<RecordingWindow*>(Mgr().GetWindow(kChatRoomChangeWnd));
   ASSERT_NE(settings, nullptr);
   ASSERT_EQ(settings->messages.size(), 1u);
-  EXPECT_EQ(settings->messages[0].id, 34);
+  EXPECT_EQ(settings->messages[0].id, kWndMsgInfoRecord);
   EXPECT_EQ(reinterpret_cast<const ChatRoomInfo*>(settings->messages[0].v1)->title, "Game room");
-  room->SendMsg(nullptr, 48, 2);  // the notice box
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgMenuChosen, 2);  // the notice box
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "M191");
-  room->SendMsg(nullptr, 48, 99);  // past the entries: nothing
+  room->SendMsg(nullptr, UIChatRoomWnd::kMsgMenuChosen, 99);  // past the entries: nothing
   EXPECT_EQ(mode_->Ids().size(), 2u);
 }
 
 TEST_F(ChatRoomTest, TypedLinesAreWhispersCommandsOrRefused) {
-  SetChatLineParser([](const char* line) {
-    ChatLineCommand c;
-    if (line[0] == '/') {
-      c.kind = std::string(line) == "/savelog" ? 51 : 7;
-    } else {
-      c.prefixLength = 0;
-    }
-    return c;
-  });
+  ScopedChatCommands commands;  // the client state's parser: "/savechat" is command 51
   AddMember("Hero", 0);
   AddMember("Ann", 1);
   Select("Ann");
   Type("hello");
-  Type("/savelog");
+  Type("/savechat");
   Select("Hero");
   Type("plain");
   ASSERT_EQ(mode_->Ids(), std::vector<int>({11, 42, 42}));
@@ -237,8 +271,8 @@ TEST_F(ChatRoomTest, SpeakerNamesAreCutAtTwentyFourBytesOnACharacterBoundary) {
   EXPECT_EQ(UIChatRoomWnd::SpeakerOf(std::string(30, 'x') + " : hi", false), "");
   EXPECT_EQ(UIChatRoomWnd::SpeakerOf("no speaker", false), "");
   EXPECT_EQ(UIChatRoomWnd::SpeakerOf("(Ann" + enter + std::string(40, 'z'), true).size(), 24u);
-  room->SendMsg(nullptr, 37, V("Ann : hello there"), 0x222222);
-  room->SendMsg(nullptr, 37, V("Hero : mine"), 0x007800);
+  room->SendMsg(nullptr, kWndMsgAddChatLine, V("Ann : hello there"), 0x222222);
+  room->SendMsg(nullptr, kWndMsgAddChatLine, V("Hero : mine"), 0x007800);
   const auto& lines = room->History()->StoredLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].speaker, "Ann");
@@ -247,7 +281,7 @@ TEST_F(ChatRoomTest, SpeakerNamesAreCutAtTwentyFourBytesOnACharacterBoundary) {
 
 TEST_F(ChatRoomTest, LogsAreNumberedAndHostileTitlesStayInsideChat) {
   SetRoom("Party");
-  room->SendMsg(nullptr, 37, V("Ann : hello"), 0);
+  room->SendMsg(nullptr, kWndMsgAddChatLine, V("Ann : hello"), 0);
   EXPECT_TRUE(room->SaveChatLog());
   EXPECT_TRUE(room->SaveChatLog());
   EXPECT_EQ(ChatFiles(folder_), Files({"Party.txt", "Party001.txt"}));
@@ -272,10 +306,10 @@ TEST_F(ChatRoomTest, StateRecordsRoundTripWithoutThePassword) {
   AddMember("Bob", 1);
   std::vector<std::uint8_t> block;
   room->GetStateRecords(block);
-  Mgr().DeleteWindow(UIChatRoomWnd::kWindowId);
-  auto* again = Make<UIChatRoomWnd>(UIChatRoomWnd::kWindowId);
+  Mgr().DeleteWindow(kChatRoomWnd);
+  auto* again = Make<UIChatRoomWnd>(kChatRoomWnd);
   ASSERT_NE(again, nullptr);
-  again->SendMsg(nullptr, 123, V(block.data()), static_cast<std::int64_t>(block.size()));
+  again->SendMsg(nullptr, kWndMsgStateRecords, V(block.data()), static_cast<std::int64_t>(block.size()));
   EXPECT_EQ(again->Room().title, "Room");
   EXPECT_EQ(again->Room().password, "");
   EXPECT_EQ(again->Room().type, 1);
@@ -300,7 +334,7 @@ TEST_F(ChatRoomTest, RestoreStopsAtARecordThatRunsPastTheBlock) {
   record(block, 20503, 1, "T");
   record(block, 20505, 100, "\x05\x00\x00\x00");
   record(block, 20511, 3, "Eve");
-  room->SendMsg(nullptr, 123, V(block.data()), static_cast<std::int64_t>(block.size()));
+  room->SendMsg(nullptr, kWndMsgStateRecords, V(block.data()), static_cast<std::int64_t>(block.size()));
   EXPECT_EQ(room->Room().title, "T");
   EXPECT_EQ(room->Room().type, 0);
   EXPECT_TRUE(room->Members().empty());
@@ -308,15 +342,16 @@ TEST_F(ChatRoomTest, RestoreStopsAtARecordThatRunsPastTheBlock) {
   std::vector<std::uint8_t> longTitle;
   record(longTitle, 20500, 0, "");
   record(longTitle, 20503, 400, std::string(400, 't'));
-  room->SendMsg(nullptr, 123, V(longTitle.data()), static_cast<std::int64_t>(longTitle.size()));
+  room->SendMsg(nullptr, kWndMsgStateRecords, V(longTitle.data()),
+                static_cast<std::int64_t>(longTitle.size()));
   EXPECT_EQ(room->Room().title.size(), 259u);
   std::vector<std::uint8_t> other;
   record(other, 20503, 1, "X");
-  room->SendMsg(nullptr, 123, V(other.data()), static_cast<std::int64_t>(other.size()));
+  room->SendMsg(nullptr, kWndMsgStateRecords, V(other.data()), static_cast<std::int64_t>(other.size()));
   EXPECT_EQ(room->Room().title.size(), 259u);
   // Short blocks.
   for (std::size_t n = 0; n < 6; ++n)
-    room->SendMsg(nullptr, 123, V(block.data()), static_cast<std::int64_t>(n));
+    room->SendMsg(nullptr, kWndMsgStateRecords, V(block.data()), static_cast<std::int64_t>(n));
 }
 
 TEST_F(ChatRoomTest, CloseButtonLeavesAndWhisperNamesAreSelected) {

@@ -22,7 +22,7 @@ std::int64_t V(const void* p) {
 class CompanionsTest : public IngameWindowsTest {
  protected:
   CompanionsTest() {
-    for (int id : {26, 114, 126}) RegisterJournalClass(id, &journal);
+    for (int id : {kComboBoxWnd, kHomunSkillListWnd, kMerSkillListWnd}) RegisterJournalClass(id, &journal);
     g_clientState.m_homunValues = HomunValues();
     g_clientState.m_homunValues.jobId = 6001;
     g_clientState.m_homunValues.present = 1;
@@ -67,7 +67,7 @@ TEST_F(CompanionsTest, IntimacyAndFullnessTexts) {
 }
 
 TEST_F(CompanionsTest, RenameRefusesLongNamesAndNoRestoresTheOldName) {
-  auto* w = Make<UIHomunInfoWnd>(UIHomunInfoWnd::kWindowId);
+  auto* w = Make<UIHomunInfoWnd>(kHomunInfoWnd);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->NameEdit()->GetText(), "Lif");
   w->NameEdit()->SetText(std::string(24, 'x').c_str());
@@ -95,11 +95,11 @@ TEST_F(CompanionsTest, RenameRefusesLongNamesAndNoRestoresTheOldName) {
 }
 
 TEST_F(CompanionsTest, HomunculusAndMercenaryButtons) {
-  auto* h = Make<UIHomunInfoWnd>(UIHomunInfoWnd::kWindowId);
+  auto* h = Make<UIHomunInfoWnd>(kHomunInfoWnd);
   h->SendMsg(nullptr, kWndMsgNotice, UIHomunInfoWnd::kIdSkill);
-  EXPECT_NE(Mgr().GetWindow(114), nullptr);
+  EXPECT_NE(Mgr().GetWindow(kHomunSkillListWnd), nullptr);
   h->SendMsg(nullptr, kWndMsgNotice, UIHomunInfoWnd::kIdSkill);
-  EXPECT_EQ(Mgr().GetWindow(114), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kHomunSkillListWnd), nullptr);
   h->SendMsg(nullptr, kWndMsgNotice, UIHomunInfoWnd::kIdFeed);
   mode_->answers = {kIdNo};
   h->SendMsg(nullptr, kWndMsgNotice, UIHomunInfoWnd::kIdDelete);
@@ -108,15 +108,15 @@ TEST_F(CompanionsTest, HomunculusAndMercenaryButtons) {
   h->SendMsg(nullptr, kWndMsgNotice, UIHomunInfoWnd::kIdDelete);
   ASSERT_EQ(mode_->Ids(), std::vector<int>({185, 185}));
   EXPECT_EQ(mode_->messages[1].v1, 2);
-  EXPECT_EQ(Mgr().GetWindow(UIHomunInfoWnd::kWindowId), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kHomunInfoWnd), nullptr);
   EXPECT_EQ(g_clientState.m_homunValues.present, 0);
   // Enter does nothing.
-  auto* m = Make<UIMerInfoWnd>(UIMerInfoWnd::kWindowId);
+  auto* m = Make<UIMerInfoWnd>(kMerInfoWnd);
   m->SendMsg(nullptr, kWndMsgEnter);
   m->SendMsg(nullptr, kWndMsgNotice, UIMerInfoWnd::kIdDismiss);
   EXPECT_EQ(mode_->Ids(), std::vector<int>({185, 185, 187}));
   EXPECT_EQ(mode_->messages[2].v1, 2);
-  EXPECT_EQ(Mgr().GetWindow(UIMerInfoWnd::kWindowId), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kMerInfoWnd), nullptr);
   EXPECT_EQ(g_clientState.m_mercValues.present, 0);
 }
 
@@ -128,14 +128,14 @@ TEST_F(CompanionsTest, PetCommandLines) {
   egg.damaged = 1;
   g_clientState.AddInventoryItem(egg, false);
   g_clientState.m_petEggIndex = 12;
-  auto* w = Make<UIPetInfoWnd>(UIPetInfoWnd::kWindowId);
+  auto* w = Make<UIPetInfoWnd>(kPetInfoWnd);
   ASSERT_NE(w, nullptr);
   w->SendMsg(nullptr, kWndMsgNotice, UIPetInfoWnd::kIdCommandList);
   const std::vector<std::string> lines(journal.begin(), journal.end());
   std::size_t listed = 0;
   for (const std::string& line : lines) listed += line.find("msg 31") != std::string::npos ? 1 : 0;
   EXPECT_EQ(listed, 4u);
-  for (int line = 0; line < 4; ++line) w->SendMsg(nullptr, UIPetInfoWnd::kMsgLineChosen, line);
+  for (int line = 0; line < 4; ++line) w->SendMsg(nullptr, kWndMsgChoice, line);
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, "M601");
   ASSERT_EQ(mode_->Ids(), std::vector<int>({150, 150, 150, 150}));
@@ -145,21 +145,18 @@ TEST_F(CompanionsTest, PetCommandLines) {
   EXPECT_EQ(mode_->messages[3].v1, 3);
   EXPECT_EQ(g_clientState.GetInventoryItemByIndex(12).damaged, 0);
   EXPECT_EQ(g_clientState.m_petJob, -1);
-  EXPECT_EQ(Mgr().GetWindow(UIPetInfoWnd::kWindowId), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kPetInfoWnd), nullptr);
   // Without its egg in the inventory nothing is added.
   const int before = g_clientState.GetInventoryCount();
   g_clientState.m_petJob = 1002;
   g_clientState.m_petEggIndex = 40;
-  auto* again = Make<UIPetInfoWnd>(UIPetInfoWnd::kWindowId);
-  again->SendMsg(nullptr, UIPetInfoWnd::kMsgLineChosen, 3);
+  auto* again = Make<UIPetInfoWnd>(kPetInfoWnd);
+  again->SendMsg(nullptr, kWndMsgChoice, 3);
   EXPECT_EQ(g_clientState.GetInventoryCount(), before);
 }
 
 TEST_F(CompanionsTest, SavedRectanglesPartlyOffTheScreenReopenAtTheDefault) {
-  const struct {
-    int id, height;
-  } windows[] = {
-      {UIHomunInfoWnd::kWindowId, 180}, {UIMerInfoWnd::kWindowId, 180}, {UIPetInfoWnd::kWindowId, 200}};
+  const struct { int id, height; } windows[] = {{kHomunInfoWnd, 180}, {kMerInfoWnd, 180}, {kPetInfoWnd, 200}};
   for (const auto& c : windows) {
     UIWindow* w = Mgr().MakeWindow(c.id);
     ASSERT_NE(w, nullptr);
@@ -168,7 +165,7 @@ TEST_F(CompanionsTest, SavedRectanglesPartlyOffTheScreenReopenAtTheDefault) {
     record.y = 10;
     record.width = 280;
     record.height = 180;
-    w->SendMsg(nullptr, 34, V(&record));
+    w->SendMsg(nullptr, kWndMsgInfoRecord, V(&record));
     EXPECT_EQ(w->X(), 150);
     EXPECT_EQ(w->Y(), 100);
     EXPECT_EQ(record.height, c.height);
@@ -177,7 +174,7 @@ TEST_F(CompanionsTest, SavedRectanglesPartlyOffTheScreenReopenAtTheDefault) {
     good.y = 30;
     good.width = 280;
     good.height = 180;
-    w->SendMsg(nullptr, 34, V(&good));
+    w->SendMsg(nullptr, kWndMsgInfoRecord, V(&good));
     EXPECT_EQ(w->X(), 20);
     w->Move(40, 50);
     Mgr().DeleteWindow(c.id);

@@ -8,16 +8,16 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
+#include "samples/LoginRoadBitmaps.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
-#include "support/state/GameDataBuilder.h"
-#include "support/ui/LoginRoadBitmaps.h"
 #include "ui/SnapMgr.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
+#include "writers/GameDataBuilder.h"
 
 namespace {
 
@@ -111,13 +111,6 @@ IngameWindowsTest::IngameWindowsTest()
       server_(ServerType, 0),
       codePage_(ServiceCodePage, 949),
       multi_(MultiCodePageMode, 0) {
-  ResetMainWindowGlobals();
-  g_modeController = CModeController();
-  SetFrameLimit(0);
-  ReleaseCaptureWindow();
-  SetFocusWindow(nullptr);
-  GetSnapMgr().Clear();
-  mgr_->SetScreenSize(800, 600);
   AddInterfaceArchive();
   LoadTexts();
   LoadItems(folder_);
@@ -138,14 +131,8 @@ IngameWindowsTest::~IngameWindowsTest() {
   mgr_->DestroyAllWindows();
   UnregisterIngameWindows();
   SetMessageBoxMaker(nullptr);
-  SetChatRoomInfoSource(nullptr);
-  SetChatLineParser(nullptr);
   g_clientState.SetCharName("");
   ResetMessageTable();
-  ReleaseFontCache();
-  GetSnapMgr().Clear();
-  g_modeController = CModeController();
-  ResetMainWindowGlobals();
 }
 
 void IngameWindowsTest::LoadTexts() {

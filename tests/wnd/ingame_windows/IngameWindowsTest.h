@@ -15,13 +15,14 @@
 
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
 #include "res/ServiceSettings.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
-#include "support/platform/FakeClock.h"
-#include "support/platform/ScopedFixedTextPort.h"
 #include "support/platform/ScopedHeadlessWindow.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UIWindowMgr.h"
 
@@ -84,6 +85,7 @@ class IngameWindowsTest : public ::testing::Test {
   TempWorkFolder folder_;
   ScopedValue<int> service_, server_, codePage_, multi_;
   ScopedWindowMgr mgr_;
+  UiFixture ui_;
   ScriptedMouse mouse_;
   std::unique_ptr<IngameMode> mode_;
 };

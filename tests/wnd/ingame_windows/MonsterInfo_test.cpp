@@ -45,8 +45,8 @@ TEST_F(MonsterInfoTest, CodeTexts) {
 }
 
 TEST_F(MonsterInfoTest, EachRecordOpensItsOwnWindowAndEnterClosesIt) {
-  auto* first = Make<UIMonsterInfoWnd>(UIMonsterInfoWnd::kWindowId);
-  auto* second = Make<UIMonsterInfoWnd>(UIMonsterInfoWnd::kWindowId);
+  auto* first = Make<UIMonsterInfoWnd>(kMonsterInfoWnd);
+  auto* second = Make<UIMonsterInfoWnd>(kMonsterInfoWnd);
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   ASSERT_NE(first, second);

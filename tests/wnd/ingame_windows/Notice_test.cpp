@@ -13,7 +13,7 @@ class NoticeTest : public IngameWindowsTest {
     std::ifstream in(folder_.Host(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  UINoticeWnd* Open() { return Make<UINoticeWnd>(UINoticeWnd::kWindowId); }
+  UINoticeWnd* Open() { return Make<UINoticeWnd>(kNoticeWnd); }
   static std::string Lines(const char* prefix, int from, int to) {
     std::string out;
     for (int i = from; i < to; ++i) out += prefix + std::to_string(i) + "\r\n";
@@ -34,7 +34,7 @@ TEST_F(NoticeTest, MissingNoticeIsCreatedAndTheWindowCloses) {
   EXPECT_EQ(Read("notice_patch.txt").size(), 16u);
   EXPECT_EQ(Read("notice_check.txt"), Read("notice_patch.txt"));
   EXPECT_EQ(Read("notice_read.txt"), std::string(1, '\0'));
-  EXPECT_EQ(Mgr().GetWindow(UINoticeWnd::kWindowId), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kNoticeWnd), nullptr);
   Flush();
   // At the next opening the created text is shown from line 0.
   UINoticeWnd* w = Open();
@@ -65,7 +65,7 @@ TEST_F(NoticeTest, AChangeShowsTheNoticeFromLineZero) {
   EXPECT_EQ(Read("notice_read.txt"), std::string(1, '\0'));
   EXPECT_EQ(Read("notice_check.txt"), text);
   // Unchanged at the next opening: it starts at the remembered line.
-  w->SendMsg(nullptr, 7, 10);
+  w->SendMsg(nullptr, kWndMsgScrollRows, 10);
   w->SendMsg(nullptr, kWndMsgNotice, kIdOk);
   EXPECT_EQ(Read("notice_read.txt"), std::string(1, '\x15'));  // 10 + 19, lowered to 40 - 19
   Flush();
@@ -97,15 +97,15 @@ TEST_F(NoticeTest, TheLineBeforeAPageMarkerIsNeverShown) {
   EXPECT_EQ(w->PageFirstLine(1), 26);
   for (int step = 0; step < 10; ++step) {
     for (const std::string& line : Shown(w)) EXPECT_NE(line, "A24");
-    w->SendMsg(nullptr, 10);
+    w->SendMsg(nullptr, kWndMsgPageDown);
   }
   EXPECT_EQ(w->ShownLine(18), "A23");
-  w->SendMsg(nullptr, kWndMsgNotice, UINoticeWnd::kIdNext);
+  w->SendMsg(nullptr, kWndMsgNotice, kIdNext);
   EXPECT_EQ(w->Page(), 1);
   EXPECT_EQ(w->ShownLine(0), "B0");
   EXPECT_EQ(w->ShownLine(5), "B5");
   EXPECT_EQ(w->ShownLine(6), "");
-  w->SendMsg(nullptr, kWndMsgNotice, UINoticeWnd::kIdNext);
+  w->SendMsg(nullptr, kWndMsgNotice, kIdNext);
   EXPECT_EQ(w->Page(), 1);
   w->SendMsg(nullptr, kWndMsgNotice, UINoticeWnd::kIdBack);
   w->SendMsg(nullptr, kWndMsgNotice, UINoticeWnd::kIdBack);
@@ -126,9 +126,9 @@ TEST_F(NoticeTest, ManyMarkersAndLinesStayInsideTheTables) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->PageCount(), UINoticeWnd::kMaxPages - 1);
   for (int i = 0; i < 15; ++i) {
-    w->SendMsg(nullptr, kWndMsgNotice, UINoticeWnd::kIdNext);
-    w->SendMsg(nullptr, 7, 5000);
-    w->SendMsg(nullptr, 10);
+    w->SendMsg(nullptr, kWndMsgNotice, kIdNext);
+    w->SendMsg(nullptr, kWndMsgScrollRows, 5000);
+    w->SendMsg(nullptr, kWndMsgPageDown);
   }
   EXPECT_EQ(w->Page(), UINoticeWnd::kMaxPages - 1);
   for (const std::string& line : Shown(w)) {

@@ -54,7 +54,7 @@ TEST_F(PromptsTest, AmountPromptSendsItsMessageOrClosesSilently) {
 }
 
 TEST_F(PromptsTest, AlliancePromptAnswersAndEscapeLeavesItOpen) {
-  auto* w = Make<UIAllyGuildAcceptWnd>(UIAllyGuildAcceptWnd::kWindowId);
+  auto* w = Make<UIAllyGuildAcceptWnd>(kAllyGuildAcceptWnd);
   ASSERT_NE(w, nullptr);
   const std::string name(24, 'G');
   w->SendMsg(nullptr, UIAllyGuildAcceptWnd::kMsgRequest, 4321, V(name.c_str()));
@@ -63,22 +63,22 @@ TEST_F(PromptsTest, AlliancePromptAnswersAndEscapeLeavesItOpen) {
   EXPECT_NE(shown.find("(" + name + ")"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("deal"), std::string::npos);
   w->SendMsg(nullptr, kWndMsgEscape);
-  EXPECT_EQ(Mgr().GetWindow(UIAllyGuildAcceptWnd::kWindowId), w);
+  EXPECT_EQ(Mgr().GetWindow(kAllyGuildAcceptWnd), w);
   w->SendMsg(nullptr, kWndMsgEnter);
-  EXPECT_EQ(Mgr().GetWindow(UIAllyGuildAcceptWnd::kWindowId), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kAllyGuildAcceptWnd), nullptr);
   ASSERT_EQ(mode_->Ids(), std::vector<int>({120}));
   EXPECT_EQ(mode_->messages[0].v1, 4321);
   EXPECT_EQ(mode_->messages[0].v2, 1);
   Flush();
-  auto* refuse = Make<UIAllyGuildAcceptWnd>(UIAllyGuildAcceptWnd::kWindowId);
+  auto* refuse = Make<UIAllyGuildAcceptWnd>(kAllyGuildAcceptWnd);
   refuse->SendMsg(nullptr, UIAllyGuildAcceptWnd::kMsgRequest, 9, V("X"));
   refuse->SendMsg(nullptr, kWndMsgNotice, kIdCancel);
   EXPECT_EQ(mode_->messages.back().v2, 0);
 }
 
 TEST_F(PromptsTest, TwoTrapPromptsSendTheirOwnValues) {
-  auto* a = Make<UITalkboxTrapInputWnd>(UITalkboxTrapInputWnd::kWindowId);
-  auto* b = Make<UITalkboxTrapInputWnd>(UITalkboxTrapInputWnd::kWindowId);
+  auto* a = Make<UITalkboxTrapInputWnd>(kTalkboxTrapInputWnd);
+  auto* b = Make<UITalkboxTrapInputWnd>(kTalkboxTrapInputWnd);
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, a);
   const std::int32_t va[4] = {125, 10, 20, 0}, vb[4] = {125, 30, 40, 5};
@@ -98,7 +98,7 @@ TEST_F(PromptsTest, TwoTrapPromptsSendTheirOwnValues) {
   EXPECT_TRUE(Mgr().IsQueued(a));
   EXPECT_TRUE(Mgr().IsQueued(b));
   // Cancel closes without a message.
-  auto* c = Make<UITalkboxTrapInputWnd>(UITalkboxTrapInputWnd::kWindowId);
+  auto* c = Make<UITalkboxTrapInputWnd>(kTalkboxTrapInputWnd);
   c->SendMsg(nullptr, kWndMsgNotice, kIdCancel);
   EXPECT_TRUE(Mgr().IsQueued(c));
   EXPECT_EQ(mode_->Ids().size(), 2u);

@@ -3,7 +3,6 @@
 // button over the exit button, the replay, exit and account-request buttons, and the password wiped.
 #include <algorithm>
 
-#include "LoginWindowsTest.h"
 #include "core/ClientInfo.h"
 #include "core/IntroMovie.h"
 #include "core/SetupRegistry.h"
@@ -11,6 +10,7 @@
 #include "platform/api/Registry.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/platform/RecordingShellPort.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIPasswordEditCtrl.h"
@@ -23,7 +23,7 @@ using Ids = std::vector<int>;
 
 class LoginWnd : public LoginWindowsTest {
  protected:
-  UILoginWnd* Open() { return Make<UILoginWnd>(UILoginWnd::kWindowId); }
+  UILoginWnd* Open() { return Make<UILoginWnd>(kLoginWnd); }
   void TypeLogin(UILoginWnd* w, const char* account, const char* password) {
     SetFocusWindow(w->AccountEdit());
     Type(account);
@@ -89,7 +89,7 @@ TEST_F(LoginWnd, AShortAccountShowsMessage18AndSendsNothing) {
   EXPECT_EQ(mode_->boxes[0].title, "M3574");
   EXPECT_EQ(mode_->boxes[0].buttons, Ids{kIdOk});
   EXPECT_TRUE(mode_->messages.empty());
-  EXPECT_EQ(Mgr().GetWindow(UILoginWnd::kWindowId), w);
+  EXPECT_EQ(Mgr().GetWindow(kLoginWnd), w);
   EXPECT_EQ(w->AccountEdit()->GetText(), "abc") << "the texts stay for another try";
   EXPECT_EQ(w->PasswordEdit()->GetText(), "secret");
   // A three-byte password is refused the same way.
@@ -110,7 +110,7 @@ TEST_F(LoginWnd, EnterHandsPasswordAccountAndConnectInOrderAndTheWindowGoes) {
   ASSERT_EQ(mode_->Ids(), (Ids{10007, 10008, 10000}));
   EXPECT_EQ(mode_->messages[0].text, "secret");
   EXPECT_EQ(mode_->messages[1].text, "player");
-  EXPECT_EQ(Mgr().GetWindow(UILoginWnd::kWindowId), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kLoginWnd), nullptr);
   EXPECT_TRUE(Mgr().IsQueued(w));
   EXPECT_EQ(w->PasswordEdit()->GetTextLength(), 0) << "the password went after 10007";
   EXPECT_TRUE(mode_->boxes.empty());
@@ -166,7 +166,7 @@ TEST_F(LoginWnd, AfterMessage88TheCancelButtonTakesTheExitButtonsPlace) {
   UIWindow* exit = ChildById(w, UILoginWnd::kIdExit);
   int x = 0, y = 0;
   ScreenPos(exit, x, y);
-  w->SendMsg(nullptr, UILoginWnd::kMsgShowCancel);
+  w->SendMsg(nullptr, kWndMsgShowExtraButton);
   EXPECT_EQ(w->CancelButton()->X(), 234);
   EXPECT_EQ(w->CancelButton()->Y(), 96);
   Click(x + 5, y + 5);

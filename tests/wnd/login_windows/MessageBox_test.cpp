@@ -1,7 +1,7 @@
 // The message box through the window manager's modal operations: its buttons, places and default ids by
 // kind, the answers of Enter, Escape and clicks, a second request while one runs, the end of the
 // program, and its text split between characters.
-#include "LoginWindowsTest.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UITextViewer.h"
 
 namespace {

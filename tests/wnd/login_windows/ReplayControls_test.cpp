@@ -1,7 +1,7 @@
 // The playback bar (187) and the recording bar (198): their buttons' mode messages, the start and pause
 // swap, the speed texts and resets, the progress bar's jumps and hover texts, the recording options'
 // rules, the file-name entry, the panel states, the saved place and the recording time on the clock.
-#include "LoginWindowsTest.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIStaticBitmap.h"
 #include "ui/UIStaticText.h"
@@ -19,7 +19,7 @@ using Flags = std::vector<std::uint8_t>;
 class PlaybackBar : public LoginWindowsTest {
  protected:
   PlaybackBar() { mode_ = std::make_unique<LoginRoadMode>(kModeGame); }
-  UIReplayControlWnd* Open() { return Make<UIReplayControlWnd>(UIReplayControlWnd::kWindowId); }
+  UIReplayControlWnd* Open() { return Make<UIReplayControlWnd>(kReplayControlWnd); }
 };
 
 TEST_F(PlaybackBar, StartAndPauseSendTheirMessagesAndSwap) {
@@ -29,7 +29,7 @@ TEST_F(PlaybackBar, StartAndPauseSendTheirMessagesAndSwap) {
   EXPECT_EQ(w->Height(), 138);
   EXPECT_EQ(w->X(), 800 - 197);
   EXPECT_EQ(w->Y(), 600 - 138);
-  EXPECT_EQ(Make<UIReplayControlWnd>(UIReplayControlWnd::kWindowId), nullptr) << "refused while one exists";
+  EXPECT_EQ(Make<UIReplayControlWnd>(kReplayControlWnd), nullptr) << "refused while one exists";
   EXPECT_EQ(w->StartButton()->X(), 5);
   EXPECT_EQ(w->PauseButton()->X(), -100);
   ClickOn(w->StartButton());
@@ -56,11 +56,11 @@ TEST_F(PlaybackBar, StartAndPauseSendTheirMessagesAndSwap) {
 TEST_F(PlaybackBar, StopAndEndResetTheSpeedAndEndCloses) {
   UIReplayControlWnd* w = Open();
   replay_.speed = 4.0f;
-  ClickOn(ChildById(w, UIReplayControlWnd::kIdStop));
+  ClickOn(ChildById(w, kIdReplayStop));
   EXPECT_EQ(mode_->Ids(), Ids{279});
   EXPECT_EQ(replay_.speed, 1.0f);
   replay_.speed = 0.25f;
-  ClickOn(ChildById(w, UIReplayControlWnd::kIdEnd));
+  ClickOn(ChildById(w, kIdReplayEnd));
   EXPECT_EQ(mode_->Ids(), (Ids{279, 282}));
   EXPECT_EQ(replay_.speed, 1.0f);
   EXPECT_TRUE(Mgr().IsQueued(w));
@@ -73,9 +73,9 @@ TEST_F(PlaybackBar, FasterAndSlowerShowTheSpeedText) {
     if (message == 280) replay_.speed = 2.0f;
     if (message == 281) replay_.speed = 0.5f;
   };
-  ClickOn(ChildById(w, UIReplayControlWnd::kIdFaster));
+  ClickOn(ChildById(w, kIdReplayFaster));
   EXPECT_EQ(w->InfoLine(2), "M1959");
-  ClickOn(ChildById(w, UIReplayControlWnd::kIdSlower));
+  ClickOn(ChildById(w, kIdReplaySlower));
   EXPECT_EQ(w->InfoLine(2), "M1957");
   EXPECT_EQ(mode_->Ids(), (Ids{280, 281}));
   const std::pair<float, int> speeds[] = {{0.25f, 1956}, {0.5f, 1957}, {1.0f, 1958},  {2.0f, 1959},
@@ -83,7 +83,7 @@ TEST_F(PlaybackBar, FasterAndSlowerShowTheSpeedText) {
   for (const auto& [speed, text] : speeds)
     EXPECT_EQ(UIReplayControlWnd::SpeedTextNumber(speed), text) << speed;
   replay_.speed = 3.0f;
-  w->SendMsg(nullptr, UIReplayControlWnd::kMsgUpdate);
+  w->SendMsg(nullptr, kWndMsgRefresh);
   EXPECT_EQ(w->InfoLine(2), "speed %s %n") << "a text with other conversions stands as it is";
 }
 
@@ -157,7 +157,7 @@ TEST_F(PlaybackBar, TheHoverTextShowsATargetOnlyAheadInLongReplays) {
 class RecordingBar : public LoginWindowsTest {
  protected:
   RecordingBar() { mode_ = std::make_unique<LoginRoadMode>(kModeGame); }
-  UIReplayRECControlWnd* Open() { return Make<UIReplayRECControlWnd>(UIReplayRECControlWnd::kWindowId); }
+  UIReplayRECControlWnd* Open() { return Make<UIReplayRECControlWnd>(kReplayRECControlWnd); }
   static Flags Checks(UIReplayRECControlWnd* w) {
     Flags out;
     for (int i = 0; i < 10; ++i) out.push_back(static_cast<std::uint8_t>(w->OptionBox(i)->GetCheck()));
@@ -240,7 +240,7 @@ TEST_F(RecordingBar, StartAndStopWithoutANameRequest) {
   EXPECT_EQ(w->PanelState(), UIReplayRECControlWnd::kStateIdle);
   EXPECT_FALSE(dynamic_cast<UIButton*>(w->ButtonById(UIReplayRECControlWnd::kIdClose))->IsDisabled());
   ClickOn(w->ButtonById(UIReplayRECControlWnd::kIdClose));
-  EXPECT_EQ(Mgr().GetWindow(UIReplayRECControlWnd::kWindowId), nullptr);
+  EXPECT_EQ(Mgr().GetWindow(kReplayRECControlWnd), nullptr);
 }
 
 TEST_F(RecordingBar, WithTheNameRequestStartOpensTheNameEntry) {
@@ -286,7 +286,7 @@ TEST_F(RecordingBar, ARecordingStreamOpensTheRecordingPanel) {
 }
 
 TEST_F(RecordingBar, TheSavedPlaceIsCheckedAndKept) {
-  WindowInfoRecord* record = Mgr().GetInfoRecord(UIReplayRECControlWnd::kWindowId);
+  WindowInfoRecord* record = Mgr().GetInfoRecord(kReplayRECControlWnd);
   ASSERT_NE(record, nullptr);
   // Not on the screen: the default place.
   *record = WindowInfoRecord{700, 590, 194, 34};
@@ -299,7 +299,7 @@ TEST_F(RecordingBar, TheSavedPlaceIsCheckedAndKept) {
   w->SendMsg(nullptr, UIReplayRECControlWnd::kMsgSavePosition);
   EXPECT_EQ(replay_.savedX, 300);
   EXPECT_EQ(replay_.savedY, 310);
-  Mgr().DeleteWindow(UIReplayRECControlWnd::kWindowId);
+  Mgr().DeleteWindow(kReplayRECControlWnd);
   EXPECT_EQ(record->x, 300);
   EXPECT_EQ(record->y, 310);
   Mgr().ProcessMouse();

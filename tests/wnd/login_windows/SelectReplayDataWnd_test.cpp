@@ -1,7 +1,7 @@
 // The replay file selection window filled as the login mode fills it: the header lines of the selected
 // file, the server type rule of the playback, unreadable files, an empty folder, the way back to the
 // normal login and out of the program.
-#include "LoginWindowsTest.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIStaticText.h"
 #include "wnd/UIReplayListBox.h"
 #include "wnd/UISelectReplayDataWnd.h"
@@ -15,11 +15,11 @@ class SelectReplayDataWnd : public LoginWindowsTest {
  protected:
   // Scans the folder, adds every file and selects the first, as the login mode does.
   UISelectReplayDataWnd* Open() {
-    auto* w = Make<UISelectReplayDataWnd>(UISelectReplayDataWnd::kWindowId);
+    auto* w = Make<UISelectReplayDataWnd>(kSelectReplayDataWnd);
     if (!w) return nullptr;
     replay_.ScanReplayFolder();
     for (int i = 0; const char* name = replay_.GetFileName(i); ++i) w->List()->AddItem(name);
-    w->SendMsg(nullptr, UISelectReplayDataWnd::kMsgSelectIndex, 0);
+    w->SendMsg(nullptr, kWndMsgSelectIndex, 0);
     return w;
   }
   std::vector<std::string> Lines(UISelectReplayDataWnd* w) {
@@ -79,7 +79,7 @@ TEST_F(SelectReplayDataWnd, AServerType1FilePlaysOnALocalClientAndIsRefusedOnAPr
     EXPECT_EQ(mode_->boxes[0].text, "M1970");
     EXPECT_EQ(mode_->boxes[0].buttons, Ids{kIdOk});
     EXPECT_FALSE(replay_.isOpen) << "the refused file is closed";
-    EXPECT_EQ(Mgr().GetWindow(UISelectReplayDataWnd::kWindowId), w);
+    EXPECT_EQ(Mgr().GetWindow(kSelectReplayDataWnd), w);
   }
   mode_->messages.clear();
   {
@@ -120,7 +120,7 @@ TEST_F(SelectReplayDataWnd, AnEmptyFolderMakesEnterAndOkDoNothing) {
   EXPECT_TRUE(mode_->messages.empty());
   EXPECT_TRUE(mode_->boxes.empty());
   EXPECT_EQ(Lines(w), std::vector<std::string>(5, ""));
-  EXPECT_EQ(Mgr().GetWindow(UISelectReplayDataWnd::kWindowId), w);
+  EXPECT_EQ(Mgr().GetWindow(kSelectReplayDataWnd), w);
 }
 
 TEST_F(SelectReplayDataWnd, TheNormalLoginButtonIdlesTheStreamAndGoesBack) {

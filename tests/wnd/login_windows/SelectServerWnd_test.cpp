@@ -1,9 +1,9 @@
 // The server selection window as the login mode drives it (80, the lines, 40, and 89 for the account
 // lists): the remembered line, OK and Enter with and without a selection, the exit button over the cancel
 // button, the replay button, and the zone choice state.
-#include "LoginWindowsTest.h"
 #include "core/SetupRegistry.h"
 #include "platform/api/Registry.h"
+#include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIServerListBox.h"
 #include "wnd/UISelectServerWnd.h"
@@ -17,13 +17,12 @@ class SelectServerWnd : public LoginWindowsTest {
  protected:
   // Opens and fills the window as the login mode does.
   UISelectServerWnd* Open(int lines, bool accountList = false) {
-    auto* w = Make<UISelectServerWnd>(UISelectServerWnd::kWindowId);
+    auto* w = Make<UISelectServerWnd>(kSelectServerWnd);
     if (!w) return nullptr;
-    w->SendMsg(nullptr, UISelectServerWnd::kMsgSetAnswer, 10003,
-               reinterpret_cast<std::intptr_t>("NUMSERVER"));
+    w->SendMsg(nullptr, kWndMsgSetAnswer, 10003, reinterpret_cast<std::intptr_t>("NUMSERVER"));
     for (int i = 0; i < lines; ++i) w->List()->AddItem(("Server " + std::to_string(i)).c_str());
-    w->SendMsg(nullptr, UISelectServerWnd::kMsgSelectSaved);
-    if (accountList) w->SendMsg(nullptr, UISelectServerWnd::kMsgShowExit);
+    w->SendMsg(nullptr, kWndMsgListFilled);
+    if (accountList) w->SendMsg(nullptr, kWndMsgListShown);
     return w;
   }
 };
@@ -55,7 +54,7 @@ TEST_F(SelectServerWnd, OkWithoutASelectionDoesNothing) {
   ClickOn(ChildById(w, kIdOk));
   Key(plat::kVkReturn);
   EXPECT_TRUE(mode_->messages.empty());
-  EXPECT_EQ(Mgr().GetWindow(UISelectServerWnd::kWindowId), w);
+  EXPECT_EQ(Mgr().GetWindow(kSelectServerWnd), w);
 }
 
 TEST_F(SelectServerWnd, EnterSendsTheResultWithTheIndexAndRemembersIt) {

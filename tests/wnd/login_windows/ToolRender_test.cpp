@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "samples/LoginRoadBitmaps.h"
 #include "support/PngPicture.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
-#include "support/ui/LoginRoadBitmaps.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "render/TextureMgr.h"
 #include "res/3dAttr.h"
 #include "res/GndRes.h"
-#include "support/GatWriter.h"
-#include "support/GndWriter.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "world/3dGround15.h"
 #include "world/SceneValues.h"
+#include "writers/GatWriter.h"
+#include "writers/GndWriter.h"
 
 class GroundTest : public ::testing::Test {
  protected:

@@ -1,6 +1,6 @@
 // The generated sample map read the way the client reads it (world, ground and attribute files through
 // the resource cache from an archive) and built into a ground: its features show where they were put.
-#include "support/SampleMap.h"
+#include "writers/SampleMap.h"
 
 #include "GroundTest.h"
 #include "res/3dModelRes.h"

@@ -2,7 +2,7 @@
 # The sample map loaded and drawn by `velmoria-tool map render` (the world's map load and its view) on
 # the OpenGL device of an EGL surfaceless context: sample-data writes data.qrf into a fresh folder, the
 # tool draws sample.rsw from nearly straight above (the whole 400 x 400 map in a 960 x 480 picture) and
-# probes four ground points, placed by the sample map's layout (tests/support/SampleMap.cpp): the plain
+# probes four ground points, placed by the sample map's layout (tools/writers/SampleMap.cpp): the plain
 # beside the dark strip, the strip, the pond's middle and a point beyond the map's left edge; two points
 # on the house's roof, one on each slope (the house stands at (-40, 0, 20)); and the top of a crate of
 # the far cluster (at (165, -8, 142)), which the loader thread builds. The top view is drawn twice: the
@@ -120,3 +120,11 @@ blade30=$(colour -12,-26,-64 "$out/windmill-30.txt")
 [[ -n $blade0 && -n $blade30 ]] || fail "the blade probe is off screen"
 [[ $blade0 != "$blade30" ]] || fail "the windmill's blade pixel $blade0 did not change over 30 ticks"
 echo "map-render: roof $lit (expected grey $litLevel) and $away (expected $awayLevel), blade $blade0 -> $blade30"
+
+# Camera values no camera has: the glide brings the heading into range first, so the tool ends and
+# draws (a heading of 1e30 once made the glide loop for ever).
+for camera in 1e30,-45,300 -1e30,1e30,1e30 3e38,-45,-3e38; do
+  (cd "$work" && timeout 60 "$tool" map render sample.rsw --out "$out/camera.png" --camera "$camera" \
+    --size 160x120) >/dev/null || fail "map render with --camera $camera did not end well"
+done
+echo "map-render: cameras far out of range end"

@@ -1,8 +1,13 @@
 // Loading a map: the failures of the world, attribute and ground files, the progress, the split of the
 // models between the main thread and the loader thread, the order in which far models reach the scene
 // tree, the fallback without a thread, the map's emitters and what the load leaves in the world.
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "MapLoadTest.h"
 #include "render/Presentation.h"
@@ -13,6 +18,8 @@
 #include "res/ResourceCache.h"
 #include "world/GameObject.h"
 #include "world/SceneValues.h"
+#include "writers/GndWriter.h"
+#include "writers/RswWriter.h"
 
 namespace {
 
@@ -394,3 +401,87 @@ TEST_F(MapLoadTest, ReEnteringTheMapMakesThePlayerAndTheEmittersAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A map of the load's default shape whose world and ground files are changed before they are written.
+mapfiles::SampleMap EditedMap(const mapfiles::LoadMapSpec& spec,
+                              const std::function<void(mapfiles::RswFile&, mapfiles::GndFile&)>& edit) {
+  mapfiles::SampleMap map = mapfiles::MakeLoadMap(spec);
+  edit(map.rsw, map.gnd);
+  for (auto& [name, bytes] : map.files) {
+    if (name == spec.name + ".rsw") bytes = mapfiles::WriteRsw(map.rsw);
+    if (name == spec.name + ".gnd") bytes = mapfiles::WriteGnd(map.gnd);
+  }
+  return map;
+}
+
+}  // namespace
+
+// World and ground files with values no map has: water speeds and pitches beyond int, lights that are
+// not numbers or far out, tiles of almost no size or of a huge one, models far out or at no place at
+// all. Each map loads, ticks, draws and unloads; every value goes through a checked conversion (the
+// sanitizer build reports none), and the water's speed is held where its frame count fits.
+TEST_F(MapLoadTest, ValuesNoMapHasLoadTickAndDraw) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const struct {
+    const char* what;
+    std::function<void(mapfiles::RswFile&, mapfiles::GndFile&)> edit;
+    std::vector<std::array<float, 3>> models;
+  } rows[] = {
+      {"water",
+       [](mapfiles::RswFile& w, mapfiles::GndFile&) {
+         w.waterAnimSpeed = kMax;
+         w.wavePitch = 1.0e30f;
+         w.waveSpeed = -1.0e30f;
+         w.waveHeight = 1.0e30f;
+         w.waterLevel = -1.0e30f;
+         w.waterType = 4;
+       },
+       {{5, 0, 5}}},
+      {"light",
+       [](mapfiles::RswFile& w, mapfiles::GndFile&) {
+         w.diffuse[0] = 1.0e30f, w.diffuse[1] = kNaN, w.diffuse[2] = -1.0e30f;
+         w.ambient[0] = -1.0e30f, w.ambient[1] = 1.0e30f, w.ambient[2] = kNaN;
+         w.lightLongitude = kMax;
+         w.lightLatitude = std::numeric_limits<int>::min();
+       },
+       {{5, 0, 5}, {300, 0, 300}}},
+      {"tiny tiles", [](mapfiles::RswFile&, mapfiles::GndFile& g) { g.tileSize = 1.0e-30f; }, {{5, 0, 5}}},
+      {"huge tiles", [](mapfiles::RswFile&, mapfiles::GndFile& g) { g.tileSize = 1.0e30f; }, {{5, 0, 5}}},
+      {"tiles of no size", [](mapfiles::RswFile&, mapfiles::GndFile& g) { g.tileSize = kNaN; }, {{5, 0, 5}}},
+      {"models far out",
+       [](mapfiles::RswFile&, mapfiles::GndFile&) {},
+       {{1.0e30f, 0, 1.0e30f}, {kNaN, kNaN, kNaN}, {-3.0e38f, 3.0e38f, 0}, {5, 0, 5}}},
+  };
+  int n = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    mapfiles::LoadMapSpec spec;
+    spec.name = "hostile" + std::to_string(n++);
+    spec.textures = true;
+    spec.models = row.models;
+    const mapfiles::SampleMap map = EditedMap(spec, row.edit);
+    GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(map)));
+    mode.worldFileName = spec.name + ".rsw";
+    world.LoadMap();
+    ASSERT_NE(world.ground, nullptr);
+    ASSERT_NE(world.player, nullptr);
+    EXPECT_GE(world.ground->waterAnimSpeed, 1);
+    EXPECT_LE(world.ground->waterAnimSpeed, 1 << 24);
+    WaitForModels();
+    view.ResetCamera();
+    mode.ticks = 1;
+    for (int tick = 0; tick < 40; ++tick) {
+      world.Process();
+      view.Process();
+      world.ground->StepWater();
+      ++g_presenter.frameNumber;
+      view.Render();
+      renderer.ResetRenderLists();
+    }
+    mode.ticks = 0;
+    world.ExitMap();
+  }
+}

@@ -15,12 +15,12 @@
 #include "render/TextureMgr.h"
 #include "res/3dModelRes.h"
 #include "res/TextureFactory.h"
-#include "support/ModelFiles.h"
-#include "support/ScopedEmptyResources.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "support/res/ScopedEmptyResources.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneValues.h"
+#include "writers/ModelFiles.h"
 
 class ModelTest : public ::testing::Test {
  protected:

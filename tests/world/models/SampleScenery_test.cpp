@@ -9,9 +9,9 @@
 #include "res/GndRes.h"
 #include "res/MemFile.h"
 #include "res/ResourceCache.h"
-#include "support/SampleMap.h"
 #include "world/3dGround15.h"
 #include "world/SceneTreeNode.h"
+#include "writers/SampleMap.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "res/3dAttr.h"
 #include "res/GndRes.h"
-#include "support/GatWriter.h"
-#include "support/GndWriter.h"
 #include "world/3dGround15.h"
 #include "world/SceneTreeNode.h"
 #include "world/models/ModelTest.h"
+#include "writers/GatWriter.h"
+#include "writers/GndWriter.h"
 
 class SceneTreeTest : public ModelTest {
  protected:

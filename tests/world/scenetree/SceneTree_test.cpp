@@ -6,7 +6,7 @@
 
 #include "SceneTreeTest.h"
 #include "res/3dWorldRes.h"
-#include "support/RswWriter.h"
+#include "writers/RswWriter.h"
 
 namespace {
 

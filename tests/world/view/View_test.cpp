@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "math/AngleTables.h"
-#include "support/platform/FakeClock.h"
+#include "platform/headless/FakeClock.h"
 #include "world/3dModelInstance.h"
 #include "world/map_load/MapLoadTest.h"
 
@@ -36,6 +36,32 @@ TEST(ViewGlide, TheHeadingTurnsTheShortWayAndStaysInRange) {
   view.AddLongitude(-30);
   view.Process();
   EXPECT_EQ(view.requestedLongitude, 330.0f) << "AddLongitude turns the requested heading";
+}
+
+// Headings no camera has (from a hostile tool argument or a value run wild) are brought into range
+// first, so the glide ends at once; the shake and the matrices take them too.
+TEST(ViewGlide, HeadingsFarOutsideTheRangeEndTheGlide) {
+  BuildTrigTables();
+  const struct {
+    float requested, current;
+  } rows[] = {{1e30f, 0},    {0, 1e30f},     {-1e30f, 1e30f}, {3.4e38f, -3.4e38f},
+              {INFINITY, 0}, {0, -INFINITY}, {NAN, 10},       {10, NAN}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.requested) + " from " + std::to_string(r.current));
+    CView view;
+    view.ResetCamera();
+    view.requestedLongitude = r.requested;
+    view.longitude = r.current;
+    view.StartShake(1, 0, 1, 0.24f, 0.2f);
+    view.Process();
+    EXPECT_GE(view.longitude, 0.0f);
+    EXPECT_LT(view.longitude, 360.0f);
+    EXPECT_GE(view.requestedLongitude, 0.0f);
+    EXPECT_LT(view.requestedLongitude, 360.0f);
+    view.Render();
+    view.Process();
+    EXPECT_TRUE(std::isfinite(view.eye.x));
+  }
 }
 
 TEST(ViewGlide, TiltDistanceAndTargetGlideATenthOrTheTargetSnaps) {

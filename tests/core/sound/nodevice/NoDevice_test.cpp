@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Startup.h"
+#include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "platform/api/Registry.h"
 #include "platform/api/Sound.h"

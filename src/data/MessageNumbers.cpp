@@ -1,0 +1,65 @@
+#include "data/MessageNumbers.h"
+
+#include <iterator>
+
+namespace {
+
+// clang-format off
+constexpr MessageNumberRange kRanges[] = {
+    // The login mode: the road's boxes, wait texts, server list marks.
+    {1, 2}, {9, 9}, {100, 100}, {121, 124}, {482, 482}, {764, 764}, {940, 940}, {1811, 1811}, {2928, 2928},
+    {3150, 3150}, {3574, 3574},
+    // The login mode: refusals of the account server (by code) and its disconnection notices.
+    {3, 6}, {8, 8}, {208, 208}, {241, 241}, {264, 264}, {266, 267}, {305, 305}, {310, 310}, {368, 368},
+    {438, 440}, {449, 449}, {528, 530}, {575, 578}, {606, 607}, {678, 678}, {681, 681}, {691, 691},
+    {703, 709}, {809, 811}, {859, 860}, {1020, 1020}, {1123, 1123}, {1178, 1179}, {1293, 1293}, {1308, 1311},
+    {1372, 1372}, {1380, 1381}, {1393, 1394}, {1582, 1583}, {1589, 1589}, {1751, 1752}, {1865, 1865},
+    {2021, 2021}, {2344, 2346}, {2410, 2410}, {2682, 2682}, {2731, 2732}, {2929, 2929}, {3196, 3202},
+    {3214, 3214}, {3439, 3440}, {3534, 3534}, {3539, 3539}, {3635, 3635}, {3687, 3687}, {3818, 3818},
+    // The login mode: play time left.
+    {533, 533}, {541, 541}, {677, 677}, {679, 680}, {725, 726}, {1052, 1052},
+    // The login mode: the character server's replies (creation, deletion, renaming, slots, map states).
+    {10, 12}, {298, 298}, {301, 301}, {303, 303}, {1213, 1215}, {1218, 1220}, {1272, 1272}, {1350, 1356},
+    {1363, 1364}, {1816, 1822}, {1928, 1928}, {2017, 2018}, {2022, 2024}, {2027, 2029}, {2163, 2165},
+    {2369, 2369}, {2981, 2981}, {3044, 3044}, {3092, 3092},
+    // The login mode: the security password.
+    {7, 7}, {1009, 1010}, {1015, 1015}, {1889, 1898}, {1901, 1904}, {1907, 1907},
+    // The login road's windows: login, server and character selection, character creation.
+    {17, 21}, {190, 190}, {314, 314}, {531, 531}, {662, 662}, {823, 823}, {1899, 1899}, {2004, 2004},
+    {2006, 2007}, {2009, 2009}, {2014, 2014}, {2016, 2016}, {2097, 2097}, {2174, 2175}, {2368, 2368},
+    {2420, 2420}, {3074, 3074}, {3538, 3538},
+    // The replay windows.
+    {1955, 1982}, {3077, 3088},
+    // The application core: the crash notice, the shut-down notices; the skin list.
+    {1942, 1942}, {2020, 2020}, {2348, 2349}, {3090, 3090},
+    // The client state: chat command words (emotions) and the chat shortcuts' defaults.
+    {544, 573}, {698, 698}, {772, 783}, {945, 951},
+    // The client state: item names and announcements, map names, friends, party booking, server population.
+    {170, 171}, {187, 187}, {446, 448}, {450, 454}, {459, 461}, {581, 581}, {756, 756}, {825, 829},
+    {1041, 1042}, {1629, 1687}, {1711, 1715}, {1753, 1753},
+    // In-game windows: chat room, alliance question, trap message.
+    {64, 64}, {89, 90}, {126, 129}, {191, 191}, {312, 312}, {358, 358}, {393, 393}, {435, 436},
+    // In-game windows: pet, homunculus and mercenary information.
+    {407, 408}, {584, 586}, {592, 595}, {597, 598}, {600, 601}, {667, 676}, {682, 683}, {936, 936},
+    {938, 939}, {955, 955}, {1019, 1019}, {1021, 1022}, {1181, 1187}, {1260, 1260}, {1367, 1367},
+    {1370, 1370},
+    // In-game windows: monster information.
+    {270, 270}, {406, 423}, {443, 445}, {3668, 3678},
+};
+// clang-format on
+
+}  // namespace
+
+std::size_t ClientMessageNumberRangeCount() {
+  return std::size(kRanges);
+}
+
+const MessageNumberRange* ClientMessageNumberRanges() {
+  return kRanges;
+}
+
+bool IsClientMessageNumber(int n) {
+  for (const MessageNumberRange& r : kRanges)
+    if (n >= r.first && n <= r.last) return true;
+  return false;
+}

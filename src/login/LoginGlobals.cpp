@@ -1,0 +1,7 @@
+#include "login/LoginGlobals.h"
+
+LoginGlobals g_loginGlobals;
+
+void ResetLoginGlobals() {
+  g_loginGlobals = LoginGlobals();
+}

@@ -1,0 +1,7 @@
+#include "net/NetGlobals.h"
+
+NetGlobals g_netGlobals;
+
+void ResetNetGlobals() {
+  g_netGlobals = NetGlobals();
+}

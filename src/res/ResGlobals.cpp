@@ -1,0 +1,7 @@
+#include "res/ResGlobals.h"
+
+ResGlobals g_resGlobals;
+
+void ResetResGlobals() {
+  g_resGlobals = ResGlobals();
+}

@@ -1,0 +1,109 @@
+#include "ui/GameModeLink.h"
+
+#include "core/Mode.h"
+#include "core/ModeController.h"
+
+namespace {
+IGameModeLink* g_link = nullptr;
+// The reference camera distance of a mode that never zoomed.
+constexpr float kDefaultCameraDistance = 300.0f;
+}  // namespace
+
+bool IGameModeLink::IsRunning() {
+  return false;
+}
+std::int64_t IGameModeLink::SendMsg(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
+  return 0;
+}
+void IGameModeLink::SetIdValue(int, std::int32_t, std::int32_t) {}
+ChatRoomInfo* IGameModeLink::GetChatRoomInfo() {
+  return nullptr;
+}
+
+void IGameModeLink::RefreshStatusDisplays() {}
+void IGameModeLink::ClearActiveStatuses() {}
+bool IGameModeLink::HasStatus(int) {
+  return false;
+}
+std::string IGameModeLink::FindActorName(int) {
+  return std::string();
+}
+std::string IGameModeLink::GetCharacterName(int) {
+  return std::string();
+}
+int IGameModeLink::WhispersAwaiting() {
+  return 0;
+}
+void IGameModeLink::SetWhispersAwaiting(int) {}
+
+bool IGameModeLink::GetActorAnchor(std::uint32_t, int&, int&) {
+  return false;
+}
+std::string IGameModeLink::EmblemName(std::int32_t, std::int32_t) {
+  return std::string();
+}
+std::string IGameModeLink::ActorWord(std::uint32_t) {
+  return std::string();
+}
+
+IStateActor* IGameModeLink::PlayerActor() {
+  return nullptr;
+}
+void IGameModeLink::LaunchEffectAt(const Vector3&, int, int) {}
+void IGameModeLink::LaunchEffectBetween(int, IStateActor*, IStateActor*) {}
+void IGameModeLink::ShootArrowToGround(const Vector3&, const Vector3&, float) {}
+float IGameModeLink::GroundHeight(float, float) {
+  return 0.0f;
+}
+void IGameModeLink::WorldToCell(float, float, int& cellX, int& cellY) {
+  cellX = 0;
+  cellY = 0;
+}
+void IGameModeLink::CellToWorld(int, int, float& x, float& z) {
+  x = 0.0f;
+  z = 0.0f;
+}
+void IGameModeLink::ShakeView() {}
+
+std::string IGameModeLink::GetWorldFileName() {
+  return std::string();
+}
+void IGameModeLink::SetMapBounds(const std::int32_t[4]) {}
+void IGameModeLink::GetStartCell(int& cellX, int& cellY) {
+  cellX = 0;
+  cellY = 0;
+}
+float IGameModeLink::GetCameraDistance() {
+  return kDefaultCameraDistance;
+}
+bool IGameModeLink::GetCameraSnap() {
+  return false;
+}
+CellMarks IGameModeLink::GetCellMarks() {
+  return CellMarks();
+}
+int IGameModeLink::GetTicksInFrame() {
+  return 0;
+}
+CView* IGameModeLink::GetView() {
+  return nullptr;
+}
+CWorld* IGameModeLink::GetWorld() {
+  return nullptr;
+}
+
+IGameModeLink& GameModeLink() {
+  if (auto* running = dynamic_cast<IGameModeLink*>(g_modeController.GetGameMode())) return *running;
+  static IGameModeLink none;
+  return g_link ? *g_link : none;
+}
+
+void SetGameModeLink(IGameModeLink* link) {
+  g_link = link;
+}
+
+std::string& GetCharacterNameById(std::string& name, std::int32_t characterId) {
+  name.clear();
+  if (g_modeController.GetGameMode()) name = GameModeLink().GetCharacterName(characterId);
+  return name;
+}

@@ -1,0 +1,134 @@
+#pragma once
+// What the layers below the game mode ask of it: the windows that follow an actor (its screen anchor,
+// guild emblem and word), the client state (whether the game runs, the mode's message handler, the
+// status displays and the active status list, the names it has learnt, the whispers awaiting an
+// answer, the effects at a place or between two actors, arrows, the ground height, cells, the view
+// shake), the world, the view and the game objects (the world file, the map bounds, the start cell, the
+// camera values, the cell marks, the ticks of the frame, the mode's view and world), the chat room
+// window (the current room) and the login mode (the id-keyed value table). The game mode implements
+// it: while it is the mode controller's current game mode it answers, and it hands itself to the world
+// it makes (CWorld::gameMode). Otherwise the installed one answers (the application's stand-in until
+// the game mode is built; a test's), and without one no game runs and every answer is empty. The
+// pointers to the world, the view and the actors are those of the layers above; this layer only passes
+// them on.
+#include <cstdint>
+#include <string>
+
+#include "math/Vector3.h"
+
+class CView;
+class CWorld;
+class IStateActor;
+
+// The two cell marks of the ground-click handling.
+struct CellMarks {
+  bool hoverHidden = true;  // the hovered-cell mark is hidden
+  int hoverX = 0, hoverY = 0;
+  std::uint32_t hoverColour = 0;
+  bool destinationShown = false;  // the walk destination's mark
+  int destinationX = 0, destinationY = 0;
+};
+
+// One chat room: the game mode keeps the record of the room the player is in.
+struct ChatRoomInfo {
+  std::string title;     // cut to 60 bytes by the packet handlers
+  std::string password;  // kept and passed on, never shown
+  std::int32_t type = 0;
+  std::int32_t userCount = 0;
+  std::int32_t userLimit = 0;
+  std::int32_t roomId = 0;
+};
+
+class IGameModeLink {
+ public:
+  // Game-mode messages the layers below send.
+  enum : int {
+    kMsgWhisper = 11,       // v1: the name (const char*); sends the pending chat text as a whisper
+    kMsgSendShortcut = 253  // v1: shortcut slot 0 to 37, sent to the server
+  };
+  // The most whispers that may await an answer.
+  static constexpr int kMaxWhispersAwaiting = 40;
+  // The speed the skill presentation gives its arrows.
+  static constexpr float kArrowSpeed = 18.0f;
+
+  virtual ~IGameModeLink() = default;
+
+  // ---- The mode ----
+  virtual bool IsRunning();
+  // The game mode's message handler (the mode's own, CMode::SendMsg, while the game runs).
+  virtual std::int64_t SendMsg(int message, std::int64_t v1 = 0, std::int64_t v2 = 0, std::int64_t v3 = 0,
+                               std::int64_t v4 = 0);
+  // An entry of the id-keyed value table (the second map-server accept sets entry 11 to {1, 0} before
+  // the game mode starts).
+  virtual void SetIdValue(int id, std::int32_t first, std::int32_t second);
+  // The room the player is in; null when the mode keeps none.
+  virtual ChatRoomInfo* GetChatRoomInfo();
+
+  // ---- Statuses, names, whispers ----
+  // Redraws the status displays (after the basic information changed).
+  virtual void RefreshStatusDisplays();
+  // Empties the player's active status list (status id and expiry time).
+  virtual void ClearActiveStatuses();
+  // Whether the player's active status list holds the status.
+  virtual bool HasStatus(int statusId);
+  // The name of an actor id from the actor-appear packets; empty when unknown.
+  virtual std::string FindActorName(int actorId);
+  // The name of a character id; empty while unknown (the game mode then asks the server for it).
+  virtual std::string GetCharacterName(int characterId);
+  virtual int WhispersAwaiting();
+  virtual void SetWhispersAwaiting(int count);
+
+  // ---- Actors on the screen ----
+  // The actor's screen anchor (the point under its feet); false when the actor is not on the screen.
+  virtual bool GetActorAnchor(std::uint32_t actorId, int& x, int& y);
+  // The bitmap name of a guild's emblem of a version ("" when there is none).
+  virtual std::string EmblemName(std::int32_t guildId, std::int32_t version);
+  // The word shown under an actor ("" for none).
+  virtual std::string ActorWord(std::uint32_t actorId);
+
+  // ---- Effects, cells, the view ----
+  // The world's own character, or none.
+  virtual IStateActor* PlayerActor();
+  // An effect launcher at a position for a number of frames.
+  virtual void LaunchEffectAt(const Vector3& position, int effectId, int frames);
+  // An effect travelling from one actor to another.
+  virtual void LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target);
+  virtual void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed);
+  // The ground height at a world x and z.
+  virtual float GroundHeight(float x, float z);
+  // World x and z to the map cell, and a cell to the world x and z of its centre on the current map's
+  // attribute grid.
+  virtual void WorldToCell(float x, float z, int& cellX, int& cellY);
+  virtual void CellToWorld(int cellX, int cellY, float& x, float& z);
+  // Message 122: shakes the view.
+  virtual void ShakeView();
+
+  // ---- The world and the view ----
+  // The world file of the map ("%s.rsw" made from the map name; the mode's message 9).
+  virtual std::string GetWorldFileName();
+  // Takes the world file's four map bounds.
+  virtual void SetMapBounds(const std::int32_t bounds[4]);
+  // The player's start cell on the map being loaded.
+  virtual void GetStartCell(int& cellX, int& cellY);
+  // The reference camera distance (300 at start; the zoom settings change it).
+  virtual float GetCameraDistance();
+  // Set: the view's target jumps to the requested target instead of gliding.
+  virtual bool GetCameraSnap();
+  virtual CellMarks GetCellMarks();
+  // The logic ticks run in the frame being drawn (models animate only when it is above 0).
+  virtual int GetTicksInFrame();
+  // The mode's view and world; null when it has none.
+  virtual CView* GetView();
+  virtual CWorld* GetWorld();
+};
+
+// The game mode in use: the running game mode when it implements this interface, else the installed
+// one; SetGameModeLink(nullptr) restores the one where no game runs. The caller keeps ownership.
+IGameModeLink& GameModeLink();
+void SetGameModeLink(IGameModeLink* link);
+
+// The name of a character id from the game mode's name cache, written into `name` and answered: empty
+// while the game mode is not the current mode (there is no cache then) or while the name is not known
+// yet (the game mode then asks the server for it). Item descriptions name the maker of a forged item
+// through it and show their own text for an empty name.
+std::string& GetCharacterNameById(std::string& name, std::int32_t characterId);

@@ -1,0 +1,105 @@
+#include "ui/ReplayLink.h"
+
+namespace {
+IReplayLink* g_link = nullptr;
+}
+
+ReplayState IReplayLink::GetState() {
+  return ReplayState::kIdle;
+}
+void IReplayLink::SetState(ReplayState) {}
+bool IReplayLink::WriteRecord(std::uint16_t, const std::uint8_t*, RecordStamp, std::uint32_t) {
+  return false;
+}
+bool IReplayLink::IsPlayingBack() {
+  return false;
+}
+std::uint8_t IReplayLink::StorageOption() {
+  return 0;
+}
+
+void IReplayLink::ScanReplayFolder() {}
+int IReplayLink::GetFileCount() {
+  return 0;
+}
+const char* IReplayLink::GetFileName(int) {
+  return nullptr;
+}
+bool IReplayLink::SelectFile(int) {
+  return false;
+}
+int IReplayLink::Open(int) {
+  return 0;
+}
+void IReplayLink::BindStream() {}
+void IReplayLink::SetAccount(std::int32_t, std::int32_t) {}
+std::uint8_t IReplayLink::GetManagerOption(int) {
+  return 0;
+}
+void IReplayLink::SetManagerOption(int, std::uint8_t) {}
+void IReplayLink::SetRecordFileName(const char*) {}
+int IReplayLink::GetReplayServers(ServerRecord*, int) {
+  return 0;
+}
+void IReplayLink::SetReplayServers(const ServerRecord*, int) {}
+void IReplayLink::GetReplayAccount(std::int32_t& accountId, std::int32_t& sex) {
+  accountId = 0;
+  sex = 0;
+}
+bool IReplayLink::ReadRecordedCharacter(std::uint8_t (&)[kRecordedCharacterSize]) {
+  return false;
+}
+int IReplayLink::RecordedSex() {
+  return 0;
+}
+
+void IReplayLink::Close() {}
+ReplayHeader IReplayLink::GetHeader() {
+  return ReplayHeader();
+}
+std::uint32_t IReplayLink::GetTotalTimeHms() {
+  return 0;
+}
+std::uint32_t IReplayLink::GetPlaybackClock() {
+  return 0;
+}
+std::uint32_t IReplayLink::GetTotalLength() {
+  return 0;
+}
+float IReplayLink::GetSpeed() {
+  return 1.0f;
+}
+void IReplayLink::SetSpeed(float) {}
+std::uint32_t IReplayLink::GetRecordStartTime() {
+  return 0;
+}
+std::uint8_t IReplayLink::GetRecordOption(int) {
+  return 0;
+}
+void IReplayLink::SetRecordOptions(const std::uint8_t (&)[kReplayRecordOptionCount]) {}
+void IReplayLink::GetSavedPosition(std::int32_t& x, std::int32_t& y) {
+  x = 0;
+  y = 0;
+}
+void IReplayLink::SetSavedPosition(std::int32_t, std::int32_t) {}
+void IReplayLink::SeekForward(std::uint32_t) {}
+void IReplayLink::SetSeekTarget(std::uint32_t) {}
+
+IReplayLink& ReplayLink() {
+  static IReplayLink none;
+  return g_link ? *g_link : none;
+}
+
+void SetReplayLink(IReplayLink* link) {
+  g_link = link;
+}
+
+bool IsReplayRecording() {
+  return ReplayLink().GetState() == ReplayState::kRecording;
+}
+
+bool IsReplayPlayingBack() {
+  const ReplayState state = ReplayLink().GetState();
+  return state == ReplayState::kPlayStopped || state == ReplayState::kPlaying ||
+         state == ReplayState::kPlayingHeld;
+}

@@ -1,0 +1,146 @@
+#pragma once
+// What the layers below the replay manager and its stream ask of them: the stream's state and the
+// writing of one packet record (the windows' replay events); the replay files of the "Replay" folder,
+// the selected file opened for its header or its playback, the values the playback and recording bars
+// show and set, and the account the login road hands over before a playback (the replay windows); the
+// playback flag and the storage option (the client state); the recorded server list, account and
+// character (the login mode's replay entry). The replay subsystem installs its object at start-up;
+// until one is installed the stream is Idle and writes nothing, there are no files, nothing opens, and
+// every value reads as a stream that never ran.
+#include <cstdint>
+
+class ServerRecord;
+
+// The replay stream's states (4 and 5 are not states).
+enum class ReplayState : std::int32_t {
+  kIdle = 1,
+  kRecording = 2,
+  kRecordingHeld = 3,
+  kPlayStopped = 6,
+  kPlaying = 7,
+  kPlayingHeld = 8,
+};
+
+// How a packet record is time-stamped: Elapsed stamps the frames and milliseconds since recording
+// began, ElapsedPlus adds the extra milliseconds to the time, None writes 0 for both.
+enum class RecordStamp : std::int32_t {
+  kNone = 41,
+  kElapsed = 42,
+  kElapsedPlus = 43,
+};
+
+// The packet id that carries the interface's replay events, and the event kinds the framework writes.
+constexpr std::uint16_t kReplayEventPacketId = 0x08AE;
+enum : std::uint16_t {
+  kReplayEventWindow = 900,     // u32 window id and four u32 values; 26 bytes in all
+  kReplayEventItem = 901,       // an item dropped on a window (401 bytes; fields not fixed yet)
+  kReplayEventEditTexts = 902,  // u32 window id, u16 count, then u16 length and the bytes of each text
+  kReplayEventList = 907,       // window events whose fields are not fixed yet: nothing is written
+  kReplayEventIgnored = 908,
+  kReplayEventFixed = 913,
+  kReplayEventOpenWindow = 909,   // u32 window id: playback makes that window; 10 bytes
+  kReplayEventCloseWindow = 914,  // u32 window id: playback closes that window; 10 bytes
+};
+constexpr std::uint16_t kReplayWindowEventLength = 26;
+constexpr std::uint16_t kReplayWindowIdEventLength = 10;
+
+// Open modes of the replay manager.
+constexpr int kReplayOpenRecord = 31;
+constexpr int kReplayOpenPlayback = 32;
+// Open answers success with 1.
+constexpr int kReplayOpenOk = 1;
+
+constexpr int kReplayRecordOptionCount = 10;
+constexpr int kReplayManagerOptionCount = 2;
+// The manager's option bytes: ask for a file name before recording; a second option.
+enum : int { kReplayOptionAskName = 0, kReplayOptionSecond = 1 };
+
+// The header of an opened replay file.
+struct ReplayHeader {
+  std::int32_t serverType = 0;
+  std::uint16_t year = 0;
+  std::uint8_t month = 0, day = 0;
+  std::uint8_t hour = 0, minute = 0, second = 0;
+  char characterName[64] = {};  // not always terminated
+  char mapName[64] = {};        // not always terminated
+  std::int32_t sex = 0;
+};
+
+class IReplayLink {
+ public:
+  static constexpr int kRecordedCharacterSize = 170;
+
+  virtual ~IReplayLink() = default;
+
+  // ---- The stream's state and records ----
+  virtual ReplayState GetState();
+  virtual void SetState(ReplayState state);
+  // Appends one packet record (the bytes begin with their 16-bit packet id); false when nothing was
+  // written.
+  virtual bool WriteRecord(std::uint16_t length, const std::uint8_t* bytes, RecordStamp stamp,
+                           std::uint32_t extraMs);
+  // The replay manager's playback flag (a replay is being played back).
+  virtual bool IsPlayingBack();
+  // The stream's storage option byte (0: off; storage items are kept during playback only while on).
+  virtual std::uint8_t StorageOption();
+
+  // ---- The manager ----
+  // Empties the file list and lists "Replay\*.vrf" of the working folder.
+  virtual void ScanReplayFolder();
+  virtual int GetFileCount();
+  // The listed name of an index, or null outside the list (valid until the next scan).
+  virtual const char* GetFileName(int index);
+  // False for a negative index; else selects min(index, count - 1).
+  virtual bool SelectFile(int index);
+  // 32: opens the selected file for playback and checks it; 31: a new file for recording. 1: success.
+  virtual int Open(int mode);
+  // Binds the stream to the manager.
+  virtual void BindStream();
+  // The account id and sex the login mode gets back when the player leaves the replay choice.
+  virtual void SetAccount(std::int32_t accountId, std::int32_t sex);
+  virtual std::uint8_t GetManagerOption(int index);
+  virtual void SetManagerOption(int index, std::uint8_t value);
+  // The next recording's file name (up to 260 bytes); ignored unless the ask-for-name option is set.
+  virtual void SetRecordFileName(const char* name);
+  // The manager's server records: its count (may be above 100) and up to `max` records copied out; the
+  // records given back.
+  virtual int GetReplayServers(ServerRecord* records, int max);
+  virtual void SetReplayServers(const ServerRecord* records, int count);
+  // The recorded account id and sex.
+  virtual void GetReplayAccount(std::int32_t& accountId, std::int32_t& sex);
+  // The recorded character block of the opened file; false when there is none.
+  virtual bool ReadRecordedCharacter(std::uint8_t (&block)[kRecordedCharacterSize]);
+  virtual int RecordedSex();
+
+  // ---- The stream ----
+  virtual void Close();
+  // The header of the file opened last.
+  virtual ReplayHeader GetHeader();
+  // The total length packed as hours | minutes << 16 | seconds << 24.
+  virtual std::uint32_t GetTotalTimeHms();
+  // Playback clock and total length, in milliseconds.
+  virtual std::uint32_t GetPlaybackClock();
+  virtual std::uint32_t GetTotalLength();
+  virtual float GetSpeed();
+  virtual void SetSpeed(float speed);
+  // When the recording began (clock port milliseconds).
+  virtual std::uint32_t GetRecordStartTime();
+  virtual std::uint8_t GetRecordOption(int index);
+  virtual void SetRecordOptions(const std::uint8_t (&flags)[kReplayRecordOptionCount]);
+  // The recording bar's place, kept over a map change.
+  virtual void GetSavedPosition(std::int32_t& x, std::int32_t& y);
+  virtual void SetSavedPosition(std::int32_t x, std::int32_t y);
+  virtual void SeekForward(std::uint32_t targetMs);
+  virtual void SetSeekTarget(std::uint32_t targetMs);
+};
+
+// The replay object in use; SetReplayLink(nullptr) restores the one that never records and has no
+// files. The caller keeps ownership.
+IReplayLink& ReplayLink();
+void SetReplayLink(IReplayLink* link);
+
+// Whether the stream records now (replay events are written only then).
+bool IsReplayRecording();
+// Whether a replay is loaded for playback (stopped, playing or held over a map change): the controls
+// ignore the player's presses then.
+bool IsReplayPlayingBack();

@@ -1,0 +1,403 @@
+#include "test-server/TestServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "net/PacketLengthMap.h"
+#include "net/PacketText.h"
+#include "test-server/LoginPackets.h"
+
+namespace testserver {
+namespace {
+
+using login_packets::Put16;
+using login_packets::Put32;
+using login_packets::Put8;
+using login_packets::PutText;
+
+plat::ISockets& Sys() {
+  return plat::SystemSockets();
+}
+
+std::string Hex(int id) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", id & 0xFFFF);
+  return text;
+}
+
+int U16(const Bytes& b, std::size_t at) {
+  return b.size() >= at + 2 ? b[at] | (b[at + 1] << 8) : 0;
+}
+
+// A zero-filled packet of the table's fixed length for the id.
+Bytes FixedPacket(int id) {
+  const auto info = PacketLengthMap().GetInfo(id);
+  Bytes b(static_cast<std::size_t>(std::max(info.second, 2)), 0);
+  Put16(b, 0, static_cast<std::uint32_t>(id));
+  return b;
+}
+
+Bytes VariablePacket(int id, std::size_t length) {
+  Bytes b(length, 0);
+  Put16(b, 0, static_cast<std::uint32_t>(id));
+  Put16(b, 2, static_cast<std::uint32_t>(length));
+  return b;
+}
+
+// A text field of the packet, up to its terminator.
+std::string FieldText(const Bytes& b, std::size_t at, std::size_t width) {
+  std::string text;
+  for (std::size_t i = at; i < at + width && i < b.size() && b[i] != 0; ++i) text += static_cast<char>(b[i]);
+  return text;
+}
+
+Stage StageOf(Role role) {
+  return static_cast<Stage>(static_cast<int>(role));
+}
+
+}  // namespace
+
+const char* RoleName(Role role) {
+  switch (role) {
+    case Role::kAccount:
+      return "account";
+    case Role::kCharacter:
+      return "character";
+    case Role::kMap:
+      return "map";
+  }
+  return "?";
+}
+
+TestServer::TestServer(Settings settings) : settings_(std::move(settings)) {}
+
+TestServer::~TestServer() {
+  Stop();
+}
+
+bool TestServer::Start() {
+  const std::uint16_t wanted[3] = {settings_.accountPort, settings_.characterPort, settings_.mapPort};
+  for (int i = 0; i < 3; ++i) {
+    std::uint16_t port = wanted[i];
+    listeners_[i] = Sys().ListenLoopback(&port);
+    if (listeners_[i] == plat::kNoSocket) {
+      Write(std::string("cannot listen on 127.0.0.1:") + std::to_string(wanted[i]) + " for the " +
+            RoleName(static_cast<Role>(i)) + " role");
+      Stop();
+      return false;
+    }
+    ports_[i] = port;
+    Write(std::string(RoleName(static_cast<Role>(i))) + " port " + std::to_string(port));
+  }
+  return true;
+}
+
+void TestServer::Stop() {
+  for (Link& link : links_) Close(link);
+  links_.clear();
+  for (plat::SocketHandle& s : listeners_) {
+    if (s != plat::kNoSocket) Sys().Close(s);
+    s = plat::kNoSocket;
+  }
+}
+
+void TestServer::Write(const std::string& line) {
+  log_.push_back(line);
+  if (onLog) onLog(line);
+}
+
+std::vector<Bytes> TestServer::Of(int id) const {
+  std::vector<Bytes> out;
+  for (const Received& r : received_)
+    if (r.id == id) out.push_back(r.bytes);
+  return out;
+}
+
+void TestServer::Step(int timeoutMs) {
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    bool busy = false;
+    for (int i = 0; i < 3; ++i) {
+      if (listeners_[i] == plat::kNoSocket) continue;
+      while (Sys().Select(listeners_[i], false, 0) == 1) {
+        plat::SocketHandle s = Sys().Accept(listeners_[i], 0);
+        if (s == plat::kNoSocket) break;
+        links_.push_back(Link{static_cast<Role>(i), s, {}, 0});
+        ++accepted_[i];
+        Write(std::string(RoleName(static_cast<Role>(i))) + ": client connected");
+        busy = true;
+      }
+    }
+    for (std::size_t i = 0; i < links_.size(); ++i) {
+      Link& link = links_[i];
+      if (link.socket == plat::kNoSocket || Sys().Select(link.socket, false, 0) != 1) continue;
+      busy = true;
+      Serve(links_[i]);
+    }
+    links_.erase(std::remove_if(links_.begin(), links_.end(),
+                                [](const Link& l) { return l.socket == plat::kNoSocket; }),
+                 links_.end());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (busy || elapsed >= std::chrono::milliseconds(timeoutMs)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void TestServer::Serve(Link& link) {
+  std::uint8_t chunk[4096];
+  const int n = Sys().Recv(link.socket, chunk, sizeof chunk);
+  if (n <= 0) {
+    Write(std::string(RoleName(link.role)) + ": client closed");
+    Close(link);
+    return;
+  }
+  link.in.insert(link.in.end(), chunk, chunk + n);
+  Bytes& raw = raw_[static_cast<int>(link.role)];
+  raw.insert(raw.end(), chunk, chunk + n);
+  while (link.socket != plat::kNoSocket && link.in.size() >= 2) {
+    const int id = U16(link.in, 0);
+    const auto info = PacketLengthMap().GetInfo(id);
+    std::size_t length = static_cast<std::size_t>(info.second);
+    if (info.first == CPacketLengthMap::kUnknown) {
+      Write(std::string(RoleName(link.role)) + ": unknown packet " + Hex(id) + ", link closed");
+      Close(link);
+      return;
+    }
+    if (info.first == CPacketLengthMap::kVariable) {
+      if (link.in.size() < 4) return;
+      length = static_cast<std::size_t>(U16(link.in, 2));
+      if (length < 4) {
+        Write(std::string(RoleName(link.role)) + ": bad length of " + Hex(id) + ", link closed");
+        Close(link);
+        return;
+      }
+    }
+    if (link.in.size() < length) return;
+    const Bytes packet(link.in.begin(), link.in.begin() + static_cast<std::ptrdiff_t>(length));
+    link.in.erase(link.in.begin(), link.in.begin() + static_cast<std::ptrdiff_t>(length));
+    Handle(link, packet);
+  }
+}
+
+void TestServer::Handle(Link& link, const Bytes& packet) {
+  const int id = U16(packet, 0);
+  received_.push_back(Received{link.role, id, packet});
+  ++link.requests;
+  Write(std::string(RoleName(link.role)) + ": got " + Hex(id) + " " + PacketName(id, kToServer) + " (" +
+        std::to_string(packet.size()) + " bytes)");
+  const bool silent = settings_.silentAt == StageOf(link.role);
+  switch (silent ? Role(-1) : link.role) {
+    case Role::kAccount:
+      HandleAccount(link, id, packet);
+      break;
+    case Role::kCharacter:
+      HandleCharacter(link, id, packet);
+      break;
+    case Role::kMap:
+      HandleMap(link, id, packet);
+      break;
+    default:
+      break;  // silent
+  }
+  if (link.socket != plat::kNoSocket && settings_.closeAfter == StageOf(link.role)) {
+    Write(std::string(RoleName(link.role)) + ": closing the link as set");
+    Close(link);
+  }
+}
+
+void TestServer::SendTo(Link& link, const Bytes& bytes, const char* what) {
+  if (link.socket == plat::kNoSocket) return;
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const int n = Sys().Send(link.socket, bytes.data() + sent, static_cast<int>(bytes.size() - sent));
+    if (n <= 0) {
+      Write(std::string(RoleName(link.role)) + ": send failed, link closed");
+      Close(link);
+      return;
+    }
+    sent += static_cast<std::size_t>(n);
+  }
+  Write(std::string(RoleName(link.role)) + ": sent " + what + " (" + std::to_string(bytes.size()) +
+        " bytes)");
+}
+
+void TestServer::SendPacket(Link& link, const Bytes& bytes, const std::string& detail) {
+  const int id = U16(bytes, 0);
+  const std::string what = Hex(id) + " " + PacketName(id, kToClient) + (detail.empty() ? "" : ", " + detail);
+  SendTo(link, bytes, what.c_str());
+}
+
+void TestServer::Close(Link& link) {
+  if (link.socket != plat::kNoSocket) Sys().Close(link.socket);
+  link.socket = plat::kNoSocket;
+}
+
+// ---- Account ----
+
+Bytes TestServer::LoginAccept() const {
+  const int count = std::max(settings_.serverCount, 0);
+  Bytes b = VariablePacket(0x0AC9, 47 + 160 * static_cast<std::size_t>(count));
+  Put32(b, 4, static_cast<std::uint32_t>(settings_.loginId1));
+  Put32(b, 8, static_cast<std::uint32_t>(settings_.accountId));
+  Put32(b, 12, static_cast<std::uint32_t>(settings_.loginId2));
+  Put32(b, 16, 0x0100007F);
+  PutText(b, 20, "2026-12-13 23:00:00");
+  Put8(b, 46, static_cast<std::uint32_t>(settings_.sex));
+  for (int i = 0; i < count; ++i) {
+    const std::size_t at = 47 + 160 * static_cast<std::size_t>(i);
+    Put8(b, at + 0, 127);
+    Put8(b, at + 3, 1);
+    Put16(b, at + 4, ports_[1]);
+    const std::string name = i == 0 ? "Velmoria" : "Velmoria " + std::to_string(i + 1);
+    PutText(b, at + 6, name.substr(0, 19));
+    Put16(b, at + 26, static_cast<std::uint32_t>(12 + i));
+  }
+  return b;
+}
+
+void TestServer::HandleAccount(Link& link, int id, const Bytes& packet) {
+  switch (id) {
+    case 0x01DB: {
+      Bytes b = VariablePacket(0x01DC, 4 + settings_.salt.size());
+      std::copy(settings_.salt.begin(), settings_.salt.end(), b.begin() + 4);
+      SendPacket(link, b);
+      return;
+    }
+    case 0x0064:
+    case 0x01DD:
+    case 0x027C:
+    case 0x02B0:
+    case 0x0B01: {
+      // The account name is logged; the password field (plain, digest or enciphered) never is.
+      const std::size_t width = id == 0x0B01 ? 16 : 24;
+      Write("account: login of \"" + FieldText(packet, 6, width) + "\"");
+      if (settings_.refuseCode >= 0) {
+        Bytes b = FixedPacket(0x006A);
+        Put8(b, 2, static_cast<std::uint32_t>(settings_.refuseCode));
+        SendPacket(link, b, "code " + std::to_string(settings_.refuseCode));
+        return;
+      }
+      SendPacket(link, LoginAccept(), std::to_string(std::max(settings_.serverCount, 0)) + " servers");
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// ---- Character ----
+
+Bytes TestServer::CharacterRecordBytes(int index) const {
+  static const char* const kNames[] = {"Aria", "Borin"};
+  Bytes b(145, 0);
+  Put32(b, 0, static_cast<std::uint32_t>(150001 + index));
+  Put32(b, 8, 500);                                         // zeny
+  Put32(b, 16, 1);                                          // job level
+  Put32(b, 42, 40);                                         // hp
+  Put32(b, 46, 40);                                         // max hp
+  Put16(b, 50, 11);                                         // sp
+  Put16(b, 52, 11);                                         // max sp
+  Put16(b, 54, 150);                                        // walk speed
+  Put16(b, 58, static_cast<std::uint32_t>(1 + index % 5));  // hair style
+  Put16(b, 62, 1);                                          // base level
+  const std::string name = index < 2 ? kNames[index] : "Char" + std::to_string(index + 1);
+  PutText(b, 78, name);
+  for (int s = 0; s < 6; ++s) Put8(b, 102 + static_cast<std::size_t>(s), 5);
+  Put8(b, 108, static_cast<std::uint32_t>(index));  // slot
+  PutText(b, 112, settings_.mapText.substr(0, 15));
+  Put8(b, 144, static_cast<std::uint32_t>(index % 2));  // sex
+  return b;
+}
+
+void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
+  switch (id) {
+    case 0x0275: {
+      if (!settings_.withholdRawId) {
+        Bytes raw(4, 0);
+        Put32(raw, 0, static_cast<std::uint32_t>(settings_.accountId));
+        SendTo(link, raw, "raw account id");
+      }
+      if (settings_.slotCounts) {
+        Bytes b = FixedPacket(0x082D);
+        if (b.size() >= 9) {
+          Put16(b, 2, static_cast<std::uint32_t>(b.size()));
+          Put8(b, 4, 9);
+          Put8(b, 7, 9);
+          Put8(b, 8, 9);
+        }
+        SendPacket(link, b);
+      }
+      const int count = std::max(settings_.characterCount, 0);
+      if (!settings_.pagedList) {
+        Bytes b = VariablePacket(0x0448, 4 + 145 * static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+          const Bytes r = CharacterRecordBytes(i);
+          std::copy(r.begin(), r.end(), b.begin() + 4 + 145 * i);
+        }
+        SendPacket(link, b, std::to_string(count) + " characters");
+        return;
+      }
+      // Pages of three; a full last page is followed by an empty one.
+      for (int first = 0;; first += 3) {
+        const int n = std::min(3, count - first);
+        Bytes b = VariablePacket(0x099D, 4 + 145 * static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+          const Bytes r = CharacterRecordBytes(first + i);
+          std::copy(r.begin(), r.end(), b.begin() + 4 + 145 * i);
+        }
+        SendPacket(link, b, std::to_string(n) + " characters");
+        if (n < 3) break;
+      }
+      return;
+    }
+    case 0x0066: {
+      const int slot = packet.size() > 2 ? packet[2] : 0;
+      Bytes b = FixedPacket(0x0071);
+      Put32(b, 2, static_cast<std::uint32_t>(150001 + slot));
+      PutText(b, 6, settings_.mapText.substr(0, 15));
+      Put8(b, 22, 127);
+      Put8(b, 25, 1);
+      Put16(b, 26, ports_[2]);
+      SendPacket(link, b, "map \"" + settings_.mapText + "\"");
+      return;
+    }
+    case 0x0A39: {
+      // The new character bears the name asked for (logged: a name is no secret).
+      const std::string name = FieldText(packet, 2, 24);
+      Write("character: make \"" + name + "\"");
+      Bytes b = FixedPacket(0x006D);
+      Bytes r = CharacterRecordBytes(std::max(settings_.characterCount, 0));
+      if (!name.empty()) {
+        std::fill(r.begin() + 78, r.begin() + 78 + 24, 0);
+        PutText(r, 78, name);
+      }
+      std::copy(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(std::min(r.size(), b.size() - 2)),
+                b.begin() + 2);
+      SendPacket(link, b);
+      return;
+    }
+    case 0x098F:
+      SendPacket(link, FixedPacket(0x006F));
+      return;
+    default:
+      return;  // 0x0187 and the rest: read and logged only
+  }
+}
+
+// ---- Map ----
+
+void TestServer::HandleMap(Link& link, int id, const Bytes&) {
+  if (id != 0x0436) return;
+  Bytes b = FixedPacket(0x0073);
+  Put32(b, 2, 100000);
+  Put8(b, 6, settings_.packedPosition[0]);
+  Put8(b, 7, settings_.packedPosition[1]);
+  Put8(b, 8, settings_.packedPosition[2]);
+  Put8(b, 9, 5);
+  Put8(b, 10, 5);
+  SendPacket(link, b);
+}
+
+}  // namespace testserver
