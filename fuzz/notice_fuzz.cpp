@@ -44,8 +44,11 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     plat::DeleteFile(UINoticeWnd::kCheckFile);
   work.Write(UINoticeWnd::kPatchFile, patch);
 
+  // The window is 400 high as in the client (its scroll bar follows the height) but 1 pixel wide: only
+  // drawing uses the width, and nothing is drawn here, while a full 600 x 400 surface made and filled
+  // for every input cost most of the run.
   auto w = std::make_unique<UINoticeWnd>();
-  w->Create(600, 400);
+  w->Create(1, 400);
   CheckWindow(*w, patch.size());
   const struct {
     int message;

@@ -19,6 +19,7 @@
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
+#include "render/Texture.h"
 #include "render/TextureMgr.h"
 #include "res/GndRes.h"
 #include "support/platform/RecordingDevice3D.h"
@@ -63,6 +64,22 @@ bool Generate(const std::uint8_t* data, std::size_t size, CGndRes& gnd) {
   return true;
 }
 
+// The renderer and its device, made once: making a renderer allocates its render lists and pools,
+// which costs more than building most grounds. Each input starts from empty lists.
+CSceneRenderer& Renderer() {
+  static plat::ScopedRecordingDevice device;
+  static CSceneRenderer* renderer = [] {
+    device.recordDraws = false;
+    auto* r = new CSceneRenderer;
+    r->SetDevice(&device);
+    r->SetScreenSize(320, 240);
+    return r;
+  }();
+  device.ClearRecords();
+  renderer->ResetRenderLists();
+  return *renderer;
+}
+
 // A large ground: built, then checked at its edges, corners and along its diagonal.
 void CheckLarge(const CGndRes& gnd) {
   C3dGround15 ground;
@@ -79,10 +96,14 @@ void CheckLarge(const CGndRes& gnd) {
   view.MakeLookAt(Vector3(0, -300, -300), Vector3(0, 0, 0), Vector3(0, 1, 0));
   ground.DrawBlock(view, {0, 0, std::min(ground.width, 8), std::min(ground.height, 8)}, 1);
   const Ray ray{Vector3(0, -100, 0), Vector3(0, 1, 0)};
-  const int w2 = 2 * ground.width, h2 = 2 * ground.height;
-  const int points[][2] = {{-1, -1},         {0, 0},      {w2 - 1, h2 - 1}, {w2, h2},
-                           {w2 / 2, h2 / 2}, {w2 - 1, 0}, {0, h2 - 1}};
-  for (const auto& p : points) {
+  // Attribute cells are twice the tiles each way: on a ground ever so wide, past what an int holds.
+  const std::int64_t w2 = 2 * static_cast<std::int64_t>(ground.width),
+                     h2 = 2 * static_cast<std::int64_t>(ground.height);
+  const std::int64_t corners[][2] = {{-1, -1},         {0, 0},      {w2 - 1, h2 - 1}, {w2, h2},
+                                     {w2 / 2, h2 / 2}, {w2 - 1, 0}, {0, h2 - 1}};
+  for (const auto& corner : corners) {
+    const int p[2] = {static_cast<int>(std::min<std::int64_t>(corner[0], INT32_MAX)),
+                      static_cast<int>(std::min<std::int64_t>(corner[1], INT32_MAX))};
     int i, r, g, bl;
     float fr, fg, fb;
     ground.GetLightmapSample(p[0], p[1], i, r, g, bl);
@@ -97,6 +118,10 @@ void CheckLarge(const CGndRes& gnd) {
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   static const bool tables = (BuildTrigTables(), true);
   (void)tables;
+  // The lowest texture quality a player can choose: the lightmap atlases become 64 x 64 textures
+  // instead of 256 x 256 (made for every ground, they cost most of a run), while the lightmaps, the
+  // records and their checks stay the same.
+  TextureQualityDivisor = 4;
   CGndRes gnd;
   const bool generated = Generate(data, size, gnd);
   if (!generated && !gnd.LoadFromMemory(data, size)) return false;
@@ -104,11 +129,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   // side too (a ground of 0 rows may be ever so wide).
   const bool large = gnd.width > 4096 || gnd.height > 4096 ||
                      static_cast<std::int64_t>(gnd.width) * gnd.height > 4096 || gnd.lightmapCount > 4096;
-  plat::ScopedRecordingDevice device;
-  device.recordDraws = false;
-  CSceneRenderer renderer;
-  renderer.SetDevice(&device);
-  renderer.SetScreenSize(320, 240);
+  CSceneRenderer& renderer = Renderer();
   CSceneRenderer* previous = g_renderer;
   g_renderer = &renderer;
   if (large) {

@@ -30,6 +30,22 @@ bool TreeHolds(const SceneTreeNode& node, const C3dModelInstance* instance) {
   return false;
 }
 
+// The renderer and its device, made once: making a renderer allocates its render lists and pools,
+// which costs more than most models. Each input starts from empty lists.
+CSceneRenderer& Renderer() {
+  static plat::ScopedRecordingDevice device;
+  static CSceneRenderer* renderer = [] {
+    device.recordDraws = false;
+    auto* r = new CSceneRenderer;
+    r->SetDevice(&device);
+    r->SetScreenSize(320, 240);
+    return r;
+  }();
+  device.ClearRecords();
+  renderer->ResetRenderLists();
+  return *renderer;
+}
+
 }  // namespace
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
@@ -39,11 +55,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   bool created = false;
   static const bool tables = (BuildTrigTables(), true);
   (void)tables;
-  plat::ScopedRecordingDevice device;
-  device.recordDraws = false;
-  CSceneRenderer renderer;
-  renderer.SetDevice(&device);
-  renderer.SetScreenSize(320, 240);
+  CSceneRenderer& renderer = Renderer();
   CSceneRenderer* previous = g_renderer;
   g_renderer = &renderer;
   {

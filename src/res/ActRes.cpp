@@ -124,6 +124,8 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
     return false;
   }
 
+  // A count the file cannot hold is refused before its actions are made.
+  if (!in.Fits(actionCount, 4)) return IllegalFormat(path);
   // Everything is read into a fresh object, so a malformed file leaves this one as it was.
   CActRes next;
   next.SetActionCount(actionCount);
@@ -134,7 +136,6 @@ bool CActRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
                                   : version <= 0x0203 ? 32
                                   : version == 0x0204 ? 36
                                                       : 44;
-  if (!in.Fits(actionCount, 4)) return IllegalFormat(path);
   for (auto& frames : next.actions) {
     std::int32_t frameCount = 0;
     if (!in.Read(frameCount) || !in.Fits(frameCount, kMinFrameBytes)) return IllegalFormat(path);

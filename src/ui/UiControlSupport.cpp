@@ -261,8 +261,13 @@ int CharWidthCache::Width(const char* character, std::size_t length) {
     return UIWindow::GetTextWidth(character, static_cast<int>(length), fontIndex_, height_, bold_);
   const auto* b = reinterpret_cast<const unsigned char*>(character);
   const std::size_t key = length == 1 ? b[0] : (static_cast<std::size_t>(b[0]) << 8 | b[1]);
-  if (widths_.empty()) widths_.assign(65536, -1);
-  std::int16_t& w = widths_[key];
+  if (widths_.empty()) widths_.resize(256);
+  std::unique_ptr<std::int16_t[]>& page = widths_[key >> 8];
+  if (!page) {
+    page = std::make_unique<std::int16_t[]>(256);
+    std::fill_n(page.get(), 256, std::int16_t{-1});
+  }
+  std::int16_t& w = page[key & 0xFF];
   if (w < 0) {
     const int measured =
         UIWindow::GetTextWidth(character, static_cast<int>(length), fontIndex_, height_, bold_);

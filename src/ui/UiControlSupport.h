@@ -78,7 +78,10 @@ class CharWidthCache {
  private:
   int fontIndex_, height_;
   bool bold_;
-  std::vector<std::int16_t> widths_;  // by the character's one or two bytes; -1 not measured yet
+  // By the character's one or two bytes: 256 pages (by the first byte of a pair, or 0 for a single
+  // byte) of 256 widths, each made when first used, -1 not measured yet. A text touches few pages, so a
+  // control keeps a few hundred bytes rather than a table of every pair.
+  std::vector<std::unique_ptr<std::int16_t[]>> widths_;
 };
 
 // Lines no wider than rules.limit pixels, by the same rules as WrapTextByBytes.

@@ -46,6 +46,43 @@ TEST(Registry, KeysAndNamesIgnoreCaseAndTypedReadsCheckTypeAndSize) {
   EXPECT_EQ(s, "player one");
 }
 
+// The store keeps the last key it found: reloading, copying or moving the store must not leave a
+// read or a write on a key of the store as it was.
+TEST(Registry, LastKeyFoundNeverOutlivesItsStore) {
+  plat::MemoryRegistry a;
+  std::uint32_t d = 0;
+  auto get = [&d](plat::MemoryRegistry& r, const char* name) {
+    plat::RegValue v;
+    if (!r.QueryValue(kLm, kKey, name, v) || v.data.size() != 4) return false;
+    std::memcpy(&d, v.data.data(), 4);
+    return true;
+  };
+  const plat::RegValue one{plat::kRegDword, {1, 0, 0, 0}}, two{plat::kRegDword, {2, 0, 0, 0}};
+  ASSERT_TRUE(a.SetValue(kLm, kKey, "A", one));
+  ASSERT_TRUE(get(a, "A"));  // found and kept
+  const std::string saved = a.Serialize();
+  ASSERT_TRUE(a.SetValue(kLm, kKey, "B", two));
+  a.Deserialize(saved);  // the kept key is gone with the old keys
+  EXPECT_FALSE(get(a, "B"));
+  ASSERT_TRUE(a.SetValue(kLm, kKey, "C", two));
+  EXPECT_TRUE(a.KeyExists(kLm, kKey));
+  EXPECT_NE(a.Serialize().find("value 4 43 "), std::string::npos);  // C went into the reloaded store
+
+  plat::MemoryRegistry b = a;  // a copy writes into its own keys
+  ASSERT_TRUE(b.SetValue(kLm, kKey, "D", one));
+  EXPECT_FALSE(get(a, "D"));
+  ASSERT_TRUE(get(b, "D"));
+  plat::MemoryRegistry c = std::move(b);  // the moved-to store has the keys; the moved-from none
+  ASSERT_TRUE(get(c, "D"));
+  EXPECT_FALSE(get(b, "D"));  // NOLINT(bugprone-use-after-move): a moved-from store is empty
+  ASSERT_TRUE(b.SetValue(kLm, kKey, "E", one));
+  EXPECT_FALSE(get(c, "E"));
+  a = c;
+  ASSERT_TRUE(a.SetValue(kLm, kKey, "F", one));
+  EXPECT_FALSE(get(c, "F"));
+  EXPECT_TRUE(get(a, "D") && get(a, "F"));
+}
+
 TEST(Registry, TestRegistryRefusesNewKeysOrValuesWhenTold) {
   plat::ScopedMemoryRegistry reg;
   ASSERT_TRUE(reg.CreateKey(kLm, "Software\\Old"));

@@ -68,7 +68,32 @@ class MemoryRegistry : public IRegistryPort {
     std::map<std::string, std::pair<std::string, RegValue>> values;  // folded name -> (name, value)
   };
   static std::string Fold(RegRoot root, const std::string& path);
-  std::map<std::string, Key> keys_;  // folded "root\path" -> key
+  // The key of a path, or null. The last key found is kept with the path as the caller spelled it:
+  // callers read or write many values under one key in a row (the window rectangles), and folding the
+  // path again for each costs more than the look-up.
+  Key* FindKey(RegRoot root, const std::string& path);
+  std::map<std::string, Key> keys_;  // folded "root\path" -> key; a key is never removed but by Deserialize
+
+ private:
+  // Points into its own store's keys_: a store copied or moved, either way, starts without it.
+  struct LastKey {
+    LastKey() = default;
+    LastKey(const LastKey&) {}
+    LastKey(LastKey&& other) noexcept { other.key = nullptr; }
+    LastKey& operator=(const LastKey&) {
+      key = nullptr;
+      return *this;
+    }
+    LastKey& operator=(LastKey&& other) noexcept {
+      key = nullptr;
+      other.key = nullptr;
+      return *this;
+    }
+    RegRoot root = RegRoot::kLocalMachine;
+    std::string path;
+    Key* key = nullptr;
+  };
+  LastKey last_;
 };
 
 MemoryRegistry& DefaultMemoryRegistry();

@@ -80,6 +80,16 @@ std::string MemoryRegistry::Fold(RegRoot root, const std::string& path) {
   return std::string(RootName(root)) + "\\" + Lower(Trim(path));
 }
 
+MemoryRegistry::Key* MemoryRegistry::FindKey(RegRoot root, const std::string& path) {
+  if (last_.key && root == last_.root && path == last_.path) return last_.key;
+  auto key = keys_.find(Fold(root, path));
+  if (key == keys_.end()) return nullptr;
+  last_.root = root;
+  last_.path = path;
+  last_.key = &key->second;
+  return last_.key;
+}
+
 bool MemoryRegistry::KeyExists(RegRoot root, const std::string& path) {
   if (Trim(path).empty()) return true;
   return keys_.count(Fold(root, path)) != 0;
@@ -102,24 +112,30 @@ bool MemoryRegistry::CreateKey(RegRoot root, const std::string& path) {
 
 bool MemoryRegistry::QueryValue(RegRoot root, const std::string& path, const std::string& name,
                                 RegValue& out) {
-  auto key = keys_.find(Fold(root, path));
-  if (key == keys_.end()) return false;
-  auto value = key->second.values.find(Lower(name));
-  if (value == key->second.values.end()) return false;
+  Key* key = FindKey(root, path);
+  if (!key) return false;
+  auto value = key->values.find(Lower(name));
+  if (value == key->values.end()) return false;
   out = value->second.second;
   return true;
 }
 
 bool MemoryRegistry::SetValue(RegRoot root, const std::string& path, const std::string& name,
                               const RegValue& value) {
-  if (!CreateKey(root, path) || Trim(path).empty()) return false;
-  keys_[Fold(root, path)].values[Lower(name)] = {name, value};
+  // A key that exists takes the value at once, without making its parents again.
+  Key* key = FindKey(root, path);
+  if (!key) {
+    if (!CreateKey(root, path) || Trim(path).empty()) return false;
+    key = FindKey(root, path);
+    if (!key) return false;
+  }
+  key->values[Lower(name)] = {name, value};
   return true;
 }
 
 bool MemoryRegistry::DeleteValue(RegRoot root, const std::string& path, const std::string& name) {
-  auto key = keys_.find(Fold(root, path));
-  return key != keys_.end() && key->second.values.erase(Lower(name)) != 0;
+  Key* key = FindKey(root, path);
+  return key && key->values.erase(Lower(name)) != 0;
 }
 
 std::string MemoryRegistry::Serialize() const {
@@ -136,6 +152,7 @@ std::string MemoryRegistry::Serialize() const {
 }
 
 void MemoryRegistry::Deserialize(const std::string& text) {
+  last_.key = nullptr;
   keys_.clear();
   std::istringstream in(text);
   std::string line;

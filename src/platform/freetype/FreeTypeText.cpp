@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -109,7 +110,7 @@ class FreeTypeTextPort : public ITextPort {
   FontHandle CreateFont(const FontSpec& spec) override {
     auto font = std::make_unique<Font>();
     font->spec = spec;
-    font->pattern = MakePattern(spec);
+    font->match = MatchFor(spec);
     FT_Face face = nullptr;
     int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
     auto memory = spec.face.empty() ? memoryFaces_.end() : memoryFaces_.find(FoldFaceName(spec.face));
@@ -120,13 +121,20 @@ class FreeTypeTextPort : public ITextPort {
       if (face->style_flags & FT_STYLE_FLAG_BOLD) weight = FC_WEIGHT_BOLD;
       if (face->style_flags & FT_STYLE_FLAG_ITALIC) slant = FC_SLANT_ITALIC;
     } else {
-      FcResult result;
-      FcPattern* match = FcFontMatch(nullptr, font->pattern, &result);
-      if (!match) return 0;
-      face = OpenMatched(match);
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-      FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-      FcPatternDestroy(match);
+      Match& m = *font->match;
+      if (!m.face) {
+        // Asked again while no face was found: a file that could not be opened may open later.
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, m.pattern, &result);
+        if (!match) return 0;
+        m.face = OpenMatched(match);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &m.weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &m.slant);
+        FcPatternDestroy(match);
+      }
+      face = m.face;
+      weight = m.weight;
+      slant = m.slant;
     }
     if (!face) return 0;
     font->face = face;
@@ -225,14 +233,26 @@ class FreeTypeTextPort : public ITextPort {
     FT_Face face = nullptr;
   };
 
-  struct Font {
-    ~Font() {
+  // What fontconfig answers for one face name, language and style, whatever the size: the pattern,
+  // the face it matches best (asked when a font first needs it) and the sorted fallback list (asked
+  // when a glyph is first missing). Every font of that style shares it, so making a font at another
+  // size, or again after it was deleted, asks fontconfig nothing.
+  struct Match {
+    ~Match() {
       if (pattern) FcPatternDestroy(pattern);
       if (fallbacks) FcFontSetDestroy(fallbacks);
     }
-    FontSpec spec;
     FcPattern* pattern = nullptr;
+    FT_Face face = nullptr;  // one of faces_
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
     FcFontSet* fallbacks = nullptr;
+  };
+  using MatchKey = std::tuple<std::string, std::string, bool, bool>;  // face, language, bold, italic
+
+  struct Font {
+    FontSpec spec;
+    Match* match = nullptr;  // one of matches_
     FT_Face face = nullptr;
     std::shared_ptr<MemoryFace> memory;  // set when face is a registered memory face
     FT_Size_RequestRec sizeRequest{};
@@ -245,6 +265,16 @@ class FreeTypeTextPort : public ITextPort {
   };
 
   Font* Find(FontHandle h) { return h == 0 || h > fonts_.size() ? nullptr : fonts_[h - 1].get(); }
+
+  Match* MatchFor(const FontSpec& spec) {
+    MatchKey key{spec.face, LangOfCharset(spec.charset), spec.weight >= 700, spec.italic};
+    std::unique_ptr<Match>& m = matches_[key];
+    if (!m) {
+      m = std::make_unique<Match>();
+      m->pattern = MakePattern(spec);
+    }
+    return m.get();
+  }
 
   static FcPattern* MakePattern(const FontSpec& spec) {
     FcPattern* p = FcPatternCreate();
@@ -277,16 +307,17 @@ class FreeTypeTextPort : public ITextPort {
   static bool ApplySize(Font& f, FT_Face face) { return FT_Request_Size(face, &f.sizeRequest) == 0; }
 
   FT_Face FallbackFor(Font& f, char32_t cp) {
-    if (!f.fallbacks) {
+    Match& m = *f.match;
+    if (!m.fallbacks) {
       FcResult result;
-      f.fallbacks = FcFontSort(nullptr, f.pattern, FcTrue, nullptr, &result);
-      if (!f.fallbacks) return nullptr;
+      m.fallbacks = FcFontSort(nullptr, m.pattern, FcTrue, nullptr, &result);
+      if (!m.fallbacks) return nullptr;
     }
-    for (int i = 0; i < f.fallbacks->nfont; ++i) {
+    for (int i = 0; i < m.fallbacks->nfont; ++i) {
       FcCharSet* chars = nullptr;
-      if (FcPatternGetCharSet(f.fallbacks->fonts[i], FC_CHARSET, 0, &chars) != FcResultMatch) continue;
+      if (FcPatternGetCharSet(m.fallbacks->fonts[i], FC_CHARSET, 0, &chars) != FcResultMatch) continue;
       if (!FcCharSetHasChar(chars, cp)) continue;
-      FT_Face face = OpenMatched(f.fallbacks->fonts[i]);
+      FT_Face face = OpenMatched(m.fallbacks->fonts[i]);
       if (face && FT_Get_Char_Index(face, cp) != 0) return face;
     }
     return nullptr;
@@ -346,6 +377,7 @@ class FreeTypeTextPort : public ITextPort {
   std::map<std::pair<std::string, int>, FT_Face> faces_;
   std::map<std::pair<std::string, int>, bool> exists_;
   std::map<std::string, std::shared_ptr<MemoryFace>> memoryFaces_;  // by folded face name
+  std::map<MatchKey, std::unique_ptr<Match>> matches_;
 };
 
 }  // namespace
