@@ -24,9 +24,6 @@
 #include "ui/UIWindow.h"
 #include "ui/UiState.h"
 
-using plat::MakeKeyLparam;
-using plat::MakePointLparam;
-using plat::ScopedFakeClock;
 using plat::kHtCaption;
 using plat::kHtClient;
 using plat::kScClose;
@@ -61,6 +58,9 @@ using plat::kWmSetCursor;
 using plat::kWmSysCommand;
 using plat::kWmSysKeyDown;
 using plat::kWmSysKeyUp;
+using plat::MakeKeyLparam;
+using plat::MakePointLparam;
+using plat::ScopedFakeClock;
 
 namespace {
 

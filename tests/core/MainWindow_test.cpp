@@ -12,10 +12,6 @@
 #include "platform/api/FileSystem.h"
 #include "support/core/CoreLinkDoubles.h"
 
-using plat::MakeKeyLparam;
-using plat::Msg;
-using plat::WindowHandle;
-using plat::WorkingFolder;
 using plat::kSwShow;
 using plat::kVkProcessKey;
 using plat::kWmChar;
@@ -23,6 +19,10 @@ using plat::kWmClose;
 using plat::kWmDestroy;
 using plat::kWmKeyDown;
 using plat::kWmPaint;
+using plat::MakeKeyLparam;
+using plat::Msg;
+using plat::WindowHandle;
+using plat::WorkingFolder;
 
 namespace {
 

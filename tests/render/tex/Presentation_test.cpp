@@ -1,4 +1,3 @@
-#include "support/FileBytes.h"
 #include "render/Presentation.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +24,11 @@
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/SprRes.h"
+#include "support/FileBytes.h"
 #include "support/TempWorkFolder.h"
 #include "support/platform/RecordingDevice3D.h"
 
 namespace {
-
 
 class PresentTest : public ::testing::Test {
  protected:

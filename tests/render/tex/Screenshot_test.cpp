@@ -1,4 +1,3 @@
-#include "support/FileBytes.h"
 #include "render/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "support/TempWorkFolder.h"
 
 namespace {

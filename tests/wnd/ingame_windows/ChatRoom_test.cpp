@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // The game mode as the chat room asks for it: the room the player is in.
 struct RoomGameMode : IGameModeLink {
   explicit RoomGameMode(ChatRoomInfo& room) : room_(room) { SetGameModeLink(this); }

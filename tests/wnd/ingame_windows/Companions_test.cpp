@@ -15,7 +15,6 @@
 
 namespace {
 
-
 class CompanionsTest : public IngameWindowsTest {
  protected:
   CompanionsTest() {

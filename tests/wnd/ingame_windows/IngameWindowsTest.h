@@ -27,7 +27,9 @@
 #include "ui/UIWindowMgr.h"
 
 // A pointer as a window message value.
-inline std::int64_t V(const void* p) { return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p)); }
+inline std::int64_t V(const void* p) {
+  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
+}
 
 // A box that ran: its text and kind.
 struct BoxAsked {

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 std::array<std::uint8_t, MonsterInfoRecord::kSize> Packet(std::uint16_t classId, std::int16_t level) {
   std::array<std::uint8_t, MonsterInfoRecord::kSize> p{};
   p[0] = 0x8C;

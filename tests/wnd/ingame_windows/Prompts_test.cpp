@@ -8,10 +8,7 @@
 #include "wnd/UICntWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 using PromptsTest = IngameWindowsTest;
 
