@@ -70,11 +70,6 @@ CGameActor::~CGameActor() {
   }
 }
 
-std::int64_t CGameActor::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
-                                 std::int64_t a3, std::int64_t a4) {
-  return CAbleToMakeEffect::SendMsg(sender, message, a1, a2, a3, a4);
-}
-
 bool CGameActor::OnProcess() {
   return true;
 }

@@ -12,6 +12,7 @@
 #include <list>
 
 #include "actor/AbleToMakeEffect.h"
+#include "actor/ActorMsg.h"
 #include "state/StateWorldLink.h"
 #include "world/ActorPath.h"
 
@@ -238,4 +239,55 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   void ProcessWalk(std::uint32_t serverTime, bool& moved);
   void ProcessSlide(std::uint32_t now, bool& moved);
   void ProcessPetTalk(std::uint32_t now);
+
+  // ---- Actor messages (GameActorMessages.cpp) ----
+ public:
+  // Whether the player sees this actor: false for another actor whose option word has hiding bit 1, 2
+  // or 6 set.
+  bool IsShownToPlayer() const;
+  // Stores the body state, option word and health state and shows every change: hiding, the falcon,
+  // cart and mount sprites, tints, state sprites and (announce not 0) their sounds.
+  void SetStatusWords(int bodyState, std::uint32_t option, std::uint32_t healthState, int announce);
+  // Stops the level auras and the effects that go with them.
+  void RemoveAuraEffects();
+  // The guild emblem window over the actor, on guild-war maps.
+  void ShowEmblem();
+  // The local player's status restore on a new map; the local player's class fills it in.
+  virtual void RestoreStatusEffects() {}
+
+ protected:
+  // One message as a family handler gets it.
+  struct MsgArgs {
+    CGameObject* sender;
+    int id;
+    std::int64_t a1, a2, a3, a4;
+    bool shown;  // IsShownToPlayer on entry
+  };
+  using MsgHandler = std::int64_t (CGameActor::*)(const MsgArgs&);
+  // The handler of each id up to kActorMsgLast; null passes the id on to the effect owner.
+  static const std::array<MsgHandler, kActorMsgLast + 1>& MsgHandlers();
+  // The ids of the families that are answered but show nothing yet.
+  std::int64_t OnQuietMsg(const MsgArgs& m);
+  // The appear and move families, the status words.
+  std::int64_t OnMove(const MsgArgs& m);
+  std::int64_t OnStandKnown(const MsgArgs& m);
+  std::int64_t OnStandNew(const MsgArgs& m);
+  std::int64_t OnMoveKnown(const MsgArgs& m);
+  std::int64_t OnMoveNew(const MsgArgs& m);
+  std::int64_t OnSlide(const MsgArgs& m);
+  std::int64_t OnCellJump(const MsgArgs& m);
+  std::int64_t OnStandUp(const MsgArgs& m);
+  std::int64_t OnRemove(const MsgArgs& m);
+  std::int64_t OnKnockBack(const MsgArgs& m);
+  std::int64_t OnStatusWords(const MsgArgs& m);
+  // Steps the standing appear messages share: the owner value, the cell, facing, area and kind.
+  void PlaceStanding(const ActorStandRecord& r);
+  void KeepOwnerValue(std::int32_t value);
+  // The cell's centre with the ground's height.
+  void PutOnCellCentre(int cellX, int cellY);
+  // A state sound at the actor's offset from the local player (none without a player).
+  void PlayStateSound(const char* wave);
+  void SendSelf(int message, std::int64_t a1 = 0);
+  void HideSteps();
+  void ShowSteps();
 };

@@ -71,6 +71,14 @@ void IGameModeLink::WorldToCellFine(float, float, int& cellX, int& cellY, int& s
   cellX = cellY = subX = subY = 0;
 }
 void IGameModeLink::ShakeView() {}
+void IGameModeLink::AttachEmblemWnd(IStateActor*, std::int32_t, std::int32_t) {}
+bool IGameModeLink::ItemUsePending() {
+  return false;
+}
+void IGameModeLink::SetItemUsePending(bool) {}
+int IGameModeLink::DrawEffectSuppression() {
+  return 0;
+}
 
 void IGameModeLink::SpawnCorpse(const Vector3&, const std::string&, const std::string&, int, int, float) {}
 void IGameModeLink::ShootArrowAtActor(const Vector3&, std::uint32_t, int, int) {}

@@ -110,6 +110,16 @@ class IGameModeLink {
   // Message 122: shakes the view.
   virtual void ShakeView();
 
+  // ---- The actors' requests and flags ----
+  // The guild emblem window over an actor (the game mode shows none while a hiding state applies).
+  virtual void AttachEmblemWnd(IStateActor* actor, std::int32_t guildId, std::int32_t emblemVersion);
+  // The item-use-pending flag: set while a used item awaits the server's answer; the actors clear it
+  // when they stand up alive or leave a frozen state.
+  virtual bool ItemUsePending();
+  virtual void SetItemUsePending(bool pending);
+  // The draw-effect suppression value: above 0, actors drop their special drawing.
+  virtual int DrawEffectSuppression();
+
   // ---- Objects the game mode makes for the actors ----
   // A corpse lying at the position with the sprite's files, action, frame and facing.
   virtual void SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,

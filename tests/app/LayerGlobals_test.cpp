@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "actor/ActorGlobals.h"
 #include "app/AppGlobals.h"
 #include "core/CommandLine.h"
 #include "core/CoreGlobals.h"
@@ -175,6 +176,16 @@ TEST(LayerGlobals, EachResetRestoresEveryGlobalOfItsLayer) {
          EXPECT_EQ(CGameObjectIDGenerator, 0u);
          EXPECT_EQ(g_actorPickRoot.right, 0);
          EXPECT_EQ(g_cellPathFinder.attr, nullptr);
+       }},
+      {"actor",
+       [] {
+         g_actorGlobals.PoisonEffectStarted = true;
+         g_actorGlobals.BlindEffectStarted = true;
+       },
+       &ResetActorGlobals,
+       [] {
+         EXPECT_FALSE(g_actorGlobals.PoisonEffectStarted);
+         EXPECT_FALSE(g_actorGlobals.BlindEffectStarted);
        }},
       {"login",
        [] {

@@ -1,0 +1,13 @@
+#pragma once
+// The actor layer's mutable globals, in one place, and the reset that puts them back to their start
+// values (ResetActorGlobals). The layer's objects and switches stay beside their classes
+// (CRenderObject::monsterLook, CRenderObject::dayOfMonth).
+struct ActorGlobals {
+  // Set while the local player shows the poison (effect 335) or the blind (effect 334) state that the
+  // status words started, so that the effect is stopped when the state ends.
+  bool PoisonEffectStarted = false;
+  bool BlindEffectStarted = false;
+};
+extern ActorGlobals g_actorGlobals;
+
+void ResetActorGlobals();
