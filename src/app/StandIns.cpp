@@ -314,24 +314,12 @@ std::int64_t CStandInEffectMaker::SendMsg(CGameObject*, std::int64_t message, st
   }
   return 0;
 }
-std::int64_t CStandInSoundMaker::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t,
-                                         std::int64_t, std::int64_t) {
-  TraceStandIn("sound maker");
-  if (message == 14 && a1) {
-    record = *reinterpret_cast<const WorldSoundSource*>(a1);
-    started = true;
-  }
-  return 0;
-}
 
 std::unique_ptr<CGameObject> CStandInObjectFactory::CreatePlayer(CWorld& world) {
   return std::make_unique<CStandInPlayer>(world);
 }
 std::unique_ptr<CGameObject> CStandInObjectFactory::CreateEffectMaker() {
   return std::make_unique<CStandInEffectMaker>();
-}
-std::unique_ptr<CGameObject> CStandInObjectFactory::CreateSoundMaker() {
-  return std::make_unique<CStandInSoundMaker>();
 }
 
 // ---- Replay ----

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/ActorObjectFactory.h"
 #include "actor/SkillEffectObject.h"
 #include "login/LoginNeighbours.h"
 #include "math/Vector3.h"
@@ -143,8 +144,7 @@ class CStandInPlayer : public CGameObject {
   Vector3 position;
 };
 
-// The emitters of a map's effect and sound sources: each keeps the record it was started with
-// (actor message 14).
+// The emitter of a map's effect sources: it keeps the record it was started with (actor message 14).
 class CStandInEffectMaker : public CGameObject {
  public:
   std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
@@ -152,20 +152,13 @@ class CStandInEffectMaker : public CGameObject {
   bool started = false;
   WorldEffectSource record;
 };
-class CStandInSoundMaker : public CGameObject {
- public:
-  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
-                       std::int64_t a3, std::int64_t a4) override;
-  bool started = false;
-  WorldSoundSource record;
-};
 
-// The game objects the world makes itself: the stand-in player and emitters above.
-class CStandInObjectFactory : public IWorldObjectFactory {
+// The game objects the world makes itself: the stand-in player and effect emitter above; the sound
+// sources are the actor layer's.
+class CStandInObjectFactory : public CActorObjectFactory {
  public:
   std::unique_ptr<CGameObject> CreatePlayer(CWorld& world) override;
   std::unique_ptr<CGameObject> CreateEffectMaker() override;
-  std::unique_ptr<CGameObject> CreateSoundMaker() override;
 };
 CStandInObjectFactory& StandInObjectFactory();
 

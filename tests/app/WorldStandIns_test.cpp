@@ -1,22 +1,26 @@
 // The stand-ins that answer for the world's neighbours not built yet (the game mode's values, the game
 // objects, the effect manager and the loading window) carry a map load: each says so once in the
-// trace, the player stands at the start cell, the emitters keep their records.
+// trace, the player stands at the start cell, the effect emitter keeps its record, the sound sources
+// are the actor layer's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "actor/SoundMaker.h"
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
 #include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
+#include "res/QPakWriter.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/res/RecordingErrorSink.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/world/TestMaps.h"
 #include "world/World.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 
@@ -41,6 +45,11 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   spec.sounds = {wave};
   const mapfiles::SampleMap map = mapfiles::MakeLoadMap(spec);
   GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(map)));
+  // The look every sprite object starts with (the sound sources are sprite objects that draw nothing).
+  CQPakWriter npc;
+  npc.Add("data\\sprite\\npc\\.spr", fixtures::WriteSpr(fixtures::SprFileDesc{}));
+  npc.Add("data\\sprite\\npc\\.act", fixtures::WriteAct(fixtures::ActFileDesc{}));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(npc.Build()));
 
   CStandInGameMode& mode = StandInGameMode();
   mode.worldFileName = "test.rsw";
@@ -51,7 +60,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
     world.gameMode = &mode;
     mode.world = &world;
     world.LoadMap();
-    EXPECT_TRUE(errors.texts.empty());
+    EXPECT_TRUE(errors.texts.empty()) << errors.texts.front();
     EXPECT_EQ(mode.mapBounds[1], 200);
     ASSERT_NE(world.player, nullptr);
     Vector3 at;
@@ -66,9 +75,9 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
         EXPECT_EQ(e->record.effectId, 42);
         EXPECT_EQ(e->record.position.x, 12.0f);
       }
-      if (auto* s = dynamic_cast<const CStandInSoundMaker*>(o.get())) {
+      if (auto* s = dynamic_cast<const CSoundMaker*>(o.get())) {
         ++soundMakers;
-        EXPECT_EQ(s->record.waveName, "river.wav");
+        EXPECT_EQ(s->m_waveName, "river.wav");
       }
     }
     EXPECT_EQ(effectMakers, 1) << "the stand-in effect manager runs no effect id";
@@ -81,11 +90,12 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   SetWorldObjectFactory(nullptr);
   g_texMgr.ReleaseAll();  // the ground's textures
 
-  for (const char* what :
-       {"game mode", "loading window", "effect manager", "player", "effect maker", "sound maker"}) {
+  for (const char* what : {"game mode", "loading window", "effect manager", "player", "effect maker"}) {
     const std::string line = std::string("stand-in: ") + what;
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), line), 1) << line;
   }
+  // The sound sources are the actor layer's own.
+  EXPECT_FALSE(trace.Logged("stand-in: sound maker"));
   EXPECT_TRUE(trace.Logged("map load 50%"));
   EXPECT_TRUE(trace.Logged("map load 100%"));
 }
