@@ -1,0 +1,280 @@
+// Sends actor messages built from arbitrary bytes to the game objects of a small world: an actor, a
+// ground item, the click marker, a sound source and a corpse, each ticked after every message. A
+// command is an id (its high half included), three values, a tick of the clock and 160 bytes that the
+// first value may point at as a record (every record and text is read within them). Addresses inside
+// the records are cleared first: only the senders put addresses there. Objects must stay where the
+// world can draw them: positions and colours finite, states within their range.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "FuzzTarget.h"
+#include "actor/ActorGlobals.h"
+#include "actor/ActorMsg.h"
+#include "actor/Corpse.h"
+#include "actor/GameActor.h"
+#include "actor/Item.h"
+#include "actor/MousePointer.h"
+#include "actor/SoundMaker.h"
+#include "platform/headless/FakeClock.h"
+#include "res/3dAttr.h"
+#include "res/3dWorldRes.h"
+#include "samples/RecordingSoundMgr.h"
+#include "state/ClientState.h"
+#include "state/StateGlobals.h"
+#include "support/actor/ActorDoubles.h"
+#include "support/res/RecordingErrorSink.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "support/state/StateLinkDoubles.h"
+#include "world/CellPathFinder.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr std::size_t kRecordBytes = 160;
+constexpr std::size_t kCommandBytes = 8 + 3 * 4 + 2 + kRecordBytes;
+
+// The game mode with the finer cell conversions (sixteenths of a 5-unit cell) and the world's player.
+struct FuzzGameMode : RecordingActorGameMode {
+  void CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) override {
+    CellToWorld(cellX, cellY, x, z);
+    x += 5.0f / 16.0f * static_cast<float>(static_cast<std::int64_t>(subX) - 8);
+    z += 5.0f / 16.0f * static_cast<float>(static_cast<std::int64_t>(subY) - 8);
+  }
+  void WorldToCell(float x, float z, int& cellX, int& cellY) override {
+    const auto cell = [](float v) {
+      const float c = std::floor(10.0f + v / 5.0f);
+      return c > -1e6f && c < 1e6f ? static_cast<int>(c) : -1;  // far off the grid: no cell
+    };
+    cellX = cell(x);
+    cellY = cell(z);
+  }
+  void WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) override {
+    WorldToCell(x, z, cellX, cellY);
+    subX = subY = 8;
+  }
+  IStateActor* PlayerActor() override { return player; }
+  IStateActor* player = nullptr;
+};
+
+// The world the objects live in: a 20 x 20 grid, recording doubles of the game mode, the effect
+// manager and the sound manager, a clock that moves only when told.
+struct SmallWorld {
+  SmallWorld() {
+    attr.SetSize(20, 20);
+    world.attr = &attr;
+    g_cellPathFinder.attr = &attr;
+    game.world = &world;
+    SetGameModeLink(&game);
+  }
+  RecordingErrorSink errors;  // the sprite files the small world does not have
+  ScopedEmptyResources resources;
+  plat::ScopedFakeClock clock{100000};
+  RecordingSoundMgr sound;
+  RecordingSkillEffectMgr effects;
+  FixedStateRandom random;
+  FuzzGameMode game;
+  C3dAttr attr;
+  CWorld world;
+};
+
+SmallWorld& World() {
+  static SmallWorld* w = new SmallWorld;  // lives for the whole run
+  return *w;
+}
+
+template <class T>
+T Read(const std::uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Clears the address fields of the records an id takes, so that only the receiver's own reading of
+// the bytes is tried.
+void ClearAddresses(int id, std::uint8_t* record) {
+  if (id == 3 || id == 4 || id == 121 || id == 124) {
+    ActorStandRecord r;
+    std::memcpy(&r, record, sizeof r);
+    r.markRecord = nullptr;
+    std::memcpy(record, &r, sizeof r);
+  } else if (id == 5 || id == 6 || id == 122 || id == 123) {
+    ActorMoveAppearRecord r;
+    std::memcpy(&r, record, sizeof r);
+    r.markRecord = nullptr;
+    std::memcpy(record, &r, sizeof r);
+  }
+}
+
+// The ids whose first value is an address (a record, a text, a value to answer in): their senders
+// always pass one. The others take plain values.
+bool TakesAddress(std::int64_t id) {
+  static const int kIds[] = {0,  1,  3,  4,  5,  6,   7,   11,  14,  26,  27,  32,  37,  38,  39,  43,
+                             55, 93, 94, 96, 97, 111, 120, 121, 122, 123, 124, 129, 130, 132, 133, 141};
+  for (int i : kIds)
+    if (id == i) return true;
+  return false;
+}
+
+bool Finite(const Vector3& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+}  // namespace
+
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  SmallWorld& w = World();
+  ResetStateGlobals();
+  ResetActorGlobals();
+  g_clientState.m_accountId = 7000;
+
+  auto actorOwned = std::make_unique<CGameActor>();
+  CGameActor* actor = actorOwned.get();
+  actor->m_actorId = 6000;
+  w.world.AddActor(std::move(actorOwned));
+  auto playerOwned = std::make_unique<CGameActor>();
+  playerOwned->m_actorId = 7000;
+  w.game.player = playerOwned.get();
+  w.world.AddActor(std::move(playerOwned));
+  auto itemOwned = std::make_unique<CItem>();
+  CItem* item = itemOwned.get();
+  w.world.AddObject(std::move(itemOwned));
+  auto markerOwned = std::make_unique<CMousePointer>();
+  CMousePointer* marker = markerOwned.get();
+  w.world.AddObject(std::move(markerOwned));
+  auto soundOwned = std::make_unique<CSoundMaker>();
+  CSoundMaker* source = soundOwned.get();
+  w.world.AddObject(std::move(soundOwned));
+  auto corpseOwned = std::make_unique<CCorpse>();
+  CCorpse* corpse = corpseOwned.get();
+  w.world.AddObject(std::move(corpseOwned));
+  CGameObject* targets[] = {actor, item, marker, source, corpse};
+
+  // The record buffer, aligned for every record, its last byte a terminating zero for texts.
+  alignas(16) std::uint8_t record[kRecordBytes + 1];
+  for (std::size_t at = 0; at + kCommandBytes <= size; at += kCommandBytes) {
+    const std::uint8_t* c = data + at;
+    const std::int64_t id = Read<std::int64_t>(c);
+    const std::int64_t v2 = Read<std::int32_t>(c + 8), v3 = Read<std::int32_t>(c + 12),
+                       v4 = Read<std::int32_t>(c + 16);
+    const std::uint8_t which = c[20], tick = c[21];
+    std::memcpy(record, c + 22, kRecordBytes);
+    record[kRecordBytes] = 0;
+    CGameObject* to = targets[which % 5];
+    if (to == source && id == CSoundMaker::kMsgStart) {
+      WorldSoundSource s;
+      s.waveName.assign(reinterpret_cast<const char*>(record),
+                        strnlen(reinterpret_cast<const char*>(record), 80));
+      s.position = Vector3{Read<float>(record + 80), Read<float>(record + 84), Read<float>(record + 88)};
+      s.volume = Read<float>(record + 92);
+      s.width = Read<std::int32_t>(record + 96);
+      s.height = Read<std::int32_t>(record + 100);
+      s.range = Read<float>(record + 104);
+      s.cycle = Read<float>(record + 108);
+      source->SendMsg(nullptr, id, reinterpret_cast<std::intptr_t>(&s), 0, 0, 0);
+    } else {
+      if (id >= 0 && id <= kActorMsgLast) ClearAddresses(static_cast<int>(id), record);
+      // The value ids (effect ids, cells, times) may take the second value as their first too.
+      const std::int64_t v1 =
+          (which & 0x80) && !TakesAddress(id) ? v2 : reinterpret_cast<std::intptr_t>(record);
+      to->SendMsg(nullptr, id, v1, v2, v3, v4);
+    }
+    w.clock.Advance(tick);
+    for (CGameObject* o : targets) o->OnProcess();
+    FUZZ_CHECK(actor->m_state >= 0 && actor->m_state <= 60);
+    FUZZ_CHECK(item->m_curFrame == 0);
+    FUZZ_CHECK(marker->m_cursorCountdown >= 0 || marker->m_isVisible);
+  }
+  FUZZ_CHECK(Finite(item->m_pos));
+  FUZZ_CHECK(Finite(actor->m_pos));
+  w.game.player = nullptr;
+  w.world.ClearObjects();
+  w.effects.made.clear();
+  w.effects.log->clear();
+  w.sound.waves.clear();
+  w.errors.texts.clear();
+  w.game.messages.clear();
+  return true;
+}
+
+namespace {
+
+void AddCommand(FuzzInput& seed, std::int64_t id, int which, const void* rec, std::size_t recSize,
+                std::int32_t v2 = 0, std::int32_t v3 = 0, std::int32_t v4 = 0, std::uint8_t tick = 16) {
+  std::uint8_t c[kCommandBytes] = {};
+  std::memcpy(c, &id, 8);
+  std::memcpy(c + 8, &v2, 4);
+  std::memcpy(c + 12, &v3, 4);
+  std::memcpy(c + 16, &v4, 4);
+  c[20] = static_cast<std::uint8_t>(which);
+  c[21] = tick;
+  if (rec) std::memcpy(c + 22, rec, std::min(recSize, kRecordBytes));
+  seed.insert(seed.end(), c, c + kCommandBytes);
+}
+
+}  // namespace
+
+void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
+  // An actor appears moving, changes its words, slides, is knocked back and leaves.
+  FuzzInput actor;
+  ActorMoveAppearRecord moving;
+  moving.actorId = 6000;
+  moving.job = 1002;
+  moving.startX = moving.startY = 5;
+  moving.startSubX = moving.startSubY = 8;
+  moving.destX = 9;
+  moving.destY = 5;
+  moving.speed = 150;
+  AddCommand(actor, kActorMsgMoveNew, 0, &moving, sizeof moving);
+  StatusWordsRecord words{2, 0x44, 0x83, 1};
+  AddCommand(actor, kActorMsgStatusWords, 0, &words, sizeof words);
+  StatusWordsRecord clear{0, 0, 0, 1};
+  AddCommand(actor, kActorMsgStatusWords, 0, &clear, sizeof clear);
+  AddCommand(actor, kActorMsgSlide, 0x82, nullptr, 0, 7, 0, 0);
+  AddCommand(actor, kActorMsgKnockBack, 0x82, nullptr, 0, 3, 0, 0);
+  AddCommand(actor, (std::int64_t{1} << 32) | kActorMsgMove, 0, &moving, sizeof moving);
+  AddCommand(actor, kActorMsgRemove, 0, nullptr, 0);
+  seeds.push_back(actor);
+
+  // A standing actor, a stand-up, a cell jump.
+  FuzzInput standing;
+  ActorStandRecord stand;
+  stand.actorId = 6000;
+  stand.job = 722;
+  stand.cellX = 4;
+  stand.cellY = 6;
+  stand.headTop = 0x12;
+  stand.headMid = 0x3456;
+  AddCommand(standing, kActorMsgStandNew, 0, &stand, sizeof stand, 2);
+  AddCommand(standing, kActorMsgStandKnown, 0, &stand, sizeof stand);
+  AddCommand(standing, kActorMsgStandUp, 0, nullptr, 0);
+  AddCommand(standing, kActorMsgCellJump, 0x82, nullptr, 0, 3, 0, 0);
+  seeds.push_back(standing);
+
+  // A dropped item, the marker placed and counted down, a sound source near the player, a corpse.
+  FuzzInput objects;
+  ItemAppearRecord drop;
+  std::memcpy(drop.itemIdText, "501", 3);
+  drop.objectId = 77;
+  drop.cellX = drop.cellY = 10;
+  drop.falling = 1;
+  AddCommand(objects, CItem::kMsgSetUp, 1, &drop, sizeof drop, 0, 0, 0, 200);
+  const float at[2] = {1.0f, 2.0f};
+  AddCommand(objects, CMousePointer::kMsgPlace, 2, at, sizeof at, 1);
+  AddCommand(objects, CMousePointer::kMsgCountdown, 0x84, nullptr, 0, 3);
+  std::uint8_t wave[112] = {};
+  std::memcpy(wave, "river.wav", 9);
+  const float volume = 1.0f, range = 20.0f, cycle = 0.0f;
+  const std::int32_t width = 0, height = 6;
+  std::memcpy(wave + 92, &volume, 4);
+  std::memcpy(wave + 96, &width, 4);
+  std::memcpy(wave + 100, &height, 4);
+  std::memcpy(wave + 104, &range, 4);
+  std::memcpy(wave + 108, &cycle, 4);
+  AddCommand(objects, CSoundMaker::kMsgStart, 3, wave, sizeof wave);
+  AddCommand(objects, 4, 4, nullptr, 0, 0, 0, 0, 255);
+  seeds.push_back(objects);
+}
