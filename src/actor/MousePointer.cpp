@@ -1,5 +1,7 @@
 #include "actor/MousePointer.h"
 
+#include <cmath>
+
 #include "platform/api/Clock.h"
 #include "res/3dAttr.h"
 #include "res/ActRes.h"
@@ -46,8 +48,9 @@ bool CMousePointer::OnProcess() {
   const CActRes* act = GetActRes();
   const int frames = act ? act->GetFrameCount(m_curAction) : 0;
   if (frames > 0 && m_frameDelay > 0.0f) {
-    const float ticks = static_cast<float>(plat::TimeGetTime() - m_motionStartTime) / 24.0f / m_frameDelay;
-    m_curFrame = static_cast<int>(static_cast<std::uint32_t>(ticks) % static_cast<std::uint32_t>(frames));
+    const double ticks = static_cast<double>(plat::TimeGetTime() - m_motionStartTime) / 24.0 / m_frameDelay;
+    // Taken modulo as a floating value: a very short delay makes more frames than an integer holds.
+    m_curFrame = static_cast<int>(std::fmod(std::floor(ticks), static_cast<double>(frames)));
   } else {
     m_curFrame = 0;
   }

@@ -136,6 +136,27 @@ TEST_F(StatusWordsTest, TheCartGoesWithTheHiding) {
   EXPECT_EQ(std::find(shown.begin(), shown.end(), 52), shown.end());
 }
 
+TEST_F(StatusWordsTest, HidingBit6TakesTheAttachedObjectsAlong) {
+  LoggingActor* m = Monster();
+  CRenderObject* attached = Add(std::make_unique<CRenderObject>());
+  m->m_attached.push_back(attached);
+  m->m_auraPending = 1;
+  m->m_auraLevel = 3;
+  Words(*m, 0, 0x40, 0);
+  EXPECT_EQ(m->m_isVisible, 0);
+  EXPECT_EQ(m->m_hasShadow, 0);
+  EXPECT_EQ(attached->m_isVisible, 0) << "hidden with another player's actor";
+  EXPECT_EQ(m->m_auraLevel, 0) << "the auras go";
+  const std::vector<int> hidden = m->Own();
+  EXPECT_EQ(std::count(hidden.begin(), hidden.end(), CAbleToMakeEffect::kMsgStopEffect), 15);
+  Words(*m, 0, 0, 0);
+  EXPECT_EQ(m->m_isVisible, 1);
+  EXPECT_EQ(attached->m_isVisible, 1);
+  const std::vector<int> shown = m->Own();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), 125), shown.end()) << "the pending aura comes back";
+  m->m_attached.clear();
+}
+
 TEST_F(StatusWordsTest, ThePlayersPoisonEffect) {
   LoggingActor* self = Actor<LoggingActor>(0, 7000);
   Words(*self, 0, 0, 0x01);
