@@ -39,6 +39,11 @@ constexpr std::size_t kCommandBytes = 8 + 3 * 4 + 2 + kRecordBytes;
 
 // The game mode with the finer cell conversions (sixteenths of a 5-unit cell) and the world's player.
 struct FuzzGameMode : RecordingActorGameMode {
+  // As the game mode converts: any cell the server names, wide of the grid included.
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override {
+    x = static_cast<float>(static_cast<std::int64_t>(cellX) - 10) * 5.0f + 2.5f;
+    z = static_cast<float>(static_cast<std::int64_t>(cellY) - 10) * 5.0f + 2.5f;
+  }
   void CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) override {
     CellToWorld(cellX, cellY, x, z);
     x += 5.0f / 16.0f * static_cast<float>(static_cast<std::int64_t>(subX) - 8);

@@ -1,5 +1,6 @@
 #include "world/CellPathFinder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,9 @@ namespace {
 struct Neighbour {
   int dx, dy, cost, direction;
 };
+// The largest estimate: far beyond any grid, and far from overflowing when step costs are added.
+constexpr std::int64_t kEstimateLimit = 1 << 28;
+
 constexpr Neighbour kNeighbours[8] = {{1, -1, 14, 5}, {1, 0, 10, 6},  {1, 1, 14, 7},   {0, 1, 10, 0},
                                       {-1, 1, 14, 1}, {-1, 0, 10, 2}, {-1, -1, 14, 3}, {0, -1, 10, 4}};
 
@@ -50,7 +54,10 @@ bool CCellPathFinder::IsPassable(int fx, int fy, int tx, int ty) const {
 }
 
 int CCellPathFinder::Estimate(int x, int y) const {
-  return 10 * (std::abs(x - goalX_) + std::abs(y - goalY_));
+  // Cells come from the server: a distance no grid has saturates instead of overflowing.
+  const std::int64_t d =
+      std::llabs(static_cast<std::int64_t>(x) - goalX_) + std::llabs(static_cast<std::int64_t>(y) - goalY_);
+  return static_cast<int>(std::min<std::int64_t>(10 * d, kEstimateLimit));
 }
 
 PathNode* CCellPathFinder::Lookup(int x, int y) {
@@ -151,6 +158,10 @@ bool CCellPathFinder::FindPath(std::uint32_t startTime, int startX, int startY, 
   if (startX == goalX && startY == goalY) return false;
   path.segmentCache = 0;
   if (!attr) return false;
+  // The search only enters open cells: a goal that is not one is never reached, nor is anything from
+  // a start that no open cell neighbours (the cells around it would lie past the integers' range).
+  if (!IsOpen(goalX, goalY)) return false;
+  if (startX < -1 || startY < -1 || startX > attr->width || startY > attr->height) return false;
   heap_.clear();
   nodeCount_ = 0;
   if (++generation_ == 0) {  // the counter wrapped: forget every slot

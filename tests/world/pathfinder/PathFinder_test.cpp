@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -134,6 +135,18 @@ TEST_F(PathFinder, UnreachableGoalsAndLongSearchesAnswerFalse) {
   path.segmentCache = 3;
   EXPECT_FALSE(finder.FindPath(0, 10, 10, 8, 8, 10, 10, 100, path));
   EXPECT_EQ(path.segmentCache, 3);
+  // Cells the server names far off the grid: no path, and no distance that overflows.
+  attr.SetSize(40, 40);
+  struct Far {
+    int sx, sy, gx, gy;
+  } far[] = {{10, 10, INT_MAX, 10},
+             {10, 10, INT_MIN, INT_MIN},
+             {INT_MIN, 10, 12, 10},
+             {INT_MAX, INT_MAX, 10, 10},
+             {10, 10, -1, 10}};
+  for (const Far& f : far)
+    EXPECT_FALSE(finder.FindPath(0, f.sx, f.sy, 8, 8, f.gx, f.gy, 100, path)) << f.sx << " " << f.gx;
+  ASSERT_TRUE(finder.FindPath(0, 10, 10, 8, 8, 12, 10, 100, path)) << "the finder still works";
 }
 
 TEST_F(PathFinder, AStartOnTheGridBorderUsesTheSubCellAlone) {
