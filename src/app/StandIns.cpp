@@ -18,7 +18,6 @@ namespace {
 CStandInGameMode g_gameMode;
 CStandInEffectMgr g_effectMgr;
 CStandInObjectFactory g_objectFactory;
-CStandInReplay g_replay;
 
 void GameMode() {
   TraceStandIn("game mode");
@@ -32,11 +31,6 @@ void EffectMgr() {
 void LoadingWindow() {
   TraceStandIn("loading window");
 }
-void Replay() {
-  TraceStandIn("replay");
-}
-// The longest replay file name kept.
-constexpr std::size_t kMaxReplayName = 260;
 
 std::set<std::string>& StandInManagers() {
   static std::set<std::string> made;
@@ -54,10 +48,6 @@ CStandInEffectMgr& StandInEffectMgr() {
 CStandInObjectFactory& StandInObjectFactory() {
   return g_objectFactory;
 }
-CStandInReplay& StandInReplay() {
-  return g_replay;
-}
-
 // ---- Game mode ----
 
 bool CStandInGameMode::IsRunning() {
@@ -320,94 +310,6 @@ std::unique_ptr<CGameObject> CStandInObjectFactory::CreatePlayer(CWorld& world) 
 }
 std::unique_ptr<CGameObject> CStandInObjectFactory::CreateEffectMaker() {
   return std::make_unique<CStandInEffectMaker>();
-}
-
-// ---- Replay ----
-
-void CStandInReplay::SetState(ReplayState state) {
-  Replay();
-  state_ = state;
-}
-bool CStandInReplay::WriteRecord(std::uint16_t, const std::uint8_t*, RecordStamp, std::uint32_t) {
-  Replay();
-  return false;
-}
-bool CStandInReplay::IsPlayingBack() {
-  Replay();
-  return false;
-}
-std::uint8_t CStandInReplay::StorageOption() {
-  Replay();
-  return 0;
-}
-
-void CStandInReplay::ScanReplayFolder() {
-  Replay();
-  files_.clear();
-  selected_ = -1;
-  std::vector<plat::FolderEntry> entries;
-  if (!plat::FindFiles("Replay\\*.vrf", entries)) return;
-  for (const plat::FolderEntry& e : entries) {
-    if (e.isFolder || e.name.size() < 4) continue;
-    std::string ext = e.name.substr(e.name.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext != ".vrf") continue;
-    ListedFile file;
-    file.name = e.name.substr(0, kMaxReplayName);
-    // "VelmoriaReplay_%04d.vrf": the four digits at 15 to 18.
-    if (e.name.size() == 23) file.number = std::atoi(e.name.substr(15, 4).c_str());
-    files_.push_back(std::move(file));
-  }
-}
-int CStandInReplay::GetFileCount() {
-  return static_cast<int>(files_.size());
-}
-const char* CStandInReplay::GetFileName(int index) {
-  return index >= 0 && index < GetFileCount() ? files_[static_cast<std::size_t>(index)].name.c_str()
-                                              : nullptr;
-}
-bool CStandInReplay::SelectFile(int index) {
-  if (index < 0) return false;
-  selected_ = std::min(index, GetFileCount() - 1);
-  return true;
-}
-int CStandInReplay::Open(int) {
-  Replay();
-  return 0;
-}
-void CStandInReplay::BindStream() {
-  Replay();
-}
-void CStandInReplay::SetAccount(std::int32_t accountId, std::int32_t sex) {
-  accountId_ = accountId;
-  sex_ = sex;
-}
-std::uint8_t CStandInReplay::GetManagerOption(int index) {
-  return index >= 0 && index < kReplayManagerOptionCount ? managerOptions_[index] : 0;
-}
-void CStandInReplay::SetManagerOption(int index, std::uint8_t value) {
-  if (index >= 0 && index < kReplayManagerOptionCount) managerOptions_[index] = value;
-}
-void CStandInReplay::SetRecordFileName(const char* name) {
-  if (!managerOptions_[kReplayOptionAskName] || !name) return;
-  recordFileName_.assign(name, std::min(std::strlen(name), kMaxReplayName));
-}
-void CStandInReplay::SetSpeed(float speed) {
-  speed_ = speed;
-}
-std::uint8_t CStandInReplay::GetRecordOption(int index) {
-  return index >= 0 && index < kReplayRecordOptionCount ? recordOptions_[index] : 0;
-}
-void CStandInReplay::SetRecordOptions(const std::uint8_t (&flags)[kReplayRecordOptionCount]) {
-  std::copy(std::begin(flags), std::end(flags), recordOptions_);
-}
-void CStandInReplay::GetSavedPosition(std::int32_t& x, std::int32_t& y) {
-  x = savedX_;
-  y = savedY_;
-}
-void CStandInReplay::SetSavedPosition(std::int32_t x, std::int32_t y) {
-  savedX_ = x;
-  savedY_ = y;
 }
 
 // ---- Managers, model runtime ----

@@ -16,7 +16,6 @@
 #include "state/EffectMgrLink.h"
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
-#include "ui/ReplayLink.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "world/GameObject.h"
 #include "world/WorldObjectFactory.h"
@@ -161,60 +160,6 @@ class CStandInObjectFactory : public CActorObjectFactory {
   std::unique_ptr<CGameObject> CreateEffectMaker() override;
 };
 CStandInObjectFactory& StandInObjectFactory();
-
-// The replay manager and stream: they keep the state, the options, the speed and the values they are
-// given, list the files of the "Replay" folder, open none of them, record nothing and play nothing
-// back, and have no recorded servers, account or character. The windows write their events through it
-// and drive it; the client state asks it about playback; the login mode's replay entry lists and opens
-// through it.
-class CStandInReplay : public IReplayLink {
- public:
-  ReplayState GetState() override { return state_; }
-  void SetState(ReplayState state) override;
-  bool WriteRecord(std::uint16_t length, const std::uint8_t* bytes, RecordStamp stamp,
-                   std::uint32_t extraMs) override;
-  bool IsPlayingBack() override;
-  std::uint8_t StorageOption() override;
-
-  // Lists "Replay\*.vrf" (folders left out), each name up to 260 bytes with the number of a
-  // "VelmoriaReplay_%04d.vrf" name.
-  void ScanReplayFolder() override;
-  int GetFileCount() override;
-  const char* GetFileName(int index) override;
-  bool SelectFile(int index) override;
-  // Nothing opens: 0.
-  int Open(int mode) override;
-  void BindStream() override;
-  void SetAccount(std::int32_t accountId, std::int32_t sex) override;
-  std::uint8_t GetManagerOption(int index) override;
-  void SetManagerOption(int index, std::uint8_t value) override;
-  void SetRecordFileName(const char* name) override;
-  float GetSpeed() override { return speed_; }
-  void SetSpeed(float speed) override;
-  std::uint8_t GetRecordOption(int index) override;
-  void SetRecordOptions(const std::uint8_t (&flags)[kReplayRecordOptionCount]) override;
-  void GetSavedPosition(std::int32_t& x, std::int32_t& y) override;
-  void SetSavedPosition(std::int32_t x, std::int32_t y) override;
-
-  struct ListedFile {
-    std::string name;
-    int number = 0;
-  };
-  const std::vector<ListedFile>& Files() const { return files_; }
-  int Selected() const { return selected_; }
-
- private:
-  ReplayState state_ = ReplayState::kIdle;
-  std::vector<ListedFile> files_;
-  int selected_ = -1;
-  std::int32_t accountId_ = 0, sex_ = 0;
-  std::uint8_t managerOptions_[kReplayManagerOptionCount] = {};
-  std::uint8_t recordOptions_[kReplayRecordOptionCount] = {};
-  std::string recordFileName_;
-  float speed_ = 1.0f;
-  std::int32_t savedX_ = 0, savedY_ = 0;
-};
-CStandInReplay& StandInReplay();
 
 // The windows of group A that the login road opens (the wait window 6, the agreement 16, the menu 18,
 // the notice 20 and the second-password windows 115, 128, 199 and 200): one framed box class showing a

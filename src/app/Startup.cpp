@@ -39,6 +39,9 @@
 #include "render/TestScene.h"
 #include "render/TextDC.h"
 #include "render/TextureMgr.h"
+#include "replay/ReplayLinkProvider.h"
+#include "replay/ReplayManager.h"
+#include "replay/ReplayStream.h"
 #include "res/FileStore.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
@@ -114,10 +117,11 @@ struct WindowMgrScope {
 // The seams between the layers for the whole run, one per providing subsystem: the window manager
 // (with the stand-ins of the windows not built yet), the UI framework and the client state answer the
 // layers below them, the world answers the client state, and the stand-ins answer for the subsystems
-// not built yet (the game mode, the effect manager, replay, the actors' factory, the entry-queue and
-// mailbox managers).
+// not built yet (the game mode, the effect manager, the actors' factory, the entry-queue and mailbox
+// managers); the replay stream and manager answer for replay.
 struct StandInLinks {
   CStandInWindowMgrLink windowMgr;
+  CReplayLinkProvider replay{GetReplayStream(), GetReplayManager()};
   CComboBoxMgrLink comboBoxes;
   CUiCoreLink ui;
   CClientStateCoreLink clientState{g_clientState};
@@ -131,7 +135,7 @@ struct StandInLinks {
     SetImeKeyHook([](unsigned vk) { Language().OnImeVirtualKey(vk); });
     RegisterImeWindowClasses();
     SetGameModeLink(&StandInGameMode());
-    SetReplayLink(&StandInReplay());
+    SetReplayLink(&replay);
     SetStateWorldLink(&world);
     SetEffectMgrLink(&StandInEffectMgr());
     SetWorldObjectFactory(&StandInObjectFactory());
@@ -197,6 +201,8 @@ void ShutDown() {
   }
   Down(4, "options");
   g_clientState.SaveOptions();
+  // A recording still open gets its final information block and directory while files can be written.
+  GetReplayStream().Close();
   Down(5, "resources");
   GetResourceCache().UnloadAll();
   Down(6, "textures");

@@ -568,6 +568,13 @@ class CClientState {
   // ---- Setters and refresh notices ----
   void SetPlayerPos(std::int32_t x, std::int32_t y, std::int32_t direction);
   void SetCartState(std::int32_t state);
+
+  // ---- Packets a replay recording starts with ----
+  // The skill-list packet of 0x010F (the player's skills), 0x0235 (the homunculus's) or 0x029D (the
+  // mercenary's); empty for any other id.
+  std::vector<std::uint8_t> MakeSkillListPacket(std::uint16_t id) const;
+  // The cart status packet 0x0983 (29 bytes) with the player's cart state.
+  std::vector<std::uint8_t> MakeCartStatusPacket() const;
   void SetSkillSnapState(int skillInUse);
   // Loads and locks the shadow, the cursors and the damage digits; the last two at full size.
   void PreloadInterfaceSprites();

@@ -43,6 +43,7 @@ void StateLine(const char* key, const std::string& text);
 int CmdSetup(const ToolArgs& args);   // setup [--show] [values to set]
 int CmdLogin(const ToolArgs& args);   // login decode FILE [--from-client]
 int CmdPacket(const ToolArgs& args);  // packet list
+int CmdReplay(const ToolArgs& args);  // replay info FILE [--records]
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();

@@ -41,6 +41,9 @@
 #include "render/DC.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
+#include "replay/ReplayLinkProvider.h"
+#include "replay/ReplayManager.h"
+#include "replay/ReplayStream.h"
 #include "res/ServiceSettings.h"
 #include "res/SprRes.h"
 #include "samples/CharSelectSamples.h"
@@ -196,6 +199,7 @@ void RegisterDemoWindows(UIWindowMgr& mgr) {
 
 // The settings the tool draws and routes with, undone when it ends.
 struct UiSession {
+  CReplayLinkProvider replayLink{GetReplayStream(), GetReplayManager()};
   UiSession() {
     ServiceType = 0;
     LanguageKind = 0;
@@ -207,8 +211,8 @@ struct UiSession {
     RegisterDemoWindows(*UIWindowMgr::GetInstance());
     RegisterLoginRoadWindows();
     RegisterCharSelectWindows();
-    // The replay subsystem's stand-in, as the client has it: the files of "Replay", none opens.
-    SetReplayLink(&StandInReplay());
+    // The replay subsystem as the client has it: the files of "Replay" and their headers.
+    SetReplayLink(&replayLink);
   }
   ~UiSession() {
     UIWindowMgr::DestroyInstance();
@@ -443,8 +447,8 @@ int CmdUiRenderWindow(const ToolArgs& args) {
     // The character windows read the character list from the login mode.
     std::unique_ptr<SampleLoginMode> sampleMode;
     if (id == 4 || id == 5) sampleMode = std::make_unique<SampleLoginMode>();
-    if (replayState) StandInReplay().SetState(static_cast<ReplayState>(replayState));
-    if (askName) StandInReplay().SetManagerOption(kReplayOptionAskName, 1);
+    if (replayState) ReplayLink().SetState(static_cast<ReplayState>(replayState));
+    ReplayLink().SetManagerOption(kReplayOptionAskName, askName ? 1 : 0);
     UIWindow* w = UIWindowMgr::GetInstance()->MakeWindow(static_cast<int>(id));
     if (w && id == kSelectReplayDataWnd) FillReplayFiles(w);
     for (const RenderStep& step : steps) {

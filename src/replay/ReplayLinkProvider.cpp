@@ -1,0 +1,134 @@
+#include "replay/ReplayLinkProvider.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "net/ServerRecord.h"
+#include "replay/ReplayManager.h"
+#include "replay/ReplayStream.h"
+
+ReplayState CReplayLinkProvider::GetState() {
+  return stream_.GetState();
+}
+void CReplayLinkProvider::SetState(ReplayState state) {
+  stream_.SetState(state);
+}
+bool CReplayLinkProvider::WriteRecord(std::uint16_t length, const std::uint8_t* bytes, RecordStamp stamp,
+                                      std::uint32_t extraMs) {
+  return stream_.WriteRecord(length, bytes, stamp, extraMs);
+}
+bool CReplayLinkProvider::IsPlayingBack() {
+  return ReplayPlaybackFlag();
+}
+
+void CReplayLinkProvider::ScanReplayFolder() {
+  manager_.RefreshList();
+}
+int CReplayLinkProvider::GetFileCount() {
+  return manager_.Count();
+}
+const char* CReplayLinkProvider::GetFileName(int index) {
+  return manager_.GetFileName(index);
+}
+bool CReplayLinkProvider::SelectFile(int index) {
+  return manager_.Select(index);
+}
+int CReplayLinkProvider::Open(int mode) {
+  return manager_.Open(mode == kReplayOpenPlayback ? ReplayOpenMode::kPlay : ReplayOpenMode::kRecord);
+}
+void CReplayLinkProvider::BindStream() {
+  manager_.SetStream(&stream_);
+}
+void CReplayLinkProvider::SetAccount(std::int32_t accountId, std::int32_t sex) {
+  manager_.savedAccountId = accountId;
+  manager_.savedSex = sex;
+}
+std::uint8_t CReplayLinkProvider::GetManagerOption(int index) {
+  if (index == kReplayOptionAskName) return manager_.ownNameFlag;
+  if (index == kReplayOptionSecond) return manager_.noOverwriteFlag;
+  return 0;
+}
+void CReplayLinkProvider::SetManagerOption(int index, std::uint8_t value) {
+  if (index == kReplayOptionAskName) manager_.ownNameFlag = value;
+  if (index == kReplayOptionSecond) manager_.noOverwriteFlag = value;
+}
+void CReplayLinkProvider::SetRecordFileName(const char* name) {
+  manager_.SetName(name);
+}
+int CReplayLinkProvider::GetReplayServers(ServerRecord* records, int max) {
+  const int count = manager_.savedServerCount;
+  if (records && count >= 0 && count <= CReplayManager::kMaxServers)
+    std::copy_n(manager_.savedServers.begin(),
+                std::clamp(std::min(count, max), 0, CReplayManager::kMaxServers), records);
+  return count;
+}
+void CReplayLinkProvider::SetReplayServers(const ServerRecord* records, int count) {
+  // A count above the list's room is taken as none.
+  if (!records || count < 0 || count > CReplayManager::kMaxServers) count = 0;
+  manager_.savedServerCount = count;
+  std::copy_n(records ? records : manager_.savedServers.data(), count, manager_.savedServers.begin());
+}
+void CReplayLinkProvider::GetReplayAccount(std::int32_t& accountId, std::int32_t& sex) {
+  accountId = manager_.savedAccountId;
+  sex = manager_.savedSex;
+}
+int CReplayLinkProvider::RecordedSex() {
+  return stream_.info.sex;
+}
+
+void CReplayLinkProvider::Close() {
+  stream_.Close();
+}
+ReplayHeader CReplayLinkProvider::GetHeader() {
+  ReplayHeader h;
+  h.serverType = stream_.info.serverType;
+  const std::uint32_t date = stream_.header[1], time = stream_.header[2];
+  h.year = static_cast<std::uint16_t>(date);
+  h.month = static_cast<std::uint8_t>(date >> 16);
+  h.day = static_cast<std::uint8_t>(date >> 24);
+  h.hour = static_cast<std::uint8_t>(time >> 8);
+  h.minute = static_cast<std::uint8_t>(time >> 16);
+  h.second = static_cast<std::uint8_t>(time >> 24);
+  std::memcpy(h.characterName, stream_.info.name, sizeof stream_.info.name);
+  std::memcpy(h.mapName, stream_.info.map, sizeof stream_.info.map);
+  h.sex = stream_.info.sex;
+  return h;
+}
+std::uint32_t CReplayLinkProvider::GetTotalTimeHms() {
+  return stream_.GetTotalTimeHms();
+}
+std::uint32_t CReplayLinkProvider::GetPlaybackClock() {
+  return stream_.clock > 0 ? static_cast<std::uint32_t>(stream_.clock) : 0;
+}
+std::uint32_t CReplayLinkProvider::GetTotalLength() {
+  return stream_.info.totalTime > 0 ? static_cast<std::uint32_t>(stream_.info.totalTime) : 0;
+}
+float CReplayLinkProvider::GetSpeed() {
+  return stream_.speed;
+}
+void CReplayLinkProvider::SetSpeed(float speed) {
+  stream_.speed = speed;
+}
+std::uint32_t CReplayLinkProvider::GetRecordStartTime() {
+  return stream_.StartTime();
+}
+std::uint8_t CReplayLinkProvider::GetRecordOption(int index) {
+  return index >= 0 && index < static_cast<int>(replayfmt::kOptionCount) ? stream_.info.options[index] : 0;
+}
+void CReplayLinkProvider::SetRecordOptions(const std::uint8_t (&flags)[kReplayRecordOptionCount]) {
+  stream_.SetOptions(flags, kReplayRecordOptionCount);
+}
+void CReplayLinkProvider::GetSavedPosition(std::int32_t& x, std::int32_t& y) {
+  x = stream_.windowX;
+  y = stream_.windowY;
+}
+void CReplayLinkProvider::SetSavedPosition(std::int32_t x, std::int32_t y) {
+  stream_.windowX = x;
+  stream_.windowY = y;
+}
+void CReplayLinkProvider::SeekForward(std::uint32_t targetMs) {
+  stream_.SeekForward(targetMs);
+}
+void CReplayLinkProvider::SetSeekTarget(std::uint32_t targetMs) {
+  stream_.SetSeekTarget(targetMs);
+}

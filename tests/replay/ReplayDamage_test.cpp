@@ -1,0 +1,134 @@
+// Damaged replay files: each is refused with the stream's fields cleared, or read only as far as its
+// bytes go, delivering no record that breaks the packet table's length rule.
+#include <functional>
+
+#include "support/replay/ReplayTestBase.h"
+
+namespace {
+
+using ReplayDamageTest = ReplayTestBase;
+
+vrf::Fixture ThreeRecords() {
+  vrf::Fixture f;
+  f.records = {
+      {0, 0, vrf::Packet(0x0087, 12)}, {1, 0, vrf::Packet(0x0091, 22)}, {2, 0, vrf::Packet(0x00A3, 9, true)}};
+  f.totalTime = 5000;
+  return f;
+}
+
+TEST_F(ReplayDamageTest, RefusedOrBounded) {
+  struct Row {
+    const char* what;
+    std::function<void(vrf::Fixture&)> damage;
+    bool opens;
+    std::vector<std::uint16_t> delivered;
+  };
+  const std::vector<std::uint16_t> all = {0x0087, 0x0091, 0x00A3};
+  const std::vector<Row> rows = {
+      {"intact", [](vrf::Fixture&) {}, true, all},
+      {"wrong magic", [](vrf::Fixture& f) { f.headerMagic = 0x56454C06u; }, false, {}},
+      {"unfinished magic in the header", [](vrf::Fixture& f) { f.headerMagic = vrf::kUnfinished; }, true,
+       all},
+      {"empty directory", [](vrf::Fixture& f) { f.emptyDirectory = true; }, false, {}},
+      {"information not opening with 950", [](vrf::Fixture& f) { f.infoFirstId = 961; }, false, {}},
+      {"information past the end", [](vrf::Fixture& f) { f.infoOffset = 0xFFFFFF00u; }, false, {}},
+      {"information inside the directory", [](vrf::Fixture& f) { f.infoOffset = 112; }, false, {}},
+      {"count 10^9 over 3 records", [](vrf::Fixture& f) { f.recordCount = 1000000000u; }, true, all},
+      {"count 10^9, unfinished",
+       [](vrf::Fixture& f) {
+         f.recordCount = 1000000000u;
+         f.infoMagic = vrf::kUnfinished;
+       },
+       true, all},
+      {"count 2 of 3", [](vrf::Fixture& f) { f.recordCount = 2; }, true, {0x0087, 0x0091}},
+      {"a cut record", [](vrf::Fixture& f) { f.cutTail = 3; }, true, {0x0087, 0x0091}},
+      {"a cut header", [](vrf::Fixture& f) { f.cutTail = 9 + 5; }, true, {0x0087, 0x0091}},
+      {"n = 0", [](vrf::Fixture& f) { f.records[1].payload.clear(); }, true, {0x0087, 0x00A3}},
+      {"n = 1", [](vrf::Fixture& f) { f.records[1].payload.resize(1); }, true, {0x0087, 0x00A3}},
+      {"wrong fixed length",
+       [](vrf::Fixture& f) { f.records[0].payload = vrf::Packet(0x0087, 13); },
+       true,
+       {0x0091, 0x00A3}},
+      {"wrong inner length", [](vrf::Fixture& f) { f.records[2].payload[2] = 8; }, true, {0x0087, 0x0091}},
+      {"variable under its minimum",
+       [](vrf::Fixture& f) { f.records[2].payload = vrf::Packet(0x0097, 20, true); },
+       true,
+       {0x0087, 0x0091}},
+      {"never recorded id",
+       [](vrf::Fixture& f) { f.records[0].payload = vrf::Packet(0x0090, 7); },
+       true,
+       {0x0091, 0x00A3}},
+      {"event of a wrong size",
+       [](vrf::Fixture& f) { f.records[0].payload = vrf::Event(909, 11); },
+       true,
+       {0x0091, 0x00A3}},
+      {"event with a wrong inner length",
+       [](vrf::Fixture& f) {
+         f.records[0].payload = vrf::Event(900, 26);
+         f.records[0].payload[4] = 25;
+       },
+       true,
+       {0x0091, 0x00A3}},
+      {"event of a varying kind",
+       [](vrf::Fixture& f) { f.records[0].payload = vrf::Event(902, 40); },
+       true,
+       {0x08AE, 0x0091, 0x00A3}},
+      {"map ..\\x", [](vrf::Fixture& f) { f.map = "..\\x"; }, false, {}},
+      {"map a/b", [](vrf::Fixture& f) { f.map = "a/b"; }, false, {}},
+      {"map C:x", [](vrf::Fixture& f) { f.map = "C:x"; }, false, {}},
+      {"map with a control byte", [](vrf::Fixture& f) { f.map = "pr\x01ntera"; }, false, {}},
+      {"empty map", [](vrf::Fixture& f) { f.map = ""; }, false, {}},
+      {"map of 20 bytes", [](vrf::Fixture& f) { f.map = std::string(20, 'm'); }, true, all},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    vrf::Fixture f = ThreeRecords();
+    row.damage(f);
+    CReplayStream stream;
+    const std::string path = Put("d.vrf", f.Build());
+    ASSERT_EQ(row.opens, stream.OpenFile(path, ReplayOpenMode::kPlay));
+    if (!row.opens) {
+      EXPECT_FALSE(stream.IsOpen());
+      EXPECT_EQ((std::array<std::uint32_t, 3>{}), stream.header);
+      EXPECT_EQ(0u, stream.info.recordCount);
+      EXPECT_EQ(0, stream.info.options[0]);
+      EXPECT_STREQ("", stream.info.name);
+      for (const replayfmt::ChunkEntry& e : stream.directory) EXPECT_EQ(0, e.id);
+      continue;
+    }
+    EXPECT_EQ(std::strlen(stream.info.map), std::min<std::size_t>(f.map.size(), 20));
+    stream.SetState(ReplayState::kPlayStopped);
+    stream.ResetPlayCounters();
+    stream.SeekToRecords();
+    stream.SetState(ReplayState::kPlaying);
+    std::vector<std::uint16_t> ids;
+    std::uint16_t id = 0;
+    while (stream.ReadNextRecord(buffer_, id)) ids.push_back(id);
+    EXPECT_EQ(row.delivered, ids);
+    stream.SetState(ReplayState::kIdle);
+  }
+}
+
+TEST_F(ReplayDamageTest, AnUnfinishedFileIsTimedByItsLastCountedRecord) {
+  struct Row {
+    std::uint32_t count;
+    std::size_t cut;
+    std::int32_t total;
+  };
+  for (const Row& row : {Row{3, 0, 900}, Row{2, 0, 400}, Row{1, 0, 100}, Row{0, 0, 0},
+                         Row{1000000000u, 0, 900}, Row{3, 1, 400}}) {
+    vrf::Fixture f;
+    f.records = {{0, 100, vrf::Packet(0x0087, 12)},
+                 {1, 400, vrf::Packet(0x0087, 12)},
+                 {2, 900, vrf::Packet(0x0087, 12)}};
+    f.infoMagic = vrf::kUnfinished;
+    f.totalTime = 77777;
+    f.recordCount = row.count;
+    f.cutTail = row.cut;
+    CReplayStream stream;
+    ASSERT_TRUE(stream.OpenFile(Put("u.vrf", f.Build()), ReplayOpenMode::kPlay));
+    EXPECT_EQ(row.total, stream.info.totalTime) << row.count << " cut " << row.cut;
+  }
+}
+
+}  // namespace
