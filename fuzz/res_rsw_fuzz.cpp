@@ -147,12 +147,13 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     }
     seeds.push_back(mapfiles::WriteRsw(f));
   }
-  // Width: a world of many objects of every kind. And values no map has: water, light and bounds at
-  // the ends of their types, and floats that are not numbers.
+  // Width: a world of many objects of every kind (a hundred and twenty: the largest seed sets how long
+  // the fuzzer's inputs may grow, and every input of a thousand objects is a slow one). And values no
+  // map has: water, light and bounds at the ends of their types, and floats that are not numbers.
   mapfiles::RswFile wide;
   wide.major = 2;
   wide.minor = 1;
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 120; ++i) {
     mapfiles::RswObject o;
     o.type = 1 + i % 4;
     o.model.position[0] = static_cast<float>(i);

@@ -15,14 +15,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzRenderer.h"
 #include "FuzzTarget.h"
 #include "math/AngleTables.h"
-#include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
 #include "res/GndRes.h"
-#include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 #include "writers/GndWriter.h"
 
@@ -62,22 +61,6 @@ bool Generate(const std::uint8_t* data, std::size_t size, CGndRes& gnd) {
     t.right = static_cast<std::int8_t>(byte(i * 3 + 2)) % 10;
   }
   return true;
-}
-
-// The renderer and its device, made once: making a renderer allocates its render lists and pools,
-// which costs more than building most grounds. Each input starts from empty lists.
-CSceneRenderer& Renderer() {
-  static plat::ScopedRecordingDevice device;
-  static CSceneRenderer* renderer = [] {
-    device.recordDraws = false;
-    auto* r = new CSceneRenderer;
-    r->SetDevice(&device);
-    r->SetScreenSize(320, 240);
-    return r;
-  }();
-  device.ClearRecords();
-  renderer->ResetRenderLists();
-  return *renderer;
 }
 
 // A large ground: built, then checked at its edges, corners and along its diagonal.
@@ -129,7 +112,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   // side too (a ground of 0 rows may be ever so wide).
   const bool large = gnd.width > 4096 || gnd.height > 4096 ||
                      static_cast<std::int64_t>(gnd.width) * gnd.height > 4096 || gnd.lightmapCount > 4096;
-  CSceneRenderer& renderer = Renderer();
+  CSceneRenderer& renderer = FuzzRenderer();
   CSceneRenderer* previous = g_renderer;
   g_renderer = &renderer;
   if (large) {

@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzRenderer.h"
 #include "FuzzTarget.h"
 #include "math/AngleTables.h"
-#include "platform/api/Device3D.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
 #include "res/3dModelRes.h"
-#include "support/platform/RecordingDevice3D.h"
 #include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/SceneTreeNode.h"
@@ -30,22 +29,6 @@ bool TreeHolds(const SceneTreeNode& node, const C3dModelInstance* instance) {
   return false;
 }
 
-// The renderer and its device, made once: making a renderer allocates its render lists and pools,
-// which costs more than most models. Each input starts from empty lists.
-CSceneRenderer& Renderer() {
-  static plat::ScopedRecordingDevice device;
-  static CSceneRenderer* renderer = [] {
-    device.recordDraws = false;
-    auto* r = new CSceneRenderer;
-    r->SetDevice(&device);
-    r->SetScreenSize(320, 240);
-    return r;
-  }();
-  device.ClearRecords();
-  renderer->ResetRenderLists();
-  return *renderer;
-}
-
 }  // namespace
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
@@ -55,7 +38,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   bool created = false;
   static const bool tables = (BuildTrigTables(), true);
   (void)tables;
-  CSceneRenderer& renderer = Renderer();
+  CSceneRenderer& renderer = FuzzRenderer();
   CSceneRenderer* previous = g_renderer;
   g_renderer = &renderer;
   {

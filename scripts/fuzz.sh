@@ -13,6 +13,12 @@ shift 2 2>/dev/null || shift $#
 build="$root/build/fuzz/fuzz"
 [[ -d $build ]] || { echo "fuzz.sh: no fuzz build; run scripts/build.sh fuzz first" >&2; exit 2; }
 mkdir -p "$root/build/fuzz/corpus" "$root/build/fuzz/findings" "$root/build/fuzz/logs"
+# The targets that read files write each input into a temporary folder: on a memory file system
+# (unless TMPDIR names another), since a disk's file system writes every rewritten file back at once
+# and that costs most of such a run.
+if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
+  export TMPDIR=/dev/shm
+fi
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then

@@ -30,13 +30,13 @@ std::vector<DCTile> DCTileLayout(int width, int height) {
   return tiles;
 }
 
-CDCBitmap::CDCBitmap(int width, int height) {
-  CreateDib(width, height);
+CDCBitmap::CDCBitmap(int width, int height, std::uint32_t fill) {
+  CreateDib(width, height, fill);
 }
 
 CDCBitmap::~CDCBitmap() = default;
 
-void CDCBitmap::CreateDib(int width, int height) {
+void CDCBitmap::CreateDib(int width, int height, std::uint32_t fill) {
   width_ = width;
   height_ = height;
   dirty_ = true;
@@ -44,13 +44,13 @@ void CDCBitmap::CreateDib(int width, int height) {
   pixels_.clear();
   pixels_.shrink_to_fit();
   if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide) {
-    pixels_.assign(static_cast<std::size_t>(width) * height, 0u);
+    pixels_.assign(static_cast<std::size_t>(width) * height, fill);
   }
   dc_.SetSurface(Pixels(), width_, height_, width_);
 }
 
 void CDCBitmap::Resize(int width, int height) {
-  if (width > width_ || height > height_) CreateDib(width, height);
+  if (width > width_ || height > height_) CreateDib(width, height, 0u);
 }
 
 bool CDCBitmap::GetDC(plat::DeviceContext** dc) {
@@ -286,9 +286,6 @@ void CDCBitmap::MakeOpaque() {
 }
 
 CDCBitmap* NewColorKeyedDCBitmap(int width, int height) {
-  auto* bitmap = new CDCBitmap(width, height);
-  if (std::uint32_t* p = bitmap->Pixels()) {
-    std::fill(p, p + static_cast<std::size_t>(bitmap->Width()) * bitmap->Height(), kDCColorKey);
-  }
-  return bitmap;
+  // Filled as it is made: every window's surface is one, and a second pass over it cost as much again.
+  return new CDCBitmap(width, height, kDCColorKey);
 }

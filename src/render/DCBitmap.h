@@ -24,7 +24,8 @@ class CDCBitmap : public CDC {
  public:
   static constexpr int kMaxSide = 16384;
 
-  CDCBitmap(int width, int height);
+  // Every pixel starts as fill.
+  CDCBitmap(int width, int height, std::uint32_t fill = 0);
   ~CDCBitmap() override;
 
   void Resize(int width, int height) override;
@@ -71,7 +72,7 @@ class CDCBitmap : public CDC {
   void MakeOpaque();
 
  private:
-  void CreateDib(int width, int height);
+  void CreateDib(int width, int height, std::uint32_t fill);
 
   int width_ = 0;
   int height_ = 0;

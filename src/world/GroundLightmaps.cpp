@@ -59,10 +59,12 @@ void GroundLightmaps::Build(const CGndRes& gnd) {
   count = std::max(gnd.lightmapCount, 0);
   records.resize(static_cast<std::size_t>(count));
   atlasCount = (count + kLightmapsPerAtlas - 1) / kLightmapsPerAtlas;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+  // One atlas image, made with the first atlas and cleared for each (a ground without lightmaps makes
+  // none); it is filled once per atlas, not also when it is made.
+  std::vector<std::uint32_t> pixels;
   std::uint8_t lightmap[kLightmapBytes];
   for (int k = 0; k < atlasCount; ++k) {
-    std::fill(pixels.begin(), pixels.end(), 0u);
+    pixels.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0u);
     for (int i = 0; i < kLightmapsPerAtlas && k * kLightmapsPerAtlas + i < count; ++i) {
       const int index = k * kLightmapsPerAtlas + i;
       gnd.GetLightmap(index, lightmap);

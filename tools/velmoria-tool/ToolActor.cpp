@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolGlStage.h"
 #include "actor/RenderObject.h"
 #include "app/StandIns.h"
 #include "math/AngleTables.h"
@@ -139,45 +140,6 @@ bool Parse(const ToolArgs& args, Options& o) {
   return !o.out.empty() && !o.spr.empty() && !o.act.empty();
 }
 
-// The device, the display and its renderer, undone in order.
-class GlStage {
- public:
-  ~GlStage() {
-    if (renderer_) renderer_->ResetRenderLists();
-    GetResourceCache().UnloadAll();
-    ShutdownSpriteAtlas();
-    g_texMgr.ReleaseAll();
-    SetTextureFactory(nullptr);
-    if (renderer_) DestroyRenderer(renderer_);
-    if (open_) display_.Destroy();
-    plat::SetDevice3DPort(nullptr);
-    if (device_) plat::DestroySurfacelessGlDevice(device_);
-  }
-  bool Open(int width, int height, std::string& error) {
-    device_ = plat::CreateSurfacelessGlDevice(error);
-    if (!device_) return false;
-    plat::SetDevice3DPort(device_);
-    DisplayMode mode;
-    mode.width = width;
-    mode.height = height;
-    mode.bitsPerPixel = 32;
-    if (display_.Create(1, nullptr, kHalDeviceGuid, &mode, 6) != kDisplayOk) {
-      error = "the display does not open on the device";
-      return false;
-    }
-    open_ = true;
-    renderer_ = display_.CreateRenderer();
-    return renderer_ != nullptr;
-  }
-  CSceneRenderer* Renderer() const { return renderer_; }
-
- private:
-  plat::IDevice3DPort* device_ = nullptr;
-  CDisplayDevice display_;
-  bool open_ = false;
-  CSceneRenderer* renderer_ = nullptr;
-};
-
 // The game mode the object asks for its camera: the tool's view on a flat ground at height 0.
 struct ToolGameMode : IGameModeLink {
   CView* GetView() override { return view; }
@@ -211,9 +173,7 @@ bool DrawFrame(CSceneRenderer& renderer, ToolObject& object, const CView& view, 
   CreatePendingTextures();
   renderer.RedrawNextFrame();  // two frames alike are both drawn
   if (!renderer.DrawScene()) return false;
-  if (!ReadBackBufferArgb(pixels, w, h)) return false;
-  for (std::uint32_t& p : pixels) p |= 0xFF000000u;
-  return true;
+  return ReadOpaqueBackBuffer(pixels, w, h);
 }
 
 const char* BlendName(int mode) {
@@ -239,7 +199,7 @@ int CmdActor(const ToolArgs& args) {
   BuildTrigTables();
   OpenArchives();
 
-  GlStage stage;
+  ToolGlStage stage;
   std::string error;
   if (!stage.Open(o.width, o.height, error)) {
     std::fprintf(stderr, "velmoria-tool: no OpenGL device: %s\n", error.c_str());

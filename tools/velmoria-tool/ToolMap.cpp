@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolGlStage.h"
 #include "app/StandIns.h"
 #include "core/Trace.h"
 #include "math/AngleTables.h"
@@ -138,51 +139,6 @@ bool Parse(const ToolArgs& args, Options& o) {
   return !o.out.empty();
 }
 
-// Everything of the run that has to be undone in order: the device, the display and its renderer.
-class GlStage {
- public:
-  ~GlStage() {
-    g_texMgr.ReleaseAll();
-    if (renderer_) DestroyRenderer(renderer_);
-    if (open_) display_.Destroy();
-    plat::SetDevice3DPort(nullptr);
-    if (device_) plat::DestroySurfacelessGlDevice(device_);
-  }
-  bool Open(int width, int height, std::string& error) {
-    device_ = plat::CreateSurfacelessGlDevice(error);
-    if (!device_) return false;
-    plat::SetDevice3DPort(device_);
-    DisplayMode mode;
-    mode.width = width;
-    mode.height = height;
-    mode.bitsPerPixel = 32;
-    if (display_.Create(1, nullptr, kHalDeviceGuid, &mode, 6) != kDisplayOk) {
-      error = "the display does not open on the device";
-      return false;
-    }
-    open_ = true;
-    renderer_ = display_.CreateRenderer();
-    return renderer_ != nullptr;
-  }
-  CSceneRenderer* Renderer() const { return renderer_; }
-
- private:
-  plat::IDevice3DPort* device_ = nullptr;
-  CDisplayDevice display_;
-  bool open_ = false;
-  CSceneRenderer* renderer_ = nullptr;
-};
-
-// Releases the resources before the stage: the models' texture handles give their textures back while
-// the texture manager still holds them.
-class CacheRelease {
- public:
-  ~CacheRelease() {
-    GetResourceCache().UnloadAll();
-    SetTextureFactory(nullptr);
-  }
-};
-
 // The links of the subsystems not built yet, installed for the run: the stand-ins.
 class StandInScope {
  public:
@@ -246,7 +202,7 @@ int CmdMap(const ToolArgs& args) {
   BuildTrigTables();
   OpenArchives();
 
-  GlStage stage;
+  ToolGlStage stage;
   std::string error;
   if (!stage.Open(o.width, o.height, error)) {
     std::fprintf(stderr, "velmoria-tool: no OpenGL device: %s\n", error.c_str());
@@ -254,7 +210,6 @@ int CmdMap(const ToolArgs& args) {
   }
   CSceneRenderer& renderer = *stage.Renderer();
   InstallDeviceTextureFactory();  // the models' textures become device textures
-  CacheRelease release;
   StandInScope standIns;
 
   // The default start cell is the map's centre cell.
@@ -324,11 +279,10 @@ int CmdMap(const ToolArgs& args) {
   }
   std::vector<std::uint32_t> pixels;
   int w = 0, h = 0;
-  if (!ReadBackBufferArgb(pixels, w, h)) {
+  if (!ReadOpaqueBackBuffer(pixels, w, h)) {
     std::fprintf(stderr, "velmoria-tool: cannot read the back buffer\n");
     return 1;
   }
-  for (std::uint32_t& p : pixels) p |= 0xFF000000u;
   if (!WritePng(o.out, w, h, pixels)) {
     std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
     return 1;

@@ -87,6 +87,34 @@ TEST(DCBitmapTest, ResizeOnlyGrows) {
   EXPECT_TRUE(b.Dirty());
 }
 
+TEST(DCBitmapTest, ColorKeyedBitmapIsTheKeyEverywhereUntilItGrows) {
+  struct Case {
+    int w, h;
+    std::size_t pixels;
+  };
+  const Case cases[] = {{1, 1, 1}, {540, 16, 540 * 16}, {1, 400, 400},
+                        {0, 5, 0}, {-3, 4, 0},          {CDCBitmap::kMaxSide + 1, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    std::unique_ptr<CDCBitmap> keyed(NewColorKeyedDCBitmap(c.w, c.h));
+    CDCBitmap plain(c.w, c.h);
+    auto count = [](const CDCBitmap& b) {
+      return b.Pixels() ? static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()) : 0;
+    };
+    ASSERT_EQ(count(*keyed), c.pixels);
+    ASSERT_EQ(count(plain), c.pixels);
+    for (std::size_t i = 0; i < c.pixels; ++i) {
+      ASSERT_EQ(keyed->Pixels()[i], kDCColorKey) << i;
+      ASSERT_EQ(plain.Pixels()[i], 0u) << i;
+    }
+    if (c.pixels == 0) continue;
+    // A grown surface starts again from nothing drawn, not from the key.
+    keyed->Resize(c.w + 1, c.h);
+    EXPECT_EQ(keyed->Pixel(0, 0), 0u);
+    EXPECT_EQ(keyed->Pixel(c.w, c.h - 1), 0u);
+  }
+}
+
 TEST(DCBitmapTest, AdjustBrightnessClampsAndKeepsTheKey) {
   std::unique_ptr<CDCBitmap> b(NewColorKeyedDCBitmap(4, 2));
   b->Pixels()[0] = 0x00102030;
