@@ -646,11 +646,15 @@ void CRenderObject::PlayFrameEvent(const CActRes& act, int frame) {
   if (event == -1) return;
   const std::string name = act.GetEventName(event);
   if (name.find(".wav") == std::string::npos) return;
+  PlayWaveFromHere(name.c_str());
+}
+
+void CRenderObject::PlayWaveFromHere(const char* name) const {
   CSoundMgr* sound = GetSoundMgr();
   if (!sound) return;
   Vector3 listener = m_pos;
   if (IStateActor* player = GameModeLink().PlayerActor()) listener = player->Position();
-  sound->PlayWave(name.c_str(), m_pos.x - listener.x, 0.0f, m_pos.z - listener.z, 250, 40, 1.0f);
+  sound->PlayWave(name, m_pos.x - listener.x, 0.0f, m_pos.z - listener.z, 250, 40, 1.0f);
 }
 
 void CRenderObject::PlayFrameSounds() {
