@@ -157,15 +157,7 @@ void CGameActor::UpdateWalkFrame() {
 }
 
 int CGameActor::GetAttackFrame() const {
-  const CActRes* act = GetActRes();
-  if (!act) return 0;
-  const int count = act->GetFrameCount(m_curAction);
-  if (count <= 0) return 0;
-  for (int f = 0; f < count; ++f) {
-    const int event = act->GetFrame(m_curAction, f).eventId;
-    if (event >= 0 && act->GetEventName(event) == "atk") return f;
-  }
-  return count == 1 ? 0 : count - 2;
+  return AttackFrameOf(m_curAction);
 }
 
 void CGameActor::LeaveCorpse() {
