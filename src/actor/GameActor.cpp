@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "actor/DisplayJob.h"
+#include "core/LuaBridge.h"
 #include "platform/api/Clock.h"
+#include "render/SceneRenderer.h"
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIWindowMgr.h"
+#include "world/ActorPickNode.h"
 #include "world/View.h"
 #include "world/World.h"
 
@@ -71,6 +76,7 @@ CGameActor::~CGameActor() {
 }
 
 bool CGameActor::OnProcess() {
+  PlayPendingSound();
   return true;
 }
 
@@ -146,15 +152,7 @@ void CGameActor::UpdateWalkFrame() {
 }
 
 int CGameActor::GetAttackFrame() const {
-  const CActRes* act = GetActRes();
-  if (!act) return 0;
-  const int count = act->GetFrameCount(m_curAction);
-  if (count <= 0) return 0;
-  for (int f = 0; f < count; ++f) {
-    const int event = act->GetFrame(m_curAction, f).eventId;
-    if (event >= 0 && act->GetEventName(event) == "atk") return f;
-  }
-  return count == 1 ? 0 : count - 2;
+  return AttackFrameOf(m_curAction);
 }
 
 void CGameActor::LeaveCorpse() {
@@ -282,4 +280,53 @@ CGameActor* CGameActor::FindActor(std::uint32_t id) const {
   const CWorld* world = GameModeLink().GetWorld();
   if (!world) return nullptr;
   return dynamic_cast<CGameActor*>(world->GetActorOrPlayer(id));
+}
+
+// ---- Pick box, location radius, pending sound ----
+
+PickClass CGameActor::GetPickClass() const {
+  const int job = GetDisplayJob();
+  if (IsPlayerJob(job)) {
+    if (CClientState::IsGuildWarWorld() && !IsLocalPlayer() && !g_clientState.IsOwnGuildId(m_guildId))
+      return PickClass::kPlayerOtherGuild;
+    return PickClass::kPlayer;
+  }
+  if (CClientState::IsNpcJob(job)) return PickClass::kNpc;
+  if (IsMonsterJob(job)) return m_actorKind == 'd' ? PickClass::kMonsterKindD : PickClass::kMonster;
+  if (CClientState::IsHomunOrMercJob(job)) return PickClass::kCompanion;
+  return PickClass::kOther;
+}
+
+void CGameActor::AddPickBox(const PickRect& rect, int sx, int sy) {
+  if (m_isPickable) {
+    IGameModeLink& mode = GameModeLink();
+    const bool agree = mode.PickPreference(IGameModeLink::kPickShiftHeld) ==
+                       mode.PickPreference(IGameModeLink::kPickAimFriendly);
+    const PickClass what = GetPickClass();
+    // The smallest box: 40 pixels at the 640-pixel-wide reference screen, scaled with the screen.
+    const float factor = g_renderer ? g_renderer->GetProjectionFactor() : 1.0f;
+    const int minSize = static_cast<int>(factor * 40.0f);
+    const std::uint32_t kind = what == PickClass::kMonsterKindD ? 3u
+                               : what == PickClass::kCompanion  ? 4u
+                                                                : 0u;
+    g_actorPickRoot.Insert(std::make_unique<PickBox>(MakePickBox(
+        rect, static_cast<float>(PickDepthBias(what, agree)), minSize, m_actorId,
+        static_cast<std::uint32_t>(GetDisplayJob()), kind, static_cast<std::uint32_t>(m_pickTag))));
+  }
+  SetScreenPos(sx, sy);
+}
+
+int CGameActor::GetLocationRadius() const {
+  CLuaBridge* lua = g_clientState.m_luaHost;
+  int radius = 0;
+  if (!lua || !lua->CallFunction("GetNpcLocationRadius", "d>d", GetDisplayJob(), &radius)) return 0;
+  return radius;
+}
+
+void CGameActor::PlayPendingSound() {
+  if (!m_hasPendingSound) return;
+  m_hasPendingSound = 0;
+  // The name is a fixed buffer a layer copies into: read no further than its end.
+  if (m_pendingSound[0] == '\0' || !std::memchr(m_pendingSound, '\0', sizeof m_pendingSound)) return;
+  PlayWaveFromHere(m_pendingSound);
 }

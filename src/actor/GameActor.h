@@ -157,6 +157,19 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   // The actor takes its leave: no id, no aura, no shadow, and a 510 ms fade (then ProcessState is false).
   void BeginRemoval();
 
+  // ---- Pick box, location radius, pending sound ----
+  // What the actor is to the pick boxes: by display job, actor kind and, for players in a guild-war
+  // world, whether they share the local player's guild.
+  PickClass GetPickClass() const;
+  // When pickable, files the actor's box (biased by its class and the game mode's two pick preferences)
+  // in the pick tree; always stores the screen point.
+  void AddPickBox(const PickRect& rect, int sx, int sy) override;
+  // The script's location radius of the display job ("GetNpcLocationRadius"); 0 when the call fails.
+  int GetLocationRadius() const;
+  // Plays the wave a layer left pending, once, at the actor's offset from the local player (every
+  // actor's tick calls it, the base's too).
+  void PlayPendingSound();
+
   // ---- Small setters ----
   void SetTracked(int flag) { m_isTracked = static_cast<std::uint32_t>(flag); }
   void SetSex(int value) { m_sex = value & 1; }

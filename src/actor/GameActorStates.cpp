@@ -56,6 +56,98 @@ int RandomBit() {
   return StateRandom().Next() % 2;
 }
 
+// The timed fixed-motion programs of states 16 to 44: the frame rate (ticks a frame), then a held pose
+// stepping from the first to the last frame and ending on the end pose, or a sequence of five poses;
+// for a time in ms. An action of kOwnAction is the state's own action. A state may have two rows: the
+// first applies when its condition holds, else the second.
+enum class MotionWhen : std::uint8_t { kAlways, kRandomBit, kJob4049 };
+constexpr int kOwnAction = -1;
+
+struct FixedMotionRow {
+  int state = 0;
+  MotionWhen when = MotionWhen::kAlways;
+  int ticksPerFrame = 10;
+  bool sequence = false;
+  int first = 0, last = 0, endAction = kOwnAction, endFrame = 0;                  // the held pose
+  int actions[5] = {kOwnAction, kOwnAction, kOwnAction, kOwnAction, kOwnAction};  // the sequence
+  int frames[5] = {0, 0, 0, 0, 0};
+  std::uint32_t ms = 0;
+  bool loop = false;
+};
+
+constexpr FixedMotionRow Hold(int state, int ticks, int first, int last, int endFrame, std::uint32_t ms,
+                              MotionWhen when = MotionWhen::kAlways) {
+  FixedMotionRow row;
+  row.state = state, row.when = when, row.ticksPerFrame = ticks;
+  row.first = first, row.last = last, row.endFrame = endFrame, row.ms = ms;
+  return row;
+}
+// A held pose that loops (practically) for ever.
+constexpr FixedMotionRow Looping(int state, int first, int last, int endAction, int endFrame) {
+  FixedMotionRow row = Hold(state, 10, first, last, endFrame, 99999999);
+  row.endAction = endAction;
+  row.loop = true;
+  return row;
+}
+constexpr FixedMotionRow Sequence(int state, int ticks, std::initializer_list<int> frames, std::uint32_t ms,
+                                  MotionWhen when = MotionWhen::kAlways, int lastAction = kOwnAction,
+                                  int allActions = kOwnAction) {
+  FixedMotionRow row;
+  row.state = state, row.when = when, row.ticksPerFrame = ticks, row.sequence = true, row.ms = ms;
+  int k = 0;
+  for (int f : frames) row.frames[k++] = f;
+  for (int& a : row.actions) a = allActions;
+  row.actions[4] = lastAction == kOwnAction ? allActions : lastAction;
+  return row;
+}
+
+constexpr FixedMotionRow kFixedMotions[] = {
+    Looping(16, 1, 3, 0, 0),
+    Looping(17, 1, 3, kOwnAction, 1),
+    Hold(18, 10, 0, 0, 0, 3000),
+    Sequence(19, 10, {0, 0, 0, 1, 1}, 3000),
+    Sequence(20, 10, {1, 1, 1, 1, 5}, 3000, MotionWhen::kAlways, 8),
+    Hold(21, 10, 0, 0, 0, 2000),
+    Hold(22, 10, 2, 2, 2, 2000),
+    Hold(23, 10, 3, 3, 3, 2000),
+    Hold(24, 10, 4, 4, 4, 2000),
+    Hold(25, 10, 1, 1, 1, 2000),
+    Sequence(26, 4, {4, 5, 6, 7, 2}, 500, MotionWhen::kJob4049),
+    Sequence(26, 4, {2, 3, 4, 4, 4}, 500),
+    Hold(27, 10, 5, 5, 5, 3000),
+    Sequence(28, 10, {0, 1, 2, 3, 4}, 1000),
+    Hold(30, 10, 1, 1, 1, 2000),
+    Sequence(31, 5, {3, 5, 7, 8, 2}, 500, MotionWhen::kAlways, kOwnAction, 80),
+    Sequence(32, 5, {4, 5, 6, 7, 2}, 500),
+    Hold(33, 10, 2, 2, 2, 1000),
+    Hold(34, 10, 3, 3, 3, 1000),
+    Hold(35, 6, 0, 1, 1, 500),
+    Hold(36, 6, 2, 5, 5, 1000),
+    Hold(37, 10, 3, 3, 3, 500, MotionWhen::kRandomBit),
+    Hold(37, 10, 2, 2, 2, 500),
+    Sequence(38, 6, {3, 2, 1, 0, 0}, 1000, MotionWhen::kRandomBit),
+    Hold(38, 6, 0, 3, 3, 1000),
+    Hold(39, 6, 4, 5, 5, 500),
+    Hold(40, 6, 0, 2, 2, 500),
+    Hold(41, 10, 2, 2, 2, 500, MotionWhen::kRandomBit),
+    Hold(41, 10, 1, 1, 1, 500),
+    Hold(42, 10, 0, 0, 0, 500),
+    Hold(43, 10, 5, 5, 5, 500),
+    Hold(44, 10, 4, 4, 4, 500),
+};
+
+// The state's fixed-motion row, or null. The random bit is drawn once, only for a state that has a row
+// depending on it.
+const FixedMotionRow* FixedMotionOf(int state, int displayJob) {
+  for (const FixedMotionRow& row : kFixedMotions) {
+    if (row.state != state) continue;
+    if (row.when == MotionWhen::kRandomBit && RandomBit() != 1) continue;
+    if (row.when == MotionWhen::kJob4049 && displayJob != 4049) continue;
+    return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // ---- The state tables ----
@@ -153,16 +245,21 @@ void CGameActor::SetState(int state, int flag) {
   const int displayJob = GetDisplayJob();
   const int a = GetTransformJob() >= 1 ? GetTransformStateAction(state)
                                        : GetStateAction(state, displayJob, m_sex, GetWeapon());
-  const auto hold = [this](int action, int first, int last, int endAction, int endFrame, std::uint32_t ms,
-                           bool loop = false) {
-    PlayFixedMotion(action, first, last, endAction, endFrame, true, ms, loop);
-  };
-  const auto sequence = [this](std::initializer_list<int> actions, std::initializer_list<int> frames,
-                               std::uint32_t ms) {
-    int act[5] = {}, frm[5] = {};
-    std::copy(actions.begin(), actions.end(), act);
-    std::copy(frames.begin(), frames.end(), frm);
-    PlayMotionSequence(act, frm, true, ms, false);
+  // The state's fixed-motion program (states 16 to 44), when it has one.
+  const auto playFixedMotion = [this, state, displayJob, a] {
+    const FixedMotionRow* row = FixedMotionOf(state, displayJob);
+    if (!row) return;
+    const auto own = [a](int action) { return action == kOwnAction ? a : action; };
+    SetTicksPerFrame(row->ticksPerFrame);
+    if (row->sequence) {
+      int actions[5] = {};
+      for (int k = 0; k < 5; ++k) actions[k] = own(row->actions[k]);
+      int frames[5] = {};
+      std::copy(std::begin(row->frames), std::end(row->frames), frames);
+      PlayMotionSequence(actions, frames, true, row->ms, false);
+    } else {
+      PlayFixedMotion(a, row->first, row->last, own(row->endAction), row->endFrame, true, row->ms, row->loop);
+    }
   };
   switch (state) {
     case kActorIdle:
@@ -221,127 +318,23 @@ void CGameActor::SetState(int state, int flag) {
       SetAction(CClientState::IsPlayerJobId(displayJob) ? a : 16, 0, 1);
       m_motionFrozen = 1;
       break;
-    case 16:
-      SetTicksPerFrame(10);
-      hold(a, 1, 3, 0, 0, 99999999, true);
-      break;
-    case 17:
-      SetTicksPerFrame(10);
-      hold(a, 1, 3, a, 1, 99999999, true);
-      break;
-    case 18:
-      SetTicksPerFrame(10);
-      hold(a, 0, 0, a, 0, 3000);
-      break;
     case 19:
-      SetTicksPerFrame(10);
-      sequence({a, a, a, a, a}, {0, 0, 0, 1, 1}, 3000);
+      playFixedMotion();
       if (HasEffect(446)) SendMsg(this, kMsgStopEffect, 446, 0, 0, 0);
       if (HasEffect(445)) SendMsg(this, kMsgStopEffect, 445, 0, 0, 0);
       LaunchEffect(445, 0.0f, 0.0f, 0.0f, 0);
       LaunchEffect(411, 0.0f, 0.0f, 0.0f, 0);
       break;
-    case 20:
-      SetTicksPerFrame(10);
-      sequence({a, a, a, a, 8}, {1, 1, 1, 1, 5}, 3000);
-      break;
     case 21:
     case 22:
     case 23:
     case 24:
-    case 25: {
-      static constexpr int kFrame[] = {0, 2, 3, 4, 1};
-      const int n = kFrame[state - 21];
-      SetTicksPerFrame(10);
-      hold(a, n, n, a, n, 2000);
+    case 25:
+      playFixedMotion();
       LaunchEffect(449, 0.0f, 0.0f, 0.0f, 0);
       break;
-    }
-    case 26:
-      SetTicksPerFrame(4);
-      if (displayJob == 4049)
-        sequence({a, a, a, a, a}, {4, 5, 6, 7, 2}, 500);
-      else
-        sequence({a, a, a, a, a}, {2, 3, 4, 4, 4}, 500);
-      break;
-    case 27:
-      SetTicksPerFrame(10);
-      hold(a, 5, 5, a, 5, 3000);
-      break;
-    case 28:
-      SetTicksPerFrame(10);
-      sequence({a, a, a, a, a}, {0, 1, 2, 3, 4}, 1000);
-      break;
-    case 30:
-      SetTicksPerFrame(10);
-      hold(a, 1, 1, a, 1, 2000);
-      break;
-    case 31:
-      SetTicksPerFrame(5);
-      sequence({80, 80, 80, 80, 80}, {3, 5, 7, 8, 2}, 500);
-      break;
-    case 32:
-      SetTicksPerFrame(5);
-      sequence({a, a, a, a, a}, {4, 5, 6, 7, 2}, 500);
-      break;
-    case 33:
-      SetTicksPerFrame(10);
-      hold(a, 2, 2, a, 2, 1000);
-      break;
-    case 34:
-      SetTicksPerFrame(10);
-      hold(a, 3, 3, a, 3, 1000);
-      break;
-    case 35:
-      SetTicksPerFrame(6);
-      hold(a, 0, 1, a, 1, 500);
-      break;
-    case 36:
-      SetTicksPerFrame(6);
-      hold(a, 2, 5, a, 5, 1000);
-      break;
-    case 37:
-      SetTicksPerFrame(10);
-      if (RandomBit() == 1)
-        hold(a, 3, 3, a, 3, 500);
-      else
-        hold(a, 2, 2, a, 2, 500);
-      break;
-    case 38:
-      SetTicksPerFrame(6);
-      if (RandomBit() == 1)
-        sequence({a, a, a, a, a}, {3, 2, 1, 0, 0}, 1000);
-      else
-        hold(a, 0, 3, a, 3, 1000);
-      break;
-    case 39:
-      SetTicksPerFrame(6);
-      hold(a, 4, 5, a, 5, 500);
-      break;
-    case 40:
-      SetTicksPerFrame(6);
-      hold(a, 0, 2, a, 2, 500);
-      break;
-    case 41:
-      SetTicksPerFrame(10);
-      if (RandomBit() == 1)
-        hold(a, 2, 2, a, 2, 500);
-      else
-        hold(a, 1, 1, a, 1, 500);
-      break;
-    case 42:
-      SetTicksPerFrame(10);
-      hold(a, 0, 0, a, 0, 500);
-      break;
-    case 43:
-      SetTicksPerFrame(10);
-      hold(a, 5, 5, a, 5, 500);
-      break;
-    case 44:
-      SetTicksPerFrame(10);
-      hold(a, 4, 4, a, 4, 500);
-      break;
     default:
+      playFixedMotion();
       break;
   }
   m_curAction = m_baseAction + GetScreenDir(m_angle);

@@ -30,6 +30,29 @@
 
 namespace {
 
+// The clock's time for the sprite look-ups of one object's drawing: read once when the drawing starts
+// rather than for every layer (set while a DrawClockScope lives; otherwise each look-up reads it).
+bool g_drawClockSet = false;
+std::uint32_t g_drawClock = 0;
+
+class DrawClockScope {
+ public:
+  DrawClockScope() : wasSet_(g_drawClockSet), was_(g_drawClock) {
+    if (!wasSet_) g_drawClock = plat::TimeGetTime();
+    g_drawClockSet = true;
+  }
+  ~DrawClockScope() {
+    g_drawClockSet = wasSet_;
+    g_drawClock = was_;
+  }
+  DrawClockScope(const DrawClockScope&) = delete;
+  DrawClockScope& operator=(const DrawClockScope&) = delete;
+
+ private:
+  bool wasSet_;
+  std::uint32_t was_;
+};
+
 constexpr float kPi = 3.141592f;
 // One animation tick in ms.
 constexpr float kMsPerTick = 24.0f;
@@ -646,11 +669,15 @@ void CRenderObject::PlayFrameEvent(const CActRes& act, int frame) {
   if (event == -1) return;
   const std::string name = act.GetEventName(event);
   if (name.find(".wav") == std::string::npos) return;
+  PlayWaveFromHere(name.c_str());
+}
+
+void CRenderObject::PlayWaveFromHere(const char* name) const {
   CSoundMgr* sound = GetSoundMgr();
   if (!sound) return;
   Vector3 listener = m_pos;
   if (IStateActor* player = GameModeLink().PlayerActor()) listener = player->Position();
-  sound->PlayWave(name.c_str(), m_pos.x - listener.x, 0.0f, m_pos.z - listener.z, 250, 40, 1.0f);
+  sound->PlayWave(name, m_pos.x - listener.x, 0.0f, m_pos.z - listener.z, 250, 40, 1.0f);
 }
 
 void CRenderObject::PlayFrameSounds() {
@@ -813,6 +840,7 @@ int (*CRenderObject::dayOfMonth)() = WallClockDay;
 
 void CRenderObject::Render(const Matrix3x4& view) {
   if (!m_isVisible) return;
+  const DrawClockScope clock;
   RenderShadow(view, m_scale);
   RenderBody(view, 0);
 }
@@ -1040,7 +1068,8 @@ void CRenderObject::DrawQuad(const SpriteQuad& quad, const std::uint32_t* palett
   } else {
     if (!palette || image.coded.empty()) return;
     AtlasRect rect;
-    texture = CachedSpriteTexture(&image, palette, rect);
+    texture = g_drawClockSet ? CachedSpriteTexture(&image, palette, rect, g_drawClock)
+                             : CachedSpriteTexture(&image, palette, rect);
     u0 = rect.u0, v0 = rect.v0, u1 = rect.u1, v1 = rect.v1;
   }
   if (!texture) return;

@@ -341,6 +341,9 @@ class CRenderObject : public CGameObject {
   void ResetRenderObject();
   // The action file the animation reads this tick (the body's, or the fixed one of state 45).
   CActRes* MotionActRes() const;
+  // Plays a wave once at the object's offset from the local player (no offset without a player), with
+  // the actors' distances 250 and 40 and volume 1.0.
+  void PlayWaveFromHere(const char* name) const;
 
  private:
   void PlayFrameEvent(const CActRes& act, int frame);

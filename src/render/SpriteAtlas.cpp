@@ -40,7 +40,11 @@ int CSpriteAtlas::AtlasSizeOfClass(int sizeClass) {
 }
 
 CAtlasTexture* CSpriteAtlas::Find(const AtlasKey& key, int width, int height, AtlasRect& out) {
-  const std::uint32_t now = plat::TimeGetTime();
+  return Find(key, width, height, out, plat::TimeGetTime());
+}
+
+CAtlasTexture* CSpriteAtlas::Find(const AtlasKey& key, int width, int height, AtlasRect& out,
+                                  std::uint32_t now) {
   for (Page& page : buckets_[BucketOf(std::max(width, 0), std::max(height, 0))]) {
     for (Slot& slot : page.slots) {
       if (slot.lastUse == 0 || !(slot.key == key)) continue;

@@ -82,8 +82,10 @@ class CSpriteAtlas {
   CSpriteAtlas(const CSpriteAtlas&) = delete;
   CSpriteAtlas& operator=(const CSpriteAtlas&) = delete;
 
-  // The texture holding the key's image (of that size) and its rectangle, or null.
+  // The texture holding the key's image (of that size) and its rectangle, or null. The slot is marked
+  // used at the clock's time, or at `now` (a time the caller read for a run of look-ups).
   CAtlasTexture* Find(const AtlasKey& key, int width, int height, AtlasRect& out);
+  CAtlasTexture* Find(const AtlasKey& key, int width, int height, AtlasRect& out, std::uint32_t now);
   // Decodes the image into a slot (taking over an idle one or starting a page). Null only when no
   // texture can be made.
   CAtlasTexture* Create(const AtlasKey& key, const AtlasImage& image, const std::uint32_t* palette,

@@ -25,6 +25,10 @@ CTexture* FindCachedTexture(const SprImage* image, const std::uint32_t* palette,
 CTexture* CreateCachedTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out);
 // Find, else create.
 CTexture* CachedSpriteTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out);
+// The same with the time of the look-up read once by the caller for a run of look-ups (one object's
+// layers): the clock is read again only to make a new entry.
+CTexture* CachedSpriteTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out,
+                              std::uint32_t now);
 std::uint32_t ExpireCachedTextures();
 void ReleaseCachedTextures();
 void DestroyPooledTextures();

@@ -135,7 +135,10 @@ class IGameModeLink {
   // ---- Switches ----
   // Whether effects are shown (while not, only the always-shown effect ids start).
   virtual bool EffectsEnabled();
-  // The two pick-preference flags (index 0 or 1).
+  // The two pick-preference flags (index 0 or 1): Shift held in the input pass, and an aimed skill
+  // that may target a friendly actor. The actors' pick boxes lean one way while both flags are set or
+  // both clear, the other way while only one is.
+  enum : int { kPickShiftHeld = 0, kPickAimFriendly = 1 };
   virtual bool PickPreference(int index);
 
   // ---- The world and the view ----

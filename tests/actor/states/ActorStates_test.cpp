@@ -397,4 +397,88 @@ TEST_F(ActorStateTest, TimedMotionsAndRandomOnes) {
   EXPECT_EQ(a->m_fixedMotion.ticksPerFrame, 5);
 }
 
+TEST_F(ActorStateTest, EveryTimedMotionProgram) {
+  constexpr int kA = -1;  // the state's own action
+  struct Case {
+    int state, job, bit;  // bit: the random bit drawn (-1: none may be drawn)
+    int ticks;
+    bool sequence;
+    int first, last, endAction, endFrame;  // a held pose
+    int actions[5], frames[5];             // a sequence
+    std::uint32_t ms;
+    bool loop;
+  } cases[] = {
+      {16, 0, -1, 10, false, 1, 3, 0, 0, {}, {}, 99999999, true},
+      {17, 0, -1, 10, false, 1, 3, kA, 1, {}, {}, 99999999, true},
+      {18, 0, -1, 10, false, 0, 0, kA, 0, {}, {}, 3000, false},
+      {19, 0, -1, 10, true, 0, 0, 0, 0, {kA, kA, kA, kA, kA}, {0, 0, 0, 1, 1}, 3000, false},
+      {20, 0, -1, 10, true, 0, 0, 0, 0, {kA, kA, kA, kA, 8}, {1, 1, 1, 1, 5}, 3000, false},
+      {21, 0, -1, 10, false, 0, 0, kA, 0, {}, {}, 2000, false},
+      {22, 0, -1, 10, false, 2, 2, kA, 2, {}, {}, 2000, false},
+      {23, 0, -1, 10, false, 3, 3, kA, 3, {}, {}, 2000, false},
+      {24, 0, -1, 10, false, 4, 4, kA, 4, {}, {}, 2000, false},
+      {25, 0, -1, 10, false, 1, 1, kA, 1, {}, {}, 2000, false},
+      {26, 4049, -1, 4, true, 0, 0, 0, 0, {kA, kA, kA, kA, kA}, {4, 5, 6, 7, 2}, 500, false},
+      {26, 0, -1, 4, true, 0, 0, 0, 0, {kA, kA, kA, kA, kA}, {2, 3, 4, 4, 4}, 500, false},
+      {27, 0, -1, 10, false, 5, 5, kA, 5, {}, {}, 3000, false},
+      {28, 0, -1, 10, true, 0, 0, 0, 0, {kA, kA, kA, kA, kA}, {0, 1, 2, 3, 4}, 1000, false},
+      {30, 0, -1, 10, false, 1, 1, kA, 1, {}, {}, 2000, false},
+      {31, 0, -1, 5, true, 0, 0, 0, 0, {80, 80, 80, 80, 80}, {3, 5, 7, 8, 2}, 500, false},
+      {32, 0, -1, 5, true, 0, 0, 0, 0, {kA, kA, kA, kA, kA}, {4, 5, 6, 7, 2}, 500, false},
+      {33, 0, -1, 10, false, 2, 2, kA, 2, {}, {}, 1000, false},
+      {34, 0, -1, 10, false, 3, 3, kA, 3, {}, {}, 1000, false},
+      {35, 0, -1, 6, false, 0, 1, kA, 1, {}, {}, 500, false},
+      {36, 0, -1, 6, false, 2, 5, kA, 5, {}, {}, 1000, false},
+      {37, 0, 1, 10, false, 3, 3, kA, 3, {}, {}, 500, false},
+      {37, 0, 0, 10, false, 2, 2, kA, 2, {}, {}, 500, false},
+      {38, 0, 1, 6, true, 0, 0, 0, 0, {kA, kA, kA, kA, kA}, {3, 2, 1, 0, 0}, 1000, false},
+      {38, 0, 0, 6, false, 0, 3, kA, 3, {}, {}, 1000, false},
+      {39, 0, -1, 6, false, 4, 5, kA, 5, {}, {}, 500, false},
+      {40, 0, -1, 6, false, 0, 2, kA, 2, {}, {}, 500, false},
+      {41, 0, 1, 10, false, 2, 2, kA, 2, {}, {}, 500, false},
+      {41, 0, 0, 10, false, 1, 1, kA, 1, {}, {}, 500, false},
+      {42, 0, -1, 10, false, 0, 0, kA, 0, {}, {}, 500, false},
+      {43, 0, -1, 10, false, 5, 5, kA, 5, {}, {}, 500, false},
+      {44, 0, -1, 10, false, 4, 4, kA, 4, {}, {}, 500, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " job " << c.job << " bit " << c.bit);
+    CGameActor* a = Actor(c.job);
+    random_.values = {c.bit < 0 ? 1 : c.bit};
+    random_.drawn = 0;
+    const int own = CGameActor::GetStateAction(c.state, a->GetDisplayJob(), a->m_sex, a->GetWeapon());
+    const auto action = [own](int v) { return v == kA ? own : v; };
+    a->SetState(c.state, 0);
+    EXPECT_EQ(random_.drawn, c.bit < 0 ? 0u : 1u);
+    const FixedMotion& f = a->m_fixedMotion;
+    EXPECT_EQ(f.ticksPerFrame, c.ticks);
+    EXPECT_EQ(f.sequenceActive, c.sequence ? 1u : 0u);
+    EXPECT_EQ(f.holdActive, c.sequence ? 0u : 1u);
+    EXPECT_EQ(f.timed, 1u);
+    EXPECT_EQ(f.loop, c.loop ? 1u : 0u);
+    EXPECT_EQ(f.endTime, clock_.NowMs() + c.ms);
+    if (c.sequence) {
+      for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(f.seqAction[k], action(c.actions[k])) << k;
+        EXPECT_EQ(f.seqFrame[k], c.frames[k]) << k;
+      }
+    } else {
+      EXPECT_EQ(f.action, own);
+      EXPECT_EQ(f.startFrame, c.first);
+      EXPECT_EQ(f.frame, c.first);
+      EXPECT_EQ(f.lastFrame, c.last);
+      EXPECT_EQ(f.endAction, action(c.endAction));
+      EXPECT_EQ(f.endFrame, c.endFrame);
+    }
+  }
+  // States without a program leave it alone.
+  for (int state : {29, 14, 15}) {
+    CGameActor* a = Actor(0);
+    random_.drawn = 0;
+    a->SetState(state, 0);
+    EXPECT_EQ(a->m_fixedMotion.holdActive + a->m_fixedMotion.sequenceActive, 0u) << state;
+    EXPECT_EQ(random_.drawn, 0u) << state;
+  }
+}
+
 }  // namespace

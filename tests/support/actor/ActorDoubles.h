@@ -54,6 +54,7 @@ struct RecordingActorGameMode : RecordingGameMode {
   }
   void SetPendingTarget(int a, int b) override { pendingTargets.push_back({a, b}); }
   bool EffectsEnabled() override { return effectsEnabled; }
+  IStateActor* PlayerActor() override { return player; }
 
   // The messages of one id, in order.
   std::vector<Message> Of(int id) const {
@@ -64,6 +65,7 @@ struct RecordingActorGameMode : RecordingGameMode {
   }
 
   bool effectsEnabled = true;
+  IStateActor* player = nullptr;  // the local player's actor the sounds are placed from
   std::vector<Message> messages;
   std::vector<Corpse> corpses;
   std::vector<Shot> arrows, roots;
