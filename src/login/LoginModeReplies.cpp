@@ -50,10 +50,6 @@ const char* PasswordChangePage() {
   return kPublisherExitPage;
 }
 
-std::string ReplyMsg(int n) {
-  return GetMessageText(n);
-}
-
 // A message of the table formatted with values; the packet's texts are only ever values.
 std::string Fmt(int n, std::string_view declared, std::initializer_list<TemplateArg> args) {
   return FormatDataTemplate(GetMessageText(n), declared, args);
@@ -174,7 +170,7 @@ void CLoginMode::InstallPacketHandlers() {
       {0x0074,
        [](void* m, Packet, int) {
          CLoginMode& mode = Mode(m);
-         mode.Box(ReplyMsg(9));
+         mode.Box(Msg(9));
          mode.Disconnect();
          mode.BackToLogin();
          return true;
@@ -216,7 +212,7 @@ void CLoginMode::InstallPacketHandlers() {
        }},
       {0x023D,
        [](void* m, Packet, int) {
-         Mode(m).Box(ReplyMsg(1020));
+         Mode(m).Box(Msg(1020));
          return true;
        }},
       {0x023E,
@@ -316,7 +312,7 @@ void CLoginMode::InstallPacketHandlers() {
        }},
       {0x08D5,
        [](void* m, Packet p, int) {
-         if (GetU16(p, 4) == 1) Mode(m).Box(ReplyMsg(2017));
+         if (GetU16(p, 4) == 1) Mode(m).Box(Msg(2017));
          return true;
        }},
       {0x08E3,
@@ -394,7 +390,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
   if (code != 18) Disconnect();
   std::string text;
   if (const int message = MessageOf(kRefusalMessages, code, -1); message >= 0) {
-    text = ReplyMsg(message);
+    text = Msg(message);
   } else if (const int form = MessageOf(kRefusalTemplates, code, -1); form >= 0) {
     text = Fmt(form, "s", {packetText});
   } else {
@@ -410,7 +406,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
             break;
           }
         }
-        text = ReplyMsg(267);
+        text = Msg(267);
         break;
       case 16:
         if (ServiceType == 0 && Box(kChangePasswordFirst) == kIdOk) {
@@ -422,8 +418,8 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
         if (Box(Fmt(1380, "s", {packetText}), kBoxKindYesNo) == kIdYes) QuitProgram();
         break;
       case 110:
-        if (Box(ReplyMsg(2345)) == kIdOk) {
-          OpenWebPage(ReplyMsg(2346));
+        if (Box(Msg(2345)) == kIdOk) {
+          OpenWebPage(Msg(2346));
           QuitProgram();
         }
         break;
@@ -443,7 +439,7 @@ void CLoginMode::Refuse(int code, const std::string& packetText) {
 void CLoginMode::OnLoginAccepted(const std::uint8_t* p, int length, int recordsAt) {
   CClientState& state = g_clientState;
   state.m_loginTime = plat::TimeGetTime();
-  state.m_loginText = ReplyMsg(940);
+  state.m_loginText = Msg(940);
   state.m_loginId1 = GetI32(p, 4);
   state.m_accountId = GetI32(p, 8);
   state.m_loginId2 = GetI32(p, 12);
@@ -479,17 +475,17 @@ void CLoginMode::OnCharServerRefused(int code) {
   Disconnect();
   switch (code) {
     case 1:
-      Box(ReplyMsg(208));
+      Box(Msg(208));
       break;
     case 111:
-      Box(ReplyMsg(1865));
+      Box(Msg(1865));
       break;
     case 118:
-      Box(ReplyMsg(3818));
+      Box(Msg(3818));
       nextSubState = kLoginStateServerChoice;
       return;
     case 119:
-      Box(ReplyMsg(2929));
+      Box(Msg(2929));
       nextSubState = kLoginStateServerChoice;
       return;
     case 241:
@@ -497,7 +493,7 @@ void CLoginMode::OnCharServerRefused(int code) {
       QuitProgram();
       break;
     default:
-      Box(ReplyMsg(9));
+      Box(Msg(9));
       break;
   }
   BackToLogin();
@@ -507,12 +503,12 @@ void CLoginMode::OnDisconnectNotice(int code) {
   Disconnect();
   const int message = MessageOf(kDisconnectMessages, code, 3);
   if (code == 6) {
-    if (Box(ReplyMsg(message), kBoxKindYesNo) == kIdYes) {
+    if (Box(Msg(message), kBoxKindYesNo) == kIdYes) {
       QuitProgram();
       std::string page;
       switch (ServiceType) {
         case 0:
-          page = ReplyMsg(g_clientState.m_loginPathChoice == 1 ? 1308 : 528);
+          page = Msg(g_clientState.m_loginPathChoice == 1 ? 1308 : 528);
           break;
         case 1:
         case 3:
@@ -521,13 +517,13 @@ void CLoginMode::OnDisconnectNotice(int code) {
         case 2:
           break;
         default:
-          page = ReplyMsg(528);
+          page = Msg(528);
           break;
       }
       OpenWebPage(page);
     }
   } else if (message >= 0) {
-    const std::string text = ReplyMsg(message);
+    const std::string text = Msg(message);
     if (!text.empty()) Box(WithCode(text, code));
   }
   BackToLogin();
@@ -536,17 +532,17 @@ void CLoginMode::OnDisconnectNotice(int code) {
 void CLoginMode::OnPlayTime(std::int32_t first, std::int32_t second) {
   std::string text;
   if (first == -2 && second == -2) {
-    text = ReplyMsg(680) + "\n";
+    text = Msg(680) + "\n";
   } else if (first == -3 && second == -3) {
-    text = ReplyMsg(1052) + "\n";
+    text = Msg(1052) + "\n";
   } else if (first == -1 && second == -1) {
-    text = ReplyMsg(725) + "\n";
+    text = Msg(725) + "\n";
   } else if (first != 0 && second != 0) {
     text = Fmt(726, "ddddd", {first / 1440, first / 60 % 24, first % 60, second / 60, second % 60});
   } else if (first != 0) {
-    text = ReplyMsg(533) + "\n" + Fmt(677, "ddd", {first / 1440, first / 60 % 24, first % 60});
+    text = Msg(533) + "\n" + Fmt(677, "ddd", {first / 1440, first / 60 % 24, first % 60});
   } else if (second != 0) {
-    text = ReplyMsg(541) + "\n" + Fmt(679, "dd", {second / 60, second % 60});
+    text = Msg(541) + "\n" + Fmt(679, "dd", {second / 60, second % 60});
   } else {
     text = "\n";
   }
@@ -555,7 +551,7 @@ void CLoginMode::OnPlayTime(std::int32_t first, std::int32_t second) {
 }
 
 void CLoginMode::OnClientTypeQuestion() {
-  if (Box(ReplyMsg(691), kBoxKindYesNo) == kIdYes) {
+  if (Box(Msg(691), kBoxKindYesNo) == kIdYes) {
     RequestBytes bytes = BuildClientTypeAnswer();
     Send(bytes);
     return;
@@ -574,7 +570,7 @@ void CLoginMode::OnSalt(const std::uint8_t* p, int length) {
     // The digest request has gone: the password has served.
     WipePasswords();
   }
-  SetWaitText(ReplyMsg(122).c_str());
+  SetWaitText(Msg(122).c_str());
 }
 
 void CLoginMode::OnServerText(const std::uint8_t* p, int length) {
@@ -602,7 +598,7 @@ void CLoginMode::OnBlockedList(const std::uint8_t* p, int length) {
 
 void CLoginMode::OnBillingNotice(int code) {
   static const int kMessages[] = {1350, 1351, 1352, 1353, 1354, 1364};
-  if (code >= 0 && code <= 5) Box(ReplyMsg(kMessages[code]));
+  if (code >= 0 && code <= 5) Box(Msg(kMessages[code]));
   nextSubState = Connection().IsOpen() ? kLoginStateCharSelect : kLoginStateLogin;
 }
 
@@ -624,7 +620,7 @@ void CLoginMode::OnPageRequests(std::int32_t count) {
 void CLoginMode::OnConnectRefused(int code) {
   if (code != 18) Disconnect();
   if (code == 24) {
-    Box(ReplyMsg(2929));
+    Box(Msg(2929));
     BackToLogin();
     return;
   }
@@ -634,7 +630,7 @@ void CLoginMode::OnConnectRefused(int code) {
 void CLoginMode::OnNoticeRefusal(int code) {
   Disconnect();
   const int message = MessageOf(kNoticeRefusalMessages, code, 3202);
-  Box(WithCode(ReplyMsg(message), code));
+  Box(WithCode(Msg(message), code));
   BackToLogin();
 }
 

@@ -6,6 +6,7 @@
 #include "core/TextTemplate.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
+#include "login/CodeMessages.h"
 #include "login/LoginMode.h"
 #include "net/PacketBytes.h"
 #include "state/ClientState.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int kPinTries = 3;
-
-std::string PasswordMsg(int n) {
-  return GetMessageText(n);
-}
 
 void Close(int windowId) {
   CLoginMode::DeleteWindow(windowId);
@@ -52,7 +49,7 @@ void CLoginMode::OnPinLogin(const std::uint8_t* p) {
     case 6:
       Close(kSecondPasswordInputWnd);
       nextSubState = kLoginStateCharSelect;
-      Box(PasswordMsg(kind == 5 ? 1896 : 1897));
+      Box(Msg(kind == 5 ? 1896 : 1897));
       break;
     case 7:
       state.m_secondPasswordState = 1;
@@ -66,7 +63,7 @@ void CLoginMode::OnPinLogin(const std::uint8_t* p) {
       if (triesLeft > 0) {
         Box(FormatDataTemplate(GetMessageText(1892), "d", {triesLeft}));
       } else {
-        Box(PasswordMsg(1907));
+        Box(Msg(1907));
         SendMsg(kLoginMsgDisconnect);
       }
       break;
@@ -74,7 +71,7 @@ void CLoginMode::OnPinLogin(const std::uint8_t* p) {
     case 9:
     case 10:
     case 11:
-      Box(PasswordMsg(3201) + "(" + std::to_string(kind) + ")");
+      Box(Msg(3201) + "(" + std::to_string(kind) + ")");
       break;
     default:
       break;
@@ -85,14 +82,14 @@ void CLoginMode::OnPinMade(int result) {
   static const int kMessages[] = {1889, 1898, 1896, 1897, 1893};
   if (result < 0 || result > 4) return;
   Close(kSecondPasswordEditWnd);
-  Box(PasswordMsg(kMessages[result]));
+  Box(Msg(kMessages[result]));
   if (result != 0) nextSubState = kLoginStateCharSelect;
 }
 
 void CLoginMode::OnPinDeleted(int result) {
   if (result != 0 && result != 1) return;
   Close(kSecondPasswordEditWnd);
-  Box(PasswordMsg(result == 0 ? 1890 : 1894));
+  Box(Msg(result == 0 ? 1890 : 1894));
   if (result == 1) nextSubState = kLoginStateCharSelect;
 }
 
@@ -100,19 +97,19 @@ void CLoginMode::OnPinEdited(int result) {
   static const int kMessages[] = {1891, 1895, 1896, 1897};
   if (result < 0 || result > 3) return;
   Close(kSecondPasswordInputWnd);
-  Box(PasswordMsg(kMessages[result]));
+  Box(Msg(kMessages[result]));
   if (result != 0) nextSubState = kLoginStateCharSelect;
 }
 
 void CLoginMode::OnPinEnabled(int result) {
   if (result == 0) {
     Close(kSecondPasswordInputWnd);
-    Box(PasswordMsg(1901));
+    Box(Msg(1901));
     SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
     g_clientState.m_secondPasswordState = 1;
   } else if (result == 1) {
     Close(kSecondPasswordInputWnd);
-    Box(PasswordMsg(1902));
+    Box(Msg(1902));
     nextSubState = kLoginStateCharSelect;
   }
 }
@@ -120,11 +117,11 @@ void CLoginMode::OnPinEnabled(int result) {
 void CLoginMode::OnPinDisabled(int result) {
   if (result == 0) {
     Close(kSecondPasswordInputWnd);
-    Box(PasswordMsg(1903));
+    Box(Msg(1903));
     SendToWindow(kSelectCharWnd, kWndMsgPinAccepted);
   } else if (result == 1) {
     Close(kSecondPasswordInputWnd);
-    Box(PasswordMsg(1904));
+    Box(Msg(1904));
     nextSubState = kLoginStateCharSelect;
   }
 }
@@ -148,20 +145,20 @@ void CLoginMode::OnAccountPin(int code, std::int32_t seed) {
     case 3:
       if (code == 2) {
         Close(kStorePasswordInputWnd);
-        Box(PasswordMsg(1015));
+        Box(Msg(1015));
       } else {
-        Box(PasswordMsg(1010));
+        Box(Msg(1010));
       }
       state.m_pinNewMode = 0;
       state.m_accountPinMode = 3;
       MakeWindow(kStorePasswordInputWnd);
       break;
     case 4:
-      Box(PasswordMsg(7));
+      Box(Msg(7));
       MakeWindow(kStorePasswordInputWnd);
       break;
     case 5:
-      Box(PasswordMsg(1009), kBoxKindYesNo);
+      Box(Msg(1009), kBoxKindYesNo);
       if (state.m_accountPinPending) SendMsg(kLoginMsgLoginTimeOut);
       break;
     default:
