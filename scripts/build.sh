@@ -28,7 +28,10 @@ case "$kind" in
   release) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG"
                  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
   asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_SANITIZE=ON -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
-  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DVELMORIA_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
+  # The fuzz build compiles each library as one unit (VELMORIA_UNITY_BATCH=0): the check that no two files
+  # of a library clash, and on two cores faster than units of eight.
+  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DVELMORIA_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="$g -O1"
+                 -DVELMORIA_UNITY_BATCH=0) ;;
   tsan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1" -DCMAKE_C_FLAGS_DEBUG="$g -O1"
                  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread"
                  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread") ;;

@@ -41,11 +41,6 @@ bool Listed(const int (&list)[N], int job) {
   return std::binary_search(std::begin(list), std::end(list), job);
 }
 
-// Whether the clock has reached a time (the difference read as signed).
-bool Reached(std::uint32_t now, std::uint32_t time) {
-  return static_cast<std::int32_t>(now - time) >= 0;
-}
-
 // A difference of two clock readings, 0 when negative.
 std::uint32_t Elapsed(std::uint32_t later, std::uint32_t earlier) {
   const std::int32_t d = static_cast<std::int32_t>(later - earlier);
@@ -372,7 +367,7 @@ void CGameActor::LaunchRangedAttack(std::uint32_t targetId, float delayTicks) {
 bool CGameActor::UpdateFade() {
   if (!m_fadeEndTime) return true;
   const std::uint32_t now = plat::TimeGetTime();
-  if (Reached(now, m_fadeEndTime)) return false;
+  if (plat::ClockReached(now, m_fadeEndTime)) return false;
   const std::uint32_t alpha = std::min<std::uint32_t>((m_fadeEndTime - now) / 2, 255u);
   m_color = (m_color & 0x00FFFFFFu) | (alpha << 24);
   return true;
@@ -424,7 +419,7 @@ void CGameActor::ProcessWalk(std::uint32_t s, bool& moved) {
   const float dx = m_pos.x - x0, dz = m_pos.z - z0;
   m_walkDistance += std::sqrt(dx * dx + dz * dz);
   if (!m_faceLock) UpdateWalkFrame();
-  if (m_pathIndex == -1 && Reached(s, arrival)) {
+  if (m_pathIndex == -1 && plat::ClockReached(s, arrival)) {
     m_pos.x = wx;
     m_pos.z = wz;
     moved = true;
@@ -458,7 +453,7 @@ void CGameActor::ProcessSlide(std::uint32_t now, bool& moved) {
 
 bool CGameActor::ProcessState() {
   const std::uint32_t now = plat::TimeGetTime();
-  if (m_frozenUntil && Reached(now, m_frozenUntil)) {
+  if (m_frozenUntil && plat::ClockReached(now, m_frozenUntil)) {
     m_motionFrozen = 0;
     m_frozenUntil = 0;
   }
@@ -531,7 +526,7 @@ bool CGameActor::ProcessState() {
           SetAction(16, 0, 1);
         m_motionFrozen = 1;
       }
-      if (Reached(now, m_castEndTime)) {
+      if (plat::ClockReached(now, m_castEndTime)) {
         m_stateActionSet = 0;
         m_motionFrozen = 0;
         SetState(kActorIdle, 1);

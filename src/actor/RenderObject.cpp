@@ -93,12 +93,6 @@ int FrameOf(double p, int n) {
   return static_cast<int>(std::fmod(std::floor(p), static_cast<double>(n)));
 }
 
-// Whether the clock has reached a time (the difference read as signed, so a wrapped clock still
-// compares right).
-bool Reached(std::uint32_t now, std::uint32_t time) {
-  return static_cast<std::int32_t>(now - time) >= 0;
-}
-
 // The screen the sprites are drawn on: the renderer's, else the display mode's.
 void ScreenSize(float& width, float& height) {
   if (g_renderer) {
@@ -543,7 +537,7 @@ bool CRenderObject::ProcessSequence() {
     m_motionType = 1;
   }
   if (!f.timed) return false;
-  if (f.endTime != 0 && Reached(plat::TimeGetTime(), f.endTime)) {
+  if (f.endTime != 0 && plat::ClockReached(plat::TimeGetTime(), f.endTime)) {
     f.sequenceActive = 0;
     f.endTime = 0;
     m_motionType = 1;
@@ -581,7 +575,7 @@ bool CRenderObject::ProcessHold() {
     m_motionType = 1;
   }
   if (!f.timed) return false;
-  if (f.endTime != 0 && Reached(plat::TimeGetTime(), f.endTime)) {
+  if (f.endTime != 0 && plat::ClockReached(plat::TimeGetTime(), f.endTime)) {
     f.holdActive = 0;
     f.endTime = 0;
     m_motionType = 1;

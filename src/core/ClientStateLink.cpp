@@ -1,7 +1,7 @@
 #include "core/ClientStateLink.h"
 
 namespace {
-IClientStateLink* g_link = nullptr;
+IClientStateLink* g_clientStateLink = nullptr;
 }
 
 int IClientStateLink::SelectedCharacterId() {
@@ -61,9 +61,9 @@ void IClientStateLink::SetShortcutUseLevel(int, int) {}
 
 IClientStateLink& ClientStateLink() {
   static IClientStateLink defaults;
-  return g_link ? *g_link : defaults;
+  return g_clientStateLink ? *g_clientStateLink : defaults;
 }
 
 void SetClientStateLink(IClientStateLink* link) {
-  g_link = link;
+  g_clientStateLink = link;
 }

@@ -32,11 +32,6 @@ std::string ErrorText(lua_State* L) {
 // ---- data libraries ----------------------------------------------------------------------------
 
 // loadstring for data scripts: source text only (a compiled chunk handed over as a string is refused).
-int OpenBody(lua_State* L) {
-  OpenDataScriptLibraries(L);
-  return 0;
-}
-
 int TextOnlyLoadString(lua_State* L) {
   std::size_t len = 0;
   const char* s = luaL_checklstring(L, 1, &len);
@@ -314,7 +309,7 @@ void CLuaBridge::Open() {
   state_ = NewBudgetedState();
   if (!state_) return;
   ScriptRun run(state_);
-  if (lua_cpcall(state_, OpenBody, nullptr) != 0) {
+  if (lua_cpcall(state_, OpenDataScriptBody, nullptr) != 0) {
     // Not even the libraries fit in the memory budget: no state.
     Trace("script host: the libraries could not be opened: " + ErrorText(state_));
     CloseBudgetedState(state_);

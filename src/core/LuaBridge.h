@@ -170,6 +170,11 @@ CLuaBridge& GetLuaBridge();
 // table, math) in `L`. Shared with other script hosts of the client. Raises a Lua error when memory
 // runs out, so callers run it protected.
 void OpenDataScriptLibraries(lua_State* L);
+// The same as a body for lua_cpcall, which returns nothing to the caller.
+inline int OpenDataScriptBody(lua_State* L) {
+  OpenDataScriptLibraries(L);
+  return 0;
+}
 // Whether `bytes` are a precompiled chunk (whatever its header) rather than source text.
 bool IsCompiledChunk(const char* bytes, std::size_t size);
 // Loads a chunk of source text onto the stack as luaL_loadbuffer does. A precompiled chunk is refused

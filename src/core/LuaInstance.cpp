@@ -111,13 +111,8 @@ std::string TopText(lua_State* L) {
   return msg ? msg : "";
 }
 
-int OpenBody(lua_State* L) {
-  OpenDataScriptLibraries(L);
-  return 0;
-}
-
 // (name) -> the global of that name, metamethods of the globals included.
-int GlobalBody(lua_State* L) {
+int GetGlobalBody(lua_State* L) {
   lua_gettable(L, LUA_GLOBALSINDEX);
   return 1;
 }
@@ -129,7 +124,7 @@ int SetGlobalBody(lua_State* L) {
 }
 
 // (table, key) -> the table's field, metamethods included.
-int FieldBody(lua_State* L) {
+int GetFieldBody(lua_State* L) {
   lua_gettable(L, 1);
   return 1;
 }
@@ -156,7 +151,7 @@ void CLuaInstance::Open() {
   state_ = NewBudgetedState();
   if (!state_) return;
   ScriptRun run(state_);
-  if (lua_cpcall(state_, OpenBody, nullptr) != 0) {
+  if (lua_cpcall(state_, OpenDataScriptBody, nullptr) != 0) {
     CloseBudgetedState(state_);
     state_ = nullptr;
     return;
@@ -212,7 +207,7 @@ bool CLuaInstance::RunFile(const std::string& path) {
 bool CLuaInstance::CallGlobal(const std::string& name) {
   if (!state_ || !lua_checkstack(state_, 2)) return false;
   ScriptRun run(state_);
-  lua_pushcfunction(state_, GlobalBody);
+  lua_pushcfunction(state_, GetGlobalBody);
   lua_pushstring(state_, name.c_str());
   int rc = lua_pcall(state_, 1, 1, 0);
   const void* function = rc == 0 ? lua_topointer(state_, -1) : nullptr;
@@ -271,10 +266,10 @@ CLuaValue CLuaInstance::GetTableField(const std::string& tableName, const CLuaKe
   if (!state_ || !key.IsValid() || !lua_checkstack(state_, 4)) return value;
   const int top = lua_gettop(state_);
   ScriptRun run(state_);
-  lua_pushcfunction(state_, GlobalBody);
+  lua_pushcfunction(state_, GetGlobalBody);
   lua_pushstring(state_, tableName.c_str());
   if (lua_pcall(state_, 1, 1, 0) == 0 && lua_istable(state_, -1)) {
-    lua_pushcfunction(state_, FieldBody);
+    lua_pushcfunction(state_, GetFieldBody);
     lua_pushvalue(state_, -2);
     if (!key.text.empty()) {
       lua_pushlstring(state_, key.text.data(), key.text.size());

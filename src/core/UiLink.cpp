@@ -1,7 +1,7 @@
 #include "core/UiLink.h"
 
 namespace {
-IUiLink* g_link = nullptr;
+IUiLink* g_uiLink = nullptr;
 }
 
 std::string IUiLink::LocalizedPath(const std::string& name) {
@@ -24,9 +24,9 @@ void IUiLink::UnpackSelectedSkin() {}
 
 IUiLink& UiLink() {
   static IUiLink defaults;
-  return g_link ? *g_link : defaults;
+  return g_uiLink ? *g_uiLink : defaults;
 }
 
 void SetUiLink(IUiLink* link) {
-  g_link = link;
+  g_uiLink = link;
 }

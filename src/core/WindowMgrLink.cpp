@@ -1,7 +1,7 @@
 #include "core/WindowMgrLink.h"
 
 namespace {
-IWindowMgrLink* g_link = nullptr;
+IWindowMgrLink* g_windowMgrLink = nullptr;
 }
 
 std::int64_t IWindowMgrLink::SendMsg(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t) {
@@ -54,9 +54,9 @@ void IWindowMgrLink::BalloonPostDestroy(void*) {}
 
 IWindowMgrLink& WindowMgrLink() {
   static IWindowMgrLink none;
-  return g_link ? *g_link : none;
+  return g_windowMgrLink ? *g_windowMgrLink : none;
 }
 
 void SetWindowMgrLink(IWindowMgrLink* link) {
-  g_link = link;
+  g_windowMgrLink = link;
 }

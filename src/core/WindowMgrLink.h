@@ -83,3 +83,8 @@ class IWindowMgrLink {
 // ownership.
 IWindowMgrLink& WindowMgrLink();
 void SetWindowMgrLink(IWindowMgrLink* link);
+
+// Tells a window to read the client state again (message 23), when it is open.
+inline void ReadWindowAgain(int windowId) {
+  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
+}

@@ -9,7 +9,7 @@
 namespace {
 
 // clang-format off
-constexpr BuiltinMessageRow kRows[] = {
+constexpr BuiltinMessageRow kMessageRows[] = {
     {0, "\xB5\xBF\xC0\xC7 \xC7\xCF\xBD\xCA\xB4\xCF\xB1\xEE?"},  // "동의 하십니까?"
     {13, "\xB9\xE6\xC1\xA6\xB8\xF1\xB8\xA6 \xC0\xD4\xB7\xC2\xC7\xCF\xBC\xBC\xBF\xE4."},  // "방제목를 입력하세요."
     {14, "\xBA\xD2\xB7\xAE\xB4\xDC\xBE\xEE\xB0\xA1 \xB0\xCB\xC3\xE2\xB5\xC7\xBE\xFA\xBD\xC0\xB4\xCF\xB4\xD9."},  // "불량단어가 검출되었습니다."
@@ -283,7 +283,7 @@ constexpr BuiltinMessageRow kRows[] = {
 
 constexpr bool RowsSortedAndInRange() {
   int previous = -1;
-  for (const BuiltinMessageRow& row : kRows) {
+  for (const BuiltinMessageRow& row : kMessageRows) {
     if (row.number <= previous || row.number >= static_cast<int>(kBuiltinMessageSlotCount)) return false;
     previous = row.number;
   }
@@ -293,7 +293,7 @@ static_assert(RowsSortedAndInRange(), "rows must be sorted by number, each numbe
 
 constexpr std::array<const char*, kBuiltinMessageSlotCount> SpreadRows() {
   std::array<const char*, kBuiltinMessageSlotCount> slots{};
-  for (const BuiltinMessageRow& row : kRows) slots[static_cast<std::size_t>(row.number)] = row.text;
+  for (const BuiltinMessageRow& row : kMessageRows) slots[static_cast<std::size_t>(row.number)] = row.text;
   return slots;
 }
 
@@ -302,11 +302,11 @@ constexpr std::array<const char*, kBuiltinMessageSlotCount> kSlots = SpreadRows(
 }  // namespace
 
 std::size_t BuiltinMessageRowCount() {
-  return std::size(kRows);
+  return std::size(kMessageRows);
 }
 
 const BuiltinMessageRow* BuiltinMessageRows() {
-  return kRows;
+  return kMessageRows;
 }
 
 const char* const* BuiltinMessageSlots() {

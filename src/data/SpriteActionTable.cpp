@@ -107,7 +107,7 @@ const SpritePattern kCountPatterns[] = {{0, 10}, {10, 10}, {20, 11}, {31, 10}, {
 // The rows in insertion order: name, action count, delay pattern, count pattern. Body sprites come
 // first (male, male "_1" forms, female, female "_1" forms, summoners), then monsters and NPCs. The
 // monster and NPC rows without counts are files whose counts the action file itself gives.
-const SpriteRowDef kRows[] = {
+const SpriteRowDef kSpriteRows[] = {
     {"frog_kagerou_\xB3\xB2.act", 13, 0, 0},  // frog_kagerou_남.act
     {"kagerou_\xB3\xB2.act", 13, 0, 0},  // kagerou_남.act
     {"peco_rebellion_\xB3\xB2.act", 13, 0, 0},  // peco_rebellion_남.act
@@ -563,21 +563,21 @@ std::vector<T> Expand(const SpriteRun* runs, const SpritePattern& pattern, int s
 }  // namespace
 
 std::size_t SpriteActionRowCount() {
-  return std::size(kRows);
+  return std::size(kSpriteRows);
 }
 
 SpriteActionRow SpriteActionRowAt(std::size_t index) {
-  const SpriteRowDef& row = kRows[index];
+  const SpriteRowDef& row = kSpriteRows[index];
   return {std::string_view(row.name, std::strlen(row.name)), row.actions * 8, row.counts != kNoCounts};
 }
 
 std::vector<float> SpriteActionRowDelays(std::size_t index) {
-  const SpriteRowDef& row = kRows[index];
+  const SpriteRowDef& row = kSpriteRows[index];
   return Expand<float>(kDelayRuns, kDelayPatterns[row.delays], row.actions * 8, 2.0f);
 }
 
 std::vector<std::int32_t> SpriteActionRowFrameCounts(std::size_t index) {
-  const SpriteRowDef& row = kRows[index];
+  const SpriteRowDef& row = kSpriteRows[index];
   if (row.counts == kNoCounts) return {};
   return Expand<std::int32_t>(kCountRuns, kCountPatterns[row.counts], row.actions * 8, 1);
 }

@@ -1,6 +1,10 @@
 #pragma once
-// The tables that turn a code of a server's reply into the number of the message that stands for it.
+// The tables that turn a code of a server's reply into the number of the message that stands for it,
+// and the text of a message number.
 #include <cstddef>
+#include <string>
+
+#include "core/MsgStringTable.h"
 
 struct CodeMessage {
   int code;
@@ -13,4 +17,9 @@ constexpr int MessageOf(const CodeMessage (&table)[N], int code, int otherwise) 
   for (const CodeMessage& row : table)
     if (row.code == code) return row.message;
   return otherwise;
+}
+
+// The text of a message of the message table.
+inline std::string Msg(int n) {
+  return GetMessageText(n);
 }

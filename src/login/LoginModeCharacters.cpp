@@ -26,10 +26,6 @@ namespace {
 
 constexpr int kRecord = static_cast<int>(CharacterRecord::kSize);
 
-std::string Msg(int n) {
-  return GetMessageText(n);
-}
-
 // Seconds since 1970 plus a server's relative seconds, wrapping in 32 bits as the field does.
 std::int32_t NowPlusSeconds(std::int32_t seconds) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(plat::WallTime32()) +

@@ -50,10 +50,6 @@ const char* PasswordChangePage() {
   return kPublisherExitPage;
 }
 
-std::string Msg(int n) {
-  return GetMessageText(n);
-}
-
 // A message of the table formatted with values; the packet's texts are only ever values.
 std::string Fmt(int n, std::string_view declared, std::initializer_list<TemplateArg> args) {
   return FormatDataTemplate(GetMessageText(n), declared, args);

@@ -6,6 +6,7 @@
 #include "core/TextTemplate.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
+#include "login/CodeMessages.h"
 #include "login/LoginMode.h"
 #include "net/PacketBytes.h"
 #include "state/ClientState.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int kPinTries = 3;
-
-std::string Msg(int n) {
-  return GetMessageText(n);
-}
 
 void Close(int windowId) {
   CLoginMode::DeleteWindow(windowId);

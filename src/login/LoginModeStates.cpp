@@ -75,7 +75,7 @@ bool TilesBackground(int serviceType) {
   }
 }
 
-std::int64_t TextValue(const char* text) {
+std::int64_t StateTextValue(const char* text) {
   return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text));
 }
 
@@ -340,17 +340,17 @@ void CLoginMode::EnterSubState(int state) {
     case kLoginStateNotice:
       ShowWallpaper(ServiceType == 0 ? kNoticePicture0 : kNoticePicture);
       MakeWindow(kNoticeConfirmWnd);
-      SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
+      SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, StateTextValue(""));
       return;
     case kLoginStateAgreement: {
       SetWallpaper(wallpaperName);
       wallpaperName = DefaultLoginPicture();
       if (UIWindow* dialog = MakeWindow(kSayDialogWnd))
         dialog->Move((ScreenWidth() - 640) / 2 + 120, (ScreenHeight() - 480) / 2 + 90);
-      SendToWindow(kSayDialogWnd, kWndMsgSetButton, 186, TextValue("btn_disagree"));
-      SendToWindow(kSayDialogWnd, kWndMsgSetButton, 203, TextValue("btn_agree"));
-      SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, TextValue(""), ServiceType == 6 ? 53 : 58);
-      SendToWindow(kSayDialogWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, TextValue(""));
+      SendToWindow(kSayDialogWnd, kWndMsgSetButton, 186, StateTextValue("btn_disagree"));
+      SendToWindow(kSayDialogWnd, kWndMsgSetButton, 203, StateTextValue("btn_agree"));
+      SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, StateTextValue(""), ServiceType == 6 ? 53 : 58);
+      SendToWindow(kSayDialogWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, StateTextValue(""));
       return;
     }
     case kLoginStateConnections:
@@ -437,7 +437,7 @@ void CLoginMode::EnterSubState(int state) {
       ReplayLink().BindStream();
       ShowWallpaper(kNoticePicture0);
       MakeWindow(kNoticeConfirmWnd);
-      SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgReplayChoose, TextValue(""));
+      SendToWindow(kNoticeConfirmWnd, kWndMsgSetAnswer, kLoginMsgReplayChoose, StateTextValue(""));
       return;
     case kLoginStateMapStates:
       EnterMapStates();
@@ -530,7 +530,7 @@ void CLoginMode::EnterMapServer() {
 void CLoginMode::EnterMapStates() {
   const int id = kSelectServerWnd;
   MakeWindow(id);
-  SendToWindow(id, kWndMsgSetAnswer, kLoginMsgChooseMapState, TextValue("NUMZONE"));
+  SendToWindow(id, kWndMsgSetAnswer, kLoginMsgChooseMapState, StateTextValue("NUMZONE"));
   for (const MapStateEntry& entry : mapStates) {
     std::string name = entry.mapName.substr(0, 16);
     const std::size_t dot = name.rfind('.');

@@ -25,3 +25,7 @@ void BuildTrigTables();
 float SinDeg(int degrees);
 float CosDeg(int degrees);
 float DegToRad(int degrees);
+// Any angle in degrees to radians, computed with the same pi.
+inline float DegreesToRadians(float degrees) {
+  return degrees / 180.0f * kTablePi;
+}

@@ -18,7 +18,7 @@ constexpr uint32_t kSine[64] = {
 
 constexpr int kShift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
-inline uint32_t Rotl(uint32_t v, int n) {
+inline uint32_t Md5Rotl(uint32_t v, int n) {
   return (v << n) | (v >> (32 - n));
 }
 
@@ -51,7 +51,7 @@ void Transform(uint32_t state[4], const uint8_t* block) {
         k = (7 * i) % 16;
         break;
     }
-    const uint32_t next = b + Rotl(a + f + x[k] + kSine[i], kShift[round][i % 4]);
+    const uint32_t next = b + Md5Rotl(a + f + x[k] + kSine[i], kShift[round][i % 4]);
     a = d;
     d = c;
     c = b;

@@ -29,7 +29,7 @@ struct Row {
 };
 
 // clang-format off
-constexpr Row kRows[] = {
+constexpr Row kLengthRows[] = {
     {0x0064, 16, {55, 17, 3, 37, 46, V(47), 23, V(4), 3, 147, 3, 2, 3, 28, 19, R(11)}},
     {0x0074, 16, {3, R(V(11)), R(9), R(5), R(55), R(53), R(58), R(60), R(44), 2, 6, R(6), R(7), 3, 2, R(2)}},
     {0x0084, 11, {R(2), 5, R(16), R(12), R(10), 7, R(29), R(23), V(4), R(V(8)), R(V(4))}},
@@ -153,7 +153,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 void CPacketLengthMap::Build() {
-  for (const Row& row : kRows) {
+  for (const Row& row : kLengthRows) {
     for (int i = 0; i < row.count; ++i) {
       std::uint16_t e = row.entries[i];
       int n = e & kLengthMask;

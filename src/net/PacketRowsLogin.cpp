@@ -27,7 +27,7 @@ constexpr char kDigestLogin[] =
     "version=i32@2; account=str24@6; password digest=secret16@30; client type=u8@46";
 
 // clang-format off
-constexpr PacketRow kRows[] = {
+constexpr PacketRow kLoginPacketRows[] = {
     // id, way, owners, reads (0: the length rule's), name, fields
     {0x0064, kToServer, 0, 0, "login request",
      "version=i32@2; account=str24@6; password=secret24@30; client type=u8@54"},
@@ -129,5 +129,5 @@ constexpr PacketRow kRows[] = {
 }  // namespace
 
 std::span<const PacketRow> LoginPacketRows() {
-  return kRows;
+  return kLoginPacketRows;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-// ---- Tables, derived at compile time from the field GF(2^8) with the polynomial 0x11B ----
+// ---- AesTables, derived at compile time from the field GF(2^8) with the polynomial 0x11B ----
 
 constexpr uint8_t Xtime(uint8_t a) {
   return static_cast<uint8_t>((a << 1) ^ ((a & 0x80) ? 0x1B : 0));
@@ -37,7 +37,7 @@ constexpr uint32_t Word(uint8_t r0, uint8_t r1, uint8_t r2, uint8_t r3) {
   return (uint32_t{r0} << 24) | (uint32_t{r1} << 16) | (uint32_t{r2} << 8) | r3;
 }
 
-struct Tables {
+struct AesTables {
   uint8_t sbox[256] = {};
   uint8_t inverseSbox[256] = {};
   // Forward round tables: SubBytes and MixColumns of the byte in row k of a column.
@@ -49,8 +49,8 @@ struct Tables {
   uint8_t roundConstants[30] = {};
 };
 
-constexpr Tables BuildTables() {
-  Tables t;
+constexpr AesTables BuildAesTables() {
+  AesTables t;
   // Powers and logarithms of the generator 3, so that inverses cost one look-up each (compilers bound
   // the steps of a constant evaluation).
   uint8_t power[255] = {};
@@ -90,7 +90,7 @@ constexpr Tables BuildTables() {
   return t;
 }
 
-constexpr Tables kTables = BuildTables();
+constexpr AesTables kAesTables = BuildAesTables();
 
 // Row shifts 1, 2, 3 for 4- and 6-column blocks and 1, 3, 4 for 8-column blocks.
 constexpr int ShiftOf(int columns, int row) {
@@ -130,12 +130,12 @@ inline uint8_t B3(uint32_t w) {
 }
 
 inline uint32_t SubWord(uint32_t w) {
-  const auto& s = kTables.sbox;
+  const auto& s = kAesTables.sbox;
   return Word(s[B0(w)], s[B1(w)], s[B2(w)], s[B3(w)]);
 }
 
 inline uint32_t InvMixColumn(uint32_t w) {
-  const auto& m = kTables.invMix;
+  const auto& m = kAesTables.invMix;
   return m[0][B0(w)] ^ m[1][B1(w)] ^ m[2][B2(w)] ^ m[3][B3(w)];
 }
 
@@ -172,7 +172,7 @@ void CRijndaelBase::MakeKey(const uint8_t* key, const uint8_t* chain, int keyLen
   for (int i = nk; i < total; ++i) {
     uint32_t temp = w[i - 1];
     if (i % nk == 0) {
-      temp = SubWord(Rotr32(temp, 24)) ^ (uint32_t{kTables.roundConstants[i / nk - 1]} << 24);
+      temp = SubWord(Rotr32(temp, 24)) ^ (uint32_t{kAesTables.roundConstants[i / nk - 1]} << 24);
     } else if (nk == 8 && i % nk == 4) {
       temp = SubWord(temp);
     }
@@ -213,8 +213,8 @@ void CRijndaelBase::DecryptBlock(const uint8_t* in, uint8_t* out) {
 
 // The 16-byte block with the four columns unrolled; same results as the general path.
 void CRijndaelBase::EncryptBlock16(const uint8_t* in, uint8_t* out) const {
-  const auto& te = kTables.forward;
-  const auto& s = kTables.sbox;
+  const auto& te = kAesTables.forward;
+  const auto& s = kAesTables.sbox;
   uint32_t s0 = Load(in) ^ encryptKeys_[0][0];
   uint32_t s1 = Load(in + 4) ^ encryptKeys_[0][1];
   uint32_t s2 = Load(in + 8) ^ encryptKeys_[0][2];
@@ -238,8 +238,8 @@ void CRijndaelBase::EncryptBlock16(const uint8_t* in, uint8_t* out) const {
 }
 
 void CRijndaelBase::DecryptBlock16(const uint8_t* in, uint8_t* out) const {
-  const auto& td = kTables.inverse;
-  const auto& si = kTables.inverseSbox;
+  const auto& td = kAesTables.inverse;
+  const auto& si = kAesTables.inverseSbox;
   uint32_t s0 = Load(in) ^ decryptKeys_[0][0];
   uint32_t s1 = Load(in + 4) ^ decryptKeys_[0][1];
   uint32_t s2 = Load(in + 8) ^ decryptKeys_[0][2];
@@ -269,8 +269,8 @@ namespace {
 // constants.
 template <int Nb, bool Forward>
 void RunBlock(const uint32_t (*keys)[8], int rounds, const uint8_t* in, uint8_t* out) {
-  const auto& table = Forward ? kTables.forward : kTables.inverse;
-  const auto& box = Forward ? kTables.sbox : kTables.inverseSbox;
+  const auto& table = Forward ? kAesTables.forward : kAesTables.inverse;
+  const auto& box = Forward ? kAesTables.sbox : kAesTables.inverseSbox;
   constexpr auto From = [](int c, int row) {
     return Forward ? (c + ShiftOf(Nb, row)) % Nb : (c + Nb - ShiftOf(Nb, row)) % Nb;
   };

@@ -12,7 +12,22 @@
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 
-using namespace plat;
+using plat::DeviceCaps;
+using plat::kFogLinear;
+using plat::kFogNone;
+using plat::kRasterFogVertex;
+using plat::kRsFogColor;
+using plat::kRsFogDensity;
+using plat::kRsFogEnable;
+using plat::kRsFogEnd;
+using plat::kRsFogStart;
+using plat::kRsFogTableMode;
+using plat::kRsFogVertexMode;
+using plat::kRsRangeFogEnable;
+using plat::kTransformProjection;
+using plat::kTransformView;
+using plat::kTransformWorld;
+using plat::LightDesc;
 
 namespace {
 constexpr float kNear = 10.0f;

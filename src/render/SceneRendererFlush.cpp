@@ -6,7 +6,58 @@
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
 
-using namespace plat;
+using plat::IDevice3DPort;
+using plat::kBlendInvSrcAlpha;
+using plat::kBlendOne;
+using plat::kBlendSrcAlpha;
+using plat::kClearTarget;
+using plat::kClearZBuffer;
+using plat::kCullCw;
+using plat::kCullNone;
+using plat::kFvfTLVertex;
+using plat::kFvfTLVertex2;
+using plat::kMipLinear;
+using plat::kMipNone;
+using plat::kPrimTriangleList;
+using plat::kRsAlphaBlendEnable;
+using plat::kRsAlphaRef;
+using plat::kRsAlphaTestEnable;
+using plat::kRsAmbient;
+using plat::kRsColorKeyEnable;
+using plat::kRsCullMode;
+using plat::kRsDestBlend;
+using plat::kRsFogEnable;
+using plat::kRsSrcBlend;
+using plat::kRsZEnable;
+using plat::kRsZWriteEnable;
+using plat::kTaAlphaReplicate;
+using plat::kTaComplement;
+using plat::kTaCurrent;
+using plat::kTaddBorder;
+using plat::kTaddClamp;
+using plat::kTaddWrap;
+using plat::kTaDiffuse;
+using plat::kTaTexture;
+using plat::kTopAdd;
+using plat::kTopAddSigned;
+using plat::kTopBlendDiffuseAlpha;
+using plat::kTopBlendTextureAlpha;
+using plat::kTopDisable;
+using plat::kTopModulate;
+using plat::kTopModulate2x;
+using plat::kTopModulateAlphaAddColor;
+using plat::kTopSelectArg1;
+using plat::kTopSelectArg2;
+using plat::kTransformWorld;
+using plat::kTssAddress;
+using plat::kTssAlphaArg1;
+using plat::kTssAlphaArg2;
+using plat::kTssAlphaOp;
+using plat::kTssColorArg1;
+using plat::kTssColorArg2;
+using plat::kTssColorOp;
+using plat::kTssMipFilter;
+using plat::kTssTexCoordIndex;
 
 void ApplyWorldAmbient(const float worldAmbient[3]) {
   for (int i = 0; i < 3; ++i) {

@@ -107,6 +107,15 @@ class CTexture : public CSurface, public CAtlasTexture {
   std::uint32_t keyValue_ = 0;
 };
 
+// The share of the surface the image fills across and down (1 without a texture): where texture
+// coordinates end at the image's edge.
+inline float ImageRatioU(const CTexture* t) {
+  return t && t->width > 0 ? static_cast<float>(t->imageWidth) / static_cast<float>(t->width) : 1.0f;
+}
+inline float ImageRatioV(const CTexture* t) {
+  return t && t->height > 0 ? static_cast<float>(t->imageHeight) / static_cast<float>(t->height) : 1.0f;
+}
+
 // The device pixel format of a format number (unknown for 3, 5 and others).
 plat::PixelFormat DevicePixelFormat(int format);
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kNameField = 40;
+constexpr std::size_t kAnimNameField = 40;
 constexpr std::size_t kVertexBytes = 12;
 constexpr std::size_t kTexVertexBytes = 12;
 constexpr std::size_t kFaceBytes = 24;
@@ -79,14 +79,14 @@ bool C3dAnimModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size)
   in.Skip(16);
 
   const std::int32_t texCount = in.I32();
-  if (in.Failed() || frameCount < 0 || !FitsTable(in, 1, texCount, kNameField)) return Corrupt();
+  if (in.Failed() || frameCount < 0 || !FitsTable(in, 1, texCount, kAnimNameField)) return Corrupt();
   textureNames.clear();
   for (std::int32_t i = 0; i < texCount; ++i) {
-    textureNames.push_back(in.FieldText(kNameField));
+    textureNames.push_back(in.FieldText(kAnimNameField));
     // Loads the texture into the texture cache once; the model itself holds no use of it.
     GetTextureFactory().AcquireNamed(textureNames.back());
   }
-  const std::string mainName = in.FieldText(kNameField);
+  const std::string mainName = in.FieldText(kAnimNameField);
   const std::int32_t nodeCount = in.I32();
   if (in.Failed()) return Corrupt();
 
@@ -101,8 +101,8 @@ bool C3dAnimModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size)
     node->model = this;
     node->frames.resize(frames);
     if (in.U32() != kNodeMarker) return Corrupt();
-    node->name = in.FieldText(kNameField);
-    node->parentName = in.FieldText(kNameField);
+    node->name = in.FieldText(kAnimNameField);
+    node->parentName = in.FieldText(kAnimNameField);
 
     const std::int32_t k = in.I32();
     if (!FitsTable(in, 1, k, 4)) return Corrupt();

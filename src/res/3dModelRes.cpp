@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kNameField = 40;
+constexpr std::size_t kModelNameField = 40;
 // The smallest node record: two names, the texture count, the offset matrix, position, angle, axis,
 // scale and the four counts of vertices, texture vertices, faces and rotation keys.
 constexpr std::size_t kMinNodeBytes = 188;
@@ -83,9 +83,9 @@ bool C3dModelRes::Parse(const std::uint8_t* data, std::size_t size) {
   in.Skip(16);
 
   const std::int32_t texCount = in.I32();
-  if (in.Failed() || !in.Fits(texCount, kNameField)) return false;
-  for (std::int32_t i = 0; i < texCount; ++i) textureNames.push_back(in.FieldText(kNameField));
-  const std::string mainName = in.FieldText(kNameField);
+  if (in.Failed() || !in.Fits(texCount, kModelNameField)) return false;
+  for (std::int32_t i = 0; i < texCount; ++i) textureNames.push_back(in.FieldText(kModelNameField));
+  const std::string mainName = in.FieldText(kModelNameField);
 
   const std::int32_t nodeCount = in.I32();
   if (in.Failed() || !in.Fits(nodeCount, kMinNodeBytes)) return false;
@@ -132,8 +132,8 @@ bool C3dModelRes::Parse(const std::uint8_t* data, std::size_t size) {
 }
 
 bool C3dModelRes::ReadNode(SpanReader& in, C3dModelNode& node) {
-  node.name = in.FieldText(kNameField);
-  node.parentName = in.FieldText(kNameField);
+  node.name = in.FieldText(kModelNameField);
+  node.parentName = in.FieldText(kModelNameField);
 
   const std::int32_t nodeTexCount = in.I32();
   if (in.Failed() || !in.Fits(nodeTexCount, 4)) return false;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kNameField = 128;
+constexpr std::size_t kEffectNameField = 128;
 constexpr std::size_t kKeyBytes = 124;
 const char kFillerName[] = "1.bmp";
 
@@ -70,11 +70,11 @@ bool CEZeffectRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, co
   for (int i = 0; i < count; ++i) {
     StrLayer& l = layers[i];
     if (!in.Read(l.textureCount) || l.textureCount > StrLayer::kMaxTextures ||
-        !in.Fits(std::max(l.textureCount, 0), kNameField)) {
+        !in.Fits(std::max(l.textureCount, 0), kEffectNameField)) {
       return malformed();
     }
     l.textureNames.assign(StrLayer::kMaxTextures, kFillerName);
-    for (int t = 0; t < l.textureCount; ++t) l.textureNames[t] = in.FixedText(kNameField);
+    for (int t = 0; t < l.textureCount; ++t) l.textureNames[t] = in.FixedText(kEffectNameField);
     if (!in.Read(l.keyCount) || !in.Fits(std::max(l.keyCount, 0), kKeyBytes)) return malformed();
     l.keys.resize(static_cast<std::size_t>(std::max(l.keyCount, 0)));
     if (l.keyCount > 0) in.Read(l.keys.data(), l.keys.size() * kKeyBytes);

@@ -8,7 +8,7 @@
 namespace {
 
 // clang-format off
-constexpr ChatCommandRow kRows[] = {
+constexpr ChatCommandRow kChatCommandRows[] = {
     {"/help", 0, 14},
     {"/h", 0, 14},
     {"/killall", 0, 5},
@@ -333,8 +333,8 @@ constexpr CommandListWindowRow kWindows[] = {
 }  // namespace
 
 const ChatCommandRow* ChatCommandRows(std::size_t& count) {
-  count = std::size(kRows);
-  return kRows;
+  count = std::size(kChatCommandRows);
+  return kChatCommandRows;
 }
 
 const ChatCommandEntry* CommandListShortcutRows(std::size_t& count) {

@@ -62,6 +62,8 @@ static_assert(sizeof(ShortcutSlot) == 7, "a shortcut slot is 7 packed bytes");
 constexpr int kShortcutBarSlots = 36;  // four pages of nine
 constexpr int kShortcutPageSlots = 9;
 constexpr int kShortcutSlotCount = 38;  // the bar, then the two quick slots
+// The name a shortcut slot shows when it holds nothing.
+constexpr const char* kNoShortcut = "nothing";
 constexpr int kFirstQuickSlot = 36;
 
 // The six values of a companion command: kind, target cell x and y, pending flag, two further values.
@@ -131,6 +133,9 @@ using EquipSlots = std::array<int, 3>;
 constexpr std::uint32_t kAmmoLocation = 0x8000;
 constexpr int kAmmoSlot = 15;
 constexpr int kEquipSlotCount = 10;
+// Weapon types 0 to 104; folded job rows 0 to 28050.
+constexpr int kWeaponTypeCount = 105;
+constexpr int kFoldedRowCount = 28051;
 constexpr int kTradeSlotCount = 10;
 constexpr int kMailAttachmentCount = 5;
 constexpr int kCashShopTabCount = 9;
@@ -1296,3 +1301,6 @@ struct LuaDataFileRow {
 };
 // The 63 data scripts in the order they run.
 const std::vector<LuaDataFileRow>& LuaDataFileRows();
+
+// Copies the item (count 1) into each slot of the ten its worn location covers.
+void FillEquipSlots(InventoryItem (&slots)[kEquipSlotCount], const InventoryItem& item);

@@ -88,7 +88,7 @@ std::string From(const char* line, std::size_t length, std::size_t at) {
   return std::string(line + std::min(at, length), line + length);
 }
 
-bool TextLess(const ChatCommandEntry& a, const ChatCommandEntry& b) {
+bool CommandTextLess(const ChatCommandEntry& a, const ChatCommandEntry& b) {
   return std::strcmp(a.text, b.text) < 0;
 }
 
@@ -286,7 +286,8 @@ int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatComm
 ChatCommandId CClientState::FindChatCommand(const char* word) const {
   if (!word) return kChatCommandUnknown;
   const ChatCommandEntry key{word, 0};
-  const auto it = std::lower_bound(m_chatCommandTable.begin(), m_chatCommandTable.end(), key, TextLess);
+  const auto it =
+      std::lower_bound(m_chatCommandTable.begin(), m_chatCommandTable.end(), key, CommandTextLess);
   if (it == m_chatCommandTable.end() || std::strcmp(it->text, word) != 0) return kChatCommandUnknown;
   return it->id;
 }
@@ -306,7 +307,7 @@ void CClientState::BuildChatCommandTable() {
     }
     m_chatCommandTable.push_back({text, rows[i].id});
   }
-  std::stable_sort(m_chatCommandTable.begin(), m_chatCommandTable.end(), TextLess);
+  std::stable_sort(m_chatCommandTable.begin(), m_chatCommandTable.end(), CommandTextLess);
 
   std::size_t shortcutCount = 0;
   const ChatCommandEntry* shortcuts = CommandListShortcutRows(shortcutCount);

@@ -35,14 +35,6 @@ bool IsSlot(int slot) {
   return slot >= 0 && slot < kEquipSlotCount;
 }
 
-void FillSlots(InventoryItem (&slots)[kEquipSlotCount], const InventoryItem& item) {
-  for (int slot : CClientState::GetEquipSlotsForLocation(item.wearLocation)) {
-    if (!IsSlot(slot)) continue;
-    slots[slot] = item;
-    slots[slot].count = 1;
-  }
-}
-
 // Takes the item of the location's first slot off: a chat line, back into the inventory, and the
 // location's slots cleared. A location that covers no slot of the ten changes nothing.
 void TakeOff(CClientState& state, InventoryItem (&slots)[kEquipSlotCount], std::uint32_t location) {
@@ -57,6 +49,14 @@ void TakeOff(CClientState& state, InventoryItem (&slots)[kEquipSlotCount], std::
 }
 
 }  // namespace
+
+void FillEquipSlots(InventoryItem (&slots)[kEquipSlotCount], const InventoryItem& item) {
+  for (int slot : CClientState::GetEquipSlotsForLocation(item.wearLocation)) {
+    if (!IsSlot(slot)) continue;
+    slots[slot] = item;
+    slots[slot].count = 1;
+  }
+}
 
 bool CClientState::IsCostumeLocation(std::uint32_t location) {
   for (std::uint32_t costume : kCostumeLocations)
@@ -104,13 +104,13 @@ bool CClientState::AddMyTradeItem(const InventoryItem& item) {
 // ---- Costume slots ----
 
 bool CClientState::EquipCostumeItem(const InventoryItem& item) {
-  FillSlots(m_costumeSlots, item);
+  FillEquipSlots(m_costumeSlots, item);
   RedrawWindows();
   return true;
 }
 
 bool CClientState::SetViewedCostumeItem(const InventoryItem& item) {
-  FillSlots(m_viewedCostumeSlots, item);
+  FillEquipSlots(m_viewedCostumeSlots, item);
   return true;
 }
 

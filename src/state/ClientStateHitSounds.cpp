@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kWeaponTypeCount = 105;
-constexpr int kFoldedRowCount = 28051;
 constexpr int kShownAsTaekwon = 4046;  // shown as this job, the bare hand sounds like a mace
 
 constexpr const char* kMace = "_hit_mace.wav";

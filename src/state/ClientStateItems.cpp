@@ -36,19 +36,6 @@ bool IsEquipListType(std::int32_t type) {
   }
 }
 
-void ReadAgain(int windowId) {
-  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
-}
-
-// Copies the item (count 1) into each slot of the ten its worn location covers.
-void FillSlots(InventoryItem (&slots)[kEquipSlotCount], const InventoryItem& item) {
-  for (int slot : CClientState::GetEquipSlotsForLocation(item.wearLocation)) {
-    if (slot < 0 || slot >= kEquipSlotCount) continue;
-    slots[slot] = item;
-    slots[slot].count = 1;
-  }
-}
-
 InventoryItem SlotCopy(const InventoryItem (&slots)[kEquipSlotCount], int slot) {
   return (slot >= 0 && slot < kEquipSlotCount) ? slots[slot] : InventoryItem();
 }
@@ -145,7 +132,7 @@ EquipSlots CClientState::GetEquipSlotsForLocation(std::uint32_t mask) {
 }
 
 bool CClientState::EquipItem(const InventoryItem& item) {
-  FillSlots(m_equipSlots, item);
+  FillEquipSlots(m_equipSlots, item);
   RedrawWindows();
   return true;
 }
@@ -156,7 +143,7 @@ InventoryItem CClientState::GetEquippedItem(int slot) const {
 }
 
 bool CClientState::SetViewedEquipItem(const InventoryItem& item) {
-  FillSlots(m_viewedEquipSlots, item);
+  FillEquipSlots(m_viewedEquipSlots, item);
   return true;
 }
 
@@ -172,13 +159,13 @@ InventoryItem CClientState::GetViewedEquipItem(int slot) const {
 
 bool CClientState::AddCartItem(const InventoryItem& item) {
   const bool appended = MergeItemByIndex(m_cart, item);
-  ReadAgain(kMerchantItemWnd);
+  ReadWindowAgain(kMerchantItemWnd);
   return appended;
 }
 
 bool CClientState::RemoveCartItem(const InventoryItem& item) {
   const bool found = TakeItemByIndex(m_cart, item);
-  ReadAgain(kMerchantItemWnd);
+  ReadWindowAgain(kMerchantItemWnd);
   return found;
 }
 
@@ -208,13 +195,13 @@ bool CClientState::AddStorageItem(const InventoryItem& item, bool refresh) {
   IReplayLink& replay = ReplayLink();
   if (replay.IsPlayingBack() && replay.StorageOption() == 0) return true;
   const bool appended = MergeItemByIndex(m_storage, item);
-  if (refresh) ReadAgain(kItemStoreWnd);
+  if (refresh) ReadWindowAgain(kItemStoreWnd);
   return appended;
 }
 
 bool CClientState::RemoveStorageItem(const InventoryItem& item) {
   const bool found = TakeItemByIndex(m_storage, item);
-  ReadAgain(kItemStoreWnd);
+  ReadWindowAgain(kItemStoreWnd);
   return found;
 }
 
@@ -235,9 +222,9 @@ int CClientState::GetStorageCount() const {
 }
 
 void CClientState::RefreshMerchantItemWnd() {
-  ReadAgain(kMerchantItemWnd);
+  ReadWindowAgain(kMerchantItemWnd);
 }
 
 void CClientState::RefreshStorageWnd() {
-  ReadAgain(kItemStoreWnd);
+  ReadWindowAgain(kItemStoreWnd);
 }

@@ -13,13 +13,11 @@
 
 namespace {
 
-constexpr int kJobIdCount = 32001;      // job ids 0 to 32000
-constexpr int kFoldedRowCount = 28051;  // folded rows 0 to 28050
+constexpr int kJobIdCount = 32001;  // job ids 0 to 32000
 constexpr int kFoldAbove = 3950;
 constexpr int kHairStyleCount = 100;
 constexpr int kNamedHairStyles = 28;  // styles 0 to 27 have names of their own
 constexpr int kHeadgearCount = 3000;
-constexpr int kWeaponTypeCount = 105;
 
 constexpr const char* kDefaultDisplayName = "Didiri";
 constexpr const char* kNovice = "\xC3\xCA\xBA\xB8\xC0\xDA";                                  // 초보자

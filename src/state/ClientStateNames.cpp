@@ -17,8 +17,6 @@ constexpr char kDisplayDigits[10] = {'3', '8', '1', '6', '0', '9', '4', '7', '2'
 // Names are compared over at most this many bytes (a character name's field holds 23 and a zero).
 constexpr std::size_t kMaxNameBytes = 23;
 
-constexpr const char* kNoShortcut = "nothing";
-
 // Characters that look alike: I and l stand for each other, anything else only for itself.
 bool Alike(char a, char b) {
   if (a == b) return true;

@@ -18,8 +18,6 @@ constexpr std::uint8_t kNameMask[64] = {
 };
 constexpr std::size_t kMaxCharNameBytes = 63;
 
-constexpr const char* kNoShortcut = "nothing";
-
 // Table sizes of the per-skill values.
 constexpr std::size_t kPlayerSkillValues = 5395;  // skill ids 0 to 5394
 constexpr std::size_t kSkillValuesFrom10000 = 20;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kKeep = INT_MIN;  // the look-up's default stays
 constexpr int kElementEffect = 12;
 
-struct EffectRow {
+struct CastEffectRow {
   const char* skills;
   int effect;
   int motion;
@@ -22,7 +22,7 @@ struct EffectRow {
 
 // Cast rows; the first row that lists a skill answers for it. Effect 12 stands for the element effect
 // of the cast.
-constexpr EffectRow kCastRows[] = {
+constexpr CastEffectRow kCastRows[] = {
     {"29", kElementEffect, 7},
     {"34", kElementEffect, 0},
     {"234-237", kElementEffect, 0},
@@ -51,7 +51,7 @@ constexpr EffectRow kCastRows[] = {
     {"57", 144, 2},
 };
 
-constexpr EffectRow kBeginRows[] = {
+constexpr CastEffectRow kBeginRows[] = {
     {"57", 144, 2},     {"59 149 152", -1, 12}, {"115-125", kKeep, 5},
     {"196 209", -1, 0}, {"229-232", -1, 12},    {"478", -1, -1},
 };
@@ -71,25 +71,25 @@ constexpr CastWave kCastWaves[] = {
 constexpr int kElementEffects[7] = {kElementEffect, 54, 56, 55, 57, 59, 58};
 
 template <std::size_t N>
-CIdRowIndex MakeIndex(const EffectRow (&rows)[N]) {
+CIdRowIndex MakeIndex(const CastEffectRow (&rows)[N]) {
   const char* lists[N];
   for (std::size_t i = 0; i < N; ++i) lists[i] = rows[i].skills;
   return CIdRowIndex(lists, N);
 }
 
-const EffectRow* FindCastRow(int skillId) {
+const CastEffectRow* FindCastRow(int skillId) {
   static const CIdRowIndex index = MakeIndex(kCastRows);
   const int row = index.RowOf(skillId);
   return row < 0 ? nullptr : &kCastRows[row];
 }
 
-const EffectRow* FindBeginRow(int skillId) {
+const CastEffectRow* FindBeginRow(int skillId) {
   static const CIdRowIndex index = MakeIndex(kBeginRows);
   const int row = index.RowOf(skillId);
   return row < 0 ? nullptr : &kBeginRows[row];
 }
 
-void Apply(const EffectRow* row, int& effect, int& motion) {
+void Apply(const CastEffectRow* row, int& effect, int& motion) {
   if (!row) return;
   if (row->effect != kKeep) effect = row->effect;
   if (row->motion != kKeep) motion = row->motion;
@@ -119,7 +119,7 @@ void CClientState::GetSkillCastEffect(int skillId, int& effect, int& motion, int
     motion = scriptMotion;
     return;
   }
-  const EffectRow* row = FindCastRow(skillId);
+  const CastEffectRow* row = FindCastRow(skillId);
   Apply(row, effect, motion);
   if (row && row->effect == kElementEffect && element >= 1 && element <= 6) effect = kElementEffects[element];
   for (const CastWave& w : kCastWaves)

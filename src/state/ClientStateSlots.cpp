@@ -13,10 +13,6 @@ bool IsEmpty(const InventoryItem& slot) {
   return slot.count == 0;
 }
 
-void ReadAgain(int windowId) {
-  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
-}
-
 }  // namespace
 
 // ---- Mail attachments ----
@@ -29,7 +25,7 @@ void CClientState::AddMailAttachment(const InventoryItem& item) {
     same->count = SaturatingAdd(same->count, item.count);
   else
     PutMailAttachment(item);
-  ReadAgain(kTarvoComposeWnd);
+  ReadWindowAgain(kTarvoComposeWnd);
 }
 
 void CClientState::PutMailAttachment(const InventoryItem& item) {
@@ -62,7 +58,7 @@ void CClientState::RemoveMailAttachment(std::int32_t index, std::int32_t amount)
     const std::int64_t left = static_cast<std::int64_t>(attached) - amount;
     slot->count = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
   }
-  ReadAgain(kTarvoComposeWnd);
+  ReadWindowAgain(kTarvoComposeWnd);
 }
 
 // ---- Shortcut slots ----
@@ -99,25 +95,25 @@ bool CClientState::UpdateQuestState(const QuestRecord& record) {
 // ---- Refresh notices of the skill and quest windows ----
 
 void CClientState::RefreshHomunSkillWnds() {
-  ReadAgain(kHomunSkillListWnd);
-  ReadAgain(kShortCutWnd);
+  ReadWindowAgain(kHomunSkillListWnd);
+  ReadWindowAgain(kShortCutWnd);
 }
 
 void CClientState::RefreshMercSkillWnds() {
-  ReadAgain(kMerSkillListWnd);
-  ReadAgain(kShortCutWnd);
+  ReadWindowAgain(kMerSkillListWnd);
+  ReadWindowAgain(kShortCutWnd);
 }
 
 void CClientState::RefreshSkillWnds() {
-  ReadAgain(kNewSkillListWnd);
-  ReadAgain(kShortCutWnd);
-  ReadAgain(kQuikSlotWnd);
+  ReadWindowAgain(kNewSkillListWnd);
+  ReadWindowAgain(kShortCutWnd);
+  ReadWindowAgain(kQuikSlotWnd);
 }
 
 void CClientState::RefreshQuestWnd() {
-  ReadAgain(kQuestWnd);
+  ReadWindowAgain(kQuestWnd);
 }
 
 void CClientState::RefreshQuestDetailWnd() {
-  ReadAgain(kQuestDetailWnd);
+  ReadWindowAgain(kQuestDetailWnd);
 }

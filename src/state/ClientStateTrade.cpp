@@ -10,10 +10,6 @@
 
 namespace {
 
-void ReadAgain(int windowId) {
-  WindowMgrLink().SendToWindow(windowId, kWndMsgReadDataAgain);
-}
-
 bool InUse(const InventoryItem& slot) {
   return slot.count != 0;
 }
@@ -87,12 +83,12 @@ void CClientState::AddToMyTradeSlots(const InventoryItem& item) {
     same->count = SaturatingAdd(same->count, item.count);
   else
     PutInFreeSlot(m_myTradeItems, item);
-  ReadAgain(kExchangeWnd);
+  ReadWindowAgain(kExchangeWnd);
 }
 
 void CClientState::AddPartnerTradeItem(const InventoryItem& item) {
   PutInFreeSlot(m_partnerTradeItems, item);
-  ReadAgain(kExchangeWnd);
+  ReadWindowAgain(kExchangeWnd);
 }
 
 InventoryItem CClientState::GetMyTradeItem(int slot) const {
@@ -129,12 +125,12 @@ void CClientState::EndMyTradeOffer() {
 
 void CClientState::SetMyTradeMoney(std::int32_t amount) {
   m_myTradeMoney = amount;
-  ReadAgain(kExchangeWnd);
+  ReadWindowAgain(kExchangeWnd);
 }
 
 void CClientState::SetPartnerTradeMoney(std::int32_t amount) {
   m_partnerTradeMoney = amount;
-  ReadAgain(kExchangeWnd);
+  ReadWindowAgain(kExchangeWnd);
 }
 
 // ---- NPC shop ----
@@ -242,19 +238,19 @@ bool CClientState::AddShopMakeItem(const InventoryItem& item, bool buyingStore) 
   if (InventoryItem* e = FindItemByIndex(m_shopMakeList, item.index)) {
     if (!buyingStore) {
       e->count = SaturatingAdd(e->count, item.count);
-      ReadAgain(kMerchantShopMakeWnd);
+      ReadWindowAgain(kMerchantShopMakeWnd);
     }
     return false;
   }
   m_shopMakeList.push_back(item);
-  ReadAgain(buyingStore ? kBuyingStoreMakeWnd : kMerchantShopMakeWnd);
+  ReadWindowAgain(buyingStore ? kBuyingStoreMakeWnd : kMerchantShopMakeWnd);
   return true;
 }
 
 bool CClientState::RemoveShopMakeItem(const InventoryItem& item, bool buyingStore) {
   const bool found =
       buyingStore ? EraseItemByIndex(m_shopMakeList, item.index) : TakeItemByIndex(m_shopMakeList, item);
-  ReadAgain(buyingStore ? kBuyingStoreMakeWnd : kMerchantShopMakeWnd);
+  ReadWindowAgain(buyingStore ? kBuyingStoreMakeWnd : kMerchantShopMakeWnd);
   return found;
 }
 
@@ -290,19 +286,19 @@ bool CClientState::AddMirrorItem(const InventoryItem& item, int kind) {
   if (InventoryItem* e = FindItemByIndex(m_vendingMirrorList, item.index)) {
     if (kind != 1) {
       e->count = SaturatingAdd(e->count, item.count);
-      ReadAgain(MirrorWindow(kind));
+      ReadWindowAgain(MirrorWindow(kind));
     }
     return false;
   }
   m_vendingMirrorList.push_back(item);
-  ReadAgain(MirrorWindow(kind));
+  ReadWindowAgain(MirrorWindow(kind));
   return true;
 }
 
 bool CClientState::RemoveMirrorItem(const InventoryItem& item, int kind) {
   const bool found = kind == 1 ? EraseItemByIndex(m_vendingMirrorList, item.index)
                                : TakeItemByIndex(m_vendingMirrorList, item);
-  ReadAgain(MirrorWindow(kind));
+  ReadWindowAgain(MirrorWindow(kind));
   return found;
 }
 

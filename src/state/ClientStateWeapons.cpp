@@ -35,12 +35,12 @@ bool IsAxe(int id) {
 }
 
 // Per-skill effect numbers: a value and the skill ids that take it.
-struct EffectRow {
+struct SkillEffectRow {
   int value;
   const char* skills;
 };
 
-const EffectRow kSkillEffectRows[] = {
+const SkillEffectRow kSkillEffectRows[] = {
     {16, "7 50-53"}, {15, "13"},     {96, "80"},
     {62, "81"},      {93, "84 341"}, {89, "89 664 723"},
     {101, "108"},    {103, "112"},   {104, "114"},
@@ -51,7 +51,7 @@ const EffectRow kSkillEffectRows[] = {
     {1053, "724"},
 };
 
-const EffectRow kSkillEffect2Rows[] = {
+const SkillEffectRow kSkillEffect2Rows[] = {
     {0, "0"},
     {1,
      "1-6 8-11 13 17 22-41 43-53 135 267 273 371-372 382 394 499 689-690 742 1001 1009 2031 2033 2329 2448 "
@@ -105,9 +105,9 @@ const EffectRow kSkillEffect2Rows[] = {
 };
 
 template <std::size_t N>
-void FillEffects(std::vector<std::int32_t>& table, const EffectRow (&rows)[N]) {
+void FillEffects(std::vector<std::int32_t>& table, const SkillEffectRow (&rows)[N]) {
   table.assign(kSkillEffectCount, -1);
-  for (const EffectRow& row : rows) {
+  for (const SkillEffectRow& row : rows) {
     ForEachId(row.skills, [&](int skill) {
       if (skill >= 0 && static_cast<std::size_t>(skill) < kSkillEffectCount)
         table[static_cast<std::size_t>(skill)] = row.value;

@@ -1,7 +1,7 @@
 #include "state/EffectMgrLink.h"
 
 namespace {
-IEffectMgrLink* g_link = nullptr;
+IEffectMgrLink* g_effectMgrLink = nullptr;
 }
 
 bool IEffectMgrLink::HasEffectType(int) {
@@ -36,9 +36,9 @@ ISkillEffect* IEffectMgrLink::MakeSkillEffect(CGameObject*, int, const Vector3&)
 
 IEffectMgrLink& EffectMgrLink() {
   static IEffectMgrLink none;
-  return g_link ? *g_link : none;
+  return g_effectMgrLink ? *g_effectMgrLink : none;
 }
 
 void SetEffectMgrLink(IEffectMgrLink* link) {
-  g_link = link;
+  g_effectMgrLink = link;
 }

@@ -21,7 +21,7 @@ struct RowText {
 };
 
 // The rows, by skill id. The waves of rows 8416 and 8417 are not known: those rows play none.
-const RowText kRows[] = {
+const RowText kSkillHitRows[] = {
     {14, "26 T L"},
     {15, "27 S >T"},
     {17, "24 S >T"},
@@ -344,7 +344,7 @@ bool ParseStep(const std::string& text, SkillHitStep& step) {
 const std::map<int, SkillHitRow>& Rows() {
   static const std::map<int, SkillHitRow> rows = [] {
     std::map<int, SkillHitRow> parsed;
-    for (const RowText& r : kRows) {
+    for (const RowText& r : kSkillHitRows) {
       SkillHitRow row;
       if (ParseSkillHitRow(r.steps, r.wave, row)) parsed.emplace(r.skillId, std::move(row));
     }

@@ -1,7 +1,7 @@
 #include "state/StateWorldLink.h"
 
 namespace {
-IStateWorldLink* g_link = nullptr;
+IStateWorldLink* g_stateWorldLink = nullptr;
 }
 
 int IStateActor::AppearId() const {
@@ -40,9 +40,9 @@ int IStateWorldLink::MapFlag(int) {
 
 IStateWorldLink& StateWorldLink() {
   static IStateWorldLink defaults;
-  return g_link ? *g_link : defaults;
+  return g_stateWorldLink ? *g_stateWorldLink : defaults;
 }
 
 void SetStateWorldLink(IStateWorldLink* link) {
-  g_link = link;
+  g_stateWorldLink = link;
 }

@@ -24,7 +24,6 @@ constexpr const char* kEffectSuffixes[2] = {"_\xB0\xCB\xB1\xA4", "_\xB9\xDF\xB1\
 constexpr int kHairStyleHeadgear = 185;
 constexpr int kLastHairStyle = 27;
 constexpr int kFallbackHairStyle = 13;
-constexpr int kWeaponTypeCount = 105;
 constexpr int kShieldTypeCount = 5;
 constexpr int kFirstShieldViewId = 5;
 

@@ -4,7 +4,7 @@
 #include "core/ModeController.h"
 
 namespace {
-IGameModeLink* g_link = nullptr;
+IGameModeLink* g_gameModeLink = nullptr;
 // The reference camera distance of a mode that never zoomed.
 constexpr float kDefaultCameraDistance = 300.0f;
 }  // namespace
@@ -121,11 +121,11 @@ CWorld* IGameModeLink::GetWorld() {
 IGameModeLink& GameModeLink() {
   if (auto* running = dynamic_cast<IGameModeLink*>(g_modeController.GetGameMode())) return *running;
   static IGameModeLink none;
-  return g_link ? *g_link : none;
+  return g_gameModeLink ? *g_gameModeLink : none;
 }
 
 void SetGameModeLink(IGameModeLink* link) {
-  g_link = link;
+  g_gameModeLink = link;
 }
 
 std::string& GetCharacterNameById(std::string& name, std::int32_t characterId) {

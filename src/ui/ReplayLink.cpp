@@ -1,7 +1,7 @@
 #include "ui/ReplayLink.h"
 
 namespace {
-IReplayLink* g_link = nullptr;
+IReplayLink* g_replayLink = nullptr;
 }
 
 ReplayState IReplayLink::GetState() {
@@ -93,11 +93,11 @@ void IReplayLink::SetSeekTarget(std::uint32_t) {}
 
 IReplayLink& ReplayLink() {
   static IReplayLink none;
-  return g_link ? *g_link : none;
+  return g_replayLink ? *g_replayLink : none;
 }
 
 void SetReplayLink(IReplayLink* link) {
-  g_link = link;
+  g_replayLink = link;
 }
 
 bool IsReplayRecording() {

@@ -4,13 +4,13 @@
 #include "ui/UIFrameWnd.h"
 
 namespace {
-constexpr int kMargin = 4;
+constexpr int kButtonMargin = 4;
 }
 
 void UIBasicButton::SetTextFitting(int width, const char* caption) {
   caption_ = caption ? caption : "";
   Resize(width, kHeight);
-  shown_ = FitTextWithEllipsis(caption_.c_str(), width - 2 * kMargin);
+  shown_ = FitTextWithEllipsis(caption_.c_str(), width - 2 * kButtonMargin);
 }
 
 void UIBasicButton::OnDraw() {

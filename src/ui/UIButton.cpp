@@ -3,14 +3,8 @@
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/Mouse.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiState.h"
-
-namespace {
-
-// Tooltips are white on the balloon's dark background.
-constexpr std::uint32_t kToolTipColour = 0xFFFFFF;
-
-}  // namespace
 
 void UIButton::SetActive(bool active) {
   disabled_ = !active;

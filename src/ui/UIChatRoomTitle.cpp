@@ -5,7 +5,7 @@
 #include "ui/UIFrameWnd.h"
 
 namespace {
-constexpr int kMargin = 4;
+constexpr int kTitleMargin = 4;
 }
 
 std::int64_t UIChatRoomTitle::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
@@ -36,7 +36,7 @@ void UIChatRoomTitle::OnDraw() {
   ClearSurface(kDCColorKey);
   DrawRoundBox(0, 0, width_, height_, FrameColour());
   DrawRoundBox(2, 2, width_ - 4, height_ - 4, FillColour());
-  const std::string shown = FitTextWithEllipsis(title_.c_str(), width_ - 2 * kMargin);
+  const std::string shown = FitTextWithEllipsis(title_.c_str(), width_ - 2 * kTitleMargin);
   PrintTextCentred(0, (height_ - kDefaultFontHeight) / 2, shown.c_str(), width_, 0, kDefaultFontHeight,
                    0x000000);
 }

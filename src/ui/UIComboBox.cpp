@@ -4,7 +4,7 @@
 #include "core/WindowMessages.h"
 
 namespace {
-IComboBoxLink* g_link = nullptr;
+IComboBoxLink* g_comboBoxLink = nullptr;
 }
 
 UIWindow* IComboBoxLink::FindWindow(int) {
@@ -17,11 +17,11 @@ UIWindow* IComboBoxLink::OpenDropList(UIComboBoxDefWnd*) {
 
 IComboBoxLink& ComboBoxLink() {
   static IComboBoxLink none;
-  return g_link ? *g_link : none;
+  return g_comboBoxLink ? *g_comboBoxLink : none;
 }
 
 void SetComboBoxLink(IComboBoxLink* link) {
-  g_link = link;
+  g_comboBoxLink = link;
 }
 
 void UIComboBox::Choose() {

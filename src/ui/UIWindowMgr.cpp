@@ -11,19 +11,12 @@
 #include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIWindow.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
 
 namespace {
-
-// Whether w is the window or one of its descendants.
-bool Within(const UIWindow* w, const UIWindow* window) {
-  for (; w; w = w->Parent()) {
-    if (w == window) return true;
-  }
-  return false;
-}
 
 template <class C>
 bool Contains(const C& c, const UIWindow* w) {
@@ -98,10 +91,10 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
   if (!window) return;
   if (!destroying_) ::ForgetUiWindow(window);  // capture and focus (and hover, drop target below)
   OnWindowHidden(window);
-  if (Within(modalBox_, window)) modalBox_ = nullptr;
-  if (Within(routeTarget_, window)) routeTarget_ = nullptr;
+  if (WithinWindow(modalBox_, window)) modalBox_ = nullptr;
+  if (WithinWindow(routeTarget_, window)) routeTarget_ = nullptr;
   for (auto it = byId_.begin(); it != byId_.end();) {
-    if (Within(it->second, window)) {
+    if (WithinWindow(it->second, window)) {
       Untrack(it->first);
       it = byId_.erase(it);
     } else {
@@ -110,11 +103,12 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
   }
   for (auto* map : {&members_, &subChat_}) {
     for (auto it = map->begin(); it != map->end();) {
-      it = Within(it->second, window) ? map->erase(it) : std::next(it);
+      it = WithinWindow(it->second, window) ? map->erase(it) : std::next(it);
     }
   }
   auto drop = [&](std::vector<UIWindow*>& v) {
-    v.erase(std::remove_if(v.begin(), v.end(), [&](UIWindow* w) { return Within(w, window); }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [&](UIWindow* w) { return WithinWindow(w, window); }),
+            v.end());
   };
   drop(atBottom_);
   drop(pendingRefresh_);
@@ -126,8 +120,8 @@ void UIWindowMgr::Forget(UIWindow* window, bool fromList) {
 }
 
 void UIWindowMgr::OnWindowHidden(UIWindow* window) {
-  if (Within(hover_, window)) hover_ = nullptr;
-  if (Within(dropTarget_, window)) dropTarget_ = nullptr;
+  if (WithinWindow(hover_, window)) hover_ = nullptr;
+  if (WithinWindow(dropTarget_, window)) dropTarget_ = nullptr;
 }
 
 void UIWindowMgr::OnWindowDestroyed(UIWindow* window) {

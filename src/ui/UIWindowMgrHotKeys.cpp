@@ -13,6 +13,7 @@
 #include "ui/ReplayLink.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
@@ -25,13 +26,6 @@ constexpr int kChatShortcuts = 10;
 constexpr int kBarShowMessageKind = 3;  // the shortcut bar's message 14: (3, shown)
 constexpr char kEmptyShortcut[] = "nothing";
 constexpr std::int32_t kMaxUseLevel = 32767;  // a shortcut slot keeps its level in 16 bits
-
-bool Within(const UIWindow* w, const UIWindow* window) {
-  for (; w; w = w->Parent()) {
-    if (w == window) return true;
-  }
-  return false;
-}
 
 // The editable controls of a window, in tree order.
 void CollectEditable(UIWindow* w, std::vector<UIWindow*>& out) {
@@ -109,7 +103,7 @@ bool UIWindowMgr::RunHotKeyBehavior(int behavior) {
       // The chat window's input bar, unless a box runs or another window's edit holds the focus.
       UIWindow* chat = GetWindow(kNewChatWnd);
       UIWindow* focus = ::GetFocusWindow();
-      if (chat && chat->IsShown() && !modalRunning_ && (!focus || Within(focus, chat))) {
+      if (chat && chat->IsShown() && !modalRunning_ && (!focus || WithinWindow(focus, chat))) {
         if (const WindowClass* cls = ClassOf(chat); cls && cls->request)
           cls->request(chat, WindowRequest::kToggleInputBar, 0, 0, 0);
       }

@@ -10,22 +10,11 @@
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 
 namespace {
-
-bool Within(const UIWindow* w, const UIWindow* window) {
-  for (; w; w = w->Parent()) {
-    if (w == window) return true;
-  }
-  return false;
-}
-
-UIWindow* TopLevelOf(UIWindow* w) {
-  while (w && w->Parent()) w = w->Parent();
-  return w;
-}
 
 // The point in the window's own coordinates.
 void ToLocal(const UIWindow* w, int x, int y, int& lx, int& ly) {
@@ -332,7 +321,7 @@ bool UIWindowMgr::FocusFirstEditControl() {
 bool UIWindowMgr::ChatEditFocused() const {
   UIWindow* focus = ::GetFocusWindow();
   UIWindow* chat = GetWindow(kNewChatWnd);
-  return focus && chat && focus->TakesTextInput() && Within(focus, chat);
+  return focus && chat && focus->TakesTextInput() && WithinWindow(focus, chat);
 }
 
 void UIWindowMgr::RefreshChatInput() {

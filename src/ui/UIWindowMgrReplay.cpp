@@ -36,12 +36,12 @@ bool In(const int (&ids)[N], int id) {
   return false;
 }
 
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+void AppendU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
   out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
@@ -89,10 +89,10 @@ std::uint8_t UIWindowMgr::ReplayOption(int index) const {
 bool UIWindowMgr::WriteReplayWindowRecord(std::uint16_t kind, int id) {
   if (!IsReplayRecording() || !replayOptions_[0] || !replayOptions_[2] || !replayOptions_[8]) return false;
   std::vector<std::uint8_t> record;
-  PutU16(record, kReplayEventPacketId);
-  PutU16(record, kind);
-  PutU16(record, kReplayWindowIdEventLength);
-  PutU32(record, static_cast<std::uint32_t>(id));
+  AppendU16(record, kReplayEventPacketId);
+  AppendU16(record, kind);
+  AppendU16(record, kReplayWindowIdEventLength);
+  AppendU32(record, static_cast<std::uint32_t>(id));
   return ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
                                   RecordStamp::kElapsed, 0);
 }
@@ -128,7 +128,7 @@ std::vector<std::uint8_t> UIWindowMgr::WriteReplaySnapshot(int chunk) {
     case 19: {
       std::vector<std::uint8_t> out = MakeReplayRecord(kShopChunkBegin, nullptr, 0);
       std::vector<std::uint8_t> flag;
-      PutU32(flag, static_cast<std::uint32_t>(moveAllFlag));
+      AppendU32(flag, static_cast<std::uint32_t>(moveAllFlag));
       AppendBytes(out, MakeReplayRecordFromBytes(kMoveAllRecord, flag));
       AppendBytes(out, MakeReplayRecord(kShopChunkEnd, nullptr, 0));
       return out;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::uint32_t kToolTipColour = 0xFFFFFF;
-
 // One unit of a text: a character, a blank, a colour code, an escape or a line break.
 enum class UnitKind : std::uint8_t { kChar, kBlank, kColour, kEscape, kLineFeed, kReturn };
 struct Unit {
@@ -165,6 +163,13 @@ void ShowControlToolTip(const UIWindow* control, const std::string& text) {
 UIWindow* TopLevelOf(UIWindow* window) {
   while (window && window->Parent()) window = window->Parent();
   return window;
+}
+
+bool WithinWindow(const UIWindow* w, const UIWindow* window) {
+  for (; w; w = w->Parent()) {
+    if (w == window) return true;
+  }
+  return false;
 }
 
 bool InsideWindow(const UIWindow* window, int x, int y) {

@@ -12,12 +12,17 @@
 
 #include "ui/UIWindow.h"
 
+// The colour of the controls' tooltips: white.
+inline constexpr std::uint32_t kToolTipColour = 0xFFFFFF;
+
 // The pointer is over a control: the mode shows the controls' cursor (nothing while no mode runs).
 void SetControlCursor();
 // Shows a tooltip under a control in the mode's balloon, in white; nothing for an empty text.
 void ShowControlToolTip(const UIWindow* control, const std::string& text);
 // The window at the top of a window's parent chain (the window itself when it has no parent).
 UIWindow* TopLevelOf(UIWindow* window);
+// Whether `w` is `window` or one of its descendants (false for a null `w`).
+bool WithinWindow(const UIWindow* w, const UIWindow* window);
 // Whether a point in window coordinates lies on the window.
 bool InsideWindow(const UIWindow* window, int x, int y);
 

@@ -5,6 +5,7 @@
 #include "ui/Language.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiControlSupport.h"
 
 namespace {
 
@@ -48,22 +49,10 @@ void SetFocusWindow(UIWindow* window) {
   Language().OnFocusChanged(window);
 }
 
-namespace {
-
-// Whether w is the window or one of its descendants.
-bool Within(const UIWindow* w, const UIWindow* window) {
-  for (; w; w = w->Parent()) {
-    if (w == window) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void ForgetUiWindow(UIWindow* window) {
   if (!window) return;
-  if (Within(g_capture, window)) g_capture = nullptr;
-  if (Within(g_focus, window)) {
+  if (WithinWindow(g_capture, window)) g_capture = nullptr;
+  if (WithinWindow(g_focus, window)) {
     g_focus = nullptr;
     Language().OnFocusDropped();
   }

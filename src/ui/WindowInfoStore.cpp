@@ -70,16 +70,17 @@ bool ValidChat(const WindowInfoRecord& r, int w, int h) {
   return r.x >= 0 && r.y >= 0 && r.x < w && r.y < h && r.height > 0 && r.height <= h;
 }
 
-struct Field {
+}  // namespace
+
+// One field of a record's registry values (outside the unnamed namespace: a member of Spec holds them).
+struct WindowInfoField {
   int index;
   const char* name;  // the suffix after "<record>." or, with a full name, the value's whole name
 };
 
-}  // namespace
-
 struct CWindowInfoStore::Spec {
   const char* name;
-  std::vector<Field> fields;
+  std::vector<WindowInfoField> fields;
   std::vector<std::int32_t> defaults;  // field 0 on; the rest 0
   Validator valid;
   bool fullNames = false;
@@ -87,8 +88,9 @@ struct CWindowInfoStore::Spec {
 
 namespace {
 
-const std::vector<Field> kRect = {{0, "X"}, {1, "Y"}, {2, "W"}, {3, "H"}};
-const std::vector<Field> kRectOrgHeight = {{0, "X"}, {1, "Y"}, {2, "W"}, {3, "H"}, {4, "ORGHEIGHT"}};
+const std::vector<WindowInfoField> kRect = {{0, "X"}, {1, "Y"}, {2, "W"}, {3, "H"}};
+const std::vector<WindowInfoField> kRectOrgHeight = {
+    {0, "X"}, {1, "Y"}, {2, "W"}, {3, "H"}, {4, "ORGHEIGHT"}};
 
 }  // namespace
 
@@ -202,7 +204,7 @@ CWindowInfoStore::~CWindowInfoStore() = default;
 
 namespace {
 
-std::string ValueName(const CWindowInfoStore::Spec& spec, const Field& field);
+std::string ValueName(const CWindowInfoStore::Spec& spec, const WindowInfoField& field);
 
 }  // namespace
 
@@ -227,7 +229,7 @@ void CWindowInfoStore::Load(int screenW, int screenH) {
   LoadDefaults();
   const std::string key = RegistryKey();
   for (auto& [name, entry] : entries_) {
-    for (const Field& field : entry.spec->fields) {
+    for (const WindowInfoField& field : entry.spec->fields) {
       std::uint32_t value = 0;
       if (plat::RegGetDword(plat::RegRoot::kLocalMachine, key, ValueName(*entry.spec, field), value))
         entry.record.Field(field.index) = static_cast<std::int32_t>(value);
@@ -240,7 +242,7 @@ bool CWindowInfoStore::Save() const {
   const std::string key = RegistryKey();
   bool ok = true;
   for (const auto& [name, entry] : entries_) {
-    for (const Field& field : entry.spec->fields) {
+    for (const WindowInfoField& field : entry.spec->fields) {
       ok = plat::RegSetDword(plat::RegRoot::kLocalMachine, key, ValueName(*entry.spec, field),
                              static_cast<std::uint32_t>(entry.record.Field(field.index))) &&
            ok;
@@ -263,7 +265,8 @@ std::vector<std::string> CWindowInfoStore::ValueNames(const std::string& name) c
   std::vector<std::string> out;
   auto it = entries_.find(name);
   if (it == entries_.end()) return out;
-  for (const Field& field : it->second.spec->fields) out.push_back(ValueName(*it->second.spec, field));
+  for (const WindowInfoField& field : it->second.spec->fields)
+    out.push_back(ValueName(*it->second.spec, field));
   return out;
 }
 
@@ -282,7 +285,7 @@ std::vector<std::string> CWindowInfoStore::RecordNames() const {
 
 namespace {
 
-std::string ValueName(const CWindowInfoStore::Spec& spec, const Field& field) {
+std::string ValueName(const CWindowInfoStore::Spec& spec, const WindowInfoField& field) {
   return spec.fullNames ? std::string(field.name) : std::string(spec.name) + "." + field.name;
 }
 

@@ -12,7 +12,11 @@
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
 
-using namespace gamewnd;
+using gamewnd::FieldText;
+using gamewnd::FormatText;
+using gamewnd::RunBox;
+using gamewnd::SendToMode;
+using gamewnd::ValueOf;
 
 void CompanionWindowBase::StoreInfo() {
   if (!m_info) return;

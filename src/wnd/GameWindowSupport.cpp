@@ -71,4 +71,8 @@ std::string CutText(const std::string& text, std::size_t maxBytes) {
   return text.substr(0, CutToBytes(text.c_str(), text.size(), maxBytes));
 }
 
+std::string Pair(int a, int b) {
+  return std::to_string(a) + " / " + std::to_string(b);
+}
+
 }  // namespace gamewnd

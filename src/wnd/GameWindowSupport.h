@@ -43,6 +43,8 @@ std::string FormatText(int textNumber, std::string_view declared, std::initializ
 std::string FieldText(const char* field, std::size_t size);
 // The text cut between characters to at most maxBytes bytes.
 std::string CutText(const std::string& text, std::size_t maxBytes);
+// "a / b": a value and its limit.
+std::string Pair(int a, int b);
 
 // Texts carried in message values.
 inline const char* TextOf(std::int64_t v) {

@@ -13,9 +13,9 @@
 namespace {
 
 constexpr int kTile = 14;
-constexpr int kBoxWidth = 78;
-constexpr int kBoxHeight = 16;
-constexpr int kBoxFontHeight = 12;
+constexpr int kLabelBoxWidth = 78;
+constexpr int kLabelBoxHeight = 16;
+constexpr int kLabelBoxFontHeight = 12;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 
@@ -117,8 +117,9 @@ void DrawSysBox(UIWindow& window, int x, int y, int width, int height) {
 void DrawLabelValueBox(UIWindow& window, int x, int y, const char* label, int value, std::uint32_t border,
                        std::uint32_t inner) {
   const std::string text = std::string(label ? label : "") + ":" + std::to_string(value);
-  window.FillRect(x, y, kBoxWidth, kBoxHeight, border);
-  window.FillRect(x + 1, y + 1, kBoxWidth - 2, kBoxHeight - 2, inner);
-  const int tw = UIWindow::GetTextWidth(text.c_str(), 0, 0, kBoxFontHeight);
-  window.PrintText(x + (kBoxWidth - tw) / 2, y + 2, text.c_str(), 0, 0, kBoxFontHeight, ChipText(22, 2));
+  window.FillRect(x, y, kLabelBoxWidth, kLabelBoxHeight, border);
+  window.FillRect(x + 1, y + 1, kLabelBoxWidth - 2, kLabelBoxHeight - 2, inner);
+  const int tw = UIWindow::GetTextWidth(text.c_str(), 0, 0, kLabelBoxFontHeight);
+  window.PrintText(x + (kLabelBoxWidth - tw) / 2, y + 2, text.c_str(), 0, 0, kLabelBoxFontHeight,
+                   ChipText(22, 2));
 }

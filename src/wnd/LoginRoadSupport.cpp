@@ -1,7 +1,5 @@
 #include "wnd/LoginRoadSupport.h"
 
-#include <cstring>
-
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
@@ -80,9 +78,8 @@ std::string FormatLine(int textNumber, std::string_view declared, std::initializ
   return line;
 }
 
-std::string FieldText(const char* field, std::size_t size) {
-  const void* end = std::memchr(field, 0, size);
-  return std::string(field, end ? static_cast<const char*>(end) - field : size);
+UIWindowMgr* Mgr() {
+  return UIWindowMgr::GetInstance();
 }
 
 }  // namespace loginroad

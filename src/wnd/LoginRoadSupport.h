@@ -10,10 +10,12 @@
 #include "core/LoginModeMessages.h"
 #include "core/Mode.h"
 #include "core/TextTemplate.h"
+#include "platform/api/Registry.h"
 #include "wnd/GameWindowSupport.h"
 
 class UIBitmapButton;
 class UIWindow;
+class UIWindowMgr;
 
 namespace loginroad {
 
@@ -30,6 +32,15 @@ enum : int {
 // The login mode's sub-state of the zone choice before a replay.
 constexpr int kZoneChoiceSubState = 30;
 
+// Where the road's windows park a control they hide; the grey of their list boxes' items; the variant
+// of the button bar under the server and character-making windows; the replay bars' interface folder;
+// the registry root of the program's key.
+constexpr int kOffScreen = -100;
+constexpr int kListGrey = 240;
+constexpr int kButtonBarVariant = 2;
+constexpr const char* kReplayFolder = "replay_interface\\";
+constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
+
 // A button under the interface folder: base + ".bmp" normal, base + "_a.bmp" hover and base + "_b.bmp"
 // pressed ("login_interface\\btn_exit"); sized to its largest bitmap, placed and added to the parent.
 UIBitmapButton* AddButton(UIWindow* parent, UIBitmapButton* button, const std::string& base, int id, int x,
@@ -44,6 +55,8 @@ using gamewnd::PlayButtonSound;
 using gamewnd::SendToMode;
 // The login mode's sub-state (-1 outside the login mode).
 int LoginSubState();
+// The window manager.
+UIWindowMgr* Mgr();
 // The modal message box of the road (caption 3574, 280 x 120); answers its button.
 int RunBox(const char* text, int kind, bool defaultYes, bool replaceText = false);
 int RunBox(int textNumber, int kind, bool defaultYes, bool replaceText = false);
@@ -59,7 +72,8 @@ const char* ProgramKey();
 // conversions stands as it is), cut between characters to at most maxBytes bytes.
 std::string FormatLine(int textNumber, std::string_view declared, std::initializer_list<TemplateArg> args,
                        std::size_t maxBytes);
-// A text field that may lack its terminator, as a string of at most size bytes.
-std::string FieldText(const char* field, std::size_t size);
+// A text field that may lack its terminator, as a string of at most size bytes: the same as the game
+// windows'.
+using gamewnd::FieldText;
 
 }  // namespace loginroad

@@ -2,15 +2,15 @@
 
 namespace {
 ISlotMenuLink g_noMenu;
-ISlotMenuLink* g_link = nullptr;
+ISlotMenuLink* g_slotMenuLink = nullptr;
 }  // namespace
 
 void ISlotMenuLink::AddItem(int, bool) {}
 
 ISlotMenuLink& SlotMenuLink() {
-  return g_link ? *g_link : g_noMenu;
+  return g_slotMenuLink ? *g_slotMenuLink : g_noMenu;
 }
 
 void SetSlotMenuLink(ISlotMenuLink* link) {
-  g_link = link;
+  g_slotMenuLink = link;
 }

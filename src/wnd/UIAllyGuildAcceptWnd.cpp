@@ -8,7 +8,9 @@
 #include "ui/WindowFactory.h"
 #include "wnd/GameWindowSupport.h"
 
-using namespace gamewnd;
+using gamewnd::SendToMode;
+using gamewnd::TextOf;
+using gamewnd::ValueOf;
 
 namespace {
 constexpr int kTextAllianceAsk = 393;

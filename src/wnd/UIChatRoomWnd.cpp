@@ -24,7 +24,12 @@
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
 
-using namespace gamewnd;
+using gamewnd::CutText;
+using gamewnd::FieldText;
+using gamewnd::kTextCaption;
+using gamewnd::SendToMode;
+using gamewnd::TextOf;
+using gamewnd::ValueOf;
 
 // The member list: the line list of the framework with a colour per line.
 class UIChatMemberList : public UIMemberListBox {
@@ -335,7 +340,7 @@ void UIChatRoomWnd::RunMenuCommand(int index) {
     case kCmdNotice:
       if (mgr)
         mgr->RunModalMessageBox(GetMessageText(kTextNoticeBox), kBoxKindOk, true, false, 0,
-                                GetMessageText(kTextCaption), kBoxWidth, kBoxHeight, 0);
+                                GetMessageText(kTextCaption), gamewnd::kBoxWidth, gamewnd::kBoxHeight, 0);
       break;
     case kCmdSaveLog:
       SaveChatLog();

@@ -9,7 +9,10 @@
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
 
-using namespace gamewnd;
+using gamewnd::AddButton;
+using gamewnd::SendToMode;
+using gamewnd::TextOf;
+using gamewnd::ValueOf;
 
 std::int32_t UICntWnd::ParseAmount(const std::string& text) {
   std::size_t i = 0;

@@ -5,10 +5,11 @@
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
 
-using namespace gamewnd;
+using gamewnd::AddButton;
+using gamewnd::ValueOf;
 
 namespace {
-constexpr int kViewerBytes = 38;
+constexpr int kExchangeViewerBytes = 38;
 }  // namespace
 
 void UIExchangeAcceptWnd::OnCreate(int width, int height) {
@@ -19,7 +20,7 @@ void UIExchangeAcceptWnd::OnCreate(int width, int height) {
   m_viewer->Create(10, 22, width - 20, height - 55, 0);
   m_viewer->SetBackgroundColor(ColorChipArgb(2, 2));
   AddChild(m_viewer);
-  m_viewer->SendMsg(this, kWndMsgSetText, ValueOf("deal"), kViewerBytes);
+  m_viewer->SendMsg(this, kWndMsgSetText, ValueOf("deal"), kExchangeViewerBytes);
 }
 
 void UIExchangeAcceptWnd::OnDraw() {

@@ -17,7 +17,11 @@
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
 
-using namespace gamewnd;
+using gamewnd::AddButton;
+using gamewnd::FieldText;
+using gamewnd::Pair;
+using gamewnd::RunBox;
+using gamewnd::SendToMode;
 
 namespace {
 
@@ -33,10 +37,6 @@ std::string HomunName() {
 
 bool Renamed() {
   return (g_clientState.m_homunValues.flags & 1) != 0;
-}
-
-std::string Pair(int a, int b) {
-  return std::to_string(a) + " / " + std::to_string(b);
 }
 
 }  // namespace

@@ -24,12 +24,21 @@
 #include "ui/WindowFactory.h"
 #include "wnd/LoginRoadSupport.h"
 
-using namespace loginroad;
+using loginroad::AddButton;
+using loginroad::kLm;
+using loginroad::kTextQuitQuestion;
+using loginroad::kTextRegisterQuestion;
+using loginroad::kTextReplayTip;
+using loginroad::kTextRequestTip;
+using loginroad::kTextShortLogin;
+using loginroad::PlayButtonSound;
+using loginroad::ProgramKey;
+using loginroad::SendToMode;
+using loginroad::StartReplayChoice;
 
 namespace {
 
-constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
-constexpr const char* kFolder = "login_interface\\";
+constexpr const char* kLoginFolder = "login_interface\\";
 // The buttons' row.
 constexpr int kButtonY = 96;
 // The edits' place and size.
@@ -66,15 +75,15 @@ bool IntroMovieExists() {
 }  // namespace
 
 void UILoginWnd::OnCreate(int, int height) {
-  AddButton(this, new UIBitmapButton, std::string(kFolder) + "btn_connect", kIdConnect, 189, kButtonY);
-  AddButton(this, new UIBitmapButton, std::string(kFolder) + "btn_exit", kIdExit, 234, kButtonY);
+  AddButton(this, new UIBitmapButton, std::string(kLoginFolder) + "btn_connect", kIdConnect, 189, kButtonY);
+  AddButton(this, new UIBitmapButton, std::string(kLoginFolder) + "btn_exit", kIdExit, 234, kButtonY);
   m_cancelButton = AddButton(this, new UIBitmapButton, "btn_cancel", kIdCancel, 434, kButtonY);
   if (HasAccountRequest()) {
-    UIBitmapButton* request =
-        AddButton(this, new UIBitmapButton, std::string(kFolder) + "btn_request", kIdRequest, 4, kButtonY);
+    UIBitmapButton* request = AddButton(this, new UIBitmapButton, std::string(kLoginFolder) + "btn_request",
+                                        kIdRequest, 4, kButtonY);
     request->SetToolTip(GetMessageText(kTextRequestTip));
     if (IntroMovieExists())
-      AddButton(this, new UIBitmapButton, std::string(kFolder) + "btn_intro", kIdIntro, 137, kButtonY);
+      AddButton(this, new UIBitmapButton, std::string(kLoginFolder) + "btn_intro", kIdIntro, 137, kButtonY);
   }
   defaultOkId = kIdConnect;
 
@@ -96,8 +105,8 @@ void UILoginWnd::OnCreate(int, int height) {
   m_passwordEdit->SetText("");
 
   m_saveCheck = new UICheckBox;
-  m_saveCheck->SetBitmapsAndSize(UiPath(std::string(kFolder) + "chk_saveon.bmp").c_str(),
-                                 UiPath(std::string(kFolder) + "chk_saveoff.bmp").c_str());
+  m_saveCheck->SetBitmapsAndSize(UiPath(std::string(kLoginFolder) + "chk_saveon.bmp").c_str(),
+                                 UiPath(std::string(kLoginFolder) + "chk_saveoff.bmp").c_str());
   m_saveCheck->SetId(kIdSaveCheck);
   m_saveCheck->Move(232, 33);
   AddChild(m_saveCheck);
@@ -113,7 +122,7 @@ void UILoginWnd::OnCreate(int, int height) {
 
 void UILoginWnd::OnDraw() {
   ClearSurface(kDCColorKey);
-  DrawBitmap(0, 0, LoadUiBitmap(UiPath(std::string(kFolder) + "win_login.bmp")), false);
+  DrawBitmap(0, 0, LoadUiBitmap(UiPath(std::string(kLoginFolder) + "win_login.bmp")), false);
 }
 
 void UILoginWnd::StoreInfo() {

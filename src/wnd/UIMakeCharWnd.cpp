@@ -21,7 +21,11 @@
 #include "ui/WindowFactory.h"
 #include "wnd/LoginRoadSupport.h"
 
-using namespace loginroad;
+using loginroad::AddButton;
+using loginroad::kButtonBarVariant;
+using loginroad::Mgr;
+using loginroad::RunBox;
+using loginroad::SendToMode;
 
 namespace {
 
@@ -30,23 +34,18 @@ constexpr int kShortName = 4;
 constexpr int kPreviewX = 70;
 constexpr int kPreviewY = 123;
 constexpr int kFadeStart = 128;
-constexpr int kButtonBarVariant = 2;
 // Texts of the message table.
 constexpr int kTextFiltered = 20;
 constexpr int kTextShort = 21;
-constexpr int kTextNotAscii = 190;
-constexpr int kTextTooLong = 531;
+constexpr int kTextNameNotAscii = 190;
+constexpr int kTextNameTooLong = 531;
 constexpr int kTextRotateLeft = 2174;
 constexpr int kTextRotateRight = 2175;
-constexpr int kTextTitle = 2368;
+constexpr int kTextMakeTitle = 2368;
 constexpr int kTextBadLetters = 3538;
 // The creation defaults the login mode starts with (six stats, hair colour, hair style).
 constexpr std::int32_t kDefaultValues[8] = {5, 5, 5, 5, 5, 5, 0, 1};
 constexpr const char* kReservedWord = "quandor";
-
-UIWindowMgr* Mgr() {
-  return UIWindowMgr::GetInstance();
-}
 
 }  // namespace
 
@@ -159,7 +158,7 @@ void UIMakeCharWnd::OnCreate(int width, int height) {
 void UIMakeCharWnd::OnDraw() {
   ClearSurface(kDCColorKey);
   DrawBitmap(0, kTitleBarHeight, LoadUiBitmap(UiPath("login_interface\\win_make_jp.bmp")), false);
-  DrawTitleBar(true, GetMessageText(kTextTitle), 0);
+  DrawTitleBar(true, GetMessageText(kTextMakeTitle), 0);
   DrawButtonBar(kButtonBarVariant, width_, 1);
   m_preview.DrawOnSurface(*this, m_direction, m_frame);
 }
@@ -272,12 +271,12 @@ void UIMakeCharWnd::CheckNameAndRequest() {
       refused = true;
     }
     if (ServiceType == 1 && !CClientState::IsAsciiOnly(name.c_str())) {
-      RunBox(kTextNotAscii, kBoxKindOk, false);
+      RunBox(kTextNameNotAscii, kBoxKindOk, false);
       refused = true;
     }
     if (!refused) {
       if (length >= static_cast<std::size_t>(kNameBytes)) {
-        RunBox(kTextTooLong, kBoxKindOk, false);
+        RunBox(kTextNameTooLong, kBoxKindOk, false);
         if (m_nameEdit) m_nameEdit->SetText("");
         return;
       }

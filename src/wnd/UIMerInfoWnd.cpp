@@ -12,16 +12,17 @@
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
 
-using namespace gamewnd;
+using gamewnd::AddButton;
+using gamewnd::CutText;
+using gamewnd::FieldText;
+using gamewnd::Pair;
+using gamewnd::RunBox;
+using gamewnd::SendToMode;
 
 namespace {
 
-constexpr int kDefaultHeight = 180;
+constexpr int kMerDefaultHeight = 180;
 constexpr int kTextContractPattern = 1260, kTextDismiss = 1370;
-
-std::string Pair(int a, int b) {
-  return std::to_string(a) + " / " + std::to_string(b);
-}
 
 std::string Two(int v) {
   char b[16];
@@ -168,7 +169,7 @@ std::int64_t UIMerInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
       OnButton(static_cast<int>(v1));
       return 0;
     case kWndMsgInfoRecord:
-      AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kDefaultHeight);
+      AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kMerDefaultHeight);
       return 0;
     default:
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);

@@ -17,10 +17,6 @@ constexpr int kBoxY = 180;
 constexpr int kTextX = 10;
 constexpr int kTextY = 22;
 
-const char* Text(std::int64_t v) {
-  return reinterpret_cast<const char*>(static_cast<std::intptr_t>(v));
-}
-
 }  // namespace
 
 void UIMessageBox::Setup(const char* text, int kind, bool defaultYes, const char* title, int width,
@@ -84,7 +80,7 @@ std::int64_t UIMessageBox::SendMsg(UIWindow* sender, int message, std::int64_t v
       return 0;
     }
     case kWndMsgReplaceText: {
-      const char* text = Text(v1);
+      const char* text = gamewnd::TextOf(v1);
       m_shownText = text ? text : "";
       if (m_textViewer) {
         m_textViewer->ResetContent();

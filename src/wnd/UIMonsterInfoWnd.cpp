@@ -13,7 +13,7 @@
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
 
-using namespace gamewnd;
+using gamewnd::AddButton;
 
 namespace {
 

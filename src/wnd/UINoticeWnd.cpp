@@ -15,7 +15,8 @@
 #include "ui/WindowFactory.h"
 #include "wnd/GameWindowSupport.h"
 
-using namespace gamewnd;
+using gamewnd::AddButton;
+using gamewnd::PlayButtonSound;
 
 const char* const UINoticeWnd::kPatchFile = "notice_patch.txt";
 const char* const UINoticeWnd::kCheckFile = "notice_check.txt";

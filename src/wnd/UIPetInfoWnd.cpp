@@ -20,19 +20,22 @@
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
 
-using namespace gamewnd;
+using gamewnd::AddButton3;
+using gamewnd::RunBox;
+using gamewnd::SendToMode;
+using gamewnd::ValueOf;
 
 namespace {
 
-constexpr int kDefaultHeight = 200;
-constexpr int kTextTitle = 584, kTextTooLong = 682, kTextConfirm = 683, kTextFeedAsk = 601;
+constexpr int kPetDefaultHeight = 200;
+constexpr int kTextPetTitle = 584, kTextPetNameTooLong = 682, kTextPetConfirm = 683, kTextFeedAsk = 601;
 constexpr int kTextAccessory = 598, kTextNoAccessory = 600;
 constexpr int kComboLines[4] = {592, 593, 595, 594};
 
 bool HasPet() {
   return g_clientState.m_petJob != -1;
 }
-bool Renamed() {
+bool PetRenamed() {
   return g_clientState.m_petNameChanged != 0;
 }
 
@@ -73,9 +76,9 @@ int UIPetInfoWnd::IntimacyText(int v, bool riding) {
 
 void UIPetInfoWnd::OnCreate(int, int) {
   AddCloseButton("", 0);
-  MakeNameEdit(135, 24, PetName(), !HasPet() || Renamed());
+  MakeNameEdit(135, 24, PetName(), !HasPet() || PetRenamed());
   m_renameButton = AddButton3(this, "btn_rewrite", "btn_rewrite_a", "btn_rewrite_b", kIdOk, 230, 21);
-  if (Renamed()) m_renameButton->Move(-100, -100);
+  if (PetRenamed()) m_renameButton->Move(-100, -100);
   auto* area = new UINoneVisibleButton;
   area->UIWindow::Create(120, 18);
   area->SetId(kIdCommandList);
@@ -111,8 +114,8 @@ void UIPetInfoWnd::OnDraw() {
   CBitmapRes* rd = LoadUiBitmap(UiPath("sysboxs_rd.bmp"));
   if (ld) DrawBitmap(0, height_ - ld->height, ld, true);
   if (rd) DrawBitmap(width_ - rd->width, height_ - rd->height, rd, true);
-  if (Renamed()) DrawChosenName(g_clientState.m_petName, sizeof g_clientState.m_petName);
-  Label(kTextTitle, 5, 2);
+  if (PetRenamed()) DrawChosenName(g_clientState.m_petName, sizeof g_clientState.m_petName);
+  Label(kTextPetTitle, 5, 2);
   Label(407, 100, 24);
   Label(408, 100, 44);
   Label(585, 100, 69);
@@ -179,7 +182,7 @@ void UIPetInfoWnd::OnButton(int id) {
   switch (id) {
     case kIdOk: {
       RecordReplayWindowEvent(id);
-      const std::string name = AskRename(PetName(), kTextTooLong, kTextConfirm);
+      const std::string name = AskRename(PetName(), kTextPetNameTooLong, kTextPetConfirm);
       if (name.empty()) return;
       AcceptRename(kModeRename, name, g_clientState.m_petName, sizeof g_clientState.m_petName);
       g_clientState.m_petNameChanged = 1;
@@ -206,7 +209,7 @@ std::int64_t UIPetInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
       OnButton(static_cast<int>(v1));
       return 0;
     case kWndMsgInfoRecord:
-      AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kDefaultHeight);
+      AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kPetDefaultHeight);
       return 0;
     case kWndMsgChoice:
       OnCommand(static_cast<int>(v1));

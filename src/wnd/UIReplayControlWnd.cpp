@@ -17,12 +17,15 @@
 #include "wnd/UIReplayBarGraph.h"
 #include "wnd/UIReplayButton.h"
 
-using namespace loginroad;
+using loginroad::AddReplayBarButton;
+using loginroad::FieldText;
+using loginroad::FormatLine;
+using loginroad::kOffScreen;
+using loginroad::kReplayFolder;
+using loginroad::SendToMode;
 
 namespace {
 
-constexpr const char* kFolder = "replay_interface\\";
-constexpr int kOffScreen = -100;
 constexpr int kButtonRow = 89;
 constexpr int kInfoWidth = 188;
 constexpr int kInfoHeight = 14;
@@ -62,7 +65,7 @@ std::string UIReplayControlWnd::LocationLine() {
 
 void UIReplayControlWnd::OnCreate(int, int) {
   auto add = [&](UIBitmapButton* b, const char* name, int id, int x, int y, const std::string& tip) {
-    AddReplayBarButton(this, b, std::string(kFolder) + name, id, x, y);
+    AddReplayBarButton(this, b, std::string(kReplayFolder) + name, id, x, y);
     if (!tip.empty()) b->SetToolTip(tip.c_str());
     return b;
   };
@@ -98,7 +101,7 @@ void UIReplayControlWnd::OnCreate(int, int) {
 
 void UIReplayControlWnd::OnDraw() {
   ClearSurface(kDCColorKey);
-  DrawBitmap(0, 0, LoadUiBitmap(UiPath(std::string(kFolder) + "replay_base.bmp")), false);
+  DrawBitmap(0, 0, LoadUiBitmap(UiPath(std::string(kReplayFolder) + "replay_base.bmp")), false);
 }
 
 void UIReplayControlWnd::ReadStreamValues() {

@@ -20,12 +20,14 @@
 #include "wnd/LoginRoadSupport.h"
 #include "wnd/UIReplayButton.h"
 
-using namespace loginroad;
+using loginroad::AddReplayBarButton;
+using loginroad::kOffScreen;
+using loginroad::kReplayFolder;
+using loginroad::RunBox;
+using loginroad::SendToMode;
 
 namespace {
 
-constexpr const char* kFolder = "replay_interface\\";
-constexpr int kOffScreen = -100;
 // Where the bar goes when its saved rectangle is not usable.
 constexpr int kDefaultX = 259;
 constexpr int kDefaultY = 230;
@@ -91,7 +93,7 @@ UIWindow* UIReplayRECControlWnd::ButtonById(int id) const {
 
 void UIReplayRECControlWnd::OnCreate(int, int) {
   auto button = [&](UIBitmapButton* b, const char* name, int id, int tip) {
-    AddReplayBarButton(this, b, std::string(kFolder) + name, id, kOffScreen, kOffScreen);
+    AddReplayBarButton(this, b, std::string(kReplayFolder) + name, id, kOffScreen, kOffScreen);
     b->SetToolTip(GetMessageText(tip));
     return b;
   };
@@ -107,7 +109,7 @@ void UIReplayRECControlWnd::OnCreate(int, int) {
   for (int i = 0; i < kIndicators; ++i) {
     m_indicators[i] = new UIStaticBitmap;
     m_indicators[i]->SetBitmap(
-        UiPath(std::string(kFolder) + "replay_recrun_" + std::to_string(i + 1) + ".bmp").c_str());
+        UiPath(std::string(kReplayFolder) + "replay_recrun_" + std::to_string(i + 1) + ".bmp").c_str());
     m_indicators[i]->Move(kOffScreen, kOffScreen);
     AddChild(m_indicators[i]);
   }

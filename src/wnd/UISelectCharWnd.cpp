@@ -27,13 +27,19 @@
 #include "wnd/LoginRoadSupport.h"
 #include "wnd/SlotMenuLink.h"
 
-using namespace loginroad;
+using loginroad::AddButton;
+using loginroad::FieldText;
+using loginroad::kLm;
+using loginroad::kOffScreen;
+using loginroad::Mgr;
+using loginroad::PlayButtonSound;
+using loginroad::ProgramKey;
+using loginroad::RunBox;
+using loginroad::SendToMode;
 
 namespace {
 
-constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
 constexpr const char* kSavedSlotValue = "CURSLOT";
-constexpr int kOffScreen = -100;
 constexpr int kRowY = 334;
 constexpr int kFrameX = 56;
 constexpr int kFrameStep = 163;
@@ -53,10 +59,6 @@ constexpr int kTextDeletionTime = 2097;
 constexpr int kTextWrongSex = 2420;
 constexpr int kWrongSexCode = 40001;
 constexpr int kInfoTexts = 12;
-
-UIWindowMgr* Mgr() {
-  return UIWindowMgr::GetInstance();
-}
 
 bool IsOpen(int id) {
   return Mgr() && Mgr()->GetWindow(id) != nullptr;

@@ -11,12 +11,18 @@
 #include "wnd/LoginRoadSupport.h"
 #include "wnd/UIReplayListBox.h"
 
-using namespace loginroad;
+using loginroad::AddButton;
+using loginroad::FieldText;
+using loginroad::FormatLine;
+using loginroad::kListGrey;
+using loginroad::kOffScreen;
+using loginroad::kTextQuitQuestion;
+using loginroad::PlayButtonSound;
+using loginroad::RunBox;
+using loginroad::SendToMode;
 
 namespace {
 
-constexpr int kListGrey = 240;
-constexpr int kOffScreen = -100;
 constexpr int kInfoX = 12;
 constexpr int kInfoTop = 35;
 constexpr int kInfoStep = 15;

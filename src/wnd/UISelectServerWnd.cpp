@@ -11,19 +11,22 @@
 #include "ui/WindowFactory.h"
 #include "wnd/LoginRoadSupport.h"
 
-using namespace loginroad;
+using loginroad::AddButton;
+using loginroad::kButtonBarVariant;
+using loginroad::kListGrey;
+using loginroad::kLm;
+using loginroad::kOffScreen;
+using loginroad::kTextQuitQuestion;
+using loginroad::kZoneChoiceSubState;
+using loginroad::LoginSubState;
+using loginroad::PlayButtonSound;
+using loginroad::ProgramKey;
+using loginroad::SendToMode;
+using loginroad::StartReplayChoice;
 
 namespace {
 
-constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
-constexpr int kListGrey = 240;
-constexpr int kOffScreen = -100;
 // The button bar's variant.
-constexpr int kButtonBarVariant = 2;
-
-const char* Text(std::int64_t v) {
-  return reinterpret_cast<const char*>(static_cast<std::intptr_t>(v));
-}
 
 }  // namespace
 
@@ -100,7 +103,7 @@ std::int64_t UISelectServerWnd::SendMsg(UIWindow* sender, int message, std::int6
   switch (message) {
     case kWndMsgSetAnswer: {
       m_resultMessage = static_cast<std::int32_t>(v1);
-      const char* name = Text(v2);
+      const char* name = gamewnd::TextOf(v2);
       m_registryValueName = name ? name : "";
       LoadSavedIndex(m_registryValueName);
       return 0;

@@ -10,10 +10,12 @@
 #include "ui/WindowFactory.h"
 #include "wnd/GameWindowSupport.h"
 
-using namespace gamewnd;
+using gamewnd::AddButton;
+using gamewnd::SendToMode;
+using gamewnd::ValueOf;
 
 namespace {
-constexpr int kTextHeight = 12;
+constexpr int kTrapTextHeight = 12;
 }  // namespace
 
 void UITalkboxTrapInputWnd::OnCreate(int, int) {
@@ -34,8 +36,8 @@ void UITalkboxTrapInputWnd::OnDraw() {
   DrawBackground(bar, 0, "");
   DrawButtonBar(2, 0, 1);
   for (const auto& [text, y] : {std::pair{435, 3}, std::pair{436, 23}}) {
-    PrintText(17, y, GetMessageText(text), 0, 0, kTextHeight, 0xFFFFFF);
-    PrintText(16, y - 1, GetMessageText(text), 0, 0, kTextHeight, 0x000000);
+    PrintText(17, y, GetMessageText(text), 0, 0, kTrapTextHeight, 0xFFFFFF);
+    PrintText(16, y - 1, GetMessageText(text), 0, 0, kTrapTextHeight, 0x000000);
   }
 }
 

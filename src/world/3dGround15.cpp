@@ -19,13 +19,6 @@ constexpr float kNoHighest = -999999.0f;
 // An attribute cell more than this above its tile's highest corner (a bridge) keeps white.
 constexpr float kBridgeClearance = 2.5f;
 
-float RatioU(const CTexture* t) {
-  return t && t->width > 0 ? static_cast<float>(t->imageWidth) / static_cast<float>(t->width) : 1.0f;
-}
-float RatioV(const CTexture* t) {
-  return t && t->height > 0 ? static_cast<float>(t->imageHeight) / static_cast<float>(t->height) : 1.0f;
-}
-
 Vector3 Normal(float x, float y, float z) {
   Vector3 n(x, y, z);
   n.Normalize();
@@ -105,7 +98,7 @@ void C3dGround15::Build(const CGndRes& gnd, const Vector3& light, const Vector3&
     s.baseColour = rec.colour;
     const std::string* name = gnd.TextureOf(rec);
     s.texture = name ? g_texMgr.GetTexture(*name) : DefaultTexture();
-    const float ru = RatioU(s.texture), rv = RatioV(s.texture);
+    const float ru = ImageRatioU(s.texture), rv = ImageRatioV(s.texture);
     s.lightmap = lit ? lightmaps.Record(rec.lightmap) : nullptr;
     s.lightmapTexture = s.lightmap ? s.lightmap->atlas : nullptr;
     for (int i = 0; i < 4; ++i) {

@@ -60,13 +60,6 @@ void SetPosition(TLVertex2& v, const float p[4]) {
   v.rhw = p[3];
 }
 
-float RatioU(const CTexture* t) {
-  return t && t->width > 0 ? static_cast<float>(t->imageWidth) / static_cast<float>(t->width) : 1.0f;
-}
-float RatioV(const CTexture* t) {
-  return t && t->height > 0 ? static_cast<float>(t->imageHeight) / static_cast<float>(t->height) : 1.0f;
-}
-
 }  // namespace
 
 void C3dGround15::DrawBlock(const Matrix3x4& view, const TileRect& rect, int clip) {
@@ -204,7 +197,7 @@ void C3dGround15::DrawCellTexture(const Matrix3x4& view, int a, int b, std::uint
     }
   }
   RenderQuad* q = r->NewQuad();
-  const float ru = RatioU(texture), rv = RatioV(texture);
+  const float ru = ImageRatioU(texture), rv = ImageRatioV(texture);
   for (int i = 0; i < 4; ++i) {
     float p[4];
     r->ProjectVertex(c[i], view, p);

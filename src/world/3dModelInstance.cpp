@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "math/AngleTables.h"
 #include "res/3dModelRes.h"
 #include "res/3dWorldRes.h"
 #include "res/ResourceCache.h"
@@ -14,12 +15,7 @@
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr std::size_t kRecordNameLimit = 40;
-
-float Radians(float degrees) {
-  return degrees / 180.0f * kPi;
-}
 
 // Corner i of a box of half size h about the origin, in the volume-box corner order.
 Vector3 BoxCorner(int i, const Vector3& h) {
@@ -116,9 +112,9 @@ Matrix3x4 C3dModelInstance::BuildMatrix() const {
   Matrix3x4 m;
   m.MakeTranslation(centringOffset.x, centringOffset.y, centringOffset.z);
   m.Scale(scale.x, scale.y, scale.z);
-  m.RotateY(Radians(rotation.y));
-  m.RotateX(Radians(rotation.x));
-  m.RotateZ(Radians(rotation.z));
+  m.RotateY(DegreesToRadians(rotation.y));
+  m.RotateX(DegreesToRadians(rotation.x));
+  m.RotateZ(DegreesToRadians(rotation.z));
   m.Translate(position);
   return m;
 }
@@ -161,18 +157,18 @@ void C3dModelInstance::ComputeBounds() {
   box.halfExtent[2] = std::fabs(scale.z * (modelMax.z - modelMin.z)) / 2.0f;
   Matrix3x4 axes;
   axes.MakeScale(scale.x, scale.y, scale.z);
-  axes.RotateY(Radians(rotation.y));
-  axes.RotateX(Radians(rotation.x));
-  axes.RotateZ(Radians(rotation.z));
+  axes.RotateY(DegreesToRadians(rotation.y));
+  axes.RotateX(DegreesToRadians(rotation.x));
+  axes.RotateZ(DegreesToRadians(rotation.z));
   for (int i = 0; i < 3; ++i) {
     box.axis[i] = axes.Row(i);
     box.axis[i].Normalize();
   }
 
   for (VolumeBox& v : volumeBoxes) {
-    v.matrix.MakeRotationX(Radians(v.rotation.x));
-    v.matrix.RotateY(Radians(v.rotation.y));
-    v.matrix.RotateZ(Radians(v.rotation.z));
+    v.matrix.MakeRotationX(DegreesToRadians(v.rotation.x));
+    v.matrix.RotateY(DegreesToRadians(v.rotation.y));
+    v.matrix.RotateZ(DegreesToRadians(v.rotation.z));
     v.matrix.Translate(v.position);
     v.inverse.SetInverse(v.matrix);
     for (int i = 0; i < 8; ++i)

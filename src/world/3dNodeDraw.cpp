@@ -53,13 +53,6 @@ inline void Lanes(__m128 p0, __m128 p1, __m128 p2, __m128 p3, __m128& x, __m128&
 // Corners of one run of one texture are indexed with 16 bits.
 constexpr std::uint32_t kRunCorners = 65536;
 
-float RatioU(const CTexture* t) {
-  return t && t->width > 0 ? static_cast<float>(t->imageWidth) / static_cast<float>(t->width) : 1.0f;
-}
-float RatioV(const CTexture* t) {
-  return t && t->height > 0 ? static_cast<float>(t->imageHeight) / static_cast<float>(t->height) : 1.0f;
-}
-
 // A texture drawn blended: its image came with an alpha channel (4-4-4-4 texels) or black is clear.
 bool IsTransparent(const CTexture* t) {
   return t && (t->format == kTexFormat4444 || t->blackIsTransparent);
@@ -147,7 +140,7 @@ void C3dNode::LightOwnFaces(const Matrix3x4& W, const ModelLight& light, int sha
       const ModelFace& f = faces[i];
       FaceDrawRecord& record = faceDraw[i];
       const CTexture* texture = FaceTexture(f.texture);
-      const float ru = RatioU(texture), rv = RatioV(texture);
+      const float ru = ImageRatioU(texture), rv = ImageRatioV(texture);
       const Vector3 faceNormal = flat ? Rotated(mesh->faceNormals[i], W) : Vector3();
       for (int k = 0; k < 3; ++k) {
         const ModelTexVertex& tv = mesh->texVertices[f.texVertex[k]];

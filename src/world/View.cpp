@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float kSpriteTilt = 0.16f;
 constexpr float kReferenceDistance = 300.0f;
 constexpr std::uint32_t kDestinationColour = 0xFEFF0000u;
@@ -31,10 +30,6 @@ float Wrap360(float a) {
   a = std::fmod(a, 360.0f);
   if (a < 0.0f) a += 360.0f;
   return a >= 360.0f ? 0.0f : a;
-}
-
-float Radians(float degrees) {
-  return degrees / 180.0f * kPi;
 }
 
 // Stores a factor only when it is a finite number.
@@ -168,8 +163,8 @@ void CView::ShakeStep() {
 
 void CView::UpdateCamera() {
   Matrix3x4 turn;
-  turn.MakeRotationX(Radians(latitude));
-  turn.RotateY(Radians(longitude));
+  turn.MakeRotationX(DegreesToRadians(latitude));
+  turn.RotateY(DegreesToRadians(longitude));
   eye = turn.TransformPoint(Vector3(0.0f, 0.0f, -distance));
   eye.Add(target);
   const C3dAttr* attr = world ? world->attr : nullptr;

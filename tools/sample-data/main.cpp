@@ -43,7 +43,22 @@
 #include "writers/SampleMap.h"
 
 namespace fs = std::filesystem;
-using namespace sampledata;
+using sampledata::ChipCell;
+using sampledata::CursorPalette;
+using sampledata::DrawCursors;
+using sampledata::DrawDuskSkin;
+using sampledata::DrawFadeLogo;
+using sampledata::DrawInterface;
+using sampledata::DrawScreenshotLogo;
+using sampledata::kSampleSkinName;
+using sampledata::PixelCanvas;
+using sampledata::RgbPicture;
+using sampledata::SampleCursor;
+using sampledata::SampleFile;
+using sampledata::SampleMessageTable;
+using sampledata::UsedChipCells;
+using sampledata::WriteCursorAct;
+using sampledata::WriteCursorSpr;
 
 namespace {
 

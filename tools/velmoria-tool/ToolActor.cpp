@@ -43,7 +43,7 @@ namespace {
 
 constexpr std::uint32_t kGroundColour = 0xFF6E7A5Au;
 
-int Usage() {
+int ActorUsage() {
   std::fprintf(
       stderr,
       "usage: velmoria-tool actor render --spr F --act F [--action A --dir D --frame N] [--palette P]\n"
@@ -194,7 +194,7 @@ const char* BlendName(int mode) {
 
 int CmdActor(const ToolArgs& args) {
   Options o;
-  if (!Parse(args, o)) return Usage();
+  if (!Parse(args, o)) return ActorUsage();
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts
   BuildTrigTables();
   OpenArchives();

@@ -1,7 +1,9 @@
 #pragma once
 // The sub-commands of velmoria-tool. Each lives in its own file; args excludes the program and the
 // command's own name. Each returns the process exit code.
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ int CmdStateSocial(const ToolArgs& args);
 // state skill-fx SKILL | status-icon ID GROUP | pet INTIMACY HUNGER (ToolStatePresentation.cpp)
 int CmdStatePresentation(const ToolArgs& args);
 extern const char kStateUsage[];
+// Prints the state commands' usage; returns the exit code 2.
+int StateUsage();
 // Text bytes as they stand, with bytes outside printable ASCII (and the backslash) as \xNN.
 std::string EscapedBytes(const std::string& text);
 // A "key = value" line of the state commands; text is printed as EscapedBytes gives it.
@@ -63,3 +67,20 @@ bool DescribeWorldResource(const std::string& name, const std::vector<unsigned c
 // ui render ID of the in-game windows with sample values (ToolUiIngame.cpp).
 bool IsIngameRenderTarget(const std::string& target);
 int CmdUiRenderIngame(const ToolArgs& args);
+
+// A whole decimal number of the given type's range; false for anything else.
+inline bool ParseInt(const std::string& text, int& out) {
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || v < -2147483647L - 1 || v > 2147483647L)
+    return false;
+  out = static_cast<int>(v);
+  return true;
+}
+inline bool ParseInt(const std::string& text, long& out) {
+  errno = 0;
+  char* end = nullptr;
+  out = std::strtol(text.c_str(), &end, 10);
+  return !text.empty() && *end == '\0' && errno != ERANGE && out >= -2147483647L - 1 && out <= 2147483647L;
+}

@@ -11,7 +11,7 @@
 
 namespace {
 
-int Usage() {
+int LoginUsage() {
   std::fprintf(stderr, "usage: velmoria-tool login decode FILE [--from-client]\n");
   return 2;
 }
@@ -19,7 +19,7 @@ int Usage() {
 }  // namespace
 
 int CmdLogin(const ToolArgs& args) {
-  if (args.empty() || args[0] != "decode") return Usage();
+  if (args.empty() || args[0] != "decode") return LoginUsage();
   bool fromClient = false;
   std::string file;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -28,10 +28,10 @@ int CmdLogin(const ToolArgs& args) {
     } else if (file.empty()) {
       file = args[i];
     } else {
-      return Usage();
+      return LoginUsage();
     }
   }
-  if (file.empty()) return Usage();
+  if (file.empty()) return LoginUsage();
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "velmoria-tool: cannot open %s\n", file.c_str());

@@ -53,7 +53,7 @@
 
 namespace {
 
-int Usage() {
+int MapUsage() {
   std::fprintf(
       stderr,
       "usage: velmoria-tool map render WORLD --out X.png [--start CX,CY | --target X,Y,Z]\n"
@@ -64,8 +64,8 @@ int Usage() {
 
 // Splits "a,b,c" (or "WxH" with sep 'x') into numbers; false unless there are count of them (or
 // count2 when given).
-bool Numbers(const std::string& text, char sep, std::vector<float>& out, std::size_t count,
-             std::size_t count2 = 0) {
+bool MapNumbers(const std::string& text, char sep, std::vector<float>& out, std::size_t count,
+                std::size_t count2 = 0) {
   out.clear();
   std::size_t start = 0;
   while (true) {
@@ -81,7 +81,7 @@ bool Numbers(const std::string& text, char sep, std::vector<float>& out, std::si
   return out.size() == count || (count2 && out.size() == count2);
 }
 
-struct Options {
+struct MapOptions {
   std::string world, out;
   bool hasStart = false;
   int startX = 0, startY = 0;
@@ -95,7 +95,7 @@ struct Options {
   std::vector<std::vector<float>> probes;
 };
 
-bool Parse(const ToolArgs& args, Options& o) {
+bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
   if (args.size() < 2 || args[0] != "render") return false;
   o.world = args[1];
   std::vector<float> v;
@@ -104,21 +104,21 @@ bool Parse(const ToolArgs& args, Options& o) {
     const bool more = i + 1 < args.size();
     if (a == "--out" && more) {
       o.out = args[++i];
-    } else if (a == "--start" && more && Numbers(args[++i], ',', v, 2)) {
+    } else if (a == "--start" && more && MapNumbers(args[++i], ',', v, 2)) {
       o.hasStart = true;
       o.startX = static_cast<int>(v[0]);
       o.startY = static_cast<int>(v[1]);
-    } else if (a == "--target" && more && Numbers(args[++i], ',', v, 3)) {
+    } else if (a == "--target" && more && MapNumbers(args[++i], ',', v, 3)) {
       o.hasTarget = true;
       o.target = Vector3(v[0], v[1], v[2]);
-    } else if (a == "--ticks" && more && Numbers(args[++i], ',', v, 1)) {
+    } else if (a == "--ticks" && more && MapNumbers(args[++i], ',', v, 1)) {
       if (v[0] < 0 || v[0] > 100000) return false;
       o.ticks = static_cast<int>(v[0]);
-    } else if (a == "--camera" && more && Numbers(args[++i], ',', v, 3)) {
+    } else if (a == "--camera" && more && MapNumbers(args[++i], ',', v, 3)) {
       o.longitude = v[0];
       o.latitude = v[1];
       o.distance = v[2];
-    } else if (a == "--size" && more && Numbers(args[++i], 'x', v, 2)) {
+    } else if (a == "--size" && more && MapNumbers(args[++i], 'x', v, 2)) {
       o.width = static_cast<int>(v[0]);
       o.height = static_cast<int>(v[1]);
       if (o.width < 16 || o.height < 16 || o.width > 4096 || o.height > 4096) return false;
@@ -129,7 +129,7 @@ bool Parse(const ToolArgs& args, Options& o) {
     } else if (a == "--probe" && more) {
       // Every point up to the next option.
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
-        if (!Numbers(args[++i], ',', v, 2, 3)) return false;
+        if (!MapNumbers(args[++i], ',', v, 2, 3)) return false;
         o.probes.push_back(v);
       }
     } else {
@@ -195,8 +195,8 @@ void WaitForModels(CWorld& world) {
 }  // namespace
 
 int CmdMap(const ToolArgs& args) {
-  Options o;
-  if (!Parse(args, o)) return Usage();
+  MapOptions o;
+  if (!ParseMapOptions(args, o)) return MapUsage();
   SetTraceToStderr(o.trace);
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   BuildTrigTables();

@@ -32,13 +32,6 @@ int MsgUsage() {
   return 2;
 }
 
-bool ParseInt(const std::string& text, long& out) {
-  errno = 0;
-  char* end = nullptr;
-  out = std::strtol(text.c_str(), &end, 10);
-  return !text.empty() && *end == '\0' && errno != ERANGE && out >= -2147483647L - 1 && out <= 2147483647L;
-}
-
 void PrintLine(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);

@@ -11,7 +11,7 @@
 
 namespace {
 
-int Usage() {
+int PacketUsage() {
   std::fprintf(stderr, "usage: velmoria-tool packet list\n");
   return 2;
 }
@@ -39,7 +39,7 @@ std::string LengthText(int id) {
 }  // namespace
 
 int CmdPacket(const ToolArgs& args) {
-  if (args.size() != 1 || args[0] != "list") return Usage();
+  if (args.size() != 1 || args[0] != "list") return PacketUsage();
   // Every mode that owns packets installs its handlers, as its constructor does.
   CLoginMode::InstallPacketHandlers();
   const CPacketTable& table = PacketTable();

@@ -158,7 +158,7 @@ bool DecodePixels(const std::string& path, const std::vector<unsigned char>& byt
   return false;
 }
 
-int Usage() {
+int ResUsage() {
   std::fprintf(stderr, "usage: velmoria-tool res info NAME | res png NAME OUT.png [frame]\n");
   return 2;
 }
@@ -173,7 +173,7 @@ std::string LowerExtension(const std::string& name) {
 }
 
 int CmdRes(const ToolArgs& args) {
-  if (args.size() < 2) return Usage();
+  if (args.size() < 2) return ResUsage();
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   OpenArchives();
   const std::string& name = args[1];
@@ -197,7 +197,7 @@ int CmdRes(const ToolArgs& args) {
     if (args.size() == 4) {
       char* end = nullptr;
       frame = static_cast<int>(std::strtol(args[3].c_str(), &end, 10));
-      if (!end || *end) return Usage();
+      if (!end || *end) return ResUsage();
     }
     if (!ReadResource(name, path, bytes)) {
       std::fprintf(stderr, "velmoria-tool: cannot find %s\n", path.c_str());
@@ -221,5 +221,5 @@ int CmdRes(const ToolArgs& args) {
     std::printf("%s: %d x %d -> %s\n", path.c_str(), w, h, args[2].c_str());
     return 0;
   }
-  return Usage();
+  return ResUsage();
 }

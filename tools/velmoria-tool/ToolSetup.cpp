@@ -28,7 +28,7 @@ namespace {
 
 constexpr plat::RegRoot kLm = plat::RegRoot::kLocalMachine;
 
-int Usage() {
+int SetupUsage() {
   std::fprintf(stderr,
                "usage: velmoria-tool setup [--show] [--registry FILE] [--dir DIR]\n"
                "         [--sound off|2d|3d] [--speaker N] [--rate 22050|11025|8000] [--bits 16|8]\n"
@@ -223,7 +223,7 @@ int CmdSetup(const ToolArgs& args) {
       options["ISFULLSCREENMODE"] = a == "--fullscreen" ? 1 : 0;
       continue;
     }
-    if (!hasValue) return Usage();
+    if (!hasValue) return SetupUsage();
     ++i;
     if (a == "--registry") {
       registryPath = value;
@@ -260,7 +260,7 @@ int CmdSetup(const ToolArgs& args) {
       if (!needs(ParseNumber(value, 0, 127, n))) return 2;
       options[a == "--music-volume" ? "Bgm_Volume" : "Effect_Volume"] = n;
     } else {
-      return Usage();
+      return SetupUsage();
     }
   }
   if (!dirGiven) {

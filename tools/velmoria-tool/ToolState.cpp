@@ -46,11 +46,6 @@ class FixedSeedRand : public CRandSource {
   unsigned seed_;
 };
 
-int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
-  return 2;
-}
-
 void Show(const CClientState& s) {
   StateLine("hp", s.m_hp);
   StateLine("maxHp", s.m_maxHp);
@@ -94,6 +89,11 @@ void Show(const CClientState& s) {
 
 }  // namespace
 
+int StateUsage() {
+  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
+  return 2;
+}
+
 int CmdState(const ToolArgs& args) {
   if (!args.empty() && (args[0] == "idcode" || args[0] == "lookalike")) return CmdStateLists(args);
   if (!args.empty() && (args[0] == "lua" || args[0] == "options")) return CmdStateScripts(args);
@@ -103,7 +103,7 @@ int CmdState(const ToolArgs& args) {
   if (!args.empty() && (args[0] == "skill-fx" || args[0] == "status-icon" || args[0] == "pet"))
     return CmdStatePresentation(args);
   if (!args.empty() && args[0] != "show") return CmdStateTables(args);
-  if (args.empty()) return Usage();
+  if (args.empty()) return StateUsage();
   std::string dir;
   bool seeded = false;
   unsigned seed = 0;
@@ -116,11 +116,11 @@ int CmdState(const ToolArgs& args) {
       char* end = nullptr;
       const unsigned long v = std::strtoul(text.c_str(), &end, 10);
       if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || v > 0xFFFFFFFFul)
-        return Usage();
+        return StateUsage();
       seeded = true;
       seed = static_cast<unsigned>(v);
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   if (!dir.empty() && !plat::SetWorkingFolder(dir)) {

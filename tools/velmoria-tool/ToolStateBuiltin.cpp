@@ -22,27 +22,12 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
-  return 2;
-}
-
-bool ParseInt(const std::string& text, int& out) {
-  errno = 0;
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || v < -2147483647L - 1 || v > 2147483647L)
-    return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-void Line(const char* key, const std::string& text) {
+void BuiltinLine(const char* key, const std::string& text) {
   bool ok = false;
   const std::string utf8 = plat::MultiByteToUtf8(949, text, &ok);
   std::printf("%s = %s\n", key, ok ? utf8.c_str() : text.c_str());
 }
-void Line(const char* key, long long value) {
+void BuiltinLine(const char* key, long long value) {
   std::printf("%s = %lld\n", key, value);
 }
 
@@ -56,40 +41,40 @@ void BuildTables(CClientState& state) {
 int Job(const ToolArgs& args) {
   int job = 0, sex = 0;
   bool hasSex = false;
-  if (args.size() < 2 || !ParseInt(args[1], job)) return Usage();
+  if (args.size() < 2 || !ParseInt(args[1], job)) return StateUsage();
   for (std::size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "--sex" && i + 1 < args.size() && ParseInt(args[i + 1], sex)) {
       hasSex = true;
       ++i;
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   CClientState& state = g_clientState;
   BuildTables(state);
   const int row = CClientState::FoldJobIndex(job);
-  Line("job", job);
-  Line("row", row);
-  Line("displayName", job >= 0 && job < static_cast<int>(state.m_jobDisplayNames.size())
-                          ? state.m_jobDisplayNames[static_cast<std::size_t>(job)]
-                          : "");
-  Line("femaleName", state.GetJobName(job, 0));
-  if (hasSex) Line("name", state.GetJobName(job, sex));
+  BuiltinLine("job", job);
+  BuiltinLine("row", row);
+  BuiltinLine("displayName", job >= 0 && job < static_cast<int>(state.m_jobDisplayNames.size())
+                                 ? state.m_jobDisplayNames[static_cast<std::size_t>(job)]
+                                 : "");
+  BuiltinLine("femaleName", state.GetJobName(job, 0));
+  if (hasSex) BuiltinLine("name", state.GetJobName(job, sex));
   char scale[32];
   std::snprintf(scale, sizeof scale, "%.2f", static_cast<double>(state.GetJobSpriteScale(job)));
-  Line("scale", scale);
-  Line("body", state.GetJobSpriteName(job));
-  Line("palette", state.GetPaletteJobName(job));
-  Line("imf", state.GetImfJobName(job));
-  Line("weaponFolder", state.GetWeaponJobName(row));
-  Line("hitSound", state.GetJobHitSound(job));
+  BuiltinLine("scale", scale);
+  BuiltinLine("body", state.GetJobSpriteName(job));
+  BuiltinLine("palette", state.GetPaletteJobName(job));
+  BuiltinLine("imf", state.GetImfJobName(job));
+  BuiltinLine("weaponFolder", state.GetWeaponJobName(row));
+  BuiltinLine("hitSound", state.GetJobHitSound(job));
   return 0;
 }
 
 int Sprites(const ToolArgs& args) {
   int job = 0, sex = 0, hair = 0;
   if (args.size() < 4 || !ParseInt(args[1], job) || !ParseInt(args[2], sex) || !ParseInt(args[3], hair))
-    return Usage();
+    return StateUsage();
   bool headgear = false, robe = false, shield = false, weapon = false;
   int headgearId = 0, robeId = 0, shieldId = 0, weaponType = 0, weaponView = 0;
   std::string dir;
@@ -107,7 +92,7 @@ int Sprites(const ToolArgs& args) {
     } else if (args[i] == "--dir" && next) {
       dir = args[++i];
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   if (!dir.empty() && !plat::SetWorkingFolder(dir)) {
@@ -121,31 +106,31 @@ int Sprites(const ToolArgs& args) {
   if (!CUIResourceMgr::CreateInstance()) return 1;
 
   const int hairAsked = hair;
-  Line("body.act", state.GetBodyActName(job, sex));
-  Line("body.spr", state.GetBodySprName(job, sex));
-  Line("head.act", state.GetHeadActName(job, sex, hair));
-  Line("head.spr", state.GetHeadSprName(job, sex, hair));
-  if (hair != hairAsked) Line("hairStyle", hair);
-  Line("bodyPalette", state.GetBodyPaletteName(job, sex, 0));
-  Line("hairPalette", state.GetHairPaletteName(hair, job, sex, 0));
-  Line("imf", state.GetImfName(job, sex));
+  BuiltinLine("body.act", state.GetBodyActName(job, sex));
+  BuiltinLine("body.spr", state.GetBodySprName(job, sex));
+  BuiltinLine("head.act", state.GetHeadActName(job, sex, hair));
+  BuiltinLine("head.spr", state.GetHeadSprName(job, sex, hair));
+  if (hair != hairAsked) BuiltinLine("hairStyle", hair);
+  BuiltinLine("bodyPalette", state.GetBodyPaletteName(job, sex, 0));
+  BuiltinLine("hairPalette", state.GetHairPaletteName(hair, job, sex, 0));
+  BuiltinLine("imf", state.GetImfName(job, sex));
   if (headgear) {
-    Line("headgear.act", state.GetAccessoryActName(sex, hair, headgearId));
-    Line("headgear.spr", state.GetAccessorySprName(sex, hair, headgearId));
+    BuiltinLine("headgear.act", state.GetAccessoryActName(sex, hair, headgearId));
+    BuiltinLine("headgear.spr", state.GetAccessorySprName(sex, hair, headgearId));
   }
   if (robe) {
-    Line("robe.act", state.GetRobeActName(job, sex, robeId, false));
-    Line("robe.spr", state.GetRobeSprName(job, sex, robeId, false));
+    BuiltinLine("robe.act", state.GetRobeActName(job, sex, robeId, false));
+    BuiltinLine("robe.spr", state.GetRobeSprName(job, sex, robeId, false));
   }
   if (shield) {
-    Line("shield.act", state.GetShieldActName(job, sex, shieldId));
-    Line("shield.spr", state.GetShieldSprName(job, sex, shieldId));
+    BuiltinLine("shield.act", state.GetShieldActName(job, sex, shieldId));
+    BuiltinLine("shield.spr", state.GetShieldSprName(job, sex, shieldId));
   }
   if (weapon) {
     // The weapon layer takes the folded row, as the actors pass it.
     const int row = CClientState::FoldJobIndex(job);
-    Line("weapon.act", state.GetWeaponActName(row, sex, weaponType, weaponView));
-    Line("weapon.spr", state.GetWeaponSprName(row, sex, weaponType, weaponView));
+    BuiltinLine("weapon.act", state.GetWeaponActName(row, sex, weaponType, weaponView));
+    BuiltinLine("weapon.spr", state.GetWeaponSprName(row, sex, weaponType, weaponView));
   }
   CUIResourceMgr::DestroyInstance();
   return 0;
@@ -154,8 +139,8 @@ int Sprites(const ToolArgs& args) {
 }  // namespace
 
 int CmdStateBuiltin(const ToolArgs& args) {
-  if (args.empty()) return Usage();
+  if (args.empty()) return StateUsage();
   if (args[0] == "job") return Job(args);
   if (args[0] == "sprites") return Sprites(args);
-  return Usage();
+  return StateUsage();
 }

@@ -13,11 +13,6 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
-  return 2;
-}
-
 bool ParseId(const std::string& text, std::uint32_t& out) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   errno = 0;
@@ -31,22 +26,22 @@ bool ParseId(const std::string& text, std::uint32_t& out) {
 }  // namespace
 
 int CmdStateLists(const ToolArgs& args) {
-  if (args.empty()) return Usage();
+  if (args.empty()) return StateUsage();
   if (args[0] == "idcode") {
-    if (args.size() < 2) return Usage();
+    if (args.size() < 2) return StateUsage();
     std::string out;
     for (std::size_t i = 1; i < args.size(); ++i) {
       std::uint32_t id = 0;
-      if (!ParseId(args[i], id)) return Usage();
+      if (!ParseId(args[i], id)) return StateUsage();
       out += CClientState::MakeIdDisplayCode(id) + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return 0;
   }
   if (args[0] == "lookalike") {
-    if (args.size() != 3) return Usage();
+    if (args.size() != 3) return StateUsage();
     std::printf("%d\n", CClientState::CompareLookalikeName(args[1].c_str(), args[2].c_str()));
     return 0;
   }
-  return Usage();
+  return StateUsage();
 }

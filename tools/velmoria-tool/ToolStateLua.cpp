@@ -20,11 +20,6 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
-  return 2;
-}
-
 const char* OutcomeName(ScriptLoad outcome) {
   switch (outcome) {
     case ScriptLoad::kLoaded:
@@ -67,7 +62,7 @@ void PrintOptions(const CClientState& state) {
 }  // namespace
 
 int CmdStateScripts(const ToolArgs& args) {
-  if (args.empty() || (args[0] != "lua" && args[0] != "options")) return Usage();
+  if (args.empty() || (args[0] != "lua" && args[0] != "options")) return StateUsage();
   const bool options = args[0] == "options";
   std::string dir;
   bool save = false;
@@ -77,7 +72,7 @@ int CmdStateScripts(const ToolArgs& args) {
     } else if (options && args[i] == "--save") {
       save = true;
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   if (!dir.empty() && !plat::SetWorkingFolder(dir)) {

@@ -24,21 +24,6 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
-  return 2;
-}
-
-bool ParseInt(const std::string& text, int& out) {
-  errno = 0;
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || v < -2147483647L - 1 || v > 2147483647L)
-    return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
 std::string Utf8(const std::string& text) {
   bool ok = false;
   const std::string utf8 = plat::MultiByteToUtf8(949, text, &ok);
@@ -53,7 +38,7 @@ void PrintEvents(const char* prefix, std::vector<std::string>& events) {
 int SkillFx(const ToolArgs& args) {
   int skill = 0, element = 0, level = 1, running = 0;
   bool hasRunning = false;
-  if (args.size() < 2 || !ParseInt(args[1], skill)) return Usage();
+  if (args.size() < 2 || !ParseInt(args[1], skill)) return StateUsage();
   for (std::size_t i = 2; i < args.size(); ++i) {
     const bool next = i + 1 < args.size();
     if (args[i] == "--element" && next && ParseInt(args[i + 1], element)) {
@@ -63,7 +48,7 @@ int SkillFx(const ToolArgs& args) {
     } else if (args[i] == "--running" && next && ParseInt(args[i + 1], running)) {
       hasRunning = true, ++i;
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   RecordingEffectLink recorder;
@@ -87,12 +72,12 @@ int SkillFx(const ToolArgs& args) {
 
 int StatusIcon(const ToolArgs& args) {
   int id = 0, group = 0, job = 0;
-  if (args.size() < 3 || !ParseInt(args[1], id) || !ParseInt(args[2], group)) return Usage();
+  if (args.size() < 3 || !ParseInt(args[1], id) || !ParseInt(args[2], group)) return StateUsage();
   for (std::size_t i = 3; i < args.size(); ++i) {
     if (args[i] == "--job" && i + 1 < args.size() && ParseInt(args[i + 1], job)) {
       ++i;
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   CClientState& state = g_clientState;
@@ -104,7 +89,7 @@ int StatusIcon(const ToolArgs& args) {
 
 int Pet(const ToolArgs& args) {
   int intimacy = 0, hunger = 0;
-  if (args.size() != 3 || !ParseInt(args[1], intimacy) || !ParseInt(args[2], hunger)) return Usage();
+  if (args.size() != 3 || !ParseInt(args[1], intimacy) || !ParseInt(args[2], hunger)) return StateUsage();
   CClientState& state = g_clientState;
   state.ResetPetEmotionTable();
   const int intimacyLevel = CClientState::GetPetIntimacyLevel(intimacy);
@@ -125,9 +110,9 @@ int Pet(const ToolArgs& args) {
 }  // namespace
 
 int CmdStatePresentation(const ToolArgs& args) {
-  if (args.empty()) return Usage();
+  if (args.empty()) return StateUsage();
   if (args[0] == "skill-fx") return SkillFx(args);
   if (args[0] == "status-icon") return StatusIcon(args);
   if (args[0] == "pet") return Pet(args);
-  return Usage();
+  return StateUsage();
 }

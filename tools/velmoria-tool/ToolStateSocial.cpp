@@ -30,18 +30,6 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
-  return 2;
-}
-
-bool ParseInt(const std::string& text, long& out) {
-  errno = 0;
-  char* end = nullptr;
-  out = std::strtol(text.c_str(), &end, 10);
-  return !text.empty() && *end == '\0' && errno != ERANGE && out >= -2147483647L - 1 && out <= 2147483647L;
-}
-
 // Folder, service, code page and archives as start-up sets them; false when the folder is refused.
 bool Prepare(const std::string& dir, long service) {
   if (!dir.empty() && !plat::SetWorkingFolder(dir)) {
@@ -56,7 +44,7 @@ bool Prepare(const std::string& dir, long service) {
 }
 
 int Chat(const ToolArgs& args) {
-  if (args.size() < 2) return Usage();
+  if (args.size() < 2) return StateUsage();
   std::string line = args[1], dir;
   long service = 0;
   for (std::size_t i = 2; i < args.size(); ++i) {
@@ -64,9 +52,9 @@ int Chat(const ToolArgs& args) {
     if (args[i] == "--dir" && hasNext) {
       dir = args[++i];
     } else if (args[i] == "--service" && hasNext) {
-      if (!ParseInt(args[++i], service)) return Usage();
+      if (!ParseInt(args[++i], service)) return StateUsage();
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   if (!Prepare(dir, service)) return 1;
@@ -166,9 +154,9 @@ int Startup(const ToolArgs& args) {
     if (args[i] == "--dir" && hasNext) {
       dir = args[++i];
     } else if (args[i] == "--service" && hasNext) {
-      if (!ParseInt(args[++i], service)) return Usage();
+      if (!ParseInt(args[++i], service)) return StateUsage();
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   if (!Prepare(dir, service)) return 1;
@@ -189,7 +177,7 @@ int Startup(const ToolArgs& args) {
 }
 
 int BanLog(const ToolArgs& args) {
-  if (args.size() != 2) return Usage();
+  if (args.size() != 2) return StateUsage();
   std::unique_ptr<plat::IFile> file = plat::OpenForReadHost(args[1]);
   if (!file) {
     std::fprintf(stderr, "velmoria-tool: cannot read %s\n", args[1].c_str());
@@ -221,9 +209,9 @@ int BanLog(const ToolArgs& args) {
 }  // namespace
 
 int CmdStateSocial(const ToolArgs& args) {
-  if (args.empty()) return Usage();
+  if (args.empty()) return StateUsage();
   if (args[0] == "chat") return Chat(args);
   if (args[0] == "startup") return Startup(args);
   if (args[0] == "banlog") return BanLog(args);
-  return Usage();
+  return StateUsage();
 }

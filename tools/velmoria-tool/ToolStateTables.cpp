@@ -41,18 +41,6 @@ const char kStateUsage[] =
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: velmoria-tool %s\n", kStateUsage);
-  return 2;
-}
-
-bool ParseInt(const std::string& text, long& out) {
-  errno = 0;
-  char* end = nullptr;
-  out = std::strtol(text.c_str(), &end, 10);
-  return !text.empty() && *end == '\0' && errno != ERANGE && out >= -2147483647L - 1 && out <= 2147483647L;
-}
-
 std::string Escaped(const char* text) {
   std::string out;
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p; ++p) {
@@ -67,13 +55,13 @@ std::string Escaped(const char* text) {
   return out;
 }
 
-void Line(const std::string& key, long long value) {
+void TableLine(const std::string& key, long long value) {
   std::printf("%s = %lld\n", key.c_str(), value);
 }
-void Line(const std::string& key, const char* text) {
+void TableLine(const std::string& key, const char* text) {
   std::printf("%s = %s\n", key.c_str(), Escaped(text).c_str());
 }
-void Line(const std::string& key, const std::vector<std::string>& texts) {
+void TableLine(const std::string& key, const std::vector<std::string>& texts) {
   std::string joined;
   for (const std::string& t : texts) joined += (joined.empty() ? "" : " | ") + Escaped(t.c_str());
   std::printf("%s = %s\n", key.c_str(), joined.c_str());
@@ -122,25 +110,25 @@ void LoadEverything(CClientState& state, ToolWorld& world) {
 
 void PrintCounts(CClientState& state, const ToolWorld& world) {
   const CItemTables& items = ItemTables();
-  Line("mapObjLights", static_cast<long long>(state.m_mapObjLightTable.size()));
-  Line("mapMusic", static_cast<long long>(state.m_mp3NameTable.size()));
-  Line("indoorMaps", static_cast<long long>(state.m_indoorMapNames.size()));
-  Line("viewPoints", static_cast<long long>(state.m_viewPointTable.size()));
-  Line("forbiddenWords", static_cast<long long>(g_wordFilter.GetWordCount()));
-  Line("petTalkPets", TopElementChildren(state.m_petTalkXml));
-  Line("monsterSkillMonsters", TopElementChildren(state.m_monsterSkillXml));
-  Line("monsterTalkMonsters", TopElementChildren(state.m_monsterTalkXml));
-  Line("mapNames", static_cast<long long>(state.m_mapNameTable.size()));
-  Line("items", static_cast<long long>(items.ItemCount()));
-  Line("cards", static_cast<long long>(items.CardCount()));
-  Line("books", static_cast<long long>(items.BookCount()));
-  Line("quests", static_cast<long long>(items.QuestCount()));
-  Line("metalProcessGroups", static_cast<long long>(items.MetalProcessGroupCount()));
-  Line("fogParameters", static_cast<long long>(state.m_fogParameterTable.size()));
-  Line("mapPositions", static_cast<long long>(state.m_mapPosTable.names.size()));
-  Line("mapPosGroups", static_cast<long long>(state.m_mapPosTable.groups.size()));
-  Line("mapInfoProperties", static_cast<long long>(world.properties.size()));
-  Line("tips", g_tipOfTheDay.GetCount());
+  TableLine("mapObjLights", static_cast<long long>(state.m_mapObjLightTable.size()));
+  TableLine("mapMusic", static_cast<long long>(state.m_mp3NameTable.size()));
+  TableLine("indoorMaps", static_cast<long long>(state.m_indoorMapNames.size()));
+  TableLine("viewPoints", static_cast<long long>(state.m_viewPointTable.size()));
+  TableLine("forbiddenWords", static_cast<long long>(g_wordFilter.GetWordCount()));
+  TableLine("petTalkPets", TopElementChildren(state.m_petTalkXml));
+  TableLine("monsterSkillMonsters", TopElementChildren(state.m_monsterSkillXml));
+  TableLine("monsterTalkMonsters", TopElementChildren(state.m_monsterTalkXml));
+  TableLine("mapNames", static_cast<long long>(state.m_mapNameTable.size()));
+  TableLine("items", static_cast<long long>(items.ItemCount()));
+  TableLine("cards", static_cast<long long>(items.CardCount()));
+  TableLine("books", static_cast<long long>(items.BookCount()));
+  TableLine("quests", static_cast<long long>(items.QuestCount()));
+  TableLine("metalProcessGroups", static_cast<long long>(items.MetalProcessGroupCount()));
+  TableLine("fogParameters", static_cast<long long>(state.m_fogParameterTable.size()));
+  TableLine("mapPositions", static_cast<long long>(state.m_mapPosTable.names.size()));
+  TableLine("mapPosGroups", static_cast<long long>(state.m_mapPosTable.groups.size()));
+  TableLine("mapInfoProperties", static_cast<long long>(world.properties.size()));
+  TableLine("tips", g_tipOfTheDay.GetCount());
 }
 
 bool ParseCards(const std::string& text, std::uint32_t (&cards)[4]) {
@@ -159,70 +147,70 @@ bool ParseCards(const std::string& text, std::uint32_t (&cards)[4]) {
 
 void PrintItem(std::int32_t id, const InventoryItem& item) {
   const ItemTableEntry& e = FindItemTableEntry(id);
-  Line("id", id);
-  Line("name", e.name);
-  Line("unidentifiedName", e.unidName);
-  Line("resName", e.resName);
-  Line("unidentifiedResName", e.unidResName);
+  TableLine("id", id);
+  TableLine("name", e.name);
+  TableLine("unidentifiedName", e.unidName);
+  TableLine("resName", e.resName);
+  TableLine("unidentifiedResName", e.unidResName);
   std::vector<std::string> desc(e.descLines.begin(), e.descLines.end());
   std::vector<std::string> unidDesc(e.unidDescLines.begin(), e.unidDescLines.end());
-  Line("description", desc);
-  Line("unidentifiedDescription", unidDesc);
-  Line("locationMask", e.locationMask);
-  Line("slotCount", e.slotCount);
+  TableLine("description", desc);
+  TableLine("unidentifiedDescription", unidDesc);
+  TableLine("locationMask", e.locationMask);
+  TableLine("slotCount", e.slotCount);
   std::vector<std::string> params;
   for (std::int32_t p : e.params) params.push_back(std::to_string(p));
-  Line("params", params);
-  Line("card", IsCardItem(id) ? 1 : 0);
+  TableLine("params", params);
+  TableLine("card", IsCardItem(id) ? 1 : 0);
   if (IsCardItem(id)) {
     const CardTableEntry& c = FindCardEntry(id);
-    Line("cardIllustration", c.illustName);
-    Line("cardPrefix", c.prefixName);
-    Line("cardSuffix", c.suffixName);
+    TableLine("cardIllustration", c.illustName);
+    TableLine("cardPrefix", c.prefixName);
+    TableLine("cardSuffix", c.suffixName);
   }
-  Line("book", IsBookItem(id) ? 1 : 0);
-  Line("displayName", item.GetDisplayName().c_str());
+  TableLine("book", IsBookItem(id) ? 1 : 0);
+  TableLine("displayName", item.GetDisplayName().c_str());
   char colour[16];
   std::snprintf(colour, sizeof colour, "0x%06X", item.GetGradeColor());
-  Line("gradeColor", colour);
+  TableLine("gradeColor", colour);
 }
 
 void PrintMap(const CClientState& state, const char* name) {
-  Line("map", name);
-  Line("foldedName", FoldMapName(name).c_str());
-  Line("displayName", state.GetMapDisplayName(name));
-  Line("music", state.GetMapBgmName(name));
-  Line("indoor", state.IsIndoorMap(name) ? 1 : 0);
-  Line("objectLights", state.GetMapObjLight(name));
+  TableLine("map", name);
+  TableLine("foldedName", FoldMapName(name).c_str());
+  TableLine("displayName", state.GetMapDisplayName(name));
+  TableLine("music", state.GetMapBgmName(name));
+  TableLine("indoor", state.IsIndoorMap(name) ? 1 : 0);
+  TableLine("objectLights", state.GetMapObjLight(name));
   int found = 0;
   const std::vector<std::string> view = state.GetViewPoint(name, found);
-  Line("viewPointFound", found);
-  if (found) Line("viewPoint", view);
+  TableLine("viewPointFound", found);
+  if (found) TableLine("viewPoint", view);
   const std::vector<std::string> fog = state.GetFogParameters(name, found);
-  Line("fogFound", found);
-  if (found) Line("fog", fog);
+  TableLine("fogFound", found);
+  if (found) TableLine("fog", fog);
   const auto pos = state.m_mapPosTable.names.find(name);
   if (pos != state.m_mapPosTable.names.end()) {
     const MapPosRect& r = pos->second;
-    Line("worldMapRect",
-         {std::to_string(r.left), std::to_string(r.top), std::to_string(r.right), std::to_string(r.bottom)});
+    TableLine("worldMapRect", {std::to_string(r.left), std::to_string(r.top), std::to_string(r.right),
+                               std::to_string(r.bottom)});
   }
 }
 
 }  // namespace
 
 int CmdStateTables(const ToolArgs& args) {
-  if (args.empty()) return Usage();
+  if (args.empty()) return StateUsage();
   const std::string& what = args[0];
   const bool needsValue = what == "item" || what == "map" || what == "filter";
-  if (!needsValue && what != "tables") return Usage();
+  if (!needsValue && what != "tables") return StateUsage();
   std::string value, dir;
   long service = 0, type = -1, refine = 0;
   bool unidentified = false;
   std::uint32_t cards[4] = {};
   std::size_t i = 1;
   if (needsValue) {
-    if (args.size() < 2) return Usage();
+    if (args.size() < 2) return StateUsage();
     value = args[1];
     i = 2;
   }
@@ -231,21 +219,21 @@ int CmdStateTables(const ToolArgs& args) {
     if (args[i] == "--dir" && hasNext) {
       dir = args[++i];
     } else if (args[i] == "--service" && hasNext) {
-      if (!ParseInt(args[++i], service)) return Usage();
+      if (!ParseInt(args[++i], service)) return StateUsage();
     } else if (what == "item" && args[i] == "--type" && hasNext) {
-      if (!ParseInt(args[++i], type)) return Usage();
+      if (!ParseInt(args[++i], type)) return StateUsage();
     } else if (what == "item" && args[i] == "--refine" && hasNext) {
-      if (!ParseInt(args[++i], refine)) return Usage();
+      if (!ParseInt(args[++i], refine)) return StateUsage();
     } else if (what == "item" && args[i] == "--cards" && hasNext) {
-      if (!ParseCards(args[++i], cards)) return Usage();
+      if (!ParseCards(args[++i], cards)) return StateUsage();
     } else if (what == "item" && args[i] == "--unidentified") {
       unidentified = true;
     } else {
-      return Usage();
+      return StateUsage();
     }
   }
   long id = 0;
-  if (what == "item" && !ParseInt(value, id)) return Usage();
+  if (what == "item" && !ParseInt(value, id)) return StateUsage();
   if (!dir.empty() && !plat::SetWorkingFolder(dir)) {
     std::fprintf(stderr, "velmoria-tool: cannot use the folder %s\n", dir.c_str());
     return 1;
@@ -274,8 +262,8 @@ int CmdStateTables(const ToolArgs& args) {
     std::string masked = value;
     const bool refused = g_wordFilter.ContainsWord(value.c_str());
     if (refused) g_wordFilter.MaskWords(masked);
-    Line("verdict", refused ? "refused" : "accepted");
-    Line("masked", masked.c_str());
+    TableLine("verdict", refused ? "refused" : "accepted");
+    TableLine("masked", masked.c_str());
   }
   return 0;
 }

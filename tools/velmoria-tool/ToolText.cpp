@@ -27,7 +27,7 @@ bool IsValidUtf8(const std::string& s) {
   return ok;
 }
 
-bool WritePng(const std::string& path, const CDCBitmap& bitmap) {
+bool WriteTextPng(const std::string& path, const CDCBitmap& bitmap) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -78,7 +78,7 @@ std::vector<Run> SplitColours(const std::string& text) {
   return runs;
 }
 
-int Usage() {
+int TextUsage() {
   std::fprintf(stderr,
                "usage: velmoria-tool text --face F --height H [--bold] [--italic] [--multi] TEXT OUT.png\n");
   return 2;
@@ -105,7 +105,7 @@ int CmdText(const ToolArgs& args) {
       rest.push_back(args[i]);
     }
   }
-  if (rest.size() != 2 || height == 0) return Usage();
+  if (rest.size() != 2 || height == 0) return TextUsage();
 
   std::string error;
   std::unique_ptr<plat::ITextPort> port = plat::CreateFreeTypeTextPort(error);
@@ -165,7 +165,7 @@ int CmdText(const ToolArgs& args) {
   dc.Release();
   ReleaseFontCache();
   plat::SetTextPort(nullptr);
-  if (!WritePng(rest[1], bitmap)) {
+  if (!WriteTextPng(rest[1], bitmap)) {
     std::fprintf(stderr, "velmoria-tool: cannot write %s\n", rest[1].c_str());
     return 1;
   }

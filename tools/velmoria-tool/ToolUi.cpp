@@ -116,7 +116,7 @@ bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {
   return WritePng(path, bitmap.Width(), bitmap.Height(), px);
 }
 
-int Usage() {
+int UiUsage() {
   std::fprintf(stderr,
                "usage: velmoria-tool ui render frame --out F.png [--title T] [--text T] [--skin NAME] "
                "[--fixed-font]\n"
@@ -140,7 +140,7 @@ int CmdUi(const ToolArgs& args) {
   if (args.size() >= 2 && args[0] == "render" && IsIngameRenderTarget(args[1]))
     return CmdUiRenderIngame(args);
   if (args.size() >= 2 && args[0] == "render" && args[1] != "frame") return CmdUiRenderWindow(args);
-  if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return Usage();
+  if (args.size() < 2 || args[0] != "render" || args[1] != "frame") return UiUsage();
   std::string out, skin;
   std::string title = "Velmoria \xEC\xB0\xBD";  // "Velmoria 창"
   std::string text =
@@ -160,10 +160,10 @@ int CmdUi(const ToolArgs& args) {
     } else if (args[i] == "--fixed-font") {
       fixedFont = true;
     } else {
-      return Usage();
+      return UiUsage();
     }
   }
-  if (out.empty()) return Usage();
+  if (out.empty()) return UiUsage();
 
   // The Korean service's text rules.
   ServiceType = 0;

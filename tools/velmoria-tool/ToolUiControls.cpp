@@ -434,7 +434,7 @@ void BuildControls(ControlsFrame* f, GaugeValues& v) {
   f->grip->SetColors(kDCColorKey, kDCColorKey);
 }
 
-int KeyCode(const std::string& word) {
+int ControlsKeyCode(const std::string& word) {
   static const std::map<std::string, int> names = {
       {"RETURN", 0x0D}, {"ESCAPE", 0x1B}, {"BACK", 0x08}, {"DELETE", 0x2E}, {"LEFT", 0x25}, {"RIGHT", 0x27},
       {"UP", 0x26},     {"DOWN", 0x28},   {"HOME", 0x24}, {"END", 0x23},    {"TAB", 0x09}};
@@ -458,8 +458,8 @@ bool RunLine(const std::string& line, PointerRouter& router) {
   }
   if (verb == "key") {
     std::string word;
-    if (!(in >> word) || KeyCode(word) < 0) return false;
-    router.Key(KeyCode(word));
+    if (!(in >> word) || ControlsKeyCode(word) < 0) return false;
+    router.Key(ControlsKeyCode(word));
     return true;
   }
   if (verb == "type") {
@@ -506,7 +506,7 @@ bool WritePicture(const std::string& path, const CDCBitmap& bitmap) {
   return WritePng(path, bitmap.Width(), bitmap.Height(), px);
 }
 
-int Usage() {
+int UiControlsUsage() {
   std::fprintf(stderr, "usage: velmoria-tool ui controls --script FILE [--out F.png] [--fixed-font]\n");
   return 2;
 }
@@ -525,10 +525,10 @@ int CmdUiControls(const ToolArgs& args) {
     } else if (args[i] == "--fixed-font") {
       fixedFont = true;
     } else {
-      return Usage();
+      return UiControlsUsage();
     }
   }
-  if (script.empty()) return Usage();
+  if (script.empty()) return UiControlsUsage();
   std::ifstream file(script);
   if (!file) {
     std::fprintf(stderr, "velmoria-tool: cannot read %s\n", script.c_str());

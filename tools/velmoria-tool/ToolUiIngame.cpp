@@ -156,7 +156,7 @@ UIWindow* MakeSample(const std::string& target, IngameSession& session) {
   return w;
 }
 
-int Usage() {
+int UiIngameUsage() {
   std::fprintf(stderr,
                "usage: velmoria-tool ui render {28|72|77|84|88|93|113|125|cnt} [F.png | --out F.png] "
                "[--fixed-font] [--probe X,Y]...\n");
@@ -183,7 +183,7 @@ bool IsIngameRenderTarget(const std::string& target) {
 }
 
 int CmdUiRenderIngame(const ToolArgs& args) {
-  if (args.size() < 2 || !IsIngameRenderTarget(args[1])) return Usage();
+  if (args.size() < 2 || !IsIngameRenderTarget(args[1])) return UiIngameUsage();
   std::string out;
   bool fixedFont = false;
   std::vector<std::pair<int, int>> probes;
@@ -194,15 +194,15 @@ int CmdUiRenderIngame(const ToolArgs& args) {
       fixedFont = true;
     } else if (args[i] == "--probe" && i + 1 < args.size()) {
       int x = 0, y = 0;
-      if (std::sscanf(args[++i].c_str(), "%d,%d", &x, &y) != 2) return Usage();
+      if (std::sscanf(args[++i].c_str(), "%d,%d", &x, &y) != 2) return UiIngameUsage();
       probes.emplace_back(x, y);
     } else if (out.empty() && args[i].size() > 4 && args[i].compare(args[i].size() - 4, 4, ".png") == 0) {
       out = args[i];
     } else {
-      return Usage();
+      return UiIngameUsage();
     }
   }
-  if (out.empty()) return Usage();
+  if (out.empty()) return UiIngameUsage();
   std::unique_ptr<plat::ITextPort> port;
   if (fixedFont) {
     port = plat::CreateFixedTextPort();

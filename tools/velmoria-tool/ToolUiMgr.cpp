@@ -244,7 +244,7 @@ bool WriteSurface(const std::string& path, const UIWindow& w) {
   return WritePng(path, bitmap.Width(), bitmap.Height(), px);
 }
 
-unsigned KeyCode(const std::string& word) {
+unsigned UiMgrKeyCode(const std::string& word) {
   struct Name {
     const char* name;
     unsigned vk;
@@ -546,7 +546,7 @@ int CmdUiRoute(const ToolArgs& args) {
       } else if (verb == "key") {
         std::string word;
         words >> word;
-        const unsigned vk = KeyCode(word);
+        const unsigned vk = UiMgrKeyCode(word);
         if (!vk) {
           std::fprintf(stderr, "velmoria-tool: %s:%d: unknown key %s\n", events.c_str(), number,
                        word.c_str());

@@ -124,7 +124,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
   return static_cast<bool>(out);
 }
 
-int Usage() {
+int UiSnapshotUsage() {
   std::fprintf(stderr, "usage: velmoria-tool ui snapshot [--in FILE] [--out FILE]\n");
   return 2;
 }
@@ -140,7 +140,7 @@ int CmdUiSnapshot(const ToolArgs& args) {
     } else if (args[i] == "--out" && hasValue) {
       out = args[++i];
     } else {
-      return Usage();
+      return UiSnapshotUsage();
     }
   }
   plat::ScopedMessageBoxRecorder boxes;

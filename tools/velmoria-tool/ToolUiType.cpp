@@ -38,7 +38,7 @@
 
 namespace {
 
-int Usage() {
+int UiTypeUsage() {
   std::fprintf(stderr, "usage: velmoria-tool ui type --cp N --keys FILE\n");
   return 2;
 }
@@ -191,10 +191,10 @@ int CmdUiType(const ToolArgs& args) {
     } else if (args[i] == "--keys" && hasValue) {
       keys = args[++i];
     } else {
-      return Usage();
+      return UiTypeUsage();
     }
   }
-  if (keys.empty()) return Usage();
+  if (keys.empty()) return UiTypeUsage();
   std::ifstream file(keys);
   if (!file) {
     std::fprintf(stderr, "velmoria-tool: cannot read %s\n", keys.c_str());

@@ -18,4 +18,10 @@ void SetClock(IClock* clock);
 // Milliseconds from the clock in use.
 std::uint32_t TimeGetTime();
 
+// Whether the clock reading `now` has reached `time` (the difference read as signed, so a wrapped
+// clock still compares right).
+inline bool ClockReached(std::uint32_t now, std::uint32_t time) {
+  return static_cast<std::int32_t>(now - time) >= 0;
+}
+
 }  // namespace plat

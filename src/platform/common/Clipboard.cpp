@@ -4,14 +4,14 @@
 
 namespace plat {
 namespace {
-IClipboardPort* g_port = nullptr;
+IClipboardPort* g_clipboardPort = nullptr;
 }
 
 IClipboardPort& ClipboardPort() {
-  return g_port ? *g_port : DefaultMemoryClipboard();
+  return g_clipboardPort ? *g_clipboardPort : DefaultMemoryClipboard();
 }
 void SetClipboardPort(IClipboardPort* port) {
-  g_port = port;
+  g_clipboardPort = port;
 }
 
 bool SetClipboardText(unsigned codePage, std::string_view text) {

@@ -311,17 +311,17 @@ bool IDevice3DPort::DrawImageOverBackBuffer(int x, int y, int width, int height,
 }
 
 namespace {
-IDevice3DPort* g_port = nullptr;
+IDevice3DPort* g_device3DPort = nullptr;
 }
 
 // The null device is never destroyed: textures that global objects still hold at exit give their
 // handles back to it while the static destructors run.
 IDevice3DPort& Device3DPort() {
   static NullDevice3D* const null = new NullDevice3D;
-  return g_port ? *g_port : *null;
+  return g_device3DPort ? *g_device3DPort : *null;
 }
 void SetDevice3DPort(IDevice3DPort* port) {
-  g_port = port;
+  g_device3DPort = port;
 }
 
 }  // namespace plat

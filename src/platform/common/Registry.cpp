@@ -9,7 +9,7 @@
 namespace plat {
 namespace {
 
-IRegistryPort* g_port = nullptr;
+IRegistryPort* g_registryPort = nullptr;
 
 std::string Trim(const std::string& path) {
   std::size_t b = path.find_first_not_of('\\');
@@ -65,10 +65,10 @@ bool ValidPath(const std::string& path) {
 }  // namespace
 
 IRegistryPort& RegistryPort() {
-  return g_port ? *g_port : DefaultMemoryRegistry();
+  return g_registryPort ? *g_registryPort : DefaultMemoryRegistry();
 }
 void SetRegistryPort(IRegistryPort* port) {
-  g_port = port;
+  g_registryPort = port;
 }
 
 MemoryRegistry& DefaultMemoryRegistry() {

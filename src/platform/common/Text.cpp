@@ -87,7 +87,7 @@ class FixedTextPort : public ITextPort {
   std::set<std::string> memoryFaces_;
 };
 
-ITextPort* g_port = nullptr;
+ITextPort* g_textPort = nullptr;
 
 ITextPort& DefaultPort() {
   static std::unique_ptr<ITextPort> port = CreateFixedTextPort();
@@ -109,10 +109,10 @@ std::string FoldFaceName(std::string_view face) {
 }
 
 ITextPort& TextPort() {
-  return g_port ? *g_port : DefaultPort();
+  return g_textPort ? *g_textPort : DefaultPort();
 }
 void SetTextPort(ITextPort* port) {
-  g_port = port;
+  g_textPort = port;
 }
 
 std::unique_ptr<ITextPort> CreateFixedTextPort() {

@@ -15,7 +15,7 @@
 namespace plat {
 namespace {
 
-const char* const kVertexShader = R"(
+const char* const kReferenceVertexShader = R"(
 layout(location = 0) in vec4 aPos;
 layout(location = 1) in vec4 aDiffuse;
 layout(location = 2) in vec4 aSpecular;
@@ -36,7 +36,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(
+const char* const kReferenceFragmentShader = R"(
 in vec4 vDiffuse;
 in float vFog;
 in vec3 vUv;
@@ -74,7 +74,7 @@ struct ArrayVertex {
   float layer;
 };
 
-GLenum BlendOf(std::uint32_t factor) {
+GLenum ReferenceBlendOf(std::uint32_t factor) {
   switch (factor) {
     case kBlendZero:
       return GL_ZERO;
@@ -101,7 +101,7 @@ GLenum BlendOf(std::uint32_t factor) {
   }
 }
 
-GLenum CompareOf(std::uint32_t func) {
+GLenum ReferenceCompareOf(std::uint32_t func) {
   switch (func) {
     case kCmpNever:
       return GL_NEVER;
@@ -122,7 +122,7 @@ GLenum CompareOf(std::uint32_t func) {
   }
 }
 
-GLint WrapOf(std::uint32_t address) {
+GLint ReferenceWrapOf(std::uint32_t address) {
   switch (address) {
     case kTaddMirror:
       return GL_MIRRORED_REPEAT;
@@ -410,8 +410,8 @@ class EglPlainReference : public PlainGlReference {
     const std::string defines = std::string("#version 330 core\n#define ARRAY ") + (array ? "1" : "0") +
                                 "\n#define ALPHA " + std::to_string(s.alphaSource) + "\n#define ALPHA_TEST " +
                                 (s.alphaTest ? "1" : "0") + "\n#define FOG " + (s.fog ? "1" : "0") + "\n";
-    const char* vs[] = {"#version 330 core\n", kVertexShader};
-    const char* fs[] = {defines.c_str(), kFragmentShader};
+    const char* vs[] = {"#version 330 core\n", kReferenceVertexShader};
+    const char* fs[] = {defines.c_str(), kReferenceFragmentShader};
     GLuint shaders[2] = {glCreateShader(GL_VERTEX_SHADER), glCreateShader(GL_FRAGMENT_SHADER)};
     glShaderSource(shaders[0], 2, vs, nullptr);
     glShaderSource(shaders[1], 2, fs, nullptr);
@@ -457,7 +457,7 @@ class EglPlainReference : public PlainGlReference {
     if (!last || s.zEnable != last->zEnable || s.zFunc != last->zFunc) {
       if (s.zEnable) {
         glEnable(GL_DEPTH_TEST);
-        glDepthFunc(CompareOf(s.zFunc));
+        glDepthFunc(ReferenceCompareOf(s.zFunc));
       } else {
         glDisable(GL_DEPTH_TEST);
       }
@@ -466,7 +466,7 @@ class EglPlainReference : public PlainGlReference {
     if (!last || s.blend != last->blend || s.srcBlend != last->srcBlend || s.destBlend != last->destBlend) {
       if (s.blend) {
         glEnable(GL_BLEND);
-        glBlendFunc(BlendOf(s.srcBlend), BlendOf(s.destBlend));
+        glBlendFunc(ReferenceBlendOf(s.srcBlend), ReferenceBlendOf(s.destBlend));
       } else {
         glDisable(GL_BLEND);
       }
@@ -483,8 +483,8 @@ class EglPlainReference : public PlainGlReference {
         s.addressU != last->addressU || s.addressV != last->addressV) {
       glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, s.minLinear ? GL_LINEAR : GL_NEAREST);
       glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, s.magLinear ? GL_LINEAR : GL_NEAREST);
-      glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, WrapOf(s.addressU));
-      glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, WrapOf(s.addressV));
+      glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, ReferenceWrapOf(s.addressU));
+      glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, ReferenceWrapOf(s.addressV));
     }
   }
 

@@ -5,7 +5,7 @@
 namespace plat {
 namespace {
 
-IDeviceListPort* g_port = nullptr;
+IDeviceListPort* g_deviceListPort = nullptr;
 
 class HeadlessDeviceList : public IDeviceListPort {
  public:
@@ -28,11 +28,11 @@ bool DeviceGuid::operator==(const DeviceGuid& o) const {
 
 IDeviceListPort& DeviceListPort() {
   static HeadlessDeviceList headless;
-  return g_port ? *g_port : headless;
+  return g_deviceListPort ? *g_deviceListPort : headless;
 }
 
 void SetDeviceListPort(IDeviceListPort* port) {
-  g_port = port;
+  g_deviceListPort = port;
 }
 
 DisplayDriverInfo SingleDisplayDriver(const std::string& deviceName, std::vector<DisplayModeInfo> modes) {

@@ -16,7 +16,7 @@ class PrintedMessageBoxPort : public IMessageBoxPort {
 };
 
 PrintedMessageBoxPort g_printed;
-IMessageBoxPort* g_port = nullptr;
+IMessageBoxPort* g_messageBoxPort = nullptr;
 
 }  // namespace
 
@@ -25,10 +25,10 @@ int DefaultBoxAnswer(unsigned flags) {
 }
 
 IMessageBoxPort& MessageBoxPort() {
-  return g_port ? *g_port : g_printed;
+  return g_messageBoxPort ? *g_messageBoxPort : g_printed;
 }
 void SetMessageBoxPort(IMessageBoxPort* port) {
-  g_port = port;
+  g_messageBoxPort = port;
 }
 
 }  // namespace plat

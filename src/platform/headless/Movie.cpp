@@ -15,15 +15,15 @@ class NoDecoderMoviePort : public IMoviePort {
 };
 
 NoDecoderMoviePort g_noDecoder;
-IMoviePort* g_port = nullptr;
+IMoviePort* g_moviePort = nullptr;
 
 }  // namespace
 
 IMoviePort& MoviePort() {
-  return g_port ? *g_port : g_noDecoder;
+  return g_moviePort ? *g_moviePort : g_noDecoder;
 }
 void SetMoviePort(IMoviePort* port) {
-  g_port = port;
+  g_moviePort = port;
 }
 
 }  // namespace plat

@@ -6,7 +6,7 @@
 namespace plat {
 namespace {
 
-ISoundPort* g_port = nullptr;
+ISoundPort* g_soundPort = nullptr;
 
 class NullSound : public ISoundPort {
  public:
@@ -77,10 +77,10 @@ ISoundPort& DefaultNullSoundPort() {
 }
 
 ISoundPort& SoundPort() {
-  return g_port ? *g_port : DefaultNullSoundPort();
+  return g_soundPort ? *g_soundPort : DefaultNullSoundPort();
 }
 void SetSoundPort(ISoundPort* port) {
-  g_port = port;
+  g_soundPort = port;
 }
 
 }  // namespace plat

@@ -4,14 +4,14 @@
 
 namespace plat {
 namespace {
-IWindowPort* g_port = nullptr;
+IWindowPort* g_windowPort = nullptr;
 }
 
 IWindowPort& WindowPort() {
-  return g_port ? *g_port : DefaultHeadlessWindow();
+  return g_windowPort ? *g_windowPort : DefaultHeadlessWindow();
 }
 void SetWindowPort(IWindowPort* port) {
-  g_port = port;
+  g_windowPort = port;
 }
 
 HeadlessWindowPort& DefaultHeadlessWindow() {

@@ -542,7 +542,7 @@ class OpenAlPort : public ILoopbackSoundPort {
   bool stop_ = false;
 };
 
-std::unique_ptr<ISoundPort> g_installed;
+std::unique_ptr<ISoundPort> g_openAlSound;
 
 }  // namespace
 
@@ -584,13 +584,13 @@ bool InstallRealSound() {
     port = MakeNullSoundPort();
   }
   SetSoundPort(port.get());
-  g_installed = std::move(port);
+  g_openAlSound = std::move(port);
   return real;
 }
 
 void RemoveRealSound() {
   SetSoundPort(nullptr);
-  g_installed.reset();
+  g_openAlSound.reset();
 }
 
 }  // namespace plat

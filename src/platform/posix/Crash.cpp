@@ -32,7 +32,7 @@ constexpr int kMaxFrames = 64;
 
 std::atomic<CrashFilter> g_filter{nullptr};
 std::atomic<CrashReportBoxFn> g_box{nullptr};
-std::atomic<bool> g_installed{false};
+std::atomic<bool> g_crashInstalled{false};
 struct sigaction g_previous[kSignalCount];
 volatile sig_atomic_t g_inHandler = 0;
 
@@ -164,7 +164,7 @@ bool InstallSignalHandler(CrashFilter filter) {
   // The unwinder is loaded now: the first backtrace would load it (and allocate) inside the handler.
   ::backtrace(g_frames, kMaxFrames);
   g_filter.store(filter);
-  if (g_installed.load()) return true;
+  if (g_crashInstalled.load()) return true;
   stack_t ss{};
   ss.ss_sp = g_altStack;
   ss.ss_size = sizeof g_altStack;
@@ -180,12 +180,12 @@ bool InstallSignalHandler(CrashFilter filter) {
       return false;
     }
   }
-  g_installed.store(true);
+  g_crashInstalled.store(true);
   return true;
 }
 
 void RemoveSignalHandler() {
-  if (!g_installed.exchange(false)) return;
+  if (!g_crashInstalled.exchange(false)) return;
   for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
   g_filter.store(nullptr);
 }
@@ -194,20 +194,20 @@ class SignalCrashHandlerPort : public ICrashHandlerPort {
  public:
   bool Install(CrashFilter filter) override { return InstallSignalHandler(filter); }
   void Remove() override { RemoveSignalHandler(); }
-  bool Installed() override { return g_installed.load(); }
+  bool Installed() override { return g_crashInstalled.load(); }
 };
 
 SignalCrashHandlerPort g_signalPort;
-std::atomic<ICrashHandlerPort*> g_port{nullptr};
+std::atomic<ICrashHandlerPort*> g_crashPort{nullptr};
 
 }  // namespace
 
 ICrashHandlerPort& CrashHandlerPort() {
-  ICrashHandlerPort* port = g_port.load();
+  ICrashHandlerPort* port = g_crashPort.load();
   return port ? *port : g_signalPort;
 }
 void SetCrashHandlerPort(ICrashHandlerPort* port) {
-  g_port.store(port);
+  g_crashPort.store(port);
 }
 
 bool InstallCrashHandler(CrashFilter filter) {

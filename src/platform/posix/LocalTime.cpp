@@ -18,8 +18,8 @@ class RealWallClock : public IWallClock {
   }
 };
 
-RealWallClock g_real;
-std::atomic<IWallClock*> g_wall{&g_real};
+RealWallClock g_realWallClock;
+std::atomic<IWallClock*> g_wall{&g_realWallClock};
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
@@ -31,7 +31,7 @@ IWallClock& WallClock() {
   return *g_wall.load();
 }
 void SetWallClock(IWallClock* clock) {
-  g_wall.store(clock ? clock : &g_real);
+  g_wall.store(clock ? clock : &g_realWallClock);
 }
 
 std::int32_t WallTime32() {

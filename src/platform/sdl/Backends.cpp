@@ -31,7 +31,7 @@ struct RealBackends {
   SdlClipboardPort clipboard;
 };
 
-std::unique_ptr<RealBackends> g_real;
+std::unique_ptr<RealBackends> g_realBackends;
 
 // VELMORIA_BOXES=print keeps the headless box in a windowed run: every box is printed to stderr and
 // answered at once, so an unattended windowed run (the checks under xvfb) never waits on one.
@@ -43,20 +43,20 @@ bool BoxesArePrinted() {
 }  // namespace
 
 bool InstallRealBackends(std::string& error) {
-  if (g_real) return true;
+  if (g_realBackends) return true;
   if (!SdlStartVideo()) {
     error = SDL_GetError();
     return false;
   }
-  g_real = std::make_unique<RealBackends>();
-  SetWindowPort(&g_real->window);
-  if (!BoxesArePrinted()) SetMessageBoxPort(&g_real->boxes);
-  SetDevice3DPort(&g_real->device);
-  SetDeviceListPort(&g_real->deviceList);
-  SetRegistryPort(&g_real->registry);
-  SetProcessPort(&g_real->process);
-  SetShellPort(&g_real->shell);
-  SetClipboardPort(&g_real->clipboard);
+  g_realBackends = std::make_unique<RealBackends>();
+  SetWindowPort(&g_realBackends->window);
+  if (!BoxesArePrinted()) SetMessageBoxPort(&g_realBackends->boxes);
+  SetDevice3DPort(&g_realBackends->device);
+  SetDeviceListPort(&g_realBackends->deviceList);
+  SetRegistryPort(&g_realBackends->registry);
+  SetProcessPort(&g_realBackends->process);
+  SetShellPort(&g_realBackends->shell);
+  SetClipboardPort(&g_realBackends->clipboard);
   return true;
 }
 
@@ -69,7 +69,7 @@ bool DisplayAvailable() {
 }
 
 void RemoveRealBackends() {
-  if (!g_real) return;
+  if (!g_realBackends) return;
   SetWindowPort(nullptr);
   SetMessageBoxPort(nullptr);
   SetDevice3DPort(nullptr);
@@ -78,7 +78,7 @@ void RemoveRealBackends() {
   SetProcessPort(nullptr);
   SetShellPort(nullptr);
   SetClipboardPort(nullptr);
-  g_real.reset();
+  g_realBackends.reset();
   SDL_Quit();
 }
 
