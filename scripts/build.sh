@@ -31,7 +31,7 @@ case "$kind" in
   # The fuzz build compiles each library as one unit (VELMORIA_UNITY_BATCH=0): the check that no two files
   # of a library clash, and on two cores faster than units of eight.
   fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DVELMORIA_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="$g -O1"
-                 -DVELMORIA_UNITY_BATCH=0) ;;
+                 -DVELMORIA_UNITY_BATCH="${VELMORIA_UNITY_BATCH:-0}") ;;
   tsan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1" -DCMAKE_C_FLAGS_DEBUG="$g -O1"
                  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread"
                  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread") ;;
@@ -40,6 +40,11 @@ esac
 
 # VELMORIA_WERROR=ON (set by CI) turns compiler warnings into errors.
 args+=(-DVELMORIA_WERROR="${VELMORIA_WERROR:-OFF}")
+# VELMORIA_UNITY_BATCH: the files of a library compiled as one unit (default 8; CI sets 0, a whole library
+# per unit, which is the quickest on few cores and checks that no two files of a library clash).
+if [[ $kind != fuzz ]]; then
+  args+=(-DVELMORIA_UNITY_BATCH="${VELMORIA_UNITY_BATCH:-8}")
+fi
 
 build="$root/build/$kind"
 cmake -S "$root" -B "$build" -G Ninja "${args[@]}" "${extra[@]}" >/dev/null
