@@ -42,6 +42,8 @@ esac
 args+=(-DVELMORIA_WERROR="${VELMORIA_WERROR:-OFF}")
 # VELMORIA_UNITY_BATCH: the files of a library compiled as one unit (default 8; CI sets 0, a whole library
 # per unit, which is the quickest on few cores and checks that no two files of a library clash).
+# VELMORIA_TEST_WHOLE_PROGRAMS=ON (set by CI): one ctest per test program rather than one per test.
+args+=(-DVELMORIA_TEST_WHOLE_PROGRAMS="${VELMORIA_TEST_WHOLE_PROGRAMS:-OFF}")
 if [[ $kind != fuzz ]]; then
   args+=(-DVELMORIA_UNITY_BATCH="${VELMORIA_UNITY_BATCH:-8}")
 fi

@@ -14,6 +14,7 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
+#include "state/StateGlobals.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/res/RecordingErrorSink.h"
@@ -25,6 +26,9 @@
 namespace {
 
 TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
+  // The job tables as a fresh client has them: without its name table the default NPC job names no
+  // sprite, and every sprite object starts with the look added below.
+  ResetStateGlobals();
   ScopedEmptyResources resources;
   RecordingErrorSink errors;
   TraceCatcher trace;
