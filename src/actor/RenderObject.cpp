@@ -30,15 +30,16 @@
 
 namespace {
 
-// The clock's time for the sprite look-ups of one object's drawing: read once when the drawing starts
-// rather than for every layer (set while a DrawClockScope lives; otherwise each look-up reads it).
+// The time for the sprite look-ups of one object's drawing: the frame's, or the clock's read once when
+// the drawing starts rather than for every layer (set while a DrawClockScope lives; otherwise each look-up
+// reads it).
 bool g_drawClockSet = false;
 std::uint32_t g_drawClock = 0;
 
 class DrawClockScope {
  public:
   DrawClockScope() : wasSet_(g_drawClockSet), was_(g_drawClock) {
-    if (!wasSet_) g_drawClock = plat::TimeGetTime();
+    if (!wasSet_) g_drawClock = SpriteLookUpTime();
     g_drawClockSet = true;
   }
   ~DrawClockScope() {
