@@ -1086,12 +1086,14 @@ void CRenderObject::DrawQuad(const SpriteQuad& quad, const std::uint32_t* palett
   }
   RenderQuad* q = g_renderer->NewQuad();
   const float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
+  // The top corners share one depth and the bottom ones another.
+  const float zs[2] = {RhwToDepth(quad.topDepth), RhwToDepth(quad.bottomDepth)};
   for (int k = 0; k < 4; ++k) {
     TLVertex& v = q->quad[k];
     const float rhw = k < 2 ? quad.topDepth : quad.bottomDepth;
     v.x = xs[k] + 0.5f;
     v.y = ys[k] + 0.5f;
-    v.z = RhwToDepth(rhw);
+    v.z = zs[k < 2 ? 0 : 1];
     v.rhw = rhw;
     v.diffuse = quad.colour;
     v.u = us[k];
