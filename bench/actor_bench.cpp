@@ -118,6 +118,7 @@ struct Scene {
   }
   // One frame of every object into the lists; answers the quads queued.
   std::size_t DrawAll() {
+    renderer.BeginFrame();  // as the view does before filing its objects
     for (auto& o : objects) o->Render(view);
     std::size_t n = 0;
     for (int l = 0; l < kRenderListCount; ++l) n += renderer.ListSize(static_cast<RenderListId>(l));

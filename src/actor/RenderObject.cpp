@@ -30,15 +30,16 @@
 
 namespace {
 
-// The clock's time for the sprite look-ups of one object's drawing: read once when the drawing starts
-// rather than for every layer (set while a DrawClockScope lives; otherwise each look-up reads it).
+// The time for the sprite look-ups of one object's drawing: the frame's, or the clock's read once when
+// the drawing starts rather than for every layer (set while a DrawClockScope lives; otherwise each look-up
+// reads it).
 bool g_drawClockSet = false;
 std::uint32_t g_drawClock = 0;
 
 class DrawClockScope {
  public:
   DrawClockScope() : wasSet_(g_drawClockSet), was_(g_drawClock) {
-    if (!wasSet_) g_drawClock = plat::TimeGetTime();
+    if (!wasSet_) g_drawClock = SpriteLookUpTime();
     g_drawClockSet = true;
   }
   ~DrawClockScope() {
@@ -1085,12 +1086,14 @@ void CRenderObject::DrawQuad(const SpriteQuad& quad, const std::uint32_t* palett
   }
   RenderQuad* q = g_renderer->NewQuad();
   const float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
+  // The top corners share one depth and the bottom ones another.
+  const float zs[2] = {RhwToDepth(quad.topDepth), RhwToDepth(quad.bottomDepth)};
   for (int k = 0; k < 4; ++k) {
     TLVertex& v = q->quad[k];
     const float rhw = k < 2 ? quad.topDepth : quad.bottomDepth;
     v.x = xs[k] + 0.5f;
     v.y = ys[k] + 0.5f;
-    v.z = RhwToDepth(rhw);
+    v.z = zs[k < 2 ? 0 : 1];
     v.rhw = rhw;
     v.diffuse = quad.colour;
     v.u = us[k];

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "render/SpriteCache.h"
+
 CSceneRenderer* g_renderer = nullptr;
 
 namespace {
@@ -34,6 +36,7 @@ CSceneRenderer::CSceneRenderer() : vertexPool_(kInitialVertices), indexPool_(kIn
 
 CSceneRenderer::~CSceneRenderer() {
   if (g_renderer == this) g_renderer = nullptr;
+  EndSpriteFrame();
 }
 
 RenderPrimitive* CSceneRenderer::NewPrimitive() {

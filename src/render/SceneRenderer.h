@@ -122,6 +122,9 @@ class CSceneRenderer {
   // without drawing and FrameUnchanged is set (the presenter then only paces the frame). True when the
   // frame is on the back buffer (drawn now or unchanged since it was).
   bool DrawScene();
+  // Starts filing a frame: the sprite look-ups until DrawScene (or the renderer's end) share one reading
+  // of the clock, taken at the first of them.
+  void BeginFrame();
   bool FrameUnchanged() const { return frameUnchanged_; }
   // The next frame is drawn whatever it holds (the window was uncovered, a present failed).
   void RedrawNextFrame() { lastDigest_ = 0; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
 #include "render/Texture.h"
 
 using plat::IDevice3DPort;
@@ -513,7 +514,12 @@ std::uint64_t CSceneRenderer::FrameDigest() const {
   return d.h == 0 ? 1 : d.h;
 }
 
+void CSceneRenderer::BeginFrame() {
+  BeginSpriteFrame();
+}
+
 bool CSceneRenderer::DrawScene() {
+  EndSpriteFrame();
   frameUnchanged_ = false;
   if (!device_) {
     ResetRenderLists();

@@ -1,8 +1,8 @@
 #include "render/SpriteCache.h"
 
 #include <memory>
-#include <utility>
 
+#include "platform/api/Clock.h"
 #include "render/Texture.h"
 #include "res/ServiceSettings.h"
 #include "res/SprRes.h"
@@ -11,23 +11,17 @@ namespace {
 
 std::unique_ptr<CSpriteAtlas> g_atlas;
 
-// One step of the fingerprints: folds a word into the running value (multiply and shift, so that
-// every bit of the word reaches the high and the low half).
+// One step of the palette fingerprint: folds a word into the running value (multiply and shift, so
+// that every bit of the word reaches the high and the low half).
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h = (h ^ v) * 0x9E3779B97F4A7C15ull;
   return h ^ (h >> 29);
 }
 
-// Eight of the 32 samples side by side in one word (samples First to First + 7 of bytes[i * n / 32]):
-// packed, not summed, so none is lost; written out so that every shift is a constant.
-template <std::size_t First, std::size_t... K>
-std::uint64_t Packed(const std::uint8_t* bytes, std::size_t n, std::index_sequence<K...>) {
-  return ((static_cast<std::uint64_t>(bytes[(First + K) * n / 32]) << (8 * K)) | ...);
-}
-template <std::size_t First>
-std::uint64_t Packed(const std::uint8_t* bytes, std::size_t n) {
-  return Packed<First>(bytes, n, std::make_index_sequence<8>());
-}
+// The time of the frame being filed, read once at its first look-up (see BeginSpriteFrame).
+bool g_inSpriteFrame = false;
+bool g_spriteFrameTimeRead = false;
+std::uint32_t g_spriteFrameTime = 0;
 
 }  // namespace
 
@@ -52,26 +46,12 @@ std::size_t SpriteAtlasFreeCount() {
 }
 
 AtlasKey SpriteAtlasKey(const SprImage* image, const std::uint32_t* palette) {
-  // The fingerprints are taken on every look-up, so they are kept short: the image's size, its coded
-  // length and buffer, 32 bytes spread over the coded indexes, and 18 colours of the palette, folded
-  // in two independent chains each so that the steps overlap.
+  // The image by its serial (taken when it was made or its pixels changed); the palette by a short
+  // fingerprint of 18 of its colours, folded in two independent chains so that the steps overlap.
   AtlasKey key;
   key.image = image;
   key.palette = palette;
-  if (image) {
-    const std::size_t n = image->coded.size();
-    const std::uint64_t size = static_cast<std::uint64_t>(static_cast<std::uint16_t>(image->width)) |
-                               static_cast<std::uint64_t>(static_cast<std::uint16_t>(image->height)) << 16;
-    std::uint64_t a = Mix(Mix(0xCBF29CE484222325ull, size), n);
-    a = Mix(a, reinterpret_cast<std::uintptr_t>(image->coded.data()));
-    std::uint64_t b = 0x84222325CBF29CE4ull;
-    if (n) {
-      const std::uint8_t* bytes = image->coded.data();
-      a = Mix(a, Packed<0>(bytes, n));
-      b = Mix(Mix(Mix(b, Packed<8>(bytes, n)), Packed<16>(bytes, n)), Packed<24>(bytes, n));
-    }
-    key.imageGeneration = Mix(a, b);
-  }
+  if (image) key.imageGeneration = image->serial.Value();
   if (palette) {
     const auto pair = [palette](int i) {
       return static_cast<std::uint64_t>(palette[i]) | static_cast<std::uint64_t>(palette[i + 15]) << 32;
@@ -86,10 +66,35 @@ AtlasKey SpriteAtlasKey(const SprImage* image, const std::uint32_t* palette) {
   return key;
 }
 
+void BeginSpriteFrame() {
+  g_inSpriteFrame = true;
+  g_spriteFrameTimeRead = false;
+}
+
+void EndSpriteFrame() {
+  g_inSpriteFrame = g_spriteFrameTimeRead = false;
+}
+
+bool InSpriteFrame() {
+  return g_inSpriteFrame;
+}
+
+std::uint32_t SpriteLookUpTime() {
+  if (!g_inSpriteFrame) return plat::TimeGetTime();
+  if (!g_spriteFrameTimeRead) {
+    g_spriteFrameTime = plat::TimeGetTime();
+    g_spriteFrameTimeRead = true;
+  }
+  return g_spriteFrameTime;
+}
+
 CTexture* FindCachedTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out) {
   if (!image) return nullptr;
-  return static_cast<CTexture*>(
-      SpriteAtlas().Find(SpriteAtlasKey(image, palette), image->width, image->height, out));
+  CSpriteAtlas& atlas = SpriteAtlas();
+  const AtlasKey key = SpriteAtlasKey(image, palette);
+  return static_cast<CTexture*>(g_inSpriteFrame
+                                    ? atlas.Find(key, image->width, image->height, out, SpriteLookUpTime())
+                                    : atlas.Find(key, image->width, image->height, out));
 }
 
 CTexture* CreateCachedTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out) {

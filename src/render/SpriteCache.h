@@ -17,9 +17,17 @@ CSpriteAtlas& SpriteAtlas();
 // Textures waiting in the atlas's pool; 0 while there is no atlas (it is not made for the question).
 std::size_t SpriteAtlasFreeCount();
 
-// The identity of an image and a palette: their addresses with a fingerprint of their contents, so that
-// a new image or palette at a freed address does not find the old slot.
+// The identity of an image and a palette: their addresses with the image's serial and a fingerprint of
+// the palette's colours, so that a new image or palette at a freed address does not find the old slot.
 AtlasKey SpriteAtlasKey(const SprImage* image, const std::uint32_t* palette);
+
+// A frame of look-ups, from the start of the scene's filing to its drawing: the first look-up reads the
+// clock and the frame's others use that time. Outside a frame each look-up reads the clock.
+void BeginSpriteFrame();
+void EndSpriteFrame();
+bool InSpriteFrame();
+// The time a look-up now marks its slot with: the frame's, else the clock's.
+std::uint32_t SpriteLookUpTime();
 
 CTexture* FindCachedTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out);
 CTexture* CreateCachedTexture(const SprImage* image, const std::uint32_t* palette, AtlasRect& out);

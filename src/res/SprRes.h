@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "res/ContentSerial.h"
 #include "res/Res.h"
 #include "res/TextureFactory.h"
 
@@ -16,6 +17,11 @@ struct SprImage {
   std::int16_t heightHalved = 0;
   TexturePtr texture;               // true-colour images only
   std::vector<std::uint8_t> coded;  // palette images only: zero-run coded indexes, row order
+  // Names these pixels for the sprite cache; whoever changes the size or the indexes of an image that
+  // may have been drawn calls PixelsChanged.
+  ContentSerial serial;
+
+  void PixelsChanged() { serial.Bump(); }
 
   // Width and height as authored (doubled back when halved).
   int FullWidth() const { return width * (widthHalved + 1); }

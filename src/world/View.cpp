@@ -263,6 +263,7 @@ void CView::Render() {
   frameDrawn_ = true;
   CollectLeaves();
   if (world && g_renderer) {
+    g_renderer->BeginFrame();
     IGameModeLink* mode = world->gameMode;
     const bool animate = mode && mode->GetTicksInFrame() > 0;
     const int frame = g_presenter.frameNumber;

@@ -312,6 +312,7 @@ TEST_F(PresentTest, SpriteLayersThroughTheAtlas) {
     AtlasRect r;
     EXPECT_NE(FindCachedTexture(&sprite.images[0][0], sprite.palette, r), nullptr);
     sprite.images[0][0].coded = {2, 2};  // another image at the same place: another entry
+    sprite.images[0][0].PixelsChanged();
     EXPECT_EQ(FindCachedTexture(&sprite.images[0][0], sprite.palette, r), nullptr);
     ReleaseCachedTextures();
   }

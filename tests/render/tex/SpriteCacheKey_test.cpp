@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/FakeClock.h"
+#include "render/SceneRenderer.h"
 #include "render/SpriteAtlas.h"
 #include "render/SpriteCache.h"
 #include "res/SprRes.h"
@@ -42,7 +43,7 @@ TEST(SpriteCacheKeyTest, WhatMakesAnotherEntry) {
        true},
       {"the last sampled byte", [](SprImage& i, std::vector<std::uint32_t>&) { i.coded[31 * 400 / 32] ^= 1; },
        false, true},
-      {"a byte between samples", [](SprImage& i, std::vector<std::uint32_t>&) { i.coded[1] ^= 1; }, true,
+      {"a byte between samples", [](SprImage& i, std::vector<std::uint32_t>&) { i.coded[1] ^= 1; }, false,
        true},
       {"the coded length", [](SprImage& i, std::vector<std::uint32_t>&) { i.coded.resize(401); }, false,
        true},
@@ -59,8 +60,13 @@ TEST(SpriteCacheKeyTest, WhatMakesAnotherEntry) {
     auto image = std::make_unique<SprImage>(base);
     std::vector<std::uint32_t> palette = basePalette;
     const AtlasKey before = SpriteAtlasKey(image.get(), palette.data());
-    // The coded buffer is rewritten in place too (keeping its address unless the length changes).
+    // The coded buffer is rewritten in place too (keeping its address unless the length changes); a
+    // writer of an image's pixels tells the image, as the loaders do.
+    const std::uint64_t serial = image->serial.Value();
     c.change(*image, palette);
+    if (!c.sameImage) image->PixelsChanged();
+    EXPECT_NE(image->serial.Value(), 0u);
+    EXPECT_EQ(image->serial.Value() == serial, c.sameImage);
     const AtlasKey after = SpriteAtlasKey(image.get(), palette.data());
     EXPECT_EQ(before.image, after.image);
     EXPECT_EQ(before.imageGeneration == after.imageGeneration, c.sameImage);
@@ -68,7 +74,8 @@ TEST(SpriteCacheKeyTest, WhatMakesAnotherEntry) {
     EXPECT_EQ(before == after, c.sameImage && c.samePalette);
   }
 
-  // A new image made at the very address of a destroyed one, with other indexes.
+  // A new image made at the very address of a destroyed one, with other indexes, or with the same ones:
+  // its pixels are new to the cache either way.
   alignas(SprImage) unsigned char storage[sizeof(SprImage)];
   auto* first = new (storage) SprImage(KeyTestImage(30, 28, 400));
   const AtlasKey old = SpriteAtlasKey(first, basePalette.data());
@@ -78,6 +85,15 @@ TEST(SpriteCacheKeyTest, WhatMakesAnotherEntry) {
   auto* second = new (storage) SprImage(other);
   EXPECT_FALSE(SpriteAtlasKey(second, basePalette.data()) == old);
   second->~SprImage();
+  auto* third = new (storage) SprImage(KeyTestImage(30, 28, 400));
+  EXPECT_FALSE(SpriteAtlasKey(third, basePalette.data()) == old);
+  // A copy, and an image assigned over, are new content too.
+  const SprImage copy(*third);
+  EXPECT_NE(copy.serial.Value(), third->serial.Value());
+  const AtlasKey beforeAssign = SpriteAtlasKey(third, basePalette.data());
+  *third = copy;
+  EXPECT_FALSE(SpriteAtlasKey(third, basePalette.data()) == beforeAssign);
+  third->~SprImage();
 
   // No image or palette: only the address part.
   const AtlasKey none = SpriteAtlasKey(nullptr, nullptr);
@@ -120,6 +136,44 @@ TEST(SpriteCacheKeyTest, ALookUpTimedByTheCallerMarksTheSlotAtThatTime) {
     ASSERT_TRUE(fresh.Locate(keyB, ib));
     EXPECT_EQ(ib.x == 0 && ib.y == 0, c.takenOver);
   }
+}
+
+TEST(SpriteCacheKeyTest, OneFrameOfLookUpsReadsTheClockOnce) {
+  plat::ScopedFakeClock clock(5000);
+  struct Case {
+    const char* what;
+    std::function<void(CSceneRenderer&)> end;  // how the frame ends
+  } cases[] = {
+      {"drawn", [](CSceneRenderer& r) { r.DrawScene(); }},
+      {"a second frame begun and drawn",
+       [](CSceneRenderer& r) {
+         r.BeginFrame();
+         r.DrawScene();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSceneRenderer renderer;
+    clock.Set(5000);
+    EXPECT_EQ(SpriteLookUpTime(), 5000u) << "outside a frame: the clock";
+    renderer.BeginFrame();
+    clock.Set(6000);
+    EXPECT_EQ(SpriteLookUpTime(), 6000u) << "the frame's first look-up reads the clock";
+    clock.Set(7000);
+    EXPECT_EQ(SpriteLookUpTime(), 6000u) << "later ones keep that time";
+    c.end(renderer);
+    clock.Set(8000);
+    EXPECT_FALSE(InSpriteFrame());
+    EXPECT_EQ(SpriteLookUpTime(), 8000u) << "after the frame: the clock again";
+  }
+  // A renderer gone in the middle of a frame ends it.
+  {
+    CSceneRenderer renderer;
+    renderer.BeginFrame();
+    EXPECT_EQ(SpriteLookUpTime(), 8000u);
+  }
+  clock.Set(9000);
+  EXPECT_EQ(SpriteLookUpTime(), 9000u);
 }
 
 }  // namespace
