@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <lua.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "actor/ActorMsg.h"
 #include "actor/GameActor.h"
+#include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
 #include "core/WindowMessages.h"
 #include "state/ClientState.h"
@@ -93,7 +95,10 @@ class OverheadAndDelayedTest : public MessageFixture {
     mate.accountId = kMate;
     g_clientState.m_partyMembers.push_back(mate);
   }
-  ~OverheadAndDelayedTest() override { ResetMessageTable(); }
+  ~OverheadAndDelayedTest() override {
+    ResetMessageTable();
+    g_clientState.m_luaHost = nullptr;
+  }
 
   DamageRecord Hit(int attacker, int target, int damage, std::uint32_t due) {
     DamageRecord r;
@@ -330,6 +335,68 @@ TEST_F(OverheadAndDelayedTest, PetrifiedBodiesHoldTheirMotion) {
     a->m_bodyState = body;
     a->FreezeIfPetrified();
     EXPECT_EQ(a->m_motionFrozen, body == 1 || body == 2 ? 1 : 0) << body;
+  }
+}
+
+TEST_F(OverheadAndDelayedTest, HeadgearEffectsFromTheScript) {
+  CLuaBridge lua;
+  lua.Open();
+  ASSERT_EQ(luaL_dostring(lua.State(),
+                          "function GetHatEffectID(id)\n"
+                          "  if id == 1 then return 50 end\n"
+                          "  if id == 2 then return -1 end\n"
+                          "  error('no effect')\n"
+                          "end\n"),
+            0);
+  lua_settop(lua.State(), 0);
+  g_clientState.m_luaHost = &lua;
+  CGameActor* wearer = Actor(1, 7000);
+  CGameActor* other = Actor(1, 7001);
+  const std::pair<int, int> managed50{7000, 50};
+
+  other->ToggleHatEffectOn(7000, 2303, true);
+  ASSERT_EQ(effects_.made.size(), 1u) << "the manager does not run it: the wearer's own effect";
+  EXPECT_EQ(effects_.made.back().id, 50);
+  EXPECT_TRUE(wearer->HasEffect(50));
+  EXPECT_FALSE(other->HasEffect(50));
+
+  wearer->ToggleHatEffect(2303, false);
+  EXPECT_FALSE(wearer->HasEffect(50));
+  EXPECT_TRUE(effects_.stopped.empty());
+
+  effects_.running.insert(managed50);
+  wearer->ToggleHatEffect(2303, true);
+  ASSERT_EQ(effects_.stopped.size(), 1u) << "a running managed effect is stopped before the launch";
+  EXPECT_EQ(effects_.stopped.back(), managed50);
+  wearer->ToggleHatEffect(2303, false);
+  EXPECT_EQ(effects_.stopped.size(), 2u);
+  EXPECT_TRUE(wearer->HasEffect(50)) << "off stops the manager's effect, not its own";
+
+  // -1: the headgear id is the manager's effect.
+  wearer->ToggleHatEffect(2304, false);
+  EXPECT_EQ(effects_.stopped.back(), std::make_pair(7000, 2304));
+  // No actor of that id: nothing.
+  const std::size_t made = effects_.made.size();
+  wearer->ToggleHatEffectOn(9999, 2303, true);
+  EXPECT_EQ(effects_.made.size(), made);
+}
+
+TEST_F(OverheadAndDelayedTest, PartyMarkerOnPlayerVersusPlayerMaps) {
+  CGameActor* mate = Actor(1, kMate);
+  CGameActor* stranger = Actor(1, kStranger);
+  mate->EnsurePartyMarker(kMate);
+  EXPECT_FALSE(mate->HasEffect(160)) << "no marker flag";
+  for (int flag : {CWorld::kFlagMapMode, CWorld::kFlagGuildWar}) {
+    world_.SetMapFlag(CWorld::kFlagMapMode, 0);
+    world_.SetMapFlag(CWorld::kFlagGuildWar, 0);
+    world_.SetMapFlag(flag, 1);
+    mate->SendMsg(nullptr, CAbleToMakeEffect::kMsgStopEffect, 160, 0, 0, 0);
+    const std::size_t before = effects_.made.size();
+    mate->EnsurePartyMarker(kMate);
+    mate->EnsurePartyMarker(kMate);
+    EXPECT_EQ(effects_.made.size(), before + 1) << flag << ": once";
+    stranger->EnsurePartyMarker(kStranger);
+    EXPECT_FALSE(stranger->HasEffect(160)) << flag;
   }
 }
 
