@@ -40,7 +40,7 @@ constexpr std::uint32_t kColourParty = 0xC8C8FF;
 // Messages and effects of the routines here.
 enum : int {
   kMsgEffectValue = 44,  // to an effect: a value it shows
-  kMsgLevelAura = 125,
+  kMsgShowLevelAura = 125,
   kEffectPartyMarker = 160,
 };
 
@@ -186,7 +186,7 @@ void CGameActor::ApplyLevelAura() {
   const bool late = CClientState::IsThirdJob(job) || CClientState::IsSuperNovice2Job(job) ||
                     CClientState::IsKagerouOboroJob(job);
   if (m_level == 150 || (!late && m_level == 99))
-    SendSelf(kMsgLevelAura);
+    SendSelf(kMsgShowLevelAura);
   else
     m_auraPending = 0;
 }
