@@ -37,13 +37,6 @@ struct AiCommand {
   std::int32_t args[5] = {0, 0, 0, 0, 0};
 };
 
-// A message the actor plays later (a queued hit and the like): when, which, and its values.
-struct ActorDelayedMsg {
-  std::uint32_t time = 0;
-  std::int32_t message = 0;
-  std::int64_t args[4] = {0, 0, 0, 0};
-};
-
 class CGameActor : public CAbleToMakeEffect, public IStateActor {
  public:
   // The time of the hit slide (state 4) and of the removal fade, in ms.
@@ -212,7 +205,7 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::int32_t m_balloonWidth = 0, m_balloonHeight = 0;
   std::int32_t m_areaSpanX = 0, m_areaSpanY = 0;
   std::int32_t m_actorKind = 0;
-  std::list<ActorDelayedMsg> m_delayedMsgs;
+  std::list<DamageRecord> m_delayedMsgs;  // hits shown later, in arrival order
   std::uint32_t m_dieAfterDamage = 0;
   std::uint32_t m_auraPending = 0;
   std::uint8_t m_auraLevel = 0;
@@ -268,6 +261,28 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   // The local player's status restore on a new map; the local player's class fills it in.
   virtual void RestoreStatusEffects() {}
 
+  // ---- Overhead windows, delayed messages, status effects (GameActorStatus.cpp) ----
+  // Moves the balloon, the titles and the cast gauge over the head; drops an expired balloon and ends a
+  // finished cast. Once per tick.
+  void PlaceOverheadWindows();
+  // The periodic effects of option bits 0 and 13. Once per tick.
+  void ProcessOptionEffects();
+  // Delivers the delayed messages that are due, with their damage lines in the chat. Once per tick.
+  void PlayDelayedMessages();
+  bool HasDelayedMessages() const { return !m_delayedMsgs.empty(); }
+  // Holds the motion while the body is stone or frozen.
+  void FreezeIfPetrified();
+  // Shows the level aura (message 125) at the levels the display job has one; else none is pending.
+  void ApplyLevelAura();
+  // The headgear's effect (the script's "GetHatEffectID") on or off.
+  void ToggleHatEffect(int headgearId, bool on);
+  // The same on the actor of an id (this one when the id is its own).
+  void ToggleHatEffectOn(std::uint32_t actorId, int headgearId, bool on);
+  // Stops the orbs, then shows `count` orbs of `kind` (none for a count below 1 or a hidden actor).
+  void SetOrbEffect(int kind, int count);
+  // The party marker (effect 160) on a party member while the world shows markers.
+  void EnsurePartyMarker(std::uint32_t actorId);
+
  protected:
   // One message as a family handler gets it.
   struct MsgArgs {
@@ -293,6 +308,9 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::int64_t OnRemove(const MsgArgs& m);
   std::int64_t OnKnockBack(const MsgArgs& m);
   std::int64_t OnStatusWords(const MsgArgs& m);
+  std::int64_t OnCastGaugeEnd(const MsgArgs& m);
+  // The chat line of a delayed hit that is due (none for damage 0 or an onlooker's hit).
+  void WriteDamageLine(const DamageRecord& r);
   // Steps the standing appear messages share: the owner value, the cell, facing, area and kind.
   void PlaceStanding(const ActorStandRecord& r);
   void KeepOwnerValue(std::int32_t value);

@@ -109,6 +109,7 @@ const std::array<CGameActor::MsgHandler, kActorMsgLast + 1>& CGameActor::MsgHand
     t[kActorMsgStandUp] = &CGameActor::OnStandUp;
     t[kActorMsgRemove] = &CGameActor::OnRemove;
     t[kActorMsgKnockBack] = &CGameActor::OnKnockBack;
+    t[kMsgCastGaugeEnd] = &CGameActor::OnCastGaugeEnd;
     return t;
   }();
   return table;

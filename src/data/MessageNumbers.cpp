@@ -37,6 +37,8 @@ constexpr MessageNumberRange kRanges[] = {
     // The client state: item names and announcements, map names, friends, party booking, server population.
     {170, 171}, {187, 187}, {446, 448}, {450, 454}, {459, 461}, {581, 581}, {756, 756}, {825, 829},
     {1041, 1042}, {1629, 1687}, {1711, 1715}, {1753, 1753},
+    // The actors: the damage lines and the name of an unknown actor.
+    {1604, 1608},
     // In-game windows: chat room, alliance question, trap message.
     {64, 64}, {89, 90}, {126, 129}, {191, 191}, {312, 312}, {358, 358}, {393, 393}, {435, 436},
     // In-game windows: pet, homunculus and mercenary information.

@@ -13,6 +13,8 @@ class UIRechargeGage : public UIWindow {
 
   void SetAmount(std::int64_t done, std::int64_t total);
   int FilledWidth() const;
+  std::int64_t Done() const { return done_; }
+  std::int64_t Total() const { return total_; }
 
   bool IsHitTestable() override;
   void OnDraw() override;

@@ -281,7 +281,7 @@ TEST_F(ActorStateTest, TheDeadLeaveACorpseOnceTheirHitsArePlayed) {
   CGameActor* player = Actor(0, shape);
   CGameActor* npc = Actor(100, shape);
   for (CGameActor* a : {monster, player, npc}) a->SetState(kActorDead, 0);
-  monster->m_delayedMsgs.push_back(ActorDelayedMsg{});
+  monster->m_delayedMsgs.push_back(DamageRecord{});
   clock_.Advance(1000);  // the death action has played
   EXPECT_TRUE(monster->ProcessState());
   EXPECT_TRUE(game_.corpses.empty());

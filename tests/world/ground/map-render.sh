@@ -61,6 +61,8 @@ grep -q "models: 4 in the tree of 11 entries (near 4, far 7)" "$out/probes.txt" 
 for s in "game mode" "loading window" "effect manager" "player"; do
   grep -qx "\[trace\] stand-in: $s" "$out/trace-all.txt" || fail "the trace does not name the stand-in $s"
 done
+# Sound sources are the actor layer's own objects.
+if grep -q "stand-in: sound maker" "$out/trace-all.txt"; then fail "the trace names a sound-maker stand-in"; fi
 for p in 9 18 100; do
   grep -qx "\[trace\] map load $p%" "$out/trace-all.txt" || fail "the trace does not show $p %"
 done
