@@ -254,6 +254,13 @@ bool CReplayStream::OpenForPlay(std::unique_ptr<plat::IFile> file) {
 
 void CReplayStream::Close() {
   if (!file_) return;
+  // A recording nobody stopped (the run ends, or the stream goes) is stopped here as the player's stop
+  // does, so that its total time covers its records and the file plays to its end.
+  if (openMode_ == ReplayOpenMode::kRecord &&
+      (state_ == ReplayState::kRecording || state_ == ReplayState::kRecordingHeld)) {
+    SetState(ReplayState::kIdle);
+    SetTotalTime();
+  }
   if (openMode_ == ReplayOpenMode::kRecord) WriteHeader(HeaderWrite::kFinal);
   CloseFile();
 }
@@ -432,18 +439,25 @@ bool CReplayStream::ParseInfoBlock(const std::vector<std::uint8_t>& block) {
 bool CReplayStream::ReadAt(std::uint64_t offset, void* dest, std::size_t count) {
   if (!file_ || offset > fileSize_ || count > fileSize_ - offset) return false;
   if (count > kReadAheadSize) return file_->ReadAt(offset, dest, count);
+  const std::uint8_t* bytes = Peek(offset, count);
+  if (!bytes) return false;
+  std::memcpy(dest, bytes, count);
+  return true;
+}
+
+const std::uint8_t* CReplayStream::Peek(std::uint64_t offset, std::size_t count) {
+  if (!file_ || offset > fileSize_ || count > fileSize_ - offset || count > kReadAheadSize) return nullptr;
   if (offset < readAheadAt_ || offset + count > readAheadAt_ + readAhead_.size()) {
     const std::size_t take =
         static_cast<std::size_t>(std::min<std::uint64_t>(kReadAheadSize, fileSize_ - offset));
     readAhead_.resize(take);
     if (!file_->ReadAt(offset, readAhead_.data(), take)) {
       readAhead_.clear();
-      return false;
+      return nullptr;
     }
     readAheadAt_ = offset;
   }
-  std::memcpy(dest, readAhead_.data() + (offset - readAheadAt_), count);
-  return true;
+  return readAhead_.data() + (offset - readAheadAt_);
 }
 
 bool CReplayStream::ReadDirectory() {
@@ -667,27 +681,34 @@ void CReplayStream::SeekForward(std::uint32_t targetMs) {
   std::uint32_t index = recordIndex_;
   bool found = false;
   std::uint32_t candidate = 0, candidateIndex = 0;
+  // A file opened for playback is read in place when it can be mapped and still has the size it had
+  // when it was opened.
+  const std::uint8_t* whole = nullptr;
+  if (openMode_ == ReplayOpenMode::kPlay && file_->Size() == fileSize_) whole = file_->MapAll();
   while (index < info.recordCount) {
-    std::uint8_t head[kRecordHeaderSize + 4];
-    const std::uint16_t n = [&] {
-      std::uint8_t h[kRecordHeaderSize];
-      return ReadAt(at, h, sizeof h) ? Get16(h + 8) : std::uint16_t{0};
-    }();
-    if (n == 0 || !ReadAt(at, head, kRecordHeaderSize + std::min<std::size_t>(n, 4))) break;
-    if (at + kRecordHeaderSize + n > fileSize_) break;
+    // Only the record's header and its payload's first word are looked at, in place; the rest of the
+    // payload is skipped by its length.
+    const std::uint64_t left = at < fileSize_ ? fileSize_ - at : 0;
+    if (left < kRecordHeaderSize) break;
+    const std::uint8_t* head =
+        whole ? whole + at
+              : Peek(at, static_cast<std::size_t>(std::min<std::uint64_t>(left, kRecordHeaderSize + 4)));
+    if (!head) break;
+    const std::uint32_t time = Get32(head + 4);
+    const std::uint16_t n = Get16(head + 8);
+    if (n == 0 || kRecordHeaderSize + n > left) break;
+    const std::uint8_t* payload = head + kRecordHeaderSize;
     std::uint16_t packetId;
     if (n >= 4) {
-      packetId = static_cast<std::uint16_t>(
-          UnscrambleFirstWord(header[1], header[2], Get32(head + kRecordHeaderSize)));
+      packetId = static_cast<std::uint16_t>(UnscrambleFirstWord(header[1], header[2], Get32(payload)));
     } else {
-      packetId = n >= 2 ? Get16(head + kRecordHeaderSize) : head[kRecordHeaderSize];
+      packetId = n >= 2 ? Get16(payload) : payload[0];
     }
     if (packetId == kMapChangeId || packetId == kMapChangeServerId) {
       found = true;
       candidate = static_cast<std::uint32_t>(at);
       candidateIndex = index;
     }
-    const std::uint32_t time = Get32(head + 4);
     at += kRecordHeaderSize + n;
     ++index;
     if (time >= targetMs) break;

@@ -151,6 +151,9 @@ class CReplayStream {
   bool WriteDirectory();
   // Reads at an offset through the read-ahead buffer; false when fewer bytes are there.
   bool ReadAt(std::uint64_t offset, void* dest, std::size_t count);
+  // The bytes at an offset inside the read-ahead buffer (count at most its size), or null when fewer
+  // bytes are there; valid until the next read.
+  const std::uint8_t* Peek(std::uint64_t offset, std::size_t count);
   std::int32_t ScanLastRecordTime();
   // Whether a payload agrees with the packet table's length rule for its id.
   static bool PayloadFits(const std::uint8_t* payload, std::size_t n);

@@ -29,6 +29,7 @@
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
+#include "replay/ReplayStream.h"
 #include "res/FileStore.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
@@ -36,6 +37,7 @@
 #include "support/TempWorkFolder.h"
 #include "support/platform/InjectingSockets.h"
 #include "support/platform/RecordingSoundPort.h"
+#include "support/replay/VrfFixture.h"
 #include "world/MapPropertyMgr.h"
 #include "writers/SpriteWriters.h"
 
@@ -357,6 +359,46 @@ TEST(Startup, ReplaySkipsSocketsAndStartsInReplaySubState) {
   EXPECT_TRUE(run.f.trace.Logged("login sub-state 29 replay start"));
   EXPECT_EQ(FirstLoginSubState, 3);
   EXPECT_TRUE(run.f.boxes.shown.empty()) << BoxTexts(run.f.boxes);
+}
+
+TEST(Startup, ARecordingOpenWhenTheRunEndsIsFinishedAndPlays) {
+  StartupRun run;
+  run.dir.Write("Replay/.keep", std::string());
+  // Once the program has started, a recording begins and takes one packet; the run then ends without
+  // anyone stopping it.
+  CReplayStream& stream = GetReplayStream();
+  bool started = false;
+  SetTraceCatcher([&](const std::string& line) {
+    run.f.trace.lines.push_back(line);
+    if (started || line.rfind("step 32", 0) != 0) return;
+    started = true;
+    stream.SetHeaderInfo(1, 2 << 8, "Tester", "prontera", 0, 1, 2, 3, 0, 1, 0);
+    if (!stream.OpenFile("Replay\\run.vrf", ReplayOpenMode::kRecord)) return;
+    stream.SetState(ReplayState::kRecording);
+    stream.WriteHeader(HeaderWrite::kStart);
+    stream.MarkRecordStreamStart();
+    stream.StartClocks();
+    const std::vector<std::uint8_t> packet = vrf::Packet(0x0087, 12);
+    stream.WriteRecord(12, packet.data(), RecordStamp::kElapsed, 0);
+  });
+  SetFrameLimit(3);
+  EXPECT_EQ(WinMain("id:user pw:pass 1pel1", plat::kSwShow), 0);
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(stream.IsOpen());
+  EXPECT_EQ(ReplayState::kIdle, stream.GetState());
+  stream.ResetHeader();
+
+  CReplayStream play;
+  ASSERT_TRUE(play.OpenFile("Replay\\run.vrf", ReplayOpenMode::kPlay));
+  EXPECT_EQ(1u, play.info.recordCount);
+  play.SetState(ReplayState::kPlaying);
+  play.SeekToRecords();
+  play.clock = play.info.totalTime;
+  std::vector<std::uint8_t> buffer(65536);
+  std::uint16_t id = 0;
+  EXPECT_TRUE(play.ReadNextRecord(buffer, id));
+  EXPECT_EQ(0x0087, id);
+  play.SetState(ReplayState::kIdle);
 }
 
 TEST(Startup, SetupRegistryValuesAndDefaults) {

@@ -109,6 +109,36 @@ TEST_F(ReplayDamageTest, RefusedOrBounded) {
   }
 }
 
+TEST_F(ReplayDamageTest, AChunkOutsideTheFileReadsEmpty) {
+  struct Row {
+    const char* what;
+    std::uint32_t offset;  // 0: the true one
+    std::uint32_t length;  // 0: the true one
+  };
+  const Row rows[] = {
+      {"intact", 0, 0},
+      {"past the end", 0xFFFFFF00u, 0},
+      {"longer than the file", 0, 0x7FFFFFFFu},
+      {"a sum that wraps in 32 bits", 0, 0xFFFFFFF0u},
+      {"inside the directory", 200, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    vrf::Fixture f = ThreeRecords();
+    f.chunks = {{3, std::vector<std::uint8_t>(17, 0x44)}};
+    std::vector<std::uint8_t> bytes = f.Build();
+    const std::size_t entry = replayfmt::kDirectoryOffset + 3 * replayfmt::kEntrySize;
+    if (row.length != 0) replayfmt::Put32(bytes.data() + entry + 2, row.length);
+    if (row.offset != 0) replayfmt::Put32(bytes.data() + entry + 6, row.offset);
+    CReplayStream stream;
+    ASSERT_TRUE(stream.OpenFile(Put("c.vrf", bytes), ReplayOpenMode::kPlay));
+    const bool intact = row.offset == 0 && row.length == 0;
+    EXPECT_EQ(intact ? std::vector<std::uint8_t>(17, 0x44) : std::vector<std::uint8_t>(),
+              stream.ReadChunk(3));
+    EXPECT_EQ(3u, stream.info.recordCount) << "the other chunks still count";
+  }
+}
+
 TEST_F(ReplayDamageTest, AnUnfinishedFileIsTimedByItsLastCountedRecord) {
   struct Row {
     std::uint32_t count;

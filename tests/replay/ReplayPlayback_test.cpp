@@ -1,5 +1,8 @@
 // Playback: which records a pass delivers at what clock, the speeds and their tables, and seeking
 // forward to the last map change before the target.
+#include <fstream>
+#include <string>
+
 #include "support/replay/ReplayTestBase.h"
 
 namespace {
@@ -107,6 +110,57 @@ TEST_F(ReplayPlaybackTest, SeekStartsFromTheLastMapChangeBeforeTheTarget) {
   clock_.Advance(60);
   stream_.Advance();
   EXPECT_EQ((std::vector<std::uint16_t>{0x0087}), Pass());  // record 4 at 400
+}
+
+TEST_F(ReplayPlaybackTest, SeekByThousandthsStartsAtTheLastMapChange) {
+  struct Row {
+    const char* what;
+    std::vector<std::uint16_t> ids;  // one record every 100 ms from 0, the file 1,000 ms long
+    int thousandths;
+    std::uint32_t index;                  // the record index after the seek
+    std::vector<std::uint16_t> atTarget;  // delivered in the pass at the target
+  };
+  const Row rows[] = {
+      {"a 0x0091 before the target comes first",
+       {0x0087, 0x0087, 0x0091, 0x0087, 0x0087, 0x0087},
+       350,
+       2,
+       {0x0091, 0x0087}},
+      {"a map change after the target is not taken",
+       {0x0087, 0x0091, 0x0087, 0x0087, 0x0092, 0x0087},
+       250,
+       1,
+       {0x0091, 0x0087}},
+      {"1,000 thousandths seeks to 99 %",
+       {0x0087, 0x0091, 0x0087, 0x0087, 0x0087, 0x0087, 0x0087, 0x0087, 0x0087, 0x0092, 0x0087},
+       1000,
+       9,
+       {0x0092}},
+  };
+  // Once on the file as it was opened, once on a file that grew after it was opened (read through
+  // the read-ahead buffer, not in place): the same records either way.
+  for (const bool grown : {false, true})
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.what) + (grown ? ", grown" : ""));
+      vrf::Fixture f;
+      for (std::size_t i = 0; i < row.ids.size(); ++i) {
+        const std::size_t n = row.ids[i] == 0x0091 ? 22 : row.ids[i] == 0x0092 ? 28 : 12;
+        f.records.push_back(
+            {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(100 * i), vrf::Packet(row.ids[i], n)});
+      }
+      f.totalTime = 1000;
+      ASSERT_TRUE(Load(f));
+      if (grown) std::ofstream(work_.Host("Replay/f.vrf"), std::ios::binary | std::ios::app) << "more";
+      EXPECT_EQ((std::vector<std::uint16_t>{row.ids[0]}), Pass());
+      const std::uint32_t target = stream_.SeekTargetOf(row.thousandths, 0);
+      EXPECT_EQ(static_cast<std::uint32_t>(row.thousandths >= 990 ? 990 : row.thousandths), target);
+      stream_.SeekForward(target);
+      stream_.SetSeekTarget(target);
+      EXPECT_EQ(row.index, stream_.RecordIndex());
+      EXPECT_EQ(row.atTarget, Pass());
+      EXPECT_EQ(static_cast<std::int32_t>(target), stream_.clock);
+      stream_.SetState(ReplayState::kIdle);
+    }
 }
 
 TEST_F(ReplayPlaybackTest, SeekWithoutMapChangeKeepsThePosition) {

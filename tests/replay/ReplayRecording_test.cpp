@@ -157,11 +157,13 @@ TEST_F(ReplayRecordingTest, ARecordingLeftOpenIsFinishedWhenTheStreamGoes) {
     clock_.Advance(40);
     std::vector<std::uint8_t> p = vrf::Packet(0x0087, 12);
     ASSERT_TRUE(stream.WriteRecord(12, p.data(), RecordStamp::kElapsed, 0));
-    stream.SetState(ReplayState::kIdle);
+    clock_.Advance(10);
   }
+  EXPECT_FALSE(ReplayPlaybackFlag());
   CReplayStream play;
   ASSERT_TRUE(play.OpenFile("Replay\\left.vrf", ReplayOpenMode::kPlay));
   EXPECT_EQ(1u, play.info.recordCount);
+  EXPECT_EQ(50, play.info.totalTime) << "timed as if the player had stopped it";
   play.SetState(ReplayState::kPlaying);
   play.SeekToRecords();
   play.clock = 40;
