@@ -2,7 +2,8 @@
 // header, information and directory cleared; an accepted one has a terminated name and map name, every
 // chunk read stays within the file, playback at speed 16 delivers at most the record count of records,
 // each agreeing with the packet table's length rule, and a seek forward leaves the position inside the
-// file. An input is accepted when the stream opens it for playback.
+// file. An input is accepted when the stream opens it for playback. The damaged files the stream
+// refuses are regression inputs (regressions/replay_file).
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "FuzzTarget.h"
 #include "net/PacketLengthMap.h"
 #include "platform/headless/FakeClock.h"
+#include "replay/ReplayFormat.h"
 #include "replay/ReplayStream.h"
 #include "support/replay/VrfFixture.h"
 
@@ -109,4 +111,9 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   badRecords.records[2].payload[4] = 11;
   badRecords.records[3].payload.clear();
   seeds.push_back(badRecords.Build());
+  // Chunk 3's directory entry pointing past the end of the file: the file opens, the chunk reads empty.
+  std::vector<std::uint8_t> farChunk = f.Build();
+  replayfmt::Put32(farChunk.data() + replayfmt::kDirectoryOffset + 3 * replayfmt::kEntrySize + 6,
+                   0xFFFFFF00u);
+  seeds.push_back(farChunk);
 }
