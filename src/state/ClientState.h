@@ -745,8 +745,23 @@ class CClientState {
   float GetJobSpriteScale(int job) const;  // 1.0 beyond the table
   // Attack motion speed value; altMotion is UsesAltAttackMotion's answer.
   static float GetAttackMotionValue(int job, int sex, int weaponType, bool altMotion);
-  static float GetBabyBodyScale(int job);      // 0.75, 0.82 for baby jobs; else 1.0
-  static int GetAnimalMountJob(int job);       // the animal-mount variant, or the job itself
+  static float GetBabyBodyScale(int job);  // 0.75, 0.82 for baby jobs; else 1.0
+  static int GetAnimalMountJob(int job);   // the animal-mount variant, or the job itself
+  // The base job a mounted appearance belongs to (124 mounted ids to 102 base jobs); any other id as it
+  // is. Reads no state.
+  static int GetUnmountedJob(int job);
+  // The table behind it, sorted by mounted id.
+  struct UnmountedJobRow {
+    std::int32_t mounted;
+    std::int32_t base;
+  };
+  static const UnmountedJobRow* UnmountedJobRows(std::size_t& count);
+  // The player's job set, the data windows redrawn and the job windows refreshed (also for the job the
+  // player has already: the skill tree is rebuilt all the same).
+  void ChangeJob(int job);
+  // The skill tree rebuilt for the current job, the skill list (37) told to read it again when open,
+  // and the basic information window laid out again in its current layout.
+  void RefreshJobWindows();
   static int GetShieldSpriteType(int viewId);  // 1 to 4, or 0
   // Jobs the other sex may not play: 20, 4021, ... with the flag set; 19, 4020, ... without.
   static bool IsJobOfOtherSex(int job, int sexFlag);
