@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -131,6 +132,9 @@ struct QuestHuntEntry {
   std::uint8_t flag = 0;
 };
 struct QuestRecord {
+  QuestRecord() = default;
+  QuestRecord(std::int32_t id, std::uint8_t isActive) : questId(id), active(isActive) {}
+
   std::int32_t questId = 0;
   std::uint8_t active = 0;
   std::uint8_t reserved1 = 0;
@@ -144,7 +148,8 @@ struct QuestRecord {
   std::uint8_t reserved4 = 0;
 };
 #pragma pack(pop)
-static_assert(sizeof(QuestRecord) == 196, "a quest record is 196 packed bytes");
+static_assert(sizeof(QuestRecord) == 196 && std::is_trivially_copyable_v<QuestRecord>,
+              "a quest record is 196 packed bytes");
 
 // The slot numbers an equip location mask covers, from its lowest bit up: 0 to 9, 15 for the
 // ammunition; positions not filled hold -1.
