@@ -57,7 +57,7 @@ void SnapshotSummary(const std::vector<std::uint8_t>& chunk, int& first, int& co
 
 // One record's value as the table keeps it: numbers for fields of 1, 2 or 4 bytes, texts escaped, other
 // widths as hex bytes.
-std::string RecordValue(const SnapshotField* f, const std::uint8_t* data, std::uint32_t n) {
+std::string SnapshotRecordValue(const SnapshotField* f, const std::uint8_t* data, std::uint32_t n) {
   const SnapshotKind kind = f ? f->kind : SnapshotKind::kFixed;
   const bool text = kind == SnapshotKind::kName || kind == SnapshotKind::kText ||
                     kind == SnapshotKind::kBufferText || kind == SnapshotKind::kCharArray ||
@@ -81,8 +81,8 @@ std::string RecordValue(const SnapshotField* f, const std::uint8_t* data, std::u
 
 // Prints the records of a sequence after its begin record by the table; list records print their
 // groups below them.
-void PrintRecords(const SnapshotTable& table, const std::uint8_t* data, std::size_t size,
-                  const std::string& indent) {
+void PrintSnapshotRecords(const SnapshotTable& table, const std::uint8_t* data, std::size_t size,
+                          const std::string& indent) {
   const std::uint16_t endId = static_cast<std::uint16_t>(table.beginId + 1);
   for (std::size_t at = 6; size >= 6 && size - at >= 6;) {
     const std::uint16_t id = replayfmt::Get16(data + at);
@@ -119,15 +119,15 @@ void PrintRecords(const SnapshotTable& table, const std::uint8_t* data, std::siz
       std::printf("%s%u %s: groups %zu\n", indent.c_str(), id, name, groups.size());
       for (std::size_t i = 0; i < groups.size(); ++i) {
         std::printf("%s  %s %zu\n", indent.c_str(), group.name, i + 1);
-        PrintRecords(group, d + groups[i].first, groups[i].second, indent + "    ");
+        PrintSnapshotRecords(group, d + groups[i].first, groups[i].second, indent + "    ");
       }
       continue;
     }
-    std::printf("%s%u %s %s\n", indent.c_str(), id, name, RecordValue(f, d, n).c_str());
+    std::printf("%s%u %s %s\n", indent.c_str(), id, name, SnapshotRecordValue(f, d, n).c_str());
   }
 }
 
-int PrintChunk(CReplayStream& stream, int chunk) {
+int PrintSnapshotChunk(CReplayStream& stream, int chunk) {
   const SnapshotTable* table = FindSnapshotTable(chunk);
   const std::vector<std::uint8_t> bytes = stream.ReadChunk(static_cast<std::uint16_t>(chunk));
   std::printf("chunk %d: %s, %zu bytes\n", chunk, table ? table->name : "no snapshot table", bytes.size());
@@ -136,7 +136,7 @@ int PrintChunk(CReplayStream& stream, int chunk) {
     std::printf("first record %u is not %u\n", replayfmt::Get16(bytes.data()), table->beginId);
     return 0;
   }
-  PrintRecords(*table, bytes.data(), bytes.size(), "");
+  PrintSnapshotRecords(*table, bytes.data(), bytes.size(), "");
   return 0;
 }
 
@@ -163,7 +163,7 @@ int CmdReplay(const ToolArgs& args) {
     std::printf("rejected: %s\n", stream.LastError());
     return 1;
   }
-  if (chunk > 0) return PrintChunk(stream, chunk);
+  if (chunk > 0) return PrintSnapshotChunk(stream, chunk);
   const ReplayInfo& info = stream.info;
   const std::uint32_t date = stream.header[1], time = stream.header[2];
   std::printf("magic: %s\n", MagicText(stream.header[0]).c_str());
