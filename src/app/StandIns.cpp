@@ -341,3 +341,58 @@ CStandInLoginNeighbours& StandInLoginNeighbours() {
   static CStandInLoginNeighbours neighbours;
   return neighbours;
 }
+
+// ---- The replay snapshots' windows ----
+
+bool CStandInSnapshotWindows::GetCurrentEntryId(std::int32_t&) {
+  TraceStandIn("CEntryQueueMgr");
+  return false;
+}
+bool CStandInSnapshotWindows::SelectEntryById(std::int32_t) {
+  TraceStandIn("CEntryQueueMgr");
+  return false;
+}
+std::uint8_t CStandInSnapshotWindows::GetQueuedFlag() {
+  TraceStandIn("CEntryQueueMgr");
+  return 0;
+}
+void CStandInSnapshotWindows::SetQueuedFlag(std::uint8_t) {
+  TraceStandIn("CEntryQueueMgr");
+}
+std::string CStandInSnapshotWindows::GetQueueName() {
+  TraceStandIn("CEntryQueueMgr");
+  return std::string();
+}
+std::string CStandInSnapshotWindows::GetReadyName() {
+  TraceStandIn("CEntryQueueMgr");
+  return std::string();
+}
+void CStandInSnapshotWindows::SetQueueName(const std::string&) {
+  TraceStandIn("CEntryQueueMgr");
+}
+void CStandInSnapshotWindows::SetReadyName(const std::string&) {
+  TraceStandIn("CEntryQueueMgr");
+}
+bool CStandInSnapshotWindows::GetEntryWindowLine(std::int32_t&) {
+  TraceStandIn("CEntryQueueMgr");
+  return false;
+}
+bool CStandInSnapshotWindows::ChooseEntryWindowLine(std::int32_t) {
+  TraceStandIn("CEntryQueueMgr");
+  return false;
+}
+bool CStandInSnapshotWindows::GetStandByInfo(std::int32_t&, std::int32_t&, std::string&) {
+  TraceStandIn("CEntryQueueMgr");
+  return false;
+}
+bool CStandInSnapshotWindows::SetStandByInfo(const std::string&, std::int32_t, std::int32_t) {
+  TraceStandIn("CEntryQueueMgr");
+  return false;
+}
+void CStandInSnapshotWindows::OpenMemorialDungeonWindow() {
+  TraceStandIn("memorial dungeon window");
+}
+CStandInSnapshotWindows& StandInSnapshotWindows() {
+  static CStandInSnapshotWindows windows;
+  return windows;
+}

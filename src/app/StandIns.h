@@ -14,6 +14,7 @@
 #include "platform/api/Window.h"
 #include "res/3dWorldRes.h"
 #include "state/EffectMgrLink.h"
+#include "state/SnapshotWindowLink.h"
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
 #include "ui/WindowMgrCoreLink.h"
@@ -177,6 +178,27 @@ class CStandInLoginNeighbours : public ILoginNeighbours {
   void ResetMailbox() override;
 };
 CStandInLoginNeighbours& StandInLoginNeighbours();
+
+// The entry-queue manager and the windows of groups A and D as the replay snapshots ask for them: no
+// entry is current, nothing is queued and named, the queue windows and the memorial dungeon window are
+// never open ("stand-in: CEntryQueueMgr", "stand-in: memorial dungeon window").
+class CStandInSnapshotWindows : public ISnapshotWindowLink {
+ public:
+  bool GetCurrentEntryId(std::int32_t& id) override;
+  bool SelectEntryById(std::int32_t id) override;
+  std::uint8_t GetQueuedFlag() override;
+  void SetQueuedFlag(std::uint8_t flag) override;
+  std::string GetQueueName() override;
+  std::string GetReadyName() override;
+  void SetQueueName(const std::string& name) override;
+  void SetReadyName(const std::string& name) override;
+  bool GetEntryWindowLine(std::int32_t& line) override;
+  bool ChooseEntryWindowLine(std::int32_t line) override;
+  bool GetStandByInfo(std::int32_t& persons, std::int32_t& waiting, std::string& queueName) override;
+  bool SetStandByInfo(const std::string& queueName, std::int32_t persons, std::int32_t waiting) override;
+  void OpenMemorialDungeonWindow() override;
+};
+CStandInSnapshotWindows& StandInSnapshotWindows();
 
 // The start-up singletons of subsystems not built yet: they hold nothing. As for every manager,
 // creating one that exists fails.

@@ -140,6 +140,7 @@ struct StandInLinks {
     SetEffectMgrLink(&StandInEffectMgr());
     SetWorldObjectFactory(&StandInObjectFactory());
     SetLoginNeighbours(&StandInLoginNeighbours());
+    SetSnapshotWindowLink(&StandInSnapshotWindows());
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
@@ -153,6 +154,7 @@ struct StandInLinks {
     SetEffectMgrLink(nullptr);
     SetWorldObjectFactory(nullptr);
     SetLoginNeighbours(nullptr);
+    SetSnapshotWindowLink(nullptr);
   }
 };
 

@@ -331,7 +331,7 @@ void CLoginMode::CopyCharacterToClientState(int slot) {
   set(state.m_sp, r.Sp());
   set(state.m_maxSp, r.MaxSp());
   set(state.m_walkSpeed, r.WalkSpeed());
-  set(state.m_job, r.Job());
+  state.ChangeJob(r.Job());
   set(state.m_lookHead, r.HairStyle());
   set(state.m_lookWeapon, r.Weapon());
   set(state.m_baseLevel, r.BaseLevel());

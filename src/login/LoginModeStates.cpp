@@ -1,5 +1,6 @@
 // The login mode's life: its run loop and frame, the entry of each sub-state, the time-outs and the
 // keep-alive.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,8 @@
 #include "render/SpriteCache.h"
 #include "render/TestScene.h"
 #include "render/Texture.h"
+#include "replay/ReplayFormat.h"
+#include "replay/ReplayStream.h"
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
 #include "ui/ReplayLink.h"
@@ -40,6 +43,9 @@
 #include "ui/UiResources.h"
 
 namespace {
+
+// The replay chunk with the character's values.
+constexpr std::uint16_t kReplayCharacterChunk = 3;
 
 const char kNoticePicture0[] =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning2.bmp";
@@ -555,24 +561,22 @@ void CLoginMode::EnterReplayChoice() {
 }
 
 void CLoginMode::EnterReplayStart() {
-  ReplayLink().SetState(ReplayState::kPlayStopped);
-  std::uint8_t block[IReplayLink::kRecordedCharacterSize] = {};
-  if (!ReplayLink().ReadRecordedCharacter(block)) {
-    Box(GetMessageText(3150));
-    nextSubState = kLoginStateReplayServers;
-    return;
-  }
+  // The file the player chose is open in the replay stream: its information chunk names the character
+  // and where it stood, its chunk 3 holds the character's values.
+  CReplayStream& stream = GetReplayStream();
+  stream.SetState(ReplayState::kPlayStopped);
+  const ReplayInfo& info = stream.info;
   CClientState& state = g_clientState;
-  char name[25] = {};
-  std::memcpy(name, block + 24, 24);
-  state.SetCharName(name);
-  char map[17] = {};
-  std::memcpy(map, block + 88, 16);
+  state.SetCharName(info.name);
   std::memset(state.m_currentMapName, 0, sizeof state.m_currentMapName);
-  std::memcpy(state.m_currentMapName, map, std::min(std::strlen(map), sizeof state.m_currentMapName - 1));
-  std::int32_t values[5];
-  std::memcpy(values, block + 104, sizeof values);
-  state.m_accountId = values[1];
-  const std::string world = std::string(state.m_currentMapName) + ".rsw";
+  std::memcpy(state.m_currentMapName, info.map,
+              std::min(std::strlen(info.map), sizeof state.m_currentMapName - 1));
+  state.m_mapType = info.mapType;
+  state.SetPlayerPos(info.cellX, info.cellY, info.direction);
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
+    windows->SetReplayOptions(info.options, sizeof info.options);
+  state.PrepareReplayLogin();
+  state.RestoreCharacterSnapshot(stream.ReadChunk(kReplayCharacterChunk));
+  const std::string world = std::string(info.map) + ".rsw";
   g_modeController.SwitchMode(kModeGame, world.c_str());
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -121,11 +122,34 @@ struct SkillDelayEntry {
   std::uint32_t totalTime = 0;
 };
 
-// A quest of the quest list: its id and active flag; the quest packets fill the rest.
+// A quest of the quest list as the client keeps it: 196 packed little-endian bytes, carried whole by
+// the replay snapshots. The quest packets fill its end time (local time; hour and minute 0 when the
+// quest has none) and up to three hunt entries.
+#pragma pack(push, 1)
+struct QuestHuntEntry {
+  char monsterName[48] = {};
+  std::uint16_t value = 0;
+  std::uint8_t flag = 0;
+};
 struct QuestRecord {
+  QuestRecord() = default;
+  QuestRecord(std::int32_t id, std::uint8_t isActive) : questId(id), active(isActive) {}
+
   std::int32_t questId = 0;
   std::uint8_t active = 0;
+  std::uint8_t reserved1 = 0;
+  std::uint16_t endYear = 0, endMonth = 0, endDay = 0, endHour = 0, endMinute = 0;
+  std::uint32_t reserved2 = 0;
+  std::uint8_t huntCount = 0;  // 0 to 3
+  std::uint8_t reserved3[3] = {};
+  std::int32_t huntMonsterIds[3] = {};
+  std::uint16_t huntCounts[3] = {};
+  QuestHuntEntry hunts[3];
+  std::uint8_t reserved4 = 0;
 };
+#pragma pack(pop)
+static_assert(sizeof(QuestRecord) == 196 && std::is_trivially_copyable_v<QuestRecord>,
+              "a quest record is 196 packed bytes");
 
 // The slot numbers an equip location mask covers, from its lowest bit up: 0 to 9, 15 for the
 // ammunition; positions not filled hold -1.
@@ -580,6 +604,39 @@ class CClientState {
   std::vector<std::uint8_t> MakeSkillListPacket(std::uint16_t id) const;
   // The cart status packet 0x0983 (29 bytes) with the player's cart state.
   std::vector<std::uint8_t> MakeCartStatusPacket() const;
+
+  // ---- Replay snapshots: one chunk each, written at recording start and read back at playback ----
+  // Each writer gives the chunk's records (begin, fields, end); each reader answers -1 for an empty
+  // chunk or one that does not start with its begin record (nothing changes), else the position past
+  // its end record, or the chunk's size when the records run out.
+  std::vector<std::uint8_t> MakeCharacterSnapshot() const;  // chunk 3
+  int RestoreCharacterSnapshot(const std::vector<std::uint8_t>& chunk);
+  std::vector<std::uint8_t> MakeStatusSnapshot() const;  // chunk 4
+  // Redraws the data windows once when the chunk was read.
+  int RestoreStatusSnapshot(const std::vector<std::uint8_t>& chunk);
+  std::vector<std::uint8_t> MakeQuestSnapshot() const;  // chunk 6
+  // Empties the quest list and refills it (a rejected chunk leaves it).
+  int RestoreQuestSnapshot(const std::vector<std::uint8_t>& chunk);
+  std::vector<std::uint8_t> MakePartySnapshot() const;  // chunk 7
+  // Restored members and friends follow the entries the lists hold.
+  int RestorePartySnapshot(const std::vector<std::uint8_t>& chunk);
+  // The values the character server would have sent, set before chunk 3 is read at playback start.
+  std::vector<std::uint8_t> MakeItemSnapshot() const;  // chunk 8
+  // Restored items follow the items a list holds; array slots are overwritten in order.
+  int RestoreItemSnapshot(const std::vector<std::uint8_t>& chunk);
+  std::vector<std::uint8_t> MakeCompanionSnapshot() const;  // chunk 9
+  int RestoreCompanionSnapshot(const std::vector<std::uint8_t>& chunk);
+  std::vector<std::uint8_t> MakeDungeonSnapshot() const;  // chunk 10
+  // Opens the memorial dungeon window when the chunk says it was open.
+  int RestoreDungeonSnapshot(const std::vector<std::uint8_t>& chunk);
+  std::vector<std::uint8_t> MakeEmptySnapshot() const;  // chunk 11: always empty
+  int RestoreEmptySnapshot(const std::vector<std::uint8_t>& chunk);
+  // Chunk 12: the entry-queue manager and its open windows (through SnapshotWindowLink).
+  std::vector<std::uint8_t> MakeEntryQueueSnapshot() const;
+  int RestoreEntryQueueSnapshot(const std::vector<std::uint8_t>& chunk);
+  std::vector<std::uint8_t> MakeShortcutSnapshot() const;  // chunk 13
+  int RestoreShortcutSnapshot(const std::vector<std::uint8_t>& chunk);
+  bool PrepareReplayLogin();
   void SetSkillSnapState(int skillInUse);
   // Loads and locks the shadow, the cursors and the damage digits; the last two at full size.
   void PreloadInterfaceSprites();
@@ -745,8 +802,23 @@ class CClientState {
   float GetJobSpriteScale(int job) const;  // 1.0 beyond the table
   // Attack motion speed value; altMotion is UsesAltAttackMotion's answer.
   static float GetAttackMotionValue(int job, int sex, int weaponType, bool altMotion);
-  static float GetBabyBodyScale(int job);      // 0.75, 0.82 for baby jobs; else 1.0
-  static int GetAnimalMountJob(int job);       // the animal-mount variant, or the job itself
+  static float GetBabyBodyScale(int job);  // 0.75, 0.82 for baby jobs; else 1.0
+  static int GetAnimalMountJob(int job);   // the animal-mount variant, or the job itself
+  // The base job a mounted appearance belongs to (124 mounted ids to 102 base jobs); any other id as it
+  // is. Reads no state.
+  static int GetUnmountedJob(int job);
+  // The table behind it, sorted by mounted id.
+  struct UnmountedJobRow {
+    std::int32_t mounted;
+    std::int32_t base;
+  };
+  static const UnmountedJobRow* UnmountedJobRows(std::size_t& count);
+  // The player's job set, the data windows redrawn and the job windows refreshed (also for the job the
+  // player has already: the skill tree is rebuilt all the same).
+  void ChangeJob(int job);
+  // The skill tree rebuilt for the current job, the skill list (37) told to read it again when open,
+  // and the basic information window laid out again in its current layout.
+  void RefreshJobWindows();
   static int GetShieldSpriteType(int viewId);  // 1 to 4, or 0
   // Jobs the other sex may not play: 20, 4021, ... with the flag set; 19, 4020, ... without.
   static bool IsJobOfOtherSex(int job, int sexFlag);
@@ -1063,6 +1135,7 @@ class CClientState {
   std::list<InventoryItem> m_vendingList;
   std::list<InventoryItem> m_shopMakeList;
   std::list<InventoryItem> m_vendingPurchaseCopy;
+  std::list<InventoryItem> m_spareItemList;  // an item list nothing fills; replay snapshots carry it
   std::vector<std::int32_t> m_buyingStoreItemIds;
   std::list<InventoryItem> m_cashShopTabs[9];
   std::list<PartyMemberInfo> m_partyMembers;
@@ -1220,6 +1293,25 @@ class CClientState {
   std::int32_t m_memorialQueuePosition = 0;
   std::int32_t m_memorialState = 0;
   std::uint32_t m_memorialTime1 = 0, m_memorialTime2 = 0;
+  // The memorial dungeon window's open flag and its kept position.
+  std::int32_t m_memorialWndOpen = 0, m_memorialWndX = 0, m_memorialWndY = 0;
+
+  // ==== Values the replay snapshots carry ====
+  // Set by the status-change packets while one status of the player is active (read when the
+  // player's body is drawn).
+  std::int32_t m_playerStatusFlag = 0;
+  std::uint8_t m_battleCamp = 0;              // the player's team byte on a battleground
+  std::int32_t m_battleScores[2] = {-1, -1};  // the score display; -1 after a map load
+  std::uint8_t m_fontNumber = 0;              // the player's font
+  std::string m_shopTitle;                    // the title of the player's own vending shop
+  std::uint8_t m_showGuildEmblem = 0;         // the guild emblem display switch
+  std::int32_t m_hasSkill336 = 0;             // 1 once the skill-add packet brought skill 336
+  std::uint8_t m_partyInviteByte = 0;         // the byte the party invite packet carries
+  std::int32_t m_mapPartyFlag = 0;            // derived from the current map's properties
+  std::string m_partyCreateName;              // the name of a party being created
+  // Values that only a replay snapshot sets; carried unchanged under their record ids.
+  std::int32_t m_snapValue1012 = 0, m_snapValue1023 = 0, m_snapValue1093 = 0, m_snapValue2033 = 0,
+               m_snapValue5514 = 0;
   std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;
   std::int32_t m_storagePasswordKind = 0, m_storagePasswordState = 0;
   std::int32_t m_packetFlag = 0;

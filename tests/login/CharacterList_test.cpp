@@ -1,8 +1,11 @@
 // The character list: whole, unpaged and paged lists, their bounds, the creation, deletion and rename
 // replies that change it, the character menu and the copy of the chosen character into the client
 // state.
+#include <lua.hpp>
+
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
+#include "core/LuaBridge.h"
 #include "core/Mouse.h"
 #include "core/Trace.h"
 #include "platform/api/Registry.h"
@@ -375,7 +378,14 @@ TEST_F(LoginOnWindowsTest, ChosenCharacterGoesToTheClientState) {
   ASSERT_TRUE(plat::RegSetString(plat::RegRoot::kLocalMachine, key, "SITEM003", "Red Potion"));
   ASSERT_TRUE(plat::RegSetDword(plat::RegRoot::kLocalMachine, key, "S_SKILL_USE_LEVEL003", 7));
 
+  // The job goes through the job change: the skill tree is asked for the record's job.
+  CLuaBridge lua;
+  lua.Open();
+  ASSERT_EQ(luaL_dostring(lua.State(), "function GetInheritJob(job) AskedJob = job return -1 end"), 0);
+  g_clientState.m_luaHost = &lua;
   mode.SendMsg(kLoginMsgCopyCharacter, 2);
+  g_clientState.m_luaHost = nullptr;
+  EXPECT_EQ(lua.GetGlobalNumber("AskedJob"), 4003);
   const CClientState& s = g_clientState;
   EXPECT_EQ(s.m_shortcutNames[3], "Red Potion");
   EXPECT_EQ(g_clientState.GetShortcutUseLevel(3), 7);

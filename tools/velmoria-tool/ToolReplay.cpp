@@ -1,21 +1,26 @@
-// velmoria-tool replay info FILE [--records]: what a replay file holds, read the way the client reads
-// it for playback: the header (both magic forms, the recording's date and time), the information
-// fields, one line per chunk of the directory and, with --records, one line per packet record the
-// playback would deliver. A file the client refuses prints "rejected: <reason>" and ends with status 1.
+// velmoria-tool replay info FILE [--records] [--chunk N]: what a replay file holds, read the way the
+// client reads it for playback: the header (both magic forms, the recording's date and time), the
+// information fields, one line per chunk of the directory and, with --records, one line per packet
+// record the playback would deliver. With --chunk N, only the records of snapshot chunk N, one a line
+// by the client state's record table ("1016 base level 12"), the groups of list records indented. A
+// file the client refuses prints "rejected: <reason>" and ends with status 1.
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ToolCommands.h"
 #include "net/PacketTable.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayStream.h"
+#include "state/ClientStateSnapshot.h"
 
 namespace {
 
 int ReplayUsage() {
-  std::fprintf(stderr, "usage: velmoria-tool replay info FILE [--records]\n");
+  std::fprintf(stderr, "usage: velmoria-tool replay info FILE [--records] [--chunk N]\n");
   return 2;
 }
 
@@ -50,20 +55,115 @@ void SnapshotSummary(const std::vector<std::uint8_t>& chunk, int& first, int& co
   }
 }
 
+// One record's value as the table keeps it: numbers for fields of 1, 2 or 4 bytes, texts escaped, other
+// widths as hex bytes.
+std::string SnapshotRecordValue(const SnapshotField* f, const std::uint8_t* data, std::uint32_t n) {
+  const SnapshotKind kind = f ? f->kind : SnapshotKind::kFixed;
+  const bool text = kind == SnapshotKind::kName || kind == SnapshotKind::kText ||
+                    kind == SnapshotKind::kBufferText || kind == SnapshotKind::kCharArray ||
+                    (f && f->kind == SnapshotKind::kCustom && f->width > 4);
+  if (text) {
+    std::string t(reinterpret_cast<const char*>(data), n);
+    if (kind != SnapshotKind::kText) t = t.substr(0, t.find('\0'));
+    return "\"" + EscapedBytes(t) + "\"";
+  }
+  if (n == 1) return std::to_string(data[0]);
+  if (n == 2) return std::to_string(static_cast<std::int16_t>(replayfmt::Get16(data)));
+  if (n == 4) return std::to_string(static_cast<std::int32_t>(replayfmt::Get32(data)));
+  std::string hex;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    char b[4];
+    std::snprintf(b, sizeof b, i ? " %02X" : "%02X", data[i]);
+    hex += b;
+  }
+  return n ? hex : "(empty)";
+}
+
+// Prints the records of a sequence after its begin record by the table; list records print their
+// groups below them.
+void PrintSnapshotRecords(const SnapshotTable& table, const std::uint8_t* data, std::size_t size,
+                          const std::string& indent) {
+  const std::uint16_t endId = static_cast<std::uint16_t>(table.beginId + 1);
+  for (std::size_t at = 6; size >= 6 && size - at >= 6;) {
+    const std::uint16_t id = replayfmt::Get16(data + at);
+    const std::uint32_t n = replayfmt::Get32(data + at + 2);
+    if (n > size - at - 6) {
+      std::printf("%s%u cut short\n", indent.c_str(), id);
+      return;
+    }
+    const std::uint8_t* d = data + at + 6;
+    at += 6 + n;
+    if (id == endId) return;
+    const SnapshotField* f = table.Find(id);
+    const char* name = f ? f->name : "-";
+    if (f && (f->kind == SnapshotKind::kItemList || f->kind == SnapshotKind::kItemArray ||
+              f->kind == SnapshotKind::kMemberList)) {
+      const SnapshotTable& group =
+          f->kind == SnapshotKind::kMemberList ? MemberGroupTable() : ItemGroupTable();
+      std::vector<std::pair<std::size_t, std::size_t>> groups;  // offset, length
+      for (std::size_t g = 0; n - g >= 6 && replayfmt::Get16(d + g) == group.beginId;) {
+        std::size_t end = g + 6;
+        while (n - end >= 6) {
+          const std::uint16_t gid = replayfmt::Get16(d + end);
+          const std::uint32_t gn = replayfmt::Get32(d + end + 2);
+          if (gn > n - end - 6) {
+            end = n;
+            break;
+          }
+          end += 6 + gn;
+          if (gid == group.beginId + 1) break;
+        }
+        groups.emplace_back(g, end - g);
+        g = end;
+      }
+      std::printf("%s%u %s: groups %zu\n", indent.c_str(), id, name, groups.size());
+      for (std::size_t i = 0; i < groups.size(); ++i) {
+        std::printf("%s  %s %zu\n", indent.c_str(), group.name, i + 1);
+        PrintSnapshotRecords(group, d + groups[i].first, groups[i].second, indent + "    ");
+      }
+      continue;
+    }
+    std::printf("%s%u %s %s\n", indent.c_str(), id, name, SnapshotRecordValue(f, d, n).c_str());
+  }
+}
+
+int PrintSnapshotChunk(CReplayStream& stream, int chunk) {
+  const SnapshotTable* table = FindSnapshotTable(chunk);
+  const std::vector<std::uint8_t> bytes = stream.ReadChunk(static_cast<std::uint16_t>(chunk));
+  std::printf("chunk %d: %s, %zu bytes\n", chunk, table ? table->name : "no snapshot table", bytes.size());
+  if (!table || bytes.size() < 6) return 0;
+  if (replayfmt::Get16(bytes.data()) != table->beginId) {
+    std::printf("first record %u is not %u\n", replayfmt::Get16(bytes.data()), table->beginId);
+    return 0;
+  }
+  PrintSnapshotRecords(*table, bytes.data(), bytes.size(), "");
+  return 0;
+}
+
 }  // namespace
 
 int CmdReplay(const ToolArgs& args) {
   if (args.size() < 2 || args[0] != "info") return ReplayUsage();
   bool records = false;
+  int chunk = -1;
   for (std::size_t i = 2; i < args.size(); ++i) {
-    if (args[i] != "--records") return ReplayUsage();
-    records = true;
+    if (args[i] == "--records") {
+      records = true;
+    } else if (args[i] == "--chunk" && i + 1 < args.size()) {
+      char* end = nullptr;
+      const long n = std::strtol(args[++i].c_str(), &end, 10);
+      if (!end || *end || n < 1 || n > replayfmt::kLastChunkId) return ReplayUsage();
+      chunk = static_cast<int>(n);
+    } else {
+      return ReplayUsage();
+    }
   }
   CReplayStream stream;
   if (!stream.OpenHostFile(args[1])) {
     std::printf("rejected: %s\n", stream.LastError());
     return 1;
   }
+  if (chunk > 0) return PrintSnapshotChunk(stream, chunk);
   const ReplayInfo& info = stream.info;
   const std::uint32_t date = stream.header[1], time = stream.header[2];
   std::printf("magic: %s\n", MagicText(stream.header[0]).c_str());

@@ -1,0 +1,301 @@
+// The item, companion, dungeon, entry-queue and shortcut snapshots: round trips from a filled state and
+// the readers' handling of lists, arrays, windows and short records.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "SnapshotFixture.h"
+#include "support/state/SnapshotWindowDouble.h"
+
+namespace {
+
+using snapshot_test::Bytes;
+using snapshot_test::Join;
+using snapshot_test::Record;
+using snapshot_test::SnapshotFixture;
+using snapshot_test::Text;
+using snapshot_test::U32;
+
+InventoryItem Item(int n) {
+  InventoryItem item;
+  item.type = 4 + n % 3;
+  item.index = 2 + n;
+  item.location = 0x10u << (n % 4);
+  item.count = n + 1;
+  item.itemId = std::to_string(1200 + n);
+  item.refine = n % 11;
+  item.identified = 1;
+  item.card[0] = 4001u + static_cast<std::uint32_t>(n);
+  item.card[3] = static_cast<std::uint32_t>(n);
+  item.bindType = static_cast<std::int16_t>(n % 3);
+  item.expireTime = 1700000000u + static_cast<std::uint32_t>(n);
+  if (n % 5 == 0) item.name = "named " + std::to_string(n);
+  return item;
+}
+
+// Every value of chunks 8 to 13 set: 40 items in lists and arrays, every companion, a dungeon, a
+// queue with its open windows, and 36 shortcut slots.
+void FillLater(CClientState& s, RecordingSnapshotWindowLink& windows) {
+  for (const SnapshotTable* t : {&ItemSnapshotTable(), &CompanionSnapshotTable(), &DungeonSnapshotTable()})
+    snapshot_test::FillFields(*t, &s);
+  std::snprintf(s.m_homunName, sizeof s.m_homunName, "Lif");
+  std::snprintf(s.m_mercName, sizeof s.m_mercName, "Archer");
+  std::snprintf(s.m_petName, sizeof s.m_petName, "Poring");
+  s.m_memorialWndOpen = 0;
+  int n = 0;
+  for (std::list<InventoryItem>* list : {&s.m_inventory, &s.m_storage, &s.m_cart, &s.m_vendingList})
+    for (int i = 0; i < 6; ++i) list->push_back(Item(n++));
+  for (InventoryItem* slots : {s.m_equipSlots, s.m_myTradeItems})
+    for (int i = 0; i < 8; ++i) slots[i] = Item(n++);
+  for (int i = 0; i < kShortcutSlotCount; ++i)
+    s.m_shortcutSlots[i] =
+        ShortcutSlot{static_cast<std::uint8_t>(1 + i % 2), 500 + i, static_cast<std::int16_t>(i)};
+  windows.entryIds = {3, 7};
+  windows.hasEntry = true;
+  windows.entryId = 7;
+  windows.queued = 1;
+  windows.queueName = "Tierra";
+  windows.readyName = "Flavius";
+  windows.entryWindowOpen = true;
+  windows.line = 2;
+  windows.standByOpen = true;
+  windows.persons = 4;
+  windows.waiting = 9;
+  windows.standByName = "Tierra Canyon";
+}
+
+struct LaterChunkRow {
+  const char* name;
+  std::function<Bytes(const CClientState&)> make;
+  std::function<int(CClientState&, const Bytes&)> restore;
+};
+
+const LaterChunkRow kLaterChunks[] = {
+    {"item", [](const CClientState& s) { return s.MakeItemSnapshot(); },
+     [](CClientState& s, const Bytes& b) { return s.RestoreItemSnapshot(b); }},
+    {"companion", [](const CClientState& s) { return s.MakeCompanionSnapshot(); },
+     [](CClientState& s, const Bytes& b) { return s.RestoreCompanionSnapshot(b); }},
+    {"dungeon", [](const CClientState& s) { return s.MakeDungeonSnapshot(); },
+     [](CClientState& s, const Bytes& b) { return s.RestoreDungeonSnapshot(b); }},
+    {"entry queue", [](const CClientState& s) { return s.MakeEntryQueueSnapshot(); },
+     [](CClientState& s, const Bytes& b) { return s.RestoreEntryQueueSnapshot(b); }},
+    {"shortcut", [](const CClientState& s) { return s.MakeShortcutSnapshot(); },
+     [](CClientState& s, const Bytes& b) { return s.RestoreShortcutSnapshot(b); }},
+};
+
+}  // namespace
+
+// Make on a filled state, Restore into a fresh one (and fresh windows), Make there: the same bytes.
+TEST(SnapshotRoundTrip, ChunksEightToThirteen) {
+  for (const LaterChunkRow& row : kLaterChunks) {
+    SCOPED_TRACE(row.name);
+    SnapshotFixture f;
+    Bytes written;
+    {
+      RecordingSnapshotWindowLink recorded;
+      FillLater(f.a, recorded);
+      written = row.make(f.a);
+    }
+    RecordingSnapshotWindowLink restored;
+    restored.entryIds = {3, 7};
+    restored.entryWindowOpen = restored.standByOpen = true;
+    EXPECT_EQ(row.restore(f.b, written), static_cast<int>(written.size()));
+    EXPECT_EQ(row.make(f.b), written);
+  }
+  SnapshotFixture f;
+  RecordingSnapshotWindowLink windows;
+  FillLater(f.a, windows);
+  f.b.RestoreItemSnapshot(f.a.MakeItemSnapshot());
+  ASSERT_EQ(f.b.m_inventory.size(), 6u);
+  EXPECT_EQ(f.b.m_inventory.back().itemId, "1205");
+  EXPECT_EQ(f.b.m_cart.front().refine, 12 % 11);
+  EXPECT_EQ(f.b.m_equipSlots[7].card[0], 4001u + 31u);
+  EXPECT_EQ(f.b.m_equipSlots[8].itemId, "0");  // an empty slot comes back cleared, its id text "0"
+  f.b.RestoreShortcutSnapshot(f.a.MakeShortcutSnapshot());
+  EXPECT_EQ(static_cast<int>(f.b.m_shortcutSlots[35].id), 535);
+  EXPECT_EQ(static_cast<int>(f.b.m_shortcutSlots[37].count), 37);
+}
+
+TEST(SnapshotEdges, ItemListsAndArrays) {
+  InventoryItem optioned = Item(1);
+  optioned.optionCount = 2;
+  optioned.options[0].id = 9;
+  InventoryItem unnamed = Item(2);
+  unnamed.itemId = "";
+  Bytes one, twelve;
+  optioned.WriteSnapshot(one);
+  unnamed.WriteSnapshot(one);
+  for (int i = 0; i < 12; ++i) Item(10 + i).WriteSnapshot(twelve);
+  Bytes partial;  // a group that lacks its refine: the array's work item keeps the previous one's
+  Item(30).WriteSnapshot(partial);
+  Bytes noRefine = Join({Record(281), Record(283, U32(7)), Record(282)});
+  partial.insert(partial.end(), noRefine.begin(), noRefine.end());
+
+  SnapshotFixture f;
+  f.b.m_inventory = {Item(99)};
+  for (InventoryItem& slot : f.b.m_costumeSlots) slot = Item(50);
+  const Bytes chunk = Join({Record(4500), Record(4510, one), Record(4515, Join({one, Record(999), one})),
+                            Record(4516), Record(4601, twelve), Record(4603, partial), Record(4501)});
+  EXPECT_EQ(f.b.RestoreItemSnapshot(chunk), static_cast<int>(chunk.size()));
+  // Restored items follow the ones held; no options come back; an empty id text comes back as "0".
+  ASSERT_EQ(f.b.m_inventory.size(), 3u);
+  EXPECT_EQ(f.b.m_inventory.front().itemId, "1299");
+  EXPECT_EQ(std::next(f.b.m_inventory.begin())->optionCount, 0);
+  EXPECT_EQ(f.b.m_inventory.back().itemId, "0");
+  // A foreign group ends the list.
+  EXPECT_EQ(f.b.m_storage.size(), 2u);
+  EXPECT_TRUE(f.b.m_cart.empty());
+  // Twelve groups fill ten slots, no more.
+  for (int i = 0; i < kEquipSlotCount; ++i)
+    EXPECT_EQ(f.b.m_equipSlots[i].itemId, std::to_string(1210 + i)) << i;
+  // Slots after the last group keep what they held; the work item carries over.
+  EXPECT_EQ(f.b.m_costumeSlots[0].itemId, "1230");
+  EXPECT_EQ(f.b.m_costumeSlots[1].type, 7);
+  EXPECT_EQ(f.b.m_costumeSlots[1].refine, Item(30).refine);
+  EXPECT_EQ(f.b.m_costumeSlots[2].itemId, "1250");
+}
+
+TEST(SnapshotEdges, Companions) {
+  SnapshotFixture f;
+  f.a.m_petJob = -1;
+  f.a.m_homunValues.present = 0;
+  f.a.m_mercValues.present = 0;
+  f.b.m_petJob = 1002;
+  f.b.m_homunValues.present = 1;
+  f.b.m_mercValues.present = 1;
+  f.b.RestoreCompanionSnapshot(f.a.MakeCompanionSnapshot());
+  EXPECT_EQ(f.b.m_petJob, -1);
+  EXPECT_EQ(f.b.m_homunValues.present, 0);
+  EXPECT_EQ(f.b.m_mercValues.present, 0);
+  // A name filling its field whole still reads back as a terminated text.
+  const Bytes chunk = Join({Record(5000), Record(5303, Bytes(40, 'p')), Record(5001)});
+  f.b.RestoreCompanionSnapshot(chunk);
+  EXPECT_EQ(std::string(f.b.m_petName), std::string(31, 'p'));
+  EXPECT_EQ(f.Redraws(), 0);
+}
+
+TEST(SnapshotEdges, DungeonWindow) {
+  const struct {
+    const char* name;
+    Bytes chunk;
+    std::vector<std::string> events;
+  } rows[] = {
+      {"open",
+       Join({Record(5500), Record(5510, U32(1)), Record(5515, Text("Sealed Shrine")), Record(5501)}),
+       {"open 137"}},
+      {"open, no end record", Join({Record(5500), Record(5510, U32(1))}), {"open 137"}},
+      {"closed",
+       Join({Record(5500), Record(5510, U32(0)), Record(5515, Text("Sealed Shrine")), Record(5501)}),
+       {}},
+      {"a foreign chunk", Join({Record(5501), Record(5510, U32(1))}), {}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    SnapshotFixture f;
+    RecordingSnapshotWindowLink windows;
+    f.b.RestoreDungeonSnapshot(r.chunk);
+    EXPECT_EQ(windows.events, r.events);
+  }
+  SnapshotFixture f;
+  RecordingSnapshotWindowLink windows;
+  f.b.RestoreDungeonSnapshot(Join({Record(5500), Record(5515, Text(std::string(300, 'd')))}));
+  EXPECT_EQ(f.b.m_memorialName, std::string(259, 'd'));
+}
+
+TEST(SnapshotEdges, EntryQueue) {
+  // Nothing current and the windows closed: only the queued flag is written.
+  {
+    SnapshotFixture f;
+    RecordingSnapshotWindowLink windows;
+    windows.queued = 0;
+    EXPECT_EQ(f.a.MakeEntryQueueSnapshot(), Join({Record(6500), Record(6512, Bytes{0}), Record(6501)}));
+  }
+  const struct {
+    const char* name;
+    Bytes chunk;
+    bool windowsOpen;
+    std::vector<std::string> events;
+    std::int32_t entryAfter;
+  } rows[] = {
+      {"no current entry keeps the manager's",
+       Join({Record(6500), Record(6512, Bytes{1}), Record(6501)}),
+       true,
+       {"queued 1"},
+       3},
+      {"an unknown id keeps the manager's",
+       Join({Record(6500), Record(6511, U32(42)), Record(6501)}),
+       true,
+       {"select 42"},
+       3},
+      {"a known id", Join({Record(6500), Record(6511, U32(7)), Record(6501)}), true, {"select 7"}, 7},
+      {"an empty queued record sets the flag",
+       Join({Record(6500), Record(6512), Record(6501)}),
+       true,
+       {"queued 1"},
+       3},
+      {"names take at most 24 bytes",
+       Join({Record(6500), Record(6513, Text(std::string(60, 'q'))), Record(6514, Text("ready")),
+             Record(6501)}),
+       true,
+       {"queue name " + std::string(24, 'q'), "ready name ready"},
+       3},
+      {"closed windows take nothing",
+       Join({Record(6500), Record(6515, U32(2)), Record(6517, U32(4)), Record(6518, U32(9)),
+             Record(6516, Text("Tierra")), Record(6501)}),
+       false,
+       {},
+       3},
+      {"open windows take the line and the stand-by values",
+       Join({Record(6500), Record(6515, U32(2)), Record(6517, U32(4)), Record(6518, U32(9)),
+             Record(6516, Text(std::string(120, 's'))), Record(6501)}),
+       true,
+       {"line 2", "stand-by " + std::string(99, 's') + " 4 9"},
+       3},
+      {"stand-by numbers missing count as 0",
+       Join({Record(6500), Record(6516), Record(6501)}),
+       true,
+       {"stand-by  0 0"},
+       3},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    SnapshotFixture f;
+    RecordingSnapshotWindowLink windows;
+    windows.entryIds = {3, 7};
+    windows.hasEntry = true;
+    windows.entryId = 3;
+    windows.entryWindowOpen = windows.standByOpen = r.windowsOpen;
+    EXPECT_EQ(f.b.RestoreEntryQueueSnapshot(r.chunk), static_cast<int>(r.chunk.size()));
+    EXPECT_EQ(windows.events, r.events);
+    EXPECT_EQ(windows.entryId, r.entryAfter);
+  }
+}
+
+TEST(SnapshotEdges, ShortcutSlots) {
+  SnapshotFixture f;
+  for (int i = 0; i < kShortcutSlotCount; ++i) f.b.m_shortcutSlots[i] = ShortcutSlot{1, 100 + i, 1};
+  Bytes seventy(70);
+  for (std::size_t i = 0; i < seventy.size(); ++i) seventy[i] = static_cast<std::uint8_t>(i % 7 == 0 ? 2 : 1);
+  const Bytes chunk = Join({Record(7000), Record(7100, seventy), Record(7101, Bytes(20, 3)), Record(7001)});
+  EXPECT_EQ(f.b.RestoreShortcutSnapshot(chunk), static_cast<int>(chunk.size()));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(f.b.m_shortcutSlots[i].kind, 2) << i;
+  for (int i = 10; i < kShortcutBarSlots; ++i) {
+    EXPECT_EQ(f.b.m_shortcutSlots[i].kind, 0) << i;
+    EXPECT_EQ(static_cast<int>(f.b.m_shortcutSlots[i].id), 0) << i;
+  }
+  // The tail takes at most its 14 bytes.
+  EXPECT_EQ(f.b.m_shortcutSlots[36].kind, 3);
+  EXPECT_EQ(static_cast<int>(f.b.m_shortcutSlots[37].count), 0x0303);
+  EXPECT_EQ(f.Redraws(), 0);
+}
+
+TEST(SnapshotEdges, EmptyChunk) {
+  SnapshotFixture f;
+  EXPECT_TRUE(f.a.MakeEmptySnapshot().empty());
+  EXPECT_EQ(f.b.RestoreEmptySnapshot({}), 0);
+  EXPECT_EQ(f.b.RestoreEmptySnapshot(Record(1)), 0);
+}
