@@ -9,18 +9,18 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   InventoryItem item;
   std::size_t at = 0, items = 0;
   while (at < size) {
-    const int used = item.ReadSnapshot(data + at, size - at);
+    const int used = item.ReadRecords(data + at, size - at);
     if (used <= 0) break;
     FUZZ_CHECK(static_cast<std::size_t>(used) <= size - at);
     at += static_cast<std::size_t>(used);
     ++items;
   }
   std::vector<std::uint8_t> again;
-  item.WriteSnapshot(again);
+  item.MakeRecords(again);
   InventoryItem copy;
-  FUZZ_CHECK(copy.ReadSnapshot(again.data(), again.size()) == static_cast<int>(again.size()));
+  FUZZ_CHECK(copy.ReadRecords(again.data(), again.size()) == static_cast<int>(again.size()));
   std::vector<std::uint8_t> twice;
-  copy.WriteSnapshot(twice);
+  copy.MakeRecords(twice);
   FUZZ_CHECK(twice == again);
   return items > 0 && at == size;
 }
@@ -37,9 +37,9 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   item.identified = 1;
   item.refine = 7;
   FuzzInput one;
-  item.WriteSnapshot(one);
+  item.MakeRecords(one);
   seeds.push_back(one);
   FuzzInput two = one;
-  InventoryItem().WriteSnapshot(two);
+  InventoryItem().MakeRecords(two);
   seeds.push_back(two);
 }

@@ -45,15 +45,15 @@ bool FuzzMember(const std::vector<std::uint8_t>& input) {
 
 bool FuzzItem(const std::vector<std::uint8_t>& input) {
   InventoryItem first;
-  const int used = first.ReadSnapshot(input.data(), input.size());
+  const int used = first.ReadRecords(input.data(), input.size());
   FUZZ_CHECK(used <= static_cast<long>(input.size()));
   if (used < 0) return false;
   std::vector<std::uint8_t> once;
-  first.WriteSnapshot(once);
+  first.MakeRecords(once);
   InventoryItem second;
-  FUZZ_CHECK(second.ReadSnapshot(once.data(), once.size()) == static_cast<int>(once.size()));
+  FUZZ_CHECK(second.ReadRecords(once.data(), once.size()) == static_cast<int>(once.size()));
   std::vector<std::uint8_t> twice;
-  second.WriteSnapshot(twice);
+  second.MakeRecords(twice);
   FUZZ_CHECK(twice == once);
   return true;
 }
@@ -108,6 +108,6 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   memberSeed.insert(memberSeed.end(), group.begin(), group.end());
   seeds.push_back(memberSeed);
   FuzzInput itemSeed{static_cast<std::uint8_t>(kItemGroup)};
-  item.WriteSnapshot(itemSeed);
+  item.MakeRecords(itemSeed);
   seeds.push_back(itemSeed);
 }

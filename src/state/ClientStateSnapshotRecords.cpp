@@ -64,19 +64,20 @@ std::string TerminatedText(const std::uint8_t* data, std::size_t length, std::si
   return std::string(text, static_cast<std::size_t>(std::find(text, text + n, '\0') - text));
 }
 
-void AppendItemList(std::vector<std::uint8_t>& out, std::uint16_t id, const std::list<InventoryItem>& list) {
+void MakeItemListRecords(std::vector<std::uint8_t>& out, std::uint16_t id,
+                         const std::list<InventoryItem>& list) {
   std::vector<std::uint8_t> groups;
-  for (const InventoryItem& item : list) item.WriteSnapshot(groups);
+  for (const InventoryItem& item : list) item.MakeRecords(groups);
   AppendBytes(out, MakeReplayRecordFromBytes(id, groups));
 }
 
 // Appends one item per group; stops at a group that is rejected or uses no bytes.
-void ReadItemList(std::list<InventoryItem>& list, const std::uint8_t* data, std::size_t size) {
+void ReadItemListRecords(std::list<InventoryItem>& list, const std::uint8_t* data, std::size_t size) {
   std::size_t at = 0;
   InventoryItem work;
   while (at < size) {
     work.Clear();
-    const int used = work.ReadSnapshot(data + at, size - at);
+    const int used = work.ReadRecords(data + at, size - at);
     if (used <= 0) return;
     list.push_back(work);
     at += static_cast<std::size_t>(used);
@@ -84,12 +85,12 @@ void ReadItemList(std::list<InventoryItem>& list, const std::uint8_t* data, std:
 }
 
 // Fills the slots in order from one work item that is not cleared between slots; never past slot 9.
-void ReadItemArray(InventoryItem* slots, const std::uint8_t* data, std::size_t size) {
+void ReadItemArrayRecords(InventoryItem* slots, const std::uint8_t* data, std::size_t size) {
   InventoryItem work;
   work.Clear();
   std::size_t at = 0;
   for (std::size_t slot = 0; slot < kItemArraySlots && at < size; ++slot) {
-    const int used = work.ReadSnapshot(data + at, size - at);
+    const int used = work.ReadRecords(data + at, size - at);
     if (used <= 0) return;
     slots[slot].Assign(work);
     at += static_cast<std::size_t>(used);
@@ -142,10 +143,10 @@ void StoreField(const SnapshotField& f, void* object, const std::uint8_t* data, 
       ReadMemberListRecords(As<std::list<PartyMemberInfo>>(object, f), data, length);
       break;
     case SnapshotKind::kItemList:
-      ReadItemList(As<std::list<InventoryItem>>(object, f), data, length);
+      ReadItemListRecords(As<std::list<InventoryItem>>(object, f), data, length);
       break;
     case SnapshotKind::kItemArray:
-      ReadItemArray(static_cast<InventoryItem*>(f.field(object)), data, length);
+      ReadItemArrayRecords(static_cast<InventoryItem*>(f.field(object)), data, length);
       break;
     case SnapshotKind::kCustom:
       break;
@@ -209,11 +210,11 @@ void AppendSnapshotField(std::vector<std::uint8_t>& out, const SnapshotField& f,
                            f.id, MakeMemberListRecords(As<std::list<PartyMemberInfo>>(object, f))));
       break;
     case SnapshotKind::kItemList:
-      AppendItemList(out, f.id, As<std::list<InventoryItem>>(object, f));
+      MakeItemListRecords(out, f.id, As<std::list<InventoryItem>>(object, f));
       break;
     case SnapshotKind::kItemArray: {
       const InventoryItem* slots = static_cast<const InventoryItem*>(f.field(object));
-      AppendItemList(out, f.id, std::list<InventoryItem>(slots, slots + kItemArraySlots));
+      MakeItemListRecords(out, f.id, std::list<InventoryItem>(slots, slots + kItemArraySlots));
       break;
     }
     case SnapshotKind::kCustom:

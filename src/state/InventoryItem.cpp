@@ -204,7 +204,7 @@ bool InventoryItem::IsId501To599() const {
   return id >= 501 && id <= 599;
 }
 
-void InventoryItem::WriteSnapshot(std::vector<std::uint8_t>& out) const {
+void InventoryItem::MakeRecords(std::vector<std::uint8_t>& out) const {
   PutRecord(out, kItemRecBegin, nullptr, 0);
   PutValue(out, kItemRecType, static_cast<std::uint32_t>(type), 4);
   PutValue(out, kItemRecLocation, location, 4);
@@ -227,7 +227,7 @@ void InventoryItem::WriteSnapshot(std::vector<std::uint8_t>& out) const {
   PutRecord(out, kItemRecEnd, nullptr, 0);
 }
 
-int InventoryItem::ReadSnapshot(const std::uint8_t* data, std::size_t size) {
+int InventoryItem::ReadRecords(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kHeader = 6;
   if (!data || size < kHeader || (data[0] | data[1] << 8) != kItemRecBegin) return -1;
   // Offsets stay below 2^31: a longer block is read only as far as an int can say.

@@ -151,9 +151,9 @@ struct InventoryItem {
   static bool IsEquipType(std::int32_t type);
 
   // Appends the item as tagged records (u16 id, u32 length, data; little-endian), 281 to 282.
-  void WriteSnapshot(std::vector<std::uint8_t>& out) const;
+  void MakeRecords(std::vector<std::uint8_t>& out) const;
   // Applies the records of a snapshot: -1 when the data is empty or does not begin with record 281
   // (the item is then unchanged); otherwise the offset just past record 282, or where the data ran
   // out (a record cut short is not applied). A record longer than its field gives the field's width.
-  int ReadSnapshot(const std::uint8_t* data, std::size_t size);
+  int ReadRecords(const std::uint8_t* data, std::size_t size);
 };

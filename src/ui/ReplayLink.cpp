@@ -46,9 +46,6 @@ void IReplayLink::GetReplayAccount(std::int32_t& accountId, std::int32_t& sex) {
   accountId = 0;
   sex = 0;
 }
-bool IReplayLink::ReadRecordedCharacter(std::uint8_t (&)[kRecordedCharacterSize]) {
-  return false;
-}
 int IReplayLink::RecordedSex() {
   return 0;
 }

@@ -68,8 +68,6 @@ struct ReplayHeader {
 
 class IReplayLink {
  public:
-  static constexpr int kRecordedCharacterSize = 170;
-
   virtual ~IReplayLink() = default;
 
   // ---- The stream's state and records ----
@@ -108,8 +106,6 @@ class IReplayLink {
   virtual void SetReplayServers(const ServerRecord* records, int count);
   // The recorded account id and sex.
   virtual void GetReplayAccount(std::int32_t& accountId, std::int32_t& sex);
-  // The recorded character block of the opened file; false when there is none.
-  virtual bool ReadRecordedCharacter(std::uint8_t (&block)[kRecordedCharacterSize]);
   virtual int RecordedSex();
 
   // ---- The stream ----

@@ -35,7 +35,7 @@ std::vector<std::uint8_t> ItemChunk() {
   item.card[0] = 4001;
   item.name = "Knife";
   std::vector<std::uint8_t> group;
-  item.WriteSnapshot(group);
+  item.MakeRecords(group);
   std::vector<std::uint8_t> chunk = MakeReplayRecord(4500, nullptr, 0);
   for (const std::vector<std::uint8_t>& r :
        {MakeReplayRecordFromBytes(4701, I32(1500)), MakeReplayRecordFromBytes(4510, group),

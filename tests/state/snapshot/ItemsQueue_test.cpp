@@ -127,11 +127,11 @@ TEST(SnapshotEdges, ItemListsAndArrays) {
   InventoryItem unnamed = Item(2);
   unnamed.itemId = "";
   Bytes one, twelve;
-  optioned.WriteSnapshot(one);
-  unnamed.WriteSnapshot(one);
-  for (int i = 0; i < 12; ++i) Item(10 + i).WriteSnapshot(twelve);
+  optioned.MakeRecords(one);
+  unnamed.MakeRecords(one);
+  for (int i = 0; i < 12; ++i) Item(10 + i).MakeRecords(twelve);
   Bytes partial;  // a group that lacks its refine: the array's work item keeps the previous one's
-  Item(30).WriteSnapshot(partial);
+  Item(30).MakeRecords(partial);
   Bytes noRefine = Join({Record(281), Record(283, U32(7)), Record(282)});
   partial.insert(partial.end(), noRefine.begin(), noRefine.end());
 

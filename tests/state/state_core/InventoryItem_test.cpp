@@ -76,23 +76,23 @@ bool SameRecordedFields(const InventoryItem& a, const InventoryItem& b) {
 TEST(InventoryItemSnapshot, RoundTripOfEveryRecordedField) {
   const InventoryItem item = FullItem();
   std::vector<std::uint8_t> bytes;
-  item.WriteSnapshot(bytes);
+  item.MakeRecords(bytes);
   // 18 records of a 6-byte header: eleven 4-byte values, the cards (16), the name, two bytes, one u16.
   EXPECT_EQ(bytes.size(), 18u * 6 + 11 * 4 + 16 + item.name.size() + 2 + 2);
 
   InventoryItem back;
   back.favoriteTab = 1;
   back.optionCount = 2;
-  EXPECT_EQ(back.ReadSnapshot(bytes.data(), bytes.size()), static_cast<int>(bytes.size()));
+  EXPECT_EQ(back.ReadRecords(bytes.data(), bytes.size()), static_cast<int>(bytes.size()));
   EXPECT_TRUE(SameRecordedFields(back, item));
   EXPECT_EQ(back.favoriteTab, 1);  // neither the tab nor the options are recorded
   EXPECT_EQ(back.optionCount, 2);
 
   // A block of several items: reading stops just past the first item's end record.
   std::vector<std::uint8_t> two = bytes;
-  InventoryItem().WriteSnapshot(two);
+  InventoryItem().MakeRecords(two);
   InventoryItem first;
-  EXPECT_EQ(first.ReadSnapshot(two.data(), two.size()), static_cast<int>(bytes.size()));
+  EXPECT_EQ(first.ReadRecords(two.data(), two.size()), static_cast<int>(bytes.size()));
   EXPECT_TRUE(SameRecordedFields(first, item));
 }
 
@@ -150,12 +150,12 @@ TEST(InventoryItemSnapshot, MalformedBlocks) {
     InventoryItem item;
     item.count = 3;
     item.price = 5;
-    EXPECT_EQ(item.ReadSnapshot(row.bytes.data(), row.bytes.size()), row.result) << row.what;
+    EXPECT_EQ(item.ReadRecords(row.bytes.data(), row.bytes.size()), row.result) << row.what;
     EXPECT_EQ(item.count, row.count) << row.what;
     EXPECT_EQ(item.price, row.price) << row.what;
   }
   InventoryItem item;
-  EXPECT_EQ(item.ReadSnapshot(nullptr, 10), -1);
+  EXPECT_EQ(item.ReadRecords(nullptr, 10), -1);
 }
 
 // A record longer than its field gives the field's width; a shorter one its own bytes.
@@ -172,7 +172,7 @@ TEST(InventoryItemSnapshot, RecordLengthsOtherThanTheFieldWidth) {
   InventoryItem item;
   item.refine = 0x7F7F7F7F;
   item.card[3] = 4;
-  ASSERT_EQ(item.ReadSnapshot(bytes.data(), bytes.size()), static_cast<int>(bytes.size()));
+  ASSERT_EQ(item.ReadRecords(bytes.data(), bytes.size()), static_cast<int>(bytes.size()));
   EXPECT_EQ(item.name, std::string(259, 'n'));
   EXPECT_EQ(item.type, 5);
   EXPECT_EQ(item.refine, 7);
@@ -187,7 +187,7 @@ TEST(InventoryItemSnapshot, RecordLengthsOtherThanTheFieldWidth) {
   std::vector<std::uint8_t> zero;
   PutRecord(zero, kItemRecBegin, {});
   PutRecord(zero, kItemRecName, {'a', 'b', 0, 'c'});
-  item.ReadSnapshot(zero.data(), zero.size());
+  item.ReadRecords(zero.data(), zero.size());
   EXPECT_EQ(item.name, "ab");
 }
 
