@@ -61,11 +61,13 @@ CConnection& CGameMode::Connection() {
 
 void CGameMode::SendRequest(std::vector<std::uint8_t> packet) {
   if (packet.size() < 2) return;
-  Trace("request 0x" + [&] {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%04X", packet[0] | packet[1] << 8);
-    return std::string(hex);
-  }() + " (" + std::to_string(packet.size()) + " bytes)");
+  Trace("request 0x" +
+        [&] {
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "%04X", packet[0] | packet[1] << 8);
+          return std::string(hex);
+        }() +
+        " (" + std::to_string(packet.size()) + " bytes)");
   Connection().Send(static_cast<int>(packet.size()), packet.data());
 }
 
@@ -191,7 +193,8 @@ int CGameMode::Run() {
 
 void CGameMode::OnChangeState(int) {}
 
-std::int64_t CGameMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3, std::int64_t v4) {
+std::int64_t CGameMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                                std::int64_t v4) {
   return CMode::SendMsg(message, v1, v2, v3, v4);
 }
 
@@ -268,7 +271,8 @@ void CGameMode::ResetWorldForSameMap() {
   g_mapWeather.ForgetWeather();
   CreateMousePointer();
   Vector3 at;
-  if (m_view && m_world->player && m_world->player->GetWorldPos(at)) m_view->target = m_view->requestedTarget = at;
+  if (m_view && m_world->player && m_world->player->GetWorldPos(at))
+    m_view->target = m_view->requestedTarget = at;
 }
 
 void CGameMode::RefreshPlayerWindows() {
@@ -341,7 +345,8 @@ void CGameMode::CellToWorldFine(int cellX, int cellY, int subX, int subY, float&
 void CGameMode::WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) {
   WorldToCell(x, z, cellX, cellY);
   const Grid g = GridOf(m_world);
-  const float fx = static_cast<float>(g.width / 2) + x / g.size, fz = static_cast<float>(g.height / 2) + z / g.size;
+  const float fx = static_cast<float>(g.width / 2) + x / g.size,
+              fz = static_cast<float>(g.height / 2) + z / g.size;
   subX = static_cast<int>(std::floor((fx - std::floor(fx)) * 16.0f)) % 16;
   subY = static_cast<int>(std::floor((fz - std::floor(fz)) * 16.0f)) % 16;
 }

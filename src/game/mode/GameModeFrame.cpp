@@ -17,10 +17,10 @@
 #include "net/Connection.h"
 #include "net/PacketTable.h"
 #include "platform/api/Clock.h"
+#include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
 #include "render/SceneRenderer.h"
-#include "render/DCSurface.h"
 #include "render/SpriteCache.h"
 #include "render/Texture.h"
 #include "state/ClientState.h"
@@ -126,11 +126,13 @@ void CGameMode::ProcessPackets() {
   std::uint16_t length = 0;
   while (connection.ReadPacket(buffer.data(), &length)) {
     const int id = buffer[0] | buffer[1] << 8;
-    Trace("packet 0x" + [&] {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "%04X", id);
-      return std::string(hex);
-    }() + " (" + std::to_string(length) + " bytes)");
+    Trace("packet 0x" +
+          [&] {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%04X", id);
+            return std::string(hex);
+          }() +
+          " (" + std::to_string(length) + " bytes)");
     PacketTable().Dispatch(PacketOwner::kGame, this, buffer.data(), length);
     if (!loopFlag) break;
   }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/MsgStringTable.h"
 #include "core/Mouse.h"
+#include "core/MsgStringTable.h"
 #include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
@@ -57,13 +57,14 @@ struct ColourRow {
 
 const std::vector<ColourRow>& ColourRows() {
   static const std::vector<ColourRow> rows = {
-      {0xFF99CCFF,
-       {"yuno.rsw", "valkyrie.rsw", "rwc01.rsw", "himinn.rsw", "airplane.rsw", "airplane_01.rsw", "sch_gld.rsw",
-        "bat_fild02.rsw", "que_qsch01.rsw", "gld2_ald.rsw", "que_qsch02.rsw", "que_qsch03.rsw", "que_qsch04.rsw",
-        "que_qsch05.rsw", "que_qaru01.rsw", "que_qaru02.rsw", "que_qaru03.rsw", "que_qaru04.rsw", "que_qaru05.rsw",
-        "bat_b01.rsw", "bat_b02.rsw", "bat_b03.rsw", "bat_b04.rsw", "bat_b05.rsw", "2009rwc_03.rsw",
-        "2009rwc_07.rsw"}},
-      {0xFF6699CC, {"gonryun.rsw", "gon_dun02.rsw", "ra_temsky.rsw", "que_temsky.rsw", "sky1.rsw", "defence02.rsw"}},
+      {0xFF99CCFF, {"yuno.rsw",        "valkyrie.rsw",   "rwc01.rsw",      "himinn.rsw",     "airplane.rsw",
+                    "airplane_01.rsw", "sch_gld.rsw",    "bat_fild02.rsw", "que_qsch01.rsw", "gld2_ald.rsw",
+                    "que_qsch02.rsw",  "que_qsch03.rsw", "que_qsch04.rsw", "que_qsch05.rsw", "que_qaru01.rsw",
+                    "que_qaru02.rsw",  "que_qaru03.rsw", "que_qaru04.rsw", "que_qaru05.rsw", "bat_b01.rsw",
+                    "bat_b02.rsw",     "bat_b03.rsw",    "bat_b04.rsw",    "bat_b05.rsw",    "2009rwc_03.rsw",
+                    "2009rwc_07.rsw"}},
+      {0xFF6699CC,
+       {"gonryun.rsw", "gon_dun02.rsw", "ra_temsky.rsw", "que_temsky.rsw", "sky1.rsw", "defence02.rsw"}},
       {0xFFE0D5C2, {"thana_boss.rsw"}},
       {0xFF290086, {"bif_dun01.rsw"}},
       {0xFF0F3A93, {"bif_fild01.rsw"}},
@@ -89,14 +90,14 @@ const std::vector<WeatherRow>& WeatherRows() {
   static const std::vector<WeatherRow> rows = {
       {{"xmas_fild01.rsw", "xmas.rsw"}, WeatherCall::kSnow, 0},
       {{"gef_fild07.rsw", "mjolnir_01.rsw"}, WeatherCall::kType, 0},
-      {{"yuno.rsw", "gonryun.rsw", "gon_dun02.rsw", "ra_temsky.rsw", "que_temsky.rsw", "sch_gld.rsw", "bat_fild02.rsw",
-        "bat_b01.rsw", "bat_b02.rsw", "bat_b03.rsw", "bat_b04.rsw", "bat_b05.rsw", "gld2_ald.rsw", "2009rwc_03.rsw",
-        "2009rwc_07.rsw", "sky1.rsw"},
+      {{"yuno.rsw", "gonryun.rsw", "gon_dun02.rsw", "ra_temsky.rsw", "que_temsky.rsw", "sch_gld.rsw",
+        "bat_fild02.rsw", "bat_b01.rsw", "bat_b02.rsw", "bat_b03.rsw", "bat_b04.rsw", "bat_b05.rsw",
+        "gld2_ald.rsw", "2009rwc_03.rsw", "2009rwc_07.rsw", "sky1.rsw"},
        WeatherCall::kType,
        1},
       {{"valkyrie.rsw", "rwc01.rsw", "himinn.rsw", "que_qsch01.rsw", "que_qsch02.rsw", "que_qsch03.rsw",
-        "que_qsch04.rsw", "que_qsch05.rsw", "que_qaru01.rsw", "que_qaru02.rsw", "que_qaru03.rsw", "que_qaru04.rsw",
-        "que_qaru05.rsw"},
+        "que_qsch04.rsw", "que_qsch05.rsw", "que_qaru01.rsw", "que_qaru02.rsw", "que_qaru03.rsw",
+        "que_qaru04.rsw", "que_qaru05.rsw"},
        WeatherCall::kType,
        2},
       {{"einbroch.rsw"}, WeatherCall::kType, 3},
@@ -208,7 +209,8 @@ void CGameMode::SetupCamera() {
     m_view->distance = m_view->requestedDistance = distance;
   }
   Trace("camera " + std::string(m_isOutdoorMap ? "outdoor" : "indoor") + " elevation " +
-        std::to_string(static_cast<int>(elevation)) + " distance " + std::to_string(static_cast<int>(distance)));
+        std::to_string(static_cast<int>(elevation)) + " distance " +
+        std::to_string(static_cast<int>(distance)));
 }
 
 // ---- Fog ----
@@ -396,7 +398,8 @@ void CGameMode::EnterMap() {
   // 10. The client state's per-map values.
   state.ClearForMapEntry();
   // 12-13. The map server learns the map is loaded, and the server clock is asked at once.
-  SendRequest({static_cast<std::uint8_t>(kReqMapLoaded & 0xFF), static_cast<std::uint8_t>(kReqMapLoaded >> 8)});
+  SendRequest(
+      {static_cast<std::uint8_t>(kReqMapLoaded & 0xFF), static_cast<std::uint8_t>(kReqMapLoaded >> 8)});
   SendTickRequest(true);
   // 14. Weather and ambience.
   StartMapWeather();

@@ -52,9 +52,9 @@ TEST_F(GameFrameTest, TickRequestFollowsAPassWithTicksAndTwelveSeconds) {
     ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
     if (!c.sent) continue;
     const std::uint32_t now = clock.NowMs();
-    EXPECT_EQ(sent[0], (std::vector<std::uint8_t>{0x60, 0x03, static_cast<std::uint8_t>(now), static_cast<std::uint8_t>(now >> 8),
-                                                   static_cast<std::uint8_t>(now >> 16),
-                                                   static_cast<std::uint8_t>(now >> 24)}));
+    EXPECT_EQ(sent[0], (std::vector<std::uint8_t>{
+                           0x60, 0x03, static_cast<std::uint8_t>(now), static_cast<std::uint8_t>(now >> 8),
+                           static_cast<std::uint8_t>(now >> 16), static_cast<std::uint8_t>(now >> 24)}));
     EXPECT_EQ(m.m_tickReplyPending, 0);
     EXPECT_EQ(m.m_lastTickRequestTime, now);
   }
@@ -98,7 +98,8 @@ TEST_F(GameFrameTest, PositionalSoundOfAnAbsentActorStaysSilentButMovesItsTime) 
   TestGameMode& m = Start();
   Player();
   const std::uint32_t now = clock.NowMs();
-  m.m_positionalSounds = {{"absent.wav", 4242, 500, now}, {"here.wav", 0, 700, now}, {"later.wav", 0, 100, now + 50}};
+  m.m_positionalSounds = {
+      {"absent.wav", 4242, 500, now}, {"here.wav", 0, 700, now}, {"later.wav", 0, 100, now + 50}};
   m.OnUpdate();
   EXPECT_EQ(sound.waves, (std::vector<std::string>{"here.wav"}));
   EXPECT_EQ(m.m_positionalSounds[0].nextTime, now + 500);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "actor/MousePointer.h"
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
 #include "core/ModeController.h"
@@ -27,7 +28,6 @@
 #include "support/res/RecordingErrorSink.h"
 #include "support/ui/UiFixture.h"
 #include "uidriver/ScopedWindowMgr.h"
-#include "actor/MousePointer.h"
 #include "world/World.h"
 
 class TestGameMode : public CGameMode {

@@ -68,8 +68,11 @@ TEST_F(GameLifecycleTest, WorldNameIsCutTo39BytesAndMinimapNameBuilt) {
     std::string minimap;
   };
   const Case cases[] = {
-      {"prontera.rsw", "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98\xEC\x9D\xB4\xEC\x8A\xA4\\map\\prontera.bmp"},
-      {"a", "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98\xEC\x9D\xB4\xEC\x8A\xA4\\map\\.bmp"},
+      {"prontera.rsw",
+       "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98\xEC\x9D\xB4\xEC\x8A\xA4\\map\\prontera."
+       "bmp"},
+      {"a",
+       "\xEC\x9C\xA0\xEC\xA0\x80\xEC\x9D\xB8\xED\x84\xB0\xED\x8E\x98\xEC\x9D\xB4\xEC\x8A\xA4\\map\\.bmp"},
       {longName, ""},
   };
   for (const Case& c : cases) {
@@ -162,8 +165,10 @@ TEST_F(GameLifecycleTest, ExitKeepsTheCameraOfTheMapKind) {
     m.m_view->latitude = c.elevation;
     m.m_view->distance = c.distance;
     Stop();
-    EXPECT_EQ(c.indoor ? g_clientState.m_indoorViewLatitude : g_clientState.m_outdoorViewLatitude, c.elevation);
-    EXPECT_EQ(c.indoor ? g_clientState.m_indoorViewDistance : g_clientState.m_outdoorViewDistance, c.distance);
+    EXPECT_EQ(c.indoor ? g_clientState.m_indoorViewLatitude : g_clientState.m_outdoorViewLatitude,
+              c.elevation);
+    EXPECT_EQ(c.indoor ? g_clientState.m_indoorViewDistance : g_clientState.m_outdoorViewDistance,
+              c.distance);
   }
 }
 

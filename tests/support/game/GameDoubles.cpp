@@ -61,8 +61,8 @@ GameRecordingWindowMgrLink::GameRecordingWindowMgrLink(GameEventLog& log) : log_
 GameRecordingWindowMgrLink::~GameRecordingWindowMgrLink() {
   SetWindowMgrLink(nullptr);
 }
-std::int64_t GameRecordingWindowMgrLink::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                                                 std::int64_t v4) {
+std::int64_t GameRecordingWindowMgrLink::SendMsg(int message, std::int64_t v1, std::int64_t v2,
+                                                 std::int64_t v3, std::int64_t v4) {
   log_.events.push_back("wndmgr " + std::to_string(message));
   return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
 }
@@ -76,14 +76,16 @@ GameRecordingWnd::GameRecordingWnd(int id, GameEventLog& log) : id_(id), log_(lo
 }
 std::int64_t GameRecordingWnd::SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t, std::int64_t,
                                        std::int64_t) {
-  log_.events.push_back("send " + std::to_string(id_) + " " + std::to_string(message) + " " + std::to_string(v1));
+  log_.events.push_back("send " + std::to_string(id_) + " " + std::to_string(message) + " " +
+                        std::to_string(v1));
   return 0;
 }
 
 const std::vector<int>& ScopedGameRecordingWindows::Ids() {
-  static const std::vector<int> ids = {kBasicInfoWnd,  kLoadingWnd,      kMessengerGroupWnd, kTipOfTheDayWnd,
-                                       kGuildAuxWnd,   kMemorialDunWnd,  kQuikSlotWnd,       kSeekPartyWnd,
-                                       kSerachStoreInfoWnd, kReplayControlWnd, kZCashCallWnd, kReplayRECControlWnd};
+  static const std::vector<int> ids = {kBasicInfoWnd,     kLoadingWnd,   kMessengerGroupWnd,
+                                       kTipOfTheDayWnd,   kGuildAuxWnd,  kMemorialDunWnd,
+                                       kQuikSlotWnd,      kSeekPartyWnd, kSerachStoreInfoWnd,
+                                       kReplayControlWnd, kZCashCallWnd, kReplayRECControlWnd};
   return ids;
 }
 
@@ -104,7 +106,8 @@ GameRecordingEffectMgr::GameRecordingEffectMgr(GameEventLog& log) : log_(log) {
 GameRecordingEffectMgr::~GameRecordingEffectMgr() {
   SetEffectMgrLink(nullptr);
 }
-ISkillEffect* GameRecordingEffectMgr::MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) {
+ISkillEffect* GameRecordingEffectMgr::MakeSkillEffect(CGameObject* owner, int effectId,
+                                                      const Vector3& offset) {
   log_.events.push_back("effect " + std::to_string(effectId));
   return new CSkillEffectObject(owner, effectId, offset, duration);
 }

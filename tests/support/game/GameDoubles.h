@@ -39,7 +39,8 @@ class GameRecordingWindowMgrLink : public CWindowMgrCoreLink {
  public:
   explicit GameRecordingWindowMgrLink(GameEventLog& log);
   ~GameRecordingWindowMgrLink() override;
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3, std::int64_t v4) override;
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override;
   void AddChatLine(const char* text, std::uint32_t colour, int kind) override;
 
  private:
