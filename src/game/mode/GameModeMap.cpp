@@ -21,7 +21,6 @@
 #include "res/RegistryKey.h"
 #include "res/RemakeGlobal.h"
 #include "res/ServiceSettings.h"
-#include "state/ChatCommand.h"
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
 #include "state/StateGlobals.h"
@@ -262,9 +261,7 @@ void CGameMode::WriteNameBalloonPos() {
 int CGameMode::GetOptionByCommand(const char* text, std::int32_t** flag) {
   if (flag) *flag = nullptr;
   if (!text || !*text) return 0;
-  ChatCommandId id{};
-  ChatCommandArgs args;
-  const int command = g_clientState.ParseChatCommand(text, id, args);
+  const int command = g_clientState.FindChatCommand(text);
   std::int32_t* target = nullptr;
   switch (command) {
     case 8:

@@ -1,5 +1,7 @@
 #include "game/mode/MapWeather.h"
 
+#include <algorithm>
+
 #include "actor/AbleToMakeEffect.h"
 #include "actor/SkillEffectObject.h"
 #include "math/AngleTables.h"
@@ -119,12 +121,15 @@ void CMapWeather::ForgetWeather() {
 }
 
 void CMapWeather::Process() {
+  // Each step stops at its bound rather than one step past it.
   if (nightFlag) {
     for (int i = 0; i < 2; ++i)
-      if (factor[i] > kNightFloor) factor[i] -= kFadeStep;
+      if (factor[i] > kNightFloor) factor[i] = std::max(kNightFloor, factor[i] - kFadeStep);
   } else {
-    for (int i = 0; i < 3; ++i)
-      if (factor[i] < 1.0f && factor[i] < target[i]) factor[i] += kFadeStep;
+    for (int i = 0; i < 3; ++i) {
+      const float bound = std::min(1.0f, target[i]);
+      if (factor[i] < bound) factor[i] = std::min(bound, factor[i] + kFadeStep);
+    }
   }
   CheckCurrent(Owner());
   for (int i = 0; i < 3; ++i) result[i] = 1.0f - (1.0f - base[i]) * (1.0f - factor[i]);
