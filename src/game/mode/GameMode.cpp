@@ -54,9 +54,8 @@ CView* CGameMode::MakeView() {
   return new CView();
 }
 
-CConnection& CGameMode::Connection() {
-  if (connection_) return *connection_;
-  return *CVelConnection::GetInstance();
+CConnection* CGameMode::Connection() {
+  return connection_ ? connection_ : CVelConnection::GetInstance();
 }
 
 void CGameMode::SendRequest(std::vector<std::uint8_t> packet) {
@@ -68,7 +67,8 @@ void CGameMode::SendRequest(std::vector<std::uint8_t> packet) {
           return std::string(hex);
         }() +
         " (" + std::to_string(packet.size()) + " bytes)");
-  Connection().Send(static_cast<int>(packet.size()), packet.data());
+  if (CConnection* connection = Connection())
+    connection->Send(static_cast<int>(packet.size()), packet.data());
 }
 
 void CGameMode::OpenWindow(int id) {

@@ -205,7 +205,8 @@ class CGameMode : public CMode, public IGameModeLink {
 
  private:
   void SendRequest(std::vector<std::uint8_t> packet);
-  CConnection& Connection();
+  // The connection in use; null when the program has none.
+  CConnection* Connection();
   // Opens a window by id through the window manager (nothing without one).
   void OpenWindow(int id);
   void DestroyMapWindows();

@@ -120,7 +120,9 @@ void CGameMode::OnUpdate() {
 }
 
 void CGameMode::ProcessPackets() {
-  CConnection& connection = Connection();
+  CConnection* link = Connection();
+  if (!link) return;
+  CConnection& connection = *link;
   connection.Poll();
   std::vector<std::uint8_t> buffer(kPacketBufferBytes);
   std::uint16_t length = 0;
