@@ -1,6 +1,7 @@
 // One pass of the game mode: logic ticks by whole periods, the server tick request, the stat-raise
 // queue and the positional sounds.
 #include "game/mode/GameModeTest.h"
+#include "support/platform/RecordingDevice3D.h"
 
 namespace {
 
@@ -105,6 +106,30 @@ TEST_F(GameFrameTest, PositionalSoundOfAnAbsentActorStaysSilentButMovesItsTime) 
   EXPECT_EQ(m.m_positionalSounds[0].nextTime, now + 500);
   EXPECT_EQ(m.m_positionalSounds[1].nextTime, now + 700);
   EXPECT_EQ(m.m_positionalSounds[2].nextTime, now + 50);
+}
+
+TEST_F(GameFrameTest, InactiveFullScreenDrawsNothingAndStatRaisesWait) {
+  plat::ScopedRecordingDevice device;
+  plat::DeviceMode full;
+  full.fullScreen = true;
+  ASSERT_TRUE(device.Open(1, full));
+  TestGameMode& m = Start();
+  m.m_pendingStatRaises[1] = 1;
+  struct Case {
+    bool active;
+    bool drawn;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.active);
+    ScopedValue<bool> active(g_mainWindow.appActive, c.active);
+    device.ClearRecords();
+    connection.sent.clear();
+    m.OnUpdate();
+    int presents = 0;
+    for (const plat::DeviceRecord& r : device.records) presents += r.kind == plat::DeviceRecord::kPresent;
+    EXPECT_EQ(presents > 0, c.drawn);
+    EXPECT_EQ(connection.Of(0x00BB).size(), c.drawn ? 1u : 0u);
+  }
 }
 
 }  // namespace
