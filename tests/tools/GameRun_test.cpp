@@ -37,6 +37,8 @@ TEST(GameRun, SampleMapListsTheInitStepsThenTheAnnouncementAndTheClockRequest) {
   EXPECT_GT(done, clock);
   EXPECT_GT(LineOf(run.out, "frame 3:"), done);
   EXPECT_GT(exit, done);
+  // The sample map starts from the outdoor camera.
+  EXPECT_GE(LineOf(run.out, "camera outdoor elevation -45 distance 300"), 0) << run.out;
   EXPECT_EQ(run.out.find("box "), std::string::npos) << run.out;
 }
 
