@@ -35,6 +35,8 @@ class CSkillEffectObject : public CGameObject, public ISkillEffect {
   CGameObject* Owner() const { return owner_; }
   const Vector3& Offset() const { return offset_; }
   bool Ended() const { return ended_; }
+  // The ticks it has run.
+  int ElapsedTicks() const { return ticks_; }
   const std::int32_t* ExtraValues() const { return extra_; }
 
  protected:

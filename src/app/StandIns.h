@@ -22,7 +22,8 @@
 #include "world/WorldObjectFactory.h"
 #include "world/WorldStateLink.h"
 
-// The game mode: no game runs, messages reach nobody, no names are known, no whisper awaits an
+// The game mode as the map viewer (velmoria-tool map) and the tests of the world's stand-ins ask for it,
+// where no CGameMode runs: no game runs, messages reach nobody, no names are known, no whisper awaits an
 // answer, no actor is on the screen, no effect is launched, the view does not shake, the ground is
 // flat at height 0 and its cells are those of the world it is given, the room is an empty one, the
 // id-keyed value table keeps nothing. As the world and the view ask for it, it answers the values its

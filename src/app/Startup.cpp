@@ -134,7 +134,6 @@ struct StandInLinks {
     SetClientStateLink(&clientState);
     SetImeKeyHook([](unsigned vk) { Language().OnImeVirtualKey(vk); });
     RegisterImeWindowClasses();
-    SetGameModeLink(&StandInGameMode());
     SetReplayLink(&replay);
     SetStateWorldLink(&world);
     SetEffectMgrLink(&StandInEffectMgr());

@@ -68,6 +68,9 @@ class CSoundMgr {
   void SetClickOnly(int on) { clickOnly_ = on; }
   void SetMusicOn(int on) { musicOn_ = on; }
   int IsEffectsOn() const { return effectsOn_; }
+  // Set by the server's music packet after it started a piece: the game mode goes back to the map's
+  // music once that piece has ended.
+  bool restoreMapMusic = false;
   int IsClickOnly() const { return clickOnly_; }
   int IsMusicOn() const { return musicOn_; }
 

@@ -50,7 +50,7 @@ struct MapStateEntry {
   std::string mapName;
 };
 
-// FirstMapEntryAfterLogin, PingLogEnabled and FailedPasswordCount, which outlive the mode:
+// FirstMapEntryAfterLogin (StateGlobals.h), PingLogEnabled and FailedPasswordCount, which outlive the mode:
 // LoginGlobals.h.
 
 // The time-outs of the sub-states that wait for a server (ms).

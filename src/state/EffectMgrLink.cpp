@@ -15,6 +15,7 @@ int IEffectMgrLink::DefaultDuration(int) {
 }
 void IEffectMgrLink::LoadMapEffectTool(int) {}
 void IEffectMgrLink::Clear() {}
+void IEffectMgrLink::Update() {}
 void IEffectMgrLink::Render(const Matrix3x4&) {}
 IStateEffect* IEffectMgrLink::LaunchEffectFor(int, int, const Vector3&, IStateEffectActor*, int, bool) {
   return nullptr;

@@ -70,6 +70,8 @@ class IEffectMgrLink {
   virtual void Clear();
   // Queues the running effects' drawing with the view matrix.
   virtual void Render(const Matrix3x4& view);
+  // One logic tick of every running effect (the game mode's frame).
+  virtual void Update();
 
   // ---- The manager's effects by owner id ----
   // Launches an effect the manager runs for an owner id (0: none) at a position, with the owner object

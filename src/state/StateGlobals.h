@@ -11,10 +11,13 @@
 struct StateGlobals {
   // The option "ChangeChatMode" (0 or 1), a program-wide flag that the chat and hot-key windows read.
   std::uint8_t changeChatMode = 1;
+  // Set by each login; the game mode's first map entry consumes it (and resets the guild record).
+  bool FirstMapEntryAfterLogin = false;
 };
 extern StateGlobals g_stateGlobals;
 
 inline std::uint8_t& g_changeChatMode = g_stateGlobals.changeChatMode;
+inline bool& FirstMapEntryAfterLogin = g_stateGlobals.FirstMapEntryAfterLogin;
 
 // Every global of the layer back to its start value.
 void ResetStateGlobals();

@@ -141,6 +141,7 @@ TEST(LayerGlobals, EachResetRestoresEveryGlobalOfItsLayer) {
       {"state",
        [] {
          g_changeChatMode = 0;
+         FirstMapEntryAfterLogin = true;
          g_clientState.m_accountId = 77;
          g_clientState.SetCharName("Hero");
          g_guildInfo.m_guildId = 5;
@@ -149,6 +150,7 @@ TEST(LayerGlobals, EachResetRestoresEveryGlobalOfItsLayer) {
        &ResetStateGlobals,
        [] {
          EXPECT_EQ(g_changeChatMode, 1);
+         EXPECT_FALSE(FirstMapEntryAfterLogin);
          EXPECT_EQ(g_clientState.m_accountId, 0);
          EXPECT_STRNE(g_clientState.GetCharName(), "Hero");
          EXPECT_EQ(g_guildInfo.m_guildId, 0);
@@ -189,13 +191,11 @@ TEST(LayerGlobals, EachResetRestoresEveryGlobalOfItsLayer) {
        }},
       {"login",
        [] {
-         FirstMapEntryAfterLogin = true;
          PingLogEnabled = true;
          FailedPasswordCount = 3;
        },
        &ResetLoginGlobals,
        [] {
-         EXPECT_FALSE(FirstMapEntryAfterLogin);
          EXPECT_FALSE(PingLogEnabled);
          EXPECT_EQ(FailedPasswordCount, 0);
        }},

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/MainWndProc.h"
-#include "app/StandInMode.h"
 #include "app/StandIns.h"
 #include "core/MainWindow.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
+#include "game/mode/GameMode.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
@@ -170,7 +170,7 @@ TEST_F(StandInLoginWindows, WaitWindowsGoWhenTheGameModeStarts) {
   int waits = 0;
   for (UIWindow* w : mgr_->Windows()) waits += w->Id() == kWaitId;
   EXPECT_EQ(waits, 2);
-  CStandInMode game(kModeGame);
+  CGameMode game;
   g_modeController.current = &game;
   g_modeController.currentType = kModeGame;
   game.OnInit("sample.rsw");

@@ -61,9 +61,8 @@ case "$kind" in
     grep -q 'No ClientInfo File' err.txt || fail "a missing client-information file was not reported"
     grep -q 'client state full reset' err.txt || fail "no client state reset"
     grep -q 'client state initialisation' err.txt || fail "no client state initialisation"
-    for n in "game mode"; do
-      [[ $(grep -c "^\[trace\] stand-in: $n\$" err.txt) == 1 ]] || fail "not one stand-in line for the $n"
-    done
+    # The game mode is the program's own: no stand-in answers for it.
+    ! grep -q "^\[trace\] stand-in: game mode" err.txt || fail "a game-mode stand-in answered"
     # Replay is the replay subsystem's own: no stand-in answers for it.
     ! grep -q "^\[trace\] stand-in: replay\$" err.txt || fail "a replay stand-in answered"
     # The map properties are the world's own manager's (no stand-in for its row or its table).

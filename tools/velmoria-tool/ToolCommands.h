@@ -21,6 +21,7 @@ int CmdUiType(const ToolArgs& args);          // ui type --cp N --keys FILE
 int CmdUiSnapshot(const ToolArgs& args);      // ui snapshot [--in FILE] [--out FILE]
 int CmdActor(const ToolArgs& args);           // actor render --spr F --act F [options] --out X.png
 int CmdMap(const ToolArgs& args);             // map render WORLD --out X.png [options]
+int CmdGame(const ToolArgs& args);            // game run [--map NAME] [--frames N]
 int CmdState(const ToolArgs& args);  // state show | tables | item | map | filter | idcode | lookalike | lua |
                                      // options | job | sprites | skill-fx | status-icon | pet | chat |
                                      // startup | banlog

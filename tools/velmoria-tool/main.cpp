@@ -18,6 +18,7 @@ const Command kCommands[] = {
      "[--draw-flags X] [--camera LON,LAT,DIST] [--size WxH] [--sheet] [--quads] [--probe DX,DY ...] --out "
      "X.png"},
     {"clientinfo", CmdClientInfo, "clientinfo FILE"},
+    {"game", CmdGame, "game run [--map NAME] [--frames N]"},
     {"login", CmdLogin, "login decode FILE [--from-client]"},
     {"map", CmdMap,
      "map render WORLD --out X.png [--start CX,CY | --target X,Y,Z] [--camera LON,LAT,DIST] [--size WxH] "

@@ -257,7 +257,9 @@ GameDataBuilder GameDataBuilder::Sample() {
       .IndoorMap("prt_in.rsw")
       .MapObjLight("prontera.rsw", "on")
       .MapObjLight("prt_in.rsw", "off")
-      .ViewPoint("sample.rsw", {"200", "-45", "0", "300", "100", "1", "0", "0", "0"})
+      // Read by the game as distance (value 2), rotation (value 5) and elevation (value 8): the
+      // outdoor camera's start.
+      .ViewPoint("sample.rsw", {"0", "0", "300", "0", "0", "0", "0", "0", "-45"})
       .FogParameters("sample.rsw", {"0.1", "0.9", "0xFF808080", "0.3"})
       .MapPosCount(2)
       .MapPos(0, "prontera", 600, 400, 680, 480)

@@ -7,7 +7,7 @@
 #   1. a short password, refused by the login window; then, the password completed, no server listening;
 #   2. a server that refuses the password (velmoria-testserver --refuse 1);
 #   3. a server that accepts: the server list, the character selection, the creation window (its caption
-#      and labels) with a name typed into it, the new character listed, and the game-mode stand-in,
+#      and labels) with a name typed into it, the new character listed, and the game mode,
 #      where the wait window has gone.
 # Usage: road-texts.sh SERVER CLIENT SAMPLE_DATA WORKDIR
 set -euo pipefail
@@ -79,7 +79,7 @@ wait "$spid" 2>/dev/null || true
 
 # 3. A server that accepts: the server list (Enter), the selection window; the third (empty) slot and
 #    "make"; the creation window shot, a name typed key by key and Enter; the new character listed;
-#    the first slot and OK: the game-mode stand-in.
+#    the first slot and OK: the game mode.
 start_server "$server"
 write_clientinfo road.xml america passwordencrypt local
 run success "$(login Pw-7f3a91)
@@ -101,7 +101,6 @@ joined success | grep -q 'Velmoria' || fail "success: the server list was not sh
 joined success | grep -q 'Characters' || fail "success: the selection window was not shot"
 joined success | grep -q 'Make a character' || fail "success: the creation window was not shot"
 grep -q '^character: make "Newbie"' server.log || fail "creation: no request for the typed name reached the server"
-grep -a -q '^\[trace\] stand-in: game mode on sample.rsw' err.txt || fail "the game-mode stand-in was not reached"
-last success | grep -q 'Game mode stand-in on sample.rsw' || fail "success: no game-mode stand-in shot"
+grep -a -q '^\[trace\] game init 22: done' err.txt || fail "the game mode was not reached"
 ! last success | grep -q 'Please wait' || fail "success: the wait window stayed over the game mode"
 echo "ok: road texts"

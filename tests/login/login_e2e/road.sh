@@ -3,7 +3,7 @@
 # server on free ports, the sample data, service type 0 with the salted password, and the headless
 # client driven by --input: a click on the notice's OK, Enter on the connection, the account typed,
 # Tab, the password typed, Enter, Enter on the server, a click on the selection window's OK. The client
-# must reach the game-mode stand-in on the sample map, and the password must be in none of the
+# must reach the game mode on the sample map, and the password must be in none of the
 # trace, the server's log and the working folder's files (but the input script that types it).
 # Usage: road.sh SERVER CLIENT SAMPLE_DATA WORKDIR
 set -euo pipefail
@@ -31,8 +31,10 @@ IN
   fail "client exit code $?"
 states=$(grep -a -o '^\[trace\] login sub-state [0-9]*' err.txt | awk '{print $4}' | tr '\n' ' ')
 [[ "$states" == "0 2 3 4 6 5 7 9 12 " ]] || fail "sub-states $states"
-grep -a -q '^\[trace\] stand-in: game mode on sample.rsw' err.txt || fail "the game-mode stand-in was not reached"
+grep -a -q '^\[trace\] game init 22: done' err.txt || fail "the game mode was not reached"
 grep -q '^account: login of "walker"' server.log || fail "the server got no login of the typed account"
 grep -q '^map: sent 0x0073' server.log || fail "the map server sent no accept"
+grep -q '^map: got 0x007D' server.log || fail "the map server heard of no loaded map"
+grep -q '^map: got 0x0360' server.log || fail "the map server was not asked for its clock"
 ! grep -a -r -q --exclude=input.txt 'Pw-7f3a91' . || fail "the password was written: $(grep -a -r -l --exclude=input.txt 'Pw-7f3a91' .)"
 echo "ok: $states"

@@ -1,0 +1,10 @@
+#include "game/GameGlobals.h"
+
+#include "game/mode/MapWeather.h"
+
+GameGlobals g_gameGlobals;
+
+void ResetGameGlobals() {
+  g_gameGlobals = GameGlobals();
+  g_mapWeather = CMapWeather();
+}

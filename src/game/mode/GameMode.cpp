@@ -1,0 +1,390 @@
+#include "game/mode/GameMode.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "actor/MousePointer.h"
+#include "core/FrameTimer.h"
+#include "core/MainWindow.h"
+#include "core/SoundMgr.h"
+#include "core/Trace.h"
+#include "core/WindowIds.h"
+#include "core/WindowMgrLink.h"
+#include "game/GameGlobals.h"
+#include "game/mode/MapWeather.h"
+#include "net/Connection.h"
+#include "net/VelConnection.h"
+#include "render/Presentation.h"
+#include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
+#include "render/TextureMgr.h"
+#include "res/3dAttr.h"
+#include "res/ResourceCache.h"
+#include "state/ClientState.h"
+#include "state/EffectMgrLink.h"
+#include "state/StateWorldLink.h"
+#include "ui/ReplayLink.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
+#include "world/ActorPickNode.h"
+#include "world/GameObject.h"
+#include "world/View.h"
+#include "world/World.h"
+
+namespace {
+
+// The window manager's message that shows the loading screen's first state.
+constexpr int kWndMgrMsgLoading = 4;
+constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kAutoSaveColour = 0x0000FFFF;
+constexpr int kAdminRight = 7;
+constexpr const char* kMinimapFolder = "유저인터페이스\\map\\";
+
+}  // namespace
+
+CGameMode::CGameMode(CConnection* connection) : connection_(connection) {}
+
+CGameMode::~CGameMode() = default;
+
+CView* CGameMode::MakeView() {
+  return new CView();
+}
+
+CConnection* CGameMode::Connection() {
+  return connection_ ? connection_ : CVelConnection::GetInstance();
+}
+
+void CGameMode::SendRequest(std::vector<std::uint8_t> packet) {
+  if (packet.size() < 2) return;
+  Trace("request 0x" +
+        [&] {
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "%04X", packet[0] | packet[1] << 8);
+          return std::string(hex);
+        }() +
+        " (" + std::to_string(packet.size()) + " bytes)");
+  if (CConnection* connection = Connection())
+    connection->Send(static_cast<int>(packet.size()), packet.data());
+}
+
+void CGameMode::OpenWindow(int id) {
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->MakeWindow(id);
+}
+
+void CGameMode::DestroyMapWindows() {
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->DestroyWindowsForMapChange();
+}
+
+// ---- Init ----
+
+void CGameMode::OnInit(const char* worldName) {
+  CClientState& state = g_clientState;
+  // 1. The chat history restarts; the player's own name is known under its id.
+  m_chatHistoryCount = 0;
+  const auto self = static_cast<std::uint32_t>(state.m_accountId);
+  if (m_actorNames.find(self) == m_actorNames.end()) m_actorNames[self] = state.GetCharName();
+  // 2. No boss marker.
+  m_bossMarkerX = m_bossMarkerY = -1;
+  m_bossMarkerShown = 0;
+  Trace("game init 2: boss marker hidden");
+  // 4. The first appearance override goes.
+  state.ResetAppearanceOverrides(1, 0, 0);
+  // 5. The world and the view.
+  m_world = new CWorld();
+  m_world->gameMode = this;
+  m_view = MakeView();
+  m_view->world = m_world;
+  // 6. The world name (at most 39 bytes) and the minimap's bitmap.
+  const char* name = worldName ? worldName : "";
+  std::strncpy(m_worldName, name, sizeof m_worldName - 1);
+  m_worldName[sizeof m_worldName - 1] = '\0';
+  const std::size_t nameLength = std::strlen(m_worldName);
+  const std::string base(m_worldName, nameLength > 4 ? nameLength - 4 : 0);
+  std::snprintf(m_minimapBitmapName, sizeof m_minimapBitmapName, "%s%s.bmp", kMinimapFolder, base.c_str());
+  Trace(std::string("game init 6: world ") + m_worldName);
+  // 7. The loading screen shows while the map loads.
+  if (g_renderer) g_renderer->ClearBeforeDraw(kBlack);
+  state.m_weight = 0;
+  state.RedrawWindows();
+  state.m_maxWeight = 0;
+  state.RedrawWindows();
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (windows) windows->SetWallpaper(nullptr);
+  DestroyMapWindows();
+  OpenWindow(kLoadingWnd);
+  WindowMgrLink().SendMsg(kWndMgrMsgLoading, 0, 0, 0, 0);
+  WindowMgrLink().RecenterWallpaper();
+  WindowMgrLink().RenderWindows();
+  if (g_renderer) g_renderer->DrawScene();
+  g_presenter.Present(true);
+  Trace("game init 7: loading window");
+  // 8. The camera back to its start, then the map.
+  m_view->ResetCamera();
+  m_world->LoadMap();
+  m_pickFlag = 0;
+  Trace("game init 8: map loaded");
+  // 9. The camera of this map and the ground cursor.
+  SetupCamera();
+  CreateMousePointer();
+  Trace("game init 9: camera and mouse pointer");
+  // 10. The map's music.
+  if (CSoundMgr* sound = GetSoundMgr()) sound->SetMapBgm(state.GetMapBgmName(m_worldName));
+  // 11. Model lighting on (the light table is read, its value not used).
+  (void)state.GetMapObjLight(m_worldName);
+  g_mapWeather.modelLightingFlag = 1;
+  // 12. Background colour and fog.
+  m_backgroundColour = BackgroundColourFor(m_worldName);
+  if (g_renderer) g_renderer->backgroundColour = m_backgroundColour;
+  ApplyFog(state.m_isFogOn != 0);
+  Trace("game init 12: background colour and fog");
+  // 14. Attachments of an unfinished mail go back to the inventory.
+  state.ReturnMailAttachments();
+  state.ClearMailAttachments();
+  // 15. Map entry.
+  EnterMap();
+  Trace("game init 15: map entered");
+  // 17. The frame timer and the per-run counters.
+  ResetFrameTimer();
+  m_continuousAttack = 0;
+  m_chatBurstCount = 0;
+  m_timerDisplayStart = 0;
+  // 18. Automatic chat saving announced to its administrators.
+  if (state.m_isAutoSaveChat && state.IsAdminFor(kAdminRight))
+    WindowMgrLink().AddChatLine("Now Auto chat Save System is ENABLED.", kAutoSaveColour);
+  // 19. The guild window made once and closed (it settles its tab).
+  OpenWindow(kGuildAuxWnd);
+  if (windows) windows->DeleteWindow(kGuildAuxWnd);
+  // 20. The world map's rectangles fit the screen, once a run.
+  if (!state.m_mapPosTable.scaled) {
+    state.m_mapPosTable.scaled = state.ScaleMapPosTable(UiScreenWidth(), UiScreenHeight());
+    Trace("game init 20: map position table scaled");
+  }
+  // 21. The cash shop's lists, when none came yet.
+  if (state.AreMiscListsEmpty()) SendRequest({0xC9, 0x08});
+  Trace("game init 22: done");
+}
+
+// ---- Run ----
+
+int CGameMode::Run() {
+  while (loopFlag) {
+    if (g_mainWindow.windowClosed) break;
+    UIWindowMgr* windows = UIWindowMgr::GetInstance();
+    if (!windows || !windows->IsModalRunning()) {
+      if (nextSubState != -1) {
+        const int next = nextSubState;
+        subState = next;
+        subStateCounter = 0;
+        nextSubState = -1;
+        OnChangeState(next);
+      }
+    }
+    OnUpdate();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  FadeOut(0);
+  m_lastMouseX = m_lastMouseY = 0;
+  return 1;
+}
+
+void CGameMode::OnChangeState(int) {}
+
+std::int64_t CGameMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                                std::int64_t v4) {
+  return CMode::SendMsg(message, v1, v2, v3, v4);
+}
+
+// ---- Exit ----
+
+void CGameMode::OnExit() {
+  CClientState& state = g_clientState;
+  // 1. A recording is finished and closed before anything it reads goes.
+  const ReplayState replay = ReplayLink().GetState();
+  if (replay == ReplayState::kRecording || replay == ReplayState::kRecordingHeld) ReplayLink().Close();
+  Trace("game exit 1: recording closed");
+  // 2. Silence.
+  if (CSoundMgr* sound = GetSoundMgr()) sound->StopAllSamples();
+  // 3. The world (its loader joined first) and the view go; from here the mode answers no world and no
+  //    view.
+  CWorld* world = m_world;
+  CView* view = m_view;
+  const float elevation = view ? view->latitude : -45.0f, distance = view ? view->distance : 300.0f;
+  m_world = nullptr;
+  m_view = nullptr;
+  m_mousePointer = nullptr;
+  if (world) {
+    world->WaitModelLoader();
+    world->ExitMap();
+    delete world;
+  }
+  delete view;
+  Trace("game exit 3: world and view deleted");
+  // 4. No picks remain.
+  g_actorPickRoot.Clear();
+  // 5. The map's resources and cached textures.
+  CResourceCache& cache = GetResourceCache();
+  cache.UnloadByExtension("rsm");
+  cache.UnloadByExtension("rsw");
+  cache.UnloadByExtension("gat");
+  cache.UnloadExpired();
+  g_texMgr.PurgeUnused();
+  if (g_renderer) g_renderer->ResetRenderLists();
+  ReleaseCachedTextures();
+  // 7. The name balloon's place.
+  WriteNameBalloonPos();
+  // 8. The camera of this kind of map is kept for the next one.
+  if (m_isOutdoorMap) {
+    state.m_outdoorViewLatitude = elevation;
+    state.m_outdoorViewDistance = distance;
+  } else {
+    state.m_indoorViewLatitude = elevation;
+    state.m_indoorViewDistance = distance;
+  }
+  // 10. The effects and the per-map lists.
+  EffectMgrLink().Clear();
+  Trace("game exit 10: done");
+}
+
+// ---- Helpers ----
+
+void CGameMode::ClearDragObject() {
+  m_dragObject = DragObject();
+}
+
+void CGameMode::CreateMousePointer() {
+  if (!m_world) return;
+  auto pointer = std::make_unique<CMousePointer>();
+  m_mousePointer = pointer.get();
+  m_world->AddObject(std::move(pointer));
+}
+
+void CGameMode::ResetWorldForSameMap() {
+  if (!m_world) return;
+  m_mousePointer = nullptr;
+  m_world->ClearObjects();
+  m_world->CreatePlayer();
+  m_world->CreateMapObjects();
+  g_mapWeather.ForgetWeather();
+  CreateMousePointer();
+  Vector3 at;
+  if (m_view && m_world->player && m_world->player->GetWorldPos(at))
+    m_view->target = m_view->requestedTarget = at;
+}
+
+void CGameMode::RefreshPlayerWindows() {
+  if (m_playerGauge) m_playerGauge->Invalidate();
+  if (WindowMgrLink().IsWindowOpen(kMessengerGroupWnd))
+    WindowMgrLink().SendToWindow(kMessengerGroupWnd, kWndMsgNotice, kMessengerGroupWnd,
+                                 g_clientState.m_accountId);
+}
+
+// ---- What the layers below ask ----
+
+bool CGameMode::IsRunning() {
+  return loopFlag && m_world != nullptr;
+}
+
+void CGameMode::SetIdValue(int id, std::int32_t first, std::int32_t second) {
+  m_idValues[id] = {first, second};
+}
+
+ChatRoomInfo* CGameMode::GetChatRoomInfo() {
+  return &m_chatRoom;
+}
+
+std::string CGameMode::FindActorName(int actorId) {
+  const auto it = m_actorNames.find(static_cast<std::uint32_t>(actorId));
+  return it == m_actorNames.end() ? std::string() : it->second;
+}
+
+IStateActor* CGameMode::PlayerActor() {
+  return m_world ? dynamic_cast<IStateActor*>(m_world->player) : nullptr;
+}
+
+namespace {
+
+struct Grid {
+  int width = 0, height = 0;
+  float size = 5.0f;
+};
+Grid GridOf(const CWorld* world) {
+  Grid g;
+  if (world && world->attr) {
+    g.width = world->attr->width;
+    g.height = world->attr->height;
+    g.size = static_cast<float>(world->attr->cellSize);
+  }
+  return g;
+}
+
+}  // namespace
+
+void CGameMode::WorldToCell(float x, float z, int& cellX, int& cellY) {
+  const Grid g = GridOf(m_world);
+  cellX = static_cast<int>(std::floor(static_cast<float>(g.width / 2) + x / g.size));
+  cellY = static_cast<int>(std::floor(static_cast<float>(g.height / 2) + z / g.size));
+}
+
+void CGameMode::CellToWorld(int cellX, int cellY, float& x, float& z) {
+  const Grid g = GridOf(m_world);
+  x = static_cast<float>(cellX - g.width / 2) * g.size + g.size / 2.0f;
+  z = static_cast<float>(cellY - g.height / 2) * g.size + g.size / 2.0f;
+}
+
+void CGameMode::CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) {
+  CellToWorld(cellX, cellY, x, z);
+  const Grid g = GridOf(m_world);
+  x += (static_cast<float>(subX) / 16.0f - 0.5f) * g.size;
+  z += (static_cast<float>(subY) / 16.0f - 0.5f) * g.size;
+}
+
+void CGameMode::WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) {
+  WorldToCell(x, z, cellX, cellY);
+  const Grid g = GridOf(m_world);
+  const float fx = static_cast<float>(g.width / 2) + x / g.size,
+              fz = static_cast<float>(g.height / 2) + z / g.size;
+  subX = static_cast<int>(std::floor((fx - std::floor(fx)) * 16.0f)) % 16;
+  subY = static_cast<int>(std::floor((fz - std::floor(fz)) * 16.0f)) % 16;
+}
+
+float CGameMode::GroundHeight(float x, float z) {
+  return m_world && m_world->attr ? m_world->attr->GetHeight(x, z) : 0.0f;
+}
+
+void CGameMode::SetPendingTarget(int first, int second) {
+  if (first != -1) m_pendingTarget[0] = first;
+  if (second != -1) m_pendingTarget[1] = second;
+}
+
+bool CGameMode::EffectsEnabled() {
+  return true;
+}
+
+std::string CGameMode::GetWorldFileName() {
+  return m_worldName;
+}
+
+void CGameMode::SetMapBounds(const std::int32_t bounds[4]) {
+  for (int i = 0; i < 4; ++i) m_mapBounds[i] = bounds[i];
+}
+
+void CGameMode::GetStartCell(int& cellX, int& cellY) {
+  cellX = g_clientState.m_posX;
+  cellY = g_clientState.m_posY;
+}
+
+int CGameMode::GetTicksInFrame() {
+  return g_frameTicks;
+}
+
+CView* CGameMode::GetView() {
+  return m_view;
+}
+
+CWorld* CGameMode::GetWorld() {
+  return m_world;
+}

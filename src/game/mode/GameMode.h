@@ -1,0 +1,222 @@
+#pragma once
+// The game mode: the mode that runs while the player's character is on a map. It owns the world and
+// the view of the map, runs the frame loop (OnUpdate: packets, input, logic ticks, weather, drawing),
+// sets every map up as the player enters it (EnterMap: camera, colours, fog, windows, the map server's
+// announcement, weather) and tears it down at exit. While it is the mode controller's game mode it
+// answers what the layers below ask of the game (IGameModeLink) and hands itself to its world.
+//
+// The mode controller makes it for mode type 1, calls OnInit with the world file name, Run, OnExit,
+// and deletes it. Main thread only.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Mode.h"
+#include "ui/GameModeLink.h"
+
+class CConnection;
+class CMousePointer;
+class CView;
+class CWorld;
+class UIWindow;
+
+// A wave repeated at an interval, at an actor or (actor id 0) at the listener.
+struct PositionalSound {
+  std::string wave;
+  std::uint32_t actorId = 0;
+  std::uint32_t interval = 0;
+  std::uint32_t nextTime = 0;
+};
+
+// What the mouse drags: an item (kind 0) or a skill (kind 1) with where it came from.
+struct DragObject {
+  std::int32_t sourceWindow = 0;
+  std::int32_t id = 0;
+  std::int32_t index = 0;
+  std::int32_t count = 0;
+  std::string name;
+  std::string displayName;
+  std::string skillName;
+  std::int32_t location = 0;
+  std::uint8_t options[5][5] = {};
+  std::int32_t kind = 0;
+};
+
+// The camera a map starts with: elevation (degrees, negative looks down), distance and rotation, and
+// the limits that applied.
+struct CameraStart {
+  float elevation = -45.0f;
+  float distance = 300.0f;
+  float rotation = 0.0f;
+  bool setRotation = false;
+};
+
+class CGameMode : public CMode, public IGameModeLink {
+ public:
+  // The request packets this mode sends from its lifecycle and frame.
+  enum : std::uint16_t {
+    kReqMapLoaded = 0x007D,
+    kReqStatusRaise = 0x00BB,
+    kReqServerTick = 0x0360,
+    kReqCashShopLists = 0x08C9,
+  };
+  // The stat-raise queue's slots name these statuses, in this order.
+  static constexpr std::uint16_t kStatusRaiseIds[6] = {13, 14, 18, 16, 15, 17};
+  static constexpr std::uint32_t kTickRequestInterval = 12000;
+  static constexpr std::uint32_t kTextureExpiryInterval = 15000;
+  // The camera's limits.
+  static constexpr float kMinDistance = 230.0f;
+  static constexpr float kIndoorMaxDistance = 300.0f;
+  static constexpr float kOutdoorMaxDistance = 400.0f;
+
+  // The connection the mode sends through; null: the program's connection.
+  explicit CGameMode(CConnection* connection = nullptr);
+  ~CGameMode() override;
+  CGameMode(const CGameMode&) = delete;
+  CGameMode& operator=(const CGameMode&) = delete;
+
+  // ---- The mode's slots ----
+  int Run() override;
+  void OnInit(const char* worldName) override;
+  void OnExit() override;
+  void OnUpdate() override;
+  std::int64_t SendMsg(int message, std::int64_t v1 = 0, std::int64_t v2 = 0, std::int64_t v3 = 0,
+                       std::int64_t v4 = 0) override;
+  void OnChangeState(int state) override;
+
+  // ---- Lifecycle helpers ----
+  const char* GetWorldName() const { return m_worldName; }
+  void ClearDragObject();
+  void CreateMousePointer();
+  // The map loaded again for the same map: new objects, player and mouse pointer, the camera on the
+  // player.
+  void ResetWorldForSameMap();
+  void RefreshPlayerWindows();
+
+  // ---- The frame ----
+  void SendTickRequest(bool force);
+  void PlayPositionalSounds();
+  void SendPendingStatRaises();
+  void UpdateChatBanNames();
+  void DrawDebugLine();
+  // Filled by the input and packet issues; until then the packet loop polls the connection and drops
+  // nothing, and input routes the mouse to the windows.
+  void ProcessPackets();
+  void ProcessInput();
+  void PollFollowTarget();
+
+  // ---- Map entry ----
+  void EnterMap();
+  void SetupCamera();
+  void ApplyFog(bool fogOption);
+  // The renderer's clear colour for a world name (0 for a world of no table).
+  static std::uint32_t BackgroundColourFor(const char* worldName);
+  // The weather and ambience of the current world (forgets the current weather effect first).
+  void StartMapWeather();
+  void ReadNameBalloonPos();
+  void WriteNameBalloonPos();
+  // The command id of a chat-command text and the option flag it switches (null when none).
+  int GetOptionByCommand(const char* text, std::int32_t** flag);
+  void SetOptionByCommand(const char* text, std::int32_t value);
+  struct ChangedOption {
+    std::string text;
+    int id = 0;
+    std::int32_t* flag = nullptr;
+  };
+  const std::vector<ChangedOption>& ChangedOptions() const { return m_changedOptions; }
+
+  // ---- IGameModeLink ----
+  bool IsRunning() override;
+  void SetIdValue(int id, std::int32_t first, std::int32_t second) override;
+  ChatRoomInfo* GetChatRoomInfo() override;
+  std::string FindActorName(int actorId) override;
+  IStateActor* PlayerActor() override;
+  void WorldToCell(float x, float z, int& cellX, int& cellY) override;
+  void CellToWorld(int cellX, int cellY, float& x, float& z) override;
+  void CellToWorldFine(int cellX, int cellY, int subX, int subY, float& x, float& z) override;
+  void WorldToCellFine(float x, float z, int& cellX, int& cellY, int& subX, int& subY) override;
+  float GroundHeight(float x, float z) override;
+  void SetPendingTarget(int first, int second) override;
+  bool EffectsEnabled() override;
+  std::string GetWorldFileName() override;
+  void SetMapBounds(const std::int32_t bounds[4]) override;
+  void GetStartCell(int& cellX, int& cellY) override;
+  int GetTicksInFrame() override;
+  CView* GetView() override;
+  CWorld* GetWorld() override;
+
+  // ---- Members ----
+  char m_worldName[40] = {};
+  char m_minimapBitmapName[60] = {};
+  CWorld* m_world = nullptr;
+  CView* m_view = nullptr;
+  CMousePointer* m_mousePointer = nullptr;
+  std::map<std::uint32_t, std::string> m_actorNames;
+  std::map<std::int32_t, std::uint32_t> m_chatRoomOwners;
+  std::map<std::uint32_t, int> m_partyMemberMap, m_actorStateMapA, m_blinkMarks, m_questMarkers;
+  std::map<int, std::pair<std::int32_t, std::int32_t>> m_idValues;  // written by the login mode's accept
+  std::vector<PositionalSound> m_positionalSounds;
+  DragObject m_dragObject;
+  std::int32_t m_interactionMode = 0;
+  std::int32_t m_interactionSkillId = 0;
+  std::int32_t m_interactionSkillLevel = 0;
+  std::int32_t m_worldClickLock = 0;
+  std::int32_t m_playerDead = 0;
+  std::int32_t m_isOutdoorMap = 1;
+  std::int32_t m_hasViewPoint = 0;
+  std::int16_t m_viewPoint[9] = {};
+  std::int32_t m_nameBalloonPos = 0;
+  std::int32_t m_bossMarkerX = -1, m_bossMarkerY = -1;
+  std::uint8_t m_bossMarkerShown = 0;
+  std::uint8_t m_pendingStatRaises[6] = {};
+  std::uint32_t m_lastTickRequestTime = 0;
+  std::int32_t m_tickReplyPending = 1;
+  float m_cameraBaseAngle = 0.0f;
+  std::int32_t m_chatHistoryCount = 0;
+  std::vector<std::string> m_chatHistory = std::vector<std::string>(11);
+  std::int32_t m_continuousAttack = 0;
+  std::int32_t m_chatBurstCount = 0;
+  std::uint32_t m_timerDisplayStart = 0;
+  std::int32_t m_pickFlag = 0;
+  UIWindow* m_playerGauge = nullptr;
+  void* m_noticeBalloon1 = nullptr;
+  std::uint32_t m_noticeBalloon1Time = 0;
+  std::int32_t m_serverWait = 0;
+  std::uint32_t m_serverWaitTime = 0;
+  std::uint32_t m_itemRequestTime = 0, m_unequipTime = 0;
+  std::int32_t m_illustrationPlace = -1;
+  std::int32_t m_snapOffsetX = 0, m_snapOffsetY = 0;
+  std::uint32_t m_lastGroundClickTime = 0;
+  std::int32_t m_lastMouseX = 0, m_lastMouseY = 0, m_rightDragX = 0, m_rightDragY = 0;
+  std::string m_lastChatLine;
+  std::int32_t m_pendingTarget[2] = {0, 0};
+  std::int32_t m_mapBounds[4] = {0, 0, 0, 0};
+  std::uint32_t m_backgroundColour = 0;
+  ChatRoomInfo m_chatRoom;
+  // Debug line: frames counted in the current second, the count of the last whole second.
+  std::int32_t m_debugFrames = 0, m_debugFramesLatched = 0;
+  std::uint32_t m_debugSecondStart = 0;
+
+ protected:
+  // The view the mode makes at init.
+  virtual CView* MakeView();
+
+ private:
+  void SendRequest(std::vector<std::uint8_t> packet);
+  // The connection in use; null when the program has none.
+  CConnection* Connection();
+  // Opens a window by id through the window manager (nothing without one).
+  void OpenWindow(int id);
+  void DestroyMapWindows();
+
+  CConnection* connection_;
+  std::vector<ChangedOption> m_changedOptions;
+};
+
+// The world name without a three-character instance number before its "@" (at position 4 or later),
+// cut to 15 characters.
+std::string InstanceBaseName(const char* worldName);
+// Characters `from` to `to` of a world name equal the text (false when the name is shorter).
+bool WorldNameHas(const char* worldName, int from, const char* text);

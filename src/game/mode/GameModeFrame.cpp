@@ -1,0 +1,215 @@
+// One pass of the game mode: packets, replay clock, input, the server tick, the logic ticks, weather,
+// drawing and the stat-raise queue.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/FrameTimer.h"
+#include "core/MainWindow.h"
+#include "core/Mouse.h"
+#include "core/SceneOverlays.h"
+#include "core/SoundMgr.h"
+#include "core/TimeScheduler.h"
+#include "core/Trace.h"
+#include "game/GameGlobals.h"
+#include "game/mode/GameMode.h"
+#include "game/mode/MapWeather.h"
+#include "net/Connection.h"
+#include "net/PacketTable.h"
+#include "platform/api/Clock.h"
+#include "render/DCSurface.h"
+#include "render/DisplayDevice.h"
+#include "render/Presentation.h"
+#include "render/SceneRenderer.h"
+#include "render/SpriteCache.h"
+#include "render/Texture.h"
+#include "state/ClientState.h"
+#include "state/EffectMgrLink.h"
+#include "ui/UIWindowMgr.h"
+#include "world/3dGround15.h"
+#include "world/ActorPickNode.h"
+#include "world/GameObject.h"
+#include "world/View.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr int kPacketBufferBytes = 65536;
+constexpr int kPositionalFar = 250;
+constexpr int kPositionalNear = 40;
+constexpr std::uint32_t kDebugSecond = 1000;
+
+void PutU16(std::vector<std::uint8_t>& p, std::size_t at, std::uint32_t v) {
+  p[at] = static_cast<std::uint8_t>(v);
+  p[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+}  // namespace
+
+void CGameMode::OnUpdate() {
+  // 1-2. Window messages, then the packets.
+  PumpWindowMessages();
+  ProcessPackets();
+  // 4. While the mode runs: scheduler, input, following, sounds, music, the server tick, the ticks.
+  if (loopFlag) {
+    if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance()) scheduler->Tick();
+    ProcessInput();
+    PollFollowTarget();
+    PlayPositionalSounds();
+    if (CSoundMgr* sound = GetSoundMgr(); sound && sound->restoreMapMusic && sound->IsBgmFinished()) {
+      sound->restoreMapMusic = false;
+      sound->SetMapBgm(g_clientState.GetMapBgmName(m_worldName));
+    }
+    if (g_frameTicks > 0) {
+      SendTickRequest(false);
+      UpdateChatBanNames();
+      const std::uint32_t now = plat::TimeGetTime();
+      if (plat::ClockReached(now, TextureExpiryTime)) {
+        TextureExpiryTime = now + kTextureExpiryInterval;
+        ExpireCachedTextures();
+      }
+    }
+    const int ticks = GetElapsedFrameTicks();
+    g_frameTicks = ticks;
+    ProcessInput();
+    for (int i = 0; i < ticks; ++i) {
+      EffectMgrLink().Update();
+      if (m_world) m_world->Process();
+      if (m_world && m_world->ground) m_world->ground->StepWater();
+      if (m_view) m_view->Process();
+    }
+    if (ticks == 0) {
+      if (m_world) m_world->Process();
+      if (m_view) m_view->Process();
+    }
+  }
+  // 5. Surfaces lost with the display come back.
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (g_mainWindow.restoreSurfaces) {
+    g_mainWindow.restoreSurfaces = false;
+    g_displayDevice.RestoreAllSurfaces();
+    if (windows) windows->RefreshAllWindows();
+  }
+  // 6. The weather.
+  g_mapWeather.Process();
+  UpdateHook();
+  ExpireBalloonNotice();
+  // 7. An inactive full-screen window draws nothing and sends nothing.
+  if (!g_mainWindow.appActive && IsFullScreenDisplay()) return;
+  // 8. The frame.
+  if (ShouldRenderFrame()) {
+    CreatePendingTextures();
+    if (g_renderer) g_renderer->ClearBeforeDraw(m_backgroundColour);
+    g_actorPickRoot.Clear();
+    if (m_view) m_view->Render();
+    if (windows) {
+      windows->RecenterWallpaper();
+      windows->RenderWindows();
+    }
+    DrawCursor();
+    FadeIn();
+    if (g_renderer && g_renderer->DrawScene()) {
+      DrawDebugLine();
+      DrawOverlays();
+    }
+    g_presenter.Present(true);
+  }
+  // 9-10. A requested screenshot, then the stat raises.
+  TakeScreenshot();
+  SendPendingStatRaises();
+}
+
+void CGameMode::ProcessPackets() {
+  CConnection* link = Connection();
+  if (!link) return;
+  CConnection& connection = *link;
+  connection.Poll();
+  std::vector<std::uint8_t> buffer(kPacketBufferBytes);
+  std::uint16_t length = 0;
+  while (connection.ReadPacket(buffer.data(), &length)) {
+    const int id = buffer[0] | buffer[1] << 8;
+    Trace("packet 0x" +
+          [&] {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%04X", id);
+            return std::string(hex);
+          }() +
+          " (" + std::to_string(length) + " bytes)");
+    PacketTable().Dispatch(PacketOwner::kGame, this, buffer.data(), length);
+    if (!loopFlag) break;
+  }
+}
+
+void CGameMode::ProcessInput() {
+  // World clicks belong to the interaction code; until it is built the mouse goes to the windows.
+  g_mouse.Update();
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
+    windows->ProcessMouse();
+    windows->ProcessWindows();
+  }
+}
+
+void CGameMode::PollFollowTarget() {}
+
+void CGameMode::SendTickRequest(bool force) {
+  const std::uint32_t now = plat::TimeGetTime();
+  if (!force && static_cast<std::int32_t>(now - (m_lastTickRequestTime + kTickRequestInterval)) <= 0) return;
+  m_tickReplyPending = 0;
+  m_lastTickRequestTime = now;
+  std::vector<std::uint8_t> p(6);
+  PutU16(p, 0, kReqServerTick);
+  PutU16(p, 2, now & 0xFFFF);
+  PutU16(p, 4, now >> 16);
+  SendRequest(std::move(p));
+}
+
+void CGameMode::PlayPositionalSounds() {
+  const std::uint32_t now = plat::TimeGetTime();
+  CSoundMgr* sound = GetSoundMgr();
+  for (PositionalSound& entry : m_positionalSounds) {
+    if (!plat::ClockReached(now, entry.nextTime)) continue;
+    entry.nextTime = now + entry.interval;
+    if (!sound) continue;
+    if (entry.actorId == 0) {
+      sound->PlayWave(entry.wave.c_str(), 0.0f, 0.0f, 0.0f, kPositionalFar, kPositionalNear, 1.0f);
+      continue;
+    }
+    CGameObject* actor = m_world ? m_world->GetActorOrPlayer(entry.actorId) : nullptr;
+    Vector3 from, player;
+    if (!actor || !actor->GetWorldPos(from)) continue;
+    if (!m_world->player || !m_world->player->GetWorldPos(player)) continue;
+    sound->PlayWave(entry.wave.c_str(), player.x - from.x, 0.0f, player.z - from.z, kPositionalFar,
+                    kPositionalNear, 1.0f);
+  }
+}
+
+void CGameMode::SendPendingStatRaises() {
+  for (int i = 0; i < 6; ++i) {
+    if (m_pendingStatRaises[i] == 0 || m_playerDead) continue;
+    std::vector<std::uint8_t> p(5);
+    PutU16(p, 0, kReqStatusRaise);
+    PutU16(p, 2, kStatusRaiseIds[i]);
+    p[4] = 1;
+    SendRequest(std::move(p));
+    --m_pendingStatRaises[i];
+  }
+}
+
+void CGameMode::UpdateChatBanNames() {
+  // The chat-ban records' names arrive through the name requests of the message switch; nothing is
+  // pending until it is built.
+}
+
+void CGameMode::DrawDebugLine() {
+  if (!DebugLineOn) return;
+  const std::uint32_t now = plat::TimeGetTime();
+  ++m_debugFrames;
+  if (now - m_debugSecondStart >= kDebugSecond) {
+    m_debugFramesLatched = m_debugFrames;
+    m_debugFrames = 0;
+    m_debugSecondStart = now;
+  }
+  char line[32];
+  std::snprintf(line, sizeof line, "frame:%3d", m_debugFramesLatched);
+  DrawTextOnBackBuffer(0, 0, line, 0);
+}

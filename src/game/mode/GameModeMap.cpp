@@ -1,0 +1,408 @@
+// Map entry and the settings each map takes from its world name: camera, background colour, fog,
+// windows, the map server's announcement and the weather.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/Mouse.h"
+#include "core/MsgStringTable.h"
+#include "core/SetupRegistry.h"
+#include "core/SoundMgr.h"
+#include "core/Trace.h"
+#include "core/WindowIds.h"
+#include "core/WindowMgrLink.h"
+#include "game/mode/GameMode.h"
+#include "game/mode/MapWeather.h"
+#include "platform/api/Clock.h"
+#include "render/RenderGlobals.h"
+#include "render/SceneRenderer.h"
+#include "res/RegistryKey.h"
+#include "res/RemakeGlobal.h"
+#include "res/ServiceSettings.h"
+#include "state/ClientState.h"
+#include "state/GuildInfo.h"
+#include "state/StateGlobals.h"
+#include "ui/ReplayLink.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
+#include "world/ActorPickNode.h"
+#include "world/GameObject.h"
+#include "world/View.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr float kIndoorRotation = 45.0f;
+constexpr float kIndoorMargin = 10.0f;
+constexpr float kOutdoorMargin = 20.0f;
+constexpr float kBaseElevation = -45.0f;
+constexpr std::uint32_t kWelcomeColour = 0xFFE6E6;
+constexpr int kWelcomeText = 22;
+constexpr int kWndMgrMsgChatShown = 3;
+constexpr int kModeMsgGauge = 41;
+constexpr int kModeMsgChat = 42;
+constexpr int kModeMsgMapEntryNotice = 162;
+constexpr std::uint32_t kRequestGrace = 2000;
+const char* const kNameBalloonKey = "NameBaloon";
+const char* const kNameBalloonValue = "POS";
+
+// One colour and the world names that take it; "~" names compare by their base name.
+struct ColourRow {
+  std::uint32_t colour;
+  std::vector<const char*> worlds;
+};
+
+const std::vector<ColourRow>& ColourRows() {
+  static const std::vector<ColourRow> rows = {
+      {0xFF99CCFF, {"yuno.rsw",        "valkyrie.rsw",   "rwc01.rsw",      "himinn.rsw",     "airplane.rsw",
+                    "airplane_01.rsw", "sch_gld.rsw",    "bat_fild02.rsw", "que_qsch01.rsw", "gld2_ald.rsw",
+                    "que_qsch02.rsw",  "que_qsch03.rsw", "que_qsch04.rsw", "que_qsch05.rsw", "que_qaru01.rsw",
+                    "que_qaru02.rsw",  "que_qaru03.rsw", "que_qaru04.rsw", "que_qaru05.rsw", "bat_b01.rsw",
+                    "bat_b02.rsw",     "bat_b03.rsw",    "bat_b04.rsw",    "bat_b05.rsw",    "2009rwc_03.rsw",
+                    "2009rwc_07.rsw"}},
+      {0xFF6699CC,
+       {"gonryun.rsw", "gon_dun02.rsw", "ra_temsky.rsw", "que_temsky.rsw", "sky1.rsw", "defence02.rsw"}},
+      {0xFFE0D5C2, {"thana_boss.rsw"}},
+      {0xFF290086, {"bif_dun01.rsw"}},
+      {0xFF0F3A93, {"bif_fild01.rsw"}},
+      {0xFF061523, {"ecl_fild01.rsw", "dali.rsw", "dali02.rsw"}},
+      {0xFF13003B, {"bif_fild02.rsw"}},
+  };
+  return rows;
+}
+
+bool IsOneOf(const char* name, const std::vector<const char*>& names) {
+  return std::any_of(names.begin(), names.end(), [name](const char* n) { return std::strcmp(n, name) == 0; });
+}
+
+// The weather table: the first row whose names hold the world decides.
+enum class WeatherCall { kSnow, kType, kTypeThen9, kCrack, kFirstSp };
+struct WeatherRow {
+  std::vector<const char*> worlds;
+  WeatherCall call;
+  int type;
+};
+
+const std::vector<WeatherRow>& WeatherRows() {
+  static const std::vector<WeatherRow> rows = {
+      {{"xmas_fild01.rsw", "xmas.rsw"}, WeatherCall::kSnow, 0},
+      {{"gef_fild07.rsw", "mjolnir_01.rsw"}, WeatherCall::kType, 0},
+      {{"yuno.rsw", "gonryun.rsw", "gon_dun02.rsw", "ra_temsky.rsw", "que_temsky.rsw", "sch_gld.rsw",
+        "bat_fild02.rsw", "bat_b01.rsw", "bat_b02.rsw", "bat_b03.rsw", "bat_b04.rsw", "bat_b05.rsw",
+        "gld2_ald.rsw", "2009rwc_03.rsw", "2009rwc_07.rsw", "sky1.rsw"},
+       WeatherCall::kType,
+       1},
+      {{"valkyrie.rsw", "rwc01.rsw", "himinn.rsw", "que_qsch01.rsw", "que_qsch02.rsw", "que_qsch03.rsw",
+        "que_qsch04.rsw", "que_qsch05.rsw", "que_qaru01.rsw", "que_qaru02.rsw", "que_qaru03.rsw",
+        "que_qaru04.rsw", "que_qaru05.rsw"},
+       WeatherCall::kType,
+       2},
+      {{"einbroch.rsw"}, WeatherCall::kType, 3},
+      {{"thana_boss.rsw", "moc_fild22.rsw", "moc_fild22b.rsw"}, WeatherCall::kType, 5},
+      {{"airplane.rsw", "airplane_01.rsw"}, WeatherCall::kType, 4},
+      {{"bif_fild01.rsw", "bif_fild02.rsw", "bif_dun01.rsw", "ecl_fild01.rsw", "dali.rsw", "dali02.rsw",
+        "d_mond03.rsw"},
+       WeatherCall::kType,
+       9},
+      {{"t_crack.rsw"}, WeatherCall::kCrack, 0},
+      {{"first_sp.rsw"}, WeatherCall::kFirstSp, 0},
+  };
+  return rows;
+}
+
+// The selected server's name as one registry key component: separators and control bytes become "_".
+std::string ServerKeyComponent(const std::string& name) {
+  std::string out = name;
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '/' || b < 0x20 || b == 0x7F) c = '_';
+  }
+  return out;
+}
+
+std::string NameBalloonKeyPath() {
+  return std::string(kProgramRegistryKey) + "\\" + kNameBalloonKey + "\\" +
+         ServerKeyComponent(g_clientState.m_selectedServerName);
+}
+
+}  // namespace
+
+// ---- Names ----
+
+std::string InstanceBaseName(const char* worldName) {
+  std::string name = worldName ? worldName : "";
+  const std::size_t at = name.rfind('@');
+  if (at != std::string::npos && at >= 4) name.erase(at - 4, 3);
+  if (name.size() > 15) name.resize(15);
+  return name;
+}
+
+bool WorldNameHas(const char* worldName, int from, const char* text) {
+  if (!worldName || !text) return false;
+  const std::size_t length = std::strlen(worldName), need = std::strlen(text);
+  if (length < static_cast<std::size_t>(from) + need) return false;
+  return std::memcmp(worldName + from, text, need) == 0;
+}
+
+std::uint32_t CGameMode::BackgroundColourFor(const char* worldName) {
+  const char* name = worldName ? worldName : "";
+  std::uint32_t colour = 0;
+  for (const ColourRow& row : ColourRows())
+    if (IsOneOf(name, row.worlds)) {
+      colour = row.colour;
+      break;
+    }
+  if (WorldNameHas(name, 3, "5@tower"))
+    colour = 0xFF330033;
+  else if (WorldNameHas(name, 3, "1@mist"))
+    colour = 0xFF290086;
+  else if (std::strcmp(name, "t_crack.rsw") == 0)
+    colour = 0xFF172A48;
+  return colour;
+}
+
+// ---- Camera ----
+
+void CGameMode::SetupCamera() {
+  CClientState& state = g_clientState;
+  // 1. The view looks at the player.
+  Vector3 at;
+  if (m_view && m_world && m_world->player && m_world->player->GetWorldPos(at))
+    m_view->target = m_view->requestedTarget = at;
+  // 2. The map's view point, when it has one.
+  int found = 0;
+  const std::vector<std::string> point = state.GetViewPoint(m_worldName, found);
+  m_hasViewPoint = found && point.size() >= 9 ? 1 : 0;
+  if (m_hasViewPoint)
+    for (int i = 0; i < 9; ++i) m_viewPoint[i] = static_cast<std::int16_t>(std::atoi(point[i].c_str()));
+  // 3-4. Indoors or outdoors.
+  m_isOutdoorMap = state.IsIndoorMap(m_worldName) ? 0 : 1;
+  float elevation, distance, margin, maxDistance;
+  if (!m_isOutdoorMap) {
+    m_cameraBaseAngle = kIndoorRotation;
+    if (m_view) m_view->longitude = m_view->requestedLongitude = kIndoorRotation;
+    elevation = state.m_indoorViewLatitude;
+    distance = state.m_indoorViewDistance;
+    margin = kIndoorMargin;
+    maxDistance = kIndoorMaxDistance;
+  } else {
+    elevation = state.m_outdoorViewLatitude;
+    distance = state.m_outdoorViewDistance;
+    margin = kOutdoorMargin;
+    maxDistance = kOutdoorMaxDistance;
+  }
+  // 5. Within the limits.
+  elevation = std::clamp(elevation, kBaseElevation - margin, margin + kBaseElevation);
+  distance = std::clamp(distance, kMinDistance, maxDistance);
+  // 6. A view point applies as it stands.
+  if (m_hasViewPoint) {
+    distance = m_viewPoint[2];
+    if (m_view) m_view->longitude = m_view->requestedLongitude = m_viewPoint[5];
+    elevation = m_viewPoint[8];
+  }
+  // 7. Into the view.
+  if (m_view) {
+    m_view->latitude = m_view->requestedLatitude = elevation;
+    m_view->distance = m_view->requestedDistance = distance;
+  }
+  Trace("camera " + std::string(m_isOutdoorMap ? "outdoor" : "indoor") + " elevation " +
+        std::to_string(static_cast<int>(elevation)) + " distance " +
+        std::to_string(static_cast<int>(distance)));
+}
+
+// ---- Fog ----
+
+void CGameMode::ApplyFog(bool fogOption) {
+  int found = 0;
+  const std::vector<std::string> row = g_clientState.GetFogParameters(m_worldName, found);
+  const bool on = fogOption && found && row.size() >= 4;
+  if (on) {
+    FogStartFraction = static_cast<float>(std::atof(row[0].c_str()));
+    FogEndFraction = static_cast<float>(std::atof(row[1].c_str()));
+    // The colour: hexadecimal digits after the first two characters ("0x"); any other character is 0.
+    std::uint32_t colour = 0;
+    for (std::size_t i = 2; i < row[2].size(); ++i) {
+      const char c = row[2][i];
+      std::uint32_t digit = 0;
+      if (c >= '0' && c <= '9')
+        digit = static_cast<std::uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        digit = static_cast<std::uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        digit = static_cast<std::uint32_t>(c - 'A' + 10);
+      colour = colour << 4 | digit;
+    }
+    FogColor = colour;
+    FogDensity = static_cast<float>(std::atof(row[3].c_str()));
+  }
+  if (g_renderer) g_renderer->SetFogEnabled(on);
+}
+
+// ---- The name balloon's place ----
+
+void CGameMode::ReadNameBalloonPos() {
+  m_nameBalloonPos = 0;
+  RegistryKey key;
+  if (!key.Open(plat::RegRoot::kLocalMachine, NameBalloonKeyPath())) return;
+  const std::uint32_t value = key.ReadDword(kNameBalloonValue, 0);
+  m_nameBalloonPos = value == 1 ? 1 : 0;
+}
+
+void CGameMode::WriteNameBalloonPos() {
+  RegistryKey key;
+  if (!key.Create(plat::RegRoot::kLocalMachine, NameBalloonKeyPath())) return;
+  key.WriteDword(kNameBalloonValue, static_cast<std::uint32_t>(m_nameBalloonPos));
+}
+
+// ---- Options by chat command ----
+
+int CGameMode::GetOptionByCommand(const char* text, std::int32_t** flag) {
+  if (flag) *flag = nullptr;
+  if (!text || !*text) return 0;
+  const int command = g_clientState.FindChatCommand(text);
+  std::int32_t* target = nullptr;
+  switch (command) {
+    case 8:
+      target = &g_clientState.isEffectOn;
+      break;
+    default:
+      break;
+  }
+  if (flag) *flag = target;
+  return command;
+}
+
+void CGameMode::SetOptionByCommand(const char* text, std::int32_t value) {
+  std::int32_t* flag = nullptr;
+  const int id = GetOptionByCommand(text, &flag);
+  if (!flag) return;
+  *flag = value;
+  m_changedOptions.push_back({text, id, flag});
+}
+
+// ---- Weather ----
+
+void CGameMode::StartMapWeather() {
+  CMapWeather& weather = g_mapWeather;
+  const bool effectsOn = g_clientState.isEffectOn != 0;
+  const char* name = m_worldName;
+  weather.ForgetWeather();
+  weather.StartWeatherByName(name);
+  for (const WeatherRow& row : WeatherRows()) {
+    if (!IsOneOf(name, row.worlds)) continue;
+    switch (row.call) {
+      case WeatherCall::kSnow:
+        if (effectsOn)
+          weather.StartSnow();
+        else
+          weather.EndWeatherSoon();
+        break;
+      case WeatherCall::kType:
+        if (effectsOn) weather.StartWeather(static_cast<std::uint8_t>(row.type));
+        break;
+      case WeatherCall::kTypeThen9:
+        if (effectsOn) {
+          weather.StartWeather(static_cast<std::uint8_t>(row.type));
+          weather.StartWeather(9);
+        }
+        break;
+      case WeatherCall::kCrack:
+        weather.StartWeather(11);
+        weather.StartWeather(9);
+        break;
+      case WeatherCall::kFirstSp:
+        if (g_clientState.isEffectOn == 1) weather.StartWeather(15);
+        break;
+    }
+    break;
+  }
+  if (effectsOn) {
+    if (WorldNameHas(name, 3, "6@tower"))
+      weather.StartWeather(7);
+    else if (WorldNameHas(name, 3, "5@tower"))
+      weather.StartWeather(8);
+    else if (WorldNameHas(name, 3, "1@mist"))
+      weather.StartWeather(9);
+  }
+  if ((ServiceType == 8 || ServiceType == 9) && std::strcmp(name, "comodo.rsw") == 0 && effectsOn)
+    weather.StartFireworks();
+}
+
+// ---- Map entry ----
+
+void CGameMode::EnterMap() {
+  CClientState& state = g_clientState;
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  const std::uint32_t now = plat::TimeGetTime();
+  // 1. The mode's balloon notice goes.
+  ClearBalloonNotice();
+  balloonTime = now;
+  // 2. The per-map tables.
+  m_partyMemberMap.clear();
+  m_blinkMarks.clear();
+  m_questMarkers.clear();
+  // 3. The windows of the previous map go; the standard ones open.
+  DestroyMapWindows();
+  if (windows) windows->SetWallpaper(nullptr);
+  OpenWindow(kBasicInfoWnd);
+  Trace("map entry 3: window 0");
+  // 4.
+  if (std::strcmp(m_worldName, "new_event.rsw") != 0) OpenWindow(kZCashCallWnd);
+  const bool playing = ReplayLink().IsPlayingBack();
+  if (!playing) OpenWindow(kQuikSlotWnd);
+  Trace("map entry 4: windows 190 and 159");
+  // 5. The loop runs; the pick tree covers the screen; the path finder takes the map.
+  loopFlag = true;
+  g_actorPickRoot.Clear();
+  // 6. Interaction and request state.
+  m_snapOffsetX = m_snapOffsetY = 0;
+  m_lastGroundClickTime = 0;
+  m_lastMouseX = m_rightDragX = g_mouse.GetX();
+  m_lastMouseY = m_rightDragY = g_mouse.GetY();
+  m_serverWait = 0;
+  m_worldClickLock = 0;
+  m_playerDead = 0;
+  m_playerGauge = nullptr;
+  ClearDragObject();
+  m_itemRequestTime = m_unequipTime = now - kRequestGrace;
+  m_lastChatLine.clear();
+  m_interactionMode = 0;
+  m_interactionSkillId = 0;
+  m_illustrationPlace = -1;
+  ReadNameBalloonPos();
+  m_tickReplyPending = 1;
+  m_lastTickRequestTime = now;
+  m_serverWaitTime = now;
+  std::fill(std::begin(m_pendingStatRaises), std::end(m_pendingStatRaises), 0);
+  // 7. The listener turns with the view.
+  if (CSoundMgr* sound = GetSoundMgr(); sound && m_view) sound->SetListenerDirection(m_view->longitude);
+  // 8. The player's gauge opens anew.
+  SendMsg(kModeMsgGauge);
+  // 9. The first map after the login.
+  if (FirstMapEntryAfterLogin) {
+    FirstMapEntryAfterLogin = false;
+    RemakeGlobal(g_guildInfo);
+    if (ServiceType == 0) {
+      SendMsg(kModeMsgChat, 14);
+      SendMsg(kModeMsgMapEntryNotice);
+    }
+    WindowMgrLink().SendMsg(kWndMgrMsgChatShown, 0, 0, 0, 0);
+    WindowMgrLink().AddChatLine(GetMessageText(kWelcomeText), kWelcomeColour);
+    Trace("map entry 9: welcome line");
+  }
+  // 10. The client state's per-map values.
+  state.ClearForMapEntry();
+  // 12-13. The map server learns the map is loaded, and the server clock is asked at once.
+  SendRequest(
+      {static_cast<std::uint8_t>(kReqMapLoaded & 0xFF), static_cast<std::uint8_t>(kReqMapLoaded >> 8)});
+  SendTickRequest(true);
+  // 14. Weather and ambience.
+  StartMapWeather();
+  // 16-17. Replay windows.
+  if (playing) OpenWindow(kReplayControlWnd);
+  // 18. The notice balloon.
+  m_noticeBalloon1 = nullptr;
+  m_noticeBalloon1Time = 0;
+}
