@@ -182,7 +182,3 @@ CStandInLoginNeighbours& StandInLoginNeighbours();
 // creating one that exists fails.
 bool CreateStandInManager(const char* className);
 void DestroyStandInManager(const char* className);
-
-// The 3D-model runtime's animation cache and the guild-flag model.
-void StandInInitAnimCache();
-void StandInLoadGuildFlagModel(const std::string& file);
