@@ -1,7 +1,7 @@
 #pragma once
 // A small JSON reader for the glTF reader: the whole text becomes a tree of values. Objects keep their
-// members in text order (a name given twice: the first counts). Nesting deeper than kMaxJsonDepth levels, more
-// than kMaxJsonValues values (the tree costs far more memory than the text) and any text that is not
+// members in text order (a name given twice: the first counts). Nesting deeper than kMaxJsonDepth levels,
+// more than kMaxJsonValues values (the tree costs far more memory than the text) and any text that is not
 // JSON are refused.
 #include <cstddef>
 #include <memory>
