@@ -55,7 +55,7 @@ std::string CGrannyAnimCache::SlotPath(int kind, int slot) const {
 }
 
 bool CGrannyAnimCache::LoadFile(const char* path, int kind, int slot) {
-  if (!path) return false;
+  if (!path || kind < 0 || kind >= kRows || slot < 0 || slot >= kColumns) return false;
   plat::IModelRuntime& runtime = plat::ModelRuntime();
   bool found = false;
   plat::ModelFile* file = ReadModelFile(path, runtime, found);
@@ -94,14 +94,13 @@ bool CGrannyAnimCache::LoadFile(const char* path, int kind, int slot) {
       runtime.FreeFile(second);
     }
   }
-  const bool inTable = kind >= 0 && kind < kRows && slot >= 0 && slot < kColumns;
-  if (animation && inTable) {
+  if (animation) {
     table_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)] =
         std::make_unique<GrannyAnimation>(*animation);
   }
   localPose_.bones.resize(static_cast<std::size_t>(sizes_.largestBoneCount));
   time_ = 1920.0f;
-  return animation != nullptr && inTable;
+  return animation != nullptr;
 }
 
 const GrannyAnimation* CGrannyAnimCache::GetAnimation(int kind, int slot) {

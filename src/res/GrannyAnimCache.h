@@ -31,9 +31,9 @@ class CGrannyAnimCache {
 
   // Nothing beyond the empty table.
   void Init() {}
-  // Reads a file whose single animation goes into (kind, slot). False when the file is missing or
-  // unreadable (silently), has no animation, or more than one ("This sample only supports
-  // single-animation files").
+  // Reads a file whose single animation goes into (kind, slot). False when (kind, slot) lies outside
+  // the table, the file is missing or unreadable (silently), has no animation, or more than one ("This
+  // sample only supports single-animation files").
   bool LoadFile(const char* path, int kind, int slot);
   // The entry (kind, slot), loading it from its file the first time. Null for a negative kind or
   // slot, beyond kind 9 or slot 4 unless already filled, for a missing file, and for kind 1, which is

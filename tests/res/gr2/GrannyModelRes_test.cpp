@@ -342,6 +342,8 @@ TEST_F(GrannyRes, AnimationCacheKindsAndSlots) {
   EXPECT_EQ(cache.SlotPath(6, 0), "model\\3dmob\\stand_6.gr2");
   EXPECT_EQ(cache.SlotPath(2, 4), "model\\3dmob_bone\\2_damage.gr2");
 
+  for (const auto& [kind, slot] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{100, 0}, std::pair{0, 20}})
+    EXPECT_FALSE(cache.LoadFile("model\\3dmob\\guildflag90_1.gr2", kind, slot)) << kind << "/" << slot;
   ASSERT_TRUE(cache.LoadFile("model\\3dmob\\guildflag90_1.gr2", 5, 0));
   ASSERT_TRUE(cache.LoadFile("model\\3dmob_bone\\1_attack.gr2", 1, 2));
   struct Case {
