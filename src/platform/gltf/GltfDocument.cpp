@@ -246,7 +246,9 @@ bool DocumentReader::Meshes(const JsonValue& root) {
         return false;
       const JsonValue* attributes = p.Find("attributes");
       if (!attributes || !attributes->IsObject()) return Fail("a mesh primitive has no attributes");
-      for (const auto& [name, value] : attributes->members) {
+      for (std::size_t a = 0; a < attributes->names.size(); ++a) {
+        const std::string& name = attributes->names[a];
+        const JsonValue& value = attributes->members[a];
         int index = -1;
         if (!IndexOf(value, name, index)) return false;
         primitive.attributes.emplace(name, index);

@@ -78,7 +78,8 @@ class JsonParser {
       ++p_;
       JsonValue v;
       if (!Value(v, depth + 1)) return false;
-      out.members.emplace_back(std::move(name), std::move(v));
+      out.names.push_back(std::move(name));
+      out.members.push_back(std::move(v));
       SkipSpace();
       if (p_ == end_) return Fail("the JSON ends early");
       if (*p_ == '}') {
@@ -239,8 +240,8 @@ class JsonParser {
 }  // namespace
 
 const JsonValue* JsonValue::Find(const std::string& name) const {
-  for (const auto& [key, value] : members)
-    if (key == name) return &value;
+  for (std::size_t i = 0; i < names.size() && i < members.size(); ++i)
+    if (names[i] == name) return &members[i];
   return nullptr;
 }
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace plat::gltf {
@@ -22,8 +21,10 @@ class JsonValue {
   bool boolean = false;
   double number = 0;
   std::string text;
-  std::vector<JsonValue> items;                            // arrays
-  std::vector<std::pair<std::string, JsonValue>> members;  // objects
+  std::vector<JsonValue> items;  // arrays
+  // Objects: member names and values, in the same order (a pair would need the value type complete).
+  std::vector<std::string> names;
+  std::vector<JsonValue> members;
 
   bool IsObject() const { return kind == Kind::kObject; }
   bool IsArray() const { return kind == Kind::kArray; }

@@ -145,8 +145,9 @@ TEST(GltfJson, NestingAndSizeAreBounded) {
   std::string why;
   const std::string text = "{\"b\":1,\"a\":2,\"b\":3}";
   ASSERT_TRUE(plat::gltf::ParseJson(text.data(), text.size(), v, why));
+  ASSERT_EQ(v.names.size(), 3u);
   ASSERT_EQ(v.members.size(), 3u);
-  EXPECT_EQ(v.members[1].first, "a");
+  EXPECT_EQ(v.names[1], "a");
   EXPECT_DOUBLE_EQ(v.Find("b")->number, 1.0);
   EXPECT_EQ(v.Find("c"), nullptr);
 }
