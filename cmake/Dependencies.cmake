@@ -5,7 +5,6 @@ find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(PNG REQUIRED)
-find_package(TinyGLTF REQUIRED)
 
 pkg_check_modules(VEL_LUA REQUIRED IMPORTED_TARGET lua5.1)
 pkg_check_modules(VEL_SDL2 REQUIRED IMPORTED_TARGET sdl2)
@@ -27,4 +26,4 @@ add_library(velmoria_deps INTERFACE)
 target_link_libraries(velmoria_deps INTERFACE
   PkgConfig::VEL_LUA ZLIB::ZLIB JPEG::JPEG PNG::PNG
   PkgConfig::VEL_SDL2 PkgConfig::VEL_GL PkgConfig::VEL_EGL PkgConfig::VEL_OPENAL PkgConfig::VEL_MPG123
-  PkgConfig::VEL_FREETYPE PkgConfig::VEL_FONTCONFIG TinyGLTF::TinyGLTF Threads::Threads ${CMAKE_DL_LIBS})
+  PkgConfig::VEL_FREETYPE PkgConfig::VEL_FONTCONFIG Threads::Threads ${CMAKE_DL_LIBS})

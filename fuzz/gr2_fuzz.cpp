@@ -4,11 +4,13 @@
 // model must instantiate, play, sample and deform without a fault. A file is accepted when it reads.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "FuzzTarget.h"
 #include "encoders/GlbWriter.h"
+#include "encoders/SampleFigures.h"
 #include "platform/api/ModelRuntime.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
@@ -89,4 +91,26 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   cubic.images.clear();
   for (fixtures::GlbMesh& m : cubic.meshes) m.image = -1;
   seeds.push_back(fixtures::WriteGlb(cubic));
+  seeds.push_back(fixtures::WriteGlb(fixtures::SampleFigure(fixtures::FigureAction::kMove)));
+  seeds.push_back(fixtures::WriteGlb(fixtures::SampleGuildFlag()));
+  // A buffer in a base64 data URI instead of the binary chunk.
+  fixtures::GlbModel dataUri = fixtures::TwoBoneFigure();
+  dataUri.images.clear();
+  for (fixtures::GlbMesh& m : dataUri.meshes) m.image = -1;
+  const fixtures::Bytes plain = fixtures::WriteGlb(dataUri);
+  std::uint32_t json = 0, bin = 0;
+  std::memcpy(&json, plain.data() + 12, 4);
+  std::memcpy(&bin, plain.data() + 20 + json, 4);
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string uri = "data:application/octet-stream;base64,";
+  // Zeros past the buffer's length round it up to whole base64 groups (the reader keeps its length).
+  std::vector<std::uint8_t> b(plain.begin() + 28 + json, plain.begin() + 28 + json + bin);
+  while (b.size() % 3) b.push_back(0);
+  for (std::size_t i = 0; i < b.size(); i += 3) {
+    const std::uint32_t v =
+        static_cast<std::uint32_t>(b[i]) << 16 | static_cast<std::uint32_t>(b[i + 1]) << 8 | b[i + 2];
+    for (int s : {18, 12, 6, 0}) uri += kDigits[(v >> s) & 63];
+  }
+  dataUri.bufferUri = uri;
+  seeds.push_back(fixtures::WriteGlb(dataUri));
 }

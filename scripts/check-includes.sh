@@ -2,7 +2,6 @@
 # Two include rules of the source tree; exits 1 and lists the offending lines when either is broken.
 # 1. Only src/platform/ may include the headers of the machine's libraries (SDL, OpenGL, EGL, OpenAL,
 #    mpg123, FreeType, fontconfig, iconv, sockets). Everything else reaches them through the ports.
-#    The glTF loader's header (tiny_gltf.h) stays inside src/platform/gltf/, the model runtime's backend.
 # 2. A file under src/ includes only headers of its own layer or of layers below it, in the order of
 #    cmake/layers.txt; a layer is a folder directly under src/. Every include form counts: "layer/x.h",
 #    <layer/x.h> and relative paths ("../layer/x.h", resolved against the including file's folder).
@@ -17,13 +16,6 @@ pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|GLES|EGL/|AL/
 hits=$(grep -rnE "$pattern" src tools 2>/dev/null | grep -v '^src/platform/' || true)
 if [[ -n "$hits" ]]; then
   echo "These files include platform library headers outside src/platform/:"
-  echo "$hits"
-  status=1
-fi
-hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]tiny_gltf' src tools tests bench fuzz 2>/dev/null |
-  grep -v '^src/platform/gltf/' || true)
-if [[ -n "$hits" ]]; then
-  echo "These files include the glTF loader's header outside src/platform/gltf/:"
   echo "$hits"
   status=1
 fi

@@ -312,7 +312,7 @@ std::unique_ptr<CGameObject> CStandInObjectFactory::CreateEffectMaker() {
   return std::make_unique<CStandInEffectMaker>();
 }
 
-// ---- Managers, model runtime ----
+// ---- Managers ----
 
 bool CreateStandInManager(const char* className) {
   TraceStandIn(className);
@@ -320,13 +320,6 @@ bool CreateStandInManager(const char* className) {
 }
 void DestroyStandInManager(const char* className) {
   StandInManagers().erase(className);
-}
-
-void StandInInitAnimCache() {
-  TraceStandIn("3D-model runtime (animation cache, guild-flag model)");
-}
-void StandInLoadGuildFlagModel(const std::string&) {
-  TraceStandIn("3D-model runtime (animation cache, guild-flag model)");
 }
 
 // ---- The login mode's neighbours ----

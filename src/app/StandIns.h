@@ -205,7 +205,3 @@ CStandInSnapshotWindows& StandInSnapshotWindows();
 // creating one that exists fails.
 bool CreateStandInManager(const char* className);
 void DestroyStandInManager(const char* className);
-
-// The 3D-model runtime's animation cache and the guild-flag model.
-void StandInInitAnimCache();
-void StandInLoadGuildFlagModel(const std::string& file);

@@ -43,6 +43,7 @@
 #include "replay/ReplayManager.h"
 #include "replay/ReplayStream.h"
 #include "res/FileStore.h"
+#include "res/GrannyAnimCache.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "res/TextureFactory.h"
@@ -91,6 +92,18 @@ void Down(int n, const char* what) {
 bool FileExists(const std::string& name) {
   return plat::Exists(name) && !plat::IsFolder(name);
 }
+// The skinned models' animation cache: each kind's stand model named by its job, and the guild flag's
+// animation in kind 5, slot 0.
+void InitAnimCacheAndGuildFlag() {
+  CGrannyAnimCache& cache = GetGrannyAnimCache();
+  cache.Init();
+  for (int kind = 0; kind < CGrannyAnimCache::kKinds; ++kind) {
+    const char* name = g_clientState.GetJobName(CGrannyAnimCache::KindJob(kind), 1);
+    cache.SetKindModelName(kind, name ? name : "");
+  }
+  cache.LoadFile("model\\3dmob\\guildflag90_1.gr2", 5, 0);
+}
+
 bool CreateFolder(const std::string& name) {
   return plat::CreateFolder(name) || plat::IsFolder(name);
 }
@@ -206,6 +219,7 @@ void ShutDown() {
   GetReplayStream().Close();
   Down(5, "resources");
   GetResourceCache().UnloadAll();
+  GetGrannyAnimCache().Release();
   Down(6, "textures");
   ReleaseAllTextures();
   Down(7, "renderer and display device");
@@ -475,8 +489,7 @@ int WinMain(std::string commandLine, int showFlag) {
   }
 
   Step(25, "animation cache and guild flag");
-  StandInInitAnimCache();
-  StandInLoadGuildFlagModel("model\\3dmob\\guildflag90_1.gr2");
+  InitAnimCacheAndGuildFlag();
 
   Step(26, "skins");
   GetSkinMgr().ListSkins();

@@ -19,6 +19,7 @@
 #include "core/SoundMgr.h"
 #include "core/TimeScheduler.h"
 #include "data/SpriteDataInfoMgr.h"
+#include "encoders/GlbWriter.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/Crash.h"
 #include "platform/api/FileSystem.h"
@@ -31,6 +32,7 @@
 #include "render/SceneRenderer.h"
 #include "replay/ReplayStream.h"
 #include "res/FileStore.h"
+#include "res/GrannyAnimCache.h"
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "state/UIResourceMgr.h"
@@ -345,6 +347,28 @@ TEST(Startup, SpriteTableFailureIsReportedAndTheChainGoesOn) {
   EXPECT_FALSE(CreateStandInManager("CTarvoSystemMgr")) << "the last row was made";
   DestroySingletons(rows.data(), rows.size());
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
+}
+
+// The guild flag's animation is in kind 5, slot 0 once the start-up has passed step 25, and the cache
+// is released as the program ends.
+TEST(Startup, GuildFlagAnimationIsLoadedAtStartUpAndReleasedAtExit) {
+  StartupRun run;
+  ASSERT_TRUE(
+      run.dir.Write("data/model/3dmob/guildflag90_1.gr2", fixtures::WriteGlb(fixtures::TwoBoneFigure())));
+  GetGrannyAnimCache().Release();
+  std::vector<bool> flagAtStep;
+  SetTraceCatcher([&](const std::string& line) {
+    run.f.trace.lines.push_back(line);
+    if (line.rfind("step ", 0) == 0) flagAtStep.push_back(GetGrannyAnimCache().GetAnimation(5, 0) != nullptr);
+  });
+  SetFrameLimit(1);
+  EXPECT_EQ(WinMain("id:user pw:pass 1pel1", plat::kSwShow), 0);
+  ASSERT_EQ(flagAtStep.size(), 32u);
+  EXPECT_FALSE(flagAtStep[24]) << "before step 25";
+  EXPECT_TRUE(flagAtStep[25]) << "after step 25";
+  EXPECT_FALSE(GetGrannyAnimCache().HasModelRecord()) << "released at exit";
+  EXPECT_EQ(GetGrannyAnimCache().GetAnimation(5, 0), nullptr);
+  EXPECT_FALSE(run.f.trace.Logged("stand-in: 3D-model runtime (animation cache, guild-flag model)"));
 }
 
 TEST(Startup, ReplaySkipsSocketsAndStartsInReplaySubState) {

@@ -11,6 +11,7 @@
 #include "core/SoundMgr.h"
 #include "data/BuiltinMessageTable.h"
 #include "data/MessageNumbers.h"
+#include "encoders/SampleFigures.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/FileStore.h"
@@ -137,6 +138,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     expected.insert("data\\sprite\\" + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleActorSprites())
     expected.insert("data\\sprite\\" + f.name);
+  // The skinned models: the figure with its animations and the guild flag.
+  for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles()) expected.insert("data\\" + f.name);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
   EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());

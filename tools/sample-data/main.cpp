@@ -32,6 +32,7 @@
 #include "SampleMessages.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
+#include "encoders/SampleFigures.h"
 #include "res/QPakWriter.h"
 #include "samples/CharSelectSamples.h"
 #include "samples/IngameSampleFiles.h"
@@ -269,6 +270,9 @@ int main(int argc, char** argv) {
   // The actors' shadow and a town NPC.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleActorSprites())
     archive.Add("data\\sprite\\" + f.name, f.bytes);
+  // The skinned models: a small figure with its action animations and the guild flag.
+  for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles())
+    archive.Add("data\\" + f.name, f.bytes);
   {
     const std::string notice = fixtures::SampleNotice();
     if (!Replace(out / "notice_patch.txt", fixtures::Bytes(notice.begin(), notice.end()))) {

@@ -64,6 +64,8 @@ bool DescribeImageResource(const std::string& name, const std::vector<unsigned c
                            std::string& out);
 bool DescribeWorldResource(const std::string& name, const std::vector<unsigned char>& bytes,
                            std::string& out);
+bool DescribeModelResource(const std::string& name, const std::vector<unsigned char>& bytes,
+                           std::string& out);
 
 // ui render ID of the in-game windows with sample values (ToolUiIngame.cpp).
 bool IsIngameRenderTarget(const std::string& target);

@@ -185,7 +185,8 @@ int CmdRes(const ToolArgs& args) {
       return 1;
     }
     std::string out;
-    if (!DescribeImageResource(path, bytes, out) && !DescribeWorldResource(path, bytes, out)) {
+    if (!DescribeImageResource(path, bytes, out) && !DescribeWorldResource(path, bytes, out) &&
+        !DescribeModelResource(path, bytes, out)) {
       std::fprintf(stderr, "velmoria-tool: no summary for %s\n", path.c_str());
       return 1;
     }

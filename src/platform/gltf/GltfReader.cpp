@@ -1,16 +1,15 @@
-// Reads glTF binary content into the runtime's descriptions. tinygltf parses the JSON and hands over
+// Reads glTF binary content into the runtime's descriptions. The document reader takes the JSON and
 // the buffers; everything it leaves unchecked is checked here before it is read: the container's chunks,
 // buffer views against their buffers, accessors against their views, indices against the vertex
 // count, joints against the skin, node links against the node list, and every image's format and size.
-// The loader is told to open no file (an outside URI is refused) and to decode no image itself.
-#include <tiny_gltf.h>
-
+// No file is opened (an outside URI is refused) and only PNG and JPEG images are decoded.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <map>
+#include <new>
 
+#include "platform/gltf/GltfDocument.h"
 #include "platform/gltf/GltfFile.h"
 #include "platform/gltf/GltfImage.h"
 
@@ -19,36 +18,6 @@ namespace {
 
 constexpr std::size_t kMaxAccessorCount = 1u << 24;
 constexpr std::size_t kMaxMeshVertices = 65536;  // 16-bit indices
-
-struct LoadContext {
-  bool outsideFile = false;
-  std::map<int, std::vector<std::uint8_t>> uriImages;  // data-URI images, decoded from base64
-};
-
-bool NoFileExists(const std::string&, void* user) {
-  static_cast<LoadContext*>(user)->outsideFile = true;
-  return false;
-}
-std::string KeepPath(const std::string& path, void*) {
-  return path;
-}
-bool RefuseRead(std::vector<unsigned char>*, std::string* err, const std::string&, void* user) {
-  static_cast<LoadContext*>(user)->outsideFile = true;
-  if (err) *err = "outside files are not read";
-  return false;
-}
-bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
-  return false;
-}
-
-// Keeps a data-URI image's bytes for later; an image in a buffer view is taken from the view once
-// the view has been checked (the pointer tinygltf passes for it is not checked against its buffer).
-bool KeepImageBytes(tinygltf::Image* image, const int index, std::string*, std::string*, int, int,
-                    const unsigned char* bytes, int size, void* user) {
-  if (image->bufferView == -1 && bytes && size > 0)
-    static_cast<LoadContext*>(user)->uriImages[index].assign(bytes, bytes + size);
-  return true;
-}
 
 std::uint32_t U32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -83,7 +52,7 @@ bool CheckContainer(const std::uint8_t* b, std::size_t size, std::size_t& length
 
 class Reader {
  public:
-  Reader(const tinygltf::Model& m, LoadContext& context) : m_(m), context_(context) {}
+  explicit Reader(const doc::Document& m) : m_(m) {}
 
   std::unique_ptr<File> Read(std::string& error);
 
@@ -104,11 +73,10 @@ class Reader {
   ModelTransform NodeTransform(int node) const;
   bool ReadImages();
   bool ReadMeshes();
-  bool ReadPrimitive(int node, const tinygltf::Mesh& mesh, const tinygltf::Primitive& p);
+  bool ReadPrimitive(int node, const doc::Mesh& mesh, const doc::Primitive& p);
   bool ReadAnimations();
 
-  const tinygltf::Model& m_;
-  LoadContext& context_;
+  const doc::Document& m_;
   std::string error_;
   std::unique_ptr<File> file_;
   std::vector<int> parent_;    // per node
@@ -117,7 +85,7 @@ class Reader {
 };
 
 bool Reader::CheckViews() {
-  for (const tinygltf::BufferView& v : m_.bufferViews) {
+  for (const doc::BufferView& v : m_.bufferViews) {
     if (v.buffer < 0 || static_cast<std::size_t>(v.buffer) >= m_.buffers.size())
       return Fail("a buffer view names no buffer");
     const std::size_t size = m_.buffers[static_cast<std::size_t>(v.buffer)].data.size();
@@ -132,7 +100,7 @@ bool Reader::CheckViews() {
 bool Reader::ViewBytes(int view, const std::uint8_t*& data, std::size_t& size) {
   if (view < 0 || static_cast<std::size_t>(view) >= m_.bufferViews.size())
     return Fail("a buffer view is missing");
-  const tinygltf::BufferView& v = m_.bufferViews[static_cast<std::size_t>(view)];
+  const doc::BufferView& v = m_.bufferViews[static_cast<std::size_t>(view)];
   data = m_.buffers[static_cast<std::size_t>(v.buffer)].data.data() + v.byteOffset;
   size = v.byteLength;
   return true;
@@ -140,15 +108,15 @@ bool Reader::ViewBytes(int view, const std::uint8_t*& data, std::size_t& size) {
 
 int ComponentCount(int type) {
   switch (type) {
-    case TINYGLTF_TYPE_SCALAR:
+    case doc::kScalar:
       return 1;
-    case TINYGLTF_TYPE_VEC2:
+    case doc::kVec2:
       return 2;
-    case TINYGLTF_TYPE_VEC3:
+    case doc::kVec3:
       return 3;
-    case TINYGLTF_TYPE_VEC4:
+    case doc::kVec4:
       return 4;
-    case TINYGLTF_TYPE_MAT4:
+    case doc::kMat4:
       return 16;
     default:
       return 0;
@@ -157,14 +125,14 @@ int ComponentCount(int type) {
 
 int ComponentSize(int componentType) {
   switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE:
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+    case doc::kByte:
+    case doc::kUnsignedByte:
       return 1;
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+    case doc::kShort:
+    case doc::kUnsignedShort:
       return 2;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+    case doc::kUnsignedInt:
+    case doc::kFloat:
       return 4;
     default:
       return 0;
@@ -173,23 +141,23 @@ int ComponentSize(int componentType) {
 
 double ComponentValue(const std::uint8_t* p, int componentType, bool normalized) {
   switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: {
+    case doc::kByte: {
       const auto v = static_cast<std::int8_t>(p[0]);
       return normalized ? std::max(v / 127.0, -1.0) : v;
     }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+    case doc::kUnsignedByte:
       return normalized ? p[0] / 255.0 : p[0];
-    case TINYGLTF_COMPONENT_TYPE_SHORT: {
+    case doc::kShort: {
       std::int16_t v;
       std::memcpy(&v, p, 2);
       return normalized ? std::max(v / 32767.0, -1.0) : v;
     }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+    case doc::kUnsignedShort: {
       std::uint16_t v;
       std::memcpy(&v, p, 2);
       return normalized ? v / 65535.0 : v;
     }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+    case doc::kUnsignedInt: {
       std::uint32_t v;
       std::memcpy(&v, p, 4);
       return normalized ? v / 4294967295.0 : v;
@@ -208,11 +176,11 @@ double ComponentValue(const std::uint8_t* p, int componentType, bool normalized)
 bool Reader::ReadAccessor(int index, int type, std::vector<double>& out, std::size_t& count) {
   if (index < 0 || static_cast<std::size_t>(index) >= m_.accessors.size())
     return Fail("an accessor is missing");
-  const tinygltf::Accessor& a = m_.accessors[static_cast<std::size_t>(index)];
+  const doc::Accessor& a = m_.accessors[static_cast<std::size_t>(index)];
   const int n = ComponentCount(type);
   const int csize = ComponentSize(a.componentType);
   if (a.type != type || csize == 0) return Fail("an accessor has the wrong type");
-  if (a.sparse.isSparse) return Fail("sparse accessors are not read");
+  if (a.sparse) return Fail("sparse accessors are not read");
   if (a.count > kMaxAccessorCount) return Fail("an accessor is too long");
   count = a.count;
   out.assign(count * static_cast<std::size_t>(n), 0.0);
@@ -249,16 +217,15 @@ bool Reader::ReadFloats(int index, int type, std::vector<float>& out, std::size_
 }
 
 bool Reader::ReadIndices(int index, std::vector<std::uint32_t>& out) {
-  const tinygltf::Accessor* a = index >= 0 && static_cast<std::size_t>(index) < m_.accessors.size()
-                                    ? &m_.accessors[static_cast<std::size_t>(index)]
-                                    : nullptr;
-  if (a && a->componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
-      a->componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
-      a->componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
+  const doc::Accessor* a = index >= 0 && static_cast<std::size_t>(index) < m_.accessors.size()
+                               ? &m_.accessors[static_cast<std::size_t>(index)]
+                               : nullptr;
+  if (a && a->componentType != doc::kUnsignedByte && a->componentType != doc::kUnsignedShort &&
+      a->componentType != doc::kUnsignedInt)
     return Fail("indices are not unsigned integers");
   std::vector<double> values;
   std::size_t count = 0;
-  if (!ReadAccessor(index, TINYGLTF_TYPE_SCALAR, values, count)) return false;
+  if (!ReadAccessor(index, doc::kScalar, values, count)) return false;
   out.resize(count);
   for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint32_t>(values[i]);
   return true;
@@ -284,7 +251,7 @@ bool Reader::LinkNodes() {
 }
 
 ModelTransform Reader::NodeTransform(int node) const {
-  const tinygltf::Node& nd = m_.nodes[static_cast<std::size_t>(node)];
+  const doc::Node& nd = m_.nodes[static_cast<std::size_t>(node)];
   ModelTransform t;
   if (nd.translation.size() == 3)
     for (int i = 0; i < 3; ++i)
@@ -309,7 +276,7 @@ ModelTransform Reader::NodeTransform(int node) const {
 // A node's own matrix; a node given by a matrix (which glTF keeps in column-major order for column
 // vectors, the same sixteen numbers as a row-major matrix for row vectors).
 ModelMatrix Reader::NodeLocal(int node) const {
-  const tinygltf::Node& nd = m_.nodes[static_cast<std::size_t>(node)];
+  const doc::Node& nd = m_.nodes[static_cast<std::size_t>(node)];
   if (nd.matrix.size() == 16) {
     ModelMatrix r;
     for (int i = 0; i < 16; ++i) {
@@ -349,7 +316,7 @@ bool Reader::BuildSkeleton() {
   if (!m_.skins.empty() && m_.skins[0].inverseBindMatrices >= 0) {
     std::vector<float> values;
     std::size_t count = 0;
-    if (!ReadFloats(m_.skins[0].inverseBindMatrices, TINYGLTF_TYPE_MAT4, values, count)) return false;
+    if (!ReadFloats(m_.skins[0].inverseBindMatrices, doc::kMat4, values, count)) return false;
     if (count < nodes.size()) return Fail("the skin has too few inverse bind matrices");
     for (std::size_t b = 0; b < nodes.size(); ++b)
       for (int i = 0; i < 16; ++i)
@@ -375,7 +342,7 @@ bool Reader::BuildSkeleton() {
       }
     }
     e.offset = offset;
-    const tinygltf::Node& nd = m_.nodes[static_cast<std::size_t>(e.node)];
+    const doc::Node& nd = m_.nodes[static_cast<std::size_t>(e.node)];
     if (nd.matrix.size() == 16) e.offset = ModelMultiply(NodeLocal(e.node), offset);
     entries.push_back(e);
   }
@@ -387,7 +354,7 @@ bool Reader::BuildSkeleton() {
   ModelSkeleton skeleton;
   skeleton.name = m_.skins.empty() ? "nodes" : m_.skins[0].name;
   for (const Entry& e : entries) {
-    const tinygltf::Node& nd = m_.nodes[static_cast<std::size_t>(e.node)];
+    const doc::Node& nd = m_.nodes[static_cast<std::size_t>(e.node)];
     ModelBone bone;
     bone.name = nd.name;
     bone.parent = e.parentNode >= 0 ? nodeBone_[static_cast<std::size_t>(e.parentNode)] : -1;
@@ -410,7 +377,7 @@ bool Reader::BuildSkeleton() {
 
 bool Reader::ReadImages() {
   for (std::size_t i = 0; i < m_.images.size(); ++i) {
-    const tinygltf::Image& img = m_.images[i];
+    const doc::Image& img = m_.images[i];
     ModelTexture texture;
     texture.name = img.name.empty() ? "image" + std::to_string(i) : img.name;
     const std::uint8_t* data = nullptr;
@@ -418,10 +385,9 @@ bool Reader::ReadImages() {
     if (img.bufferView >= 0) {
       if (!ViewBytes(img.bufferView, data, size)) return false;
     } else {
-      auto it = context_.uriImages.find(static_cast<int>(i));
-      if (it == context_.uriImages.end()) return Fail("an image is not embedded");
-      data = it->second.data();
-      size = it->second.size();
+      if (img.uriData.empty()) return Fail("an image is not embedded");
+      data = img.uriData.data();
+      size = img.uriData.size();
     }
     std::string why;
     if (!DecodeModelImage(data, size, texture, why)) return Fail(why);
@@ -432,9 +398,9 @@ bool Reader::ReadImages() {
   return true;
 }
 
-bool Reader::ReadPrimitive(int node, const tinygltf::Mesh& mesh, const tinygltf::Primitive& p) {
-  if (p.mode != -1 && p.mode != TINYGLTF_MODE_TRIANGLES) return true;  // points and lines are not drawn
-  const tinygltf::Node& nd = m_.nodes[static_cast<std::size_t>(node)];
+bool Reader::ReadPrimitive(int node, const doc::Mesh& mesh, const doc::Primitive& p) {
+  if (p.mode != -1 && p.mode != doc::kModeTriangles) return true;  // points and lines are not drawn
+  const doc::Node& nd = m_.nodes[static_cast<std::size_t>(node)];
   ModelMesh out;
   out.name = mesh.name.empty() ? nd.name : mesh.name;
   auto attribute = [&](const char* name) {
@@ -445,14 +411,14 @@ bool Reader::ReadPrimitive(int node, const tinygltf::Mesh& mesh, const tinygltf:
   std::vector<float> positions, normals, uvs;
   std::size_t count = 0, c = 0;
   if (attribute("POSITION") < 0) return Fail("a mesh has no positions");
-  if (!ReadFloats(attribute("POSITION"), TINYGLTF_TYPE_VEC3, positions, count)) return false;
+  if (!ReadFloats(attribute("POSITION"), doc::kVec3, positions, count)) return false;
   if (count > kMaxMeshVertices) return Fail("a mesh has too many vertices");
   if (attribute("NORMAL") >= 0) {
-    if (!ReadFloats(attribute("NORMAL"), TINYGLTF_TYPE_VEC3, normals, c)) return false;
+    if (!ReadFloats(attribute("NORMAL"), doc::kVec3, normals, c)) return false;
     if (c != count) return Fail("a mesh's normals do not match its positions");
   }
   if (attribute("TEXCOORD_0") >= 0) {
-    if (!ReadFloats(attribute("TEXCOORD_0"), TINYGLTF_TYPE_VEC2, uvs, c)) return false;
+    if (!ReadFloats(attribute("TEXCOORD_0"), doc::kVec2, uvs, c)) return false;
     if (c != count) return Fail("a mesh's texture coordinates do not match its positions");
   }
 
@@ -517,8 +483,7 @@ bool Reader::ReadPrimitive(int node, const tinygltf::Mesh& mesh, const tinygltf:
 
   if (p.material >= 0) {
     if (static_cast<std::size_t>(p.material) >= m_.materials.size()) return Fail("a mesh names no material");
-    const int tex =
-        m_.materials[static_cast<std::size_t>(p.material)].pbrMetallicRoughness.baseColorTexture.index;
+    const int tex = m_.materials[static_cast<std::size_t>(p.material)].baseColorTexture;
     if (tex >= 0) {
       if (static_cast<std::size_t>(tex) >= m_.textures.size()) return Fail("a material names no texture");
       const int source = m_.textures[static_cast<std::size_t>(tex)].source;
@@ -530,7 +495,7 @@ bool Reader::ReadPrimitive(int node, const tinygltf::Mesh& mesh, const tinygltf:
 
   if (nd.skin >= 0) {
     if (static_cast<std::size_t>(nd.skin) >= m_.skins.size()) return Fail("a node names no skin");
-    const tinygltf::Skin& skin = m_.skins[static_cast<std::size_t>(nd.skin)];
+    const doc::Skin& skin = m_.skins[static_cast<std::size_t>(nd.skin)];
     for (int j : skin.joints) {
       if (j < 0 || static_cast<std::size_t>(j) >= m_.nodes.size() ||
           nodeBone_[static_cast<std::size_t>(j)] < 0)
@@ -541,14 +506,12 @@ bool Reader::ReadPrimitive(int node, const tinygltf::Mesh& mesh, const tinygltf:
     std::vector<float> weights;
     if (attribute("JOINTS_0") < 0 || attribute("WEIGHTS_0") < 0)
       return Fail("a skinned mesh has no joints or weights");
-    const tinygltf::Accessor& ja =
-        m_.accessors.at(static_cast<std::size_t>(std::max(attribute("JOINTS_0"), 0)));
-    if (ja.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
-        ja.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)
+    const doc::Accessor& ja = m_.accessors.at(static_cast<std::size_t>(std::max(attribute("JOINTS_0"), 0)));
+    if (ja.componentType != doc::kUnsignedByte && ja.componentType != doc::kUnsignedShort)
       return Fail("a mesh's joints are not unsigned bytes or shorts");
-    if (!ReadAccessor(attribute("JOINTS_0"), TINYGLTF_TYPE_VEC4, joints, c) || c != count)
+    if (!ReadAccessor(attribute("JOINTS_0"), doc::kVec4, joints, c) || c != count)
       return error_.empty() ? Fail("a mesh's joints do not match its positions") : false;
-    if (!ReadFloats(attribute("WEIGHTS_0"), TINYGLTF_TYPE_VEC4, weights, c) || c != count)
+    if (!ReadFloats(attribute("WEIGHTS_0"), doc::kVec4, weights, c) || c != count)
       return error_.empty() ? Fail("a mesh's weights do not match its positions") : false;
     out.rigid = false;
     out.skin.resize(count);
@@ -609,38 +572,38 @@ bool Reader::ReadPrimitive(int node, const tinygltf::Mesh& mesh, const tinygltf:
 
 bool Reader::ReadMeshes() {
   for (std::size_t i = 0; i < m_.nodes.size(); ++i) {
-    const tinygltf::Node& nd = m_.nodes[i];
+    const doc::Node& nd = m_.nodes[i];
     if (nd.mesh < 0) continue;
     if (static_cast<std::size_t>(nd.mesh) >= m_.meshes.size()) return Fail("a node names no mesh");
-    const tinygltf::Mesh& mesh = m_.meshes[static_cast<std::size_t>(nd.mesh)];
-    for (const tinygltf::Primitive& p : mesh.primitives)
+    const doc::Mesh& mesh = m_.meshes[static_cast<std::size_t>(nd.mesh)];
+    for (const doc::Primitive& p : mesh.primitives)
       if (!ReadPrimitive(static_cast<int>(i), mesh, p)) return false;
   }
   return true;
 }
 
 bool Reader::ReadAnimations() {
-  for (const tinygltf::Animation& a : m_.animations) {
+  for (const doc::Animation& a : m_.animations) {
     Animation anim;
     ModelAnimationDesc desc;
     desc.name = a.name;
-    for (const tinygltf::AnimationChannel& ch : a.channels) {
+    for (const doc::Channel& ch : a.channels) {
       Channel out;
-      if (ch.target_path == "translation")
+      if (ch.path == "translation")
         out.path = ChannelPath::kTranslation;
-      else if (ch.target_path == "rotation")
+      else if (ch.path == "rotation")
         out.path = ChannelPath::kRotation;
-      else if (ch.target_path == "scale")
+      else if (ch.path == "scale")
         out.path = ChannelPath::kScale;
       else
         continue;  // morph weights
-      if (ch.target_node < 0 || static_cast<std::size_t>(ch.target_node) >= m_.nodes.size())
+      if (ch.node < 0 || static_cast<std::size_t>(ch.node) >= m_.nodes.size())
         return Fail("an animation drives no node");
       if (ch.sampler < 0 || static_cast<std::size_t>(ch.sampler) >= a.samplers.size())
         return Fail("an animation names no sampler");
-      out.bone = nodeBone_[static_cast<std::size_t>(ch.target_node)];
-      out.boneName = m_.nodes[static_cast<std::size_t>(ch.target_node)].name;
-      const tinygltf::AnimationSampler& s = a.samplers[static_cast<std::size_t>(ch.sampler)];
+      out.bone = nodeBone_[static_cast<std::size_t>(ch.node)];
+      out.boneName = m_.nodes[static_cast<std::size_t>(ch.node)].name;
+      const doc::Sampler& s = a.samplers[static_cast<std::size_t>(ch.sampler)];
       Sampler& sm = out.sampler;
       if (s.interpolation == "STEP")
         sm.interpolation = Interpolation::kStep;
@@ -650,9 +613,8 @@ bool Reader::ReadAnimations() {
         sm.interpolation = Interpolation::kLinear;
       sm.width = out.path == ChannelPath::kRotation ? 4 : 3;
       std::size_t keys = 0, values = 0;
-      if (!ReadFloats(s.input, TINYGLTF_TYPE_SCALAR, sm.times, keys)) return false;
-      if (!ReadFloats(s.output, sm.width == 4 ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3, sm.values, values))
-        return false;
+      if (!ReadFloats(s.input, doc::kScalar, sm.times, keys)) return false;
+      if (!ReadFloats(s.output, sm.width == 4 ? doc::kVec4 : doc::kVec3, sm.values, values)) return false;
       if (keys == 0) return Fail("an animation sampler has no keys");
       if (values != keys * (sm.interpolation == Interpolation::kCubicSpline ? 3 : 1))
         return Fail("an animation sampler's values do not match its keys");
@@ -697,29 +659,21 @@ std::unique_ptr<File> ReadGlb(const std::uint8_t* bytes, std::size_t size, std::
   }
   std::size_t length = 0;
   if (!CheckContainer(bytes, size, length, error)) return nullptr;
+  const std::size_t jsonSize = U32(bytes + 12);
+  const std::size_t at = 20 + jsonSize;
+  const std::uint8_t* bin = at < length ? bytes + at + 8 : nullptr;
+  const std::size_t binSize = at < length ? U32(bytes + at) : 0;
   try {
-    LoadContext context;
-    tinygltf::TinyGLTF loader;
-    tinygltf::FsCallbacks fs{&NoFileExists, &KeepPath, &RefuseRead, &RefuseWrite, &context};
-    loader.SetFsCallbacks(fs);
-    loader.SetImageLoader(&KeepImageBytes, &context);
-    tinygltf::Model model;
-    std::string err, warn;
-    const bool loaded =
-        loader.LoadBinaryFromMemory(&model, &err, &warn, bytes, static_cast<unsigned>(length), "");
-    if (context.outsideFile) {
-      error = "the file refers to an outside file";
+    doc::Document document;
+    if (!doc::ReadDocument(reinterpret_cast<const char*>(bytes + 20), jsonSize, bin, binSize, document,
+                           error)) {
+      if (document.outsideFile) error = "the file refers to an outside file";
       return nullptr;
     }
-    if (!loaded) {
-      error = err.empty() ? "the glTF content cannot be read" : err;
-      while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
-      return nullptr;
-    }
-    Reader reader(model, context);
+    Reader reader(document);
     return reader.Read(error);
-  } catch (const std::exception& e) {
-    error = std::string("the glTF content cannot be read: ") + e.what();
+  } catch (const std::bad_alloc&) {
+    error = "the glTF content is too large to read";
     return nullptr;
   }
 }

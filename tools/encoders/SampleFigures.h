@@ -1,0 +1,34 @@
+#pragma once
+// The skinned models of the sample data, made with the glTF writer: a small figure of boxes (about ten
+// units tall, y up) with one animation per action, and the guild flag (z up: its name holds "90", so
+// it is turned a quarter about x when drawn) with a waving cloth.
+//
+// The figure's bones: "hips" (the root, at (0, 5, 0)), "chest", "head", "arm_l", "arm_r", "leg_l" and
+// "leg_r"; one skinned mesh "body" of eight boxes (hips, chest, head, hair, arms, legs; 24 vertices
+// each), every box on one bone. The flag: bones "pole" and "cloth_1" to "cloth_4"; mesh 0 "pole" is
+// rigid, mesh 1 "cloth" (four columns of two vertices, out from the pole) is skinned.
+#include <string>
+#include <vector>
+
+#include "encoders/GlbWriter.h"
+
+namespace fixtures {
+
+// The figure's actions, in the order of the animation cache's slots.
+enum class FigureAction { kStand, kMove, kAttack, kDead, kDamage };
+
+// The figure with the one animation of an action (the stand model holds the stand animation).
+GlbModel SampleFigure(FigureAction action);
+// The guild flag with its one animation, "wave".
+GlbModel SampleGuildFlag();
+
+struct SampleModelFile {
+  std::string name;  // under the data folder, "\\" between folders
+  Bytes bytes;
+};
+// Every skinned-model file of the sample data: the figure of kind 0 ("model\\3dmob\\sample3d_0.gr2"
+// and its move, attack, dead and damage animations in "model\\3dmob_bone\\") and the guild flag
+// ("model\\3dmob\\guildflag90_1.gr2").
+std::vector<SampleModelFile> SampleModelFiles();
+
+}  // namespace fixtures
