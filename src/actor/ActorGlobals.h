@@ -7,6 +7,8 @@ struct ActorGlobals {
   // status words started, so that the effect is stopped when the state ends.
   bool PoisonEffectStarted = false;
   bool BlindEffectStarted = false;
+  // Set (1) by the server's progress bar; the player's cast gauge end answers it once and clears it.
+  int ProgressBarFlag = 0;
 };
 extern ActorGlobals g_actorGlobals;
 

@@ -81,7 +81,8 @@ void CPacketTable::Build(const CPacketLengthMap& lengths,
 
 CPacketTable& CPacketTable::Built() {
   static CPacketTable table;
-  static const bool built = (table.Build(PacketLengthMap(), {LoginPacketRows()}), true);
+  static const bool built =
+      (table.Build(PacketLengthMap(), {LoginPacketRows(), CompanionPacketRows()}), true);
   (void)built;
   return table;
 }
