@@ -41,15 +41,15 @@ struct SlotStart {
   int slot;
   int kind;
 };
-constexpr SlotStart kSlotStarts[] = {{101, 0, -1}, {56, 2, 2},   {58, 3, 3},   {67, 4, 6},   {69, 5, 7},
-                                     {71, 6, 8},   {73, 7, 9},   {75, 8, 10},  {78, 9, 11},  {134, 11, 31},
-                                     {152, 12, 67}};
+constexpr SlotStart kSlotStarts[] = {{101, 0, -1}, {56, 2, 2},    {58, 3, 3},   {67, 4, 6},
+                                     {69, 5, 7},   {71, 6, 8},    {73, 7, 9},   {75, 8, 10},
+                                     {78, 9, 11},  {134, 11, 31}, {152, 12, 67}};
 struct SlotStop {
   int message;
   int slot;
 };
-constexpr SlotStop kSlotStops[] = {{102, 0}, {52, 1},  {138, 1}, {57, 2},  {59, 3},  {107, 3},  {68, 4},
-                                   {70, 5},  {72, 6},  {74, 7},  {76, 8},  {79, 9},  {135, 11}, {153, 12}};
+constexpr SlotStop kSlotStops[] = {{102, 0}, {52, 1}, {138, 1}, {57, 2}, {59, 3}, {107, 3},  {68, 4},
+                                   {70, 5},  {72, 6}, {74, 7},  {76, 8}, {79, 9}, {135, 11}, {153, 12}};
 constexpr int kSlotFalcon = 0, kSlotCart = 1, kSlotIce = 3, kSlotSleep = 5, kSlotEmotion = 10;
 
 // The one-shot sprites: message and kind.
@@ -58,8 +58,8 @@ constexpr std::pair<int, int> kOneShots[] = {{62, 4}, {63, 5}, {92, 12}, {95, 13
 // The falcon's kind by display job (kind 14 for the others).
 constexpr std::pair<int, int> kFalconKinds[] = {{4012, 23}, {4034, 24}, {4050, 32}, {4051, 33}, {4052, 34}};
 // The mount's kind by display job (none for the others).
-constexpr std::pair<int, int> kMountKinds[] = {{4056, 35}, {4062, 35}, {4084, 35}, {4085, 35},
-                                               {4098, 42}, {4111, 42}};
+constexpr std::pair<int, int> kMountKinds[] = {{4056, 35}, {4062, 35}, {4084, 35},
+                                               {4085, 35}, {4098, 42}, {4111, 42}};
 
 // The cart's sprite kind by 2 x cart value + (1 for a baby job); cart values 0 to 13.
 constexpr std::array<int, 28> kCartKinds = {21, 30, 1,  25, 16, 26, 17, 27, 18, 28, 19, 29, 45, 46,
@@ -212,7 +212,8 @@ std::int64_t CGameActor::OnOwnEffect(const MsgArgs& m) {
       LaunchEffect(7, 0.0f, 0.0f, 0.0f, 0);
       break;
     case 36:
-      if (ISkillEffect* e = LaunchEffect(68, 0.0f, 0.0f, 0.0f, 0)) e->Object()->SendMsg(this, kMsgAttach, 0, 0, 0, 0);
+      if (ISkillEffect* e = LaunchEffect(68, 0.0f, 0.0f, 0.0f, 0))
+        e->Object()->SendMsg(this, kMsgAttach, 0, 0, 0, 0);
       break;
     case 139:
       LaunchEffect(790, 0.0f, 0.0f, 0.0f, 0);

@@ -48,7 +48,8 @@ bool IsHomunSpriteJob(int job) {
   return (job >= 6001 && job <= 6016) || (job >= 6047 && job <= 6052);
 }
 bool IsSpecialJob(int job) {
-  return job == CNpc::kJobPortal || job == CNpc::kJobEmitter || job == CNpc::kJobArea || job == CNpc::kJobHidden;
+  return job == CNpc::kJobPortal || job == CNpc::kJobEmitter || job == CNpc::kJobArea ||
+         job == CNpc::kJobHidden;
 }
 
 // The window still listed by the window manager (it may have destroyed every window at a mode change).
@@ -144,7 +145,7 @@ void CNpc::ShowGauge(std::int64_t hp, std::int64_t maxHp) {
     // Server values beyond 32 bits are kept at the ends of the range.
     const auto clamp32 = [](std::int64_t v) {
       return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                                 std::numeric_limits<std::int32_t>::max()));
+                                                                std::numeric_limits<std::int32_t>::max()));
     };
     m_hpGauge->SetHp(clamp32(hp), clamp32(maxHp));
     m_hpGauge->SetSp(0, 0);
@@ -251,7 +252,8 @@ void CNpc::StepAiHosts() {}
 void CNpc::UpdateCommandMarker() {
   const IGameModeLink::CompanionTarget homun = GameModeLink().GetCompanionTarget(0);
   const IGameModeLink::CompanionTarget merc = GameModeLink().GetCompanionTarget(1);
-  const bool targeted = (homun.exists && homun.targetId == m_actorId) || (merc.exists && merc.targetId == m_actorId);
+  const bool targeted =
+      (homun.exists && homun.targetId == m_actorId) || (merc.exists && merc.targetId == m_actorId);
   SendMsg(nullptr, targeted ? kMsgTargetMarkerOn : kMsgTargetMarkerOff, 0, 0, 0, 0);
 }
 
@@ -358,8 +360,8 @@ bool CNpc::SetMonsterState(int state, int, int job, std::uint32_t now) {
         }
         CRenderObject::SetAction(action, 4, 1);
         const int level = CClientState::GetPetHungerLevel(g_clientState.m_petFullness);
-        const std::int16_t* entry =
-            situation >= 0 ? g_clientState.GetPetTalkEntry(job, situation, level) : g_clientState.GetPetTalkEntry(job, 0, 0);
+        const std::int16_t* entry = situation >= 0 ? g_clientState.GetPetTalkEntry(job, situation, level)
+                                                   : g_clientState.GetPetTalkEntry(job, 0, 0);
         if (g_clientState.IsMyPet(static_cast<int>(m_actorId)))
           GameModeLink().SendMsg(kMsgPetTalk, reinterpret_cast<std::intptr_t>(entry));
         m_pickTag = 0;

@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <set>
 
+#include "actor/MsgEffect.h"
+#include "core/LuaBridge.h"
 #include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
+#include "state/ClientState.h"
 #include "world/World.h"
 
 namespace {
@@ -178,6 +182,34 @@ bool StandInShortcutModeOn() {
 }
 bool StandInShortcutModeLocked() {
   return false;
+}
+
+// ---- The sprites over actors ----
+
+CGameObject* CStandInGameMode::ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
+                                                bool shown) {
+  GameMode();
+  if (!world) return nullptr;
+  return world->AddObject(MakeSpriteEffect(kind, position, ownerId, shown));
+}
+CGameObject* CStandInGameMode::ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) {
+  GameMode();
+  if (!world) return nullptr;
+  int action = 0;
+  CLuaBridge* lua = g_clientState.m_luaHost;
+  if (!lua || !lua->CallFunction("GetEmotionAction", "d>d", emotion, &action)) action = 0;
+  return world->AddObject(MakeEmotionEffect(position, action, ownerId));
+}
+CGameObject* CStandInGameMode::ShowMessageEffect(const Vector3& position, std::uint32_t,
+                                                 std::uint32_t ownerId) {
+  GameMode();
+  if (!world) return nullptr;
+  return world->AddObject(MakeMessageEffect(position, ownerId));
+}
+bool CStandInGameMode::AddWorldObject(CGameObject* object) {
+  if (!world || !object) return false;
+  world->AddObject(std::unique_ptr<CGameObject>(object));
+  return true;
 }
 
 // ---- The game mode's values for the world ----

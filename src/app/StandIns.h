@@ -67,6 +67,13 @@ class CStandInGameMode : public IGameModeLink {
   // Effects are shown; no pick preference is set.
   bool EffectsEnabled() override;
   bool PickPreference(int index) override;
+  // The sprites over actors: real CMsgEffects, put in the world.
+  CGameObject* ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
+                                bool shown) override;
+  CGameObject* ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) override;
+  CGameObject* ShowMessageEffect(const Vector3& position, std::uint32_t colour,
+                                 std::uint32_t ownerId) override;
+  bool AddWorldObject(CGameObject* object) override;
 
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;

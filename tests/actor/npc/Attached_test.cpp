@@ -24,7 +24,8 @@ namespace {
 
 class AttachedTest : public NpcFixture {
  protected:
-  std::int64_t Send(CGameActor* a, int message, std::int64_t a1 = 0, std::int64_t a2 = 0, std::int64_t a3 = 0) {
+  std::int64_t Send(CGameActor* a, int message, std::int64_t a1 = 0, std::int64_t a2 = 0,
+                    std::int64_t a3 = 0) {
     return a->SendMsg(nullptr, message, a1, a2, a3, 0);
   }
 };
@@ -32,7 +33,8 @@ class AttachedTest : public NpcFixture {
 TEST_F(AttachedTest, SlotSpritesStartOnceAndStopOnce) {
   struct Case {
     int start, stop, kind;
-  } cases[] = {{56, 57, 2}, {67, 68, 6}, {71, 72, 8}, {73, 74, 9}, {75, 76, 10}, {78, 79, 11}, {152, 153, 67}};
+  } cases[] = {{56, 57, 2},  {67, 68, 6},  {71, 72, 8},   {73, 74, 9},
+               {75, 76, 10}, {78, 79, 11}, {152, 153, 67}};
   std::uint32_t id = 200000;
   for (const Case& c : cases) {
     CGameActor* a = Actor(1002, ++id);
@@ -57,7 +59,8 @@ TEST_F(AttachedTest, SlotSpritesStartOnceAndStopOnce) {
 TEST_F(AttachedTest, TheFalconAndTheMountByDisplayJob) {
   struct Case {
     int job, message, kind;  // kind -1: none
-  } cases[] = {{11, 101, 14}, {4012, 101, 23}, {4052, 101, 34}, {4056, 137, 35}, {4111, 137, 42}, {11, 137, -1}};
+  } cases[] = {{11, 101, 14},   {4012, 101, 23}, {4052, 101, 34},
+               {4056, 137, 35}, {4111, 137, 42}, {11, 137, -1}};
   std::uint32_t id = 210000;
   for (const Case& c : cases) {
     CGameActor* a = Actor(c.job, ++id);

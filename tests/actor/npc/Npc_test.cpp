@@ -1,5 +1,7 @@
 // The non-player actor: the special jobs' areas, the HP gauge of message 34, the monster states, the
 // NPC marks and the command-target marker, as the game mode's tables and the appear record drive them.
+#include "actor/Npc.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "actor/ActorMsg.h"
-#include "actor/Npc.h"
 #include "state/ClientState.h"
 #include "support/actor/NpcFixture.h"
 #include "ui/UIPcGage.h"
@@ -56,8 +57,9 @@ TEST_F(NpcTest, TheAppearRecordHidesThePortalsAndKeepsTheOwner) {
     bool visible;
     std::int32_t owner;
   } cases[] = {
-      {CNpc::kJobPortal, 4, false, 0}, {CNpc::kJobEmitter, 4, false, 0}, {CNpc::kJobArea, 4, false, 0},
-      {1002, 4, true, 0},              {6001, 8, true, 4242},            {6017, 9, true, 4242},
+      {CNpc::kJobPortal, 4, false, 0}, {CNpc::kJobEmitter, 4, false, 0},
+      {CNpc::kJobArea, 4, false, 0},   {1002, 4, true, 0},
+      {6001, 8, true, 4242},           {6017, 9, true, 4242},
   };
   std::uint32_t id = 120000;
   for (const Case& c : cases) {
