@@ -340,7 +340,9 @@ void CMsgEffect::FollowAsCart() {
     m_walked += d - 5.0f;
     const int n = FrameCount();
     const float delay = m_frameDelay > 0.0f ? m_frameDelay : 1.0f;
-    if (n > 0) m_curFrame = static_cast<int>(std::fmod(std::floor(m_walked * 0.23f * 4.0f / delay), static_cast<float>(n)));
+    if (n > 0)
+      m_curFrame =
+          static_cast<int>(std::fmod(std::floor(m_walked * 0.23f * 4.0f / delay), static_cast<float>(n)));
   }
   FaceToward(o.x, o.z);
   m_curAction = m_baseAction + GetScreenDirCentred(m_angle, true);
@@ -568,13 +570,13 @@ bool CMsgEffect::StepFalcon() {
 namespace {
 
 struct SpriteKindRow {
-  int first, last;      // the kinds of the row
-  const char* spr;      // the sprite base name; a "%d" takes the kind's place in the row + the offset
-  const char* act;      // the action base name, null: the sprite's
-  int nameOffset;       // added to (kind - first) for the "%d"
-  int action;           // the action (+ kind - first when stepped)
-  bool stepped;         // the action counts up with the kind
-  int type;             // the behaviour kind (-1: by kind, see below)
+  int first, last;  // the kinds of the row
+  const char* spr;  // the sprite base name; a "%d" takes the kind's place in the row + the offset
+  const char* act;  // the action base name, null: the sprite's
+  int nameOffset;   // added to (kind - first) for the "%d"
+  int action;       // the action (+ kind - first when stepped)
+  bool stepped;     // the action counts up with the kind
+  int type;         // the behaviour kind (-1: by kind, see below)
 };
 
 // clang-format off
@@ -652,7 +654,8 @@ std::unique_ptr<CMsgEffect> StartedEffect(const Vector3* position, std::uint32_t
 
 }  // namespace
 
-std::unique_ptr<CMsgEffect> MakeSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId, bool shown) {
+std::unique_ptr<CMsgEffect> MakeSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
+                                             bool shown) {
   const SpriteKindRow* row = &kPlainMessage;
   for (const SpriteKindRow& r : kSpriteKinds)
     if (kind >= r.first && kind <= r.last) row = &r;
@@ -666,7 +669,8 @@ std::unique_ptr<CMsgEffect> MakeSpriteEffect(int kind, const Vector3* position, 
 }
 
 std::unique_ptr<CMsgEffect> MakeEmotionEffect(const Vector3* position, int action, std::uint32_t ownerId) {
-  return StartedEffect(position, ownerId, 1, "이팩트\\emotion.spr", "이팩트\\emotion.act", action < 0 ? 0 : action);
+  return StartedEffect(position, ownerId, 1, "이팩트\\emotion.spr", "이팩트\\emotion.act",
+                       action < 0 ? 0 : action);
 }
 
 std::unique_ptr<CMsgEffect> MakeMessageEffect(const Vector3& position, std::uint32_t ownerId) {

@@ -86,6 +86,7 @@ class CMsgEffect : public CAbleToMakeEffect {
 // The sprites the game mode shows over actors, started (messages 22 and 14) and not yet attached: a
 // sprite kind's files, action and behaviour (kinds without a row show the plain message sprite); the
 // emotion sprite with an action (below 0: 0); the rising message sprite.
-std::unique_ptr<CMsgEffect> MakeSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId, bool shown);
+std::unique_ptr<CMsgEffect> MakeSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
+                                             bool shown);
 std::unique_ptr<CMsgEffect> MakeEmotionEffect(const Vector3* position, int action, std::uint32_t ownerId);
 std::unique_ptr<CMsgEffect> MakeMessageEffect(const Vector3& position, std::uint32_t ownerId);

@@ -150,21 +150,11 @@ class CStandInPlayer : public CGameObject {
   Vector3 position;
 };
 
-// The emitter of a map's effect sources: it keeps the record it was started with (actor message 14).
-class CStandInEffectMaker : public CGameObject {
- public:
-  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
-                       std::int64_t a3, std::int64_t a4) override;
-  bool started = false;
-  WorldEffectSource record;
-};
-
-// The game objects the world makes itself: the stand-in player and effect emitter above; the sound
-// sources are the actor layer's.
+// The game objects the world makes itself: the stand-in player above; the sound and effect sources are
+// the actor layer's.
 class CStandInObjectFactory : public CActorObjectFactory {
  public:
   std::unique_ptr<CGameObject> CreatePlayer(CWorld& world) override;
-  std::unique_ptr<CGameObject> CreateEffectMaker() override;
 };
 CStandInObjectFactory& StandInObjectFactory();
 

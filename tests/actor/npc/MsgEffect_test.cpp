@@ -1,5 +1,7 @@
 // The attached sprite's behaviour kinds: flying and rising numbers, icons that go with their owner, and
 // the falcon's swoop, tick by tick on the fake clock.
+#include "actor/MsgEffect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <memory>
 
 #include "actor/GameActor.h"
-#include "actor/MsgEffect.h"
 #include "support/actor/NpcFixture.h"
 
 namespace {
@@ -143,9 +144,9 @@ TEST_F(MsgEffectTest, TheRedEmotionHoldsAndTheEmotionEndsAfterOnePlay) {
 TEST_F(MsgEffectTest, SpriteKindsChooseBehaviourAndAction) {
   struct Case {
     int kind, type, action;
-  } cases[] = {{0, 2, 0},  {2, 4, 8},   {9, 10, 10}, {14, 18, 0},  {15, 0, 0},  {31, 26, 10}, {36, 28, 80},
-               {38, 29, 82}, {41, 30, 85}, {42, 31, 0}, {53, 0, 0},   {60, 0, 0},  {66, 0, 0},   {67, 37, 5},
-               {-3, 0, 0}, {9999, 0, 0}};
+  } cases[] = {{0, 2, 0},    {2, 4, 8},    {9, 10, 10},  {14, 18, 0}, {15, 0, 0}, {31, 26, 10},
+               {36, 28, 80}, {38, 29, 82}, {41, 30, 85}, {42, 31, 0}, {53, 0, 0}, {60, 0, 0},
+               {66, 0, 0},   {67, 37, 5},  {-3, 0, 0},   {9999, 0, 0}};
   const Vector3 at(1.0f, 2.0f, 3.0f);
   for (const Case& c : cases) {
     std::unique_ptr<CMsgEffect> e = MakeSpriteEffect(c.kind, &at, 77, c.kind != 3);
