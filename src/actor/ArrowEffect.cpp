@@ -20,17 +20,28 @@ struct BulletRow {
   const char* spr;
 };
 constexpr BulletRow kBullets[] = {
-    {1410, 1410, "몬스터\\PEACH_TREE_BULLET.spr"},   {1550, 1550, "몬스터\\PEACH_TREE_BULLET.spr"},
-    {1412, 1412, "몬스터\\GINSENG_BULLET.spr"},      {1531, 1531, "몬스터\\GINSENG_BULLET.spr"},
-    {1495, 1495, "몬스터\\STONE_SHOOTER_BULLET.spr"}, {20274, 20274, "몬스터\\STONE_SHOOTER_BULLET.spr"},
-    {1498, 1498, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"}, {20275, 20275, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"},
-    {20279, 20279, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"}, {1500, 1500, "몬스터\\PARASITE_BULLET.spr"},
-    {1555, 1555, "몬스터\\PARASITE_BULLET.spr"},     {1664, 1664, "몬스터\\CANON_BULLET.spr"},
-    {1665, 1665, "몬스터\\CANON_BULLET_1.spr"},      {1666, 1666, "몬스터\\CANON_BULLET_2.spr"},
-    {1667, 1667, "몬스터\\CANON_BULLET_3.spr"},      {1688, 1688, "몬스터\\LADY_TANEE_BULLET.spr"},
-    {2021, 2021, "몬스터\\LADY_TANEE_BULLET.spr"},    {1865, 1865, "몬스터\\RAGGED_ZOMBIE_BULLET.spr"},
-    {2364, 2364, "몬스터\\PETAL_BULLET.spr"},        {2475, 2475, "몬스터\\MG_CORRUPTION_ROOT_BULLET.spr"},
-    {3882, 3882, "몬스터\\e_nyailo_ammo.spr"},       {4217, 4219, "몬스터\\su_soulattack.spr"},
+    {1410, 1410, "몬스터\\PEACH_TREE_BULLET.spr"},
+    {1550, 1550, "몬스터\\PEACH_TREE_BULLET.spr"},
+    {1412, 1412, "몬스터\\GINSENG_BULLET.spr"},
+    {1531, 1531, "몬스터\\GINSENG_BULLET.spr"},
+    {1495, 1495, "몬스터\\STONE_SHOOTER_BULLET.spr"},
+    {20274, 20274, "몬스터\\STONE_SHOOTER_BULLET.spr"},
+    {1498, 1498, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"},
+    {20275, 20275, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"},
+    {20279, 20279, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"},
+    {1500, 1500, "몬스터\\PARASITE_BULLET.spr"},
+    {1555, 1555, "몬스터\\PARASITE_BULLET.spr"},
+    {1664, 1664, "몬스터\\CANON_BULLET.spr"},
+    {1665, 1665, "몬스터\\CANON_BULLET_1.spr"},
+    {1666, 1666, "몬스터\\CANON_BULLET_2.spr"},
+    {1667, 1667, "몬스터\\CANON_BULLET_3.spr"},
+    {1688, 1688, "몬스터\\LADY_TANEE_BULLET.spr"},
+    {2021, 2021, "몬스터\\LADY_TANEE_BULLET.spr"},
+    {1865, 1865, "몬스터\\RAGGED_ZOMBIE_BULLET.spr"},
+    {2364, 2364, "몬스터\\PETAL_BULLET.spr"},
+    {2475, 2475, "몬스터\\MG_CORRUPTION_ROOT_BULLET.spr"},
+    {3882, 3882, "몬스터\\e_nyailo_ammo.spr"},
+    {4217, 4219, "몬스터\\su_soulattack.spr"},
 };
 
 std::string ActNameOf(const char* spr) {
@@ -104,7 +115,8 @@ bool CArrowEffect::OnProcess() {
     m_velocity = Vector3(d.x * 0.125f, d.y * 0.125f, d.z * 0.125f);
     if (distance < kNearDistance) {
       m_speedFactor = kNearDistance / distance;
-      m_velocity = Vector3(m_velocity.x * m_speedFactor, m_velocity.y * m_speedFactor, m_velocity.z * m_speedFactor);
+      m_velocity =
+          Vector3(m_velocity.x * m_speedFactor, m_velocity.y * m_speedFactor, m_velocity.z * m_speedFactor);
     }
     FaceToward(m_target.x, m_target.z);
     m_isVisible = 1;

@@ -29,7 +29,8 @@ std::int64_t CDummyEffectLauncher::SendMsg(CGameObject* sender, std::int64_t mes
   // The manager's own effects run by themselves; the launcher lives the default time.
   if (EffectMgrLink().LaunchEffectFor(0, effectId, m_pos, nullptr, -1, false)) return 0;
   ISkillEffect* e = LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0);
-  m_duration = a3 == 0 ? kDefaultDuration : static_cast<std::int32_t>(std::clamp<std::int64_t>(a3, 0, kMaxDuration));
+  m_duration =
+      a3 == 0 ? kDefaultDuration : static_cast<std::int32_t>(std::clamp<std::int64_t>(a3, 0, kMaxDuration));
   if (e && m_duration == kOffsetDuration) {
     const Vector3 offset(static_cast<float>(a4), 0.0f, 0.0f);
     e->Object()->SendMsg(this, kMsgStart, reinterpret_cast<std::intptr_t>(&offset), 0, 0, 0);

@@ -26,8 +26,8 @@ CEffectMaker::CEffectMaker() {
   m_isPickable = 0;
 }
 
-std::int64_t CEffectMaker::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
-                                   std::int64_t a3, std::int64_t a4) {
+std::int64_t CEffectMaker::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1,
+                                   std::int64_t a2, std::int64_t a3, std::int64_t a4) {
   if (message != kMsgStart) return CAbleToMakeEffect::SendMsg(sender, message, a1, a2, a3, a4);
   const auto* r = reinterpret_cast<const WorldEffectSource*>(a1);
   if (!r) return 0;

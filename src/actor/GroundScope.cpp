@@ -41,8 +41,8 @@ int CGroundScope::AreaOf(int skillId) {
   return 0;
 }
 
-std::int64_t CGroundScope::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
-                                   std::int64_t a3, std::int64_t a4) {
+std::int64_t CGroundScope::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1,
+                                   std::int64_t a2, std::int64_t a3, std::int64_t a4) {
   switch (message) {
     case kMsgCell:
       m_cellX = static_cast<std::int32_t>(a1);
@@ -76,7 +76,8 @@ void CGroundScope::Render(const Matrix3x4& view) {
     const float h = static_cast<float>(n) * 0.5f;
     const int x0 = m_cellX - n / 2, y0 = m_cellY - n / 2;
     const float s = std::sin(m_angle), c = std::cos(m_angle);
-    const std::uint32_t colour = (static_cast<std::uint32_t>(static_cast<int>(40.0f * s)) << 24) - 0x7F000001u;
+    const std::uint32_t colour =
+        (static_cast<std::uint32_t>(static_cast<int>(40.0f * s)) << 24) - 0x7F000001u;
     CTexture* texture = g_texMgr.GetTexture("effect\\magic_target.tga");
     const float fn = static_cast<float>(n);
     for (int i = 0; i < n; ++i) {

@@ -15,10 +15,10 @@ struct RootRow {
   const char* spr;
 };
 constexpr RootRow kRootSprites[] = {
-    {1068, 1068, "몬스터\\hydra_atk.spr"},          {1704, 1704, "몬스터\\tha_odium_ef.spr"},
-    {1709, 1709, "몬스터\\tha_odium_ef.spr"},       {1781, 1781, "몬스터\\drosera_bullet.spr"},
-    {1884, 1884, "몬스터\\MAVKA_BULLET.spr"},       {1886, 1886, "몬스터\\MAVKA_BULLET.spr"},
-    {1957, 1961, "몬스터\\ENTWEIHEN_BULLET.spr"},   {1988, 1988, "몬스터\\NEPENTHES_BULLET.spr"},
+    {1068, 1068, "몬스터\\hydra_atk.spr"},           {1704, 1704, "몬스터\\tha_odium_ef.spr"},
+    {1709, 1709, "몬스터\\tha_odium_ef.spr"},        {1781, 1781, "몬스터\\drosera_bullet.spr"},
+    {1884, 1884, "몬스터\\MAVKA_BULLET.spr"},        {1886, 1886, "몬스터\\MAVKA_BULLET.spr"},
+    {1957, 1961, "몬스터\\ENTWEIHEN_BULLET.spr"},    {1988, 1988, "몬스터\\NEPENTHES_BULLET.spr"},
     {3732, 3732, "몬스터\\JP_ABYSS_BOSS_1_atk.spr"}, {20491, 20491, "몬스터\\JP_ABYSS_BOSS_1_atk.spr"},
     {3791, 3791, "몬스터\\jp_2017evt_atk.spr"},
 };
@@ -41,8 +41,8 @@ const char* CMandraAttackEffect::SpriteOf(int job) {
   return kMandraSpr;
 }
 
-std::int64_t CMandraAttackEffect::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t a2,
-                                          std::int64_t a3, std::int64_t) {
+std::int64_t CMandraAttackEffect::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1,
+                                          std::int64_t a2, std::int64_t a3, std::int64_t) {
   if (message != kMsgStart) return 0;
   const int job = static_cast<int>(a3);
   const char* spr = SpriteOf(job);
@@ -55,7 +55,8 @@ std::int64_t CMandraAttackEffect::SendMsg(CGameObject*, std::int64_t message, st
   m_motionStartTime = plat::TimeGetTime();
   const CActRes* act = MotionActRes();
   SetFrameDelay(job == 1068 ? 2.0f : (act ? act->GetDelay(0) : 1.0f));
-  if (const auto* delay = reinterpret_cast<const float*>(a2); delay && std::isfinite(*delay)) m_delay = *delay;
+  if (const auto* delay = reinterpret_cast<const float*>(a2); delay && std::isfinite(*delay))
+    m_delay = *delay;
   return 0;
 }
 

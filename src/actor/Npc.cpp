@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "actor/DisplayJob.h"
+#include "actor/MercenaryAI.h"
 #include "platform/api/Clock.h"
 #include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
@@ -67,6 +69,9 @@ CNpc::CNpc() {
 }
 
 CNpc::~CNpc() {
+  delete static_cast<CMercenaryAI*>(m_homunAi);
+  delete static_cast<CMercenaryAI*>(m_mercAi);
+  m_homunAi = m_mercAi = nullptr;
   ForgetGoneGauges();
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
     if (m_companionGauge) mgr->PostDestroyWindow(m_companionGauge);
@@ -247,7 +252,35 @@ bool CNpc::OnProcess() {
   return result;
 }
 
-void CNpc::StepAiHosts() {}
+void CNpc::StepAiHosts() {
+  const int id = static_cast<int>(m_actorId);
+  struct Host {
+    bool mine;
+    void** slot;
+    int index;
+    const char* userPath;
+    const char* path;
+  } hosts[] = {
+      {g_clientState.IsMyHomunculus(id), &m_homunAi, 0, "./AI/USER_AI/AI.lua", "./AI/AI.lua"},
+      {g_clientState.IsMyMercenary(id), &m_mercAi, 1, "./AI/USER_AI/AI_M.lua", "./AI/AI_M.lua"},
+  };
+  for (Host& h : hosts) {
+    if (!h.mine) continue;
+    auto* host = static_cast<CMercenaryAI*>(*h.slot);
+    if (!host) {
+      *h.slot = new (std::nothrow) CMercenaryAI(h.index);
+      continue;
+    }
+    if (host->IsLoaded()) {
+      host->Step(m_actorId);
+      continue;
+    }
+    const char* path = GameModeLink().UserAiEnabled(h.index) ? h.userPath : h.path;
+    if (!host->MayLoad(path)) continue;
+    host->Load(path);
+    SendMsg(nullptr, kMsgGauge, 0, 0, 0, 0);
+  }
+}
 
 void CNpc::UpdateCommandMarker() {
   const IGameModeLink::CompanionTarget homun = GameModeLink().GetCompanionTarget(0);

@@ -60,6 +60,7 @@ struct SpriteGameMode : MessageGameMode {
     ++clearedMoves;
   }
   bool UserAiEnabled(int index) override { return userAi[index & 1]; }
+  bool AiTraceEnabled() override { return aiTrace; }
 
   NotingSprite* Keep(std::unique_ptr<NotingSprite> sprite) {
     NotingSprite* raw = sprite.get();
@@ -87,5 +88,6 @@ struct SpriteGameMode : MessageGameMode {
   std::map<std::uint32_t, NpcMark> marks;
   CompanionTarget targets[2];
   bool userAi[2] = {false, false};
+  bool aiTrace = false;
   int clearedMoves = 0;
 };
