@@ -6,9 +6,9 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <vector>
 #include <lua.hpp>
 #include <system_error>
+#include <vector>
 
 #include "actor/GameActor.h"
 #include "core/LuaBridge.h"
@@ -143,8 +143,8 @@ int AiTraceAI(lua_State* L) {
   Trace(text);
   const plat::LocalDateTime t = plat::LocalNow();
   char stamp[96];
-  std::snprintf(stamp, sizeof stamp, "%d년 %d월 %d일 %d시 %d분 %d초 ", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
+  std::snprintf(stamp, sizeof stamp, "%d년 %d월 %d일 %d시 %d분 %d초 ", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
   // One line appended in the working folder: the file is not read back or rewritten.
   const std::filesystem::path file = std::filesystem::path(plat::WorkingFolder()) / "TraceAI.txt";
   std::ofstream out(file, std::ios::binary | std::ios::app);
@@ -247,7 +247,8 @@ int CMercenaryAI::Step(std::uint32_t actorId) {
     if (!actor->m_motionFinished) return 0;
     actor->SetState(kActorIdle, 1);
   }
-  std::int32_t& pending = m_aiIndex == 0 ? g_clientState.m_homunValues.aiAction : g_clientState.m_mercValues.aiAction;
+  std::int32_t& pending =
+      m_aiIndex == 0 ? g_clientState.m_homunValues.aiAction : g_clientState.m_mercValues.aiAction;
   if (m_cmdStartTime != 0) {
     if (now - m_cmdStartTime > m_cmdDuration) {
       actor->SetState(kActorIdle, 1);

@@ -1,6 +1,8 @@
 // The companions' AI script host: loading, the 140 ms step, the pending motion command, the sandbox
 // (libraries, file loaders, bytecode, the instruction budget), the error reports and "TraceAI", and
 // the NPC that creates, loads and steps its host.
+#include "actor/MercenaryAI.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "actor/MercenaryAI.h"
 #include "actor/Npc.h"
 #include "core/ScriptBudget.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
@@ -168,7 +169,8 @@ TEST_F(AiHostTest, TheSandbox) {
       {"require('outside')", false},
       {"assert(loadstring(string.dump(function() end)))", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(Run(ai, c.chunk).empty(), c.runs) << c.chunk << ": " << Run(ai, c.chunk);
+  for (const Case& c : cases)
+    EXPECT_EQ(Run(ai, c.chunk).empty(), c.runs) << c.chunk << ": " << Run(ai, c.chunk);
 }
 
 TEST_F(AiHostTest, BytecodeFilesAreRefusedAndEndlessScriptsStop) {
