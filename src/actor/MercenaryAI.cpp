@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "actor/AiScriptFunctions.h"
 #include "actor/GameActor.h"
 #include "core/LuaBridge.h"
 #include "core/ScriptBudget.h"
@@ -153,6 +154,7 @@ int AiTraceAI(lua_State* L) {
 }
 
 int OpenSandbox(lua_State* L) {
+  const auto* index = static_cast<const int*>(lua_touserdata(L, 1));
   OpenDataScriptLibraries(L);
   lua_newtable(L);
   lua_pushcfunction(L, AiOsTime);
@@ -170,6 +172,7 @@ int OpenSandbox(lua_State* L) {
   lua_setfield(L, LUA_REGISTRYINDEX, kRequiredKey);
   lua_pushcfunction(L, AiTraceAI);
   lua_setglobal(L, "TraceAI");
+  RegisterAiScriptFunctions(L, index ? *index : -1);
   return 0;
 }
 
@@ -187,7 +190,7 @@ void CMercenaryAI::Close() {
 }
 
 void CMercenaryAI::RegisterFunctions() {
-  lua_cpcall(m_luaState, OpenSandbox, nullptr);
+  lua_cpcall(m_luaState, OpenSandbox, &m_aiIndex);
 }
 
 void CMercenaryAI::ReportError(const std::string& text) {

@@ -61,6 +61,7 @@ struct SpriteGameMode : MessageGameMode {
   }
   bool UserAiEnabled(int index) override { return userAi[index & 1]; }
   bool AiTraceEnabled() override { return aiTrace; }
+  bool IsWalkableCell(int, int) override { return walkable; }
 
   NotingSprite* Keep(std::unique_ptr<NotingSprite> sprite) {
     NotingSprite* raw = sprite.get();
@@ -89,5 +90,6 @@ struct SpriteGameMode : MessageGameMode {
   CompanionTarget targets[2];
   bool userAi[2] = {false, false};
   bool aiTrace = false;
+  bool walkable = true;
   int clearedMoves = 0;
 };
