@@ -51,7 +51,8 @@ class AiFunctionsTest : public NpcFixture {
     const std::string chunk =
         "local function show(v) if type(v) ~= 'table' then return tostring(v) end local s = '{' "
         "for i, x in ipairs(v) do s = s .. (i > 1 and ', ' or '') .. tostring(x) end return s .. '}' end "
-        "return show(" + expression + ")";
+        "return show(" +
+        expression + ")";
     if (luaL_loadstring(L, chunk.c_str()) != 0 || lua_pcall(L, 0, 1, 0) != 0) {
       std::string e = std::string("error: ") + lua_tostring(L, -1);
       lua_pop(L, 1);
@@ -107,11 +108,11 @@ TEST_F(AiFunctionsTest, MoveSendsItsPackedCellWithin24Cells) {
     const char* call;
     bool sends;
   } cases[] = {
-      {"Move(600001, 300, 204)", true},      // 10 + 14 = 24 cells
-      {"Move(600001, 300, 205)", false},     // 25 cells
-      {"Move(600003, 300, 200)", false},     // not the player's companion
-      {"Move(600001, 0/0, 200)", false},     // not a number
-      {"Move(600001, 1e12, 200)", false},    // beyond the int's range
+      {"Move(600001, 300, 204)", true},    // 10 + 14 = 24 cells
+      {"Move(600001, 300, 205)", false},   // 25 cells
+      {"Move(600003, 300, 200)", false},   // not the player's companion
+      {"Move(600001, 0/0, 200)", false},   // not a number
+      {"Move(600001, 1e12, 200)", false},  // beyond the int's range
   };
   for (const Case& c : cases) {
     Eval(homunAi_, c.call);
