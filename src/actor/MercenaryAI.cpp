@@ -3,6 +3,7 @@
 #include "actor/MercenaryAI.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -52,13 +53,13 @@ std::string SandboxPath(const char* path) {
 }
 
 // Loads a source file of the sandbox onto the stack (or an error text; the result as luaL_loadfile).
-int LoadSandboxFile(lua_State* L, const std::string& path) {
+int LoadSandboxFile(lua_State* L, const char* path) {
   std::vector<std::uint8_t> bytes;
   if (!plat::ReadWholeFile(path, bytes)) {
-    lua_pushfstring(L, "cannot open %s", path.c_str());
+    lua_pushfstring(L, "cannot open %s", path);
     return LUA_ERRFILE;
   }
-  const std::string name = "@" + path;
+  const std::string name = std::string("@") + path;
   return LoadSourceChunk(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), name.c_str());
 }
 
@@ -71,9 +72,24 @@ std::filesystem::file_time_type FileTime(const std::string& path) {
   return ec ? std::filesystem::file_time_type{} : t;
 }
 
+// The sandbox path of a script's path into a buffer (no C++ object stays alive across the Lua calls
+// that may raise an error); false when it is not under ./AI/ or too long.
+bool SandboxPathInto(const char* path, char (&out)[512]) {
+  bool ok = false;
+  {
+    const std::string p = SandboxPath(path);
+    if (!p.empty() && p.size() < sizeof out) {
+      p.copy(out, p.size());
+      out[p.size()] = '\0';
+      ok = true;
+    }
+  }
+  return ok;
+}
+
 int AiLoadFile(lua_State* L) {
-  const std::string path = SandboxPath(luaL_optstring(L, 1, nullptr));
-  if (path.empty()) {
+  char path[512];
+  if (!SandboxPathInto(luaL_optstring(L, 1, nullptr), path)) {
     lua_pushnil(L);
     lua_pushstring(L, "only files under ./AI/ may be loaded");
     return 2;
@@ -87,8 +103,9 @@ int AiLoadFile(lua_State* L) {
 }
 
 int AiDoFile(lua_State* L) {
-  const std::string path = SandboxPath(luaL_checkstring(L, 1));
-  if (path.empty()) return luaL_error(L, "only files under ./AI/ may be run");
+  char path[512];
+  if (!SandboxPathInto(luaL_checkstring(L, 1), path))
+    return luaL_error(L, "only files under ./AI/ may be run");
   const int top = lua_gettop(L);
   if (LoadSandboxFile(L, path) != 0) return lua_error(L);
   lua_call(L, 0, LUA_MULTRET);
@@ -97,25 +114,39 @@ int AiDoFile(lua_State* L) {
 
 // require "AI.USER_AI.Const" or require "AI/USER_AI/Const": runs ./AI/USER_AI/Const.lua once per state.
 int AiRequire(lua_State* L) {
-  std::string name = luaL_checkstring(L, 1);
-  for (char& c : name)
-    if (c == '.') c = '/';
-  const std::string path = SandboxPath((name + ".lua").c_str());
-  if (path.empty()) return luaL_error(L, "module '%s' is not under ./AI/", lua_tostring(L, 1));
+  char name[512];
+  std::size_t length = 0;
+  const char* given = luaL_checklstring(L, 1, &length);
+  if (length + 5 > sizeof name) return luaL_error(L, "module name too long");
+  for (std::size_t i = 0; i < length; ++i) name[i] = given[i] == '.' ? '/' : given[i];
+  std::memcpy(name + length, ".lua", 5);
+  char path[512];
+  if (!SandboxPathInto(name, path)) return luaL_error(L, "module '%s' is not under ./AI/", given);
   lua_getfield(L, LUA_REGISTRYINDEX, kRequiredKey);
-  lua_getfield(L, -1, path.c_str());
+  lua_getfield(L, -1, path);
   if (!lua_isnil(L, -1)) return 1;
   lua_pop(L, 1);
   if (LoadSandboxFile(L, path) != 0) return lua_error(L);
-  lua_pushstring(L, lua_tostring(L, 1));
+  lua_pushvalue(L, 1);
   lua_call(L, 1, 1);
   if (lua_isnil(L, -1)) {
     lua_pop(L, 1);
     lua_pushboolean(L, 1);
   }
   lua_pushvalue(L, -1);
-  lua_setfield(L, -3, path.c_str());
+  lua_setfield(L, -3, path);
   return 1;
+}
+
+// Calls the script's "AI" with the id (a light user value at index 1), protected as a whole: a
+// metamethod on the globals raises inside the call, not in the host.
+int AiCallEntry(lua_State* L) {
+  const auto id = *static_cast<const std::uint32_t*>(lua_touserdata(L, 1));
+  lua_settop(L, 0);
+  lua_getglobal(L, "AI");
+  lua_pushnumber(L, static_cast<lua_Number>(id));
+  lua_call(L, 1, 0);
+  return 0;
 }
 
 int AiOsTime(lua_State* L) {
@@ -226,7 +257,7 @@ int CMercenaryAI::Load(const char* path) {
   if (file.empty()) {
     lua_pushfstring(m_luaState, "cannot open %s (not under ./AI/)", path);
   } else {
-    status = LoadSandboxFile(m_luaState, file);
+    status = LoadSandboxFile(m_luaState, file.c_str());
     if (status == 0) status = lua_pcall(m_luaState, 0, 0, 0);
   }
   if (status == 0) {
@@ -273,9 +304,8 @@ int CMercenaryAI::Step(std::uint32_t actorId) {
   std::string error;
   {
     ScriptRun run(m_luaState);
-    lua_getglobal(m_luaState, "AI");
-    lua_pushnumber(m_luaState, static_cast<lua_Number>(actorId));
-    if (lua_pcall(m_luaState, 1, 0, 0) == 0) return 0;
+    std::uint32_t id = actorId;
+    if (lua_cpcall(m_luaState, AiCallEntry, &id) == 0) return 0;
     const char* text = lua_tostring(m_luaState, -1);
     error = text ? text : "?";
   }
