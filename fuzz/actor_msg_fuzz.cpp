@@ -1,5 +1,6 @@
 // Sends actor messages built from arbitrary bytes to the game objects of a small world: an actor, a
-// ground item, the click marker, a sound source and a corpse, each ticked after every message. A
+// ground item, the click marker, a sound source, a corpse, an NPC, an attached sprite, an arrow, a root
+// attack, a ground scope, an effect launcher and an effect source, each ticked after every message. A
 // command is an id (its high half included), three values, a tick of the clock and 160 bytes that the
 // first value may point at as a record (every record and text is read within them). Addresses inside
 // the records are cleared first: only the senders put addresses there. Objects must stay where the
@@ -14,10 +15,17 @@
 #include "FuzzTarget.h"
 #include "actor/ActorGlobals.h"
 #include "actor/ActorMsg.h"
+#include "actor/ArrowEffect.h"
 #include "actor/Corpse.h"
+#include "actor/DummyEffectLauncher.h"
+#include "actor/EffectMaker.h"
 #include "actor/GameActor.h"
+#include "actor/GroundScope.h"
 #include "actor/Item.h"
+#include "actor/MandraAttackEffect.h"
 #include "actor/MousePointer.h"
+#include "actor/MsgEffect.h"
+#include "actor/Npc.h"
 #include "actor/SoundMaker.h"
 #include "platform/headless/FakeClock.h"
 #include "res/3dAttr.h"
@@ -124,6 +132,28 @@ bool TakesAddress(std::int64_t id) {
   return false;
 }
 
+// The values of a message to one of the small objects, whose start messages take addresses in fixed
+// places (points, delays, the effect source record): those point into the record, the rest are plain.
+struct SmallArgs {
+  std::int64_t a1, a2, a3, a4;
+};
+SmallArgs SmallObjectArgs(const CGameObject* to, std::int64_t id, std::uint8_t* record, std::int64_t v2,
+                          std::int64_t v3, std::int64_t v4) {
+  const auto at = [record](std::size_t offset) { return reinterpret_cast<std::intptr_t>(record + offset); };
+  if (dynamic_cast<const CMsgEffect*>(to)) {
+    if (id == CMsgEffect::kMsgStart) return {at(0), 0, v3, v4};  // no files: the small world has none
+    if (id == CMsgEffect::kMsgDigit || id == CMsgEffect::kMsgFlyTo) return {at(0), v2, v3, v4};
+  } else if (dynamic_cast<const CArrowEffect*>(to)) {
+    if (id == CArrowEffect::kMsgAtActor) return {at(0), v2, at(16), v4};
+    if (id == CArrowEffect::kMsgAtGround) return {at(0), at(16), at(32), v4};
+  } else if (dynamic_cast<const CMandraAttackEffect*>(to)) {
+    if (id == CMandraAttackEffect::kMsgStart) return {v2, at(0), v3, v4};
+  } else if (dynamic_cast<const CDummyEffectLauncher*>(to)) {
+    if (id == CDummyEffectLauncher::kMsgStart) return {at(0), v2, v3, v4};
+  }
+  return {v2, v3, v4, 0};
+}
+
 bool Finite(const Vector3& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
@@ -156,6 +186,21 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   auto corpseOwned = std::make_unique<CCorpse>();
   CCorpse* corpse = corpseOwned.get();
   w.world.AddObject(std::move(corpseOwned));
+  auto npcOwned = std::make_unique<CNpc>();
+  CNpc* npc = npcOwned.get();
+  npc->m_actorId = 6001;
+  w.world.AddActor(std::move(npcOwned));
+  // The small objects, attached or started as their creators do.
+  auto sprite = std::make_unique<CMsgEffect>();
+  actor->m_attached.push_back(sprite.get());
+  sprite->SendMsg(actor, CMsgEffect::kMsgAttach, 0, 0, 0, 0);
+  CGameObject* smalls[] = {npc,
+                           w.world.AddObject(std::move(sprite)),
+                           w.world.AddObject(std::make_unique<CArrowEffect>()),
+                           w.world.AddObject(std::make_unique<CMandraAttackEffect>()),
+                           w.world.AddObject(std::make_unique<CGroundScope>()),
+                           w.world.AddObject(std::make_unique<CDummyEffectLauncher>()),
+                           w.world.AddObject(std::make_unique<CEffectMaker>())};
   CGameObject* targets[] = {actor, item, marker, source, corpse};
 
   // The record buffer, aligned for every record, its last byte a terminating zero for texts.
@@ -168,8 +213,21 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t which = c[20], tick = c[21];
     std::memcpy(record, c + 22, kRecordBytes);
     record[kRecordBytes] = 0;
-    CGameObject* to = targets[which % 5];
-    if (to == source && id == CSoundMaker::kMsgStart) {
+    // Bit 0x40 picks the NPC or a small object, the other bits which.
+    CGameObject* to = (which & 0x40) ? smalls[which % 7] : targets[which % 5];
+    if (to != npc && (which & 0x40)) {
+      if (dynamic_cast<CEffectMaker*>(to) && id == CEffectMaker::kMsgStart) {
+        WorldEffectSource e;
+        e.position = Vector3{Read<float>(record), Read<float>(record + 4), Read<float>(record + 8)};
+        e.effectId = Read<std::int32_t>(record + 12);
+        e.emitSpeed = Read<float>(record + 16);
+        for (int k = 0; k < 4; ++k) e.param[k] = Read<float>(record + 20 + 4 * k);
+        to->SendMsg(nullptr, id, reinterpret_cast<std::intptr_t>(&e), 0, 0, 0);
+      } else {
+        const SmallArgs a = SmallObjectArgs(to, id, record, v2, v3, v4);
+        to->SendMsg(nullptr, id, a.a1, a.a2, a.a3, a.a4);
+      }
+    } else if (to == source && id == CSoundMaker::kMsgStart) {
       WorldSoundSource s;
       s.waveName.assign(reinterpret_cast<const char*>(record),
                         strnlen(reinterpret_cast<const char*>(record), 80));
@@ -189,6 +247,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     }
     w.clock.Advance(tick);
     for (CGameObject* o : targets) o->OnProcess();
+    for (CGameObject* o : smalls) o->OnProcess();
+    FUZZ_CHECK(npc->m_state >= -1 && npc->m_state <= 60);
     FUZZ_CHECK(actor->m_state >= 0 && actor->m_state <= 60);
     FUZZ_CHECK(item->m_curFrame == 0);
     FUZZ_CHECK(marker->m_cursorCountdown >= 0 || marker->m_isVisible);
@@ -282,4 +342,28 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   AddCommand(objects, CSoundMaker::kMsgStart, 3, wave, sizeof wave);
   AddCommand(objects, 4, 4, nullptr, 0, 0, 0, 0, 255);
   seeds.push_back(objects);
+
+  // An NPC with a gauge, attached sprites on the actor, a sprite, an arrow, a root attack, a scope, a
+  // launcher and an effect source started as their creators start them.
+  FuzzInput smallObjects;
+  ActorStandRecord npcStand;
+  npcStand.actorId = 6001;
+  npcStand.job = 45;
+  npcStand.areaX = 4;
+  npcStand.areaY = 20;
+  AddCommand(smallObjects, kActorMsgStandNew, 0x46, &npcStand, sizeof npcStand);
+  AddCommand(smallObjects, CNpc::kMsgGauge, 0xC4, nullptr, 0, 50, 100);
+  AddCommand(smallObjects, 56, 0, nullptr, 0);
+  AddCommand(smallObjects, 51, 0, nullptr, 0);
+  AddCommand(smallObjects, 127, 0x82, nullptr, 0, 10, 20, 30);
+  const float point[12] = {1.0f, -2.0f, 3.0f, 0.0f, 20.0f, 0.0f, 5.0f, 0.0f, 2.0f};
+  AddCommand(smallObjects, CMsgEffect::kMsgKind, 0x47, nullptr, 0, 6000, 18);
+  AddCommand(smallObjects, CMsgEffect::kMsgFlyTo, 0x47, point, sizeof point);
+  AddCommand(smallObjects, CArrowEffect::kMsgAtGround, 0x48, point, sizeof point);
+  AddCommand(smallObjects, CMandraAttackEffect::kMsgStart, 0x49, point, sizeof point, 6000, 1068);
+  AddCommand(smallObjects, CGroundScope::kMsgSkill, 0x4A, nullptr, 0, 85);
+  AddCommand(smallObjects, CDummyEffectLauncher::kMsgStart, 0x4B, point, sizeof point, 9, 5);
+  const float source[9] = {0.0f, 0.0f, 0.0f, 0.0f, 30.0f, 1.0f, 2.0f, 3.0f, 4.0f};
+  AddCommand(smallObjects, CEffectMaker::kMsgStart, 0x4C, source, sizeof source);
+  seeds.push_back(smallObjects);
 }

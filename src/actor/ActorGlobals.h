@@ -7,6 +7,12 @@ struct ActorGlobals {
   // status words started, so that the effect is stopped when the state ends.
   bool PoisonEffectStarted = false;
   bool BlindEffectStarted = false;
+  // Set (1) by the server's progress bar; the player's cast gauge end answers it once and clears it.
+  int ProgressBarFlag = 0;
+  // The companions' attack delays in ms (index 0 the homunculus, 1 the mercenary; their status packets
+  // give them) and when their scripts last sent an attack request.
+  int CompanionAttackDelay[2] = {0, 0};
+  unsigned CompanionLastAttack[2] = {0, 0};
 };
 extern ActorGlobals g_actorGlobals;
 

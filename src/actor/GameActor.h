@@ -321,4 +321,36 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   void SendSelf(int message, std::int64_t a1 = 0);
   void HideSteps();
   void ShowSteps();
+
+  // ---- Attached sprites, balloon, titles, cast gauge, tint (GameActorAttached.cpp) ----
+ public:
+  // The colour kept while a tint (message 127) is on (0: none kept), and the tint.
+  std::uint32_t m_savedColour = 0;
+  std::uint32_t m_tintColour = 0;
+  // The cast gauge's height above the base point for a screen (81 of every 480 lines).
+  static int CastGaugeScale();
+
+ protected:
+  static void InstallAttachedHandlers(std::array<MsgHandler, kActorMsgLast + 1>& table);
+  // Appends a sprite the game mode made to the attached list and attaches it; answers it.
+  CGameObject* AttachSprite(CGameObject* sprite);
+  CGameObject* ShowAttachedSprite(int kind, bool shown);
+  // A sprite kept in a slot: nothing (null) while the slot holds one.
+  CGameObject* StartSlotSprite(int slot, int kind, bool shown);
+  void StopSlotSprite(int slot);
+  // The player's answer to a server-started progress bar, once.
+  void SendProgressDone();
+  std::int64_t OnSlotStart(const MsgArgs& m);
+  std::int64_t OnSlotStop(const MsgArgs& m);
+  std::int64_t OnOneShot(const MsgArgs& m);
+  std::int64_t OnAttachedGone(const MsgArgs& m);
+  std::int64_t OnCart(const MsgArgs& m);
+  std::int64_t OnMount(const MsgArgs& m);
+  std::int64_t OnEmotion(const MsgArgs& m);
+  std::int64_t OnEmotionEnd(const MsgArgs& m);
+  std::int64_t OnOwnEffect(const MsgArgs& m);
+  std::int64_t OnBalloon(const MsgArgs& m);
+  std::int64_t OnTitle(const MsgArgs& m);
+  std::int64_t OnCastGauge(const MsgArgs& m);
+  std::int64_t OnTint(const MsgArgs& m);
 };

@@ -98,6 +98,7 @@ const std::array<CGameActor::MsgHandler, kActorMsgLast + 1>& CGameActor::MsgHand
     std::array<MsgHandler, kActorMsgLast + 1> t{};
     t.fill(&CGameActor::OnQuietMsg);
     for (int id : kPassedOn) t[static_cast<std::size_t>(id)] = nullptr;
+    InstallAttachedHandlers(t);
     t[kActorMsgMove] = &CGameActor::OnMove;
     t[kActorMsgStandKnown] = &CGameActor::OnStandKnown;
     t[kActorMsgStandNew] = &CGameActor::OnStandNew;

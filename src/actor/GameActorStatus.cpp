@@ -112,11 +112,12 @@ void CGameActor::PlaceOverheadWindows() {
 }
 
 std::int64_t CGameActor::OnCastGaugeEnd(const MsgArgs&) {
-  // The gauge goes; the player's answer to a server-started progress bar comes with the local player.
+  // The gauge goes; the player answers a server-started progress bar.
   if (m_castGaugeWnd) {
     if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(m_castGaugeWnd);
     m_castGaugeWnd = nullptr;
   }
+  SendProgressDone();
   return 0;
 }
 

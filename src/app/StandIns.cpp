@@ -6,11 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <set>
 
+#include "actor/ArrowEffect.h"
+#include "actor/DummyEffectLauncher.h"
+#include "actor/MandraAttackEffect.h"
+#include "actor/MsgEffect.h"
+#include "core/LuaBridge.h"
 #include "core/Trace.h"
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
+#include "state/ClientState.h"
 #include "world/World.h"
 
 namespace {
@@ -109,14 +116,25 @@ IStateActor* CStandInGameMode::PlayerActor() {
   GameMode();
   return nullptr;
 }
-void CStandInGameMode::LaunchEffectAt(const Vector3&, int, int) {
+void CStandInGameMode::LaunchEffectAt(const Vector3& position, int effectId, int frames) {
   GameMode();
+  if (!world) return;
+  auto launcher = std::make_unique<CDummyEffectLauncher>();
+  launcher->SendMsg(nullptr, CDummyEffectLauncher::kMsgStart, reinterpret_cast<std::intptr_t>(&position),
+                    effectId, frames, 0);
+  world->AddObject(std::move(launcher));
 }
 void CStandInGameMode::LaunchEffectBetween(int, IStateActor*, IStateActor*) {
   GameMode();
 }
-void CStandInGameMode::ShootArrowToGround(const Vector3&, const Vector3&, float) {
+void CStandInGameMode::ShootArrowToGround(const Vector3& from, const Vector3& to, float) {
   GameMode();
+  if (!world) return;
+  auto arrow = std::make_unique<CArrowEffect>();
+  const float delay = 0.0f;
+  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtGround, reinterpret_cast<std::intptr_t>(&from),
+                 reinterpret_cast<std::intptr_t>(&to), reinterpret_cast<std::intptr_t>(&delay), 0);
+  world->AddObject(std::move(arrow));
 }
 float CStandInGameMode::GroundHeight(float, float) {
   GameMode();
@@ -153,11 +171,23 @@ void CStandInGameMode::ShakeView() {
 void CStandInGameMode::SpawnCorpse(const Vector3&, const std::string&, const std::string&, int, int, float) {
   GameMode();
 }
-void CStandInGameMode::ShootArrowAtActor(const Vector3&, std::uint32_t, int, int) {
+void CStandInGameMode::ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
+                                         int shooterJob) {
   GameMode();
+  if (!world) return;
+  auto arrow = std::make_unique<CArrowEffect>();
+  const float delay = static_cast<float>(delayTicks);
+  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtActor, reinterpret_cast<std::intptr_t>(&from), targetId,
+                 reinterpret_cast<std::intptr_t>(&delay), shooterJob);
+  world->AddObject(std::move(arrow));
 }
-void CStandInGameMode::SpawnMandraAttack(std::uint32_t, int, float) {
+void CStandInGameMode::SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) {
   GameMode();
+  if (!world) return;
+  auto root = std::make_unique<CMandraAttackEffect>();
+  root->SendMsg(nullptr, CMandraAttackEffect::kMsgStart, targetId, reinterpret_cast<std::intptr_t>(&value),
+                displayJob, 0);
+  world->AddObject(std::move(root));
 }
 void CStandInGameMode::SetPendingTarget(int first, int second) {
   GameMode();
@@ -178,6 +208,34 @@ bool StandInShortcutModeOn() {
 }
 bool StandInShortcutModeLocked() {
   return false;
+}
+
+// ---- The sprites over actors ----
+
+CGameObject* CStandInGameMode::ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
+                                                bool shown) {
+  GameMode();
+  if (!world) return nullptr;
+  return world->AddObject(MakeSpriteEffect(kind, position, ownerId, shown));
+}
+CGameObject* CStandInGameMode::ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) {
+  GameMode();
+  if (!world) return nullptr;
+  int action = 0;
+  CLuaBridge* lua = g_clientState.m_luaHost;
+  if (!lua || !lua->CallFunction("GetEmotionAction", "d>d", emotion, &action)) action = 0;
+  return world->AddObject(MakeEmotionEffect(position, action, ownerId));
+}
+CGameObject* CStandInGameMode::ShowMessageEffect(const Vector3& position, std::uint32_t,
+                                                 std::uint32_t ownerId) {
+  GameMode();
+  if (!world) return nullptr;
+  return world->AddObject(MakeMessageEffect(position, ownerId));
+}
+bool CStandInGameMode::AddWorldObject(CGameObject* object) {
+  if (!world || !object) return false;
+  world->AddObject(std::unique_ptr<CGameObject>(object));
+  return true;
 }
 
 // ---- The game mode's values for the world ----
@@ -295,21 +353,8 @@ bool CStandInPlayer::GetWorldPos(Vector3& out) const {
   return true;
 }
 
-std::int64_t CStandInEffectMaker::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t,
-                                          std::int64_t, std::int64_t) {
-  TraceStandIn("effect maker");
-  if (message == 14 && a1) {
-    record = *reinterpret_cast<const WorldEffectSource*>(a1);
-    started = true;
-  }
-  return 0;
-}
-
 std::unique_ptr<CGameObject> CStandInObjectFactory::CreatePlayer(CWorld& world) {
   return std::make_unique<CStandInPlayer>(world);
-}
-std::unique_ptr<CGameObject> CStandInObjectFactory::CreateEffectMaker() {
-  return std::make_unique<CStandInEffectMaker>();
 }
 
 // ---- Managers ----

@@ -69,6 +69,13 @@ class CStandInGameMode : public IGameModeLink {
   // Effects are shown; no pick preference is set.
   bool EffectsEnabled() override;
   bool PickPreference(int index) override;
+  // The sprites over actors: real CMsgEffects, put in the world.
+  CGameObject* ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
+                                bool shown) override;
+  CGameObject* ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) override;
+  CGameObject* ShowMessageEffect(const Vector3& position, std::uint32_t colour,
+                                 std::uint32_t ownerId) override;
+  bool AddWorldObject(CGameObject* object) override;
 
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;
@@ -145,21 +152,11 @@ class CStandInPlayer : public CGameObject {
   Vector3 position;
 };
 
-// The emitter of a map's effect sources: it keeps the record it was started with (actor message 14).
-class CStandInEffectMaker : public CGameObject {
- public:
-  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
-                       std::int64_t a3, std::int64_t a4) override;
-  bool started = false;
-  WorldEffectSource record;
-};
-
-// The game objects the world makes itself: the stand-in player and effect emitter above; the sound
-// sources are the actor layer's.
+// The game objects the world makes itself: the stand-in player above; the sound and effect sources are
+// the actor layer's.
 class CStandInObjectFactory : public CActorObjectFactory {
  public:
   std::unique_ptr<CGameObject> CreatePlayer(CWorld& world) override;
-  std::unique_ptr<CGameObject> CreateEffectMaker() override;
 };
 CStandInObjectFactory& StandInObjectFactory();
 

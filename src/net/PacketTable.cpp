@@ -81,7 +81,8 @@ void CPacketTable::Build(const CPacketLengthMap& lengths,
 
 CPacketTable& CPacketTable::Built() {
   static CPacketTable table;
-  static const bool built = (table.Build(PacketLengthMap(), {LoginPacketRows(), GamePacketRows()}), true);
+  static const bool built =
+      (table.Build(PacketLengthMap(), {LoginPacketRows(), GamePacketRows(), CompanionPacketRows()}), true);
   (void)built;
   return table;
 }

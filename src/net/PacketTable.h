@@ -50,6 +50,7 @@ struct PacketRow {
 // The written rows of each family (PacketRows*.cpp).
 std::span<const PacketRow> LoginPacketRows();
 std::span<const PacketRow> GamePacketRows();
+std::span<const PacketRow> CompanionPacketRows();
 
 class CPacketTable {
  public:

@@ -118,6 +118,41 @@ CWorld* IGameModeLink::GetWorld() {
   return nullptr;
 }
 
+CGameObject* IGameModeLink::ShowSpriteEffect(int, const Vector3*, std::uint32_t, bool) {
+  return nullptr;
+}
+CGameObject* IGameModeLink::ShowEmotion(const Vector3*, int, std::uint32_t) {
+  return nullptr;
+}
+CGameObject* IGameModeLink::ShowMessageEffect(const Vector3&, std::uint32_t, std::uint32_t) {
+  return nullptr;
+}
+bool IGameModeLink::AddWorldObject(CGameObject*) {
+  return false;
+}
+bool IGameModeLink::GetNpcMark(std::uint32_t, NpcMark&) {
+  return false;
+}
+IGameModeLink::CompanionTarget IGameModeLink::GetCompanionTarget(int) {
+  return CompanionTarget{};
+}
+void IGameModeLink::ClearCompanionMove(int) {}
+bool IGameModeLink::UserAiEnabled(int) {
+  return false;
+}
+bool IGameModeLink::AiTraceEnabled() {
+  return false;
+}
+int IGameModeLink::GetSkillRange(int, int) {
+  return 0;
+}
+bool IGameModeLink::IsWalkableCell(int, int) {
+  return false;
+}
+bool IGameModeLink::FindReachableCell(int&, int&) {
+  return false;
+}
+
 IGameModeLink& GameModeLink() {
   if (auto* running = dynamic_cast<IGameModeLink*>(g_modeController.GetGameMode())) return *running;
   static IGameModeLink none;

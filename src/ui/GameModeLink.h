@@ -16,6 +16,7 @@
 
 #include "math/Vector3.h"
 
+class CGameObject;
 class CView;
 class CWorld;
 class IStateActor;
@@ -158,6 +159,59 @@ class IGameModeLink {
   // The mode's view and world; null when it has none.
   virtual CView* GetView();
   virtual CWorld* GetWorld();
+
+  // ---- NPCs, the sprites over actors and the companions ----
+  // Further game-mode messages the actors and the companions' scripts send.
+  enum : int {
+    kMsgClearInteraction = 26,  // v1 0: clears the current interaction target
+    kMsgBannerEnded = 33,       // the kind-1 banner ended (also an emotion out of range)
+    kMsgUseSkillOnActor = 69,   // v1 skill id, v2 target id, v3 level
+    kMsgUseSkillOnGround = 70,  // v1: pointer to a GroundSkillUse
+  };
+  // Message 70's record.
+  struct GroundSkillUse {
+    std::int32_t skillId = 0, cellX = 0, cellY = 0, level = 0;
+  };
+  // An NPC mark: its type (kNoMark: none) and value.
+  static constexpr std::int16_t kNoMark = 9999;
+  struct NpcMark {
+    std::int16_t type = kNoMark;
+    std::uint16_t value = 0;
+  };
+  // The companions (index 0 the homunculus, 1 the mercenary): whether the player has one, the actor
+  // its Alt-click command targets, and its pending move command.
+  struct CompanionTarget {
+    bool exists = false;
+    std::uint32_t targetId = 0;
+    bool movePending = false;
+    int moveX = 0, moveY = 0;
+  };
+  // A sprite over an actor of a sprite kind at the actor's position (the game mode picks its files
+  // and behaviour), started and put in the world; null when none is made. The object stays the
+  // world's.
+  virtual CGameObject* ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId, bool shown);
+  // An emotion sprite over an actor; null when none is made.
+  virtual CGameObject* ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId);
+  // The rising message sprite at a position; null when none is made.
+  virtual CGameObject* ShowMessageEffect(const Vector3& position, std::uint32_t colour,
+                                         std::uint32_t ownerId);
+  // Hands a made object to the world's object list (which then owns it); false when there is no world
+  // (the caller keeps it then).
+  virtual bool AddWorldObject(CGameObject* object);
+  // The NPC mark table's entry of an actor id; false when it has none.
+  virtual bool GetNpcMark(std::uint32_t actorId, NpcMark& mark);
+  virtual CompanionTarget GetCompanionTarget(int index);
+  virtual void ClearCompanionMove(int index);
+  // The "/hoai" and "/merai" switches (index 0 and 1): the user's own script folder.
+  virtual bool UserAiEnabled(int index);
+  // The "/traceai" switch.
+  virtual bool AiTraceEnabled();
+  // The range of a skill's level in cells.
+  virtual int GetSkillRange(int skillId, int level);
+  virtual bool IsWalkableCell(int cellX, int cellY);
+  // A walkable, free, reachable cell near the given one toward the player, written back; false when
+  // there is none.
+  virtual bool FindReachableCell(int& cellX, int& cellY);
 };
 
 // The game mode in use: the running game mode when it implements this interface, else the installed

@@ -18,6 +18,8 @@ class UIPcGage : public UIWindow {
 
   void SetHp(std::int32_t current, std::int32_t maximum);
   void SetSp(std::int32_t current, std::int32_t maximum);
+  std::int32_t Hp() const { return hp_; }
+  std::int32_t MaxHp() const { return maxHp_; }
   // The filled width of a bar for values (-1 when it draws nothing).
   int FilledWidth(std::int32_t current, std::int32_t maximum) const;
 

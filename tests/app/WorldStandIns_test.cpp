@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "actor/EffectMaker.h"
 #include "actor/SoundMaker.h"
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
@@ -73,11 +74,10 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
     EXPECT_EQ(at.z, -7.5f);
     int effectMakers = 0, soundMakers = 0;
     for (const auto& o : world.Objects()) {
-      if (auto* e = dynamic_cast<const CStandInEffectMaker*>(o.get())) {
+      if (auto* e = dynamic_cast<const CEffectMaker*>(o.get())) {
         ++effectMakers;
-        EXPECT_TRUE(e->started);
-        EXPECT_EQ(e->record.effectId, 42);
-        EXPECT_EQ(e->record.position.x, 12.0f);
+        EXPECT_EQ(e->m_effectId, 42);
+        EXPECT_EQ(e->m_pos.x, 12.0f);
       }
       if (auto* s = dynamic_cast<const CSoundMaker*>(o.get())) {
         ++soundMakers;
@@ -94,12 +94,13 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   SetWorldObjectFactory(nullptr);
   g_texMgr.ReleaseAll();  // the ground's textures
 
-  for (const char* what : {"game mode", "loading window", "effect manager", "player", "effect maker"}) {
+  for (const char* what : {"game mode", "loading window", "effect manager", "player"}) {
     const std::string line = std::string("stand-in: ") + what;
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), line), 1) << line;
   }
-  // The sound sources are the actor layer's own.
+  // The sound and effect sources are the actor layer's own.
   EXPECT_FALSE(trace.Logged("stand-in: sound maker"));
+  EXPECT_FALSE(trace.Logged("stand-in: effect maker"));
   EXPECT_TRUE(trace.Logged("map load 50%"));
   EXPECT_TRUE(trace.Logged("map load 100%"));
 }
