@@ -356,8 +356,13 @@ bool CRenderObject::CalcLayerQuad(int screenDepthIndex, int worldDepthIndex, flo
 
   if (m_isFlashing && m_flashColor != kNoFlash) {
     quad.colour = m_flashColor;
+  } else if (const Vector3 light = GetGroundLight();
+             m_color == 0xFFFFFFFFu && light.x == 1.0f && light.y == 1.0f && light.z == 1.0f) {
+    // A white tint in full light: the products below give the layer's own colour exactly.
+    quad.colour = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
+                  static_cast<std::uint32_t>(layer.colour[0]) << 16 |
+                  static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
   } else {
-    const Vector3 light = GetGroundLight();
     const float a = static_cast<float>((m_color >> 24) & 0xFFu);
     const float r = static_cast<float>((m_color >> 16) & 0xFFu);
     const float g = static_cast<float>((m_color >> 8) & 0xFFu);
