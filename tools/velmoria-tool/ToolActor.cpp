@@ -57,9 +57,9 @@ int ActorUsage() {
       "usage: velmoria-tool actor render --spr F --act F [--action A --dir D --frame N] [--palette P]\n"
       "                     [--colour ARGB] [--draw-flags X] [--camera LON,LAT,DIST] [--size WxH]\n"
       "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n"
-      "       velmoria-tool actor render --item ID [--ticks N] [--drop] [--colour ARGB] [--camera "
-      "LON,LAT,DIST]\n"
-      "                     [--size WxH] [--quads] [--probe DX,DY ...] --out X.png\n");
+      "       velmoria-tool actor render --item ID [--ticks N] [--drop] [--colour ARGB]\n"
+      "                     [--camera LON,LAT,DIST] [--size WxH] [--quads] [--probe DX,DY ...] --out "
+      "X.png\n");
   return 2;
 }
 
@@ -199,7 +199,19 @@ bool DrawFrame(CSceneRenderer& renderer, ToolObject& object, const CView& view, 
   return ReadOpaqueBackBuffer(pixels, w, h);
 }
 
-const char* BlendName(int mode);
+const char* BlendName(int mode) {
+  switch (mode) {
+    case kBlendNormal:
+      return "normal";
+    case kBlendTranslucent:
+      return "translucent";
+    case kBlendAdditive:
+      return "additive";
+    case kBlendAfterImage:
+      return "after-image";
+  }
+  return "other";
+}
 
 void PrintQuads(const std::vector<QueuedSpriteQuad>& log) {
   for (const QueuedSpriteQuad& q : log) {
@@ -221,20 +233,6 @@ void PrintProbes(const Options& o, int anchorX, int anchorY, const std::vector<s
     }
     std::printf("probe %d,%d colour %06x\n", dx, dy, pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu);
   }
-}
-
-const char* BlendName(int mode) {
-  switch (mode) {
-    case kBlendNormal:
-      return "normal";
-    case kBlendTranslucent:
-      return "translucent";
-    case kBlendAdditive:
-      return "additive";
-    case kBlendAfterImage:
-      return "after-image";
-  }
-  return "other";
 }
 
 // A ground item as the game makes and draws it: set up by message 4 at the origin's cell, run for the
