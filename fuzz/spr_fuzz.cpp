@@ -60,7 +60,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   CSprRes back;
   FUZZ_CHECK(back.LoadFromMemory(written.data(), written.size(), "sprite\\back.spr"));
   FUZZ_CHECK(back.images[0].size() == spr.images[0].size() && back.images[1].size() == spr.images[1].size());
-  if (version >= 0x0101) FUZZ_CHECK(std::memcmp(back.palette, spr.palette, sizeof spr.palette) == 0);
+  if (version >= 0x0101)
+    FUZZ_CHECK(std::memcmp(back.palette.colours, spr.palette.colours, sizeof spr.palette.colours) == 0);
   for (std::size_t i = 0; i < spr.images[0].size(); ++i) {
     const SprImage &a = spr.images[0][i], &b = back.images[0][i];
     FUZZ_CHECK(a.width == b.width && a.height == b.height &&

@@ -316,6 +316,9 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   void KeepOwnerValue(std::int32_t value);
   // The cell's centre with the ground's height.
   void PutOnCellCentre(int cellX, int cellY);
+  // Plans the path of a move message and starts walking it toward the destination cell; false (and
+  // nothing changed but the planner's state) when no path is found.
+  bool StartWalk(int startX, int startY, int startSubX, int startSubY, int destX, int destY, int speed);
   // A state sound at the actor's offset from the local player (none without a player).
   void PlayStateSound(const char* wave);
   void SendSelf(int message, std::int64_t a1 = 0);

@@ -151,18 +151,22 @@ void CGameActor::PlaceStanding(const ActorStandRecord& r) {
   m_actorKind = r.appearType == 7 ? 100 : r.kind;
 }
 
+bool CGameActor::StartWalk(int startX, int startY, int startSubX, int startSubY, int destX, int destY,
+                           int speed) {
+  if (!PlanPath(startX, startY, startSubX, startSubY, destX, destY, speed)) return false;
+  m_destCellX = destX;
+  m_destCellY = destY;
+  SetState(kActorWalking, 1);
+  m_pathIndex = 0;
+  return true;
+}
+
 std::int64_t CGameActor::OnMove(const MsgArgs& m) {
   if (!m.a1) return 0;
   const auto& r = *reinterpret_cast<const ActorMoveRecord*>(m.a1);
   m_pathStartTime = static_cast<std::uint32_t>(r.startTick);
-  if (PlanPath(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, m_moveSpeed)) {
-    m_destCellX = r.destX;
-    m_destCellY = r.destY;
-    SetState(kActorWalking, 1);
-    m_pathIndex = 0;
-  } else {
+  if (!StartWalk(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, m_moveSpeed))
     SetState(kActorIdle, 1);
-  }
   return 0;
 }
 
@@ -229,12 +233,7 @@ std::int64_t CGameActor::OnMoveKnown(const MsgArgs& m) {
   m_pickTag = r.pickTag;
   SetGuild(r.guildId, r.emblemVersion);
   SetMarkRecord(r.markRecord, r.markValue);
-  if (PlanPath(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed)) {
-    m_destCellX = r.destX;
-    m_destCellY = r.destY;
-    SetState(kActorWalking, 1);
-    m_pathIndex = 0;
-  }
+  StartWalk(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed);
   return 0;
 }
 
@@ -259,14 +258,8 @@ std::int64_t CGameActor::OnMoveNew(const MsgArgs& m) {
   m_pos.x += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
   m_pos.z += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
   SetHeightFromGround();
-  if (PlanPath(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed)) {
-    m_destCellX = r.destX;
-    m_destCellY = r.destY;
-    SetState(kActorWalking, 1);
-    m_pathIndex = 0;
-  } else {
+  if (!StartWalk(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed))
     SetState(kActorIdle, 1);
-  }
   return 0;
 }
 

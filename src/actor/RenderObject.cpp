@@ -356,8 +356,13 @@ bool CRenderObject::CalcLayerQuad(int screenDepthIndex, int worldDepthIndex, flo
 
   if (m_isFlashing && m_flashColor != kNoFlash) {
     quad.colour = m_flashColor;
+  } else if (const Vector3 light = GetGroundLight();
+             m_color == 0xFFFFFFFFu && light.x == 1.0f && light.y == 1.0f && light.z == 1.0f) {
+    // A white tint in full light: the products below give the layer's own colour exactly.
+    quad.colour = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
+                  static_cast<std::uint32_t>(layer.colour[0]) << 16 |
+                  static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
   } else {
-    const Vector3 light = GetGroundLight();
     const float a = static_cast<float>((m_color >> 24) & 0xFFu);
     const float r = static_cast<float>((m_color >> 16) & 0xFFu);
     const float g = static_cast<float>((m_color >> 8) & 0xFFu);
@@ -849,10 +854,10 @@ bool CRenderObject::ProjectBody(const Matrix3x4& view, Vector3& viewPos, float& 
   return rhw > 0.0f && std::isfinite(rhw) && std::isfinite(sx) && std::isfinite(sy);
 }
 
-const std::uint32_t* CRenderObject::BodyPalette(const CSprRes& spr) const {
-  if (m_paletteNum == 0) return spr.palette;
+const SpritePalette* CRenderObject::BodyPalette(const CSprRes& spr) const {
+  if (m_paletteNum == 0) return &spr.palette;
   const CPaletteRes* palette = CachedRes<CPaletteRes>(m_paletteName);
-  return palette ? palette->converted : nullptr;
+  return palette ? &palette->converted : nullptr;
 }
 
 bool CRenderObject::DrawFrameLayers(const CActRes& act, const CSprRes& spr, int action, int frame,
@@ -861,7 +866,7 @@ bool CRenderObject::DrawFrameLayers(const CActRes& act, const CSprRes& spr, int 
   // An action the file lacks, or one without frames, draws nothing.
   if (act.GetAction(action).empty()) return false;
   const CActFrame& f = act.GetFrame(action, frame);
-  const std::uint32_t* palette = BodyPalette(spr);
+  const SpritePalette* palette = BodyPalette(spr);
   bool drawn = false;
   const int layers = static_cast<int>(f.layers.size());
   for (int i = 0; i < layers; ++i) {
@@ -1045,10 +1050,10 @@ void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
   quad.angle = static_cast<float>(layer.angle);
   quad.image = &image;
   m_drawingLayer = -1;
-  DrawQuad(quad, spr->palette, kBlendNormal);
+  DrawQuad(quad, &spr->palette, kBlendNormal);
 }
 
-void CRenderObject::DrawQuad(const SpriteQuad& quad, const std::uint32_t* palette, int blendMode) {
+void CRenderObject::DrawQuad(const SpriteQuad& quad, const SpritePalette* palette, int blendMode) {
   if (!g_renderer || !quad.image) return;
   const SprImage& image = *quad.image;
   CTexture* texture = nullptr;
@@ -1114,7 +1119,7 @@ float CRenderObject::GlowUnit() {
   return distance > 0.0f && std::isfinite(distance) ? 400.0f / distance : 1.0f;
 }
 
-void CRenderObject::DrawGlow(const SpriteQuad& quad, const std::uint32_t* palette, float unit) {
+void CRenderObject::DrawGlow(const SpriteQuad& quad, const SpritePalette* palette, float unit) {
   if (++m_glowPhase > 180) m_glowPhase = 0;
   const float e = (SinDeg(m_glowPhase) * 1.5f + 5.0f) * unit;
   SpriteQuad glow = Grown(quad, e);
@@ -1122,7 +1127,7 @@ void CRenderObject::DrawGlow(const SpriteQuad& quad, const std::uint32_t* palett
   DrawQuad(glow, palette, kBlendAdditive);
 }
 
-void CRenderObject::DrawLayerEffects(SpriteQuad& quad, const LayerRect& rect, const std::uint32_t* palette,
+void CRenderObject::DrawLayerEffects(SpriteQuad& quad, const LayerRect& rect, const SpritePalette* palette,
                                      int& blendMode) {
   if (((quad.colour >> 24) & 0xFFu) < 255u) blendMode = kBlendTranslucent;
   if (m_drawFlags & kDrawAdditive) blendMode = kBlendAdditive;
@@ -1162,7 +1167,7 @@ void CRenderObject::DrawLayerEffects(SpriteQuad& quad, const LayerRect& rect, co
 }
 
 void CRenderObject::RenderAfterImages(const SpriteQuad& quad, const LayerRect& rect,
-                                      const std::uint32_t* palette, float unit) {
+                                      const SpritePalette* palette, float unit) {
   const int t = m_effectTimer;
   const float d = static_cast<float>(rect.bottom - rect.top) * 0.05f * static_cast<float>(t) * unit;
   const int alpha = std::max(150 - 5 * t, 0);
@@ -1179,7 +1184,7 @@ void CRenderObject::RenderAfterImages(const SpriteQuad& quad, const LayerRect& r
   }
 }
 
-void CRenderObject::RenderRipple(SpriteQuad& quad, const std::uint32_t* palette, int blendMode, float unit) {
+void CRenderObject::RenderRipple(SpriteQuad& quad, const SpritePalette* palette, int blendMode, float unit) {
   if (++m_ripplePhase >= 200) m_ripplePhase = 0;
   if (blendMode != kBlendAdditive) {
     for (int offset = 5; offset <= 20; offset += 5) {
@@ -1196,7 +1201,7 @@ void CRenderObject::RenderRipple(SpriteQuad& quad, const std::uint32_t* palette,
   quad.colour = 0x96FFFFFFu;
 }
 
-void CRenderObject::DrawFlashPasses(const SpriteQuad& quad, const std::uint32_t* palette) {
+void CRenderObject::DrawFlashPasses(const SpriteQuad& quad, const SpritePalette* palette) {
   if (m_drawFlags & kDrawWhiteFlash) {
     const int alpha = WhiteFlashAlpha(m_effectTimer);
     if (alpha >= 0) {
@@ -1209,7 +1214,7 @@ void CRenderObject::DrawFlashPasses(const SpriteQuad& quad, const std::uint32_t*
   if (m_drawFlags & kDrawRedFlash) DrawColourFlash(quad, palette, 255, 5, 5);
 }
 
-void CRenderObject::DrawColourFlash(const SpriteQuad& quad, const std::uint32_t* palette, int red, int green,
+void CRenderObject::DrawColourFlash(const SpriteQuad& quad, const SpritePalette* palette, int red, int green,
                                     int blue) {
   const int alpha = ColourFlashAlpha(m_flashCounter);
   if (alpha < 0) return;

@@ -20,6 +20,7 @@ class CSprRes;
 struct ActLayer;
 struct PickBox;
 struct SprImage;
+struct SpritePalette;
 
 // The screen quad of one sprite layer: edges in screen pixels, the reciprocal depths of its bottom and
 // top edges (larger is nearer), its colour, its rotation about its centre and its image.
@@ -231,19 +232,19 @@ class CRenderObject : public CGameObject {
   void RenderMercenaryBody(const Matrix3x4& view, int job);
   // Submits one quad: its texture (the image's own, else the sprite cache's for the palette), its
   // corners (rotated about the centre by the angle), depths and colour, filed by the blend mode.
-  void DrawQuad(const SpriteQuad& quad, const std::uint32_t* palette, int blendMode);
+  void DrawQuad(const SpriteQuad& quad, const SpritePalette* palette, int blendMode);
   // The glows, rings, after-images, ripple, jitter and tilt of a visible layer; may change the quad and
   // the blend mode.
-  void DrawLayerEffects(SpriteQuad& quad, const LayerRect& rect, const std::uint32_t* palette,
+  void DrawLayerEffects(SpriteQuad& quad, const LayerRect& rect, const SpritePalette* palette,
                         int& blendMode);
-  virtual void RenderAfterImages(const SpriteQuad& quad, const LayerRect& rect, const std::uint32_t* palette,
+  virtual void RenderAfterImages(const SpriteQuad& quad, const LayerRect& rect, const SpritePalette* palette,
                                  float unit);
-  virtual void RenderRipple(SpriteQuad& quad, const std::uint32_t* palette, int blendMode, float unit);
+  virtual void RenderRipple(SpriteQuad& quad, const SpritePalette* palette, int blendMode, float unit);
   // Flag 8: the pulsing additive glow around the layer.
-  void DrawGlow(const SpriteQuad& quad, const std::uint32_t* palette, float unit);
+  void DrawGlow(const SpriteQuad& quad, const SpritePalette* palette, float unit);
   // The white, blue and red flash passes after a layer.
-  void DrawFlashPasses(const SpriteQuad& quad, const std::uint32_t* palette);
-  void DrawColourFlash(const SpriteQuad& quad, const std::uint32_t* palette, int red, int green, int blue);
+  void DrawFlashPasses(const SpriteQuad& quad, const SpritePalette* palette);
+  void DrawColourFlash(const SpriteQuad& quad, const SpritePalette* palette, int red, int green, int blue);
   // The glow size unit: 400 / the view's camera distance (1 without a usable distance).
   static float GlowUnit();
   // The hovering bob of the player-character drawing, in screen pixels.
@@ -335,7 +336,7 @@ class CRenderObject : public CGameObject {
                        float shiftY = 0.0f, int partIndex = -1);
   // The palette the body's palette images use: the palette file's when a palette number is set, else
   // the sprite's own; null when the palette file is missing.
-  const std::uint32_t* BodyPalette(const CSprRes& spr) const;
+  const SpritePalette* BodyPalette(const CSprRes& spr) const;
 
   // Back to the state of a new object: bookkeeping, defaults, the NPC sprite of job 46.
   void ResetRenderObject();

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "core/SoundMgr.h"
+#include "core/Trace.h"
 #include "platform/api/Clock.h"
 #include "res/3dWorldRes.h"
 #include "state/StateWorldLink.h"
@@ -48,6 +50,8 @@ std::int64_t CSoundMaker::SendMsg(CGameObject*, std::int64_t message, std::int64
   // Seconds to ms; a period that is negative or not a number repeats at every tick.
   m_period = static_cast<std::uint32_t>(std::max(0, ClampToInt(static_cast<double>(s.cycle) * 1000.0)));
   m_lastPlayTime = plat::TimeGetTime() - m_period;
+  Trace("sound maker: " + m_waveName + " at " + std::to_string(static_cast<int>(m_pos.x)) + "," +
+        std::to_string(static_cast<int>(m_pos.z)) + " every " + std::to_string(m_period) + " ms");
   return 0;
 }
 

@@ -8,6 +8,7 @@
 class CActRes;
 struct ActLayer;
 class CSprRes;
+struct SpritePalette;
 class CTexture;
 
 // The local time now, from the wall-clock port (screenshot stamps, the hourly notice).
@@ -57,7 +58,7 @@ class CMode {
   // palette null: the sprite's own.
   static void DrawSpriteImage(int x, int y, const CSprRes* spr, int imageKind, int imageIndex,
                               const ActLayer& layer, float scale, float angle, std::uint32_t colour,
-                              const std::uint32_t* palette, unsigned flags);
+                              const SpritePalette* palette, unsigned flags);
   static void DrawTexturedQuad(int left, int top, int right, int bottom, int angle, float rhw,
                                std::uint32_t colour, CTexture* texture, float leftU, float topV, float rightU,
                                float bottomV);

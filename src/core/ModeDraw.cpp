@@ -115,14 +115,14 @@ void CMode::DrawActSprite(int x, int y, const CActRes* act, const CSprRes* spr, 
   for (int i = 0; i < f.layerCount; ++i) {
     const ActLayer& layer = f.GetLayer(i);
     if (layer.imageIndex == -1) continue;
-    DrawSpriteImage(x, y, spr, layer.imageKind, layer.imageIndex, layer, scale, angle, colour, spr->palette,
+    DrawSpriteImage(x, y, spr, layer.imageKind, layer.imageIndex, layer, scale, angle, colour, &spr->palette,
                     flags);
   }
 }
 
 void CMode::DrawSpriteImage(int x, int y, const CSprRes* spr, int imageKind, int imageIndex,
                             const ActLayer& layer, float scale, float angle, std::uint32_t colour,
-                            const std::uint32_t* palette, unsigned flags) {
+                            const SpritePalette* palette, unsigned flags) {
   if (!spr || !g_renderer) return;
   if (imageKind != CSprRes::kPaletteImages && imageKind != CSprRes::kTrueColourImages) return;
   const std::vector<SprImage>& list = spr->images[imageKind];
@@ -136,7 +136,7 @@ void CMode::DrawSpriteImage(int x, int y, const CSprRes* spr, int imageKind, int
   CTexture* texture = nullptr;
   if (imageKind == CSprRes::kPaletteImages) {
     AtlasRect rect;
-    texture = CachedSpriteTexture(&image, palette ? palette : spr->palette, rect);
+    texture = CachedSpriteTexture(&image, palette ? palette : &spr->palette, rect);
     uv[0] = rect.u0, uv[1] = rect.v0, uv[2] = rect.u1, uv[3] = rect.v1;
   } else {
     // A true-colour image fills the top-left part of its own texture.

@@ -8,6 +8,7 @@
 
 class CSprRes;
 class CActFrame;
+struct SpritePalette;
 
 constexpr std::uint32_t kDCColorKey = 0xFFFF00FFu;
 
@@ -65,5 +66,5 @@ class CDC {
   // sprite's own palette).
   virtual void DrawActLayersTextured(int x, int y, int width, int height, const CSprRes* sprite,
                                      const CActFrame* frame, int offsetX, int offsetY, float scale,
-                                     const std::uint32_t* palette) = 0;
+                                     const SpritePalette* palette) = 0;
 };

@@ -251,7 +251,7 @@ void CDCBitmap::DrawToScreen(int x, int y, int w, int h, std::uint32_t value) {
 
 void CDCBitmap::DrawActLayersTextured(int x, int y, int w, int h, const CSprRes* sprite,
                                       const CActFrame* frame, int offsetX, int offsetY, float scale,
-                                      const std::uint32_t* palette) {
+                                      const SpritePalette* palette) {
   if (!sprite || !frame) return;
   for (const ActLayer& layer : frame->layers) {
     if (layer.imageIndex < 0) continue;
@@ -266,7 +266,7 @@ void CDCBitmap::DrawActLayersTextured(int x, int y, int w, int h, const CSprRes*
       texture = TextureOf(image.texture);
       if (!texture) continue;
     } else {
-      texture = CachedSpriteTexture(&image, palette ? palette : sprite->palette, rect);
+      texture = CachedSpriteTexture(&image, palette ? palette : &sprite->palette, rect);
       if (!texture) continue;
     }
     const FrameTexels texels = texture->Texels();

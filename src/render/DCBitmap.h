@@ -47,7 +47,7 @@ class CDCBitmap : public CDC {
   void DrawToScreen(int x, int y, int width, int height, std::uint32_t value) override;
   void DrawActLayersTextured(int x, int y, int width, int height, const CSprRes* sprite,
                              const CActFrame* frame, int offsetX, int offsetY, float scale,
-                             const std::uint32_t* palette) override;
+                             const SpritePalette* palette) override;
 
   // Unkeyed copy of a block of another bitmap.
   void CopyBlock(int dstX, int dstY, int srcX, int srcY, int width, int height, const CDCBitmap& source);

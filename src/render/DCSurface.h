@@ -34,7 +34,7 @@ class CDCSurface : public CDC {
   void AdjustBrightness(int, int, int, int, int) override {}
   void DrawToScreen(int x, int y, int width, int height, std::uint32_t value) override;
   void DrawActLayersTextured(int, int, int, int, const CSprRes*, const CActFrame*, int, int, float,
-                             const std::uint32_t*) override {}
+                             const SpritePalette*) override {}
 
   CSurface* Surface() const { return surface_.get(); }
   bool IsBackBuffer() const { return backBuffer_; }

@@ -52,11 +52,6 @@ bool UsableDepth(float d) {
 }
 }  // namespace
 
-float RhwToDepth(float rhw) {
-  if (!UsableDepth(rhw)) return 1.0f;
-  return (1.0f / rhw - kNear) * FarRatio() * rhw;
-}
-
 Vector3 TransformPoint(const Vector3& p, const Matrix3x4& m) {
   return m.TransformPoint(p);
 }

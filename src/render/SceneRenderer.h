@@ -2,6 +2,8 @@
 // The scene renderer: every primitive of a frame is taken from its pools, filed into one of its render
 // lists by a flag word, and drawn once per frame by DrawScene in a fixed order of lists and states.
 // It also owns the projection of view-space points to the screen, the fog and the picking ray.
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -58,8 +60,13 @@ enum RenderListId : int {
 // half (each channel at most 1).
 void ApplyWorldAmbient(const float worldAmbient[3]);
 
-// z-buffer depth of a reciprocal view depth for near 10 and far 1500.
-float RhwToDepth(float rhw);
+// z-buffer depth of a reciprocal view depth for near 10 and far 1500 (1 where the depth gives none).
+// Inline: every sprite quad takes two.
+inline float RhwToDepth(float rhw) {
+  if (rhw == 0.0f || !std::isfinite(rhw)) return 1.0f;
+  constexpr float kFarRatio = std::bit_cast<float>(0x3F80DBEBu);  // the float nearest 1500 / 1490
+  return (1.0f / rhw - 10.0f) * kFarRatio * rhw;
+}
 // x*row0 + y*row1 + z*row2 + translation.
 Vector3 TransformPoint(const Vector3& point, const Matrix3x4& m);
 

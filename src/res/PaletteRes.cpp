@@ -25,7 +25,6 @@ void ConvertPaletteEntries(std::uint32_t* out, const std::uint8_t* entries, int 
 
 CPaletteRes::CPaletteRes() {
   std::memset(raw, 0, sizeof raw);
-  std::memset(converted, 0, sizeof converted);
 }
 
 bool CPaletteRes::Load(const char* path) {
@@ -40,6 +39,7 @@ bool CPaletteRes::Load(const char* path) {
 bool CPaletteRes::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
   if (data && size >= sizeof raw) std::memcpy(raw, data, sizeof raw);
   ConvertPaletteEntries(converted, raw, 256);
+  converted.ColoursChanged();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "res/Res.h"
+#include "res/SpritePalette.h"
 
 // The converted value of the magenta key colour: a 1-5-5-5 pixel with its alpha bit clear.
 constexpr std::uint32_t kPaletteTransparentValue = 0x0421;
@@ -31,5 +32,5 @@ class CPaletteRes : public CRes {
   std::size_t Export(std::uint8_t* buffer, std::size_t size) const;
 
   std::uint8_t raw[1024];
-  std::uint32_t converted[256];
+  SpritePalette converted;
 };

@@ -47,9 +47,7 @@ CSprRes g_sprPrototype;
 CResTypeRegistration g_sprType("spr", &g_sprPrototype);
 }  // namespace
 
-CSprRes::CSprRes() {
-  std::memset(palette, 0, sizeof palette);
-}
+CSprRes::CSprRes() = default;
 
 bool CSprRes::Load(const char* path) {
   CFile file;
@@ -177,7 +175,8 @@ bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
   Reset();
   images[0] = std::move(lists[0]);
   images[1] = std::move(lists[1]);
-  std::memcpy(palette, newPalette, sizeof palette);
+  std::memcpy(palette.colours, newPalette, sizeof palette.colours);
+  palette.ColoursChanged();
   paletteImageCount = paletteCount;
   return true;
 }

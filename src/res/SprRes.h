@@ -8,6 +8,7 @@
 
 #include "res/ContentSerial.h"
 #include "res/Res.h"
+#include "res/SpritePalette.h"
 #include "res/TextureFactory.h"
 
 struct SprImage {
@@ -48,7 +49,7 @@ class CSprRes : public CRes {
   // value are clear, every other entry opaque.
   static std::vector<std::uint32_t> ExpandPaletteImage(const SprImage& image, const std::uint32_t* palette);
 
-  std::uint32_t palette[256];
+  SpritePalette palette;
   std::vector<SprImage> images[2];
   std::int32_t paletteImageCount = 0;
 };

@@ -20,6 +20,7 @@ class CActRes;
 class CBitmapRes;
 class CDCBitmap;
 class CSprRes;
+struct SpritePalette;
 class CTextDC;
 struct ActLayer;
 struct DCRect;
@@ -174,7 +175,7 @@ class UIWindow : public UIRPData {
   static constexpr float kNoRotation = 0.0f;
   void QueueSpriteQuad(int x, int y, const CActRes* act, const CSprRes* sprite, int clip,
                        const ActLayer* layer, float scale, float rotation, std::uint32_t colour,
-                       const std::uint32_t* palette);
+                       const SpritePalette* palette);
   struct QueuedQuad {
     int x, y;
     const CActRes* act;
@@ -186,7 +187,7 @@ class UIWindow : public UIRPData {
     bool mirrored;
     float scale, rotation;
     std::uint32_t colour;
-    const std::uint32_t* palette;
+    const SpritePalette* palette;
   };
   const std::vector<QueuedQuad>& QueuedQuads() const { return quads_; }
 

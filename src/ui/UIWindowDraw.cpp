@@ -214,7 +214,7 @@ void UIWindow::DrawSpriteInBox(const CSprRes* sprite, const CActRes* act, int x,
 
 void UIWindow::QueueSpriteQuad(int x, int y, const CActRes* act, const CSprRes* sprite, int clip,
                                const ActLayer* layer, float scale, float rotation, std::uint32_t colour,
-                               const std::uint32_t* palette) {
+                               const SpritePalette* palette) {
   if (!sprite || !layer) return;
   quads_.push_back(QueuedQuad{x, y, act, sprite, clip, layer->imageKind, layer->x, layer->y, layer->scaleX,
                               layer->scaleY, (layer->mirror & 1) != 0, scale, rotation, colour, palette});

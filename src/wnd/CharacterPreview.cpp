@@ -34,9 +34,9 @@ const T* Load(const std::string& name) {
   return dynamic_cast<const T*>(GetResourceCache().GetResByString(name));
 }
 
-const std::uint32_t* PaletteOf(const std::string& name) {
+const SpritePalette* PaletteOf(const std::string& name) {
   const CPaletteRes* palette = Load<CPaletteRes>(name);
-  return palette ? palette->converted : nullptr;
+  return palette ? &palette->converted : nullptr;
 }
 
 bool IsBabyJobWithoutOwnColour(int job) {
@@ -185,7 +185,7 @@ void CharacterPreview::DrawOnScreen(UIWindow& window, std::uint32_t startTime) c
       if (L == kMiddleHeadgearLayer && (id == kLiftedHeadgear[0] || id == kLiftedHeadgear[1]))
         dy -= kHeadgearLift;
     }
-    const std::uint32_t* palette = nullptr;
+    const SpritePalette* palette = nullptr;
     if (L == kBodyLayer && m_clothesColor != 0) palette = PaletteOf(m_bodyPaletteName);
     if (L == kHeadLayer && m_hairColor != 0) palette = PaletteOf(m_hairPaletteName);
     const ActLayer& layer = frame->GetLayer(L <= kHeadLayer ? L : 0);
@@ -217,12 +217,12 @@ void CharacterPreview::DrawOnSurface(UIWindow& window, int action, int frameInde
       e += dx;
       f += dy;
     }
-    const std::uint32_t* palette = spr->palette;
+    const SpritePalette* palette = &spr->palette;
     if (i == kBodyLayer && m_clothesColor != 0) {
-      if (const std::uint32_t* own = PaletteOf(m_bodyPaletteName)) palette = own;
+      if (const SpritePalette* own = PaletteOf(m_bodyPaletteName)) palette = own;
     }
     if (i == kHeadLayer && m_hairColor != 0) {
-      if (const std::uint32_t* own = PaletteOf(m_hairPaletteName)) palette = own;
+      if (const SpritePalette* own = PaletteOf(m_hairPaletteName)) palette = own;
     }
     const ActLayer& layer = frame.GetLayer(i);
     if (layer.imageIndex < 0 || layer.imageKind != CSprRes::kPaletteImages) continue;
@@ -230,7 +230,7 @@ void CharacterPreview::DrawOnSurface(UIWindow& window, int action, int frameInde
     if (static_cast<std::size_t>(layer.imageIndex) >= images.size()) continue;
     const SprImage& image = images[static_cast<std::size_t>(layer.imageIndex)];
     if (image.width <= 0 || image.height <= 0) continue;
-    const std::vector<std::uint32_t> pixels = CSprRes::ExpandPaletteImage(image, palette);
+    const std::vector<std::uint32_t> pixels = CSprRes::ExpandPaletteImage(image, palette->colours);
     if (pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
       continue;
     // The image's top-left corner at the origin plus the layer's and the .imf offsets (as the screen

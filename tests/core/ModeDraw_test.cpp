@@ -34,9 +34,9 @@ struct AtlasPlace {
   CTexture* texture = nullptr;
   AtlasRect rect;
 };
-AtlasPlace PlaceOf(const SprImage& image, const std::uint32_t* palette) {
+AtlasPlace PlaceOf(const SprImage& image, const SpritePalette& palette) {
   AtlasPlace p;
-  p.texture = FindCachedTexture(&image, palette, p.rect);
+  p.texture = FindCachedTexture(&image, &palette, p.rect);
   return p;
 }
 

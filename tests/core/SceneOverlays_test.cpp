@@ -77,7 +77,7 @@ class Overlays : public ::testing::Test {
     if (!spr) return -1;
     for (int d = 0; d < static_cast<int>(spr->images[0].size()); ++d) {
       AtlasRect r;
-      CTexture* t = FindCachedTexture(&spr->images[0][static_cast<std::size_t>(d)], spr->palette, r);
+      CTexture* t = FindCachedTexture(&spr->images[0][static_cast<std::size_t>(d)], &spr->palette, r);
       if (t && t == q->texture && r.u0 == q->vertices[0].u && r.v0 == q->vertices[0].v &&
           r.u1 == q->vertices[3].u && r.v1 == q->vertices[3].v)
         return d;

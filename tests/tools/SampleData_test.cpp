@@ -2,6 +2,7 @@
 // mode base and the screenshots need it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "data/BuiltinMessageTable.h"
 #include "data/MessageNumbers.h"
 #include "encoders/SampleFigures.h"
+#include "res/3dWorldRes.h"
 #include "res/ActRes.h"
 #include "res/BitmapRes.h"
 #include "res/FileStore.h"
@@ -20,10 +22,13 @@
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "res/SprRes.h"
+#include "res/WaveRes.h"
 #include "samples/CharSelectSamples.h"
 #include "samples/IngameSampleFiles.h"
 #include "samples/LoginRoadBitmaps.h"
+#include "samples/SampleGroundItems.h"
 #include "state/ClientState.h"
+#include "state/ItemTables.h"
 #include "state/UIResourceMgr.h"
 #include "support/ProcessRun.h"
 #include "support/ScopedValue.h"
@@ -92,10 +97,11 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const fixtures::InterfaceBitmap& f : fixtures::DrawLoginRoadBitmaps())
     expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
   // The sample map: world, ground and attribute files, three ground textures, 32 water frames, the grid,
-  // and its scenery: four model files (crate, house, tree, windmill) and six model textures.
+  // the pond's wave, and its scenery: four model files (crate, house, tree, windmill) and six model
+  // textures.
   const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
   for (const auto& file : map.files) expected.insert("data\\" + file.first);
-  EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u + 4u + 6u);
+  EXPECT_EQ(map.files.size(), 3u + 3u + 32u + 1u + 1u + 4u + 6u);
   // The game data tables and the option scripts of the data folder; the Korean service's tip file lies
   // beside the archive.
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
@@ -140,6 +146,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     expected.insert("data\\sprite\\" + f.name);
   // The skinned models: the figure with its animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles()) expected.insert("data\\" + f.name);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleGroundItems())
+    expected.insert("data\\sprite\\" + f.name);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
   EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());
@@ -194,6 +202,59 @@ TEST_F(SampleData, CursorSpriteLoadsWithOneActionPerCursorType) {
     }
   }
   EXPECT_EQ(spr->images[0].size(), images);
+}
+
+// Every item of the sample table, identified or not, finds its own ground sprite (not the fallback
+// apple) through the item tables read from the archive: one action of one frame standing on its anchor.
+TEST_F(SampleData, EverySampleItemHasItsGroundSprite) {
+  LoadItemTables();
+  for (const char* id : {"501", "1201", "2301", "4001", "4002"}) {
+    for (const bool identified : {true, false}) {
+      SCOPED_TRACE(std::string(id) + (identified ? " identified" : " unidentified"));
+      const std::string path = CClientState::GetItemSpritePath(id, identified);
+      EXPECT_EQ(path.find("\xBB\xE7\xB0\xFA"), std::string::npos) << "the fallback apple";
+      auto* act = dynamic_cast<CActRes*>(GetResourceCache().GetRes((path + ".act").c_str()));
+      auto* spr = dynamic_cast<CSprRes*>(GetResourceCache().GetRes((path + ".spr").c_str()));
+      ASSERT_NE(act, nullptr);
+      ASSERT_NE(spr, nullptr);
+      ASSERT_EQ(act->GetFrameCount(0), 1);
+      const CActFrame& frame = act->GetFrame(0, 0);
+      ASSERT_EQ(frame.layerCount, 1);
+      const ActLayer& layer = frame.GetLayer(0);
+      ASSERT_EQ(layer.imageKind, 0);
+      ASSERT_EQ(layer.imageIndex, 0);
+      ASSERT_EQ(spr->images[0].size(), 1u);
+      const SprImage& image = spr->images[0][0];
+      EXPECT_EQ(layer.y, -image.FullHeight()) << "stands on the anchor";
+      EXPECT_NEAR(layer.x, -image.FullWidth() / 2, 1);
+    }
+  }
+}
+
+// The sample map's world file holds a sound source on the pond's shore whose wave the archive holds: a
+// short PCM tone the resource cache reads.
+TEST_F(SampleData, SampleMapHasASoundSourceByThePond) {
+  auto* world = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetRes("sample.rsw"));
+  ASSERT_NE(world, nullptr);
+  ASSERT_EQ(world->sounds.size(), 1u);
+  const WorldSoundSource& s = world->sounds[0];
+  const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
+  EXPECT_EQ(s.waveName, mapfiles::kSamplePondWave);
+  EXPECT_EQ(s.position.x, map.places.pondSound[0]);
+  EXPECT_EQ(s.position.z, map.places.pondSound[2]);
+  EXPECT_EQ(s.width, mapfiles::kSamplePondSoundSide);
+  EXPECT_EQ(s.range, mapfiles::kSamplePondSoundRange);
+  EXPECT_EQ(s.cycle, mapfiles::kSamplePondSoundCycle);
+  // By the pond: its centre (the deepest tile's far corner) lies within the range beyond the square.
+  const float pondX = (static_cast<float>(map.places.pond[0]) + 1.0f - 20.0f) * 10.0f;
+  const float pondZ = (static_cast<float>(map.places.pond[1]) + 1.0f - 20.0f) * 10.0f;
+  EXPECT_LE(std::hypot(s.position.x - pondX, s.position.z - pondZ),
+            static_cast<float>(s.width) / 2 + s.range);
+  auto* wave = dynamic_cast<CWave*>(GetResourceCache().GetRes(s.waveName.c_str()));
+  ASSERT_NE(wave, nullptr);
+  ASSERT_NE(wave->GetData(), nullptr);
+  // 400 ms of 16-bit mono at 22050 Hz after the 44-byte header.
+  EXPECT_EQ(wave->GetSize(), 44u + 22050u * 2u * 400u / 1000u);
 }
 
 TEST_F(SampleData, LogosAreMagentaKeyedAndFitTheirCorners) {

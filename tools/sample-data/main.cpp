@@ -12,7 +12,8 @@
 // every message number the client uses) and the option scripts that read and keep the saved options;
 // the Korean service's tip file "tipOfTheday.txt" lies beside it, where that service reads it. The archive
 // also holds simple character sprites (body and head with attach points, hair palettes, .imf) for the
-// character windows' sample characters and for job 0.
+// character windows' sample characters and for job 0, and the sample items' ground sprites. The sample
+// map's sound source on the pond's shore plays its own short wave ("wav\sample_pond.wav").
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -37,6 +38,7 @@
 #include "samples/CharSelectSamples.h"
 #include "samples/IngameSampleFiles.h"
 #include "samples/LoginRoadBitmaps.h"
+#include "samples/SampleGroundItems.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
 #include "writers/GameDataBuilder.h"
@@ -273,6 +275,9 @@ int main(int argc, char** argv) {
   // The skinned models: a small figure with its action animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles())
     archive.Add("data\\" + f.name, f.bytes);
+  // The sample items as they lie on the ground.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleGroundItems())
+    archive.Add("data\\sprite\\" + f.name, f.bytes);
   {
     const std::string notice = fixtures::SampleNotice();
     if (!Replace(out / "notice_patch.txt", fixtures::Bytes(notice.begin(), notice.end()))) {

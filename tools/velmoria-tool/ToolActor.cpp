@@ -13,6 +13,11 @@
 //   --quads               a line per queued quad (layer, corners, depths, colour, blend) and the pick box
 //   --probe DX,DY         prints the colour at that offset from the anchor (single pictures; repeatable)
 // The shadow is the working folder's "shadow.spr"/"shadow.act", as in the game.
+// `actor render --item ID [--ticks N] [--drop] ... --out X.png` draws a ground item instead: a CItem set up
+// by its appear message (message 4) the way the game makes one, with its sprite found through the item
+// tables, drawn by CItem::Render (its shadow at 0.4 of an actor's, then its sprite); `--ticks N` runs N
+// ticks of 24 ms first (the sparkle shows at ticks 90 and 91 of every 92), `--drop` makes it a fresh drop
+// that falls during those ticks. `--quads`, `--probe`, `--colour`, `--camera` and `--size` hold.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +27,12 @@
 
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
+#include "actor/Item.h"
 #include "actor/RenderObject.h"
 #include "app/StandIns.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
+#include "platform/headless/FakeClock.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
@@ -35,6 +42,7 @@
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "state/ItemTables.h"
 #include "ui/GameModeLink.h"
 #include "world/ActorPickNode.h"
 #include "world/View.h"
@@ -48,7 +56,10 @@ int ActorUsage() {
       stderr,
       "usage: velmoria-tool actor render --spr F --act F [--action A --dir D --frame N] [--palette P]\n"
       "                     [--colour ARGB] [--draw-flags X] [--camera LON,LAT,DIST] [--size WxH]\n"
-      "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n");
+      "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n"
+      "       velmoria-tool actor render --item ID [--ticks N] [--drop] [--colour ARGB]\n"
+      "                     [--camera LON,LAT,DIST] [--size WxH] [--quads] [--probe DX,DY ...] --out "
+      "X.png\n");
   return 2;
 }
 
@@ -86,6 +97,9 @@ bool Int(const std::string& text, int lo, int hi, int& out) {
 
 struct Options {
   std::string spr, act, palette, out;
+  std::string item;  // a ground item's id instead of the sprite files
+  int ticks = 0;
+  bool drop = false;
   int action = 0, dir = 0, frame = 0;
   std::uint32_t colour = 0xFFFFFFFFu, drawFlags = 0;
   float longitude = 0.0f, latitude = -45.0f, distance = 300.0f;
@@ -127,6 +141,14 @@ bool Parse(const ToolArgs& args, Options& o) {
       o.width = static_cast<int>(v[0]);
       o.height = static_cast<int>(v[1]);
       if (o.width < 16 || o.height < 16 || o.width > 2048 || o.height > 2048) return false;
+    } else if (a == "--item" && more) {
+      o.item = args[++i];
+      int id = 0;
+      if (!Int(o.item, 0, 0x7FFFFFFF, id)) return false;
+    } else if (a == "--ticks" && more) {
+      if (!Int(args[++i], 0, 1000000, o.ticks)) return false;
+    } else if (a == "--drop") {
+      o.drop = true;
     } else if (a == "--sheet") {
       o.sheet = true;
     } else if (a == "--quads") {
@@ -137,6 +159,7 @@ bool Parse(const ToolArgs& args, Options& o) {
       return false;
     }
   }
+  if (!o.item.empty()) return !o.out.empty() && o.spr.empty() && o.act.empty() && !o.sheet;
   return !o.out.empty() && !o.spr.empty() && !o.act.empty();
 }
 
@@ -190,6 +213,90 @@ const char* BlendName(int mode) {
   return "other";
 }
 
+void PrintQuads(const std::vector<QueuedSpriteQuad>& log) {
+  for (const QueuedSpriteQuad& q : log) {
+    const SpriteQuad& s = q.quad;
+    std::string layer = q.layer < 0 ? "shadow" : "layer " + std::to_string(q.layer);
+    std::printf("quad %s left %.1f top %.1f right %.1f bottom %.1f depth %.6f %.6f colour %08x blend %d %s\n",
+                layer.c_str(), s.left, s.top, s.right, s.bottom, s.topDepth, s.bottomDepth, s.colour,
+                q.blendMode, BlendName(q.blendMode));
+  }
+}
+
+void PrintProbes(const Options& o, int anchorX, int anchorY, const std::vector<std::uint32_t>& pixels, int w,
+                 int h) {
+  for (const auto& [dx, dy] : o.probes) {
+    const int x = anchorX + dx, y = anchorY + dy;
+    if (x < 0 || y < 0 || x >= w || y >= h) {
+      std::printf("probe %d,%d off-screen\n", dx, dy);
+      continue;
+    }
+    std::printf("probe %d,%d colour %06x\n", dx, dy, pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu);
+  }
+}
+
+// A ground item as the game makes and draws it: set up by message 4 at the origin's cell, run for the
+// ticks asked, drawn once.
+int RenderGroundItem(const Options& o, CSceneRenderer& renderer, const CView& view) {
+  LoadItemTables();  // the item's ground sprite is named by the item tables
+  plat::ScopedFakeClock clock(100000);
+  CItem item;
+  ItemAppearRecord record;
+  o.item.copy(record.itemIdText, sizeof record.itemIdText - 1);
+  record.objectId = 1;
+  record.subX = record.subY = 8;
+  record.falling = o.drop ? 1 : 0;
+  record.amount = 1;
+  record.identified = 1;
+  item.SendMsg(nullptr, CItem::kMsgSetUp, reinterpret_cast<std::intptr_t>(&record), 0, 0, 0);
+  if (!item.GetSprRes() || !item.GetActRes()) {
+    std::fprintf(stderr, "velmoria-tool: no ground sprite for item %s\n", o.item.c_str());
+    return 1;
+  }
+  item.m_color = o.colour;
+  item.OnProcess();
+  for (int t = 0; t < o.ticks; ++t) {
+    clock.Advance(24);
+    item.OnProcess();
+  }
+  std::vector<QueuedSpriteQuad> log;
+  if (o.quads) item.m_quadLog = &log;
+  g_actorPickRoot.Clear();
+  renderer.ClearToBackground();
+  item.Render(view.viewMatrix);
+  item.m_quadLog = nullptr;
+  CreatePendingTextures();
+  renderer.RedrawNextFrame();
+  std::vector<std::uint32_t> pixels;
+  int w = 0, h = 0;
+  if (!renderer.DrawScene() || !ReadOpaqueBackBuffer(pixels, w, h)) {
+    std::fprintf(stderr, "velmoria-tool: the item was not drawn\n");
+    return 1;
+  }
+  if (!WritePng(o.out, w, h, pixels)) {
+    std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  std::printf("item %s after %d ticks: height %.2f%s%s -> %s (%d x %d)\n", o.item.c_str(), o.ticks,
+              item.m_pos.y, item.m_isFalling ? ", falling" : "", item.m_isFlashing ? ", flashing" : "",
+              o.out.c_str(), w, h);
+  std::printf("anchor %d,%d ground %06x\n", item.m_screenX, item.m_screenY, kGroundColour & 0xFFFFFFu);
+  PrintQuads(log);
+  if (o.quads) {
+    if (!g_actorPickRoot.boxes.empty()) {
+      const PickBox& b = *g_actorPickRoot.boxes.front();
+      std::printf("pick box left %.0f top %.0f right %.0f bottom %.0f depth %.6f id %u job %u kind %u\n",
+                  b.left, b.top, b.right, b.bottom, b.depth1, b.id, b.job, b.kind);
+    } else {
+      std::printf("pick box none\n");
+    }
+  }
+  g_actorPickRoot.Clear();
+  PrintProbes(o, item.m_screenX, item.m_screenY, pixels, w, h);
+  std::fflush(stdout);
+  return 0;
+}
+
 }  // namespace
 
 int CmdActor(const ToolArgs& args) {
@@ -223,6 +330,7 @@ int CmdActor(const ToolArgs& args) {
   struct Unlink {
     ~Unlink() { SetGameModeLink(nullptr); }
   } unlink;
+  if (!o.item.empty()) return RenderGroundItem(o, renderer, view);
 
   {
     ToolObject object;
@@ -259,14 +367,7 @@ int CmdActor(const ToolArgs& args) {
                   act.GetFrameCount(o.action + o.dir), o.out.c_str(), w, h);
       std::printf("anchor %d,%d ground %06x\n", object.m_screenX, object.m_screenY,
                   kGroundColour & 0xFFFFFFu);
-      for (const QueuedSpriteQuad& q : log) {
-        const SpriteQuad& s = q.quad;
-        std::string layer = q.layer < 0 ? "shadow" : "layer " + std::to_string(q.layer);
-        std::printf(
-            "quad %s left %.1f top %.1f right %.1f bottom %.1f depth %.6f %.6f colour %08x blend %d %s\n",
-            layer.c_str(), s.left, s.top, s.right, s.bottom, s.topDepth, s.bottomDepth, s.colour, q.blendMode,
-            BlendName(q.blendMode));
-      }
+      PrintQuads(log);
       if (o.quads) {
         if (object.hasBox)
           std::printf("pick box left %.0f top %.0f right %.0f bottom %.0f depth %.6f\n", object.box.left,
@@ -274,15 +375,7 @@ int CmdActor(const ToolArgs& args) {
         else
           std::printf("pick box none\n");
       }
-      for (const auto& [dx, dy] : o.probes) {
-        const int x = object.m_screenX + dx, y = object.m_screenY + dy;
-        if (x < 0 || y < 0 || x >= w || y >= h) {
-          std::printf("probe %d,%d off-screen\n", dx, dy);
-          continue;
-        }
-        std::printf("probe %d,%d colour %06x\n", dx, dy,
-                    pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu);
-      }
+      PrintProbes(o, object.m_screenX, object.m_screenY, pixels, w, h);
     } else {
       // Each cell: the kCell x kCell pixels about the anchor, each pixel drawn kZoom x kZoom.
       constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;

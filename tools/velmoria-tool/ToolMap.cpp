@@ -14,8 +14,8 @@
 //   --wait-models         draws once every far model is in the scene tree (by default the first frame
 //                         after the load: the near models only)
 //   --trace               the trace on stderr: the stand-ins used, the load's percentages, the near and
-//                         far model counts, the time to the first frame and until every model is in the
-//                         tree
+//                         far model counts, the map's sound sources (each a CSoundMaker), the time to the
+//                         first frame and until every model is in the tree
 //   --probe X,Z | X,Y,Z   prints where a ground point (at the ground's height) or a world point lands
 //                         on screen and the colour there; may be repeated and take several points
 #include <algorithm>
@@ -31,6 +31,7 @@
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
 #include "app/StandIns.h"
+#include "core/SetupRegistry.h"
 #include "core/Trace.h"
 #include "math/AngleTables.h"
 #include "platform/api/Clock.h"
@@ -230,6 +231,9 @@ int CmdMap(const ToolArgs& args) {
   CWorld& world = scene.world;
   CView& view = scene.view;
   view.ResetCamera();
+  // Sound on, as a first start sets it, so that the map makes its sound sources; the tool runs no sound
+  // manager, so none of them plays.
+  g_setupRegistry.soundMode = 1;
   const std::uint32_t start = Now();
   world.LoadMap();
   if (!world.ground || !world.player) {

@@ -307,7 +307,7 @@ void CompositeQuads(const UIWindow& w, std::vector<std::uint32_t>& px) {
     if (q.clip < 0 || static_cast<std::size_t>(q.clip) >= images.size()) continue;
     const SprImage& image = images[static_cast<std::size_t>(q.clip)];
     const std::vector<std::uint32_t> pixels =
-        CSprRes::ExpandPaletteImage(image, q.palette ? q.palette : q.sprite->palette);
+        CSprRes::ExpandPaletteImage(image, q.palette ? q.palette->colours : q.sprite->palette.colours);
     if (image.width <= 0 || pixels.size() < static_cast<std::size_t>(image.width) * image.height) continue;
     const float sx = q.scale * q.layerScaleX, sy = q.scale * q.layerScaleY;
     if (sx <= 0 || sy <= 0) continue;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/api/Sound.h"
 #include "res/QPakWriter.h"
 #include "writers/ImageWriters.h"
 #include "writers/ModelFiles.h"
@@ -187,6 +188,19 @@ RsmFile Windmill() {
   }
   f.nodes = {tower, blades};
   return f;
+}
+
+// The pond's wave: 400 ms of a 440 Hz tone that swells and fades (a sine squared envelope), quiet.
+std::vector<std::uint8_t> PondWave() {
+  constexpr std::uint32_t kRate = 22050, kSamples = kRate * 400 / 1000;
+  constexpr double kPi = 3.14159265358979;
+  std::vector<std::int16_t> samples(kSamples);
+  for (std::uint32_t i = 0; i < kSamples; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double swell = std::sin(kPi * static_cast<double>(i) / kSamples);
+    samples[i] = static_cast<std::int16_t>(4000.0 * swell * swell * std::sin(2 * kPi * 440.0 * t));
+  }
+  return plat::MakePcm16WaveImage(1, kRate, samples.data(), samples.size());
 }
 
 }  // namespace
@@ -380,6 +394,24 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
     map.places.farCluster[1] = groundHeight(map.places.farCluster[0], map.places.farCluster[2]);
   }
 
+  // The sound source on the pond's +x shore, covering a square there.
+  if (o.pond && o.pondSound) {
+    RswObject obj;
+    obj.type = 3;
+    obj.sound.name = "pond";
+    obj.sound.waveName = kSamplePondWave;
+    float* at = map.places.pondSound;
+    at[0] = (pondX + radius) * o.tileSize - static_cast<float>(W) * o.tileSize / 2;
+    at[2] = pondZ * o.tileSize - static_cast<float>(H) * o.tileSize / 2;
+    at[1] = groundHeight(at[0], at[2]);
+    std::copy(at, at + 3, obj.sound.position);
+    obj.sound.volume = 1.0f;
+    obj.sound.width = obj.sound.height = kSamplePondSoundSide;
+    obj.sound.range = kSamplePondSoundRange;
+    obj.sound.cycle = kSamplePondSoundCycle;
+    w.objects.push_back(obj);
+  }
+
   auto place = [](int(&out)[2], int c, int r) {
     out[0] = c;
     out[1] = r;
@@ -412,6 +444,7 @@ SampleMap MakeSampleMap(const SampleMapOptions& o) {
     }
     files.emplace_back("texture\\grid.tga", GridPicture());
   }
+  if (o.pond && o.pondSound) files.emplace_back(std::string("wav\\") + kSamplePondWave, PondWave());
   if (o.models > 0 || o.scenery) {
     files.emplace_back("model\\sample_crate.rsm", WriteRsm(Crate()));
     if (o.textures)

@@ -7,6 +7,7 @@
 // models standing on the ground: a house, a tree, a windmill, a crate across the map's centre lines
 // and a second tree far out in a corner, and a cluster of six crates more than 200 units from the
 // centre cell (where a player starts by default), which the client leaves to its model loader thread.
+// On the pond's shore a sound source repeats a soft tone.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -31,9 +32,10 @@ struct SampleMapOptions {
   bool darkStrip = true;
   float roughness = 0.0f;  // amplitude of random bumps on the plain (from the seed)
   SampleLightmaps lightmaps = SampleLightmaps::kPerSurface;
-  bool textures = true;  // the ground textures, the 32 water frames and "grid.tga"
-  int models = 0;        // crates placed on the plain (from the seed), with their model file
-  bool scenery = true;   // the house, the trees, the windmill and the centre crate, with their files
+  bool textures = true;   // the ground textures, the 32 water frames and "grid.tga"
+  int models = 0;         // crates placed on the plain (from the seed), with their model file
+  bool scenery = true;    // the house, the trees, the windmill and the centre crate, with their files
+  bool pondSound = true;  // a sound source on the pond's shore, with its wave (with the pond only)
   std::uint32_t seed = 1;
 };
 
@@ -53,6 +55,8 @@ struct SampleMapPlaces {
   // The middle of the far cluster: crates 8 wide at (-12, -8), (0, -8), (12, -8), (-12, 8), (0, 8)
   // and (12, 8) from it in x and z; the nearest more than 205 units from the centre cell's centre.
   float farCluster[3] = {0, 0, 0};
+  // The sound source on the pond's +x shore (world x, y, z); zero when it is off.
+  float pondSound[3] = {0, 0, 0};
 };
 
 struct SampleMap {
@@ -85,6 +89,13 @@ constexpr float kSampleHouseSlopeB[3] = {5.0f, -17.0f, 0.0f};
 constexpr float kSampleWindmillHub[3] = {0.0f, -26.0f, -4.5f};
 constexpr std::uint32_t kSampleHouseWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kSampleBlade = 0xFF842121u;
+
+// The pond's sound source: its wave ("wav\\sample_pond.wav" among the files: 400 ms of a soft 440 Hz
+// tone, 16-bit mono PCM at 22050 Hz), the rectangle it covers, its range and its period in seconds.
+constexpr const char kSamplePondWave[] = "sample_pond.wav";
+constexpr std::int32_t kSamplePondSoundSide = 20;
+constexpr float kSamplePondSoundRange = 60.0f;
+constexpr float kSamplePondSoundCycle = 3.0f;
 
 SampleMap MakeSampleMap(const SampleMapOptions& options = {});
 // An archive (the bytes of a ".qrf") holding every file of the map under "data\\".

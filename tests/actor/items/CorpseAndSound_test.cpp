@@ -10,6 +10,7 @@
 #include "actor/ActorObjectFactory.h"
 #include "actor/Corpse.h"
 #include "actor/SoundMaker.h"
+#include "core/Trace.h"
 #include "res/3dWorldRes.h"
 #include "support/actor/MessageFixture.h"
 
@@ -101,7 +102,12 @@ class SoundSourceTest : public MessageFixture {
 };
 
 TEST_F(SoundSourceTest, StartsFromItsRecord) {
+  std::vector<std::string> trace;
+  SetTraceCatcher([&trace](const std::string& line) { trace.push_back(line); });
   CSoundMaker* s = Source("river.wav", 10.0f, 20.0f, 6, 8, 30.0f, 2.5f);
+  SetTraceCatcher({});
+  // The trace names the sound maker the map's source became.
+  EXPECT_EQ(trace, std::vector<std::string>{"sound maker: river.wav at 10,20 every 2500 ms"});
   EXPECT_EQ(s->m_waveName, "river.wav");
   EXPECT_FLOAT_EQ(s->m_volume, 0.8f);
   EXPECT_FLOAT_EQ(s->m_halfDiagonal, 10.0f);

@@ -310,10 +310,10 @@ TEST_F(PresentTest, SpriteLayersThroughTheAtlas) {
     EXPECT_EQ(bitmap.Pixel(5, 2), 0xFF0000F8u);
     EXPECT_EQ(bitmap.Pixel(7, 2), 0u);
     AtlasRect r;
-    EXPECT_NE(FindCachedTexture(&sprite.images[0][0], sprite.palette, r), nullptr);
+    EXPECT_NE(FindCachedTexture(&sprite.images[0][0], &sprite.palette, r), nullptr);
     sprite.images[0][0].coded = {2, 2};  // another image at the same place: another entry
     sprite.images[0][0].PixelsChanged();
-    EXPECT_EQ(FindCachedTexture(&sprite.images[0][0], sprite.palette, r), nullptr);
+    EXPECT_EQ(FindCachedTexture(&sprite.images[0][0], &sprite.palette, r), nullptr);
     ReleaseCachedTextures();
   }
   ShutdownSpriteAtlas();

@@ -12,7 +12,9 @@
 #include "render/SceneRenderer.h"
 #include "render/SpriteAtlas.h"
 #include "render/SpriteCache.h"
+#include "res/PaletteRes.h"
 #include "res/SprRes.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 
@@ -27,72 +29,86 @@ SprImage KeyTestImage(int w, int h, std::size_t codedSize) {
 
 TEST(SpriteCacheKeyTest, WhatMakesAnotherEntry) {
   const SprImage base = KeyTestImage(30, 28, 400);
-  std::vector<std::uint32_t> basePalette(256);
+  SpritePalette basePalette;
   for (std::size_t i = 0; i < 256; ++i)
-    basePalette[i] = static_cast<std::uint32_t>(0xFF000000u | i * 0x010203u);
+    basePalette.colours[i] = static_cast<std::uint32_t>(0xFF000000u | i * 0x010203u);
 
   struct Case {
     const char* what;
-    std::function<void(SprImage&, std::vector<std::uint32_t>&)> change;
+    std::function<void(SprImage&, SpritePalette&)> change;
     bool sameImage, samePalette;
   } cases[] = {
-      {"nothing", [](SprImage&, std::vector<std::uint32_t>&) {}, true, true},
-      {"the width", [](SprImage& i, std::vector<std::uint32_t>&) { i.width = 31; }, false, true},
-      {"the height", [](SprImage& i, std::vector<std::uint32_t>&) { i.height = 29; }, false, true},
-      {"the first coded byte", [](SprImage& i, std::vector<std::uint32_t>&) { i.coded[0] ^= 0x40; }, false,
+      {"nothing", [](SprImage&, SpritePalette&) {}, true, true},
+      {"the width", [](SprImage& i, SpritePalette&) { i.width = 31; }, false, true},
+      {"the height", [](SprImage& i, SpritePalette&) { i.height = 29; }, false, true},
+      {"the first coded byte", [](SprImage& i, SpritePalette&) { i.coded[0] ^= 0x40; }, false, true},
+      {"the last sampled byte", [](SprImage& i, SpritePalette&) { i.coded[31 * 400 / 32] ^= 1; }, false,
        true},
-      {"the last sampled byte", [](SprImage& i, std::vector<std::uint32_t>&) { i.coded[31 * 400 / 32] ^= 1; },
-       false, true},
-      {"a byte between samples", [](SprImage& i, std::vector<std::uint32_t>&) { i.coded[1] ^= 1; }, false,
-       true},
-      {"the coded length", [](SprImage& i, std::vector<std::uint32_t>&) { i.coded.resize(401); }, false,
-       true},
-      {"palette colour 0", [](SprImage&, std::vector<std::uint32_t>& p) { p[0] ^= 1; }, true, false},
-      {"palette colour 255", [](SprImage&, std::vector<std::uint32_t>& p) { p[255] ^= 0x100; }, true, false},
-      {"palette colour 135", [](SprImage&, std::vector<std::uint32_t>& p) { p[135] ^= 0x10000; }, true,
-       false},
-      {"an unsampled palette colour", [](SprImage&, std::vector<std::uint32_t>& p) { p[1] ^= 1; }, true,
-       true},
+      {"a byte between samples", [](SprImage& i, SpritePalette&) { i.coded[1] ^= 1; }, false, true},
+      {"the coded length", [](SprImage& i, SpritePalette&) { i.coded.resize(401); }, false, true},
+      {"palette colour 0", [](SprImage&, SpritePalette& p) { p.colours[0] ^= 1; }, true, false},
+      {"palette colour 255", [](SprImage&, SpritePalette& p) { p.colours[255] ^= 0x100; }, true, false},
+      {"palette colour 135", [](SprImage&, SpritePalette& p) { p.colours[135] ^= 0x10000; }, true, false},
+      {"palette colour 1", [](SprImage&, SpritePalette& p) { p.colours[1] ^= 1; }, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // Both at one address each: the copy is changed in place, as a new image at a freed address would be.
     auto image = std::make_unique<SprImage>(base);
-    std::vector<std::uint32_t> palette = basePalette;
-    const AtlasKey before = SpriteAtlasKey(image.get(), palette.data());
+    auto palette = std::make_unique<SpritePalette>(basePalette);
+    const AtlasKey before = SpriteAtlasKey(image.get(), palette.get());
     // The coded buffer is rewritten in place too (keeping its address unless the length changes); a
-    // writer of an image's pixels tells the image, as the loaders do.
-    const std::uint64_t serial = image->serial.Value();
-    c.change(*image, palette);
+    // writer of an image's pixels or of a palette's colours tells it, as the loaders do.
+    const std::uint64_t serial = image->serial.Value(), paletteSerial = palette->serial.Value();
+    c.change(*image, *palette);
     if (!c.sameImage) image->PixelsChanged();
+    if (!c.samePalette) palette->ColoursChanged();
     EXPECT_NE(image->serial.Value(), 0u);
     EXPECT_EQ(image->serial.Value() == serial, c.sameImage);
-    const AtlasKey after = SpriteAtlasKey(image.get(), palette.data());
+    EXPECT_NE(palette->serial.Value(), 0u);
+    EXPECT_EQ(palette->serial.Value() == paletteSerial, c.samePalette);
+    const AtlasKey after = SpriteAtlasKey(image.get(), palette.get());
     EXPECT_EQ(before.image, after.image);
+    EXPECT_EQ(before.palette, after.palette);
     EXPECT_EQ(before.imageGeneration == after.imageGeneration, c.sameImage);
     EXPECT_EQ(before.paletteGeneration == after.paletteGeneration, c.samePalette);
     EXPECT_EQ(before == after, c.sameImage && c.samePalette);
   }
 
+  // A new palette made at the very address of a destroyed one, with the same colours: new to the cache;
+  // so are a copy and a palette assigned over.
+  alignas(SpritePalette) unsigned char paletteStorage[sizeof(SpritePalette)];
+  auto* firstPalette = new (paletteStorage) SpritePalette(basePalette);
+  const AtlasKey oldPalette = SpriteAtlasKey(&base, firstPalette);
+  firstPalette->~SpritePalette();
+  auto* secondPalette = new (paletteStorage) SpritePalette(basePalette);
+  EXPECT_FALSE(SpriteAtlasKey(&base, secondPalette) == oldPalette);
+  const SpritePalette paletteCopy(*secondPalette);
+  EXPECT_NE(paletteCopy.serial.Value(), secondPalette->serial.Value());
+  const AtlasKey beforePaletteAssign = SpriteAtlasKey(&base, secondPalette);
+  *secondPalette = paletteCopy;
+  EXPECT_FALSE(SpriteAtlasKey(&base, secondPalette) == beforePaletteAssign);
+  secondPalette->~SpritePalette();
+
   // A new image made at the very address of a destroyed one, with other indexes, or with the same ones:
   // its pixels are new to the cache either way.
   alignas(SprImage) unsigned char storage[sizeof(SprImage)];
   auto* first = new (storage) SprImage(KeyTestImage(30, 28, 400));
-  const AtlasKey old = SpriteAtlasKey(first, basePalette.data());
+  const AtlasKey old = SpriteAtlasKey(first, &basePalette);
   first->~SprImage();
   SprImage other = KeyTestImage(30, 28, 400);
   other.coded[200] ^= 0xFF;  // sample 16
   auto* second = new (storage) SprImage(other);
-  EXPECT_FALSE(SpriteAtlasKey(second, basePalette.data()) == old);
+  EXPECT_FALSE(SpriteAtlasKey(second, &basePalette) == old);
   second->~SprImage();
   auto* third = new (storage) SprImage(KeyTestImage(30, 28, 400));
-  EXPECT_FALSE(SpriteAtlasKey(third, basePalette.data()) == old);
+  EXPECT_FALSE(SpriteAtlasKey(third, &basePalette) == old);
   // A copy, and an image assigned over, are new content too.
   const SprImage copy(*third);
   EXPECT_NE(copy.serial.Value(), third->serial.Value());
-  const AtlasKey beforeAssign = SpriteAtlasKey(third, basePalette.data());
+  const AtlasKey beforeAssign = SpriteAtlasKey(third, &basePalette);
   *third = copy;
-  EXPECT_FALSE(SpriteAtlasKey(third, basePalette.data()) == beforeAssign);
+  EXPECT_FALSE(SpriteAtlasKey(third, &basePalette) == beforeAssign);
   third->~SprImage();
 
   // No image or palette: only the address part.
@@ -102,6 +118,29 @@ TEST(SpriteCacheKeyTest, WhatMakesAnotherEntry) {
   const SprImage empty = KeyTestImage(0, 0, 0);
   EXPECT_EQ(SpriteAtlasKey(&empty, nullptr) == SpriteAtlasKey(&empty, nullptr), true)
       << "empty coded indexes";
+}
+
+// The loaders tell a palette its colours changed when they read a file into a sprite or a palette that
+// may have been drawn before.
+TEST(SpriteCacheKeyTest, LoadersRenewThePaletteSerial) {
+  CPaletteRes paletteFile;
+  std::vector<std::uint8_t> raw(1024, 0x40);
+  std::uint64_t before = paletteFile.converted.serial.Value();
+  ASSERT_TRUE(paletteFile.LoadFromMemory(raw.data(), raw.size()));
+  EXPECT_NE(paletteFile.converted.serial.Value(), before);
+  EXPECT_EQ(paletteFile.converted.colours[5], paletteFile.converted.colours[6]);
+
+  fixtures::SprFileDesc desc;
+  desc.paletteImages.push_back({2, 2, {1, 1, 1, 1}});
+  desc.palette[4] = 0xFF;
+  const std::vector<std::uint8_t> bytes = fixtures::WriteSpr(desc);
+  CSprRes sprite;
+  before = sprite.palette.serial.Value();
+  ASSERT_TRUE(sprite.LoadFromMemory(bytes.data(), bytes.size(), "t.spr"));
+  EXPECT_NE(sprite.palette.serial.Value(), before);
+  before = sprite.palette.serial.Value();
+  ASSERT_TRUE(sprite.LoadFromMemory(bytes.data(), bytes.size(), "t.spr"));
+  EXPECT_NE(sprite.palette.serial.Value(), before) << "a file read again over a drawn sprite";
 }
 
 TEST(SpriteCacheKeyTest, ALookUpTimedByTheCallerMarksTheSlotAtThatTime) {

@@ -186,7 +186,7 @@ TEST(PaletteRes, ExportWritesTheFileLayoutAndNeverPastTheBuffer) {
   EXPECT_EQ(std::memcmp(exact.get(), entries.data(), 1024), 0);
   CPaletteRes again;  // the copy loads back as the same palette
   ASSERT_TRUE(again.LoadFromMemory(exact.get(), 1024));
-  EXPECT_EQ(std::memcmp(again.converted, pal.converted, sizeof pal.converted), 0);
+  EXPECT_EQ(std::memcmp(again.converted.colours, pal.converted.colours, sizeof pal.converted.colours), 0);
 
   std::vector<std::uint8_t> larger(1100, 0xEE);
   ASSERT_EQ(pal.Export(larger.data(), larger.size()), 1024u);

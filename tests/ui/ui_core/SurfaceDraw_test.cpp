@@ -105,7 +105,7 @@ TEST_F(SurfaceDraw, SpriteQuadsAreQueuedWithTheDrawingAndKept) {
       ClearSurface(kDCColorKey);
       const ActLayer& layer = act->GetFrame(0, 0).GetLayer(0);
       QueueSpriteQuad(5, 6, act, sprite, 0, &layer, 1.5f, kNoRotation, GetColor(), nullptr);
-      QueueSpriteQuad(1, 2, act, sprite, 1, &layer, 1.0f, 90.0f, 0x80FFFFFF, sprite->palette);
+      QueueSpriteQuad(1, 2, act, sprite, 1, &layer, 1.0f, 90.0f, 0x80FFFFFF, &sprite->palette);
       QueueSpriteQuad(1, 2, act, nullptr, 1, &layer, 1.0f, 0.0f, 0, nullptr);  // nothing without a sprite
     }
     const CActRes* act;

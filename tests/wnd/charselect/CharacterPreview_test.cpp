@@ -262,8 +262,8 @@ TEST_F(PreviewTest, BodyAndHairColoursUseTheirPalettes) {
   const auto* hair = dynamic_cast<const CPaletteRes*>(GetResourceCache().GetRes("palette\\pv\\hair.pal"));
   ASSERT_NE(clothes, nullptr);
   ASSERT_NE(hair, nullptr);
-  EXPECT_EQ(Quad("body")->palette, clothes->converted);
-  EXPECT_EQ(Quad("head")->palette, hair->converted);
+  EXPECT_EQ(Quad("body")->palette, &clothes->converted);
+  EXPECT_EQ(Quad("head")->palette, &hair->converted);
   EXPECT_EQ(Quad("hg2")->palette, nullptr);
 }
 
