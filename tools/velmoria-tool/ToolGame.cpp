@@ -17,6 +17,7 @@
 #include "net/Connection.h"
 #include "platform/api/Clock.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
+#include "render/TextureMgr.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
 #include "res/ResourceCache.h"
@@ -126,6 +127,8 @@ int CmdGame(const ToolArgs& args) {
     mode.OnExit();
     g_modeController.current = nullptr;
   }
+  // The texture manager keeps the textures the world asked for until the program's shut-down.
+  g_texMgr.ReleaseAll();
   SetWorldObjectFactory(nullptr);
   SetEffectMgrLink(nullptr);
   SetWindowMgrLink(nullptr);
