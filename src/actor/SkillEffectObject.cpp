@@ -16,7 +16,7 @@ bool CSkillEffectObject::OnProcess() {
   return duration_ <= 0 || ticks_ < duration_;
 }
 
-std::int64_t CSkillEffectObject::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t,
+std::int64_t CSkillEffectObject::SendMsg(CGameObject*, std::int64_t message, std::int64_t a1, std::int64_t a2,
                                          std::int64_t, std::int64_t) {
   switch (message) {
     case kMsgOwnerGone:
@@ -28,6 +28,10 @@ std::int64_t CSkillEffectObject::SendMsg(CGameObject*, std::int64_t message, std
         const float* v = reinterpret_cast<const float*>(static_cast<std::intptr_t>(a1));
         offset_ = Vector3(v[0], v[1], v[2]);
       }
+      return 0;
+    case kMsgLevel:
+      level_[0] = a1;
+      level_[1] = a2;
       return 0;
     default:
       return 0;

@@ -21,7 +21,7 @@ class CSkillEffectObject : public CGameObject, public ISkillEffect {
   // Counts the duration down; false (leave the world) once it is over or the effect was ended.
   bool OnProcess() override;
   // 24: the owner is gone (forgotten, the effect ends); 14: a new offset (a1 points to three floats);
-  // 80 and 143: kept as the last values.
+  // 44: the level and display values (a1, a2), kept.
   std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
                        std::int64_t a3, std::int64_t a4) override;
   std::int64_t SendMsg(int message, std::int64_t v1) override;
@@ -38,6 +38,9 @@ class CSkillEffectObject : public CGameObject, public ISkillEffect {
   // The ticks it has run.
   int ElapsedTicks() const { return ticks_; }
   const std::int32_t* ExtraValues() const { return extra_; }
+  // The values of the last message 44.
+  std::int64_t Level() const { return level_[0]; }
+  std::int64_t LevelSecond() const { return level_[1]; }
 
  protected:
   // Ends the effect at its next tick.
@@ -51,4 +54,5 @@ class CSkillEffectObject : public CGameObject, public ISkillEffect {
   int ticks_ = 0;
   bool ended_ = false;
   std::int32_t extra_[3] = {0, 0, 0};
+  std::int64_t level_[2] = {0, 0};
 };

@@ -300,6 +300,19 @@ void CStandInEffectMgr::LoadMapEffectTool(int) {
 void CStandInEffectMgr::Clear() {
   EffectMgr();
 }
+void CStandInEffectMgr::ReleaseEffect(IStateEffect*, bool) {
+  EffectMgr();
+}
+IStateEffect* CStandInEffectMgr::LaunchEmitter(const Vector3&, const EmitterSetup&) {
+  EffectMgr();
+  return nullptr;
+}
+void CStandInEffectMgr::SetShowEffects(bool shown) {
+  showEffects_ = shown;
+}
+bool CStandInEffectMgr::ShowEffects() {
+  return showEffects_;
+}
 void CStandInEffectMgr::Render(const Matrix3x4&) {}
 IStateEffect* CStandInEffectMgr::LaunchEffectFor(int, int, const Vector3&, IStateEffectActor*, int, bool) {
   EffectMgr();

@@ -73,6 +73,9 @@ class CSoundMgr {
   bool restoreMapMusic = false;
   int IsClickOnly() const { return clickOnly_; }
   int IsMusicOn() const { return musicOn_; }
+  // The switches themselves, for the option commands that set them by address.
+  int* MusicOnFlag() { return &musicOn_; }
+  int* EffectsOnFlag() { return &effectsOn_; }
 
   // Music fades: target 0 fades out and pauses, any other target resumes and fades in to it. The fade
   // thread starts with the first fade (unless BgmFadeThread is off). ProcessBgmFades carries out the

@@ -10,14 +10,38 @@ struct GameGlobals {
   std::int32_t g_frameTicks = 0;
   // When unused cached textures are expired next (0: at the first due check).
   std::uint32_t TextureExpiryTime = 0;
+  // Whether map entry offered the tips of the day in this run.
+  bool TipsShownThisRun = false;
   // The debug line's switch.
   bool DebugLineOn = false;
+  // The debug line's round trips, in ms: the last walk request to its move reply, and the database
+  // round trip (both written by the packet handlers that measure them while the debug line is on).
+  std::int32_t WalkPingMs = 0;
+  std::int32_t DbPingMs = 0;
+  // The option switches of the chat commands whose readers live in the game layer: the fixed camera
+  // (command 54), the text drawing flag (108), the light-map option (119), two further options (197,
+  // 229) and the second copy of option 229's value.
+  std::int32_t OptionFixedCamera = 0;
+  std::int32_t OptionTextDraw = 0;
+  std::int32_t OptionLightmap = 1;
+  std::int32_t Option197 = 0;
+  std::int32_t Option229 = 0;
+  std::int32_t Option229Copy = 0;
 };
 extern GameGlobals g_gameGlobals;
 
 inline std::int32_t& g_frameTicks = g_gameGlobals.g_frameTicks;
 inline std::uint32_t& TextureExpiryTime = g_gameGlobals.TextureExpiryTime;
 inline bool& DebugLineOn = g_gameGlobals.DebugLineOn;
+inline bool& TipsShownThisRun = g_gameGlobals.TipsShownThisRun;
+inline std::int32_t& WalkPingMs = g_gameGlobals.WalkPingMs;
+inline std::int32_t& DbPingMs = g_gameGlobals.DbPingMs;
+inline std::int32_t& OptionFixedCamera = g_gameGlobals.OptionFixedCamera;
+inline std::int32_t& OptionTextDraw = g_gameGlobals.OptionTextDraw;
+inline std::int32_t& OptionLightmap = g_gameGlobals.OptionLightmap;
+inline std::int32_t& Option197 = g_gameGlobals.Option197;
+inline std::int32_t& Option229 = g_gameGlobals.Option229;
+inline std::int32_t& Option229Copy = g_gameGlobals.Option229Copy;
 
 // Every global of the layer back to its start value (the map weather too).
 void ResetGameGlobals();

@@ -132,3 +132,18 @@ void CReplayLinkProvider::SeekForward(std::uint32_t targetMs) {
 void CReplayLinkProvider::SetSeekTarget(std::uint32_t targetMs) {
   stream_.SetSeekTarget(targetMs);
 }
+std::vector<std::uint8_t> CReplayLinkProvider::ReadChunk(std::uint16_t id) {
+  return stream_.ReadChunk(id);
+}
+bool CReplayLinkProvider::Advance() {
+  return stream_.Advance();
+}
+void CReplayLinkProvider::ResetPlayCounters() {
+  stream_.ResetPlayCounters();
+}
+bool CReplayLinkProvider::IsSeeking() {
+  return stream_.SeekHold();
+}
+void CReplayLinkProvider::SeekToRecords() {
+  stream_.SeekToRecords();
+}

@@ -45,6 +45,11 @@ class CReplayLinkProvider : public IReplayLink {
   void SetSavedPosition(std::int32_t x, std::int32_t y) override;
   void SeekForward(std::uint32_t targetMs) override;
   void SetSeekTarget(std::uint32_t targetMs) override;
+  std::vector<std::uint8_t> ReadChunk(std::uint16_t id) override;
+  bool Advance() override;
+  void ResetPlayCounters() override;
+  bool IsSeeking() override;
+  void SeekToRecords() override;
 
  private:
   CReplayStream& stream_;

@@ -1348,8 +1348,9 @@ class CClientState {
     std::int32_t* variable;
   };
   std::vector<CmdOnOffEntry> m_cmdOnOffList;
-  std::vector<ChatBanRecord> m_prohibitLog;                            // in logging order
-  std::vector<std::pair<std::int32_t, std::uint32_t>> m_prohibitLog3;  // actor id, request time (ms)
+  std::vector<ChatBanRecord> m_prohibitLog;                                // in logging order
+  std::vector<std::pair<std::int32_t, std::uint32_t>> m_prohibitLog3;      // actor id, request time (ms)
+  std::vector<std::pair<std::int32_t, std::string>> m_chatBanNameReplies;  // id, the name received
   std::int32_t m_banTargetAppearId = 0;  // the appear id of the last actor whose bans were counted
   CPartyBookingList m_partyBookingList;
   // Set by the map server's accept: 1 for the game mode's first frames on the new map (it clears it),

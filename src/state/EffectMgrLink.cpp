@@ -15,6 +15,14 @@ int IEffectMgrLink::DefaultDuration(int) {
 }
 void IEffectMgrLink::LoadMapEffectTool(int) {}
 void IEffectMgrLink::Clear() {}
+void IEffectMgrLink::ReleaseEffect(IStateEffect*, bool) {}
+IStateEffect* IEffectMgrLink::LaunchEmitter(const Vector3&, const EmitterSetup&) {
+  return nullptr;
+}
+void IEffectMgrLink::SetShowEffects(bool) {}
+bool IEffectMgrLink::ShowEffects() {
+  return true;
+}
 void IEffectMgrLink::Update() {}
 void IEffectMgrLink::Render(const Matrix3x4&) {}
 IStateEffect* IEffectMgrLink::LaunchEffectFor(int, int, const Vector3&, IStateEffectActor*, int, bool) {

@@ -51,6 +51,22 @@ class ISkillEffect : public IStateEffect {
   virtual void SetDuration(int ticks) = 0;
 };
 
+// The set-up of an emitter effect (effect id 974), as the scripts' SetEffectInfo gives it: four
+// vectors (commands 1, 2, 3 and 5), a colour (6), three pairs (7 to 9), a texture name (10), a particle
+// value (11), two blend values (12, 13) and a particle count (14); and its lifetime in frames, after
+// which it ends (-1: none).
+struct EmitterSetup {
+  static constexpr int kEffectId = 974;
+  Vector3 vectors[4];
+  std::uint32_t colour = 0xFFFFFFFF;
+  float pairs[3][2] = {};
+  char texture[64] = {};
+  float particleValue = 0.0f;
+  std::int32_t blendSource = 0, blendDestination = 0;
+  std::int32_t count = 0;
+  std::int32_t lifetimeFrames = -1;
+};
+
 class IEffectMgrLink {
  public:
   virtual ~IEffectMgrLink() = default;
@@ -68,6 +84,13 @@ class IEffectMgrLink {
   virtual void LoadMapEffectTool(int flag);
   // Ends every running effect.
   virtual void Clear();
+  // Ends one effect the manager runs; `unlist` also takes it off its owner's list.
+  virtual void ReleaseEffect(IStateEffect* effect, bool unlist);
+  // Launches an emitter (effect 974) at a position, set up as given; none when the manager has none.
+  virtual IStateEffect* LaunchEmitter(const Vector3& position, const EmitterSetup& setup);
+  // The show-effects switch: while it is off the manager draws nothing.
+  virtual void SetShowEffects(bool shown);
+  virtual bool ShowEffects();
   // Queues the running effects' drawing with the view matrix.
   virtual void Render(const Matrix3x4& view);
   // One logic tick of every running effect (the game mode's frame).

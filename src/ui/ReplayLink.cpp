@@ -87,6 +87,17 @@ void IReplayLink::GetSavedPosition(std::int32_t& x, std::int32_t& y) {
 void IReplayLink::SetSavedPosition(std::int32_t, std::int32_t) {}
 void IReplayLink::SeekForward(std::uint32_t) {}
 void IReplayLink::SetSeekTarget(std::uint32_t) {}
+std::vector<std::uint8_t> IReplayLink::ReadChunk(std::uint16_t) {
+  return {};
+}
+bool IReplayLink::Advance() {
+  return true;
+}
+void IReplayLink::ResetPlayCounters() {}
+bool IReplayLink::IsSeeking() {
+  return false;
+}
+void IReplayLink::SeekToRecords() {}
 
 IReplayLink& ReplayLink() {
   static IReplayLink none;

@@ -8,6 +8,7 @@
 // until one is installed the stream is Idle and writes nothing, there are no files, nothing opens, and
 // every value reads as a stream that never ran.
 #include <cstdint>
+#include <vector>
 
 class ServerRecord;
 
@@ -133,6 +134,19 @@ class IReplayLink {
   virtual void SetSavedPosition(std::int32_t x, std::int32_t y);
   virtual void SeekForward(std::uint32_t targetMs);
   virtual void SetSeekTarget(std::uint32_t targetMs);
+
+  // ---- What the game mode asks of the stream ----
+  // The bytes of a chunk of the open file (empty when the file has none).
+  virtual std::vector<std::uint8_t> ReadChunk(std::uint16_t id);
+  // One game-mode pass: the frame count and, while playing, the playback clock; false on the pass that
+  // reaches the end of the playback.
+  virtual bool Advance();
+  // The per-map counters start again (not while recording or playing is held over a map change).
+  virtual void ResetPlayCounters();
+  // Whether playback is jumping to a time (no loading window is shown then).
+  virtual bool IsSeeking();
+  // The next record read is the first packet record again.
+  virtual void SeekToRecords();
 };
 
 // The replay object in use; SetReplayLink(nullptr) restores the one that never records and has no

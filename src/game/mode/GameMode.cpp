@@ -12,6 +12,7 @@
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "game/GameGlobals.h"
 #include "game/mode/MapWeather.h"
@@ -37,8 +38,9 @@
 
 namespace {
 
-// The window manager's message that shows the loading screen's first state.
-constexpr int kWndMgrMsgLoading = 4;
+constexpr std::uint16_t kCooldownChunk = 17;
+// Whispers of a name on the refusal list are refused again with this chat command.
+constexpr int kCommandRefuseWhispers = 18;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kAutoSaveColour = 0x0000FFFF;
 constexpr int kAdminRight = 7;
@@ -91,6 +93,11 @@ void CGameMode::OnInit(const char* worldName) {
   m_bossMarkerX = m_bossMarkerY = -1;
   m_bossMarkerShown = 0;
   Trace("game init 2: boss marker hidden");
+  // 3. At the start of a playback the cooldowns come back first, before the world exists.
+  if (ReplayLink().GetState() == ReplayState::kPlayStopped) {
+    RestoreCooldownSnapshot(ReplayLink().ReadChunk(kCooldownChunk));
+    Trace("game init 3: cooldown snapshot");
+  }
   // 4. The first appearance override goes.
   state.ResetAppearanceOverrides(1, 0, 0);
   // 5. The world and the view.
@@ -115,8 +122,8 @@ void CGameMode::OnInit(const char* worldName) {
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
   if (windows) windows->SetWallpaper(nullptr);
   DestroyMapWindows();
-  OpenWindow(kLoadingWnd);
-  WindowMgrLink().SendMsg(kWndMgrMsgLoading, 0, 0, 0, 0);
+  if (!ReplayLink().IsSeeking()) OpenWindow(kLoadingWnd);
+  WindowMgrLink().SendMsg(kMgrLoadingValue, 0, 0, 0, 0);
   WindowMgrLink().RecenterWallpaper();
   WindowMgrLink().RenderWindows();
   if (g_renderer) g_renderer->DrawScene();
@@ -141,12 +148,23 @@ void CGameMode::OnInit(const char* worldName) {
   if (g_renderer) g_renderer->backgroundColour = m_backgroundColour;
   ApplyFog(state.m_isFogOn != 0);
   Trace("game init 12: background colour and fog");
+  // 13. The replay's per-map counters start again, unless recording or playing is held.
+  const ReplayState replay = ReplayLink().GetState();
+  if (replay != ReplayState::kRecordingHeld && replay != ReplayState::kPlayingHeld)
+    ReplayLink().ResetPlayCounters();
   // 14. Attachments of an unfinished mail go back to the inventory.
   state.ReturnMailAttachments();
   state.ClearMailAttachments();
   // 15. Map entry.
   EnterMap();
   Trace("game init 15: map entered");
+  // 16. The server refuses the whispers of the refused names again. (A copy: the command may change
+  //     the list.)
+  const std::list<std::string> refused = state.GetWhisperBlockList();
+  for (const std::string& name : refused) {
+    const std::string args[3] = {name, std::string(), std::string()};
+    ExecuteChatCommand(kCommandRefuseWhispers, args);
+  }
   // 17. The frame timer and the per-run counters.
   ResetFrameTimer();
   m_continuousAttack = 0;
@@ -165,6 +183,11 @@ void CGameMode::OnInit(const char* worldName) {
   }
   // 21. The cash shop's lists, when none came yet.
   if (state.AreMiscListsEmpty()) SendRequest({0xC9, 0x08});
+  // 22. At the start of a playback, the rest of the snapshot.
+  if (ReplayLink().GetState() == ReplayState::kPlayStopped) {
+    RestoreReplaySnapshots();
+    Trace("game init 22: replay snapshot");
+  }
   Trace("game init 22: done");
 }
 

@@ -107,6 +107,25 @@ class CGameMode : public CMode, public IGameModeLink {
   void ProcessInput();
   void PollFollowTarget();
 
+  // ---- Replay snapshots at init (during playback at its start) ----
+  // Each reads one chunk's records: the offset where it stopped, or -1 when the chunk is empty or does
+  // not begin with its start record.
+  int RestoreCooldownSnapshot(const std::vector<std::uint8_t>& chunk);
+  int SkipSnapshotChunk(const std::vector<std::uint8_t>& chunk);
+  int RestorePacketSnapshot(const std::vector<std::uint8_t>& chunk);
+  int RestoreGroundItemSnapshot(const std::vector<std::uint8_t>& chunk);
+  int RestoreSkillObjectSnapshot(const std::vector<std::uint8_t>& chunk);
+  int RestoreDeathFlagsSnapshot(const std::vector<std::uint8_t>& chunk);
+  // The snapshot chunks after map entry: the client state's, the mode's and the window manager's.
+  void RestoreReplaySnapshots();
+  struct ReplayCooldown {
+    std::uint32_t id = 0, a = 0, unused = 0, b = 0, c = 0;
+  };
+
+  // ---- Chat commands ----
+  // Runs a chat command with up to three argument texts (null: three empty texts).
+  void ExecuteChatCommand(int command, const std::string* args);
+
   // ---- Map entry ----
   void EnterMap();
   void SetupCamera();
@@ -195,6 +214,10 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int32_t m_mapBounds[4] = {0, 0, 0, 0};
   std::uint32_t m_backgroundColour = 0;
   ChatRoomInfo m_chatRoom;
+  std::vector<ReplayCooldown> m_replayCooldowns;
+  std::int32_t m_cooldownsRestored = 0;
+  std::int32_t m_chatCommandFlag = 0;
+  std::string m_refusalName;
   // Debug line: frames counted in the current second, the count of the last whole second.
   std::int32_t m_debugFrames = 0, m_debugFramesLatched = 0;
   std::uint32_t m_debugSecondStart = 0;
@@ -202,6 +225,8 @@ class CGameMode : public CMode, public IGameModeLink {
  protected:
   // The view the mode makes at init.
   virtual CView* MakeView();
+  // A packet of a replay snapshot, handed to its handler as if it had arrived.
+  virtual void DispatchStoredPacket(const std::uint8_t* packet, int length);
 
  private:
   void SendRequest(std::vector<std::uint8_t> packet);

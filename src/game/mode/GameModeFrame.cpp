@@ -11,6 +11,9 @@
 #include "core/SoundMgr.h"
 #include "core/TimeScheduler.h"
 #include "core/Trace.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+#include "core/WindowMgrLink.h"
 #include "game/GameGlobals.h"
 #include "game/mode/GameMode.h"
 #include "game/mode/MapWeather.h"
@@ -23,8 +26,10 @@
 #include "render/SceneRenderer.h"
 #include "render/SpriteCache.h"
 #include "render/Texture.h"
+#include "state/ChatBanLog.h"
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
 #include "world/3dGround15.h"
 #include "world/ActorPickNode.h"
@@ -38,6 +43,10 @@ constexpr int kPacketBufferBytes = 65536;
 constexpr int kPositionalFar = 250;
 constexpr int kPositionalNear = 40;
 constexpr std::uint32_t kDebugSecond = 1000;
+constexpr int kDebugLineHeight = 12;
+constexpr std::uint32_t kChatBanNameRetryMs = 1000;
+// The mode message that asks the server for the name behind a chat-ban record's id.
+constexpr int kModeMsgChatBanName = 167;
 
 void PutU16(std::vector<std::uint8_t>& p, std::size_t at, std::uint32_t v) {
   p[at] = static_cast<std::uint8_t>(v);
@@ -50,6 +59,8 @@ void CGameMode::OnUpdate() {
   // 1-2. Window messages, then the packets.
   PumpWindowMessages();
   ProcessPackets();
+  // 3. The replay clock; the playback bar hears when the playback reached its end.
+  if (!ReplayLink().Advance()) WindowMgrLink().SendToWindow(kReplayControlWnd, kWndMsgReplaySwap);
   // 4. While the mode runs: scheduler, input, following, sounds, music, the server tick, the ticks.
   if (loopFlag) {
     if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance()) scheduler->Tick();
@@ -196,15 +207,28 @@ void CGameMode::SendPendingStatRaises() {
 }
 
 void CGameMode::UpdateChatBanNames() {
-  // The chat-ban records' names arrive through the name requests of the message switch; nothing is
-  // pending until it is built.
+  CClientState& state = g_clientState;
+  const std::uint32_t now = plat::TimeGetTime();
+  // Names still unknown are asked for again at most once a second. (The ids are copied first: the
+  // message may change the list.)
+  std::vector<std::int32_t> due;
+  for (auto& [id, askedAt] : state.m_prohibitLog3) {
+    if (static_cast<std::int32_t>(now - askedAt) <= static_cast<std::int32_t>(kChatBanNameRetryMs)) continue;
+    askedAt = now;
+    due.push_back(id);
+  }
+  for (std::int32_t id : due) SendMsg(kModeMsgChatBanName, id);
+  // Every received name goes into the records of its id.
+  for (ChatBanRecord& record : state.m_prohibitLog)
+    for (const auto& [id, name] : state.m_chatBanNameReplies)
+      if (id == record.targetId) SetChatBanText(record.charName, name.c_str());
 }
 
 void CGameMode::DrawDebugLine() {
   if (!DebugLineOn) return;
   const std::uint32_t now = plat::TimeGetTime();
   ++m_debugFrames;
-  if (now - m_debugSecondStart >= kDebugSecond) {
+  if (static_cast<std::int32_t>(now - m_debugSecondStart) >= static_cast<std::int32_t>(kDebugSecond)) {
     m_debugFramesLatched = m_debugFrames;
     m_debugFrames = 0;
     m_debugSecondStart = now;
@@ -212,4 +236,8 @@ void CGameMode::DrawDebugLine() {
   char line[32];
   std::snprintf(line, sizeof line, "frame:%3d", m_debugFramesLatched);
   DrawTextOnBackBuffer(0, 0, line, 0);
+  std::snprintf(line, sizeof line, "ping:%3d", WalkPingMs);
+  DrawTextOnBackBuffer(0, kDebugLineHeight, line, 0);
+  std::snprintf(line, sizeof line, "db ping:%3d", DbPingMs);
+  DrawTextOnBackBuffer(0, 2 * kDebugLineHeight, line, 0);
 }

@@ -12,7 +12,9 @@
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
+#include "game/GameGlobals.h"
 #include "game/mode/GameMode.h"
 #include "game/mode/MapWeather.h"
 #include "platform/api/Clock.h"
@@ -24,10 +26,13 @@
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
 #include "state/StateGlobals.h"
+#include "state/TipOfTheDay.h"
 #include "ui/ReplayLink.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "world/ActorPickNode.h"
+#include "world/CellPathFinder.h"
 #include "world/GameObject.h"
 #include "world/View.h"
 #include "world/World.h"
@@ -40,11 +45,25 @@ constexpr float kOutdoorMargin = 20.0f;
 constexpr float kBaseElevation = -45.0f;
 constexpr std::uint32_t kWelcomeColour = 0xFFE6E6;
 constexpr int kWelcomeText = 22;
-constexpr int kWndMgrMsgChatShown = 3;
 constexpr int kModeMsgGauge = 41;
 constexpr int kModeMsgChat = 42;
 constexpr int kModeMsgMapEntryNotice = 162;
 constexpr std::uint32_t kRequestGrace = 2000;
+// The pick tree at map entry: the root and its four quadrants.
+constexpr int kPickTreeLevels = 1;
+// The chat commands whose option flags the option commands set: the sound manager's two, the game
+// layer's own, and those of the client state.
+enum : int {
+  kOptionMusic = 7,
+  kOptionSound = 11,
+  kOptionFixedCamera = 54,
+  kOptionTextDraw = 108,
+  kOptionLightmap = 119,
+  kOption197 = 197,
+  kOption229 = 229,
+};
+constexpr int kStateOptionCommands[] = {8,   45,  46,  47,  53,  60,  105, 106, 109, 113, 114,
+                                        120, 121, 136, 141, 148, 164, 165, 167, 174, 201};
 const char* const kNameBalloonKey = "NameBaloon";
 const char* const kNameBalloonValue = "POS";
 
@@ -120,6 +139,22 @@ std::string ServerKeyComponent(const std::string& name) {
     if (c == '\\' || c == '/' || b < 0x20 || b == 0x7F) c = '_';
   }
   return out;
+}
+
+// The first control of a window (depth first) that takes typed text.
+UIWindow* FirstTextControl(UIWindow* window) {
+  for (UIWindow* child : window->Children()) {
+    if (child->TakesTextInput()) return child;
+    if (UIWindow* inner = FirstTextControl(child)) return inner;
+  }
+  return nullptr;
+}
+
+// Gives the keyboard to the chat window's edit line, when the chat window is there.
+void FocusChatEdit(UIWindowMgr& windows) {
+  UIWindow* chat = windows.GetWindow(kNewChatWnd);
+  if (!chat) return;
+  if (UIWindow* edit = FirstTextControl(chat)) windows.SetFocusWindow(edit);
 }
 
 std::string NameBalloonKeyPath() {
@@ -261,13 +296,37 @@ void CGameMode::WriteNameBalloonPos() {
 int CGameMode::GetOptionByCommand(const char* text, std::int32_t** flag) {
   if (flag) *flag = nullptr;
   if (!text || !*text) return 0;
-  const int command = g_clientState.FindChatCommand(text);
+  CClientState& state = g_clientState;
+  const int command = state.FindChatCommand(text);
   std::int32_t* target = nullptr;
+  CSoundMgr* sound = GetSoundMgr();
   switch (command) {
-    case 8:
-      target = &g_clientState.isEffectOn;
+    case kOptionMusic:
+      target = sound ? sound->MusicOnFlag() : nullptr;
+      break;
+    case kOptionSound:
+      target = sound ? sound->EffectsOnFlag() : nullptr;
+      break;
+    case kOptionFixedCamera:
+      target = &OptionFixedCamera;
+      break;
+    case kOptionTextDraw:
+      target = &OptionTextDraw;
+      break;
+    case kOptionLightmap:
+      target = &OptionLightmap;
+      break;
+    case kOption197:
+      target = &Option197;
+      break;
+    case kOption229:
+      target = &Option229;
       break;
     default:
+      // The client state's options, for the commands the game mode lets switch.
+      if (std::find(std::begin(kStateOptionCommands), std::end(kStateOptionCommands), command) !=
+          std::end(kStateOptionCommands))
+        target = state.FindCmdOnOffVariable(text, nullptr);
       break;
   }
   if (flag) *flag = target;
@@ -279,6 +338,7 @@ void CGameMode::SetOptionByCommand(const char* text, std::int32_t value) {
   const int id = GetOptionByCommand(text, &flag);
   if (!flag) return;
   *flag = value;
+  if (id == kOption229) Option229Copy = value;
   m_changedOptions.push_back({text, id, flag});
 }
 
@@ -353,9 +413,10 @@ void CGameMode::EnterMap() {
   const bool playing = ReplayLink().IsPlayingBack();
   if (!playing) OpenWindow(kQuikSlotWnd);
   Trace("map entry 4: windows 190 and 159");
-  // 5. The loop runs; the pick tree covers the screen; the path finder takes the map.
+  // 5. The loop runs; the pick tree covers the screen; the path finder takes the map's cells.
   loopFlag = true;
-  g_actorPickRoot.Clear();
+  g_actorPickRoot.Build(kPickTreeLevels, 0, 0, UiScreenWidth(), UiScreenHeight());
+  g_cellPathFinder.attr = m_world ? m_world->attr : nullptr;
   // 6. Interaction and request state.
   m_snapOffsetX = m_snapOffsetY = 0;
   m_lastGroundClickTime = 0;
@@ -388,21 +449,49 @@ void CGameMode::EnterMap() {
       SendMsg(kModeMsgChat, 14);
       SendMsg(kModeMsgMapEntryNotice);
     }
-    WindowMgrLink().SendMsg(kWndMgrMsgChatShown, 0, 0, 0, 0);
+    WindowMgrLink().SendMsg(kMgrShowChat, 0, 0, 0, 0);
     WindowMgrLink().AddChatLine(GetMessageText(kWelcomeText), kWelcomeColour);
     Trace("map entry 9: welcome line");
   }
   // 10. The client state's per-map values.
   state.ClearForMapEntry();
+  // 11. Once a run, unless a replay plays: the tips of the day, when the setting shows them.
+  if (!TipsShownThisRun && !playing) {
+    TipsShownThisRun = true;
+    if (g_setupRegistry.showTipsAtStartup) {
+      if (!g_tipOfTheDay.IsLoaded()) g_tipOfTheDay.Load();
+      if (g_tipOfTheDay.GetCount() > 0) OpenWindow(kTipOfTheDayWnd);
+    }
+  }
   // 12-13. The map server learns the map is loaded, and the server clock is asked at once.
   SendRequest(
       {static_cast<std::uint8_t>(kReqMapLoaded & 0xFF), static_cast<std::uint8_t>(kReqMapLoaded >> 8)});
   SendTickRequest(true);
   // 14. Weather and ambience.
   StartMapWeather();
-  // 16-17. Replay windows.
-  if (playing) OpenWindow(kReplayControlWnd);
-  // 18. The notice balloon.
+  // 15. The companions' commands start empty.
+  state.m_homunValues.command = CompanionCommand();
+  state.m_mercValues.command = CompanionCommand();
+  // 16. The chat window's edit line takes the keyboard.
+  if (windows) FocusChatEdit(*windows);
+  // 17. Replay windows: the playback bar while a replay plays (a playback held over the map change
+  //     goes on); a recording held over the map change goes on with its bar.
+  const ReplayState replay = ReplayLink().GetState();
+  if (playing) {
+    OpenWindow(kReplayControlWnd);
+    if (replay == ReplayState::kPlayingHeld) {
+      WindowMgrLink().SendToWindow(kReplayControlWnd, kWndMsgReplaySwap);
+      ReplayLink().SetState(ReplayState::kPlaying);
+    }
+  } else if (replay == ReplayState::kRecordingHeld) {
+    ReplayLink().SetState(ReplayState::kRecording);
+    OpenWindow(kReplayRECControlWnd);
+    WindowMgrLink().SendToWindow(kReplayRECControlWnd, kWndMsgStateRecords);
+  } else if (replay == ReplayState::kPlayingHeld) {
+    ReplayLink().SetState(ReplayState::kPlaying);
+  }
+  // 18. The notice balloon; the cooldowns count as not restored.
   m_noticeBalloon1 = nullptr;
   m_noticeBalloon1Time = 0;
+  m_cooldownsRestored = 0;
 }

@@ -30,18 +30,30 @@
 #include "uidriver/ScopedWindowMgr.h"
 #include "world/World.h"
 
+// The game mode with a counting view; it keeps the mode messages it sends itself ("<message> <v1>")
+// and the stored packets a replay snapshot hands to the handlers.
 class TestGameMode : public CGameMode {
  public:
   using CGameMode::CGameMode;
   GameCountingView* countingView = nullptr;
   std::function<void()> beforeUpdate;
+  std::vector<std::string> modeMessages;
+  std::vector<std::vector<std::uint8_t>> storedPackets;
   void OnUpdate() override {
     if (beforeUpdate) beforeUpdate();
     CGameMode::OnUpdate();
   }
+  std::int64_t SendMsg(int message, std::int64_t v1 = 0, std::int64_t v2 = 0, std::int64_t v3 = 0,
+                       std::int64_t v4 = 0) override {
+    modeMessages.push_back(std::to_string(message) + " " + std::to_string(v1));
+    return CGameMode::SendMsg(message, v1, v2, v3, v4);
+  }
 
  protected:
   CView* MakeView() override { return countingView = new GameCountingView(); }
+  void DispatchStoredPacket(const std::uint8_t* packet, int length) override {
+    storedPackets.emplace_back(packet, packet + length);
+  }
 };
 
 // A clock that moves only when told, or by a step at every reading (for loops that wait on it).

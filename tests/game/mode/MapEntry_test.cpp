@@ -4,6 +4,9 @@
 #include "core/SetupRegistry.h"
 #include "game/mode/GameModeTest.h"
 #include "render/RenderGlobals.h"
+#include "state/TipOfTheDay.h"
+#include "world/ActorPickNode.h"
+#include "world/CellPathFinder.h"
 #include "world/View.h"
 
 namespace {
@@ -206,6 +209,59 @@ TEST_F(GameMapEntryTest, OptionsByCommandSwitchTheirFlagAndAreListed) {
   m.SetOptionByCommand("hello", 0);
   EXPECT_EQ(g_clientState.isEffectOn, 1);
   EXPECT_EQ(m.ChangedOptions().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameMapEntryTest, PickTreeCoversTheScreenAndThePathFinderTakesTheWorldsCells) {
+  TestGameMode& m = Start();
+  EXPECT_EQ(g_actorPickRoot.right, 1024);
+  EXPECT_EQ(g_actorPickRoot.bottom, 768);
+  ASSERT_NE(g_actorPickRoot.children[0], nullptr);
+  EXPECT_EQ(g_actorPickRoot.children[0]->right, 512);
+  EXPECT_EQ(g_actorPickRoot.children[0]->children[0], nullptr);
+  EXPECT_EQ(g_cellPathFinder.attr, m.m_world->attr);
+}
+
+TEST_F(GameMapEntryTest, TipsOfTheDayOpenOncePerRunWhenTheSettingShowsThem) {
+  struct Case {
+    std::int32_t setting;
+    bool playing;
+    const char* tips;
+    bool first, second;
+  };
+  const Case cases[] = {
+      {1, false, "one\n#\n", true, false},
+      {0, false, "one\n#\n", false, false},
+      {1, true, "one\n#\n", false, false},
+      {1, false, "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.setting << " " << c.playing << " " << std::strlen(c.tips));
+    ResetGameGlobals();
+    g_tipOfTheDay.Reset();
+    g_tipOfTheDay.LoadFromMemory(c.tips, std::strlen(c.tips));
+    ScopedValue<std::int32_t> setting(g_setupRegistry.showTipsAtStartup, c.setting);
+    GameScriptedReplay replay(log);
+    replay.state = c.playing ? ReplayState::kPlaying : ReplayState::kIdle;
+    for (bool expected : {c.first, c.second}) {
+      log.events.clear();
+      Start();
+      EXPECT_EQ(log.Has("make 38"), expected);
+      Stop();
+    }
+  }
+  g_tipOfTheDay.Reset();
+}
+
+TEST_F(GameMapEntryTest, CompanionCommandsStartEmpty) {
+  g_clientState.m_homunValues.command.kind = 3;
+  g_clientState.m_mercValues.command.targetX = 40;
+  Start();
+  EXPECT_EQ(g_clientState.m_homunValues.command.kind, 0);
+  EXPECT_EQ(g_clientState.m_mercValues.command.targetX, 0);
 }
 
 }  // namespace

@@ -106,10 +106,59 @@ GameRecordingEffectMgr::GameRecordingEffectMgr(GameEventLog& log) : log_(log) {
 GameRecordingEffectMgr::~GameRecordingEffectMgr() {
   SetEffectMgrLink(nullptr);
 }
+namespace {
+
+// A skill effect object that logs the messages it gets.
+class GameRecordingEffect : public CSkillEffectObject {
+ public:
+  GameRecordingEffect(CGameObject* owner, int effectId, const Vector3& offset, int duration,
+                      GameEventLog& log)
+      : CSkillEffectObject(owner, effectId, offset, duration), log_(log) {}
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override {
+    if (message == kMsgVector || message == kMsgLevel)
+      log_.events.push_back("effect " + std::to_string(EffectId()) + " msg " + std::to_string(message) + " " +
+                            std::to_string(message == kMsgLevel ? a1 : a1 != 0));
+    return CSkillEffectObject::SendMsg(sender, message, a1, a2, a3, a4);
+  }
+  using CSkillEffectObject::SendMsg;
+
+ private:
+  GameEventLog& log_;
+};
+
+}  // namespace
+
 ISkillEffect* GameRecordingEffectMgr::MakeSkillEffect(CGameObject* owner, int effectId,
                                                       const Vector3& offset) {
   log_.events.push_back("effect " + std::to_string(effectId));
-  return new CSkillEffectObject(owner, effectId, offset, duration);
+  return new GameRecordingEffect(owner, effectId, offset, duration, log_);
+}
+void GameRecordingEffectMgr::ReleaseEffect(IStateEffect* effect, bool unlist) {
+  auto* skill = dynamic_cast<ISkillEffect*>(effect);
+  log_.events.push_back("release " + std::to_string(skill ? skill->EffectId() : -1) + " " +
+                        std::to_string(unlist ? 1 : 0));
+}
+IStateEffect* GameRecordingEffectMgr::LaunchEmitter(const Vector3&, const EmitterSetup& setup) {
+  log_.events.push_back("emitter " + std::to_string(setup.count) + " " +
+                        std::to_string(setup.lifetimeFrames));
+  return nullptr;
+}
+void GameRecordingEffectMgr::SetShowEffects(bool on) {
+  shown = on;
+  log_.events.push_back(std::string("show effects ") + (on ? "1" : "0"));
+}
+
+GameRecordingGroupBWindows::GameRecordingGroupBWindows(GameEventLog& log) : log_(log) {
+  SetGroupBWindowsLink(this);
+}
+GameRecordingGroupBWindows::~GameRecordingGroupBWindows() {
+  SetGroupBWindowsLink(nullptr);
+}
+void GameRecordingGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
+                                             std::uint32_t elapsedMs) {
+  log_.events.push_back("cooldown " + std::to_string(id) + " " + std::to_string(totalMs) + " " +
+                        std::to_string(startTime) + " " + std::to_string(elapsedMs));
 }
 
 GameTestObjectFactory::GameTestObjectFactory() {
@@ -133,4 +182,55 @@ std::unique_ptr<CGameObject> GameTestObjectFactory::CreateEffectMaker() {
 }
 std::unique_ptr<CGameObject> GameTestObjectFactory::CreateSoundMaker() {
   return nullptr;
+}
+
+GameScriptedReplay::GameScriptedReplay(GameEventLog& log) : log_(log) {
+  SetReplayLink(this);
+}
+GameScriptedReplay::~GameScriptedReplay() {
+  SetReplayLink(nullptr);
+}
+void GameScriptedReplay::SetState(ReplayState s) {
+  state = s;
+  log_.events.push_back("replay state " + std::to_string(static_cast<int>(s)));
+}
+bool GameScriptedReplay::IsPlayingBack() {
+  return state == ReplayState::kPlayStopped || state == ReplayState::kPlaying ||
+         state == ReplayState::kPlayingHeld;
+}
+std::vector<std::uint8_t> GameScriptedReplay::ReadChunk(std::uint16_t id) {
+  const auto it = chunks.find(id);
+  return it == chunks.end() ? std::vector<std::uint8_t>() : it->second;
+}
+void GameScriptedReplay::ResetPlayCounters() {
+  log_.events.push_back("replay reset");
+}
+void GameScriptedReplay::SeekToRecords() {
+  log_.events.push_back("replay rewind");
+}
+void GameScriptedReplay::SetSpeed(float speed) {
+  log_.events.push_back("replay speed " + std::to_string(static_cast<int>(speed * 100.0f)));
+}
+
+namespace {
+
+void PutRecord(std::vector<std::uint8_t>& out, std::uint16_t id, const std::vector<std::uint8_t>& payload) {
+  const auto n = static_cast<std::uint32_t>(payload.size());
+  const std::uint8_t header[6] = {static_cast<std::uint8_t>(id),      static_cast<std::uint8_t>(id >> 8),
+                                  static_cast<std::uint8_t>(n),       static_cast<std::uint8_t>(n >> 8),
+                                  static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+  out.insert(out.end(), header, header + 6);
+  out.insert(out.end(), payload.begin(), payload.end());
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MakeGameChunk(
+    std::uint16_t start, const std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>& records,
+    bool withEnd) {
+  std::vector<std::uint8_t> out;
+  PutRecord(out, start, {});
+  for (const auto& [id, payload] : records) PutRecord(out, id, payload);
+  if (withEnd) PutRecord(out, static_cast<std::uint16_t>(start + 1), {});
+  return out;
 }

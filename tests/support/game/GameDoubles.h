@@ -4,20 +4,24 @@
 // launched; an effect manager that counts its ticks and makes skill effect objects of a duration; a
 // player that can launch effects and counts its ticks; and a view that counts its ticks.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "actor/AbleToMakeEffect.h"
+#include "game/GroupBWindowsLink.h"
 #include "net/Connection.h"
 #include "state/EffectMgrLink.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIWindow.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "world/View.h"
 #include "world/WorldObjectFactory.h"
 
 // The ordered events of one test: "wndmgr <message>", "chat <text> <colour hex>", "make <id>",
-// "send <id> <message> <v1>", "effect <id>".
+// "send <id> <message> <v1>", "effect <id>", "effect <id> msg <message> <v1>", "release <id> <unlist>",
+// "emitter <count> <lifetime>", "show effects <0|1>", "cooldown <id> <total> <start> <elapsed>".
 struct GameEventLog {
   std::vector<std::string> events;
   std::vector<std::string> With(const std::string& prefix) const;
@@ -70,7 +74,8 @@ class ScopedGameRecordingWindows {
   static const std::vector<int>& Ids();
 };
 
-// Counts ticks; makes skill effect objects that last `duration` ticks and logs their ids.
+// Counts ticks; makes skill effect objects that last `duration` ticks and log their ids and the
+// messages they get; logs releases, emitters and the show-effects switch.
 class GameRecordingEffectMgr : public IEffectMgrLink {
  public:
   explicit GameRecordingEffectMgr(GameEventLog& log);
@@ -78,9 +83,14 @@ class GameRecordingEffectMgr : public IEffectMgrLink {
   void Update() override { ++updates; }
   void Clear() override { ++clears; }
   ISkillEffect* MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) override;
+  void ReleaseEffect(IStateEffect* effect, bool unlist) override;
+  IStateEffect* LaunchEmitter(const Vector3& position, const EmitterSetup& setup) override;
+  void SetShowEffects(bool shown) override;
+  bool ShowEffects() override { return shown; }
   int updates = 0;
   int clears = 0;
   int duration = 1000;
+  bool shown = true;
 
  private:
   GameEventLog& log_;
@@ -97,6 +107,52 @@ class GameTestPlayer : public CAbleToMakeEffect {
   std::uint32_t serverId = 0;
   int ticks = 0;
 };
+
+// The cooldown displays of the windows of group B, logged.
+class GameRecordingGroupBWindows : public IGroupBWindowsLink {
+ public:
+  explicit GameRecordingGroupBWindows(GameEventLog& log);
+  ~GameRecordingGroupBWindows() override;
+  void SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
+                   std::uint32_t elapsedMs) override;
+
+ private:
+  GameEventLog& log_;
+};
+
+// The replay stream as the game mode asks for it: its state, its chunks and the answer of its clock
+// are set by the test; what the mode asks of it is logged ("replay reset", "replay rewind",
+// "replay speed <x100>", "replay state <n>").
+class GameScriptedReplay : public IReplayLink {
+ public:
+  explicit GameScriptedReplay(GameEventLog& log);
+  ~GameScriptedReplay() override;
+  ReplayState GetState() override { return state; }
+  void SetState(ReplayState s) override;
+  bool IsPlayingBack() override;
+  std::vector<std::uint8_t> ReadChunk(std::uint16_t id) override;
+  bool Advance() override { return advances; }
+  void ResetPlayCounters() override;
+  bool IsSeeking() override { return seeking; }
+  void SeekToRecords() override;
+  void SetSpeed(float speed) override;
+  std::uint8_t GetRecordOption(int index) override { return index == 6 ? chatOption : 0; }
+
+  ReplayState state = ReplayState::kIdle;
+  std::map<std::uint16_t, std::vector<std::uint8_t>> chunks;
+  bool advances = true;
+  bool seeking = false;
+  std::uint8_t chatOption = 0;
+
+ private:
+  GameEventLog& log_;
+};
+
+// A chunk of replay records: the start record, then each (id, payload), then the end record unless
+// told not to.
+std::vector<std::uint8_t> MakeGameChunk(
+    std::uint16_t start, const std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>& records,
+    bool withEnd = true);
 
 class GameTestObjectFactory : public IWorldObjectFactory {
  public:

@@ -1,0 +1,18 @@
+#include "game/GroupBWindowsLink.h"
+
+namespace {
+
+IGroupBWindowsLink g_noGroupBWindows;
+IGroupBWindowsLink* g_groupBWindows = &g_noGroupBWindows;
+
+}  // namespace
+
+void IGroupBWindowsLink::SetCooldown(std::int32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
+
+IGroupBWindowsLink& GroupBWindowsLink() {
+  return *g_groupBWindows;
+}
+
+void SetGroupBWindowsLink(IGroupBWindowsLink* link) {
+  g_groupBWindows = link ? link : &g_noGroupBWindows;
+}
