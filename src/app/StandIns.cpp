@@ -15,9 +15,12 @@
 #include "actor/MsgEffect.h"
 #include "core/LuaBridge.h"
 #include "core/Trace.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
+#include "ui/UIWindowMgr.h"
 #include "world/World.h"
 
 namespace {
@@ -343,6 +346,25 @@ ISkillEffect* CStandInEffectMgr::MakeSkillEffect(CGameObject* owner, int effectI
 
 CStandInSkillEffect::CStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset)
     : CSkillEffectObject(owner, effectId, offset, kTicks) {}
+
+std::int64_t CStandInWindowMgrLink::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                                            std::int64_t v4) {
+  if (message == kMgrShowChat)
+    if (UIWindowMgr* windows = UIWindowMgr::GetInstance(); windows && !windows->GetWindow(kNewChatWnd))
+      windows->MakeWindow(kNewChatWnd);
+  return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
+}
+
+CStandInGroupBWindows& StandInGroupBWindows() {
+  static CStandInGroupBWindows windows;
+  return windows;
+}
+
+void CStandInGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t,
+                                        std::uint32_t) {
+  TraceStandIn("windows of group B (cooldowns)");
+  Trace("cooldown " + std::to_string(id) + " " + std::to_string(totalMs) + " ms");
+}
 
 void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
   LoadingWindow();

@@ -9,6 +9,7 @@
 
 #include "actor/ActorObjectFactory.h"
 #include "actor/SkillEffectObject.h"
+#include "game/GroupBWindowsLink.h"
 #include "login/LoginNeighbours.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
@@ -147,10 +148,28 @@ class CStandInSkillEffect : public CSkillEffectObject {
 // The windows that are not built yet, as the layers below the windows ask for them: the window
 // manager's link with the loading window's percentages of a map load going to the trace ("map load
 // 33%"). Everything else is the window manager's.
+// The chat window's stand-in is made when the chat window is first shown.
 class CStandInWindowMgrLink : public CWindowMgrCoreLink {
  public:
   void ShowLoadingPercent(int percent) override;
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override;
 };
+
+// The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
+// 0, 38 and 190; of group B the chat window 1, 159, 164 and 181; of group C 34): a framed box with its
+// id and the last message it got ("stand-in: windows of group B (159)" once per id in --trace); the chat
+// window's box lists the last chat lines in their colours. Registered for the ids that have no class.
+void RegisterStandInGameWindows();
+void UnregisterStandInGameWindows();
+
+// The windows of group B as the game mode asks for them: a cooldown display goes to the trace.
+class CStandInGroupBWindows : public IGroupBWindowsLink {
+ public:
+  void SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
+                   std::uint32_t elapsedMs) override;
+};
+CStandInGroupBWindows& StandInGroupBWindows();
 
 // The local player: it stands at the centre of the start cell, on the ground, and goes nowhere.
 class CStandInPlayer : public CGameObject {

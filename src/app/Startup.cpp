@@ -142,6 +142,8 @@ struct StandInLinks {
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     RegisterStandInLoginWindows();
+    RegisterStandInGameWindows();
+    SetGroupBWindowsLink(&StandInGroupBWindows());
     SetComboBoxLink(&comboBoxes);
     SetUiLink(&ui);
     SetClientStateLink(&clientState);
@@ -167,6 +169,8 @@ struct StandInLinks {
     SetWorldObjectFactory(nullptr);
     SetLoginNeighbours(nullptr);
     SetSnapshotWindowLink(nullptr);
+    SetGroupBWindowsLink(nullptr);
+    UnregisterStandInGameWindows();
   }
 };
 

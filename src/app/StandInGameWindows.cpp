@@ -1,0 +1,126 @@
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/StandIns.h"
+#include "core/Trace.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
+#include "ui/WindowFactory.h"
+#include "ui/WindowRules.h"
+
+namespace {
+
+// The windows the game mode opens whose classes are not built yet, with their group.
+struct StandInGameWindow {
+  int id;
+  const char* group;  // "windows of group B", or the window's own name
+};
+constexpr StandInGameWindow kStandInGameWindows[] = {
+    {kLoadingWnd, "loading window"},
+    {kBasicInfoWnd, "windows of group A"},
+    {kZCashCallWnd, "windows of group A"},
+    {kTipOfTheDayWnd, "windows of group A"},
+    {kNewChatWnd, "windows of group B"},
+    {kQuikSlotWnd, "windows of group B"},
+    {kSeekPartyWnd, "windows of group B"},
+    {kSerachStoreInfoWnd, "windows of group B"},
+    {kMessengerGroupWnd, "windows of group C"},
+};
+// The size of a box whose rule lets the class size itself.
+constexpr int kBoxWidth = 200;
+constexpr int kBoxHeight = 48;
+constexpr std::size_t kChatLinesShown = 5;
+constexpr int kLineHeight = 14;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+class CStandInGameWnd : public UIFrameWnd {
+ public:
+  CStandInGameWnd(int id, const char* group) : id_(id), group_(group) {}
+
+  void OnDraw() override {
+    // Opaque all over: the manager takes colour-key pixels as holes that clicks go through.
+    ClearSurface(id_ == kNewChatWnd ? 0xFF202830u : 0xFFF0F0F0u);
+    const std::string title = std::string("stand-in ") + std::to_string(id_);
+    if (id_ == kNewChatWnd) {
+      int y = 2;
+      PrintText(4, y, (title + " (chat)").c_str(), 0, 0, kDefaultFontHeight, kWhite);
+      for (const Line& line : lines_)
+        PrintText(4, y += kLineHeight, line.text.c_str(), 0, 0, kDefaultFontHeight, line.colour);
+      return;
+    }
+    if (Height() < 30) {
+      PrintText(2, 0, (title + " " + last_).c_str());
+      return;
+    }
+    const int top = DrawTitleBar(false, title.c_str(), 0);
+    PrintText(6, top + 4, last_.empty() ? group_ : last_.c_str());
+  }
+
+  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (id_ == kNewChatWnd && (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2)) {
+      const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
+      lines_.push_back({text ? text : "", v2 ? static_cast<std::uint32_t>(v2) : kWhite});
+      if (lines_.size() > kChatLinesShown) lines_.pop_front();
+      Invalidate();
+      return 0;
+    }
+    last_ = "message " + std::to_string(message) + " (" + std::to_string(v1) + ")";
+    Invalidate();
+    if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
+    return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
+  }
+
+ private:
+  struct Line {
+    std::string text;
+    std::uint32_t colour;
+  };
+  int id_;
+  const char* group_;
+  std::string last_;
+  std::deque<Line> lines_;
+};
+
+std::vector<int>& RegisteredIds() {
+  static std::vector<int> ids;
+  return ids;
+}
+
+}  // namespace
+
+void RegisterStandInGameWindows() {
+  for (const StandInGameWindow& w : kStandInGameWindows) {
+    if (FindWindowClass(w.id)) continue;
+    RegisteredIds().push_back(w.id);
+    WindowClass cls;
+    const char* group = w.group;
+    cls.make = [group](int windowId, int) -> UIWindow* {
+      TraceStandIn((std::string(group) + " (" + std::to_string(windowId) + ")").c_str());
+      auto* window = new CStandInGameWnd(windowId, group);
+      const WindowRule* rule = FindWindowRule(windowId);
+      if (!rule || rule->width <= 0 || rule->height <= 0) window->Create(kBoxWidth, kBoxHeight);
+      return window;
+    };
+    cls.afterMake = [](UIWindow* window, int windowId) {
+      // The windows the manager does not place: the chat window at the bottom, the others at the left.
+      if (window->X() != 0 || window->Y() != 0) return;
+      if (windowId == kNewChatWnd)
+        window->Move(0, UiScreenHeight() - window->Height());
+      else if (windowId == kTipOfTheDayWnd)
+        window->Move((UiScreenWidth() - window->Width()) / 2, (UiScreenHeight() - window->Height()) / 2);
+      else if (windowId == kQuikSlotWnd)
+        window->Move(0, UiScreenHeight() / 2);
+    };
+    RegisterWindowClass(w.id, std::move(cls));
+  }
+}
+
+void UnregisterStandInGameWindows() {
+  for (int id : RegisteredIds()) UnregisterWindowClass(id);
+  RegisteredIds().clear();
+}
