@@ -1,0 +1,107 @@
+// The stand-ins of the windows the game mode opens before their classes exist: a box per id that
+// shows its id and the last message it got, says once per id in the trace which group stands in, and
+// the chat window's box, made when the chat window is first shown, lists the chat lines (those sent
+// before it was there too) in their colours.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/StandIns.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+#include "core/WindowMgrLink.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
+#include "render/TextDC.h"
+#include "support/core/CoreLinkDoubles.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "support/ui/WindowMgrDoubles.h"
+#include "ui/UiState.h"
+
+namespace {
+
+class StandInGameWindows : public ::testing::Test {
+ protected:
+  StandInGameWindows() {
+    mgr_->SetScreenSize(1024, 768);
+    SetUiScreenSize(1024, 768);
+    RegisterStandInGameWindows();
+    SetWindowMgrLink(&link_);
+  }
+  ~StandInGameWindows() override {
+    mgr_->DestroyAllWindows();
+    SetWindowMgrLink(nullptr);
+    UnregisterStandInGameWindows();
+    ReleaseFontCache();
+  }
+  // The texts a window drew in its last drawing.
+  std::vector<std::string> Drawn(int id) {
+    UIWindow* w = mgr_->GetWindow(id);
+    if (!w) return {};
+    w->Invalidate();
+    mgr_->RenderWindows();
+    return w->DrawnTexts();
+  }
+  static bool Holds(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
+  }
+
+  plat::ScopedFixedTextPort text_;
+  plat::ScopedFakeClock clock_{1000};
+  ScopedEmptyResources resources_;
+  ScopedWindowMgr mgr_;
+  CStandInWindowMgrLink link_;
+};
+
+TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
+  TraceCatcher trace;
+  struct Case {
+    int id;
+    const char* group;
+  };
+  const Case cases[] = {{kBasicInfoWnd, "windows of group A (0)"},
+                        {kZCashCallWnd, "windows of group A (190)"},
+                        {kQuikSlotWnd, "windows of group B (159)"},
+                        {kLoadingWnd, "loading window (7)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    for (int round = 0; round < 2; ++round) {
+      UIWindow* w = mgr_->MakeWindow(c.id);
+      ASSERT_NE(w, nullptr);
+      EXPECT_GT(w->Width(), 0);
+      EXPECT_GT(w->Height(), 0);
+      EXPECT_TRUE(Holds(Drawn(c.id), "stand-in " + std::to_string(c.id)));
+      WindowMgrLink().SendToWindow(c.id, kWndMsgLoadingProgress, 33);
+      EXPECT_TRUE(Holds(Drawn(c.id), "message 17 (33)"));
+      mgr_->DeleteWindow(c.id);
+    }
+    EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: ") + c.group), 1);
+  }
+}
+
+TEST_F(StandInGameWindows, TheChatWindowIsMadeAtItsFirstShowAndListsTheLines) {
+  WindowMgrLink().AddChatLine("before the window", 0x0000FF);
+  EXPECT_EQ(mgr_->GetWindow(kNewChatWnd), nullptr);
+  link_.SendMsg(kMgrShowChat, 0, 0, 0, 0);
+  UIWindow* chat = mgr_->GetWindow(kNewChatWnd);
+  ASSERT_NE(chat, nullptr);
+  EXPECT_TRUE(chat->IsShown());
+  EXPECT_EQ(chat->Y() + chat->Height(), 768);  // at the bottom of the screen
+  WindowMgrLink().AddChatLine("Welcome", 0xFFE6E6);
+  const std::vector<std::string> drawn = Drawn(kNewChatWnd);
+  EXPECT_TRUE(Holds(drawn, "before the window"));
+  EXPECT_TRUE(Holds(drawn, "Welcome"));
+  // Only the last five lines stay.
+  for (int i = 0; i < 6; ++i) WindowMgrLink().AddChatLine(("line " + std::to_string(i)).c_str(), 0);
+  const std::vector<std::string> later = Drawn(kNewChatWnd);
+  EXPECT_FALSE(Holds(later, "Welcome"));
+  EXPECT_TRUE(Holds(later, "line 5"));
+  // A second show makes no second window.
+  link_.SendMsg(kMgrShowChat, 0, 0, 0, 0);
+  EXPECT_EQ(mgr_->GetWindow(kNewChatWnd), chat);
+}
+
+}  // namespace
