@@ -69,9 +69,9 @@ class CStandInGameWnd : public UIFrameWnd {
       Invalidate();
       return 0;
     }
+    if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
     last_ = "message " + std::to_string(message) + " (" + std::to_string(v1) + ")";
     Invalidate();
-    if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
     return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
   }
 

@@ -45,6 +45,8 @@ constexpr MessageNumberRange kRanges[] = {
     {407, 408}, {584, 586}, {592, 595}, {597, 598}, {600, 601}, {667, 676}, {682, 683}, {936, 936},
     {938, 939}, {955, 955}, {1019, 1019}, {1021, 1022}, {1181, 1187}, {1260, 1260}, {1367, 1367},
     {1370, 1370},
+    // The game mode: the welcome line of the first map after the login.
+    {22, 22},
     // In-game windows: monster information.
     {270, 270}, {406, 423}, {443, 445}, {3668, 3678},
 };

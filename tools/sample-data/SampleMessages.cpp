@@ -30,6 +30,7 @@ constexpr SampleMessage kMessages[] = {
     {19, "Do you really want to delete this character?"},
     {20, "The name contains a word that is not allowed."},
     {21, "The name is too short: use at least 4 characters."},
+    {22, "Welcome to the sample world of Velmoria."},
     {64, "You entered the chat room."},
     {89, "[Public] "},
     {90, "[Private] "},
