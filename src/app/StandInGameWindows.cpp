@@ -107,12 +107,13 @@ void RegisterStandInGameWindows() {
       return window;
     };
     cls.afterMake = [](UIWindow* window, int windowId) {
-      // The windows the manager does not place: the chat window at the bottom, the others at the left.
+      // The windows the manager does not place: the chat window at the bottom, the tips at the right
+      // (clear of the player in the middle of the screen), the quick slots at the left.
       if (window->X() != 0 || window->Y() != 0) return;
       if (windowId == kNewChatWnd)
         window->Move(0, UiScreenHeight() - window->Height());
       else if (windowId == kTipOfTheDayWnd)
-        window->Move((UiScreenWidth() - window->Width()) / 2, (UiScreenHeight() - window->Height()) / 2);
+        window->Move(UiScreenWidth() - window->Width(), UiScreenHeight() / 3);
       else if (windowId == kQuikSlotWnd)
         window->Move(0, UiScreenHeight() / 2);
     };

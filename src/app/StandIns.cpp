@@ -380,12 +380,16 @@ CStandInPlayer::CStandInPlayer(CWorld& world) {
   if (!mode) return;
   int cx = 0, cy = 0;
   mode->GetStartCell(cx, cy);
-  mode->CellToWorld(cx, cy, position.x, position.z);
-  if (world.attr) position.y = world.attr->GetHeight(position.x, position.z);
-}
-bool CStandInPlayer::GetWorldPos(Vector3& out) const {
-  out = position;
-  return true;
+  mode->CellToWorld(cx, cy, m_pos.x, m_pos.z);
+  if (world.attr) m_pos.y = world.attr->GetHeight(m_pos.x, m_pos.z);
+  m_actorId = static_cast<std::uint32_t>(g_clientState.m_accountId);
+  // The map viewer's stand-in mode has no character to show.
+  if (mode == &StandInGameMode()) return;
+  const int sex = g_clientState.GetCharSex();
+  SetSex(sex);
+  m_job = g_clientState.m_job;
+  LoadSprRes(g_clientState.GetBodySprName(m_job, sex).c_str());
+  LoadActRes(g_clientState.GetBodyActName(m_job, sex).c_str());
 }
 
 std::unique_ptr<CGameObject> CStandInObjectFactory::CreatePlayer(CWorld& world) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actor/ActorObjectFactory.h"
+#include "actor/GameActor.h"
 #include "actor/SkillEffectObject.h"
 #include "game/GroupBWindowsLink.h"
 #include "login/LoginNeighbours.h"
@@ -171,12 +172,12 @@ class CStandInGroupBWindows : public IGroupBWindowsLink {
 };
 CStandInGroupBWindows& StandInGroupBWindows();
 
-// The local player: it stands at the centre of the start cell, on the ground, and goes nowhere.
-class CStandInPlayer : public CGameObject {
+// The local player: an actor standing at the centre of the start cell, on the ground, that goes
+// nowhere. In a running game mode it shows the selected character's body sprite (job and sex of the
+// client state); for the map viewer it draws nothing. Weather and effects launch on it.
+class CStandInPlayer : public CGameActor {
  public:
   explicit CStandInPlayer(CWorld& world);
-  bool GetWorldPos(Vector3& out) const override;
-  Vector3 position;
 };
 
 // The game objects the world makes itself: the stand-in player above; the sound and effect sources are

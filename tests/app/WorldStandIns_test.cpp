@@ -12,10 +12,14 @@
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
 #include "render/TextureMgr.h"
+#include "res/ActRes.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
+#include "res/ResourceCache.h"
+#include "res/SprRes.h"
 #include "state/StateGlobals.h"
+#include "state/UIResourceMgr.h"
 #include "support/ScopedValue.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/res/RecordingErrorSink.h"
@@ -103,6 +107,54 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   EXPECT_FALSE(trace.Logged("stand-in: effect maker"));
   EXPECT_TRUE(trace.Logged("map load 50%"));
   EXPECT_TRUE(trace.Logged("map load 100%"));
+}
+
+}  // namespace
+
+namespace {
+
+// A game mode that is not the map viewer's: the world's player shows the selected character.
+struct PlayingGameMode : CStandInGameMode {};
+
+TEST(WorldStandIns, ThePlayerOfAGameShowsTheCharactersBodyAndTakesEffects) {
+  ResetStateGlobals();
+  ScopedEmptyResources resources;
+  g_clientState.m_job = 0;
+  g_clientState.m_accountId = 2000001;
+  g_clientState.BuildJobSpriteNameTable();
+  const bool madeNames = CUIResourceMgr::CreateInstance();
+  const std::string spr = g_clientState.GetBodySprName(0, g_clientState.GetCharSex());
+  const std::string act = g_clientState.GetBodyActName(0, g_clientState.GetCharSex());
+  RecordingErrorSink errors;
+  CQPakWriter body;
+  // The look every sprite object starts with, and the character's body.
+  body.Add("data\\sprite\\npc\\.spr", fixtures::WriteSpr(fixtures::SprFileDesc{}));
+  body.Add("data\\sprite\\npc\\.act", fixtures::WriteAct(fixtures::ActFileDesc{}));
+  body.Add(("data\\sprite\\" + spr).c_str(), fixtures::WriteSpr(fixtures::SprFileDesc{}));
+  body.Add(("data\\sprite\\" + act).c_str(), fixtures::WriteAct(fixtures::ActFileDesc{}));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(body.Build()));
+  struct Case {
+    CStandInGameMode* mode;
+    bool shown;
+  };
+  PlayingGameMode playing;
+  for (const Case& c : {Case{&StandInGameMode(), false}, Case{&playing, true}}) {
+    SCOPED_TRACE(c.shown);
+    CWorld world;
+    world.gameMode = c.mode;
+    auto made = StandInObjectFactory().CreatePlayer(world);
+    auto* player = dynamic_cast<CStandInPlayer*>(made.get());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(static_cast<CRes*>(player->GetSprRes()) == GetResourceCache().GetRes(spr.c_str()), c.shown);
+    EXPECT_EQ(static_cast<CRes*>(player->GetActRes()) == GetResourceCache().GetRes(act.c_str()), c.shown);
+    EXPECT_EQ(player->GetServerId(), 2000001u);
+    // An effect owner and the world's view of an actor, for the weather and the presentation.
+    EXPECT_NE(dynamic_cast<CAbleToMakeEffect*>(made.get()), nullptr);
+    EXPECT_NE(dynamic_cast<IStateActor*>(made.get()), nullptr);
+  }
+  EXPECT_TRUE(errors.texts.empty());
+  if (madeNames) CUIResourceMgr::DestroyInstance();
+  ResetStateGlobals();
 }
 
 }  // namespace

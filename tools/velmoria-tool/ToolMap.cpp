@@ -255,7 +255,7 @@ int CmdMap(const ToolArgs& args) {
   world.ground->StepWater();
 
   // The player stands where the camera looks.
-  if (o.hasTarget) static_cast<CStandInPlayer*>(world.player)->position = o.target;
+  if (o.hasTarget) static_cast<CStandInPlayer*>(world.player)->m_pos = o.target;
   view.longitude = view.requestedLongitude = o.longitude;
   view.latitude = view.requestedLatitude = o.latitude;
   view.distance = view.requestedDistance = o.distance;
