@@ -32,6 +32,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
 #include "world/ActorPickNode.h"
+#include "world/CellPathFinder.h"
 #include "world/GameObject.h"
 #include "world/View.h"
 #include "world/World.h"
@@ -246,8 +247,9 @@ void CGameMode::OnExit() {
   }
   delete view;
   Trace("game exit 3: world and view deleted");
-  // 4. No picks remain.
+  // 4. No picks remain; the path finder forgets the cells of the world that went.
   g_actorPickRoot.Clear();
+  g_cellPathFinder.attr = nullptr;
   // 5. The map's resources and cached textures.
   CResourceCache& cache = GetResourceCache();
   cache.UnloadByExtension("rsm");

@@ -4,6 +4,7 @@
 #include "core/SetupRegistry.h"
 #include "game/mode/GameModeTest.h"
 #include "render/RenderGlobals.h"
+#include "res/3dAttr.h"
 #include "state/TipOfTheDay.h"
 #include "world/ActorPickNode.h"
 #include "world/CellPathFinder.h"
@@ -223,6 +224,11 @@ TEST_F(GameMapEntryTest, PickTreeCoversTheScreenAndThePathFinderTakesTheWorldsCe
   EXPECT_EQ(g_actorPickRoot.children[0]->right, 512);
   EXPECT_EQ(g_actorPickRoot.children[0]->children[0], nullptr);
   EXPECT_EQ(g_cellPathFinder.attr, m.m_world->attr);
+  // The world's cells are not reached once the world is gone.
+  C3dAttr cells;
+  g_cellPathFinder.attr = &cells;
+  Stop();
+  EXPECT_EQ(g_cellPathFinder.attr, nullptr);
 }
 
 TEST_F(GameMapEntryTest, TipsOfTheDayOpenOncePerRunWhenTheSettingShowsThem) {
