@@ -31,8 +31,8 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kMessengerGroupWnd, "windows of group C"},
 };
 // The size of a box whose rule lets the class size itself.
-constexpr int kBoxWidth = 200;
-constexpr int kBoxHeight = 48;
+constexpr int kStandInBoxWidth = 200;
+constexpr int kStandInBoxHeight = 48;
 constexpr std::size_t kChatLinesShown = 5;
 constexpr int kLineHeight = 14;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -103,7 +103,7 @@ void RegisterStandInGameWindows() {
       TraceStandIn((std::string(group) + " (" + std::to_string(windowId) + ")").c_str());
       auto* window = new CStandInGameWnd(windowId, group);
       const WindowRule* rule = FindWindowRule(windowId);
-      if (!rule || rule->width <= 0 || rule->height <= 0) window->Create(kBoxWidth, kBoxHeight);
+      if (!rule || rule->width <= 0 || rule->height <= 0) window->Create(kStandInBoxWidth, kStandInBoxHeight);
       return window;
     };
     cls.afterMake = [](UIWindow* window, int windowId) {
