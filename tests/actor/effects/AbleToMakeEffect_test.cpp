@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actor/GameActor.h"
+#include "actor/SkillEffectObject.h"
 #include "support/actor/ActorFixture.h"
 
 namespace {
@@ -227,6 +228,36 @@ TEST_F(EffectOwnerTest, AnEffectThatEndsReportsAndIsForgotten) {
   EXPECT_FALSE(owner->HasEffect(160));
   EXPECT_EQ(owner->m_effectB, nullptr);
   EXPECT_EQ(world_.Objects().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkillEffectObject, MessagesOfItsSlotPlaceItAndKeepItsLevel) {
+  CSkillEffectObject effect(nullptr, 164, Vector3(1.0f, 2.0f, 3.0f));
+  struct Case {
+    int message;
+    std::int64_t v1, v2;
+    Vector3 offset;
+    std::int64_t level, second;
+  };
+  const float place[3] = {7.0f, 8.0f, 9.0f};
+  const auto at = static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(place));
+  const Case cases[] = {
+      {IStateEffect::kMsgLevel, 5, 0, Vector3(1.0f, 2.0f, 3.0f), 5, 0},
+      {IStateEffect::kMsgVector, at, 0, Vector3(7.0f, 8.0f, 9.0f), 5, 0},
+      {IStateEffect::kMsgVector, 0, 0, Vector3(7.0f, 8.0f, 9.0f), 5, 0},  // no position: kept
+      {IStateEffect::kMsgLevel, 12, 3, Vector3(7.0f, 8.0f, 9.0f), 12, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    effect.SendMsg(nullptr, c.message, c.v1, c.v2, 0, 0);
+    EXPECT_EQ(effect.Offset().x, c.offset.x);
+    EXPECT_EQ(effect.Offset().z, c.offset.z);
+    EXPECT_EQ(effect.Level(), c.level);
+    EXPECT_EQ(effect.LevelSecond(), c.second);
+  }
 }
 
 }  // namespace
