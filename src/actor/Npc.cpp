@@ -197,11 +197,11 @@ void CNpc::SetBodySprite(int job) {
     base = "NPC\\" + n;
     m_npcJob = job;
   } else if (IsHumanBodyJob(job)) {
-    base = "인간족\\몸통\\" + n;
+    base = "\xC0\xCE\xB0\xA3\xC1\xB7\\\xB8\xF6\xC5\xEB\\" + n;  // "인간족\몸통\"
   } else if (IsHomunSpriteJob(job)) {
     base = "homun\\" + n;
   } else {
-    base = "몬스터\\" + n;
+    base = "\xB8\xF3\xBD\xBA\xC5\xCD\\" + n;  // "몬스터\"
   }
   LoadSprRes((base + ".spr").c_str());
   LoadActRes((base + ".act").c_str());

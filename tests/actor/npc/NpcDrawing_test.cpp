@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "actor/ActorMsg.h"
+#include "actor/ArrowEffect.h"
+#include "actor/MsgEffect.h"
 #include "actor/Npc.h"
 #include "math/Matrix3x4.h"
 #include "render/SceneRenderer.h"
 #include "render/SpriteCache.h"
 #include "render/TextureMgr.h"
+#include "state/ClientState.h"
 #include "support/ScopedValue.h"
 #include "support/actor/NpcFixture.h"
 #include "support/platform/RecordingDevice3D.h"
@@ -58,6 +61,13 @@ class NpcDrawingTest : public NpcFixture {
     AddFile("shadow.spr", NpcDrawSpr());
     AddFile("t\\body.act", NpcDrawAct(104));
     AddFile("t\\body.spr", NpcDrawSpr());
+    // The game's folder names, in its code page: "몬스터\" (monsters) and "이팩트\" (effects).
+    for (const std::string name :
+         {"\xB8\xF3\xBD\xBA\xC5\xCD\\Didiri", "\xB8\xF3\xBD\xBA\xC5\xCD\\skel_archer_arrow",
+          "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion"}) {
+      AddFile(name + ".act", NpcDrawAct(8));
+      AddFile(name + ".spr", NpcDrawSpr());
+    }
   }
   ~NpcDrawingTest() override {
     world_.ClearObjects();
@@ -153,6 +163,20 @@ TEST_F(NpcDrawingTest, PortalAndAreaBoxesFollowTheirAreas) {
   EXPECT_GT(portal.boxWidths[0], 40.0f) << "above the smallest box";
   EXPECT_NEAR(area.boxWidths[0], portal.boxWidths[0], 2.0f);
   EXPECT_NEAR(wide.boxWidths[0], 2.0f * portal.boxWidths[0], 3.0f);
+}
+
+TEST_F(NpcDrawingTest, SpritesAreFoundUnderTheGamesFolderNames) {
+  g_clientState.BuildJobDisplayNames();  // class 1002 is "Didiri"
+  CNpc* monster = Npc(1002, 172001);
+  EXPECT_NE(monster->GetSprRes(), nullptr) << "the monster's body";
+  CArrowEffect arrow;
+  const Vector3 from(0.0f, 0.0f, 0.0f);
+  const float delay = 0.0f;
+  arrow.SendMsg(nullptr, CArrowEffect::kMsgAtActor, Ptr(&from), 172001, Ptr(&delay), 1016);
+  EXPECT_NE(arrow.GetSprRes(), nullptr) << "an archer's arrow";
+  EXPECT_NE(arrow.GetActRes(), nullptr);
+  const auto emotion = MakeEmotionEffect(&from, 0, 172001);
+  EXPECT_NE(emotion->GetSprRes(), nullptr) << "the emotion sprite";
 }
 
 }  // namespace
