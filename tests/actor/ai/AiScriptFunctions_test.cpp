@@ -15,6 +15,7 @@
 #include "net/ServerAddress.h"
 #include "net/VelConnection.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
+#include "samples/IngameSampleFiles.h"
 #include "state/ClientState.h"
 #include "state/PartyMemberInfo.h"
 #include "state/SkillEntry.h"
@@ -340,6 +341,32 @@ TEST_F(AiFunctionsTest, CompanionSkillsGoToTheGameMode) {
   EXPECT_EQ(std::vector<int>({use.skillId, use.cellX, use.cellY, use.level}),
             std::vector<int>({8013, 7, 8, 3}));
   EXPECT_TRUE(SentBytes().empty()) << "skills go to the game mode, not to the server directly";
+}
+
+TEST_F(AiFunctionsTest, TheSampleScriptFollowsTheOwnerAndFightsBack) {
+  ASSERT_TRUE(folder_.Write("AI/AI.lua", fixtures::SampleAiScript("homunculus")));
+  CMercenaryAI ai(0);
+  ASSERT_EQ(ai.Load("./AI/AI.lua"), 0);
+  Player(5, 5);
+  CNpc* homun = Companion(600001, 12, 5);
+  const auto step = [&] {
+    clock_.Advance(200);
+    EXPECT_EQ(ai.Step(600001), 0);
+    return SentBytes();
+  };
+  const auto id = [](const support::Bytes& b) { return b.size() < 2 ? 0 : b[0] | b[1] << 8; };
+  EXPECT_EQ(id(step()), 0x0234) << "7 cells from its owner: back to the owner";
+  sprites_.CellToWorld(6, 5, homun->m_pos.x, homun->m_pos.z);
+  EXPECT_TRUE(step().empty()) << "beside its owner, nobody fighting: it stays";
+  CNpc* monster = At(1002, 600010, 9, 5);
+  monster->m_targetId = 2000001;
+  const support::Bytes move = step();
+  EXPECT_EQ(id(move), 0x0232) << "a monster attacks the owner: the homunculus goes for it";
+  ASSERT_EQ(move.size(), 9u);
+  EXPECT_EQ(move[6], 9 >> 2) << "toward the monster's cell";
+  sprites_.CellToWorld(8, 5, homun->m_pos.x, homun->m_pos.z);
+  EXPECT_EQ(id(step()), 0x0233) << "in reach: it attacks";
+  EXPECT_TRUE(boxes_.shown.empty()) << "the script ran without an error";
 }
 
 }  // namespace
