@@ -54,14 +54,6 @@ bool IsSpecialJob(int job) {
          job == CNpc::kJobHidden;
 }
 
-// The window still listed by the window manager (it may have destroyed every window at a mode change).
-bool WindowListed(const UIWindow* w) {
-  const UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  if (!w || !mgr) return false;
-  const auto& list = mgr->Windows();
-  return std::find(list.begin(), list.end(), w) != list.end();
-}
-
 }  // namespace
 
 CNpc::CNpc() {
@@ -89,8 +81,8 @@ bool CNpc::IsMercenaryAIRunning() const {
 }
 
 void CNpc::ForgetGoneGauges() {
-  if (m_companionGauge && !WindowListed(m_companionGauge)) m_companionGauge = nullptr;
-  if (m_hpGauge && !WindowListed(m_hpGauge)) m_hpGauge = nullptr;
+  if (m_companionGauge && !IsWindowListed(m_companionGauge)) m_companionGauge = nullptr;
+  if (m_hpGauge && !IsWindowListed(m_hpGauge)) m_hpGauge = nullptr;
 }
 
 std::int64_t CNpc::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
