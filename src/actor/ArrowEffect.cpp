@@ -13,35 +13,41 @@ constexpr float kFlightTicks = 8.0f;
 constexpr float kNearDistance = 40.0f;
 // Nearer than this the arrow has arrived before it flies.
 constexpr float kArrivedDistance = 1e-3f;
-constexpr const char* kDefaultArrow = "몬스터\\skel_archer_arrow.spr";
+constexpr const char* kDefaultArrow =
+    "\xB8\xF3\xBD\xBA\xC5\xCD\\skel_archer_arrow.spr";  // "몬스터\skel_archer_arrow.spr"
 
 struct BulletRow {
   int first, last;
   const char* spr;
 };
 constexpr BulletRow kBullets[] = {
-    {1410, 1410, "몬스터\\PEACH_TREE_BULLET.spr"},
-    {1550, 1550, "몬스터\\PEACH_TREE_BULLET.spr"},
-    {1412, 1412, "몬스터\\GINSENG_BULLET.spr"},
-    {1531, 1531, "몬스터\\GINSENG_BULLET.spr"},
-    {1495, 1495, "몬스터\\STONE_SHOOTER_BULLET.spr"},
-    {20274, 20274, "몬스터\\STONE_SHOOTER_BULLET.spr"},
-    {1498, 1498, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"},
-    {20275, 20275, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"},
-    {20279, 20279, "몬스터\\WOOTAN_SHOOTER_BULLET.spr"},
-    {1500, 1500, "몬스터\\PARASITE_BULLET.spr"},
-    {1555, 1555, "몬스터\\PARASITE_BULLET.spr"},
-    {1664, 1664, "몬스터\\CANON_BULLET.spr"},
-    {1665, 1665, "몬스터\\CANON_BULLET_1.spr"},
-    {1666, 1666, "몬스터\\CANON_BULLET_2.spr"},
-    {1667, 1667, "몬스터\\CANON_BULLET_3.spr"},
-    {1688, 1688, "몬스터\\LADY_TANEE_BULLET.spr"},
-    {2021, 2021, "몬스터\\LADY_TANEE_BULLET.spr"},
-    {1865, 1865, "몬스터\\RAGGED_ZOMBIE_BULLET.spr"},
-    {2364, 2364, "몬스터\\PETAL_BULLET.spr"},
-    {2475, 2475, "몬스터\\MG_CORRUPTION_ROOT_BULLET.spr"},
-    {3882, 3882, "몬스터\\e_nyailo_ammo.spr"},
-    {4217, 4219, "몬스터\\su_soulattack.spr"},
+    {1410, 1410, "\xB8\xF3\xBD\xBA\xC5\xCD\\PEACH_TREE_BULLET.spr"},     // "몬스터\PEACH_TREE_BULLET.spr"
+    {1550, 1550, "\xB8\xF3\xBD\xBA\xC5\xCD\\PEACH_TREE_BULLET.spr"},     // "몬스터\PEACH_TREE_BULLET.spr"
+    {1412, 1412, "\xB8\xF3\xBD\xBA\xC5\xCD\\GINSENG_BULLET.spr"},        // "몬스터\GINSENG_BULLET.spr"
+    {1531, 1531, "\xB8\xF3\xBD\xBA\xC5\xCD\\GINSENG_BULLET.spr"},        // "몬스터\GINSENG_BULLET.spr"
+    {1495, 1495, "\xB8\xF3\xBD\xBA\xC5\xCD\\STONE_SHOOTER_BULLET.spr"},  // "몬스터\STONE_SHOOTER_BULLET.spr"
+    {20274, 20274,
+     "\xB8\xF3\xBD\xBA\xC5\xCD\\STONE_SHOOTER_BULLET.spr"},  // "몬스터\STONE_SHOOTER_BULLET.spr"
+    {1498, 1498,
+     "\xB8\xF3\xBD\xBA\xC5\xCD\\WOOTAN_SHOOTER_BULLET.spr"},  // "몬스터\WOOTAN_SHOOTER_BULLET.spr"
+    {20275, 20275,
+     "\xB8\xF3\xBD\xBA\xC5\xCD\\WOOTAN_SHOOTER_BULLET.spr"},  // "몬스터\WOOTAN_SHOOTER_BULLET.spr"
+    {20279, 20279,
+     "\xB8\xF3\xBD\xBA\xC5\xCD\\WOOTAN_SHOOTER_BULLET.spr"},          // "몬스터\WOOTAN_SHOOTER_BULLET.spr"
+    {1500, 1500, "\xB8\xF3\xBD\xBA\xC5\xCD\\PARASITE_BULLET.spr"},    // "몬스터\PARASITE_BULLET.spr"
+    {1555, 1555, "\xB8\xF3\xBD\xBA\xC5\xCD\\PARASITE_BULLET.spr"},    // "몬스터\PARASITE_BULLET.spr"
+    {1664, 1664, "\xB8\xF3\xBD\xBA\xC5\xCD\\CANON_BULLET.spr"},       // "몬스터\CANON_BULLET.spr"
+    {1665, 1665, "\xB8\xF3\xBD\xBA\xC5\xCD\\CANON_BULLET_1.spr"},     // "몬스터\CANON_BULLET_1.spr"
+    {1666, 1666, "\xB8\xF3\xBD\xBA\xC5\xCD\\CANON_BULLET_2.spr"},     // "몬스터\CANON_BULLET_2.spr"
+    {1667, 1667, "\xB8\xF3\xBD\xBA\xC5\xCD\\CANON_BULLET_3.spr"},     // "몬스터\CANON_BULLET_3.spr"
+    {1688, 1688, "\xB8\xF3\xBD\xBA\xC5\xCD\\LADY_TANEE_BULLET.spr"},  // "몬스터\LADY_TANEE_BULLET.spr"
+    {2021, 2021, "\xB8\xF3\xBD\xBA\xC5\xCD\\LADY_TANEE_BULLET.spr"},  // "몬스터\LADY_TANEE_BULLET.spr"
+    {1865, 1865, "\xB8\xF3\xBD\xBA\xC5\xCD\\RAGGED_ZOMBIE_BULLET.spr"},  // "몬스터\RAGGED_ZOMBIE_BULLET.spr"
+    {2364, 2364, "\xB8\xF3\xBD\xBA\xC5\xCD\\PETAL_BULLET.spr"},          // "몬스터\PETAL_BULLET.spr"
+    {2475, 2475,
+     "\xB8\xF3\xBD\xBA\xC5\xCD\\MG_CORRUPTION_ROOT_BULLET.spr"},  // "몬스터\MG_CORRUPTION_ROOT_BULLET.spr"
+    {3882, 3882, "\xB8\xF3\xBD\xBA\xC5\xCD\\e_nyailo_ammo.spr"},  // "몬스터\e_nyailo_ammo.spr"
+    {4217, 4219, "\xB8\xF3\xBD\xBA\xC5\xCD\\su_soulattack.spr"},  // "몬스터\su_soulattack.spr"
 };
 
 std::string ActNameOf(const char* spr) {

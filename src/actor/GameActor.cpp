@@ -56,8 +56,22 @@ CGameActor::CGameActor() {
   SetFormFlag(0);
 }
 
+bool CGameActor::IsWindowListed(const UIWindow* window) {
+  const UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!window || !mgr) return false;
+  const auto& list = mgr->Windows();
+  return std::find(list.begin(), list.end(), window) != list.end();
+}
+
+void CGameActor::ForgetGoneWindows() {
+  for (UIWindow** w : {&m_balloonWnd, &m_chatRoomTitleWnd, &m_shopTitleWnd, &m_castGaugeWnd,
+                       &m_buyShopTitleWnd, &m_emblemWnd, &m_wordWnd})
+    if (*w && !IsWindowListed(*w)) *w = nullptr;
+}
+
 CGameActor::~CGameActor() {
-  // The windows over the actor go with it.
+  // The windows over the actor go with it (those the window manager has not destroyed already).
+  ForgetGoneWindows();
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) {
     for (UIWindow* w : {m_balloonWnd, m_chatRoomTitleWnd, m_shopTitleWnd, m_castGaugeWnd, m_buyShopTitleWnd})
       if (w) mgr->PostDestroyWindow(w);

@@ -170,6 +170,11 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   void SetStatusFlagA(int value) { m_statusFlagA = value; }
   static int GetSkillVariant(int skillId);
   void ForgetAttached(const CGameObject* object);
+  // Whether the window manager still lists the window (it destroys every window at a mode change).
+  static bool IsWindowListed(const UIWindow* window);
+  // Forgets the windows over the actor that the window manager no longer lists, so that none is
+  // touched after the manager destroyed it.
+  void ForgetGoneWindows();
 
   // ---- Fields ----
   std::int32_t m_destCellX = 0, m_destCellY = 0;

@@ -228,6 +228,7 @@ std::int64_t CGameActor::OnOwnEffect(const MsgArgs& m) {
 std::int64_t CGameActor::OnBalloon(const MsgArgs& m) {
   const char* text = reinterpret_cast<const char*>(m.a1);
   if (!text || !*text) return 0;
+  ForgetGoneWindows();
   m_balloonTime = plat::TimeGetTime();
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   auto* balloon = dynamic_cast<UITransBalloonText*>(m_balloonWnd);
@@ -248,6 +249,7 @@ std::int64_t CGameActor::OnBalloon(const MsgArgs& m) {
 }
 
 std::int64_t CGameActor::OnTitle(const MsgArgs& m) {
+  ForgetGoneWindows();
   UIWindow** field = nullptr;
   int kind = -1;  // -1 the chat room's title, else the shop title's kind
   bool show = false;
@@ -295,6 +297,7 @@ int CGameActor::CastGaugeScale() {
 
 std::int64_t CGameActor::OnCastGauge(const MsgArgs& m) {
   const std::uint32_t now = plat::TimeGetTime();
+  ForgetGoneWindows();
   if (!m_castGaugeWnd) {
     UIWindowMgr* mgr = UIWindowMgr::GetInstance();
     if (!mgr) return 0;

@@ -362,6 +362,7 @@ void CGameActor::ShowEmblem() {
 void CGameActor::HideSteps() {
   if (m_countedStatus > 0) SendSelf(kMsgCartOff);
   if (IsOptionFalcon(m_option)) SendSelf(kMsgFalconOff);
+  ForgetGoneWindows();
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   if (m_emblemWnd && CClientState::IsGuildWarWorld()) {
     if (mgr) mgr->PostDestroyWindow(m_emblemWnd);

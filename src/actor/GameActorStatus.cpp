@@ -75,6 +75,7 @@ std::int32_t SignedDiff(std::uint32_t a, std::uint32_t b) {
 }  // namespace
 
 void CGameActor::PlaceOverheadWindows() {
+  ForgetGoneWindows();
   const int screenW = UiScreenWidth();
   const int screenH = UiScreenHeight();
   const int headHeight = screenH * 81 / 480;
@@ -113,6 +114,7 @@ void CGameActor::PlaceOverheadWindows() {
 
 std::int64_t CGameActor::OnCastGaugeEnd(const MsgArgs&) {
   // The gauge goes; the player answers a server-started progress bar.
+  ForgetGoneWindows();
   if (m_castGaugeWnd) {
     if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->PostDestroyWindow(m_castGaugeWnd);
     m_castGaugeWnd = nullptr;

@@ -8,19 +8,30 @@
 
 namespace {
 
-constexpr const char* kMandraSpr = "몬스터\\mandragora_atk.spr";
+constexpr const char* kMandraSpr =
+    "\xB8\xF3\xBD\xBA\xC5\xCD\\mandragora_atk.spr";  // "몬스터\mandragora_atk.spr"
 
 struct RootRow {
   int first, last;
   const char* spr;
 };
 constexpr RootRow kRootSprites[] = {
-    {1068, 1068, "몬스터\\hydra_atk.spr"},           {1704, 1704, "몬스터\\tha_odium_ef.spr"},
-    {1709, 1709, "몬스터\\tha_odium_ef.spr"},        {1781, 1781, "몬스터\\drosera_bullet.spr"},
-    {1884, 1884, "몬스터\\MAVKA_BULLET.spr"},        {1886, 1886, "몬스터\\MAVKA_BULLET.spr"},
-    {1957, 1961, "몬스터\\ENTWEIHEN_BULLET.spr"},    {1988, 1988, "몬스터\\NEPENTHES_BULLET.spr"},
-    {3732, 3732, "몬스터\\JP_ABYSS_BOSS_1_atk.spr"}, {20491, 20491, "몬스터\\JP_ABYSS_BOSS_1_atk.spr"},
-    {3791, 3791, "몬스터\\jp_2017evt_atk.spr"},
+    {1068, 1068, "\xB8\xF3\xBD\xBA\xC5\xCD\\hydra_atk.spr"},
+    {1704, 1704,
+     "\xB8\xF3\xBD\xBA\xC5\xCD\\tha_odium_ef.spr"},  // "몬스터\hydra_atk.spr", "몬스터\tha_odium_ef.spr"
+    {1709, 1709, "\xB8\xF3\xBD\xBA\xC5\xCD\\tha_odium_ef.spr"},
+    {1781, 1781, "\xB8\xF3\xBD\xBA\xC5\xCD\\drosera_bullet.spr"},  // "몬스터\tha_odium_ef.spr",
+                                                                   // "몬스터\drosera_bullet.spr"
+    {1884, 1884, "\xB8\xF3\xBD\xBA\xC5\xCD\\MAVKA_BULLET.spr"},
+    {1886, 1886,
+     "\xB8\xF3\xBD\xBA\xC5\xCD\\MAVKA_BULLET.spr"},  // "몬스터\MAVKA_BULLET.spr", "몬스터\MAVKA_BULLET.spr"
+    {1957, 1961, "\xB8\xF3\xBD\xBA\xC5\xCD\\ENTWEIHEN_BULLET.spr"},
+    {1988, 1988, "\xB8\xF3\xBD\xBA\xC5\xCD\\NEPENTHES_BULLET.spr"},  // "몬스터\ENTWEIHEN_BULLET.spr",
+                                                                     // "몬스터\NEPENTHES_BULLET.spr"
+    {3732, 3732, "\xB8\xF3\xBD\xBA\xC5\xCD\\JP_ABYSS_BOSS_1_atk.spr"},
+    {20491, 20491, "\xB8\xF3\xBD\xBA\xC5\xCD\\JP_ABYSS_BOSS_1_atk.spr"},  // "몬스터\JP_ABYSS_BOSS_1_atk.spr",
+                                                                          // "몬스터\JP_ABYSS_BOSS_1_atk.spr"
+    {3791, 3791, "\xB8\xF3\xBD\xBA\xC5\xCD\\jp_2017evt_atk.spr"},  // "몬스터\jp_2017evt_atk.spr"
 };
 
 std::string RootActName(const char* spr) {

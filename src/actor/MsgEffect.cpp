@@ -19,8 +19,8 @@ namespace {
 constexpr float kMsPerMotionTick = 24.0f;
 constexpr int kMsgOwnerPing = 77;
 constexpr int kMsgForgetMe = 48;
-constexpr const char* kDigitSpr = "이팩트\\숫자.spr";
-constexpr const char* kDigitAct = "이팩트\\숫자.act";
+constexpr const char* kDigitSpr = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.spr";  // "이팩트\숫자.spr"
+constexpr const char* kDigitAct = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA.act";  // "이팩트\숫자.act"
 
 bool KindIn(int kind, std::initializer_list<int> kinds) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -581,59 +581,60 @@ struct SpriteKindRow {
 
 // clang-format off
 constexpr SpriteKindRow kSpriteKinds[] = {
-    {0, 0, "이팩트\\mvp", nullptr, 0, 0, false, 2},
-    {1, 1, "이팩트\\손수레", nullptr, 0, 0, false, 3},
-    {2, 2, "이팩트\\emotion", nullptr, 0, 8, false, 4},
-    {3, 3, "이팩트\\얼음땡", nullptr, 0, 0, false, 5},
-    {4, 4, "이팩트\\얼음땡", nullptr, 0, 1, false, 6},
-    {5, 5, "이팩트\\smoke", nullptr, 0, 0, false, 6},
-    {6, 6, "이팩트\\Status-curse", nullptr, 0, 0, false, 7},
-    {7, 7, "이팩트\\Status-sleep", nullptr, 0, 0, false, 8},
-    {8, 8, "이팩트\\Status-stun", nullptr, 0, 0, false, 9},
-    {9, 9, "이팩트\\emotion", nullptr, 0, 10, false, 10},
-    {10, 10, "이팩트\\msg", nullptr, 0, 1, false, 11},
-    {11, 11, "이팩트\\msg", nullptr, 0, 2, false, 12},
-    {12, 12, "이팩트\\msg", nullptr, 0, 2, false, 15},
-    {13, 13, "이팩트\\msg", nullptr, 0, 3, false, 17},
-    {14, 14, "이팩트\\매", nullptr, 0, 0, false, 18},
-    {16, 19, "이팩트\\손수레%d", nullptr, 1, 0, false, 3},
-    {20, 20, "이팩트\\msg", nullptr, 0, 1, false, 24},
-    {21, 21, "이팩트\\슈노손수레", nullptr, 0, 0, false, 3},
-    {22, 22, "이팩트\\bluemsg", "이팩트\\msg", 0, 2, false, 25},
-    {23, 23, "이팩트\\매2", nullptr, 0, 0, false, 18},
-    {24, 24, "이팩트\\매", "이팩트\\베이비매", 0, 0, false, 18},
-    {25, 25, "이팩트\\손수레", "이팩트\\베이비손수레", 0, 0, false, 3},
-    {26, 29, "이팩트\\손수레%d", "이팩트\\베이비손수레%d", 1, 0, false, 3},
-    {30, 30, "이팩트\\슈노손수레", "이팩트\\베이비슈노손수레", 0, 0, false, 3},
+    {0, 0, "\xC0\xCC\xC6\xD1\xC6\xAE\\mvp", nullptr, 0, 0, false, 2},  // "이팩트\mvp"
+    {1, 1, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9", nullptr, 0, 0, false, 3},  // "이팩트\손수레"
+    {2, 2, "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion", nullptr, 0, 8, false, 4},  // "이팩트\emotion"
+    {3, 3, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBE\xF3\xC0\xBD\xB6\xAF", nullptr, 0, 0, false, 5},  // "이팩트\얼음땡"
+    {4, 4, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBE\xF3\xC0\xBD\xB6\xAF", nullptr, 0, 1, false, 6},  // "이팩트\얼음땡"
+    {5, 5, "\xC0\xCC\xC6\xD1\xC6\xAE\\smoke", nullptr, 0, 0, false, 6},  // "이팩트\smoke"
+    {6, 6, "\xC0\xCC\xC6\xD1\xC6\xAE\\Status-curse", nullptr, 0, 0, false, 7},  // "이팩트\Status-curse"
+    {7, 7, "\xC0\xCC\xC6\xD1\xC6\xAE\\Status-sleep", nullptr, 0, 0, false, 8},  // "이팩트\Status-sleep"
+    {8, 8, "\xC0\xCC\xC6\xD1\xC6\xAE\\Status-stun", nullptr, 0, 0, false, 9},  // "이팩트\Status-stun"
+    {9, 9, "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion", nullptr, 0, 10, false, 10},  // "이팩트\emotion"
+    {10, 10, "\xC0\xCC\xC6\xD1\xC6\xAE\\msg", nullptr, 0, 1, false, 11},  // "이팩트\msg"
+    {11, 11, "\xC0\xCC\xC6\xD1\xC6\xAE\\msg", nullptr, 0, 2, false, 12},  // "이팩트\msg"
+    {12, 12, "\xC0\xCC\xC6\xD1\xC6\xAE\\msg", nullptr, 0, 2, false, 15},  // "이팩트\msg"
+    {13, 13, "\xC0\xCC\xC6\xD1\xC6\xAE\\msg", nullptr, 0, 3, false, 17},  // "이팩트\msg"
+    {14, 14, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xB8\xC5", nullptr, 0, 0, false, 18},  // "이팩트\매"
+    {16, 19, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9%d", nullptr, 1, 0, false, 3},  // "이팩트\손수레%d"
+    {20, 20, "\xC0\xCC\xC6\xD1\xC6\xAE\\msg", nullptr, 0, 1, false, 24},  // "이팩트\msg"
+    {21, 21, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBD\xB4\xB3\xEB\xBC\xD5\xBC\xF6\xB7\xB9", nullptr, 0, 0, false, 3},  // "이팩트\슈노손수레"
+    {22, 22, "\xC0\xCC\xC6\xD1\xC6\xAE\\bluemsg", "\xC0\xCC\xC6\xD1\xC6\xAE\\msg", 0, 2, false, 25},  // "이팩트\bluemsg", "이팩트\msg"
+    {23, 23, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xB8\xC5" "2", nullptr, 0, 0, false, 18},  // "이팩트\매2"
+    {24, 24, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xB8\xC5", "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBA\xA3\xC0\xCC\xBA\xF1\xB8\xC5", 0, 0, false, 18},  // "이팩트\매", "이팩트\베이비매"
+    {25, 25, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9", "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBA\xA3\xC0\xCC\xBA\xF1\xBC\xD5\xBC\xF6\xB7\xB9", 0, 0, false, 3},  // "이팩트\손수레", "이팩트\베이비손수레"
+    {26, 29, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9%d", "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBA\xA3\xC0\xCC\xBA\xF1\xBC\xD5\xBC\xF6\xB7\xB9%d", 1, 0, false, 3},  // "이팩트\손수레%d", "이팩트\베이비손수레%d"
+    {30, 30, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBD\xB4\xB3\xEB\xBC\xD5\xBC\xF6\xB7\xB9", "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBA\xA3\xC0\xCC\xBA\xF1\xBD\xB4\xB3\xEB\xBC\xD5\xBC\xF6\xB7\xB9", 0, 0, false, 3},  // "이팩트\슈노손수레", "이팩트\베이비슈노손수레"
     {31, 31, "cursors", nullptr, 0, 10, false, 26},
-    {32, 32, "몬스터\\demon_pungus", nullptr, 0, 0, false, 18},
-    {33, 33, "몬스터\\explosion", nullptr, 0, 0, false, 18},
-    {34, 34, "몬스터\\lude", nullptr, 0, 0, false, 18},
-    {35, 35, "몬스터\\워그", nullptr, 0, 0, false, 27},
-    {36, 37, "이팩트\\emotion", nullptr, 0, 80, true, 28},
-    {38, 39, "이팩트\\emotion", nullptr, 0, 82, true, 29},
-    {40, 41, "이팩트\\emotion", nullptr, 0, 84, true, 30},
-    {42, 42, "몬스터\\워그", "몬스터\\베이비워그", 0, 0, false, 31},
-    {43, 43, "이팩트\\shield", nullptr, 0, 0, false, 32},
-    {44, 44, "이팩트\\costumebody", nullptr, 0, 0, false, 33},
-    {45, 45, "이팩트\\손수레5", nullptr, 0, 0, false, 3},
-    {47, 47, "이팩트\\손수레6", nullptr, 0, 0, false, 3},
-    {49, 49, "이팩트\\손수레7", nullptr, 0, 0, false, 3},
-    {51, 51, "이팩트\\손수레8", nullptr, 0, 0, false, 3},
-    {46, 46, "이팩트\\손수레5베이비", nullptr, 0, 0, false, 3},
-    {48, 48, "이팩트\\손수레6베이비", nullptr, 0, 0, false, 3},
-    {50, 50, "이팩트\\손수레7베이비", nullptr, 0, 0, false, 3},
-    {52, 52, "이팩트\\손수레8베이비", nullptr, 0, 0, false, 3},
-    {54, 54, "이팩트\\선물상자카트", nullptr, 0, 0, false, 3},
-    {55, 55, "이팩트\\선물상자카트_미니", nullptr, 0, 0, false, 3},
-    {56, 56, "이팩트\\포링싣은카트", nullptr, 0, 0, false, 3},
-    {57, 57, "이팩트\\포링싣은카트_미니", nullptr, 0, 0, false, 3},
-    {58, 58, "이팩트\\포링카트", nullptr, 0, 0, false, 3},
-    {59, 59, "이팩트\\포링카트_미니", nullptr, 0, 0, false, 3},
-    {67, 67, "이팩트\\emotion", nullptr, 0, 5, false, 37},
+    {32, 32, "\xB8\xF3\xBD\xBA\xC5\xCD\\demon_pungus", nullptr, 0, 0, false, 18},  // "몬스터\demon_pungus"
+    {33, 33, "\xB8\xF3\xBD\xBA\xC5\xCD\\explosion", nullptr, 0, 0, false, 18},  // "몬스터\explosion"
+    {34, 34, "\xB8\xF3\xBD\xBA\xC5\xCD\\lude", nullptr, 0, 0, false, 18},  // "몬스터\lude"
+    {35, 35, "\xB8\xF3\xBD\xBA\xC5\xCD\\\xBF\xF6\xB1\xD7", nullptr, 0, 0, false, 27},  // "몬스터\워그"
+    {36, 37, "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion", nullptr, 0, 80, true, 28},  // "이팩트\emotion"
+    {38, 39, "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion", nullptr, 0, 82, true, 29},  // "이팩트\emotion"
+    {40, 41, "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion", nullptr, 0, 84, true, 30},  // "이팩트\emotion"
+    {42, 42, "\xB8\xF3\xBD\xBA\xC5\xCD\\\xBF\xF6\xB1\xD7", "\xB8\xF3\xBD\xBA\xC5\xCD\\\xBA\xA3\xC0\xCC\xBA\xF1\xBF\xF6\xB1\xD7", 0, 0, false, 31},  // "몬스터\워그", "몬스터\베이비워그"
+    {43, 43, "\xC0\xCC\xC6\xD1\xC6\xAE\\shield", nullptr, 0, 0, false, 32},  // "이팩트\shield"
+    {44, 44, "\xC0\xCC\xC6\xD1\xC6\xAE\\costumebody", nullptr, 0, 0, false, 33},  // "이팩트\costumebody"
+    {45, 45, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9" "5", nullptr, 0, 0, false, 3},  // "이팩트\손수레5"
+    {47, 47, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9" "6", nullptr, 0, 0, false, 3},  // "이팩트\손수레6"
+    {49, 49, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9" "7", nullptr, 0, 0, false, 3},  // "이팩트\손수레7"
+    {51, 51, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9" "8", nullptr, 0, 0, false, 3},  // "이팩트\손수레8"
+    {46, 46, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9" "5\xBA\xA3\xC0\xCC\xBA\xF1", nullptr, 0, 0, false, 3},  // "이팩트\손수레5베이비"
+    {48, 48, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9" "6\xBA\xA3\xC0\xCC\xBA\xF1", nullptr, 0, 0, false, 3},  // "이팩트\손수레6베이비"
+    {50, 50, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9" "7\xBA\xA3\xC0\xCC\xBA\xF1", nullptr, 0, 0, false, 3},  // "이팩트\손수레7베이비"
+    {52, 52, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xD5\xBC\xF6\xB7\xB9" "8\xBA\xA3\xC0\xCC\xBA\xF1", nullptr, 0, 0, false, 3},  // "이팩트\손수레8베이비"
+    {54, 54, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xB1\xB9\xB0\xBB\xF3\xC0\xDA\xC4\xAB\xC6\xAE", nullptr, 0, 0, false, 3},  // "이팩트\선물상자카트"
+    {55, 55, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xB1\xB9\xB0\xBB\xF3\xC0\xDA\xC4\xAB\xC6\xAE_\xB9\xCC\xB4\xCF", nullptr, 0, 0, false, 3},  // "이팩트\선물상자카트_미니"
+    {56, 56, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xC6\xF7\xB8\xB5\xBD\xC6\xC0\xBA\xC4\xAB\xC6\xAE", nullptr, 0, 0, false, 3},  // "이팩트\포링싣은카트"
+    {57, 57, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xC6\xF7\xB8\xB5\xBD\xC6\xC0\xBA\xC4\xAB\xC6\xAE_\xB9\xCC\xB4\xCF", nullptr, 0, 0, false, 3},  // "이팩트\포링싣은카트_미니"
+    {58, 58, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xC6\xF7\xB8\xB5\xC4\xAB\xC6\xAE", nullptr, 0, 0, false, 3},  // "이팩트\포링카트"
+    {59, 59, "\xC0\xCC\xC6\xD1\xC6\xAE\\\xC6\xF7\xB8\xB5\xC4\xAB\xC6\xAE_\xB9\xCC\xB4\xCF", nullptr, 0, 0, false, 3},  // "이팩트\포링카트_미니"
+    {67, 67, "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion", nullptr, 0, 5, false, 37},  // "이팩트\emotion"
 };
 // clang-format on
-constexpr SpriteKindRow kPlainMessage = {0, 0, "이팩트\\msg", nullptr, 0, 0, false, 0};
+constexpr SpriteKindRow kPlainMessage = {0,     0, "\xC0\xCC\xC6\xD1\xC6\xAE\\msg", nullptr, 0, 0,
+                                         false, 0};  // "이팩트\msg"
 
 std::string KindName(const char* pattern, int number) {
   std::string s = pattern;
@@ -669,10 +670,12 @@ std::unique_ptr<CMsgEffect> MakeSpriteEffect(int kind, const Vector3* position, 
 }
 
 std::unique_ptr<CMsgEffect> MakeEmotionEffect(const Vector3* position, int action, std::uint32_t ownerId) {
-  return StartedEffect(position, ownerId, 1, "이팩트\\emotion.spr", "이팩트\\emotion.act",
+  return StartedEffect(position, ownerId, 1, "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion.spr",
+                       "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion.act",  // "이팩트\emotion.spr", "이팩트\emotion.act"
                        action < 0 ? 0 : action);
 }
 
 std::unique_ptr<CMsgEffect> MakeMessageEffect(const Vector3& position, std::uint32_t ownerId) {
-  return StartedEffect(&position, ownerId, 13, "이팩트\\msg.spr", "이팩트\\msg.act", 0);
+  return StartedEffect(&position, ownerId, 13, "\xC0\xCC\xC6\xD1\xC6\xAE\\msg.spr",
+                       "\xC0\xCC\xC6\xD1\xC6\xAE\\msg.act", 0);  // "이팩트\msg.spr", "이팩트\msg.act"
 }

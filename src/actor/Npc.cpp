@@ -54,14 +54,6 @@ bool IsSpecialJob(int job) {
          job == CNpc::kJobHidden;
 }
 
-// The window still listed by the window manager (it may have destroyed every window at a mode change).
-bool WindowListed(const UIWindow* w) {
-  const UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  if (!w || !mgr) return false;
-  const auto& list = mgr->Windows();
-  return std::find(list.begin(), list.end(), w) != list.end();
-}
-
 }  // namespace
 
 CNpc::CNpc() {
@@ -89,8 +81,8 @@ bool CNpc::IsMercenaryAIRunning() const {
 }
 
 void CNpc::ForgetGoneGauges() {
-  if (m_companionGauge && !WindowListed(m_companionGauge)) m_companionGauge = nullptr;
-  if (m_hpGauge && !WindowListed(m_hpGauge)) m_hpGauge = nullptr;
+  if (m_companionGauge && !IsWindowListed(m_companionGauge)) m_companionGauge = nullptr;
+  if (m_hpGauge && !IsWindowListed(m_hpGauge)) m_hpGauge = nullptr;
 }
 
 std::int64_t CNpc::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
@@ -197,11 +189,11 @@ void CNpc::SetBodySprite(int job) {
     base = "NPC\\" + n;
     m_npcJob = job;
   } else if (IsHumanBodyJob(job)) {
-    base = "인간족\\몸통\\" + n;
+    base = "\xC0\xCE\xB0\xA3\xC1\xB7\\\xB8\xF6\xC5\xEB\\" + n;  // "인간족\몸통\"
   } else if (IsHomunSpriteJob(job)) {
     base = "homun\\" + n;
   } else {
-    base = "몬스터\\" + n;
+    base = "\xB8\xF3\xBD\xBA\xC5\xCD\\" + n;  // "몬스터\"
   }
   LoadSprRes((base + ".spr").c_str());
   LoadActRes((base + ".act").c_str());

@@ -144,6 +144,9 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     expected.insert("data\\sprite\\" + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleActorSprites())
     expected.insert("data\\sprite\\" + f.name);
+  // The ranged monsters' arrow and the emotions.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleEffectSprites())
+    expected.insert("data\\sprite\\" + f.name);
   // The skinned models: the figure with its animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles()) expected.insert("data\\" + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleGroundItems())
@@ -151,6 +154,13 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
   EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());
+  // The companions' AI scripts lie beside the archive, where the client looks for them.
+  const auto text = [this](const char* name) {
+    const std::vector<char> bytes = ReadHost(dir.Host(name));
+    return std::string(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(text("AI/AI.lua"), fixtures::SampleAiScript("homunculus"));
+  EXPECT_EQ(text("AI/AI_M.lua"), fixtures::SampleAiScript("mercenary"));
   // The listing beside the archive marks it as generated.
   EXPECT_FALSE(ReadHost(dir.Host("sample-data.txt")).empty());
 }

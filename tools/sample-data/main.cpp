@@ -25,6 +25,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "SampleCursors.h"
@@ -272,6 +273,9 @@ int main(int argc, char** argv) {
   // The actors' shadow and a town NPC.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleActorSprites())
     archive.Add("data\\sprite\\" + f.name, f.bytes);
+  // The ranged monsters' arrow and the emotions.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleEffectSprites())
+    archive.Add("data\\sprite\\" + f.name, f.bytes);
   // The skinned models: a small figure with its action animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles())
     archive.Add("data\\" + f.name, f.bytes);
@@ -285,6 +289,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     looseFiles.push_back("notice_patch.txt");
+  }
+  // The companions' AI scripts, beside the archive where the client looks for them.
+  fs::create_directories(out / "AI", ec);
+  for (const auto& [name, companion] : {std::pair<const char*, const char*>{"AI.lua", "homunculus"},
+                                        std::pair<const char*, const char*>{"AI_M.lua", "mercenary"}}) {
+    const std::string text = fixtures::SampleAiScript(companion);
+    if (!Replace(out / "AI" / name, fixtures::Bytes(text.begin(), text.end()))) {
+      std::fprintf(stderr, "sample-data: cannot write %s\n", (out / "AI" / name).c_str());
+      return 1;
+    }
+    looseFiles.push_back(std::string("AI/") + name);
   }
   CQPakWriter skin;
   for (const SampleFile& f : DrawDuskSkin()) skin.Add(f.name, f.bytes);

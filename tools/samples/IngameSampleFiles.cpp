@@ -205,6 +205,112 @@ std::vector<IngameSampleFile> DrawSampleActorSprites() {
   return out;
 }
 
+std::vector<IngameSampleFile> DrawSampleEffectSprites() {
+  std::vector<IngameSampleFile> out;
+  {
+    // The ranged monsters' arrow: a brown shaft with a grey head and white fletching, pointing right.
+    SprFileDesc spr;
+    SetPaletteEntry(spr, 1, 0x80, 0x50, 0x20);  // shaft
+    SetPaletteEntry(spr, 2, 0xA0, 0xA0, 0xA8);  // head
+    SetPaletteEntry(spr, 3, 0xF0, 0xF0, 0xF0);  // fletching
+    SprPaletteImageDesc arrow;
+    arrow.width = 20;
+    arrow.height = 5;
+    arrow.indexes.assign(20 * 5, 0);
+    for (int x = 0; x < 20; ++x) {
+      arrow.indexes[static_cast<std::size_t>(2 * 20 + x)] = x >= 16 ? 2 : 1;
+      if (x < 4) arrow.indexes[static_cast<std::size_t>((x % 2 ? 1 : 3) * 20 + x)] = 3;
+      if (x >= 16 && x < 19) arrow.indexes[static_cast<std::size_t>(1 * 20 + x)] = 2;
+      if (x >= 16 && x < 19) arrow.indexes[static_cast<std::size_t>(3 * 20 + x)] = 2;
+    }
+    spr.paletteImages.push_back(arrow);
+    ActFileDesc act;
+    ActFrameDesc frame;
+    frame.layers.push_back(LayerAt(0, -10, -2));
+    act.actions.push_back({frame});
+    act.delays.assign(1, 4.0f);
+    // "몬스터\skel_archer_arrow"
+    const std::string base = "\xB8\xF3\xBD\xBA\xC5\xCD\\skel_archer_arrow";
+    out.push_back(IngameSampleFile{base + ".spr", WriteSpr(spr)});
+    out.push_back(IngameSampleFile{base + ".act", WriteAct(act)});
+  }
+  {
+    // The emotions: a white bubble with a coloured mark that bobs, one action per emotion number
+    // (0 to 7), four frames each.
+    constexpr std::uint8_t kMarks[8][3] = {{0xE0, 0x20, 0x20}, {0x20, 0x60, 0xE0}, {0xF0, 0xC0, 0x20},
+                                           {0x30, 0xB0, 0x40}, {0xD0, 0x40, 0xC0}, {0x20, 0xB0, 0xC0},
+                                           {0x90, 0x60, 0x30}, {0x50, 0x50, 0x50}};
+    SprFileDesc spr;
+    SetPaletteEntry(spr, 1, 0xFF, 0xFF, 0xFF);
+    spr.paletteImages.push_back(Shape(24, 18, 1, [](int x, int y) { return InEllipse(x, y, 24, 18); }));
+    for (int e = 0; e < 8; ++e) {
+      SetPaletteEntry(spr, 2 + e, kMarks[e][0], kMarks[e][1], kMarks[e][2]);
+      spr.paletteImages.push_back(
+          Shape(8, 8, static_cast<std::uint8_t>(2 + e), [](int x, int y) { return InEllipse(x, y, 8, 8); }));
+    }
+    ActFileDesc act;
+    for (int e = 0; e < 8; ++e) {
+      std::vector<ActFrameDesc> frames;
+      for (int bob : {0, -1, -2, -1}) {
+        ActFrameDesc f;
+        f.layers.push_back(LayerAt(0, -12, -9 + bob));
+        f.layers.push_back(LayerAt(1 + e, -4, -4 + bob));
+        frames.push_back(f);
+      }
+      act.actions.push_back(frames);
+    }
+    act.delays.assign(act.actions.size(), 6.0f);
+    // "이팩트\emotion"
+    const std::string base = "\xC0\xCC\xC6\xD1\xC6\xAE\\emotion";
+    out.push_back(IngameSampleFile{base + ".spr", WriteSpr(spr)});
+    out.push_back(IngameSampleFile{base + ".act", WriteAct(act)});
+  }
+  return out;
+}
+
+std::string SampleAiScript(const std::string& companion) {
+  return "-- The sample " + companion +
+         " script: it follows its owner and fights back. The client calls AI(id) about seven times\n"
+         "-- a second with the companion's id.\n"
+         "local V_OWNER, V_POSITION, V_MOTION, V_ATTACKRANGE, V_TARGET = 0, 1, 3, 4, 5\n"
+         "local MOTION_DEAD = 3\n"
+         "local FOLLOW_DISTANCE = 3\n"
+         "local enemy = 0\n"
+         "\n"
+         "local function Distance(x1, y1, x2, y2)\n"
+         "  return math.max(math.abs(x1 - x2), math.abs(y1 - y2))\n"
+         "end\n"
+         "\n"
+         "-- An enemy that targets the companion or its owner; 0 when there is none.\n"
+         "local function Attacker(id, owner)\n"
+         "  for _, actor in ipairs(GetActors()) do\n"
+         "    local target = GetV(V_TARGET, actor)\n"
+         "    if (target == id or target == owner) and IsMonster(actor) == 1 then return actor end\n"
+         "  end\n"
+         "  return 0\n"
+         "end\n"
+         "\n"
+         "function AI(id)\n"
+         "  local owner = GetV(V_OWNER, id)\n"
+         "  local msg = GetMsg(id) or {0}\n"
+         "  if msg[1] == 1 then Move(id, msg[2], msg[3]) return end  -- the owner's move command\n"
+         "  if msg[1] == 3 then enemy = msg[2] end                    -- the owner's attack command\n"
+         "  if enemy ~= 0 and (GetV(V_MOTION, enemy) == MOTION_DEAD or GetV(V_POSITION, enemy) == -1) then\n"
+         "    enemy = 0\n"
+         "  end\n"
+         "  if enemy == 0 then enemy = Attacker(id, owner) end\n"
+         "  local x, y = GetV(V_POSITION, id)\n"
+         "  if enemy ~= 0 then\n"
+         "    local ex, ey = GetV(V_POSITION, enemy)\n"
+         "    local range = math.max(GetV(V_ATTACKRANGE, id), 1)\n"
+         "    if Distance(x, y, ex, ey) <= range then Attack(id, enemy) else Move(id, ex, ey) end\n"
+         "    return\n"
+         "  end\n"
+         "  local ox, oy = GetV(V_POSITION, owner)\n"
+         "  if Distance(x, y, ox, oy) > FOLLOW_DISTANCE then MoveToOwner(id) end\n"
+         "end\n";
+}
+
 std::string SampleNotice() {
   std::string text;
   for (int i = 1; i <= 24; ++i) text += "Notice line " + std::to_string(i) + " of the first page\r\n";

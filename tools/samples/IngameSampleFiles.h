@@ -25,6 +25,12 @@ constexpr const char kSampleTownNpc[] = "Didiri";
 // "npc\<kSampleTownNpc>.act" and ".spr" (eight directions of one standing frame), as entries below
 // "data\sprite\".
 std::vector<IngameSampleFile> DrawSampleActorSprites();
+// The effect sprites the actors show, as entries below "data\sprite\": the ranged monsters' arrow
+// ("몬스터\skel_archer_arrow") and the emotions ("이팩트\emotion", an action per emotion 0 to 7).
+std::vector<IngameSampleFile> DrawSampleEffectSprites();
+// A sample AI script for a companion ("homunculus" or "mercenary"): it follows its owner and fights
+// back. The working folder's "AI/AI.lua" and "AI/AI_M.lua".
+std::string SampleAiScript(const std::string& companion);
 // "notice_patch.txt": two pages, the first ended by a "^" line.
 std::string SampleNotice();
 

@@ -18,6 +18,12 @@
 // tables, drawn by CItem::Render (its shadow at 0.4 of an actor's, then its sprite); `--ticks N` runs N
 // ticks of 24 ms first (the sparkle shows at ticks 90 and 91 of every 92), `--drop` makes it a fresh drop
 // that falls during those ticks. `--quads`, `--probe`, `--colour`, `--camera` and `--size` hold.
+// `actor render --job J [--state S] [--say TEXT] [--title TEXT] [--gauge HP,MAX] [--ticks N] ... --out X.png`
+// draws a non-player job (monster, NPC, portal, companion) as the game mode makes it: a CNpc from
+// CGameMode::CreateNpcActor set up by its appear message (message 4 with an ActorStandRecord), put in a
+// world of its own, then `--state` its state, `--say` its chat balloon (message 7), `--title` its chat
+// room title (message 32) and `--gauge` its HP bar (message 34); `--ticks N` runs N ticks of 24 ms, and
+// the window manager draws the windows over it. `--quads`, `--probe`, `--camera` and `--size` hold.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,11 +33,15 @@
 
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
+#include "actor/ActorMsg.h"
 #include "actor/Item.h"
+#include "actor/Npc.h"
 #include "actor/RenderObject.h"
 #include "app/StandIns.h"
+#include "game/mode/GameMode.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
+#include "platform/api/Text.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DisplayDevice.h"
@@ -42,10 +52,16 @@
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "state/ClientState.h"
+#include "state/EffectMgrLink.h"
 #include "state/ItemTables.h"
 #include "ui/GameModeLink.h"
+#include "ui/UIPcGage.h"
+#include "ui/UiState.h"
+#include "uidriver/ScopedWindowMgr.h"
 #include "world/ActorPickNode.h"
 #include "world/View.h"
+#include "world/World.h"
 
 namespace {
 
@@ -106,7 +122,41 @@ struct Options {
   int width = 640, height = 480;
   bool sheet = false, quads = false;
   std::vector<std::pair<int, int>> probes;
+  // A non-player job instead of the sprite files, and what it shows.
+  struct JobOptions {
+    int job = -1;  // -1: none
+    int state = -1;
+    std::string say, title;
+    bool gauge = false;
+    int hp = 0, maxHp = 0;
+  } npc;
 };
+
+// The options of `--job`: true when the option at args[i] is one of them (i then at its last word);
+// false with ok cleared when its value is wrong.
+bool ParseJobOption(const ToolArgs& args, std::size_t& i, Options::JobOptions& o, bool& ok) {
+  const std::string& a = args[i];
+  const bool more = i + 1 < args.size();
+  std::vector<float> v;
+  if (a == "--job" && more) {
+    ok = Int(args[++i], 0, 32000, o.job);
+  } else if (a == "--state" && more) {
+    ok = Int(args[++i], 0, 255, o.state);
+  } else if (a == "--say" && more) {
+    o.say = args[++i];
+  } else if (a == "--title" && more) {
+    o.title = args[++i];
+  } else if (a == "--gauge" && more) {
+    const std::string& text = args[++i];
+    const std::size_t comma = text.find(',');
+    ok = comma != std::string::npos && Int(text.substr(0, comma), 0, 0x7FFFFFFF, o.hp) &&
+         Int(text.substr(comma + 1), 1, 0x7FFFFFFF, o.maxHp);
+    o.gauge = true;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 bool Parse(const ToolArgs& args, Options& o) {
   if (args.empty() || args[0] != "render") return false;
@@ -155,10 +205,16 @@ bool Parse(const ToolArgs& args, Options& o) {
       o.quads = true;
     } else if (a == "--probe" && more && Numbers(args[++i], ',', v, 2)) {
       o.probes.emplace_back(static_cast<int>(v[0]), static_cast<int>(v[1]));
+    } else if (bool ok = true; ParseJobOption(args, i, o.npc, ok)) {
+      if (!ok) return false;
     } else {
       return false;
     }
   }
+  const bool jobOnly = !o.npc.say.empty() || !o.npc.title.empty() || o.npc.gauge || o.npc.state >= 0;
+  if (o.npc.job >= 0)
+    return !o.out.empty() && o.spr.empty() && o.act.empty() && o.item.empty() && !o.sheet && !o.drop;
+  if (jobOnly) return false;
   if (!o.item.empty()) return !o.out.empty() && o.spr.empty() && o.act.empty() && !o.sheet;
   return !o.out.empty() && !o.spr.empty() && !o.act.empty();
 }
@@ -297,6 +353,120 @@ int RenderGroundItem(const Options& o, CSceneRenderer& renderer, const CView& vi
   return 0;
 }
 
+// The window over the actor, as "window NAME left top right bottom" (nothing when there is none).
+void PrintWindow(const char* name, const UIWindow* w) {
+  if (!w) return;
+  std::printf("window %s %d %d %d %d\n", name, w->X(), w->Y(), w->X() + w->Width(), w->Y() + w->Height());
+}
+
+// A non-player job as the game mode makes it: its appear message at cell (0, 0) of a world of its own,
+// its state and windows, the ticks asked, drawn once with the windows over it.
+int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
+  const Options::JobOptions& j = o.npc;
+  plat::ScopedFakeClock clock(100000);
+  std::string fontError;
+  std::unique_ptr<plat::ITextPort> font = plat::CreateFreeTypeTextPort(fontError);
+  if (!font) font = plat::CreateFixedTextPort();
+  plat::SetTextPort(font.get());
+  ScopedWindowMgr windows;
+  windows->SetScreenSize(o.width, o.height);
+  SetUiScreenSize(o.width, o.height);
+  g_clientState.BuildJobScaleTable();
+  g_clientState.BuildJobDisplayNames();
+  SetEffectMgrLink(&StandInEffectMgr());
+
+  int status = 0;
+  {
+    CWorld world;
+    CStandInGameMode& mode = StandInGameMode();
+    mode.world = &world;
+    mode.view = &view;
+    mode.cameraDistance = view.distance;
+    world.gameMode = &mode;
+    view.world = &world;
+    SetGameModeLink(&mode);
+
+    auto made = CGameMode::CreateNpcActor(j.job);
+    CGameActor* actor = made.get();
+    auto* npc = dynamic_cast<CNpc*>(actor);
+    world.AddActor(std::move(made));
+    ActorStandRecord record;
+    record.actorId = 1000;
+    record.job = j.job;
+    record.direction = 0;
+    actor->SendMsg(nullptr, kActorMsgStandNew, reinterpret_cast<std::intptr_t>(&record), 0, 0, 0);
+    if (j.state >= 0) actor->SetState(j.state, 1);
+    view.target = view.requestedTarget = actor->m_pos;
+    view.UpdateCamera();
+
+    const auto drawAll = [&] {
+      g_actorPickRoot.Clear();
+      renderer.ClearToBackground();
+      for (const auto& object : world.Objects()) object->Render(view.viewMatrix);
+    };
+    drawAll();  // the actor's screen point, which its windows follow
+    renderer.ResetRenderLists();
+    if (!j.say.empty()) actor->SendMsg(nullptr, 7, reinterpret_cast<std::intptr_t>(j.say.c_str()), 0, 0, 0);
+    if (!j.title.empty())
+      actor->SendMsg(nullptr, 32, reinterpret_cast<std::intptr_t>(j.title.c_str()), 0, 0, 0);
+    if (j.gauge) actor->SendMsg(nullptr, CNpc::kMsgGauge, j.hp, j.maxHp, 0, 0);
+    for (int t = 0; t <= o.ticks; ++t) {
+      if (t > 0) clock.Advance(24);
+      world.Process();
+      drawAll();
+      renderer.ResetRenderLists();
+    }
+
+    std::vector<QueuedSpriteQuad> log;
+    if (o.quads) actor->m_quadLog = &log;
+    drawAll();
+    actor->m_quadLog = nullptr;
+    windows->RenderWindows();
+    CreatePendingTextures();
+    renderer.RedrawNextFrame();
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!renderer.DrawScene() || !ReadOpaqueBackBuffer(pixels, w, h)) {
+      std::fprintf(stderr, "velmoria-tool: the actor was not drawn\n");
+      status = 1;
+    } else if (!WritePng(o.out, w, h, pixels)) {
+      std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
+      status = 1;
+    } else {
+      std::printf("job %d (display job %d) state %d after %d ticks: %s -> %s (%d x %d)\n", j.job,
+                  actor->GetDisplayJob(), actor->m_state, o.ticks,
+                  actor->GetSprRes() ? "sprite" : "no sprite", o.out.c_str(), w, h);
+      std::printf("anchor %d,%d ground %06x\n", actor->m_screenX, actor->m_screenY,
+                  kGroundColour & 0xFFFFFFu);
+      PrintWindow("balloon", actor->m_balloonWnd);
+      PrintWindow("title", actor->m_chatRoomTitleWnd);
+      if (npc) PrintWindow("gauge", npc->HpGauge());
+      PrintQuads(log);
+      if (o.quads) {
+        if (!g_actorPickRoot.boxes.empty()) {
+          const PickBox& b = *g_actorPickRoot.boxes.front();
+          std::printf("pick box left %.0f top %.0f right %.0f bottom %.0f id %u job %u\n", b.left, b.top,
+                      b.right, b.bottom, b.id, b.job);
+        } else {
+          std::printf("pick box none\n");
+        }
+      }
+      PrintProbes(o, actor->m_screenX, actor->m_screenY, pixels, w, h);
+    }
+    g_actorPickRoot.Clear();
+    windows->DestroyAllWindows();
+    world.ClearObjects();
+    SetGameModeLink(nullptr);
+    mode.world = nullptr;
+    mode.view = nullptr;
+    view.world = nullptr;
+  }
+  SetEffectMgrLink(nullptr);
+  plat::SetTextPort(nullptr);
+  std::fflush(stdout);
+  return status;
+}
+
 }  // namespace
 
 int CmdActor(const ToolArgs& args) {
@@ -331,6 +501,7 @@ int CmdActor(const ToolArgs& args) {
     ~Unlink() { SetGameModeLink(nullptr); }
   } unlink;
   if (!o.item.empty()) return RenderGroundItem(o, renderer, view);
+  if (o.npc.job >= 0) return RenderJobActor(o, renderer, view);
 
   {
     ToolObject object;

@@ -18,25 +18,40 @@
 //                         first frame and until every model is in the tree
 //   --probe X,Z | X,Y,Z   prints where a ground point (at the ground's height) or a world point lands
 //                         on screen and the colour there; may be repeated and take several points
+//   --actors FILE         non-player actors on the map, a line each (blank lines and lines from "#"
+//                         are skipped): ID JOB CX,CY DIR [walk CX,CY [at T]] [say [at T] TEXT...]; each
+//                         is made as the game mode makes one (CGameMode::CreateNpcActor, then its appear
+//                         message 4 at the cell facing DIR), walks (message 0, from its cell at 150 ms
+//                         a cell) and talks (its chat balloon, message 7, drawn by the window manager) at
+//                         tick T (default 0) of the --ticks, as the packet handlers would; the clock then
+//                         moves 1/60 s a tick. A line per actor after the frame: its cell, screen point
+//                         and the colour 12 pixels above its feet
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
+#include "actor/ActorMsg.h"
+#include "actor/GameActor.h"
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
 #include "core/Trace.h"
+#include "game/mode/GameMode.h"
 #include "math/AngleTables.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Device3D.h"
 #include "platform/api/MessageBox.h"
+#include "platform/api/Text.h"
+#include "platform/headless/FakeClock.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DisplayDevice.h"
 #include "render/Presentation.h"
@@ -48,7 +63,12 @@
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "state/ClientState.h"
+#include "ui/GameModeLink.h"
+#include "ui/UiState.h"
+#include "uidriver/ScopedWindowMgr.h"
 #include "world/3dGround15.h"
+#include "world/CellPathFinder.h"
 #include "world/View.h"
 #include "world/World.h"
 
@@ -59,7 +79,7 @@ int MapUsage() {
       stderr,
       "usage: velmoria-tool map render WORLD --out X.png [--start CX,CY | --target X,Y,Z]\n"
       "                     [--camera LON,LAT,DIST] [--size WxH] [--ticks N] [--wait-models] [--trace]\n"
-      "                     [--probe X,Z | X,Y,Z ...]\n");
+      "                     [--probe X,Z | X,Y,Z ...] [--actors FILE]\n");
   return 2;
 }
 
@@ -94,6 +114,7 @@ struct MapOptions {
   bool waitModels = false;
   bool trace = false;
   std::vector<std::vector<float>> probes;
+  std::string actors;  // the actors file
 };
 
 bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
@@ -127,6 +148,8 @@ bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
       o.waitModels = true;
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--actors" && more) {
+      o.actors = args[++i];
     } else if (a == "--probe" && more) {
       // Every point up to the next option.
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -193,12 +216,178 @@ void WaitForModels(CWorld& world) {
   }
 }
 
+// ---- The actors of --actors ----
+
+// One line of the actors file.
+struct MapActorLine {
+  std::uint32_t id = 0;
+  int job = 0, cellX = 0, cellY = 0, dir = 0;
+  bool walks = false;
+  int walkX = 0, walkY = 0, walkTick = 0;
+  bool says = false;
+  std::string text;
+  int sayTick = 0;
+};
+
+bool MapInt(const std::string& text, long lo, long hi, int& out) {
+  char* stop = nullptr;
+  const long v = std::strtol(text.c_str(), &stop, 10);
+  if (text.empty() || !stop || *stop || v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+bool MapCell(const std::string& text, int& x, int& y) {
+  const std::size_t comma = text.find(',');
+  return comma != std::string::npos && MapInt(text.substr(0, comma), 0, 100000, x) &&
+         MapInt(text.substr(comma + 1), 0, 100000, y);
+}
+
+// Reads the actors file; false with the line's number in error when a line is wrong.
+bool ReadMapActors(const std::string& path, std::vector<MapActorLine>& out, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first[0] == '#') continue;
+    MapActorLine a;
+    std::string job, cell, dir;
+    int id = 0;
+    bool ok = MapInt(first, 1, 0x7FFFFFFF, id) && (words >> job >> cell >> dir) &&
+              MapInt(job, 0, 32000, a.job) && MapCell(cell, a.cellX, a.cellY) && MapInt(dir, 0, 7, a.dir);
+    a.id = static_cast<std::uint32_t>(id);
+    std::string word;
+    while (ok && words >> word) {
+      if (word == "walk" && !a.walks) {
+        std::string to;
+        ok = static_cast<bool>(words >> to) && MapCell(to, a.walkX, a.walkY);
+        a.walks = true;
+        const std::streampos mark = words.tellg();
+        std::string at, tick;
+        if (ok && words >> at && at == "at") {
+          ok = static_cast<bool>(words >> tick) && MapInt(tick, 0, 100000, a.walkTick);
+        } else {
+          words.clear();
+          words.seekg(mark);
+        }
+      } else if (word == "say" && !a.says) {
+        a.says = true;
+        std::string rest;
+        std::getline(words, rest);
+        std::istringstream tail(rest);
+        std::string at, tick;
+        if (tail >> at && at == "at" && tail >> tick && MapInt(tick, 0, 100000, a.sayTick)) {
+          std::getline(tail, rest);
+        }
+        const std::size_t start = rest.find_first_not_of(' ');
+        a.text = start == std::string::npos ? "" : rest.substr(start);
+        ok = !a.text.empty();
+      } else {
+        ok = false;
+      }
+    }
+    if (!ok) {
+      error = path + " line " + std::to_string(number) + ": " + line;
+      return false;
+    }
+    out.push_back(a);
+  }
+  return true;
+}
+
+// What the run needs for the actors: the stand-in game mode installed, a window manager for their balloons
+// with a text port, the clock that the ticks move, the path finder on the map's grid.
+class MapActorScope {
+ public:
+  MapActorScope(IGameModeLink& mode, int width, int height, const C3dAttr* attr)
+      : clock_(plat::TimeGetTime()) {
+    SetGameModeLink(&mode);  // the actors ask the stand-in for their cells, sprites and world
+    std::string error;
+    font_ = plat::CreateFreeTypeTextPort(error);
+    if (!font_) font_ = plat::CreateFixedTextPort();
+    plat::SetTextPort(font_.get());
+    windows_->SetScreenSize(width, height);
+    SetUiScreenSize(width, height);
+    g_clientState.BuildJobScaleTable();
+    g_clientState.BuildJobDisplayNames();
+    g_cellPathFinder.attr = attr;
+  }
+  ~MapActorScope() {
+    windows_->DestroyAllWindows();
+    g_cellPathFinder.attr = nullptr;
+    plat::SetTextPort(nullptr);
+    SetGameModeLink(nullptr);
+  }
+  MapActorScope(const MapActorScope&) = delete;
+  MapActorScope& operator=(const MapActorScope&) = delete;
+  // One logic tick of time: 1/60 s (16 or 17 ms, 50 ms every three ticks).
+  void Tick(int t) { clock_.Advance(t % 3 == 0 ? 16 : 17); }
+  UIWindowMgr& Windows() { return *windows_; }
+
+ private:
+  plat::ScopedFakeClock clock_;
+  std::unique_ptr<plat::ITextPort> font_;
+  ScopedWindowMgr windows_;
+};
+
+// Makes the actors of the file in the world, standing at their cells.
+std::vector<CGameActor*> PlaceMapActors(CWorld& world, const std::vector<MapActorLine>& lines) {
+  std::vector<CGameActor*> made;
+  for (const MapActorLine& a : lines) {
+    auto actor = CGameMode::CreateNpcActor(a.job);
+    CGameActor* raw = actor.get();
+    world.AddActor(std::move(actor));
+    ActorStandRecord r;
+    r.actorId = static_cast<std::int32_t>(a.id);
+    r.job = a.job;
+    r.cellX = a.cellX;
+    r.cellY = a.cellY;
+    r.direction = a.dir;
+    r.speed = 150;
+    raw->SendMsg(nullptr, kActorMsgStandNew, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
+    made.push_back(raw);
+  }
+  return made;
+}
+
+// The walks and the talks due at a tick.
+void SendMapActorEvents(CWorld& world, const std::vector<MapActorLine>& lines, int tick) {
+  for (const MapActorLine& a : lines) {
+    CGameObject* actor = world.GetActor(a.id);
+    if (!actor) continue;
+    if (a.walks && a.walkTick == tick) {
+      auto* walker = dynamic_cast<CGameActor*>(actor);
+      ActorMoveRecord r;
+      r.startTick = static_cast<std::int32_t>(g_clientState.GetTicksSinceStamp());
+      GameModeLink().WorldToCell(walker->m_pos.x, walker->m_pos.z, r.startX, r.startY);
+      r.startSubX = r.startSubY = 8;
+      r.destX = a.walkX;
+      r.destY = a.walkY;
+      actor->SendMsg(nullptr, kActorMsgMove, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
+    }
+    if (a.says && a.sayTick == tick)
+      actor->SendMsg(nullptr, 7, reinterpret_cast<std::intptr_t>(a.text.c_str()), 0, 0, 0);
+  }
+}
+
 }  // namespace
 
 int CmdMap(const ToolArgs& args) {
   MapOptions o;
   if (!ParseMapOptions(args, o)) return MapUsage();
   SetTraceToStderr(o.trace);
+  std::vector<MapActorLine> actorLines;
+  if (std::string error; !o.actors.empty() && !ReadMapActors(o.actors, actorLines, error)) {
+    std::fprintf(stderr, "velmoria-tool: %s\n", error.c_str());
+    return 1;
+  }
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   BuildTrigTables();
   OpenArchives();
@@ -261,9 +450,23 @@ int CmdMap(const ToolArgs& args) {
   view.distance = view.requestedDistance = o.distance;
   view.Process();
 
+  // The actors, made as the game mode makes them; their walks and talks come at their ticks.
+  std::unique_ptr<MapActorScope> actorScope;
+  std::vector<CGameActor*> actors;
+  if (!o.actors.empty()) {
+    actorScope = std::make_unique<MapActorScope>(mode, o.width, o.height, world.attr);
+    actors = PlaceMapActors(world, actorLines);
+    view.Render();  // their screen points, which their balloons follow
+    renderer.ResetRenderLists();
+  }
+
   // The ticks: each a frame whose drawing is thrown away (the models animate as they are drawn).
   mode.ticksInFrame = 1;
   for (int t = 0; t < o.ticks; ++t) {
+    if (actorScope) {
+      SendMapActorEvents(world, actorLines, t);
+      actorScope->Tick(t);
+    }
     world.Process();
     view.Process();
     world.ground->StepWater();
@@ -273,10 +476,16 @@ int CmdMap(const ToolArgs& args) {
   }
   mode.ticksInFrame = 0;
 
+  if (actorScope) {
+    SendMapActorEvents(world, actorLines, o.ticks);
+    world.Process();
+  }
+
   CreatePendingTextures();
   renderer.ClearToBackground();
   ++g_presenter.frameNumber;
   view.Render();
+  if (actorScope) actorScope->Windows().RenderWindows();
   if (!renderer.DrawScene()) {
     std::fprintf(stderr, "velmoria-tool: the scene was not drawn\n");
     return 1;
@@ -316,6 +525,21 @@ int CmdMap(const ToolArgs& args) {
     }
     std::printf("probe %s screen %d,%d colour %06x\n", name.c_str(), sx, sy,
                 pixels[static_cast<std::size_t>(sy) * w + sx] & 0xFFFFFFu);
+  }
+  for (CGameActor* actor : actors) {
+    int cx = 0, cy = 0;
+    mode.WorldToCell(actor->m_pos.x, actor->m_pos.z, cx, cy);
+    const int sx = actor->m_screenX, sy = actor->m_screenY - 12;
+    std::printf("actor %u job %d cell %d,%d state %d screen %d,%d", actor->m_actorId, actor->GetDisplayJob(),
+                cx, cy, actor->m_state, actor->m_screenX, actor->m_screenY);
+    if (sx < 0 || sy < 0 || sx >= w || sy >= h)
+      std::printf(" off-screen");
+    else
+      std::printf(" colour %06x", pixels[static_cast<std::size_t>(sy) * w + sx] & 0xFFFFFFu);
+    if (actor->m_balloonWnd)
+      std::printf(" balloon %d,%d %dx%d", actor->m_balloonWnd->X(), actor->m_balloonWnd->Y(),
+                  actor->m_balloonWnd->Width(), actor->m_balloonWnd->Height());
+    std::printf("\n");
   }
   std::fflush(stdout);
   if (o.trace && !o.waitModels) {

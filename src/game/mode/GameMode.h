@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "ui/GameModeLink.h"
 
 class CConnection;
+class CGameActor;
 class CMousePointer;
 class CView;
 class CWorld;
@@ -165,6 +167,35 @@ class CGameMode : public CMode, public IGameModeLink {
   int GetTicksInFrame() override;
   CView* GetView() override;
   CWorld* GetWorld() override;
+
+  // ---- What the mode makes and keeps for the actors (GameModeActors.cpp) ----
+  // The actor of a non-player job: a CNpc (the appear messages then place it).
+  static std::unique_ptr<CGameActor> CreateNpcActor(int job);
+  CGameObject* ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
+                                bool shown) override;
+  CGameObject* ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) override;
+  CGameObject* ShowMessageEffect(const Vector3& position, std::uint32_t colour,
+                                 std::uint32_t ownerId) override;
+  bool AddWorldObject(CGameObject* object) override;
+  void ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
+                         int shooterJob) override;
+  void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
+  void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  bool GetNpcMark(std::uint32_t actorId, NpcMark& mark) override;
+  CompanionTarget GetCompanionTarget(int index) override;
+  void ClearCompanionMove(int index) override;
+  bool UserAiEnabled(int index) override;
+  bool AiTraceEnabled() override;
+  // Switching the AI trace on empties the trace file.
+  void SetAiTrace(bool on);
+  int GetSkillRange(int skillId, int level) override;
+  bool IsWalkableCell(int cellX, int cellY) override;
+  bool FindReachableCell(int& cellX, int& cellY) override;
+  std::map<std::uint32_t, NpcMark> m_npcMarks;  // by actor id, from the quest-mark packets
+  CompanionTarget m_companionTargets[2];        // the homunculus's and the mercenary's
+  bool m_userAi[2] = {false, false};            // "/hoai" and "/merai"
+  bool m_aiTrace = false;                       // "/traceai"
 
   // ---- Members ----
   char m_worldName[40] = {};

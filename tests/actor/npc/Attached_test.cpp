@@ -226,6 +226,32 @@ TEST_F(AttachedTest, CastGaugeHeightScalesWithTheScreen) {
   }
 }
 
+TEST_F(AttachedTest, WindowsTheManagerDestroyedAreNotTouchedAgain) {
+  SetUiScreenSize(640, 480);
+  struct Case {
+    int show;
+    UIWindow* CGameActor::*field;
+  } cases[] = {{7, &CGameActor::m_balloonWnd},
+               {32, &CGameActor::m_chatRoomTitleWnd},
+               {55, &CGameActor::m_shopTitleWnd},
+               {141, &CGameActor::m_buyShopTitleWnd},
+               {82, &CGameActor::m_castGaugeWnd}};
+  std::uint32_t id = 275000;
+  for (const Case& c : cases) {
+    CGameActor* a = Actor(1002, ++id);
+    Send(a, c.show, c.show == 82 ? 1500 : Ptr("Come in"));
+    ASSERT_NE(a->*c.field, nullptr) << c.show;
+    mgr_->DestroyAllWindows();  // as at a mode change
+    a->PlaceOverheadWindows();
+    EXPECT_EQ(a->*c.field, nullptr) << c.show << ": forgotten, not moved";
+    Send(a, c.show, c.show == 82 ? 1500 : Ptr("Again"));
+    ASSERT_NE(a->*c.field, nullptr) << c.show << ": a new window";
+    EXPECT_TRUE(CGameActor::IsWindowListed(a->*c.field));
+    mgr_->DestroyAllWindows();
+    EXPECT_TRUE(world_.RemoveActor(id)) << c.show << ": the actor goes without touching the window";
+  }
+}
+
 TEST_F(AttachedTest, TintAndItsRelease) {
   CGameActor* a = Actor(1002, 280001);
   a->m_color = 0xFF808080u;

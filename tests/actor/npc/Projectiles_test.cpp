@@ -80,15 +80,18 @@ TEST_F(ProjectilesTest, AVanishedTargetKeepsItsLastPoint) {
   EXPECT_EQ(n, 3 + 8) << "the delay, then the flight";
   EXPECT_NEAR(last.x, 60.0f, 1e-3f);
   EXPECT_NEAR(last.y, -10.0f, 1e-3f) << "both ends 10 above their points";
-  EXPECT_STREQ(CArrowEffect::SpriteOf(1664), "몬스터\\CANON_BULLET.spr");
-  EXPECT_STREQ(CArrowEffect::SpriteOf(4218), "몬스터\\su_soulattack.spr");
-  EXPECT_STREQ(CArrowEffect::SpriteOf(1016), "몬스터\\skel_archer_arrow.spr");
+  EXPECT_STREQ(CArrowEffect::SpriteOf(1664),
+               "\xB8\xF3\xBD\xBA\xC5\xCD\\CANON_BULLET.spr");  // "몬스터\CANON_BULLET.spr"
+  EXPECT_STREQ(CArrowEffect::SpriteOf(4218),
+               "\xB8\xF3\xBD\xBA\xC5\xCD\\su_soulattack.spr");  // "몬스터\su_soulattack.spr"
+  EXPECT_STREQ(CArrowEffect::SpriteOf(1016),
+               "\xB8\xF3\xBD\xBA\xC5\xCD\\skel_archer_arrow.spr");  // "몬스터\skel_archer_arrow.spr"
 }
 
 TEST_F(ProjectilesTest, TheRootAttackPlaysOnceAtItsTarget) {
   stateWorld_.actors.emplace_back(4100, 1002);
   stateWorld_.actors.back().position = Vector3(7.0f, 0.0f, 9.0f);
-  AddFile("몬스터\\hydra_atk.act", MakeAct(ActShape{}));
+  AddFile("\xB8\xF3\xBD\xBA\xC5\xCD\\hydra_atk.act", MakeAct(ActShape{}));  // "몬스터\hydra_atk.act"
   MountFiles();
   CMandraAttackEffect root;
   const float delay = 2.0f;

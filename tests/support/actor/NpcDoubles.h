@@ -40,6 +40,13 @@ class NotingSprite : public CRenderObject {
 };
 
 struct SpriteGameMode : MessageGameMode {
+  // Also keeps the record of each ground skill use (message 70), which lives only during the call.
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (message == kMsgUseSkillOnGround && v1)
+      groundUses.push_back(*reinterpret_cast<const GroundSkillUse*>(static_cast<std::intptr_t>(v1)));
+    return MessageGameMode::SendMsg(message, v1, v2, v3, v4);
+  }
   CGameObject* ShowSpriteEffect(int kind, const Vector3*, std::uint32_t ownerId, bool shown) override {
     made.push_back({kind, ownerId, shown, false});
     return Keep(std::make_unique<NotingSprite>(kind));
@@ -62,6 +69,10 @@ struct SpriteGameMode : MessageGameMode {
   bool UserAiEnabled(int index) override { return userAi[index & 1]; }
   bool AiTraceEnabled() override { return aiTrace; }
   bool IsWalkableCell(int, int) override { return walkable; }
+  int GetSkillRange(int skillId, int) override {
+    const auto it = skillRanges.find(skillId);
+    return it == skillRanges.end() ? 0 : it->second;
+  }
 
   NotingSprite* Keep(std::unique_ptr<NotingSprite> sprite) {
     NotingSprite* raw = sprite.get();
@@ -91,5 +102,7 @@ struct SpriteGameMode : MessageGameMode {
   bool userAi[2] = {false, false};
   bool aiTrace = false;
   bool walkable = true;
+  std::vector<GroundSkillUse> groundUses;
+  std::map<int, int> skillRanges;  // by skill id, whatever the level
   int clearedMoves = 0;
 };

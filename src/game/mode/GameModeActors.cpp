@@ -1,0 +1,213 @@
+// What the game mode makes and keeps for the actors: the NPCs of non-player jobs, the sprites over
+// actors (marks, emotions, message sprites), the arrows, root attacks and effect launchers, the NPC
+// mark table, the companions' targets and AI switches, skill ranges and the walk-target cell tests.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <utility>
+
+#include "actor/ArrowEffect.h"
+#include "actor/DummyEffectLauncher.h"
+#include "actor/GameActor.h"
+#include "actor/MandraAttackEffect.h"
+#include "actor/MsgEffect.h"
+#include "actor/Npc.h"
+#include "core/LuaBridge.h"
+#include "game/mode/GameMode.h"
+#include "platform/api/Clock.h"
+#include "platform/api/FileSystem.h"
+#include "res/3dAttr.h"
+#include "state/ClientState.h"
+#include "world/ActorPath.h"
+#include "world/CellPathFinder.h"
+#include "world/World.h"
+
+namespace {
+
+// The speed the walk-target tests plan their paths with, in ms per cell.
+constexpr int kProbeSpeed = 150;
+// A path the finder can find never leaves this many cells around its start: cells farther from the
+// player along the line to it need no test.
+constexpr std::int64_t kReachCells = CCellPathFinder::kNodeLimit + 1;
+// The order the neighbours of a cell are tried in.
+constexpr int kNeighbourSteps[8][2] = {{1, 0}, {1, 1}, {1, -1}, {-1, 0}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}};
+
+bool CellOpen(const C3dAttr* attr, int x, int y) {
+  if (!attr || x < 0 || y < 0 || x >= attr->width || y >= attr->height) return false;
+  const AttrCell* cell = attr->GetCell(x, y);
+  return cell && cell->type != 1 && cell->type != 5;
+}
+
+}  // namespace
+
+// ---- Objects made for the actors ----
+
+std::unique_ptr<CGameActor> CGameMode::CreateNpcActor(int job) {
+  auto npc = std::make_unique<CNpc>();
+  npc->SetJob(job);
+  return npc;
+}
+
+CGameObject* CGameMode::ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
+                                         bool shown) {
+  if (!m_world) return nullptr;
+  return m_world->AddObject(MakeSpriteEffect(kind, position, ownerId, shown));
+}
+
+CGameObject* CGameMode::ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) {
+  if (!m_world) return nullptr;
+  int action = 0;
+  CLuaBridge* lua = g_clientState.m_luaHost;
+  if (!lua || !lua->CallFunction("GetEmotionAction", "d>d", emotion, &action)) action = 0;
+  return m_world->AddObject(MakeEmotionEffect(position, action, ownerId));
+}
+
+CGameObject* CGameMode::ShowMessageEffect(const Vector3& position, std::uint32_t, std::uint32_t ownerId) {
+  if (!m_world) return nullptr;
+  return m_world->AddObject(MakeMessageEffect(position, ownerId));
+}
+
+bool CGameMode::AddWorldObject(CGameObject* object) {
+  if (!m_world || !object) return false;
+  m_world->AddObject(std::unique_ptr<CGameObject>(object));
+  return true;
+}
+
+void CGameMode::ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
+                                  int shooterJob) {
+  if (!m_world) return;
+  auto arrow = std::make_unique<CArrowEffect>();
+  const float delay = static_cast<float>(delayTicks);
+  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtActor, reinterpret_cast<std::intptr_t>(&from), targetId,
+                 reinterpret_cast<std::intptr_t>(&delay), shooterJob);
+  m_world->AddObject(std::move(arrow));
+}
+
+void CGameMode::ShootArrowToGround(const Vector3& from, const Vector3& to, float) {
+  if (!m_world) return;
+  auto arrow = std::make_unique<CArrowEffect>();
+  arrow->SendMsg(nullptr, CArrowEffect::kMsgAtGround, reinterpret_cast<std::intptr_t>(&from),
+                 reinterpret_cast<std::intptr_t>(&to), 0, 0);
+  m_world->AddObject(std::move(arrow));
+}
+
+void CGameMode::SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) {
+  if (!m_world) return;
+  auto root = std::make_unique<CMandraAttackEffect>();
+  root->SendMsg(nullptr, CMandraAttackEffect::kMsgStart, targetId, reinterpret_cast<std::intptr_t>(&value),
+                displayJob, 0);
+  m_world->AddObject(std::move(root));
+}
+
+void CGameMode::LaunchEffectAt(const Vector3& position, int effectId, int frames) {
+  if (!m_world) return;
+  auto launcher = std::make_unique<CDummyEffectLauncher>();
+  CDummyEffectLauncher* raw = launcher.get();
+  m_world->AddObject(std::move(launcher));
+  raw->SendMsg(nullptr, CDummyEffectLauncher::kMsgStart, reinterpret_cast<std::intptr_t>(&position), effectId,
+               frames, 0);
+}
+
+// ---- The NPC marks, the companions and the AI switches ----
+
+bool CGameMode::GetNpcMark(std::uint32_t actorId, NpcMark& mark) {
+  const auto it = m_npcMarks.find(actorId);
+  if (it == m_npcMarks.end()) return false;
+  mark = it->second;
+  return true;
+}
+
+IGameModeLink::CompanionTarget CGameMode::GetCompanionTarget(int index) {
+  if (index != 0 && index != 1) return {};
+  return m_companionTargets[index];
+}
+
+void CGameMode::ClearCompanionMove(int index) {
+  if (index != 0 && index != 1) return;
+  CompanionTarget& t = m_companionTargets[index];
+  t.movePending = false;
+  t.moveX = t.moveY = 0;
+}
+
+bool CGameMode::UserAiEnabled(int index) {
+  return (index == 0 || index == 1) && m_userAi[index];
+}
+
+bool CGameMode::AiTraceEnabled() {
+  return m_aiTrace;
+}
+
+void CGameMode::SetAiTrace(bool on) {
+  if (on && !m_aiTrace) {
+    // The same file the scripts' "TraceAI" appends to, in the working folder.
+    const std::filesystem::path file = std::filesystem::path(plat::WorkingFolder()) / "TraceAI.txt";
+    std::ofstream(file, std::ios::binary | std::ios::trunc);
+  }
+  m_aiTrace = on;
+}
+
+// ---- Skill ranges and walk targets ----
+
+int CGameMode::GetSkillRange(int skillId, int level) {
+  int range = 0;
+  CLuaBridge* lua = g_clientState.m_luaHost;
+  if (!lua || !lua->CallFunction("GetSkillAttackRange", "dd>d", skillId, level, &range)) return 0;
+  return range;
+}
+
+bool CGameMode::IsWalkableCell(int cellX, int cellY) {
+  const C3dAttr* attr = m_world ? m_world->attr : nullptr;
+  if (!CellOpen(attr, cellX, cellY) || !m_world->player) return false;
+  // Free: no actor stands on it.
+  for (CGameObject* object : m_world->Actors()) {
+    Vector3 p;
+    if (!object->GetWorldPos(p)) continue;
+    int x = 0, y = 0;
+    WorldToCell(p.x, p.z, x, y);
+    if (x == cellX && y == cellY) return false;
+  }
+  // Reachable from the player's place.
+  Vector3 from;
+  if (!m_world->player->GetWorldPos(from)) return false;
+  int px = 0, py = 0, subX = 0, subY = 0;
+  WorldToCellFine(from.x, from.z, px, py, subX, subY);
+  if (px == cellX && py == cellY) return true;
+  g_cellPathFinder.attr = attr;
+  CActorPath path;
+  return g_cellPathFinder.FindPath(plat::TimeGetTime(), px, py, subX, subY, cellX, cellY, kProbeSpeed, path);
+}
+
+bool CGameMode::FindReachableCell(int& cellX, int& cellY) {
+  if (!m_world || !m_world->player) return false;
+  Vector3 from;
+  if (!m_world->player->GetWorldPos(from)) return false;
+  int px = 0, py = 0;
+  WorldToCell(from.x, from.z, px, py);
+  const std::int64_t dx = std::int64_t{px} - cellX, dy = std::int64_t{py} - cellY;
+  const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+  // A cell of the line k steps before the player (rounded to the nearest cell).
+  const auto back = [steps](std::int64_t player, std::int64_t d, std::int64_t k) {
+    if (steps == 0) return player;
+    const std::int64_t n = d * k;
+    return player - (n >= 0 ? n + steps / 2 : n - steps / 2) / steps;
+  };
+  const auto tryCell = [this, &cellX, &cellY](std::int64_t x, std::int64_t y) {
+    if (x < 0 || y < 0 || x > 0x7FFFFFFF || y > 0x7FFFFFFF) return false;
+    if (!IsWalkableCell(static_cast<int>(x), static_cast<int>(y))) return false;
+    cellX = static_cast<int>(x);
+    cellY = static_cast<int>(y);
+    return true;
+  };
+  // The line from the cell toward the player, step by step; its part beyond the path finder's reach
+  // of the player is skipped (a script may name a cell far off the map).
+  for (std::int64_t k = std::min(steps, kReachCells); k >= 0; --k) {
+    const std::int64_t x = back(px, dx, k), y = back(py, dy, k);
+    if (tryCell(x, y)) return true;
+    for (const auto& step : kNeighbourSteps)
+      if (tryCell(x + step[0], y + step[1])) return true;
+  }
+  return false;
+}
