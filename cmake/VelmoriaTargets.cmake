@@ -29,6 +29,11 @@ function(velmoria_test_code target)
   else()
     target_compile_options(${target} PRIVATE -Og)
   endif()
+  # In the sanitizer build, which also links the libFuzzer programs, only the code under test carries
+  # the fuzzer's coverage counters: the tests' own code would pay them on every check and guide nothing.
+  if(VELMORIA_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link -Wno-unused-command-line-argument)
+  endif()
 endfunction()
 
 # The layers of cmake/layers.txt, bottom first.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds one build type: release (default), asan (AddressSanitizer + UBSan) or fuzz
-# (clang libFuzzer targets, the libraries and the tools; no test programs), or tsan (ThreadSanitizer,
-# for the threaded code; no benchmarks).
-# Usage: scripts/build.sh [release|asan|fuzz|tsan] [--target NAME]... [extra cmake args...]
+# Configures and builds one build type: release (default, gcc), asan (clang: AddressSanitizer + UBSan,
+# every test program, and the fuzz targets as libFuzzer programs), or tsan (ThreadSanitizer, for the
+# threaded code; no benchmarks).
+# Usage: scripts/build.sh [release|asan|tsan] [--target NAME]... [extra cmake args...]
 # With --target only the named targets (and what they need) are built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,15 +27,18 @@ g=${VELMORIA_DEBUG_INFO:--g}
 case "$kind" in
   release) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG"
                  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
-  asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_SANITIZE=ON -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1") ;;
-  # The fuzz build compiles each library as one unit (VELMORIA_UNITY_BATCH=0): the check that no two files
-  # of a library clash, and on two cores faster than units of eight.
-  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF -DVELMORIA_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="$g -O1"
-                 -DVELMORIA_UNITY_BATCH="${VELMORIA_UNITY_BATCH:-0}") ;;
+  # One clang tree for the sanitizers and the fuzz targets: the libraries carry the fuzzer's coverage
+  # counters, the test programs run on them, and the same objects link the libFuzzer programs
+  # (scripts/fuzz.sh). clang also compiles the test programs in well under half of gcc's time here.
+  asan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_SANITIZE=ON -DVELMORIA_FUZZ=ON -DVELMORIA_BENCH=OFF
+                 -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+                 -DCMAKE_CXX_FLAGS_DEBUG="$g -O1" -DCMAKE_C_FLAGS_DEBUG="$g -O1") ;;
+  # clang as in the sanitizer build (its test programs compile faster than with gcc).
   tsan)    args=(-DCMAKE_BUILD_TYPE=Debug -DVELMORIA_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="$g -O1" -DCMAKE_C_FLAGS_DEBUG="$g -O1"
+                 -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread"
                  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread") ;;
-  *) echo "usage: $0 [release|asan|fuzz|tsan]" >&2; exit 2 ;;
+  *) echo "usage: $0 [release|asan|tsan]" >&2; exit 2 ;;
 esac
 
 # VELMORIA_WERROR=ON (set by CI) turns compiler warnings into errors.
@@ -44,9 +47,7 @@ args+=(-DVELMORIA_WERROR="${VELMORIA_WERROR:-OFF}")
 # per unit, which is the quickest on few cores and checks that no two files of a library clash).
 # VELMORIA_TEST_WHOLE_PROGRAMS=ON (set by CI): one ctest per test program rather than one per test.
 args+=(-DVELMORIA_TEST_WHOLE_PROGRAMS="${VELMORIA_TEST_WHOLE_PROGRAMS:-OFF}")
-if [[ $kind != fuzz ]]; then
-  args+=(-DVELMORIA_UNITY_BATCH="${VELMORIA_UNITY_BATCH:-8}")
-fi
+args+=(-DVELMORIA_UNITY_BATCH="${VELMORIA_UNITY_BATCH:-8}")
 
 build="$root/build/$kind"
 cmake -S "$root" -B "$build" -G Ninja "${args[@]}" "${extra[@]}" >/dev/null

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of the fuzz build (scripts/build.sh fuzz, clang + libFuzzer) for SECONDS each
+# Runs every fuzz target of the sanitizer build (scripts/build.sh asan: clang + libFuzzer) for SECONDS each
 # (default 120), JOBS at a time (default 4), each from its own corpus folder under build/fuzz/corpus,
 # which starts with the target's seeds. Prints one line per target: its executions a second and whether
 # it found a fault; a fault leaves its input in build/fuzz/findings. A non-zero exit code when any target
@@ -10,8 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-120}
 jobs=${2:-4}
 shift 2 2>/dev/null || shift $#
-build="$root/build/fuzz/fuzz"
-[[ -d $build ]] || { echo "fuzz.sh: no fuzz build; run scripts/build.sh fuzz first" >&2; exit 2; }
+build="$root/build/asan/fuzz"
+[[ -d $build ]] || { echo "fuzz.sh: no sanitizer build; run scripts/build.sh asan first" >&2; exit 2; }
 mkdir -p "$root/build/fuzz/corpus" "$root/build/fuzz/findings" "$root/build/fuzz/logs"
 # The targets that read files write each input into a temporary folder: on a memory file system
 # (unless TMPDIR names another), since a disk's file system writes every rewritten file back at once

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev git
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev lld git
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev liblua5.1-0-dev
   libsdl2-dev libgl-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the tests: every test in the normal build and in the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, the fuzz targets of the fuzz build (clang,
-# libFuzzer: built, and run once over their seeds and regressions), and the threaded tests (label
-# "thread") in the ThreadSanitizer build, which builds only the test programs they need. Extra
-# arguments go to ctest (such as -L net).
+# AddressSanitizer + UndefinedBehaviorSanitizer build (clang; there the fuzz targets are libFuzzer
+# programs, run over their seeds, their regressions and a few hundred mutations), and the threaded
+# tests (label "thread") in the ThreadSanitizer build, which builds only the test programs they need.
+# Extra arguments go to ctest (such as -L net).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -27,7 +27,7 @@ else
   ctest --test-dir "$root/build/release" --output-on-failure --no-tests=error -j "$jobs" "$@"
 fi
 
-echo "== sanitizer build"
+echo "== sanitizer and fuzz build"
 "$root/scripts/build.sh" asan
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -41,13 +41,6 @@ if [[ -n $soak_pid ]]; then
   cat "$soak_log"
   ((soak_status == 0)) || exit "$soak_status"
 fi
-
-echo "== fuzz build"
-# Every fuzz target compiles as a libFuzzer program (clang) and runs once over its seeds and the
-# inputs that once made it fail; no fuzzing time here (scripts/fuzz.sh fuzzes). Only the targets and
-# the libraries they need are built.
-"$root/scripts/build.sh" fuzz --target velmoria_fuzz_targets
-ctest --test-dir "$root/build/fuzz" --output-on-failure --no-tests=error -j "$jobs" -L '^fuzz$'
 
 echo "== thread build"
 # Only the test programs of the threaded code (label "thread"; see tests/CMakeLists.txt).

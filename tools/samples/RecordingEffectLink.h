@@ -58,8 +58,8 @@ class FakeEffectActor : public IStateActor {
 
 struct RecordingEffectLink : IEffectMgrLink, IGameModeLink {
   // The game mode's other answers: the one given (put back in place afterwards), or none.
-  RecordingEffectLink() : RecordingEffectLink(noGame_, nullptr) {}
-  explicit RecordingEffectLink(IGameModeLink& game) : RecordingEffectLink(game, &game) {}
+  RecordingEffectLink() : RecordingEffectLink(nullptr, nullptr) {}
+  explicit RecordingEffectLink(IGameModeLink& game) : RecordingEffectLink(&game, &game) {}
   ~RecordingEffectLink() override {
     SetEffectMgrLink(nullptr);
     SetGameModeLink(restore_);
@@ -151,7 +151,10 @@ struct RecordingEffectLink : IEffectMgrLink, IGameModeLink {
   float groundHeight = 0.0f;
 
  private:
-  RecordingEffectLink(IGameModeLink& game, IGameModeLink* restore) : game_(game), restore_(restore) {
+  // Without a game mode of the caller's the answers are the interface's defaults (`noGame_`, bound
+  // here rather than in a delegating call, where this object does not exist yet).
+  RecordingEffectLink(IGameModeLink* game, IGameModeLink* restore)
+      : game_(game ? *game : noGame_), restore_(restore) {
     SetEffectMgrLink(this);
     SetGameModeLink(this);
     sound_.onWave = [this](const std::string& name) { events.push_back("wave " + name); };
