@@ -2,6 +2,7 @@
 // The game layer's mutable globals, in one place, and the reset that puts them back to their start
 // values (ResetGameGlobals). The layer's global objects stay beside their classes:
 //   g_mapWeather (mode/MapWeather.h)  the map ambience of the whole run
+#include <bitset>
 #include <cstdint>
 
 struct GameGlobals {
@@ -12,6 +13,8 @@ struct GameGlobals {
   std::uint32_t TextureExpiryTime = 0;
   // The debug line's switch.
   bool DebugLineOn = false;
+  // The packet ids the game mode's loop has said once are not handled yet.
+  std::bitset<0x10000> NotHandledSaid;
 };
 extern GameGlobals g_gameGlobals;
 
