@@ -225,8 +225,10 @@ void CGameMode::ProcessPackets() {
     SetStoragePasswordKind(id);
     const CPacketTable::Dispatched result = table.Dispatch(PacketOwner::kGame, this, bytes, length);
     if (TraceOn()) {
-      Trace("game packet " + Hex4(id) + " (" + PacketFamilyName(UndispatchedFamily(table.Find(id), id)) +
-            ") " + std::to_string(length) + " bytes");
+      const PacketFamily family = UndispatchedFamily(table.Find(id), id);
+      Trace("game packet " + Hex4(id) + " (" +
+            (family == PacketFamily::kNone ? "not a game packet" : PacketFamilyName(family)) + ") " +
+            std::to_string(length) + " bytes");
     }
     if (result != CPacketTable::Dispatched::kUnknown) continue;
     if (const PacketFamily family = UndispatchedFamily(table.Find(id), id); family != PacketFamily::kNone) {
