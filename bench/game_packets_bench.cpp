@@ -16,16 +16,15 @@ namespace {
 // The packets of one pass: n of them, round robin over the kinds.
 std::vector<std::uint8_t> PassBytes(int n) {
   const std::vector<std::vector<std::uint8_t>> kinds = {
-      {0x7F, 0x00, 0x10, 0x27, 0x00, 0x00},  // server tick
-      {0x75, 0x00, 0x00, 0x00, 0x00, 0x00},  // ignored (its length is the table's, see below)
-      {0x3A, 0x01, 0x05, 0x00},              // attack range
-      {0x93, 0x00},                          // server wait over
-      {0xDE, 0x02, 0x01, 0x00, 0x02, 0x00},  // side scores
+      {0x7F, 0x00, 0x10, 0x27, 0x00, 0x00},                    // server tick
+      {0x76, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // ignored
+      {0x3A, 0x01, 0x05, 0x00},                                // attack range
+      {0x93, 0x00},                                            // server wait over
+      {0xDE, 0x02, 0x01, 0x00, 0x02, 0x00},                    // side scores
   };
   std::vector<std::uint8_t> bytes;
   for (int i = 0; i < n; ++i) {
-    std::vector<std::uint8_t> p = kinds[static_cast<std::size_t>(i) % kinds.size()];
-    if (p[0] == 0x75) p.resize(static_cast<std::size_t>(CConnection::GetPacketSize(0x0075)), 0);
+    const std::vector<std::uint8_t>& p = kinds[static_cast<std::size_t>(i) % kinds.size()];
     bytes.insert(bytes.end(), p.begin(), p.end());
   }
   return bytes;
@@ -39,10 +38,16 @@ void BM_ProcessPackets(benchmark::State& state) {
   g_modeController.current = &mode;
   g_modeController.currentType = kModeGame;
   mode.ProcessPackets();  // the handlers are installed and the buffer made before the timing
+  int handled = 0;
   for (auto _ : state) {
     connection.InjectReceived(bytes.data(), static_cast<int>(bytes.size()));
+    mode.m_serverWait = 1;
     mode.ProcessPackets();
+    handled += mode.m_serverWait == 0;
   }
+  // Every pass read its packets to the end (the server-wait packet is one of the last kinds).
+  if (perPass >= 4 && handled != static_cast<int>(state.iterations()))
+    state.SkipWithError("packets were dropped");
   if (connection.GetReceiveQueue().GetSize() != 0) state.SkipWithError("the loop left packets unread");
   g_modeController.current = nullptr;
   state.SetItemsProcessed(state.iterations() * perPass);
