@@ -116,7 +116,7 @@ void SetWorldFlag(CWorld* world, int index) {
   if (world) world->SetMapFlag(index, 1);
 }
 
-void AddChatLine(int text, std::uint32_t colour) {
+void AddMapChatLine(int text, std::uint32_t colour) {
   WindowMgrLink().AddChatLine(TransitionText(text), colour, kSystemChatLine);
 }
 
@@ -364,7 +364,7 @@ void CGameMode::OnMapKind(const PacketView& packet) {
       state.m_mapFlags[kFlagA] = 1;
       break;
     case 4:
-      AddChatLine(855, kMapKindColour);
+      AddMapChatLine(855, kMapKindColour);
       break;
     default:
       break;
@@ -412,8 +412,8 @@ void CGameMode::OnMapProperties(const PacketView& packet) {
   if (MapProperty(type, 9)) SetWorldFlag(m_world, kWorldW2);
   if (MapProperty(type, 19)) SetWorldFlag(m_world, kWorldW3);
   if (GetBaseJob(state.GetRidingJobId()) == kJobWithoutPvpNotice && MapProperty(type, 41) == 0)
-    AddChatLine(2381, kMapPropertyColour);
-  if (MapProperty(type, 20)) AddChatLine(1772, kMapPropertyColour);
+    AddMapChatLine(2381, kMapPropertyColour);
+  if (MapProperty(type, 20)) AddMapChatLine(1772, kMapPropertyColour);
   SendRequest({static_cast<std::uint8_t>(kReqMapPropertiesReceived & 0xFF),
                static_cast<std::uint8_t>(kReqMapPropertiesReceived >> 8)});
 }

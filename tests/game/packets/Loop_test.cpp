@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/Trace.h"
+#include "game/handlers/PacketView.h"
 #include "game/packets/GamePacketsTest.h"
 #include "net/Connection.h"
 #include "state/SkillEntry.h"
@@ -305,6 +306,35 @@ TEST_F(GamePacketLoopTest, BytesPastAShortPacketReadAsZero) {
   FeedAndPass(AttackRange(1));
   const std::vector<std::uint8_t>& buffer = mode->m_packetBuffers[0];
   for (std::size_t i = 4; i < first.size() + 8; ++i) EXPECT_EQ(buffer[i], 0) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GamePacketView, ReadsStopAtThePacketsEndAndTextsAtTheirField) {
+  const std::uint8_t bytes[] = {0x91, 0x00, 'a', 'b', 'c', 0x00, 'x', 0xFE, 0xFF, 0x7F, 0x11};
+  const PacketView view(bytes, 9);  // the last two bytes lie past the packet
+  struct Case {
+    const char* what;
+    std::int64_t got, expected;
+  };
+  const Case cases[] = {
+      {"id", view.Id(), 0x0091},
+      {"u16 across the end", view.U16(8), 0xFF},
+      {"u32 past the end", view.U32(9), 0},
+      {"i16", view.I16(7), -2},
+      {"negative offset", view.U8(-1), 0},
+      {"i32 within", view.I32(5), static_cast<std::int32_t>(0xFFFE7800u)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+  EXPECT_EQ(view.Text(2, 24), "abc");
+  EXPECT_EQ(view.Text(2, 2), "ab");          // a full field has no terminator of its own
+  EXPECT_EQ(view.Text(6, 24), "x\xFE\xFF");  // cut at the packet's end
+  EXPECT_EQ(view.Text(20, 4), "");
+  EXPECT_EQ(PacketView(nullptr, 5).U8(0), 0);
+  const PacketView::Position at = PacketView(bytes, 9).PackedPosition(2);
+  EXPECT_EQ(at.x, 'a' << 2 | 'b' >> 6);
 }
 
 }  // namespace

@@ -406,6 +406,27 @@ TEST_F(GameTransitionsTest, MapKindAndTypeSetTheWorldAndMapFlags) {
   }
 }
 
+TEST_F(GameTransitionsTest, MapPropertiesWarnAJobOf4047WhereProperty41IsOff) {
+  StartLoop();
+  struct Case {
+    int job;
+    std::uint32_t bits;
+    bool warned;
+  };
+  const Case cases[] = {{4047, 0, true}, {4047, 1u << 10, false}, {4046, 0, false}, {0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.job);
+    g_clientState.m_job = c.job;
+    log.events.clear();
+    Bytes p = Packet(0x099B, 8);
+    support::PutU16(p, 2, 3);
+    Put32(p, 4, c.bits);
+    FeedAndPass(p);
+    EXPECT_EQ(log.Has("chat M2381 FFFF64"), c.warned);
+  }
+  g_clientState.m_job = 0;
+}
+
 TEST_F(GameTransitionsTest, MapTypeWithProperty9SetsFlagsWhateverTheType) {
   StartLoop();
   CMapPropertyMgr::GetInstance()->SetProperty(30, 9, 1);
