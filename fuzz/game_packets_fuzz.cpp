@@ -19,6 +19,7 @@
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
 #include "platform/api/Clock.h"
+#include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "state/ClientState.h"
@@ -110,6 +111,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     mode.OnExit();
     g_modeController.current = nullptr;
   }
+  // The texture manager keeps the textures the world asked for until the program's shut-down.
+  g_texMgr.ReleaseAll();
   world.log.events.clear();
   RawAccountIdWait = false;
   ReplayPlayback = false;

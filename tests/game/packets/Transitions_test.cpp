@@ -297,7 +297,7 @@ TEST_F(GameTransitionsTest, MapAcceptSwitchesToTheMapAndPausesARecordingOnlyInIt
     if (c.before == ReplayState::kPlaying) {
       ReplayPlayback = true;
       Bytes p = Packet(c.id, c.length);
-      p[11] = 0x5A;
+      if (c.length > 11) p[11] = 0x5A;
       replay.due.push_back(p);
     }
     UIWindowMgr::GetInstance()->MakeWindow(kReplayRECControlWnd);
@@ -308,7 +308,7 @@ TEST_F(GameTransitionsTest, MapAcceptSwitchesToTheMapAndPausesARecordingOnlyInIt
     p[6] = 100 >> 2;
     p[7] = static_cast<std::uint8_t>((100 & 3) << 6 | 200 >> 4);
     p[8] = static_cast<std::uint8_t>((200 & 0xF) << 4 | 3);
-    p[11] = 0x5A;
+    if (c.length > 11) p[11] = 0x5A;
     if (c.before != ReplayState::kPlaying) Feed(p);
     Pass();
     EXPECT_EQ(replay.state, c.after);
