@@ -44,11 +44,11 @@ struct GameFuzzWorld {
   GameFuzzWorld() {
     plat::SetClock(&clock);
     sockets.failOpen = true;
-    mapfiles::LoadMapSpec spec;
-    spec.name = "fuzzmap";
-    spec.tiles = 8;
+    mapfiles::LoadMapSpec layout;
+    layout.name = "fuzzmap";
+    layout.tiles = 8;
     GetFileStore().AddArchiveFile(
-        std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(mapfiles::MakeLoadMap(spec))));
+        std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(mapfiles::MakeLoadMap(layout))));
   }
   SteppingClock clock;
   plat::ScopedInjectingSockets sockets;
