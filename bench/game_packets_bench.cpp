@@ -13,8 +13,8 @@
 
 namespace {
 
-// The packets of one pass: n of them, round robin over the kinds.
-std::vector<std::uint8_t> PassBytes(int n) {
+// The packets of one pass: n of them, round robin over the kinds from the kind `first`.
+std::vector<std::uint8_t> PassBytes(int n, int first) {
   const std::vector<std::vector<std::uint8_t>> kinds = {
       {0x7F, 0x00, 0x10, 0x27, 0x00, 0x00},                    // server tick
       {0x76, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // ignored
@@ -24,7 +24,7 @@ std::vector<std::uint8_t> PassBytes(int n) {
   };
   std::vector<std::uint8_t> bytes;
   for (int i = 0; i < n; ++i) {
-    const std::vector<std::uint8_t>& p = kinds[static_cast<std::size_t>(i) % kinds.size()];
+    const std::vector<std::uint8_t>& p = kinds[static_cast<std::size_t>(i + first) % kinds.size()];
     bytes.insert(bytes.end(), p.begin(), p.end());
   }
   return bytes;
@@ -32,14 +32,19 @@ std::vector<std::uint8_t> PassBytes(int n) {
 
 void BM_ProcessPackets(benchmark::State& state) {
   const int perPass = static_cast<int>(state.range(0));
-  const std::vector<std::uint8_t> bytes = PassBytes(perPass);
+  // Five passes' bytes, used in turn: one packet a pass meets every kind as a thousand do.
+  std::vector<std::vector<std::uint8_t>> passes;
+  for (int first = 0; first < 5; ++first) passes.push_back(PassBytes(perPass, first));
   GameRecordingConnection connection;
   CGameMode mode(&connection);
   g_modeController.current = &mode;
   g_modeController.currentType = kModeGame;
   mode.ProcessPackets();  // the handlers are installed and the buffer made before the timing
   int handled = 0;
+  std::size_t turn = 0;
   for (auto _ : state) {
+    const std::vector<std::uint8_t>& bytes = passes[turn];
+    turn = turn == passes.size() - 1 ? 0 : turn + 1;
     connection.InjectReceived(bytes.data(), static_cast<int>(bytes.size()));
     mode.m_serverWait = 1;
     mode.ProcessPackets();
