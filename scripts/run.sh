@@ -4,7 +4,8 @@
 # (VELMORIA_HOME, default ~/.velmoria/work), starts the login test server (velmoria-testserver) on free
 # ports, writes a client-information file that names its account port, and starts the client there in
 # a window; the server is stopped when the client ends. Without a display it starts the client under
-# xvfb-run. Extra arguments are passed to the client. The password is typed in the login window, never
+# xvfb-run. Extra arguments are passed to the client; VELMORIA_SERVER_ARGS, when set, to the test server
+# (`VELMORIA_SERVER_ARGS="--move-after 20"`: the map server moves the client 20 s after the map entry). The password is typed in the login window, never
 # given on the command line; any account and password are taken. Close the window to quit. The sound
 # and display settings live in ~/.config/velmoria/registry.txt and the working folder's SaveData
 # (`build/release/tools/velmoria-tool setup --show` prints them).
@@ -23,7 +24,8 @@ client="$build/src/velmoria"
 server="$build/tools/velmoria-testserver"
 cd "$work"
 
-"$server" >testserver.log 2>&1 &
+# shellcheck disable=SC2086 # the server's arguments are words
+"$server" ${VELMORIA_SERVER_ARGS:-} >testserver.log 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do grep -q '^map port' testserver.log && break; sleep 0.05; done

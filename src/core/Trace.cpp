@@ -17,6 +17,10 @@ void Trace(const std::string& line) {
   if (g_catcher) g_catcher(line);
 }
 
+bool TraceOn() {
+  return g_toStderr || static_cast<bool>(g_catcher);
+}
+
 void TraceStandIn(const char* what) {
   if (!g_reported.insert(what).second) return;
   Trace(std::string("stand-in: ") + what);

@@ -5,6 +5,9 @@
 #include <string>
 
 void Trace(const std::string& line);
+// Whether a trace line goes anywhere (to stderr or to a catcher): callers skip building lines nobody
+// reads on their hot paths.
+bool TraceOn();
 
 // Says once per run, through Trace, that a subsystem not built yet answered through its stand-in:
 // "stand-in: <what>".

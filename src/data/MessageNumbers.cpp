@@ -49,6 +49,8 @@ constexpr MessageNumberRange kRanges[] = {
     {22, 22},
     // In-game windows: monster information.
     {270, 270}, {406, 423}, {443, 445}, {3668, 3678},
+    // The game mode: the map server's disconnection notices, the memorial dungeon's end, map notices.
+    {579, 579}, {855, 855}, {1349, 1349}, {1772, 1772}, {2381, 2381},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 // The game layer's mutable globals, in one place, and the reset that puts them back to their start
 // values (ResetGameGlobals). The layer's global objects stay beside their classes:
 //   g_mapWeather (mode/MapWeather.h)  the map ambience of the whole run
+#include <bitset>
 #include <cstdint>
 
 struct GameGlobals {
@@ -27,6 +28,8 @@ struct GameGlobals {
   std::int32_t Option197 = 0;
   std::int32_t Option229 = 0;
   std::int32_t Option229Copy = 0;
+  // The packet ids the game mode's loop has said once are not handled yet.
+  std::bitset<0x10000> NotHandledSaid;
 };
 extern GameGlobals g_gameGlobals;
 

@@ -7,6 +7,7 @@
 
 #include "net/PacketLengthMap.h"
 #include "net/ReassemblyPacketMgr.h"
+#include "platform/api/Clock.h"
 #include "res/ErrorSink.h"
 
 namespace {
@@ -59,6 +60,7 @@ bool CConnection::Connect(const ServerAddress& address) {
   SetHold(false);
   ResetQueues();
   brokenUnreported_ = false;
+  sendWaits_ = false;
   // A socket left open by a caller that did not disconnect first would leak.
   if (socket_ != plat::kNoSocket) {
     plat::Sockets().Close(socket_);
@@ -86,6 +88,7 @@ bool CConnection::Connect(const ServerAddress& address) {
 
 void CConnection::Disconnect() {
   brokenUnreported_ = false;
+  sendWaits_ = false;
   if (socket_ == plat::kNoSocket) return;
   plat::Sockets().Close(socket_);
   socket_ = plat::kNoSocket;
@@ -128,6 +131,10 @@ bool CConnection::ReceiveStep() {
 }
 
 bool CConnection::SendStep() {
+  if (sendWaits_) {
+    if (!plat::ClockReached(plat::TimeGetTime(), sendNotBefore_)) return true;
+    sendWaits_ = false;
+  }
   plat::ISockets& sockets = plat::Sockets();
   int selectFailures = 0;
   while (sendQueue_.GetSize() > 0 && socket_ != plat::kNoSocket) {
@@ -235,6 +242,11 @@ void CConnection::SetHold(bool hold) {
     holdQueue_.Consume(n);
     if (!SendStep()) return;
   }
+}
+
+void CConnection::SetSendNotBefore(std::uint32_t time) {
+  sendNotBefore_ = time;
+  sendWaits_ = true;
 }
 
 void CConnection::SetMaxPacketLength(int length) {

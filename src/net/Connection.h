@@ -39,6 +39,9 @@ class CConnection {
   virtual bool Send(int length, void* packet);
   // Holds later packets, or releases the held ones into the send queue in order.
   void SetHold(bool hold);
+  // Queued packets are not sent before this time of the clock port (a new map server gets a moment to
+  // take the connection); the next connect or disconnect forgets it.
+  void SetSendNotBefore(std::uint32_t time);
 
   bool IsOpen() const { return socket_ != plat::kNoSocket; }
   bool IsHolding() const { return holding_; }
@@ -62,6 +65,8 @@ class CConnection {
   plat::SocketHandle socket_ = plat::kNoSocket;
   plat::Ipv4Endpoint serverAddress_;
   bool holding_ = false;
+  bool sendWaits_ = false;
+  std::uint32_t sendNotBefore_ = 0;
   CPacketQueue sendQueue_;
   CPacketQueue receiveQueue_;
   CPacketQueue holdQueue_;

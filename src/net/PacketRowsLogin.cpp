@@ -5,6 +5,8 @@
 namespace {
 
 constexpr std::uint8_t kLogin = kOwnedByLogin;
+// The map server's packets that both modes read.
+constexpr std::uint8_t kLoginGame = kOwnedByLogin | kOwnedByGame;
 
 // Fields shared by several rows.
 constexpr char kLoginAccept[] =
@@ -41,14 +43,14 @@ constexpr PacketRow kLoginPacketRows[] = {
     {0x006F, kToClient, kLogin, 0, "character deleted", ""},
     {0x0070, kToClient, kLogin, 0, "character deletion refused", kCode},
     {0x0071, kToClient, kLogin, 0, "map server address", kMapServer},
-    {0x0073, kToClient, kLogin, 0, "accepted by the map server", kMapAccept},
+    {0x0073, kToClient, kLoginGame, 0, "accepted by the map server", kMapAccept, PacketFamily::kMapTransitions},
     {0x0074, kToClient, kLogin, 0, "map server refused", kCode},
-    {0x0081, kToClient, kLogin, 0, "disconnection notice", kCode},
-    {0x0187, kBothWays, kLogin, 0, "keep-alive", "account id=i32@2"},
+    {0x0081, kToClient, kLoginGame, 0, "disconnection notice", kCode, PacketFamily::kMapTransitions},
+    {0x0187, kBothWays, kLoginGame, 0, "keep-alive", "account id=i32@2", PacketFamily::kIgnored},
     {0x01B5, kToClient, kLogin, 0, "remaining play time", "minutes=i32@2; second minutes=i32@6"},
     {0x01BE, kToClient, kLogin, 0, "client-type question", ""},
     {0x01BF, kToServer, 0, 0, "client-type answer", ""},
-    {0x01C7, kToClient, kLogin, 0, "no packet encryption", ""},
+    {0x01C7, kToClient, kLoginGame, 0, "no packet encryption", "", PacketFamily::kInLoop},
     {0x01DB, kToServer, 0, 0, "password salt request", ""},
     {0x01DC, kToClient, kLogin, 0, "password salt", "salt=bytes*@4"},
     {0x01DD, kToServer, 0, 0, "digest login",
@@ -64,7 +66,7 @@ constexpr PacketRow kLoginPacketRows[] = {
     {0x0276, kToClient, kLogin, 0, "not read", ""},
     {0x027C, kToServer, 0, 0, "digest login, second form",
      kDigestLogin},
-    {0x0283, kToClient, kLogin, 0, "not read", ""},
+    {0x0283, kToClient, kLoginGame, 0, "not read", "", PacketFamily::kIgnored},
     {0x028E, kToClient, kLogin, 0, "rename check", "result=i16@2"},
     {0x028F, kToServer, 0, 0, "rename confirmation", "character id=i32@2"},
     {0x0290, kToClient, kLogin, 0, "rename result", "result=i16@2"},
@@ -73,8 +75,8 @@ constexpr PacketRow kLoginPacketRows[] = {
      "version=i32@2; account=str24@6; password=secret24@30; client type=u8@54; local address=str16@55; "
      "adapter=str13@71; login path=u8@84"},
     {0x02CA, kToClient, kLogin, 0, "billing notice", kCode},
-    {0x02EB, kToClient, kLogin, 0, "accepted by the map server, second form",
-     kMapAccept},
+    {0x02EB, kToClient, kLoginGame, 0, "accepted by the map server, second form",
+     "server tick=i32@2; position=pos@6; value=u8@11", PacketFamily::kMapTransitions},
     {0x0436, kToServer, 0, 0, "map server enter",
      "account id=i32@2; character id=i32@6; login id 1=i32@10; time=i32@14; sex=u8@18"},
     {0x0448, kToClient, kLogin, 0, "character list, unpaged", "character=chars@4"},
@@ -85,7 +87,7 @@ constexpr PacketRow kLoginPacketRows[] = {
      "slot count 0=u8@4; slot count 1=u8@5; slot count 2=u8@6; slot count 3=u8@7; slot count 4=u8@8"},
     {0x0840, kToClient, kLogin, 0, "map-state list", "map state=mapstates@4"},
     {0x0841, kToServer, 0, 0, "map-state choice", "slot=u8@2; map state=u8@3"},
-    {0x0851, kToClient, kLogin, 0, "not read", ""},
+    {0x0851, kToClient, kLoginGame, 0, "not read", "", PacketFamily::kIgnored},
     {0x08B8, kToServer, 0, 0, "second password check", kSecondPasswordRequest},
     {0x08B9, kToClient, kLogin, 0, "second password login state", "value=i32@2; account id=i32@6; kind=i16@10"},
     {0x08BA, kToServer, 0, 0, "second password make", kSecondPasswordRequest},
@@ -111,7 +113,7 @@ constexpr PacketRow kLoginPacketRows[] = {
      "name=str24@2; slot=u8@26; hair colour=i16@27; hair style=i16@29; sex=u8@35"},
     {0x0A73, kToClient, kLogin, 0, "not read", ""},
     {0x0A79, kToClient, kLogin, 0, "not read", ""},
-    {0x0A7B, kToClient, kLogin, 0, "not read", ""},
+    {0x0A7B, kToClient, kLoginGame, 0, "not read", "", PacketFamily::kIgnored},
     {0x0AC4, kToClient, kLogin, 47, "login accepted", kLoginAcceptServersAt64},
     {0x0AC5, kToClient, kLogin, 0, "map server address with domain", kMapServer},
     {0x0AC9, kToClient, kLogin, 0, "login accepted", kLoginAcceptServersAt47},

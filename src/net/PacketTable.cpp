@@ -22,6 +22,57 @@ const char* PacketOwnerName(PacketOwner owner) {
   return owner == PacketOwner::kLogin ? "login" : "game";
 }
 
+const char* PacketFamilyName(PacketFamily family) {
+  static constexpr const char* kNames[] = {
+      "",
+      "ignored",
+      "empty",
+      "echo",
+      "snapshot restore",
+      "replayed window events",
+      "map transitions",
+      "character parameters",
+      "NPC dialogs",
+      "notices",
+      "window packets",
+      "name replies",
+      "party booking and store search",
+      "actor appearance",
+      "actor movement",
+      "statuses",
+      "looks",
+      "effects on actors",
+      "small actor packets",
+      "skill lists",
+      "skill use",
+      "ground skills",
+      "casting and cooldowns",
+      "recovery and value effects",
+      "item lists",
+      "item changes",
+      "cart and storage",
+      "ground items",
+      "trade",
+      "NPC shops",
+      "item services",
+      "vending",
+      "shortcuts and mail attachments",
+      "chat",
+      "chat rooms",
+      "party and friends",
+      "guild",
+      "companions",
+      "mail",
+      "quests",
+      "broadcasts",
+      "small notices",
+      "entry queue",
+      "in the loop",
+  };
+  const auto index = static_cast<std::size_t>(family);
+  return index < std::size(kNames) ? kNames[index] : "";
+}
+
 CPacketTable::CPacketTable() : slot_(kIds, 0) {}
 
 void CPacketTable::Build(const CPacketLengthMap& lengths,
@@ -81,8 +132,9 @@ void CPacketTable::Build(const CPacketLengthMap& lengths,
 
 CPacketTable& CPacketTable::Built() {
   static CPacketTable table;
-  static const bool built =
-      (table.Build(PacketLengthMap(), {LoginPacketRows(), GamePacketRows(), CompanionPacketRows()}), true);
+  static const bool built = (table.Build(PacketLengthMap(), {LoginPacketRows(), GamePacketRows(),
+                                                             CompanionPacketRows(), MapServerPacketRows()}),
+                             true);
   (void)built;
   return table;
 }

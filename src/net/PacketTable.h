@@ -35,6 +35,59 @@ enum PacketWay : std::uint8_t { kWayUnknown = 0, kToClient = 1, kToServer = 2, k
 // (the owning mode). It answers false when the loop must end its pass (the mode is being switched).
 using PacketHandler = bool (*)(void* owner, const std::uint8_t* packet, int length);
 
+// The family of a packet the game mode takes from the map server: what kind of packet it is and so
+// which part of the game handles it. Ignored ids are consumed without effect, empty ones reach a
+// handler that does nothing, echo ids are answered at once (id + 0x2A), the in-loop ids are handled by
+// the packet loop itself; the others name the handler family. kNone: not a game packet.
+enum class PacketFamily : std::uint8_t {
+  kNone,
+  kIgnored,
+  kEmpty,
+  kEcho,
+  kSnapshotRestore,
+  kWindowEvents,
+  kMapTransitions,
+  kCharacterParameters,
+  kNpcDialogs,
+  kNotices,
+  kWindowPackets,
+  kNameReplies,
+  kBookingAndStoreSearch,
+  kActorAppearance,
+  kActorMovement,
+  kStatuses,
+  kLooks,
+  kActorEffects,
+  kSmallActorPackets,
+  kSkillLists,
+  kSkillUse,
+  kGroundSkills,
+  kCasting,
+  kRecovery,
+  kItemLists,
+  kItemChanges,
+  kCartAndStorage,
+  kGroundItems,
+  kTrade,
+  kNpcShops,
+  kItemServices,
+  kVending,
+  kShortcuts,
+  kChat,
+  kChatRooms,
+  kPartyAndFriends,
+  kGuild,
+  kCompanions,
+  kMail,
+  kQuests,
+  kBroadcasts,
+  kSmallNotices,
+  kEntryQueue,
+  kInLoop,
+};
+// The family's short name ("map transitions", "statuses"; "" for kNone).
+const char* PacketFamilyName(PacketFamily family);
+
 struct PacketRow {
   std::uint16_t id = 0;
   PacketWay way = kWayUnknown;
@@ -45,12 +98,14 @@ struct PacketRow {
   std::uint16_t reads = 0;
   const char* name = "";    // "" while nothing is known of the packet
   const char* fields = "";  // the field description (PacketText.h)
+  PacketFamily family = PacketFamily::kNone;
 };
 
 // The written rows of each family (PacketRows*.cpp).
 std::span<const PacketRow> LoginPacketRows();
 std::span<const PacketRow> GamePacketRows();
 std::span<const PacketRow> CompanionPacketRows();
+std::span<const PacketRow> MapServerPacketRows();
 
 class CPacketTable {
  public:

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
+#include "net/PacketLengthMap.h"
 #include "net/ServerRecord.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayStream.h"
@@ -19,6 +21,31 @@ bool CReplayLinkProvider::WriteRecord(std::uint16_t length, const std::uint8_t* 
 }
 bool CReplayLinkProvider::IsPlayingBack() {
   return ReplayPlaybackFlag();
+}
+void CReplayLinkProvider::WritePeriodicHeader() {
+  stream_.WriteHeader(HeaderWrite::kPeriodic);
+}
+void CReplayLinkProvider::KeepLatestPacket(std::uint16_t id, std::uint16_t length,
+                                           const std::uint8_t* bytes) {
+  stream_.KeepLatestPacket(id, length, bytes);
+}
+bool CReplayLinkProvider::ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id,
+                                         std::uint16_t& length) {
+  if (!buffer || !stream_.ReadNextRecord(std::span<std::uint8_t>(buffer, size), id)) return false;
+  // A delivered record keeps its length rule: a window event's length at offset 4, a packet's fixed
+  // length, or the length at offset 2.
+  const auto [kind, fixed] = PacketLengthMap().GetInfo(id);
+  if (id == kReplayEventPacketId) {
+    length = static_cast<std::uint16_t>(buffer[4] | buffer[5] << 8);
+  } else if (kind == CPacketLengthMap::kFixed) {
+    length = static_cast<std::uint16_t>(fixed);
+  } else {
+    length = static_cast<std::uint16_t>(buffer[2] | buffer[3] << 8);
+  }
+  return true;
+}
+void CReplayLinkProvider::FinishPacketPass() {
+  stream_.ApplySeek();
 }
 
 void CReplayLinkProvider::ScanReplayFolder() {

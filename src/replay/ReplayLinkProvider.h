@@ -15,6 +15,11 @@ class CReplayLinkProvider : public IReplayLink {
   bool WriteRecord(std::uint16_t length, const std::uint8_t* bytes, RecordStamp stamp,
                    std::uint32_t extraMs) override;
   bool IsPlayingBack() override;
+  void WritePeriodicHeader() override;
+  void KeepLatestPacket(std::uint16_t id, std::uint16_t length, const std::uint8_t* bytes) override;
+  bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id,
+                      std::uint16_t& length) override;
+  void FinishPacketPass() override;
 
   void ScanReplayFolder() override;
   int GetFileCount() override;

@@ -387,6 +387,9 @@ class CClientState {
   void EndMyTradeOffer();
   void SetMyTradeMoney(std::int32_t amount);
   void SetPartnerTradeMoney(std::int32_t amount);
+  // The items of the own offer back into the inventory and its money back into the money (the sum
+  // saturates), then the offer is ended.
+  void ReturnTradeOffer();
   // Takes the count off the inventory and puts the item into the own offer; false when it is full.
   bool AddMyTradeItem(const InventoryItem& item);
 
@@ -1357,6 +1360,16 @@ class CClientState {
   // and the byte at offset 11 of the second accept form (0x02EB).
   std::int32_t m_enteringMap = 0;
   std::uint8_t m_mapAcceptFlag = 0;
+  // Map flags A to D, set by the map kind, type and property packets (their readers give them meaning);
+  // each map type puts flag A back to the player's own setting, m_mapFlagADefault.
+  std::int32_t m_mapFlags[4] = {};
+  std::int32_t m_mapFlagADefault = 0;
+  // The two values the store-search window and its minimap mark read.
+  std::int16_t m_storeSearchValues[2] = {};
+  // The guild window opens its tabs 1, 2, 4 and 5 only while bit 0x01, 0x02, 0x10 and 0x80 is set.
+  std::uint32_t m_guildTabMask = 0;
+  // While set, a map type packet does not make the player apply its status effects again.
+  std::uint8_t m_statusRefreshGuard = 0;
 
   // ==== Random slots (written only by ReseedRandomSlots, read by replay snapshots) ====
   std::uint8_t m_randomSlotIndex[5] = {};

@@ -123,6 +123,15 @@ void CClientState::EndMyTradeOffer() {
   EndOffer(m_myTradeItems, m_myTradeMoney);
 }
 
+void CClientState::ReturnTradeOffer() {
+  for (const InventoryItem& item : m_myTradeItems) {
+    if (item.count != 0) AddInventoryItem(item, false);
+  }
+  m_money = SaturatingAdd(m_money, m_myTradeMoney);
+  EndOffer(m_myTradeItems, m_myTradeMoney);
+  RedrawWindows();
+}
+
 void CClientState::SetMyTradeMoney(std::int32_t amount) {
   m_myTradeMoney = amount;
   ReadWindowAgain(kExchangeWnd);

@@ -17,6 +17,12 @@ bool IReplayLink::IsPlayingBack() {
 std::uint8_t IReplayLink::StorageOption() {
   return 0;
 }
+void IReplayLink::WritePeriodicHeader() {}
+void IReplayLink::KeepLatestPacket(std::uint16_t, std::uint16_t, const std::uint8_t*) {}
+bool IReplayLink::ReadNextRecord(std::uint8_t*, std::size_t, std::uint16_t&, std::uint16_t&) {
+  return false;
+}
+void IReplayLink::FinishPacketPass() {}
 
 void IReplayLink::ScanReplayFolder() {}
 int IReplayLink::GetFileCount() {

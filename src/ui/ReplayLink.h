@@ -7,6 +7,7 @@
 // character (the login mode's replay entry). The replay subsystem installs its object at start-up;
 // until one is installed the stream is Idle and writes nothing, there are no files, nothing opens, and
 // every value reads as a stream that never ran.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +83,18 @@ class IReplayLink {
   virtual bool IsPlayingBack();
   // The stream's storage option byte (0: off; storage items are kept during playback only while on).
   virtual std::uint8_t StorageOption();
+
+  // ---- The game mode's packet loop ----
+  // The recorder's periodic rewrite of the file's header and directory.
+  virtual void WritePeriodicHeader();
+  // Offers a received packet to the recorder, which keeps the latest one of each id its snapshot wants.
+  virtual void KeepLatestPacket(std::uint16_t id, std::uint16_t length, const std::uint8_t* bytes);
+  // While playing: copies the next recorded packet whose time has come into the buffer (`size` bytes,
+  // 65,536 at least) and gives its id and length; false when none is due.
+  virtual bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id,
+                              std::uint16_t& length);
+  // Once at the end of every packet-loop pass: a clock value held back by a seek becomes the current one.
+  virtual void FinishPacketPass();
 
   // ---- The manager ----
   // Empties the file list and lists "Replay\*.vrf" of the working folder.

@@ -2,6 +2,7 @@
 // what it prints: the init steps, then the map server's announcement and the clock request.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,14 +43,46 @@ TEST(GameRun, SampleMapListsTheInitStepsThenTheAnnouncementAndTheClockRequest) {
   EXPECT_EQ(run.out.find("box "), std::string::npos) << run.out;
 }
 
+TEST(GameRun, AScriptFeedsPacketsAndMessagesOnTheClock) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  {
+    std::ofstream script(dir.Path() + "/script.txt");
+    script << "0 packet 7F00 10270000\n"
+              "20 packet 5A08\n"
+              "40 packet 9601 00000000000000\n"
+              "40 packet 7400 00\n"
+              "70 msg 141\n";
+  }
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 script.txt");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int tick = LineOf(run.out, "game packet 0x007F (map transitions) 6 bytes");
+  const int echo = LineOf(run.out, "game packet 0x085A (echo) 2 bytes");
+  const int answer = LineOf(run.out, "sent 84 08");
+  const int later = LineOf(run.out, "game packet 0x0196 (statuses) not handled yet");
+  const int unknown =
+      LineOf(run.out, "game packet 0x0074 (3 bytes) unknown: the connection's queues are emptied");
+  const int message = LineOf(run.out, "msg 141 answered 0");
+  ASSERT_GE(tick, 0) << run.out;
+  EXPECT_GT(answer, tick);
+  EXPECT_GT(echo, answer);  // a packet is printed after its handler ran
+  EXPECT_GT(later, echo);
+  EXPECT_GT(unknown, later);
+  EXPECT_GT(message, unknown);
+  EXPECT_GT(LineOf(run.out, "frame 5:"), message);  // the frames run until the last line
+}
+
 TEST(GameRun, MissingMapAndBadArgumentsFailWithoutACrash) {
   TempWorkFolder dir;
   struct Case {
     const char* args;
     int status;
   };
-  for (const Case& c : {Case{"game run --map nowhere --frames 1", 1}, Case{"game", 2},
-                        Case{"game run --frames", 2}, Case{"game run --frames -1", 2}}) {
+  for (const Case& c :
+       {Case{"game run --map nowhere --frames 1", 1}, Case{"game", 2}, Case{"game run --frames", 2},
+        Case{"game run --frames -1", 2}, Case{"game run --map sample missing-script.txt", 1},
+        Case{"game run a.txt b.txt", 2}}) {
     const ProcessRun run = RunInFolder(dir.Path(), kGameTool, c.args);
     EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.out;
   }

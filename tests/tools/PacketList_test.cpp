@@ -1,5 +1,6 @@
 // `velmoria-tool packet list`: one line per id of the length table, in order, with its length rule, its
-// way, its owners and whether they handle it; the login mode's rows handled by it.
+// way, its owners and whether they handle it; the login mode's rows handled by it, the game mode's with
+// their family. `velmoria-tool packet decode`: a packet's fields from its row.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -59,20 +60,52 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
       EXPECT_NE(line.find(" -           -  "), std::string::npos) << line;
     }
   }
-  EXPECT_EQ(login, 61);
+  EXPECT_EQ(login, 53);  // and 8 rows that both modes handle
   EXPECT_EQ(lines.back(),
-            "1546 ids; handled by the login mode 61, by the game mode 0; named owner without handler 0");
+            "1546 ids; handled by the login mode 61, by the game mode 159; named owner without handler 461");
 
   // Lines of the kinds of rows, whole.
   const std::string expected[] = {
       "0x0064  fixed 55       to server  -           -            login request",
       "0x0065  fixed 17       -          -           -            -",
       "0x0069  variable 47+   to client  login       yes          login accepted, old form (not read)",
-      "0x0187  fixed 6        both ways  login       yes          keep-alive",
+      "0x0187  fixed 6        both ways  login,game  yes          keep-alive (ignored)",
+      "0x0091  fixed 22       to client  game        yes          map change (map transitions)",
+      "0x0196  fixed 9        to client  game        no           - (statuses)",
+      "0x085A  fixed 2        to client  game        yes          echo request (echo)",
       "0x0AC9  variable 47+   to client  login       yes          login accepted",
   };
   for (const std::string& line : expected) {
     EXPECT_NE(run.out.find("\n" + line + "\n"), std::string::npos) << line;
+  }
+}
+
+TEST(PacketDecode, PrintsThePacketsFieldsFromItsRow) {
+  TempWorkFolder dir;
+  struct Case {
+    const char* args;
+    int status;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"packet decode 9100 6f746865722e67617400000000000000 7800 5700", 0,
+       "0x0091 map change, 22 bytes\n  map name: \"other.gat\"\n  x: 120\n  y: 87\n"},
+      {"packet decode 7F00 10270000 7F00", 0,
+       "0x007F server tick, 6 bytes\n  server tick: 10000\n2 bytes left, not a whole packet\n"},
+      {"packet decode 3604 01000000 02000000 03000000 04000000 01 --from-client", 0,
+       "0x0436 map server enter, 19 bytes\n  account id: 1\n  character id: 2\n  login id 1: 3\n  time: 4\n"
+       "  sex: 1\n"},
+      {"packet decode 9G00", 2, "usage: velmoria-tool packet list"},
+      {"packet decode 910", 2, "usage: velmoria-tool packet list"},
+  };
+  for (const Case& c : cases) {
+    const ProcessRun run = RunInFolder(dir.Path(), kVelmoriaTool, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    if (c.status == 0) {
+      EXPECT_EQ(run.out, c.out) << c.args;
+    } else {
+      EXPECT_NE(run.out.find(c.out), std::string::npos) << c.args;
+    }
   }
 }
 

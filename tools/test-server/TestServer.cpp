@@ -136,12 +136,30 @@ void TestServer::Step(int timeoutMs) {
       busy = true;
       Serve(links_[i]);
     }
+    SendDueMoves();
     links_.erase(std::remove_if(links_.begin(), links_.end(),
                                 [](const Link& l) { return l.socket == plat::kNoSocket; }),
                  links_.end());
     const auto elapsed = std::chrono::steady_clock::now() - start;
     if (busy || elapsed >= std::chrono::milliseconds(timeoutMs)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void TestServer::SendDueMoves() {
+  const auto now = std::chrono::steady_clock::now();
+  for (Link& link : links_) {
+    if (!link.movePending || link.socket == plat::kNoSocket || now < link.moveAt) continue;
+    link.movePending = false;
+    Bytes move = FixedPacket(0x0092);
+    const std::string& map = settings_.mapText;
+    std::copy_n(map.begin(), std::min<std::size_t>(map.size(), 15), move.begin() + 2);
+    Put16(move, 18, kStartCellX);
+    Put16(move, 20, kStartCellY);
+    const std::uint8_t loopback[4] = {127, 0, 0, 1};
+    std::copy_n(loopback, 4, move.begin() + 22);
+    Put16(move, 26, ports_[static_cast<int>(Role::kMap)]);
+    SendPacket(link, move, "to " + map + " at port " + std::to_string(ports_[static_cast<int>(Role::kMap)]));
   }
 }
 
@@ -389,6 +407,25 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
 // ---- Map ----
 
 void TestServer::HandleMap(Link& link, int id, const Bytes&) {
+  const auto now = std::chrono::steady_clock::now();
+  if (id == 0x0360) {
+    Bytes tick = FixedPacket(0x007F);
+    Put32(tick, 2,
+          static_cast<std::uint32_t>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(now - started_).count()));
+    SendPacket(link, tick);
+    return;
+  }
+  if (id == 0x007D) {
+    Bytes type = FixedPacket(0x01D6);
+    Put16(type, 2, 0);
+    SendPacket(link, type, "map type 0");
+    if (settings_.moveAfterSeconds >= 0) {
+      link.movePending = true;
+      link.moveAt = now + std::chrono::seconds(settings_.moveAfterSeconds);
+    }
+    return;
+  }
   if (id != 0x0436) return;
   Bytes b = FixedPacket(0x0073);
   Put32(b, 2, 100000);

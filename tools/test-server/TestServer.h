@@ -3,13 +3,17 @@
 // to carry a client from the login request to the map server's accept: any account and password are
 // taken, one character server is offered at its own character port, the character server lists two
 // sample characters and names the sample map at the map port, and the map server accepts at the
-// sample map's start cell. Settings make it refuse, stay silent or close at a stage for negative tests.
+// sample map's start cell, answers the clock requests (0x0360 with 0x007F), tells the map's type once
+// the map is loaded (0x007D, then 0x01D6) and, when asked, moves the client to itself a while after
+// the map entry (0x0092 with its own port and the map; the reconnect's 0x0436 is accepted again). Settings
+// make it refuse, stay silent or close at a stage for negative tests.
 //
 // It runs on the caller's thread: Step() accepts and serves what has arrived, so a test can drive it
 // between the client's frames (in-process) and the velmoria-testserver program loops over it. Packets
 // are framed by the protocol's packet-length table. Every packet gets one log line with its id and its
 // name in the packet table (the rows `velmoria-tool login decode` reads); password fields are never
 // logged (the digest and the enciphered field are kept for tests to check, never printed).
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,7 +44,8 @@ struct Settings {
   bool withholdRawId = false;          // the character server never sends the raw account id
   bool pagedList = false;              // the list as 0x099D pages instead of one 0x0448
   bool slotCounts = true;              // 0x082D before the list
-  std::string mapText = "sample.gat";  // the map named in 0x0071
+  std::string mapText = "sample.gat";  // the map named in 0x0071 and 0x0092
+  int moveAfterSeconds = -1;           // >= 0: this long after a map entry, a 0x0092 to this map server
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),
                                     static_cast<std::uint8_t>((kStartCellY & 0x0F) << 4)};
@@ -94,7 +99,11 @@ class TestServer {
     plat::SocketHandle socket;
     Bytes in;
     int requests = 0;
+    bool movePending = false;
+    std::chrono::steady_clock::time_point moveAt{};
   };
+  // Sends the due server moves.
+  void SendDueMoves();
   void Serve(Link& link);
   void Handle(Link& link, const Bytes& packet);
   void HandleAccount(Link& link, int id, const Bytes& packet);
@@ -116,6 +125,7 @@ class TestServer {
   std::vector<Received> received_;
   Bytes raw_[3];
   int accepted_[3] = {0, 0, 0};
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 const char* RoleName(Role role);

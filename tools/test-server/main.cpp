@@ -12,6 +12,7 @@
 //   --no-raw-id            never send the raw account id
 //   --no-slot-counts       leave out the slot counts
 //   --map TEXT             the map named to the client ("sample.gat")
+//   --move-after S         S seconds after each map entry, move the client to this map server again
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +59,8 @@ const char kHelp[] =
     "  --paged                send the character list as pages\n"
     "  --no-raw-id            never send the raw account id\n"
     "  --no-slot-counts       leave out the slot counts\n"
-    "  --map TEXT             the map named to the client (\"sample.gat\")\n";
+    "  --map TEXT             the map named to the client (\"sample.gat\")\n"
+    "  --move-after S         S seconds after each map entry, move the client to this map server again\n";
 
 int Usage(const char* what) {
   std::fprintf(stderr, "velmoria-testserver: %s\n", what);
@@ -97,6 +99,9 @@ int main(int argc, char** argv) {
       settings.withholdRawId = true;
     } else if (arg == "--no-slot-counts") {
       settings.slotCounts = false;
+    } else if (arg == "--move-after" && hasValue) {
+      if (!ParseNumber(argv[++i], 0, 86400, n)) return Usage("--move-after takes seconds from 0 to 86400");
+      settings.moveAfterSeconds = static_cast<int>(n);
     } else if (arg == "--map" && hasValue) {
       settings.mapText = argv[++i];
     } else {

@@ -3,7 +3,15 @@
 // ".rsw"; default "sample.rsw") from the working folder's files and archives, then N passes of its
 // frame (default 3) on a clock that moves one logic tick a pass, then its exit. Every init and
 // map-entry step, request (id and bytes in hex), window event and chat line is printed, one a line.
+// A SCRIPT file drives the run on the same clock, one line each: "<ms> packet HEX" puts a server packet
+// (hexadecimal bytes, blanks allowed) into the connection and "<ms> msg ID [VALUES]" sends the mode a
+// message, <ms> after the init; the frames go on until the last line ran. Every packet the loop
+// dispatches is printed with its family.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,7 +37,7 @@
 namespace {
 
 int GameUsage() {
-  std::fprintf(stderr, "usage: velmoria-tool game run [--map NAME] [--frames N]\n");
+  std::fprintf(stderr, "usage: velmoria-tool game run [--map NAME] [--frames N] [SCRIPT]\n");
   return 2;
 }
 
@@ -73,20 +81,92 @@ class PrintingWindowLink : public CStandInWindowMgrLink {
   }
 };
 
+// One line of a script.
+struct ScriptLine {
+  std::uint32_t at = 0;
+  bool packet = false;
+  std::vector<std::uint8_t> bytes;   // packet
+  std::vector<std::int64_t> values;  // msg: the id, then its values
+};
+
+// Reads a script; false (with the line's number) for a line that is neither form.
+bool ReadScript(const std::string& path, std::vector<ScriptLine>* lines, int* badLine) {
+  std::ifstream in(path);
+  if (!in) return false;
+  int number = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++number;
+    std::istringstream words(text);
+    std::string kind;
+    long long at = -1;
+    if (!(words >> at)) {
+      if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+      *badLine = number;
+      return false;
+    }
+    ScriptLine line;
+    line.at = static_cast<std::uint32_t>(std::clamp<long long>(at, 0, 86400000));
+    words >> kind;
+    if (kind == "packet") {
+      line.packet = true;
+      std::string digits, word;
+      while (words >> word) digits += word;
+      for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        if (!std::isxdigit(static_cast<unsigned char>(digits[i])) ||
+            !std::isxdigit(static_cast<unsigned char>(digits[i + 1])))
+          break;
+        line.bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+      }
+      if (at < 0 || line.bytes.size() < 2 || line.bytes.size() * 2 != digits.size()) {
+        *badLine = number;
+        return false;
+      }
+    } else if (kind == "msg") {
+      for (long long v; words >> v;) line.values.push_back(v);
+      if (at < 0 || line.values.empty() || line.values.size() > 5 || !words.eof()) {
+        *badLine = number;
+        return false;
+      }
+    } else {
+      *badLine = number;
+      return false;
+    }
+    lines->push_back(line);
+  }
+  std::stable_sort(lines->begin(), lines->end(),
+                   [](const ScriptLine& a, const ScriptLine& b) { return a.at < b.at; });
+  return true;
+}
+
 }  // namespace
 
 int CmdGame(const ToolArgs& args) {
   if (args.empty() || args[0] != "run") return GameUsage();
   std::string map = "sample";
   int frames = 3;
+  std::string scriptPath;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--map" && i + 1 < args.size()) {
       map = args[++i];
     } else if (args[i] == "--frames" && i + 1 < args.size()) {
       frames = std::atoi(args[++i].c_str());
       if (frames < 0) return GameUsage();
+    } else if (scriptPath.empty() && args[i].compare(0, 2, "--") != 0) {
+      scriptPath = args[i];
     } else {
       return GameUsage();
+    }
+  }
+  std::vector<ScriptLine> script;
+  if (!scriptPath.empty()) {
+    int badLine = 0;
+    if (!ReadScript(scriptPath, &script, &badLine)) {
+      std::fprintf(stderr, "velmoria-tool: %s: %s\n", scriptPath.c_str(),
+                   badLine ? ("line " + std::to_string(badLine) +
+                              " is not \"<ms> packet HEX\" or \"<ms> msg ID VALUES\"")
+                                 .c_str()
+                           : "cannot be read");
+      return 1;
     }
   }
   if (map.size() < 4 || map.compare(map.size() - 4, 4, ".rsw") != 0) map += ".rsw";
@@ -119,8 +199,21 @@ int CmdGame(const ToolArgs& args) {
     mode.OnInit(map.c_str());
     for (const auto& box : boxes.shown) std::printf("box \"%s\"\n", box.text.c_str());
     if (!mode.m_world || !mode.m_world->player) status = 1;
-    for (int f = 0; f < frames; ++f) {
+    const std::uint32_t start = clock.now;
+    std::size_t next = 0;
+    for (int f = 0; f < frames || next < script.size(); ++f) {
       clock.now += 17;
+      for (; next < script.size() && script[next].at <= clock.now - start; ++next) {
+        const ScriptLine& line = script[next];
+        if (line.packet) {
+          connection.InjectReceived(line.bytes.data(), static_cast<int>(line.bytes.size()));
+        } else {
+          std::vector<std::int64_t> v = line.values;
+          v.resize(5, 0);
+          std::printf("msg %lld answered %lld\n", static_cast<long long>(v[0]),
+                      static_cast<long long>(mode.SendMsg(static_cast<int>(v[0]), v[1], v[2], v[3], v[4])));
+        }
+      }
       mode.OnUpdate();
       std::printf("frame %d: %d ticks\n", f + 1, mode.GetTicksInFrame());
     }

@@ -1,18 +1,27 @@
 // velmoria-tool packet list: prints the packet table, one row per packet id: the id, its length rule
 // (a fixed length, or a variable length with its minimum), the way it travels, the modes that handle
-// it when received and whether each has its handler installed, and its name. A last line counts them.
+// it when received and whether each has its handler installed, its name and, for the game mode's
+// packets, their family. A last line counts them.
+// velmoria-tool packet decode HEX [--from-client]: frames the bytes (hexadecimal, blanks allowed) by
+// the packet table and prints every packet's fields from its row, as the servers (or, with
+// --from-client, the client) send them.
+#include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ToolCommands.h"
+#include "game/mode/GameMode.h"
 #include "login/LoginMode.h"
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
+#include "net/PacketText.h"
 
 namespace {
 
 int PacketUsage() {
-  std::fprintf(stderr, "usage: velmoria-tool packet list\n");
+  std::fprintf(stderr,
+               "usage: velmoria-tool packet list\n       velmoria-tool packet decode HEX [--from-client]\n");
   return 2;
 }
 
@@ -36,12 +45,47 @@ std::string LengthText(int id) {
   return "not in the length table";
 }
 
+// The bytes of hexadecimal text (blanks between them allowed); false for anything else.
+bool ParseHex(const std::string& text, std::vector<std::uint8_t>* bytes) {
+  std::string digits;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == ',') continue;
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    digits.push_back(c);
+  }
+  if (digits.empty() || digits.size() % 2 != 0) return false;
+  for (std::size_t i = 0; i < digits.size(); i += 2)
+    bytes->push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+  return true;
+}
+
+int DecodeCommand(const ToolArgs& args) {
+  std::string hex;
+  PacketWay way = kToClient;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--from-client") {
+      way = kToServer;
+    } else {
+      hex += args[i];
+    }
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!ParseHex(hex, &bytes)) {
+    std::fprintf(stderr, "packet decode: not hexadecimal bytes\n");
+    return PacketUsage();
+  }
+  std::fputs(DecodePacketStream(bytes, way).c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int CmdPacket(const ToolArgs& args) {
+  if (!args.empty() && args[0] == "decode") return DecodeCommand(args);
   if (args.size() != 1 || args[0] != "list") return PacketUsage();
   // Every mode that owns packets installs its handlers, as its constructor does.
   CLoginMode::InstallPacketHandlers();
+  CGameMode::InstallPacketHandlers();
   const CPacketTable& table = PacketTable();
   int handled[kPacketOwnerCount] = {};
   int missing = 0;
@@ -64,9 +108,10 @@ int CmdPacket(const ToolArgs& args) {
     std::string handledColumn = handledText;
     // A row that names several owners, only some of them handling it, says which.
     if (row.owners != 0 && !table.Handled(row) && !handledBy.empty()) handledColumn = "only " + handledBy;
+    std::string name = row.name[0] ? row.name : "-";
+    if (row.family != PacketFamily::kNone) name += std::string(" (") + PacketFamilyName(row.family) + ")";
     std::printf("0x%04X  %-13s  %-9s  %-10s  %-11s  %s\n", row.id, LengthText(row.id).c_str(),
-                WayText(row.way), owners.empty() ? "-" : owners.c_str(), handledColumn.c_str(),
-                row.name[0] ? row.name : "-");
+                WayText(row.way), owners.empty() ? "-" : owners.c_str(), handledColumn.c_str(), name.c_str());
   }
   std::printf("%d ids; handled by the login mode %d, by the game mode %d; named owner without handler %d\n",
               table.Count(), handled[0], handled[1], missing);

@@ -19,6 +19,7 @@
 
 class CConnection;
 class CGameActor;
+class PacketView;
 class CMousePointer;
 class CView;
 class CWorld;
@@ -103,9 +104,10 @@ class CGameMode : public CMode, public IGameModeLink {
   void SendPendingStatRaises();
   void UpdateChatBanNames();
   void DrawDebugLine();
-  // Filled by the input and packet issues; until then the packet loop polls the connection and drops
-  // nothing, and input routes the mouse to the windows.
+  // The packet loop (handlers/GameModePackets.cpp): polls the connection and hands every whole packet
+  // (during playback every due recorded one) to its handler through the packet table.
   void ProcessPackets();
+  // Until it is built, input routes the mouse to the windows.
   void ProcessInput();
   void PollFollowTarget();
 
@@ -127,6 +129,39 @@ class CGameMode : public CMode, public IGameModeLink {
   // ---- Chat commands ----
   // Runs a chat command with up to three argument texts (null: three empty texts).
   void ExecuteChatCommand(int command, const std::string* args);
+  // ---- The packet loop and the connection and map transition packets (handlers/) ----
+  // Installs the game mode's handlers into the packet table (once; every game mode calls it).
+  static void InstallPacketHandlers();
+  // The handlers read their packet through a bounded view (handlers/PacketView.h).
+  void OnEchoRequest(const PacketView& packet);
+  void OnMapAccept(const PacketView& packet);
+  void OnMapAcceptEx(const PacketView& packet);
+  void OnMapChange(const PacketView& packet);
+  void OnServerMove(const PacketView& packet);
+  void OnServerMoveDomain(const PacketView& packet);
+  void OnServerTick(const PacketView& packet);
+  void OnDisconnectReason(const PacketView& packet);
+  void OnReturnToCharSelect(const PacketView& packet);
+  void OnMemorialDungeonClosed(const PacketView& packet);
+  void OnMapKind(const PacketView& packet);
+  void OnMapType(const PacketView& packet);
+  void OnMapProperties(const PacketView& packet);
+  // Tears the map down, connects to the map server of the address (its domain, when not empty, wins)
+  // and holds every request until that server accepts.
+  void ReconnectMapServer(const std::string& mapName, int x, int y, std::uint32_t address, int port,
+                          const std::string& domain);
+  // Messages 1 (back to the character selection) and 141 (to the login mode); false for any other.
+  bool HandleConnectionMsg(int message);
+  // The packet buffers, one per nesting depth of the loop (a handler's modal box runs the loop again),
+  // each with the length of the longest packet it held since its bytes were last cleared.
+  std::vector<std::vector<std::uint8_t>> m_packetBuffers;
+  std::vector<int> m_packetBufferUsed;
+  int m_packetDepth = 0;
+  // Server tick replies since the mode was made; the game mode's trade flag.
+  std::int32_t m_tickReplyCount = 0;
+  std::int32_t m_tradeOpen = 0;
+  std::int32_t m_connected = 0;
+  std::map<std::uint32_t, std::string> m_characterNames;
 
   // ---- Map entry ----
   void EnterMap();

@@ -18,7 +18,6 @@
 #include "game/mode/GameMode.h"
 #include "game/mode/MapWeather.h"
 #include "net/Connection.h"
-#include "net/PacketTable.h"
 #include "platform/api/Clock.h"
 #include "render/DCSurface.h"
 #include "render/DisplayDevice.h"
@@ -39,7 +38,6 @@
 
 namespace {
 
-constexpr int kPacketBufferBytes = 65536;
 constexpr int kPositionalFar = 250;
 constexpr int kPositionalNear = 40;
 constexpr std::uint32_t kDebugSecond = 1000;
@@ -128,27 +126,6 @@ void CGameMode::OnUpdate() {
   // 9-10. A requested screenshot, then the stat raises.
   TakeScreenshot();
   SendPendingStatRaises();
-}
-
-void CGameMode::ProcessPackets() {
-  CConnection* link = Connection();
-  if (!link) return;
-  CConnection& connection = *link;
-  connection.Poll();
-  std::vector<std::uint8_t> buffer(kPacketBufferBytes);
-  std::uint16_t length = 0;
-  while (connection.ReadPacket(buffer.data(), &length)) {
-    const int id = buffer[0] | buffer[1] << 8;
-    Trace("packet 0x" +
-          [&] {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "%04X", id);
-            return std::string(hex);
-          }() +
-          " (" + std::to_string(length) + " bytes)");
-    PacketTable().Dispatch(PacketOwner::kGame, this, buffer.data(), length);
-    if (!loopFlag) break;
-  }
 }
 
 void CGameMode::ProcessInput() {

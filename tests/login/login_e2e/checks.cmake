@@ -18,3 +18,9 @@ add_test(NAME login_e2e_road_texts
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/road-texts.sh" $<TARGET_FILE:test-server> $<TARGET_FILE:velmoria>
           $<TARGET_FILE:sample-data> "${CMAKE_CURRENT_BINARY_DIR}/login-e2e-road-texts")
 set_tests_properties(login_e2e_road_texts PROPERTIES LABELS "login;login_e2e;e2e" TIMEOUT 400)
+
+# The map server moves the client to itself after the map entry: the reconnect and the second entry.
+add_test(NAME game_e2e_server_move
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/move.sh" $<TARGET_FILE:test-server> $<TARGET_FILE:velmoria>
+          $<TARGET_FILE:sample-data> "${CMAKE_CURRENT_BINARY_DIR}/game-e2e-move")
+set_tests_properties(game_e2e_server_move PROPERTIES LABELS "login;login_e2e;e2e;game" TIMEOUT 180)

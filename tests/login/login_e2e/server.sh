@@ -1,9 +1,10 @@
 # What the login process checks share (sourced): the test server started on free ports, stopped when
 # the check ends, and a client-information file naming its account port. The caller defines fail.
 
-# start_server SERVER: runs it with its log in server.log and sets port to its account port.
+# start_server SERVER [ARGS...]: runs it (with its arguments) with its log in server.log and sets port
+# to its account port.
 start_server() {
-  "$1" >server.log 2>&1 &
+  "$1" "${@:2}" >server.log 2>&1 &
   spid=$!
   trap 'kill $spid 2>/dev/null || true; wait $spid 2>/dev/null || true' EXIT
   for _ in $(seq 1 100); do grep -q '^map port' server.log && break; sleep 0.05; done

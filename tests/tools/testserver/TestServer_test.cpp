@@ -217,3 +217,35 @@ TEST(TestServer, FixedPortsAndUnknownPackets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TestServerMap, AnswersTheClockTellsTheMapTypeAndMovesTheClientWhenAsked) {
+  Settings settings;
+  settings.moveAfterSeconds = 0;
+  TestServer server(settings);
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x0436));
+  EXPECT_EQ(Id(client.Next()), 0x0073);
+
+  client.Send(Request(0x0360));
+  const Bytes tick = client.Next();
+  ASSERT_EQ(tick.size(), 6u);
+  EXPECT_EQ(GetU16(tick.data(), 0), 0x007F);
+
+  client.Send(Request(0x007D));
+  EXPECT_EQ(Id(client.Next()), 0x01D6);
+  const Bytes move = client.Next();
+  ASSERT_EQ(move.size(), 28u);
+  EXPECT_EQ(GetU16(move.data(), 0), 0x0092);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(move.data()) + 2), "sample.gat");
+  EXPECT_EQ(GetU16(move.data(), 18), testserver::kStartCellX);
+  EXPECT_EQ(Bytes(move.begin() + 22, move.begin() + 26), (Bytes{127, 0, 0, 1}));
+  EXPECT_EQ(GetU16(move.data(), 26), server.MapPort());
+  // The move is sent once per map entry.
+  EXPECT_TRUE(client.Next().empty());
+}
+
+}  // namespace

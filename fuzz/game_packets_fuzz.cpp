@@ -1,0 +1,145 @@
+// Feeds arbitrary server bytes through the game mode's packet loop, framed by the packet table, on a
+// small generated map, with and without the raw account id awaited first. No window manager runs
+// (every box answers OK at once), sockets cannot be opened (a server move connects nowhere), and the
+// clock moves a millisecond at every reading (a fade waits on it). The loop must keep its nesting depth
+// and leave no packet it could frame unread; a stream is accepted when the loop reads it to its end.
+// Every packet id of the game mode's families gives a seed of its own: one zero-filled packet at its
+// table length (the replay's window events at their shortest record).
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "FuzzTarget.h"
+#include "core/CoreGlobals.h"
+#include "core/ModeController.h"
+#include "game/GameGlobals.h"
+#include "game/mode/GameMode.h"
+#include "net/NetGlobals.h"
+#include "net/PacketLengthMap.h"
+#include "net/PacketTable.h"
+#include "platform/api/Clock.h"
+#include "render/TextureMgr.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "state/ClientState.h"
+#include "support/game/GameDoubles.h"
+#include "support/platform/InjectingSockets.h"
+#include "support/world/TestMaps.h"
+#include "ui/ReplayLink.h"
+
+namespace {
+
+// A clock that moves a millisecond at every reading.
+class SteppingClock : public plat::IClock {
+ public:
+  std::uint32_t NowMs() override { return ++now_; }
+
+ private:
+  std::uint32_t now_ = 100000;
+};
+
+// What every input runs with: made once, kept for the whole run.
+struct GameFuzzWorld {
+  GameFuzzWorld() {
+    plat::SetClock(&clock);
+    sockets.failOpen = true;
+    mapfiles::LoadMapSpec layout;
+    layout.name = "fuzzmap";
+    layout.tiles = 8;
+    GetFileStore().AddArchiveFile(
+        std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(mapfiles::MakeLoadMap(layout))));
+  }
+  SteppingClock clock;
+  plat::ScopedInjectingSockets sockets;
+  GameEventLog log;
+  GameRecordingEffectMgr effects{log};
+  GameTestObjectFactory factory;
+};
+
+GameFuzzWorld& FuzzWorld() {
+  static GameFuzzWorld world;
+  return world;
+}
+
+std::vector<std::uint8_t> ZeroPacket(int id) {
+  const auto [kind, size] = PacketLengthMap().GetInfo(id);
+  const std::size_t n = kind == CPacketLengthMap::kFixed      ? static_cast<std::size_t>(std::max(size, 2))
+                        : kind == CPacketLengthMap::kVariable ? static_cast<std::size_t>(std::max(size, 4))
+                                                              : 4;
+  std::vector<std::uint8_t> p(n, 0);
+  p[0] = static_cast<std::uint8_t>(id);
+  p[1] = static_cast<std::uint8_t>(id >> 8);
+  if (kind != CPacketLengthMap::kFixed) {
+    p[2] = static_cast<std::uint8_t>(n);
+    p[3] = static_cast<std::uint8_t>(n >> 8);
+  }
+  return p;
+}
+
+}  // namespace
+
+extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
+  return 40;
+}
+
+bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return false;
+  GameFuzzWorld& world = FuzzWorld();
+  const bool rawWait = data[0] & 1;
+  ++data;
+  --size;
+  bool accepted = false;
+  {
+    GameRecordingConnection connection;
+    CGameMode mode(&connection);
+    g_modeController.current = &mode;
+    g_modeController.currentType = kModeGame;
+    mode.OnInit("fuzzmap.rsw");
+    RawAccountIdWait = rawWait;
+    connection.InjectReceived(data, static_cast<int>(size));
+    for (int pass = 0; pass < 64; ++pass) {
+      const int before = connection.GetReceiveQueue().GetSize();
+      mode.ProcessPackets();
+      FUZZ_CHECK(mode.m_packetDepth == 0);
+      if (connection.GetReceiveQueue().GetSize() == before && !RawAccountIdWait) break;
+    }
+    // Whatever the loop left is less than a whole packet (or the start of a raw id still awaited).
+    std::vector<std::uint8_t> rest(CConnection::kPacketBufferSize);
+    FUZZ_CHECK(RawAccountIdWait || !connection.ReadPacket(rest.data()));
+    accepted = size > 0 && connection.GetReceiveQueue().GetSize() == 0;
+    mode.OnExit();
+    g_modeController.current = nullptr;
+  }
+  // The texture manager keeps the textures the world asked for until the program's shut-down.
+  g_texMgr.ReleaseAll();
+  world.log.events.clear();
+  RawAccountIdWait = false;
+  ReplayPlayback = false;
+  g_modeController.running = 1;
+  g_modeController.pendingType = 0;
+  return accepted;
+}
+
+void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
+  auto seed = [&seeds](std::uint8_t flags, const std::vector<std::uint8_t>& stream) {
+    FuzzInput in = {flags};
+    in.insert(in.end(), stream.begin(), stream.end());
+    seeds.push_back(in);
+  };
+  for (const PacketRow& row : PacketTable().Rows()) {
+    if ((row.owners & kOwnedByGame) != 0) seed(0, ZeroPacket(row.id));
+  }
+  // The replay's window event: its kind at 2, its length at 4; framed by its first length word.
+  seed(0, {0xAE, 0x08, 0x0A, 0x00, 0x0A, 0x00, 0x8D, 0x03, 0x00, 0x00});
+  // The raw account id, then a map change, the clock and a map type.
+  std::vector<std::uint8_t> stream = {1, 2, 3, 4};
+  std::vector<std::uint8_t> change = ZeroPacket(0x0091);
+  const char map[] = "other.gat";
+  std::copy(map, map + 9, change.begin() + 2);
+  stream.insert(stream.end(), change.begin(), change.end());
+  const std::vector<std::uint8_t> tick = ZeroPacket(0x007F), type = ZeroPacket(0x01D6);
+  stream.insert(stream.end(), tick.begin(), tick.end());
+  stream.insert(stream.end(), type.begin(), type.end());
+  seed(1, stream);
+}

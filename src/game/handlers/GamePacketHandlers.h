@@ -1,0 +1,17 @@
+#pragma once
+// The install lists of the game mode's handler families, each in its family's file; the game mode's
+// InstallPacketHandlers calls every one.
+#include <cstdint>
+
+#include "game/handlers/PacketView.h"
+#include "game/mode/GameMode.h"
+
+// The connection and map transition packets (GameModeTransitions.cpp).
+void InstallTransitionHandlers();
+
+// A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
+template <void (CGameMode::*Operation)(const PacketView&)>
+bool GameHandler(void* mode, const std::uint8_t* packet, int length) {
+  (static_cast<CGameMode*>(mode)->*Operation)(PacketView(packet, length));
+  return true;
+}
