@@ -14,16 +14,7 @@ fail() { echo "FAIL: $*"; echo "--- client:"; grep -a -v '^\[trace\] \(step\|dow
 "$sampledata" "$work" >/dev/null || fail "sample-data failed"
 start_server "$server" --move-after 0
 write_clientinfo move.xml korea passwordencrypt
-cat >input.txt <<IN
-30 click 270 400
-60 key 13
-90 text walker
-100 key 9
-110 text Pw-7f3a91
-120 key 13
-250 key 13
-400 click 535 408
-IN
+write_road_input
 "$client" --headless --trace --frames 2000 --input input.txt "id:" "pw:" "1vel1" "/account:move.xml" 2>err.txt ||
   fail "client exit code $?"
 [[ $(grep -c '^map: sent 0x0073' server.log) -ge 2 ]] || fail "the map server accepted the client once only"

@@ -16,17 +16,7 @@ fail() { echo "FAIL: $*"; echo "--- client:"; grep -a -v '^\[trace\] \(step\|dow
 "$sampledata" "$work" >/dev/null || fail "sample-data failed"
 start_server "$server"
 write_clientinfo road.xml korea passwordencrypt
-# Frames and places on the 640 x 480 screen: the notice's OK button, the selection window's OK button.
-cat >input.txt <<IN
-30 click 270 400
-60 key 13
-90 text walker
-100 key 9
-110 text Pw-7f3a91
-120 key 13
-250 key 13
-400 click 535 408
-IN
+write_road_input
 "$client" --headless --trace --frames 600 --input input.txt "id:" "pw:" "1vel1" "/account:road.xml" 2>err.txt ||
   fail "client exit code $?"
 states=$(grep -a -o '^\[trace\] login sub-state [0-9]*' err.txt | awk '{print $4}' | tr '\n' ' ')

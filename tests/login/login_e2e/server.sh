@@ -31,3 +31,19 @@ write_clientinfo() {
 </clientinfo>
 XML
 }
+
+# write_road_input: the player's way through the road on the 640 x 480 screen into input.txt: the
+# notice's OK button, Enter on the connection list, account "walker" and password "Pw-7f3a91", Enter on
+# the server list, the selection window's OK button.
+write_road_input() {
+  cat >input.txt <<IN
+30 click 270 400
+60 key 13
+90 text walker
+100 key 9
+110 text Pw-7f3a91
+120 key 13
+250 key 13
+400 click 535 408
+IN
+}
