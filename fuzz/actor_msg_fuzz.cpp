@@ -26,6 +26,7 @@
 #include "actor/MousePointer.h"
 #include "actor/MsgEffect.h"
 #include "actor/Npc.h"
+#include "actor/Pc.h"
 #include "actor/SoundMaker.h"
 #include "platform/headless/FakeClock.h"
 #include "res/3dAttr.h"
@@ -186,6 +187,11 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   auto corpseOwned = std::make_unique<CCorpse>();
   CCorpse* corpse = corpseOwned.get();
   w.world.AddObject(std::move(corpseOwned));
+  // A player character takes every message the plain actor takes.
+  auto pcOwned = std::make_unique<CPc>();
+  CPc* pc = pcOwned.get();
+  pc->m_actorId = 6002;
+  w.world.AddActor(std::move(pcOwned));
   auto npcOwned = std::make_unique<CNpc>();
   CNpc* npc = npcOwned.get();
   npc->m_actorId = 6001;
@@ -244,10 +250,17 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
       const std::int64_t v1 =
           (which & 0x80) && !TakesAddress(id) ? v2 : reinterpret_cast<std::intptr_t>(record);
       to->SendMsg(nullptr, id, v1, v2, v3, v4);
+      if (to == actor) {
+        std::memcpy(record, c + 22, kRecordBytes);
+        if (id >= 0 && id <= kActorMsgLast) ClearAddresses(static_cast<int>(id), record);
+        pc->SendMsg(nullptr, id, v1, v2, v3, v4);
+      }
     }
     w.clock.Advance(tick);
     for (CGameObject* o : targets) o->OnProcess();
     for (CGameObject* o : smalls) o->OnProcess();
+    pc->OnProcess();
+    FUZZ_CHECK(pc->m_state >= 0 && pc->m_state <= 60);
     FUZZ_CHECK(npc->m_state >= -1 && npc->m_state <= 60);
     FUZZ_CHECK(actor->m_state >= 0 && actor->m_state <= 60);
     FUZZ_CHECK(item->m_curFrame == 0);
@@ -255,6 +268,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   }
   FUZZ_CHECK(Finite(item->m_pos));
   FUZZ_CHECK(Finite(actor->m_pos));
+  FUZZ_CHECK(Finite(pc->m_pos));
   w.game.player = nullptr;
   w.world.ClearObjects();
   w.effects.made.clear();
