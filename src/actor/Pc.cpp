@@ -10,6 +10,7 @@
 #include "platform/api/Clock.h"
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
 #include "res/SprRes.h"
 #include "state/ClientState.h"
 #include "state/OptionBits.h"
@@ -371,4 +372,90 @@ void CPc::SetState(int state, int flag) {
   m_curAction = m_baseAction + GetScreenDir(m_angle);
   m_state = state == kActorAttacking && m_state == kActorAttacking2 ? kActorAttacking2 : state;
   m_motionStartTime = plat::TimeGetTime();
+}
+
+// ---- The player copies ----
+
+void CPc::CopyLookFrom(const CPc& source) {
+  m_isVisible = 1;
+  m_hasShadow = 0;
+  m_motionStartTime = plat::TimeGetTime();
+  SetSex(source.m_sex);
+  SetJob(source.GetDisplayJob());
+  SetFormFlag(source.m_formFlag);
+  SetTransformOverride(source.GetTransformJob());
+  m_pos = source.m_pos;
+  m_screenScale = source.m_screenScale;
+  m_offsetX = source.m_offsetX;
+  m_scale = source.m_scale;
+  m_baseAction = source.m_baseAction;
+  m_curAction = source.m_curAction;
+  m_curFrame = source.m_curFrame;
+  const char* act = source.GetActName();
+  LoadActRes(act ? act : "");
+  m_isScreenSpace = source.m_isScreenSpace;
+  m_depthOffset = source.m_depthOffset;
+  m_isFlat = source.m_isFlat;
+  m_isFlashing = source.m_isFlashing;
+  m_roll = source.m_roll;
+  m_paletteNum = 0;
+  m_hairColor = source.m_hairColor;
+  m_option = source.m_option;
+  m_hairPaletteName = source.m_hairPaletteName;
+  CopyLayerSprs(source.GetLayerSprNames());
+  CopyLayerActs(source.GetLayerActNames());
+  m_imfName = source.m_imfName;
+  m_guildId = source.GetGuildId();
+  m_actorId = source.m_actorId;
+}
+
+bool CPc::CopyMessage(std::int64_t id, std::int64_t a1, std::int64_t a2, std::int64_t a3, bool reddish) {
+  const auto byte = [](std::int64_t v) { return static_cast<int>(v & 0xFF); };
+  switch (id) {
+    case 0:
+      if (reddish)
+        SetColor(180, 255, 55, 55);
+      else
+        SetColor(180, byte(a1), byte(a2), byte(a3));
+      m_alphaStep = 8u << 24;
+      return true;
+    case 1:
+      m_color &= (static_cast<std::uint32_t>(a1 & 0xFF) << 24) | 0xFFFFFFu;
+      m_alphaStep = static_cast<std::uint32_t>(a2 & 0xFF) << 24;
+      return true;
+    case 2:
+      m_copyValue = static_cast<std::int32_t>(a1);
+      return true;
+    case 3:
+      m_motionFrozen = 1;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CPc::FadeStep() {
+  if (m_color < m_alphaStep) return false;
+  m_color -= m_alphaStep;
+  return true;
+}
+
+void CPc::RenderCopy(const Matrix3x4& view, int weaponFlash) {
+  if (IsOptionHiddenBit2(m_option) || IsOptionHiddenBit6(m_option) || IsOptionHiddenBit1(m_option)) return;
+  if (!m_isVisible) {
+    ProjectBase(view);
+    return;
+  }
+  if (weaponFlash == 0 && ServiceType == 4 && IsAdminAccount(m_actorId) &&
+      m_actorId != static_cast<std::uint32_t>(g_clientState.m_accountId))
+    return;
+  if (weaponFlash == 0 && m_state != kActorSitting && m_state != kActorDead) RenderShadow(view, m_scale);
+  if (!m_isBodyShown) {
+    ProjectBase(view);
+    return;
+  }
+  if (weaponFlash == 0 && IsSpecialAccount(m_actorId))
+    DrawBodyOnly(view);
+  else
+    DrawLayers(view, weaponFlash);
 }

@@ -177,6 +177,16 @@ class CPc : public CGameActor {
                    float xOffset, int& layerNumber);
   // The transform job's monster sprite instead of the layers.
   void DrawTransformBody(float scale, float sx, float sy, const Vector3& viewPos, float xOffset, float rhw);
+  // The player copies: the look of a source character taken at construction, their colour messages
+  // (0 colour, 1 alpha and step, 2 a value, 3 freeze; reddish: message 0 gives the red copy's colour)
+  // and their fade by the alpha step; the drawing of a copy (weaponFlash as DrawLayers).
+  void CopyLookFrom(const CPc& source);
+  bool CopyMessage(std::int64_t id, std::int64_t a1, std::int64_t a2, std::int64_t a3, bool reddish);
+  bool FadeStep();
+  void RenderCopy(const Matrix3x4& view, int weaponFlash);
+  std::int32_t m_copyValue = 0;
+  std::uint32_t m_alphaStep = 16u << 24;
+
   // Drops the gauge when the window manager no longer lists it (it destroyed it at a mode change).
   void ForgetGoneGauge();
   void ShowGauge(std::int64_t hp, std::int64_t maxHp);

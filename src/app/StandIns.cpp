@@ -24,7 +24,6 @@ namespace {
 
 CStandInGameMode g_gameMode;
 CStandInEffectMgr g_effectMgr;
-CStandInObjectFactory g_objectFactory;
 
 void GameMode() {
   TraceStandIn("game mode");
@@ -51,9 +50,6 @@ CStandInGameMode& StandInGameMode() {
 }
 CStandInEffectMgr& StandInEffectMgr() {
   return g_effectMgr;
-}
-CStandInObjectFactory& StandInObjectFactory() {
-  return g_objectFactory;
 }
 // ---- Game mode ----
 
@@ -338,24 +334,6 @@ void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
 }
 
 // ---- Game objects ----
-
-CStandInPlayer::CStandInPlayer(CWorld& world) {
-  TraceStandIn("player");
-  IGameModeLink* mode = world.gameMode;
-  if (!mode) return;
-  int cx = 0, cy = 0;
-  mode->GetStartCell(cx, cy);
-  mode->CellToWorld(cx, cy, position.x, position.z);
-  if (world.attr) position.y = world.attr->GetHeight(position.x, position.z);
-}
-bool CStandInPlayer::GetWorldPos(Vector3& out) const {
-  out = position;
-  return true;
-}
-
-std::unique_ptr<CGameObject> CStandInObjectFactory::CreatePlayer(CWorld& world) {
-  return std::make_unique<CStandInPlayer>(world);
-}
 
 // ---- Managers ----
 

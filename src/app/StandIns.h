@@ -144,22 +144,6 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
   void ShowLoadingPercent(int percent) override;
 };
 
-// The local player: it stands at the centre of the start cell, on the ground, and goes nowhere.
-class CStandInPlayer : public CGameObject {
- public:
-  explicit CStandInPlayer(CWorld& world);
-  bool GetWorldPos(Vector3& out) const override;
-  Vector3 position;
-};
-
-// The game objects the world makes itself: the stand-in player above; the sound and effect sources are
-// the actor layer's.
-class CStandInObjectFactory : public CActorObjectFactory {
- public:
-  std::unique_ptr<CGameObject> CreatePlayer(CWorld& world) override;
-};
-CStandInObjectFactory& StandInObjectFactory();
-
 // The windows of group A that the login road opens (the wait window 6, the agreement 16, the menu 18,
 // the notice 20 and the second-password windows 115, 128, 199 and 200): one framed box class showing a
 // text, whose buttons send what the login mode expects of each (20: its answer message or quit; 16:

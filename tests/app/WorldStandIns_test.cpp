@@ -1,13 +1,15 @@
-// The stand-ins that answer for the world's neighbours not built yet (the game mode's values, the game
-// objects, the effect manager and the loading window) carry a map load: each says so once in the
-// trace, the player stands at the start cell, the effect emitter keeps its record, the sound sources
-// are the actor layer's.
+// The stand-ins that answer for the world's neighbours not built yet (the game mode's values, the effect
+// manager and the loading window) carry a map load: each says so once in the trace; the local player,
+// the actor layer's own, stands at the selected character's cell, the effect emitter keeps its record,
+// the sound sources are the actor layer's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "actor/ActorObjectFactory.h"
 #include "actor/EffectMaker.h"
+#include "actor/Player.h"
 #include "actor/SoundMaker.h"
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
@@ -37,7 +39,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   CStandInWindowMgrLink windows;  // the loading window's stand-in
   SetEffectMgrLink(&StandInEffectMgr());
   SetWindowMgrLink(&windows);
-  SetWorldObjectFactory(&StandInObjectFactory());
+  SetWorldObjectFactory(&ActorObjectFactory());
 
   mapfiles::LoadMapSpec spec;
   spec.models = {{0, 0, 0}, {300, 0, 0}};
@@ -60,6 +62,9 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   mode.worldFileName = "test.rsw";
   mode.startX = 44;
   mode.startY = 38;
+  g_clientState.m_posX = 44;
+  g_clientState.m_posY = 38;
+  SetGameModeLink(&mode);
   {
     CWorld world;
     world.gameMode = &mode;
@@ -68,6 +73,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
     EXPECT_TRUE(errors.texts.empty()) << errors.texts.front();
     EXPECT_EQ(mode.mapBounds[1], 200);
     ASSERT_NE(world.player, nullptr);
+    EXPECT_NE(dynamic_cast<CPlayer*>(world.player), nullptr);
     Vector3 at;
     ASSERT_TRUE(world.player->GetWorldPos(at));
     EXPECT_EQ(at.x, 22.5f);  // (44 - 40) x 5 + 2.5
@@ -92,13 +98,15 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   SetEffectMgrLink(nullptr);
   SetWindowMgrLink(nullptr);
   SetWorldObjectFactory(nullptr);
+  SetGameModeLink(nullptr);
   g_texMgr.ReleaseAll();  // the ground's textures
 
-  for (const char* what : {"game mode", "loading window", "effect manager", "player"}) {
+  for (const char* what : {"game mode", "loading window", "effect manager"}) {
     const std::string line = std::string("stand-in: ") + what;
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), line), 1) << line;
   }
-  // The sound and effect sources are the actor layer's own.
+  // The player, the sound and the effect sources are the actor layer's own.
+  EXPECT_FALSE(trace.Logged("stand-in: player"));
   EXPECT_FALSE(trace.Logged("stand-in: sound maker"));
   EXPECT_FALSE(trace.Logged("stand-in: effect maker"));
   EXPECT_TRUE(trace.Logged("map load 50%"));

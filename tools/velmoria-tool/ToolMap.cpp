@@ -30,6 +30,8 @@
 
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
+#include "actor/ActorObjectFactory.h"
+#include "actor/RenderObject.h"
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
 #include "core/Trace.h"
@@ -48,6 +50,8 @@
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "state/ClientState.h"
+#include "ui/GameModeLink.h"
 #include "world/3dGround15.h"
 #include "world/View.h"
 #include "world/World.h"
@@ -146,7 +150,7 @@ class StandInScope {
   StandInScope() {
     SetEffectMgrLink(&StandInEffectMgr());
     SetWindowMgrLink(&windows_);
-    SetWorldObjectFactory(&StandInObjectFactory());
+    SetWorldObjectFactory(&ActorObjectFactory());
   }
   ~StandInScope() {
     SetEffectMgrLink(nullptr);
@@ -168,9 +172,11 @@ struct Scene {
     view.world = &world;
     mode.world = &world;
     mode.view = &view;
+    SetGameModeLink(&mode);  // the actors (the local player) place themselves through it
   }
   ~Scene() {
     world.ExitMap();
+    SetGameModeLink(nullptr);
     mode.world = nullptr;
     mode.view = nullptr;
   }
@@ -224,6 +230,9 @@ int CmdMap(const ToolArgs& args) {
   mode.worldFileName = o.world;
   mode.startX = o.hasStart ? o.startX : (attrFile ? attrFile->width / 2 : 0);
   mode.startY = o.hasStart ? o.startY : (attrFile ? attrFile->height / 2 : 0);
+  // The local player starts there.
+  g_clientState.m_posX = mode.startX;
+  g_clientState.m_posY = mode.startY;
   mode.cameraSnap = true;  // the camera stands on the player at once
   mode.ticksInFrame = 0;
 
@@ -255,7 +264,8 @@ int CmdMap(const ToolArgs& args) {
   world.ground->StepWater();
 
   // The player stands where the camera looks.
-  if (o.hasTarget) static_cast<CStandInPlayer*>(world.player)->position = o.target;
+  if (auto* player = dynamic_cast<CRenderObject*>(world.player); player && o.hasTarget)
+    player->m_pos = o.target;
   view.longitude = view.requestedLongitude = o.longitude;
   view.latitude = view.requestedLatitude = o.latitude;
   view.distance = view.requestedDistance = o.distance;
