@@ -7,8 +7,9 @@
 # on the house's roof, one on each slope (the house stands at (-40, 0, 20)); and the top of a crate of
 # the far cluster (at (165, -8, 142)), which the loader thread builds. The top view is drawn twice: the
 # first frame after the load (near models only: ground at the crate) and, with --wait-models, once every
-# model is in the tree (the crate); every other probe holds in both, and --trace names the stand-ins and
-# the sound maker of the sound source on the pond's shore (at (-45, 0, -90)).
+# model is in the tree (the crate); every other probe holds in both, and --trace names the stand-ins (the
+# local player is none of them) and the sound maker of the sound source on the pond's shore (at
+# (-45, 0, -90)).
 # Two more pictures look at the windmill (at (-20, -0.6, -60), its hub 26 above it and 4.5 in front)
 # after 0 and after 30 logic ticks, probing a point on the blade that runs along +x at frame 0. The
 # pictures and the probe lines stay in OUT_DIR.
@@ -59,9 +60,11 @@ grep -q "models: 11 in the tree of 11 entries (near 4, far 7)" "$out/probes-all.
   fail "not every model is in"
 grep -q "models: 4 in the tree of 11 entries (near 4, far 7)" "$out/probes.txt" ||
   fail "far models in the first frame"
-for s in "game mode" "loading window" "effect manager" "player"; do
+for s in "game mode" "loading window" "effect manager"; do
   grep -qx "\[trace\] stand-in: $s" "$out/trace-all.txt" || fail "the trace does not name the stand-in $s"
 done
+# The local player is the actor layer's own.
+if grep -q "stand-in: player" "$out/trace-all.txt"; then fail "the trace names a player stand-in"; fi
 # Sound sources are the actor layer's own objects: the pond's is a CSoundMaker, started from its record.
 if grep -q "stand-in: sound maker" "$out/trace-all.txt"; then fail "the trace names a sound-maker stand-in"; fi
 grep -qx "\[trace\] sound maker: sample_pond.wav at -45,-90 every 3000 ms" "$out/trace-all.txt" ||
