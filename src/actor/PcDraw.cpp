@@ -406,12 +406,20 @@ void CPc::DrawLayers(const Matrix3x4& view, int weaponFlash) {
   std::map<int, HeadgearDraw> headgears;
   const int dir = m_curAction - m_baseAction;
   const bool away = dir >= 2 && dir <= 5;
-  // The layer at an .imf position; without an answer (no file, or no entry for the frame) the body
-  // stands at position 1 and the head at 0, so that each is drawn once, the body first.
-  const auto atPosition = [&](int position) {
-    const int l = imf ? imf->GetLayerAtPriority(position, m_curAction, m_curFrame) : -1;
-    return l == -1 ? 1 - position : l;
-  };
+  // The layers at the two .imf positions. A position the file does not answer (no file, no entry for
+  // the frame) takes the one of body and head the other position did not, so that each is drawn once;
+  // without any answer the body stands at position 1, drawn first.
+  int atPos[2] = {imf ? imf->GetLayerAtPriority(0, m_curAction, m_curFrame) : -1,
+                  imf ? imf->GetLayerAtPriority(1, m_curAction, m_curFrame) : -1};
+  if (atPos[0] == -1 && atPos[1] == -1) {
+    atPos[0] = kPcLayerHead;
+    atPos[1] = kPcLayerBody;
+  } else if (atPos[1] == -1) {
+    atPos[1] = atPos[0] == kPcLayerBody ? kPcLayerHead : kPcLayerBody;
+  } else if (atPos[0] == -1) {
+    atPos[0] = atPos[1] == kPcLayerBody ? kPcLayerHead : kPcLayerBody;
+  }
+  const auto atPosition = [&atPos](int position) { return atPos[position]; };
   bool headSeen = false;
   int bodyCount = 0;
   bool stopped = false;

@@ -54,10 +54,14 @@ TEST_F(PcDrawTest, LayerOrderFollowsFacingImfAndAction) {
     MountFiles();
     EXPECT_EQ(Draw(*pc, c.action, c.dir), c.layers) << c.what;
   }
-  // Without its .imf file the body is drawn first, and each layer once.
+  // Without its .imf file the body is drawn first; a file that places one layer only draws each once.
   CPc* pc = Dressed(7090, {0, 1});
   pc->m_imfName = "missing.imf";
   EXPECT_EQ(Draw(*pc, 0, 0), (std::vector<int>{0, 1, 2, 3, 4}));
+  pc->m_imfName = "both-at-0.imf";
+  AddDataFile("imf\\" + pc->m_imfName, ImfOf(0, 0));
+  MountFiles();
+  EXPECT_EQ(Draw(*pc, 0, 0), (std::vector<int>{1, 0, 2, 3, 4})) << "body at 0, so the head at 1";
 }
 
 TEST_F(PcDrawTest, HeadgearPrioritiesOrderAndDropThem) {

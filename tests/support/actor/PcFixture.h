@@ -134,11 +134,15 @@ class PcFixture : public MessageFixture {
   // An .imf whose frames put `layers[p]` at position p, for every action and frame ({1, 0}: the head at
   // position 0, the body at 1, so that the body is drawn first).
   static fixtures::Bytes Imf(const std::vector<int>& layers) {
+    int priority[2] = {0, 0};
+    for (std::size_t p = 0; p < layers.size(); ++p)
+      if (layers[p] == 0 || layers[p] == 1) priority[layers[p]] = static_cast<int>(p);
+    return ImfOf(priority[0], priority[1]);
+  }
+  // An .imf giving the body and the head these priorities in every action and frame.
+  static fixtures::Bytes ImfOf(int body, int head) {
     fixtures::ImfFileDesc imf;
-    for (int l = 0; l < 2; ++l) {
-      int priority = 0;
-      for (std::size_t p = 0; p < layers.size(); ++p)
-        if (layers[p] == l) priority = static_cast<int>(p);
+    for (int priority : {body, head}) {
       std::vector<std::vector<fixtures::ImfFrameDesc>> actions(104, std::vector<fixtures::ImfFrameDesc>(3));
       for (auto& frames : actions)
         for (auto& f : frames) f.priority = priority;
