@@ -18,6 +18,12 @@
 // tables, drawn by CItem::Render (its shadow at 0.4 of an actor's, then its sprite); `--ticks N` runs N
 // ticks of 24 ms first (the sparkle shows at ticks 90 and 91 of every 92), `--drop` makes it a fresh drop
 // that falls during those ticks. `--quads`, `--probe`, `--colour`, `--camera` and `--size` hold.
+// `actor render --job J --sex S --hair H[,C] [--headgear B,T,M] [--weapon W] [--shield S] [--garment G]
+// [--option BITS] ... --out X.png` draws a player character's look through CPc: its layers from the
+// working folder's character files (the names the client state builds), in the order of its facing and
+// .imf. W is a weapon type (1 to 104) or an item id; S the shield's item id; G the garment's view id; C
+// the hair colour. `--action`, `--dir`, `--frame`, `--sheet`, `--quads`, `--probe`, `--colour`,
+// `--draw-flags`, `--camera` and `--size` hold.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +34,10 @@
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
 #include "actor/Item.h"
+#include "actor/Pc.h"
 #include "actor/RenderObject.h"
 #include "app/StandIns.h"
+#include "core/LuaBridge.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "platform/headless/FakeClock.h"
@@ -42,7 +50,9 @@
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "state/ClientState.h"
 #include "state/ItemTables.h"
+#include "state/UIResourceMgr.h"
 #include "ui/GameModeLink.h"
 #include "world/ActorPickNode.h"
 #include "world/View.h"
@@ -59,7 +69,10 @@ int ActorUsage() {
       "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n"
       "       velmoria-tool actor render --item ID [--ticks N] [--drop] [--colour ARGB]\n"
       "                     [--camera LON,LAT,DIST] [--size WxH] [--quads] [--probe DX,DY ...] --out "
-      "X.png\n");
+      "X.png\n"
+      "       velmoria-tool actor render --job J --sex S --hair H[,C] [--headgear B,T,M] [--weapon W]\n"
+      "                     [--shield S] [--garment G] [--option BITS] [--action A --dir D --frame N]\n"
+      "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n");
   return 2;
 }
 
@@ -106,7 +119,51 @@ struct Options {
   int width = 640, height = 480;
   bool sheet = false, quads = false;
   std::vector<std::pair<int, int>> probes;
+  // A player character's look instead of the sprite files.
+  struct PlayerLook {
+    bool on = false;
+    int job = 0, sex = 1, hair = 1, hairColour = 0;
+    int headgear[3] = {0, 0, 0};  // bottom, top, mid
+    int weapon = 0, shield = 0, garment = 0;
+    std::uint32_t option = 0;
+  } look;
 };
+
+// The player-look options; false when the argument is none of them (or a bad one, with `bad` set).
+bool ParsePlayerLook(const ToolArgs& args, std::size_t& i, Options::PlayerLook& look, bool& bad) {
+  const std::string& a = args[i];
+  if (i + 1 >= args.size()) return false;
+  std::vector<float> v;
+  const std::string& value = args[i + 1];
+  if (a == "--job") {
+    bad = !Int(value, 0, 32767, look.job);
+  } else if (a == "--sex") {
+    bad = !Int(value, 0, 1, look.sex);
+  } else if (a == "--hair") {
+    if (Numbers(value, ',', v, 2)) {
+      look.hair = static_cast<int>(v[0]);
+      look.hairColour = static_cast<int>(v[1]);
+    } else {
+      bad = !Int(value, 0, 1000, look.hair);
+    }
+  } else if (a == "--headgear") {
+    bad = !Numbers(value, ',', v, 3);
+    for (int k = 0; k < 3 && !bad; ++k) look.headgear[k] = static_cast<int>(v[static_cast<std::size_t>(k)]);
+  } else if (a == "--weapon") {
+    bad = !Int(value, 0, 0x7FFFFFFF, look.weapon);
+  } else if (a == "--shield") {
+    bad = !Int(value, 0, 65535, look.shield);
+  } else if (a == "--garment") {
+    bad = !Int(value, 0, 65535, look.garment);
+  } else if (a == "--option") {
+    bad = !Unsigned(value, 0, look.option);
+  } else {
+    return false;
+  }
+  look.on = true;
+  ++i;
+  return true;
+}
 
 bool Parse(const ToolArgs& args, Options& o) {
   if (args.empty() || args[0] != "render") return false;
@@ -155,10 +212,13 @@ bool Parse(const ToolArgs& args, Options& o) {
       o.quads = true;
     } else if (a == "--probe" && more && Numbers(args[++i], ',', v, 2)) {
       o.probes.emplace_back(static_cast<int>(v[0]), static_cast<int>(v[1]));
+    } else if (bool bad = false; ParsePlayerLook(args, i, o.look, bad)) {
+      if (bad) return false;
     } else {
       return false;
     }
   }
+  if (o.look.on) return !o.out.empty() && o.spr.empty() && o.act.empty() && o.item.empty();
   if (!o.item.empty()) return !o.out.empty() && o.spr.empty() && o.act.empty() && !o.sheet;
   return !o.out.empty() && !o.spr.empty() && !o.act.empty();
 }
@@ -297,6 +357,140 @@ int RenderGroundItem(const Options& o, CSceneRenderer& renderer, const CView& vi
   return 0;
 }
 
+// ---- A player character's look ----
+
+// The player character of the run, keeping the pick box it registers.
+class ToolPc : public CPc {
+ public:
+  void AddPickBox(const PickRect& rect, int sx, int sy) override {
+    box = rect;
+    hasBox = true;
+    SetScreenPos(sx, sy);
+  }
+  PickRect box;
+  bool hasBox = false;
+};
+
+bool DrawPcFrame(CSceneRenderer& renderer, ToolPc& pc, const CView& view, int action, int dir, int frame,
+                 std::vector<std::uint32_t>& pixels, int& w, int& h) {
+  pc.m_baseAction = action;
+  pc.m_curAction = action + dir;
+  pc.m_curFrame = frame;
+  pc.hasBox = false;
+  renderer.ClearToBackground();
+  pc.Render(view.viewMatrix);
+  CreatePendingTextures();
+  renderer.RedrawNextFrame();
+  if (!renderer.DrawScene()) return false;
+  return ReadOpaqueBackBuffer(pixels, w, h);
+}
+
+// The look set up as the look records set it, drawn once or as a sheet of eight directions.
+int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& view) {
+  CClientState& state = g_clientState;
+  state.BuildJobSpriteNameTable();
+  const bool madeNames = CUIResourceMgr::CreateInstance();
+  struct Names {
+    bool made;
+    ~Names() {
+      if (made) CUIResourceMgr::DestroyInstance();
+    }
+  } names{madeNames};
+  // The interface script's layer functions (the headgears' priorities), when the folder has them.
+  CLuaBridge lua;
+  lua.Open();
+  const bool layerScript = lua.LoadScript("Lua Files\\DataInfo\\TB_Layer_Priority", true, false);
+  struct Host {
+    ~Host() { g_clientState.m_luaHost = nullptr; }
+  } host;
+  state.m_luaHost = &lua;
+  if (!layerScript) std::printf("no layer script: headgears are not drawn\n");
+  const Options::PlayerLook& l = o.look;
+  ToolPc pc;
+  pc.m_actorId = 1;
+  pc.m_option = l.option;
+  pc.m_hasShadow = 1;
+  const bool weaponType = l.weapon >= 1 && l.weapon <= 104;
+  pc.SetLook(l.job, l.sex, l.hair, weaponType ? l.weapon : 0, l.headgear[0], l.headgear[1], l.headgear[2],
+             l.shield, l.hairColour, 0);
+  if (!weaponType && l.weapon > 0) pc.SetWeapon(l.weapon);
+  pc.SetLookType12(l.garment, 0);
+  pc.m_color = o.colour;
+  pc.m_drawFlags = o.drawFlags;
+  if (!pc.GetLayerAct(kPcLayerBody)) {
+    std::fprintf(stderr, "velmoria-tool: no body files for job %d sex %d\n", l.job, l.sex);
+    return 1;
+  }
+  const std::vector<std::string> acts = pc.GetLayerActNames();
+  static const char* const kLayerNames[kPcLayerCount] = {"body",         "head",         "headgear bottom",
+                                                         "headgear top", "headgear mid", "weapon",
+                                                         "weapon light", "shield",       "spare"};
+  for (int k = 0; k < kPcLayerCount; ++k)
+    std::printf("layer %d %s: %s\n", k, kLayerNames[k],
+                acts[static_cast<std::size_t>(k)].empty() ? "none" : "loaded");
+  std::vector<QueuedSpriteQuad> log;
+  if (o.quads) pc.m_quadLog = &log;
+  std::vector<std::uint32_t> pixels;
+  int w = 0, h = 0;
+  if (!o.sheet) {
+    // The garment draws once the body was drawn: a first frame draws the body.
+    DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h);
+    log.clear();
+    if (!DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h) ||
+        !WritePng(o.out, w, h, pixels)) {
+      std::fprintf(stderr, "velmoria-tool: cannot draw or write %s\n", o.out.c_str());
+      return 1;
+    }
+    std::printf("player job %d sex %d action %d direction %d frame %d -> %s (%d x %d)\n", l.job, l.sex,
+                o.action, o.dir, o.frame, o.out.c_str(), w, h);
+    std::printf("anchor %d,%d ground %06x\n", pc.m_screenX, pc.m_screenY, kGroundColour & 0xFFFFFFu);
+    PrintQuads(log);
+    if (o.quads) {
+      if (pc.hasBox)
+        std::printf("pick box left %d top %d right %d bottom %d\n", pc.box.left, pc.box.top, pc.box.right,
+                    pc.box.bottom);
+      else
+        std::printf("pick box none\n");
+    }
+    PrintProbes(o, pc.m_screenX, pc.m_screenY, pixels, w, h);
+    pc.m_quadLog = nullptr;
+    return 0;
+  }
+  constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
+  const CActRes* body = pc.GetLayerAct(kPcLayerBody);
+  const int cols = std::max(body->GetFrameCount(o.action), 1), rows = 8;
+  const int sheetW = cols * kSide, sheetH = rows * kSide;
+  std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, kGroundColour);
+  for (int dir = 0; dir < rows; ++dir) {
+    for (int f = 0; f < cols; ++f) {
+      DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h);
+      if (!DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h)) {
+        std::fprintf(stderr, "velmoria-tool: the frame was not drawn\n");
+        return 1;
+      }
+      const int x0 = pc.m_screenX - kCell / 2, y0 = pc.m_screenY - kAnchorDown;
+      for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+          const int sx = x0 + x, sy = y0 + y;
+          if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+          const std::uint32_t p = pixels[static_cast<std::size_t>(sy) * w + sx];
+          for (int zy = 0; zy < kZoom; ++zy)
+            for (int zx = 0; zx < kZoom; ++zx)
+              sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide + x * kZoom +
+                    zx] = p;
+        }
+    }
+  }
+  pc.m_quadLog = nullptr;
+  if (!WritePng(o.out, sheetW, sheetH, sheet)) {
+    std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  std::printf("sheet of action %d: %d rows x %d columns -> %s (%d x %d)\n", o.action, rows, cols,
+              o.out.c_str(), sheetW, sheetH);
+  return 0;
+}
+
 }  // namespace
 
 int CmdActor(const ToolArgs& args) {
@@ -331,6 +525,7 @@ int CmdActor(const ToolArgs& args) {
     ~Unlink() { SetGameModeLink(nullptr); }
   } unlink;
   if (!o.item.empty()) return RenderGroundItem(o, renderer, view);
+  if (o.look.on) return RenderPlayerLook(o, renderer, view);
 
   {
     ToolObject object;

@@ -50,7 +50,9 @@
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "samples/CharSelectSamples.h"
 #include "state/ClientState.h"
+#include "state/UIResourceMgr.h"
 #include "ui/GameModeLink.h"
 #include "world/3dGround15.h"
 #include "world/View.h"
@@ -230,9 +232,23 @@ int CmdMap(const ToolArgs& args) {
   mode.worldFileName = o.world;
   mode.startX = o.hasStart ? o.startX : (attrFile ? attrFile->width / 2 : 0);
   mode.startY = o.hasStart ? o.startY : (attrFile ? attrFile->height / 2 : 0);
-  // The local player starts there.
-  g_clientState.m_posX = mode.startX;
-  g_clientState.m_posY = mode.startY;
+  // The local player is the selected character, the first sample character (its files are the
+  // working folder's, named by the sprite name tables), and starts there.
+  CClientState& state = g_clientState;
+  state.BuildJobSpriteNameTable();
+  struct Names {
+    bool made = CUIResourceMgr::CreateInstance();
+    ~Names() {
+      if (made) CUIResourceMgr::DestroyInstance();
+    }
+  } names;
+  const CharacterRecord selected = fixtures::SampleCharacters().front();
+  state.m_job = selected.Job();
+  state.m_charSex = state.m_charSexCopy = selected.Sex();
+  state.m_lookHead = selected.HairStyle();
+  state.m_lookHairColor = selected.HairColor();
+  state.m_posX = mode.startX;
+  state.m_posY = mode.startY;
   mode.cameraSnap = true;  // the camera stands on the player at once
   mode.ticksInFrame = 0;
 

@@ -11,7 +11,8 @@
 # local player is none of them) and the sound maker of the sound source on the pond's shore (at
 # (-45, 0, -90)).
 # Two more pictures look at the windmill (at (-20, -0.6, -60), its hub 26 above it and 4.5 in front)
-# after 0 and after 30 logic ticks, probing a point on the blade that runs along +x at frame 0. The
+# after 0 and after 30 logic ticks, probing a point on the blade that runs along +x at frame 0. A last
+# one looks at the start cell, where the local player (the first sample character) stands. The
 # pictures and the probe lines stay in OUT_DIR.
 # Usage: map-render.sh SAMPLE_DATA VELMORIA_TOOL OUT_DIR
 set -euo pipefail
@@ -136,3 +137,16 @@ for camera in 1e30,-45,300 -1e30,1e30,1e30 3e38,-45,-3e38; do
     --size 160x120) >/dev/null || fail "map render with --camera $camera did not end well"
 done
 echo "map-render: cameras far out of range end"
+
+# The local player, the selected sample character, stands at the start cell (the map's centre cell,
+# at (2.5, 0, 2.5)): its body's blue and its face's skin above it.
+(cd "$work" && "$tool" map render sample.rsw --out "$out/player.png" --camera 0,-35,120 \
+  --probe 2.5,-6,2.5 --probe 2.5,-8,2.5) >"$out/player.txt"
+body=$(colour 2,-6,2 "$out/player.txt")
+face=$(colour 2,-8,2 "$out/player.txt")
+[[ -n $body && -n $face ]] || fail "a player probe is off screen"
+read -r br bg bb <<<"$(channels "$body")"
+((bb > br + 80 && bb > bg + 30)) || fail "the player's body at the start cell is $body, not blue"
+read -r fr fg fb <<<"$(channels "$face")"
+((fr > 200 && fg > 160 && fb > 120 && fr > fb)) || fail "the player's face is $face, not skin"
+echo "map-render: the player stands at the start cell (body $body, face $face)"
