@@ -53,6 +53,7 @@ class CPc : public CGameActor {
   // The messages it sends itself or its marker.
   enum : int {
     kMsgMarkNegative = 21,
+    kMsgAttachedGone = 48,
     kMsgAttachedSprite = 50,
     kMsgEndSprite = 53,
     kMsgMarkValue = 118,

@@ -21,6 +21,8 @@ std::int64_t CPc::SendMsg(CGameObject* sender, std::int64_t message, std::int64_
                           std::int64_t a3, std::int64_t a4) {
   if (message < 0 || message > kActorMsgLast) return CGameActor::SendMsg(sender, message, a1, a2, a3, a4);
   const int id = static_cast<int>(message);
+  // The marker left the world (it ended itself): the pointer goes with it.
+  if (id == kMsgAttachedGone && sender && sender == m_costumeMarker) m_costumeMarker = nullptr;
   switch (id) {
     case kActorMsgStandKnown:
     case kActorMsgStandNew:

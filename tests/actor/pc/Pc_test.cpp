@@ -11,6 +11,7 @@
 #include "core/ClientInfo.h"
 #include "res/ActRes.h"
 #include "state/ClientState.h"
+#include "support/actor/NpcDoubles.h"
 #include "support/actor/PcFixture.h"
 #include "ui/UIPcGage.h"
 #include "ui/UiState.h"
@@ -112,6 +113,44 @@ TEST_F(PcTest, TheGaugeFollowsTheCharacter) {
   EXPECT_EQ(pc->m_hpGauge->X(), 270);
   EXPECT_EQ(pc->m_hpGauge->Y(), 225) << "15 pixels below at height 600";
   SetUiScreenSize(640, 480);
+}
+
+TEST_F(PcTest, CostumeMarkerShowsWhileATransformJobIsShown) {
+  SpriteGameMode sprites;
+  sprites.view = &view_;
+  sprites.world = &world_;
+  SetGameModeLink(&sprites);
+  CPc* pc = Pc(5350);
+  struct Step {
+    const char* what;
+    int transform;
+    std::uint32_t option;
+    std::size_t made;
+    bool shown;
+  } steps[] = {
+      {"no transform job", -1, 0, 0, false},
+      {"a transform job", 1002, 0, 1, true},
+      {"still one marker", 1002, 0, 1, true},
+      {"hidden by option bit 1", 1002, 0x2, 1, false},
+      {"shown again", 1002, 0, 2, true},
+      {"the transform ends", -1, 0, 2, false},
+  };
+  for (const Step& s : steps) {
+    pc->m_transformJobs[3] = s.transform;
+    pc->m_option = s.option;
+    pc->OnProcess();
+    world_.Process();  // an ended marker leaves the world
+    EXPECT_EQ(sprites.CountOf(44), s.made) << s.what;
+    EXPECT_EQ(pc->m_costumeMarker != nullptr, s.shown) << s.what;
+  }
+  // A marker the world deletes while shown is forgotten.
+  pc->m_transformJobs[3] = 1002;
+  pc->OnProcess();
+  ASSERT_NE(pc->m_costumeMarker, nullptr);
+  world_.DeleteObject(pc->m_costumeMarker);
+  EXPECT_EQ(pc->m_costumeMarker, nullptr);
+  world_.ClearObjects();
+  SetGameModeLink(&msgGame_);
 }
 
 // ---- Looks ----
