@@ -41,7 +41,7 @@ constexpr int kHiddenGroundSkills[] = {137, 212, 529, 530};
 constexpr const char kStatus152Name[] = "\xB0\xFC\xB8\xAE\xC0\xDA\xB5\xA5\xB9\xCC";
 
 template <std::size_t N>
-bool Listed(const int (&list)[N], int v) {
+bool InList(const int (&list)[N], int v) {
   return std::find(std::begin(list), std::end(list), v) != std::end(list);
 }
 
@@ -49,7 +49,7 @@ bool Passed(std::uint32_t now, std::uint32_t since, std::uint32_t gap) {
   return static_cast<std::int32_t>(now - (since + gap)) > 0;
 }
 
-int AsInt(std::int64_t v) {
+int ToInt32(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
@@ -396,7 +396,7 @@ void CPlayer::FollowSkillOnUnit() {
   if (!SkillStateAllows()) return;
   const float d = DistanceTo3D(at.x, m_pos.y, at.z);
   if (InRange(d, range)) {
-    if (Listed(kAttackableUnitJobs, job) && m_skillId == 0) {
+    if (InList(kAttackableUnitJobs, job) && m_skillId == 0) {
       SendMsg(this, kMsgAttackOnce, m_followTargetId, job, 0, 0);
     } else {
       SendMsg(this, kMsgUseSkill, 0, 0, 0, 0);
@@ -404,7 +404,7 @@ void CPlayer::FollowSkillOnUnit() {
     }
     return;
   }
-  if (m_state == kActorAttacking && !Listed(kWalkWhileAttackingUnitJobs, job)) return;
+  if (m_state == kActorAttacking && !InList(kWalkWhileAttackingUnitJobs, job)) return;
   int ax = 0, ay = 0;
   GameModeLink().WorldToCell(at.x, at.z, ax, ay);
   GameModeLink().GetApproachCell(m_pos.x, m_pos.z, at.x, at.z, ax, ay, range);
@@ -414,9 +414,9 @@ void CPlayer::FollowSkillOnUnit() {
 // ---- Messages ----
 
 void CPlayer::SendAction(int action, std::int64_t objectId, std::int64_t objectJob) {
-  const int job = AsInt(objectJob);
+  const int job = ToInt32(objectJob);
   const std::int64_t id =
-      Listed(kAttackableUnitJobs, job) ? objectId : static_cast<std::int64_t>(m_followTargetId);
+      InList(kAttackableUnitJobs, job) ? objectId : static_cast<std::int64_t>(m_followTargetId);
   GameModeLink().SendMsg(IGameModeLink::kMsgAction, action, id);
 }
 
@@ -500,8 +500,8 @@ std::int64_t CPlayer::SendMsg(CGameObject* sender, std::int64_t message, std::in
       return 0;
     case kMsgPredictWalk:
       m_predictPending = 1;
-      m_lastReqCellX = AsInt(a1);
-      m_lastReqCellY = AsInt(a2);
+      m_lastReqCellX = ToInt32(a1);
+      m_lastReqCellY = ToInt32(a2);
       m_predictTime = now;
       return 0;
     case kMsgAttackActor: {
@@ -512,7 +512,7 @@ std::int64_t CPlayer::SendMsg(CGameObject* sender, std::int64_t message, std::in
                          ? kFollowAttackSlow
                          : kFollowAttack;
       m_followTargetId = static_cast<std::uint32_t>(a1);
-      m_attackKind = AsInt(a2);
+      m_attackKind = ToInt32(a2);
       m_attackSent = 0;
       m_attackCount = 0;
       return 0;
@@ -534,13 +534,13 @@ std::int64_t CPlayer::SendMsg(CGameObject* sender, std::int64_t message, std::in
       }
       return 0;
     case kMsgTurnToCell:
-      TurnToward(AsInt(a1), AsInt(a2));
+      TurnToward(ToInt32(a1), ToInt32(a2));
       return 0;
     case kMsgWalkTo:
       SendMsg(this, kMsgStopFollow, 0, 0, 0, 0);
       if (m_state == kActorAttacking || m_state == 5 || sitting) {
-        m_queuedWalkX = AsInt(a1);
-        m_queuedWalkY = AsInt(a2);
+        m_queuedWalkX = ToInt32(a1);
+        m_queuedWalkY = ToInt32(a2);
         m_walkQueued = 1;
       } else {
         m_queuedWalkX = m_queuedWalkY = -1;
@@ -570,10 +570,10 @@ std::int64_t CPlayer::SendMsg(CGameObject* sender, std::int64_t message, std::in
       return 0;
     }
     case kMsgSkillOnActor:
-      if (sitting || (IsHidden() && !Listed(kHiddenActorSkills, AsInt(a2)))) return 0;
+      if (sitting || (IsHidden() && !InList(kHiddenActorSkills, ToInt32(a2)))) return 0;
       m_followTargetId = static_cast<std::uint32_t>(a1);
       m_followMode = kFollowSkillOnActor;
-      m_skillId = AsInt(a2);
+      m_skillId = ToInt32(a2);
       return 0;
     case kMsgUseSkill:
       GameModeLink().SendMsg(IGameModeLink::kMsgUseSkillOnActor, m_skillId, m_followTargetId, m_skillLevel);
@@ -588,11 +588,11 @@ std::int64_t CPlayer::SendMsg(CGameObject* sender, std::int64_t message, std::in
       m_lastReqCellX = m_lastReqCellY = -1;
       return 0;
     case kMsgSkillOnGround:
-      if (sitting || (IsHidden() && !Listed(kHiddenGroundSkills, AsInt(a1)))) return 0;
-      m_skillId = AsInt(a1);
+      if (sitting || (IsHidden() && !InList(kHiddenGroundSkills, ToInt32(a1)))) return 0;
+      m_skillId = ToInt32(a1);
       m_followMode = kFollowSkillOnGround;
-      m_groundTargetX = AsInt(a2);
-      m_groundTargetY = AsInt(a3);
+      m_groundTargetX = ToInt32(a2);
+      m_groundTargetY = ToInt32(a3);
       m_followTargetId = 0;
       return 0;
     case kMsgGroundSkillNow: {
@@ -614,7 +614,7 @@ std::int64_t CPlayer::SendMsg(CGameObject* sender, std::int64_t message, std::in
       return 0;
     }
     case kMsgSkillLevel:
-      m_skillLevel = AsInt(a1);
+      m_skillLevel = ToInt32(a1);
       return 0;
     case kMsgWalkRequest:
       if (Passed(now, m_lastWalkReqTime, kWalkGapMs)) {
