@@ -9,6 +9,7 @@
 #include "core/MsgStringTable.h"
 #include "platform/api/Clock.h"
 #include "res/ActRes.h"
+#include "res/ImfRes.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "res/SprRes.h"
@@ -86,6 +87,9 @@ CPc::~CPc() {
     m_layerAct[l] = nullptr;
     m_layerSpr[l] = nullptr;
   }
+  for (CRes* held :
+       {static_cast<CRes*>(m_imfRes), static_cast<CRes*>(m_garmentAct), static_cast<CRes*>(m_garmentSpr)})
+    if (held) held->Unlock();
   HideGauge();
 }
 

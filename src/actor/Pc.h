@@ -197,6 +197,17 @@ class CPc : public CGameActor {
   void OnMoveLook(int id, const ActorMoveAppearRecord& r);
   void ReloadLook();
 
+  // The .imf and the garment's files, held (locked) for the names and look they were found for: the
+  // draw looks them up by name only when those change (a missing file is not asked for again).
+  const CImfRes* ImfRes();
+  void GarmentRes(const CActRes*& act, const CSprRes*& spr);
+  CImfRes* m_imfRes = nullptr;
+  std::string m_imfResName;
+  bool m_imfLooked = false;
+  CActRes* m_garmentAct = nullptr;
+  CSprRes* m_garmentSpr = nullptr;
+  std::int32_t m_garmentKey[4] = {-1, -1, -1, -1};  // display job, sex, garment, form flag
+
   std::array<CSprRes*, kPcLayerCount> m_layerSpr{};
   std::array<CActRes*, kPcLayerCount> m_layerAct{};
   std::array<std::string, kPcLayerCount> m_layerSprName{};

@@ -119,6 +119,40 @@ struct HeadgearDraw {
 
 }  // namespace
 
+// ---- The files looked up by name ----
+
+const CImfRes* CPc::ImfRes() {
+  if (m_imfLooked && m_imfResName == m_imfName) return m_imfRes;
+  if (m_imfRes) m_imfRes->Unlock();
+  m_imfRes = PcCachedRes<CImfRes>(m_imfName);
+  if (m_imfRes) m_imfRes->Lock();
+  m_imfResName = m_imfName;
+  m_imfLooked = true;
+  return m_imfRes;
+}
+
+void CPc::GarmentRes(const CActRes*& act, const CSprRes*& spr) {
+  const std::int32_t key[4] = {GetDisplayJob(), m_sex, m_garment, m_formFlag != 0 ? 1 : 0};
+  if (!std::equal(std::begin(key), std::end(key), std::begin(m_garmentKey))) {
+    std::copy(std::begin(key), std::end(key), std::begin(m_garmentKey));
+    if (m_garmentAct) m_garmentAct->Unlock();
+    if (m_garmentSpr) m_garmentSpr->Unlock();
+    m_garmentAct = nullptr;
+    m_garmentSpr = nullptr;
+    const std::string sprName = g_clientState.GetRobeSprName(key[0], m_sex, m_garment, key[3] != 0);
+    const std::string actName = g_clientState.GetRobeActName(key[0], m_sex, m_garment, key[3] != 0);
+    if (!sprName.empty() && !actName.empty() && GetResourceCache().ExistsByString(sprName) &&
+        GetResourceCache().ExistsByString(actName)) {
+      m_garmentSpr = PcCachedRes<CSprRes>(sprName);
+      m_garmentAct = PcCachedRes<CActRes>(actName);
+      if (m_garmentSpr) m_garmentSpr->Lock();
+      if (m_garmentAct) m_garmentAct->Lock();
+    }
+  }
+  act = m_garmentAct;
+  spr = m_garmentSpr;
+}
+
 // ---- Render ----
 
 void CPc::Render(const Matrix3x4& view) {
@@ -261,14 +295,9 @@ void CPc::DrawGarment(int pass, const Matrix3x4&, float scale, float sx, float s
     ++layerNumber;
     return;
   }
-  const int j = GetDisplayJob();
-  const std::string sprName = g_clientState.GetRobeSprName(j, m_sex, m_garment, m_formFlag != 0);
-  const std::string actName = g_clientState.GetRobeActName(j, m_sex, m_garment, m_formFlag != 0);
-  if (sprName.empty() || actName.empty() || !GetResourceCache().ExistsByString(sprName) ||
-      !GetResourceCache().ExistsByString(actName))
-    return;
-  const CSprRes* spr = PcCachedRes<CSprRes>(sprName);
-  const CActRes* act = PcCachedRes<CActRes>(actName);
+  const CActRes* act = nullptr;
+  const CSprRes* spr = nullptr;
+  GarmentRes(act, spr);
   if (!spr || !act || act->GetAction(m_curAction).empty()) return;
   const CActFrame& frame = act->GetFrame(m_curAction, m_curFrame);
   const CView* view = GameModeLink().GetView();
@@ -391,7 +420,7 @@ void CPc::DrawLayers(const Matrix3x4& view, int weaponFlash) {
   const float xOffset =
       g_renderer->GetProjectionFactor() * (static_cast<float>(m_offsetX) * m_scale) * m_screenScale;
   const float s = ScaleByPulse(projected) * CClientState::GetBabyBodyScale(displayJob);
-  const CImfRes* imf = PcCachedRes<CImfRes>(m_imfName);
+  const CImfRes* imf = ImfRes();
   if (GetTransformJob() >= 1) {
     DrawTransformBody(s, sx, sy, viewPos, xOffset, rhw);
     return;
