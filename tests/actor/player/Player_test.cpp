@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "actor/Item.h"
 #include "platform/api/Clock.h"
 #include "support/actor/PlayerFixture.h"
 
@@ -118,6 +120,103 @@ TEST_F(PlayerTest, AttackKindsAndTheRelease) {
     EXPECT_EQ(Count(IGameModeLink::kMsgStopAttack), c.stopAttacks) << c.what;
     EXPECT_EQ(p->m_followMode, c.followAfter) << c.what;
   }
+}
+
+TEST_F(PlayerTest, SkillsAndPickUpsAskOnceInRange) {
+  struct Case {
+    const char* what;
+    int request;  // the player's message
+    std::int64_t a1, a2, a3;
+    int cellX;  // where the target (actor or item) stands
+    int modeMessage;
+    std::size_t count;
+  } cases[] = {
+      {"a skill on an actor in range", CPlayer::kMsgSkillOnActor, 9501, 28, 0, 11,
+       IGameModeLink::kMsgUseSkillOnActor, 1},
+      {"a skill on an actor out of range walks", CPlayer::kMsgSkillOnActor, 9502, 28, 0, 18,
+       IGameModeLink::kMsgWalk, 1},
+      {"a skill on the ground in range", CPlayer::kMsgSkillOnGround, 21, 11, 10, 0,
+       IGameModeLink::kMsgUseSkillOnGround, 1},
+      {"a pick-up next to the item", CPlayer::kMsgPickUpItem, 9503, 0, 0, 11, IGameModeLink::kMsgPickUp, 1},
+  };
+  for (const Case& c : cases) {
+    world_.ClearObjects();
+    playerMode_.messages.clear();
+    playerMode_.pickUps.clear();
+    CPlayer* p = MakePlayer();
+    if (c.request == CPlayer::kMsgSkillOnActor) Target(static_cast<std::uint32_t>(c.a1), c.cellX, 10);
+    if (c.request == CPlayer::kMsgPickUpItem) {
+      auto item = std::make_unique<CItem>();
+      item->m_objectId = static_cast<std::uint32_t>(c.a1);
+      item->m_pos = Centre(c.cellX, 10);
+      world_.AddGroundItem(std::move(item));
+    }
+    p->SendMsg(nullptr, CPlayer::kMsgSkillLevel, 3, 0, 0, 0);
+    p->SendMsg(nullptr, c.request, c.a1, c.a2, c.a3, 0);
+    for (int t = 0; t < 4; ++t) {
+      clock_.Advance(20);
+      p->OnProcess();
+    }
+    EXPECT_EQ(Count(c.modeMessage), c.count) << c.what;
+    if (c.modeMessage == IGameModeLink::kMsgUseSkillOnActor) {
+      EXPECT_EQ(playerMode_.Of(c.modeMessage)[0].v1, 28) << c.what;
+      EXPECT_EQ(playerMode_.Of(c.modeMessage)[0].v3, 3) << c.what << ": the level";
+      EXPECT_EQ(p->m_followMode, CPlayer::kFollowNone) << c.what;
+    }
+  }
+  // The item asked for once stays asked for: a second click asks no more.
+  CPlayer* p = static_cast<CPlayer*>(world_.player);
+  p->SendMsg(nullptr, CPlayer::kMsgPickUpItem, 9503, 0, 0, 0);
+  clock_.Advance(20);
+  p->OnProcess();
+  EXPECT_EQ(Count(IGameModeLink::kMsgPickUp), 1u);
+  // A vanished target ends the follow.
+  p->SendMsg(nullptr, CPlayer::kMsgPickUpItem, 777, 0, 0, 0);
+  p->OnProcess();
+  EXPECT_EQ(p->m_followMode, CPlayer::kFollowNone);
+}
+
+TEST_F(PlayerTest, RequestsWhileSittingOrHiddenAreDropped) {
+  CPlayer* p = MakePlayer();
+  Target(9601, 11, 10);
+  struct Case {
+    const char* what;
+    int state;
+    std::uint32_t option;
+    int request;
+    std::int64_t a1, a2;
+    bool follows;
+  } cases[] = {
+      {"attack while sitting", kActorSitting, 0, CPlayer::kMsgAttackActor, 9601, 1, false},
+      {"attack while hidden", kActorIdle, 0x2, CPlayer::kMsgAttackActor, 9601, 1, false},
+      {"attack standing", kActorIdle, 0, CPlayer::kMsgAttackActor, 9601, 1, true},
+      {"a hiding skill while hidden", kActorIdle, 0x2, CPlayer::kMsgSkillOnActor, 9601, 137, true},
+      {"another skill while hidden", kActorIdle, 0x2, CPlayer::kMsgSkillOnActor, 9601, 28, false},
+      {"an unknown attack target", kActorIdle, 0, CPlayer::kMsgAttackActor, 1234, 1, false},
+  };
+  for (const Case& c : cases) {
+    p->m_followMode = CPlayer::kFollowNone;
+    p->m_state = c.state;
+    p->m_option = c.option;
+    p->SendMsg(nullptr, c.request, c.a1, c.a2, 0, 0);
+    EXPECT_EQ(p->m_followMode != CPlayer::kFollowNone, c.follows) << c.what;
+  }
+}
+
+TEST_F(PlayerTest, PredictedWalkPlansItsOwnPath) {
+  CPlayer* p = MakePlayer();
+  g_clientState.m_pingAverage = 100;
+  p->SendMsg(nullptr, CPlayer::kMsgPredictWalk, 14, 10, 0, 0);
+  clock_.Advance(40);
+  p->OnProcess();
+  EXPECT_EQ(p->m_state, kActorIdle) << "half the round trip has not passed";
+  clock_.Advance(20);
+  p->OnProcess();
+  EXPECT_EQ(p->m_predictPending, 0u);
+  EXPECT_EQ(p->m_state, kActorWalking);
+  EXPECT_EQ(p->m_destCellX, 14);
+  p->SendMsg(nullptr, CPlayer::kMsgClearPath, 0, 0, 0, 0);
+  EXPECT_EQ(p->m_path.steps.size(), 1u) << "the path ends where it starts";
 }
 
 TEST_F(PlayerTest, TurningMovesTheHeadBeforeTheBody) {
