@@ -128,12 +128,9 @@ TEST_F(PcTest, CostumeMarkerShowsWhileATransformJobIsShown) {
     std::size_t made;
     bool shown;
   } steps[] = {
-      {"no transform job", -1, 0, 0, false},
-      {"a transform job", 1002, 0, 1, true},
-      {"still one marker", 1002, 0, 1, true},
-      {"hidden by option bit 1", 1002, 0x2, 1, false},
-      {"shown again", 1002, 0, 2, true},
-      {"the transform ends", -1, 0, 2, false},
+      {"no transform job", -1, 0, 0, false},  {"a transform job", 1002, 0, 1, true},
+      {"still one marker", 1002, 0, 1, true}, {"hidden by option bit 1", 1002, 0x2, 1, false},
+      {"shown again", 1002, 0, 2, true},      {"the transform ends", -1, 0, 2, false},
   };
   for (const Step& s : steps) {
     pc->m_transformJobs[3] = s.transform;
