@@ -444,7 +444,11 @@ void CPlayer::TurnToward(int cellX, int cellY) {
   float tx = 0.0f, tz = 0.0f;
   GameModeLink().CellToWorld(cellX, cellY, tx, tz);
   const float g = FacingAngle(m_pos.x, m_pos.z, tx, tz);
-  int r = static_cast<int>(m_angle - g);
+  // The angle may come from outside: the difference is taken modulo 360 (the same for any angle within
+  // a turn) before it becomes a whole number.
+  float diff = std::fmod(m_angle - g, 360.0f);
+  if (!(diff == diff)) diff = 0.0f;
+  int r = static_cast<int>(diff);
   if (r < 0) r += 360;
   const int s = static_cast<int>((static_cast<float>(r) + 22.5f) / 45.0f) % 8;
   int& h = m_headDir;
@@ -483,7 +487,10 @@ void CPlayer::TurnToward(int cellX, int cellY) {
       break;
   }
   m_curFrame = h;
-  GameModeLink().SendMsg(IGameModeLink::kMsgTurn, ((static_cast<int>(m_angle) + 180) / 45) % 8, h);
+  float facing = std::fmod(m_angle, 360.0f);
+  if (!(facing == facing)) facing = 0.0f;
+  if (facing < 0.0f) facing += 360.0f;
+  GameModeLink().SendMsg(IGameModeLink::kMsgTurn, ((static_cast<int>(facing) + 180) / 45) % 8, h);
 }
 
 std::int64_t CPlayer::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
