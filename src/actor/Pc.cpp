@@ -303,8 +303,12 @@ void CPc::SetState(int state, int flag) {
   const int b = GetTransformJob() > 0 ? GetTransformStateAction(state) : GetPcStateAction(state);
   const int previous = m_state;
   const auto shoot = [this] {
-    GameModeLink().ShootArrowAtActor(m_pos, m_targetId, static_cast<int>(m_attackFrame * m_frameDelay),
-                                     GetDisplayJob());
+    // The delay comes from file values: it is held within the int range.
+    const double delay = static_cast<double>(m_attackFrame) * static_cast<double>(m_frameDelay);
+    GameModeLink().ShootArrowAtActor(
+        m_pos, m_targetId,
+        delay == delay ? static_cast<int>(std::clamp(delay, -2147483648.0, 2147483647.0)) : 0,
+        GetDisplayJob());
     if (m_frameDelay > 0.0f) m_attackFrame += 8.0f / m_frameDelay;
   };
   switch (state) {

@@ -353,7 +353,7 @@ void CPc::DrawTransformBody(float scale, float sx, float sy, const Vector3& view
         continue;
       ++number;
       if (GameModeLink().GetCameraDistance() >= 320.0f) AddDepth(quad, -0.0000025f, -0.0000025f);
-      SetTransformCap(static_cast<int>((quad.bottom - quad.top) / 4.0f));
+      SetTransformCap(PcScreenInt((quad.bottom - quad.top) / 4.0f));
       if (m_isPickable) ExtendPickRect(pick, rect);
       int blend = m_bodyDrawFlags;
       m_drawingLayer = kPcLayerBody;

@@ -54,6 +54,35 @@ TEST_F(PcTest, AttackMotionOfJob4046FollowsTheRandomNumber) {
   }
 }
 
+TEST_F(PcTest, BowsAndGunsShootAtTheTarget) {
+  AddLook(0, 1, 2, 0, 0, 0, 0, 0);
+  struct Case {
+    const char* what;
+    int weapon;
+    int state;
+    std::size_t arrows;
+  } cases[] = {
+      {"a bow type attacks with an arrow", 11, kActorAttacking, 1},
+      {"a bow item (above 105) by its type", 1701, kActorAttacking, 1},
+      {"a dagger does not shoot", 1, kActorAttacking, 0},
+      {"the second attack state shoots for type 13", 13, kActorAttacking2, 1},
+      {"the second attack state not for type 11", 11, kActorAttacking2, 0},
+  };
+  std::uint32_t id = 5050;
+  for (const Case& c : cases) {
+    msgGame_.arrows.clear();
+    CPc* pc = Pc(++id);
+    pc->m_weapon = c.weapon;
+    pc->m_targetId = 4242;
+    pc->m_frameDelay = 1e30f;  // a file's delay far out of range is held, not overflowed
+    pc->SetState(c.state, 1);
+    ASSERT_EQ(msgGame_.arrows.size(), c.arrows) << c.what;
+    if (c.arrows) {
+      EXPECT_EQ(msgGame_.arrows[0].targetId, 4242u) << c.what;
+    }
+  }
+}
+
 TEST_F(PcTest, IdleAfterAnAttackShowsTheHeadDirectionFrameOfTheStandby) {
   AddLook(0, 1, 2, 0, 0, 0, 0, 0);
   CPc* pc = Pc(5101);
