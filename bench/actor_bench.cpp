@@ -8,16 +8,30 @@
 // counters: us_per_object, bare_us_per_object and ratio (objects / bare). Targets: ratio at most 3,
 // us_per_object under 1.5.
 //
+// BM_FileTwoHundredPlayers: 200 player characters (body, head, a headgear, weapon, weapon light and
+// shield, and a garment) in their attack action, each drawn by CPc::Render (shadow, the layers in the
+// order of their facing, the headgear by the script's priority, the garment by the script's "DrawOnTop")
+// into fresh render lists. Counters: ms_per_frame (target: under 2 on one core), and script_share, the
+// part of the frame the interface script's calls take: the calls one character's draw makes
+// (GetLayerPriority, DrawOnTop for both garment passes, IsTopLayer, ReqRobSprName for the garment's two
+// files) timed alone for 200 characters, over the frame. Above one half, the answers should be kept
+// per direction, layer and view id.
+//
 // BM_PickQuery: the pick boxes of those 1,000 objects in the pick tree's root (as the game mode leaves
 // them in a drawn frame), and the box under a point asked at points spread over the screen. Target:
 // under 20 us a query.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <lua.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "actor/Pc.h"
 #include "actor/RenderObject.h"
+#include "core/LuaBridge.h"
 #include "math/AngleTables.h"
 #include "math/Matrix3x4.h"
 #include "render/SceneRenderer.h"
@@ -26,6 +40,8 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
+#include "state/ClientState.h"
+#include "state/UIResourceMgr.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "support/res/RecordingErrorSink.h"
 #include "support/res/ScopedCpuTextureFactory.h"
@@ -191,6 +207,155 @@ void BM_FileThousandObjects(benchmark::State& state) {
   state.counters["ratio"] = bareSeconds > 0.0 ? objectsSeconds / bareSeconds : 0.0;
 }
 BENCHMARK(BM_FileThousandObjects)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// ---- Player characters ----
+
+constexpr int kPlayers = 200;
+
+fixtures::Bytes PlayerAct(int drawnLayer, int actions) {
+  fixtures::ActFileDesc act;
+  fixtures::ActFrameDesc frame;
+  for (int l = 0; l <= drawnLayer; ++l) frame.layers.push_back(LayerAt(l == drawnLayer ? 0 : -1, -8, -30));
+  frame.attachPoints.push_back({0, -20, 0});
+  for (int a = 0; a < actions; ++a) act.actions.push_back({frame, frame, frame});
+  return fixtures::WriteAct(act);
+}
+
+fixtures::Bytes PlayerSpr(int w, int h) {
+  fixtures::SprFileDesc spr;
+  spr.palette[4] = 0x80;
+  spr.paletteImages = {Filled(w, h)};
+  return fixtures::WriteSpr(spr);
+}
+
+// The interface script's layer functions, in Lua or answering at once from C.
+constexpr const char kPlayerScript[] =
+    "function GetLayerPriority(dir, layer, id) return layer end\n"
+    "function DrawOnTop(id, sex, job, action, frame) return action % 8 < 4 end\n"
+    "function IsTopLayer(id) return false end\n"
+    "function ReqRobSprName(id) return 'cape' end\n";
+struct PlayerScene {
+  PlayerScene() {
+    BuildTrigTables();
+    renderer.SetDevice(&device);
+    renderer.SetScreenSize(640, 480);
+    previous = g_renderer;
+    g_renderer = &renderer;
+    lua.Open();
+    luaL_dostring(lua.State(), kPlayerScript);
+    lua_settop(lua.State(), 0);
+    CClientState& cs = g_clientState;
+    cs.m_luaHost = &lua;
+    cs.BuildJobSpriteNameTable();
+    madeNames = CUIResourceMgr::CreateInstance();
+    CQPakWriter archive;
+    const auto add = [&archive](const std::string& act, const std::string& spr, int layer, int w, int h) {
+      archive.Add("data\\sprite\\" + act, PlayerAct(layer, 104));
+      archive.Add("data\\sprite\\" + spr, PlayerSpr(w, h));
+    };
+    int hair = 2;
+    const int row = CClientState::FoldJobIndex(0);
+    add(cs.GetBodyActName(0, 1), cs.GetBodySprName(0, 1), 0, 20, 30);
+    add(cs.GetHeadActName(0, 1, hair), cs.GetHeadSprName(0, 1, hair), 1, 16, 16);
+    add(cs.GetAccessoryActName(1, hair, 5), cs.GetAccessorySprName(1, hair, 5), 0, 18, 6);
+    add(cs.GetWeaponActName(row, 1, 1, -1), cs.GetWeaponSprName(row, 1, 1, -1), 0, 5, 22);
+    add(cs.GetWeaponEffectActName(row, 1, 1, -1, 0), cs.GetWeaponEffectSprName(row, 1, 1, -1, 0), 0, 2, 10);
+    const std::string shield = std::string("\xB9\xE6\xC6\xD0\\") + cs.GetWeaponJobName(row) + "_" +
+                               cs.GetSexName(1) + cs.GetShieldTypeName(1);
+    add(shield + ".act", shield + ".spr", 0, 8, 14);
+    const std::string robe = cs.GetRobeActName(0, 1, 7, false);
+    add(robe.substr(7), cs.GetRobeSprName(0, 1, 7, false).substr(7), 0, 20, 24);
+    fixtures::ActFileDesc shadowAct;
+    fixtures::ActFrameDesc shadowFrame;
+    shadowFrame.layers = {LayerAt(0, -16, -6)};
+    shadowAct.actions.push_back({shadowFrame});
+    fixtures::SprFileDesc shadowSpr;
+    shadowSpr.paletteImages = {Filled(32, 12)};
+    archive.Add("data\\sprite\\shadow.act", fixtures::WriteAct(shadowAct));
+    archive.Add("data\\sprite\\shadow.spr", fixtures::WriteSpr(shadowSpr));
+    GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+
+    Matrix3x4 turn;
+    turn.MakeRotationX(-0.785398f);
+    view = turn;
+    view.m[11] += 300.0f;
+    for (int i = 0; i < kPlayers; ++i) {
+      auto pc = std::make_unique<CPc>();
+      pc->m_actorId = static_cast<std::uint32_t>(200000 + i);
+      pc->SetLook(0, 1, 2, 1, 0, 5, 0, 2101, 0, 0);
+      pc->SetLookType12(7, 0);
+      pc->m_hasShadow = 1;
+      pc->m_pos =
+          Vector3(static_cast<float>(i % 20 - 10) * 4.0f, 0.0f, static_cast<float>(i / 20 - 5) * 5.0f);
+      pc->m_baseAction = 80;
+      pc->m_curAction = 80 + i % 8;
+      players.push_back(std::move(pc));
+    }
+  }
+  ~PlayerScene() {
+    players.clear();
+    g_clientState.m_luaHost = nullptr;
+    if (madeNames) CUIResourceMgr::DestroyInstance();
+    renderer.ResetRenderLists();
+    ShutdownSpriteAtlas();
+    g_texMgr.ReleaseAll();
+    g_renderer = previous;
+  }
+  std::size_t DrawAll() {
+    renderer.BeginFrame();
+    for (auto& p : players) p->Render(view);
+    std::size_t n = 0;
+    for (int l = 0; l < kRenderListCount; ++l) n += renderer.ListSize(static_cast<RenderListId>(l));
+    return n;
+  }
+
+  RecordingErrorSink errors;
+  ScopedEmptyResources resources;
+  ScopedCpuTextureFactory textures;
+  plat::ScopedRecordingDevice device;
+  CSceneRenderer renderer;
+  CSceneRenderer* previous = nullptr;
+  CLuaBridge lua;
+  bool madeNames = false;
+  Matrix3x4 view;
+  std::vector<std::unique_ptr<CPc>> players;
+};
+
+void BM_FileTwoHundredPlayers(benchmark::State& state) {
+  PlayerScene scene;
+  scene.DrawAll();
+  scene.DrawAll();  // the garment draws once a body was drawn
+  // The script's calls of one frame, alone.
+  const auto c0 = std::chrono::steady_clock::now();
+  for (int rep = 0; rep < 10; ++rep) {
+    for (int i = 0; i < kPlayers; ++i) {
+      int priority = 0;
+      bool on = false;
+      std::string name;
+      scene.lua.CallFunction("GetLayerPriority", "ddd>d", i % 8, 3, 5, &priority);
+      for (int pass = 0; pass < 2; ++pass)
+        scene.lua.CallFunction("DrawOnTop", "ddddd>b", 7, 1, 0, 80, 0, &on);
+      scene.lua.CallFunction("IsTopLayer", "d>b", 7, &on);
+      for (int file = 0; file < 2; ++file) scene.lua.CallFunction("ReqRobSprName", "d>s", 7, &name);
+    }
+  }
+  const double calls = std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count() / 10.0;
+  double total = 0.0;
+  std::size_t quads = 0;
+  for (auto _ : state) {
+    scene.renderer.ResetRenderLists();
+    const auto t0 = std::chrono::steady_clock::now();
+    quads = scene.DrawAll();
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    total += t;
+    state.SetIterationTime(t);
+  }
+  const double perFrame = total / static_cast<double>(state.iterations());
+  state.counters["quads"] = static_cast<double>(quads);
+  state.counters["ms_per_frame"] = perFrame * 1e3;
+  state.counters["script_share"] = perFrame > 0.0 ? std::min(1.0, calls / perFrame) : 0.0;
+}
+BENCHMARK(BM_FileTwoHundredPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PickQuery(benchmark::State& state) {
   Scene scene;

@@ -26,6 +26,8 @@
 #include "actor/MousePointer.h"
 #include "actor/MsgEffect.h"
 #include "actor/Npc.h"
+#include "actor/Pc.h"
+#include "actor/Player.h"
 #include "actor/SoundMaker.h"
 #include "platform/headless/FakeClock.h"
 #include "res/3dAttr.h"
@@ -170,8 +172,9 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   CGameActor* actor = actorOwned.get();
   actor->m_actorId = 6000;
   w.world.AddActor(std::move(actorOwned));
-  auto playerOwned = std::make_unique<CGameActor>();
-  playerOwned->m_actorId = 7000;
+  // The local player (the account's id), which also takes every message the plain actor takes.
+  auto playerOwned = std::make_unique<CPlayer>();
+  CPlayer* player = playerOwned.get();
   w.game.player = playerOwned.get();
   w.world.AddActor(std::move(playerOwned));
   auto itemOwned = std::make_unique<CItem>();
@@ -186,6 +189,11 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   auto corpseOwned = std::make_unique<CCorpse>();
   CCorpse* corpse = corpseOwned.get();
   w.world.AddObject(std::move(corpseOwned));
+  // A player character takes every message the plain actor takes.
+  auto pcOwned = std::make_unique<CPc>();
+  CPc* pc = pcOwned.get();
+  pc->m_actorId = 6002;
+  w.world.AddActor(std::move(pcOwned));
   auto npcOwned = std::make_unique<CNpc>();
   CNpc* npc = npcOwned.get();
   npc->m_actorId = 6001;
@@ -244,10 +252,24 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
       const std::int64_t v1 =
           (which & 0x80) && !TakesAddress(id) ? v2 : reinterpret_cast<std::intptr_t>(record);
       to->SendMsg(nullptr, id, v1, v2, v3, v4);
+      if (to == actor) {
+        std::memcpy(record, c + 22, kRecordBytes);
+        if (id >= 0 && id <= kActorMsgLast) ClearAddresses(static_cast<int>(id), record);
+        pc->SendMsg(nullptr, id, v1, v2, v3, v4);
+        std::memcpy(record, c + 22, kRecordBytes);
+        if (id >= 0 && id <= kActorMsgLast) ClearAddresses(static_cast<int>(id), record);
+        // The skill record of message 103 travels in the second value.
+        const std::int64_t p2 = id == CPlayer::kMsgSkillOnUnit ? reinterpret_cast<std::intptr_t>(record) : v2;
+        player->SendMsg(nullptr, id, v1, p2, v3, v4);
+      }
     }
     w.clock.Advance(tick);
     for (CGameObject* o : targets) o->OnProcess();
     for (CGameObject* o : smalls) o->OnProcess();
+    pc->OnProcess();
+    player->OnProcess();
+    FUZZ_CHECK(pc->m_state >= 0 && pc->m_state <= 60);
+    FUZZ_CHECK(player->m_state >= 0 && player->m_state <= 60);
     FUZZ_CHECK(npc->m_state >= -1 && npc->m_state <= 60);
     FUZZ_CHECK(actor->m_state >= 0 && actor->m_state <= 60);
     FUZZ_CHECK(item->m_curFrame == 0);
@@ -255,6 +277,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   }
   FUZZ_CHECK(Finite(item->m_pos));
   FUZZ_CHECK(Finite(actor->m_pos));
+  FUZZ_CHECK(Finite(pc->m_pos));
   w.game.player = nullptr;
   w.world.ClearObjects();
   w.effects.made.clear();

@@ -128,7 +128,7 @@ void CGameActor::ClearReportedCell() {
 }
 void CGameActor::SetJobAndSex(int, int, int) {}
 void CGameActor::SetLook(int, int, int, int, int, int, int, int, int, int) {}
-void CGameActor::SetLookPacked(int, int, int, int, int, int, int, int, int) {}
+void CGameActor::SetLookPacked(int, int, int, int, int, int, int, int, int, std::uint32_t) {}
 void CGameActor::SetBodySprite(int) {}
 void CGameActor::SetHair(int) {}
 void CGameActor::SetWeaponLook(int) {}

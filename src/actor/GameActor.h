@@ -81,8 +81,10 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   virtual void SetJobAndSex(int job, int sex, int flag);
   virtual void SetLook(int job, int sex, int hair, int weapon, int headBottom, int headTop, int headMid,
                        int shield, int hairColour, int bodyPalette);
+  // The weapon value holds the right-hand item in its low 16 bits and the left-hand item in its high
+  // 16 bits; the option word is the record's (the costume bits it holds choose the body).
   virtual void SetLookPacked(int job, int sex, int hair, int weaponAndShield, int headBottom, int headTop,
-                             int headMid, int hairColour, int bodyPalette);
+                             int headMid, int hairColour, int bodyPalette, std::uint32_t option);
   virtual void SetBodySprite(int displayJob);
   virtual void SetHair(int style);
   virtual void SetWeaponLook(int weapon);
@@ -118,6 +120,18 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   virtual int GetGuildId() const { return m_guildId; }
   virtual int GetEmblemVersion() const { return m_emblemVersion; }
   // The AI records of index 0 (homunculus) and 1 (mercenary); none for other indexes.
+  // The names the game mode and the packet handlers call the look setters by.
+  void SetBodyByJob(int displayJob) { SetBodySprite(displayJob); }
+  void SetHairStyle(int style) { SetHair(style); }
+  void SetWeaponType(int type) { SetWeaponLook(type); }
+  void SetWeaponItem(int value) { SetWeapon(value); }
+  void SetHeadgear1(int viewId) { SetHeadgearBottom(viewId); }
+  void SetHeadgear2(int viewId) { SetHeadgearTop(viewId); }
+  void SetHeadgear3(int viewId) { SetHeadgearMid(viewId); }
+  void ReloadHeadPalette() { UpdateHairPalette(); }
+  void SetHairPalette(int number) { SetHairColor(number); }
+  void SetMannerValue(int value) { SetMarkValue(value); }
+  void SetRobe(int garment, int keep) { SetLookType12(garment, keep); }
   virtual AiCommand* GetAiMsg(int index);
   virtual void SetAiMsg(const AiCommand& record, int index);
   virtual AiCommand* GetAiResMsg(int index);
@@ -287,6 +301,11 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   void SetOrbEffect(int kind, int count);
   // The party marker (effect 160) on a party member while the world shows markers.
   void EnsurePartyMarker(std::uint32_t actorId);
+  // A hallucination copy of a player look (job, sex in bit 0 of the flags, hair) at a position, white,
+  // with the alpha given (-1 keeps the copy's own), handed to the world's object list; null when the
+  // world takes none.
+  static CGameObject* SpawnPlayerLookCopy(int job, int sexFlags, int hair, const Vector3& position,
+                                          int alpha);
 
  protected:
   // One message as a family handler gets it.

@@ -570,5 +570,5 @@ void CGameActor::SetStatusWords(int bodyState, std::uint32_t option, std::uint32
     m_colorLocked = 0;
     SetColor(-1, 255, 255, 255);
   }
-  if (player) RestoreStatusEffects();
+  if (player && !GameModeLink().StatusesRestored()) RestoreStatusEffects();
 }

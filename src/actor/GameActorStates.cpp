@@ -341,15 +341,17 @@ void CGameActor::SetState(int state, int flag) {
 // ---- Path planning ----
 
 bool CGameActor::PlanPath(int x0, int y0, int subX0, int subY0, int x1, int y1, int msPerCell) {
+  // A speed from a packet may be any 32-bit value: the scaled speeds are held within the int range.
+  const auto held = [](double v) { return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)); };
   int speed = msPerCell;
-  if (ReplayLink().IsPlayingBack())
-    speed = static_cast<int>(static_cast<float>(speed) * ReplayLink().GetTimeScale());
+  if (ReplayLink().IsPlayingBack()) speed = held(static_cast<double>(speed) * ReplayLink().GetTimeScale());
   if (!g_cellPathFinder.FindPath(m_pathStartTime, x0, y0, subX0, subY0, x1, y1, speed, m_path)) return false;
   const std::uint32_t serverTime = g_clientState.GetTicksSinceStamp();
   if (static_cast<std::int32_t>(m_path.GetLastStepTime() - serverTime) > 0) return true;
   // The move would be over already: it is shown from now, each cell at 10/13 of the time.
   m_pathStartTime = serverTime;
-  return g_cellPathFinder.FindPath(m_pathStartTime, x0, y0, subX0, subY0, x1, y1, speed * 5 * 2 / 13, m_path);
+  return g_cellPathFinder.FindPath(m_pathStartTime, x0, y0, subX0, subY0, x1, y1,
+                                   static_cast<int>(static_cast<std::int64_t>(speed) * 10 / 13), m_path);
 }
 
 // ---- Ranged attacks ----

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actor/GameActor.h"
+#include "actor/HalluPC.h"
 #include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
 #include "core/TextTemplate.h"
@@ -254,4 +255,22 @@ void CGameActor::EnsurePartyMarker(std::uint32_t actorId) {
   for (int n = 0, count = g_clientState.GetPartyMemberCount(); n < count && !member; ++n)
     member = static_cast<std::uint32_t>(g_clientState.GetPartyMemberAt(n).accountId) == actorId;
   if (member && !HasEffect(kEffectPartyMarker)) LaunchEffect(kEffectPartyMarker, 0.0f, 0.0f, 0.0f, 0);
+}
+
+// ---- The look copy ----
+
+CGameObject* CGameActor::SpawnPlayerLookCopy(int job, int sexFlags, int hair, const Vector3& position,
+                                             int alpha) {
+  CPc look;
+  look.SetSex(sexFlags & 1);
+  look.SetJob(job);
+  look.SetHair(hair);
+  look.UpdateImfName();
+  auto copy = std::make_unique<CHalluPC>(look);
+  copy->m_pos = position;
+  copy->SetColor(alpha == -1 ? -1 : alpha, 255, 255, 255);
+  CGameObject* raw = copy.get();
+  if (!GameModeLink().AddWorldObject(raw)) return nullptr;  // the copy stays ours and goes
+  copy.release();
+  return raw;
 }

@@ -338,6 +338,8 @@ class CRenderObject : public CGameObject {
   // the sprite's own; null when the palette file is missing.
   const SpritePalette* BodyPalette(const CSprRes& spr) const;
 
+  int m_drawingLayer = -1;  // the layer DrawQuad is drawing for (-1: the shadow)
+
   // Back to the state of a new object: bookkeeping, defaults, the NPC sprite of job 46.
   void ResetRenderObject();
   // The action file the animation reads this tick (the body's, or the fixed one of state 45).
@@ -353,7 +355,6 @@ class CRenderObject : public CGameObject {
 
   CSprRes* m_sprRes = nullptr;
   CActRes* m_actRes = nullptr;
-  int m_drawingLayer = -1;  // the layer DrawQuad is drawing for (-1: the shadow)
   // The shared shadow sprite, taken (and locked) at the first shadow drawn.
   CActRes* m_shadowActRes = nullptr;
   CSprRes* m_shadowSprRes = nullptr;

@@ -50,8 +50,9 @@ std::int64_t CSoundMaker::SendMsg(CGameObject*, std::int64_t message, std::int64
   // Seconds to ms; a period that is negative or not a number repeats at every tick.
   m_period = static_cast<std::uint32_t>(std::max(0, ClampToInt(static_cast<double>(s.cycle) * 1000.0)));
   m_lastPlayTime = plat::TimeGetTime() - m_period;
-  Trace("sound maker: " + m_waveName + " at " + std::to_string(static_cast<int>(m_pos.x)) + "," +
-        std::to_string(static_cast<int>(m_pos.z)) + " every " + std::to_string(m_period) + " ms");
+  // A position from a file may be anything: the trace shows it held within the int range.
+  Trace("sound maker: " + m_waveName + " at " + std::to_string(ClampToInt(m_pos.x)) + "," +
+        std::to_string(ClampToInt(m_pos.z)) + " every " + std::to_string(m_period) + " ms");
   return 0;
 }
 

@@ -27,7 +27,6 @@ namespace {
 
 CStandInGameMode g_gameMode;
 CStandInEffectMgr g_effectMgr;
-CStandInObjectFactory g_objectFactory;
 
 void GameMode() {
   TraceStandIn("game mode");
@@ -54,9 +53,6 @@ CStandInGameMode& StandInGameMode() {
 }
 CStandInEffectMgr& StandInEffectMgr() {
   return g_effectMgr;
-}
-CStandInObjectFactory& StandInObjectFactory() {
-  return g_objectFactory;
 }
 // ---- Game mode ----
 
@@ -373,28 +369,6 @@ void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
 }
 
 // ---- Game objects ----
-
-CStandInPlayer::CStandInPlayer(CWorld& world) {
-  TraceStandIn("player");
-  IGameModeLink* mode = world.gameMode;
-  if (!mode) return;
-  int cx = 0, cy = 0;
-  mode->GetStartCell(cx, cy);
-  mode->CellToWorld(cx, cy, m_pos.x, m_pos.z);
-  if (world.attr) m_pos.y = world.attr->GetHeight(m_pos.x, m_pos.z);
-  m_actorId = static_cast<std::uint32_t>(g_clientState.m_accountId);
-  // The map viewer's stand-in mode has no character to show.
-  if (mode == &StandInGameMode()) return;
-  const int sex = g_clientState.GetCharSex();
-  SetSex(sex);
-  m_job = g_clientState.m_job;
-  LoadSprRes(g_clientState.GetBodySprName(m_job, sex).c_str());
-  LoadActRes(g_clientState.GetBodyActName(m_job, sex).c_str());
-}
-
-std::unique_ptr<CGameObject> CStandInObjectFactory::CreatePlayer(CWorld& world) {
-  return std::make_unique<CStandInPlayer>(world);
-}
 
 // ---- Managers ----
 

@@ -172,22 +172,6 @@ class CStandInGroupBWindows : public IGroupBWindowsLink {
 };
 CStandInGroupBWindows& StandInGroupBWindows();
 
-// The local player: an actor standing at the centre of the start cell, on the ground, that goes
-// nowhere. In a running game mode it shows the selected character's body sprite (job and sex of the
-// client state); for the map viewer it draws nothing. Weather and effects launch on it.
-class CStandInPlayer : public CGameActor {
- public:
-  explicit CStandInPlayer(CWorld& world);
-};
-
-// The game objects the world makes itself: the stand-in player above; the sound and effect sources are
-// the actor layer's.
-class CStandInObjectFactory : public CActorObjectFactory {
- public:
-  std::unique_ptr<CGameObject> CreatePlayer(CWorld& world) override;
-};
-CStandInObjectFactory& StandInObjectFactory();
-
 // The windows of group A that the login road opens (the wait window 6, the agreement 16, the menu 18,
 // the notice 20 and the second-password windows 115, 128, 199 and 200): one framed box class showing a
 // text, whose buttons send what the login mode expects of each (20: its answer message or quit; 16:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actor/ActorObjectFactory.h"
 #include "app/MainWndProc.h"
 #include "app/ModeFactory.h"
 #include "app/StandIns.h"
@@ -152,7 +153,7 @@ struct StandInLinks {
     SetReplayLink(&replay);
     SetStateWorldLink(&world);
     SetEffectMgrLink(&StandInEffectMgr());
-    SetWorldObjectFactory(&StandInObjectFactory());
+    SetWorldObjectFactory(&ActorObjectFactory());
     SetLoginNeighbours(&StandInLoginNeighbours());
     SetSnapshotWindowLink(&StandInSnapshotWindows());
   }

@@ -149,6 +149,24 @@ int IGameModeLink::GetSkillRange(int, int) {
 bool IGameModeLink::IsWalkableCell(int, int) {
   return false;
 }
+void IGameModeLink::GetApproachCell(float, float, float, float, int&, int&, int) {}
+void IGameModeLink::StepCellToward(int, int, int&, int&) {}
+bool IGameModeLink::IsPickUpRequested(std::uint32_t) {
+  return false;
+}
+void IGameModeLink::AddPickUpRequest(std::uint32_t) {}
+bool IGameModeLink::RequestWait() {
+  return false;
+}
+void IGameModeLink::SetRequestWait(bool) {}
+bool IGameModeLink::StatusesRestored() {
+  return false;
+}
+void IGameModeLink::SetStatusesRestored(bool) {}
+std::vector<IGameModeLink::ActiveStatus> IGameModeLink::ActiveStatuses() {
+  return {};
+}
+void IGameModeLink::SetMapDarkness(bool) {}
 bool IGameModeLink::FindReachableCell(int&, int&) {
   return false;
 }

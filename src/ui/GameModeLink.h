@@ -13,6 +13,7 @@
 // them on.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "math/Vector3.h"
 
@@ -209,6 +210,43 @@ class IGameModeLink {
   // The range of a skill's level in cells.
   virtual int GetSkillRange(int skillId, int level);
   virtual bool IsWalkableCell(int cellX, int cellY);
+
+  // ---- The local player's requests ----
+  // Further game-mode messages the local player sends.
+  enum : int {
+    kMsgPlayerDied = 5,        // forwarded to the ground cursor
+    kMsgStopAttack = 73,       // request 0x0118
+    kMsgInteractionMode = 95,  // answers the interaction sub-mode (0 normal)
+    kMsgPickUp = 136,          // v1 item id
+    kMsgAction = 137,          // v1 action (0 once, 2 sit, 3 stand, 7 continuously), v2 target id
+    kMsgWalk = 138,            // v1 cell x, v2 cell y
+    kMsgTurn = 139,            // v1 body direction 0..7, v2 head direction 0..2
+  };
+  // One entry of the player's active status list.
+  struct ActiveStatus {
+    std::int32_t id = 0;
+    std::int32_t value = 0;
+  };
+  // The cell at `range` cells (5 world units each) from a target point toward a point, or the first
+  // walkable neighbour when that cell is not walkable.
+  virtual void GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX,
+                               int& cellY, int range);
+  // Moves a cell one step toward a target cell on each axis (a neighbour of the start when the step is
+  // not walkable).
+  virtual void StepCellToward(int targetX, int targetY, int& cellX, int& cellY);
+  // The item ids whose pick-up was requested: look-up and append.
+  virtual bool IsPickUpRequested(std::uint32_t itemId);
+  virtual void AddPickUpRequest(std::uint32_t itemId);
+  // The request-wait flag (cleared by the player character's change to idle).
+  virtual bool RequestWait();
+  virtual void SetRequestWait(bool waiting);
+  // Whether the player's statuses were restored on this map (the map entry clears it).
+  virtual bool StatusesRestored();
+  virtual void SetStatusesRestored(bool restored);
+  // The player's active statuses with their values, in the order they were reported.
+  virtual std::vector<ActiveStatus> ActiveStatuses();
+  // The map weather's darkness flag.
+  virtual void SetMapDarkness(bool dark);
   // A walkable, free, reachable cell near the given one toward the player, written back; false when
   // there is none.
   virtual bool FindReachableCell(int& cellX, int& cellY);

@@ -210,13 +210,15 @@ void CCellPathFinder::BuildPath(const PathNode* goal, std::uint32_t startTime, i
     step.direction = p->direction;
   }
   path.steps[0].direction = path.steps[1].direction;  // the search never sets the start's own
-  const int diagonal = static_cast<int>(speed * 1.414);
+  // A speed from a packet may be any 32-bit value: the step times are held within the int range
+  // before they become times.
+  const auto toInt = [](double v) { return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)); };
+  const int diagonal = toInt(speed * 1.414);
   path.steps[0].time = startTime;
   const float dx = static_cast<float>(path.steps[1].x) - path.startX;
   const float dy = static_cast<float>(path.steps[1].y) - path.startY;
   path.steps[1].time =
-      startTime +
-      static_cast<std::uint32_t>(static_cast<int>(static_cast<float>(speed) * std::sqrt(dx * dx + dy * dy)));
+      startTime + static_cast<std::uint32_t>(toInt(static_cast<float>(speed) * std::sqrt(dx * dx + dy * dy)));
   for (std::size_t k = 2; k < n; ++k)
     path.steps[k].time =
         path.steps[k - 1].time + static_cast<std::uint32_t>(path.steps[k].direction % 2 ? diagonal : speed);

@@ -1,13 +1,15 @@
-// The stand-ins that answer for the world's neighbours not built yet (the game mode's values, the game
-// objects, the effect manager and the loading window) carry a map load: each says so once in the
-// trace, the player stands at the start cell, the effect emitter keeps its record, the sound sources
-// are the actor layer's.
+// The stand-ins that answer for the world's neighbours not built yet (the game mode's values, the effect
+// manager and the loading window) carry a map load: each says so once in the trace; the local player,
+// the actor layer's own, stands at the selected character's cell, the effect emitter keeps its record,
+// the sound sources are the actor layer's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "actor/ActorObjectFactory.h"
 #include "actor/EffectMaker.h"
+#include "actor/Player.h"
 #include "actor/SoundMaker.h"
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
@@ -41,7 +43,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   CStandInWindowMgrLink windows;  // the loading window's stand-in
   SetEffectMgrLink(&StandInEffectMgr());
   SetWindowMgrLink(&windows);
-  SetWorldObjectFactory(&StandInObjectFactory());
+  SetWorldObjectFactory(&ActorObjectFactory());
 
   mapfiles::LoadMapSpec spec;
   spec.models = {{0, 0, 0}, {300, 0, 0}};
@@ -64,6 +66,9 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   mode.worldFileName = "test.rsw";
   mode.startX = 44;
   mode.startY = 38;
+  g_clientState.m_posX = 44;
+  g_clientState.m_posY = 38;
+  SetGameModeLink(&mode);
   {
     CWorld world;
     world.gameMode = &mode;
@@ -72,6 +77,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
     EXPECT_TRUE(errors.texts.empty()) << errors.texts.front();
     EXPECT_EQ(mode.mapBounds[1], 200);
     ASSERT_NE(world.player, nullptr);
+    EXPECT_NE(dynamic_cast<CPlayer*>(world.player), nullptr);
     Vector3 at;
     ASSERT_TRUE(world.player->GetWorldPos(at));
     EXPECT_EQ(at.x, 22.5f);  // (44 - 40) x 5 + 2.5
@@ -96,65 +102,19 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   SetEffectMgrLink(nullptr);
   SetWindowMgrLink(nullptr);
   SetWorldObjectFactory(nullptr);
+  SetGameModeLink(nullptr);
   g_texMgr.ReleaseAll();  // the ground's textures
 
-  for (const char* what : {"game mode", "loading window", "effect manager", "player"}) {
+  for (const char* what : {"game mode", "loading window", "effect manager"}) {
     const std::string line = std::string("stand-in: ") + what;
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), line), 1) << line;
   }
-  // The sound and effect sources are the actor layer's own.
+  // The player, the sound and the effect sources are the actor layer's own.
+  EXPECT_FALSE(trace.Logged("stand-in: player"));
   EXPECT_FALSE(trace.Logged("stand-in: sound maker"));
   EXPECT_FALSE(trace.Logged("stand-in: effect maker"));
   EXPECT_TRUE(trace.Logged("map load 50%"));
   EXPECT_TRUE(trace.Logged("map load 100%"));
-}
-
-}  // namespace
-
-namespace {
-
-// A game mode that is not the map viewer's: the world's player shows the selected character.
-struct PlayingGameMode : CStandInGameMode {};
-
-TEST(WorldStandIns, ThePlayerOfAGameShowsTheCharactersBodyAndTakesEffects) {
-  ResetStateGlobals();
-  ScopedEmptyResources resources;
-  g_clientState.m_job = 0;
-  g_clientState.m_accountId = 2000001;
-  g_clientState.BuildJobSpriteNameTable();
-  const bool madeNames = CUIResourceMgr::CreateInstance();
-  const std::string spr = g_clientState.GetBodySprName(0, g_clientState.GetCharSex());
-  const std::string act = g_clientState.GetBodyActName(0, g_clientState.GetCharSex());
-  RecordingErrorSink errors;
-  CQPakWriter body;
-  // The look every sprite object starts with, and the character's body.
-  body.Add("data\\sprite\\npc\\.spr", fixtures::WriteSpr(fixtures::SprFileDesc{}));
-  body.Add("data\\sprite\\npc\\.act", fixtures::WriteAct(fixtures::ActFileDesc{}));
-  body.Add(("data\\sprite\\" + spr).c_str(), fixtures::WriteSpr(fixtures::SprFileDesc{}));
-  body.Add(("data\\sprite\\" + act).c_str(), fixtures::WriteAct(fixtures::ActFileDesc{}));
-  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(body.Build()));
-  struct Case {
-    CStandInGameMode* mode;
-    bool shown;
-  };
-  PlayingGameMode playing;
-  for (const Case& c : {Case{&StandInGameMode(), false}, Case{&playing, true}}) {
-    SCOPED_TRACE(c.shown);
-    CWorld world;
-    world.gameMode = c.mode;
-    auto made = StandInObjectFactory().CreatePlayer(world);
-    auto* player = dynamic_cast<CStandInPlayer*>(made.get());
-    ASSERT_NE(player, nullptr);
-    EXPECT_EQ(static_cast<CRes*>(player->GetSprRes()) == GetResourceCache().GetRes(spr.c_str()), c.shown);
-    EXPECT_EQ(static_cast<CRes*>(player->GetActRes()) == GetResourceCache().GetRes(act.c_str()), c.shown);
-    EXPECT_EQ(player->GetServerId(), 2000001u);
-    // An effect owner and the world's view of an actor, for the weather and the presentation.
-    EXPECT_NE(dynamic_cast<CAbleToMakeEffect*>(made.get()), nullptr);
-    EXPECT_NE(dynamic_cast<IStateActor*>(made.get()), nullptr);
-  }
-  EXPECT_TRUE(errors.texts.empty());
-  if (madeNames) CUIResourceMgr::DestroyInstance();
-  ResetStateGlobals();
 }
 
 }  // namespace

@@ -51,8 +51,73 @@ std::array<std::uint8_t, 1024> BasePalette() {
   SetEntry(p, 2, kOutline);
   SetEntry(p, 3, kSampleSkinColour);
   SetEntry(p, 4, kSampleHairColour);
+  SetEntry(p, 5, kSampleHeadgearColour);
+  SetEntry(p, 6, kSampleWeaponColour);
+  SetEntry(p, 7, kSampleLightColour);
+  SetEntry(p, 8, kSampleShieldColour);
   return p;
 }
+
+// The frames of an action: three in the attack actions, one in every other.
+int FramesOf(int action) {
+  return action >= 80 && action <= 95 ? kSampleSwingFrames : 1;
+}
+
+// An action file whose frames hold `layers` (the frame index given to `shift` moves them) and the
+// attach point.
+template <typename Shift>
+Bytes LayeredAct(const std::vector<ActLayerDesc>& layers, ActAttachDesc attach, Shift shift) {
+  ActFileDesc act;
+  for (int a = 0; a < kSampleActions; ++a) {
+    std::vector<ActFrameDesc> frames(static_cast<std::size_t>(FramesOf(a)));
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+      frames[f].layers = layers;
+      for (ActLayerDesc& l : frames[f].layers) shift(l, a, static_cast<int>(f));
+      frames[f].attachPoints.push_back(attach);
+    }
+    act.actions.push_back(frames);
+  }
+  act.delays.assign(kSampleActions, 4.0f);
+  return WriteAct(act);
+}
+
+// A sprite of one image of a palette entry.
+Bytes FlatSpr(int w, int h, std::uint8_t entry) {
+  SprPaletteImageDesc image;
+  image.width = static_cast<std::uint16_t>(w);
+  image.height = static_cast<std::uint16_t>(h);
+  image.indexes.assign(static_cast<std::size_t>(w) * h, entry);
+  SprFileDesc spr;
+  spr.paletteImages.push_back(image);
+  spr.palette = BasePalette();
+  return WriteSpr(spr);
+}
+
+ActLayerDesc PlacedLayer(int x, int y) {
+  ActLayerDesc l;
+  l.x = x;
+  l.y = y;
+  l.imageIndex = 0;
+  return l;
+}
+
+void NoShift(ActLayerDesc&, int, int) {}
+
+// The weapon swings over the attack frames: from above the shoulder down the right side.
+void Swing(ActLayerDesc& l, int action, int frame) {
+  if (FramesOf(action) > 1) l.y += 6 * frame - 6;
+}
+
+// The interface script's layer functions of the sample data.
+constexpr const char kLayerScript[] =
+    "-- The headgears' drawing order: a headgear's layer number (2 bottom, 3 top, 4 mid) is its priority.\n"
+    "function GetLayerPriority(dir, layer, viewId)\n"
+    "  return layer\n"
+    "end\n"
+    "TB_Layer_Priority = {}\n"
+    "function TB_Layer_Priority.IsIgnoredRidingState(viewId)\n"
+    "  return false\n"
+    "end\n";
 
 // A hair colour's palette: entry 4 in a colour of its own.
 std::array<std::uint8_t, 1024> HairPalette(int colour) {
@@ -72,7 +137,8 @@ Bytes BodyAct() {
   layer.imageIndex = 0;
   frame.layers.push_back(layer);
   frame.attachPoints.push_back({0, kSampleNeckY, 0});
-  act.actions.assign(kSampleActions, {frame});
+  for (int a = 0; a < kSampleActions; ++a)
+    act.actions.emplace_back(static_cast<std::size_t>(FramesOf(a)), frame);
   act.delays.assign(kSampleActions, 4.0f);
   return WriteAct(act);
 }
@@ -89,7 +155,8 @@ Bytes HeadAct() {
   layer.imageIndex = 0;
   frame.layers = {empty, layer};
   frame.attachPoints.push_back({0, 0, 0});
-  act.actions.assign(kSampleActions, {frame});
+  for (int a = 0; a < kSampleActions; ++a)
+    act.actions.emplace_back(static_cast<std::size_t>(FramesOf(a)), frame);
   act.delays.assign(kSampleActions, 4.0f);
   return WriteAct(act);
 }
@@ -126,9 +193,18 @@ Bytes HeadSpr(int style) {
   return WriteSpr(spr);
 }
 
+// The body at draw position 1 and the head at 0 in every frame: the body is drawn first, the head
+// over it.
 Bytes Imf() {
   ImfFileDesc imf;
-  imf.layers.assign(2, std::vector<std::vector<ImfFrameDesc>>(kSampleActions, {ImfFrameDesc{}}));
+  for (int layer = 0; layer < 2; ++layer) {
+    ImfFrameDesc frame;
+    frame.priority = layer == 0 ? 1 : 0;
+    std::vector<std::vector<ImfFrameDesc>> actions;
+    for (int a = 0; a < kSampleActions; ++a)
+      actions.emplace_back(static_cast<std::size_t>(FramesOf(a)), frame);
+    imf.layers.push_back(actions);
+  }
   return WriteImf(imf);
 }
 
@@ -168,7 +244,30 @@ std::vector<SampleFile> CharacterSpriteFiles() {
       for (int colour = 1; colour <= kSampleHairColours; ++colour)
         add("palette\\", state.GetHairPaletteName(s, 0, sex, colour), WritePal(HairPalette(colour)));
     }
+    // The headgear: a band over the hair, on the head's attach point (the chin).
+    int style = 1;
+    add("sprite\\", state.GetAccessoryActName(sex, style, 1),
+        LayeredAct({PlacedLayer(-9, -18)}, {0, 0, 0}, NoShift));
+    add("sprite\\", state.GetAccessorySprName(sex, style, 1), FlatSpr(18, 5, 5));
+    // The weapon of type 1 and its light, right of the body.
+    const int row = CClientState::FoldJobIndex(0);
+    add("sprite\\", state.GetWeaponActName(row, sex, 1, -1),
+        LayeredAct({PlacedLayer(kSampleBodyWidth / 2, -34)}, {0, 0, 0}, Swing));
+    add("sprite\\", state.GetWeaponSprName(row, sex, 1, -1), FlatSpr(5, 22, 6));
+    add("sprite\\", state.GetWeaponEffectActName(row, sex, 1, -1, 0),
+        LayeredAct({PlacedLayer(kSampleBodyWidth / 2 + 1, -32)}, {0, 0, 0}, Swing));
+    add("sprite\\", state.GetWeaponEffectSprName(row, sex, 1, -1, 0), FlatSpr(2, 10, 7));
+    // The shield of type 1, left of the body, where the job shows one.
+    if (CClientState::CanJobUseShield(0, 1)) {
+      const std::string shield = std::string("\xB9\xE6\xC6\xD0\\") + state.GetWeaponJobName(row) + "_" +
+                                 state.GetSexName(sex) + state.GetShieldTypeName(1);  // 방패\ (shield)
+      add("sprite\\", shield + ".act",
+          LayeredAct({PlacedLayer(-kSampleBodyWidth / 2 - 8, -30)}, {0, 0, 0}, NoShift));
+      add("sprite\\", shield + ".spr", FlatSpr(8, 14, 8));
+    }
   }
+  const std::string script(kLayerScript);
+  add("LuaFiles514\\Lua Files\\DataInfo\\", "TB_Layer_Priority.lua", Bytes(script.begin(), script.end()));
   return files;
 }
 

@@ -21,8 +21,15 @@ constexpr std::uint32_t kSampleHairColour = 0xFF6A4020u;
 // pixels above it, where the 16 x 16 head stands.
 constexpr int kSampleBodyWidth = 20, kSampleBodyHeight = 40;
 constexpr int kSampleNeckY = -40;
-// Actions in the sample action files (three kinds of eight directions; 16 is the deletion pose).
-constexpr int kSampleActions = 24;
+// Actions in the sample action files (every action a player character has; 16 is the deletion pose).
+// The attack actions 80 to 95 have kSampleSwingFrames frames, every other action one.
+constexpr int kSampleActions = 104;
+constexpr int kSampleSwingFrames = 3;
+// The colours of the sample headgear, weapon, weapon light and shield (palette entries 5 to 8).
+constexpr std::uint32_t kSampleHeadgearColour = 0xFFE0C020u;
+constexpr std::uint32_t kSampleWeaponColour = 0xFF909098u;
+constexpr std::uint32_t kSampleLightColour = 0xFFF8F8F8u;
+constexpr std::uint32_t kSampleShieldColour = 0xFF885028u;
 // Hair styles and colours written for job 0.
 constexpr int kSampleHairStyles = 27;
 constexpr int kSampleHairColours = 8;
@@ -36,7 +43,11 @@ struct SampleFile {
 std::vector<CharacterRecord> SampleCharacters();
 
 // The sprite, palette and .imf files; the names come from the client state's sprite-name operations,
-// so the sprite name manager (CUIResourceMgr) must exist.
+// so the sprite name manager (CUIResourceMgr) must exist. Besides the bodies and heads of job 0: the
+// headgear every view id names while no script names headgears (a band over the hair), the weapon
+// of type 1 with its light (held to the right of the body, swung in the attack actions), the shield of
+// type 1 (left of the body) and the interface script's layer functions ("GetLayerPriority": a
+// headgear's layer number is its priority).
 std::vector<SampleFile> CharacterSpriteFiles();
 
 // The interface bitmaps windows 4 and 5 load that the login road does not draw: panels, slot frame,

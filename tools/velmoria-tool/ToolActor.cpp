@@ -24,6 +24,13 @@
 // world of its own, then `--state` its state, `--say` its chat balloon (message 7), `--title` its chat
 // room title (message 32) and `--gauge` its HP bar (message 34); `--ticks N` runs N ticks of 24 ms, and
 // the window manager draws the windows over it. `--quads`, `--probe`, `--camera` and `--size` hold.
+// A player job (or any of the look options) instead:
+// `actor render --job J --sex S --hair H[,C] [--headgear B,T,M] [--weapon W] [--shield S] [--garment G]
+// [--option BITS] ... --out X.png` draws a player character's look through CPc: its layers from the
+// working folder's character files (the names the client state builds), in the order of its facing and
+// .imf. W is a weapon type (1 to 104) or an item id; S the shield's item id; G the garment's view id; C
+// the hair colour. `--action`, `--dir`, `--frame`, `--sheet`, `--quads`, `--probe`, `--colour`,
+// `--draw-flags`, `--camera` and `--size` hold.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +41,13 @@
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
 #include "actor/ActorMsg.h"
+#include "actor/DisplayJob.h"
 #include "actor/Item.h"
 #include "actor/Npc.h"
+#include "actor/Pc.h"
 #include "actor/RenderObject.h"
 #include "app/StandIns.h"
+#include "core/LuaBridge.h"
 #include "game/mode/GameMode.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
@@ -55,6 +65,7 @@
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
 #include "state/ItemTables.h"
+#include "state/UIResourceMgr.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIPcGage.h"
 #include "ui/UiState.h"
@@ -75,7 +86,10 @@ int ActorUsage() {
       "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n"
       "       velmoria-tool actor render --item ID [--ticks N] [--drop] [--colour ARGB]\n"
       "                     [--camera LON,LAT,DIST] [--size WxH] [--quads] [--probe DX,DY ...] --out "
-      "X.png\n");
+      "X.png\n"
+      "       velmoria-tool actor render --job J --sex S --hair H[,C] [--headgear B,T,M] [--weapon W]\n"
+      "                     [--shield S] [--garment G] [--option BITS] [--action A --dir D --frame N]\n"
+      "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n");
   return 2;
 }
 
@@ -130,6 +144,14 @@ struct Options {
     bool gauge = false;
     int hp = 0, maxHp = 0;
   } npc;
+  // A player character's look instead of the sprite files.
+  struct PlayerLook {
+    bool on = false;
+    int job = 0, sex = 1, hair = 1, hairColour = 0;
+    int headgear[3] = {0, 0, 0};  // bottom, top, mid
+    int weapon = 0, shield = 0, garment = 0;
+    std::uint32_t option = 0;
+  } look;
 };
 
 // The options of `--job`: true when the option at args[i] is one of them (i then at its last word);
@@ -155,6 +177,41 @@ bool ParseJobOption(const ToolArgs& args, std::size_t& i, Options::JobOptions& o
   } else {
     return false;
   }
+  return true;
+}
+
+// The player-look options (the job is `--job`'s); false when the argument is none of them (or a bad one, with
+// `bad` set).
+bool ParsePlayerLook(const ToolArgs& args, std::size_t& i, Options::PlayerLook& look, bool& bad) {
+  const std::string& a = args[i];
+  if (i + 1 >= args.size()) return false;
+  std::vector<float> v;
+  const std::string& value = args[i + 1];
+  if (a == "--sex") {
+    bad = !Int(value, 0, 1, look.sex);
+  } else if (a == "--hair") {
+    if (Numbers(value, ',', v, 2)) {
+      look.hair = static_cast<int>(v[0]);
+      look.hairColour = static_cast<int>(v[1]);
+    } else {
+      bad = !Int(value, 0, 1000, look.hair);
+    }
+  } else if (a == "--headgear") {
+    bad = !Numbers(value, ',', v, 3);
+    for (int k = 0; k < 3 && !bad; ++k) look.headgear[k] = static_cast<int>(v[static_cast<std::size_t>(k)]);
+  } else if (a == "--weapon") {
+    bad = !Int(value, 0, 0x7FFFFFFF, look.weapon);
+  } else if (a == "--shield") {
+    bad = !Int(value, 0, 65535, look.shield);
+  } else if (a == "--garment") {
+    bad = !Int(value, 0, 65535, look.garment);
+  } else if (a == "--option") {
+    bad = !Unsigned(value, 0, look.option);
+  } else {
+    return false;
+  }
+  look.on = true;
+  ++i;
   return true;
 }
 
@@ -207,11 +264,20 @@ bool Parse(const ToolArgs& args, Options& o) {
       o.probes.emplace_back(static_cast<int>(v[0]), static_cast<int>(v[1]));
     } else if (bool ok = true; ParseJobOption(args, i, o.npc, ok)) {
       if (!ok) return false;
+    } else if (bool bad = false; ParsePlayerLook(args, i, o.look, bad)) {
+      if (bad) return false;
     } else {
       return false;
     }
   }
   const bool jobOnly = !o.npc.say.empty() || !o.npc.title.empty() || o.npc.gauge || o.npc.state >= 0;
+  // A player job, or a look option, draws the player look; its job is `--job`'s (0 when not given).
+  if (o.npc.job >= 0 && (o.look.on || IsPlayerJob(o.npc.job))) {
+    o.look.on = true;
+    o.look.job = o.npc.job;
+    o.npc.job = -1;
+  }
+  if (o.look.on) return !jobOnly && !o.out.empty() && o.spr.empty() && o.act.empty() && o.item.empty();
   if (o.npc.job >= 0)
     return !o.out.empty() && o.spr.empty() && o.act.empty() && o.item.empty() && !o.sheet && !o.drop;
   if (jobOnly) return false;
@@ -465,7 +531,139 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
   plat::SetTextPort(nullptr);
   std::fflush(stdout);
   return status;
-}
+  // ---- A player character's look ----
+
+  // The player character of the run, keeping the pick box it registers.
+  class ToolPc : public CPc {
+   public:
+    void AddPickBox(const PickRect& rect, int sx, int sy) override {
+      box = rect;
+      hasBox = true;
+      SetScreenPos(sx, sy);
+    }
+    PickRect box;
+    bool hasBox = false;
+  };
+
+  bool DrawPcFrame(CSceneRenderer & renderer, ToolPc & pc, const CView& view, int action, int dir, int frame,
+                   std::vector<std::uint32_t>& pixels, int& w, int& h) {
+    pc.m_baseAction = action;
+    pc.m_curAction = action + dir;
+    pc.m_curFrame = frame;
+    pc.hasBox = false;
+    renderer.ClearToBackground();
+    pc.Render(view.viewMatrix);
+    CreatePendingTextures();
+    renderer.RedrawNextFrame();
+    if (!renderer.DrawScene()) return false;
+    return ReadOpaqueBackBuffer(pixels, w, h);
+  }
+
+  // The look set up as the look records set it, drawn once or as a sheet of eight directions.
+  int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& view) {
+    CClientState& state = g_clientState;
+    state.BuildJobSpriteNameTable();
+    const bool madeNames = CUIResourceMgr::CreateInstance();
+    struct Names {
+      bool made;
+      ~Names() {
+        if (made) CUIResourceMgr::DestroyInstance();
+      }
+    } names{madeNames};
+    // The interface script's layer functions (the headgears' priorities), when the folder has them.
+    CLuaBridge lua;
+    lua.Open();
+    const bool layerScript = lua.LoadScript("Lua Files\\DataInfo\\TB_Layer_Priority", true, false);
+    struct Host {
+      ~Host() { g_clientState.m_luaHost = nullptr; }
+    } host;
+    state.m_luaHost = &lua;
+    if (!layerScript) std::printf("no layer script: headgears are not drawn\n");
+    const Options::PlayerLook& l = o.look;
+    ToolPc pc;
+    pc.m_actorId = 1;
+    pc.m_option = l.option;
+    pc.m_hasShadow = 1;
+    const bool weaponType = l.weapon >= 1 && l.weapon <= 104;
+    pc.SetLook(l.job, l.sex, l.hair, weaponType ? l.weapon : 0, l.headgear[0], l.headgear[1], l.headgear[2],
+               l.shield, l.hairColour, 0);
+    if (!weaponType && l.weapon > 0) pc.SetWeapon(l.weapon);
+    pc.SetLookType12(l.garment, 0);
+    pc.m_color = o.colour;
+    pc.m_drawFlags = o.drawFlags;
+    if (!pc.GetLayerAct(kPcLayerBody)) {
+      std::fprintf(stderr, "velmoria-tool: no body files for job %d sex %d\n", l.job, l.sex);
+      return 1;
+    }
+    const std::vector<std::string> acts = pc.GetLayerActNames();
+    static const char* const kLayerNames[kPcLayerCount] = {"body",         "head",         "headgear bottom",
+                                                           "headgear top", "headgear mid", "weapon",
+                                                           "weapon light", "shield",       "spare"};
+    for (int k = 0; k < kPcLayerCount; ++k)
+      std::printf("layer %d %s: %s\n", k, kLayerNames[k],
+                  acts[static_cast<std::size_t>(k)].empty() ? "none" : "loaded");
+    std::vector<QueuedSpriteQuad> log;
+    if (o.quads) pc.m_quadLog = &log;
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!o.sheet) {
+      // The garment draws once the body was drawn: a first frame draws the body.
+      DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h);
+      log.clear();
+      if (!DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h) ||
+          !WritePng(o.out, w, h, pixels)) {
+        std::fprintf(stderr, "velmoria-tool: cannot draw or write %s\n", o.out.c_str());
+        return 1;
+      }
+      std::printf("player job %d sex %d action %d direction %d frame %d -> %s (%d x %d)\n", l.job, l.sex,
+                  o.action, o.dir, o.frame, o.out.c_str(), w, h);
+      std::printf("anchor %d,%d ground %06x\n", pc.m_screenX, pc.m_screenY, kGroundColour & 0xFFFFFFu);
+      PrintQuads(log);
+      if (o.quads) {
+        if (pc.hasBox)
+          std::printf("pick box left %d top %d right %d bottom %d\n", pc.box.left, pc.box.top, pc.box.right,
+                      pc.box.bottom);
+        else
+          std::printf("pick box none\n");
+      }
+      PrintProbes(o, pc.m_screenX, pc.m_screenY, pixels, w, h);
+      pc.m_quadLog = nullptr;
+      return 0;
+    }
+    constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
+    const CActRes* body = pc.GetLayerAct(kPcLayerBody);
+    const int cols = std::max(body->GetFrameCount(o.action), 1), rows = 8;
+    const int sheetW = cols * kSide, sheetH = rows * kSide;
+    std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, kGroundColour);
+    for (int dir = 0; dir < rows; ++dir) {
+      for (int f = 0; f < cols; ++f) {
+        DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h);
+        if (!DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h)) {
+          std::fprintf(stderr, "velmoria-tool: the frame was not drawn\n");
+          return 1;
+        }
+        const int x0 = pc.m_screenX - kCell / 2, y0 = pc.m_screenY - kAnchorDown;
+        for (int y = 0; y < kCell; ++y)
+          for (int x = 0; x < kCell; ++x) {
+            const int sx = x0 + x, sy = y0 + y;
+            if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+            const std::uint32_t p = pixels[static_cast<std::size_t>(sy) * w + sx];
+            for (int zy = 0; zy < kZoom; ++zy)
+              for (int zx = 0; zx < kZoom; ++zx)
+                sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide +
+                      x * kZoom + zx] = p;
+          }
+      }
+    }
+    pc.m_quadLog = nullptr;
+    if (!WritePng(o.out, sheetW, sheetH, sheet)) {
+      std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
+      return 1;
+    }
+    std::printf("sheet of action %d: %d rows x %d columns -> %s (%d x %d)\n", o.action, rows, cols,
+                o.out.c_str(), sheetW, sheetH);
+    return 0;
+  }
 
 }  // namespace
 
@@ -501,6 +699,7 @@ int CmdActor(const ToolArgs& args) {
     ~Unlink() { SetGameModeLink(nullptr); }
   } unlink;
   if (!o.item.empty()) return RenderGroundItem(o, renderer, view);
+  if (o.look.on) return RenderPlayerLook(o, renderer, view);
   if (o.npc.job >= 0) return RenderJobActor(o, renderer, view);
 
   {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "actor/ActorObjectFactory.h"
 #include "app/StandIns.h"
 #include "core/ModeController.h"
 #include "core/Trace.h"
@@ -181,7 +182,7 @@ int CmdGame(const ToolArgs& args) {
   PrintingWindowLink windows;
   SetWindowMgrLink(&windows);
   SetEffectMgrLink(&StandInEffectMgr());
-  SetWorldObjectFactory(&StandInObjectFactory());
+  SetWorldObjectFactory(&ActorObjectFactory());
 
   // The player starts on the map's centre cell, as a map server without a plan would put it.
   if (auto* world = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetResByString(map.c_str())))

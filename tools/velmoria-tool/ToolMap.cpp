@@ -41,7 +41,9 @@
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
 #include "actor/ActorMsg.h"
+#include "actor/ActorObjectFactory.h"
 #include "actor/GameActor.h"
+#include "actor/RenderObject.h"
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
 #include "core/Trace.h"
@@ -63,7 +65,9 @@
 #include "res/GndRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
+#include "samples/CharSelectSamples.h"
 #include "state/ClientState.h"
+#include "state/UIResourceMgr.h"
 #include "ui/GameModeLink.h"
 #include "ui/UiState.h"
 #include "uidriver/ScopedWindowMgr.h"
@@ -169,7 +173,7 @@ class StandInScope {
   StandInScope() {
     SetEffectMgrLink(&StandInEffectMgr());
     SetWindowMgrLink(&windows_);
-    SetWorldObjectFactory(&StandInObjectFactory());
+    SetWorldObjectFactory(&ActorObjectFactory());
   }
   ~StandInScope() {
     SetEffectMgrLink(nullptr);
@@ -191,9 +195,11 @@ struct Scene {
     view.world = &world;
     mode.world = &world;
     mode.view = &view;
+    SetGameModeLink(&mode);  // the actors (the local player) place themselves through it
   }
   ~Scene() {
     world.ExitMap();
+    SetGameModeLink(nullptr);
     mode.world = nullptr;
     mode.view = nullptr;
   }
@@ -413,6 +419,23 @@ int CmdMap(const ToolArgs& args) {
   mode.worldFileName = o.world;
   mode.startX = o.hasStart ? o.startX : (attrFile ? attrFile->width / 2 : 0);
   mode.startY = o.hasStart ? o.startY : (attrFile ? attrFile->height / 2 : 0);
+  // The local player is the selected character, the first sample character (its files are the
+  // working folder's, named by the sprite name tables), and starts there.
+  CClientState& state = g_clientState;
+  state.BuildJobSpriteNameTable();
+  struct Names {
+    bool made = CUIResourceMgr::CreateInstance();
+    ~Names() {
+      if (made) CUIResourceMgr::DestroyInstance();
+    }
+  } names;
+  const CharacterRecord selected = fixtures::SampleCharacters().front();
+  state.m_job = selected.Job();
+  state.m_charSex = state.m_charSexCopy = selected.Sex();
+  state.m_lookHead = selected.HairStyle();
+  state.m_lookHairColor = selected.HairColor();
+  state.m_posX = mode.startX;
+  state.m_posY = mode.startY;
   mode.cameraSnap = true;  // the camera stands on the player at once
   mode.ticksInFrame = 0;
 
@@ -444,7 +467,8 @@ int CmdMap(const ToolArgs& args) {
   world.ground->StepWater();
 
   // The player stands where the camera looks.
-  if (o.hasTarget) static_cast<CStandInPlayer*>(world.player)->m_pos = o.target;
+  if (auto* player = dynamic_cast<CRenderObject*>(world.player); player && o.hasTarget)
+    player->m_pos = o.target;
   view.longitude = view.requestedLongitude = o.longitude;
   view.latitude = view.requestedLatitude = o.latitude;
   view.distance = view.requestedDistance = o.distance;

@@ -67,6 +67,10 @@ class SpriteFixture : public ::testing::Test {
   void AddFile(const std::string& spriteName, const fixtures::Bytes& bytes) {
     files_.emplace_back("data\\sprite\\" + spriteName, bytes);
   }
+  // Adds a file under the data folder by its path there ("imf\x.imf").
+  void AddDataFile(const std::string& path, const fixtures::Bytes& bytes) {
+    files_.emplace_back("data\\" + path, bytes);
+  }
   // Mounts the files added since the last call as one archive.
   void MountFiles() {
     CQPakWriter archive;

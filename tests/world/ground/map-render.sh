@@ -7,10 +7,12 @@
 # on the house's roof, one on each slope (the house stands at (-40, 0, 20)); and the top of a crate of
 # the far cluster (at (165, -8, 142)), which the loader thread builds. The top view is drawn twice: the
 # first frame after the load (near models only: ground at the crate) and, with --wait-models, once every
-# model is in the tree (the crate); every other probe holds in both, and --trace names the stand-ins and
-# the sound maker of the sound source on the pond's shore (at (-45, 0, -90)).
+# model is in the tree (the crate); every other probe holds in both, and --trace names the stand-ins (the
+# local player is none of them) and the sound maker of the sound source on the pond's shore (at
+# (-45, 0, -90)).
 # Two more pictures look at the windmill (at (-20, -0.6, -60), its hub 26 above it and 4.5 in front)
-# after 0 and after 30 logic ticks, probing a point on the blade that runs along +x at frame 0. The
+# after 0 and after 30 logic ticks, probing a point on the blade that runs along +x at frame 0. A last
+# one looks at the start cell, where the local player (the first sample character) stands. The
 # pictures and the probe lines stay in OUT_DIR.
 # Usage: map-render.sh SAMPLE_DATA VELMORIA_TOOL OUT_DIR
 set -euo pipefail
@@ -59,9 +61,11 @@ grep -q "models: 11 in the tree of 11 entries (near 4, far 7)" "$out/probes-all.
   fail "not every model is in"
 grep -q "models: 4 in the tree of 11 entries (near 4, far 7)" "$out/probes.txt" ||
   fail "far models in the first frame"
-for s in "game mode" "loading window" "effect manager" "player"; do
+for s in "game mode" "loading window" "effect manager"; do
   grep -qx "\[trace\] stand-in: $s" "$out/trace-all.txt" || fail "the trace does not name the stand-in $s"
 done
+# The local player is the actor layer's own.
+if grep -q "stand-in: player" "$out/trace-all.txt"; then fail "the trace names a player stand-in"; fi
 # Sound sources are the actor layer's own objects: the pond's is a CSoundMaker, started from its record.
 if grep -q "stand-in: sound maker" "$out/trace-all.txt"; then fail "the trace names a sound-maker stand-in"; fi
 grep -qx "\[trace\] sound maker: sample_pond.wav at -45,-90 every 3000 ms" "$out/trace-all.txt" ||
@@ -133,3 +137,16 @@ for camera in 1e30,-45,300 -1e30,1e30,1e30 3e38,-45,-3e38; do
     --size 160x120) >/dev/null || fail "map render with --camera $camera did not end well"
 done
 echo "map-render: cameras far out of range end"
+
+# The local player, the selected sample character, stands at the start cell (the map's centre cell,
+# at (2.5, 0, 2.5)): its body's blue and its face's skin above it.
+(cd "$work" && "$tool" map render sample.rsw --out "$out/player.png" --camera 0,-35,120 \
+  --probe 2.5,-6,2.5 --probe 2.5,-8,2.5) >"$out/player.txt"
+body=$(colour 2,-6,2 "$out/player.txt")
+face=$(colour 2,-8,2 "$out/player.txt")
+[[ -n $body && -n $face ]] || fail "a player probe is off screen"
+read -r br bg bb <<<"$(channels "$body")"
+((bb > br + 80 && bb > bg + 30)) || fail "the player's body at the start cell is $body, not blue"
+read -r fr fg fb <<<"$(channels "$face")"
+((fr > 200 && fg > 160 && fb > 120 && fr > fb)) || fail "the player's face is $face, not skin"
+echo "map-render: the player stands at the start cell (body $body, face $face)"

@@ -74,6 +74,10 @@ TEST_F(PathFinder, DiagonalStepsTakeSpeedTimesOnePointFourOneFour) {
     ASSERT_TRUE(finder.FindPath(500, 10, 10, 8, 8, 11, 10, r.speed, path));
     EXPECT_EQ(path.steps[1].time - path.steps[0].time, r.straight);
   }
+  // A speed from a packet beyond every sensible value is held at the int range (no overflow).
+  ASSERT_TRUE(finder.FindPath(500, 10, 10, 8, 8, 13, 13, 2000000000, path));
+  EXPECT_EQ(path.steps[2].time - path.steps[1].time, 2147483647u);
+  EXPECT_EQ(path.steps[1].time - 500u, 2147483647u);
 }
 
 TEST_F(PathFinder, ADiagonalMayNotCutPastABlockedCell) {

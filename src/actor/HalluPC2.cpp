@@ -1,0 +1,20 @@
+#include "actor/HalluPC2.h"
+
+CHalluPC2::CHalluPC2(const CPc& source) {
+  CopyLookFrom(source);
+}
+
+bool CHalluPC2::OnProcess() {
+  ++m_ticks;
+  return FadeStep();
+}
+
+std::int64_t CHalluPC2::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                                std::int64_t a3, std::int64_t a4) {
+  if (CopyMessage(message, a1, a2, a3, true)) return 0;
+  return CPc::SendMsg(sender, message, a1, a2, a3, a4);
+}
+
+void CHalluPC2::Render(const Matrix3x4& view) {
+  RenderCopy(view, 1);
+}
