@@ -531,139 +531,141 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
   plat::SetTextPort(nullptr);
   std::fflush(stdout);
   return status;
-  // ---- A player character's look ----
+}
 
-  // The player character of the run, keeping the pick box it registers.
-  class ToolPc : public CPc {
-   public:
-    void AddPickBox(const PickRect& rect, int sx, int sy) override {
-      box = rect;
-      hasBox = true;
-      SetScreenPos(sx, sy);
-    }
-    PickRect box;
-    bool hasBox = false;
-  };
+// ---- A player character's look ----
 
-  bool DrawPcFrame(CSceneRenderer & renderer, ToolPc & pc, const CView& view, int action, int dir, int frame,
-                   std::vector<std::uint32_t>& pixels, int& w, int& h) {
-    pc.m_baseAction = action;
-    pc.m_curAction = action + dir;
-    pc.m_curFrame = frame;
-    pc.hasBox = false;
-    renderer.ClearToBackground();
-    pc.Render(view.viewMatrix);
-    CreatePendingTextures();
-    renderer.RedrawNextFrame();
-    if (!renderer.DrawScene()) return false;
-    return ReadOpaqueBackBuffer(pixels, w, h);
+// The player character of the run, keeping the pick box it registers.
+class ToolPc : public CPc {
+ public:
+  void AddPickBox(const PickRect& rect, int sx, int sy) override {
+    box = rect;
+    hasBox = true;
+    SetScreenPos(sx, sy);
   }
+  PickRect box;
+  bool hasBox = false;
+};
 
-  // The look set up as the look records set it, drawn once or as a sheet of eight directions.
-  int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& view) {
-    CClientState& state = g_clientState;
-    state.BuildJobSpriteNameTable();
-    const bool madeNames = CUIResourceMgr::CreateInstance();
-    struct Names {
-      bool made;
-      ~Names() {
-        if (made) CUIResourceMgr::DestroyInstance();
-      }
-    } names{madeNames};
-    // The interface script's layer functions (the headgears' priorities), when the folder has them.
-    CLuaBridge lua;
-    lua.Open();
-    const bool layerScript = lua.LoadScript("Lua Files\\DataInfo\\TB_Layer_Priority", true, false);
-    struct Host {
-      ~Host() { g_clientState.m_luaHost = nullptr; }
-    } host;
-    state.m_luaHost = &lua;
-    if (!layerScript) std::printf("no layer script: headgears are not drawn\n");
-    const Options::PlayerLook& l = o.look;
-    ToolPc pc;
-    pc.m_actorId = 1;
-    pc.m_option = l.option;
-    pc.m_hasShadow = 1;
-    const bool weaponType = l.weapon >= 1 && l.weapon <= 104;
-    pc.SetLook(l.job, l.sex, l.hair, weaponType ? l.weapon : 0, l.headgear[0], l.headgear[1], l.headgear[2],
-               l.shield, l.hairColour, 0);
-    if (!weaponType && l.weapon > 0) pc.SetWeapon(l.weapon);
-    pc.SetLookType12(l.garment, 0);
-    pc.m_color = o.colour;
-    pc.m_drawFlags = o.drawFlags;
-    if (!pc.GetLayerAct(kPcLayerBody)) {
-      std::fprintf(stderr, "velmoria-tool: no body files for job %d sex %d\n", l.job, l.sex);
+bool DrawPcFrame(CSceneRenderer& renderer, ToolPc& pc, const CView& view, int action, int dir, int frame,
+                 std::vector<std::uint32_t>& pixels, int& w, int& h) {
+  pc.m_baseAction = action;
+  pc.m_curAction = action + dir;
+  pc.m_curFrame = frame;
+  pc.hasBox = false;
+  renderer.ClearToBackground();
+  pc.Render(view.viewMatrix);
+  CreatePendingTextures();
+  renderer.RedrawNextFrame();
+  if (!renderer.DrawScene()) return false;
+  return ReadOpaqueBackBuffer(pixels, w, h);
+}
+
+// The look set up as the look records set it, drawn once or as a sheet of eight directions.
+int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& view) {
+  CClientState& state = g_clientState;
+  state.BuildJobSpriteNameTable();
+  const bool madeNames = CUIResourceMgr::CreateInstance();
+  struct Names {
+    bool made;
+    ~Names() {
+      if (made) CUIResourceMgr::DestroyInstance();
+    }
+  } names{madeNames};
+  // The interface script's layer functions (the headgears' priorities), when the folder has them.
+  CLuaBridge lua;
+  lua.Open();
+  const bool layerScript = lua.LoadScript("Lua Files\\DataInfo\\TB_Layer_Priority", true, false);
+  struct Host {
+    ~Host() { g_clientState.m_luaHost = nullptr; }
+  } host;
+  state.m_luaHost = &lua;
+  if (!layerScript) std::printf("no layer script: headgears are not drawn\n");
+  const Options::PlayerLook& l = o.look;
+  ToolPc pc;
+  pc.m_actorId = 1;
+  pc.m_option = l.option;
+  pc.m_hasShadow = 1;
+  const bool weaponType = l.weapon >= 1 && l.weapon <= 104;
+  pc.SetLook(l.job, l.sex, l.hair, weaponType ? l.weapon : 0, l.headgear[0], l.headgear[1], l.headgear[2],
+             l.shield, l.hairColour, 0);
+  if (!weaponType && l.weapon > 0) pc.SetWeapon(l.weapon);
+  pc.SetLookType12(l.garment, 0);
+  pc.m_color = o.colour;
+  pc.m_drawFlags = o.drawFlags;
+  if (!pc.GetLayerAct(kPcLayerBody)) {
+    std::fprintf(stderr, "velmoria-tool: no body files for job %d sex %d\n", l.job, l.sex);
+    return 1;
+  }
+  const std::vector<std::string> acts = pc.GetLayerActNames();
+  static const char* const kLayerNames[kPcLayerCount] = {"body",         "head",         "headgear bottom",
+                                                         "headgear top", "headgear mid", "weapon",
+                                                         "weapon light", "shield",       "spare"};
+  for (int k = 0; k < kPcLayerCount; ++k)
+    std::printf("layer %d %s: %s\n", k, kLayerNames[k],
+                acts[static_cast<std::size_t>(k)].empty() ? "none" : "loaded");
+  std::vector<QueuedSpriteQuad> log;
+  if (o.quads) pc.m_quadLog = &log;
+  std::vector<std::uint32_t> pixels;
+  int w = 0, h = 0;
+  if (!o.sheet) {
+    // The garment draws once the body was drawn: a first frame draws the body.
+    DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h);
+    log.clear();
+    if (!DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h) ||
+        !WritePng(o.out, w, h, pixels)) {
+      std::fprintf(stderr, "velmoria-tool: cannot draw or write %s\n", o.out.c_str());
       return 1;
     }
-    const std::vector<std::string> acts = pc.GetLayerActNames();
-    static const char* const kLayerNames[kPcLayerCount] = {"body",         "head",         "headgear bottom",
-                                                           "headgear top", "headgear mid", "weapon",
-                                                           "weapon light", "shield",       "spare"};
-    for (int k = 0; k < kPcLayerCount; ++k)
-      std::printf("layer %d %s: %s\n", k, kLayerNames[k],
-                  acts[static_cast<std::size_t>(k)].empty() ? "none" : "loaded");
-    std::vector<QueuedSpriteQuad> log;
-    if (o.quads) pc.m_quadLog = &log;
-    std::vector<std::uint32_t> pixels;
-    int w = 0, h = 0;
-    if (!o.sheet) {
-      // The garment draws once the body was drawn: a first frame draws the body.
-      DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h);
-      log.clear();
-      if (!DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h) ||
-          !WritePng(o.out, w, h, pixels)) {
-        std::fprintf(stderr, "velmoria-tool: cannot draw or write %s\n", o.out.c_str());
-        return 1;
-      }
-      std::printf("player job %d sex %d action %d direction %d frame %d -> %s (%d x %d)\n", l.job, l.sex,
-                  o.action, o.dir, o.frame, o.out.c_str(), w, h);
-      std::printf("anchor %d,%d ground %06x\n", pc.m_screenX, pc.m_screenY, kGroundColour & 0xFFFFFFu);
-      PrintQuads(log);
-      if (o.quads) {
-        if (pc.hasBox)
-          std::printf("pick box left %d top %d right %d bottom %d\n", pc.box.left, pc.box.top, pc.box.right,
-                      pc.box.bottom);
-        else
-          std::printf("pick box none\n");
-      }
-      PrintProbes(o, pc.m_screenX, pc.m_screenY, pixels, w, h);
-      pc.m_quadLog = nullptr;
-      return 0;
+    std::printf("player job %d sex %d action %d direction %d frame %d -> %s (%d x %d)\n", l.job, l.sex,
+                o.action, o.dir, o.frame, o.out.c_str(), w, h);
+    std::printf("anchor %d,%d ground %06x\n", pc.m_screenX, pc.m_screenY, kGroundColour & 0xFFFFFFu);
+    PrintQuads(log);
+    if (o.quads) {
+      if (pc.hasBox)
+        std::printf("pick box left %d top %d right %d bottom %d\n", pc.box.left, pc.box.top, pc.box.right,
+                    pc.box.bottom);
+      else
+        std::printf("pick box none\n");
     }
-    constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
-    const CActRes* body = pc.GetLayerAct(kPcLayerBody);
-    const int cols = std::max(body->GetFrameCount(o.action), 1), rows = 8;
-    const int sheetW = cols * kSide, sheetH = rows * kSide;
-    std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, kGroundColour);
-    for (int dir = 0; dir < rows; ++dir) {
-      for (int f = 0; f < cols; ++f) {
-        DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h);
-        if (!DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h)) {
-          std::fprintf(stderr, "velmoria-tool: the frame was not drawn\n");
-          return 1;
-        }
-        const int x0 = pc.m_screenX - kCell / 2, y0 = pc.m_screenY - kAnchorDown;
-        for (int y = 0; y < kCell; ++y)
-          for (int x = 0; x < kCell; ++x) {
-            const int sx = x0 + x, sy = y0 + y;
-            if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-            const std::uint32_t p = pixels[static_cast<std::size_t>(sy) * w + sx];
-            for (int zy = 0; zy < kZoom; ++zy)
-              for (int zx = 0; zx < kZoom; ++zx)
-                sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide +
-                      x * kZoom + zx] = p;
-          }
-      }
-    }
+    PrintProbes(o, pc.m_screenX, pc.m_screenY, pixels, w, h);
     pc.m_quadLog = nullptr;
-    if (!WritePng(o.out, sheetW, sheetH, sheet)) {
-      std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
-      return 1;
-    }
-    std::printf("sheet of action %d: %d rows x %d columns -> %s (%d x %d)\n", o.action, rows, cols,
-                o.out.c_str(), sheetW, sheetH);
     return 0;
   }
+  constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
+  const CActRes* body = pc.GetLayerAct(kPcLayerBody);
+  const int cols = std::max(body->GetFrameCount(o.action), 1), rows = 8;
+  const int sheetW = cols * kSide, sheetH = rows * kSide;
+  std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, kGroundColour);
+  for (int dir = 0; dir < rows; ++dir) {
+    for (int f = 0; f < cols; ++f) {
+      DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h);
+      if (!DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h)) {
+        std::fprintf(stderr, "velmoria-tool: the frame was not drawn\n");
+        return 1;
+      }
+      const int x0 = pc.m_screenX - kCell / 2, y0 = pc.m_screenY - kAnchorDown;
+      for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+          const int sx = x0 + x, sy = y0 + y;
+          if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+          const std::uint32_t p = pixels[static_cast<std::size_t>(sy) * w + sx];
+          for (int zy = 0; zy < kZoom; ++zy)
+            for (int zx = 0; zx < kZoom; ++zx)
+              sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide + x * kZoom +
+                    zx] = p;
+        }
+    }
+  }
+  pc.m_quadLog = nullptr;
+  if (!WritePng(o.out, sheetW, sheetH, sheet)) {
+    std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  std::printf("sheet of action %d: %d rows x %d columns -> %s (%d x %d)\n", o.action, rows, cols,
+              o.out.c_str(), sheetW, sheetH);
+  return 0;
+}
 
 }  // namespace
 
