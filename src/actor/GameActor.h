@@ -17,6 +17,12 @@
 #include "world/ActorPath.h"
 
 class UIWindow;
+class UIPcGage;
+
+// The HP bar under an actor: made at the bottom of the window manager's windows when `gauge` is none,
+// then given the HP and maximum (server values beyond 32 bits held at the ends of the range) and no SP.
+// Answers the bar, or none without a window manager.
+UIPcGage* ShowHpGauge(UIPcGage* gauge, std::int64_t hp, std::int64_t maxHp);
 
 // The states an actor runs (m_state): which action it shows and what its tick does.
 enum ActorState : int {

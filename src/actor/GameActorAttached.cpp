@@ -11,6 +11,7 @@
 
 #include "actor/ActorGlobals.h"
 #include "actor/GameActor.h"
+#include "math/Saturating.h"
 #include "net/Connection.h"
 #include "net/VelConnection.h"
 #include "platform/api/Clock.h"
@@ -18,6 +19,7 @@
 #include "state/OptionBits.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIChatRoomTitle.h"
+#include "ui/UIPcGage.h"
 #include "ui/UIRechargeGage.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
@@ -339,4 +341,17 @@ std::int64_t CGameActor::OnTint(const MsgArgs& m) {
   m_tintColour = 0xFF000000u | r << 16 | g << 8 | b;
   m_color = m_tintColour;
   return 0;
+}
+
+UIPcGage* ShowHpGauge(UIPcGage* gauge, std::int64_t hp, std::int64_t maxHp) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr) return nullptr;
+  if (!gauge) {
+    gauge = new UIPcGage();
+    gauge->Create(60, 5);
+    mgr->AddWindowAtBottom(gauge);
+  }
+  gauge->SetHp(ClampInt64(hp), ClampInt64(maxHp));
+  gauge->SetSp(0, 0);
+  return gauge;
 }

@@ -133,19 +133,7 @@ void CNpc::ShowGauge(std::int64_t hp, std::int64_t maxHp) {
     m_companionGauge->SetHpPointers(values[0], values[1]);
     m_companionGauge->SetSpPointers(values[2], values[3]);
   } else {
-    if (!m_hpGauge) {
-      auto* gauge = new UIPcGage();
-      gauge->Create(60, 5);
-      mgr->AddWindowAtBottom(gauge);
-      m_hpGauge = gauge;
-    }
-    // Server values beyond 32 bits are kept at the ends of the range.
-    const auto clamp32 = [](std::int64_t v) {
-      return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                                std::numeric_limits<std::int32_t>::max()));
-    };
-    m_hpGauge->SetHp(clamp32(hp), clamp32(maxHp));
-    m_hpGauge->SetSp(0, 0);
+    m_hpGauge = ShowHpGauge(m_hpGauge, hp, maxHp);
   }
   PlaceGauges(false);
 }

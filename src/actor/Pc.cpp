@@ -186,21 +186,8 @@ void CPc::ForgetGoneGauge() {
 
 void CPc::ShowGauge(std::int64_t hp, std::int64_t maxHp) {
   ForgetGoneGauge();
-  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  if (!mgr) return;
-  if (!m_hpGauge) {
-    auto* gauge = new UIPcGage();
-    gauge->Create(60, 5);
-    mgr->AddWindowAtBottom(gauge);
-    m_hpGauge = gauge;
-  }
-  // Server values beyond 32 bits are kept at the ends of the range.
-  const auto clamp32 = [](std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-  };
-  m_hpGauge->SetHp(clamp32(hp), clamp32(maxHp));
-  m_hpGauge->SetSp(0, 0);
+  m_hpGauge = ShowHpGauge(m_hpGauge, hp, maxHp);
+  if (!m_hpGauge) return;
   m_hpGauge->Move(m_screenX - 30, m_screenY + UiScreenHeight() * 12 / 480);
 }
 

@@ -195,6 +195,10 @@ class CPc : public CGameActor {
   // The look records.
   void OnStandLook(int id, const ActorStandRecord& r, std::int64_t a2);
   void OnMoveLook(int id, const ActorMoveAppearRecord& r);
+  // The look, statuses, guild and mark of an appear record (stand or move; the packed records carry the
+  // weapon and shield in one value and the garment of their own).
+  template <class Record>
+  void ApplyRecordLook(const Record& r, int job, std::uint32_t option, bool packed);
   void ReloadLook();
 
   // The .imf and the garment's files, held (locked) for the names and look they were found for: the

@@ -61,6 +61,22 @@ std::int64_t CPc::SendMsg(CGameObject* sender, std::int64_t message, std::int64_
   }
 }
 
+template <class Record>
+void CPc::ApplyRecordLook(const Record& r, int job, std::uint32_t option, bool packed) {
+  if (packed) {
+    SetLookType12(r.garment, 0);
+    SetLookPacked(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.appearType,
+                  r.bodyPalette, option);
+  } else {
+    SetLook(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.shield, r.appearType,
+            r.bodyPalette);
+  }
+  SetStatusWords(r.bodyState, option, static_cast<std::uint32_t>(r.healthState), 0);
+  m_pickTag = r.pickTag;
+  SetGuild(r.guildId, r.emblemVersion);
+  SetMarkRecord(r.markRecord, r.markValue);
+}
+
 void CPc::OnStandLook(int id, const ActorStandRecord& r, std::int64_t a2) {
   const bool isNew = id == kActorMsgStandNew || id == kMsgStandNewPacked;
   const bool packed = id == kMsgStandNewPacked || id == kMsgStandKnownPacked;
@@ -79,18 +95,7 @@ void CPc::OnStandLook(int id, const ActorStandRecord& r, std::int64_t a2) {
   m_actorKind = r.kind;
   const int job = GetDisplayJobFor(r.job, option);
   // A player character's record carries its hair colour where other actors' carry the appear type.
-  if (packed) {
-    SetLookType12(r.garment, 0);
-    SetLookPacked(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.appearType,
-                  r.bodyPalette, option);
-  } else {
-    SetLook(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.shield, r.appearType,
-            r.bodyPalette);
-  }
-  SetStatusWords(r.bodyState, option, static_cast<std::uint32_t>(r.healthState), 0);
-  m_pickTag = r.pickTag;
-  SetGuild(r.guildId, r.emblemVersion);
-  SetMarkRecord(r.markRecord, r.markValue);
+  ApplyRecordLook(r, job, option, packed);
   if (id == kMsgStandKnownPacked) m_charId = r.ownerValue;
   if (r.stance == 1)
     SetState(kActorDead, 1);
@@ -114,18 +119,7 @@ void CPc::OnMoveLook(int id, const ActorMoveAppearRecord& r) {
   m_pathStartTime = static_cast<std::uint32_t>(r.startTick);
   m_headDir = 0;
   const int job = GetDisplayJobFor(r.job, option);
-  if (packed) {
-    SetLookType12(r.garment, 0);
-    SetLookPacked(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.appearType,
-                  r.bodyPalette, option);
-  } else {
-    SetLook(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.shield, r.appearType,
-            r.bodyPalette);
-  }
-  SetStatusWords(r.bodyState, option, static_cast<std::uint32_t>(r.healthState), 0);
-  m_pickTag = r.pickTag;
-  SetGuild(r.guildId, r.emblemVersion);
-  SetMarkRecord(r.markRecord, r.markValue);
+  ApplyRecordLook(r, job, option, packed);
   if (isNew) {
     GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
     const CWorld* world = GameModeLink().GetWorld();

@@ -8,22 +8,13 @@
 
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
+#include "math/Saturating.h"
 #include "platform/api/Clock.h"
 #include "res/3dWorldRes.h"
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
 
 namespace {
-
-// A value of the world file as a whole number: NaN is 0, and the value stays within an int32.
-std::int32_t ClampToInt(double v) {
-  if (!(v == v)) return 0;
-  if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-    return std::numeric_limits<std::int32_t>::min();
-  if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-    return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(v);
-}
 
 float HalfDiagonal(std::int32_t w, std::int32_t h) {
   return static_cast<float>(std::sqrt(static_cast<double>(w) * w + static_cast<double>(h) * h));
