@@ -8,6 +8,7 @@
 // and held (motion type 1). A fixed-motion program can instead pin a pose, step through frames at a
 // rate of its own, or play a sequence of five poses, for a time.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,10 @@ class CRenderObject : public CGameObject {
   bool DrawFrameLayers(const CActRes& act, const CSprRes& spr, int action, int frame, float scale, float sx,
                        float sy, const Vector3& viewPos, float xOffset, PickRect& pick, float shiftX = 0.0f,
                        float shiftY = 0.0f, int partIndex = -1);
+  // The same with the palette already looked up (BodyPalette).
+  bool DrawFrameLayersWith(const CActRes& act, const CSprRes& spr, const SpritePalette* palette, int action,
+                           int frame, float scale, float sx, float sy, const Vector3& viewPos, float xOffset,
+                           PickRect& pick, float shiftX = 0.0f, float shiftY = 0.0f, int partIndex = -1);
   // The palette the body's palette images use: the palette file's when a palette number is set, else
   // the sprite's own; null when the palette file is missing.
   const SpritePalette* BodyPalette(const CSprRes& spr) const;
@@ -351,9 +356,29 @@ class CRenderObject : public CGameObject {
   bool ProcessSequence();
   bool ProcessHold();
 
+  // What the body drawing leaves to do once its quads are filed: nothing (the base point has no place on
+  // the screen), store the screen point, or register the pick box.
+  struct BodyOutcome {
+    enum Kind { kNothing, kScreenPos, kPickBox } kind = kNothing;
+    PickRect pick;
+    int sx = 0, sy = 0;
+  };
+  // The quads of the last body or shadow filed, with everything they were made from (see RenderBody).
+  struct KeptQuads;
+  BodyOutcome DrawBody(const Matrix3x4& view, const CActRes* act, const CSprRes* spr,
+                       const SpritePalette* palette);
+  void DrawShadowQuad(const Matrix3x4& view, const Vector3& ground, const ActLayer& layer,
+                      const SprImage& image, const CSprRes& spr, float scale);
+  // Whether this frame's quads may be kept for the next: no special drawing (its passes animate) and no
+  // quad log (it lists what is computed).
+  bool MayKeepQuads() const { return m_drawFlags == 0 && !m_quadLog; }
+
   CSprRes* m_sprRes = nullptr;
   CActRes* m_actRes = nullptr;
   int m_drawingLayer = -1;  // the layer DrawQuad is drawing for (-1: the shadow)
+  std::unique_ptr<KeptQuads> m_keptBody;
+  std::unique_ptr<KeptQuads> m_keptShadow;
+  KeptQuads* m_recording = nullptr;  // where DrawQuad keeps the corners it files, while set
   // The shared shadow sprite, taken (and locked) at the first shadow drawn.
   CActRes* m_shadowActRes = nullptr;
   CSprRes* m_shadowSprRes = nullptr;
