@@ -6,7 +6,9 @@
 // same iteration the very quads of that frame are queued again bare: NewQuad, their four vertices, their
 // texture and blends copied in, AddPrimitive. The benchmark's (manual) time is the objects' pass;
 // counters: us_per_object, bare_us_per_object and ratio (objects / bare). Targets: ratio at most 3,
-// us_per_object under 1.5.
+// us_per_object under 1.5. The objects stand still, as most do between two frames: each files the quads
+// it kept from the frame before. BM_FileThousandMovingObjects moves every object a little before each
+// frame, so each computes its quads anew (the cost of a frame whose camera or objects move).
 //
 // BM_PickQuery: the pick boxes of those 1,000 objects in the pick tree's root (as the game mode leaves
 // them in a drawn frame), and the box under a point asked at points spread over the screen. Target:
@@ -142,7 +144,9 @@ struct BareQuad {
   unsigned flags;
 };
 
-void BM_FileThousandObjects(benchmark::State& state) {
+// The objects' pass and the bare pass of one frame; with `moving`, every object steps before its pass, so
+// no quads are kept from the frame before.
+void FileThousand(benchmark::State& state, bool moving) {
   Scene scene;
   scene.DrawAll();  // textures into the atlas
   // The frame's quads, for the bare pass.
@@ -161,8 +165,13 @@ void BM_FileThousandObjects(benchmark::State& state) {
     }
   double objectsSeconds = 0.0, bareSeconds = 0.0;
   std::size_t quads = 0;
+  float step = 0.01f;
   for (auto _ : state) {
     scene.renderer.ResetRenderLists();
+    if (moving) {
+      for (auto& o : scene.objects) o->m_pos.x += step;
+      step = -step;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     quads = scene.DrawAll();
     const auto t1 = std::chrono::steady_clock::now();
@@ -190,7 +199,16 @@ void BM_FileThousandObjects(benchmark::State& state) {
   state.counters["bare_us_per_object"] = bareSeconds / n * 1e6;
   state.counters["ratio"] = bareSeconds > 0.0 ? objectsSeconds / bareSeconds : 0.0;
 }
+
+void BM_FileThousandObjects(benchmark::State& state) {
+  FileThousand(state, false);
+}
 BENCHMARK(BM_FileThousandObjects)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FileThousandMovingObjects(benchmark::State& state) {
+  FileThousand(state, true);
+}
+BENCHMARK(BM_FileThousandMovingObjects)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PickQuery(benchmark::State& state) {
   Scene scene;

@@ -224,7 +224,8 @@ class CRenderObject : public CGameObject {
   // Draws the shadow, then the body, while the object is visible.
   void Render(const Matrix3x4& view) override;
   // The body's layers of the current frame. With eventFlag 1 and the monster look on, a monster sprite
-  // of the day stands in for the body.
+  // of the day stands in for the body. Without special drawing or a quad log, the quads of an object
+  // whose view, placement, looks and frame are those of its last body drawn are the kept ones.
   void RenderBody(const Matrix3x4& view, int eventFlag);
   // The ground shadow under the object at `scale` times the shadow scale.
   void RenderShadow(const Matrix3x4& view, float scale);
@@ -363,7 +364,8 @@ class CRenderObject : public CGameObject {
     PickRect pick;
     int sx = 0, sy = 0;
   };
-  // The quads of the last body or shadow filed, with everything they were made from (see RenderBody).
+  // The quads of the last body or shadow filed, with everything they were made from; while that is all
+  // the same, RenderBody and RenderShadow file them again instead of computing them (RenderObject.cpp).
   struct KeptQuads;
   BodyOutcome DrawBody(const Matrix3x4& view, const CActRes* act, const CSprRes* spr,
                        const SpritePalette* palette);
