@@ -955,26 +955,34 @@ struct CRenderObject::KeptQuads {
     k.screenHeight = g_renderer->screenHeight;
     return k;
   }
-  bool Matches(const Key& k) const {
-    if (!valid || std::memcmp(&key, &k, sizeof k) != 0) return false;
-    for (const Quad& q : quads)
-      if (q.image->serial.Value() != q.serial) return false;
-    return true;
+  // What to do with this frame's key: file the kept quads again, compute them and keep them (the key
+  // is the one of the frame before: the object stands still), or only compute them (it moves; keeping
+  // quads that are not filed again would only cost time). The key is remembered in every case.
+  enum class Use { kReplay, kKeep, kCompute };
+  Use UseFor(const Key& k) {
+    if (seen && std::memcmp(&key, &k, sizeof k) == 0) {
+      if (!valid) return Use::kKeep;
+      bool same = true;
+      for (const Quad& q : quads) same = same && q.image->serial.Value() == q.serial;
+      if (same) return Use::kReplay;
+    }
+    std::memcpy(&key, &k, sizeof k);
+    seen = true;
+    valid = false;
+    return Use::kCompute;
   }
   void Begin() {
     valid = false;
     quads.clear();
   }
-  void End(const Key& k) {
-    std::memcpy(&key, &k, sizeof k);
-    valid = true;
-  }
+  void End() { valid = true; }
   void Replay() const {
     for (const Quad& q : quads) FileCorners(q.corners, *q.image, q.palette, q.blendMode);
   }
 
   Key key;
-  bool valid = false;
+  bool seen = false;   // key holds the last frame's key
+  bool valid = false;  // quads, outcome and screenScale are those of key
   std::vector<Quad> quads;
   BodyOutcome outcome;
   float screenScale = 0.0f;
@@ -1094,18 +1102,21 @@ void CRenderObject::RenderBody(const Matrix3x4& view, int eventFlag) {
     key.pickable = m_isPickable;
     if (!m_keptBody) m_keptBody = std::make_unique<KeptQuads>();
     KeptQuads& kept = *m_keptBody;
-    if (kept.Matches(key)) {
+    const KeptQuads::Use use = kept.UseFor(key);
+    if (use == KeptQuads::Use::kReplay) {
       kept.Replay();
       outcome = kept.outcome;
       if (outcome.kind != BodyOutcome::kNothing) m_screenScale = kept.screenScale;
-    } else {
+    } else if (use == KeptQuads::Use::kKeep) {
       kept.Begin();
       m_recording = &kept;
       outcome = DrawBody(view, act, spr, palette);
       m_recording = nullptr;
       kept.outcome = outcome;
       kept.screenScale = m_screenScale;
-      kept.End(key);
+      kept.End();
+    } else {
+      outcome = DrawBody(view, act, spr, palette);
     }
   } else {
     outcome = DrawBody(view, act, spr, palette);
@@ -1242,14 +1253,17 @@ void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
     key.offsetX = m_offsetX;
     if (!m_keptShadow) m_keptShadow = std::make_unique<KeptQuads>();
     KeptQuads& kept = *m_keptShadow;
-    if (kept.Matches(key)) {
+    const KeptQuads::Use use = kept.UseFor(key);
+    if (use == KeptQuads::Use::kReplay) {
       kept.Replay();
-    } else {
+    } else if (use == KeptQuads::Use::kKeep) {
       kept.Begin();
       m_recording = &kept;
       DrawShadowQuad(view, ground, layer, image, *spr, scale);
       m_recording = nullptr;
-      kept.End(key);
+      kept.End();
+    } else {
+      DrawShadowQuad(view, ground, layer, image, *spr, scale);
     }
     return;
   }
