@@ -1,6 +1,7 @@
 #include "actor/RenderObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -883,17 +884,10 @@ void QuadCorners(const SpriteQuad& quad, TLVertex corners[4]) {
       TLVertex{xs[3] + 0.5f, ys[3] + 0.5f, zBottom, quad.bottomDepth, quad.colour, kSpecular, 0.0f, 0.0f};
 }
 
-// Files four corners as a quad of the renderer's pool with the image's texture, filed by the blend mode;
-// nothing (false) when the image has no texture.
-bool FileCorners(const TLVertex corners[4], const SprImage& image, const SpritePalette* palette,
-                 int blendMode) {
-  CTexture* texture = nullptr;
-  AtlasRect uv;
-  if (!SpriteTexture(image, palette, texture, uv)) return false;
-  RenderQuad* q = g_renderer->NewQuad();
+// Gives a new quad, its corners in place, the texture, its corner coordinates and the blends; files it.
+void FileQuad(RenderQuad* q, CTexture* texture, const AtlasRect& uv, int blendMode) {
   const float us[4] = {uv.u0, uv.u1, uv.u0, uv.u1}, vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
   for (int k = 0; k < 4; ++k) {
-    q->quad[k] = corners[k];
     q->quad[k].u = us[k];
     q->quad[k].v = vs[k];
   }
@@ -903,6 +897,18 @@ bool FileCorners(const TLVertex corners[4], const SprImage& image, const SpriteP
   q->destBlend = blendMode == kBlendAdditive ? plat::kBlendOne : plat::kBlendInvSrcAlpha;
   q->blendMode = static_cast<std::uint32_t>(blendMode);
   g_renderer->AddPrimitive(q, static_cast<unsigned>(blendMode));
+}
+
+// Files four corners as a quad of the renderer's pool with the image's texture, filed by the blend mode;
+// nothing (false) when the image has no texture.
+bool FileCorners(const TLVertex corners[4], const SprImage& image, const SpritePalette* palette,
+                 int blendMode) {
+  CTexture* texture = nullptr;
+  AtlasRect uv;
+  if (!SpriteTexture(image, palette, texture, uv)) return false;
+  RenderQuad* q = g_renderer->NewQuad();
+  for (int k = 0; k < 4; ++k) q->quad[k] = corners[k];
+  FileQuad(q, texture, uv, blendMode);
   return true;
 }
 
@@ -989,6 +995,22 @@ struct CRenderObject::KeptQuads {
 
   static_assert(sizeof(Key) % 8 == 0);
 };
+
+inline bool CRenderObject::MarkPlace(PlaceMark& mark, const Vector3& pos, const Matrix3x4& view) {
+  std::uint32_t now[15];
+  now[0] = std::bit_cast<std::uint32_t>(pos.x);
+  now[1] = std::bit_cast<std::uint32_t>(pos.y);
+  now[2] = std::bit_cast<std::uint32_t>(pos.z);
+  std::memcpy(now + 3, view.m, sizeof view.m);
+  // Compared as bits (a -0 or a NaN is a change), without a branch per word.
+  std::uint32_t diff = mark.set ? 0u : 1u;
+  for (int i = 0; i < 15; ++i) {
+    diff |= mark.bits[i] ^ now[i];
+    mark.bits[i] = now[i];
+  }
+  mark.set = true;
+  return diff == 0;
+}
 
 bool CRenderObject::monsterLook = false;
 int (*CRenderObject::dayOfMonth)() = WallClockDay;
@@ -1079,7 +1101,11 @@ void CRenderObject::RenderBody(const Matrix3x4& view, int eventFlag) {
   const SpritePalette* palette = act && spr ? BodyPalette(*spr) : nullptr;
   BodyOutcome outcome;
   // Only the object's own (held) files are kept between frames, not the monster of the day's.
-  if (g_renderer && act && act == m_actRes && spr && spr == m_sprRes && MayKeepQuads()) {
+  // An object whose position or view changed since its last body computes its quads without a key:
+  // it is likely to move again, and its kept quads could not be filed anyway. Only one that stands
+  // builds the full key (a match of the mark alone never files kept quads).
+  if (g_renderer && act && act == m_actRes && spr && spr == m_sprRes && MayKeepQuads() &&
+      MarkPlace(m_bodyPlace, m_pos, view)) {
     KeptQuads::Key key = KeptQuads::ViewKey(view);
     key.act = act;
     key.spr = spr;
@@ -1243,7 +1269,7 @@ void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
   const SprImage& image = list[0];
 
   const Vector3 ground(m_pos.x, GameModeLink().GroundHeight(m_pos.x, m_pos.z), m_pos.z);
-  if (!m_quadLog) {
+  if (!m_quadLog && MarkPlace(m_shadowPlace, ground, view)) {
     KeptQuads::Key key = KeptQuads::ViewKey(view);
     key.act = act;
     key.spr = spr;
@@ -1302,16 +1328,25 @@ void CRenderObject::DrawShadowQuad(const Matrix3x4& view, const Vector3& ground,
 
 void CRenderObject::DrawQuad(const SpriteQuad& quad, const SpritePalette* palette, int blendMode) {
   if (!g_renderer || !quad.image) return;
-  KeptQuads::Quad kept;
-  QuadCorners(quad, kept.corners);
-  const bool filed = FileCorners(kept.corners, *quad.image, palette, blendMode);
+  // The corners go straight into the new quad; a recording copies them from there (their texture
+  // coordinates are set again whenever kept corners are filed).
+  CTexture* texture = nullptr;
+  AtlasRect uv;
+  const bool filed = SpriteTexture(*quad.image, palette, texture, uv);
+  if (filed) {
+    RenderQuad* q = g_renderer->NewQuad();
+    QuadCorners(quad, q->quad);
+    if (m_recording) std::copy(q->quad, q->quad + 4, m_recording->quads.emplace_back().corners);
+    FileQuad(q, texture, uv, blendMode);
+  }
   // A quad without a texture now is kept all the same: the next frame's look-up may find one.
   if (m_recording) {
+    if (!filed) QuadCorners(quad, m_recording->quads.emplace_back().corners);
+    KeptQuads::Quad& kept = m_recording->quads.back();
     kept.image = quad.image;
     kept.serial = quad.image->serial.Value();
     kept.palette = palette;
     kept.blendMode = blendMode;
-    m_recording->quads.push_back(kept);
   }
   if (filed && m_quadLog) m_quadLog->push_back(QueuedSpriteQuad{m_drawingLayer, quad, blendMode});
 }

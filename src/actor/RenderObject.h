@@ -374,12 +374,23 @@ class CRenderObject : public CGameObject {
   // Whether this frame's quads may be kept for the next: no special drawing (its passes animate) and no
   // quad log (it lists what is computed).
   bool MayKeepQuads() const { return m_drawFlags == 0 && !m_quadLog; }
+  // The bits of the position and view the last body (or shadow) was drawn at, held in the object itself:
+  // an object that moves, or is seen by a moving camera, is told by them alone, without building the key
+  // of its kept quads or reaching for them.
+  struct PlaceMark {
+    std::uint32_t bits[15] = {};
+    bool set = false;
+  };
+  // Whether the mark holds this position and view; it holds them afterwards either way.
+  static bool MarkPlace(PlaceMark& mark, const Vector3& pos, const Matrix3x4& view);
 
   CSprRes* m_sprRes = nullptr;
   CActRes* m_actRes = nullptr;
   int m_drawingLayer = -1;  // the layer DrawQuad is drawing for (-1: the shadow)
   std::unique_ptr<KeptQuads> m_keptBody;
   std::unique_ptr<KeptQuads> m_keptShadow;
+  PlaceMark m_bodyPlace;
+  PlaceMark m_shadowPlace;
   KeptQuads* m_recording = nullptr;  // where DrawQuad keeps the corners it files, while set
   // The shared shadow sprite, taken (and locked) at the first shadow drawn.
   CActRes* m_shadowActRes = nullptr;
