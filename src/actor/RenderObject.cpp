@@ -860,7 +860,7 @@ bool SpriteTexture(const SprImage& image, const SpritePalette* palette, CTexture
 
 // The four corners of a quad in strip order (top left, top right, bottom left, bottom right), rotated
 // about its centre by its angle, with their depths and colour; the texture coordinates are left 0.
-void QuadCorners(const SpriteQuad& quad, TLVertex corners[4]) {
+[[gnu::always_inline]] inline void QuadCorners(const SpriteQuad& quad, TLVertex corners[4]) {
   float xs[4] = {quad.left, quad.right, quad.left, quad.right};
   float ys[4] = {quad.top, quad.top, quad.bottom, quad.bottom};
   if (const int angle = static_cast<int>(quad.angle); angle != 0) {
@@ -997,14 +997,15 @@ struct CRenderObject::KeptQuads {
 };
 
 inline bool CRenderObject::MarkPlace(PlaceMark& mark, const Vector3& pos, const Matrix3x4& view) {
-  std::uint32_t now[15];
+  std::uint32_t now[16];
   now[0] = std::bit_cast<std::uint32_t>(pos.x);
   now[1] = std::bit_cast<std::uint32_t>(pos.y);
   now[2] = std::bit_cast<std::uint32_t>(pos.z);
   std::memcpy(now + 3, view.m, sizeof view.m);
+  now[15] = 0;
   // Compared as bits (a -0 or a NaN is a change), without a branch per word.
   std::uint32_t diff = mark.set ? 0u : 1u;
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < 16; ++i) {
     diff |= mark.bits[i] ^ now[i];
     mark.bits[i] = now[i];
   }

@@ -378,7 +378,7 @@ class CRenderObject : public CGameObject {
   // an object that moves, or is seen by a moving camera, is told by them alone, without building the key
   // of its kept quads or reaching for them.
   struct PlaceMark {
-    std::uint32_t bits[15] = {};
+    std::uint32_t bits[16] = {};  // position, view, a zero word (16 words compare as four vectors)
     bool set = false;
   };
   // Whether the mark holds this position and view; it holds them afterwards either way.
