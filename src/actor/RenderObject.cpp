@@ -926,8 +926,7 @@ struct CRenderObject::KeptQuads {
     const void* act;
     const void* spr;
     const void* palette;
-    float view[12];
-    float pos[3];
+    std::uint64_t place;  // the changes count of the object's place mark: its position and view
     float light[3];
     float horizontalScale, verticalScale, widthScale, spriteScreenScale;
     float scale, shadowScale;
@@ -935,7 +934,6 @@ struct CRenderObject::KeptQuads {
     std::int32_t action, frame, offsetX, depthOffset, roll, npcJob;
     std::uint32_t colour, flashColour;
     std::uint8_t flashing, screenSpace, flat, pickable;
-    std::uint32_t spare;  // keeps the size a multiple of 8 without padding
   };
   struct Quad {
     TLVertex corners[4];
@@ -945,12 +943,12 @@ struct CRenderObject::KeptQuads {
     int blendMode;
   };
 
-  // The key of the projection and the view (the rest zero).
-  static Key ViewKey(const Matrix3x4& view) {
+  // The key of the projection and the place (position and view) of a mark that matched (the rest zero).
+  static Key ViewKey(const PlaceMark& place) {
     Key k;
     std::memset(&k, 0, sizeof k);
     k.renderer = g_renderer;
-    std::memcpy(k.view, view.m, sizeof k.view);
+    k.place = place.changes;
     k.horizontalScale = g_renderer->horizontalScale;
     k.verticalScale = g_renderer->verticalScale;
     k.widthScale = g_renderer->widthScale;
@@ -997,20 +995,24 @@ struct CRenderObject::KeptQuads {
 };
 
 inline bool CRenderObject::MarkPlace(PlaceMark& mark, const Vector3& pos, const Matrix3x4& view) {
-  std::uint32_t now[16];
-  now[0] = std::bit_cast<std::uint32_t>(pos.x);
-  now[1] = std::bit_cast<std::uint32_t>(pos.y);
-  now[2] = std::bit_cast<std::uint32_t>(pos.z);
-  std::memcpy(now + 3, view.m, sizeof view.m);
-  now[15] = 0;
-  // Compared as bits (a -0 or a NaN is a change), without a branch per word.
+  // Compared as bits (a -0 or a NaN is a change), without a branch per word, straight from the sources
+  // (a copy of them first would be read back before its stores settle).
   std::uint32_t diff = mark.set ? 0u : 1u;
-  for (int i = 0; i < 16; ++i) {
-    diff |= mark.bits[i] ^ now[i];
-    mark.bits[i] = now[i];
+  for (int i = 0; i < 12; ++i) {
+    const std::uint32_t v = std::bit_cast<std::uint32_t>(view.m[i]);
+    diff |= mark.bits[i] ^ v;
+    mark.bits[i] = v;
+  }
+  const float p[3] = {pos.x, pos.y, pos.z};
+  for (int i = 0; i < 3; ++i) {
+    const std::uint32_t v = std::bit_cast<std::uint32_t>(p[i]);
+    diff |= mark.bits[12 + i] ^ v;
+    mark.bits[12 + i] = v;
   }
   mark.set = true;
-  return diff == 0;
+  if (diff == 0) return true;
+  ++mark.changes;
+  return false;
 }
 
 bool CRenderObject::monsterLook = false;
@@ -1100,18 +1102,23 @@ void CRenderObject::RenderBody(const Matrix3x4& view, int eventFlag) {
   }
   m_drawn = 1;
   const SpritePalette* palette = act && spr ? BodyPalette(*spr) : nullptr;
-  BodyOutcome outcome;
+  // Taken by reference, so a freshly drawn outcome is not copied before it is read.
+  const auto finish = [this](const BodyOutcome& outcome) {
+    if (outcome.kind == BodyOutcome::kPickBox)
+      AddPickBox(outcome.pick, outcome.sx, outcome.sy);
+    else if (outcome.kind == BodyOutcome::kScreenPos)
+      SetScreenPos(outcome.sx, outcome.sy);
+  };
   // Only the object's own (held) files are kept between frames, not the monster of the day's.
   // An object whose position or view changed since its last body computes its quads without a key:
   // it is likely to move again, and its kept quads could not be filed anyway. Only one that stands
   // builds the full key (a match of the mark alone never files kept quads).
   if (g_renderer && act && act == m_actRes && spr && spr == m_sprRes && MayKeepQuads() &&
       MarkPlace(m_bodyPlace, m_pos, view)) {
-    KeptQuads::Key key = KeptQuads::ViewKey(view);
+    KeptQuads::Key key = KeptQuads::ViewKey(m_bodyPlace);
     key.act = act;
     key.spr = spr;
     key.palette = palette;
-    key.pos[0] = m_pos.x, key.pos[1] = m_pos.y, key.pos[2] = m_pos.z;
     const Vector3 light = GetGroundLight();
     key.light[0] = light.x, key.light[1] = light.y, key.light[2] = light.z;
     key.scale = m_scale;
@@ -1132,26 +1139,22 @@ void CRenderObject::RenderBody(const Matrix3x4& view, int eventFlag) {
     const KeptQuads::Use use = kept.UseFor(key);
     if (use == KeptQuads::Use::kReplay) {
       kept.Replay();
-      outcome = kept.outcome;
-      if (outcome.kind != BodyOutcome::kNothing) m_screenScale = kept.screenScale;
+      if (kept.outcome.kind != BodyOutcome::kNothing) m_screenScale = kept.screenScale;
+      finish(BodyOutcome(kept.outcome));  // a copy: the handlers may reset the kept quads
     } else if (use == KeptQuads::Use::kKeep) {
       kept.Begin();
       m_recording = &kept;
-      outcome = DrawBody(view, act, spr, palette);
+      kept.outcome = DrawBody(view, act, spr, palette);
       m_recording = nullptr;
-      kept.outcome = outcome;
       kept.screenScale = m_screenScale;
       kept.End();
+      finish(BodyOutcome(kept.outcome));  // a copy: the handlers may reset the kept quads
     } else {
-      outcome = DrawBody(view, act, spr, palette);
+      finish(DrawBody(view, act, spr, palette));
     }
   } else {
-    outcome = DrawBody(view, act, spr, palette);
+    finish(DrawBody(view, act, spr, palette));
   }
-  if (outcome.kind == BodyOutcome::kPickBox)
-    AddPickBox(outcome.pick, outcome.sx, outcome.sy);
-  else if (outcome.kind == BodyOutcome::kScreenPos)
-    SetScreenPos(outcome.sx, outcome.sy);
 }
 
 CRenderObject::BodyOutcome CRenderObject::DrawBody(const Matrix3x4& view, const CActRes* act,
@@ -1271,10 +1274,9 @@ void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
 
   const Vector3 ground(m_pos.x, GameModeLink().GroundHeight(m_pos.x, m_pos.z), m_pos.z);
   if (!m_quadLog && MarkPlace(m_shadowPlace, ground, view)) {
-    KeptQuads::Key key = KeptQuads::ViewKey(view);
+    KeptQuads::Key key = KeptQuads::ViewKey(m_shadowPlace);
     key.act = act;
     key.spr = spr;
-    key.pos[0] = ground.x, key.pos[1] = ground.y, key.pos[2] = ground.z;
     key.scale = scale;
     key.shadowScale = m_shadowScale;
     key.offsetX = m_offsetX;

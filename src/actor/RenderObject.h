@@ -378,8 +378,10 @@ class CRenderObject : public CGameObject {
   // an object that moves, or is seen by a moving camera, is told by them alone, without building the key
   // of its kept quads or reaching for them.
   struct PlaceMark {
-    std::uint32_t bits[16] = {};  // position, view, a zero word (16 words compare as four vectors)
+    std::uint32_t bits[15] = {};  // view, then position
     bool set = false;
+    // Counts the changes of bits: while it is the same, so are the position and view.
+    std::uint64_t changes = 0;
   };
   // Whether the mark holds this position and view; it holds them afterwards either way.
   static bool MarkPlace(PlaceMark& mark, const Vector3& pos, const Matrix3x4& view);
