@@ -178,7 +178,9 @@ TEST_F(QuadsBetweenFramesTest, AChangeBetweenFramesFilesWhatAFreshObjectFiles) {
     probe_ = &kept;
     const Filed first = Frame(kept);
     ASSERT_EQ(first.quads.size(), 4u) << "the shadow and three layers";
-    EXPECT_TRUE(SameBytes(first, Frame(kept), why_)) << "unchanged: " << why_;
+    // Unchanged: drawn anew, then kept, then filed from what was kept when the change comes.
+    for (int frame = 0; frame < 2; ++frame)
+      EXPECT_TRUE(SameBytes(first, Frame(kept), why_)) << "unchanged " << frame << ": " << why_;
     if (c.change) {
       c.change(kept);
       c.change(fresh);
@@ -188,6 +190,7 @@ TEST_F(QuadsBetweenFramesTest, AChangeBetweenFramesFilesWhatAFreshObjectFiles) {
     EXPECT_TRUE(SameBytes(second, Frame(fresh), why_)) << why_;
     EXPECT_FALSE(SameBytes(second, first, why_)) << "the change shows";
     EXPECT_TRUE(SameBytes(second, Frame(kept), why_)) << "a third frame: " << why_;
+    EXPECT_TRUE(SameBytes(second, Frame(kept), why_)) << "a fourth frame: " << why_;
     // Put the shared image back for the next case.
     SprImage& image = kept.GetSprRes()->images[CSprRes::kPaletteImages][0];
     if (image.heightHalved) {
@@ -209,7 +212,8 @@ TEST_F(QuadsBetweenFramesTest, QuadsOffTheScreenOrBehindTheEyeComeBackWhenTheObj
     EXPECT_TRUE(gone.boxes.empty());
     EXPECT_TRUE(Frame(o).quads.empty()) << "and stays gone";
     o.m_pos = Vector3(4.0f, 0.0f, 10.0f);
-    EXPECT_TRUE(SameBytes(shown, Frame(o), why_)) << why_;
+    // Back where it stood: drawn anew, then kept, then filed from what was kept.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(SameBytes(shown, Frame(o), why_)) << frame << why_;
   }
 }
 
