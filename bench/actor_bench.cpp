@@ -6,7 +6,9 @@
 // same iteration the very quads of that frame are queued again bare: NewQuad, their four vertices, their
 // texture and blends copied in, AddPrimitive. The benchmark's (manual) time is the objects' pass;
 // counters: us_per_object, bare_us_per_object and ratio (objects / bare). Targets: ratio at most 3,
-// us_per_object under 1.5.
+// us_per_object under 1.5. The objects stand still, as most do between two frames: each files the quads
+// it kept from the frame before. BM_FileThousandMovingObjects moves every object a little before each
+// frame, so each computes its quads anew (the cost of a frame whose camera or objects move).
 //
 // BM_FileTwoHundredPlayers: 200 player characters (body, head, a headgear, weapon, weapon light and
 // shield, and a garment) in their attack action, each drawn by CPc::Render (shadow, the layers in the
@@ -158,7 +160,9 @@ struct BareQuad {
   unsigned flags;
 };
 
-void BM_FileThousandObjects(benchmark::State& state) {
+// The objects' pass and the bare pass of one frame; with `moving`, every object steps before its pass, so
+// no quads are kept from the frame before.
+void FileThousand(benchmark::State& state, bool moving) {
   Scene scene;
   scene.DrawAll();  // textures into the atlas
   // The frame's quads, for the bare pass.
@@ -177,8 +181,13 @@ void BM_FileThousandObjects(benchmark::State& state) {
     }
   double objectsSeconds = 0.0, bareSeconds = 0.0;
   std::size_t quads = 0;
+  float step = 0.01f;
   for (auto _ : state) {
     scene.renderer.ResetRenderLists();
+    if (moving) {
+      for (auto& o : scene.objects) o->m_pos.x += step;
+      step = -step;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     quads = scene.DrawAll();
     const auto t1 = std::chrono::steady_clock::now();
@@ -206,7 +215,16 @@ void BM_FileThousandObjects(benchmark::State& state) {
   state.counters["bare_us_per_object"] = bareSeconds / n * 1e6;
   state.counters["ratio"] = bareSeconds > 0.0 ? objectsSeconds / bareSeconds : 0.0;
 }
+
+void BM_FileThousandObjects(benchmark::State& state) {
+  FileThousand(state, false);
+}
 BENCHMARK(BM_FileThousandObjects)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FileThousandMovingObjects(benchmark::State& state) {
+  FileThousand(state, true);
+}
+BENCHMARK(BM_FileThousandMovingObjects)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---- Player characters ----
 

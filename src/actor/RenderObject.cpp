@@ -1,8 +1,10 @@
 #include "actor/RenderObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/SoundMgr.h"
@@ -835,6 +837,184 @@ bool AttachPoint(const CActFrame& frame, int& x, int& y, int& type) {
 
 }  // namespace
 
+namespace {
+
+// The texture of a sprite image and the texture coordinates of its picture in it: the image's own
+// texture, else the sprite cache's for the palette. False when there is none.
+bool SpriteTexture(const SprImage& image, const SpritePalette* palette, CTexture*& texture, AtlasRect& uv) {
+  uv = AtlasRect{0.0f, 0.0f, 1.0f, 1.0f};
+  if (CTexture* own = image.texture ? TextureOf(image.texture) : nullptr) {
+    // A ready image fills the top-left part of its texture.
+    texture = own;
+    if (own->width > 0 && own->imageWidth > 0)
+      uv.u1 = static_cast<float>(own->imageWidth) / static_cast<float>(own->width);
+    if (own->height > 0 && own->imageHeight > 0)
+      uv.v1 = static_cast<float>(own->imageHeight) / static_cast<float>(own->height);
+    return true;
+  }
+  if (!palette || image.coded.empty()) return false;
+  texture = g_drawClockSet ? CachedSpriteTexture(&image, palette, uv, g_drawClock)
+                           : CachedSpriteTexture(&image, palette, uv);
+  return texture != nullptr;
+}
+
+// The four corners of a quad in strip order (top left, top right, bottom left, bottom right), rotated
+// about its centre by its angle, with their depths and colour; the texture coordinates are left 0.
+[[gnu::always_inline]] inline void QuadCorners(const SpriteQuad& quad, TLVertex corners[4]) {
+  float xs[4] = {quad.left, quad.right, quad.left, quad.right};
+  float ys[4] = {quad.top, quad.top, quad.bottom, quad.bottom};
+  if (const int angle = static_cast<int>(quad.angle); angle != 0) {
+    const float hw = (quad.right - quad.left) * 0.5f, hh = (quad.bottom - quad.top) * 0.5f;
+    const float cx = quad.left + hw, cy = quad.top + hh;
+    const float c = CosDeg(angle), sn = SinDeg(angle);
+    const float px[4] = {-hw, hw, -hw, hw}, py[4] = {-hh, -hh, hh, hh};
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = cx + px[k] * c - py[k] * sn;
+      ys[k] = cy + px[k] * sn + py[k] * c;
+    }
+  }
+  // The top corners share one depth and the bottom ones another.
+  const float zTop = RhwToDepth(quad.topDepth), zBottom = RhwToDepth(quad.bottomDepth);
+  constexpr std::uint32_t kSpecular = 0xFF000000u;  // what a fresh quad's corners carry
+  corners[0] = TLVertex{xs[0] + 0.5f, ys[0] + 0.5f, zTop, quad.topDepth, quad.colour, kSpecular, 0.0f, 0.0f};
+  corners[1] = TLVertex{xs[1] + 0.5f, ys[1] + 0.5f, zTop, quad.topDepth, quad.colour, kSpecular, 0.0f, 0.0f};
+  corners[2] =
+      TLVertex{xs[2] + 0.5f, ys[2] + 0.5f, zBottom, quad.bottomDepth, quad.colour, kSpecular, 0.0f, 0.0f};
+  corners[3] =
+      TLVertex{xs[3] + 0.5f, ys[3] + 0.5f, zBottom, quad.bottomDepth, quad.colour, kSpecular, 0.0f, 0.0f};
+}
+
+// Gives a new quad, its corners in place, the texture, its corner coordinates and the blends; files it.
+void FileQuad(RenderQuad* q, CTexture* texture, const AtlasRect& uv, int blendMode) {
+  const float us[4] = {uv.u0, uv.u1, uv.u0, uv.u1}, vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};
+  for (int k = 0; k < 4; ++k) {
+    q->quad[k].u = us[k];
+    q->quad[k].v = vs[k];
+  }
+  q->texture = texture;
+  q->primitiveType = 5;
+  q->srcBlend = plat::kBlendSrcAlpha;
+  q->destBlend = blendMode == kBlendAdditive ? plat::kBlendOne : plat::kBlendInvSrcAlpha;
+  q->blendMode = static_cast<std::uint32_t>(blendMode);
+  g_renderer->AddPrimitive(q, static_cast<unsigned>(blendMode));
+}
+
+// Files four corners as a quad of the renderer's pool with the image's texture, filed by the blend mode;
+// nothing (false) when the image has no texture.
+bool FileCorners(const TLVertex corners[4], const SprImage& image, const SpritePalette* palette,
+                 int blendMode) {
+  CTexture* texture = nullptr;
+  AtlasRect uv;
+  if (!SpriteTexture(image, palette, texture, uv)) return false;
+  RenderQuad* q = g_renderer->NewQuad();
+  for (int k = 0; k < 4; ++k) q->quad[k] = corners[k];
+  FileQuad(q, texture, uv, blendMode);
+  return true;
+}
+
+}  // namespace
+
+// A body's or a shadow's quads as they were filed, kept with everything they were computed from: the
+// renderer's projection, the view, the object's placement and looks and the resources. While all of it
+// is the same, the next frame files the same corners again (texture look-ups are still made each frame:
+// the sprite cache keeps its slots by use). Resources are compared by address: the object holds its own
+// locked, and a held sprite's images do not move; an image whose pixels change has a new serial.
+struct CRenderObject::KeptQuads {
+  // Compared byte for byte: made zero-filled, then written field by field.
+  struct Key {
+    const void* renderer;
+    const void* act;
+    const void* spr;
+    const void* palette;
+    std::uint64_t place;  // the changes count of the object's place mark: its position and view
+    float light[3];
+    float horizontalScale, verticalScale, widthScale, spriteScreenScale;
+    float scale, shadowScale;
+    std::int32_t centreX, centreY, screenWidth, screenHeight;
+    std::int32_t action, frame, offsetX, depthOffset, roll, npcJob;
+    std::uint32_t colour, flashColour;
+    std::uint8_t flashing, screenSpace, flat, pickable;
+  };
+  struct Quad {
+    TLVertex corners[4];
+    const SprImage* image;
+    std::uint64_t serial;
+    const SpritePalette* palette;
+    int blendMode;
+  };
+
+  // The key of the projection and the place (position and view) of a mark that matched (the rest zero).
+  static Key ViewKey(const PlaceMark& place) {
+    Key k;
+    std::memset(&k, 0, sizeof k);
+    k.renderer = g_renderer;
+    k.place = place.changes;
+    k.horizontalScale = g_renderer->horizontalScale;
+    k.verticalScale = g_renderer->verticalScale;
+    k.widthScale = g_renderer->widthScale;
+    k.spriteScreenScale = SpriteScreenScale;
+    k.centreX = g_renderer->projectionCentreX;
+    k.centreY = g_renderer->projectionCentreY;
+    k.screenWidth = g_renderer->screenWidth;
+    k.screenHeight = g_renderer->screenHeight;
+    return k;
+  }
+  // What to do with this frame's key: file the kept quads again, compute them and keep them (the key
+  // is the one of the frame before: the object stands still), or only compute them (it moves; keeping
+  // quads that are not filed again would only cost time). The key is remembered in every case.
+  enum class Use { kReplay, kKeep, kCompute };
+  Use UseFor(const Key& k) {
+    if (seen && std::memcmp(&key, &k, sizeof k) == 0) {
+      if (!valid) return Use::kKeep;
+      bool same = true;
+      for (const Quad& q : quads) same = same && q.image->serial.Value() == q.serial;
+      if (same) return Use::kReplay;
+    }
+    std::memcpy(&key, &k, sizeof k);
+    seen = true;
+    valid = false;
+    return Use::kCompute;
+  }
+  void Begin() {
+    valid = false;
+    quads.clear();
+  }
+  void End() { valid = true; }
+  void Replay() const {
+    for (const Quad& q : quads) FileCorners(q.corners, *q.image, q.palette, q.blendMode);
+  }
+
+  Key key;
+  bool seen = false;   // key holds the last frame's key
+  bool valid = false;  // quads, outcome and screenScale are those of key
+  std::vector<Quad> quads;
+  BodyOutcome outcome;
+  float screenScale = 0.0f;
+
+  static_assert(sizeof(Key) % 8 == 0);
+};
+
+inline bool CRenderObject::MarkPlace(PlaceMark& mark, const Vector3& pos, const Matrix3x4& view) {
+  // Compared as bits (a -0 or a NaN is a change), without a branch per word, straight from the sources
+  // (a copy of them first would be read back before its stores settle).
+  std::uint32_t diff = mark.set ? 0u : 1u;
+  for (int i = 0; i < 12; ++i) {
+    const std::uint32_t v = std::bit_cast<std::uint32_t>(view.m[i]);
+    diff |= mark.bits[i] ^ v;
+    mark.bits[i] = v;
+  }
+  const float p[3] = {pos.x, pos.y, pos.z};
+  for (int i = 0; i < 3; ++i) {
+    const std::uint32_t v = std::bit_cast<std::uint32_t>(p[i]);
+    diff |= mark.bits[12 + i] ^ v;
+    mark.bits[12 + i] = v;
+  }
+  mark.set = true;
+  if (diff == 0) return true;
+  ++mark.changes;
+  return false;
+}
+
 bool CRenderObject::monsterLook = false;
 int (*CRenderObject::dayOfMonth)() = WallClockDay;
 
@@ -865,8 +1045,16 @@ bool CRenderObject::DrawFrameLayers(const CActRes& act, const CSprRes& spr, int 
                                     PickRect& pick, float shiftX, float shiftY, int partIndex) {
   // An action the file lacks, or one without frames, draws nothing.
   if (act.GetAction(action).empty()) return false;
+  return DrawFrameLayersWith(act, spr, BodyPalette(spr), action, frame, scale, sx, sy, viewPos, xOffset, pick,
+                             shiftX, shiftY, partIndex);
+}
+
+bool CRenderObject::DrawFrameLayersWith(const CActRes& act, const CSprRes& spr, const SpritePalette* palette,
+                                        int action, int frame, float scale, float sx, float sy,
+                                        const Vector3& viewPos, float xOffset, PickRect& pick, float shiftX,
+                                        float shiftY, int partIndex) {
+  if (act.GetAction(action).empty()) return false;
   const CActFrame& f = act.GetFrame(action, frame);
-  const SpritePalette* palette = BodyPalette(spr);
   bool drawn = false;
   const int layers = static_cast<int>(f.layers.size());
   for (int i = 0; i < layers; ++i) {
@@ -913,13 +1101,72 @@ void CRenderObject::RenderBody(const Matrix3x4& view, int eventFlag) {
     spr = CachedRes<CSprRes>(base + ".spr");
   }
   m_drawn = 1;
+  const SpritePalette* palette = act && spr ? BodyPalette(*spr) : nullptr;
+  // Taken by reference, so a freshly drawn outcome is not copied before it is read.
+  const auto finish = [this](const BodyOutcome& outcome) {
+    if (outcome.kind == BodyOutcome::kPickBox)
+      AddPickBox(outcome.pick, outcome.sx, outcome.sy);
+    else if (outcome.kind == BodyOutcome::kScreenPos)
+      SetScreenPos(outcome.sx, outcome.sy);
+  };
+  // Only the object's own (held) files are kept between frames, not the monster of the day's.
+  // An object whose position or view changed since its last body computes its quads without a key:
+  // it is likely to move again, and its kept quads could not be filed anyway. Only one that stands
+  // builds the full key (a match of the mark alone never files kept quads).
+  if (g_renderer && act && act == m_actRes && spr && spr == m_sprRes && MayKeepQuads() &&
+      MarkPlace(m_bodyPlace, m_pos, view)) {
+    KeptQuads::Key key = KeptQuads::ViewKey(m_bodyPlace);
+    key.act = act;
+    key.spr = spr;
+    key.palette = palette;
+    const Vector3 light = GetGroundLight();
+    key.light[0] = light.x, key.light[1] = light.y, key.light[2] = light.z;
+    key.scale = m_scale;
+    key.action = m_curAction;
+    key.frame = m_curFrame;
+    key.offsetX = m_offsetX;
+    key.depthOffset = m_depthOffset;
+    key.roll = m_roll;
+    key.npcJob = m_npcJob;
+    key.colour = m_color;
+    key.flashColour = m_flashColor;
+    key.flashing = m_isFlashing;
+    key.screenSpace = m_isScreenSpace;
+    key.flat = m_isFlat;
+    key.pickable = m_isPickable;
+    if (!m_keptBody) m_keptBody = std::make_unique<KeptQuads>();
+    KeptQuads& kept = *m_keptBody;
+    const KeptQuads::Use use = kept.UseFor(key);
+    if (use == KeptQuads::Use::kReplay) {
+      kept.Replay();
+      if (kept.outcome.kind != BodyOutcome::kNothing) m_screenScale = kept.screenScale;
+      finish(BodyOutcome(kept.outcome));  // a copy: the handlers may reset the kept quads
+    } else if (use == KeptQuads::Use::kKeep) {
+      kept.Begin();
+      m_recording = &kept;
+      kept.outcome = DrawBody(view, act, spr, palette);
+      m_recording = nullptr;
+      kept.screenScale = m_screenScale;
+      kept.End();
+      finish(BodyOutcome(kept.outcome));  // a copy: the handlers may reset the kept quads
+    } else {
+      finish(DrawBody(view, act, spr, palette));
+    }
+  } else {
+    finish(DrawBody(view, act, spr, palette));
+  }
+}
+
+CRenderObject::BodyOutcome CRenderObject::DrawBody(const Matrix3x4& view, const CActRes* act,
+                                                   const CSprRes* spr, const SpritePalette* palette) {
+  BodyOutcome outcome;
   Vector3 viewPos;
   float sx = 0.0f, sy = 0.0f, rhw = 0.0f;
-  if (!ProjectBody(view, viewPos, sx, sy, rhw)) return;
-  if (!act || !spr) {
-    SetScreenPos(ScreenInt(sx), ScreenInt(sy));
-    return;
-  }
+  if (!ProjectBody(view, viewPos, sx, sy, rhw)) return outcome;
+  outcome.sx = ScreenInt(sx);
+  outcome.sy = ScreenInt(sy);
+  outcome.kind = BodyOutcome::kScreenPos;
+  if (!act || !spr) return outcome;
   float s = g_renderer->ScaleByProjection(rhw);
   m_screenScale = SpriteScreenScale > 0.0f ? s / SpriteScreenScale : s;
   const float xOffset =
@@ -928,10 +1175,11 @@ void CRenderObject::RenderBody(const Matrix3x4& view, int eventFlag) {
   ScreenSize(screenW, screenH);
   PickRect pick{static_cast<int>(screenW), static_cast<int>(screenH), 0, 0, rhw};
   s = ScaleByPulse(s);
-  if (DrawFrameLayers(*act, *spr, m_curAction, m_curFrame, s, sx, sy, viewPos, xOffset, pick))
-    AddPickBox(pick, ScreenInt(sx), ScreenInt(sy));
-  else
-    SetScreenPos(ScreenInt(sx), ScreenInt(sy));
+  if (DrawFrameLayersWith(*act, *spr, palette, m_curAction, m_curFrame, s, sx, sy, viewPos, xOffset, pick)) {
+    outcome.kind = BodyOutcome::kPickBox;
+    outcome.pick = pick;
+  }
+  return outcome;
 }
 
 void CRenderObject::RenderMercenaryBody(const Matrix3x4& view, int job) {
@@ -1025,6 +1273,34 @@ void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
   const SprImage& image = list[0];
 
   const Vector3 ground(m_pos.x, GameModeLink().GroundHeight(m_pos.x, m_pos.z), m_pos.z);
+  if (!m_quadLog && MarkPlace(m_shadowPlace, ground, view)) {
+    KeptQuads::Key key = KeptQuads::ViewKey(m_shadowPlace);
+    key.act = act;
+    key.spr = spr;
+    key.scale = scale;
+    key.shadowScale = m_shadowScale;
+    key.offsetX = m_offsetX;
+    if (!m_keptShadow) m_keptShadow = std::make_unique<KeptQuads>();
+    KeptQuads& kept = *m_keptShadow;
+    const KeptQuads::Use use = kept.UseFor(key);
+    if (use == KeptQuads::Use::kReplay) {
+      kept.Replay();
+    } else if (use == KeptQuads::Use::kKeep) {
+      kept.Begin();
+      m_recording = &kept;
+      DrawShadowQuad(view, ground, layer, image, *spr, scale);
+      m_recording = nullptr;
+      kept.End();
+    } else {
+      DrawShadowQuad(view, ground, layer, image, *spr, scale);
+    }
+    return;
+  }
+  DrawShadowQuad(view, ground, layer, image, *spr, scale);
+}
+
+void CRenderObject::DrawShadowQuad(const Matrix3x4& view, const Vector3& ground, const ActLayer& layer,
+                                   const SprImage& image, const CSprRes& spr, float scale) {
   const Vector3 viewPos = TransformPoint(ground, view);
   float sx = 0.0f, sy = 0.0f, rhw = 0.0f;
   g_renderer->ProjectPoint(ground, view, sx, sy, rhw);
@@ -1050,67 +1326,32 @@ void CRenderObject::RenderShadow(const Matrix3x4& view, float scale) {
   quad.angle = static_cast<float>(layer.angle);
   quad.image = &image;
   m_drawingLayer = -1;
-  DrawQuad(quad, &spr->palette, kBlendNormal);
+  DrawQuad(quad, &spr.palette, kBlendNormal);
 }
 
 void CRenderObject::DrawQuad(const SpriteQuad& quad, const SpritePalette* palette, int blendMode) {
   if (!g_renderer || !quad.image) return;
-  const SprImage& image = *quad.image;
+  // The corners go straight into the new quad; a recording copies them from there (their texture
+  // coordinates are set again whenever kept corners are filed).
   CTexture* texture = nullptr;
-  float u1 = 1.0f, v1 = 1.0f, u0 = 0.0f, v0 = 0.0f;
-  if (CTexture* own = TextureOf(image.texture)) {
-    // A ready image fills the top-left part of its texture.
-    texture = own;
-    if (own->width > 0 && own->imageWidth > 0)
-      u1 = static_cast<float>(own->imageWidth) / static_cast<float>(own->width);
-    if (own->height > 0 && own->imageHeight > 0)
-      v1 = static_cast<float>(own->imageHeight) / static_cast<float>(own->height);
-  } else {
-    if (!palette || image.coded.empty()) return;
-    AtlasRect rect;
-    texture = g_drawClockSet ? CachedSpriteTexture(&image, palette, rect, g_drawClock)
-                             : CachedSpriteTexture(&image, palette, rect);
-    u0 = rect.u0, v0 = rect.v0, u1 = rect.u1, v1 = rect.v1;
+  AtlasRect uv;
+  const bool filed = SpriteTexture(*quad.image, palette, texture, uv);
+  if (filed) {
+    RenderQuad* q = g_renderer->NewQuad();
+    QuadCorners(quad, q->quad);
+    if (m_recording) std::copy(q->quad, q->quad + 4, m_recording->quads.emplace_back().corners);
+    FileQuad(q, texture, uv, blendMode);
   }
-  if (!texture) return;
-
-  float xs[4], ys[4];
-  const int angle = static_cast<int>(quad.angle);
-  if (angle == 0) {
-    xs[0] = quad.left, xs[1] = quad.right, xs[2] = quad.left, xs[3] = quad.right;
-    ys[0] = quad.top, ys[1] = quad.top, ys[2] = quad.bottom, ys[3] = quad.bottom;
-  } else {
-    const float hw = (quad.right - quad.left) * 0.5f, hh = (quad.bottom - quad.top) * 0.5f;
-    const float cx = quad.left + hw, cy = quad.top + hh;
-    const float c = CosDeg(angle), sn = SinDeg(angle);
-    const float px[4] = {-hw, hw, -hw, hw}, py[4] = {-hh, -hh, hh, hh};
-    for (int k = 0; k < 4; ++k) {
-      xs[k] = cx + px[k] * c - py[k] * sn;
-      ys[k] = cy + px[k] * sn + py[k] * c;
-    }
+  // A quad without a texture now is kept all the same: the next frame's look-up may find one.
+  if (m_recording) {
+    if (!filed) QuadCorners(quad, m_recording->quads.emplace_back().corners);
+    KeptQuads::Quad& kept = m_recording->quads.back();
+    kept.image = quad.image;
+    kept.serial = quad.image->serial.Value();
+    kept.palette = palette;
+    kept.blendMode = blendMode;
   }
-  RenderQuad* q = g_renderer->NewQuad();
-  const float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
-  // The top corners share one depth and the bottom ones another.
-  const float zs[2] = {RhwToDepth(quad.topDepth), RhwToDepth(quad.bottomDepth)};
-  for (int k = 0; k < 4; ++k) {
-    TLVertex& v = q->quad[k];
-    const float rhw = k < 2 ? quad.topDepth : quad.bottomDepth;
-    v.x = xs[k] + 0.5f;
-    v.y = ys[k] + 0.5f;
-    v.z = zs[k < 2 ? 0 : 1];
-    v.rhw = rhw;
-    v.diffuse = quad.colour;
-    v.u = us[k];
-    v.v = vs[k];
-  }
-  q->texture = texture;
-  q->primitiveType = 5;
-  q->srcBlend = plat::kBlendSrcAlpha;
-  q->destBlend = blendMode == kBlendAdditive ? plat::kBlendOne : plat::kBlendInvSrcAlpha;
-  q->blendMode = static_cast<std::uint32_t>(blendMode);
-  g_renderer->AddPrimitive(q, static_cast<unsigned>(blendMode));
-  if (m_quadLog) m_quadLog->push_back(QueuedSpriteQuad{m_drawingLayer, quad, blendMode});
+  if (filed && m_quadLog) m_quadLog->push_back(QueuedSpriteQuad{m_drawingLayer, quad, blendMode});
 }
 
 float CRenderObject::GlowUnit() {

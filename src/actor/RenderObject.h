@@ -8,6 +8,7 @@
 // and held (motion type 1). A fixed-motion program can instead pin a pose, step through frames at a
 // rate of its own, or play a sequence of five poses, for a time.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,7 +224,8 @@ class CRenderObject : public CGameObject {
   // Draws the shadow, then the body, while the object is visible.
   void Render(const Matrix3x4& view) override;
   // The body's layers of the current frame. With eventFlag 1 and the monster look on, a monster sprite
-  // of the day stands in for the body.
+  // of the day stands in for the body. Without special drawing or a quad log, the quads of an object
+  // whose view, placement, looks and frame are those of its last body drawn are the kept ones.
   void RenderBody(const Matrix3x4& view, int eventFlag);
   // The ground shadow under the object at `scale` times the shadow scale.
   void RenderShadow(const Matrix3x4& view, float scale);
@@ -334,6 +336,10 @@ class CRenderObject : public CGameObject {
   bool DrawFrameLayers(const CActRes& act, const CSprRes& spr, int action, int frame, float scale, float sx,
                        float sy, const Vector3& viewPos, float xOffset, PickRect& pick, float shiftX = 0.0f,
                        float shiftY = 0.0f, int partIndex = -1);
+  // The same with the palette already looked up (BodyPalette).
+  bool DrawFrameLayersWith(const CActRes& act, const CSprRes& spr, const SpritePalette* palette, int action,
+                           int frame, float scale, float sx, float sy, const Vector3& viewPos, float xOffset,
+                           PickRect& pick, float shiftX = 0.0f, float shiftY = 0.0f, int partIndex = -1);
   // The palette the body's palette images use: the palette file's when a palette number is set, else
   // the sprite's own; null when the palette file is missing.
   const SpritePalette* BodyPalette(const CSprRes& spr) const;
@@ -353,8 +359,42 @@ class CRenderObject : public CGameObject {
   bool ProcessSequence();
   bool ProcessHold();
 
+  // What the body drawing leaves to do once its quads are filed: nothing (the base point has no place on
+  // the screen), store the screen point, or register the pick box.
+  struct BodyOutcome {
+    enum Kind { kNothing, kScreenPos, kPickBox } kind = kNothing;
+    PickRect pick;
+    int sx = 0, sy = 0;
+  };
+  // The quads of the last body or shadow filed, with everything they were made from; while that is all
+  // the same, RenderBody and RenderShadow file them again instead of computing them (RenderObject.cpp).
+  struct KeptQuads;
+  BodyOutcome DrawBody(const Matrix3x4& view, const CActRes* act, const CSprRes* spr,
+                       const SpritePalette* palette);
+  void DrawShadowQuad(const Matrix3x4& view, const Vector3& ground, const ActLayer& layer,
+                      const SprImage& image, const CSprRes& spr, float scale);
+  // Whether this frame's quads may be kept for the next: no special drawing (its passes animate) and no
+  // quad log (it lists what is computed).
+  bool MayKeepQuads() const { return m_drawFlags == 0 && !m_quadLog; }
+  // The bits of the position and view the last body (or shadow) was drawn at, held in the object itself:
+  // an object that moves, or is seen by a moving camera, is told by them alone, without building the key
+  // of its kept quads or reaching for them.
+  struct PlaceMark {
+    std::uint32_t bits[15] = {};  // view, then position
+    bool set = false;
+    // Counts the changes of bits: while it is the same, so are the position and view.
+    std::uint64_t changes = 0;
+  };
+  // Whether the mark holds this position and view; it holds them afterwards either way.
+  static bool MarkPlace(PlaceMark& mark, const Vector3& pos, const Matrix3x4& view);
+
   CSprRes* m_sprRes = nullptr;
   CActRes* m_actRes = nullptr;
+  std::unique_ptr<KeptQuads> m_keptBody;
+  std::unique_ptr<KeptQuads> m_keptShadow;
+  PlaceMark m_bodyPlace;
+  PlaceMark m_shadowPlace;
+  KeptQuads* m_recording = nullptr;  // where DrawQuad keeps the corners it files, while set
   // The shared shadow sprite, taken (and locked) at the first shadow drawn.
   CActRes* m_shadowActRes = nullptr;
   CSprRes* m_shadowSprRes = nullptr;

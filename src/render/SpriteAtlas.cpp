@@ -43,13 +43,30 @@ CAtlasTexture* CSpriteAtlas::Find(const AtlasKey& key, int width, int height, At
   return Find(key, width, height, out, plat::TimeGetTime());
 }
 
+std::size_t CSpriteAtlas::HintIndex(const AtlasKey& key) {
+  const auto image = reinterpret_cast<std::uintptr_t>(key.image);
+  const auto palette = reinterpret_cast<std::uintptr_t>(key.palette);
+  const std::uint64_t h = (static_cast<std::uint64_t>(image >> 3) ^
+                           (static_cast<std::uint64_t>(palette >> 3) << 7) ^ key.imageGeneration) *
+                          0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> 54) & (kHints - 1);
+}
+
 CAtlasTexture* CSpriteAtlas::Find(const AtlasKey& key, int width, int height, AtlasRect& out,
                                   std::uint32_t now) {
-  for (Page& page : buckets_[BucketOf(std::max(width, 0), std::max(height, 0))]) {
+  const int bucket = BucketOf(std::max(width, 0), std::max(height, 0));
+  Hint& hint = hints_[HintIndex(key)];
+  if (hint.epoch == epoch_ && hint.bucket == bucket && hint.slot->lastUse != 0 && hint.slot->key == key) {
+    hint.slot->lastUse = hint.page->lastUse = now;
+    out = {hint.slot->u0, hint.slot->v0, hint.slot->u1, hint.slot->v1};
+    return hint.page->texture.get();
+  }
+  for (Page& page : buckets_[bucket]) {
     for (Slot& slot : page.slots) {
       if (slot.lastUse == 0 || !(slot.key == key)) continue;
       slot.lastUse = page.lastUse = now;
       out = {slot.u0, slot.v0, slot.u1, slot.v1};
+      hint = Hint{&page, &slot, bucket, epoch_};
       return page.texture.get();
     }
   }
@@ -72,6 +89,7 @@ CAtlasTexture* CSpriteAtlas::Create(const AtlasKey& key, const AtlasImage& image
                   ph = static_cast<float>(page.texture->Height());
       for (Slot& slot : page.slots) {
         if (slot.lastUse != 0 && !IdleLongerThan(now, slot.lastUse, kReuseAfterMs)) continue;
+        ++epoch_;  // the slot changes hands
         slot.key = key;
         slot.u1 = static_cast<float>(slot.x + iw) / pw;
         slot.v1 = static_cast<float>(slot.y + ih) / ph;
@@ -137,6 +155,7 @@ std::uint32_t CSpriteAtlas::Expire() {
   for (auto& pages : buckets_) {
     for (auto it = pages.begin(); it != pages.end();) {
       if (IdleLongerThan(now, it->lastUse, kResourceIdleMsAtlas)) {
+        ++epoch_;
         GiveUp(*it);
         it = pages.erase(it);
       } else {
@@ -148,6 +167,7 @@ std::uint32_t CSpriteAtlas::Expire() {
 }
 
 void CSpriteAtlas::ReleaseAll() {
+  ++epoch_;
   for (auto& pages : buckets_) {
     for (Page& page : pages) GiveUp(page);
     pages.clear();

@@ -128,9 +128,23 @@ class CSpriteAtlas {
     std::vector<Slot> slots;
     std::uint32_t lastUse = 0;
   };
+  // A table in front of the bucket scan: where a key was last found, by a hash of its image and palette.
+  // An entry counts only while the atlas's epoch is the one it was made in: the epoch moves on whenever
+  // a slot takes a new key or a page is given up, so an entry never names a slot that moved, changed
+  // hands or is gone, and a hit is the slot the scan would find.
+  struct Hint {
+    Page* page = nullptr;
+    Slot* slot = nullptr;
+    int bucket = -1;
+    std::uint64_t epoch = 0;
+  };
+  static constexpr std::size_t kHints = 1024;
+  static std::size_t HintIndex(const AtlasKey& key);
   void GiveUp(Page& page);
 
   TextureMaker maker_;
   std::list<Page> buckets_[kBuckets];
   std::vector<std::unique_ptr<CAtlasTexture>> free_;
+  std::vector<Hint> hints_ = std::vector<Hint>(kHints);
+  std::uint64_t epoch_ = 1;
 };

@@ -109,6 +109,62 @@ TEST_F(AtlasTest, IdleSlotsAreTakenOverAndIdlePagesGivenBack) {
   EXPECT_EQ(atlas_.PageCount(0), 1u) << "a new page";
 }
 
+// Find answers from a table of where keys were last found; whatever happened in between (slots taken
+// over, pages given up, everything released, new generations, a key made twice, many keys sharing table
+// entries), every answer is the slot a scan of the pages (Locate) gives, and a miss is a key no slot
+// holds.
+TEST_F(AtlasTest, FindAlwaysAnswersWhatAScanOfThePagesFinds) {
+  std::vector<std::unique_ptr<Image>> images;
+  for (int i = 0; i < 300; ++i) images.push_back(std::make_unique<Image>(8 + i % 25, 8 + i % 19));
+  std::vector<std::uint64_t> generation(images.size(), 1);
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  int hits = 0, misses = 0;
+  for (int step = 0; step < 20000; ++step) {
+    const std::uint32_t what = next(1000);
+    if (what < 3) {
+      atlas_.ReleaseAll();
+      continue;
+    }
+    if (what < 20) {
+      clock_.Advance(next(20000));
+      atlas_.Expire();
+      continue;
+    }
+    const std::size_t i = next(static_cast<std::uint32_t>(images.size()));
+    if (what < 40) ++generation[i];  // the image at that address is new
+    if (what < 200) clock_.Advance(next(400));
+    const Image& image = *images[i];
+    const AtlasKey key = image.Key(generation[i]);
+    AtlasRect r;
+    CSpriteAtlas::SlotInfo info;
+    const bool located = atlas_.Locate(key, info);
+    if (what < 60 && located) {
+      // A second slot for a key one already holds: the scan finds the first of them.
+      ASSERT_NE(atlas_.Create(key, image.View(), image.palette, r), nullptr);
+      continue;
+    }
+    if (CAtlasTexture* t = atlas_.Find(key, image.width, image.height, r)) {
+      ++hits;
+      ASSERT_TRUE(located) << "step " << step << ": found a key no slot holds";
+      EXPECT_EQ(t->Width(), info.pageWidth);
+      ASSERT_FLOAT_EQ(r.u0, static_cast<float>(info.x) / static_cast<float>(info.pageWidth))
+          << "step " << step;
+      ASSERT_FLOAT_EQ(r.v0, static_cast<float>(info.y) / static_cast<float>(info.pageHeight))
+          << "step " << step;
+    } else {
+      ++misses;
+      ASSERT_FALSE(located) << "step " << step << ": missed a key a slot holds";
+      ASSERT_NE(atlas_.Create(key, image.View(), image.palette, r), nullptr);
+    }
+  }
+  EXPECT_GT(hits, 3000);
+  EXPECT_GT(misses, 1000);
+}
+
 TEST_F(AtlasTest, PageUsedWithinTheIntervalSurvivesExpiry) {
   Image a(32, 32);
   AtlasRect r;
