@@ -71,6 +71,28 @@ fixtures::ActLayerDesc LayerAt(int image, int x, int y) {
   return l;
 }
 
+// Adds the shared shadow sprite (one layer of the given alpha) to the archive and mounts it.
+void MountWithShadow(CQPakWriter& archive, std::uint8_t shadowAlpha) {
+  fixtures::ActFileDesc shadowAct;
+  fixtures::ActFrameDesc shadowFrame;
+  shadowFrame.layers = {LayerAt(0, -16, -6)};
+  shadowFrame.layers[0].colour[3] = shadowAlpha;
+  shadowAct.actions.push_back({shadowFrame});
+  fixtures::SprFileDesc shadowSpr;
+  shadowSpr.paletteImages = {Filled(32, 12)};
+  archive.Add("data\\sprite\\shadow.act", fixtures::WriteAct(shadowAct));
+  archive.Add("data\\sprite\\shadow.spr", fixtures::WriteSpr(shadowSpr));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+}
+
+// The benchmarks' camera: tilted 45 degrees down, 300 units away.
+Matrix3x4 BenchView() {
+  Matrix3x4 turn;
+  turn.MakeRotationX(-0.785398f);
+  turn.m[11] += 300.0f;
+  return turn;
+}
+
 // A render object that keeps its pick box, as an actor registers one.
 class BenchObject : public CRenderObject {
  public:
@@ -97,24 +119,11 @@ struct Scene {
     fixtures::ActFrameDesc frame;
     frame.layers = {LayerAt(0, -15, -28), LayerAt(1, -7, -17), LayerAt(2, -4, -32)};
     act.actions.push_back({frame});
-    fixtures::ActFileDesc shadowAct;
-    fixtures::ActFrameDesc shadowFrame;
-    shadowFrame.layers = {LayerAt(0, -16, -6)};
-    shadowFrame.layers[0].colour[3] = 160;
-    shadowAct.actions.push_back({shadowFrame});
-    fixtures::SprFileDesc shadowSpr;
-    shadowSpr.paletteImages = {Filled(32, 12)};
     CQPakWriter archive;
     archive.Add("data\\sprite\\b\\body.act", fixtures::WriteAct(act));
     archive.Add("data\\sprite\\b\\body.spr", fixtures::WriteSpr(spr));
-    archive.Add("data\\sprite\\shadow.act", fixtures::WriteAct(shadowAct));
-    archive.Add("data\\sprite\\shadow.spr", fixtures::WriteSpr(shadowSpr));
-    GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
-
-    Matrix3x4 turn;
-    turn.MakeRotationX(-0.785398f);
-    view = turn;
-    view.m[11] += 300.0f;
+    MountWithShadow(archive, 160);
+    view = BenchView();
     objects.reserve(kObjects);
     for (int i = 0; i < kObjects; ++i) {
       auto o = std::make_unique<BenchObject>();
@@ -283,20 +292,8 @@ struct PlayerScene {
     add(shield + ".act", shield + ".spr", 0, 8, 14);
     const std::string robe = cs.GetRobeActName(0, 1, 7, false);
     add(robe.substr(7), cs.GetRobeSprName(0, 1, 7, false).substr(7), 0, 20, 24);
-    fixtures::ActFileDesc shadowAct;
-    fixtures::ActFrameDesc shadowFrame;
-    shadowFrame.layers = {LayerAt(0, -16, -6)};
-    shadowAct.actions.push_back({shadowFrame});
-    fixtures::SprFileDesc shadowSpr;
-    shadowSpr.paletteImages = {Filled(32, 12)};
-    archive.Add("data\\sprite\\shadow.act", fixtures::WriteAct(shadowAct));
-    archive.Add("data\\sprite\\shadow.spr", fixtures::WriteSpr(shadowSpr));
-    GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
-
-    Matrix3x4 turn;
-    turn.MakeRotationX(-0.785398f);
-    view = turn;
-    view.m[11] += 300.0f;
+    MountWithShadow(archive, 255);
+    view = BenchView();
     for (int i = 0; i < kPlayers; ++i) {
       auto pc = std::make_unique<CPc>();
       pc->m_actorId = static_cast<std::uint32_t>(200000 + i);
