@@ -5,7 +5,8 @@
 // (255 each off the grid). A file is accepted when a ground is built from it.
 //
 // Grounds larger than the full walks can afford (more than 4 096 cells, or a side above 4 096) are
-// built too and checked at their edges, corners and a sample of cells. Since a file that large does
+// built too and checked at their edges, corners and a sample of cells (a ground with a side of 0 has
+// no cell at all, however long its other side). Since a file that large does
 // not fit a fuzz input, an input starting with 0xFF 'L' generates one: its next four bytes give the
 // width and height (up to 65 536 each, at most 16 384 cells, or any width with no rows), and the rest
 // is repeated over the surfaces and tiles. Building one takes tens of milliseconds to seconds, so such
@@ -70,8 +71,13 @@ void CheckLarge(const CGndRes& gnd) {
   FUZZ_CHECK(ground.width == gnd.width && ground.height == gnd.height);
   FUZZ_CHECK(ground.Cell(-1, 0) == nullptr && ground.Cell(0, ground.height) == nullptr &&
              ground.Cell(ground.width, 0) == nullptr);
-  if (ground.height > 0) {
+  // A cell at both corners when the ground has any; none at all when a side is 0 (a ground of no columns
+  // may have ever so many rows, and the other way round).
+  if (ground.width > 0 && ground.height > 0) {
     FUZZ_CHECK(ground.Cell(0, 0) != nullptr && ground.Cell(ground.width - 1, ground.height - 1) != nullptr);
+  } else {
+    FUZZ_CHECK(ground.cells.empty() && ground.Cell(0, 0) == nullptr &&
+               ground.Cell(0, std::max(ground.height - 1, 0)) == nullptr);
   }
   ground.SetWater(-1.0f, 4, 0, 50, 2, 1.0f);
   ground.ComputeAttrColours();

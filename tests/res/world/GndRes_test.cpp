@@ -128,6 +128,36 @@ TEST(CGndResTest, FiveBitBlocks) {
   EXPECT_EQ(Get5BitValue(packed, 62), values[62] & 0xF8);
 }
 
+// A grid of no tiles loads whatever its other side holds: there are no tile records to read, and a
+// side in the millions (past what the tiles could ever fill) is kept as the file gives it.
+TEST(CGndResTest, GridsWithoutTilesLoadEmpty) {
+  struct Case {
+    std::int32_t width, height;
+  };
+  const Case cases[] = {{0, 0}, {0, 0x005E000C}, {0x7FFFFFFF, 0}, {0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    GndFile f = GndSample(7);
+    f.width = c.width;
+    f.height = c.height;
+    f.tiles.clear();
+    const auto bytes = WriteGnd(f);
+    CGndRes g;
+    ASSERT_TRUE(g.LoadFromMemory(bytes.data(), bytes.size()));
+    EXPECT_EQ(g.width, c.width);
+    EXPECT_EQ(g.height, c.height);
+    EXPECT_TRUE(g.tiles.empty());
+    EXPECT_EQ(g.Tile(0, 0), nullptr);
+    EXPECT_EQ(g.Tile(0, c.height - 1), nullptr);
+    EXPECT_EQ(g.Tile(c.width - 1, 0), nullptr);
+    // One tile record more than the grid holds is left over, not read.
+    f.tiles.resize(1);
+    const auto longer = WriteGnd(f);
+    ASSERT_TRUE(g.LoadFromMemory(longer.data(), longer.size()));
+    EXPECT_TRUE(g.tiles.empty());
+  }
+}
+
 TEST(CGndResTest, MalformedFiles) {
   struct Case {
     const char* name;

@@ -149,6 +149,33 @@ TEST_F(GroundBuild, RecordIndexesOutOfRangeAreCheckedAtBuildTime) {
   EXPECT_EQ(ground.Cell(3, 0)->colour[0], 255);  // no lightmap: the cell colour stays white
 }
 
+// A ground file of no columns (or no rows) and a side in the millions builds a ground of that size
+// with no cell at all: every cell query, the corners' included, finds none.
+TEST_F(GroundBuild, GridWithoutTilesHasNoCellAtAnyCorner) {
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{0, 0x005E000C}, {0x7FFFFFFF, 0}, {0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    mapfiles::GndFile f = Flat(1, 1);
+    f.width = c.width;
+    f.height = c.height;
+    f.tiles.clear();
+    const auto gnd = Load(f);
+    C3dGround15 ground;
+    Build(ground, *gnd);
+    EXPECT_EQ(ground.width, c.width);
+    EXPECT_EQ(ground.height, c.height);
+    EXPECT_TRUE(ground.cells.empty());
+    for (const int col : {0, c.width - 1, c.width / 2})
+      for (const int row : {0, c.height - 1, c.height / 2}) EXPECT_EQ(ground.Cell(col, row), nullptr);
+    int i = 0, r = 0, g = 0, b = 0;
+    ground.GetLightmapSample(0, 0, i, r, g, b);
+    EXPECT_EQ(i + r + g + b, 4 * 255);
+  }
+}
+
 TEST_F(GroundBuild, SetSizeResetsCellsColoursAndTheWaterCounters) {
   C3dGround15 ground;
   ground.waterFrameCounter = 7;
