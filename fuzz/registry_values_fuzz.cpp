@@ -5,6 +5,7 @@
 // its own check afterwards (checking again changes nothing), and the records written back read back the same.
 // Every text is accepted.
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,31 @@ struct InstalledRegistry : plat::MemoryRegistry {
   ~InstalledRegistry() override { plat::SetRegistryPort(nullptr); }
 };
 
-bool SameRecords(CWindowInfoStore& a, CWindowInfoStore& b) {
-  for (const std::string& name : a.RecordNames()) {
-    const WindowInfoRecord* x = a.Find(name);
+// Every record of a store, by name.
+using Records = std::map<std::string, WindowInfoRecord>;
+Records Snapshot(const CWindowInfoStore& store) {
+  Records out;
+  for (const std::string& name : store.RecordNames()) out[name] = *store.Find(name);
+  return out;
+}
+
+bool SameRecords(const Records& a, const CWindowInfoStore& b) {
+  for (const auto& [name, x] : a) {
     const WindowInfoRecord* y = b.Find(name);
-    if (!x || !y || std::memcmp(x, y, sizeof *x) != 0) return false;
+    if (!y || std::memcmp(&x, y, sizeof x) != 0) return false;
   }
   return true;
+}
+
+// The stores, made once: making one builds every record's entry, and Load starts each from its
+// defaults, so nothing of one input stays for the next.
+CWindowInfoStore& Store() {
+  static CWindowInfoStore* store = new CWindowInfoStore;
+  return *store;
+}
+CWindowInfoStore& ReadBack() {
+  static CWindowInfoStore* store = new CWindowInfoStore;
+  return *store;
 }
 
 }  // namespace
@@ -47,16 +66,16 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   }
   g_setupRegistry = SetupRegistryValues();
 
-  CWindowInfoStore store;
+  CWindowInfoStore& store = Store();
   store.Load(800, 600);
-  CWindowInfoStore checked;
-  checked.Load(800, 600);
-  checked.Validate(800, 600);
-  FUZZ_CHECK(SameRecords(store, checked));
+  // Checking the loaded records again changes none of them.
+  const Records loaded = Snapshot(store);
+  store.Validate(800, 600);
+  FUZZ_CHECK(SameRecords(loaded, store));
   if (store.Save()) {
-    CWindowInfoStore back;
+    CWindowInfoStore& back = ReadBack();
     back.Load(800, 600);
-    FUZZ_CHECK(SameRecords(store, back));
+    FUZZ_CHECK(SameRecords(loaded, back));
   }
   return true;
 }
