@@ -1,6 +1,7 @@
 // Parses arbitrary bytes as a model file. A loaded model's records fit in the file, every face's
 // indexes name what its node holds, the node tree is a forest whose parent and child links agree, and
-// the look-ups find what they name.
+// the look-ups find what they name. Models of hundreds of nodes come from a few input bytes
+// (GeneratedModels.h).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "GeneratedModels.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/3dModelRes.h"
@@ -15,6 +17,11 @@
 #include "writers/RsmWriter.h"
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> generated;
+  if (GeneratedModelFile(data, size, generated)) {
+    data = generated.data();
+    size = generated.size();
+  }
   plat::ScopedMessageBoxRecorder boxes;
   C3dModelRes model;
   if (!model.LoadFromMemory(data, size)) {
@@ -93,6 +100,7 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     seeds.push_back(mapfiles::WriteRsm(f));
   }
   // Depth and width: a chain of nodes each under the one before, and a root with many children.
-  seeds.push_back(mapfiles::WriteRsm(mapfiles::ChainModel(600)));
-  seeds.push_back(mapfiles::WriteRsm(mapfiles::WideModel(600)));
+  // Hundreds of nodes are made from a few bytes (GeneratedModels.h; kept in the regressions).
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::ChainModel(16)));
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::WideModel(16)));
 }

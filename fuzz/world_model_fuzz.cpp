@@ -2,13 +2,15 @@
 // ground, animates it, draws it mirrored and clipped, asks its volumes and puts it in a scene tree and
 // takes it out: the instance's use of node trees, key tracks, meshes, volume boxes and the frame
 // arithmetic under malformed input. An instance is made exactly when the model has nodes, and once taken
-// out of the scene tree no leaf holds it. A file is accepted when an instance is made from it.
+// out of the scene tree no leaf holds it. A file is accepted when an instance is made from it. Models of
+// hundreds of nodes come from a few input bytes (GeneratedModels.h).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "FuzzRenderer.h"
 #include "FuzzTarget.h"
+#include "GeneratedModels.h"
 #include "math/AngleTables.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
@@ -32,6 +34,11 @@ bool TreeHolds(const SceneTreeNode& node, const C3dModelInstance* instance) {
 }  // namespace
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> generated;
+  if (GeneratedModelFile(data, size, generated)) {
+    data = generated.data();
+    size = generated.size();
+  }
   plat::ScopedMessageBoxRecorder boxes;
   C3dModelRes model;
   if (!model.LoadFromMemory(data, size, "fuzz.rsm")) return false;
@@ -105,11 +112,12 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   f.posKeys = {{0, 0, 0, 0}, {150, 5, 0, 0}};
   seeds.push_back(mapfiles::WriteRsm(f));
   // Depth and width: every walk of the instance's tree over a long chain and over many siblings.
-  seeds.push_back(mapfiles::WriteRsm(mapfiles::ChainModel(600)));
-  seeds.push_back(mapfiles::WriteRsm(mapfiles::WideModel(600)));
+  // Hundreds of nodes are made from a few bytes (GeneratedModels.h; kept in the regressions).
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::ChainModel(16)));
+  seeds.push_back(mapfiles::WriteRsm(mapfiles::WideModel(16)));
 }
 
-// Each input loads a model and builds and draws its instance (the deep and wide seeds hold 600 nodes).
+// Each input loads a model and builds and draws its instance.
 extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
   return 500;
 }
