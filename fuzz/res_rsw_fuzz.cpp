@@ -150,9 +150,11 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   // Width: a world of many objects of every kind (a hundred and twenty: the largest seed sets how long
   // the fuzzer's inputs may grow, and every input of a thousand objects is a slow one). And values no
   // map has: water, light and bounds at the ends of their types, and floats that are not numbers.
+  // Of version 1.9: the quad tree of a 2.1 world takes 65 kilobytes, which every input the fuzzer
+  // derived from this seed would carry (the first seed has one).
   mapfiles::RswFile wide;
-  wide.major = 2;
-  wide.minor = 1;
+  wide.major = 1;
+  wide.minor = 9;
   for (int i = 0; i < 120; ++i) {
     mapfiles::RswObject o;
     o.type = 1 + i % 4;
