@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -342,6 +343,16 @@ class FreeTypeTextPort : public ITextPort {
     }
     g.advance = static_cast<int>((slot->advance.x + 32) >> 6) + extraAdvance;
     g.abc.b = g.advance;
+    // The outline's box on the pixel grid, before FreeType makes and clears a bitmap of that size: a
+    // font can claim a box of tens of thousands of pixels each way (hundreds of megabytes and seconds).
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_BBox box;
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      const std::int64_t w = ((static_cast<std::int64_t>(box.xMax) + 63) >> 6) - (box.xMin >> 6);
+      const std::int64_t h = ((static_cast<std::int64_t>(box.yMax) + 63) >> 6) - (box.yMin >> 6);
+      const std::int64_t most = kMaxGlyphSide;
+      if (w > most || h > most) return;
+    }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.width == 0 || bm.rows == 0) return;

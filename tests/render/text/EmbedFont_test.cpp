@@ -187,4 +187,37 @@ TEST_F(EmbedFontTest, FreeTypeMemoryFontsRefuseBadBytesAndOutliveTheirRegistrati
   port->DeleteFont(f);
 }
 
+// A glyph whose box on the pixel grid passes 4096 pixels either way is drawn as nothing and keeps its
+// advance, without FreeType making a bitmap of that size first; a smaller one is drawn. ASan watches that no
+// bitmap of the claimed size is read.
+TEST_F(EmbedFontTest, FreeTypeGlyphsPastTheLargestBoxAreEmptyWithTheirAdvance) {
+  std::string error;
+  if (!UseFreeType(error)) GTEST_SKIP() << error;
+  plat::ITextPort* port = port_.get();
+  ASSERT_TRUE(port->AddMemoryFont("Box.eot", fixtures::WriteTestTrueType()));
+  struct Case {
+    int em;      // pixels per em
+    bool drawn;  // 'B' is 400 x 300 units: 0.4 em wide, 0.3 em high
+  };
+  const Case cases[] = {{1000, true}, {11000, false}, {60000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.em);
+    const plat::FontHandle f = port->CreateFont({"box.eot", -c.em, 400, false, plat::kDefaultCharset});
+    ASSERT_NE(f, 0u);
+    const plat::Glyph* b = port->GetGlyph(f, U'B');
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->advance, (fixtures::kTestFontAdvance * c.em + 500) / 1000);
+    if (c.drawn) {
+      EXPECT_NEAR(b->width, 400, 2);
+      EXPECT_NEAR(b->height, 300, 2);
+      EXPECT_NE(b->mask, nullptr);
+    } else {
+      EXPECT_EQ(b->width, 0);
+      EXPECT_EQ(b->height, 0);
+      EXPECT_TRUE(b->runs.empty());
+    }
+    port->DeleteFont(f);
+  }
+}
+
 }  // namespace
