@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "DefaultSprite.h"
 #include "FuzzTarget.h"
 #include "actor/ActorGlobals.h"
 #include "actor/ActorMsg.h"
@@ -32,9 +33,6 @@
 #include "platform/headless/FakeClock.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
-#include "res/FileStore.h"
-#include "res/MemFile.h"
-#include "res/QPakWriter.h"
 #include "samples/RecordingSoundMgr.h"
 #include "state/ClientState.h"
 #include "state/StateGlobals.h"
@@ -44,7 +42,6 @@
 #include "support/state/StateLinkDoubles.h"
 #include "world/CellPathFinder.h"
 #include "world/World.h"
-#include "writers/SpriteWriters.h"
 
 namespace {
 
@@ -91,22 +88,9 @@ struct SmallWorld {
   }
   RecordingErrorSink errors;  // the sprite files the small world does not have
   ScopedEmptyResources resources;
-  // The sprite every render object loads as it is made or reset (the default NPC's), one action of one
-  // empty frame: kept by the resource cache, it is not searched for on disk again for every object.
   struct DefaultSprite {
-    DefaultSprite() {
-      const char* job = g_clientState.GetJobName(46, 1);
-      const std::string base = std::string("data\\sprite\\NPC\\") + (job ? job : "");
-      fixtures::ActFileDesc act;
-      act.actions.push_back({fixtures::ActFrameDesc{}});
-      fixtures::SprFileDesc spr;
-      spr.paletteImages.push_back({1, 1, {1}});
-      CQPakWriter archive;
-      archive.Add(base + ".act", fixtures::WriteAct(act));
-      archive.Add(base + ".spr", fixtures::WriteSpr(spr));
-      GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
-    }
-  } defaultSprite;
+    DefaultSprite() { MountDefaultSprite(); }
+  } defaultSprite;  // see DefaultSprite.h
   plat::ScopedFakeClock clock{100000};
   RecordingSoundMgr sound;
   RecordingSkillEffectMgr effects;

@@ -2,12 +2,14 @@
 // the file is loaded as ./AI/AI.lua and its "AI" is stepped for a companion in a world. Whatever the
 // script does (loops, memory that grows, caught errors, file loaders, bytecode), the run ends within the
 // budget, the state stays within its memory, no file outside ./AI/ is read, and every distinct error
-// shows at most one box. A script is accepted when it loads and its first step runs.
+// shows at most one box. A script is accepted when it loads and its first step runs. The companion's
+// sprite is an empty one in memory (DefaultSprite.h).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DefaultSprite.h"
 #include "FuzzTarget.h"
 #include "actor/MercenaryAI.h"
 #include "actor/Npc.h"
@@ -46,6 +48,8 @@ std::size_t AiBoxes(const plat::RecordingMessageBoxPort& boxes) {
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   AiFolder();
+  static const bool sprite = (MountDefaultSprite(), true);  // the companion's, kept for every input
+  (void)sprite;
   plat::ScopedMessageBoxRecorder boxes;
   ScriptBudget& budget = ScriptBudgetSettings();
   const ScriptBudget saved = budget;

@@ -1,0 +1,28 @@
+#pragma once
+// The sprite every render object loads as it is made or reset (the default NPC's), as one action of one
+// empty frame in an archive in memory. Mounted once per process by the targets that make actors for
+// every input: the resource cache keeps it, so it is not searched for on disk again for each object
+// (which cost most of such a run). Mount it after the file store was emptied.
+#include <memory>
+#include <string>
+
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/QPakWriter.h"
+#include "state/ClientState.h"
+#include "state/StateGlobals.h"
+#include "writers/SpriteWriters.h"
+
+inline void MountDefaultSprite() {
+  constexpr int kDefaultNpcJob = 46;
+  const char* job = g_clientState.GetJobName(kDefaultNpcJob, 1);
+  const std::string base = std::string("data\\sprite\\NPC\\") + (job ? job : "");
+  fixtures::ActFileDesc act;
+  act.actions.push_back({fixtures::ActFrameDesc{}});
+  fixtures::SprFileDesc spr;
+  spr.paletteImages.push_back({1, 1, {1}});
+  CQPakWriter archive;
+  archive.Add(base + ".act", fixtures::WriteAct(act));
+  archive.Add(base + ".spr", fixtures::WriteSpr(spr));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+}
