@@ -13,6 +13,8 @@ struct ActorGlobals {
   // give them) and when their scripts last sent an attack request.
   int CompanionAttackDelay[2] = {0, 0};
   unsigned CompanionLastAttack[2] = {0, 0};
+  // The spacing of the hits of a multi-hit attack, in ms.
+  int HitIntervalMs = 200;
 };
 extern ActorGlobals g_actorGlobals;
 
