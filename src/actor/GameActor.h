@@ -409,6 +409,19 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::int64_t OnSkillHit(const MsgArgs& m);
   std::int64_t OnGroundSkill(const MsgArgs& m);
 
+  // ---- Status effects and the level aura (GameActorStatusEffects.cpp) ----
+  static void InstallStatusHandlers(std::array<MsgHandler, kActorMsgLast + 1>& table);
+  // Stops the actor's effects of an id for as long as one runs.
+  void ClearEffect(int effectId);
+  // Clears an effect, then starts it again when on; answers the started one.
+  ISkillEffect* ReplaceEffect(int effectId, bool on);
+  // The effect manager's effect of this actor: stopped, then started at a point when on and run.
+  void ManagerEffect(int effectId, bool on, const Vector3& at);
+  // Form status 613: the form flag, the job left when it ends, the body reloaded.
+  void ApplyFormStatus(bool on);
+  std::int64_t OnStatusChange(const MsgArgs& m);
+  std::int64_t OnLevelAura(const MsgArgs& m);
+
   // ---- Attached sprites, balloon, titles, cast gauge, tint (GameActorAttached.cpp) ----
  public:
   // The colour kept while a tint (message 127) is on (0: none kept), and the tint.

@@ -101,6 +101,7 @@ const std::array<CGameActor::MsgHandler, kActorMsgLast + 1>& CGameActor::MsgHand
     InstallAttachedHandlers(t);
     InstallCombatHandlers(t);
     InstallSkillHitHandlers(t);
+    InstallStatusHandlers(t);
     t[kActorMsgMove] = &CGameActor::OnMove;
     t[kActorMsgStandKnown] = &CGameActor::OnStandKnown;
     t[kActorMsgStandNew] = &CGameActor::OnStandNew;

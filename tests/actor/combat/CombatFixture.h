@@ -39,6 +39,8 @@ struct CombatGameMode : MessageGameMode {
     launched.push_back({position, effectId, frames});
   }
   bool ClientOption229() override { return option229; }
+  int AuraOption() override { return auraOption; }
+  int auraOption = 0;
   struct Launch {
     Vector3 position;
     int effectId, frames;
