@@ -364,6 +364,8 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   static int AttackDelayBonus(int displayJob);
   // Whether a display job is shown as a monster by the hits (NPC ids 45 to 999 and the monster jobs).
   static bool IsMonsterShownJob(int displayJob);
+  // The messages a queued hit is delivered as (the shown hits and the attack motion).
+  static bool IsDelayedHitMessage(int message);
 
  protected:
   static void InstallCombatHandlers(std::array<MsgHandler, kActorMsgLast + 1>& table);

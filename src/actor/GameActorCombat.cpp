@@ -123,6 +123,24 @@ bool CGameActor::IsMonsterShownJob(int job) {
   return (job >= 45 && job <= 999) || IsMonsterJob(job);
 }
 
+bool CGameActor::IsDelayedHitMessage(int message) {
+  switch (message) {
+    case kMsgHit:
+    case kMsgHitNoReaction:
+    case kMsgCriticalHit:
+    case kMsgMissHit:
+    case kMsgFlashHitA:
+    case kMsgFlashHitB:
+    case kMsgMultiHit:
+    case kMsgTotalHit:
+    case kMsgTotalHitQuiet:
+    case kMsgAttackMotion:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void CGameActor::InstallCombatHandlers(std::array<MsgHandler, kActorMsgLast + 1>& t) {
   t[kMsgAttack] = &CGameActor::OnAttack;
   t[kMsgQueueHit] = t[kMsgQueueTotalHit] = t[kMsgQueueTotalHitQuiet] = &CGameActor::OnQueueHit;

@@ -303,3 +303,23 @@ TEST_F(AttacksTest, SmallMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AttacksTest, AQueuedRecordIsDeliveredOnlyAsAHit) {
+  // A record naming a message that reads another record (3: an appearance) is dropped when due.
+  for (int message : {3, 11, 27, 37, 110, 26}) {
+    SCOPED_TRACE(message);
+    DamageRecord r = Hit(kMonsterId, kPlayerId, message, 5);
+    r.dueTime = plat::TimeGetTime();
+    monster_->SendMsg(nullptr, 27, Ptr(&r), 0, 0, 0);
+    monster_->sent.clear();
+    monster_->PlayDelayedMessages();
+    EXPECT_TRUE(monster_->m_delayedMsgs.empty());
+    const std::vector<int> own =
+        monster_->sent.empty() ? std::vector<int>{} : std::vector<int>{monster_->sent[0].first};
+    EXPECT_EQ(own, message == 26 ? std::vector<int>{26} : std::vector<int>{});
+  }
+}
+
+}  // namespace
