@@ -393,4 +393,40 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   const float source[9] = {0.0f, 0.0f, 0.0f, 0.0f, 30.0f, 1.0f, 2.0f, 3.0f, 4.0f};
   AddCommand(smallObjects, CEffectMaker::kMsgStart, 0x4C, source, sizeof source);
   seeds.push_back(smallObjects);
+
+  // Combat: a multi-hit attack with a second hand, skill hits with repeats and a combo, ground skills,
+  // statuses and the aura, a death reported while hits are queued; the ticks deliver the hits.
+  FuzzInput combat;
+  AttackRecord attack;
+  attack.damage = 2000000000;
+  attack.secondDamage = 2000000000;
+  attack.actionType = 8;
+  attack.targetId = 6002;
+  attack.hitCount = 3;
+  attack.damageMs = 500;
+  AddCommand(combat, 11, 0, &attack, sizeof attack);
+  attack.targetId = 7000;
+  attack.actionType = 10;
+  AddCommand(combat, 11, 0, &attack, sizeof attack);
+  SkillHitRecord skill;
+  skill.skillId = 136;
+  skill.damage = -2147483647 - 1;
+  skill.actionType = 8;
+  skill.targetId = 6002;
+  skill.hitCount = 9;
+  AddCommand(combat, 37, 0, &skill, sizeof skill);
+  skill.skillId = 273;
+  AddCommand(combat, 37, 0, &skill, sizeof skill);
+  GroundSkillRecord ground;
+  ground.skillId = 2447;
+  ground.cellX = 5;
+  ground.cellY = 6;
+  AddCommand(combat, 38, 0, &ground, sizeof ground);
+  AddCommand(combat, 110, 0, nullptr, 0, 363, 1, 6);
+  AddCommand(combat, 110, 0, nullptr, 0, 613, 0, 0);
+  AddCommand(combat, 125, 0, nullptr, 0);
+  AddCommand(combat, 88, 0, nullptr, 0, 1234567, -1, 22);
+  AddCommand(combat, 28, 0, nullptr, 0, 0, 0, 0, 200);
+  AddCommand(combat, 12, 0, nullptr, 0, 0, 0, 0, 255);
+  seeds.push_back(combat);
 }

@@ -13,6 +13,13 @@ struct ActorGlobals {
   // give them) and when their scripts last sent an attack request.
   int CompanionAttackDelay[2] = {0, 0};
   unsigned CompanionLastAttack[2] = {0, 0};
+  // The spacing of the hits of a multi-hit attack, in ms.
+  int HitIntervalMs = 200;
+  // The player's screen-effect values (statuses 34 and 264) and the flags of statuses 149 and 160.
+  int ScreenEffectValue = 0;
+  int ScreenEffectByte = 0;
+  bool StatusFlag149 = false;
+  bool StatusFlag160 = false;
 };
 extern ActorGlobals g_actorGlobals;
 

@@ -355,6 +355,75 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   void HideSteps();
   void ShowSteps();
 
+  // ---- Attacks and damage (GameActorCombat.cpp) ----
+ public:
+  // The hits of this actor's delivery that are taken from the queue but not yet shown (the one being
+  // shown included): a pending death waits for the last of them.
+  std::size_t m_hitsInDelivery = 0;
+  // The delay the attacker's display job adds to its hits, in ms.
+  static int AttackDelayBonus(int displayJob);
+  // Whether a display job is shown as a monster by the hits (NPC ids 45 to 999 and the monster jobs).
+  static bool IsMonsterShownJob(int displayJob);
+  // The messages a queued hit is delivered as (the shown hits and the attack motion).
+  static bool IsDelayedHitMessage(int message);
+
+ protected:
+  static void InstallCombatHandlers(std::array<MsgHandler, kActorMsgLast + 1>& table);
+  // The hit frame's time from the motion start, in ms (a broken frame value held within a day).
+  std::int32_t HitFrameDelay() const;
+  // Own message 12 when the death is pending and at most one hit is left to show.
+  void CheckPendingDeath();
+  // An effect of a hit: the manager's when it runs the id, else one of this actor's own (answered).
+  ISkillEffect* LaunchHitEffect(int effectId);
+  void PlayHitSound(int message, const CGameActor* attacker, int attackerJob);
+  void ShowHitNumbers(int message, const DamageRecord& r, std::int64_t value);
+  void ShowHitReaction(int message, float factor);
+  std::int64_t OnAttack(const MsgArgs& m);
+  std::int64_t OnQueueHit(const MsgArgs& m);
+  std::int64_t OnShowHit(const MsgArgs& m);
+  std::int64_t OnNumber(const MsgArgs& m);
+  std::int64_t OnZeroDamageMarker(const MsgArgs& m);
+  std::int64_t OnDieNow(const MsgArgs& m);
+  std::int64_t OnReportedDead(const MsgArgs& m);
+  std::int64_t OnTargetId(const MsgArgs& m);
+  std::int64_t OnAttackMotion(const MsgArgs& m);
+  std::int64_t OnHitEffect336(const MsgArgs& m);
+
+  // ---- Skill hits (GameActorSkillHits.cpp) ----
+ public:
+  // Skills whose hit leaves the caster's state alone.
+  static bool IsMotionlessSkill(int skillId);
+  // Skills that never take the simple hit.
+  static bool IsExcludedFromSimpleHit(int skillId);
+  // Whether the caster shows the skill's begin effect when the skill hits.
+  static bool ShowsBeginEffectOnHit(int skillId);
+  // Queues one plain hit (message 96) of a skill on the target; false when the skill is excluded, or
+  // without a target unless the skill is one of the two that need none.
+  bool QueueSimpleSkillHit(CGameObject* target, int skillId, int damageMs, std::int32_t damage, int slideX,
+                           int slideY, int value);
+
+ protected:
+  static void InstallSkillHitHandlers(std::array<MsgHandler, kActorMsgLast + 1>& table);
+  // The combo skills' fixed motions, waves and effects.
+  void PlayComboSkill(int skillId, CGameObject* target);
+  // A wave at an offset from the listener.
+  static void PlayWaveAtOffset(const char* wave, const Vector3& offset);
+  std::int64_t OnSkillHit(const MsgArgs& m);
+  std::int64_t OnGroundSkill(const MsgArgs& m);
+
+  // ---- Status effects and the level aura (GameActorStatusEffects.cpp) ----
+  static void InstallStatusHandlers(std::array<MsgHandler, kActorMsgLast + 1>& table);
+  // Stops the actor's effects of an id for as long as one runs.
+  void ClearEffect(int effectId);
+  // Clears an effect, then starts it again when on; answers the started one.
+  ISkillEffect* ReplaceEffect(int effectId, bool on);
+  // The effect manager's effect of this actor: stopped, then started at a point when on and run.
+  void ManagerEffect(int effectId, bool on, const Vector3& at);
+  // Form status 613: the form flag, the job left when it ends, the body reloaded.
+  void ApplyFormStatus(bool on);
+  std::int64_t OnStatusChange(const MsgArgs& m);
+  std::int64_t OnLevelAura(const MsgArgs& m);
+
   // ---- Attached sprites, balloon, titles, cast gauge, tint (GameActorAttached.cpp) ----
  public:
   // The colour kept while a tint (message 127) is on (0: none kept), and the tint.

@@ -99,6 +99,9 @@ const std::array<CGameActor::MsgHandler, kActorMsgLast + 1>& CGameActor::MsgHand
     t.fill(&CGameActor::OnQuietMsg);
     for (int id : kPassedOn) t[static_cast<std::size_t>(id)] = nullptr;
     InstallAttachedHandlers(t);
+    InstallCombatHandlers(t);
+    InstallSkillHitHandlers(t);
+    InstallStatusHandlers(t);
     t[kActorMsgMove] = &CGameActor::OnMove;
     t[kActorMsgStandKnown] = &CGameActor::OnStandKnown;
     t[kActorMsgStandNew] = &CGameActor::OnStandNew;

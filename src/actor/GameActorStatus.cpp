@@ -175,9 +175,15 @@ void CGameActor::PlayDelayedMessages() {
     if (plat::ClockReached(now, it->dueTime)) due.splice(due.end(), m_delayedMsgs, it);
     it = next;
   }
+  // The hits taken out still count for a pending death until each is shown.
+  m_hitsInDelivery = due.size();
   for (DamageRecord& r : due) {
-    WriteDamageLine(r);
-    SendMsg(this, r.message, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
+    // Only the messages that read a hit record are delivered with one.
+    if (IsDelayedHitMessage(r.message)) {
+      WriteDamageLine(r);
+      SendMsg(this, r.message, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
+    }
+    --m_hitsInDelivery;
   }
 }
 

@@ -328,9 +328,9 @@ bool CStandInEffectMgr::IsEffectRunning(int, int) {
   EffectMgr();
   return false;
 }
-int CStandInEffectMgr::EffectDuration(int) {
+int CStandInEffectMgr::EffectDuration(int effectId) {
   EffectMgr();
-  return 0;
+  return IEffectMgrLink::EffectDuration(effectId);
 }
 void CStandInEffectMgr::SetOrbCount(int, int) {
   EffectMgr();

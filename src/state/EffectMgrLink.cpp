@@ -1,5 +1,7 @@
 #include "state/EffectMgrLink.h"
 
+#include "state/EffectDurationTable.h"
+
 namespace {
 IEffectMgrLink* g_effectMgrLink = nullptr;
 }
@@ -35,8 +37,8 @@ IStateEffect* IEffectMgrLink::FindEffect(int, int) {
 bool IEffectMgrLink::IsEffectRunning(int, int) {
   return false;
 }
-int IEffectMgrLink::EffectDuration(int) {
-  return 0;
+int IEffectMgrLink::EffectDuration(int effectId) {
+  return EffectDurationOf(effectId);
 }
 void IEffectMgrLink::SetOrbCount(int, int) {}
 ISkillEffect* IEffectMgrLink::MakeSkillEffect(CGameObject*, int, const Vector3&) {

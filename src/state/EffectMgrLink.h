@@ -107,6 +107,7 @@ class IEffectMgrLink {
   virtual IStateEffect* FindEffect(int ownerId, int effectId);
   virtual bool IsEffectRunning(int ownerId, int effectId);
   // The manager's duration table (ticks): an effect the actors launch at a point lives duration + 10.
+  // The base answers the effect data's table (EffectDurationOf).
   virtual int EffectDuration(int effectId);
   // The number of orbs of the orb effect the manager launched for the owner id.
   virtual void SetOrbCount(int ownerId, int count);

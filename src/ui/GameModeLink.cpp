@@ -87,6 +87,18 @@ void IGameModeLink::SetPendingTarget(int, int) {}
 bool IGameModeLink::EffectsEnabled() {
   return false;
 }
+bool IGameModeLink::ZeroDamageMarkerShown() {
+  return false;
+}
+int IGameModeLink::AuraOption() {
+  return 0;
+}
+bool IGameModeLink::ClientOption229() {
+  return false;
+}
+bool IGameModeLink::SimplifiedEffects() {
+  return false;
+}
 bool IGameModeLink::PickPreference(int) {
   return false;
 }

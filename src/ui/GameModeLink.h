@@ -137,6 +137,15 @@ class IGameModeLink {
   // ---- Switches ----
   // Whether effects are shown (while not, only the always-shown effect ids start).
   virtual bool EffectsEnabled();
+  // The zero-damage marker option (a chat-command toggle): a hit of no damage shows a message sprite
+  // over its attacker while it is on.
+  virtual bool ZeroDamageMarkerShown();
+  // The level aura option (0 the full aura, others lighter forms).
+  virtual int AuraOption();
+  // Client option 229 (chooses the effect of some skill hits).
+  virtual bool ClientOption229();
+  // The simplified-effects switch (a chat command; map property 15 forces it on).
+  virtual bool SimplifiedEffects();
   // The two pick-preference flags (index 0 or 1): Shift held in the input pass, and an aimed skill
   // that may target a friendly actor. The actors' pick boxes lean one way while both flags are set or
   // both clear, the other way while only one is.

@@ -55,7 +55,7 @@ class HitTaker : public CGameActor {
     sent.push_back(static_cast<int>(message));
     return CGameActor::SendMsg(sender, message, a1, a2, a3, a4);
   }
-  static constexpr int kHitMsg = 27;
+  static constexpr int kHitMsg = 26;  // a plain hit shown
   std::vector<int> delivered;
   std::vector<int> sent;
   bool queueOnHit = false;
