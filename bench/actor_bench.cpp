@@ -19,6 +19,11 @@
 // files) timed alone for 200 characters, over the frame. Above one half, the answers should be kept
 // per direction, layer and view id.
 //
+// BM_SampleMapFramePlayersGl: the game mode's whole frame on the sample map on the OpenGL device of an
+// EGL surfaceless context (Mesa's llvmpipe) at 640 x 480, alone (argument 0) and with 200 of those
+// player characters standing in their battle stance (six layers and the garment each) round the start
+// cell. The figure that counts is the difference of the two times: target under 5 ms.
+//
 // BM_PickQuery: the pick boxes of those 1,000 objects in the pick tree's root (as the game mode leaves
 // them in a drawn frame), and the box under a point asked at points spread over the screen. Target:
 // under 20 us a query.
@@ -31,24 +36,37 @@
 #include <string>
 #include <vector>
 
+#include "actor/ActorMsg.h"
 #include "actor/Pc.h"
 #include "actor/RenderObject.h"
+#include "core/FrameTimer.h"
 #include "core/LuaBridge.h"
+#include "core/ModeController.h"
+#include "game/GameGlobals.h"
+#include "game/mode/GameMode.h"
 #include "math/AngleTables.h"
 #include "math/Matrix3x4.h"
+#include "platform/api/Device3D.h"
+#include "platform/headless/FakeClock.h"
+#include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "render/SpriteCache.h"
 #include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
+#include "res/ResourceCache.h"
 #include "state/ClientState.h"
+#include "state/StateGlobals.h"
 #include "state/UIResourceMgr.h"
+#include "support/game/GameDoubles.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "support/res/RecordingErrorSink.h"
 #include "support/res/ScopedCpuTextureFactory.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "world/ActorPickNode.h"
+#include "world/World.h"
+#include "writers/SampleMap.h"
 #include "writers/SpriteWriters.h"
 
 namespace {
@@ -261,6 +279,28 @@ constexpr const char kPlayerScript[] =
     "function DrawOnTop(id, sex, job, action, frame) return action % 8 < 4 end\n"
     "function IsTopLayer(id) return false end\n"
     "function ReqRobSprName(id) return 'cape' end\n";
+// The look's files (body, head, a headgear, weapon, weapon light, shield and the garment of job 0, male,
+// hair 2) into the archive; the client state's name tables must be built.
+void AddPlayerFiles(CQPakWriter& archive) {
+  CClientState& cs = g_clientState;
+  const auto add = [&archive](const std::string& act, const std::string& spr, int layer, int w, int h) {
+    archive.Add("data\\sprite\\" + act, PlayerAct(layer, 104));
+    archive.Add("data\\sprite\\" + spr, PlayerSpr(w, h));
+  };
+  int hair = 2;
+  const int row = CClientState::FoldJobIndex(0);
+  add(cs.GetBodyActName(0, 1), cs.GetBodySprName(0, 1), 0, 20, 30);
+  add(cs.GetHeadActName(0, 1, hair), cs.GetHeadSprName(0, 1, hair), 1, 16, 16);
+  add(cs.GetAccessoryActName(1, hair, 5), cs.GetAccessorySprName(1, hair, 5), 0, 18, 6);
+  add(cs.GetWeaponActName(row, 1, 1, -1), cs.GetWeaponSprName(row, 1, 1, -1), 0, 5, 22);
+  add(cs.GetWeaponEffectActName(row, 1, 1, -1, 0), cs.GetWeaponEffectSprName(row, 1, 1, -1, 0), 0, 2, 10);
+  const std::string shield = std::string("\xB9\xE6\xC6\xD0\\") + cs.GetWeaponJobName(row) + "_" +
+                             cs.GetSexName(1) + cs.GetShieldTypeName(1);
+  add(shield + ".act", shield + ".spr", 0, 8, 14);
+  const std::string robe = cs.GetRobeActName(0, 1, 7, false);
+  add(robe.substr(7), cs.GetRobeSprName(0, 1, 7, false).substr(7), 0, 20, 24);
+}
+
 struct PlayerScene {
   PlayerScene() {
     BuildTrigTables();
@@ -276,22 +316,7 @@ struct PlayerScene {
     cs.BuildJobSpriteNameTable();
     madeNames = CUIResourceMgr::CreateInstance();
     CQPakWriter archive;
-    const auto add = [&archive](const std::string& act, const std::string& spr, int layer, int w, int h) {
-      archive.Add("data\\sprite\\" + act, PlayerAct(layer, 104));
-      archive.Add("data\\sprite\\" + spr, PlayerSpr(w, h));
-    };
-    int hair = 2;
-    const int row = CClientState::FoldJobIndex(0);
-    add(cs.GetBodyActName(0, 1), cs.GetBodySprName(0, 1), 0, 20, 30);
-    add(cs.GetHeadActName(0, 1, hair), cs.GetHeadSprName(0, 1, hair), 1, 16, 16);
-    add(cs.GetAccessoryActName(1, hair, 5), cs.GetAccessorySprName(1, hair, 5), 0, 18, 6);
-    add(cs.GetWeaponActName(row, 1, 1, -1), cs.GetWeaponSprName(row, 1, 1, -1), 0, 5, 22);
-    add(cs.GetWeaponEffectActName(row, 1, 1, -1, 0), cs.GetWeaponEffectSprName(row, 1, 1, -1, 0), 0, 2, 10);
-    const std::string shield = std::string("\xB9\xE6\xC6\xD0\\") + cs.GetWeaponJobName(row) + "_" +
-                               cs.GetSexName(1) + cs.GetShieldTypeName(1);
-    add(shield + ".act", shield + ".spr", 0, 8, 14);
-    const std::string robe = cs.GetRobeActName(0, 1, 7, false);
-    add(robe.substr(7), cs.GetRobeSprName(0, 1, 7, false).substr(7), 0, 20, 24);
+    AddPlayerFiles(archive);
     MountWithShadow(archive, 255);
     view = BenchView();
     for (int i = 0; i < kPlayers; ++i) {
@@ -371,6 +396,116 @@ void BM_FileTwoHundredPlayers(benchmark::State& state) {
   state.counters["script_share"] = perFrame > 0.0 ? std::min(1.0, calls / perFrame) : 0.0;
 }
 BENCHMARK(BM_FileTwoHundredPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game mode's whole frame on the sample map (one logic tick, the view's drawing, the windows, the
+// scene drawn and finished) on the OpenGL device, alone and with the player characters standing in their
+// battle stance on the cells round the start cell, in view.
+void BM_SampleMapFramePlayersGl(benchmark::State& state) {
+  const int players = static_cast<int>(state.range(0));
+  BuildTrigTables();
+  ResetStateGlobals();
+  ResetGameGlobals();
+  std::string error;
+  plat::IDevice3DPort* device = plat::CreateSurfacelessGlDevice(error);
+  if (!device) {
+    state.SkipWithError(("no EGL surfaceless device: " + error).c_str());
+    return;
+  }
+  plat::SetDevice3DPort(device);
+  {
+    RecordingErrorSink errors;
+    ScopedEmptyResources resources;
+    plat::ScopedFakeClock clock(100000);
+    CDisplayDevice display;
+    DisplayMode displayMode;
+    displayMode.width = 640;
+    displayMode.height = 480;
+    displayMode.bitsPerPixel = 32;
+    if (display.Create(1, nullptr, kHalDeviceGuid, &displayMode, 6) != kDisplayOk) {
+      state.SkipWithError("the display does not open");
+    } else {
+      CSceneRenderer* renderer = display.CreateRenderer();
+      InstallDeviceTextureFactory();
+      CClientState& cs = g_clientState;
+      cs.BuildJobSpriteNameTable();
+      const bool madeNames = CUIResourceMgr::CreateInstance();
+      const mapfiles::SampleMap map = mapfiles::MakeSampleMap();
+      GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(map)));
+      CLuaBridge lua;
+      lua.Open();
+      luaL_dostring(lua.State(), kPlayerScript);
+      lua_settop(lua.State(), 0);
+      cs.m_luaHost = &lua;  // the garment's file names come from the script
+      CQPakWriter archive;
+      AddPlayerFiles(archive);
+      MountWithShadow(archive, 160);
+      GameEventLog log;
+      GameRecordingEffectMgr effects(log);
+      GameTestObjectFactory factory;
+      GameRecordingConnection connection;
+      cs.m_posX = 40;
+      cs.m_posY = 40;
+      int action = -1;
+      {
+        CGameMode mode(&connection);
+        g_modeController.current = &mode;
+        g_modeController.currentType = kModeGame;
+        mode.OnInit("sample.rsw");
+        if (!mode.m_world->player) mode.m_world->CreatePlayer();
+        cs.m_luaHost = &lua;
+        for (int i = 0; i < players; ++i) {
+          auto owned = std::make_unique<CPc>();
+          CPc* pc = owned.get();
+          mode.m_world->AddActor(std::move(owned));
+          ActorStandRecord r;
+          r.actorId = 200000 + i;
+          r.sex = 1;
+          r.kind = 2;  // the hair style
+          r.weapon = 1;
+          r.headTop = 5;
+          r.shield = 2101;
+          r.cellX = 30 + i % 20;
+          r.cellY = 30 + i / 20;
+          r.direction = i % 8;
+          r.speed = 150;
+          pc->SendMsg(nullptr, kActorMsgStandNew, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
+          pc->SetLookType12(7, 0);
+          // After an attack the stance holds the weapon and the shield.
+          pc->SetState(kActorAttacking, 1);
+          pc->SetState(kActorIdle, 1);
+          if (i == 0) action = pc->m_baseAction;
+        }
+        ResetFrameTimer();
+        for (auto _ : state) {
+          clock.Advance(17);
+          connection.sent.clear();
+          mode.OnUpdate();
+          device->Present();  // waits for the frame (glFinish)
+        }
+        state.counters["actors"] = static_cast<double>(mode.m_world->Actors().size());
+        state.counters["stance_action"] = static_cast<double>(action);
+        mode.OnExit();
+        g_modeController.current = nullptr;
+        cs.m_luaHost = nullptr;
+      }
+      if (madeNames) CUIResourceMgr::DestroyInstance();
+      ShutdownSpriteAtlas();
+      g_texMgr.ReleaseAll();
+      GetResourceCache().UnloadAll();
+      GetFileStore().Clear();
+      DestroyRenderer(renderer);
+      display.Destroy();
+    }
+  }
+  plat::SetDevice3DPort(nullptr);
+  plat::DestroySurfacelessGlDevice(device);
+}
+BENCHMARK(BM_SampleMapFramePlayersGl)
+    ->Arg(0)
+    ->Arg(kPlayers)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 void BM_PickQuery(benchmark::State& state) {
   Scene scene;

@@ -35,6 +35,23 @@ enum PcLayer : int {
   kPcLayerCount = 9,
 };
 
+// Where a layer was placed from: the character's screen point and the extra offset (the head's and the
+// headgears' attach points) its quad was computed with. The halo is drawn around it.
+struct PcLayerAnchor {
+  float sx = 0.0f, sy = 0.0f;
+  float dx = 0.0f, dy = 0.0f;
+};
+
+// The after-images of a layer (draw flag 0x1000): made while its effects are applied, drawn right after the
+// layer itself (CPc::DrawAfterImages), so that a layer that is not drawn leaves none and a headgear's
+// copies take the depth the headgear group gives it.
+struct PcAfterImageRecord {
+  bool armed = false;
+  SpriteQuad quad;     // the layer as placed, before the jitter and the fades move it
+  float shift = 0.0f;  // how far each copy stands off, in pixels
+  float bob = 0.0f;    // how far the copies are lifted with the layer
+};
+
 class CPc : public CGameActor {
  public:
   // The messages a player character answers itself.
@@ -142,10 +159,16 @@ class CPc : public CGameActor {
   int GetUnmountedHeadOffsetY(const CActFrame& headFrame) const;
   void BiasHeadgearDepth(int layer, SpriteQuad& quad) const;
   void BiasLayerDepth(int layer, SpriteQuad& quad) const;
-  // The per-layer effects of the draw flags: may draw copies before the layer and change the quad and
-  // its blend mode.
+  using LayerAnchor = PcLayerAnchor;
+  using AfterImageRecord = PcAfterImageRecord;
+  // The per-layer effects of the draw flags: may draw copies before the layer, fill its after-image
+  // record, and change the quad and its blend mode.
   void ApplyLayerEffects(SpriteQuad& quad, const ActLayer& layer, int layerIndex, const LayerRect& rect,
-                         float xOffset, const SpritePalette* palette, int& blendMode);
+                         float xOffset, const SpritePalette* palette, int& blendMode,
+                         const LayerAnchor& anchor = LayerAnchor(), AfterImageRecord* afterImage = nullptr);
+  // The four white copies of a record, right, left, below and above the layer as placed, in front of the
+  // layer as drawn (`drawn`: its final depths).
+  void DrawAfterImages(const AfterImageRecord& record, const SpriteQuad& drawn, const SpritePalette* palette);
 
   // The head offset the head layer found, which the headgears of this and later characters add.
   static int s_headOffsetX, s_headOffsetY;

@@ -115,7 +115,11 @@ struct HeadgearDraw {
   const SpritePalette* palette = nullptr;
   int blend = 0;
   int layer = 0;
+  CPc::AfterImageRecord afterImage;
 };
+
+// How far a player layer's after-images stand off, in pixels at the camera distance 400.
+constexpr float kAfterImageShift = 4.0f;
 
 }  // namespace
 
@@ -320,7 +324,7 @@ void CPc::DrawGarment(int pass, const Matrix3x4&, float scale, float sx, float s
     }
     int blend = m_bodyDrawFlags;
     m_drawingLayer = kGarmentLayer;
-    ApplyLayerEffects(quad, layer, 0, rect, xOffset, &spr->palette, blend);
+    ApplyLayerEffects(quad, layer, 0, rect, xOffset, &spr->palette, blend, {sx, sy, 0.0f, 0.0f});
     DrawQuad(quad, &spr->palette, blend);
   }
   ++layerNumber;
@@ -357,8 +361,11 @@ void CPc::DrawTransformBody(float scale, float sx, float sy, const Vector3& view
       if (m_isPickable) ExtendPickRect(pick, rect);
       int blend = m_bodyDrawFlags;
       m_drawingLayer = kPcLayerBody;
-      ApplyLayerEffects(quad, layer, 0, rect, xOffset, &spr->palette, blend);
+      AfterImageRecord afterImage;
+      ApplyLayerEffects(quad, layer, 0, rect, xOffset, &spr->palette, blend, {sx, sy, 0.0f, 0.0f},
+                        &afterImage);
       DrawQuad(quad, &spr->palette, kBlendNormal);
+      DrawAfterImages(afterImage, quad, &spr->palette);
     }
   }
   AddPickBox(pick, PcScreenInt(sx), PcScreenInt(sy));
@@ -583,7 +590,8 @@ void CPc::DrawLayers(const Matrix3x4& view, int weaponFlash) {
     if (L == kPcLayerHeadMid)
       blend = m_headgearMid == kBlendedMidHeadgear ? kBlendHeadgearMid : kBlendTranslucent;
     m_drawingLayer = L;
-    ApplyLayerEffects(quad, *layer, L, rect, xOffset, palette, blend);
+    AfterImageRecord afterImage;
+    ApplyLayerEffects(quad, *layer, L, rect, xOffset, palette, blend, {sx, sy, dx, dy}, &afterImage);
     if (L == kPcLayerWeapon && weaponFlash == 1) blend = kBlendAdditive;
     if (L >= kPcLayerHeadBottom && L <= kPcLayerHeadMid) {
       const int viewId = L == kPcLayerHeadBottom ? m_headgearBottom
@@ -592,11 +600,12 @@ void CPc::DrawLayers(const Matrix3x4& view, int weaponFlash) {
       if (viewId <= 0) continue;
       const int priority = HeadgearPriority(dir, L, viewId);
       if (priority == -1) continue;
-      headgears.emplace(priority, HeadgearDraw{quad, palette, blend, L});
+      headgears.emplace(priority, HeadgearDraw{quad, palette, blend, L, afterImage});
       continue;
     }
     m_drawingLayer = L;
     DrawQuad(quad, palette, blend);
+    DrawAfterImages(afterImage, quad, palette);
     if (L == kPcLayerBody) {
       m_bodyDrawFlags = blend;
       m_bodyLayerX = layer->x;
@@ -619,6 +628,7 @@ void CPc::DrawLayers(const Matrix3x4& view, int weaponFlash) {
       ++k;
       m_drawingLayer = h.layer;
       DrawQuad(h.quad, h.palette, h.blend);
+      DrawAfterImages(h.afterImage, h.quad, h.palette);
     }
   }
   if (drawn)
@@ -630,7 +640,9 @@ void CPc::DrawLayers(const Matrix3x4& view, int weaponFlash) {
 // ---- Layer effects ----
 
 void CPc::ApplyLayerEffects(SpriteQuad& quad, const ActLayer& layer, int L, const LayerRect& rect,
-                            float xOffset, const SpritePalette* palette, int& blend) {
+                            float xOffset, const SpritePalette* palette, int& blend,
+                            const LayerAnchor& anchor, AfterImageRecord* afterImage) {
+  if (afterImage) afterImage->armed = false;
   const std::uint32_t F = m_drawFlags;
   if (!F) return;
   const float s = EffectUnit();
@@ -667,7 +679,7 @@ void CPc::ApplyLayerEffects(SpriteQuad& quad, const ActLayer& layer, int L, cons
       DrawQuad(g, palette, kBlendAdditive);
     }
   }
-  if ((F & (kDrawRings | kDrawGlowGreen)) && !(F & kPcDrawAppear)) {
+  if ((F & (kDrawRings | kDrawGlowGreen)) && !(F & kPcDrawAppear) && quad.image) {
     const int j = GetDisplayJob();
     float factor = 1.0f;
     if ((j >= 4023 && j <= 4029) || j == 4045 || j == 4191) factor = 0.75f;
@@ -680,15 +692,22 @@ void CPc::ApplyLayerEffects(SpriteQuad& quad, const ActLayer& layer, int L, cons
                                    : (static_cast<float>(rect.top) < screenH && rect.bottom > 0 &&
                                       static_cast<float>(rect.left) < screenW && rect.right > 0);
     const std::uint32_t rgb = (F & kDrawRings) ? 0x3737FFu : 0x056405u;
+    // The halo is the layer's image at the projection's size for the layer's depth (not the pulse's or
+    // the baby body's), placed from the same screen point and offsets as the layer, so that it grows
+    // out from the character's feet the way the layer stands on them.
+    const float projected = g_renderer ? g_renderer->ScaleByProjection(quad.bottomDepth) : 1.0f;
+    const float width = static_cast<float>(quad.image->FullWidth());
+    const float height = static_cast<float>(quad.image->FullHeight());
+    const float lx = static_cast<float>(layer.x) + anchor.dx, ly = static_cast<float>(layer.y) + anchor.dy;
     for (int k = 1; k <= 2 && onScreen; ++k) {
-      const float grow = factor * (1.0f + 0.01f * static_cast<float>(k));
+      const float grow = projected * factor * (1.0f + 0.01f * static_cast<float>(k)) * m_scale;
+      const float sX = layer.scaleX * grow, sY = layer.scaleY * grow;
       SpriteQuad h = quad;
-      const float cx = (quad.left + quad.right) * 0.5f, cy = (quad.top + quad.bottom) * 0.5f;
-      const float hw = (quad.right - quad.left) * 0.5f * grow, hh = (quad.bottom - quad.top) * 0.5f * grow;
-      h.left = cx - hw;
-      h.right = cx + hw;
-      h.top = cy - hh - b;
-      h.bottom = cy + hh - b;
+      const float nearEdge = lx * sX + anchor.sx, farEdge = (width + lx) * sX + anchor.sx;
+      h.left = (mirrored ? farEdge : nearEdge) + xOffset;
+      h.right = (mirrored ? nearEdge : farEdge) + 1.0f + xOffset;
+      h.top = ly * sY + anchor.sy - b;
+      h.bottom = (height + ly) * sY + anchor.sy + 1.0f - b;
       const float d = 0.000005f * static_cast<float>(3 * k) + 0.00001f;
       h.bottomDepth += d;
       h.topDepth += d;
@@ -697,7 +716,13 @@ void CPc::ApplyLayerEffects(SpriteQuad& quad, const ActLayer& layer, int L, cons
     }
   }
   if (!fading) {
-    if (F & kDrawAfterImages) RenderAfterImages(quad, rect, palette, s);
+    if ((F & kDrawAfterImages) && afterImage) {
+      afterImage->armed = true;
+      afterImage->quad = quad;
+      afterImage->quad.angle = static_cast<float>(layer.angle + m_roll);
+      afterImage->shift = kAfterImageShift * s;
+      afterImage->bob = b;
+    }
     if (F & kDrawRipple) RenderRipple(quad, palette, blend, s);
   }
   JitterOffset(quad, s);
@@ -728,5 +753,27 @@ void CPc::ApplyLayerEffects(SpriteQuad& quad, const ActLayer& layer, int L, cons
     const float d = view && view->requestedDistance > 0.0f ? 24000.0f / view->requestedDistance : 0.0f;
     quad.top = static_cast<float>(rect.top) + d;
     quad.bottom = static_cast<float>(rect.bottom) + d;
+  }
+}
+
+void CPc::DrawAfterImages(const AfterImageRecord& record, const SpriteQuad& drawn,
+                          const SpritePalette* palette) {
+  if (!record.armed) return;
+  // The effect timer comes from the skill effect that set the flag: a negative one must not carry into
+  // the colour's other bytes.
+  const auto alpha =
+      static_cast<std::uint32_t>(std::clamp(150 - 5 * static_cast<int>(m_effectTimer), 0, 255));
+  const float d = record.shift;
+  const float shifts[4][2] = {{d, 0.0f}, {-d, 0.0f}, {0.0f, d}, {0.0f, -d}};
+  for (const auto& shift : shifts) {
+    SpriteQuad copy = record.quad;
+    copy.left += shift[0];
+    copy.right += shift[0];
+    copy.top += shift[1] - record.bob;
+    copy.bottom += shift[1] - record.bob;
+    copy.bottomDepth = drawn.bottomDepth + 0.1f;
+    copy.topDepth = drawn.topDepth + 0.1f;
+    copy.colour = alpha << 24 | 0xFFFFFFu;
+    DrawQuad(copy, palette, kBlendAfterImage);
   }
 }

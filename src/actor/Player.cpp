@@ -10,6 +10,7 @@
 #include "core/SoundMgr.h"
 #include "core/WindowIds.h"
 #include "platform/api/Clock.h"
+#include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
@@ -95,6 +96,12 @@ void CPlayer::InitFromClientState() {
   m_queuedWalkX = m_queuedWalkY = -1;
   m_isPickable = 1;
   m_isPlayerChar = 1;
+  // Until its first draw the player stands where the camera centres it: the renderer's reference point,
+  // so that what is placed over it (its gauge, balloons) is not drawn at the screen's corner meanwhile.
+  if (g_renderer) {
+    m_screenX = g_renderer->projectionCentreX;
+    m_screenY = g_renderer->projectionCentreY;
+  }
   SetState(kActorIdle, 1);
   m_moveSpeed = cs.m_walkSpeed;
   SetSex(cs.GetCharSex());

@@ -18,14 +18,18 @@
 //                         first frame and until every model is in the tree
 //   --probe X,Z | X,Y,Z   prints where a ground point (at the ground's height) or a world point lands
 //                         on screen and the colour there; may be repeated and take several points
-//   --actors FILE         non-player actors on the map, a line each (blank lines and lines from "#"
-//                         are skipped): ID JOB CX,CY DIR [walk CX,CY [at T]] [say [at T] TEXT...]; each
+//   --actors FILE         actors on the map, a line each (blank lines and lines from "#" are skipped):
+//                         ID JOB CX,CY DIR [walk CX,CY [at T]] [say [at T] TEXT...] [LOOK...]; each
 //                         is made as the game mode makes one (CGameMode::CreateNpcActor, then its appear
 //                         message 4 at the cell facing DIR), walks (message 0, from its cell at 150 ms
 //                         a cell) and talks (its chat balloon, message 7, drawn by the window manager) at
 //                         tick T (default 0) of the --ticks, as the packet handlers would; the clock then
-//                         moves 1/60 s a tick. A line per actor after the frame: its cell, screen point
-//                         and the colour 12 pixels above its feet
+//                         moves 1/60 s a tick. A player job, or a line with a look, is a player character
+//                         (CPc) whose appear record carries the look: sex S, hair H[,C], headgear B,T,M,
+//                         weapon W (a type 1 to 104, else an item), shield S, garment G, option BITS, as
+//                         `actor render --job` takes them. A line per actor after the frame: its cell,
+//                         screen point and the colour 12 pixels above its feet (a player character's also
+//                         the layers it has loaded)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,9 +46,12 @@
 #include "ToolGlStage.h"
 #include "actor/ActorMsg.h"
 #include "actor/ActorObjectFactory.h"
+#include "actor/DisplayJob.h"
 #include "actor/GameActor.h"
+#include "actor/Pc.h"
 #include "actor/RenderObject.h"
 #include "app/StandIns.h"
+#include "core/LuaBridge.h"
 #include "core/SetupRegistry.h"
 #include "core/Trace.h"
 #include "game/mode/GameMode.h"
@@ -224,6 +231,15 @@ void WaitForModels(CWorld& world) {
 
 // ---- The actors of --actors ----
 
+// A player character's look on an actors line.
+struct MapActorLook {
+  bool on = false;
+  int sex = 1, hair = 1, hairColour = 0;
+  int headgear[3] = {0, 0, 0};  // bottom, top, mid
+  int weapon = 0, shield = 0, garment = 0;
+  std::uint32_t option = 0;
+};
+
 // One line of the actors file.
 struct MapActorLine {
   std::uint32_t id = 0;
@@ -233,6 +249,7 @@ struct MapActorLine {
   bool says = false;
   std::string text;
   int sayTick = 0;
+  MapActorLook look;
 };
 
 bool MapInt(const std::string& text, long lo, long hi, int& out) {
@@ -246,6 +263,46 @@ bool MapCell(const std::string& text, int& x, int& y) {
   const std::size_t comma = text.find(',');
   return comma != std::string::npos && MapInt(text.substr(0, comma), 0, 100000, x) &&
          MapInt(text.substr(comma + 1), 0, 100000, y);
+}
+
+// A look word of an actors line and its value ("hair 2,3"); false when the word is none of them. `ok`
+// becomes false when its value is missing or wrong.
+bool ReadMapActorLook(const std::string& word, std::istringstream& words, MapActorLook& look, bool& ok) {
+  static const char* const kWords[] = {"sex", "hair", "headgear", "weapon", "shield", "garment", "option"};
+  if (std::find(std::begin(kWords), std::end(kWords), word) == std::end(kWords)) return false;
+  look.on = true;
+  std::string value;
+  if (!(words >> value)) {
+    ok = false;
+    return true;
+  }
+  std::vector<float> v;
+  if (word == "sex") {
+    ok = MapInt(value, 0, 1, look.sex);
+  } else if (word == "hair") {
+    const std::size_t comma = value.find(',');
+    ok = comma == std::string::npos ? MapInt(value, 0, 1000, look.hair)
+                                    : MapInt(value.substr(0, comma), 0, 1000, look.hair) &&
+                                          MapInt(value.substr(comma + 1), 0, 1000, look.hairColour);
+  } else if (word == "headgear") {
+    ok = MapNumbers(value, ',', v, 3);
+    for (std::size_t k = 0; k < 3 && ok; ++k) {
+      ok = v[k] >= 0.0f && v[k] <= 65535.0f && v[k] == static_cast<float>(static_cast<int>(v[k]));
+      if (ok) look.headgear[k] = static_cast<int>(v[k]);
+    }
+  } else if (word == "weapon") {
+    ok = MapInt(value, 0, 0x7FFFFFFF, look.weapon);
+  } else if (word == "shield") {
+    ok = MapInt(value, 0, 65535, look.shield);
+  } else if (word == "garment") {
+    ok = MapInt(value, 0, 65535, look.garment);
+  } else {
+    char* stop = nullptr;
+    const unsigned long bits = std::strtoul(value.c_str(), &stop, 0);
+    ok = !value.empty() && value[0] != '-' && stop && !*stop && bits <= 0xFFFFFFFFul;
+    look.option = static_cast<std::uint32_t>(bits);
+  }
+  return true;
 }
 
 // Reads the actors file; false with the line's number in error when a line is wrong.
@@ -295,6 +352,7 @@ bool ReadMapActors(const std::string& path, std::vector<MapActorLine>& out, std:
         const std::size_t start = rest.find_first_not_of(' ');
         a.text = start == std::string::npos ? "" : rest.substr(start);
         ok = !a.text.empty();
+      } else if (ReadMapActorLook(word, words, a.look, ok)) {
       } else {
         ok = false;
       }
@@ -343,11 +401,68 @@ class MapActorScope {
   ScopedWindowMgr windows_;
 };
 
+// A player job, or a line with a look, makes a player character: its appear record carries the look
+// (the hair style where other actors' records carry their kind, the hair colour where they carry the
+// appear type); a weapon item and the garment are set as `actor render` sets them.
+bool IsMapPlayerLine(const MapActorLine& a) {
+  return a.look.on || IsPlayerJob(a.job);
+}
+void PutMapActorLook(const MapActorLook& l, ActorStandRecord& r) {
+  r.sex = l.sex;
+  r.kind = l.hair;
+  r.appearType = l.hairColour;
+  r.weapon = l.weapon >= 1 && l.weapon <= 104 ? l.weapon : 0;
+  r.headBottom = l.headgear[0];
+  r.headTop = l.headgear[1];
+  r.headMid = l.headgear[2];
+  r.shield = l.shield;
+  r.option = static_cast<std::int32_t>(l.option);
+}
+void FinishMapActorLook(const MapActorLook& l, CGameActor& actor) {
+  if (l.weapon > 104) actor.SetWeapon(l.weapon);
+  if (l.garment > 0) actor.SetLookType12(l.garment, 0);
+}
+// The layers a player character has loaded, as " layers 0,1,5" (nothing for other actors).
+std::string MapActorLayers(const CGameActor& actor) {
+  const auto* pc = dynamic_cast<const CPc*>(&actor);
+  if (!pc) return "";
+  std::string list;
+  for (int layer = 0; layer < kPcLayerCount; ++layer)
+    if (pc->GetLayerAct(layer) && pc->GetLayerSpr(layer))
+      list += (list.empty() ? "" : ",") + std::to_string(layer);
+  return " layers " + (list.empty() ? std::string("none") : list);
+}
+
+// The interface script's layer functions (the headgears' priorities) for the run's player characters, as
+// the game has them from its data files; without them no headgear is drawn.
+class MapLayerScript {
+ public:
+  explicit MapLayerScript(const std::vector<MapActorLine>& lines) {
+    if (std::none_of(lines.begin(), lines.end(), IsMapPlayerLine)) return;
+    lua_.Open();
+    if (!lua_.LoadScript("Lua Files\\DataInfo\\TB_Layer_Priority", true, false)) return;
+    previous_ = g_clientState.m_luaHost;
+    g_clientState.m_luaHost = &lua_;
+    installed_ = true;
+  }
+  ~MapLayerScript() {
+    if (installed_) g_clientState.m_luaHost = previous_;
+  }
+  MapLayerScript(const MapLayerScript&) = delete;
+  MapLayerScript& operator=(const MapLayerScript&) = delete;
+
+ private:
+  CLuaBridge lua_;
+  CLuaBridge* previous_ = nullptr;
+  bool installed_ = false;
+};
+
 // Makes the actors of the file in the world, standing at their cells.
 std::vector<CGameActor*> PlaceMapActors(CWorld& world, const std::vector<MapActorLine>& lines) {
   std::vector<CGameActor*> made;
   for (const MapActorLine& a : lines) {
-    auto actor = CGameMode::CreateNpcActor(a.job);
+    const bool player = IsMapPlayerLine(a);
+    auto actor = player ? CActorObjectFactory::CreateActorForJob(a.job) : CGameMode::CreateNpcActor(a.job);
     CGameActor* raw = actor.get();
     world.AddActor(std::move(actor));
     ActorStandRecord r;
@@ -357,7 +472,9 @@ std::vector<CGameActor*> PlaceMapActors(CWorld& world, const std::vector<MapActo
     r.cellY = a.cellY;
     r.direction = a.dir;
     r.speed = 150;
+    if (player) PutMapActorLook(a.look, r);
     raw->SendMsg(nullptr, kActorMsgStandNew, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
+    if (player) FinishMapActorLook(a.look, *raw);
     made.push_back(raw);
   }
   return made;
@@ -476,9 +593,11 @@ int CmdMap(const ToolArgs& args) {
 
   // The actors, made as the game mode makes them; their walks and talks come at their ticks.
   std::unique_ptr<MapActorScope> actorScope;
+  std::unique_ptr<MapLayerScript> layerScript;
   std::vector<CGameActor*> actors;
   if (!o.actors.empty()) {
     actorScope = std::make_unique<MapActorScope>(mode, o.width, o.height, world.attr);
+    layerScript = std::make_unique<MapLayerScript>(actorLines);
     actors = PlaceMapActors(world, actorLines);
     view.Render();  // their screen points, which their balloons follow
     renderer.ResetRenderLists();
@@ -563,7 +682,7 @@ int CmdMap(const ToolArgs& args) {
     if (actor->m_balloonWnd)
       std::printf(" balloon %d,%d %dx%d", actor->m_balloonWnd->X(), actor->m_balloonWnd->Y(),
                   actor->m_balloonWnd->Width(), actor->m_balloonWnd->Height());
-    std::printf("\n");
+    std::printf("%s\n", MapActorLayers(*actor).c_str());
   }
   std::fflush(stdout);
   if (o.trace && !o.waitModels) {

@@ -13,6 +13,8 @@
 #include "actor/Item.h"
 #include "platform/api/Clock.h"
 #include "support/actor/PlayerFixture.h"
+#include "ui/UIPcGage.h"
+#include "ui/UiState.h"
 
 namespace {
 
@@ -29,6 +31,27 @@ TEST_F(PlayerTest, StartsFromTheClientState) {
   EXPECT_NE(p->GetLayerAct(kPcLayerBody), nullptr);
   EXPECT_NE(p->OwnEffect(), nullptr);
   EXPECT_TRUE(playerMode_.restored) << "the statuses are restored once on the map";
+}
+
+TEST_F(PlayerTest, ScreenPositionStartsAtTheRenderersReferencePoint) {
+  // Before its first draw the player stands at the screen's centre, and its gauge hangs below that.
+  struct Case {
+    int width, height;
+    int x, y, gaugeY;
+  } cases[] = {{640, 480, 320, 240, 252}, {800, 600, 400, 300, 315}, {1024, 768, 512, 384, 403}};
+  for (const Case& c : cases) {
+    renderer_.SetScreenSize(c.width, c.height);
+    SetUiScreenSize(c.width, c.height);
+    CPlayer* p = MakePlayer();
+    EXPECT_EQ(p->m_screenX, c.x) << c.width;
+    EXPECT_EQ(p->m_screenY, c.y) << c.height;
+    p->SendMsg(nullptr, CPc::kMsgShowGauge, 40, 100, 0, 0);
+    ASSERT_NE(p->m_hpGauge, nullptr);
+    EXPECT_EQ(p->m_hpGauge->X(), c.x - 30);
+    EXPECT_EQ(p->m_hpGauge->Y(), c.gaugeY) << "12 / 480 of the screen below";
+  }
+  renderer_.SetScreenSize(640, 480);
+  SetUiScreenSize(640, 480);
 }
 
 TEST_F(PlayerTest, WalkClicksAreThrottledAndQueuedWhileAttacking) {
