@@ -25,14 +25,6 @@ constexpr int kFlagRange = 100, kFlagBase = 155;
 constexpr float kStandardShift = -2.0f;
 // Turning: the step, and the difference within which the figure stays.
 constexpr int kTurnStep = 6, kTurnSlack = 12;
-
-// A screen coordinate as a pixel; a box seen edge-on or from behind gives no finite value.
-int ScreenPixel(float v) {
-  if (!(v > -1e6f)) return -1000000;
-  if (!(v < 1e6f)) return 1000000;
-  return static_cast<int>(v);
-}
-
 }  // namespace
 
 C3dGrannyGameActor::C3dGrannyGameActor(const char* modelName) : m_modelName(modelName ? modelName : "") {}
@@ -214,9 +206,6 @@ void C3dGrannyGameActor::DrawModel(const Matrix3x4& view, bool guildFlag) {
     style.lightBase = kStandardBase;
   }
 
-  float sx = 0, sy = 0, rhw = 0;
-  g_renderer->ProjectPoint(m_pos, view, sx, sy, rhw);
-
   const bool glows = m_job == kJobLargeA;
   m_meshes.Draw(*m_res, nullptr, view, style, [&](int mesh, const GrannyDrawnMesh& d) {
     // The glow stays at its vertex while it runs; a new one starts only once it has ended.
@@ -226,28 +215,12 @@ void C3dGrannyGameActor::DrawModel(const Matrix3x4& view, bool guildFlag) {
     LaunchEffect(kGlowEffect, v.px, v.py, v.pz, -static_cast<int>(m_displayedYaw));
   });
 
-  GrannyScreenRect rect;
-  rect.right = static_cast<float>(g_renderer->screenWidth);
-  rect.bottom = static_cast<float>(g_renderer->screenHeight);
-  rect.rhw = rhw;
-  GrannyProjection projection;
-  projection.scaleX = g_renderer->horizontalScale;
-  projection.scaleY = g_renderer->verticalScale;
-  projection.centreX = static_cast<float>(g_renderer->projectionCentreX);
-  projection.centreY = static_cast<float>(g_renderer->projectionCentreY);
-  projection.screenWidth = g_renderer->screenWidth;
-  projection.screenHeight = g_renderer->screenHeight;
-  const Vector3 eye = camera ? camera->eye : Vector3(0.0f, 0.0f, 0.0f);
-  if (m_res->ProjectScreenRect(rect, view, style.model, eye, projection)) {
-    PickRect box;
-    box.left = ScreenPixel(rect.left);
-    box.top = ScreenPixel(rect.top);
-    box.right = ScreenPixel(rect.right);
-    box.bottom = ScreenPixel(rect.bottom);
-    box.depth = rect.rhw;
-    AddPickBox(box, ScreenPixel(sx), ScreenPixel(sy));
+  PickRect box;
+  int sx = 0, sy = 0;
+  if (GrannyScreenBox(*m_res, view, style.model, m_pos, box, sx, sy)) {
+    AddPickBox(box, sx, sy);
   } else {
-    SetScreenPos(ScreenPixel(sx), ScreenPixel(sy));
+    SetScreenPos(sx, sy);
   }
 }
 

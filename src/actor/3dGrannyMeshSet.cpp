@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "actor/RenderObject.h"
 #include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
 #include "res/3dGrannyModelRes.h"
+#include "ui/GameModeLink.h"
+#include "world/View.h"
 
 // ---- The clock ----
 
@@ -23,6 +26,26 @@ void CGrannyClock::Advance(float divisor) {
 }
 
 // ---- The mesh slots ----
+
+namespace {
+
+// A mesh's matrix, then the model's, then the view's.
+Matrix3x4 FullMatrix(int mesh, const Matrix3x4& meshMatrix, const Matrix3x4& model, const Matrix3x4& view,
+                     bool useMeshMatrix, const std::function<Matrix3x4(int, const Matrix3x4&)>& placement) {
+  Matrix3x4 placed;
+  if (placement) {
+    placed.Multiply(placement(mesh, meshMatrix), model);
+  } else if (useMeshMatrix) {
+    placed.Multiply(meshMatrix, model);
+  } else {
+    placed = model;
+  }
+  Matrix3x4 full;
+  full.Multiply(placed, view);
+  return full;
+}
+
+}  // namespace
 
 void C3dGrannyMeshSet::Clear() {
   slots_.clear();
@@ -109,42 +132,28 @@ int C3dGrannyMeshSet::Draw(C3dGrannyModelRes& res, const plat::ModelWorldPose* p
         TLVertex& o = out[3 * t + c];
         if (index >= d.vertexCount) continue;
         const plat::ModelVertex& v = vertices[index];
-        const auto g =
-            static_cast<std::uint32_t>(GrannyGrey(style.light, v, style.lightRange, style.lightBase));
+        const auto g = static_cast<std::uint32_t>(
+            GrannyGrey(style.light, v, style.lightRange, style.lightBase, style.lightFromBehind));
         o.diffuse = (static_cast<std::uint32_t>(style.alpha) << 24) | (g << 16) | (g << 8) | g;
         o.specular = 0xFF000000u;
         o.u = v.u;
         o.v = v.v;
       }
     }
-    Matrix3x4 full;
-    if (style.meshMatrix) {
-      Matrix3x4 placed;
-      placed.Multiply(meshMatrix, style.model);
-      full.Multiply(placed, view);
-    } else {
-      full.Multiply(style.model, view);
-    }
-    Project(s, full);
+    Project(s, FullMatrix(i, meshMatrix, style.model, view, style.meshMatrix, style.placement));
     ++queued;
   }
   return queued;
 }
 
-int C3dGrannyMeshSet::Redraw(const Matrix3x4& view, const Matrix3x4& model, bool meshMatrix) {
+int C3dGrannyMeshSet::Redraw(const Matrix3x4& view, const Matrix3x4& model, bool meshMatrix,
+                             const std::function<Matrix3x4(int, const Matrix3x4&)>& placement) {
   if (!g_renderer) return 0;
   int queued = 0;
-  for (Slot& s : slots_) {
+  for (int i = 0; i < Count(); ++i) {
+    Slot& s = slots_[static_cast<std::size_t>(i)];
     if (!s.drawn.drawn) continue;
-    Matrix3x4 full;
-    if (meshMatrix) {
-      Matrix3x4 placed;
-      placed.Multiply(s.drawn.matrix, model);
-      full.Multiply(placed, view);
-    } else {
-      full.Multiply(model, view);
-    }
-    Project(s, full);
+    Project(s, FullMatrix(i, s.drawn.matrix, model, view, meshMatrix, placement));
     ++queued;
   }
   return queued;
@@ -174,9 +183,51 @@ Vector3 GrannyLightThroughInverse(const Vector3& direction, const Matrix3x4& vie
   return l;
 }
 
-int GrannyGrey(const Vector3& light, const plat::ModelVertex& v, int range, int base) {
+int GrannyGrey(const Vector3& light, const plat::ModelVertex& v, int range, int base, bool fromBehind) {
   float b = light.x * v.nx + light.y * v.ny + light.z * v.nz;
+  if (fromBehind) b = 1.0f - b;
   if (!(b > 0.0f)) b = 0.0f;  // also a normal that is not a number
   if (b > 1.0f) b = 1.0f;
   return static_cast<int>(static_cast<float>(range) * b + static_cast<float>(base));
+}
+
+namespace {
+
+// A screen coordinate as a pixel; a box seen edge-on or from behind gives no finite value.
+int ScreenPixel(float v) {
+  if (!(v > -1e6f)) return -1000000;
+  if (!(v < 1e6f)) return 1000000;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+bool GrannyScreenBox(const C3dGrannyModelRes& res, const Matrix3x4& view, const Matrix3x4& model,
+                     const Vector3& position, PickRect& box, int& sx, int& sy) {
+  sx = sy = 0;
+  if (!g_renderer) return false;
+  float x = 0, y = 0, rhw = 0;
+  g_renderer->ProjectPoint(position, view, x, y, rhw);
+  sx = ScreenPixel(x);
+  sy = ScreenPixel(y);
+  GrannyScreenRect rect;
+  rect.right = static_cast<float>(g_renderer->screenWidth);
+  rect.bottom = static_cast<float>(g_renderer->screenHeight);
+  rect.rhw = rhw;
+  GrannyProjection projection;
+  projection.scaleX = g_renderer->horizontalScale;
+  projection.scaleY = g_renderer->verticalScale;
+  projection.centreX = static_cast<float>(g_renderer->projectionCentreX);
+  projection.centreY = static_cast<float>(g_renderer->projectionCentreY);
+  projection.screenWidth = g_renderer->screenWidth;
+  projection.screenHeight = g_renderer->screenHeight;
+  CView* camera = GameModeLink().GetView();
+  const Vector3 eye = camera ? camera->eye : Vector3(0.0f, 0.0f, 0.0f);
+  if (!res.ProjectScreenRect(rect, view, model, eye, projection)) return false;
+  box.left = ScreenPixel(rect.left);
+  box.top = ScreenPixel(rect.top);
+  box.right = ScreenPixel(rect.right);
+  box.bottom = ScreenPixel(rect.bottom);
+  box.depth = rect.rhw;
+  return true;
 }

@@ -16,6 +16,7 @@
 
 class C3dGrannyModelRes;
 class CTexture;
+struct PickRect;
 
 // The animation clock of an owner: seconds times 2, advanced from the clock port's readings.
 class CGrannyClock {
@@ -56,6 +57,9 @@ struct GrannyDrawStyle {
   bool needTexture = true;   // a mesh without a texture is skipped
   int emblemMesh = -1;       // this mesh takes `emblem` as its texture instead of its own
   CTexture* emblem = nullptr;
+  bool lightFromBehind = false;  // takes 1 - light . normal instead
+  // The matrix a mesh takes before the model matrix, given its own (replaces `meshMatrix` when set).
+  std::function<Matrix3x4(int, const Matrix3x4&)> placement;
 };
 
 class C3dGrannyMeshSet {
@@ -89,7 +93,8 @@ class C3dGrannyMeshSet {
            const std::function<void(int, const GrannyDrawnMesh&)>& onMesh = nullptr);
   // Queues again the meshes of the last Draw, projected anew through the model and view matrices (the
   // colours, u and v stay): nothing is sampled or deformed. Answers the number of meshes queued.
-  int Redraw(const Matrix3x4& view, const Matrix3x4& model, bool meshMatrix);
+  int Redraw(const Matrix3x4& view, const Matrix3x4& model, bool meshMatrix,
+             const std::function<Matrix3x4(int, const Matrix3x4&)>& placement = nullptr);
 
  private:
   struct Slot {
@@ -108,5 +113,12 @@ class C3dGrannyMeshSet {
 Matrix3x4 GrannyModelMatrix(const char* modelName, float yaw, const Vector3& position);
 // A direction given as a point seen through the inverse of `view`, normalised (0 when it is 0).
 Vector3 GrannyLightThroughInverse(const Vector3& direction, const Matrix3x4& view);
-// The grey of a vertex with the light: range x clamp(light . normal, 0, 1) + base, truncated.
-int GrannyGrey(const Vector3& light, const plat::ModelVertex& v, int range, int base);
+// The grey of a vertex with the light: range x clamp(light . normal, 0, 1) + base, truncated (from
+// behind: 1 - light . normal in place of light . normal).
+int GrannyGrey(const Vector3& light, const plat::ModelVertex& v, int range, int base,
+               bool fromBehind = false);
+// The screen point of a figure at `position` and, when its model's box seen through the model and
+// view matrices is on the screen, its pick box (true). Nothing (false, the point at 0, 0) without a
+// renderer.
+bool GrannyScreenBox(const C3dGrannyModelRes& res, const Matrix3x4& view, const Matrix3x4& model,
+                     const Vector3& position, PickRect& box, int& sx, int& sy);

@@ -7,7 +7,7 @@
 namespace {
 
 // The corpse is lit from straight above the camera's target, brighter than a living actor.
-constexpr int kRange = 100, kBase = 155;
+constexpr int kCorpseLightRange = 100, kCorpseLightBase = 155;
 // The clock stops this far before the death animation's end: a control that has played out no longer
 // shapes the pose, and the corpse is to hold the animation's last pose.
 constexpr float kHoldMargin = 1e-3f;
@@ -54,8 +54,8 @@ void CGrannyCorpse3d::Render(const Matrix3x4& view) {
   GrannyDrawStyle style;
   style.model = GrannyModelMatrix(m_modelName.c_str(), m_yaw, m_pos);
   style.light = GrannyLightThroughInverse(Vector3(0.0f, -300.0f, 0.0f), view);
-  style.lightRange = kRange;
-  style.lightBase = kBase;
+  style.lightRange = kCorpseLightRange;
+  style.lightBase = kCorpseLightBase;
   style.alpha = m_alpha;
   m_meshes.Draw(*m_res, nullptr, view, style);
 }
