@@ -77,13 +77,8 @@ void C3dGrannyGameActor::SetJobAndSex(int job, int sex, int) {
   SetSex(sex);
   // A later job replaces the model: what the old one held is freed first.
   ReleaseModel();
-  m_res = dynamic_cast<C3dGrannyModelRes*>(GetResourceCache().GetRes(m_modelName.c_str()));
-  if (m_res) {
-    m_res->Lock();
-    m_runtime = m_res->GetRuntime();
-    if (m_runtime && m_res->GetFile()) m_instance = m_runtime->InstantiateModel(m_res->GetFile(), 0);
-    m_meshes.Build(*m_res);
-  }
+  m_res = GrannyAcquireModel(m_modelName, true, m_instance, m_meshes);
+  m_runtime = m_res ? m_res->GetRuntime() : nullptr;
   m_clock.Restart();
   if (job == kJobLargeA || job == kJobLargeB) {
     m_renderKind = kRenderLarge;

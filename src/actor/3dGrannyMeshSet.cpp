@@ -9,6 +9,7 @@
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
 #include "res/3dGrannyModelRes.h"
+#include "res/ResourceCache.h"
 #include "ui/GameModeLink.h"
 #include "world/View.h"
 
@@ -157,6 +158,18 @@ int C3dGrannyMeshSet::Redraw(const Matrix3x4& view, const Matrix3x4& model, bool
     ++queued;
   }
   return queued;
+}
+
+C3dGrannyModelRes* GrannyAcquireModel(const std::string& name, bool instantiate,
+                                      plat::ModelInstance*& instance, C3dGrannyMeshSet& meshes) {
+  instance = nullptr;
+  auto* res = dynamic_cast<C3dGrannyModelRes*>(GetResourceCache().GetRes(name.c_str()));
+  if (!res) return nullptr;
+  res->Lock();
+  if (instantiate && res->GetRuntime() && res->GetFile())
+    instance = res->GetRuntime()->InstantiateModel(res->GetFile(), 0);
+  meshes.Build(*res);
+  return res;
 }
 
 // ---- Placement and light ----

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "math/Matrix3x4.h"
@@ -107,6 +108,12 @@ class C3dGrannyMeshSet {
   void Project(Slot& slot, const Matrix3x4& full);
   std::vector<Slot> slots_;
 };
+
+// Fetches a model through the resource cache and locks it (the caller unlocks it), makes an instance
+// of it when asked (the caller frees it with the model's runtime) and builds `meshes` for it. Null, and
+// nothing made, when the model does not load.
+C3dGrannyModelRes* GrannyAcquireModel(const std::string& name, bool instantiate,
+                                      plat::ModelInstance*& instance, C3dGrannyMeshSet& meshes);
 
 // The placement of a figure whose model stands z up: turned about x by a quarter when the model's name
 // holds "90", else by a half; then about y by (yaw + 180) degrees; then moved to `position`.

@@ -2,7 +2,6 @@
 
 #include "render/RenderGlobals.h"
 #include "res/3dGrannyModelRes.h"
-#include "res/ResourceCache.h"
 
 namespace {
 
@@ -15,14 +14,9 @@ constexpr float kHoldMargin = 1e-3f;
 }  // namespace
 
 CGrannyCorpse3d::CGrannyCorpse3d(const char* modelName) : m_modelName(modelName ? modelName : "") {
-  m_res = dynamic_cast<C3dGrannyModelRes*>(GetResourceCache().GetRes(m_modelName.c_str()));
-  if (m_res) {
-    m_res->Lock();
-    m_runtime = m_res->GetRuntime();
-    if (m_runtime && m_res->GetFile()) m_instance = m_runtime->InstantiateModel(m_res->GetFile(), 0);
-    m_meshes.Build(*m_res);
-    if (m_instance) m_control = m_res->PlayAnimation(kDeathAnimation, m_instance, nullptr, 1);
-  }
+  m_res = GrannyAcquireModel(m_modelName, true, m_instance, m_meshes);
+  m_runtime = m_res ? m_res->GetRuntime() : nullptr;
+  if (m_instance) m_control = m_res->PlayAnimation(kDeathAnimation, m_instance, nullptr, 1);
   m_clock.Restart();
 }
 

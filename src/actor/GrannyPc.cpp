@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actor/3dGrannyGameActor.h"
 #include "actor/RenderObject.h"
 #include "math/AngleTables.h"
 #include "platform/api/Clock.h"
 #include "render/RenderGlobals.h"
 #include "render/Texture.h"
-#include "res/ResourceCache.h"
 #include "state/ClientState.h"
 #include "state/StateGlobals.h"
 #include "ui/GameModeLink.h"
@@ -49,27 +49,8 @@ CGrannyPc::~CGrannyPc() {
 }
 
 int CGrannyPc::AnimationForAction(int action) {
-  switch (action) {
-    case 8:
-      return 1;
-    case 16:
-      return 6;
-    case 24:
-      return 5;
-    case 32:
-      return 11;
-    case 40:
-      return 12;
-    case 48:
-      return 4;
-    case 64:
-      return 3;
-    case 80:
-    case 88:
-      return 2;
-    default:
-      return 0;
-  }
+  // The 3D actor's table, and sitting.
+  return action == 16 ? 6 : C3dGrannyGameActor::AnimationForAction(action);
 }
 
 std::string CGrannyPc::PartModelName(const std::string& head, int part) {
@@ -111,17 +92,9 @@ void CGrannyPc::ReleaseModels() {
 
 void CGrannyPc::LoadPart(int part, const std::string& name) {
   Part& p = m_parts[static_cast<std::size_t>(part)];
-  p.res = dynamic_cast<C3dGrannyModelRes*>(GetResourceCache().GetRes(name.c_str()));
-  if (!p.res) return;
-  p.res->Lock();
   // The head and the hair keep poses of their own; the other parts follow the head's skeleton.
-  if (part <= kHairPart) {
-    if (p.res->GetRuntime() && p.res->GetFile())
-      p.instance = p.res->GetRuntime()->InstantiateModel(p.res->GetFile(), 0);
-  } else if (m_parts[0].res) {
-    p.res->BindToSkeletonOf(*m_parts[0].res);
-  }
-  p.meshes.Build(*p.res);
+  p.res = GrannyAcquireModel(name, part <= kHairPart, p.instance, p.meshes);
+  if (p.res && part > kHairPart && m_parts[0].res) p.res->BindToSkeletonOf(*m_parts[0].res);
 }
 
 void CGrannyPc::SetLook(int job, int sex, int hair, int weapon, int headBottom, int headTop, int headMid,
