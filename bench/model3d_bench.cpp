@@ -23,6 +23,7 @@
 #include "res/QPakWriter.h"
 #include "support/ScopedValue.h"
 #include "support/platform/RecordingDevice3D.h"
+#include "support/res/RecordingErrorSink.h"
 #include "support/res/ScopedCpuTextureFactory.h"
 #include "support/res/ScopedEmptyResources.h"
 
@@ -153,6 +154,7 @@ fixtures::GlbModel ThreeThousandTriangles() {
 void BM_GrannyActorFrame(benchmark::State& state) {
   ScopedEmptyResources resources;
   ScopedCpuTextureFactory textures;
+  RecordingErrorSink boxes;  // the render object's default sprite, which a 3D actor never draws
   plat::ScopedFakeClock clock(100000);
   CQPakWriter archive;
   archive.Add("data\\model\\3dmob\\sheet_3.gr2", fixtures::WriteGlb(ThreeThousandTriangles()));

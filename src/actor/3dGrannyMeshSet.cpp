@@ -115,9 +115,10 @@ int C3dGrannyMeshSet::Draw(C3dGrannyModelRes& res, const plat::ModelWorldPose* p
     d.vertices = vertices;
     d.indices = indices;
     d.triangles = std::min(triangles, s.triangles);
-    d.vertexCount = record && static_cast<std::size_t>(i) < record->meshes.size()
-                        ? record->meshes[static_cast<std::size_t>(i)].mesh->VertexCount()
-                        : 0;
+    const GrannyMeshRecord* m = record && static_cast<std::size_t>(i) < record->meshes.size()
+                                    ? &record->meshes[static_cast<std::size_t>(i)]
+                                    : nullptr;
+    d.vertexCount = m && m->mesh ? m->mesh->VertexCount() : 0;
     d.matrix = meshMatrix;
     d.hasTexture = static_cast<bool>(texture);
     d.texture = i == style.emblemMesh ? style.emblem : TextureOf(texture);
