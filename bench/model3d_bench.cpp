@@ -2,12 +2,30 @@
 // deformed by the runtime's linear blend (DeformVertices, with its binding and checks) beside a plain
 // matrix-palette loop over the same vertices, weights and composite matrices. Both count vertices per
 // second; the runtime's loop should keep at least 0.8 of the plain one's rate.
+// A 3D actor's drawn frame: a 3,000-triangle skinned model sampled, skinned, lit and projected into the
+// render lists once a frame (C3dGrannyGameActor::Render); under 300 microseconds on one core.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "actor/3dGrannyGameActor.h"
+#include "encoders/GlbWriter.h"
 #include "platform/api/ModelRuntime.h"
+#include "platform/headless/FakeClock.h"
+#include "render/RenderGlobals.h"
+#include "render/SceneRenderer.h"
+#include "res/FileStore.h"
+#include "res/GrannyAnimCache.h"
+#include "res/MemFile.h"
+#include "res/QPakWriter.h"
+#include "support/ScopedValue.h"
+#include "support/platform/RecordingDevice3D.h"
+#include "support/res/RecordingErrorSink.h"
+#include "support/res/ScopedCpuTextureFactory.h"
+#include "support/res/ScopedEmptyResources.h"
 
 namespace {
 
@@ -99,5 +117,72 @@ void BM_PlainPalette(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kVertices);
 }
 BENCHMARK(BM_PlainPalette);
+
+// A sheet of 51 x 31 vertices (3,000 triangles) standing on the two-bone figure's skeleton, its upper
+// half on the arm that the figure's animation turns.
+fixtures::GlbModel ThreeThousandTriangles() {
+  fixtures::GlbModel m = fixtures::TwoBoneFigure();
+  fixtures::GlbMesh& sheet = m.meshes[0];
+  sheet.positions.clear();
+  sheet.normals.clear();
+  sheet.uvs.clear();
+  sheet.joints.clear();
+  sheet.weights.clear();
+  sheet.indices.clear();
+  constexpr int kColumns = 51, kRows = 31;
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kColumns; ++c) {
+      const float y = static_cast<float>(r) / 15.0f;
+      sheet.positions.insert(sheet.positions.end(), {static_cast<float>(c) / 25.0f - 1.0f, y, 0.0f});
+      sheet.normals.insert(sheet.normals.end(), {0.0f, 0.0f, 1.0f});
+      sheet.uvs.insert(sheet.uvs.end(), {static_cast<float>(c) / 50.0f, static_cast<float>(r) / 30.0f});
+      const float arm = std::min(1.0f, y / 2.0f);
+      sheet.joints.insert(sheet.joints.end(), {0, 1, 0, 0});
+      sheet.weights.insert(sheet.weights.end(), {1.0f - arm, arm, 0.0f, 0.0f});
+    }
+  }
+  for (int r = 0; r + 1 < kRows; ++r) {
+    for (int c = 0; c + 1 < kColumns; ++c) {
+      const auto a = static_cast<std::uint32_t>(r * kColumns + c);
+      const std::uint32_t b = a + 1, d = a + kColumns, e = d + 1;
+      sheet.indices.insert(sheet.indices.end(), {a, d, b, b, d, e});
+    }
+  }
+  return m;
+}
+
+void BM_GrannyActorFrame(benchmark::State& state) {
+  ScopedEmptyResources resources;
+  ScopedCpuTextureFactory textures;
+  RecordingErrorSink boxes;  // the render object's default sprite, which a 3D actor never draws
+  plat::ScopedFakeClock clock(100000);
+  CQPakWriter archive;
+  archive.Add("data\\model\\3dmob\\sheet_3.gr2", fixtures::WriteGlb(ThreeThousandTriangles()));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+  GetGrannyAnimCache().Release();
+  GetGrannyAnimCache().SetKindModelName(3, "sheet_3.gr2");
+  plat::ScopedRecordingDevice device;
+  CSceneRenderer renderer;
+  renderer.SetDevice(&device);
+  renderer.SetScreenSize(640, 480);
+  ScopedValue<CSceneRenderer*> installed{g_renderer, &renderer};
+  Matrix3x4 camera;
+  camera.MakeTranslation(0.0f, 0.0f, 100.0f);
+  {
+    C3dGrannyGameActor actor("sheet_3.gr2");
+    actor.m_actorId = 7000;
+    actor.SetJobAndSex(1000, 0, 0);
+    actor.SetAction(0, 0, 0);
+    for (auto _ : state) {
+      clock.Advance(16);
+      renderer.ResetRenderLists();
+      actor.Render(camera);
+      benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 3000);
+  }
+  GetGrannyAnimCache().Release();
+}
+BENCHMARK(BM_GrannyActorFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

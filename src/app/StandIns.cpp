@@ -11,6 +11,7 @@
 
 #include "actor/ArrowEffect.h"
 #include "actor/DummyEffectLauncher.h"
+#include "actor/GrannyCorpse3d.h"
 #include "actor/MandraAttackEffect.h"
 #include "actor/MsgEffect.h"
 #include "core/LuaBridge.h"
@@ -169,6 +170,14 @@ void CStandInGameMode::ShakeView() {
 }
 void CStandInGameMode::SpawnCorpse(const Vector3&, const std::string&, const std::string&, int, int, float) {
   GameMode();
+}
+void CStandInGameMode::SpawnGrannyCorpse(const Vector3& position, float yaw, const std::string& modelName) {
+  GameMode();
+  if (!world) return;
+  auto corpse = std::make_unique<CGrannyCorpse3d>(modelName.c_str());
+  corpse->m_pos = position;
+  corpse->m_yaw = yaw;
+  world->AddObject(std::move(corpse));
 }
 void CStandInGameMode::ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
                                          int shooterJob) {

@@ -64,6 +64,8 @@ class CStandInGameMode : public IGameModeLink {
   // No corpse, arrow or root attack is made; the pending targets are kept.
   void SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,
                    int action, int frame, float angle) override;
+  // A 3D actor's corpse is put in the world.
+  void SpawnGrannyCorpse(const Vector3& position, float yaw, const std::string& modelName) override;
   void ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks,
                          int shooterJob) override;
   void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) override;

@@ -81,6 +81,7 @@ int IGameModeLink::DrawEffectSuppression() {
 }
 
 void IGameModeLink::SpawnCorpse(const Vector3&, const std::string&, const std::string&, int, int, float) {}
+void IGameModeLink::SpawnGrannyCorpse(const Vector3&, float, const std::string&) {}
 void IGameModeLink::ShootArrowAtActor(const Vector3&, std::uint32_t, int, int) {}
 void IGameModeLink::SpawnMandraAttack(std::uint32_t, int, float) {}
 void IGameModeLink::SetPendingTarget(int, int) {}
@@ -179,6 +180,9 @@ std::vector<IGameModeLink::ActiveStatus> IGameModeLink::ActiveStatuses() {
   return {};
 }
 void IGameModeLink::SetMapDarkness(bool) {}
+Vector3 IGameModeLink::GetShadowVector() {
+  return Vector3(0.0f, -1000.0f, 0.0f);  // the map weather's light, straight down
+}
 bool IGameModeLink::FindReachableCell(int&, int&) {
   return false;
 }

@@ -45,12 +45,13 @@ class IGameModeLink {
  public:
   // Game-mode messages the layers below send.
   enum : int {
-    kMsgWhisper = 11,         // v1: the name (const char*); sends the pending chat text as a whisper
-    kMsgReportCell = 12,      // v1 actor id, v2 cell x, v3 cell y: into the id-to-cell table
-    kMsgClearCell = 13,       // v1 actor id: out of the id-to-cell table
-    kMsgEmblemRequest = 126,  // v1 guild id: queues an emblem request
-    kMsgPetTalk = 148,        // v1: the pet's talk entry, then its emotion
-    kMsgSendShortcut = 253    // v1: shortcut slot 0 to 37, sent to the server
+    kMsgWhisper = 11,             // v1: the name (const char*); sends the pending chat text as a whisper
+    kMsgReportCell = 12,          // v1 actor id, v2 cell x, v3 cell y: into the id-to-cell table
+    kMsgClearCell = 13,           // v1 actor id: out of the id-to-cell table
+    kMsgEmblemRequest = 126,      // v1 guild id: queues an emblem request
+    kMsgFlagEmblemMissing = 108,  // v1 guild id: the guild flag's emblem file is missing
+    kMsgPetTalk = 148,            // v1: the pet's talk entry, then its emotion
+    kMsgSendShortcut = 253        // v1: shortcut slot 0 to 37, sent to the server
   };
   // The most whispers that may await an answer.
   static constexpr int kMaxWhispersAwaiting = 40;
@@ -126,6 +127,8 @@ class IGameModeLink {
   // A corpse lying at the position with the sprite's files, action, frame and facing.
   virtual void SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,
                            int action, int frame, float angle);
+  // A 3D corpse of a skinned model lying at the position, turned by the yaw (degrees).
+  virtual void SpawnGrannyCorpse(const Vector3& position, float yaw, const std::string& modelName);
   // An arrow from the position to an actor, flying after a delay in ticks; the shooter's display job
   // chooses its look.
   virtual void ShootArrowAtActor(const Vector3& from, std::uint32_t targetId, int delayTicks, int shooterJob);
@@ -256,6 +259,8 @@ class IGameModeLink {
   virtual std::vector<ActiveStatus> ActiveStatuses();
   // The map weather's darkness flag.
   virtual void SetMapDarkness(bool dark);
+  // The ground-plane direction of the map's light times 1000: where the 3D actors are lit from.
+  virtual Vector3 GetShadowVector();
   // A walkable, free, reachable cell near the given one toward the player, written back; false when
   // there is none.
   virtual bool FindReachableCell(int& cellX, int& cellY);

@@ -204,8 +204,13 @@ class CGameMode : public CMode, public IGameModeLink {
   CWorld* GetWorld() override;
 
   // ---- What the mode makes and keeps for the actors (GameModeActors.cpp) ----
-  // The actor of a non-player job: a CNpc (the appear messages then place it).
+  // The actor of a non-player job: a C3dGrannyGameActor when the job's model name holds ".gr2", else
+  // a CNpc (the appear messages then place it).
   static std::unique_ptr<CGameActor> CreateNpcActor(int job);
+  // A CGrannyCorpse3d of the model at the position, turned by the yaw, in the world's object list.
+  void SpawnGrannyCorpse(const Vector3& position, float yaw, const std::string& modelName) override;
+  // The map weather's light.
+  Vector3 GetShadowVector() override;
   CGameObject* ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,
                                 bool shown) override;
   CGameObject* ShowEmotion(const Vector3* position, int emotion, std::uint32_t ownerId) override;

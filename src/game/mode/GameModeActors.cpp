@@ -4,19 +4,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <utility>
 
+#include "actor/3dGrannyGameActor.h"
 #include "actor/ArrowEffect.h"
 #include "actor/DummyEffectLauncher.h"
 #include "actor/GameActor.h"
+#include "actor/GrannyCorpse3d.h"
 #include "actor/MandraAttackEffect.h"
 #include "actor/MsgEffect.h"
 #include "actor/Npc.h"
 #include "core/LuaBridge.h"
 #include "game/mode/GameMode.h"
+#include "game/mode/MapWeather.h"
 #include "platform/api/Clock.h"
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
@@ -46,9 +50,23 @@ bool CellOpen(const C3dAttr* attr, int x, int y) {
 // ---- Objects made for the actors ----
 
 std::unique_ptr<CGameActor> CGameMode::CreateNpcActor(int job) {
+  const char* model = g_clientState.GetJobName(job, 1);
+  if (model && std::strstr(model, ".gr2")) return std::make_unique<C3dGrannyGameActor>(model);
   auto npc = std::make_unique<CNpc>();
   npc->SetJob(job);
   return npc;
+}
+
+void CGameMode::SpawnGrannyCorpse(const Vector3& position, float yaw, const std::string& modelName) {
+  if (!m_world) return;
+  auto corpse = std::make_unique<CGrannyCorpse3d>(modelName.c_str());
+  corpse->m_pos = position;
+  corpse->m_yaw = yaw;
+  m_world->AddObject(std::move(corpse));
+}
+
+Vector3 CGameMode::GetShadowVector() {
+  return g_mapWeather.GetShadowVector();
 }
 
 CGameObject* CGameMode::ShowSpriteEffect(int kind, const Vector3* position, std::uint32_t ownerId,

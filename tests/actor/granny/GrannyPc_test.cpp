@@ -1,0 +1,188 @@
+// The 3D player character: its five models named from the head's, actions to animation indices (sitting
+// loops whatever the motion type), 16-degree turning, the three-frame rhythm (frames 1 and 2 show the
+// pose of frame 0), the shadow gathered from every part but the hair and rebuilt in frame 0 only.
+#include "actor/GrannyPc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "encoders/GlbWriter.h"
+#include "render/RenderGlobals.h"
+#include "render/SceneRenderer.h"
+#include "res/3dGrannyModelRes.h"
+#include "res/GrannyAnimCache.h"
+#include "support/ScopedValue.h"
+#include "support/actor/ActorFixture.h"
+#include "support/platform/RecordingDevice3D.h"
+#include "support/res/ScopedCpuTextureFactory.h"
+
+namespace {
+
+const std::string kPcHead = CGrannyPc::kHeadModel;
+
+// The head: the two-bone figure whose rigid mesh is the hair's pivot.
+fixtures::GlbModel PcHead() {
+  fixtures::GlbModel m = fixtures::TwoBoneFigure();
+  m.meshes[1].name = "hair_pivot";
+  return m;
+}
+
+// A body part: the hat part (bound by bone name) with the figure's texture.
+fixtures::GlbModel PcPart() {
+  fixtures::GlbModel m = fixtures::HatPart();
+  m.images = fixtures::TwoBoneFigure().images;
+  for (fixtures::GlbMesh& mesh : m.meshes) mesh.image = 0;
+  return m;
+}
+
+class GrannyPcTest : public ActorFixture {
+ protected:
+  GrannyPcTest() {
+    GetGrannyAnimCache().Release();
+    GetGrannyAnimCache().SetKindModelName(3, kPcHead);
+    renderer_.SetDevice(&device_);
+    renderer_.SetScreenSize(640, 480);
+    camera_.MakeTranslation(0.0f, 0.0f, 100.0f);
+    const fixtures::Bytes figure = fixtures::WriteGlb(fixtures::TwoBoneFigure());
+    AddDataFile("model\\3dmob\\" + kPcHead, fixtures::WriteGlb(PcHead()));
+    for (int part = 1; part < 5; ++part)
+      AddDataFile("model\\3dmob\\" + CGrannyPc::PartModelName(kPcHead, part),
+                  part == 1 ? figure : fixtures::WriteGlb(PcPart()));
+    for (const char* slot : {"move", "attack", "dead", "damage"})
+      AddDataFile(std::string("model\\3dmob_bone\\3_") + slot + ".gr2", figure);
+    MountFiles();
+    // The sitting animation (index 6) is one the table holds only once it is filled.
+    GetGrannyAnimCache().LoadFile("model\\3dmob_bone\\3_move.gr2", 3, 6);
+  }
+  ~GrannyPcTest() override {
+    world_.ClearObjects();
+    renderer_.ResetRenderLists();
+    GetGrannyAnimCache().Release();
+  }
+
+  CGrannyPc* MakePc() {
+    auto pc = std::make_unique<CGrannyPc>();
+    pc->m_actorId = 150000;
+    pc->SetLook(1, 1, 2, 0, 0, 0, 0, 0, 0, 0);
+    return AddActor(std::move(pc));
+  }
+  void Draw(CGrannyPc& pc) {
+    renderer_.ResetRenderLists();
+    pc.Render(camera_);
+  }
+
+  plat::ScopedRecordingDevice device_;
+  ScopedCpuTextureFactory textures_;
+  CSceneRenderer renderer_;
+  ScopedValue<CSceneRenderer*> installed_{g_renderer, &renderer_};
+  Matrix3x4 camera_;
+};
+
+TEST_F(GrannyPcTest, PartsAreNamedFromTheHead) {
+  struct Case {
+    std::string head;
+    int part;
+    std::string name;
+  };
+  for (const Case& c : {
+           Case{"A@hdx_3.gr2", 1, "A@hrx_99.gr2"}, Case{"A@hdx_3.gr2", 2, "A@bdx_3.gr2"},
+           Case{"A@hdx_3.gr2", 3, "A@ptx_3.gr2"}, Case{"A@hdx_3.gr2", 4, "A@lex_3.gr2"},
+           Case{"A@hdx_3.gr2", 5, ""}, Case{"plain_3.gr2", 2, ""},  // no "@hd"
+           Case{"A@hdx.gr2", 1, ""},                                // no "_" for the hair's number
+       }) {
+    SCOPED_TRACE(c.head + " part " + std::to_string(c.part));
+    EXPECT_EQ(CGrannyPc::PartModelName(c.head, c.part), c.name);
+  }
+  CGrannyPc* pc = MakePc();
+  for (int part = 0; part < 5; ++part) EXPECT_NE(pc->PartRes(part), nullptr) << "part " << part;
+  EXPECT_EQ(pc->HairPivot().meshIndex, 1);
+}
+
+TEST_F(GrannyPcTest, ActionsPlayTheirAnimationIndex) {
+  struct Case {
+    int action, motionType, index;
+    bool ends;
+  };
+  for (const Case c : {
+           Case{16, 1, 6, false},  // sitting loops even when played once
+           Case{88, 1, 2, true},
+           Case{80, 0, 2, false},
+           Case{8, 1, 1, true},
+           Case{0, 0, 0, false},
+       }) {
+    SCOPED_TRACE(testing::Message() << "action " << c.action << " motion " << c.motionType);
+    CGrannyPc* pc = MakePc();
+    pc->SetAction(c.action, 0, c.motionType);
+    EXPECT_EQ(pc->CurrentAnimation(), c.index);
+    ASSERT_NE(pc->Control(c.index), nullptr);
+    clock_.Advance(2500);  // past the second of the animation on the halved clock
+    Draw(*pc);
+    EXPECT_EQ(plat::ModelRuntime().GetControlDurationLeft(pc->Control(c.index)) <= 0.0f, c.ends);
+  }
+}
+
+TEST_F(GrannyPcTest, YawTurnsInSixteenDegreeSteps) {
+  struct Case {
+    float startAngle, angle;
+    std::vector<float> yaws;
+  };
+  for (const Case& c : {
+           Case{0.0f, 90.0f, {164, 148, 132, 116, 100, 100}},
+           Case{-110.0f, 90.0f, {306, 322}},  // 200 degrees the other way: plus 16
+       }) {
+    SCOPED_TRACE(c.startAngle);
+    CGrannyPc* pc = MakePc();
+    pc->m_angle = c.startAngle;
+    pc->OnProcess();
+    EXPECT_FLOAT_EQ(pc->DisplayedYaw(), 180.0f - c.startAngle);
+    pc->m_angle = c.angle;
+    for (std::size_t i = 0; i < c.yaws.size(); ++i) {
+      pc->OnProcess();
+      EXPECT_FLOAT_EQ(pc->DisplayedYaw(), c.yaws[i]) << "tick " << i;
+    }
+  }
+}
+
+TEST_F(GrannyPcTest, FramesOneAndTwoShowThePoseOfFrameZero) {
+  CGrannyPc* pc = MakePc();
+  pc->SetAction(8, 0, 0);  // the arm turns through the move animation
+  std::vector<float> xs;
+  std::vector<std::size_t> queued;
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_EQ(pc->DrawFrame(), frame % 3);
+    Draw(*pc);
+    // The body's vertex 2 hangs from the arm.
+    ASSERT_TRUE(pc->PartMeshes(0).Drawn(0).drawn);
+    xs.push_back(pc->PartMeshes(0).Primitive(0).vertices[2].x);
+    queued.push_back(renderer_.ListPrimitives(kListOpaque).size());
+    clock_.Advance(300);
+  }
+  EXPECT_FLOAT_EQ(xs[1], xs[0]);
+  EXPECT_FLOAT_EQ(xs[2], xs[0]);
+  EXPECT_GT(std::fabs(xs[3] - xs[0]), 0.5f);
+  // Every part's meshes in every frame: the head's and the hair's two, a mesh of each other part.
+  EXPECT_EQ(queued, std::vector<std::size_t>(4, 7u));
+}
+
+TEST_F(GrannyPcTest, ShadowComesFromAllButTheHairAndIsRebuiltInFrameZero) {
+  CGrannyPc* pc = MakePc();
+  pc->SetAction(0, 0, 0);
+  Draw(*pc);
+  std::size_t expected = 0;
+  for (int part : {0, 2, 3, 4})
+    for (int mesh = 0; mesh < pc->PartMeshes(part).Count(); ++mesh)
+      if (pc->PartMeshes(part).Drawn(mesh).drawn)
+        expected += static_cast<std::size_t>(pc->PartRes(part)->GetTriangleCount(mesh));
+  ASSERT_GT(expected, 0u);
+  for (int frame = 1; frame < 6; ++frame) {
+    Draw(*pc);
+    EXPECT_EQ(pc->ShadowRebuilds(), frame / 3 + 1) << "frame " << frame;
+    EXPECT_EQ(pc->ShadowPointsGathered(), expected) << "frame " << frame;
+  }
+  EXPECT_NE(pc->ShadowTexture(), nullptr);
+}
+
+}  // namespace
