@@ -8,6 +8,10 @@
 
 // The connection and map transition packets (GameModeTransitions.cpp).
 void InstallTransitionHandlers();
+// The character parameter packets (GameModeParameters.cpp).
+void InstallParameterHandlers();
+// The name replies and small world notices (GameModeNameReplies.cpp).
+void InstallNameReplyHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>
