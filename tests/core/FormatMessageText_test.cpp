@@ -1,11 +1,12 @@
 // Message texts filled with values only when their conversions match the values in number and kind;
 // a text that does not match is shown empty and logged once per text number.
+#include "core/FormatMessageText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/FormatMessageText.h"
 #include "core/MsgStringTable.h"
 #include "core/Trace.h"
 #include "res/ServiceSettings.h"
@@ -47,15 +48,15 @@ TEST_F(FormatMessageTextTest, ConversionsMustMatchTheValues) {
       {"%5d|%-3s|", "   42|ab |", {42, "ab"}},
       {"no values, 100%%", "no values, 100%", {}},
       {"%u", "4294967295", {4294967295u}},
-      {"%s", "", {5}},                     // a text conversion with a number
-      {"%d", "", {"five"}},                // a number conversion with a text
-      {"%d and %d", "", {1}},              // two conversions, one value
-      {"%d", "", {1, 2}},                  // one conversion, two values
-      {"%n", "", {}},                      // writes, never formats
+      {"%s", "", {5}},         // a text conversion with a number
+      {"%d", "", {"five"}},    // a number conversion with a text
+      {"%d and %d", "", {1}},  // two conversions, one value
+      {"%d", "", {1, 2}},      // one conversion, two values
+      {"%n", "", {}},          // writes, never formats
       {"%d%n", "", {1}},
-      {"%*d", "", {3, 4}},                 // a width from the values
+      {"%*d", "", {3, 4}},  // a width from the values
       {"%p", "", {1}},
-      {"plain", "", {1}},                  // values the text does not take
+      {"plain", "", {1}},  // values the text does not take
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatCheckedText(c.text, c.values), c.expected) << c.text;

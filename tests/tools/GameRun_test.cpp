@@ -87,8 +87,10 @@ TEST(GameRun, WeightPacketsPrintTheWarningLines) {
       RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 script.txt");
   ASSERT_EQ(run.status, 0) << run.out;
   const int last = LineOf(run.out, "game packet 0x00B0 (character parameters) 8 bytes");
-  const int half = LineOf(run.out, "chat line \"Weight: you carry half of your limit or more.\" colour 0000FF");
-  const int heavy = LineOf(run.out, "chat line \"Weight: you carry 90 percent of your limit or more.\" colour 0000FF");
+  const int half =
+      LineOf(run.out, "chat line \"Weight: you carry half of your limit or more.\" colour 0000FF");
+  const int heavy =
+      LineOf(run.out, "chat line \"Weight: you carry 90 percent of your limit or more.\" colour 0000FF");
   ASSERT_GE(half, 0) << run.out;
   EXPECT_GT(heavy, half);
   EXPECT_GT(last, 0);

@@ -86,9 +86,12 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     EXPECT_GT(e.realSize, 0u) << name;
     names.insert(name);
   }
-  std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
-                                    "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp",
-                                    std::string("data\\wav\\") + kClickWaveName, "data\\wav\\levelup.wav"};
+  std::set<std::string> expected = {"data\\sprite\\cursors.act",
+                                    "data\\sprite\\cursors.spr",
+                                    "data\\texture\\scr_logo.bmp",
+                                    "data\\texture\\vel_logo.bmp",
+                                    std::string("data\\wav\\") + kClickWaveName,
+                                    "data\\wav\\levelup.wav"};
   for (const char* picture : {"warning2.bmp", "warning.bmp", "login_picture.bmp"})
     expected.insert("data\\texture\\" + std::string(kUiFolder) + "login_interface\\" + picture);
   expected.insert("data\\texture\\" + std::string(kUiFolder) + "bgi_temp.bmp");

@@ -95,8 +95,9 @@ fixtures::Bytes ToneWave(std::uint32_t milliseconds, double fromHz, double toHz)
   for (std::uint32_t i = 0; i < kSamples; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double fade = 1.0 - static_cast<double>(i) / kSamples;
-    const auto v =
-        static_cast<std::int16_t>(9000.0 * fade * fade * std::sin(2 * 3.14159265358979 * (fromHz + (toHz - fromHz) * t * kRate / (2.0 * kSamples)) * t));
+    const auto v = static_cast<std::int16_t>(
+        9000.0 * fade * fade *
+        std::sin(2 * 3.14159265358979 * (fromHz + (toHz - fromHz) * t * kRate / (2.0 * kSamples)) * t));
     u16(static_cast<std::uint16_t>(v));
   }
   return out;

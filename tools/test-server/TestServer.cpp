@@ -419,10 +419,11 @@ Bytes CharacterValue(int type, std::int32_t value) {
 
 void TestServer::SendCharacterValues(Link& link) {
   // Maxima before the values they bound; weights in tenths.
-  const std::pair<int, std::int32_t> values[] = {{6, 200}, {5, 180}, {8, 50}, {7, 40}, {25, 24000}, {24, 1200},
-                                                 {11, kBaseLevel}};
+  const std::pair<int, std::int32_t> values[] = {{6, 200},    {5, 180},   {8, 50},         {7, 40},
+                                                 {25, 24000}, {24, 1200}, {11, kBaseLevel}};
   for (const auto& [type, value] : values)
-    SendPacket(link, CharacterValue(type, value), "value " + std::to_string(type) + " " + std::to_string(value));
+    SendPacket(link, CharacterValue(type, value),
+               "value " + std::to_string(type) + " " + std::to_string(value));
   Bytes block = FixedPacket(0x00BD);
   Put16(block, 2, static_cast<std::uint32_t>(statusPoints_));
   for (std::size_t i = 0; i < std::size(stats_); ++i) {
@@ -436,7 +437,8 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
   const auto now = std::chrono::steady_clock::now();
   auto u32At = [&packet](std::size_t at) {
     std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4 && at + i < packet.size(); ++i) v |= static_cast<std::uint32_t>(packet[at + i]) << (8 * i);
+    for (std::size_t i = 0; i < 4 && at + i < packet.size(); ++i)
+      v |= static_cast<std::uint32_t>(packet[at + i]) << (8 * i);
     return v;
   };
   if (id == 0x00BB) {

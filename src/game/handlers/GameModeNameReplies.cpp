@@ -52,17 +52,23 @@ void InstallNameReplyHandlers() {
     PacketHandler handler;
   };
   static constexpr Entry kEntries[] = {
-      {0x0095, GameHandler<&CGameMode::OnActorName>},       {0x0195, GameHandler<&CGameMode::OnActorNameFull>},
-      {0x0194, GameHandler<&CGameMode::OnCharacterName>},   {0x01E0, GameHandler<&CGameMode::OnChatBanName>},
-      {0x00A1, GameHandler<&CGameMode::OnGroundItemGone>},  {0x00F6, GameHandler<&CGameMode::OnStorageItemLess>},
-      {0x0125, GameHandler<&CGameMode::OnCartItemLess>},    {0x01EB, GameHandler<&CGameMode::OnPositionNote>},
-      {0x0A0E, GameHandler<&CGameMode::OnActorHp>},         {0x09D1, GameHandler<&CGameMode::OnActorProgress>},
+      {0x0095, GameHandler<&CGameMode::OnActorName>},
+      {0x0195, GameHandler<&CGameMode::OnActorNameFull>},
+      {0x0194, GameHandler<&CGameMode::OnCharacterName>},
+      {0x01E0, GameHandler<&CGameMode::OnChatBanName>},
+      {0x00A1, GameHandler<&CGameMode::OnGroundItemGone>},
+      {0x00F6, GameHandler<&CGameMode::OnStorageItemLess>},
+      {0x0125, GameHandler<&CGameMode::OnCartItemLess>},
+      {0x01EB, GameHandler<&CGameMode::OnPositionNote>},
+      {0x0A0E, GameHandler<&CGameMode::OnActorHp>},
+      {0x09D1, GameHandler<&CGameMode::OnActorProgress>},
       {0x02F2, GameHandler<&CGameMode::OnPlayerNotice>},
   };
   for (const Entry& e : kEntries) {
     if (!PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) {
       char line[80];
-      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode", e.id);
+      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",
+                    e.id);
       Trace(line);
     }
   }
@@ -108,8 +114,9 @@ void CGameMode::OnChatBanName(const PacketView& packet) {
   const std::int32_t id = packet.I32(2);
   state.m_chatBanNameReplies.emplace_back(id, packet.Text(6, kNameField));
   auto& unanswered = state.m_prohibitLog3;
-  unanswered.erase(std::remove_if(unanswered.begin(), unanswered.end(), [id](const auto& e) { return e.first == id; }),
-                   unanswered.end());
+  unanswered.erase(
+      std::remove_if(unanswered.begin(), unanswered.end(), [id](const auto& e) { return e.first == id; }),
+      unanswered.end());
 }
 
 // ---- Items ----

@@ -83,12 +83,14 @@ std::int32_t* StatOf(CClientState& s, int type) {
 }
 
 std::int32_t* CostOf(CClientState& s, int type) {
-  std::int32_t* costs[] = {&s.m_strCost, &s.m_agiCost, &s.m_vitCost, &s.m_intCost, &s.m_dexCost, &s.m_lukCost};
+  std::int32_t* costs[] = {&s.m_strCost, &s.m_agiCost, &s.m_vitCost,
+                           &s.m_intCost, &s.m_dexCost, &s.m_lukCost};
   return type >= kStrCost && type <= kLukCost ? costs[type - kStrCost] : nullptr;
 }
 
 std::int32_t* BonusOf(CClientState& s, int type) {
-  std::int32_t* bonuses[] = {&s.m_strBonus, &s.m_agiBonus, &s.m_vitBonus, &s.m_intBonus, &s.m_dexBonus, &s.m_lukBonus};
+  std::int32_t* bonuses[] = {&s.m_strBonus, &s.m_agiBonus, &s.m_vitBonus,
+                             &s.m_intBonus, &s.m_dexBonus, &s.m_lukBonus};
   return type >= kStr && type <= kLuk ? bonuses[type - kStr] : nullptr;
 }
 
@@ -141,7 +143,8 @@ void LaunchOnPlayer(CWorld* world, int effect) {
 }
 
 int LevelUpEffect(int job) {
-  if (CClientState::IsAnySuperNoviceJob(job) || (job >= 4050 && job <= 4052)) return kEffectSuperNoviceLevelUp;
+  if (CClientState::IsAnySuperNoviceJob(job) || (job >= 4050 && job <= 4052))
+    return kEffectSuperNoviceLevelUp;
   if (job >= 4046 && job <= 4049) return kEffectLevelUp4046;
   return kEffectLevelUp;
 }
@@ -159,15 +162,19 @@ void InstallParameterHandlers() {
     PacketHandler handler;
   };
   static constexpr Entry kEntries[] = {
-      {0x00B0, GameHandler<&CGameMode::OnParameter>},     {0x00BD, GameHandler<&CGameMode::OnStatBlock>},
-      {0x00BE, GameHandler<&CGameMode::OnStatCost>},      {0x00BC, GameHandler<&CGameMode::OnStatRaiseResult>},
-      {0x0141, GameHandler<&CGameMode::OnStatWithBonus>}, {0x0121, GameHandler<&CGameMode::OnCartLoad>},
+      {0x00B0, GameHandler<&CGameMode::OnParameter>},
+      {0x00BD, GameHandler<&CGameMode::OnStatBlock>},
+      {0x00BE, GameHandler<&CGameMode::OnStatCost>},
+      {0x00BC, GameHandler<&CGameMode::OnStatRaiseResult>},
+      {0x0141, GameHandler<&CGameMode::OnStatWithBonus>},
+      {0x0121, GameHandler<&CGameMode::OnCartLoad>},
       {0x0214, GameHandler<&CGameMode::OnStatDump>},
   };
   for (const Entry& e : kEntries) {
     if (!PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) {
       char line[80];
-      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode", e.id);
+      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",
+                    e.id);
       Trace(line);
     }
   }
@@ -203,12 +210,12 @@ void CGameMode::OnParameter(const PacketView& packet) {
     }
     case kHp: {
       const bool low = state.m_maxHp > 0 && static_cast<std::int64_t>(value) * 100 / state.m_maxHp < 25;
-      if (low && m_world && state.m_petId != 0 && m_world->GetActor(static_cast<std::uint32_t>(state.m_petId)) &&
-          StateRandom().Next() % 100 < 50) {
+      if (low && m_world && state.m_petId != 0 &&
+          m_world->GetActor(static_cast<std::uint32_t>(state.m_petId)) && StateRandom().Next() % 100 < 50) {
         const int hunger = CClientState::GetPetHungerLevel(state.m_petFullness);
         const int intimacy = CClientState::GetPetIntimacyLevel(state.m_petIntimacy);
-        SendMsg(kMsgPetRemark,
-                reinterpret_cast<std::intptr_t>(state.GetPetTalkEntry(state.m_petJob, kPetSituationLowHp, hunger)));
+        SendMsg(kMsgPetRemark, reinterpret_cast<std::intptr_t>(
+                                   state.GetPetTalkEntry(state.m_petJob, kPetSituationLowHp, hunger)));
         SendMsg(kMsgPetRemark, state.GetPetEmotion(hunger, intimacy, kPetSituationLowHp));
       }
       return StoreBasic(state.m_hp, value);
@@ -253,7 +260,8 @@ void CGameMode::OnParameter(const PacketView& packet) {
     case kJobLevel:
       return OnJobLevel(value);
     case kLowManner:
-      if (value < -60) WindowMgrLink().AddChatLine(GetMessageText(kTextLowManner), kYellow, kPlainLineCategory);
+      if (value < -60)
+        WindowMgrLink().AddChatLine(GetMessageText(kTextLowManner), kYellow, kPlainLineCategory);
       return;
     default:
       return;
@@ -272,8 +280,8 @@ void CGameMode::OnBaseLevel(std::int32_t level) {
   if (m_world && state.m_petId != 0 && m_world->GetActor(static_cast<std::uint32_t>(state.m_petId))) {
     const int hunger = CClientState::GetPetHungerLevel(state.m_petFullness);
     const int intimacy = CClientState::GetPetIntimacyLevel(state.m_petIntimacy);
-    SendMsg(kMsgPetRemark,
-            reinterpret_cast<std::intptr_t>(state.GetPetTalkEntry(state.m_petJob, kPetSituationLevelUp, hunger)));
+    SendMsg(kMsgPetRemark, reinterpret_cast<std::intptr_t>(
+                               state.GetPetTalkEntry(state.m_petJob, kPetSituationLevelUp, hunger)));
     SendMsg(kMsgPetRemark, state.GetPetEmotion(hunger, intimacy, kPetSituationLevelUp));
   }
   if (!ReplayPlayback) WindowMgrLink().ReapplyBasicInfoLayout();
@@ -345,20 +353,20 @@ void CGameMode::OnStatDump(const PacketView& p) {
   char line[256];
   IWindowMgrLink& windows = WindowMgrLink();
   std::snprintf(line, sizeof line,
-                "             STR=%3d      AGI=%3d      VIT=%3d      INT=%3d      DEX=%3d      LUK=%d", p.U8(2),
-                p.U8(4), p.U8(6), p.U8(8), p.U8(10), p.U8(12));
+                "             STR=%3d      AGI=%3d      VIT=%3d      INT=%3d      DEX=%3d      LUK=%d",
+                p.U8(2), p.U8(4), p.U8(6), p.U8(8), p.U8(10), p.U8(12));
   windows.AddChatLine(line, 0x00FFFF, kPlainLineCategory);
   std::snprintf(line, sizeof line,
                 "standard STR=%3d      AGI=%3d      VIT=%3d      INT=%3d      DEX=%3d      LUK=%2d", p.U8(3),
                 p.U8(5), p.U8(7), p.U8(9), p.U8(11), p.U8(13));
   windows.AddChatLine(line, 0x00FF37, kPlainLineCategory);
   std::snprintf(line, sizeof line,
-                "    attPower=%3d    refiningPow=%3d    MAXmatPow=%3d    MINmatPower=%3d       ASPD=%3d", S16(p, 14),
-                S16(p, 16), S16(p, 18), S16(p, 20), S16(p, 38));
+                "    attPower=%3d    refiningPow=%3d    MAXmatPow=%3d    MINmatPower=%3d       ASPD=%3d",
+                S16(p, 14), S16(p, 16), S16(p, 18), S16(p, 20), S16(p, 38));
   windows.AddChatLine(line, 0x00FFFF, kPlainLineCategory);
   std::snprintf(line, sizeof line,
-                "itemdefPow=%3d     plusdefPow=%3d    mdefPower=%3d    plusmdefPow=%3d    plusASPD=%3d", S16(p, 22),
-                S16(p, 24), S16(p, 26), S16(p, 28), S16(p, 40));
+                "itemdefPow=%3d     plusdefPow=%3d    mdefPower=%3d    plusmdefPow=%3d    plusASPD=%3d",
+                S16(p, 22), S16(p, 24), S16(p, 26), S16(p, 28), S16(p, 40));
   windows.AddChatLine(line, 0x00FF37, kPlainLineCategory);
   std::snprintf(line, sizeof line, "hitSuccessVal=%3d    avoidSuccessVal=%3d    plusAvoidSuccessValue=%3d",
                 S16(p, 30), S16(p, 32), S16(p, 34));

@@ -75,7 +75,8 @@ void CGameMode::RequestCharacterName(std::uint32_t characterId) {
   std::vector<std::uint8_t> p(6, 0);
   p[0] = kReqCharacterName & 0xFF;
   p[1] = kReqCharacterName >> 8;
-  for (int i = 0; i < 4; ++i) p[2 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(characterId >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    p[2 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(characterId >> (8 * i));
   SendRequest(std::move(p));
 }
 
@@ -85,7 +86,8 @@ void CGameMode::RequestNameRecord(std::uint32_t actorId) {
   std::vector<std::uint8_t> p(6, 0);
   p[0] = kReqNameRecord & 0xFF;
   p[1] = kReqNameRecord >> 8;
-  for (int i = 0; i < 4; ++i) p[2 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(actorId >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    p[2 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(actorId >> (8 * i));
   SendRequest(std::move(p));
   m_nameRecords[actorId] = NameRecord();
 }
@@ -100,7 +102,8 @@ std::uint32_t CGameMode::TimeSinceNameRecordRequest(std::uint32_t actorId) const
 
 std::uint32_t CGameMode::GetNameColor(int job, std::uint32_t accountId) {
   if (IsYellowNameAccount(accountId)) return kYellowNameColour;
-  if (const int special = GetAccountNameColor(accountId); special != 0) return static_cast<std::uint32_t>(special);
+  if (const int special = GetAccountNameColor(accountId); special != 0)
+    return static_cast<std::uint32_t>(special);
   if (CClientState::IsNpcJob(job)) return kNpcNameColour;
   if (IsMonsterJob(job)) return kMonsterNameColour;
   return kPlainNameColour;

@@ -168,17 +168,17 @@ TEST_F(CharacterValuesTest, WeightWarningsCrossTheirThresholdsOnce) {
     std::vector<std::string> lines;
   };
   const Step steps[] = {
-      {24, 10000, {}},                                        // no maximum yet: nothing
-      {25, 24000, {}},                                        // a first maximum: nothing
-      {24, 11760, {}},                                        // 49 %
-      {24, 22800, {showChat, w306, showChat, w307}},          // 49 % to 95 %: both, chat shown first
-      {24, 22900, {}},                                        // 95 % to 95 %
-      {24, 2400, {showChat, w308, showChat, w309}},           // 95 % to 10 %
-      {24, 12000, {showChat, w306}},                          // 10 % to 50 %
-      {25, 12000, {}},                                        // a lower maximum: no warning
-      {25, 48000, {showChat, w308, showChat, w309}},          // 100 % to 25 % by a raise
-      {24, 43200, {showChat, w306, showChat, w307}},          // 25 % to 90 %
-      {25, 96000, {showChat, w308, showChat, w309}},          // 90 % to 45 % by a raise
+      {24, 10000, {}},                                // no maximum yet: nothing
+      {25, 24000, {}},                                // a first maximum: nothing
+      {24, 11760, {}},                                // 49 %
+      {24, 22800, {showChat, w306, showChat, w307}},  // 49 % to 95 %: both, chat shown first
+      {24, 22900, {}},                                // 95 % to 95 %
+      {24, 2400, {showChat, w308, showChat, w309}},   // 95 % to 10 %
+      {24, 12000, {showChat, w306}},                  // 10 % to 50 %
+      {25, 12000, {}},                                // a lower maximum: no warning
+      {25, 48000, {showChat, w308, showChat, w309}},  // 100 % to 25 % by a raise
+      {24, 43200, {showChat, w306, showChat, w307}},  // 25 % to 90 %
+      {25, 96000, {showChat, w308, showChat, w309}},  // 90 % to 45 % by a raise
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(std::to_string(step.type) + " " + std::to_string(step.value));
@@ -251,8 +251,8 @@ TEST_F(CharacterValuesTest, LevelUpSoundEffectAndWindow) {
     bool window;
   };
   const Case cases[] = {
-      {1, false, 371, true}, {1, true, 371, false}, {23, false, 338, true},
-      {4051, false, 338, true}, {4046, false, 582, true}, {4049, false, 582, true}, {4053, false, 371, true},
+      {1, false, 371, true},    {1, true, 371, false},    {23, false, 338, true},   {4051, false, 338, true},
+      {4046, false, 582, true}, {4049, false, 582, true}, {4053, false, 371, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.job) + (c.playback ? " playback" : ""));
@@ -304,10 +304,10 @@ TEST_F(CharacterValuesTest, LowHpRemarkOfAPetInTheWorldOnHalfTheDraws) {
     bool remark;
   };
   const Case cases[] = {
-      {49, 49, true},    // 24 %, a draw below 50
-      {49, 50, false},   // a draw of 50
-      {50, 0, false},    // 25 %: not low
-      {-5, 149, true},   // a negative HP is low; 149 % 100 is 49
+      {49, 49, true},   // 24 %, a draw below 50
+      {49, 50, false},  // a draw of 50
+      {50, 0, false},   // 25 %: not low
+      {-5, 149, true},  // a negative HP is low; 149 % 100 is 49
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hp);
@@ -337,7 +337,8 @@ TEST_F(CharacterValuesTest, StatBlockCostsBonusesAndCartLoad) {
     block[4 + 2 * static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(10 + i);
     block[5 + 2 * static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(2 + i);
   }
-  for (int i = 0; i < 14; ++i) support::PutU16(block, 16 + 2 * static_cast<std::size_t>(i), static_cast<std::uint16_t>(100 + i));
+  for (int i = 0; i < 14; ++i)
+    support::PutU16(block, 16 + 2 * static_cast<std::size_t>(i), static_cast<std::uint16_t>(100 + i));
   FeedAndPass(block);
   EXPECT_EQ(s.m_statusPoints, -2);
   EXPECT_EQ(s.m_str, 10);
@@ -392,9 +393,10 @@ TEST_F(CharacterValuesTest, StatDumpPrintsFiveLinesAndStoresNothing) {
   EXPECT_EQ(lines[0],
             "chat              STR=  1      AGI=  3      VIT=  5      INT=  7      DEX=  9      LUK=11 FFFF "
             "category 0");
-  EXPECT_EQ(lines[2],
-            "chat     attPower=250    refiningPow=  0    MAXmatPow=  0    MINmatPower=  0       ASPD= -1 FFFF "
-            "category 0");
+  EXPECT_EQ(
+      lines[2],
+      "chat     attPower=250    refiningPow=  0    MAXmatPow=  0    MINmatPower=  0       ASPD= -1 FFFF "
+      "category 0");
   EXPECT_NE(lines[1].find(" FF37 "), std::string::npos);
   EXPECT_NE(lines[3].find(" FF37 "), std::string::npos);
   EXPECT_EQ(g_clientState.m_str, 0);

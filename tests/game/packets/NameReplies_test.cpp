@@ -90,7 +90,8 @@ TEST_F(NameRepliesTest, CharacterNamesAreAskedForAtMostEvery2500Ms) {
     EXPECT_EQ(mode->GetCharacterName(static_cast<int>(id)), "");
     const auto sent = connection.Of(0x0369);
     ASSERT_EQ(sent.size(), c.requests);
-    EXPECT_EQ(sent[0], (Bytes{0x69, 0x03, static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8), 0, 0}));
+    EXPECT_EQ(sent[0],
+              (Bytes{0x69, 0x03, static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8), 0, 0}));
   }
   // Id 0 is never asked; a clock that went back counts as just asked.
   connection.sent.clear();
@@ -189,8 +190,8 @@ TEST_F(NameRepliesTest, NameColours) {
     std::uint32_t colour;
   };
   const Case cases[] = {
-      {1001, 1, 0x00C3C3FF}, {31999, 1, 0x00C3C3FF}, {3998, 1, 0x00C3C3FF}, {20021, 1, 0x00C3C3FF},
-      {3999, 1, 0x00FFFFFF}, {20020, 1, 0x00FFFFFF}, {0, 1, 0x00FFFFFF},     {4001, 1, 0x00FFFFFF},
+      {1001, 1, 0x00C3C3FF}, {31999, 1, 0x00C3C3FF}, {3998, 1, 0x00C3C3FF},   {20021, 1, 0x00C3C3FF},
+      {3999, 1, 0x00FFFFFF}, {20020, 1, 0x00FFFFFF}, {0, 1, 0x00FFFFFF},      {4001, 1, 0x00FFFFFF},
       {45, 1, 0x00F7B895},   {10001, 1, 0x00F7B895}, {1001, 777, 0x0000FFFF}, {0, 777, 0x0000FFFF},
   };
   for (const Case& c : cases) EXPECT_EQ(CGameMode::GetNameColor(c.job, c.account), c.colour) << c.job;
@@ -247,7 +248,7 @@ TEST_F(NameRepliesTest, StorageAndCartCountsFallAndEmptyItemsGo) {
     std::int32_t left;  // -1: removed
   };
   const Case cases[] = {
-      {0x00F6, 3, 7}, {0x00F6, 10, -1}, {0x00F6, 11, -1}, {0x00F6, 0xFFFFFFFF, -1},
+      {0x00F6, 3, 7}, {0x00F6, 10, -1}, {0x00F6, 11, -1},         {0x00F6, 0xFFFFFFFF, -1},
       {0x0125, 1, 9}, {0x0125, 10, -1}, {0x0125, 0x80000000, -1},
   };
   for (const Case& c : cases) {
@@ -267,7 +268,8 @@ TEST_F(NameRepliesTest, StorageAndCartCountsFallAndEmptyItemsGo) {
     items.push_back(item);
     log.events.clear();
     FeedAndPass(ItemLess(c.id, 4, c.count));
-    const auto it = std::find_if(items.begin(), items.end(), [](const InventoryItem& e) { return e.index == 4; });
+    const auto it =
+        std::find_if(items.begin(), items.end(), [](const InventoryItem& e) { return e.index == 4; });
     if (c.left < 0) {
       EXPECT_EQ(it, items.end());
     } else {
@@ -316,7 +318,8 @@ TEST_F(NameRepliesTest, ActorNoticesSkipThePlayersOwn) {
   FeedAndPass(progress);
   Put32(progress, 10, 0xFFFFFFFF);  // held at the largest millisecond count
   FeedAndPass(progress);
-  EXPECT_EQ(actorLog, (std::vector<std::string>{"400 msg 34 50 80", "400 msg 82 3000 0", "400 msg 82 2147483647 0"}));
+  EXPECT_EQ(actorLog,
+            (std::vector<std::string>{"400 msg 34 50 80", "400 msg 82 3000 0", "400 msg 82 2147483647 0"}));
 }
 
 TEST_F(NameRepliesTest, GroundItemGoneLeavesThePickUpRequests) {

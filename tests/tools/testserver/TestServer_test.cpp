@@ -238,8 +238,8 @@ TEST(TestServerMap, AnswersTheClockTellsTheMapTypeAndMovesTheClientWhenAsked) {
   client.Send(Request(0x007D));
   EXPECT_EQ(Id(client.Next()), 0x01D6);
   // The character's values: each maximum before its value, the weights in tenths, then the stat block.
-  const std::pair<int, std::int32_t> values[] = {{6, 200}, {5, 180}, {8, 50}, {7, 40}, {25, 24000}, {24, 1200},
-                                                 {11, testserver::kBaseLevel}};
+  const std::pair<int, std::int32_t> values[] = {
+      {6, 200}, {5, 180}, {8, 50}, {7, 40}, {25, 24000}, {24, 1200}, {11, testserver::kBaseLevel}};
   for (const auto& [type, value] : values) {
     const Bytes b = client.Next();
     ASSERT_EQ(b.size(), 8u);
