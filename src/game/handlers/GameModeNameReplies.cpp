@@ -47,11 +47,7 @@ void LowerItemCount(std::list<InventoryItem>& items, std::int32_t index, std::ui
 }  // namespace
 
 void InstallNameReplyHandlers() {
-  struct Entry {
-    std::uint16_t id;
-    PacketHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr GameHandlerEntry kEntries[] = {
       {0x0095, GameHandler<&CGameMode::OnActorName>},
       {0x0195, GameHandler<&CGameMode::OnActorNameFull>},
       {0x0194, GameHandler<&CGameMode::OnCharacterName>},
@@ -64,14 +60,7 @@ void InstallNameReplyHandlers() {
       {0x09D1, GameHandler<&CGameMode::OnActorProgress>},
       {0x02F2, GameHandler<&CGameMode::OnPlayerNotice>},
   };
-  for (const Entry& e : kEntries) {
-    if (!PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) {
-      char line[80];
-      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",
-                    e.id);
-      Trace(line);
-    }
-  }
+  InstallGameHandlers(kEntries);
 }
 
 // ---- Names ----

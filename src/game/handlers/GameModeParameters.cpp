@@ -157,11 +157,7 @@ std::int32_t S16(const PacketView& p, int at) {
 }  // namespace
 
 void InstallParameterHandlers() {
-  struct Entry {
-    std::uint16_t id;
-    PacketHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr GameHandlerEntry kEntries[] = {
       {0x00B0, GameHandler<&CGameMode::OnParameter>},
       {0x00BD, GameHandler<&CGameMode::OnStatBlock>},
       {0x00BE, GameHandler<&CGameMode::OnStatCost>},
@@ -170,14 +166,7 @@ void InstallParameterHandlers() {
       {0x0121, GameHandler<&CGameMode::OnCartLoad>},
       {0x0214, GameHandler<&CGameMode::OnStatDump>},
   };
-  for (const Entry& e : kEntries) {
-    if (!PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) {
-      char line[80];
-      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",
-                    e.id);
-      Trace(line);
-    }
-  }
+  InstallGameHandlers(kEntries);
 }
 
 // ---- One value by type ----
