@@ -190,7 +190,8 @@ class CGameMode : public CMode, public IGameModeLink {
   // Removes and applies again the level auras of the player (and, unless playerOnly, of every actor
   // with its aura flag).
   void RefreshLevelAuras(bool playerOnly);
-  void AddPickUpRequest(std::uint32_t itemId);
+  void AddPickUpRequest(std::uint32_t itemId) override;
+  bool IsPickUpRequested(std::uint32_t itemId) override { return HasPickUpRequest(itemId); }
   bool HasPickUpRequest(std::uint32_t itemId) const;
   void RemovePickUpRequest(std::uint32_t itemId);
   // The tracked flag of the world's actor of the id (nothing when there is none).
