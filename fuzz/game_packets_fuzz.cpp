@@ -4,7 +4,8 @@
 // clock moves a millisecond at every reading (a fade waits on it). The loop must keep its nesting depth
 // and leave no packet it could frame unread; a stream is accepted when the loop reads it to its end.
 // Every packet id of the game mode's families gives a seed of its own: one zero-filled packet at its
-// table length (the replay's window events at their shortest record).
+// table length (the replay's window events at their shortest record); a stream of character values and
+// name replies at their edges.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -142,4 +143,29 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   stream.insert(stream.end(), tick.begin(), tick.end());
   stream.insert(stream.end(), type.begin(), type.end());
   seed(1, stream);
+  // Character values: a maximum weight, a weight over 90 %, a manner value, a level; then a name of a
+  // whole 24 bytes without terminator and a storage count of every bit.
+  std::vector<std::uint8_t> values;
+  auto value = [&values](std::uint16_t type, std::uint32_t v) {
+    const std::uint8_t p[8] = {0xB0,
+                               0x00,
+                               static_cast<std::uint8_t>(type),
+                               static_cast<std::uint8_t>(type >> 8),
+                               static_cast<std::uint8_t>(v),
+                               static_cast<std::uint8_t>(v >> 8),
+                               static_cast<std::uint8_t>(v >> 16),
+                               static_cast<std::uint8_t>(v >> 24)};
+    values.insert(values.end(), p, p + 8);
+  };
+  value(25, 24000);
+  value(24, 0x7FFFFFFF);
+  value(4, 0x80000000);
+  value(11, 99);
+  std::vector<std::uint8_t> name = ZeroPacket(0x0095);
+  std::fill(name.begin() + 6, name.end(), 'A');
+  values.insert(values.end(), name.begin(), name.end());
+  std::vector<std::uint8_t> less = ZeroPacket(0x00F6);
+  std::fill(less.begin() + 4, less.end(), 0xFF);
+  values.insert(values.end(), less.begin(), less.end());
+  seed(0, values);
 }

@@ -1,6 +1,7 @@
 // The packets of the game mode's own lifecycle and frame: the map-loaded announcement, the server
 // clock request, the stat-point raise and the cash shop's list request; and the requests its chat
-// commands send at map entry: the whisper refusals and the chat-ban name query.
+// commands send at map entry: the whisper refusals and the chat-ban name query; and the two name
+// requests (an actor's name record, a character's name).
 #include "net/PacketTable.h"
 
 namespace {
@@ -15,6 +16,8 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x00D3, kToServer, 0, 0, "whisper refusal list request", ""},
     {0x01DF, kToServer, 0, 0, "chat-ban name request", "id=i32@2"},
     {0x0360, kToServer, 0, 0, "server clock request", "client time=i32@2"},
+    {0x0368, kToServer, 0, 0, "name record request", "actor id=i32@2"},
+    {0x0369, kToServer, 0, 0, "character name request", "character id=i32@2"},
     {0x08C9, kToServer, 0, 0, "cash shop lists request", ""},
 };
 // clang-format on

@@ -73,6 +73,30 @@ TEST(GameRun, AScriptFeedsPacketsAndMessagesOnTheClock) {
   EXPECT_GT(LineOf(run.out, "frame 5:"), message);  // the frames run until the last line
 }
 
+TEST(GameRun, WeightPacketsPrintTheWarningLines) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  {
+    // The maximum weight 2,400, then the weight 1,176 (49 %) and 2,280 (95 %), in tenths.
+    std::ofstream script(dir.Path() + "/script.txt");
+    script << "0 packet B000 1900 C05D0000\n"
+              "20 packet B000 1800 F02D0000\n"
+              "40 packet B000 1800 10590000\n";
+  }
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 script.txt");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int last = LineOf(run.out, "game packet 0x00B0 (character parameters) 8 bytes");
+  const int half =
+      LineOf(run.out, "chat line \"Weight: you carry half of your limit or more.\" colour 0000FF");
+  const int heavy =
+      LineOf(run.out, "chat line \"Weight: you carry 90 percent of your limit or more.\" colour 0000FF");
+  ASSERT_GE(half, 0) << run.out;
+  EXPECT_GT(heavy, half);
+  EXPECT_GT(last, 0);
+  EXPECT_EQ(run.out.find("less than"), std::string::npos) << run.out;
+}
+
 TEST(GameRun, MissingMapAndBadArgumentsFailWithoutACrash) {
   TempWorkFolder dir;
   struct Case {

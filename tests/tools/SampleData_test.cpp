@@ -86,9 +86,12 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     EXPECT_GT(e.realSize, 0u) << name;
     names.insert(name);
   }
-  std::set<std::string> expected = {"data\\sprite\\cursors.act", "data\\sprite\\cursors.spr",
-                                    "data\\texture\\scr_logo.bmp", "data\\texture\\vel_logo.bmp",
-                                    std::string("data\\wav\\") + kClickWaveName};
+  std::set<std::string> expected = {"data\\sprite\\cursors.act",
+                                    "data\\sprite\\cursors.spr",
+                                    "data\\texture\\scr_logo.bmp",
+                                    "data\\texture\\vel_logo.bmp",
+                                    std::string("data\\wav\\") + kClickWaveName,
+                                    "data\\wav\\levelup.wav"};
   for (const char* picture : {"warning2.bmp", "warning.bmp", "login_picture.bmp"})
     expected.insert("data\\texture\\" + std::string(kUiFolder) + "login_interface\\" + picture);
   expected.insert("data\\texture\\" + std::string(kUiFolder) + "bgi_temp.bmp");
@@ -356,7 +359,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 476);
+  EXPECT_EQ(covered, 483);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -384,14 +387,14 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {679, "dd"},      {1213, "s"},  {1892, "d"},      {823, "s"},    {2097, "ddddd"},  {2420, "dd"},
       {1041, "s"},      {1042, "s"},  {683, "s"},       {939, "s"},    {1955, "dddddd"}, {1964, "s"},
       {1965, "s"},      {1966, "s"},  {1967, "dddddd"}, {1968, "ddd"}, {1975, "fddd"},   {1976, "f"},
-      {2348, "dddddd"}, {2349, "dd"},
+      {2348, "dddddd"}, {2349, "dd"}, {664, "d"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);
     EXPECT_EQ(conversions(text), site.declared) << site.number << ": " << text;
   }
   // Texts the client shows as they stand, or formats with nothing to fill in.
-  for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18, 267, 1, 2})
+  for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18, 267, 1, 2, 306, 307, 308, 309, 665, 858})
     EXPECT_EQ(conversions(GetMessageText(n)), "") << n;
   ResetMessageTable();
 }

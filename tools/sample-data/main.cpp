@@ -66,9 +66,10 @@ using sampledata::WriteCursorSpr;
 
 namespace {
 
-// The interface's button click: 60 ms of a falling 1.2 kHz tone, 16-bit mono PCM at 22050 Hz.
-fixtures::Bytes ClickWave() {
-  constexpr std::uint32_t kRate = 22050, kSamples = kRate * 60 / 1000;
+// A fading mono tone of 16-bit samples at 22,050 Hz, its pitch gliding from one frequency to another.
+fixtures::Bytes ToneWave(std::uint32_t milliseconds, double fromHz, double toHz) {
+  constexpr std::uint32_t kRate = 22050;
+  const std::uint32_t kSamples = kRate * milliseconds / 1000;
   fixtures::Bytes out;
   auto u32 = [&out](std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -94,11 +95,22 @@ fixtures::Bytes ClickWave() {
   for (std::uint32_t i = 0; i < kSamples; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double fade = 1.0 - static_cast<double>(i) / kSamples;
-    const auto v =
-        static_cast<std::int16_t>(9000.0 * fade * fade * std::sin(2 * 3.14159265358979 * 1200.0 * t));
+    const auto v = static_cast<std::int16_t>(
+        9000.0 * fade * fade *
+        std::sin(2 * 3.14159265358979 * (fromHz + (toHz - fromHz) * t * kRate / (2.0 * kSamples)) * t));
     u16(static_cast<std::uint16_t>(v));
   }
   return out;
+}
+
+// The interface's button click: 60 ms of a falling 1.2 kHz tone, 16-bit mono PCM at 22050 Hz.
+fixtures::Bytes ClickWave() {
+  return ToneWave(60, 1200.0, 1200.0);
+}
+
+// The level-up chime: a rising glide of half a second.
+fixtures::Bytes LevelUpWave() {
+  return ToneWave(500, 660.0, 1320.0);
 }
 
 // The login road's pictures: the background behind the login windows, a night-blue weave with a
@@ -229,6 +241,8 @@ int main(int argc, char** argv) {
   }
   // The click every interface button plays ("버튼소리.wav" in the client's code page).
   archive.Add(std::string("data\\wav\\") + kClickWaveName, ClickWave());
+  // The wave a level-up plays.
+  archive.Add("data\\wav\\levelup.wav", LevelUpWave());
   // The message texts in English, for the services that read "msgStringTable.txt" (the run command's).
   {
     const std::string table = SampleMessageTable();

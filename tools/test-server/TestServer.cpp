@@ -406,8 +406,82 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
 
 // ---- Map ----
 
-void TestServer::HandleMap(Link& link, int id, const Bytes&) {
+namespace {
+
+Bytes CharacterValue(int type, std::int32_t value) {
+  Bytes b = FixedPacket(0x00B0);
+  Put16(b, 2, static_cast<std::uint32_t>(type));
+  Put32(b, 4, static_cast<std::uint32_t>(value));
+  return b;
+}
+
+}  // namespace
+
+void TestServer::SendCharacterValues(Link& link) {
+  // Maxima before the values they bound; weights in tenths.
+  const std::pair<int, std::int32_t> values[] = {{6, 200},    {5, 180},   {8, 50},         {7, 40},
+                                                 {25, 24000}, {24, 1200}, {11, kBaseLevel}};
+  for (const auto& [type, value] : values)
+    SendPacket(link, CharacterValue(type, value),
+               "value " + std::to_string(type) + " " + std::to_string(value));
+  Bytes block = FixedPacket(0x00BD);
+  Put16(block, 2, static_cast<std::uint32_t>(statusPoints_));
+  for (std::size_t i = 0; i < std::size(stats_); ++i) {
+    Put8(block, 4 + 2 * static_cast<int>(i), stats_[i]);
+    Put8(block, 5 + 2 * static_cast<int>(i), static_cast<std::uint8_t>(stats_[i] / 10 + 2));
+  }
+  SendPacket(link, block, "stat block");
+}
+
+void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
   const auto now = std::chrono::steady_clock::now();
+  auto u32At = [&packet](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4 && at + i < packet.size(); ++i)
+      v |= static_cast<std::uint32_t>(packet[at + i]) << (8 * i);
+    return v;
+  };
+  if (id == 0x00BB) {
+    // A raise of one of the six stats (13 to 18) by one point while points are left.
+    const int type = packet.size() >= 4 ? packet[2] | packet[3] << 8 : 0;
+    Bytes b = FixedPacket(0x00BC);
+    Put16(b, 2, static_cast<std::uint32_t>(type));
+    if (type >= 13 && type <= 18 && statusPoints_ > 0 && stats_[type - 13] < 99) {
+      --statusPoints_;
+      Put8(b, 4, 1);
+      Put8(b, 5, ++stats_[type - 13]);
+    }
+    SendPacket(link, b, "stat raise " + std::to_string(type));
+    return;
+  }
+  if (id == 0x0368) {
+    const std::uint32_t actor = u32At(2);
+    Bytes b = FixedPacket(0x0195);
+    Put32(b, 2, actor);
+    PutText(b, 6, "Actor " + std::to_string(actor));
+    PutText(b, 30, "Sample Party");
+    PutText(b, 54, "Sample Guild");
+    PutText(b, 78, "Member");
+    SendPacket(link, b, "name record " + std::to_string(actor));
+    return;
+  }
+  if (id == 0x0369) {
+    const std::uint32_t character = u32At(2);
+    Bytes b = FixedPacket(0x0194);
+    Put32(b, 2, character);
+    PutText(b, 6, "Character " + std::to_string(character));
+    SendPacket(link, b, "character name " + std::to_string(character));
+    return;
+  }
+  if (id == 0x00B2) {
+    // Type 1: back to the character selection, allowed.
+    if (packet.size() >= 3 && packet[2] == 1) {
+      Bytes b = FixedPacket(0x00B3);
+      Put8(b, 2, 1);
+      SendPacket(link, b, "back to the character selection");
+    }
+    return;
+  }
   if (id == 0x0360) {
     Bytes tick = FixedPacket(0x007F);
     Put32(tick, 2,
@@ -420,6 +494,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes&) {
     Bytes type = FixedPacket(0x01D6);
     Put16(type, 2, 0);
     SendPacket(link, type, "map type 0");
+    SendCharacterValues(link);
     if (settings_.moveAfterSeconds >= 0) {
       link.movePending = true;
       link.moveAt = now + std::chrono::seconds(settings_.moveAfterSeconds);

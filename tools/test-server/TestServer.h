@@ -4,9 +4,11 @@
 // taken, one character server is offered at its own character port, the character server lists two
 // sample characters and names the sample map at the map port, and the map server accepts at the
 // sample map's start cell, answers the clock requests (0x0360 with 0x007F), tells the map's type once
-// the map is loaded (0x007D, then 0x01D6) and, when asked, moves the client to itself a while after
-// the map entry (0x0092 with its own port and the map; the reconnect's 0x0436 is accepted again). Settings
-// make it refuse, stay silent or close at a stage for negative tests.
+// the map is loaded (0x007D, then 0x01D6, the character values 0x00B0 and the stat block 0x00BD), answers
+// stat raises (0x00BB with 0x00BC), name requests (0x0368 with 0x0195, 0x0369 with 0x0194) and the return to
+// the character selection (0x00B2 type 1 with 0x00B3) and, when asked, moves the client to itself a while
+// after the map entry (0x0092 with its own port and the map; the reconnect's 0x0436 is accepted again).
+// Settings make it refuse, stay silent or close at a stage for negative tests.
 //
 // It runs on the caller's thread: Step() accepts and serves what has arrived, so a test can drive it
 // between the client's frames (in-process) and the velmoria-testserver program loops over it. Packets
@@ -27,6 +29,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 enum class Role { kAccount = 0, kCharacter = 1, kMap = 2 };
 enum class Stage { kNone = -1, kAccount = 0, kCharacter = 1, kMap = 2 };
+
+// The character's base level that the map role reports.
+inline constexpr int kBaseLevel = 12;
 
 // The sample map's start cell and the packed position bytes that carry it (x 40, y 40, direction 0).
 inline constexpr int kStartCellX = 40;
@@ -109,6 +114,8 @@ class TestServer {
   void HandleAccount(Link& link, int id, const Bytes& packet);
   void HandleCharacter(Link& link, int id, const Bytes& packet);
   void HandleMap(Link& link, int id, const Bytes& packet);
+  // The player's values after the map is loaded: HP, SP, weight, base level (0x00B0), the stat block.
+  void SendCharacterValues(Link& link);
   void SendTo(Link& link, const Bytes& bytes, const char* what);
   // Sends a packet, logged with its id, its name in the packet table and the detail.
   void SendPacket(Link& link, const Bytes& bytes, const std::string& detail = "");
@@ -126,6 +133,9 @@ class TestServer {
   Bytes raw_[3];
   int accepted_[3] = {0, 0, 0};
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  // The character's six stats and its status points, raised by 0x00BB.
+  std::uint8_t stats_[6] = {9, 8, 7, 6, 5, 4};
+  int statusPoints_ = 20;
 };
 
 const char* RoleName(Role role);

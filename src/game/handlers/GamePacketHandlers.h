@@ -2,12 +2,26 @@
 // The install lists of the game mode's handler families, each in its family's file; the game mode's
 // InstallPacketHandlers calls every one.
 #include <cstdint>
+#include <span>
 
 #include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"
+#include "net/PacketTable.h"
+
+// One handler of a family's install list.
+struct GameHandlerEntry {
+  std::uint16_t id;
+  PacketHandler handler;
+};
+// Installs a family's handlers as the game mode's; a row that does not name the game mode is traced.
+void InstallGameHandlers(std::span<const GameHandlerEntry> entries);
 
 // The connection and map transition packets (GameModeTransitions.cpp).
 void InstallTransitionHandlers();
+// The character parameter packets (GameModeParameters.cpp).
+void InstallParameterHandlers();
+// The name replies and small world notices (GameModeNameReplies.cpp).
+void InstallNameReplyHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

@@ -163,6 +163,65 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int32_t m_connected = 0;
   std::map<std::uint32_t, std::string> m_characterNames;
 
+  // ---- Names, character values and name replies (GameModeNames.cpp, handlers/) ----
+  // The four texts a name reply carries about an actor.
+  struct NameRecord {
+    std::string name, partyName, guildName, positionName;
+  };
+  static constexpr std::uint32_t kNameRequestInterval = 2500;
+  enum : std::uint16_t { kReqNameRecord = 0x0368, kReqCharacterName = 0x0369 };
+  // The first id (ascending) whose actor name equals the text exactly; 0 when none.
+  std::uint32_t FindActorIdByName(const std::string& name) const;
+  // A known name or record; on a miss the server is asked (at most every 2,500 ms an id) and the
+  // answer is empty.
+  std::string GetCharacterName(int characterId) override;
+  NameRecord GetNameRecord(std::uint32_t actorId);
+  void RequestCharacterName(std::uint32_t characterId);
+  void RequestNameRecord(std::uint32_t actorId);
+  std::uint32_t TimeSinceCharacterNameRequest(std::uint32_t characterId) const;
+  std::uint32_t TimeSinceNameRecordRequest(std::uint32_t actorId) const;
+  // The colour (0x00BBGGRR) an actor's name is drawn in.
+  static std::uint32_t GetNameColor(int job, std::uint32_t accountId);
+  // Removes every request time of the id from one of the two request tables.
+  static void ForgetNameRequests(std::multimap<std::uint32_t, std::uint32_t>& table, std::uint32_t id);
+  // A friend's log-in (0) or log-out (1) notice that waited for the name: message 140, then forgotten.
+  void TakeFriendNotice(std::uint32_t characterId, const std::string& name);
+  static void ClearNameRecordTexts(NameRecord& record);
+  // Removes and applies again the level auras of the player (and, unless playerOnly, of every actor
+  // with its aura flag).
+  void RefreshLevelAuras(bool playerOnly);
+  void AddPickUpRequest(std::uint32_t itemId) override;
+  bool IsPickUpRequested(std::uint32_t itemId) override { return HasPickUpRequest(itemId); }
+  bool HasPickUpRequest(std::uint32_t itemId) const;
+  void RemovePickUpRequest(std::uint32_t itemId);
+  // The tracked flag of the world's actor of the id (nothing when there is none).
+  void SetActorTracked(std::uint32_t actorId, int flag);
+  void OnParameter(const PacketView& packet);
+  void OnStatBlock(const PacketView& packet);
+  void OnStatCost(const PacketView& packet);
+  void OnStatRaiseResult(const PacketView& packet);
+  void OnStatWithBonus(const PacketView& packet);
+  void OnCartLoad(const PacketView& packet);
+  void OnStatDump(const PacketView& packet);
+  void OnBaseLevel(std::int32_t level);
+  void OnJobLevel(std::int32_t level);
+  void OnActorName(const PacketView& packet);
+  void OnActorNameFull(const PacketView& packet);
+  void OnCharacterName(const PacketView& packet);
+  void OnChatBanName(const PacketView& packet);
+  void OnGroundItemGone(const PacketView& packet);
+  void OnStorageItemLess(const PacketView& packet);
+  void OnCartItemLess(const PacketView& packet);
+  void OnPositionNote(const PacketView& packet);
+  void OnActorHp(const PacketView& packet);
+  void OnActorProgress(const PacketView& packet);
+  void OnPlayerNotice(const PacketView& packet);
+  std::map<std::uint32_t, NameRecord> m_nameRecords;
+  std::multimap<std::uint32_t, std::uint32_t> m_characterNameRequestTimes, m_nameRecordRequestTimes;
+  std::map<std::uint32_t, int> m_friendNoticeWaits;
+  std::vector<std::uint32_t> m_pickUpRequests;
+  std::int32_t m_statusPointPending = 0;
+
   // ---- Map entry ----
   void EnterMap();
   void SetupCamera();

@@ -150,6 +150,16 @@ class DepthGuard {
 
 }  // namespace
 
+void InstallGameHandlers(std::span<const GameHandlerEntry> entries) {
+  for (const GameHandlerEntry& e : entries) {
+    if (PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) continue;
+    char line[80];
+    std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",
+                  e.id);
+    Trace(line);
+  }
+}
+
 void CGameMode::InstallPacketHandlers() {
   static const bool installed = [] {
     CPacketTable& table = PacketTable();
@@ -162,6 +172,8 @@ void CGameMode::InstallPacketHandlers() {
     }
     for (const HandlerEntry& e : kInLoopHandlers) table.Install(PacketOwner::kGame, e.id, e.handler);
     InstallTransitionHandlers();
+    InstallParameterHandlers();
+    InstallNameReplyHandlers();
     return true;
   }();
   (void)installed;

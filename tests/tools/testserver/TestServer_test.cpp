@@ -237,6 +237,20 @@ TEST(TestServerMap, AnswersTheClockTellsTheMapTypeAndMovesTheClientWhenAsked) {
 
   client.Send(Request(0x007D));
   EXPECT_EQ(Id(client.Next()), 0x01D6);
+  // The character's values: each maximum before its value, the weights in tenths, then the stat block.
+  const std::pair<int, std::int32_t> values[] = {
+      {6, 200}, {5, 180}, {8, 50}, {7, 40}, {25, 24000}, {24, 1200}, {11, testserver::kBaseLevel}};
+  for (const auto& [type, value] : values) {
+    const Bytes b = client.Next();
+    ASSERT_EQ(b.size(), 8u);
+    EXPECT_EQ(GetU16(b.data(), 0), 0x00B0);
+    EXPECT_EQ(GetU16(b.data(), 2), type);
+    EXPECT_EQ(static_cast<std::int32_t>(GetU32(b.data(), 4)), value);
+  }
+  const Bytes block = client.Next();
+  ASSERT_EQ(block.size(), 44u);
+  EXPECT_EQ(GetU16(block.data(), 0), 0x00BD);
+  EXPECT_EQ(GetU16(block.data(), 2), 20);
   const Bytes move = client.Next();
   ASSERT_EQ(move.size(), 28u);
   EXPECT_EQ(GetU16(move.data(), 0), 0x0092);
@@ -245,6 +259,66 @@ TEST(TestServerMap, AnswersTheClockTellsTheMapTypeAndMovesTheClientWhenAsked) {
   EXPECT_EQ(Bytes(move.begin() + 22, move.begin() + 26), (Bytes{127, 0, 0, 1}));
   EXPECT_EQ(GetU16(move.data(), 26), server.MapPort());
   // The move is sent once per map entry.
+  EXPECT_TRUE(client.Next().empty());
+}
+
+Bytes WithU32(int id, std::uint32_t value) {
+  Bytes b = Request(id);
+  for (std::size_t i = 0; i < 4; ++i) b[2 + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  return b;
+}
+
+TEST(TestServerMap, AnswersStatRaisesNameRequestsAndTheReturnToTheCharacterSelection) {
+  TestServer server;
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x0436));
+  EXPECT_EQ(Id(client.Next()), 0x0073);
+
+  struct Raise {
+    int type;
+    int success;
+    int value;
+  };
+  const Raise raises[] = {{13, 1, 10}, {13, 1, 11}, {18, 1, 5}, {12, 0, 0}, {19, 0, 0}};
+  for (const Raise& r : raises) {
+    SCOPED_TRACE(r.type);
+    Bytes ask = Request(0x00BB);
+    ask[2] = static_cast<std::uint8_t>(r.type);
+    ask[4] = 1;
+    client.Send(ask);
+    const Bytes b = client.Next();
+    ASSERT_EQ(b.size(), 6u);
+    EXPECT_EQ(GetU16(b.data(), 0), 0x00BC);
+    EXPECT_EQ(GetU16(b.data(), 2), r.type);
+    EXPECT_EQ(b[4], r.success);
+    EXPECT_EQ(b[5], r.value);
+  }
+
+  client.Send(WithU32(0x0368, 2000001));
+  const Bytes record = client.Next();
+  ASSERT_EQ(record.size(), 102u);
+  EXPECT_EQ(GetU16(record.data(), 0), 0x0195);
+  EXPECT_EQ(GetU32(record.data(), 2), 2000001u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data()) + 6), "Actor 2000001");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data()) + 54), "Sample Guild");
+
+  client.Send(WithU32(0x0369, 150001));
+  const Bytes name = client.Next();
+  ASSERT_EQ(name.size(), 30u);
+  EXPECT_EQ(GetU16(name.data(), 0), 0x0194);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.data()) + 6), "Character 150001");
+
+  Bytes restart = Request(0x00B2);
+  restart[2] = 0;
+  client.Send(restart);
+  restart[2] = 1;
+  client.Send(restart);
+  const Bytes back = client.Next();
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(GetU16(back.data(), 0), 0x00B3);
+  EXPECT_EQ(back[2], 1);
   EXPECT_TRUE(client.Next().empty());
 }
 
