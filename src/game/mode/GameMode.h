@@ -133,6 +133,16 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int32_t m_statusPointPending = 0;  // a status-point request awaits its reply
   std::int32_t m_attackLock = 0;          // set by message 26
   std::uint32_t m_hoverPlayerId = 0, m_hoverMonsterId = 0;
+  // The actors' request-wait flag, whether the player's statuses were restored on this map, and the
+  // darkness the player's statuses ask of the map.
+  bool RequestWait() override { return m_requestWait; }
+  void SetRequestWait(bool waiting) override { m_requestWait = waiting; }
+  bool StatusesRestored() override { return m_statusesRestored; }
+  void SetStatusesRestored(bool restored) override { m_statusesRestored = restored; }
+  void SetMapDarkness(bool dark) override { m_mapDarkness = dark; }
+  bool m_requestWait = false;
+  bool m_statusesRestored = false;
+  bool m_mapDarkness = false;
   // The message ids whose family is not built yet and that the trace has named once.
   std::bitset<GameModeMessageTable::kLast + 1> m_messagesSaid;
 
@@ -274,6 +284,13 @@ class CGameMode : public CMode, public IGameModeLink {
   int GetSkillRange(int skillId, int level) override;
   bool IsWalkableCell(int cellX, int cellY) override;
   bool FindReachableCell(int& cellX, int& cellY) override;
+  // The cell `range` x 5 world units from a target point toward a point, and a cell moved one step
+  // toward a target cell; either becomes the first open neighbour (of itself, of the starting cell)
+  // when its cell is blocked (attribute type 1 or 5, or off the map).
+  void GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX, int& cellY,
+                       int range) override;
+  void StepCellToward(int targetX, int targetY, int& cellX, int& cellY) override;
+  void OpenNeighbourIfBlocked(int aroundX, int aroundY, int& cellX, int& cellY);
   std::map<std::uint32_t, NpcMark> m_npcMarks;  // by actor id, from the quest-mark packets
   CompanionTarget m_companionTargets[2];        // the homunculus's and the mercenary's
   bool m_userAi[2] = {false, false};            // "/hoai" and "/merai"

@@ -80,7 +80,7 @@ constexpr GameMessageRow kRows[] = {
     {65, F::kWindowActions, {N, N, U, U}, "party member table", nullptr},
     {66, F::kChat, {T, U, U, U}, "party chat line", nullptr},
     {67, F::kSkills, {N, U, U, U}, "raise a skill", nullptr},
-    {68, F::kBase, {U, U, U, U}, "base", nullptr},
+    {68, F::kBase, {T, U, U, U}, "base (screenshot request with its text or 0)", nullptr},
     {69, F::kSkills, {N, N, N, N}, "use a skill on an actor", nullptr},
     {70, F::kSkills, {R, U, U, U}, "use a ground skill", nullptr},
     {71, F::kSkills, {U, U, U, U}, "normal interaction mode", nullptr},

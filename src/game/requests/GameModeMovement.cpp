@@ -94,9 +94,8 @@ std::int64_t CGameMode::MsgEmotion(const GameMessage& message) {
   const std::int64_t emotion = message.v[0];
   if (emotion >= kEmotionCount || m_emotionPending) return 0;
   const std::uint32_t now = plat::TimeGetTime();
-  // A signed difference: the millisecond clock may wrap between two emotions (0: none was sent yet).
-  if (m_lastEmotionTime != 0 && static_cast<std::int32_t>(now - m_lastEmotionTime) <= kEmotionSpacingMs)
-    return 0;
+  // A signed difference: the millisecond clock may wrap between two emotions.
+  if (static_cast<std::int32_t>(now - m_lastEmotionTime) <= kEmotionSpacingMs) return 0;
   m_lastEmotionTime = now;
   m_emotionPending = 1;
   GameRequest request(kReqEmotion, 3);
