@@ -19,7 +19,6 @@ enum : std::uint16_t {
   kReqAction = 0x0437,
   kReqStopAttack = 0x0118,
   kReqEmotion = 0x00BF,
-  kReqStatusPoint = 0x00BB,
   kReqStatusRequest = 0x00BA,
   kReqRestart = 0x00B2,
   kReqQuit = 0x018A,
@@ -112,7 +111,7 @@ std::int64_t CGameMode::MsgEmotionDone(const GameMessage&) {
 std::int64_t CGameMode::MsgStatusPoint(const GameMessage& message) {
   if (m_statusPointPending || m_playerDead) return 0;
   m_statusPointPending = 1;
-  GameRequest request(kReqStatusPoint, 5);
+  GameRequest request(kReqStatusRaise, 5);
   request.U16(2, MoveValue32(message.v[0])).U8(4, MoveValue32(message.v[1]));
   SendFixedRequest(request);
   return 0;
