@@ -77,6 +77,8 @@ class CPlayer : public CPc {
   // The effect launched at the start while it still runs, else null.
   IStateEffect* OwnEffect() const;
 
+  // Non-zero while an action of the player blocks the attack and skill requests.
+  std::int32_t m_actionBlock = 0;
   std::int32_t m_lastReqCellX = -1, m_lastReqCellY = -1;
   std::uint32_t m_lastAttackTime = 0;
   std::uint32_t m_predictTime = 0;

@@ -30,6 +30,8 @@ constexpr MessageNumberRange kRanges[] = {
     {2420, 2420}, {3074, 3074}, {3538, 3538},
     // The replay windows.
     {1955, 1982}, {3077, 3088},
+    // The game mode's message switch: the refused action.
+    {1885, 1885},
     // The application core: the crash notice, the shut-down notices; the skin list.
     {1942, 1942}, {2020, 2020}, {2348, 2349}, {3090, 3090},
     // The client state: chat command words (emotions) and the chat shortcuts' defaults.

@@ -19,6 +19,8 @@ struct GameGlobals {
   // round trip (both written by the packet handlers that measure them while the debug line is on).
   std::int32_t WalkPingMs = 0;
   std::int32_t DbPingMs = 0;
+  // When the last walk request was sent (kept only while the debug line is on).
+  std::uint32_t WalkRequestTime = 0;
   // The option switches of the chat commands whose readers live in the game layer: the fixed camera
   // (command 54), the text drawing flag (108), the light-map option (119), two further options (197,
   // 229) and the second copy of option 229's value.
@@ -39,6 +41,9 @@ inline bool& DebugLineOn = g_gameGlobals.DebugLineOn;
 inline bool& TipsShownThisRun = g_gameGlobals.TipsShownThisRun;
 inline std::int32_t& WalkPingMs = g_gameGlobals.WalkPingMs;
 inline std::int32_t& DbPingMs = g_gameGlobals.DbPingMs;
+// The debug line is the ping display: while it is on, the walk request keeps its send time.
+inline bool& g_pingDisplayOn = g_gameGlobals.DebugLineOn;
+inline std::uint32_t& g_walkRequestTime = g_gameGlobals.WalkRequestTime;
 inline std::int32_t& OptionFixedCamera = g_gameGlobals.OptionFixedCamera;
 inline std::int32_t& OptionTextDraw = g_gameGlobals.OptionTextDraw;
 inline std::int32_t& OptionLightmap = g_gameGlobals.OptionLightmap;

@@ -1,7 +1,8 @@
 // The packets of the game mode's own lifecycle and frame: the map-loaded announcement, the server
 // clock request, the stat-point raise and the cash shop's list request; and the requests its chat
-// commands send at map entry: the whisper refusals and the chat-ban name query; and the two name
-// requests (an actor's name record, a character's name).
+// commands send at map entry: the whisper refusals and the chat-ban name query; the requests of its
+// message switch: walking, turning, actions, emotions, status points, restart and quitting; and the
+// two name requests (an actor's name record, a character's name).
 #include "net/PacketTable.h"
 
 namespace {
@@ -10,14 +11,22 @@ namespace {
 constexpr PacketRow kGamePacketRows[] = {
     // id, way, owners, reads (0: the length rule's), name, fields
     {0x007D, kToServer, 0, 0, "map loaded", ""},
+    {0x00B2, kToServer, 0, 0, "restart", "type=u8@2"},
+    {0x00BA, kToServer, 0, 0, "status request", ""},
     {0x00BB, kToServer, 0, 0, "status point raise", "status=u16@2; amount=u8@4"},
+    {0x00BF, kToServer, 0, 0, "emotion", "emotion=u8@2"},
     {0x00CF, kToServer, 0, 0, "whisper refusal", "name=str24@2; allow=u8@26"},
     {0x00D0, kToServer, 0, 0, "whisper refusal of everyone", "allow=u8@2"},
     {0x00D3, kToServer, 0, 0, "whisper refusal list request", ""},
+    {0x0118, kToServer, 0, 0, "stop attacking", ""},
+    {0x018A, kToServer, 0, 0, "quit request", "unused=u16@2"},
     {0x01DF, kToServer, 0, 0, "chat-ban name request", "id=i32@2"},
+    {0x035F, kToServer, 0, 0, "walk", "cell=pos@2"},
     {0x0360, kToServer, 0, 0, "server clock request", "client time=i32@2"},
+    {0x0361, kToServer, 0, 0, "turn", "head direction=u16@2; body direction=u8@4"},
     {0x0368, kToServer, 0, 0, "name record request", "actor id=i32@2"},
     {0x0369, kToServer, 0, 0, "character name request", "character id=i32@2"},
+    {0x0437, kToServer, 0, 0, "action", "target=i32@2; action=u8@6"},
     {0x08C9, kToServer, 0, 0, "cash shop lists request", ""},
 };
 // clang-format on

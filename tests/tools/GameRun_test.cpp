@@ -29,7 +29,7 @@ TEST(GameRun, SampleMapListsTheInitStepsThenTheAnnouncementAndTheClockRequest) {
   const ProcessRun run = RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 3");
   ASSERT_EQ(run.status, 0) << run.out;
   const int init = LineOf(run.out, "game init 2:"), loaded = LineOf(run.out, "game init 8: map loaded");
-  const int announced = LineOf(run.out, "sent 7D 00"), clock = LineOf(run.out, "sent 60 03");
+  const int announced = LineOf(run.out, "send 007D 7D 00"), clock = LineOf(run.out, "send 0360 60 03");
   const int done = LineOf(run.out, "game init 22: done"), exit = LineOf(run.out, "game exit 10: done");
   ASSERT_GE(init, 0) << run.out;
   EXPECT_GT(loaded, init);
@@ -52,6 +52,8 @@ TEST(GameRun, AScriptFeedsPacketsAndMessagesOnTheClock) {
               "20 packet 5A08\n"
               "40 packet 9601 00000000000000\n"
               "40 packet 7400 00\n"
+              "60 msg 138 150 200\n"
+              "60 msg 11 4096\n"
               "70 msg 141\n";
   }
   const ProcessRun run =
@@ -59,17 +61,21 @@ TEST(GameRun, AScriptFeedsPacketsAndMessagesOnTheClock) {
   ASSERT_EQ(run.status, 0) << run.out;
   const int tick = LineOf(run.out, "game packet 0x007F (map transitions) 6 bytes");
   const int echo = LineOf(run.out, "game packet 0x085A (echo) 2 bytes");
-  const int answer = LineOf(run.out, "sent 84 08");
+  const int answer = LineOf(run.out, "send 0884 84 08");
   const int later = LineOf(run.out, "game packet 0x0196 (statuses) not handled yet");
   const int unknown =
       LineOf(run.out, "game packet 0x0074 (3 bytes) unknown: the connection's queues are emptied");
+  const int walk = LineOf(run.out, "send 035F 5F 03 25 8C 80");
+  const int refused = LineOf(run.out, "msg 11 refused: it takes texts or records");
   const int message = LineOf(run.out, "msg 141 answered 0");
   ASSERT_GE(tick, 0) << run.out;
   EXPECT_GT(answer, tick);
   EXPECT_GT(echo, answer);  // a packet is printed after its handler ran
   EXPECT_GT(later, echo);
   EXPECT_GT(unknown, later);
-  EXPECT_GT(message, unknown);
+  EXPECT_GT(walk, unknown);
+  EXPECT_GT(refused, walk);
+  EXPECT_GT(message, refused);
   EXPECT_GT(LineOf(run.out, "frame 5:"), message);  // the frames run until the last line
 }
 

@@ -5,7 +5,8 @@
 // map-entry step, request (id and bytes in hex), window event and chat line is printed, one a line.
 // A SCRIPT file drives the run on the same clock, one line each: "<ms> packet HEX" puts a server packet
 // (hexadecimal bytes, blanks allowed) into the connection and "<ms> msg ID [VALUES]" sends the mode a
-// message, <ms> after the init; the frames go on until the last line ran. Every packet the loop
+// message, <ms> after the init (a message that takes texts or records is refused: a script holds only
+// numbers); the frames go on until the last line ran. Every packet the loop
 // dispatches is printed with its family.
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,7 @@
 #include "core/Trace.h"
 #include "core/WindowMgrLink.h"
 #include "game/mode/GameMode.h"
+#include "game/mode/GameModeMessageTable.h"
 #include "math/AngleTables.h"
 #include "net/Connection.h"
 #include "platform/api/Clock.h"
@@ -52,11 +54,14 @@ std::string HexBytes(const std::uint8_t* bytes, int length) {
   return out;
 }
 
-// The connection: nothing is connected; every request is printed with its bytes.
+// The connection: nothing is connected; every request is printed with its id and bytes
+// ("send 035F 5F 03 25 8C 80").
 class PrintingConnection : public CConnection {
  public:
   bool Send(int length, void* packet) override {
-    std::printf("sent %s\n", HexBytes(static_cast<const std::uint8_t*>(packet), length).c_str());
+    const auto* bytes = static_cast<const std::uint8_t*>(packet);
+    std::printf("send %04X %s\n", length >= 2 ? bytes[0] | bytes[1] << 8 : 0,
+                HexBytes(bytes, length).c_str());
     return true;
   }
 };
@@ -211,6 +216,12 @@ int CmdGame(const ToolArgs& args) {
         } else {
           std::vector<std::int64_t> v = line.values;
           v.resize(5, 0);
+          // A script holds numbers only: a message that reads a value as the caller's text or record
+          // would take them for addresses.
+          if (GameModeMessageTable::TakesPointers(static_cast<int>(v[0]))) {
+            std::printf("msg %lld refused: it takes texts or records\n", static_cast<long long>(v[0]));
+            continue;
+          }
           std::printf("msg %lld answered %lld\n", static_cast<long long>(v[0]),
                       static_cast<long long>(mode.SendMsg(static_cast<int>(v[0]), v[1], v[2], v[3], v[4])));
         }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "actor/Player.h"
 #include "core/CoreGlobals.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
@@ -381,6 +382,10 @@ void CGameMode::OnMapType(const PacketView& packet) {
     }
   }
   if (MapProperty(type, 15)) state.m_mapFlags[kFlagA] = 1;
+  // The statuses' effects again, for the rules of the new map type.
+  if (!state.m_statusRefreshGuard && m_world) {
+    if (auto* player = dynamic_cast<CPlayer*>(m_world->player)) player->ReapplyStatusEffects();
+  }
 }
 
 void CGameMode::OnMapProperties(const PacketView& packet) {

@@ -217,12 +217,6 @@ int CGameMode::Run() {
 
 void CGameMode::OnChangeState(int) {}
 
-std::int64_t CGameMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                                std::int64_t v4) {
-  if (HandleConnectionMsg(message)) return 0;
-  return CMode::SendMsg(message, v1, v2, v3, v4);
-}
-
 // ---- Exit ----
 
 void CGameMode::OnExit() {

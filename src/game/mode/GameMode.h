@@ -7,6 +7,7 @@
 //
 // The mode controller makes it for mode type 1, calls OnInit with the world file name, Run, OnExit,
 // and deletes it. Main thread only.
+#include <bitset>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -15,10 +16,12 @@
 #include <vector>
 
 #include "core/Mode.h"
+#include "game/mode/GameModeMessageTable.h"
 #include "ui/GameModeLink.h"
 
 class CConnection;
 class CGameActor;
+class GameRequest;
 class PacketView;
 class CMousePointer;
 class CView;
@@ -88,6 +91,60 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int64_t SendMsg(int message, std::int64_t v1 = 0, std::int64_t v2 = 0, std::int64_t v3 = 0,
                        std::int64_t v4 = 0) override;
   void OnChangeState(int state) override;
+
+  // ---- The message switch (GameModeMessages.cpp over GameModeMessageTable) ----
+  // The handlers of the table's rows, by family; each answers the message's result (0 for most).
+  // Movement, facing, actions and character requests (requests/GameModeMovement.cpp).
+  std::int64_t MsgBackToCharSelect(const GameMessage& message);
+  std::int64_t MsgToLoginMode(const GameMessage& message);
+  std::int64_t MsgWalk(const GameMessage& message);
+  std::int64_t MsgTurn(const GameMessage& message);
+  std::int64_t MsgAction(const GameMessage& message);
+  std::int64_t MsgStopAttack(const GameMessage& message);
+  std::int64_t MsgEmotion(const GameMessage& message);
+  std::int64_t MsgEmotionDone(const GameMessage& message);
+  std::int64_t MsgStatusPoint(const GameMessage& message);
+  std::int64_t MsgStatusRequest(const GameMessage& message);
+  std::int64_t MsgRestart(const GameMessage& message);
+  std::int64_t MsgQuit(const GameMessage& message);
+  // The mode's own state.
+  std::int64_t MsgMousePointer(const GameMessage& message);
+  std::int64_t MsgWorldName(const GameMessage& message);
+  std::int64_t MsgAttackLock(const GameMessage& message);
+  std::int64_t MsgInteractionMode(const GameMessage& message);
+  std::int64_t MsgInteractionSkillLevel(const GameMessage& message);
+  // Shared helpers of the families.
+  // True when no world-click lock holds and none of the exchange, equipment, item store and mail
+  // compose windows is open.
+  bool IsDropAllowed();
+  // The quest marker of an NPC, null when it has none.
+  struct QuestMarker {
+    std::int32_t x = 0, y = 0, icon = 0, value = 0;
+  };
+  QuestMarker* FindQuestMarker(std::uint32_t npcId);
+  // Sends a request: with the length the packet-length table gives for its id, with the total length
+  // written at offset 2, or with a length of its own. Every request reaches CConnection::Send this way.
+  void SendFixedRequest(GameRequest& request);
+  void SendVariableRequest(GameRequest& request, int length);
+  void SendRequestOfLength(GameRequest& request, int length);
+  // Members of the movement family.
+  std::int32_t m_emotionPending = 0;      // an emotion awaits its balloon (message 33)
+  std::uint32_t m_lastEmotionTime = 0;    // when the last emotion was requested
+  std::int32_t m_statusPointPending = 0;  // a status-point request awaits its reply
+  std::int32_t m_attackLock = 0;          // set by message 26
+  std::uint32_t m_hoverPlayerId = 0, m_hoverMonsterId = 0;
+  // The actors' request-wait flag, whether the player's statuses were restored on this map, and the
+  // darkness the player's statuses ask of the map.
+  bool RequestWait() override { return m_requestWait; }
+  void SetRequestWait(bool waiting) override { m_requestWait = waiting; }
+  bool StatusesRestored() override { return m_statusesRestored; }
+  void SetStatusesRestored(bool restored) override { m_statusesRestored = restored; }
+  void SetMapDarkness(bool dark) override { m_mapDarkness = dark; }
+  bool m_requestWait = false;
+  bool m_statusesRestored = false;
+  bool m_mapDarkness = false;
+  // The message ids whose family is not built yet and that the trace has named once.
+  std::bitset<GameModeMessageTable::kLast + 1> m_messagesSaid;
 
   // ---- Lifecycle helpers ----
   const char* GetWorldName() const { return m_worldName; }
@@ -291,6 +348,13 @@ class CGameMode : public CMode, public IGameModeLink {
   int GetSkillRange(int skillId, int level) override;
   bool IsWalkableCell(int cellX, int cellY) override;
   bool FindReachableCell(int& cellX, int& cellY) override;
+  // The cell `range` x 5 world units from a target point toward a point, and a cell moved one step
+  // toward a target cell; either becomes the first open neighbour (of itself, of the starting cell)
+  // when its cell is blocked (attribute type 1 or 5, or off the map).
+  void GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX, int& cellY,
+                       int range) override;
+  void StepCellToward(int targetX, int targetY, int& cellX, int& cellY) override;
+  void OpenNeighbourIfBlocked(int aroundX, int aroundY, int& cellX, int& cellY);
   std::map<std::uint32_t, NpcMark> m_npcMarks;  // by actor id, from the quest-mark packets
   CompanionTarget m_companionTargets[2];        // the homunculus's and the mercenary's
   bool m_userAi[2] = {false, false};            // "/hoai" and "/merai"
@@ -304,7 +368,8 @@ class CGameMode : public CMode, public IGameModeLink {
   CMousePointer* m_mousePointer = nullptr;
   std::map<std::uint32_t, std::string> m_actorNames;
   std::map<std::int32_t, std::uint32_t> m_chatRoomOwners;
-  std::map<std::uint32_t, int> m_partyMemberMap, m_actorStateMapA, m_blinkMarks, m_questMarkers;
+  std::map<std::uint32_t, int> m_partyMemberMap, m_actorStateMapA, m_blinkMarks;
+  std::map<std::uint32_t, QuestMarker> m_questMarkers;              // by NPC id, from the quest-mark packets
   std::map<int, std::pair<std::int32_t, std::int32_t>> m_idValues;  // written by the login mode's accept
   std::vector<PositionalSound> m_positionalSounds;
   DragObject m_dragObject;

@@ -426,6 +426,10 @@ void CGameMode::EnterMap() {
   m_worldClickLock = 0;
   m_playerDead = 0;
   m_playerGauge = nullptr;
+  m_statusPointPending = m_emotionPending = 0;
+  m_hoverPlayerId = m_hoverMonsterId = 0;
+  m_lastEmotionTime = now;
+  m_statusesRestored = false;
   ClearDragObject();
   m_itemRequestTime = m_unequipTime = now - kRequestGrace;
   m_lastChatLine.clear();

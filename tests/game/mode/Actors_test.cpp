@@ -233,3 +233,57 @@ TEST_F(GameActorsTest, AReachableCellIsSoughtTowardThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameActorsTest, TheApproachAndStepCellsAvoidBlockedCells) {
+  StartOnGrid();
+  float px = 0, pz = 0, tx = 0, tz = 0;
+  mode->CellToWorld(5, 5, px, pz);
+  mode->CellToWorld(10, 5, tx, tz);
+  struct Case {
+    const char* what;
+    int range;
+    std::vector<std::pair<int, int>> walls;
+    int wantX, wantY;
+  } approaches[] = {
+      {"two cells toward the point", 2, {}, 8, 5},
+      {"range 0: the target's cell", 0, {}, 10, 5},
+      {"blocked: its first open neighbour", 2, {{8, 5}}, 9, 5},
+      {"blocked and the first neighbours too", 2, {{8, 5}, {9, 5}, {9, 6}, {9, 4}}, 7, 5},
+  };
+  for (const Case& c : approaches) {
+    attr_.SetSize(20, 20);
+    for (const auto& [x, y] : c.walls) Wall(x, y);
+    int x = -1, y = -1;
+    mode->GetApproachCell(px, pz, tx, tz, x, y, c.range);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.wantX, c.wantY)) << c.what;
+  }
+  // The same point as the target: no direction, the target's cell.
+  int x = -1, y = -1;
+  attr_.SetSize(20, 20);
+  mode->GetApproachCell(tx, tz, tx, tz, x, y, 3);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(10, 5));
+
+  struct Step {
+    const char* what;
+    int fromX, fromY, toX, toY;
+    std::vector<std::pair<int, int>> walls;
+    int wantX, wantY;
+  } steps[] = {
+      {"diagonal", 10, 10, 5, 5, {}, 9, 9},
+      {"straight", 10, 10, 10, 15, {}, 10, 11},
+      {"at the target", 10, 10, 10, 10, {}, 10, 10},
+      {"blocked: the start's first open neighbour", 10, 10, 5, 5, {{9, 9}}, 11, 10},
+      {"off the map: a neighbour on it", 19, 19, 30, 30, {}, 18, 19},
+  };
+  for (const Step& s : steps) {
+    attr_.SetSize(20, 20);
+    for (const auto& [wx, wy] : s.walls) Wall(wx, wy);
+    int cx = s.fromX, cy = s.fromY;
+    mode->StepCellToward(s.toX, s.toY, cx, cy);
+    EXPECT_EQ(std::make_pair(cx, cy), std::make_pair(s.wantX, s.wantY)) << s.what;
+  }
+}
+
+}  // namespace

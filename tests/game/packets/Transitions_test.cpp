@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "actor/Player.h"
 #include "core/Mode.h"
 #include "game/handlers/BaseJob.h"
 #include "game/packets/GamePacketsTest.h"
@@ -436,6 +437,29 @@ TEST_F(GameTransitionsTest, MapTypeWithProperty9SetsFlagsWhateverTheType) {
   FeedAndPass(p);
   EXPECT_EQ(mode->m_world->GetMapFlag(CWorld::kFlagGuildWar), 1);
   EXPECT_EQ(g_clientState.m_mapFlags[0], 1);
+}
+
+TEST_F(GameTransitionsTest, MapTypeReappliesThePlayersStatusesUnlessTheGuardIsSet) {
+  const std::pair<std::uint8_t, bool> cases[] = {{0, true}, {1, false}};
+  for (const auto& [guard, reapplied] : cases) {
+    SCOPED_TRACE(guard);
+    StartLoop();
+    auto player = std::make_unique<CPlayer>();
+    CPlayer* raw = player.get();
+    mode->m_world->AddObject(std::move(player));
+    mode->m_world->player = raw;
+    mode->m_statusesRestored = false;
+    mode->m_mapDarkness = true;
+    g_clientState.m_statusRefreshGuard = guard;
+    Bytes p = Packet(0x01D6, 4);
+    support::PutU16(p, 2, 2);
+    FeedAndPass(p);
+    // Re-applying the statuses lifts the darkness first and marks them restored at its end.
+    EXPECT_EQ(mode->m_statusesRestored, reapplied);
+    EXPECT_EQ(mode->m_mapDarkness, !reapplied);
+    g_clientState.m_statusRefreshGuard = 0;
+    Stop();
+  }
 }
 
 TEST(GameBaseJob, JobsShareTheRulesOfTheirBaseJob) {

@@ -1,0 +1,374 @@
+#include "game/mode/GameModeMessageTable.h"
+
+#include "game/mode/GameMode.h"
+
+namespace {
+
+using F = MsgFamily;
+constexpr MsgValue U = MsgValue::kUnused;
+constexpr MsgValue N = MsgValue::kNumber;
+constexpr MsgValue T = MsgValue::kText;
+constexpr MsgValue R = MsgValue::kRecord;
+
+// clang-format off
+constexpr GameMessageRow kRows[] = {
+    // id, family, values 1 to 4, what, handler (null: the family is not built yet)
+    {1, F::kMovement, {U, U, U, U}, "back to the character selection", &CGameMode::MsgBackToCharSelect},
+    {2, F::kBase, {U, U, U, U}, "base", nullptr},
+    {3, F::kBase, {U, U, U, U}, "base", nullptr},
+    {4, F::kWindowActions, {N, N, N, U}, "ground cursor at a world position (floats by their bits)", nullptr},
+    {5, F::kWindowActions, {N, U, U, U}, "mouse pointer message 2", &CGameMode::MsgMousePointer},
+    {6, F::kChat, {T, U, U, U}, "normal chat line", nullptr},
+    {7, F::kChat, {N, U, U, U}, "broadcast line", nullptr},
+    {8, F::kBase, {U, U, U, U}, "base", nullptr},
+    {9, F::kWindowActions, {U, U, U, U}, "the world name", &CGameMode::MsgWorldName},
+    {10, F::kNpcAndShops, {R, U, U, U}, "contact an actor", nullptr},
+    {11, F::kChat, {T, U, U, U}, "whisper", nullptr},
+    {12, F::kWindowActions, {N, N, N, U}, "occupied cell table", nullptr},
+    {13, F::kWindowActions, {N, N, N, U}, "occupied cell table", nullptr},
+    {14, F::kOtherRequests, {N, U, U, U}, "kick request", nullptr},
+    {15, F::kOtherRequests, {U, U, U, U}, "kill-all request", nullptr},
+    {16, F::kItems, {N, N, U, U}, "drop an inventory item", nullptr},
+    {17, F::kItems, {N, N, U, U}, "drop the dragged object", nullptr},
+    {18, F::kItems, {U, U, U, U}, "end the drag", nullptr},
+    {19, F::kItems, {N, N, U, U}, "equip with the bind prompt", nullptr},
+    {20, F::kItems, {N, N, U, U}, "unequip", nullptr},
+    {21, F::kItems, {N, U, U, U}, "drop the dragged item", nullptr},
+    {22, F::kNpcAndShops, {N, U, U, U}, "NPC next", nullptr},
+    {23, F::kNpcAndShops, {N, N, U, U}, "NPC menu choice", nullptr},
+    {24, F::kWindowActions, {N, U, U, U}, "popup menu entry", nullptr},
+    {25, F::kMovement, {N, U, U, U}, "restart", &CGameMode::MsgRestart},
+    {26, F::kWindowActions, {N, U, U, U}, "attack lock", &CGameMode::MsgAttackLock},
+    {27, F::kItems, {N, U, U, U}, "use an item", nullptr},
+    {28, F::kBase, {U, U, U, U}, "base", nullptr},
+    {29, F::kMovement, {U, U, U, U}, "status request", &CGameMode::MsgStatusRequest},
+    {30, F::kMovement, {N, N, U, U}, "status point raise", &CGameMode::MsgStatusPoint},
+    {31, F::kMovement, {N, U, U, U}, "emotion", &CGameMode::MsgEmotion},
+    {32, F::kNone, {U, U, U, U}, "none", nullptr},
+    {33, F::kMovement, {U, U, U, U}, "emotion finished", &CGameMode::MsgEmotionDone},
+    {34, F::kNpcAndShops, {U, U, U, U}, "buy the purchase list", nullptr},
+    {35, F::kNpcAndShops, {U, U, U, U}, "sell the sell list", nullptr},
+    {36, F::kNone, {U, U, U, U}, "none", nullptr},
+    {37, F::kNpcAndShops, {N, U, U, U}, "NPC shop choice", nullptr},
+    {38, F::kNpcAndShops, {N, U, U, U}, "NPC shop choice", nullptr},
+    {39, F::kBase, {U, U, U, U}, "base", nullptr},
+    {40, F::kNpcAndShops, {U, U, U, U}, "close the NPC windows", nullptr},
+    {41, F::kWindowActions, {U, U, U, U}, "player gauge window", nullptr},
+    {42, F::kChatCommands, {N, T, T, T}, "chat command with three argument texts", nullptr},
+    {43, F::kChatRoom, {R, U, U, U}, "make a chat room", nullptr},
+    {44, F::kChatRoom, {U, U, U, U}, "change the chat room", nullptr},
+    {45, F::kChatRoom, {N, T, U, U}, "join a chat room", nullptr},
+    {46, F::kChatRoom, {T, N, U, U}, "chat room member role", nullptr},
+    {47, F::kChatRoom, {T, U, U, U}, "expel from the chat room", nullptr},
+    {48, F::kChatRoom, {U, U, U, U}, "leave the chat room", nullptr},
+    {49, F::kTrade, {N, U, U, U}, "trade request", nullptr},
+    {50, F::kTrade, {N, U, U, U}, "trade answer", nullptr},
+    {51, F::kTrade, {N, N, U, U}, "trade item", nullptr},
+    {52, F::kTrade, {U, U, U, U}, "trade confirm, cancel, commit", nullptr},
+    {53, F::kTrade, {U, U, U, U}, "trade confirm, cancel, commit", nullptr},
+    {54, F::kTrade, {U, U, U, U}, "trade confirm, cancel, commit", nullptr},
+    {55, F::kTrade, {N, N, U, U}, "storage put in, take out", nullptr},
+    {56, F::kTrade, {N, N, U, U}, "storage put in, take out", nullptr},
+    {57, F::kTrade, {U, U, U, U}, "storage close", nullptr},
+    {58, F::kChatRoom, {T, U, U, U}, "make a party", nullptr},
+    {59, F::kChatRoom, {T, U, U, U}, "party invitation", nullptr},
+    {60, F::kChatRoom, {N, N, U, U}, "party invitation answer", nullptr},
+    {61, F::kChatRoom, {U, U, U, U}, "leave the party", nullptr},
+    {62, F::kChatRoom, {T, U, U, U}, "expel a party member", nullptr},
+    {63, F::kWindowActions, {N, N, U, U}, "party member table", nullptr},
+    {64, F::kWindowActions, {N, N, U, U}, "party member table", nullptr},
+    {65, F::kWindowActions, {N, N, U, U}, "party member table", nullptr},
+    {66, F::kChat, {T, U, U, U}, "party chat line", nullptr},
+    {67, F::kSkills, {N, U, U, U}, "raise a skill", nullptr},
+    {68, F::kBase, {T, U, U, U}, "base (screenshot request with its text or 0)", nullptr},
+    {69, F::kSkills, {N, N, N, N}, "use a skill on an actor", nullptr},
+    {70, F::kSkills, {R, U, U, U}, "use a ground skill", nullptr},
+    {71, F::kSkills, {U, U, U, U}, "normal interaction mode", nullptr},
+    {72, F::kSkills, {N, R, N, U}, "aim a skill", nullptr},
+    {73, F::kMovement, {U, U, U, U}, "stop attacking", &CGameMode::MsgStopAttack},
+    {74, F::kNpcAndShops, {T, N, U, U}, "warp destination", nullptr},
+    {75, F::kOtherRequests, {U, U, U, U}, "memorise the warp point", nullptr},
+    {76, F::kTrade, {N, N, U, U}, "cart transfer", nullptr},
+    {77, F::kTrade, {N, N, U, U}, "cart transfer", nullptr},
+    {78, F::kTrade, {N, N, U, U}, "cart transfer", nullptr},
+    {79, F::kTrade, {N, N, U, U}, "cart transfer", nullptr},
+    {80, F::kTrade, {U, U, U, U}, "remove the cart", nullptr},
+    {81, F::kNpcAndShops, {U, U, U, U}, "close the vending shop", nullptr},
+    {82, F::kNpcAndShops, {T, N, U, U}, "open a vending shop", nullptr},
+    {83, F::kNpcAndShops, {N, N, U, U}, "buy from a vendor", nullptr},
+    {84, F::kNpcAndShops, {N, U, U, U}, "open a vendor's shop", nullptr},
+    {85, F::kNone, {U, U, U, U}, "none", nullptr},
+    {86, F::kSkills, {N, N, N, U}, "skill name shout", nullptr},
+    {87, F::kItems, {N, N, U, U}, "equip without the bind prompt", nullptr},
+    {88, F::kMovement, {U, U, U, U}, "quit request", &CGameMode::MsgQuit},
+    {89, F::kNpcAndShops, {N, U, U, U}, "close the NPC dialog", nullptr},
+    {90, F::kWindowActions, {U, U, U, U}, "background music switch", nullptr},
+    {91, F::kOtherRequests, {T, U, U, U}, "administrator command", nullptr},
+    {92, F::kOtherRequests, {T, N, N, U}, "move to a map", nullptr},
+    {93, F::kSkills, {N, U, U, U}, "aimed skill level", nullptr},
+    {94, F::kSkills, {N, U, U, U}, "aimed skill level", nullptr},
+    {95, F::kSkills, {U, U, U, U}, "the interaction sub-mode", &CGameMode::MsgInteractionMode},
+    {96, F::kChatRoom, {N, U, U, U}, "party experience option", nullptr},
+    {97, F::kSkills, {U, U, U, U}, "the aimed skill level", &CGameMode::MsgInteractionSkillLevel},
+    {98, F::kNone, {U, U, U, U}, "none", nullptr},
+    {99, F::kNpcAndShops, {N, N, U, U}, "NPC number input", nullptr},
+    {100, F::kNpcAndShops, {T, N, U, U}, "NPC illustration", nullptr},
+    {101, F::kWindowActions, {T, U, U, U}, "name popup menu", nullptr},
+    {102, F::kChatRoom, {R, N, U, U}, "guild emblem upload", nullptr},
+    {103, F::kChatRoom, {U, U, U, U}, "guild position changes", nullptr},
+    {104, F::kChatRoom, {U, U, U, U}, "guild member position edits", nullptr},
+    {105, F::kChatRoom, {U, U, U, U}, "guild information", nullptr},
+    {106, F::kChatRoom, {T, U, U, U}, "disband the guild", nullptr},
+    {107, F::kChatRoom, {N, U, U, U}, "guild page", nullptr},
+    {108, F::kChatRoom, {N, U, U, U}, "guild emblem request", nullptr},
+    {109, F::kChatRoom, {N, U, U, U}, "guild request 0x0157", nullptr},
+    {110, F::kChatRoom, {T, U, U, U}, "leave the guild", nullptr},
+    {111, F::kChatRoom, {R, T, U, U}, "expel a guild member", nullptr},
+    {112, F::kChatRoom, {T, U, U, U}, "make a guild", nullptr},
+    {113, F::kSkills, {R, U, U, U}, "use a skill from its record", nullptr},
+    {114, F::kChatRoom, {N, N, U, U}, "guild invitation answer", nullptr},
+    {115, F::kChatRoom, {N, U, U, U}, "guild invitation", nullptr},
+    {116, F::kChat, {U, U, U, U}, "short chat packet", nullptr},
+    {117, F::kOtherRequests, {N, N, N, U}, "manner point or chat ban", nullptr},
+    {118, F::kChatRoom, {T, T, U, U}, "guild notice", nullptr},
+    {119, F::kChatRoom, {N, U, U, U}, "alliance request", nullptr},
+    {120, F::kChatRoom, {N, N, U, U}, "alliance answer", nullptr},
+    {121, F::kItems, {N, U, U, U}, "identify an item", nullptr},
+    {122, F::kWindowActions, {N, U, U, U}, "shake the camera", nullptr},
+    {123, F::kItems, {N, U, U, U}, "use a card", nullptr},
+    {124, F::kItems, {N, N, U, U}, "insert a card", nullptr},
+    {125, F::kChatRoom, {N, U, U, U}, "guild request 0x0180", nullptr},
+    {126, F::kChatRoom, {N, U, U, U}, "guild emblem request queue", nullptr},
+    {127, F::kChatRoom, {N, N, U, U}, "guild request 0x0183", nullptr},
+    {128, F::kMovement, {U, U, U, U}, "quit request", &CGameMode::MsgQuit},
+    {129, F::kChat, {T, U, U, U}, "guild chat line", nullptr},
+    {130, F::kItems, {N, R, U, U}, "make an item", nullptr},
+    {131, F::kSkills, {R, U, U, U}, "ground skill with a text", nullptr},
+    {132, F::kTrade, {U, U, U, U}, "remove the cart", nullptr},
+    {133, F::kTrade, {U, U, U, U}, "remove the cart", nullptr},
+    {134, F::kItems, {T, U, U, U}, "drag the cart or an item", nullptr},
+    {135, F::kWindowActions, {N, N, N, U}, "camera shake amplitudes (floats by their bits)", nullptr},
+    {136, F::kItems, {N, U, U, U}, "pick up an item", nullptr},
+    {137, F::kMovement, {N, N, U, U}, "action", &CGameMode::MsgAction},
+    {138, F::kMovement, {N, N, U, U}, "walk", &CGameMode::MsgWalk},
+    {139, F::kMovement, {N, N, U, U}, "turn", &CGameMode::MsgTurn},
+    {140, F::kChatRoom, {T, N, U, U}, "friend log-in line", nullptr},
+    {141, F::kMovement, {U, U, U, U}, "to the login mode", &CGameMode::MsgToLoginMode},
+    {142, F::kOtherRequests, {N, U, U, U}, "reset request", nullptr},
+    {143, F::kOtherRequests, {N, N, N, U}, "map flag request", nullptr},
+    {144, F::kOtherRequests, {N, U, U, U}, "hide request", nullptr},
+    {145, F::kOtherRequests, {T, U, U, U}, "rename the pet", nullptr},
+    {146, F::kOtherRequests, {N, U, U, U}, "pet egg", nullptr},
+    {147, F::kOtherRequests, {N, U, U, U}, "pet request 0x01A8", nullptr},
+    {148, F::kOtherRequests, {R, U, U, U}, "pet talk entry, or a pet emotion", nullptr},
+    {149, F::kOtherRequests, {N, U, U, U}, "catch a pet", nullptr},
+    {150, F::kOtherRequests, {N, U, U, U}, "pet command", nullptr},
+    {151, F::kOtherRequests, {N, U, U, U}, "manner point of the popup target", nullptr},
+    {152, F::kOtherRequests, {N, U, U, U}, "manner point of the popup target", nullptr},
+    {153, F::kItems, {N, U, U, U}, "make an arrow", nullptr},
+    {154, F::kItems, {N, N, U, U}, "change the cart", nullptr},
+    {155, F::kBase, {U, U, U, U}, "base", nullptr},
+    {156, F::kOtherRequests, {T, U, U, U}, "administrator name request", nullptr},
+    {157, F::kOtherRequests, {T, U, U, U}, "administrator name request", nullptr},
+    {158, F::kOtherRequests, {T, U, U, U}, "administrator name request", nullptr},
+    {159, F::kOtherRequests, {T, U, U, U}, "administrator name request", nullptr},
+    {160, F::kNone, {U, U, U, U}, "none", nullptr},
+    {161, F::kNone, {U, U, U, U}, "none", nullptr},
+    {162, F::kOtherRequests, {U, U, U, U}, "request 0x01C0", nullptr},
+    {163, F::kBase, {U, U, U, U}, "base", nullptr},
+    {164, F::kOtherRequests, {N, U, U, U}, "request 0x01CE", nullptr},
+    {165, F::kNpcAndShops, {N, T, U, U}, "NPC text input", nullptr},
+    {166, F::kChat, {N, U, U, U}, "scream or joke line", nullptr},
+    {167, F::kOtherRequests, {N, U, U, U}, "chat-ban name request", nullptr},
+    {168, F::kChatRoom, {N, N, U, U}, "stored pair answer", nullptr},
+    {169, F::kChatRoom, {N, N, N, U}, "make a party with options", nullptr},
+    {170, F::kChatRoom, {U, U, U, U}, "request 0x01E7", nullptr},
+    {171, F::kWindowActions, {N, N, U, U}, "actor state table", nullptr},
+    {172, F::kWindowActions, {N, N, U, U}, "actor state table", nullptr},
+    {173, F::kWindowActions, {N, N, U, U}, "actor state table", nullptr},
+    {174, F::kChatRoom, {N, N, U, U}, "stored pair answer", nullptr},
+    {175, F::kItems, {R, U, U, U}, "repair an item", nullptr},
+    {176, F::kChatRoom, {N, N, N, U}, "friend request answer", nullptr},
+    {177, F::kChatRoom, {N, N, U, U}, "remove a friend", nullptr},
+    {178, F::kOtherRequests, {T, U, U, U}, "administrator name request", nullptr},
+    {179, F::kOtherRequests, {T, U, U, U}, "administrator name request", nullptr},
+    {180, F::kOtherRequests, {N, U, U, U}, "adoption request", nullptr},
+    {181, F::kBase, {U, U, U, U}, "base", nullptr},
+    {182, F::kBase, {U, U, U, U}, "base", nullptr},
+    {183, F::kItems, {N, U, U, U}, "refine a weapon", nullptr},
+    {184, F::kBase, {U, U, U, U}, "base", nullptr},
+    {185, F::kOtherRequests, {N, U, U, U}, "homunculus command", nullptr},
+    {186, F::kOtherRequests, {T, U, U, U}, "rename the homunculus", nullptr},
+    {187, F::kOtherRequests, {N, U, U, U}, "mercenary command", nullptr},
+    {188, F::kBase, {U, U, U, U}, "base", nullptr},
+    {189, F::kOtherRequests, {T, N, T, U}, "storage or cash-shop password", nullptr},
+    {190, F::kOtherRequests, {U, U, U, U}, "homunculus follow", nullptr},
+    {191, F::kChatRoom, {N, U, U, U}, "request 0x0254", nullptr},
+    {192, F::kOtherRequests, {U, U, U, U}, "mail list", nullptr},
+    {193, F::kOtherRequests, {R, U, U, U}, "send a mail", nullptr},
+    {194, F::kOtherRequests, {N, U, U, U}, "mail request 0x0246", nullptr},
+    {195, F::kOtherRequests, {N, N, U, U}, "open a mail", nullptr},
+    {196, F::kOtherRequests, {N, N, U, U}, "mail attachment", nullptr},
+    {197, F::kOtherRequests, {N, N, U, U}, "delete a mail", nullptr},
+    {198, F::kOtherRequests, {N, T, U, U}, "mail request 0x0273", nullptr},
+    {199, F::kOtherRequests, {N, U, U, U}, "mail request 0x0244", nullptr},
+    {200, F::kBase, {U, U, U, U}, "base", nullptr},
+    {201, F::kBase, {U, U, U, U}, "base", nullptr},
+    {202, F::kBase, {U, U, U, U}, "base", nullptr},
+    {203, F::kBase, {U, U, U, U}, "base", nullptr},
+    {204, F::kBase, {U, U, U, U}, "base", nullptr},
+    {205, F::kBase, {U, U, U, U}, "base", nullptr},
+    {206, F::kBase, {U, U, U, U}, "base", nullptr},
+    {207, F::kBase, {U, U, U, U}, "base", nullptr},
+    {208, F::kItems, {N, N, U, U}, "request 0x025B", nullptr},
+    {209, F::kBase, {U, U, U, U}, "base", nullptr},
+    {210, F::kBase, {U, U, U, U}, "base", nullptr},
+    {211, F::kBase, {U, U, U, U}, "base", nullptr},
+    {212, F::kBase, {U, U, U, U}, "base", nullptr},
+    {213, F::kBase, {U, U, U, U}, "base", nullptr},
+    {214, F::kBase, {U, U, U, U}, "base", nullptr},
+    {215, F::kBase, {U, U, U, U}, "base", nullptr},
+    {216, F::kBase, {U, U, U, U}, "base", nullptr},
+    {217, F::kBase, {U, U, U, U}, "base", nullptr},
+    {218, F::kBase, {U, U, U, U}, "base", nullptr},
+    {219, F::kBase, {U, U, U, U}, "base", nullptr},
+    {220, F::kBase, {U, U, U, U}, "base", nullptr},
+    {221, F::kBase, {U, U, U, U}, "base", nullptr},
+    {222, F::kBase, {U, U, U, U}, "base", nullptr},
+    {223, F::kBase, {U, U, U, U}, "base", nullptr},
+    {224, F::kBase, {U, U, U, U}, "base", nullptr},
+    {225, F::kBase, {U, U, U, U}, "base", nullptr},
+    {226, F::kBase, {U, U, U, U}, "base", nullptr},
+    {227, F::kBase, {U, U, U, U}, "base", nullptr},
+    {228, F::kBase, {U, U, U, U}, "base", nullptr},
+    {229, F::kBase, {U, U, U, U}, "base", nullptr},
+    {230, F::kBase, {U, U, U, U}, "base", nullptr},
+    {231, F::kBase, {U, U, U, U}, "base", nullptr},
+    {232, F::kBase, {U, U, U, U}, "base", nullptr},
+    {233, F::kBase, {U, U, U, U}, "base", nullptr},
+    {234, F::kBase, {U, U, U, U}, "base", nullptr},
+    {235, F::kBase, {U, U, U, U}, "base", nullptr},
+    {236, F::kBase, {U, U, U, U}, "base", nullptr},
+    {237, F::kBase, {U, U, U, U}, "base", nullptr},
+    {238, F::kBase, {U, U, U, U}, "base", nullptr},
+    {239, F::kBase, {U, U, U, U}, "base", nullptr},
+    {240, F::kBase, {U, U, U, U}, "base", nullptr},
+    {241, F::kBase, {U, U, U, U}, "base", nullptr},
+    {242, F::kBase, {U, U, U, U}, "base", nullptr},
+    {243, F::kBase, {U, U, U, U}, "base", nullptr},
+    {244, F::kBase, {U, U, U, U}, "base", nullptr},
+    {245, F::kBase, {U, U, U, U}, "base", nullptr},
+    {246, F::kNpcAndShops, {U, U, U, U}, "close the merchant windows", nullptr},
+    {247, F::kOtherRequests, {U, U, U, U}, "request 0x0279", nullptr},
+    {248, F::kBase, {U, U, U, U}, "base", nullptr},
+    {249, F::kBase, {U, U, U, U}, "base", nullptr},
+    {250, F::kNpcAndShops, {N, U, U, U}, "buy with the second currency", nullptr},
+    {251, F::kOtherRequests, {U, U, U, U}, "auto-revive", nullptr},
+    {252, F::kBase, {U, U, U, U}, "base", nullptr},
+    {253, F::kOtherRequests, {N, U, U, U}, "store a shortcut slot", nullptr},
+    {254, F::kOtherRequests, {N, U, U, U}, "equipment-open option", nullptr},
+    {255, F::kChat, {U, U, U, U}, "battle chat line", nullptr},
+    {256, F::kBase, {U, U, U, U}, "base", nullptr},
+    {257, F::kSkills, {N, N, U, U}, "request 0x0443", nullptr},
+    {258, F::kBase, {U, U, U, U}, "base", nullptr},
+    {259, F::kBase, {U, U, U, U}, "base", nullptr},
+    {260, F::kChatRoom, {N, N, N, U}, "party options", nullptr},
+    {261, F::kChatRoom, {N, U, U, U}, "party leader", nullptr},
+    {262, F::kChatRoom, {U, U, U, U}, "party booking window", nullptr},
+    {263, F::kBase, {U, U, U, U}, "base", nullptr},
+    {264, F::kBase, {U, U, U, U}, "base", nullptr},
+    {265, F::kBase, {U, U, U, U}, "base", nullptr},
+    {266, F::kBase, {U, U, U, U}, "base", nullptr},
+    {267, F::kNpcAndShops, {N, U, U, U}, "sell for the second currency", nullptr},
+    {268, F::kNpcAndShops, {N, U, U, U}, "close the second-currency sale", nullptr},
+    {269, F::kOtherRequests, {T, U, U, U}, "request 0x0A08", nullptr},
+    {270, F::kChatRoom, {U, U, U, U}, "party booking list window", nullptr},
+    {271, F::kNpcAndShops, {U, U, U, U}, "close the buying store", nullptr},
+    {272, F::kNpcAndShops, {T, N, N, U}, "open a buying store", nullptr},
+    {273, F::kNpcAndShops, {N, U, U, U}, "open a buying store of an actor", nullptr},
+    {274, F::kNpcAndShops, {N, N, U, U}, "sell to a buying store", nullptr},
+    {275, F::kReplay, {U, U, U, U}, "start recording", nullptr},
+    {276, F::kReplay, {U, U, U, U}, "stop recording", nullptr},
+    {277, F::kReplay, {U, U, U, U}, "resume or pause playback", nullptr},
+    {278, F::kReplay, {U, U, U, U}, "resume or pause playback", nullptr},
+    {279, F::kReplay, {U, U, U, U}, "stop or close playback", nullptr},
+    {280, F::kReplay, {U, U, U, U}, "playback speed", nullptr},
+    {281, F::kReplay, {U, U, U, U}, "playback speed", nullptr},
+    {282, F::kReplay, {U, U, U, U}, "stop or close playback", nullptr},
+    {283, F::kOtherRequests, {N, U, U, U}, "request 0x08B5", nullptr},
+    {284, F::kBase, {U, U, U, U}, "base", nullptr},
+    {285, F::kBase, {U, U, U, U}, "base", nullptr},
+    {286, F::kBase, {U, U, U, U}, "base", nullptr},
+    {287, F::kBase, {U, U, U, U}, "base", nullptr},
+    {288, F::kOtherRequests, {N, U, U, U}, "ranking request", nullptr},
+    {289, F::kBase, {U, U, U, U}, "base", nullptr},
+    {290, F::kBase, {U, U, U, U}, "base", nullptr},
+    {291, F::kBase, {U, U, U, U}, "base", nullptr},
+    {292, F::kBase, {U, U, U, U}, "base", nullptr},
+    {293, F::kBase, {U, U, U, U}, "base", nullptr},
+    {294, F::kOtherRequests, {U, U, U, U}, "mail request 0x0A03", nullptr},
+    {295, F::kOtherRequests, {N, N, U, U}, "mail request 0x0A06", nullptr},
+    {296, F::kOtherRequests, {U, U, U, U}, "request 0x0A8B or 0x0A8E", nullptr},
+};
+// clang-format on
+
+constexpr bool RowsFollowTheirIds() {
+  int expected = GameModeMessageTable::kFirst;
+  for (const GameMessageRow& row : kRows) {
+    if (row.id != expected++) return false;
+  }
+  return expected == GameModeMessageTable::kLast + 1;
+}
+static_assert(RowsFollowTheirIds(), "one row per message id, in order");
+
+}  // namespace
+
+const char* MsgFamilyName(MsgFamily family) {
+  switch (family) {
+    case F::kBase:
+      return "base";
+    case F::kNone:
+      return "none";
+    case F::kMovement:
+      return "movement";
+    case F::kSkills:
+      return "skills";
+    case F::kItems:
+      return "items";
+    case F::kNpcAndShops:
+      return "NPC and shops";
+    case F::kTrade:
+      return "trade, storage and cart";
+    case F::kChat:
+      return "chat";
+    case F::kChatRoom:
+      return "chat room";
+    case F::kOtherRequests:
+      return "other requests";
+    case F::kWindowActions:
+      return "window actions";
+    case F::kChatCommands:
+      return "chat commands";
+    case F::kReplay:
+      return "replay";
+  }
+  return "";
+}
+
+const GameMessageRow* GameModeMessageTable::Find(int id) {
+  if (id < kFirst || id > kLast) return nullptr;
+  return &kRows[id - kFirst];
+}
+
+std::span<const GameMessageRow> GameModeMessageTable::Rows() {
+  return kRows;
+}
+
+bool GameModeMessageTable::TakesPointers(int id) {
+  const GameMessageRow* row = Find(id);
+  if (!row) return false;
+  for (MsgValue value : row->values) {
+    if (value == MsgValue::kText || value == MsgValue::kRecord) return true;
+  }
+  return false;
+}

@@ -1,0 +1,57 @@
+#include "game/requests/GameRequest.h"
+
+#include <algorithm>
+#include <cstring>
+
+GameRequest::GameRequest(std::uint16_t id, std::size_t reserve)
+    : id_(id), bytes_(std::max<std::size_t>(reserve, 2)) {
+  U16(0, id);
+}
+
+std::uint8_t* GameRequest::At(std::size_t offset, std::size_t count) {
+  if (bytes_.size() < offset + count) bytes_.resize(offset + count);
+  return bytes_.data() + offset;
+}
+
+GameRequest& GameRequest::U8(std::size_t offset, std::uint32_t value) {
+  *At(offset, 1) = static_cast<std::uint8_t>(value);
+  return *this;
+}
+
+GameRequest& GameRequest::U16(std::size_t offset, std::uint32_t value) {
+  std::uint8_t* p = At(offset, 2);
+  p[0] = static_cast<std::uint8_t>(value);
+  p[1] = static_cast<std::uint8_t>(value >> 8);
+  return *this;
+}
+
+GameRequest& GameRequest::U32(std::size_t offset, std::uint32_t value) {
+  std::uint8_t* p = At(offset, 4);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  return *this;
+}
+
+GameRequest& GameRequest::Bytes(std::size_t offset, const void* bytes, std::size_t count) {
+  std::uint8_t* p = At(offset, count);
+  if (count) std::memcpy(p, bytes, count);
+  return *this;
+}
+
+GameRequest& GameRequest::Text(std::size_t offset, std::string_view text, std::size_t width) {
+  if (width == 0) return *this;
+  std::uint8_t* p = At(offset, width);
+  std::memset(p, 0, width);
+  const std::size_t n = std::min(text.size(), width - 1);
+  if (n) std::memcpy(p, text.data(), n);
+  return *this;
+}
+
+std::uint8_t* GameRequest::Data(std::size_t length) {
+  return At(0, length);
+}
+
+void EncodePosition(int x, int y, int dir, std::uint8_t* out) {
+  out[0] = static_cast<std::uint8_t>(x >> 2);
+  out[1] = static_cast<std::uint8_t>((x << 6) | ((y >> 4) & 0x3F));
+  out[2] = static_cast<std::uint8_t>((y << 4) | (dir & 0x0F));
+}
