@@ -367,6 +367,7 @@ constexpr SampleMessage kMessages[] = {
     {1821, "The character cannot be deleted: its level is too high."},
     {1822, "The deletion request failed."},
     {1865, "The character server is busy. Please try again."},
+    {1885, "You cannot act now."},
     {1889, "The security password was set."},
     {1890, "The security password was accepted."},
     {1891, "The security password was accepted."},

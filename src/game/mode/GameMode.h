@@ -277,7 +277,6 @@ class CGameMode : public CMode, public IGameModeLink {
   std::multimap<std::uint32_t, std::uint32_t> m_characterNameRequestTimes, m_nameRecordRequestTimes;
   std::map<std::uint32_t, int> m_friendNoticeWaits;
   std::vector<std::uint32_t> m_pickUpRequests;
-  std::int32_t m_statusPointPending = 0;
 
   // ---- Map entry ----
   void EnterMap();
