@@ -8,6 +8,10 @@
 
 // The connection and map transition packets (GameModeTransitions.cpp).
 void InstallTransitionHandlers();
+// The actor appearance packets (GameModeAppear.cpp) and the movement, vanish and action packets
+// (GameModeMovement.cpp).
+void InstallAppearHandlers();
+void InstallMovementHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

@@ -162,6 +162,8 @@ void CGameMode::InstallPacketHandlers() {
     }
     for (const HandlerEntry& e : kInLoopHandlers) table.Install(PacketOwner::kGame, e.id, e.handler);
     InstallTransitionHandlers();
+    InstallAppearHandlers();
+    InstallMovementHandlers();
     return true;
   }();
   (void)installed;
