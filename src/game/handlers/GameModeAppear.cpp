@@ -29,7 +29,7 @@ constexpr int kAppearEffect = 344;
 // The type bytes of the newer layouts.
 constexpr int kTypePc = 0, kTypePet = 7, kTypeHomunculus = 8, kTypeMercenary = 9;
 // The look-with-robe messages only a player character reads.
-constexpr int kMsgStandNewLook = 121, kMsgStandKnownLook = 124;
+constexpr int kAppearMsgStandNewLook = 121, kAppearMsgStandKnownLook = 124;
 // The jobs of one sex only.
 constexpr int kMaleJobs[] = {19, 4020, 4042, 4068, 4075, 4104};
 constexpr int kFemaleJobs[] = {20, 4021, 4043, 4069, 4076, 4105};
@@ -303,7 +303,7 @@ void CGameMode::OnStandingEntry(const PacketView& packet) {
     // 0x01D8, 0x022A, 0x02EE and the spawn layouts 0x01D9, 0x022B, 0x02ED.
     if (known) {
       if (info.hairStyle == kPetHairStyle) ApplyPetAccessory(*actor, info.actorId, info.headgear1, false);
-      StandingMessage(actor, kMsgStandKnownLook, info, 0);
+      StandingMessage(actor, kAppearMsgStandKnownLook, info, 0);
       AttachEmblemFor(*actor, info.hairStyle, info.guildId, info.emblemVersion, true);
     } else {
       const bool npc = IsNonPlayerJob(info.job);
@@ -315,20 +315,20 @@ void CGameMode::OnStandingEntry(const PacketView& packet) {
       if (info.hairStyle == kPetHairStyle) ApplyPetAccessory(*made, info.actorId, info.headgear1, false);
       actor = made.get();
       m_world->AddActor(std::move(made));
-      StandingMessage(actor, kMsgStandNewLook, info, layout->spawn ? 2 : 0);
+      StandingMessage(actor, kAppearMsgStandNewLook, info, layout->spawn ? 2 : 0);
       if (layout->spawn && !npc) StartAppearEffect(*actor, info);
       AttachEmblemFor(*actor, info.hairStyle, info.guildId, info.emblemVersion, true);
       if (IsMarked(id)) actor->SetTracked(1);
     }
   } else if (extra.type == kTypePc) {
     if (known) {
-      StandingMessage(actor, kMsgStandKnownLook, info, 0);
+      StandingMessage(actor, kAppearMsgStandKnownLook, info, 0);
     } else {
       auto made = std::make_unique<CPc>();
       made->m_objectType = kTypePc;
       actor = made.get();
       m_world->AddActor(std::move(made));
-      StandingMessage(actor, kMsgStandNewLook, info, layout->spawn ? 2 : 0);
+      StandingMessage(actor, kAppearMsgStandNewLook, info, layout->spawn ? 2 : 0);
       if (IsMarked(id)) actor->SetTracked(1);
     }
     if (CClientState::IsGuildWarWorld() && !actor->m_emblemWnd && (!newest || IsPlayerOrGuardian(*actor)))
@@ -373,9 +373,9 @@ void CGameMode::OnStandingEntry(const PacketView& packet) {
 void CGameMode::StandingMessage(CGameActor* actor, int message, const StandingActorInfo& info, int argument) {
   // Only a player character reads the look-with-robe messages; a non-player actor gets the older ones.
   const bool pc = dynamic_cast<CPc*>(actor) != nullptr;
-  if (!pc && message == kMsgStandNewLook)
+  if (!pc && message == kAppearMsgStandNewLook)
     message = kActorMsgStandNew, argument = argument == 2 ? 1 : argument;
-  if (!pc && message == kMsgStandKnownLook) message = kActorMsgStandKnown;
+  if (!pc && message == kAppearMsgStandKnownLook) message = kActorMsgStandKnown;
   ActorStandRecord record = ToActorRecord(info);
   SendActorMsg(actor, message, reinterpret_cast<std::intptr_t>(&record), argument);
 }
@@ -421,7 +421,7 @@ constexpr std::pair<int, int> kPlayerFlagEffects[] = {{3, 203},  {4, 254},  {12,
 constexpr int kGuildAuraEffect = 418, kGuildAuraEffect2 = 544;
 constexpr int kAuraEffect = 166;
 constexpr int kAuraValues[3] = {130, 128, 169};
-constexpr int kMsgEffectValue = 44;
+constexpr int kAppearMsgEffectValue = 44;
 // The display jobs that hold a fixed pose for flag bit 5.
 constexpr int kPoseJobs[] = {15, 4016, 4038, 4070, 4077};
 // A removal loop ends after this many rounds even when the effect keeps reporting itself running.
@@ -472,7 +472,7 @@ void CGameMode::ApplyActorFlags(std::uint32_t id, std::uint32_t option, std::int
     if (auraBit >= 0) {
       if (!actor.HasEffect(kAuraEffect)) {
         if (ISkillEffect* e = actor.LaunchEffect(kAuraEffect, 0.0f, 0.0f, 0.0f, 0))
-          e->Object()->SendMsg(&actor, kMsgEffectValue, 65535, kAuraValues[auraBit], 0, 0);
+          e->Object()->SendMsg(&actor, kAppearMsgEffectValue, 65535, kAuraValues[auraBit], 0, 0);
       }
     } else if (Bit(flags, 14)) {
       StartIfIdle(actor, 617);

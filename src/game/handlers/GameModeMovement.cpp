@@ -30,10 +30,10 @@
 namespace {
 
 // Actor messages of this family.
-constexpr int kMsgBalloon = 7;
-constexpr int kMsgAction = 11;
-constexpr int kMsgDropAction = 13;
-constexpr int kMsgDie = 28;
+constexpr int kMoveMsgBalloon = 7;
+constexpr int kMoveMsgAction = 11;
+constexpr int kMoveMsgDropAction = 13;
+constexpr int kMoveMsgDie = 28;
 // Game-mode messages.
 constexpr int kModeMsgUnlisted = 13;
 constexpr int kModeMsgPetTalk = 148;
@@ -157,7 +157,7 @@ void CGameMode::OnActorDied(std::uint32_t id, CGameActor* actor) {
   if (actor) {
     if (auto* player = dynamic_cast<CGameActor*>(m_world->player); player && player->m_targetId == id)
       player->m_targetId = 0;
-    SendActorMsg(actor, kMsgDie);
+    SendActorMsg(actor, kMoveMsgDie);
     const int job = actor->GetDisplayJob();
     if (IsMonsterJob(job) || actor->m_objectType == kObjectTypeMercenary ||
         CClientState::IsHomunOrMercJob(job) || job == kJobWithMonsterDeath)
@@ -165,8 +165,8 @@ void CGameMode::OnActorDied(std::uint32_t id, CGameActor* actor) {
   }
   if (id != static_cast<std::uint32_t>(state.m_accountId)) return;
   if (m_world->player) {
-    SendActorMsg(m_world->player, kMsgDropAction);
-    SendActorMsg(m_world->player, kMsgDie);
+    SendActorMsg(m_world->player, kMoveMsgDropAction);
+    SendActorMsg(m_world->player, kMoveMsgDie);
   }
   m_playerDead = 1;
   m_worldClickLock = 1;
@@ -223,7 +223,7 @@ void CGameMode::OnActorAction(const PacketView& packet) {
   if (!source) source = m_world->GetSkillObject(sourceId);
   if (!source) return;
   if (auto* actor = dynamic_cast<CGameActor*>(source)) ActionTalk(*actor, source == m_world->player, info);
-  SendActorMsg(source, kMsgAction, reinterpret_cast<std::intptr_t>(&info));
+  SendActorMsg(source, kMoveMsgAction, reinterpret_cast<std::intptr_t>(&info));
 }
 
 void CGameMode::ActionTalk(CGameActor& source, bool isPlayer, const ActorActionInfo& info) {
@@ -239,7 +239,7 @@ void CGameMode::ActionTalk(CGameActor& source, bool isPlayer, const ActorActionI
   std::string text;
   state.GetMonsterTalk(source.GetDisplayJob(), 0, 0, text, static_cast<int>(source.m_actorId));
   if (text.empty() || state.m_isNoTalkMsg || state.m_isNoTalkMsg2) return;
-  SendActorMsg(&source, kMsgBalloon, reinterpret_cast<std::intptr_t>(text.c_str()),
+  SendActorMsg(&source, kMoveMsgBalloon, reinterpret_cast<std::intptr_t>(text.c_str()),
                static_cast<std::int64_t>(text.size()));
   WindowMgrLink().AddChatLine(text.c_str(), kTalkColour, kChatKindPublic);
 }
@@ -260,7 +260,7 @@ void CGameMode::OnActorActionShort(const PacketView& packet) {
   info.damageMs = kShortDamageDelay;
   info.blueNumber = 0;
   if (CGameObject* actor = m_world->GetActorOrPlayer(packet.U32(2)))
-    SendActorMsg(actor, kMsgAction, reinterpret_cast<std::intptr_t>(&info));
+    SendActorMsg(actor, kMoveMsgAction, reinterpret_cast<std::intptr_t>(&info));
 }
 
 // ---- Install ----
