@@ -296,6 +296,35 @@ class CGameMode : public CMode, public IGameModeLink {
   // Cells no walk is planned onto (the packet handlers keep them).
   std::set<std::pair<std::int32_t, std::int32_t>> m_occupiedCells;
 
+  // ---- Map cells and move planning (GameModeCells.cpp) ----
+  // The cell's walk type; 1 outside the grid.
+  int GetCellType(int x, int y) const;
+  bool IsWalkableType(int x, int y) const;
+  bool IsOccupiedCell(int x, int y) const;
+  // Open, not the player's walk destination, reachable by a path from the player, not occupied.
+  bool IsCellReachable(int x, int y);
+  // The first free cell on the line from a clicked cell toward the player, when a path reaches it.
+  bool FindNearestReachableCell(int& x, int& y);
+  // A walkable cell `steps` x 5 units from a target toward a point (a neighbour when that one is not).
+  void FindWalkableCellNear(float fromX, float fromZ, float targetX, float targetZ, int& x, int& y,
+                            int steps);
+  // One step of the cell toward a target cell (a neighbour of the start when the step is not walkable).
+  void StepTowardCell(int targetX, int targetY, int& x, int& y);
+  static bool IsWithinCells(int x1, int y1, int x2, int y2, int range);
+  // 0 to 7 from -180 degrees up.
+  static int DirectionFromAngle(float angle);
+  // The ground cell under the cursor; false over the sky.
+  bool PickGroundCell(int& x, int& y);
+  // Marks the models between the camera and the player for fading.
+  void UpdateSeeThrough();
+  // "Location: <map> ( x , y )".
+  std::string GetLocationText();
+  void GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX, int& cellY,
+                       int range) override;
+  void StepCellToward(int targetX, int targetY, int& cellX, int& cellY) override;
+  bool PathExistsTo(int x, int y);
+  bool RayThroughScreen(int sx, int sy, Vector3& origin, Vector3& direction) const;
+
   // ---- Members ----
   char m_worldName[40] = {};
   char m_minimapBitmapName[60] = {};

@@ -151,13 +151,6 @@ void CGameMode::SetAiTrace(bool on) {
 
 // ---- Skill ranges and walk targets ----
 
-int CGameMode::GetSkillRange(int skillId, int level) {
-  int range = 0;
-  CLuaBridge* lua = g_clientState.m_luaHost;
-  if (!lua || !lua->CallFunction("GetSkillAttackRange", "dd>d", skillId, level, &range)) return 0;
-  return range;
-}
-
 bool CGameMode::IsWalkableCell(int cellX, int cellY) {
   const C3dAttr* attr = m_world ? m_world->attr : nullptr;
   if (!CellOpen(attr, cellX, cellY) || !m_world->player) return false;
