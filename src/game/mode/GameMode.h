@@ -220,6 +220,18 @@ class CGameMode : public CMode, public IGameModeLink {
   void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
   void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) override;
   void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  // An effect from one object to another; false when either is missing or the effect does not start.
+  bool LaunchEffectBetween(int effectId, CGameObject* source, CGameObject* target, int extra);
+  void LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target) override;
+  void SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,
+                   int action, int frame, float angle) override;
+  // The guild emblem and word windows over an actor: one each, none over a hiding actor (unless the
+  // actor or the player is an administrator).
+  void AttachEmblemWnd(IStateActor* actor, std::int32_t guildId, std::int32_t emblemVersion) override;
+  void AttachWordDisplayWnd(CGameActor& actor);
+  bool MayShowFollowingWindow(const CGameActor& actor) const;
+  bool GetActorAnchor(std::uint32_t actorId, int& x, int& y) override;
+  std::string EmblemName(std::int32_t guildId, std::int32_t version) override;
   bool GetNpcMark(std::uint32_t actorId, NpcMark& mark) override;
   CompanionTarget GetCompanionTarget(int index) override;
   void ClearCompanionMove(int index) override;
