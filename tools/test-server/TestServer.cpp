@@ -489,7 +489,8 @@ void TestServer::SmallWorldEnter(Link& link) {
     SendPacket(link, b, name + " standing at " + std::to_string(a.x) + ", " + std::to_string(a.y));
   }
   // The monster enters walking its first leg (a type byte of 5: a monster).
-  Bytes walk = VariablePacket(0x09DB, 84 + 5);
+  const std::string monsterName = "Poring";
+  Bytes walk = VariablePacket(0x09DB, 84 + monsterName.size());
   Put8(walk, 4, 5);
   Put32(walk, 5, kPondMonsterId);
   Put16(walk, 13, kPondMonsterSpeed);
@@ -497,7 +498,7 @@ void TestServer::SmallWorldEnter(Link& link) {
   Put32(walk, 33, ServerTick());
   PutPackedMove(walk, 63, kPondLoop[0][0], kPondLoop[0][1], kPondLoop[1][0], kPondLoop[1][1]);
   Put16(walk, 71, 5);  // level
-  PutText(walk, 84, "Poring");
+  PutText(walk, 84, monsterName);
   SendPacket(link, walk, "a monster walking round the pond");
   link.pondLeg = 0;
   link.nextLegAt =

@@ -6,50 +6,49 @@
 
 namespace {
 
-constexpr LayoutField _{};
-constexpr LayoutField B(int at) {
+constexpr LayoutField kNoField{};
+constexpr LayoutField U8At(int at) {
   return {static_cast<std::int16_t>(at), 1};
 }
-constexpr LayoutField H(int at) {
+constexpr LayoutField S16At(int at) {
   return {static_cast<std::int16_t>(at), 2};
 }
-constexpr LayoutField W(int at) {
+constexpr LayoutField U32At(int at) {
   return {static_cast<std::int16_t>(at), 4};
 }
-constexpr LayoutField Move(int at) {
+constexpr LayoutField MoveAt(int at) {
   return {static_cast<std::int16_t>(at), 6};
 }
-constexpr LayoutField Pos(int at) {
+constexpr LayoutField PosAt(int at) {
   return {static_cast<std::int16_t>(at), 3};
 }
 
 // clang-format off
 constexpr WalkingLayout kWalkingLayouts[] = {
-  // id      type   id    2nd id speed  body   health option job   hair   weapon hg1    tick   shield hg2    hg3    hairPal bodyPal headDir robe   guild  emblem honour flags  pk     sex    move     level  font   name
-  {0x007B,   _,     W(2), _,     H(6),  H(8),  H(10), H(12), H(14), H(16), H(18), H(20), W(22), H(26), H(28), H(30), H(32),  H(34),  H(36),  _,     W(38), H(42), H(44), H(46), B(48), B(49), Move(50), H(58), _,     0},
-  {0x01DA,   _,     W(2), _,     H(6),  H(8),  H(10), H(12), H(14), H(16), W(18), H(22), W(24), _,     H(28), H(30), H(32),  H(34),  H(36),  _,     W(38), H(42), H(44), H(46), B(48), B(49), Move(50), H(58), _,     0},
-  {0x022C,   B(2),  W(3), _,     H(7),  H(9),  H(11), W(13), H(17), H(19), W(21), H(25), W(27), _,     H(31), H(33), H(35),  H(37),  H(39),  _,     W(41), H(45), H(47), W(49), B(53), B(54), Move(55), H(63), _,     0},
-  {0x0856,   B(4),  W(5), _,     H(9),  H(11), H(13), W(15), H(19), H(21), W(23), H(27), W(29), _,     H(33), H(35), H(37),  H(39),  H(41),  H(43), W(45), H(49), H(51), W(53), B(57), B(58), Move(59), H(67), H(69), 71},
-  {0x09DB,   B(4),  W(5), W(9),  H(13), H(15), H(17), W(19), H(23), H(25), W(27), H(31), W(33), _,     H(37), H(39), H(41),  H(43),  H(45),  H(47), W(49), H(53), H(55), W(57), B(61), B(62), Move(63), H(71), H(73), 84},
+    // id, then each field in the order of WalkingLayout, then where the name starts (0: none)
+    {0x007B, kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), S16At(12), S16At(14), S16At(16), S16At(18), S16At(20), U32At(22), S16At(26), S16At(28), S16At(30), S16At(32), S16At(34), S16At(36), kNoField,  U32At(38), S16At(42), S16At(44), S16At(46), U8At(48), U8At(49), MoveAt(50), S16At(58), kNoField,  0},
+    {0x01DA, kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), S16At(12), S16At(14), S16At(16), U32At(18), S16At(22), U32At(24), kNoField,  S16At(28), S16At(30), S16At(32), S16At(34), S16At(36), kNoField,  U32At(38), S16At(42), S16At(44), S16At(46), U8At(48), U8At(49), MoveAt(50), S16At(58), kNoField,  0},
+    {0x022C, U8At(2),  U32At(3), kNoField, S16At(7),  S16At(9),  S16At(11), U32At(13), S16At(17), S16At(19), U32At(21), S16At(25), U32At(27), kNoField,  S16At(31), S16At(33), S16At(35), S16At(37), S16At(39), kNoField,  U32At(41), S16At(45), S16At(47), U32At(49), U8At(53), U8At(54), MoveAt(55), S16At(63), kNoField,  0},
+    {0x0856, U8At(4),  U32At(5), kNoField, S16At(9),  S16At(11), S16At(13), U32At(15), S16At(19), S16At(21), U32At(23), S16At(27), U32At(29), kNoField,  S16At(33), S16At(35), S16At(37), S16At(39), S16At(41), S16At(43), U32At(45), S16At(49), S16At(51), U32At(53), U8At(57), U8At(58), MoveAt(59), S16At(67), S16At(69), 71},
+    {0x09DB, U8At(4),  U32At(5), U32At(9), S16At(13), S16At(15), S16At(17), U32At(19), S16At(23), S16At(25), U32At(27), S16At(31), U32At(33), kNoField,  S16At(37), S16At(39), S16At(41), S16At(43), S16At(45), S16At(47), U32At(49), S16At(53), S16At(55), U32At(57), U8At(61), U8At(62), MoveAt(63), S16At(71), S16At(73), 84},
 };
 
 constexpr StandingLayout kStandingLayouts[] = {
-  // id     spawn  type  id    2nd id speed  body   health option job    hair   weapon hg1    shield hg2    hg3    hairPal bodyPal headDir robe   guild  emblem honour flags  pk     sex    pos      xSize  ySize  state  level  font   name
-  {0x0078, false, B(2), W(3), _,     H(7),  H(9),  H(11), H(13), H(15), H(17), H(19), H(21), H(23), H(25), H(27), H(29),  H(31),  H(33),  _,     W(35), H(39), H(41), H(43), B(45), B(46), Pos(47), B(50), B(51), B(52), H(53), _,     0},
-  {0x01D8, false, _,    W(2), _,     H(6),  H(8),  H(10), H(12), H(14), H(16), W(18), H(22), _,     H(24), H(26), H(28),  H(30),  H(32),  _,     W(34), H(38), H(40), H(42), B(44), B(45), Pos(46), B(49), B(50), B(51), H(52), _,     0},
-  {0x022A, false, _,    W(2), _,     H(6),  H(8),  H(10), W(12), H(16), H(18), W(20), H(24), _,     H(26), H(28), H(30),  H(32),  H(34),  _,     W(36), H(40), H(42), W(44), B(48), B(49), Pos(50), B(53), B(54), B(55), H(56), _,     0},
-  {0x02EE, false, _,    W(2), _,     H(6),  H(8),  H(10), W(12), H(16), H(18), W(20), H(24), _,     H(26), H(28), H(30),  H(32),  H(34),  _,     W(36), H(40), H(42), W(44), B(48), B(49), Pos(50), B(53), B(54), B(55), H(56), H(58), 0},
-  {0x0857, false, B(4), W(5), _,     H(9),  H(11), H(13), W(15), H(19), H(21), W(23), H(27), _,     H(29), H(31), H(33),  H(35),  H(37),  H(39), W(41), H(45), H(47), W(49), B(53), B(54), Pos(55), B(58), B(59), B(60), H(61), H(63), 65},
-  {0x09DD, false, B(4), W(5), W(9),  H(13), H(15), H(17), W(19), H(23), H(25), W(27), H(31), _,     H(33), H(35), H(37),  H(39),  H(41),  H(43), W(45), H(49), H(51), W(53), B(57), B(58), Pos(59), B(62), B(63), B(64), H(65), H(67), 78},
-  {0x007C, false, B(2), W(3), _,     H(7),  H(9),  H(11), H(13), H(21), H(15), H(17), H(19), H(23), H(25), H(27), H(29),  H(31),  H(33),  _,     _,     _,     _,     _,     B(35), B(36), Pos(37), B(40), B(41), _,     H(42), _,     0},
-  {0x0079, true,  _,    W(2), _,     H(6),  H(8),  H(10), H(12), H(14), H(16), H(18), H(20), H(22), H(24), H(26), H(28),  H(30),  H(32),  _,     W(34), H(38), H(40), H(42), B(44), B(45), Pos(46), B(49), B(50), _,     H(51), _,     0},
-  {0x01D9, true,  _,    W(2), _,     H(6),  H(8),  H(10), H(12), H(14), H(16), W(18), H(22), _,     H(24), H(26), H(28),  H(30),  H(32),  _,     W(34), H(38), H(40), H(42), B(44), B(45), Pos(46), B(49), B(50), _,     H(51), _,     0},
-  {0x022B, true,  _,    W(2), _,     H(6),  H(8),  H(10), W(12), H(16), H(18), W(20), H(24), _,     H(26), H(28), H(30),  H(32),  H(34),  _,     W(36), H(40), H(42), W(44), B(48), B(49), Pos(50), B(53), B(54), _,     H(55), _,     0},
-  {0x02ED, true,  _,    W(2), _,     H(6),  H(8),  H(10), W(12), H(16), H(18), W(20), H(24), _,     H(26), H(28), H(30),  H(32),  H(34),  _,     W(36), H(40), H(42), W(44), B(48), B(49), Pos(50), B(53), B(54), _,     H(55), H(57), 0},
-  {0x0858, true,  B(4), W(5), _,     H(9),  H(11), H(13), W(15), H(19), H(21), W(23), H(27), _,     H(29), H(31), H(33),  H(35),  H(37),  H(39), W(41), H(45), H(47), W(49), B(53), B(54), Pos(55), B(58), B(59), _,     H(60), H(62), 64},
-  {0x09DC, true,  B(4), W(5), W(9),  H(13), H(15), H(17), W(19), H(23), H(25), W(27), H(31), _,     H(33), H(35), H(37),  H(39),  H(41),  H(43), W(45), H(49), H(51), W(53), B(57), B(58), Pos(59), B(62), B(63), _,     H(64), H(66), 77},
-};
-// clang-format on
+    // id, spawn layout, then each field in the order of StandingLayout, then where the name starts
+    {0x0078, false, U8At(2),  U32At(3), kNoField, S16At(7),  S16At(9),  S16At(11), S16At(13), S16At(15), S16At(17), S16At(19), S16At(21), S16At(23), S16At(25), S16At(27), S16At(29), S16At(31), S16At(33), kNoField,  U32At(35), S16At(39), S16At(41), S16At(43), U8At(45), U8At(46), PosAt(47), U8At(50), U8At(51), U8At(52), S16At(53), kNoField,  0},
+    {0x01D8, false, kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), S16At(12), S16At(14), S16At(16), U32At(18), S16At(22), kNoField,  S16At(24), S16At(26), S16At(28), S16At(30), S16At(32), kNoField,  U32At(34), S16At(38), S16At(40), S16At(42), U8At(44), U8At(45), PosAt(46), U8At(49), U8At(50), U8At(51), S16At(52), kNoField,  0},
+    {0x022A, false, kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), U32At(12), S16At(16), S16At(18), U32At(20), S16At(24), kNoField,  S16At(26), S16At(28), S16At(30), S16At(32), S16At(34), kNoField,  U32At(36), S16At(40), S16At(42), U32At(44), U8At(48), U8At(49), PosAt(50), U8At(53), U8At(54), U8At(55), S16At(56), kNoField,  0},
+    {0x02EE, false, kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), U32At(12), S16At(16), S16At(18), U32At(20), S16At(24), kNoField,  S16At(26), S16At(28), S16At(30), S16At(32), S16At(34), kNoField,  U32At(36), S16At(40), S16At(42), U32At(44), U8At(48), U8At(49), PosAt(50), U8At(53), U8At(54), U8At(55), S16At(56), S16At(58), 0},
+    {0x0857, false, U8At(4),  U32At(5), kNoField, S16At(9),  S16At(11), S16At(13), U32At(15), S16At(19), S16At(21), U32At(23), S16At(27), kNoField,  S16At(29), S16At(31), S16At(33), S16At(35), S16At(37), S16At(39), U32At(41), S16At(45), S16At(47), U32At(49), U8At(53), U8At(54), PosAt(55), U8At(58), U8At(59), U8At(60), S16At(61), S16At(63), 65},
+    {0x09DD, false, U8At(4),  U32At(5), U32At(9), S16At(13), S16At(15), S16At(17), U32At(19), S16At(23), S16At(25), U32At(27), S16At(31), kNoField,  S16At(33), S16At(35), S16At(37), S16At(39), S16At(41), S16At(43), U32At(45), S16At(49), S16At(51), U32At(53), U8At(57), U8At(58), PosAt(59), U8At(62), U8At(63), U8At(64), S16At(65), S16At(67), 78},
+    {0x007C, false, U8At(2),  U32At(3), kNoField, S16At(7),  S16At(9),  S16At(11), S16At(13), S16At(21), S16At(15), S16At(17), S16At(19), S16At(23), S16At(25), S16At(27), S16At(29), S16At(31), S16At(33), kNoField,  kNoField,  kNoField,  kNoField,  kNoField,  U8At(35), U8At(36), PosAt(37), U8At(40), U8At(41), kNoField, S16At(42), kNoField,  0},
+    {0x0079, true,  kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), S16At(12), S16At(14), S16At(16), S16At(18), S16At(20), S16At(22), S16At(24), S16At(26), S16At(28), S16At(30), S16At(32), kNoField,  U32At(34), S16At(38), S16At(40), S16At(42), U8At(44), U8At(45), PosAt(46), U8At(49), U8At(50), kNoField, S16At(51), kNoField,  0},
+    {0x01D9, true,  kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), S16At(12), S16At(14), S16At(16), U32At(18), S16At(22), kNoField,  S16At(24), S16At(26), S16At(28), S16At(30), S16At(32), kNoField,  U32At(34), S16At(38), S16At(40), S16At(42), U8At(44), U8At(45), PosAt(46), U8At(49), U8At(50), kNoField, S16At(51), kNoField,  0},
+    {0x022B, true,  kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), U32At(12), S16At(16), S16At(18), U32At(20), S16At(24), kNoField,  S16At(26), S16At(28), S16At(30), S16At(32), S16At(34), kNoField,  U32At(36), S16At(40), S16At(42), U32At(44), U8At(48), U8At(49), PosAt(50), U8At(53), U8At(54), kNoField, S16At(55), kNoField,  0},
+    {0x02ED, true,  kNoField, U32At(2), kNoField, S16At(6),  S16At(8),  S16At(10), U32At(12), S16At(16), S16At(18), U32At(20), S16At(24), kNoField,  S16At(26), S16At(28), S16At(30), S16At(32), S16At(34), kNoField,  U32At(36), S16At(40), S16At(42), U32At(44), U8At(48), U8At(49), PosAt(50), U8At(53), U8At(54), kNoField, S16At(55), S16At(57), 0},
+    {0x0858, true,  U8At(4),  U32At(5), kNoField, S16At(9),  S16At(11), S16At(13), U32At(15), S16At(19), S16At(21), U32At(23), S16At(27), kNoField,  S16At(29), S16At(31), S16At(33), S16At(35), S16At(37), S16At(39), U32At(41), S16At(45), S16At(47), U32At(49), U8At(53), U8At(54), PosAt(55), U8At(58), U8At(59), kNoField, S16At(60), S16At(62), 64},
+    {0x09DC, true,  U8At(4),  U32At(5), U32At(9), S16At(13), S16At(15), S16At(17), U32At(19), S16At(23), S16At(25), U32At(27), S16At(31), kNoField,  S16At(33), S16At(35), S16At(37), S16At(39), S16At(41), S16At(43), U32At(45), S16At(49), S16At(51), U32At(53), U8At(57), U8At(58), PosAt(59), U8At(62), U8At(63), kNoField, S16At(64), S16At(66), 77},
+};  // clang-format on
 
 // Ids read with the layout of another id.
 constexpr std::pair<std::uint16_t, std::uint16_t> kSharedLayouts[] = {
@@ -61,7 +60,7 @@ int LayoutIdFor(int packetId) {
   return packetId;
 }
 
-std::int32_t Read(const PacketView& p, LayoutField f) {
+std::int32_t ReadLayoutField(const PacketView& p, LayoutField f) {
   switch (f.width) {
     case 1:
       return p.U8(f.at);
@@ -76,9 +75,9 @@ std::int32_t Read(const PacketView& p, LayoutField f) {
 
 void ReadExtras(const PacketView& p, LayoutField type, LayoutField level, LayoutField font, int nameAt,
                 AppearExtras& extras) {
-  extras.type = Read(p, type);
-  extras.level = Read(p, level);
-  extras.font = Read(p, font);
+  extras.type = ReadLayoutField(p, type);
+  extras.level = ReadLayoutField(p, level);
+  extras.font = ReadLayoutField(p, font);
   extras.hasName = nameAt > 0 && p.Length() > nameAt;
   extras.name = extras.hasName ? p.Text(nameAt, kAppearNameBytes) : std::string();
 }
@@ -129,68 +128,56 @@ const StandingLayout& StandingLayoutAt(int index) {
   return kStandingLayouts[index];
 }
 
+namespace {
+
+// The fields both kinds of layout and record share.
+template <class Layout, class Info>
+void ReadSharedFields(const Layout& l, const PacketView& p, Info& r) {
+  r.actorId = ReadLayoutField(p, l.actorId);
+  r.job = ReadLayoutField(p, l.job);
+  r.sex = ReadLayoutField(p, l.sex);
+  r.speed = ReadLayoutField(p, l.speed);
+  r.hairStyle = ReadLayoutField(p, l.hairStyle);
+  r.weapon = ReadLayoutField(p, l.weapon);
+  r.headgear1 = ReadLayoutField(p, l.headgear1);
+  r.bodyState = ReadLayoutField(p, l.bodyState);
+  r.healthState = ReadLayoutField(p, l.healthState);
+  r.option = ReadLayoutField(p, l.option);
+  r.pkByte = ReadLayoutField(p, l.pkByte);
+  r.shield = ReadLayoutField(p, l.shield);
+  r.headgear2 = ReadLayoutField(p, l.headgear2);
+  r.headgear3 = ReadLayoutField(p, l.headgear3);
+  r.hairPalette = ReadLayoutField(p, l.hairPalette);
+  r.bodyPalette = ReadLayoutField(p, l.bodyPalette);
+  r.headDirection = ReadLayoutField(p, l.headDirection);
+  r.guildId = ReadLayoutField(p, l.guildId);
+  r.emblemVersion = ReadLayoutField(p, l.emblemVersion);
+  r.honour = ReadLayoutField(p, l.honour);
+  r.flags = ReadLayoutField(p, l.flags);
+  r.robe = ReadLayoutField(p, l.robe);
+  r.secondId = ReadLayoutField(p, l.secondId);
+}
+
+}  // namespace
+
 WalkingActorInfo ReadWalkingActorInfo(const WalkingLayout& l, const PacketView& p, AppearExtras& extras) {
   WalkingActorInfo r;
-  r.actorId = Read(p, l.actorId);
-  r.job = Read(p, l.job);
-  r.sex = Read(p, l.sex);
-  r.moveStartTick = Read(p, l.moveStartTick);
+  ReadSharedFields(l, p, r);
+  r.moveStartTick = ReadLayoutField(p, l.moveStartTick);
   const PackedMove m = DecodePackedMove(p, l.move.at);
   r.x0 = m.x0, r.y0 = m.y0, r.subX = m.subX, r.subY = m.subY, r.x1 = m.x1, r.y1 = m.y1;
-  r.speed = Read(p, l.speed);
-  r.hairStyle = Read(p, l.hairStyle);
-  r.weapon = Read(p, l.weapon);
-  r.headgear1 = Read(p, l.headgear1);
-  r.bodyState = Read(p, l.bodyState);
-  r.healthState = Read(p, l.healthState);
-  r.option = Read(p, l.option);
-  r.pkByte = Read(p, l.pkByte);
-  r.shield = Read(p, l.shield);
-  r.headgear2 = Read(p, l.headgear2);
-  r.headgear3 = Read(p, l.headgear3);
-  r.hairPalette = Read(p, l.hairPalette);
-  r.bodyPalette = Read(p, l.bodyPalette);
-  r.headDirection = Read(p, l.headDirection);
-  r.guildId = Read(p, l.guildId);
-  r.emblemVersion = Read(p, l.emblemVersion);
-  r.honour = Read(p, l.honour);
-  r.flags = Read(p, l.flags);
-  r.robe = Read(p, l.robe);
-  r.secondId = Read(p, l.secondId);
   ReadExtras(p, l.type, l.level, l.font, l.nameAt, extras);
   return r;
 }
 
 StandingActorInfo ReadStandingActorInfo(const StandingLayout& l, const PacketView& p, AppearExtras& extras) {
   StandingActorInfo r;
-  r.actorId = Read(p, l.actorId);
-  r.job = Read(p, l.job);
-  r.sex = Read(p, l.sex);
+  ReadSharedFields(l, p, r);
   const PacketView::Position at = p.PackedPosition(l.position.at);
   r.x = at.x, r.y = at.y, r.direction = at.direction;
-  r.speed = Read(p, l.speed);
-  r.xSize = Read(p, l.xSize);
-  r.ySize = Read(p, l.ySize);
-  r.hairStyle = Read(p, l.hairStyle);
-  r.weapon = Read(p, l.weapon);
-  r.headgear1 = Read(p, l.headgear1);
-  r.actionState = Read(p, l.actionState);
-  r.bodyState = Read(p, l.bodyState);
-  r.healthState = Read(p, l.healthState);
-  r.option = Read(p, l.option);
-  r.pkByte = Read(p, l.pkByte);
-  r.shield = Read(p, l.shield);
-  r.headgear2 = Read(p, l.headgear2);
-  r.headgear3 = Read(p, l.headgear3);
-  r.hairPalette = Read(p, l.hairPalette);
-  r.bodyPalette = Read(p, l.bodyPalette);
-  r.headDirection = Read(p, l.headDirection);
-  r.guildId = Read(p, l.guildId);
-  r.emblemVersion = Read(p, l.emblemVersion);
-  r.honour = Read(p, l.honour);
-  r.flags = Read(p, l.flags);
-  r.robe = Read(p, l.robe);
-  r.secondId = Read(p, l.secondId);
+  r.xSize = ReadLayoutField(p, l.xSize);
+  r.ySize = ReadLayoutField(p, l.ySize);
+  r.actionState = ReadLayoutField(p, l.actionState);
   ReadExtras(p, l.type, l.level, l.font, l.nameAt, extras);
   // The layouts that lead with a length and a type byte carry no shield: their record's shield holds
   // the emblem version of a non-player actor.

@@ -528,11 +528,7 @@ void CGameMode::ApplyActorFlags(std::uint32_t id, std::uint32_t option, std::int
 // ---- Install ----
 
 void InstallAppearHandlers() {
-  struct Entry {
-    std::uint16_t id;
-    PacketHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr GameHandlerEntry kEntries[] = {
       {0x007B, GameHandler<&CGameMode::OnActorMovingEntry>},
       {0x01DA, GameHandler<&CGameMode::OnActorAppear>},
       {0x022C, GameHandler<&CGameMode::OnActorMovingEntry2>},
@@ -556,12 +552,5 @@ void InstallAppearHandlers() {
       {0x07F8, GameHandler<&CGameMode::OnActorSpawnEntry5>},
       {0x09DC, GameHandler<&CGameMode::OnActorSpawnEntry6>},
   };
-  for (const Entry& e : kEntries) {
-    if (!PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) {
-      char line[80];
-      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",
-                    e.id);
-      Trace(line);
-    }
-  }
+  InstallGameHandlers(kEntries);
 }

@@ -266,11 +266,7 @@ void CGameMode::OnActorActionShort(const PacketView& packet) {
 // ---- Install ----
 
 void InstallMovementHandlers() {
-  struct Entry {
-    std::uint16_t id;
-    PacketHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr GameHandlerEntry kEntries[] = {
       {0x0086, GameHandler<&CGameMode::OnActorMove>},
       {0x0087, GameHandler<&CGameMode::OnPlayerMoveAck>},
       {0x0088, GameHandler<&CGameMode::OnActorSlide>},
@@ -281,12 +277,5 @@ void InstallMovementHandlers() {
       {0x08C8, GameHandler<&CGameMode::OnActorAction>},
       {0x008B, GameHandler<&CGameMode::OnActorActionShort>},
   };
-  for (const Entry& e : kEntries) {
-    if (!PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) {
-      char line[80];
-      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",
-                    e.id);
-      Trace(line);
-    }
-  }
+  InstallGameHandlers(kEntries);
 }

@@ -57,7 +57,8 @@ constexpr AppearLayout kLayouts[] = {
 
 // The actor every layout carries: job 1002 (a monster), type byte 5 where there is one.
 Bytes LayoutPacket(const AppearLayout& l, int length = 0) {
-  Bytes p = ActorPacketsTest::Make(l.id, length ? length : l.length, l.variable);
+  // Built whole, then cut to a shorter length when one is asked for.
+  Bytes p = ActorPacketsTest::Make(l.id, std::max(length, l.length), l.variable);
   auto put = ActorPacketsTest::Put;
   put(p, l.type, 1, 5);
   put(p, l.actor, 4, kId);
@@ -93,6 +94,10 @@ Bytes LayoutPacket(const AppearLayout& l, int length = 0) {
   put(p, l.state, 1, 2);
   put(p, l.level, 2, 55);
   put(p, l.font, 2, 8);
+  if (length > 0 && length < l.length) {
+    p.resize(static_cast<std::size_t>(length));
+    if (l.variable) support::PutU16(p, 2, static_cast<std::uint16_t>(length));
+  }
   return p;
 }
 
@@ -194,7 +199,6 @@ TEST_F(ActorAppearTest, ShortPacketsReadWithALongerLayoutBringNoStaleValues) {
   mode->m_actorNames.clear();
   // 0x02EC: 67 bytes, read with 0x0856's layout: the level (67) and the font (69) lie past its end.
   Bytes shortOne = LayoutPacket(kLayouts[3], 67);
-  shortOne.resize(67);
   support::PutU16(shortOne, 0, 0x02EC);
   support::PutU16(shortOne, 2, 0x0505);  // no length field in this id: whatever is there stays
   FeedAndPass(shortOne);
