@@ -51,6 +51,8 @@ constexpr MessageNumberRange kRanges[] = {
     {270, 270}, {406, 423}, {443, 445}, {3668, 3678},
     // The game mode: the map server's disconnection notices, the memorial dungeon's end, map notices.
     {579, 579}, {855, 855}, {1349, 1349}, {1772, 1772}, {2381, 2381},
+    // The game mode: the player's death box.
+    {695, 695},
 };
 // clang-format on
 
