@@ -168,4 +168,26 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   std::fill(less.begin() + 4, less.end(), 0xFF);
   values.insert(values.end(), less.begin(), less.end());
   seed(0, values);
+  // An actor appears (0x09DD, type 5, named, on cell (3, 3) of the 8-tile map), walks (0x0086),
+  // attacks (0x008A), appears again walking (0x09DB, off the grid) and leaves dying (0x0080).
+  std::vector<std::uint8_t> actor(82, 0);
+  actor[0] = 0xDD, actor[1] = 0x09, actor[2] = 82, actor[4] = 5;
+  actor[5] = 0x11, actor[23] = 0xEA, actor[24] = 0x03;  // id 0x11, job 1002
+  actor[59] = 0, actor[60] = 0xC0, actor[61] = 0x30;    // cell (3, 3)
+  std::copy(map, map + 4, actor.begin() + 78);
+  std::vector<std::uint8_t> walk = ZeroPacket(0x0086);
+  walk[2] = 0x11;
+  const std::uint8_t path[6] = {0x00, 0xC0, 0x30, 0x14, 0x05, 0x88};  // (3, 3) to (5, 5)
+  std::copy(path, path + 6, walk.begin() + 6);
+  std::vector<std::uint8_t> hit = ZeroPacket(0x008A);
+  hit[2] = 0x11;
+  std::vector<std::uint8_t> far = ZeroPacket(0x09DB);
+  far[5] = 0x11;
+  std::fill(far.begin() + 63, far.begin() + 68, 0xFF);
+  std::vector<std::uint8_t> gone = ZeroPacket(0x0080);
+  gone[2] = 0x11, gone[6] = 1;
+  std::vector<std::uint8_t> actorStream;
+  for (const auto* part : {&actor, &walk, &hit, &far, &gone})
+    actorStream.insert(actorStream.end(), part->begin(), part->end());
+  seed(0, actorStream);
 }

@@ -207,6 +207,9 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   UIWindow* m_emblemWnd = nullptr;
   UIWindow* m_wordWnd = nullptr;
   std::int16_t m_level = 0;
+  // Written by the appearance packets: the name's font, and flag bit 5's greyed drawing and hold.
+  std::int16_t m_nameFont = 0;
+  std::uint8_t m_isGreyed = 0, m_isHeld = 0;
   CActorPath m_path;
   std::uint32_t m_pathStartTime = 0;  // the server tick the path starts from
   std::uint8_t m_faceLock = 0;

@@ -55,6 +55,8 @@ constexpr MessageNumberRange kRanges[] = {
     {579, 579}, {855, 855}, {1349, 1349}, {1772, 1772}, {2381, 2381},
     // The game mode: the weight warnings and the manner lines of the character values.
     {306, 309}, {664, 665}, {858, 858},
+    // The game mode: the player's death box.
+    {695, 695},
 };
 // clang-format on
 

@@ -1195,6 +1195,8 @@ class CClientState {
   char m_homunName[32] = {};
   HomunValues m_homunValues;
   std::int32_t m_mercId = 0;
+  // Set when the own homunculus or mercenary came into view (the appearance packets).
+  std::int32_t m_ownHomunSeen = 0, m_ownMercSeen = 0;
   char m_mercName[32] = {};
   MercValues m_mercValues;
   std::int32_t m_companionId = 0;

@@ -42,6 +42,8 @@ CWorld::~CWorld() {
   std::list<std::unique_ptr<CGameObject>> objects;
   objects.swap(objects_);
   actors_.clear();
+  actorIndex_.clear();
+  actorIndexKey_.clear();
   groundItems_.clear();
   skillObjects_.clear();
   player = nullptr;
@@ -87,7 +89,38 @@ CGameObject* CWorld::AddSkillObject(std::unique_ptr<CGameObject> skill) {
 }
 
 CGameObject* CWorld::GetActor(std::uint32_t id) const {
-  return FindById(actors_, id);
+  // The index remembers where an id was found; an actor whose id changed since is looked for again.
+  const auto it = actorIndex_.find(id);
+  if (it != actorIndex_.end() && it->second->GetServerId() == id) return it->second;
+  CGameObject* found = FindById(actors_, id);
+  if (it != actorIndex_.end()) {
+    actorIndexKey_.erase(it->second);
+    actorIndex_.erase(it);
+  }
+  if (found) {
+    if (const auto old = actorIndexKey_.find(found); old != actorIndexKey_.end()) {
+      actorIndex_.erase(old->second);
+      actorIndexKey_.erase(old);
+    }
+    actorIndex_[id] = found;
+    actorIndexKey_[found] = id;
+  }
+  return found;
+}
+
+void CWorld::ForgetIndexed(const CGameObject* object) const {
+  const auto key = actorIndexKey_.find(object);
+  if (key == actorIndexKey_.end()) return;
+  actorIndex_.erase(key->second);
+  actorIndexKey_.erase(key);
+}
+
+bool CWorld::UnlistActor(std::uint32_t id) {
+  CGameObject* actor = GetActor(id);
+  if (!actor) return false;
+  ForgetIndexed(actor);
+  EraseFirst(actors_, actor);
+  return true;
 }
 
 CGameObject* CWorld::GetActorOrPlayer(std::uint32_t id) const {
@@ -124,6 +157,7 @@ bool CWorld::RemoveActor(std::uint32_t id) {
                                [id](const CGameObject* o) { return o->GetServerId() == id; });
   if (it == actors_.end()) return false;
   CGameObject* actor = *it;
+  ForgetIndexed(actor);
   actors_.erase(it);
   DeleteObject(actor);
   return true;
@@ -156,6 +190,7 @@ bool CWorld::RemoveSkillObject(std::uint32_t id) {
 }
 
 void CWorld::ForgetTyped(const CGameObject* object) {
+  ForgetIndexed(object);
   EraseFirst(actors_, object);
   EraseFirst(groundItems_, object);
   EraseFirst(skillObjects_, object);
@@ -167,6 +202,8 @@ void CWorld::ClearObjects() {
   objects.swap(objects_);
   player = nullptr;
   actors_.clear();
+  actorIndex_.clear();
+  actorIndexKey_.clear();
   groundItems_.clear();
   skillObjects_.clear();
   objects.clear();

@@ -17,6 +17,7 @@
 #include <list>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "math/Vector3.h"
@@ -90,6 +91,9 @@ class CWorld {
   // left to the caller.
   void DeleteObject(CGameObject* object);
   bool RemoveActor(std::uint32_t id);
+  // Takes the actor with the id out of the actor list only (the object list keeps it until its own tick
+  // ends it); false when none is listed.
+  bool UnlistActor(std::uint32_t id);
   bool RemoveGroundItem(std::uint32_t id);
   // Deletes the skill object at once when no delayed message is queued for it (true); otherwise
   // defers the removal to the ticks (false).
@@ -153,6 +157,11 @@ class CWorld {
 
   std::list<std::unique_ptr<CGameObject>> objects_;
   std::list<CGameObject*> actors_;
+  // Where GetActor last found each id (and the id each object is kept under), so that a look-up does
+  // not walk the list; an object leaves it with the actor list.
+  mutable std::unordered_map<std::uint32_t, CGameObject*> actorIndex_;
+  mutable std::unordered_map<const CGameObject*, std::uint32_t> actorIndexKey_;
+  void ForgetIndexed(const CGameObject* object) const;
   std::list<CGameObject*> groundItems_;
   std::list<CGameObject*> skillObjects_;
   std::vector<std::uint32_t> pendingSkillRemovals_;

@@ -183,6 +183,7 @@ constexpr SampleMessage kMessages[] = {
     {682, "The name is too long: use at most 23 letters."},
     {683, "Name your pet %s?"},
     {691, "The server asks which client you use. Do you play with the regular client?"},
+    {695, "You have died."},
     {698, "/minimize"},
     {703, "The login was refused: the account is under investigation."},
     {704, "The login was refused: the account was blocked for a rule violation."},

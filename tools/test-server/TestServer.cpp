@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "net/PacketLengthMap.h"
@@ -137,6 +139,7 @@ void TestServer::Step(int timeoutMs) {
       Serve(links_[i]);
     }
     SendDueMoves();
+    SmallWorldLegs();
     links_.erase(std::remove_if(links_.begin(), links_.end(),
                                 [](const Link& l) { return l.socket == plat::kNoSocket; }),
                  links_.end());
@@ -484,10 +487,12 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
   }
   if (id == 0x0360) {
     Bytes tick = FixedPacket(0x007F);
-    Put32(tick, 2,
-          static_cast<std::uint32_t>(
-              std::chrono::duration_cast<std::chrono::milliseconds>(now - started_).count()));
+    Put32(tick, 2, ServerTick());
     SendPacket(link, tick);
+    return;
+  }
+  if (id == 0x035F && settings_.smallWorld) {
+    SmallWorldWalk(link, packet);
     return;
   }
   if (id == 0x007D) {
@@ -499,6 +504,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
       link.movePending = true;
       link.moveAt = now + std::chrono::seconds(settings_.moveAfterSeconds);
     }
+    if (settings_.smallWorld) SmallWorldEnter(link);
     return;
   }
   if (id != 0x0436) return;
@@ -510,6 +516,97 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
   Put8(b, 9, 5);
   Put8(b, 10, 5);
   SendPacket(link, b);
+}
+
+// ---- The small world ----
+
+namespace {
+
+// A cell move as the map server packs it (start and end cells, the start's sub-cell in sixteenths).
+void PutPackedMove(Bytes& b, std::size_t at, int x0, int y0, int x1, int y1) {
+  b[at] = static_cast<std::uint8_t>(x0 >> 2);
+  b[at + 1] = static_cast<std::uint8_t>((x0 & 3) << 6 | (y0 >> 4 & 0x3F));
+  b[at + 2] = static_cast<std::uint8_t>((y0 & 0x0F) << 4 | (x1 >> 6 & 0x0F));
+  b[at + 3] = static_cast<std::uint8_t>((x1 & 0x3F) << 2 | (y1 >> 8 & 3));
+  b[at + 4] = static_cast<std::uint8_t>(y1 & 0xFF);
+  b[at + 5] = 0x88;  // the cell's centre
+}
+
+int LegCells(int leg) {
+  const int* from = kPondLoop[leg % 4];
+  const int* to = kPondLoop[(leg + 1) % 4];
+  return std::max(std::abs(to[0] - from[0]), std::abs(to[1] - from[1]));
+}
+
+}  // namespace
+
+std::uint32_t TestServer::ServerTick() const {
+  return static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_)
+          .count());
+}
+
+void TestServer::SmallWorldEnter(Link& link) {
+  for (const SmallWorldActor& a : {kTova, kMaren}) {
+    const std::string name = a.name;
+    Bytes b = VariablePacket(0x09DD, 78 + name.size());
+    Put8(b, 4, static_cast<std::uint32_t>(a.type));
+    Put32(b, 5, a.id);
+    Put16(b, 13, 150);
+    Put16(b, 23, static_cast<std::uint32_t>(a.job));
+    Put16(b, 25, static_cast<std::uint32_t>(a.hair));
+    Put8(b, 58, static_cast<std::uint32_t>(a.sex));
+    Put8(b, 59, static_cast<std::uint32_t>(a.x >> 2));
+    Put8(b, 60, static_cast<std::uint32_t>((a.x & 3) << 6 | a.y >> 4));
+    Put8(b, 61, static_cast<std::uint32_t>((a.y & 0x0F) << 4 | a.direction));
+    Put16(b, 65, 10);  // level
+    PutText(b, 78, name);
+    SendPacket(link, b, name + " standing at " + std::to_string(a.x) + ", " + std::to_string(a.y));
+  }
+  // The monster enters walking its first leg (a type byte of 5: a monster).
+  const std::string monsterName = "Poring";
+  Bytes walk = VariablePacket(0x09DB, 84 + monsterName.size());
+  Put8(walk, 4, 5);
+  Put32(walk, 5, kPondMonsterId);
+  Put16(walk, 13, kPondMonsterSpeed);
+  Put16(walk, 23, kPondMonsterJob);
+  Put32(walk, 33, ServerTick());
+  PutPackedMove(walk, 63, kPondLoop[0][0], kPondLoop[0][1], kPondLoop[1][0], kPondLoop[1][1]);
+  Put16(walk, 71, 5);  // level
+  PutText(walk, 84, monsterName);
+  SendPacket(link, walk, "a monster walking round the pond");
+  link.pondLeg = 0;
+  link.nextLegAt =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(LegCells(0) * kPondMonsterSpeed + 400);
+}
+
+void TestServer::SmallWorldLegs() {
+  const auto now = std::chrono::steady_clock::now();
+  for (Link& link : links_) {
+    if (link.pondLeg < 0 || link.socket == plat::kNoSocket || now < link.nextLegAt) continue;
+    link.pondLeg = (link.pondLeg + 1) % 4;
+    const int* from = kPondLoop[link.pondLeg];
+    const int* to = kPondLoop[(link.pondLeg + 1) % 4];
+    Bytes move = FixedPacket(0x0086);
+    Put32(move, 2, kPondMonsterId);
+    PutPackedMove(move, 6, from[0], from[1], to[0], to[1]);
+    Put32(move, 12, ServerTick());
+    SendPacket(link, move, "the monster's leg " + std::to_string(link.pondLeg));
+    link.nextLegAt = now + std::chrono::milliseconds(LegCells(link.pondLeg) * kPondMonsterSpeed + 400);
+  }
+}
+
+void TestServer::SmallWorldWalk(Link& link, const Bytes& packet) {
+  if (packet.size() < 5) return;
+  // The request's packed cell: x and y of 10 bits.
+  const int x = packet[2] << 2 | packet[3] >> 6;
+  const int y = (packet[3] & 0x3F) << 4 | packet[4] >> 4;
+  Bytes ack = FixedPacket(0x0087);
+  Put32(ack, 2, ServerTick());
+  PutPackedMove(ack, 6, link.playerX, link.playerY, x, y);
+  SendPacket(link, ack, "walk to " + std::to_string(x) + ", " + std::to_string(y));
+  link.playerX = x;
+  link.playerY = y;
 }
 
 }  // namespace testserver

@@ -37,6 +37,22 @@ inline constexpr int kBaseLevel = 12;
 inline constexpr int kStartCellX = 40;
 inline constexpr int kStartCellY = 40;
 
+// The small world of the sample map (Settings::smallWorld): Tova, the town NPC, and Maren, a player,
+// standing near the start cell, and a monster walking a loop round the pond; the player's walk
+// requests (0x035F) are accepted (0x0087) from where the last one ended.
+struct SmallWorldActor {
+  std::uint32_t id;
+  int job, type, x, y, direction, sex, hair;
+  const char* name;
+};
+inline constexpr SmallWorldActor kTova = {110001, 46, 6, 43, 45, 0, 0, 0, "Tova"};
+inline constexpr SmallWorldActor kMaren = {2000002, 0, 0, 37, 42, 2, 0, 5, "Maren"};
+inline constexpr std::uint32_t kPondMonsterId = 120001;
+inline constexpr int kPondMonsterJob = 1002;
+inline constexpr int kPondMonsterSpeed = 150;  // ms per cell
+// The corners of the loop round the pond (the pond's cells lie within 9 of (22, 22)).
+inline constexpr int kPondLoop[4][2] = {{10, 10}, {34, 10}, {34, 34}, {10, 34}};
+
 struct Settings {
   std::uint16_t accountPort = 0;  // 0: any free port
   std::uint16_t characterPort = 0;
@@ -51,6 +67,7 @@ struct Settings {
   bool slotCounts = true;              // 0x082D before the list
   std::string mapText = "sample.gat";  // the map named in 0x0071 and 0x0092
   int moveAfterSeconds = -1;           // >= 0: this long after a map entry, a 0x0092 to this map server
+  bool smallWorld = false;             // after the map entry: two standing actors and a walking monster
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),
                                     static_cast<std::uint8_t>((kStartCellY & 0x0F) << 4)};
@@ -106,9 +123,19 @@ class TestServer {
     int requests = 0;
     bool movePending = false;
     std::chrono::steady_clock::time_point moveAt{};
+    // The small world: the monster's current leg (-1: none yet) and when the next one starts; the
+    // player's cell after its last accepted walk.
+    int pondLeg = -1;
+    std::chrono::steady_clock::time_point nextLegAt{};
+    int playerX = kStartCellX, playerY = kStartCellY;
   };
   // Sends the due server moves.
   void SendDueMoves();
+  // The small world: its actors after the map entry, the monster's next leg when due, the walk reply.
+  void SmallWorldEnter(Link& link);
+  void SmallWorldLegs();
+  void SmallWorldWalk(Link& link, const Bytes& packet);
+  std::uint32_t ServerTick() const;
   void Serve(Link& link);
   void Handle(Link& link, const Bytes& packet);
   void HandleAccount(Link& link, int id, const Bytes& packet);

@@ -13,6 +13,8 @@
 //   --no-slot-counts       leave out the slot counts
 //   --map TEXT             the map named to the client ("sample.gat")
 //   --move-after S         S seconds after each map entry, move the client to this map server again
+//   --empty-map            no actors on the map (by default two stand near the start and a monster
+//                          walks round the pond)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +62,8 @@ const char kHelp[] =
     "  --no-raw-id            never send the raw account id\n"
     "  --no-slot-counts       leave out the slot counts\n"
     "  --map TEXT             the map named to the client (\"sample.gat\")\n"
-    "  --move-after S         S seconds after each map entry, move the client to this map server again\n";
+    "  --move-after S         S seconds after each map entry, move the client to this map server again\n"
+    "  --empty-map            no actors on the map (two standing and a walking monster by default)\n";
 
 int Usage(const char* what) {
   std::fprintf(stderr, "velmoria-testserver: %s\n", what);
@@ -71,6 +74,7 @@ int Usage(const char* what) {
 
 int main(int argc, char** argv) {
   testserver::Settings settings;
+  settings.smallWorld = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -99,6 +103,8 @@ int main(int argc, char** argv) {
       settings.withholdRawId = true;
     } else if (arg == "--no-slot-counts") {
       settings.slotCounts = false;
+    } else if (arg == "--empty-map") {
+      settings.smallWorld = false;
     } else if (arg == "--move-after" && hasValue) {
       if (!ParseNumber(argv[++i], 0, 86400, n)) return Usage("--move-after takes seconds from 0 to 86400");
       settings.moveAfterSeconds = static_cast<int>(n);

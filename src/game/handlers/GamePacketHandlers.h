@@ -22,6 +22,10 @@ void InstallTransitionHandlers();
 void InstallParameterHandlers();
 // The name replies and small world notices (GameModeNameReplies.cpp).
 void InstallNameReplyHandlers();
+// The actor appearance packets (GameModeAppear.cpp) and the movement, vanish and action packets
+// (GameModeActorMoves.cpp).
+void InstallAppearHandlers();
+void InstallMovementHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>
@@ -29,3 +33,4 @@ bool GameHandler(void* mode, const std::uint8_t* packet, int length) {
   (static_cast<CGameMode*>(mode)->*Operation)(PacketView(packet, length));
   return true;
 }
+

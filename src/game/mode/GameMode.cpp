@@ -1,5 +1,6 @@
 #include "game/mode/GameMode.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -372,7 +373,18 @@ void CGameMode::WorldToCellFine(float x, float z, int& cellX, int& cellY, int& s
 }
 
 float CGameMode::GroundHeight(float x, float z) {
-  return m_world && m_world->attr ? m_world->attr->GetHeight(x, z) : 0.0f;
+  if (!m_world || !m_world->attr) return 0.0f;
+  const C3dAttr& attr = *m_world->attr;
+  // A place off the grid has the height of the nearest edge cell.
+  const float s = static_cast<float>(attr.cellSize);
+  const float halfW = static_cast<float>(attr.width) * s * 0.5f,
+              halfH = static_cast<float>(attr.height) * s * 0.5f;
+  const float inset = s * 0.001f;
+  if (attr.width > 0 && attr.height > 0 && std::isfinite(x) && std::isfinite(z)) {
+    x = std::clamp(x, -halfW, halfW - inset);
+    z = std::clamp(z, -halfH, halfH - inset);
+  }
+  return attr.GetHeight(x, z);
 }
 
 void CGameMode::SetPendingTarget(int first, int second) {

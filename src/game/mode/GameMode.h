@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class CConnection;
 class CGameActor;
 class GameRequest;
 class PacketView;
+struct StandingActorInfo;
+struct AttackRecord;
 class CMousePointer;
 class CView;
 class CWorld;
@@ -337,6 +340,18 @@ class CGameMode : public CMode, public IGameModeLink {
   void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
   void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) override;
   void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  // An effect from one object to another; false when either is missing or the effect does not start.
+  bool LaunchEffectBetween(int effectId, CGameObject* source, CGameObject* target, int extra);
+  void LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target) override;
+  void SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,
+                   int action, int frame, float angle) override;
+  // The guild emblem and word windows over an actor: one each, none over a hiding actor (unless the
+  // actor or the player is an administrator).
+  void AttachEmblemWnd(IStateActor* actor, std::int32_t guildId, std::int32_t emblemVersion) override;
+  void AttachWordDisplayWnd(CGameActor& actor);
+  bool MayShowFollowingWindow(const CGameActor& actor) const;
+  bool GetActorAnchor(std::uint32_t actorId, int& x, int& y) override;
+  std::string EmblemName(std::int32_t guildId, std::int32_t version) override;
   bool GetNpcMark(std::uint32_t actorId, NpcMark& mark) override;
   CompanionTarget GetCompanionTarget(int index) override;
   void ClearCompanionMove(int index) override;
@@ -359,6 +374,95 @@ class CGameMode : public CMode, public IGameModeLink {
   bool m_userAi[2] = {false, false};            // "/hoai" and "/merai"
   bool m_aiTrace = false;                       // "/traceai"
 
+  // ---- Actors in the world: appearance, movement, vanish and action packets (handlers/) ----
+  // The sex an appearance shows for jobs of one sex only; otherwise the packet's.
+  static int FixSexForJob(int job, int sex);
+  // Whether a new actor of the job is a non-player actor (else a player character).
+  static bool IsNonPlayerJob(int job);
+  // Whether the display job takes its guild from the headgear values (monsters and NPCs).
+  static bool PassesMonsterGuildTest(int displayJob, int lowerBound = 45);
+  // The actor of an id in the world's actor list (not the player), or none.
+  CGameActor* FindWorldActor(std::uint32_t id) const;
+  void OnActorMovingEntry(const PacketView& packet);     // 0x007B
+  void OnActorAppear(const PacketView& packet);          // 0x01DA
+  void OnActorMovingEntry2(const PacketView& packet);    // 0x022C
+  void OnActorMovingEntry3(const PacketView& packet);    // 0x0856, 0x02EC, 0x07F7
+  void OnActorMovingEntry4(const PacketView& packet);    // 0x09DB
+  void OnActorStandingEntry(const PacketView& packet);   // 0x0078
+  void OnActorStandingEntry2(const PacketView& packet);  // 0x01D8
+  void OnActorStandingEntry3(const PacketView& packet);  // 0x022A
+  void OnActorStandingEntry4(const PacketView& packet);  // 0x02EE
+  void OnActorStandingEntry5(const PacketView& packet);  // 0x0857, 0x07F9
+  void OnActorStandingEntry6(const PacketView& packet);  // 0x09DD
+  void OnNpcStandingEntry(const PacketView& packet);     // 0x007C
+  void OnActorSpawnEntry(const PacketView& packet);      // 0x0079
+  void OnActorSpawnEntry2(const PacketView& packet);     // 0x01D9
+  void OnActorSpawnEntry3(const PacketView& packet);     // 0x022B
+  void OnActorSpawnEntry4(const PacketView& packet);     // 0x02ED
+  void OnActorSpawnEntry5(const PacketView& packet);     // 0x0858, 0x07F8
+  void OnActorSpawnEntry6(const PacketView& packet);     // 0x09DC
+  // The common tail of the appearance packets: the flags word as aura effects, the level stored.
+  void ApplyActorFlags(std::uint32_t id, std::uint32_t option, std::int16_t level, std::uint32_t flags);
+  void OnActorMove(const PacketView& packet);         // 0x0086
+  void OnPlayerMoveAck(const PacketView& packet);     // 0x0087
+  void OnActorSlide(const PacketView& packet);        // 0x0088, 0x08CD
+  void OnActorVanish(const PacketView& packet);       // 0x0080
+  void OnActorAction(const PacketView& packet);       // 0x008A, 0x02E1, 0x08C8
+  void OnActorActionShort(const PacketView& packet);  // 0x008B
+  // The steps the appearance handlers share.
+  void OnWalkingEntry(const PacketView& packet);
+  void OnStandingEntry(const PacketView& packet);
+  void StandingMessage(CGameActor* actor, int message, const StandingActorInfo& info, int argument);
+  void StartAppearEffect(CGameActor& actor, const StandingActorInfo& info);
+  // The guild emblem window on a guild-war map (not over a pet; jobTest: players and emblem guardians).
+  void AttachEmblemFor(CGameActor& actor, int hairStyle, int guildId, int emblemVersion, bool jobTest);
+  bool IsMarked(std::uint32_t id) const;
+  void MoveMarkers(std::uint32_t id, int x, int y);
+  void StopActorEffect(CGameActor& actor, int effect);
+  void OnActorDied(std::uint32_t id, CGameActor* actor);
+  // The own pet's talk entry and emotion for a situation (mode message 148, twice).
+  void PetTalks(int situation);
+  // An actor's remark as it acts (the monsters' talk, the pet's when the player attacks).
+  void ActionTalk(CGameActor& source, bool isPlayer, const AttackRecord& info);
+  // A minimap marker: a cell and its colour.
+  struct MapMarker {
+    std::int32_t x = 0, y = 0;
+    std::uint32_t colour = 0;
+  };
+  std::map<std::uint32_t, MapMarker> m_partyMemberMap, m_actorStateMapA;
+  std::uint32_t m_shopWindowOwnerId = 0;  // the seller whose shop window 43 shows
+  // Cells no walk is planned onto (the packet handlers keep them).
+  std::set<std::pair<std::int32_t, std::int32_t>> m_occupiedCells;
+
+  // ---- Map cells and move planning (GameModeCells.cpp) ----
+  // The cell's walk type; 1 outside the grid.
+  int GetCellType(int x, int y) const;
+  bool IsWalkableType(int x, int y) const;
+  bool IsOccupiedCell(int x, int y) const;
+  // Open, not the player's walk destination, reachable by a path from the player, not occupied.
+  bool IsCellReachable(int x, int y);
+  // The first free cell on the line from a clicked cell toward the player, when a path reaches it.
+  bool FindNearestReachableCell(int& x, int& y);
+  // A walkable cell `steps` x 5 units from a target toward a point (a neighbour when that one is not).
+  void FindWalkableCellNear(float fromX, float fromZ, float targetX, float targetZ, int& x, int& y,
+                            int steps);
+  // One step of the cell toward a target cell (a neighbour of the start when the step is not walkable).
+  void StepTowardCell(int targetX, int targetY, int& x, int& y);
+  static bool IsWithinCells(int x1, int y1, int x2, int y2, int range);
+  // 0 to 7 from -180 degrees up.
+  static int DirectionFromAngle(float angle);
+  // The ground cell under the cursor; false over the sky.
+  bool PickGroundCell(int& x, int& y);
+  // Marks the models between the camera and the player for fading.
+  void UpdateSeeThrough();
+  // "Location: <map> ( x , y )".
+  std::string GetLocationText();
+  void GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX, int& cellY,
+                       int range) override;
+  void StepCellToward(int targetX, int targetY, int& cellX, int& cellY) override;
+  bool PathExistsTo(int x, int y);
+  bool RayThroughScreen(int sx, int sy, Vector3& origin, Vector3& direction) const;
+
   // ---- Members ----
   char m_worldName[40] = {};
   char m_minimapBitmapName[60] = {};
@@ -367,7 +471,7 @@ class CGameMode : public CMode, public IGameModeLink {
   CMousePointer* m_mousePointer = nullptr;
   std::map<std::uint32_t, std::string> m_actorNames;
   std::map<std::int32_t, std::uint32_t> m_chatRoomOwners;
-  std::map<std::uint32_t, int> m_partyMemberMap, m_actorStateMapA, m_blinkMarks;
+  std::map<std::uint32_t, int> m_blinkMarks;
   std::map<std::uint32_t, QuestMarker> m_questMarkers;              // by NPC id, from the quest-mark packets
   std::map<int, std::pair<std::int32_t, std::int32_t>> m_idValues;  // written by the login mode's accept
   std::vector<PositionalSound> m_positionalSounds;
@@ -417,6 +521,9 @@ class CGameMode : public CMode, public IGameModeLink {
   std::uint32_t m_debugSecondStart = 0;
 
  protected:
+  // Every actor message the packet handlers send goes through here (a test keeps a log of them).
+  virtual std::int64_t SendActorMsg(CGameObject* actor, int message, std::int64_t a1 = 0, std::int64_t a2 = 0,
+                                    std::int64_t a3 = 0, std::int64_t a4 = 0);
   // The view the mode makes at init.
   virtual CView* MakeView();
   // A packet of a replay snapshot, handed to its handler as if it had arrived.

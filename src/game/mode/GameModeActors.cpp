@@ -13,12 +13,14 @@
 
 #include "actor/3dGrannyGameActor.h"
 #include "actor/ArrowEffect.h"
+#include "actor/Corpse.h"
 #include "actor/DummyEffectLauncher.h"
 #include "actor/GameActor.h"
 #include "actor/GrannyCorpse3d.h"
 #include "actor/MandraAttackEffect.h"
 #include "actor/MsgEffect.h"
 #include "actor/Npc.h"
+#include "core/ClientInfo.h"
 #include "core/LuaBridge.h"
 #include "game/mode/GameMode.h"
 #include "game/mode/MapWeather.h"
@@ -26,6 +28,12 @@
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
+#include "state/EffectMgrLink.h"
+#include "state/OptionBits.h"
+#include "ui/UIEmblemWnd.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UIWordDisplayWnd.h"
+#include "ui/UiState.h"
 #include "world/ActorPath.h"
 #include "world/CellPathFinder.h"
 #include "world/World.h"
@@ -38,6 +46,10 @@ constexpr int kProbeSpeed = 150;
 // player along the line to it need no test.
 constexpr std::int64_t kReachCells = CCellPathFinder::kNodeLimit + 1;
 // The order the neighbours of a cell are tried in.
+// Effect 539 comes with effect 980.
+constexpr int kPairedEffect = 539, kPairedEffectSecond = 980;
+// Window message 34 sets a following window up (actor id, and the emblem's guild and version).
+constexpr int kFollowingWindowSetUp = 34;
 constexpr int kNeighbourSteps[8][2] = {{1, 0}, {1, 1}, {1, -1}, {-1, 0}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}};
 
 bool CellOpen(const C3dAttr* attr, int x, int y) {
@@ -130,6 +142,89 @@ void CGameMode::LaunchEffectAt(const Vector3& position, int effectId, int frames
                frames, 0);
 }
 
+bool CGameMode::LaunchEffectBetween(int effectId, CGameObject* source, CGameObject* target, int extra) {
+  if (!source || !target) return false;
+  Vector3 from, to;
+  if (!source->GetWorldPos(from) || !target->GetWorldPos(to)) return false;
+  IEffectMgrLink& manager = EffectMgrLink();
+  if (manager.HasEffectType(effectId)) {
+    auto* owner = dynamic_cast<IStateActor*>(source);
+    auto* aim = dynamic_cast<IStateActor*>(target);
+    IStateEffect* effect = manager.LaunchEffect(owner, effectId, from, aim);
+    if (!effect) return false;
+    if (extra != -1) effect->SendMsg(IStateEffect::kMsgLevel, extra);
+    // The first of a pair starts its second half the same way.
+    if (effectId == kPairedEffect) manager.LaunchEffect(owner, kPairedEffectSecond, from, aim);
+    return true;
+  }
+  auto* maker = dynamic_cast<CAbleToMakeEffect*>(source);
+  ISkillEffect* effect = maker ? maker->LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0) : nullptr;
+  if (!effect) return false;
+  effect->SendMsg(IStateEffect::kMsgVector, reinterpret_cast<std::intptr_t>(&to));
+  if (extra != -1) effect->SendMsg(IStateEffect::kMsgLevel, extra);
+  return true;
+}
+
+void CGameMode::LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target) {
+  LaunchEffectBetween(effectId, dynamic_cast<CGameObject*>(source), dynamic_cast<CGameObject*>(target), -1);
+}
+
+void CGameMode::SpawnCorpse(const Vector3& position, const std::string& actName, const std::string& sprName,
+                            int action, int frame, float angle) {
+  if (!m_world) return;
+  auto corpse = std::make_unique<CCorpse>();
+  corpse->m_pos = position;
+  corpse->LoadSprRes(sprName.c_str());
+  corpse->LoadActRes(actName.c_str());
+  corpse->m_baseAction = corpse->m_curAction = action;
+  corpse->m_curFrame = frame;
+  corpse->m_angle = angle;
+  m_world->AddObject(std::move(corpse));
+}
+
+// ---- Windows that follow an actor ----
+
+bool CGameMode::MayShowFollowingWindow(const CGameActor& actor) const {
+  // Administrators see every actor's windows; others none over an actor that hides.
+  if (IsAdminAccount(actor.m_actorId) ||
+      IsAdminAccount(static_cast<std::uint32_t>(g_clientState.m_accountId)))
+    return true;
+  return !IsOptionHiddenBit1(actor.m_option) && !IsOptionHiddenBit2(actor.m_option) &&
+         !IsOptionHiddenBit6(actor.m_option);
+}
+
+void CGameMode::AttachEmblemWnd(IStateActor* target, std::int32_t guildId, std::int32_t emblemVersion) {
+  auto* actor = dynamic_cast<CGameActor*>(target);
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (!actor || !windows || guildId == 0 || actor->m_emblemWnd || !MayShowFollowingWindow(*actor)) return;
+  auto* window = new UIEmblemWnd();
+  window->SendMsg(nullptr, kFollowingWindowSetUp, actor->m_actorId, guildId, emblemVersion);
+  windows->AddWindow(window);
+  actor->m_emblemWnd = window;
+}
+
+void CGameMode::AttachWordDisplayWnd(CGameActor& actor) {
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  if (!windows || actor.m_wordWnd || !MayShowFollowingWindow(actor)) return;
+  auto* window = new UIWordDisplayWnd();
+  window->SendMsg(nullptr, kFollowingWindowSetUp, actor.m_actorId);
+  windows->AddWindow(window);
+  actor.m_wordWnd = window;
+}
+
+bool CGameMode::GetActorAnchor(std::uint32_t actorId, int& x, int& y) {
+  if (!m_world) return false;
+  const auto* actor = dynamic_cast<const CRenderObject*>(m_world->GetActorOrPlayer(actorId));
+  if (!actor) return false;
+  x = actor->m_screenX;
+  y = actor->m_screenY;
+  return x >= 0 && y >= 0 && x < UiScreenWidth() && y < UiScreenHeight();
+}
+
+std::string CGameMode::EmblemName(std::int32_t guildId, std::int32_t version) {
+  return guildId > 0 ? g_clientState.MakeEmblemFileName(guildId, version) : std::string();
+}
+
 // ---- The NPC marks, the companions and the AI switches ----
 
 bool CGameMode::GetNpcMark(std::uint32_t actorId, NpcMark& mark) {
@@ -169,13 +264,6 @@ void CGameMode::SetAiTrace(bool on) {
 }
 
 // ---- Skill ranges and walk targets ----
-
-int CGameMode::GetSkillRange(int skillId, int level) {
-  int range = 0;
-  CLuaBridge* lua = g_clientState.m_luaHost;
-  if (!lua || !lua->CallFunction("GetSkillAttackRange", "dd>d", skillId, level, &range)) return 0;
-  return range;
-}
 
 bool CGameMode::IsWalkableCell(int cellX, int cellY) {
   const C3dAttr* attr = m_world ? m_world->attr : nullptr;

@@ -174,6 +174,8 @@ void CGameMode::InstallPacketHandlers() {
     InstallTransitionHandlers();
     InstallParameterHandlers();
     InstallNameReplyHandlers();
+    InstallAppearHandlers();
+    InstallMovementHandlers();
     return true;
   }();
   (void)installed;

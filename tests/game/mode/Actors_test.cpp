@@ -145,18 +145,28 @@ TEST_F(GameActorsTest, ObjectsForTheActorsGoIntoTheWorld) {
 
 TEST_F(GameActorsTest, SkillRangesComeFromTheDataScripts) {
   Start();
-  EXPECT_EQ(mode->GetSkillRange(8013, 1), 0) << "no scripts";
+  EXPECT_EQ(mode->GetSkillRange(8013, 1), 1) << "no record of the skill";
+  EXPECT_EQ(mode->GetSkillRange(10000, 1), 5) << "the one fixed range";
+  SkillEntry record;
+  record.valid = 1;
+  record.skillId = 8013;
+  record.level = 4;
+  record.range = 3;
+  g_clientState.UpdateHomunSkill(record, false);
+  EXPECT_EQ(mode->GetSkillRange(8013, 1), 4) << "no scripts: the base range plus 1";
   CLuaBridge lua;
   lua.Open();
   ASSERT_EQ(luaL_dostring(lua.State(),
-                          "function GetSkillAttackRange(id, level)\n"
-                          "  if id == 8013 then return 2 + level end\n"
+                          "function GetSkillAttackRange(id, level, known)\n"
+                          "  if id == 8013 then return 2 + level, known end\n"
                           "  error('unknown skill')\n"
                           "end\n"),
             0);
   g_clientState.m_luaHost = &lua;
-  EXPECT_EQ(mode->GetSkillRange(8013, 3), 5);
-  EXPECT_EQ(mode->GetSkillRange(1, 1), 0) << "a failing call";
+  EXPECT_EQ(mode->GetSkillRange(8013, 3), 3 + 5 - 4);
+  record.skillId = 8014;
+  g_clientState.UpdateHomunSkill(record, false);
+  EXPECT_EQ(mode->GetSkillRange(8014, 1), 4) << "a failing call: the base range plus 1";
   g_clientState.m_luaHost = nullptr;
 }
 

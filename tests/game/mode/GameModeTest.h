@@ -49,7 +49,21 @@ class TestGameMode : public CGameMode {
     return CGameMode::SendMsg(message, v1, v2, v3, v4);
   }
 
+  std::vector<LoggedActorMsg> actorMessages;
+  // The messages of one id, in order.
+  std::vector<LoggedActorMsg> ActorMessages(int message) const {
+    std::vector<LoggedActorMsg> found;
+    for (const LoggedActorMsg& m : actorMessages)
+      if (m.message == message) found.push_back(m);
+    return found;
+  }
+
  protected:
+  std::int64_t SendActorMsg(CGameObject* actor, int message, std::int64_t a1, std::int64_t a2,
+                            std::int64_t a3, std::int64_t a4) override {
+    actorMessages.push_back(LogActorMsg(actor, message, a1, a2, a3, a4));
+    return CGameMode::SendActorMsg(actor, message, a1, a2, a3, a4);
+  }
   CView* MakeView() override { return countingView = new GameCountingView(); }
   void DispatchStoredPacket(const std::uint8_t* packet, int length) override {
     storedPackets.emplace_back(packet, packet + length);

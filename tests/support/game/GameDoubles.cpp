@@ -234,3 +234,38 @@ std::vector<std::uint8_t> MakeGameChunk(
   if (withEnd) PutRecord(out, static_cast<std::uint16_t>(start + 1), {});
   return out;
 }
+
+LoggedActorMsg LogActorMsg(CGameObject* actor, int message, std::int64_t a1, std::int64_t a2, std::int64_t a3,
+                           std::int64_t a4) {
+  LoggedActorMsg m;
+  m.actor = actor;
+  m.message = message;
+  m.a1 = a1, m.a2 = a2, m.a3 = a3, m.a4 = a4;
+  if (a1 == 0) return m;
+  switch (message) {
+    case 0:
+      m.move = *reinterpret_cast<const ActorMoveRecord*>(a1);
+      break;
+    case 3:
+    case 4:
+    case 121:
+    case 124:
+      m.stand = *reinterpret_cast<const ActorStandRecord*>(a1);
+      break;
+    case 5:
+    case 6:
+    case 122:
+    case 123:
+      m.walk = *reinterpret_cast<const ActorMoveAppearRecord*>(a1);
+      break;
+    case 11:
+      m.action = *reinterpret_cast<const AttackRecord*>(a1);
+      break;
+    case 7:
+      m.text = reinterpret_cast<const char*>(a1);
+      break;
+    default:
+      break;
+  }
+  return m;
+}

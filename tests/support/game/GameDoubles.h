@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actor/AbleToMakeEffect.h"
+#include "actor/ActorMsg.h"
 #include "game/GroupBWindowsLink.h"
 #include "net/Connection.h"
 #include "state/EffectMgrLink.h"
@@ -29,6 +30,21 @@ struct GameEventLog {
   // Index of the first event, or -1.
   int IndexOf(const std::string& event) const;
 };
+
+// One actor message the game mode's handlers sent, with a copy of the record it pointed to (by the
+// message's record kind) taken before the actor read it.
+struct LoggedActorMsg {
+  CGameObject* actor = nullptr;
+  int message = 0;
+  std::int64_t a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+  ActorMoveRecord move;        // message 0
+  ActorStandRecord stand;      // messages 3, 4, 121, 124
+  ActorMoveAppearRecord walk;  // messages 5, 6, 122, 123
+  AttackRecord action;         // message 11
+  std::string text;            // message 7
+};
+LoggedActorMsg LogActorMsg(CGameObject* actor, int message, std::int64_t a1, std::int64_t a2, std::int64_t a3,
+                           std::int64_t a4);
 
 class GameRecordingConnection : public CConnection {
  public:

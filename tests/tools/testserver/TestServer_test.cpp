@@ -322,4 +322,50 @@ TEST(TestServerMap, AnswersStatRaisesNameRequestsAndTheReturnToTheCharacterSelec
   EXPECT_TRUE(client.Next().empty());
 }
 
+TEST(TestServerMap, TheSmallWorldStandsTwoActorsWalksAMonsterAndAcceptsWalks) {
+  Settings settings;
+  settings.smallWorld = true;
+  TestServer server(settings);
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x0436));
+  EXPECT_EQ(Id(client.Next()), 0x0073);
+  client.Send(Request(0x007D));
+  EXPECT_EQ(Id(client.Next()), 0x01D6);
+  struct Standing {
+    std::uint32_t id;
+    int job, type, x, y;
+    const char* name;
+  };
+  for (const Standing& s :
+       {Standing{110001, 46, 6, 43, 45, "Tova"}, Standing{2000002, 0, 0, 37, 42, "Maren"}}) {
+    SCOPED_TRACE(s.name);
+    const Bytes b = client.Next();
+    ASSERT_EQ(Id(b), 0x09DD);
+    ASSERT_EQ(GetU16(b.data(), 2), b.size());
+    EXPECT_EQ(b[4], s.type);
+    EXPECT_EQ(GetU32(b.data(), 5), s.id);
+    EXPECT_EQ(GetU16(b.data(), 23), s.job);
+    EXPECT_EQ(b[59] << 2 | b[60] >> 6, s.x);
+    EXPECT_EQ((b[60] & 0x3F) << 4 | b[61] >> 4, s.y);
+    EXPECT_EQ(std::string(b.begin() + 78, b.end()), s.name);
+  }
+  const Bytes monster = client.Next();
+  ASSERT_EQ(Id(monster), 0x09DB);
+  EXPECT_EQ(GetU32(monster.data(), 5), 120001u);
+  EXPECT_EQ(GetU16(monster.data(), 23), 1002);
+  EXPECT_GT(monster.size(), 84u) << "named";
+  // A walk request to (45, 47) from the start cell: accepted with that move.
+  Bytes walk(5, 0);
+  walk[0] = 0x5F, walk[1] = 0x03;
+  walk[2] = 45 >> 2, walk[3] = static_cast<std::uint8_t>((45 & 3) << 6 | 47 >> 4), walk[4] = (47 & 15) << 4;
+  client.Send(walk);
+  const Bytes ack = client.Next();
+  ASSERT_EQ(Id(ack), 0x0087);
+  EXPECT_EQ(ack[6] << 2 | ack[7] >> 6, testserver::kStartCellX);
+  EXPECT_EQ((ack[8] & 0x0F) << 6 | ack[9] >> 2, 45);
+  EXPECT_EQ((ack[9] & 3) << 8 | ack[10], 47);
+}
+
 }  // namespace

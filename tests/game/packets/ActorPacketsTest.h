@@ -1,0 +1,61 @@
+#pragma once
+// What the actor packet tests share: the packet loop's fixture on a small open grid (40 x 40 cells of
+// type 0, the player on cell (20, 20)), packets built field by field, and the actors the handlers
+// listed.
+#include <cstdint>
+#include <vector>
+
+#include "actor/GameActor.h"
+#include "game/packets/GamePacketsTest.h"
+#include "res/3dAttr.h"
+#include "world/CellPathFinder.h"
+
+class ActorPacketsTest : public GamePacketsTest {
+ public:
+  // A packet of the id and length (a variable one with its length at 2).
+  static Bytes Make(int id, int length, bool variable) {
+    Bytes p(static_cast<std::size_t>(length), 0);
+    support::PutU16(p, 0, static_cast<std::uint16_t>(id));
+    if (variable) support::PutU16(p, 2, static_cast<std::uint16_t>(length));
+    return p;
+  }
+  // Writes a value of 1, 2 or 4 bytes (nothing for an offset below 0).
+  static void Put(Bytes& p, int at, int width, std::int64_t value) {
+    if (at < 0) return;
+    for (int i = 0; i < width; ++i)
+      p[static_cast<std::size_t>(at + i)] =
+          static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
+  }
+  static void PutMove(Bytes& p, int at, int x0, int y0, int x1, int y1, int subX, int subY) {
+    const std::uint8_t b[6] = {static_cast<std::uint8_t>(x0 >> 2),
+                               static_cast<std::uint8_t>((x0 & 3) << 6 | y0 >> 4),
+                               static_cast<std::uint8_t>((y0 & 15) << 4 | x1 >> 6),
+                               static_cast<std::uint8_t>((x1 & 63) << 2 | y1 >> 8),
+                               static_cast<std::uint8_t>(y1 & 255),
+                               static_cast<std::uint8_t>(subX << 4 | subY)};
+    for (int i = 0; i < 6; ++i) p[static_cast<std::size_t>(at + i)] = b[i];
+  }
+  static void PutPosition(Bytes& p, int at, int x, int y, int direction) {
+    p[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(x >> 2);
+    p[static_cast<std::size_t>(at + 1)] = static_cast<std::uint8_t>((x & 3) << 6 | y >> 4);
+    p[static_cast<std::size_t>(at + 2)] = static_cast<std::uint8_t>((y & 15) << 4 | direction);
+  }
+
+ protected:
+  ~ActorPacketsTest() override {
+    if (mode && mode->m_world) mode->m_world->attr = nullptr;
+    g_cellPathFinder.attr = nullptr;
+  }
+  TestGameMode& StartOnGrid() {
+    StartLoop();
+    grid.SetSize(40, 40);
+    mode->m_world->attr = &grid;
+    g_cellPathFinder.attr = &grid;
+    Player();
+    mode->CellToWorld(20, 20, factory.player->m_pos.x, factory.player->m_pos.z);
+    return *mode;
+  }
+  CGameActor* Actor(std::uint32_t id) const { return mode->FindWorldActor(id); }
+
+  C3dAttr grid;
+};
