@@ -33,4 +33,3 @@ bool GameHandler(void* mode, const std::uint8_t* packet, int length) {
   (static_cast<CGameMode*>(mode)->*Operation)(PacketView(packet, length));
   return true;
 }
-

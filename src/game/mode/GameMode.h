@@ -362,13 +362,6 @@ class CGameMode : public CMode, public IGameModeLink {
   int GetSkillRange(int skillId, int level) override;
   bool IsWalkableCell(int cellX, int cellY) override;
   bool FindReachableCell(int& cellX, int& cellY) override;
-  // The cell `range` x 5 world units from a target point toward a point, and a cell moved one step
-  // toward a target cell; either becomes the first open neighbour (of itself, of the starting cell)
-  // when its cell is blocked (attribute type 1 or 5, or off the map).
-  void GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX, int& cellY,
-                       int range) override;
-  void StepCellToward(int targetX, int targetY, int& cellX, int& cellY) override;
-  void OpenNeighbourIfBlocked(int aroundX, int aroundY, int& cellX, int& cellY);
   std::map<std::uint32_t, NpcMark> m_npcMarks;  // by actor id, from the quest-mark packets
   CompanionTarget m_companionTargets[2];        // the homunculus's and the mercenary's
   bool m_userAi[2] = {false, false};            // "/hoai" and "/merai"

@@ -287,40 +287,6 @@ bool CGameMode::IsWalkableCell(int cellX, int cellY) {
   return g_cellPathFinder.FindPath(plat::TimeGetTime(), px, py, subX, subY, cellX, cellY, kProbeSpeed, path);
 }
 
-void CGameMode::GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX,
-                                int& cellY, int range) {
-  const float dx = pointX - targetX, dz = pointZ - targetZ;
-  const float length = std::sqrt(dx * dx + dz * dz);
-  const float reach = static_cast<float>(range) * 5.0f;
-  float x = targetX, z = targetZ;
-  if (length > 0.0f) {
-    x += reach * dx / length;
-    z += reach * dz / length;
-  }
-  WorldToCell(x, z, cellX, cellY);
-  OpenNeighbourIfBlocked(cellX, cellY, cellX, cellY);
-}
-
-void CGameMode::StepCellToward(int targetX, int targetY, int& cellX, int& cellY) {
-  const auto step = [](int from, int to) { return from < to ? 1 : from > to ? -1 : 0; };
-  const int startX = cellX, startY = cellY;
-  cellX = startX + step(startX, targetX);
-  cellY = startY + step(startY, targetY);
-  OpenNeighbourIfBlocked(startX, startY, cellX, cellY);
-}
-
-void CGameMode::OpenNeighbourIfBlocked(int aroundX, int aroundY, int& cellX, int& cellY) {
-  const C3dAttr* attr = m_world ? m_world->attr : nullptr;
-  if (CellOpen(attr, cellX, cellY)) return;
-  for (const auto& step : kNeighbourSteps) {
-    if (CellOpen(attr, aroundX + step[0], aroundY + step[1])) {
-      cellX = aroundX + step[0];
-      cellY = aroundY + step[1];
-      return;
-    }
-  }
-}
-
 bool CGameMode::FindReachableCell(int& cellX, int& cellY) {
   if (!m_world || !m_world->player) return false;
   Vector3 from;

@@ -23,10 +23,6 @@ constexpr std::uint32_t kMonsterNameColour = 0x00C3C3FF;
 constexpr std::uint32_t kPlainNameColour = 0x00FFFFFF;
 constexpr int kMsgFriendNotice = 140;
 
-bool IsMonsterJob(int job) {
-  return (job >= 1001 && job <= 3998) || (job >= 20021 && job <= 31999);
-}
-
 // Milliseconds since the id was last asked for (signed clock difference: a time ahead of the clock
 // counts as just asked); the full interval when it never was.
 std::uint32_t TimeSince(const std::multimap<std::uint32_t, std::uint32_t>& table, std::uint32_t id,

@@ -80,7 +80,7 @@ TEST_F(ActorMovementTest, WalksRunOnServerTime) {
   StartOnGrid();
   // The player's walk accepted: 19 06 41 90 64 88 is (100, 100) to (100, 100), sub-cell (8, 8).
   DebugLineOn = true;
-  mode->m_walkRequestTime = plat::TimeGetTime();
+  g_walkRequestTime = plat::TimeGetTime();
   clock.Advance(120);
   Bytes ack = Make(0x0087, 12, false);
   Put(ack, 2, 4, 9000);
@@ -238,13 +238,15 @@ TEST_F(ActorMovementTest, LeavingTheView) {
   // (The fading actor answers no id any more: the list lets it go when its fade ends.)
   EXPECT_EQ(mode->modeMessages, (std::vector<std::string>{"13 800"}));
 
-  // A monster dies: message 28, mode message 13; it stays listed until it goes.
+  // A monster dies: message 28, mode message 13; it stays listed until it goes, under the id the
+  // dying monster takes (100000 - id), which also leaves its cell.
   CGameActor* dying = Monster(801, 10, 11);
   mode->modeMessages.clear();
   FeedAndPass(Vanish(801, 1));
   EXPECT_EQ(mode->ActorMessages(28).size(), 1u);
-  EXPECT_EQ(mode->modeMessages, (std::vector<std::string>{"13 801"}));
-  EXPECT_EQ(Actor(801), dying);
+  EXPECT_EQ(mode->modeMessages, (std::vector<std::string>{"13 99199", "13 801"}));
+  EXPECT_EQ(Actor(801), nullptr);
+  EXPECT_EQ(Actor(99199), dying);
   EXPECT_EQ(mode->m_playerDead, 0);
 
   // Type 2 for the seller whose shop window is open: message 246, the vending lists emptied.

@@ -333,6 +333,12 @@ TEST(TestServerMap, TheSmallWorldStandsTwoActorsWalksAMonsterAndAcceptsWalks) {
   EXPECT_EQ(Id(client.Next()), 0x0073);
   client.Send(Request(0x007D));
   EXPECT_EQ(Id(client.Next()), 0x01D6);
+  // The character's values and lists come first; the small world follows them.
+  const auto nextActor = [&client] {
+    Bytes b = client.Next();
+    while (!b.empty() && Id(b) != 0x09DD && Id(b) != 0x09DB) b = client.Next();
+    return b;
+  };
   struct Standing {
     std::uint32_t id;
     int job, type, x, y;
@@ -341,7 +347,7 @@ TEST(TestServerMap, TheSmallWorldStandsTwoActorsWalksAMonsterAndAcceptsWalks) {
   for (const Standing& s :
        {Standing{110001, 46, 6, 43, 45, "Tova"}, Standing{2000002, 0, 0, 37, 42, "Maren"}}) {
     SCOPED_TRACE(s.name);
-    const Bytes b = client.Next();
+    const Bytes b = nextActor();
     ASSERT_EQ(Id(b), 0x09DD);
     ASSERT_EQ(GetU16(b.data(), 2), b.size());
     EXPECT_EQ(b[4], s.type);
