@@ -4,7 +4,8 @@
 // taken, one character server is offered at its own character port, the character server lists two
 // sample characters and names the sample map at the map port, and the map server accepts at the
 // sample map's start cell, answers the clock requests (0x0360 with 0x007F), tells the map's type once
-// the map is loaded (0x007D, then 0x01D6) and, when asked, moves the client to itself a while after
+// the map is loaded (0x007D, then 0x01D6), lists two sample skills (0x010F: a heal, 28, and a ground
+// skill, 21) and, when asked, moves the client to itself a while after
 // the map entry (0x0092 with its own port and the map; the reconnect's 0x0436 is accepted again). Settings
 // make it refuse, stay silent or close at a stage for negative tests.
 //

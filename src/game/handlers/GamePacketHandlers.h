@@ -8,6 +8,8 @@
 
 // The connection and map transition packets (GameModeTransitions.cpp).
 void InstallTransitionHandlers();
+// The skill list packets (GameModeSkillLists.cpp).
+void InstallSkillListHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

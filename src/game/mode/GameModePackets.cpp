@@ -162,6 +162,7 @@ void CGameMode::InstallPacketHandlers() {
     }
     for (const HandlerEntry& e : kInLoopHandlers) table.Install(PacketOwner::kGame, e.id, e.handler);
     InstallTransitionHandlers();
+    InstallSkillListHandlers();
     return true;
   }();
   (void)installed;
