@@ -10,7 +10,6 @@
 #include "core/MsgStringTable.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
-#include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "net/PacketTable.h"
@@ -165,8 +164,7 @@ void CGameMode::OnGuildSkillList(const PacketView& packet) {
   }
   state.m_guildSkillPoints = packet.I16(4);
   state.RedrawWindows();
-  IWindowMgrLink& windows = WindowMgrLink();
-  if (windows.IsWindowOpen(kGuildSkillWnd)) windows.SendToWindow(kGuildSkillWnd, kWndMsgRefresh);
+  if (WindowMgrLink().IsWindowOpen(kGuildSkillWnd)) ReadWindowAgain(kGuildSkillWnd);
 }
 
 // ---- Single skills ----
