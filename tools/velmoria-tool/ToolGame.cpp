@@ -5,8 +5,9 @@
 // map-entry step, request (id and bytes in hex), window event and chat line is printed, one a line.
 // A SCRIPT file drives the run on the same clock, one line each: "<ms> packet HEX" puts a server packet
 // (hexadecimal bytes, blanks allowed) into the connection and "<ms> msg ID [VALUES]" sends the mode a
-// message, <ms> after the init; the frames go on until the last line ran. Every packet the loop
-// dispatches is printed with its family.
+// message, <ms> after the init; the frames go on until the last line ran. A message whose values the
+// mode would read as a text or a record is refused. Every packet the loop dispatches is printed with its
+// family.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -211,6 +212,11 @@ int CmdGame(const ToolArgs& args) {
         } else {
           std::vector<std::int64_t> v = line.values;
           v.resize(5, 0);
+          // A script holds numbers only: a message that reads a value as a text or a record is refused.
+          if (GameModeMessageTable::TakesPointers(static_cast<int>(v[0]))) {
+            std::printf("msg %lld refused: it takes a text or a record\n", static_cast<long long>(v[0]));
+            continue;
+          }
           std::printf("msg %lld answered %lld\n", static_cast<long long>(v[0]),
                       static_cast<long long>(mode.SendMsg(static_cast<int>(v[0]), v[1], v[2], v[3], v[4])));
         }

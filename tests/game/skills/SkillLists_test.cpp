@@ -28,15 +28,19 @@ Bytes Record(const RecordValues& r) {
   return b;
 }
 
-// A list packet: its header (4 bytes; the guild's 6 with its points), the records, then `tail` bytes.
-Bytes List(int id, const std::vector<RecordValues>& records, std::size_t tail = 0, int points = -1) {
+// A list packet: its header (4 bytes; the guild's 6 with its points), the records, then `tail` bytes
+// short of a record that begin with a skill id the list would keep.
+Bytes List(int id, const std::vector<RecordValues>& records, std::size_t tail = 0, int points = -1,
+           std::uint16_t tailId = 29) {
   Bytes p = GamePacketsTest::Packet(id, points >= 0 ? 6 : 4);
   if (points >= 0) support::PutU16(p, 4, static_cast<std::uint16_t>(points));
   for (const RecordValues& r : records) {
     const Bytes b = Record(r);
     p.insert(p.end(), b.begin(), b.end());
   }
-  p.insert(p.end(), tail, 0x1D);
+  const std::size_t at = p.size();
+  p.insert(p.end(), tail, 0);
+  if (tail >= 2) support::PutU16(p, at, tailId);
   support::PutU16(p, 2, static_cast<std::uint16_t>(p.size()));
   return p;
 }
@@ -110,7 +114,7 @@ TEST_F(SkillListsTest, TheGuildListKeepsGuildSkillsAndItsPoints) {
                     {10019, 4, 1, 1, 1, 0},
                     {10020, 4, 1, 1, 1, 0},
                     {28, 16, 1, 1, 1, 0}},
-                   20, 7));
+                   20, 7, 10001));
   EXPECT_EQ(IdsOf(g_clientState.m_guildSkills), (std::vector<std::uint32_t>{10000, 10019}));
   EXPECT_EQ(g_clientState.m_guildSkillPoints, 7);
   EXPECT_EQ(m.m_skillUpPending, 0);
