@@ -3,16 +3,13 @@
 // player skill (0x0111), a changed skill (0x07E1), a skill to use at once (0x0147) and a skill notice
 // (0x07E6). They keep the client state's lists through its skill-list operations and refreshes.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/MsgStringTable.h"
-#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMgrLink.h"
 #include "game/handlers/GamePacketHandlers.h"
-#include "net/PacketTable.h"
 #include "state/ClientState.h"
 #include "state/SkillQueries.h"
 
@@ -91,11 +88,7 @@ bool IsListedSkillId(int id) {
 }  // namespace
 
 void InstallSkillListHandlers() {
-  struct Entry {
-    std::uint16_t id;
-    PacketHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr GameHandlerEntry kEntries[] = {
       {0x010F, GameHandler<&CGameMode::OnSkillList>},      {0x0235, GameHandler<&CGameMode::OnSkillList>},
       {0x029D, GameHandler<&CGameMode::OnSkillList>},      {0x010E, GameHandler<&CGameMode::OnSkillUpdate>},
       {0x0239, GameHandler<&CGameMode::OnSkillUpdate>},    {0x029E, GameHandler<&CGameMode::OnSkillUpdate>},
@@ -103,14 +96,7 @@ void InstallSkillListHandlers() {
       {0x0162, GameHandler<&CGameMode::OnGuildSkillList>}, {0x0147, GameHandler<&CGameMode::OnStartSkillUse>},
       {0x07E6, GameHandler<&CGameMode::OnSkillNotice>},
   };
-  for (const Entry& e : kEntries) {
-    if (!PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) {
-      char line[80];
-      std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",
-                    e.id);
-      Trace(line);
-    }
-  }
+  InstallGameHandlers(kEntries);
 }
 
 // ---- Whole lists ----

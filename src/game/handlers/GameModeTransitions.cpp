@@ -157,11 +157,7 @@ void CopyMapName(const std::string& name) {
 }  // namespace
 
 void InstallTransitionHandlers() {
-  struct Entry {
-    std::uint16_t id;
-    PacketHandler handler;
-  };
-  static constexpr Entry kEntries[] = {
+  static constexpr GameHandlerEntry kEntries[] = {
       {0x0073, GameHandler<&CGameMode::OnMapAccept>},
       {0x02EB, GameHandler<&CGameMode::OnMapAcceptEx>},
       {0x0091, GameHandler<&CGameMode::OnMapChange>},
@@ -175,7 +171,11 @@ void InstallTransitionHandlers() {
       {0x01D6, GameHandler<&CGameMode::OnMapType>},
       {0x099B, GameHandler<&CGameMode::OnMapProperties>},
   };
-  for (const Entry& e : kEntries) {
+  InstallGameHandlers(kEntries);
+}
+
+void InstallGameHandlers(std::span<const GameHandlerEntry> entries) {
+  for (const GameHandlerEntry& e : entries) {
     if (!PacketTable().Install(PacketOwner::kGame, e.id, e.handler)) {
       char line[80];
       std::snprintf(line, sizeof line, "game handler of 0x%04X: its packet row does not name the game mode",

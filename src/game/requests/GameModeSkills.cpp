@@ -96,6 +96,16 @@ void SkillRefusal(int text, int kind) {
   WindowMgrLink().AddChatLine(GetMessageText(text), kSkillRefusalColour, kind);
 }
 
+// A ground skill's request up to its cell: level (0: the player's level of the skill), skill, x, y.
+GameRequest GroundSkillRequest(std::uint16_t id, const IGameModeLink::GroundSkillUse& use) {
+  std::int32_t level = use.level;
+  if (level == 0) level = g_clientState.FindPlayerSkill(static_cast<std::uint32_t>(use.skillId)).level;
+  GameRequest request(id, 10);
+  request.U16(2, SkillValue32(level)).U16(4, SkillValue32(use.skillId));
+  request.U16(6, SkillValue32(use.cellX)).U16(8, SkillValue32(use.cellY));
+  return request;
+}
+
 }  // namespace
 
 // ---- The local player's values these messages test ----
@@ -267,11 +277,7 @@ std::int64_t CGameMode::MsgSkillOnGround(const GameMessage& message) {
     SkillRefusal(kTextSkillBlocked, kSkillPlainKind);
     return 0;
   }
-  std::int32_t level = use->level;
-  if (level == 0) level = g_clientState.FindPlayerSkill(static_cast<std::uint32_t>(use->skillId)).level;
-  GameRequest request(kReqGroundSkill, 10);
-  request.U16(2, SkillValue32(level)).U16(4, SkillValue32(use->skillId));
-  request.U16(6, SkillValue32(use->cellX)).U16(8, SkillValue32(use->cellY));
+  GameRequest request = GroundSkillRequest(kReqGroundSkill, *use);
   SendFixedRequest(request);
   return 0;
 }
@@ -288,11 +294,7 @@ std::int64_t CGameMode::MsgSkillTextOnGround(const GameMessage& message) {
     SkillRefusal(kTextForbiddenWord, kSkillPlainKind);
     return 0;
   }
-  std::int32_t level = use->level;
-  if (level == 0) level = g_clientState.FindPlayerSkill(static_cast<std::uint32_t>(use->skillId)).level;
-  GameRequest request(kReqGroundSkillText, 31);
-  request.U16(2, SkillValue32(level)).U16(4, SkillValue32(use->skillId));
-  request.U16(6, SkillValue32(use->cellX)).U16(8, SkillValue32(use->cellY));
+  GameRequest request = GroundSkillRequest(kReqGroundSkillText, *use);
   request.Text(10, text, kSkillTextBytes + 1);
   SendFixedRequest(request);
   return 0;
