@@ -51,6 +51,8 @@ constexpr MessageNumberRange kRanges[] = {
     {270, 270}, {406, 423}, {443, 445}, {3668, 3678},
     // The game mode: the map server's disconnection notices, the memorial dungeon's end, map notices.
     {579, 579}, {855, 855}, {1349, 1349}, {1772, 1772}, {2381, 2381},
+    // The game mode: the skill messages' refusals and the skill shout.
+    {50, 50}, {202, 202}, {660, 660}, {759, 759}, {1462, 1462}, {1886, 1886},
 };
 // clang-format on
 
