@@ -133,6 +133,41 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   }
   // The replay's window event: its kind at 2, its length at 4; framed by its first length word.
   seed(0, {0xAE, 0x08, 0x0A, 0x00, 0x0A, 0x00, 0x8D, 0x03, 0x00, 0x00});
+  // The skill lists with records (a short tail after them), a skill to use at once and a notice.
+  auto skillRecord = [](std::vector<std::uint8_t>& p, std::uint16_t id, std::uint8_t kind) {
+    std::vector<std::uint8_t> r(37, 0);
+    r[0] = static_cast<std::uint8_t>(id);
+    r[1] = static_cast<std::uint8_t>(id >> 8);
+    r[2] = kind;
+    r[6] = 3;
+    r[36] = 1;
+    p.insert(p.end(), r.begin(), r.end());
+  };
+  auto withLength = [](std::vector<std::uint8_t> p) {
+    p[2] = static_cast<std::uint8_t>(p.size());
+    p[3] = static_cast<std::uint8_t>(p.size() >> 8);
+    return p;
+  };
+  for (std::uint16_t id : {0x010F, 0x0235, 0x029D}) {
+    std::vector<std::uint8_t> list = {static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8), 0,
+                                      0};
+    skillRecord(list, 28, 16);
+    skillRecord(list, 8001, 4);
+    skillRecord(list, 8201, 1);
+    list.insert(list.end(), {0x11, 0x22, 0x33});
+    seed(0, withLength(list));
+  }
+  std::vector<std::uint8_t> guild = {0x62, 0x01, 0, 0, 5, 0};
+  skillRecord(guild, 10000, 4);
+  skillRecord(guild, 9999, 4);
+  seed(0, withLength(guild));
+  std::vector<std::uint8_t> use = ZeroPacket(0x0147);
+  use[2] = 28;
+  use[4] = 4;
+  use[8] = 1;
+  const std::vector<std::uint8_t> notice = {0xE6, 0x07, 28, 0, 0x2C, 0x01, 0, 0};
+  use.insert(use.end(), notice.begin(), notice.end());
+  seed(0, use);
   // The raw account id, then a map change, the clock and a map type.
   std::vector<std::uint8_t> stream = {1, 2, 3, 4};
   std::vector<std::uint8_t> change = ZeroPacket(0x0091);

@@ -57,6 +57,8 @@ constexpr MessageNumberRange kRanges[] = {
     {306, 309}, {664, 665}, {858, 858},
     // The game mode: the player's death box.
     {695, 695},
+    // The game mode: the skill messages' refusals and the skill shout.
+    {50, 50}, {202, 202}, {660, 660}, {759, 759}, {1462, 1462}, {1886, 1886},
 };
 // clang-format on
 

@@ -30,6 +30,9 @@ struct GameGlobals {
   std::int32_t Option197 = 0;
   std::int32_t Option229 = 0;
   std::int32_t Option229Copy = 0;
+  // Whether the aimed skill may target a friendly actor (set by game message 72, cleared by 71); the
+  // actors' pick boxes read it through the game mode.
+  std::int32_t g_aimFriendly = 0;
   // The packet ids the game mode's loop has said once are not handled yet.
   std::bitset<0x10000> NotHandledSaid;
 };
@@ -44,6 +47,7 @@ inline std::int32_t& DbPingMs = g_gameGlobals.DbPingMs;
 // The debug line is the ping display: while it is on, the walk request keeps its send time.
 inline bool& g_pingDisplayOn = g_gameGlobals.DebugLineOn;
 inline std::uint32_t& g_walkRequestTime = g_gameGlobals.WalkRequestTime;
+inline std::int32_t& g_aimFriendly = g_gameGlobals.g_aimFriendly;
 inline std::int32_t& OptionFixedCamera = g_gameGlobals.OptionFixedCamera;
 inline std::int32_t& OptionTextDraw = g_gameGlobals.OptionTextDraw;
 inline std::int32_t& OptionLightmap = g_gameGlobals.OptionLightmap;

@@ -28,6 +28,14 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x0369, kToServer, 0, 0, "character name request", "character id=i32@2"},
     {0x0437, kToServer, 0, 0, "action", "target=i32@2; action=u8@6"},
     {0x08C9, kToServer, 0, 0, "cash shop lists request", ""},
+    // The skill requests of the message switch.
+    {0x0112, kToServer, 0, 0, "skill raise", "skill=u16@2"},
+    {0x01E5, kToServer, 0, 0, "skill 20000 use", "target=i32@2"},
+    {0x01F9, kToServer, 0, 0, "adoption request (skill 20001)", "target=i32@2"},
+    {0x0366, kToServer, 0, 0, "ground skill use", "level=u16@2; skill=u16@4; x=u16@6; y=u16@8"},
+    {0x0367, kToServer, 0, 0, "ground skill use with a text", "level=u16@2; skill=u16@4; x=u16@6; y=u16@8; text=str21@10"},
+    {0x0438, kToServer, 0, 0, "skill use", "level=u16@2; skill=u16@4; target=i32@6"},
+    {0x0443, kToServer, 0, 0, "skill value request", "id=i32@2; value=u16@6"},
 };
 // clang-format on
 

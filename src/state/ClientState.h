@@ -727,6 +727,8 @@ class CClientState {
   bool UpdateHomunSkill(const SkillEntry& entry, bool refresh);
   bool UpdateMercSkill(const SkillEntry& entry, bool refresh);
   bool UpdateGuildSkill(const SkillEntry& entry);
+  // Empties one of the skill lists (the windows are not told: the caller refreshes them).
+  void ClearSkillList(SkillList list);
   // Copies; a fresh entry (valid 0, "Unknown-Skill") when missing.
   SkillEntry FindPlayerSkill(std::uint32_t skillId) const;
   SkillEntry FindHomunSkill(std::uint32_t skillId) const;

@@ -117,6 +117,23 @@ bool CClientState::UpdateGuildSkill(const SkillEntry& entry) {
   return UpdateOrAppend(m_guildSkills, entry, false);
 }
 
+void CClientState::ClearSkillList(SkillList list) {
+  switch (list) {
+    case SkillList::kPlayer:
+      m_playerSkills.clear();
+      break;
+    case SkillList::kHomun:
+      m_homunSkills.clear();
+      break;
+    case SkillList::kMerc:
+      m_mercSkills.clear();
+      break;
+    case SkillList::kGuild:
+      m_guildSkills.clear();
+      break;
+  }
+}
+
 SkillEntry CClientState::FindPlayerSkill(std::uint32_t skillId) const {
   return FindIn(m_playerSkills, skillId);
 }

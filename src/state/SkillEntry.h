@@ -24,3 +24,6 @@ struct SkillEntry {
   // The entry a failed look-up answers: fresh, with the given skill id.
   static SkillEntry Missing(std::uint32_t skillId);
 };
+
+// The skill lists of the client state that a whole-list packet replaces.
+enum class SkillList : std::uint8_t { kPlayer, kHomun, kMerc, kGuild };

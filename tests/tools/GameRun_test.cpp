@@ -103,6 +103,32 @@ TEST(GameRun, WeightPacketsPrintTheWarningLines) {
   EXPECT_EQ(run.out.find("less than"), std::string::npos) << run.out;
 }
 
+TEST(GameRun, ASkillTheServerAsksForIsUsedAndAMessageTakingARecordIsRefused) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  const std::string name(48, '0');  // a skipped 24-byte name
+  {
+    std::ofstream script(dir.Path() + "/script.txt");
+    // The test server's sample list (a heal, 28, and a ground skill, 21), then a self skill (142, kind 4,
+    // level 1) to use at once.
+    script << "0 packet 0F01 4E00 1C00 10000000 0A00 2800 0900 " << name
+           << " 00 1500 02000000 0500 2400 0900 " << name << " 01\n"
+           << "20 packet 4701 8E00 04000000 0100 0000 0000 " << name << " 00\n"
+           << "40 msg 113 1 1 0\n";
+  }
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 script.txt");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int list = LineOf(run.out, "game packet 0x010F (skill lists) 78 bytes");
+  const int used = LineOf(run.out, "send 0438 38 04 01 00 8E 00 00 00 00 00");
+  const int start = LineOf(run.out, "game packet 0x0147 (skill lists) 39 bytes");
+  ASSERT_GE(list, 0) << run.out;
+  EXPECT_GT(used, list) << run.out;
+  EXPECT_GT(start, used);  // a packet is printed after its handler ran
+  EXPECT_GT(LineOf(run.out, "msg 113 refused: it takes texts or records"), start) << run.out;
+  EXPECT_EQ(LineOf(run.out, "msg 113 answered"), -1);
+}
+
 TEST(GameRun, MissingMapAndBadArgumentsFailWithoutACrash) {
   TempWorkFolder dir;
   struct Case {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <iterator>
 #include <thread>
 
 #include "net/PacketLengthMap.h"
@@ -418,6 +419,31 @@ Bytes CharacterValue(int type, std::int32_t value) {
   return b;
 }
 
+// The sample skills the map server lists after the map entry: a heal (28, aimed at a friend) and a
+// ground skill (21), as one 0x010F of 37-byte records (id, target kind, level, SP cost, range, name,
+// whether a point may be spent).
+Bytes SampleSkillList() {
+  struct Skill {
+    int id, kind, level, sp, range;
+    const char* name;
+    int raise;
+  };
+  const Skill skills[] = {{28, 16, 10, 40, 9, "heal", 0}, {21, 2, 5, 36, 9, "ground storm", 1}};
+  Bytes b = VariablePacket(0x010F, 4 + 37 * std::size(skills));
+  std::size_t at = 4;
+  for (const Skill& s : skills) {
+    Put16(b, at, static_cast<std::uint32_t>(s.id));
+    Put32(b, at + 2, static_cast<std::uint32_t>(s.kind));
+    Put16(b, at + 6, static_cast<std::uint32_t>(s.level));
+    Put16(b, at + 8, static_cast<std::uint32_t>(s.sp));
+    Put16(b, at + 10, static_cast<std::uint32_t>(s.range));
+    PutText(b, at + 12, s.name);
+    Put8(b, at + 36, static_cast<std::uint32_t>(s.raise));
+    at += 37;
+  }
+  return b;
+}
+
 }  // namespace
 
 void TestServer::SendCharacterValues(Link& link) {
@@ -500,6 +526,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     Put16(type, 2, 0);
     SendPacket(link, type, "map type 0");
     SendCharacterValues(link);
+    SendPacket(link, SampleSkillList(), "2 skills");
     if (settings_.moveAfterSeconds >= 0) {
       link.movePending = true;
       link.moveAt = now + std::chrono::seconds(settings_.moveAfterSeconds);

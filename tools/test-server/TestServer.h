@@ -4,11 +4,12 @@
 // taken, one character server is offered at its own character port, the character server lists two
 // sample characters and names the sample map at the map port, and the map server accepts at the
 // sample map's start cell, answers the clock requests (0x0360 with 0x007F), tells the map's type once
-// the map is loaded (0x007D, then 0x01D6, the character values 0x00B0 and the stat block 0x00BD), answers
-// stat raises (0x00BB with 0x00BC), name requests (0x0368 with 0x0195, 0x0369 with 0x0194) and the return to
-// the character selection (0x00B2 type 1 with 0x00B3) and, when asked, moves the client to itself a while
-// after the map entry (0x0092 with its own port and the map; the reconnect's 0x0436 is accepted again).
-// Settings make it refuse, stay silent or close at a stage for negative tests.
+// the map is loaded (0x007D, then 0x01D6, the character values 0x00B0, the stat block 0x00BD and two
+// sample skills in 0x010F: a heal, 28, and a ground skill, 21), answers stat raises (0x00BB with 0x00BC),
+// name requests (0x0368 with 0x0195, 0x0369 with 0x0194) and the return to the character selection
+// (0x00B2 type 1 with 0x00B3) and, when asked, moves the client to itself a while after the map entry
+// (0x0092 with its own port and the map; the reconnect's 0x0436 is accepted again). Settings make it
+// refuse, stay silent or close at a stage for negative tests.
 //
 // It runs on the caller's thread: Step() accepts and serves what has arrived, so a test can drive it
 // between the client's frames (in-process) and the velmoria-testserver program loops over it. Packets

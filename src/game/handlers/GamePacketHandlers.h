@@ -26,6 +26,8 @@ void InstallNameReplyHandlers();
 // (GameModeActorMoves.cpp).
 void InstallAppearHandlers();
 void InstallMovementHandlers();
+// The skill list packets (GameModeSkillLists.cpp).
+void InstallSkillListHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

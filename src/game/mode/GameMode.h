@@ -146,6 +146,49 @@ class CGameMode : public CMode, public IGameModeLink {
   bool m_requestWait = false;
   bool m_statusesRestored = false;
   bool m_mapDarkness = false;
+  // ---- Skills: the aimed-skill state and the skill requests (requests/GameModeSkills.cpp), and the
+  // skill list packets (handlers/GameModeSkillLists.cpp) ----
+  // Message 131's record: message 70's with the text of the skill (at most 20 bytes are sent).
+  struct GroundSkillTextUse : GroundSkillUse {
+    const char* text = nullptr;
+  };
+  std::int64_t MsgChooseSkill(const GameMessage& message);        // 113: a skill record chosen
+  std::int64_t MsgAimSkill(const GameMessage& message);           // 72: enter a sub-mode for a skill
+  std::int64_t MsgLeaveAim(const GameMessage& message);           // 71: back to the normal sub-mode
+  std::int64_t MsgSkillOnActor(const GameMessage& message);       // 69
+  std::int64_t MsgSkillOnGround(const GameMessage& message);      // 70
+  std::int64_t MsgSkillTextOnGround(const GameMessage& message);  // 131
+  std::int64_t MsgAimLevel(const GameMessage& message);           // 93 raises, 94 lowers
+  std::int64_t MsgRaiseSkill(const GameMessage& message);         // 67
+  std::int64_t MsgSkillValueRequest(const GameMessage& message);  // 257
+  std::int64_t MsgSkillShout(const GameMessage& message);         // 86
+  // Writes the replay event of message 69 with skill 10000 while a recording runs; whether it wrote.
+  bool RecordSkillEvent(int message, std::int32_t skillId, std::uint32_t targetId, std::int32_t level);
+  // Index 1: whether the aimed skill may target a friendly actor (g_aimFriendly).
+  bool PickPreference(int index) override;
+  // The packets that keep the skill lists (each record as the list packets carry it).
+  struct SkillListRecord {
+    std::uint16_t skillId = 0;
+    std::uint32_t type = 0;
+    std::int16_t level = 0, spCost = 0, range = 0;
+    std::uint8_t upgradable = 0;
+  };
+  void OnSkillList(const PacketView& packet);
+  void ApplySkillList(std::uint16_t packetId, const std::vector<SkillListRecord>& records);
+  void OnSkillUpdate(const PacketView& packet);
+  void OnSkillAdd(const PacketView& packet);
+  void AddPlayerSkill(std::uint16_t skillId, std::int16_t level, std::uint32_t type, std::uint8_t upgradable,
+                      std::int16_t spCost, std::int16_t range);
+  void OnSkillChange(const PacketView& packet);
+  void ApplySkillChange(std::uint16_t skillId, std::int16_t level, std::int16_t spCost,
+                        std::uint8_t upgradable, std::int16_t range, std::uint32_t type);
+  void OnGuildSkillList(const PacketView& packet);
+  void OnStartSkillUse(const PacketView& packet);
+  void OnSkillNotice(const PacketView& packet);
+  std::int32_t m_interactionSkillAux = 0;  // the aimed skill's attack range
+  std::int32_t m_skillUpPending = 0;       // a skill raise awaits the skill list's answer
+  std::uint32_t m_lastSkillShoutTime = 0;  // when message 86 last ran
+  char m_partnerName[24] = {};             // written by the partner name packet
   // The message ids whose family is not built yet and that the trace has named once.
   std::bitset<GameModeMessageTable::kLast + 1> m_messagesSaid;
 

@@ -176,6 +176,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallNameReplyHandlers();
     InstallAppearHandlers();
     InstallMovementHandlers();
+    InstallSkillListHandlers();
     return true;
   }();
   (void)installed;

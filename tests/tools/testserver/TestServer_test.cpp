@@ -220,7 +220,7 @@ TEST(TestServer, FixedPortsAndUnknownPackets) {
 
 namespace {
 
-TEST(TestServerMap, AnswersTheClockTellsTheMapTypeAndMovesTheClientWhenAsked) {
+TEST(TestServerMap, AnswersTheClockTellsTheMapTypeListsTheSkillsAndMovesTheClientWhenAsked) {
   Settings settings;
   settings.moveAfterSeconds = 0;
   TestServer server(settings);
@@ -251,6 +251,21 @@ TEST(TestServerMap, AnswersTheClockTellsTheMapTypeAndMovesTheClientWhenAsked) {
   ASSERT_EQ(block.size(), 44u);
   EXPECT_EQ(GetU16(block.data(), 0), 0x00BD);
   EXPECT_EQ(GetU16(block.data(), 2), 20);
+  // The sample skills: a heal (28, aimed at a friend) and a ground skill, as 37-byte records.
+  const Bytes skills = client.Next();
+  ASSERT_EQ(skills.size(), 4u + 2 * 37);
+  EXPECT_EQ(GetU16(skills.data(), 0), 0x010F);
+  EXPECT_EQ(GetU16(skills.data(), 2), skills.size());
+  struct Sample {
+    int id, kind;
+  };
+  const Sample samples[] = {{28, 16}, {21, 2}};
+  for (int i = 0; i < 2; ++i) {
+    const std::uint8_t* record = skills.data() + 4 + 37 * i;
+    EXPECT_EQ(GetU16(record, 0), samples[i].id);
+    EXPECT_EQ(GetU16(record, 2), samples[i].kind);
+    EXPECT_GT(GetU16(record, 6), 0) << "a level the player has";
+  }
   const Bytes move = client.Next();
   ASSERT_EQ(move.size(), 28u);
   EXPECT_EQ(GetU16(move.data(), 0), 0x0092);
