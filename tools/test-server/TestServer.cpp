@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <iterator>
+#include <string>
 #include <thread>
 
 #include "net/PacketLengthMap.h"
