@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "SampleCombat.h"
 #include "SampleCursors.h"
 #include "SampleInterface.h"
 #include "SampleLogos.h"
@@ -276,6 +277,8 @@ int main(int argc, char** argv) {
   // The ranged monsters' arrow and the emotions.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleEffectSprites())
     archive.Add("data\\sprite\\" + f.name, f.bytes);
+  // The fights: the damage digits, a trap model and the graffiti glyph sheet.
+  for (const sampledata::CombatFile& f : sampledata::DrawCombatFiles()) archive.Add(f.name, f.bytes);
   // The skinned models: a small figure with its action animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles())
     archive.Add("data\\" + f.name, f.bytes);
