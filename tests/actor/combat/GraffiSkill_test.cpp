@@ -47,21 +47,20 @@ class GraffiSkillTest : public CombatFixture {
     unit->SendMsg(nullptr, CGraffiSkill::kMsgText, Ptr(text), x, y, bound);
     return unit;
   }
-  // Whether a canvas texel holds anything (the canvas starts clear).
-  static bool Inked(const CTexture& t, int x, int y) {
-    const int bytes = TexelBytes(t.format);
-    const std::size_t at =
-        static_cast<std::size_t>(y) * t.texels.Pitch() + static_cast<std::size_t>(x * bytes);
-    for (int i = 0; i < bytes; ++i)
-      if (t.texels.bytes[at + static_cast<std::size_t>(i)] != 0) return true;
-    return false;
-  }
+  // The bytes of one texel.
   static std::vector<std::uint8_t> Texel(const CTexture& t, int x, int y) {
     const int bytes = TexelBytes(t.format);
     const std::size_t at =
         static_cast<std::size_t>(y) * t.texels.Pitch() + static_cast<std::size_t>(x * bytes);
     return {t.texels.bytes.begin() + static_cast<std::ptrdiff_t>(at),
             t.texels.bytes.begin() + static_cast<std::ptrdiff_t>(at) + bytes};
+  }
+
+  // Whether a canvas texel holds anything (the canvas starts clear).
+  static bool Inked(const CTexture& t, int x, int y) {
+    for (const std::uint8_t b : Texel(t, x, y))
+      if (b != 0) return true;
+    return false;
   }
 
   ScopedCpuTextureFactory textures_;

@@ -13,7 +13,10 @@
 #include "actor/HalluPC.h"
 #include "actor/Skill.h"
 #include "actor/combat/CombatFixture.h"
+#include "render/SceneRenderer.h"
 #include "state/EffectMgrLink.h"
+#include "support/ScopedValue.h"
+#include "support/platform/RecordingDevice3D.h"
 #include "support/world/TestMaps.h"
 #include "world/3dModelInstance.h"
 #include "world/ActorPickNode.h"
@@ -405,6 +408,34 @@ TEST_F(SkillObjectsTest, PickBox) {
     }
     ASSERT_TRUE(world_.RemoveSkillObject(kUnitId));
   }
+}
+
+TEST_F(SkillObjectsTest, AHiddenTrapIsPickedOnlyOnceRevealed) {
+  plat::ScopedRecordingDevice device;
+  CSceneRenderer renderer;
+  renderer.SetDevice(&device);
+  renderer.SetScreenSize(640, 480);
+  ScopedValue<CSceneRenderer*> installed{g_renderer, &renderer};
+  Matrix3x4 camera;
+  camera.MakeTranslation(0.0f, 0.0f, 100.0f);  // the origin 100 units ahead, at the screen's centre
+
+  CSkill* unit = Unit(145, 2000099);  // a stranger's trap
+  unit->m_pos = Vector3();
+  unit->Render(camera);
+  EXPECT_TRUE(g_actorPickRoot.boxes.empty());
+  EXPECT_EQ(g_actorPickRoot.Query(320.0f, 240.0f), nullptr);
+  EXPECT_EQ(unit->m_screenX, 320);
+  EXPECT_EQ(unit->m_screenY, 240);
+
+  unit->SendMsg(nullptr, CSkill::kMsgReveal, 0, 0, 0, 0);
+  unit->Render(camera);
+  const PickBox* picked = g_actorPickRoot.Query(320.0f, 240.0f);
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(picked->id, kUnitId);
+  EXPECT_EQ(picked->kind, 2u);
+  // At least the smallest box, about the unit's screen point.
+  EXPECT_GE(picked->right - picked->left, 34.0f * renderer.GetProjectionFactor() - 1.0f);
+  EXPECT_NEAR((picked->left + picked->right) / 2.0f, 320.0f, 1.0f);
 }
 
 TEST_F(SkillObjectsTest, LookCopyOfTheOwner) {
