@@ -33,6 +33,7 @@
 #include "actor/Skill.h"
 #include "actor/SoundMaker.h"
 #include "platform/headless/FakeClock.h"
+#include "render/TextureMgr.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
 #include "samples/RecordingSoundMgr.h"
@@ -295,9 +296,10 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   FUZZ_CHECK(Finite(actor->m_pos));
   FUZZ_CHECK(Finite(pc->m_pos));
   FUZZ_CHECK(Finite(unit->m_pos));
-  FUZZ_CHECK(std::strlen(graffiti->Text()) < CGraffiSkill::kTextBytes);
+  FUZZ_CHECK(std::strlen(graffiti->Text()) < CGraffiSkill::kMaxTextBytes);
   w.game.player = nullptr;
   w.world.ClearObjects();
+  g_texMgr.ReleaseAll();  // the graffiti's glyph sheet (a stand-in: the small world has no files)
   w.effects.made.clear();
   w.effects.log->clear();
   w.sound.waves.clear();

@@ -32,7 +32,7 @@ std::int64_t CGraffiSkill::SendMsg(CGameObject* sender, std::int64_t message, st
     case kMsgText: {
       // The text is read no further than the bytes it may take and the array it is kept in.
       const char* text = reinterpret_cast<const char*>(a1);
-      std::size_t limit = kTextBytes - 1;
+      std::size_t limit = kMaxTextBytes - 1;
       if (a4 > 0 && static_cast<std::uint64_t>(a4) < limit) limit = static_cast<std::size_t>(a4);
       std::memset(m_text, 0, sizeof m_text);
       if (text) std::memcpy(m_text, text, strnlen(text, limit));

@@ -17,7 +17,7 @@ class CGraffiSkill : public CSkill {
     kMsgValue = 115,    // a1: a value kept
     kMsgText = 117,     // a1 the text, a2 cell x, a3 cell y, a4 the most bytes the text may take (0: all)
   };
-  static constexpr std::size_t kTextBytes = 80;
+  static constexpr std::size_t kMaxTextBytes = 80;
   static constexpr const char* kGlyphSheet = "effect\\alpabet.bmp";
 
   CGraffiSkill();
@@ -41,7 +41,7 @@ class CGraffiSkill : public CSkill {
   std::int32_t m_value = 0;
   CTexture* m_canvas = nullptr;    // owned
   CTexture* m_alphabet = nullptr;  // the texture manager's
-  char m_text[kTextBytes] = {};
+  char m_text[kMaxTextBytes] = {};
   std::int32_t m_penX = 0, m_lineY = 0;
   float m_angle2d = 0.0f;  // the text's rotation, degrees
 };

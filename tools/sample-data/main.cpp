@@ -28,7 +28,6 @@
 #include <utility>
 #include <vector>
 
-#include "SampleCombat.h"
 #include "SampleCursors.h"
 #include "SampleInterface.h"
 #include "SampleLogos.h"
@@ -40,6 +39,7 @@
 #include "samples/CharSelectSamples.h"
 #include "samples/IngameSampleFiles.h"
 #include "samples/LoginRoadBitmaps.h"
+#include "samples/SampleCombatFiles.h"
 #include "samples/SampleGroundItems.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
@@ -278,7 +278,7 @@ int main(int argc, char** argv) {
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleEffectSprites())
     archive.Add("data\\sprite\\" + f.name, f.bytes);
   // The fights: the damage digits, a trap model and the graffiti glyph sheet.
-  for (const sampledata::CombatFile& f : sampledata::DrawCombatFiles()) archive.Add(f.name, f.bytes);
+  for (const fixtures::CombatSampleFile& f : fixtures::DrawCombatSampleFiles()) archive.Add(f.name, f.bytes);
   // The skinned models: a small figure with its action animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles())
     archive.Add("data\\" + f.name, f.bytes);

@@ -466,6 +466,7 @@ void SendMapCombatEvents(CWorld& world, const std::vector<MapCombatLine>& lines,
       r.damage = f.damage;
       r.hitCount = f.count;
       r.actionType = f.count > 1 ? 8 : 0;
+      r.attackMs = 432;  // a plain motion
       r.damageMs = 288;
       attacker->SendMsg(nullptr, 11, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
     } else {
@@ -476,6 +477,7 @@ void SendMapCombatEvents(CWorld& world, const std::vector<MapCombatLine>& lines,
       r.actionType = 6;
       r.hitCount = 1;
       r.level = 1;
+      r.attackMs = 432;
       r.damageMs = 288;
       attacker->SendMsg(nullptr, 37, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
     }

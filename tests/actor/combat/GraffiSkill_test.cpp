@@ -129,8 +129,8 @@ TEST_F(GraffiSkillTest, TheTextIsReadWithinItsBounds) {
   } cases[] = {
       {"short", "AB", 0, 2},
       {"bounded by the packet", "ABCDEFGH", 3, 3},
-      {"bounded by the array", std::string(200, 'W'), 0, CGraffiSkill::kTextBytes - 1},
-      {"a bound past the array", std::string(200, 'W'), 5000, CGraffiSkill::kTextBytes - 1},
+      {"bounded by the array", std::string(200, 'W'), 0, CGraffiSkill::kMaxTextBytes - 1},
+      {"a bound past the array", std::string(200, 'W'), 5000, CGraffiSkill::kMaxTextBytes - 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

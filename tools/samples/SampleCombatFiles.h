@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-namespace sampledata {
+namespace fixtures {
 
-struct CombatFile {
+struct CombatSampleFile {
   std::string name;  // below the archive's root ("data\...")
   std::vector<std::uint8_t> bytes;
 };
 
-std::vector<CombatFile> DrawCombatFiles();
+std::vector<CombatSampleFile> DrawCombatSampleFiles();
 
-}  // namespace sampledata
+}  // namespace fixtures

@@ -1,4 +1,4 @@
-#include "SampleCombat.h"
+#include "samples/SampleCombatFiles.h"
 
 #include <array>
 #include <cstddef>
@@ -8,20 +8,20 @@
 #include "writers/RsmWriter.h"
 #include "writers/SpriteWriters.h"
 
-namespace sampledata {
+namespace fixtures {
 
 namespace {
 
 // Digits and letters of a 3 x 5 font, a row a string ('#' set).
-using Glyph = std::array<const char*, 5>;
-constexpr Glyph kDigits[10] = {
+using BlockGlyph = std::array<const char*, 5>;
+constexpr BlockGlyph kBlockDigits[10] = {
     {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"},
     {"###", "..#", "###", "#..", "###"}, {"###", "..#", "###", "..#", "###"},
     {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
     {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."},
     {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"},
 };
-constexpr Glyph kLetters[26] = {
+constexpr BlockGlyph kBlockLetters[26] = {
     {".#.", "#.#", "###", "#.#", "#.#"}, {"##.", "#.#", "##.", "#.#", "##."},
     {"###", "#..", "#..", "#..", "###"}, {"##.", "#.#", "#.#", "#.#", "##."},
     {"###", "#..", "##.", "#..", "###"}, {"###", "#..", "##.", "#..", "#.."},
@@ -36,29 +36,29 @@ constexpr Glyph kLetters[26] = {
     {"#.#", "#.#", "###", "###", "#.#"}, {"#.#", "#.#", ".#.", "#.#", "#.#"},
     {"#.#", "#.#", ".#.", ".#.", ".#."}, {"###", "..#", ".#.", "#..", "###"},
 };
-constexpr Glyph kQuestion = {"###", "..#", ".##", "...", ".#."};
+constexpr BlockGlyph kBlockQuestion = {"###", "..#", ".##", "...", ".#."};
 
-constexpr int kDigitScale = 2;  // font pixels to sprite pixels
+constexpr int kBlockDigitScale = 2;  // font pixels to sprite pixels
 
 // The digits: one white image per digit, palette index 1 white on the transparent index 0.
-void AddDigits(std::vector<CombatFile>& out) {
-  fixtures::SprFileDesc spr;
+void AddDigits(std::vector<CombatSampleFile>& out) {
+  SprFileDesc spr;
   spr.palette[4] = spr.palette[5] = spr.palette[6] = 0xFF;
-  const int w = 3 * kDigitScale, h = 5 * kDigitScale;
-  fixtures::ActFileDesc act;
-  std::vector<fixtures::ActFrameDesc> frames;
+  const int w = 3 * kBlockDigitScale, h = 5 * kBlockDigitScale;
+  ActFileDesc act;
+  std::vector<ActFrameDesc> frames;
   for (int d = 0; d < 10; ++d) {
-    fixtures::SprPaletteImageDesc image;
+    SprPaletteImageDesc image;
     image.width = static_cast<std::uint16_t>(w);
     image.height = static_cast<std::uint16_t>(h);
     image.indexes.assign(static_cast<std::size_t>(w) * h, 0);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        if (kDigits[d][y / kDigitScale][x / kDigitScale] == '#')
+        if (kBlockDigits[d][y / kBlockDigitScale][x / kBlockDigitScale] == '#')
           image.indexes[static_cast<std::size_t>(y) * w + x] = 1;
     spr.paletteImages.push_back(image);
-    fixtures::ActFrameDesc frame;
-    fixtures::ActLayerDesc layer;
+    ActFrameDesc frame;
+    ActLayerDesc layer;
     layer.imageIndex = d;
     layer.width = w;
     layer.height = h;
@@ -68,12 +68,12 @@ void AddDigits(std::vector<CombatFile>& out) {
   act.actions.push_back(frames);
   act.delays.assign(1, 4.0f);
   const std::string base = "data\\sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA";  // "이팩트\숫자"
-  out.push_back({base + ".spr", fixtures::WriteSpr(spr)});
-  out.push_back({base + ".act", fixtures::WriteAct(act)});
+  out.push_back({base + ".spr", WriteSpr(spr)});
+  out.push_back({base + ".act", WriteAct(act)});
 }
 
 // The trap: an orange plate 15 wide and 3 high standing on its position.
-void AddTrapModel(std::vector<CombatFile>& out) {
+void AddTrapModel(std::vector<CombatSampleFile>& out) {
   mapfiles::RsmFile f;
   f.textures = {"sample_trap.bmp"};
   mapfiles::RsmNode n = mapfiles::EmptyNode("root");
@@ -87,14 +87,14 @@ void AddTrapModel(std::vector<CombatFile>& out) {
   constexpr int kSide = 16;
   std::vector<std::uint32_t> px(kSide * kSide, 0xFFF08020u);
   for (int i = 0; i < kSide; ++i) px[static_cast<std::size_t>(i) * kSide + i] = 0xFF603010u;
-  out.push_back({"data\\texture\\sample_trap.bmp", fixtures::WriteBmp24(kSide, kSide, px)});
+  out.push_back({"data\\texture\\sample_trap.bmp", WriteBmp24(kSide, kSide, px)});
 }
 
 // The glyph sheet: white block glyphs on black (the canvas keeps black as it is).
-void AddGlyphSheet(std::vector<CombatFile>& out) {
+void AddGlyphSheet(std::vector<CombatSampleFile>& out) {
   constexpr int kSide = 256, kCell = 32, kDot = 6;
   std::vector<std::uint32_t> px(kSide * kSide, 0xFF000000u);
-  const auto draw = [&](int g, const Glyph& glyph) {
+  const auto draw = [&](int g, const BlockGlyph& glyph) {
     const int ox = (g % 8) * kCell + (kCell - 3 * kDot) / 2, oy = (g / 8) * kCell + (kCell - 5 * kDot) / 2;
     for (int y = 0; y < 5 * kDot; ++y)
       for (int x = 0; x < 3 * kDot; ++x)
@@ -102,22 +102,22 @@ void AddGlyphSheet(std::vector<CombatFile>& out) {
           px[static_cast<std::size_t>(oy + y) * kSide + static_cast<std::size_t>(ox + x)] = 0xFFFFFFFFu;
   };
   for (int i = 0; i < 26; ++i) {
-    draw(i, kLetters[i]);
-    draw(26 + i, kLetters[i]);  // the small letters as the capitals
+    draw(i, kBlockLetters[i]);
+    draw(26 + i, kBlockLetters[i]);  // the small letters as the capitals
   }
-  draw(53, kQuestion);
-  for (int d = 0; d < 10; ++d) draw(54 + d, kDigits[d]);  // '!' shares the cell of '0'
-  out.push_back({"data\\texture\\effect\\alpabet.bmp", fixtures::WriteBmp24(kSide, kSide, px)});
+  draw(53, kBlockQuestion);
+  for (int d = 0; d < 10; ++d) draw(54 + d, kBlockDigits[d]);  // '!' shares the cell of '0'
+  out.push_back({"data\\texture\\effect\\alpabet.bmp", WriteBmp24(kSide, kSide, px)});
 }
 
 }  // namespace
 
-std::vector<CombatFile> DrawCombatFiles() {
-  std::vector<CombatFile> out;
+std::vector<CombatSampleFile> DrawCombatSampleFiles() {
+  std::vector<CombatSampleFile> out;
   AddDigits(out);
   AddTrapModel(out);
   AddGlyphSheet(out);
   return out;
 }
 
-}  // namespace sampledata
+}  // namespace fixtures
