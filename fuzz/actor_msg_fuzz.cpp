@@ -1,6 +1,7 @@
 // Sends actor messages built from arbitrary bytes to the game objects of a small world: an actor, a
 // ground item, the click marker, a sound source, a corpse, an NPC, an attached sprite, an arrow, a root
-// attack, a ground scope, an effect launcher and an effect source, each ticked after every message. A
+// attack, a ground scope, an effect launcher, an effect source, a skill unit and a graffiti unit, each
+// ticked after every message. A
 // command is an id (its high half included), three values, a tick of the clock and 160 bytes that the
 // first value may point at as a record (every record and text is read within them). Addresses inside
 // the records are cleared first: only the senders put addresses there. Objects must stay where the
@@ -21,6 +22,7 @@
 #include "actor/DummyEffectLauncher.h"
 #include "actor/EffectMaker.h"
 #include "actor/GameActor.h"
+#include "actor/GraffiSkill.h"
 #include "actor/GroundScope.h"
 #include "actor/Item.h"
 #include "actor/MandraAttackEffect.h"
@@ -29,8 +31,10 @@
 #include "actor/Npc.h"
 #include "actor/Pc.h"
 #include "actor/Player.h"
+#include "actor/Skill.h"
 #include "actor/SoundMaker.h"
 #include "platform/headless/FakeClock.h"
+#include "render/TextureMgr.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
 #include "samples/RecordingSoundMgr.h"
@@ -214,6 +218,14 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
                            w.world.AddObject(std::make_unique<CDummyEffectLauncher>()),
                            w.world.AddObject(std::make_unique<CEffectMaker>())};
   CGameObject* targets[] = {actor, item, marker, source, corpse};
+  // The skill units, in the world's skill-object list as the appear handlers put them.
+  auto unitOwned = std::make_unique<CSkill>(8000);
+  CSkill* unit = unitOwned.get();
+  w.world.AddSkillObject(std::move(unitOwned));
+  auto graffitiOwned = std::make_unique<CGraffiSkill>();
+  CGraffiSkill* graffiti = graffitiOwned.get();
+  w.world.AddSkillObject(std::move(graffitiOwned));
+  CGameObject* units[] = {unit, graffiti};
 
   // The record buffer, aligned for every record, its last byte a terminating zero for texts.
   alignas(16) std::uint8_t record[kRecordBytes + 1];
@@ -225,9 +237,11 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t which = c[20], tick = c[21];
     std::memcpy(record, c + 22, kRecordBytes);
     record[kRecordBytes] = 0;
-    // Bit 0x40 picks the NPC or a small object, the other bits which.
-    CGameObject* to = (which & 0x40) ? smalls[which % 7] : targets[which % 5];
-    if (to != npc && (which & 0x40)) {
+    // Bit 0x40 picks the NPC or a small object, with bit 0x20 a skill unit, the other bits which.
+    CGameObject* to =
+        (which & 0x40) ? ((which & 0x20) ? units[which % 2] : smalls[which % 7]) : targets[which % 5];
+    const bool isUnit = to == unit || to == graffiti;
+    if (to != npc && !isUnit && (which & 0x40)) {
       if (dynamic_cast<CEffectMaker*>(to) && id == CEffectMaker::kMsgStart) {
         WorldEffectSource e;
         e.position = Vector3{Read<float>(record), Read<float>(record + 4), Read<float>(record + 8)};
@@ -253,8 +267,10 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     } else {
       if (id >= 0 && id <= kActorMsgLast) ClearAddresses(static_cast<int>(id), record);
       // The value ids (effect ids, cells, times) may take the second value as their first too.
+      // The skill units' appear record and the graffiti text are addresses too.
+      const bool unitAddress = isUnit && (id == CSkill::kMsgAppear || id == CGraffiSkill::kMsgText);
       const std::int64_t v1 =
-          (which & 0x80) && !TakesAddress(id) ? v2 : reinterpret_cast<std::intptr_t>(record);
+          (which & 0x80) && !TakesAddress(id) && !unitAddress ? v2 : reinterpret_cast<std::intptr_t>(record);
       to->SendMsg(nullptr, id, v1, v2, v3, v4);
       if (to == actor) {
         std::memcpy(record, c + 22, kRecordBytes);
@@ -270,6 +286,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     w.clock.Advance(tick);
     for (CGameObject* o : targets) o->OnProcess();
     for (CGameObject* o : smalls) o->OnProcess();
+    for (CGameObject* o : units) o->OnProcess();
     pc->OnProcess();
     player->OnProcess();
     FUZZ_CHECK(pc->m_state >= 0 && pc->m_state <= 60);
@@ -282,8 +299,11 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   FUZZ_CHECK(Finite(item->m_pos));
   FUZZ_CHECK(Finite(actor->m_pos));
   FUZZ_CHECK(Finite(pc->m_pos));
+  FUZZ_CHECK(Finite(unit->m_pos));
+  FUZZ_CHECK(std::strlen(graffiti->Text()) < CGraffiSkill::kMaxTextBytes);
   w.game.player = nullptr;
   w.world.ClearObjects();
+  g_texMgr.ReleaseAll();  // the graffiti's glyph sheet (a stand-in: the small world has no files)
   w.effects.made.clear();
   w.effects.log->clear();
   w.sound.waves.clear();
@@ -429,4 +449,30 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   AddCommand(combat, 28, 0, nullptr, 0, 0, 0, 0, 200);
   AddCommand(combat, 12, 0, nullptr, 0, 0, 0, 0, 255);
   seeds.push_back(combat);
+
+  // A skill unit appears with the largest grid, ticks, hits the actor with more hits than any, is set
+  // off and revealed; a graffiti unit gets its id and a text longer than its array.
+  FuzzInput units;
+  SkillObjectInfo info;
+  info.objectId = 8000;
+  info.ownerId = 7000;
+  info.unitId = 248;
+  info.cellX = info.cellY = 10;
+  info.range = 0x7FFFFFFF;
+  AddCommand(units, CSkill::kMsgAppear, 0x60, &info, sizeof info);
+  AddCommand(units, 0, 0x60, nullptr, 0, 0, 0, 0, 255);
+  SkillHitRecord unitHit;
+  unitHit.skillId = 89;
+  unitHit.damage = 2147483647;
+  unitHit.targetId = 6000;
+  unitHit.hitCount = 1000;
+  AddCommand(units, CSkill::kMsgUnitHit, 0x60, &unitHit, sizeof unitHit);
+  AddCommand(units, CSkill::kMsgChangeUnit, 0xE0, nullptr, 0, 140);
+  AddCommand(units, CSkill::kMsgReveal, 0x60, nullptr, 0);
+  AddCommand(units, CSkill::kMsgBalloon, 0x60, "trap", 5);
+  AddCommand(units, CGraffiSkill::kMsgObjectId, 0xE1, nullptr, 0, 8001);
+  std::uint8_t letters[kRecordBytes];
+  std::memset(letters, 'W', sizeof letters);
+  AddCommand(units, CGraffiSkill::kMsgText, 0x61, letters, sizeof letters, 10, 10);
+  seeds.push_back(units);
 }

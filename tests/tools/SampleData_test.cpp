@@ -26,6 +26,7 @@
 #include "samples/CharSelectSamples.h"
 #include "samples/IngameSampleFiles.h"
 #include "samples/LoginRoadBitmaps.h"
+#include "samples/SampleCombatFiles.h"
 #include "samples/SampleGroundItems.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
@@ -154,6 +155,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles()) expected.insert("data\\" + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleGroundItems())
     expected.insert("data\\sprite\\" + f.name);
+  // The fights' digits, trap model and glyph sheet.
+  for (const fixtures::CombatSampleFile& f : fixtures::DrawCombatSampleFiles()) expected.insert(f.name);
   EXPECT_EQ(names, expected);
   EXPECT_FALSE(ReadHost(dir.Host("tipOfTheday.txt")).empty());
   EXPECT_EQ(ReadHost(dir.Host("notice_patch.txt")).size(), fixtures::SampleNotice().size());

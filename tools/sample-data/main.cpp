@@ -39,6 +39,7 @@
 #include "samples/CharSelectSamples.h"
 #include "samples/IngameSampleFiles.h"
 #include "samples/LoginRoadBitmaps.h"
+#include "samples/SampleCombatFiles.h"
 #include "samples/SampleGroundItems.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
@@ -290,6 +291,8 @@ int main(int argc, char** argv) {
   // The ranged monsters' arrow and the emotions.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleEffectSprites())
     archive.Add("data\\sprite\\" + f.name, f.bytes);
+  // The fights: the damage digits, a trap model and the graffiti glyph sheet.
+  for (const fixtures::CombatSampleFile& f : fixtures::DrawCombatSampleFiles()) archive.Add(f.name, f.bytes);
   // The skinned models: a small figure with its action animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles())
     archive.Add("data\\" + f.name, f.bytes);

@@ -29,7 +29,14 @@
 //                         weapon W (a type 1 to 104, else an item), shield S, garment G, option BITS, as
 //                         `actor render --job` takes them. A line per actor after the frame: its cell,
 //                         screen point and the colour 12 pixels above its feet (a player character's also
-//                         the layers it has loaded)
+//                         the layers it has loaded).
+//                         Fight lines, each at tick T (default
+//                         0): attack ID TARGET DAMAGE [COUNT] [at T] (actor ID hits TARGET, message 11),
+//                         skill ID TARGET SKILL DAMAGE [at T] (a skill hit, message 37) and
+//                         unit ID UNIT CX,CY [at T] (a skill unit of the local player appears, message
+//                         45); after the frame a line per damage digit (its owner, digit, screen point
+//                         and the brightest colour within 8 pixels) and per unit (its cell, screen
+//                         point, colour there and whether its model stands in the scene tree)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,7 +56,9 @@
 #include "actor/DisplayJob.h"
 #include "actor/GameActor.h"
 #include "actor/Pc.h"
+#include "actor/MsgEffect.h"
 #include "actor/RenderObject.h"
+#include "actor/Skill.h"
 #include "app/StandIns.h"
 #include "core/LuaBridge.h"
 #include "core/SetupRegistry.h"
@@ -305,8 +314,46 @@ bool ReadMapActorLook(const std::string& word, std::istringstream& words, MapAct
   return true;
 }
 
+// One fight line of the actors file: an attack, a skill hit or a skill unit, at a tick.
+struct MapCombatLine {
+  enum Kind { kAttack, kSkill, kUnit } kind = kAttack;
+  std::uint32_t id = 0, target = 0;
+  int damage = 0, count = 1, skill = 0, unit = 0, cellX = 0, cellY = 0, tick = 0;
+};
+
+bool IsCombatWord(const std::string& word) {
+  return word == "attack" || word == "skill" || word == "unit";
+}
+
+// The rest of a fight line after its first word; false when it is wrong.
+bool ReadCombatLine(const std::string& first, std::istringstream& words, MapCombatLine& out) {
+  std::vector<std::string> w;
+  for (std::string word; words >> word;) w.push_back(word);
+  if (w.size() >= 2 && w[w.size() - 2] == "at") {
+    if (!MapInt(w.back(), 0, 100000, out.tick)) return false;
+    w.resize(w.size() - 2);
+  }
+  int id = 0, target = 0;
+  if (w.empty() || !MapInt(w[0], 1, 0x7FFFFFFF, id)) return false;
+  out.id = static_cast<std::uint32_t>(id);
+  if (first == "unit") {
+    out.kind = MapCombatLine::kUnit;
+    return w.size() == 3 && MapInt(w[1], 0, 32000, out.unit) && MapCell(w[2], out.cellX, out.cellY);
+  }
+  if (w.size() < 2 || !MapInt(w[1], 1, 0x7FFFFFFF, target)) return false;
+  out.target = static_cast<std::uint32_t>(target);
+  if (first == "attack") {
+    out.kind = MapCombatLine::kAttack;
+    return (w.size() == 3 || w.size() == 4) && MapInt(w[2], 0, 0x7FFFFFFF, out.damage) &&
+           (w.size() == 3 || MapInt(w[3], 0, 100, out.count));
+  }
+  out.kind = MapCombatLine::kSkill;
+  return w.size() == 4 && MapInt(w[2], 0, 32000, out.skill) && MapInt(w[3], 0, 0x7FFFFFFF, out.damage);
+}
+
 // Reads the actors file; false with the line's number in error when a line is wrong.
-bool ReadMapActors(const std::string& path, std::vector<MapActorLine>& out, std::string& error) {
+bool ReadMapActors(const std::string& path, std::vector<MapActorLine>& out,
+                   std::vector<MapCombatLine>& fights, std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;
@@ -320,6 +367,15 @@ bool ReadMapActors(const std::string& path, std::vector<MapActorLine>& out, std:
     std::istringstream words(line);
     std::string first;
     if (!(words >> first) || first[0] == '#') continue;
+    if (IsCombatWord(first)) {
+      MapCombatLine f;
+      if (!ReadCombatLine(first, words, f)) {
+        error = path + " line " + std::to_string(number) + ": " + line;
+        return false;
+      }
+      fights.push_back(f);
+      continue;
+    }
     MapActorLine a;
     std::string job, cell, dir;
     int id = 0;
@@ -500,6 +556,113 @@ void SendMapActorEvents(CWorld& world, const std::vector<MapActorLine>& lines, i
   }
 }
 
+// The fights due at a tick, sent as the packet handlers would: an attack or a skill hit to the
+// attacker (the local player for the account id), a skill unit made, listed and appeared.
+void SendMapCombatEvents(CWorld& world, const std::vector<MapCombatLine>& lines, int tick) {
+  for (const MapCombatLine& f : lines) {
+    if (f.tick != tick) continue;
+    if (f.kind == MapCombatLine::kUnit) {
+      if (world.GetSkillObject(f.id)) continue;
+      auto unit = std::make_unique<CSkill>(f.id);
+      CSkill* raw = unit.get();
+      world.AddSkillObject(std::move(unit));
+      SkillObjectInfo info;
+      info.objectId = static_cast<std::int32_t>(f.id);
+      info.ownerId = g_clientState.m_accountId;
+      info.unitId = f.unit;
+      info.cellX = f.cellX;
+      info.cellY = f.cellY;
+      info.shown = 1;
+      raw->SendMsg(nullptr, CSkill::kMsgAppear, reinterpret_cast<std::intptr_t>(&info), 0, 0, 0);
+      continue;
+    }
+    CGameObject* attacker = world.GetActorOrPlayer(f.id);
+    if (!attacker) continue;
+    if (f.kind == MapCombatLine::kAttack) {
+      AttackRecord r;
+      r.targetId = static_cast<std::int32_t>(f.target);
+      r.damage = f.damage;
+      r.hitCount = f.count;
+      r.actionType = f.count > 1 ? 8 : 0;
+      r.attackMs = 432;  // a plain motion
+      r.damageMs = 288;
+      attacker->SendMsg(nullptr, 11, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
+    } else {
+      SkillHitRecord r;
+      r.skillId = f.skill;
+      r.damage = f.damage;
+      r.targetId = static_cast<std::int32_t>(f.target);
+      r.actionType = 6;
+      r.hitCount = 1;
+      r.level = 1;
+      r.attackMs = 432;
+      r.damageMs = 288;
+      attacker->SendMsg(nullptr, 37, reinterpret_cast<std::intptr_t>(&r), 0, 0, 0);
+    }
+  }
+}
+
+// The lines of the fights after the frame: each damage digit and each skill unit.
+void PrintMapCombat(CWorld& world, CSceneRenderer& renderer, const Matrix3x4& viewMatrix,
+                    const std::vector<std::uint32_t>& pixels, int w, int h) {
+  const auto screen = [&](const Vector3& p, int& sx, int& sy) {
+    float at[4];
+    renderer.ProjectVertex(p, viewMatrix, at);
+    sx = static_cast<int>(at[0]);
+    sy = static_cast<int>(at[1]);
+    return at[3] > 0.0f && sx >= 0 && sy >= 0 && sx < w && sy < h;
+  };
+  const auto pixel = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu; };
+  for (const auto& object : world.Objects()) {
+    const auto* digit = dynamic_cast<const CMsgEffect*>(object.get());
+    if (!digit || !digit->m_isVisible || !digit->Owner()) continue;
+    const auto* owner = dynamic_cast<const CGameActor*>(digit->Owner());
+    int sx = 0, sy = 0;
+    std::printf("digit of %u %d", owner ? owner->m_actorId : 0u, digit->m_curFrame);
+    if (!screen(digit->m_pos, sx, sy)) {
+      std::printf(" off-screen\n");
+      continue;
+    }
+    // The digit is drawn above its point: the brightest pixel near it.
+    std::uint32_t best = 0;
+    int bestSum = -1;
+    for (int y = std::max(sy - 8, 0); y <= std::min(sy + 8, h - 1); ++y)
+      for (int x = std::max(sx - 8, 0); x <= std::min(sx + 8, w - 1); ++x) {
+        const std::uint32_t c = pixel(x, y);
+        const int sum = static_cast<int>((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF));
+        if (sum > bestSum) {
+          bestSum = sum;
+          best = c;
+        }
+      }
+    std::printf(" screen %d,%d colour %06x\n", sx, sy, best);
+  }
+  for (CGameObject* object : world.SkillObjects()) {
+    const auto* unit = dynamic_cast<const CSkill*>(object);
+    if (!unit) continue;
+    int cx = 0, cy = 0, sx = 0, sy = 0;
+    GameModeLink().WorldToCell(unit->m_pos.x, unit->m_pos.z, cx, cy);
+    bool inTree = false;
+    if (unit->m_model) {
+      std::vector<const SceneTreeNode*> nodes{&world.root};
+      while (!nodes.empty() && !inTree) {
+        const SceneTreeNode* n = nodes.back();
+        nodes.pop_back();
+        inTree =
+            std::find(n->instances.begin(), n->instances.end(), unit->m_model.get()) != n->instances.end();
+        for (const auto& c : n->children)
+          if (c) nodes.push_back(c.get());
+      }
+    }
+    std::printf("unit %u job %d cell %d,%d", unit->m_objectId, unit->m_job, cx, cy);
+    if (screen(unit->m_pos, sx, sy))
+      std::printf(" screen %d,%d colour %06x", sx, sy, pixel(sx, sy));
+    else
+      std::printf(" off-screen");
+    std::printf(" model %s\n", inTree ? "in-tree" : "none");
+  }
+}
+
 }  // namespace
 
 int CmdMap(const ToolArgs& args) {
@@ -507,7 +670,8 @@ int CmdMap(const ToolArgs& args) {
   if (!ParseMapOptions(args, o)) return MapUsage();
   SetTraceToStderr(o.trace);
   std::vector<MapActorLine> actorLines;
-  if (std::string error; !o.actors.empty() && !ReadMapActors(o.actors, actorLines, error)) {
+  std::vector<MapCombatLine> combatLines;
+  if (std::string error; !o.actors.empty() && !ReadMapActors(o.actors, actorLines, combatLines, error)) {
     std::fprintf(stderr, "velmoria-tool: %s\n", error.c_str());
     return 1;
   }
@@ -608,6 +772,7 @@ int CmdMap(const ToolArgs& args) {
   for (int t = 0; t < o.ticks; ++t) {
     if (actorScope) {
       SendMapActorEvents(world, actorLines, t);
+      SendMapCombatEvents(world, combatLines, t);
       actorScope->Tick(t);
     }
     world.Process();
@@ -621,6 +786,7 @@ int CmdMap(const ToolArgs& args) {
 
   if (actorScope) {
     SendMapActorEvents(world, actorLines, o.ticks);
+    SendMapCombatEvents(world, combatLines, o.ticks);
     world.Process();
   }
 
@@ -684,6 +850,7 @@ int CmdMap(const ToolArgs& args) {
                   actor->m_balloonWnd->Width(), actor->m_balloonWnd->Height());
     std::printf("%s\n", MapActorLayers(*actor).c_str());
   }
+  if (actorScope) PrintMapCombat(world, renderer, view.viewMatrix, pixels, w, h);
   std::fflush(stdout);
   if (o.trace && !o.waitModels) {
     WaitForModels(world);
