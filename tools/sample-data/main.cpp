@@ -238,6 +238,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> looseFiles;
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
   tables.OptionScripts();
+  for (const fixtures::SampleScript& script : fixtures::SampleJobNameScripts())
+    tables.Lua(script.name, script.text);
   for (const auto& [name, text] : tables.Files()) {
     const fixtures::Bytes bytes(text.begin(), text.end());
     if (name.rfind("data\\", 0) == 0) {
