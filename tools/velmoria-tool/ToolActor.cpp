@@ -95,9 +95,7 @@ int ActorUsage() {
       "                     [--shield S] [--garment G] [--option BITS] [--action A --dir D --frame N]\n"
       "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n"
       "       velmoria-tool actor render --job J [--action A] [--time S] [--state S] [--say TEXT]\n"
-      "                     [--title TEXT] [--gauge HP,MAX] [--ticks N] [--probe DX,DY ...] --out X.png\n"
-      "       velmoria-tool actor render --granny-pc [--action A] [--time S] [--probe DX,DY ...] --out "
-      "X.png\n");
+      "                     [--title TEXT] [--gauge HP,MAX] [--ticks N] [--probe DX,DY ...] --out X.png\n");
   return 2;
 }
 
@@ -154,7 +152,6 @@ struct Options {
     float time = -1.0f;  // a 3D job's moment of its animation in seconds (-1: as the ticks leave it)
   } npc;
   bool actionGiven = false;
-  bool grannyPc = false;  // the five-part 3D player figure
   // A player character's look instead of the sprite files.
   struct PlayerLook {
     bool on = false;
@@ -270,8 +267,6 @@ bool Parse(const ToolArgs& args, Options& o) {
       if (!Int(o.item, 0, 0x7FFFFFFF, id)) return false;
     } else if (a == "--ticks" && more) {
       if (!Int(args[++i], 0, 1000000, o.ticks)) return false;
-    } else if (a == "--granny-pc") {
-      o.grannyPc = true;
     } else if (a == "--drop") {
       o.drop = true;
     } else if (a == "--sheet") {
@@ -289,9 +284,6 @@ bool Parse(const ToolArgs& args, Options& o) {
     }
   }
   const bool jobOnly = !o.npc.say.empty() || !o.npc.title.empty() || o.npc.gauge || o.npc.state >= 0;
-  if (o.grannyPc)
-    return !o.out.empty() && !jobOnly && !o.look.on && o.npc.job < 0 && o.spr.empty() && o.act.empty() &&
-           o.item.empty() && !o.sheet;
   if (o.npc.time >= 0.0f && o.npc.job < 0) return false;  // a moment of an animation needs a 3D figure
   // A player job, or a look option, draws the player look; its job is `--job`'s (0 when not given).
   if (o.npc.job >= 0 && (o.look.on || IsPlayerJob(o.npc.job))) {

@@ -14,6 +14,7 @@
 #include "encoders/GlbWriter.h"
 #include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
+#include "render/TextureMgr.h"
 #include "res/3dGrannyModelRes.h"
 #include "res/GndRes.h"
 #include "res/GrannyAnimCache.h"
@@ -311,6 +312,7 @@ TEST_F(GrannyPcTest, ShadowDecalIsLaidEveryFrame) {
   EXPECT_EQ(pc->ShadowRebuilds(), 2);
   world_.ClearObjects();
   world_.ground.reset();
+  g_texMgr.ReleaseAll();  // the ground's textures
 }
 
 }  // namespace
