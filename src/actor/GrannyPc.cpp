@@ -12,6 +12,8 @@
 #include "state/ClientState.h"
 #include "state/StateGlobals.h"
 #include "ui/GameModeLink.h"
+#include "ui/UIPcGage.h"
+#include "ui/UiState.h"
 #include "world/3dGround15.h"
 #include "world/World.h"
 
@@ -29,6 +31,8 @@ constexpr int kPcLightRange = 128, kPcLightBase = 127;
 // The part codes behind the head's "@" that replace "hd", by part.
 constexpr const char* kPartCodes[] = {"hd", "hr", "bd", "pt", "le"};
 constexpr int kAssembledParts = 5;
+// A flash lasts this long.
+constexpr std::uint32_t kGrannyFlashMs = 100;
 // The shadow's pixels: a point, and what it lends its right and lower neighbours.
 constexpr std::uint32_t kShadowPoint = 0x5F000000u, kShadowEdge = 0x2F000000u;
 // The decal's colour over the 5 x 5 cells around the figure.
@@ -46,6 +50,7 @@ CGrannyPc::CGrannyPc() {
 
 CGrannyPc::~CGrannyPc() {
   ReleaseModels();
+  HideGauge();  // a gauge the window manager still lists is destroyed with the character
 }
 
 int CGrannyPc::AnimationForAction(int action) {
@@ -176,18 +181,98 @@ void CGrannyPc::ProcessMotion() {
   m_motionFinished = left < 0.1f ? 1 : 0;
 }
 
+int CGrannyPc::SitAttackAction() const {
+  switch (GetDisplayJob()) {
+    case 14:
+    case 19:
+    case 20:
+    case 4015:
+    case 4020:
+    case 4021:
+    case 4037:
+    case 4042:
+    case 4043:
+    case 4066:
+    case 4068:
+    case 4069:
+    case 4073:
+    case 4075:
+    case 4076:
+      return 32;
+    case 15:
+    case 4016:
+    case 4038:
+    case 4070:
+    case 4077:
+      return m_sex == 1 ? 96 : 32;
+    default:
+      return 96;
+  }
+}
+
 void CGrannyPc::SetState(int state, int flag) {
+  if (m_state == kActorDead || m_isStateLocked || state == -1) return;
+  if (m_state == kActorHit && flag == 1) {
+    m_pos.x = m_slideDestX;
+    m_pos.z = m_slideDestZ;
+  }
+  const int previous = m_state;
   switch (state) {
     case kActorIdle:
-      SetAction(32, 4, 0);
+      CGameActor::SetState(kActorIdle, flag);
+      if (previous == kActorHit || previous == kActorAttacking || previous == 8 || m_pickTag != 0)
+        SetAction(32, 4, 0);
+      m_curFrame = m_headDir;
+      GameModeLink().SetRequestWait(false);
       break;
+    case kActorWalking:
+      m_stateActionSet = 0;
+      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      m_headDir = 0;
+      CGameActor::SetState(kActorWalking, flag);
+      break;
+    case kActorAttacking:
+    case kActorAttacking2: {
+      m_stateActionSet = 0;
+      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      const bool alt = CClientState::UsesAltAttackMotion(GetDisplayJob(), m_sex, m_weapon);
+      CGameActor::SetState(alt ? kActorAttacking2 : kActorAttacking, flag);
+      // The shot tests the stored weapon itself.
+      const bool shoots = state == kActorAttacking ? m_weapon == 11 || m_weapon == 75 || m_weapon == 76
+                                                   : m_weapon == 13 || m_weapon == 14;
+      if (shoots) {
+        // The delay comes from file values: it is held within the int range.
+        const double delay = static_cast<double>(m_attackFrame) * static_cast<double>(m_frameDelay);
+        GameModeLink().ShootArrowAtActor(
+            m_pos, m_targetId,
+            delay == delay ? static_cast<int>(std::clamp(delay, -2147483648.0, 2147483647.0)) : 0,
+            GetDisplayJob());
+        if (m_frameDelay > 0.0f) m_attackFrame += 8.0f / m_frameDelay;
+      }
+      break;
+    }
     case kActorSitting:
+      ReportCell();
       SetAction(16, 4, 1);
+      m_motionFinished = 1;
+      m_curFrame = m_headDir;
       break;
-    case kActorAttackFromSit:
-    case 8:
-      SetAction(96, 6, 1);
+    case kActorAttackFromSit: {
+      if (m_state == kActorSitting) return;
+      const int action = SitAttackAction();
+      SetAction(action, 6, 1);
+      const int j = GetDisplayJob();
+      if (action == 96 && m_sex == 1 && (j == 15 || j == 4016 || j == 4038 || j == 4070 || j == 4077)) {
+        SetTicksPerFrame(4);
+        PlayFixedMotion(96, 0, 0, 96, 0, true, 400, false);
+      }
       m_attackFrame = 6.0f;
+      break;
+    }
+    case 8:
+      ReportCell();
+      SetAction(96, 6, 1);
+      m_motionFinished = 1;
       break;
     default:
       CGameActor::SetState(state, flag);
@@ -204,13 +289,60 @@ void CGrannyPc::SetState(int state, int flag) {
       }
       return;
   }
-  m_state = state;
+  // Only the state and its start: the animation was chosen by the fixed action above.
+  m_state = state == kActorAttacking && m_state == kActorAttacking2 ? kActorAttacking2 : state;
   m_motionStartTime = plat::TimeGetTime();
 }
 
+bool CGrannyPc::ProcessState() {
+  const std::uint32_t now = plat::TimeGetTime();
+  if (m_frozenUntil != 0 && static_cast<std::int32_t>(now - m_frozenUntil) > 0) {
+    m_motionFrozen = 0;
+    m_frozenUntil = 0;
+  }
+  if (!UpdateFade()) return false;
+  switch (m_state) {
+    case kActorAttacking:
+    case kActorAttackFromSit:
+      ProcessMotion();
+      if (m_motionFinished) SetState(kActorIdle, 1);
+      return true;
+    case kActorDead:
+      m_fixedMotion.holdActive = 0;
+      m_fixedMotion.sequenceActive = 0;
+      m_fixedMotion.loop = 0;
+      m_motionFrozen = 0;
+      ProcessMotion();
+      return true;
+    case kActorSitting:
+      ProcessMotion();
+      return true;
+    case 8:
+      ProcessMotion();
+      if (m_targetId != 0 && static_cast<long long>(GetMotionTicks()) % 34 == 0) FaceTarget();
+      return true;
+    default:
+      return CGameActor::ProcessState();
+  }
+}
+
 bool CGrannyPc::OnProcess() {
+  ProcessOptionEffects();
+  PlayDelayedMessages();
   PlaceOverheadWindows();
+  ForgetGoneGauge();
+  if (m_hpGauge) {
+    const int below = UiScreenHeight() * 12 / 480;
+    m_hpGauge->Move(m_screenX - 30, m_screenY + static_cast<int>(static_cast<float>(below) * m_screenScale));
+  }
+  const std::uint32_t now = plat::TimeGetTime();
+  if (m_isFlashing && static_cast<std::int32_t>(now - (m_flashTime + kGrannyFlashMs)) > 0) {
+    m_flashColor = kNoFlash;
+    m_isFlashing = 0;
+  }
+  if (m_color != 0xFFFFFFFFu) AddColor(8, 8, 8, 8);
   const bool result = ProcessState();
+  PlayFrameSounds();
   PlayPendingSound();
   Turn();
   return result;

@@ -18,6 +18,9 @@
 #include "res/3dGrannyModelRes.h"
 
 class CTexture;
+class UIPcGage;
+struct ActorStandRecord;
+struct ActorMoveAppearRecord;
 
 class CGrannyPc : public CGameActor {
  public:
@@ -32,13 +35,23 @@ class CGrannyPc : public CGameActor {
   ~CGrannyPc() override;
 
   bool OnProcess() override;
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override;
   void Render(const Matrix3x4& view) override;
+  bool ProcessState() override;
   void SetAction(int action, int unused, int motionType) override;
   void ProcessMotion() override;
   void SetState(int state, int flag) override;
   void SetLook(int job, int sex, int hair, int weapon, int headBottom, int headTop, int headMid, int shield,
                int hairColour, int bodyPalette) override;
+  // The packed look: SetLook with the stored shield; the option word is not used.
+  void SetLookPacked(int job, int sex, int hair, int weaponAndShield, int headBottom, int headTop,
+                     int headMid, int hairColour, int bodyPalette, std::uint32_t option) override;
   void SetBodySprite(int displayJob) override;
+  void UpdateImfName() override;
+  void UpdateHairPalette() override;
+  void SetMarkValue(int value) override;
+  void SetMarkRecord(const void* record, int value) override;
   void SetHair(int style) override { m_hairStyle = style; }
   void SetWeaponLook(int weapon) override { m_weapon = weapon; }
   void SetWeapon(int) override {}
@@ -70,7 +83,12 @@ class CGrannyPc : public CGameActor {
   std::size_t ShadowPointsGathered() const { return m_lastShadowPoints; }
   const GrannyHairPivot& HairPivot() const { return m_pivot; }
 
+  UIPcGage* HpGauge() const { return m_hpGauge; }
+
   std::string m_imfName, m_hairPaletteName;
+  std::int32_t m_markValue = 0;
+  const void* m_markRecord = nullptr;
+  std::int32_t m_ranking = 0, m_rankingValue = 0;
   std::int32_t m_headDir = 0;
   std::int32_t m_hairStyle = 0, m_hairColour = 0, m_weapon = 0, m_shield = 0;
   std::int32_t m_headgear[3] = {0, 0, 0};
@@ -83,6 +101,16 @@ class CGrannyPc : public CGameActor {
     C3dGrannyMeshSet meshes;
   };
   void ReleaseModels();
+  // The look records: the standing (3, 4, 121, 124) and moving (5, 6, 122, 123) ones.
+  void OnStandRecord(bool isNew, const ActorStandRecord& r, std::int64_t a2);
+  void OnMoveRecord(bool isNew, const ActorMoveAppearRecord& r);
+  template <class Record>
+  void ApplyRecordLook(const Record& r, int job, std::uint32_t option);
+  void ForgetGoneGauge();
+  void ShowGauge(std::int64_t hp, std::int64_t maxHp);
+  void HideGauge();
+  // The action state 7 shows for the display job (the sitting attack).
+  int SitAttackAction() const;
   void LoadPart(int part, const std::string& name);
   void PlayHair();
   void Turn();
@@ -104,6 +132,7 @@ class CGrannyPc : public CGameActor {
   int m_drawFrame = 0;
   GrannyHairPivot m_pivot;
   bool m_hairAttached = false;
+  UIPcGage* m_hpGauge = nullptr;
   std::unique_ptr<CTexture> m_shadowTexture;
   std::vector<Vector3> m_shadowPoints;
   std::size_t m_lastShadowPoints = 0;

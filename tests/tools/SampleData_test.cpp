@@ -110,6 +110,9 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   // beside the archive.
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
   tables.OptionScripts();
+  // The job name scripts that name the 3D job by its model.
+  for (const fixtures::SampleScript& script : fixtures::SampleJobNameScripts())
+    tables.Lua(script.name, script.text);
   for (const auto& file : tables.Files()) {
     if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
   }

@@ -135,7 +135,8 @@ GlbModel SampleFigure(FigureAction action) {
       break;
     case FigureAction::kMove: {
       a.name = "move";
-      const std::vector<float> t = {0, 0.25f, 0.5f, 0.75f, 1};
+      // A stride of two seconds: half a second in, the legs are furthest apart.
+      const std::vector<float> t = {0, 0.5f, 1, 1.5f, 2};
       a.channels = {Turn(kLegL, 0, t, {0, 30, 0, -30, 0}), Turn(kLegR, 0, t, {0, -30, 0, 30, 0}),
                     Turn(kArmL, 0, t, {0, -25, 0, 25, 0}), Turn(kArmR, 0, t, {0, 25, 0, -25, 0})};
       break;
@@ -219,12 +220,27 @@ GlbModel SampleGuildFlag() {
 
 std::vector<SampleModelFile> SampleModelFiles() {
   return {
-      {"model\\3dmob\\sample3d_0.gr2", WriteGlb(SampleFigure(FigureAction::kStand))},
+      {std::string("model\\3dmob\\") + kSample3dModel, WriteGlb(SampleFigure(FigureAction::kStand))},
       {"model\\3dmob_bone\\0_move.gr2", WriteGlb(SampleFigure(FigureAction::kMove))},
       {"model\\3dmob_bone\\0_attack.gr2", WriteGlb(SampleFigure(FigureAction::kAttack))},
       {"model\\3dmob_bone\\0_dead.gr2", WriteGlb(SampleFigure(FigureAction::kDead))},
       {"model\\3dmob_bone\\0_damage.gr2", WriteGlb(SampleFigure(FigureAction::kDamage))},
       {"model\\3dmob\\guildflag90_1.gr2", WriteGlb(SampleGuildFlag())},
+  };
+}
+
+std::vector<SampleScript> SampleJobNameScripts() {
+  return {
+      {"Lua Files\\DataInfo\\jobName_F",
+       "function ReqJobName(id)\n"
+       "  return JobNameTable[id]\n"
+       "end\n"},
+      {"Lua Files\\DataInfo\\jobName",
+       "JobNameTable = {\n"
+       "  [" +
+           std::to_string(kSample3dJob) + "] = \"" + kSample3dModel +
+           "\",\n"
+           "}\n"},
   };
 }
 

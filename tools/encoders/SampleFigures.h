@@ -31,4 +31,17 @@ struct SampleModelFile {
 // ("model\\3dmob\\guildflag90_1.gr2").
 std::vector<SampleModelFile> SampleModelFiles();
 
+// The job whose model is the sample figure: the job of the animation cache's kind 0, named
+// "sample3d_0.gr2" by the job name scripts.
+constexpr int kSample3dJob = 1288;
+constexpr const char kSample3dModel[] = "sample3d_0.gr2";
+struct SampleScript {
+  std::string name;  // as the script host loads it ("Lua Files\\DataInfo\\jobName")
+  std::string text;
+};
+// The job name scripts: "jobName" holds the table of names by job (only the sample 3D job), "jobName_F"
+// the function "ReqJobName" that reads it (nil for a job the table does not hold, which keeps the
+// built-in name).
+std::vector<SampleScript> SampleJobNameScripts();
+
 }  // namespace fixtures

@@ -14,6 +14,8 @@
 // also holds simple character sprites (body and head with attach points, hair palettes, .imf) for the
 // character windows' sample characters and for job 0, and the sample items' ground sprites. The sample
 // map's sound source on the pond's shore plays its own short wave ("wav\sample_pond.wav").
+// The archive also holds the skinned sample figure (a 3D job's model and its action animations) and the
+// guild flag, with the job name scripts that name job 1288 by the figure's model.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
 // --sheet also writes every cursor frame into one picture (a row per cursor type, the hot spot red) to
 // look at.
@@ -253,6 +255,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> looseFiles;
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
   tables.OptionScripts();
+  for (const fixtures::SampleScript& script : fixtures::SampleJobNameScripts())
+    tables.Lua(script.name, script.text);
   for (const auto& [name, text] : tables.Files()) {
     const fixtures::Bytes bytes(text.begin(), text.end());
     if (name.rfind("data\\", 0) == 0) {

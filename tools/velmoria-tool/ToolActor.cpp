@@ -24,6 +24,8 @@
 // world of its own, then `--state` its state, `--say` its chat balloon (message 7), `--title` its chat
 // room title (message 32) and `--gauge` its HP bar (message 34); `--ticks N` runs N ticks of 24 ms, and
 // the window manager draws the windows over it. `--quads`, `--probe`, `--camera` and `--size` hold.
+// A job the job name scripts name by a ".gr2" model is a C3dGrannyGameActor: `--action A` plays the
+// animation of that action (endlessly) and `--time S` draws the moment S seconds into it.
 // A player job (or any of the look options) instead:
 // `actor render --job J --sex S --hair H[,C] [--headgear B,T,M] [--weapon W] [--shield S] [--garment G]
 // [--option BITS] ... --out X.png` draws a player character's look through CPc: its layers from the
@@ -40,6 +42,7 @@
 
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
+#include "actor/3dGrannyGameActor.h"
 #include "actor/ActorMsg.h"
 #include "actor/DisplayJob.h"
 #include "actor/Item.h"
@@ -59,6 +62,7 @@
 #include "render/SpriteCache.h"
 #include "render/Texture.h"
 #include "render/TextureMgr.h"
+#include "res/3dGrannyModelRes.h"
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
@@ -89,7 +93,9 @@ int ActorUsage() {
       "X.png\n"
       "       velmoria-tool actor render --job J --sex S --hair H[,C] [--headgear B,T,M] [--weapon W]\n"
       "                     [--shield S] [--garment G] [--option BITS] [--action A --dir D --frame N]\n"
-      "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n");
+      "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n"
+      "       velmoria-tool actor render --job J [--action A] [--time S] [--state S] [--say TEXT]\n"
+      "                     [--title TEXT] [--gauge HP,MAX] [--ticks N] [--probe DX,DY ...] --out X.png\n");
   return 2;
 }
 
@@ -143,7 +149,9 @@ struct Options {
     std::string say, title;
     bool gauge = false;
     int hp = 0, maxHp = 0;
+    float time = -1.0f;  // a 3D job's moment of its animation in seconds (-1: as the ticks leave it)
   } npc;
+  bool actionGiven = false;
   // A player character's look instead of the sprite files.
   struct PlayerLook {
     bool on = false;
@@ -164,6 +172,10 @@ bool ParseJobOption(const ToolArgs& args, std::size_t& i, Options::JobOptions& o
     ok = Int(args[++i], 0, 32000, o.job);
   } else if (a == "--state" && more) {
     ok = Int(args[++i], 0, 255, o.state);
+  } else if (a == "--time" && more) {
+    std::vector<float> t;
+    ok = Numbers(args[++i], ',', t, 1) && t[0] >= 0.0f && t[0] <= 3600.0f;
+    if (ok) o.time = t[0];
   } else if (a == "--say" && more) {
     o.say = args[++i];
   } else if (a == "--title" && more) {
@@ -231,6 +243,7 @@ bool Parse(const ToolArgs& args, Options& o) {
       o.palette = args[++i];
     } else if (a == "--action" && more) {
       if (!Int(args[++i], 0, 100000, o.action)) return false;
+      o.actionGiven = true;
     } else if (a == "--dir" && more) {
       if (!Int(args[++i], 0, 7, o.dir)) return false;
     } else if (a == "--frame" && more) {
@@ -271,13 +284,16 @@ bool Parse(const ToolArgs& args, Options& o) {
     }
   }
   const bool jobOnly = !o.npc.say.empty() || !o.npc.title.empty() || o.npc.gauge || o.npc.state >= 0;
+  if (o.npc.time >= 0.0f && o.npc.job < 0) return false;  // a moment of an animation needs a 3D figure
   // A player job, or a look option, draws the player look; its job is `--job`'s (0 when not given).
   if (o.npc.job >= 0 && (o.look.on || IsPlayerJob(o.npc.job))) {
     o.look.on = true;
     o.look.job = o.npc.job;
     o.npc.job = -1;
   }
-  if (o.look.on) return !jobOnly && !o.out.empty() && o.spr.empty() && o.act.empty() && o.item.empty();
+  if (o.look.on)
+    return !jobOnly && o.npc.time < 0.0f && !o.out.empty() && o.spr.empty() && o.act.empty() &&
+           o.item.empty();
   if (o.npc.job >= 0)
     return !o.out.empty() && o.spr.empty() && o.act.empty() && o.item.empty() && !o.sheet && !o.drop;
   if (jobOnly) return false;
@@ -419,6 +435,25 @@ int RenderGroundItem(const Options& o, CSceneRenderer& renderer, const CView& vi
   return 0;
 }
 
+// The 3D actor's model and what its last drawing showed.
+void PrintGrannyActor(const C3dGrannyGameActor& actor) {
+  const C3dGrannyModelRes* res = actor.ModelRes();
+  if (!res) {
+    std::printf("model %s not loaded\n", actor.ModelName().c_str());
+    return;
+  }
+  const C3dGrannyMeshSet& meshes = actor.Meshes();
+  int drawn = 0, triangles = 0;
+  for (int m = 0; m < meshes.Count(); ++m) {
+    if (!meshes.Drawn(m).drawn) continue;
+    ++drawn;
+    triangles += meshes.Drawn(m).triangles;
+  }
+  std::printf("model %s kind %d animation %d at %.3f s yaw %.0f: %d of %d meshes drawn, %d triangles\n",
+              actor.ModelName().c_str(), res->GetKind(), actor.CurrentAnimation(), actor.AnimationClock(),
+              actor.DisplayedYaw(), drawn, meshes.Count(), triangles);
+}
+
 // The window over the actor, as "window NAME left top right bottom" (nothing when there is none).
 void PrintWindow(const char* name, const UIWindow* w) {
   if (!w) return;
@@ -438,7 +473,7 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
   windows->SetScreenSize(o.width, o.height);
   SetUiScreenSize(o.width, o.height);
   g_clientState.BuildJobScaleTable();
-  g_clientState.BuildJobDisplayNames();
+  ScopedJobNameScripts jobNames;  // a job named by a ".gr2" model is a 3D actor
   SetEffectMgrLink(&StandInEffectMgr());
 
   int status = 0;
@@ -462,6 +497,8 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
     record.direction = 0;
     actor->SendMsg(nullptr, kActorMsgStandNew, reinterpret_cast<std::intptr_t>(&record), 0, 0, 0);
     if (j.state >= 0) actor->SetState(j.state, 1);
+    auto* granny = dynamic_cast<C3dGrannyGameActor*>(actor);
+    if (granny && o.actionGiven) granny->SetAction(o.action, 0, 0);
     view.target = view.requestedTarget = actor->m_pos;
     view.UpdateCamera();
 
@@ -483,6 +520,7 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
       renderer.ResetRenderLists();
     }
 
+    if (granny && j.time >= 0.0f) granny->SetAnimationClock(j.time);
     std::vector<QueuedSpriteQuad> log;
     if (o.quads) actor->m_quadLog = &log;
     drawAll();
@@ -501,7 +539,11 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
     } else {
       std::printf("job %d (display job %d) state %d after %d ticks: %s -> %s (%d x %d)\n", j.job,
                   actor->GetDisplayJob(), actor->m_state, o.ticks,
-                  actor->GetSprRes() ? "sprite" : "no sprite", o.out.c_str(), w, h);
+                  granny               ? "3D model"
+                  : actor->GetSprRes() ? "sprite"
+                                       : "no sprite",
+                  o.out.c_str(), w, h);
+      if (granny) PrintGrannyActor(*granny);
       std::printf("anchor %d,%d ground %06x\n", actor->m_screenX, actor->m_screenY,
                   kGroundColour & 0xFFFFFFu);
       PrintWindow("balloon", actor->m_balloonWnd);

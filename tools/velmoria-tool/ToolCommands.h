@@ -4,8 +4,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CLuaBridge;
 
 using ToolArgs = std::vector<std::string>;
 
@@ -49,6 +52,21 @@ int CmdSetup(const ToolArgs& args);   // setup [--show] [values to set]
 int CmdLogin(const ToolArgs& args);   // login decode FILE [--from-client]
 int CmdPacket(const ToolArgs& args);  // packet list
 int CmdReplay(const ToolArgs& args);  // replay info FILE [--records]
+
+// The job names built through the working folder's job name scripts ("Lua Files\DataInfo\jobName_F"
+// and "jobName"), run in a script host of the object's own, installed while it lives; the animation
+// cache's kinds named by their jobs' models, as at start-up (ToolJobNames.cpp).
+class ScopedJobNameScripts {
+ public:
+  ScopedJobNameScripts();
+  ~ScopedJobNameScripts();
+  ScopedJobNameScripts(const ScopedJobNameScripts&) = delete;
+  ScopedJobNameScripts& operator=(const ScopedJobNameScripts&) = delete;
+
+ private:
+  std::unique_ptr<CLuaBridge> lua_;
+  CLuaBridge* previous_;
+};
 
 // Opens the working folder's archives for the file store: "data.qrf" first, the others after it.
 void OpenArchives();

@@ -452,6 +452,7 @@ class MapActorScope {
   UIWindowMgr& Windows() { return *windows_; }
 
  private:
+  ScopedJobNameScripts jobNames_;  // a job named by a ".gr2" model is a 3D actor
   plat::ScopedFakeClock clock_;
   std::unique_ptr<plat::ITextPort> font_;
   ScopedWindowMgr windows_;

@@ -9,15 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "actor/ActorMsg.h"
+#include "actor/Pc.h"
 #include "encoders/GlbWriter.h"
 #include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
+#include "render/TextureMgr.h"
 #include "res/3dGrannyModelRes.h"
+#include "res/GndRes.h"
 #include "res/GrannyAnimCache.h"
 #include "support/ScopedValue.h"
 #include "support/actor/ActorFixture.h"
 #include "support/platform/RecordingDevice3D.h"
 #include "support/res/ScopedCpuTextureFactory.h"
+#include "ui/UIPcGage.h"
+#include "ui/UiState.h"
+#include "uidriver/ScopedWindowMgr.h"
+#include "world/3dGround15.h"
+#include "writers/GndWriter.h"
 
 namespace {
 
@@ -183,6 +192,127 @@ TEST_F(GrannyPcTest, ShadowComesFromAllButTheHairAndIsRebuiltInFrameZero) {
     EXPECT_EQ(pc->ShadowPointsGathered(), expected) << "frame " << frame;
   }
   EXPECT_NE(pc->ShadowTexture(), nullptr);
+}
+
+// The player character's look records: the packed ids read as the plain ones (the record's weapon and
+// shield through SetLook), the moving packed one takes its status words first; the models load each time.
+TEST_F(GrannyPcTest, LookRecordsLoadTheFigureWithTheirWeaponAndShield) {
+  struct Case {
+    int message;
+    bool moving;
+  };
+  for (const Case c : {Case{kActorMsgStandKnown, false}, Case{kActorMsgStandNew, false},
+                       Case{CPc::kMsgStandNewPacked, false}, Case{CPc::kMsgStandKnownPacked, false},
+                       Case{kActorMsgMoveKnown, true}, Case{kActorMsgMoveNew, true},
+                       Case{kActorMsgMoveNewPacked, true}, Case{kActorMsgMoveKnownPacked, true}}) {
+    SCOPED_TRACE(c.message);
+    CGrannyPc* pc = AddActor(std::make_unique<CGrannyPc>());
+    ActorStandRecord stand;
+    ActorMoveAppearRecord move;
+    const auto fill = [](auto& r) {
+      r.actorId = 150001;
+      r.job = 1;
+      r.sex = 1;
+      r.kind = 3;  // the hair style
+      r.weapon = 0x00070002;
+      r.shield = 2104;
+      r.option = 0x20;
+      r.healthState = 4;
+      r.bodyState = 0;
+    };
+    fill(stand);
+    fill(move);
+    move.destX = move.startX;
+    move.destY = move.startY;
+    const std::intptr_t record =
+        c.moving ? reinterpret_cast<std::intptr_t>(&move) : reinterpret_cast<std::intptr_t>(&stand);
+    pc->SendMsg(nullptr, c.message, record, 0, 0, 0);
+    const bool isNew = c.message == kActorMsgStandNew || c.message == CPc::kMsgStandNewPacked;
+    EXPECT_EQ(pc->m_actorId, c.moving || isNew ? 150001u : 0xFFFFFFFFu) << "a known one keeps its id";
+    EXPECT_EQ(pc->GetWeapon(), 0x00070002) << "the weapon field as it stands";
+    EXPECT_EQ(pc->m_shield, 2104) << "the record's shield, also for a packed record";
+    EXPECT_EQ(pc->m_hairStyle, 3);
+    EXPECT_NE(pc->PartRes(0), nullptr);
+    EXPECT_EQ(pc->m_option, 0x20u);
+    EXPECT_EQ(pc->m_healthState, 4u);
+  }
+}
+
+// State 7 (the attack from sitting) picks its action by display job and sex; the action's animation
+// plays once (96 has no animation of its own: the stand's).
+TEST_F(GrannyPcTest, SittingAttackActionFollowsTheDisplayJob) {
+  struct Case {
+    int job, sex, animation;
+    bool fixedMotion;
+  };
+  for (const Case c : {
+           Case{14, 1, 11, false}, Case{4076, 0, 11, false},  // the listed jobs: action 32
+           Case{15, 1, 0, true}, Case{4077, 1, 0, true},      // 96 with a fixed motion for men
+           Case{15, 0, 11, false},                            // 32 for women
+           Case{7, 1, 0, false}, Case{24, 1, 0, false},       // every other job: 96
+       }) {
+    SCOPED_TRACE(testing::Message() << "job " << c.job << " sex " << c.sex);
+    CGrannyPc* pc = MakePc();
+    pc->SetJob(c.job);
+    pc->SetSex(c.sex);
+    pc->SetAction(8, 0, 0);
+    pc->m_fixedMotion = {};
+    pc->SetState(kActorAttackFromSit, 1);
+    EXPECT_EQ(pc->m_state, kActorAttackFromSit);
+    EXPECT_EQ(pc->CurrentAnimation(), c.animation);
+    EXPECT_FLOAT_EQ(pc->m_attackFrame, 6.0f);
+    EXPECT_EQ(pc->m_fixedMotion.ticksPerFrame == 4, c.fixedMotion);
+  }
+}
+
+// The HP gauge follows the character, and goes with it when the character is destroyed.
+TEST_F(GrannyPcTest, HpGaugeIsDestroyedWithTheCharacter) {
+  ScopedWindowMgr windows;
+  SetUiScreenSize(640, 480);
+  auto owned = std::make_unique<CGrannyPc>();
+  CGrannyPc& pc = *owned;
+  pc.m_screenX = 200;
+  pc.m_screenY = 300;
+  pc.SendMsg(nullptr, CPc::kMsgShowGauge, 40, 100, 0, 0);
+  UIPcGage* gauge = pc.HpGauge();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->X(), 170);
+  EXPECT_EQ(gauge->Y(), 312);
+  const std::size_t shown = windows->Windows().size();
+  owned.reset();
+  windows->RenderWindows();  // the queued destruction runs
+  EXPECT_EQ(windows->Windows().size(), shown - 1);
+}
+
+// With a ground under it, the shadow decal covers the cells around the character in every frame, also
+// in the two frames that do not rebuild its texture.
+TEST_F(GrannyPcTest, ShadowDecalIsLaidEveryFrame) {
+  mapfiles::GndFile f;
+  f.minor = 7;
+  f.width = f.height = 4;
+  f.textures = {"ground.bmp"};
+  for (int i = 0; i < 16; ++i) {
+    f.surfaces.emplace_back();
+    mapfiles::GndTileRec t;
+    t.top = i;
+    f.tiles.push_back(t);
+  }
+  CGndRes gnd;
+  const std::vector<std::uint8_t> bytes = mapfiles::WriteGnd(f);
+  ASSERT_TRUE(gnd.LoadFromMemory(bytes.data(), bytes.size()));
+  world_.ground = std::make_unique<C3dGround15>();
+  world_.ground->Build(gnd, Vector3(0, 1, 0), Vector3(1, 1, 1), Vector3(0, 0, 0));
+  CGrannyPc* pc = MakePc();
+  for (int frame = 0; frame < 4; ++frame) {
+    Draw(*pc);
+    // The fixture's game mode puts every point in cell (0, 0): of the 5 x 5 cells from (-2, -2) the
+    // 3 x 3 on the ground.
+    EXPECT_EQ(renderer_.ListSize(kListSortedBlend), 9u) << "frame " << frame;
+  }
+  EXPECT_EQ(pc->ShadowRebuilds(), 2);
+  world_.ClearObjects();
+  world_.ground.reset();
+  g_texMgr.ReleaseAll();  // the ground's textures
 }
 
 }  // namespace

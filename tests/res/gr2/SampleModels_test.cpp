@@ -90,7 +90,7 @@ TEST_F(SampleModels, FigureLimbsMoveWithTheirActions) {
   EXPECT_EQ(figure.GetLargestBoneCount(), 7);
   constexpr std::size_t kLegL = 6 * 24, kLegR = 7 * 24, kArmR = 5 * 24;
   const std::vector<plat::ModelVertex> rest = Posed(figure, 0, 0, 0.0f);
-  const std::vector<plat::ModelVertex> stride = Posed(figure, 0, 1, 0.25f);
+  const std::vector<plat::ModelVertex> stride = Posed(figure, 0, 1, 0.5f);
   // A quarter into the stride the legs have swung apart: the left one toward -z, the right one +z.
   EXPECT_LT(stride[kLegL].pz - rest[kLegL].pz, -0.5f);
   EXPECT_GT(stride[kLegR].pz - rest[kLegR].pz, 0.5f);
