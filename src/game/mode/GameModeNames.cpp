@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/DisplayJob.h"
 #include "actor/GameActor.h"
 #include "core/ClientInfo.h"
 #include "game/mode/GameMode.h"
