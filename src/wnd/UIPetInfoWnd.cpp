@@ -214,6 +214,14 @@ std::int64_t UIPetInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
     case kWndMsgChoice:
       OnCommand(static_cast<int>(v1));
       return 0;
+    case kWndMsgSetText: {
+      // The pet's new name from the server's name reply: at most a name field's bytes.
+      const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
+      if (!text || !m_nameEdit) return 0;
+      m_nameEdit->SetText(std::string(text, strnlen(text, kMaxNameBytes)).c_str());
+      Invalidate();
+      return 0;
+    }
     default:
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
   }

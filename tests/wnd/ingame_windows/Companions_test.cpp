@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "IngameWindowsTest.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/LocalTime.h"
 #include "state/ClientState.h"
 #include "state/InventoryItem.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIEditCtrl2.h"
 #include "ui/WindowInfoStore.h"
+#include "ui/WindowMgrCoreLink.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIPetInfoWnd.h"
@@ -88,6 +90,24 @@ TEST_F(CompanionsTest, RenameRefusesLongNamesAndNoRestoresTheOldName) {
   EXPECT_EQ(g_clientState.m_homunValues.flags & 1, 1);
   EXPECT_EQ(w->NameEdit()->X(), -100);
   EXPECT_EQ(w->RenameButton()->X(), -100);
+}
+
+TEST_F(CompanionsTest, PetNameFieldTakesTheServersNameWithinTheField) {
+  auto* w = Make<UIPetInfoWnd>(kPetInfoWnd);
+  ASSERT_NE(w, nullptr);
+  // The name reply reaches the window by its id through the window manager's link.
+  CWindowMgrCoreLink link;
+  SetWindowMgrLink(&link);
+  WindowMgrLink().SendToWindow(kPetInfoWnd, kWndMsgSetText, reinterpret_cast<std::intptr_t>("Poring II"));
+  SetWindowMgrLink(nullptr);
+  EXPECT_EQ(w->NameEdit()->GetText(), "Poring II");
+  // A text without its terminator within the field: only the field's bytes are read.
+  char unterminated[32];
+  std::memset(unterminated, 'p', sizeof unterminated);
+  w->SendMsg(nullptr, kWndMsgSetText, reinterpret_cast<std::intptr_t>(unterminated));
+  EXPECT_EQ(w->NameEdit()->GetText(), std::string(CompanionWindowBase::kMaxNameBytes, 'p'));
+  w->SendMsg(nullptr, kWndMsgSetText, 0);
+  EXPECT_EQ(w->NameEdit()->GetText(), std::string(CompanionWindowBase::kMaxNameBytes, 'p'));
 }
 
 TEST_F(CompanionsTest, HomunculusAndMercenaryButtons) {
