@@ -177,6 +177,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallAppearHandlers();
     InstallMovementHandlers();
     InstallSkillListHandlers();
+    InstallLookHandlers();
     return true;
   }();
   (void)installed;
