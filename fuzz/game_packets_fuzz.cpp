@@ -243,4 +243,23 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   looksPart(0x01A4, {{2, 3}, {3, 0x11}, {7, 0xF4}, {8, 0x01}});
   looksPart(0x01A4, {{2, 4}, {3, 0x11}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}, {10, 0x7F}});
   seed(0, looks);
+  // The same actor turns (0x009C), takes the small messages (0x010C, 0x01B9) and talks with a text
+  // longer than its balloon and none at all (0x08B3 of 300 and 8 bytes).
+  std::vector<std::uint8_t> small = actor;
+  auto smallPart = [&small](std::vector<std::uint8_t> p, int idAt) {
+    p[static_cast<std::size_t>(idAt)] = 0x11;
+    small.insert(small.end(), p.begin(), p.end());
+  };
+  std::vector<std::uint8_t> turn = ZeroPacket(0x009C);
+  turn[6] = 0xFF, turn[7] = 0xFF, turn[8] = 0xFF;
+  smallPart(turn, 2);
+  smallPart(ZeroPacket(0x010C), 2);
+  smallPart(ZeroPacket(0x01B9), 2);
+  std::vector<std::uint8_t> talk(300, 'x');
+  talk[0] = 0xB3, talk[1] = 0x08, talk[2] = 300 & 0xFF, talk[3] = 300 >> 8, talk[5] = talk[6] = talk[7] = 0;
+  smallPart(talk, 4);
+  std::vector<std::uint8_t> silent(8, 0);
+  silent[0] = 0xB3, silent[1] = 0x08, silent[2] = 8;
+  smallPart(silent, 4);
+  seed(0, small);
 }

@@ -30,6 +30,8 @@ void InstallMovementHandlers();
 void InstallSkillListHandlers();
 // The look, job and pet-look packets (GameModeLooks.cpp).
 void InstallLookHandlers();
+// The small actor packets (GameModeSmallActor.cpp).
+void InstallSmallActorHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

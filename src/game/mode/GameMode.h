@@ -480,6 +480,14 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnActorGuild(const PacketView& packet);    // 0x01B4
   void OnPetInfo(const PacketView& packet);       // 0x01A4
 
+  // ---- Small actor packets (handlers/GameModeSmallActor.cpp) ----
+  // The world's player for the own account id, else the actor list's actor of the id; or none.
+  CGameObject* FindSmallPacketActor(std::uint32_t id) const;
+  void OnActorDirection(const PacketView& packet);     // 0x009C
+  void OnActorMsg36(const PacketView& packet);         // 0x010C
+  void OnActorMsgs84_87_83(const PacketView& packet);  // 0x01B9
+  void OnActorTalkText(const PacketView& packet);      // 0x08B3
+
   // ---- Map cells and move planning (GameModeCells.cpp) ----
   // The cell's walk type; 1 outside the grid.
   int GetCellType(int x, int y) const;

@@ -178,6 +178,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallMovementHandlers();
     InstallSkillListHandlers();
     InstallLookHandlers();
+    InstallSmallActorHandlers();
     return true;
   }();
   (void)installed;

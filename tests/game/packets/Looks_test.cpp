@@ -201,14 +201,7 @@ TEST_F(LooksTest, ActorInViewTakesTheLookAndSkillObjectsTakeOnlyAJob) {
 TEST_F(LooksTest, PetValuesByKind) {
   StartOnGrid();
   ScopedEmptyResources resources;
-  const std::string accessoryAct = g_clientState.GetPetAccessoryActName(500);
-  {
-    fixtures::ActFileDesc act;
-    act.actions.push_back({fixtures::ActFrameDesc{}});
-    CQPakWriter archive;
-    archive.Add("data\\sprite\\" + accessoryAct, fixtures::WriteAct(act));
-    GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
-  }
+  const std::string accessoryAct = AddPetAccessoryAct(500);
   Stand(kPetId, 1002);
   CGameActor* pet = Actor(kPetId);
   ASSERT_NE(dynamic_cast<CNpc*>(pet), nullptr);
