@@ -8,7 +8,9 @@
 // name replies at their edges.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "FuzzTarget.h"
@@ -225,4 +227,39 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   for (const auto* part : {&actor, &walk, &hit, &far, &gone})
     actorStream.insert(actorStream.end(), part->begin(), part->end());
   seed(0, actorStream);
+  // The same actor changes its look (0x01D7 two-hand weapon, 0x00C3 job), its job and guild (0x01B0,
+  // 0x01B4) and becomes the own pet with an accessory and a performance (0x01A4 kinds 0, 3 and 4).
+  std::vector<std::uint8_t> looks = actor;
+  auto looksPart = [&looks](int id, std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : bytes) p[static_cast<std::size_t>(at)] = value;
+    looks.insert(looks.end(), p.begin(), p.end());
+  };
+  looksPart(0x01D7, {{2, 0x11}, {6, 2}, {7, 0xB0}, {8, 0x04}, {9, 0x05}});
+  looksPart(0x00C3, {{2, 0x11}, {6, 0}, {7, 0xFF}});
+  looksPart(0x01B0, {{2, 0x11}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}, {10, 0xFF}});
+  looksPart(0x01B4, {{2, 0x11}, {6, 7}, {10, 0xFF}, {11, 0xFF}});
+  looksPart(0x01A4, {{2, 0}, {3, 0x11}});
+  looksPart(0x01A4, {{2, 3}, {3, 0x11}, {7, 0xF4}, {8, 0x01}});
+  looksPart(0x01A4, {{2, 4}, {3, 0x11}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}, {10, 0x7F}});
+  seed(0, looks);
+  // The same actor turns (0x009C), takes the small messages (0x010C, 0x01B9) and talks with a text
+  // longer than its balloon and none at all (0x08B3 of 300 and 8 bytes).
+  std::vector<std::uint8_t> small = actor;
+  auto smallPart = [&small](std::vector<std::uint8_t> p, int idAt) {
+    p[static_cast<std::size_t>(idAt)] = 0x11;
+    small.insert(small.end(), p.begin(), p.end());
+  };
+  std::vector<std::uint8_t> turn = ZeroPacket(0x009C);
+  turn[6] = 0xFF, turn[7] = 0xFF, turn[8] = 0xFF;
+  smallPart(turn, 2);
+  smallPart(ZeroPacket(0x010C), 2);
+  smallPart(ZeroPacket(0x01B9), 2);
+  std::vector<std::uint8_t> talk(300, 'x');
+  talk[0] = 0xB3, talk[1] = 0x08, talk[2] = 300 & 0xFF, talk[3] = 300 >> 8, talk[5] = talk[6] = talk[7] = 0;
+  smallPart(talk, 4);
+  std::vector<std::uint8_t> silent(8, 0);
+  silent[0] = 0xB3, silent[1] = 0x08, silent[2] = 8;
+  smallPart(silent, 4);
+  seed(0, small);
 }

@@ -257,6 +257,7 @@ constexpr SampleMessage kMessages[] = {
     {1185, "Faith"},
     {1186, "Summoned"},
     {1187, "Kills"},
+    {1188, "Your pet is hungry and does not trust you enough to be ridden with."},
     {1213, "Change the character's name to %s?"},
     {1214, "The character's name was changed."},
     {1215, "The character's name cannot be changed: the character is in a guild."},

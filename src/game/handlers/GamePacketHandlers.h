@@ -28,6 +28,10 @@ void InstallAppearHandlers();
 void InstallMovementHandlers();
 // The skill list packets (GameModeSkillLists.cpp).
 void InstallSkillListHandlers();
+// The look, job and pet-look packets (GameModeLooks.cpp).
+void InstallLookHandlers();
+// The small actor packets (GameModeSmallActor.cpp).
+void InstallSmallActorHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

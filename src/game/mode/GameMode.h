@@ -470,6 +470,24 @@ class CGameMode : public CMode, public IGameModeLink {
   // Cells no walk is planned onto (the packet handlers keep them).
   std::set<std::pair<std::int32_t, std::int32_t>> m_occupiedCells;
 
+  // ---- Look, job and pet-look packets (handlers/GameModeLooks.cpp) ----
+  // One look value of an actor (wide: the 32-bit value of 0x01D7): the own look values first for the
+  // own account id, then the actor's setter; a skill object of the id takes a job's look.
+  void ChangeLook(std::uint32_t id, int kind, std::int32_t value, bool wide);
+  void OnLookChange(const PacketView& packet);    // 0x00C3
+  void OnLookChange2(const PacketView& packet);   // 0x01D7
+  void OnActorJobOnly(const PacketView& packet);  // 0x01B0
+  void OnActorGuild(const PacketView& packet);    // 0x01B4
+  void OnPetInfo(const PacketView& packet);       // 0x01A4
+
+  // ---- Small actor packets (handlers/GameModeSmallActor.cpp) ----
+  // The world's player for the own account id, else the actor list's actor of the id; or none.
+  CGameObject* FindSmallPacketActor(std::uint32_t id) const;
+  void OnActorDirection(const PacketView& packet);     // 0x009C
+  void OnActorMsg36(const PacketView& packet);         // 0x010C
+  void OnActorMsgs84_87_83(const PacketView& packet);  // 0x01B9
+  void OnActorTalkText(const PacketView& packet);      // 0x08B3
+
   // ---- Map cells and move planning (GameModeCells.cpp) ----
   // The cell's walk type; 1 outside the grid.
   int GetCellType(int x, int y) const;

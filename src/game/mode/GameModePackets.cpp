@@ -177,6 +177,8 @@ void CGameMode::InstallPacketHandlers() {
     InstallAppearHandlers();
     InstallMovementHandlers();
     InstallSkillListHandlers();
+    InstallLookHandlers();
+    InstallSmallActorHandlers();
     return true;
   }();
   (void)installed;

@@ -314,14 +314,7 @@ TEST_F(ActorAppearTest, NamesPetAccessoriesPlaybackAndTracking) {
 
   // The own pet (hair style 100) with headgear 1 = 500: remembered, its action file loaded.
   ScopedEmptyResources resources;
-  const std::string accessoryAct = g_clientState.GetPetAccessoryActName(500);
-  {
-    fixtures::ActFileDesc act;
-    act.actions.push_back({fixtures::ActFrameDesc{}});
-    CQPakWriter archive;
-    archive.Add("data\\sprite\\" + accessoryAct, fixtures::WriteAct(act));
-    GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
-  }
+  const std::string accessoryAct = AddPetAccessoryAct(500);
   g_clientState.m_petId = 4242;
   Bytes pet = LayoutPacket(kLayouts[1]);
   ActorPacketsTest::Put(pet, 2, 4, 4242);

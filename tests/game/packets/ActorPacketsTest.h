@@ -3,12 +3,19 @@
 // type 0, the player on cell (20, 20)), packets built field by field, and the actors the handlers
 // listed.
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "actor/GameActor.h"
 #include "game/packets/GamePacketsTest.h"
 #include "res/3dAttr.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/QPakWriter.h"
+#include "state/ClientState.h"
 #include "world/CellPathFinder.h"
+#include "writers/SpriteWriters.h"
 
 class ActorPacketsTest : public GamePacketsTest {
  public:
@@ -34,6 +41,16 @@ class ActorPacketsTest : public GamePacketsTest {
                                static_cast<std::uint8_t>(y1 & 255),
                                static_cast<std::uint8_t>(subX << 4 | subY)};
     for (int i = 0; i < 6; ++i) p[static_cast<std::size_t>(at + i)] = b[i];
+  }
+  // A one-action file for a pet accessory in a new archive of the file store; its name is returned.
+  static std::string AddPetAccessoryAct(int accessory) {
+    const std::string name = g_clientState.GetPetAccessoryActName(accessory);
+    fixtures::ActFileDesc act;
+    act.actions.push_back({fixtures::ActFrameDesc{}});
+    CQPakWriter archive;
+    archive.Add("data\\sprite\\" + name, fixtures::WriteAct(act));
+    GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+    return name;
   }
   static void PutPosition(Bytes& p, int at, int x, int y, int direction) {
     p[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(x >> 2);
