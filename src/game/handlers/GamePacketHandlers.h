@@ -28,6 +28,10 @@ void InstallAppearHandlers();
 void InstallMovementHandlers();
 // The skill list packets (GameModeSkillLists.cpp).
 void InstallSkillListHandlers();
+// The item list packets (GameModeItems.cpp).
+void InstallItemListHandlers();
+// The ground item packets (GameModeGroundItems.cpp).
+void InstallGroundItemHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

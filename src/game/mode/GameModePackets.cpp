@@ -177,6 +177,8 @@ void CGameMode::InstallPacketHandlers() {
     InstallAppearHandlers();
     InstallMovementHandlers();
     InstallSkillListHandlers();
+    InstallItemListHandlers();
+    InstallGroundItemHandlers();
     return true;
   }();
   (void)installed;
