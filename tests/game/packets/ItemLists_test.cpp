@@ -134,31 +134,41 @@ TEST_F(ItemListsTest, EveryRecordVersionFillsTheItemFieldByField) {
   v.bindState = 2;
   v.lookId = 0xFEDC;
   v.tabFlag = 1;
-  for (const RecordLayout& l : kItemRecordLayouts) {
-    SCOPED_TRACE(l.name);
-    g_clientState.m_inventory.clear();
-    FeedAndPass(List(l.listId, 4, {Record(l, v)}));
-    const std::vector<InventoryItem> items = Inventory();
-    ASSERT_EQ(items.size(), 1u);
-    const InventoryItem& it = items[0];
-    const std::uint32_t locationMask = l.locationWidth == 4 ? 0xFFFFFFFFu : 0xFFFFu;
-    EXPECT_EQ(it.index, 7);
-    EXPECT_EQ(it.itemId, std::to_string(0xB1C2));
-    EXPECT_EQ(it.type, 200);
-    EXPECT_EQ(it.identified, 1);
-    EXPECT_EQ(it.count, l.count >= 0 ? 1234 : 1);
-    EXPECT_EQ(it.location, l.equipLocations >= 0 ? (v.equipLocations & locationMask) : 0u);
-    EXPECT_EQ(it.wearLocation, 0u);
-    EXPECT_EQ(it.damaged, l.equipFlags ? 1 : 0);
-    EXPECT_EQ(it.refine, l.refine >= 0 ? 250 : 0);
-    EXPECT_EQ(it.card[0], l.cards >= 0 ? 0xFFF1u : 0u);
-    EXPECT_EQ(it.card[3], l.cards >= 0 ? 4u : 0u);
-    EXPECT_EQ(it.expireTime, l.time >= 0 ? 0xF0000001u : 0u);
-    EXPECT_EQ(it.bindType, l.bind >= 0 ? 2 : 0);
-    EXPECT_EQ(it.viewSprite, l.look >= 0 ? 0xFEDCu : 0u);
-    EXPECT_EQ(it.favoriteTab, l.flags >= 0 ? 1 : 0);
-    EXPECT_EQ(it.optionCount, 0);
-  }
+  // The three flags one at a time, so that a flag read from the wrong place shows.
+  struct Flags {
+    int identified, mark, tab;
+  };
+  const Flags flagCases[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (const Flags& f : flagCases)
+    for (const RecordLayout& l : kItemRecordLayouts) {
+      SCOPED_TRACE(std::string(l.name) + " flags " + std::to_string(f.identified) + std::to_string(f.mark) +
+                   std::to_string(f.tab));
+      v.identified = f.identified;
+      v.markFlag = f.mark;
+      v.tabFlag = f.tab;
+      g_clientState.m_inventory.clear();
+      FeedAndPass(List(l.listId, 4, {Record(l, v)}));
+      const std::vector<InventoryItem> items = Inventory();
+      ASSERT_EQ(items.size(), 1u);
+      const InventoryItem& it = items[0];
+      const std::uint32_t locationMask = l.locationWidth == 4 ? 0xFFFFFFFFu : 0xFFFFu;
+      EXPECT_EQ(it.index, 7);
+      EXPECT_EQ(it.itemId, std::to_string(0xB1C2));
+      EXPECT_EQ(it.type, 200);
+      EXPECT_EQ(it.identified, f.identified);
+      EXPECT_EQ(it.count, l.count >= 0 ? 1234 : 1);
+      EXPECT_EQ(it.location, l.equipLocations >= 0 ? (v.equipLocations & locationMask) : 0u);
+      EXPECT_EQ(it.wearLocation, 0u);
+      EXPECT_EQ(it.damaged, l.equipFlags ? f.mark : 0);
+      EXPECT_EQ(it.refine, l.refine >= 0 ? 250 : 0);
+      EXPECT_EQ(it.card[0], l.cards >= 0 ? 0xFFF1u : 0u);
+      EXPECT_EQ(it.card[3], l.cards >= 0 ? 4u : 0u);
+      EXPECT_EQ(it.expireTime, l.time >= 0 ? 0xF0000001u : 0u);
+      EXPECT_EQ(it.bindType, l.bind >= 0 ? 2 : 0);
+      EXPECT_EQ(it.viewSprite, l.look >= 0 ? 0xFEDCu : 0u);
+      EXPECT_EQ(it.favoriteTab, l.flags >= 0 ? f.tab : 0);
+      EXPECT_EQ(it.optionCount, 0);
+    }
 }
 
 TEST_F(ItemListsTest, NormalListReplacesOnlyNormalEntriesAndKeepsCountZeroRecords) {
