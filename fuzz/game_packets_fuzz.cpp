@@ -198,6 +198,13 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     head[1] = static_cast<std::uint8_t>(id >> 8);
     seed(0, withLength(itemRecords(head, size, 3)));
   }
+  // A held potion, then its use with more left than held, its tab flag and the ammunition index.
+  std::vector<std::uint8_t> held = {0x91, 0x09, 0, 0};
+  const std::uint8_t potion[24] = {1, 0, 0xF5, 0x01, 0, 5, 0};
+  held.insert(held.end(), potion, potion + 24);
+  held = withLength(held);
+  held.insert(held.end(), {0xA8, 0x00, 1, 0, 9, 0, 1, 0x08, 0x09, 1, 0, 0, 0x3C, 0x01, 0xFF, 0xFF});
+  seed(0, held);
   // The raw account id, then a map change, the clock and a map type.
   std::vector<std::uint8_t> stream = {1, 2, 3, 4};
   std::vector<std::uint8_t> change = ZeroPacket(0x0091);

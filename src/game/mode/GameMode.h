@@ -192,6 +192,11 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnViewedEquipment(const PacketView& packet);
   // An item coming into sight on the ground, or dropped now (it falls into place).
   void OnGroundItemAppear(const PacketView& packet);
+  // Single-item changes: the player's item use, the equipped ammunition, an entry's tab flag.
+  void OnItemUsed(const PacketView& packet);
+  void OnAmmoEquipped(const PacketView& packet);
+  void OnItemTabFlag(const PacketView& packet);
+  std::int32_t m_useItemPending = 0;       // an item use awaits its reply
   std::int32_t m_interactionSkillAux = 0;  // the aimed skill's attack range
   std::int32_t m_skillUpPending = 0;       // a skill raise awaits the skill list's answer
   std::uint32_t m_lastSkillShoutTime = 0;  // when message 86 last ran

@@ -179,6 +179,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallSkillListHandlers();
     InstallItemListHandlers();
     InstallGroundItemHandlers();
+    InstallItemChangeHandlers();
     return true;
   }();
   (void)installed;
