@@ -170,6 +170,43 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   const std::vector<std::uint8_t> notice = {0xE6, 0x07, 28, 0, 0x2C, 0x01, 0, 0};
   use.insert(use.end(), notice.begin(), notice.end());
   seed(0, use);
+  // The item lists: records of every version (a worn one, a carried one, a marked pet egg, options
+  // with an empty first entry) and a short tail; the viewed equipment after its 45-byte header.
+  auto itemRecords = [](std::vector<std::uint8_t> p, std::size_t size, int count) {
+    for (int i = 0; i < count; ++i) {
+      std::vector<std::uint8_t> r(size, 0);
+      r[0] = static_cast<std::uint8_t>(i + 1);
+      r[2] = i == 2 ? 0x29 : 0x4D;  // 9001 (a pet egg) or 1101
+      r[3] = i == 2 ? 0x23 : 0x04;
+      r[4] = 4;
+      for (std::size_t b = 5; b < size; ++b) r[b] = static_cast<std::uint8_t>(i == 1 ? 0 : 0xFF);
+      if (size == 57) {
+        r[31] = 0;
+        r[32] = 0;
+      }
+      p.insert(p.end(), r.begin(), r.end());
+    }
+    p.insert(p.end(), {0x11, 0x22});
+    return p;
+  };
+  const std::pair<std::uint16_t, std::size_t> itemLists[] = {
+      {0x00A3, 10}, {0x01EE, 18}, {0x02E8, 22}, {0x0900, 22}, {0x0991, 24}, {0x00A4, 20},
+      {0x0295, 24}, {0x02D0, 28}, {0x0901, 27}, {0x0992, 31}, {0x0A0D, 57}, {0x02D7, 28},
+      {0x0859, 28}, {0x0906, 27}, {0x0997, 31}, {0x0A2D, 57}};
+  for (const auto& [id, size] : itemLists) {
+    const bool viewed = id == 0x02D7 || id == 0x0859 || id == 0x0906 || id == 0x0997 || id == 0x0A2D;
+    std::vector<std::uint8_t> head(viewed ? 45 : 4, 0x41);
+    head[0] = static_cast<std::uint8_t>(id);
+    head[1] = static_cast<std::uint8_t>(id >> 8);
+    seed(0, withLength(itemRecords(head, size, 3)));
+  }
+  // A held potion, then its use with more left than held, its tab flag and the ammunition index.
+  std::vector<std::uint8_t> held = {0x91, 0x09, 0, 0};
+  const std::uint8_t potion[24] = {1, 0, 0xF5, 0x01, 0, 5, 0};
+  held.insert(held.end(), potion, potion + 24);
+  held = withLength(held);
+  held.insert(held.end(), {0xA8, 0x00, 1, 0, 9, 0, 1, 0x08, 0x09, 1, 0, 0, 0x3C, 0x01, 0xFF, 0xFF});
+  seed(0, held);
   // The raw account id, then a map change, the clock and a map type.
   std::vector<std::uint8_t> stream = {1, 2, 3, 4};
   std::vector<std::uint8_t> change = ZeroPacket(0x0091);

@@ -16,6 +16,7 @@ enum ActorMsgId : int {
   kActorMsgMoveNew = 6,
   kActorMsgStart = 14,  // small objects: start with their record
   kActorMsgSlide = 19,
+  kActorMsgItemUsed = 20,  // the player used an item of ids 501-599
   kActorMsgStatusWords = 43,
   kActorMsgCellJump = 61,
   kActorMsgStandUp = 98,

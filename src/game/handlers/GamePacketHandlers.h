@@ -32,6 +32,12 @@ void InstallSkillListHandlers();
 void InstallLookHandlers();
 // The small actor packets (GameModeSmallActor.cpp).
 void InstallSmallActorHandlers();
+// The item list packets (GameModeItems.cpp).
+void InstallItemListHandlers();
+// The ground item packets (GameModeGroundItems.cpp).
+void InstallGroundItemHandlers();
+// The single-item change packets (GameModeItemChanges.cpp).
+void InstallItemChangeHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

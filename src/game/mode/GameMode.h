@@ -185,6 +185,18 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnGuildSkillList(const PacketView& packet);
   void OnStartSkillUse(const PacketView& packet);
   void OnSkillNotice(const PacketView& packet);
+  // The item list packets: the normal items, the equipment (worn or carried) and another player's
+  // viewed equipment, each a run of fixed-size item records of one version.
+  void OnNormalItemList(const PacketView& packet);
+  void OnEquipItemList(const PacketView& packet);
+  void OnViewedEquipment(const PacketView& packet);
+  // An item coming into sight on the ground, or dropped now (it falls into place).
+  void OnGroundItemAppear(const PacketView& packet);
+  // Single-item changes: the player's item use, the equipped ammunition, an entry's tab flag.
+  void OnItemUsed(const PacketView& packet);
+  void OnAmmoEquipped(const PacketView& packet);
+  void OnItemTabFlag(const PacketView& packet);
+  std::int32_t m_useItemPending = 0;       // an item use awaits its reply
   std::int32_t m_interactionSkillAux = 0;  // the aimed skill's attack range
   std::int32_t m_skillUpPending = 0;       // a skill raise awaits the skill list's answer
   std::uint32_t m_lastSkillShoutTime = 0;  // when message 86 last ran

@@ -179,6 +179,9 @@ void CGameMode::InstallPacketHandlers() {
     InstallSkillListHandlers();
     InstallLookHandlers();
     InstallSmallActorHandlers();
+    InstallItemListHandlers();
+    InstallGroundItemHandlers();
+    InstallItemChangeHandlers();
     return true;
   }();
   (void)installed;
