@@ -13,6 +13,7 @@
 #include "actor/DisplayJob.h"
 #include "actor/GameActor.h"
 #include "actor/MsgEffect.h"
+#include "core/WindowIds.h"
 #include "platform/api/Clock.h"
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
@@ -483,16 +484,16 @@ std::int64_t CGameActor::OnReportedDead(const MsgArgs&) {
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   if (g_clientState.IsMyHomunculus(static_cast<int>(m_actorId))) {
     if (mgr) {
-      mgr->DeleteWindow(113);
-      mgr->DeleteWindow(114);
+      mgr->DeleteWindow(kHomunInfoWnd);
+      mgr->DeleteWindow(kHomunSkillListWnd);
     }
     g_clientState.ClearHomunculusInfo();
     g_clientState.m_homunValues.present = 0;
   }
   if (g_clientState.IsMyMercenary(static_cast<int>(m_actorId))) {
     if (mgr) {
-      mgr->DeleteWindow(125);
-      mgr->DeleteWindow(126);
+      mgr->DeleteWindow(kMerInfoWnd);
+      mgr->DeleteWindow(kMerSkillListWnd);
     }
     g_clientState.ClearMercenaryInfo();
     g_clientState.m_mercValues.present = 0;
