@@ -1,6 +1,7 @@
 // Feeds arbitrary server bytes through the game mode's packet loop, framed by the packet table, on a
-// small generated map, with and without the raw account id awaited first. No window manager runs
-// (every box answers OK at once), sockets cannot be opened (a server move connects nowhere), and the
+// small generated map, with and without the raw account id awaited first. The map loads once; each
+// input starts with the map's actors made again (as a server move to the same map does). No window manager
+// runs (every box answers OK at once), sockets cannot be opened (a server move connects nowhere), and the
 // clock moves a millisecond at every reading (a fade waits on it). The loop must keep its nesting depth
 // and leave no packet it could frame unread; a stream is accepted when the loop reads it to its end.
 // Every packet id of the game mode's families gives a seed of its own: one zero-filled packet at its
@@ -8,6 +9,7 @@
 // name replies at their edges.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -32,6 +34,8 @@
 #include "ui/ReplayLink.h"
 
 namespace {
+
+constexpr char kFuzzMap[] = "fuzzmap.rsw";
 
 // A clock that moves a millisecond at every reading.
 class SteppingClock : public plat::IClock {
@@ -86,36 +90,67 @@ extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
   return 40;
 }
 
+namespace {
+
+// The mode and its connection outlive the inputs: loading the map cost most of every input (the packets
+// themselves a few hundredths), so an input starts from the loaded map with its actors made again, as a
+// server move to the same map does. A mode whose input took it to another map, or left it without a
+// world, is exited and the map loaded again for the next input.
+struct GameFuzzMode {
+  ~GameFuzzMode() {
+    if (!mode) return;
+    mode->OnExit();
+    g_modeController.current = nullptr;
+    mode.reset();
+    g_texMgr.ReleaseAll();
+  }
+  GameRecordingConnection connection;
+  std::unique_ptr<CGameMode> mode;
+};
+
+CGameMode& ModeForInput(GameFuzzMode& held) {
+  CGameMode* mode = held.mode.get();
+  if (mode && mode->m_world && std::strcmp(mode->GetWorldName(), kFuzzMap) == 0) {
+    mode->ResetWorldForSameMap();
+    return *mode;
+  }
+  if (mode) {
+    mode->OnExit();
+    held.mode.reset();
+    g_texMgr.ReleaseAll();
+  }
+  held.mode = std::make_unique<CGameMode>(&held.connection);
+  g_modeController.current = held.mode.get();
+  g_modeController.currentType = kModeGame;
+  held.mode->OnInit(kFuzzMap);
+  return *held.mode;
+}
+
+}  // namespace
+
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return false;
   GameFuzzWorld& world = FuzzWorld();
+  static GameFuzzMode held;
   const bool rawWait = data[0] & 1;
   ++data;
   --size;
-  bool accepted = false;
-  {
-    GameRecordingConnection connection;
-    CGameMode mode(&connection);
-    g_modeController.current = &mode;
-    g_modeController.currentType = kModeGame;
-    mode.OnInit("fuzzmap.rsw");
-    RawAccountIdWait = rawWait;
-    connection.InjectReceived(data, static_cast<int>(size));
-    for (int pass = 0; pass < 64; ++pass) {
-      const int before = connection.GetReceiveQueue().GetSize();
-      mode.ProcessPackets();
-      FUZZ_CHECK(mode.m_packetDepth == 0);
-      if (connection.GetReceiveQueue().GetSize() == before && !RawAccountIdWait) break;
-    }
-    // Whatever the loop left is less than a whole packet (or the start of a raw id still awaited).
-    std::vector<std::uint8_t> rest(CConnection::kPacketBufferSize);
-    FUZZ_CHECK(RawAccountIdWait || !connection.ReadPacket(rest.data()));
-    accepted = size > 0 && connection.GetReceiveQueue().GetSize() == 0;
-    mode.OnExit();
-    g_modeController.current = nullptr;
+  GameRecordingConnection& connection = held.connection;
+  connection.ResetQueues();
+  connection.sent.clear();
+  CGameMode& mode = ModeForInput(held);
+  RawAccountIdWait = rawWait;
+  connection.InjectReceived(data, static_cast<int>(size));
+  for (int pass = 0; pass < 64; ++pass) {
+    const int before = connection.GetReceiveQueue().GetSize();
+    mode.ProcessPackets();
+    FUZZ_CHECK(mode.m_packetDepth == 0);
+    if (connection.GetReceiveQueue().GetSize() == before && !RawAccountIdWait) break;
   }
-  // The texture manager keeps the textures the world asked for until the program's shut-down.
-  g_texMgr.ReleaseAll();
+  // Whatever the loop left is less than a whole packet (or the start of a raw id still awaited).
+  static std::vector<std::uint8_t> rest(CConnection::kPacketBufferSize);
+  FUZZ_CHECK(RawAccountIdWait || !connection.ReadPacket(rest.data()));
+  const bool accepted = size > 0 && connection.GetReceiveQueue().GetSize() == 0;
   world.log.events.clear();
   RawAccountIdWait = false;
   ReplayPlayback = false;
