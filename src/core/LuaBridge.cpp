@@ -344,13 +344,13 @@ int CLuaBridge::RunGuarded(const std::string& global, int (*body)(lua_State*), v
 void CLuaBridge::Report(const std::string& key, const std::string& caption, const std::string& text) {
   // A script that fails on every call (a typo in a function asked for every name) gives one box; the
   // later failures go to the trace.
-  if (shownBoxes_.insert(key).second) {
+  if (shownBoxes_.ShowFirst(key)) {
     ShowError(caption, text);
     return;
   }
   std::string line = text;
   while (!line.empty() && line.back() == '\n') line.pop_back();
-  Trace("script error, shown before: " + caption + ": " + line);
+  Trace(shownBoxes_.TracePrefix() + caption + ": " + line);
 }
 
 std::string CLuaBridge::StopText(const std::string& file, const std::string& function,

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ScriptErrorBoxes.h"
+
 struct lua_State;
 class ScriptRun;
 
@@ -158,7 +160,7 @@ class CLuaBridge {
   lua_State* state_ = nullptr;
   std::vector<int> threadRefs_;            // registry references made by NewThread, released when closing
   std::set<std::string> missingReported_;  // global functions reported as not defined since Open
-  std::set<std::string> shownBoxes_;       // the files and functions whose failure was shown in a box
+  ScriptErrorBoxes shownBoxes_;            // the files and functions whose failure was shown in a box
   std::map<std::string, Definition> definedIn_;  // global function or table -> the file that defined it
 };
 

@@ -170,11 +170,11 @@ void CLuaInstance::Close() {
 }
 
 void CLuaInstance::ShowError(const std::string& key, const std::string& caption, const std::string& text) {
-  if (shownBoxes_.insert(key).second) {
+  if (shownBoxes_.ShowFirst(key)) {
     plat::MessageBoxPort().Show(caption, text, plat::kMbOk, false);
     return;
   }
-  Trace("script error, shown before: " + caption + ": " + text);
+  Trace(shownBoxes_.TracePrefix() + caption + ": " + text);
 }
 
 bool CLuaInstance::RunFile(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/LuaTable.h"
+#include "core/ScriptErrorBoxes.h"
 
 struct lua_State;
 using LuaCFunction = int (*)(lua_State*);
@@ -41,7 +42,7 @@ class CLuaInstance {
   void Open();
   void ShowError(const std::string& key, const std::string& caption, const std::string& text);
   lua_State* state_ = nullptr;
-  std::set<std::string> shownBoxes_;
+  ScriptErrorBoxes shownBoxes_;
 };
 
 // A bare Lua state (no libraries) under the script budget, closed by the destructor.

@@ -10,6 +10,7 @@
 
 #include "ScratchDir.h"
 #include "core/ScriptBudget.h"
+#include "core/ScriptErrorBoxes.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "support/ScopedValue.h"
@@ -539,3 +540,21 @@ TEST_F(LuaBridgeTest, OneBoxPerFailingFileAndFunction) {
 }
 
 }  // namespace
+
+// A file rewritten with new failing content is another failure: each gets its box until the record of
+// shown boxes is full; from then on failures are traced only, and the record stays at its bound.
+TEST_F(LuaBridgeTest, FailureBoxesAreBounded) {
+  TraceCatcher trace;
+  const std::size_t total = ScriptErrorBoxes::kMaxShown + 20;
+  for (std::size_t n = 0; n < total; ++n) {
+    dir.Write("again.lua", "error('broken " + std::to_string(n) + "')");
+    EXPECT_EQ(lua.LoadScriptFile("again", false, true), ScriptLoad::kFailed);
+  }
+  EXPECT_EQ(boxes.shown.size(), ScriptErrorBoxes::kMaxShown);
+  EXPECT_EQ(trace.lines.size(), 20u);
+  EXPECT_EQ(trace.lines.back().rfind("script error, no more boxes: again: ", 0), 0u);
+  EXPECT_NE(trace.lines.back().find("broken " + std::to_string(total - 1)), std::string::npos);
+  // The same content failing again is traced, not boxed, as before.
+  EXPECT_FALSE(lua.LoadScript("again", false, true));
+  EXPECT_EQ(boxes.shown.size(), ScriptErrorBoxes::kMaxShown);
+}
