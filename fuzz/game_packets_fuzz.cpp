@@ -334,4 +334,46 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   silent[0] = 0xB3, silent[1] = 0x08, silent[2] = 8;
   smallPart(silent, 4);
   seed(0, small);
+  // The cart and the storage: lists of every version with records and a short tail, the named storage
+  // lists with a name of a whole 24 bytes, single items with options, then the state values of the own
+  // account (cart state 0: the cart goes).
+  const std::pair<std::uint16_t, std::size_t> storeLists[] = {
+      {0x0123, 10}, {0x01EF, 18}, {0x02E9, 22}, {0x0902, 22}, {0x0993, 24}, {0x0122, 20},
+      {0x0297, 24}, {0x02D2, 28}, {0x0903, 27}, {0x0994, 31}, {0x0A0F, 57}, {0x00A5, 10},
+      {0x01F0, 18}, {0x02EA, 22}, {0x0904, 22}, {0x0975, 22}, {0x0995, 24}, {0x00A6, 20},
+      {0x0296, 24}, {0x02D1, 28}, {0x0905, 27}, {0x0976, 27}, {0x0996, 31}, {0x0A10, 57}};
+  for (const auto& [id, size] : storeLists) {
+    const bool named = id == 0x0975 || id == 0x0995 || id == 0x0976 || id == 0x0996 || id == 0x0A10;
+    std::vector<std::uint8_t> head(named ? 28 : 4, 'N');
+    head[0] = static_cast<std::uint8_t>(id);
+    head[1] = static_cast<std::uint8_t>(id >> 8);
+    seed(0, withLength(itemRecords(head, size, 3)));
+  }
+  std::vector<std::uint8_t> store;
+  for (int id : {0x0124, 0x01C5, 0x0A0B, 0x01C4, 0x0A0A, 0x012C, 0x0119, 0x0229, 0x012B, 0x00F8}) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    std::fill(p.begin() + 2, p.end(), 0xFF);
+    if (id == 0x0119 || id == 0x0229) std::fill(p.begin() + 2, p.begin() + 6, 0);
+    store.insert(store.end(), p.begin(), p.end());
+  }
+  seed(0, store);
+  // A trade: a held item offered and acknowledged, money acknowledged, eleven partner items (one with
+  // options, one with a negative count), money of the partner, then the failed result and a
+  // cancellation.
+  std::vector<std::uint8_t> trade = held;
+  auto tradePart = [&trade](int id, std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : bytes) p[static_cast<std::size_t>(at)] = value;
+    trade.insert(trade.end(), p.begin(), p.end());
+  };
+  tradePart(0x00EA, {{2, 1}});
+  tradePart(0x00EA, {});
+  tradePart(0x00EA, {{2, 0xFF}, {3, 0xFF}, {4, 3}});
+  for (int i = 0; i < 11; ++i)
+    tradePart(i == 3 ? 0x0A09 : 0x080F, {{2, static_cast<std::uint8_t>(i + 1)}, {5, 1}});
+  tradePart(0x080F, {{2, 7}, {8, 0x80}});
+  tradePart(0x080F, {{5, 0xFF}, {6, 0xFF}, {7, 0xFF}, {8, 0x7F}});
+  tradePart(0x00F0, {{2, 1}});
+  tradePart(0x00EE, {});
+  seed(0, trade);
 }

@@ -371,6 +371,16 @@ void CStandInGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t totalMs, 
   Trace("cooldown " + std::to_string(id) + " " + std::to_string(totalMs) + " ms");
 }
 
+CStandInGroupCWindows& StandInGroupCWindows() {
+  static CStandInGroupCWindows windows;
+  return windows;
+}
+
+void CStandInGroupCWindows::SetStorageTitle(const std::string& title) {
+  TraceStandIn("windows of group C (storage title)");
+  Trace("storage title \"" + title + "\"");
+}
+
 void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
   LoadingWindow();
   Trace("map load " + std::to_string(percent) + "%");

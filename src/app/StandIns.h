@@ -11,6 +11,7 @@
 #include "actor/GameActor.h"
 #include "actor/SkillEffectObject.h"
 #include "game/GroupBWindowsLink.h"
+#include "game/GroupCWindowsLink.h"
 #include "login/LoginNeighbours.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
@@ -173,6 +174,13 @@ class CStandInGroupBWindows : public IGroupBWindowsLink {
                    std::uint32_t elapsedMs) override;
 };
 CStandInGroupBWindows& StandInGroupBWindows();
+
+// The windows of group C as the game mode asks for them: the storage window's title goes to the trace.
+class CStandInGroupCWindows : public IGroupCWindowsLink {
+ public:
+  void SetStorageTitle(const std::string& title) override;
+};
+CStandInGroupCWindows& StandInGroupCWindows();
 
 // The windows of group A that the login road opens (the wait window 6, the agreement 16, the menu 18,
 // the notice 20 and the second-password windows 115, 128, 199 and 200): one framed box class showing a

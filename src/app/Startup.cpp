@@ -145,6 +145,7 @@ struct StandInLinks {
     RegisterStandInLoginWindows();
     RegisterStandInGameWindows();
     SetGroupBWindowsLink(&StandInGroupBWindows());
+    SetGroupCWindowsLink(&StandInGroupCWindows());
     SetComboBoxLink(&comboBoxes);
     SetUiLink(&ui);
     SetClientStateLink(&clientState);
@@ -171,6 +172,7 @@ struct StandInLinks {
     SetLoginNeighbours(nullptr);
     SetSnapshotWindowLink(nullptr);
     SetGroupBWindowsLink(nullptr);
+    SetGroupCWindowsLink(nullptr);
     UnregisterStandInGameWindows();
   }
 };

@@ -59,6 +59,8 @@ constexpr MessageNumberRange kRanges[] = {
     {695, 695},
     // The game mode: the skill messages' refusals and the skill shout.
     {50, 50}, {202, 202}, {660, 660}, {759, 759}, {1462, 1462}, {1886, 1886},
+    // The game mode: the trade, storage and cart refusals and results.
+    {51, 51}, {56, 56}, {72, 76}, {221, 221}, {297, 297}, {1938, 1939},
 };
 // clang-format on
 

@@ -36,6 +36,21 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x0367, kToServer, 0, 0, "ground skill use with a text", "level=u16@2; skill=u16@4; x=u16@6; y=u16@8; text=str21@10"},
     {0x0438, kToServer, 0, 0, "skill use", "level=u16@2; skill=u16@4; target=i32@6"},
     {0x0443, kToServer, 0, 0, "skill value request", "id=i32@2; value=u16@6"},
+    // The trade, storage and cart requests of the message switch.
+    {0x00E4, kToServer, 0, 0, "trade request", "actor id=i32@2"},
+    {0x00E6, kToServer, 0, 0, "trade answer", "answer=u8@2"},
+    {0x00E8, kToServer, 0, 0, "trade add", "index=u16@2; count=i32@4"},
+    {0x00EB, kToServer, 0, 0, "trade confirm", ""},
+    {0x00ED, kToServer, 0, 0, "trade cancel", ""},
+    {0x00EF, kToServer, 0, 0, "trade commit", ""},
+    {0x00F7, kToServer, 0, 0, "storage close", ""},
+    {0x0126, kToServer, 0, 0, "inventory to cart", "index=u16@2; count=i32@4"},
+    {0x0127, kToServer, 0, 0, "cart to inventory", "index=u16@2; count=i32@4"},
+    {0x0128, kToServer, 0, 0, "storage to cart", "index=u16@2; count=i32@4"},
+    {0x0129, kToServer, 0, 0, "cart to storage", "index=u16@2; count=i32@4"},
+    {0x012A, kToServer, 0, 0, "cart removal", ""},
+    {0x0364, kToServer, 0, 0, "inventory to storage", "index=u16@2; count=i32@4"},
+    {0x0365, kToServer, 0, 0, "storage to inventory", "index=u16@2; count=i32@4"},
 };
 // clang-format on
 

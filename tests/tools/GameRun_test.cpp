@@ -79,6 +79,41 @@ TEST(GameRun, AScriptFeedsPacketsAndMessagesOnTheClock) {
   EXPECT_GT(LineOf(run.out, "frame 5:"), message);  // the frames run until the last line
 }
 
+TEST(GameRun, ATradePrintsItsRequestsAndTheTradeWindowsMessagesInOrder) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  {
+    std::ofstream script(dir.Path() + "/script.txt");
+    script << "0 msg 51 0 300\n"
+              "20 packet EA00 0000 00\n"
+              "40 packet 0F08 0000 00 32000000 00 00 00 0000000000000000\n"
+              "60 msg 52\n"
+              "80 packet F000 01\n";
+  }
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 script.txt");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int add = LineOf(run.out, "send 00E8 E8 00 00 00 2C 01 00 00");
+  const int accepted = LineOf(run.out, "game packet 0x00EA (trade) 5 bytes");
+  const int partner = LineOf(run.out, "game packet 0x080F (trade) 20 bytes");
+  const int confirm = LineOf(run.out, "send 00EB EB 00");
+  const int failed = LineOf(run.out, "chat line \"The trade failed.\" colour 0000FF");
+  ASSERT_GE(add, 0) << run.out;
+  // The trade window reads the offered money, then the partner's, each before its packet is printed.
+  std::istringstream lines(run.out);
+  std::vector<int> windowLines;
+  int n = 0;
+  for (std::string line; std::getline(lines, line); ++n)
+    if (line == "window 31 message 23") windowLines.push_back(n);
+  ASSERT_EQ(windowLines.size(), 2u) << run.out;
+  EXPECT_GT(windowLines[0], add);
+  EXPECT_GT(accepted, windowLines[0]);
+  EXPECT_GT(windowLines[1], accepted);
+  EXPECT_GT(partner, windowLines[1]);
+  EXPECT_GT(confirm, partner);
+  EXPECT_GT(failed, confirm);
+}
+
 TEST(GameRun, WeightPacketsPrintTheWarningLines) {
   TempWorkFolder dir;
   ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);

@@ -85,6 +85,11 @@ class PrintingWindowLink : public CStandInWindowMgrLink {
     std::printf("chat line \"%s\" colour %06X\n", text ? text : "", colour);
     CStandInWindowMgrLink::AddChatLine(text, colour, kind);
   }
+  std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
+                            std::int64_t v3) override {
+    std::printf("window %d message %d\n", windowId, message);
+    return CStandInWindowMgrLink::SendToWindow(windowId, message, v1, v2, v3);
+  }
 };
 
 // One line of a script.
@@ -187,6 +192,7 @@ int CmdGame(const ToolArgs& args) {
   PrintingWindowLink windows;
   SetWindowMgrLink(&windows);
   SetEffectMgrLink(&StandInEffectMgr());
+  SetGroupCWindowsLink(&StandInGroupCWindows());
   SetWorldObjectFactory(&ActorObjectFactory());
 
   // The player starts on the map's centre cell, as a map server without a plan would put it.
@@ -235,6 +241,7 @@ int CmdGame(const ToolArgs& args) {
   // The texture manager keeps the textures the world asked for until the program's shut-down.
   g_texMgr.ReleaseAll();
   SetWorldObjectFactory(nullptr);
+  SetGroupCWindowsLink(nullptr);
   SetEffectMgrLink(nullptr);
   SetWindowMgrLink(nullptr);
   plat::SetClock(nullptr);

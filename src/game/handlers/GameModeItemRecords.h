@@ -29,3 +29,11 @@ InventoryItem BuildItemRecord(const PacketView& packet, int at, ItemRecordVersio
 // The 25-byte option block at `at` (five entries of u16 id, u16 value, u8 parameter): the entries are
 // copied in order and the option count is the number of entries whose id is not 0.
 void ReadItemOptions(const PacketView& packet, int at, InventoryItem& item);
+// Calls `each` with the item of every whole record of the version from `at` to the packet's end; a
+// tail shorter than a record is dropped.
+template <typename Each>
+void ForEachItemRecord(const PacketView& packet, int at, ItemRecordVersion version, Each each) {
+  const int size = ItemRecordSize(version);
+  for (int offset = at; offset + size <= packet.Length(); offset += size)
+    each(BuildItemRecord(packet, offset, version));
+}

@@ -38,6 +38,10 @@ void InstallItemListHandlers();
 void InstallGroundItemHandlers();
 // The single-item change packets (GameModeItemChanges.cpp).
 void InstallItemChangeHandlers();
+// The cart and storage packets (GameModeCartStorage.cpp).
+void InstallCartStorageHandlers();
+// The trade packets (GameModeTrade.cpp).
+void InstallTradeHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

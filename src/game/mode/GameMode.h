@@ -196,6 +196,32 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnItemUsed(const PacketView& packet);
   void OnAmmoEquipped(const PacketView& packet);
   void OnItemTabFlag(const PacketView& packet);
+  // ---- Trade, storage and cart: the requests (requests/GameModeTradeRequests.cpp), the cart and
+  // storage packets (handlers/GameModeCartStorage.cpp) and the trade packets (handlers/GameModeTrade.cpp)
+  // ----
+  std::int64_t MsgCloseShopWindows(const GameMessage& message);  // 40: the NPC dialog and shop windows
+  std::int64_t MsgTradeRequest(const GameMessage& message);      // 49
+  std::int64_t MsgTradeAnswer(const GameMessage& message);       // 50
+  std::int64_t MsgTradeAddItem(const GameMessage& message);      // 51
+  std::int64_t MsgTradeBareRequest(const GameMessage& message);  // 52-54, 57, 80, 132, 133: the id alone
+  std::int64_t MsgItemTransfer(const GameMessage& message);      // 55, 56, 76-79
+  void OnCartList(const PacketView& packet);
+  void OnStorageList(const PacketView& packet);
+  void OnCartItemAdded(const PacketView& packet);     // 0x0124, 0x01C5, 0x0A0B
+  void OnStorageItemAdded(const PacketView& packet);  // 0x01C4, 0x0A0A
+  void OnCartGone(const PacketView& packet);          // 0x012B
+  void OnStorageClosed(const PacketView& packet);     // 0x00F8
+  void OnCartRefusal(const PacketView& packet);       // 0x012C
+  void OnStateValues(const PacketView& packet);       // 0x0119, 0x0229
+  void OnTradeAddAck(const PacketView& packet);       // 0x00EA
+  void OnPartnerTradeItem(const PacketView& packet);  // 0x080F, 0x0A09
+  void OnTradeCancelled(const PacketView& packet);    // 0x00EE
+  void OnTradeResult(const PacketView& packet);       // 0x00F0
+  // Shows the chat window, then a message text in the colour (0x00BBGGRR) as a system line.
+  void ShowChatNotice(int text, std::uint32_t colour);
+  std::string m_tradePartnerName;      // the actor last asked to trade
+  std::int32_t m_tradeAddPending = 0;  // an add to the trade awaits its acknowledgement
+  std::int32_t m_lastTradeAddCount = 0;
   std::int32_t m_useItemPending = 0;       // an item use awaits its reply
   std::int32_t m_interactionSkillAux = 0;  // the aimed skill's attack range
   std::int32_t m_skillUpPending = 0;       // a skill raise awaits the skill list's answer

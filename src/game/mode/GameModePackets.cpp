@@ -182,6 +182,8 @@ void CGameMode::InstallPacketHandlers() {
     InstallItemListHandlers();
     InstallGroundItemHandlers();
     InstallItemChangeHandlers();
+    InstallCartStorageHandlers();
+    InstallTradeHandlers();
     return true;
   }();
   (void)installed;

@@ -264,6 +264,9 @@ LoggedActorMsg LogActorMsg(CGameObject* actor, int message, std::int64_t a1, std
     case 7:
       m.text = reinterpret_cast<const char*>(a1);
       break;
+    case 43:
+      m.words = *reinterpret_cast<const StatusWordsRecord*>(a1);
+      break;
     default:
       break;
   }

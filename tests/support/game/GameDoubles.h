@@ -42,6 +42,7 @@ struct LoggedActorMsg {
   ActorMoveAppearRecord walk;  // messages 5, 6, 122, 123
   AttackRecord action;         // message 11
   std::string text;            // message 7
+  StatusWordsRecord words;     // message 43
 };
 LoggedActorMsg LogActorMsg(CGameObject* actor, int message, std::int64_t a1, std::int64_t a2, std::int64_t a3,
                            std::int64_t a4);
