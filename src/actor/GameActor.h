@@ -18,6 +18,8 @@
 
 class UIWindow;
 class UIPcGage;
+struct ActorStandRecord;
+struct ActorMoveAppearRecord;
 
 // The HP bar under an actor: made at the bottom of the window manager's windows when `gauge` is none,
 // then given the HP and maximum (server values beyond 32 bits held at the ends of the range) and no SP.
@@ -261,6 +263,25 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::int32_t m_transformJobs[4] = {-1, -1, -1, -1};
   std::int32_t m_transformCap = 0;
   std::int32_t m_orbKind = 0, m_orbCount = 0;
+
+ protected:
+  // ---- Steps both player characters (sprite layers and 3D figure) take ----
+  // The tick before the state step: option effects, delayed messages, overhead windows, the HP gauge
+  // kept under the character (forgotten once the window manager no longer lists it), the hit flash
+  // running out and the colour fading back to white.
+  void TickPlayerOverhead(UIPcGage*& gauge);
+  // The state step: the freeze running out, the fade (false once faded out), and the states whose
+  // motion a player character plays itself: an attack (and, with `altBodyEnds`, the alternative body's
+  // motion) ends in idle, death holds, sitting plays, state 8 faces its target now and then. The
+  // others are CGameActor::ProcessState's.
+  bool ProcessPlayerState(bool altBodyEnds);
+  // A stand record's cell, facing, area, destination and kind (id and speed when new).
+  void PlaceFromStandRecord(bool isNew, const ActorStandRecord& r);
+  // A stand record's stance: 1 dead, 2 sitting, anything else idle.
+  void TakeStandStance(int stance);
+  // A move record's start point (when new) and its path: walking when a path is found, else idle when
+  // new; then the party marker.
+  void StartFromMoveRecord(bool isNew, const ActorMoveAppearRecord& r);
 
  protected:
   // The world's actor (or the player) with a server id, or none.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "actor/ActorGlobals.h"
+#include "actor/ActorMsg.h"
 #include "actor/GameActor.h"
 #include "core/SoundMgr.h"
 #include "res/3dAttr.h"
@@ -574,4 +575,49 @@ void CGameActor::SetStatusWords(int bodyState, std::uint32_t option, std::uint32
     SetColor(-1, 255, 255, 255);
   }
   if (player && !GameModeLink().StatusesRestored()) RestoreStatusEffects();
+}
+
+// ---- Record steps both player characters take ----
+
+void CGameActor::PlaceFromStandRecord(bool isNew, const ActorStandRecord& r) {
+  if (isNew) {
+    m_actorId = static_cast<std::uint32_t>(r.actorId);
+    m_moveSpeed = r.speed;
+  }
+  PutOnCellCentre(r.cellX, r.cellY);
+  m_angle = (static_cast<float>(r.direction) + 4.0f) * 45.0f;
+  m_areaSpanX = r.areaX;
+  m_areaSpanY = r.areaY;
+  m_destCellX = r.cellX;
+  m_destCellY = r.cellY;
+  m_actorKind = r.kind;
+}
+
+void CGameActor::TakeStandStance(int stance) {
+  if (stance == 1)
+    SetState(kActorDead, 1);
+  else if (stance == 2)
+    SetState(kActorSitting, 1);
+  else
+    SetState(kActorIdle, 1);
+}
+
+void CGameActor::StartFromMoveRecord(bool isNew, const ActorMoveAppearRecord& r) {
+  if (isNew) {
+    GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
+    const CWorld* world = GameModeLink().GetWorld();
+    const float cell = world && world->attr ? static_cast<float>(world->attr->cellSize) : 5.0f;
+    m_pos.x += cell * 0.0625f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
+    m_pos.z += cell * 0.0625f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
+    SetHeightFromGround();
+  }
+  if (PlanPath(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed)) {
+    m_destCellX = r.destX;
+    m_destCellY = r.destY;
+    SetState(kActorWalking, 1);
+    m_pathIndex = 0;
+  } else if (isNew) {
+    SetState(kActorIdle, 1);
+  }
+  EnsurePartyMarker(m_actorId);
 }
