@@ -256,12 +256,7 @@ std::int64_t CGameActor::OnMoveNew(const MsgArgs& m) {
   SetMarkRecord(r.markRecord, r.markValue);
   m_moveSpeed = r.speed;
   m_pathStartTime = static_cast<std::uint32_t>(r.startTick);
-  GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
-  const CWorld* world = GameModeLink().GetWorld();
-  const float cell = world && world->attr ? static_cast<float>(world->attr->cellSize) : 5.0f;
-  m_pos.x += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
-  m_pos.z += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
-  SetHeightFromGround();
+  PlaceAtMoveStart(r);
   if (!StartWalk(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed))
     SetState(kActorIdle, 1);
   return 0;
@@ -584,13 +579,8 @@ void CGameActor::PlaceFromStandRecord(bool isNew, const ActorStandRecord& r) {
     m_actorId = static_cast<std::uint32_t>(r.actorId);
     m_moveSpeed = r.speed;
   }
-  PutOnCellCentre(r.cellX, r.cellY);
-  m_angle = (static_cast<float>(r.direction) + 4.0f) * 45.0f;
-  m_areaSpanX = r.areaX;
-  m_areaSpanY = r.areaY;
-  m_destCellX = r.cellX;
-  m_destCellY = r.cellY;
-  m_actorKind = r.kind;
+  PlaceStanding(r);
+  m_actorKind = r.kind;  // a player character's kind is its hair style, whatever its appear type
 }
 
 void CGameActor::TakeStandStance(int stance) {
@@ -602,22 +592,18 @@ void CGameActor::TakeStandStance(int stance) {
     SetState(kActorIdle, 1);
 }
 
+void CGameActor::PlaceAtMoveStart(const ActorMoveAppearRecord& r) {
+  GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
+  const CWorld* world = GameModeLink().GetWorld();
+  const float cell = world && world->attr ? static_cast<float>(world->attr->cellSize) : 5.0f;
+  m_pos.x += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
+  m_pos.z += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
+  SetHeightFromGround();
+}
+
 void CGameActor::StartFromMoveRecord(bool isNew, const ActorMoveAppearRecord& r) {
-  if (isNew) {
-    GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
-    const CWorld* world = GameModeLink().GetWorld();
-    const float cell = world && world->attr ? static_cast<float>(world->attr->cellSize) : 5.0f;
-    m_pos.x += cell * 0.0625f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
-    m_pos.z += cell * 0.0625f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
-    SetHeightFromGround();
-  }
-  if (PlanPath(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed)) {
-    m_destCellX = r.destX;
-    m_destCellY = r.destY;
-    SetState(kActorWalking, 1);
-    m_pathIndex = 0;
-  } else if (isNew) {
+  if (isNew) PlaceAtMoveStart(r);
+  if (!StartWalk(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed) && isNew)
     SetState(kActorIdle, 1);
-  }
   EnsurePartyMarker(m_actorId);
 }

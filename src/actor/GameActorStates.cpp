@@ -575,6 +575,11 @@ void CGameActor::TickPlayerOverhead(UIPcGage*& gauge) {
   if (m_color != 0xFFFFFFFFu) AddColor(8, 8, 8, 8);
 }
 
+void CGameActor::ReleaseStateMotion() {
+  m_stateActionSet = 0;
+  if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+}
+
 bool CGameActor::ProcessPlayerState(bool altBodyEnds) {
   const std::uint32_t now = plat::TimeGetTime();
   if (m_frozenUntil != 0 && static_cast<std::int32_t>(now - m_frozenUntil) > 0) {

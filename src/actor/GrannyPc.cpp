@@ -224,15 +224,13 @@ void CGrannyPc::SetState(int state, int flag) {
       GameModeLink().SetRequestWait(false);
       break;
     case kActorWalking:
-      m_stateActionSet = 0;
-      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      ReleaseStateMotion();
       m_headDir = 0;
       CGameActor::SetState(kActorWalking, flag);
       break;
     case kActorAttacking:
     case kActorAttacking2: {
-      m_stateActionSet = 0;
-      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      ReleaseStateMotion();
       const bool alt = CClientState::UsesAltAttackMotion(GetDisplayJob(), m_sex, m_weapon);
       CGameActor::SetState(alt ? kActorAttacking2 : kActorAttacking, flag);
       // The shot tests the stored weapon itself.

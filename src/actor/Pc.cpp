@@ -257,15 +257,13 @@ void CPc::SetState(int state, int flag) {
       GameModeLink().SetRequestWait(false);
       break;
     case kActorWalking:
-      m_stateActionSet = 0;
-      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      ReleaseStateMotion();
       m_headDir = 0;
       CGameActor::SetState(kActorWalking, flag);
       break;
     case kActorAttacking:
     case kActorAttacking2: {
-      m_stateActionSet = 0;
-      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      ReleaseStateMotion();
       bool alt = CClientState::UsesAltAttackMotion(j, m_sex, m_weapon);
       if (state == kActorAttacking && j >= 4046 && j <= 4048) alt = StateRandom().Next() % 10 < 7;
       CGameActor::SetState(alt ? kActorAttacking2 : kActorAttacking, flag);

@@ -71,10 +71,7 @@ void CPc::ApplyRecordLook(const Record& r, int job, std::uint32_t option, bool p
     SetLook(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.shield, r.appearType,
             r.bodyPalette);
   }
-  SetStatusWords(r.bodyState, option, static_cast<std::uint32_t>(r.healthState), 0);
-  m_pickTag = r.pickTag;
-  SetGuild(r.guildId, r.emblemVersion);
-  SetMarkRecord(r.markRecord, r.markValue);
+  TakeRecordStatus(r, option);
 }
 
 void CPc::OnStandLook(int id, const ActorStandRecord& r, std::int64_t a2) {
