@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "GlBench.h"
 #include "actor/ActorMsg.h"
 #include "actor/Pc.h"
 #include "actor/RenderObject.h"
@@ -405,25 +406,14 @@ void BM_SampleMapFramePlayersGl(benchmark::State& state) {
   BuildTrigTables();
   ResetStateGlobals();
   ResetGameGlobals();
-  std::string error;
-  plat::IDevice3DPort* device = plat::CreateSurfacelessGlDevice(error);
-  if (!device) {
-    state.SkipWithError(("no EGL surfaceless device: " + error).c_str());
-    return;
-  }
-  plat::SetDevice3DPort(device);
+  benchgl::ScopedGlDevice device(state);
+  if (!device.Ready()) return;
   {
     RecordingErrorSink errors;
     ScopedEmptyResources resources;
     plat::ScopedFakeClock clock(100000);
     CDisplayDevice display;
-    DisplayMode displayMode;
-    displayMode.width = 640;
-    displayMode.height = 480;
-    displayMode.bitsPerPixel = 32;
-    if (display.Create(1, nullptr, kHalDeviceGuid, &displayMode, 6) != kDisplayOk) {
-      state.SkipWithError("the display does not open");
-    } else {
+    if (benchgl::OpenGlDisplay(display, state, 640, 480)) {
       CSceneRenderer* renderer = display.CreateRenderer();
       InstallDeviceTextureFactory();
       CClientState& cs = g_clientState;
@@ -497,8 +487,6 @@ void BM_SampleMapFramePlayersGl(benchmark::State& state) {
       display.Destroy();
     }
   }
-  plat::SetDevice3DPort(nullptr);
-  plat::DestroySurfacelessGlDevice(device);
 }
 BENCHMARK(BM_SampleMapFramePlayersGl)
     ->Arg(0)

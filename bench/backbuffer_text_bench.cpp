@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "GlBench.h"
 #include "core/ClientInfo.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
@@ -34,25 +35,14 @@ void DrawTextThroughTheWholeFrame(int x, int y, const char* text, std::uint32_t 
 
 void BM_StatusTextsOnGlBackBuffer(benchmark::State& state) {
   BuildTrigTables();
-  std::string error;
-  plat::IDevice3DPort* device = plat::CreateSurfacelessGlDevice(error);
-  if (!device) {
-    state.SkipWithError(("no EGL surfaceless device: " + error).c_str());
-    return;
-  }
-  plat::SetDevice3DPort(device);
+  benchgl::ScopedGlDevice device(state);
+  if (!device.Ready()) return;
   ReleaseFontCache();
   LanguageKind = 0;
   MultiCodePageMode = 0;
   {
     CDisplayDevice display;
-    DisplayMode mode;
-    mode.width = 1024;
-    mode.height = 768;
-    mode.bitsPerPixel = 32;
-    if (display.Create(1, nullptr, kHalDeviceGuid, &mode, 6) != kDisplayOk) {
-      state.SkipWithError("the display does not open");
-    } else {
+    if (benchgl::OpenGlDisplay(display, state, 1024, 768)) {
       CSceneRenderer* renderer = display.CreateRenderer();
       const int texts = static_cast<int>(state.range(0));
       for (auto _ : state) {
@@ -75,8 +65,6 @@ void BM_StatusTextsOnGlBackBuffer(benchmark::State& state) {
       display.Destroy();
     }
   }
-  plat::SetDevice3DPort(nullptr);
-  plat::DestroySurfacelessGlDevice(device);
 }
 BENCHMARK(BM_StatusTextsOnGlBackBuffer)
     ->Arg(0)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "GlBench.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
@@ -98,22 +99,11 @@ BENCHMARK(BM_DrawBlockPerTile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // sample map's archive.
 void BM_TerrainFrameGl(benchmark::State& state) {
   BuildTrigTables();
-  std::string error;
-  plat::IDevice3DPort* device = plat::CreateSurfacelessGlDevice(error);
-  if (!device) {
-    state.SkipWithError(("no EGL surfaceless device: " + error).c_str());
-    return;
-  }
-  plat::SetDevice3DPort(device);
+  benchgl::ScopedGlDevice device(state);
+  if (!device.Ready()) return;
   {
     CDisplayDevice display;
-    DisplayMode mode;
-    mode.width = 640;
-    mode.height = 480;
-    mode.bitsPerPixel = 32;
-    if (display.Create(1, nullptr, kHalDeviceGuid, &mode, 6) != kDisplayOk) {
-      state.SkipWithError("the display does not open");
-    } else {
+    if (benchgl::OpenGlDisplay(display, state, 640, 480)) {
       CSceneRenderer* renderer = display.CreateRenderer();
       mapfiles::SampleMapOptions options;
       options.width = options.height = 50;
@@ -146,8 +136,6 @@ void BM_TerrainFrameGl(benchmark::State& state) {
       display.Destroy();
     }
   }
-  plat::SetDevice3DPort(nullptr);
-  plat::DestroySurfacelessGlDevice(device);
 }
 BENCHMARK(BM_TerrainFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GlBench.h"
 #include "math/AngleTables.h"
 #include "platform/api/Device3D.h"
 #include "render/DisplayDevice.h"
@@ -171,22 +172,11 @@ BENCHMARK(BM_PlainTransformPerVertex)->Arg(32)->Arg(100);
 // its house, tree, windmill and crate on a grid over the view, animated and drawn leaf by leaf.
 void BM_TerrainAndModelsFrameGl(benchmark::State& state) {
   BuildTrigTables();
-  std::string error;
-  plat::IDevice3DPort* device = plat::CreateSurfacelessGlDevice(error);
-  if (!device) {
-    state.SkipWithError(("no EGL surfaceless device: " + error).c_str());
-    return;
-  }
-  plat::SetDevice3DPort(device);
+  benchgl::ScopedGlDevice device(state);
+  if (!device.Ready()) return;
   {
     CDisplayDevice display;
-    DisplayMode mode;
-    mode.width = 640;
-    mode.height = 480;
-    mode.bitsPerPixel = 32;
-    if (display.Create(1, nullptr, kHalDeviceGuid, &mode, 6) != kDisplayOk) {
-      state.SkipWithError("the display does not open");
-    } else {
+    if (benchgl::OpenGlDisplay(display, state, 640, 480)) {
       CSceneRenderer* renderer = display.CreateRenderer();
       InstallDeviceTextureFactory();
       mapfiles::SampleMapOptions options;
@@ -256,8 +246,6 @@ void BM_TerrainAndModelsFrameGl(benchmark::State& state) {
       display.Destroy();
     }
   }
-  plat::SetDevice3DPort(nullptr);
-  plat::DestroySurfacelessGlDevice(device);
 }
 BENCHMARK(BM_TerrainAndModelsFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

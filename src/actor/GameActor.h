@@ -18,6 +18,8 @@
 
 class UIWindow;
 class UIPcGage;
+struct ActorStandRecord;
+struct ActorMoveAppearRecord;
 
 // The HP bar under an actor: made at the bottom of the window manager's windows when `gauge` is none,
 // then given the HP and maximum (server values beyond 32 bits held at the ends of the range) and no SP.
@@ -263,6 +265,36 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::int32_t m_orbKind = 0, m_orbCount = 0;
 
  protected:
+  // ---- Steps both player characters (sprite layers and 3D figure) take ----
+  // The tick before the state step: option effects, delayed messages, overhead windows, the HP gauge
+  // kept under the character (forgotten once the window manager no longer lists it), the hit flash
+  // running out and the colour fading back to white.
+  void TickPlayerOverhead(UIPcGage*& gauge);
+  // The state step: the freeze running out, the fade (false once faded out), and the states whose
+  // motion a player character plays itself: an attack (and, with `altBodyEnds`, the alternative body's
+  // motion) ends in idle, death holds, sitting plays, state 8 faces its target now and then. The
+  // others are CGameActor::ProcessState's.
+  bool ProcessPlayerState(bool altBodyEnds);
+  // A walk or an attack starting: the state's own action is chosen again, and the motion runs unless
+  // the body is stone or frozen.
+  void ReleaseStateMotion();
+  // A stand record's cell, facing, area, destination and kind (id and speed when new).
+  void PlaceFromStandRecord(bool isNew, const ActorStandRecord& r);
+  // A stand record's stance: 1 dead, 2 sitting, anything else idle.
+  void TakeStandStance(int stance);
+  // A stand or move record's status words, pick tag, guild and mark.
+  template <class Record>
+  void TakeRecordStatus(const Record& r, std::uint32_t option) {
+    SetStatusWords(r.bodyState, option, static_cast<std::uint32_t>(r.healthState), 0);
+    m_pickTag = r.pickTag;
+    SetGuild(r.guildId, r.emblemVersion);
+    SetMarkRecord(r.markRecord, r.markValue);
+  }
+  // A move record's start point (when new) and its path: walking when a path is found, else idle when
+  // new; then the party marker.
+  void StartFromMoveRecord(bool isNew, const ActorMoveAppearRecord& r);
+
+ protected:
   // The world's actor (or the player) with a server id, or none.
   CGameActor* FindActor(std::uint32_t id) const;
   // Whether this actor is the local player's.
@@ -352,6 +384,8 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   // Plans the path of a move message and starts walking it toward the destination cell; false (and
   // nothing changed but the planner's state) when no path is found.
   bool StartWalk(int startX, int startY, int startSubX, int startSubY, int destX, int destY, int speed);
+  // Puts the actor at a move record's start cell and the fine offset within it, on the ground.
+  void PlaceAtMoveStart(const ActorMoveAppearRecord& r);
   // A state sound at the actor's offset from the local player (none without a player).
   void PlayStateSound(const char* wave);
   void SendSelf(int message, std::int64_t a1 = 0);

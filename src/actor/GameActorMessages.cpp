@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "actor/ActorGlobals.h"
+#include "actor/ActorMsg.h"
 #include "actor/GameActor.h"
 #include "core/SoundMgr.h"
 #include "res/3dAttr.h"
@@ -255,12 +256,7 @@ std::int64_t CGameActor::OnMoveNew(const MsgArgs& m) {
   SetMarkRecord(r.markRecord, r.markValue);
   m_moveSpeed = r.speed;
   m_pathStartTime = static_cast<std::uint32_t>(r.startTick);
-  GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
-  const CWorld* world = GameModeLink().GetWorld();
-  const float cell = world && world->attr ? static_cast<float>(world->attr->cellSize) : 5.0f;
-  m_pos.x += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
-  m_pos.z += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
-  SetHeightFromGround();
+  PlaceAtMoveStart(r);
   if (!StartWalk(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed))
     SetState(kActorIdle, 1);
   return 0;
@@ -574,4 +570,40 @@ void CGameActor::SetStatusWords(int bodyState, std::uint32_t option, std::uint32
     SetColor(-1, 255, 255, 255);
   }
   if (player && !GameModeLink().StatusesRestored()) RestoreStatusEffects();
+}
+
+// ---- Record steps both player characters take ----
+
+void CGameActor::PlaceFromStandRecord(bool isNew, const ActorStandRecord& r) {
+  if (isNew) {
+    m_actorId = static_cast<std::uint32_t>(r.actorId);
+    m_moveSpeed = r.speed;
+  }
+  PlaceStanding(r);
+  m_actorKind = r.kind;  // a player character's kind is its hair style, whatever its appear type
+}
+
+void CGameActor::TakeStandStance(int stance) {
+  if (stance == 1)
+    SetState(kActorDead, 1);
+  else if (stance == 2)
+    SetState(kActorSitting, 1);
+  else
+    SetState(kActorIdle, 1);
+}
+
+void CGameActor::PlaceAtMoveStart(const ActorMoveAppearRecord& r) {
+  GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
+  const CWorld* world = GameModeLink().GetWorld();
+  const float cell = world && world->attr ? static_cast<float>(world->attr->cellSize) : 5.0f;
+  m_pos.x += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
+  m_pos.z += cell / 16.0f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
+  SetHeightFromGround();
+}
+
+void CGameActor::StartFromMoveRecord(bool isNew, const ActorMoveAppearRecord& r) {
+  if (isNew) PlaceAtMoveStart(r);
+  if (!StartWalk(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed) && isNew)
+    SetState(kActorIdle, 1);
+  EnsurePartyMarker(m_actorId);
 }

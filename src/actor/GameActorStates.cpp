@@ -15,6 +15,8 @@
 #include "state/StateRandom.h"
 #include "ui/GameModeLink.h"
 #include "ui/ReplayLink.h"
+#include "ui/UIPcGage.h"
+#include "ui/UiState.h"
 #include "world/CellPathFinder.h"
 #include "world/World.h"
 
@@ -548,4 +550,66 @@ bool CGameActor::ProcessState() {
   m_lastServerTime = s;
   if (moved) SetHeightFromGround();
   return true;
+}
+
+// ---- Steps both player characters take ----
+
+namespace {
+constexpr std::uint32_t kPcHitFlashMs = 100;
+}  // namespace
+
+void CGameActor::TickPlayerOverhead(UIPcGage*& gauge) {
+  ProcessOptionEffects();
+  PlayDelayedMessages();
+  PlaceOverheadWindows();
+  if (gauge && !IsWindowListed(gauge)) gauge = nullptr;
+  if (gauge) {
+    const int below = UiScreenHeight() * 12 / 480;
+    gauge->Move(m_screenX - 30, m_screenY + static_cast<int>(static_cast<float>(below) * m_screenScale));
+  }
+  const std::uint32_t now = plat::TimeGetTime();
+  if (m_isFlashing && static_cast<std::int32_t>(now - (m_flashTime + kPcHitFlashMs)) > 0) {
+    m_flashColor = kNoFlash;
+    m_isFlashing = 0;
+  }
+  if (m_color != 0xFFFFFFFFu) AddColor(8, 8, 8, 8);
+}
+
+void CGameActor::ReleaseStateMotion() {
+  m_stateActionSet = 0;
+  if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+}
+
+bool CGameActor::ProcessPlayerState(bool altBodyEnds) {
+  const std::uint32_t now = plat::TimeGetTime();
+  if (m_frozenUntil != 0 && static_cast<std::int32_t>(now - m_frozenUntil) > 0) {
+    m_motionFrozen = 0;
+    m_frozenUntil = 0;
+  }
+  if (!UpdateFade()) return false;
+  const bool endsInIdle = m_state == kActorAttacking || m_state == kActorAttackFromSit ||
+                          (altBodyEnds && m_state == kStateAltBody);
+  if (endsInIdle) {
+    ProcessMotion();
+    if (m_motionFinished) SetState(kActorIdle, 1);
+    return true;
+  }
+  switch (m_state) {
+    case kActorDead:
+      m_fixedMotion.holdActive = 0;
+      m_fixedMotion.sequenceActive = 0;
+      m_fixedMotion.loop = 0;
+      m_motionFrozen = 0;
+      ProcessMotion();
+      return true;
+    case kActorSitting:
+      ProcessMotion();
+      return true;
+    case 8:
+      ProcessMotion();
+      if (m_targetId != 0 && static_cast<long long>(GetMotionTicks()) % 34 == 0) FaceTarget();
+      return true;
+    default:
+      return CGameActor::ProcessState();
+  }
 }

@@ -31,8 +31,6 @@ constexpr int kPcLightRange = 128, kPcLightBase = 127;
 // The part codes behind the head's "@" that replace "hd", by part.
 constexpr const char* kPartCodes[] = {"hd", "hr", "bd", "pt", "le"};
 constexpr int kAssembledParts = 5;
-// A flash lasts this long.
-constexpr std::uint32_t kGrannyFlashMs = 100;
 // The shadow's pixels: a point, and what it lends its right and lower neighbours.
 constexpr std::uint32_t kShadowPoint = 0x5F000000u, kShadowEdge = 0x2F000000u;
 // The decal's colour over the 5 x 5 cells around the figure.
@@ -226,15 +224,13 @@ void CGrannyPc::SetState(int state, int flag) {
       GameModeLink().SetRequestWait(false);
       break;
     case kActorWalking:
-      m_stateActionSet = 0;
-      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      ReleaseStateMotion();
       m_headDir = 0;
       CGameActor::SetState(kActorWalking, flag);
       break;
     case kActorAttacking:
     case kActorAttacking2: {
-      m_stateActionSet = 0;
-      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      ReleaseStateMotion();
       const bool alt = CClientState::UsesAltAttackMotion(GetDisplayJob(), m_sex, m_weapon);
       CGameActor::SetState(alt ? kActorAttacking2 : kActorAttacking, flag);
       // The shot tests the stored weapon itself.
@@ -295,52 +291,11 @@ void CGrannyPc::SetState(int state, int flag) {
 }
 
 bool CGrannyPc::ProcessState() {
-  const std::uint32_t now = plat::TimeGetTime();
-  if (m_frozenUntil != 0 && static_cast<std::int32_t>(now - m_frozenUntil) > 0) {
-    m_motionFrozen = 0;
-    m_frozenUntil = 0;
-  }
-  if (!UpdateFade()) return false;
-  switch (m_state) {
-    case kActorAttacking:
-    case kActorAttackFromSit:
-      ProcessMotion();
-      if (m_motionFinished) SetState(kActorIdle, 1);
-      return true;
-    case kActorDead:
-      m_fixedMotion.holdActive = 0;
-      m_fixedMotion.sequenceActive = 0;
-      m_fixedMotion.loop = 0;
-      m_motionFrozen = 0;
-      ProcessMotion();
-      return true;
-    case kActorSitting:
-      ProcessMotion();
-      return true;
-    case 8:
-      ProcessMotion();
-      if (m_targetId != 0 && static_cast<long long>(GetMotionTicks()) % 34 == 0) FaceTarget();
-      return true;
-    default:
-      return CGameActor::ProcessState();
-  }
+  return ProcessPlayerState(false);
 }
 
 bool CGrannyPc::OnProcess() {
-  ProcessOptionEffects();
-  PlayDelayedMessages();
-  PlaceOverheadWindows();
-  ForgetGoneGauge();
-  if (m_hpGauge) {
-    const int below = UiScreenHeight() * 12 / 480;
-    m_hpGauge->Move(m_screenX - 30, m_screenY + static_cast<int>(static_cast<float>(below) * m_screenScale));
-  }
-  const std::uint32_t now = plat::TimeGetTime();
-  if (m_isFlashing && static_cast<std::int32_t>(now - (m_flashTime + kGrannyFlashMs)) > 0) {
-    m_flashColor = kNoFlash;
-    m_isFlashing = 0;
-  }
-  if (m_color != 0xFFFFFFFFu) AddColor(8, 8, 8, 8);
+  TickPlayerOverhead(m_hpGauge);
   const bool result = ProcessState();
   PlayFrameSounds();
   PlayPendingSound();

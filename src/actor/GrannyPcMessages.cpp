@@ -25,14 +25,6 @@ const Record* RecordOf(std::int64_t a) {
   return reinterpret_cast<const Record*>(static_cast<std::intptr_t>(a));
 }
 
-// The window still listed by the window manager.
-bool GrannyGaugeListed(const UIWindow* w) {
-  const UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  if (!w || !mgr) return false;
-  const auto& list = mgr->Windows();
-  return std::find(list.begin(), list.end(), w) != list.end();
-}
-
 }  // namespace
 
 std::int64_t CGrannyPc::SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
@@ -87,33 +79,15 @@ template <class Record>
 void CGrannyPc::ApplyRecordLook(const Record& r, int job, std::uint32_t option) {
   SetLook(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.shield, r.appearType,
           r.bodyPalette);
-  SetStatusWords(r.bodyState, option, static_cast<std::uint32_t>(r.healthState), 0);
-  m_pickTag = r.pickTag;
-  SetGuild(r.guildId, r.emblemVersion);
-  SetMarkRecord(r.markRecord, r.markValue);
+  TakeRecordStatus(r, option);
 }
 
 void CGrannyPc::OnStandRecord(bool isNew, const ActorStandRecord& r, std::int64_t a2) {
   const auto option = static_cast<std::uint32_t>(r.option);
-  if (isNew) {
-    m_actorId = static_cast<std::uint32_t>(r.actorId);
-    m_moveSpeed = r.speed;
-  }
-  PutOnCellCentre(r.cellX, r.cellY);
-  m_angle = (static_cast<float>(r.direction) + 4.0f) * 45.0f;
-  m_areaSpanX = r.areaX;
-  m_areaSpanY = r.areaY;
-  m_destCellX = r.cellX;
-  m_destCellY = r.cellY;
+  PlaceFromStandRecord(isNew, r);
   m_headDir = r.headDir;
-  m_actorKind = r.kind;
   ApplyRecordLook(r, GetDisplayJobFor(r.job, option), option);
-  if (r.stance == 1)
-    SetState(kActorDead, 1);
-  else if (r.stance == 2)
-    SetState(kActorSitting, 1);
-  else
-    SetState(kActorIdle, 1);
+  TakeStandStance(r.stance);
   if (isNew) {
     if (a2 == 2 && !IsOptionHiddenBit6(option)) LaunchEffect(CPc::kAppearEffect, 0.0f, 0.0f, 0.0f, 0);
     EnsurePartyMarker(m_actorId);
@@ -127,29 +101,13 @@ void CGrannyPc::OnMoveRecord(bool isNew, const ActorMoveAppearRecord& r) {
   m_pathStartTime = static_cast<std::uint32_t>(r.startTick);
   m_headDir = 0;
   ApplyRecordLook(r, GetDisplayJobFor(r.job, option), option);
-  if (isNew) {
-    GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
-    const CWorld* world = GameModeLink().GetWorld();
-    const float cell = world && world->attr ? static_cast<float>(world->attr->cellSize) : 5.0f;
-    m_pos.x += cell * 0.0625f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
-    m_pos.z += cell * 0.0625f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
-    SetHeightFromGround();
-  }
-  if (PlanPath(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed)) {
-    m_destCellX = r.destX;
-    m_destCellY = r.destY;
-    SetState(kActorWalking, 1);
-    m_pathIndex = 0;
-  } else if (isNew) {
-    SetState(kActorIdle, 1);
-  }
-  EnsurePartyMarker(m_actorId);
+  StartFromMoveRecord(isNew, r);
 }
 
 // ---- The HP gauge ----
 
 void CGrannyPc::ForgetGoneGauge() {
-  if (m_hpGauge && !GrannyGaugeListed(m_hpGauge)) m_hpGauge = nullptr;
+  if (m_hpGauge && !IsWindowListed(m_hpGauge)) m_hpGauge = nullptr;
 }
 
 void CGrannyPc::ShowGauge(std::int64_t hp, std::int64_t maxHp) {

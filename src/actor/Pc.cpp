@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr std::uint32_t kPcFlashMs = 100;
 // The sprite kind of the costume marker the game mode makes.
 constexpr int kCostumeMarkerKind = 44;
 
@@ -53,14 +52,6 @@ constexpr const char* kOperatorWeapon[2][2] = {
 
 bool InLayers(int layer) {
   return layer >= 0 && layer < kPcLayerCount;
-}
-
-// The window still listed by the window manager.
-bool GaugeListed(const UIWindow* w) {
-  const UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  if (!w || !mgr) return false;
-  const auto& list = mgr->Windows();
-  return std::find(list.begin(), list.end(), w) != list.end();
 }
 
 template <typename T>
@@ -181,7 +172,7 @@ void CPc::UpdateCostumeMarker(bool shows) {
 }
 
 void CPc::ForgetGoneGauge() {
-  if (m_hpGauge && !GaugeListed(m_hpGauge)) m_hpGauge = nullptr;
+  if (m_hpGauge && !IsWindowListed(m_hpGauge)) m_hpGauge = nullptr;
 }
 
 void CPc::ShowGauge(std::int64_t hp, std::int64_t maxHp) {
@@ -201,20 +192,7 @@ void CPc::HideGauge() {
 // ---- Tick ----
 
 bool CPc::OnProcess() {
-  ProcessOptionEffects();
-  PlayDelayedMessages();
-  PlaceOverheadWindows();
-  ForgetGoneGauge();
-  if (m_hpGauge) {
-    const int below = UiScreenHeight() * 12 / 480;
-    m_hpGauge->Move(m_screenX - 30, m_screenY + static_cast<int>(static_cast<float>(below) * m_screenScale));
-  }
-  const std::uint32_t now = plat::TimeGetTime();
-  if (m_isFlashing && static_cast<std::int32_t>(now - (m_flashTime + kPcFlashMs)) > 0) {
-    m_flashColor = kNoFlash;
-    m_isFlashing = 0;
-  }
-  if (m_color != 0xFFFFFFFFu) AddColor(8, 8, 8, 8);
+  TickPlayerOverhead(m_hpGauge);
   const bool result = ProcessState();
   PlayFrameSounds();
   PlayPendingSound();
@@ -223,39 +201,7 @@ bool CPc::OnProcess() {
 }
 
 bool CPc::ProcessState() {
-  const std::uint32_t now = plat::TimeGetTime();
-  if (m_frozenUntil != 0 && static_cast<std::int32_t>(now - m_frozenUntil) > 0) {
-    m_motionFrozen = 0;
-    m_frozenUntil = 0;
-  }
-  if (!UpdateFade()) return false;
-  switch (m_state) {
-    case kActorAttacking:
-      ProcessMotion();
-      if (m_motionFinished) SetState(kActorIdle, 1);
-      return true;
-    case kActorDead:
-      m_fixedMotion.holdActive = 0;
-      m_fixedMotion.sequenceActive = 0;
-      m_fixedMotion.loop = 0;
-      m_motionFrozen = 0;
-      ProcessMotion();
-      return true;
-    case kActorSitting:
-      ProcessMotion();
-      return true;
-    case kActorAttackFromSit:
-    case kStateAltBody:
-      ProcessMotion();
-      if (m_motionFinished) SetState(kActorIdle, 1);
-      return true;
-    case 8:
-      ProcessMotion();
-      if (m_targetId != 0 && static_cast<long long>(GetMotionTicks()) % 34 == 0) FaceTarget();
-      return true;
-    default:
-      return CGameActor::ProcessState();
-  }
+  return ProcessPlayerState(true);
 }
 
 // ---- States ----
@@ -311,15 +257,13 @@ void CPc::SetState(int state, int flag) {
       GameModeLink().SetRequestWait(false);
       break;
     case kActorWalking:
-      m_stateActionSet = 0;
-      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      ReleaseStateMotion();
       m_headDir = 0;
       CGameActor::SetState(kActorWalking, flag);
       break;
     case kActorAttacking:
     case kActorAttacking2: {
-      m_stateActionSet = 0;
-      if (m_bodyState != 1 && m_bodyState != 2) m_motionFrozen = 0;
+      ReleaseStateMotion();
       bool alt = CClientState::UsesAltAttackMotion(j, m_sex, m_weapon);
       if (state == kActorAttacking && j >= 4046 && j <= 4048) alt = StateRandom().Next() % 10 < 7;
       CGameActor::SetState(alt ? kActorAttacking2 : kActorAttacking, flag);

@@ -71,38 +71,20 @@ void CPc::ApplyRecordLook(const Record& r, int job, std::uint32_t option, bool p
     SetLook(job, r.sex, r.kind, r.weapon, r.headBottom, r.headTop, r.headMid, r.shield, r.appearType,
             r.bodyPalette);
   }
-  SetStatusWords(r.bodyState, option, static_cast<std::uint32_t>(r.healthState), 0);
-  m_pickTag = r.pickTag;
-  SetGuild(r.guildId, r.emblemVersion);
-  SetMarkRecord(r.markRecord, r.markValue);
+  TakeRecordStatus(r, option);
 }
 
 void CPc::OnStandLook(int id, const ActorStandRecord& r, std::int64_t a2) {
   const bool isNew = id == kActorMsgStandNew || id == kMsgStandNewPacked;
   const bool packed = id == kMsgStandNewPacked || id == kMsgStandKnownPacked;
   const auto option = static_cast<std::uint32_t>(r.option);
-  if (isNew) {
-    m_actorId = static_cast<std::uint32_t>(r.actorId);
-    m_moveSpeed = r.speed;
-  }
-  PutOnCellCentre(r.cellX, r.cellY);
-  m_angle = (static_cast<float>(r.direction) + 4.0f) * 45.0f;
-  m_areaSpanX = r.areaX;
-  m_areaSpanY = r.areaY;
-  m_destCellX = r.cellX;
-  m_destCellY = r.cellY;
+  PlaceFromStandRecord(isNew, r);
   m_headDir = r.headDir;
-  m_actorKind = r.kind;
   const int job = GetDisplayJobFor(r.job, option);
   // A player character's record carries its hair colour where other actors' carry the appear type.
   ApplyRecordLook(r, job, option, packed);
   if (id == kMsgStandKnownPacked) m_charId = r.ownerValue;
-  if (r.stance == 1)
-    SetState(kActorDead, 1);
-  else if (r.stance == 2)
-    SetState(kActorSitting, 1);
-  else
-    SetState(kActorIdle, 1);
+  TakeStandStance(r.stance);
   if (isNew) {
     if (a2 == 2 && !IsOptionHiddenBit6(option)) LaunchEffect(kAppearEffect, 0.0f, 0.0f, 0.0f, 0);
     EnsurePartyMarker(m_actorId);
@@ -120,23 +102,7 @@ void CPc::OnMoveLook(int id, const ActorMoveAppearRecord& r) {
   m_headDir = 0;
   const int job = GetDisplayJobFor(r.job, option);
   ApplyRecordLook(r, job, option, packed);
-  if (isNew) {
-    GameModeLink().CellToWorld(r.startX, r.startY, m_pos.x, m_pos.z);
-    const CWorld* world = GameModeLink().GetWorld();
-    const float cell = world && world->attr ? static_cast<float>(world->attr->cellSize) : 5.0f;
-    m_pos.x += cell * 0.0625f * static_cast<float>(static_cast<std::int64_t>(r.startSubX) - 8);
-    m_pos.z += cell * 0.0625f * static_cast<float>(static_cast<std::int64_t>(r.startSubY) - 8);
-    SetHeightFromGround();
-  }
-  if (PlanPath(r.startX, r.startY, r.startSubX, r.startSubY, r.destX, r.destY, r.speed)) {
-    m_destCellX = r.destX;
-    m_destCellY = r.destY;
-    SetState(kActorWalking, 1);
-    m_pathIndex = 0;
-  } else if (isNew) {
-    SetState(kActorIdle, 1);
-  }
-  EnsurePartyMarker(m_actorId);
+  StartFromMoveRecord(isNew, r);
   m_charId = r.ownerValue;
 }
 

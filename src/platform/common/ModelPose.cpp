@@ -2,6 +2,7 @@
 // skinning and the animation clock.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/api/Clock.h"
@@ -130,6 +131,15 @@ const ModelMatrix* CompositeOf(std::size_t entry, const ModelMeshBinding& bindin
   return &pose.composite[static_cast<std::size_t>(bone)];
 }
 
+// A matrix row as four float lanes, so that blending and transforming run on whole rows.
+typedef float Row4 __attribute__((vector_size(16)));
+
+Row4 LoadRow(const float (&row)[4]) {
+  Row4 r;
+  std::memcpy(&r, row, sizeof r);
+  return r;
+}
+
 }  // namespace
 
 bool DeformVertices(const ModelMesh& mesh, const ModelMeshBinding& binding, const ModelWorldPose& pose,
@@ -140,17 +150,20 @@ bool DeformVertices(const ModelMesh& mesh, const ModelMeshBinding& binding, cons
   // The composite matrix of each entry of the mesh's bone list (null for a bone left unbound, which
   // no vertex hangs from).
   constexpr std::size_t kSmall = 64;
-  const ModelMatrix* small[kSmall];
+  const ModelMatrix* small[kSmall + 1];
   std::vector<const ModelMatrix*> large;
   const ModelMatrix** palette = small;
   if (entries > kSmall) {
-    large.resize(entries);
+    large.resize(entries + 1);
     palette = large.data();
   }
   for (std::size_t i = 0; i < entries; ++i) {
     palette[i] = CompositeOf(i, binding, pose);
     if (binding.bones[i] >= 0 && !palette[i]) return false;
   }
+  // One entry past the list stands for every bone index beyond it, so the loop below looks its matrix
+  // up without a range check of its own.
+  palette[entries] = nullptr;
   for (std::size_t v = 0; v < mesh.skin.size(); ++v) {
     const ModelSkinVertex& s = mesh.skin[v];
     const float total = s.weight[0] + s.weight[1] + s.weight[2] + s.weight[3];
@@ -159,36 +172,29 @@ bool DeformVertices(const ModelMesh& mesh, const ModelMeshBinding& binding, cons
       continue;
     }
     const float scale = 1.0f / total;
-    float b[4][3] = {};
+    // The blended matrix, one row of four lanes each (the fourth lane is carried along and unused).
+    Row4 b0{}, b1{}, b2{}, b3{};
     for (int k = 0; k < 4; ++k) {
-      if (s.weight[k] == 0 || s.bone[k] >= entries) continue;
-      const ModelMatrix* c = palette[s.bone[k]];
-      if (!c) continue;
+      const ModelMatrix* c = palette[s.bone[k] < entries ? s.bone[k] : entries];
+      if (s.weight[k] == 0 || !c) continue;
       const float w = s.weight[k] * scale;
-      for (int r = 0; r < 4; ++r) {
-        b[r][0] += w * c->m[r][0];
-        b[r][1] += w * c->m[r][1];
-        b[r][2] += w * c->m[r][2];
-      }
+      b0 += w * LoadRow(c->m[0]);
+      b1 += w * LoadRow(c->m[1]);
+      b2 += w * LoadRow(c->m[2]);
+      b3 += w * LoadRow(c->m[3]);
     }
     const ModelVertex& p = s.rest;
+    const Row4 pos = p.px * b0 + p.py * b1 + p.pz * b2 + b3;
+    Row4 n = p.nx * b0 + p.ny * b1 + p.nz * b2;
+    const float len2 = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+    if (len2 > 0) n *= 1.0f / std::sqrt(len2);
     ModelVertex& o = out[v];
-    o.px = p.px * b[0][0] + p.py * b[1][0] + p.pz * b[2][0] + b[3][0];
-    o.py = p.px * b[0][1] + p.py * b[1][1] + p.pz * b[2][1] + b[3][1];
-    o.pz = p.px * b[0][2] + p.py * b[1][2] + p.pz * b[2][2] + b[3][2];
-    float nx = p.nx * b[0][0] + p.ny * b[1][0] + p.nz * b[2][0];
-    float ny = p.nx * b[0][1] + p.ny * b[1][1] + p.nz * b[2][1];
-    float nz = p.nx * b[0][2] + p.ny * b[1][2] + p.nz * b[2][2];
-    const float len2 = nx * nx + ny * ny + nz * nz;
-    if (len2 > 0) {
-      const float inv = 1.0f / std::sqrt(len2);
-      nx *= inv;
-      ny *= inv;
-      nz *= inv;
-    }
-    o.nx = nx;
-    o.ny = ny;
-    o.nz = nz;
+    o.px = pos[0];
+    o.py = pos[1];
+    o.pz = pos[2];
+    o.nx = n[0];
+    o.ny = n[1];
+    o.nz = n[2];
     o.u = p.u;
     o.v = p.v;
   }

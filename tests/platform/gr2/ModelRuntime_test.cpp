@@ -581,6 +581,64 @@ TEST(ModelRuntimePort, GltfByDefaultNullOnRequest) {
   rt.FreeModelInstance(in);
 }
 
+// The blend's weight rules on a hand-made mesh of three bone entries: entry 0 moves by (10, 0, 0),
+// entry 1 turns a quarter about z, entry 2 is left unbound; a bone index past the list hangs from
+// nothing. Weights are scaled to a sum of 1, and the share of a bone that is not there stays at the
+// origin instead of moving the vertex.
+TEST(ModelRuntimeBlend, WeightsScaleAndMissingBonesAddNothing) {
+  ModelWorldPose pose;
+  pose.composite.resize(2);
+  pose.composite[0].m[3][0] = 10;
+  pose.composite[1].m[0][0] = 0;
+  pose.composite[1].m[0][1] = 1;
+  pose.composite[1].m[1][0] = -1;
+  pose.composite[1].m[1][1] = 0;
+  ModelMesh mesh;
+  mesh.rigid = false;
+  mesh.bones = {0, 1, 2};
+  ModelMeshBinding binding;
+  binding.bones = {0, 1, -1};
+  struct Case {
+    const char* what;
+    std::uint16_t bone[4];
+    float weight[4];
+    Point position, normal;
+  };
+  // Every vertex rests at (1, 2, 3) with the normal (0, 3, 0), u 0.25 and v 0.75.
+  const Case cases[] = {
+      {"one bone", {0, 0, 0, 0}, {1, 0, 0, 0}, {11, 2, 3}, {0, 1, 0}},
+      {"weights summing to 4", {0, 1, 0, 0}, {2, 2, 0, 0}, {4.5f, 1.5f, 3}, {-0.70710677f, 0.70710677f, 0}},
+      {"four influences",
+       {0, 1, 0, 1},
+       {0.25f, 0.25f, 0.25f, 0.25f},
+       {4.5f, 1.5f, 3},
+       {-0.70710677f, 0.70710677f, 0}},
+      {"an unbound entry", {0, 2, 0, 0}, {0.5f, 0.5f, 0, 0}, {5.5f, 1, 1.5f}, {0, 1, 0}},
+      {"a bone past the list", {9, 1, 0, 0}, {0.5f, 0.5f, 0, 0}, {-1, 0.5f, 1.5f}, {-1, 0, 0}},
+      {"zero weight on a missing bone", {0, 7, 2, 0}, {1, 0, 0, 0}, {11, 2, 3}, {0, 1, 0}},
+      {"no weight at all", {0, 1, 0, 0}, {0, 0, 0, 0}, {1, 2, 3}, {0, 3, 0}},
+      {"weights cancelling out", {0, 1, 0, 0}, {1, -1, 0, 0}, {1, 2, 3}, {0, 3, 0}},
+  };
+  for (const Case& c : cases) {
+    ModelSkinVertex s;
+    s.rest = {1, 2, 3, 0, 3, 0, 0.25f, 0.75f};
+    std::memcpy(s.bone, c.bone, sizeof s.bone);
+    std::memcpy(s.weight, c.weight, sizeof s.weight);
+    mesh.skin.push_back(s);
+  }
+  std::vector<ModelVertex> out(mesh.skin.size());
+  ASSERT_TRUE(DeformVertices(mesh, binding, pose, out.data(), out.size()));
+  for (std::size_t v = 0; v < out.size(); ++v) {
+    ExpectNear({out[v].px, out[v].py, out[v].pz}, cases[v].position, cases[v].what);
+    ExpectNear({out[v].nx, out[v].ny, out[v].nz}, cases[v].normal, cases[v].what);
+    EXPECT_EQ(out[v].u, 0.25f) << cases[v].what;
+    EXPECT_EQ(out[v].v, 0.75f) << cases[v].what;
+  }
+  // A binding naming a bone the pose lacks is refused whole.
+  binding.bones = {0, 1, 5};
+  EXPECT_FALSE(DeformVertices(mesh, binding, pose, out.data(), out.size()));
+}
+
 TEST(ModelRuntimeClock, SecondsFromTheClockPortAcrossItsWrap) {
   ScopedFakeClock clock(0xFFFFFC18u);  // one second before the counter wraps
   const ModelClockValue before = ModelClockNow();
