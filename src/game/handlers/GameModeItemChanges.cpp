@@ -229,7 +229,8 @@ const WearReply* FindWearReply(const WearReply (&replies)[N], int id) {
 bool WearSucceeded(const WearReply& reply, int result) {
   if (reply.success < 0 ? result != 0 : result == reply.success) return true;
   if (result >= 0 && result < 3 && reply.refusalTexts[result] != 0) {
-    WindowMgrLink().AddChatLine(GetMessageText(reply.refusalTexts[result]), kItemFailureColour, kItemEquipKind);
+    WindowMgrLink().AddChatLine(GetMessageText(reply.refusalTexts[result]), kItemFailureColour,
+                                kItemEquipKind);
   }
   return false;
 }

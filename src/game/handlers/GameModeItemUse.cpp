@@ -120,7 +120,8 @@ struct ItemUseLine {
   std::int32_t itemId;
   int text;
 };
-constexpr ItemUseLine kItemUseLines[] = {{12563, 1795}, {12208, 1249}, {12312, 1386}, {14532, 1384}, {14533, 1385}};
+constexpr ItemUseLine kItemUseLines[] = {
+    {12563, 1795}, {12208, 1249}, {12312, 1386}, {14532, 1384}, {14533, 1385}};
 constexpr std::int32_t kThirdJobItem = 12563;
 constexpr int kThirdJobText = 1796;
 constexpr int kThirdJobFirst = 4054, kThirdJobLast = 4112;

@@ -88,6 +88,36 @@ constexpr int kOverweightPercent = 90;
 constexpr int kMaterialCount = 3;
 constexpr std::size_t kRepairRecordSize = 13;
 
+// The services that send one request: the message, the request and where its first and second value
+// go (offset, width in bytes; width 0: not sent). Message 154 sends 0x01AF without a second value and
+// 0x0980 with one.
+struct ServiceField {
+  std::size_t at;
+  int width;
+};
+struct ItemServiceRequest {
+  int message;
+  std::uint16_t id;
+  ServiceField first, second;
+  bool withSecond;
+};
+constexpr ItemServiceRequest kItemServiceRequests[] = {
+    {kMsgPickUp, kReqPickUp, {2, 4}, {0, 0}, false},
+    {kMsgIdentify, kReqIdentify, {2, 2}, {0, 0}, false},
+    {kMsgInsertCard, kReqInsertCard, {4, 2}, {2, 2}, false},
+    {kMsgMakeArrow, kReqMakeArrow, {2, 2}, {0, 0}, false},
+    {kMsgChangeCart, kReqChangeCart, {2, 2}, {0, 0}, false},
+    {kMsgChangeCart, kReqChangeCartValue, {6, 1}, {2, 4}, true},
+    {kMsgRefine, kReqRefine, {2, 4}, {0, 0}, false},
+    {kMsg025B, kReq025B, {4, 2}, {2, 2}, false},
+};
+
+void PutServiceField(GameRequest& request, const ServiceField& field, std::uint32_t value) {
+  if (field.width == 1) request.U8(field.at, value);
+  if (field.width == 2) request.U16(field.at, value);
+  if (field.width == 4) request.U32(field.at, value);
+}
+
 // Whether less than the spacing has passed since `since` (the clock may wrap).
 bool ItemRequestTooSoon(std::uint32_t since) {
   return static_cast<std::int32_t>(plat::TimeGetTime() - since) < static_cast<std::int32_t>(kItemSpacingMs);
@@ -128,7 +158,8 @@ std::int64_t CGameMode::MsgUseItem(const GameMessage& message) {
   const std::int32_t index = static_cast<std::int32_t>(message.v[0]);
   if (m_useItemPending || m_dropPending || index == 0 || m_playerDead) return 0;
   if (const CGameActor* player = ItemPlayerActor(m_world)) {
-    if (IsOptionHiddenBit1(player->m_option) || player->m_bodyState == 1 || player->m_bodyState == 4) return 0;
+    if (IsOptionHiddenBit1(player->m_option) || player->m_bodyState == 1 || player->m_bodyState == 4)
+      return 0;
     if (player->m_state == kActorSitting) {
       const std::int32_t itemId = g_clientState.GetInventoryItemByIndex(index).GetItemIdNumber();
       for (std::int32_t refused : kSittingRefusedItems) {
@@ -195,7 +226,8 @@ std::int64_t CGameMode::MsgUnequipItem(const GameMessage& message) {
 
 std::int64_t CGameMode::MsgDropItem(const GameMessage& message) {
   const std::int32_t index = static_cast<std::int32_t>(message.v[0]);
-  if (!ItemRequestTooSoon(m_itemRequestTime) && !m_useItemPending && !m_dropPending && index != 0 && !m_playerDead) {
+  if (!ItemRequestTooSoon(m_itemRequestTime) && !m_useItemPending && !m_dropPending && index != 0 &&
+      !m_playerDead) {
     m_dropPending = 1;
     GameRequest request(kReqDrop);
     request.U16(2, ItemValue32(index)).U16(4, ItemValue32(message.v[1]));
@@ -214,7 +246,8 @@ std::int64_t CGameMode::MsgDropDragged(const GameMessage& message) {
   CClientState& state = g_clientState;
   const std::int32_t source = m_dragObject.sourceWindow;
   if (source == kDragNone) return 0;
-  if (source == kDragInventory && (!state.HasInventoryIndex(m_dragObject.index) || ItemRequestTooSoon(m_itemRequestTime))) {
+  if (source == kDragInventory &&
+      (!state.HasInventoryIndex(m_dragObject.index) || ItemRequestTooSoon(m_itemRequestTime))) {
     m_dragObject.sourceWindow = kDragNone;
     return 0;
   }
@@ -273,7 +306,8 @@ bool CGameMode::RefuseHeldItemDrop() {
   if (held == 0 || m_dragObject.index != held || !g_clientState.HasInventoryIndex(held)) return false;
   if (ReplayPlayback) m_amountDropPending = 0;
   SendMsg(kMsgEndDrag);
-  WindowMgrLink().RunModalMessageBox(GetMessageText(kTextHeldEgg), kBoxKindOk, GetMessageText(kTextHeldEggTitle));
+  WindowMgrLink().RunModalMessageBox(GetMessageText(kTextHeldEgg), kBoxKindOk,
+                                     GetMessageText(kTextHeldEggTitle));
   return true;
 }
 
@@ -288,57 +322,13 @@ std::int64_t CGameMode::MsgDragByName(const GameMessage& message) {
 
 std::int64_t CGameMode::MsgItemRequest(const GameMessage& message) {
   const std::uint32_t a1 = ItemValue32(message.v[0]), a2 = ItemValue32(message.v[1]);
-  switch (message.id) {
-    case kMsgPickUp: {
-      GameRequest request(kReqPickUp);
-      request.U32(2, a1);
-      SendFixedRequest(request);
-      break;
-    }
-    case kMsgIdentify: {
-      GameRequest request(kReqIdentify);
-      request.U16(2, a1);
-      SendFixedRequest(request);
-      break;
-    }
-    case kMsgInsertCard: {
-      GameRequest request(kReqInsertCard);
-      request.U16(2, a2).U16(4, a1);
-      SendFixedRequest(request);
-      break;
-    }
-    case kMsgMakeArrow: {
-      GameRequest request(kReqMakeArrow);
-      request.U16(2, a1);
-      SendFixedRequest(request);
-      break;
-    }
-    case kMsgChangeCart: {
-      if (a2 == 0) {
-        GameRequest request(kReqChangeCart);
-        request.U16(2, a1);
-        SendFixedRequest(request);
-      } else {
-        GameRequest request(kReqChangeCartValue);
-        request.U32(2, a2).U8(6, a1);
-        SendFixedRequest(request);
-      }
-      break;
-    }
-    case kMsgRefine: {
-      GameRequest request(kReqRefine);
-      request.U32(2, a1);
-      SendFixedRequest(request);
-      break;
-    }
-    case kMsg025B: {
-      GameRequest request(kReq025B);
-      request.U16(2, a2).U16(4, a1);
-      SendFixedRequest(request);
-      break;
-    }
-    default:
-      break;
+  for (const ItemServiceRequest& row : kItemServiceRequests) {
+    if (row.message != message.id || (row.message == kMsgChangeCart && (a2 != 0) != row.withSecond)) continue;
+    GameRequest request(row.id);
+    PutServiceField(request, row.first, a1);
+    PutServiceField(request, row.second, a2);
+    SendFixedRequest(request);
+    break;
   }
   return 0;
 }

@@ -249,7 +249,7 @@ TEST_F(ItemRepliesTest, RemovalsTakeTheCountAndReleaseTheDrop) {
     bool line;
   };
   const Case cases[] = {
-      {0x00AF, 2, true, 3, true}, {0x00AF, 5, true, -1, true}, {0x00AF, -4, true, 5, false},
+      {0x00AF, 2, true, 3, true},    {0x00AF, 5, true, -1, true}, {0x00AF, -4, true, 5, false},
       {0x00AF, 2, false, -1, false}, {0x07FA, 2, true, 3, false},
   };
   for (const Case& c : cases) {
@@ -331,9 +331,11 @@ TEST_F(ItemRepliesTest, EquipRepliesWearTheItemOrSayWhyNot) {
     const char* line;  // null: none
   };
   const Case cases[] = {
-      {0x00AA, 1, true, nullptr},   {0x00AA, 0, false, "chat M372 FF"}, {0x00AA, 2, false, "chat M372 FF"},
-      {0x08D0, 0, true, nullptr},   {0x08D0, 1, false, "chat M1953 FF"}, {0x0999, 0, true, nullptr},
-      {0x0999, 1, false, "chat M1953 FF"}, {0x0999, 2, false, "chat M372 FF"}, {0x0999, 3, false, nullptr},
+      {0x00AA, 1, true, nullptr},          {0x00AA, 0, false, "chat M372 FF"},
+      {0x00AA, 2, false, "chat M372 FF"},  {0x08D0, 0, true, nullptr},
+      {0x08D0, 1, false, "chat M1953 FF"}, {0x0999, 0, true, nullptr},
+      {0x0999, 1, false, "chat M1953 FF"}, {0x0999, 2, false, "chat M372 FF"},
+      {0x0999, 3, false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " " << c.result);
@@ -405,7 +407,8 @@ TEST_F(ItemRepliesTest, ExpiryNoticesCountMinutesAndWarnOfTheLastOne) {
   };
   const Case cases[] = {
       {59, {"wndmgr 3", "chat [] 59 s FFFF", "wndmgr 19"}},
-      {119, {"wndmgr 3", "chat [] 1 min FFFF", "wndmgr 19", "wndmgr 3", "chat [] last minute FFFF", "wndmgr 19"}},
+      {119,
+       {"wndmgr 3", "chat [] 1 min FFFF", "wndmgr 19", "wndmgr 3", "chat [] last minute FFFF", "wndmgr 19"}},
       {600, {"wndmgr 3", "chat [] 10 min FFFF", "wndmgr 19"}},
   };
   for (const Case& c : cases) {
@@ -450,7 +453,8 @@ TEST_F(ItemRepliesTest, AServerNumberedTextIsShownOnlyWhenItTakesTheOneValue) {
     Put(p, 2, 2, c.number);
     Put(p, 4, 4, c.value);
     FeedAndPass(p);
-    const std::vector<std::string> expected = c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{};
     EXPECT_EQ(ChatEvents(), expected);
   }
   // 3278 names an item by its id.

@@ -108,7 +108,8 @@ TEST_F(ItemRequestsTest, TheGuardsOfAUse) {
     if (c.exchange) CloseWindow(kExchangeWnd);
     EXPECT_EQ(connection.sent.size(), c.sent ? 1u : 0u);
     EXPECT_EQ(mode->m_useItemPending, c.sent ? 1 : 0);
-    const std::vector<std::string> expected = c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{};
     EXPECT_EQ(ChatEvents(), expected);
   }
 }
@@ -327,7 +328,8 @@ TEST_F(ItemRequestsTest, TheOneRequestServicesSendTheirFields) {
       {154, 3, 0, Req({0xAF, 0x01, 0x03, 0x00})},
       {154, 3, 0x0A0B, Req({0x80, 0x09, 0x0B, 0x0A, 0x00, 0x00, 0x03})},
       {175, -1, 0, Zeros(Req({0xFD, 0x01, 0xFF, 0xFF}), 11)},
-      {175, Ptr(record), 0, Req({0xFD, 0x01, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C})},
+      {175, Ptr(record), 0,
+       Req({0xFD, 0x01, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C})},
       {183, 12, 0, Req({0x22, 0x02, 0x0C, 0x00, 0x00, 0x00})},
       {208, 1, 2, Req({0x5B, 0x02, 0x02, 0x00, 0x01, 0x00})},
   };
@@ -351,7 +353,8 @@ TEST_F(ItemRequestsTest, DragByNameAndTheLoadCheck) {
     std::int32_t weight, maximum;
     bool heavy;
   };
-  const Case cases[] = {{900, 1000, true}, {899, 1000, false}, {1, 0, true}, {0, 1, false}, {90, 1, true}, {2000000000, 2000000001, true}};
+  const Case cases[] = {{900, 1000, true}, {899, 1000, false}, {1, 0, true},
+                        {0, 1, false},     {90, 1, true},      {2000000000, 2000000001, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.weight);
     ClearLogs();

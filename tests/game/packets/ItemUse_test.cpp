@@ -36,13 +36,13 @@ TEST_F(ItemUseTest, TheTableStartsEachItemsEffectsInTheirOrder) {
       {501, {"effect 204"}},
       {684, {"effect 261", "effect 220"}},  // the direct effect first
       {12218, {"effect 375", "effect 440"}},
-      {556, {"effect 207"}},                // within a range
-      {12030, {"effect 578"}},              // a range whose ids map to effects in order
+      {556, {"effect 207"}},    // within a range
+      {12030, {"effect 578"}},  // a range whose ids map to effects in order
       {14548, {"effect 684"}},
       {12120, {"effect 147"}},
       {100148, {"effect 1597", "effect 1598"}},
-      {522, {}},                            // a sound only
-      {600, {}},                            // no row
+      {522, {}},  // a sound only
+      {600, {}},  // no row
       {65535, {}},
       {100150 + 0x10000, {}},
   };
@@ -102,9 +102,12 @@ TEST_F(ItemUseTest, ThePlayersOwnLinesAndTheJobsOfTheThirdText) {
     const char* line;  // null: none
   };
   const Case cases[] = {
-      {12563, 4054, kAccount, "chat M1796 FFFF00"}, {12563, 4112, kAccount, "chat M1796 FFFF00"},
-      {12563, 4053, kAccount, "chat M1795 FFFF00"}, {12563, 4113, kAccount, "chat M1795 FFFF00"},
-      {12208, 0, kAccount, "chat M1249 FFFF00"},    {14533, 0, kAccount, "chat M1385 FFFF00"},
+      {12563, 4054, kAccount, "chat M1796 FFFF00"},
+      {12563, 4112, kAccount, "chat M1796 FFFF00"},
+      {12563, 4053, kAccount, "chat M1795 FFFF00"},
+      {12563, 4113, kAccount, "chat M1795 FFFF00"},
+      {12208, 0, kAccount, "chat M1249 FFFF00"},
+      {14533, 0, kAccount, "chat M1385 FFFF00"},
       {12563, 4060, 77, nullptr},  // another player's use: no line (and no such actor)
   };
   for (const Case& c : cases) {
@@ -112,7 +115,8 @@ TEST_F(ItemUseTest, ThePlayersOwnLinesAndTheJobsOfTheThirdText) {
     ClearLogs();
     g_clientState.m_job = c.job;
     Used(c.itemId, c.account);
-    const std::vector<std::string> expected = c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{};
     EXPECT_EQ(ChatEvents(), expected);
     EXPECT_TRUE(Effects().empty());
   }

@@ -48,8 +48,8 @@ class ItemsTest : public ActorPacketsTest {
     for (int id : WindowIds()) UnregisterWindowClass(id);
   }
   static std::vector<int> WindowIds() {
-    return {kItemWnd,         kEquipWnd,   kItemDropCntWnd, kExchangeWnd,     kShortCutWnd,
-            kNotifyItemObtainWnd, kYourItemWnd, kTarvoComposeWnd};
+    return {kItemWnd,     kEquipWnd,       kItemDropCntWnd, kExchangeWnd, kShortCutWnd, kNotifyItemObtainWnd,
+            kYourItemWnd, kTarvoComposeWnd};
   }
 
   static InventoryItem Hold(int index, int itemId, int count, int type = 0) {
@@ -88,5 +88,7 @@ class ItemsTest : public ActorPacketsTest {
     mode->modeMessages.clear();
   }
   std::int64_t Msg(int id, std::int64_t v1 = 0, std::int64_t v2 = 0) { return mode->SendMsg(id, v1, v2); }
-  static std::int64_t Ptr(const void* p) { return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p)); }
+  static std::int64_t Ptr(const void* p) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
+  }
 };
