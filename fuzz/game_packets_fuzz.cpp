@@ -242,6 +242,26 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   held = withLength(held);
   held.insert(held.end(), {0xA8, 0x00, 1, 0, 9, 0, 1, 0x08, 0x09, 1, 0, 0, 0x3C, 0x01, 0xFF, 0xFF});
   seed(0, held);
+  // The held potion again, then every single-item packet with every byte set: results past the
+  // version's last, a negative count, a server message number out of the table, a long name list.
+  std::vector<std::uint8_t> changes = held;
+  changes.resize(changes.size() - 16);
+  for (std::uint16_t id :
+       {0x00A0, 0x029A, 0x02D4, 0x0990, 0x0A0C, 0x0A37, 0x00AF, 0x07FA, 0x01C8, 0x00AA, 0x08D0,
+        0x0999, 0x00AC, 0x08D1, 0x099A, 0x02D3, 0x0299, 0x0298, 0x010A, 0x07E2, 0x00B1}) {
+    std::vector<std::uint8_t> all = ZeroPacket(id);
+    std::fill(all.begin() + 2, all.end(), 0xFF);
+    changes.insert(changes.end(), all.begin(), all.end());
+    std::vector<std::uint8_t> first = ZeroPacket(id);
+    first[2] = 1;  // index 1: the potion
+    first[4] = 3;
+    changes.insert(changes.end(), first.begin(), first.end());
+  }
+  std::vector<std::uint8_t> names = {0xB1, 0x08, 0, 0};
+  for (int i = 0; i < 60; ++i) names.insert(names.end(), {0xF5, 0x01});
+  names = withLength(names);
+  changes.insert(changes.end(), names.begin(), names.end());
+  seed(0, changes);
   // The raw account id, then a map change, the clock and a map type.
   std::vector<std::uint8_t> stream = {1, 2, 3, 4};
   std::vector<std::uint8_t> change = ZeroPacket(0x0091);

@@ -2,7 +2,7 @@
 // clock request, the stat-point raise and the cash shop's list request; and the requests its chat
 // commands send at map entry: the whisper refusals and the chat-ban name query; the requests of its
 // message switch: walking, turning, actions, emotions, status points, restart and quitting; and the
-// two name requests (an actor's name record, a character's name).
+// two name requests (an actor's name record, a character's name); the item requests.
 #include "net/PacketTable.h"
 
 namespace {
@@ -51,6 +51,22 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x012A, kToServer, 0, 0, "cart removal", ""},
     {0x0364, kToServer, 0, 0, "inventory to storage", "index=u16@2; count=i32@4"},
     {0x0365, kToServer, 0, 0, "storage to inventory", "index=u16@2; count=i32@4"},
+    // The item requests of the message switch.
+    {0x00A7, kToServer, 0, 0, "item use", "index=u16@2; account id=i32@4"},
+    {0x00AB, kToServer, 0, 0, "unequip", "index=u16@2"},
+    {0x0178, kToServer, 0, 0, "identify", "index=u16@2"},
+    {0x017A, kToServer, 0, 0, "card use", "index=u16@2"},
+    {0x017C, kToServer, 0, 0, "card insertion", "equipment index=u16@2; card index=u16@4"},
+    {0x018E, kToServer, 0, 0, "make an item", "item id=u16@2; material 1=u16@4; material 2=u16@6; material 3=u16@8"},
+    {0x01AE, kToServer, 0, 0, "make an arrow", "item id=u16@2"},
+    {0x01AF, kToServer, 0, 0, "change the cart", "type=u16@2"},
+    {0x01FD, kToServer, 0, 0, "repair", "record=bytes13@2"},
+    {0x0222, kToServer, 0, 0, "refine", "index=i32@2"},
+    {0x025B, kToServer, 0, 0, "request 0x025B", "second=u16@2; first=u16@4"},
+    {0x0362, kToServer, 0, 0, "pick up", "object id=i32@2"},
+    {0x0363, kToServer, 0, 0, "drop", "index=u16@2; count=u16@4"},
+    {0x0980, kToServer, 0, 0, "change the cart (with a value)", "value=i32@2; type=u8@6"},
+    {0x0998, kToServer, 0, 0, "equip", "index=u16@2; location=i32@4"},
 };
 // clang-format on
 

@@ -248,6 +248,9 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   UIWindow* GetDropTarget() const { return dropTarget_; }
   // Whether the last release of a dragged object was taken by a window.
   bool LastDropTaken() const { return lastDropTaken_; }
+  // Drops the object at the screen position onto the deepest window there, as a release of the mouse
+  // does; whether a window took it.
+  bool TakeDrop(int x, int y, const ItemDragObject* dragObject);
 
   // ---- Modal boxes ----
   // Shows a message box and runs the current mode's frame step until a button sets the result: 169

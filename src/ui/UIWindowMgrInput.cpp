@@ -67,6 +67,12 @@ void UIWindowMgr::DropAt(int x, int y) {
   target->OnDrop(lx, ly, dragged);
 }
 
+bool UIWindowMgr::TakeDrop(int x, int y, const ItemDragObject* dragObject) {
+  dragObject_ = dragObject;
+  DropAt(x, y);
+  return lastDropTaken_;
+}
+
 int UIWindowMgr::ProcessMouse() {
   // Queued windows go first, unless this pass runs inside another (a modal box started by a handler),
   // or a box is asking its question: the windows of the outer pass, and the window whose handler the box

@@ -517,6 +517,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     SendPacket(link, tick);
     return;
   }
+  if (HandleItemRequest(link, id, packet)) return;
   if (id == 0x035F && settings_.smallWorld) {
     SmallWorldWalk(link, packet);
     return;
@@ -527,6 +528,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     SendPacket(link, type, "map type 0");
     SendCharacterValues(link);
     SendPacket(link, SampleSkillList(), "2 skills");
+    SendSampleItems(link);
     if (settings_.moveAfterSeconds >= 0) {
       link.movePending = true;
       link.moveAt = now + std::chrono::seconds(settings_.moveAfterSeconds);
@@ -543,6 +545,96 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
   Put8(b, 9, 5);
   Put8(b, 10, 5);
   SendPacket(link, b);
+}
+
+// ---- The sample items ----
+
+void TestServer::SendSampleItems(Link& link) {
+  // The normal list: one record of 24 bytes (identified).
+  Bytes normal = VariablePacket(0x0991, 4 + 24);
+  Put16(normal, 4, kSamplePotionIndex);
+  Put16(normal, 6, kSamplePotionId);
+  Put8(normal, 8, 0);  // type: a healing item
+  Put16(normal, 9, static_cast<std::uint32_t>(link.potions));
+  Put8(normal, 27, 1);
+  SendPacket(link, normal, "the potions x" + std::to_string(link.potions));
+  // The equipment list: the knife, worn where it can be worn (31 bytes, identified).
+  Bytes equipment = VariablePacket(0x0992, 4 + 31);
+  Put16(equipment, 4, kSampleKnifeIndex);
+  Put16(equipment, 6, kSampleKnifeId);
+  Put8(equipment, 8, 4);  // type: a weapon
+  Put32(equipment, 9, kSampleKnifeLocation);
+  Put32(equipment, 13, kSampleKnifeLocation);
+  Put8(equipment, 34, 1);
+  SendPacket(link, equipment, "the knife worn");
+  link.groundPotionId = link.nextGroundId++;
+  DropGroundPotion(link, link.groundPotionId, kStartCellX + 1, kStartCellY, 1);
+}
+
+void TestServer::DropGroundPotion(Link& link, std::uint32_t objectId, int x, int y, int count) {
+  Bytes drop = FixedPacket(0x009E);
+  Put32(drop, 2, objectId);
+  Put16(drop, 6, kSamplePotionId);
+  Put8(drop, 8, 1);
+  Put16(drop, 9, static_cast<std::uint32_t>(x));
+  Put16(drop, 11, static_cast<std::uint32_t>(y));
+  Put8(drop, 13, 8);  // the cell's centre
+  Put8(drop, 14, 8);
+  Put16(drop, 15, static_cast<std::uint32_t>(count));
+  SendPacket(link, drop, "a potion falls at " + std::to_string(x) + ", " + std::to_string(y));
+}
+
+bool TestServer::HandleItemRequest(Link& link, int id, const Bytes& packet) {
+  auto u16At = [&packet](std::size_t at) -> int {
+    return at + 1 < packet.size() ? packet[at] | packet[at + 1] << 8 : 0;
+  };
+  if (id == 0x00A7) {
+    // A use of the potions: one fewer, answered with the count left (a use of anything else fails).
+    const int index = u16At(2);
+    const bool used = index == kSamplePotionIndex && link.potions > 0;
+    if (used) --link.potions;
+    Bytes b = FixedPacket(0x01C8);
+    Put16(b, 2, static_cast<std::uint32_t>(index));
+    Put16(b, 4, used ? kSamplePotionId : 0);
+    Put32(b, 6, static_cast<std::uint32_t>(settings_.accountId));
+    Put16(b, 10, static_cast<std::uint32_t>(used ? link.potions : 0));
+    Put8(b, 12, used ? 1 : 0);
+    SendPacket(link, b, used ? "a potion used, " + std::to_string(link.potions) + " left" : "nothing used");
+    return true;
+  }
+  if (id == 0x0362) {
+    // The pick-up of the potion on the ground: it joins the held potions and leaves the ground.
+    const std::uint32_t objectId = static_cast<std::uint32_t>(u16At(2)) | static_cast<std::uint32_t>(u16At(4))
+                                                                              << 16;
+    if (objectId == 0 || objectId != link.groundPotionId) return true;
+    link.groundPotionId = 0;
+    ++link.potions;
+    Bytes got = FixedPacket(0x00A0);
+    Put16(got, 2, kSamplePotionIndex);
+    Put16(got, 4, 1);
+    Put16(got, 6, kSamplePotionId);
+    Put8(got, 8, 1);
+    SendPacket(link, got, "a potion picked up");
+    Bytes gone = FixedPacket(0x00A1);
+    Put32(gone, 2, objectId);
+    SendPacket(link, gone, "the potion leaves the ground");
+    return true;
+  }
+  if (id == 0x0363) {
+    // A drop of potions: they leave the inventory and lie on the player's cell.
+    const int index = u16At(2);
+    const int count = std::min(u16At(4), index == kSamplePotionIndex ? link.potions : 0);
+    if (count <= 0) return true;
+    link.potions -= count;
+    Bytes removed = FixedPacket(0x00AF);
+    Put16(removed, 2, static_cast<std::uint32_t>(index));
+    Put16(removed, 4, static_cast<std::uint32_t>(count));
+    SendPacket(link, removed, std::to_string(count) + " potions dropped");
+    link.groundPotionId = link.nextGroundId++;
+    DropGroundPotion(link, link.groundPotionId, link.playerX, link.playerY, count);
+    return true;
+  }
+  return false;
 }
 
 // ---- The small world ----

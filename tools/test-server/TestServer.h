@@ -37,6 +37,15 @@ inline constexpr int kBaseLevel = 12;
 // The sample map's start cell and the packed position bytes that carry it (x 40, y 40, direction 0).
 inline constexpr int kStartCellX = 40;
 inline constexpr int kStartCellY = 40;
+// The sample items: the potions (item 501) at inventory index 2, the knife (item 1201) worn at index 3,
+// and the object ids of the potions lying on the ground.
+inline constexpr int kSamplePotionIndex = 2;
+inline constexpr int kSamplePotionId = 501;
+inline constexpr int kSamplePotionCount = 5;
+inline constexpr int kSampleKnifeIndex = 3;
+inline constexpr int kSampleKnifeId = 1201;
+inline constexpr std::uint32_t kSampleKnifeLocation = 2;
+inline constexpr std::uint32_t kSampleGroundItemId = 70001;
 
 // The small world of the sample map (Settings::smallWorld): Tova, the town NPC, and Maren, a player,
 // standing near the start cell, and a monster walking a loop round the pond; the player's walk
@@ -129,7 +138,17 @@ class TestServer {
     int pondLeg = -1;
     std::chrono::steady_clock::time_point nextLegAt{};
     int playerX = kStartCellX, playerY = kStartCellY;
+    // The sample items: the potions held at their index, the potion on the ground (0: none).
+    int potions = kSamplePotionCount;
+    std::uint32_t groundPotionId = 0;
+    std::uint32_t nextGroundId = kSampleGroundItemId;
   };
+  // The sample items after the map is loaded: the inventory list (the potions), the equipment list
+  // (the knife worn) and a potion falling beside the start cell.
+  void SendSampleItems(Link& link);
+  // The item requests: use (0x00A7), pick-up (0x0362) and drop (0x0363); false for other ids.
+  bool HandleItemRequest(Link& link, int id, const Bytes& packet);
+  void DropGroundPotion(Link& link, std::uint32_t objectId, int x, int y, int count);
   // Sends the due server moves.
   void SendDueMoves();
   // The small world: its actors after the map entry, the monster's next leg when due, the walk reply.

@@ -39,8 +39,9 @@ struct PositionalSound {
   std::uint32_t nextTime = 0;
 };
 
-// What the mouse drags: an item (kind 0) or a skill (kind 1) with where it came from.
-struct DragObject {
+// What the mouse drags: an item (kind 0) or a skill (kind 1) with where it came from. The window
+// manager hands it, as an ItemDragObject, to the drop operation of the window it is released over.
+struct ItemDragObject {
   std::int32_t sourceWindow = 0;
   std::int32_t id = 0;
   std::int32_t index = 0;
@@ -51,7 +52,9 @@ struct DragObject {
   std::int32_t location = 0;
   std::uint8_t options[5][5] = {};
   std::int32_t kind = 0;
+  std::string spritePath;  // a drag by name (message 134): the item's sprite
 };
+using DragObject = ItemDragObject;
 
 // The camera a map starts with: elevation (degrees, negative looks down), distance and rotation, and
 // the limits that applied.
@@ -223,6 +226,46 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int32_t m_tradeAddPending = 0;  // an add to the trade awaits its acknowledgement
   std::int32_t m_lastTradeAddCount = 0;
   std::int32_t m_useItemPending = 0;       // an item use awaits its reply
+  // ---- Items: the single-item packets (handlers/GameModeItemChanges.cpp, GameModeItemNotices.cpp),
+  // the item requests and the drag and drop (requests/GameModeItemRequests.cpp), the item-use
+  // presentation (handlers/GameModeItemUse.cpp) ----
+  void OnItemObtained(const PacketView& packet);            // 0x00A0, 0x029A, 0x02D4, 0x0990, 0x0A0C, 0x0A37
+  void OnItemRemoved(const PacketView& packet);             // 0x00AF, 0x07FA
+  void OnItemUsedByActor(const PacketView& packet);         // 0x01C8
+  void OnEquipReply(const PacketView& packet);              // 0x00AA, 0x08D0, 0x0999
+  void OnUnequipReply(const PacketView& packet);            // 0x00AC, 0x08D1, 0x099A
+  void OnItemBoundNotice(const PacketView& packet);         // 0x02D3
+  void OnItemExpired(const PacketView& packet);             // 0x0299
+  void OnItemExpiring(const PacketView& packet);            // 0x0298
+  void OnItemNameNotice(const PacketView& packet);          // 0x010A
+  void OnItemValueNotice(const PacketView& packet);         // 0x07E2
+  void OnItemListNotice(const PacketView& packet);          // 0x08B1
+  void OnCharacterValue(const PacketView& packet);          // 0x00B1
+  std::int64_t MsgUseItem(const GameMessage& message);      // 27
+  std::int64_t MsgEquipItem(const GameMessage& message);    // 19 (with the bind prompt), 87
+  std::int64_t MsgUnequipItem(const GameMessage& message);  // 20
+  std::int64_t MsgDropItem(const GameMessage& message);     // 16
+  std::int64_t MsgDropDraggedCount(const GameMessage& message);  // 21
+  std::int64_t MsgDropDragged(const GameMessage& message);       // 17
+  std::int64_t MsgEndDrag(const GameMessage& message);           // 18
+  std::int64_t MsgDragByName(const GameMessage& message);        // 134
+  std::int64_t MsgItemRequest(const GameMessage& message);       // 136, 121, 124, 153, 154, 183, 208
+  std::int64_t MsgUseCard(const GameMessage& message);           // 123
+  std::int64_t MsgMakeItem(const GameMessage& message);          // 130
+  std::int64_t MsgRepairItem(const GameMessage& message);        // 175
+  // True (with the box of text 657) when the dragged index is the active pet egg's, which stays.
+  bool RefuseHeldItemDrop();
+  // True (with text 307) when the load is at 90 % or more of the maximum.
+  bool IsOverweight();
+  static bool IsItemId990To993(std::int32_t itemId) { return itemId >= 990 && itemId <= 993; }
+  static bool IsItemId994To997(std::int32_t itemId) { return itemId >= 994 && itemId <= 997; }
+  // The effect, sound and chat line of an item the actor (the player for the own account id) used.
+  void ShowItemUseEffect(std::int32_t itemId, std::uint32_t actorId);
+  // Prints a message text in red after bringing the chat window up (show) or as it stands.
+  static void ItemRefusal(int text, bool showChat);
+  std::int32_t m_dropPending = 0;          // a drop awaits its reply
+  std::int32_t m_cardItemIndex = 0;        // the card chosen for insertion (message 123)
+  std::int32_t m_amountDropPending = 0;    // a replayed drop waits for its amount
   std::int32_t m_interactionSkillAux = 0;  // the aimed skill's attack range
   std::int32_t m_skillUpPending = 0;       // a skill raise awaits the skill list's answer
   std::uint32_t m_lastSkillShoutTime = 0;  // when message 86 last ran

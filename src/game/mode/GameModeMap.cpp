@@ -427,6 +427,7 @@ void CGameMode::EnterMap() {
   m_playerDead = 0;
   m_playerGauge = nullptr;
   m_statusPointPending = m_emotionPending = 0;
+  m_useItemPending = m_dropPending = m_cardItemIndex = 0;
   m_hoverPlayerId = m_hoverMonsterId = 0;
   m_lastEmotionTime = now;
   m_statusesRestored = false;

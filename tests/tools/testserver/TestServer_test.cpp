@@ -266,6 +266,23 @@ TEST(TestServerMap, AnswersTheClockTellsTheMapTypeListsTheSkillsAndMovesTheClien
     EXPECT_EQ(GetU16(record, 2), samples[i].kind);
     EXPECT_GT(GetU16(record, 6), 0) << "a level the player has";
   }
+  // The sample items: the potions held, the knife worn, a potion falling beside the start cell.
+  const Bytes normal = client.Next();
+  ASSERT_EQ(normal.size(), 4u + 24);
+  EXPECT_EQ(GetU16(normal.data(), 0), 0x0991);
+  EXPECT_EQ(GetU16(normal.data(), 4), testserver::kSamplePotionIndex);
+  EXPECT_EQ(GetU16(normal.data(), 6), testserver::kSamplePotionId);
+  EXPECT_EQ(GetU16(normal.data(), 9), testserver::kSamplePotionCount);
+  const Bytes equipment = client.Next();
+  ASSERT_EQ(equipment.size(), 4u + 31);
+  EXPECT_EQ(GetU16(equipment.data(), 0), 0x0992);
+  EXPECT_EQ(GetU16(equipment.data(), 6), testserver::kSampleKnifeId);
+  EXPECT_EQ(GetU32(equipment.data(), 13), testserver::kSampleKnifeLocation) << "worn";
+  const Bytes ground = client.Next();
+  ASSERT_EQ(ground.size(), 17u);
+  EXPECT_EQ(GetU16(ground.data(), 0), 0x009E);
+  EXPECT_EQ(GetU16(ground.data(), 9), testserver::kStartCellX + 1);
+  EXPECT_EQ(GetU16(ground.data(), 11), testserver::kStartCellY);
   const Bytes move = client.Next();
   ASSERT_EQ(move.size(), 28u);
   EXPECT_EQ(GetU16(move.data(), 0), 0x0092);
@@ -334,6 +351,58 @@ TEST(TestServerMap, AnswersStatRaisesNameRequestsAndTheReturnToTheCharacterSelec
   ASSERT_EQ(back.size(), 3u);
   EXPECT_EQ(GetU16(back.data(), 0), 0x00B3);
   EXPECT_EQ(back[2], 1);
+  EXPECT_TRUE(client.Next().empty());
+}
+
+TEST(TestServerMap, AnswersTheUseThePickUpAndTheDropOfTheSampleItems) {
+  TestServer server;
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x007D));
+  // The packets of the map entry, up to the potion on the ground.
+  Bytes entry = client.Next();
+  while (!entry.empty() && Id(entry) != 0x009E) entry = client.Next();
+  ASSERT_EQ(entry.size(), 17u);
+  const std::uint32_t groundId = GetU32(entry.data(), 2);
+  // A use of the potions answers the count left; a use of another index uses nothing.
+  Bytes use = Request(0x00A7);
+  use[2] = testserver::kSamplePotionIndex;
+  client.Send(use);
+  const Bytes used = client.Next();
+  ASSERT_EQ(used.size(), 13u);
+  EXPECT_EQ(GetU16(used.data(), 0), 0x01C8);
+  EXPECT_EQ(GetU16(used.data(), 4), testserver::kSamplePotionId);
+  EXPECT_EQ(GetU32(used.data(), 6), 2000001u);
+  EXPECT_EQ(GetU16(used.data(), 10), testserver::kSamplePotionCount - 1);
+  EXPECT_EQ(used[12], 1);
+  use[2] = 9;
+  client.Send(use);
+  EXPECT_EQ(client.Next()[12], 0);
+  // The pick-up of the ground potion: obtained, then gone from the ground; a second one is ignored.
+  client.Send(WithU32(0x0362, groundId));
+  const Bytes got = client.Next();
+  ASSERT_EQ(got.size(), 23u);
+  EXPECT_EQ(GetU16(got.data(), 0), 0x00A0);
+  EXPECT_EQ(GetU16(got.data(), 4), 1);
+  EXPECT_EQ(got[22], 0) << "added";
+  const Bytes gone = client.Next();
+  EXPECT_EQ(Id(gone), 0x00A1);
+  EXPECT_EQ(GetU32(gone.data(), 2), groundId);
+  client.Send(WithU32(0x0362, groundId));
+  // A drop of two potions: removed, then lying on the player's cell.
+  Bytes drop = Request(0x0363);
+  drop[2] = testserver::kSamplePotionIndex;
+  drop[4] = 2;
+  client.Send(drop);
+  const Bytes removed = client.Next();
+  ASSERT_EQ(removed.size(), 6u);
+  EXPECT_EQ(GetU16(removed.data(), 0), 0x00AF);
+  EXPECT_EQ(GetU16(removed.data(), 4), 2);
+  const Bytes fallen = client.Next();
+  EXPECT_EQ(Id(fallen), 0x009E);
+  EXPECT_NE(GetU32(fallen.data(), 2), groundId) << "a new object";
+  EXPECT_EQ(GetU16(fallen.data(), 15), 2);
   EXPECT_TRUE(client.Next().empty());
 }
 
