@@ -154,7 +154,7 @@ struct StandInLinks {
     SetStateWorldLink(&world);
     SetEffectMgrLink(&StandInEffectMgr());
     SetWorldObjectFactory(&ActorObjectFactory());
-    SetLoginNeighbours(&StandInLoginNeighbours());
+    SetGroupDWindowsLink(&StandInGroupDWindows());
     SetSnapshotWindowLink(&StandInSnapshotWindows());
   }
   ~StandInLinks() {
@@ -168,7 +168,7 @@ struct StandInLinks {
     SetStateWorldLink(nullptr);
     SetEffectMgrLink(nullptr);
     SetWorldObjectFactory(nullptr);
-    SetLoginNeighbours(nullptr);
+    SetGroupDWindowsLink(nullptr);
     SetSnapshotWindowLink(nullptr);
     SetGroupBWindowsLink(nullptr);
     UnregisterStandInGameWindows();
