@@ -190,6 +190,8 @@ void CGameMode::OnInit(const char* worldName) {
   // 22. At the start of a playback, the rest of the snapshot.
   if (ReplayLink().GetState() == ReplayState::kPlayStopped) {
     RestoreReplaySnapshots();
+    // The playback starts unpaused: its first resume starts the clock rather than shifting it.
+    m_replayPauseTime = 0;
     Trace("game init 22: replay snapshot");
   }
   Trace("game init 22: done");

@@ -602,6 +602,7 @@ class CGameMode : public CMode, public IGameModeLink {
   std::uint32_t m_backgroundColour = 0;
   ChatRoomInfo m_chatRoom;
   std::vector<ReplayCooldown> m_replayCooldowns;
+  std::uint32_t m_replayPauseTime = 0;  // when the running playback was last paused (0: never)
   std::int32_t m_cooldownsRestored = 0;
   std::int32_t m_chatCommandFlag = 0;
   std::string m_refusalName;

@@ -75,10 +75,8 @@ void CGameMode::OnReplayWindowEvent(const PacketView& record) {
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
   const int kind = record.U16(2);
   const auto windowId = static_cast<int>(record.I32(kEventData));
-  UIWindow* window = windows && kind != kEventTradeCount && kind != kEventChatRoom &&
-                             kind != kEventModeMessage && kind != kEventWhisper
-                         ? windows->GetWindow(windowId)
-                         : nullptr;
+  // The open window of the id at 6 (for the kinds that name one).
+  UIWindow* window = windows ? windows->GetWindow(windowId) : nullptr;
   switch (kind) {
     case kEventClick: {
       std::int64_t button = record.I32(10);
