@@ -113,16 +113,16 @@ void CGameMode::OnReplayWindowEvent(const PacketView& record) {
       break;
     case kEventChatRoom: {
       // Title and password follow the six values; each length is held to what the record carries.
-      constexpr int kTextsAt = 30;
+      constexpr int kRoomBytesAt = 30;
       const std::uint32_t titleLength = record.U32(6), passwordLength = record.U32(10);
-      const int left = std::max(record.Length() - kTextsAt, 0);
+      const int left = std::max(record.Length() - kRoomBytesAt, 0);
       const int title =
           static_cast<int>(std::min<std::uint32_t>(titleLength, static_cast<std::uint32_t>(left)));
       const int password =
           static_cast<int>(std::min<std::uint32_t>(passwordLength, static_cast<std::uint32_t>(left - title)));
       const auto* bytes = reinterpret_cast<const char*>(record.Bytes());
-      m_chatRoomTitle.assign(bytes + kTextsAt, static_cast<std::size_t>(title));
-      m_chatRoomPassword.assign(bytes + kTextsAt + title, static_cast<std::size_t>(password));
+      m_chatRoomTitle.assign(bytes + kRoomBytesAt, static_cast<std::size_t>(title));
+      m_chatRoomPassword.assign(bytes + kRoomBytesAt + title, static_cast<std::size_t>(password));
       if (m_chatRoomTitle.size() > kChatRoomTextMax) m_chatRoomTitle.resize(kChatRoomTextMax);
       if (m_chatRoomPassword.size() > kChatRoomTextMax) m_chatRoomPassword.resize(kChatRoomTextMax);
       for (int i = 0; i < 4; ++i) m_chatRoomSettings[i] = record.I32(14 + 4 * i);
