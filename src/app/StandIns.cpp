@@ -399,17 +399,20 @@ void DestroyStandInManager(const char* className) {
   StandInManagers().erase(className);
 }
 
-// ---- The login mode's neighbours ----
+// ---- The windows of group D ----
 
-void CStandInLoginNeighbours::ClearEntryQueue() {
+void CStandInGroupDWindows::ClearEntryQueue() {
   TraceStandIn("CEntryQueueMgr");
 }
-void CStandInLoginNeighbours::ResetMailbox() {
+void CStandInGroupDWindows::OnEntryQueuePacket(std::uint16_t, const std::uint8_t*, int) {
+  TraceStandIn("CEntryQueueMgr");
+}
+void CStandInGroupDWindows::ResetMailbox() {
   TraceStandIn("CTarvoSystemMgr");
 }
-CStandInLoginNeighbours& StandInLoginNeighbours() {
-  static CStandInLoginNeighbours neighbours;
-  return neighbours;
+CStandInGroupDWindows& StandInGroupDWindows() {
+  static CStandInGroupDWindows windows;
+  return windows;
 }
 
 // ---- The replay snapshots' windows ----

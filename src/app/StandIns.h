@@ -12,7 +12,7 @@
 #include "actor/SkillEffectObject.h"
 #include "game/GroupBWindowsLink.h"
 #include "game/GroupCWindowsLink.h"
-#include "login/LoginNeighbours.h"
+#include "game/GroupDWindowsLink.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
 #include "res/3dWorldRes.h"
@@ -190,14 +190,16 @@ CStandInGroupCWindows& StandInGroupCWindows();
 // that have no class of their own.
 void RegisterStandInLoginWindows();
 
-// The entry-queue manager and the mailbox data as the login mode asks for them (nothing queued, nothing
-// to reset).
-class CStandInLoginNeighbours : public ILoginNeighbours {
+// The entry-queue manager and the mailbox data as the login and game modes ask for them (nothing
+// queued, nothing to reset; the queue packets are consumed): "stand-in: CEntryQueueMgr" and
+// "stand-in: CTarvoSystemMgr".
+class CStandInGroupDWindows : public IGroupDWindowsLink {
  public:
   void ClearEntryQueue() override;
+  void OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet, int length) override;
   void ResetMailbox() override;
 };
-CStandInLoginNeighbours& StandInLoginNeighbours();
+CStandInGroupDWindows& StandInGroupDWindows();
 
 // The entry-queue manager and the windows of groups A and D as the replay snapshots ask for them: no
 // entry is current, nothing is queued and named, the queue windows and the memorial dungeon window are

@@ -155,7 +155,7 @@ struct StandInLinks {
     SetStateWorldLink(&world);
     SetEffectMgrLink(&StandInEffectMgr());
     SetWorldObjectFactory(&ActorObjectFactory());
-    SetLoginNeighbours(&StandInLoginNeighbours());
+    SetGroupDWindowsLink(&StandInGroupDWindows());
     SetSnapshotWindowLink(&StandInSnapshotWindows());
   }
   ~StandInLinks() {
@@ -169,7 +169,7 @@ struct StandInLinks {
     SetStateWorldLink(nullptr);
     SetEffectMgrLink(nullptr);
     SetWorldObjectFactory(nullptr);
-    SetLoginNeighbours(nullptr);
+    SetGroupDWindowsLink(nullptr);
     SetSnapshotWindowLink(nullptr);
     SetGroupBWindowsLink(nullptr);
     SetGroupCWindowsLink(nullptr);

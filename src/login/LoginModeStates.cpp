@@ -18,8 +18,8 @@
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
+#include "game/GroupDWindowsLink.h"
 #include "login/LoginMode.h"
-#include "login/LoginNeighbours.h"
 #include "login/LoginRequests.h"
 #include "net/Connection.h"
 #include "net/ReassemblyPacketMgr.h"
@@ -177,7 +177,7 @@ void CLoginMode::OnInit(const char*) {
     const char* music = state.GetMapBgmName("login");
     if (music && *music) sound->PlayBgm(music, 0);
   }
-  LoginNeighbours().ClearEntryQueue();
+  GroupDWindowsLink().ClearEntryQueue();
   serverCount = 0;
   charCount = 0;
 }
@@ -512,7 +512,7 @@ void CLoginMode::EnterCharServer() {
 
 void CLoginMode::EnterCharSelect() {
   g_clientState.ResetCharacterValues();
-  LoginNeighbours().ResetMailbox();
+  GroupDWindowsLink().ResetMailbox();
   ShowWallpaper(DefaultLoginPicture());
   MakeWindow(kSelectCharWnd);
   DeleteWindow(kReplayRECControlWnd);

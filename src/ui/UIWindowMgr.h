@@ -372,6 +372,12 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   bool memorialReopen = false;
   bool inputBarShown = false;
   bool enterToChat = false;
+  // The active status entries whose icons show at the screen's right edge, each a kind and its values.
+  struct StatusIconEntry {
+    std::int32_t kind = 0;
+    std::int32_t values[4] = {};
+  };
+  std::vector<StatusIconEntry> statusIcons;
 
   // Called by the UI framework when a window is hidden or destroyed.
   void OnWindowHidden(UIWindow* window);

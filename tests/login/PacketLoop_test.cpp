@@ -2,7 +2,6 @@
 // that end at the map server's accept, a broken connection and replay playback.
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
-#include "login/LoginNeighbours.h"
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
 #include "ui/GameModeLink.h"

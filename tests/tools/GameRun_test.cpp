@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/PngPicture.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
 
@@ -164,6 +166,45 @@ TEST(GameRun, ASkillTheServerAsksForIsUsedAndAMessageTakingARecordIsRefused) {
   EXPECT_EQ(LineOf(run.out, "msg 113 answered"), -1);
 }
 
+TEST(GameRun, OutWritesTheLastFrameDrawnOnTheDevice) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 3 --out frame.png");
+  if (run.status != 0 && run.out.find("no OpenGL device") != std::string::npos)
+    GTEST_SKIP() << "no EGL surfaceless OpenGL device: " << run.out;
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int picture = LineOf(run.out, "picture frame.png (640 x 480)");
+  EXPECT_GT(picture, LineOf(run.out, "frame 3:")) << run.out;
+  EXPECT_LT(picture, LineOf(run.out, "game exit 1:")) << run.out;
+  PngPicture png;
+  ASSERT_TRUE(ReadPngPicture(dir.Path() + "/frame.png", png));
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 480);
+  // The map drawn, not one cleared colour: count the colours of a coarse raster.
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < png.height; y += 16)
+    for (int x = 0; x < png.width; x += 16) colours.insert(png.Rgb(x, y));
+  EXPECT_GT(colours.size(), 8u) << "one colour: nothing was drawn";
+}
+
+TEST(GameRun, WindowEventsArePrintedALineEach) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  {
+    // A map change to another map: the wait window gets its text with the values 17 and 1.
+    std::ofstream script(dir.Path() + "/script.txt");
+    script << "0 packet 9100 6F746865722E676174 00000000000000 0500 0600\n";
+  }
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 script.txt");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int event = LineOf(run.out, "window 6 message 9001 \"");
+  ASSERT_GE(event, 0) << run.out;
+  EXPECT_NE(run.out.find("\" 17 1\n"), std::string::npos) << run.out;
+  EXPECT_LT(event, LineOf(run.out, "game packet 0x0091 (map transitions) 22 bytes")) << run.out;
+}
+
 TEST(GameRun, MissingMapAndBadArgumentsFailWithoutACrash) {
   TempWorkFolder dir;
   struct Case {
@@ -173,7 +214,7 @@ TEST(GameRun, MissingMapAndBadArgumentsFailWithoutACrash) {
   for (const Case& c :
        {Case{"game run --map nowhere --frames 1", 1}, Case{"game", 2}, Case{"game run --frames", 2},
         Case{"game run --frames -1", 2}, Case{"game run --map sample missing-script.txt", 1},
-        Case{"game run a.txt b.txt", 2}}) {
+        Case{"game run a.txt b.txt", 2}, Case{"game run --out", 2}}) {
     const ProcessRun run = RunInFolder(dir.Path(), kGameTool, c.args);
     EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.out;
   }

@@ -1,5 +1,5 @@
-// `game run [--map NAME] [--frames N]`: the game mode headless without a server. The mode is made
-// current as the mode controller makes it, its init runs on the world (the map name followed by
+// `game run [--map NAME] [--frames N] [--out X.png] [SCRIPT]`: the game mode headless without a server. The
+// mode is made current as the mode controller makes it, its init runs on the world (the map name followed by
 // ".rsw"; default "sample.rsw") from the working folder's files and archives, then N passes of its
 // frame (default 3) on a clock that moves one logic tick a pass, then its exit. Every init and
 // map-entry step, request (id and bytes in hex), window event and chat line is printed, one a line.
@@ -7,20 +7,24 @@
 // (hexadecimal bytes, blanks allowed) into the connection and "<ms> msg ID [VALUES]" sends the mode a
 // message, <ms> after the init (a message that takes texts or records is refused: a script holds only
 // numbers); the frames go on until the last line ran. Every packet the loop
-// dispatches is printed with its family.
+// dispatches is printed with its family. With --out the mode draws on the OpenGL device of an EGL
+// surfaceless context (640 x 480) and its last frame is written to the PNG file.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolGlStage.h"
 #include "actor/ActorObjectFactory.h"
 #include "app/StandIns.h"
 #include "core/ModeController.h"
 #include "core/Trace.h"
+#include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "game/mode/GameMode.h"
 #include "game/mode/GameModeMessageTable.h"
@@ -40,7 +44,7 @@
 namespace {
 
 int GameUsage() {
-  std::fprintf(stderr, "usage: velmoria-tool game run [--map NAME] [--frames N] [SCRIPT]\n");
+  std::fprintf(stderr, "usage: velmoria-tool game run [--map NAME] [--frames N] [--out X.png] [SCRIPT]\n");
   return 2;
 }
 
@@ -73,13 +77,24 @@ class PassClock : public plat::IClock {
   std::uint32_t now = 100000;
 };
 
-// The window manager's link as the program has it, printing manager messages and chat lines.
+// The window manager's link as the program has it, printing manager messages, the messages sent to
+// windows by id (the window events) and chat lines.
 class PrintingWindowLink : public CStandInWindowMgrLink {
  public:
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
     std::printf("window manager message %d\n", message);
     return CStandInWindowMgrLink::SendMsg(message, v1, v2, v3, v4);
+  }
+  std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
+                            std::int64_t v3) override {
+    // The wait window's text message carries the text itself.
+    const std::string first = message == kWndMsgWaitText && v1
+                                  ? "\"" + std::string(reinterpret_cast<const char*>(v1)) + "\""
+                                  : std::to_string(v1);
+    std::printf("window %d message %d %s %lld %lld\n", windowId, message, first.c_str(),
+                static_cast<long long>(v2), static_cast<long long>(v3));
+    return CStandInWindowMgrLink::SendToWindow(windowId, message, v1, v2, v3);
   }
   void AddChatLine(const char* text, std::uint32_t colour, int kind) override {
     std::printf("chat line \"%s\" colour %06X\n", text ? text : "", colour);
@@ -149,19 +164,40 @@ bool ReadScript(const std::string& path, std::vector<ScriptLine>* lines, int* ba
   return true;
 }
 
+constexpr int kPictureWidth = 640, kPictureHeight = 480;
+
+// Writes the back buffer (the frame the last pass drew) to the PNG file; false, with the reason on
+// stderr, when it cannot be read or written.
+bool WriteLastFrame(const std::string& out) {
+  std::vector<std::uint32_t> pixels;
+  int w = 0, h = 0;
+  if (!ReadOpaqueBackBuffer(pixels, w, h)) {
+    std::fprintf(stderr, "velmoria-tool: cannot read the back buffer\n");
+    return false;
+  }
+  if (!WritePng(out, w, h, pixels)) {
+    std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
+    return false;
+  }
+  std::printf("picture %s (%d x %d)\n", out.c_str(), w, h);
+  return true;
+}
+
 }  // namespace
 
 int CmdGame(const ToolArgs& args) {
   if (args.empty() || args[0] != "run") return GameUsage();
   std::string map = "sample";
   int frames = 3;
-  std::string scriptPath;
+  std::string scriptPath, out;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--map" && i + 1 < args.size()) {
       map = args[++i];
     } else if (args[i] == "--frames" && i + 1 < args.size()) {
       frames = std::atoi(args[++i].c_str());
       if (frames < 0) return GameUsage();
+    } else if (args[i] == "--out" && i + 1 < args.size()) {
+      out = args[++i];
     } else if (scriptPath.empty() && args[i].compare(0, 2, "--") != 0) {
       scriptPath = args[i];
     } else {
@@ -184,6 +220,16 @@ int CmdGame(const ToolArgs& args) {
 
   plat::ScopedMessageBoxRecorder boxes;
   BuildTrigTables();
+  // The drawing device comes first: the map's textures become its textures as the map loads.
+  std::unique_ptr<ToolGlStage> stage;
+  if (!out.empty()) {
+    stage = std::make_unique<ToolGlStage>();
+    if (std::string error; !stage->Open(kPictureWidth, kPictureHeight, error)) {
+      std::fprintf(stderr, "velmoria-tool: no OpenGL device: %s\n", error.c_str());
+      return 1;
+    }
+    InstallDeviceTextureFactory();
+  }
   OpenArchives();
   g_clientState.Init();  // the data tables, as the program's start-up loads them
   SetTraceCatcher([](const std::string& line) { std::printf("%s\n", line.c_str()); });
@@ -235,6 +281,8 @@ int CmdGame(const ToolArgs& args) {
       mode.OnUpdate();
       std::printf("frame %d: %d ticks\n", f + 1, mode.GetTicksInFrame());
     }
+    // The last frame drawn, read back before the exit takes the map away.
+    if (stage && status == 0 && !WriteLastFrame(out)) status = 2;
     mode.OnExit();
     g_modeController.current = nullptr;
   }
@@ -246,6 +294,6 @@ int CmdGame(const ToolArgs& args) {
   SetWindowMgrLink(nullptr);
   plat::SetClock(nullptr);
   SetTraceCatcher(nullptr);
-  if (status) std::fprintf(stderr, "velmoria-tool: the map %s did not load\n", map.c_str());
-  return status;
+  if (status == 1) std::fprintf(stderr, "velmoria-tool: the map %s did not load\n", map.c_str());
+  return status ? 1 : 0;
 }

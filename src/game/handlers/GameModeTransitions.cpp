@@ -218,6 +218,14 @@ void CGameMode::OnMapChange(const PacketView& packet) {
     EnterMap();
     FadeOut(0);
   }
+  // A map change ends the first status entry of kind 200 or 201.
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
+    auto& icons = windows->statusIcons;
+    const auto it = std::find_if(icons.begin(), icons.end(), [](const UIWindowMgr::StatusIconEntry& e) {
+      return e.kind == 200 || e.kind == 201;
+    });
+    if (it != icons.end()) icons.erase(it);
+  }
   state.ReturnMailAttachments();
   state.ClearMailAttachments();
 }
@@ -256,6 +264,7 @@ void CGameMode::ReconnectMapServer(const std::string& mapName, int x, int y, std
   std::memcpy(server.domain, domain.data(), std::min(domain.size(), sizeof server.domain - 1));
   CConnection* connection = Connection();
   if (connection) connection->Disconnect();
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->statusIcons.clear();
   m_serverWait = 1;
   m_serverWaitTime = plat::TimeGetTime();
   if (m_world && m_world->player) m_world->player->SendMsg(nullptr, kActorMsgServerMove, 0, 0, 0, 0);

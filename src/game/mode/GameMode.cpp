@@ -52,7 +52,9 @@ constexpr const char* kMinimapFolder = "유저인터페이스\\map\\";
 
 CGameMode::CGameMode(CConnection* connection) : connection_(connection) {}
 
-CGameMode::~CGameMode() = default;
+CGameMode::~CGameMode() {
+  CloseChatLogFile();
+}
 
 CView* CGameMode::MakeView() {
   return new CView();
@@ -188,6 +190,8 @@ void CGameMode::OnInit(const char* worldName) {
   // 22. At the start of a playback, the rest of the snapshot.
   if (ReplayLink().GetState() == ReplayState::kPlayStopped) {
     RestoreReplaySnapshots();
+    // The playback starts unpaused: its first resume starts the clock rather than shifting it.
+    m_replayPauseTime = 0;
     Trace("game init 22: replay snapshot");
   }
   Trace("game init 22: done");
@@ -255,6 +259,12 @@ void CGameMode::OnExit() {
   g_texMgr.PurgeUnused();
   if (g_renderer) g_renderer->ResetRenderLists();
   ReleaseCachedTextures();
+  // 6. The shortcut bar's items and the skills' use levels are saved.
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
+    windows->SaveShortcutItems();
+    windows->SaveSkillUseLevels();
+    Trace("game exit 6: shortcut items and skill levels saved");
+  }
   // 7. The name balloon's place.
   WriteNameBalloonPos();
   // 8. The camera of this kind of map is kept for the next one.
@@ -265,12 +275,21 @@ void CGameMode::OnExit() {
     state.m_indoorViewLatitude = elevation;
     state.m_indoorViewDistance = distance;
   }
+  // 9. The automatic chat log ends with the map.
+  CloseChatLogFile();
   // 10. The effects and the per-map lists.
   EffectMgrLink().Clear();
   Trace("game exit 10: done");
 }
 
 // ---- Helpers ----
+
+void CGameMode::CloseChatLogFile() {
+  if (!m_chatLogFile) return;
+  std::fclose(m_chatLogFile);
+  m_chatLogFile = nullptr;
+  Trace("chat log closed");
+}
 
 void CGameMode::ClearDragObject() {
   m_dragObject = DragObject();

@@ -9,11 +9,13 @@
 // and deletes it. Main thread only.
 #include <bitset>
 #include <cstdint>
+#include <cstdio>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Mode.h"
@@ -26,7 +28,10 @@ class GameRequest;
 class PacketView;
 struct StandingActorInfo;
 struct AttackRecord;
+class C3dAttr;
 class CMousePointer;
+class SceneTreeNode;
+struct BoundedRay;
 class CView;
 class CWorld;
 class UIWindow;
@@ -281,6 +286,18 @@ class CGameMode : public CMode, public IGameModeLink {
   // player.
   void ResetWorldForSameMap();
   void RefreshPlayerWindows();
+  // ---- The replay's window events (GameModeWindowEvents.cpp) ----
+  // A window-event record of a playback (id 0x08AE, its kind at 2): done again in the windows and the
+  // mode.
+  void OnReplayWindowEvent(const PacketView& record);
+  std::int32_t m_lastTradeAddCount = 0;
+  std::string m_chatRoomTitle, m_chatRoomPassword;
+  std::int32_t m_chatRoomSettings[4] = {};  // public flag, second value, member limit, fourth value
+  std::string m_lastWhisperTarget, m_lastWhisperText;
+
+  // Closes the automatic chat-save file when one is open (chat saving of the administrators).
+  void CloseChatLogFile();
+  std::FILE* m_chatLogFile = nullptr;
 
   // ---- The frame ----
   void SendTickRequest(bool force);
@@ -588,8 +605,14 @@ class CGameMode : public CMode, public IGameModeLink {
   static int DirectionFromAngle(float angle);
   // The ground cell under the cursor; false over the sky.
   bool PickGroundCell(int& x, int& y);
-  // Marks the models between the camera and the player for fading.
+  // Marks the models between the camera and the player for fading; with the grid debug flag set, also
+  // lists the cells of the blocks on that ray that it meets before the player (m_seeThroughCells).
   void UpdateSeeThrough();
+  // The cells of the leaves whose surface the ray meets within its length, each once, in leaf order.
+  static std::vector<std::pair<int, int>> CellsHitByRay(const std::vector<const SceneTreeNode*>& leaves,
+                                                        const C3dAttr& attr, const BoundedRay& ray);
+  bool m_gridDebug = false;
+  std::vector<std::pair<int, int>> m_seeThroughCells;
   // "Location: <map> ( x , y )".
   std::string GetLocationText();
   void GetApproachCell(float pointX, float pointZ, float targetX, float targetZ, int& cellX, int& cellY,
@@ -648,6 +671,7 @@ class CGameMode : public CMode, public IGameModeLink {
   std::uint32_t m_backgroundColour = 0;
   ChatRoomInfo m_chatRoom;
   std::vector<ReplayCooldown> m_replayCooldowns;
+  std::uint32_t m_replayPauseTime = 0;  // when the running playback was last paused (0: never)
   std::int32_t m_cooldownsRestored = 0;
   std::int32_t m_chatCommandFlag = 0;
   std::string m_refusalName;

@@ -237,6 +237,27 @@ void CGameMode::UpdateSeeThrough() {
   for (const SceneTreeNode* leaf : query.leaves)
     for (C3dModelInstance* instance : leaf->instances)
       if (instance) instance->TestSeeThrough(bounded);
+  // The grid debug display shows the cells of the same blocks that the ray meets before the player.
+  m_seeThroughCells.clear();
+  if (m_gridDebug && m_world->attr) m_seeThroughCells = CellsHitByRay(query.leaves, *m_world->attr, bounded);
+}
+
+std::vector<std::pair<int, int>> CGameMode::CellsHitByRay(const std::vector<const SceneTreeNode*>& leaves,
+                                                          const C3dAttr& attr, const BoundedRay& ray) {
+  std::vector<std::pair<int, int>> cells;
+  const Ray line{ray.origin, ray.direction};
+  for (const SceneTreeNode* leaf : leaves) {
+    if (!leaf) continue;
+    const TileRect& r = leaf->attrCells;
+    for (int row = std::max(r.top, 0); row <= r.bottom && row < attr.height; ++row)
+      for (int column = std::max(r.left, 0); column <= r.right && column < attr.width; ++column) {
+        const float d = attr.RayHitCell(line, column, row);
+        if (d <= ray.length &&
+            std::find(cells.begin(), cells.end(), std::make_pair(column, row)) == cells.end())
+          cells.emplace_back(column, row);
+      }
+  }
+  return cells;
 }
 
 // ---- Skill range and location ----

@@ -36,6 +36,7 @@
 #include "world/GameObject.h"
 #include "world/View.h"
 #include "world/World.h"
+#include "world/WorldGlobals.h"
 
 namespace {
 
@@ -413,8 +414,10 @@ void CGameMode::EnterMap() {
   const bool playing = ReplayLink().IsPlayingBack();
   if (!playing) OpenWindow(kQuikSlotWnd);
   Trace("map entry 4: windows 190 and 159");
-  // 5. The loop runs; the pick tree covers the screen; the path finder takes the map's cells.
+  // 5. The loop runs; the view's sprite factors start from zero (its next pass writes them); the pick
+  //    tree covers the screen; the path finder takes the map's cells.
   loopFlag = true;
+  SpriteTiltSlope = SpriteTiltSlopeFlat = SpriteDepthScale = SpriteDepthBiasScale = 0.0f;
   g_actorPickRoot.Build(kPickTreeLevels, 0, 0, UiScreenWidth(), UiScreenHeight());
   g_cellPathFinder.attr = m_world ? m_world->attr : nullptr;
   // 6. Interaction and request state.
@@ -474,9 +477,11 @@ void CGameMode::EnterMap() {
   SendTickRequest(true);
   // 14. Weather and ambience.
   StartMapWeather();
-  // 15. The companions' commands start empty.
+  // 15. The companions' commands start empty: no selected target, no move sent, no AI command.
   state.m_homunValues.command = CompanionCommand();
   state.m_mercValues.command = CompanionCommand();
+  for (CompanionTarget& target : m_companionTargets) target = CompanionTarget();
+  Trace("map entry 15: companion commands cleared");
   // 16. The chat window's edit line takes the keyboard.
   if (windows) FocusChatEdit(*windows);
   // 17. Replay windows: the playback bar while a replay plays (a playback held over the map change

@@ -17,6 +17,7 @@
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "game/GameGlobals.h"
+#include "game/GroupDWindowsLink.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"
@@ -89,6 +90,13 @@ void OnSkillRemoved(CGameMode&, const PacketView& p) {
 void OnStoreSearchValues(CGameMode&, const PacketView& p) {
   g_clientState.m_storeSearchValues[0] = p.I16(2);
   g_clientState.m_storeSearchValues[1] = p.I16(4);
+}
+
+// The entry-queue packets go whole to the entry-queue manager of the windows of group D.
+bool ToEntryQueue(void*, const std::uint8_t* packet, int length) {
+  GroupDWindowsLink().OnEntryQueuePacket(static_cast<std::uint16_t>(packet[0] | packet[1] << 8), packet,
+                                         length);
+  return true;
 }
 
 template <void (*Operation)(CGameMode&, const PacketView&)>
@@ -169,6 +177,8 @@ void CGameMode::InstallPacketHandlers() {
         table.Install(PacketOwner::kGame, row.id, Consume);
       else if (row.family == PacketFamily::kEcho)
         table.Install(PacketOwner::kGame, row.id, GameHandler<&CGameMode::OnEchoRequest>);
+      else if (row.family == PacketFamily::kEntryQueue)
+        table.Install(PacketOwner::kGame, row.id, ToEntryQueue);
     }
     for (const HandlerEntry& e : kInLoopHandlers) table.Install(PacketOwner::kGame, e.id, e.handler);
     InstallTransitionHandlers();
@@ -253,6 +263,12 @@ void CGameMode::ProcessPackets() {
             std::to_string(length) + " bytes");
     }
     if (result != CPacketTable::Dispatched::kUnknown) continue;
+    // The window events have no row: only a playback's records are done again; one from the server
+    // is consumed.
+    if (id == kReplayEventPacketId) {
+      if (playback) OnReplayWindowEvent(PacketView(bytes, length));
+      continue;
+    }
     if (const PacketFamily family = UndispatchedFamily(table.Find(id), id); family != PacketFamily::kNone) {
       NotHandledYet(id, family);
       continue;

@@ -1,11 +1,14 @@
 // The map's cells for the game mode: conversions both ways on odd and even grids, cell types off the
 // grid, the nearest reachable cell toward the player, cells near a target, steps, directions, the
-// ground cell under the cursor, the edge height, skill ranges and the location text.
+// ground cell under the cursor, the cells the see-through ray meets, the edge height, skill ranges and the
+// location text.
 #include <gtest/gtest.h>
 
 #include "game/mode/GameModeTest.h"
+#include "math/Ray.h"
 #include "res/3dAttr.h"
 #include "world/CellPathFinder.h"
+#include "world/SceneTreeNode.h"
 
 namespace {
 
@@ -153,6 +156,37 @@ TEST_F(GameCellsTest, CellsNearATargetStepsDirectionsAndRanges) {
   for (const Angle& a :
        {Angle{-180.0f, 0}, Angle{0.0f, 4}, Angle{179.0f, 7}, Angle{-135.0f, 1}, Angle{90.0f, 6}})
     EXPECT_EQ(CGameMode::DirectionFromAngle(a.degrees), a.direction) << a.degrees;
+}
+
+TEST(GameCellsOnRay, TheGridDebugListsTheCellsOfTheBlocksTheRayMeetsWithinItsLength) {
+  C3dAttr grid;
+  grid.SetSize(4, 4);  // cells of 5 units, flat at height 0; cell (1, 2) spans x -5..0, z 0..5
+  SceneTreeNode left, right;
+  left.attrCells = TileRect{0, 0, 1, 3};
+  right.attrCells = TileRect{2, 0, 3, 3};
+  const Vector3 above(-2.5f, -50.0f, 2.5f);
+  struct Case {
+    const char* name;
+    std::vector<const SceneTreeNode*> leaves;
+    float length;
+    std::vector<std::pair<int, int>> cells;
+  };
+  const Case cases[] = {
+      {"the block holds the cell", {&left}, 100.0f, {{1, 2}}},
+      {"the player stands before the ground", {&left}, 10.0f, {}},
+      {"another block", {&right}, 100.0f, {}},
+      {"a cell in two blocks once", {&left, &left, &right}, 100.0f, {{1, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BoundedRay ray{above, Vector3(0.0f, 1.0f, 0.0f), c.length};
+    EXPECT_EQ(CGameMode::CellsHitByRay(c.leaves, grid, ray), c.cells);
+  }
+  // Blocks whose cell ranges reach past the grid read only the grid's cells.
+  SceneTreeNode wide;
+  wide.attrCells = TileRect{-5, -5, 50, 50};
+  const BoundedRay ray{above, Vector3(0.0f, 1.0f, 0.0f), 100.0f};
+  EXPECT_EQ(CGameMode::CellsHitByRay({&wide}, grid, ray), (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 
 TEST_F(GameCellsTest, TheSkyHasNoGroundCellAndTheLocationText) {

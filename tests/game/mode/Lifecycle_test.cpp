@@ -1,7 +1,10 @@
 // The game mode's init, run loop and exit, driven as the mode controller drives them.
 #include <cstring>
 
+#include "core/ClientStateLink.h"
 #include "game/mode/GameModeTest.h"
+#include "platform/api/Registry.h"
+#include "state/ClientStateCoreLink.h"
 #include "state/InventoryItem.h"
 #include "ui/GameModeLink.h"
 #include "ui/ReplayLink.h"
@@ -148,6 +151,28 @@ TEST_F(GameLifecycleTest, ExitClosesTheRecordingFirstAndThenAnswersNoWorldAndNoV
   EXPECT_GE(watching.clears, 1);
   EXPECT_FALSE(watching.worldAtClear);
   EXPECT_FALSE(watching.viewAtClear);
+}
+
+TEST_F(GameLifecycleTest, ExitSavesTheShortcutBarAndClosesTheChatLog) {
+  CClientStateCoreLink stateLink{g_clientState};
+  SetClientStateLink(&stateLink);
+  g_clientState.m_selectedServerName = "Iris";
+  g_clientState.SetShortcutName("Red Potion", 0, 4);
+  Start();
+  mode->m_chatLogFile = std::tmpfile();
+  ASSERT_NE(mode->m_chatLogFile, nullptr);
+  Stop();
+  SetClientStateLink(nullptr);
+  std::string text;
+  const std::string key = UIWindowMgr::ShortcutItemKey("Iris");
+  ASSERT_TRUE(plat::RegGetString(plat::RegRoot::kLocalMachine, key, "SITEM004", text));
+  EXPECT_EQ(text, "Red Potion");
+  std::uint32_t level = 99;
+  EXPECT_TRUE(plat::RegGetDword(plat::RegRoot::kLocalMachine, key, "S_SKILL_USE_LEVEL004", level));
+  // The chat log file was closed (a second close would be reported by the sanitizers' run).
+  Start();
+  EXPECT_EQ(mode->m_chatLogFile, nullptr);
+  mode->CloseChatLogFile();  // nothing open: nothing to do
 }
 
 TEST_F(GameLifecycleTest, ExitKeepsTheCameraOfTheMapKind) {

@@ -9,6 +9,7 @@
 #include "world/ActorPickNode.h"
 #include "world/CellPathFinder.h"
 #include "world/View.h"
+#include "world/WorldGlobals.h"
 
 namespace {
 
@@ -268,6 +269,25 @@ TEST_F(GameMapEntryTest, CompanionCommandsStartEmpty) {
   Start();
   EXPECT_EQ(g_clientState.m_homunValues.command.kind, 0);
   EXPECT_EQ(g_clientState.m_mercValues.command.targetX, 0);
+  // A second entry on the live mode: the companions' selected targets and moves go too.
+  mode->m_companionTargets[0] = {true, 120001, true, 10, 11};
+  mode->m_companionTargets[1] = {true, 120002, false, 0, 0};
+  mode->EnterMap();
+  for (const auto& target : mode->m_companionTargets) {
+    EXPECT_FALSE(target.exists);
+    EXPECT_EQ(target.targetId, 0u);
+    EXPECT_FALSE(target.movePending);
+  }
+}
+
+TEST_F(GameMapEntryTest, TheViewsSpriteFactorsStartFromZeroAtEachEntry) {
+  Start();
+  SpriteTiltSlope = SpriteTiltSlopeFlat = SpriteDepthScale = SpriteDepthBiasScale = 0.7f;
+  mode->EnterMap();
+  EXPECT_EQ(SpriteTiltSlope, 0.0f);
+  EXPECT_EQ(SpriteTiltSlopeFlat, 0.0f);
+  EXPECT_EQ(SpriteDepthScale, 0.0f);
+  EXPECT_EQ(SpriteDepthBiasScale, 0.0f);
 }
 
 }  // namespace

@@ -155,6 +155,20 @@ TEST_F(GameReplayTest, PlaybackStartRestoresTheSnapshotAfterMapEntryInOrder) {
   EXPECT_FALSE(log.Has("make 159"));
 }
 
+TEST_F(GameReplayTest, APlaybackStartsWithNoPauseOfItsClock) {
+  for (const bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart);
+    replay.state = atStart ? ReplayState::kPlayStopped : ReplayState::kIdle;
+    mode = std::make_unique<TestGameMode>(&connection);
+    g_modeController.current = mode.get();
+    g_modeController.currentType = kModeGame;
+    mode->m_replayPauseTime = 5000;
+    mode->OnInit("prontera.rsw");
+    EXPECT_EQ(mode->m_replayPauseTime, atStart ? 0u : 5000u);
+    Stop();
+  }
+}
+
 TEST_F(GameReplayTest, TheReplayClockTellsThePlaybackBarWhenThePlaybackEnds) {
   TestGameMode& m = Start();
   windows->MakeWindow(kReplayControlWnd);

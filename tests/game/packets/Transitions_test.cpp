@@ -4,6 +4,7 @@
 // job reduction.
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -109,6 +110,67 @@ TEST_F(GameTransitionsTest, MapNamesThatAreNoPlainFileNameAreRefused) {
       EXPECT_EQ(std::string(g_modeController.pendingWorld), c.name.substr(0, c.name.size() - 4) + ".rsw");
     }
     Stop();
+  }
+}
+
+TEST_F(GameTransitionsTest, MapChangeEndsOneMapStatusEntryAndAServerMoveAllOfThem) {
+  using Entry = UIWindowMgr::StatusIconEntry;
+  auto kinds = [] {
+    std::vector<int> out;
+    for (const Entry& e : UIWindowMgr::GetInstance()->statusIcons) out.push_back(e.kind);
+    return out;
+  };
+  struct Case {
+    const char* map;
+    std::vector<int> before, after;
+  };
+  const Case cases[] = {
+      {"prontera.gat", {5, 201, 200, 201}, {5, 200, 201}},  // the same map: the first of 200 or 201 goes
+      {"other.gat", {200, 7}, {7}},                         // another map too
+      {"other.gat", {5, 7}, {5, 7}},                        // none of them: nothing goes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    std::strcpy(g_clientState.m_currentMapName, "prontera");
+    StartLoop("prontera.rsw");
+    clock.step = 1;  // a same-map change fades out on the clock
+    auto& icons = UIWindowMgr::GetInstance()->statusIcons;
+    icons.clear();
+    for (int kind : c.before) icons.push_back(Entry{kind, {}});
+    FeedAndPass(MapChange(c.map, 10, 10));
+    clock.step = 0;
+    EXPECT_EQ(kinds(), c.after);
+    Stop();
+  }
+
+  plat::ScopedInjectingSockets sockets;
+  sockets.failOpen = true;
+  StartLoop();
+  answers = {kBoxClosed};  // the refused connect's box, closed: the mode stays
+  UIWindowMgr::GetInstance()->statusIcons.assign(3, Entry{201, {}});
+  FeedAndPass(ServerMove("sample.gat", kLoopback, 6000));
+  EXPECT_TRUE(UIWindowMgr::GetInstance()->statusIcons.empty());
+  Stop();
+}
+
+TEST_F(GameTransitionsTest, EntryQueuePacketsGoWholeToTheEntryQueueManager) {
+  GameRecordingGroupDWindows groupD{log};
+  StartLoop();
+  const int ids[] = {0x08D8, 0x08D9, 0x08DB, 0x08DC, 0x08DE, 0x08DF, 0x08E1, 0x090E};
+  for (int id : ids) {
+    SCOPED_TRACE(id);
+    log.events.clear();
+    Bytes p = AtTableLength(id, 0x5A);
+    FeedAndPass(p);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04X", id);
+    std::string expected = std::string("entry queue ") + hex;
+    for (std::uint8_t b : p) {
+      std::snprintf(hex, sizeof hex, " %02X", b);
+      expected += hex;
+    }
+    EXPECT_EQ(log.With("entry queue"), std::vector<std::string>{expected});
+    EXPECT_TRUE(connection.sent.empty());  // consumed: nothing answered, the queues kept
   }
 }
 

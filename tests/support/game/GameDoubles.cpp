@@ -161,6 +161,30 @@ void GameRecordingGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t tota
                         std::to_string(startTime) + " " + std::to_string(elapsedMs));
 }
 
+GameRecordingGroupDWindows::GameRecordingGroupDWindows(GameEventLog& log) : log_(log) {
+  SetGroupDWindowsLink(this);
+}
+GameRecordingGroupDWindows::~GameRecordingGroupDWindows() {
+  SetGroupDWindowsLink(nullptr);
+}
+void GameRecordingGroupDWindows::ClearEntryQueue() {
+  log_.events.push_back("entry queue clear");
+}
+void GameRecordingGroupDWindows::OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet,
+                                                    int length) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "%04X", id);
+  std::string event = std::string("entry queue ") + hex;
+  for (int i = 0; i < length; ++i) {
+    std::snprintf(hex, sizeof hex, " %02X", packet[i]);
+    event += hex;
+  }
+  log_.events.push_back(event);
+}
+void GameRecordingGroupDWindows::ResetMailbox() {
+  log_.events.push_back("mailbox reset");
+}
+
 GameTestObjectFactory::GameTestObjectFactory() {
   SetWorldObjectFactory(this);
 }

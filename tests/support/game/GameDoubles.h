@@ -12,6 +12,7 @@
 #include "actor/AbleToMakeEffect.h"
 #include "actor/ActorMsg.h"
 #include "game/GroupBWindowsLink.h"
+#include "game/GroupDWindowsLink.h"
 #include "net/Connection.h"
 #include "state/EffectMgrLink.h"
 #include "ui/ReplayLink.h"
@@ -22,7 +23,8 @@
 
 // The ordered events of one test: "wndmgr <message>", "chat <text> <colour hex>", "make <id>",
 // "send <id> <message> <v1>", "effect <id>", "effect <id> msg <message> <v1>", "release <id> <unlist>",
-// "emitter <count> <lifetime>", "show effects <0|1>", "cooldown <id> <total> <start> <elapsed>".
+// "emitter <count> <lifetime>", "show effects <0|1>", "cooldown <id> <total> <start> <elapsed>",
+// "entry queue ..." and "mailbox reset".
 struct GameEventLog {
   std::vector<std::string> events;
   std::vector<std::string> With(const std::string& prefix) const;
@@ -132,6 +134,20 @@ class GameRecordingGroupBWindows : public IGroupBWindowsLink {
   ~GameRecordingGroupBWindows() override;
   void SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
                    std::uint32_t elapsedMs) override;
+
+ private:
+  GameEventLog& log_;
+};
+
+// The entry-queue manager and the mailbox data of the windows of group D, logged: "entry queue clear",
+// "entry queue <id hex> <bytes in hex>", "mailbox reset".
+class GameRecordingGroupDWindows : public IGroupDWindowsLink {
+ public:
+  explicit GameRecordingGroupDWindows(GameEventLog& log);
+  ~GameRecordingGroupDWindows() override;
+  void ClearEntryQueue() override;
+  void OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet, int length) override;
+  void ResetMailbox() override;
 
  private:
   GameEventLog& log_;

@@ -1,0 +1,20 @@
+#include "game/GroupDWindowsLink.h"
+
+namespace {
+
+IGroupDWindowsLink g_noGroupDWindows;
+IGroupDWindowsLink* g_groupDWindows = &g_noGroupDWindows;
+
+}  // namespace
+
+void IGroupDWindowsLink::ClearEntryQueue() {}
+void IGroupDWindowsLink::OnEntryQueuePacket(std::uint16_t, const std::uint8_t*, int) {}
+void IGroupDWindowsLink::ResetMailbox() {}
+
+IGroupDWindowsLink& GroupDWindowsLink() {
+  return *g_groupDWindows;
+}
+
+void SetGroupDWindowsLink(IGroupDWindowsLink* link) {
+  g_groupDWindows = link ? link : &g_noGroupDWindows;
+}
