@@ -59,6 +59,8 @@ constexpr MessageNumberRange kRanges[] = {
     {695, 695},
     // The game mode: the skill messages' refusals and the skill shout.
     {50, 50}, {202, 202}, {660, 660}, {759, 759}, {1462, 1462}, {1886, 1886},
+    // The game mode: the player's heal line of a skill used on another actor.
+    {1617, 1617},
 };
 // clang-format on
 

@@ -297,6 +297,7 @@ constexpr SampleMessage kMessages[] = {
     {1606, "%s hit %s for %d damage."},
     {1607, "%s hit you for %d damage."},
     {1608, "%s was hit by %s for %d damage."},
+    {1617, "You healed %s for %d HP."},
     {1629, "Swordman"},
     {1630, "Magician"},
     {1631, "Archer"},

@@ -182,6 +182,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallItemListHandlers();
     InstallGroundItemHandlers();
     InstallItemChangeHandlers();
+    InstallSkillUseHandlers();
     return true;
   }();
   (void)installed;
