@@ -27,24 +27,6 @@ class GroundSkillsTest : public ActorPacketsTest {
     g_clientState.m_jobDisplayNames.assign(1100, "");
     g_clientState.m_jobDisplayNames[1002] = "poring";
   }
-  CGameActor* StandingPc(std::uint32_t id, int x, int y) {
-    Bytes p = Make(0x0078, 55, false);
-    Put(p, 3, 4, id);
-    Put(p, 15, 2, 7);
-    PutPosition(p, 47, x, y, 0);
-    FeedAndPass(p);
-    return Actor(id);
-  }
-  CGameActor* StandingMonster(std::uint32_t id, int x, int y) {
-    Bytes p = Make(0x09DD, 78, true);
-    Put(p, 4, 1, 5);
-    Put(p, 5, 4, id);
-    Put(p, 13, 2, 150);
-    Put(p, 23, 2, 1002);
-    PutPosition(p, 59, x, y, 0);
-    FeedAndPass(p);
-    return Actor(id);
-  }
   static Bytes Ground(int skill, std::uint32_t source, int x, int y, int level = 3) {
     Bytes p = Make(0x0117, 18, false);
     Put(p, 2, 2, skill);
@@ -92,8 +74,8 @@ class GroundSkillsTest : public ActorPacketsTest {
 
 TEST_F(GroundSkillsTest, GroundEffectsByCasterAndSkill) {
   Start();
-  CGameActor* pc = StandingPc(kGroundPc, 20, 20);
-  CGameActor* monster = StandingMonster(kGroundMonster, 24, 20);
+  CGameActor* pc = StandPc(kGroundPc, 20, 20);
+  CGameActor* monster = StandMonster(kGroundMonster, 24, 20);
   ASSERT_TRUE(pc && monster);
   auto arrows = [this] {
     return static_cast<int>(

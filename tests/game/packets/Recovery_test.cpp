@@ -19,12 +19,7 @@ class RecoveryTest : public ActorPacketsTest {
   void Start() {
     StartOnGrid();
     Player().serverId = kRecoveryOwnId;
-    Bytes p = Make(0x0078, 55, false);
-    Put(p, 3, 4, kRecoveryPc);
-    Put(p, 15, 2, 7);
-    PutPosition(p, 47, 22, 20, 0);
-    FeedAndPass(p);
-    other = Actor(kRecoveryPc);
+    other = StandPc(kRecoveryPc, 22, 20);
     ASSERT_NE(other, nullptr);
   }
   static Bytes Recovery(bool wide, int kind, std::int64_t amount) {

@@ -60,24 +60,6 @@ class SkillUseTest : public ActorPacketsTest {
     g_clientState.m_jobDisplayNames.assign(1100, "");
     g_clientState.m_jobDisplayNames[1002] = "poring";
   }
-  CGameActor* Pc(std::uint32_t id, int x, int y) {
-    Bytes p = Make(0x0078, 55, false);
-    Put(p, 3, 4, id);
-    Put(p, 15, 2, 7);
-    PutPosition(p, 47, x, y, 0);
-    FeedAndPass(p);
-    return Actor(id);
-  }
-  CGameActor* Monster(std::uint32_t id, int x, int y) {
-    Bytes p = Make(0x09DD, 78, true);
-    Put(p, 4, 1, 5);
-    Put(p, 5, 4, id);
-    Put(p, 13, 2, 150);
-    Put(p, 23, 2, 1002);
-    PutPosition(p, 59, x, y, 0);
-    FeedAndPass(p);
-    return Actor(id);
-  }
   void Used(int skill, int level, std::uint32_t target, std::uint32_t source, int result = 1) {
     Bytes p = Make(0x011A, 15, false);
     Put(p, 2, 2, skill);
@@ -109,8 +91,8 @@ class SkillUseTest : public ActorPacketsTest {
 
 TEST_F(SkillUseTest, AFailedUseStillShoutsPosesAndTurnsButStartsNothing) {
   Start();
-  CGameActor* source = Pc(kUsePc, 20, 20);
-  CGameActor* target = Monster(kUseMonster, 25, 20);
+  CGameActor* source = StandPc(kUsePc, 20, 20);
+  CGameActor* target = StandMonster(kUseMonster, 25, 20);
   ASSERT_TRUE(source && target);
   source->m_angle = 0.0f;
   Clear();
@@ -130,8 +112,8 @@ TEST_F(SkillUseTest, AFailedUseStillShoutsPosesAndTurnsButStartsNothing) {
 
 TEST_F(SkillUseTest, NumbersAndHealsShowTheirAmounts) {
   Start();
-  Pc(kUsePc, 20, 20);
-  CGameActor* target = Monster(kUseMonster, 22, 20);
+  StandPc(kUsePc, 20, 20);
+  CGameActor* target = StandMonster(kUseMonster, 22, 20);
   UseManagerEffects manager(log);
   struct Case {
     int skill, level;
@@ -180,7 +162,7 @@ TEST_F(SkillUseTest, NumbersAndHealsShowTheirAmounts) {
 
 TEST_F(SkillUseTest, TheHomunculusWindowsCloseOnlyForThePlayersOwnUse) {
   Start();
-  Pc(kUsePc, 22, 20);
+  StandPc(kUsePc, 22, 20);
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
   for (int result : {0, 1}) {
     SCOPED_TRACE(result);
@@ -199,9 +181,9 @@ TEST_F(SkillUseTest, TheHomunculusWindowsCloseOnlyForThePlayersOwnUse) {
 
 TEST_F(SkillUseTest, GroundSkillsFaceTheirCellAndRowsNeedTheirActors) {
   Start();
-  CGameActor* source = Pc(kUsePc, 20, 20);
-  CGameActor* other = Pc(kUsePc2, 20, 25);
-  CGameActor* monster = Monster(kUseMonster, 24, 24);
+  CGameActor* source = StandPc(kUsePc, 20, 20);
+  CGameActor* other = StandPc(kUsePc2, 20, 25);
+  CGameActor* monster = StandMonster(kUseMonster, 24, 24);
   // Skill 12: the target field is cell (5, 7).
   Used(12, 1, 5 * 65536 + 7, kUsePc);
   float x = 0.0f, z = 0.0f;
@@ -236,8 +218,8 @@ TEST_F(SkillUseTest, GroundSkillsFaceTheirCellAndRowsNeedTheirActors) {
 
 TEST_F(SkillUseTest, StopsRingsAndSoundsGoInOrder) {
   Start();
-  CGameActor* source = Pc(kUsePc, 20, 20);
-  CGameActor* target = Monster(kUseMonster, 24, 20);
+  CGameActor* source = StandPc(kUsePc, 20, 20);
+  CGameActor* target = StandMonster(kUseMonster, 24, 20);
   UseWaves waves;
 
   // 60 stops the running 130 before it starts a new one.
@@ -279,8 +261,8 @@ TEST_F(SkillUseTest, StopsRingsAndSoundsGoInOrder) {
 
 TEST_F(SkillUseTest, DamageRecordsReachTheSourceAndAnnounceIt) {
   Start();
-  CGameActor* pc = Pc(kUsePc, 20, 20);
-  CGameActor* monster = Monster(kUseMonster, 24, 20);
+  CGameActor* pc = StandPc(kUsePc, 20, 20);
+  CGameActor* monster = StandMonster(kUseMonster, 24, 20);
   ASSERT_TRUE(pc && monster);
   auto damage = [](int id, int skill, std::uint32_t source, std::uint32_t target) {
     const int length = id == 0x0114 ? 31 : id == 0x0115 ? 35 : 33;
@@ -362,8 +344,8 @@ TEST_F(SkillUseTest, DamageRecordsReachTheSourceAndAnnounceIt) {
 
 TEST_F(SkillUseTest, EveryRowRunsCleanWithAndWithoutItsActors) {
   Start();
-  Pc(kUsePc, 20, 20);
-  Monster(kUseMonster, 22, 22);
+  StandPc(kUsePc, 20, 20);
+  StandMonster(kUseMonster, 22, 22);
   // Every skill id with a row, on both actors, on none, and with out-of-range levels.
   for (int skill = 0; skill <= 8300; skill = skill == 2600 ? 8000 : skill + 1) {
     Used(skill, 32767, kUseMonster, kUsePc);
