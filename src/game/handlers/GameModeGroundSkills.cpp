@@ -32,7 +32,7 @@ constexpr int kGroundWaveFar = 250, kGroundWaveNear = 40;
 constexpr float kGroundArrowSpeed = 18.0f;
 constexpr int kGraffitiKind = 176;
 // The text of the graffiti packets: 0x01C9's 80-byte field, and the tails of 0x08C7 and 0x099F.
-constexpr int kTextFieldAt = 17, kTextFieldBytes = 80;
+constexpr int kFieldTextAt = 17, kFieldTextBytes = 80;
 constexpr int kRangeTextAt = 19, kWideTextAt = 22;
 constexpr int kObjectTextAt = 6, kObjectTextBytes = 21;
 
@@ -229,7 +229,7 @@ void CGameMode::OnSkillObjectAppearText(const PacketView& packet) {
   info.unitId = packet.U8(14);
   info.shown = 1;
   if (packet.U8(16) == 1) {
-    AppearGraffiti(static_cast<std::uint32_t>(info.objectId), packet.Text(kTextFieldAt, kTextFieldBytes),
+    AppearGraffiti(static_cast<std::uint32_t>(info.objectId), packet.Text(kFieldTextAt, kFieldTextBytes),
                    info.cellX, info.cellY);
     return;
   }

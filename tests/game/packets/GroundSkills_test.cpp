@@ -11,6 +11,7 @@
 #include "actor/GraffiSkill.h"
 #include "actor/Skill.h"
 #include "game/packets/ActorPacketsTest.h"
+#include "render/TextureMgr.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
 
@@ -21,6 +22,11 @@ constexpr std::uint32_t kGroundPc = 3100, kGroundMonster = 5100, kGroundOther = 
 
 class GroundSkillsTest : public ActorPacketsTest {
  protected:
+  // The texture manager keeps the graffiti's glyph sheet until it is told to let go.
+  ~GroundSkillsTest() override {
+    Stop();
+    g_texMgr.ReleaseAll();
+  }
   void Start() {
     StartOnGrid();
     Player().serverId = kGroundOwnId;
