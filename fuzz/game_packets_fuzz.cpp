@@ -396,4 +396,44 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   tradePart(0x00F0, {{2, 1}});
   tradePart(0x00EE, {});
   seed(0, trade);
+  // The same actor uses skills on itself and on the player (0x011A heal, ring, ground-facing cell,
+  // the clamped level of 425), hits with skills (0x0114, 0x0115 off the grid, 0x01DE dropped and not),
+  // casts on a cell at the grid's corner (0x0117 arrows, cloud grid), leaves skill objects (kinds of
+  // every width, graffiti with a text longer than its field, a change and a text of 21 bytes), and
+  // shows recovery, value, link and sound packets (a refused wave name, a repeated one and its stop).
+  std::vector<std::uint8_t> skills = actor;
+  auto skillPart = [&skills](int id, std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : fields)
+      for (int b = 0; b < 4 && at + b < static_cast<int>(p.size()); ++b)
+        p[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
+    skills.insert(skills.end(), p.begin(), p.end());
+  };
+  skillPart(0x011A, {{2, 28}, {4, 4000}, {6, 0x11}, {10, 0x11}, {14, 1}});
+  skillPart(0x011A, {{2, 720}, {4, 1}, {6, 0}, {10, 0x11}, {14, 1}});
+  skillPart(0x011A, {{2, 12}, {4, 1}, {6, 0xFFFFFFFF}, {10, 0x11}, {14, 1}});
+  skillPart(0x011A, {{2, 425}, {4, 0x7FFF}, {6, 0x11}, {10, 0x11}, {14, 1}});
+  skillPart(0x0114, {{2, 5}, {4, 0x11}, {8, 0}});
+  skillPart(0x0115, {{2, 5}, {4, 0x11}, {8, 0}, {24, 0xFFFF}, {26, 0x7FFF}});
+  skillPart(0x01DE, {{2, 2454}, {4, 0x11}, {8, 0x11}, {24, 0x80000000}});
+  skillPart(0x01DE, {{2, 2242}, {4, 0x11}, {8, 0}});
+  skillPart(0x0117, {{2, 47}, {4, 0x11}, {10, 0}, {12, 0}});
+  skillPart(0x0117, {{2, 739}, {4, 0x11}, {10, 0xFFFF}, {12, 0x7FFF}});
+  skillPart(0x011F, {{2, 0x21}, {6, 0x11}, {14, 140}});
+  skillPart(0x099F, {{4, 0x22}, {16, 0xFFFFFFFF}, {21, 1}});
+  skillPart(0x01AC, {{2, 0x21}});
+  skillPart(
+      0x0191,
+      {{2, 0x21}, {6, 0x41414141}, {10, 0x41414141}, {14, 0x41414141}, {18, 0x41414141}, {22, 0x41414141}});
+  std::vector<std::uint8_t> graffiti(120, 'g');
+  graffiti[0] = 0xC7, graffiti[1] = 0x08, graffiti[2] = 120, graffiti[3] = 0, graffiti[16] = 176;
+  skills.insert(skills.end(), graffiti.begin(), graffiti.end());
+  skillPart(0x0A27, {{2, 5}, {4, 0xFFFFFFFF}});
+  skillPart(0x013D, {{2, 7}, {4, 0x8000}});
+  skillPart(0x0B69, {{2, 0x11}, {6, 0xFFFFFFFF}, {10, 1}, {14, 0x80000000}});
+  skillPart(0x01CF, {{2, 0x11}, {6, 0x11}, {22, 0xFFFFFFFF}});
+  skillPart(0x01D3, {{2, 0x5C2E2E}, {26, 1}});
+  skillPart(0x01D3, {{2, 0x61}, {26, 1}, {27, 0xFFFFFFFF}});
+  skillPart(0x01D3, {{2, 0x61}, {26, 2}});
+  seed(0, skills);
 }

@@ -365,7 +365,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 536);
+  EXPECT_EQ(covered, 537);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -394,7 +394,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {1041, "s"},      {1042, "s"},  {683, "s"},       {939, "s"},    {1955, "dddddd"}, {1964, "s"},
       {1965, "s"},      {1966, "s"},  {1967, "dddddd"}, {1968, "ddd"}, {1975, "fddd"},   {1976, "f"},
       {2348, "dddddd"}, {2349, "dd"}, {664, "d"},       {153, "sd"},   {1609, "sd"},     {1256, "sd"},
-      {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
+      {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"}, {1617, "sd"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

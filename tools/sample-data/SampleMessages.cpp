@@ -329,6 +329,7 @@ constexpr SampleMessage kMessages[] = {
     {1607, "%s hit you for %d damage."},
     {1608, "%s was hit by %s for %d damage."},
     {1609, "%s x %d used up."},
+    {1617, "You healed %s for %d HP."},
     {1629, "Swordman"},
     {1630, "Magician"},
     {1631, "Archer"},

@@ -419,6 +419,17 @@ Bytes CharacterValue(int type, std::int32_t value) {
   return b;
 }
 
+// A skill used (0x011A) with its result set.
+Bytes SkillUsed(int skill, int amount, std::uint32_t target, std::uint32_t source) {
+  Bytes b = FixedPacket(0x011A);
+  Put16(b, 2, static_cast<std::uint32_t>(skill));
+  Put16(b, 4, static_cast<std::uint32_t>(amount));
+  Put32(b, 6, target);
+  Put32(b, 10, source);
+  Put8(b, 14, 1);
+  return b;
+}
+
 // The sample skills the map server lists after the map entry: a heal (28, aimed at a friend) and a
 // ground skill (21), as one 0x010F of 37-byte records (id, target kind, level, SP cost, range, name,
 // whether a point may be spent).
@@ -518,6 +529,12 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     return;
   }
   if (HandleItemRequest(link, id, packet)) return;
+  if (id == 0x0438 && packet.size() >= 10 && (packet[4] | packet[5] << 8) == kSampleHeal) {
+    // The sample heal, on whomever it aims at, by the player.
+    const auto player = static_cast<std::uint32_t>(settings_.accountId);
+    SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, u32At(6), player), "the player's heal");
+    return;
+  }
   if (id == 0x035F && settings_.smallWorld) {
     SmallWorldWalk(link, packet);
     return;
@@ -697,11 +714,17 @@ void TestServer::SmallWorldEnter(Link& link) {
   link.pondLeg = 0;
   link.nextLegAt =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(LegCells(0) * kPondMonsterSpeed + 400);
+  link.nextHealAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.pondHealMs);
 }
 
 void TestServer::SmallWorldLegs() {
   const auto now = std::chrono::steady_clock::now();
   for (Link& link : links_) {
+    if (link.pondLeg >= 0 && link.socket != plat::kNoSocket && now >= link.nextHealAt) {
+      SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, kPondMonsterId, kPondMonsterId),
+                 "the monster heals itself");
+      link.nextHealAt = now + std::chrono::milliseconds(settings_.pondHealMs);
+    }
     if (link.pondLeg < 0 || link.socket == plat::kNoSocket || now < link.nextLegAt) continue;
     link.pondLeg = (link.pondLeg + 1) % 4;
     const int* from = kPondLoop[link.pondLeg];

@@ -60,6 +60,9 @@ inline constexpr SmallWorldActor kMaren = {2000002, 0, 0, 37, 42, 2, 0, 5, "Mare
 inline constexpr std::uint32_t kPondMonsterId = 120001;
 inline constexpr int kPondMonsterJob = 1002;
 inline constexpr int kPondMonsterSpeed = 150;  // ms per cell
+// The sample heal (a skill of the list) and the amount it shows, the monster's and the player's.
+inline constexpr int kSampleHeal = 28;
+inline constexpr int kPondHealAmount = 120;
 // The corners of the loop round the pond (the pond's cells lie within 9 of (22, 22)).
 inline constexpr int kPondLoop[4][2] = {{10, 10}, {34, 10}, {34, 34}, {10, 34}};
 
@@ -78,6 +81,7 @@ struct Settings {
   std::string mapText = "sample.gat";  // the map named in 0x0071 and 0x0092
   int moveAfterSeconds = -1;           // >= 0: this long after a map entry, a 0x0092 to this map server
   bool smallWorld = false;             // after the map entry: two standing actors and a walking monster
+  int pondHealMs = 30000;              // the small world's monster heals itself this often
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),
                                     static_cast<std::uint8_t>((kStartCellY & 0x0F) << 4)};
@@ -137,6 +141,7 @@ class TestServer {
     // player's cell after its last accepted walk.
     int pondLeg = -1;
     std::chrono::steady_clock::time_point nextLegAt{};
+    std::chrono::steady_clock::time_point nextHealAt{};  // the monster's next heal of itself
     int playerX = kStartCellX, playerY = kStartCellY;
     // The sample items: the potions held at their index, the potion on the ground (0: none).
     int potions = kSamplePotionCount;
@@ -151,7 +156,8 @@ class TestServer {
   void DropGroundPotion(Link& link, std::uint32_t objectId, int x, int y, int count);
   // Sends the due server moves.
   void SendDueMoves();
-  // The small world: its actors after the map entry, the monster's next leg when due, the walk reply.
+  // The small world: its actors after the map entry, the monster's next leg and heal when due, the
+  // walk reply.
   void SmallWorldEnter(Link& link);
   void SmallWorldLegs();
   void SmallWorldWalk(Link& link, const Bytes& packet);

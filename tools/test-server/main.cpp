@@ -14,7 +14,7 @@
 //   --map TEXT             the map named to the client ("sample.gat")
 //   --move-after S         S seconds after each map entry, move the client to this map server again
 //   --empty-map            no actors on the map (by default two stand near the start and a monster
-//                          walks round the pond)
+//                          walks round the pond, healing itself every 30 s)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

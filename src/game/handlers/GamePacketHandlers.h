@@ -42,6 +42,11 @@ void InstallItemChangeHandlers();
 void InstallCartStorageHandlers();
 // The trade packets (GameModeTrade.cpp).
 void InstallTradeHandlers();
+// The skill use (GameModeSkillUse.cpp), ground skill and skill object (GameModeGroundSkills.cpp) and
+// recovery and value effect packets (GameModeRecovery.cpp); the first installs all three.
+void InstallSkillUseHandlers();
+void InstallGroundSkillHandlers();
+void InstallRecoveryHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

@@ -23,12 +23,16 @@
 #include "ui/GameModeLink.h"
 
 class CConnection;
+class CAbleToMakeEffect;
 class CGameActor;
 class GameRequest;
 class PacketView;
 struct StandingActorInfo;
 struct AttackRecord;
 class C3dAttr;
+struct SkillHitRecord;
+struct SkillObjectInfo;
+struct SkillUseRow;  // handlers/GameModeSkillUse.cpp
 class CMousePointer;
 class SceneTreeNode;
 struct BoundedRay;
@@ -230,6 +234,50 @@ class CGameMode : public CMode, public IGameModeLink {
   std::string m_tradePartnerName;      // the actor last asked to trade
   std::int32_t m_tradeAddPending = 0;  // an add to the trade awaits its acknowledgement
   std::int32_t m_lastTradeAddCount = 0;
+  // ---- Skill use, ground skills and skill objects, recovery and value effects
+  // (handlers/GameModeSkillUse.cpp, GameModeGroundSkills.cpp, GameModeRecovery.cpp) ----
+  // The world's player for the own account id, else the actor list's actor; none when neither is an
+  // effect owner.
+  CAbleToMakeEffect* FindSkillActor(std::uint32_t id) const;
+  void OnSkillUsedPacket(const PacketView& packet);  // 0x011A
+  void OnSkillUsed(int skillId, int levelField, std::uint32_t targetId, std::uint32_t sourceId, int result);
+  // One row of the skill-used table with the actors it may name (either may be none).
+  void RunSkillUseRow(const SkillUseRow& row, int skillId, int levelField, std::uint32_t targetId,
+                      std::uint32_t sourceId, CAbleToMakeEffect* source, CAbleToMakeEffect* target);
+  void OnSkillDamage(const PacketView& packet);    // 0x0114
+  void OnSkillDamageAt(const PacketView& packet);  // 0x0115
+  void OnSkillDamageEx(const PacketView& packet);  // 0x01DE
+  // The damage packets' common steps; answers the source actor (none for a skill object or nobody).
+  CAbleToMakeEffect* DeliverSkillDamage(const SkillHitRecord& info, std::uint32_t sourceId, bool& isPlayer);
+  void AnnounceSkillDamage(CAbleToMakeEffect* source, const SkillHitRecord& info, bool sourceIsPlayer);
+  // A monster's skill action (none when the monster table has no entry); true when one was set.
+  bool SetMonsterSkillAction(CAbleToMakeEffect* actor, int skillId);
+  void OnGroundSkill(const PacketView& packet);             // 0x0117
+  void OnSkillObjectAppear(const PacketView& packet);       // 0x011F
+  void OnSkillObjectAppearText(const PacketView& packet);   // 0x01C9
+  void OnSkillObjectAppearRange(const PacketView& packet);  // 0x08C7
+  void OnSkillObjectAppearWide(const PacketView& packet);   // 0x099F
+  void OnSkillObjectChange(const PacketView& packet);       // 0x01AC
+  void OnSkillObjectText(const PacketView& packet);         // 0x0191
+  // The appear steps of a skill object; `storeCreator` false for 0x01C9, `makeId` the id a new one is
+  // made with.
+  void AppearSkillObject(const SkillObjectInfo& info, bool storeCreator, std::uint32_t makeId);
+  // A graffiti object with its text copied out of the packet.
+  void AppearGraffiti(std::uint32_t objectId, const std::string& text, int cellX, int cellY);
+  void OnRecoveryShort(const PacketView& packet);  // 0x013D
+  void OnRecoveryWide(const PacketView& packet);   // 0x0A27
+  void OnRecovery(const PacketView& packet, int wide);
+  void OnValueEffect(const PacketView& packet);    // 0x0284
+  void OnValueEffect64(const PacketView& packet);  // 0x0B69
+  void ShowValueEffect(std::uint32_t actorId, std::uint32_t effectId, std::int64_t value);
+  void OnDevotionLinks(const PacketView& packet);  // 0x01CF
+  void OnNpcSound(const PacketView& packet);       // 0x01D3
+  // Adds to the player's HP or SP (saturating) and refreshes the basic information when it changed.
+  static void AddToPlayerValue(std::int32_t& slot, std::int64_t amount);
+  // The skill objects shown to the player by id (an id may stand more than once), bounded.
+  static constexpr std::size_t kMaxVisibleSkillObjects = 1024;
+  static constexpr std::size_t kMaxPositionalSounds = 256;
+  std::vector<std::uint32_t> m_visibleSkillObjects;
   std::int32_t m_useItemPending = 0;       // an item use awaits its reply
   // ---- Items: the single-item packets (handlers/GameModeItemChanges.cpp, GameModeItemNotices.cpp),
   // the item requests and the drag and drop (requests/GameModeItemRequests.cpp), the item-use

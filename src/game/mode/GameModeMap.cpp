@@ -404,6 +404,7 @@ void CGameMode::EnterMap() {
   m_partyMemberMap.clear();
   m_blinkMarks.clear();
   m_questMarkers.clear();
+  m_visibleSkillObjects.clear();
   // 3. The windows of the previous map go; the standard ones open.
   DestroyMapWindows();
   if (windows) windows->SetWallpaper(nullptr);

@@ -194,6 +194,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallItemChangeHandlers();
     InstallCartStorageHandlers();
     InstallTradeHandlers();
+    InstallSkillUseHandlers();
     return true;
   }();
   (void)installed;

@@ -35,17 +35,7 @@ class ActorMovementTest : public ActorPacketsTest {
     ids.push_back(kMerchantItemShopWnd);
     return ids;
   }
-  // A monster standing on a cell, listed through its appearance packet (0x09DD, type 5).
-  CGameActor* Monster(std::uint32_t id, int x, int y) {
-    Bytes p = Make(0x09DD, 78, true);
-    Put(p, 4, 1, 5);
-    Put(p, 5, 4, id);
-    Put(p, 13, 2, 150);
-    Put(p, 23, 2, 1002);
-    PutPosition(p, 59, x, y, 0);
-    FeedAndPass(p);
-    return Actor(id);
-  }
+  CGameActor* Monster(std::uint32_t id, int x, int y) { return StandMonster(id, x, y); }
   static Bytes Move(std::uint32_t id, int x0, int y0, int x1, int y1, std::uint32_t tick) {
     Bytes p = Make(0x0086, 16, false);
     Put(p, 2, 4, id);

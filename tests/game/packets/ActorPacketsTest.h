@@ -73,6 +73,26 @@ class ActorPacketsTest : public GamePacketsTest {
     return *mode;
   }
   CGameActor* Actor(std::uint32_t id) const { return mode->FindWorldActor(id); }
+  // A player character (job 7) standing on a cell, listed through its appearance packet (0x0078).
+  CGameActor* StandPc(std::uint32_t id, int x, int y) {
+    Bytes p = Make(0x0078, 55, false);
+    Put(p, 3, 4, id);
+    Put(p, 15, 2, 7);
+    PutPosition(p, 47, x, y, 0);
+    FeedAndPass(p);
+    return Actor(id);
+  }
+  // A monster (job 1002) standing on a cell, listed through its appearance packet (0x09DD, type 5).
+  CGameActor* StandMonster(std::uint32_t id, int x, int y) {
+    Bytes p = Make(0x09DD, 78, true);
+    Put(p, 4, 1, 5);
+    Put(p, 5, 4, id);
+    Put(p, 13, 2, 150);
+    Put(p, 23, 2, 1002);
+    PutPosition(p, 59, x, y, 0);
+    FeedAndPass(p);
+    return Actor(id);
+  }
 
   C3dAttr grid;
 };

@@ -87,7 +87,7 @@ TEST_F(GamePacketTableTest, EveryGameRowNamesItsFamilyAndKnownRowsHaveTheirHandl
       {0x08D8, "entry queue", true},
       {0x00D7, "snapshot restore", false},
       {0x023A, "window packets", false},
-      {0x0B69, "recovery and value effects", false},
+      {0x0B69, "recovery and value effects", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

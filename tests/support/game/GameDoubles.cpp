@@ -286,10 +286,20 @@ LoggedActorMsg LogActorMsg(CGameObject* actor, int message, std::int64_t a1, std
       m.action = *reinterpret_cast<const AttackRecord*>(a1);
       break;
     case 7:
+    case 117:
       m.text = reinterpret_cast<const char*>(a1);
       break;
     case 43:
       m.words = *reinterpret_cast<const StatusWordsRecord*>(a1);
+      break;
+    case 37:
+      m.skillHit = *reinterpret_cast<const SkillHitRecord*>(a1);
+      break;
+    case 38:
+      m.ground = *reinterpret_cast<const GroundSkillRecord*>(a1);
+      break;
+    case 45:
+      m.object = *reinterpret_cast<const SkillObjectInfo*>(a1);
       break;
     default:
       break;

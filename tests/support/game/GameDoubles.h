@@ -11,6 +11,7 @@
 
 #include "actor/AbleToMakeEffect.h"
 #include "actor/ActorMsg.h"
+#include "actor/Skill.h"
 #include "game/GroupBWindowsLink.h"
 #include "game/GroupDWindowsLink.h"
 #include "net/Connection.h"
@@ -43,8 +44,11 @@ struct LoggedActorMsg {
   ActorStandRecord stand;      // messages 3, 4, 121, 124
   ActorMoveAppearRecord walk;  // messages 5, 6, 122, 123
   AttackRecord action;         // message 11
-  std::string text;            // message 7
   StatusWordsRecord words;     // message 43
+  SkillHitRecord skillHit;     // message 37
+  GroundSkillRecord ground;    // message 38
+  SkillObjectInfo object;      // message 45
+  std::string text;            // messages 7 and 117
 };
 LoggedActorMsg LogActorMsg(CGameObject* actor, int message, std::int64_t a1, std::int64_t a2, std::int64_t a3,
                            std::int64_t a4);

@@ -458,4 +458,42 @@ TEST(TestServerMap, TheSmallWorldStandsTwoActorsWalksAMonsterAndAcceptsWalks) {
   EXPECT_EQ((ack[9] & 3) << 8 | ack[10], 47);
 }
 
+TEST(TestServerMap, TheSmallWorldsMonsterHealsItselfAndThePlayersHealIsAnswered) {
+  Settings settings;
+  settings.smallWorld = true;
+  settings.pondHealMs = 50;
+  TestServer server(settings);
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x0436));
+  client.Send(Request(0x007D));
+  auto nextUse = [&client] {
+    Bytes b = client.Next();
+    while (!b.empty() && Id(b) != 0x011A) b = client.Next();
+    return b;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const Bytes heal = nextUse();
+    ASSERT_EQ(heal.size(), 15u);
+    EXPECT_EQ(GetU16(heal.data(), 2), 28);
+    EXPECT_EQ(GetU16(heal.data(), 4), 120);
+    EXPECT_EQ(GetU32(heal.data(), 6), 120001u);
+    EXPECT_EQ(GetU32(heal.data(), 10), 120001u);
+    EXPECT_EQ(heal[14], 1);
+  }
+  // The player's sample heal on itself: 0x0438 (level, skill, target).
+  Bytes use(10, 0);
+  use[0] = 0x38, use[1] = 0x04, use[2] = 10, use[4] = 28;
+  const std::uint32_t self = static_cast<std::uint32_t>(settings.accountId);
+  for (int i = 0; i < 4; ++i) use[6 + i] = static_cast<std::uint8_t>(self >> (8 * i));
+  client.Send(use);
+  Bytes answer = nextUse();
+  while (!answer.empty() && GetU32(answer.data(), 10) != self) answer = nextUse();
+  ASSERT_EQ(answer.size(), 15u);
+  EXPECT_EQ(GetU32(answer.data(), 6), self);
+  EXPECT_EQ(GetU16(answer.data(), 2), 28);
+}
+
 }  // namespace
