@@ -179,6 +179,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallSkillListHandlers();
     InstallLookHandlers();
     InstallSmallActorHandlers();
+    InstallActorEffectHandlers();
     InstallItemListHandlers();
     InstallGroundItemHandlers();
     InstallItemChangeHandlers();
