@@ -59,6 +59,8 @@ constexpr MessageNumberRange kRanges[] = {
     {695, 695},
     // The game mode: the skill messages' refusals and the skill shout.
     {50, 50}, {202, 202}, {660, 660}, {759, 759}, {1462, 1462}, {1886, 1886},
+    // The game mode: the ranking number, feeding, party leave and rate notice lines.
+    {84, 84}, {582, 583}, {591, 591}, {1872, 1873}, {3535, 3537},
 };
 // clang-format on
 
