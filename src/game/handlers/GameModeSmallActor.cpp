@@ -372,6 +372,14 @@ void CGameMode::OnRateNotice(const PacketView& packet) {
   windows.AddChatLine(kRateSeparator, kRateChatColour, kPlainChatKind);
 }
 
+int CGameMode::CountItemOptionSlots(std::span<const std::uint8_t> records) {
+  constexpr std::size_t kRecordSize = 5, kRecords = 5;
+  int count = 0;
+  for (std::size_t i = 0; i < kRecords && (i + 1) * kRecordSize <= records.size(); ++i)
+    if ((records[i * kRecordSize] | records[i * kRecordSize + 1]) != 0) ++count;
+  return count;
+}
+
 // ---- Install ----
 
 void InstallSmallActorHandlers() {

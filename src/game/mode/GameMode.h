@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -524,6 +525,9 @@ class CGameMode : public CMode, public IGameModeLink {
   // (each rate and the bonus in thousandths).
   static void FormatRateNotice(std::int64_t rate1, std::int64_t rate2, std::int64_t rate3, std::int64_t bonus,
                                std::string out[3]);
+  // The random-option records of an item (five of 5 bytes: option id, value, parameter): how many have
+  // an option id that is not 0 (only whole records are read).
+  static int CountItemOptionSlots(std::span<const std::uint8_t> records);
   // The HP pair of an actor (message 34) and, while the messenger window is open, its message 6.
   void ShowActorHp(std::uint32_t id, std::int64_t hp, std::int64_t maxHp);
   // The second death flag (cleared with m_playerDead when the player rises).
