@@ -393,15 +393,16 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {679, "dd"},      {1213, "s"},  {1892, "d"},      {823, "s"},    {2097, "ddddd"},  {2420, "dd"},
       {1041, "s"},      {1042, "s"},  {683, "s"},       {939, "s"},    {1955, "dddddd"}, {1964, "s"},
       {1965, "s"},      {1966, "s"},  {1967, "dddddd"}, {1968, "ddd"}, {1975, "fddd"},   {1976, "f"},
-      {2348, "dddddd"}, {2349, "dd"}, {664, "d"},
-      {582, "sd"},      {583, "sd"},  {591, "s"},       {3535, "fs"},  {3536, "fs"},     {3537, "fsf"},
+      {2348, "dddddd"}, {2349, "dd"}, {664, "d"},       {582, "sd"},   {583, "sd"},      {591, "s"},
+      {3535, "fs"},     {3536, "fs"}, {3537, "fsf"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);
     EXPECT_EQ(conversions(text), site.declared) << site.number << ": " << text;
   }
   // Texts the client shows as they stand, or formats with nothing to fill in.
-  for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18, 267, 1, 2, 306, 307, 308, 309, 665, 858, 84, 1872, 1873})
+  for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18,   267, 1,
+                2,   306, 307, 308,  309,  665,  858, 84, 1872, 1873})
     EXPECT_EQ(conversions(GetMessageText(n)), "") << n;
   ResetMessageTable();
 }
