@@ -42,19 +42,8 @@ class KnownIdsEffectMgr : public GameRecordingEffectMgr {
 class ActorEffectsTest : public ActorPacketsTest {
  protected:
   ActorEffectsTest() {
-    // Message texts "M<n>", but the ranking lines take the name and the rank.
-    static std::vector<std::string> texts;
-    static std::vector<const char*> pointers;
-    if (texts.empty()) {
-      for (int n = 0; n < kMessageCount; ++n) texts.push_back("M" + std::to_string(n));
-      texts[582] = "%s in at %d";
-      texts[583] = "%s out at %d";
-      for (const std::string& t : texts) pointers.push_back(t.c_str());
-    }
-    ScopedValue<int> korean(ServiceType, 0);
-    SetBuiltinMessageTable(pointers.data(), pointers.size());
-    LoadMessageTable();
-    SetBuiltinMessageTable(nullptr, 0);
+    // The ranking lines take the name and the rank.
+    LoadTextsWith({{582, "%s in at %d"}, {583, "%s out at %d"}});
     manager.events = &log.events;
     g_clientState.isEffectOn = 1;
   }

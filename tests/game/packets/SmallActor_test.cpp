@@ -19,21 +19,8 @@ constexpr std::uint32_t kSmallOtherId = 3000;
 class SmallActorTest : public ActorPacketsTest {
  protected:
   SmallActorTest() {
-    // Message texts "M<n>", but the lines with values take them.
-    static std::vector<std::string> texts;
-    static std::vector<const char*> pointers;
-    if (texts.empty()) {
-      for (int n = 0; n < kMessageCount; ++n) texts.push_back("M" + std::to_string(n));
-      texts[591] = "no %s";
-      texts[3535] = "r1 %.1f %s";
-      texts[3536] = "r3 %.1f %s";
-      texts[3537] = "r2 %.1f %s b %.1f";
-      for (const std::string& t : texts) pointers.push_back(t.c_str());
-    }
-    ScopedValue<int> korean(ServiceType, 0);
-    SetBuiltinMessageTable(pointers.data(), pointers.size());
-    LoadMessageTable();
-    SetBuiltinMessageTable(nullptr, 0);
+    // The lines with values take them.
+    LoadTextsWith({{591, "no %s"}, {3535, "r1 %.1f %s"}, {3536, "r3 %.1f %s"}, {3537, "r2 %.1f %s b %.1f"}});
     WindowClass c;
     c.make = [this](int windowId, int) { return new GameRecordingWnd(windowId, log); };
     RegisterWindowClass(kPartySettingWnd, c);
