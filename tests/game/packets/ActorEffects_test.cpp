@@ -65,7 +65,8 @@ class ActorEffectsTest : public ActorPacketsTest {
     return Pkt(0x01F3, 10, {{2, {4, actor}}, {6, {4, effect}}});
   }
   static Bytes Sphere(int id, std::uint32_t actor, int count, int state = 0) {
-    return Pkt(id, id == 0x0440 ? 10 : 8, {{2, {4, actor}}, {6, {2, count}}, {8, {2, state}}});
+    if (id != 0x0440) return Pkt(id, 8, {{2, {4, actor}}, {6, {2, count}}});
+    return Pkt(id, 10, {{2, {4, actor}}, {6, {2, count}}, {8, {2, state}}});
   }
   int Count(const std::string& event) const {
     int n = 0;

@@ -344,7 +344,7 @@ TEST_F(SmallActorTest, PartyLeaveByResult) {
   EXPECT_EQ(UIWindowMgr::GetInstance()->GetWindow(kPartySettingWnd), nullptr);
   // A 24-byte name with no terminator is cut at 24 bytes and matches no one.
   Clear();
-  FeedAndPass(leave("RiaRiaRiaRiaRiaRiaRiaRiaRia", 1));
+  FeedAndPass(leave("RiaRiaRiaRiaRiaRiaRiaRia", 1));
   EXPECT_FALSE(log.Has("chat M84 FFFF00"));
 }
 
@@ -352,12 +352,13 @@ TEST_F(SmallActorTest, RateNoticeShowsThreeLines) {
   StartOnGrid();
   g_clientState.m_rateNoticeName = "event";
   const auto notice = [](int id, int length, int recordKind) {
-    Bytes p = Make(id, length, true);
+    // Every field written, then the packet cut to its length.
+    Bytes p = Make(id, 29, true);
     Put(p, 4, 4, 1500), Put(p, 8, 4, 2000), Put(p, 12, 4, 3000);
-    if (length >= 29) {
-      Put(p, 16, 1, recordKind);
-      Put(p, 21, 4, 500);
-    }
+    Put(p, 16, 1, recordKind);
+    Put(p, 21, 4, 500);
+    p.resize(static_cast<std::size_t>(length));
+    Put(p, 2, 2, length);
     return p;
   };
   for (int length : {10, 15, 16, 28}) {
