@@ -436,4 +436,71 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   skillPart(0x01D3, {{2, 0x61}, {26, 1}, {27, 0xFFFFFFFF}});
   skillPart(0x01D3, {{2, 0x61}, {26, 2}});
   seed(0, skills);
+  // The same actor takes effects: the smoke, an id past the limit, the types, the greyed pair with
+  // itself, the spheres with every count bit, hidden, and its ranking number.
+  std::vector<std::uint8_t> effects = actor;
+  auto effectPart = [&effects](int id, std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    p[2] = 0x11;
+    for (const auto& [at, value] : bytes) p[static_cast<std::size_t>(at)] = value;
+    effects.insert(effects.end(), p.begin(), p.end());
+  };
+  effectPart(0x01F3, {{6, 0xFD}, {7, 0x03}});
+  effectPart(0x01F3, {{6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}});
+  effectPart(0x019B, {{6, 4}});
+  effectPart(0x019B, {{6, 0xFF}, {9, 0xFF}});
+  effectPart(0x01EA, {});
+  effectPart(0x01D1, {{6, 0x11}, {10, 1}});
+  effectPart(0x01D1, {{6, 0x11}});
+  effectPart(0x01E1, {{6, 0xFF}, {7, 0xFF}});
+  effectPart(0x01D0, {{6, 0xFF}, {7, 0x7F}});
+  effectPart(0x0440, {{6, 3}, {8, 0}});
+  effectPart(0x0440, {{6, 3}, {8, 1}});
+  effectPart(0x08CF, {{6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0x7F}});
+  effectPart(0x019A, {{6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}});
+  effectPart(0x019A, {{6, 1}});
+  seed(0, effects);
+  // The rest of the small packets on the same actor: titles of 80 bytes without a terminator, a place
+  // far off the map, HP values of every bit, the third companion, feeding, a party leave with a name of
+  // 24 bytes, and rate notices too short for a record and with one bonus record.
+  std::vector<std::uint8_t> more = actor;
+  auto morePart = [&more](std::vector<std::uint8_t> p,
+                          std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    for (const auto& [at, value] : bytes) p[static_cast<std::size_t>(at)] = value;
+    more.insert(more.end(), p.begin(), p.end());
+  };
+  std::vector<std::uint8_t> title = ZeroPacket(0x0131);
+  std::fill(title.begin() + 6, title.end(), 'T');
+  morePart(title, {{2, 0x11}});
+  title[0] = 0x14, title[1] = 0x08;
+  morePart(title, {{2, 0x11}});
+  for (int id : {0x0132, 0x0816, 0x0148, 0x010C}) morePart(ZeroPacket(id), {{2, 0x11}});
+  morePart(ZeroPacket(0x0139), {{2, 0x11}, {6, 0xFF}, {7, 0x7F}, {14, 0xFF}, {15, 0xFF}});
+  morePart(ZeroPacket(0x01FF), {{2, 0x11}, {6, 0xFF}, {7, 0x7F}, {8, 0x00}, {9, 0x80}});
+  morePart(ZeroPacket(0x02EF), {{2, 0x11}, {6, 0xFF}, {7, 0xFF}});
+  morePart(ZeroPacket(0x0106), {{2, 0x11}, {6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0x7F}});
+  morePart(ZeroPacket(0x080E), {{2, 0x11}, {9, 0xFF}, {13, 0xFF}});
+  morePart(ZeroPacket(0x081E), {{2, 5}, {4, 0xFF}});
+  morePart(ZeroPacket(0x081D), {{2, 0x11}, {9, 0xFF}, {21, 0xFF}});
+  morePart(ZeroPacket(0x081E), {{2, 8}, {4, 0xFF}, {7, 0xFF}});
+  morePart(ZeroPacket(0x01AB), {{2, 0x11}, {6, 4}, {8, 0xFF}, {11, 0xFF}});
+  morePart(ZeroPacket(0x01D2), {{2, 0x11}, {6, 0xFF}, {9, 0xFF}});
+  morePart(ZeroPacket(0x01EC), {{6, 0x11}, {10, 'o'}});
+  morePart(ZeroPacket(0x08D2), {{2, 0x11}, {6, 0xFF}});
+  morePart(ZeroPacket(0x028A), {{2, 0x11}, {6, 0xFF}, {14, 0xFF}, {15, 0xFF}});
+  morePart(ZeroPacket(0x01A3), {{2, 0}, {3, 0xFF}, {4, 0xFF}});
+  morePart(ZeroPacket(0x01A3), {{2, 1}});
+  morePart(ZeroPacket(0x022F), {{2, 0}, {3, 0x01}});
+  morePart(ZeroPacket(0x022F), {{2, 1}});
+  std::vector<std::uint8_t> leave = ZeroPacket(0x0105);
+  std::fill(leave.begin() + 6, leave.begin() + 30, 'N');
+  morePart(leave, {{2, 0x11}, {30, 0}});
+  morePart(leave, {{2, 0x11}, {30, 2}});
+  std::vector<std::uint8_t> rates(15, 0xFF);
+  rates[0] = 0xCB, rates[1] = 0x08, rates[2] = 15, rates[3] = 0;
+  morePart(rates, {});
+  rates.assign(29, 0xFF);
+  rates[0] = 0x7B, rates[1] = 0x09, rates[2] = 29, rates[3] = 0, rates[16] = 2;
+  morePart(rates, {});
+  seed(0, more);
 }

@@ -263,6 +263,7 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::int32_t m_transformJobs[4] = {-1, -1, -1, -1};
   std::int32_t m_transformCap = 0;
   std::int32_t m_orbKind = 0, m_orbCount = 0;
+  std::uint32_t m_timedValueEnd = 0;  // when the timed value of the small actor packets ends (ms)
 
  protected:
   // ---- Steps both player characters (sprite layers and 3D figure) take ----

@@ -68,6 +68,8 @@ constexpr MessageNumberRange kRanges[] = {
     {2087, 2087}, {2734, 2734}, {2736, 2736}, {3022, 3022}, {3278, 3278},
     // The game mode: the player's heal line of a skill used on another actor.
     {1617, 1617},
+    // The game mode: the ranking number, feeding, party leave and rate notice lines.
+    {84, 84}, {582, 583}, {591, 591}, {1872, 1873}, {3535, 3537},
 };
 // clang-format on
 

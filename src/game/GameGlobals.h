@@ -33,6 +33,11 @@ struct GameGlobals {
   // Whether the aimed skill may target a friendly actor (set by game message 72, cleared by 71); the
   // actors' pick boxes read it through the game mode.
   std::int32_t g_aimFriendly = 0;
+  // The ranking number packet: when the player took rank 1 (0: not at rank 1) and the player's last
+  // rank; the flag that the effect-by-type packet's type 4 sets (read by the interface).
+  std::uint32_t RankOneTime = 0;
+  std::int32_t PlayerRank = 0;
+  std::int32_t EffectType4Flag = 0;
   // The packet ids the game mode's loop has said once are not handled yet.
   std::bitset<0x10000> NotHandledSaid;
 };

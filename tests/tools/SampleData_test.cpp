@@ -365,7 +365,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 537);
+  EXPECT_EQ(covered, 546);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -394,14 +394,17 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {1041, "s"},      {1042, "s"},  {683, "s"},       {939, "s"},    {1955, "dddddd"}, {1964, "s"},
       {1965, "s"},      {1966, "s"},  {1967, "dddddd"}, {1968, "ddd"}, {1975, "fddd"},   {1976, "f"},
       {2348, "dddddd"}, {2349, "dd"}, {664, "d"},       {153, "sd"},   {1609, "sd"},     {1256, "sd"},
-      {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"}, {1617, "sd"},
+      {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
+      {1617, "sd"},     {582, "sd"},  {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
+      {3537, "fsf"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);
     EXPECT_EQ(conversions(text), site.declared) << site.number << ": " << text;
   }
   // Texts the client shows as they stand, or formats with nothing to fill in.
-  for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18, 267, 1, 2, 306, 307, 308, 309, 665, 858})
+  for (int n : {170, 171, 756, 1942, 2020, 3574, 121, 17, 18,   267, 1,
+                2,   306, 307, 308,  309,  665,  858, 84, 1872, 1873})
     EXPECT_EQ(conversions(GetMessageText(n)), "") << n;
   ResetMessageTable();
 }

@@ -715,10 +715,35 @@ void TestServer::SmallWorldEnter(Link& link) {
   link.nextLegAt =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(LegCells(0) * kPondMonsterSpeed + 400);
   link.nextHealAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.pondHealMs);
+  link.greets = true;
+  link.nextGreetingAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTovaFirstGreetingMs);
+}
+
+int DirectionToward(int fromX, int fromY, int toX, int toY) {
+  const int dx = (toX > fromX) - (toX < fromX), dy = (toY > fromY) - (toY < fromY);
+  // By (dx + 1) * 3 + (dy + 1): the eight neighbours; the same cell keeps direction 0.
+  static constexpr int kByStep[9] = {3, 2, 1, 4, 0, 0, 5, 6, 7};
+  return kByStep[(dx + 1) * 3 + (dy + 1)];
+}
+
+void TestServer::TovaGreets(Link& link) {
+  Bytes turn = FixedPacket(0x009C);
+  Put32(turn, 2, kTova.id);
+  const int direction = DirectionToward(kTova.x, kTova.y, link.playerX, link.playerY);
+  Put8(turn, 8, static_cast<std::uint32_t>(direction));
+  SendPacket(link, turn, "Tova turns to " + std::to_string(direction));
+  const std::string text = kTovaGreeting;
+  Bytes talk = VariablePacket(0x08B3, 8 + text.size() + 1);
+  Put32(talk, 4, kTova.id);
+  PutText(talk, 8, text);
+  SendPacket(link, talk, "Tova greets the player");
+  link.nextGreetingAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTovaGreetingEveryMs);
 }
 
 void TestServer::SmallWorldLegs() {
   const auto now = std::chrono::steady_clock::now();
+  for (Link& link : links_)
+    if (link.greets && link.socket != plat::kNoSocket && now >= link.nextGreetingAt) TovaGreets(link);
   for (Link& link : links_) {
     if (link.pondLeg >= 0 && link.socket != plat::kNoSocket && now >= link.nextHealAt) {
       SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, kPondMonsterId, kPondMonsterId),

@@ -57,6 +57,14 @@ struct SmallWorldActor {
 };
 inline constexpr SmallWorldActor kTova = {110001, 46, 6, 43, 45, 0, 0, 0, "Tova"};
 inline constexpr SmallWorldActor kMaren = {2000002, 0, 0, 37, 42, 2, 0, 5, "Maren"};
+// Tova turns toward the player (0x009C) and greets it with a line over her head (0x08B3) a moment
+// after the map entry, when the map shows her, and again every minute.
+inline constexpr const char* kTovaGreeting = "Tova : Welcome to Velmoria, traveller!";
+inline constexpr int kTovaFirstGreetingMs = 1500;
+inline constexpr int kTovaGreetingEveryMs = 60000;
+// The direction (0 to 7) from one cell toward another as the map server sends it: 0 toward +y, then
+// counter-clockwise in steps of 45 degrees (2 toward -x, 4 toward -y, 6 toward +x).
+int DirectionToward(int fromX, int fromY, int toX, int toY);
 inline constexpr std::uint32_t kPondMonsterId = 120001;
 inline constexpr int kPondMonsterJob = 1002;
 inline constexpr int kPondMonsterSpeed = 150;  // ms per cell
@@ -147,6 +155,9 @@ class TestServer {
     int potions = kSamplePotionCount;
     std::uint32_t groundPotionId = 0;
     std::uint32_t nextGroundId = kSampleGroundItemId;
+    // When Tova greets the player next (only once the small world was entered).
+    bool greets = false;
+    std::chrono::steady_clock::time_point nextGreetingAt{};
   };
   // The sample items after the map is loaded: the inventory list (the potions), the equipment list
   // (the knife worn) and a potion falling beside the start cell.
@@ -161,6 +172,7 @@ class TestServer {
   void SmallWorldEnter(Link& link);
   void SmallWorldLegs();
   void SmallWorldWalk(Link& link, const Bytes& packet);
+  void TovaGreets(Link& link);
   std::uint32_t ServerTick() const;
   void Serve(Link& link);
   void Handle(Link& link, const Bytes& packet);

@@ -32,6 +32,8 @@ void InstallSkillListHandlers();
 void InstallLookHandlers();
 // The small actor packets (GameModeSmallActor.cpp).
 void InstallSmallActorHandlers();
+// The effects on actors (GameModeActorEffects.cpp).
+void InstallActorEffectHandlers();
 // The item list packets (GameModeItems.cpp).
 void InstallItemListHandlers();
 // The ground item packets (GameModeGroundItems.cpp).

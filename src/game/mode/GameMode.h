@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "game/mode/GameModeMessageTable.h"
 #include "ui/GameModeLink.h"
 
+class CAbleToMakeEffect;
 class CConnection;
 class CAbleToMakeEffect;
 class CGameActor;
@@ -278,7 +280,7 @@ class CGameMode : public CMode, public IGameModeLink {
   static constexpr std::size_t kMaxVisibleSkillObjects = 1024;
   static constexpr std::size_t kMaxPositionalSounds = 256;
   std::vector<std::uint32_t> m_visibleSkillObjects;
-  std::int32_t m_useItemPending = 0;       // an item use awaits its reply
+  std::int32_t m_useItemPending = 0;  // an item use awaits its reply
   // ---- Items: the single-item packets (handlers/GameModeItemChanges.cpp, GameModeItemNotices.cpp),
   // the item requests and the drag and drop (requests/GameModeItemRequests.cpp), the item-use
   // presentation (handlers/GameModeItemUse.cpp) ----
@@ -633,6 +635,53 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnActorMsg36(const PacketView& packet);         // 0x010C
   void OnActorMsgs84_87_83(const PacketView& packet);  // 0x01B9
   void OnActorTalkText(const PacketView& packet);      // 0x08B3
+  void OnActorTitle(const PacketView& packet);         // 0x0131
+  void OnActorTitle2(const PacketView& packet);        // 0x0814
+  void OnActorMsg54(const PacketView& packet);         // 0x0132
+  void OnActorMsg142(const PacketView& packet);        // 0x0816
+  void OnActorResurrect(const PacketView& packet);     // 0x0148
+  void OnActorTarget(const PacketView& packet);        // 0x0139
+  void OnActorPlace(const PacketView& packet);         // 0x01FF
+  void OnActorFont(const PacketView& packet);          // 0x02EF
+  void OnActorHpPair(const PacketView& packet);        // 0x0106
+  void OnCompanionHp(const PacketView& packet);        // 0x080E
+  void OnActorHpBar(const PacketView& packet);         // 0x081D
+  void OnActorHpBarUpdate(const PacketView& packet);   // 0x081E
+  void OnActorEmote4(const PacketView& packet);        // 0x01AB
+  void OnActorEmotionLevel(const PacketView& packet);  // 0x01D2
+  void OnPartyMemberHidden(const PacketView& packet);  // 0x01EC
+  void OnActorMsg144(const PacketView& packet);        // 0x08D2
+  void OnActorFlags(const PacketView& packet);         // 0x028A
+  void OnFeedResult(const PacketView& packet);         // 0x01A3, 0x022F
+  void OnPartyLeave(const PacketView& packet);         // 0x0105
+  void OnRateNotice(const PacketView& packet);         // 0x08CB, 0x097B
+  // The three lines of the rate notice: the first rate, the third, then the second with the bonus
+  // (each rate and the bonus in thousandths).
+  static void FormatRateNotice(std::int64_t rate1, std::int64_t rate2, std::int64_t rate3, std::int64_t bonus,
+                               std::string out[3]);
+  // The random-option records of an item (five of 5 bytes: option id, value, parameter): how many have
+  // an option id that is not 0 (only whole records are read).
+  static int CountItemOptionSlots(std::span<const std::uint8_t> records);
+  // The HP pair of an actor (message 34) and, while the messenger window is open, its message 6.
+  void ShowActorHp(std::uint32_t id, std::int64_t hp, std::int64_t maxHp);
+  // The second death flag (cleared with m_playerDead when the player rises).
+  std::int32_t m_playerDead2 = 0;
+
+  // ---- Effects on actors (handlers/GameModeActorEffects.cpp) ----
+  void OnActorEffect(const PacketView& packet);        // 0x01F3
+  void OnActorEffectByType(const PacketView& packet);  // 0x019B
+  void OnActorEffect347(const PacketView& packet);     // 0x01EA
+  void OnActorGrayed(const PacketView& packet);        // 0x01D1
+  void OnSphereCount(const PacketView& packet);        // 0x01E1
+  void OnSphereCount2(const PacketView& packet);       // 0x01D0
+  void OnSphereState(const PacketView& packet);        // 0x0440
+  void OnActorLookPair(const PacketView& packet);      // 0x08CF
+  void OnRankNumber(const PacketView& packet);         // 0x019A
+  // The effect manager's effect of an id on an actor, else a skill effect object of the id on it;
+  // none for an id outside 0..60000.
+  void LaunchActorEffect(CAbleToMakeEffect& actor, std::uint32_t ownerId, std::int64_t effectId);
+  // The sphere effect of an actor with its count (the effect's value message).
+  void StartSphereEffect(CAbleToMakeEffect& actor, int effectId, int count);
 
   // ---- Map cells and move planning (GameModeCells.cpp) ----
   // The cell's walk type; 1 outside the grid.

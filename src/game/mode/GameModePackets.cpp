@@ -189,6 +189,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallSkillListHandlers();
     InstallLookHandlers();
     InstallSmallActorHandlers();
+    InstallActorEffectHandlers();
     InstallItemListHandlers();
     InstallGroundItemHandlers();
     InstallItemChangeHandlers();

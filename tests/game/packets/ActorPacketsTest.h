@@ -3,8 +3,10 @@
 // type 0, the player on cell (20, 20)), packets built field by field, and the actors the handlers
 // listed.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actor/GameActor.h"
@@ -51,6 +53,21 @@ class ActorPacketsTest : public GamePacketsTest {
     archive.Add("data\\sprite\\" + name, fixtures::WriteAct(act));
     GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
     return name;
+  }
+  // The message texts "M<n>", but the given numbers take the given texts (those with values). The
+  // table keeps pointers to the texts: they stay until the next call.
+  static void LoadTextsWith(std::initializer_list<std::pair<int, const char*>> overrides) {
+    static std::vector<std::string> texts;
+    static std::vector<const char*> pointers;
+    texts.clear();
+    pointers.clear();
+    for (int n = 0; n < kMessageCount; ++n) texts.push_back("M" + std::to_string(n));
+    for (const auto& [n, text] : overrides) texts[static_cast<std::size_t>(n)] = text;
+    for (const std::string& t : texts) pointers.push_back(t.c_str());
+    ScopedValue<int> korean(ServiceType, 0);
+    SetBuiltinMessageTable(pointers.data(), pointers.size());
+    LoadMessageTable();
+    SetBuiltinMessageTable(nullptr, 0);
   }
   static void PutPosition(Bytes& p, int at, int x, int y, int direction) {
     p[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(x >> 2);

@@ -496,4 +496,36 @@ TEST(TestServerMap, TheSmallWorldsMonsterHealsItselfAndThePlayersHealIsAnswered)
   EXPECT_EQ(GetU16(answer.data(), 2), 28);
 }
 
+TEST(TestServerMap, TovaTurnsToThePlayerAndGreetsIt) {
+  Settings settings;
+  settings.smallWorld = true;
+  TestServer server(settings);
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x0436));
+  client.Send(Request(0x007D));
+  // A moment after the map entry (bounded: some 40 waits of the client's own bound).
+  Bytes turn;
+  for (int i = 0; i < 40 && Id(turn) != 0x009C; ++i) turn = client.Next();
+  ASSERT_EQ(Id(turn), 0x009C);
+  EXPECT_EQ(GetU32(turn.data(), 2), testserver::kTova.id);
+  EXPECT_EQ(turn[8], testserver::DirectionToward(43, 45, testserver::kStartCellX, testserver::kStartCellY));
+  const Bytes talk = client.Next();
+  ASSERT_EQ(Id(talk), 0x08B3);
+  ASSERT_EQ(GetU16(talk.data(), 2), talk.size());
+  EXPECT_EQ(GetU32(talk.data(), 4), testserver::kTova.id);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(talk.data()) + 8), testserver::kTovaGreeting);
+}
+
+TEST(TestServerMap, DirectionTowardACell) {
+  struct Case {
+    int dx, dy, direction;
+  };
+  const Case cases[] = {{0, 1, 0},  {-1, 1, 1}, {-1, 0, 2}, {-1, -1, 3}, {0, -1, 4},
+                        {1, -1, 5}, {1, 0, 6},  {1, 1, 7},  {0, 0, 0},   {-9, -3, 3}};
+  for (const Case& c : cases)
+    EXPECT_EQ(testserver::DirectionToward(10, 10, 10 + c.dx, 10 + c.dy), c.direction) << c.dx << " " << c.dy;
+}
+
 }  // namespace
