@@ -376,6 +376,7 @@ std::int64_t CGameMode::MsgFileChatLine(const GameMessage& message) {
     const char c = static_cast<char>(bytes[at]);
     if (c != '\n' && c != '\t' && c != '\0') picked.push_back(c);
   }
+  if (picked.empty()) return 0;
   std::vector<char> mirrored(picked.begin(), picked.end());
   mirrored.push_back('\0');
   MirrorLetters(mirrored.data());

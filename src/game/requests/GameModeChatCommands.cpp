@@ -523,7 +523,7 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
       std::copy(m_doridoriTimes + 1, m_doridoriTimes + 6, m_doridoriTimes);
       m_doridoriTimes[5] = plat::TimeGetTime();
       const std::uint32_t span = m_doridoriTimes[5] - m_doridoriTimes[0];
-      if (m_doridoriTimes[0] != 0 && span > kCcDoridoriMin && span < kCcDoridoriMax) {
+      if (span > kCcDoridoriMin && span < kCcDoridoriMax) {
         SendMsg(kCcMsgDoridori);
         std::fill(std::begin(m_doridoriTimes), std::end(m_doridoriTimes), 0u);
       }
