@@ -114,11 +114,8 @@ void CoWipeText(const GameMessage& message, int index) {
 std::int64_t CGameMode::MsgCompanion(const GameMessage& message) {
   CClientState& state = g_clientState;
   const auto u32 = [&](int i) { return static_cast<std::uint32_t>(message.v[i]); };
-  for (const SimpleRequestRow& row : kCoCompanionRows) {
-    if (row.message != message.id) continue;
-    GameRequest request(row.id);
-    FillSimpleRequest(request, row, message);
-    SendFixedRequest(request);
+  if (std::optional<GameRequest> request = BuildSimpleRequest(kCoCompanionRows, message)) {
+    SendFixedRequest(*request);
     return 0;
   }
   switch (message.id) {

@@ -111,11 +111,8 @@ std::int64_t CGameMode::MsgSocial(const GameMessage& message) {
   CClientState& state = g_clientState;
   CGuildInfo& guild = g_guildInfo;
   const auto u32 = [&](int i) { return static_cast<std::uint32_t>(message.v[i]); };
-  for (const SimpleRequestRow& row : kSoSocialRows) {
-    if (row.message != message.id) continue;
-    GameRequest request(row.id);
-    FillSimpleRequest(request, row, message);
-    SendFixedRequest(request);
+  if (std::optional<GameRequest> request = BuildSimpleRequest(kSoSocialRows, message)) {
+    SendFixedRequest(*request);
     return 0;
   }
   switch (message.id) {

@@ -93,3 +93,14 @@ void FillSimpleRequest(GameRequest& request, const SimpleRequestRow& row, const 
     }
   }
 }
+
+std::optional<GameRequest> BuildSimpleRequest(std::span<const SimpleRequestRow> rows,
+                                              const GameMessage& message) {
+  for (const SimpleRequestRow& row : rows) {
+    if (row.message != message.id) continue;
+    GameRequest request(row.id);
+    FillSimpleRequest(request, row, message);
+    return request;
+  }
+  return std::nullopt;
+}

@@ -5,6 +5,8 @@
 // length of its own (CGameMode::SendFixedRequest, SendVariableRequest, SendRequestOfLength).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -61,3 +63,6 @@ struct SimpleRequestRow {
 };
 // Writes the row's fields from the message's values.
 void FillSimpleRequest(GameRequest& request, const SimpleRequestRow& row, const GameMessage& message);
+// The request of the message's row in a family's table, built; none when the table has no row for it.
+std::optional<GameRequest> BuildSimpleRequest(std::span<const SimpleRequestRow> rows,
+                                              const GameMessage& message);

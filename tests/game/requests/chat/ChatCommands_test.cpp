@@ -23,10 +23,10 @@ TEST_F(ChatCommandsTest, EmotionCommandsShowTheirEmotions) {
     int random;
     int emotion;
   };
-  const Case cases[] = {{29, 0, 0},    {41, 0, 12},   {79, 0, 14},  {66, 0, 15},  {78, 0, 27},  {80, 0, 28},
-                        {85, 0, 33},   {123, 0, 36},  {134, 0, 47}, {154, 0, 52}, {159, 0, 57}, {171, 0, 65},
-                        {175, 0, 68},  {180, 0, 73},  {187, 0, 74}, {193, 0, 80}, {160, 0, 58}, {160, 5, 63},
-                        {160, 13, 59}, {160, 6, 58}};
+  const Case cases[] = {{29, 0, 0},   {41, 0, 12},  {79, 0, 14},  {66, 0, 15},   {78, 0, 27},
+                        {80, 0, 28},  {85, 0, 33},  {123, 0, 36}, {134, 0, 47},  {154, 0, 52},
+                        {159, 0, 57}, {171, 0, 65}, {175, 0, 68}, {180, 0, 73},  {187, 0, 74},
+                        {193, 0, 80}, {160, 0, 58}, {160, 5, 63}, {160, 13, 59}, {160, 6, 58}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.command << " " << c.random);
     random.value = c.random;
@@ -77,8 +77,8 @@ TEST_F(ChatCommandsTest, WhisperRefusalNamesAndTheirField) {
   Command(183);
   Command(230);
   Command(239);
-  EXPECT_EQ(connection.sent, (std::vector<Bytes>{Bytes{0xC8, 0x02, 0}, Bytes{0xC8, 0x02, 1}, Bytes{0x88, 0x0A},
-                                                 Bytes{0xE8, 0x0A}}));
+  EXPECT_EQ(connection.sent, (std::vector<Bytes>{Bytes{0xC8, 0x02, 0}, Bytes{0xC8, 0x02, 1},
+                                                 Bytes{0x88, 0x0A}, Bytes{0xE8, 0x0A}}));
 }
 
 TEST_F(ChatCommandsTest, ChatSavingForAdministratorsOpensTheNextFreeFile) {

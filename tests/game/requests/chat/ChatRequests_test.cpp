@@ -24,18 +24,18 @@ TEST_F(ChatRequestsTest, ATypedLineGoesToTheChatItsPrefixKeysModeAndOptionsChoos
     std::uint16_t id;  // 0: nothing is sent
   };
   const Case cases[] = {
-      {"%", 0, 2, 0, kNoKey, 0, 0},          {"%hi", 0, 2, 0, kNoKey, 0, 0x0108},
-      {"%hi", 0, 0, 0, kNoKey, 0, 0x008C},   {"hi", 0, 0, 5, kAlt, 0, 0x017E},
-      {"hi", 0, 2, 0, kCtrl, 0, 0x0108},     {"hi", 0, 0, 0, kCtrl, 0, 0x008C},
-      {"hi", 0, 2, 5, kNoKey, 1, 0x02DB},    {"$hi", 0, 0, 5, kNoKey, 0, 0x017E},
-      {"$hi", 0, 0, 0, kNoKey, 0, 0},        {"hi", 2, 0, 5, kNoKey, 0, 0x017E},
-      {"$hi", 2, 0, 5, kNoKey, 0, 0x008C},   {"hi", 1, 2, 0, kNoKey, 0, 0x0108},
-      {"%hi", 1, 2, 0, kNoKey, 0, 0x008C},   {"hi", 1, 0, 0, kNoKey, 0, 0x008C},
+      {"%", 0, 2, 0, kNoKey, 0, 0},        {"%hi", 0, 2, 0, kNoKey, 0, 0x0108},
+      {"%hi", 0, 0, 0, kNoKey, 0, 0x008C}, {"hi", 0, 0, 5, kAlt, 0, 0x017E},
+      {"hi", 0, 2, 0, kCtrl, 0, 0x0108},   {"hi", 0, 0, 0, kCtrl, 0, 0x008C},
+      {"hi", 0, 2, 5, kNoKey, 1, 0x02DB},  {"$hi", 0, 0, 5, kNoKey, 0, 0x017E},
+      {"$hi", 0, 0, 0, kNoKey, 0, 0},      {"hi", 2, 0, 5, kNoKey, 0, 0x017E},
+      {"$hi", 2, 0, 5, kNoKey, 0, 0x008C}, {"hi", 1, 2, 0, kNoKey, 0, 0x0108},
+      {"%hi", 1, 2, 0, kNoKey, 0, 0x008C}, {"hi", 1, 0, 0, kNoKey, 0, 0x008C},
       {"hi", 0, 2, 0, kNoKey, 0, 0x008C},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.line << " mode " << c.chatMode << " members " << c.members << " guild "
-                                    << c.guildId << " key " << c.key << " battle " << c.battle);
+    SCOPED_TRACE(testing::Message() << c.line << " mode " << c.chatMode << " members " << c.members
+                                    << " guild " << c.guildId << " key " << c.key << " battle " << c.battle);
     g_clientState.m_partyMembers.clear();
     AddPartyMembers(c.members);
     g_clientState.m_chatInputMode = c.chatMode;
@@ -93,7 +93,8 @@ TEST_F(ChatRequestsTest, RepeatedLinesAndStatus107AreRefused) {
 
 TEST_F(ChatRequestsTest, ElevenLinesWithinNineSecondsAreReportedOnce) {
   StartWithPlayer();
-  const char* words[] = {"alpha", "bravo", "charly", "delta", "echo", "fox", "golf", "hotel", "india", "julia", "kilo"};
+  const char* words[] = {"alpha", "bravo", "charly", "delta", "echo", "fox",
+                         "golf",  "hotel", "india",  "julia", "kilo"};
   for (bool admin : {false, true}) {
     SCOPED_TRACE(admin);
     ClientInfo().adminList = admin ? std::vector<std::uint32_t>{kAccountId} : std::vector<std::uint32_t>{};
@@ -107,8 +108,7 @@ TEST_F(ChatRequestsTest, ElevenLinesWithinNineSecondsAreReportedOnce) {
     }
     EXPECT_EQ(connection.Of(0x008C).size(), 11u);
     EXPECT_EQ(connection.Of(0x008C).back(), TextPacket(0x008C, "Aria : kilo"));
-    EXPECT_EQ(connection.Of(0x0149),
-              admin ? std::vector<Bytes>{} : std::vector<Bytes>{Penalty(kAccountId)});
+    EXPECT_EQ(connection.Of(0x0149), admin ? std::vector<Bytes>{} : std::vector<Bytes>{Penalty(kAccountId)});
   }
 }
 
@@ -123,7 +123,8 @@ TEST_F(ChatRequestsTest, SimilarLinesMakeBurstsAndThreeBurstsWithinNinetySeconds
       Type(line);
       clock.Advance(1000);
     }
-    EXPECT_EQ(connection.Of(0x008C).size(), 3u * static_cast<std::size_t>(g + 1)) << "every line is still sent";
+    EXPECT_EQ(connection.Of(0x008C).size(), 3u * static_cast<std::size_t>(g + 1))
+        << "every line is still sent";
     EXPECT_EQ(mode->m_chatBurstCount, g < 2 ? g + 1 : 0);
     EXPECT_EQ(connection.Of(0x0149).size(), g < 2 ? 0u : 1u);
     clock.Advance(28000);
@@ -144,8 +145,8 @@ TEST_F(ChatRequestsTest, TheSuperNovicesPrayerOnceTheHistoryIsFull) {
     std::size_t prayers;
     bool tooHigh;
   };
-  const Case cases[] = {{23, 50, 1, false}, {23, 99, 0, true}, {4190, 149, 1, false}, {4190, 150, 0, true},
-                        {1, 50, 0, false}};
+  const Case cases[] = {
+      {23, 50, 1, false}, {23, 99, 0, true}, {4190, 149, 1, false}, {4190, 150, 0, true}, {1, 50, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.job << " " << c.level);
     g_clientState.m_job = c.job;
@@ -209,7 +210,8 @@ TEST_F(ChatRequestsTest, WhispersWithinTheirLimits) {
   Pending("hi there");
   Msg(11, Ptr(longName.c_str()));
   ASSERT_EQ(connection.sent.size(), 1u);
-  EXPECT_EQ(std::string(connection.sent[0].begin() + 4, connection.sent[0].begin() + 28), std::string(24, 'n'));
+  EXPECT_EQ(std::string(connection.sent[0].begin() + 4, connection.sent[0].begin() + 28),
+            std::string(24, 'n'));
   EXPECT_EQ(connection.sent[0][28], 'h');
   EXPECT_EQ(mode->m_lastWhisperTarget, std::string(24, 'n'));
 }
@@ -221,8 +223,9 @@ TEST_F(ChatRequestsTest, BroadcastsByForm) {
     std::uint16_t id;  // 0: nothing
     const char* text;
   };
-  const Case cases[] = {{0, 0x0099, "Aria: hi"}, {1, 0x019C, "Aria: hi"}, {2, 0x0099, "hi"}, {3, 0x019C, "hi"},
-                        {4, 0x0099, "bluehi"},   {5, 0x019C, "bluehi"},   {6, 0, ""},         {-1, 0, ""}};
+  const Case cases[] = {
+      {0, 0x0099, "Aria: hi"}, {1, 0x019C, "Aria: hi"}, {2, 0x0099, "hi"}, {3, 0x019C, "hi"},
+      {4, 0x0099, "bluehi"},   {5, 0x019C, "bluehi"},   {6, 0, ""},        {-1, 0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     connection.sent.clear();
@@ -253,8 +256,13 @@ TEST_F(ChatRequestsTest, TheScreamFileGivesLinesAfterItsFirst) {
   };
   // Line k = random % 114 + 1 (117 for the joke file): line 0 is never picked; a line that is not there
   // (or is empty) sends nothing; a missing file sends nothing.
-  const Case cases[] = {{0, 0, "Aria : firstone"}, {0, 1, "Aria : second"}, {0, 2, ""}, {0, 113, ""},
-                        {0, 114, "Aria : firstone"}, {1, 0, ""}, {2, 0, ""}};
+  const Case cases[] = {{0, 0, "Aria : firstone"},
+                        {0, 1, "Aria : second"},
+                        {0, 2, ""},
+                        {0, 113, ""},
+                        {0, 114, "Aria : firstone"},
+                        {1, 0, ""},
+                        {2, 0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.which << " " << c.random);
     connection.sent.clear();
@@ -280,8 +288,8 @@ TEST_F(ChatRequestsTest, TheShortChatPacketIsFourBytes) {
 TEST_F(ChatRequestsTest, TheStatusListAndItsTimeTexts) {
   StartWithPlayer();
   const std::uint32_t now = clock.NowMs();
-  mode->m_playerStatuses = {{40, 0, {}}, {30, now + 3725000, {}}, {31, now + 60000, {}}, {32, 999999, {}},
-                            {42, now + 5000, {}}, {33, now - 5000, {}}};
+  mode->m_playerStatuses = {{40, 0, {}},      {30, now + 3725000, {}}, {31, now + 60000, {}},
+                            {32, 999999, {}}, {42, now + 5000, {}},    {33, now - 5000, {}}};
   EXPECT_FALSE(mode->HasStatus(40));
   EXPECT_FALSE(mode->HasStatus(42));
   EXPECT_TRUE(mode->HasStatus(30));
@@ -292,8 +300,12 @@ TEST_F(ChatRequestsTest, TheStatusListAndItsTimeTexts) {
     std::uint32_t found;
     const char* text;
   };
-  const Case cases[] = {{30, 30, "1 M1697 2 M1807 5 M1808"}, {31, 31, " 1 M1807"}, {32, 32, ""},
-                        {12, 42, " 5 M1808"},                  {33, 33, ""},         {77, 0, ""}};
+  const Case cases[] = {{30, 30, "1 M1697 2 M1807 5 M1808"},
+                        {31, 31, " 1 M1807"},
+                        {32, 32, ""},
+                        {12, 42, " 5 M1808"},
+                        {33, 33, ""},
+                        {77, 0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     std::string text = "old";

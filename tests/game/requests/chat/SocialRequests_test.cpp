@@ -52,7 +52,8 @@ TEST_F(SocialRequestsTest, EveryRequestAsItsBytes) {
     Bytes sent;
   };
   const Case cases[] = {
-      {43, Ptr(&room), 0, 0, Join({H({0xD5, 0x00, 19, 0, 20, 0, 1}), Field("secretpa", 8), Field("Room", 4)})},
+      {43, Ptr(&room), 0, 0,
+       Join({H({0xD5, 0x00, 19, 0, 20, 0, 1}), Field("secretpa", 8), Field("Room", 4)})},
       {46, Ptr(bob.c_str()), 1, 0, Join({H({0xE0, 0x00}), Le32(1), Field("Bob", 24)})},
       {47, Ptr(bob.c_str()), 0, 0, Join({H({0xE2, 0x00}), Field("Bob", 24)})},
       {169, 0, 1, 0, Join({H({0xE8, 0x01}), Field("Team", 24), H({1, 0})})},
@@ -72,7 +73,8 @@ TEST_F(SocialRequestsTest, EveryRequestAsItsBytes) {
       {112, Ptr("Guild"), 0, 0, Join({H({0x65, 0x01}), character, Field("Guild", 24)})},
       {115, 42, 0, 0, Join({H({0x68, 0x01}), Le32(42), account, character})},
       {114, 5, 6, 0, Join({H({0x6B, 0x01}), Le32(5), Le32(6)})},
-      {110, Ptr(reason.c_str()), 0, 0, Join({H({0x59, 0x01}), Le32(700), account, character, Field("bye", 40)})},
+      {110, Ptr(reason.c_str()), 0, 0,
+       Join({H({0x59, 0x01}), Le32(700), account, character, Field("bye", 40)})},
       {118, 7, Ptr(subject.c_str()), Ptr(notice.c_str()),
        Join({H({0x6E, 0x01}), Le32(7), Field("subj", 60), Field("body", 120)})},
       {108, 5, 0, 0, Join({H({0x51, 0x01}), Le32(5)})},
@@ -206,7 +208,8 @@ TEST_F(SocialRequestsTest, GuildNamesAndMasterRequestsWithinTheirLimits) {
       const Bytes& p = connection.sent[0];
       ASSERT_EQ(p.size(), 2044u);
       EXPECT_EQ(p[2] | p[3] << 8, 2044);
-      EXPECT_EQ(Bytes(p.begin() + 20, p.begin() + 44), Field(std::string(23, 'p'), 24)) << "23 characters at most";
+      EXPECT_EQ(Bytes(p.begin() + 20, p.begin() + 44), Field(std::string(23, 'p'), 24))
+          << "23 characters at most";
     }
   }
   // Disband: the typed name must be the guild's.
@@ -228,7 +231,8 @@ TEST_F(SocialRequestsTest, MannerPetEmotionsNamesAndTheAdministratorText) {
     int serverType;
     int sent;  // -1: nothing
   };
-  for (const Manner& c : {Manner{40000, 0, 30000}, Manner{-5, 0, 0}, Manner{120, 0, 120}, Manner{120, 3, -1}}) {
+  for (const Manner& c :
+       {Manner{40000, 0, 30000}, Manner{-5, 0, 0}, Manner{120, 0, 120}, Manner{120, 3, -1}}) {
     SCOPED_TRACE(c.value);
     ServerType = c.serverType;
     connection.sent.clear();
@@ -261,7 +265,8 @@ TEST_F(SocialRequestsTest, MannerPetEmotionsNamesAndTheAdministratorText) {
     connection.sent.clear();
     Msg(message, Ptr(longName.c_str()));
     ASSERT_EQ(connection.sent.size(), 1u);
-    EXPECT_EQ(Bytes(connection.sent[0].begin() + 2, connection.sent[0].end()), Field(std::string(23, 'x'), 24));
+    EXPECT_EQ(Bytes(connection.sent[0].begin() + 2, connection.sent[0].end()),
+              Field(std::string(23, 'x'), 24));
   }
   const std::string admin(150, 'a');
   connection.sent.clear();
