@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -6,6 +7,9 @@
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
+#include "state/ClientState.h"
+#include "ui/GameModeLink.h"
+#include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
@@ -36,6 +40,9 @@ constexpr int kStandInBoxHeight = 48;
 constexpr std::size_t kChatLinesShown = 5;
 constexpr int kLineHeight = 14;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kInputHeight = 16;
+// The game mode's chat-command message: the command id and its three argument texts.
+constexpr int kModeMsgChatCommand = 42;
 
 class CStandInGameWnd : public UIFrameWnd {
  public:
@@ -48,8 +55,11 @@ class CStandInGameWnd : public UIFrameWnd {
     if (id_ == kNewChatWnd) {
       int y = 2;
       PrintText(4, y, (title + " (chat)").c_str(), 0, 0, kDefaultFontHeight, kWhite);
-      for (const Line& line : lines_)
-        PrintText(4, y += kLineHeight, line.text.c_str(), 0, 0, kDefaultFontHeight, line.colour);
+      // The newest lines that fit above the input line.
+      const int room = std::max(0, (Height() - kInputHeight - 4 - y) / kLineHeight - 1);
+      const std::size_t shown = std::min(lines_.size(), static_cast<std::size_t>(room));
+      for (std::size_t i = lines_.size() - shown; i < lines_.size(); ++i)
+        PrintText(4, y += kLineHeight, lines_[i].text.c_str(), 0, 0, kDefaultFontHeight, lines_[i].colour);
       return;
     }
     if (Height() < 30) {
@@ -60,8 +70,22 @@ class CStandInGameWnd : public UIFrameWnd {
     PrintText(6, top + 4, last_.empty() ? group_ : last_.c_str());
   }
 
+  // The chat window's input line along its bottom edge.
+  void OnCreate(int width, int height) override {
+    UIFrameWnd::OnCreate(width, height);
+    if (id_ != kNewChatWnd || input_) return;
+    input_ = new UIEditCtrl;
+    input_->Create(width - 8, kInputHeight);
+    input_->Move(4, height - kInputHeight - 2);
+    AddChild(input_);
+  }
+
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
+    if (id_ == kNewChatWnd && sender && sender == input_ && message == kWndMsgEnter) {
+      SendTypedLine();
+      return 0;
+    }
     if (id_ == kNewChatWnd && (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2)) {
       const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
       lines_.push_back({text ? text : "", v2 ? static_cast<std::uint32_t>(v2) : kWhite});
@@ -76,10 +100,26 @@ class CStandInGameWnd : public UIFrameWnd {
   }
 
  private:
+  // Enter: what the chat window does with a typed line. The text becomes the pending chat text, the
+  // client state's parser makes a command of it, and the game mode runs the command (message 42).
+  void SendTypedLine() {
+    const std::string line = input_->GetText();
+    if (line.empty()) return;
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->SetChatText(line.c_str());
+    ChatCommandId id = 0;
+    ChatCommandArgs args;
+    g_clientState.ParseChatCommand(line.c_str(), id, args);
+    const auto text = [](const std::string& t) {
+      return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(t.c_str()));
+    };
+    GameModeLink().SendMsg(kModeMsgChatCommand, id, text(args[0]), text(args[1]), text(args[2]));
+  }
+
   struct Line {
     std::string text;
     std::uint32_t colour;
   };
+  UIEditCtrl* input_ = nullptr;
   int id_;
   const char* group_;
   std::string last_;

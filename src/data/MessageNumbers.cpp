@@ -32,6 +32,8 @@ constexpr MessageNumberRange kRanges[] = {
     {1955, 1982}, {3077, 3088},
     // The game mode's message switch: the refused action.
     {1885, 1885},
+    // The game mode's chat commands: the emotion help heading and the help's closing tips.
+    {605, 605}, {760, 760}, {789, 789}, {921, 922},
     // The application core: the crash notice, the shut-down notices; the skin list.
     {1942, 1942}, {2020, 2020}, {2348, 2349}, {3090, 3090},
     // The client state: chat command words (emotions) and the chat shortcuts' defaults.

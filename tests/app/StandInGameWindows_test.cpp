@@ -12,12 +12,16 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
+#include "platform/api/Window.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
+#include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/WindowMgrDoubles.h"
+#include "ui/GameModeLink.h"
+#include "ui/UIEditCtrl.h"
 #include "ui/UiState.h"
 
 namespace {
@@ -102,6 +106,36 @@ TEST_F(StandInGameWindows, TheChatWindowIsMadeAtItsFirstShowAndListsTheLines) {
   // A second show makes no second window.
   link_.SendMsg(kMgrShowChat, 0, 0, 0, 0);
   EXPECT_EQ(mgr_->GetWindow(kNewChatWnd), chat);
+}
+
+// A game mode that keeps the chat commands it is sent and the pending chat text of each.
+class CommandKeeper : public IGameModeLink {
+ public:
+  CommandKeeper() { SetGameModeLink(this); }
+  ~CommandKeeper() override { SetGameModeLink(nullptr); }
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t, std::int64_t) override {
+    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+    got.push_back(std::to_string(message) + " " + std::to_string(v1) + " " + (mgr ? mgr->GetChatText() : ""));
+    return 0;
+  }
+  std::vector<std::string> got;
+};
+
+TEST_F(StandInGameWindows, EnterInTheChatWindowsInputLineRunsTheTypedLine) {
+  CommandKeeper game;
+  link_.SendMsg(kMgrShowChat, 0, 0, 0, 0);
+  UIWindow* chat = mgr_->GetWindow(kNewChatWnd);
+  ASSERT_NE(chat, nullptr);
+  UIEditCtrl* input = nullptr;
+  for (UIWindow* child : chat->Children())
+    if (auto* edit = dynamic_cast<UIEditCtrl*>(child)) input = edit;
+  ASSERT_NE(input, nullptr);
+  input->InsertText("hello");
+  input->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkReturn);
+  EXPECT_EQ(game.got, std::vector<std::string>{"42 0 hello"});
+  EXPECT_EQ(input->GetText(), "");
+  input->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkReturn);
+  EXPECT_EQ(game.got.size(), 1u) << "an empty line runs nothing";
 }
 
 }  // namespace

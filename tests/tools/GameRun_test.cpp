@@ -221,3 +221,31 @@ TEST(GameRun, MissingMapAndBadArgumentsFailWithoutACrash) {
 }
 
 }  // namespace
+
+TEST(GameRun, ATypedPercentLineWithTwoPartyMembersGoesToPartyChat) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  {
+    std::ofstream script(dir.Path() + "/script.txt");
+    script << "0 state name=Aria 0\n"
+              "0 state party 2\n"
+              "20 type %hi\n"
+              "40 key ctrl down\n"
+              "60 type hello\n"
+              "80 key ctrl up\n"
+              "100 state party 0\n"
+              "120 type %bye\n";
+  }
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 script.txt");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string party = "send 0108 08 01 0E 00 41 72 69 61 20 3A 20 68 69 00";  // "Aria : hi"
+  const int typed = LineOf(run.out, "type \"%hi\"");
+  const int sent = LineOf(run.out, party);
+  ASSERT_GE(typed, 0) << run.out;
+  EXPECT_GT(sent, typed) << run.out;
+  EXPECT_EQ(run.out.find(party), run.out.rfind(party)) << "one line";
+  // Ctrl held: party chat again; without members a "%" line is normal chat.
+  EXPECT_GT(LineOf(run.out, "send 0108 08 01 11 00 41 72 69 61 20 3A 20 68 65 6C 6C 6F 00"), sent) << run.out;
+  EXPECT_GE(LineOf(run.out, "send 008C 8C 00 0F 00 41 72 69 61 20 3A 20 62 79 65 00"), 0) << run.out;
+}

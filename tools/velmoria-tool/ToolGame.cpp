@@ -6,9 +6,14 @@
 // A SCRIPT file drives the run on the same clock, one line each: "<ms> packet HEX" puts a server packet
 // (hexadecimal bytes, blanks allowed) into the connection and "<ms> msg ID [VALUES]" sends the mode a
 // message, <ms> after the init (a message that takes texts or records is refused: a script holds only
-// numbers); the frames go on until the last line ran. Every packet the loop
-// dispatches is printed with its family. With --out the mode draws on the OpenGL device of an EGL
-// surfaceless context (640 x 480) and its last frame is written to the PNG file.
+// numbers); "<ms> type TEXT" types a line into the chat input and presses Enter (the pending chat text,
+// the client state's command parser, message 42); "<ms> key VK down|up" holds or lets go of Shift, Ctrl
+// or Alt ("shift", "ctrl", "alt"); "<ms> state KEY VALUE" sets a value of the client state ("party" N
+// members, "guild" id, "admin" 0 or 1 for the account, "account" id, "chatmode", "battlechat", "service"
+// type, and "name=NAME 0" the character's name). The frames go on until the last line ran. Every packet
+// the loop dispatches is printed with its family; chat lines with their colour and kind. With --out the
+// mode draws on the OpenGL device of an EGL surfaceless context (640 x 480) and its last frame is
+// written to the PNG file.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -22,6 +27,7 @@
 #include "ToolGlStage.h"
 #include "actor/ActorObjectFactory.h"
 #include "app/StandIns.h"
+#include "core/ClientInfo.h"
 #include "core/ModeController.h"
 #include "core/Trace.h"
 #include "core/WindowMessages.h"
@@ -31,13 +37,17 @@
 #include "math/AngleTables.h"
 #include "net/Connection.h"
 #include "platform/api/Clock.h"
+#include "platform/api/Window.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/TextureMgr.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
 #include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
+#include "state/GuildInfo.h"
+#include "uidriver/ScopedWindowMgr.h"
 #include "world/World.h"
 #include "world/WorldObjectFactory.h"
 
@@ -97,7 +107,7 @@ class PrintingWindowLink : public CStandInWindowMgrLink {
     return CStandInWindowMgrLink::SendToWindow(windowId, message, v1, v2, v3);
   }
   void AddChatLine(const char* text, std::uint32_t colour, int kind) override {
-    std::printf("chat line \"%s\" colour %06X\n", text ? text : "", colour);
+    std::printf("chat line \"%s\" colour %06X kind %d\n", text ? text : "", colour, kind);
     CStandInWindowMgrLink::AddChatLine(text, colour, kind);
   }
   std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
@@ -112,8 +122,52 @@ struct ScriptLine {
   std::uint32_t at = 0;
   bool packet = false;
   std::vector<std::uint8_t> bytes;   // packet
-  std::vector<std::int64_t> values;  // msg: the id, then its values
+  std::vector<std::int64_t> values;  // msg: the id, then its values; key: the key and 1 (down) or 0
+  std::string kind;                  // "packet", "msg", "type", "key" or "state"
+  std::string text;                  // type: the line; state: the key
 };
+
+// The keys a script may hold.
+int ScriptKey(const std::string& name) {
+  if (name == "shift") return plat::kVkShift;
+  if (name == "ctrl") return plat::kVkControl;
+  if (name == "alt") return plat::kVkMenu;
+  return -1;
+}
+
+// A value of the client state a script sets; false for an unknown key.
+bool SetScriptState(const std::string& key, long long value) {
+  CClientState& state = g_clientState;
+  if (key == "party") {
+    state.m_partyMembers.clear();
+    for (long long i = 0; i < std::clamp<long long>(value, 0, 12); ++i) {
+      PartyMemberInfo member;
+      member.valid = 1;
+      member.accountId = static_cast<std::int32_t>(3000 + i);
+      member.name = "Member" + std::to_string(i + 1);
+      state.m_partyMembers.push_back(member);
+    }
+  } else if (key == "guild") {
+    g_guildInfo.m_guildId = static_cast<std::int32_t>(value);
+  } else if (key == "admin") {
+    std::vector<std::uint32_t>& admins = ClientInfo().adminList;
+    admins.clear();
+    if (value) admins.push_back(static_cast<std::uint32_t>(state.m_accountId));
+  } else if (key == "chatmode") {
+    state.m_chatInputMode = static_cast<std::int32_t>(value);
+  } else if (key == "battlechat") {
+    state.m_isBattleChat = value ? 1 : 0;
+  } else if (key == "service") {
+    ServiceType = static_cast<int>(value);
+  } else if (key == "account") {
+    state.m_accountId = static_cast<std::int32_t>(value);
+  } else if (key.compare(0, 5, "name=") == 0) {
+    state.SetCharName(key.c_str() + 5);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // Reads a script; false (with the line's number) for a line that is neither form.
 bool ReadScript(const std::string& path, std::vector<ScriptLine>* lines, int* badLine) {
@@ -147,6 +201,26 @@ bool ReadScript(const std::string& path, std::vector<ScriptLine>* lines, int* ba
         *badLine = number;
         return false;
       }
+    } else if (kind == "type") {
+      std::getline(words, line.text);
+      if (!line.text.empty() && line.text[0] == ' ') line.text.erase(0, 1);
+      while (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    } else if (kind == "key") {
+      std::string name, way;
+      words >> name >> way;
+      const int key = ScriptKey(name);
+      if (at < 0 || key < 0 || (way != "down" && way != "up")) {
+        *badLine = number;
+        return false;
+      }
+      line.values = {key, way == "down" ? 1 : 0};
+    } else if (kind == "state") {
+      long long value = 0;
+      if (at < 0 || !(words >> line.text >> value)) {
+        *badLine = number;
+        return false;
+      }
+      line.values = {value};
     } else if (kind == "msg") {
       for (long long v; words >> v;) line.values.push_back(v);
       if (at < 0 || line.values.empty() || line.values.size() > 5 || !words.eof()) {
@@ -157,6 +231,7 @@ bool ReadScript(const std::string& path, std::vector<ScriptLine>* lines, int* ba
       *badLine = number;
       return false;
     }
+    line.kind = kind;
     lines->push_back(line);
   }
   std::stable_sort(lines->begin(), lines->end(),
@@ -210,7 +285,8 @@ int CmdGame(const ToolArgs& args) {
     if (!ReadScript(scriptPath, &script, &badLine)) {
       std::fprintf(stderr, "velmoria-tool: %s: %s\n", scriptPath.c_str(),
                    badLine ? ("line " + std::to_string(badLine) +
-                              " is not \"<ms> packet HEX\" or \"<ms> msg ID VALUES\"")
+                              " is not \"<ms> packet HEX\", \"<ms> msg ID VALUES\", \"<ms> type TEXT\", "
+                              "\"<ms> key VK down|up\" or \"<ms> state KEY VALUE\"")
                                  .c_str()
                            : "cannot be read");
       return 1;
@@ -248,6 +324,12 @@ int CmdGame(const ToolArgs& args) {
       g_clientState.m_posY = attr->height / 2;
     }
 
+  // The chat input hands its text to the window manager: a script that types has one.
+  std::unique_ptr<ScopedWindowMgr> windowMgr;
+  if (std::any_of(script.begin(), script.end(), [](const ScriptLine& l) { return l.kind == "type"; }))
+    windowMgr = std::make_unique<ScopedWindowMgr>();
+  auto* keys = dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort());
+
   PrintingConnection connection;
   int status = 0;
   {
@@ -265,6 +347,26 @@ int CmdGame(const ToolArgs& args) {
         const ScriptLine& line = script[next];
         if (line.packet) {
           connection.InjectReceived(line.bytes.data(), static_cast<int>(line.bytes.size()));
+        } else if (line.kind == "type") {
+          std::printf("type \"%s\"\n", line.text.c_str());
+          UIWindowMgr::GetInstance()->SetChatText(line.text.c_str());
+          ChatCommandId id = 0;
+          ChatCommandArgs words;
+          g_clientState.ParseChatCommand(line.text.c_str(), id, words);
+          const auto ptr = [](const std::string& t) {
+            return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(t.c_str()));
+          };
+          mode.SendMsg(42, id, ptr(words[0]), ptr(words[1]), ptr(words[2]));
+        } else if (line.kind == "key") {
+          if (keys) {
+            const auto key = static_cast<unsigned>(line.values[0]);
+            keys->keysDown.erase(std::remove(keys->keysDown.begin(), keys->keysDown.end(), key),
+                                 keys->keysDown.end());
+            if (line.values[1]) keys->keysDown.push_back(key);
+          }
+        } else if (line.kind == "state") {
+          if (!SetScriptState(line.text, line.values[0]))
+            std::printf("state %s unknown\n", line.text.c_str());
         } else {
           std::vector<std::int64_t> v = line.values;
           v.resize(5, 0);

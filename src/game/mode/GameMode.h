@@ -21,6 +21,7 @@
 
 #include "core/Mode.h"
 #include "game/mode/GameModeMessageTable.h"
+#include "platform/api/FileSystem.h"
 #include "ui/GameModeLink.h"
 
 class CAbleToMakeEffect;
@@ -377,9 +378,84 @@ class CGameMode : public CMode, public IGameModeLink {
     std::uint32_t id = 0, a = 0, unused = 0, b = 0, c = 0;
   };
 
-  // ---- Chat commands ----
+  // ---- Chat lines and the flood rules (requests/GameModeChat.cpp); chat rooms, parties, friends and
+  // guilds (requests/GameModeSocialRequests.cpp); pets, companions, mail and the other requests
+  // (requests/GameModeCompanionRequests.cpp); the chat-command executor and chat saving
+  // (requests/GameModeChatCommands.cpp) ----
+  // Message 43's and 44's record.
+  struct ChatRoomSettings {
+    const char* title = nullptr;
+    const char* password = nullptr;
+    std::int32_t publicFlag = 0, second = 0, limit = 0, fourth = 0;
+  };
+  // Message 193's record.
+  struct MailRecord {
+    std::uint32_t receiverId = 0;
+    const char* receiverName = nullptr;
+    const char* title = nullptr;
+    std::int32_t titleLength = 0;
+    const char* body = nullptr;
+    std::int32_t bodyLength = 0;
+    std::int32_t zeny = 0;
+  };
+  // One entry of the player's status list: the status id, its end time (ms of the local clock;
+  // 999999 or 0: no end) and three further values.
+  struct PlayerStatus {
+    std::uint32_t id = 0;
+    std::uint32_t endTime = 0;
+    std::uint32_t values[3] = {};
+  };
+  std::int64_t MsgChatLine(const GameMessage& message);      // 6, 66, 129, 255
+  std::int64_t MsgWhisper(const GameMessage& message);       // 11
+  std::int64_t MsgBroadcast(const GameMessage& message);     // 7
+  std::int64_t MsgFileChatLine(const GameMessage& message);  // 166
+  std::int64_t MsgShortChat(const GameMessage& message);     // 116
+  std::int64_t MsgChatCommand(const GameMessage& message);   // 42
+  std::int64_t MsgSocial(const GameMessage& message);        // the chat room, party, friend, guild rows
+  std::int64_t MsgCompanion(const GameMessage& message);     // pet, companion, mail and the others
+  // Refuses the count-th repeat of a line (text 49); false when the line may go.
+  bool IsRepeatRefused(int count);
+  // The client's own flood report (0x0149 with its account id, type 2, value 10).
+  void SendFloodPenalty();
+  // Normal chat's history of recent texts, similar-line bursts and the prayer check.
+  void DetectFlood(const std::string& text);
+  void CountBurst(std::uint32_t now);
+  void CheckPrayer();
+  // "<name> : <escape><text>", the chat line of the pending text.
+  std::string ChatLineOf(const std::string& text) const;
+  bool HasStatus(int statusId) override;
+  // The remaining time of a status as text ("" without an end); answers the entry's id, 0 when none.
+  std::uint32_t GetStatusTimeText(int statusId, std::string& text);
   // Runs a chat command with up to three argument texts (null: three empty texts).
   void ExecuteChatCommand(int command, const std::string* args);
+  void RouteTypedLine(bool sayOnly);
+  void RunChatSwitch(int command);
+  bool OpenChatLogFile();
+  void CloseChatLogFile();
+  std::uint32_t m_chatHistoryTimes[11] = {};
+  std::uint32_t m_chatBurstTimes[3] = {};
+  std::int32_t m_chatRepeatCount = 0;
+  std::string m_lastWhisperText, m_lastWhisperTarget;
+  bool m_greetingWhisper = false;  // the friend greeting is being whispered
+  std::string m_chatRoomTitle, m_chatRoomPassword;
+  std::int32_t m_chatRoomSettings[4] = {};
+  std::int32_t m_chatRoomJoinPending = 0;
+  std::uint32_t m_chatRoomJoinTime = 0;
+  std::uint32_t m_proposalIds[2] = {};
+  std::vector<std::uint32_t> m_emblemRequests;
+  // Kept by the status packets (the smallest list until they are built).
+  std::vector<PlayerStatus> m_playerStatuses;
+  std::uint32_t m_popupTargetId = 0;  // the actor the popup menu was opened on
+  std::int32_t m_cycleValue = 0;
+  std::uint32_t m_doridoriTimes[6] = {};
+  std::uint8_t m_copyNameOn = 0;
+  UIWindow* m_stateInfoWnd = nullptr;
+  std::int32_t m_frameSkipOption = 0, m_secondSoundOption = 0, m_equipmentOpenOption = 0;
+  // Chat saving: on or off, the file and its name, the lines written.
+  std::int32_t m_chatSaving = 0;
+  std::string m_chatLogName;
+  std::unique_ptr<plat::IFile> m_chatLogFile;
+  std::int32_t m_chatLogLines = 0;
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/mode/GameModeMessageTable.h"
+
 GameRequest::GameRequest(std::uint16_t id, std::size_t reserve)
     : id_(id), bytes_(std::max<std::size_t>(reserve, 2)) {
   U16(0, id);
@@ -54,4 +56,51 @@ void EncodePosition(int x, int y, int dir, std::uint8_t* out) {
   out[0] = static_cast<std::uint8_t>(x >> 2);
   out[1] = static_cast<std::uint8_t>((x << 6) | ((y >> 4) & 0x3F));
   out[2] = static_cast<std::uint8_t>((y << 4) | (dir & 0x0F));
+}
+
+void PutName(GameRequest& request, std::size_t offset, std::string_view name) {
+  constexpr std::size_t kNameField = 24;
+  name = name.substr(0, std::min(name.find('\0'), kNameField));
+  const std::uint8_t zeros[kNameField] = {};
+  request.Bytes(offset, zeros, kNameField);
+  request.Bytes(offset, name.data(), name.size());
+}
+
+void FillSimpleRequest(GameRequest& request, const SimpleRequestRow& row, const GameMessage& message) {
+  for (const SimpleRequestRow::Field& field : row.fields) {
+    const std::int64_t value = message.v[field.value & 3];
+    const auto bits = static_cast<std::uint32_t>(value);
+    switch (field.kind) {
+      case SimpleField::kNone:
+        break;
+      case SimpleField::kU8:
+        request.U8(field.offset, bits);
+        break;
+      case SimpleField::kU16:
+        request.U16(field.offset, bits);
+        break;
+      case SimpleField::kU32:
+        request.U32(field.offset, bits);
+        break;
+      case SimpleField::kFlag8:
+        request.U8(field.offset, value != 0 ? 1 : 0);
+        break;
+      case SimpleField::kName: {
+        const char* text = message.Text(field.value & 3);
+        PutName(request, field.offset, text ? std::string_view(text) : std::string_view());
+        break;
+      }
+    }
+  }
+}
+
+std::optional<GameRequest> BuildSimpleRequest(std::span<const SimpleRequestRow> rows,
+                                              const GameMessage& message) {
+  for (const SimpleRequestRow& row : rows) {
+    if (row.message != message.id) continue;
+    GameRequest request(row.id);
+    FillSimpleRequest(request, row, message);
+    return request;
+  }
+  return std::nullopt;
 }

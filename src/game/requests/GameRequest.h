@@ -5,8 +5,12 @@
 // length of its own (CGameMode::SendFixedRequest, SendVariableRequest, SendRequestOfLength).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
+
+struct GameMessage;
 
 class GameRequest {
  public:
@@ -34,3 +38,31 @@ class GameRequest {
 // A map cell and a direction as the 3 bytes of a request: x bits 9..2; x bits 1..0 and y bits 9..4;
 // y bits 3..0 and the direction. Bits of x and y above bit 9 are lost.
 void EncodePosition(int x, int y, int dir, std::uint8_t* out);
+
+// A name in a 24-byte field: at most 24 bytes of it (up to its first zero), the rest zero.
+void PutName(GameRequest& request, std::size_t offset, std::string_view name);
+
+// A request of a message whose fields are plain copies of the message's values: each field an offset,
+// a kind and the index of the value (0 to 3) it takes.
+enum class SimpleField : std::uint8_t {
+  kNone,
+  kU8,     // the value's low byte
+  kU16,    // its low 16 bits
+  kU32,    // its low 32 bits
+  kFlag8,  // 1 when the value is not 0, else 0 (a byte)
+  kName,   // the value is a text: its name in a 24-byte field (zeros for none)
+};
+struct SimpleRequestRow {
+  int message = 0;
+  std::uint16_t id = 0;
+  struct Field {
+    std::uint8_t offset = 0;
+    SimpleField kind = SimpleField::kNone;
+    std::uint8_t value = 0;
+  } fields[3] = {};
+};
+// Writes the row's fields from the message's values.
+void FillSimpleRequest(GameRequest& request, const SimpleRequestRow& row, const GameMessage& message);
+// The request of the message's row in a family's table, built; none when the table has no row for it.
+std::optional<GameRequest> BuildSimpleRequest(std::span<const SimpleRequestRow> rows,
+                                              const GameMessage& message);

@@ -130,13 +130,12 @@ TEST_F(GameMessagesTest, MessagesThatAnswerAValue) {
 
 TEST_F(GameMessagesTest, AMessageOfAFamilyNotBuiltYetIsNamedOnceAndAnswersZero) {
   TestGameMode& m = Begin();
-  const std::string name = "Bob";
-  EXPECT_EQ(m.SendMsg(43, reinterpret_cast<std::intptr_t>(name.c_str())), 0);
-  EXPECT_EQ(m.SendMsg(43), 0);
-  EXPECT_EQ(m.SendMsg(105), 0);
+  EXPECT_EQ(m.SendMsg(275, 1), 0);
+  EXPECT_EQ(m.SendMsg(275), 0);
+  EXPECT_EQ(m.SendMsg(276), 0);
   EXPECT_EQ(TracedWith("game message"),
-            (std::vector<std::string>{"game message 43 (chat room) not handled yet",
-                                      "game message 105 (chat room) not handled yet"}));
+            (std::vector<std::string>{"game message 275 (replay) not handled yet",
+                                      "game message 276 (replay) not handled yet"}));
   EXPECT_TRUE(connection.sent.empty());
 }
 

@@ -1,0 +1,174 @@
+// The chat-command executor as the chat input and the windows run it (message 42): emotions, the
+// forwarding table, option switches with their texts, its own requests, head turns, "/where", help and
+// build lines, and chat saving with its file names.
+#include <string>
+
+#include "actor/Player.h"
+#include "game/requests/chat/ChatTest.h"
+#include "platform/api/FileSystem.h"
+#include "support/TempWorkFolder.h"
+
+namespace {
+
+using ChatCommandsTest = ChatTest;
+
+Bytes H2(std::uint8_t low, std::uint8_t value) {
+  return Bytes{low, 0x00, value};
+}
+
+TEST_F(ChatCommandsTest, EmotionCommandsShowTheirEmotions) {
+  StartWithPlayer();
+  struct Case {
+    int command;
+    int random;
+    int emotion;
+  };
+  const Case cases[] = {{29, 0, 0},   {41, 0, 12},  {79, 0, 14},  {66, 0, 15},   {78, 0, 27},
+                        {80, 0, 28},  {85, 0, 33},  {123, 0, 36}, {134, 0, 47},  {154, 0, 52},
+                        {159, 0, 57}, {171, 0, 65}, {175, 0, 68}, {180, 0, 73},  {187, 0, 74},
+                        {193, 0, 80}, {160, 0, 58}, {160, 5, 63}, {160, 13, 59}, {160, 6, 58}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.command << " " << c.random);
+    random.value = c.random;
+    Msg(33);
+    clock.Advance(3000);
+    connection.sent.clear();
+    Command(c.command);
+    EXPECT_EQ(connection.sent, std::vector<Bytes>{H2(0xBF, static_cast<std::uint8_t>(c.emotion))});
+  }
+}
+
+TEST_F(ChatCommandsTest, HeadTurnsWhileSittingAskForTheDoridoriOnce) {
+  CPlayer& player = StartWithPlayer();
+  for (bool sitting : {true, false}) {
+    SCOPED_TRACE(sitting);
+    player.m_state = sitting ? 6 : 0;
+    connection.sent.clear();
+    for (int i = 0; i < 6; ++i) {
+      Type("/doridori");
+      clock.Advance(360);
+    }
+    EXPECT_EQ(connection.Of(0x0361).size(), 6u);
+    EXPECT_EQ(connection.Of(0x01E7).size(), sitting ? 1u : 0u);
+    EXPECT_EQ(connection.Of(0x0361).front()[2], 2) << "the head turns back and forth";
+    EXPECT_EQ(connection.Of(0x0361).back()[2], 1);
+    clock.Advance(10000);
+  }
+}
+
+TEST_F(ChatCommandsTest, WhisperRefusalNamesAndTheirField) {
+  StartWithPlayer();
+  for (std::size_t length : {25u, 24u}) {
+    SCOPED_TRACE(length);
+    connection.sent.clear();
+    const std::string name(length, 'r');
+    Command(18, name);
+    EXPECT_EQ(mode->m_refusalName, name);
+    EXPECT_EQ(connection.sent.size(), length == 24 ? 1u : 0u);
+    if (length == 24) {
+      Bytes expected = {0xCF, 0x00};
+      expected.insert(expected.end(), name.begin(), name.end());
+      expected.push_back(0);
+      EXPECT_EQ(connection.sent[0], expected);
+    }
+  }
+  connection.sent.clear();
+  Command(182);
+  Command(183);
+  Command(230);
+  Command(239);
+  EXPECT_EQ(connection.sent, (std::vector<Bytes>{Bytes{0xC8, 0x02, 0}, Bytes{0xC8, 0x02, 1},
+                                                 Bytes{0x88, 0x0A}, Bytes{0xE8, 0x0A}}));
+}
+
+TEST_F(ChatCommandsTest, ChatSavingForAdministratorsOpensTheNextFreeFile) {
+  TempWorkFolder folder;
+  ASSERT_TRUE(folder.Write("Chat/Chat.txt", std::string("old")));
+  ASSERT_TRUE(folder.Write("Chat/Chat001.txt", std::string("old")));
+  StartWithPlayer();
+  Command(104);
+  EXPECT_TRUE(log.Has("chat M95 FFFF"));
+  EXPECT_FALSE(plat::Exists("Chat\\Chat002.txt"));
+  EXPECT_EQ(g_clientState.m_isAutoSaveChat, 0);
+  ClientInfo().adminList = {kAccountId};
+  log.events.clear();
+  Command(104);
+  EXPECT_TRUE(log.Has("chat Chatting Auto Save Start.. FFFF"));
+  EXPECT_TRUE(plat::Exists("Chat\\Chat002.txt"));
+  EXPECT_EQ(mode->m_chatLogName, "Chat\\Chat002.txt");
+  EXPECT_NE(mode->m_chatLogFile, nullptr);
+  Command(104);
+  EXPECT_TRUE(log.Has("chat Chatting Auto Save END FFFF"));
+  EXPECT_EQ(mode->m_chatLogFile, nullptr);
+}
+
+TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
+  StartWithPlayer();
+  struct Case {
+    const char* line;
+    std::int32_t* flag;
+    const char* on;
+    const char* off;
+  };
+  const Case cases[] = {
+      {"/skillfail", &g_clientState.m_isSkillFailMsg, "chat M730 64FFFF", "chat M731 64FFFF"},
+      {"/battlechat", &g_clientState.m_isBattleChat, "chat M1365 64FFFF", "chat M1366 64FFFF"},
+      {"/loginout", &g_clientState.m_isLoginOutMsg, "chat M1044 64FFFF", "chat M1045 64FFFF"},
+      {"/notalkmsg", &g_clientState.m_isNoTalkMsg, "chat M734 64FFFF", "chat M733 64FFFF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    *c.flag = 0;
+    log.events.clear();
+    Type(c.line);
+    EXPECT_EQ(*c.flag, 1);
+    EXPECT_LT(log.IndexOf("wndmgr 3"), log.IndexOf(c.on));
+    EXPECT_NE(log.IndexOf(c.on), -1);
+    Type(c.line);
+    EXPECT_EQ(*c.flag, 0);
+    EXPECT_TRUE(log.Has(c.off));
+  }
+}
+
+TEST_F(ChatCommandsTest, ForwardedCommandsWhereHelpAndBuild) {
+  StartWithPlayer();
+  Pending("hello all");
+  Command(1);
+  EXPECT_EQ(connection.sent, std::vector<Bytes>{TextPacket(0x0099, "Aria: hello all")});
+  connection.sent.clear();
+  g_guildInfo.m_guildId = 9;
+  Type("/gc guild words");
+  EXPECT_EQ(connection.sent, std::vector<Bytes>{TextPacket(0x017E, "Aria : guild words")});
+  connection.sent.clear();
+  Command(146);
+  Command(143, "Bob");
+  ASSERT_EQ(connection.sent.size(), 2u);
+  EXPECT_EQ(connection.sent[0], (Bytes{0x7C, 0x09, 0, 0}));
+  EXPECT_TRUE(log.Has("chat [ Bob ] 6EFA9B"));
+  log.events.clear();
+  Type("/where");
+  bool found = false;
+  for (const std::string& e : log.With("chat "))
+    if (e.rfind("chat M187(prontera) : ", 0) == 0) found = true;
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(log.Has("wndmgr 19"));
+  log.events.clear();
+  Command(207);
+  EXPECT_TRUE(log.Has("chat build : Oct  7 2020 - 17:59:40 FFFF"));
+  EXPECT_TRUE(log.Has("chat ver : 14.2.2 FFFF"));
+  log.events.clear();
+  random.value = 0;
+  Command(14);
+  EXPECT_TRUE(log.Has("chat M177 FFFF64"));
+  EXPECT_TRUE(log.Has("chat M921 FFFF64"));
+  EXPECT_TRUE(log.Has("chat M1500 FFFF64"));
+  log.events.clear();
+  Command(3);
+  EXPECT_TRUE(log.Has("chat M95 FFFF"));
+  connection.sent.clear();
+  Command(240);
+  Command(-1);
+  EXPECT_TRUE(connection.sent.empty());
+}
+
+}  // namespace
