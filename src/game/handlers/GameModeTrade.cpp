@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kMsgEndDrag = 18;
+constexpr int kTradeMsgEndDrag = 18;
 constexpr int kMsgCancelTrade = 53;
 constexpr int kSystemLineKind = 0;
 constexpr std::uint32_t kTradeFailureColour = 0x000000FF;
@@ -103,7 +103,7 @@ void CGameMode::OnPartnerTradeItem(const PacketView& packet) {
 
 void CGameMode::OnTradeCancelled(const PacketView&) {
   m_tradeAddPending = 0;
-  SendMsg(kMsgEndDrag);
+  SendMsg(kTradeMsgEndDrag);
   CloseTradeWindow(kExchangeWnd);
   CloseTradeWindow(kExchangeAcceptWnd);
   m_tradeOpen = 0;
@@ -113,7 +113,7 @@ void CGameMode::OnTradeCancelled(const PacketView&) {
 }
 
 void CGameMode::OnTradeResult(const PacketView& packet) {
-  SendMsg(kMsgEndDrag);
+  SendMsg(kTradeMsgEndDrag);
   CloseTradeWindow(kExchangeWnd);
   IWindowMgrLink& windows = WindowMgrLink();
   windows.SendMsg(kMgrShowChat, 0, 0, 0, 0);

@@ -52,9 +52,7 @@ constexpr const char* kMinimapFolder = "유저인터페이스\\map\\";
 
 CGameMode::CGameMode(CConnection* connection) : connection_(connection) {}
 
-CGameMode::~CGameMode() {
-  CloseChatLogFile();
-}
+CGameMode::~CGameMode() = default;
 
 CView* CGameMode::MakeView() {
   return new CView();
@@ -276,20 +274,16 @@ void CGameMode::OnExit() {
     state.m_indoorViewDistance = distance;
   }
   // 9. The automatic chat log ends with the map.
-  CloseChatLogFile();
+  if (m_chatLogFile) {
+    m_chatLogFile.reset();
+    Trace("game exit 9: chat log closed");
+  }
   // 10. The effects and the per-map lists.
   EffectMgrLink().Clear();
   Trace("game exit 10: done");
 }
 
 // ---- Helpers ----
-
-void CGameMode::CloseChatLogFile() {
-  if (!m_chatLogFile) return;
-  std::fclose(m_chatLogFile);
-  m_chatLogFile = nullptr;
-  Trace("chat log closed");
-}
 
 void CGameMode::ClearDragObject() {
   m_dragObject = DragObject();

@@ -341,14 +341,6 @@ class CGameMode : public CMode, public IGameModeLink {
   // A window-event record of a playback (id 0x08AE, its kind at 2): done again in the windows and the
   // mode.
   void OnReplayWindowEvent(const PacketView& record);
-  std::int32_t m_lastTradeAddCount = 0;
-  std::string m_chatRoomTitle, m_chatRoomPassword;
-  std::int32_t m_chatRoomSettings[4] = {};  // public flag, second value, member limit, fourth value
-  std::string m_lastWhisperTarget, m_lastWhisperText;
-
-  // Closes the automatic chat-save file when one is open (chat saving of the administrators).
-  void CloseChatLogFile();
-  std::FILE* m_chatLogFile = nullptr;
 
   // ---- The frame ----
   void SendTickRequest(bool force);

@@ -1,11 +1,15 @@
 // The game mode's init, run loop and exit, driven as the mode controller drives them.
+#include <algorithm>
 #include <cstring>
 
 #include "core/ClientStateLink.h"
 #include "game/mode/GameModeTest.h"
+#include "platform/api/FileSystem.h"
 #include "platform/api/Registry.h"
 #include "state/ClientStateCoreLink.h"
 #include "state/InventoryItem.h"
+#include "support/TempWorkFolder.h"
+#include "support/core/CoreLinkDoubles.h"
 #include "ui/GameModeLink.h"
 #include "ui/ReplayLink.h"
 
@@ -158,9 +162,15 @@ TEST_F(GameLifecycleTest, ExitSavesTheShortcutBarAndClosesTheChatLog) {
   SetClientStateLink(&stateLink);
   g_clientState.m_selectedServerName = "Iris";
   g_clientState.SetShortcutName("Red Potion", 0, 4);
+  TempWorkFolder folder;
   Start();
-  mode->m_chatLogFile = std::tmpfile();
+  mode->m_chatLogFile = plat::CreateNewForWrite("chat-log.txt");
   ASSERT_NE(mode->m_chatLogFile, nullptr);
+  TraceCatcher trace;
+  mode->OnExit();
+  EXPECT_EQ(mode->m_chatLogFile, nullptr);
+  EXPECT_NE(std::find(trace.lines.begin(), trace.lines.end(), "game exit 9: chat log closed"),
+            trace.lines.end());
   Stop();
   SetClientStateLink(nullptr);
   std::string text;
@@ -169,10 +179,6 @@ TEST_F(GameLifecycleTest, ExitSavesTheShortcutBarAndClosesTheChatLog) {
   EXPECT_EQ(text, "Red Potion");
   std::uint32_t level = 99;
   EXPECT_TRUE(plat::RegGetDword(plat::RegRoot::kLocalMachine, key, "S_SKILL_USE_LEVEL004", level));
-  // The chat log file was closed (a second close would be reported by the sanitizers' run).
-  Start();
-  EXPECT_EQ(mode->m_chatLogFile, nullptr);
-  mode->CloseChatLogFile();  // nothing open: nothing to do
 }
 
 TEST_F(GameLifecycleTest, ExitKeepsTheCameraOfTheMapKind) {
