@@ -38,6 +38,11 @@ void InstallItemListHandlers();
 void InstallGroundItemHandlers();
 // The single-item change packets (GameModeItemChanges.cpp).
 void InstallItemChangeHandlers();
+// The chat and whisper packets (GameModeChatPackets.cpp), the broadcasts (GameModeBroadcasts.cpp) and
+// the notices (GameModeNotices.cpp).
+void InstallChatHandlers();
+void InstallBroadcastHandlers();
+void InstallNoticeHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

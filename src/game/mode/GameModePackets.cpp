@@ -182,6 +182,9 @@ void CGameMode::InstallPacketHandlers() {
     InstallItemListHandlers();
     InstallGroundItemHandlers();
     InstallItemChangeHandlers();
+    InstallChatHandlers();
+    InstallBroadcastHandlers();
+    InstallNoticeHandlers();
     return true;
   }();
   (void)installed;
