@@ -10,6 +10,7 @@
 #include "core/ClientInfo.h"
 #include "core/FormatMessageText.h"
 #include "core/MsgStringTable.h"
+#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
@@ -127,6 +128,14 @@ void CGameMode::WriteChatRoomLine(const std::string& text, std::uint32_t colour)
 
 bool CGameMode::ChatRoomWindowOpen() const {
   return WindowMgrLink().IsWindowOpen(kChatRoomWnd);
+}
+
+// The chat log file is written by the replay and chat-saving side, which is not built yet.
+void CGameMode::AppendChatLog(const std::string&) {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  Trace("stand-in: automatic chat log");
 }
 
 void CGameMode::LogChatLine(const std::string& text) {

@@ -137,9 +137,22 @@ int CountTextConversions(const std::string& text) {
 bool FormatWithTexts(const char* tmpl, const std::vector<std::string>& texts, std::string& out) {
   const std::string declared(texts.size(), 's');
   if (!tmpl || !IsAcceptedTemplate(tmpl, declared)) return false;
-  const auto at = [&texts](std::size_t i) { return i < texts.size() ? texts[i].c_str() : ""; };
-  out = FormatDataTemplate(tmpl, declared, {at(0), at(1), at(2)});
-  return true;
+  switch (texts.size()) {
+    case 0:
+      out = FormatDataTemplate(tmpl, declared, {});
+      return true;
+    case 1:
+      out = FormatDataTemplate(tmpl, declared, {texts[0]});
+      return true;
+    case 2:
+      out = FormatDataTemplate(tmpl, declared, {texts[0], texts[1]});
+      return true;
+    case 3:
+      out = FormatDataTemplate(tmpl, declared, {texts[0], texts[1], texts[2]});
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string BuiltIn(const char* tmpl, const char* declared, std::initializer_list<TemplateArg> values) {
