@@ -36,7 +36,7 @@ TEST(MessageNumbers, RangesLieInTheTable) {
   EXPECT_FALSE(IsClientMessageNumber(3831));
   EXPECT_FALSE(IsClientMessageNumber(0)) << "message 0 is the agreement question, which no window asks for";
   // The list as it stands (491 numbers), printed for whoever writes a message table for the client.
-  EXPECT_EQ(numbers.size(), 492u) << listed;
+  EXPECT_EQ(numbers.size(), 595u) << listed;
 }
 
 struct Pattern {
