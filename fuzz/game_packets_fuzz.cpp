@@ -317,8 +317,8 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   chatPart({0xC3, 0x01, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 80);
   chatPart({0xC3, 0x01, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0xFB, 0xFF, 0, 0, 0, 0}, 80);
   chatPart({0xC2, 0x02, 0, 0, 0x05, 0x00}, 40);
-  chatPart({0xDE, 0x09, 0, 0, 0x11, 0, 0, 0, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N',
-            'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 1},
+  chatPart({0xDE, 0x09, 0,   0,   0x11, 0,   0,   0,   'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N',
+            'N',  'N',  'N', 'N', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 1},
            20);
   std::vector<std::uint8_t> side = ZeroPacket(0x02DD);
   side[2] = 0x11, side[30] = 1;

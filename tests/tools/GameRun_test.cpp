@@ -109,8 +109,7 @@ TEST(GameRun, BroadcastScriptPrintsTheChatLines) {
   TempWorkFolder dir;
   ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
   const std::string script = std::string(VELMORIA_SOURCE_DIR) + "/tests/game/chat/scripts/broadcast.txt";
-  const ProcessRun run =
-      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 " + script);
+  const ProcessRun run = RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 " + script);
   ASSERT_EQ(run.status, 0) << run.out;
   const int hello = LineOf(run.out, "chat line \"Hello\" colour 0000FF kind 20");
   const int speaker = LineOf(run.out, "chat line \"Tova: the pond is calm today\" colour 00FFFF kind 20");
