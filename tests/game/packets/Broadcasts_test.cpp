@@ -15,36 +15,11 @@
 
 namespace {
 
-struct BroadcastLine {
-  std::string text;
-  std::uint32_t colour = 0;
-  int kind = 0;
-  std::string speaker;
-};
-
-class BroadcastChatWnd : public UIWindow {
- public:
-  explicit BroadcastChatWnd(std::vector<BroadcastLine>& lines) : lines_(lines) {}
-  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                       std::int64_t v4) override {
-    if (message == kWndMsgChatShown) ++shown;
-    if (message != kWndMsgAddChatLine) return 0;
-    const auto* speaker = reinterpret_cast<const char*>(v4);
-    lines_.push_back({reinterpret_cast<const char*>(v1), static_cast<std::uint32_t>(v2), static_cast<int>(v3),
-                      speaker ? speaker : ""});
-    return 0;
-  }
-  int shown = 0;
-
- private:
-  std::vector<BroadcastLine>& lines_;
-};
-
 class BroadcastsTest : public ActorPacketsTest {
  protected:
   BroadcastsTest() {
     WindowClass recorder;
-    recorder.make = [this](int, int) { return new BroadcastChatWnd(lines); };
+    recorder.make = [this](int, int) { return new RecordingChatLines(lines); };
     RegisterWindowClass(kNewChatWnd, recorder);
   }
   ~BroadcastsTest() override { UnregisterWindowClass(kNewChatWnd); }
@@ -74,7 +49,7 @@ class BroadcastsTest : public ActorPacketsTest {
     return all;
   }
 
-  std::vector<BroadcastLine> lines;
+  std::vector<SeenChatLine> lines;
 };
 
 TEST_F(BroadcastsTest, FormPrefixesGiveColourKindSpeakerAndBalloon) {

@@ -21,31 +21,6 @@ namespace {
 constexpr std::int32_t kChatOwnId = 2000001;
 constexpr std::uint32_t kChatSpeakerId = 3000;
 
-// One line a recording window was given.
-struct SeenLine {
-  std::string text;
-  std::uint32_t colour = 0;
-  int kind = 0;
-  std::string speaker;
-};
-
-// The chat window (id 1) or the chat room (id 28): keeps the lines it is given.
-class ChatLineRecorder : public UIWindow {
- public:
-  explicit ChatLineRecorder(std::vector<SeenLine>& lines) : lines_(lines) {}
-  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                       std::int64_t v4) override {
-    if (message != kWndMsgAddChatLine) return 0;
-    const auto* speaker = reinterpret_cast<const char*>(v4);
-    lines_.push_back({reinterpret_cast<const char*>(v1), static_cast<std::uint32_t>(v2), static_cast<int>(v3),
-                      speaker ? speaker : ""});
-    return 0;
-  }
-
- private:
-  std::vector<SeenLine>& lines_;
-};
-
 // The mode with its automatic chat log and the whispers sent through message 11 (name and the window
 // manager's pending chat text at that moment).
 class ChatTestMode : public TestGameMode {
@@ -68,7 +43,7 @@ class ChatPacketsTest : public ActorPacketsTest {
     for (int id : {kNewChatWnd, kChatRoomWnd}) {
       WindowClass recorder;
       auto& lines = id == kNewChatWnd ? chat : room;
-      recorder.make = [&lines](int, int) { return new ChatLineRecorder(lines); };
+      recorder.make = [&lines](int, int) { return new RecordingChatLines(lines); };
       RegisterWindowClass(id, recorder);
     }
   }
@@ -141,11 +116,11 @@ class ChatPacketsTest : public ActorPacketsTest {
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> out;
-    for (const SeenLine& l : chat) out.push_back(l.text);
+    for (const SeenChatLine& l : chat) out.push_back(l.text);
     return out;
   }
 
-  std::vector<SeenLine> chat, room;
+  std::vector<SeenChatLine> chat, room;
   ScopedValue<std::int32_t> account{g_clientState.m_accountId, kChatOwnId};
 };
 

@@ -16,29 +16,6 @@
 
 namespace {
 
-struct NoticeSeen {
-  int message = 0;
-  std::string text;
-  std::uint32_t colour = 0;
-  int category = 0;
-};
-
-// The chat window: its lines (message 37, and message 115 of the second entry) and being shown.
-class NoticeChatWnd : public UIWindow {
- public:
-  explicit NoticeChatWnd(std::vector<NoticeSeen>& seen) : seen_(seen) {}
-  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                       std::int64_t) override {
-    if (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2)
-      seen_.push_back({message, reinterpret_cast<const char*>(v1), static_cast<std::uint32_t>(v2),
-                       message == kWndMsgAddChatLine ? static_cast<int>(v3) : 0});
-    return 0;
-  }
-
- private:
-  std::vector<NoticeSeen>& seen_;
-};
-
 class NoticeWallClock : public plat::IWallClock {
  public:
   std::int64_t NowUnixMs() override { return nowMs; }
@@ -49,7 +26,7 @@ class NoticesTest : public ActorPacketsTest {
  protected:
   NoticesTest() {
     WindowClass recorder;
-    recorder.make = [this](int, int) { return new NoticeChatWnd(seen); };
+    recorder.make = [this](int, int) { return new RecordingChatLines(seen); };
     RegisterWindowClass(kNewChatWnd, recorder);
     plat::SetWallClock(&wall);
   }
@@ -67,7 +44,7 @@ class NoticesTest : public ActorPacketsTest {
   // The texts of the chat window's lines (message 37 only).
   std::vector<std::string> Lines() const {
     std::vector<std::string> out;
-    for (const NoticeSeen& s : seen)
+    for (const SeenChatLine& s : seen)
       if (s.message == kWndMsgAddChatLine) out.push_back(s.text);
     return out;
   }
@@ -88,7 +65,7 @@ class NoticesTest : public ActorPacketsTest {
     return p;
   }
 
-  std::vector<NoticeSeen> seen;
+  std::vector<SeenChatLine> seen;
   NoticeWallClock wall;
 };
 
@@ -121,7 +98,7 @@ TEST_F(NoticesTest, MessageNumbersAndTheirRedSet) {
     seen.clear();
     FeedAndPass(c.packet);
     ASSERT_EQ(seen.size(), 2u) << "a line and the second entry's line";
-    for (const NoticeSeen& s : seen) {
+    for (const SeenChatLine& s : seen) {
       EXPECT_EQ(s.text, c.text);
       EXPECT_EQ(s.colour, c.colour);
     }
@@ -312,7 +289,7 @@ TEST_F(NoticesTest, BossInformationHuntingListAndAmounts) {
   FeedAndPass(Fixed(0x07F6, 14, {{2, 4, 43}, {6, 4, 5}, {10, 2, 1}}));
   EXPECT_EQ(Lines(), NoticeLines{"+5 zenyM1615"});
   EXPECT_EQ(seen[0].colour, 0xBE58BEu);
-  EXPECT_EQ(seen[0].category, 17);
+  EXPECT_EQ(seen[0].kind, 17);
 }
 
 TEST(RankingHeaders, AConstantTableWithAFallback) {
