@@ -503,4 +503,32 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   rates[0] = 0x7B, rates[1] = 0x09, rates[2] = 29, rates[3] = 0, rates[16] = 2;
   morePart(rates, {});
   seed(0, more);
+  // Chat, whispers, broadcasts and notices with lengths at their edges: the same actor speaks and
+  // takes a side; an item announcement whose name and whose source reach past the packet's end; a
+  // coloured broadcast of widths 0 and -5; a formatted message whose texts have no terminator; a
+  // priority whisper; the longest plain broadcast.
+  std::vector<std::uint8_t> chat = actor;
+  auto chatPart = [&chat, &withLength](std::initializer_list<std::uint8_t> head, std::size_t textBytes) {
+    std::vector<std::uint8_t> p(head);
+    p.insert(p.end(), textBytes, 'c');
+    p = withLength(p);
+    chat.insert(chat.end(), p.begin(), p.end());
+  };
+  chatPart({0x8D, 0x00, 0, 0, 0x11, 0, 0, 0}, 300);
+  chatPart({0xC1, 0x02, 0, 0, 0x11, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 400);
+  chatPart({0xFD, 0x07, 0, 0, 1, 0xF5, 0x01, 200}, 10);
+  chatPart({0xFD, 0x07, 0, 0, 1, 0xF5, 0x01, 2, 'A', 'B', 250}, 3);
+  chatPart({0xC3, 0x01, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 80);
+  chatPart({0xC3, 0x01, 0, 0, 0, 0, 0xFF, 0, 0, 0, 0xFB, 0xFF, 0, 0, 0, 0}, 80);
+  chatPart({0xC2, 0x02, 0, 0, 0x05, 0x00}, 40);
+  chatPart({0xDE, 0x09, 0,   0,   0x11, 0,   0,   0,   'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N',
+            'N',  'N',  'N', 'N', 'N',  'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 1},
+           20);
+  std::vector<std::uint8_t> side = ZeroPacket(0x02DD);
+  side[2] = 0x11, side[30] = 1;
+  chat.insert(chat.end(), side.begin(), side.end());
+  seed(0, chat);
+  std::vector<std::uint8_t> longest(65535, 'b');
+  longest[0] = 0x9A, longest[1] = 0x00, longest[2] = 0xFF, longest[3] = 0xFF;
+  seed(0, longest);
 }

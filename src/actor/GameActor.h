@@ -208,6 +208,7 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::uint32_t m_specialWalk = 0;
   UIWindow* m_emblemWnd = nullptr;
   UIWindow* m_wordWnd = nullptr;
+  std::uint8_t m_battleSide = 0;  // the side byte of the battle side packet
   std::int16_t m_level = 0;
   // Written by the appearance packets: the name's font, and flag bit 5's greyed drawing and hold.
   std::int16_t m_nameFont = 0;

@@ -72,6 +72,14 @@ constexpr MessageNumberRange kRanges[] = {
     {1617, 1617},
     // The game mode: the ranking number, feeding, party leave and rate notice lines.
     {84, 84}, {582, 583}, {591, 591}, {1872, 1873}, {3535, 3537},
+    // The game mode: chat, whisper and refusal packets; the item-obtained announcements.
+    {58, 61}, {148, 152}, {193, 198}, {917, 917}, {919, 919}, {941, 941}, {1628, 1628}, {1868, 1868},
+    {1930, 1930}, {3395, 3396},
+    // The game mode: result notices, message-number colours, the boss, amounts, plans and balloon notices.
+    {54, 57}, {145, 147}, {221, 221}, {242, 245}, {813, 814}, {837, 848}, {889, 900}, {915, 916}, {927, 927},
+    {1033, 1033}, {1040, 1040}, {1124, 1125}, {1175, 1175}, {1190, 1190}, {1221, 1225}, {1227, 1230},
+    {1254, 1254}, {1261, 1261}, {1265, 1265}, {1271, 1271}, {1325, 1326}, {1358, 1359}, {1572, 1572},
+    {1613, 1616}, {1813, 1814}, {1879, 1880}, {1940, 1940}, {1944, 1947}, {1950, 1950}, {2182, 2182},
 };
 // clang-format on
 

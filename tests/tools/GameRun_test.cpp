@@ -140,6 +140,22 @@ TEST(GameRun, WeightPacketsPrintTheWarningLines) {
   EXPECT_EQ(run.out.find("less than"), std::string::npos) << run.out;
 }
 
+// The broadcast script of the chat tests: an announcement in red, a speaker's broadcast and a public
+// line, each a chat line with its colour and kind.
+TEST(GameRun, BroadcastScriptPrintsTheChatLines) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  const std::string script = std::string(VELMORIA_SOURCE_DIR) + "/tests/game/chat/scripts/broadcast.txt";
+  const ProcessRun run = RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 " + script);
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int hello = LineOf(run.out, "chat line \"Hello\" colour 0000FF kind 20");
+  const int speaker = LineOf(run.out, "chat line \"Tova: the pond is calm today\" colour 00FFFF kind 20");
+  const int said = LineOf(run.out, "chat line \"Tova : fish are biting\" colour FFFFFF kind 1");
+  ASSERT_GE(hello, 0) << run.out;
+  EXPECT_GT(speaker, hello) << run.out;
+  EXPECT_GT(said, speaker) << run.out;
+}
+
 TEST(GameRun, ASkillTheServerAsksForIsUsedAndAMessageTakingARecordIsRefused) {
   TempWorkFolder dir;
   ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);

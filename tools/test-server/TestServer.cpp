@@ -711,6 +711,16 @@ void TestServer::SmallWorldEnter(Link& link) {
   Put16(walk, 71, 5);  // level
   PutText(walk, 84, monsterName);
   SendPacket(link, walk, "a monster walking round the pond");
+  // A server announcement in red, then Tova says hello over her head.
+  const std::string announcement = "toolFF0000Welcome to the pond";
+  Bytes broadcast = VariablePacket(0x009A, 4 + announcement.size());
+  PutText(broadcast, 4, announcement);
+  SendPacket(link, broadcast, "an announcement");
+  const std::string line = std::string(kTova.name) + " : Hello, traveller!";
+  Bytes chat = VariablePacket(0x008D, 8 + line.size());
+  Put32(chat, 4, kTova.id);
+  PutText(chat, 8, line);
+  SendPacket(link, chat, "Tova says hello");
   link.pondLeg = 0;
   link.nextLegAt =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(LegCells(0) * kPondMonsterSpeed + 400);

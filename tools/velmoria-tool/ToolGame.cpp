@@ -94,6 +94,9 @@ class PrintingWindowLink : public CStandInWindowMgrLink {
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
     std::printf("window manager message %d\n", message);
+    if (message == kMgrChatLine && v1)
+      std::printf("chat line \"%s\" colour %06X kind %d\n", reinterpret_cast<const char*>(v1),
+                  static_cast<unsigned>(v2), static_cast<int>(v3));
     return CStandInWindowMgrLink::SendMsg(message, v1, v2, v3, v4);
   }
   std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,

@@ -49,6 +49,11 @@ void InstallTradeHandlers();
 void InstallSkillUseHandlers();
 void InstallGroundSkillHandlers();
 void InstallRecoveryHandlers();
+// The chat and whisper packets (GameModeChatPackets.cpp), the broadcasts (GameModeBroadcasts.cpp) and
+// the notices (GameModeNotices.cpp).
+void InstallChatHandlers();
+void InstallBroadcastHandlers();
+void InstallNoticeHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

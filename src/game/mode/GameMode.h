@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -41,6 +42,7 @@ class SceneTreeNode;
 struct BoundedRay;
 class CView;
 class CWorld;
+class UITransBalloonText;
 class UIWindow;
 
 // A wave repeated at an interval, at an actor or (actor id 0) at the listener.
@@ -751,6 +753,98 @@ class CGameMode : public CMode, public IGameModeLink {
   // The sphere effect of an actor with its count (the effect's value message).
   void StartSphereEffect(CAbleToMakeEffect& actor, int effectId, int count);
 
+  // ---- Chat, whisper, broadcast and notice packets (handlers/GameModeChatPackets.cpp,
+  // handlers/GameModeBroadcasts.cpp, handlers/GameModeNotices.cpp) ----
+  // The kind a chat line carries (the chat window's tabs filter by it; kind 20 shows in every tab).
+  enum ChatLineKind : int {
+    kChatLineSystem = 0,
+    kChatLinePublic = 1,
+    kChatLineWhisper = 2,
+    kChatLineParty = 3,
+    kChatLineGuild = 4,
+    kChatLineBroadcast = 13,
+    kChatLineNotice = 19,
+    kChatLineEveryTab = 20,
+  };
+  // A chat line through the window manager (message 1), with the speaker's name as its extra text.
+  void WriteChatLine(const std::string& text, std::uint32_t colour, int kind, const char* speaker = nullptr);
+  // The chat window shown (message 3), then the line.
+  void ShowChatLine(const std::string& text, std::uint32_t colour, int kind = kChatLineSystem);
+  void WriteChatRoomLine(const std::string& text, std::uint32_t colour);
+  bool ChatRoomWindowOpen() const;
+  // The line appended to the automatic chat log while chat saving is on.
+  void LogChatLine(const std::string& text);
+  // Appends one line to the automatic chat log (a test's mode keeps them).
+  virtual void AppendChatLog(const std::string& text);
+  void OnPublicChat(const PacketView& packet);        // 0x008D
+  void OnOwnChat(const PacketView& packet);           // 0x008E
+  void OnPartyChat(const PacketView& packet);         // 0x0109
+  void OnGuildChat(const PacketView& packet);         // 0x017F
+  void OnColouredChat(const PacketView& packet);      // 0x02C1
+  void OnBattleChat(const PacketView& packet);        // 0x02DC
+  void OnBattleSide(const PacketView& packet);        // 0x02DD
+  void OnBattleMark(const PacketView& packet);        // 0x02DF
+  void OnBattleGauge(const PacketView& packet);       // 0x02E0
+  void OnJobNotice(const PacketView& packet);         // 0x07DD
+  void OnEmotion(const PacketView& packet);           // 0x00C0
+  void OnWhisper(const PacketView& packet);           // 0x0097
+  void OnWhisper2(const PacketView& packet);          // 0x09DE
+  void OnWhisperResult(const PacketView& packet);     // 0x09DF
+  void OnRefusalAnswer(const PacketView& packet);     // 0x00D1
+  void OnRefusalAllAnswer(const PacketView& packet);  // 0x00D2
+  void OnRefusalList(const PacketView& packet);       // 0x00D4
+  void OnChatResult(const PacketView& packet);        // 0x00CD
+  // A received whisper shown (whisper window, chat line, balloon) and answered when the automatic reply
+  // is on; true when the name is in the refusal list.
+  bool ShowReceivedWhisper(std::uint32_t id, const std::string& name, const std::string& text, bool priority);
+  // The result of the player's last whisper.
+  void ShowWhisperResult(int result, std::uint32_t id);
+  // Whispers of the greeting command whose results are not shown (0 to 40).
+  int WhispersAwaiting() override { return m_whispersAwaiting; }
+  void SetWhispersAwaiting(int count) override;
+  std::int32_t m_whispersAwaiting = 0;
+  // The announcement (2) and broadcast (1) balloons at the top of the screen: windows the window manager
+  // owns, drawn under every other; each slot forgets its window when the window goes.
+  using NoticeBalloonSlot = std::shared_ptr<UITransBalloonText*>;
+  UITransBalloonText* NoticeBalloon(NoticeBalloonSlot& slot, std::uint32_t& stamp);
+  void PlaceNoticeBalloon(UITransBalloonText& balloon, int y) const;
+  // The line in 72-byte pieces: the first replaces the balloon's text, the others are added.
+  static void FillNoticeBalloon(UITransBalloonText& balloon, const std::string& line, std::uint32_t colour);
+  void ShowAnnouncement(const std::string& line, std::uint32_t colour);
+  void ShowBroadcastBalloon(const std::string& line, std::uint32_t colour);
+  // The y of the broadcast balloon: 17 pixels under the announcement balloon, else 51.
+  int BroadcastBalloonY() const;
+  void OnBroadcast(const PacketView& packet);          // 0x009A
+  void OnColouredBroadcast(const PacketView& packet);  // 0x01C3
+  void OnItemAnnouncement(const PacketView& packet);   // 0x07FD
+  NoticeBalloonSlot m_noticeBalloon2 = std::make_shared<UITransBalloonText*>(nullptr);
+  std::uint32_t m_noticeBalloon2Time = 0;
+  // Notices and chat-window texts.
+  void OnResultNotice(const PacketView& packet);
+  void OnMessageNumber(const PacketView& packet);
+  void OnFormattedMessage(const PacketView& packet);
+  // 0x0A6F's values: the message text with the one text filled in, a line in the colour.
+  void OnFormattedMessage(int number, std::uint32_t colour, const std::string& text);
+  void OnServerText(const PacketView& packet);
+  void OnEquipViewSetting(const PacketView& packet);
+  void OnAmountNotice(const PacketView& packet);
+  void OnBossInfo(const PacketView& packet);
+  void OnHuntingList(const PacketView& packet);
+  void OnPlanTimeLeft(const PacketView& packet);
+  void OnPlanInfo(const PacketView& packet);
+  void OnBalloonNotice(const PacketView& packet);
+  void OnBalloonCounts(const PacketView& packet);
+  // The broadcast balloon with one text (72 bytes a line; with a line width of its own when one is
+  // given, below 1 the balloon's default), placed at y = 51, in the colour.
+  void SetNoticeBalloonText(const std::string& text, std::uint32_t colour,
+                            std::optional<int> lineWidth = std::nullopt);
+  std::int32_t m_equipViewSetting = 0;
+  struct RankingHeader {
+    const char* header;
+    std::uint32_t headerColour, lineColour;
+  };
+  static const RankingHeader& GetRankingHeader(int type);
+
   // ---- Map cells and move planning (GameModeCells.cpp) ----
   // The cell's walk type; 1 outside the grid.
   int GetCellType(int x, int y) const;
@@ -821,7 +915,7 @@ class CGameMode : public CMode, public IGameModeLink {
   std::uint32_t m_timerDisplayStart = 0;
   std::int32_t m_pickFlag = 0;
   UIWindow* m_playerGauge = nullptr;
-  void* m_noticeBalloon1 = nullptr;
+  NoticeBalloonSlot m_noticeBalloon1 = std::make_shared<UITransBalloonText*>(nullptr);
   std::uint32_t m_noticeBalloon1Time = 0;
   std::int32_t m_serverWait = 0;
   std::uint32_t m_serverWaitTime = 0;

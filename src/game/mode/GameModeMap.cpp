@@ -501,8 +501,10 @@ void CGameMode::EnterMap() {
   } else if (replay == ReplayState::kPlayingHeld) {
     ReplayLink().SetState(ReplayState::kPlaying);
   }
-  // 18. The notice balloon; the cooldowns count as not restored.
-  m_noticeBalloon1 = nullptr;
+  // 18. The notice balloons; the cooldowns count as not restored.
+  *m_noticeBalloon1 = nullptr;
   m_noticeBalloon1Time = 0;
+  *m_noticeBalloon2 = nullptr;
+  m_noticeBalloon2Time = 0;
   m_cooldownsRestored = 0;
 }

@@ -196,6 +196,9 @@ void CGameMode::InstallPacketHandlers() {
     InstallCartStorageHandlers();
     InstallTradeHandlers();
     InstallSkillUseHandlers();
+    InstallChatHandlers();
+    InstallBroadcastHandlers();
+    InstallNoticeHandlers();
     return true;
   }();
   (void)installed;

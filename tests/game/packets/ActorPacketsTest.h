@@ -19,6 +19,34 @@
 #include "world/CellPathFinder.h"
 #include "writers/SpriteWriters.h"
 
+// One line a recording chat window was given: window message 37 (text, colour, kind, speaker) or,
+// with the second entry's message 115, text and colour.
+struct SeenChatLine {
+  int message = 0;
+  std::string text;
+  std::uint32_t colour = 0;
+  int kind = 0;
+  std::string speaker;
+};
+
+// The chat window (id 1) or the chat room window (id 28) of a chat test: keeps the lines it is given.
+class RecordingChatLines : public UIWindow {
+ public:
+  explicit RecordingChatLines(std::vector<SeenChatLine>& lines) : lines_(lines) {}
+  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (message != kWndMsgAddChatLine && message != kWndMsgAddChatLine2) return 0;
+    const bool full = message == kWndMsgAddChatLine;
+    const auto* speaker = full ? reinterpret_cast<const char*>(v4) : nullptr;
+    lines_.push_back({message, reinterpret_cast<const char*>(v1), static_cast<std::uint32_t>(v2),
+                      full ? static_cast<int>(v3) : 0, speaker ? speaker : ""});
+    return 0;
+  }
+
+ private:
+  std::vector<SeenChatLine>& lines_;
+};
+
 class ActorPacketsTest : public GamePacketsTest {
  public:
   // A packet of the id and length (a variable one with its length at 2).

@@ -6,6 +6,7 @@
 // and counts the loop's calls.
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,13 +140,17 @@ class GamePacketsTest : public GameModeTest {
     ResetMessageTable();
   }
 
-  static void LoadLoopTexts() {
+  // Message texts "M<n>", with some texts of a test's own in place of theirs.
+  static void LoadLoopTexts(const std::map<int, std::string>& own = {}) {
     static std::vector<std::string> texts;
     static std::vector<const char*> pointers;
-    if (texts.empty()) {
-      for (int n = 0; n < kMessageCount; ++n) texts.push_back("M" + std::to_string(n));
-      for (const std::string& t : texts) pointers.push_back(t.c_str());
+    texts.clear();
+    pointers.clear();
+    for (int n = 0; n < kMessageCount; ++n) {
+      const auto it = own.find(n);
+      texts.push_back(it != own.end() ? it->second : "M" + std::to_string(n));
     }
+    for (const std::string& t : texts) pointers.push_back(t.c_str());
     ScopedValue<int> service(ServiceType, 0);
     SetBuiltinMessageTable(pointers.data(), pointers.size());
     LoadMessageTable();

@@ -446,6 +446,15 @@ TEST(TestServerMap, TheSmallWorldStandsTwoActorsWalksAMonsterAndAcceptsWalks) {
   EXPECT_EQ(GetU32(monster.data(), 5), 120001u);
   EXPECT_EQ(GetU16(monster.data(), 23), 1002);
   EXPECT_GT(monster.size(), 84u) << "named";
+  // An announcement in red, then a line from Tova.
+  const Bytes broadcast = client.Next();
+  ASSERT_EQ(Id(broadcast), 0x009A);
+  EXPECT_EQ(GetU16(broadcast.data(), 2), broadcast.size());
+  EXPECT_EQ(std::string(broadcast.begin() + 4, broadcast.end()), "toolFF0000Welcome to the pond");
+  const Bytes chat = client.Next();
+  ASSERT_EQ(Id(chat), 0x008D);
+  EXPECT_EQ(GetU32(chat.data(), 4), 110001u);
+  EXPECT_EQ(std::string(chat.begin() + 8, chat.end()), "Tova : Hello, traveller!");
   // A walk request to (45, 47) from the start cell: accepted with that move.
   Bytes walk(5, 0);
   walk[0] = 0x5F, walk[1] = 0x03;
