@@ -106,7 +106,7 @@ TEST(GameRun, ATradePrintsItsRequestsAndTheTradeWindowsMessagesInOrder) {
   std::vector<int> windowLines;
   int n = 0;
   for (std::string line; std::getline(lines, line); ++n)
-    if (line == "window 31 message 23") windowLines.push_back(n);
+    if (line.rfind("window 31 message 23 ", 0) == 0) windowLines.push_back(n);
   ASSERT_EQ(windowLines.size(), 2u) << run.out;
   EXPECT_GT(windowLines[0], add);
   EXPECT_GT(accepted, windowLines[0]);

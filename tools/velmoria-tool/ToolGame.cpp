@@ -113,11 +113,6 @@ class PrintingWindowLink : public CStandInWindowMgrLink {
     std::printf("chat line \"%s\" colour %06X kind %d\n", text ? text : "", colour, kind);
     CStandInWindowMgrLink::AddChatLine(text, colour, kind);
   }
-  std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
-                            std::int64_t v3) override {
-    std::printf("window %d message %d\n", windowId, message);
-    return CStandInWindowMgrLink::SendToWindow(windowId, message, v1, v2, v3);
-  }
 };
 
 // One line of a script.

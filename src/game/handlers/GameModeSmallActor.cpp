@@ -348,17 +348,9 @@ void CGameMode::OnRateNotice(const PacketView& packet) {
   }
   std::string lines[3];
   FormatRateNotice(packet.U32(4), packet.U32(8), packet.U32(12), bonus, lines);
-  m_noticeBalloon1Time = plat::TimeGetTime();
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  auto* balloon = static_cast<UITransBalloonText*>(m_noticeBalloon1);
-  // A balloon the window manager no longer lists is gone (it destroys every window at a mode change).
-  if (balloon && !CGameActor::IsWindowListed(balloon)) balloon = nullptr;
-  if (!balloon && mgr) {
-    balloon = new UITransBalloonText();
-    balloon->Create(8, 8);
-    mgr->AddWindowAtBottom(balloon);
-  }
-  m_noticeBalloon1 = balloon;
+  // The broadcast balloon's slot: a balloon the window manager destroyed has emptied it.
+  UITransBalloonText* balloon = NoticeBalloon(m_noticeBalloon1, m_noticeBalloon1Time);
   if (balloon) {
     balloon->SetTextAndColor(lines[0].c_str(), kRateBalloonColour);
     balloon->AddText(lines[1].c_str(), kRateBalloonColour);

@@ -366,7 +366,7 @@ TEST_F(SmallActorTest, RateNoticeShowsThreeLines) {
     Clear();
     FeedAndPass(notice(0x08CB, length, 2));
     EXPECT_TRUE(log.With("chat ").empty());
-    EXPECT_EQ(mode->m_noticeBalloon1, nullptr);
+    EXPECT_EQ(*mode->m_noticeBalloon1, nullptr);
   }
   struct Case {
     int id, kind;
@@ -380,7 +380,7 @@ TEST_F(SmallActorTest, RateNoticeShowsThreeLines) {
     EXPECT_EQ(log.With("chat "),
               (std::vector<std::string>{sep, "chat r1 1.5 event 62B0FF", "chat r3 3.0 event 62B0FF",
                                         std::string("chat ") + c.third + " 62B0FF", sep}));
-    auto* balloon = static_cast<UITransBalloonText*>(mode->m_noticeBalloon1);
+    UITransBalloonText* balloon = *mode->m_noticeBalloon1;
     ASSERT_NE(balloon, nullptr);
     ASSERT_EQ(balloon->LineCount(), 3);
     EXPECT_EQ(balloon->GetLine(2), c.third);
