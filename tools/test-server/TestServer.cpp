@@ -529,6 +529,16 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     return;
   }
   if (HandleItemRequest(link, id, packet)) return;
+  if (id == 0x008C) {
+    // A chat line ("name : text", up to its terminator or the packet's end): the speaker sees it back
+    // as the own line; an empty line gets no answer.
+    const std::string line = FieldText(packet, 4, packet.size() > 4 ? packet.size() - 4 : 0);
+    if (line.empty()) return;
+    Bytes own = VariablePacket(0x008E, 4 + line.size() + 1);
+    PutText(own, 4, line);
+    SendPacket(link, own, "the player's chat line");
+    return;
+  }
   if (id == 0x0438 && packet.size() >= 10 && (packet[4] | packet[5] << 8) == kSampleHeal) {
     // The sample heal, on whomever it aims at, by the player.
     const auto player = static_cast<std::uint32_t>(settings_.accountId);

@@ -342,6 +342,25 @@ TEST(TestServerMap, AnswersStatRaisesNameRequestsAndTheReturnToTheCharacterSelec
   EXPECT_EQ(GetU16(name.data(), 0), 0x0194);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.data()) + 6), "Character 150001");
 
+  // Chat lines come back as the player's own lines: whole, cut at the packet's end when the
+  // terminator is missing; an empty one gets no answer.
+  auto chat = [](const std::string& text, bool terminated) {
+    Bytes b = {0x8C, 0x00, 0, 0};
+    b.insert(b.end(), text.begin(), text.end());
+    if (terminated) b.push_back(0);
+    b[2] = static_cast<std::uint8_t>(b.size());
+    return b;
+  };
+  client.Send(chat("", true));
+  for (const auto& [text, terminated] : {std::pair{"Aria : hi", true}, std::pair{"Aria : no end", false}}) {
+    client.Send(chat(text, terminated));
+    const Bytes own = client.Next();
+    ASSERT_GE(own.size(), 4u);
+    EXPECT_EQ(GetU16(own.data(), 0), 0x008E);
+    EXPECT_EQ(GetU16(own.data(), 2), own.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(own.data()) + 4), text);
+  }
+
   Bytes restart = Request(0x00B2);
   restart[2] = 0;
   client.Send(restart);
