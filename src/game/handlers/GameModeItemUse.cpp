@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "actor/AbleToMakeEffect.h"
+#include "actor/GameActor.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
 #include "core/WindowMgrLink.h"

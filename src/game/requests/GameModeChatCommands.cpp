@@ -26,6 +26,7 @@
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
 #include "state/StateRandom.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
 
