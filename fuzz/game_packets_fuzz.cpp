@@ -254,7 +254,7 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     changes.insert(changes.end(), all.begin(), all.end());
     std::vector<std::uint8_t> first = ZeroPacket(id);
     if (first.size() < 5) continue;  // a variable packet at its shortest has no fields to set
-    first[2] = 1;  // index 1: the potion
+    first[2] = 1;                    // index 1: the potion
     first[4] = 3;
     changes.insert(changes.end(), first.begin(), first.end());
   }
