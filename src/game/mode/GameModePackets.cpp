@@ -199,6 +199,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallChatHandlers();
     InstallBroadcastHandlers();
     InstallNoticeHandlers();
+    InstallNpcDialogHandlers();
     return true;
   }();
   (void)installed;
