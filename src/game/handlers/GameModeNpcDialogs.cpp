@@ -115,7 +115,8 @@ void CGameMode::OnNpcDialogText(const PacketView& packet) {
           std::to_string(own.size()));
   text += own;
   if (UIWindow* window = NpcOpenWindow(kSayDialogWnd))
-    window->SendMsg(nullptr, kNpcWndMsgText, reinterpret_cast<std::int64_t>(text.c_str()), m_dialogNpcId, 0, 0);
+    window->SendMsg(nullptr, kNpcWndMsgText, reinterpret_cast<std::int64_t>(text.c_str()), m_dialogNpcId, 0,
+                    0);
 }
 
 void CGameMode::OnNpcDialogNext(const PacketView& packet) {

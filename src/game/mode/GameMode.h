@@ -253,26 +253,26 @@ class CGameMode : public CMode, public IGameModeLink {
     std::uint32_t job = 0;
     std::uint8_t type = 0;
   };
-  std::int64_t MsgNpcContact(const GameMessage& message);       // 10
+  std::int64_t MsgNpcContact(const GameMessage& message);        // 10
   std::int64_t MsgCloseShopWindows(const GameMessage& message);  // 40: the NPC dialog and shop windows
-  std::int64_t MsgNpcNext(const GameMessage& message);          // 22
-  std::int64_t MsgNpcMenuChoice(const GameMessage& message);    // 23
-  std::int64_t MsgNpcClose(const GameMessage& message);         // 89
-  std::int64_t MsgNpcNumberInput(const GameMessage& message);   // 99
-  std::int64_t MsgNpcIllustration(const GameMessage& message);  // 100
-  std::int64_t MsgNpcTextInput(const GameMessage& message);     // 165
-  void OnNpcDialogText(const PacketView& packet);    // 0x00B4
-  void OnNpcDialogNext(const PacketView& packet);    // 0x00B5
-  void OnNpcDialogClose(const PacketView& packet);   // 0x00B6
-  void OnNpcMenu(const PacketView& packet);          // 0x00B7
-  void OnNpcNumberInput(const PacketView& packet);   // 0x0142
-  void OnNpcTextInput(const PacketView& packet);     // 0x01D4
-  void OnNpcCutIn(const PacketView& packet);         // 0x01B3, 0x0145
-  void OnMinimapMark(const PacketView& packet);      // 0x0144
-  void OnNpcQuestMark(const PacketView& packet);     // 0x0446
-  void OnNpcDialogSignal(const PacketView& packet);  // 0x08D6
-  std::uint32_t m_dialogNpcId = 0;  // the NPC whose dialog is open
-  std::string m_illustrationName;   // the NPC illustration's bitmap (with m_illustrationPlace)
+  std::int64_t MsgNpcNext(const GameMessage& message);           // 22
+  std::int64_t MsgNpcMenuChoice(const GameMessage& message);     // 23
+  std::int64_t MsgNpcClose(const GameMessage& message);          // 89
+  std::int64_t MsgNpcNumberInput(const GameMessage& message);    // 99
+  std::int64_t MsgNpcIllustration(const GameMessage& message);   // 100
+  std::int64_t MsgNpcTextInput(const GameMessage& message);      // 165
+  void OnNpcDialogText(const PacketView& packet);                // 0x00B4
+  void OnNpcDialogNext(const PacketView& packet);                // 0x00B5
+  void OnNpcDialogClose(const PacketView& packet);               // 0x00B6
+  void OnNpcMenu(const PacketView& packet);                      // 0x00B7
+  void OnNpcNumberInput(const PacketView& packet);               // 0x0142
+  void OnNpcTextInput(const PacketView& packet);                 // 0x01D4
+  void OnNpcCutIn(const PacketView& packet);                     // 0x01B3, 0x0145
+  void OnMinimapMark(const PacketView& packet);                  // 0x0144
+  void OnNpcQuestMark(const PacketView& packet);                 // 0x0446
+  void OnNpcDialogSignal(const PacketView& packet);              // 0x08D6
+  std::uint32_t m_dialogNpcId = 0;                               // the NPC whose dialog is open
+  std::string m_illustrationName;  // the NPC illustration's bitmap (with m_illustrationPlace)
   // ---- Skill use, ground skills and skill objects, recovery and value effects
   // (handlers/GameModeSkillUse.cpp, GameModeGroundSkills.cpp, GameModeRecovery.cpp) ----
   // The world's player for the own account id, else the actor list's actor; none when neither is an
@@ -922,8 +922,8 @@ class CGameMode : public CMode, public IGameModeLink {
   CMousePointer* m_mousePointer = nullptr;
   std::map<std::uint32_t, std::string> m_actorNames;
   std::map<std::int32_t, std::uint32_t> m_chatRoomOwners;
-  std::map<std::uint32_t, BlinkMark> m_blinkMarks;  // by mark number, from the minimap mark packets
-  std::map<std::uint32_t, QuestMarker> m_questMarkers;              // by NPC id, from the quest-mark packets
+  std::map<std::uint32_t, BlinkMark> m_blinkMarks;      // by mark number, from the minimap mark packets
+  std::map<std::uint32_t, QuestMarker> m_questMarkers;  // by NPC id, from the quest-mark packets
   std::map<int, std::pair<std::int32_t, std::int32_t>> m_idValues;  // written by the login mode's accept
   std::vector<PositionalSound> m_positionalSounds;
   DragObject m_dragObject;

@@ -106,11 +106,8 @@ TEST_F(NpcDialogsTest, AnOverLongDialogTextIsCutToItsBufferWithOrWithoutThePrefi
     std::string expected;
   };
   const Case cases[] = {
-      {1, 2100, std::string(2050, 'a')},
-      {1, 2050, std::string(2050, 'a')},
-      {1, 0, ""},
-      {10, 2100, prefix + std::string(2047, 'a')},
-      {10, 5, prefix + std::string(5, 'a')},
+      {1, 2100, std::string(2050, 'a')},           {1, 2050, std::string(2050, 'a')},     {1, 0, ""},
+      {10, 2100, prefix + std::string(2047, 'a')}, {10, 5, prefix + std::string(5, 'a')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.service);
