@@ -567,4 +567,24 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   npcPart(0x08D6, {});
   npcPart(0x00B6, {{2, 0x11}});
   seed(0, npc);
+  // The window-driving packets: lists with a short tail and names filling their fields, the cash shop
+  // twice, the target modes, the player's signal and a ping.
+  npc.clear();
+  npcText(0x0ABE, 6 + 16 * 3 + 5, 'w');
+  npcText(0x0ABF, 4 + 16 * 2 + 3, 'p');
+  npcText(0x0442, 8 + 2 * 4 + 1, 0x0E);
+  npcText(0x0ABE, 4, 0);
+  npcPart(0x011C, {{4, 'a'}, {52, 'z'}, {67, 'z'}});
+  npcPart(0x01CD, {{6, 14}});
+  npcPart(0x00C4, {{2, 0x11}});
+  npcPart(0x0845, {{2, 0xFF}});
+  npcPart(0x0A2B, {});
+  npcPart(0x09E7, {{2, 1}});
+  npcPart(0x09E7, {{2, 1}});
+  npcPart(0x09E7, {});
+  npcPart(0x0253, {{2, 3}});
+  npcPart(0x08B6, {{2, 1}});
+  for (int id : {0x019E, 0x01E4, 0x01F8, 0x08B4, 0x0AB8}) npcPart(id, {});
+  npcPart(0x0A29, {{2, 0x78}, {3, 0x56}, {4, 0x34}, {5, 0x12}});
+  seed(0, npc);
 }

@@ -2,9 +2,9 @@
 // clock request, the stat-point raise and the cash shop's list request; and the requests its chat
 // commands send at map entry: the whisper refusals and the chat-ban name query; the requests of its
 // message switch: walking, turning, actions, emotions, status points, restart and quitting; and the
-// two name requests (an actor's name record, a character's name); the NPC dialog requests; the item
-// requests; the chat lines, chat rooms, parties, friends, guilds, pets, companions, mail and the other
-// requests of the message switch.
+// two name requests (an actor's name record, a character's name); the NPC dialog requests and the
+// answers of the window-driving packets; the item requests; the chat lines, chat rooms, parties, friends,
+// guilds, pets, companions, mail and the other requests of the message switch.
 #include "net/PacketTable.h"
 
 namespace {
@@ -45,6 +45,9 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x0143, kToServer, 0, 0, "npc number input", "npc id=i32@2; number=i32@6"},
     {0x0146, kToServer, 0, 0, "npc close", "npc id=i32@2"},
     {0x01D5, kToServer, 0, 0, "npc text input", "length=u16@2; npc id=i32@4; text=str*@8"},
+    // The answers of the window-driving packets.
+    {0x0844, kToServer, 0, 0, "cash shop not opened", ""},
+    {0x0A2A, kToServer, 0, 0, "ping answer", "value=i32@2"},
     // The trade, storage and cart requests of the message switch.
     {0x00E4, kToServer, 0, 0, "trade request", "actor id=i32@2"},
     {0x00E6, kToServer, 0, 0, "trade answer", "answer=u8@2"},

@@ -271,7 +271,20 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnMinimapMark(const PacketView& packet);                  // 0x0144
   void OnNpcQuestMark(const PacketView& packet);                 // 0x0446
   void OnNpcDialogSignal(const PacketView& packet);              // 0x08D6
-  std::uint32_t m_dialogNpcId = 0;                               // the NPC whose dialog is open
+  // The window-driving packets (handlers/GameModeWindowPackets.cpp).
+  void OnShopChoice(const PacketView& packet);        // 0x00C4
+  void OnWarpList(const PacketView& packet);          // 0x011C, 0x0ABE
+  void OnPlaceList(const PacketView& packet);         // 0x0ABF
+  void OnSpellList(const PacketView& packet);         // 0x01CD
+  void OnSpellListEx(const PacketView& packet);       // 0x0442
+  void OnPremiumShopOpen(const PacketView& packet);   // 0x0845, 0x0A2B
+  void OnMailBoxNotice(const PacketView& packet);     // 0x09E7
+  void OnPlaceAccept(const PacketView& packet);       // 0x0253
+  void OnCollectionNotice(const PacketView& packet);  // 0x08B6
+  void OnTargetMode(const PacketView& packet);        // 0x019E, 0x01E4, 0x01F8, 0x08B4
+  void OnPlayerSignal(const PacketView& packet);      // 0x0AB8
+  void OnPing(const PacketView& packet);              // 0x0A29
+  std::uint32_t m_dialogNpcId = 0;                    // the NPC whose dialog is open
   std::string m_illustrationName;  // the NPC illustration's bitmap (with m_illustrationPlace)
   // ---- Skill use, ground skills and skill objects, recovery and value effects
   // (handlers/GameModeSkillUse.cpp, GameModeGroundSkills.cpp, GameModeRecovery.cpp) ----

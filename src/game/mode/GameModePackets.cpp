@@ -200,6 +200,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallBroadcastHandlers();
     InstallNoticeHandlers();
     InstallNpcDialogHandlers();
+    InstallWindowPacketHandlers();
     return true;
   }();
   (void)installed;

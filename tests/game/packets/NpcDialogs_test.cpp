@@ -5,55 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "game/packets/ActorPacketsTest.h"
+#include "game/packets/NpcTest.h"
 #include "res/ServiceSettings.h"
 #include "ui/Language.h"
 
 namespace {
 
-// A dialog window of the test: logs "<window> <message>" and, for texts, the text and the NPC id.
-class NpcRecordingWnd : public UIWindow {
- public:
-  NpcRecordingWnd(int id, std::vector<std::string>& lines) : id_(id), lines_(lines) {}
-  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t v2, std::int64_t,
-                       std::int64_t) override {
-    // The window manager's own messages (the window made, drawn ...) are not the dialog's.
-    if (message != 25 && (message < 26 || message > 28) && message != 32 && message != 63 && message != 75)
-      return 0;
-    std::string line = std::to_string(id_) + " " + std::to_string(message);
-    if (message == 26 || message == 27) line += " " + std::string(reinterpret_cast<const char*>(v1));
-    if (message == 26) line += " " + std::to_string(v2);
-    if (message == 28) line += " " + std::to_string(v1);
-    lines_.push_back(line);
-    return 0;
-  }
-
- private:
-  int id_;
-  std::vector<std::string>& lines_;
-};
-
 constexpr int kNpcTestWindows[] = {kSayDialogWnd, kChooseWnd, kNpcEditDialogWnd, kNpcTextEditDialogWnd,
                                    kUnnamedWnd226};
 
-class NpcDialogsTest : public ActorPacketsTest {
+class NpcDialogsTest : public NpcTest {
  protected:
-  NpcDialogsTest() {
-    for (int id : kNpcTestWindows) {
-      WindowClass c;
-      c.make = [this](int windowId, int) { return new NpcRecordingWnd(windowId, lines); };
-      RegisterWindowClass(id, c);
-    }
-  }
-  ~NpcDialogsTest() override {
-    Stop();
-    for (int id : kNpcTestWindows) UnregisterWindowClass(id);
-  }
-  void Open(int id) {
-    UIWindowMgr::GetInstance()->MakeWindow(id);
-    lines.clear();
-  }
-  static bool IsOpen(int id) { return UIWindowMgr::GetInstance()->GetWindow(id) != nullptr; }
+  NpcDialogsTest()
+      : NpcTest(std::vector<int>(std::begin(kNpcTestWindows), std::end(kNpcTestWindows)), {26, 27}) {}
   // A text packet (0x00B4, 0x00B7) of the NPC with the text.
   void FeedText(int id, std::uint32_t npc, const std::string& text) {
     Bytes p = Make(id, 8 + static_cast<int>(text.size()), true);
@@ -61,13 +25,6 @@ class NpcDialogsTest : public ActorPacketsTest {
     PutText(p, 8, text);
     FeedAndPass(p);
   }
-  void FeedNpc(int id, std::uint32_t npc) {
-    Bytes p = Make(id, 6, false);
-    Put(p, 2, 4, npc);
-    FeedAndPass(p);
-  }
-
-  std::vector<std::string> lines;
 };
 
 TEST_F(NpcDialogsTest, ADialogTextOpensTheSayWindowAndLocksWorldClicks) {
@@ -89,7 +46,7 @@ TEST_F(NpcDialogsTest, ADialogTextOpensTheSayWindowAndLocksWorldClicks) {
   lines.clear();
   FeedNpc(0x08D6, 0);
   EXPECT_EQ(lines, (std::vector<std::string>{"16 75"}));
-  UIWindowMgr::GetInstance()->DeleteWindow(kSayDialogWnd);
+  Close(kSayDialogWnd);
   lines.clear();
   FeedNpc(0x08D6, 0);
   EXPECT_TRUE(lines.empty());
@@ -129,7 +86,7 @@ TEST_F(NpcDialogsTest, TheServersCloseKeepsAnOpenDialogAndOtherwiseEndsIt) {
   EXPECT_EQ(mode->m_worldClickLock, 1) << "the player closes the window";
   EXPECT_TRUE(IsOpen(kSayDialogWnd));
 
-  UIWindowMgr::GetInstance()->DeleteWindow(kSayDialogWnd);
+  Close(kSayDialogWnd);
   Open(kChooseWnd);
   Open(kUnnamedWnd226);
   FeedNpc(0x00B6, 8);
@@ -173,7 +130,7 @@ TEST_F(NpcDialogsTest, AMenuGivesItsNonEmptyItemsInOrderThenTheNpcId) {
   EXPECT_NE(UIWindowMgr::GetInstance()->GetWindow(kChooseWnd), before);
 
   // Over 2,047 bytes the menu is cut: its last item ends at the cap.
-  UIWindowMgr::GetInstance()->DeleteWindow(kSayDialogWnd);
+  Close(kSayDialogWnd);
   lines.clear();
   FeedText(0x00B7, 42, "a:" + std::string(2100, 'b'));
   ASSERT_EQ(lines.size(), 3u);
