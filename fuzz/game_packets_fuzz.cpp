@@ -532,4 +532,60 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   std::vector<std::uint8_t> longest(65535, 'b');
   longest[0] = 0x9A, longest[1] = 0x00, longest[2] = 0xFF, longest[3] = 0xFF;
   seed(0, longest);
+  // An NPC conversation: over-long dialog and menu texts (a lead byte at the cut), short variable
+  // packets, a menu of separators alone, "next", close, a path as a cut-in picture, marks of every
+  // kind and a quest mark without a place.
+  std::vector<std::uint8_t> npc;
+  auto npcText = [&npc](std::uint16_t id, std::size_t length, std::uint8_t fill) {
+    std::vector<std::uint8_t> p(length, fill);
+    p[0] = static_cast<std::uint8_t>(id), p[1] = static_cast<std::uint8_t>(id >> 8);
+    p[2] = static_cast<std::uint8_t>(length), p[3] = static_cast<std::uint8_t>(length >> 8);
+    if (length >= 8) p[4] = 0x11, p[5] = p[6] = p[7] = 0;
+    if (length > 2058) p[2058] = 0x81;
+    npc.insert(npc.end(), p.begin(), p.end());
+  };
+  npcText(0x00B4, 2108, 'a');
+  npcText(0x00B7, 2108, ':');
+  npcText(0x00B7, 2108, 'm');
+  npcText(0x00B4, 8, 0);
+  npcText(0x00B7, 6, 0);
+  npcText(0x00B4, 4, 0);
+  auto npcPart = [&npc](int id, std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : bytes) p[static_cast<std::size_t>(at)] = value;
+    npc.insert(npc.end(), p.begin(), p.end());
+  };
+  npcPart(0x00B5, {{2, 0x11}});
+  npcPart(0x00B6, {{2, 0x11}});
+  npcPart(0x01B3, {{2, '.'}, {3, '.'}, {4, '\\'}, {5, 'x'}, {66, 255}});
+  npcPart(0x0145, {{2, 'p'}, {17, 'q'}, {18, 3}});
+  npcPart(0x0144, {{6, 1}, {18, 7}, {19, 0xFF}});
+  npcPart(0x0144, {{6, 2}, {18, 7}});
+  npcPart(0x0144, {{6, 2}, {18, 200}});
+  npcPart(0x0446, {{2, 0x11}, {10, 0x0F}, {11, 0x27}});
+  npcPart(0x0142, {{2, 0x11}});
+  npcPart(0x01D4, {});
+  npcPart(0x08D6, {});
+  npcPart(0x00B6, {{2, 0x11}});
+  seed(0, npc);
+  // The window-driving packets: lists with a short tail and names filling their fields, the cash shop
+  // twice, the target modes, the player's signal and a ping.
+  npc.clear();
+  npcText(0x0ABE, 6 + 16 * 3 + 5, 'w');
+  npcText(0x0ABF, 4 + 16 * 2 + 3, 'p');
+  npcText(0x0442, 8 + 2 * 4 + 1, 0x0E);
+  npcText(0x0ABE, 4, 0);
+  npcPart(0x011C, {{4, 'a'}, {52, 'z'}, {67, 'z'}});
+  npcPart(0x01CD, {{6, 14}});
+  npcPart(0x00C4, {{2, 0x11}});
+  npcPart(0x0845, {{2, 0xFF}});
+  npcPart(0x0A2B, {});
+  npcPart(0x09E7, {{2, 1}});
+  npcPart(0x09E7, {{2, 1}});
+  npcPart(0x09E7, {});
+  npcPart(0x0253, {{2, 3}});
+  npcPart(0x08B6, {{2, 1}});
+  for (int id : {0x019E, 0x01E4, 0x01F8, 0x08B4, 0x0AB8}) npcPart(id, {});
+  npcPart(0x0A29, {{2, 0x78}, {3, 0x56}, {4, 0x34}, {5, 0x12}});
+  seed(0, npc);
 }

@@ -2,9 +2,9 @@
 // clock request, the stat-point raise and the cash shop's list request; and the requests its chat
 // commands send at map entry: the whisper refusals and the chat-ban name query; the requests of its
 // message switch: walking, turning, actions, emotions, status points, restart and quitting; and the
-// two name requests (an actor's name record, a character's name); the item requests; the chat lines,
-// chat rooms, parties, friends, guilds, pets, companions, mail and the other requests of the message
-// switch.
+// two name requests (an actor's name record, a character's name); the NPC dialog requests and the
+// answers of the window-driving packets; the item requests; the chat lines, chat rooms, parties, friends,
+// guilds, pets, companions, mail and the other requests of the message switch.
 #include "net/PacketTable.h"
 
 namespace {
@@ -38,6 +38,16 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x0367, kToServer, 0, 0, "ground skill use with a text", "level=u16@2; skill=u16@4; x=u16@6; y=u16@8; text=str21@10"},
     {0x0438, kToServer, 0, 0, "skill use", "level=u16@2; skill=u16@4; target=i32@6"},
     {0x0443, kToServer, 0, 0, "skill value request", "id=i32@2; value=u16@6"},
+    // The NPC dialog requests of the message switch.
+    {0x0090, kToServer, 0, 0, "npc contact", "target id=i32@2; contact type=u8@6"},
+    {0x00B8, kToServer, 0, 0, "npc menu choice", "npc id=i32@2; choice=u8@6"},
+    {0x00B9, kToServer, 0, 0, "npc next", "npc id=i32@2"},
+    {0x0143, kToServer, 0, 0, "npc number input", "npc id=i32@2; number=i32@6"},
+    {0x0146, kToServer, 0, 0, "npc close", "npc id=i32@2"},
+    {0x01D5, kToServer, 0, 0, "npc text input", "length=u16@2; npc id=i32@4; text=str*@8"},
+    // The answers of the window-driving packets.
+    {0x0844, kToServer, 0, 0, "cash shop not opened", ""},
+    {0x0A2A, kToServer, 0, 0, "ping answer", "value=i32@2"},
     // The trade, storage and cart requests of the message switch.
     {0x00E4, kToServer, 0, 0, "trade request", "actor id=i32@2"},
     {0x00E6, kToServer, 0, 0, "trade answer", "answer=u8@2"},

@@ -54,6 +54,10 @@ void InstallRecoveryHandlers();
 void InstallChatHandlers();
 void InstallBroadcastHandlers();
 void InstallNoticeHandlers();
+// The NPC dialog packets (GameModeNpcDialogs.cpp).
+void InstallNpcDialogHandlers();
+// The window-driving packets (GameModeWindowPackets.cpp).
+void InstallWindowPacketHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

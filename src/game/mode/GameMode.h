@@ -216,7 +216,6 @@ class CGameMode : public CMode, public IGameModeLink {
   // ---- Trade, storage and cart: the requests (requests/GameModeTradeRequests.cpp), the cart and
   // storage packets (handlers/GameModeCartStorage.cpp) and the trade packets (handlers/GameModeTrade.cpp)
   // ----
-  std::int64_t MsgCloseShopWindows(const GameMessage& message);  // 40: the NPC dialog and shop windows
   std::int64_t MsgTradeRequest(const GameMessage& message);      // 49
   std::int64_t MsgTradeAnswer(const GameMessage& message);       // 50
   std::int64_t MsgTradeAddItem(const GameMessage& message);      // 51
@@ -239,6 +238,54 @@ class CGameMode : public CMode, public IGameModeLink {
   std::string m_tradePartnerName;      // the actor last asked to trade
   std::int32_t m_tradeAddPending = 0;  // an add to the trade awaits its acknowledgement
   std::int32_t m_lastTradeAddCount = 0;
+  // ---- NPC dialogs: the dialog packets (handlers/GameModeNpcDialogs.cpp) and the dialog requests
+  // (requests/GameModeNpcRequests.cpp) ----
+  // A blinking minimap mark: its cell, whether it stays (the packet's kind), colour and start time.
+  struct BlinkMark {
+    std::int32_t x = 0, y = 0;
+    std::uint32_t kind = 0;
+    std::uint32_t colour = 0;
+    std::uint32_t startTime = 0;
+  };
+  // The record of message 10: the actor contacted, its job and the kind of contact.
+  struct NpcContact {
+    std::uint32_t targetId = 0;
+    std::uint32_t job = 0;
+    std::uint8_t type = 0;
+  };
+  std::int64_t MsgNpcContact(const GameMessage& message);        // 10
+  std::int64_t MsgCloseShopWindows(const GameMessage& message);  // 40: the NPC dialog and shop windows
+  std::int64_t MsgNpcNext(const GameMessage& message);           // 22
+  std::int64_t MsgNpcMenuChoice(const GameMessage& message);     // 23
+  std::int64_t MsgNpcClose(const GameMessage& message);          // 89
+  std::int64_t MsgNpcNumberInput(const GameMessage& message);    // 99
+  std::int64_t MsgNpcIllustration(const GameMessage& message);   // 100
+  std::int64_t MsgNpcTextInput(const GameMessage& message);      // 165
+  void OnNpcDialogText(const PacketView& packet);                // 0x00B4
+  void OnNpcDialogNext(const PacketView& packet);                // 0x00B5
+  void OnNpcDialogClose(const PacketView& packet);               // 0x00B6
+  void OnNpcMenu(const PacketView& packet);                      // 0x00B7
+  void OnNpcNumberInput(const PacketView& packet);               // 0x0142
+  void OnNpcTextInput(const PacketView& packet);                 // 0x01D4
+  void OnNpcCutIn(const PacketView& packet);                     // 0x01B3, 0x0145
+  void OnMinimapMark(const PacketView& packet);                  // 0x0144
+  void OnNpcQuestMark(const PacketView& packet);                 // 0x0446
+  void OnNpcDialogSignal(const PacketView& packet);              // 0x08D6
+  // The window-driving packets (handlers/GameModeWindowPackets.cpp).
+  void OnShopChoice(const PacketView& packet);        // 0x00C4
+  void OnWarpList(const PacketView& packet);          // 0x011C, 0x0ABE
+  void OnPlaceList(const PacketView& packet);         // 0x0ABF
+  void OnSpellList(const PacketView& packet);         // 0x01CD
+  void OnSpellListEx(const PacketView& packet);       // 0x0442
+  void OnPremiumShopOpen(const PacketView& packet);   // 0x0845, 0x0A2B
+  void OnMailBoxNotice(const PacketView& packet);     // 0x09E7
+  void OnPlaceAccept(const PacketView& packet);       // 0x0253
+  void OnCollectionNotice(const PacketView& packet);  // 0x08B6
+  void OnTargetMode(const PacketView& packet);        // 0x019E, 0x01E4, 0x01F8, 0x08B4
+  void OnPlayerSignal(const PacketView& packet);      // 0x0AB8
+  void OnPing(const PacketView& packet);              // 0x0A29
+  std::uint32_t m_dialogNpcId = 0;                    // the NPC whose dialog is open
+  std::string m_illustrationName;  // the NPC illustration's bitmap (with m_illustrationPlace)
   // ---- Skill use, ground skills and skill objects, recovery and value effects
   // (handlers/GameModeSkillUse.cpp, GameModeGroundSkills.cpp, GameModeRecovery.cpp) ----
   // The world's player for the own account id, else the actor list's actor; none when neither is an
@@ -888,8 +935,8 @@ class CGameMode : public CMode, public IGameModeLink {
   CMousePointer* m_mousePointer = nullptr;
   std::map<std::uint32_t, std::string> m_actorNames;
   std::map<std::int32_t, std::uint32_t> m_chatRoomOwners;
-  std::map<std::uint32_t, int> m_blinkMarks;
-  std::map<std::uint32_t, QuestMarker> m_questMarkers;              // by NPC id, from the quest-mark packets
+  std::map<std::uint32_t, BlinkMark> m_blinkMarks;      // by mark number, from the minimap mark packets
+  std::map<std::uint32_t, QuestMarker> m_questMarkers;  // by NPC id, from the quest-mark packets
   std::map<int, std::pair<std::int32_t, std::int32_t>> m_idValues;  // written by the login mode's accept
   std::vector<PositionalSound> m_positionalSounds;
   DragObject m_dragObject;

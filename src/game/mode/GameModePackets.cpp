@@ -199,6 +199,8 @@ void CGameMode::InstallPacketHandlers() {
     InstallChatHandlers();
     InstallBroadcastHandlers();
     InstallNoticeHandlers();
+    InstallNpcDialogHandlers();
+    InstallWindowPacketHandlers();
     return true;
   }();
   (void)installed;

@@ -1,7 +1,7 @@
 // The messages of a trade with another player (request, answer, items and money offered, confirm,
 // cancel, commit), of the storage (put in, take out, close) and of the cart (moves between the
 // inventory, the cart and the storage, removing the cart); and the closing of the NPC dialog and shop
-// windows that a trade request or answer runs first.
+// windows that a trade request or answer runs first (requests/GameModeNpcRequests.cpp).
 #include <cstdint>
 
 #include "core/MsgStringTable.h"
@@ -33,7 +33,6 @@ enum : std::uint16_t {
   kReqCartToStorage = 0x0129,
 };
 constexpr int kMsgCloseShops = 40;
-constexpr int kMsgIllustration = 100;
 constexpr int kTradeServiceWithPrompt = 6;
 constexpr int kTextTradePromptOpen = 72;
 constexpr int kTextAlreadyOffered = 51;
@@ -42,21 +41,6 @@ constexpr std::uint32_t kTradeRefusalColour = 0x000000FF;
 // The replay's event of an add to the trade: its count.
 constexpr std::uint16_t kReplayEventTradeAdd = 903;
 constexpr std::uint16_t kReplayTradeAddEventLength = 10;
-
-// The windows message 40 closes.
-constexpr int kShopWindows[] = {kSayDialogWnd,
-                                kChooseWnd,
-                                kChooseSellBuyWnd,
-                                kItemShopWnd,
-                                kItemPurchaseWnd,
-                                kItemSellWnd,
-                                kMerchantItemShopWnd,
-                                kMerchantItemPurchaseWnd,
-                                kItemCollectionWnd,
-                                kItemParamChangeDisplayWnd,
-                                kBuyingStoreItemShopWnd,
-                                kBuyingStoreItemSellWnd,
-                                kBuyingStoreMirrorSellListWnd};
 
 // The requests that carry nothing but their id, by message.
 struct BareRequest {
@@ -86,15 +70,6 @@ std::uint32_t TradeValue32(std::int64_t value) {
 }
 
 }  // namespace
-
-std::int64_t CGameMode::MsgCloseShopWindows(const GameMessage&) {
-  m_worldClickLock = 0;
-  if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
-    for (int id : kShopWindows) windows->DeleteWindow(id);
-  static const char kNoIllustration[] = "";
-  SendMsg(kMsgIllustration, reinterpret_cast<std::int64_t>(kNoIllustration), -1);
-  return 0;
-}
 
 std::int64_t CGameMode::MsgTradeRequest(const GameMessage& message) {
   if (ServiceType == kTradeServiceWithPrompt && WindowMgrLink().IsWindowOpen(kExchangeAcceptWnd)) {
