@@ -54,6 +54,8 @@ void InstallRecoveryHandlers();
 void InstallChatHandlers();
 void InstallBroadcastHandlers();
 void InstallNoticeHandlers();
+// The status change packets (GameModeStatus.cpp).
+void InstallStatusHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

@@ -199,6 +199,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallChatHandlers();
     InstallBroadcastHandlers();
     InstallNoticeHandlers();
+    InstallStatusHandlers();
     return true;
   }();
   (void)installed;
