@@ -334,7 +334,9 @@ void CGameMode::ApplyStatusChange(const StatusChange& c, bool timed) {
       if (c.status == 339 || c.status == 895 || c.status == 1152) key = c.value1;
       if (c.status >= 363 && c.status <= 367) key = c.value1 & 3;
       const std::uint32_t end = c.remaining == 9999 ? kStatusNoEnd : now + c.remaining;
-      RemovePlayerStatus(c.status, c.status == 895 ? &key : nullptr);
+      // Each removed entry takes its cooldown display along.
+      for (std::size_t n = RemovePlayerStatus(c.status, c.status == 895 ? &key : nullptr); n > 0; --n)
+        GroupBWindowsLink().RemoveCooldown(c.status);
       if (end != kStatusNoEnd) GroupBWindowsLink().SetCooldown(c.status, c.total, now, c.total - c.remaining);
       AppendPlayerStatus({static_cast<std::uint32_t>(c.status), end, {key, c.total, c.remaining}});
     }

@@ -205,8 +205,9 @@ TEST_F(StatusTest, TimedPacketsKeepTimesKeysAndCooldowns) {
   EXPECT_EQ(mode->m_playerStatuses[0].endTime, now + 45000);
   EXPECT_EQ(mode->m_playerStatuses[0].values[1], 60000u);
   EXPECT_EQ(mode->m_playerStatuses[0].values[2], 45000u);
-  EXPECT_EQ(log.With("cooldown"),
-            std::vector<std::string>{"cooldown 10 60000 " + std::to_string(now) + " 15000"});
+  EXPECT_EQ(
+      log.With("cooldown"),
+      (std::vector<std::string>{"cooldown off 10", "cooldown 10 60000 " + std::to_string(now) + " 15000"}));
   // Statuses 40 and 42 are not repeatable here.
   FeedAndPass(Timed(40, kStatusOwnId, true, 0, 9999));
   FeedAndPass(Timed(40, kStatusOwnId, true, 0, 9999));
