@@ -437,6 +437,29 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   skillPart(0x01D3, {{2, 0x61}, {26, 1}, {27, 0xFFFFFFFF}});
   skillPart(0x01D3, {{2, 0x61}, {26, 2}});
   seed(0, skills);
+  // Statuses for the player (id 0) and the actor: repeated, with special actions, an effect value past
+  // the limit, a timed one without end, and the 895 list switched on and off.
+  std::vector<std::uint8_t> statuses = actor;
+  auto statusPart = [&statuses](int id, std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : fields)
+      for (int b = 0; b < 4 && at + b < static_cast<int>(p.size()); ++b)
+        p[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
+    statuses.insert(statuses.end(), p.begin(), p.end());
+  };
+  statusPart(0x0196, {{2, 40}, {8, 1}});
+  statusPart(0x0196, {{2, 40}, {8, 1}});
+  statusPart(0x0196, {{2, 29}, {8, 1}});
+  statusPart(0x0196, {{2, 12}, {4, 0x11}, {8, 1}});
+  statusPart(0x0196, {{2, 0xFFFF}, {8, 0}});
+  statusPart(0x043F, {{2, 339}, {8, 1}, {9, 9999}, {13, 0xFFFFFFFF}});
+  statusPart(0x0983, {{2, 10}, {8, 1}, {9, 60000}, {13, 0xFFFFFFFF}});
+  statusPart(0x0984, {{6, 363}, {12, 100}, {16, 0x7FFFFFFF}});
+  statusPart(0x08FF, {{6, 636}, {8, 5}, {12, 0xFFFFFFFF}});
+  statusPart(0x0984, {{6, 46}, {12, 0xFFFFFFFF}});
+  statusPart(0x0A3B, {{8, 1}, {9, 5}});
+  statusPart(0x0A3B, {{9, 5}});
+  seed(0, statuses);
   // The same actor takes effects: the smoke, an id past the limit, the types, the greyed pair with
   // itself, the spheres with every count bit, hidden, and its ranking number.
   std::vector<std::uint8_t> effects = actor;

@@ -371,6 +371,11 @@ void CStandInGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t totalMs, 
   Trace("cooldown " + std::to_string(id) + " " + std::to_string(totalMs) + " ms");
 }
 
+void CStandInGroupBWindows::RemoveCooldown(std::int32_t id) {
+  TraceStandIn("windows of group B (cooldowns)");
+  Trace("cooldown " + std::to_string(id) + " removed");
+}
+
 CStandInGroupCWindows& StandInGroupCWindows() {
   static CStandInGroupCWindows windows;
   return windows;

@@ -172,6 +172,7 @@ class CStandInGroupBWindows : public IGroupBWindowsLink {
  public:
   void SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
                    std::uint32_t elapsedMs) override;
+  void RemoveCooldown(std::int32_t id) override;
 };
 CStandInGroupBWindows& StandInGroupBWindows();
 

@@ -27,6 +27,9 @@ std::int64_t IWindowMgrLink::SendToWindow(int, int, std::int64_t, std::int64_t, 
   return 0;
 }
 void IWindowMgrLink::RedrawWindow(int) {}
+int IWindowMgrLink::DisplayMode() {
+  return 0;
+}
 
 void IWindowMgrLink::ShowLoadingPercent(int) {}
 void IWindowMgrLink::ReapplyBasicInfoLayout() {}

@@ -56,6 +56,8 @@ class IWindowMgrLink {
                                     std::int64_t v3 = 0);
   // Invalidates and redraws the open window of an id (nothing when it is not open).
   virtual void RedrawWindow(int windowId);
+  // The manager's display mode (2: the player's status effect is not refreshed); 0 without windows.
+  virtual int DisplayMode();
 
   // ---- Windows with a question or a value of their own ----
   // The loading window's percentage (window manager message 4, the loading window's message 17).

@@ -8,6 +8,7 @@ IGroupBWindowsLink* g_groupBWindows = &g_noGroupBWindows;
 }  // namespace
 
 void IGroupBWindowsLink::SetCooldown(std::int32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
+void IGroupBWindowsLink::RemoveCooldown(std::int32_t) {}
 
 IGroupBWindowsLink& GroupBWindowsLink() {
   return *g_groupBWindows;

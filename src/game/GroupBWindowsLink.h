@@ -12,6 +12,8 @@ class IGroupBWindowsLink {
   // already elapsed, all in milliseconds.
   virtual void SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
                            std::uint32_t elapsedMs);
+  // Removes the cooldown display of an id (nothing when it has none).
+  virtual void RemoveCooldown(std::int32_t id);
 };
 
 // The link in use; SetGroupBWindowsLink(nullptr) restores the one that does nothing. The caller keeps

@@ -58,6 +58,8 @@ void InstallNoticeHandlers();
 void InstallNpcDialogHandlers();
 // The window-driving packets (GameModeWindowPackets.cpp).
 void InstallWindowPacketHandlers();
+// The status change packets (GameModeStatus.cpp).
+void InstallStatusHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

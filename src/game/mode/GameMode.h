@@ -440,12 +440,13 @@ class CGameMode : public CMode, public IGameModeLink {
     std::int32_t zeny = 0;
   };
   // One entry of the player's status list: the status id, its end time (ms of the local clock;
-  // 999999 or 0: no end) and three further values.
+  // 999999 or 0: no end), its value key, total time and remaining time at arrival.
   struct PlayerStatus {
     std::uint32_t id = 0;
     std::uint32_t endTime = 0;
     std::uint32_t values[3] = {};
   };
+  using StatusListEntry = PlayerStatus;
   std::int64_t MsgChatLine(const GameMessage& message);      // 6, 66, 129, 255
   std::int64_t MsgWhisper(const GameMessage& message);       // 11
   std::int64_t MsgBroadcast(const GameMessage& message);     // 7
@@ -497,6 +498,45 @@ class CGameMode : public CMode, public IGameModeLink {
   std::string m_chatLogName;
   std::unique_ptr<plat::IFile> m_chatLogFile;
   std::int32_t m_chatLogLines = 0;
+  // ---- Status changes (handlers/GameModeStatus.cpp) ----
+  // A status switched for an actor: what the plain (0x0196) and the timed packets carry.
+  struct StatusChange {
+    std::uint32_t actorId = 0;
+    std::int32_t status = 0;
+    bool on = false;
+    std::uint32_t remaining = 0, value1 = 0, value2 = 0, value3 = 0, total = 0;
+  };
+  // One running skill cooldown: the skill, its end (ms of the clock in use) and its total time.
+  struct SkillCooldown {
+    std::int32_t skillId = 0;
+    std::uint32_t endTime = 0, totalTime = 0;
+  };
+  static constexpr std::uint32_t kStatusNoEnd = 999999;
+  static constexpr std::size_t kMaxPlayerStatuses = 1024;
+  void OnStatusChange(const PacketView& packet);        // 0x0196
+  void OnStatusChangeTimed(const PacketView& packet);   // 0x043F
+  void OnStatusChangeTimed2(const PacketView& packet);  // 0x0983
+  void OnStatusStartTimed(const PacketView& packet);    // 0x0984
+  void OnStatusStart(const PacketView& packet);         // 0x08FF
+  void OnStatusList895(const PacketView& packet);       // 0x0A3B
+  // The timed packets' common routine.
+  void OnStatusChangeEx(const StatusChange& change);
+  // The common steps of both routines (timed: the timed packets' columns).
+  void ApplyStatusChange(const StatusChange& change, bool timed);
+  // Statuses 40 and 42 may stand in the player's list more than once.
+  static bool IsRepeatableStatus(int status) { return status == 40 || status == 42; }
+  // Effect message 44 to the player's own effect for the own id, unless the display mode is 2.
+  void RefreshPlayerStatusEffect(std::uint32_t id);
+  // Removes the player's entries of a status (with a key: only those with it); answers how many.
+  std::size_t RemovePlayerStatus(std::int32_t status, const std::uint32_t* key);
+  void AppendPlayerStatus(const PlayerStatus& entry);
+  // The replay clock while a replay plays back, else the local clock.
+  static std::uint32_t StatusClockNow();
+  std::int32_t m_status253 = 0;
+  // Kept for the whole run: the status-260 flag, the status-824 value and the skill cooldowns.
+  static inline std::int32_t s_status260 = 0;
+  static inline std::uint32_t s_status824Value = 0;
+  static inline std::vector<SkillCooldown> s_skillCooldowns;
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();

@@ -201,6 +201,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallNoticeHandlers();
     InstallNpcDialogHandlers();
     InstallWindowPacketHandlers();
+    InstallStatusHandlers();
     return true;
   }();
   (void)installed;

@@ -83,7 +83,7 @@ TEST_F(GamePacketTableTest, EveryGameRowNamesItsFamilyAndKnownRowsHaveTheirHandl
       {0x0B64, "ignored", true},
       {0x0AE2, "empty", true},
       {0x085A, "echo", true},
-      {0x0196, "statuses", false},
+      {0x0196, "statuses", true},
       {0x08D8, "entry queue", true},
       {0x00D7, "snapshot restore", false},
       {0x023A, "window packets", false},

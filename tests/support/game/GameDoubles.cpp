@@ -160,6 +160,9 @@ void GameRecordingGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t tota
   log_.events.push_back("cooldown " + std::to_string(id) + " " + std::to_string(totalMs) + " " +
                         std::to_string(startTime) + " " + std::to_string(elapsedMs));
 }
+void GameRecordingGroupBWindows::RemoveCooldown(std::int32_t id) {
+  log_.events.push_back("cooldown off " + std::to_string(id));
+}
 
 GameRecordingGroupDWindows::GameRecordingGroupDWindows(GameEventLog& log) : log_(log) {
   SetGroupDWindowsLink(this);

@@ -138,6 +138,7 @@ class GameRecordingGroupBWindows : public IGroupBWindowsLink {
   ~GameRecordingGroupBWindows() override;
   void SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
                    std::uint32_t elapsedMs) override;
+  void RemoveCooldown(std::int32_t id) override;
 
  private:
   GameEventLog& log_;
