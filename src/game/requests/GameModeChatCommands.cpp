@@ -482,7 +482,8 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
       return;
     case 23: {
       IWindowMgrLink& windows = WindowMgrLink();
-      const bool shop = windows.IsWindowOpen(kMerchantShopMakeWnd), other = windows.IsWindowOpen(45);
+      const bool shop = windows.IsWindowOpen(kMerchantShopMakeWnd),
+                 other = windows.IsWindowOpen(kMerchantItemMyShopWnd);
       if (other)
         windows.RunModalMessageBox(GetMessageText(kCcTextChatRoomBusy), 0, "");
       else if (shop)
