@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/api/Device3D.h"
+#include "platform/gl/GlStateEnums.h"
 
 namespace plat {
 namespace {
@@ -73,67 +74,6 @@ struct ArrayVertex {
   ReferenceVertex v;
   float layer;
 };
-
-GLenum ReferenceBlendOf(std::uint32_t factor) {
-  switch (factor) {
-    case kBlendZero:
-      return GL_ZERO;
-    case kBlendOne:
-      return GL_ONE;
-    case kBlendSrcColor:
-      return GL_SRC_COLOR;
-    case kBlendInvSrcColor:
-      return GL_ONE_MINUS_SRC_COLOR;
-    case kBlendSrcAlpha:
-      return GL_SRC_ALPHA;
-    case kBlendInvSrcAlpha:
-      return GL_ONE_MINUS_SRC_ALPHA;
-    case kBlendDestAlpha:
-      return GL_DST_ALPHA;
-    case kBlendInvDestAlpha:
-      return GL_ONE_MINUS_DST_ALPHA;
-    case kBlendDestColor:
-      return GL_DST_COLOR;
-    case kBlendInvDestColor:
-      return GL_ONE_MINUS_DST_COLOR;
-    default:
-      return GL_ONE;
-  }
-}
-
-GLenum ReferenceCompareOf(std::uint32_t func) {
-  switch (func) {
-    case kCmpNever:
-      return GL_NEVER;
-    case kCmpLess:
-      return GL_LESS;
-    case kCmpEqual:
-      return GL_EQUAL;
-    case kCmpLessEqual:
-      return GL_LEQUAL;
-    case kCmpGreater:
-      return GL_GREATER;
-    case kCmpNotEqual:
-      return GL_NOTEQUAL;
-    case kCmpGreaterEqual:
-      return GL_GEQUAL;
-    default:
-      return GL_ALWAYS;
-  }
-}
-
-GLint ReferenceWrapOf(std::uint32_t address) {
-  switch (address) {
-    case kTaddMirror:
-      return GL_MIRRORED_REPEAT;
-    case kTaddClamp:
-      return GL_CLAMP_TO_EDGE;
-    case kTaddBorder:
-      return GL_CLAMP_TO_BORDER;
-    default:
-      return GL_REPEAT;
-  }
-}
 
 class EglPlainReference : public PlainGlReference {
  public:
@@ -457,7 +397,7 @@ class EglPlainReference : public PlainGlReference {
     if (!last || s.zEnable != last->zEnable || s.zFunc != last->zFunc) {
       if (s.zEnable) {
         glEnable(GL_DEPTH_TEST);
-        glDepthFunc(ReferenceCompareOf(s.zFunc));
+        glDepthFunc(GlCompareFunc(s.zFunc));
       } else {
         glDisable(GL_DEPTH_TEST);
       }
@@ -466,7 +406,7 @@ class EglPlainReference : public PlainGlReference {
     if (!last || s.blend != last->blend || s.srcBlend != last->srcBlend || s.destBlend != last->destBlend) {
       if (s.blend) {
         glEnable(GL_BLEND);
-        glBlendFunc(ReferenceBlendOf(s.srcBlend), ReferenceBlendOf(s.destBlend));
+        glBlendFunc(GlBlendFactor(s.srcBlend), GlBlendFactor(s.destBlend));
       } else {
         glDisable(GL_BLEND);
       }
@@ -483,8 +423,8 @@ class EglPlainReference : public PlainGlReference {
         s.addressU != last->addressU || s.addressV != last->addressV) {
       glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, s.minLinear ? GL_LINEAR : GL_NEAREST);
       glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, s.magLinear ? GL_LINEAR : GL_NEAREST);
-      glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, ReferenceWrapOf(s.addressU));
-      glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, ReferenceWrapOf(s.addressV));
+      glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GlTextureWrap(s.addressU));
+      glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GlTextureWrap(s.addressV));
     }
   }
 

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/gl/GlStateEnums.h"
+
 namespace plat {
 
 namespace {
@@ -24,69 +26,6 @@ constexpr std::size_t kHalfIndices = 3u << 18;
 constexpr std::size_t kQuadIndexVertices = 1u << 16;
 // Triangles drawn after which the end of a batch hands what is queued to the driver.
 constexpr std::size_t kFlushTriangles = 4096;
-
-GLenum BlendOf(std::uint32_t factor) {
-  switch (factor) {
-    case kBlendZero:
-      return GL_ZERO;
-    case kBlendOne:
-      return GL_ONE;
-    case kBlendSrcColor:
-      return GL_SRC_COLOR;
-    case kBlendInvSrcColor:
-      return GL_ONE_MINUS_SRC_COLOR;
-    case kBlendSrcAlpha:
-      return GL_SRC_ALPHA;
-    case kBlendInvSrcAlpha:
-      return GL_ONE_MINUS_SRC_ALPHA;
-    case kBlendDestAlpha:
-      return GL_DST_ALPHA;
-    case kBlendInvDestAlpha:
-      return GL_ONE_MINUS_DST_ALPHA;
-    case kBlendDestColor:
-      return GL_DST_COLOR;
-    case kBlendInvDestColor:
-      return GL_ONE_MINUS_DST_COLOR;
-    case kBlendSrcAlphaSat:
-      return GL_SRC_ALPHA_SATURATE;
-    default:
-      return GL_ONE;
-  }
-}
-
-GLenum CompareOf(std::uint32_t func) {
-  switch (func) {
-    case kCmpNever:
-      return GL_NEVER;
-    case kCmpLess:
-      return GL_LESS;
-    case kCmpEqual:
-      return GL_EQUAL;
-    case kCmpLessEqual:
-      return GL_LEQUAL;
-    case kCmpGreater:
-      return GL_GREATER;
-    case kCmpNotEqual:
-      return GL_NOTEQUAL;
-    case kCmpGreaterEqual:
-      return GL_GEQUAL;
-    default:
-      return GL_ALWAYS;
-  }
-}
-
-GLenum WrapOf(std::uint32_t address) {
-  switch (address) {
-    case kTaddMirror:
-      return GL_MIRRORED_REPEAT;
-    case kTaddClamp:
-      return GL_CLAMP_TO_EDGE;
-    case kTaddBorder:
-      return GL_CLAMP_TO_BORDER;
-    default:
-      return GL_REPEAT;
-  }
-}
 
 bool StateAffectsDrawing(std::uint32_t state) {
   switch (state) {
@@ -332,14 +271,14 @@ void GlDeviceCore::ApplyStates() {
   texturesDirty_ = false;
   if (rs[kRsZEnable]) {
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(CompareOf(rs[kRsZFunc]));
+    glDepthFunc(GlCompareFunc(rs[kRsZFunc]));
   } else {
     glDisable(GL_DEPTH_TEST);
   }
   glDepthMask(rs[kRsZWriteEnable] ? GL_TRUE : GL_FALSE);
   if (rs[kRsAlphaBlendEnable]) {
     glEnable(GL_BLEND);
-    glBlendFunc(BlendOf(rs[kRsSrcBlend]), BlendOf(rs[kRsDestBlend]));
+    glBlendFunc(GlBlendFactor(rs[kRsSrcBlend]), GlBlendFactor(rs[kRsDestBlend]));
   } else {
     glDisable(GL_BLEND);
   }
@@ -422,8 +361,8 @@ void GlDeviceCore::ApplyStates() {
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(minFilter));
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
                         st[kTssMagFilter] >= kTexfLinear ? GL_LINEAR : GL_NEAREST);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(WrapOf(st[kTssAddressU])));
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, static_cast<GLint>(WrapOf(st[kTssAddressV])));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GlTextureWrap(st[kTssAddressU]));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GlTextureWrap(st[kTssAddressV]));
     const std::uint32_t bc = st[kTssBorderColor];
     const float border[4] = {((bc >> 16) & 0xFF) / 255.0f, ((bc >> 8) & 0xFF) / 255.0f, (bc & 0xFF) / 255.0f,
                              ((bc >> 24) & 0xFF) / 255.0f};
