@@ -372,6 +372,9 @@ void BM_GlFrame(benchmark::State& state) {
             reference->AddTexture(t.width, t.height, t.argb.data());
       }
       auto projectFrame = [&] {
+        // Every frame here files the same quads: without this the renderer would take each one as
+        // unchanged and draw nothing, and the bench would time the filing alone.
+        r->RedrawNextFrame();
         r->ClearToBackground();
         FileFrame(*r, quads, textures);
         r->DrawScene();
