@@ -206,6 +206,7 @@ void TestServer::Serve(Link& link) {
 void TestServer::Handle(Link& link, const Bytes& packet) {
   const int id = U16(packet, 0);
   received_.push_back(Received{link.role, id, packet});
+  capture_.Record(0, static_cast<int>(link.role), ServerTick(), packet);
   ++link.requests;
   Write(std::string(RoleName(link.role)) + ": got " + Hex(id) + " " + PacketName(id, kToServer) + " (" +
         std::to_string(packet.size()) + " bytes)");
@@ -231,6 +232,7 @@ void TestServer::Handle(Link& link, const Bytes& packet) {
 
 void TestServer::SendTo(Link& link, const Bytes& bytes, const char* what) {
   if (link.socket == plat::kNoSocket) return;
+  capture_.Record(1, static_cast<int>(link.role), ServerTick(), bytes);
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     const int n = Sys().Send(link.socket, bytes.data() + sent, static_cast<int>(bytes.size() - sent));

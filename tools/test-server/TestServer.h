@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/api/Sockets.h"
+#include "test-server/PacketCapture.h"
 
 namespace testserver {
 
@@ -125,6 +126,10 @@ class TestServer {
   // Waits up to timeoutMs for something to do, then accepts new links and serves every whole packet.
   void Step(int timeoutMs);
 
+  // Records every packet from now on, both directions, in a capture file (see PacketCapture); false
+  // when the file cannot be written.
+  bool StartCapture(const std::string& path) { return capture_.Open(path); }
+
   // Where log lines go besides the kept list (the program prints them).
   std::function<void(const std::string&)> onLog;
   const std::vector<std::string>& Log() const { return log_; }
@@ -196,6 +201,7 @@ class TestServer {
   std::vector<std::string> log_;
   std::vector<Received> received_;
   Bytes raw_[3];
+  PacketCapture capture_;
   int accepted_[3] = {0, 0, 0};
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   // The character's six stats and its status points, raised by 0x00BB.

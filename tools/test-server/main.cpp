@@ -15,6 +15,8 @@
 //   --move-after S         S seconds after each map entry, move the client to this map server again
 //   --empty-map            no actors on the map (by default two stand near the start and a monster
 //                          walks round the pond, healing itself every 30 s)
+//   --capture FILE         record every packet, both directions, in FILE (login passwords zeroed;
+//                          `velmoria-tool packet decode FILE` prints it)
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +65,8 @@ const char kHelp[] =
     "  --no-slot-counts       leave out the slot counts\n"
     "  --map TEXT             the map named to the client (\"sample.gat\")\n"
     "  --move-after S         S seconds after each map entry, move the client to this map server again\n"
-    "  --empty-map            no actors on the map (two standing and a walking monster by default)\n";
+    "  --empty-map            no actors on the map (two standing and a walking monster by default)\n"
+    "  --capture FILE         record every packet, both directions, in FILE (passwords zeroed)\n";
 
 int Usage(const char* what) {
   std::fprintf(stderr, "velmoria-testserver: %s\n", what);
@@ -75,6 +78,7 @@ int Usage(const char* what) {
 int main(int argc, char** argv) {
   testserver::Settings settings;
   settings.smallWorld = true;
+  std::string capturePath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -108,6 +112,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--move-after" && hasValue) {
       if (!ParseNumber(argv[++i], 0, 86400, n)) return Usage("--move-after takes seconds from 0 to 86400");
       settings.moveAfterSeconds = static_cast<int>(n);
+    } else if (arg == "--capture" && hasValue) {
+      capturePath = argv[++i];
     } else if (arg == "--map" && hasValue) {
       settings.mapText = argv[++i];
     } else {
@@ -121,6 +127,10 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
+  if (!capturePath.empty() && !server.StartCapture(capturePath)) {
+    std::fprintf(stderr, "velmoria-testserver: cannot write the capture %s\n", capturePath.c_str());
+    return 1;
+  }
   if (!server.Start()) return 1;
   while (!g_stop) server.Step(50);
   std::printf("stopped\n");

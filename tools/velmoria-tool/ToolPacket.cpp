@@ -5,8 +5,13 @@
 // velmoria-tool packet decode HEX [--from-client]: frames the bytes (hexadecimal, blanks allowed) by
 // the packet table and prints every packet's fields from its row, as the servers (or, with
 // --from-client, the client) send them.
+// velmoria-tool packet decode FILE: reads a test server's packet capture (velmoria-testserver
+// --capture) and prints a line per packet: the milliseconds, the direction and role, the row's name
+// and its fields.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,12 +21,14 @@
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
 #include "net/PacketText.h"
+#include "test-server/PacketCapture.h"
 
 namespace {
 
 int PacketUsage() {
   std::fprintf(stderr,
-               "usage: velmoria-tool packet list\n       velmoria-tool packet decode HEX [--from-client]\n");
+               "usage: velmoria-tool packet list\n       velmoria-tool packet decode HEX [--from-client]\n"
+               "       velmoria-tool packet decode CAPTURE-FILE\n");
   return 2;
 }
 
@@ -59,7 +66,51 @@ bool ParseHex(const std::string& text, std::vector<std::uint8_t>* bytes) {
   return true;
 }
 
+// One captured packet on one line: its head, then its field lines joined.
+std::string CapturedLine(const testserver::CapturedPacket& p) {
+  static const char* const kRoles[] = {"account", "character", "map"};
+  const char* role = p.role >= 0 && p.role < 3 ? kRoles[p.role] : "?";
+  char head[64];
+  std::snprintf(head, sizeof head, "%8u %s %-9s ", p.ms, p.direction == 0 ? "->" : "<-", role);
+  const PacketWay way = p.direction == 0 ? kToServer : kToClient;
+  std::string line = head;
+  // A record that is not one whole packet of the table (the raw account id the character server
+  // sends first, a packet of an unknown id) is shown by its size only.
+  const std::string framed = DecodePacketStream(p.bytes, way);
+  const bool whole = p.bytes.size() >= 2 && framed.find(" bytes left") == std::string::npos &&
+                     framed.find("not decoded") == std::string::npos &&
+                     std::count(framed.begin(), framed.end(), '\n') > 0 && framed.rfind("0x", 0) == 0 &&
+                     framed.find("\n0x") == std::string::npos;
+  if (!whole) return line + std::to_string(p.bytes.size()) + " bytes, not one packet of the table";
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at < framed.size();) {
+    std::size_t end = framed.find('\n', at);
+    if (end == std::string::npos) end = framed.size();
+    const std::string part = framed.substr(at, end - at);
+    at = end + 1;
+    const std::size_t text = part.find_first_not_of(' ');
+    if (text != std::string::npos) parts.push_back(part.substr(text));
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) line += (i == 0 ? "" : i == 1 ? ": " : "; ") + parts[i];
+  return line;
+}
+
+int DecodeCaptureCommand(const std::string& path) {
+  std::vector<testserver::CapturedPacket> packets;
+  std::string error;
+  const bool read = testserver::PacketCapture::Read(path, &packets, &error);
+  for (const testserver::CapturedPacket& p : packets) std::printf("%s\n", CapturedLine(p).c_str());
+  if (!read) {
+    std::fprintf(stderr, "packet decode: %s: %s\n", path.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("%zu packets\n", packets.size());
+  return 0;
+}
+
 int DecodeCommand(const ToolArgs& args) {
+  std::error_code ec;
+  if (args.size() == 2 && std::filesystem::is_regular_file(args[1], ec)) return DecodeCaptureCommand(args[1]);
   std::string hex;
   PacketWay way = kToClient;
   for (std::size_t i = 1; i < args.size(); ++i) {

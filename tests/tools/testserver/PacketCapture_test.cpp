@@ -1,0 +1,169 @@
+// The test server's packet capture: what a login records (both directions, the password field
+// zeroed), files that are not whole captures, and `velmoria-tool packet decode` of a capture.
+#include "test-server/PacketCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "login/LoginRequests.h"
+#include "net/Connection.h"
+#include "net/PacketBytes.h"
+#include "support/ProcessRun.h"
+#include "support/TempWorkFolder.h"
+#include "test-server/LoginPackets.h"
+#include "test-server/TestServer.h"
+
+namespace {
+
+using testserver::CapturedPacket;
+using testserver::PacketCapture;
+
+const std::string kCaptureTool = std::string(VELMORIA_BINARY_DIR) + "/tools/velmoria-tool";
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Contains(const std::vector<std::uint8_t>& bytes, const std::string& text) {
+  return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+// Serves the client's connection until a whole packet arrives (empty when none comes).
+std::vector<std::uint8_t> NextFromServer(testserver::TestServer& server, CConnection& connection) {
+  std::vector<std::uint8_t> buffer(CConnection::kPacketBufferSize);
+  for (int i = 0; i < 300; ++i) {
+    if (!connection.Poll()) return {};
+    std::uint16_t length = 0;
+    if (connection.ReadPacket(buffer.data(), &length)) return {buffer.begin(), buffer.begin() + length};
+    server.Step(2);
+  }
+  return {};
+}
+
+TEST(PacketCapture, RecordsBothDirectionsWithoutThePassword) {
+  TempWorkFolder dir;
+  const std::string path = dir.Host("s.bin");
+  testserver::TestServer server;
+  ASSERT_TRUE(server.StartCapture(path));
+  ASSERT_TRUE(server.Start());
+  CConnection connection;
+  ServerAddress address;
+  std::strcpy(address.ip, "127.0.0.1");
+  address.port = server.AccountPort();
+  ASSERT_TRUE(connection.Connect(address));
+  for (int i = 0; i < 50 && server.Accepted(testserver::Role::kAccount) == 0; ++i) server.Step(2);
+  // A plain login carries the password itself: 0x0064, version, name (24), password (24), type.
+  login_packets::Bytes plain = login_packets::Fixed(0x0064, 55);
+  login_packets::PutText(plain, 6, "player");
+  login_packets::PutText(plain, 30, "Pw-7f3a91");
+  connection.Send(static_cast<int>(plain.size()), plain.data());
+  ASSERT_EQ(GetU16(NextFromServer(server, connection).data(), 0), 0x0AC9);
+  RequestBytes saltRequest = BuildSaltRequest();
+  connection.Send(static_cast<int>(saltRequest.size()), saltRequest.data());
+  const std::vector<std::uint8_t> salt = NextFromServer(server, connection);
+  ASSERT_EQ(GetU16(salt.data(), 0), 0x01DC);
+  char account[] = "player", password[] = "Pw-7f3a91";
+  RequestBytes digest =
+      BuildDigestLogin(0, 1, account, password, salt.data() + 4, static_cast<int>(salt.size()) - 4, false, 0);
+  connection.Send(static_cast<int>(digest.size()), digest.data());
+  ASSERT_EQ(GetU16(NextFromServer(server, connection).data(), 0), 0x0AC9);
+  connection.Disconnect();
+  server.Stop();
+
+  std::vector<CapturedPacket> packets;
+  std::string error;
+  ASSERT_TRUE(PacketCapture::Read(path, &packets, &error)) << error;
+  struct Expected {
+    int direction, id;
+  };
+  const Expected expected[] = {{0, 0x0064}, {1, 0x0AC9}, {0, 0x01DB}, {1, 0x01DC}, {0, 0x01DD}, {1, 0x0AC9}};
+  ASSERT_EQ(packets.size(), std::size(expected));
+  for (std::size_t i = 0; i < packets.size(); ++i) {
+    EXPECT_EQ(packets[i].direction, expected[i].direction) << i;
+    EXPECT_EQ(packets[i].role, 0) << i;
+    EXPECT_EQ(GetU16(packets[i].bytes.data(), 0), expected[i].id) << i;
+  }
+  // The account name stays, the password and the digest are zeros; the file holds neither.
+  EXPECT_EQ(GetFieldText(packets[0].bytes.data(), 6, 24), "player");
+  EXPECT_EQ(packets[0].bytes.size(), plain.size());
+  EXPECT_TRUE(
+      std::all_of(packets[0].bytes.begin() + 30, packets[0].bytes.end(), [](auto b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(packets[4].bytes.begin() + 30, packets[4].bytes.end(), [](auto b) { return b == 0; }));
+  const std::vector<std::uint8_t> file = FileBytes(path);
+  EXPECT_FALSE(Contains(file, "Pw-7f3a91"));
+  EXPECT_FALSE(Contains(file, std::string(digest.begin() + 30, digest.begin() + 46)));
+}
+
+TEST(PacketCapture, FilesThatAreNotWholeCaptures) {
+  TempWorkFolder dir;
+  const std::string path = dir.Host("c.bin");
+  {
+    PacketCapture capture;
+    ASSERT_TRUE(capture.Open(path));
+    capture.Record(1, 2, 7, {0x7F, 0x00, 0x10, 0x27, 0x00, 0x00});
+    capture.Record(0, 2, 9, {0x60, 0x03, 1, 2, 3, 4});
+  }
+  const std::vector<std::uint8_t> whole = FileBytes(path);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool ok;
+    std::size_t kept;
+    const char* error;
+  };
+  std::vector<std::uint8_t> longer = whole;
+  longer[5 + 6] = 0xFF;  // the first record claims 255 bytes more than there are
+  std::vector<std::uint8_t> version = whole;
+  version[4] = 2;
+  const Case cases[] = {
+      {"whole", whole, true, 2, ""},
+      {"cut inside the second record", {whole.begin(), whole.end() - 3}, false, 1, "ends inside a record"},
+      {"cut inside a record's head", {whole.begin(), whole.begin() + 5 + 16 + 4}, false, 1, "ends inside"},
+      {"a length past the end", longer, false, 0, "ends inside a record"},
+      {"another version", version, false, 0, "version 2"},
+      {"not a capture", {'V', 'R', 'F', 0, 1}, false, 0, "not a packet capture"},
+      {"empty", {}, false, 0, "not a packet capture"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(dir.Write("case.bin", c.bytes));
+    std::vector<CapturedPacket> packets;
+    std::string error;
+    EXPECT_EQ(PacketCapture::Read(dir.Host("case.bin"), &packets, &error), c.ok) << c.what;
+    EXPECT_EQ(packets.size(), c.kept) << c.what;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(PacketCapture, TheToolPrintsALinePerPacket) {
+  TempWorkFolder dir;
+  {
+    PacketCapture capture;
+    ASSERT_TRUE(capture.Open(dir.Host("s.bin")));
+    capture.Record(0, 2, 5, {0x60, 0x03, 0x10, 0x27, 0x00, 0x00});
+    capture.Record(1, 2, 6, {0x7F, 0x00, 0x10, 0x27, 0x00, 0x00});
+    capture.Record(1, 1, 8, {0x81, 0x84, 0x1E, 0x00});  // the raw account id, not a packet
+  }
+  const ProcessRun run = RunInFolder(dir.Path(), kCaptureTool, "packet decode s.bin");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("       5 -> map       0x0360"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("       6 <- map       0x007F server tick, 6 bytes: server tick: 10000\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("       8 <- character 4 bytes, not one packet of the table\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("3 packets\n"), std::string::npos) << run.out;
+  ASSERT_TRUE(dir.Write("bad.bin", std::vector<std::uint8_t>{'V', 'C', 'A', 'P', 1, 0}));
+  const ProcessRun bad = RunInFolder(dir.Path(), kCaptureTool, "packet decode bad.bin");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("ends inside a record"), std::string::npos) << bad.out;
+}
+
+}  // namespace
