@@ -11,14 +11,10 @@
 #include "net/PacketLengthMap.h"
 #include "net/PacketText.h"
 #include "test-server/LoginPackets.h"
+#include "test-server/ServerPackets.h"
 
 namespace testserver {
 namespace {
-
-using login_packets::Put16;
-using login_packets::Put32;
-using login_packets::Put8;
-using login_packets::PutText;
 
 plat::ISockets& Sys() {
   return plat::SystemSockets();
@@ -27,32 +23,6 @@ plat::ISockets& Sys() {
 std::string Hex(int id) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%04X", id & 0xFFFF);
-  return text;
-}
-
-int U16(const Bytes& b, std::size_t at) {
-  return b.size() >= at + 2 ? b[at] | (b[at + 1] << 8) : 0;
-}
-
-// A zero-filled packet of the table's fixed length for the id.
-Bytes FixedPacket(int id) {
-  const auto info = PacketLengthMap().GetInfo(id);
-  Bytes b(static_cast<std::size_t>(std::max(info.second, 2)), 0);
-  Put16(b, 0, static_cast<std::uint32_t>(id));
-  return b;
-}
-
-Bytes VariablePacket(int id, std::size_t length) {
-  Bytes b(length, 0);
-  Put16(b, 0, static_cast<std::uint32_t>(id));
-  Put16(b, 2, static_cast<std::uint32_t>(length));
-  return b;
-}
-
-// A text field of the packet, up to its terminator.
-std::string FieldText(const Bytes& b, std::size_t at, std::size_t width) {
-  std::string text;
-  for (std::size_t i = at; i < at + width && i < b.size() && b[i] != 0; ++i) text += static_cast<char>(b[i]);
   return text;
 }
 
@@ -127,7 +97,10 @@ void TestServer::Step(int timeoutMs) {
       while (Sys().Select(listeners_[i], false, 0) == 1) {
         plat::SocketHandle s = Sys().Accept(listeners_[i], 0);
         if (s == plat::kNoSocket) break;
-        links_.push_back(Link{static_cast<Role>(i), s, {}, 0});
+        Link link;
+        link.role = static_cast<Role>(i);
+        link.socket = s;
+        links_.push_back(std::move(link));
         ++accepted_[i];
         Write(std::string(RoleName(static_cast<Role>(i))) + ": client connected");
         busy = true;
@@ -141,6 +114,7 @@ void TestServer::Step(int timeoutMs) {
     }
     SendDueMoves();
     SmallWorldLegs();
+    TownEvents();
     links_.erase(std::remove_if(links_.begin(), links_.end(),
                                 [](const Link& l) { return l.socket == plat::kNoSocket; }),
                  links_.end());
@@ -151,9 +125,10 @@ void TestServer::Step(int timeoutMs) {
 }
 
 void TestServer::SendDueMoves() {
-  const auto now = std::chrono::steady_clock::now();
+  const std::uint32_t now = plat::TimeGetTime();
   for (Link& link : links_) {
-    if (!link.movePending || link.socket == plat::kNoSocket || now < link.moveAt) continue;
+    if (!link.movePending || link.socket == plat::kNoSocket || !plat::ClockReached(now, link.moveAt))
+      continue;
     link.movePending = false;
     Bytes move = FixedPacket(0x0092);
     const std::string& map = settings_.mapText;
@@ -461,8 +436,8 @@ Bytes SampleSkillList() {
 
 void TestServer::SendCharacterValues(Link& link) {
   // Maxima before the values they bound; weights in tenths.
-  const std::pair<int, std::int32_t> values[] = {{6, 200},    {5, 180},   {8, 50},         {7, 40},
-                                                 {25, 24000}, {24, 1200}, {11, kBaseLevel}};
+  const std::pair<int, std::int32_t> values[] = {
+      {6, kPlayerMaxHp}, {5, kPlayerStartHp}, {8, 50}, {7, 40}, {25, 24000}, {24, 1200}, {11, kBaseLevel}};
   for (const auto& [type, value] : values)
     SendPacket(link, CharacterValue(type, value),
                "value " + std::to_string(type) + " " + std::to_string(value));
@@ -476,7 +451,7 @@ void TestServer::SendCharacterValues(Link& link) {
 }
 
 void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
-  const auto now = std::chrono::steady_clock::now();
+  const std::uint32_t now = plat::TimeGetTime();
   auto u32At = [&packet](std::size_t at) {
     std::uint32_t v = 0;
     for (std::size_t i = 0; i < 4 && at + i < packet.size(); ++i)
@@ -531,6 +506,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     return;
   }
   if (HandleItemRequest(link, id, packet)) return;
+  if (HandleTownRequest(link, id, packet)) return;
   if (id == 0x008C) {
     // A chat line ("name : text", up to its terminator or the packet's end): the speaker sees it back
     // as the own line; an empty line gets no answer.
@@ -560,9 +536,13 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     SendSampleItems(link);
     if (settings_.moveAfterSeconds >= 0) {
       link.movePending = true;
-      link.moveAt = now + std::chrono::seconds(settings_.moveAfterSeconds);
+      link.moveAt = now + static_cast<std::uint32_t>(settings_.moveAfterSeconds) * 1000u;
     }
     if (settings_.smallWorld) SmallWorldEnter(link);
+    if (settings_.probes) {
+      link.probesPending = true;
+      link.probesAt = now + kProbesAfterMs;
+    }
     return;
   }
   if (id != 0x0436) return;
@@ -629,6 +609,13 @@ bool TestServer::HandleItemRequest(Link& link, int id, const Bytes& packet) {
     Put16(b, 10, static_cast<std::uint32_t>(used ? link.potions : 0));
     Put8(b, 12, used ? 1 : 0);
     SendPacket(link, b, used ? "a potion used, " + std::to_string(link.potions) + " left" : "nothing used");
+    if (used) {
+      link.hp = std::min(link.hp + kPotionHeal, kPlayerMaxHp);
+      Bytes hp = FixedPacket(0x00B0);
+      Put16(hp, 2, 5);
+      Put32(hp, 4, static_cast<std::uint32_t>(link.hp));
+      SendPacket(link, hp, "HP " + std::to_string(link.hp));
+    }
     return true;
   }
   if (id == 0x0362) {
@@ -689,9 +676,7 @@ int LegCells(int leg) {
 }  // namespace
 
 std::uint32_t TestServer::ServerTick() const {
-  return static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_)
-          .count());
+  return plat::TimeGetTime() - started_;
 }
 
 void TestServer::SmallWorldEnter(Link& link) {
@@ -734,11 +719,12 @@ void TestServer::SmallWorldEnter(Link& link) {
   PutText(chat, 8, line);
   SendPacket(link, chat, "Tova says hello");
   link.pondLeg = 0;
-  link.nextLegAt =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(LegCells(0) * kPondMonsterSpeed + 400);
-  link.nextHealAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.pondHealMs);
+  const std::uint32_t now = plat::TimeGetTime();
+  link.nextLegAt = now + static_cast<std::uint32_t>(LegCells(0) * kPondMonsterSpeed + 400);
+  link.nextHealAt = now + static_cast<std::uint32_t>(settings_.pondHealMs);
   link.greets = true;
-  link.nextGreetingAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTovaFirstGreetingMs);
+  link.nextGreetingAt = now + kTovaFirstGreetingMs;
+  link.nextMarenLineAt = now + kMarenLineEveryMs;
 }
 
 int DirectionToward(int fromX, int fromY, int toX, int toY) {
@@ -759,20 +745,22 @@ void TestServer::TovaGreets(Link& link) {
   Put32(talk, 4, kTova.id);
   PutText(talk, 8, text);
   SendPacket(link, talk, "Tova greets the player");
-  link.nextGreetingAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTovaGreetingEveryMs);
+  link.nextGreetingAt = plat::TimeGetTime() + kTovaGreetingEveryMs;
 }
 
 void TestServer::SmallWorldLegs() {
-  const auto now = std::chrono::steady_clock::now();
+  const std::uint32_t now = plat::TimeGetTime();
   for (Link& link : links_)
-    if (link.greets && link.socket != plat::kNoSocket && now >= link.nextGreetingAt) TovaGreets(link);
+    if (link.greets && link.socket != plat::kNoSocket && plat::ClockReached(now, link.nextGreetingAt))
+      TovaGreets(link);
   for (Link& link : links_) {
-    if (link.pondLeg >= 0 && link.socket != plat::kNoSocket && now >= link.nextHealAt) {
+    if (link.pondLeg >= 0 && link.socket != plat::kNoSocket && plat::ClockReached(now, link.nextHealAt)) {
       SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, kPondMonsterId, kPondMonsterId),
                  "the monster heals itself");
-      link.nextHealAt = now + std::chrono::milliseconds(settings_.pondHealMs);
+      link.nextHealAt = now + static_cast<std::uint32_t>(settings_.pondHealMs);
     }
-    if (link.pondLeg < 0 || link.socket == plat::kNoSocket || now < link.nextLegAt) continue;
+    if (link.pondLeg < 0 || link.socket == plat::kNoSocket || !plat::ClockReached(now, link.nextLegAt))
+      continue;
     link.pondLeg = (link.pondLeg + 1) % 4;
     const int* from = kPondLoop[link.pondLeg];
     const int* to = kPondLoop[(link.pondLeg + 1) % 4];
@@ -781,7 +769,7 @@ void TestServer::SmallWorldLegs() {
     PutPackedMove(move, 6, from[0], from[1], to[0], to[1]);
     Put32(move, 12, ServerTick());
     SendPacket(link, move, "the monster's leg " + std::to_string(link.pondLeg));
-    link.nextLegAt = now + std::chrono::milliseconds(LegCells(link.pondLeg) * kPondMonsterSpeed + 400);
+    link.nextLegAt = now + static_cast<std::uint32_t>(LegCells(link.pondLeg) * kPondMonsterSpeed + 400);
   }
 }
 

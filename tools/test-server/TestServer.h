@@ -16,12 +16,12 @@
 // are framed by the protocol's packet-length table. Every packet gets one log line with its id and its
 // name in the packet table (the rows `velmoria-tool login decode` reads); password fields are never
 // logged (the digest and the enciphered field are kept for tests to check, never printed).
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/api/Clock.h"
 #include "platform/api/Sockets.h"
 #include "test-server/PacketCapture.h"
 
@@ -74,6 +74,27 @@ inline constexpr int kSampleHeal = 28;
 inline constexpr int kPondHealAmount = 120;
 // The corners of the loop round the pond (the pond's cells lie within 9 of (22, 22)).
 inline constexpr int kPondLoop[4][2] = {{10, 10}, {34, 10}, {34, 34}, {10, 34}};
+// The town of the small world: the player starts at 180 of 200 HP with 500 zeny; a potion heals 45.
+// Maren says a line every 20 s and answers a line naming her 2 s later; a whisper to her is answered.
+// Tova's shop sells the potion at 50 and the knife at 100 and buys potions at 25. The monster takes
+// 12 a hit, a hit a second while attacked; the third kills it and it comes back 10 s later.
+inline constexpr int kPlayerMaxHp = 200;
+inline constexpr int kPlayerStartHp = 180;
+inline constexpr int kPlayerStartZeny = 500;
+inline constexpr int kPotionHeal = 45;
+inline constexpr int kMarenLineEveryMs = 20000;
+inline constexpr int kMarenAnswerAfterMs = 2000;
+inline constexpr const char* kTovaWelcome = "Welcome, traveller.";
+inline constexpr const char* kTovaMenu = "Buy:Sell:Leave";
+inline constexpr int kPotionPrice = 50;
+inline constexpr int kKnifePrice = 100;
+inline constexpr int kPotionSellPrice = 25;
+inline constexpr int kMonsterHitDamage = 12;
+inline constexpr int kMonsterHitsToFall = 3;
+inline constexpr int kMonsterHitEveryMs = 1000;
+inline constexpr int kMonsterBackAfterMs = 10000;
+inline constexpr int kProbesAfterMs = 1000;
+inline constexpr std::uint32_t kPingProbeValue = 0x12345678;
 
 struct Settings {
   std::uint16_t accountPort = 0;  // 0: any free port
@@ -91,6 +112,7 @@ struct Settings {
   int moveAfterSeconds = -1;           // >= 0: this long after a map entry, a 0x0092 to this map server
   bool smallWorld = false;             // after the map entry: two standing actors and a walking monster
   int pondHealMs = 30000;              // the small world's monster heals itself this often
+  bool probes = false;                 // a second after the map entry: 0x085A, 0x0A29 and 0x0074
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),
                                     static_cast<std::uint8_t>((kStartCellY & 0x0F) << 4)};
@@ -144,17 +166,17 @@ class TestServer {
 
  private:
   struct Link {
-    Role role;
-    plat::SocketHandle socket;
+    Role role = Role::kAccount;
+    plat::SocketHandle socket = plat::kNoSocket;
     Bytes in;
     int requests = 0;
     bool movePending = false;
-    std::chrono::steady_clock::time_point moveAt{};
+    std::uint32_t moveAt = 0;
     // The small world: the monster's current leg (-1: none yet) and when the next one starts; the
     // player's cell after its last accepted walk.
     int pondLeg = -1;
-    std::chrono::steady_clock::time_point nextLegAt{};
-    std::chrono::steady_clock::time_point nextHealAt{};  // the monster's next heal of itself
+    std::uint32_t nextLegAt = 0;
+    std::uint32_t nextHealAt = 0;  // the monster's next heal of itself
     int playerX = kStartCellX, playerY = kStartCellY;
     // The sample items: the potions held at their index, the potion on the ground (0: none).
     int potions = kSamplePotionCount;
@@ -162,7 +184,23 @@ class TestServer {
     std::uint32_t nextGroundId = kSampleGroundItemId;
     // When Tova greets the player next (only once the small world was entered).
     bool greets = false;
-    std::chrono::steady_clock::time_point nextGreetingAt{};
+    std::uint32_t nextGreetingAt = 0;
+    // The town (see TestServerTown.cpp): the player's HP and zeny as the server keeps them; Maren's
+    // next line and a pending answer to a line that named her; the fight with the monster; the probes.
+    int hp = kPlayerStartHp;
+    std::int64_t zeny = kPlayerStartZeny;
+    std::uint32_t nextMarenLineAt = 0;
+    int marenLine = 0;
+    bool marenAnswers = false;
+    std::uint32_t marenAnswerAt = 0;
+    std::string marenAnswerTo;
+    int monsterHits = 0;     // hits taken since it last came back
+    bool attacking = false;  // the player attacks it continuously
+    std::uint32_t nextHitAt = 0;
+    bool monsterDead = false;
+    std::uint32_t respawnAt = 0;
+    bool probesPending = false;
+    std::uint32_t probesAt = 0;
   };
   // The sample items after the map is loaded: the inventory list (the potions), the equipment list
   // (the knife worn) and a potion falling beside the start cell.
@@ -178,6 +216,15 @@ class TestServer {
   void SmallWorldLegs();
   void SmallWorldWalk(Link& link, const Bytes& packet);
   void TovaGreets(Link& link);
+  // The town's requests: whispers, Tova's dialog and shop, attacks on the monster, the probes'
+  // answers; the chat line that names Maren; false for other ids (0x008C also goes on to the echo).
+  bool HandleTownRequest(Link& link, int id, const Bytes& packet);
+  // The town's timed events: Maren's lines and answers, the hits on the monster, its return, the probes.
+  void TownEvents();
+  void MonsterHit(Link& link);
+  void SendTownShopList(Link& link, bool sell);
+  void BuyFromTova(Link& link, const Bytes& packet);
+  void SellToTova(Link& link, const Bytes& packet);
   std::uint32_t ServerTick() const;
   void Serve(Link& link);
   void Handle(Link& link, const Bytes& packet);
@@ -203,7 +250,8 @@ class TestServer {
   Bytes raw_[3];
   PacketCapture capture_;
   int accepted_[3] = {0, 0, 0};
-  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  // The world's clock (the platform's clock port, so that a test's fake clock moves it) at the start.
+  std::uint32_t started_ = plat::TimeGetTime();
   // The character's six stats and its status points, raised by 0x00BB.
   std::uint8_t stats_[6] = {9, 8, 7, 6, 5, 4};
   int statusPoints_ = 20;

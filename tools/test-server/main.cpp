@@ -15,6 +15,7 @@
 //   --move-after S         S seconds after each map entry, move the client to this map server again
 //   --empty-map            no actors on the map (by default two stand near the start and a monster
 //                          walks round the pond, healing itself every 30 s)
+//   --probes               a second after each map entry, send the echo, ping and refusal probes
 //   --capture FILE         record every packet, both directions, in FILE (login passwords zeroed;
 //                          `velmoria-tool packet decode FILE` prints it)
 #include <csignal>
@@ -66,6 +67,7 @@ const char kHelp[] =
     "  --map TEXT             the map named to the client (\"sample.gat\")\n"
     "  --move-after S         S seconds after each map entry, move the client to this map server again\n"
     "  --empty-map            no actors on the map (two standing and a walking monster by default)\n"
+    "  --probes               a second after each map entry, send the echo, ping and refusal probes\n"
     "  --capture FILE         record every packet, both directions, in FILE (passwords zeroed)\n";
 
 int Usage(const char* what) {
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--move-after" && hasValue) {
       if (!ParseNumber(argv[++i], 0, 86400, n)) return Usage("--move-after takes seconds from 0 to 86400");
       settings.moveAfterSeconds = static_cast<int>(n);
+    } else if (arg == "--probes") {
+      settings.probes = true;
     } else if (arg == "--capture" && hasValue) {
       capturePath = argv[++i];
     } else if (arg == "--map" && hasValue) {

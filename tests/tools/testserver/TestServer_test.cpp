@@ -12,78 +12,19 @@
 #include "net/Md5.h"
 #include "net/PacketBytes.h"
 #include "test-server/LoginPackets.h"
+#include "tools/testserver/ServerClient.h"
 
 namespace {
 
+using serverclient::Client;
+using serverclient::Id;
+using serverclient::Request;
+using serverclient::WithU32;
 using testserver::Bytes;
 using testserver::Role;
 using testserver::Settings;
 using testserver::Stage;
 using testserver::TestServer;
-
-// A client link: the program's connection, stepped together with the server.
-struct Client {
-  explicit Client(TestServer& s) : server(s) {}
-  TestServer& server;
-  CConnection connection;
-
-  bool Connect(std::uint16_t port) {
-    ServerAddress address;
-    std::strcpy(address.ip, "127.0.0.1");
-    address.port = port;
-    if (!connection.Connect(address)) return false;
-    for (int i = 0; i < 200 && server.Accepted(Role::kAccount) + server.Accepted(Role::kCharacter) +
-                                       server.Accepted(Role::kMap) ==
-                                   accepted;
-         ++i) {
-      connection.Poll();
-      server.Step(2);
-    }
-    ++accepted;
-    return true;
-  }
-  void Send(Bytes bytes) { connection.Send(static_cast<int>(bytes.size()), bytes.data()); }
-  // The next whole packet (empty when none came within the steps).
-  Bytes Next() {
-    std::vector<std::uint8_t> buffer(CConnection::kPacketBufferSize);
-    for (int i = 0; i < 300; ++i) {
-      if (!connection.Poll()) return {};
-      std::uint16_t length = 0;
-      if (connection.ReadPacket(buffer.data(), &length))
-        return Bytes(buffer.begin(), buffer.begin() + length);
-      server.Step(2);
-    }
-    return {};
-  }
-  Bytes Raw(int count) {
-    Bytes out(static_cast<std::size_t>(count));
-    for (int i = 0; i < 300; ++i) {
-      connection.Poll();
-      if (connection.Receive(out.data(), count, true) == count) return out;
-      server.Step(2);
-    }
-    return {};
-  }
-  bool Broken() {
-    for (int i = 0; i < 300; ++i) {
-      if (!connection.Poll()) return true;
-      server.Step(2);
-    }
-    return false;
-  }
-  int accepted = 0;
-};
-
-Bytes Request(int id) {
-  Bytes b(static_cast<std::size_t>(CConnection::GetPacketSize(id)), 0);
-  b[0] = static_cast<std::uint8_t>(id);
-  b[1] = static_cast<std::uint8_t>(id >> 8);
-  return b;
-}
-
-int Id(const Bytes& b) {
-  return b.size() >= 2 ? GetU16(b.data(), 0) : -1;
-}
 
 TEST(TestServer, SaltLoginCharacterListAndMapEntry) {
   TestServer server;
@@ -294,12 +235,6 @@ TEST(TestServerMap, AnswersTheClockTellsTheMapTypeListsTheSkillsAndMovesTheClien
   EXPECT_TRUE(client.Next().empty());
 }
 
-Bytes WithU32(int id, std::uint32_t value) {
-  Bytes b = Request(id);
-  for (std::size_t i = 0; i < 4; ++i) b[2 + i] = static_cast<std::uint8_t>(value >> (8 * i));
-  return b;
-}
-
 TEST(TestServerMap, AnswersStatRaisesNameRequestsAndTheReturnToTheCharacterSelection) {
   TestServer server;
   ASSERT_TRUE(server.Start());
@@ -395,6 +330,11 @@ TEST(TestServerMap, AnswersTheUseThePickUpAndTheDropOfTheSampleItems) {
   EXPECT_EQ(GetU32(used.data(), 6), 2000001u);
   EXPECT_EQ(GetU16(used.data(), 10), testserver::kSamplePotionCount - 1);
   EXPECT_EQ(used[12], 1);
+  // The potion heals: 180 + 45, up to the 200 the character has at most.
+  const Bytes hp = client.Next();
+  ASSERT_EQ(Id(hp), 0x00B0);
+  EXPECT_EQ(GetU16(hp.data(), 2), 5);
+  EXPECT_EQ(GetU32(hp.data(), 4), static_cast<std::uint32_t>(testserver::kPlayerMaxHp));
   use[2] = 9;
   client.Send(use);
   EXPECT_EQ(client.Next()[12], 0);

@@ -1,0 +1,199 @@
+// The small world's town on the world's own clock (a fake one here): Maren's lines, answers and
+// whispers, Tova's dialog and shop, the fight with the monster, the probes; hostile shop requests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/FakeClock.h"
+#include "test-server/TestServer.h"
+#include "tools/testserver/ServerClient.h"
+
+namespace {
+
+using serverclient::NextOf;
+using testserver::Bytes;
+using testserver::Settings;
+
+// A map link to a small world on a fake clock, after the map entry's packets.
+class TownTest : public ::testing::Test {
+ protected:
+  explicit TownTest(Settings settings = TownSettings()) : server(settings), client(server) {}
+  static Settings TownSettings() {
+    Settings s;
+    s.smallWorld = true;
+    return s;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(serverclient::EnterMap(client));
+    ASSERT_FALSE(NextOf(client, 0x008D).empty()) << "Tova's hello ends the entry";
+  }
+  // Moves the world's clock and lets the server act on it.
+  void Pass(std::uint32_t ms) {
+    clock.Advance(ms);
+    server.Step(0);
+  }
+  static std::string Text(const Bytes& b, std::size_t at) {
+    std::string text;
+    for (std::size_t i = at; i < b.size() && b[i]; ++i) text += static_cast<char>(b[i]);
+    return text;
+  }
+  Bytes Npc(int id, std::uint32_t npc, int extra = -1) {
+    Bytes b = serverclient::WithU32(id, npc);
+    if (extra >= 0) b[6] = static_cast<std::uint8_t>(extra);
+    return b;
+  }
+  static Bytes Entries(int id, std::initializer_list<std::pair<int, int>> entries) {
+    Bytes b(4 + 4 * entries.size(), 0);
+    b[0] = static_cast<std::uint8_t>(id), b[1] = static_cast<std::uint8_t>(id >> 8);
+    b[2] = static_cast<std::uint8_t>(b.size());
+    std::size_t at = 4;
+    for (const auto& [first, second] : entries) {
+      b[at] = static_cast<std::uint8_t>(first), b[at + 1] = static_cast<std::uint8_t>(first >> 8);
+      b[at + 2] = static_cast<std::uint8_t>(second), b[at + 3] = static_cast<std::uint8_t>(second >> 8);
+      at += 4;
+    }
+    return b;
+  }
+
+  plat::ScopedFakeClock clock{1000};
+  testserver::TestServer server;
+  serverclient::Client client;
+};
+
+TEST_F(TownTest, MarenTalksAnswersALineNamingHerAndTakesWhispers) {
+  // A line naming her: the echo at once, her answer 2 s later.
+  const std::string line = "Aria : hello Maren";
+  Bytes chat(4 + line.size() + 1, 0);
+  chat[0] = 0x8C, chat[2] = static_cast<std::uint8_t>(chat.size());
+  std::copy(line.begin(), line.end(), chat.begin() + 4);
+  client.Send(chat);
+  EXPECT_EQ(Text(NextOf(client, 0x008E), 4), line);
+  Pass(1900);
+  EXPECT_TRUE(NextOf(client, 0x008D).empty()) << "not yet (Tova's greeting comes meanwhile)";
+  Pass(100);
+  const Bytes answer = NextOf(client, 0x008D);
+  EXPECT_EQ(GetU32(answer.data(), 4), testserver::kMaren.id);
+  EXPECT_EQ(Text(answer, 8), "Maren : Hello, Aria!");
+  // Her own line every 20 s from the entry.
+  Pass(20000 - 2000);
+  const Bytes own = NextOf(client, 0x008D);
+  EXPECT_EQ(Text(own, 8).rfind("Maren : ", 0), 0u);
+  // Whispers: to her, result 0 and her whisper; to anyone else, result 1.
+  struct Case {
+    const char* to;
+    int result;
+  };
+  for (const Case& c : {Case{"Maren", 0}, Case{"Borin", 1}}) {
+    Bytes whisper(28 + 3, 0);
+    whisper[0] = 0x96, whisper[2] = static_cast<std::uint8_t>(whisper.size());
+    std::copy(c.to, c.to + std::strlen(c.to), whisper.begin() + 4);
+    whisper[28] = 'h', whisper[29] = 'i';
+    client.Send(whisper);
+    const Bytes result = NextOf(client, 0x09DF);
+    EXPECT_EQ(result[2], c.result) << c.to;
+    if (c.result == 0) {
+      EXPECT_EQ(Text(NextOf(client, 0x0097), 4), "Maren");
+    }
+  }
+}
+
+TEST_F(TownTest, TovasDialogAndShop) {
+  const std::uint32_t tova = testserver::kTova.id;
+  client.Send(Npc(0x0090, tova, 1));
+  EXPECT_EQ(Text(NextOf(client, 0x00B4), 8), "Welcome, traveller.");
+  EXPECT_EQ(GetU32(client.Next().data(), 2), tova);  // 0x00B5
+  client.Send(Npc(0x00B9, tova));
+  EXPECT_EQ(Text(NextOf(client, 0x00B7), 8), "Buy:Sell:Leave");
+  client.Send(Npc(0x00B8, tova, 1));
+  EXPECT_EQ(serverclient::Id(client.Next()), 0x00B6);
+  EXPECT_EQ(serverclient::Id(client.Next()), 0x00C4);
+  client.Send(Npc(0x00C5, tova, 0));
+  const Bytes wares = NextOf(client, 0x00C6);
+  ASSERT_EQ(wares.size(), 4u + 2 * 11);
+  EXPECT_EQ(GetU32(wares.data(), 4), 50u);
+  EXPECT_EQ(GetU16(wares.data(), 4 + 9), testserver::kSamplePotionId);
+  EXPECT_EQ(GetU32(wares.data(), 15), 100u);
+  // Buying: what the player cannot pay or Tova does not sell buys nothing; two potions cost 100.
+  struct Buy {
+    Bytes request;
+    int result;
+    int zeny;  // -1: no zeny packet
+  };
+  const Buy buys[] = {
+      {Entries(0x00C8, {{65535, testserver::kSampleKnifeId}}), 1, -1},
+      {Entries(0x00C8, {{1, 999}}), 3, -1},
+      {Entries(0x00C8, {{2, testserver::kSamplePotionId}}), 0, 400},
+  };
+  for (const Buy& b : buys) {
+    client.Send(b.request);
+    const Bytes result = NextOf(client, 0x00CA);
+    ASSERT_EQ(result.size(), 3u);
+    EXPECT_EQ(result[2], b.result);
+    if (b.zeny < 0) continue;
+    const Bytes got = client.Next();
+    EXPECT_EQ(GetU16(got.data(), 0), 0x00A0);
+    EXPECT_EQ(GetU16(got.data(), 4), 2);
+    const Bytes zeny = client.Next();
+    EXPECT_EQ(GetU16(zeny.data(), 0), 0x00B1);
+    EXPECT_EQ(GetU16(zeny.data(), 2), 20);
+    EXPECT_EQ(GetU32(zeny.data(), 4), static_cast<std::uint32_t>(b.zeny));
+  }
+  // Selling more than is held sells what is held (5 + 2); Leave closes the dialog only.
+  client.Send(Entries(0x00C9, {{testserver::kSamplePotionIndex, 60000}, {9, 1}}));
+  EXPECT_EQ(NextOf(client, 0x00CB)[2], 0);
+  EXPECT_EQ(GetU16(client.Next().data(), 4), 7);  // 0x00AF
+  EXPECT_EQ(GetU32(client.Next().data(), 4), 400u + 7 * 25);
+  client.Send(Entries(0x00C9, {{testserver::kSamplePotionIndex, 1}}));
+  EXPECT_EQ(NextOf(client, 0x00CB)[2], 1) << "none left";
+  client.Send(Npc(0x00B8, tova, 3));
+  EXPECT_EQ(serverclient::Id(client.Next()), 0x00B6);
+  EXPECT_TRUE(client.Next().empty());
+}
+
+TEST_F(TownTest, TheMonsterFallsAtTheThirdHitAndComesBack) {
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  for (int hit = 1; hit <= 3; ++hit) {
+    SCOPED_TRACE(hit);
+    const Bytes b = NextOf(client, 0x08C8);
+    ASSERT_EQ(b.size(), 34u);
+    EXPECT_EQ(GetU32(b.data(), 6), testserver::kPondMonsterId);
+    EXPECT_EQ(GetU32(b.data(), 22), 12u);
+    if (hit < 3) Pass(1000);
+  }
+  const Bytes vanish = client.Next();
+  EXPECT_EQ(serverclient::Id(vanish), 0x0080);
+  EXPECT_EQ(vanish[6], 1);
+  // Away: attacks do nothing; back 10 s later at the loop's start.
+  client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+  Pass(9999);
+  EXPECT_TRUE(NextOf(client, 0x08C8).empty());
+  Pass(1);
+  const Bytes back = NextOf(client, 0x09DC);
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(back[59] << 2 | back[60] >> 6, testserver::kPondLoop[0][0]);
+  EXPECT_EQ((back[60] & 0x3F) << 4 | back[61] >> 4, testserver::kPondLoop[0][1]);
+  Pass(1000);
+  EXPECT_EQ(serverclient::Id(NextOf(client, 0x0086)), 0x0086) << "walking again";
+}
+
+class ProbesTest : public TownTest {
+ protected:
+  ProbesTest() : TownTest(ProbeSettings()) {}
+  static Settings ProbeSettings() {
+    Settings s = TownSettings();
+    s.probes = true;
+    return s;
+  }
+};
+
+TEST_F(ProbesTest, ASecondAfterTheEntry) {
+  Pass(1000);
+  EXPECT_EQ(serverclient::Id(NextOf(client, 0x085A)), 0x085A);
+  const Bytes ping = client.Next();
+  EXPECT_EQ(serverclient::Id(ping), 0x0A29);
+  EXPECT_EQ(GetU32(ping.data(), 2), testserver::kPingProbeValue);
+  EXPECT_EQ(serverclient::Id(client.Next()), 0x0074);
+}
+
+}  // namespace
