@@ -143,6 +143,7 @@ struct StandInLinks {
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     RegisterStandInLoginWindows();
+    RegisterStandInPlayerWindows();
     RegisterStandInGameWindows();
     SetGroupBWindowsLink(&StandInGroupBWindows());
     SetGroupCWindowsLink(&StandInGroupCWindows());
@@ -174,6 +175,7 @@ struct StandInLinks {
     SetGroupBWindowsLink(nullptr);
     SetGroupCWindowsLink(nullptr);
     UnregisterStandInGameWindows();
+    UnregisterStandInPlayerWindows();
   }
 };
 

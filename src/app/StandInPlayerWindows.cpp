@@ -1,0 +1,186 @@
+// Stand-ins of the player's own windows until their classes are built: the basic information (0) with
+// the character's values and the buttons Items and Menu, the inventory (8) as a list of names and
+// counts whose double-click uses an item, and the Esc menu (155) with "Character selection" and "Exit".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/StandIns.h"
+#include "core/Mode.h"
+#include "core/Trace.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+#include "state/ClientState.h"
+#include "ui/GameModeLink.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/WindowFactory.h"
+
+namespace {
+
+// The game mode's messages these windows send: use an item (the inventory index), go back to the
+// character selection (1) and quit.
+constexpr int kPlayerStandInUseItem = 27;
+constexpr int kPlayerStandInRestart = 25;
+constexpr int kPlayerStandInLineHeight = 14;
+constexpr int kPlayerStandInFirstLine = 22;  // below the title bar
+constexpr int kPlayerStandInButtonWidth = 90;
+constexpr int kPlayerStandInButtonHeight = 18;
+
+struct PlayerStandInButton {
+  const char* caption;
+  int x, y;
+};
+
+bool PlayerStandInHit(const PlayerStandInButton& b, int x, int y) {
+  return x >= b.x && x < b.x + kPlayerStandInButtonWidth && y >= b.y && y < b.y + kPlayerStandInButtonHeight;
+}
+
+class CStandInPlayerWnd : public UIFrameWnd {
+ public:
+  explicit CStandInPlayerWnd(int id) : id_(id) {}
+
+  void OnCreate(int width, int height) override {
+    UIFrameWnd::OnCreate(width, height);
+    buttons_.clear();
+    if (id_ == kBasicInfoWnd) {
+      buttons_.push_back(
+          {"Items", width - 2 * kPlayerStandInButtonWidth - 8, height - kPlayerStandInButtonHeight - 2});
+      buttons_.push_back(
+          {"Menu", width - kPlayerStandInButtonWidth - 4, height - kPlayerStandInButtonHeight - 2});
+    } else if (id_ == kEscOptionWnd) {
+      buttons_.push_back({"Character selection", 20, 40});
+      buttons_.push_back({"Exit", 20, 40 + kPlayerStandInButtonHeight + 8});
+    }
+  }
+
+  void OnProcess() override {
+    // The values change under the window: it draws again when what it shows changes.
+    const std::string shown = Summary();
+    if (shown != summary_) {
+      summary_ = shown;
+      Invalidate();
+    }
+    UIFrameWnd::OnProcess();
+  }
+
+  void OnDraw() override {
+    ClearSurface(0xFFF0F0F0u);
+    const char* title = id_ == kBasicInfoWnd ? "Character" : id_ == kItemWnd ? "Items" : "Menu";
+    DrawTitleBar(true, title, 0);
+    int y = kPlayerStandInFirstLine;
+    for (const std::string& line : Lines()) {
+      PrintText(6, y, line.c_str());
+      y += kPlayerStandInLineHeight;
+    }
+    for (const PlayerStandInButton& b : buttons_)
+      PrintText(b.x + 4, b.y + 2, (std::string("[ ") + b.caption + " ]").c_str());
+  }
+
+  void OnLBtnDown(int x, int y) override {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+      if (PlayerStandInHit(buttons_[i], x, y)) {
+        Press(static_cast<int>(i));  // may destroy this window: nothing of it is used after
+        return;
+      }
+    UIFrameWnd::OnLBtnDown(x, y);
+  }
+
+  // A double-click on an inventory line uses that item.
+  void OnLBtnDblClk(int x, int y) override {
+    if (id_ != kItemWnd) return UIFrameWnd::OnLBtnDblClk(x, y);
+    const int row = (y - FirstLineY()) / kPlayerStandInLineHeight;
+    const std::vector<int> indexes = InventoryIndexes();
+    if (y < FirstLineY() || row < 0 || row >= static_cast<int>(indexes.size())) return;
+    Trace("stand-in window 8 uses index " + std::to_string(indexes[static_cast<std::size_t>(row)]));
+    GameModeLink().SendMsg(kPlayerStandInUseItem, indexes[static_cast<std::size_t>(row)], 0, 0, 0);
+  }
+
+ private:
+  static int FirstLineY() { return kPlayerStandInFirstLine; }
+
+  static std::vector<int> InventoryIndexes() {
+    std::vector<int> out;
+    for (const InventoryItem& item : g_clientState.m_inventory)
+      if (item.wearLocation == 0) out.push_back(item.index);
+    return out;
+  }
+
+  std::vector<std::string> Lines() const {
+    const CClientState& s = g_clientState;
+    std::vector<std::string> lines;
+    if (id_ == kBasicInfoWnd) {
+      const char* name = s.GetCharName();
+      // Two lines fit above the buttons of the window's 66 pixels.
+      lines.push_back(std::string(name ? name : "") + " Lv " + std::to_string(s.m_baseLevel) + "  HP " +
+                      std::to_string(s.m_hp) + "/" + std::to_string(s.m_maxHp) + "  SP " +
+                      std::to_string(s.m_sp) + "/" + std::to_string(s.m_maxSp));
+      lines.push_back("Weight " + std::to_string(s.m_weight) + "/" + std::to_string(s.m_maxWeight) +
+                      "  Zeny " + std::to_string(s.m_money));
+    } else if (id_ == kItemWnd) {
+      for (const InventoryItem& item : s.m_inventory)
+        if (item.wearLocation == 0)
+          lines.push_back(item.GetDisplayName() + " x " + std::to_string(item.count));
+      if (lines.empty()) lines.push_back("(nothing)");
+    }
+    return lines;
+  }
+
+  std::string Summary() const {
+    std::string all;
+    for (const std::string& line : Lines()) all += line + "\n";
+    return all;
+  }
+
+  void Press(int button) {
+    Trace("stand-in window " + std::to_string(id_) + " button " +
+          buttons_[static_cast<std::size_t>(button)].caption);
+    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+    if (id_ == kBasicInfoWnd) {
+      if (!mgr) return;
+      const int window = button == 0 ? kItemWnd : kEscOptionWnd;
+      if (mgr->GetWindow(window))
+        mgr->DeleteWindow(window);
+      else
+        mgr->MakeWindow(window);
+      return;
+    }
+    if (id_ == kEscOptionWnd) {
+      if (button == 0)
+        GameModeLink().SendMsg(kPlayerStandInRestart, 1, 0, 0, 0);
+      else
+        GameModeLink().SendMsg(kModeMsgQuit, 0, 0, 0, 0);
+    }
+  }
+
+  int id_;
+  std::vector<PlayerStandInButton> buttons_;
+  std::string summary_;
+};
+
+constexpr int kPlayerStandInIds[] = {kBasicInfoWnd, kItemWnd, kEscOptionWnd};
+
+std::vector<int>& PlayerStandInRegistered() {
+  static std::vector<int> ids;
+  return ids;
+}
+
+}  // namespace
+
+void RegisterStandInPlayerWindows() {
+  for (int id : kPlayerStandInIds) {
+    if (FindWindowClass(id)) continue;
+    PlayerStandInRegistered().push_back(id);
+    WindowClass cls;
+    cls.make = [](int windowId, int) -> UIWindow* {
+      TraceStandIn(("windows of group A (" + std::to_string(windowId) + ")").c_str());
+      return new CStandInPlayerWnd(windowId);
+    };
+    RegisterWindowClass(id, std::move(cls));
+  }
+}
+
+void UnregisterStandInPlayerWindows() {
+  for (int id : PlayerStandInRegistered()) UnregisterWindowClass(id);
+  PlayerStandInRegistered().clear();
+}

@@ -1,0 +1,144 @@
+// The stand-ins of the player's own windows, driven with the mouse through the window manager: the
+// basic information shows the client state's values and opens the inventory and the menu, a
+// double-click on an inventory line uses that item, the menu's lines go back to the character
+// selection or quit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/StandIns.h"
+#include "core/WindowIds.h"
+#include "platform/headless/FakeClock.h"
+#include "platform/headless/ScopedFixedTextPort.h"
+#include "render/TextDC.h"
+#include "state/ClientState.h"
+#include "support/res/ScopedEmptyResources.h"
+#include "support/ui/WindowMgrDoubles.h"
+#include "ui/GameModeLink.h"
+#include "ui/UiState.h"
+
+namespace {
+
+// A game mode that keeps the messages the windows send it.
+class PlayerWindowsGame : public IGameModeLink {
+ public:
+  PlayerWindowsGame() { SetGameModeLink(this); }
+  ~PlayerWindowsGame() override { SetGameModeLink(nullptr); }
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t, std::int64_t) override {
+    got.push_back(std::to_string(message) + " " + std::to_string(v1));
+    return 0;
+  }
+  std::vector<std::string> got;
+};
+
+class StandInPlayerWindows : public ::testing::Test {
+ protected:
+  StandInPlayerWindows() {
+    mgr_->SetScreenSize(1024, 768);
+    SetUiScreenSize(1024, 768);
+    RegisterStandInPlayerWindows();
+    CClientState& s = g_clientState;
+    saved_ = {s.m_baseLevel, s.m_hp, s.m_maxHp, s.m_sp, s.m_maxSp, s.m_weight, s.m_maxWeight, s.m_money};
+    s.m_baseLevel = 12, s.m_hp = 180, s.m_maxHp = 200, s.m_sp = 40, s.m_maxSp = 50;
+    s.m_weight = 5, s.m_maxWeight = 2400, s.m_money = 500;
+    s.m_inventory.clear();
+    for (auto [index, count, worn, name] :
+         {std::tuple{2, 5, 0u, "Red Potion"}, std::tuple{3, 1, 2u, "Knife"}, std::tuple{4, 2, 0u, "Apple"}}) {
+      InventoryItem item;
+      item.index = index;
+      item.count = count;
+      item.wearLocation = worn;
+      item.identified = 1;
+      item.name = name;
+      s.m_inventory.push_back(item);
+    }
+  }
+  ~StandInPlayerWindows() override {
+    mgr_->DestroyAllWindows();
+    UnregisterStandInPlayerWindows();
+    CClientState& s = g_clientState;
+    s.m_inventory.clear();
+    std::tie(s.m_baseLevel, s.m_hp, s.m_maxHp, s.m_sp, s.m_maxSp, s.m_weight, s.m_maxWeight, s.m_money) =
+        std::tuple_cat(saved_);
+    ReleaseFontCache();
+  }
+  std::vector<std::string> Drawn(int id) {
+    UIWindow* w = mgr_->GetWindow(id);
+    if (!w) return {};
+    mgr_->ProcessWindows();
+    w->Invalidate();
+    mgr_->RenderWindows();
+    return w->DrawnTexts();
+  }
+  static bool Holds(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
+  }
+  void ClickAt(const UIWindow* w, int x, int y) {
+    int ax = 0, ay = 0;
+    w->GetAbsolutePos(ax, ay);
+    mouse_.Press(ax + x, ay + y);
+    mgr_->ProcessMouse();
+    mouse_.Release(ax + x, ay + y);
+    mgr_->ProcessMouse();
+  }
+  // Where the windows' lines and buttons stand: lines of 14 from y 22, buttons 90 x 18.
+  static int LineY(int row) { return 22 + 14 * row + 5; }
+  void ClickButton(UIWindow* w, int x, int y) { ClickAt(w, x + 10, y + 5); }
+
+  plat::ScopedFixedTextPort text_;
+  plat::ScopedFakeClock clock_{1000};
+  ScopedEmptyResources resources_;
+  ScopedWindowMgr mgr_;
+  ScriptedMouse mouse_;
+  std::array<std::int32_t, 8> saved_{};
+};
+
+TEST_F(StandInPlayerWindows, BasicInfoShowsTheValuesAndOpensTheInventoryAndTheMenu) {
+  UIWindow* info = mgr_->MakeWindow(kBasicInfoWnd);
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(Holds(Drawn(kBasicInfoWnd), "Lv 12  HP 180/200  SP 40/50"));
+  EXPECT_TRUE(Holds(Drawn(kBasicInfoWnd), "Weight 5/2400  Zeny 500"));
+  g_clientState.m_money = 400;
+  EXPECT_TRUE(Holds(Drawn(kBasicInfoWnd), "Zeny 400")) << "follows the client state";
+  // Items and Menu stand at the bottom right.
+  const int buttonY = info->Height() - 20;
+  ClickButton(info, info->Width() - 188, buttonY);
+  EXPECT_NE(mgr_->GetWindow(kItemWnd), nullptr);
+  ClickButton(info, info->Width() - 94, buttonY);
+  EXPECT_NE(mgr_->GetWindow(kEscOptionWnd), nullptr);
+  clock_.Advance(1000);
+  ClickButton(info, info->Width() - 188, buttonY);
+  EXPECT_EQ(mgr_->GetWindow(kItemWnd), nullptr) << "a second press closes it";
+}
+
+TEST_F(StandInPlayerWindows, ADoubleClickOnAnInventoryLineUsesThatItem) {
+  PlayerWindowsGame game;
+  UIWindow* items = mgr_->MakeWindow(kItemWnd);
+  ASSERT_NE(items, nullptr);
+  const std::vector<std::string> drawn = Drawn(kItemWnd);
+  EXPECT_TRUE(Holds(drawn, "x 5"));
+  EXPECT_TRUE(Holds(drawn, "x 2"));
+  EXPECT_FALSE(Holds(drawn, "x 1")) << "the worn knife is not listed";
+  // The second line (the apple, index 4): the worn knife between them is not a line.
+  ClickAt(items, 20, LineY(1));
+  EXPECT_TRUE(game.got.empty()) << "a single click uses nothing";
+  ClickAt(items, 20, LineY(1));
+  EXPECT_EQ(game.got, std::vector<std::string>{"27 4"});
+}
+
+TEST_F(StandInPlayerWindows, TheMenuGoesBackToTheSelectionOrQuits) {
+  PlayerWindowsGame game;
+  UIWindow* menu = mgr_->MakeWindow(kEscOptionWnd);
+  ASSERT_NE(menu, nullptr);
+  ClickButton(menu, 20, 40);
+  clock_.Advance(1000);
+  ClickButton(menu, 20, 66);
+  EXPECT_EQ(game.got, (std::vector<std::string>{"25 1", "2 0"}));
+}
+
+}  // namespace
