@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/MsgStringTable.h"
+#include "core/WindowMessages.h"
 #include "state/ClientState.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIEditCtrl2.h"
@@ -36,6 +37,23 @@ void CompanionWindowBase::AdoptRecord(WindowInfoRecord* record, int defaultHeigh
     record->height = defaultHeight;
   }
   Move(record->x, record->y);
+}
+
+bool CompanionWindowBase::HandleCompanionMessage(int message, std::int64_t v1, int defaultHeight,
+                                                 bool recordNotice) {
+  switch (message) {
+    case kWndMsgEnter:
+      return true;
+    case kWndMsgNotice:
+      if (recordNotice) RecordReplayWindowEvent(static_cast<int>(v1));
+      OnButton(static_cast<int>(v1));  // may close the window: nothing of it is used after
+      return true;
+    case kWndMsgInfoRecord:
+      AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), defaultHeight);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void CompanionWindowBase::MakeNameEdit(int x, int y, const std::string& name, bool hidden) {

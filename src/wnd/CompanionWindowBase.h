@@ -26,6 +26,13 @@ class CompanionWindowBase : public UIFrameWnd {
  protected:
   // Message 34: an invalid record becomes (150, 100, 280, defaultHeight); the window moves to it.
   void AdoptRecord(WindowInfoRecord* record, int defaultHeight);
+  // The messages every companion window answers alike; true when the message was one of them. Enter
+  // does nothing; a button's notice goes to OnButton (recorded for the replay first when
+  // `recordNotice`; a window that records in OnButton itself passes false); message 34 adopts the
+  // saved rectangle at the window's default height.
+  bool HandleCompanionMessage(int message, std::int64_t v1, int defaultHeight, bool recordNotice);
+  // A button of the window was pressed (a notice with its id).
+  virtual void OnButton(int id) = 0;
   // The name edit 80 x 16 at (x, y), at most 50 bytes, on (232, 232, 232).
   void MakeNameEdit(int x, int y, const std::string& name, bool hidden);
   // The eight battle values right-aligned at x 79 from y 24 in steps of 18; the eighth as

@@ -151,19 +151,8 @@ void UIHomunInfoWnd::OnButton(int id) {
 
 std::int64_t UIHomunInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                      std::int64_t v3, std::int64_t v4) {
-  switch (message) {
-    case kWndMsgEnter:
-      return 0;
-    case kWndMsgNotice:
-      RecordReplayWindowEvent(static_cast<int>(v1));
-      OnButton(static_cast<int>(v1));
-      return 0;
-    case kWndMsgInfoRecord:
-      AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kDefaultHeight);
-      return 0;
-    default:
-      return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
-  }
+  if (HandleCompanionMessage(message, v1, kDefaultHeight, true)) return 0;
+  return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
 }
 
 void UIHomunInfoWnd::Register() {

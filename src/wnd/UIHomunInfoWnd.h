@@ -24,7 +24,7 @@ class UIHomunInfoWnd : public CompanionWindowBase {
   static void Register();
 
  private:
-  void OnButton(int id);
+  void OnButton(int id) override;
 
   UIBarGraphPlayer* m_hpBar = nullptr;
   UIBarGraphPlayer* m_spBar = nullptr;

@@ -161,19 +161,8 @@ void UIMerInfoWnd::OnButton(int id) {
 
 std::int64_t UIMerInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                    std::int64_t v3, std::int64_t v4) {
-  switch (message) {
-    case kWndMsgEnter:
-      return 0;
-    case kWndMsgNotice:
-      RecordReplayWindowEvent(static_cast<int>(v1));
-      OnButton(static_cast<int>(v1));
-      return 0;
-    case kWndMsgInfoRecord:
-      AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kMerDefaultHeight);
-      return 0;
-    default:
-      return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
-  }
+  if (HandleCompanionMessage(message, v1, kMerDefaultHeight, true)) return 0;
+  return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
 }
 
 void UIMerInfoWnd::Register() {

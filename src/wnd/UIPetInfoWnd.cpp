@@ -202,15 +202,8 @@ void UIPetInfoWnd::OnButton(int id) {
 
 std::int64_t UIPetInfoWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
                                    std::int64_t v3, std::int64_t v4) {
+  if (HandleCompanionMessage(message, v1, kPetDefaultHeight, false)) return 0;
   switch (message) {
-    case kWndMsgEnter:
-      return 0;
-    case kWndMsgNotice:
-      OnButton(static_cast<int>(v1));
-      return 0;
-    case kWndMsgInfoRecord:
-      AdoptRecord(reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1)), kPetDefaultHeight);
-      return 0;
     case kWndMsgChoice:
       OnCommand(static_cast<int>(v1));
       return 0;

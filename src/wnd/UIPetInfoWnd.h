@@ -23,7 +23,7 @@ class UIPetInfoWnd : public CompanionWindowBase {
   static void Register();
 
  private:
-  void OnButton(int id);
+  void OnButton(int id) override;
   void OnCommand(int line);
   void OpenCommandList();
   void DrawPicture();
