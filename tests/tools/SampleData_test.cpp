@@ -156,6 +156,9 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     expected.insert("data\\sprite\\" + f.name);
   // The skinned models: the figure with its animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles()) expected.insert("data\\" + f.name);
+  // The five-part player figure and its animations.
+  for (const fixtures::SampleModelFile& f : fixtures::SamplePcModelFiles())
+    expected.insert("data\\" + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleGroundItems())
     expected.insert("data\\sprite\\" + f.name);
   // The fights' digits, trap model and glyph sheet.

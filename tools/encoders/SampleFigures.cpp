@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace fixtures {
 namespace {
@@ -95,9 +96,12 @@ GlbImage FigureColours() {
 
 }  // namespace
 
-GlbModel SampleFigure(FigureAction action) {
-  enum : int { kHips, kChest, kHead, kArmL, kArmR, kLegL, kLegR, kBody };
-  GlbModel m;
+namespace {
+
+enum : int { kHips, kChest, kHead, kArmL, kArmR, kLegL, kLegR, kBody };
+
+// The figure's skeleton: seven bones and the node "body" that holds the skinned mesh (mesh 0).
+void FigureSkeleton(GlbModel& m) {
   m.nodes = {Bone("hips", -1, {0, 5, 0}),
              Bone("chest", kHips, {0, 2, 0}),
              Bone("head", kChest, {0, 2, 0}),
@@ -111,21 +115,83 @@ GlbModel SampleFigure(FigureAction action) {
   m.joints = {kHips, kChest, kHead, kArmL, kArmR, kLegL, kLegR};
   m.inverseBind = InverseBinds(
       {{0, 5, 0}, {0, 7, 0}, {0, 9, 0}, {1.5f, 8.5f, 0}, {-1.5f, 8.5f, 0}, {0.7f, 5, 0}, {-0.7f, 5, 0}});
-  const float skinU = 0.25f, shirtU = 0.75f, top = 0.25f, bottom = 0.75f;
+  m.images = {FigureColours()};
+}
+
+// The figure's boxes in mesh order, each with the part of the player figure it belongs to (0 head,
+// 1 hair, 2 body, 3 trousers, 4 legs).
+constexpr float kSkinU = 0.25f, kShirtU = 0.75f, kTopV = 0.25f, kBottomV = 0.75f;
+struct FigureBox {
+  int part;
+  Vec centre, half;
+  int bone;
+  float u, v;
+};
+constexpr FigureBox kFigureBoxes[] = {
+    {3, {0, 5.3f, 0}, {1.0f, 0.5f, 0.55f}, kHips, kSkinU, kBottomV},  // belt in the trousers' colour
+    {2, {0, 7.0f, 0}, {1.2f, 1.5f, 0.6f}, kChest, kShirtU, kTopV},
+    {0, {0, 9.9f, 0}, {0.8f, 0.9f, 0.8f}, kHead, kSkinU, kTopV},
+    {1, {0, 10.9f, 0}, {0.85f, 0.15f, 0.85f}, kHead, kShirtU, kBottomV},  // hair
+    {2, {1.65f, 7.2f, 0}, {0.35f, 1.4f, 0.35f}, kArmL, kShirtU, kTopV},
+    {2, {-1.65f, 7.2f, 0}, {0.35f, 1.4f, 0.35f}, kArmR, kShirtU, kTopV},
+    {4, {0.6f, 2.45f, 0}, {0.4f, 2.45f, 0.45f}, kLegL, kSkinU, kBottomV},
+    {4, {-0.6f, 2.45f, 0}, {0.4f, 2.45f, 0.45f}, kLegR, kSkinU, kBottomV},
+};
+
+// The boxes of one part (-1: all of them), in mesh order.
+void AddFigureBoxes(GlbMesh& mesh, int part) {
+  for (const FigureBox& b : kFigureBoxes)
+    if (part < 0 || b.part == part)
+      AddBox(mesh, b.centre, b.half, static_cast<std::uint16_t>(b.bone), b.u, b.v);
+}
+
+GlbAnimation FigureAnimation(FigureAction action);
+
+// The model turned a quarter about x, from y up to z up (the player figure's parts are drawn z up):
+// a vector (x, y, z) becomes (x, -z, y), and so do the vector parts of rotations and the translations
+// of the (translation-only) inverse binds.
+void ToZUp(float* v) {
+  const float y = v[1], z = v[2];
+  v[1] = -z;
+  v[2] = y;
+}
+
+GlbModel ZUp(GlbModel m) {
+  for (GlbNode& n : m.nodes) {
+    ToZUp(n.translation);
+    ToZUp(n.rotation);
+  }
+  for (GlbMesh& mesh : m.meshes) {
+    for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3) ToZUp(&mesh.positions[i]);
+    for (std::size_t i = 0; i + 2 < mesh.normals.size(); i += 3) ToZUp(&mesh.normals[i]);
+  }
+  for (std::size_t j = 0; j + 15 < m.inverseBind.size(); j += 16) ToZUp(&m.inverseBind[j + 12]);
+  for (GlbAnimation& a : m.animations)
+    for (GlbChannel& c : a.channels) {
+      const std::size_t step = c.path == "rotation" ? 4 : 3;
+      if (c.path == "scale") continue;
+      for (std::size_t i = 0; i + step <= c.values.size(); i += step) ToZUp(&c.values[i]);
+    }
+  return m;
+}
+
+}  // namespace
+
+GlbModel SampleFigure(FigureAction action) {
+  GlbModel m;
+  FigureSkeleton(m);
   GlbMesh body;
   body.name = "body";
-  AddBox(body, {0, 5.3f, 0}, {1.0f, 0.5f, 0.55f}, kHips, skinU, bottom);  // belt in the trousers' colour
-  AddBox(body, {0, 7.0f, 0}, {1.2f, 1.5f, 0.6f}, kChest, shirtU, top);
-  AddBox(body, {0, 9.9f, 0}, {0.8f, 0.9f, 0.8f}, kHead, skinU, top);
-  AddBox(body, {0, 10.9f, 0}, {0.85f, 0.15f, 0.85f}, kHead, shirtU, bottom);  // hair
-  AddBox(body, {1.65f, 7.2f, 0}, {0.35f, 1.4f, 0.35f}, kArmL, shirtU, top);
-  AddBox(body, {-1.65f, 7.2f, 0}, {0.35f, 1.4f, 0.35f}, kArmR, shirtU, top);
-  AddBox(body, {0.6f, 2.45f, 0}, {0.4f, 2.45f, 0.45f}, kLegL, skinU, bottom);
-  AddBox(body, {-0.6f, 2.45f, 0}, {0.4f, 2.45f, 0.45f}, kLegR, skinU, bottom);
+  AddFigureBoxes(body, -1);
   body.image = 0;
   m.meshes = {body};
-  m.images = {FigureColours()};
+  m.animations = {FigureAnimation(action)};
+  return m;
+}
 
+namespace {
+
+GlbAnimation FigureAnimation(FigureAction action) {
   GlbAnimation a;
   switch (action) {
     case FigureAction::kStand:
@@ -157,8 +223,62 @@ GlbModel SampleFigure(FigureAction action) {
                     Turn(kHead, 0, {0, 0.15f, 0.4f}, {0, 15, 0})};
       break;
   }
-  m.animations = {a};
-  return m;
+  return a;
+}
+
+}  // namespace
+
+std::vector<SampleModelFile> SamplePcModelFiles() {
+  std::vector<SampleModelFile> files;
+  for (int part = 0; part < 5; ++part) {
+    GlbModel m;
+    const std::string name = std::string("model\\3dmob\\") + kSamplePcPartModels[part];
+    if (part == 1) {
+      // The hair: one rigid mesh where it sits on the figure at rest; the head's pivot carries it
+      // from there as the head moves.
+      GlbMesh hair;
+      hair.name = "hair";
+      AddBox(hair, {0, 10.9f, 0}, {0.85f, 0.15f, 0.85f}, 0, kShirtU, kBottomV);
+      hair.joints.clear();
+      hair.weights.clear();
+      hair.image = 0;
+      m.nodes = {Bone("hair", -1, {0, 0, 0})};
+      m.nodes[0].mesh = 0;
+      m.meshes = {hair};
+      m.images = {FigureColours()};
+      files.push_back({name, WriteGlb(ZUp(m))});
+      continue;
+    }
+    FigureSkeleton(m);
+    GlbMesh mesh;
+    mesh.name = part == 0 ? "head" : part == 2 ? "body" : part == 3 ? "trousers" : "legs";
+    AddFigureBoxes(mesh, part);
+    mesh.image = 0;
+    m.meshes = {mesh};
+    if (part == 0) {
+      // The head carries the pivot the hair hangs from (a speck at the top of the head, on the head
+      // bone) and the standing animation.
+      GlbMesh pivot;
+      pivot.name = "hair_pivot";
+      AddBox(pivot, {0, 0, 0}, {0.02f, 0.02f, 0.02f}, 0, kSkinU, kTopV);
+      pivot.joints.clear();
+      pivot.weights.clear();
+      pivot.image = 0;
+      m.meshes.push_back(pivot);
+      GlbNode node = Bone("hair_pivot", kHead, {0, 1.9f, 0});
+      node.mesh = 1;
+      m.nodes.push_back(node);
+      m.animations = {FigureAnimation(FigureAction::kStand)};
+    }
+    files.push_back({name, WriteGlb(ZUp(m))});
+  }
+  const char* const slots[] = {"move", "attack", "dead", "damage"};
+  const FigureAction actions[] = {FigureAction::kMove, FigureAction::kAttack, FigureAction::kDead,
+                                  FigureAction::kDamage};
+  for (int i = 0; i < 4; ++i)
+    files.push_back(
+        {std::string("model\\3dmob_bone\\3_") + slots[i] + ".gr2", WriteGlb(ZUp(SampleFigure(actions[i])))});
+  return files;
 }
 
 GlbModel SampleGuildFlag() {
@@ -239,6 +359,9 @@ std::vector<SampleScript> SampleJobNameScripts() {
        "JobNameTable = {\n"
        "  [" +
            std::to_string(kSample3dJob) + "] = \"" + kSample3dModel +
+           "\",\n"
+           "  [" +
+           std::to_string(kSamplePcStandJob) + "] = \"" + kSamplePcPartModels[0] +
            "\",\n"
            "}\n"},
   };

@@ -31,6 +31,19 @@ struct SampleModelFile {
 // ("model\\3dmob\\guildflag90_1.gr2").
 std::vector<SampleModelFile> SampleModelFiles();
 
+// The five-part player figure (the 3D player character): the head "SWM@hd기본_3.gr2" with the skeleton,
+// the standing animation and the rigid "hair_pivot" speck; the hair "SWM@hr기본_99.gr2", one rigid
+// box the pivot places; the body (chest and arms), trousers (belt) and legs, each the figure's
+// skeleton with its boxes, bound to the head's bones by name. In kind 3's animation slots: the move,
+// attack, dead and damage animations ("model\\3dmob_bone\\3_move.gr2", ...). Names in the data's
+// code page.
+inline constexpr const char* kSamplePcPartModels[5] = {
+    "SWM@hd\xB1\xE2\xBA\xBB_3.gr2", "SWM@hr\xB1\xE2\xBA\xBB_99.gr2", "SWM@bd\xB1\xE2\xBA\xBB_3.gr2",
+    "SWM@pt\xB1\xE2\xBA\xBB_3.gr2", "SWM@le\xB1\xE2\xBA\xBB_3.gr2"};
+// Kind 3's standing model is the one its job's name gives: the job name script names it by the head.
+constexpr int kSamplePcStandJob = 1000;
+std::vector<SampleModelFile> SamplePcModelFiles();
+
 // The job whose model is the sample figure: the job of the animation cache's kind 0, named
 // "sample3d_0.gr2" by the job name scripts.
 constexpr int kSample3dJob = 1288;

@@ -300,6 +300,9 @@ int main(int argc, char** argv) {
   // The skinned models: a small figure with its action animations and the guild flag.
   for (const fixtures::SampleModelFile& f : fixtures::SampleModelFiles())
     archive.Add("data\\" + f.name, f.bytes);
+  // The five-part 3D player figure and its animations.
+  for (const fixtures::SampleModelFile& f : fixtures::SamplePcModelFiles())
+    archive.Add("data\\" + f.name, f.bytes);
   // The sample items as they lie on the ground.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleGroundItems())
     archive.Add("data\\sprite\\" + f.name, f.bytes);

@@ -26,6 +26,8 @@
 // the window manager draws the windows over it. `--quads`, `--probe`, `--camera` and `--size` hold.
 // A job the job name scripts name by a ".gr2" model is a C3dGrannyGameActor: `--action A` plays the
 // animation of that action (endlessly) and `--time S` draws the moment S seconds into it.
+// `--granny-pc` draws the five-part 3D player figure (CGrannyPc, from the head "SWM@hd기본_3.gr2" and
+// its parts) instead, with `--action` and `--time` as for a 3D job.
 // A player job (or any of the look options) instead:
 // `actor render --job J --sex S --hair H[,C] [--headgear B,T,M] [--weapon W] [--shield S] [--garment G]
 // [--option BITS] ... --out X.png` draws a player character's look through CPc: its layers from the
@@ -45,6 +47,7 @@
 #include "actor/3dGrannyGameActor.h"
 #include "actor/ActorMsg.h"
 #include "actor/DisplayJob.h"
+#include "actor/GrannyPc.h"
 #include "actor/Item.h"
 #include "actor/Npc.h"
 #include "actor/Pc.h"
@@ -94,7 +97,8 @@ int ActorUsage() {
       "       velmoria-tool actor render --job J --sex S --hair H[,C] [--headgear B,T,M] [--weapon W]\n"
       "                     [--shield S] [--garment G] [--option BITS] [--action A --dir D --frame N]\n"
       "                     [--sheet] [--quads] [--probe DX,DY ...] --out X.png\n"
-      "       velmoria-tool actor render --job J [--action A] [--time S] [--state S] [--say TEXT]\n"
+      "       velmoria-tool actor render --job J [--granny-pc] [--action A] [--time S] [--state S] [--say "
+      "TEXT]\n"
       "                     [--title TEXT] [--gauge HP,MAX] [--ticks N] [--probe DX,DY ...] --out X.png\n");
   return 2;
 }
@@ -149,7 +153,8 @@ struct Options {
     std::string say, title;
     bool gauge = false;
     int hp = 0, maxHp = 0;
-    float time = -1.0f;  // a 3D job's moment of its animation in seconds (-1: as the ticks leave it)
+    float time = -1.0f;     // a 3D job's moment of its animation in seconds (-1: as the ticks leave it)
+    bool grannyPc = false;  // the five-part 3D player figure (CGrannyPc) instead of the job's actor
   } npc;
   bool actionGiven = false;
   // A player character's look instead of the sprite files.
@@ -176,6 +181,9 @@ bool ParseJobOption(const ToolArgs& args, std::size_t& i, Options::JobOptions& o
     std::vector<float> t;
     ok = Numbers(args[++i], ',', t, 1) && t[0] >= 0.0f && t[0] <= 3600.0f;
     if (ok) o.time = t[0];
+  } else if (a == "--granny-pc") {
+    o.grannyPc = true;
+    if (o.job < 0) o.job = 0;
   } else if (a == "--say" && more) {
     o.say = args[++i];
   } else if (a == "--title" && more) {
@@ -286,7 +294,7 @@ bool Parse(const ToolArgs& args, Options& o) {
   const bool jobOnly = !o.npc.say.empty() || !o.npc.title.empty() || o.npc.gauge || o.npc.state >= 0;
   if (o.npc.time >= 0.0f && o.npc.job < 0) return false;  // a moment of an animation needs a 3D figure
   // A player job, or a look option, draws the player look; its job is `--job`'s (0 when not given).
-  if (o.npc.job >= 0 && (o.look.on || IsPlayerJob(o.npc.job))) {
+  if (o.npc.job >= 0 && !o.npc.grannyPc && (o.look.on || IsPlayerJob(o.npc.job))) {
     o.look.on = true;
     o.look.job = o.npc.job;
     o.npc.job = -1;
@@ -454,6 +462,24 @@ void PrintGrannyActor(const C3dGrannyGameActor& actor) {
               actor.DisplayedYaw(), drawn, meshes.Count(), triangles);
 }
 
+// The 3D player figure's parts: for each loaded one its meshes and the triangles drawn.
+void PrintGrannyPc(const CGrannyPc& pc) {
+  std::printf("figure animation %d yaw %.0f\n", pc.CurrentAnimation(), pc.DisplayedYaw());
+  for (int part = 0; part < CGrannyPc::kParts; ++part) {
+    const C3dGrannyModelRes* res = pc.PartRes(part);
+    if (!res) continue;
+    const C3dGrannyMeshSet& meshes = pc.PartMeshes(part);
+    int drawn = 0, triangles = 0;
+    for (int m = 0; m < meshes.Count(); ++m) {
+      if (!meshes.Drawn(m).drawn) continue;
+      ++drawn;
+      triangles += meshes.Drawn(m).triangles;
+    }
+    std::printf("part %d kind %d: %d of %d meshes drawn, %d triangles\n", part, res->GetKind(), drawn,
+                meshes.Count(), triangles);
+  }
+}
+
 // The window over the actor, as "window NAME left top right bottom" (nothing when there is none).
 void PrintWindow(const char* name, const UIWindow* w) {
   if (!w) return;
@@ -487,8 +513,13 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
     view.world = &world;
     SetGameModeLink(&mode);
 
-    auto made = CGameMode::CreateNpcActor(j.job);
+    std::unique_ptr<CGameActor> made;
+    if (j.grannyPc)
+      made = std::make_unique<CGrannyPc>();
+    else
+      made = CGameMode::CreateNpcActor(j.job);
     CGameActor* actor = made.get();
+    auto* grannyPc = dynamic_cast<CGrannyPc*>(actor);
     auto* npc = dynamic_cast<CNpc*>(actor);
     world.AddActor(std::move(made));
     ActorStandRecord record;
@@ -498,7 +529,7 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
     actor->SendMsg(nullptr, kActorMsgStandNew, reinterpret_cast<std::intptr_t>(&record), 0, 0, 0);
     if (j.state >= 0) actor->SetState(j.state, 1);
     auto* granny = dynamic_cast<C3dGrannyGameActor*>(actor);
-    if (granny && o.actionGiven) granny->SetAction(o.action, 0, 0);
+    if ((granny || grannyPc) && o.actionGiven) actor->SetAction(o.action, 0, 0);
     view.target = view.requestedTarget = actor->m_pos;
     view.UpdateCamera();
 
@@ -521,6 +552,15 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
     }
 
     if (granny && j.time >= 0.0f) granny->SetAnimationClock(j.time);
+    if (grannyPc) {
+      // The figure samples its pose on every third frame: the time asked, then frames up to a sampling
+      // one, whose draw is the picture.
+      if (j.time >= 0.0f) clock.Advance(static_cast<std::uint32_t>(j.time * 1000.0f + 0.5f));
+      while (grannyPc->DrawFrame() != 0) {
+        drawAll();
+        renderer.ResetRenderLists();
+      }
+    }
     std::vector<QueuedSpriteQuad> log;
     if (o.quads) actor->m_quadLog = &log;
     drawAll();
@@ -540,10 +580,12 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
       std::printf("job %d (display job %d) state %d after %d ticks: %s -> %s (%d x %d)\n", j.job,
                   actor->GetDisplayJob(), actor->m_state, o.ticks,
                   granny               ? "3D model"
+                  : grannyPc           ? "3D player figure"
                   : actor->GetSprRes() ? "sprite"
                                        : "no sprite",
                   o.out.c_str(), w, h);
       if (granny) PrintGrannyActor(*granny);
+      if (grannyPc) PrintGrannyPc(*grannyPc);
       std::printf("anchor %d,%d ground %06x\n", actor->m_screenX, actor->m_screenY,
                   kGroundColour & 0xFFFFFFu);
       PrintWindow("balloon", actor->m_balloonWnd);

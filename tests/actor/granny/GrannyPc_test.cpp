@@ -12,6 +12,7 @@
 #include "actor/ActorMsg.h"
 #include "actor/Pc.h"
 #include "encoders/GlbWriter.h"
+#include "encoders/SampleFigures.h"
 #include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
@@ -108,6 +109,10 @@ TEST_F(GrannyPcTest, PartsAreNamedFromTheHead) {
   CGrannyPc* pc = MakePc();
   for (int part = 0; part < 5; ++part) EXPECT_NE(pc->PartRes(part), nullptr) << "part " << part;
   EXPECT_EQ(pc->HairPivot().meshIndex, 1);
+  // The sample data's figure is found under the names the figure asks for.
+  EXPECT_EQ(std::string(CGrannyPc::kHeadModel), fixtures::kSamplePcPartModels[0]);
+  for (int part = 1; part < 5; ++part)
+    EXPECT_EQ(CGrannyPc::PartModelName(kPcHead, part), fixtures::kSamplePcPartModels[part]) << part;
 }
 
 TEST_F(GrannyPcTest, ActionsPlayTheirAnimationIndex) {

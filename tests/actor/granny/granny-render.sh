@@ -4,7 +4,8 @@
 # `actor render --job 1288 --action 8 --time T`: at 0.0 s of its walk the left leg hangs straight down,
 # at 0.5 s it has swung forward and a bare patch of ground shows where it hung, while the head stays.
 # `res info` lists the model's bones and its animation. `map render --actors` draws
-# it beside a sprite monster. The pictures and the printed lines stay in OUT_DIR.
+# it beside a sprite monster. `actor render --granny-pc` draws the five-part player figure. The
+# pictures and the printed lines stay in OUT_DIR.
 # Usage: granny-render.sh SAMPLE_DATA VELMORIA_TOOL OUT_DIR
 set -euo pipefail
 sample=$1
@@ -40,6 +41,30 @@ grep -q "^model sample3d_0.gr2 kind 0 animation 1 at 0.500 s .*1 of 1 meshes dra
 [[ $(colour $hair 0.0) != "$ground" && $(colour $hair 0.0) == $(colour $hair 0.5) ]] ||
   fail "the head moved or is missing"
 cmp -s "$out/walk-0.0.png" "$out/walk-0.5.png" && fail "the two moments are one picture"
+
+# The five-part player figure (`--granny-pc`): every part drawn, the head's skeleton carrying the body,
+# trousers and legs and its pivot the hair; at 0.5 s of its walk a leg has left where it hung at 0.0 s
+# and swung to where the ground showed, while the hair stays on the head.
+pc_hang=-68,10
+pc_swing=-74,26
+pc_hair=-68,-80
+for t in 0.0 0.5; do
+  (cd "$work" && "$tool" actor render --granny-pc --action 8 --time "$t" --size 200x200 --camera 0,-20,25 \
+    --probe "$pc_hang" --probe "$pc_swing" --probe "$pc_hair" --out "$out/pc-$t.png") >"$out/pc-$t.txt"
+done
+pc_colour() { awk -v p="$1" '$1 == "probe" && $2 == p { print $4 }' "$out/pc-$2.txt"; }
+pc_ground=$(awk '$1 == "anchor" { print $4 }' "$out/pc-0.0.txt")
+grep -q ": 3D player figure " "$out/pc-0.0.txt" || fail "--granny-pc does not draw the player figure"
+for line in "part 0 kind 3: 2 of 2 meshes drawn" "part 1 kind 99: 1 of 1 meshes drawn" \
+  "part 2 kind 3: 1 of 1 meshes drawn" "part 3 kind 3: 1 of 1 meshes drawn" "part 4 kind 3: 1 of 1 meshes drawn"; do
+  grep -qF "$line" "$out/pc-0.5.txt" || fail "the player figure lacks: $line"
+done
+[[ $(pc_colour $pc_hang 0.0) != "$pc_ground" && $(pc_colour $pc_hang 0.5) == "$pc_ground" ]] ||
+  fail "the figure's leg does not leave where it hung"
+[[ $(pc_colour $pc_swing 0.0) == "$pc_ground" && $(pc_colour $pc_swing 0.5) != "$pc_ground" ]] ||
+  fail "the figure's leg does not swing"
+[[ $(pc_colour $pc_hair 0.0) == 553311 && $(pc_colour $pc_hair 0.5) == 553311 ]] ||
+  fail "the hair is not on the head"
 
 # The model's bones and its animation.
 (cd "$work" && "$tool" res info 'model\3dmob\sample3d_0.gr2') >"$out/model.txt"
