@@ -34,6 +34,11 @@ constexpr MessageNumberRange kRanges[] = {
     {1885, 1885},
     // The game mode's chat commands: the emotion help heading and the help's closing tips.
     {605, 605}, {760, 760}, {789, 789}, {921, 922},
+    // The game mode's chat and social requests: the volume words, the repeated and prayer lines, the
+    // refusals, friends on and off line, the guild name and disband checks, the status time words, the
+    // mail's word check.
+    {25, 26}, {49, 49}, {95, 95}, {366, 366}, {485, 486}, {587, 587}, {790, 790}, {793, 793}, {943, 943},
+    {1387, 1387}, {1697, 1697}, {1807, 1808}, {2015, 2015}, {2427, 2427}, {3028, 3028},
     // The application core: the crash notice, the shut-down notices; the skin list.
     {1942, 1942}, {2020, 2020}, {2348, 2349}, {3090, 3090},
     // The client state: chat command words (emotions) and the chat shortcuts' defaults.

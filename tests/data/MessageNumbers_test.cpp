@@ -35,8 +35,8 @@ TEST(MessageNumbers, RangesLieInTheTable) {
   EXPECT_FALSE(IsClientMessageNumber(-1));
   EXPECT_FALSE(IsClientMessageNumber(3831));
   EXPECT_FALSE(IsClientMessageNumber(0)) << "message 0 is the agreement question, which no window asks for";
-  // The list as it stands (721 numbers), printed for whoever writes a message table for the client.
-  EXPECT_EQ(numbers.size(), 721u) << listed;
+  // The list as it stands (739 numbers), printed for whoever writes a message table for the client.
+  EXPECT_EQ(numbers.size(), 739u) << listed;
 }
 
 struct Pattern {
@@ -54,7 +54,8 @@ TEST(MessageNumbers, EveryNumberTheSourcesNameIsListed) {
       {"OpenWaitWindow", "OpenWaitWindow(", std::regex(R"(\bOpenWaitWindow\(\s*(\d+)\s*\))"), false},
       {"FormatLine", "FormatLine(", std::regex(R"(\bFormatLine\(\s*(\d+)\s*,)"), false},
       {"Label", "Label(", std::regex(R"(\bLabel\(\*this,\s*(\d+)\s*,)"), false},
-      {"kText constant", "kText", std::regex(R"(\bkText(\w*)\s*=\s*(\d+))"), false},
+      // kText..., or with the two-letter family prefix some files give their texts (kChText..., kSoText...).
+      {"kText constant", "Text", std::regex(R"(\bk(?:Cc|Ch|Co|So|St|Loop)?Text(\w*)\s*=\s*(\d+))"), false},
       {"Msg", "Msg(", std::regex(R"(\bMsg\(\s*(\d+)\s*\))"), true},
       {"Fmt", "Fmt(", std::regex(R"(\bFmt\(\s*(\d+)\s*,)"), true},
       {"message choice", "message", std::regex(R"(^\s*message\s*=\s*(\d+)\s*;)"), true},
