@@ -54,14 +54,16 @@ TEST(MessageNumbers, EveryNumberTheSourcesNameIsListed) {
       {"OpenWaitWindow", "OpenWaitWindow(", std::regex(R"(\bOpenWaitWindow\(\s*(\d+)\s*\))"), false},
       {"FormatLine", "FormatLine(", std::regex(R"(\bFormatLine\(\s*(\d+)\s*,)"), false},
       {"Label", "Label(", std::regex(R"(\bLabel\(\*this,\s*(\d+)\s*,)"), false},
-      // kText..., or with the two-letter family prefix some files give their texts (kChText..., kSoText...).
-      {"kText constant", "Text", std::regex(R"(\bk(?:Cc|Ch|Co|So|St|Loop)?Text(\w*)\s*=\s*(\d+))"), false},
+      // kText..., or with the family prefix some files give their texts (kChTextRepeated, kSoText...).
+      {"kText constant", "Text", std::regex(R"(\bk(?:[A-Z][a-z]{1,6}Text(?=[A-Z])|Text)(\w*)\s*=\s*(\d+))"),
+       false},
       {"Msg", "Msg(", std::regex(R"(\bMsg\(\s*(\d+)\s*\))"), true},
       {"Fmt", "Fmt(", std::regex(R"(\bFmt\(\s*(\d+)\s*,)"), true},
       {"message choice", "message", std::regex(R"(^\s*message\s*=\s*(\d+)\s*;)"), true},
   };
-  // Constants named for a message text (kTextShort = 21), not those of a text's place or size.
-  const std::regex notMessage(R"(^(ure\w*|\w*(X|Y|Height|Width|Left|Top)))");
+  // Constants named for a message text (kTextShort = 21), not those of a text's place, size or limit.
+  const std::regex notMessage(
+      R"(^(ure\w*|\w*(X|Y|Height|Width|Left|Top|At|Bytes|Max|Min|Ms|Wnd|Head|Draw|Colour)))");
   std::string missing;
   int seen = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
