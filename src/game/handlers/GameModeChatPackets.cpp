@@ -4,19 +4,20 @@
 // answers to the whisper-refusal requests. Every text is read up to the packet's end at the latest.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "actor/GameActor.h"
 #include "core/ClientInfo.h"
 #include "core/FormatMessageText.h"
 #include "core/MsgStringTable.h"
-#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"
+#include "platform/api/FileSystem.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
@@ -131,11 +132,16 @@ bool CGameMode::ChatRoomWindowOpen() const {
 }
 
 // The chat log file is written by the replay and chat-saving side, which is not built yet.
-void CGameMode::AppendChatLog(const std::string&) {
-  static bool said = false;
-  if (said) return;
-  said = true;
-  Trace("stand-in: automatic chat log");
+void CGameMode::AppendChatLog(const std::string& text) {
+  // Only an administrator with the chat-saving right keeps a log, in the file the chat-saving command
+  // opened. Each line goes on at the file's end (the file is not read and written again whole for
+  // every line), its text up to a zero, then CR LF.
+  if (!g_clientState.IsAdminFor(7) || !m_chatLogFile) return;
+  ++m_chatLogLines;
+  const std::size_t length = std::min(text.size(), std::strlen(text.c_str()));
+  if (m_chatLogFile->Seek(0, 2) < 0) return;
+  if (length > 0) m_chatLogFile->Write(text.data(), length);
+  m_chatLogFile->Write("\r\n", 2);
 }
 
 void CGameMode::LogChatLine(const std::string& text) {

@@ -9,9 +9,12 @@
 
 #include "core/ClientInfo.h"
 #include "game/packets/ActorPacketsTest.h"
+#include "platform/api/FileSystem.h"
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
+#include "support/FileBytes.h"
 #include "support/ScopedValue.h"
+#include "support/TempWorkFolder.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
@@ -475,6 +478,40 @@ TEST_F(ChatPacketsTest, JobNoticeAndEmotions) {
   EXPECT_EQ(emotions[0].actor, mode->m_world->player);
   EXPECT_EQ(emotions[1].actor, mode->FindSmallPacketActor(kChatSpeakerId));
   EXPECT_EQ(emotions[1].a1, 9);
+}
+
+// The automatic chat log itself (the mode of these tests keeps its lines instead): an administrator's
+// "/autosavechat" file gets each shown line appended with CR LF, the lines before kept; nobody else's
+// lines are written.
+TEST_F(ChatPacketsTest, TheAutomaticChatLogAppendsEachLineForAnAdministrator) {
+  TempWorkFolder folder;
+  for (bool admin : {false, true}) {
+    SCOPED_TRACE(admin);
+    LoadLoopTexts({});
+    mode = std::make_unique<TestGameMode>(&connection);
+    g_modeController.current = mode.get();
+    g_modeController.currentType = kModeGame;
+    mode->OnInit("prontera.rsw");
+    Stand(kChatSpeakerId);
+    ScopedValue<std::vector<std::uint32_t>> admins(
+        ClientInfo().adminList,
+        admin ? std::vector<std::uint32_t>{kChatOwnId} : std::vector<std::uint32_t>{});
+    // The chat-saving command as the chat input runs it (message 42, command 104), on and later off.
+    const char* none = "";
+    const auto text = static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(none));
+    mode->SendMsg(42, 104, text, text, text);
+    FeedAndPass(Text(0x008E, 4, "Aria : one"));
+    FeedAndPass(Said(0x008D, kChatSpeakerId, "Bo : two"));
+    FeedAndPass(Said(0x008D, kChatSpeakerId, "Bo : three"));
+    mode->SendMsg(42, 104, text, text, text);
+    EXPECT_EQ(mode->m_chatLogFile, nullptr);
+    mode->OnExit();
+    mode.reset();
+    g_modeController.current = nullptr;
+  }
+  const std::vector<std::uint8_t> saved = ReadFileBytes(folder.Host("Chat/Chat.txt"));
+  EXPECT_EQ(std::string(saved.begin(), saved.end()), "Aria : one\r\nBo : two\r\nBo : three\r\n");
+  EXPECT_FALSE(plat::Exists("Chat\\Chat001.txt"));
 }
 
 }  // namespace
