@@ -365,7 +365,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 721);
+  EXPECT_EQ(covered, 750);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -397,6 +397,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
       {1617, "sd"},     {582, "sd"},  {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
       {3537, "fsf"},
+      {179, "s"},       {180, "s"},   {181, "s"},       {373, "ss"},   {820, "s"},       {821, "s"},
+      {822, "s"},       {1276, "ss"}, {1300, "s"},      {1301, "ss"},  {1552, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);
