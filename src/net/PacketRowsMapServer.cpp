@@ -312,7 +312,7 @@ constexpr PacketRow kMapServerPacketRows[] = {
     {0x02BB, kToClient, kGame, 0, "equipment damaged", "location=u16@2; account id=i32@4", F::kPartyAndFriends},
     {0x02C1, kToClient, kGame, 0, "coloured chat", "length=u16@2; speaker id=i32@4; colour=i32@8; text=str*@12", F::kChat},
     {0x02C2, kToClient, kGame, 0, "formatted message", "length=u16@2; number=u16@4; texts=str*@6", F::kNotices},
-    {0x02C5, kToClient, kGame, 0, "", "", F::kShortcuts},
+    {0x02C5, kToClient, kGame, 0, "party invitation answered (wide result)", "name=str24@2; result=i32@26", F::kShortcuts},
     {0x02C6, kToClient, kGame, 0, "party invitation", "party id=i32@2; party name=str24@6", F::kPartyAndFriends},
     {0x02C9, kToClient, kGame, 0, "party option notice", "flag=u8@2", F::kNotices},
     {0x02CB, kToClient, kGame, 0, "", "", F::kWindowPackets},
