@@ -5,6 +5,8 @@
 // pointer into the packet.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "core/FormatMessageText.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/ClientInfo.h"
 #include "core/FormatMessageText.h"
