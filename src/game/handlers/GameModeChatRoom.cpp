@@ -82,6 +82,18 @@ std::string RoomTitle(const PacketView& packet, int at) {
   return packet.Text(at, std::min(static_cast<int>(kRoomTitleMax), std::max(0, packet.Length() - at)));
 }
 
+// The room a sign (0x00D7) or the settings (0x00DF) describe: room id, limit, member count, kind and
+// title after the owner's id; no password.
+ChatRoomInfo RoomRecordOf(const PacketView& packet) {
+  ChatRoomInfo room;
+  room.roomId = packet.I32(8);
+  room.userLimit = packet.U16(12);
+  room.userCount = packet.U16(14);
+  room.type = packet.U8(16);
+  room.title = RoomTitle(packet, kRoomDisplayHead);
+  return room;
+}
+
 // Remembers a room's owner; past the bound an old entry makes room.
 void RoomRememberOwner(std::map<std::int32_t, std::uint32_t>& owners, std::int32_t roomId,
                        std::uint32_t owner) {
@@ -103,12 +115,7 @@ void CGameMode::RemoveChatRoomSign(std::uint32_t ownerId) {
 
 void CGameMode::OnChatRoomDisplay(const PacketView& packet) {
   const std::uint32_t ownerId = packet.U32(4);
-  ChatRoomInfo room;
-  room.roomId = packet.I32(8);
-  room.userLimit = packet.I16(12);
-  room.userCount = packet.I16(14);
-  room.type = packet.U8(16);
-  room.title = RoomTitle(packet, kRoomDisplayHead);
+  const ChatRoomInfo room = RoomRecordOf(packet);
   RoomRememberOwner(m_chatRoomOwners, room.roomId, ownerId);
   CGameObject* owner = m_world ? m_world->GetActorOrPlayer(ownerId) : nullptr;
   if (!owner) return;
@@ -211,12 +218,7 @@ void CGameMode::OnChatRoomMemberOut(const PacketView& packet) {
 }
 
 void CGameMode::OnChatRoomSettings(const PacketView& packet) {
-  ChatRoomInfo room;
-  room.roomId = packet.I32(8);
-  room.userLimit = packet.U16(12);
-  room.userCount = packet.U16(14);
-  room.type = packet.U8(16);
-  room.title = RoomTitle(packet, kRoomDisplayHead);
+  const ChatRoomInfo room = RoomRecordOf(packet);
   RoomRememberOwner(m_chatRoomOwners, room.roomId, packet.U32(4));
   if (!WindowMgrLink().IsWindowOpen(kChatRoomWnd)) RoomOpenWindow();
   m_chatRoom = room;
