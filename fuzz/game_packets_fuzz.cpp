@@ -611,4 +611,28 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   for (int id : {0x019E, 0x01E4, 0x01F8, 0x08B4, 0x0AB8}) npcPart(id, {});
   npcPart(0x0A29, {{2, 0x78}, {3, 0x56}, {4, 0x34}, {5, 0x12}});
   seed(0, npc);
+  // Chat rooms, party and friends: a room's sign, its settings with a title past 60 bytes, the join
+  // answer with members, members in and out, the room closing; the party and friend lists with whole
+  // records and one ending inside a record, names filling their fields.
+  std::vector<std::uint8_t> social;
+  auto socialList = [&](std::uint16_t id, int head, int record, int whole, int tail, std::uint8_t fill) {
+    std::vector<std::uint8_t> p(static_cast<std::size_t>(head + record * whole + tail), fill);
+    p[0] = static_cast<std::uint8_t>(id);
+    p[1] = static_cast<std::uint8_t>(id >> 8);
+    p[2] = static_cast<std::uint8_t>(p.size());
+    p[3] = static_cast<std::uint8_t>(p.size() >> 8);
+    social.insert(social.end(), p.begin(), p.end());
+  };
+  socialList(0x00D7, 17, 1, 70, 0, 0x07);
+  socialList(0x00DF, 17, 1, 70, 0, 0x07);
+  socialList(0x00DB, 8, 28, 2, 11, 0x07);
+  socialList(0x00FB, 28, 46, 2, 13, 0x41);
+  socialList(0x0AE5, 28, 54, 1, 53, 0x41);
+  socialList(0x0201, 4, 32, 2, 31, 0x42);
+  for (std::uint16_t id : {0x00DC, 0x00DD, 0x00E1, 0x0104, 0x0AE4, 0x02B8, 0x02BB, 0x0207, 0x0209, 0x00D8}) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    std::fill(p.begin() + 2, p.end(), 0x07);
+    social.insert(social.end(), p.begin(), p.end());
+  }
+  seed(0, social);
 }

@@ -88,6 +88,9 @@ constexpr MessageNumberRange kRanges[] = {
     // The game mode: the status lines and the party member's prefix.
     {209, 210}, {463, 481}, {620, 627}, {630, 639}, {646, 650}, {652, 652}, {1231, 1248}, {1250, 1252},
     {1275, 1275}, {1383, 1383}, {1924, 1924},
+    // The game mode: chat room, party and friend packets.
+    {65, 68}, {179, 181}, {287, 288}, {290, 293}, {373, 373}, {432, 434}, {738, 738}, {819, 822},
+    {1276, 1276}, {1300, 1303}, {1535, 1535}, {1552, 1552},
 };
 // clang-format on
 

@@ -399,7 +399,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {2348, "dddddd"}, {2349, "dd"}, {664, "d"},       {153, "sd"},   {1609, "sd"},     {1256, "sd"},
       {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
       {1617, "sd"},     {582, "sd"},  {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
-      {3537, "fsf"},
+      {3537, "fsf"},    {179, "s"},   {180, "s"},       {181, "s"},    {373, "ss"},      {820, "s"},
+      {821, "s"},       {822, "s"},   {1276, "ss"},     {1300, "s"},   {1301, "ss"},     {1552, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "net/PacketLengthMap.h"
+#include "net/PacketTable.h"
 #include "net/PacketText.h"
 #include "test-server/LoginPackets.h"
 #include "test-server/ServerPackets.h"
@@ -353,6 +357,7 @@ void TestServer::HandleCharacter(Link& link, int id, const Bytes& packet) {
     }
     case 0x0066: {
       const int slot = packet.size() > 2 ? packet[2] : 0;
+      playerName_ = FieldText(CharacterRecordBytes(slot), 78, 24);
       Bytes b = FixedPacket(0x0071);
       Put32(b, 2, static_cast<std::uint32_t>(150001 + slot));
       PutText(b, 6, settings_.mapText.substr(0, 15));
@@ -523,6 +528,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, u32At(6), player), "the player's heal");
     return;
   }
+  if (settings_.smallWorld && MarenAnswers(link, id, packet)) return;
   if (id == 0x035F && settings_.smallWorld) {
     SmallWorldWalk(link, packet);
     return;
@@ -749,6 +755,7 @@ void TestServer::TovaGreets(Link& link) {
 }
 
 void TestServer::SmallWorldLegs() {
+  MarenReports();
   const std::uint32_t now = plat::TimeGetTime();
   for (Link& link : links_)
     if (link.greets && link.socket != plat::kNoSocket && plat::ClockReached(now, link.nextGreetingAt))
@@ -784,6 +791,116 @@ void TestServer::SmallWorldWalk(Link& link, const Bytes& packet) {
   SendPacket(link, ack, "walk to " + std::to_string(x) + ", " + std::to_string(y));
   link.playerX = x;
   link.playerY = y;
+}
+
+// ---- Maren's party and friendship ----
+
+namespace {
+
+constexpr std::uint32_t kMarenCharacterId = 150102;
+
+// One value of a packet's field, named by its label in the packet table's row.
+struct RowValue {
+  RowValue(std::string_view l, std::int64_t n) : label(l), number(n) {}
+  RowValue(std::string_view l, std::string t) : label(l), text(std::move(t)) {}
+  std::string_view label;
+  std::int64_t number = 0;
+  std::string text;
+};
+
+// A packet encoded from its row in the packet table: each value lands at the offset, in the width and
+// kind the row's fields give (texts cut to their field; a field to the end takes the text whole). A
+// variable packet is `length` bytes long with its length word; a label the row lacks is a fault of this
+// server (a field description changed), reported by the returned packet being empty.
+Bytes RowPacket(int id, std::initializer_list<RowValue> values, std::size_t length = 0) {
+  const PacketRow* row = PacketTable().Find(id);
+  std::vector<PacketField> fields;
+  if (!row || !ParsePacketFields(row->fields, &fields)) return {};
+  Bytes b = length > 0 ? VariablePacket(id, length) : FixedPacket(id);
+  for (const RowValue& v : values) {
+    const auto field =
+        std::find_if(fields.begin(), fields.end(), [&](const PacketField& f) { return f.label == v.label; });
+    if (field == fields.end()) return {};
+    const auto at = static_cast<std::size_t>(field->at);
+    const auto number = static_cast<std::uint32_t>(v.number);
+    switch (field->kind) {
+      case PacketField::kU8:
+        if (at < b.size()) Put8(b, at, number);
+        break;
+      case PacketField::kI16:
+      case PacketField::kU16:
+        if (at + 2 <= b.size()) Put16(b, at, number);
+        break;
+      case PacketField::kI32:
+        if (at + 4 <= b.size()) Put32(b, at, number);
+        break;
+      case PacketField::kText:
+      case PacketField::kBytes: {
+        const std::size_t room = at < b.size() ? b.size() - at : 0;
+        const std::size_t width =
+            field->width < 0 ? room : std::min(room, static_cast<std::size_t>(field->width));
+        std::copy_n(v.text.begin(), std::min(width, v.text.size()),
+                    b.begin() + static_cast<std::ptrdiff_t>(at));
+        break;
+      }
+      default:
+        return {};
+    }
+  }
+  return b;
+}
+
+// One member record of the party list (46 bytes: account id, name, map, role, state 0 online).
+std::string PartyListRecord(std::uint32_t accountId, const std::string& name, const std::string& map,
+                            int role) {
+  Bytes r(46, 0);
+  Put32(r, 0, accountId);
+  PutText(r, 4, name.substr(0, 23));
+  PutText(r, 28, map.substr(0, 15));
+  Put8(r, 44, static_cast<std::uint32_t>(role));
+  return std::string(r.begin(), r.end());
+}
+
+}  // namespace
+
+bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
+  if ((id != 0x02C4 && id != 0x0202) || FieldText(packet, 2, 24) != kMaren.name) return false;
+  if (id == 0x0202) {
+    SendPacket(link,
+               RowPacket(0x0209, {{"result", 0},
+                                  {"account id", kMaren.id},
+                                  {"character id", kMarenCharacterId},
+                                  {"name", std::string(kMaren.name)}}),
+               "Maren is a friend");
+    return true;
+  }
+  SendPacket(link, RowPacket(0x02C5, {{"name", std::string(kMaren.name)}, {"result", 2}}),
+             "Maren joins the party");
+  const std::string members =
+      PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerName_, settings_.mapText, 0) +
+      PartyListRecord(kMaren.id, kMaren.name, settings_.mapText, 1);
+  SendPacket(link,
+             RowPacket(0x00FB,
+                       {{"party name", std::string(kMarenPartyName)},
+                        {"members of 46 bytes (account id, name, map, role, state)", members}},
+                       28 + members.size()),
+             "the party: the player and Maren");
+  SendPacket(link, RowPacket(0x07D8, {{"experience sharing", 1}, {"item pickup", 0}, {"item sharing", 1}}),
+             "the party's options");
+  link.marenInParty = true;
+  link.nextMarenReportAt = plat::TimeGetTime();
+  return true;
+}
+
+void TestServer::MarenReports() {
+  const std::uint32_t now = plat::TimeGetTime();
+  for (Link& link : links_) {
+    if (!link.marenInParty || link.socket == plat::kNoSocket || !plat::ClockReached(now, link.nextMarenReportAt))
+      continue;
+    SendPacket(link, RowPacket(0x0107, {{"account id", kMaren.id}, {"x", kMaren.x}, {"y", kMaren.y}}),
+               "Maren is at " + std::to_string(kMaren.x) + ", " + std::to_string(kMaren.y));
+    link.nextMarenReportAt = now + static_cast<std::uint32_t>(kMarenReportMs);
+  }
 }
 
 }  // namespace testserver

@@ -60,6 +60,9 @@ inline constexpr SmallWorldActor kTova = {110001, 46, 6, 43, 45, 0, 0, 0, "Tova"
 inline constexpr SmallWorldActor kMaren = {2000002, 0, 0, 37, 42, 2, 0, 5, "Maren"};
 // Tova turns toward the player (0x009C) and greets it with a line over her head (0x08B3) a moment
 // after the map entry, when the map shows her, and again every minute.
+// Maren's party (her invitation answered, her place reported this often) with the player.
+inline constexpr const char* kMarenPartyName = "Pond Walkers";
+inline constexpr int kMarenReportMs = 2000;
 inline constexpr const char* kTovaGreeting = "Tova : Welcome to Velmoria, traveller!";
 inline constexpr int kTovaFirstGreetingMs = 1500;
 inline constexpr int kTovaGreetingEveryMs = 60000;
@@ -201,6 +204,9 @@ class TestServer {
     std::uint32_t respawnAt = 0;
     bool probesPending = false;
     std::uint32_t probesAt = 0;
+    // Maren's party with the player: whether she joined, and when she reports her place next.
+    bool marenInParty = false;
+    std::uint32_t nextMarenReportAt = 0;
   };
   // The sample items after the map is loaded: the inventory list (the potions), the equipment list
   // (the knife worn) and a potion falling beside the start cell.
@@ -225,6 +231,13 @@ class TestServer {
   void SendTownShopList(Link& link, bool sell);
   void BuyFromTova(Link& link, const Bytes& packet);
   void SellToTova(Link& link, const Bytes& packet);
+  // Maren's answers in the small world: she accepts a party invitation (0x02C4: 0x02C5 result 2, the
+  // party list 0x00FB with both and its options 0x07D8), then reports her place (0x0107) every
+  // kMarenReportMs; she accepts a friend request (0x0202: 0x0209 result 0). False for other requests.
+  bool MarenAnswers(Link& link, int id, const Bytes& packet);
+  void MarenReports();
+  // The name of the character the player chose last (the party list names the player by it).
+  std::string playerName_ = "Aria";
   std::uint32_t ServerTick() const;
   void Serve(Link& link);
   void Handle(Link& link, const Bytes& packet);

@@ -60,6 +60,10 @@ void InstallNpcDialogHandlers();
 void InstallWindowPacketHandlers();
 // The status change packets (GameModeStatus.cpp).
 void InstallStatusHandlers();
+// Social: the chat room packets (GameModeChatRoom.cpp), the party and friend packets
+// (GameModeParty.cpp).
+void InstallChatRoomHandlers();
+void InstallPartyHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

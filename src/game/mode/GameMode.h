@@ -932,6 +932,37 @@ class CGameMode : public CMode, public IGameModeLink {
   };
   static const RankingHeader& GetRankingHeader(int type);
 
+  // ---- Social: chat rooms (handlers/GameModeChatRoom.cpp), party and friends
+  // (handlers/GameModeParty.cpp) ----
+  void OnChatRoomDisplay(const PacketView& packet);     // 0x00D7
+  void OnChatRoomMade(const PacketView& packet);        // 0x00D6
+  void OnChatRoomJoinFailed(const PacketView& packet);  // 0x00DA
+  void OnChatRoomJoined(const PacketView& packet);      // 0x00DB
+  void OnChatRoomMemberIn(const PacketView& packet);    // 0x00DC
+  void OnChatRoomMemberOut(const PacketView& packet);   // 0x00DD
+  void OnChatRoomSettings(const PacketView& packet);    // 0x00DF
+  void OnChatRoomRole(const PacketView& packet);        // 0x00E1
+  void OnChatRoomClosed(const PacketView& packet);      // 0x00D8
+  // Window 28 takes a copy of the current room (m_chatRoom) with its message 34.
+  void SendCurrentChatRoom();
+  // Actor message 33 to a room's owner, whose sign record goes with it.
+  void RemoveChatRoomSign(std::uint32_t ownerId);
+  // The room record each owner's sign over its head shows (by owner actor id; only actors of the world).
+  std::map<std::uint32_t, ChatRoomInfo> m_chatRoomSigns;
+  void OnPartyList(const PacketView& packet);            // 0x00FB, 0x0AE5
+  void OnPartyMember(const PacketView& packet);          // 0x0104, 0x0AE4
+  void OnPartyMemberPosition(const PacketView& packet);  // 0x0107
+  void OnPartyLeader(const PacketView& packet);          // 0x07FC
+  void OnPartyOptions(const PacketView& packet);         // 0x0101, 0x07D8
+  void OnPartyPickup(const PacketView& packet);          // 0x02B8
+  void OnPartyDamagedEquip(const PacketView& packet);    // 0x02BB
+  void OnPartyInvitation(const PacketView& packet);      // 0x00FE, 0x02C6
+  void OnFriendList(const PacketView& packet);           // 0x0201
+  void OnFriendState(const PacketView& packet);          // 0x0206
+  void OnFriendAdded(const PacketView& packet);          // 0x0209
+  void OnFriendRemoved(const PacketView& packet);        // 0x020A
+  void OnFriendRequest(const PacketView& packet);        // 0x0207
+
   // ---- Map cells and move planning (GameModeCells.cpp) ----
   // The cell's walk type; 1 outside the grid.
   int GetCellType(int x, int y) const;

@@ -202,6 +202,9 @@ void CGameMode::InstallPacketHandlers() {
     InstallNpcDialogHandlers();
     InstallWindowPacketHandlers();
     InstallStatusHandlers();
+    // Social: chat rooms, party and friends.
+    InstallChatRoomHandlers();
+    InstallPartyHandlers();
     return true;
   }();
   (void)installed;

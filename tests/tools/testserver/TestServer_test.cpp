@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -484,6 +485,59 @@ TEST(TestServerMap, TovaTurnsToThePlayerAndGreetsIt) {
   ASSERT_EQ(GetU16(talk.data(), 2), talk.size());
   EXPECT_EQ(GetU32(talk.data(), 4), testserver::kTova.id);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(talk.data()) + 8), testserver::kTovaGreeting);
+}
+
+TEST(TestServerMap, MarenJoinsThePartyReportsHerPlaceAndBecomesAFriend) {
+  Settings settings;
+  settings.smallWorld = true;
+  TestServer server(settings);
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x0436));
+  client.Send(Request(0x007D));
+  auto next = [&client](int id) {
+    Bytes b = client.Next();
+    for (int i = 0; i < 40 && !b.empty() && Id(b) != id; ++i) b = client.Next();
+    return b;
+  };
+  auto named = [](int id, const std::string& name) {
+    Bytes b = Request(id);
+    std::copy(name.begin(), name.end(), b.begin() + 2);
+    return b;
+  };
+  // Someone else is not there to answer.
+  client.Send(named(0x02C4, "Nobody"));
+  client.Send(named(0x02C4, "Maren"));
+  const Bytes answer = next(0x02C5);
+  ASSERT_EQ(answer.size(), 30u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(answer.data()) + 2), "Maren");
+  EXPECT_EQ(GetU32(answer.data(), 26), 2u);
+  const Bytes list = client.Next();
+  ASSERT_EQ(Id(list), 0x00FB);
+  ASSERT_EQ(GetU16(list.data(), 2), 28u + 2u * 46u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(list.data()) + 4), testserver::kMarenPartyName);
+  EXPECT_EQ(GetU32(list.data(), 28), static_cast<std::uint32_t>(settings.accountId));
+  EXPECT_EQ(list[28 + 44], 0) << "the player leads";
+  EXPECT_EQ(GetU32(list.data(), 28 + 46), testserver::kMaren.id);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(list.data()) + 28 + 46 + 4), "Maren");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(list.data()) + 28 + 46 + 28), settings.mapText);
+  EXPECT_EQ(list[28 + 46 + 44], 1);
+  const Bytes options = client.Next();
+  ASSERT_EQ(Id(options), 0x07D8);
+  EXPECT_EQ(GetU32(options.data(), 2), 1u);
+  const Bytes place = next(0x0107);
+  ASSERT_EQ(place.size(), 10u);
+  EXPECT_EQ(GetU32(place.data(), 2), testserver::kMaren.id);
+  EXPECT_EQ(GetU16(place.data(), 6), testserver::kMaren.x);
+  EXPECT_EQ(GetU16(place.data(), 8), testserver::kMaren.y);
+
+  client.Send(named(0x0202, "Maren"));
+  const Bytes added = next(0x0209);
+  ASSERT_EQ(added.size(), 36u);
+  EXPECT_EQ(GetU16(added.data(), 2), 0u);
+  EXPECT_EQ(GetU32(added.data(), 4), testserver::kMaren.id);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(added.data()) + 12), "Maren");
 }
 
 TEST(TestServerMap, DirectionTowardACell) {
