@@ -611,4 +611,66 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   for (int id : {0x019E, 0x01E4, 0x01F8, 0x08B4, 0x0AB8}) npcPart(id, {});
   npcPart(0x0A29, {{2, 0x78}, {3, 0x56}, {4, 0x34}, {5, 0x12}});
   seed(0, npc);
+  // Companions, small social notices and the shortcut list: the pet's and an egg's values, an egg list
+  // ending inside an index, talk and emotion codes, both homunculus packets at their hunger warnings,
+  // every homunculus state kind, the mercenary's values and parameters, trade prompts and answers,
+  // proposals, a cell at the grid's edge and off it, a merge, rankings with full names, a cart choice
+  // with data, both shortcut lists, an attachment and the party and notice results.
+  std::vector<std::uint8_t> social;
+  auto socialPart = [&social](int id, std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : bytes) p[static_cast<std::size_t>(at)] = value;
+    social.insert(social.end(), p.begin(), p.end());
+  };
+  auto socialList = [&social](int id, int length, std::uint8_t fill) {
+    std::vector<std::uint8_t> p(static_cast<std::size_t>(length), fill);
+    p[0] = static_cast<std::uint8_t>(id);
+    p[1] = static_cast<std::uint8_t>(id >> 8);
+    p[2] = static_cast<std::uint8_t>(length);
+    p[3] = static_cast<std::uint8_t>(length >> 8);
+    social.insert(social.end(), p.begin(), p.end());
+  };
+  socialPart(0x01A2, {{2, 'P'}, {27, 0x15}, {28, 0x27}, {29, 50}});
+  socialPart(0x01A2, {{2, 'Q'}, {27, 7}, {29, 10}});
+  socialList(0x01A6, 4 + 2 * 3 + 1, 0x01);
+  socialPart(0x01A0, {{2, 1}});
+  socialPart(0x01AA, {{6, 0xD6}, {7, 0x10}});
+  socialPart(0x01AA, {{6, 0xF2}, {7, 0x10}});
+  socialPart(0x01AA, {{6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}});
+  socialPart(0x022E, {{2, 'L'}, {29, 10}, {69, 0xFF}, {70, 0x7F}});
+  socialPart(0x09F7, {{2, 'L'}, {29, 5}, {51, 0xFF}, {52, 0xFF}, {53, 0xFF}, {54, 0xFF}});
+  for (std::uint8_t kind = 0; kind < 5; ++kind) socialPart(0x0230, {{3, kind}});
+  for (std::uint8_t parameter : {1, 5, 7, 9}) socialPart(0x07DB, {{2, parameter}, {7, 0x80}});
+  socialPart(0x02A2, {{2, 5}});
+  socialPart(0x029B, {{22, 'M'}, {48, 0xFF}, {49, 0xFF}, {50, 0xFF}, {51, 0xFF}});
+  for (std::uint8_t parameter : {5, 41, 165, 189, 190, 200}) socialPart(0x02A2, {{2, parameter}});
+  socialPart(0x00E5, {{2, 'T'}});
+  socialPart(0x01F4, {{2, 'T'}, {30, 0xFF}});
+  for (std::uint8_t result = 0; result < 7; ++result) {
+    socialPart(0x00E7, {{2, result}});
+    socialPart(0x01F5, {{2, result}});
+  }
+  socialPart(0x00EC, {{2, 1}});
+  socialPart(0x01E2, {{10, 'C'}});
+  socialPart(0x01F6, {{10, 'B'}});
+  socialPart(0x01E6, {{2, 'D'}, {25, 'E'}});
+  socialPart(0x0205, {{2, '%'}, {3, 's'}});
+  socialPart(0x00F2, {{2, 0xFF}});
+  socialPart(0x018C, {{2, 0xEA}, {3, 0x03}, {28, 0xFF}});
+  socialPart(0x0192, {{2, 0x07}, {4, 0x07}, {6, 5}});
+  socialPart(0x0192, {{2, 0xFF}, {3, 0xFF}, {6, 5}});
+  socialPart(0x018B, {{2, 1}});
+  socialPart(0x096F, {});
+  socialPart(0x097D, {{2, 3}, {4, 'a'}, {243, 'z'}, {284, 0xFF}, {287, 0x7F}});
+  socialPart(0x097E, {{2, 2}, {4, 0xFF}, {7, 0xFF}});
+  socialList(0x097F, 8 + 5, 0x33);
+  socialPart(0x02B9, {{2, 1}, {190, 0xFF}});
+  socialPart(0x07D9, {{2, 1}, {267, 0xFF}});
+  socialPart(0x0A05, {{3, 1}, {5, 1}, {7, 0xF5}, {8, 0x01}, {21, 1}});
+  socialPart(0x0A05, {{2, 4}});
+  for (std::uint8_t result = 0; result < 5; ++result) socialPart(0x00FA, {{2, result}});
+  socialPart(0x00FD, {{2, 'M'}, {26, 8}});
+  socialPart(0x02C5, {{2, 'M'}, {26, 18}});
+  socialPart(0x011E, {{2, 3}});
+  seed(0, social);
 }

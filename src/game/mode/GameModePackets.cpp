@@ -202,6 +202,9 @@ void CGameMode::InstallPacketHandlers() {
     InstallNpcDialogHandlers();
     InstallWindowPacketHandlers();
     InstallStatusHandlers();
+    InstallCompanionHandlers();
+    InstallSmallNoticeHandlers();
+    InstallShortcutHandlers();
     return true;
   }();
   (void)installed;
