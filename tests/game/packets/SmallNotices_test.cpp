@@ -59,11 +59,18 @@ TEST_F(SmallNoticePacketsTest, ATradeRequestOpensThePromptUnlessTradesAreRefused
     ScopedValue<std::int32_t> refuse(g_clientState.m_isNoTrade, c.noTrade ? 1 : 0);
     mode->m_tradePartnerName = "before";
     mode->modeMessages.clear();
+    connection.sent.clear();
     Clear();
     FeedAndPass(TradeAsked(c.full, c.full ? "Bob" : "Alice"));
+    const auto answers = connection.Of(0x00E6);
+    ASSERT_EQ(answers.size(), c.noTrade ? 1u : 0u);
+    if (c.noTrade) {
+      EXPECT_EQ(answers[0][2], 4) << "the server hears the refusal at once";
+    }
     EXPECT_EQ(windowLog, c.windows);
     EXPECT_EQ(mode->m_tradePartnerName, c.partner);
-    EXPECT_EQ(mode->modeMessages, c.noTrade ? std::vector<std::string>{"50 4"} : std::vector<std::string>{});
+    // The refusal is game message 50 with 4 (which sends its own messages after it).
+    EXPECT_EQ(mode->modeMessages.empty() ? "" : mode->modeMessages.front(), c.noTrade ? "50 4" : "");
     EXPECT_EQ(Chat(), std::vector<std::string>{});
   }
 }
@@ -103,7 +110,8 @@ TEST_F(SmallNoticePacketsTest, TheAnswerToTheOwnRequestRefusesOrOpensTheTradeAne
     EXPECT_EQ(mode->m_tradeOpen, accepted ? 1 : 0);
     EXPECT_EQ(g_clientState.m_myTradeMoney, accepted ? 0 : 30);
     EXPECT_EQ(g_clientState.m_partnerTradeMoney, accepted ? 0 : 40);
-    EXPECT_EQ(mode->modeMessages, accepted ? std::vector<std::string>{"40 0"} : std::vector<std::string>{});
+    // Message 40 closes the NPC and shop windows first.
+    EXPECT_EQ(mode->modeMessages.empty() ? "" : mode->modeMessages.front(), accepted ? "40 0" : "");
   }
 }
 
@@ -206,7 +214,9 @@ TEST_F(SmallNoticePacketsTest, ACellTypeChangesOnlyInsideTheGrid) {
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 40; ++x) changed += mode->GetCellType(x, y) != 0;
     EXPECT_EQ(changed, c.inside ? 1 : 0);
-    if (c.inside) EXPECT_EQ(mode->GetCellType(c.x, c.y), 5);
+    if (c.inside) {
+      EXPECT_EQ(mode->GetCellType(c.x, c.y), 5);
+    }
   }
 }
 
