@@ -83,6 +83,12 @@ constexpr MessageNumberRange kRanges[] = {
     // The game mode: the status lines and the party member's prefix.
     {209, 210}, {463, 481}, {620, 627}, {630, 639}, {646, 650}, {652, 652}, {1231, 1248}, {1250, 1252},
     {1275, 1275}, {1383, 1383}, {1924, 1924},
+    // The game mode: pet, homunculus and mercenary lines; trade answers, divorce, leaving, merges and
+    // ranking points; mail attachments, party results and the two-entry result notice.
+    {69, 71}, {77, 83}, {214, 214}, {216, 217}, {502, 502}, {608, 608}, {836, 836}, {901, 902}, {926, 926},
+    {953, 953}, {1018, 1018}, {1324, 1324}, {1387, 1388}, {1708, 1708}, {1871, 1871}, {2171, 2173},
+    {2535, 2535}, {2594, 2594}, {2629, 2630}, {2697, 2697}, {2699, 2699}, {3027, 3027}, {3226, 3226},
+    {3634, 3634},
 };
 // clang-format on
 
