@@ -60,10 +60,11 @@ struct CompanionMercParameterRow {
   int info;  // -1: not one of the shown values
 };
 constexpr CompanionMercParameterRow kCompanionMercParameterRows[] = {
-    {5, &MercValues::hp, -1, -1},      {6, &MercValues::maxHp, -1, -1}, {7, &MercValues::sp, -1, -1},
-    {8, &MercValues::maxSp, -1, -1},   {41, nullptr, 0, -1},            {49, nullptr, 2, -1},
-    {165, nullptr, 6, -1},             {53, nullptr, 7, -1},            {189, nullptr, -1, 2},
-    {190, nullptr, -1, 0},
+    {5, &MercValues::hp, -1, -1}, {6, &MercValues::maxHp, -1, -1},
+    {7, &MercValues::sp, -1, -1}, {8, &MercValues::maxSp, -1, -1},
+    {41, nullptr, 0, -1},         {49, nullptr, 2, -1},
+    {165, nullptr, 6, -1},        {53, nullptr, 7, -1},
+    {189, nullptr, -1, 2},        {190, nullptr, -1, 0},
 };
 
 }  // namespace
@@ -115,7 +116,8 @@ void CGameMode::OnPetEggList(const PacketView& packet) {
     const int index = packet.U16(at);
     const InventoryItem item = g_clientState.GetInventoryItemByIndex(index);
     if (item.index != index || item.itemId.empty()) continue;
-    list->SendMsg(nullptr, kCompanionPetEggAddMsg, reinterpret_cast<std::intptr_t>(item.itemId.c_str()), index);
+    list->SendMsg(nullptr, kCompanionPetEggAddMsg, reinterpret_cast<std::intptr_t>(item.itemId.c_str()),
+                  index);
   }
   list->SendMsg(nullptr, kCompanionPetEggDoneMsg);
 }
@@ -181,7 +183,8 @@ void CGameMode::OnHomunInfo(const PacketView& packet) {
   state.RedrawWindows();
   homun.aiQueryValue = packet.I16(69 + shift);
   IWindowMgrLink& windows = WindowMgrLink();
-  if (windows.IsWindowOpen(kHomunSkillListWnd)) windows.SendToWindow(kHomunSkillListWnd, kWndMsgReadDataAgain);
+  if (windows.IsWindowOpen(kHomunSkillListWnd))
+    windows.SendToWindow(kHomunSkillListWnd, kWndMsgReadDataAgain);
   bool warns = false;
   for (int value : kCompanionHomunHungerWarnings) warns = warns || hunger == value;
   if (warns && hunger != homun.lastHungerWarning) {

@@ -35,25 +35,29 @@ struct ShortcutResultRow {
   int text;
   std::uint32_t colour;
 };
-constexpr ShortcutResultRow kShortcutMailAttachRefusals[] = {
-    {1, 2630, kShortcutMailAttachColour}, {2, 2629, kShortcutMailAttachColour}, {3, 2697, kShortcutMailAttachColour},
-    {4, 2699, kShortcutMailAttachColour}};
-constexpr ShortcutResultRow kShortcutPartyCreatedRows[] = {
-    {0, 77, kShortcutYellowColour}, {1, 78, kShortcutRedColour}, {2, 79, kShortcutRedColour},
-    {3, 1387, kShortcutRedColour}};
+constexpr ShortcutResultRow kShortcutMailAttachRefusals[] = {{1, 2630, kShortcutMailAttachColour},
+                                                             {2, 2629, kShortcutMailAttachColour},
+                                                             {3, 2697, kShortcutMailAttachColour},
+                                                             {4, 2699, kShortcutMailAttachColour}};
+constexpr ShortcutResultRow kShortcutPartyCreatedRows[] = {{0, 77, kShortcutYellowColour},
+                                                           {1, 78, kShortcutRedColour},
+                                                           {2, 79, kShortcutRedColour},
+                                                           {3, 1387, kShortcutRedColour}};
 constexpr int kShortcutInviteNamedResult = 8;
 constexpr ShortcutResultRow kShortcutInviteAnswerRows[] = {
-    {0, 80, kShortcutRedColour},   {1, 81, kShortcutRedColour},   {2, 82, kShortcutYellowColour},
-    {3, 83, kShortcutRedColour},   {4, 608, kShortcutRedColour},  {5, 1324, kShortcutRedColour},
-    {7, 71, kShortcutRedColour},   {8, 1388, kShortcutRedColour}, {9, 1871, kShortcutRedColour},
+    {0, 80, kShortcutRedColour},    {1, 81, kShortcutRedColour},    {2, 82, kShortcutYellowColour},
+    {3, 83, kShortcutRedColour},    {4, 608, kShortcutRedColour},   {5, 1324, kShortcutRedColour},
+    {7, 71, kShortcutRedColour},    {8, 1388, kShortcutRedColour},  {9, 1871, kShortcutRedColour},
     {10, 3027, kShortcutRedColour}, {11, 3226, kShortcutRedColour}, {18, 3634, kShortcutRedColour}};
-constexpr ShortcutResultRow kShortcutSmallResultRows[] = {
-    {0, 217, kShortcutYellowColour}, {1, 214, kShortcutRedColour}, {2, 216, kShortcutRedColour},
-    {3, 2535, kShortcutRedColour}};
+constexpr ShortcutResultRow kShortcutSmallResultRows[] = {{0, 217, kShortcutYellowColour},
+                                                          {1, 214, kShortcutRedColour},
+                                                          {2, 216, kShortcutRedColour},
+                                                          {3, 2535, kShortcutRedColour}};
 
 template <std::size_t N>
 const ShortcutResultRow* FindShortcutResult(const ShortcutResultRow (&rows)[N], int result) {
-  const auto it = std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) { return r.result == result; });
+  const auto it =
+      std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) { return r.result == result; });
   return it == std::end(rows) ? nullptr : it;
 }
 
@@ -130,9 +134,12 @@ void CGameMode::OnSmallResultNotice(const PacketView& packet) {
 
 void InstallShortcutHandlers() {
   static constexpr GameHandlerEntry kEntries[] = {
-      {0x00FA, GameHandler<&CGameMode::OnPartyCreated>},      {0x00FD, GameHandler<&CGameMode::OnPartyInviteAnswer>},
-      {0x011E, GameHandler<&CGameMode::OnSmallResultNotice>}, {0x02B9, GameHandler<&CGameMode::OnShortcutList>},
-      {0x02C5, GameHandler<&CGameMode::OnPartyInviteAnswer>}, {0x07D9, GameHandler<&CGameMode::OnShortcutList>},
+      {0x00FA, GameHandler<&CGameMode::OnPartyCreated>},
+      {0x00FD, GameHandler<&CGameMode::OnPartyInviteAnswer>},
+      {0x011E, GameHandler<&CGameMode::OnSmallResultNotice>},
+      {0x02B9, GameHandler<&CGameMode::OnShortcutList>},
+      {0x02C5, GameHandler<&CGameMode::OnPartyInviteAnswer>},
+      {0x07D9, GameHandler<&CGameMode::OnShortcutList>},
       {0x0A05, GameHandler<&CGameMode::OnMailAttached>},
   };
   InstallGameHandlers(kEntries);

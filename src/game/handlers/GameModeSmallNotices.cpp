@@ -161,7 +161,8 @@ void CGameMode::OnPartnerName(const PacketView& packet) {
 
 void CGameMode::OnDivorce(const PacketView& packet) {
   const std::string own = g_clientState.GetCharName();
-  ShowChatLine(FormatMessageText(kNoticeTextDivorced, {own, packet.Text(2, kNoticeNameBytes)}), kNoticeYellowColour);
+  ShowChatLine(FormatMessageText(kNoticeTextDivorced, {own, packet.Text(2, kNoticeNameBytes)}),
+               kNoticeYellowColour);
 }
 
 // ---- Storage, monsters, cells, leaving ----
@@ -173,7 +174,9 @@ void CGameMode::OnStorageCount(const PacketView& packet) {
 
 void CGameMode::OnMonsterInfo(const PacketView& packet) {
   const int job = packet.U16(2);
-  if (std::find(std::begin(kNoticeNoInfoMonsters), std::end(kNoticeNoInfoMonsters), job) != std::end(kNoticeNoInfoMonsters)) return;
+  if (std::find(std::begin(kNoticeNoInfoMonsters), std::end(kNoticeNoInfoMonsters), job) !=
+      std::end(kNoticeNoInfoMonsters))
+    return;
   // The window reads its fields from a copy of the whole record; a short packet leaves zeros.
   std::array<std::uint8_t, kNoticeMonsterInfoBytes> record{};
   for (std::size_t i = 0; i < record.size(); ++i) record[i] = packet.U8(static_cast<int>(i));
@@ -211,7 +214,8 @@ void CGameMode::OnMergeResult(const PacketView& packet) {
   for (const NoticeMergeResultRow& row : kNoticeMergeResultRows) {
     if (row.result != result) continue;
     WriteChatLine(GetMessageText(row.text), row.colour, kChatLineSystem);
-    if (result == 0) WindowMgrLink().SendToWindow(kMergeItemWnd, kNoticeMergeWndMsgDone, packet.U16(2), packet.U16(4));
+    if (result == 0)
+      WindowMgrLink().SendToWindow(kMergeItemWnd, kNoticeMergeWndMsgDone, packet.U16(2), packet.U16(4));
   }
   NoticeCloseWindow(kMergeItemWnd);
 }
@@ -222,7 +226,8 @@ void CGameMode::OnRankingList(const PacketView& packet) {
   char line[128];
   for (int i = 0; i < kNoticeRankingLines; ++i) {
     const std::string name = packet.Text(4 + kNoticeNameBytes * i, kNoticeNameBytes);
-    std::snprintf(line, sizeof line, "[ %2d ] %-18s  :  %4d POINT", i + 1, name.c_str(), packet.I32(244 + 4 * i));
+    std::snprintf(line, sizeof line, "[ %2d ] %-18s  :  %4d POINT", i + 1, name.c_str(),
+                  packet.I32(244 + 4 * i));
     WriteChatLine(line, header.lineColour, kChatLineSystem);
   }
   WriteChatLine(kNoticeRankingRule, header.headerColour, kChatLineSystem);

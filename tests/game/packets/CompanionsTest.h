@@ -33,8 +33,9 @@ class CompanionRecordingWnd : public UIWindow {
       case kItemCollectionWnd * 1000 + 29: {
         const auto* egg = reinterpret_cast<const CGameMode::PetEggRecord*>(static_cast<std::intptr_t>(v1));
         line += " level " + std::to_string(egg->level) + " hunger " + std::to_string(egg->hunger) +
-                " intimacy " + std::to_string(egg->intimacy) + " accessory " + std::to_string(egg->accessory) +
-                " changed " + std::to_string(egg->nameChanged) + " name " + egg->name;
+                " intimacy " + std::to_string(egg->intimacy) + " accessory " +
+                std::to_string(egg->accessory) + " changed " + std::to_string(egg->nameChanged) + " name " +
+                egg->name;
         break;
       }
       case kPetInfoWnd * 1000 + 29:
@@ -51,9 +52,10 @@ class CompanionRecordingWnd : public UIWindow {
         line += " " + Hex(reinterpret_cast<const std::uint8_t*>(static_cast<std::intptr_t>(v1)), 29);
         break;
       case kSelectCartWnd * 1000 + kWndMsgInfoRecord:
-        line += " " + Hex(reinterpret_cast<const std::uint8_t*>(static_cast<std::intptr_t>(v1)),
-                          static_cast<int>(v2)) +
-                " " + std::to_string(v2) + " " + std::to_string(v3);
+        line +=
+            " " +
+            Hex(reinterpret_cast<const std::uint8_t*>(static_cast<std::intptr_t>(v1)), static_cast<int>(v2)) +
+            " " + std::to_string(v2) + " " + std::to_string(v3);
         break;
       default:
         line += " " + std::to_string(v1) + " " + std::to_string(v2) + " " + std::to_string(v3);

@@ -12,8 +12,8 @@ namespace {
 
 class CompanionPacketsTest : public CompanionsTest {
  protected:
-  static Bytes PetValues(const std::string& name, int level, int hunger, int intimacy, int accessory, int petClass,
-                         int renamed = 0) {
+  static Bytes PetValues(const std::string& name, int level, int hunger, int intimacy, int accessory,
+                         int petClass, int renamed = 0) {
     Bytes p = Name24(0x01A2, 37, 2, name);
     Put(p, 26, 1, renamed);
     Put(p, 27, 2, level);
@@ -93,8 +93,10 @@ TEST_F(CompanionPacketsTest, AnEggsValuesGoToTheItemWindowAndThePetsStay) {
   CClientState& s = g_clientState;
   s.m_petLevel = 3, s.m_petFullness = 60, s.m_petIntimacy = 500, s.m_petAccessory = 0, s.m_petJob = 1002;
   FeedAndPass(PetValues("Egg Poring", 10005, 40, 300, 10013, 1031, 1));
-  EXPECT_EQ(windowLog, (std::vector<std::string>{
-                           "12 made", "12 29 level 5 hunger 40 intimacy 300 accessory 10013 changed 1 name Egg Poring"}));
+  EXPECT_EQ(
+      windowLog,
+      (std::vector<std::string>{
+          "12 made", "12 29 level 5 hunger 40 intimacy 300 accessory 10013 changed 1 name Egg Poring"}));
   EXPECT_EQ(s.m_petJob, 1031) << "the class is stored for either kind";
   EXPECT_EQ(s.m_petLevel, 3);
   EXPECT_EQ(s.m_petFullness, 60);
@@ -207,7 +209,8 @@ TEST_F(CompanionPacketsTest, TheHomunculusWarnsOnceForEachHungerReachedAnew) {
   const struct {
     int hunger;
     bool warns;
-  } steps[] = {{10, true}, {10, false}, {11, false}, {10, false}, {5, true}, {10, true}, {1, true}, {0, false}};
+  } steps[] = {{10, true}, {10, false}, {11, false}, {10, false},
+               {5, true},  {10, true},  {1, true},   {0, false}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.hunger);
     Clear();

@@ -290,8 +290,12 @@ TEST_F(SmallNoticePacketsTest, RankingPointsByType) {
   const struct {
     int type;
     std::vector<std::string> lines;
-  } cases[] = {{0, {"a 3 -4 CDCDCD 0"}}, {1, {"b 3 -4 CDFFCD 0"}}, {2, {"c 3 -4 FFCDCD 0"}},
-               {3, {"d 3 -4 CDCDCD 0"}}, {4, {}},                  {-1, {}}};
+  } cases[] = {{0, {"a 3 -4 CDCDCD 0"}},
+               {1, {"b 3 -4 CDFFCD 0"}},
+               {2, {"c 3 -4 FFCDCD 0"}},
+               {3, {"d 3 -4 CDCDCD 0"}},
+               {4, {}},
+               {-1, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     Clear();
@@ -376,8 +380,11 @@ TEST_F(SmallNoticePacketsTest, AnAttachedItemLeavesTheInventoryForItsMailSlot) {
   const struct {
     int result;
     std::vector<std::string> lines;
-  } refusals[] = {{1, {"M2630 64FFFF 0"}}, {2, {"M2629 64FFFF 0"}}, {3, {"M2697 64FFFF 0"}},
-                  {4, {"M2699 64FFFF 0"}}, {5, {}}};
+  } refusals[] = {{1, {"M2630 64FFFF 0"}},
+                  {2, {"M2629 64FFFF 0"}},
+                  {3, {"M2697 64FFFF 0"}},
+                  {4, {"M2699 64FFFF 0"}},
+                  {5, {}}};
   for (const auto& r : refusals) {
     SCOPED_TRACE(r.result);
     Clear();
@@ -417,10 +424,20 @@ TEST_F(SmallNoticePacketsTest, InvitationAnswersByResult) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {0, {"M80 FF 0"}},     {1, {"M81 FF 0"}},     {2, {"M82 FFFF00 0"}},  {3, {"M83 FF 0"}},
-      {4, {"M608 FF 0"}},    {5, {"M1324 FF 0"}},   {6, {}},                {7, {"M71 FF 0"}},
-      {8, {"Maren %d is in another party FF 0"}}, {9, {"M1871 FF 0"}}, {10, {"M3027 FF 0"}},
-      {11, {"M3226 FF 0"}},  {12, {}},              {18, {"M3634 FF 0"}},
+      {0, {"M80 FF 0"}},
+      {1, {"M81 FF 0"}},
+      {2, {"M82 FFFF00 0"}},
+      {3, {"M83 FF 0"}},
+      {4, {"M608 FF 0"}},
+      {5, {"M1324 FF 0"}},
+      {6, {}},
+      {7, {"M71 FF 0"}},
+      {8, {"Maren %d is in another party FF 0"}},
+      {9, {"M1871 FF 0"}},
+      {10, {"M3027 FF 0"}},
+      {11, {"M3226 FF 0"}},
+      {12, {}},
+      {18, {"M3634 FF 0"}},
   };
   for (const bool wide : {false, true}) {
     for (const Case& c : cases) {
