@@ -130,9 +130,10 @@ class CompanionsTest : public ActorPacketsTest {
     }
     return out;
   }
+  // A packet with a name in its 24-byte field: a longer name fills the field without an end.
   static Bytes Name24(int id, int length, int at, const std::string& name) {
     Bytes p = Make(id, length, false);
-    PutText(p, static_cast<std::size_t>(at), name);
+    PutText(p, static_cast<std::size_t>(at), name.substr(0, 24));
     return p;
   }
 

@@ -66,7 +66,7 @@ class CompanionPacketsTest : public CompanionsTest {
     Bytes p = Make(0x029B, 80, false);
     Put(p, 2, 4, id);
     for (int i = 0; i < 8; ++i) Put(p, 6 + 2 * i, 2, 21 + i);
-    PutText(p, 22, "Hired hand with a name longer than 24");
+    PutText(p, 22, std::string("Hired hand with a name longer than 24").substr(0, 24));
     Put(p, 46, 2, 55);
     Put(p, 48, 4, 70000);
     Put(p, 52, 4, 80000);

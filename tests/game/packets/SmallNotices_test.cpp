@@ -336,10 +336,12 @@ TEST_F(SmallNoticePacketsTest, TheShortcutListsFillTheirSlotsAndClearTheRest) {
     FeedAndPass(p);
     for (int i = 0; i < kShortcutSlotCount; ++i) {
       SCOPED_TRACE(i);
+      // The slot is packed: its fields are copied before they are compared.
       const ShortcutSlot slot = SlotAt(i);
-      EXPECT_EQ(slot.kind, i < count ? 1 : 0);
-      EXPECT_EQ(slot.id, i < count ? 1000 + i : 0);
-      EXPECT_EQ(slot.count, i < count ? i : 0);
+      const int kind = slot.kind, id = slot.id, value = slot.count;
+      EXPECT_EQ(kind, i < count ? 1 : 0);
+      EXPECT_EQ(id, i < count ? 1000 + i : 0);
+      EXPECT_EQ(value, i < count ? i : 0);
     }
   }
 }
