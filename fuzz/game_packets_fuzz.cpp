@@ -635,4 +635,66 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     social.insert(social.end(), p.begin(), p.end());
   }
   seed(0, social);
+  // Companions, small social notices and the shortcut list: the pet's and an egg's values, an egg list
+  // ending inside an index, talk and emotion codes, both homunculus packets at their hunger warnings,
+  // every homunculus state kind, the mercenary's values and parameters, trade prompts and answers,
+  // proposals, a cell at the grid's edge and off it, a merge, rankings with full names, a cart choice
+  // with data, both shortcut lists, an attachment and the party and notice results.
+  std::vector<std::uint8_t> companions;
+  auto companionPart = [&companions](int id, std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : bytes) p[static_cast<std::size_t>(at)] = value;
+    companions.insert(companions.end(), p.begin(), p.end());
+  };
+  auto companionList = [&companions](int id, int length, std::uint8_t fill) {
+    std::vector<std::uint8_t> p(static_cast<std::size_t>(length), fill);
+    p[0] = static_cast<std::uint8_t>(id);
+    p[1] = static_cast<std::uint8_t>(id >> 8);
+    p[2] = static_cast<std::uint8_t>(length);
+    p[3] = static_cast<std::uint8_t>(length >> 8);
+    companions.insert(companions.end(), p.begin(), p.end());
+  };
+  companionPart(0x01A2, {{2, 'P'}, {27, 0x15}, {28, 0x27}, {29, 50}});
+  companionPart(0x01A2, {{2, 'Q'}, {27, 7}, {29, 10}});
+  companionList(0x01A6, 4 + 2 * 3 + 1, 0x01);
+  companionPart(0x01A0, {{2, 1}});
+  companionPart(0x01AA, {{6, 0xD6}, {7, 0x10}});
+  companionPart(0x01AA, {{6, 0xF2}, {7, 0x10}});
+  companionPart(0x01AA, {{6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}});
+  companionPart(0x022E, {{2, 'L'}, {29, 10}, {69, 0xFF}, {70, 0x7F}});
+  companionPart(0x09F7, {{2, 'L'}, {29, 5}, {51, 0xFF}, {52, 0xFF}, {53, 0xFF}, {54, 0xFF}});
+  for (std::uint8_t kind = 0; kind < 5; ++kind) companionPart(0x0230, {{3, kind}});
+  for (std::uint8_t parameter : {1, 5, 7, 9}) companionPart(0x07DB, {{2, parameter}, {7, 0x80}});
+  companionPart(0x02A2, {{2, 5}});
+  companionPart(0x029B, {{22, 'M'}, {48, 0xFF}, {49, 0xFF}, {50, 0xFF}, {51, 0xFF}});
+  for (std::uint8_t parameter : {5, 41, 165, 189, 190, 200}) companionPart(0x02A2, {{2, parameter}});
+  companionPart(0x00E5, {{2, 'T'}});
+  companionPart(0x01F4, {{2, 'T'}, {30, 0xFF}});
+  for (std::uint8_t result = 0; result < 7; ++result) {
+    companionPart(0x00E7, {{2, result}});
+    companionPart(0x01F5, {{2, result}});
+  }
+  companionPart(0x00EC, {{2, 1}});
+  companionPart(0x01E2, {{10, 'C'}});
+  companionPart(0x01F6, {{10, 'B'}});
+  companionPart(0x01E6, {{2, 'D'}, {25, 'E'}});
+  companionPart(0x0205, {{2, '%'}, {3, 's'}});
+  companionPart(0x00F2, {{2, 0xFF}});
+  companionPart(0x018C, {{2, 0xEA}, {3, 0x03}, {28, 0xFF}});
+  companionPart(0x0192, {{2, 0x07}, {4, 0x07}, {6, 5}});
+  companionPart(0x0192, {{2, 0xFF}, {3, 0xFF}, {6, 5}});
+  companionPart(0x018B, {{2, 1}});
+  companionPart(0x096F, {});
+  companionPart(0x097D, {{2, 3}, {4, 'a'}, {243, 'z'}, {284, 0xFF}, {287, 0x7F}});
+  companionPart(0x097E, {{2, 2}, {4, 0xFF}, {7, 0xFF}});
+  companionList(0x097F, 8 + 5, 0x33);
+  companionPart(0x02B9, {{2, 1}, {190, 0xFF}});
+  companionPart(0x07D9, {{2, 1}, {267, 0xFF}});
+  companionPart(0x0A05, {{3, 1}, {5, 1}, {7, 0xF5}, {8, 0x01}, {21, 1}});
+  companionPart(0x0A05, {{2, 4}});
+  for (std::uint8_t result = 0; result < 5; ++result) companionPart(0x00FA, {{2, result}});
+  companionPart(0x00FD, {{2, 'M'}, {26, 8}});
+  companionPart(0x02C5, {{2, 'M'}, {26, 18}});
+  companionPart(0x011E, {{2, 3}});
+  seed(0, companions);
 }

@@ -91,6 +91,12 @@ constexpr MessageNumberRange kRanges[] = {
     // The game mode: chat room, party and friend packets.
     {65, 68}, {179, 181}, {287, 288}, {290, 293}, {373, 373}, {432, 434}, {738, 738}, {819, 822},
     {1276, 1276}, {1300, 1303}, {1535, 1535}, {1552, 1552},
+    // The game mode: pet, homunculus and mercenary lines; trade answers, divorce, leaving, merges and
+    // ranking points; mail attachments, party results and the two-entry result notice.
+    {69, 71}, {77, 83}, {214, 214}, {216, 217}, {502, 502}, {608, 608}, {836, 836}, {901, 902}, {926, 926},
+    {953, 953}, {1018, 1018}, {1324, 1324}, {1387, 1388}, {1708, 1708}, {1871, 1871}, {2171, 2173},
+    {2535, 2535}, {2594, 2594}, {2629, 2630}, {2697, 2697}, {2699, 2699}, {3027, 3027}, {3226, 3226},
+    {3634, 3634},
 };
 // clang-format on
 

@@ -1155,6 +1155,7 @@ class CClientState {
   InventoryItem m_partnerTradeItems[10];
   std::int32_t m_myTradeMoney = 0, m_partnerTradeMoney = 0;
   InventoryItem m_mailAttachments[5];
+  std::int32_t m_mailAttachmentWeight = 0;  // the attachments' weight, shown by the mail compose window
   std::int16_t m_mailMoney = 0;
   ViewedPlayer m_viewedPlayer;
 

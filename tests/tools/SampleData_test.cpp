@@ -401,6 +401,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {1617, "sd"},     {582, "sd"},  {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
       {3537, "fsf"},    {179, "s"},   {180, "s"},       {181, "s"},    {373, "ss"},      {820, "s"},
       {821, "s"},       {822, "s"},   {1276, "ss"},     {1300, "s"},   {1301, "ss"},     {1552, "s"},
+      {3537, "fsf"},    {1708, "s"},  {836, "ss"},      {901, "dd"},   {902, "dd"},      {926, "dd"},
+      {953, "dd"},      {1388, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

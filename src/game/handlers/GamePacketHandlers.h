@@ -64,6 +64,11 @@ void InstallStatusHandlers();
 // (GameModeParty.cpp).
 void InstallChatRoomHandlers();
 void InstallPartyHandlers();
+// The companion packets (GameModeCompanions.cpp), the small social notices (GameModeSmallNotices.cpp)
+// and the shortcut list, mail attachment and party results (GameModeShortcuts.cpp).
+void InstallCompanionHandlers();
+void InstallSmallNoticeHandlers();
+void InstallShortcutHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

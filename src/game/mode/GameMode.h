@@ -962,6 +962,43 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnFriendAdded(const PacketView& packet);          // 0x0209
   void OnFriendRemoved(const PacketView& packet);        // 0x020A
   void OnFriendRequest(const PacketView& packet);        // 0x0207
+  // ---- Companions, small social notices and the shortcut list: the pet, homunculus and mercenary
+  // packets (handlers/GameModeCompanions.cpp), the trade prompts, proposals and small notices
+  // (handlers/GameModeSmallNotices.cpp), the shortcut list, mail attachment and party results
+  // (handlers/GameModeShortcuts.cpp) ----
+  // What window 12 (message 29) is given for a pet egg: a copy the window reads during the message.
+  struct PetEggRecord {
+    std::int32_t level = 0, hunger = 0, intimacy = 0, accessory = 0, nameChanged = 0;
+    char name[25] = {};
+  };
+  void OnPetValues(const PacketView& packet);          // 0x01A2
+  void OnPetEggList(const PacketView& packet);         // 0x01A6
+  void OnTamingResult(const PacketView& packet);       // 0x01A0
+  void OnPetTalk(const PacketView& packet);            // 0x01AA
+  void OnHomunInfo(const PacketView& packet);          // 0x022E, 0x09F7
+  void OnHomunState(const PacketView& packet);         // 0x0230
+  void OnHomunParameter(const PacketView& packet);     // 0x07DB
+  void OnMercInfo(const PacketView& packet);           // 0x029B
+  void OnMercParameter(const PacketView& packet);      // 0x02A2
+  void OnTradeAsked(const PacketView& packet);         // 0x00E5, 0x01F4
+  void OnTradeAnswered(const PacketView& packet);      // 0x00E7, 0x01F5
+  void OnTradeConfirmed(const PacketView& packet);     // 0x00EC
+  void OnProposal(const PacketView& packet);           // 0x01E2, 0x01F6
+  void OnPartnerName(const PacketView& packet);        // 0x01E6
+  void OnDivorce(const PacketView& packet);            // 0x0205
+  void OnStorageCount(const PacketView& packet);       // 0x00F2
+  void OnMonsterInfo(const PacketView& packet);        // 0x018C
+  void OnCellType(const PacketView& packet);           // 0x0192
+  void OnLeaveAnswer(const PacketView& packet);        // 0x018B
+  void OnMergeResult(const PacketView& packet);        // 0x096F
+  void OnRankingList(const PacketView& packet);        // 0x097D
+  void OnRankingPoints(const PacketView& packet);      // 0x097E
+  void OnCartChoice(const PacketView& packet);         // 0x097F
+  void OnShortcutList(const PacketView& packet);       // 0x02B9, 0x07D9
+  void OnMailAttached(const PacketView& packet);       // 0x0A05
+  void OnPartyCreated(const PacketView& packet);       // 0x00FA
+  void OnPartyInviteAnswer(const PacketView& packet);  // 0x00FD, 0x02C5
+  void OnSmallResultNotice(const PacketView& packet);  // 0x011E
 
   // ---- Map cells and move planning (GameModeCells.cpp) ----
   // The cell's walk type; 1 outside the grid.

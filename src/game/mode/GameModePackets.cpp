@@ -205,6 +205,9 @@ void CGameMode::InstallPacketHandlers() {
     // Social: chat rooms, party and friends.
     InstallChatRoomHandlers();
     InstallPartyHandlers();
+    InstallCompanionHandlers();
+    InstallSmallNoticeHandlers();
+    InstallShortcutHandlers();
     return true;
   }();
   (void)installed;
