@@ -365,7 +365,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 721);
+  EXPECT_EQ(covered, 758);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -396,7 +396,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {2348, "dddddd"}, {2349, "dd"}, {664, "d"},       {153, "sd"},   {1609, "sd"},     {1256, "sd"},
       {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
       {1617, "sd"},     {582, "sd"},  {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
-      {3537, "fsf"},
+      {3537, "fsf"},    {229, "ss"},  {231, "sd"},      {240, "sd"},   {281, "sd"},      {1742, "d"},
+      {1746, "sdd"},    {1747, "s"},  {430, "s"},       {431, "s"},    {911, "s"},       {914, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

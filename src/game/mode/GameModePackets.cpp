@@ -202,6 +202,9 @@ void CGameMode::InstallPacketHandlers() {
     InstallNpcDialogHandlers();
     InstallWindowPacketHandlers();
     InstallStatusHandlers();
+    InstallVendingHandlers();
+    InstallItemServiceHandlers();
+    InstallBookingHandlers();
     return true;
   }();
   (void)installed;
