@@ -21,13 +21,11 @@
 
 namespace {
 
-constexpr int kTextBookingBoxCaption = 3574;
 constexpr int kTextBookingWaiting = 1941;
 constexpr int kTextBookingRefused = 1826;
 constexpr int kTextBookingNoneFound = 1827;
 constexpr int kTextBookingNotDeleted = 1828;
 constexpr int kTextBookingDeleteFailed = 1829;
-constexpr int kBookingBoxWidth = 280, kBookingBoxHeight = 120;
 
 constexpr int kBookingRecordSize = static_cast<int>(sizeof(PartyBookingEntry));
 constexpr int kBookingListHeader = 5;
@@ -42,13 +40,6 @@ constexpr int kSearchRecordSize = 131;
 constexpr int kSearchListHeader = 7;
 constexpr int kSearchNameWidth = 80;
 constexpr int kSearchOptionsAt = 106;
-
-void BookingBox(int text) {
-  if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
-    windows->RunModalMessageBox(GetMessageText(text), kBoxKindOk, false, false, 0,
-                                GetMessageText(kTextBookingBoxCaption), kBookingBoxWidth, kBookingBoxHeight,
-                                0);
-}
 
 void BookingClose(int id) {
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->DeleteWindow(id);
@@ -112,10 +103,10 @@ void CGameMode::OnBookingRegistered(const PacketView& packet) {
       return;
     }
     case 2:
-      BookingBox(kTextBookingWaiting);
+      RunStallBox(GetMessageText(kTextBookingWaiting));
       return;
     default:
-      BookingBox(kTextBookingRefused);
+      RunStallBox(GetMessageText(kTextBookingRefused));
       return;
   }
 }
@@ -126,7 +117,7 @@ void CGameMode::OnBookingList(const PacketView& packet) {
   if (!WindowMgrLink().IsWindowOpen(kSeekPartyListWnd)) return;
   const std::vector<PartyBookingEntry> records = BookingRecords(packet, kBookingListHeader);
   if (records.empty()) {
-    BookingBox(kTextBookingNoneFound);
+    RunStallBox(GetMessageText(kTextBookingNoneFound));
     list.ServerHasMore = 0;
   } else {
     list.AddEntries(records.data(), static_cast<int>(records.size()), packet.U8(4));
@@ -141,10 +132,10 @@ void CGameMode::OnBookingDeleted(const PacketView& packet) {
       BookingClose(kSeekPartyWnd);
       return;
     case 2:
-      BookingBox(kTextBookingNotDeleted);
+      RunStallBox(GetMessageText(kTextBookingNotDeleted));
       return;
     case 3:
-      BookingBox(kTextBookingDeleteFailed);
+      RunStallBox(GetMessageText(kTextBookingDeleteFailed));
       BookingClose(kSeekPartyWnd);
       return;
     default:

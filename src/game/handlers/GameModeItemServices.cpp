@@ -28,9 +28,7 @@ constexpr int kSvcWndSource = 77;
 constexpr int kSvcWndDone = kWndMsgRefresh;
 constexpr int kSvcArrowListKind = 2;
 constexpr int kSvcSystemKind = 0;
-constexpr int kSvcBoxWidth = 280, kSvcBoxHeight = 120;
 
-constexpr int kTextSvcBoxCaption = 3574;
 constexpr int kTextSvcIdentified = 491;
 constexpr int kTextSvcNotIdentified = 492;
 constexpr int kTextSvcCardDone = 493;
@@ -75,12 +73,6 @@ void SvcLine(const std::string& text, std::uint32_t colour) {
 
 void SvcToWindow(int id, int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
   WindowMgrLink().SendToWindow(id, message, v1, v2);
-}
-
-void SvcBox(int text) {
-  if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
-    windows->RunModalMessageBox(GetMessageText(text), kBoxKindOk, false, false, 0,
-                                GetMessageText(kTextSvcBoxCaption), kSvcBoxWidth, kSvcBoxHeight, 0);
 }
 
 // The length the packet gives itself, never past the bytes the view holds; `asSigned` reads it as a
@@ -205,7 +197,7 @@ void CGameMode::OnRefineResult(const PacketView& packet) {
 void CGameMode::OnMakeList(const PacketView& packet) {
   const int count = SvcRecordCount(packet, kSvcMakeRecordSize, true);
   if (count == 0) {
-    SvcBox(kTextSvcNothingToMake);
+    RunStallBox(GetMessageText(kTextSvcNothingToMake));
     return;
   }
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->DeleteWindow(kMakeTargetListWnd);
@@ -254,7 +246,7 @@ void CGameMode::OnRecipeList(const PacketView& packet) {
 void CGameMode::OnWeaponRefineList(const PacketView& packet) {
   const int count = SvcRecordCount(packet, kSvcWeaponRecordSize, true);
   if (count == 0) {
-    SvcBox(kTextSvcNothingToMake);
+    RunStallBox(GetMessageText(kTextSvcNothingToMake));
     return;
   }
   OpenWindow(kWeaponRefineWnd);

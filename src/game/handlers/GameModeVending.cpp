@@ -116,13 +116,6 @@ void VendLine(const std::string& text, std::uint32_t colour) {
   WindowMgrLink().AddChatLine(text.c_str(), colour, kVendSystemKind);
 }
 
-// The modal box of the stall packets (one button, the common caption, 280 by 120).
-void VendBox(const std::string& text) {
-  if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
-    windows->RunModalMessageBox(text.c_str(), kBoxKindOk, false, false, 0,
-                                GetMessageText(kTextVendBoxCaption), kVendBoxWidth, kVendBoxHeight, 0);
-}
-
 // A vending record at `at`; `own` reads the own shop's order (index before count).
 InventoryItem VendReadRecord(const PacketView& packet, int at, bool own) {
   InventoryItem item;
@@ -161,12 +154,18 @@ void VendForEachRecord(const PacketView& packet, int at, int size, Each each) {
 
 }  // namespace
 
+void CGameMode::RunStallBox(const std::string& text) {
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
+    windows->RunModalMessageBox(text.c_str(), kBoxKindOk, false, false, 0,
+                                GetMessageText(kTextVendBoxCaption), kVendBoxWidth, kVendBoxHeight, 0);
+}
+
 void CGameMode::OnVendingSetup(const PacketView& packet) {
   CClientState& state = g_clientState;
   state.m_vendingSlotLimit = VendClamp(packet.I16(2), kVendSlotsLeast, kVendSlotsMost);
   state.ClearShopMakeList();
   if (VendIsOpen(kChatRoomWnd) || VendIsOpen(kChatRoomMakeWnd)) {
-    VendBox(GetMessageText(kTextVendChatRoomOpen));
+    RunStallBox(GetMessageText(kTextVendChatRoomOpen));
     SendMsg(kVendMsgCloseVending);
     return;
   }
@@ -201,7 +200,7 @@ void CGameMode::OnVendingRefused(const PacketView& packet) {
   VendClose(kMerchantItemPurchaseWnd);
   g_clientState.ClearVendingLists();
   g_clientState.ClearMyVendingList();
-  if (result == 1) VendBox(GetMessageText(kTextVendRefused));
+  if (result == 1) RunStallBox(GetMessageText(kTextVendRefused));
   VendClose(kMerchantShopMakeWnd);
   if (result == 3) VendLine(GetMessageText(kTextVendRefusedHere), kVendRed);
 }
@@ -270,7 +269,7 @@ void CGameMode::OnBuyingStoreSetup(const PacketView& packet) {
   state.m_buyingStoreSlotLimit = VendClamp(packet.U8(2), kBuyStoreSlotsLeast, kBuyStoreSlotsMost);
   state.ClearShopMakeList();
   if (VendIsOpen(kChatRoomWnd) || VendIsOpen(kChatRoomMakeWnd) || VendIsOpen(kMerchantShopMakeWnd)) {
-    VendBox(GetMessageText(kTextVendChatRoomOpen));
+    RunStallBox(GetMessageText(kTextVendChatRoomOpen));
     SendMsg(kVendMsgCloseBuyingStore);
     return;
   }
@@ -294,7 +293,7 @@ void CGameMode::OnBuyingStoreRefused(const PacketView& packet) {
       const float limit = static_cast<float>(state.m_maxWeight) * 0.9f;
       const double over = static_cast<double>(packet.I32(4) / 10) + static_cast<double>(state.m_weight) -
                           static_cast<double>(limit);
-      VendBox(FormatMessageText(kTextBuyStoreWeight, {ClampToInt(over)}));
+      RunStallBox(FormatMessageText(kTextBuyStoreWeight, {ClampToInt(over)}));
       return;
     }
     case 9:

@@ -574,6 +574,8 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnStoreSearchResults(const PacketView& packet);     // 0x0836
   void OnStoreSearchState(const PacketView& packet);       // 0x0837
   void OnStoreSearchOpen(const PacketView& packet);        // 0x083A
+  // The modal box of these packets: one button, the common caption, 280 by 120.
+  static void RunStallBox(const std::string& text);
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();
