@@ -697,4 +697,47 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   companionPart(0x02C5, {{2, 'M'}, {26, 18}});
   companionPart(0x011E, {{2, 3}});
   seed(0, companions);
+  // The stalls, item services, booking and store search: lists of whole records with a short tail,
+  // 0x0133 shorter than its 12-byte header, a sale of the last own item, counts and prices at their
+  // limits, names filling their fields.
+  std::vector<std::uint8_t> stalls;
+  auto stallList = [&stalls](int id, std::size_t header, std::size_t record, int records, std::uint8_t fill) {
+    std::vector<std::uint8_t> p(header + record * static_cast<std::size_t>(records) + 3, fill);
+    p[0] = static_cast<std::uint8_t>(id), p[1] = static_cast<std::uint8_t>(id >> 8);
+    p[2] = static_cast<std::uint8_t>(p.size()), p[3] = static_cast<std::uint8_t>(p.size() >> 8);
+    stalls.insert(stalls.end(), p.begin(), p.end());
+  };
+  auto stallPart = [&stalls](int id, std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : bytes) p[static_cast<std::size_t>(at)] = value;
+    stalls.insert(stalls.end(), p.begin(), p.end());
+  };
+  stallList(0x0136, 8, 47, 2, 0x01);
+  stallPart(0x0137, {{2, 0x01}, {3, 0x01}, {4, 0xFF}, {5, 0x7F}});
+  stallPart(0x0133, {{4, 0x11}});
+  stallList(0x0800, 12, 47, 2, 0xFF);
+  stallPart(0x0135, {{2, 0xFF}, {3, 0xFF}, {6, 4}});
+  stallList(0x0813, 12, 9, 3, 0xFF);
+  stallList(0x0818, 16, 9, 3, 0x7F);
+  stallPart(0x081B, {{2, 0xFF}, {3, 0xFF}, {4, 0xFF}, {5, 0x7F}});
+  stallPart(0x081C, {{4, 0xFF}, {5, 0x7F}, {6, 0xFF}, {7, 0xFF}, {8, 0xFF}, {9, 0xFF}});
+  stallPart(0x0812, {{2, 2}, {4, 0xFF}, {5, 0xFF}, {6, 0xFF}, {7, 0x7F}});
+  stallList(0x0177, 4, 2, 5, 0xFF);
+  stallList(0x017B, 4, 2, 5, 0x01);
+  stallPart(0x017D, {{2, 1}, {4, 1}});
+  stallPart(0x0188, {{2, 5}, {4, 1}, {6, 0xFF}, {7, 0x7F}});
+  stallList(0x018D, 4, 8, 2, 0xFF);
+  stallPart(0x018F, {{2, 2}});
+  stallList(0x01AD, 4, 2, 3, 0xFF);
+  stallList(0x025A, 4, 2, 3, 0xFF);
+  stallList(0x0221, 4, 13, 2, 0xFF);
+  stallPart(0x0223, {{2, 3}, {6, 0xFF}});
+  stallList(0x0805, 5, 48, 2, 'n');
+  stallPart(0x0809, {{2, 0x11}, {6, 'n'}});
+  stallPart(0x080A, {{2, 0x11}, {6, 0xFF}});
+  stallPart(0x080B, {{2, 0x11}});
+  stallList(0x0836, 7, 131, 2, 's');
+  stallPart(0x0837, {{2, 0xFF}});
+  stallPart(0x083A, {{2, 0xFF}, {3, 0xFF}, {4, 0xFF}});
+  seed(0, stalls);
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
+#include "res/TextUtils.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIEditCtrl.h"
@@ -33,6 +36,26 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
+    // The list windows of the stalls, the item services and the booking: each lists its lines.
+    {kMerchantItemWnd, "windows of group C"},
+    {kMerchantShopMakeWnd, "windows of group C"},
+    {kMerchantMirrorItemWnd, "windows of group C"},
+    {kMerchantItemShopWnd, "windows of group C"},
+    {kMerchantItemPurchaseWnd, "windows of group C"},
+    {kMerchantItemMyShopWnd, "windows of group C"},
+    {kBuyingStoreMakeWnd, "windows of group C"},
+    {kBuyingStoreMirrorItemWnd, "windows of group C"},
+    {kBuyingStoreItemMyShopWnd, "windows of group C"},
+    {kBuyingStoreItemShopWnd, "windows of group C"},
+    {kBuyingStoreItemSellWnd, "windows of group C"},
+    {kBuyingStoreMirrorSellListWnd, "windows of group C"},
+    {kItemIdentifyWnd, "windows of group A"},
+    {kItemCompositionWnd, "windows of group A"},
+    {kMakeTargetListWnd, "windows of group D"},
+    {kMakingArrowListWnd, "making arrow list window"},
+    {kWeaponRefineWnd, "windows of group D"},
+    {kSeekPartyMBWnd, "windows of group B"},
+    {kSeekPartyListWnd, "windows of group B"},
 };
 // The size of a box whose rule lets the class size itself.
 constexpr int kStandInBoxWidth = 200;
@@ -43,6 +66,121 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kInputHeight = 16;
 // The game mode's chat-command message: the command id and its three argument texts.
 constexpr int kModeMsgChatCommand = 42;
+// The choice windows' list messages: clear, add an entry.
+constexpr int kChoiceMsgClear = 75;
+constexpr int kChoiceMsgAdd = kWndMsgAddLine;
+
+// The list windows that show a list of the client state, and the choice windows filled entry by entry.
+enum class StandInList { kNone, kState, kChoice };
+StandInList ListKindOf(int id) {
+  switch (id) {
+    case kMerchantItemWnd:
+    case kMerchantShopMakeWnd:
+    case kMerchantMirrorItemWnd:
+    case kMerchantItemShopWnd:
+    case kMerchantItemPurchaseWnd:
+    case kMerchantItemMyShopWnd:
+    case kBuyingStoreMakeWnd:
+    case kBuyingStoreMirrorItemWnd:
+    case kBuyingStoreItemMyShopWnd:
+    case kBuyingStoreItemShopWnd:
+    case kBuyingStoreItemSellWnd:
+    case kBuyingStoreMirrorSellListWnd:
+    case kSeekPartyListWnd:
+    case kSerachStoreInfoWnd:
+      return StandInList::kState;
+    case kItemIdentifyWnd:
+    case kItemCompositionWnd:
+    case kMakeTargetListWnd:
+    case kMakingArrowListWnd:
+    case kWeaponRefineWnd:
+      return StandInList::kChoice;
+    default:
+      return StandInList::kNone;
+  }
+}
+
+// An item as a list line: its name, count and price.
+std::string StandInItemLine(const InventoryItem& item) {
+  char price[32];
+  return item.GetDisplayName() + " x" + std::to_string(item.count) + "  " +
+         FormatInt64WithCommas(item.price, price, sizeof price) + " z";
+}
+
+template <typename At>
+void StandInItemLines(std::vector<std::string>& lines, int count, At at) {
+  for (int n = 0; n < count; ++n) lines.push_back(StandInItemLine(at(n)));
+}
+
+// The lines of a window that shows a list of the client state, as it stands now.
+std::vector<std::string> StandInStateLines(int id) {
+  const CClientState& s = g_clientState;
+  std::vector<std::string> lines;
+  switch (id) {
+    case kMerchantItemWnd:
+      StandInItemLines(lines, s.GetCartCount(), [](int n) { return g_clientState.GetCartItemAt(n); });
+      break;
+    case kMerchantShopMakeWnd:
+    case kBuyingStoreMakeWnd:
+      StandInItemLines(lines, s.GetShopMakeItemCount(),
+                       [](int n) { return g_clientState.GetShopMakeItemAt(n); });
+      break;
+    case kMerchantMirrorItemWnd:
+    case kBuyingStoreMirrorItemWnd:
+    case kBuyingStoreMirrorSellListWnd:
+      StandInItemLines(lines, s.GetMirrorItemCount(), [](int n) { return g_clientState.GetMirrorItemAt(n); });
+      break;
+    case kMerchantItemShopWnd:
+    case kBuyingStoreItemShopWnd:
+      StandInItemLines(lines, s.GetVendingShopItemCount(),
+                       [](int n) { return g_clientState.GetVendingShopItemAt(n); });
+      break;
+    case kMerchantItemPurchaseWnd:
+    case kBuyingStoreItemSellWnd:
+      StandInItemLines(lines, s.GetVendingItemCount(),
+                       [](int n) { return g_clientState.GetVendingItemAt(n); });
+      break;
+    case kMerchantItemMyShopWnd:
+    case kBuyingStoreItemMyShopWnd:
+      StandInItemLines(lines, s.GetMyVendingItemCount(),
+                       [](int n) { return g_clientState.GetMyVendingItemAt(n); });
+      break;
+    case kSeekPartyListWnd:
+      for (const auto& [key, row] : s.m_partyBookingList.Rows)
+        lines.push_back(row.isMoreRow ? std::string("...")
+                                      : row.name + " " + row.levelRange + " " + row.place);
+      break;
+    case kSerachStoreInfoWnd:
+      for (const StoreSearchResult& r : s.m_storeSearchResults) {
+        InventoryItem item = r.item;
+        item.count = r.count;
+        item.price = r.price;
+        lines.push_back(r.storeName + ": " + StandInItemLine(item));
+      }
+      break;
+    default:
+      break;
+  }
+  return lines;
+}
+
+// The text of a choice window's entry: the item named by its id (an id text for the identify and
+// card windows), with the inventory index where one comes along.
+std::string StandInChoiceLine(int windowId, std::int64_t v1, std::int64_t v2) {
+  InventoryItem item;
+  item.Clear();
+  item.identified = 1;
+  const bool idText = windowId == kItemIdentifyWnd || windowId == kItemCompositionWnd;
+  if (idText) {
+    const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
+    item.SetItemId(text ? std::atoi(text) : 0);
+  } else {
+    item.SetItemId(static_cast<std::int32_t>(v1));
+  }
+  std::string line = item.GetDisplayName();
+  if (idText || windowId == kWeaponRefineWnd) line += " (" + std::to_string(v2) + ")";
+  return line;
+}
 
 class CStandInGameWnd : public UIFrameWnd {
  public:
@@ -67,7 +205,19 @@ class CStandInGameWnd : public UIFrameWnd {
       return;
     }
     const int top = DrawTitleBar(false, title.c_str(), 0);
-    PrintText(6, top + 4, last_.empty() ? group_ : last_.c_str());
+    const StandInList kind = ListKindOf(id_);
+    if (kind == StandInList::kNone) {
+      PrintText(6, top + 4, last_.empty() ? group_ : last_.c_str());
+      return;
+    }
+    // The list's lines that fit under the title bar.
+    const std::vector<std::string> lines = kind == StandInList::kState ? StandInStateLines(id_) : choices_;
+    int y = top + 4;
+    for (const std::string& line : lines) {
+      if (y + kLineHeight > Height()) break;
+      PrintText(6, y, line.c_str());
+      y += kLineHeight;
+    }
   }
 
   // The chat window's input line along its bottom edge.
@@ -94,6 +244,12 @@ class CStandInGameWnd : public UIFrameWnd {
       return 0;
     }
     if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
+    if (ListKindOf(id_) == StandInList::kChoice && (message == kChoiceMsgClear || message == kChoiceMsgAdd)) {
+      if (message == kChoiceMsgClear) choices_.clear();
+      if (message == kChoiceMsgAdd) choices_.push_back(StandInChoiceLine(id_, v1, v2));
+      Invalidate();
+      return 0;
+    }
     last_ = "message " + std::to_string(message) + " (" + std::to_string(v1) + ")";
     Invalidate();
     return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -124,7 +280,24 @@ class CStandInGameWnd : public UIFrameWnd {
   const char* group_;
   std::string last_;
   std::deque<Line> lines_;
+  std::vector<std::string> choices_;
 };
+
+// The list windows the manager does not place stand side by side: a purchase, sell or mirror list
+// right of its shop.
+int StandInListX(int id) {
+  switch (id) {
+    case kMerchantMirrorItemWnd:
+    case kMerchantItemPurchaseWnd:
+    case kBuyingStoreMirrorItemWnd:
+    case kBuyingStoreItemSellWnd:
+      return 340;
+    case kBuyingStoreMirrorSellListWnd:
+      return 660;
+    default:
+      return 20;
+  }
+}
 
 std::vector<int>& RegisteredIds() {
   static std::vector<int> ids;
@@ -156,6 +329,8 @@ void RegisterStandInGameWindows() {
         window->Move(UiScreenWidth() - window->Width(), UiScreenHeight() / 3);
       else if (windowId == kQuikSlotWnd)
         window->Move(0, UiScreenHeight() / 2);
+      else if (ListKindOf(windowId) != StandInList::kNone)
+        window->Move(StandInListX(windowId), UiScreenHeight() / 8);
     };
     RegisterWindowClass(w.id, std::move(cls));
   }

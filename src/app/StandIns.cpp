@@ -18,6 +18,7 @@
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
@@ -376,6 +377,11 @@ void CStandInGroupBWindows::RemoveCooldown(std::int32_t id) {
   Trace("cooldown " + std::to_string(id) + " removed");
 }
 
+void CStandInGroupBWindows::CopyBookingFrom() {
+  TraceStandIn("windows of group B (booking settings)");
+  Trace("booking settings taken over from window 168");
+}
+
 CStandInGroupCWindows& StandInGroupCWindows() {
   static CStandInGroupCWindows windows;
   return windows;
@@ -384,6 +390,12 @@ CStandInGroupCWindows& StandInGroupCWindows() {
 void CStandInGroupCWindows::SetStorageTitle(const std::string& title) {
   TraceStandIn("windows of group C (storage title)");
   Trace("storage title \"" + title + "\"");
+}
+
+void CStandInGroupCWindows::PrintBuyList() {
+  TraceStandIn("windows of group C (buy list)");
+  for (const BuyListLine& line : BuyListChatLines())
+    WindowMgrLink().AddChatLine(line.text.c_str(), line.colour, 0);
 }
 
 void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {

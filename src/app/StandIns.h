@@ -161,9 +161,12 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
-// 0, 38 and 190; of group B the chat window 1, 159, 164 and 181; of group C 34): a framed box with its
-// id and the last message it got ("stand-in: windows of group B (159)" once per id in --trace); the chat
-// window's box lists the last chat lines in their colours. Registered for the ids that have no class.
+// 0, 38, 73, 74 and 190; of group B the chat window 1, 159, 164, 168, 169 and 181; of group C 34, 40-45
+// and 174-179; of group D 79 and 111; the making arrow list 94): a framed box with its id and the last
+// message it got ("stand-in: windows of group B (159)" once per id in --trace); the chat window's box
+// lists the last chat lines in their colours, the stall windows the client state's stall list they show
+// (name, count, price), 169 the booking rows, 181 the store-search results, and the choice windows
+// (73, 74, 79, 94, 111) the entries they were given. Registered for the ids that have no class.
 void RegisterStandInGameWindows();
 void UnregisterStandInGameWindows();
 
@@ -175,19 +178,23 @@ void UnregisterStandInGameWindows();
 void RegisterStandInPlayerWindows();
 void UnregisterStandInPlayerWindows();
 
-// The windows of group B as the game mode asks for them: a cooldown display goes to the trace.
+// The windows of group B as the game mode asks for them: a cooldown display and the booking settings'
+// hand-over go to the trace.
 class CStandInGroupBWindows : public IGroupBWindowsLink {
  public:
   void SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
                    std::uint32_t elapsedMs) override;
   void RemoveCooldown(std::int32_t id) override;
+  void CopyBookingFrom() override;
 };
 CStandInGroupBWindows& StandInGroupBWindows();
 
-// The windows of group C as the game mode asks for them: the storage window's title goes to the trace.
+// The windows of group C as the game mode asks for them: the storage window's title goes to the trace;
+// the buying-store set-up's buy list goes into the chat as the window writes it.
 class CStandInGroupCWindows : public IGroupCWindowsLink {
  public:
   void SetStorageTitle(const std::string& title) override;
+  void PrintBuyList() override;
 };
 CStandInGroupCWindows& StandInGroupCWindows();
 

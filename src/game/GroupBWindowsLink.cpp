@@ -9,6 +9,7 @@ IGroupBWindowsLink* g_groupBWindows = &g_noGroupBWindows;
 
 void IGroupBWindowsLink::SetCooldown(std::int32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
 void IGroupBWindowsLink::RemoveCooldown(std::int32_t) {}
+void IGroupBWindowsLink::CopyBookingFrom() {}
 
 IGroupBWindowsLink& GroupBWindowsLink() {
   return *g_groupBWindows;

@@ -1300,6 +1300,8 @@ class CClientState {
   std::int32_t m_canDragWnd = 0;
   std::list<QuestRecord> m_questList;
   std::vector<StoreSearchResult> m_storeSearchResults;
+  // The store-search values window 181 reads: the 16-bit value its opening gives, the 8-bit value of
+  // the last result page, and the 32-bit search value both give.
   std::int32_t m_storeSearchPage = 0;
   std::int32_t m_storeSearchFlag = 0;
   std::int32_t m_storeSearchCount = 0;

@@ -52,7 +52,7 @@ TEST(GameRun, AScriptFeedsPacketsAndMessagesOnTheClock) {
     std::ofstream script(dir.Path() + "/script.txt");
     script << "0 packet 7F00 10270000\n"
               "20 packet 5A08\n"
-              "40 packet 2D01 0000\n"
+              "40 packet F002 0000 0000 0000 0000\n"
               "40 packet 7400 00\n"
               "60 msg 138 150 200\n"
               "60 msg 11 4096\n"
@@ -64,7 +64,7 @@ TEST(GameRun, AScriptFeedsPacketsAndMessagesOnTheClock) {
   const int tick = LineOf(run.out, "game packet 0x007F (map transitions) 6 bytes");
   const int echo = LineOf(run.out, "game packet 0x085A (echo) 2 bytes");
   const int answer = LineOf(run.out, "send 0884 84 08");
-  const int later = LineOf(run.out, "game packet 0x012D (vending) not handled yet");
+  const int later = LineOf(run.out, "game packet 0x02F0 (snapshot restore) not handled yet");
   const int unknown =
       LineOf(run.out, "game packet 0x0074 (3 bytes) unknown: the connection's queues are emptied");
   const int walk = LineOf(run.out, "send 035F 5F 03 25 8C 80");
@@ -154,6 +154,31 @@ TEST(GameRun, BroadcastScriptPrintsTheChatLines) {
   ASSERT_GE(hello, 0) << run.out;
   EXPECT_GT(speaker, hello) << run.out;
   EXPECT_GT(said, speaker) << run.out;
+}
+
+// The stall script of the stall tests: another player's shop with two items, one picked for the
+// purchase list, and the failed purchase's line; the picture's shop stand-in lists both items.
+TEST(GameRun, VendingScriptShowsTheStallAndTheFailedPurchase) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  const std::string script = std::string(VELMORIA_SOURCE_DIR) + "/tests/game/stalls/scripts/vending.txt";
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 --out v.png " + script);
+  if (run.status != 0 && run.out.find("no OpenGL device") != std::string::npos)
+    GTEST_SKIP() << "no EGL surfaceless OpenGL device: " << run.out;
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int owner = LineOf(run.out, "window 44 message 28 2000111 808 0");
+  const int shop = LineOf(run.out, "game packet 0x0800 (vending) 106 bytes");
+  const int failed =
+      LineOf(run.out, "chat line \"Could not buy +5 Knife [3]: the shop holds fewer than 2.\" colour 6464FF");
+  ASSERT_GE(owner, 0) << run.out;
+  EXPECT_GT(shop, owner);
+  EXPECT_GT(failed, shop) << run.out;
+  const int listed = LineOf(run.out, "drawn \"stand-in 43\"");
+  EXPECT_GT(LineOf(run.out, "drawn \"+5 Knife [3] x2  1,500 z\""), listed) << run.out;
+  EXPECT_GT(LineOf(run.out, "drawn \"Red Potion x30  40 z\""), listed) << run.out;
+  PngPicture png;
+  EXPECT_TRUE(ReadPngPicture(dir.Path() + "/v.png", png));
 }
 
 TEST(GameRun, ASkillTheServerAsksForIsUsedAndAMessageTakingARecordIsRefused) {

@@ -72,7 +72,7 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
       "0x0187  fixed 6        both ways  login,game  yes          keep-alive (ignored)",
       "0x0091  fixed 22       to client  game        yes          map change (map transitions)",
       "0x0196  fixed 9        to client  game        yes          status change (statuses)",
-      "0x012D  fixed 4        to client  game        no           - (vending)",
+      "0x02F0  fixed 10       to client  game        no           - (snapshot restore)",
       "0x085A  fixed 2        to client  game        yes          echo request (echo)",
       "0x0AC9  variable 47+   to client  login       yes          login accepted",
   };

@@ -403,6 +403,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {821, "s"},       {822, "s"},   {1276, "ss"},     {1300, "s"},   {1301, "ss"},     {1552, "s"},
       {3537, "fsf"},    {1708, "s"},  {836, "ss"},      {901, "dd"},   {902, "dd"},      {926, "dd"},
       {953, "dd"},      {1388, "s"},
+      {3537, "fsf"},    {229, "ss"},  {231, "sd"},      {240, "sd"},   {281, "sd"},      {1742, "d"},
+      {1746, "sdd"},    {1747, "s"},  {430, "s"},       {431, "s"},    {911, "s"},       {914, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

@@ -10,10 +10,11 @@
 // the client state's command parser, message 42); "<ms> key VK down|up" holds or lets go of Shift, Ctrl
 // or Alt ("shift", "ctrl", "alt"); "<ms> state KEY VALUE" sets a value of the client state ("party" N
 // members, "guild" id, "admin" 0 or 1 for the account, "account" id, "chatmode", "battlechat", "service"
-// type, and "name=NAME 0" the character's name). The frames go on until the last line ran. Every packet
+// type, "name=NAME 0" the character's name, and "purchase" INDEX: the visited stall's item of that index
+// picked for the purchase list). The frames go on until the last line ran. Every packet
 // the loop dispatches is printed with its family; chat lines with their colour and kind. With --out the
 // mode draws on the OpenGL device of an EGL surfaceless context (640 x 480) and its last frame is
-// written to the PNG file.
+// written to the PNG file, followed by the texts the windows drew ("drawn" lines).
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "core/ClientInfo.h"
 #include "core/ModeController.h"
 #include "core/Trace.h"
+#include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "game/mode/GameMode.h"
@@ -47,6 +49,7 @@
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
 #include "state/GuildInfo.h"
+#include "ui/UiState.h"
 #include "uidriver/ScopedWindowMgr.h"
 #include "world/World.h"
 #include "world/WorldObjectFactory.h"
@@ -159,6 +162,13 @@ bool SetScriptState(const std::string& key, long long value) {
     ServiceType = static_cast<int>(value);
   } else if (key == "account") {
     state.m_accountId = static_cast<std::int32_t>(value);
+  } else if (key == "purchase") {
+    // The player picks the visited stall's item of that index for the purchase list, as the purchase
+    // window does.
+    for (int n = 0; n < state.GetVendingShopItemCount(); ++n)
+      if (const InventoryItem item = state.GetVendingShopItemAt(n); item.index == value)
+        state.AddVendingPurchaseItem(item);
+    ReadWindowAgain(kMerchantItemPurchaseWnd);
   } else if (key.compare(0, 5, "name=") == 0) {
     state.SetCharName(key.c_str() + 5);
   } else {
@@ -322,10 +332,17 @@ int CmdGame(const ToolArgs& args) {
       g_clientState.m_posY = attr->height / 2;
     }
 
-  // The chat input hands its text to the window manager: a script that types has one.
+  // The chat input hands its text to the window manager: a script that types has one. A picture shows
+  // the windows the run opened: the stand-ins of the windows not built yet, on the picture's screen.
   std::unique_ptr<ScopedWindowMgr> windowMgr;
-  if (std::any_of(script.begin(), script.end(), [](const ScriptLine& l) { return l.kind == "type"; }))
+  if (!out.empty() ||
+      std::any_of(script.begin(), script.end(), [](const ScriptLine& l) { return l.kind == "type"; }))
     windowMgr = std::make_unique<ScopedWindowMgr>();
+  if (windowMgr && !out.empty()) {
+    (*windowMgr)->SetScreenSize(kPictureWidth, kPictureHeight);
+    SetUiScreenSize(kPictureWidth, kPictureHeight);
+    RegisterStandInGameWindows();
+  }
   auto* keys = dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort());
 
   PrintingConnection connection;
@@ -381,10 +398,19 @@ int CmdGame(const ToolArgs& args) {
       mode.OnUpdate();
       std::printf("frame %d: %d ticks\n", f + 1, mode.GetTicksInFrame());
     }
-    // The last frame drawn, read back before the exit takes the map away.
+    // The last frame drawn, read back before the exit takes the map away, and the texts its windows
+    // drew, one a line.
     if (stage && status == 0 && !WriteLastFrame(out)) status = 2;
+    if (stage && status == 0) {
+      std::istringstream drawn(windows.DrawnTexts());
+      for (std::string text; std::getline(drawn, text);) std::printf("drawn \"%s\"\n", text.c_str());
+    }
     mode.OnExit();
     g_modeController.current = nullptr;
+  }
+  if (windowMgr && !out.empty()) {
+    (*windowMgr)->DestroyAllWindows();
+    UnregisterStandInGameWindows();
   }
   // The texture manager keeps the textures the world asked for until the program's shut-down.
   g_texMgr.ReleaseAll();

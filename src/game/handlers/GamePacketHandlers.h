@@ -69,6 +69,11 @@ void InstallPartyHandlers();
 void InstallCompanionHandlers();
 void InstallSmallNoticeHandlers();
 void InstallShortcutHandlers();
+// The street stall packets (GameModeVending.cpp), the item services (GameModeItemServices.cpp) and the
+// party booking and store search packets (GameModeBooking.cpp).
+void InstallVendingHandlers();
+void InstallItemServiceHandlers();
+void InstallBookingHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

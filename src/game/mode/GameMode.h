@@ -537,6 +537,45 @@ class CGameMode : public CMode, public IGameModeLink {
   static inline std::int32_t s_status260 = 0;
   static inline std::uint32_t s_status824Value = 0;
   static inline std::vector<SkillCooldown> s_skillCooldowns;
+  // ---- Street stalls, item services, party booking and store search (handlers/GameModeVending.cpp,
+  // GameModeItemServices.cpp, GameModeBooking.cpp). The item-service handlers read any buffer: the
+  // identify and card windows hand stored copies of their list packets back to them. ----
+  void OnVendingSetup(const PacketView& packet);           // 0x012D
+  void OnMyVendingOpened(const PacketView& packet);        // 0x0136
+  void OnVendingRefused(const PacketView& packet);         // 0x0A28
+  void OnMyVendingSold(const PacketView& packet);          // 0x0137
+  void OnVendingShop(const PacketView& packet);            // 0x0133, 0x0800
+  void OnVendingBuyFailed(const PacketView& packet);       // 0x0135
+  void OnBuyingStoreSetup(const PacketView& packet);       // 0x0810
+  void OnBuyingStoreRefused(const PacketView& packet);     // 0x0812
+  void OnMyBuyingStoreOpened(const PacketView& packet);    // 0x0813
+  void OnMyBuyingStoreReceived(const PacketView& packet);  // 0x081B
+  void OnMyBuyingStoreClosed(const PacketView& packet);    // 0x081A
+  void OnBuyingStore(const PacketView& packet);            // 0x0818
+  void OnBuyingStoreSold(const PacketView& packet);        // 0x081C
+  void OnBuyingStoreSaleFailed(const PacketView& packet);  // 0x0824
+  void OnIdentifyList(const PacketView& packet);           // 0x0177
+  void OnIdentifyResult(const PacketView& packet);         // 0x0179
+  void OnCardList(const PacketView& packet);               // 0x017B
+  void OnCardResult(const PacketView& packet);             // 0x017D
+  void OnRefineResult(const PacketView& packet);           // 0x0188
+  void OnMakeList(const PacketView& packet);               // 0x018D
+  void OnMakeResult(const PacketView& packet);             // 0x018F
+  void OnArrowList(const PacketView& packet);              // 0x01AD
+  void OnRecipeList(const PacketView& packet);             // 0x025A
+  void OnWeaponRefineList(const PacketView& packet);       // 0x0221
+  void OnUpgradeResult(const PacketView& packet);          // 0x0223
+  void OnBookingRegistered(const PacketView& packet);      // 0x0803
+  void OnBookingList(const PacketView& packet);            // 0x0805
+  void OnBookingDeleted(const PacketView& packet);         // 0x0807
+  void OnBookingUpdate(const PacketView& packet);          // 0x0809
+  void OnBookingDetails(const PacketView& packet);         // 0x080A
+  void OnBookingRemoved(const PacketView& packet);         // 0x080B
+  void OnStoreSearchResults(const PacketView& packet);     // 0x0836
+  void OnStoreSearchState(const PacketView& packet);       // 0x0837
+  void OnStoreSearchOpen(const PacketView& packet);        // 0x083A
+  // The modal box of these packets: one button, the common caption, 280 by 120.
+  static void RunStallBox(const std::string& text);
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();

@@ -208,6 +208,9 @@ void CGameMode::InstallPacketHandlers() {
     InstallCompanionHandlers();
     InstallSmallNoticeHandlers();
     InstallShortcutHandlers();
+    InstallVendingHandlers();
+    InstallItemServiceHandlers();
+    InstallBookingHandlers();
     return true;
   }();
   (void)installed;

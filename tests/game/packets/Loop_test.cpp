@@ -216,10 +216,10 @@ TEST_F(GamePacketLoopTest, EchoIdsAreAnsweredWithTheIdPlus0x2AAndNothingElse) {
 TEST_F(GamePacketLoopTest, FamiliesNotBuiltYetAreConsumedAndSaidOnce) {
   StartLoop();
   TraceLines trace;
-  Feed(AtTableLength(0x012D));
-  Feed(AtTableLength(0x012D));
+  Feed(AtTableLength(0x02F0));
+  Feed(AtTableLength(0x02F0));
   FeedAndPass(AttackRange(6));
-  EXPECT_EQ(trace.Count("game packet 0x012D (vending) not handled yet"), 1);
+  EXPECT_EQ(trace.Count("game packet 0x02F0 (snapshot restore) not handled yet"), 1);
   EXPECT_EQ(g_clientState.m_attackRange, 6);  // the queue was not emptied
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/packets/CompanionsTest.h"
+#include "game/packets/social/CompanionsTest.h"
 #include "support/state/StateLinkDoubles.h"
 
 namespace {

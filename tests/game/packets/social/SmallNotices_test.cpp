@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/GameGlobals.h"
-#include "game/packets/CompanionsTest.h"
+#include "game/packets/social/CompanionsTest.h"
 
 namespace {
 
