@@ -83,6 +83,10 @@ constexpr MessageNumberRange kRanges[] = {
     // The game mode: the status lines and the party member's prefix.
     {209, 210}, {463, 481}, {620, 627}, {630, 639}, {646, 650}, {652, 652}, {1231, 1248}, {1250, 1252},
     {1275, 1275}, {1383, 1383}, {1924, 1924},
+    // The game mode: the guild packets' lines (members leaving and expelled, the result notices).
+    {364, 365}, {367, 367}, {370, 371}, {374, 376}, {378, 381}, {387, 387}, {394, 398}, {400, 402},
+    {405, 405}, {489, 490}, {495, 497}, {500, 501}, {685, 686}, {694, 694}, {830, 830}, {833, 833},
+    {854, 854}, {1334, 1335}, {1717, 1718}, {2090, 2090}, {2687, 2687},
 };
 // clang-format on
 

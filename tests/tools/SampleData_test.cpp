@@ -365,7 +365,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 721);
+  EXPECT_EQ(covered, 762);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -396,7 +396,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {2348, "dddddd"}, {2349, "dd"}, {664, "d"},       {153, "sd"},   {1609, "sd"},     {1256, "sd"},
       {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
       {1617, "sd"},     {582, "sd"},  {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
-      {3537, "fsf"},
+      {3537, "fsf"},    {364, "s"},   {365, "s"},       {367, "s"},    {370, "s"},       {371, "s"},
+      {387, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

@@ -202,6 +202,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallNpcDialogHandlers();
     InstallWindowPacketHandlers();
     InstallStatusHandlers();
+    InstallGuildHandlers();
     return true;
   }();
   (void)installed;
