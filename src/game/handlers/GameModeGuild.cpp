@@ -168,6 +168,16 @@ GuildMemberInfo GuildReadMember(const PacketView& packet, int at) {
   return member;
 }
 
+// A position record's id, rights word, number and percentage at `at`.
+GuildPositionInfo GuildReadPosition(const PacketView& packet, int at) {
+  GuildPositionInfo position;
+  position.positionId = packet.I32(at);
+  position.values[0] = packet.I32(at + 4);   // rights word
+  position.values[1] = packet.I32(at + 8);   // number
+  position.values[2] = packet.I32(at + 12);  // percentage
+  return position;
+}
+
 std::string GuildTitleOf(std::int32_t positionId) {
   const auto it = g_guildInfo.m_positionNames.find(positionId);
   return it != g_guildInfo.m_positionNames.end() ? it->second : std::string();
@@ -290,12 +300,8 @@ void CGameMode::OnGuildPositionList(const PacketView& packet) {
   guild.m_positions.clear();
   for (int i = 0; i < count; ++i) {
     const int at = kGuildListStart + i * kGuildPositionBytes;
-    GuildPositionInfo position;
-    position.positionId = packet.I32(at);
+    GuildPositionInfo position = GuildReadPosition(packet, at);
     position.name = GuildTitleOf(position.positionId);
-    position.values[0] = packet.I32(at + 4);   // rights word
-    position.values[1] = packet.I32(at + 8);   // number
-    position.values[2] = packet.I32(at + 12);  // percentage
     guild.m_positions.push_back(position);
   }
   GuildRefresh();
@@ -307,11 +313,7 @@ void CGameMode::OnGuildPositionsChanged(const PacketView& packet) {
   const int count = GuildRecordCount(packet, kGuildPositionChangeBytes);
   for (int i = 0; i < count; ++i) {
     const int at = kGuildListStart + i * kGuildPositionChangeBytes;
-    GuildPositionInfo position;
-    position.positionId = packet.I32(at);
-    position.values[0] = packet.I32(at + 4);
-    position.values[1] = packet.I32(at + 8);
-    position.values[2] = packet.I32(at + 12);
+    GuildPositionInfo position = GuildReadPosition(packet, at);
     position.name = packet.Text(at + 16, kGuildNameField);
     guild.m_positionNames[position.positionId] = position.name;
     guild.UpdatePosition(position);

@@ -238,11 +238,12 @@ TEST_F(GuildPacketsTest, GuildValuesAndThePlayersPositionReachTheRecordAndTheAct
 
 TEST_F(GuildPacketsTest, TheMemberListGivesSharesOfTheContributionsAndTitles) {
   StartGuild();
-  Bytes titles = Make(0x0166, 4 + 2 * 28, true);
+  Bytes titles = Make(0x0166, 4 + 3 * 28, true);
   Put(titles, 4, 4, 1);
   PutText(titles, 8, "Captain");
   Put(titles, 32, 4, 2);
-  PutText(titles, 36, std::string(30, 'T'));  // a title fills its 24 bytes
+  PutText(titles, 36, std::string(24, 'T'));  // a title filling its field, the next record after it
+  Put(titles, 60, 4, 3);
   FeedAndPass(titles);
   EXPECT_EQ(g_guildInfo.m_positionNames[2], std::string(24, 'T'));
 
