@@ -28,6 +28,7 @@
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "state/ClientState.h"
+#include "support/TempWorkFolder.h"
 #include "support/game/GameDoubles.h"
 #include "support/platform/InjectingSockets.h"
 #include "support/world/TestMaps.h"
@@ -57,6 +58,7 @@ struct GameFuzzWorld {
     GetFileStore().AddArchiveFile(
         std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(mapfiles::MakeLoadMap(layout))));
   }
+  TempWorkFolder work;  // the files handlers write (guild emblems) go there, not into the run's folder
   SteppingClock clock;
   plat::ScopedInjectingSockets sockets;
   GameEventLog log;
@@ -740,4 +742,42 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   stallPart(0x0837, {{2, 0xFF}});
   stallPart(0x083A, {{2, 0xFF}, {3, 0xFF}, {4, 0xFF}});
   seed(0, stalls);
+  // The guild: every list with two records and a tail ending inside a third, texts filling their
+  // fields, a member added and going off line, members leaving and expelled, the notice, an emblem with
+  // data and the result notices at values past their tables.
+  std::vector<std::uint8_t> guildStream;
+  auto guildList = [&guildStream](std::uint16_t id, std::size_t record, std::uint8_t fill) {
+    std::vector<std::uint8_t> p(4 + 2 * record + record - 1, fill);
+    p[0] = static_cast<std::uint8_t>(id);
+    p[1] = static_cast<std::uint8_t>(id >> 8);
+    p[2] = static_cast<std::uint8_t>(p.size());
+    p[3] = static_cast<std::uint8_t>(p.size() >> 8);
+    guildStream.insert(guildStream.end(), p.begin(), p.end());
+  };
+  auto guildPart = [&guildStream](int id, std::uint8_t fill) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    std::fill(p.begin() + 2, p.end(), fill);  // fixed packets: every field
+    guildStream.insert(guildStream.end(), p.begin(), p.end());
+  };
+  guildList(0x0166, 28, 'T');
+  guildList(0x0154, 104, 0x01);
+  guildList(0x0160, 16, 0x02);
+  guildList(0x0174, 40, 'P');
+  guildList(0x0156, 12, 0x01);
+  guildList(0x014C, 32, 'R');
+  guildList(0x0163, 88, 'E');
+  for (int id : {0x0150, 0x01B6, 0x016C, 0x0182, 0x01F2, 0x016D, 0x015A, 0x015C, 0x016F, 0x016A, 0x0171,
+                 0x0185, 0x0184}) {
+    guildPart(id, 'n');
+    guildPart(id, 0);
+  }
+  std::vector<std::uint8_t> emblem = {0x52, 0x01, 0, 0, 7, 0, 0, 0, 2, 0, 0, 0};
+  emblem.insert(emblem.end(), 20, 0xEB);
+  emblem = withLength(emblem);
+  guildStream.insert(guildStream.end(), emblem.begin(), emblem.end());
+  for (int id : {0x014A, 0x014B, 0x015E, 0x015F, 0x0167, 0x0169, 0x0173, 0x0181, 0x0189, 0x01B8}) {
+    guildPart(id, 3);
+    guildPart(id, 0xFF);
+  }
+  seed(0, guildStream);
 }

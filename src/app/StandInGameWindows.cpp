@@ -31,6 +31,7 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kBasicInfoWnd, "windows of group A"},
     {kZCashCallWnd, "windows of group A"},
     {kTipOfTheDayWnd, "windows of group A"},
+    {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
     {kNewChatWnd, "windows of group B"},
     {kQuikSlotWnd, "windows of group B"},
     {kSeekPartyWnd, "windows of group B"},

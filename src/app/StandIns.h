@@ -161,7 +161,7 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
-// 0, 38, 73, 74 and 190; of group B the chat window 1, 159, 164, 168, 169 and 181; of group C 34, 40-45
+// 0, 38, 70, 73, 74 and 190; of group B the chat window 1, 159, 164, 168, 169 and 181; of group C 34, 40-45
 // and 174-179; of group D 79 and 111; the making arrow list 94): a framed box with its id and the last
 // message it got ("stand-in: windows of group B (159)" once per id in --trace); the chat window's box
 // lists the last chat lines in their colours, the stall windows the client state's stall list they show

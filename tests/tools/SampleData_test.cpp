@@ -405,6 +405,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {953, "dd"},      {1388, "s"},
       {3537, "fsf"},    {229, "ss"},  {231, "sd"},      {240, "sd"},   {281, "sd"},      {1742, "d"},
       {1746, "sdd"},    {1747, "s"},  {430, "s"},       {431, "s"},    {911, "s"},       {914, "s"},
+      {3537, "fsf"},    {364, "s"},   {365, "s"},       {367, "s"},    {370, "s"},       {371, "s"},
+      {387, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

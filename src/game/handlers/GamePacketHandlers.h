@@ -74,6 +74,8 @@ void InstallShortcutHandlers();
 void InstallVendingHandlers();
 void InstallItemServiceHandlers();
 void InstallBookingHandlers();
+// The guild packets (GameModeGuild.cpp).
+void InstallGuildHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

@@ -814,6 +814,33 @@ class CGameMode : public CMode, public IGameModeLink {
   // Cells no walk is planned onto (the packet handlers keep them).
   std::set<std::pair<std::int32_t, std::int32_t>> m_occupiedCells;
 
+  // ---- Guild packets (handlers/GameModeGuild.cpp) ----
+  // The world's player as an actor, or none.
+  CGameActor* GuildPlayerActor() const;
+  void OnGuildValues(const PacketView& packet);            // 0x0150, 0x01B6
+  void OnGuildOwnPosition(const PacketView& packet);       // 0x016C
+  void OnGuildMembers(const PacketView& packet);           // 0x0154
+  void OnGuildMemberAdded(const PacketView& packet);       // 0x0182
+  void OnGuildMemberOnline(const PacketView& packet);      // 0x01F2, 0x016D
+  void OnGuildMemberPositions(const PacketView& packet);   // 0x0156
+  void OnGuildPositionTitles(const PacketView& packet);    // 0x0166
+  void OnGuildPositionList(const PacketView& packet);      // 0x0160
+  void OnGuildPositionsChanged(const PacketView& packet);  // 0x0174
+  void OnGuildRelations(const PacketView& packet);         // 0x014C
+  void OnGuildRelationAdded(const PacketView& packet);     // 0x0185
+  void OnGuildRelationRemoved(const PacketView& packet);   // 0x0184
+  void OnGuildExpelledList(const PacketView& packet);      // 0x0163
+  void OnGuildMemberLeft(const PacketView& packet);        // 0x015A
+  void OnGuildMemberExpelled(const PacketView& packet);    // 0x015C
+  void OnGuildNotice(const PacketView& packet);            // 0x016F
+  void OnGuildEmblem(const PacketView& packet);            // 0x0152
+  void OnGuildInvitation(const PacketView& packet);        // 0x016A
+  void OnGuildAllianceRequest(const PacketView& packet);   // 0x0171
+  // The result notices (0x014A, 0x014B, 0x015E, 0x015F, 0x0167, 0x0169, 0x0173, 0x0181, 0x0189, 0x01B8).
+  void OnGuildResult(const PacketView& packet);
+  // Messages 172 (drop the mark of an id) and 173 (drop every mark) of the guild members' marks.
+  std::int64_t MsgGuildMarks(const GameMessage& message);
+
   // ---- Look, job and pet-look packets (handlers/GameModeLooks.cpp) ----
   // One look value of an actor (wide: the 32-bit value of 0x01D7): the own look values first for the
   // own account id, then the actor's setter; a skill object of the id takes a job's look.

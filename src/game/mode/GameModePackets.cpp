@@ -211,6 +211,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallVendingHandlers();
     InstallItemServiceHandlers();
     InstallBookingHandlers();
+    InstallGuildHandlers();
     return true;
   }();
   (void)installed;

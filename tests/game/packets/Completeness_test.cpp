@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/packets/GamePacketsTest.h"
+#include "support/TempWorkFolder.h"
 #include "support/platform/InjectingSockets.h"
 
 namespace {
@@ -18,6 +19,7 @@ Bytes Sentinel() {
 using GamePacketTableTest = GamePacketsTest;
 
 TEST_F(GamePacketTableTest, EveryIdFramedAtItsTableLengthIsConsumedOrEmptiesTheQueues) {
+  TempWorkFolder work;  // the files handlers write (guild emblems) go there
   plat::ScopedInjectingSockets sockets;
   sockets.failOpen = true;  // a server move connects nowhere
   StartLoop();
@@ -113,6 +115,7 @@ TEST_F(GamePacketTableTest, StoragePasswordPacketsSetTheirKindFirst) {
 }
 
 TEST_F(GamePacketTableTest, MalformedPacketsOfEveryGameIdRunClean) {
+  TempWorkFolder work;  // the files handlers write (guild emblems) go there
   plat::ScopedInjectingSockets sockets;
   sockets.failOpen = true;
   StartLoop();
