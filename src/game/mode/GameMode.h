@@ -1123,6 +1123,9 @@ class CGameMode : public CMode, public IGameModeLink {
   void DrawMarkerTriangle(float x, float y, float size, std::uint32_t colour);
   void PlaceIllustrationWnd();
   void DrawRanking();
+  // The ranked-player count (cut to 9999), the separator and the rank, as RankFont digits.
+  static void AppendRankingDigits(std::vector<OverlaySprite>& sprites, std::int32_t rank, std::int32_t count,
+                                  int screenW, int screenH);
   void DrawTimeAttack();
   void DrawTimer(std::uint32_t value, int kind);
   void DrawDragObject();

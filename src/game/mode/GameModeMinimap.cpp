@@ -379,19 +379,25 @@ std::vector<int> CGameMode::DigitsOf(std::uint32_t value) {
 
 void CGameMode::DrawRanking() {
   const auto* player = dynamic_cast<const CPc*>(m_world ? m_world->player : nullptr);
-  if (!player || player->m_ranking <= 0 || player->m_rankingValue <= 0) return;
-  const int sw = UiScreenWidth(), sh = UiScreenHeight();
-  const std::vector<int> count =
-      DigitsOf(std::min(static_cast<std::uint32_t>(player->m_rankingValue), kMinimapMaxShown));
-  const int countUnitsX = sw - 80 + 25 * static_cast<int>(count.size());
-  for (std::size_t i = 0; i < count.size(); ++i)
-    m_overlaySprites.push_back(
-        {kMinimapRankFont, countUnitsX - 25 * static_cast<int>(i), sh - 30, 0, count[i]});
-  m_overlaySprites.push_back({kMinimapRankFont, sw - 80, sh - 40, 0, kMinimapSeparatorFrame});
-  const std::vector<int> rank =
-      DigitsOf(std::min(static_cast<std::uint32_t>(player->m_ranking), kMinimapMaxShown));
-  for (std::size_t i = 0; i < rank.size(); ++i)
-    m_overlaySprites.push_back({kMinimapRankFont, sw - 105 - 25 * static_cast<int>(i), sh - 50, 0, rank[i]});
+  if (!player) return;
+  AppendRankingDigits(m_overlaySprites, player->m_ranking, player->m_rankingValue, UiScreenWidth(),
+                      UiScreenHeight());
+}
+
+void CGameMode::AppendRankingDigits(std::vector<OverlaySprite>& sprites, std::int32_t rank,
+                                    std::int32_t count, int screenW, int screenH) {
+  if (rank <= 0 || count <= 0) return;
+  const std::vector<int> countDigits =
+      DigitsOf(std::min(static_cast<std::uint32_t>(count), kMinimapMaxShown));
+  const int countUnitsX = screenW - 80 + 25 * static_cast<int>(countDigits.size());
+  for (std::size_t i = 0; i < countDigits.size(); ++i)
+    sprites.push_back(
+        {kMinimapRankFont, countUnitsX - 25 * static_cast<int>(i), screenH - 30, 0, countDigits[i]});
+  sprites.push_back({kMinimapRankFont, screenW - 80, screenH - 40, 0, kMinimapSeparatorFrame});
+  const std::vector<int> rankDigits = DigitsOf(std::min(static_cast<std::uint32_t>(rank), kMinimapMaxShown));
+  for (std::size_t i = 0; i < rankDigits.size(); ++i)
+    sprites.push_back(
+        {kMinimapRankFont, screenW - 105 - 25 * static_cast<int>(i), screenH - 50, 0, rankDigits[i]});
 }
 
 void CGameMode::DrawTimeAttack() {
