@@ -33,6 +33,9 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
+    // The popup menu and the NPC illustration (hover family).
+    {kMenuWnd, "windows of group A"},
+    {kIllustWnd, "windows of group D"},
 };
 // The size of a box whose rule lets the class size itself.
 constexpr int kStandInBoxWidth = 200;
@@ -43,6 +46,11 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kInputHeight = 16;
 // The game mode's chat-command message: the command id and its three argument texts.
 constexpr int kModeMsgChatCommand = 42;
+// The popup menu: a line per entry (message 31), a separator (message 72); a clicked entry goes to the
+// game mode as message 24 with its position among the entries.
+constexpr int kMenuSeparatorMsg = 72;
+constexpr int kModeMsgPopupEntry = 24;
+constexpr int kMenuWidth = 160;
 
 class CStandInGameWnd : public UIFrameWnd {
  public:
@@ -60,6 +68,14 @@ class CStandInGameWnd : public UIFrameWnd {
       const std::size_t shown = std::min(lines_.size(), static_cast<std::size_t>(room));
       for (std::size_t i = lines_.size() - shown; i < lines_.size(); ++i)
         PrintText(4, y += kLineHeight, lines_[i].text.c_str(), 0, 0, kDefaultFontHeight, lines_[i].colour);
+      return;
+    }
+    if (id_ == kMenuWnd) {
+      int y = 2;
+      for (const MenuLine& line : menu_) {
+        PrintText(4, y, line.entry < 0 ? "----" : line.text.c_str(), 0, 0, kDefaultFontHeight, 0);
+        y += kLineHeight;
+      }
       return;
     }
     if (Height() < 30) {
@@ -94,6 +110,19 @@ class CStandInGameWnd : public UIFrameWnd {
       return 0;
     }
     if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
+    if (id_ == kMenuWnd && (message == kWndMsgAddLine || message == kMenuSeparatorMsg)) {
+      const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
+      if (message == kMenuSeparatorMsg)
+        menu_.push_back({"", -1});
+      else
+        menu_.push_back({text ? text : "", entries_++});
+      return 0;
+    }
+    if (id_ == kMenuWnd && message == kWndMsgMenuFit) {
+      Resize(kMenuWidth, static_cast<int>(menu_.size()) * kLineHeight + 4);
+      Invalidate();
+      return 0;
+    }
     last_ = "message " + std::to_string(message) + " (" + std::to_string(v1) + ")";
     Invalidate();
     return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -115,10 +144,28 @@ class CStandInGameWnd : public UIFrameWnd {
     GameModeLink().SendMsg(kModeMsgChatCommand, id, text(args[0]), text(args[1]), text(args[2]));
   }
 
+  // A click on a menu line chooses its entry.
+  void OnLBtnDown(int x, int y) override {
+    if (id_ != kMenuWnd) {
+      UIFrameWnd::OnLBtnDown(x, y);
+      return;
+    }
+    const int row = (y - 2) / kLineHeight;
+    if (y < 2 || row >= static_cast<int>(menu_.size()) || menu_[static_cast<std::size_t>(row)].entry < 0)
+      return;
+    GameModeLink().SendMsg(kModeMsgPopupEntry, menu_[static_cast<std::size_t>(row)].entry, 0, 0, 0);
+  }
+
   struct Line {
     std::string text;
     std::uint32_t colour;
   };
+  struct MenuLine {
+    std::string text;
+    int entry;  // the position among the entries; -1 for a separator
+  };
+  std::vector<MenuLine> menu_;
+  int entries_ = 0;
   UIEditCtrl* input_ = nullptr;
   int id_;
   const char* group_;
