@@ -16,6 +16,7 @@
 #include "game/mode/GameMode.h"
 #include "game/mode/KeptWindow.h"
 #include "platform/api/Clock.h"
+#include "res/ResGlobals.h"
 #include "state/ClientState.h"
 #include "state/SkillQueries.h"
 #include "ui/UINameBalloonText.h"
@@ -75,6 +76,22 @@ std::string HoverSkillBannerText(int skillId) {
   }
   if (skillId >= 291 && skillId <= 303) return "????";
   return QuerySkillName(skillId);
+}
+
+// An actor's name record and emblem line into its balloon; false (nothing filled) while its name is
+// not known yet.
+bool HoverFillActorBalloon(CGameMode& mode, UINameBalloonText& balloon, const CGameActor& actor) {
+  const std::uint32_t id = actor.GetServerId();
+  const CGameMode::NameRecord known = mode.GetNameRecord(id);
+  if (known.name.empty()) return false;
+  const ::NameRecord record{mode.FindActorName(static_cast<int>(id)), known.partyName, known.guildName,
+                            known.positionName};
+  balloon.SetNameRecord(record, !CClientState::IsPlayerJobId(actor.m_job));
+  const std::string emblem = actor.m_guildId != 0 && g_clientState.m_showGuildEmblem
+                                 ? g_clientState.MakeEmblemFileName(actor.m_guildId, actor.m_emblemVersion)
+                                 : std::string();
+  balloon.SetSecondLine(emblem.c_str());
+  return true;
 }
 
 }  // namespace
@@ -264,15 +281,7 @@ void CGameMode::ShowActorNameBalloon(CGameActor* actor) {
   UINameBalloonText* balloon = CreateNameBalloon(m_hoverBalloon);
   if (!balloon) return;
   const std::uint32_t id = actor->GetServerId();
-  const CGameMode::NameRecord known = GetNameRecord(id);
-  if (known.name.empty()) return;
-  ::NameRecord record{FindActorName(static_cast<int>(id)), known.partyName, known.guildName,
-                      known.positionName};
-  balloon->SetNameRecord(record, !CClientState::IsPlayerJobId(actor->m_job));
-  const std::string emblem = actor->m_guildId != 0 && g_clientState.m_showGuildEmblem
-                                 ? g_clientState.MakeEmblemFileName(actor->m_guildId, actor->m_emblemVersion)
-                                 : std::string();
-  balloon->SetSecondLine(emblem.c_str());
+  if (!HoverFillActorBalloon(*this, *balloon, *actor)) return;
   m_hoverBalloonWidth = balloon->Width();
   m_hoverBalloonHeight = balloon->Height();
   std::uint32_t colour, second = 0;
@@ -300,15 +309,7 @@ void CGameMode::ShowTargetNameBalloon(CGameActor* actor) {
   const std::uint32_t id = actor->GetServerId();
   m_targetBalloonId = id;
   m_targetBalloonSeen = 0;
-  const CGameMode::NameRecord known = GetNameRecord(id);
-  if (known.name.empty()) return;
-  ::NameRecord record{FindActorName(static_cast<int>(id)), known.partyName, known.guildName,
-                      known.positionName};
-  balloon->SetNameRecord(record, !CClientState::IsPlayerJobId(actor->m_job));
-  const std::string emblem = actor->m_guildId != 0 && g_clientState.m_showGuildEmblem
-                                 ? g_clientState.MakeEmblemFileName(actor->m_guildId, actor->m_emblemVersion)
-                                 : std::string();
-  balloon->SetSecondLine(emblem.c_str());
+  if (!HoverFillActorBalloon(*this, *balloon, *actor)) return;
   balloon->SetTextColor(GetNameColor(actor->m_job, id));
   balloon->SetSecondColor(0);
   PlaceNameBalloon(*balloon, id);

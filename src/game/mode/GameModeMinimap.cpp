@@ -151,20 +151,17 @@ CGameMode::MinimapWindow CGameMode::MinimapTextureWindow(int cellX, int cellY, i
   window.vT = v - f;
   window.vB = v + f;
   // A window past an edge of the bitmap keeps its size, shifted inside.
-  if (window.uL < 0.0f) {
-    window.uL = 0.0f;
-    window.uR = std::min(2.0f * f, 1.0f);
-  } else if (window.uR > 1.0f) {
-    window.uL = std::max(1.0f - 2.0f * f, 0.0f);
-    window.uR = 1.0f;
-  }
-  if (window.vT < 0.0f) {
-    window.vT = 0.0f;
-    window.vB = std::min(2.0f * f, 1.0f);
-  } else if (window.vB > 1.0f) {
-    window.vT = std::max(1.0f - 2.0f * f, 0.0f);
-    window.vB = 1.0f;
-  }
+  const auto shiftInside = [f](float& low, float& high) {
+    if (low < 0.0f) {
+      low = 0.0f;
+      high = std::min(2.0f * f, 1.0f);
+    } else if (high > 1.0f) {
+      low = std::max(1.0f - 2.0f * f, 0.0f);
+      high = 1.0f;
+    }
+  };
+  shiftInside(window.uL, window.uR);
+  shiftInside(window.vT, window.vB);
   return window;
 }
 
@@ -438,11 +435,13 @@ void CGameMode::DrawTimer(std::uint32_t value, int kind) {
       seconds = (now - value) / 1000;
       break;
     case 2:
-      if (now == value) {
+      // Hidden once the end is reached (a signed clock difference: a pass need not fall on its very
+      // millisecond).
+      if (static_cast<std::int32_t>(value - now) <= 0) {
         m_timerShown = false;
         return;
       }
-      seconds = static_cast<std::int32_t>(value - now) > 0 ? (value - now) / 1000 : 0;
+      seconds = (value - now) / 1000;
       break;
     case 3:
       if (m_timerValue == 0) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "actor/DisplayJob.h"
 #include "actor/GameActor.h"
@@ -24,7 +25,9 @@
 #include "game/requests/GameRequest.h"
 #include "platform/api/Clipboard.h"
 #include "res/ResGlobals.h"
+#include "state/ChatBanLog.h"
 #include "state/ClientState.h"
+#include "state/PartyMemberInfo.h"
 #include "ui/UIPlayerGage.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"

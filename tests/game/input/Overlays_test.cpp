@@ -199,4 +199,40 @@ TEST_F(OverlaysTest, AimedSkillLevel) {
   EXPECT_FLOAT_EQ(mode->m_overlaySprites[1].scale, 2.0f);
 }
 
+TEST_F(OverlaysTest, TimerKinds) {
+  StartOnGrid();
+  const auto lastGlyph = [this]() {
+    return mode->m_overlaySprites.empty() ? -1 : mode->m_overlaySprites.back().frame;
+  };
+  struct Step {
+    int kind;
+    std::int64_t valueFromNow;  // the timer's value as an offset from the clock (kinds 1, 2) or as it is
+    std::uint32_t advance;      // ms before the drawing
+    bool shown;
+    int units;  // the seconds' units glyph, -1 when nothing is drawn
+  } steps[] = {
+      {2, 5000, 0, true, 5},      {2, 5000, 4000, true, 1},
+      {2, 5000, 5000, false, -1}, {2, 5000, 7000, false, -1},  // a pass after the end still hides it
+      {1, -3000, 0, true, 3},     {0, 42, 0, true, 2},
+      {0, 42, 5000, false, -1},   {3, 61, 0, true, 2},
+  };
+  for (const Step& s : steps) {
+    const std::uint32_t now = plat::TimeGetTime();
+    mode->m_timerKind = s.kind;
+    mode->m_timerValue = s.kind == 1 || s.kind == 2 ? now + static_cast<std::uint32_t>(s.valueFromNow)
+                                                    : static_cast<std::uint32_t>(s.valueFromNow);
+    mode->m_timerShown = true;
+    mode->m_timerFirstDrawn = 0;
+    if (s.kind == 0 && s.advance) {
+      mode->m_overlaySprites.clear();
+      mode->DrawTimer(mode->m_timerValue, s.kind);
+    }
+    clock.Advance(s.advance);
+    mode->m_overlaySprites.clear();
+    mode->DrawTimer(mode->m_timerValue, s.kind);
+    EXPECT_EQ(mode->m_timerShown, s.shown) << s.kind << " " << s.advance;
+    EXPECT_EQ(lastGlyph(), s.units) << s.kind << " " << s.advance;
+  }
+}
+
 }  // namespace
