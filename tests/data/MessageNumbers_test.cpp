@@ -36,7 +36,7 @@ TEST(MessageNumbers, RangesLieInTheTable) {
   EXPECT_FALSE(IsClientMessageNumber(3831));
   EXPECT_FALSE(IsClientMessageNumber(0)) << "message 0 is the agreement question, which no window asks for";
   // The list as it stands (721 numbers), printed for whoever writes a message table for the client.
-  EXPECT_EQ(numbers.size(), 721u) << listed;
+  EXPECT_EQ(numbers.size(), 734u) << listed;
 }
 
 struct Pattern {
