@@ -57,6 +57,9 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kWeaponRefineWnd, "windows of group D"},
     {kSeekPartyMBWnd, "windows of group B"},
     {kSeekPartyListWnd, "windows of group B"},
+    // The popup menu and the NPC illustration (hover family).
+    {kMenuWnd, "windows of group A"},
+    {kIllustWnd, "windows of group D"},
 };
 // The size of a box whose rule lets the class size itself.
 constexpr int kStandInBoxWidth = 200;
@@ -182,6 +185,11 @@ std::string StandInChoiceLine(int windowId, std::int64_t v1, std::int64_t v2) {
   if (idText || windowId == kWeaponRefineWnd) line += " (" + std::to_string(v2) + ")";
   return line;
 }
+// The popup menu: a line per entry (message 31), a separator (message 72); a clicked entry goes to the
+// game mode as message 24 with its position among the entries.
+constexpr int kMenuSeparatorMsg = 72;
+constexpr int kModeMsgPopupEntry = 24;
+constexpr int kMenuWidth = 160;
 
 class CStandInGameWnd : public UIFrameWnd {
  public:
@@ -199,6 +207,14 @@ class CStandInGameWnd : public UIFrameWnd {
       const std::size_t shown = std::min(lines_.size(), static_cast<std::size_t>(room));
       for (std::size_t i = lines_.size() - shown; i < lines_.size(); ++i)
         PrintText(4, y += kLineHeight, lines_[i].text.c_str(), 0, 0, kDefaultFontHeight, lines_[i].colour);
+      return;
+    }
+    if (id_ == kMenuWnd) {
+      int y = 2;
+      for (const MenuLine& line : menu_) {
+        PrintText(4, y, line.entry < 0 ? "----" : line.text.c_str(), 0, 0, kDefaultFontHeight, 0);
+        y += kLineHeight;
+      }
       return;
     }
     if (Height() < 30) {
@@ -251,6 +267,19 @@ class CStandInGameWnd : public UIFrameWnd {
       Invalidate();
       return 0;
     }
+    if (id_ == kMenuWnd && (message == kWndMsgAddLine || message == kMenuSeparatorMsg)) {
+      const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
+      if (message == kMenuSeparatorMsg)
+        menu_.push_back({"", -1});
+      else
+        menu_.push_back({text ? text : "", entries_++});
+      return 0;
+    }
+    if (id_ == kMenuWnd && message == kWndMsgMenuFit) {
+      Resize(kMenuWidth, static_cast<int>(menu_.size()) * kLineHeight + 4);
+      Invalidate();
+      return 0;
+    }
     last_ = "message " + std::to_string(message) + " (" + std::to_string(v1) + ")";
     Invalidate();
     return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -272,10 +301,28 @@ class CStandInGameWnd : public UIFrameWnd {
     GameModeLink().SendMsg(kModeMsgChatCommand, id, text(args[0]), text(args[1]), text(args[2]));
   }
 
+  // A click on a menu line chooses its entry.
+  void OnLBtnDown(int x, int y) override {
+    if (id_ != kMenuWnd) {
+      UIFrameWnd::OnLBtnDown(x, y);
+      return;
+    }
+    const int row = (y - 2) / kLineHeight;
+    if (y < 2 || row >= static_cast<int>(menu_.size()) || menu_[static_cast<std::size_t>(row)].entry < 0)
+      return;
+    GameModeLink().SendMsg(kModeMsgPopupEntry, menu_[static_cast<std::size_t>(row)].entry, 0, 0, 0);
+  }
+
   struct Line {
     std::string text;
     std::uint32_t colour;
   };
+  struct MenuLine {
+    std::string text;
+    int entry;  // the position among the entries; -1 for a separator
+  };
+  std::vector<MenuLine> menu_;
+  int entries_ = 0;
   UIEditCtrl* input_ = nullptr;
   int id_;
   const char* group_;

@@ -188,4 +188,30 @@ TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
   EXPECT_NE(chat[1].find("9,999 ea, 99,990,000 z"), std::string::npos) << chat[1];
 }
 
+TEST_F(StandInGameWindows, TheMenuShowsItsLinesAndAClickChoosesAnEntry) {
+  CommandKeeper game;
+  UIWindow* menu = mgr_->MakeWindow(kMenuWnd);
+  ASSERT_NE(menu, nullptr);
+  const char* lines[] = {"Follow Cora", "Trade", "Whisper"};
+  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[0]), 0, 0, 0);
+  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[1]), 0, 0, 0);
+  menu->SendMsg(nullptr, 72, 0, 0, 0, 0);  // a separator
+  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[2]), 0, 0, 0);
+  menu->SendMsg(nullptr, kWndMsgMenuFit, 0, 0, 0, 0);
+  EXPECT_EQ(menu->Height(), 4 * 14 + 4);
+  const std::vector<std::string> drawn = Drawn(kMenuWnd);
+  EXPECT_TRUE(Holds(drawn, "Follow Cora"));
+  EXPECT_TRUE(Holds(drawn, "Whisper"));
+  struct Case {
+    int y;
+    const char* sent;  // "" for nothing
+  } cases[] = {
+      {3, "24 0 "}, {2 + 14 + 3, "24 1 "}, {2 + 28 + 3, ""}, {2 + 42 + 3, "24 2 "}, {2 + 56 + 3, ""}};
+  for (const Case& c : cases) {
+    game.got.clear();
+    menu->OnLBtnDown(10, c.y);
+    EXPECT_EQ(game.got.empty() ? std::string() : game.got[0], c.sent) << c.y;
+  }
+}
+
 }  // namespace

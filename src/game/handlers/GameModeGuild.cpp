@@ -467,14 +467,6 @@ void CGameMode::OnGuildResult(const PacketView& packet) {
     if (text.id == id && text.value == value) GuildLine(GetMessageText(text.text), text.colour, kind);
 }
 
-std::int64_t CGameMode::MsgGuildMarks(const GameMessage& message) {
-  if (message.id == kGuildMsgDropMark)
-    m_actorStateMapA.erase(static_cast<std::uint32_t>(message.v[0]));
-  else
-    m_actorStateMapA.clear();
-  return 0;
-}
-
 void InstallGuildHandlers() {
   static constexpr GameHandlerEntry kEntries[] = {
       {0x0150, GameHandler<&CGameMode::OnGuildValues>},

@@ -310,7 +310,7 @@ void CGameMode::ResetWorldForSameMap() {
 }
 
 void CGameMode::RefreshPlayerWindows() {
-  if (m_playerGauge) m_playerGauge->Invalidate();
+  if (*m_playerGauge) (*m_playerGauge)->Invalidate();
   if (WindowMgrLink().IsWindowOpen(kMessengerGroupWnd))
     WindowMgrLink().SendToWindow(kMessengerGroupWnd, kWndMsgNotice, kMessengerGroupWnd,
                                  g_clientState.m_accountId);

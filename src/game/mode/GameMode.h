@@ -42,6 +42,7 @@ class SceneTreeNode;
 struct BoundedRay;
 class CView;
 class CWorld;
+class UINameBalloonText;
 class UITransBalloonText;
 class UIWindow;
 
@@ -838,8 +839,6 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnGuildAllianceRequest(const PacketView& packet);   // 0x0171
   // The result notices (0x014A, 0x014B, 0x015E, 0x015F, 0x0167, 0x0169, 0x0173, 0x0181, 0x0189, 0x01B8).
   void OnGuildResult(const PacketView& packet);
-  // Messages 172 (drop the mark of an id) and 173 (drop every mark) of the guild members' marks.
-  std::int64_t MsgGuildMarks(const GameMessage& message);
 
   // ---- Look, job and pet-look packets (handlers/GameModeLooks.cpp) ----
   // One look value of an actor (wide: the 32-bit value of 0x01D7): the own look values first for the
@@ -1135,7 +1134,6 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int32_t m_chatBurstCount = 0;
   std::uint32_t m_timerDisplayStart = 0;
   std::int32_t m_pickFlag = 0;
-  UIWindow* m_playerGauge = nullptr;
   NoticeBalloonSlot m_noticeBalloon1 = std::make_shared<UITransBalloonText*>(nullptr);
   std::uint32_t m_noticeBalloon1Time = 0;
   std::int32_t m_serverWait = 0;
@@ -1155,6 +1153,129 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int32_t m_cooldownsRestored = 0;
   std::int32_t m_chatCommandFlag = 0;
   std::string m_refusalName;
+  // ---- Name balloons, hover texts, the status tooltip, the popup menu and its actions
+  // (GameModeHover.cpp, GameModePopup.cpp); the minimap, markers and screen overlays
+  // (GameModeMinimap.cpp) ----
+  // A window the mode keeps by pointer: the window clears the slot when it goes, by whatever path (the
+  // window manager's map change, a posted destruction), so the mode never uses a window that is gone.
+  template <class W>
+  using WindowSlot = std::shared_ptr<W*>;
+  template <class W>
+  static WindowSlot<W> MakeWindowSlot() {
+    return std::make_shared<W*>(nullptr);
+  }
+  // Once at the start of every input pass: balloon keep-alive, notice balloons running out, the
+  // aimed-skill banners and the window attached to the player.
+  void UpdateHoverTexts();
+  // The hover balloon of an actor, the player or a ground item (id 0: nothing).
+  void ShowNameBalloon(std::uint32_t id);
+  void ShowActorNameBalloon(CGameActor* actor);
+  void ShowTargetNameBalloon(CGameActor* actor);
+  // The balloon of the current layout in the slot, made when the slot is empty.
+  UINameBalloonText* CreateNameBalloon(WindowSlot<UINameBalloonText>& slot);
+  // Moves a balloon next to the object of an id (the player, an actor, a ground item); false when
+  // there is none.
+  bool PlaceNameBalloon(UIWindow& balloon, std::uint32_t id);
+  struct BalloonPlace {
+    int x = 0, y = 0;
+  };
+  // Where a balloon of size (bw, bh) stands for an object anchored at (ax, ay) with its display scale,
+  // on a W x H screen, in a layout 0 to 3 (0 when the object has no anchor).
+  static BalloonPlace NameBalloonPlace(int layout, bool hasAnchor, int ax, int ay, float scale, int bw,
+                                       int bh, int screenW, int screenH);
+  // The status tooltip at the cursor (from the input pass while the status-tooltip flag is set).
+  void ShowStatusTooltip(int x, int y);
+  // The status icon under a point: its index among `count` icons, -1 for none (gaps, outside).
+  static int StatusIconIndex(int x, int y, int screenW, int screenH, int count);
+  // A script line with the status's remaining time: filled only when it holds exactly one "%s" and no
+  // other conversion, else as it stands.
+  static std::string FillStatusTimeLine(const std::string& line, const std::string& time);
+  // The popup menu of a picked object (pick kind 4: a companion); false when it has none.
+  bool ShowPopupMenu(std::uint32_t id, int pickKind);
+  // Map entry: every window pointer, id and size of the hover family forgotten.
+  void ResetHoverState();
+  std::int64_t MsgPopupEntry(const GameMessage& message);       // 24
+  std::int64_t MsgNameMenu(const GameMessage& message);         // 101
+  std::int64_t MsgPlayerGauge(const GameMessage& message);      // 41
+  std::int64_t MsgCameraShake(const GameMessage& message);      // 122
+  std::int64_t MsgShakeAmplitudes(const GameMessage& message);  // 135
+  std::int64_t MsgMusicSwitch(const GameMessage& message);      // 90
+  std::int64_t MsgGroundCursor(const GameMessage& message);     // 4
+  std::int64_t MsgMarkerTable(const GameMessage& message);      // 12, 13, 63-65, 171-173
+  // The shake length (ms) of message 122's code.
+  static int ShakeDuration(std::int64_t code);
+  WindowSlot<UINameBalloonText> m_hoverBalloon = MakeWindowSlot<UINameBalloonText>();
+  WindowSlot<UINameBalloonText> m_targetBalloon = MakeWindowSlot<UINameBalloonText>();
+  std::int32_t m_hoverBalloonSeen = 0, m_targetBalloonSeen = 0;
+  std::uint32_t m_hoverBalloonId = 0, m_targetBalloonId = 0;
+  std::int32_t m_hoverBalloonWidth = 0, m_hoverBalloonHeight = 0;
+  WindowSlot<UITransBalloonText> m_skillBannerName = MakeWindowSlot<UITransBalloonText>();
+  WindowSlot<UITransBalloonText> m_skillBannerHint = MakeWindowSlot<UITransBalloonText>();
+  std::int32_t m_skillBannerSkillId = 0;
+  WindowSlot<UIWindow> m_playerAttachedWnd = MakeWindowSlot<UIWindow>();
+  WindowSlot<UITransBalloonText> m_statusTooltip = MakeWindowSlot<UITransBalloonText>();
+  std::int32_t m_statusTooltipId = -1;
+  WindowSlot<UIWindow> m_playerGauge = MakeWindowSlot<UIWindow>();
+  std::vector<int> m_popupMenuEntries;
+  std::string m_popupTargetName;
+  // The player's guild rights the character menu reads (kept by the guild packets).
+  std::uint8_t m_guildInviteRight = 0, m_guildAllianceRight = 0;
+  // Message 12's table: the cells the move planning treats as occupied, by actor id.
+  std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> m_occupiedByActor;
+  // The screen overlays, queued as quads and act frames each drawn frame and handed to the renderer
+  // (FlushOverlays) in that order.
+  struct OverlayQuad {
+    float xs[4] = {}, ys[4] = {};  // top-left, top-right, bottom-left, bottom-right
+    float depth = 0.0999f;
+    std::uint32_t colour = 0xFFFFFFFFu;
+    std::string texture;  // "" untextured
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+  };
+  struct OverlaySprite {
+    std::string name;  // the act and spr files without their extension
+    int x = 0, y = 0, action = 0, frame = 0;
+    float scale = 1.0f;
+    std::uint32_t colour = 0xFFFFFFFFu;
+  };
+  // The part of the minimap bitmap the square shows (texture coordinates).
+  struct MinimapWindow {
+    float uL = 0.0f, vT = 0.0f, uR = 1.0f, vB = 1.0f;
+  };
+  static MinimapWindow MinimapTextureWindow(int cellX, int cellY, int width, int height, float zoom);
+  // Queues the overlays under the windows (minimap, illustration) or over them (ranking, timer, dragged
+  // object, aimed skill level), then hands them to the renderer.
+  void DrawOverlaysUnderWindows();
+  void DrawOverlaysOverWindows();
+  void DrawMinimap();
+  void DrawMarkerLists(const MinimapWindow& window);
+  void DrawBlinkMarks(const MinimapWindow& window);
+  // One marker at a cell (floating point; never an index), half-size t; false when not drawn.
+  bool DrawMapMarker(const MinimapWindow& window, float cellX, float cellY, int t, const std::string& bitmap,
+                     int kind, std::uint32_t colour, bool keepInside);
+  void DrawMarkerTriangle(float x, float y, float size, std::uint32_t colour);
+  void PlaceIllustrationWnd();
+  void DrawRanking();
+  // The ranked-player count (cut to 9999), the separator and the rank, as RankFont digits.
+  static void AppendRankingDigits(std::vector<OverlaySprite>& sprites, std::int32_t rank, std::int32_t count,
+                                  int screenW, int screenH);
+  void DrawTimeAttack();
+  void DrawTimer(std::uint32_t value, int kind);
+  void DrawDragObject();
+  void DrawAimedSkillLevel();
+  // Digits of a number, units first (at least one).
+  static std::vector<int> DigitsOf(std::uint32_t value);
+  void FlushOverlays();
+  std::vector<OverlayQuad> m_overlayQuads;
+  std::vector<OverlaySprite> m_overlaySprites;
+  // The timer display: kind 0 to 3, its value and whether it shows; the frame count of kind 3 and when
+  // kind 0 was first drawn.
+  std::int32_t m_timerKind = 0;
+  std::uint32_t m_timerValue = 0;
+  bool m_timerShown = false;
+  std::uint32_t m_timerFirstDrawn = 0;
+  std::int32_t m_timeAttackCounter = 0;
+  std::int32_t m_illustrationLastPlace = -2;
+  std::string m_illustrationLastName;
   // Debug line: frames counted in the current second, the count of the last whole second.
   std::int32_t m_debugFrames = 0, m_debugFramesLatched = 0;
   std::uint32_t m_debugSecondStart = 0;

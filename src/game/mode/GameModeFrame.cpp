@@ -111,10 +111,12 @@ void CGameMode::OnUpdate() {
     if (g_renderer) g_renderer->ClearBeforeDraw(m_backgroundColour);
     g_actorPickRoot.Clear();
     if (m_view) m_view->Render();
+    DrawOverlaysUnderWindows();
     if (windows) {
       windows->RecenterWallpaper();
       windows->RenderWindows();
     }
+    DrawOverlaysOverWindows();
     DrawCursor();
     FadeIn();
     if (g_renderer && g_renderer->DrawScene()) {
@@ -131,6 +133,7 @@ void CGameMode::OnUpdate() {
 void CGameMode::ProcessInput() {
   // World clicks belong to the interaction code; until it is built the mouse goes to the windows.
   g_mouse.Update();
+  UpdateHoverTexts();
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
     windows->ProcessMouse();
     windows->ProcessWindows();

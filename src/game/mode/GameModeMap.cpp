@@ -429,7 +429,7 @@ void CGameMode::EnterMap() {
   m_serverWait = 0;
   m_worldClickLock = 0;
   m_playerDead = 0;
-  m_playerGauge = nullptr;
+  ResetHoverState();
   m_statusPointPending = m_emotionPending = 0;
   m_useItemPending = m_dropPending = m_cardItemIndex = 0;
   m_hoverPlayerId = m_hoverMonsterId = 0;

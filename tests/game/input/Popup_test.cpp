@@ -1,0 +1,268 @@
+// The popup menu a right click opens, what its entries do when the menu sends message 24, and the
+// messages that only touch windows, the camera and the mode's tables.
+#include <string>
+#include <vector>
+
+#include "core/ClientInfo.h"
+#include "core/Mouse.h"
+#include "game/input/HoverTest.h"
+#include "platform/api/Clipboard.h"
+#include "support/ScopedValue.h"
+#include "world/View.h"
+
+namespace {
+
+class PopupTest : public HoverTest {
+ protected:
+  PopupTest() {
+    g_mouse.SetX(300);
+    g_mouse.SetY(200);
+  }
+  // A right click without movement where the press was.
+  void RightClickAt(int x, int y) {
+    mode->m_rightDragX = x;
+    mode->m_rightDragY = y;
+    g_mouse.SetX(x);
+    g_mouse.SetY(y);
+  }
+  std::vector<std::string> AddedLines() const {
+    std::vector<std::string> out;
+    for (const std::string& l : menuLines)
+      if (l.rfind("18 31 ", 0) == 0) out.push_back(l.substr(6));
+    return out;
+  }
+  ScopedValue<std::vector<std::uint32_t>> admins{ClientInfo().adminList};
+};
+
+TEST_F(PopupTest, CharacterMenuLines) {
+  LoadTextsWith({{1360, "Follow %s"},
+                 {391, "Trade with %s"},
+                 {392, "Invite %s"},
+                 {360, "Whisper"},
+                 {358, "Add friend"},
+                 {2808, "Search"},
+                 {315, "Refuse"},
+                 {316, "Accept"},
+                 {458, "Kick %s"},
+                 {1590, "Check"},
+                 {389, "Red"},
+                 {390, "Green"},
+                 {713, "Bans %d"}});
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  struct Case {
+    bool admin;
+    bool partyInvite;
+    bool refused;
+    std::vector<int> entries;
+  } cases[] = {
+      {false, false, false, {42, 4, 20, 10, 58, 12, 57}},
+      {false, true, true, {42, 4, 5, 20, 10, 58, 13, 57}},
+      {true, false, false, {28, 42, 4, 20, 10, 58, 12, 44, 23, 24, 35, 34, 57}},
+  };
+  for (const Case& c : cases) {
+    ClientInfo().adminList = c.admin ? std::vector<std::uint32_t>{kOwnId} : std::vector<std::uint32_t>{};
+    g_clientState.m_partyFlags[0] = c.partyInvite;
+    g_clientState.m_whisperBlockList.clear();
+    if (c.refused) g_clientState.m_whisperBlockList.push_back("Cora");
+    menuLines.clear();
+    RightClickAt(300, 200);
+    ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
+    EXPECT_EQ(mode->m_popupMenuEntries, c.entries) << c.admin;
+    EXPECT_EQ(mode->m_popupTargetId, 3001u);
+    const std::vector<std::string> lines = AddedLines();
+    ASSERT_EQ(lines.size(), c.entries.size());
+    EXPECT_EQ(lines.back(), "[C-Code] : " + CClientState::MakeIdDisplayCode(3001));
+    EXPECT_EQ(menuLines.back(), "18 30");
+    UIWindow* menu = Windows().GetWindow(kMenuWnd);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->X(), 301);
+    EXPECT_EQ(menu->Y(), 201);
+  }
+  // The name goes into the lines that take it.
+  ClientInfo().adminList.clear();
+  menuLines.clear();
+  RightClickAt(300, 200);
+  ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
+  EXPECT_EQ(AddedLines().front(), "Follow Cora");
+}
+
+TEST_F(PopupTest, WhoGetsNoMenu) {
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  Stand(3002, 7, "");  // no name record yet
+  Stand(3003, 1002, "Poring");
+  // A right drag (the camera turned) that ends on a character.
+  mode->m_rightDragX = 250;
+  mode->m_rightDragY = 200;
+  g_mouse.SetX(300);
+  g_mouse.SetY(200);
+  EXPECT_FALSE(mode->ShowPopupMenu(3001, 1));
+  RightClickAt(300, 200);
+  EXPECT_FALSE(mode->ShowPopupMenu(3002, 1));  // not named, not an administrator
+  EXPECT_FALSE(mode->ShowPopupMenu(3003, 1));  // a monster that is no companion of the player
+  EXPECT_FALSE(mode->ShowPopupMenu(kOwnId, 1));
+  EXPECT_EQ(Windows().GetWindow(kMenuWnd), nullptr);
+}
+
+TEST_F(PopupTest, CompanionMenus) {
+  StartOnGrid();
+  g_clientState.m_homunId = 5001;
+  g_clientState.m_mercId = 5002;
+  g_clientState.m_petId = 5003;
+  Stand(5001, 6001, "Lif");
+  Stand(5002, 6017, "Archer");
+  Stand(5003, 1002, "Poring");
+  struct Case {
+    std::uint32_t id;
+    std::vector<int> entries;
+  } cases[] = {{5001, {37, 38, 39}}, {5002, {40, 41}}, {5003, {33, 29, 30, 32, 31}}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(mode->ShowPopupMenu(c.id, 4)) << c.id;
+    EXPECT_EQ(mode->m_popupMenuEntries, c.entries) << c.id;
+  }
+}
+
+TEST_F(PopupTest, ChosenEntries) {
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  std::strcpy(g_clientState.m_accountName, "%n%s");
+  struct Case {
+    std::vector<int> entries;
+    int position;
+    bool admin;
+    std::vector<int> requests;
+    std::string modeMessage;  // "" for none
+  } cases[] = {
+      {{42, 4}, 0, false, {0x02D6}, ""},     {{42, 4}, 1, false, {0x00E4}, "49 3001"},
+      {{42, 4}, 2, false, {}, ""},  // beyond the entries: only the menu closes
+      {{42, 4}, -1, false, {}, ""},          {{44}, 0, false, {}, ""},  // not an administrator
+      {{44}, 0, true, {0x07F5}, ""},         {{22}, 0, false, {0x0168}, "115 3001"},
+      {{28}, 0, false, {0x00CC}, "14 3001"}, {{99}, 0, false, {}, ""},
+  };
+  for (const Case& c : cases) {
+    ClientInfo().adminList = c.admin ? std::vector<std::uint32_t>{kOwnId} : std::vector<std::uint32_t>{};
+    RightClickAt(300, 200);
+    ASSERT_TRUE(mode->ShowPopupMenu(3001, 1));
+    mode->m_popupMenuEntries = c.entries;
+    connection.sent.clear();
+    mode->modeMessages.clear();
+    mode->SendMsg(24, c.position);
+    EXPECT_EQ(Windows().GetWindow(kMenuWnd), nullptr);
+    EXPECT_EQ(connection.Ids(), c.requests) << c.entries[0] << " " << c.position;
+    std::string next;
+    if (mode->modeMessages.size() > 1) next = mode->modeMessages[1];
+    EXPECT_EQ(next, c.modeMessage) << c.entries[0] << " " << c.position;
+    if (c.requests.size() == 1 && (c.requests[0] == 0x02D6 || c.requests[0] == 0x07F5)) {
+      ASSERT_EQ(connection.sent[0].size(), 6u);
+      EXPECT_EQ(connection.sent[0][2] | connection.sent[0][3] << 8, 3001);
+    }
+  }
+  // 34: the account name is text, never a format.
+  mode->m_popupMenuEntries = {34};
+  mode->SendMsg(24, 0);
+  EXPECT_EQ(Windows().GetChatText(), "%n%s : 3001 (GID)");
+  // 57: the id code through the clipboard, and a line that says so.
+  mode->m_popupMenuEntries = {57};
+  mode->SendMsg(24, 0);
+  std::string copied;
+  ASSERT_TRUE(plat::GetClipboardText(0, copied));
+  EXPECT_EQ(copied, CClientState::MakeIdDisplayCode(3001));
+  // The item store open: nothing runs.
+  Windows().MakeWindow(kItemStoreWnd);
+  mode->m_popupMenuEntries = {42};
+  connection.sent.clear();
+  mode->SendMsg(24, 0);
+  EXPECT_TRUE(connection.sent.empty());
+}
+
+TEST_F(PopupTest, NameMenu) {
+  StartOnGrid();
+  const char* name = "Dora";
+  mode->SendMsg(101, reinterpret_cast<std::intptr_t>(name));
+  EXPECT_EQ(mode->m_popupMenuEntries, (std::vector<int>{11, 21}));
+  connection.sent.clear();
+  mode->SendMsg(24, 1);
+  ASSERT_EQ(connection.Ids(), std::vector<int>{0x0202});
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(connection.sent[0].data() + 2)), "Dora");
+}
+
+using PopupMessagesTest = PopupTest;
+
+TEST_F(PopupMessagesTest, CameraShake) {
+  StartOnGrid();
+  struct Case {
+    int code, ms;
+  } cases[] = {{1, 200}, {300, 650}, {649, 650}, {900, 900}, {0, 650}};
+  for (const Case& c : cases) {
+    mode->SendMsg(122, c.code);
+    EXPECT_EQ(mode->m_view->shakeDuration, static_cast<std::uint32_t>(c.ms)) << c.code;
+    EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[1], 0.24f);
+  }
+  const float a = 2.5f, b = -1.0f, d = 0.125f;
+  std::uint32_t bits[3];
+  std::memcpy(&bits[0], &a, 4);
+  std::memcpy(&bits[1], &b, 4);
+  std::memcpy(&bits[2], &d, 4);
+  mode->SendMsg(135, bits[0], bits[1], bits[2]);
+  EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[0], 2.5f);
+  EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[1], -1.0f);
+  EXPECT_FLOAT_EQ(mode->m_view->shakeAmplitude[2], 0.125f);
+}
+
+TEST_F(PopupMessagesTest, GaugeTogglesAndIsForgottenWithTheMap) {
+  StartOnGrid();
+  // Map entry opened it.
+  UIWindow* gauge = *mode->m_playerGauge;
+  ASSERT_NE(gauge, nullptr);
+  mode->SendMsg(41);
+  EXPECT_EQ(*mode->m_playerGauge, nullptr);
+  EXPECT_TRUE(Windows().IsQueued(gauge));
+  mode->SendMsg(41);
+  ASSERT_NE(*mode->m_playerGauge, nullptr);
+  Windows().DestroyWindowsForMapChange();
+  EXPECT_EQ(*mode->m_playerGauge, nullptr);
+  mode->SendMsg(41);  // opens a new one
+  EXPECT_NE(*mode->m_playerGauge, nullptr);
+}
+
+TEST_F(PopupMessagesTest, IdTables) {
+  StartOnGrid();
+  PartyMemberInfo member;
+  member.valid = 1;
+  member.accountId = 7001;
+  member.name = "Ann";
+  member.color = 0xFF112233;
+  g_clientState.m_partyMembers.push_back(member);
+  struct Step {
+    int message;
+    std::uint32_t id;
+    int x, y;
+    std::size_t party, state;
+  } steps[] = {
+      {63, 7001, 10, 12, 1, 0}, {63, 7002, 3, 4, 2, 0},  {171, 7001, 10, 12, 2, 1}, {171, 8001, 5, 5, 2, 2},
+      {64, 7002, 0, 0, 1, 2},   {172, 8001, 0, 0, 1, 1}, {65, 0, 0, 0, 0, 1},       {173, 0, 0, 0, 0, 0},
+  };
+  for (const Step& s : steps) {
+    mode->SendMsg(s.message, s.id, s.x, s.y);
+    EXPECT_EQ(mode->m_partyMemberMap.size(), s.party) << s.message;
+    EXPECT_EQ(mode->m_actorStateMapA.size(), s.state) << s.message;
+    if (s.message == 63 && s.id == 7001) {
+      EXPECT_EQ(mode->m_partyMemberMap[7001].colour, 0xFF112233u);
+      EXPECT_EQ(mode->m_partyMemberMap[7001].x, 10);
+    }
+    if (s.message == 171 && s.id == 8001) {
+      EXPECT_EQ(mode->m_actorStateMapA[8001].colour, 0xFFFFA6D2u);
+    }
+  }
+  mode->SendMsg(12, 9001, 21, 21);
+  mode->SendMsg(12, 9002, 21, 21);
+  EXPECT_TRUE(mode->IsOccupiedCell(21, 21));
+  mode->SendMsg(13, 9001);
+  EXPECT_TRUE(mode->IsOccupiedCell(21, 21));
+  mode->SendMsg(12, 9002, 23, 21);
+  EXPECT_FALSE(mode->IsOccupiedCell(21, 21));
+  EXPECT_TRUE(mode->IsOccupiedCell(23, 21));
+}
+
+}  // namespace
