@@ -2,7 +2,10 @@
 // the camera under the right button and the wheel, and the timed chores of the input pass.
 #include <gtest/gtest.h>
 
+#include "core/WindowIds.h"
 #include "game/input/InputTest.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/WindowFactory.h"
 #include "world/View.h"
 #include "world/World.h"
 
@@ -292,12 +295,18 @@ TEST_F(InputCameraTest, OverAWindowOnlyCtrlZoomsAndShiftStillTilts) {
 
 TEST_F(InputCameraTest, TheQuickSpellOptionUsesAShortcutAndTheAimedWheelChangesTheLevel) {
   InputGameMode& m = StartOnGrid();
+  // The shortcut bar, a recording window of its id.
+  WindowClass bar;
+  bar.make = [this](int, int) { return new GameRecordingWnd(kShortCutWnd, log); };
+  RegisterWindowClass(kShortCutWnd, bar);
+  ASSERT_NE(UIWindowMgr::GetInstance()->MakeWindow(kShortCutWnd), nullptr);
   g_clientState.m_isQuickSpell2 = 1;
   m.m_view->requestedDistance = 300;
   Wheel(120);
   Pass();
   EXPECT_FLOAT_EQ(m.m_view->requestedDistance, 300);
   EXPECT_EQ(g_clientState.m_skipNextWheel, 1);
+  EXPECT_TRUE(log.Has("send 36 41 7")) << "the shortcut bar uses its slot 7";
   // A skill aimed now: the turn already used is not a level change, the next one is.
   m.m_interactionMode = 2;
   Pass();
@@ -309,6 +318,8 @@ TEST_F(InputCameraTest, TheQuickSpellOptionUsesAShortcutAndTheAimedWheelChangesT
   Pass();
   EXPECT_TRUE(ModeSent("94 1"));
   g_clientState.m_isQuickSpell2 = 0;
+  Stop();
+  UnregisterWindowClass(kShortCutWnd);
 }
 
 TEST_F(InputCameraTest, TheRightButtonTurnsTiltsAndZooms) {
