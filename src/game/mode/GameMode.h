@@ -41,6 +41,7 @@ class CMousePointer;
 class SceneTreeNode;
 struct PickBox;
 struct AiCommand;
+struct CompanionCommand;
 struct BoundedRay;
 class CView;
 class CWorld;
@@ -1003,6 +1004,12 @@ class CGameMode : public CMode, public IGameModeLink {
   void ProcessCameraDrag();
   void ProcessMouseWheel(int windowResult);
   void ProcessTimedRequests();
+  // A mouse button's state that is a press (a double-click is one too).
+  static bool ButtonPressed(int state);
+  // The companions' control blocks in the client state (0 the homunculus, 1 the mercenary) and whether
+  // the companion is there.
+  static CompanionCommand& CompanionBlock(int index);
+  static bool CompanionPresent(int index);
   // Shift, Ctrl and Alt as the keyboard holds them now.
   static bool ShiftHeld();
   static bool CtrlHeld();

@@ -237,10 +237,9 @@ bool CGameMode::GetNpcMark(std::uint32_t actorId, NpcMark& mark) {
 // The companions' control blocks in the client state: target id, selected cell, move-sent flag.
 IGameModeLink::CompanionTarget CGameMode::GetCompanionTarget(int index) {
   if (index != 0 && index != 1) return {};
-  const CClientState& state = g_clientState;
-  const CompanionCommand& block = index == 0 ? state.m_homunValues.command : state.m_mercValues.command;
+  const CompanionCommand& block = CompanionBlock(index);
   CompanionTarget t;
-  t.exists = (index == 0 ? state.m_homunValues.present : state.m_mercValues.present) != 0;
+  t.exists = CompanionPresent(index);
   t.targetId = static_cast<std::uint32_t>(block.kind);
   t.movePending = block.pending != 0;
   t.moveX = block.targetX;
@@ -250,8 +249,7 @@ IGameModeLink::CompanionTarget CGameMode::GetCompanionTarget(int index) {
 
 void CGameMode::ClearCompanionMove(int index) {
   if (index != 0 && index != 1) return;
-  CompanionCommand& block =
-      index == 0 ? g_clientState.m_homunValues.command : g_clientState.m_mercValues.command;
+  CompanionCommand& block = CompanionBlock(index);
   block.pending = 0;
   block.targetX = block.targetY = 0;
 }

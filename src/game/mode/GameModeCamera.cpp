@@ -36,10 +36,6 @@ constexpr int kCameraSitRidingJob = 4047;
 constexpr int kCameraSitBlockingEffect = 334;
 constexpr float kCameraSitFactor = 3.0f;
 
-bool CameraPressed(int state) {
-  return state == kMousePressed || state == kMouseDoubleClick;
-}
-
 // The tilt's bounds: from the map's limits, else around -45 (-45 - d .. d - 70, or d - 45 while Ctrl
 // is held close enough), d being 20 outdoors and 10 indoors. The upper bound goes last, so it wins
 // when the two cross.
@@ -81,7 +77,7 @@ void CGameMode::ProcessCameraDrag() {
   const int dx = x - m_lastMouseX, dy = y - m_lastMouseY;
   const bool shift = ShiftHeld(), ctrl = CtrlHeld(), alt = AltHeld();
   const bool shortcutOption = g_clientState.m_rightClickShortcut == 1;
-  if (CameraPressed(right)) {
+  if (ButtonPressed(right)) {
     if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->DeleteWindow(kMenuWnd);
     SendMsg(kCameraMsgEndDrag);
     SendMsg(kCameraMsgLeaveAim);

@@ -30,10 +30,6 @@ constexpr std::uint32_t kGroundTintOpen = 0x6600FFAAu;
 constexpr std::int32_t kGroundAiMove = 1;
 constexpr std::int32_t kGroundAiSkillOnGround = 8;
 
-bool GroundPressed(int state) {
-  return state == kMousePressed || state == kMouseDoubleClick;
-}
-
 // A stamp older than `interval` ms (a signed difference, so the clock's wrap does not matter).
 bool GroundIntervalPassed(std::uint32_t now, std::uint32_t stamp, std::uint32_t interval) {
   return static_cast<std::int32_t>(now - stamp) > static_cast<std::int32_t>(interval);
@@ -60,7 +56,7 @@ int CGameMode::ProcessGroundClick(int result) {
   // 4. An aimed ground skill takes the left press.
   const int left = g_mouse.GetLButton();
   CGameObject* player = m_world ? m_world->player : nullptr;
-  if (m_interactionMode == 1 && GroundPressed(left) && (result == 0 || result == 2)) {
+  if (m_interactionMode == 1 && ButtonPressed(left) && (result == 0 || result == 2)) {
     SendActorMsg(player, CPlayer::kMsgSkillOnGround, m_interactionSkillId, x, y);
     SendActorMsg(player, CPlayer::kMsgSkillLevel, m_interactionSkillLevel);
     result = 1;
@@ -84,7 +80,7 @@ int CGameMode::ProcessGroundClick(int result) {
   if (!approaching && left == kMouseHeld)
     act = GroundIntervalPassed(now, m_lastGroundClickTime, kGroundRepeatMs) && m_clickRepeatAllowed;
   else
-    act = GroundPressed(left) && g_mouse.GetRButton() != kMouseHeld;
+    act = ButtonPressed(left) && g_mouse.GetRButton() != kMouseHeld;
   if (!act) return result;
   m_lastGroundClickTime = now;
   // 8-9. Turn, or walk.
@@ -112,9 +108,8 @@ bool CGameMode::CommandCompanionsOnGround(int cellX, int cellY, int& result) {
   // The homunculus answers the right button, the mercenary the left.
   const int buttons[2] = {g_mouse.GetRButton(), g_mouse.GetLButton()};
   for (int index = 0; index < 2; ++index) {
-    const bool present = (index == 0 ? state.m_homunValues.present : state.m_mercValues.present) != 0;
-    if (!present || !GroundPressed(buttons[index])) continue;
-    CompanionCommand& block = index == 0 ? state.m_homunValues.command : state.m_mercValues.command;
+    if (!CompanionPresent(index) || !ButtonPressed(buttons[index])) continue;
+    CompanionCommand& block = CompanionBlock(index);
     if (alt) {
       if (block.value1) {
         // The press already commanded the companion on an actor.

@@ -65,10 +65,6 @@ constexpr std::int32_t kInputAiSkillOnActor = 7;
 constexpr int kInputCompanionJobFirst = 6001, kInputCompanionJobLast = 6052;
 constexpr std::uint32_t kInputServerWaitMs = 5000;
 
-bool InputPressed(int state) {
-  return state == kMousePressed || state == kMouseDoubleClick;
-}
-
 // Skill objects that take clicks in every sub-mode (more on guild-war worlds).
 bool InputIsClickableSkillObject(int job) {
   switch (job) {
@@ -100,6 +96,18 @@ std::uint32_t InputFloatBits(float value) {
 }
 
 }  // namespace
+
+bool CGameMode::ButtonPressed(int state) {
+  return state == kMousePressed || state == kMouseDoubleClick;
+}
+
+CompanionCommand& CGameMode::CompanionBlock(int index) {
+  return index == 0 ? g_clientState.m_homunValues.command : g_clientState.m_mercValues.command;
+}
+
+bool CGameMode::CompanionPresent(int index) {
+  return (index == 0 ? g_clientState.m_homunValues.present : g_clientState.m_mercValues.present) != 0;
+}
 
 bool CGameMode::ShiftHeld() {
   return plat::WindowPort().IsKeyDown(plat::kVkShift);
@@ -168,7 +176,7 @@ void CGameMode::ProcessInput() {
     UpdateTargetMarker();
   }
   // 8. A left press leaves the sub-mode (its click was handled above) and drops an old server wait.
-  if (InputPressed(left)) {
+  if (ButtonPressed(left)) {
     SendMsg(kInputMsgLeaveAim);
     const std::uint32_t now = plat::TimeGetTime();
     if (m_serverWait &&
@@ -198,7 +206,7 @@ int CGameMode::ProcessPickedObject(int windowResult, const PickBox* pick) {
   if (m_attackLock) {
     SetCursorType(kInputCursorAttack);
     if (m_continuousAttack) {
-      if (InputPressed(left)) {
+      if (ButtonPressed(left)) {
         SendMsg(kInputMsgAttackLock, 0);
       } else {
         SetCursorType(kInputCursorNormal);
@@ -211,7 +219,7 @@ int CGameMode::ProcessPickedObject(int windowResult, const PickBox* pick) {
     }
   }
   if (!m_attackLock && !pick) {
-    if (!m_continuousAttack && !InputPressed(left) && moved) m_hoverPlayerId = m_hoverMonsterId = 0;
+    if (!m_continuousAttack && !ButtonPressed(left) && moved) m_hoverPlayerId = m_hoverMonsterId = 0;
     return windowResult;
   }
   if (!m_continuousAttack) {
@@ -356,7 +364,7 @@ int CGameMode::ProcessPickedActor(const PickBox* pick, int windowResult) {
   }
 
   // The click part, on a left or a right press.
-  const bool leftPress = InputPressed(left), rightPress = InputPressed(right);
+  const bool leftPress = ButtonPressed(left), rightPress = ButtonPressed(right);
   if (!leftPress && !rightPress) return result;
   switch (pick->kind) {
     case kInputPickActor:
@@ -466,7 +474,7 @@ void CGameMode::ProcessMonsterTarget(int* result, const PickBox*, CGameActor* ta
   const int left = g_mouse.GetLButton();
   const std::uint32_t id = m_hoverMonsterId;
   if (!CommandCompanionsOnActor(id, allowed)) {
-    if (InputPressed(left) && allowed && !AltHeld())
+    if (ButtonPressed(left) && allowed && !AltHeld())
       GiveAttackOrder(id, kInputRememberBoth);
     else if (!m_continuousAttack && left == kMouseReleased)
       m_hoverMonsterId = 0;
@@ -495,10 +503,10 @@ void CGameMode::ProcessPlayerTarget(int* result, const PickBox* pick, CGameActor
   bool handled = false;
   if ((allowed || WorldFlag(CWorld::kFlagGuildWar)) && alive && !aimed)
     handled = CommandCompanionsOnActor(id, allowed);
-  if (!handled && InputPressed(g_mouse.GetLButton()) && allowed && alive && !AltHeld())
+  if (!handled && ButtonPressed(g_mouse.GetLButton()) && allowed && alive && !AltHeld())
     GiveAttackOrder(id, kInputRememberTarget);
   // Shift and a right press start following the target.
-  if (ShiftHeld() && InputPressed(g_mouse.GetRButton()) && !IsOverweight()) {
+  if (ShiftHeld() && ButtonPressed(g_mouse.GetRButton()) && !IsOverweight()) {
     SendMsg(kInputMsgAttackLock, 1);
     g_followTargetId = id;
     m_clickRepeatAllowed = 0;
@@ -588,7 +596,7 @@ void CGameMode::ClickActor(std::uint32_t actorId, int once) {
 
 void CGameMode::ClickActorFromList(std::uint32_t actorId) {
   if (m_playerDead) return;
-  if (!InputPressed(g_mouse.GetLButton()) || AltHeld()) return;
+  if (!ButtonPressed(g_mouse.GetLButton()) || AltHeld()) return;
   const CClientState& state = g_clientState;
   const auto self = static_cast<std::uint32_t>(state.m_accountId);
   const bool shift = ShiftHeld();
@@ -623,14 +631,12 @@ void CGameMode::GiveCompanionCommand(int index, const AiCommand& command, bool r
 }
 
 bool CGameMode::CommandCompanionsOnActor(std::uint32_t actorId, bool allowed) {
-  CClientState& state = g_clientState;
   const bool alt = AltHeld(), shift = ShiftHeld();
   // The homunculus takes Alt with the right button, the mercenary Alt with the left.
   const int buttons[2] = {g_mouse.GetRButton(), g_mouse.GetLButton()};
   for (int index = 0; index < 2; ++index) {
-    const bool present = (index == 0 ? state.m_homunValues.present : state.m_mercValues.present) != 0;
-    if (!present || !alt || !InputPressed(buttons[index])) continue;
-    CompanionCommand& block = index == 0 ? state.m_homunValues.command : state.m_mercValues.command;
+    if (!CompanionPresent(index) || !alt || !ButtonPressed(buttons[index])) continue;
+    CompanionCommand& block = CompanionBlock(index);
     if (shift) {
       GiveCompanionCommand(index, AiCommand{kInputAiAttack, {0, 0, 0, 0, static_cast<std::int32_t>(actorId)}},
                            true);
@@ -647,7 +653,7 @@ bool CGameMode::CommandCompanionsOnActor(std::uint32_t actorId, bool allowed) {
     }
     block.value1 = 1;  // the ground step of this pass leaves the press alone
   }
-  if (!InputPressed(g_mouse.GetLButton())) return false;
+  if (!ButtonPressed(g_mouse.GetLButton())) return false;
   const std::int32_t skill = m_interactionSkillId;
   const AiCommand use{kInputAiSkillOnActor,
                       {0, 0, m_interactionSkillLevel, skill, static_cast<std::int32_t>(actorId)}};
