@@ -2,6 +2,9 @@
 // and the ground, the companions' Alt commands, and the Shift state the actors' pick boxes read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "game/input/InputTest.h"
 #include "game/requests/GameRequest.h"
 #include "ui/GameModeLink.h"
@@ -235,6 +238,78 @@ TEST_F(InputClicksTest, AltClicksCommandTheCompanionsAndThePlayerStays) {
     Stop();
     g_clientState.m_homunValues = HomunValues();
     g_clientState.m_mercValues = MercValues();
+  }
+}
+
+TEST_F(InputClicksTest, SkillObjectsTakeAClickByJobAndSubMode) {
+  struct Case {
+    int job, subMode, skill;
+    int cursor;
+    bool used;  // player message 103
+  };
+  const Case cases[] = {{141, 0, 0, 5, true},
+                        {141, 2, 216, 5, false},
+                        {141, 2, 28, 5, true},
+                        {200, 0, 0, 0, false},
+                        {200, 5, 28, 10, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.job << " in " << c.subMode);
+    InputGameMode& m = StartOnGrid();
+    m.m_interactionMode = c.subMode;
+    m.m_interactionSkillId = c.skill;
+    PickAt(kClickTargetId, c.job, 2);
+    Pass();
+    EXPECT_EQ(Cursor(), c.cursor);
+    LeftClick();
+    int used = 0;
+    for (const LoggedActorMsg& msg : m.actorMessages) used += msg.message == 103 && msg.a1 == kClickTargetId;
+    EXPECT_EQ(used, c.used ? 1 : 0);
+    EXPECT_EQ(Walks(PlayerMsgs()), 0) << "the object claimed the click";
+    Stop();
+  }
+}
+
+TEST_F(InputClicksTest, TheMarkerStandsOnTheLastAttackTargetWhileTheLockHolds) {
+  InputGameMode& m = StartOnGrid();
+  CGameActor* monster = Add(1002, kClickTargetId, 22, 22);
+  PickAt(kClickTargetId, 1002, 0);
+  Pass();
+  EXPECT_EQ(m.modeMessages.back(), "5 0") << "nothing marked";
+  Mouse(plat::kWmLButtonDown);
+  Pass();
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &monster->m_pos.x, sizeof bits);
+  EXPECT_NE(std::find(m.modeMessages.begin(), m.modeMessages.end(), "4 " + std::to_string(bits)),
+            m.modeMessages.end());
+}
+
+TEST_F(InputClicksTest, AMemberListClickAttacksWithTheListRules) {
+  struct Case {
+    const char* name;
+    std::vector<unsigned> keys;
+    std::uint32_t id;
+    bool dead;
+    bool attacks;
+  };
+  const std::vector<Case> cases = {{"shift", {plat::kVkShift}, kClickTargetId, false, true},
+                                   {"no shift", {}, kClickTargetId, false, false},
+                                   {"alt", {plat::kVkShift, plat::kVkMenu}, kClickTargetId, false, false},
+                                   {"the player himself", {plat::kVkShift}, kInputSelfId, false, false},
+                                   {"while dead", {plat::kVkShift}, kClickTargetId, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    Add(7, kClickTargetId, 22, 22);
+    m.m_playerDead = c.dead ? 1 : 0;
+    Keys(c.keys);
+    Mouse(plat::kWmLButtonDown);
+    g_mouse.Update();
+    m.ClickActorFromList(c.id);
+    Keys({});
+    EXPECT_EQ(PlayerMsgs(), c.attacks ? std::vector<std::string>{"10 3000 1 0"} : std::vector<std::string>{});
+    EXPECT_EQ(ModeSent("26 1"), c.attacks);
+    EXPECT_EQ(m.m_lastAttackTargetId, 0u) << "a list click is not remembered";
+    Stop();
   }
 }
 

@@ -16,12 +16,6 @@ using InputCameraTest = InputTest;
 
 constexpr std::uint32_t kGroundTargetId = 3100;
 
-int Walks(const std::vector<std::string>& messages) {
-  int n = 0;
-  for (const std::string& m : messages) n += m.rfind("17 ", 0) == 0;
-  return n;
-}
-
 TEST_F(InputGroundTest, AHeldButtonRepeatsTheWalkAfter600MsAndAfterARelease) {
   struct Case {
     const char* name;

@@ -4,6 +4,7 @@
 // held keys are the test's; the mouse fed the main window's messages; pick records placed under the
 // cursor as the drawn actors would add them; the ground cell under the cursor chosen by the test; the
 // companion commands the mode hands out, logged; the map-property table and the world's state link.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -159,6 +160,12 @@ class InputTest : public GameModeTest {
         out.push_back(std::to_string(m.message) + " " + std::to_string(m.a1) + " " + std::to_string(m.a2) +
                       " " + std::to_string(m.a3));
     return out;
+  }
+  // How many of the player's messages are walks (17).
+  static int Walks(const std::vector<std::string>& messages) {
+    int n = 0;
+    for (const std::string& m : messages) n += m.rfind("17 ", 0) == 0;
+    return n;
   }
   // The mode's messages other than the target marker's (4 and 5, sent every pass).
   std::vector<std::string> ModeMsgs() const {
