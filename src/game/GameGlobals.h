@@ -38,6 +38,16 @@ struct GameGlobals {
   std::uint32_t RankOneTime = 0;
   std::int32_t PlayerRank = 0;
   std::int32_t EffectType4Flag = 0;
+  // World input: Shift as the last input pass saw it (the actors' pick boxes read it through the game
+  // mode); the followed actor with the time of the last move order and the time it went missing (0
+  // while present); the ground cursor's cell, whether it is blocked, and its tint (ARGB).
+  std::int32_t g_pickShiftHeld = 0;
+  std::uint32_t g_followTargetId = 0;
+  std::uint32_t g_followOrderTime = 0;
+  std::uint32_t g_followLostTime = 0;
+  std::int32_t g_groundCursorX = 0, g_groundCursorY = 0;
+  std::int32_t g_groundCursorBlocked = 0;
+  std::uint32_t g_groundCursorColor = 0;
   // The packet ids the game mode's loop has said once are not handled yet.
   std::bitset<0x10000> NotHandledSaid;
 };
@@ -53,6 +63,14 @@ inline std::int32_t& DbPingMs = g_gameGlobals.DbPingMs;
 inline bool& g_pingDisplayOn = g_gameGlobals.DebugLineOn;
 inline std::uint32_t& g_walkRequestTime = g_gameGlobals.WalkRequestTime;
 inline std::int32_t& g_aimFriendly = g_gameGlobals.g_aimFriendly;
+inline std::int32_t& g_pickShiftHeld = g_gameGlobals.g_pickShiftHeld;
+inline std::uint32_t& g_followTargetId = g_gameGlobals.g_followTargetId;
+inline std::uint32_t& g_followOrderTime = g_gameGlobals.g_followOrderTime;
+inline std::uint32_t& g_followLostTime = g_gameGlobals.g_followLostTime;
+inline std::int32_t& g_groundCursorX = g_gameGlobals.g_groundCursorX;
+inline std::int32_t& g_groundCursorY = g_gameGlobals.g_groundCursorY;
+inline std::int32_t& g_groundCursorBlocked = g_gameGlobals.g_groundCursorBlocked;
+inline std::uint32_t& g_groundCursorColor = g_gameGlobals.g_groundCursorColor;
 inline std::int32_t& OptionFixedCamera = g_gameGlobals.OptionFixedCamera;
 inline std::int32_t& OptionTextDraw = g_gameGlobals.OptionTextDraw;
 inline std::int32_t& OptionLightmap = g_gameGlobals.OptionLightmap;

@@ -1249,6 +1249,15 @@ class CClientState {
   std::int32_t m_channelCopId = 0;
   std::int32_t m_bAutoOpenDetailWindowIfLowMemory = 0;
   std::int32_t m_isLowMemory = 0;  // less than 163,000,000 bytes of physical memory
+  // Read by the game mode's world input: the tinted ground cursor, the right button's shortcut (1:
+  // a right press uses the shortcut bar's slot), the skip of the next wheel turn while a skill is aimed
+  // (a turn that already used a shortcut), and the battle flag that lets the player attack anyone.
+  std::int32_t m_isGroundCursorOn = 0;
+  std::int32_t m_rightClickShortcut = 0;
+  std::int32_t m_skipNextWheel = 0;
+  std::int32_t m_battleFlag = 0;
+  // Set while the status icons ask for their tooltip: the input pass shows it at the cursor.
+  std::int32_t m_isStatusTooltip = 0;
 
   // ==== Tables ====
   CTextTableStore m_tableReader;  // the texts of the map tables; kept for the whole run

@@ -39,6 +39,9 @@ struct SkillObjectInfo;
 struct SkillUseRow;  // handlers/GameModeSkillUse.cpp
 class CMousePointer;
 class SceneTreeNode;
+struct PickBox;
+struct AiCommand;
+struct CompanionCommand;
 struct BoundedRay;
 class CView;
 class CWorld;
@@ -401,7 +404,7 @@ class CGameMode : public CMode, public IGameModeLink {
   // The packet loop (handlers/GameModePackets.cpp): polls the connection and hands every whole packet
   // (during playback every due recorded one) to its handler through the packet table.
   void ProcessPackets();
-  // Until it is built, input routes the mouse to the windows.
+  // One input pass: the windows take the mouse first, the world gets what they left (twice a pass).
   void ProcessInput();
   void PollFollowTarget();
 
@@ -751,7 +754,6 @@ class CGameMode : public CMode, public IGameModeLink {
   bool IsWalkableCell(int cellX, int cellY) override;
   bool FindReachableCell(int& cellX, int& cellY) override;
   std::map<std::uint32_t, NpcMark> m_npcMarks;  // by actor id, from the quest-mark packets
-  CompanionTarget m_companionTargets[2];        // the homunculus's and the mercenary's
   bool m_userAi[2] = {false, false};            // "/hoai" and "/merai"
   bool m_aiTrace = false;                       // "/traceai"
 
@@ -1100,6 +1102,61 @@ class CGameMode : public CMode, public IGameModeLink {
   bool PathExistsTo(int x, int y);
   bool RayThroughScreen(int sx, int sy, Vector3& origin, Vector3& direction) const;
 
+  // ---- World input: clicks and cursors, companions, ground clicks, following, camera
+  // (mode/GameModeInput.cpp, GameModeGroundInput.cpp, GameModeCamera.cpp) ----
+  // Hover and click on what lies under the cursor: 0 nothing claimed, 1 claimed, 2 claimed while the
+  // left button is held.
+  int ProcessPickedObject(int windowResult, const PickBox* pick);
+  int ProcessPickedActor(const PickBox* pick, int windowResult);
+  // Keep a chosen monster or player target under control while the cursor stays on it.
+  void ProcessMonsterTarget(int* result, const PickBox* pick, CGameActor* target);
+  void ProcessPlayerTarget(int* result, const PickBox* pick, CGameActor* target);
+  // Whether the player may attack a player-like actor or a mercenary (the hover rules) with its PK
+  // byte; `byOwner` judges a summoned actor by its owner on guild-battle worlds.
+  bool MayAttackActor(std::uint32_t id, std::uint32_t pkByte, bool mercenary, CGameActor& target,
+                      bool byOwner);
+  // The attack or skill order for an actor, and the same from a member list of the messenger window.
+  void ClickActor(std::uint32_t actorId, int once);
+  void ClickActorFromList(std::uint32_t actorId);
+  // The shared tail of an attack click (message 26, the order, continuous attack); what it remembers:
+  // nothing (a list click), the last attack target, or that and the hover monster.
+  enum : int { kInputRememberNone = 0, kInputRememberTarget = 1, kInputRememberBoth = 2 };
+  void GiveAttackOrder(std::uint32_t actorId, int remember);
+  // Alt clicks that command the homunculus (right button) or the mercenary (left button) on an actor,
+  // and a left press with a companion's skill aimed; `allowed` is the caller's attack test. True when a
+  // companion skill was given (the click does nothing else).
+  bool CommandCompanionsOnActor(std::uint32_t actorId, bool allowed);
+  void UpdateTargetMarker();
+  void UpdateSnapOffset(const PickBox* pick, int windowResult);
+  int ProcessGroundClick(int result);
+  // Alt clicks that move the companions on the ground; true when the click ended there. `result`
+  // becomes 1 after a mercenary ground skill.
+  bool CommandCompanionsOnGround(int cellX, int cellY, int& result);
+  // Turns toward the cell or walks there (the nearest reachable cell); false when no order went.
+  bool WalkOrTurnToward(int cellX, int cellY, bool turn);
+  void ProcessCameraDrag();
+  void ProcessMouseWheel(int windowResult);
+  void ProcessTimedRequests();
+  // A mouse button's state that is a press (a double-click is one too).
+  static bool ButtonPressed(int state);
+  // The companions' control blocks in the client state (0 the homunculus, 1 the mercenary) and whether
+  // the companion is there.
+  static CompanionCommand& CompanionBlock(int index);
+  static bool CompanionPresent(int index);
+  // Shift, Ctrl and Alt as the keyboard holds them now.
+  static bool ShiftHeld();
+  static bool CtrlHeld();
+  static bool AltHeld();
+  // An actor (or the player) in the world by id, and a map-mode flag of the world (0 without one).
+  CGameActor* FindInputActor(std::uint32_t id) const;
+  int WorldFlag(int index) const;
+  // A sub-mode that aims a skill at an actor (2 or 4).
+  bool AimsTargetSkill() const { return m_interactionMode == 2 || m_interactionMode == 4; }
+  std::uint32_t m_lastAttackTargetId = 0;
+  std::int32_t m_clickRepeatAllowed = 1;  // a held left button may repeat the walk
+  std::uint32_t m_lastEmblemRequestTime = 0;
+  std::uint32_t m_lastRefreshFlushTime = 0;
+
   // ---- Members ----
   char m_worldName[40] = {};
   char m_minimapBitmapName[60] = {};
@@ -1286,6 +1343,11 @@ class CGameMode : public CMode, public IGameModeLink {
                                     std::int64_t a3 = 0, std::int64_t a4 = 0);
   // The view the mode makes at init.
   virtual CView* MakeView();
+  // The ground cell under the cursor (the world's ray pick); false over the sky.
+  virtual bool PickCursorCell(int& cellX, int& cellY);
+  // Hands a command record (current, or the reserved one) to the homunculus (0) or the mercenary (1)
+  // when it is in the world and its AI runs.
+  virtual void GiveCompanionCommand(int index, const AiCommand& command, bool reserved);
   // A packet of a replay snapshot, handed to its handler as if it had arrived.
   virtual void DispatchStoredPacket(const std::uint8_t* packet, int length);
 

@@ -234,16 +234,24 @@ bool CGameMode::GetNpcMark(std::uint32_t actorId, NpcMark& mark) {
   return true;
 }
 
+// The companions' control blocks in the client state: target id, selected cell, move-sent flag.
 IGameModeLink::CompanionTarget CGameMode::GetCompanionTarget(int index) {
   if (index != 0 && index != 1) return {};
-  return m_companionTargets[index];
+  const CompanionCommand& block = CompanionBlock(index);
+  CompanionTarget t;
+  t.exists = CompanionPresent(index);
+  t.targetId = static_cast<std::uint32_t>(block.kind);
+  t.movePending = block.pending != 0;
+  t.moveX = block.targetX;
+  t.moveY = block.targetY;
+  return t;
 }
 
 void CGameMode::ClearCompanionMove(int index) {
   if (index != 0 && index != 1) return;
-  CompanionTarget& t = m_companionTargets[index];
-  t.movePending = false;
-  t.moveX = t.moveY = 0;
+  CompanionCommand& block = CompanionBlock(index);
+  block.pending = 0;
+  block.targetX = block.targetY = 0;
 }
 
 bool CGameMode::UserAiEnabled(int index) {

@@ -6,7 +6,6 @@
 
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
-#include "core/Mouse.h"
 #include "core/SceneOverlays.h"
 #include "core/SoundMgr.h"
 #include "core/TimeScheduler.h"
@@ -129,18 +128,6 @@ void CGameMode::OnUpdate() {
   TakeScreenshot();
   SendPendingStatRaises();
 }
-
-void CGameMode::ProcessInput() {
-  // World clicks belong to the interaction code; until it is built the mouse goes to the windows.
-  g_mouse.Update();
-  UpdateHoverTexts();
-  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
-    windows->ProcessMouse();
-    windows->ProcessWindows();
-  }
-}
-
-void CGameMode::PollFollowTarget() {}
 
 void CGameMode::SendTickRequest(bool force) {
   const std::uint32_t now = plat::TimeGetTime();

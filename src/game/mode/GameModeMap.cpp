@@ -433,6 +433,8 @@ void CGameMode::EnterMap() {
   m_statusPointPending = m_emotionPending = 0;
   m_useItemPending = m_dropPending = m_cardItemIndex = 0;
   m_hoverPlayerId = m_hoverMonsterId = 0;
+  m_clickRepeatAllowed = 1;
+  g_followTargetId = g_followOrderTime = g_followLostTime = 0;
   m_lastEmotionTime = now;
   m_statusesRestored = false;
   ClearDragObject();
@@ -481,7 +483,6 @@ void CGameMode::EnterMap() {
   // 15. The companions' commands start empty: no selected target, no move sent, no AI command.
   state.m_homunValues.command = CompanionCommand();
   state.m_mercValues.command = CompanionCommand();
-  for (CompanionTarget& target : m_companionTargets) target = CompanionTarget();
   Trace("map entry 15: companion commands cleared");
   // 16. The chat window's edit line takes the keyboard.
   if (windows) FocusChatEdit(*windows);

@@ -183,6 +183,7 @@ std::int64_t CGameMode::MsgAimLevel(const GameMessage& message) {
 
 bool CGameMode::PickPreference(int index) {
   if (index == kPickAimFriendly) return g_aimFriendly != 0;
+  if (index == kPickShiftHeld) return g_pickShiftHeld != 0;
   return IGameModeLink::PickPreference(index);
 }
 

@@ -83,7 +83,8 @@ TEST_F(GameActorsTest, TheMarkTableAndTheCompanionsTargetPutSpritesOverNpcs) {
   EXPECT_TRUE(InWorld<CMsgEffect>().empty()) << "no entry, no target: nothing";
 
   mode->m_npcMarks[150001] = {2, 7};
-  mode->m_companionTargets[1] = {true, 150002, false, 0, 0};
+  g_clientState.m_mercValues.present = 1;
+  g_clientState.m_mercValues.command.kind = 150002;
   mode->m_world->Process();
   ASSERT_NE(npc->MarkEffect(), nullptr);
   auto* mark = dynamic_cast<CMsgEffect*>(npc->MarkEffect());
@@ -96,13 +97,13 @@ TEST_F(GameActorsTest, TheMarkTableAndTheCompanionsTargetPutSpritesOverNpcs) {
   ASSERT_NE(npc->MarkEffect(), nullptr);
   EXPECT_NE(npc->MarkEffect(), mark) << "a new type, a new mark";
   mode->m_npcMarks.erase(150001);
-  mode->m_companionTargets[1].targetId = 0;
+  g_clientState.m_mercValues.command.kind = 0;
   for (int tick = 0; tick < 3; ++tick) mode->m_world->Process();
   EXPECT_EQ(npc->MarkEffect(), nullptr);
   EXPECT_TRUE(InWorld<CMsgEffect>().empty()) << "both ended and left the world";
 
-  mode->m_companionTargets[0].movePending = true;
-  mode->m_companionTargets[0].moveX = 4;
+  g_clientState.m_homunValues.command.pending = 1;
+  g_clientState.m_homunValues.command.targetX = 4;
   monster->m_state = kActorWalking;
   monster->SetState(kActorIdle, 1);
   const IGameModeLink::CompanionTarget homun = mode->GetCompanionTarget(0);

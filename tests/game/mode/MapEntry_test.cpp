@@ -270,13 +270,14 @@ TEST_F(GameMapEntryTest, CompanionCommandsStartEmpty) {
   EXPECT_EQ(g_clientState.m_homunValues.command.kind, 0);
   EXPECT_EQ(g_clientState.m_mercValues.command.targetX, 0);
   // A second entry on the live mode: the companions' selected targets and moves go too.
-  mode->m_companionTargets[0] = {true, 120001, true, 10, 11};
-  mode->m_companionTargets[1] = {true, 120002, false, 0, 0};
+  g_clientState.m_homunValues.command = {120001, 10, 11, 1, 1, 1};
+  g_clientState.m_mercValues.command = {120002, 0, 0, 0, 0, 1};
   mode->EnterMap();
-  for (const auto& target : mode->m_companionTargets) {
-    EXPECT_FALSE(target.exists);
+  for (int index : {0, 1}) {
+    const IGameModeLink::CompanionTarget target = mode->GetCompanionTarget(index);
     EXPECT_EQ(target.targetId, 0u);
     EXPECT_FALSE(target.movePending);
+    EXPECT_EQ(target.moveX, 0);
   }
 }
 

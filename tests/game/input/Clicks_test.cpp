@@ -1,0 +1,357 @@
+// Clicks on what lies under the cursor: cursors, attack orders, NPC talk, items, skills aimed at actors
+// and the ground, the companions' Alt commands, and the Shift state the actors' pick boxes read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/input/InputTest.h"
+#include "game/requests/GameRequest.h"
+#include "ui/GameModeLink.h"
+#include "world/World.h"
+
+namespace {
+
+using InputClicksTest = InputTest;
+
+constexpr std::uint32_t kClickTargetId = 3000;
+
+// The player's messages but the release (15) every click ends with.
+std::vector<std::string> WithoutRelease(const std::vector<std::string>& messages) {
+  std::vector<std::string> out;
+  for (const std::string& m : messages)
+    if (m.rfind("15 ", 0) != 0) out.push_back(m);
+  return out;
+}
+
+TEST_F(InputClicksTest, WhatLiesUnderTheCursorChoosesCursorAndOrder) {
+  const unsigned shift = plat::kVkShift, ctrl = plat::kVkControl;
+  struct Case {
+    const char* name;
+    int kind, job;
+    std::vector<unsigned> keys;  // held for the click
+    int subMode;
+    int property;  // map property 7 or 8 set (0 none)
+    bool pvp, guildWar, noCtrl;
+    int pk;
+    int hoverCursor;
+    std::vector<std::string> player;
+    bool attackLock;  // message 26 with 1
+    int continuous;
+  };
+  const std::vector<Case> cases = {
+      {"npc", 0, 60, {}, 0, 0, false, false, false, 0, 1, {"16 22 22 0"}, false, 0},
+      {"warp portal walks in", 0, 45, {}, 0, 0, false, false, false, 0, 7, {"17 25 22 0"}, false, 0},
+      {"monster", 0, 1002, {}, 0, 0, false, false, false, 0, 5, {"10 3000 1 0"}, true, 0},
+      {"monster with ctrl", 0, 1002, {ctrl}, 0, 0, false, false, false, 0, 5, {"10 3000 0 0"}, true, 1},
+      {"monster with /noctrl", 0, 1002, {}, 0, 0, false, false, true, 0, 5, {"10 3000 0 0"}, true, 1},
+      {"ctrl on a guild-war world",
+       0,
+       1002,
+       {ctrl},
+       0,
+       0,
+       false,
+       true,
+       false,
+       0,
+       5,
+       {"10 3000 1 0"},
+       true,
+       0},
+      {"monster with shift refuses", 0, 1002, {shift}, 0, 0, false, false, false, 0, 5, {}, false, 0},
+      {"ground item", 1, 32001, {}, 0, 0, false, false, false, 0, 9, {"18 3000 0 0"}, false, 0},
+      {"a pet is ground", 3, 1002, {}, 0, 0, false, false, false, 0, 0, {"17 25 22 0"}, false, 0},
+      {"player without shift", 0, 7, {}, 0, 0, false, false, false, 0, 0, {"17 25 22 0"}, false, 0},
+      {"player with shift", 0, 7, {shift}, 0, 0, false, false, false, 0, 0, {"10 3000 1 0"}, true, 0},
+      {"player with a PK byte", 0, 7, {}, 0, 0, false, false, false, 1, 5, {"10 3000 1 0"}, true, 0},
+      {"player on property 7", 0, 7, {}, 0, 7, false, false, false, 0, 5, {"10 3000 1 0"}, true, 0},
+      {"player on property 8", 0, 7, {}, 0, 8, false, false, false, 0, 5, {"10 3000 1 0"}, true, 0},
+      {"player in PvP", 0, 7, {}, 0, 0, true, false, false, 0, 5, {"10 3000 1 0"}, true, 0},
+      {"skill on a monster",
+       0,
+       1002,
+       {},
+       2,
+       0,
+       false,
+       false,
+       false,
+       0,
+       11,
+       {"41 3000 5 0", "90 3 0 0"},
+       true,
+       0},
+      {"sub-mode 3 gives no order", 0, 1002, {}, 3, 0, false, false, false, 0, 5, {}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    if (c.subMode) {
+      m.m_interactionMode = c.subMode;
+      m.m_interactionSkillId = 5;
+      m.m_interactionSkillLevel = 3;
+    }
+    if (c.property) CMapPropertyMgr::GetInstance()->SetProperty(g_clientState.m_mapType, c.property, 1);
+    m.m_world->SetMapFlag(CWorld::kFlagMapMode, c.pvp ? 1 : 0);
+    m.m_world->SetMapFlag(CWorld::kFlagGuildWar, c.guildWar ? 1 : 0);
+    g_clientState.m_isNoCtrl = c.noCtrl ? 1 : 0;
+    if (c.kind != 1) Add(c.job, kClickTargetId, 22, 22);
+    PickAt(kClickTargetId, c.job, c.kind, c.pk);
+    Pass();
+    EXPECT_EQ(Cursor(), c.hoverCursor);
+    Keys(c.keys);
+    LeftClick();
+    Keys({});
+    EXPECT_EQ(WithoutRelease(PlayerMsgs()), c.player);
+    EXPECT_EQ(ModeSent("26 1"), c.attackLock);
+    EXPECT_EQ(m.m_continuousAttack, c.continuous);
+    const auto talks = connection.Of(0x0090);
+    if (c.job == 60) {
+      ASSERT_EQ(talks.size(), 1u);
+      EXPECT_EQ(talks[0], (std::vector<std::uint8_t>{0x90, 0x00, 0xB8, 0x0B, 0x00, 0x00, 0x01}));
+    } else {
+      EXPECT_TRUE(talks.empty());
+    }
+    if (c.attackLock) {
+      EXPECT_EQ(m.m_lastAttackTargetId, kClickTargetId);
+    }
+    EXPECT_EQ(m.m_interactionMode, 0) << "a left press leaves the sub-mode";
+    Stop();
+    CMapPropertyMgr::GetInstance()->Clear();
+    g_clientState.m_isNoCtrl = 0;
+  }
+}
+
+TEST_F(InputClicksTest, AGroundSkillCastsOnceAndTheNextClickWalks) {
+  InputGameMode& m = StartOnGrid();
+  m.m_interactionMode = 1;
+  m.m_interactionSkillId = 83;
+  m.m_interactionSkillLevel = 4;
+  NothingPicked();
+  Pass();
+  EXPECT_EQ(Cursor(), 10) << "a skill aimed, nothing valid under the cursor";
+  LeftClick();
+  EXPECT_EQ(WithoutRelease(PlayerMsgs()), (std::vector<std::string>{"65 83 25 22", "90 4 0 0"}));
+  EXPECT_TRUE(ModeSent("71 0"));
+  EXPECT_EQ(m.m_interactionMode, 0);
+  Clear();
+  LeftClick();
+  EXPECT_EQ(WithoutRelease(PlayerMsgs()), (std::vector<std::string>{"17 25 22 0"}));
+}
+
+TEST_F(InputClicksTest, ContinuousAttackEndsWithTheNextPress) {
+  InputGameMode& m = StartOnGrid();
+  Add(1002, kClickTargetId, 22, 22);
+  PickAt(kClickTargetId, 1002, 0);
+  Pass();
+  Keys({plat::kVkControl});
+  LeftClick();
+  Keys({});
+  ASSERT_EQ(m.m_continuousAttack, 1);
+  ASSERT_EQ(m.m_attackLock, 1);
+  Clear();
+  LeftClick();
+  EXPECT_TRUE(ModeSent("26 0")) << "the press ends the continuous attack";
+  EXPECT_EQ(m.m_continuousAttack, 0) << "and the same press attacks again, once";
+  EXPECT_EQ(WithoutRelease(PlayerMsgs()), (std::vector<std::string>{"10 3000 1 0"}));
+}
+
+TEST_F(InputClicksTest, AltClicksCommandTheCompanionsAndThePlayerStays) {
+  constexpr std::uint32_t kHomunId = 5001, kMercId = 5002;
+  struct Case {
+    const char* name;
+    bool homunculus;             // else the mercenary
+    bool onGround;               // else on the monster
+    std::vector<unsigned> keys;  // for the second click
+    std::vector<std::string> first, second;
+    int firstCursor;
+  };
+  const unsigned alt = plat::kVkMenu, shift = plat::kVkShift;
+  const std::vector<Case> cases = {
+      {"homunculus: select, then attack", true, false, {alt}, {}, {"homun current 3 0 0 0 0 3000"}, 11},
+      {"homunculus: a queued attack with shift",
+       true,
+       false,
+       {alt, shift},
+       {},
+       {"homun reserved 3 0 0 0 0 3000"},
+       11},
+      {"mercenary: a move on the ground",
+       false,
+       true,
+       {alt},
+       {"merc current 1 25 22 0 0 0"},
+       {"merc current 1 25 22 0 0 0"},
+       -1},
+      {"mercenary: a queued move with shift",
+       false,
+       true,
+       {alt, shift},
+       {"merc current 1 25 22 0 0 0"},
+       {"merc reserved 1 25 22 0 0 0"},
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    g_clientState.m_homunValues.present = c.homunculus ? 1 : 0;
+    g_clientState.m_mercValues.present = c.homunculus ? 0 : 1;
+    g_clientState.m_homunId = static_cast<std::int32_t>(kHomunId);
+    g_clientState.m_mercId = static_cast<std::int32_t>(kMercId);
+    Add(c.homunculus ? 6001 : 6017, c.homunculus ? kHomunId : kMercId, 19, 19);
+    Add(1002, kClickTargetId, 22, 22);
+    if (c.onGround)
+      NothingPicked();
+    else
+      PickAt(kClickTargetId, 1002, 0);
+    Pass();
+    auto click = [&] { c.homunculus ? RightClick() : LeftClick(); };
+    Keys({alt});
+    Mouse(c.homunculus ? plat::kWmRButtonDown : plat::kWmLButtonDown);
+    Pass();
+    if (c.firstCursor >= 0) {
+      EXPECT_EQ(Cursor(), c.firstCursor);
+    }
+    Mouse(c.homunculus ? plat::kWmRButtonUp : plat::kWmLButtonUp);
+    Pass();
+    clock.Advance(1000);
+    EXPECT_EQ(m.companionCommands, c.first);
+    const CompanionCommand& block =
+        c.homunculus ? g_clientState.m_homunValues.command : g_clientState.m_mercValues.command;
+    if (!c.onGround) {
+      EXPECT_EQ(block.kind, static_cast<std::int32_t>(kClickTargetId)) << "the selected target";
+      EXPECT_EQ(m.GetCompanionTarget(0).targetId, kClickTargetId) << "the actors see it";
+    } else {
+      EXPECT_EQ(block.targetX, 25);
+      EXPECT_EQ(m.GetCompanionTarget(1).movePending, true);
+    }
+    m.companionCommands.clear();
+    Keys(c.keys);
+    click();
+    Keys({});
+    EXPECT_EQ(m.companionCommands, c.second);
+    for (const std::string& msg : PlayerMsgs()) {
+      EXPECT_NE(msg.rfind("17 ", 0), 0u) << "the player does not walk: " << msg;
+      EXPECT_NE(msg.rfind("10 ", 0), 0u) << "nor attack: " << msg;
+    }
+    Stop();
+    g_clientState.m_homunValues = HomunValues();
+    g_clientState.m_mercValues = MercValues();
+  }
+}
+
+TEST_F(InputClicksTest, SkillObjectsTakeAClickByJobAndSubMode) {
+  struct Case {
+    int job, subMode, skill;
+    int cursor;
+    bool used;  // player message 103
+  };
+  const Case cases[] = {{141, 0, 0, 5, true},
+                        {141, 2, 216, 5, false},
+                        {141, 2, 28, 5, true},
+                        {200, 0, 0, 0, false},
+                        {200, 5, 28, 10, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.job << " in " << c.subMode);
+    InputGameMode& m = StartOnGrid();
+    m.m_interactionMode = c.subMode;
+    m.m_interactionSkillId = c.skill;
+    PickAt(kClickTargetId, c.job, 2);
+    Pass();
+    EXPECT_EQ(Cursor(), c.cursor);
+    LeftClick();
+    int used = 0;
+    for (const LoggedActorMsg& msg : m.actorMessages) used += msg.message == 103 && msg.a1 == kClickTargetId;
+    EXPECT_EQ(used, c.used ? 1 : 0);
+    EXPECT_EQ(Walks(PlayerMsgs()), 0) << "the object claimed the click";
+    Stop();
+  }
+}
+
+TEST_F(InputClicksTest, TheMarkerStandsOnTheLastAttackTargetWhileTheLockHolds) {
+  InputGameMode& m = StartOnGrid();
+  CGameActor* monster = Add(1002, kClickTargetId, 22, 22);
+  PickAt(kClickTargetId, 1002, 0);
+  Pass();
+  EXPECT_EQ(m.modeMessages.back(), "5 0") << "nothing marked";
+  Mouse(plat::kWmLButtonDown);
+  Pass();
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &monster->m_pos.x, sizeof bits);
+  EXPECT_NE(std::find(m.modeMessages.begin(), m.modeMessages.end(), "4 " + std::to_string(bits)),
+            m.modeMessages.end());
+}
+
+TEST_F(InputClicksTest, AMemberListClickAttacksWithTheListRules) {
+  struct Case {
+    const char* name;
+    std::vector<unsigned> keys;
+    std::uint32_t id;
+    bool dead;
+    bool attacks;
+  };
+  const std::vector<Case> cases = {{"shift", {plat::kVkShift}, kClickTargetId, false, true},
+                                   {"no shift", {}, kClickTargetId, false, false},
+                                   {"alt", {plat::kVkShift, plat::kVkMenu}, kClickTargetId, false, false},
+                                   {"the player himself", {plat::kVkShift}, kInputSelfId, false, false},
+                                   {"while dead", {plat::kVkShift}, kClickTargetId, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    Add(7, kClickTargetId, 22, 22);
+    m.m_playerDead = c.dead ? 1 : 0;
+    Keys(c.keys);
+    Mouse(plat::kWmLButtonDown);
+    g_mouse.Update();
+    m.ClickActorFromList(c.id);
+    Keys({});
+    EXPECT_EQ(PlayerMsgs(), c.attacks ? std::vector<std::string>{"10 3000 1 0"} : std::vector<std::string>{});
+    EXPECT_EQ(ModeSent("26 1"), c.attacks);
+    EXPECT_EQ(m.m_lastAttackTargetId, 0u) << "a list click is not remembered";
+    Stop();
+  }
+}
+
+TEST_F(InputClicksTest, ThePassTellsTheActorsWhetherShiftIsHeld) {
+  InputGameMode& m = StartOnGrid();
+  for (bool held : {true, false}) {
+    SCOPED_TRACE(held);
+    Keys(held ? std::vector<unsigned>{plat::kVkShift} : std::vector<unsigned>{});
+    Pass();
+    EXPECT_EQ(m.PickPreference(IGameModeLink::kPickShiftHeld), held);
+  }
+}
+
+TEST_F(InputClicksTest, ADeadPlayerAndTheExchangeWindowKeepClicksFromTheWorld) {
+  for (int blocker : {0, 1}) {
+    SCOPED_TRACE(blocker);
+    InputGameMode& m = StartOnGrid();
+    if (blocker == 0) m.m_playerDead = 1;
+    if (blocker == 1) m.m_worldClickLock = 1;
+    Add(1002, kClickTargetId, 22, 22);
+    PickAt(kClickTargetId, 1002, 0);
+    Pass();
+    LeftClick();
+    EXPECT_EQ(WithoutRelease(PlayerMsgs()), std::vector<std::string>{});
+    EXPECT_FALSE(ModeSent("26 1"));
+    Stop();
+  }
+}
+
+TEST_F(InputClicksTest, SnapPointsAtTheCentreOfAMonsterWhenTheOptionIsOn) {
+  InputGameMode& m = StartOnGrid();
+  Add(1002, kClickTargetId, 22, 22);
+  PickAt(kClickTargetId, 1002, 0, 0, kInputX + 5, kInputY + 5);
+  for (int on : {0, 1}) {
+    SCOPED_TRACE(on);
+    g_clientState.m_monsterSnapOn_NoSkill = on;
+    Pass();
+    // The box from x - 20 to x + 30 and from y - 60 to y + 10 around (kInputX + 5, kInputY + 5).
+    EXPECT_EQ(m.m_snapOffsetX, on ? 10 : 0);
+    EXPECT_EQ(m.m_snapOffsetY, on ? -20 : 0);
+  }
+  g_clientState.m_monsterSnapOn_NoSkill = 0;
+}
+
+}  // namespace

@@ -1,0 +1,375 @@
+// Ground clicks (the held-button repeat, drags, the tinted ground cursor), following another character,
+// the camera under the right button and the wheel, and the timed chores of the input pass.
+#include <gtest/gtest.h>
+
+#include "core/WindowIds.h"
+#include "game/input/InputTest.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/WindowFactory.h"
+#include "world/View.h"
+#include "world/World.h"
+
+namespace {
+
+using InputGroundTest = InputTest;
+using InputCameraTest = InputTest;
+
+constexpr std::uint32_t kGroundTargetId = 3100;
+
+TEST_F(InputGroundTest, AHeldButtonRepeatsTheWalkAfter600MsAndAfterARelease) {
+  struct Case {
+    const char* name;
+    bool afterAttack;  // the press attacked a monster that then died
+    std::uint32_t held;
+    int walks;  // walks while held (the press's own walk not counted)
+  };
+  const Case cases[] = {{"held 300 ms", false, 300, 0},
+                        {"held 600 ms", false, 600, 0},
+                        {"held 601 ms", false, 601, 1},
+                        {"held 700 ms after an attack click", true, 700, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    if (c.afterAttack) {
+      Add(1002, kGroundTargetId, 22, 22);
+      PickAt(kGroundTargetId, 1002, 0);
+      Pass();
+    } else {
+      NothingPicked();
+    }
+    Mouse(plat::kWmLButtonDown);
+    Pass();
+    const int pressWalks = Walks(PlayerMsgs());
+    EXPECT_EQ(pressWalks, c.afterAttack ? 0 : 1);
+    if (c.afterAttack) {
+      // The target died: the player actor ends the attack.
+      m.SendMsg(26, 0);
+      NothingPicked();
+    }
+    clock.Advance(c.held);
+    Pass();
+    EXPECT_EQ(Walks(PlayerMsgs()) - pressWalks, c.walks);
+    Stop();
+  }
+}
+
+TEST_F(InputGroundTest, AfterAReleaseAHeldButtonRepeatsAgain) {
+  StartOnGrid();
+  Add(1002, kGroundTargetId, 22, 22);
+  PickAt(kGroundTargetId, 1002, 0);
+  Pass();
+  LeftClick();  // the attack
+  mode->SendMsg(26, 0);
+  NothingPicked();
+  Clear();
+  Mouse(plat::kWmLButtonDown);
+  Pass();
+  clock.Advance(601);
+  Pass();
+  EXPECT_EQ(Walks(PlayerMsgs()), 2) << "the press and one repeat";
+}
+
+TEST_F(InputGroundTest, ADragCtrlOrAServerWaitGivesNoOrder) {
+  for (int blocker : {0, 1, 2}) {
+    SCOPED_TRACE(blocker);
+    InputGameMode& m = StartOnGrid();
+    NothingPicked();
+    if (blocker == 0) m.m_dragObject.sourceWindow = 8;
+    if (blocker == 1) Keys({plat::kVkControl});
+    if (blocker == 2) m.m_serverWait = 1, m.m_serverWaitTime = clock.NowMs();
+    LeftClick();
+    Keys({});
+    EXPECT_EQ(Walks(PlayerMsgs()), 0);
+    Stop();
+  }
+}
+
+TEST_F(InputGroundTest, AServerWaitIsDroppedByAPressFiveSecondsLater) {
+  InputGameMode& m = StartOnGrid();
+  NothingPicked();
+  m.m_serverWait = 1;
+  m.m_serverWaitTime = clock.NowMs();
+  clock.Advance(5000);
+  LeftClick();
+  EXPECT_EQ(m.m_serverWait, 1) << "not more than 5000 ms";
+  clock.Advance(1);
+  LeftClick();
+  EXPECT_EQ(m.m_serverWait, 0);
+  EXPECT_EQ(Walks(PlayerMsgs()), 0) << "the press that dropped it still found it set";
+  LeftClick();
+  EXPECT_EQ(Walks(PlayerMsgs()), 1);
+}
+
+TEST_F(InputGroundTest, TheGroundCursorIsTintedByTheCellAndBlockedCellsWalkToTheNearest) {
+  struct Case {
+    int type;
+    std::uint32_t tint;
+    int blocked;
+    bool exactCell;
+  };
+  const Case cases[] = {{0, 0x6600FFAAu, 0, true}, {5, 0xFEFFFF00u, 1, false}, {1, 0xFEFF0000u, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    InputGameMode& m = StartOnGrid();
+    g_clientState.m_isGroundCursorOn = 1;
+    grid.GetCell(25, 22)->type = c.type;
+    NothingPicked();
+    LeftClick();
+    EXPECT_EQ(g_groundCursorX, 25);
+    EXPECT_EQ(g_groundCursorY, 22);
+    EXPECT_EQ(g_groundCursorColor, c.tint);
+    EXPECT_EQ(g_groundCursorBlocked, c.blocked);
+    const std::vector<std::string> sent = PlayerMsgs();
+    ASSERT_EQ(Walks(sent), 1);
+    for (const std::string& msg : sent) {
+      if (msg.rfind("17 ", 0) != 0) continue;
+      int x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(msg.c_str(), "17 %d %d", &x, &y), 2);
+      EXPECT_EQ(x == 25 && y == 22, c.exactCell) << msg;
+      EXPECT_EQ(m.GetCellType(x, y), 0) << msg;
+    }
+    grid.GetCell(25, 22)->type = 0;
+    g_clientState.m_isGroundCursorOn = 0;
+    Stop();
+  }
+}
+
+TEST_F(InputGroundTest, ShiftOrTheChatRoomTurnsInsteadOfWalking) {
+  StartOnGrid();
+  NothingPicked();
+  Keys({plat::kVkShift});
+  LeftClick();
+  Keys({});
+  const std::vector<std::string> sent = PlayerMsgs();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "16 25 22 0"), sent.end());
+  EXPECT_EQ(Walks(sent), 0);
+}
+
+TEST_F(InputGroundTest, FollowStartsWithShiftRightAndEndsOutOfSightOrOnAPress) {
+  struct Case {
+    const char* name;
+    bool leaves;          // the target leaves the world
+    std::uint32_t after;  // ms since it left
+    bool press;           // a left press
+    bool kept;
+  };
+  const Case cases[] = {{"present", false, 0, false, true},
+                        {"gone 10 s", true, 10000, false, true},
+                        {"gone 10 s and 1 ms", true, 10001, false, false},
+                        {"a left press", false, 0, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    CGameActor* target = Add(7, kGroundTargetId, 24, 24);
+    PickAt(kGroundTargetId, 7, 0);
+    Pass();
+    ASSERT_EQ(m.m_hoverPlayerId, kGroundTargetId);
+    Keys({plat::kVkShift});
+    RightClick();
+    Keys({});
+    ASSERT_EQ(g_followTargetId, kGroundTargetId);
+    EXPECT_TRUE(ModeSent("26 1"));
+    Clear();
+    m.PollFollowTarget();
+    EXPECT_EQ(Walks(PlayerMsgs()), 1) << "the first order at once";
+    clock.Advance(500);
+    m.PollFollowTarget();
+    EXPECT_EQ(Walks(PlayerMsgs()), 1) << "one order a second";
+    if (c.leaves) {
+      target->m_actorId = 1;  // no longer found by its id
+      m.PollFollowTarget();
+      clock.Advance(c.after);
+      m.PollFollowTarget();
+    }
+    if (c.press) {
+      Mouse(plat::kWmLButtonDown);
+      Pass();
+      m.PollFollowTarget();
+    }
+    EXPECT_EQ(g_followTargetId != 0, c.kept);
+    Stop();
+  }
+}
+
+TEST_F(InputGroundTest, EmblemsAreAskedEveryFiveSeconds) {
+  InputGameMode& m = StartOnGrid();
+  // Each request takes its guild off the list.
+  m.m_emblemRequests = {77, 78};
+  clock.Advance(5001);
+  Pass();
+  EXPECT_TRUE(ModeSent("108 77"));
+  Clear();
+  clock.Advance(5000);
+  Pass();
+  EXPECT_FALSE(ModeSent("108 78"));
+  clock.Advance(1);
+  Pass();
+  EXPECT_TRUE(ModeSent("108 78"));
+  EXPECT_TRUE(m.m_emblemRequests.empty());
+}
+
+// ---- The camera ----
+
+TEST_F(InputCameraTest, TheWheelTiltsWithShiftAndZoomsWithin) {
+  const unsigned shift = plat::kVkShift, ctrl = plat::kVkControl;
+  struct Case {
+    const char* name;
+    bool outdoor;
+    std::vector<unsigned> keys;
+    float latitude, distance;
+    int wheel;
+    float wantLatitude, wantDistance;
+  };
+  const std::vector<Case> cases = {
+      {"tilt up", true, {shift}, -60, 300, 120, -55, 300},
+      {"tilt stops at -50", true, {shift}, -52, 300, 120, -50, 300},
+      {"tilt stops at -65", true, {shift}, -63, 300, -120, -65, 300},
+      {"tilt with ctrl to -25", true, {shift, ctrl}, -28, 300, 120, -25, 300},
+      {"ctrl and far: -50 again", true, {shift, ctrl}, -48, 401, 120, -50, 401},
+      {"indoors always -60", false, {shift}, -60, 300, 120, -60, 300},
+      {"indoors always -60 down", false, {shift}, -60, 300, -120, -60, 300},
+      {"zoom out", true, {}, -45, 300, 120, -45, 324.3f},
+      {"zoom stops at 400", true, {}, -45, 390, 120, -45, 400},
+      {"zoom stops at 230", true, {}, -45, 240, -120, -45, 230},
+      {"indoors zoom stops at 300", false, {}, -45, 290, 120, -45, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    m.m_isOutdoorMap = c.outdoor ? 1 : 0;
+    m.m_view->requestedLatitude = c.latitude;
+    m.m_view->requestedDistance = c.distance;
+    Keys(c.keys);
+    Wheel(c.wheel);
+    Pass();
+    Keys({});
+    EXPECT_FLOAT_EQ(m.m_view->requestedLatitude, c.wantLatitude);
+    EXPECT_FLOAT_EQ(m.m_view->requestedDistance, c.wantDistance);
+    Stop();
+  }
+}
+
+TEST_F(InputCameraTest, SittingInJob4047LetsTheCameraGoThreeTimesFurther) {
+  InputGameMode& m = StartOnGrid();
+  g_clientState.m_job = 4047;
+  factory.player->m_state = 6;
+  m.m_view->requestedLatitude = -40;
+  m.m_view->requestedDistance = 1190;
+  Wheel(120);
+  Pass();
+  EXPECT_FLOAT_EQ(m.m_view->requestedDistance, 1200);
+  EXPECT_FLOAT_EQ(m.m_view->requestedLatitude, -50) << "beyond 400 the camera looks down at least 50";
+  factory.player->m_state = 0;
+  Wheel(120);
+  Pass();
+  EXPECT_FLOAT_EQ(m.m_view->requestedDistance, 400) << "standing: the usual bound";
+}
+
+TEST_F(InputCameraTest, OverAWindowOnlyCtrlZoomsAndShiftStillTilts) {
+  struct Case {
+    std::vector<unsigned> keys;
+    float latitude, distance;
+  };
+  const std::vector<Case> cases = {
+      {{}, -60, 300}, {{plat::kVkControl}, -60, 324.3f}, {{plat::kVkShift}, -55, 300}};
+  for (const Case& c : cases) {
+    InputGameMode& m = StartOnGrid();
+    m.m_view->requestedLatitude = -60;
+    m.m_view->requestedDistance = 300;
+    Keys(c.keys);
+    Wheel(120);
+    g_mouse.Update();
+    m.ProcessMouseWheel(1);
+    Keys({});
+    EXPECT_FLOAT_EQ(m.m_view->requestedLatitude, c.latitude);
+    EXPECT_FLOAT_EQ(m.m_view->requestedDistance, c.distance);
+    Stop();
+  }
+}
+
+TEST_F(InputCameraTest, TheQuickSpellOptionUsesAShortcutAndTheAimedWheelChangesTheLevel) {
+  InputGameMode& m = StartOnGrid();
+  // The shortcut bar, a recording window of its id.
+  WindowClass bar;
+  bar.make = [this](int, int) { return new GameRecordingWnd(kShortCutWnd, log); };
+  RegisterWindowClass(kShortCutWnd, bar);
+  ASSERT_NE(UIWindowMgr::GetInstance()->MakeWindow(kShortCutWnd), nullptr);
+  g_clientState.m_isQuickSpell2 = 1;
+  m.m_view->requestedDistance = 300;
+  Wheel(120);
+  Pass();
+  EXPECT_FLOAT_EQ(m.m_view->requestedDistance, 300);
+  EXPECT_EQ(g_clientState.m_skipNextWheel, 1);
+  EXPECT_TRUE(log.Has("send 36 41 7")) << "the shortcut bar uses its slot 7";
+  // A skill aimed now: the turn already used is not a level change, the next one is.
+  m.m_interactionMode = 2;
+  Pass();
+  EXPECT_EQ(g_clientState.m_skipNextWheel, 0);
+  Wheel(120);
+  Pass();
+  EXPECT_TRUE(ModeSent("93 1"));
+  Wheel(-120);
+  Pass();
+  EXPECT_TRUE(ModeSent("94 1"));
+  g_clientState.m_isQuickSpell2 = 0;
+  Stop();
+  UnregisterWindowClass(kShortCutWnd);
+}
+
+TEST_F(InputCameraTest, TheRightButtonTurnsTiltsAndZooms) {
+  const unsigned shift = plat::kVkShift, ctrl = plat::kVkControl;
+  struct Case {
+    const char* name;
+    bool outdoor;
+    std::vector<unsigned> keys;
+    int dx, dy;
+    float rotation, latitude, distance;  // from 0 (45 indoors), -55 and 300
+  };
+  const std::vector<Case> cases = {
+      {"outdoors without bound", true, {}, 100, 0, 100, -55, 300},
+      {"indoors within 45 + 20", false, {}, 100, 0, 65, -55, 300},
+      {"indoors within 45 - 20", false, {}, -100, 0, 25, -55, 300},
+      {"shift tilts by half the move", true, {shift}, 0, -8, 0, -51, 300},
+      {"ctrl zooms by half the move", true, {ctrl}, 0, 41, 0, -55, 280},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    m.m_isOutdoorMap = c.outdoor ? 1 : 0;
+    m.m_cameraBaseAngle = c.outdoor ? 0.0f : 45.0f;
+    m.m_view->requestedLongitude = m.m_cameraBaseAngle;
+    m.m_view->requestedLatitude = -55;
+    m.m_view->requestedDistance = 300;
+    Keys(c.keys);
+    Mouse(plat::kWmRButtonDown);
+    Pass();
+    EXPECT_TRUE(ModeSent("18 0"));
+    EXPECT_TRUE(ModeSent("71 0"));
+    Move(kInputX + c.dx, kInputY + c.dy);
+    Pass();
+    Keys({});
+    EXPECT_FLOAT_EQ(m.m_view->requestedLongitude, c.rotation);
+    EXPECT_FLOAT_EQ(m.m_view->requestedLatitude, c.latitude);
+    EXPECT_FLOAT_EQ(m.m_view->requestedDistance, c.distance);
+    if (c.keys.empty()) {
+      EXPECT_EQ(Cursor(), 4);
+    }
+    Stop();
+  }
+}
+
+TEST_F(InputCameraTest, ARightDoubleClickWithShiftLooksDownAt50) {
+  InputGameMode& m = StartOnGrid();
+  m.m_view->requestedLatitude = -60;
+  Keys({plat::kVkShift});
+  Mouse(plat::kWmRButtonDown);
+  Pass();
+  Mouse(plat::kWmRButtonUp);
+  Pass();
+  Mouse(plat::kWmRButtonDown);
+  Pass();
+  Keys({});
+  EXPECT_FLOAT_EQ(m.m_view->requestedLatitude, -50);
+}
+
+}  // namespace
