@@ -191,14 +191,23 @@ CStandInGroupCWindows& StandInGroupCWindows();
 // that have no class of their own.
 void RegisterStandInLoginWindows();
 
-// The entry-queue manager and the mailbox data as the login and game modes ask for them (nothing
-// queued, nothing to reset; the queue packets are consumed): "stand-in: CEntryQueueMgr" and
-// "stand-in: CTarvoSystemMgr".
+// The entry-queue manager and the mail windows as the login and game modes ask for them (nothing
+// queued; the queue packets are consumed): "stand-in: CEntryQueueMgr" and "stand-in: windows of
+// group D (mail)". The mail windows' stand-in lists the inbox's titles and shows the mail being read
+// (its text and the items in the mail item slots) in the trace, and the recipients it is given.
 class CStandInGroupDWindows : public IGroupDWindowsLink {
  public:
   void ClearEntryQueue() override;
   void OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet, int length) override;
-  void ResetMailbox() override;
+  void RebuildMailInbox() override;
+  void UpdateMailInbox() override;
+  void OpenMailContents() override;
+  void EndMailItemsRequest() override;
+  void EndMailMoneyRequest() override;
+  void UpdateMailContentsButtons() override;
+  void SetMailRecipient(const std::string& name) override;
+  void ShowMailRecipient(const std::string& level, const std::string& job,
+                         const std::string& idCode) override;
 };
 CStandInGroupDWindows& StandInGroupDWindows();
 

@@ -83,6 +83,8 @@ constexpr MessageNumberRange kRanges[] = {
     // The game mode: the status lines and the party member's prefix.
     {209, 210}, {463, 481}, {620, 627}, {630, 639}, {646, 650}, {652, 652}, {1231, 1248}, {1250, 1252},
     {1275, 1275}, {1383, 1383}, {1924, 1924},
+    // The game mode: the mail results, the recipient's hidden job and the quest lines.
+    {1374, 1374}, {1610, 1611}, {2587, 2593}, {2597, 2599}, {2602, 2604}, {2615, 2615}, {3388, 3388},
 };
 // clang-format on
 

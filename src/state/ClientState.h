@@ -1156,6 +1156,7 @@ class CClientState {
   std::int32_t m_myTradeMoney = 0, m_partnerTradeMoney = 0;
   InventoryItem m_mailAttachments[5];
   std::int16_t m_mailMoney = 0;
+  std::int16_t m_mailAttachmentWeight = 0;  // the weight the server gives the attached items
   ViewedPlayer m_viewedPlayer;
 
   // ==== Skills and shortcuts ====

@@ -365,7 +365,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 721);
+  EXPECT_EQ(covered, 739);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -389,14 +389,14 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     const char* declared;
   };
   const Site sites[] = {
-      {449, "s"},       {809, "s"},   {810, "s"},       {1380, "s"},   {726, "ddddd"},   {677, "ddd"},
-      {679, "dd"},      {1213, "s"},  {1892, "d"},      {823, "s"},    {2097, "ddddd"},  {2420, "dd"},
-      {1041, "s"},      {1042, "s"},  {683, "s"},       {939, "s"},    {1955, "dddddd"}, {1964, "s"},
-      {1965, "s"},      {1966, "s"},  {1967, "dddddd"}, {1968, "ddd"}, {1975, "fddd"},   {1976, "f"},
-      {2348, "dddddd"}, {2349, "dd"}, {664, "d"},       {153, "sd"},   {1609, "sd"},     {1256, "sd"},
-      {1270, "sd"},     {1257, "s"},  {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
-      {1617, "sd"},     {582, "sd"},  {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
-      {3537, "fsf"},
+      {449, "s"},       {809, "s"},     {810, "s"},       {1380, "s"},   {726, "ddddd"},   {677, "ddd"},
+      {679, "dd"},      {1213, "s"},    {1892, "d"},      {823, "s"},    {2097, "ddddd"},  {2420, "dd"},
+      {1041, "s"},      {1042, "s"},    {683, "s"},       {939, "s"},    {1955, "dddddd"}, {1964, "s"},
+      {1965, "s"},      {1966, "s"},    {1967, "dddddd"}, {1968, "ddd"}, {1975, "fddd"},   {1976, "f"},
+      {2348, "dddddd"}, {2349, "dd"},   {664, "d"},       {153, "sd"},   {1609, "sd"},     {1256, "sd"},
+      {1270, "sd"},     {1257, "s"},    {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
+      {1617, "sd"},     {582, "sd"},    {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
+      {3537, "fsf"},    {1610, "ssdd"}, {1611, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

@@ -60,6 +60,9 @@ void InstallNpcDialogHandlers();
 void InstallWindowPacketHandlers();
 // The status change packets (GameModeStatus.cpp).
 void InstallStatusHandlers();
+// The mail packets (GameModeMail.cpp) and the quest packets (GameModeQuests.cpp).
+void InstallMailHandlers();
+void InstallQuestHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

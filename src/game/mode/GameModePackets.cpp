@@ -202,6 +202,8 @@ void CGameMode::InstallPacketHandlers() {
     InstallNpcDialogHandlers();
     InstallWindowPacketHandlers();
     InstallStatusHandlers();
+    InstallMailHandlers();
+    InstallQuestHandlers();
     return true;
   }();
   (void)installed;
