@@ -116,6 +116,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const auto& file : tables.Files()) {
     if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
   }
+  // The quest-display table with the test server's quest (sample-data writes that row itself).
+  expected.insert("data\\questID2display.txt");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.

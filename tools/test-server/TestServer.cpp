@@ -549,6 +549,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     SmallWorldWalk(link, packet);
     return;
   }
+  if (settings_.smallWorld && TovaQuestRequest(link, id, packet)) return;
   if (id == 0x007D) {
     Bytes type = FixedPacket(0x01D6);
     Put16(type, 2, 0);
@@ -709,18 +710,7 @@ void TestServer::SmallWorldEnter(Link& link) {
     PutText(b, 78, name);
     SendPacket(link, b, name + " standing at " + std::to_string(a.x) + ", " + std::to_string(a.y));
   }
-  // The monster enters walking its first leg (a type byte of 5: a monster).
-  const std::string monsterName = "Poring";
-  Bytes walk = VariablePacket(0x09DB, 84 + monsterName.size());
-  Put8(walk, 4, 5);
-  Put32(walk, 5, kPondMonsterId);
-  Put16(walk, 13, kPondMonsterSpeed);
-  Put16(walk, 23, kPondMonsterJob);
-  Put32(walk, 33, ServerTick());
-  PutPackedMove(walk, 63, kPondLoop[0][0], kPondLoop[0][1], kPondLoop[1][0], kPondLoop[1][1]);
-  Put16(walk, 71, 5);  // level
-  PutText(walk, 84, monsterName);
-  SendPacket(link, walk, "a monster walking round the pond");
+  PondMonsterWalksIn(link);
   // A server announcement in red, then Tova says hello over her head.
   const std::string announcement = "toolFF0000Welcome to the pond";
   Bytes broadcast = VariablePacket(0x009A, 4 + announcement.size());
@@ -731,9 +721,6 @@ void TestServer::SmallWorldEnter(Link& link) {
   Put32(chat, 4, kTova.id);
   PutText(chat, 8, line);
   SendPacket(link, chat, "Tova says hello");
-  link.pondLeg = 0;
-  link.nextLegAt =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(LegCells(0) * kPondMonsterSpeed + 400);
   link.nextHealAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.pondHealMs);
   link.greets = true;
   link.nextGreetingAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTovaFirstGreetingMs);
@@ -764,6 +751,9 @@ void TestServer::SmallWorldLegs() {
   const auto now = std::chrono::steady_clock::now();
   for (Link& link : links_)
     if (link.greets && link.socket != plat::kNoSocket && now >= link.nextGreetingAt) TovaGreets(link);
+  for (Link& link : links_)
+    if (link.monsterDead && link.socket != plat::kNoSocket && now >= link.monsterBackAt)
+      PondMonsterWalksIn(link);
   for (Link& link : links_) {
     if (link.pondLeg >= 0 && link.socket != plat::kNoSocket && now >= link.nextHealAt) {
       SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, kPondMonsterId, kPondMonsterId),
@@ -794,6 +784,89 @@ void TestServer::SmallWorldWalk(Link& link, const Bytes& packet) {
   SendPacket(link, ack, "walk to " + std::to_string(x) + ", " + std::to_string(y));
   link.playerX = x;
   link.playerY = y;
+}
+
+// ---- Tova's quest ----
+
+namespace {
+
+// The quest's one hunt record (30 bytes): the monster's job, the count and its name.
+void PutTovaQuestHunt(Bytes& b, std::size_t at, int count) {
+  Put32(b, at, kPondMonsterJob);
+  Put16(b, at + 4, static_cast<std::uint32_t>(count));
+  PutText(b, at + 6, kPondMonsterName);
+}
+
+}  // namespace
+
+void TestServer::PondMonsterWalksIn(Link& link) {
+  // The monster enters walking its first leg (a type byte of 5: a monster).
+  const std::string monsterName = kPondMonsterName;
+  Bytes walk = VariablePacket(0x09DB, 84 + monsterName.size());
+  Put8(walk, 4, 5);
+  Put32(walk, 5, kPondMonsterId);
+  Put16(walk, 13, kPondMonsterSpeed);
+  Put16(walk, 23, kPondMonsterJob);
+  Put32(walk, 33, ServerTick());
+  PutPackedMove(walk, 63, kPondLoop[0][0], kPondLoop[0][1], kPondLoop[1][0], kPondLoop[1][1]);
+  Put16(walk, 71, 5);  // level
+  PutText(walk, 84, monsterName);
+  SendPacket(link, walk, "a monster walking round the pond");
+  link.monsterDead = false;
+  link.pondLeg = 0;
+  link.nextLegAt =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(LegCells(0) * kPondMonsterSpeed + 400);
+}
+
+bool TestServer::TovaQuestRequest(Link& link, int id, const Bytes& packet) {
+  if (id != 0x0090 && id != 0x0437) return false;
+  std::uint32_t target = 0;
+  for (std::size_t i = 0; i < 4 && 2 + i < packet.size(); ++i)
+    target |= static_cast<std::uint32_t>(packet[2 + i]) << (8 * i);
+  if (id == 0x0090) {
+    if (target != kTova.id) return true;
+    // Tova says what to do; the quest comes with the first talk.
+    const std::string text =
+        link.questGiven ? "[Tova]^000000Hunt the Poring by the pond: " + std::to_string(link.questKills) +
+                              " of " + std::to_string(kTovaQuestHunts) + " so far."
+                        : "[Tova]^000000The Poring by the pond eats my flowers. Hunt it "
+                          "three times for me!";
+    Bytes dialog = VariablePacket(0x00B4, 8 + text.size() + 1);
+    Put32(dialog, 4, kTova.id);
+    PutText(dialog, 8, text);
+    SendPacket(link, dialog, "Tova speaks");
+    Bytes close = FixedPacket(0x00B6);
+    Put32(close, 2, kTova.id);
+    SendPacket(link, close, "Tova's dialog may close");
+    if (link.questGiven) return true;
+    link.questGiven = true;
+    Bytes quest = FixedPacket(0x02B3);
+    Put32(quest, 2, static_cast<std::uint32_t>(kTovaQuestId));
+    Put8(quest, 6, 1);
+    Put16(quest, 15, 1);
+    PutTovaQuestHunt(quest, 17, 0);
+    SendPacket(link, quest, "Tova's quest");
+    return true;
+  }
+  if (target != kPondMonsterId || link.monsterDead || link.pondLeg < 0) return true;
+  // One blow kills the monster; it comes back a moment later.
+  Bytes died = FixedPacket(0x0080);
+  Put32(died, 2, kPondMonsterId);
+  Put8(died, 6, 1);
+  SendPacket(link, died, "the monster dies");
+  link.monsterDead = true;
+  link.pondLeg = -1;
+  link.monsterBackAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings_.pondRespawnMs);
+  if (!link.questGiven || link.questKills >= kTovaQuestHunts) return true;
+  ++link.questKills;
+  Bytes count = VariablePacket(0x02B5, 6 + 12);
+  Put32(count, 6, static_cast<std::uint32_t>(kTovaQuestId));
+  Put32(count, 10, kPondMonsterJob);
+  Put16(count, 14, kTovaQuestHunts);
+  Put16(count, 16, static_cast<std::uint32_t>(link.questKills));
+  SendPacket(link, count,
+             "kill " + std::to_string(link.questKills) + " of " + std::to_string(kTovaQuestHunts));
+  return true;
 }
 
 }  // namespace testserver

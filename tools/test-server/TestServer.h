@@ -73,6 +73,12 @@ inline constexpr int kSampleHeal = 28;
 inline constexpr int kPondHealAmount = 120;
 // The corners of the loop round the pond (the pond's cells lie within 9 of (22, 22)).
 inline constexpr int kPondLoop[4][2] = {{10, 10}, {34, 10}, {34, 34}, {10, 34}};
+// Tova's quest: the first talk with her (0x0090) adds it (0x02B3): hunt the pond's monster three
+// times. An attack on the monster (0x0437) kills it (0x0080, type 1) and counts the kill (0x02B5) until
+// the third; the monster walks in again after a moment.
+inline constexpr std::int32_t kTovaQuestId = 7001;
+inline constexpr int kTovaQuestHunts = 3;
+inline constexpr const char* kPondMonsterName = "Poring";
 
 struct Settings {
   std::uint16_t accountPort = 0;  // 0: any free port
@@ -90,6 +96,7 @@ struct Settings {
   int moveAfterSeconds = -1;           // >= 0: this long after a map entry, a 0x0092 to this map server
   bool smallWorld = false;             // after the map entry: two standing actors and a walking monster
   int pondHealMs = 30000;              // the small world's monster heals itself this often
+  int pondRespawnMs = 3000;            // the small world's monster walks in again this long after it died
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),
                                     static_cast<std::uint8_t>((kStartCellY & 0x0F) << 4)};
@@ -158,6 +165,11 @@ class TestServer {
     // When Tova greets the player next (only once the small world was entered).
     bool greets = false;
     std::chrono::steady_clock::time_point nextGreetingAt{};
+    // Tova's quest: given once, the kills counted; the monster dead until it walks in again.
+    bool questGiven = false;
+    int questKills = 0;
+    bool monsterDead = false;
+    std::chrono::steady_clock::time_point monsterBackAt{};
   };
   // The sample items after the map is loaded: the inventory list (the potions), the equipment list
   // (the knife worn) and a potion falling beside the start cell.
@@ -173,6 +185,10 @@ class TestServer {
   void SmallWorldLegs();
   void SmallWorldWalk(Link& link, const Bytes& packet);
   void TovaGreets(Link& link);
+  // Tova's quest: the talk with Tova (0x0090) and the attack on the monster (0x0437); false for other
+  // requests. The monster's walk into the world, at the map entry and after it died.
+  bool TovaQuestRequest(Link& link, int id, const Bytes& packet);
+  void PondMonsterWalksIn(Link& link);
   std::uint32_t ServerTick() const;
   void Serve(Link& link);
   void Handle(Link& link, const Bytes& packet);

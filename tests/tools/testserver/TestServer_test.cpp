@@ -556,4 +556,69 @@ TEST(TestServerMap, DirectionTowardACell) {
     EXPECT_EQ(testserver::DirectionToward(10, 10, 10 + c.dx, 10 + c.dy), c.direction) << c.dx << " " << c.dy;
 }
 
+// Tova's quest: the first talk adds it, later talks only speak; each attack kills the monster, which
+// counts up to three kills and walks in again.
+TEST(TestServerMap, TovaGivesAQuestOnceAndEachKillCountsToThree) {
+  Settings settings;
+  settings.smallWorld = true;
+  settings.pondRespawnMs = 20;
+  TestServer server(settings);
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x0436));
+  client.Send(Request(0x007D));
+  const auto next = [&client](int id) {
+    Bytes b;
+    for (int i = 0; i < 60 && Id(b) != id; ++i) b = client.Next();
+    return b;
+  };
+  ASSERT_EQ(Id(next(0x008D)), 0x008D) << "the small world is there";
+  const auto to = [](int id, std::uint32_t target) {
+    Bytes b = Request(id);
+    for (int i = 0; i < 4; ++i)
+      b[static_cast<std::size_t>(2 + i)] = static_cast<std::uint8_t>(target >> (8 * i));
+    return b;
+  };
+  // An attack before the quest kills the monster without a count; it walks in again.
+  client.Send(to(0x0437, testserver::kPondMonsterId));
+  const Bytes died = next(0x0080);
+  ASSERT_EQ(Id(died), 0x0080);
+  EXPECT_EQ(GetU32(died.data(), 2), testserver::kPondMonsterId);
+  EXPECT_EQ(died[6], 1);
+  EXPECT_EQ(Id(next(0x09DB)), 0x09DB);
+  client.Send(to(0x0090, testserver::kTova.id));
+  EXPECT_EQ(Id(next(0x00B4)), 0x00B4);
+  const Bytes quest = next(0x02B3);
+  ASSERT_EQ(quest.size(), 107u);
+  EXPECT_EQ(static_cast<std::int32_t>(GetU32(quest.data(), 2)), testserver::kTovaQuestId);
+  EXPECT_EQ(GetU16(quest.data(), 15), 1);
+  EXPECT_EQ(GetU32(quest.data(), 17), static_cast<std::uint32_t>(testserver::kPondMonsterJob));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(quest.data()) + 23), "Poring");
+  for (int kill = 1; kill <= testserver::kTovaQuestHunts + 1; ++kill) {
+    SCOPED_TRACE(kill);
+    client.Send(to(0x0437, testserver::kPondMonsterId));
+    ASSERT_EQ(Id(next(0x0080)), 0x0080);
+    const Bytes count = client.Next();
+    if (kill > testserver::kTovaQuestHunts) {
+      EXPECT_NE(Id(count), 0x02B5) << "no count past the third";
+      break;
+    }
+    ASSERT_EQ(Id(count), 0x02B5);
+    ASSERT_EQ(GetU16(count.data(), 2), 18u);
+    EXPECT_EQ(static_cast<std::int32_t>(GetU32(count.data(), 6)), testserver::kTovaQuestId);
+    EXPECT_EQ(GetU16(count.data(), 14), 3);
+    EXPECT_EQ(GetU16(count.data(), 16), kill);
+    ASSERT_EQ(Id(next(0x09DB)), 0x09DB);  // the monster walks in again
+  }
+  // A second talk speaks without a second quest.
+  client.Send(to(0x0090, testserver::kTova.id));
+  EXPECT_EQ(Id(next(0x00B4)), 0x00B4);
+  EXPECT_EQ(Id(client.Next()), 0x00B6);
+  for (Bytes b = client.Next(); !b.empty() && Id(b) != 0x00B4; b = client.Next()) {
+    ASSERT_NE(Id(b), 0x02B3);
+    if (Id(b) == 0x0086) break;  // the monster walks on: nothing more came of the talk
+  }
+}
+
 }  // namespace
