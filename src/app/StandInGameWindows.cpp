@@ -33,6 +33,13 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
+    // The quest list, the quest details and the new-quest notice; the mail windows.
+    {kQuestWnd, "windows of group C"},
+    {kQuestDetailWnd, "windows of group A"},
+    {kNotifyQuestWnd, "quest notice window"},
+    {kTarvoInboxWnd, "windows of group D"},
+    {kTarvoComposeWnd, "windows of group D"},
+    {kTarvoContentsWnd, "windows of group D"},
 };
 // The size of a box whose rule lets the class size itself.
 constexpr int kStandInBoxWidth = 200;

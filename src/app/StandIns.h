@@ -161,7 +161,8 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
-// 0, 38 and 190; of group B the chat window 1, 159, 164 and 181; of group C 34): a framed box with its
+// 0, 38, 135 and 190; of group B the chat window 1, 159, 164 and 181; of group C 34 and 134; the quest
+// notice 143; of group D the mail windows 263, 264 and 265): a framed box with its
 // id and the last message it got ("stand-in: windows of group B (159)" once per id in --trace); the chat
 // window's box lists the last chat lines in their colours. Registered for the ids that have no class.
 void RegisterStandInGameWindows();

@@ -1,6 +1,7 @@
 #include "test-server/TestServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -537,6 +538,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     Bytes own = VariablePacket(0x008E, 4 + line.size() + 1);
     PutText(own, 4, line);
     SendPacket(link, own, "the player's chat line");
+    if (settings_.smallWorld) TovaHears(link, line);
     return;
   }
   if (id == 0x0438 && packet.size() >= 10 && (packet[4] | packet[5] << 8) == kSampleHeal) {
@@ -818,34 +820,57 @@ void TestServer::PondMonsterWalksIn(Link& link) {
       std::chrono::steady_clock::now() + std::chrono::milliseconds(LegCells(0) * kPondMonsterSpeed + 400);
 }
 
+void TestServer::TovaTalks(Link& link, bool inChat) {
+  const std::string text = link.questGiven
+                               ? "Hunt the Poring by the pond: " + std::to_string(link.questKills) + " of " +
+                                     std::to_string(kTovaQuestHunts) + " so far."
+                               : "The Poring by the pond eats my flowers. Hunt it three times for me!";
+  if (inChat) {
+    const std::string line = std::string(kTova.name) + " : " + text;
+    Bytes chat = VariablePacket(0x008D, 8 + line.size());
+    Put32(chat, 4, kTova.id);
+    PutText(chat, 8, line);
+    SendPacket(link, chat, "Tova answers");
+  } else {
+    const std::string dialog = "[Tova]^000000" + text;
+    Bytes b = VariablePacket(0x00B4, 8 + dialog.size() + 1);
+    Put32(b, 4, kTova.id);
+    PutText(b, 8, dialog);
+    SendPacket(link, b, "Tova speaks");
+    Bytes close = FixedPacket(0x00B6);
+    Put32(close, 2, kTova.id);
+    SendPacket(link, close, "Tova's dialog may close");
+  }
+  if (link.questGiven) return;
+  link.questGiven = true;
+  Bytes quest = FixedPacket(0x02B3);
+  Put32(quest, 2, static_cast<std::uint32_t>(kTovaQuestId));
+  Put8(quest, 6, 1);
+  Put16(quest, 15, 1);
+  PutTovaQuestHunt(quest, 17, 0);
+  SendPacket(link, quest, "Tova's quest");
+}
+
+void TestServer::TovaHears(Link& link, const std::string& line) {
+  // "name : text": a text that starts with Tova's name speaks to her.
+  const std::size_t colon = line.find(" : ");
+  const std::string text = colon == std::string::npos ? line : line.substr(colon + 3);
+  const std::string name = kTova.name;
+  if (text.size() < name.size()) return;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) !=
+        std::tolower(static_cast<unsigned char>(name[i])))
+      return;
+  TovaTalks(link, true);
+}
+
 bool TestServer::TovaQuestRequest(Link& link, int id, const Bytes& packet) {
   if (id != 0x0090 && id != 0x0437) return false;
   std::uint32_t target = 0;
   for (std::size_t i = 0; i < 4 && 2 + i < packet.size(); ++i)
     target |= static_cast<std::uint32_t>(packet[2 + i]) << (8 * i);
   if (id == 0x0090) {
-    if (target != kTova.id) return true;
-    // Tova says what to do; the quest comes with the first talk.
-    const std::string text =
-        link.questGiven ? "[Tova]^000000Hunt the Poring by the pond: " + std::to_string(link.questKills) +
-                              " of " + std::to_string(kTovaQuestHunts) + " so far."
-                        : "[Tova]^000000The Poring by the pond eats my flowers. Hunt it "
-                          "three times for me!";
-    Bytes dialog = VariablePacket(0x00B4, 8 + text.size() + 1);
-    Put32(dialog, 4, kTova.id);
-    PutText(dialog, 8, text);
-    SendPacket(link, dialog, "Tova speaks");
-    Bytes close = FixedPacket(0x00B6);
-    Put32(close, 2, kTova.id);
-    SendPacket(link, close, "Tova's dialog may close");
-    if (link.questGiven) return true;
-    link.questGiven = true;
-    Bytes quest = FixedPacket(0x02B3);
-    Put32(quest, 2, static_cast<std::uint32_t>(kTovaQuestId));
-    Put8(quest, 6, 1);
-    Put16(quest, 15, 1);
-    PutTovaQuestHunt(quest, 17, 0);
-    SendPacket(link, quest, "Tova's quest");
+    if (target == kTova.id) TovaTalks(link, false);
     return true;
   }
   if (target != kPondMonsterId || link.monsterDead || link.pondLeg < 0) return true;

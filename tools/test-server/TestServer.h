@@ -73,9 +73,9 @@ inline constexpr int kSampleHeal = 28;
 inline constexpr int kPondHealAmount = 120;
 // The corners of the loop round the pond (the pond's cells lie within 9 of (22, 22)).
 inline constexpr int kPondLoop[4][2] = {{10, 10}, {34, 10}, {34, 34}, {10, 34}};
-// Tova's quest: the first talk with her (0x0090) adds it (0x02B3): hunt the pond's monster three
-// times. An attack on the monster (0x0437) kills it (0x0080, type 1) and counts the kill (0x02B5) until
-// the third; the monster walks in again after a moment.
+// Tova's quest: the first talk with her (0x0090, or a chat line that starts with her name) adds it
+// (0x02B3): hunt the pond's monster three times. An attack on the monster (0x0437) kills it (0x0080,
+// type 1) and counts the kill (0x02B5) until the third; the monster walks in again after a moment.
 inline constexpr std::int32_t kTovaQuestId = 7001;
 inline constexpr int kTovaQuestHunts = 3;
 inline constexpr const char* kPondMonsterName = "Poring";
@@ -188,6 +188,10 @@ class TestServer {
   // Tova's quest: the talk with Tova (0x0090) and the attack on the monster (0x0437); false for other
   // requests. The monster's walk into the world, at the map entry and after it died.
   bool TovaQuestRequest(Link& link, int id, const Bytes& packet);
+  // Tova answers a talk (in a dialog, or in the chat to a chat line that starts with her name) and
+  // gives her quest the first time.
+  void TovaTalks(Link& link, bool inChat);
+  void TovaHears(Link& link, const std::string& line);
   void PondMonsterWalksIn(Link& link);
   std::uint32_t ServerTick() const;
   void Serve(Link& link);

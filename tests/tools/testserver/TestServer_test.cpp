@@ -621,4 +621,33 @@ TEST(TestServerMap, TovaGivesAQuestOnceAndEachKillCountsToThree) {
   }
 }
 
+TEST(TestServerMap, AChatLineToTovaIsAnsweredInTheChatWithHerQuest) {
+  Settings settings;
+  settings.smallWorld = true;
+  TestServer server(settings);
+  ASSERT_TRUE(server.Start());
+  Client client(server);
+  ASSERT_TRUE(client.Connect(server.MapPort()));
+  client.Send(Request(0x0436));
+  client.Send(Request(0x007D));
+  const auto next = [&client](int id) {
+    Bytes b;
+    for (int i = 0; i < 60 && Id(b) != id; ++i) b = client.Next();
+    return b;
+  };
+  ASSERT_EQ(Id(next(0x008D)), 0x008D) << "the small world is there";
+  for (const char* line : {"Aria : hello", "Aria : tova, any work?"}) {
+    const std::string text = line;
+    Bytes chat(4 + text.size() + 1, 0);
+    chat[0] = 0x8C, chat[2] = static_cast<std::uint8_t>(chat.size());
+    std::copy(text.begin(), text.end(), chat.begin() + 4);
+    client.Send(chat);
+    ASSERT_EQ(Id(next(0x008E)), 0x008E);
+  }
+  const Bytes answer = client.Next();
+  ASSERT_EQ(Id(answer), 0x008D) << "only the line to Tova is answered";
+  EXPECT_EQ(GetU32(answer.data(), 4), testserver::kTova.id);
+  EXPECT_EQ(Id(client.Next()), 0x02B3);
+}
+
 }  // namespace
