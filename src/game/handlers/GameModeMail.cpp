@@ -61,6 +61,12 @@ void MailLine(int text) {
   WindowMgrLink().AddChatLine(GetMessageText(text), kMailLineColour, kMailLineKind);
 }
 
+// The line of a refused taking: results 1 and 2 have one each, others none.
+void MailRefusalLine(int result, int first, int second) {
+  if (result == 1) MailLine(first);
+  if (result == 2) MailLine(second);
+}
+
 std::uint64_t MailU64(const PacketView& packet, int at) {
   return static_cast<std::uint64_t>(packet.U32(at)) | static_cast<std::uint64_t>(packet.U32(at + 4)) << 32;
 }
@@ -189,47 +195,32 @@ void CGameMode::OnMailDeleted(const PacketView& packet) {
 void CGameMode::OnMailItemsTaken(const PacketView& packet) {
   IGroupDWindowsLink& windows = GroupDWindowsLink();
   windows.EndMailItemsRequest();
-  switch (packet.U8(11)) {
-    case 0: {
-      MailLine(kTextMailItemsTaken);
-      g_clientState.ClearMailAttachments();
-      if (TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(packet.U8(10), MailU64(packet, 2)))
-        mail->attachments &= static_cast<std::uint8_t>(~TarvoMailEntry::kItemsAttached);
-      WindowMgrLink().SendToWindow(kTarvoContentsWnd, kWndMsgReadDataAgain);
-      windows.UpdateMailContentsButtons();
-      WindowMgrLink().SendToWindow(kTarvoInboxWnd, kMailMsgInboxRefresh);
-      break;
-    }
-    case 1:
-      MailLine(kTextMailItemsRefused1);
-      break;
-    case 2:
-      MailLine(kTextMailItemsRefused2);
-      break;
-    default:
-      break;
+  const int result = packet.U8(11);
+  if (result != 0) {
+    MailRefusalLine(result, kTextMailItemsRefused1, kTextMailItemsRefused2);
+    return;
   }
+  MailLine(kTextMailItemsTaken);
+  g_clientState.ClearMailAttachments();
+  if (TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(packet.U8(10), MailU64(packet, 2)))
+    mail->attachments &= static_cast<std::uint8_t>(~TarvoMailEntry::kItemsAttached);
+  WindowMgrLink().SendToWindow(kTarvoContentsWnd, kWndMsgReadDataAgain);
+  windows.UpdateMailContentsButtons();
+  WindowMgrLink().SendToWindow(kTarvoInboxWnd, kMailMsgInboxRefresh);
 }
 
 void CGameMode::OnMailMoneyTaken(const PacketView& packet) {
   IGroupDWindowsLink& windows = GroupDWindowsLink();
   windows.EndMailMoneyRequest();
-  switch (packet.U8(11)) {
-    case 0:
-      MailLine(kTextMailMoneyTaken);
-      if (TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(packet.U8(10), MailU64(packet, 2)))
-        mail->attachments &= static_cast<std::uint8_t>(~TarvoMailEntry::kMoneyAttached);
-      windows.UpdateMailContentsButtons();
-      break;
-    case 1:
-      MailLine(kTextMailMoneyRefused1);
-      break;
-    case 2:
-      MailLine(kTextMailMoneyRefused2);
-      break;
-    default:
-      break;
+  const int result = packet.U8(11);
+  if (result != 0) {
+    MailRefusalLine(result, kTextMailMoneyRefused1, kTextMailMoneyRefused2);
+    return;
   }
+  MailLine(kTextMailMoneyTaken);
+  if (TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(packet.U8(10), MailU64(packet, 2)))
+    mail->attachments &= static_cast<std::uint8_t>(~TarvoMailEntry::kMoneyAttached);
+  windows.UpdateMailContentsButtons();
 }
 
 void CGameMode::OnMailSent(const PacketView& packet) {
