@@ -52,15 +52,13 @@ void CClientState::ReturnMailAttachments() {
 void CClientState::RemoveMailAttachment(std::int32_t index, std::int32_t amount) {
   const auto slot = std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments),
                                  [index](const InventoryItem& s) { return !IsEmpty(s) && s.index == index; });
-  if (slot != std::end(m_mailAttachments)) {
-    // No more goes back than was attached, and never a negative amount; the slot keeps the rest.
+  if (slot != std::end(m_mailAttachments) && amount > 0) {
+    // The inventory takes the amount the server moved; the slot keeps the rest, never below 0.
     const std::int32_t attached = slot->count;
-    const std::int32_t moved = std::clamp(amount, 0, std::max(attached, 0));
-    if (moved > 0) {
-      slot->count = moved;
-      AddInventoryItem(*slot, true);
-    }
-    slot->count = attached - moved;
+    slot->count = amount;
+    AddInventoryItem(*slot, true);
+    const std::int64_t left = static_cast<std::int64_t>(attached) - amount;
+    slot->count = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
   }
   ReadWindowAgain(kTarvoComposeWnd);
 }

@@ -91,7 +91,7 @@ int ReadMailRecord(const PacketView& packet, int at, const MailRecordLayout& lay
       mail.attachments = packet.U8(at + layout.attachments);
       mail.sender = packet.Text(at + layout.sender, kMailSenderWidth);
       mail.expiry = MailNowSeconds() + static_cast<std::int64_t>(packet.U32(at + layout.secondsLeft));
-      if (titleInside)
+      if (titleInside && length > 0)
         mail.title.assign(reinterpret_cast<const char*>(packet.Bytes()) + title,
                           static_cast<std::size_t>(length));
       mails->emplace(id, std::move(mail));
@@ -158,8 +158,10 @@ void CGameMode::OnMailContents(const PacketView& packet) {
   if (!mail) return;
   const int length = packet.U16(13);
   const int textBytes = std::clamp(packet.Length() - kMailContentsText, 0, length);
-  mail->text.assign(reinterpret_cast<const char*>(packet.Bytes()) + kMailContentsText,
-                    static_cast<std::size_t>(textBytes));
+  mail->text.clear();
+  if (textBytes > 0)
+    mail->text.assign(reinterpret_cast<const char*>(packet.Bytes()) + kMailContentsText,
+                      static_cast<std::size_t>(textBytes));
   mail->value = MailU64(packet, 15);
   mail->readFlag = 1;
   mail->items.clear();

@@ -389,7 +389,9 @@ TEST_F(MailPacketsTest, TheComposeWindowOpensWithItsRecipientAndReturnsOnlyTheIn
   EXPECT_TRUE(log.With("mail").empty());
 }
 
-TEST_F(MailPacketsTest, ATakenBackAttachmentReturnsNoMoreThanWasAttached) {
+// The inventory takes the amount the server moved back; the slot keeps the rest, and an amount of 0
+// moves nothing (no empty inventory entry).
+TEST_F(MailPacketsTest, ATakenBackAttachmentGoesBackToTheInventory) {
   struct Case {
     int result;
     int count;
@@ -397,7 +399,7 @@ TEST_F(MailPacketsTest, ATakenBackAttachmentReturnsNoMoreThanWasAttached) {
     int inventory;  // of index 7, -1 for none
     std::int16_t weight;
   };
-  const Case cases[] = {{1, 2, 3, 2, 40}, {1, 9, 0, 5, 40}, {1, 0, 5, -1, 40}, {0, 2, 5, -1, 0}};
+  const Case cases[] = {{1, 2, 3, 2, 40}, {1, 9, 0, 9, 40}, {1, 0, 5, -1, 40}, {0, 2, 5, -1, 0}};
   Begin();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.result) + " " + std::to_string(c.count));
