@@ -780,4 +780,58 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     guildPart(id, 0xFF);
   }
   seed(0, guildStream);
+  // Mail: a list claiming 255 records with two, titles of lengths -41 and 30000 in the new mails, a
+  // contents packet whose text length runs past its end and one with seven items, then the results
+  // of the mail read, the compose window and a recipient of a hidden job. Quests: one added with a hunt
+  // count of 5, details with a torn record, counts with a torn record, a switch and a removal.
+  std::vector<std::uint8_t> mail;
+  auto mailBytes = [&mail, &withLength](std::initializer_list<std::uint8_t> head, std::size_t fill,
+                                        std::uint8_t value) {
+    std::vector<std::uint8_t> p(head);
+    p.insert(p.end(), fill, value);
+    p = withLength(p);
+    mail.insert(mail.end(), p.begin(), p.end());
+  };
+  std::vector<std::uint8_t> record(44, 0);
+  record[0] = 0x2A, record[10] = 'S', record[42] = 4;
+  std::vector<std::uint8_t> list = {0xF0, 0x09, 0, 0, 0, 255, 1};
+  for (std::uint8_t id : {0x2A, 0x2B}) {
+    record[0] = id;
+    list.insert(list.end(), record.begin(), record.end());
+    list.insert(list.end(), {'T', 'i', 't', 'l'});
+  }
+  list = withLength(list);
+  mail.insert(mail.end(), list.begin(), list.end());
+  list[0] = 0x7D, list[1] = 0x0A;
+  mail.insert(mail.end(), list.begin(), list.end());
+  for (std::uint8_t high : {0xFF, 0x75}) {
+    std::vector<std::uint8_t> fresh(5 + 41 + 41, 0);
+    fresh[0] = 0xC2, fresh[1] = 0x0A, fresh[4] = 1, fresh[6] = 0x2C;
+    fresh[5 + 39] = high == 0xFF ? 0xD7 : 0x30, fresh[5 + 40] = high;
+    fresh = withLength(fresh);
+    mail.insert(mail.end(), fresh.begin(), fresh.end());
+  }
+  mailBytes({0xEB, 0x09, 0, 0, 0, 0x2A, 0, 0, 0, 0, 0, 0, 0, 0x60, 0xEA, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 30, 'x');
+  mailBytes({0xEB, 0x09, 0, 0, 0, 0x2B, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, 7 * 49, 1);
+  for (int id : {0x09F4, 0x09F2, 0x09F6, 0x09ED, 0x0A12, 0x0A07, 0x0A51}) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    std::fill(p.begin() + 2, p.end(), 0xFF);
+    mail.insert(mail.end(), p.begin(), p.end());
+  }
+  std::vector<std::uint8_t> compose = ZeroPacket(0x0A12);
+  compose[26] = 1;
+  mail.insert(mail.end(), compose.begin(), compose.end());
+  std::vector<std::uint8_t> added = ZeroPacket(0x02B3);
+  added[2] = 7, added[11] = 0xFF, added[14] = 0xFF, added[15] = 5, added[17] = 9;
+  std::fill(added.begin() + 23, added.begin() + 47, 'M');
+  mail.insert(mail.end(), added.begin(), added.end());
+  mailBytes({0xB2, 0x02, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}, 104 + 50 - 4, 0xFF);
+  mailBytes({0xB5, 0x02, 0, 0, 0, 0, 7, 0, 0, 0, 9, 0, 0, 0, 0xFF, 0x7F, 0xFF, 0xFF}, 11, 0);
+  mailBytes({0xB1, 0x02, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0}, 3, 0);
+  for (int id : {0x02B7, 0x02B4}) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    p[2] = 7;
+    mail.insert(mail.end(), p.begin(), p.end());
+  }
+  seed(0, mail);
 }

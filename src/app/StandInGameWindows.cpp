@@ -60,6 +60,13 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     // The popup menu and the NPC illustration (hover family).
     {kMenuWnd, "windows of group A"},
     {kIllustWnd, "windows of group D"},
+    // The quest list, the quest details and the new-quest notice; the mail windows.
+    {kQuestWnd, "windows of group C"},
+    {kQuestDetailWnd, "windows of group A"},
+    {kNotifyQuestWnd, "quest notice window"},
+    {kTarvoInboxWnd, "windows of group D"},
+    {kTarvoComposeWnd, "windows of group D"},
+    {kTarvoContentsWnd, "windows of group D"},
 };
 // The size of a box whose rule lets the class size itself.
 constexpr int kStandInBoxWidth = 200;

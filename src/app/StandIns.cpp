@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "actor/ArrowEffect.h"
 #include "actor/DummyEffectLauncher.h"
@@ -19,6 +20,7 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
+#include "game/TarvoSystemMgr.h"
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
@@ -424,8 +426,51 @@ void CStandInGroupDWindows::ClearEntryQueue() {
 void CStandInGroupDWindows::OnEntryQueuePacket(std::uint16_t, const std::uint8_t*, int) {
   TraceStandIn("CEntryQueueMgr");
 }
-void CStandInGroupDWindows::ResetMailbox() {
-  TraceStandIn("CTarvoSystemMgr");
+
+// The mail windows: the inbox's titles and the mail being read go to the trace, one a line, with the
+// items it put into the mail item slots; the contents window opens as its stand-in box.
+void CStandInGroupDWindows::RebuildMailInbox() {
+  TraceStandIn("windows of group D (mail)");
+  const CTarvoSystemMgr::Box* box = g_tarvoSystemMgr.GetBox(g_tarvoSystemMgr.m_currentBoxType);
+  if (!box) return;
+  Trace("mail inbox " + std::to_string(g_tarvoSystemMgr.m_currentBoxType) + ": " +
+        std::to_string(box->size()) + " mails");
+  for (const auto& [id, mail] : *box)
+    Trace("mail inbox: \"" + mail.ShownTitle() + "\" from " + mail.sender + (mail.readFlag ? " (read)" : ""));
+}
+void CStandInGroupDWindows::UpdateMailInbox() {
+  TraceStandIn("windows of group D (mail)");
+}
+void CStandInGroupDWindows::OpenMailContents() {
+  TraceStandIn("windows of group D (mail)");
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->MakeWindow(kTarvoContentsWnd);
+  const TarvoMailEntry* mail = g_tarvoSystemMgr.GetMailBeingRead();
+  if (!mail) return;
+  Trace("mail contents: \"" + mail->ShownText() + "\"");
+  for (int slot = 0; slot < kMailAttachmentCount; ++slot) {
+    const InventoryItem item = g_clientState.GetMailAttachment(slot);
+    if (item.count > 0)
+      Trace("mail slot " + std::to_string(slot + 1) + ": item " + item.itemId + " x" +
+            std::to_string(item.count));
+  }
+}
+void CStandInGroupDWindows::EndMailItemsRequest() {
+  TraceStandIn("windows of group D (mail)");
+}
+void CStandInGroupDWindows::EndMailMoneyRequest() {
+  TraceStandIn("windows of group D (mail)");
+}
+void CStandInGroupDWindows::UpdateMailContentsButtons() {
+  TraceStandIn("windows of group D (mail)");
+}
+void CStandInGroupDWindows::SetMailRecipient(const std::string& name) {
+  TraceStandIn("windows of group D (mail)");
+  Trace("mail recipient \"" + name + "\"");
+}
+void CStandInGroupDWindows::ShowMailRecipient(const std::string& level, const std::string& job,
+                                              const std::string& idCode) {
+  TraceStandIn("windows of group D (mail)");
+  Trace("mail recipient " + level + " " + job + " " + idCode);
 }
 CStandInGroupDWindows& StandInGroupDWindows() {
   static CStandInGroupDWindows windows;

@@ -161,8 +161,8 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
-// 0, 38, 70, 73, 74 and 190; of group B the chat window 1, 159, 164, 168, 169 and 181; of group C 34, 40-45
-// and 174-179; of group D 79 and 111; the making arrow list 94): a framed box with its id and the last
+// 0, 38, 70, 73, 74, 135 and 190; of group B the chat window 1, 159, 164, 168, 169 and 181; of group C 34, 40-45,
+// 134 and 174-179; the quest notice 143; of group D 79, 111 and the mail windows 263-265; the making arrow list 94): a framed box with its id and the last
 // message it got ("stand-in: windows of group B (159)" once per id in --trace); the chat window's box
 // lists the last chat lines in their colours, the stall windows the client state's stall list they show
 // (name, count, price), 169 the booking rows, 181 the store-search results, and the choice windows
@@ -206,14 +206,23 @@ CStandInGroupCWindows& StandInGroupCWindows();
 // that have no class of their own.
 void RegisterStandInLoginWindows();
 
-// The entry-queue manager and the mailbox data as the login and game modes ask for them (nothing
-// queued, nothing to reset; the queue packets are consumed): "stand-in: CEntryQueueMgr" and
-// "stand-in: CTarvoSystemMgr".
+// The entry-queue manager and the mail windows as the login and game modes ask for them (nothing
+// queued; the queue packets are consumed): "stand-in: CEntryQueueMgr" and "stand-in: windows of
+// group D (mail)". The mail windows' stand-in lists the inbox's titles and shows the mail being read
+// (its text and the items in the mail item slots) in the trace, and the recipients it is given.
 class CStandInGroupDWindows : public IGroupDWindowsLink {
  public:
   void ClearEntryQueue() override;
   void OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet, int length) override;
-  void ResetMailbox() override;
+  void RebuildMailInbox() override;
+  void UpdateMailInbox() override;
+  void OpenMailContents() override;
+  void EndMailItemsRequest() override;
+  void EndMailMoneyRequest() override;
+  void UpdateMailContentsButtons() override;
+  void SetMailRecipient(const std::string& name) override;
+  void ShowMailRecipient(const std::string& level, const std::string& job,
+                         const std::string& idCode) override;
 };
 CStandInGroupDWindows& StandInGroupDWindows();
 

@@ -1,5 +1,6 @@
 #include "game/GameGlobals.h"
 
+#include "game/TarvoSystemMgr.h"
 #include "game/mode/MapWeather.h"
 
 GameGlobals g_gameGlobals;
@@ -7,4 +8,5 @@ GameGlobals g_gameGlobals;
 void ResetGameGlobals() {
   g_gameGlobals = GameGlobals();
   g_mapWeather = CMapWeather();
+  g_tarvoSystemMgr.Reset();
 }

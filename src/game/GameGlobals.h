@@ -2,6 +2,7 @@
 // The game layer's mutable globals, in one place, and the reset that puts them back to their start
 // values (ResetGameGlobals). The layer's global objects stay beside their classes:
 //   g_mapWeather (mode/MapWeather.h)  the map ambience of the whole run
+//   g_tarvoSystemMgr (TarvoSystemMgr.h)  the mail boxes
 #include <bitset>
 #include <cstdint>
 
@@ -78,5 +79,5 @@ inline std::int32_t& Option197 = g_gameGlobals.Option197;
 inline std::int32_t& Option229 = g_gameGlobals.Option229;
 inline std::int32_t& Option229Copy = g_gameGlobals.Option229Copy;
 
-// Every global of the layer back to its start value (the map weather too).
+// Every global of the layer back to its start value (the map weather and the mail boxes too).
 void ResetGameGlobals();

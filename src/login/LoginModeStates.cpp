@@ -19,6 +19,7 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "game/GroupDWindowsLink.h"
+#include "game/TarvoSystemMgr.h"
 #include "login/LoginMode.h"
 #include "login/LoginRequests.h"
 #include "net/Connection.h"
@@ -512,7 +513,7 @@ void CLoginMode::EnterCharServer() {
 
 void CLoginMode::EnterCharSelect() {
   g_clientState.ResetCharacterValues();
-  GroupDWindowsLink().ResetMailbox();
+  g_tarvoSystemMgr.Reset();
   ShowWallpaper(DefaultLoginPicture());
   MakeWindow(kSelectCharWnd);
   DeleteWindow(kReplayRECControlWnd);

@@ -1157,6 +1157,7 @@ class CClientState {
   InventoryItem m_mailAttachments[5];
   std::int32_t m_mailAttachmentWeight = 0;  // the attachments' weight, shown by the mail compose window
   std::int16_t m_mailMoney = 0;
+  std::int16_t m_mailAttachmentWeight = 0;  // the weight the server gives the attached items
   ViewedPlayer m_viewedPlayer;
 
   // ==== Skills and shortcuts ====

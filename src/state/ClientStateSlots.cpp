@@ -42,19 +42,21 @@ int CClientState::CountMailAttachments() const {
                           std::count_if(std::begin(m_mailAttachments), std::end(m_mailAttachments), IsEmpty));
 }
 
+// Only items that came from the inventory go back: the items of a mail being read (no inventory
+// index) are not the player's yet.
 void CClientState::ReturnMailAttachments() {
   for (const InventoryItem& slot : m_mailAttachments)
-    if (!IsEmpty(slot)) AddInventoryItem(slot, true);
+    if (!IsEmpty(slot) && slot.index != 0) AddInventoryItem(slot, true);
 }
 
 void CClientState::RemoveMailAttachment(std::int32_t index, std::int32_t amount) {
   const auto slot = std::find_if(std::begin(m_mailAttachments), std::end(m_mailAttachments),
                                  [index](const InventoryItem& s) { return !IsEmpty(s) && s.index == index; });
-  if (slot != std::end(m_mailAttachments)) {
+  if (slot != std::end(m_mailAttachments) && amount > 0) {
+    // The inventory takes the amount the server moved; the slot keeps the rest, never below 0.
     const std::int32_t attached = slot->count;
     slot->count = amount;
     AddInventoryItem(*slot, true);
-    // More taken back than was attached leaves the slot empty, never below 0.
     const std::int64_t left = static_cast<std::int64_t>(attached) - amount;
     slot->count = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
   }

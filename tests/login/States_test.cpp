@@ -5,6 +5,7 @@
 
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
+#include "game/TarvoSystemMgr.h"
 #include "login/LoginMode.h"
 
 namespace login_test {
@@ -61,6 +62,16 @@ TEST_F(LoginOnWindowsTest, CharacterServerStartsAFreshPartyBookingList) {
   mode.EnterSubState(kLoginStateCharServer);  // no address: the connect fails, the list is reset first
   EXPECT_EQ(booking.LastIndex, -1);
   EXPECT_EQ(booking.RegistrationWindowOpen, 0u);
+}
+
+TEST_F(LoginOnWindowsTest, TheCharacterSelectionEmptiesTheMailBoxes) {
+  g_tarvoSystemMgr.m_boxes[1][42].title = "old";
+  g_tarvoSystemMgr.m_readingMailId = 42;
+  g_tarvoSystemMgr.m_listFlag = 1;
+  mode.EnterSubState(kLoginStateCharSelect);
+  for (const CTarvoSystemMgr::Box& box : g_tarvoSystemMgr.m_boxes) EXPECT_TRUE(box.empty());
+  EXPECT_EQ(g_tarvoSystemMgr.m_readingMailId, 0u);
+  EXPECT_EQ(g_tarvoSystemMgr.m_listFlag, 0);
 }
 
 TEST_F(LoginOnWindowsTest, ButtonsAndListAnswers) {

@@ -116,6 +116,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const auto& file : tables.Files()) {
     if (file.first.rfind("data\\", 0) == 0) expected.insert(file.first);
   }
+  // The quest-display table with the test server's quest (sample-data writes that row itself).
+  expected.insert("data\\questID2display.txt");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
@@ -407,6 +409,14 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {1746, "sdd"},    {1747, "s"},  {430, "s"},       {431, "s"},    {911, "s"},       {914, "s"},
       {3537, "fsf"},    {364, "s"},   {365, "s"},       {367, "s"},    {370, "s"},       {371, "s"},
       {387, "s"},
+      {449, "s"},       {809, "s"},     {810, "s"},       {1380, "s"},   {726, "ddddd"},   {677, "ddd"},
+      {679, "dd"},      {1213, "s"},    {1892, "d"},      {823, "s"},    {2097, "ddddd"},  {2420, "dd"},
+      {1041, "s"},      {1042, "s"},    {683, "s"},       {939, "s"},    {1955, "dddddd"}, {1964, "s"},
+      {1965, "s"},      {1966, "s"},    {1967, "dddddd"}, {1968, "ddd"}, {1975, "fddd"},   {1976, "f"},
+      {2348, "dddddd"}, {2349, "dd"},   {664, "d"},       {153, "sd"},   {1609, "sd"},     {1256, "sd"},
+      {1270, "sd"},     {1257, "s"},    {1258, "s"},      {1328, "s"},   {2087, "s"},      {3278, "s"},
+      {1617, "sd"},     {582, "sd"},    {583, "sd"},      {591, "s"},    {3535, "fs"},     {3536, "fs"},
+      {3537, "fsf"},    {1610, "ssdd"}, {1611, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

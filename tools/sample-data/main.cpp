@@ -45,6 +45,7 @@
 #include "samples/SampleGroundItems.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
+#include "test-server/TestServer.h"
 #include "writers/GameDataBuilder.h"
 #include "writers/ImageWriters.h"
 #include "writers/SampleMap.h"
@@ -255,6 +256,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> looseFiles;
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
   tables.OptionScripts();
+  // The test server's quest that Tova gives.
+  tables.QuestDisplay(testserver::kTovaQuestId, "Tova's flowers", "quest_hunt.bmp",
+                      "The Poring by the pond eats Tova's flowers.", "Hunt the Poring three times.",
+                      "Tova's thanks");
   for (const fixtures::SampleScript& script : fixtures::SampleJobNameScripts())
     tables.Lua(script.name, script.text);
   for (const auto& [name, text] : tables.Files()) {

@@ -1,6 +1,7 @@
 #include "test-server/TestServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -520,6 +521,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     Bytes own = VariablePacket(0x008E, 4 + line.size() + 1);
     PutText(own, 4, line);
     SendPacket(link, own, "the player's chat line");
+    if (settings_.smallWorld) TovaHears(link, line);
     return;
   }
   if (id == 0x0438 && packet.size() >= 10 && (packet[4] | packet[5] << 8) == kSampleHeal) {
@@ -702,18 +704,7 @@ void TestServer::SmallWorldEnter(Link& link) {
     PutText(b, 78, name);
     SendPacket(link, b, name + " standing at " + std::to_string(a.x) + ", " + std::to_string(a.y));
   }
-  // The monster enters walking its first leg (a type byte of 5: a monster).
-  const std::string monsterName = "Poring";
-  Bytes walk = VariablePacket(0x09DB, 84 + monsterName.size());
-  Put8(walk, 4, 5);
-  Put32(walk, 5, kPondMonsterId);
-  Put16(walk, 13, kPondMonsterSpeed);
-  Put16(walk, 23, kPondMonsterJob);
-  Put32(walk, 33, ServerTick());
-  PutPackedMove(walk, 63, kPondLoop[0][0], kPondLoop[0][1], kPondLoop[1][0], kPondLoop[1][1]);
-  Put16(walk, 71, 5);  // level
-  PutText(walk, 84, monsterName);
-  SendPacket(link, walk, "a monster walking round the pond");
+  PondMonsterWalksIn(link);
   // A server announcement in red, then Tova says hello over her head.
   const std::string announcement = "toolFF0000Welcome to the pond";
   Bytes broadcast = VariablePacket(0x009A, 4 + announcement.size());
@@ -724,9 +715,7 @@ void TestServer::SmallWorldEnter(Link& link) {
   Put32(chat, 4, kTova.id);
   PutText(chat, 8, line);
   SendPacket(link, chat, "Tova says hello");
-  link.pondLeg = 0;
   const std::uint32_t now = plat::TimeGetTime();
-  link.nextLegAt = now + static_cast<std::uint32_t>(LegCells(0) * kPondMonsterSpeed + 400);
   link.nextHealAt = now + static_cast<std::uint32_t>(settings_.pondHealMs);
   link.greets = true;
   link.nextGreetingAt = now + kTovaFirstGreetingMs;
@@ -861,6 +850,15 @@ std::string PartyListRecord(std::uint32_t accountId, const std::string& name, co
   return std::string(r.begin(), r.end());
 }
 
+// ---- Tova's quest ----
+
+// The quest's one hunt record (30 bytes): the monster's job, the count and its name.
+void PutTovaQuestHunt(Bytes& b, std::size_t at, int count) {
+  Put32(b, at, kPondMonsterJob);
+  Put16(b, at + 4, static_cast<std::uint32_t>(count));
+  PutText(b, at + 6, kPondMonsterName);
+}
+
 }  // namespace
 
 bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
@@ -901,6 +899,76 @@ void TestServer::MarenReports() {
                "Maren is at " + std::to_string(kMaren.x) + ", " + std::to_string(kMaren.y));
     link.nextMarenReportAt = now + static_cast<std::uint32_t>(kMarenReportMs);
   }
+}
+
+void TestServer::PondMonsterWalksIn(Link& link) {
+  // The monster enters walking its first leg (a type byte of 5: a monster).
+  const std::string monsterName = kPondMonsterName;
+  Bytes walk = VariablePacket(0x09DB, 84 + monsterName.size());
+  Put8(walk, 4, 5);
+  Put32(walk, 5, kPondMonsterId);
+  Put16(walk, 13, kPondMonsterSpeed);
+  Put16(walk, 23, kPondMonsterJob);
+  Put32(walk, 33, ServerTick());
+  PutPackedMove(walk, 63, kPondLoop[0][0], kPondLoop[0][1], kPondLoop[1][0], kPondLoop[1][1]);
+  Put16(walk, 71, 5);  // level
+  PutText(walk, 84, monsterName);
+  SendPacket(link, walk, "a monster walking round the pond");
+  link.monsterDead = false;
+  link.pondLeg = 0;
+  link.nextLegAt = plat::TimeGetTime() + static_cast<std::uint32_t>(LegCells(0) * kPondMonsterSpeed + 400);
+}
+
+void TestServer::TovaTalks(Link& link, bool inChat) {
+  // In the chat she answers with the state of her quest; the dialog's own lines are the town's
+  // (TestServerTown.cpp). Either way the first talk gives the quest.
+  if (inChat) {
+    const std::string text = link.questGiven
+                                 ? "Hunt the Poring by the pond: " + std::to_string(link.questKills) + " of " +
+                                       std::to_string(kTovaQuestHunts) + " so far."
+                                 : "The Poring by the pond eats my flowers. Hunt it three times for me!";
+    const std::string line = std::string(kTova.name) + " : " + text;
+    Bytes chat = VariablePacket(0x008D, 8 + line.size());
+    Put32(chat, 4, kTova.id);
+    PutText(chat, 8, line);
+    SendPacket(link, chat, "Tova answers");
+  }
+  GiveTovaQuest(link);
+}
+
+void TestServer::GiveTovaQuest(Link& link) {
+  if (link.questGiven) return;
+  link.questGiven = true;
+  Bytes quest = FixedPacket(0x02B3);
+  Put32(quest, 2, static_cast<std::uint32_t>(kTovaQuestId));
+  Put8(quest, 6, 1);
+  Put16(quest, 15, 1);
+  PutTovaQuestHunt(quest, 17, 0);
+  SendPacket(link, quest, "Tova's quest");
+}
+
+void TestServer::CountTovaQuestKill(Link& link) {
+  if (!link.questGiven || link.questKills >= kTovaQuestHunts) return;
+  ++link.questKills;
+  Bytes count = VariablePacket(0x02B5, 6 + 12);
+  Put32(count, 6, static_cast<std::uint32_t>(kTovaQuestId));
+  Put32(count, 10, kPondMonsterJob);
+  Put16(count, 14, kTovaQuestHunts);
+  Put16(count, 16, static_cast<std::uint32_t>(link.questKills));
+  SendPacket(link, count, "kill " + std::to_string(link.questKills) + " of " + std::to_string(kTovaQuestHunts));
+}
+
+void TestServer::TovaHears(Link& link, const std::string& line) {
+  // "name : text": a text that starts with Tova's name speaks to her.
+  const std::size_t colon = line.find(" : ");
+  const std::string text = colon == std::string::npos ? line : line.substr(colon + 3);
+  const std::string name = kTova.name;
+  if (text.size() < name.size()) return;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) !=
+        std::tolower(static_cast<unsigned char>(name[i])))
+      return;
+  TovaTalks(link, true);
 }
 
 }  // namespace testserver

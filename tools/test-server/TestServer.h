@@ -98,6 +98,12 @@ inline constexpr int kMonsterHitEveryMs = 1000;
 inline constexpr int kMonsterBackAfterMs = 10000;
 inline constexpr int kProbesAfterMs = 1000;
 inline constexpr std::uint32_t kPingProbeValue = 0x12345678;
+// Tova's quest: the first talk with her (0x0090, or a chat line that starts with her name) adds it
+// (0x02B3): hunt the pond's monster three times. Each fall of the monster counts a kill (0x02B5)
+// until the third.
+inline constexpr std::int32_t kTovaQuestId = 7001;
+inline constexpr int kTovaQuestHunts = 3;
+inline constexpr const char* kPondMonsterName = "Poring";
 
 struct Settings {
   std::uint16_t accountPort = 0;  // 0: any free port
@@ -116,6 +122,7 @@ struct Settings {
   bool smallWorld = false;             // after the map entry: two standing actors and a walking monster
   int pondHealMs = 30000;              // the small world's monster heals itself this often
   bool probes = false;                 // a second after the map entry: 0x085A, 0x0A29 and 0x0074
+  int pondRespawnMs = kMonsterBackAfterMs;  // the fallen monster comes back this long after
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),
                                     static_cast<std::uint8_t>((kStartCellY & 0x0F) << 4)};
@@ -207,6 +214,9 @@ class TestServer {
     // Maren's party with the player: whether she joined, and when she reports her place next.
     bool marenInParty = false;
     std::uint32_t nextMarenReportAt = 0;
+    // Tova's quest: given once, the kills counted.
+    bool questGiven = false;
+    int questKills = 0;
   };
   // The sample items after the map is loaded: the inventory list (the potions), the equipment list
   // (the knife worn) and a potion falling beside the start cell.
@@ -238,6 +248,13 @@ class TestServer {
   void MarenReports();
   // The name of the character the player chose last (the party list names the player by it).
   std::string playerName_ = "Aria";
+  // Tova's quest: given at the first talk (a dialog, or a chat line that starts with her name, which
+  // she answers in the chat); each fall of the monster counts. The monster's walk into the world.
+  void GiveTovaQuest(Link& link);
+  void CountTovaQuestKill(Link& link);
+  void TovaTalks(Link& link, bool inChat);
+  void TovaHears(Link& link, const std::string& line);
+  void PondMonsterWalksIn(Link& link);
   std::uint32_t ServerTick() const;
   void Serve(Link& link);
   void Handle(Link& link, const Bytes& packet);

@@ -81,6 +81,7 @@ bool TestServer::HandleTownRequest(Link& link, int id, const Bytes& packet) {
       if (U32(packet, 2) != kTova.id) return true;
       SendPacket(link, TownNpcText(0x00B4, kTova.id, kTovaWelcome), "Tova speaks");
       SendPacket(link, TownNpcPacket(0x00B5, kTova.id), "Tova waits for next");
+      GiveTovaQuest(link);
       return true;
     case 0x00B9:
       if (U32(packet, 2) != kTova.id) return true;
@@ -227,7 +228,8 @@ void TestServer::MonsterHit(Link& link) {
   link.monsterDead = true;
   link.attacking = false;
   link.pondLeg = -1;  // no legs, no heals while it is away
-  link.respawnAt = plat::TimeGetTime() + kMonsterBackAfterMs;
+  link.respawnAt = plat::TimeGetTime() + static_cast<std::uint32_t>(settings_.pondRespawnMs);
+  CountTovaQuestKill(link);
 }
 
 void TestServer::TownEvents() {
@@ -261,7 +263,7 @@ void TestServer::TownEvents() {
       // Back at the loop's start, standing, then walking its loop again.
       link.monsterDead = false;
       link.monsterHits = 0;
-      const std::string name = "Poring";
+      const std::string name = kPondMonsterName;
       Bytes spawn = VariablePacket(0x09DC, 77 + name.size());
       Put8(spawn, 4, 5);
       Put32(spawn, 5, kPondMonsterId);

@@ -323,6 +323,7 @@ int CmdGame(const ToolArgs& args) {
   SetWindowMgrLink(&windows);
   SetEffectMgrLink(&StandInEffectMgr());
   SetGroupCWindowsLink(&StandInGroupCWindows());
+  SetGroupDWindowsLink(&StandInGroupDWindows());
   SetWorldObjectFactory(&ActorObjectFactory());
 
   // The player starts on the map's centre cell, as a map server without a plan would put it.
@@ -416,6 +417,7 @@ int CmdGame(const ToolArgs& args) {
   g_texMgr.ReleaseAll();
   SetWorldObjectFactory(nullptr);
   SetGroupCWindowsLink(nullptr);
+  SetGroupDWindowsLink(nullptr);
   SetEffectMgrLink(nullptr);
   SetWindowMgrLink(nullptr);
   plat::SetClock(nullptr);

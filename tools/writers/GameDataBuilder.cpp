@@ -96,6 +96,13 @@ GameDataBuilder& GameDataBuilder::BookItem(int id) {
   return *this;
 }
 
+GameDataBuilder& GameDataBuilder::QuestDisplay(int id, const std::string& title, const std::string& icon,
+                                               const std::string& summary, const std::string& objective,
+                                               const std::string& reward) {
+  Data("questID2display.txt") += Row({std::to_string(id), title, icon, summary, objective, reward});
+  return *this;
+}
+
 GameDataBuilder& GameDataBuilder::MapName(const std::string& map, const std::string& displayName) {
   Data("mapNameTable.txt") += Row({map, displayName});
   return *this;

@@ -34,6 +34,10 @@ class GameDataBuilder {
   // A card: its id, prefix name (a suffix name when `suffix`), illustration name (none when empty).
   GameDataBuilder& Card(int id, const std::string& name, bool suffix = false, const std::string& illust = "");
   GameDataBuilder& BookItem(int id);
+  // A row of the quest-display table: the quest's id, title, icon name, summary, objective and reward.
+  GameDataBuilder& QuestDisplay(int id, const std::string& title, const std::string& icon,
+                                const std::string& summary, const std::string& objective,
+                                const std::string& reward);
 
   // ---- Map tables ----
   GameDataBuilder& MapName(const std::string& map, const std::string& displayName);

@@ -76,6 +76,9 @@ void InstallItemServiceHandlers();
 void InstallBookingHandlers();
 // The guild packets (GameModeGuild.cpp).
 void InstallGuildHandlers();
+// The mail packets (GameModeMail.cpp) and the quest packets (GameModeQuests.cpp).
+void InstallMailHandlers();
+void InstallQuestHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

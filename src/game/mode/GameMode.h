@@ -580,6 +580,24 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnStoreSearchOpen(const PacketView& packet);        // 0x083A
   // The modal box of these packets: one button, the common caption, 280 by 120.
   static void RunStallBox(const std::string& text);
+  // ---- Mail and quests: the mail packets (handlers/GameModeMail.cpp) write g_tarvoSystemMgr and the
+  // mail item slots; the quest packets (handlers/GameModeQuests.cpp) the client state's quest list ----
+  void OnMailList(const PacketView& packet);               // 0x09F0, 0x0A7D
+  void OnNewMails(const PacketView& packet);               // 0x0AC2
+  void OnMailContents(const PacketView& packet);           // 0x09EB
+  void OnMailDeleted(const PacketView& packet);            // 0x09F6
+  void OnMailItemsTaken(const PacketView& packet);         // 0x09F4
+  void OnMailMoneyTaken(const PacketView& packet);         // 0x09F2
+  void OnMailSent(const PacketView& packet);               // 0x09ED
+  void OnMailCompose(const PacketView& packet);            // 0x0A12
+  void OnMailAttachmentRemoved(const PacketView& packet);  // 0x0A07
+  void OnMailRecipient(const PacketView& packet);          // 0x0A51
+  void OnQuestList(const PacketView& packet);              // 0x02B1
+  void OnQuestDetails(const PacketView& packet);           // 0x02B2
+  void OnQuestAdded(const PacketView& packet);             // 0x02B3
+  void OnQuestRemoved(const PacketView& packet);           // 0x02B4
+  void OnQuestHuntCounts(const PacketView& packet);        // 0x02B5
+  void OnQuestActive(const PacketView& packet);            // 0x02B7
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();

@@ -212,6 +212,8 @@ void CGameMode::InstallPacketHandlers() {
     InstallItemServiceHandlers();
     InstallBookingHandlers();
     InstallGuildHandlers();
+    InstallMailHandlers();
+    InstallQuestHandlers();
     return true;
   }();
   (void)installed;

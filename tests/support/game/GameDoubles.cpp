@@ -6,6 +6,7 @@
 #include "actor/SkillEffectObject.h"
 #include "core/WindowIds.h"
 #include "ui/GameModeLink.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
 #include "world/World.h"
 
@@ -184,8 +185,31 @@ void GameRecordingGroupDWindows::OnEntryQueuePacket(std::uint16_t id, const std:
   }
   log_.events.push_back(event);
 }
-void GameRecordingGroupDWindows::ResetMailbox() {
-  log_.events.push_back("mailbox reset");
+void GameRecordingGroupDWindows::RebuildMailInbox() {
+  log_.events.push_back("mail inbox rebuild");
+}
+void GameRecordingGroupDWindows::UpdateMailInbox() {
+  log_.events.push_back("mail inbox update");
+}
+void GameRecordingGroupDWindows::OpenMailContents() {
+  log_.events.push_back("mail contents open");
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->MakeWindow(kTarvoContentsWnd);
+}
+void GameRecordingGroupDWindows::EndMailItemsRequest() {
+  log_.events.push_back("mail items answered");
+}
+void GameRecordingGroupDWindows::EndMailMoneyRequest() {
+  log_.events.push_back("mail money answered");
+}
+void GameRecordingGroupDWindows::UpdateMailContentsButtons() {
+  log_.events.push_back("mail buttons");
+}
+void GameRecordingGroupDWindows::SetMailRecipient(const std::string& name) {
+  log_.events.push_back("mail recipient " + name);
+}
+void GameRecordingGroupDWindows::ShowMailRecipient(const std::string& level, const std::string& job,
+                                                   const std::string& idCode) {
+  log_.events.push_back("mail recipient shown " + level + "|" + job + "|" + idCode);
 }
 
 GameTestObjectFactory::GameTestObjectFactory() {

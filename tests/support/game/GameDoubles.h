@@ -25,7 +25,7 @@
 // The ordered events of one test: "wndmgr <message>", "chat <text> <colour hex>", "make <id>",
 // "send <id> <message> <v1>", "effect <id>", "effect <id> msg <message> <v1>", "release <id> <unlist>",
 // "emitter <count> <lifetime>", "show effects <0|1>", "cooldown <id> <total> <start> <elapsed>",
-// "entry queue ..." and "mailbox reset".
+// "entry queue ..." and "mail ...".
 struct GameEventLog {
   std::vector<std::string> events;
   std::vector<std::string> With(const std::string& prefix) const;
@@ -144,15 +144,25 @@ class GameRecordingGroupBWindows : public IGroupBWindowsLink {
   GameEventLog& log_;
 };
 
-// The entry-queue manager and the mailbox data of the windows of group D, logged: "entry queue clear",
-// "entry queue <id hex> <bytes in hex>", "mailbox reset".
+// The entry-queue manager and the mail windows of group D, logged: "entry queue clear",
+// "entry queue <id hex> <bytes in hex>", "mail inbox rebuild", "mail inbox update", "mail contents
+// open" (which also makes window 265 through the window manager), "mail items answered", "mail money
+// answered", "mail buttons", "mail recipient <name>", "mail recipient shown <level>|<job>|<code>".
 class GameRecordingGroupDWindows : public IGroupDWindowsLink {
  public:
   explicit GameRecordingGroupDWindows(GameEventLog& log);
   ~GameRecordingGroupDWindows() override;
   void ClearEntryQueue() override;
   void OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet, int length) override;
-  void ResetMailbox() override;
+  void RebuildMailInbox() override;
+  void UpdateMailInbox() override;
+  void OpenMailContents() override;
+  void EndMailItemsRequest() override;
+  void EndMailMoneyRequest() override;
+  void UpdateMailContentsButtons() override;
+  void SetMailRecipient(const std::string& name) override;
+  void ShowMailRecipient(const std::string& level, const std::string& job,
+                         const std::string& idCode) override;
 
  private:
   GameEventLog& log_;

@@ -550,4 +550,99 @@ TEST(TestServerMap, DirectionTowardACell) {
     EXPECT_EQ(testserver::DirectionToward(10, 10, 10 + c.dx, 10 + c.dy), c.direction) << c.dx << " " << c.dy;
 }
 
+// The small world entered on the map role, with its packets read up to a wanted id.
+struct SmallWorldVisit {
+  static Settings Made(int respawnMs) {
+    Settings settings;
+    settings.smallWorld = true;
+    settings.pondRespawnMs = respawnMs;
+    return settings;
+  }
+  explicit SmallWorldVisit(int respawnMs = 3000) : server(Made(respawnMs)), client(server) {}
+  // True once the map is entered and the small world's first line came.
+  bool Enter() {
+    if (!server.Start() || !client.Connect(server.MapPort())) return false;
+    client.Send(Request(0x0436));
+    client.Send(Request(0x007D));
+    return Id(NextOf(0x008D)) == 0x008D;
+  }
+  Bytes NextOf(int id) {
+    Bytes b;
+    for (int i = 0; i < 60 && Id(b) != id; ++i) b = client.Next();
+    return b;
+  }
+  // A request of the id aimed at the target (its u32 at offset 2).
+  void SendAt(int id, std::uint32_t target) {
+    Bytes b = Request(id);
+    for (int i = 0; i < 4; ++i)
+      b[static_cast<std::size_t>(2 + i)] = static_cast<std::uint8_t>(target >> (8 * i));
+    client.Send(b);
+  }
+  TestServer server;
+  Client client;
+};
+
+// Tova's quest: the first talk adds it, later talks only speak; each attack kills the monster, which
+// counts up to three kills and walks in again.
+TEST(TestServerMap, TovaGivesAQuestOnceAndEachKillCountsToThree) {
+  SmallWorldVisit visit(20);
+  ASSERT_TRUE(visit.Enter());
+  // An attack before the quest kills the monster without a count; it walks in again.
+  visit.SendAt(0x0437, testserver::kPondMonsterId);
+  const Bytes died = visit.NextOf(0x0080);
+  ASSERT_EQ(Id(died), 0x0080);
+  EXPECT_EQ(GetU32(died.data(), 2), testserver::kPondMonsterId);
+  EXPECT_EQ(died[6], 1);
+  EXPECT_EQ(Id(visit.NextOf(0x09DB)), 0x09DB);
+  visit.SendAt(0x0090, testserver::kTova.id);
+  EXPECT_EQ(Id(visit.NextOf(0x00B4)), 0x00B4);
+  const Bytes quest = visit.NextOf(0x02B3);
+  ASSERT_EQ(quest.size(), 107u);
+  EXPECT_EQ(static_cast<std::int32_t>(GetU32(quest.data(), 2)), testserver::kTovaQuestId);
+  EXPECT_EQ(GetU16(quest.data(), 15), 1);
+  EXPECT_EQ(GetU32(quest.data(), 17), static_cast<std::uint32_t>(testserver::kPondMonsterJob));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(quest.data()) + 23), "Poring");
+  for (int kill = 1; kill <= testserver::kTovaQuestHunts + 1; ++kill) {
+    SCOPED_TRACE(kill);
+    visit.SendAt(0x0437, testserver::kPondMonsterId);
+    ASSERT_EQ(Id(visit.NextOf(0x0080)), 0x0080);
+    const Bytes count = visit.client.Next();
+    if (kill > testserver::kTovaQuestHunts) {
+      EXPECT_NE(Id(count), 0x02B5) << "no count past the third";
+      break;
+    }
+    ASSERT_EQ(Id(count), 0x02B5);
+    ASSERT_EQ(GetU16(count.data(), 2), 18u);
+    EXPECT_EQ(static_cast<std::int32_t>(GetU32(count.data(), 6)), testserver::kTovaQuestId);
+    EXPECT_EQ(GetU16(count.data(), 14), 3);
+    EXPECT_EQ(GetU16(count.data(), 16), kill);
+    ASSERT_EQ(Id(visit.NextOf(0x09DB)), 0x09DB);  // the monster walks in again
+  }
+  // A second talk speaks without a second quest.
+  visit.SendAt(0x0090, testserver::kTova.id);
+  EXPECT_EQ(Id(visit.NextOf(0x00B4)), 0x00B4);
+  EXPECT_EQ(Id(visit.client.Next()), 0x00B6);
+  for (Bytes b = visit.client.Next(); !b.empty(); b = visit.client.Next()) {
+    ASSERT_NE(Id(b), 0x02B3);
+    if (Id(b) == 0x0086) break;  // the monster walks on: nothing more came of the talk
+  }
+}
+
+TEST(TestServerMap, AChatLineToTovaIsAnsweredInTheChatWithHerQuest) {
+  SmallWorldVisit visit;
+  ASSERT_TRUE(visit.Enter());
+  for (const char* line : {"Aria : hello", "Aria : tova, any work?"}) {
+    const std::string text = line;
+    Bytes chat(4 + text.size() + 1, 0);
+    chat[0] = 0x8C, chat[2] = static_cast<std::uint8_t>(chat.size());
+    std::copy(text.begin(), text.end(), chat.begin() + 4);
+    visit.client.Send(chat);
+    ASSERT_EQ(Id(visit.NextOf(0x008E)), 0x008E);
+  }
+  const Bytes answer = visit.client.Next();
+  ASSERT_EQ(Id(answer), 0x008D) << "only the line to Tova is answered";
+  EXPECT_EQ(GetU32(answer.data(), 4), testserver::kTova.id);
+  EXPECT_EQ(Id(visit.client.Next()), 0x02B3);
+}
+
 }  // namespace

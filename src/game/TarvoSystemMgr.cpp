@@ -1,0 +1,32 @@
+#include "game/TarvoSystemMgr.h"
+
+CTarvoSystemMgr g_tarvoSystemMgr;
+
+void CTarvoSystemMgr::Reset() {
+  m_currentBoxType = 0;
+  m_listFlag = 0;
+  m_readingMailId = 0;
+  for (Box& box : m_boxes) box.clear();
+}
+
+CTarvoSystemMgr::Box* CTarvoSystemMgr::GetBox(int type) {
+  return type >= 0 && type < kBoxCount ? &m_boxes[static_cast<std::size_t>(type)] : nullptr;
+}
+
+const CTarvoSystemMgr::Box* CTarvoSystemMgr::GetBox(int type) const {
+  return type >= 0 && type < kBoxCount ? &m_boxes[static_cast<std::size_t>(type)] : nullptr;
+}
+
+TarvoMailEntry* CTarvoSystemMgr::FindMail(int type, std::uint64_t id) {
+  Box* box = GetBox(type);
+  if (!box) return nullptr;
+  const auto it = box->find(id);
+  return it == box->end() ? nullptr : &it->second;
+}
+
+const TarvoMailEntry* CTarvoSystemMgr::GetMailBeingRead() const {
+  const Box* box = GetBox(m_currentBoxType);
+  if (!box) return nullptr;
+  const auto it = box->find(m_readingMailId);
+  return it == box->end() ? nullptr : &it->second;
+}

@@ -1,0 +1,12 @@
+# The mail and quest packets by labels of their own ("ctest -L mail", "ctest -L quest"): their tests
+# of the packet program, and the inbox script of `velmoria-tool game run`.
+if(TARGET test_game_packets)
+  add_test(NAME game_packets_mail COMMAND test_game_packets --gtest_filter=MailPacketsTest.*)
+  set_tests_properties(game_packets_mail PROPERTIES LABELS "mail")
+  add_test(NAME game_packets_quest COMMAND test_game_packets --gtest_filter=QuestPacketsTest.*)
+  set_tests_properties(game_packets_quest PROPERTIES LABELS "quest")
+endif()
+if(TARGET test_tools)
+  add_test(NAME game_run_mail_inbox COMMAND test_tools --gtest_filter=GameRun.TheInboxScript*)
+  set_tests_properties(game_run_mail_inbox PROPERTIES LABELS "mail")
+endif()
