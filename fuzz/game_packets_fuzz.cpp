@@ -460,6 +460,34 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   statusPart(0x0A3B, {{8, 1}, {9, 5}});
   statusPart(0x0A3B, {{9, 5}});
   seed(0, statuses);
+  // The monster casts on the player, on the ground (a negative cell) and flagged; the player's casts of
+  // the marked skills; failures by cause (an item count, a text number past the table, one with a
+  // conversion); delays, a delay list cut inside a record and one with progress that empties the list.
+  std::vector<std::uint8_t> casts = actor;
+  auto castPart = [&casts](int id, std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    for (const auto& [at, value] : fields)
+      for (int b = 0; b < 4 && at + b < static_cast<int>(p.size()); ++b)
+        p[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
+    casts.insert(casts.end(), p.begin(), p.end());
+  };
+  castPart(0x013E, {{2, 0x11}, {14, 28}, {20, 1500}});
+  castPart(0x013E, {{2, 0x11}, {10, 0xFFFF}, {12, 0x7FFF}, {14, 21}, {20, 0xFFFFFFFF}});
+  castPart(0x07FB, {{2, 0x11}, {14, 2217}, {20, 800}, {24, 1}});
+  castPart(0x013E, {{14, 268}, {6, 0x11}, {20, 0xFFFFFFFF}});
+  castPart(0x013E, {{14, 57}, {20, 700}});
+  castPart(0x0110, {{2, 1}, {4, 7}});
+  castPart(0x0110, {{2, 5}, {4, 0xFFFF0005}, {9, 71}});
+  castPart(0x0110, {{2, 5}, {4, 90000}, {9, 86}});
+  castPart(0x0110, {{2, 5}, {4, 0x80000000}, {9, 90}});
+  castPart(0x043D, {{2, 40}, {4, 0xFFFFFFFF}});
+  castPart(0x0A3A, {{2, 41}, {4, 0xFFFFFFFF}, {8, 5}});
+  std::vector<std::uint8_t> delays = {0x3E, 0x04, 13, 0, 40, 0, 100, 0, 0, 0, 41, 0, 1};
+  casts.insert(casts.end(), delays.begin(), delays.end());
+  std::vector<std::uint8_t> progress = {0x85, 0x09, 14, 0, 40, 0, 0xFF, 0xFF, 0, 0, 1, 0, 0, 0};
+  casts.insert(casts.end(), progress.begin(), progress.end());
+  castPart(0x0985, {});
+  seed(0, casts);
   // The same actor takes effects: the smoke, an id past the limit, the types, the greyed pair with
   // itself, the spheres with every count bit, hidden, and its ranking number.
   std::vector<std::uint8_t> effects = actor;

@@ -67,6 +67,13 @@ constexpr int kShortcutSlotCount = 38;  // the bar, then the two quick slots
 constexpr const char* kNoShortcut = "nothing";
 constexpr int kFirstQuickSlot = 36;
 
+// Where a skill's icon shows on the shortcut bar or in the quick-slot window: the skill id, the icon's
+// place on screen and its size. The windows fill the lists; the cooldown packets read them.
+struct ShortcutIconPlace {
+  std::int32_t skillId = 0;
+  std::int32_t x = 0, y = 0, size = 0;
+};
+
 // The six values of a companion command: kind, target cell x and y, pending flag, two further values.
 struct CompanionCommand {
   std::int32_t kind = 0;
@@ -1178,6 +1185,8 @@ class CClientState {
   std::string m_shortcutNames[kShortcutBarSlots];
   std::int32_t m_shortcutValues[kShortcutBarSlots] = {};
   ShortcutSlot m_shortcutSlots[kShortcutSlotCount];
+  // The skill icons of the shortcut bar and of the quick-slot window, as the windows placed them.
+  std::vector<ShortcutIconPlace> m_shortCutIcons, m_quikSlotIcons;
   std::vector<std::pair<std::int32_t, std::int32_t>> m_actorDelays;  // actor id, delay
   std::vector<std::string> m_chatShortcutTexts;
 

@@ -60,6 +60,8 @@ void InstallNpcDialogHandlers();
 void InstallWindowPacketHandlers();
 // The status change packets (GameModeStatus.cpp).
 void InstallStatusHandlers();
+// The casting, skill failure and skill cooldown packets (GameModeCasting.cpp).
+void InstallCastingHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

@@ -506,10 +506,20 @@ class CGameMode : public CMode, public IGameModeLink {
     bool on = false;
     std::uint32_t remaining = 0, value1 = 0, value2 = 0, value3 = 0, total = 0;
   };
-  // One running skill cooldown: the skill, its end (ms of the clock in use) and its total time.
+  // One cooldown overlay over a shortcut icon of a skill: the icon's place and size, the total time, the
+  // start time and the time already elapsed (ms), and a flag. A plain record: the shortcut windows
+  // draw it and drop it.
+  struct CCooldownDisplay {
+    std::int32_t x = 0, y = 0, size = 0;
+    std::uint32_t totalTime = 0, startTime = 0, elapsed = 0;
+    std::int32_t flag = 0;
+  };
+  // One running skill cooldown: the skill, its end (ms of the clock in use), its total time and the
+  // overlays over the skill's icons on the shortcut bar and in the quick-slot window.
   struct SkillCooldown {
     std::int32_t skillId = 0;
     std::uint32_t endTime = 0, totalTime = 0;
+    std::vector<CCooldownDisplay> shortCutOverlays, quikSlotOverlays;
   };
   static constexpr std::uint32_t kStatusNoEnd = 999999;
   static constexpr std::size_t kMaxPlayerStatuses = 1024;
@@ -537,6 +547,30 @@ class CGameMode : public CMode, public IGameModeLink {
   static inline std::int32_t s_status260 = 0;
   static inline std::uint32_t s_status824Value = 0;
   static inline std::vector<SkillCooldown> s_skillCooldowns;
+  // ---- Casting, skill failures and skill cooldowns (handlers/GameModeCasting.cpp) ----
+  void OnSkillCastingPacket(const PacketView& packet);   // 0x013E
+  void OnSkillCastingFlagged(const PacketView& packet);  // 0x07FB
+  // The common routine: noChatFlag is set for 0x07FB, whose byte 24 then says whether a line shows.
+  void OnSkillCasting(const PacketView& packet, bool noChatFlag);
+  void OnSkillFailed(const PacketView& packet);            // 0x0110
+  void OnSkillCooldown(const PacketView& packet);          // 0x043D
+  void OnSkillCooldownExPacket(const PacketView& packet);  // 0x0A3A
+  void OnSkillCooldownEx(int skillId, std::uint32_t remaining, std::uint32_t total);
+  void OnSkillCooldownList(const PacketView& packet);    // 0x043E
+  void OnSkillCooldownListEx(const PacketView& packet);  // 0x0985
+  // The chat line of a cast by the player or a party member ("" when none shows).
+  std::string SkillCastingLine(std::uint32_t sourceId, std::uint32_t targetId, bool hasTarget, int skillId,
+                               bool party);
+  // The text a failure cause shows (none: ""), for causes that show one text.
+  std::string SkillFailureText(int cause, int skillId, std::uint32_t detail);
+  // The overlays of a skill's icons, shortcut bar and quick-slot window, for a cooldown that started
+  // `elapsed` ms before `start`.
+  static void MakeCooldownOverlays(SkillCooldown& entry, std::uint32_t total, std::uint32_t start,
+                                   std::uint32_t elapsed);
+  static bool HasSkillCooldown(int skillId);
+  // Appends to the cooldown list; a full list drops its oldest entry first.
+  static void AppendSkillCooldown(SkillCooldown entry);
+  static constexpr std::size_t kMaxSkillCooldowns = 1024;
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();

@@ -202,6 +202,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallNpcDialogHandlers();
     InstallWindowPacketHandlers();
     InstallStatusHandlers();
+    InstallCastingHandlers();
     return true;
   }();
   (void)installed;
