@@ -1335,7 +1335,8 @@ class CClientState {
   // Values that only a replay snapshot sets; carried unchanged under their record ids.
   std::int32_t m_snapValue1012 = 0, m_snapValue1023 = 0, m_snapValue1093 = 0, m_snapValue2033 = 0,
                m_snapValue5514 = 0;
-  std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;
+  std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;  // also the point shop's two balances
+  std::int32_t m_partnerPortalLogin = 0;                // 1: logged in through a partner portal
   std::int32_t m_storagePasswordKind = 0, m_storagePasswordState = 0;
   std::int32_t m_packetFlag = 0;
   std::string m_autoReplyText;

@@ -571,6 +571,16 @@ class CGameMode : public CMode, public IGameModeLink {
   // Appends to the cooldown list; a full list drops its oldest entry first.
   static void AppendSkillCooldown(SkillCooldown entry);
   static constexpr std::size_t kMaxSkillCooldowns = 1024;
+  // ---- NPC shop and point shop packets (handlers/GameModeNpcShops.cpp) ----
+  void OnNpcShopItems(const PacketView& packet);       // 0x00C6
+  void OnNpcShopPrices(const PacketView& packet);      // 0x00C7
+  void OnNpcShopSold(const PacketView& packet);        // 0x00CB
+  void OnPointShopItems(const PacketView& packet);     // 0x0287
+  void OnNpcShopSellByKind(const PacketView& packet);  // 0x07E3
+  void OnCashShopTab(const PacketView& packet);        // 0x08CA
+  void OnCashShopValues(const PacketView& packet);     // 0x08D3
+  // Set while a shop window is open (the point shop's list sets it); message 40 clears it.
+  std::int32_t m_shopFlag = 0;
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();

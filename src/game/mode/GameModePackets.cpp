@@ -203,6 +203,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallWindowPacketHandlers();
     InstallStatusHandlers();
     InstallCastingHandlers();
+    InstallNpcShopHandlers();
     return true;
   }();
   (void)installed;
