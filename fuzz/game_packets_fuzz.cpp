@@ -488,6 +488,45 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   casts.insert(casts.end(), progress.begin(), progress.end());
   castPart(0x0985, {});
   seed(0, casts);
+  // The shops: offers with a cut record, prices for indexes the inventory lacks, every sale result, the
+  // point shop, the sell lists by kind, a cash shop tab whose count runs past its bytes and a tab past
+  // the last; the window packets: repair and merge lists (empty and cut), the password codes, the
+  // memorial dungeon with a long name and a negative position, a book id, music names with a path and
+  // the timer modes with the largest value.
+  std::vector<std::uint8_t> shops;
+  auto shopPart = [&shops](int id, int length, std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    if (length > static_cast<int>(p.size())) {
+      p.resize(static_cast<std::size_t>(length), 0x41);
+      p[2] = static_cast<std::uint8_t>(length), p[3] = static_cast<std::uint8_t>(length >> 8);
+    }
+    for (const auto& [at, value] : fields)
+      for (int b = 0; b < 4 && at + b < static_cast<int>(p.size()); ++b)
+        p[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
+    shops.insert(shops.end(), p.begin(), p.end());
+  };
+  shopPart(0x00C6, 4 + 11 * 2 + 3, {});
+  shopPart(0x00C7, 4 + 10 * 2 + 1, {{4, 0xFFFF}});
+  for (std::uint32_t result : {0u, 1u, 2u}) shopPart(0x00CB, 0, {{2, result}});
+  shopPart(0x0287, 12 + 11 + 5, {{4, 0xFFFFFFFF}});
+  for (std::uint32_t kind : {0u, 1u, 2u, 0xFFFFFFFFu}) shopPart(0x07E3, 0, {{2, kind}});
+  shopPart(0x08CA, 20, {{4, 32767}, {6, 3}});
+  shopPart(0x08CA, 20, {{4, 2}, {6, 0xFFFF}});
+  shopPart(0x08D3, 0, {{2, 7}});
+  shopPart(0x01FC, 4 + 13 + 6, {});
+  shopPart(0x01FC, 0, {});
+  shopPart(0x096D, 4 + 3, {});
+  shopPart(0x096D, 0, {});
+  for (std::uint32_t code : {0u, 1u, 8u}) shopPart(0x023A, 0, {{2, code}});
+  for (std::uint32_t code : {4u, 5u, 6u, 7u, 8u, 9u}) shopPart(0x02AC, 0, {{2, code}});
+  shopPart(0x02CB, 0, {{63, 0xFFFF}});
+  shopPart(0x02CC, 0, {{2, 0xFFFF}});
+  shopPart(0x02CD, 0, {{67, 0}});
+  shopPart(0x02CE, 0, {{2, 2}});
+  shopPart(0x0294, 0, {{2, 0xFFFFFFFF}});
+  shopPart(0x07FE, 0, {{2, 0x5C2E2E}});
+  for (std::uint32_t timer : {0u, 1u, 2u, 3u, 9u}) shopPart(0x01B1, 0, {{2, timer}, {3, 0xFFFFFF}});
+  seed(0, shops);
   // The same actor takes effects: the smoke, an id past the limit, the types, the greyed pair with
   // itself, the spheres with every count bit, hidden, and its ranking number.
   std::vector<std::uint8_t> effects = actor;

@@ -1337,7 +1337,14 @@ class CClientState {
                m_snapValue5514 = 0;
   std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;  // also the point shop's two balances
   std::int32_t m_partnerPortalLogin = 0;                // 1: logged in through a partner portal
-  std::int32_t m_storagePasswordKind = 0, m_storagePasswordState = 0;
+  // The storage password exchange: kind (0 storage, 1 cash shop), mode (2 set a new password, 3 enter
+  // it) and whether a new password is being set.
+  std::int32_t m_storagePasswordKind = 0, m_storagePasswordState = 0, m_storagePasswordNew = 0;
+  // The on-screen timer: mode 0 to 3, its time value and whether it shows.
+  std::int32_t m_screenTimerMode = 0;
+  std::uint32_t m_screenTimerValue = 0;
+  std::int32_t m_screenTimerShown = 0;
+  std::int32_t m_memorialRefresh = 0;  // the memorial dungeon window reads the record on every change
   std::int32_t m_packetFlag = 0;
   std::string m_autoReplyText;
   std::string m_windowTexts[6];

@@ -7,6 +7,7 @@
 //
 // The mode controller makes it for mode type 1, calls OnInit with the world file name, Run, OnExit,
 // and deletes it. Main thread only.
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <cstdio>
@@ -272,20 +273,36 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnNpcQuestMark(const PacketView& packet);                 // 0x0446
   void OnNpcDialogSignal(const PacketView& packet);              // 0x08D6
   // The window-driving packets (handlers/GameModeWindowPackets.cpp).
-  void OnShopChoice(const PacketView& packet);        // 0x00C4
-  void OnWarpList(const PacketView& packet);          // 0x011C, 0x0ABE
-  void OnPlaceList(const PacketView& packet);         // 0x0ABF
-  void OnSpellList(const PacketView& packet);         // 0x01CD
-  void OnSpellListEx(const PacketView& packet);       // 0x0442
-  void OnPremiumShopOpen(const PacketView& packet);   // 0x0845, 0x0A2B
-  void OnMailBoxNotice(const PacketView& packet);     // 0x09E7
-  void OnPlaceAccept(const PacketView& packet);       // 0x0253
-  void OnCollectionNotice(const PacketView& packet);  // 0x08B6
-  void OnTargetMode(const PacketView& packet);        // 0x019E, 0x01E4, 0x01F8, 0x08B4
-  void OnPlayerSignal(const PacketView& packet);      // 0x0AB8
-  void OnPing(const PacketView& packet);              // 0x0A29
-  std::uint32_t m_dialogNpcId = 0;                    // the NPC whose dialog is open
-  std::string m_illustrationName;  // the NPC illustration's bitmap (with m_illustrationPlace)
+  void OnShopChoice(const PacketView& packet);             // 0x00C4
+  void OnWarpList(const PacketView& packet);               // 0x011C, 0x0ABE
+  void OnPlaceList(const PacketView& packet);              // 0x0ABF
+  void OnSpellList(const PacketView& packet);              // 0x01CD
+  void OnSpellListEx(const PacketView& packet);            // 0x0442
+  void OnPremiumShopOpen(const PacketView& packet);        // 0x0845, 0x0A2B
+  void OnMailBoxNotice(const PacketView& packet);          // 0x09E7
+  void OnPlaceAccept(const PacketView& packet);            // 0x0253
+  void OnCollectionNotice(const PacketView& packet);       // 0x08B6
+  void OnTargetMode(const PacketView& packet);             // 0x019E, 0x01E4, 0x01F8, 0x08B4
+  void OnPlayerSignal(const PacketView& packet);           // 0x0AB8
+  void OnPing(const PacketView& packet);                   // 0x0A29
+  void OnRepairList(const PacketView& packet);             // 0x01FC
+  void OnMergeList(const PacketView& packet);              // 0x096D
+  void OnStorePasswordRequest(const PacketView& packet);   // 0x023A, 0x02AA
+  void OnStorePasswordResult(const PacketView& packet);    // 0x023C, 0x02AC
+  void OnMemorialQueue(const PacketView& packet);          // 0x02CB
+  void OnMemorialQueuePosition(const PacketView& packet);  // 0x02CC
+  void OnMemorialInfo(const PacketView& packet);           // 0x02CD
+  void OnMemorialState(const PacketView& packet);          // 0x02CE
+  void OnBook(const PacketView& packet);                   // 0x0294
+  void OnMusic(const PacketView& packet);                  // 0x07FE
+  void OnScreenTimer(const PacketView& packet);            // 0x01B1
+  // The memorial dungeon window made (or found open) and told to read the record again.
+  void RefreshMemorialWindow();
+  // The records the repair and merge windows were given last: copies that live until the next list.
+  std::vector<std::array<std::uint8_t, 13>> m_repairRecords;
+  std::vector<std::uint16_t> m_mergeIndexes;
+  std::uint32_t m_dialogNpcId = 0;  // the NPC whose dialog is open
+  std::string m_illustrationName;   // the NPC illustration's bitmap (with m_illustrationPlace)
   // ---- Skill use, ground skills and skill objects, recovery and value effects
   // (handlers/GameModeSkillUse.cpp, GameModeGroundSkills.cpp, GameModeRecovery.cpp) ----
   // The world's player for the own account id, else the actor list's actor; none when neither is an

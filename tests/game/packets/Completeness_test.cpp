@@ -86,7 +86,7 @@ TEST_F(GamePacketTableTest, EveryGameRowNamesItsFamilyAndKnownRowsHaveTheirHandl
       {0x0196, "statuses", true},
       {0x08D8, "entry queue", true},
       {0x00D7, "snapshot restore", false},
-      {0x023A, "window packets", false},
+      {0x023A, "window packets", true},
       {0x0B69, "recovery and value effects", true},
   };
   for (const Case& c : cases) {
