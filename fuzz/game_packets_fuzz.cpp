@@ -463,13 +463,22 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   // The monster casts on the player, on the ground (a negative cell) and flagged; the player's casts of
   // the marked skills; failures by cause (an item count, a text number past the table, one with a
   // conversion); delays, a delay list cut inside a record and one with progress that empties the list.
-  std::vector<std::uint8_t> casts = actor;
-  auto castPart = [&casts](int id, std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+  // One packet of the id (at least `length` bytes, its length field then set) with its fields written.
+  auto appendPart = [](std::vector<std::uint8_t>& out, int id, int length,
+                       std::initializer_list<std::pair<int, std::uint32_t>> fields) {
     std::vector<std::uint8_t> p = ZeroPacket(id);
+    if (length > static_cast<int>(p.size())) {
+      p.resize(static_cast<std::size_t>(length), 0x41);
+      p[2] = static_cast<std::uint8_t>(length), p[3] = static_cast<std::uint8_t>(length >> 8);
+    }
     for (const auto& [at, value] : fields)
       for (int b = 0; b < 4 && at + b < static_cast<int>(p.size()); ++b)
         p[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
-    casts.insert(casts.end(), p.begin(), p.end());
+    out.insert(out.end(), p.begin(), p.end());
+  };
+  std::vector<std::uint8_t> casts = actor;
+  auto castPart = [&casts, &appendPart](int id, std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    appendPart(casts, id, 0, fields);
   };
   castPart(0x013E, {{2, 0x11}, {14, 28}, {20, 1500}});
   castPart(0x013E, {{2, 0x11}, {10, 0xFFFF}, {12, 0x7FFF}, {14, 21}, {20, 0xFFFFFFFF}});
@@ -494,16 +503,9 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   // memorial dungeon with a long name and a negative position, a book id, music names with a path and
   // the timer modes with the largest value.
   std::vector<std::uint8_t> shops;
-  auto shopPart = [&shops](int id, int length, std::initializer_list<std::pair<int, std::uint32_t>> fields) {
-    std::vector<std::uint8_t> p = ZeroPacket(id);
-    if (length > static_cast<int>(p.size())) {
-      p.resize(static_cast<std::size_t>(length), 0x41);
-      p[2] = static_cast<std::uint8_t>(length), p[3] = static_cast<std::uint8_t>(length >> 8);
-    }
-    for (const auto& [at, value] : fields)
-      for (int b = 0; b < 4 && at + b < static_cast<int>(p.size()); ++b)
-        p[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
-    shops.insert(shops.end(), p.begin(), p.end());
+  auto shopPart = [&shops, &appendPart](int id, int length,
+                                        std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    appendPart(shops, id, length, fields);
   };
   shopPart(0x00C6, 4 + 11 * 2 + 3, {});
   shopPart(0x00C7, 4 + 10 * 2 + 1, {{4, 0xFFFF}});

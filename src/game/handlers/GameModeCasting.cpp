@@ -196,24 +196,25 @@ void CGameMode::OnSkillCasting(const PacketView& packet, bool noChatFlag) {
   }
 
   if (targetId != 0) {
-    // 9. A cast on an actor.
-    if (!target || target == source) return;
-    auto* shown = dynamic_cast<IStateActor*>(target);
-    auto* targetActor = dynamic_cast<CGameActor*>(target);
-    const bool centred = (shown && CClientState::IsCentredDirectionJob(shown->DisplayJob())) ||
-                         (targetActor && targetActor->m_objectType == kCastObjectTypeMercenary);
-    const bool plainMap = !m_world || (m_world->GetMapFlag(CWorld::kFlagMapMode) == 0 &&
-                                       m_world->GetMapFlag(CWorld::kFlagGuildWar) == 0);
-    if (!(centred && plainMap && IsFriendlyTargetSkill(skillId)))
-      SendActorMsg(source, kCastMsgTargetId, targetId);
-    source->FaceToward(target->m_pos.x, target->m_pos.z);
-    SendActorMsg(target, kCastMsgMark, kCastMarkKind, castTime / kCastTimeUnit);
-    if (skillId == 490) LaunchEffectBetween(539, source, target, -1);
-    if (skillId == 2259)
-      if (ISkillEffect* effect = source->LaunchEffect(787, 0.0f, 0.0f, 0.0f, 0)) {
-        const Vector3 at = target->m_pos;
-        effect->SendMsg(IStateEffect::kMsgVector, reinterpret_cast<std::intptr_t>(&at));
-      }
+    // 9. A cast on an actor that is there and is not the caster.
+    if (target && target != source) {
+      auto* shown = dynamic_cast<IStateActor*>(target);
+      auto* targetActor = dynamic_cast<CGameActor*>(target);
+      const bool centred = (shown && CClientState::IsCentredDirectionJob(shown->DisplayJob())) ||
+                           (targetActor && targetActor->m_objectType == kCastObjectTypeMercenary);
+      const bool plainMap = !m_world || (m_world->GetMapFlag(CWorld::kFlagMapMode) == 0 &&
+                                         m_world->GetMapFlag(CWorld::kFlagGuildWar) == 0);
+      if (!(centred && plainMap && IsFriendlyTargetSkill(skillId)))
+        SendActorMsg(source, kCastMsgTargetId, targetId);
+      source->FaceToward(target->m_pos.x, target->m_pos.z);
+      SendActorMsg(target, kCastMsgMark, kCastMarkKind, castTime / kCastTimeUnit);
+      if (skillId == 490) LaunchEffectBetween(539, source, target, -1);
+      if (skillId == 2259)
+        if (ISkillEffect* effect = source->LaunchEffect(787, 0.0f, 0.0f, 0.0f, 0)) {
+          const Vector3 at = target->m_pos;
+          effect->SendMsg(IStateEffect::kMsgVector, reinterpret_cast<std::intptr_t>(&at));
+        }
+    }
   } else {
     // 10. A cast on the ground: the source faces the cell, a ground mark shows until the cast ends.
     float x = 0.0f, z = 0.0f;
