@@ -325,9 +325,9 @@ void CGameMode::OnStorePasswordRequest(const PacketView& packet) {
 void CGameMode::OnStorePasswordResult(const PacketView& packet) {
   const int code = packet.I16(2);
   CClientState& state = g_clientState;
-  auto enterAgain = [&state] {
-    state.m_storagePasswordNew = 0;
-    state.m_storagePasswordState = kWinPktPasswordEnter;
+  auto enterAgain = [] {
+    g_clientState.m_storagePasswordNew = 0;
+    g_clientState.m_storagePasswordState = kWinPktPasswordEnter;
     if (UIWindowMgr* windows = WinPktWindows()) windows->MakeWindow(kStorePasswordInputWnd);
   };
   auto closeInput = [] {

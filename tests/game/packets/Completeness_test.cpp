@@ -106,7 +106,10 @@ TEST_F(GamePacketTableTest, StoragePasswordPacketsSetTheirKindFirst) {
   const std::pair<int, int> cases[] = {{0x02AA, 1}, {0x023A, 0}, {0x02AC, 1}, {0x023C, 0}};
   for (const auto& [id, kind] : cases) {
     SCOPED_TRACE(id);
-    FeedAndPass(AtTableLength(id));
+    // Code 7 (a result asking for the password again) keeps the exchange, and so its kind, going.
+    Bytes p = AtTableLength(id);
+    p[2] = 7;
+    FeedAndPass(p);
     EXPECT_EQ(g_clientState.m_storagePasswordKind, kind);
   }
 }

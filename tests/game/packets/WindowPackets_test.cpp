@@ -304,7 +304,7 @@ TEST_F(WindowPacketsMoreTest, TheMemorialDungeonRecordAndItsWindow) {
   EXPECT_EQ(chatLines[0].colour, 0x64FFFFu);
   // Info: running with a second time (state 1), without (state 2).
   Bytes info = Make(0x02CD, 71, false);
-  PutText(info, 2, std::string(70, 'n'));
+  PutText(info, 2, std::string(61, 'n'));  // the whole field, no end byte
   Put(info, 63, 4, 3600);
   Put(info, 67, 4, 600);
   FeedAndPass(info);
