@@ -462,6 +462,75 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   statusPart(0x0A3B, {{8, 1}, {9, 5}});
   statusPart(0x0A3B, {{9, 5}});
   seed(0, statuses);
+  // The monster casts on the player, on the ground (a negative cell) and flagged; the player's casts of
+  // the marked skills; failures by cause (an item count, a text number past the table, one with a
+  // conversion); delays, a delay list cut inside a record and one with progress that empties the list.
+  // One packet of the id (at least `length` bytes, its length field then set) with its fields written.
+  auto appendPart = [](std::vector<std::uint8_t>& out, int id, int length,
+                       std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    std::vector<std::uint8_t> p = ZeroPacket(id);
+    if (length > static_cast<int>(p.size())) {
+      p.resize(static_cast<std::size_t>(length), 0x41);
+      p[2] = static_cast<std::uint8_t>(length), p[3] = static_cast<std::uint8_t>(length >> 8);
+    }
+    for (const auto& [at, value] : fields)
+      for (int b = 0; b < 4 && at + b < static_cast<int>(p.size()); ++b)
+        p[static_cast<std::size_t>(at + b)] = static_cast<std::uint8_t>(value >> (8 * b));
+    out.insert(out.end(), p.begin(), p.end());
+  };
+  std::vector<std::uint8_t> casts = actor;
+  auto castPart = [&casts, &appendPart](int id, std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    appendPart(casts, id, 0, fields);
+  };
+  castPart(0x013E, {{2, 0x11}, {14, 28}, {20, 1500}});
+  castPart(0x013E, {{2, 0x11}, {10, 0xFFFF}, {12, 0x7FFF}, {14, 21}, {20, 0xFFFFFFFF}});
+  castPart(0x07FB, {{2, 0x11}, {14, 2217}, {20, 800}, {24, 1}});
+  castPart(0x013E, {{14, 268}, {6, 0x11}, {20, 0xFFFFFFFF}});
+  castPart(0x013E, {{14, 57}, {20, 700}});
+  castPart(0x0110, {{2, 1}, {4, 7}});
+  castPart(0x0110, {{2, 5}, {4, 0xFFFF0005}, {9, 71}});
+  castPart(0x0110, {{2, 5}, {4, 90000}, {9, 86}});
+  castPart(0x0110, {{2, 5}, {4, 0x80000000}, {9, 90}});
+  castPart(0x043D, {{2, 40}, {4, 0xFFFFFFFF}});
+  castPart(0x0A3A, {{2, 41}, {4, 0xFFFFFFFF}, {8, 5}});
+  std::vector<std::uint8_t> delays = {0x3E, 0x04, 13, 0, 40, 0, 100, 0, 0, 0, 41, 0, 1};
+  casts.insert(casts.end(), delays.begin(), delays.end());
+  std::vector<std::uint8_t> progress = {0x85, 0x09, 14, 0, 40, 0, 0xFF, 0xFF, 0, 0, 1, 0, 0, 0};
+  casts.insert(casts.end(), progress.begin(), progress.end());
+  castPart(0x0985, {});
+  seed(0, casts);
+  // The shops: offers with a cut record, prices for indexes the inventory lacks, every sale result, the
+  // point shop, the sell lists by kind, a cash shop tab whose count runs past its bytes and a tab past
+  // the last; the window packets: repair and merge lists (empty and cut), the password codes, the
+  // memorial dungeon with a long name and a negative position, a book id, music names with a path and
+  // the timer modes with the largest value.
+  std::vector<std::uint8_t> shops;
+  auto shopPart = [&shops, &appendPart](int id, int length,
+                                        std::initializer_list<std::pair<int, std::uint32_t>> fields) {
+    appendPart(shops, id, length, fields);
+  };
+  shopPart(0x00C6, 4 + 11 * 2 + 3, {});
+  shopPart(0x00C7, 4 + 10 * 2 + 1, {{4, 0xFFFF}});
+  for (std::uint32_t result : {0u, 1u, 2u}) shopPart(0x00CB, 0, {{2, result}});
+  shopPart(0x0287, 12 + 11 + 5, {{4, 0xFFFFFFFF}});
+  for (std::uint32_t kind : {0u, 1u, 2u, 0xFFFFFFFFu}) shopPart(0x07E3, 0, {{2, kind}});
+  shopPart(0x08CA, 20, {{4, 32767}, {6, 3}});
+  shopPart(0x08CA, 20, {{4, 2}, {6, 0xFFFF}});
+  shopPart(0x08D3, 0, {{2, 7}});
+  shopPart(0x01FC, 4 + 13 + 6, {});
+  shopPart(0x01FC, 0, {});
+  shopPart(0x096D, 4 + 3, {});
+  shopPart(0x096D, 0, {});
+  for (std::uint32_t code : {0u, 1u, 8u}) shopPart(0x023A, 0, {{2, code}});
+  for (std::uint32_t code : {4u, 5u, 6u, 7u, 8u, 9u}) shopPart(0x02AC, 0, {{2, code}});
+  shopPart(0x02CB, 0, {{63, 0xFFFF}});
+  shopPart(0x02CC, 0, {{2, 0xFFFF}});
+  shopPart(0x02CD, 0, {{67, 0}});
+  shopPart(0x02CE, 0, {{2, 2}});
+  shopPart(0x0294, 0, {{2, 0xFFFFFFFF}});
+  shopPart(0x07FE, 0, {{2, 0x5C2E2E}});
+  for (std::uint32_t timer : {0u, 1u, 2u, 3u, 9u}) shopPart(0x01B1, 0, {{2, timer}, {3, 0xFFFFFF}});
+  seed(0, shops);
   // The same actor takes effects: the smoke, an id past the limit, the types, the greyed pair with
   // itself, the spheres with every count bit, hidden, and its ranking number.
   std::vector<std::uint8_t> effects = actor;

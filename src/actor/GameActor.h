@@ -233,6 +233,7 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::uint32_t m_frozenUntil = 0;
   std::uint32_t m_petIdleTime = 0;
   std::uint32_t m_castEndTime = 0, m_castStartTime = 0;
+  std::uint8_t m_isCasting = 0;  // set by a cast of a skill without cast bar, cleared by a failure
   std::int32_t m_balloonWidth = 0, m_balloonHeight = 0;
   std::int32_t m_areaSpanX = 0, m_areaSpanY = 0;
   std::int32_t m_actorKind = 0;

@@ -47,6 +47,7 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x01D5, kToServer, 0, 0, "npc text input", "length=u16@2; npc id=i32@4; text=str*@8"},
     // The answers of the window-driving packets.
     {0x0844, kToServer, 0, 0, "cash shop not opened", ""},
+    {0x0974, kToServer, 0, 0, "merge list empty", ""},
     {0x0A2A, kToServer, 0, 0, "ping answer", "value=i32@2"},
     // The trade, storage and cart requests of the message switch.
     {0x00E4, kToServer, 0, 0, "trade request", "actor id=i32@2"},

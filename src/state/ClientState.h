@@ -67,6 +67,13 @@ constexpr int kShortcutSlotCount = 38;  // the bar, then the two quick slots
 constexpr const char* kNoShortcut = "nothing";
 constexpr int kFirstQuickSlot = 36;
 
+// Where a skill's icon shows on the shortcut bar or in the quick-slot window: the skill id, the icon's
+// place on screen and its size. The windows fill the lists; the cooldown packets read them.
+struct ShortcutIconPlace {
+  std::int32_t skillId = 0;
+  std::int32_t x = 0, y = 0, size = 0;
+};
+
 // The six values of a companion command: kind, target cell x and y, pending flag, two further values.
 struct CompanionCommand {
   std::int32_t kind = 0;
@@ -1180,6 +1187,8 @@ class CClientState {
   std::string m_shortcutNames[kShortcutBarSlots];
   std::int32_t m_shortcutValues[kShortcutBarSlots] = {};
   ShortcutSlot m_shortcutSlots[kShortcutSlotCount];
+  // The skill icons of the shortcut bar and of the quick-slot window, as the windows placed them.
+  std::vector<ShortcutIconPlace> m_shortCutIcons, m_quikSlotIcons;
   std::vector<std::pair<std::int32_t, std::int32_t>> m_actorDelays;  // actor id, delay
   std::vector<std::string> m_chatShortcutTexts;
 
@@ -1339,8 +1348,16 @@ class CClientState {
   // Values that only a replay snapshot sets; carried unchanged under their record ids.
   std::int32_t m_snapValue1012 = 0, m_snapValue1023 = 0, m_snapValue1093 = 0, m_snapValue2033 = 0,
                m_snapValue5514 = 0;
-  std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;
-  std::int32_t m_storagePasswordKind = 0, m_storagePasswordState = 0;
+  std::int32_t m_cashPoints = 0, m_freeCashPoints = 0;  // also the point shop's two balances
+  std::int32_t m_partnerPortalLogin = 0;                // 1: logged in through a partner portal
+  // The storage password exchange: kind (0 storage, 1 cash shop), mode (2 set a new password, 3 enter
+  // it) and whether a new password is being set.
+  std::int32_t m_storagePasswordKind = 0, m_storagePasswordState = 0, m_storagePasswordNew = 0;
+  // The on-screen timer: mode 0 to 3, its time value and whether it shows.
+  std::int32_t m_screenTimerMode = 0;
+  std::uint32_t m_screenTimerValue = 0;
+  std::int32_t m_screenTimerShown = 0;
+  std::int32_t m_memorialRefresh = 0;  // the memorial dungeon window reads the record on every change
   std::int32_t m_packetFlag = 0;
   std::string m_autoReplyText;
   std::string m_windowTexts[6];

@@ -123,6 +123,11 @@ void CWindowMgrCoreLink::RedrawWindow(int windowId) {
   if (UIWindow* window = Find(windowId)) window->Invalidate();
 }
 
+int CWindowMgrCoreLink::DisplayMode() {
+  UIWindowMgr* mgr = Mgr();
+  return mgr ? mgr->displayMode : 0;
+}
+
 void CWindowMgrCoreLink::ShowLoadingPercent(int percent) {
   if (UIWindowMgr* mgr = Mgr()) mgr->SendMsg(kMgrLoadingValue, percent);
 }

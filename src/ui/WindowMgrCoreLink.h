@@ -34,6 +34,8 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
   std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
                             std::int64_t v3) override;
   void RedrawWindow(int windowId) override;
+  // The manager's display mode value (0 without a manager).
+  int DisplayMode() override;
   // Manager message 4: the loading window's message 17 with the percentage.
   void ShowLoadingPercent(int percent) override;
   // The interface's message box (OK), 400 x 150, run until it is answered.

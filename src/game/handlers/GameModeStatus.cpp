@@ -324,8 +324,7 @@ void CGameMode::ApplyStatusChange(const StatusChange& c, bool timed) {
     AppendPlayerStatus({static_cast<std::uint32_t>(c.status), kStatusNoEnd, {}});
   } else if (own && c.on) {
     if (c.status == 46 || c.status == 684) {
-      if (s_skillCooldowns.size() >= kMaxPlayerStatuses) s_skillCooldowns.erase(s_skillCooldowns.begin());
-      s_skillCooldowns.push_back({c.status == 46 ? 577 : 9999, now + c.remaining, c.total});
+      AppendSkillCooldown({c.status == 46 ? 577 : 9999, now + c.remaining, c.total, {}, {}});
     }
     if (c.status == 824) {
       s_status824Value = c.value2;

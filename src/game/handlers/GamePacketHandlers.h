@@ -79,6 +79,10 @@ void InstallGuildHandlers();
 // The mail packets (GameModeMail.cpp) and the quest packets (GameModeQuests.cpp).
 void InstallMailHandlers();
 void InstallQuestHandlers();
+// The casting, skill failure and skill cooldown packets (GameModeCasting.cpp).
+void InstallCastingHandlers();
+// The NPC shop and point shop packets (GameModeNpcShops.cpp).
+void InstallNpcShopHandlers();
 
 // A handler of the packet table that hands the packet, as a bounded view, to a game-mode operation.
 template <void (CGameMode::*Operation)(const PacketView&)>

@@ -7,6 +7,7 @@
 //
 // The mode controller makes it for mode type 1, calls OnInit with the world file name, Run, OnExit,
 // and deletes it. Main thread only.
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <cstdio>
@@ -276,20 +277,36 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnNpcQuestMark(const PacketView& packet);                 // 0x0446
   void OnNpcDialogSignal(const PacketView& packet);              // 0x08D6
   // The window-driving packets (handlers/GameModeWindowPackets.cpp).
-  void OnShopChoice(const PacketView& packet);        // 0x00C4
-  void OnWarpList(const PacketView& packet);          // 0x011C, 0x0ABE
-  void OnPlaceList(const PacketView& packet);         // 0x0ABF
-  void OnSpellList(const PacketView& packet);         // 0x01CD
-  void OnSpellListEx(const PacketView& packet);       // 0x0442
-  void OnPremiumShopOpen(const PacketView& packet);   // 0x0845, 0x0A2B
-  void OnMailBoxNotice(const PacketView& packet);     // 0x09E7
-  void OnPlaceAccept(const PacketView& packet);       // 0x0253
-  void OnCollectionNotice(const PacketView& packet);  // 0x08B6
-  void OnTargetMode(const PacketView& packet);        // 0x019E, 0x01E4, 0x01F8, 0x08B4
-  void OnPlayerSignal(const PacketView& packet);      // 0x0AB8
-  void OnPing(const PacketView& packet);              // 0x0A29
-  std::uint32_t m_dialogNpcId = 0;                    // the NPC whose dialog is open
-  std::string m_illustrationName;  // the NPC illustration's bitmap (with m_illustrationPlace)
+  void OnShopChoice(const PacketView& packet);             // 0x00C4
+  void OnWarpList(const PacketView& packet);               // 0x011C, 0x0ABE
+  void OnPlaceList(const PacketView& packet);              // 0x0ABF
+  void OnSpellList(const PacketView& packet);              // 0x01CD
+  void OnSpellListEx(const PacketView& packet);            // 0x0442
+  void OnPremiumShopOpen(const PacketView& packet);        // 0x0845, 0x0A2B
+  void OnMailBoxNotice(const PacketView& packet);          // 0x09E7
+  void OnPlaceAccept(const PacketView& packet);            // 0x0253
+  void OnCollectionNotice(const PacketView& packet);       // 0x08B6
+  void OnTargetMode(const PacketView& packet);             // 0x019E, 0x01E4, 0x01F8, 0x08B4
+  void OnPlayerSignal(const PacketView& packet);           // 0x0AB8
+  void OnPing(const PacketView& packet);                   // 0x0A29
+  void OnRepairList(const PacketView& packet);             // 0x01FC
+  void OnMergeList(const PacketView& packet);              // 0x096D
+  void OnStorePasswordRequest(const PacketView& packet);   // 0x023A, 0x02AA
+  void OnStorePasswordResult(const PacketView& packet);    // 0x023C, 0x02AC
+  void OnMemorialQueue(const PacketView& packet);          // 0x02CB
+  void OnMemorialQueuePosition(const PacketView& packet);  // 0x02CC
+  void OnMemorialInfo(const PacketView& packet);           // 0x02CD
+  void OnMemorialState(const PacketView& packet);          // 0x02CE
+  void OnBook(const PacketView& packet);                   // 0x0294
+  void OnMusic(const PacketView& packet);                  // 0x07FE
+  void OnScreenTimer(const PacketView& packet);            // 0x01B1
+  // The memorial dungeon window made (or found open) and told to read the record again.
+  void RefreshMemorialWindow();
+  // The records the repair and merge windows were given last: copies that live until the next list.
+  std::vector<std::array<std::uint8_t, 13>> m_repairRecords;
+  std::vector<std::uint16_t> m_mergeIndexes;
+  std::uint32_t m_dialogNpcId = 0;  // the NPC whose dialog is open
+  std::string m_illustrationName;   // the NPC illustration's bitmap (with m_illustrationPlace)
   // ---- Skill use, ground skills and skill objects, recovery and value effects
   // (handlers/GameModeSkillUse.cpp, GameModeGroundSkills.cpp, GameModeRecovery.cpp) ----
   // The world's player for the own account id, else the actor list's actor; none when neither is an
@@ -510,10 +527,20 @@ class CGameMode : public CMode, public IGameModeLink {
     bool on = false;
     std::uint32_t remaining = 0, value1 = 0, value2 = 0, value3 = 0, total = 0;
   };
-  // One running skill cooldown: the skill, its end (ms of the clock in use) and its total time.
+  // One cooldown overlay over a shortcut icon of a skill: the icon's place and size, the total time, the
+  // start time and the time already elapsed (ms), and a flag. A plain record: the shortcut windows
+  // draw it and drop it.
+  struct CCooldownDisplay {
+    std::int32_t x = 0, y = 0, size = 0;
+    std::uint32_t totalTime = 0, startTime = 0, elapsed = 0;
+    std::int32_t flag = 0;
+  };
+  // One running skill cooldown: the skill, its end (ms of the clock in use), its total time and the
+  // overlays over the skill's icons on the shortcut bar and in the quick-slot window.
   struct SkillCooldown {
     std::int32_t skillId = 0;
     std::uint32_t endTime = 0, totalTime = 0;
+    std::vector<CCooldownDisplay> shortCutOverlays, quikSlotOverlays;
   };
   static constexpr std::uint32_t kStatusNoEnd = 999999;
   static constexpr std::size_t kMaxPlayerStatuses = 1024;
@@ -598,6 +625,40 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnQuestRemoved(const PacketView& packet);           // 0x02B4
   void OnQuestHuntCounts(const PacketView& packet);        // 0x02B5
   void OnQuestActive(const PacketView& packet);            // 0x02B7
+  // ---- Casting, skill failures and skill cooldowns (handlers/GameModeCasting.cpp) ----
+  void OnSkillCastingPacket(const PacketView& packet);   // 0x013E
+  void OnSkillCastingFlagged(const PacketView& packet);  // 0x07FB
+  // The common routine: noChatFlag is set for 0x07FB, whose byte 24 then says whether a line shows.
+  void OnSkillCasting(const PacketView& packet, bool noChatFlag);
+  void OnSkillFailed(const PacketView& packet);            // 0x0110
+  void OnSkillCooldown(const PacketView& packet);          // 0x043D
+  void OnSkillCooldownExPacket(const PacketView& packet);  // 0x0A3A
+  void OnSkillCooldownEx(int skillId, std::uint32_t remaining, std::uint32_t total);
+  void OnSkillCooldownList(const PacketView& packet);    // 0x043E
+  void OnSkillCooldownListEx(const PacketView& packet);  // 0x0985
+  // The chat line of a cast by the player or a party member ("" when none shows).
+  std::string SkillCastingLine(std::uint32_t sourceId, std::uint32_t targetId, bool hasTarget, int skillId,
+                               bool party);
+  // The text a failure cause shows (none: ""), for causes that show one text.
+  std::string SkillFailureText(int cause, int skillId, std::uint32_t detail);
+  // The overlays of a skill's icons, shortcut bar and quick-slot window, for a cooldown that started
+  // `elapsed` ms before `start`.
+  static void MakeCooldownOverlays(SkillCooldown& entry, std::uint32_t total, std::uint32_t start,
+                                   std::uint32_t elapsed);
+  static bool HasSkillCooldown(int skillId);
+  // Appends to the cooldown list; a full list drops its oldest entry first.
+  static void AppendSkillCooldown(SkillCooldown entry);
+  static constexpr std::size_t kMaxSkillCooldowns = 1024;
+  // ---- NPC shop and point shop packets (handlers/GameModeNpcShops.cpp) ----
+  void OnNpcShopItems(const PacketView& packet);       // 0x00C6
+  void OnNpcShopPrices(const PacketView& packet);      // 0x00C7
+  void OnNpcShopSold(const PacketView& packet);        // 0x00CB
+  void OnPointShopItems(const PacketView& packet);     // 0x0287
+  void OnNpcShopSellByKind(const PacketView& packet);  // 0x07E3
+  void OnCashShopTab(const PacketView& packet);        // 0x08CA
+  void OnCashShopValues(const PacketView& packet);     // 0x08D3
+  // Set while a shop window is open (the point shop's list sets it); message 40 clears it.
+  std::int32_t m_shopFlag = 0;
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();

@@ -214,6 +214,8 @@ void CGameMode::InstallPacketHandlers() {
     InstallGuildHandlers();
     InstallMailHandlers();
     InstallQuestHandlers();
+    InstallCastingHandlers();
+    InstallNpcShopHandlers();
     return true;
   }();
   (void)installed;

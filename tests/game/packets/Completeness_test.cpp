@@ -89,7 +89,7 @@ TEST_F(GamePacketTableTest, EveryGameRowNamesItsFamilyAndKnownRowsHaveTheirHandl
       {0x08D8, "entry queue", true},
       {0x00D7, "snapshot restore", true},
       {0x02F0, "snapshot restore", false},
-      {0x023A, "window packets", false},
+      {0x023A, "window packets", true},
       {0x0B69, "recovery and value effects", true},
   };
   for (const Case& c : cases) {
@@ -109,7 +109,10 @@ TEST_F(GamePacketTableTest, StoragePasswordPacketsSetTheirKindFirst) {
   const std::pair<int, int> cases[] = {{0x02AA, 1}, {0x023A, 0}, {0x02AC, 1}, {0x023C, 0}};
   for (const auto& [id, kind] : cases) {
     SCOPED_TRACE(id);
-    FeedAndPass(AtTableLength(id));
+    // Code 7 (a result asking for the password again) keeps the exchange, and so its kind, going.
+    Bytes p = AtTableLength(id);
+    p[2] = 7;
+    FeedAndPass(p);
     EXPECT_EQ(g_clientState.m_storagePasswordKind, kind);
   }
 }

@@ -1,11 +1,16 @@
 // The packets that drive one window, through the packet loop: the shop choice, the warp and place
 // lists, the spell lists, the cash shop, the mail box, the special place and collection notices, the
-// target modes, the player's signal and the ping; checked by what the windows were sent, the game
-// mode's values and the bytes the connection sent.
+// target modes, the player's signal and the ping; the repair and merge lists, the storage password's
+// prompts and results (with packets dispatched inside their boxes), the memorial dungeon window, the
+// server's music and the on-screen timer; checked by what the windows were sent, the game mode's and
+// the client state's values, the boxes asked and the bytes the connection sent.
 #include <string>
 #include <vector>
 
+#include "core/SetupRegistry.h"
+#include "core/SoundMgr.h"
 #include "game/packets/NpcTest.h"
+#include "support/ScopedValue.h"
 
 namespace {
 
@@ -164,6 +169,233 @@ TEST_F(WindowPacketsTest, APingIsAnsweredAtOnceWithItsValue) {
   Put(p, 2, 4, 0x12345678);
   FeedAndPass(p);
   EXPECT_EQ(connection.sent, (std::vector<Bytes>{{0x2A, 0x0A, 0x78, 0x56, 0x34, 0x12}}));
+}
+
+// The windows of the lists, the password and the memorial dungeon, and a chat window that keeps lines.
+constexpr int kWindowPacketMoreWindows[] = {kItemRepairWnd, kStorePasswordInputWnd, kMemorialDunWnd,
+                                            kMergeItemWnd, kBookWnd};
+
+class WindowPacketsMoreTest : public NpcTest {
+ protected:
+  WindowPacketsMoreTest()
+      : NpcTest(std::vector<int>(std::begin(kWindowPacketMoreWindows), std::end(kWindowPacketMoreWindows)),
+                {}) {
+    WindowClass chat;
+    chat.make = [this](int, int) { return new RecordingChatLines(chatLines); };
+    RegisterWindowClass(kNewChatWnd, chat);
+  }
+  ~WindowPacketsMoreTest() override { UnregisterWindowClass(kNewChatWnd); }
+  void Begin() {
+    StartOnGrid();
+    UIWindowMgr::GetInstance()->MakeWindow(kNewChatWnd);
+  }
+  void FeedCode(int id, int code) {
+    Bytes p = Make(id, id == 0x023A || id == 0x02AA ? 4 : 6, false);
+    Put(p, 2, 2, code);
+    FeedAndPass(p);
+  }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const BoxAsk& b : boxes) texts.push_back(b.text);
+    return texts;
+  }
+
+  std::vector<SeenChatLine> chatLines;
+};
+
+TEST_F(WindowPacketsMoreTest, RepairAndMergeListsGiveTheirWindowsCopies) {
+  Begin();
+  // Two whole repair records and a cut one: copies of the two.
+  Bytes repair = Make(0x01FC, 4 + 13 * 2 + 5, true);
+  for (int b = 0; b < 13; ++b) Put(repair, 4 + b, 1, b + 1), Put(repair, 17 + b, 1, 0x40 + b);
+  FeedAndPass(repair);
+  ASSERT_EQ(mode->m_repairRecords.size(), 2u);
+  EXPECT_EQ(mode->m_repairRecords[0][12], 13);
+  EXPECT_EQ(mode->m_repairRecords[1][0], 0x40);
+  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(IsOpen(kItemRepairWnd));
+  // None: the box, no window.
+  Close(kItemRepairWnd);
+  FeedAndPass(Make(0x01FC, 4, true));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"M424"});
+  EXPECT_EQ(boxes[0].caption, "M3574");
+  EXPECT_FALSE(IsOpen(kItemRepairWnd));
+
+  // A merge list opens its window with its indexes; an empty one is answered with 0x0974.
+  Bytes merge = Make(0x096D, 4 + 2 * 2 + 1, true);
+  Put(merge, 4, 2, 5);
+  Put(merge, 6, 2, 9);
+  FeedAndPass(merge);
+  EXPECT_EQ(mode->m_mergeIndexes, (std::vector<std::uint16_t>{5, 9}));
+  EXPECT_TRUE(IsOpen(kMergeItemWnd));
+  EXPECT_TRUE(connection.sent.empty());
+  FeedAndPass(Make(0x096D, 4, true));
+  EXPECT_EQ(connection.sent, (std::vector<Bytes>{{0x74, 0x09}}));
+}
+
+TEST_F(WindowPacketsMoreTest, StoragePasswordPromptsAndResults) {
+  Begin();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> packets;  // id, code
+    std::vector<int> answers;
+    std::vector<std::string> boxes;
+    bool inputOpen;
+    int passwordMode, newPassword, kind;
+  };
+  const Case cases[] = {
+      {"code 0 answered yes: set a new one", {{0x023A, 0}}, {kIdYes}, {"M1008"}, true, 2, 1, 0},
+      {"code 0 answered no", {{0x023A, 0}}, {kIdNo}, {"M1008"}, false, 2, 1, 0},
+      {"code 1: enter it", {{0x02AA, 1}}, {}, {}, true, 3, 0, 1},
+      {"code 8", {{0x023A, 8}}, {}, {"M1009"}, false, 0, 0, 0},
+      {"result 5: enter again", {{0x023A, 0}, {0x023C, 5}}, {kIdYes}, {"M1008", "M1010"}, true, 3, 0, 0},
+      {"result 4: closed, then entered again", {{0x02AA, 1}, {0x02AC, 4}}, {}, {"M1015"}, true, 3, 0, 1},
+      {"result 6 closes and ends the exchange", {{0x02AA, 1}, {0x02AC, 6}}, {}, {}, false, 3, 0, 0},
+      {"result 8 ends the exchange", {{0x02AC, 8}}, {}, {"M1009"}, false, 0, 0, 0},
+      {"another result ends the exchange", {{0x02AC, 99}}, {}, {}, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Close(kStorePasswordInputWnd);
+    boxes.clear();
+    answers.assign(c.answers.begin(), c.answers.end());
+    g_clientState.m_storagePasswordState = g_clientState.m_storagePasswordNew = 0;
+    for (const auto& [id, code] : c.packets) FeedCode(id, code);
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    EXPECT_EQ(IsOpen(kStorePasswordInputWnd), c.inputOpen);
+    EXPECT_EQ(g_clientState.m_storagePasswordState, c.passwordMode);
+    EXPECT_EQ(g_clientState.m_storagePasswordNew, c.newPassword);
+    EXPECT_EQ(g_clientState.m_storagePasswordKind, c.kind);
+  }
+}
+
+TEST_F(WindowPacketsMoreTest, APingInsideThePasswordBoxIsAnsweredAndTheRequestGoesOn) {
+  Begin();
+  answers = {kIdYes};
+  insideBox = [this] {
+    Bytes ping = Make(0x0A29, 6, false);
+    Put(ping, 2, 4, 0x12345678);
+    FeedAndPass(ping);
+    EXPECT_EQ(connection.sent, (std::vector<Bytes>{{0x2A, 0x0A, 0x78, 0x56, 0x34, 0x12}}));
+  };
+  FeedCode(0x023A, 0);
+  EXPECT_EQ(connection.sent.size(), 1u);
+  EXPECT_TRUE(IsOpen(kStorePasswordInputWnd));
+  EXPECT_EQ(g_clientState.m_storagePasswordState, 2);
+}
+
+TEST_F(WindowPacketsMoreTest, TheMemorialDungeonRecordAndItsWindow) {
+  Begin();
+  CClientState& state = g_clientState;
+  Bytes queue = Make(0x02CB, 65, false);
+  PutText(queue, 2, "Endless Tower");
+  Put(queue, 63, 2, 4);
+  FeedAndPass(queue);
+  EXPECT_EQ(state.m_memorialName, "Endless Tower");
+  EXPECT_EQ(state.m_memorialQueuePosition, 4);
+  EXPECT_TRUE(IsOpen(kMemorialDunWnd));
+  // A negative position opens and closes the window and shows text 1345.
+  Bytes position = Make(0x02CC, 4, false);
+  Put(position, 2, 2, -1);
+  FeedAndPass(position);
+  EXPECT_FALSE(IsOpen(kMemorialDunWnd));
+  ASSERT_EQ(chatLines.size(), 1u);
+  EXPECT_EQ(chatLines[0].text, "M1345");
+  EXPECT_EQ(chatLines[0].colour, 0x64FFFFu);
+  // Info: running with a second time (state 1), without (state 2).
+  Bytes info = Make(0x02CD, 71, false);
+  PutText(info, 2, std::string(61, 'n'));  // the whole field, no end byte
+  Put(info, 63, 4, 3600);
+  Put(info, 67, 4, 600);
+  FeedAndPass(info);
+  EXPECT_EQ(state.m_memorialName, std::string(61, 'n'));
+  EXPECT_EQ(state.m_memorialState, 1);
+  EXPECT_TRUE(IsOpen(kMemorialDunWnd));
+  // The state packet: results 1 to 3 close the window with their text; another result only closes.
+  struct Case {
+    std::uint32_t result;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {{1, {"M1346"}}, {3, {"M1348"}}, {9, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.result);
+    UIWindowMgr::GetInstance()->MakeWindow(kMemorialDunWnd);
+    chatLines.clear();
+    Bytes result = Make(0x02CE, 10, false);
+    Put(result, 2, 4, c.result);
+    FeedAndPass(result);
+    EXPECT_FALSE(IsOpen(kMemorialDunWnd));
+    std::vector<std::string> texts;
+    for (const SeenChatLine& l : chatLines) texts.push_back(l.text);
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(state.m_memorialState, 2);
+  }
+}
+
+TEST_F(WindowPacketsMoreTest, TheServersMusicIsAPlainFileNameOnly) {
+  Begin();
+  ScopedValue<int> soundOn(g_setupRegistry.soundMode, 1);
+  struct Case {
+    const char* name;
+    bool on;
+    std::string playing;  // the music playing afterwards
+  };
+  const Case cases[] = {
+      {"..\\theme", true, ""},           {"c:theme", true, ""}, {"a/b", true, ""}, {"theme", false, ""},
+      {"theme", true, "bgm\\theme.mp3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sound.restoreMapMusic = false;
+    sound.SetMusicOn(c.on ? 1 : 0);
+    Bytes p = Make(0x07FE, 26, false);
+    PutText(p, 2, c.name);
+    FeedAndPass(p);
+    EXPECT_EQ(sound.GetBgmName(), c.playing);
+    EXPECT_EQ(sound.restoreMapMusic, !c.playing.empty());
+  }
+}
+
+TEST_F(WindowPacketsMoreTest, TheScreenTimerByMode) {
+  Begin();
+  CClientState& state = g_clientState;
+  struct Case {
+    int timerMode;
+    std::uint32_t value;
+    int storedMode;
+    std::uint32_t stored;
+  };
+  const std::uint32_t now = 100000;
+  const Case cases[] = {
+      {0, 30, 0, 30000},
+      {1, 30, 1, now + 30000},
+      {2, 30, 2, now - 30000},
+      {3, 30, 3, 929},
+      {7, 30, 3, 929},
+      {0, 0xFFFFFFFF, 0, 0xFFFFFFFF},
+      {1, 0xFFFFFFFF, 1, now + 0x7FFFFFFF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timerMode);
+    state.m_screenTimerShown = 0;
+    Bytes p = Make(0x01B1, 7, false);
+    Put(p, 2, 1, c.timerMode);
+    Put(p, 3, 4, c.value);
+    FeedAndPass(p);
+    EXPECT_EQ(state.m_screenTimerMode, c.storedMode);
+    EXPECT_EQ(state.m_screenTimerValue, c.stored);
+    EXPECT_EQ(state.m_screenTimerShown, 1);
+  }
+}
+
+TEST_F(WindowPacketsMoreTest, AMissingBookShowsALineInsteadOfItsWindow) {
+  Begin();
+  Bytes p = Make(0x0294, 10, false);
+  Put(p, 2, 4, 4294967295u);
+  FeedAndPass(p);
+  EXPECT_FALSE(IsOpen(kBookWnd));
+  ASSERT_EQ(chatLines.size(), 1u);
+  EXPECT_EQ(chatLines[0].colour, 0x0000FFu);
 }
 
 }  // namespace
