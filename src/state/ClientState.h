@@ -1164,7 +1164,6 @@ class CClientState {
   InventoryItem m_mailAttachments[5];
   std::int32_t m_mailAttachmentWeight = 0;  // the attachments' weight, shown by the mail compose window
   std::int16_t m_mailMoney = 0;
-  std::int16_t m_mailAttachmentWeight = 0;  // the weight the server gives the attached items
   ViewedPlayer m_viewedPlayer;
 
   // ==== Skills and shortcuts ====
