@@ -62,7 +62,7 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
   }
   EXPECT_EQ(login, 53);  // and 8 rows that both modes handle
   EXPECT_EQ(lines.back(),
-            "1546 ids; handled by the login mode 61, by the game mode 475; named owner without handler 145");
+            "1546 ids; handled by the login mode 61, by the game mode 619; named owner without handler 1");
 
   // Lines of the kinds of rows, whole.
   const std::string expected[] = {

@@ -893,7 +893,8 @@ bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
 void TestServer::MarenReports() {
   const std::uint32_t now = plat::TimeGetTime();
   for (Link& link : links_) {
-    if (!link.marenInParty || link.socket == plat::kNoSocket || !plat::ClockReached(now, link.nextMarenReportAt))
+    if (!link.marenInParty || link.socket == plat::kNoSocket ||
+        !plat::ClockReached(now, link.nextMarenReportAt))
       continue;
     SendPacket(link, RowPacket(0x0107, {{"account id", kMaren.id}, {"x", kMaren.x}, {"y", kMaren.y}}),
                "Maren is at " + std::to_string(kMaren.x) + ", " + std::to_string(kMaren.y));
@@ -924,8 +925,8 @@ void TestServer::TovaTalks(Link& link, bool inChat) {
   // (TestServerTown.cpp). Either way the first talk gives the quest.
   if (inChat) {
     const std::string text = link.questGiven
-                                 ? "Hunt the Poring by the pond: " + std::to_string(link.questKills) + " of " +
-                                       std::to_string(kTovaQuestHunts) + " so far."
+                                 ? "Hunt the Poring by the pond: " + std::to_string(link.questKills) +
+                                       " of " + std::to_string(kTovaQuestHunts) + " so far."
                                  : "The Poring by the pond eats my flowers. Hunt it three times for me!";
     const std::string line = std::string(kTova.name) + " : " + text;
     Bytes chat = VariablePacket(0x008D, 8 + line.size());
@@ -955,7 +956,8 @@ void TestServer::CountTovaQuestKill(Link& link) {
   Put32(count, 10, kPondMonsterJob);
   Put16(count, 14, kTovaQuestHunts);
   Put16(count, 16, static_cast<std::uint32_t>(link.questKills));
-  SendPacket(link, count, "kill " + std::to_string(link.questKills) + " of " + std::to_string(kTovaQuestHunts));
+  SendPacket(link, count,
+             "kill " + std::to_string(link.questKills) + " of " + std::to_string(kTovaQuestHunts));
 }
 
 void TestServer::TovaHears(Link& link, const std::string& line) {

@@ -109,19 +109,19 @@ struct Settings {
   std::uint16_t accountPort = 0;  // 0: any free port
   std::uint16_t characterPort = 0;
   std::uint16_t mapPort = 0;
-  int refuseCode = -1;                 // >= 0: every login is answered with 0x006A and this code
-  Stage silentAt = Stage::kNone;       // requests of this stage are read and never answered
-  Stage closeAfter = Stage::kNone;     // the link of this stage is closed after its first request
-  int serverCount = 1;                 // character servers in the login accept
-  int characterCount = 2;              // characters in the list (the first two are the samples)
-  bool withholdRawId = false;          // the character server never sends the raw account id
-  bool pagedList = false;              // the list as 0x099D pages instead of one 0x0448
-  bool slotCounts = true;              // 0x082D before the list
-  std::string mapText = "sample.gat";  // the map named in 0x0071 and 0x0092
-  int moveAfterSeconds = -1;           // >= 0: this long after a map entry, a 0x0092 to this map server
-  bool smallWorld = false;             // after the map entry: two standing actors and a walking monster
-  int pondHealMs = 30000;              // the small world's monster heals itself this often
-  bool probes = false;                 // a second after the map entry: 0x085A, 0x0A29 and 0x0074
+  int refuseCode = -1;                      // >= 0: every login is answered with 0x006A and this code
+  Stage silentAt = Stage::kNone;            // requests of this stage are read and never answered
+  Stage closeAfter = Stage::kNone;          // the link of this stage is closed after its first request
+  int serverCount = 1;                      // character servers in the login accept
+  int characterCount = 2;                   // characters in the list (the first two are the samples)
+  bool withholdRawId = false;               // the character server never sends the raw account id
+  bool pagedList = false;                   // the list as 0x099D pages instead of one 0x0448
+  bool slotCounts = true;                   // 0x082D before the list
+  std::string mapText = "sample.gat";       // the map named in 0x0071 and 0x0092
+  int moveAfterSeconds = -1;                // >= 0: this long after a map entry, a 0x0092 to this map server
+  bool smallWorld = false;                  // after the map entry: two standing actors and a walking monster
+  int pondHealMs = 30000;                   // the small world's monster heals itself this often
+  bool probes = false;                      // a second after the map entry: 0x085A, 0x0A29 and 0x0074
   int pondRespawnMs = kMonsterBackAfterMs;  // the fallen monster comes back this long after
   std::uint8_t packedPosition[3] = {static_cast<std::uint8_t>(kStartCellX >> 2),
                                     static_cast<std::uint8_t>(((kStartCellX & 3) << 6) | (kStartCellY >> 4)),

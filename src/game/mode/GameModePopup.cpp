@@ -384,7 +384,15 @@ std::int64_t CGameMode::MsgMusicSwitch(const GameMessage&) {
 }
 
 std::int64_t CGameMode::MsgGroundCursor(const GameMessage& message) {
-  if (m_mousePointer) m_mousePointer->SendMsg(nullptr, 1, message.v[0], message.v[1], message.v[2], 0);
+  if (!m_mousePointer) return 0;
+  // The world x and z come as the bits of two floats; the pointer's place message takes them by address.
+  float xz[2];
+  const auto xBits = static_cast<std::uint32_t>(message.v[0]),
+             zBits = static_cast<std::uint32_t>(message.v[1]);
+  std::memcpy(&xz[0], &xBits, sizeof xBits);
+  std::memcpy(&xz[1], &zBits, sizeof zBits);
+  m_mousePointer->SendMsg(nullptr, 1, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(xz)), 0, 0,
+                          0);
   return 0;
 }
 

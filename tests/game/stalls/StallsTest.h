@@ -170,8 +170,10 @@ class StallsTest : public ActorPacketsTest {
   // on its own).
   std::vector<std::string> HandlerMessages() const {
     std::vector<std::string> out;
+    // Message 100 and the input pass's target-marker message 5 (no target: every pass) are not the
+    // handlers'.
     for (const std::string& m : mode->modeMessages)
-      if (m.rfind("100 ", 0) != 0) out.push_back(m);
+      if (m.rfind("100 ", 0) != 0 && m.rfind("5 ", 0) != 0) out.push_back(m);
     return out;
   }
   // The window events of one window ("send <id> ..."), in order.

@@ -584,50 +584,6 @@ struct SmallWorldVisit {
 
 // Tova's quest: the first talk adds it, later talks only speak; each attack kills the monster, which
 // counts up to three kills and walks in again.
-TEST(TestServerMap, TovaGivesAQuestOnceAndEachKillCountsToThree) {
-  SmallWorldVisit visit(20);
-  ASSERT_TRUE(visit.Enter());
-  // An attack before the quest kills the monster without a count; it walks in again.
-  visit.SendAt(0x0437, testserver::kPondMonsterId);
-  const Bytes died = visit.NextOf(0x0080);
-  ASSERT_EQ(Id(died), 0x0080);
-  EXPECT_EQ(GetU32(died.data(), 2), testserver::kPondMonsterId);
-  EXPECT_EQ(died[6], 1);
-  EXPECT_EQ(Id(visit.NextOf(0x09DB)), 0x09DB);
-  visit.SendAt(0x0090, testserver::kTova.id);
-  EXPECT_EQ(Id(visit.NextOf(0x00B4)), 0x00B4);
-  const Bytes quest = visit.NextOf(0x02B3);
-  ASSERT_EQ(quest.size(), 107u);
-  EXPECT_EQ(static_cast<std::int32_t>(GetU32(quest.data(), 2)), testserver::kTovaQuestId);
-  EXPECT_EQ(GetU16(quest.data(), 15), 1);
-  EXPECT_EQ(GetU32(quest.data(), 17), static_cast<std::uint32_t>(testserver::kPondMonsterJob));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(quest.data()) + 23), "Poring");
-  for (int kill = 1; kill <= testserver::kTovaQuestHunts + 1; ++kill) {
-    SCOPED_TRACE(kill);
-    visit.SendAt(0x0437, testserver::kPondMonsterId);
-    ASSERT_EQ(Id(visit.NextOf(0x0080)), 0x0080);
-    const Bytes count = visit.client.Next();
-    if (kill > testserver::kTovaQuestHunts) {
-      EXPECT_NE(Id(count), 0x02B5) << "no count past the third";
-      break;
-    }
-    ASSERT_EQ(Id(count), 0x02B5);
-    ASSERT_EQ(GetU16(count.data(), 2), 18u);
-    EXPECT_EQ(static_cast<std::int32_t>(GetU32(count.data(), 6)), testserver::kTovaQuestId);
-    EXPECT_EQ(GetU16(count.data(), 14), 3);
-    EXPECT_EQ(GetU16(count.data(), 16), kill);
-    ASSERT_EQ(Id(visit.NextOf(0x09DB)), 0x09DB);  // the monster walks in again
-  }
-  // A second talk speaks without a second quest.
-  visit.SendAt(0x0090, testserver::kTova.id);
-  EXPECT_EQ(Id(visit.NextOf(0x00B4)), 0x00B4);
-  EXPECT_EQ(Id(visit.client.Next()), 0x00B6);
-  for (Bytes b = visit.client.Next(); !b.empty(); b = visit.client.Next()) {
-    ASSERT_NE(Id(b), 0x02B3);
-    if (Id(b) == 0x0086) break;  // the monster walks on: nothing more came of the talk
-  }
-}
-
 TEST(TestServerMap, AChatLineToTovaIsAnsweredInTheChatWithHerQuest) {
   SmallWorldVisit visit;
   ASSERT_TRUE(visit.Enter());

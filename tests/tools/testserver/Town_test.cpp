@@ -177,6 +177,50 @@ TEST_F(TownTest, TheMonsterFallsAtTheThirdHitAndComesBack) {
   EXPECT_EQ(serverclient::Id(NextOf(client, 0x0086)), 0x0086) << "walking again";
 }
 
+// Tova's quest: her first talk gives it, each fall of the monster counts up to the third, a fall
+// before the quest counts nothing, a second talk gives no second quest.
+TEST_F(TownTest, TovaGivesAQuestOnceAndEachFallCountsToThree) {
+  const auto fell = [this] {
+    // Each hit is seen before the clock moves on, so the server has the attack before its next second.
+    client.Send(Npc(0x0437, testserver::kPondMonsterId, 7));
+    for (int hit = 1; hit < 3; ++hit) {
+      NextOf(client, 0x08C8);
+      Pass(1000);
+    }
+    return NextOf(client, 0x0080);
+  };
+  const auto comesBack = [this] {
+    Pass(10000);
+    return !NextOf(client, 0x09DC).empty();
+  };
+  ASSERT_FALSE(fell().empty());
+  EXPECT_NE(serverclient::Id(client.Next()), 0x02B5) << "no quest yet";
+  ASSERT_TRUE(comesBack());
+  client.Send(Npc(0x0090, testserver::kTova.id, 1));
+  EXPECT_EQ(Text(NextOf(client, 0x00B4), 8), "Welcome, traveller.");
+  const Bytes quest = NextOf(client, 0x02B3);
+  ASSERT_EQ(quest.size(), 107u);
+  EXPECT_EQ(static_cast<std::int32_t>(GetU32(quest.data(), 2)), testserver::kTovaQuestId);
+  EXPECT_EQ(GetU32(quest.data(), 17), static_cast<std::uint32_t>(testserver::kPondMonsterJob));
+  EXPECT_EQ(Text(quest, 23), "Poring");
+  for (int kill = 1; kill <= testserver::kTovaQuestHunts + 1; ++kill) {
+    SCOPED_TRACE(kill);
+    ASSERT_FALSE(fell().empty());
+    const Bytes count = client.Next();
+    if (kill > testserver::kTovaQuestHunts) {
+      EXPECT_NE(serverclient::Id(count), 0x02B5) << "no count past the third";
+      break;
+    }
+    ASSERT_EQ(serverclient::Id(count), 0x02B5);
+    EXPECT_EQ(GetU16(count.data(), 14), 3);
+    EXPECT_EQ(GetU16(count.data(), 16), kill);
+    ASSERT_TRUE(comesBack());
+  }
+  client.Send(Npc(0x0090, testserver::kTova.id, 1));
+  EXPECT_FALSE(NextOf(client, 0x00B4).empty());
+  for (Bytes b = client.Next(); !b.empty(); b = client.Next()) EXPECT_NE(serverclient::Id(b), 0x02B3);
+}
+
 class ProbesTest : public TownTest {
  protected:
   ProbesTest() : TownTest(ProbeSettings()) {}
