@@ -434,9 +434,7 @@ TEST(TestServerMap, TheSmallWorldsMonsterHealsItselfAndThePlayersHealIsAnswered)
   TestServer server(settings);
   ASSERT_TRUE(server.Start());
   Client client(server);
-  ASSERT_TRUE(client.Connect(server.MapPort()));
-  client.Send(Request(0x0436));
-  client.Send(Request(0x007D));
+  ASSERT_TRUE(serverclient::EnterMap(client));
   auto nextUse = [&client] {
     Bytes b = client.Next();
     while (!b.empty() && Id(b) != 0x011A) b = client.Next();
@@ -471,9 +469,7 @@ TEST(TestServerMap, TovaTurnsToThePlayerAndGreetsIt) {
   TestServer server(settings);
   ASSERT_TRUE(server.Start());
   Client client(server);
-  ASSERT_TRUE(client.Connect(server.MapPort()));
-  client.Send(Request(0x0436));
-  client.Send(Request(0x007D));
+  ASSERT_TRUE(serverclient::EnterMap(client));
   // A moment after the map entry (bounded: some 40 waits of the client's own bound).
   Bytes turn;
   for (int i = 0; i < 40 && Id(turn) != 0x009C; ++i) turn = client.Next();
@@ -493,9 +489,7 @@ TEST(TestServerMap, MarenJoinsThePartyReportsHerPlaceAndBecomesAFriend) {
   TestServer server(settings);
   ASSERT_TRUE(server.Start());
   Client client(server);
-  ASSERT_TRUE(client.Connect(server.MapPort()));
-  client.Send(Request(0x0436));
-  client.Send(Request(0x007D));
+  ASSERT_TRUE(serverclient::EnterMap(client));
   auto next = [&client](int id) {
     Bytes b = client.Next();
     for (int i = 0; i < 40 && !b.empty() && Id(b) != id; ++i) b = client.Next();
