@@ -46,7 +46,8 @@ constexpr int kCommandRefuseWhispers = 18;
 constexpr std::uint32_t kBlack = 0xFF000000u;
 constexpr std::uint32_t kAutoSaveColour = 0x0000FFFF;
 constexpr int kAdminRight = 7;
-constexpr const char* kMinimapFolder = "유저인터페이스\\map\\";
+// The interface folder's "map" folder, named in code page 949 as the archives name it.
+constexpr const char* kMinimapFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\map\\";
 
 }  // namespace
 
