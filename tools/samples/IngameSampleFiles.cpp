@@ -38,6 +38,36 @@ IngameSampleFile Icon(const std::string& name, std::uint32_t colour) {
   return IngameSampleFile{name, WriteBmp24(kSide, kSide, px)};
 }
 
+// The sample map's minimap: grass with the pond (its centre at 0.275 of the map's width and height,
+// its radius 0.1125 of the width, as the sample map makes it), the map's first row at the bottom as the
+// minimap reads it.
+IngameSampleFile SampleMinimap() {
+  constexpr int kSide = 128;
+  std::vector<std::uint32_t> px(kSide * kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / kSide;
+      const float v = (static_cast<float>(kSide - 1 - y) + 0.5f) / kSide;
+      const float du = u - 0.275f, dv = v - 0.275f;
+      const bool pond = du * du + dv * dv <= 0.1125f * 0.1125f;
+      const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1;
+      px[static_cast<std::size_t>(y) * kSide + x] = edge ? 0xFF303830u : pond ? 0xFF3070C8u : 0xFF5E8A48u;
+    }
+  return IngameSampleFile{"map\\sample.bmp", WriteBmp24(kSide, kSide, px)};
+}
+
+// The player's arrow on the minimap: a white arrow pointing up on the colour key.
+IngameSampleFile MinimapArrow() {
+  constexpr int kSide = 16;
+  std::vector<std::uint32_t> px(kSide * kSide, 0xFFFF00FFu);
+  for (int y = 2; y < kSide - 2; ++y) {
+    const int half = (y - 2) / 2;
+    for (int x = kSide / 2 - 1 - half; x <= kSide / 2 + half; ++x)
+      if (x >= 0 && x < kSide) px[static_cast<std::size_t>(y) * kSide + x] = 0xFFFFFFFFu;
+  }
+  return IngameSampleFile{"map\\map_arrow.bmp", WriteBmp24(kSide, kSide, px)};
+}
+
 }  // namespace
 
 std::vector<IngameSampleFile> DrawIngameInterface() {
@@ -59,6 +89,9 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
         Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));
+  // The sample map's minimap and the player's arrow on it.
+  out.push_back(SampleMinimap());
+  out.push_back(MinimapArrow());
   return out;
 }
 

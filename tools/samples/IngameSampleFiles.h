@@ -13,7 +13,8 @@ struct IngameSampleFile {
   std::vector<std::uint8_t> bytes;
 };
 
-// Bitmaps below the interface folder ("basic_interface\homuninfo_bg.bmp", "item\red_potion.bmp" ...).
+// Bitmaps below the interface folder ("basic_interface\homuninfo_bg.bmp", "item\red_potion.bmp" ...),
+// among them the sample map's minimap "map\sample.bmp" and the player's arrow "map\map_arrow.bmp".
 std::vector<IngameSampleFile> DrawIngameInterface();
 // "몬스터\<name>.act" and ".spr" for the built-in display name of class 1002, as entries below
 // "data\sprite\".
