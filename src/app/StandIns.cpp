@@ -477,57 +477,53 @@ CStandInGroupDWindows& StandInGroupDWindows() {
   return windows;
 }
 
-// ---- The replay snapshots' windows ----
+// ---- The entry queue and the memorial dungeon window, as the replay snapshots ask ----
 
-bool CStandInSnapshotWindows::GetCurrentEntryId(std::int32_t&) {
+bool CStandInGroupDWindows::GetCurrentEntryId(std::int32_t&) {
   TraceStandIn("CEntryQueueMgr");
   return false;
 }
-bool CStandInSnapshotWindows::SelectEntryById(std::int32_t) {
+bool CStandInGroupDWindows::SelectEntryById(std::int32_t) {
   TraceStandIn("CEntryQueueMgr");
   return false;
 }
-std::uint8_t CStandInSnapshotWindows::GetQueuedFlag() {
+std::uint8_t CStandInGroupDWindows::GetQueuedFlag() {
   TraceStandIn("CEntryQueueMgr");
   return 0;
 }
-void CStandInSnapshotWindows::SetQueuedFlag(std::uint8_t) {
+void CStandInGroupDWindows::SetQueuedFlag(std::uint8_t) {
   TraceStandIn("CEntryQueueMgr");
 }
-std::string CStandInSnapshotWindows::GetQueueName() {
-  TraceStandIn("CEntryQueueMgr");
-  return std::string();
-}
-std::string CStandInSnapshotWindows::GetReadyName() {
+std::string CStandInGroupDWindows::GetQueueName() {
   TraceStandIn("CEntryQueueMgr");
   return std::string();
 }
-void CStandInSnapshotWindows::SetQueueName(const std::string&) {
+std::string CStandInGroupDWindows::GetReadyName() {
+  TraceStandIn("CEntryQueueMgr");
+  return std::string();
+}
+void CStandInGroupDWindows::SetQueueName(const std::string&) {
   TraceStandIn("CEntryQueueMgr");
 }
-void CStandInSnapshotWindows::SetReadyName(const std::string&) {
+void CStandInGroupDWindows::SetReadyName(const std::string&) {
   TraceStandIn("CEntryQueueMgr");
 }
-bool CStandInSnapshotWindows::GetEntryWindowLine(std::int32_t&) {
-  TraceStandIn("CEntryQueueMgr");
-  return false;
-}
-bool CStandInSnapshotWindows::ChooseEntryWindowLine(std::int32_t) {
-  TraceStandIn("CEntryQueueMgr");
-  return false;
-}
-bool CStandInSnapshotWindows::GetStandByInfo(std::int32_t&, std::int32_t&, std::string&) {
+bool CStandInGroupDWindows::GetEntryWindowLine(std::int32_t&) {
   TraceStandIn("CEntryQueueMgr");
   return false;
 }
-bool CStandInSnapshotWindows::SetStandByInfo(const std::string&, std::int32_t, std::int32_t) {
+bool CStandInGroupDWindows::ChooseEntryWindowLine(std::int32_t) {
   TraceStandIn("CEntryQueueMgr");
   return false;
 }
-void CStandInSnapshotWindows::OpenMemorialDungeonWindow() {
+bool CStandInGroupDWindows::GetStandByInfo(std::int32_t&, std::int32_t&, std::string&) {
+  TraceStandIn("CEntryQueueMgr");
+  return false;
+}
+bool CStandInGroupDWindows::SetStandByInfo(const std::string&, std::int32_t, std::int32_t) {
+  TraceStandIn("CEntryQueueMgr");
+  return false;
+}
+void CStandInGroupDWindows::OpenMemorialDungeonWindow() {
   TraceStandIn("memorial dungeon window");
-}
-CStandInSnapshotWindows& StandInSnapshotWindows() {
-  static CStandInSnapshotWindows windows;
-  return windows;
 }

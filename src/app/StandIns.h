@@ -12,12 +12,11 @@
 #include "actor/SkillEffectObject.h"
 #include "game/GroupBWindowsLink.h"
 #include "game/GroupCWindowsLink.h"
-#include "game/GroupDWindowsLink.h"
+#include "state/GroupDWindowsLink.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
 #include "res/3dWorldRes.h"
 #include "state/EffectMgrLink.h"
-#include "state/SnapshotWindowLink.h"
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
 #include "ui/WindowMgrCoreLink.h"
@@ -207,31 +206,15 @@ CStandInGroupCWindows& StandInGroupCWindows();
 // that have no class of their own.
 void RegisterStandInLoginWindows();
 
-// The entry-queue manager and the mail windows as the login and game modes ask for them (nothing
-// queued; the queue packets are consumed): "stand-in: CEntryQueueMgr" and "stand-in: windows of
-// group D (mail)". The mail windows' stand-in lists the inbox's titles and shows the mail being read
+// The entry-queue manager and the mail windows as the login and game modes and the replay snapshots ask
+// for them (nothing queued; the queue packets are consumed; no entry is current, nothing is named, the
+// entry, stand-by and memorial dungeon windows are never open): "stand-in: CEntryQueueMgr", "stand-in:
+// memorial dungeon window" and "stand-in: windows of group D (mail)". The mail windows' stand-in lists the inbox's titles and shows the mail being read
 // (its text and the items in the mail item slots) in the trace, and the recipients it is given.
 class CStandInGroupDWindows : public IGroupDWindowsLink {
  public:
   void ClearEntryQueue() override;
   void OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet, int length) override;
-  void RebuildMailInbox() override;
-  void UpdateMailInbox() override;
-  void OpenMailContents() override;
-  void EndMailItemsRequest() override;
-  void EndMailMoneyRequest() override;
-  void UpdateMailContentsButtons() override;
-  void SetMailRecipient(const std::string& name) override;
-  void ShowMailRecipient(const std::string& level, const std::string& job,
-                         const std::string& idCode) override;
-};
-CStandInGroupDWindows& StandInGroupDWindows();
-
-// The entry-queue manager and the windows of groups A and D as the replay snapshots ask for them: no
-// entry is current, nothing is queued and named, the queue windows and the memorial dungeon window are
-// never open ("stand-in: CEntryQueueMgr", "stand-in: memorial dungeon window").
-class CStandInSnapshotWindows : public ISnapshotWindowLink {
- public:
   bool GetCurrentEntryId(std::int32_t& id) override;
   bool SelectEntryById(std::int32_t id) override;
   std::uint8_t GetQueuedFlag() override;
@@ -245,8 +228,17 @@ class CStandInSnapshotWindows : public ISnapshotWindowLink {
   bool GetStandByInfo(std::int32_t& persons, std::int32_t& waiting, std::string& queueName) override;
   bool SetStandByInfo(const std::string& queueName, std::int32_t persons, std::int32_t waiting) override;
   void OpenMemorialDungeonWindow() override;
+  void RebuildMailInbox() override;
+  void UpdateMailInbox() override;
+  void OpenMailContents() override;
+  void EndMailItemsRequest() override;
+  void EndMailMoneyRequest() override;
+  void UpdateMailContentsButtons() override;
+  void SetMailRecipient(const std::string& name) override;
+  void ShowMailRecipient(const std::string& level, const std::string& job,
+                         const std::string& idCode) override;
 };
-CStandInSnapshotWindows& StandInSnapshotWindows();
+CStandInGroupDWindows& StandInGroupDWindows();
 
 // The start-up singletons of subsystems not built yet: they hold nothing. As for every manager,
 // creating one that exists fails.

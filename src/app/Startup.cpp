@@ -157,7 +157,6 @@ struct StandInLinks {
     SetEffectMgrLink(&StandInEffectMgr());
     SetWorldObjectFactory(&ActorObjectFactory());
     SetGroupDWindowsLink(&StandInGroupDWindows());
-    SetSnapshotWindowLink(&StandInSnapshotWindows());
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);
@@ -171,7 +170,6 @@ struct StandInLinks {
     SetEffectMgrLink(nullptr);
     SetWorldObjectFactory(nullptr);
     SetGroupDWindowsLink(nullptr);
-    SetSnapshotWindowLink(nullptr);
     SetGroupBWindowsLink(nullptr);
     SetGroupCWindowsLink(nullptr);
     UnregisterStandInGameWindows();

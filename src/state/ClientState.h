@@ -641,7 +641,7 @@ class CClientState {
   int RestoreDungeonSnapshot(const std::vector<std::uint8_t>& chunk);
   std::vector<std::uint8_t> MakeEmptySnapshot() const;  // chunk 11: always empty
   int RestoreEmptySnapshot(const std::vector<std::uint8_t>& chunk);
-  // Chunk 12: the entry-queue manager and its open windows (through SnapshotWindowLink).
+  // Chunk 12: the entry-queue manager and its open windows (through GroupDWindowsLink).
   std::vector<std::uint8_t> MakeEntryQueueSnapshot() const;
   int RestoreEntryQueueSnapshot(const std::vector<std::uint8_t>& chunk);
   std::vector<std::uint8_t> MakeShortcutSnapshot() const;  // chunk 13

@@ -9,7 +9,7 @@
 
 #include "state/ClientState.h"
 #include "state/ClientStateSnapshot.h"
-#include "state/SnapshotWindowLink.h"
+#include "state/GroupDWindowsLink.h"
 #include "ui/ReplayRecords.h"
 
 #define VM_SNAP_AT(member) +[](void* o) -> void* { return &static_cast<CClientState*>(o)->member; }
@@ -97,7 +97,7 @@ void AppendText(std::vector<std::uint8_t>& out, std::uint16_t id, const std::str
 // the writer puts after them.
 struct EntryQueueReader : SnapshotCustomReader {
   void Read(std::uint16_t id, const std::uint8_t* data, std::size_t length) override {
-    ISnapshotWindowLink& link = SnapshotWindowLink();
+    IGroupDWindowsLink& link = GroupDWindowsLink();
     switch (id) {
       case kQueueEntry:
         link.SelectEntryById(ReadI32(data, length));
@@ -154,7 +154,7 @@ std::vector<std::uint8_t> CClientState::MakeDungeonSnapshot() const {
 
 int CClientState::RestoreDungeonSnapshot(const std::vector<std::uint8_t>& chunk) {
   const long read = ReadSnapshotRecords(kDungeonTable, this, chunk.data(), chunk.size());
-  if (read >= 0 && m_memorialWndOpen == 1) SnapshotWindowLink().OpenMemorialDungeonWindow();
+  if (read >= 0 && m_memorialWndOpen == 1) GroupDWindowsLink().OpenMemorialDungeonWindow();
   return static_cast<int>(read);
 }
 
@@ -167,7 +167,7 @@ int CClientState::RestoreEmptySnapshot(const std::vector<std::uint8_t>&) {
 }
 
 std::vector<std::uint8_t> CClientState::MakeEntryQueueSnapshot() const {
-  ISnapshotWindowLink& link = SnapshotWindowLink();
+  IGroupDWindowsLink& link = GroupDWindowsLink();
   std::vector<std::uint8_t> out = MakeReplayRecord(kEntryQueueTable.beginId, nullptr, 0);
   std::int32_t entry = 0;
   if (link.GetCurrentEntryId(entry)) AppendI32(out, kQueueEntry, entry);

@@ -12,7 +12,7 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
-#include "game/GroupDWindowsLink.h"
+#include "state/GroupDWindowsLink.h"
 #include "game/TarvoSystemMgr.h"
 #include "game/handlers/GameModeItemRecords.h"
 #include "game/handlers/GamePacketHandlers.h"

@@ -17,7 +17,7 @@
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "game/GameGlobals.h"
-#include "game/GroupDWindowsLink.h"
+#include "state/GroupDWindowsLink.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "state/SnapshotWindowLink.h"
+#include "state/GroupDWindowsLink.h"
 
-struct RecordingSnapshotWindowLink : ISnapshotWindowLink {
-  RecordingSnapshotWindowLink() { SetSnapshotWindowLink(this); }
-  ~RecordingSnapshotWindowLink() override { SetSnapshotWindowLink(nullptr); }
+struct RecordingSnapshotWindowLink : IGroupDWindowsLink {
+  RecordingSnapshotWindowLink() { SetGroupDWindowsLink(this); }
+  ~RecordingSnapshotWindowLink() override { SetGroupDWindowsLink(nullptr); }
   RecordingSnapshotWindowLink(const RecordingSnapshotWindowLink&) = delete;
   RecordingSnapshotWindowLink& operator=(const RecordingSnapshotWindowLink&) = delete;
 
