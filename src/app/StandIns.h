@@ -12,11 +12,11 @@
 #include "actor/SkillEffectObject.h"
 #include "game/GroupBWindowsLink.h"
 #include "game/GroupCWindowsLink.h"
-#include "state/GroupDWindowsLink.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
 #include "res/3dWorldRes.h"
 #include "state/EffectMgrLink.h"
+#include "state/GroupDWindowsLink.h"
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
 #include "ui/WindowMgrCoreLink.h"
@@ -209,8 +209,9 @@ void RegisterStandInLoginWindows();
 // The entry-queue manager and the mail windows as the login and game modes and the replay snapshots ask
 // for them (nothing queued; the queue packets are consumed; no entry is current, nothing is named, the
 // entry, stand-by and memorial dungeon windows are never open): "stand-in: CEntryQueueMgr", "stand-in:
-// memorial dungeon window" and "stand-in: windows of group D (mail)". The mail windows' stand-in lists the inbox's titles and shows the mail being read
-// (its text and the items in the mail item slots) in the trace, and the recipients it is given.
+// memorial dungeon window" and "stand-in: windows of group D (mail)". The mail windows' stand-in lists the
+// inbox's titles and shows the mail being read (its text and the items in the mail item slots) in the trace,
+// and the recipients it is given.
 class CStandInGroupDWindows : public IGroupDWindowsLink {
  public:
   void ClearEntryQueue() override;

@@ -12,12 +12,12 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
-#include "state/GroupDWindowsLink.h"
 #include "game/TarvoSystemMgr.h"
 #include "game/handlers/GameModeItemRecords.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "platform/api/LocalTime.h"
 #include "state/ClientState.h"
+#include "state/GroupDWindowsLink.h"
 #include "ui/UIWindowMgr.h"
 
 namespace {
