@@ -117,6 +117,11 @@ fixtures::Bytes LevelUpWave() {
   return ToneWave(500, 660.0, 1320.0);
 }
 
+// The sample monster's step: 40 ms of a low falling thud.
+fixtures::Bytes StepWave() {
+  return ToneWave(40, 220.0, 110.0);
+}
+
 // The login road's pictures: the background behind the login windows, a night-blue weave with a
 // star in every 16 x 16 cell (so that the tiled copies and the centred one meet without seams at any
 // screen size), and the picture behind the notice (a framed dark panel).
@@ -247,6 +252,8 @@ int main(int argc, char** argv) {
   archive.Add(std::string("data\\wav\\") + kClickWaveName, ClickWave());
   // The wave a level-up plays.
   archive.Add("data\\wav\\levelup.wav", LevelUpWave());
+  // The sample monster's step, which its walking action plays (a missing wave would show a box).
+  archive.Add("data\\wav\\didiri_step.wav", StepWave());
   // The message texts in English, for the services that read "msgStringTable.txt" (the run command's).
   {
     const std::string table = SampleMessageTable();
