@@ -28,12 +28,14 @@
 #include "login/LoginMode.h"
 #include "net/PacketBytes.h"
 #include "platform/api/Window.h"
+#include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "support/ProcessRun.h"
 #include "support/TempWorkFolder.h"
 #include "test-server/TestServer.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/View.h"
@@ -43,10 +45,19 @@ namespace {
 
 using testserver::Bytes;
 
-constexpr std::uint32_t kE2EFrameMs = 20;   // the fake time a frame takes
-constexpr int kE2EStepFrames = 3000;        // a step that waits longer has failed (a minute of fake time)
-constexpr int kE2EFrameLimit = 60000;       // the run's safety net
+constexpr std::uint32_t kE2EFrameMs = 20;  // the fake time a frame takes
+constexpr int kE2EStepFrames = 3000;       // a step that waits longer has failed (a minute of fake time)
+constexpr int kE2EFrameLimit = 60000;      // the run's safety net
 constexpr char kE2EPassword[] = "Pw-7f3a91";
+// The game mode's messages of the windows whose boxes cannot send them yet: a whisper, an NPC dialog's
+// Next and its menu's choice.
+constexpr int kE2EMsgWhisper = 11;
+constexpr int kE2EMsgNpcNext = 22;
+constexpr int kE2EMsgNpcMenuChoice = 23;
+constexpr int kE2EMsgCloseNpcWindows = 40;
+// The game mode's cursors over an NPC and over a monster.
+constexpr int kE2ECursorNpc = 1;
+constexpr int kE2ECursorAttack = 5;
 
 // The chat lines the game mode writes, recorded on their way to the window manager's link.
 struct E2EChatLine {
@@ -148,11 +159,12 @@ class GameE2E : public ::testing::Test {
     const ProcessRun data = RunInFolder(dir.Path(), VELMORIA_BINARY_DIR "/tools/sample-data", dir.Path());
     ASSERT_EQ(data.status, 0) << data.out;
     ASSERT_TRUE(server.Start());
-    dir.Write("e2e.xml", "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<clientinfo><servicetype>america"
-                         "</servicetype><servertype>local</servertype><passwordencrypt/><connection>"
-                         "<display>Local test server</display><address>127.0.0.1</address><port>" +
-                             std::to_string(server.AccountPort()) +
-                             "</port><version>1</version></connection></clientinfo>\n");
+    dir.Write("e2e.xml",
+              "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<clientinfo><servicetype>america"
+              "</servicetype><servertype>local</servertype><passwordencrypt/><connection>"
+              "<display>Local test server</display><address>127.0.0.1</address><port>" +
+                  std::to_string(server.AccountPort()) +
+                  "</port><version>1</version></connection></clientinfo>\n");
     plat::SetWindowPort(&window);
     SetTraceCatcher([this](const std::string& line) { trace.push_back(line); });
     SetPumpHook(&GameE2E::OnPump);
@@ -212,8 +224,8 @@ class GameE2E : public ::testing::Test {
   void Wait(std::string name, std::uint32_t ms) {
     auto until = std::make_shared<std::uint32_t>(0);
     steps.push_back({"arm " + name, [] { return true; }, [this, until, ms] { *until = clock.Peek() + ms; }});
-    steps.push_back({std::move(name), [this, until] { return static_cast<std::int32_t>(clock.Peek() - *until) >= 0; },
-                     [] {}});
+    steps.push_back({std::move(name),
+                     [this, until] { return static_cast<std::int32_t>(clock.Peek() - *until) >= 0; }, [] {}});
   }
 
   // ---- Input, as the player gives it ----
@@ -316,36 +328,61 @@ class GameE2E : public ::testing::Test {
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
 
+  // The pointer follows an actor (a little above its feet) until the game mode shows the cursor it
+  // has over it; then the button is pressed there.
+  void Aim(std::string name, std::uint32_t id, int cursor) {
+    Then(
+        std::move(name),
+        [this, id, cursor] {
+          CGameActor* a = Actor(id);
+          if (!a) return false;
+          if (Game()->cursorType == cursor && window.cursorX == a->m_screenX &&
+              window.cursorY == a->m_screenY - 12)
+            return true;
+          MoveTo(a->m_screenX, a->m_screenY - 12);
+          return false;
+        },
+        [this] { Click(window.cursorX, window.cursorY); });
+  }
+
   // The login road from the notice to the map entry, choosing the first character.
   void LoginRoad(bool first) {
     if (first) {
-      Then("the notice", [] { return InLoginState(kLoginStateNotice); }, [this] { Key(plat::kVkReturn); });
-      Then("the connection list", [] { return InLoginState(kLoginStateConnections); },
-           [this] { Key(plat::kVkReturn); });
-      Then("the login window", [] { return InLoginState(kLoginStateLogin); }, [this] {
-        Type("walker");
-        Key(plat::kVkTab);
-        Type(kE2EPassword);
-        Key(plat::kVkReturn);
-      });
-      Then("the server list", [] { return InLoginState(kLoginStateServerChoice); },
-           [this] { Key(plat::kVkReturn); });
+      Then(
+          "the notice", [] { return InLoginState(kLoginStateNotice); }, [this] { Key(plat::kVkReturn); });
+      Then(
+          "the connection list", [] { return InLoginState(kLoginStateConnections); },
+          [this] { Key(plat::kVkReturn); });
+      Then(
+          "the login window", [] { return InLoginState(kLoginStateLogin); },
+          [this] {
+            Type("walker");
+            Key(plat::kVkTab);
+            Type(kE2EPassword);
+            Key(plat::kVkReturn);
+          });
+      Then(
+          "the server list", [] { return InLoginState(kLoginStateServerChoice); },
+          [this] { Key(plat::kVkReturn); });
     }
-    Then("the selection", [] { return InLoginState(kLoginStateCharSelect); }, [this, first] {
-      CLoginMode* m = Login();
-      ASSERT_GE(m->charCount, 2);
-      EXPECT_EQ(m->characters[0].Name(), "Aria");
-      EXPECT_EQ(m->characters[1].Name(), "Borin");
-      if (!first) {
-        EXPECT_EQ(server.Accepted(testserver::Role::kCharacter), 2) << "the reconnect";
-      }
-      Click(535, 408);  // OK with the first character chosen
-    });
+    Then(
+        "the selection", [] { return InLoginState(kLoginStateCharSelect); },
+        [this, first] {
+          CLoginMode* m = Login();
+          ASSERT_GE(m->charCount, 2);
+          EXPECT_EQ(m->characters[0].Name(), "Aria");
+          EXPECT_EQ(m->characters[1].Name(), "Borin");
+          if (!first) {
+            EXPECT_EQ(server.Accepted(testserver::Role::kCharacter), 2) << "the reconnect";
+          }
+          Click(535, 408);  // OK with the first character chosen
+        });
   }
 
   static inline GameE2E* self_ = nullptr;
   TempWorkFolder dir;
   E2EClock clock;
+  plat::ScopedMessageBoxRecorder boxes;
   testserver::TestServer server{SmallWorld()};
   plat::HeadlessWindowPort window;
   std::vector<std::string> trace;
@@ -368,136 +405,241 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
 
   // 1. In the game mode: the map server got the entry, the loaded map and a clock request; the game mode
   //    is the real one. From here the chat lines and the effects asked for are recorded.
-  Then("the map entered", [this] { return Game() && Traced("game init 22: done") && Count(0x0360) >= 1; },
-       [this] {
-         const std::vector<int> ids = MapIds();
-         ASSERT_GE(ids.size(), 3u);
-         EXPECT_EQ(ids[0], 0x0436);
-         const auto loaded = std::find(ids.begin(), ids.end(), 0x007D);
-         EXPECT_NE(loaded, ids.end());
-         EXPECT_NE(std::find(loaded, ids.end(), 0x0360), ids.end()) << "the clock asked for after the load";
-         EXPECT_FALSE(Traced("stand-in: game mode"));
-         EXPECT_STREQ(g_clientState.GetCharName(), "Aria");
-         SetWindowMgrLink(&chat);
-         SetEffectMgrLink(&effects);
-       });
+  Then(
+      "the map entered", [this] { return Game() && Traced("game init 22: done") && Count(0x0360) >= 1; },
+      [this] {
+        const std::vector<int> ids = MapIds();
+        ASSERT_GE(ids.size(), 3u);
+        EXPECT_EQ(ids[0], 0x0436);
+        const auto loaded = std::find(ids.begin(), ids.end(), 0x007D);
+        EXPECT_NE(loaded, ids.end());
+        EXPECT_NE(std::find(loaded, ids.end(), 0x0360), ids.end()) << "the clock asked for after the load";
+        EXPECT_FALSE(Traced("stand-in: game mode"));
+        EXPECT_STREQ(g_clientState.GetCharName(), "Aria");
+        SetWindowMgrLink(&chat);
+        SetEffectMgrLink(&effects);
+      });
 
   // 2. After the burst: the values, the potions and the small world's actors.
-  Then("the burst", [] {
-    return g_clientState.m_hp == testserver::kPlayerStartHp && ItemAt(testserver::kSamplePotionIndex) &&
-           Actor(kTova.id) && Actor(kMaren.id) && Actor(kPondMonsterId);
-  }, [] {
-    EXPECT_EQ(g_clientState.m_hp, 180);
-    EXPECT_EQ(g_clientState.m_maxHp, 200);
-    const InventoryItem* potion = ItemAt(2);
-    ASSERT_NE(potion, nullptr);
-    EXPECT_EQ(potion->itemId, "501");
-    EXPECT_EQ(potion->count, 5);
-    EXPECT_TRUE(StandsOn(Actor(kTova.id), kTova.x, kTova.y));
-    EXPECT_TRUE(StandsOn(Actor(kMaren.id), kMaren.x, kMaren.y));
-  });
+  Then(
+      "the burst",
+      [] {
+        return g_clientState.m_hp == testserver::kPlayerStartHp && ItemAt(testserver::kSamplePotionIndex) &&
+               Actor(kTova.id) && Actor(kMaren.id) && Actor(kPondMonsterId);
+      },
+      [] {
+        EXPECT_EQ(g_clientState.m_hp, 180);
+        EXPECT_EQ(g_clientState.m_maxHp, 200);
+        const InventoryItem* potion = ItemAt(2);
+        ASSERT_NE(potion, nullptr);
+        EXPECT_EQ(potion->itemId, "501");
+        EXPECT_EQ(potion->count, 5);
+        EXPECT_TRUE(StandsOn(Actor(kTova.id), kTova.x, kTova.y));
+        EXPECT_TRUE(StandsOn(Actor(kMaren.id), kMaren.x, kMaren.y));
+      });
   // The monster's first leg: 24 cells at 150 ms each from (10, 10) to (34, 10); it stands on that corner
   // once the leg's time has passed, until the server sends the next leg.
-  Then("the burst's time", [] { return true; }, [this] { burstAt_ = clock.Peek(); });
-  Then("the monster on the next corner", [] {
-    return StandsOn(Actor(kPondMonsterId), testserver::kPondLoop[1][0], testserver::kPondLoop[1][1]);
-  }, [this] {
-    EXPECT_GE(static_cast<std::int32_t>(clock.Peek() - burstAt_), 24 * testserver::kPondMonsterSpeed - 300)
-        << "not before the leg's time";
-  });
+  Then(
+      "the burst's time", [] { return true; }, [this] { burstAt_ = clock.Peek(); });
+  Then(
+      "the monster on the next corner",
+      [] {
+        return StandsOn(Actor(kPondMonsterId), testserver::kPondLoop[1][0], testserver::kPondLoop[1][1]);
+      },
+      [this] {
+        EXPECT_GE(static_cast<std::int32_t>(clock.Peek() - burstAt_),
+                  24 * testserver::kPondMonsterSpeed - 300)
+            << "not before the leg's time";
+      });
 
   // 3. The probes, a second after the entry: answered, and play goes on.
-  Then("the probes", [this] { return Count(0x0884) >= 1 && Count(0x0A2A) >= 1; }, [this] {
-    const Bytes ping = server.Of(0x0A2A).front();
-    ASSERT_GE(ping.size(), 6u);
-    EXPECT_EQ(GetU32(ping.data(), 2), testserver::kPingProbeValue);
-    EXPECT_TRUE(Game() != nullptr);
-  });
+  Then(
+      "the probes", [this] { return Count(0x0884) >= 1 && Count(0x0A2A) >= 1; },
+      [this] {
+        const Bytes ping = server.Of(0x0A2A).front();
+        ASSERT_GE(ping.size(), 6u);
+        EXPECT_EQ(GetU32(ping.data(), 2), testserver::kPingProbeValue);
+        EXPECT_TRUE(Traced("game packet 0x0074 (3 bytes) unknown: the connection's queues are emptied"));
+        EXPECT_TRUE(Game() != nullptr);
+      });
 
   // 4. A click on the ground walks there.
-  Then("a click on cell (44, 40)", [] { return Player() && Player()->m_state == kActorIdle; }, [this] {
-    int sx = 0, sy = 0;
-    ASSERT_TRUE(ScreenOfCell(44, 40, sx, sy));
-    Click(sx, sy);
-  });
-  Then("the walk request", [this] { return Count(0x035F) >= 1; }, [this] {
-    EXPECT_EQ(server.Of(0x035F).back(), (Bytes{0x5F, 0x03, 0x0B, 0x02, 0x80}));
-  });
-  Then("the walk done", [] { return StandsOn(Player(), 44, 40); }, [] {});
+  Then(
+      "a click on cell (44, 40)", [] { return Player() && Player()->m_state == kActorIdle; },
+      [this] {
+        int sx = 0, sy = 0;
+        ASSERT_TRUE(ScreenOfCell(44, 40, sx, sy));
+        Click(sx, sy);
+      });
+  Then(
+      "the walk request", [this] { return Count(0x035F) >= 1; },
+      [this] {
+        EXPECT_EQ(server.Of(0x035F).back(), (Bytes{0x5F, 0x03, 0x0B, 0x02, 0x80}));
+      });
+  Then(
+      "the walk done", [] { return StandsOn(Player(), 44, 40); }, [] {});
 
   // 5. A typed line: sent, echoed in the chat and over the player; Maren's own line at 20 s.
-  Then("typing hello", [] { return true; }, [this] {
-    Key(plat::kVkReturn);
-    Type("hello");
-    Key(plat::kVkReturn);
-  });
-  Then("the echo", [this] {
-    return chat.Has("Aria : hello", 0xFF00, 1);
-  }, [this] {
-    ASSERT_EQ(Count(0x008C), 1u);
-    const Bytes line = server.Of(0x008C).front();
-    EXPECT_EQ(line.size(), 17u);
-    EXPECT_EQ(std::string(line.begin() + 4, line.begin() + 16), "Aria : hello");
-    EXPECT_NE(Player()->m_balloonWnd, nullptr);
-  });
-  Then("Maren's line", [this] {
-    return std::any_of(chat.lines.begin(), chat.lines.end(), [](const E2EChatLine& l) {
-      return l.text.rfind("Maren : ", 0) == 0 && l.colour == 0xFFFFFF && l.kind == 1;
-    });
-  }, [] { EXPECT_NE(Actor(kMaren.id)->m_balloonWnd, nullptr); });
+  Then(
+      "typing hello", [] { return true; },
+      [this] {
+        Key(plat::kVkReturn);
+        Type("hello");
+        Key(plat::kVkReturn);
+      });
+  Then(
+      "the echo", [this] { return chat.Has("Aria : hello", 0xFF00, 1); },
+      [this] {
+        ASSERT_EQ(Count(0x008C), 1u);
+        const Bytes line = server.Of(0x008C).front();
+        EXPECT_EQ(line.size(), 17u);
+        EXPECT_EQ(std::string(line.begin() + 4, line.begin() + 16), "Aria : hello");
+        EXPECT_NE(Player()->m_balloonWnd, nullptr);
+      });
+  Then(
+      "Maren's line",
+      [this] {
+        return std::any_of(chat.lines.begin(), chat.lines.end(), [](const E2EChatLine& l) {
+          return l.text.rfind("Maren : ", 0) == 0 && l.colour == 0xFFFFFF && l.kind == 1;
+        });
+      },
+      [] { EXPECT_NE(Actor(kMaren.id)->m_balloonWnd, nullptr); });
+
+  // A whisper to Maren (message 11, with the line as the chat window's whisper field would hold it: the
+  // chat window's box has no name field yet): result 0 and her whisper back.
+  Then(
+      "a whisper to Maren", [] { return true; },
+      [] {
+        Mgr()->SetChatText("hi Maren");
+        GameModeLink().SendMsg(kE2EMsgWhisper, reinterpret_cast<std::intptr_t>("Maren"), 0, 0, 0);
+      });
+  Then(
+      "her whisper",
+      [this] {
+        return std::any_of(chat.lines.begin(), chat.lines.end(), [](const E2EChatLine& l) {
+          return l.text.find("I'm by the pond, come and say hello!") != std::string::npos;
+        });
+      },
+      [this] {
+        ASSERT_EQ(Count(0x0096), 1u);
+        const Bytes whisper = server.Of(0x0096).front();
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 4)), "Maren");
+        EXPECT_TRUE(Traced("game packet 0x09DF"));
+      });
 
   // 6. A double-click on the potion in the inventory uses one.
-  Then("the inventory", [] { return Mgr()->GetWindow(kBasicInfoWnd) != nullptr; }, [this] {
-    UIWindow* info = Mgr()->GetWindow(kBasicInfoWnd);
-    ClickIn(kBasicInfoWnd, info->Width() - 2 * 90 - 8 + 10, info->Height() - 18 - 2 + 5);  // Items
-  });
-  Then("the potion used", [] { return Mgr()->GetWindow(kItemWnd) != nullptr; }, [this] {
-    ClickIn(kItemWnd, 20, 22 + 5, true);  // the first line: the potions
-  });
-  Then("the use request", [this] { return Count(0x00A7) >= 1; }, [this] {
-    const Bytes use = server.Of(0x00A7).front();
-    ASSERT_GE(use.size(), 8u);
-    EXPECT_EQ(GetU16(use.data(), 2), 2);
-    EXPECT_EQ(GetU32(use.data(), 4), 2000001u);
-  });
-  Then("the potion's effect", [] { return g_clientState.m_hp == 200; }, [this] {
-    const InventoryItem* potion = ItemAt(2);
-    ASSERT_NE(potion, nullptr);
-    EXPECT_EQ(potion->count, 4);
-    EXPECT_TRUE(effects.Asked(204));
-  });
+  Then(
+      "the inventory", [] { return Mgr()->GetWindow(kBasicInfoWnd) != nullptr; },
+      [this] {
+        UIWindow* info = Mgr()->GetWindow(kBasicInfoWnd);
+        ClickIn(kBasicInfoWnd, info->Width() - 2 * 90 - 8 + 10, info->Height() - 18 - 2 + 5);  // Items
+      });
+  Then(
+      "the potion used", [] { return Mgr()->GetWindow(kItemWnd) != nullptr; },
+      [this] {
+        ClickIn(kItemWnd, 20, 22 + 5, true);  // the first line: the potions
+      });
+  Then(
+      "the use request", [this] { return Count(0x00A7) >= 1; },
+      [this] {
+        const Bytes use = server.Of(0x00A7).front();
+        ASSERT_GE(use.size(), 8u);
+        EXPECT_EQ(GetU16(use.data(), 2), 2);
+        EXPECT_EQ(GetU32(use.data(), 4), 2000001u);
+      });
+  Then(
+      "the potion's effect", [] { return g_clientState.m_hp == 200; },
+      [this] {
+        const InventoryItem* potion = ItemAt(2);
+        ASSERT_NE(potion, nullptr);
+        EXPECT_EQ(potion->count, 4);
+        EXPECT_EQ(Game()->m_useItemPending, 0) << "the use flag is clear";
+        EXPECT_TRUE(effects.Asked(204));
+      });
 
-  // 7. The monster: a click walks into range and attacks; three hits, its fall; back 10 s later.
-  Then("a click on the monster", [] { return Actor(kPondMonsterId) != nullptr; }, [this] {
-    CGameActor* monster = Actor(kPondMonsterId);
-    Click(monster->m_screenX, monster->m_screenY - 15);
-  });
-  Then("the attack", [this] { return Count(0x0437) >= 1; }, [this] {
-    const Bytes attack = server.Of(0x0437).front();
-    ASSERT_GE(attack.size(), 7u);
-    EXPECT_EQ(GetU32(attack.data(), 2), kPondMonsterId);
-    EXPECT_EQ(attack[6], 7);
-  });
-  Then("the fall", [] { return Actor(kPondMonsterId) == nullptr; }, [] {});
+  // 7. Tova: a click talks to her.
+  Aim("a click on Tova", kTova.id, kE2ECursorNpc);
+  Then(
+      "the talk request", [this] { return Count(0x0090) >= 1; },
+      [this] {
+        const Bytes talk = server.Of(0x0090).front();
+        ASSERT_GE(talk.size(), 7u);
+        EXPECT_EQ(GetU32(talk.data(), 2), kTova.id);
+        EXPECT_EQ(talk[6], 1);
+      });
+  // Her dialog's Next and her menu's "Buy", sent as the dialog and menu windows send them (their boxes
+  // have no buttons yet): the menu comes, and the choice ends the dialog and opens the shop's choice.
+  Then(
+      "Tova's dialog", [this] { return Traced("game packet 0x00B5"); },
+      [] { GameModeLink().SendMsg(kE2EMsgNpcNext, kTova.id, 0, 0, 0); });
+  Then(
+      "Tova's menu", [this] { return Traced("game packet 0x00B7"); },
+      [this] {
+        ASSERT_EQ(Count(0x00B9), 1u);
+        EXPECT_EQ(GetU32(server.Of(0x00B9).front().data(), 2), kTova.id);
+        GameModeLink().SendMsg(kE2EMsgNpcMenuChoice, 1, kTova.id, 0, 0);
+      });
+  Then(
+      "Tova's shop", [this] { return Traced("game packet 0x00C4"); },
+      [this] {
+        ASSERT_EQ(Count(0x00B8), 1u);
+        const Bytes choice = server.Of(0x00B8).front();
+        EXPECT_EQ(GetU32(choice.data(), 2), kTova.id);
+        EXPECT_EQ(choice[6], 1);
+        EXPECT_TRUE(Traced("game packet 0x00B6"));
+        // The shop's choice cancelled: the NPC windows close and the world takes clicks again.
+        GameModeLink().SendMsg(kE2EMsgCloseNpcWindows, 0, 0, 0, 0);
+      });
+
+  // 8. The monster: a click walks into range and attacks; three hits, its fall; back 10 s later.
+  Aim("a click on the monster", kPondMonsterId, kE2ECursorAttack);
+  Then(
+      "the attack", [this] { return Count(0x0437) >= 1; },
+      [this] {
+        const Bytes attack = server.Of(0x0437).front();
+        ASSERT_GE(attack.size(), 7u);
+        EXPECT_EQ(GetU32(attack.data(), 2), kPondMonsterId);
+        EXPECT_EQ(attack[6], 7);
+      });
+  Then(
+      "the fall", [] { return Actor(kPondMonsterId) == nullptr; },
+      [this] {
+        const auto hits = std::count_if(trace.begin(), trace.end(), [](const std::string& l) {
+          return l.rfind("game packet 0x08C8", 0) == 0;
+        });
+        EXPECT_EQ(hits, 3);
+        EXPECT_TRUE(Traced("game packet 0x0080"));
+      });
   Wait("the monster away", testserver::kMonsterBackAfterMs - 500);
-  Then("still away", [] { return true; }, [] { EXPECT_EQ(Actor(kPondMonsterId), nullptr); });
-  Then("the monster back", [] { return Actor(kPondMonsterId) != nullptr; }, [] {});
+  Then(
+      "still away", [] { return true; }, [] { EXPECT_EQ(Actor(kPondMonsterId), nullptr); });
+  Then(
+      "the monster back", [] { return Actor(kPondMonsterId) != nullptr; }, [] {});
 
-  // 8. Escape and "Character selection": back to the selection, and OK enters the map again.
-  Then("Escape", [] { return true; }, [this] { Key(plat::kVkEscape); });
-  Then("the menu", [this] {
-    if (!Mgr()->GetWindow(kEscOptionWnd)) Key(plat::kVkEscape);
-    return Mgr()->GetWindow(kEscOptionWnd) != nullptr;
-  }, [this] { ClickIn(kEscOptionWnd, 30, 44); });
-  Then("the return request", [this] { return Count(0x00B2) >= 1; }, [this] {
-    const Bytes back = server.Of(0x00B2).front();
-    ASSERT_GE(back.size(), 3u);
-    EXPECT_EQ(back[2], 1);
-  });
+  // 9. Escape and "Character selection": back to the selection, and OK enters the map again.
+  Then(
+      "Escape", [] { return true; }, [this] { Key(plat::kVkEscape); });
+  Then(
+      "the menu",
+      [this] {
+        if (!Mgr()->GetWindow(kEscOptionWnd)) Key(plat::kVkEscape);
+        return Mgr()->GetWindow(kEscOptionWnd) != nullptr;
+      },
+      [this] { ClickIn(kEscOptionWnd, 30, 44); });
+  Then(
+      "the return request", [this] { return Count(0x00B2) >= 1; },
+      [this] {
+        const Bytes back = server.Of(0x00B2).front();
+        ASSERT_GE(back.size(), 3u);
+        EXPECT_EQ(back[2], 1);
+      });
   LoginRoad(false);
-  Then("the map entered again", [this] { return Game() && Count(0x0436) >= 2 && Count(0x007D) >= 2; }, [] {});
+  Then(
+      "the map entered again", [this] { return Game() && Count(0x0436) >= 2 && Count(0x007D) >= 2; }, [] {});
 
   EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
+  for (const plat::MessageBoxRecord& box : boxes.shown)
+    ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
   EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
 }
 
