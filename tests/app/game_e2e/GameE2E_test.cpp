@@ -45,8 +45,8 @@ namespace {
 
 using testserver::Bytes;
 
-constexpr std::uint32_t kE2EFrameMs = 20;  // the fake time a frame takes
-constexpr int kE2EStepFrames = 3000;       // a step that waits longer has failed (a minute of fake time)
+constexpr std::uint32_t kE2EFrameMs = 40;  // the fake time a frame takes
+constexpr int kE2EStepFrames = 1500;       // a step that waits longer has failed (a minute of fake time)
 constexpr int kE2EFrameLimit = 60000;      // the run's safety net
 constexpr char kE2EPassword[] = "Pw-7f3a91";
 // The game mode's messages of the windows whose boxes cannot send them yet: a whisper, an NPC dialog's
@@ -104,7 +104,7 @@ class E2EEffectMgr : public CStandInEffectMgr {
   std::vector<int> asked;
 };
 
-// The run's clock: it moves by a frame's time in every pump, and by a millisecond for every few thousand
+// The run's clock: it moves by a frame's time in every pump, and by a millisecond for every few hundred
 // reads between two pumps, so that a loop that waits for the clock without pumping (the fade at a
 // mode's end) still ends. The world's loader thread reads it too.
 class E2EClock : public plat::IClock {
@@ -127,7 +127,7 @@ class E2EClock : public plat::IClock {
   std::uint32_t Peek() const { return now_; }
 
  private:
-  static constexpr int kReadsPerMs = 5000;
+  static constexpr int kReadsPerMs = 200;
   std::atomic<std::uint32_t> now_{100000};
   std::atomic<int> reads_{0};
 };
