@@ -93,6 +93,10 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
                                     "data\\texture\\vel_logo.bmp",
                                     std::string("data\\wav\\") + kClickWaveName,
                                     "data\\wav\\levelup.wav"};
+  // The sample monster's step and the hits of the sample fight.
+  for (const char* wave :
+       {"didiri_step", "_hit_fist1", "_hit_fist2", "_hit_fist3", "_hit_fist4", "_hit_sword"})
+    expected.insert("data\\wav\\" + std::string(wave) + ".wav");
   for (const char* picture : {"warning2.bmp", "warning.bmp", "login_picture.bmp"})
     expected.insert("data\\texture\\" + std::string(kUiFolder) + "login_interface\\" + picture);
   expected.insert("data\\texture\\" + std::string(kUiFolder) + "bgi_temp.bmp");

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -115,6 +116,16 @@ fixtures::Bytes ClickWave() {
 // The level-up chime: a rising glide of half a second.
 fixtures::Bytes LevelUpWave() {
   return ToneWave(500, 660.0, 1320.0);
+}
+
+// The sample monster's step: 40 ms of a low falling thud.
+fixtures::Bytes StepWave() {
+  return ToneWave(40, 220.0, 110.0);
+}
+
+// A hit: 80 ms of a falling noisy tone.
+fixtures::Bytes HitWave() {
+  return ToneWave(80, 520.0, 180.0);
 }
 
 // The login road's pictures: the background behind the login windows, a night-blue weave with a
@@ -247,6 +258,14 @@ int main(int argc, char** argv) {
   archive.Add(std::string("data\\wav\\") + kClickWaveName, ClickWave());
   // The wave a level-up plays.
   archive.Add("data\\wav\\levelup.wav", LevelUpWave());
+  // The sample monster's step, which its walking action plays (a missing wave would show a box).
+  archive.Add("data\\wav\\didiri_step.wav", StepWave());
+  // The hits of the sample fight: the bare hand's four and the knife's.
+  {
+    const fixtures::Bytes hit = HitWave();
+    for (const char* name : {"fist1", "fist2", "fist3", "fist4", "sword"})
+      archive.Add("data\\wav\\_hit_" + std::string(name) + ".wav", hit);
+  }
   // The message texts in English, for the services that read "msgStringTable.txt" (the run command's).
   {
     const std::string table = SampleMessageTable();
