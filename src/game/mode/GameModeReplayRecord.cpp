@@ -34,6 +34,7 @@
 #include "ui/ReplayLink.h"
 #include "ui/ReplayRecords.h"
 #include "ui/UIChatRoomTitle.h"
+#include "ui/UIRechargeGage.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
 
@@ -87,6 +88,7 @@ enum : std::uint16_t {
 enum : std::uint16_t {
   kRecChatRoomSign = 201,
   kRecShopSign = 202,
+  kRecGaugeSign = 203,
   kRecBuyingStoreSign = 204,
   kRecSkillObject = 205,
   kRecGroundItem = 207,
@@ -489,6 +491,14 @@ std::vector<std::uint8_t> CGameMode::BuildActorSnapshot() {
       if (const UIChatRoomTitle* sign = RecSignOf(actor->m_shopTitleWnd)) {
         const std::vector<std::uint8_t> p = RecTitlePacket(0x0131, actor->m_actorId, sign->Title());
         RecAppend(out, MakeReplayRecord(kRecShopSign, p.data(), static_cast<std::uint32_t>(p.size())));
+      }
+      if (actor->m_castGaugeWnd && CGameActor::IsWindowListed(actor->m_castGaugeWnd) &&
+          dynamic_cast<const UIRechargeGage*>(actor->m_castGaugeWnd)) {
+        // The gauge's whole duration in seconds.
+        std::vector<std::uint8_t> p(10, 0);
+        RecPut(p, 0, 2, 0x02F0);
+        RecPut(p, 6, 4, (actor->m_castEndTime - actor->m_castStartTime) / 1000);
+        RecAppend(out, MakeReplayRecord(kRecGaugeSign, p.data(), static_cast<std::uint32_t>(p.size())));
       }
       if (const UIChatRoomTitle* sign = RecSignOf(actor->m_buyShopTitleWnd)) {
         const std::vector<std::uint8_t> p = RecTitlePacket(0x0814, actor->m_actorId, sign->Title());

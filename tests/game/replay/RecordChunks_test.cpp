@@ -66,13 +66,21 @@ TEST_F(RecordChunksTest, ActorsAreWrittenAsTheAppearancePacketsOfTheirState) {
   ASSERT_NE(sitter, nullptr);
   ASSERT_EQ(walker->m_state, kActorWalking);
   sitter->m_state = kActorSitting;
+  // The sitting one casts for 4.5 s (a gauge over it) and keeps a shop.
+  sitter->SendMsg(nullptr, 82, 4500, 0, 0, 0);
+  Bytes shop = Make(0x0131, 86, false);
+  Put(shop, 2, 4, 3002);
+  PutText(shop, 6, "Cheap potions");
+  FeedAndPass(shop);
 
   const std::vector<std::uint8_t> chunk = m.BuildActorSnapshot();
   m.storedPackets.clear();
   EXPECT_EQ(m.RestorePacketSnapshot(chunk), static_cast<int>(chunk.size()));
-  ASSERT_EQ(m.storedPackets.size(), 2u);
+  ASSERT_EQ(m.storedPackets.size(), 4u);
   const Bytes& walked = m.storedPackets[0];
   const Bytes& sat = m.storedPackets[1];
+  EXPECT_EQ(m.storedPackets[2], shop) << "the shop's sign";
+  EXPECT_EQ(m.storedPackets[3], (Bytes{0xF0, 0x02, 0, 0, 0, 0, 4, 0, 0, 0})) << "the gauge, in whole seconds";
   ASSERT_EQ(IdOf(walked), 0x09DB);
   ASSERT_EQ(IdOf(sat), 0x09DD);
   EXPECT_EQ(walked.size(), 84u + 6u);
