@@ -1,6 +1,7 @@
 // Stand-ins of the player's own windows until their classes are built: the basic information (0) with
-// the character's values and the buttons Items and Menu, the inventory (8) as a list of names and
-// counts whose double-click uses an item, and the Esc menu (155) with "Character selection" and "Exit".
+// the character's values and the buttons Items, Menu and Rec (the replay recording bar), the inventory
+// (8) as a list of names and counts whose double-click uses an item, and the Esc menu (155) with
+// "Character selection" and "Exit".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/WindowMessages.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
@@ -26,14 +28,16 @@ constexpr int kPlayerStandInLineHeight = 14;
 constexpr int kPlayerStandInFirstLine = 22;  // below the title bar
 constexpr int kPlayerStandInButtonWidth = 90;
 constexpr int kPlayerStandInButtonHeight = 18;
+constexpr int kPlayerStandInRecWidth = 44;
 
 struct PlayerStandInButton {
   const char* caption;
   int x, y;
+  int width = kPlayerStandInButtonWidth;
 };
 
 bool PlayerStandInHit(const PlayerStandInButton& b, int x, int y) {
-  return x >= b.x && x < b.x + kPlayerStandInButtonWidth && y >= b.y && y < b.y + kPlayerStandInButtonHeight;
+  return x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + kPlayerStandInButtonHeight;
 }
 
 class CStandInPlayerWnd : public UIFrameWnd {
@@ -48,6 +52,8 @@ class CStandInPlayerWnd : public UIFrameWnd {
           {"Items", width - 2 * kPlayerStandInButtonWidth - 8, height - kPlayerStandInButtonHeight - 2});
       buttons_.push_back(
           {"Menu", width - kPlayerStandInButtonWidth - 4, height - kPlayerStandInButtonHeight - 2});
+      // The replay recording bar (window 198), on the title bar's right end.
+      buttons_.push_back({"Rec", width - kPlayerStandInRecWidth - 2, 2, kPlayerStandInRecWidth});
     } else if (id_ == kEscOptionWnd) {
       buttons_.push_back({"Character selection", 20, 40});
       buttons_.push_back({"Exit", 20, 40 + kPlayerStandInButtonHeight + 8});
@@ -138,6 +144,11 @@ class CStandInPlayerWnd : public UIFrameWnd {
     UIWindowMgr* mgr = UIWindowMgr::GetInstance();
     if (id_ == kBasicInfoWnd) {
       if (!mgr) return;
+      if (button == 2) {
+        // The recording bar opens only while nothing is recorded or played.
+        if (ReplayLink().GetState() == ReplayState::kIdle) mgr->MakeWindow(kReplayRECControlWnd);
+        return;
+      }
       const int window = button == 0 ? kItemWnd : kEscOptionWnd;
       if (mgr->GetWindow(window))
         mgr->DeleteWindow(window);

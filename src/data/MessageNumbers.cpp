@@ -30,6 +30,8 @@ constexpr MessageNumberRange kRanges[] = {
     {2420, 2420}, {3074, 3074}, {3538, 3538},
     // The replay windows.
     {1955, 1982}, {3077, 3088},
+    // The game mode's replay recording: the refused name, the started recording, the saved file.
+    {1989, 1991},
     // The game mode's message switch: the refused action.
     {1885, 1885},
     // The game mode's popup menu: companion, pet and character lines.

@@ -8,6 +8,7 @@
 #include "net/ServerRecord.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayStream.h"
+#include "state/ClientState.h"
 
 ReplayState CReplayLinkProvider::GetState() {
   return stream_.GetState();
@@ -173,4 +174,43 @@ bool CReplayLinkProvider::IsSeeking() {
 }
 void CReplayLinkProvider::SeekToRecords() {
   stream_.SeekToRecords();
+}
+void CReplayLinkProvider::ResetHeader() {
+  stream_.ResetHeader();
+}
+bool CReplayLinkProvider::SetHeaderInfo(const ReplayHeaderInfo& info) {
+  return stream_.SetHeaderInfo(info.dateWord, info.timeWord, info.name, info.map, info.mapType, info.cellX,
+                               info.cellY, info.direction, info.serviceType, info.serverType, info.sex);
+}
+bool CReplayLinkProvider::WriteChunk(std::uint16_t id, const std::vector<std::uint8_t>& bytes) {
+  // The stream scrambles the bytes it writes in place: it gets a copy.
+  std::vector<std::uint8_t> copy = bytes;
+  return stream_.WriteChunk(id, copy, ChunkWrite::kAppend);
+}
+void CReplayLinkProvider::WriteStartHeader() {
+  stream_.WriteHeader(HeaderWrite::kStart);
+}
+void CReplayLinkProvider::MarkRecordStreamStart() {
+  stream_.MarkRecordStreamStart();
+}
+void CReplayLinkProvider::WriteStartPackets() {
+  stream_.WriteStartPackets(g_clientState);
+}
+void CReplayLinkProvider::StartClocks() {
+  stream_.StartClocks();
+}
+void CReplayLinkProvider::StoreTotalTime() {
+  stream_.SetTotalTime();
+}
+void CReplayLinkProvider::MoveClockStart(std::uint32_t ms) {
+  stream_.MoveClockStart(ms);
+}
+void CReplayLinkProvider::SpeedUp() {
+  stream_.SpeedUp();
+}
+void CReplayLinkProvider::SlowDown() {
+  stream_.SlowDown();
+}
+std::string CReplayLinkProvider::CurrentFilePath() {
+  return manager_.NameBuffer();
 }

@@ -55,6 +55,18 @@ class CReplayLinkProvider : public IReplayLink {
   void ResetPlayCounters() override;
   bool IsSeeking() override;
   void SeekToRecords() override;
+  void ResetHeader() override;
+  bool SetHeaderInfo(const ReplayHeaderInfo& info) override;
+  bool WriteChunk(std::uint16_t id, const std::vector<std::uint8_t>& bytes) override;
+  void WriteStartHeader() override;
+  void MarkRecordStreamStart() override;
+  void WriteStartPackets() override;
+  void StartClocks() override;
+  void StoreTotalTime() override;
+  void MoveClockStart(std::uint32_t ms) override;
+  void SpeedUp() override;
+  void SlowDown() override;
+  std::string CurrentFilePath() override;
 
  private:
   CReplayStream& stream_;

@@ -63,6 +63,8 @@ class CReplayStream {
   bool Advance();
   void ResetPlayCounters();
   void StartClocks();
+  // The clock start moves forward by the span (a paused span does not count in the recorded time).
+  void MoveClockStart(std::uint32_t ms) { startTime_ += ms; }
   void SetTotalTime();
   std::uint32_t GetTotalTimeHms() const;
 

@@ -104,6 +104,24 @@ bool IReplayLink::IsSeeking() {
   return false;
 }
 void IReplayLink::SeekToRecords() {}
+void IReplayLink::ResetHeader() {}
+bool IReplayLink::SetHeaderInfo(const ReplayHeaderInfo&) {
+  return false;
+}
+bool IReplayLink::WriteChunk(std::uint16_t, const std::vector<std::uint8_t>&) {
+  return false;
+}
+void IReplayLink::WriteStartHeader() {}
+void IReplayLink::MarkRecordStreamStart() {}
+void IReplayLink::WriteStartPackets() {}
+void IReplayLink::StartClocks() {}
+void IReplayLink::StoreTotalTime() {}
+void IReplayLink::MoveClockStart(std::uint32_t) {}
+void IReplayLink::SpeedUp() {}
+void IReplayLink::SlowDown() {}
+std::string IReplayLink::CurrentFilePath() {
+  return {};
+}
 
 IReplayLink& ReplayLink() {
   static IReplayLink none;

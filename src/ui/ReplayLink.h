@@ -9,6 +9,7 @@
 // every value reads as a stream that never ran.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ServerRecord;
@@ -66,6 +67,16 @@ struct ReplayHeader {
   char characterName[64] = {};  // not always terminated
   char mapName[64] = {};        // not always terminated
   std::int32_t sex = 0;
+};
+
+// The header a new recording starts with: the date as two words (u16 year, u8 month, u8 day; u8 0, u8
+// hour, u8 minute, u8 second), the character, the map and where and how the player stands.
+struct ReplayHeaderInfo {
+  std::uint32_t dateWord = 0, timeWord = 0;
+  const char* name = nullptr;
+  const char* map = nullptr;
+  std::int32_t mapType = 0, cellX = 0, cellY = 0, direction = 0;
+  std::int32_t serviceType = 0, serverType = 0, sex = 0;
 };
 
 class IReplayLink {
@@ -160,6 +171,31 @@ class IReplayLink {
   virtual bool IsSeeking();
   // The next record read is the first packet record again.
   virtual void SeekToRecords();
+
+  // ---- Starting, ending and timing a recording (the game mode's replay messages) ----
+  // Forgets the header, the information fields and the file of the last recording.
+  virtual void ResetHeader();
+  // The new recording's header: false when the name or the map name is missing.
+  virtual bool SetHeaderInfo(const ReplayHeaderInfo& info);
+  // Appends a chunk of snapshot records and enters it in the file's directory.
+  virtual bool WriteChunk(std::uint16_t id, const std::vector<std::uint8_t>& bytes);
+  // The file's banner and header at the start of a recording.
+  virtual void WriteStartHeader();
+  // The packet records begin here.
+  virtual void MarkRecordStreamStart();
+  // The packets every recording opens with (the kept ones and the rebuilt skill lists).
+  virtual void WriteStartPackets();
+  // Unless held over a map change: the clock and the frame count start now.
+  virtual void StartClocks();
+  // The recorded length := now - clock start.
+  virtual void StoreTotalTime();
+  // The clock start moves forward (a paused span does not count).
+  virtual void MoveClockStart(std::uint32_t ms);
+  // The playback speed one step up (0.25 to 4) or down.
+  virtual void SpeedUp();
+  virtual void SlowDown();
+  // The path of the file the manager opened last ("" when none).
+  virtual std::string CurrentFilePath();
 };
 
 // The replay object in use; SetReplayLink(nullptr) restores the one that never records and has no

@@ -226,8 +226,8 @@ void CGameMode::OnChangeState(int) {}
 void CGameMode::OnExit() {
   CClientState& state = g_clientState;
   // 1. A recording is finished and closed before anything it reads goes.
-  const ReplayState replay = ReplayLink().GetState();
-  if (replay == ReplayState::kRecording || replay == ReplayState::kRecordingHeld) ReplayLink().Close();
+  StopReplayRecording();
+  if (ReplayLink().GetState() == ReplayState::kRecordingHeld) ReplayLink().Close();
   Trace("game exit 1: recording closed");
   // 2. Silence.
   if (CSoundMgr* sound = GetSoundMgr()) sound->StopAllSamples();

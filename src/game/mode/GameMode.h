@@ -439,6 +439,30 @@ class CGameMode : public CMode, public IGameModeLink {
   struct ReplayCooldown {
     std::uint32_t id = 0, a = 0, unused = 0, b = 0, c = 0;
   };
+  // ---- Replay recording and the playback controls (mode/GameModeReplayRecord.cpp) ----
+  std::int64_t MsgReplay(const GameMessage& message);  // 275 to 282
+  // Message 275: opens a new recording and writes its opening snapshot.
+  void StartReplayRecording();
+  // Ends a running recording (nothing in another state): its length packed as hours | minutes << 16 |
+  // seconds << 24, or 0.
+  std::uint32_t StopReplayRecording();
+  // Resume (1) or pause (0) of a playback: only running time counts.
+  void PauseReplayClock(int resume);
+  void ApplyReplaySpeed();
+  // The window-event records of messages 43 and 44 (the chat room's settings) and of the whisper
+  // request, written only while recording; whether one was written.
+  bool RecordChatRoomEvent();
+  bool RecordWhisperEvent(const std::string& name, const std::string& text);
+  // The mode's snapshot chunks: 21, 17 (the status list), 14 (the actors), 15 (the ground items), 16 (the
+  // skill objects), 22 (the world-click lock).
+  std::vector<std::uint8_t> BuildEmptySnapshot() const;
+  std::vector<std::uint8_t> BuildStatusSnapshot() const;
+  std::vector<std::uint8_t> BuildActorSnapshot();
+  std::vector<std::uint8_t> BuildGroundItemSnapshot();
+  std::vector<std::uint8_t> BuildSkillObjectSnapshot();
+  std::vector<std::uint8_t> BuildDeathSnapshot() const;
+  // An appearance packet (0x09DB walking, 0x09DD standing) that makes the actor again as it is now.
+  std::vector<std::uint8_t> BuildActorSnapshotPacket(CGameActor& actor, std::uint16_t id);
 
   // ---- Chat lines and the flood rules (requests/GameModeChat.cpp); chat rooms, parties, friends and
   // guilds (requests/GameModeSocialRequests.cpp); pets, companions, mail and the other requests

@@ -319,6 +319,7 @@ std::int64_t CGameMode::MsgWhisper(const GameMessage& message) {
   m_lastWhisperText = sent;
   windows->ClearChatText();
   if (sent.empty() || sent.size() > kChWhisperMax) return 0;
+  RecordWhisperEvent(name, sent);
   const std::size_t length = 28 + sent.size() + 1;
   GameRequest request(kChReqWhisper, length);
   request.Bytes(4, name.data(), name.size());

@@ -130,6 +130,7 @@ std::int64_t CGameMode::MsgSocial(const GameMessage& message) {
       m_chatRoomSettings[1] = settings->second;
       m_chatRoomSettings[2] = settings->limit;
       m_chatRoomSettings[3] = settings->fourth;
+      RecordChatRoomEvent();
       GameRequest request(message.id == 43 ? kSoReqMakeRoom : kSoReqChangeRoom, length);
       request.U16(4, static_cast<std::uint32_t>(settings->limit))
           .U8(6, static_cast<std::uint32_t>(settings->publicFlag));

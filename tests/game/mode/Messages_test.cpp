@@ -130,12 +130,12 @@ TEST_F(GameMessagesTest, MessagesThatAnswerAValue) {
 
 TEST_F(GameMessagesTest, AMessageOfAFamilyNotBuiltYetIsNamedOnceAndAnswersZero) {
   TestGameMode& m = Begin();
-  EXPECT_EQ(m.SendMsg(275, 1), 0);
-  EXPECT_EQ(m.SendMsg(275), 0);
-  EXPECT_EQ(m.SendMsg(276), 0);
+  EXPECT_EQ(m.SendMsg(267, 1), 0);
+  EXPECT_EQ(m.SendMsg(267), 0);
+  EXPECT_EQ(m.SendMsg(268), 0);
   EXPECT_EQ(TracedWith("game message"),
-            (std::vector<std::string>{"game message 275 (replay) not handled yet",
-                                      "game message 276 (replay) not handled yet"}));
+            (std::vector<std::string>{"game message 267 (NPC and shops) not handled yet",
+                                      "game message 268 (NPC and shops) not handled yet"}));
   EXPECT_TRUE(connection.sent.empty());
 }
 
