@@ -60,8 +60,11 @@ CView* CGameMode::MakeView() {
 }
 
 CConnection* CGameMode::Connection() {
+  // A replay's playback speaks to no server: no socket is polled, written, dialled or closed then.
+  if (IsReplayPlayback()) return nullptr;
   return connection_ ? connection_ : CVelConnection::GetInstance();
 }
+
 
 void CGameMode::SendRequest(std::vector<std::uint8_t> packet) {
   if (packet.size() < 2) return;
