@@ -170,6 +170,8 @@ int RestoreStoredPackets(const std::vector<std::uint8_t>& chunk, std::uint16_t s
 }  // namespace
 
 void CGameMode::DispatchStoredPacket(const std::uint8_t* packet, int length) {
+  // The snapshot is read at init, before the packet loop's first pass installed the handlers.
+  InstallPacketHandlers();
   PacketTable().Dispatch(PacketOwner::kGame, this, packet, length);
 }
 
@@ -245,6 +247,6 @@ void CGameMode::OnProgressNotice(const PacketView& packet) {
   if (!player) return;
   // Seconds become milliseconds, held at the largest count that fits.
   const std::int64_t ms = std::min<std::int64_t>(static_cast<std::int64_t>(packet.U32(6)) * 1000, INT32_MAX);
-  player->SendMsg(nullptr, kSnapshotActorMsgProgress, ms, 0, 0, 0);
+  SendActorMsg(player, kSnapshotActorMsgProgress, ms, 0, 0, 0);
   g_clientState.m_progressFlag = 1;
 }
