@@ -190,3 +190,33 @@ TEST_F(ReplayPlaybackTest, NoSocketIsPolledWrittenDialledOrClosedDuringPlayback)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReplayPlaybackTest, NothingArrivingWhileAMapChangeHoldsTheRecordingIsRecorded) {
+  StartLoop();
+  LoopReplay replay(connection);
+  replay.state = ReplayState::kRecording;
+  Bytes change = Packet(0x0091, 22);
+  PutText(change, 2, "elsewhere.gat");
+  Bytes tick = Packet(0x007F, 6);
+  Put32(tick, 2, 1234);
+  Feed(tick);
+  Feed(change);
+  FeedAndPass(tick);
+  EXPECT_EQ(replay.state, ReplayState::kRecordingHeld);
+  // The tick before the change and the change itself, not the tick after it.
+  ASSERT_EQ(replay.records.size(), 2u);
+  EXPECT_EQ(replay.records[0], tick);
+  EXPECT_EQ(replay.records[1], change);
+  // A playback crosses the same change held, and goes on once the map is entered.
+  replay.state = ReplayState::kPlaying;
+  Bytes third = Packet(0x0091, 22);
+  PutText(third, 2, "third.gat");
+  replay.due.push_back(third);
+  Pass();
+  EXPECT_EQ(replay.state, ReplayState::kPlayingHeld);
+  EXPECT_EQ(connection.sent.size(), 0u);
+}
+
+}  // namespace
