@@ -51,7 +51,8 @@ class EventsClock : public plat::IClock {
 struct EventsStream : IReplayLink {
   ReplayState GetState() override { return state; }
   void SetState(ReplayState s) override { state = s; }
-  bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id, std::uint16_t& length) override {
+  bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id,
+                      std::uint16_t& length) override {
     if (due.empty() || due.front().size() > size) return false;
     const std::vector<std::uint8_t> next = std::move(due.front());
     due.pop_front();
@@ -240,7 +241,9 @@ std::vector<std::uint8_t> StoredPacket(std::uint16_t id, std::size_t length, boo
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   // The window events, one seed of them all.
   FuzzInput events = {0};
-  auto add = [&events](const std::vector<std::uint8_t>& r) { events.insert(events.end(), r.begin(), r.end()); };
+  auto add = [&events](const std::vector<std::uint8_t>& r) {
+    events.insert(events.end(), r.begin(), r.end());
+  };
   add(EventRecord(909, {43}));
   add(EventRecord(900, {41, 169, 1, 2, 3}));
   add(EventRecord(900, {174, 169, 0, 0, 0}));
@@ -290,8 +293,12 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
   std::vector<std::uint8_t> progress = StoredPacket(0x02F0, 10, false);
   progress[6] = 3;
   chunk(1, 10000,
-        {{208, walking}, {201, room}, {203, progress}, {213, StoredPacket(0x09DB, 90, true)},
-         {216, StoredPacket(0x09DD, 84, true)}, {999, {1, 2, 3}}});
+        {{208, walking},
+         {201, room},
+         {203, progress},
+         {213, StoredPacket(0x09DB, 90, true)},
+         {216, StoredPacket(0x09DD, 84, true)},
+         {999, {1, 2, 3}}});
   chunk(2, 15000, {{207, StoredPacket(0x009D, 17, false)}});
   chunk(3, 17000, {{205, StoredPacket(0x011F, 16, false)}, {206, StoredPacket(0x01C9, 97, false)}});
   std::vector<std::uint8_t> cooldown(20, 0);

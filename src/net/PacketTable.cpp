@@ -105,7 +105,8 @@ void CPacketTable::Build(const CPacketLengthMap& lengths,
   // The replayed window events come only out of replay files, where each record carries its length:
   // their row has no length rule.
   auto lacksLength = [this](const PacketRow& row) {
-    if (row.family != PacketFamily::kWindowEvents) problems_.push_back(Hex(row.id) + ": not in the length table");
+    if (row.family != PacketFamily::kWindowEvents)
+      problems_.push_back(Hex(row.id) + ": not in the length table");
   };
   for (int id : ids) {
     for (; next != written.end() && next->id < id; ++next) {

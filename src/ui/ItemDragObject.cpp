@@ -77,7 +77,7 @@ std::vector<std::uint8_t> MakeWindowTextEvent(int windowId, int value, const cha
   std::vector<std::uint8_t> out(kTextEventTextAt + n + 1, 0);
   std::uint8_t* p = out.data();
   PutU16(p, 0, kReplayEventPacketId);
-  PutU16(p, 2, kReplayEventWindowText);
+  PutU16(p, 2, kReplayEventText);
   PutU16(p, 4, static_cast<std::uint32_t>(out.size()));
   PutU32(p, 6, static_cast<std::uint32_t>(windowId));
   PutU32(p, 10, static_cast<std::uint32_t>(value));

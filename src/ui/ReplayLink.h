@@ -37,7 +37,7 @@ enum : std::uint16_t {
   kReplayEventWindow = 900,     // u32 window id and four u32 values; 26 bytes in all
   kReplayEventItem = 901,       // an item dropped on a window (401 bytes: ui/ItemDragObject.h)
   kReplayEventEditTexts = 902,  // u32 window id, u16 count, then u16 length and the bytes of each text
-  kReplayEventWindowText = 907,  // u32 window id, u32 value, a text (ui/ItemDragObject.h)
+  kReplayEventText = 907,       // u32 window id, u32 value, a text (ui/ItemDragObject.h)
   kReplayEventIgnored = 908,
   kReplayEventFixed = 913,
   kReplayEventOpenWindow = 909,   // u32 window id: playback makes that window; 10 bytes

@@ -39,8 +39,8 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
   const std::vector<int> ids = PacketLengthMap().Ids();
   // A heading, a count, and the replayed window events' row, which has no length rule.
   ASSERT_EQ(lines.size(), ids.size() + 3);
-  const auto windowEvents = std::find_if(lines.begin(), lines.end(),
-                                         [](const std::string& line) { return line.rfind("0x08AE", 0) == 0; });
+  const auto windowEvents = std::find_if(
+      lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("0x08AE", 0) == 0; });
   ASSERT_NE(windowEvents, lines.end());
   EXPECT_EQ(*windowEvents,
             "0x08AE  not in the length table  to client  game        yes          replayed window event "

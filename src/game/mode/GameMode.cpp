@@ -65,7 +65,6 @@ CConnection* CGameMode::Connection() {
   return connection_ ? connection_ : CVelConnection::GetInstance();
 }
 
-
 void CGameMode::SendRequest(std::vector<std::uint8_t> packet) {
   if (packet.size() < 2) return;
   Trace("request 0x" +

@@ -108,9 +108,9 @@ struct AmountDropPair {
   int source;
 };
 constexpr AmountDropPair kAmountDropPairs[] = {
-    {8, 6},    {8, 9},    {22, 4},   {22, 5},   {23, 3},  {161, 3}, {24, 3},   {31, 1},   {33, 1},
-    {33, 9},   {40, 1},   {40, 6},   {41, 11},  {42, 10}, {43, 13}, {44, 12},  {44, 22},  {178, 12},
-    {178, 22}, {160, 4},  {160, 5},  {175, 21}, {184, 4}, {184, 6},
+    {8, 6},   {8, 9},    {22, 4},   {22, 5},  {23, 3},  {161, 3},  {24, 3},  {31, 1},
+    {33, 1},  {33, 9},   {40, 1},   {40, 6},  {41, 11}, {42, 10},  {43, 13}, {44, 12},
+    {44, 22}, {178, 12}, {178, 22}, {160, 4}, {160, 5}, {175, 21}, {184, 4}, {184, 6},
 };
 constexpr int kAmountDropLowest = 8, kAmountDropHighest = 184;
 
@@ -140,7 +140,8 @@ void CGameMode::OnReplayWindowEvent(const PacketView& record) {
       const auto message = static_cast<int>(record.I32(kWindowMessageIdAt));
       // Values from a file are no addresses: only a message whose values are numbers is sent.
       if (!WindowMessageTakesNumbers(message)) {
-        Trace("replay window event: window message " + std::to_string(message) + " takes no numbers: skipped");
+        Trace("replay window event: window message " + std::to_string(message) +
+              " takes no numbers: skipped");
         break;
       }
       if (window && AdjustShopButton(windowId, first))
@@ -235,9 +236,10 @@ void CGameMode::ReplayItemDrop(const PacketView& record) {
   if (dragged.kind == kReplayDragKindOne) {
     // Of this kind only the purchase and shop windows ask, and only for some item types.
     const bool amountType = dragged.itemType <= 3 || dragged.itemType == 7;
-    const bool amountWindow = drop.windowId == kItemPurchaseWnd || drop.windowId == kMerchantItemPurchaseWnd ||
-                              drop.windowId == kItemShopWnd;
-    if (amountType && amountWindow) m_amountDropPending = IsAmountDrop(drop.windowId, dragged.sourceWindow) ? 1 : 0;
+    const bool amountWindow = drop.windowId == kItemPurchaseWnd ||
+                              drop.windowId == kMerchantItemPurchaseWnd || drop.windowId == kItemShopWnd;
+    if (amountType && amountWindow)
+      m_amountDropPending = IsAmountDrop(drop.windowId, dragged.sourceWindow) ? 1 : 0;
   } else {
     m_amountDropPending = IsAmountDrop(drop.windowId, dragged.sourceWindow) ? 1 : 0;
   }
@@ -246,8 +248,9 @@ void CGameMode::ReplayItemDrop(const PacketView& record) {
   if (drop.windowId == kShortCutWnd || drop.windowId == kQuikSlotWnd) m_amountDropPending = 0;
   if (m_amountDropPending && WindowMgrLink().IsWindowOpen(kItemDropCntWnd)) {
     const auto tableId = static_cast<std::int32_t>(std::strtol(m_dragObject.name.c_str(), nullptr, 10));
-    const bool known = m_dragObject.itemType == kReplayCardItemType ? FindCardEntry(tableId).illustName != nullptr
-                                                                  : FindItemTableEntry(tableId).name != nullptr;
+    const bool known = m_dragObject.itemType == kReplayCardItemType
+                           ? FindCardEntry(tableId).illustName != nullptr
+                           : FindItemTableEntry(tableId).name != nullptr;
     if (known) WindowMgrLink().SendToWindow(kItemDropCntWnd, kReplayMsgAmountItem, tableId);
   }
   SendMsg(kReplayMsgEndDrag);

@@ -39,12 +39,11 @@ TEST_F(ReplayPlaybackTest, APlaybackStartReadsItsChunksInTheirOrder) {
     for (const std::string& e : log.events)
       if (e.rfind("chunk ", 0) == 0 || e == "replay speed 100" || e == "replay rewind" || e == "make 7")
         order.push_back(e);
-    EXPECT_EQ(order, (std::vector<std::string>{"chunk 17",         "make 7",   "replay speed 100", "chunk 6",
-                                               "chunk 4",          "chunk 8",  "chunk 9",          "chunk 7",
-                                               "chunk 10",         "chunk 11", "chunk 12",         "chunk 13",
-                                               "chunk 21",         "chunk 14", "chunk 15",         "chunk 16",
-                                               "chunk 22",         "chunk 19", "chunk 18",         "chunk 20",
-                                               "replay rewind"}));
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "chunk 17", "make 7",   "replay speed 100", "chunk 6",  "chunk 4",  "chunk 8",
+                         "chunk 9",  "chunk 7",  "chunk 10",         "chunk 11", "chunk 12", "chunk 13",
+                         "chunk 21", "chunk 14", "chunk 15",         "chunk 16", "chunk 22", "chunk 19",
+                         "chunk 18", "chunk 20", "replay rewind"}));
     UIWindow* chatWnd = UIWindowMgr::GetInstance()->GetWindow(kNewChatWnd);
     if (chatWnd) {
       EXPECT_EQ(chatWnd->IsShown(), chat);

@@ -26,8 +26,8 @@ class ReplayLogWnd : public UIWindow {
   }
   void OnDrop(int x, int y, const ItemDragObject* d) override {
     log_.push_back(std::to_string(id_) + " drop " + std::to_string(x) + " " + std::to_string(y) + " from " +
-                   std::to_string(d->sourceWindow) + " " + d->name + " options " + std::to_string(d->optionCount) +
-                   " " + std::to_string(d->options[0][0]));
+                   std::to_string(d->sourceWindow) + " " + d->name + " options " +
+                   std::to_string(d->optionCount) + " " + std::to_string(d->options[0][0]));
   }
 
  private:
@@ -102,7 +102,8 @@ class ReplayEventsTest : public GamePacketsTest {
       if (was != is) seen.push_back((is ? "opened " : "closed ") + std::to_string(id));
     }
     if (mode->m_interactionMode == 0) seen.push_back("aim left");
-    if (mode->m_chatRoomTitle != "-") seen.push_back("room " + mode->m_chatRoomTitle + "/" + mode->m_chatRoomPassword);
+    if (mode->m_chatRoomTitle != "-")
+      seen.push_back("room " + mode->m_chatRoomTitle + "/" + mode->m_chatRoomPassword);
     if (mode->m_amountDropPending) seen.push_back("amount asked");
     if (g_modeController.pendingType != -1) seen.push_back("mode switch");
     return seen;
@@ -126,7 +127,9 @@ TEST_F(ReplayEventsTest, EachRecordDoesWhatTheRecorderMeantAndNothingFromOutside
   };
   const Case cases[] = {
       {"a click", ReplayEvent(900, {41, 7, 1, 2, 3}), {"41 msg 6 7 1 2 3"}},
-      {"button 169 on window 41 arrives as 170", ReplayEvent(900, {41, 169, 0, 0, 0}), {"41 msg 6 170 0 0 0"}},
+      {"button 169 on window 41 arrives as 170",
+       ReplayEvent(900, {41, 169, 0, 0, 0}),
+       {"41 msg 6 170 0 0 0"}},
       {"button 169 on window 174 is dropped", ReplayEvent(900, {174, 169, 1, 2, 3}), {}},
       {"a click on a closed window", ReplayEvent(900, {43, 7, 0, 0, 0}), {}},
       {"window 251 is never closed", ReplayEvent(914, {251}), {}},
@@ -137,13 +140,17 @@ TEST_F(ReplayEventsTest, EachRecordDoesWhatTheRecorderMeantAndNothingFromOutside
       {"another skill is not done again", ReplayEvent(905, {69, 28, 77, 1}), {}},
       {"another mode message is not done again", ReplayEvent(905, {141, 0, 0, 0}), {}},
       {"a window message of numbers", ReplayEvent(913, {41, 5, 6, 7, 8, 60}), {"41 msg 60 5 6 7 8"}},
-      {"a window message's 169 on window 41", ReplayEvent(913, {41, 169, 0, 0, 0, 60}), {"41 msg 60 170 0 0 0"}},
+      {"a window message's 169 on window 41",
+       ReplayEvent(913, {41, 169, 0, 0, 0, 60}),
+       {"41 msg 60 170 0 0 0"}},
       {"a window message carrying an address", ReplayEvent(913, {41, 0x1000, 0, 0, 0, kWndMsgSetText}), {}},
       {"a window message no window shares", ReplayEvent(913, {41, 1, 0, 0, 0, 55}), {}},
       {"the chat room", room, {"room title/pwd"}},
       {"an overrunning chat room is cut to the record", overrunningRoom, {"room abc/"}},
       {"a drop", ReplayDrop(41, 11, 0, 2), {"41 drop 7 9 from 11 501 options 2 5", "amount asked"}},
-      {"a drop with 6 options restores none", ReplayDrop(41, 1, 0, 6), {"41 drop 7 9 from 1 501 options 0 0"}},
+      {"a drop with 6 options restores none",
+       ReplayDrop(41, 1, 0, 6),
+       {"41 drop 7 9 from 1 501 options 0 0"}},
       {"a drop on a closed window", ReplayDrop(43, 1, 0, 0), {}},
       {"a drop record shorter than its layout", shortDrop, {}},
       {"kinds 908 and 910 to 912", ReplayEvent(910, {41, 1, 2, 3, 4}), {}},
@@ -163,7 +170,8 @@ TEST_F(ReplayEventsTest, TheSameRecordOutsideAPlaybackDoesNothing) {
   seen.clear();
   mode->m_lastTradeAddCount = 3;
   for (const Bytes& record : {ReplayEvent(903, {12}), ReplayEvent(900, {41, 7, 0, 0, 0})}) {
-    ASSERT_EQ(PacketTable().Dispatch(PacketOwner::kGame, mode.get(), record.data(), static_cast<int>(record.size())),
+    ASSERT_EQ(PacketTable().Dispatch(PacketOwner::kGame, mode.get(), record.data(),
+                                     static_cast<int>(record.size())),
               CPacketTable::Dispatched::kHandled);
   }
   EXPECT_EQ(mode->m_lastTradeAddCount, 3);
@@ -176,9 +184,9 @@ TEST_F(ReplayEventsTest, AmountDropsArePairsOfTargetAndSourceWindows) {
     int target, source;
     bool asks;
   };
-  const Case cases[] = {{8, 6, true},    {8, 7, false},   {22, 5, true},   {23, 3, true},   {161, 3, true},
-                        {24, 3, true},   {33, 9, true},   {44, 22, true},  {178, 12, true}, {184, 6, true},
-                        {184, 5, false}, {7, 6, false},   {185, 4, false}, {175, 21, true}, {42, 11, false}};
+  const Case cases[] = {{8, 6, true},    {8, 7, false}, {22, 5, true},   {23, 3, true},   {161, 3, true},
+                        {24, 3, true},   {33, 9, true}, {44, 22, true},  {178, 12, true}, {184, 6, true},
+                        {184, 5, false}, {7, 6, false}, {185, 4, false}, {175, 21, true}, {42, 11, false}};
   for (const Case& c : cases)
     EXPECT_EQ(mode->IsAmountDrop(c.target, c.source), c.asks) << c.target << " from " << c.source;
 }
@@ -203,9 +211,9 @@ TEST_F(ReplayEventsTest, TheDropAndTextRecordsKeepTheirLayout) {
   EXPECT_EQ(v.U16(4), 401);
   EXPECT_EQ(v.I32(6), 41);
   EXPECT_EQ(v.I32(10), -2);
-  EXPECT_EQ(v.I32(18), 3);   // the source window first
-  EXPECT_EQ(v.I32(34), 1);   // the fifth value: the kind
-  EXPECT_EQ(v.I32(42), 7);   // the seventh: the item type
+  EXPECT_EQ(v.I32(18), 3);  // the source window first
+  EXPECT_EQ(v.I32(34), 1);  // the fifth value: the kind
+  EXPECT_EQ(v.I32(42), 7);  // the seventh: the item type
   EXPECT_EQ(v.U8(50), 1);
   EXPECT_EQ(v.Text(51, 100), std::string(99, 'd'));  // cut, and ended within its field
   EXPECT_EQ(v.Text(151, 100), "1201");
