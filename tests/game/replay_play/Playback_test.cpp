@@ -82,12 +82,14 @@ TEST_F(ReplayPlaybackTest, StoredPacketsReachTheirHandlersOnlyWhenTheyKeepTheirL
 
   // 0x02EC (67 bytes): a walking monster.
   const auto walking = [](std::uint32_t id, std::size_t length) {
-    Bytes p = Make(0x02EC, static_cast<int>(length), false);
+    // Built whole, then cut or grown to the length asked for.
+    Bytes p = Make(0x02EC, 67, false);
     Put(p, 4, 1, 5);
     Put(p, 5, 4, id);
     Put(p, 9, 2, 150);
     Put(p, 19, 2, 1002);
     PutMove(p, 59, 20, 20, 22, 20, 8, 8);
+    p.resize(length, 0);
     return p;
   };
   Bytes title = Make(0x00D7, 17 + 70, true);
