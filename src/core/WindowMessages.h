@@ -64,6 +64,55 @@ enum WindowMessage : int {
   kWndMsgWaitText = 9001,        // the wait window: its text (text)
 };
 
+// The shared window messages whose four values are plain numbers (ids, indices, states, sizes, keys):
+// no value is read as a text or a record. A window message taken from outside (a replay's recorded
+// window message) is sent only when its number is one of these.
+inline constexpr int kWndMsgsWithNumberValues[] = {
+    kWndMsgEnter,
+    kWndMsgEscape,
+    kWndMsgCheckNotify,
+    kWndMsgKeyPageUp,
+    kWndMsgKeyPageDown,
+    kWndMsgNotice,
+    kWndMsgScrollRows,
+    kWndMsgDragDelta,
+    kWndMsgPageUp,
+    kWndMsgPageDown,
+    kWndMsgStepBack,
+    kWndMsgStepForward,
+    kWndMsgSelect,
+    kWndMsgResize,
+    kWndMsgChatSizeStep,
+    kWndMsgChatShown,
+    kWndMsgLoadingProgress,
+    kWndMsgLineUp,
+    kWndMsgLineDown,
+    kWndMsgTabSelected,
+    kWndMsgReadDataAgain,
+    kWndMsgGaugeActor,
+    kWndMsgMenuFit,
+    kWndMsgReplaySwap,
+    kWndMsgChoice,
+    kWndMsgSelectIndex,
+    kWndMsgShortcutKey,
+    kWndMsgOpenMenu,
+    kWndMsgRefresh,
+    kWndMsgOwner,
+    kWndMsgShowExtraButton,
+    kWndMsgListShown,
+    kWndMsgTextButton,
+    kWndMsgTabDraggedOut,
+    kWndMsgSeek,
+    kWndMsgIgnored,
+    kWndMsgKeyDown,
+    kWndMsgPinAccepted,
+};
+constexpr bool WindowMessageTakesNumbers(int message) {
+  for (int m : kWndMsgsWithNumberValues)
+    if (m == message) return true;
+  return false;
+}
+
 // The answer to message 256 that keeps the key from the language object.
 constexpr std::int64_t kKeyConsumed = 3;
 

@@ -2,7 +2,8 @@
 // handlers read it (PacketFamily). Rows of a family whose handlers are not built yet carry no name or
 // fields; the game mode's loop consumes their packets and says once that they are not handled yet.
 // The map-server packets the login mode also reads keep their rows in PacketRowsLogin.cpp. The replay's
-// window-event records (0x08AE) are no protocol packet and have no row: the game mode's loop knows them.
+// window-event records (0x08AE) are no protocol packet: they come only out of a replay file, carry their
+// own length (at offset 4) and so have no length rule; their row names their handler.
 #include "net/PacketTable.h"
 
 namespace {
@@ -341,7 +342,7 @@ constexpr PacketRow kMapServerPacketRows[] = {
     {0x02ED, kToClient, kGame, 0, "actor spawned 4", "actor id=i32@2; speed=i16@6; body state=i16@8; health state=i16@10; option=i32@12; job=i16@16; hair style=i16@18; weapon=i32@20; headgear 1=i16@24; headgear 2=i16@26; headgear 3=i16@28; hair palette=i16@30; body palette=i16@32; head direction=i16@34; guild id=i32@36; emblem version=i16@40; honour=i16@42; flags=i32@44; pk byte=u8@48; sex=u8@49; position=pos@50; x size=u8@53; y size=u8@54; level=i16@55; font=i16@57", F::kActorAppearance},
     {0x02EE, kToClient, kGame, 0, "actor standing 4", "actor id=i32@2; speed=i16@6; body state=i16@8; health state=i16@10; option=i32@12; job=i16@16; hair style=i16@18; weapon=i32@20; headgear 1=i16@24; headgear 2=i16@26; headgear 3=i16@28; hair palette=i16@30; body palette=i16@32; head direction=i16@34; guild id=i32@36; emblem version=i16@40; honour=i16@42; flags=i32@44; pk byte=u8@48; sex=u8@49; position=pos@50; x size=u8@53; y size=u8@54; action state=u8@55; level=i16@56; font=i16@58", F::kActorAppearance},
     {0x02EF, kToClient, kGame, 0, "actor font", "actor id=i32@2; font=u16@6", F::kSmallActorPackets},
-    {0x02F0, kToClient, kGame, 0, "", "", F::kSnapshotRestore},
+    {0x02F0, kToClient, kGame, 0, "progress notice", "seconds=i32@6", F::kSnapshotRestore},
     {0x02F2, kToClient, kGame, 0, "player notice", "", F::kNameReplies},
     {0x043D, kToClient, kGame, 0, "skill delay", "skill=u16@2; delay=i32@4", F::kCasting},
     {0x043E, kToClient, kGame, 0, "skill delay list", "length=u16@2; records of 6 bytes=bytes*@4", F::kCasting},
@@ -444,6 +445,7 @@ constexpr PacketRow kMapServerPacketRows[] = {
     {0x0881, kToClient, kGame, 0, "echo request", "", F::kEcho},
     {0x0882, kToClient, kGame, 0, "echo request", "", F::kEcho},
     {0x0883, kToClient, kGame, 0, "echo request", "", F::kEcho},
+    {0x08AE, kToClient, kGame, 6, "replayed window event", "event kind=u16@2; record length=u16@4; event data=bytes*@6", F::kWindowEvents},
     {0x08B1, kToClient, kGame, 0, "item name list notice", "item ids=bytes*@4", F::kItemChanges},
     {0x08B3, kToClient, kGame, 0, "actor talk text", "actor id=i32@4; text=str*@8", F::kSmallActorPackets},
     {0x08B4, kToClient, kGame, 0, "target mode (skill 40000)", "", F::kWindowPackets},

@@ -102,9 +102,15 @@ void CPacketTable::Build(const CPacketLengthMap& lengths,
     rows_.push_back(row);
     slot_[row.id] = static_cast<std::uint16_t>(rows_.size());
   };
+  // The replayed window events come only out of replay files, where each record carries its length:
+  // their row has no length rule.
+  auto lacksLength = [this](const PacketRow& row) {
+    if (row.family != PacketFamily::kWindowEvents)
+      problems_.push_back(Hex(row.id) + ": not in the length table");
+  };
   for (int id : ids) {
     for (; next != written.end() && next->id < id; ++next) {
-      problems_.push_back(Hex(next->id) + ": not in the length table");
+      lacksLength(*next);
       add(*next);
     }
     if (next != written.end() && next->id == id) {
@@ -116,7 +122,7 @@ void CPacketTable::Build(const CPacketLengthMap& lengths,
     }
   }
   for (; next != written.end(); ++next) {
-    problems_.push_back(Hex(next->id) + ": not in the length table");
+    lacksLength(*next);
     add(*next);
   }
   handlers_.assign(rows_.size(), {});

@@ -1111,6 +1111,7 @@ class CClientState {
   std::int32_t m_walkSpeed = 0;
   std::int32_t m_manner = 0;
   std::int32_t m_maxWeight = 0, m_weight = 0;  // divided by 10
+  std::int32_t m_progressFlag = 0;             // a progress notice (0x02F0) came
   std::int32_t m_statusValue3 = 0;
   std::int32_t m_hp = 0, m_maxHp = 0, m_sp = 0, m_maxSp = 0;
   float m_cameraDistance = 0.0f;

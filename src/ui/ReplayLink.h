@@ -36,9 +36,9 @@ enum class RecordStamp : std::int32_t {
 constexpr std::uint16_t kReplayEventPacketId = 0x08AE;
 enum : std::uint16_t {
   kReplayEventWindow = 900,     // u32 window id and four u32 values; 26 bytes in all
-  kReplayEventItem = 901,       // an item dropped on a window (401 bytes; fields not fixed yet)
+  kReplayEventItem = 901,       // an item dropped on a window (401 bytes: ui/ItemDragObject.h)
   kReplayEventEditTexts = 902,  // u32 window id, u16 count, then u16 length and the bytes of each text
-  kReplayEventList = 907,       // window events whose fields are not fixed yet: nothing is written
+  kReplayEventText = 907,       // u32 window id, u32 value, a text (ui/ItemDragObject.h)
   kReplayEventIgnored = 908,
   kReplayEventFixed = 913,
   kReplayEventOpenWindow = 909,   // u32 window id: playback makes that window; 10 bytes

@@ -9,6 +9,7 @@
 #include "math/Saturating.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
+#include "ui/ItemDragObject.h"
 #include "ui/ReplayLink.h"
 #include "ui/SnapMgr.h"
 #include "ui/UIEditCtrl.h"
@@ -366,6 +367,20 @@ bool UIWindow::RecordReplayEditTexts() {
                                   RecordStamp::kElapsed, 0);
 }
 
-void UIWindow::RecordReplayItemEvent(const ItemDragObject*, int, int, int) {}
-void UIWindow::RecordReplayTextEvent(int, const char*) {}
+void UIWindow::RecordReplayItemEvent(const ItemDragObject* item, int windowId, int x, int y) {
+  if (!item || !IsReplayRecording()) return;
+  if (windowId == -1) windowId = id_;
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr || !mgr->GetWindowFlag(windowId, kFlagItemEvents)) return;
+  const std::vector<std::uint8_t> record = MakeItemDropEvent(*item, windowId, x, y);
+  ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(), RecordStamp::kElapsed,
+                           0);
+}
+
+void UIWindow::RecordReplayTextEvent(int value, const char* text) {
+  if (!IsReplayRecording()) return;
+  const std::vector<std::uint8_t> record = MakeWindowTextEvent(id_, value, text);
+  ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(), RecordStamp::kElapsed,
+                           0);
+}
 void UIWindow::RecordReplayFieldsEvent(std::uint16_t, const void*, std::size_t) {}

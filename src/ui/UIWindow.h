@@ -262,9 +262,10 @@ class UIWindow : public UIRPData {
   // the bytes of each text; texts that would take the record past 65535 bytes are left out.
   static std::vector<std::uint8_t> MakeReplayEditTextsEvent(int windowId,
                                                             const std::vector<std::string>& texts);
-  // Item drops (kind 901: an item, a target window id or -1 for this one, two coordinates), text
-  // events (a value and at most 100 bytes of text) and the events of kinds 907, 908 and 913: their
-  // fields are not fixed, so nothing is written yet; callers may call them already.
+  // While the stream records: an item drop (kind 901: the item, a target window id or -1 for this one,
+  // two coordinates; only for a window whose flag column 5 is set) and this window's text event (kind
+  // 907: a value and at most 100 bytes of text); layouts in ui/ItemDragObject.h. The events of kinds
+  // 908 and 913 have no fixed fields yet: nothing is written for them.
   void RecordReplayItemEvent(const ItemDragObject* item, int windowId, int x, int y);
   void RecordReplayTextEvent(int value, const char* text);
   void RecordReplayFieldsEvent(std::uint16_t kind, const void* fields, std::size_t length);

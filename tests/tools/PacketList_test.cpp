@@ -3,6 +3,7 @@
 // their family. `velmoria-tool packet decode`: a packet's fields from its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,9 +35,17 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
   TempWorkFolder dir;
   const ProcessRun run = RunInFolder(dir.Path(), kVelmoriaTool, "packet list");
   ASSERT_EQ(run.status, 0) << run.out;
-  const std::vector<std::string> lines = Lines(run.out);
+  std::vector<std::string> lines = Lines(run.out);
   const std::vector<int> ids = PacketLengthMap().Ids();
-  ASSERT_EQ(lines.size(), ids.size() + 2);  // a heading and a count
+  // A heading, a count, and the replayed window events' row, which has no length rule.
+  ASSERT_EQ(lines.size(), ids.size() + 3);
+  const auto windowEvents = std::find_if(
+      lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("0x08AE", 0) == 0; });
+  ASSERT_NE(windowEvents, lines.end());
+  EXPECT_EQ(*windowEvents,
+            "0x08AE  not in the length table  to client  game        yes          replayed window event "
+            "(replayed window events)");
+  lines.erase(windowEvents);
   EXPECT_EQ(Columns(lines.front()),
             (std::vector<std::string>{"id", "length", "way", "owner", "handled", "name"}));
 
@@ -62,7 +71,7 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
   }
   EXPECT_EQ(login, 53);  // and 8 rows that both modes handle
   EXPECT_EQ(lines.back(),
-            "1546 ids; handled by the login mode 61, by the game mode 619; named owner without handler 1");
+            "1547 ids; handled by the login mode 61, by the game mode 621; named owner without handler 0");
 
   // Lines of the kinds of rows, whole.
   const std::string expected[] = {
@@ -72,7 +81,7 @@ TEST(PacketList, PrintsOneLinePerIdOfTheLengthTable) {
       "0x0187  fixed 6        both ways  login,game  yes          keep-alive (ignored)",
       "0x0091  fixed 22       to client  game        yes          map change (map transitions)",
       "0x0196  fixed 9        to client  game        yes          status change (statuses)",
-      "0x02F0  fixed 10       to client  game        no           - (snapshot restore)",
+      "0x02F0  fixed 10       to client  game        yes          progress notice (snapshot restore)",
       "0x085A  fixed 2        to client  game        yes          echo request (echo)",
       "0x0AC9  variable 47+   to client  login       yes          login accepted",
   };

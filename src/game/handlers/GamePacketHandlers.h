@@ -74,6 +74,8 @@ void InstallShortcutHandlers();
 void InstallVendingHandlers();
 void InstallItemServiceHandlers();
 void InstallBookingHandlers();
+// The progress notice of the replay snapshots and the live stream (mode/GameModeSnapshot.cpp).
+void InstallSnapshotHandlers();
 // The guild packets (GameModeGuild.cpp).
 void InstallGuildHandlers();
 // The mail packets (GameModeMail.cpp) and the quest packets (GameModeQuests.cpp).

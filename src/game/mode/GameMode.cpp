@@ -60,6 +60,8 @@ CView* CGameMode::MakeView() {
 }
 
 CConnection* CGameMode::Connection() {
+  // A replay's playback speaks to no server: no socket is polled, written, dialled or closed then.
+  if (IsReplayPlayback()) return nullptr;
   return connection_ ? connection_ : CVelConnection::GetInstance();
 }
 

@@ -25,9 +25,11 @@
 #include "game/mode/GameModeMessageTable.h"
 #include "platform/api/FileSystem.h"
 #include "ui/GameModeLink.h"
+#include "ui/ItemDragObject.h"
 
 class CAbleToMakeEffect;
 class CConnection;
+class CMsgEffect;
 class CAbleToMakeEffect;
 class CGameActor;
 class GameRequest;
@@ -58,21 +60,6 @@ struct PositionalSound {
   std::uint32_t nextTime = 0;
 };
 
-// What the mouse drags: an item (kind 0) or a skill (kind 1) with where it came from. The window
-// manager hands it, as an ItemDragObject, to the drop operation of the window it is released over.
-struct ItemDragObject {
-  std::int32_t sourceWindow = 0;
-  std::int32_t id = 0;
-  std::int32_t index = 0;
-  std::int32_t count = 0;
-  std::string name;
-  std::string displayName;
-  std::string skillName;
-  std::int32_t location = 0;
-  std::uint8_t options[5][5] = {};
-  std::int32_t kind = 0;
-  std::string spritePath;  // a drag by name (message 134): the item's sprite
-};
 using DragObject = ItemDragObject;
 
 // The camera a map starts with: elevation (degrees, negative looks down), distance and rotation, and
@@ -411,6 +398,28 @@ class CGameMode : public CMode, public IGameModeLink {
   // A window-event record of a playback (id 0x08AE, its kind at 2): done again in the windows and the
   // mode.
   void OnReplayWindowEvent(const PacketView& record);
+  // ---- Replay playback and the mode's small services (family replayplay: GameModeWindowEvents.cpp) ----
+  // Whether a replay is played back (named on the command line, or loaded in the stream): no socket is
+  // polled, written, dialled or closed then.
+  static bool IsReplayPlayback();
+  // A replayed item drop (kind 901): the drag record, whether the drop asks for an amount, the
+  // window's drop, the amount window's item, the end of the drag.
+  void ReplayItemDrop(const PacketView& record);
+  // Whether a drop from the source window onto the target window asks for an amount.
+  bool IsAmountDrop(int targetWindow, int sourceWindow) const;
+  // Whether the death menu offers its item (the inventory holds a revival item, off PvP and guild
+  // battle worlds).
+  bool HasDeathMenuItem() const;
+  // The minimap mark of a number, or null.
+  const BlinkMark* FindMinimapMark(std::uint32_t number) const;
+  // Lists a message effect among the world's objects (the world owns it); null without a world.
+  CMsgEffect* ListMsgEffect(std::unique_ptr<CMsgEffect> effect);
+  // The mouse pointer's message 2 with the value (game-mode message 5).
+  void ForwardToMousePointer(std::int64_t value);
+  // The follow order and lost times; -1 leaves a time as it is.
+  static void SetFollowTimes(std::int64_t orderTime, std::int64_t lostTime);
+  // 0x02F0: the player's progress display for the seconds at 6; the client state's progress flag.
+  void OnProgressNotice(const PacketView& packet);
 
   // ---- The frame ----
   void SendTickRequest(bool force);
@@ -1456,7 +1465,7 @@ class CGameMode : public CMode, public IGameModeLink {
 
  private:
   void SendRequest(std::vector<std::uint8_t> packet);
-  // The connection in use; null when the program has none.
+  // The connection in use; null when the program has none and while a replay plays back.
   CConnection* Connection();
   // Opens a window by id through the window manager (nothing without one).
   void OpenWindow(int id);

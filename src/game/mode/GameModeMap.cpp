@@ -496,8 +496,14 @@ void CGameMode::EnterMap() {
       ReplayLink().SetState(ReplayState::kPlaying);
     }
   } else if (replay == ReplayState::kRecordingHeld) {
+    // The recording bar comes back where it stood before the map change.
     ReplayLink().SetState(ReplayState::kRecording);
     OpenWindow(kReplayRECControlWnd);
+    if (UIWindow* bar = windows ? windows->GetWindow(kReplayRECControlWnd) : nullptr) {
+      std::int32_t x = 0, y = 0;
+      ReplayLink().GetSavedPosition(x, y);
+      bar->Move(x, y);
+    }
     WindowMgrLink().SendToWindow(kReplayRECControlWnd, kWndMsgStateRecords);
   } else if (replay == ReplayState::kPlayingHeld) {
     ReplayLink().SetState(ReplayState::kPlaying);

@@ -123,11 +123,9 @@ std::string Hex4(int id) {
   return text;
 }
 
-// The family of a packet for the game mode: its row's when the row names the game mode, the replayed
-// window events for their records (which are no protocol packet and have no row), else none.
-PacketFamily UndispatchedFamily(const PacketRow* row, int id) {
-  if (row && (row->owners & kOwnedByGame) != 0) return row->family;
-  return id == kReplayEventPacketId ? PacketFamily::kWindowEvents : PacketFamily::kNone;
+// The family of a packet for the game mode: its row's when the row names the game mode, else none.
+PacketFamily UndispatchedFamily(const PacketRow* row) {
+  return row && (row->owners & kOwnedByGame) != 0 ? row->family : PacketFamily::kNone;
 }
 
 // A family whose handlers are not built yet: its packets are consumed, and said once per id.
@@ -181,6 +179,8 @@ void CGameMode::InstallPacketHandlers() {
         table.Install(PacketOwner::kGame, row.id, ToEntryQueue);
     }
     for (const HandlerEntry& e : kInLoopHandlers) table.Install(PacketOwner::kGame, e.id, e.handler);
+    // A playback's window events (a record from the server is consumed without effect).
+    table.Install(PacketOwner::kGame, kReplayEventPacketId, GameHandler<&CGameMode::OnReplayWindowEvent>);
     InstallTransitionHandlers();
     InstallParameterHandlers();
     InstallNameReplyHandlers();
@@ -216,6 +216,7 @@ void CGameMode::InstallPacketHandlers() {
     InstallQuestHandlers();
     InstallCastingHandlers();
     InstallNpcShopHandlers();
+    InstallSnapshotHandlers();
     return true;
   }();
   (void)installed;
@@ -229,7 +230,7 @@ void CGameMode::OnEchoRequest(const PacketView& packet) {
 void CGameMode::ProcessPackets() {
   InstallPacketHandlers();
   CConnection* connection = Connection();
-  const bool playback = ReplayPlayback;
+  const bool playback = IsReplayPlayback();
   if (!playback) {
     if (!connection) return;
     if (!connection->Poll()) SendMsg(kLoopMsgBackToCharSelect);
@@ -268,7 +269,10 @@ void CGameMode::ProcessPackets() {
     } else {
       if (!connection->ReadPacket(bytes, &length)) break;
       id = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-      if (state == ReplayState::kRecording) replay.WriteRecord(length, bytes, RecordStamp::kElapsed, 0);
+      // The state is read for every packet: a map change of this pass holds the recording, and what
+      // arrives while it is held is not recorded.
+      if (replay.GetState() == ReplayState::kRecording)
+        replay.WriteRecord(length, bytes, RecordStamp::kElapsed, 0);
       replay.KeepLatestPacket(id, length, bytes);
     }
     // Bytes past this packet read as 0: clear what a longer packet of this pass left there.
@@ -279,19 +283,13 @@ void CGameMode::ProcessPackets() {
     SetStoragePasswordKind(id);
     const CPacketTable::Dispatched result = table.Dispatch(PacketOwner::kGame, this, bytes, length);
     if (TraceOn()) {
-      const PacketFamily family = UndispatchedFamily(table.Find(id), id);
+      const PacketFamily family = UndispatchedFamily(table.Find(id));
       Trace("game packet " + Hex4(id) + " (" +
             (family == PacketFamily::kNone ? "not a game packet" : PacketFamilyName(family)) + ") " +
             std::to_string(length) + " bytes");
     }
     if (result != CPacketTable::Dispatched::kUnknown) continue;
-    // The window events have no row: only a playback's records are done again; one from the server
-    // is consumed.
-    if (id == kReplayEventPacketId) {
-      if (playback) OnReplayWindowEvent(PacketView(bytes, length));
-      continue;
-    }
-    if (const PacketFamily family = UndispatchedFamily(table.Find(id), id); family != PacketFamily::kNone) {
+    if (const PacketFamily family = UndispatchedFamily(table.Find(id)); family != PacketFamily::kNone) {
       NotHandledYet(id, family);
       continue;
     }

@@ -5,19 +5,25 @@
 // A chunk is a sequence of records (u16 id, u32 payload length, payload). It must begin with its start
 // record (whose length is not used) and ends at its end record or at its last whole record. Every
 // payload is copied into a zeroed buffer of its record's size before it is used, and a stored packet
-// reaches only the handler of a packet id its record names, through the packet table (which drops a
-// packet shorter than its handler reads).
+// reaches only the handler of a packet id its record names, and only when it keeps the packet's length
+// rule, through the packet table (which also drops a packet shorter than its handler reads).
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "core/WindowIds.h"
 #include "game/GroupBWindowsLink.h"
+#include "game/handlers/GamePacketHandlers.h"
+#include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"
+#include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
 #include "state/ClientState.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
+#include "world/GameObject.h"
+#include "world/World.h"
 
 namespace {
 
@@ -105,6 +111,15 @@ const std::vector<StoredPacketKind>& StoredPacketKinds() {
   return kinds;
 }
 
+// Whether a stored packet keeps its length rule: a fixed packet its length, a variable one at least
+// its minimum with its own length field telling the truth.
+bool StoredPacketFits(const std::vector<std::uint8_t>& packet) {
+  const auto [kind, size] = PacketLengthMap().GetInfo(U16(packet.data()));
+  if (kind == CPacketLengthMap::kFixed) return packet.size() == static_cast<std::size_t>(size);
+  if (kind != CPacketLengthMap::kVariable || packet.size() < 4) return false;
+  return U16(packet.data() + 2) == packet.size() && packet.size() >= static_cast<std::size_t>(size);
+}
+
 }  // namespace
 
 int CGameMode::RestoreCooldownSnapshot(const std::vector<std::uint8_t>& chunk) {
@@ -145,6 +160,7 @@ int RestoreStoredPackets(const std::vector<std::uint8_t>& chunk, std::uint16_t s
                          std::vector<std::uint8_t> packet = RecordBuffer(data, n, size);
                          const std::uint16_t id = U16(packet.data());
                          if (std::find(kind.ids.begin(), kind.ids.end(), id) == kind.ids.end()) return;
+                         if (!StoredPacketFits(packet)) return;
                          dispatch(packet.data(), static_cast<int>(packet.size()));
                          return;
                        }
@@ -154,6 +170,8 @@ int RestoreStoredPackets(const std::vector<std::uint8_t>& chunk, std::uint16_t s
 }  // namespace
 
 void CGameMode::DispatchStoredPacket(const std::uint8_t* packet, int length) {
+  // The snapshot is read at init, before the packet loop's first pass installed the handlers.
+  InstallPacketHandlers();
   PacketTable().Dispatch(PacketOwner::kGame, this, packet, length);
 }
 
@@ -208,4 +226,27 @@ void CGameMode::RestoreReplaySnapshots() {
   replay.SeekToRecords();
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
     windows->SetWindowVisible(kNewChatWnd, replay.GetRecordOption(kRecordOptionChat) != 0);
+}
+
+namespace {
+
+// The player's progress display takes milliseconds.
+constexpr int kSnapshotActorMsgProgress = 82;
+
+}  // namespace
+
+void InstallSnapshotHandlers() {
+  static constexpr GameHandlerEntry kEntries[] = {
+      {0x02F0, GameHandler<&CGameMode::OnProgressNotice>},
+  };
+  InstallGameHandlers(kEntries);
+}
+
+void CGameMode::OnProgressNotice(const PacketView& packet) {
+  CGameObject* player = m_world ? m_world->player : nullptr;
+  if (!player) return;
+  // Seconds become milliseconds, held at the largest count that fits.
+  const std::int64_t ms = std::min<std::int64_t>(static_cast<std::int64_t>(packet.U32(6)) * 1000, INT32_MAX);
+  SendActorMsg(player, kSnapshotActorMsgProgress, ms, 0, 0, 0);
+  g_clientState.m_progressFlag = 1;
 }

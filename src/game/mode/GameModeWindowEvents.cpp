@@ -1,22 +1,38 @@
 // The window events of a replay: during playback the recorded stream carries, beside the server's
 // packets, records (id 0x08AE) of what the player did in the windows; the packet loop hands them here
-// and they are done again: clicks, window messages, windows opened and closed, edit texts, and the
-// values the requests remember (trade count, chat room, whisper, shop title).
+// and they are done again: clicks, window messages, windows opened and closed, edit texts, item drops,
+// and the values the requests remember (trade count, chat room, whisper, shop title). A record comes
+// from a file: no value of one is read as an address, and only what the recorder writes is done (a
+// mode message only as the recorder writes it, window messages only with number values, windows only
+// of a known class). Beside them, small services of the mode that the handlers, the actors and the
+// windows call (the amount-drop pairs, the death menu's items, minimap marks, message effects, the
+// mouse pointer and the follow times).
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "actor/MousePointer.h"
+#include "actor/MsgEffect.h"
+#include "core/CoreGlobals.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
+#include "core/WindowMgrLink.h"
+#include "game/GameGlobals.h"
 #include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"
-#include "game/mode/GameModeMessageTable.h"
 #include "state/ClientState.h"
+#include "state/ItemTables.h"
+#include "ui/ItemDragObject.h"
+#include "ui/ReplayLink.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/WindowFactory.h"
+#include "world/World.h"
 
 namespace {
 
@@ -46,6 +62,23 @@ constexpr int kWhisperNameWidth = 25;
 constexpr int kWhisperTextAt = 31;
 constexpr int kShopTitleAt = 14;
 constexpr int kModeMsgLeaveAim = 71;
+// The whisper event's text field: 223 bytes, at most 222 characters.
+constexpr int kWhisperTextMax = 222;
+// The one mode message the recorder writes: a skill on an actor (69) with the skill 10000.
+constexpr int kReplayedModeMessage = 69;
+constexpr std::int64_t kReplayedModeSkill = 10000;
+// The windows' message id of a recorded window message.
+constexpr int kWindowMessageIdAt = 26;
+// Replayed drops: the drag kind and item types that ask for an amount on the trade and storage windows.
+constexpr int kReplayDragKindOne = 1;
+constexpr int kReplayCardItemType = 6;
+constexpr int kReplayMsgEndDrag = 18;
+// The amount window takes the item's table id with this message.
+constexpr int kReplayMsgAmountItem = 29;
+// The mouse pointer's message that game-mode message 5 forwards.
+constexpr int kMousePointerForwardMsg = 2;
+// The death menu's revival items, in the order they are looked for.
+constexpr std::int32_t kDeathMenuItems[] = {7621, 6833, 6316, 6293};
 
 // The text of the record from `at` to its end (or its first zero byte).
 std::string TextToEnd(const PacketView& p, int at) {
@@ -69,9 +102,27 @@ bool AdjustShopButton(int windowId, std::int64_t& first) {
   return true;
 }
 
+// The (target, source) window pairs of a drop that asks for an amount.
+struct AmountDropPair {
+  int target;
+  int source;
+};
+constexpr AmountDropPair kAmountDropPairs[] = {
+    {8, 6},   {8, 9},    {22, 4},   {22, 5},  {23, 3},  {161, 3},  {24, 3},  {31, 1},
+    {33, 1},  {33, 9},   {40, 1},   {40, 6},  {41, 11}, {42, 10},  {43, 13}, {44, 12},
+    {44, 22}, {178, 12}, {178, 22}, {160, 4}, {160, 5}, {175, 21}, {184, 4}, {184, 6},
+};
+constexpr int kAmountDropLowest = 8, kAmountDropHighest = 184;
+
 }  // namespace
 
+bool CGameMode::IsReplayPlayback() {
+  return ReplayPlayback || IsReplayPlayingBack();
+}
+
 void CGameMode::OnReplayWindowEvent(const PacketView& record) {
+  // Only a playback does a record again: the same id from a server is consumed without effect.
+  if (!IsReplayPlayback()) return;
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
   const int kind = record.U16(2);
   const auto windowId = static_cast<int>(record.I32(kEventData));
@@ -86,8 +137,15 @@ void CGameMode::OnReplayWindowEvent(const PacketView& record) {
     }
     case kEventWindowMessage: {
       std::int64_t first = record.I32(10);
+      const auto message = static_cast<int>(record.I32(kWindowMessageIdAt));
+      // Values from a file are no addresses: only a message whose values are numbers is sent.
+      if (!WindowMessageTakesNumbers(message)) {
+        Trace("replay window event: window message " + std::to_string(message) +
+              " takes no numbers: skipped");
+        break;
+      }
       if (window && AdjustShopButton(windowId, first))
-        window->SendMsg(nullptr, record.I32(26), first, record.I32(14), record.I32(18), record.I32(22));
+        window->SendMsg(nullptr, message, first, record.I32(14), record.I32(18), record.I32(22));
       break;
     }
     case kEventEditTexts: {
@@ -130,10 +188,10 @@ void CGameMode::OnReplayWindowEvent(const PacketView& record) {
     }
     case kEventModeMessage: {
       const int message = static_cast<int>(record.I32(kEventData));
-      // Values from a file are no addresses: a message that reads its values as texts or records is
-      // not done again.
-      if (GameModeMessageTable::TakesPointers(message)) {
-        Trace("replay window event: message " + std::to_string(message) + " takes texts or records: skipped");
+      // Values from a file are no addresses, and the recorder writes one message only: a skill on an
+      // actor with the skill 10000. Any other is not done again.
+      if (message != kReplayedModeMessage || record.I32(10) != kReplayedModeSkill) {
+        Trace("replay window event: mode message " + std::to_string(message) + " is not replayed");
         break;
       }
       SendMsg(message, record.I32(10), record.I32(14), record.I32(18), 0);
@@ -143,22 +201,94 @@ void CGameMode::OnReplayWindowEvent(const PacketView& record) {
     case kEventWhisper:
       m_lastWhisperTarget = record.Text(kEventData, kWhisperNameWidth);
       m_lastWhisperText = TextToEnd(record, kWhisperTextAt);
+      if (m_lastWhisperText.size() > kWhisperTextMax) m_lastWhisperText.resize(kWhisperTextMax);
       break;
     case kEventShopTitle:
       if (window && (windowId == kShopMakeWnd || windowId == kShopMakeWnd2))
         g_clientState.m_shopTitle = TextToEnd(record, kShopTitleAt);
       break;
     case kEventOpen:
-      if (windows) windows->MakeWindow(windowId);
+      // Only a window the factory knows is made.
+      if (windows && FindWindowClass(windowId)) windows->MakeWindow(windowId);
       break;
     case kEventClose:
       if (windows && windowId != kNeverClosedWnd) windows->DeleteWindow(windowId);
       break;
     case kEventDrop:
-      // The dragged object comes back with the drop target's windows (not built yet): the drag ends.
-      ClearDragObject();
+      ReplayItemDrop(record);
       break;
     default:
       break;  // 908, 910, 911, 912 and unknown kinds: nothing
   }
+}
+
+void CGameMode::ReplayItemDrop(const PacketView& record) {
+  ItemDropEvent drop;
+  // A record shorter than its layout drops nothing; the drag still ends.
+  if (!ReadItemDropEvent(record.Bytes(), static_cast<std::size_t>(record.Length()), drop)) {
+    SendMsg(kReplayMsgEndDrag);
+    return;
+  }
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  UIWindow* window = windows ? windows->GetWindow(drop.windowId) : nullptr;
+  m_dragObject = drop.item;
+  const ItemDragObject& dragged = m_dragObject;
+  if (dragged.kind == kReplayDragKindOne) {
+    // Of this kind only the purchase and shop windows ask, and only for some item types.
+    const bool amountType = dragged.itemType <= 3 || dragged.itemType == 7;
+    const bool amountWindow = drop.windowId == kItemPurchaseWnd ||
+                              drop.windowId == kMerchantItemPurchaseWnd || drop.windowId == kItemShopWnd;
+    if (amountType && amountWindow)
+      m_amountDropPending = IsAmountDrop(drop.windowId, dragged.sourceWindow) ? 1 : 0;
+  } else {
+    m_amountDropPending = IsAmountDrop(drop.windowId, dragged.sourceWindow) ? 1 : 0;
+  }
+  if (window) window->OnDrop(drop.x, drop.y, &m_dragObject);
+  // (The drop may have closed windows: the window is not used again.)
+  if (drop.windowId == kShortCutWnd || drop.windowId == kQuikSlotWnd) m_amountDropPending = 0;
+  if (m_amountDropPending && WindowMgrLink().IsWindowOpen(kItemDropCntWnd)) {
+    const auto tableId = static_cast<std::int32_t>(std::strtol(m_dragObject.name.c_str(), nullptr, 10));
+    const bool known = m_dragObject.itemType == kReplayCardItemType
+                           ? FindCardEntry(tableId).illustName != nullptr
+                           : FindItemTableEntry(tableId).name != nullptr;
+    if (known) WindowMgrLink().SendToWindow(kItemDropCntWnd, kReplayMsgAmountItem, tableId);
+  }
+  SendMsg(kReplayMsgEndDrag);
+}
+
+bool CGameMode::IsAmountDrop(int targetWindow, int sourceWindow) const {
+  if (targetWindow < kAmountDropLowest || targetWindow > kAmountDropHighest) return false;
+  for (const AmountDropPair& pair : kAmountDropPairs)
+    if (pair.target == targetWindow && pair.source == sourceWindow) return true;
+  return false;
+}
+
+bool CGameMode::HasDeathMenuItem() const {
+  if (m_world && (m_world->GetMapFlag(CWorld::kFlagMapMode) || m_world->GetMapFlag(CWorld::kFlagGuildWar) ||
+                  m_world->GetMapFlag(CWorld::kFlagProperty19)))
+    return false;
+  for (std::int32_t item : kDeathMenuItems)
+    if (g_clientState.FindInventoryItemById(item, false).count > 0) return true;
+  return false;
+}
+
+const CGameMode::BlinkMark* CGameMode::FindMinimapMark(std::uint32_t number) const {
+  const auto it = m_blinkMarks.find(number);
+  return it == m_blinkMarks.end() ? nullptr : &it->second;
+}
+
+CMsgEffect* CGameMode::ListMsgEffect(std::unique_ptr<CMsgEffect> effect) {
+  if (!effect || !m_world) return nullptr;
+  CMsgEffect* listed = effect.get();
+  m_world->AddObject(std::move(effect));
+  return listed;
+}
+
+void CGameMode::ForwardToMousePointer(std::int64_t value) {
+  if (m_mousePointer) m_mousePointer->SendMsg(nullptr, kMousePointerForwardMsg, value, 0, 0, 0);
+}
+
+void CGameMode::SetFollowTimes(std::int64_t orderTime, std::int64_t lostTime) {
+  if (orderTime != -1) g_followOrderTime = static_cast<std::uint32_t>(orderTime);
+  if (lostTime != -1) g_followLostTime = static_cast<std::uint32_t>(lostTime);
 }

@@ -1,6 +1,7 @@
 // The game mode and the replay stream: the snapshot chunks read back at the start of a playback, the
 // replay clock of the frame, the loading window while seeking, and the replay windows of map entry.
 #include "game/mode/GameModeTest.h"
+#include "net/PacketLengthMap.h"
 #include "ui/UIWindowMgr.h"
 
 namespace {
@@ -88,7 +89,14 @@ TEST_F(GameReplayTest, StoredPacketsReachOnlyTheHandlersTheirRecordNames) {
   TestGameMode& m = Start();
   const std::vector<std::uint8_t> room = {0xD7, 0x00, 0x13, 0x00, 1,  2,  3,  4,   5,  6,
                                           7,    8,    9,    10,   11, 12, 13, 'h', 'i'};
-  const std::vector<std::uint8_t> appear = {0xF7, 0x07, 1, 2, 3};
+  // 0x07F7 at its shortest, its length at 2.
+  const auto appearSize = static_cast<std::size_t>(PacketLengthMap().GetInfo(0x07F7).second);
+  std::vector<std::uint8_t> appear(appearSize, 0);
+  appear[0] = 0xF7;
+  appear[1] = 0x07;
+  appear[2] = static_cast<std::uint8_t>(appearSize);
+  appear[3] = static_cast<std::uint8_t>(appearSize >> 8);
+  const std::vector<std::uint8_t> appearCut = {0xF7, 0x07, 5, 0, 3};
   struct Case {
     const char* name;
     int (CGameMode::*restore)(const std::vector<std::uint8_t>&);
@@ -108,6 +116,7 @@ TEST_F(GameReplayTest, StoredPacketsReachOnlyTheHandlersTheirRecordNames) {
       {"chat room", &CGameMode::RestorePacketSnapshot, 10000, 201, room, room},
       {"an appear layout of record 208", &CGameMode::RestorePacketSnapshot, 10000, 208, appear, appear},
       {"a packet its record does not name", &CGameMode::RestorePacketSnapshot, 10000, 201, appear, {}},
+      {"a packet shorter than its length rule", &CGameMode::RestorePacketSnapshot, 10000, 208, appearCut, {}},
       {"an unknown record", &CGameMode::RestorePacketSnapshot, 10000, 999, room, {}},
       {"ground item cut to its record", &CGameMode::RestoreGroundItemSnapshot, 15000, 207, itemLong, item},
       {"skill object filled to its record",

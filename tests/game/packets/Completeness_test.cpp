@@ -88,7 +88,8 @@ TEST_F(GamePacketTableTest, EveryGameRowNamesItsFamilyAndKnownRowsHaveTheirHandl
       {0x0196, "statuses", true},
       {0x08D8, "entry queue", true},
       {0x00D7, "snapshot restore", true},
-      {0x02F0, "snapshot restore", false},
+      {0x02F0, "snapshot restore", true},
+      {0x08AE, "replayed window events", true},
       {0x023A, "window packets", true},
       {0x0B69, "recovery and value effects", true},
   };

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/Trace.h"
+#include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/PacketView.h"
 #include "game/packets/GamePacketsTest.h"
 #include "net/Connection.h"
@@ -215,10 +216,13 @@ TEST_F(GamePacketLoopTest, EchoIdsAreAnsweredWithTheIdPlus0x2AAndNothingElse) {
 
 TEST_F(GamePacketLoopTest, FamiliesNotBuiltYetAreConsumedAndSaidOnce) {
   StartLoop();
+  // A row of the game mode whose handler is not installed stands for a family not built yet.
+  PacketTable().Install(PacketOwner::kGame, 0x02F0, nullptr);
   TraceLines trace;
   Feed(AtTableLength(0x02F0));
   Feed(AtTableLength(0x02F0));
   FeedAndPass(AttackRange(6));
+  PacketTable().Install(PacketOwner::kGame, 0x02F0, GameHandler<&CGameMode::OnProgressNotice>);
   EXPECT_EQ(trace.Count("game packet 0x02F0 (snapshot restore) not handled yet"), 1);
   EXPECT_EQ(g_clientState.m_attackRange, 6);  // the queue was not emptied
 }

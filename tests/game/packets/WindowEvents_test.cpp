@@ -80,7 +80,7 @@ TEST_F(GameWindowEventsTest, ClicksMessagesOpeningAndClosingReachTheWindows) {
       Event(900, {41, 169, 0, 0, 0}),        // the shop window's 169 arrives as 170
       Event(900, {174, 169, 0, 0, 0}),       // and on window 174 is dropped
       Event(913, {43, 11, 12, 13, 14, 88}),  // a window message with four values
-      Event(913, {41, 169, 1, 2, 3, 55}),
+      Event(913, {41, 169, 1, 2, 3, 60}),
       Event(900, {299, 7, 0, 0, 0}),  // a window that is not open: nothing
       Event(914, {43}),               // closed
       Event(914, {251}),              // never closed (it has no class: nothing to see)
@@ -90,7 +90,7 @@ TEST_F(GameWindowEventsTest, ClicksMessagesOpeningAndClosingReachTheWindows) {
   EXPECT_EQ(windowLog.front().compare(0, 10, "43 msg 34 "), 0);  // made: its information record
   windowLog.erase(windowLog.begin());
   EXPECT_EQ(windowLog, (std::vector<std::string>{"43 msg 6 7 1 2 3", "41 msg 6 170 0 0 0",
-                                                 "43 msg 88 11 12 13 14", "41 msg 55 170 1 2 3"}));
+                                                 "43 msg 88 11 12 13 14", "41 msg 60 170 1 2 3"}));
   EXPECT_EQ(windows.GetWindow(43), nullptr);
   EXPECT_NE(windows.GetWindow(174), nullptr);
 }
@@ -98,12 +98,13 @@ TEST_F(GameWindowEventsTest, ClicksMessagesOpeningAndClosingReachTheWindows) {
 TEST_F(GameWindowEventsTest, ModeMessagesRunThenLeaveTheAimButNoneReadsItsValuesAsAddresses) {
   StartLoop();
   mode->m_interactionMode = 1;
-  Play({Event(905, {141, 0, 0, 0})});  // back to the login mode, then message 71
-  EXPECT_EQ(g_modeController.pendingType, kModeLogin);
+  Play({Event(905, {69, 10000, 77, 1})});  // the one the recorder writes, then message 71
   EXPECT_EQ(mode->m_interactionMode, 0);
 
+  // Any other is not done again: back to the login mode, a message that reads its value as a text.
   mode->m_interactionMode = 1;
-  Play({Event(905, {11, 0x1000, 0, 0})});  // message 11 reads its value as a text: skipped
+  Play({Event(905, {141, 0, 0, 0}), Event(905, {11, 0x1000, 0, 0}), Event(905, {69, 28, 77, 1})});
+  EXPECT_EQ(g_modeController.pendingType, -1);
   EXPECT_EQ(mode->m_interactionMode, 1);
 }
 

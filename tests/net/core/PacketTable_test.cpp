@@ -18,9 +18,17 @@ TEST(PacketTable, HoldsOneRowPerIdOfTheLengthTable) {
   const CPacketTable& table = PacketTable();
   EXPECT_TRUE(table.Problems().empty()) << table.Problems().front();
   const std::vector<int> ids = PacketLengthMap().Ids();
-  ASSERT_EQ(table.Count(), static_cast<int>(ids.size()));
+  // Besides, the row of the replayed window events, which carry their own length.
+  ASSERT_EQ(table.Count(), static_cast<int>(ids.size()) + 1);
+  const PacketRow* events = table.Find(0x08AE);
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->family, PacketFamily::kWindowEvents);
+  EXPECT_EQ(events->reads, 6);
+  std::vector<PacketRow> rows;
+  for (const PacketRow& row : table.Rows())
+    if (row.id != 0x08AE) rows.push_back(row);
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    const PacketRow& row = table.Rows()[i];
+    const PacketRow& row = *table.Find(rows[i].id);
     ASSERT_EQ(row.id, ids[i]);
     EXPECT_EQ(table.Find(row.id), &row);
     // A row reads at least its id; a fixed packet no more than its length.

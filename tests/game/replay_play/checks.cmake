@@ -1,0 +1,5 @@
+# The playback of a replay in the game mode by the label its issue gives it ("ctest -L replay").
+if(TARGET test_game_replay_play)
+  add_test(NAME game_replay_play COMMAND test_game_replay_play)
+  set_tests_properties(game_replay_play PROPERTIES LABELS "game;replay")
+endif()
