@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 
 #include "actor/AbleToMakeEffect.h"
@@ -16,8 +17,8 @@
 #include "core/Trace.h"
 #include "core/WindowMgrLink.h"
 #include "game/GroupBWindowsLink.h"
-#include "game/handlers/ActorLayouts.h"
 #include "game/handlers/GamePacketHandlers.h"
+#include "game/handlers/StatusLayouts.h"
 #include "game/mode/GameMode.h"
 #include "math/Vector3.h"
 #include "platform/api/Clock.h"
@@ -182,15 +183,7 @@ constexpr int kStStanceEffectBase = 735;
 // Removing an effect until none runs stops after this many rounds.
 constexpr int kStMaxRemovals = 64;
 
-// The status packets' layouts: where each field lies (a field of width 0 is absent: a packet without
-// an on flag switches its status on, one without a status field carries the row's fixed status).
-// Values 2 and 3 follow value 1 four and eight bytes on. One decoder reads every row.
-struct StatusLayout {
-  std::uint16_t id;
-  bool timed;
-  std::int16_t fixedStatus;
-  LayoutField actor, status, on, total, remaining, value1;
-};
+// The status packets' layout rows (StatusLayouts.h).
 // clang-format off
 constexpr StatusLayout kStatusLayouts[] = {
     // id     timed  fixed  actor      status     on        total      remaining  value 1
@@ -202,12 +195,6 @@ constexpr StatusLayout kStatusLayouts[] = {
     // the values of 0x0A3B are a list from byte 9, read by its handler
     {0x0A3B, true,  895, U32At(4), kNoField, U8At(8),  kNoField,  kNoField,  kNoField},
 };  // clang-format on
-
-const StatusLayout* FindStatusLayout(int packetId) {
-  const auto* it = std::find_if(std::begin(kStatusLayouts), std::end(kStatusLayouts),
-                                [packetId](const StatusLayout& l) { return l.id == packetId; });
-  return it == std::end(kStatusLayouts) ? nullptr : it;
-}
 
 CGameMode::StatusChange ReadStatusChange(const StatusLayout& l, const PacketView& p) {
   const auto field = [&p](LayoutField f) { return static_cast<std::uint32_t>(ReadLayoutField(p, f)); };
@@ -227,6 +214,16 @@ CGameMode::StatusChange ReadStatusChange(const StatusLayout& l, const PacketView
 }
 
 }  // namespace
+
+std::span<const StatusLayout> StatusLayoutRows() {
+  return kStatusLayouts;
+}
+
+const StatusLayout* FindStatusLayout(int packetId) {
+  const auto* it = std::find_if(std::begin(kStatusLayouts), std::end(kStatusLayouts),
+                                [packetId](const StatusLayout& l) { return l.id == packetId; });
+  return it == std::end(kStatusLayouts) ? nullptr : it;
+}
 
 std::uint32_t CGameMode::StatusClockNow() {
   IReplayLink& replay = ReplayLink();
