@@ -75,6 +75,13 @@ inline constexpr int kPondMonsterSpeed = 150;  // ms per cell
 // The sample heal (a skill of the list) and the amount it shows, the monster's and the player's.
 inline constexpr int kSampleHeal = 28;
 inline constexpr int kPondHealAmount = 120;
+// Statuses and casts (TestServerCombat.cpp): this long after the map entry the player gets status 10
+// for a minute (0x0983), switched off by 0x0196 when it ends; the monster casts its heal for 1.5 s
+// (0x013E) before each heal of itself.
+inline constexpr int kSampleStatus = 10;
+inline constexpr std::uint32_t kStatusAfterEntryMs = 15000;
+inline constexpr std::uint32_t kStatusLastsMs = 60000;
+inline constexpr std::uint32_t kPondCastMs = 1500;
 // The corners of the loop round the pond (the pond's cells lie within 9 of (22, 22)).
 inline constexpr int kPondLoop[4][2] = {{10, 10}, {34, 10}, {34, 34}, {10, 34}};
 // The town of the small world: the player starts at 180 of 200 HP with 500 zeny; a potion heals 45.
@@ -217,7 +224,14 @@ class TestServer {
     // Tova's quest: given once, the kills counted.
     bool questGiven = false;
     int questKills = 0;
+    // Statuses and casts (TestServerCombat.cpp): when the timed status starts and ends, and the heal
+    // the monster's last cast was for.
+    bool combatStarted = false, statusPending = false, statusRuns = false;
+    std::uint32_t statusOnAt = 0, statusOffAt = 0;
+    std::uint32_t castForHealAt = 0;
   };
+  // The timed status and the monster's casts of a link in the small world, when due.
+  void CombatEvents(Link& link);
   // The sample items after the map is loaded: the inventory list (the potions), the equipment list
   // (the knife worn) and a potion falling beside the start cell.
   void SendSampleItems(Link& link);

@@ -245,6 +245,7 @@ void TestServer::TownEvents() {
       SendPacket(link, FixedPacket(0x0074), "refusal probe");
     }
     if (!link.greets) continue;
+    CombatEvents(link);  // statuses and casts (TestServerCombat.cpp)
     if (plat::ClockReached(now, link.nextMarenLineAt)) {
       const char* line = kMarenLines[link.marenLine % std::size(kMarenLines)];
       link.marenLine = (link.marenLine + 1) % static_cast<int>(std::size(kMarenLines));

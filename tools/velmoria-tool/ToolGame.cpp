@@ -116,6 +116,13 @@ class PrintingWindowLink : public CStandInWindowMgrLink {
     std::printf("chat line \"%s\" colour %06X kind %d\n", text ? text : "", colour, kind);
     CStandInWindowMgrLink::AddChatLine(text, colour, kind);
   }
+  // The manager's refresh of the item windows: the inventory, the shortcut bar and the quick slots
+  // read their items again.
+  void RefreshItemWindows() override {
+    for (int id : {kItemWnd, kShortCutWnd, kQuikSlotWnd})
+      std::printf("window %d message %d (items refreshed)\n", id, kWndMsgReadDataAgain);
+    CStandInWindowMgrLink::RefreshItemWindows();
+  }
 };
 
 // One line of a script.
@@ -322,6 +329,7 @@ int CmdGame(const ToolArgs& args) {
   PrintingWindowLink windows;
   SetWindowMgrLink(&windows);
   SetEffectMgrLink(&StandInEffectMgr());
+  SetGroupBWindowsLink(&StandInGroupBWindows());  // the cooldown displays, printed
   SetGroupCWindowsLink(&StandInGroupCWindows());
   SetGroupDWindowsLink(&StandInGroupDWindows());
   SetWorldObjectFactory(&ActorObjectFactory());
@@ -416,6 +424,7 @@ int CmdGame(const ToolArgs& args) {
   // The texture manager keeps the textures the world asked for until the program's shut-down.
   g_texMgr.ReleaseAll();
   SetWorldObjectFactory(nullptr);
+  SetGroupBWindowsLink(nullptr);
   SetGroupCWindowsLink(nullptr);
   SetGroupDWindowsLink(nullptr);
   SetEffectMgrLink(nullptr);

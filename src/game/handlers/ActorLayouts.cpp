@@ -6,16 +6,6 @@
 
 namespace {
 
-constexpr LayoutField kNoField{};
-constexpr LayoutField U8At(int at) {
-  return {static_cast<std::int16_t>(at), 1};
-}
-constexpr LayoutField S16At(int at) {
-  return {static_cast<std::int16_t>(at), 2};
-}
-constexpr LayoutField U32At(int at) {
-  return {static_cast<std::int16_t>(at), 4};
-}
 constexpr LayoutField MoveAt(int at) {
   return {static_cast<std::int16_t>(at), 6};
 }
@@ -60,6 +50,17 @@ int LayoutIdFor(int packetId) {
   return packetId;
 }
 
+void ReadExtras(const PacketView& p, LayoutField type, LayoutField level, LayoutField font, int nameAt,
+                AppearExtras& extras) {
+  extras.type = ReadLayoutField(p, type);
+  extras.level = ReadLayoutField(p, level);
+  extras.font = ReadLayoutField(p, font);
+  extras.hasName = nameAt > 0 && p.Length() > nameAt;
+  extras.name = extras.hasName ? p.Text(nameAt, kAppearNameBytes) : std::string();
+}
+
+}  // namespace
+
 std::int32_t ReadLayoutField(const PacketView& p, LayoutField f) {
   switch (f.width) {
     case 1:
@@ -72,17 +73,6 @@ std::int32_t ReadLayoutField(const PacketView& p, LayoutField f) {
       return 0;
   }
 }
-
-void ReadExtras(const PacketView& p, LayoutField type, LayoutField level, LayoutField font, int nameAt,
-                AppearExtras& extras) {
-  extras.type = ReadLayoutField(p, type);
-  extras.level = ReadLayoutField(p, level);
-  extras.font = ReadLayoutField(p, font);
-  extras.hasName = nameAt > 0 && p.Length() > nameAt;
-  extras.name = extras.hasName ? p.Text(nameAt, kAppearNameBytes) : std::string();
-}
-
-}  // namespace
 
 PackedMove DecodePackedMove(const std::uint8_t b[6]) {
   PackedMove m;

@@ -15,6 +15,18 @@ struct LayoutField {
   std::int16_t at = 0;
   std::uint8_t width = 0;
 };
+inline constexpr LayoutField kNoField{};
+constexpr LayoutField U8At(int at) {
+  return {static_cast<std::int16_t>(at), 1};
+}
+constexpr LayoutField S16At(int at) {
+  return {static_cast<std::int16_t>(at), 2};
+}
+constexpr LayoutField U32At(int at) {
+  return {static_cast<std::int16_t>(at), 4};
+}
+// Reads a field of a layout (0 for a field the layout lacks).
+std::int32_t ReadLayoutField(const PacketView& packet, LayoutField field);
 
 // A cell move as the server packs it: the start and end cells (10 bits each) and the sub-cell place of
 // the start in sixteenths.

@@ -185,7 +185,7 @@ void CGameMode::OnSkillCasting(const PacketView& packet, bool noChatFlag) {
       SendMsg(kCastModeMsgShout, skillId, reinterpret_cast<std::intptr_t>(static_cast<CGameObject*>(source)),
               namesTarget ? static_cast<std::int64_t>(targetId) : 0);
     } else if (SetMonsterSkillAction(source, skillId) && skillId == 193) {
-      source->SetFrameDelayFromAct(static_cast<float>(castTime) / 300.0f);
+      source->SetFrameDelay(static_cast<float>(castTime) / 300.0f);  // the motion speed
     }
   }
 

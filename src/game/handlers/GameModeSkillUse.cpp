@@ -82,6 +82,7 @@ enum class SkillExtra : std::uint8_t {
   kStop445,          // every running 445 of the source stopped
   kDuplelight,       // 833 on the target unless it runs, given (2, 0, 0)
   kShadowLink,       // 819 linking the source to the target
+  kCompanionFlyTo,   // the source's companion (the falcon's slot) sent 29 with the skill object's place
 };
 
 }  // namespace skilluse
@@ -148,7 +149,7 @@ constexpr SkillUseRow kSkillUseRows[] = {
     {113, 113, {S(128, kStopFirst)}, {}, 0, 0},
     {114, 114, {S(104)}, {}, 0, 0},
     {124, 124, {O(100)}, {}, 0, 0},
-    {131, 131, {O(111)}, {}, 0, 0},
+    {131, 131, {O(111)}, {}, 0, 0, SkillExtra::kCompanionFlyTo},
     {138, 138, {T(125)}, {}, 0, 0},
     {139, 139, {T(126)}, {}, 0, 0},
     {141, 141, {T(125)}, {}, 0, 0},
@@ -470,6 +471,8 @@ constexpr int kUseMsgSpirits = 82, kUseMsgSpiritsShown = 83;
 constexpr int kUseMsgNumber = 88;
 constexpr int kUseMsgSkillHit = 37;
 constexpr int kUseMsg21 = 21, kUseMsg63 = 63, kUseMsg126 = 126;
+constexpr int kUseMsgCompanionFlyTo = 29;     // actor message: a pointer to the place to fly to
+constexpr std::size_t kUseCompanionSlot = 0;  // the attached slot of the companion message 101 makes
 constexpr int kNumberStyle = 114;
 constexpr std::uint32_t kGreenNumber = 0xFF00FF00, kBlueNumber = 0xFF0000FF;
 constexpr std::uint32_t kHealLineColour = 0xC8C8FF;
@@ -707,6 +710,12 @@ void CGameMode::RunSkillUseRow(const SkillUseRow& row, int skillId, int levelFie
       if (sourceId != 0 && targetId != 0)
         SendVector(StartOn(source, 819),
                    Vector3(static_cast<float>(sourceId), static_cast<float>(targetId), 0.0f));
+      break;
+    case SkillExtra::kCompanionFlyTo:
+      // The place is the skill object's own member: it outlives the message.
+      if (auto* actor = dynamic_cast<CGameActor*>(source))
+        if (CGameObject* companion = actor->m_attachedSlots[kUseCompanionSlot])
+          SendActorMsg(companion, kUseMsgCompanionFlyTo, reinterpret_cast<std::intptr_t>(&object->m_pos));
       break;
     case SkillExtra::kNone:
     case SkillExtra::kServiceZeroOnly:

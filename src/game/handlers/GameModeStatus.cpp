@@ -4,6 +4,8 @@
 // present party members' statuses show a coloured chat line, and a few statuses run special actions.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "actor/AbleToMakeEffect.h"
@@ -16,6 +18,7 @@
 #include "core/WindowMgrLink.h"
 #include "game/GroupBWindowsLink.h"
 #include "game/handlers/GamePacketHandlers.h"
+#include "game/handlers/StatusLayouts.h"
 #include "game/mode/GameMode.h"
 #include "math/Vector3.h"
 #include "platform/api/Clock.h"
@@ -180,7 +183,47 @@ constexpr int kStStanceEffectBase = 735;
 // Removing an effect until none runs stops after this many rounds.
 constexpr int kStMaxRemovals = 64;
 
+// The status packets' layout rows (StatusLayouts.h).
+// clang-format off
+constexpr StatusLayout kStatusLayouts[] = {
+    // id     timed  fixed  actor      status     on        total      remaining  value 1
+    {0x0196, false, 0,   U32At(4), S16At(2), U8At(8),  kNoField,  kNoField,  kNoField},
+    {0x043F, true,  0,   U32At(4), S16At(2), U8At(8),  kNoField,  U32At(9),  U32At(13)},
+    {0x0983, true,  0,   U32At(4), S16At(2), U8At(8),  U32At(9),  U32At(13), U32At(17)},
+    {0x0984, true,  0,   U32At(2), S16At(6), kNoField, U32At(8),  U32At(12), U32At(16)},
+    {0x08FF, true,  0,   U32At(2), S16At(6), kNoField, kNoField,  U32At(8),  U32At(12)},
+    // the values of 0x0A3B are a list from byte 9, read by its handler
+    {0x0A3B, true,  895, U32At(4), kNoField, U8At(8),  kNoField,  kNoField,  kNoField},
+};  // clang-format on
+
+CGameMode::StatusChange ReadStatusChange(const StatusLayout& l, const PacketView& p) {
+  const auto field = [&p](LayoutField f) { return static_cast<std::uint32_t>(ReadLayoutField(p, f)); };
+  const auto after = [](LayoutField f, int bytes) {
+    return f.width ? LayoutField{static_cast<std::int16_t>(f.at + bytes), f.width} : f;
+  };
+  CGameMode::StatusChange c;
+  c.actorId = field(l.actor);
+  c.status = l.status.width ? ReadLayoutField(p, l.status) : l.fixedStatus;
+  c.on = l.on.width ? field(l.on) != 0 : true;
+  c.total = field(l.total);
+  c.remaining = field(l.remaining);
+  c.value1 = field(l.value1);
+  c.value2 = field(after(l.value1, 4));
+  c.value3 = field(after(l.value1, 8));
+  return c;
+}
+
 }  // namespace
+
+std::span<const StatusLayout> StatusLayoutRows() {
+  return kStatusLayouts;
+}
+
+const StatusLayout* FindStatusLayout(int packetId) {
+  const auto* it = std::find_if(std::begin(kStatusLayouts), std::end(kStatusLayouts),
+                                [packetId](const StatusLayout& l) { return l.id == packetId; });
+  return it == std::end(kStatusLayouts) ? nullptr : it;
+}
 
 std::uint32_t CGameMode::StatusClockNow() {
   IReplayLink& replay = ReplayLink();
@@ -216,71 +259,22 @@ void CGameMode::AppendPlayerStatus(const PlayerStatus& entry) {
 // ---- The packets ----
 
 void CGameMode::OnStatusChange(const PacketView& packet) {
-  StatusChange c;
-  c.status = packet.I16(2);
-  c.actorId = packet.U32(4);
-  c.on = packet.U8(8) != 0;
-  ApplyStatusChange(c, false);
-}
-
-void CGameMode::OnStatusChangeTimed(const PacketView& packet) {
-  StatusChange c;
-  c.status = packet.I16(2);
-  c.actorId = packet.U32(4);
-  c.on = packet.U8(8) != 0;
-  c.remaining = packet.U32(9);
-  c.value1 = packet.U32(13);
-  c.value2 = packet.U32(17);
-  c.value3 = packet.U32(21);
-  OnStatusChangeEx(c);
-}
-
-void CGameMode::OnStatusChangeTimed2(const PacketView& packet) {
-  StatusChange c;
-  c.status = packet.I16(2);
-  c.actorId = packet.U32(4);
-  c.on = packet.U8(8) != 0;
-  c.total = packet.U32(9);
-  c.remaining = packet.U32(13);
-  c.value1 = packet.U32(17);
-  c.value2 = packet.U32(21);
-  c.value3 = packet.U32(25);
-  OnStatusChangeEx(c);
-}
-
-void CGameMode::OnStatusStartTimed(const PacketView& packet) {
-  StatusChange c;
-  c.actorId = packet.U32(2);
-  c.status = packet.I16(6);
-  c.on = true;
-  c.total = packet.U32(8);
-  c.remaining = packet.U32(12);
-  c.value1 = packet.U32(16);
-  c.value2 = packet.U32(20);
-  c.value3 = packet.U32(24);
-  OnStatusChangeEx(c);
-}
-
-void CGameMode::OnStatusStart(const PacketView& packet) {
-  StatusChange c;
-  c.actorId = packet.U32(2);
-  c.status = packet.I16(6);
-  c.on = true;
-  c.remaining = packet.U32(8);
-  c.value1 = packet.U32(12);
-  c.value2 = packet.U32(16);
-  c.value3 = packet.U32(20);
-  OnStatusChangeEx(c);
+  const StatusLayout* layout = FindStatusLayout(packet.Id());
+  if (!layout) return;
+  const StatusChange c = ReadStatusChange(*layout, packet);
+  if (layout->timed)
+    OnStatusChangeEx(c);
+  else
+    ApplyStatusChange(c, false);
 }
 
 void CGameMode::OnStatusList895(const PacketView& packet) {
   // The length field counts the values; the bytes that arrived bound it.
   const int length = std::min<int>(packet.U16(2), packet.Length());
   if (length < kStList895Start) return;
-  StatusChange c;
-  c.actorId = packet.U32(4);
-  c.on = packet.U8(8) != 0;
-  c.status = 895;
+  const StatusLayout* layout = FindStatusLayout(packet.Id());
+  if (!layout) return;
+  StatusChange c = ReadStatusChange(*layout, packet);
   const int count = (length - kStList895Start) / 2;
   for (int i = 0; i < count; ++i) {
     c.value1 = packet.U16(kStList895Start + 2 * i);
@@ -477,12 +471,9 @@ void CGameMode::ApplyStatusChange(const StatusChange& c, bool timed) {
 
 void InstallStatusHandlers() {
   static constexpr GameHandlerEntry kEntries[] = {
-      {0x0196, GameHandler<&CGameMode::OnStatusChange>},
-      {0x043F, GameHandler<&CGameMode::OnStatusChangeTimed>},
-      {0x0983, GameHandler<&CGameMode::OnStatusChangeTimed2>},
-      {0x0984, GameHandler<&CGameMode::OnStatusStartTimed>},
-      {0x08FF, GameHandler<&CGameMode::OnStatusStart>},
-      {0x0A3B, GameHandler<&CGameMode::OnStatusList895>},
+      {0x0196, GameHandler<&CGameMode::OnStatusChange>}, {0x043F, GameHandler<&CGameMode::OnStatusChange>},
+      {0x0983, GameHandler<&CGameMode::OnStatusChange>}, {0x0984, GameHandler<&CGameMode::OnStatusChange>},
+      {0x08FF, GameHandler<&CGameMode::OnStatusChange>}, {0x0A3B, GameHandler<&CGameMode::OnStatusList895>},
   };
   InstallGameHandlers(kEntries);
 }

@@ -577,12 +577,9 @@ class CGameMode : public CMode, public IGameModeLink {
   };
   static constexpr std::uint32_t kStatusNoEnd = 999999;
   static constexpr std::size_t kMaxPlayerStatuses = 1024;
-  void OnStatusChange(const PacketView& packet);        // 0x0196
-  void OnStatusChangeTimed(const PacketView& packet);   // 0x043F
-  void OnStatusChangeTimed2(const PacketView& packet);  // 0x0983
-  void OnStatusStartTimed(const PacketView& packet);    // 0x0984
-  void OnStatusStart(const PacketView& packet);         // 0x08FF
-  void OnStatusList895(const PacketView& packet);       // 0x0A3B
+  // 0x0196 and the timed packets 0x043F, 0x0983, 0x0984 and 0x08FF, each read by its layout row.
+  void OnStatusChange(const PacketView& packet);
+  void OnStatusList895(const PacketView& packet);  // 0x0A3B
   // The timed packets' common routine.
   void OnStatusChangeEx(const StatusChange& change);
   // The common steps of both routines (timed: the timed packets' columns).

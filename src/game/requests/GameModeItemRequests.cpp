@@ -272,6 +272,11 @@ std::int64_t CGameMode::MsgDropDragged(const GameMessage& message) {
     SendMsg(kMsgEndDrag);
     return 0;
   }
+  // The inventory window's drop lock: an item dragged out of it onto the world is not dropped.
+  if (source == kDragInventory && state.m_bLockItemDropFromItemWnd) {
+    m_dragObject.sourceWindow = kDragNone;
+    return 0;
+  }
   if (!IsDropAllowed()) {
     SendMsg(kMsgEndDrag);
     if (ItemWindowOpen(kEquipWnd)) ItemRefusal(kTextEquipWindowOpen, true);

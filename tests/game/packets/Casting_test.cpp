@@ -284,6 +284,26 @@ TEST_F(CastingTest, SomeSkillsHoldAFixedPose) {
   EXPECT_EQ(pc->m_fixedMotion.holdActive, 0u);
 }
 
+// A monster's cast of 193 plays its skill action at the motion speed cast time / 300; without an action
+// for the skill its speed stays.
+TEST_F(CastingTest, AMonstersCastOf193SetsItsMotionSpeed) {
+  Begin();
+  g_clientState.m_jobDisplayNames.assign(1100, "");
+  g_clientState.m_jobDisplayNames[1002] = "poring";
+  const std::string xml =
+      "<Monster_Action_Table><poring><_193><action>5</action><loopType>1</loopType></_193></poring>"
+      "</Monster_Action_Table>";
+  g_clientState.m_monsterSkillXml.Parse(xml.data(), xml.data() + xml.size());
+  monster->m_frameDelay = 1.0f;
+  FeedAndPass(Cast(kCastMonster, kCastPc, 194, 1500));
+  EXPECT_FLOAT_EQ(monster->m_frameDelay, 1.0f) << "no action for 194";
+  FeedAndPass(Cast(kCastMonster, kCastPc, 193, 1500));
+  EXPECT_EQ(monster->m_baseAction, 32);
+  EXPECT_FLOAT_EQ(monster->m_frameDelay, 5.0f);
+  const std::string none = "<Monster_Action_Table></Monster_Action_Table>";
+  g_clientState.m_monsterSkillXml.Parse(none.data(), none.data() + none.size());
+}
+
 TEST_F(CastingTest, FailuresShowTheTextOfTheirCause) {
   Begin();
   struct Case {

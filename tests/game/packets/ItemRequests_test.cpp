@@ -10,6 +10,8 @@
 
 #include "actor/Player.h"
 #include "game/packets/ItemsTest.h"
+#include "state/ClientState.h"
+#include "support/ScopedValue.h"
 #include "world/World.h"
 
 namespace {
@@ -237,15 +239,19 @@ TEST_F(ItemRequestsTest, TheRefusalsOfADropOnTheGround) {
     bool itemWindow;
     int blocking;  // a window that forbids dropping (0: none)
     std::vector<std::string> lines;
+    bool locked;  // the inventory window's drop lock
   };
   const Case cases[] = {
-      {"inventory window closed", 1, 0, false, 0, {"chat M690 FF"}},
-      {"equipment window open", 1, 0, true, kEquipWnd, {"wndmgr 3", "chat M189 FF"}},
-      {"mail compose open", 1, 0, true, kTarvoComposeWnd, {"wndmgr 3", "chat M2736 FF"}},
-      {"an item from the shortcut bar", 7, 0, true, 0, {"wndmgr 3", "chat M1696 FF"}},
+      {"inventory window closed", 1, 0, false, 0, {"chat M690 FF"}, false},
+      {"equipment window open", 1, 0, true, kEquipWnd, {"wndmgr 3", "chat M189 FF"}, false},
+      {"mail compose open", 1, 0, true, kTarvoComposeWnd, {"wndmgr 3", "chat M2736 FF"}, false},
+      {"an item from the shortcut bar", 7, 0, true, 0, {"wndmgr 3", "chat M1696 FF"}, false},
+      {"the inventory's drop lock", 1, 0, true, 0, {}, true},
+      {"the lock with the inventory closed", 1, 0, false, 0, {"chat M690 FF"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    ScopedValue<std::uint8_t> lock(g_clientState.m_bLockItemDropFromItemWnd, c.locked ? 1 : 0);
     if (c.itemWindow) {
       OpenWindow(kItemWnd);
       UIWindowMgr::GetInstance()->GetWindow(kItemWnd)->SetShow(false);

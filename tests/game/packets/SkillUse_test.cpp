@@ -216,6 +216,36 @@ TEST_F(SkillUseTest, GroundSkillsFaceTheirCellAndRowsNeedTheirActors) {
   EXPECT_NE(monster->FindEffect(136), nullptr);
 }
 
+// Skill 131 on a skill object: the source's companion (the falcon message 101 makes) is sent 29 with
+// the object's place; a source without a companion sends nothing.
+TEST_F(SkillUseTest, Skill131SendsTheCompanionToTheSkillObject) {
+  Start();
+  CGameActor* source = StandPc(kUsePc, 20, 20);
+  Bytes appear = Make(0x011F, 16, false);
+  Put(appear, 2, 4, 901);
+  Put(appear, 6, 4, kUsePc);
+  Put(appear, 10, 2, 24), Put(appear, 12, 2, 22), Put(appear, 14, 1, 45);
+  FeedAndPass(appear);
+  auto* object = dynamic_cast<CRenderObject*>(mode->m_world->GetSkillObject(901));
+  ASSERT_NE(object, nullptr);
+  Clear();
+  Used(131, 1, 901, kUsePc);
+  EXPECT_TRUE(mode->ActorMessages(29).empty()) << "no companion";
+  source->SendMsg(nullptr, 101, 0, 0, 0, 0);
+  CGameObject* falcon = source->m_attachedSlots[0];
+  ASSERT_NE(falcon, nullptr);
+  Clear();
+  Used(131, 1, 901, kUsePc);
+  const auto flights = mode->ActorMessages(29);
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0].actor, falcon);
+  EXPECT_EQ(flights[0].a1, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(&object->m_pos)));
+  // Without the skill object the row does nothing.
+  Clear();
+  Used(131, 1, 902, kUsePc);
+  EXPECT_TRUE(mode->ActorMessages(29).empty());
+}
+
 TEST_F(SkillUseTest, StopsRingsAndSoundsGoInOrder) {
   Start();
   CGameActor* source = StandPc(kUsePc, 20, 20);

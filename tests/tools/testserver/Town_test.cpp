@@ -221,6 +221,53 @@ TEST_F(TownTest, TovaGivesAQuestOnceAndEachFallCountsToThree) {
   for (Bytes b = client.Next(); !b.empty(); b = client.Next()) EXPECT_NE(serverclient::Id(b), 0x02B3);
 }
 
+// The timed status: on 15 s after the entry for a minute (0x0983), off by 0x0196 when it ends; the
+// monster's cast of its heal 1.5 s before each heal, once per heal, on itself.
+TEST_F(TownTest, TheTimedStatusAndTheMonstersCastBeforeItsHeal) {
+  const auto account = static_cast<std::uint32_t>(Settings().accountId);
+  Pass(testserver::kStatusAfterEntryMs - 1);
+  EXPECT_TRUE(NextOf(client, 0x0983).empty()) << "not yet";
+  Pass(1);
+  const Bytes on = NextOf(client, 0x0983);
+  ASSERT_EQ(on.size(), 29u);
+  EXPECT_EQ(GetU16(on.data(), 2), testserver::kSampleStatus);
+  EXPECT_EQ(GetU32(on.data(), 4), account);
+  EXPECT_EQ(on[8], 1);
+  EXPECT_EQ(GetU32(on.data(), 9), 60000u);   // total
+  EXPECT_EQ(GetU32(on.data(), 13), 60000u);  // remaining
+  // The first heal is due 30 s after the entry: its cast 1.5 s before, then the heal.
+  const std::uint32_t castAt = 30000 - testserver::kPondCastMs;
+  Pass(castAt - 1 - testserver::kStatusAfterEntryMs);
+  EXPECT_TRUE(NextOf(client, 0x013E).empty()) << "no cast yet";
+  Pass(1);
+  const Bytes cast = NextOf(client, 0x013E);
+  ASSERT_EQ(cast.size(), 24u);
+  EXPECT_EQ(GetU32(cast.data(), 2), testserver::kPondMonsterId);
+  EXPECT_EQ(GetU32(cast.data(), 6), testserver::kPondMonsterId);
+  EXPECT_EQ(GetU16(cast.data(), 14), testserver::kSampleHeal);
+  EXPECT_EQ(GetU32(cast.data(), 20), testserver::kPondCastMs);
+  Pass(testserver::kPondCastMs - 1);
+  EXPECT_TRUE(NextOf(client, 0x011A).empty()) << "the heal not yet";
+  Pass(1);
+  const Bytes heal = NextOf(client, 0x011A);
+  ASSERT_FALSE(heal.empty());
+  EXPECT_EQ(GetU16(heal.data(), 2), testserver::kSampleHeal);
+  // The next heal has its own cast; the status ends a minute after it began.
+  Pass(30000 - testserver::kPondCastMs);
+  EXPECT_FALSE(NextOf(client, 0x013E).empty());
+  const std::uint32_t elapsed = 30000 + 30000 - testserver::kPondCastMs;
+  Pass(testserver::kStatusAfterEntryMs + testserver::kStatusLastsMs - 1 - elapsed);
+  EXPECT_TRUE(NextOf(client, 0x0196).empty()) << "still on";
+  Pass(1);
+  const Bytes off = NextOf(client, 0x0196);
+  ASSERT_EQ(off.size(), 9u);
+  EXPECT_EQ(GetU16(off.data(), 2), testserver::kSampleStatus);
+  EXPECT_EQ(GetU32(off.data(), 4), account);
+  EXPECT_EQ(off[8], 0);
+  Pass(testserver::kStatusLastsMs);
+  EXPECT_TRUE(NextOf(client, 0x0983).empty()) << "once";
+}
+
 class ProbesTest : public TownTest {
  protected:
   ProbesTest() : TownTest(ProbeSettings()) {}
