@@ -5,3 +5,7 @@ if(TARGET test_tools)
     --gtest_filter=GameRun.ATypedPercentLineWithTwoPartyMembersGoesToPartyChat:GameRun.BroadcastScriptPrintsTheChatLines)
   set_tests_properties(game_run_chat PROPERTIES LABELS "chat")
 endif()
+# The chat picture test of this program runs the tool on the sample data: both come with it.
+if(TARGET test_game_chat AND TARGET velmoria-tool AND TARGET sample-data)
+  add_dependencies(test_game_chat velmoria-tool sample-data)
+endif()
