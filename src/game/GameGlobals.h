@@ -20,7 +20,8 @@ struct GameGlobals {
   // round trip (both written by the packet handlers that measure them while the debug line is on).
   std::int32_t WalkPingMs = 0;
   std::int32_t DbPingMs = 0;
-  // When the last walk request was sent (kept only while the debug line is on).
+  // When the last measured request was sent: the walk request and the party requests keep it while
+  // the debug line is on, the answers measure their round trip from it.
   std::uint32_t WalkRequestTime = 0;
   // The option switches of the chat commands whose readers live in the game layer: the fixed camera
   // (command 54), the text drawing flag (108), the light-map option (119), two further options (197,
@@ -31,6 +32,9 @@ struct GameGlobals {
   std::int32_t Option197 = 0;
   std::int32_t Option229 = 0;
   std::int32_t Option229Copy = 0;
+  // The loading-screen switch of chat command 145 (clear at start-up): while it is set the loading
+  // window picks a random picture.
+  std::int32_t LoadingScreenFlag = 0;
   // Whether the aimed skill may target a friendly actor (set by game message 72, cleared by 71); the
   // actors' pick boxes read it through the game mode.
   std::int32_t g_aimFriendly = 0;
@@ -63,6 +67,7 @@ inline std::int32_t& DbPingMs = g_gameGlobals.DbPingMs;
 // The debug line is the ping display: while it is on, the walk request keeps its send time.
 inline bool& g_pingDisplayOn = g_gameGlobals.DebugLineOn;
 inline std::uint32_t& g_walkRequestTime = g_gameGlobals.WalkRequestTime;
+inline std::uint32_t& g_partyRequestTime = g_gameGlobals.WalkRequestTime;
 inline std::int32_t& g_aimFriendly = g_gameGlobals.g_aimFriendly;
 inline std::int32_t& g_pickShiftHeld = g_gameGlobals.g_pickShiftHeld;
 inline std::uint32_t& g_followTargetId = g_gameGlobals.g_followTargetId;
@@ -78,6 +83,7 @@ inline std::int32_t& OptionLightmap = g_gameGlobals.OptionLightmap;
 inline std::int32_t& Option197 = g_gameGlobals.Option197;
 inline std::int32_t& Option229 = g_gameGlobals.Option229;
 inline std::int32_t& Option229Copy = g_gameGlobals.Option229Copy;
+inline std::int32_t& LoadingScreenFlag = g_gameGlobals.LoadingScreenFlag;
 
 // Every global of the layer back to its start value (the map weather and the mail boxes too).
 void ResetGameGlobals();

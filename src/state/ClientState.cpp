@@ -164,6 +164,7 @@ void CClientState::ResetAll() {
   m_cartState = 0;
   for (InventoryItem& item : m_mailAttachments) item.Clear();
   m_mailMoney = 0;
+  m_mailAttachCount = 0;
 
   // 10. No companion: no actor id is taken for one.
   m_petId = -1;

@@ -1165,6 +1165,7 @@ class CClientState {
   InventoryItem m_mailAttachments[5];
   std::int32_t m_mailAttachmentWeight = 0;  // the attachments' weight, shown by the mail compose window
   std::int16_t m_mailMoney = 0;
+  std::int32_t m_mailAttachCount = 0;  // the count the last attachment request asked for (message 196)
   ViewedPlayer m_viewedPlayer;
 
   // ==== Skills and shortcuts ====

@@ -131,7 +131,6 @@ bool CGameMode::ChatRoomWindowOpen() const {
   return WindowMgrLink().IsWindowOpen(kChatRoomWnd);
 }
 
-// The chat log file is written by the replay and chat-saving side, which is not built yet.
 void CGameMode::AppendChatLog(const std::string& text) {
   // Only an administrator with the chat-saving right keeps a log, in the file the chat-saving command
   // opened. Each line goes on at the file's end (the file is not read and written again whole for

@@ -24,6 +24,7 @@
 #include "state/ClientState.h"
 #include "state/InventoryItem.h"
 #include "ui/UITransBalloonText.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
 
@@ -252,6 +253,9 @@ void CGameMode::OnResultNotice(const PacketView& packet) {
       if (result == 0 || result == 8) {
         g_clientState.m_cashPoints = packet.I32(2);
         g_clientState.m_freeCashPoints = packet.I32(6);
+        // The point shop's list window shows both balances.
+        if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
+          if (UIWindow* shop = windows->GetWindow(kItemShopWnd)) shop->Invalidate();
         ShowNotice(*this, result == 0 ? 54 : 1814, result == 0 ? kNoticeCyan : kNoticeRed);
       } else if (result >= 1 && result <= 7) {
         ShowNotice(*this, kTexts[result - 1], kNoticeRed);

@@ -415,8 +415,9 @@ std::uint32_t CGameMode::GetStatusTimeText(int statusId, std::string& text) {
       });
   if (found == m_playerStatuses.end()) return 0;
   if (found->endTime == kChNoEnd || found->endTime == 0) return found->id;
-  // A signed difference of clock stamps; an end already past shows nothing.
-  const std::int32_t left = static_cast<std::int32_t>(found->endTime - plat::TimeGetTime());
+  // A signed difference of clock stamps (during playback on the replay clock); an end already past
+  // shows nothing.
+  const std::int32_t left = static_cast<std::int32_t>(found->endTime - StatusClockNow());
   const int seconds = left < 1000 ? 0 : left / 1000;
   const int parts[3] = {seconds / 3600, seconds % 3600 / 60, seconds % 60};
   const int texts[3] = {kChTextHours, kChTextMinutes, kChTextSeconds};

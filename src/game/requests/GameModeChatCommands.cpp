@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actor/Pc.h"
+#include "core/ClientInfo.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
 #include "core/UiLink.h"
@@ -25,6 +26,7 @@
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
+#include "state/OptionBits.h"
 #include "state/StateRandom.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -55,6 +57,7 @@ enum : int {
   kCcMsgBattleChat = 255,
   kCcMsgDoridori = 170,
   kCcMsgVendingShop = 82,
+  kCcMsgHide = 144,
 };
 constexpr std::uint16_t kCcReqRefusal = 0x00CF;
 constexpr std::uint16_t kCcReqRefusalOfAll = 0x00D0;
@@ -78,6 +81,7 @@ constexpr int kCcActorStand = 30, kCcActorSit = 31;
 constexpr std::int32_t kCcStateSitting = 6;
 constexpr std::uint32_t kCcDoridoriMin = 1500, kCcDoridoriMax = 3000;
 constexpr int kCcChatLogNames = 1000;
+constexpr std::uint32_t kCcHidingBit = 0x40;
 
 // A command that runs one game message with values taken from its arguments.
 enum class CcArg : std::uint8_t {
@@ -267,6 +271,9 @@ void CGameMode::RunChatSwitch(int command) {
       case 106:
         RefreshLevelAuras(false);
         break;
+      case 108:
+        SetTextDrawFlags(*flag, *flag);
+        break;
       case 109:
         WindowMgrLink().SendToWindow(kOptionWnd, kCcOptionWndNoCtrl);
         break;
@@ -392,6 +399,7 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
       return;
     case 27:
       SendMsg(61);
+      if (g_pingDisplayOn) g_partyRequestTime = plat::TimeGetTime();
       return;
     case 44: {
       std::string word = arg[0];
@@ -589,8 +597,20 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
       return;
     }
     case 119:
+      // The models' lighting follows the light-map option.
       OptionLightmap = OptionLightmap ? 0 : 1;
+      g_mapWeather.modelLightingFlag = static_cast<std::uint8_t>(OptionLightmap);
       return;
+    case 88: {
+      // The player's own hiding bit, and the request that asks the server for it.
+      std::uint32_t& option = state.m_effectState;
+      if (option & kCcHidingBit)
+        option &= ~kCcHidingBit;
+      else
+        SetOptionBit6(option);
+      SendMsg(kCcMsgHide, kCcHidingBit);
+      return;
+    }
     case 153:
       state.m_isAutoReply = state.m_isAutoReply ? 0 : 1;
       if (state.m_isAutoReply)
@@ -613,8 +633,9 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
       m_cycleValue = (m_cycleValue + 1) % 4;
       return;
     case 145:
-      // The random loading screen has no switch of its own here: only its text.
-      CcShow("RANDOM LOADING SCREEN OFF", kCcLoadingColour);
+      // The line names the state before the switch, as the players have always seen it.
+      CcShow(LoadingScreenFlag ? "RANDOM LOADING SCREEN ON" : "RANDOM LOADING SCREEN OFF", kCcLoadingColour);
+      LoadingScreenFlag = LoadingScreenFlag ? 0 : 1;
       return;
     default:
       return;

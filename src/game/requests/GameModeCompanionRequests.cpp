@@ -2,6 +2,7 @@
 // points and chat bans, administrator and name requests, the storage and cash-shop passwords, mail,
 // shortcut slots, rankings and the small requests that carry one value.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -261,6 +262,8 @@ std::int64_t CGameMode::MsgCompanion(const GameMessage& message) {
       return 0;
     }
     case 196: {
+      state.m_mailAttachCount =
+          static_cast<std::int32_t>(std::clamp<std::int64_t>(message.v[1], INT32_MIN, INT32_MAX));
       GameRequest request(kCoReqAttach, 6);
       request.U16(2, u32(0)).U16(4, u32(1));
       SendFixedRequest(request);

@@ -9,6 +9,7 @@
 #include "core/MsgStringTable.h"
 #include "core/UiLink.h"
 #include "core/WindowMgrLink.h"
+#include "game/GameGlobals.h"
 #include "game/mode/GameMode.h"
 #include "game/requests/GameRequest.h"
 #include "platform/api/Clock.h"
@@ -159,11 +160,13 @@ std::int64_t CGameMode::MsgSocial(const GameMessage& message) {
       }
       return 0;
     case 58: {
-      if (!state.m_partyMembers.empty()) return 0;
+      // The debug line measures the party answer's round trip from here.
+      if (g_pingDisplayOn) g_partyRequestTime = plat::TimeGetTime();
       if (state.m_partyFlags[0] != 0) {
         WindowMgrLink().AddChatLine(GetMessageText(kSoTextPartyBlocked), kSoNoticeColour, 0);
         return 0;
       }
+      if (!state.m_partyMembers.empty()) return 0;
       const std::string name = SoText(message, 0);
       if (name.size() >= kSoNameField) {
         SoNameTooLongBox();
@@ -193,7 +196,11 @@ std::int64_t CGameMode::MsgSocial(const GameMessage& message) {
       return 0;
     }
     case 60: {
-      if (message.v[1] != 0) OpenWindow(kMessengerGroupWnd);
+      // A declined invitation forgets the party name it brought.
+      if (message.v[1] == 0)
+        state.m_partyName.clear();
+      else
+        OpenWindow(kMessengerGroupWnd);
       GameRequest request(kSoReqInviteAnswer, 7);
       request.U32(2, u32(0)).U8(6, message.v[1] != 0 ? 1 : 0);
       SendFixedRequest(request);
@@ -286,7 +293,8 @@ std::int64_t CGameMode::MsgSocial(const GameMessage& message) {
     }
     case 111: {
       const auto* ids = message.Record<const std::uint32_t>(0);
-      if (!ids || !guild.m_isMaster) return 0;
+      // The master, or a member whose position holds the expel right.
+      if (!ids || (!guild.m_isMaster && !guild.m_ownPositionValues[1])) return 0;
       GameRequest request(kSoReqExpelGuild, 54);
       request.U32(2, ids[0]).U32(6, ids[1]).U32(10, ids[2]);
       SoPutGuildText(request, 14, SoText(message, 1), 40);

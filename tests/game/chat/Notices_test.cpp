@@ -204,6 +204,41 @@ TEST_F(NoticesTest, ResultCodes) {
   }
 }
 
+// A purchase with the point shop's balances redraws the shop's list window, which shows them; a refusal
+// leaves it as it is, and without the window the balances are still kept.
+TEST_F(NoticesTest, ACashPurchaseRedrawsThePointShopsList) {
+  struct CountingWnd : UIWindow {
+    explicit CountingWnd(int& n) : redraws(n) {}
+    void Invalidate() override {
+      ++redraws;
+      UIWindow::Invalidate();
+    }
+    int& redraws;
+  };
+  int redraws = 0;
+  WindowClass counting;
+  counting.make = [&redraws](int, int) { return new CountingWnd(redraws); };
+  struct Case {
+    int result;
+    bool window, redrawn;
+    std::int32_t points;
+  };
+  for (const Case& c : {Case{0, true, true, 900}, Case{8, true, true, 800}, Case{1, true, false, 0},
+                        Case{0, false, false, 700}}) {
+    SCOPED_TRACE(testing::Message() << c.result << " " << c.window);
+    StartNotices();
+    RegisterWindowClass(kItemShopWnd, counting);
+    if (c.window) UIWindowMgr::GetInstance()->MakeWindow(kItemShopWnd);
+    g_clientState.m_cashPoints = 0;
+    redraws = 0;
+    FeedAndPass(Fixed(0x0289, 12, {{2, 4, c.points}, {6, 4, 5}, {10, 2, c.result}}));
+    EXPECT_EQ(redraws > 0, c.redrawn);
+    EXPECT_EQ(g_clientState.m_cashPoints, c.points);
+    Stop();
+    UnregisterWindowClass(kItemShopWnd);
+  }
+}
+
 TEST_F(NoticesTest, PlanInformation) {
   StartNotices();
   const std::string silver = "(PC\xB9\xE6-\xBD\xC7\xB9\xF6) ";

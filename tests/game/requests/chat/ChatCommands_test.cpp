@@ -4,8 +4,11 @@
 #include <string>
 
 #include "actor/Player.h"
+#include "game/GameGlobals.h"
+#include "game/mode/MapWeather.h"
 #include "game/requests/chat/ChatTest.h"
 #include "platform/api/FileSystem.h"
+#include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
 
 namespace {
@@ -127,6 +130,71 @@ TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
     Type(c.line);
     EXPECT_EQ(*c.flag, 0);
     EXPECT_TRUE(log.Has(c.off));
+  }
+}
+
+// The switches whose flag something else reads: each command twice, the flag and its reader after each.
+TEST_F(ChatCommandsTest, SwitchesReachWhatTheirFlagsDrive) {
+  StartWithPlayer();
+  ScopedValue<int> service{ServiceType, 0};
+  ScopedValue<std::int32_t> lightmap{OptionLightmap, 1}, textDraw{OptionTextDraw, 0},
+      loading{LoadingScreenFlag, 0};
+  ScopedValue<std::uint8_t> modelLighting{g_mapWeather.modelLightingFlag, 1};
+  ScopedValue<bool> extraLine{ClientInfo().balloonExtraLine, false}, bold{ClientInfo().balloonBold, false};
+  g_clientState.m_effectState = 0x0001;
+  struct Step {
+    std::string typed;  // a command word, or "#<id>" for a command without one
+    std::uint32_t option;
+    std::int32_t lightmapFlag, textFlag, loadingFlag;
+    const char* line;  // the chat line it shows, or null
+  };
+  const Step steps[] = {
+      {"#88", 0x0041, 1, 0, 0, nullptr},
+      {"#88", 0x0001, 1, 0, 0, nullptr},
+      {"/lightmap", 0x0001, 0, 0, 0, nullptr},
+      {"/lightmap", 0x0001, 1, 0, 0, nullptr},
+      {"#108", 0x0001, 1, 1, 0, "chat M722 64FFFF"},
+      {"#108", 0x0001, 1, 0, 0, "chat M723 64FFFF"},
+      {"/loading", 0x0001, 1, 0, 1, "chat RANDOM LOADING SCREEN OFF 6E96FF"},
+      {"/loading", 0x0001, 1, 0, 0, "chat RANDOM LOADING SCREEN ON 6E96FF"},
+  };
+  for (const Step& c : steps) {
+    SCOPED_TRACE(c.typed);
+    connection.sent.clear();
+    log.events.clear();
+    if (c.typed[0] == '#')
+      Command(std::stoi(c.typed.substr(1)));
+    else
+      Type(c.typed);
+    EXPECT_EQ(g_clientState.m_effectState, c.option);
+    EXPECT_EQ(OptionLightmap, c.lightmapFlag);
+    EXPECT_EQ(g_mapWeather.modelLightingFlag, c.lightmapFlag) << "the models' lighting follows";
+    EXPECT_EQ(OptionTextDraw, c.textFlag);
+    EXPECT_EQ(ClientInfo().balloonExtraLine, c.textFlag != 0) << "the name balloons' text flags follow";
+    EXPECT_EQ(ClientInfo().balloonBold, c.textFlag != 0);
+    EXPECT_EQ(LoadingScreenFlag, c.loadingFlag);
+    if (c.line) {
+      EXPECT_TRUE(log.Has(c.line));
+    }
+    // The hiding switch asks the server each time; the others send nothing.
+    const std::vector<Bytes> asked = {Cat({0x9D, 0x01}, Le32(64))};
+    EXPECT_EQ(connection.sent, c.typed == "#88" ? asked : std::vector<Bytes>());
+  }
+}
+
+// Leaving the party keeps its send time for the debug line's round trip, only while the line is on.
+TEST_F(ChatCommandsTest, LeavingThePartyStampsTheDebugLinesClock) {
+  StartWithPlayer();
+  ScopedValue<bool> debugLine{g_pingDisplayOn, false};
+  ScopedValue<std::uint32_t> stamp{g_partyRequestTime, 0};
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    g_pingDisplayOn = on;
+    clock.Advance(1000);
+    connection.sent.clear();
+    Type("/leave");
+    EXPECT_EQ(connection.sent, (std::vector<Bytes>{Bytes{0x00, 0x01}}));
+    EXPECT_EQ(g_partyRequestTime, on ? clock.NowMs() : 0u);
   }
 }
 

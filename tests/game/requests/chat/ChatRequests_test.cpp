@@ -2,6 +2,7 @@
 // keys, the chat mode and the battle-chat option; the refusals (repeats, status 107); the flood
 // detector with its report, bursts of similar lines and the super novice's prayer; whispers,
 // broadcasts, the scream file and the short chat packet; and the player's status list.
+#include <iterator>
 #include <string>
 
 #include "game/requests/chat/ChatTest.h"
@@ -311,6 +312,24 @@ TEST_F(ChatRequestsTest, TheStatusListAndItsTimeTexts) {
     std::string text = "old";
     EXPECT_EQ(mode->GetStatusTimeText(c.id, text), c.found);
     EXPECT_EQ(text, c.text);
+  }
+  // During playback the time left is counted on the replay clock, whatever the local clock says.
+  struct StatusReplay : GameScriptedReplay {
+    using GameScriptedReplay::GameScriptedReplay;
+    std::uint32_t GetPlaybackClock() override { return at; }
+    std::uint32_t at = 0;
+  };
+  StatusReplay replay(log);
+  replay.state = ReplayState::kPlaying;
+  clock.Advance(7200000);
+  const Case played[] = {{30, 30, " 1 M1807"}, {31, 31, " 1 M1808"}, {42, 42, " 5 M1808"}, {12, 42, ""}};
+  const std::uint32_t replayAt[] = {now + 3665000, now + 59000, now, now + 4500};
+  for (std::size_t i = 0; i < std::size(played); ++i) {
+    SCOPED_TRACE(played[i].id);
+    replay.at = replayAt[i];
+    std::string text = "old";
+    EXPECT_EQ(mode->GetStatusTimeText(played[i].id, text), played[i].found);
+    EXPECT_EQ(text, played[i].text);
   }
 }
 

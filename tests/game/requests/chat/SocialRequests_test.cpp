@@ -3,7 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "game/GameGlobals.h"
 #include "game/requests/chat/ChatTest.h"
+#include "support/ScopedValue.h"
 
 namespace {
 
@@ -222,6 +224,83 @@ TEST_F(SocialRequestsTest, GuildNamesAndMasterRequestsWithinTheirLimits) {
   EXPECT_EQ(boxes[0].text, "M366");
   Msg(106, Ptr("Knights"));
   EXPECT_EQ(connection.sent, std::vector<Bytes>{Join({H({0x5D, 0x01}), Field("Knights", 40)})});
+}
+
+// Making a party: the debug line's stamp first, then the block before the member check; answering an
+// invitation: a refusal forgets the invited party's name.
+TEST_F(SocialRequestsTest, PartyMakingAndInvitationAnswers) {
+  StartWithPlayer();
+  ScopedValue<bool> debugLine{g_pingDisplayOn, true};
+  ScopedValue<std::uint32_t> stamp{g_partyRequestTime, 0};
+  struct Case {
+    int block, members;
+    const char* line;  // the chat line shown, or null
+    bool opened;       // the party settings window made again
+  };
+  const Case cases[] = {{1, 0, "chat M1387 6E96FF", false},
+                        {1, 2, "chat M1387 6E96FF", false},
+                        {0, 2, nullptr, false},
+                        {0, 0, nullptr, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.block << " " << c.members);
+    g_clientState.m_partyFlags[0] = c.block;
+    g_clientState.m_partyMembers.clear();
+    AddPartyMembers(c.members);
+    g_clientState.m_partyCreateName.clear();
+    clock.Advance(700);
+    log.events.clear();
+    Msg(58, Ptr("Team"));
+    EXPECT_EQ(g_partyRequestTime, clock.NowMs());
+    EXPECT_EQ(log.Has("chat M1387 6E96FF"), c.line != nullptr);
+    EXPECT_EQ(g_clientState.m_partyCreateName, c.opened ? "Team" : "");
+    EXPECT_TRUE(connection.sent.empty()) << "the settings window asks for the party";
+  }
+  for (std::int64_t accept : {0, 1}) {
+    SCOPED_TRACE(accept);
+    g_clientState.m_partyName = "Invited";
+    connection.sent.clear();
+    Msg(60, 77, accept);
+    EXPECT_EQ(connection.sent,
+              std::vector<Bytes>{Join({H({0xC7, 0x02}), Le32(77), H({static_cast<int>(accept)})})});
+    EXPECT_EQ(g_clientState.m_partyName, accept ? "Invited" : "");
+  }
+}
+
+// Expelling a guild member: the master, or a member whose position holds the expel right.
+TEST_F(SocialRequestsTest, GuildExpulsionNeedsTheMasterOrTheExpelRight) {
+  StartWithPlayer();
+  static const std::uint32_t ids[3] = {41, 42, 43};
+  static const std::string reason = "rude";
+  struct Case {
+    int master, expelRight, otherRight;
+    bool sent;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0, false}, Case{0, 0, 1, false}, Case{1, 0, 0, true}, Case{0, 1, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << c.master << c.expelRight << c.otherRight);
+    g_guildInfo.m_isMaster = c.master;
+    g_guildInfo.m_ownPositionValues[0] = c.otherRight;
+    g_guildInfo.m_ownPositionValues[1] = c.expelRight;
+    connection.sent.clear();
+    Msg(111, Ptr(ids), Ptr(reason.c_str()));
+    if (c.sent) {
+      EXPECT_EQ(connection.sent,
+                std::vector<Bytes>{Join({H({0x5B, 0x01}), Le32(41), Le32(42), Le32(43), Field("rude", 40)})});
+    } else {
+      EXPECT_TRUE(connection.sent.empty());
+    }
+  }
+}
+
+// An attachment request keeps the count it asked for in the client state.
+TEST_F(SocialRequestsTest, AnAttachmentRequestKeepsItsCount) {
+  StartWithPlayer();
+  for (std::int64_t count : {4, 1}) {
+    connection.sent.clear();
+    Msg(196, 3, count);
+    EXPECT_EQ(connection.sent, std::vector<Bytes>{H({0x04, 0x0A, 3, 0, static_cast<int>(count), 0})});
+    EXPECT_EQ(g_clientState.m_mailAttachCount, count);
+  }
 }
 
 TEST_F(SocialRequestsTest, MannerPetEmotionsNamesAndTheAdministratorText) {
