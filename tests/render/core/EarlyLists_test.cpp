@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
 #include "render/Texture.h"
-#include "render/RenderGlobals.h"
 #include "support/ScopedValue.h"
 #include "support/platform/RecordingDevice3D.h"
 
