@@ -149,6 +149,12 @@ void CSceneRenderer::AddMesh(RenderMesh* mesh, int kind) {
 }
 
 void CSceneRenderer::ResetRenderLists() {
+  if (earlyDrawn_) {
+    // A frame given up after its early draw: its scene is closed, and the next frame is drawn whole.
+    earlyDrawn_ = false;
+    lastDigest_ = 0;
+    if (device_) device_->EndScene();
+  }
   if (destroyReleasedEffects) destroyReleasedEffects();
   for (auto& l : pointerLists_) l.clear();
   for (auto& l : keyLists_) l.clear();

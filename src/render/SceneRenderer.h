@@ -144,6 +144,13 @@ class CSceneRenderer {
   // What DrawScene compares: a digest of the queued primitives, 0 when it cannot tell (meshes or
   // lightmaps are queued).
   std::uint64_t FrameDigest() const;
+  // Draws the lists a frame draws first (the opaque list, the first meshes, the ground and its light)
+  // now, once the ground and the models are filed, so that a device that rasterises aside works on them
+  // while the actors and effects are filed; DrawScene then draws the rest (and whatever reached those
+  // lists since, in their place). The picture is the one DrawScene alone would give. Done only on such a
+  // device and while frames keep changing: the frame after one that DrawScene found unchanged is filed
+  // whole, so that an unchanged frame is still not drawn again. True when the lists were drawn.
+  bool DrawFirstListsEarly();
   void FlushRenderLists();
   void ApplyBlendMode(std::uint32_t mode);
   void ClearBackBuffer(bool clearColour);
@@ -215,6 +222,11 @@ class CSceneRenderer {
   void DrawLightmapList(std::vector<LightmapPrimitive*>& list);
   void DrawMultiTextureList();
   void DrawMeshList(std::vector<RenderMesh*>& list);
+  // FlushRenderLists in two: the lists drawn first (DrawFirstListsEarly's), then the rest.
+  void FlushFirstLists();
+  void FlushLaterLists();
+  // One list's part of the frame digest (its pointer and keyed entries).
+  std::uint64_t ListDigest(int list) const;
   void Rs(std::uint32_t state, std::uint32_t value) { device_->SetRenderState(state, value); }
   void Tss(int stage, std::uint32_t state, std::uint32_t value) {
     device_->SetTextureStageState(stage, state, value);
@@ -228,6 +240,14 @@ class CSceneRenderer {
   bool frameUnchanged_ = false;
   bool clearBeforeDraw_ = false;
   std::uint32_t clearColour_ = 0;
+  // The early draw of the frame being filed: done (the device's scene is open), the digests of the lists
+  // it drew as they were then (by kEarlyLists' order), and whether it drew meshes or lightmaps (the
+  // frame's digest cannot be told then). lastFrameChanged_: the last DrawScene drew a frame unlike the
+  // one before.
+  bool earlyDrawn_ = false;
+  bool earlyUntold_ = false;
+  std::uint64_t earlyListDigests_[3] = {};
+  bool lastFrameChanged_ = false;
 
   std::vector<RenderPrimitive*> pointerLists_[kRenderListCount];  // opaque, ground, custom-blend lists
   std::vector<KeyEntry> keyLists_[kRenderListCount];              // the depth-keyed lists

@@ -359,6 +359,11 @@ void CSceneRenderer::ApplyBlendMode(std::uint32_t mode) {
 }
 
 void CSceneRenderer::FlushRenderLists() {
+  FlushFirstLists();
+  FlushLaterLists();
+}
+
+void CSceneRenderer::FlushFirstLists() {
   Tss(0, kTssMipFilter, kMipLinear);  // 1
   SetupFog();                         // 2
   Tss(0, kTssColorOp, kTopModulate);  // 3
@@ -403,6 +408,9 @@ void CSceneRenderer::FlushRenderLists() {
     Rs(kRsAlphaBlendEnable, 0);
     Rs(kRsAlphaRef, 207);
   }
+}
+
+void CSceneRenderer::FlushLaterLists() {
   Rs(kRsColorKeyEnable, 0);  // 9
   Rs(kRsAmbient, 0);
   Rs(kRsCullMode, kCullNone);
@@ -489,7 +497,26 @@ struct Digest {
 
 }  // namespace
 
+namespace {
+// The lists DrawFirstListsEarly draws (besides the first mesh and lightmap lists).
+constexpr RenderListId kEarlyLists[3] = {kListOpaque, kListGround, kListGroundLight};
+}  // namespace
+
+std::uint64_t CSceneRenderer::ListDigest(int list) const {
+  Digest d;
+  d.Add(pointerLists_[list].size());
+  for (const RenderPrimitive* p : pointerLists_[list]) d.Add(p);
+  d.Add(keyLists_[list].size());
+  for (const KeyEntry& e : keyLists_[list]) {
+    d.Add(e.key);
+    d.Add(e.order);
+    d.Add(static_cast<const RenderPrimitive*>(e.primitive));
+  }
+  return d.h;
+}
+
 std::uint64_t CSceneRenderer::FrameDigest() const {
+  if (earlyDrawn_ && earlyUntold_) return 0;
   for (const auto& l : meshLists_)
     if (!l.empty()) return 0;
   for (const auto& l : lightmapLists_)
@@ -502,14 +529,16 @@ std::uint64_t CSceneRenderer::FrameDigest() const {
   d.Add(vertexFogOn);
   for (int list = 0; list < kRenderListCount; ++list) {
     d.Add(list);
-    d.Add(pointerLists_[list].size());
-    for (const RenderPrimitive* p : pointerLists_[list]) d.Add(p);
-    d.Add(keyLists_[list].size());
-    for (const KeyEntry& e : keyLists_[list]) {
-      d.Add(e.key);
-      d.Add(e.order);
-      d.Add(static_cast<const RenderPrimitive*>(e.primitive));
+    std::uint64_t h = ListDigest(list);
+    if (earlyDrawn_) {
+      // A list drawn early counts as it was then; anything filed into it since is added after.
+      for (int i = 0; i < 3; ++i)
+        if (kEarlyLists[i] == list) {
+          const bool later = !pointerLists_[list].empty() || !keyLists_[list].empty();
+          h = later ? earlyListDigests_[i] ^ (h * 1099511628211ull + 1) : earlyListDigests_[i];
+        }
     }
+    d.Add(h);
   }
   return d.h == 0 ? 1 : d.h;
 }
@@ -518,17 +547,53 @@ void CSceneRenderer::BeginFrame() {
   BeginSpriteFrame();
 }
 
+bool CSceneRenderer::DrawFirstListsEarly() {
+  if (!device_ || earlyDrawn_ || !lastFrameChanged_ || !device_->RasterisesAside()) return false;
+  earlyUntold_ = !meshLists_[0].empty() || !lightmapLists_[0].empty();
+  for (int i = 0; i < 3; ++i) earlyListDigests_[i] = ListDigest(kEarlyLists[i]);
+  if (clearBeforeDraw_) {
+    clearBeforeDraw_ = false;
+    device_->Clear(clearColour_);
+  }
+  if (!device_->BeginScene()) return false;  // DrawScene draws the whole frame
+  earlyDrawn_ = true;
+  FlushFirstLists();
+  device_->SubmitQueued();
+  for (RenderListId list : kEarlyLists) {
+    pointerLists_[list].clear();
+    keyLists_[list].clear();
+  }
+  meshLists_[0].clear();
+  lightmapLists_[0].clear();
+  return true;
+}
+
 bool CSceneRenderer::DrawScene() {
   EndSpriteFrame();
   frameUnchanged_ = false;
   if (!device_) {
+    earlyDrawn_ = false;
     ResetRenderLists();
     return false;
   }
   const std::uint64_t digest = FrameDigest();
-  if (digest != 0 && digest == lastDigest_ && device_->ContentVersion() == lastContentVersion_) {
+  const bool same = digest != 0 && digest == lastDigest_ && device_->ContentVersion() == lastContentVersion_;
+  if (earlyDrawn_) {
+    // The scene is open and its first lists are drawn: the rest is drawn whatever it holds. A frame
+    // found as the last one lets the next be filed whole, so that it can be left undrawn.
+    earlyDrawn_ = false;
+    FlushRenderLists();
+    ResetRenderLists();
+    device_->EndScene();
+    lastDigest_ = digest;
+    lastContentVersion_ = device_->ContentVersion();
+    lastFrameChanged_ = !same;
+    return true;
+  }
+  if (same) {
     frameUnchanged_ = true;
     clearBeforeDraw_ = false;
+    lastFrameChanged_ = false;
     ResetRenderLists();
     return true;
   }
@@ -538,6 +603,7 @@ bool CSceneRenderer::DrawScene() {
   }
   if (!device_->BeginScene()) {
     lastDigest_ = 0;
+    lastFrameChanged_ = false;
     ResetRenderLists();
     return false;
   }
@@ -546,6 +612,7 @@ bool CSceneRenderer::DrawScene() {
   device_->EndScene();
   lastDigest_ = digest;
   lastContentVersion_ = device_->ContentVersion();
+  lastFrameChanged_ = true;
   return true;
 }
 

@@ -41,27 +41,43 @@ CTexture* DefaultTexture() {
 }
 
 CTexture* CTextureMgr::GetTexture(const std::string& name, bool black) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
   const std::string key = TextureKey(name);
-  auto it = textures_.find(key);
-  if (it != textures_.end() && it->second) {
-    it->second->lastUse = plat::TimeGetTime();
-    return it->second;
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    auto it = textures_.find(key);
+    if (it != textures_.end() && it->second) {
+      it->second->lastUse = plat::TimeGetTime();
+      return it->second;
+    }
   }
+  // The bitmap is loaded and let go without this manager's lock held: the resource cache takes its own
+  // locks, and the model loader thread asks for textures while it holds them (the other order would
+  // leave the two threads waiting for each other).
+  CBitmapRes* bitmap = LoadBitmap(name);
+  const bool loaded = bitmap && !bitmap->pixels.empty();
   CTexture* texture = nullptr;
-  if (CBitmapRes* bitmap = LoadBitmap(name); bitmap && !bitmap->pixels.empty()) {
-    texture = CreateTextureFromPixels(bitmap->width, bitmap->height, bitmap->pixels.data(),
-                                      bitmap->alphaFlag ? kTexFormat4444 : kTexFormat1555, black);
-    GetResourceCache().Unload(bitmap);
-  } else {
-    const std::uint32_t transparent = 0;
-    texture = CreateTextureFromPixels(1, 1, &transparent, kTexFormat1555, false);
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    auto it = textures_.find(key);
+    if (it != textures_.end() && it->second) {  // made by another thread meanwhile
+      texture = it->second;
+    } else {
+      if (loaded) {
+        texture = CreateTextureFromPixels(bitmap->width, bitmap->height, bitmap->pixels.data(),
+                                          bitmap->alphaFlag ? kTexFormat4444 : kTexFormat1555, black);
+      } else {
+        const std::uint32_t transparent = 0;
+        texture = CreateTextureFromPixels(1, 1, &transparent, kTexFormat1555, false);
+      }
+      if (texture) {
+        texture->name = key.substr(0, 255);
+        textures_[key] = texture;
+      }
+    }
+    if (texture) texture->lastUse = plat::TimeGetTime();
   }
-  if (!texture) return DefaultTexture();
-  texture->name = key.substr(0, 255);
-  texture->lastUse = plat::TimeGetTime();
-  textures_[key] = texture;
-  return texture;
+  if (loaded) GetResourceCache().Unload(bitmap);
+  return texture ? texture : DefaultTexture();
 }
 
 CTexture* CTextureMgr::FindTexture(const std::string& name) {

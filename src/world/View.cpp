@@ -269,6 +269,8 @@ void CView::Render() {
     const int frame = g_presenter.frameNumber;
     for (SceneTreeNode* leaf : leaves.crossing) DrawLeaf(*leaf, true, animate, frame);
     for (SceneTreeNode* leaf : leaves.inside) DrawLeaf(*leaf, false, animate, frame);
+    // The ground and the models start on the device while the actors and effects are filed.
+    g_renderer->DrawFirstListsEarly();
     C3dGround15* ground = world->ground.get();
     if (ground && mode) {
       const CellMarks marks = mode->GetCellMarks();

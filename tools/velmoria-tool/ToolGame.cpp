@@ -1,6 +1,7 @@
-// `game run [--map NAME] [--frames N] [--out X.png] [SCRIPT]`: the game mode headless without a server. The
-// mode is made current as the mode controller makes it, its init runs on the world (the map name followed by
-// ".rsw"; default "sample.rsw") from the working folder's files and archives, then N passes of its
+// `game run [--map NAME] [--frames N] [--cell X,Y] [--grid-debug] [--out X.png] [SCRIPT]`: the game mode
+// headless without a server. The mode is made current as the mode controller makes it, its init runs on
+// the world (the map name followed by ".rsw"; default "sample.rsw") from the working folder's files and
+// archives, the player on cell X,Y (default the map's centre cell), then N passes of its
 // frame (default 3) on a clock that moves one logic tick a pass, then its exit. Every init and
 // map-entry step, request (id and bytes in hex), window event and chat line is printed, one a line.
 // A SCRIPT file drives the run on the same clock, one line each: "<ms> packet HEX" puts a server packet
@@ -14,9 +15,12 @@
 // picked for the purchase list). The frames go on until the last line ran. Every packet
 // the loop dispatches is printed with its family; chat lines with their colour and kind. With --out the
 // mode draws on the OpenGL device of an EGL surfaceless context (640 x 480) and its last frame is
-// written to the PNG file, followed by the texts the windows drew ("drawn" lines).
+// written to the PNG file, followed by the texts the windows drew ("drawn" lines). --grid-debug sets the
+// mode's grid debug flag: the cells its see-through ray met are marked on the ground, and after the last
+// frame each is printed with the screen point of its centre ("see-through cell X Y at SX SY").
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -37,10 +41,12 @@
 #include "game/mode/GameMode.h"
 #include "game/mode/GameModeMessageTable.h"
 #include "math/AngleTables.h"
+#include "math/Vector3.h"
 #include "net/Connection.h"
 #include "platform/api/Clock.h"
 #include "platform/api/Window.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
+#include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
@@ -51,13 +57,17 @@
 #include "state/GuildInfo.h"
 #include "ui/UiState.h"
 #include "uidriver/ScopedWindowMgr.h"
+#include "world/View.h"
 #include "world/World.h"
 #include "world/WorldObjectFactory.h"
 
 namespace {
 
 int GameUsage() {
-  std::fprintf(stderr, "usage: velmoria-tool game run [--map NAME] [--frames N] [--out X.png] [SCRIPT]\n");
+  std::fprintf(
+      stderr,
+      "usage: velmoria-tool game run [--map NAME] [--frames N] [--cell X,Y] [--grid-debug] [--out X.png] "
+      "[SCRIPT]\n");
   return 2;
 }
 
@@ -273,6 +283,24 @@ bool WriteLastFrame(const std::string& out) {
   return true;
 }
 
+// The cells the mode's see-through ray met in its last pass, each with the screen point of its centre
+// (on the ground, projected with the view of the last frame).
+void PrintSeeThroughCells(CGameMode& mode) {
+  for (const auto& [x, y] : mode.m_seeThroughCells) {
+    float wx = 0.0f, wz = 0.0f;
+    mode.CellToWorld(x, y, wx, wz);
+    int sx = -1, sy = -1;
+    if (g_renderer && mode.m_view && mode.m_world && mode.m_world->attr) {
+      const float wy = mode.m_world->attr->GetHeight(wx, wz);
+      float px = 0.0f, py = 0.0f, rhw = 0.0f;
+      g_renderer->ProjectPoint(Vector3(wx, wy, wz), mode.m_view->viewMatrix, px, py, rhw);
+      sx = static_cast<int>(std::lround(px));
+      sy = static_cast<int>(std::lround(py));
+    }
+    std::printf("see-through cell %d %d at %d %d\n", x, y, sx, sy);
+  }
+}
+
 }  // namespace
 
 int CmdGame(const ToolArgs& args) {
@@ -280,6 +308,8 @@ int CmdGame(const ToolArgs& args) {
   std::string map = "sample";
   int frames = 3;
   std::string scriptPath, out;
+  bool gridDebug = false;
+  int startX = -1, startY = -1;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--map" && i + 1 < args.size()) {
       map = args[++i];
@@ -288,6 +318,11 @@ int CmdGame(const ToolArgs& args) {
       if (frames < 0) return GameUsage();
     } else if (args[i] == "--out" && i + 1 < args.size()) {
       out = args[++i];
+    } else if (args[i] == "--grid-debug") {
+      gridDebug = true;
+    } else if (args[i] == "--cell" && i + 1 < args.size()) {
+      if (std::sscanf(args[++i].c_str(), "%d,%d", &startX, &startY) != 2 || startX < 0 || startY < 0)
+        return GameUsage();
     } else if (scriptPath.empty() && args[i].compare(0, 2, "--") != 0) {
       scriptPath = args[i];
     } else {
@@ -337,8 +372,8 @@ int CmdGame(const ToolArgs& args) {
   // The player starts on the map's centre cell, as a map server without a plan would put it.
   if (auto* world = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetResByString(map.c_str())))
     if (auto* attr = dynamic_cast<C3dAttr*>(GetResourceCache().GetResByString(world->attrName))) {
-      g_clientState.m_posX = attr->width / 2;
-      g_clientState.m_posY = attr->height / 2;
+      g_clientState.m_posX = startX >= 0 ? std::min(startX, attr->width - 1) : attr->width / 2;
+      g_clientState.m_posY = startY >= 0 ? std::min(startY, attr->height - 1) : attr->height / 2;
     }
 
   // The chat input hands its text to the window manager: a script that types has one. A picture shows
@@ -361,6 +396,7 @@ int CmdGame(const ToolArgs& args) {
     g_modeController.current = &mode;
     g_modeController.currentType = kModeGame;
     mode.OnInit(map.c_str());
+    mode.m_gridDebug = gridDebug;
     for (const auto& box : boxes.shown) std::printf("box \"%s\"\n", box.text.c_str());
     if (!mode.m_world || !mode.m_world->player) status = 1;
     const std::uint32_t start = clock.now;
@@ -407,6 +443,7 @@ int CmdGame(const ToolArgs& args) {
       mode.OnUpdate();
       std::printf("frame %d: %d ticks\n", f + 1, mode.GetTicksInFrame());
     }
+    if (gridDebug) PrintSeeThroughCells(mode);
     // The last frame drawn, read back before the exit takes the map away, and the texts its windows
     // drew, one a line.
     if (stage && status == 0 && !WriteLastFrame(out)) status = 2;

@@ -1460,6 +1460,16 @@ class CGameMode : public CMode, public IGameModeLink {
   // A packet of a replay snapshot, handed to its handler as if it had arrived.
   virtual void DispatchStoredPacket(const std::uint8_t* packet, int length);
 
+  // ---- The word windows' word and the see-through cells' display (family "perf":
+  // GameModeActors.cpp, GameModeCells.cpp) ----
+ public:
+  // The word under an actor of the other battle side: its name ("" for the own side or an unknown actor).
+  std::string ActorWord(std::uint32_t actorId) override;
+  // With the grid debug flag set, marks the cells of m_seeThroughCells on the ground, filled in
+  // kSeeThroughCellColour, into the frame being filed.
+  void DrawSeeThroughCells();
+  static constexpr std::uint32_t kSeeThroughCellColour = 0x9000FFFFu;
+
  private:
   void SendRequest(std::vector<std::uint8_t> packet);
   // The connection in use; null when the program has none and while a replay plays back.

@@ -225,6 +225,17 @@ std::string CGameMode::EmblemName(std::int32_t guildId, std::int32_t version) {
   return guildId > 0 ? g_clientState.MakeEmblemFileName(guildId, version) : std::string();
 }
 
+// The word under an actor of the other side on a battleground is its name: the one the appear packets
+// or the name replies gave (a missing one is asked for, as a hovered actor's is). An actor of the
+// player's own side, or an unknown one, has none.
+std::string CGameMode::ActorWord(std::uint32_t actorId) {
+  const CGameActor* actor = FindWorldActor(actorId);
+  if (!actor || actor->m_battleSide == g_clientState.m_battleCamp) return std::string();
+  std::string name = FindActorName(static_cast<int>(actorId));
+  if (name.empty()) name = GetNameRecord(actorId).name;
+  return name;
+}
+
 // ---- The NPC marks, the companions and the AI switches ----
 
 bool CGameMode::GetNpcMark(std::uint32_t actorId, NpcMark& mark) {

@@ -21,6 +21,7 @@
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "ui/UiState.h"
+#include "world/3dGround15.h"
 #include "world/3dModelInstance.h"
 #include "world/ActorPath.h"
 #include "world/CellPathFinder.h"
@@ -240,6 +241,17 @@ void CGameMode::UpdateSeeThrough() {
   // The grid debug display shows the cells of the same blocks that the ray meets before the player.
   m_seeThroughCells.clear();
   if (m_gridDebug && m_world->attr) m_seeThroughCells = CellsHitByRay(query.leaves, *m_world->attr, bounded);
+}
+
+// Each cell filled in one colour (no texture: the device's white), following the ground's heights just
+// in front of it, so that the cells the ray met stand out over the ground and under the actors.
+void CGameMode::DrawSeeThroughCells() {
+  if (!m_gridDebug || m_seeThroughCells.empty() || !m_world || !m_world->ground || !m_view || !g_renderer)
+    return;
+  static const float kSeeThroughCellUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+  for (const auto& [x, y] : m_seeThroughCells)
+    m_world->ground->DrawCellTexture(m_view->viewMatrix, x, y, kSeeThroughCellColour, nullptr,
+                                     kSeeThroughCellUv);
 }
 
 std::vector<std::pair<int, int>> CGameMode::CellsHitByRay(const std::vector<const SceneTreeNode*>& leaves,

@@ -110,6 +110,7 @@ void CGameMode::OnUpdate() {
     if (g_renderer) g_renderer->ClearBeforeDraw(m_backgroundColour);
     g_actorPickRoot.Clear();
     if (m_view) m_view->Render();
+    DrawSeeThroughCells();
     DrawOverlaysUnderWindows();
     if (windows) {
       windows->RecenterWallpaper();

@@ -304,6 +304,12 @@ class IDevice3DPort {
   // stage state stays as it was. The default reads and writes the whole back buffer; a backend that
   // can draw the image without reading the frame back overrides it.
   virtual bool DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb);
+  // Whether draws handed over early are rasterised aside (on other threads or a GPU) while the caller
+  // goes on: a frame's first lists are then worth drawing before the rest is filed. The default: no.
+  virtual bool RasterisesAside() const;
+  // Hands the draws queued so far to the rasteriser now instead of at the end of the scene. The default
+  // does nothing.
+  virtual void SubmitQueued();
 };
 
 IDevice3DPort& Device3DPort();

@@ -238,6 +238,12 @@ std::uint64_t IDevice3DPort::ContentVersion() {
 }
 void IDevice3DPort::PaceFrame() {}
 
+bool IDevice3DPort::RasterisesAside() const {
+  return false;
+}
+
+void IDevice3DPort::SubmitQueued() {}
+
 DeviceResult IDevice3DPort::SetCooperativeLevel(std::uint32_t) {
   return DeviceResult::kOk;
 }

@@ -491,6 +491,13 @@ bool GlDeviceCore::BeginScene() {
   return true;
 }
 
+void GlDeviceCore::SubmitQueued() {
+  if (!started_) return;
+  FlushBatch();
+  glFlush();
+  trianglesQueued_ = 0;
+}
+
 void GlDeviceCore::EndScene() {
   FlushBatch();
   trianglesQueued_ = 0;

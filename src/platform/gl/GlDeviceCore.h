@@ -69,6 +69,11 @@ class GlDeviceCore : public IDevice3DPort {
   // Drawn as a quad of its own small program: nothing is read back and the frame's draws are not waited
   // for; every state is applied again at the next draw.
   bool DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) override;
+  // The driver rasterises on its own threads (or a GPU): what is flushed is drawn while this thread
+  // goes on.
+  bool RasterisesAside() const override { return true; }
+  // Draws the batch and tells the driver to start on everything queued.
+  void SubmitQueued() override;
 
   // GL draw calls issued so far (benchmarks and tests of the batching).
   std::uint64_t GlDrawCalls() const { return glDraws_; }

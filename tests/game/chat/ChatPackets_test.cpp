@@ -15,8 +15,10 @@
 #include "support/FileBytes.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
+#include "ui/GameModeLink.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UIWordDisplayWnd.h"
 #include "ui/WindowFactory.h"
 
 namespace {
@@ -305,6 +307,41 @@ TEST_F(ChatPacketsTest, BattleSidesMarksAndGauges) {
   ASSERT_EQ(mode->ActorMessages(34).size(), 1u);
   EXPECT_EQ(mode->ActorMessages(34)[0].a1, 40);
   EXPECT_EQ(mode->ActorMessages(34)[0].a2, 100);
+}
+
+// The word window under an actor of the other side shows the actor's name, as the name reply gave it,
+// and follows the sides as they change; the own side's actors, and the player, show none.
+TEST_F(ChatPacketsTest, TheWordUnderAnOpponentIsItsName) {
+  StartChat();
+  SetGameModeLink(mode.get());
+  struct LinkBack {
+    ~LinkBack() { SetGameModeLink(nullptr); }
+  } linkBack;
+  CGameActor* other = Actor(kChatSpeakerId);
+  ASSERT_NE(other, nullptr);
+  Bytes name = Make(0x0095, 30, false);
+  Put(name, 2, 4, kChatSpeakerId);
+  PutText(name, 6, "Brannoc");
+  FeedAndPass(name);
+  Bytes side = Make(0x02DD, 32, false);
+  Put(side, 2, 4, kChatOwnId);
+  Put(side, 30, 1, 2);
+  FeedAndPass(side);
+  Put(side, 2, 4, kChatSpeakerId);
+  Put(side, 30, 1, 1);
+  FeedAndPass(side);
+  auto* word = dynamic_cast<UIWordDisplayWnd*>(other->m_wordWnd);
+  ASSERT_NE(word, nullptr);
+  word->OnProcess();
+  EXPECT_EQ(word->Word(), "Brannoc");
+  EXPECT_EQ(mode->ActorWord(kChatOwnId), "") << "the player has no word";
+  EXPECT_EQ(mode->ActorWord(999999), "") << "an unknown actor has none";
+  // The player moves to the actor's side: the word goes before the window does.
+  Put(side, 2, 4, kChatOwnId);
+  Put(side, 30, 1, 1);
+  FeedAndPass(side);
+  word->OnProcess();
+  EXPECT_EQ(word->Word(), "");
 }
 
 // ---- Whispers ----
