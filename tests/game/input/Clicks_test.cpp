@@ -313,6 +313,19 @@ TEST_F(InputClicksTest, AMemberListClickAttacksWithTheListRules) {
   }
 }
 
+// The mercenary's popup entry (41) hands it AI command 9, as message 190 does for the homunculus.
+TEST_F(InputClicksTest, TheMercenaryMenuEntryGivesItsCommand) {
+  InputGameMode& m = StartOnGrid();
+  m.m_popupMenuEntries = {40, 41};
+  m.SendMsg(24, 1);
+  EXPECT_EQ(input->companionCommands, std::vector<std::string>{"merc current 9 0 0 0 0 0"});
+  Clear();
+  m.m_popupMenuEntries = {41};
+  m.SendMsg(24, 1);  // beyond the entries
+  EXPECT_TRUE(input->companionCommands.empty());
+  Stop();
+}
+
 // On a guild-battle world another player's homunculus is an enemy unless its owner is the player (or
 // the player's guild); an owner out of sight counts as the player when the id is the player's.
 TEST_F(InputClicksTest, GuildBattleHomunculusByItsOwner) {
