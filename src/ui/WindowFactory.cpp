@@ -20,6 +20,10 @@ WhisperHooks& Whisper() {
   static WhisperHooks hooks;
   return hooks;
 }
+WhisperMessageHook& WhisperMessage() {
+  static WhisperMessageHook hook;
+  return hook;
+}
 
 }  // namespace
 
@@ -41,6 +45,7 @@ void ClearWindowClasses() {
   BoxMaker() = nullptr;
   EmailMaker() = nullptr;
   Whisper() = WhisperHooks{};
+  WhisperMessage() = nullptr;
 }
 
 void SetMessageBoxMaker(MessageBoxMaker maker) {
@@ -60,4 +65,10 @@ void SetWhisperHooks(WhisperHooks hooks) {
 }
 const WhisperHooks& GetWhisperHooks() {
   return Whisper();
+}
+void SetWhisperMessageHook(WhisperMessageHook hook) {
+  WhisperMessage() = std::move(hook);
+}
+const WhisperMessageHook& GetWhisperMessageHook() {
+  return WhisperMessage();
 }

@@ -77,3 +77,8 @@ struct WhisperHooks {
 };
 void SetWhisperHooks(WhisperHooks hooks);
 const WhisperHooks& GetWhisperHooks();
+// UIWindowMgr::SendToWhisperWindow: a window message to the partner's open whisper window, answering
+// 0 when none is open.
+using WhisperMessageHook = std::function<std::int64_t(const char* name, int message)>;
+void SetWhisperMessageHook(WhisperMessageHook hook);
+const WhisperMessageHook& GetWhisperMessageHook();

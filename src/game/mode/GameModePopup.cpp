@@ -68,6 +68,7 @@ enum : int {
 };
 constexpr int kPopupCmdRefuse = 18, kPopupCmdAccept = 19;
 constexpr int kPopupMercAiCommand = 9;
+constexpr int kPopupWhisperMsg = 48;  // to the whisper window of the name menu's name
 constexpr std::uint8_t kPopupPetObjectType = 7;
 constexpr std::int32_t kPopupPetHairStyle = 100;
 
@@ -236,6 +237,9 @@ std::int64_t CGameMode::MsgPopupEntry(const GameMessage& message) {
       break;
     case 10:
       SendRequest(UIWindowMgr::MakeFriendRequest(name.c_str()));
+      break;
+    case 11:
+      if (windows) windows->SendToWhisperWindow(m_popupTargetName.c_str(), kPopupWhisperMsg);
       break;
     case 12:
     case 13: {

@@ -10,6 +10,7 @@
 #include "platform/api/Clipboard.h"
 #include "state/InventoryItem.h"
 #include "support/ScopedValue.h"
+#include "ui/WindowFactory.h"
 #include "world/View.h"
 #include "world/World.h"
 
@@ -262,6 +263,19 @@ TEST_F(PopupTest, NameMenu) {
   mode->SendMsg(24, 1);
   ASSERT_EQ(connection.Ids(), std::vector<int>{0x0202});
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(connection.sent[0].data() + 2)), "Dora");
+  // 11: window message 48 to Dora's whisper window; without whisper windows nothing happens.
+  mode->SendMsg(24, 0);
+  std::vector<std::string> whispers;
+  SetWhisperMessageHook([&whispers](const char* partner, int message) {
+    whispers.push_back(std::string(partner) + " " + std::to_string(message));
+    return std::int64_t{1};
+  });
+  mode->m_popupMenuEntries = {11, 21};
+  connection.sent.clear();
+  mode->SendMsg(24, 0);
+  SetWhisperMessageHook(nullptr);
+  EXPECT_EQ(whispers, std::vector<std::string>{"Dora 48"});
+  EXPECT_TRUE(connection.sent.empty());
 }
 
 using PopupMessagesTest = PopupTest;
