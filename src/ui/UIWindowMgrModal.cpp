@@ -237,6 +237,11 @@ std::int64_t UIWindowMgr::SendToWhisperWindow(const char* name, int message) {
   return hook && name ? hook(name, message) : 0;
 }
 
+UIWindow* UIWindowMgr::OpenAmountPrompt(int modeMessage, const char* text) {
+  const AmountPromptMaker& maker = GetAmountPromptMaker();
+  return maker ? maker(modeMessage, text ? text : "") : nullptr;
+}
+
 bool UIWindowMgr::IsFriend(const char* name) {
   return name && ClientStateLink().IsFriend(name);
 }

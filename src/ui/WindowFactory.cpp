@@ -24,6 +24,10 @@ WhisperMessageHook& WhisperMessage() {
   static WhisperMessageHook hook;
   return hook;
 }
+AmountPromptMaker& PromptMaker() {
+  static AmountPromptMaker maker;
+  return maker;
+}
 
 }  // namespace
 
@@ -46,6 +50,7 @@ void ClearWindowClasses() {
   EmailMaker() = nullptr;
   Whisper() = WhisperHooks{};
   WhisperMessage() = nullptr;
+  PromptMaker() = nullptr;
 }
 
 void SetMessageBoxMaker(MessageBoxMaker maker) {
@@ -71,4 +76,10 @@ void SetWhisperMessageHook(WhisperMessageHook hook) {
 }
 const WhisperMessageHook& GetWhisperMessageHook() {
   return WhisperMessage();
+}
+void SetAmountPromptMaker(AmountPromptMaker maker) {
+  PromptMaker() = std::move(maker);
+}
+const AmountPromptMaker& GetAmountPromptMaker() {
+  return PromptMaker();
 }

@@ -82,3 +82,8 @@ const WhisperHooks& GetWhisperHooks();
 using WhisperMessageHook = std::function<std::int64_t(const char* name, int message)>;
 void SetWhisperMessageHook(WhisperMessageHook hook);
 const WhisperMessageHook& GetWhisperMessageHook();
+// UIWindowMgr::OpenAmountPrompt: the amount prompt (a text, a number field, OK) made, placed and added
+// to the window list; OK sends the current mode the message with the number typed.
+using AmountPromptMaker = std::function<UIWindow*(int modeMessage, const char* text)>;
+void SetAmountPromptMaker(AmountPromptMaker maker);
+const AmountPromptMaker& GetAmountPromptMaker();

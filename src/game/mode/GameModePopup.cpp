@@ -65,6 +65,8 @@ enum : int {
   kPopupMsgMercCommand = 187,
   kPopupMsgHomunFollow = 190,
   kPopupMsgSearchName = 269,
+  kPopupMsgBanShorter = 151,
+  kPopupMsgBanLonger = 152,
 };
 constexpr int kPopupCmdRefuse = 18, kPopupCmdAccept = 19;
 constexpr int kPopupMercAiCommand = 9;
@@ -264,6 +266,17 @@ std::int64_t CGameMode::MsgPopupEntry(const GameMessage& message) {
     case 22:
       SendMsg(kPopupMsgGuildInvite, target);
       break;
+    case 23:
+    case 24: {
+      // The chat-ban prompts: shortening a ban for a yellow-name account, lengthening one for an
+      // administrator; the prompt's OK sends message 151 or 152 with the minutes typed.
+      const auto self = static_cast<std::uint32_t>(state.m_accountId);
+      const bool allowed = code == 23 ? IsYellowNameAccount(self) : IsAdminAccount(self);
+      if (allowed && windows)
+        windows->OpenAmountPrompt(code == 23 ? kPopupMsgBanShorter : kPopupMsgBanLonger,
+                                  GetMessageText(code == 23 ? 389 : 390));
+      break;
+    }
     case 25:
       SendMsg(kPopupMsgAlliance, target);
       break;

@@ -254,6 +254,40 @@ TEST_F(PopupTest, ChosenEntries) {
   EXPECT_TRUE(connection.sent.empty());
 }
 
+// Entries 23 and 24 open the chat-ban prompt (its OK sends 151 or 152 with the minutes): 23 for a
+// yellow-name account only, 24 for an administrator only.
+TEST_F(PopupTest, ChatBanPrompts) {
+  LoadTextsWith({{389, "Shorter"}, {390, "Longer"}});
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  ScopedValue<std::vector<std::uint32_t>> yellow{ClientInfo().yellowList};
+  std::vector<std::string> prompts;
+  SetAmountPromptMaker([&prompts](int message, const char* text) -> UIWindow* {
+    prompts.push_back(std::to_string(message) + " " + text);
+    return nullptr;
+  });
+  struct Case {
+    int entry;
+    bool yellow, admin;
+    std::vector<std::string> prompts;
+  } cases[] = {
+      {23, true, false, {"151 Shorter"}},
+      {23, false, true, {}},
+      {24, false, true, {"152 Longer"}},
+      {24, true, false, {}},
+  };
+  for (const Case& c : cases) {
+    ClientInfo().yellowList = c.yellow ? std::vector<std::uint32_t>{kOwnId} : std::vector<std::uint32_t>{};
+    ClientInfo().adminList = c.admin ? std::vector<std::uint32_t>{kOwnId} : std::vector<std::uint32_t>{};
+    prompts.clear();
+    mode->m_popupTargetId = 3001;
+    mode->m_popupMenuEntries = {c.entry};
+    mode->SendMsg(24, 0);
+    EXPECT_EQ(prompts, c.prompts) << c.entry << " " << c.yellow << " " << c.admin;
+  }
+  SetAmountPromptMaker(nullptr);
+}
+
 TEST_F(PopupTest, NameMenu) {
   StartOnGrid();
   const char* name = "Dora";
