@@ -251,6 +251,9 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   std::uint32_t m_fadeEndTime = 0;
   std::int32_t m_renderKind = 0;
   std::uint32_t m_isTracked = 0;
+  // 1: on a PvP or guild-battle world the game mode shows "??????" for the actor's name (its balloon
+  // and its popup menu). Nothing the server sends sets it yet.
+  std::int32_t m_nameHidden = 0;
   std::int32_t m_guildId = 0, m_emblemVersion = 0;
   std::int32_t m_ownerData = 0;
   std::int32_t m_msgEffectCount = 0, m_msgEffectLast = 0;

@@ -537,7 +537,8 @@ std::int64_t CPlayer::SendMsg(CGameObject* sender, std::int64_t message, std::in
       GameModeLink().SendMsg(IGameModeLink::kMsgClearInteraction, 0);
       return 0;
     case kMsgAttackReleased:
-      if ((m_followMode == kFollowAttack || m_followMode == kFollowAttackSlow) && m_attackKind != 0) {
+      if ((m_followMode == kFollowAttack || m_followMode == kFollowAttackSlow) &&
+          m_attackKind != kAttackContinuous) {
         m_attackKind = kAttackOnce;
         if (m_attackCount != 0) {
           SendMsg(this, kMsgStopFollow, 0, 0, 0, 0);

@@ -48,7 +48,12 @@ class CPlayer : public CPc {
     kMsgSkillOnUnit = 103,  // a1 object id, a2 a skill record (four 32-bit values)
     kMsgClearPath = 149,
   };
-  // The attack kinds of message 10: 0 and 1 keep attacking, 2 attacks once.
+  // The attack kinds of message 10 (its second value). 0 keeps attacking until another order (the
+  // game mode's Ctrl click); 1 keeps attacking while the button is held (the game mode's plain click,
+  // its "once" order): the release (message 15) stops the follow after an attack, or before the first
+  // one leaves exactly one; 2 attacks once and ends the follow (what a release makes of 1).
+  static constexpr int kAttackContinuous = 0;
+  static constexpr int kAttackWhileHeld = 1;
   static constexpr int kAttackOnce = 2;
   // The effect the player shows from its start.
   static constexpr int kOwnEffectId = 164;

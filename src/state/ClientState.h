@@ -1406,8 +1406,9 @@ class CClientState {
   // each map type puts flag A back to the player's own setting, m_mapFlagADefault.
   std::int32_t m_mapFlags[4] = {};
   std::int32_t m_mapFlagADefault = 0;
-  // The two values the store-search window and its minimap mark read.
-  std::int16_t m_storeSearchValues[2] = {};
+  // The two values the store-search window and its minimap mark read: the marked cell, -1 for none
+  // (until the server names one, no mark shows at cell 0, 0).
+  std::int16_t m_storeSearchValues[2] = {-1, -1};
   // The guild window opens its tabs 1, 2, 4 and 5 only while bit 0x01, 0x02, 0x10 and 0x80 is set.
   std::uint32_t m_guildTabMask = 0;
   // While set, a map type packet does not make the player apply its status effects again.

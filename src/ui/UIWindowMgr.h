@@ -297,6 +297,11 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   const std::string& GetChatText() const { return chatText_; }
   void ClearChatText() { chatText_.clear(); }
   int OpenWhisperWindow(const char* name, const char* line, std::uint32_t colour, int id);
+  // A window message to the open whisper window of a partner; 0 when none is open.
+  std::int64_t SendToWhisperWindow(const char* name, int message);
+  // The amount prompt that sends the current mode `modeMessage` with the number typed; null without
+  // its window class.
+  UIWindow* OpenAmountPrompt(int modeMessage, const char* text);
   bool IsFriend(const char* name);
   // Sends the friend request packet 0x0202 with the name in a 24-byte field.
   bool SendAddFriendRequest(const char* name);

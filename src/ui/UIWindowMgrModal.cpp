@@ -232,6 +232,16 @@ int UIWindowMgr::OpenWhisperWindow(const char* name, const char* line, std::uint
   return hooks.line ? hooks.line(name, line, colour, id) : 0;
 }
 
+std::int64_t UIWindowMgr::SendToWhisperWindow(const char* name, int message) {
+  const WhisperMessageHook& hook = GetWhisperMessageHook();
+  return hook && name ? hook(name, message) : 0;
+}
+
+UIWindow* UIWindowMgr::OpenAmountPrompt(int modeMessage, const char* text) {
+  const AmountPromptMaker& maker = GetAmountPromptMaker();
+  return maker ? maker(modeMessage, text ? text : "") : nullptr;
+}
+
 bool UIWindowMgr::IsFriend(const char* name) {
   return name && ClientStateLink().IsFriend(name);
 }

@@ -20,6 +20,14 @@ WhisperHooks& Whisper() {
   static WhisperHooks hooks;
   return hooks;
 }
+WhisperMessageHook& WhisperMessage() {
+  static WhisperMessageHook hook;
+  return hook;
+}
+AmountPromptMaker& PromptMaker() {
+  static AmountPromptMaker maker;
+  return maker;
+}
 
 }  // namespace
 
@@ -41,6 +49,8 @@ void ClearWindowClasses() {
   BoxMaker() = nullptr;
   EmailMaker() = nullptr;
   Whisper() = WhisperHooks{};
+  WhisperMessage() = nullptr;
+  PromptMaker() = nullptr;
 }
 
 void SetMessageBoxMaker(MessageBoxMaker maker) {
@@ -60,4 +70,16 @@ void SetWhisperHooks(WhisperHooks hooks) {
 }
 const WhisperHooks& GetWhisperHooks() {
   return Whisper();
+}
+void SetWhisperMessageHook(WhisperMessageHook hook) {
+  WhisperMessage() = std::move(hook);
+}
+const WhisperMessageHook& GetWhisperMessageHook() {
+  return WhisperMessage();
+}
+void SetAmountPromptMaker(AmountPromptMaker maker) {
+  PromptMaker() = std::move(maker);
+}
+const AmountPromptMaker& GetAmountPromptMaker() {
+  return PromptMaker();
 }

@@ -77,3 +77,13 @@ struct WhisperHooks {
 };
 void SetWhisperHooks(WhisperHooks hooks);
 const WhisperHooks& GetWhisperHooks();
+// UIWindowMgr::SendToWhisperWindow: a window message to the partner's open whisper window, answering
+// 0 when none is open.
+using WhisperMessageHook = std::function<std::int64_t(const char* name, int message)>;
+void SetWhisperMessageHook(WhisperMessageHook hook);
+const WhisperMessageHook& GetWhisperMessageHook();
+// UIWindowMgr::OpenAmountPrompt: the amount prompt (a text, a number field, OK) made, placed and added
+// to the window list; OK sends the current mode the message with the number typed.
+using AmountPromptMaker = std::function<UIWindow*(int modeMessage, const char* text)>;
+void SetAmountPromptMaker(AmountPromptMaker maker);
+const AmountPromptMaker& GetAmountPromptMaker();

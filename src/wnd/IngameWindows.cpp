@@ -4,6 +4,7 @@
 #include "ui/WindowFactory.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIChatRoomWnd.h"
+#include "wnd/UICntWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
@@ -20,10 +21,12 @@ void RegisterIngameWindows() {
   UINoticeWnd::Register();
   UIHomunInfoWnd::Register();
   UIMerInfoWnd::Register();
+  UICntWnd::Register();
 }
 
 void UnregisterIngameWindows() {
   for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
                  kNoticeWnd, kHomunInfoWnd, kMerInfoWnd})
     UnregisterWindowClass(id);
+  UICntWnd::Unregister();
 }

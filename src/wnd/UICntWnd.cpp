@@ -6,6 +6,7 @@
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
+#include "ui/WindowFactory.h"
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
 
@@ -73,6 +74,15 @@ std::int64_t UICntWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, s
     default:
       return UIWindow::SendMsg(sender, message, v1, v2, v3, v4);
   }
+}
+
+void UICntWnd::Register() {
+  SetAmountPromptMaker(
+      [](int modeMessage, const char* text) -> UIWindow* { return Open(modeMessage, text); });
+}
+
+void UICntWnd::Unregister() {
+  SetAmountPromptMaker(nullptr);
 }
 
 UICntWnd* UICntWnd::Open(int modeMessage, const char* text) {

@@ -30,6 +30,9 @@ class UICntWnd : public UIFrameWnd {
   // placed at (ScreenCenteredX (200), ScaleToScreenHeight (200)), added to the manager, then sent 80
   // with the mode message, 29 with the text and 81 with 1.
   static UICntWnd* Open(int modeMessage, const char* text);
+  // The window manager's amount prompt (UIWindowMgr::OpenAmountPrompt) is this window.
+  static void Register();
+  static void Unregister();
 
   UIEditCtrl* NumberField() const { return m_number; }
   UIStaticText* PromptLine() const { return m_prompt; }

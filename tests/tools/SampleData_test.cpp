@@ -28,6 +28,7 @@
 #include "samples/LoginRoadBitmaps.h"
 #include "samples/SampleCombatFiles.h"
 #include "samples/SampleGroundItems.h"
+#include "samples/SampleOverlayFiles.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
 #include "state/UIResourceMgr.h"
@@ -154,6 +155,11 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
     expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
+    expected.insert("data\\sprite\\" + f.name);
+  // The minimap's markers and the overlays' digit sprites.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawMinimapMarkerBitmaps())
+    expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawOverlayDigitSprites())
     expected.insert("data\\sprite\\" + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleActorSprites())
     expected.insert("data\\sprite\\" + f.name);
@@ -327,6 +333,56 @@ TEST(SampleDataTool, WrongArgumentsShowTheUsage) {
 
 // The interface bitmaps load; the colour chip's used cells differ from one another; the sample skin is an
 // archive of the same names that the skin manager lists and unpacks.
+// The minimap's edge arrows point out of the square (left, right, up, down: the drawn half lies toward
+// the tip's side); the overlay fonts hold the ten digits and the separator, the time-attack banner
+// grows from frame to frame.
+TEST_F(SampleData, MinimapMarkersAndOverlayDigits) {
+  for (int side = 1; side <= 4; ++side) {
+    SCOPED_TRACE("arrow " + std::to_string(side));
+    const std::string name =
+        std::string(kUiFolder) + "basic_interface\\quest_arrow" + std::to_string(side) + ".bmp";
+    auto* arrow = dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes(name.c_str()));
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->width, 12);
+    const auto drawn = [&](int x, int y) { return (arrow->GetPixel(x, y) & 0xFFFFFFu) == 0xFFE000u; };
+    // The tip is one column (or row) of two pixels at its edge; the base is wide.
+    const int mid = 5;
+    const bool horizontal = side <= 2;
+    const int tip = side == 1 || side == 3 ? 1 : 10, base = side == 1 || side == 3 ? 10 : 1;
+    EXPECT_TRUE(horizontal ? drawn(tip, mid) : drawn(mid, tip));
+    EXPECT_FALSE(horizontal ? drawn(tip, 1) : drawn(1, tip));
+    EXPECT_TRUE(horizontal ? drawn(base, 1) : drawn(1, base));
+  }
+  for (const char* name : {"map\\bossmonster.bmp", "basic_interface\\quest_1.bmp",
+                           "basic_interface\\quest_8.bmp", "basic_interface\\search_store.bmp"}) {
+    auto* bitmap =
+        dynamic_cast<CBitmapRes*>(GetResourceCache().GetRes((std::string(kUiFolder) + name).c_str()));
+    ASSERT_NE(bitmap, nullptr) << name;
+    EXPECT_EQ(bitmap->GetPixel(0, 0), 0xFFFF00FFu) << name << ": the corner is the colour key";
+  }
+  const std::string effects = "\xC0\xCC\xC6\xD1\xC6\xAE\\";
+  for (const char* font : {"RankFont", "TimeFont"}) {
+    auto* act = dynamic_cast<CActRes*>(GetResourceCache().GetRes((effects + font + ".act").c_str()));
+    auto* spr = dynamic_cast<CSprRes*>(GetResourceCache().GetRes((effects + font + ".spr").c_str()));
+    ASSERT_NE(act, nullptr) << font;
+    ASSERT_NE(spr, nullptr) << font;
+    ASSERT_EQ(act->GetFrameCount(0), 11) << font;
+    std::set<std::vector<std::uint8_t>> glyphs;
+    for (int f = 0; f < 11; ++f) {
+      const ActLayer& layer = act->GetFrame(0, f).GetLayer(0);
+      ASSERT_LT(static_cast<std::size_t>(layer.imageIndex), spr->images[0].size());
+      glyphs.insert(CSprRes::DecodeIndexes(spr->images[0][static_cast<std::size_t>(layer.imageIndex)]));
+    }
+    EXPECT_EQ(glyphs.size(), 11u) << font << ": every glyph its own";
+  }
+  auto* banner = dynamic_cast<CActRes*>(GetResourceCache().GetRes((effects + "TimeAttack.act").c_str()));
+  auto* bannerSpr = dynamic_cast<CSprRes*>(GetResourceCache().GetRes((effects + "TimeAttack.spr").c_str()));
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(bannerSpr, nullptr);
+  ASSERT_EQ(banner->GetFrameCount(0), 8);
+  EXPECT_LT(bannerSpr->images[0].front().FullWidth(), bannerSpr->images[0].back().FullWidth());
+}
+
 TEST_F(SampleData, InterfaceBitmapsColourChipAndSkin) {
   for (const std::string& name : InterfaceNames()) {
     auto* bitmap =

@@ -4,3 +4,11 @@ add_test(NAME tools_sample_data_client_run
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/sample-data-run.sh" "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}"
           $<TARGET_FILE:velmoria> "${CMAKE_CURRENT_BINARY_DIR}/sample-data-work")
 set_tests_properties(tools_sample_data_client_run PROPERTIES LABELS "tools;e2e" TIMEOUT 300)
+# The game mode's screen overlays (minimap, arrow, markers, a hovered actor's balloon) drawn over the
+# sample map by `velmoria-tool map render --overlays` on the OpenGL device of an EGL surfaceless context
+# (see tests/world/ground/checks.cmake for the LeakSanitizer settings of the software driver).
+add_test(NAME tools_map_overlays
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/map-overlays.sh" $<TARGET_FILE:sample-data> $<TARGET_FILE:velmoria-tool>
+          "${CMAKE_CURRENT_BINARY_DIR}/map-overlays")
+set_tests_properties(tools_map_overlays PROPERTIES LABELS "tools;input;gl" TIMEOUT 180
+  ENVIRONMENT "LSAN_OPTIONS=use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan-system-libraries.supp")

@@ -44,6 +44,7 @@
 #include "samples/LoginRoadBitmaps.h"
 #include "samples/SampleCombatFiles.h"
 #include "samples/SampleGroundItems.h"
+#include "samples/SampleOverlayFiles.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
 #include "test-server/TestServer.h"
@@ -312,6 +313,11 @@ int main(int argc, char** argv) {
   for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
+    archive.Add("data\\sprite\\" + f.name, f.bytes);
+  // The minimap's markers and the overlays' digit sprites.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawMinimapMarkerBitmaps())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawOverlayDigitSprites())
     archive.Add("data\\sprite\\" + f.name, f.bytes);
   // The actors' shadow and a town NPC.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleActorSprites())

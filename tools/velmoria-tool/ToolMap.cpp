@@ -37,6 +37,13 @@
 //                         45); after the frame a line per damage digit (its owner, digit, screen point
 //                         and the brightest colour within 8 pixels) and per unit (its cell, screen
 //                         point, colour there and whether its model stands in the scene tree)
+//   --overlays FILE       the game mode's screen overlays over the frame, drawn by the game mode's own
+//                         code: the minimap with the player's arrow, party squares, blinking marks and
+//                         quest icons, hovered actors' name balloons, the timer and the aimed skill's
+//                         level (the lines are in ToolMapOverlays.h); after the frame the minimap's
+//                         square and each balloon's rectangle
+//   --pixel X,Y           prints the colour of a screen pixel of the frame; may be repeated and take
+//                         several points
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -51,6 +58,7 @@
 
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
+#include "ToolMapOverlays.h"
 #include "actor/ActorMsg.h"
 #include "actor/ActorObjectFactory.h"
 #include "actor/DisplayJob.h"
@@ -99,7 +107,8 @@ int MapUsage() {
       stderr,
       "usage: velmoria-tool map render WORLD --out X.png [--start CX,CY | --target X,Y,Z]\n"
       "                     [--camera LON,LAT,DIST] [--size WxH] [--ticks N] [--wait-models] [--trace]\n"
-      "                     [--probe X,Z | X,Y,Z ...] [--actors FILE]\n");
+      "                     [--probe X,Z | X,Y,Z ...] [--actors FILE] [--overlays FILE]\n"
+      "                     [--pixel X,Y ...]\n");
   return 2;
 }
 
@@ -134,7 +143,9 @@ struct MapOptions {
   bool waitModels = false;
   bool trace = false;
   std::vector<std::vector<float>> probes;
-  std::string actors;  // the actors file
+  std::string actors;    // the actors file
+  std::string overlays;  // the overlays file
+  std::vector<std::vector<float>> pixels;
 };
 
 bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
@@ -170,6 +181,13 @@ bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
       o.trace = true;
     } else if (a == "--actors" && more) {
       o.actors = args[++i];
+    } else if (a == "--overlays" && more) {
+      o.overlays = args[++i];
+    } else if (a == "--pixel" && more) {
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+        if (!MapNumbers(args[++i], ',', v, 2)) return false;
+        o.pixels.push_back(v);
+      }
     } else if (a == "--probe" && more) {
       // Every point up to the next option.
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -676,6 +694,11 @@ int CmdMap(const ToolArgs& args) {
     std::fprintf(stderr, "velmoria-tool: %s\n", error.c_str());
     return 1;
   }
+  MapOverlayFile overlayFile;
+  if (std::string error; !o.overlays.empty() && !ReadMapOverlays(o.overlays, overlayFile, error)) {
+    std::fprintf(stderr, "velmoria-tool: %s\n", error.c_str());
+    return 1;
+  }
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become the tool's error texts, not stderr lines
   BuildTrigTables();
   OpenArchives();
@@ -760,7 +783,8 @@ int CmdMap(const ToolArgs& args) {
   std::unique_ptr<MapActorScope> actorScope;
   std::unique_ptr<MapLayerScript> layerScript;
   std::vector<CGameActor*> actors;
-  if (!o.actors.empty()) {
+  if (!o.actors.empty() || !o.overlays.empty()) {
+    // The overlays' balloons and the minimap's settings need the window manager too.
     actorScope = std::make_unique<MapActorScope>(mode, o.width, o.height, world.attr);
     layerScript = std::make_unique<MapLayerScript>(actorLines);
     actors = PlaceMapActors(world, actorLines);
@@ -791,11 +815,15 @@ int CmdMap(const ToolArgs& args) {
     world.Process();
   }
 
+  std::unique_ptr<MapOverlayDrawer> overlays;
+  if (!o.overlays.empty()) overlays = std::make_unique<MapOverlayDrawer>(overlayFile, world, view, o.world);
   CreatePendingTextures();
   renderer.ClearToBackground();
   ++g_presenter.frameNumber;
   view.Render();
+  if (overlays) overlays->DrawUnderWindows();
   if (actorScope) actorScope->Windows().RenderWindows();
+  if (overlays) overlays->DrawOverWindows();
   if (!renderer.DrawScene()) {
     std::fprintf(stderr, "velmoria-tool: the scene was not drawn\n");
     return 1;
@@ -852,6 +880,15 @@ int CmdMap(const ToolArgs& args) {
     std::printf("%s\n", MapActorLayers(*actor).c_str());
   }
   if (actorScope) PrintMapCombat(world, renderer, view.viewMatrix, pixels, w, h);
+  if (overlays) overlays->Print();
+  for (const std::vector<float>& p : o.pixels) {
+    const int px = static_cast<int>(p[0]), py = static_cast<int>(p[1]);
+    if (px < 0 || py < 0 || px >= w || py >= h)
+      std::printf("pixel %d,%d off-screen\n", px, py);
+    else
+      std::printf("pixel %d,%d colour %06x\n", px, py,
+                  pixels[static_cast<std::size_t>(py) * w + px] & 0xFFFFFFu);
+  }
   std::fflush(stdout);
   if (o.trace && !o.waitModels) {
     WaitForModels(world);

@@ -1356,6 +1356,9 @@ class CGameMode : public CMode, public IGameModeLink {
   // A script line with the status's remaining time: filled only when it holds exactly one "%s" and no
   // other conversion, else as it stands.
   static std::string FillStatusTimeLine(const std::string& line, const std::string& time);
+  // An actor's name as the balloons and the popup menu show it: "??????" for an actor whose name is
+  // hidden on a PvP or guild-battle world.
+  std::string ShownActorName(const CGameActor& actor);
   // The popup menu of a picked object (pick kind 4: a companion); false when it has none.
   bool ShowPopupMenu(std::uint32_t id, int pickKind);
   // Map entry: every window pointer, id and size of the hover family forgotten.

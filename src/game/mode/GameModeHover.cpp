@@ -84,8 +84,7 @@ bool HoverFillActorBalloon(CGameMode& mode, UINameBalloonText& balloon, const CG
   const std::uint32_t id = actor.GetServerId();
   const CGameMode::NameRecord known = mode.GetNameRecord(id);
   if (known.name.empty()) return false;
-  const ::NameRecord record{mode.FindActorName(static_cast<int>(id)), known.partyName, known.guildName,
-                            known.positionName};
+  const ::NameRecord record{mode.ShownActorName(actor), known.partyName, known.guildName, known.positionName};
   balloon.SetNameRecord(record, !CClientState::IsPlayerJobId(actor.m_job));
   const std::string emblem = actor.m_guildId != 0 && g_clientState.m_showGuildEmblem
                                  ? g_clientState.MakeEmblemFileName(actor.m_guildId, actor.m_emblemVersion)

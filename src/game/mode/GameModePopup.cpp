@@ -12,6 +12,7 @@
 #include "actor/DisplayJob.h"
 #include "actor/GameActor.h"
 #include "actor/MousePointer.h"
+#include "actor/Pc.h"
 #include "actor/RenderObject.h"
 #include "core/ClientInfo.h"
 #include "core/FormatMessageText.h"
@@ -27,6 +28,7 @@
 #include "res/ResGlobals.h"
 #include "state/ChatBanLog.h"
 #include "state/ClientState.h"
+#include "state/InventoryItem.h"
 #include "state/PartyMemberInfo.h"
 #include "ui/UIPlayerGage.h"
 #include "ui/UIWindow.h"
@@ -63,8 +65,21 @@ enum : int {
   kPopupMsgMercCommand = 187,
   kPopupMsgHomunFollow = 190,
   kPopupMsgSearchName = 269,
+  kPopupMsgBanShorter = 151,
+  kPopupMsgBanLonger = 152,
 };
 constexpr int kPopupCmdRefuse = 18, kPopupCmdAccept = 19;
+constexpr int kPopupMercAiCommand = 9;
+constexpr int kPopupWhisperMsg = 48;  // to the whisper window of the name menu's name
+constexpr std::uint8_t kPopupPetObjectType = 7;
+constexpr std::int32_t kPopupPetHairStyle = 100;
+
+// A pet: the appear packets' pet type, or a character of hair style 100.
+bool PopupIsPet(const CGameActor& actor) {
+  if (actor.m_objectType == kPopupPetObjectType) return true;
+  const auto* pc = dynamic_cast<const CPc*>(&actor);
+  return pc && pc->m_hairStyle == kPopupPetHairStyle;
+}
 
 // A message text filled with a name; a text that takes no name (a changed table) stands as it is.
 std::string PopupText(int number, const std::string& name) {
@@ -75,6 +90,12 @@ std::string PopupText(int number, const std::string& name) {
 }  // namespace
 
 // ---- Opening the menu ----
+
+std::string CGameMode::ShownActorName(const CGameActor& actor) {
+  if (actor.m_nameHidden == 1 && (WorldFlag(CWorld::kFlagMapMode) || WorldFlag(CWorld::kFlagGuildWar)))
+    return kPopupHiddenName;
+  return FindActorName(static_cast<int>(actor.GetServerId()));
+}
 
 bool CGameMode::ShowPopupMenu(std::uint32_t id, int pickKind) {
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
@@ -98,7 +119,7 @@ bool CGameMode::ShowPopupMenu(std::uint32_t id, int pickKind) {
     } else if (state.m_mercId != 0 && id == static_cast<std::uint32_t>(state.m_mercId)) {
       line(40, GetMessageText(1112));
       line(41, GetMessageText(1114));
-    } else if (state.m_petId != 0 && id == static_cast<std::uint32_t>(state.m_petId)) {
+    } else if (state.m_petId != 0 && id == static_cast<std::uint32_t>(state.m_petId) && PopupIsPet(*actor)) {
       line(33, GetMessageText(596));
       line(29, GetMessageText(592));
       line(30, GetMessageText(593));
@@ -113,8 +134,7 @@ bool CGameMode::ShowPopupMenu(std::uint32_t id, int pickKind) {
     if (g_mouse.GetX() != m_rightDragX || g_mouse.GetY() != m_rightDragY) return false;
     const auto known = m_nameRecords.find(id);
     if (!admin && (known == m_nameRecords.end() || known->second.name.empty())) return false;
-    // The hidden-name flag has no place on an actor yet: the name stands as the name table has it.
-    std::string name = FindActorName(static_cast<int>(id));
+    const std::string name = ShownActorName(*actor);
     const auto* player = dynamic_cast<const CGameActor*>(m_world ? m_world->player : nullptr);
     const std::uint32_t playerOption = player ? player->m_option : 0;
     const int playerGuild = player ? player->m_guildId : 0;
@@ -220,6 +240,9 @@ std::int64_t CGameMode::MsgPopupEntry(const GameMessage& message) {
     case 10:
       SendRequest(UIWindowMgr::MakeFriendRequest(name.c_str()));
       break;
+    case 11:
+      if (windows) windows->SendToWhisperWindow(m_popupTargetName.c_str(), kPopupWhisperMsg);
+      break;
     case 12:
     case 13: {
       const std::string empty;
@@ -243,6 +266,17 @@ std::int64_t CGameMode::MsgPopupEntry(const GameMessage& message) {
     case 22:
       SendMsg(kPopupMsgGuildInvite, target);
       break;
+    case 23:
+    case 24: {
+      // The chat-ban prompts: shortening a ban for a yellow-name account, lengthening one for an
+      // administrator; the prompt's OK sends message 151 or 152 with the minutes typed.
+      const auto self = static_cast<std::uint32_t>(state.m_accountId);
+      const bool allowed = code == 23 ? IsYellowNameAccount(self) : IsAdminAccount(self);
+      if (allowed && windows)
+        windows->OpenAmountPrompt(code == 23 ? kPopupMsgBanShorter : kPopupMsgBanLonger,
+                                  GetMessageText(code == 23 ? 389 : 390));
+      break;
+    }
     case 25:
       SendMsg(kPopupMsgAlliance, target);
       break;
@@ -258,10 +292,22 @@ std::int64_t CGameMode::MsgPopupEntry(const GameMessage& message) {
     case 30:
       SendMsg(kPopupMsgPetCommand, 2);
       break;
-    case 31:
+    case 31: {
       SendMsg(kPopupMsgPetCommand, 3);
-      if (windows) windows->DeleteWindow(kPetInfoWnd);
+      // The pet goes back into its egg: the egg's out flag is cleared and stored back (only an egg the
+      // inventory holds: a missing one would come back as a blank item), the pet values go.
+      InventoryItem egg = state.GetInventoryItemByIndex(state.m_petEggIndex);
+      if (!egg.itemId.empty() && egg.index == state.m_petEggIndex) {
+        egg.damaged = 0;
+        state.UpdateInventoryItem(egg, false);
+      }
+      state.ResetPetInfo();
+      if (windows) {
+        windows->RefreshItemWindows();
+        windows->DeleteWindow(kPetInfoWnd);
+      }
       break;
+    }
     case 32:
       SendMsg(kPopupMsgPetCommand, 4);
       break;
@@ -298,6 +344,13 @@ std::int64_t CGameMode::MsgPopupEntry(const GameMessage& message) {
       SendMsg(kPopupMsgMercCommand, 1);
       toggleWindow(kMerInfoWnd);
       break;
+    case 41: {
+      // The mercenary's AI command, as message 190 gives the homunculus its own.
+      AiCommand command;
+      command.type = kPopupMercAiCommand;
+      GiveCompanionCommand(1, command, false);
+      break;
+    }
     case 42:
       sendTargetRequest(kPopupReqFollow);
       break;

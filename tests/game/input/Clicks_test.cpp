@@ -313,6 +313,49 @@ TEST_F(InputClicksTest, AMemberListClickAttacksWithTheListRules) {
   }
 }
 
+// The mercenary's popup entry (41) hands it AI command 9, as message 190 does for the homunculus.
+TEST_F(InputClicksTest, TheMercenaryMenuEntryGivesItsCommand) {
+  InputGameMode& m = StartOnGrid();
+  m.m_popupMenuEntries = {40, 41};
+  m.SendMsg(24, 1);
+  EXPECT_EQ(input->companionCommands, std::vector<std::string>{"merc current 9 0 0 0 0 0"});
+  Clear();
+  m.m_popupMenuEntries = {41};
+  m.SendMsg(24, 1);  // beyond the entries
+  EXPECT_TRUE(input->companionCommands.empty());
+  Stop();
+}
+
+// On a guild-battle world another player's homunculus is an enemy unless its owner is the player (or
+// the player's guild); an owner out of sight counts as the player when the id is the player's.
+TEST_F(InputClicksTest, GuildBattleHomunculusByItsOwner) {
+  constexpr std::uint32_t kOwnerId = 3100;
+  struct Case {
+    const char* name;
+    std::uint32_t owner;
+    bool ownerInWorld;
+    int ownerGuild;
+    bool enemy;
+  } cases[] = {
+      {"the player's", kInputSelfId, false, 0, false},
+      {"another guild's", kOwnerId, true, 78, true},
+      {"a guildless owner's", kOwnerId, true, 0, true},
+      {"an owner out of sight", kOwnerId, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputGameMode& m = StartOnGrid();
+    m.m_world->SetMapFlag(CWorld::kFlagGuildWar, 1);
+    if (c.ownerInWorld) Add(7, c.owner, 24, 24)->m_guildId = c.ownerGuild;
+    Add(6001, kClickTargetId, 22, 22)->m_ownerData = static_cast<std::int32_t>(c.owner);
+    PickAt(kClickTargetId, 6001, 4);
+    Pass();
+    EXPECT_EQ(Cursor(), c.enemy ? 5 : 0);
+    EXPECT_EQ(m.m_hoverMonsterId, c.enemy ? kClickTargetId : 0u);
+    Stop();
+  }
+}
+
 TEST_F(InputClicksTest, ThePassTellsTheActorsWhetherShiftIsHeld) {
   InputGameMode& m = StartOnGrid();
   for (bool held : {true, false}) {

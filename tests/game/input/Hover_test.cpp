@@ -7,6 +7,7 @@
 #include "game/input/HoverTest.h"
 #include "ui/UINameBalloonText.h"
 #include "ui/UITransBalloonText.h"
+#include "world/World.h"
 
 namespace {
 
@@ -24,6 +25,25 @@ TEST_F(HoverBalloonTest, BalloonGoesInTheSecondPassAfterTheCursorLeaves) {
   EXPECT_NE(*mode->m_hoverBalloon, nullptr);
   Pass(0);
   EXPECT_EQ(*mode->m_hoverBalloon, nullptr);
+}
+
+// An actor whose name is hidden shows "??????" on PvP and guild-battle worlds, its name elsewhere.
+TEST_F(HoverBalloonTest, HiddenNameOnBattleWorlds) {
+  StartOnGrid();
+  Stand(3001, 7, "Cora")->m_nameHidden = 1;
+  struct Case {
+    int flag;  // the world's flag set, -1 none
+    const char* name;
+  } cases[] = {{-1, "Cora"}, {CWorld::kFlagMapMode, "??????"}, {CWorld::kFlagGuildWar, "??????"}};
+  for (const Case& c : cases) {
+    mode->m_world->SetMapFlag(CWorld::kFlagMapMode, c.flag == CWorld::kFlagMapMode);
+    mode->m_world->SetMapFlag(CWorld::kFlagGuildWar, c.flag == CWorld::kFlagGuildWar);
+    Pass(3001);
+    ASSERT_NE(*mode->m_hoverBalloon, nullptr);
+    EXPECT_EQ((*mode->m_hoverBalloon)->Record().name, c.name);
+    Pass(0);
+    Pass(0);
+  }
 }
 
 TEST_F(HoverBalloonTest, WhatGetsABalloon) {

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "actor/Pc.h"
 #include "core/ClientInfo.h"
 #include "core/Mouse.h"
 #include "game/input/HoverTest.h"
 #include "platform/api/Clipboard.h"
+#include "state/InventoryItem.h"
 #include "support/ScopedValue.h"
+#include "ui/WindowFactory.h"
 #include "world/View.h"
+#include "world/World.h"
 
 namespace {
 
@@ -112,7 +116,7 @@ TEST_F(PopupTest, CompanionMenus) {
   g_clientState.m_petId = 5003;
   Stand(5001, 6001, "Lif");
   Stand(5002, 6017, "Archer");
-  Stand(5003, 1002, "Poring");
+  Stand(5003, 1002, "Poring")->m_objectType = 7;  // the appear packets' pet type
   struct Case {
     std::uint32_t id;
     std::vector<int> entries;
@@ -120,6 +124,80 @@ TEST_F(PopupTest, CompanionMenus) {
   for (const Case& c : cases) {
     ASSERT_TRUE(mode->ShowPopupMenu(c.id, 4)) << c.id;
     EXPECT_EQ(mode->m_popupMenuEntries, c.entries) << c.id;
+  }
+  // The pet's id on an actor that is no pet (neither the pet type nor hair style 100): no menu; a
+  // character of hair style 100 is one.
+  g_clientState.m_petId = 5004;
+  Stand(5004, 1002, "Poring");
+  EXPECT_FALSE(mode->ShowPopupMenu(5004, 4));
+  g_clientState.m_petId = 5005;
+  auto* pc = dynamic_cast<CPc*>(Stand(5005, 7, "Pet"));
+  ASSERT_NE(pc, nullptr);
+  EXPECT_FALSE(mode->ShowPopupMenu(5005, 4));
+  pc->m_hairStyle = 100;
+  ASSERT_TRUE(mode->ShowPopupMenu(5005, 4));
+  EXPECT_EQ(mode->m_popupMenuEntries, (std::vector<int>{33, 29, 30, 32, 31}));
+}
+
+// Entry 31 puts the pet back into its egg: the egg (the inventory's entry of the pet's egg index)
+// loses its out flag, the pet values go, the pet window closes. Without the egg in the inventory
+// nothing is added.
+TEST_F(PopupTest, PetBackIntoItsEgg) {
+  StartOnGrid();
+  struct Case {
+    bool eggHeld;
+  } cases[] = {{true}, {false}};
+  for (const Case& c : cases) {
+    g_clientState.ClearInventoryList();
+    InventoryItem egg;
+    egg.index = 7;
+    egg.count = 1;
+    egg.itemId = "9001";
+    egg.damaged = 1;
+    if (c.eggHeld) g_clientState.UpdateInventoryItem(egg, false);
+    g_clientState.m_petEggIndex = 7;
+    g_clientState.m_petId = 5003;
+    Stand(5003, 1002, "Poring")->m_objectType = 7;
+    ASSERT_TRUE(mode->ShowPopupMenu(5003, 4));
+    Windows().MakeWindow(kPetInfoWnd);
+    mode->modeMessages.clear();
+    mode->SendMsg(24, 4);  // 31: return to the egg
+    ASSERT_FALSE(mode->modeMessages.empty());
+    EXPECT_EQ(mode->modeMessages.size() > 1 ? mode->modeMessages[1] : "", "150 3") << c.eggHeld;
+    const InventoryItem after = g_clientState.GetInventoryItemByIndex(7);
+    EXPECT_EQ(after.itemId.empty(), !c.eggHeld) << "no blank item for a missing egg";
+    if (c.eggHeld) {
+      EXPECT_EQ(after.damaged, 0);
+    }
+    EXPECT_EQ(g_clientState.m_petEggIndex, -1);
+    EXPECT_EQ(Windows().GetWindow(kPetInfoWnd), nullptr);
+  }
+}
+
+// A hidden name shows as "??????" in the character menu on a PvP or guild-battle world only.
+TEST_F(PopupTest, HiddenNameOnBattleWorlds) {
+  LoadTextsWith({{1360, "Follow %s"}});
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  Stand(3002, 7, "Dora");
+  Actor(3001)->m_nameHidden = 1;
+  struct Case {
+    std::uint32_t id;
+    bool pvp, guildWar;
+    const char* line;
+  } cases[] = {
+      {3001, false, false, "Follow Cora"},
+      {3001, true, false, "Follow ??????"},
+      {3001, false, true, "Follow ??????"},
+      {3002, true, false, "Follow Dora"},
+  };
+  for (const Case& c : cases) {
+    mode->m_world->SetMapFlag(CWorld::kFlagMapMode, c.pvp ? 1 : 0);
+    mode->m_world->SetMapFlag(CWorld::kFlagGuildWar, c.guildWar ? 1 : 0);
+    menuLines.clear();
+    RightClickAt(300, 200);
+    ASSERT_TRUE(mode->ShowPopupMenu(c.id, 1));
+    EXPECT_EQ(AddedLines().front(), c.line);
   }
 }
 
@@ -176,6 +254,40 @@ TEST_F(PopupTest, ChosenEntries) {
   EXPECT_TRUE(connection.sent.empty());
 }
 
+// Entries 23 and 24 open the chat-ban prompt (its OK sends 151 or 152 with the minutes): 23 for a
+// yellow-name account only, 24 for an administrator only.
+TEST_F(PopupTest, ChatBanPrompts) {
+  LoadTextsWith({{389, "Shorter"}, {390, "Longer"}});
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  ScopedValue<std::vector<std::uint32_t>> yellow{ClientInfo().yellowList};
+  std::vector<std::string> prompts;
+  SetAmountPromptMaker([&prompts](int message, const char* text) -> UIWindow* {
+    prompts.push_back(std::to_string(message) + " " + text);
+    return nullptr;
+  });
+  struct Case {
+    int entry;
+    bool yellow, admin;
+    std::vector<std::string> prompts;
+  } cases[] = {
+      {23, true, false, {"151 Shorter"}},
+      {23, false, true, {}},
+      {24, false, true, {"152 Longer"}},
+      {24, true, false, {}},
+  };
+  for (const Case& c : cases) {
+    ClientInfo().yellowList = c.yellow ? std::vector<std::uint32_t>{kOwnId} : std::vector<std::uint32_t>{};
+    ClientInfo().adminList = c.admin ? std::vector<std::uint32_t>{kOwnId} : std::vector<std::uint32_t>{};
+    prompts.clear();
+    mode->m_popupTargetId = 3001;
+    mode->m_popupMenuEntries = {c.entry};
+    mode->SendMsg(24, 0);
+    EXPECT_EQ(prompts, c.prompts) << c.entry << " " << c.yellow << " " << c.admin;
+  }
+  SetAmountPromptMaker(nullptr);
+}
+
 TEST_F(PopupTest, NameMenu) {
   StartOnGrid();
   const char* name = "Dora";
@@ -185,6 +297,19 @@ TEST_F(PopupTest, NameMenu) {
   mode->SendMsg(24, 1);
   ASSERT_EQ(connection.Ids(), std::vector<int>{0x0202});
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(connection.sent[0].data() + 2)), "Dora");
+  // 11: window message 48 to Dora's whisper window; without whisper windows nothing happens.
+  mode->SendMsg(24, 0);
+  std::vector<std::string> whispers;
+  SetWhisperMessageHook([&whispers](const char* partner, int message) {
+    whispers.push_back(std::string(partner) + " " + std::to_string(message));
+    return std::int64_t{1};
+  });
+  mode->m_popupMenuEntries = {11, 21};
+  connection.sent.clear();
+  mode->SendMsg(24, 0);
+  SetWhisperMessageHook(nullptr);
+  EXPECT_EQ(whispers, std::vector<std::string>{"Dora 48"});
+  EXPECT_TRUE(connection.sent.empty());
 }
 
 using PopupMessagesTest = PopupTest;

@@ -4,6 +4,7 @@
 #include "IngameWindowsTest.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UITextViewer.h"
+#include "wnd/IngameWindows.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UICntWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
@@ -45,6 +46,18 @@ TEST_F(PromptsTest, AmountPromptSendsItsMessageOrClosesSilently) {
   ASSERT_EQ(mode_->Ids(), std::vector<int>({152}));
   EXPECT_EQ(mode_->messages[0].v1, 12);
   EXPECT_TRUE(Mgr().IsQueued(again));
+}
+
+// The window manager's amount prompt is this window while the in-game windows are registered (the
+// fixture registers them).
+TEST_F(PromptsTest, WindowManagerOpensTheAmountPrompt) {
+  auto* w = dynamic_cast<UICntWnd*>(Mgr().OpenAmountPrompt(152, "M390"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ModeMessage(), 152);
+  EXPECT_EQ(w->Width(), UICntWnd::kWidth);
+  UnregisterIngameWindows();
+  EXPECT_EQ(Mgr().OpenAmountPrompt(151, "M389"), nullptr) << "unregistered";
+  RegisterIngameWindows();
 }
 
 TEST_F(PromptsTest, AlliancePromptAnswersAndEscapeLeavesItOpen) {
