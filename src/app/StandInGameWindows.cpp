@@ -362,6 +362,7 @@ std::vector<int>& RegisteredIds() {
 }  // namespace
 
 void RegisterStandInGameWindows() {
+  RegisterStandInNpcWindows();
   for (const StandInGameWindow& w : kStandInGameWindows) {
     if (FindWindowClass(w.id)) continue;
     RegisteredIds().push_back(w.id);
@@ -392,6 +393,7 @@ void RegisterStandInGameWindows() {
 }
 
 void UnregisterStandInGameWindows() {
+  UnregisterStandInNpcWindows();
   for (int id : RegisteredIds()) UnregisterWindowClass(id);
   RegisteredIds().clear();
 }

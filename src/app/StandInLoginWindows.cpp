@@ -219,6 +219,9 @@ void RegisterStandInLoginWindows() {
     if (FindWindowClass(id)) continue;
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* {
+      // Window 16 is the NPC dialog too: while the game mode runs it is that one.
+      if (windowId == kSayDialogWnd && g_modeController.currentType == kModeGame)
+        return MakeStandInNpcWindow(windowId);
       TraceStandIn(("windows of group A (" + std::to_string(windowId) + ")").c_str());
       return new CStandInLoginWnd(windowId);
     };

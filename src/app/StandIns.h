@@ -170,6 +170,19 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 void RegisterStandInGameWindows();
 void UnregisterStandInGameWindows();
 
+// The NPC conversation and shop windows (16, 17, 22-25, 56, 100) and the companion, marriage and merge
+// prompts (12, 90, 91, 95, 104, 105, 227) until their classes are built ("stand-in: windows of group A
+// (N)"): the dialog's text with Next (message 22) and Close (89), the menu's items (23 with the item's
+// number, -1 to cancel), the shop's choice (38 buy, 37 sell), the offers with their prices, a
+// double-click putting one into the purchase or sell list whose Buy (34) or Sell (35) sends it, the
+// number and text inputs (99, 165), and the lines the prompts were sent. Registered with the game's
+// boxes (RegisterStandInGameWindows) for the ids without a class; the login road's stand-in of 16
+// makes this dialog while the game mode runs.
+class UIWindow;
+UIWindow* MakeStandInNpcWindow(int id);
+void RegisterStandInNpcWindows();
+void UnregisterStandInNpcWindows();
+
 // The player's own windows until their classes are built (registered before the boxes above, so they
 // take ids 0, 8 and 155): the basic information with name, level, HP, SP, weight and zeny and the
 // buttons Items (8) and Menu (155); the inventory's lines (name x count), a double-click using the item

@@ -23,6 +23,7 @@
 #include "core/Trace.h"
 #include "data/BuiltinMessageTable.h"
 #include "data/SpriteDataInfoMgr.h"
+#include "game/TarvoSystemMgr.h"
 #include "login/LoginSlotMenu.h"
 #include "math/AngleTables.h"
 #include "net/Connection.h"
@@ -270,7 +271,8 @@ const SingletonRow kSingletonRows[] = {
        return true;
      },
      [] {}, nullptr, nullptr, nullptr},
-    STAND_IN_ROW("CTarvoSystemMgr"),
+    {&CTarvoSystemMgr::CreateInstance, &CTarvoSystemMgr::DestroyInstance, "CTarvoSystemMgr::CreateInstance()",
+     nullptr, nullptr},
 };
 const std::size_t kSingletonRowCount = sizeof kSingletonRows / sizeof kSingletonRows[0];
 

@@ -31,6 +31,7 @@ struct ClientInfoValues {
   std::vector<std::uint32_t> adminList;
   std::vector<std::uint32_t> yellowList;
 
+  std::string folderPrefix;  // service type 10: the folder put before "book\\" paths
   std::vector<std::string> loadingImages;
   std::string exitWebPage;                                      // at most 255 bytes
   std::vector<std::pair<std::string, std::string>> mapWeather;  // from "etcinfo.txt", lower-cased

@@ -2,6 +2,27 @@
 
 CTarvoSystemMgr g_tarvoSystemMgr;
 
+namespace {
+bool g_tarvoSystemMgrPresent = false;
+}  // namespace
+
+bool CTarvoSystemMgr::CreateInstance() {
+  if (g_tarvoSystemMgrPresent) return false;
+  g_tarvoSystemMgr.Reset();
+  g_tarvoSystemMgrPresent = true;
+  return true;
+}
+
+void CTarvoSystemMgr::DestroyInstance() {
+  if (!g_tarvoSystemMgrPresent) return;
+  g_tarvoSystemMgr.Reset();
+  g_tarvoSystemMgrPresent = false;
+}
+
+CTarvoSystemMgr* CTarvoSystemMgr::GetInstance() {
+  return g_tarvoSystemMgrPresent ? &g_tarvoSystemMgr : nullptr;
+}
+
 void CTarvoSystemMgr::Reset() {
   m_currentBoxType = 0;
   m_listFlag = 0;

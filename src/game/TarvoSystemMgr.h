@@ -33,6 +33,12 @@ struct TarvoMailEntry {
 class CTarvoSystemMgr {
  public:
   static constexpr int kBoxCount = 3;
+
+  // The start-up chain's singleton: the program's mail data (g_tarvoSystemMgr) made present, emptied.
+  // Making it while it is present fails; destroying it empties it again and does nothing when absent.
+  static bool CreateInstance();
+  static void DestroyInstance();
+  static CTarvoSystemMgr* GetInstance();
   using Box = std::map<std::uint64_t, TarvoMailEntry>;
 
   // Every box empty, every value 0.

@@ -295,6 +295,8 @@ std::int64_t CLoginMode::SendMsg(int message, std::int64_t v1, std::int64_t v2, 
 
 int CLoginMode::SendLoginRequest() {
   const ClientInfoValues& info = ClientInfo();
+  // The login window's channel mode 1 is the partner portal's login: the game's point shop refuses it.
+  g_clientState.m_partnerPortalLogin = g_clientState.m_channelCopId == 1 ? 1 : 0;
   const int clientType = GetClientType(ServiceType, ServerType);
   const int id = ChooseLoginRequest(ServiceType, info.passwordEncrypt || info.passwordEncrypt2);
   RequestBytes bytes;

@@ -7,6 +7,7 @@
 #include "core/ConfigMgr.h"
 #include "core/TimeScheduler.h"
 #include "data/SpriteDataInfoMgr.h"
+#include "game/TarvoSystemMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
@@ -38,7 +39,11 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance()->GetFrameCount("golem.act", 40), 9) << "Init filled the tables";
   EXPECT_TRUE(boxes.shown.empty()) << "a successful Init shows no box";
   EXPECT_TRUE(trace.Logged("stand-in: CEffectMgr"));
-  EXPECT_TRUE(trace.Logged("stand-in: CTarvoSystemMgr"));
+  // The mail data is built: it is made empty, with no stand-in.
+  ASSERT_EQ(CTarvoSystemMgr::GetInstance(), &g_tarvoSystemMgr);
+  EXPECT_TRUE(g_tarvoSystemMgr.GetBox(0)->empty());
+  EXPECT_FALSE(CTarvoSystemMgr::CreateInstance()) << "the mail data exists already";
+  EXPECT_FALSE(trace.Logged("stand-in: CTarvoSystemMgr"));
   EXPECT_FALSE(CreateStandInManager("CEffectMgr")) << "a stand-in manager that exists cannot be made again";
   DestroySingletons();
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
@@ -46,6 +51,7 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
   EXPECT_EQ(CUIResourceMgr::GetInstance(), nullptr);
   EXPECT_EQ(GetConfigMgr(), nullptr);
+  EXPECT_EQ(CTarvoSystemMgr::GetInstance(), nullptr);
   EXPECT_TRUE(CreateStandInManager("CEffectMgr")) << "its stand-in went with the chain";
   DestroyStandInManager("CEffectMgr");
 }

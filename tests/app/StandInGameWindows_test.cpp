@@ -8,29 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "StandInWindowsTest.h"
 #include "app/StandIns.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
 #include "platform/api/Window.h"
-#include "platform/headless/FakeClock.h"
-#include "platform/headless/ScopedFixedTextPort.h"
-#include "render/TextDC.h"
 #include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
-#include "support/res/ScopedEmptyResources.h"
-#include "support/ui/WindowMgrDoubles.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIEditCtrl.h"
-#include "ui/UiState.h"
 
 namespace {
 
-class StandInGameWindows : public ::testing::Test {
+class StandInGameWindows : public StandInWindowsTest {
  protected:
   StandInGameWindows() {
-    mgr_->SetScreenSize(1024, 768);
-    SetUiScreenSize(1024, 768);
     RegisterStandInGameWindows();
     SetWindowMgrLink(&link_);
   }
@@ -38,25 +31,8 @@ class StandInGameWindows : public ::testing::Test {
     mgr_->DestroyAllWindows();
     SetWindowMgrLink(nullptr);
     UnregisterStandInGameWindows();
-    ReleaseFontCache();
-  }
-  // The texts a window drew in its last drawing.
-  std::vector<std::string> Drawn(int id) {
-    UIWindow* w = mgr_->GetWindow(id);
-    if (!w) return {};
-    w->Invalidate();
-    mgr_->RenderWindows();
-    return w->DrawnTexts();
-  }
-  static bool Holds(const std::vector<std::string>& texts, const std::string& part) {
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
   }
 
-  plat::ScopedFixedTextPort text_;
-  plat::ScopedFakeClock clock_{1000};
-  ScopedEmptyResources resources_;
-  ScopedWindowMgr mgr_;
   CStandInWindowMgrLink link_;
 };
 

@@ -4,22 +4,16 @@
 // selection or quit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "StandInWindowsTest.h"
 #include "app/StandIns.h"
 #include "core/WindowIds.h"
-#include "platform/headless/FakeClock.h"
-#include "platform/headless/ScopedFixedTextPort.h"
-#include "render/TextDC.h"
 #include "state/ClientState.h"
-#include "support/res/ScopedEmptyResources.h"
-#include "support/ui/WindowMgrDoubles.h"
 #include "ui/GameModeLink.h"
-#include "ui/UiState.h"
 
 namespace {
 
@@ -35,11 +29,9 @@ class PlayerWindowsGame : public IGameModeLink {
   std::vector<std::string> got;
 };
 
-class StandInPlayerWindows : public ::testing::Test {
+class StandInPlayerWindows : public StandInWindowsTest {
  protected:
   StandInPlayerWindows() {
-    mgr_->SetScreenSize(1024, 768);
-    SetUiScreenSize(1024, 768);
     RegisterStandInPlayerWindows();
     CClientState& s = g_clientState;
     saved_ = {s.m_baseLevel, s.m_hp, s.m_maxHp, s.m_sp, s.m_maxSp, s.m_weight, s.m_maxWeight, s.m_money};
@@ -64,37 +56,11 @@ class StandInPlayerWindows : public ::testing::Test {
     s.m_inventory.clear();
     std::tie(s.m_baseLevel, s.m_hp, s.m_maxHp, s.m_sp, s.m_maxSp, s.m_weight, s.m_maxWeight, s.m_money) =
         std::tuple_cat(saved_);
-    ReleaseFontCache();
-  }
-  std::vector<std::string> Drawn(int id) {
-    UIWindow* w = mgr_->GetWindow(id);
-    if (!w) return {};
-    mgr_->ProcessWindows();
-    w->Invalidate();
-    mgr_->RenderWindows();
-    return w->DrawnTexts();
-  }
-  static bool Holds(const std::vector<std::string>& texts, const std::string& part) {
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
-  }
-  void ClickAt(const UIWindow* w, int x, int y) {
-    int ax = 0, ay = 0;
-    w->GetAbsolutePos(ax, ay);
-    mouse_.Press(ax + x, ay + y);
-    mgr_->ProcessMouse();
-    mouse_.Release(ax + x, ay + y);
-    mgr_->ProcessMouse();
   }
   // Where the windows' lines and buttons stand: lines of 14 from y 22, buttons 90 x 18.
   static int LineY(int row) { return 22 + 14 * row + 5; }
   void ClickButton(UIWindow* w, int x, int y) { ClickAt(w, x + 10, y + 5); }
 
-  plat::ScopedFixedTextPort text_;
-  plat::ScopedFakeClock clock_{1000};
-  ScopedEmptyResources resources_;
-  ScopedWindowMgr mgr_;
-  ScriptedMouse mouse_;
   std::array<std::int32_t, 8> saved_{};
 };
 

@@ -20,6 +20,7 @@
 #include "core/TimeScheduler.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "encoders/GlbWriter.h"
+#include "game/TarvoSystemMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/Crash.h"
 #include "platform/api/FileSystem.h"
@@ -139,8 +140,7 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 }
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
-const char* const kStandInManagers[] = {"CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CCooltimerMgr",
-                                        "CTarvoSystemMgr"};
+const char* const kStandInManagers[] = {"CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CCooltimerMgr"};
 
 }  // namespace
 
@@ -203,6 +203,7 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(CUIResourceMgr::GetInstance(), nullptr);
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_EQ(CMapPropertyMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CTarvoSystemMgr::GetInstance(), nullptr);
   for (const char* name : kStandInManagers) {
     EXPECT_TRUE(CreateStandInManager(name)) << name;
     DestroyStandInManager(name);
@@ -252,8 +253,8 @@ TEST(Startup, EachFailingStepShowsItsBoxAndEndsWithItsExitCode) {
        [](StartupRun&) { ASSERT_TRUE(CreateStandInManager("CEffectMgr")); },
        [] { DestroyStandInManager("CEffectMgr"); }, 18, "ERROR", "CEffectMgr::CreateInstance()", 1},
       {"last singleton", "id:u pw:p 1vel1",
-       [](StartupRun&) { ASSERT_TRUE(CreateStandInManager("CTarvoSystemMgr")); },
-       [] { DestroyStandInManager("CTarvoSystemMgr"); }, 18, "ERROR", "CTarvoSystemMgr::CreateInstance()", 1},
+       [](StartupRun&) { ASSERT_TRUE(CTarvoSystemMgr::CreateInstance()); },
+       [] { CTarvoSystemMgr::DestroyInstance(); }, 18, "ERROR", "CTarvoSystemMgr::CreateInstance()", 1},
       {"display", "id:u pw:p 1vel1", [](StartupRun& r) { r.f.device.failOpen = true; }, nullptr, 19, "Error",
        "Cannot init d3d OR qrf file has problem.", 1},
       // The socket library's own box.
@@ -344,7 +345,7 @@ TEST(Startup, SpriteTableFailureIsReportedAndTheChainGoesOn) {
   EXPECT_EQ(f.boxes.shown[0].text, "CSpriteDataInfoMgr file Init");
   EXPECT_EQ(f.boxes.shown[0].title, "Error");
   EXPECT_FALSE(f.boxes.shown[0].owned);
-  EXPECT_FALSE(CreateStandInManager("CTarvoSystemMgr")) << "the last row was made";
+  EXPECT_FALSE(CTarvoSystemMgr::CreateInstance()) << "the last row was made";
   DestroySingletons(rows.data(), rows.size());
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
 }

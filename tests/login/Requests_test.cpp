@@ -1,6 +1,7 @@
 // The request forms byte for byte, the choice of the login request and the client-type table.
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
@@ -335,6 +336,23 @@ TEST_F(LoginOnWindowsTest, LoginRequestChoice) {
       EXPECT_EQ(sent[54], 28);
     }
   }
+}
+
+// The login window's channel mode 1 is a partner portal's login; any other mode is none.
+TEST_F(LoginOnWindowsTest, TheLoginRequestMarksAPartnerPortalLogin) {
+  plat::ScopedInjectingSockets sockets;
+  std::strcpy(mode.account, "player01");
+  std::strcpy(mode.password, "s3cret!");
+  const std::int32_t before = g_clientState.m_channelCopId;
+  for (const auto& [channel, flag] : {std::pair{1, 1}, std::pair{2, 0}, std::pair{0, 0}}) {
+    SCOPED_TRACE(channel);
+    g_clientState.m_channelCopId = channel;
+    g_clientState.m_partnerPortalLogin = 1 - flag;
+    mode.SendLoginRequest();
+    EXPECT_EQ(g_clientState.m_partnerPortalLogin, flag);
+  }
+  g_clientState.m_channelCopId = before;
+  g_clientState.m_partnerPortalLogin = 0;
 }
 }  // namespace
 }  // namespace login_test

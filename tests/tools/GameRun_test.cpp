@@ -181,6 +181,41 @@ TEST(GameRun, VendingScriptShowsTheStallAndTheFailedPurchase) {
   EXPECT_TRUE(ReadPngPicture(dir.Path() + "/v.png", png));
 }
 
+// The shop script of the NPC tests: Tova's dialog with Next, her menu, the close, the shop's choice and
+// offers, a purchase of two potions and a knife; then her dialog again with the shop open. The picture's
+// dialog stand-in shows her text and Next, the shop stand-in her offers with their prices.
+TEST(GameRun, TheShopScriptSendsNextChoiceAndPurchaseAndShowsTheOffers) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  const std::string script = std::string(VELMORIA_SOURCE_DIR) + "/tests/game/npc/scripts/shop.txt";
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 --out shop.png " + script);
+  if (run.status != 0 && run.out.find("no OpenGL device") != std::string::npos)
+    GTEST_SKIP() << "no EGL surfaceless OpenGL device: " << run.out;
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int next = LineOf(run.out, "send 00B9 B9 00 B1 AD 01 00");
+  const int choice = LineOf(run.out, "send 00B8 B8 00 B1 AD 01 00 01");
+  const int close = LineOf(run.out, "send 0146 46 01 B1 AD 01 00");
+  const int buy = LineOf(run.out, "send 00C5 C5 00 B1 AD 01 00 00");
+  // Two potions (501) and a knife (1201).
+  const int purchase = LineOf(run.out, "send 00C8 C8 00 0C 00 02 00 F5 01 01 00 B1 04");
+  ASSERT_GE(next, 0) << run.out;
+  EXPECT_GT(choice, next) << run.out;
+  EXPECT_GT(close, choice) << run.out;
+  EXPECT_GT(buy, close) << run.out;
+  EXPECT_GT(purchase, buy) << run.out;
+  const int picture = LineOf(run.out, "picture shop.png (640 x 480)");
+  ASSERT_GT(picture, purchase) << run.out;
+  const std::string drawn = run.out.substr(run.out.find("picture shop.png"));
+  EXPECT_NE(drawn.find("drawn \"Tova: Come again! Fresh potions every day.\""), std::string::npos) << drawn;
+  EXPECT_EQ(drawn.find("Welcome to my shop"), std::string::npos) << "the second visit's dialog";
+  EXPECT_NE(drawn.find("drawn \"[ Next ]\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("Potion  50 z\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("Knife [3]  1,200 z\""), std::string::npos) << drawn;
+  PngPicture png;
+  EXPECT_TRUE(ReadPngPicture(dir.Path() + "/shop.png", png));
+}
+
 // The inbox script of the mail tests: a list of two mails, whose titles the inbox's stand-in lists,
 // then the second mail's contents: its text and its potion in the first mail slot.
 TEST(GameRun, TheInboxScriptListsTheTitlesThenShowsTheMailAndItsItem) {

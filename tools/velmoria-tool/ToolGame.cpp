@@ -12,7 +12,8 @@
 // or Alt ("shift", "ctrl", "alt"); "<ms> state KEY VALUE" sets a value of the client state ("party" N
 // members, "guild" id, "admin" 0 or 1 for the account, "account" id, "chatmode", "battlechat", "service"
 // type, "name=NAME 0" the character's name, and "purchase" INDEX: the visited stall's item of that index
-// picked for the purchase list). The frames go on until the last line ran. Every packet
+// picked for the purchase list; "buy" ITEMID: one of the NPC shop's offer of that item id put into the
+// purchase list). The frames go on until the last line ran. Every packet
 // the loop dispatches is printed with its family; chat lines with their colour and kind. With --out the
 // mode draws on the OpenGL device of an EGL surfaceless context (640 x 480) and its last frame is
 // written to the PNG file, followed by the texts the windows drew ("drawn" lines). --grid-debug sets the
@@ -186,6 +187,14 @@ bool SetScriptState(const std::string& key, long long value) {
       if (const InventoryItem item = state.GetVendingShopItemAt(n); item.index == value)
         state.AddVendingPurchaseItem(item);
     ReadWindowAgain(kMerchantItemPurchaseWnd);
+  } else if (key == "buy") {
+    // The player double-clicks the NPC shop's offer of that item id: one more of it in the purchase list.
+    for (int n = 0; n < state.GetShopOfferItemCount(); ++n)
+      if (InventoryItem item = state.GetShopOfferItemAt(n); item.GetItemIdNumber() == value) {
+        item.count = 1;
+        state.AddToPurchaseList(item);
+        break;
+      }
   } else if (key.compare(0, 5, "name=") == 0) {
     state.SetCharName(key.c_str() + 5);
   } else {

@@ -15,7 +15,9 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
+#include "game/GameGlobals.h"
 #include "game/handlers/GamePacketHandlers.h"
+#include "platform/api/Clock.h"
 #include "state/ClientState.h"
 #include "state/InventoryItem.h"
 #include "ui/UIWindowMgr.h"
@@ -179,6 +181,8 @@ void CGameMode::OnPartyLeader(const PacketView& packet) {
 
 void CGameMode::OnPartyOptions(const PacketView& packet) {
   const bool full = packet.Id() == 0x07D8;
+  // The short form answers the debug line's measuring request too: its round trip is the db ping.
+  if (!full && DebugLineOn) DbPingMs = static_cast<std::int32_t>(plat::TimeGetTime() - g_walkRequestTime);
   CClientState& state = g_clientState;
   const std::uint32_t exp = packet.U32(2);
   state.m_partyFlags[0] = static_cast<std::int32_t>(exp);

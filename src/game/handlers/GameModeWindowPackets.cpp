@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ClientInfo.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
@@ -17,7 +18,9 @@
 #include "game/requests/GameRequest.h"
 #include "platform/api/Clock.h"
 #include "res/File.h"
+#include "res/ServiceSettings.h"
 #include "state/ClientState.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
 
@@ -54,6 +57,7 @@ constexpr int kWinPktMsgMergeList = 34;
 constexpr int kWinPktMsgRefresh = 60;
 constexpr int kWinPktMsgBook = 94;
 constexpr int kWinPktBookValue = 272;
+constexpr int kWinPktBookPrefixService = 10;
 constexpr std::uint16_t kWinPktMergeEmpty = 0x0974;
 constexpr int kWinPktTextNoRepair = 424, kWinPktTextCaption = 3574;
 constexpr int kWinPktBoxWidth = 280, kWinPktBoxHeight = 120;
@@ -423,8 +427,11 @@ void CGameMode::OnMemorialState(const PacketView& packet) {
 void CGameMode::OnBook(const PacketView& packet) {
   const std::string id = std::to_string(packet.U32(2));
   const std::uint32_t value = packet.U32(6);
+  // Service type 10 keeps its books under the client information's folder.
+  const std::string folder =
+      ServiceType == kWinPktBookPrefixService ? ClientInfo().folderPrefix : std::string();
   CFile file;
-  if (!file.Open(("book\\" + id + ".txt").c_str())) {
+  if (!file.Open((folder + "book\\" + id + ".txt").c_str())) {
     ShowChatLine(kWinPktBookMissing, kWinPktBookMissingColour);
     return;
   }

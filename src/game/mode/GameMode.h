@@ -253,6 +253,9 @@ class CGameMode : public CMode, public IGameModeLink {
   std::int64_t MsgNpcNumberInput(const GameMessage& message);    // 99
   std::int64_t MsgNpcIllustration(const GameMessage& message);   // 100
   std::int64_t MsgNpcTextInput(const GameMessage& message);      // 165
+  // NPC shop requests (stand-ins family): the buy-or-sell choice and the purchase and sell lists.
+  std::int64_t MsgNpcShopChoice(const GameMessage& message);     // 37 sell, 38 buy
+  std::int64_t MsgNpcShopBuyOrSell(const GameMessage& message);  // 34 buy, 35 sell
   void OnNpcDialogText(const PacketView& packet);                // 0x00B4
   void OnNpcDialogNext(const PacketView& packet);                // 0x00B5
   void OnNpcDialogClose(const PacketView& packet);               // 0x00B6

@@ -1,7 +1,8 @@
 // The requests of an NPC conversation: the contact, the "next" button, the menu choice, the number and
-// text inputs and the close; the NPC illustration the dialog shows; and the closing of the NPC dialog
-// and shop windows.
+// text inputs and the close; the NPC shop's buy-or-sell choice and its purchase and sell lists; the NPC
+// illustration the dialog shows; and the closing of the NPC dialog and shop windows.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "game/mode/GameMode.h"
 #include "game/requests/GameRequest.h"
 #include "platform/api/Clock.h"
+#include "state/ClientState.h"
+#include "state/InventoryItem.h"
 #include "ui/UIWindowMgr.h"
 #include "world/GameObject.h"
 #include "world/World.h"
@@ -23,12 +26,22 @@ enum : std::uint16_t {
   kReqNpcNumber = 0x0143,
   kReqNpcClose = 0x0146,
   kReqNpcText = 0x01D5,
+  kReqNpcShopChoice = 0x00C5,
+  kReqNpcShopBuy = 0x00C8,
+  kReqNpcShopSell = 0x00C9,
 };
 constexpr int kNpcActorMsgStop = 8;
+// The shop messages: buy the purchase list, sell the sell list; the choice of selling.
+constexpr int kMsgNpcShopBuyList = 34;
+constexpr int kMsgNpcShopSell = 37;
 constexpr std::uint32_t kNpcServerWaitJob = 45;
 constexpr int kNpcMsgIllustrationOff = 100;
 constexpr std::size_t kNpcTextRequestHead = 8;
 constexpr std::size_t kNpcRequestMaxLength = 0xFFFF;
+// A shop list request holds a 4-byte head and 4 bytes per entry, 2048 bytes at most.
+constexpr std::size_t kNpcShopListHead = 4;
+constexpr std::size_t kNpcShopListEntry = 4;
+constexpr std::size_t kNpcShopListMax = 2048;
 
 // The windows message 40 closes.
 constexpr int kNpcShopWindows[] = {kSayDialogWnd,
@@ -51,6 +64,11 @@ std::uint32_t NpcRequestValue32(std::int64_t value) {
 
 void NpcRequestCloseWindow(int id) {
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->DeleteWindow(id);
+}
+
+// The numeric item id of a list entry's id text (0 for a text that is no number).
+std::uint32_t NpcShopItemNumber(const std::string& idText) {
+  return static_cast<std::uint32_t>(std::strtoul(idText.c_str(), nullptr, 10));
 }
 
 }  // namespace
@@ -114,6 +132,40 @@ std::int64_t CGameMode::MsgNpcTextInput(const GameMessage& message) {
   GameRequest request(kReqNpcText, length);
   request.U32(4, npcId).Text(kNpcTextRequestHead, text, text.size() + 1);
   SendVariableRequest(request, static_cast<int>(length));
+  return 0;
+}
+
+std::int64_t CGameMode::MsgNpcShopChoice(const GameMessage& message) {
+  if (m_playerDead) return 0;
+  GameRequest request(kReqNpcShopChoice, 7);
+  request.U32(2, NpcRequestValue32(message.v[0])).U8(6, message.id == kMsgNpcShopSell ? 1 : 0);
+  SendFixedRequest(request);
+  return 0;
+}
+
+std::int64_t CGameMode::MsgNpcShopBuyOrSell(const GameMessage& message) {
+  const bool buying = message.id == kMsgNpcShopBuyList;
+  const int count = buying ? g_clientState.GetPurchaseItemCount() : g_clientState.GetShopSellItemCount();
+  const std::size_t length = kNpcShopListHead + kNpcShopListEntry * static_cast<std::size_t>(count);
+  // A list too long for one request is neither sent nor dropped: lists and windows stay.
+  if (length > kNpcShopListMax) return 0;
+  GameRequest request(buying ? kReqNpcShopBuy : kReqNpcShopSell, length);
+  request.U16(2, static_cast<std::uint32_t>(length));
+  for (int n = 0; n < count; ++n) {
+    const std::size_t at = kNpcShopListHead + kNpcShopListEntry * static_cast<std::size_t>(n);
+    if (buying) {
+      const InventoryItem item = g_clientState.GetPurchaseItemAt(n);
+      request.U16(at, static_cast<std::uint32_t>(item.count)).U16(at + 2, NpcShopItemNumber(item.itemId));
+    } else {
+      const InventoryItem item = g_clientState.GetShopSellItemAt(n);
+      request.U16(at, static_cast<std::uint32_t>(item.index))
+          .U16(at + 2, static_cast<std::uint32_t>(item.count));
+    }
+  }
+  if (count > 0 && !m_playerDead) SendVariableRequest(request, static_cast<int>(length));
+  g_clientState.ClearShopLists();
+  for (int id : {kChooseSellBuyWnd, kItemShopWnd, buying ? kItemPurchaseWnd : kItemSellWnd})
+    NpcRequestCloseWindow(id);
   return 0;
 }
 

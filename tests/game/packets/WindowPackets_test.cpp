@@ -4,12 +4,18 @@
 // prompts and results (with packets dispatched inside their boxes), the memorial dungeon window, the
 // server's music and the on-screen timer; checked by what the windows were sent, the game mode's and
 // the client state's values, the boxes asked and the bytes the connection sent.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ClientInfo.h"
 #include "core/SetupRegistry.h"
 #include "core/SoundMgr.h"
 #include "game/packets/NpcTest.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/QPakWriter.h"
+#include "res/ServiceSettings.h"
 #include "support/ScopedValue.h"
 
 namespace {
@@ -385,6 +391,27 @@ TEST_F(WindowPacketsMoreTest, TheScreenTimerByMode) {
     EXPECT_EQ(state.m_screenTimerMode, c.storedMode);
     EXPECT_EQ(state.m_screenTimerValue, c.stored);
     EXPECT_EQ(state.m_screenTimerShown, 1);
+  }
+}
+
+// Service type 10 looks its books up under the client information's folder, other services without it.
+TEST_F(WindowPacketsMoreTest, ServiceTenReadsItsBooksUnderTheFolderPrefix) {
+  Begin();
+  CQPakWriter archive;
+  const std::string text = "A book.";
+  archive.Add("data\\tw\\book\\7015.txt", std::vector<std::uint8_t>(text.begin(), text.end()));
+  ASSERT_TRUE(GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build())));
+  ScopedValue<std::string> prefix(ClientInfo().folderPrefix, "tw\\");
+  for (const int service : {0, 10}) {
+    SCOPED_TRACE(service);
+    ScopedValue<int> type(ServiceType, service);
+    chatLines.clear();
+    Bytes p = Make(0x0294, 10, false);
+    Put(p, 2, 4, 7015);
+    FeedAndPass(p);
+    EXPECT_EQ(IsOpen(kBookWnd), service == 10);
+    EXPECT_EQ(chatLines.size(), service == 10 ? 0u : 1u);
+    UIWindowMgr::GetInstance()->DeleteWindow(kBookWnd);
   }
 }
 

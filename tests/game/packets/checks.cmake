@@ -18,3 +18,8 @@ if(TARGET test_game_packets)
   add_test(NAME game_packets_npc COMMAND test_game_packets --gtest_filter=Npc*Test.*:WindowPackets*Test.*)
   set_tests_properties(game_packets_npc PROPERTIES LABELS "game;packets;npc")
 endif()
+# The shop script of `velmoria-tool game run` with its picture ("ctest -L npc").
+if(TARGET test_tools)
+  add_test(NAME game_run_npc_shop COMMAND test_tools --gtest_filter=GameRun.TheShopScript*)
+  set_tests_properties(game_run_npc_shop PROPERTIES LABELS "npc")
+endif()

@@ -416,6 +416,12 @@ TEST_F(SmallNoticePacketsTest, PartyCreationResults) {
   g_walkRequestTime = plat::TimeGetTime() - 45;
   FeedAndPass(Result(0x00FA, 3, 2, 1, 1));
   EXPECT_EQ(DbPingMs, 45);
+  // The party options' short form answers the measuring request as well; the long form does not.
+  g_walkRequestTime = plat::TimeGetTime() - 30;
+  FeedAndPass(Result(0x07D8, 8, 2, 4, 1));
+  EXPECT_EQ(DbPingMs, 45);
+  FeedAndPass(Result(0x0101, 6, 2, 4, 1));
+  EXPECT_EQ(DbPingMs, 30);
 }
 
 TEST_F(SmallNoticePacketsTest, InvitationAnswersByResult) {

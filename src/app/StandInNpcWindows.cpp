@@ -1,0 +1,476 @@
+// Stand-ins of the NPC conversation and shop windows until their classes are built, and of the small
+// prompts of the companions, the marriage and the item merge. Each draws what its messages carried and
+// answers the player's clicks and keys with the game-mode messages the game mode expects:
+//  - the dialog (16): its text with Next (message 22) and Close (89), each with the NPC's id;
+//  - the menu (17): its items and "Cancel"; a click sends 23 with the item's number from 1 (cancel -1)
+//    and the NPC's id;
+//  - the shop's choice (25): Buy (38) and Sell (37);
+//  - the shop (22): the offers with their prices; a double-click moves one into the purchase list (23,
+//    whose Buy sends 34) or, when selling, into the sell list (24, whose Sell sends 35);
+//  - the number and text inputs (56, 100): an edit line whose Enter sends 99 or 165;
+//  - the egg window (12), the egg list (90), the taming window (91), the cart choice (95), the
+//    proposals (104, 105) and the merge list (227): the lines they were sent.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/StandIns.h"
+#include "core/Trace.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+#include "game/mode/GameMode.h"
+#include "res/TextUtils.h"
+#include "state/ClientState.h"
+#include "state/InventoryItem.h"
+#include "ui/GameModeLink.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/UiState.h"
+#include "ui/WindowFactory.h"
+#include "ui/WindowRules.h"
+
+namespace {
+
+// The game mode's messages these windows send.
+constexpr int kNpcStandInNext = 22;
+constexpr int kNpcStandInMenuChoice = 23;
+constexpr int kNpcStandInBuyList = 34;
+constexpr int kNpcStandInSellList = 35;
+constexpr int kNpcStandInChooseSell = 37;
+constexpr int kNpcStandInChooseBuy = 38;
+constexpr int kNpcStandInClose = 89;
+constexpr int kNpcStandInNumber = 99;
+constexpr int kNpcStandInText = 165;
+// The messages the windows are sent.
+constexpr int kNpcStandInGotNext = 25;
+constexpr int kNpcStandInGotText = 26;
+constexpr int kNpcStandInGotItem = 27;
+constexpr int kNpcStandInGotNpcId = 28;
+constexpr int kNpcStandInGotShopMode = 36;
+constexpr int kNpcStandInGotCloseButton = 63;
+constexpr int kNpcStandInGotProposal = 90, kNpcStandInGotAdoption = 91;
+constexpr int kNpcStandInGotClear = 75;
+constexpr int kNpcStandInTamed = 7, kNpcStandInNotTamed = 3;
+
+constexpr int kNpcStandInLineHeight = 14;
+constexpr int kNpcStandInButtonWidth = 70;
+constexpr int kNpcStandInButtonHeight = 18;
+constexpr int kNpcStandInEditHeight = 16;
+
+struct NpcStandInButton {
+  const char* caption;
+  int message;  // what the press does (see Press)
+  int x, y;
+  bool shown;
+};
+
+std::string NpcStandInText(std::int64_t value) {
+  const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(value));
+  return text ? text : "";
+}
+
+std::string NpcStandInPrice(std::int64_t value) {
+  char text[32];
+  return std::string(FormatInt64WithCommas(value, text, sizeof text)) + " z";
+}
+
+// A line of the purchase or sell list: the item, its count and what they cost.
+std::string NpcStandInListLine(const InventoryItem& item) {
+  return item.GetDisplayName() + " x" + std::to_string(item.count) + "  " +
+         NpcStandInPrice(static_cast<std::int64_t>(item.count) * item.price2);
+}
+
+// A window's saved size where the manager has none for its id.
+void NpcStandInSize(UIWindow* window, int id) {
+  const WindowRule* rule = FindWindowRule(id);
+  if (rule && rule->width > 0 && rule->height > 0) return;
+  switch (id) {
+    case kChooseSellBuyWnd:
+      window->Create(200, 70);
+      break;
+    case kNpcTextEditDialogWnd:
+      window->Create(240, 46);
+      break;
+    default:
+      window->Create(280, 120);
+      break;
+  }
+}
+
+class CStandInNpcWnd : public UIFrameWnd {
+ public:
+  explicit CStandInNpcWnd(int id) : id_(id) {}
+
+  void OnCreate(int width, int height) override {
+    UIFrameWnd::OnCreate(width, height);
+    buttons_.clear();
+    const int y = height - kNpcStandInButtonHeight - 4;
+    switch (id_) {
+      case kSayDialogWnd:
+        buttons_.push_back({"Next", kNpcStandInNext, width - 2 * kNpcStandInButtonWidth - 8, y, false});
+        buttons_.push_back({"Close", kNpcStandInClose, width - kNpcStandInButtonWidth - 4, y, false});
+        break;
+      case kChooseSellBuyWnd:
+        buttons_.push_back({"Buy", kNpcStandInChooseBuy, 10, y, true});
+        buttons_.push_back({"Sell", kNpcStandInChooseSell, 10 + kNpcStandInButtonWidth + 10, y, true});
+        break;
+      case kItemPurchaseWnd:
+        buttons_.push_back({"Buy", kNpcStandInBuyList, width - kNpcStandInButtonWidth - 4, y, true});
+        break;
+      case kItemSellWnd:
+        buttons_.push_back({"Sell", kNpcStandInSellList, width - kNpcStandInButtonWidth - 4, y, true});
+        break;
+      case kNpcEditDialogWnd:
+      case kNpcTextEditDialogWnd:
+        if (!edit_) {
+          edit_ = new UIEditCtrl;
+          edit_->Create(width - 12, kNpcStandInEditHeight);
+          edit_->Move(6, height - kNpcStandInEditHeight - 6);
+          AddChild(edit_);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void OnDraw() override {
+    // Opaque all over: the manager takes colour-key pixels as holes that clicks go through.
+    ClearSurface(0xFFF0F0F0u);
+    top_ = DrawTitleBar(false, Title(), 0);
+    int y = FirstLineY();
+    for (const std::string& line : Lines()) {
+      if (y + kNpcStandInLineHeight > Height()) break;
+      PrintText(6, y, line.c_str());
+      y += kNpcStandInLineHeight;
+    }
+    for (const NpcStandInButton& b : buttons_)
+      if (b.shown) PrintText(b.x + 4, b.y + 2, (std::string("[ ") + b.caption + " ]").c_str());
+  }
+
+  void OnProcess() override {
+    // The shop lists change under the windows: they draw again when what they show changes.
+    const std::vector<std::string> lines = Lines();
+    if (lines != shown_) {
+      shown_ = lines;
+      Invalidate();
+    }
+    UIFrameWnd::OnProcess();
+  }
+
+  void OnLBtnDown(int x, int y) override {
+    for (const NpcStandInButton& b : buttons_)
+      if (b.shown && x >= b.x && x < b.x + kNpcStandInButtonWidth && y >= b.y &&
+          y < b.y + kNpcStandInButtonHeight) {
+        Press(b.message);  // may close this window: nothing of it is used after
+        return;
+      }
+    if (id_ == kChooseWnd) {
+      const int row = RowAt(y);
+      const int items = static_cast<int>(items_.size());
+      if (row < 0 || row > items) return;
+      Choose(row == items ? -1 : row + 1);
+      return;
+    }
+    UIFrameWnd::OnLBtnDown(x, y);
+  }
+
+  // A double-click on a shop line moves one of that offer into the purchase or the sell list.
+  void OnLBtnDblClk(int x, int y) override {
+    if (id_ != kItemShopWnd) return UIFrameWnd::OnLBtnDblClk(x, y);
+    const int row = RowAt(y);
+    if (row < 0 || row >= g_clientState.GetShopOfferItemCount()) return;
+    InventoryItem item = g_clientState.GetShopOfferItemAt(row);
+    item.count = 1;
+    Trace("stand-in window 22 picks " + item.GetDisplayName());
+    if (selling_)
+      g_clientState.AddToSellList(item);
+    else
+      g_clientState.AddToPurchaseList(item);
+  }
+
+  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (edit_ && sender == edit_ && message == kWndMsgEnter) {
+      SendInput();  // may close this window
+      return 0;
+    }
+    if (message == kWndMsgInfoRecord && id_ != kSelectCartWnd && id_ != kMergeItemWnd)
+      return 0;  // no saved rectangle to read
+    if (Take(message, v1, v2, v3)) {
+      Invalidate();
+      return 0;
+    }
+    return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
+  }
+
+ private:
+  const char* Title() const {
+    switch (id_) {
+      case kSayDialogWnd:
+        return "NPC";
+      case kChooseWnd:
+        return "Choose";
+      case kChooseSellBuyWnd:
+        return "Shop";
+      case kItemShopWnd:
+        return selling_ ? "Shop: your items" : "Shop";
+      case kItemPurchaseWnd:
+        return "Buying";
+      case kItemSellWnd:
+        return "Selling";
+      case kNpcEditDialogWnd:
+        return "Number";
+      case kNpcTextEditDialogWnd:
+        return "Text";
+      default:
+        return "Velmoria";
+    }
+  }
+
+  int FirstLineY() const { return top_ + 4; }
+  int RowAt(int y) const { return y < FirstLineY() ? -1 : (y - FirstLineY()) / kNpcStandInLineHeight; }
+
+  // What a message carries, kept for the drawing; false for a message the window does not take.
+  bool Take(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) {
+    switch (id_) {
+      case kSayDialogWnd:
+        if (message == kNpcStandInGotText) {
+          if (cleared_) text_.clear();
+          cleared_ = false;
+          text_.push_back(NpcStandInText(v1));
+          npcId_ = v2;
+          return true;
+        }
+        if (message == kNpcStandInGotNext || message == kNpcStandInGotCloseButton) {
+          buttons_[message == kNpcStandInGotNext ? 0 : 1].shown = true;
+          return true;
+        }
+        return false;
+      case kChooseWnd:
+        if (message == kNpcStandInGotItem) items_.push_back(NpcStandInText(v1));
+        if (message == kNpcStandInGotNpcId) npcId_ = v1;
+        return message == kNpcStandInGotItem || message == kNpcStandInGotNpcId;
+      case kChooseSellBuyWnd:
+      case kNpcEditDialogWnd:
+      case kNpcTextEditDialogWnd:
+        if (message == kNpcStandInGotNpcId) npcId_ = v1;
+        return message == kNpcStandInGotNpcId;
+      case kItemShopWnd:
+        if (message == kNpcStandInGotShopMode) selling_ = v1 == 1;
+        return message == kNpcStandInGotShopMode || message == kWndMsgReadDataAgain;
+      case kItemPurchaseWnd:
+      case kItemSellWnd:
+        return message == kNpcStandInGotShopMode || message == kWndMsgReadDataAgain;
+      default:
+        return TakePromptLine(message, v1, v2, v3);
+    }
+  }
+
+  // The prompts: a line for each message they are sent.
+  bool TakePromptLine(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) {
+    std::string line;
+    switch (id_) {
+      case kItemCollectionWnd:
+        if (message == kWndMsgSetText && v1) {
+          const auto* egg = reinterpret_cast<const CGameMode::PetEggRecord*>(static_cast<std::intptr_t>(v1));
+          line = std::string(egg->name) + " Lv " + std::to_string(egg->level) + "  hunger " +
+                 std::to_string(egg->hunger) + "  intimacy " + std::to_string(egg->intimacy);
+        }
+        break;
+      case kPetEggListWnd:
+        if (message == kNpcStandInGotClear) {
+          lines_.clear();
+          return true;
+        }
+        if (message == kWndMsgAddLine) {
+          InventoryItem item;
+          item.Clear();
+          item.identified = 1;
+          item.SetItemId(std::atoi(NpcStandInText(v1).c_str()));
+          line = item.GetDisplayName() + " (" + std::to_string(v2) + ")";
+        }
+        break;
+      case kPetTamingDeceiveWnd:
+        if (message == kWndMsgSetAnswer)
+          line = v2 == kNpcStandInTamed      ? "tamed"
+                 : v2 == kNpcStandInNotTamed ? "not tamed"
+                                             : "target " + std::to_string(v1);
+        break;
+      case kSelectCartWnd:
+        if (message == kWndMsgInfoRecord)
+          line = "cart choice: " + std::to_string(v2) + " bytes, value " + std::to_string(v3);
+        break;
+      case kCoupleAcceptWnd:
+      case kBabyAcceptWnd:
+        if (message == kNpcStandInGotProposal || message == kNpcStandInGotAdoption)
+          line = NpcStandInText(v2) + (message == kNpcStandInGotProposal ? " proposes" : " asks to adopt");
+        break;
+      case kMergeItemWnd:
+        if (message == kWndMsgInfoRecord && v1) {
+          const auto* indexes = reinterpret_cast<const std::uint16_t*>(static_cast<std::intptr_t>(v1));
+          for (std::int64_t i = 0; i < v2; ++i) {
+            const InventoryItem item = g_clientState.GetInventoryItemByIndex(indexes[i]);
+            lines_.push_back(item.GetDisplayName() + " (" + std::to_string(indexes[i]) + ")");
+          }
+          return true;
+        }
+        if (message == kWndMsgRefresh) line = "merged " + std::to_string(v1) + " x" + std::to_string(v2);
+        break;
+      default:
+        break;
+    }
+    if (line.empty()) return false;
+    lines_.push_back(line);
+    return true;
+  }
+
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    const CClientState& s = g_clientState;
+    switch (id_) {
+      case kSayDialogWnd:
+        return text_;
+      case kChooseWnd:
+        lines = items_;
+        lines.push_back("Cancel");
+        return lines;
+      case kItemShopWnd:
+        for (int n = 0; n < s.GetShopOfferItemCount(); ++n) {
+          const InventoryItem item = s.GetShopOfferItemAt(n);
+          lines.push_back(item.GetDisplayName() +
+                          (selling_ ? " x" + std::to_string(item.count) : std::string()) + "  " +
+                          NpcStandInPrice(item.price2));
+        }
+        return lines;
+      case kItemPurchaseWnd:
+        for (int n = 0; n < s.GetPurchaseItemCount(); ++n)
+          lines.push_back(NpcStandInListLine(s.GetPurchaseItemAt(n)));
+        lines.push_back("Total " + NpcStandInPrice(s.GetPurchaseTotal()));
+        return lines;
+      case kItemSellWnd:
+        for (int n = 0; n < s.GetShopSellItemCount(); ++n)
+          lines.push_back(NpcStandInListLine(s.GetShopSellItemAt(n)));
+        return lines;
+      case kChooseSellBuyWnd:
+        return {"Buy or sell?"};
+      default:
+        return lines_;
+    }
+  }
+
+  // A menu item (its number from 1, -1 to cancel) goes to the game mode and the menu closes.
+  void Choose(int number) {
+    const std::int64_t npc = npcId_;
+    Trace("stand-in window 17 chooses " + std::to_string(number));
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kChooseWnd);
+    GameModeLink().SendMsg(kNpcStandInMenuChoice, number, npc, 0, 0);
+  }
+
+  void Press(int message) {
+    const int id = id_;
+    const std::int64_t npc = npcId_;
+    Trace("stand-in window " + std::to_string(id) + " sends " + std::to_string(message));
+    if (id == kSayDialogWnd && message == kNpcStandInNext) {
+      // The next text replaces this one.
+      buttons_[0].shown = false;
+      cleared_ = true;
+      Invalidate();
+    }
+    // The choice is made: the buy-or-sell window goes.
+    if (id == kChooseSellBuyWnd)
+      if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kChooseSellBuyWnd);
+    const bool carriesNpc = id == kSayDialogWnd || id == kChooseSellBuyWnd;
+    GameModeLink().SendMsg(message, carriesNpc ? npc : 0, 0, 0, 0);
+  }
+
+  // Enter in the edit line: the number or the text goes to the game mode and the window closes.
+  void SendInput() {
+    const std::string text = edit_->GetText();
+    const int id = id_;
+    const std::int64_t npc = npcId_;
+    Trace("stand-in window " + std::to_string(id) + " sends its input");
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(id);
+    if (id == kNpcEditDialogWnd)
+      GameModeLink().SendMsg(kNpcStandInNumber, npc, std::atoll(text.c_str()), 0, 0);
+    else
+      GameModeLink().SendMsg(kNpcStandInText, npc,
+                             static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())), 0, 0);
+  }
+
+  int id_;
+  int top_ = 0;
+  std::int64_t npcId_ = 0;
+  bool selling_ = false;
+  bool cleared_ = false;
+  UIEditCtrl* edit_ = nullptr;
+  std::vector<NpcStandInButton> buttons_;
+  std::vector<std::string> text_, items_, lines_, shown_;
+};
+
+constexpr int kNpcStandInIds[] = {
+    kSayDialogWnd,        kChooseWnd,        kChooseSellBuyWnd,     kItemShopWnd,       kItemPurchaseWnd,
+    kItemSellWnd,         kNpcEditDialogWnd, kNpcTextEditDialogWnd, kItemCollectionWnd, kPetEggListWnd,
+    kPetTamingDeceiveWnd, kSelectCartWnd,    kCoupleAcceptWnd,      kBabyAcceptWnd,     kMergeItemWnd};
+
+// Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
+// the top left, the prompts centred. The
+// inputs' edit line takes the keys at once.
+void NpcStandInPlace(UIWindow* window, int id) {
+  // The merge window's rule leaves its size to the class.
+  if (id == kMergeItemWnd && window->Width() < 100) window->Resize(280, 120);
+  if (id == kNpcEditDialogWnd || id == kNpcTextEditDialogWnd)
+    for (UIWindow* child : window->Children())
+      if (dynamic_cast<UIEditCtrl*>(child))
+        if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->SetFocusWindow(child);
+  if (window->X() != 0 || window->Y() != 0) return;
+  switch (id) {
+    // Below the dialog, which stands in the upper middle.
+    case kItemShopWnd:
+      window->Move(20, UiScreenHeight() * 5 / 8);
+      break;
+    case kItemPurchaseWnd:
+    case kItemSellWnd:
+      window->Move(330, UiScreenHeight() * 5 / 8);
+      break;
+    case kChooseSellBuyWnd:
+      window->Move(20, 20);
+      break;
+    default:
+      window->Move((UiScreenWidth() - window->Width()) / 2, (UiScreenHeight() - window->Height()) / 3);
+      break;
+  }
+}
+
+std::vector<int>& NpcStandInRegistered() {
+  static std::vector<int> ids;
+  return ids;
+}
+
+}  // namespace
+
+UIWindow* MakeStandInNpcWindow(int id) {
+  TraceStandIn(("windows of group A (" + std::to_string(id) + ")").c_str());
+  auto* window = new CStandInNpcWnd(id);
+  NpcStandInSize(window, id);
+  return window;
+}
+
+void RegisterStandInNpcWindows() {
+  for (int id : kNpcStandInIds) {
+    if (FindWindowClass(id)) continue;
+    NpcStandInRegistered().push_back(id);
+    WindowClass cls;
+    cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInNpcWindow(windowId); };
+    cls.afterMake = [](UIWindow* window, int windowId) { NpcStandInPlace(window, windowId); };
+    RegisterWindowClass(id, std::move(cls));
+  }
+}
+
+void UnregisterStandInNpcWindows() {
+  for (int id : NpcStandInRegistered()) UnregisterWindowClass(id);
+  NpcStandInRegistered().clear();
+}

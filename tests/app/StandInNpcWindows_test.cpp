@@ -1,0 +1,286 @@
+// The stand-ins of the NPC conversation and shop windows and of the small prompts, driven with the
+// mouse and the keys through the window manager: the dialog's Next and Close, the menu's items and
+// cancel, the shop's choice, the offers moved into the purchase and sell lists by a double-click and
+// sent with Buy and Sell, the number and text inputs, and the lines the prompts were sent.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "StandInWindowsTest.h"
+#include "app/StandIns.h"
+#include "core/ModeController.h"
+#include "core/WindowIds.h"
+#include "core/WindowMessages.h"
+#include "game/mode/GameMode.h"
+#include "platform/api/Window.h"
+#include "state/ClientState.h"
+#include "support/core/CoreLinkDoubles.h"
+#include "ui/GameModeLink.h"
+#include "ui/UIEditCtrl.h"
+
+namespace {
+
+// A game mode that keeps the messages the windows send it ("99 700 42"; a text input with its text).
+class NpcWindowsGame : public IGameModeLink {
+ public:
+  NpcWindowsGame() { SetGameModeLink(this); }
+  ~NpcWindowsGame() override { SetGameModeLink(nullptr); }
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t, std::int64_t) override {
+    const std::string second =
+        message == 165 ? std::string(reinterpret_cast<const char*>(static_cast<std::intptr_t>(v2)))
+                       : std::to_string(v2);
+    got.push_back(std::to_string(message) + " " + std::to_string(v1) + " " + second);
+    return 0;
+  }
+  std::vector<std::string> got;
+};
+
+std::int64_t TextArg(const char* text) {
+  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text));
+}
+
+class StandInNpcWindows : public StandInWindowsTest {
+ protected:
+  StandInNpcWindows() {
+    RegisterStandInGameWindows();
+    g_clientState.ClearShopLists();
+    g_clientState.m_inventory.clear();
+  }
+  ~StandInNpcWindows() override {
+    mgr_->DestroyAllWindows();
+    mgr_->ProcessMouse();
+    UnregisterStandInGameWindows();
+    g_clientState.ClearShopLists();
+    g_clientState.m_inventory.clear();
+  }
+  void DoubleClickAt(const UIWindow* w, int x, int y) {
+    ClickAt(w, x, y);
+    ClickAt(w, x, y);
+    clock_.Advance(1000);  // the next click starts anew
+  }
+  // The buttons stand on the bottom edge, 70 wide: the last one at the right, the one before it left of it.
+  void ClickButton(const UIWindow* w, int fromRight) {
+    ClickAt(w, w->Width() - fromRight * 74 + 10, w->Height() - 18);
+    clock_.Advance(1000);
+  }
+  void ClickLeftButton(const UIWindow* w, int index) {
+    ClickAt(w, 10 + index * 80 + 10, w->Height() - 18);
+    clock_.Advance(1000);
+  }
+  // The y of a line of a list: lines of 14 from under the title bar.
+  static int LineY(int row) { return kFirstLine + 14 * row + 5; }
+  static constexpr int kFirstLine = 22;
+  static void Offer(int itemId, int price, int index, bool sell) {
+    ShopOfferEntry entry;
+    entry.index = index;
+    entry.price = entry.price2 = price;
+    entry.identified = 1;
+    std::snprintf(entry.itemId, sizeof entry.itemId, "%d", itemId);
+    g_clientState.AddShopOfferItem(entry, sell);
+  }
+
+  NpcWindowsGame game_;
+};
+
+TEST_F(StandInNpcWindows, TheDialogShowsItsTextAndSendsNextAndCloseWithTheNpc) {
+  TraceCatcher trace;
+  UIWindow* dialog = mgr_->MakeWindow(kSayDialogWnd);
+  ASSERT_NE(dialog, nullptr);
+  dialog->SendMsg(nullptr, 26, TextArg("Welcome to the pond."), 700, 0, 0);
+  dialog->SendMsg(nullptr, 26, TextArg("Fish are biting."), 700, 0, 0);
+  EXPECT_FALSE(Holds(Drawn(kSayDialogWnd), "[ Next ]")) << "no Next before the server asks";
+  dialog->SendMsg(nullptr, 25, 0, 0, 0, 0);
+  std::vector<std::string> drawn = Drawn(kSayDialogWnd);
+  EXPECT_TRUE(Holds(drawn, "Welcome to the pond."));
+  EXPECT_TRUE(Holds(drawn, "Fish are biting."));
+  EXPECT_TRUE(Holds(drawn, "[ Next ]"));
+  ClickButton(dialog, 2);
+  EXPECT_EQ(game_.got, std::vector<std::string>{"22 700 0"});
+  EXPECT_FALSE(Holds(Drawn(kSayDialogWnd), "[ Next ]")) << "pressed once";
+  // The next text replaces the old one; the close button comes with message 63.
+  dialog->SendMsg(nullptr, 26, TextArg("Goodbye."), 700, 0, 0);
+  dialog->SendMsg(nullptr, 63, 0, 0, 0, 0);
+  drawn = Drawn(kSayDialogWnd);
+  EXPECT_FALSE(Holds(drawn, "Welcome"));
+  EXPECT_TRUE(Holds(drawn, "Goodbye."));
+  EXPECT_TRUE(Holds(drawn, "[ Close ]"));
+  ClickButton(dialog, 1);
+  EXPECT_EQ(game_.got.back(), "89 700 0");
+  EXPECT_TRUE(trace.Logged("stand-in: windows of group A (16)"));
+}
+
+TEST_F(StandInNpcWindows, TheMenuSendsTheItemsNumberFromOneOrMinusOneAndCloses) {
+  struct Case {
+    int row;
+    const char* sent;
+  };
+  for (const Case c : {Case{0, "23 1 700"}, Case{1, "23 2 700"}, Case{2, "23 -1 700"}}) {
+    SCOPED_TRACE(c.row);
+    UIWindow* menu = mgr_->MakeWindow(kChooseWnd);
+    ASSERT_NE(menu, nullptr);
+    for (const char* item : {"Buy", "Sell"}) menu->SendMsg(nullptr, 27, TextArg(item), 0, 0, 0);
+    menu->SendMsg(nullptr, 28, 700, 0, 0, 0);
+    const std::vector<std::string> drawn = Drawn(kChooseWnd);
+    EXPECT_TRUE(Holds(drawn, "Sell"));
+    EXPECT_TRUE(Holds(drawn, "Cancel"));
+    game_.got.clear();
+    ClickAt(menu, 20, LineY(c.row));
+    clock_.Advance(1000);
+    EXPECT_EQ(game_.got, std::vector<std::string>{c.sent});
+    EXPECT_EQ(mgr_->GetWindow(kChooseWnd), nullptr);
+    mgr_->ProcessMouse();
+  }
+}
+
+TEST_F(StandInNpcWindows, TheShopChoiceSendsBuyOrSellWithTheNpc) {
+  struct Case {
+    int button;
+    const char* sent;
+  };
+  for (const Case c : {Case{0, "38 700 0"}, Case{1, "37 700 0"}}) {
+    UIWindow* choice = mgr_->MakeWindow(kChooseSellBuyWnd);
+    ASSERT_NE(choice, nullptr);
+    choice->SendMsg(nullptr, 28, 700, 0, 0, 0);
+    EXPECT_TRUE(Holds(Drawn(kChooseSellBuyWnd), "[ Sell ]"));
+    game_.got.clear();
+    ClickLeftButton(choice, c.button);
+    EXPECT_EQ(game_.got, std::vector<std::string>{c.sent});
+    EXPECT_EQ(mgr_->GetWindow(kChooseSellBuyWnd), nullptr);
+    mgr_->ProcessMouse();
+  }
+}
+
+TEST_F(StandInNpcWindows, ADoubleClickedOfferGoesIntoThePurchaseListAndBuySendsIt) {
+  Offer(501, 50, -1, false);
+  Offer(1201, 1200, -1, false);
+  UIWindow* shop = mgr_->MakeWindow(kItemShopWnd);
+  UIWindow* purchase = mgr_->MakeWindow(kItemPurchaseWnd);
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(purchase, nullptr);
+  shop->SendMsg(nullptr, 36, 0, 0, 0, 0);
+  shop->SendMsg(nullptr, kWndMsgReadDataAgain, 0, 0, 0, 0);
+  const std::vector<std::string> offers = Drawn(kItemShopWnd);
+  EXPECT_TRUE(Holds(offers, "  50 z"));
+  EXPECT_TRUE(Holds(offers, "  1,200 z"));
+  DoubleClickAt(shop, 20, LineY(1));
+  DoubleClickAt(shop, 20, LineY(1));
+  DoubleClickAt(shop, 20, LineY(0));
+  DoubleClickAt(shop, 20, LineY(5));  // below the offers: nothing
+  ASSERT_EQ(g_clientState.GetPurchaseItemCount(), 2);
+  const std::vector<std::string> list = Drawn(kItemPurchaseWnd);
+  EXPECT_TRUE(Holds(list, "x2  2,400 z"));
+  EXPECT_TRUE(Holds(list, "x1  50 z"));
+  EXPECT_TRUE(Holds(list, "Total 2,450 z"));
+  ClickButton(purchase, 1);
+  EXPECT_EQ(game_.got, std::vector<std::string>{"34 0 0"});
+}
+
+TEST_F(StandInNpcWindows, WhenSellingADoubleClickedItemGoesIntoTheSellListAndSellSendsIt) {
+  InventoryItem held;
+  held.index = 7;
+  held.count = 3;
+  held.identified = 1;
+  held.SetItemId(909);
+  g_clientState.AddInventoryItem(held, true);
+  Offer(909, 4, 7, true);
+  UIWindow* shop = mgr_->MakeWindow(kItemShopWnd);
+  UIWindow* sell = mgr_->MakeWindow(kItemSellWnd);
+  ASSERT_NE(sell, nullptr);
+  shop->SendMsg(nullptr, 36, 1, 0, 0, 0);
+  EXPECT_TRUE(Holds(Drawn(kItemShopWnd), "x3  4 z"));
+  for (int i = 0; i < 4; ++i) DoubleClickAt(shop, 20, LineY(0));
+  EXPECT_EQ(g_clientState.GetSellCountByIndex(7), 3) << "never more than held";
+  EXPECT_TRUE(Holds(Drawn(kItemSellWnd), "x3  12 z"));
+  ClickButton(sell, 1);
+  EXPECT_EQ(game_.got, std::vector<std::string>{"35 0 0"});
+}
+
+TEST_F(StandInNpcWindows, EnterInTheInputsSendsTheNumberOrTheTextAndCloses) {
+  struct Case {
+    int id;
+    const char* typed;
+    const char* sent;
+  };
+  for (const Case c :
+       {Case{kNpcEditDialogWnd, "42", "99 700 42"}, Case{kNpcTextEditDialogWnd, "pond", "165 700 pond"}}) {
+    SCOPED_TRACE(c.id);
+    UIWindow* input = mgr_->MakeWindow(c.id);
+    ASSERT_NE(input, nullptr);
+    input->SendMsg(nullptr, 28, 700, 0, 0, 0);
+    auto* edit = dynamic_cast<UIEditCtrl*>(mgr_->GetFocusWindow());
+    ASSERT_NE(edit, nullptr) << "the edit line has the keys";
+    edit->InsertText(c.typed);
+    game_.got.clear();
+    // Enter, as the window procedure hands it on: the manager leaves it to the focused control.
+    EXPECT_FALSE(mgr_->ProcessKey(plat::kVkReturn));
+    edit->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkReturn, 0, 0, 0);
+    EXPECT_EQ(game_.got, std::vector<std::string>{c.sent});
+    EXPECT_EQ(mgr_->GetWindow(c.id), nullptr);
+    mgr_->ProcessMouse();
+  }
+}
+
+TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
+  CGameMode::PetEggRecord egg;
+  egg.level = 5;
+  egg.hunger = 40;
+  std::snprintf(egg.name, sizeof egg.name, "Poring");
+  const std::uint16_t merge[] = {4, 9};
+  const std::uint8_t cart[] = {1, 2, 3};
+  struct Case {
+    int id;
+    int message;
+    std::int64_t v1, v2, v3;
+    const char* line;
+  };
+  const Case cases[] = {
+      {kItemCollectionWnd, kWndMsgSetText, TextArg(reinterpret_cast<const char*>(&egg)), 0, 0,
+       "Poring Lv 5  hunger 40"},
+      {kPetEggListWnd, kWndMsgAddLine, TextArg("9001"), 12, 0, "(12)"},
+      {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 7, 0, "tamed"},
+      {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 3, 0, "not tamed"},
+      {kSelectCartWnd, kWndMsgInfoRecord, TextArg(reinterpret_cast<const char*>(cart)), 3, 5,
+       "cart choice: 3 bytes, value 5"},
+      {kCoupleAcceptWnd, 90, 7, TextArg("Maren"), 0, "Maren proposes"},
+      {kBabyAcceptWnd, 91, 7, TextArg("Tova"), 0, "Tova asks to adopt"},
+      {kMergeItemWnd, kWndMsgInfoRecord, TextArg(reinterpret_cast<const char*>(merge)), 2, 0, "(9)"},
+      {kMergeItemWnd, kWndMsgRefresh, 4, 2, 0, "merged 4 x2"},
+  };
+  TraceCatcher trace;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    UIWindow* w = mgr_->MakeWindow(c.id);
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, c.message, c.v1, c.v2, c.v3, 0);
+    EXPECT_TRUE(Holds(Drawn(c.id), c.line));
+    EXPECT_TRUE(trace.Logged("stand-in: windows of group A (" + std::to_string(c.id) + ")"));
+  }
+  // The egg list starts again at its clear message.
+  mgr_->GetWindow(kPetEggListWnd)->SendMsg(nullptr, 75, 0, 0, 0, 0);
+  EXPECT_FALSE(Holds(Drawn(kPetEggListWnd), "(12)"));
+}
+
+// The login road's agreement stand-in is window 16 too: while the game mode runs, 16 is the dialog.
+TEST_F(StandInNpcWindows, WindowSixteenIsTheDialogInTheGameAndTheAgreementAtLogin) {
+  UnregisterStandInGameWindows();
+  RegisterStandInLoginWindows();
+  RegisterStandInGameWindows();
+  const std::int32_t before = g_modeController.currentType;
+  for (const int type : {kModeLogin, kModeGame}) {
+    g_modeController.currentType = type;
+    UIWindow* w = mgr_->MakeWindow(kSayDialogWnd);
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 26, TextArg("Hello there."), 700, 0, 0);
+    const std::vector<std::string> drawn = Drawn(kSayDialogWnd);
+    EXPECT_EQ(Holds(drawn, "Hello there."), type == kModeGame);
+    EXPECT_EQ(Holds(drawn, "Do you agree"), type == kModeLogin);
+    mgr_->DeleteWindow(kSayDialogWnd);
+    mgr_->ProcessMouse();
+  }
+  g_modeController.currentType = before;
+  for (int id : {6, 16, 18, 20, 115, 128, 199, 200}) UnregisterWindowClass(id);
+}
+
+}  // namespace
