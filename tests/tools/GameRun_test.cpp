@@ -64,7 +64,7 @@ TEST(GameRun, AScriptFeedsPacketsAndMessagesOnTheClock) {
   const int tick = LineOf(run.out, "game packet 0x007F (map transitions) 6 bytes");
   const int echo = LineOf(run.out, "game packet 0x085A (echo) 2 bytes");
   const int answer = LineOf(run.out, "send 0884 84 08");
-  const int later = LineOf(run.out, "game packet 0x02F0 (snapshot restore) not handled yet");
+  const int later = LineOf(run.out, "game packet 0x02F0 (snapshot restore) 10 bytes");
   const int unknown =
       LineOf(run.out, "game packet 0x0074 (3 bytes) unknown: the connection's queues are emptied");
   const int walk = LineOf(run.out, "send 035F 5F 03 25 8C 80");
