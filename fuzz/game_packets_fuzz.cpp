@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzGameMode.h"
 #include "FuzzTarget.h"
 #include "core/CoreGlobals.h"
 #include "core/ModeController.h"
@@ -92,55 +93,17 @@ extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
   return 40;
 }
 
-namespace {
-
-// The mode and its connection outlive the inputs: loading the map cost most of every input (the packets
-// themselves a few hundredths), so an input starts from the loaded map with its actors made again, as a
-// server move to the same map does. A mode whose input took it to another map, or left it without a
-// world, is exited and the map loaded again for the next input.
-struct GameFuzzMode {
-  ~GameFuzzMode() {
-    if (!mode) return;
-    mode->OnExit();
-    g_modeController.current = nullptr;
-    mode.reset();
-    g_texMgr.ReleaseAll();
-  }
-  GameRecordingConnection connection;
-  std::unique_ptr<CGameMode> mode;
-};
-
-CGameMode& ModeForInput(GameFuzzMode& held) {
-  CGameMode* mode = held.mode.get();
-  if (mode && mode->m_world && std::strcmp(mode->GetWorldName(), kFuzzMap) == 0) {
-    mode->ResetWorldForSameMap();
-    return *mode;
-  }
-  if (mode) {
-    mode->OnExit();
-    held.mode.reset();
-    g_texMgr.ReleaseAll();
-  }
-  held.mode = std::make_unique<CGameMode>(&held.connection);
-  g_modeController.current = held.mode.get();
-  g_modeController.currentType = kModeGame;
-  held.mode->OnInit(kFuzzMap);
-  return *held.mode;
-}
-
-}  // namespace
-
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return false;
   GameFuzzWorld& world = FuzzWorld();
-  static GameFuzzMode held;
+  static FuzzGameMode held;
   const bool rawWait = data[0] & 1;
   ++data;
   --size;
   GameRecordingConnection& connection = held.connection;
   connection.ResetQueues();
   connection.sent.clear();
-  CGameMode& mode = ModeForInput(held);
+  CGameMode& mode = held.On(kFuzzMap);
   RawAccountIdWait = rawWait;
   connection.InjectReceived(data, static_cast<int>(size));
   for (int pass = 0; pass < 64; ++pass) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzGameMode.h"
 #include "FuzzTarget.h"
 #include "core/CoreGlobals.h"
 #include "core/ModeController.h"
@@ -99,36 +100,6 @@ EventsWorld& World() {
   return world;
 }
 
-struct EventsMode {
-  ~EventsMode() {
-    if (!mode) return;
-    mode->OnExit();
-    g_modeController.current = nullptr;
-    mode.reset();
-    g_texMgr.ReleaseAll();
-  }
-  GameRecordingConnection connection;
-  std::unique_ptr<CGameMode> mode;
-};
-
-CGameMode& ModeFor(EventsMode& held) {
-  CGameMode* mode = held.mode.get();
-  if (mode && mode->m_world && std::strcmp(mode->GetWorldName(), kEventsMap) == 0) {
-    mode->ResetWorldForSameMap();
-    return *mode;
-  }
-  if (mode) {
-    mode->OnExit();
-    held.mode.reset();
-    g_texMgr.ReleaseAll();
-  }
-  held.mode = std::make_unique<CGameMode>(&held.connection);
-  g_modeController.current = held.mode.get();
-  g_modeController.currentType = kModeGame;
-  held.mode->OnInit(kEventsMap);
-  return *held.mode;
-}
-
 std::uint16_t EventsU16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | p[1] << 8);
 }
@@ -142,8 +113,8 @@ extern "C" std::size_t VelmoriaFuzzSmokeRounds() {
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return false;
   EventsWorld& world = World();
-  static EventsMode held;
-  CGameMode& mode = ModeFor(held);
+  static FuzzGameMode held;
+  CGameMode& mode = held.On(kEventsMap);
   UIWindowMgr& windows = *UIWindowMgr::GetInstance();
   for (int id : kEventsWindows)
     if (!windows.GetWindow(id)) windows.MakeWindow(id);

@@ -25,6 +25,7 @@
 #include "game/handlers/ActorLayouts.h"
 #include "game/mode/GameMode.h"
 #include "game/mode/GameModeMessageTable.h"
+#include "game/mode/ReplayChunks.h"
 #include "game/requests/GameRequest.h"
 #include "platform/api/Clock.h"
 #include "platform/api/FileSystem.h"
@@ -65,25 +66,6 @@ constexpr std::size_t kRecPathLineMax = 259;
 constexpr std::uint32_t kRecLineColour = 0x0062B0FF;
 constexpr int kRecNameField = 64;
 
-// The chunks the mode writes and their start records (the end record is the start + 1).
-enum : std::uint16_t {
-  kRecChunkEmpty = 21,
-  kRecChunkStatus = 17,
-  kRecChunkActors = 14,
-  kRecChunkGroundItems = 15,
-  kRecChunkSkillObjects = 16,
-  kRecChunkLock = 22,
-};
-enum : std::uint16_t {
-  kRecEmptyStart = 13000,
-  kRecStatusStart = 19000,
-  kRecStatusRecord = 19011,
-  kRecActorsStart = 10000,
-  kRecLockStart = 14000,
-  kRecLockRecord = 14011,
-  kRecGroundItemsStart = 15000,
-  kRecSkillObjectsStart = 17000,
-};
 // The stored packets of chunks 14 to 16, by record.
 enum : std::uint16_t {
   kRecChatRoomSign = 201,
@@ -97,8 +79,6 @@ enum : std::uint16_t {
 };
 constexpr std::uint16_t kRecWalkingId = 0x09DB;
 constexpr std::uint16_t kRecStandingId = 0x09DD;
-// A status entry without an end keeps this end time.
-constexpr std::uint32_t kRecNoEnd = 999999;
 // The sign titles' field (0x0131 and 0x0814) and the chat room title's cut.
 constexpr std::size_t kRecSignTitleBytes = 80;
 constexpr std::size_t kRecChatRoomTitleMax = 60;
@@ -110,8 +90,6 @@ constexpr std::size_t kRecChatRoomTextMax = 199;
 constexpr std::size_t kRecWhisperLength = 254;
 constexpr std::size_t kRecWhisperNameAt = 6, kRecWhisperNameField = 25;
 constexpr std::size_t kRecWhisperTextAt = 31, kRecWhisperTextField = 223;
-// The recording option that says whether chat is recorded.
-constexpr int kRecOptionChat = 6;
 
 void RecAppend(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& more) {
   out.insert(out.end(), more.begin(), more.end());
@@ -281,12 +259,12 @@ void CGameMode::StartReplayRecording() {
       {12, state.MakeEntryQueueSnapshot()}, {13, state.MakeShortcutSnapshot()},
   };
   for (const auto& [id, bytes] : stateChunks) replay.WriteChunk(static_cast<std::uint16_t>(id), bytes);
-  replay.WriteChunk(kRecChunkEmpty, BuildEmptySnapshot());
-  replay.WriteChunk(kRecChunkStatus, BuildStatusSnapshot());
-  replay.WriteChunk(kRecChunkActors, BuildActorSnapshot());
-  replay.WriteChunk(kRecChunkGroundItems, BuildGroundItemSnapshot());
-  replay.WriteChunk(kRecChunkSkillObjects, BuildSkillObjectSnapshot());
-  replay.WriteChunk(kRecChunkLock, BuildDeathSnapshot());
+  replay.WriteChunk(replaychunk::kSkipped, BuildEmptySnapshot());
+  replay.WriteChunk(replaychunk::kStatusTimes, BuildStatusSnapshot());
+  replay.WriteChunk(replaychunk::kPackets, BuildActorSnapshot());
+  replay.WriteChunk(replaychunk::kGroundItems, BuildGroundItemSnapshot());
+  replay.WriteChunk(replaychunk::kSkillObjects, BuildSkillObjectSnapshot());
+  replay.WriteChunk(replaychunk::kClickLock, BuildDeathSnapshot());
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
     for (int chunk : {19, 18, 20})
       replay.WriteChunk(static_cast<std::uint16_t>(chunk), windows->WriteReplaySnapshot(chunk));
@@ -348,7 +326,7 @@ bool CGameMode::RecordChatRoomEvent() {
 
 bool CGameMode::RecordWhisperEvent(const std::string& name, const std::string& text) {
   IReplayLink& replay = ReplayLink();
-  if (replay.GetState() != ReplayState::kRecording || replay.GetRecordOption(kRecOptionChat) == 0)
+  if (replay.GetState() != ReplayState::kRecording || replay.GetRecordOption(replaychunk::kOptionChat) == 0)
     return false;
   GameRequest record(kReplayEventPacketId, kRecWhisperLength);
   record.U16(2, kRecEventWhisper).U16(4, kRecWhisperLength);
@@ -363,19 +341,19 @@ bool CGameMode::RecordWhisperEvent(const std::string& name, const std::string& t
 
 std::vector<std::uint8_t> CGameMode::BuildEmptySnapshot() const {
   std::vector<std::uint8_t> out;
-  RecEmptyRecord(out, kRecEmptyStart);
-  RecEmptyRecord(out, kRecEmptyStart + 1);
+  RecEmptyRecord(out, replaychunk::kSkippedStart);
+  RecEmptyRecord(out, replaychunk::kSkippedStart + 1);
   return out;
 }
 
 std::vector<std::uint8_t> CGameMode::BuildStatusSnapshot() const {
   std::vector<std::uint8_t> out;
-  RecEmptyRecord(out, kRecStatusStart);
+  RecEmptyRecord(out, replaychunk::kStatusTimesStart);
   const std::uint32_t now = plat::TimeGetTime();
   for (const PlayerStatus& status : m_playerStatuses) {
     // An end time becomes the time left (none left for one that passed); 999999 and 0 stay.
     std::uint32_t end = status.endTime;
-    if (end != kRecNoEnd && end != 0) {
+    if (end != replaychunk::kNoEnd && end != 0) {
       const auto left = static_cast<std::int32_t>(end - now);
       end = left > 0 ? static_cast<std::uint32_t>(left) : 0;
     }
@@ -383,10 +361,10 @@ std::vector<std::uint8_t> CGameMode::BuildStatusSnapshot() const {
     RecPut(record, 0, 4, status.id);
     RecPut(record, 4, 4, end);
     for (std::size_t i = 0; i < 3; ++i) RecPut(record, 8 + 4 * i, 4, status.values[i]);
-    RecAppend(out,
-              MakeReplayRecord(kRecStatusRecord, record.data(), static_cast<std::uint32_t>(record.size())));
+    RecAppend(out, MakeReplayRecord(replaychunk::kStatusTimesRecord, record.data(),
+                                    static_cast<std::uint32_t>(record.size())));
   }
-  RecEmptyRecord(out, kRecStatusStart + 1);
+  RecEmptyRecord(out, replaychunk::kStatusTimesStart + 1);
   return out;
 }
 
@@ -463,7 +441,7 @@ std::vector<std::uint8_t> CGameMode::BuildActorSnapshotPacket(CGameActor& actor,
 
 std::vector<std::uint8_t> CGameMode::BuildActorSnapshot() {
   std::vector<std::uint8_t> out;
-  RecEmptyRecord(out, kRecActorsStart);
+  RecEmptyRecord(out, replaychunk::kPacketsStart);
   if (m_world) {
     for (CGameObject* object : m_world->Actors()) {
       auto* actor = dynamic_cast<CGameActor*>(object);
@@ -506,13 +484,13 @@ std::vector<std::uint8_t> CGameMode::BuildActorSnapshot() {
       }
     }
   }
-  RecEmptyRecord(out, kRecActorsStart + 1);
+  RecEmptyRecord(out, replaychunk::kPacketsStart + 1);
   return out;
 }
 
 std::vector<std::uint8_t> CGameMode::BuildGroundItemSnapshot() {
   std::vector<std::uint8_t> out;
-  RecEmptyRecord(out, kRecGroundItemsStart);
+  RecEmptyRecord(out, replaychunk::kGroundItemsStart);
   if (m_world) {
     for (CGameObject* object : m_world->GroundItems()) {
       const auto* item = dynamic_cast<const CItem*>(object);
@@ -532,13 +510,13 @@ std::vector<std::uint8_t> CGameMode::BuildGroundItemSnapshot() {
       RecAppend(out, MakeReplayRecord(kRecGroundItem, p.data(), static_cast<std::uint32_t>(p.size())));
     }
   }
-  RecEmptyRecord(out, kRecGroundItemsStart + 1);
+  RecEmptyRecord(out, replaychunk::kGroundItemsStart + 1);
   return out;
 }
 
 std::vector<std::uint8_t> CGameMode::BuildSkillObjectSnapshot() {
   std::vector<std::uint8_t> out;
-  RecEmptyRecord(out, kRecSkillObjectsStart);
+  RecEmptyRecord(out, replaychunk::kSkillObjectsStart);
   if (m_world) {
     for (CGameObject* object : m_world->SkillObjects()) {
       auto* skill = dynamic_cast<CSkill*>(object);
@@ -556,16 +534,17 @@ std::vector<std::uint8_t> CGameMode::BuildSkillObjectSnapshot() {
       RecAppend(out, MakeReplayRecord(kRecSkillObject, p.data(), static_cast<std::uint32_t>(p.size())));
     }
   }
-  RecEmptyRecord(out, kRecSkillObjectsStart + 1);
+  RecEmptyRecord(out, replaychunk::kSkillObjectsStart + 1);
   return out;
 }
 
 std::vector<std::uint8_t> CGameMode::BuildDeathSnapshot() const {
   std::vector<std::uint8_t> out;
-  RecEmptyRecord(out, kRecLockStart);
+  RecEmptyRecord(out, replaychunk::kClickLockStart);
   std::vector<std::uint8_t> lock(4, 0);
   RecPut(lock, 0, 4, static_cast<std::uint32_t>(m_worldClickLock));
-  RecAppend(out, MakeReplayRecord(kRecLockRecord, lock.data(), static_cast<std::uint32_t>(lock.size())));
-  RecEmptyRecord(out, kRecLockStart + 1);
+  RecAppend(out, MakeReplayRecord(replaychunk::kClickLockRecord, lock.data(),
+                                  static_cast<std::uint32_t>(lock.size())));
+  RecEmptyRecord(out, replaychunk::kClickLockStart + 1);
   return out;
 }

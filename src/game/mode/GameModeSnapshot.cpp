@@ -17,6 +17,7 @@
 #include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"
+#include "game/mode/ReplayChunks.h"
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
 #include "state/ClientState.h"
@@ -27,31 +28,9 @@
 
 namespace {
 
-// The chunks the mode reads and their start records (the end record is the start + 1).
-enum : std::uint16_t {
-  kChunkStateSkipped = 21,
-  kChunkPackets = 14,
-  kChunkGroundItems = 15,
-  kChunkSkillObjects = 16,
-  kChunkDeathFlags = 22,
-};
-enum : std::uint16_t {
-  kCooldownStart = 19000,
-  kSkippedStart = 13000,
-  kPacketsStart = 10000,
-  kGroundItemsStart = 15000,
-  kSkillObjectsStart = 17000,
-  kDeathFlagsStart = 14000,
-  kCooldownRecord = 19011,
-  kDeathFlagsRecord = 14011,
-};
 constexpr std::size_t kRecordHeader = 6;
 constexpr std::size_t kCooldownBytes = 20;
 constexpr std::size_t kDeathFlagsBytes = 8;
-// A cooldown whose first value is this shows no display.
-constexpr std::uint32_t kNoCooldownDisplay = 999999;
-// The recording option that says whether chat was recorded (the chat window shows exactly then).
-constexpr int kRecordOptionChat = 6;
 
 std::uint16_t U16(const std::uint8_t* p) {
   return static_cast<std::uint16_t>(p[0] | p[1] << 8);
@@ -124,26 +103,28 @@ bool StoredPacketFits(const std::vector<std::uint8_t>& packet) {
 
 int CGameMode::RestoreCooldownSnapshot(const std::vector<std::uint8_t>& chunk) {
   m_replayCooldowns.clear();
-  const int stopped =
-      ReadRecords(chunk, kCooldownStart, [this](std::uint16_t id, const std::uint8_t* data, std::size_t n) {
-        if (id != kCooldownRecord) return;
-        const std::vector<std::uint8_t> b = RecordBuffer(data, n, kCooldownBytes);
-        ReplayCooldown c;
-        c.id = U32(&b[0]);
-        c.a = U32(&b[4]);
-        c.unused = U32(&b[8]);
-        c.b = U32(&b[12]);
-        c.c = U32(&b[16]);
-        if (c.a != kNoCooldownDisplay)
-          GroupBWindowsLink().SetCooldown(static_cast<std::int32_t>(c.id), c.b, c.a - c.c, c.b - c.c);
-        m_replayCooldowns.push_back(c);
-      });
+  const int stopped = ReadRecords(chunk, replaychunk::kStatusTimesStart,
+                                  [this](std::uint16_t id, const std::uint8_t* data, std::size_t n) {
+                                    if (id != replaychunk::kStatusTimesRecord) return;
+                                    const std::vector<std::uint8_t> b = RecordBuffer(data, n, kCooldownBytes);
+                                    ReplayCooldown c;
+                                    c.id = U32(&b[0]);
+                                    c.a = U32(&b[4]);
+                                    c.unused = U32(&b[8]);
+                                    c.b = U32(&b[12]);
+                                    c.c = U32(&b[16]);
+                                    if (c.a != replaychunk::kNoEnd)
+                                      GroupBWindowsLink().SetCooldown(static_cast<std::int32_t>(c.id), c.b,
+                                                                      c.a - c.c, c.b - c.c);
+                                    m_replayCooldowns.push_back(c);
+                                  });
   if (stopped >= 0) m_cooldownsRestored = 1;
   return stopped;
 }
 
 int CGameMode::SkipSnapshotChunk(const std::vector<std::uint8_t>& chunk) {
-  return ReadRecords(chunk, kSkippedStart, [](std::uint16_t, const std::uint8_t*, std::size_t) {});
+  return ReadRecords(chunk, replaychunk::kSkippedStart,
+                     [](std::uint16_t, const std::uint8_t*, std::size_t) {});
 }
 
 namespace {
@@ -176,24 +157,24 @@ void CGameMode::DispatchStoredPacket(const std::uint8_t* packet, int length) {
 }
 
 int CGameMode::RestorePacketSnapshot(const std::vector<std::uint8_t>& chunk) {
-  return RestoreStoredPackets(chunk, kPacketsStart,
+  return RestoreStoredPackets(chunk, replaychunk::kPacketsStart,
                               [this](const std::uint8_t* p, int n) { DispatchStoredPacket(p, n); });
 }
 
 int CGameMode::RestoreGroundItemSnapshot(const std::vector<std::uint8_t>& chunk) {
-  return RestoreStoredPackets(chunk, kGroundItemsStart,
+  return RestoreStoredPackets(chunk, replaychunk::kGroundItemsStart,
                               [this](const std::uint8_t* p, int n) { DispatchStoredPacket(p, n); });
 }
 
 int CGameMode::RestoreSkillObjectSnapshot(const std::vector<std::uint8_t>& chunk) {
-  return RestoreStoredPackets(chunk, kSkillObjectsStart,
+  return RestoreStoredPackets(chunk, replaychunk::kSkillObjectsStart,
                               [this](const std::uint8_t* p, int n) { DispatchStoredPacket(p, n); });
 }
 
 int CGameMode::RestoreDeathFlagsSnapshot(const std::vector<std::uint8_t>& chunk) {
-  return ReadRecords(chunk, kDeathFlagsStart,
+  return ReadRecords(chunk, replaychunk::kClickLockStart,
                      [this](std::uint16_t id, const std::uint8_t* data, std::size_t n) {
-                       if (id != kDeathFlagsRecord) return;
+                       if (id != replaychunk::kClickLockRecord) return;
                        // The record carries the world-click lock and then the death flag, 4 bytes each; a
                        // record of 4 bytes (as recordings write it) leaves the death flag as it is.
                        if (n >= 4) m_worldClickLock = static_cast<std::int32_t>(U32(data));
@@ -214,18 +195,18 @@ void CGameMode::RestoreReplaySnapshots() {
   state.RestoreEmptySnapshot(replay.ReadChunk(11));
   state.RestoreEntryQueueSnapshot(replay.ReadChunk(12));
   state.RestoreShortcutSnapshot(replay.ReadChunk(13));
-  SkipSnapshotChunk(replay.ReadChunk(kChunkStateSkipped));
-  RestorePacketSnapshot(replay.ReadChunk(kChunkPackets));
-  RestoreGroundItemSnapshot(replay.ReadChunk(kChunkGroundItems));
-  RestoreSkillObjectSnapshot(replay.ReadChunk(kChunkSkillObjects));
-  RestoreDeathFlagsSnapshot(replay.ReadChunk(kChunkDeathFlags));
+  SkipSnapshotChunk(replay.ReadChunk(replaychunk::kSkipped));
+  RestorePacketSnapshot(replay.ReadChunk(replaychunk::kPackets));
+  RestoreGroundItemSnapshot(replay.ReadChunk(replaychunk::kGroundItems));
+  RestoreSkillObjectSnapshot(replay.ReadChunk(replaychunk::kSkillObjects));
+  RestoreDeathFlagsSnapshot(replay.ReadChunk(replaychunk::kClickLock));
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
     for (int chunk : {19, 18, 20})
       windows->RestoreReplaySnapshot(chunk, replay.ReadChunk(static_cast<std::uint16_t>(chunk)));
   }
   replay.SeekToRecords();
   if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
-    windows->SetWindowVisible(kNewChatWnd, replay.GetRecordOption(kRecordOptionChat) != 0);
+    windows->SetWindowVisible(kNewChatWnd, replay.GetRecordOption(replaychunk::kOptionChat) != 0);
 }
 
 namespace {
