@@ -59,6 +59,9 @@ constexpr int kE2ENpcFirstLineY = 17 + 4;
 // The game mode's cursors over an NPC and over a monster.
 constexpr int kE2ECursorNpc = 1;
 constexpr int kE2ECursorAttack = 5;
+// How many cells from a walking monster the player may stand when its attack goes out: the reach the
+// server gave, and the cell the monster stepped on meanwhile.
+constexpr int kE2EReach = testserver::kPlayerAttackRange + 1;
 
 // The chat lines the game mode writes, recorded on their way to the window manager's link.
 struct E2EChatLine {
@@ -330,8 +333,8 @@ class GameE2E : public ::testing::Test {
   }
 
   // The pointer follows an actor (a little above its feet) until the game mode shows the cursor it
-  // has over it; then the button is pressed there.
-  void Aim(std::string name, std::uint32_t id, int cursor) {
+  // has over it; then the button is pressed there (and held, when `hold`, until a later step lets go).
+  void Aim(std::string name, std::uint32_t id, int cursor, bool hold = false) {
     Then(
         std::move(name),
         [this, id, cursor] {
@@ -343,7 +346,12 @@ class GameE2E : public ::testing::Test {
           MoveTo(a->m_screenX, a->m_screenY - 12);
           return false;
         },
-        [this] { Click(window.cursorX, window.cursorY); });
+        [this, hold] {
+          if (hold)
+            window.Push(plat::kWmLButtonDown, plat::kMkLButton, At(window.cursorX, window.cursorY));
+          else
+            Click(window.cursorX, window.cursorY);
+        });
   }
 
   // The login road from the notice to the map entry, choosing the first character.
@@ -655,14 +663,25 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
       });
 
   // 8. The monster: a click walks into range and attacks; three hits, its fall; back 10 s later.
-  Aim("a click on the monster", kPondMonsterId, kE2ECursorAttack);
+  // The player stands far from the pond's loop: the client walks up to the monster before it attacks.
+  auto walksBefore = std::make_shared<std::size_t>(0);
+  Then(
+      "far from the monster", [] { return true; }, [this, walksBefore] { *walksBefore = Count(0x035F); });
+  // The button held down while the player walks: the attack goes on until the monster falls.
+  Aim("a click on the monster", kPondMonsterId, kE2ECursorAttack, true);
   Then(
       "the attack", [this] { return Count(0x0437) >= 1; },
-      [this] {
+      [this, walksBefore] {
+        window.Push(plat::kWmLButtonUp, 0, At(window.cursorX, window.cursorY));
         const Bytes attack = server.Of(0x0437).front();
         ASSERT_GE(attack.size(), 7u);
         EXPECT_EQ(GetU32(attack.data(), 2), kPondMonsterId);
         EXPECT_EQ(attack[6], 7);
+        EXPECT_GT(Count(0x035F), *walksBefore) << "the player walked into range";
+        int px = 0, py = 0, mx = 0, my = 0;
+        ASSERT_TRUE(CellOf(Player(), px, py));
+        ASSERT_TRUE(CellOf(Actor(kPondMonsterId), mx, my));
+        EXPECT_LE(std::max(std::abs(px - mx), std::abs(py - my)), kE2EReach) << "the player stands by it";
       });
   Then(
       "the fall", [] { return Actor(kPondMonsterId) == nullptr; },
