@@ -454,6 +454,10 @@ void TestServer::SendCharacterValues(Link& link) {
     Put8(block, 5 + 2 * static_cast<int>(i), static_cast<std::uint8_t>(stats_[i] / 10 + 2));
   }
   SendPacket(link, block, "stat block");
+  // The reach of a bare hand, in cells: the client walks up to a target until it is this close.
+  Bytes range = FixedPacket(0x013A);
+  Put16(range, 2, kPlayerAttackRange);
+  SendPacket(link, range, "attack range " + std::to_string(kPlayerAttackRange));
 }
 
 void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {

@@ -89,6 +89,7 @@ inline constexpr int kPondLoop[4][2] = {{10, 10}, {34, 10}, {34, 34}, {10, 34}};
 // Tova's shop sells the potion at 50 and the knife at 100 and buys potions at 25. The monster takes
 // 12 a hit, a hit a second while attacked; the third kills it and it comes back 10 s later.
 inline constexpr int kPlayerMaxHp = 200;
+inline constexpr int kPlayerAttackRange = 1;  // cells
 inline constexpr int kPlayerStartHp = 180;
 inline constexpr int kPlayerStartZeny = 500;
 inline constexpr int kPotionHeal = 45;

@@ -21,6 +21,7 @@
 #include "app/Startup.h"
 #include "core/MainWindow.h"
 #include "core/ModeController.h"
+#include "core/MsgStringTable.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
@@ -49,15 +50,18 @@ constexpr std::uint32_t kE2EFrameMs = 40;  // the fake time a frame takes
 constexpr int kE2EStepFrames = 1500;       // a step that waits longer has failed (a minute of fake time)
 constexpr int kE2EFrameLimit = 60000;      // the run's safety net
 constexpr char kE2EPassword[] = "Pw-7f3a91";
-// The game mode's messages of the windows whose boxes cannot send them yet: a whisper, an NPC dialog's
-// Next and its menu's choice.
+// The game mode's message of the window whose box cannot send it yet: a whisper.
 constexpr int kE2EMsgWhisper = 11;
-constexpr int kE2EMsgNpcNext = 22;
-constexpr int kE2EMsgNpcMenuChoice = 23;
-constexpr int kE2EMsgCloseNpcWindows = 40;
+// The NPC window stand-ins' layout: buttons at the bottom, lines under the title bar.
+constexpr int kE2ENpcButtonWidth = 70;
+constexpr int kE2ENpcButtonHeight = 18;
+constexpr int kE2ENpcFirstLineY = 17 + 4;
 // The game mode's cursors over an NPC and over a monster.
 constexpr int kE2ECursorNpc = 1;
 constexpr int kE2ECursorAttack = 5;
+// How many cells from a walking monster the player may stand when its attack goes out: the reach the
+// server gave, and the cell the monster stepped on meanwhile.
+constexpr int kE2EReach = testserver::kPlayerAttackRange + 1;
 
 // The chat lines the game mode writes, recorded on their way to the window manager's link.
 struct E2EChatLine {
@@ -329,8 +333,8 @@ class GameE2E : public ::testing::Test {
   }
 
   // The pointer follows an actor (a little above its feet) until the game mode shows the cursor it
-  // has over it; then the button is pressed there.
-  void Aim(std::string name, std::uint32_t id, int cursor) {
+  // has over it; then the button is pressed there (and held, when `hold`, until a later step lets go).
+  void Aim(std::string name, std::uint32_t id, int cursor, bool hold = false) {
     Then(
         std::move(name),
         [this, id, cursor] {
@@ -342,7 +346,12 @@ class GameE2E : public ::testing::Test {
           MoveTo(a->m_screenX, a->m_screenY - 12);
           return false;
         },
-        [this] { Click(window.cursorX, window.cursorY); });
+        [this, hold] {
+          if (hold)
+            window.Push(plat::kWmLButtonDown, plat::kMkLButton, At(window.cursorX, window.cursorY));
+          else
+            Click(window.cursorX, window.cursorY);
+        });
   }
 
   // The login road from the notice to the map entry, choosing the first character.
@@ -567,39 +576,112 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_EQ(GetU32(talk.data(), 2), kTova.id);
         EXPECT_EQ(talk[6], 1);
       });
-  // Her dialog's Next and her menu's "Buy", sent as the dialog and menu windows send them (their boxes
-  // have no buttons yet): the menu comes, and the choice ends the dialog and opens the shop's choice.
+  // Her dialog's Next, her menu's "Buy", the shop's buy button: clicks on the NPC windows.
   Then(
-      "Tova's dialog", [this] { return Traced("game packet 0x00B5"); },
-      [] { GameModeLink().SendMsg(kE2EMsgNpcNext, kTova.id, 0, 0, 0); });
+      "Tova's dialog", [this] { return Traced("game packet 0x00B5") && Mgr()->GetWindow(kSayDialogWnd); },
+      [this] {
+        UIWindow* dialog = Mgr()->GetWindow(kSayDialogWnd);
+        ClickIn(kSayDialogWnd, dialog->Width() - 2 * kE2ENpcButtonWidth - 8 + 10,
+                dialog->Height() - kE2ENpcButtonHeight - 4 + 5);  // Next
+      });
   Then(
-      "Tova's menu", [this] { return Traced("game packet 0x00B7"); },
+      "Tova's menu", [this] { return Traced("game packet 0x00B7") && Mgr()->GetWindow(kChooseWnd); },
       [this] {
         ASSERT_EQ(Count(0x00B9), 1u);
         EXPECT_EQ(GetU32(server.Of(0x00B9).front().data(), 2), kTova.id);
-        GameModeLink().SendMsg(kE2EMsgNpcMenuChoice, 1, kTova.id, 0, 0);
+        ClickIn(kChooseWnd, 20, kE2ENpcFirstLineY + 5);  // "Buy", the first item
       });
   Then(
-      "Tova's shop", [this] { return Traced("game packet 0x00C4"); },
+      "Tova's shop", [this] { return Traced("game packet 0x00C4") && Mgr()->GetWindow(kChooseSellBuyWnd); },
       [this] {
         ASSERT_EQ(Count(0x00B8), 1u);
         const Bytes choice = server.Of(0x00B8).front();
         EXPECT_EQ(GetU32(choice.data(), 2), kTova.id);
         EXPECT_EQ(choice[6], 1);
         EXPECT_TRUE(Traced("game packet 0x00B6"));
-        // The shop's choice cancelled: the NPC windows close and the world takes clicks again.
-        GameModeLink().SendMsg(kE2EMsgCloseNpcWindows, 0, 0, 0, 0);
+        UIWindow* shop = Mgr()->GetWindow(kChooseSellBuyWnd);
+        ClickIn(kChooseSellBuyWnd, 10 + 10, shop->Height() - kE2ENpcButtonHeight - 4 + 5);  // Buy
+      });
+  // Her wares: a double-click on the potions' line twice puts two in the purchase list.
+  Then(
+      "Tova's wares",
+      [] {
+        return Mgr()->GetWindow(kItemShopWnd) && Mgr()->GetWindow(kItemPurchaseWnd) &&
+               g_clientState.GetShopOfferItemCount() == 2;
+      },
+      [this] {
+        ASSERT_EQ(Count(0x00C5), 1u);
+        const Bytes ask = server.Of(0x00C5).front();
+        ASSERT_GE(ask.size(), 7u);
+        EXPECT_EQ(GetU32(ask.data(), 2), kTova.id);
+        EXPECT_EQ(ask[6], 0);
+        EXPECT_EQ(g_clientState.GetShopOfferItemAt(0).itemId, "501");
+        ClickIn(kItemShopWnd, 20, kE2ENpcFirstLineY + 5, true);
+      });
+  Then(
+      "one potion picked", [] { return g_clientState.GetPurchaseItemCount() == 1; },
+      [this] { ClickIn(kItemShopWnd, 20, kE2ENpcFirstLineY + 5, true); });
+  Then(
+      "two potions picked",
+      [] {
+        return g_clientState.GetPurchaseItemCount() == 1 && g_clientState.GetPurchaseItemAt(0).count == 2;
+      },
+      [this] {
+        UIWindow* list = Mgr()->GetWindow(kItemPurchaseWnd);
+        ClickIn(kItemPurchaseWnd, list->Width() - kE2ENpcButtonWidth - 4 + 10,
+                list->Height() - kE2ENpcButtonHeight - 4 + 5);  // Buy
+      });
+  Then(
+      "the purchase",
+      [this] {
+        const InventoryItem* potion = ItemAt(2);
+        return Count(0x00C8) >= 1 && potion && potion->count == 6 && g_clientState.m_money == 400;
+      },
+      [this] {
+        ASSERT_EQ(Count(0x00C8), 1u);
+        const Bytes buy = server.Of(0x00C8).front();
+        ASSERT_EQ(buy.size(), 8u);
+        EXPECT_EQ(GetU16(buy.data(), 2), 8);
+        EXPECT_EQ(GetU16(buy.data(), 4), 2);
+        EXPECT_EQ(GetU16(buy.data(), 6), testserver::kSamplePotionId);
+        const std::string deal = GetMessageText(54);
+        EXPECT_TRUE(std::any_of(chat.lines.begin(), chat.lines.end(), [&](const E2EChatLine& l) {
+          return l.text == deal && l.colour == 0xFFFF00;
+        })) << "the deal's notice";
+        EXPECT_EQ(Mgr()->GetWindow(kItemShopWnd), nullptr);
+        // Her dialog was ended while it stood open: it waits for its Close.
+        UIWindow* dialog = Mgr()->GetWindow(kSayDialogWnd);
+        ASSERT_NE(dialog, nullptr);
+        ClickIn(kSayDialogWnd, dialog->Width() - kE2ENpcButtonWidth - 4 + 10,
+                dialog->Height() - kE2ENpcButtonHeight - 4 + 5);  // Close
+      });
+  Then(
+      "the dialog closed", [this] { return Count(0x0146) >= 1 && !Mgr()->GetWindow(kSayDialogWnd); },
+      [this] {
+        EXPECT_EQ(GetU32(server.Of(0x0146).front().data(), 2), kTova.id);
+        EXPECT_EQ(Game()->m_worldClickLock, 0) << "the world takes clicks again";
       });
 
   // 8. The monster: a click walks into range and attacks; three hits, its fall; back 10 s later.
-  Aim("a click on the monster", kPondMonsterId, kE2ECursorAttack);
+  // The player stands far from the pond's loop: the client walks up to the monster before it attacks.
+  auto walksBefore = std::make_shared<std::size_t>(0);
+  Then(
+      "far from the monster", [] { return true; }, [this, walksBefore] { *walksBefore = Count(0x035F); });
+  // The button held down while the player walks: the attack goes on until the monster falls.
+  Aim("a click on the monster", kPondMonsterId, kE2ECursorAttack, true);
   Then(
       "the attack", [this] { return Count(0x0437) >= 1; },
-      [this] {
+      [this, walksBefore] {
+        window.Push(plat::kWmLButtonUp, 0, At(window.cursorX, window.cursorY));
         const Bytes attack = server.Of(0x0437).front();
         ASSERT_GE(attack.size(), 7u);
         EXPECT_EQ(GetU32(attack.data(), 2), kPondMonsterId);
         EXPECT_EQ(attack[6], 7);
+        EXPECT_GT(Count(0x035F), *walksBefore) << "the player walked into range";
+        int px = 0, py = 0, mx = 0, my = 0;
+        ASSERT_TRUE(CellOf(Player(), px, py));
+        ASSERT_TRUE(CellOf(Actor(kPondMonsterId), mx, my));
+        EXPECT_LE(std::max(std::abs(px - mx), std::abs(py - my)), kE2EReach) << "the player stands by it";
       });
   Then(
       "the fall", [] { return Actor(kPondMonsterId) == nullptr; },

@@ -193,6 +193,10 @@ TEST(TestServerMap, AnswersTheClockTellsTheMapTypeListsTheSkillsAndMovesTheClien
   ASSERT_EQ(block.size(), 44u);
   EXPECT_EQ(GetU16(block.data(), 0), 0x00BD);
   EXPECT_EQ(GetU16(block.data(), 2), 20);
+  const Bytes range = client.Next();
+  ASSERT_EQ(range.size(), 4u);
+  EXPECT_EQ(GetU16(range.data(), 0), 0x013A);
+  EXPECT_EQ(GetU16(range.data(), 2), testserver::kPlayerAttackRange);
   // The sample skills: a heal (28, aimed at a friend) and a ground skill, as 37-byte records.
   const Bytes skills = client.Next();
   ASSERT_EQ(skills.size(), 4u + 2 * 37);
