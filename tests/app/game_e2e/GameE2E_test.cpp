@@ -79,6 +79,12 @@ class E2EWindowMgrLink : public CStandInWindowMgrLink {
     }
     return CStandInWindowMgrLink::SendMsg(message, v1, v2, v3, v4);
   }
+  // The lines written straight to the chat (the quest lines among them) reach the window manager
+  // without the link's SendMsg.
+  void AddChatLine(const char* text, std::uint32_t colour, int kind) override {
+    if (text) lines.push_back({text, colour, kind});
+    CStandInWindowMgrLink::AddChatLine(text, colour, kind);
+  }
   bool Has(const std::string& text, std::uint32_t colour, int kind) const {
     return std::any_of(lines.begin(), lines.end(), [&](const E2EChatLine& l) {
       return l.text == text && l.colour == colour && l.kind == kind;
@@ -576,6 +582,10 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_EQ(GetU32(talk.data(), 2), kTova.id);
         EXPECT_EQ(talk[6], 1);
       });
+  // The first talk gives her quest: its line in the chat.
+  Then(
+      "the new quest's line",
+      [this] { return chat.Has("A new quest was added to your quest list.", 0xFFFF, 18); }, [] {});
   // Her dialog's Next, her menu's "Buy", the shop's buy button: clicks on the NPC windows.
   Then(
       "Tova's dialog", [this] { return Traced("game packet 0x00B5") && Mgr()->GetWindow(kSayDialogWnd); },
@@ -692,6 +702,15 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_EQ(hits, 3);
         EXPECT_TRUE(Traced("game packet 0x0080"));
       });
+  // The fall counts for Tova's quest: a hunting line with its count out of three.
+  Then(
+      "the hunting line",
+      [this] {
+        return std::any_of(chat.lines.begin(), chat.lines.end(), [](const E2EChatLine& l) {
+          return l.text.find("hunted: 1 / 3") != std::string::npos && l.kind == 18;
+        });
+      },
+      [] {});
   Wait("the monster away", testserver::kMonsterBackAfterMs - 500);
   Then(
       "still away", [] { return true; }, [] { EXPECT_EQ(Actor(kPondMonsterId), nullptr); });
