@@ -542,6 +542,16 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_TRUE(Traced("game packet 0x09DF"));
       });
 
+  // The timed status the server gives 15 s after the entry: its line in the chat.
+  Then(
+      "the warm breeze",
+      [this] {
+        return std::any_of(chat.lines.begin(), chat.lines.end(), [](const E2EChatLine& l) {
+          return l.text == "You feel a warm breeze around you.";
+        });
+      },
+      [] {});
+
   // 6. A double-click on the potion in the inventory uses one.
   Then(
       "the inventory", [] { return Mgr()->GetWindow(kBasicInfoWnd) != nullptr; },
