@@ -67,6 +67,17 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kTarvoInboxWnd, "windows of group D"},
     {kTarvoComposeWnd, "windows of group D"},
     {kTarvoContentsWnd, "windows of group D"},
+    // The windows the window packets open that only show what they are sent.
+    {kChooseWarpWnd, "warp list window"},
+    {kShowWarpWnd, "place list window"},
+    {kSpellListWnd, "spell list window"},
+    {kBookWnd, "book window"},
+    {kItemRepairWnd, "repair list window"},
+    {kStarPlaceAcceptWnd, "place accept window"},
+    {kMemorialDunWnd, "memorial dungeon window"},
+    {kZCashWnd, "windows of group A"},
+    {kCollectionSystemWnd, "collection window"},
+    {kOpenMailBoxWnd, "mailbox window"},
 };
 // The size of a box whose rule lets the class size itself.
 constexpr int kStandInBoxWidth = 200;
@@ -81,8 +92,40 @@ constexpr int kModeMsgChatCommand = 42;
 constexpr int kChoiceMsgClear = 75;
 constexpr int kChoiceMsgAdd = kWndMsgAddLine;
 
-// The list windows that show a list of the client state, and the choice windows filled entry by entry.
-enum class StandInList { kNone, kState, kChoice };
+// The list windows that show a list of the client state, the choice windows filled entry by entry, and
+// the windows that list every message they are sent.
+enum class StandInList { kNone, kState, kChoice, kSent };
+
+// The messages whose first value is a text, by window: the warp list's destinations, the place list's
+// names, the book's id. Every other value is shown as a number (a record's address never).
+struct StandInTextMessage {
+  int window;
+  int message;
+};
+constexpr StandInTextMessage kStandInTextMessages[] = {
+    {kChooseWarpWnd, 27},
+    {kShowWarpWnd, 34},
+    {kBookWnd, 94},
+};
+// The messages whose first value is the address of a record the window reads: shown by their number.
+constexpr StandInTextMessage kStandInRecordMessages[] = {
+    {kItemRepairWnd, 31},
+};
+
+// The line a window that lists what it is sent shows for one message.
+std::string StandInSentLine(int id, int message, std::int64_t v1, std::int64_t v2) {
+  const auto listed = [id, message](const auto& table) {
+    return std::any_of(std::begin(table), std::end(table), [id, message](const StandInTextMessage& m) {
+      return m.window == id && m.message == message;
+    });
+  };
+  if (listed(kStandInTextMessages)) {
+    const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
+    return text ? text : "";
+  }
+  if (listed(kStandInRecordMessages)) return "message " + std::to_string(message) + ": a record";
+  return "message " + std::to_string(message) + ": " + std::to_string(v1) + ", " + std::to_string(v2);
+}
 StandInList ListKindOf(int id) {
   switch (id) {
     case kMerchantItemWnd:
@@ -106,6 +149,17 @@ StandInList ListKindOf(int id) {
     case kMakingArrowListWnd:
     case kWeaponRefineWnd:
       return StandInList::kChoice;
+    case kChooseWarpWnd:
+    case kShowWarpWnd:
+    case kSpellListWnd:
+    case kBookWnd:
+    case kItemRepairWnd:
+    case kStarPlaceAcceptWnd:
+    case kZCashWnd:
+    case kCollectionSystemWnd:
+      return StandInList::kSent;
+    case kMemorialDunWnd:
+      return StandInList::kState;
     default:
       return StandInList::kNone;
   }
@@ -160,6 +214,10 @@ std::vector<std::string> StandInStateLines(int id) {
       for (const auto& [key, row] : s.m_partyBookingList.Rows)
         lines.push_back(row.isMoreRow ? std::string("...")
                                       : row.name + " " + row.levelRange + " " + row.place);
+      break;
+    case kMemorialDunWnd:
+      lines.push_back(s.m_memorialName);
+      lines.push_back("place in the queue " + std::to_string(s.m_memorialQueuePosition));
       break;
     case kSerachStoreInfoWnd:
       for (const StoreSearchResult& r : s.m_storeSearchResults) {
@@ -268,6 +326,11 @@ class CStandInGameWnd : public UIFrameWnd {
       return 0;
     }
     if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
+    if (ListKindOf(id_) == StandInList::kSent && message != kWndMsgInfoRecord) {
+      choices_.push_back(StandInSentLine(id_, message, v1, v2));
+      Invalidate();
+      return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
+    }
     if (ListKindOf(id_) == StandInList::kChoice && (message == kChoiceMsgClear || message == kChoiceMsgAdd)) {
       if (message == kChoiceMsgClear) choices_.clear();
       if (message == kChoiceMsgAdd) choices_.push_back(StandInChoiceLine(id_, v1, v2));

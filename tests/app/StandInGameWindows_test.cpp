@@ -164,6 +164,37 @@ TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
   EXPECT_NE(chat[1].find("9,999 ea, 99,990,000 z"), std::string::npos) << chat[1];
 }
 
+// The windows the window packets open list what they are sent: texts where the message carries one,
+// numbers otherwise, and a record's message by its number, never by the record's address.
+TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
+  TraceCatcher trace;
+  const std::string prontera = "Prontera", cancel = "cancel";
+  mgr_->MakeWindow(kChooseWarpWnd);
+  WindowMgrLink().SendToWindow(kChooseWarpWnd, 59, 27);
+  WindowMgrLink().SendToWindow(kChooseWarpWnd, 27, reinterpret_cast<std::intptr_t>(prontera.c_str()));
+  WindowMgrLink().SendToWindow(kChooseWarpWnd, 27, reinterpret_cast<std::intptr_t>(cancel.c_str()));
+  const std::vector<std::string> warp = Drawn(kChooseWarpWnd);
+  EXPECT_TRUE(Holds(warp, "message 59: 27, 0"));
+  EXPECT_TRUE(Holds(warp, "Prontera"));
+  EXPECT_TRUE(Holds(warp, "cancel"));
+  EXPECT_EQ(
+      std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: warp list window (39)")), 1);
+
+  const unsigned char record[13] = {1, 0, 0x1F, 0x05};
+  mgr_->MakeWindow(kItemRepairWnd);
+  WindowMgrLink().SendToWindow(kItemRepairWnd, 31, reinterpret_cast<std::intptr_t>(record));
+  EXPECT_TRUE(Holds(Drawn(kItemRepairWnd), "message 31: a record"));
+
+  g_clientState.m_memorialName = "Sealed Shrine";
+  g_clientState.m_memorialQueuePosition = 4;
+  mgr_->MakeWindow(kMemorialDunWnd);
+  const std::vector<std::string> memorial = Drawn(kMemorialDunWnd);
+  EXPECT_TRUE(Holds(memorial, "Sealed Shrine"));
+  EXPECT_TRUE(Holds(memorial, "place in the queue 4"));
+  g_clientState.m_memorialName.clear();
+  g_clientState.m_memorialQueuePosition = 0;
+}
+
 TEST_F(StandInGameWindows, TheMenuShowsItsLinesAndAClickChoosesAnEntry) {
   CommandKeeper game;
   UIWindow* menu = mgr_->MakeWindow(kMenuWnd);
