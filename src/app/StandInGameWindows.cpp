@@ -326,7 +326,7 @@ class CStandInGameWnd : public UIFrameWnd {
       return 0;
     }
     if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
-    if (ListKindOf(id_) == StandInList::kSent && message != kWndMsgInfoRecord) {
+    if (ListKindOf(id_) == StandInList::kSent) {
       choices_.push_back(StandInSentLine(id_, message, v1, v2));
       Invalidate();
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
