@@ -32,8 +32,10 @@ run_one() {
   mkdir -p "$corpus"
   local timer=()
   [[ -x /usr/bin/time ]] && timer=(/usr/bin/time -f '%U %S' -o "$log.time")
+  # -print_funcs=0: no names of newly reached functions in the log; naming them starts llvm-symbolizer,
+  # which shares the target's core and took a tenth of a short run.
   "${timer[@]}" "$build/$name" "$corpus" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
-    -artifact_prefix="$root/build/fuzz/findings/$name-" >"$log" 2>&1
+    -print_funcs=0 -artifact_prefix="$root/build/fuzz/findings/$name-" >"$log" 2>&1
   local code=$?
   local rate units
   rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
