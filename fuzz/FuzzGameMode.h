@@ -2,10 +2,13 @@
 // A game mode that outlives the inputs of a fuzz target. Loading the map cost most of every input (the
 // packets themselves a few hundredths), so an input starts from the loaded map with its actors made
 // again, as a server move to the same map does. A mode whose input took it to another map, or left it
-// without a world, is exited and the map loaded again for the next input.
+// without a world, is exited and the map loaded again for the next input. Every actor made again loads
+// the default sprite, and the mouse pointer made again its cursors: they are mounted in memory once
+// (DefaultSprite.h) rather than searched for on disk each time.
 #include <cstring>
 #include <memory>
 
+#include "DefaultSprite.h"
 #include "core/ModeController.h"
 #include "game/mode/GameMode.h"
 #include "render/TextureMgr.h"
@@ -25,6 +28,8 @@ struct FuzzGameMode {
 
   // The mode on `map` (a name that stays valid), ready for the next input.
   CGameMode& On(const char* map) {
+    static const bool sprites = (MountDefaultSprite(), MountCursorSprite(), true);
+    (void)sprites;
     CGameMode* held = mode.get();
     if (held && held->m_world && std::strcmp(held->GetWorldName(), map) == 0) {
       held->ResetWorldForSameMap();

@@ -4,16 +4,24 @@
 // wrapped and re-wrapped by a chat history, laid out by a name balloon and drawn, all with the
 // fixed-metric font. The edit box keeps to its length, a cut to its byte count, and wrapped lines hold no
 // more than the text. Every text is accepted.
+//
+// The controls draw with the skin's colour chip; it is mounted once in memory (a missing one was
+// searched for on disk at every draw, which cost as much as the drawing).
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "core/MsgStringTable.h"
 #include "core/WindowMessages.h"
 #include "platform/api/Text.h"
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/QPakWriter.h"
 #include "res/ServiceSettings.h"
 #include "ui/UIChatHisBox.h"
 #include "ui/UIChatRoomTitle.h"
@@ -23,10 +31,27 @@
 #include "ui/UITextViewer.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UiControlSupport.h"
+#include "writers/ImageWriters.h"
+
+namespace {
+
+void UiCtlMountColourChip() {
+  std::vector<std::uint32_t> chip(32 * 8);
+  for (std::size_t i = 0; i < chip.size(); ++i)
+    chip[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010305u);
+  CQPakWriter archive;
+  archive.Add("data\\texture\\" + std::string(kUiFolder) + "colorchip.bmp",
+              fixtures::WriteBmp24(32, 8, chip));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+}
+
+}  // namespace
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return false;
   static plat::ScopedFixedTextPort port;
+  static const bool chip = (UiCtlMountColourChip(), true);
+  (void)chip;
   MultiCodePageMode = data[0] & 1;
   static const int kPages[] = {949, 932, 1252, 936};
   ServiceCodePage = kPages[(data[0] >> 1) & 3];

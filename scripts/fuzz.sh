@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the sanitizer build (scripts/build.sh asan: clang + libFuzzer) for SECONDS each
 # (default 120), JOBS at a time (default 4), each from its own corpus folder under build/fuzz/corpus,
-# which starts with the target's seeds. Prints one line per target: its executions a second and whether
-# it found a fault; a fault leaves its input in build/fuzz/findings. A non-zero exit code when any target
+# which starts with the target's seeds. Prints one line per target: its executions a second (of the
+# clock, and of the processor time the target had, which a busy machine lowers less) and whether it
+# found a fault; a fault leaves its input in build/fuzz/findings. A non-zero exit code when any target
 # found one.
 # Usage: scripts/fuzz.sh [SECONDS] [JOBS] [TARGET...]
 set -uo pipefail
@@ -29,16 +30,25 @@ run_one() {
   local name=$1 seconds=$2 root=$3 build=$4
   local corpus="$root/build/fuzz/corpus/$name" log="$root/build/fuzz/logs/$name.log"
   mkdir -p "$corpus"
-  "$build/$name" "$corpus" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
-    -artifact_prefix="$root/build/fuzz/findings/$name-" >"$log" 2>&1
+  local timer=()
+  [[ -x /usr/bin/time ]] && timer=(/usr/bin/time -f '%U %S' -o "$log.time")
+  # -print_funcs=0: no names of newly reached functions in the log; naming them starts llvm-symbolizer,
+  # which shares the target's core and took a tenth of a short run.
+  "${timer[@]}" "$build/$name" "$corpus" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
+    -print_funcs=0 -artifact_prefix="$root/build/fuzz/findings/$name-" >"$log" 2>&1
   local code=$?
   local rate units
   rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
   units=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+  local cpu=?
+  if [[ -s $log.time && -n $units ]]; then
+    cpu=$(awk -v n="$units" '{ t = $1 + $2; printf "%d", (t > 0 ? n / t : 0) }' "$log.time")
+  fi
   if ((code == 0)); then
-    printf '%-28s %8s execs/s %12s runs  no fault\n' "$name" "${rate:-?}" "${units:-?}"
+    printf '%-28s %8s execs/s %8s execs/cpu-s %12s runs  no fault\n' "$name" "${rate:-?}" "$cpu" "${units:-?}"
   else
-    printf '%-28s %8s execs/s %12s runs  FAULT (exit %d, see %s)\n' "$name" "${rate:-?}" "${units:-?}" "$code" "$log"
+    printf '%-28s %8s execs/s %8s execs/cpu-s %12s runs  FAULT (exit %d, see %s)\n' "$name" "${rate:-?}" "$cpu" \
+      "${units:-?}" "$code" "$log"
   fi
   return $code
 }
