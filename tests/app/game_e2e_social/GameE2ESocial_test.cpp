@@ -159,6 +159,33 @@ class GameE2ESocial : public GameE2E {
           [value, want] { EXPECT_NEAR(value(), want, 0.01f); });
     }
   }
+  // The pointer follows an actor (a little above its feet) until it stays on it; then a right click there.
+  void RightClickOn(const std::string& name, std::uint32_t id) {
+    Then(
+        "pointing at " + name,
+        [this, id] {
+          CGameActor* actor = Actor(id);
+          if (!actor) return false;
+          if (window.cursorX == actor->m_screenX && window.cursorY == actor->m_screenY - 12) return true;
+          MoveTo(actor->m_screenX, actor->m_screenY - 12);
+          return false;
+        },
+        [this] { RightDown(); });
+    Then(
+        "a right click on " + name, [] { return true; }, [this] { RightUp(); });
+  }
+  // The lines the popup menu shows, separators as "----".
+  static std::vector<std::string> MenuRows() {
+    UIWindow* menu = Mgr()->GetWindow(kMenuWnd);
+    if (!menu) return {};
+    Mgr()->ProcessWindows();
+    menu->Invalidate();
+    Mgr()->RenderWindows();
+    return menu->DrawnTexts();
+  }
+  static bool Holds(const std::vector<std::string>& rows, const std::string& row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+  }
   // The player's chat line typed into the chat window's input line.
   void Say(const std::string& line) {
     Key(plat::kVkReturn);
@@ -293,7 +320,29 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
         EXPECT_NEAR(Game()->m_view->distance, kSocialNearest, 0.5f);
       });
 
-  // 3. A party made with the chat command: the settings window's OK, the server's answers and the
+  // 3. Beside Maren, a right click on her opens her menu: no invitation while the player has no party.
+  Then(
+      "a walk to Maren", [] { return Player()->m_state == kActorIdle; },
+      [this] {
+        int sx = 0, sy = 0;
+        ASSERT_TRUE(ScreenOfCell(kMaren.x + 2, kMaren.y, sx, sy));
+        Click(sx, sy);
+      });
+  Then(
+      "beside Maren", [] { return StandsOn(Player(), kMaren.x + 2, kMaren.y); }, [] {});
+  RightClickOn("Maren", kMaren.id);
+  Then(
+      "Maren's menu without a party", [] { return Mgr()->GetWindow(kMenuWnd) != nullptr; },
+      [this] {
+        const std::vector<std::string> rows = MenuRows();
+        EXPECT_TRUE(Holds(rows, FormatMessageText(391, {kMaren.name}))) << "trading";
+        EXPECT_FALSE(Holds(rows, FormatMessageText(392, {kMaren.name}))) << "no party to invite her into";
+        Key(plat::kVkEscape);
+      });
+  Then(
+      "the menu closed", [] { return Mgr()->GetWindow(kMenuWnd) == nullptr; }, [] {});
+
+  // 4. A party made with the chat command: the settings window's OK, the server's answers and the
   //    party's lines.
   Then(
       "/organize", [] { return true; }, [this] { Say("/organize Ripples"); });
@@ -323,44 +372,20 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
         ASSERT_NE(messenger, nullptr) << "the party's window";
       });
 
-  // The party's window opened with it; Escape closes it.
+  // The party's window opened with it, over Maren; Escape closes it.
   Then(
       "Escape", [] { return true; }, [this] { Key(plat::kVkEscape); });
   Then(
       "the party's window closed", [] { return Mgr()->GetWindow(kMessengerGroupWnd) == nullptr; }, [] {});
 
-  // 4. Beside Maren, a right click on her opens her menu; its invitation line invites her.
-  Then(
-      "a walk to Maren", [] { return Player()->m_state == kActorIdle; },
-      [this] {
-        int sx = 0, sy = 0;
-        ASSERT_TRUE(ScreenOfCell(kMaren.x + 2, kMaren.y, sx, sy));
-        Click(sx, sy);
-      });
-  Then(
-      "beside Maren", [] { return StandsOn(Player(), kMaren.x + 2, kMaren.y); }, [] {});
-  Then(
-      "pointing at Maren",
-      [this] {
-        CGameActor* maren = Actor(kMaren.id);
-        if (window.cursorX == maren->m_screenX && window.cursorY == maren->m_screenY - 12) return true;
-        MoveTo(maren->m_screenX, maren->m_screenY - 12);
-        return false;
-      },
-      [this] { RightDown(); });
-  Then(
-      "the right click", [] { return true; }, [this] { RightUp(); });
+  // 5. Her menu again: its invitation line invites her.
+  RightClickOn("Maren again", kMaren.id);
   Then(
       "Maren's menu", [] { return Mgr()->GetWindow(kMenuWnd) != nullptr; },
       [this] {
         const std::string invite = FormatMessageText(392, {kMaren.name});
-        UIWindow* menu = Mgr()->GetWindow(kMenuWnd);
-        Mgr()->ProcessWindows();
-        menu->Invalidate();
-        Mgr()->RenderWindows();
-        const std::vector<std::string> rows = menu->DrawnTexts();
+        const std::vector<std::string> rows = MenuRows();
         EXPECT_EQ(Game()->m_popupTargetId, kMaren.id);
-        EXPECT_NE(std::find(rows.begin(), rows.end(), FormatMessageText(391, {kMaren.name})), rows.end());
         const auto row = std::find(rows.begin(), rows.end(), invite);
         ASSERT_NE(row, rows.end()) << "the invitation while the player leads a party";
         ClickIn(kMenuWnd, 10, kSocialMenuTop + kSocialMenuRow * static_cast<int>(row - rows.begin()) + 5);
@@ -376,7 +401,7 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
         EXPECT_EQ(g_clientState.m_partyName, "Ripples");
       });
 
-  // 5. Her square on the minimap at her cell, in her colour; it follows her stroll west.
+  // 6. Her square on the minimap at her cell, in her colour; it follows her stroll west.
   Then(
       "her square", [] { return true; },
       [] {
@@ -404,10 +429,7 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
         EXPECT_NEAR(square.y, MinimapY(static_cast<float>(kMaren.y)), 0.01f);
       });
 
-  EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
-  for (const plat::MessageBoxRecord& box : boxes.shown)
-    ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
-  EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
+  RunAllSteps();
 }
 
 }  // namespace
