@@ -214,7 +214,7 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
   auto arrowBefore = std::make_shared<SocialQuadPlace>();
   Then(
       "the minimap", [] { return true; },
-      [this, arrowBefore] {
+      [arrowBefore] {
         const std::vector<CGameMode::OverlayQuad> quads = MinimapQuads();
         ASSERT_FALSE(quads.empty());
         const CGameMode::OverlayQuad& square = quads.front();
