@@ -174,14 +174,10 @@ class GameE2ESocial : public GameE2E {
     Then(
         "a right click on " + name, [] { return true; }, [this] { RightUp(); });
   }
-  // The lines the popup menu shows, separators as "----".
+  // The lines the popup menu showed in the last frame, separators as "----".
   static std::vector<std::string> MenuRows() {
     UIWindow* menu = Mgr()->GetWindow(kMenuWnd);
-    if (!menu) return {};
-    Mgr()->ProcessWindows();
-    menu->Invalidate();
-    Mgr()->RenderWindows();
-    return menu->DrawnTexts();
+    return menu ? menu->DrawnTexts() : std::vector<std::string>{};
   }
   static bool Holds(const std::vector<std::string>& rows, const std::string& row) {
     return std::find(rows.begin(), rows.end(), row) != rows.end();
@@ -332,7 +328,7 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
       "beside Maren", [] { return StandsOn(Player(), kMaren.x + 2, kMaren.y); }, [] {});
   RightClickOn("Maren", kMaren.id);
   Then(
-      "Maren's menu without a party", [] { return Mgr()->GetWindow(kMenuWnd) != nullptr; },
+      "Maren's menu without a party", [] { return !MenuRows().empty(); },
       [this] {
         const std::vector<std::string> rows = MenuRows();
         EXPECT_TRUE(Holds(rows, FormatMessageText(391, {kMaren.name}))) << "trading";
@@ -381,7 +377,7 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
   // 5. Her menu again: its invitation line invites her.
   RightClickOn("Maren again", kMaren.id);
   Then(
-      "Maren's menu", [] { return Mgr()->GetWindow(kMenuWnd) != nullptr; },
+      "Maren's menu", [] { return !MenuRows().empty(); },
       [this] {
         const std::string invite = FormatMessageText(392, {kMaren.name});
         const std::vector<std::string> rows = MenuRows();
