@@ -424,20 +424,24 @@ std::vector<int>& RegisteredIds() {
 
 }  // namespace
 
+UIWindow* MakeStandInGameWindow(int id) {
+  const auto* entry = std::find_if(std::begin(kStandInGameWindows), std::end(kStandInGameWindows),
+                                   [id](const StandInGameWindow& w) { return w.id == id; });
+  if (entry == std::end(kStandInGameWindows)) return nullptr;
+  TraceStandIn((std::string(entry->group) + " (" + std::to_string(id) + ")").c_str());
+  auto* window = new CStandInGameWnd(id, entry->group);
+  const WindowRule* rule = FindWindowRule(id);
+  if (!rule || rule->width <= 0 || rule->height <= 0) window->Create(kStandInBoxWidth, kStandInBoxHeight);
+  return window;
+}
+
 void RegisterStandInGameWindows() {
   RegisterStandInNpcWindows();
   for (const StandInGameWindow& w : kStandInGameWindows) {
     if (FindWindowClass(w.id)) continue;
     RegisteredIds().push_back(w.id);
     WindowClass cls;
-    const char* group = w.group;
-    cls.make = [group](int windowId, int) -> UIWindow* {
-      TraceStandIn((std::string(group) + " (" + std::to_string(windowId) + ")").c_str());
-      auto* window = new CStandInGameWnd(windowId, group);
-      const WindowRule* rule = FindWindowRule(windowId);
-      if (!rule || rule->width <= 0 || rule->height <= 0) window->Create(kStandInBoxWidth, kStandInBoxHeight);
-      return window;
-    };
+    cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInGameWindow(windowId); };
     cls.afterMake = [](UIWindow* window, int windowId) {
       // The windows the manager does not place: the chat window at the bottom, the tips at the right
       // (clear of the player in the middle of the screen), the quick slots at the left.

@@ -166,7 +166,10 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 // once per id in --trace); the chat window's box lists the last chat lines in their colours, the stall
 // windows the client state's stall list they show (name, count, price), 169 the booking rows, 181 the
 // store-search results, and the choice windows (73, 74, 79, 94, 111) the entries they were given. Registered
-// for the ids that have no class.
+// for the ids that have no class. MakeStandInGameWindow makes the box of one of those ids (none for
+// another id): the login road's stand-in of 18 makes the popup menu's box while the game mode runs.
+class UIWindow;
+UIWindow* MakeStandInGameWindow(int id);
 void RegisterStandInGameWindows();
 void UnregisterStandInGameWindows();
 
@@ -178,7 +181,6 @@ void UnregisterStandInGameWindows();
 // number and text inputs (99, 165), and the lines the prompts were sent. Registered with the game's
 // boxes (RegisterStandInGameWindows) for the ids without a class; the login road's stand-in of 16
 // makes this dialog while the game mode runs.
-class UIWindow;
 UIWindow* MakeStandInNpcWindow(int id);
 void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();

@@ -36,7 +36,7 @@ constexpr MessageNumberRange kRanges[] = {
     {1885, 1885},
     // The game mode's popup menu: companion, pet and character lines.
     {102, 102}, {360, 360}, {382, 382}, {389, 390}, {399, 399}, {403, 403}, {596, 596}, {1112, 1114},
-    {1590, 1590}, {2808, 2808},
+    {1590, 1590}, {2808, 2808}, {315, 316}, {391, 392}, {458, 458}, {887, 887}, {1360, 1360},
     // The game mode's chat commands: the emotion help heading and the help's closing tips.
     {605, 605}, {760, 760}, {789, 789}, {921, 922},
     // The game mode's chat and social requests: the volume words, the repeated and prayer lines, the

@@ -52,4 +52,14 @@ inline std::string FieldText(const std::vector<std::uint8_t>& b, std::size_t at,
   return text;
 }
 
+// A cell move as the map server packs it (start and end cells, the start's sub-cell in sixteenths).
+inline void PutPackedMove(std::vector<std::uint8_t>& b, std::size_t at, int x0, int y0, int x1, int y1) {
+  b[at] = static_cast<std::uint8_t>(x0 >> 2);
+  b[at + 1] = static_cast<std::uint8_t>((x0 & 3) << 6 | (y0 >> 4 & 0x3F));
+  b[at + 2] = static_cast<std::uint8_t>((y0 & 0x0F) << 4 | (x1 >> 6 & 0x0F));
+  b[at + 3] = static_cast<std::uint8_t>((x1 & 0x3F) << 2 | (y1 >> 8 & 3));
+  b[at + 4] = static_cast<std::uint8_t>(y1 & 0xFF);
+  b[at + 5] = 0x88;  // the cell's centre
+}
+
 }  // namespace testserver

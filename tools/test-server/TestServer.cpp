@@ -485,7 +485,14 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     const std::uint32_t actor = u32At(2);
     Bytes b = FixedPacket(0x0195);
     Put32(b, 2, actor);
-    PutText(b, 6, "Actor " + std::to_string(actor));
+    // The small world's people and its monster by their names; any other id by its number.
+    std::string name = "Actor " + std::to_string(actor);
+    if (settings_.smallWorld) {
+      for (const SmallWorldActor& a : {kTova, kMaren})
+        if (a.id == actor) name = a.name;
+      if (actor == kPondMonsterId) name = kPondMonsterName;
+    }
+    PutText(b, 6, name);
     PutText(b, 30, "Sample Party");
     PutText(b, 54, "Sample Guild");
     PutText(b, 78, "Member");
@@ -534,7 +541,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     SendPacket(link, SkillUsed(kSampleHeal, kPondHealAmount, u32At(6), player), "the player's heal");
     return;
   }
-  if (settings_.smallWorld && MarenAnswers(link, id, packet)) return;
+  if (HandlePartyRequest(link, id, packet)) return;
   if (id == 0x035F && settings_.smallWorld) {
     SmallWorldWalk(link, packet);
     return;
@@ -669,16 +676,6 @@ bool TestServer::HandleItemRequest(Link& link, int id, const Bytes& packet) {
 
 namespace {
 
-// A cell move as the map server packs it (start and end cells, the start's sub-cell in sixteenths).
-void PutPackedMove(Bytes& b, std::size_t at, int x0, int y0, int x1, int y1) {
-  b[at] = static_cast<std::uint8_t>(x0 >> 2);
-  b[at + 1] = static_cast<std::uint8_t>((x0 & 3) << 6 | (y0 >> 4 & 0x3F));
-  b[at + 2] = static_cast<std::uint8_t>((y0 & 0x0F) << 4 | (x1 >> 6 & 0x0F));
-  b[at + 3] = static_cast<std::uint8_t>((x1 & 0x3F) << 2 | (y1 >> 8 & 3));
-  b[at + 4] = static_cast<std::uint8_t>(y1 & 0xFF);
-  b[at + 5] = 0x88;  // the cell's centre
-}
-
 int LegCells(int leg) {
   const int* from = kPondLoop[leg % 4];
   const int* to = kPondLoop[(leg + 1) % 4];
@@ -786,73 +783,7 @@ void TestServer::SmallWorldWalk(Link& link, const Bytes& packet) {
   link.playerY = y;
 }
 
-// ---- Maren's party and friendship ----
-
 namespace {
-
-constexpr std::uint32_t kMarenCharacterId = 150102;
-
-// One value of a packet's field, named by its label in the packet table's row.
-struct RowValue {
-  RowValue(std::string_view l, std::int64_t n) : label(l), number(n) {}
-  RowValue(std::string_view l, std::string t) : label(l), text(std::move(t)) {}
-  std::string_view label;
-  std::int64_t number = 0;
-  std::string text;
-};
-
-// A packet encoded from its row in the packet table: each value lands at the offset, in the width and
-// kind the row's fields give (texts cut to their field; a field to the end takes the text whole). A
-// variable packet is `length` bytes long with its length word; a label the row lacks is a fault of this
-// server (a field description changed), reported by the returned packet being empty.
-Bytes RowPacket(int id, std::initializer_list<RowValue> values, std::size_t length = 0) {
-  const PacketRow* row = PacketTable().Find(id);
-  std::vector<PacketField> fields;
-  if (!row || !ParsePacketFields(row->fields, &fields)) return {};
-  Bytes b = length > 0 ? VariablePacket(id, length) : FixedPacket(id);
-  for (const RowValue& v : values) {
-    const auto field =
-        std::find_if(fields.begin(), fields.end(), [&](const PacketField& f) { return f.label == v.label; });
-    if (field == fields.end()) return {};
-    const auto at = static_cast<std::size_t>(field->at);
-    const auto number = static_cast<std::uint32_t>(v.number);
-    switch (field->kind) {
-      case PacketField::kU8:
-        if (at < b.size()) Put8(b, at, number);
-        break;
-      case PacketField::kI16:
-      case PacketField::kU16:
-        if (at + 2 <= b.size()) Put16(b, at, number);
-        break;
-      case PacketField::kI32:
-        if (at + 4 <= b.size()) Put32(b, at, number);
-        break;
-      case PacketField::kText:
-      case PacketField::kBytes: {
-        const std::size_t room = at < b.size() ? b.size() - at : 0;
-        const std::size_t width =
-            field->width < 0 ? room : std::min(room, static_cast<std::size_t>(field->width));
-        std::copy_n(v.text.begin(), std::min(width, v.text.size()),
-                    b.begin() + static_cast<std::ptrdiff_t>(at));
-        break;
-      }
-      default:
-        return {};
-    }
-  }
-  return b;
-}
-
-// One member record of the party list (46 bytes: account id, name, map, role, state 0 online).
-std::string PartyListRecord(std::uint32_t accountId, const std::string& name, const std::string& map,
-                            int role) {
-  Bytes r(46, 0);
-  Put32(r, 0, accountId);
-  PutText(r, 4, name.substr(0, 23));
-  PutText(r, 28, map.substr(0, 15));
-  Put8(r, 44, static_cast<std::uint32_t>(role));
-  return std::string(r.begin(), r.end());
-}
 
 // ---- Tova's quest ----
 
@@ -864,47 +795,6 @@ void PutTovaQuestHunt(Bytes& b, std::size_t at, int count) {
 }
 
 }  // namespace
-
-bool TestServer::MarenAnswers(Link& link, int id, const Bytes& packet) {
-  if ((id != 0x02C4 && id != 0x0202) || FieldText(packet, 2, 24) != kMaren.name) return false;
-  if (id == 0x0202) {
-    SendPacket(link,
-               RowPacket(0x0209, {{"result", 0},
-                                  {"account id", kMaren.id},
-                                  {"character id", kMarenCharacterId},
-                                  {"name", std::string(kMaren.name)}}),
-               "Maren is a friend");
-    return true;
-  }
-  SendPacket(link, RowPacket(0x02C5, {{"name", std::string(kMaren.name)}, {"result", 2}}),
-             "Maren joins the party");
-  const std::string members =
-      PartyListRecord(static_cast<std::uint32_t>(settings_.accountId), playerName_, settings_.mapText, 0) +
-      PartyListRecord(kMaren.id, kMaren.name, settings_.mapText, 1);
-  SendPacket(link,
-             RowPacket(0x00FB,
-                       {{"party name", std::string(kMarenPartyName)},
-                        {"members of 46 bytes (account id, name, map, role, state)", members}},
-                       28 + members.size()),
-             "the party: the player and Maren");
-  SendPacket(link, RowPacket(0x07D8, {{"experience sharing", 1}, {"item pickup", 0}, {"item sharing", 1}}),
-             "the party's options");
-  link.marenInParty = true;
-  link.nextMarenReportAt = plat::TimeGetTime();
-  return true;
-}
-
-void TestServer::MarenReports() {
-  const std::uint32_t now = plat::TimeGetTime();
-  for (Link& link : links_) {
-    if (!link.marenInParty || link.socket == plat::kNoSocket ||
-        !plat::ClockReached(now, link.nextMarenReportAt))
-      continue;
-    SendPacket(link, RowPacket(0x0107, {{"account id", kMaren.id}, {"x", kMaren.x}, {"y", kMaren.y}}),
-               "Maren is at " + std::to_string(kMaren.x) + ", " + std::to_string(kMaren.y));
-    link.nextMarenReportAt = now + static_cast<std::uint32_t>(kMarenReportMs);
-  }
-}
 
 void TestServer::PondMonsterWalksIn(Link& link) {
   // The monster enters walking its first leg (a type byte of 5: a monster).

@@ -63,6 +63,9 @@ inline constexpr SmallWorldActor kMaren = {2000002, 0, 0, 37, 42, 2, 0, 5, "Mare
 // Maren's party (her invitation answered, her place reported this often) with the player.
 inline constexpr const char* kMarenPartyName = "Pond Walkers";
 inline constexpr int kMarenReportMs = 2000;
+inline constexpr int kMarenStrollX = 32;  // the other end of her stroll, on her row
+inline constexpr int kMarenStrollEveryMs = 5000;
+inline constexpr int kMarenSpeed = 150;  // ms per cell
 inline constexpr const char* kTovaGreeting = "Tova : Welcome to Velmoria, traveller!";
 inline constexpr int kTovaFirstGreetingMs = 1500;
 inline constexpr int kTovaGreetingEveryMs = 60000;
@@ -222,6 +225,11 @@ class TestServer {
     // Maren's party with the player: whether she joined, and when she reports her place next.
     bool marenInParty = false;
     std::uint32_t nextMarenReportAt = 0;
+    // The party the player made (empty: none yet) and Maren's stroll once she joined: the leg she walks
+    // (from, to, when it started) and when the next one starts (TestServerParty.cpp).
+    std::string partyName;
+    int marenFromX = kMaren.x, marenFromY = kMaren.y, marenToX = kMaren.x, marenToY = kMaren.y;
+    std::uint32_t marenLegAt = 0, nextMarenStrollAt = 0;
     // Tova's quest: given once, the kills counted.
     bool questGiven = false;
     int questKills = 0;
@@ -256,9 +264,13 @@ class TestServer {
   void SendTownShopList(Link& link, bool sell);
   void BuyFromTova(Link& link, const Bytes& packet);
   void SellToTova(Link& link, const Bytes& packet);
-  // Maren's answers in the small world: she accepts a party invitation (0x02C4: 0x02C5 result 2, the
-  // party list 0x00FB with both and its options 0x07D8), then reports her place (0x0107) every
-  // kMarenReportMs; she accepts a friend request (0x0202: 0x0209 result 0). False for other requests.
+  // The party requests (TestServerParty.cpp): the player makes a party (0x01E8: 0x00FA result 0, the
+  // list 0x00FB with the player alone as its leader and the options 0x07D8; a second one is refused with
+  // result 2). In the small world Maren answers: she accepts a party invitation (0x02C4: 0x02C5 result
+  // 2, the party list 0x00FB with both and its options 0x07D8), then strolls between her cell and
+  // kMarenStrollX and back, a leg every kMarenStrollEveryMs, and reports the cell she is on (0x0107)
+  // every kMarenReportMs; she accepts a friend request (0x0202: 0x0209 result 0). False for other ids.
+  bool HandlePartyRequest(Link& link, int id, const Bytes& packet);
   bool MarenAnswers(Link& link, int id, const Bytes& packet);
   void MarenReports();
   // The name of the character the player chose last (the party list names the player by it).

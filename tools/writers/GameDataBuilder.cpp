@@ -264,9 +264,11 @@ GameDataBuilder GameDataBuilder::Sample() {
       .IndoorMap("prt_in.rsw")
       .MapObjLight("prontera.rsw", "on")
       .MapObjLight("prt_in.rsw", "off")
-      // Read by the game as distance (value 2), rotation (value 5) and elevation (value 8): the
-      // outdoor camera's start.
-      .ViewPoint("sample.rsw", {"0", "0", "300", "0", "0", "0", "0", "0", "-45"})
+      // The sample map's camera: the distance from 230 (value 0) over a range of 170 (value 1), starting
+      // at 300 (value 2); the rotation between -360 and 360 (values 3 and 4), starting at 0 (value 5);
+      // the tilt between -65 (value 7) and -25 (value 6), starting at -45 (value 8). The limits hold
+      // wherever the player turns, tilts or zooms the camera.
+      .ViewPoint("sample.rsw", {"230", "170", "300", "-360", "360", "0", "-25", "-65", "-45"})
       .FogParameters("sample.rsw", {"0.1", "0.9", "0xFF808080", "0.3"})
       .MapPosCount(2)
       .MapPos(0, "prontera", 600, 400, 680, 480)

@@ -243,6 +243,7 @@ int CGameMode::ProcessPickedObject(int windowResult, const PickBox* pick) {
       }
       if (pick && pick->kind == kInputPickCompanion) {
         SetCursorType(kInputCursorNormal);
+        ShowNameBalloon(pick->id);
         return ProcessPickedActor(pick, windowResult);
       }
       if (CGameActor* target = FindInputActor(m_hoverMonsterId)) {
@@ -261,7 +262,10 @@ int CGameMode::ProcessPickedObject(int windowResult, const PickBox* pick) {
       return windowResult;
     }
   }
-  if (pick && result == 0) return ProcessPickedActor(pick, 0);
+  if (pick && result == 0) {
+    ShowNameBalloon(pick->id);
+    return ProcessPickedActor(pick, 0);
+  }
   return result;
 }
 
@@ -495,6 +499,7 @@ void CGameMode::ProcessMonsterTarget(int* result, const PickBox*, CGameActor* ta
   const bool moved = g_mouse.GetX() != m_lastMouseX || g_mouse.GetY() != m_lastMouseY;
   if (moved && !m_continuousAttack && left == kMouseUp) m_hoverMonsterId = 0;
   if (target->m_state == kActorDead) m_hoverMonsterId = 0;
+  ShowNameBalloon(target->GetServerId());
 }
 
 void CGameMode::ProcessPlayerTarget(int* result, const PickBox* pick, CGameActor* target) {
@@ -525,6 +530,7 @@ void CGameMode::ProcessPlayerTarget(int* result, const PickBox* pick, CGameActor
     m_clickRepeatAllowed = 0;
   }
   if (g_mouse.GetX() != m_lastMouseX || g_mouse.GetY() != m_lastMouseY) m_hoverPlayerId = 0;
+  ShowNameBalloon(id);
 }
 
 bool CGameMode::MayAttackActor(std::uint32_t id, std::uint32_t pkByte, bool mercenary, CGameActor& target,

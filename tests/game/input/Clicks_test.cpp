@@ -326,10 +326,24 @@ TEST_F(InputClicksTest, TheMercenaryMenuEntryGivesItsCommand) {
   Stop();
 }
 
+// The player actor as the client state sees it, of a guild.
+class ClicksGuildPlayer : public IStateActor {
+ public:
+  int Id() const override { return static_cast<int>(kInputSelfId); }
+  int GuildId() const override { return guild; }
+  int guild = 0;
+};
+class ClicksGuildWorldLink : public CWorldStateLink {
+ public:
+  IStateActor* GetPlayerActor() override { return &player; }
+  ClicksGuildPlayer player;
+};
+
 // On a guild-battle world another player's homunculus is an enemy unless its owner is the player (or
 // the player's guild); an owner out of sight counts as the player when the id is the player's.
 TEST_F(InputClicksTest, GuildBattleHomunculusByItsOwner) {
   constexpr std::uint32_t kOwnerId = 3100;
+  constexpr int kPlayerGuild = 41;
   struct Case {
     const char* name;
     std::uint32_t owner;
@@ -341,10 +355,14 @@ TEST_F(InputClicksTest, GuildBattleHomunculusByItsOwner) {
       {"another guild's", kOwnerId, true, 78, true},
       {"a guildless owner's", kOwnerId, true, 0, true},
       {"an owner out of sight", kOwnerId, false, 0, true},
+      {"a guild mate's", kOwnerId, true, kPlayerGuild, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InputGameMode& m = StartOnGrid();
+    ClicksGuildWorldLink guildLink;
+    guildLink.player.guild = kPlayerGuild;
+    SetStateWorldLink(&guildLink);
     m.m_world->SetMapFlag(CWorld::kFlagGuildWar, 1);
     if (c.ownerInWorld) Add(7, c.owner, 24, 24)->m_guildId = c.ownerGuild;
     Add(6001, kClickTargetId, 22, 22)->m_ownerData = static_cast<std::int32_t>(c.owner);
@@ -352,6 +370,7 @@ TEST_F(InputClicksTest, GuildBattleHomunculusByItsOwner) {
     Pass();
     EXPECT_EQ(Cursor(), c.enemy ? 5 : 0);
     EXPECT_EQ(m.m_hoverMonsterId, c.enemy ? kClickTargetId : 0u);
+    SetStateWorldLink(&worldLink);
     Stop();
   }
 }

@@ -78,7 +78,7 @@ TEST_F(ToolStateTables, ItemMapAndFilter) {
   v = Values(run.out);
   EXPECT_EQ(v["displayName"], "Sample Field");
   EXPECT_EQ(v["music"], "bgm\\x5C12.mp3");
-  EXPECT_EQ(v["viewPoint"], "0 | 0 | 300 | 0 | 0 | 0 | 0 | 0 | -45");
+  EXPECT_EQ(v["viewPoint"], "230 | 170 | 300 | -360 | 360 | 0 | -25 | -65 | -45");
   EXPECT_EQ(v.count("worldMapRect"), 0u) << "the world map names its maps without extension";
   v = Values(Run("map sample").out);
   EXPECT_EQ(v["worldMapRect"], "500 | 380 | 560 | 440");

@@ -395,6 +395,17 @@ class GameE2E : public ::testing::Test {
         });
   }
 
+  // ---- Social runs (e2esocial): the whole run ----
+
+  // Runs the program through the steps from the command line of the e2e client information; then every
+  // step must have been done and no box shown.
+  void RunAllSteps() {
+    EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
+    for (const plat::MessageBoxRecord& box : boxes.shown)
+      ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
+    EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
+  }
+
   static inline GameE2E* self_ = nullptr;
   TempWorkFolder dir;
   E2EClock clock;

@@ -2,7 +2,9 @@
 // whispers, Tova's dialog and shop, the fight with the monster, the probes; hostile shop requests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/headless/FakeClock.h"
 #include "test-server/TestServer.h"
@@ -285,6 +287,76 @@ TEST_F(ProbesTest, ASecondAfterTheEntry) {
   EXPECT_EQ(serverclient::Id(ping), 0x0A29);
   EXPECT_EQ(GetU32(ping.data(), 2), testserver::kPingProbeValue);
   EXPECT_EQ(serverclient::Id(client.Next()), 0x0074);
+}
+
+// The party: the player's own (0x01E8: made, the list with the player alone as its leader, the options;
+// a second one refused); Maren joins it when invited, then strolls west and back along her row, a leg
+// every 5 s, and her cell is reported every 2 s.
+TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
+  using serverclient::Id;
+  using testserver::kMaren;
+  const std::string party = "Ripples";
+  Bytes make = serverclient::Request(0x01E8);
+  std::copy(party.begin(), party.end(), make.begin() + 2);
+  make[26] = 1;  // items shared
+  client.Send(make);
+  const Bytes made = NextOf(client, 0x00FA);
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_EQ(made[2], 0);
+  const Bytes alone = client.Next();
+  ASSERT_EQ(Id(alone), 0x00FB);
+  ASSERT_EQ(alone.size(), 28u + 46u);
+  EXPECT_EQ(Text(alone, 4), party);
+  EXPECT_EQ(GetU32(alone.data(), 28), static_cast<std::uint32_t>(Settings().accountId));
+  EXPECT_EQ(alone[28 + 44], 0) << "the player leads";
+  const Bytes options = client.Next();
+  ASSERT_EQ(Id(options), 0x07D8);
+  EXPECT_EQ(GetU32(options.data(), 2), 1u) << "even shares of experience";
+  EXPECT_EQ(options[6], 0);
+  EXPECT_EQ(options[7], 1) << "items shared as asked";
+  client.Send(make);
+  const Bytes again = NextOf(client, 0x00FA);
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_EQ(again[2], 2) << "already in a party";
+
+  Bytes invite = serverclient::Request(0x02C4);
+  std::copy(kMaren.name, kMaren.name + 5, invite.begin() + 2);
+  client.Send(invite);
+  ASSERT_FALSE(NextOf(client, 0x02C5).empty());
+  const Bytes both = NextOf(client, 0x00FB);
+  ASSERT_EQ(both.size(), 28u + 2u * 46u);
+  EXPECT_EQ(Text(both, 4), party) << "she joins the player's party";
+  // Her reports and her legs (the monster's legs are moves too), by the time since she joined.
+  const auto report = [this] {
+    const Bytes b = NextOf(client, 0x0107);
+    return b.size() == 10 && GetU32(b.data(), 2) == kMaren.id ? static_cast<int>(GetU16(b.data(), 6)) : -1;
+  };
+  const auto leg = [this] {
+    for (Bytes b = NextOf(client, 0x0086); !b.empty(); b = NextOf(client, 0x0086))
+      if (GetU32(b.data(), 2) == kMaren.id)
+        return std::pair{b[6] << 2 | b[7] >> 6, (b[8] & 0x0F) << 6 | b[9] >> 2};
+    return std::pair{-1, -1};
+  };
+  EXPECT_EQ(report(), kMaren.x) << "at once";
+  // The world's time passed, and the leg that starts (the cell it goes to) and the cell reported then.
+  constexpr int kWest = testserver::kMarenStrollX, kNone = -1;
+  const struct {
+    std::uint32_t ms;
+    int legTo, reported;
+  } beats[] = {{2000, kNone, kMaren.x}, {2000, kNone, kMaren.x}, {1000, kWest, kNone},   {1000, kNone, kWest},
+               {2000, kNone, kWest},    {2000, kMaren.x, kWest}, {2000, kNone, kMaren.x}};
+  int from = kMaren.x, at = 0;
+  for (const auto& beat : beats) {
+    SCOPED_TRACE(at++);
+    Pass(beat.ms);
+    if (beat.legTo != kNone) {
+      EXPECT_EQ(leg(), std::pair(from, beat.legTo));
+      from = beat.legTo;
+    }
+    if (beat.reported != kNone) {
+      EXPECT_EQ(report(), beat.reported);
+    }
+  }
 }
 
 }  // namespace
