@@ -48,6 +48,18 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x0143, kToServer, 0, 0, "npc number input", "npc id=i32@2; number=i32@6"},
     {0x0146, kToServer, 0, 0, "npc close", "npc id=i32@2"},
     {0x01D5, kToServer, 0, 0, "npc text input", "length=u16@2; npc id=i32@4; text=str*@8"},
+    // The warp choice, the street stall requests and the second-currency shop of the message switch.
+    {0x011B, kToServer, 0, 0, "warp choice", "skill=u16@2; map=str16@4"},
+    {0x012E, kToServer, 0, 0, "close the vending shop", ""},
+    {0x0130, kToServer, 0, 0, "visit a vending shop", "account id=i32@2"},
+    {0x01B2, kToServer, 0, 0, "open a vending shop", "length=u16@2; title=str80@4; open=u8@84; entries of 8 bytes (index, count, price)=bytes*@85"},
+    {0x0288, kToServer, 0, 0, "second-currency purchase", "item id=u16@2; count=u16@4; value=i32@6"},
+    {0x07E4, kToServer, 0, 0, "second-currency sale", "length=u16@2; npc id=i32@4; sale=i32@8; entries of 4 bytes (index, count)=bytes*@12"},
+    {0x0801, kToServer, 0, 0, "buy from a vending shop", "length=u16@2; account id=i32@4; shop id=i32@8; entries of 4 bytes (count, index)=bytes*@12"},
+    {0x0811, kToServer, 0, 0, "open a buying store", "length=u16@2; zeny limit=i32@4; open=u8@8; title=str80@9; entries of 8 bytes (item id, count, price)=bytes*@89"},
+    {0x0815, kToServer, 0, 0, "close the buying store", ""},
+    {0x0817, kToServer, 0, 0, "visit a buying store", "account id=i32@2"},
+    {0x0819, kToServer, 0, 0, "sell to a buying store", "length=u16@2; account id=i32@4; store id=i32@8; entries of 6 bytes (index, item id, count)=bytes*@12"},
     // The answers of the window-driving packets.
     {0x0844, kToServer, 0, 0, "cash shop not opened", ""},
     {0x0974, kToServer, 0, 0, "merge list empty", ""},

@@ -181,6 +181,31 @@ TEST(GameRun, VendingScriptShowsTheStallAndTheFailedPurchase) {
   EXPECT_TRUE(ReadPngPicture(dir.Path() + "/v.png", png));
 }
 
+// The buying script of the stall request tests: another player's shop, the knife picked for the
+// purchase list, the shop asked for again while its window is open (nothing goes out) and the purchase
+// sent with the owner and the shop id; the picture shows the shop's and the purchase list's stand-ins.
+TEST(GameRun, TheStallBuyingScriptSendsThePurchaseWithTheOwnerAndShopId) {
+  TempWorkFolder dir;
+  ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
+  const std::string script = std::string(VELMORIA_SOURCE_DIR) + "/tests/game/vending/scripts/buy.txt";
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 --out stall.png " + script);
+  if (run.status != 0 && run.out.find("no OpenGL device") != std::string::npos)
+    GTEST_SKIP() << "no EGL surfaceless OpenGL device: " << run.out;
+  ASSERT_EQ(run.status, 0) << run.out;
+  const int shop = LineOf(run.out, "game packet 0x0800 (vending) 106 bytes");
+  // Two of the knife (index 3) from account 2000111's shop 808.
+  const int bought = LineOf(run.out, "send 0801 01 08 10 00 EF 84 1E 00 28 03 00 00 02 00 03 00");
+  ASSERT_GE(shop, 0) << run.out;
+  EXPECT_GT(bought, shop) << run.out;
+  EXPECT_EQ(run.out.find("send 0130"), std::string::npos) << "the shop's window was open";
+  const std::string drawn = run.out.substr(run.out.find("picture stall.png"));
+  EXPECT_NE(drawn.find("drawn \"stand-in 44\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("drawn \"+5 Knife [3] x2  1,500 z\""), std::string::npos) << drawn;
+  PngPicture png;
+  EXPECT_TRUE(ReadPngPicture(dir.Path() + "/stall.png", png));
+}
+
 // The shop script of the NPC tests: Tova's dialog with Next, her menu, the close, the shop's choice and
 // offers, a purchase of two potions and a knife; then her dialog again with the shop open. The picture's
 // dialog stand-in shows her text and Next, the shop stand-in her offers with their prices.

@@ -266,6 +266,20 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnMinimapMark(const PacketView& packet);                  // 0x0144
   void OnNpcQuestMark(const PacketView& packet);                 // 0x0446
   void OnNpcDialogSignal(const PacketView& packet);              // 0x08D6
+
+  // ---- Vending and buying-store requests (requests/GameModeVendingRequests.cpp) ----
+  std::int64_t MsgCloseMerchantWindows(const GameMessage& message);  // 246
+  std::int64_t MsgWarpChoice(const GameMessage& message);            // 74
+  std::int64_t MsgSecondCurrencySale(const GameMessage& message);    // 267 sell, 268 end
+  std::int64_t MsgSecondCurrencyBuy(const GameMessage& message);     // 250
+  std::int64_t MsgOpenOwnStall(const GameMessage& message);          // 82 vending shop, 272 buying store
+  std::int64_t MsgCloseOwnStall(const GameMessage& message);         // 81 vending shop, 271 buying store
+  std::int64_t MsgVisitStall(const GameMessage& message);            // 84 vending shop, 273 buying store
+  std::int64_t MsgTradeWithStall(const GameMessage& message);        // 83 buy from, 274 sell to
+  // When another player's vending shop or buying store was last asked for; set once one was.
+  std::uint32_t m_shopOpenTime = 0;
+  bool m_shopOpenTimeSet = false;
+
   // The window-driving packets (handlers/GameModeWindowPackets.cpp).
   void OnShopChoice(const PacketView& packet);             // 0x00C4
   void OnWarpList(const PacketView& packet);               // 0x011C, 0x0ABE

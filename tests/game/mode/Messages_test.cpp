@@ -128,15 +128,17 @@ TEST_F(GameMessagesTest, MessagesThatAnswerAValue) {
   EXPECT_EQ(m.m_hoverPlayerId + m.m_hoverMonsterId, 0u);
 }
 
-TEST_F(GameMessagesTest, AMessageOfAFamilyNotBuiltYetIsNamedOnceAndAnswersZero) {
+TEST_F(GameMessagesTest, EveryFamilyRowHasItsHandlerAndNoneIsNamedAsNotHandled) {
   TestGameMode& m = Begin();
-  EXPECT_EQ(m.SendMsg(267, 1), 0);
-  EXPECT_EQ(m.SendMsg(267), 0);
-  EXPECT_EQ(m.SendMsg(268), 0);
-  EXPECT_EQ(TracedWith("game message"),
-            (std::vector<std::string>{"game message 267 (NPC and shops) not handled yet",
-                                      "game message 268 (NPC and shops) not handled yet"}));
-  EXPECT_TRUE(connection.sent.empty());
+  for (const GameMessageRow& row : GameModeMessageTable::Rows()) {
+    const bool family = row.family != MsgFamily::kBase && row.family != MsgFamily::kNone;
+    EXPECT_TRUE(!family || row.handler != nullptr) << row.id;
+  }
+  // The last family built: its rows answer and trace no "not handled yet" line.
+  EXPECT_EQ(m.SendMsg(271), 0);
+  EXPECT_EQ(m.SendMsg(81), 0);
+  EXPECT_TRUE(TracedWith("game message").empty());
+  EXPECT_EQ(connection.sent.size(), 2u);
 }
 
 TEST_F(GameMessagesTest, RequestBytes) {
