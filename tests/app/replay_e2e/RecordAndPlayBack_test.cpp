@@ -218,6 +218,114 @@ class ReplayE2E : public GameE2E {
     Click(x + std::max(1, c->Width() / 2), y + std::max(1, c->Height() / 2));
     return true;
   }
+  // The recording bar opened with the character window's "Rec" button, the chat left out of the
+  // recording in its options panel when asked, the start pressed and the file named "walk".
+  void RecordingSteps(bool chatOff) {
+    Then(
+        "Rec", [] { return Mgr()->GetWindow(kBasicInfoWnd) != nullptr; },
+        [this] {
+          UIWindow* info = Mgr()->GetWindow(kBasicInfoWnd);
+          ClickIn(kBasicInfoWnd, info->Width() - 24, 8);
+        });
+    Then(
+        "the recording bar", [] { return Mgr()->GetWindow(kReplayRECControlWnd) != nullptr; },
+        [this, chatOff] {
+          EXPECT_TRUE(ClickChild(kReplayRECControlWnd, chatOff ? UIReplayRECControlWnd::kIdOptions
+                                                               : UIReplayRECControlWnd::kIdStart));
+        });
+    if (chatOff) {
+      // The chat is left out of this recording: its box in the options panel is cleared.
+      Then(
+          "the options", [] { return Bar() && Bar()->OptionBox(kReplayE2EChatOption)->X() > 0; },
+          [this] {
+            EXPECT_EQ(Bar()->OptionFlag(kReplayE2EChatOption), 1)
+                << "recorded unless the player says otherwise";
+            int x = 0, y = 0;
+            Bar()->OptionBox(kReplayE2EChatOption)->GetAbsolutePos(x, y);
+            Click(x + 5, y + 5);
+          });
+      Then(
+          "no chat", [] { return Bar()->OptionFlag(kReplayE2EChatOption) == 0; }, [] {});
+      Wait("before the next press", kReplayE2EPressGapMs);
+      Then(
+          "the options closed", [] { return true; },
+          [this] { EXPECT_TRUE(ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdSetupClose)); });
+      Then(
+          "the start button",
+          [] {
+            UIWindow* b = FindChild(Bar(), UIReplayRECControlWnd::kIdStart);
+            return b && b->X() > 0;
+          },
+          [] {});
+      Wait("before the start", kReplayE2EPressGapMs);
+      Then(
+          "start", [] { return true; },
+          [this] { EXPECT_TRUE(ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdStart)); });
+    }
+    Then(
+        "its name field",
+        [] {
+          auto* bar = dynamic_cast<UIReplayRECControlWnd*>(Mgr()->GetWindow(kReplayRECControlWnd));
+          return bar && FindChild(bar, UIReplayRECControlWnd::kIdNameStart) &&
+                 FindChild(bar, UIReplayRECControlWnd::kIdNameStart)->X() > 0;
+        },
+        [this] { Type("walk"); });
+    Then(
+        "the name typed", [] { return true; },
+        [this] { EXPECT_TRUE(ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdNameStart)); });
+  }
+
+  // From the game to the login window (the menu's "Character selection", the selection's cancel), its
+  // replay button, and a click on the list's only file.
+  void ToTheReplayListSteps() {
+    Then(
+        "the menu",
+        [this] {
+          if (!Mgr()->GetWindow(kEscOptionWnd)) Key(plat::kVkEscape);
+          return Mgr()->GetWindow(kEscOptionWnd) != nullptr;
+        },
+        [this] { ClickIn(kEscOptionWnd, 30, 44); });
+    Then(
+        "the selection", [] { return InLoginState(kLoginStateCharSelect); },
+        [this] { EXPECT_TRUE(ClickChild(kSelectCharWnd, kIdCancel)); });
+    Then(
+        "the login window", [] { return InLoginState(kLoginStateLogin) && Mgr()->GetWindow(kLoginWnd); },
+        [this] { EXPECT_TRUE(ClickChild(kLoginWnd, UILoginWnd::kIdReplay)); });
+    Then(
+        "the replay list",
+        [] { return InLoginState(kLoginStateReplayChoice) && Mgr()->GetWindow(kSelectReplayDataWnd); },
+        [this] {
+          auto* w = dynamic_cast<UISelectReplayDataWnd*>(Mgr()->GetWindow(kSelectReplayDataWnd));
+          ASSERT_NE(w, nullptr);
+          ASSERT_NE(w->List(), nullptr);
+          ASSERT_EQ(w->List()->GetCount(), 1);
+          EXPECT_EQ(w->List()->GetItem(0), "walk.vrf");
+          int x = 0, y = 0;
+          w->List()->GetAbsolutePos(x, y);
+          Click(x + 20, y + UIListBox::kLineHeight / 2);
+        });
+  }
+
+  // The file played: its OK pressed, the playback's map and window 187.
+  void PlaySteps() {
+    // A moment later (two quick presses make a double-click): play.
+    Wait("a moment", 1000);
+    Then(
+        "play", [] { return true; },
+        [this] {
+          linesAtPlay = recChat.lines.size();
+          sockets.counting = true;
+          EXPECT_TRUE(ClickChild(kSelectReplayDataWnd, kIdOk));
+        });
+    Then(
+        "the playback's map",
+        [] {
+          return Game() && Mgr()->GetWindow(kReplayControlWnd) &&
+                 Stream().GetState() == ReplayState::kPlayStopped;
+        },
+        [] {});
+  }
+
   // Whether a shown window covers a screen point (with a few pixels round it).
   static bool Covered(int x, int y) {
     return std::any_of(Mgr()->Windows().begin(), Mgr()->Windows().end(), [&](const UIWindow* w) {
@@ -285,49 +393,8 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
         EXPECT_FALSE(plat::Exists("Replay\\walk.vrf"));
         EXPECT_TRUE(HasLineWith(GetMessageText(kReplayE2ETextSaved)));
         EXPECT_EQ(Stream().GetState(), ReplayState::kIdle);
-        UIWindow* info = Mgr()->GetWindow(kBasicInfoWnd);
-        ClickIn(kBasicInfoWnd, info->Width() - 24, 8);  // "Rec"
       });
-  Then(
-      "the recording bar", [] { return Mgr()->GetWindow(kReplayRECControlWnd) != nullptr; },
-      [this] { EXPECT_TRUE(ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdOptions)); });
-  // The chat is left out of this recording: its box in the options panel is cleared.
-  Then(
-      "the options", [] { return Bar() && Bar()->OptionBox(kReplayE2EChatOption)->X() > 0; },
-      [this] {
-        EXPECT_EQ(Bar()->OptionFlag(kReplayE2EChatOption), 1) << "recorded unless the player says otherwise";
-        int x = 0, y = 0;
-        Bar()->OptionBox(kReplayE2EChatOption)->GetAbsolutePos(x, y);
-        Click(x + 5, y + 5);
-      });
-  Then(
-      "no chat", [] { return Bar()->OptionFlag(kReplayE2EChatOption) == 0; }, [] {});
-  Wait("before the next press", kReplayE2EPressGapMs);
-  Then(
-      "the options closed", [] { return true; },
-      [this] { EXPECT_TRUE(ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdSetupClose)); });
-  Then(
-      "the start button",
-      [] {
-        UIWindow* b = FindChild(Bar(), UIReplayRECControlWnd::kIdStart);
-        return b && b->X() > 0;
-      },
-      [] {});
-  Wait("before the start", kReplayE2EPressGapMs);
-  Then(
-      "start", [] { return true; },
-      [this] { EXPECT_TRUE(ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdStart)); });
-  Then(
-      "its name field",
-      [] {
-        auto* bar = dynamic_cast<UIReplayRECControlWnd*>(Mgr()->GetWindow(kReplayRECControlWnd));
-        return bar && FindChild(bar, UIReplayRECControlWnd::kIdNameStart) &&
-               FindChild(bar, UIReplayRECControlWnd::kIdNameStart)->X() > 0;
-      },
-      [this] { Type("walk"); });
-  Then(
-      "the name typed", [] { return true; },
-      [this] { EXPECT_TRUE(ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdNameStart)); });
+  RecordingSteps(true);
   Then(
       "the recording", [] { return Stream().GetState() == ReplayState::kRecording; },
       [this, recordedAt] {
@@ -423,32 +490,7 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
         ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdClose);
         Key(plat::kVkEscape);
       });
-  Then(
-      "the menu",
-      [this] {
-        if (!Mgr()->GetWindow(kEscOptionWnd)) Key(plat::kVkEscape);
-        return Mgr()->GetWindow(kEscOptionWnd) != nullptr;
-      },
-      [this] { ClickIn(kEscOptionWnd, 30, 44); });
-  Then(
-      "the selection", [] { return InLoginState(kLoginStateCharSelect); },
-      [this] { EXPECT_TRUE(ClickChild(kSelectCharWnd, kIdCancel)); });
-  Then(
-      "the login window", [] { return InLoginState(kLoginStateLogin) && Mgr()->GetWindow(kLoginWnd); },
-      [this] { EXPECT_TRUE(ClickChild(kLoginWnd, UILoginWnd::kIdReplay)); });
-  Then(
-      "the replay list",
-      [] { return InLoginState(kLoginStateReplayChoice) && Mgr()->GetWindow(kSelectReplayDataWnd); },
-      [this] {
-        auto* w = dynamic_cast<UISelectReplayDataWnd*>(Mgr()->GetWindow(kSelectReplayDataWnd));
-        ASSERT_NE(w, nullptr);
-        ASSERT_NE(w->List(), nullptr);
-        ASSERT_EQ(w->List()->GetCount(), 1);
-        EXPECT_EQ(w->List()->GetItem(0), "walk.vrf");
-        int x = 0, y = 0;
-        w->List()->GetAbsolutePos(x, y);
-        Click(x + 20, y + UIListBox::kLineHeight / 2);
-      });
+  ToTheReplayListSteps();
   Then(
       "the file's header",
       [] {
@@ -465,21 +507,9 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
         EXPECT_EQ(w->InfoLine(4).rfind("Recorded: 20", 0), 0u) << w->InfoLine(4);
         EXPECT_EQ(w->InfoLine(5), "Length: 00:00:30");
       });
-  // A moment later (two quick presses make a double-click): play.
-  Wait("a moment", 1000);
+  PlaySteps();
   Then(
-      "play", [] { return true; },
-      [this] {
-        linesAtPlay = recChat.lines.size();
-        sockets.counting = true;
-        EXPECT_TRUE(ClickChild(kSelectReplayDataWnd, kIdOk));
-      });
-  Then(
-      "the playback's map",
-      [] {
-        return Game() && Mgr()->GetWindow(kReplayControlWnd) &&
-               Stream().GetState() == ReplayState::kPlayStopped;
-      },
+      "the playback started", [] { return true; },
       [this] {
         EXPECT_TRUE(Actor(kTova.id) && Actor(kMaren.id) && Actor(kPondMonsterId)) << "chunk 14's actors";
         playing = true;
