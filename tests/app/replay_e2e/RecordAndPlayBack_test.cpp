@@ -133,7 +133,7 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
         auto* w = dynamic_cast<UISelectReplayDataWnd*>(Mgr()->GetWindow(kSelectReplayDataWnd));
         return w && !w->InfoLine(2).empty();
       },
-      [this] {
+      [] {
         auto* w = dynamic_cast<UISelectReplayDataWnd*>(Mgr()->GetWindow(kSelectReplayDataWnd));
         // The server type of the connection file ("local"), the character, the map, the date and the
         // length of the recording.
@@ -181,7 +181,7 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
   Wait("a second after the resume", 1000);
   Then(
       "the position goes on", [] { return true; },
-      [this, pausedAt] {
+      [pausedAt] {
         EXPECT_GE(Stream().clock, *pausedAt + 900);
         EXPECT_LE(Stream().clock, *pausedAt + 1500) << "the paused span does not count";
       });
