@@ -178,9 +178,6 @@ void InstallTransitionHandlers() {
 // ---- Map accept ----
 
 void CGameMode::OnMapAccept(const PacketView& packet) {
-  // The accept after a move to another map server changes the map as 0x0091 does: a recording holds
-  // over it (the mode's exit would end it otherwise) and a playback crosses it held.
-  PauseReplayForMapChange();
   CClientState& state = g_clientState;
   state.SetServerTick(packet.U32(2));
   const PacketView::Position at = packet.PackedPosition(6);
@@ -193,6 +190,7 @@ void CGameMode::OnMapAccept(const PacketView& packet) {
 }
 
 void CGameMode::OnMapAcceptEx(const PacketView& packet) {
+  PauseReplayForMapChange();
   g_clientState.m_mapAcceptFlag = packet.U8(11);
   OnMapAccept(packet);
 }

@@ -10,7 +10,6 @@
 #include "actor/MousePointer.h"
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
-#include "core/ModeController.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
@@ -230,11 +229,7 @@ void CGameMode::OnExit() {
   CClientState& state = g_clientState;
   // 1. A recording is finished and closed before anything it reads goes.
   StopReplayRecording();
-  // A recording held over a map change goes on in the next map's game mode; it is closed only when no
-  // game mode follows (the program ends or returns to the login mode).
-  const bool nextIsGame =
-      g_modeController.running == 1 && !g_mainWindow.windowClosed && g_modeController.pendingType == kModeGame;
-  if (ReplayLink().GetState() == ReplayState::kRecordingHeld && !nextIsGame) ReplayLink().Close();
+  if (ReplayLink().GetState() == ReplayState::kRecordingHeld) ReplayLink().Close();
   Trace("game exit 1: recording closed");
   // 2. Silence.
   if (CSoundMgr* sound = GetSoundMgr()) sound->StopAllSamples();

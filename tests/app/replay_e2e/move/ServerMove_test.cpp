@@ -4,9 +4,10 @@
 namespace e2e {
 namespace {
 
-// The test server moves the client to itself (0x0092) ten seconds after each map entry. A recording
-// over the move holds while the client reconnects and goes on afterwards; its playback crosses the move
-// unconnected, and a seek past the move enters the map first.
+// The test server moves the client to itself (0x0092) ten seconds after each map entry. The map
+// server's accept (0x0073) ends the game mode, and a recording with it (only the map-change forms hold
+// a recording): the file ends with the move. Its playback crosses the move unconnected and enters the map
+// again.
 TEST_F(ReplayE2E, AServerMoveRecordedAndCrossedInThePlayback) {
   server.GetSettings().moveAfterSeconds = kReplayE2EMoveAfterS;
   LoginRoad(true);
@@ -25,19 +26,11 @@ TEST_F(ReplayE2E, AServerMoveRecordedAndCrossedInThePlayback) {
       "the move", [this] { return server.Accepted(testserver::Role::kMap) == 2 && Count(0x007D) == 2; },
       [this] {
         server.GetSettings().moveAfterSeconds = -1;
-        EXPECT_TRUE(
-            std::any_of(live.begin(), live.end(), [](const ReplayE2EPacket& p) { return p.id == 0x0092; }));
+        EXPECT_EQ(Stream().GetState(), ReplayState::kIdle) << "the recording ended with the mode";
+        ASSERT_GE(live.size(), 2u);
+        EXPECT_EQ(live[live.size() - 2].id, 0x0092);
+        EXPECT_EQ(live.back().id, 0x0073);
       });
-  Then(
-      "the recording again after the map entry",
-      [] { return Stream().GetState() == ReplayState::kRecording && Bar() && Actor(kTova.id); }, [] {});
-  Wait("three seconds on the map", 3000);
-  Then(
-      "stop", [] { return true; },
-      [this] { EXPECT_TRUE(ClickChild(kReplayRECControlWnd, UIReplayRECControlWnd::kIdStop)); });
-  Then(
-      "stopped", [] { return Stream().GetState() == ReplayState::kIdle; },
-      [] { Mgr()->DeleteWindow(kReplayRECControlWnd); });
   ToTheReplayListSteps();
   PlaySteps();
   Then(
@@ -49,46 +42,16 @@ TEST_F(ReplayE2E, AServerMoveRecordedAndCrossedInThePlayback) {
       });
   Then(
       "the recording's end", [] { return Stream().clock >= Stream().info.totalTime; }, [] {});
-  Wait("a second after its end", 1000);
   Then(
-      "the move crossed", [] { return true; },
-      [this, entries] {
-        EXPECT_EQ(std::count(trace.begin(), trace.end(), std::string("game init 22: done")),
-                  static_cast<std::ptrdiff_t>(*entries + 1))
-            << "the map entered again after the move";
-        EXPECT_NE(Stream().GetState(), ReplayState::kPlayingHeld) << "the hold ended with the map entry";
-        EXPECT_TRUE(Actor(kTova.id)) << "the world after the move";
-        EXPECT_EQ(ReplayE2EKept(live, true), std::vector<ReplayE2EPacket>(played.begin() + 4, played.end()));
-        EXPECT_EQ(sockets.clientCalls, 0);
-        playing = false;
-        EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayStop));
-      });
-  Then(
-      "left", [] { return !Game(); }, [] {});
-  Then(
-      "the playback again",
-      [] {
-        return Game() && Mgr()->GetWindow(kReplayControlWnd) &&
-               Stream().GetState() == ReplayState::kPlayStopped;
-      },
-      [this] { EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayStart)); });
-  // A seek to nine tenths of the recording, past the move: the map is entered first.
-  Then(
-      "playing again", [] { return Stream().GetState() == ReplayState::kPlaying; },
-      [this, entries] {
-        *entries = std::count(trace.begin(), trace.end(), std::string("game init 22: done"));
-        Mgr()->GetWindow(kReplayControlWnd)->SendMsg(nullptr, kWndMsgSeek, 900, 0);
-        EXPECT_GE(Stream().clock, Stream().info.totalTime * 9 / 10 - 1);
-      });
-  Then(
-      "the map entered by the seek",
+      "the map entered after the move",
       [this, entries] {
         return std::count(trace.begin(), trace.end(), std::string("game init 22: done")) >
-               static_cast<std::ptrdiff_t>(*entries);
+                   static_cast<std::ptrdiff_t>(*entries) &&
+               Game();
       },
       [this] {
-        EXPECT_GE(Stream().clock, Stream().info.totalTime * 9 / 10 - 1);
-        EXPECT_EQ(sockets.clientCalls, 0);
+        EXPECT_EQ(ReplayE2EKept(live, true), std::vector<ReplayE2EPacket>(played.begin() + 4, played.end()));
+        EXPECT_EQ(sockets.clientCalls, 0) << "the move played back unconnected";
       });
 
   EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
