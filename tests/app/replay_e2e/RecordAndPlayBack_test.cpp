@@ -7,23 +7,15 @@ namespace e2e {
 namespace {
 
 TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
-  LoginRoad(true);
   const std::string walkFile = dir.Path() + "/Replay/walk.vrf";
   auto recordedAt = std::make_shared<std::uint32_t>(0);
   auto fileAtStop = std::make_shared<Bytes>();
   auto walkTo = std::make_shared<std::pair<int, int>>(0, 0);
 
+  ToTheSmallWorldSteps();
   Then(
-      "the map entered", [this] { return Game() && Traced("game init 22: done"); },
-      [this] { SetWindowMgrLink(&recChat); });
-  Then(
-      "the small world",
-      [] {
-        return Actor(kTova.id) && Actor(kMaren.id) && Actor(kPondMonsterId) &&
-               Mgr()->GetWindow(kBasicInfoWnd);
-      },
+      "Maren and the monster", [] { return Actor(kMaren.id) && Actor(kPondMonsterId); },
       [this] {
-        WrapGameHandlers();
         // A stop while nothing records writes nothing and still says where the last file went.
         GameModeLink().SendMsg(kReplayE2EMsgStop, 0, 0, 0, 0);
         EXPECT_FALSE(plat::Exists("Replay\\walk.vrf"));
@@ -255,10 +247,7 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
         EXPECT_EQ(sockets.clientCalls, 0) << "no socket call during the playback";
       });
 
-  EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
-  for (const plat::MessageBoxRecord& box : boxes.shown)
-    ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
-  EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
+  RunTheSteps();
 }
 
 }  // namespace

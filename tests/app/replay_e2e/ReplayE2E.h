@@ -221,6 +221,25 @@ class ReplayE2E : public GameE2E {
     Click(x + std::max(1, c->Width() / 2), y + std::max(1, c->Height() / 2));
     return true;
   }
+  // The login road to the sample map; the chat link and the handlers' wrappers installed once the map
+  // and the small world are there.
+  void ToTheSmallWorldSteps() {
+    LoginRoad(true);
+    Then(
+        "the map entered", [this] { return Game() && Traced("game init 22: done"); },
+        [this] { SetWindowMgrLink(&recChat); });
+    Then(
+        "the small world", [] { return Actor(kTova.id) && Mgr()->GetWindow(kBasicInfoWnd); },
+        [] { WrapGameHandlers(); });
+  }
+  // The program run with the steps given; no system box, every step done.
+  void RunTheSteps() {
+    EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
+    for (const plat::MessageBoxRecord& box : boxes.shown)
+      ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
+    EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
+  }
+
   // The recording bar opened with the character window's "Rec" button, the chat left out of the
   // recording in its options panel when asked, the start pressed and the file named "walk".
   void RecordingSteps(bool chatOff) {

@@ -9,14 +9,8 @@ namespace {
 // crosses the change held, and a seek past it enters the map first.
 TEST_F(ReplayE2E, ASameMapChangeRecordedAndCrossedInThePlayback) {
   server.GetSettings().changeMapAfterSeconds = kReplayE2EMoveAfterS;
-  LoginRoad(true);
   auto entries = std::make_shared<std::size_t>(0);
-  Then(
-      "the map entered", [this] { return Game() && Traced("game init 22: done"); },
-      [this] { SetWindowMgrLink(&recChat); });
-  Then(
-      "the small world", [] { return Actor(kTova.id) && Mgr()->GetWindow(kBasicInfoWnd); },
-      [] { WrapGameHandlers(); });
+  ToTheSmallWorldSteps();
   RecordingSteps(false);
   Then(
       "the recording", [] { return Stream().GetState() == ReplayState::kRecording; },
@@ -96,10 +90,7 @@ TEST_F(ReplayE2E, ASameMapChangeRecordedAndCrossedInThePlayback) {
         EXPECT_EQ(sockets.clientCalls, 0);
       });
 
-  EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
-  for (const plat::MessageBoxRecord& box : boxes.shown)
-    ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
-  EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
+  RunTheSteps();
 }
 
 }  // namespace

@@ -10,14 +10,8 @@ namespace {
 // again.
 TEST_F(ReplayE2E, AServerMoveRecordedAndCrossedInThePlayback) {
   server.GetSettings().moveAfterSeconds = kReplayE2EMoveAfterS;
-  LoginRoad(true);
   auto entries = std::make_shared<std::size_t>(0);
-  Then(
-      "the map entered", [this] { return Game() && Traced("game init 22: done"); },
-      [this] { SetWindowMgrLink(&recChat); });
-  Then(
-      "the small world", [] { return Actor(kTova.id) && Mgr()->GetWindow(kBasicInfoWnd); },
-      [] { WrapGameHandlers(); });
+  ToTheSmallWorldSteps();
   RecordingSteps(false);
   Then(
       "the recording", [] { return Stream().GetState() == ReplayState::kRecording; },
@@ -54,10 +48,7 @@ TEST_F(ReplayE2E, AServerMoveRecordedAndCrossedInThePlayback) {
         EXPECT_EQ(sockets.clientCalls, 0) << "the move played back unconnected";
       });
 
-  EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
-  for (const plat::MessageBoxRecord& box : boxes.shown)
-    ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
-  EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
+  RunTheSteps();
 }
 
 }  // namespace
