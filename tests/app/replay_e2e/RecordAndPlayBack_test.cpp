@@ -226,19 +226,11 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
         // Leave: the playback starts again from its beginning.
         EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayStop));
       });
-  Then(
-      "left", [] { return !Game(); }, [] {});
-  Then(
-      "the playback again",
-      [] {
-        return Game() && Mgr()->GetWindow(kReplayControlWnd) &&
-               Stream().GetState() == ReplayState::kPlayStopped;
-      },
-      [this] {
-        EXPECT_EQ(Stream().clock, 0);
-        EXPECT_EQ(Stream().speed, 1.0f);
-        EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayEnd));
-      });
+  AfterTheRestart([this] {
+    EXPECT_EQ(Stream().clock, 0);
+    EXPECT_EQ(Stream().speed, 1.0f);
+    EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayEnd));
+  });
   Then(
       "back to the list",
       [] { return InLoginState(kLoginStateReplayChoice) && Mgr()->GetWindow(kSelectReplayDataWnd); },

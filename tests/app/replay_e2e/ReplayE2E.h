@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -339,13 +340,19 @@ class ReplayE2E : public GameE2E {
           sockets.counting = true;
           EXPECT_TRUE(ClickChild(kSelectReplayDataWnd, kIdOk));
         });
+    Then("the playback's map", &ReplayE2E::AtPlaybackStart, [] {});
+  }
+
+  // A playback at its start: the game mode on the recorded map, its bar 187, the stream stopped.
+  static bool AtPlaybackStart() {
+    return Game() && Mgr()->GetWindow(kReplayControlWnd) && Stream().GetState() == ReplayState::kPlayStopped;
+  }
+  // After the playback bar's stop (279): the game mode goes, the login mode opens the file again and a
+  // new game mode starts the playback; then `act`.
+  void AfterTheRestart(std::function<void()> act) {
     Then(
-        "the playback's map",
-        [] {
-          return Game() && Mgr()->GetWindow(kReplayControlWnd) &&
-                 Stream().GetState() == ReplayState::kPlayStopped;
-        },
-        [] {});
+        "left", [] { return !Game(); }, [] {});
+    Then("the playback again", &ReplayE2E::AtPlaybackStart, std::move(act));
   }
 
   // Whether a shown window covers a screen point (with a few pixels round it).

@@ -60,15 +60,7 @@ TEST_F(ReplayE2E, ASameMapChangeRecordedAndCrossedInThePlayback) {
         playing = false;
         EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayStop));
       });
-  Then(
-      "left", [] { return !Game(); }, [] {});
-  Then(
-      "the playback again",
-      [] {
-        return Game() && Mgr()->GetWindow(kReplayControlWnd) &&
-               Stream().GetState() == ReplayState::kPlayStopped;
-      },
-      [this] { EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayStart)); });
+  AfterTheRestart([this] { EXPECT_TRUE(ClickChild(kReplayControlWnd, kIdReplayStart)); });
   // A seek to nine tenths of the recording, past the change: the map is entered first.
   Then(
       "playing again", [] { return Stream().GetState() == ReplayState::kPlaying; },
