@@ -118,6 +118,7 @@ void TestServer::Step(int timeoutMs) {
       Serve(links_[i]);
     }
     SendDueMoves();
+    SendDueMapChanges();
     SmallWorldLegs();
     TownEvents();
     links_.erase(std::remove_if(links_.begin(), links_.end(),
@@ -556,6 +557,10 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     if (settings_.moveAfterSeconds >= 0) {
       link.movePending = true;
       link.moveAt = now + static_cast<std::uint32_t>(settings_.moveAfterSeconds) * 1000u;
+    }
+    if (settings_.changeMapAfterSeconds >= 0) {
+      link.mapChangePending = true;
+      link.mapChangeAt = now + static_cast<std::uint32_t>(settings_.changeMapAfterSeconds) * 1000u;
     }
     if (settings_.smallWorld) SmallWorldEnter(link);
     if (settings_.probes) {

@@ -130,6 +130,7 @@ struct Settings {
   bool slotCounts = true;                   // 0x082D before the list
   std::string mapText = "sample.gat";       // the map named in 0x0071 and 0x0092
   int moveAfterSeconds = -1;                // >= 0: this long after a map entry, a 0x0092 to this map server
+  int changeMapAfterSeconds = -1;           // >= 0: this long after a map entry, a 0x0091 to the same map
   bool smallWorld = false;                  // after the map entry: two standing actors and a walking monster
   int pondHealMs = 30000;                   // the small world's monster heals itself this often
   bool probes = false;                      // a second after the map entry: 0x085A, 0x0A29 and 0x0074
@@ -238,6 +239,9 @@ class TestServer {
     bool combatStarted = false, statusPending = false, statusRuns = false;
     std::uint32_t statusOnAt = 0, statusOffAt = 0;
     std::uint32_t castForHealAt = 0;
+    // A map change on this server (TestServerMapChange.cpp): due at this time.
+    bool mapChangePending = false;
+    std::uint32_t mapChangeAt = 0;
   };
   // The timed status and the monster's casts of a link in the small world, when due.
   void CombatEvents(Link& link);
@@ -249,6 +253,8 @@ class TestServer {
   void DropGroundPotion(Link& link, std::uint32_t objectId, int x, int y, int count);
   // Sends the due server moves.
   void SendDueMoves();
+  // Sends the due map changes to the same map at the start cell (0x0091).
+  void SendDueMapChanges();
   // The small world: its actors after the map entry, the monster's next leg and heal when due, the
   // walk reply.
   void SmallWorldEnter(Link& link);
