@@ -30,7 +30,7 @@ play() {
 
 # The pass line before a line number: the frame a difference belongs to.
 frame_of() {
-  head -n "$2" "$1" | grep -E '^(end )?frame ' | tail -1
+  head -n "$2" "$1" | grep -E '^(end )?frame ' | tail -1 || true
 }
 
 case "$mode" in
@@ -40,7 +40,7 @@ case "$mode" in
     cmp -s actual.txt again.txt || fail "two runs differ: $(diff actual.txt again.txt | head -5)"
     expected="$src/tests/replay/testserver.expected"
     if ! cmp -s "$expected" actual.txt; then
-      line=$(cmp "$expected" actual.txt 2>&1 | sed -n 's/.* line \([0-9]*\).*/\1/p')
+      line=$( (cmp "$expected" actual.txt 2>&1 || true) | sed -n 's/.* line \([0-9]*\).*/\1/p')
       [[ -n "$line" ]] || line=$(($(wc -l <"$expected") + 1))
       echo "the playback differs from the expectation at line $line, in:"
       echo "  expected: $(frame_of "$expected" "$line")"
