@@ -81,7 +81,8 @@ bool CScriptedInput::LoadScript(const std::string& script, std::string& error) {
       e.kind = Event::kText;
     } else if (kind == "wait") {
       long ms = -1;
-      if (!(in >> ms) || ms <= 0 || ms > 600000) return fail("expected the milliseconds of the wait (1 to 600000)");
+      if (!(in >> ms) || ms <= 0 || ms > 600000)
+        return fail("expected the milliseconds of the wait (1 to 600000)");
       e.kind = Event::kWait;
       e.ms = static_cast<std::uint32_t>(ms);
     } else {

@@ -25,8 +25,8 @@ class CScriptedInput : public plat::IWindowPort {
   // the frame it names: "<frame> key <VK number>" (pressed and released), "<frame> click <x> <y>" (the
   // pointer moves there and the left button goes down; it comes up one frame later), "<frame> text
   // <UTF-8 text>" (one character message per character), "<frame> wait <ms>" (the events of the later
-  // frames move on by the frames that pass until the clock port has moved that long). Blank lines and lines starting with '#' are
-  // skipped. False with the line's number and the reason when a line cannot be read.
+  // frames move on by the frames that pass until the clock port has moved that long). Blank lines and lines
+  // starting with '#' are skipped. False with the line's number and the reason when a line cannot be read.
   bool LoadScript(const std::string& script, std::string& error);
   bool HasScript() const { return !events_.empty(); }
 

@@ -91,8 +91,8 @@ CReplayStream::~CReplayStream() {
 
 bool CReplayStream::SetState(ReplayState state) {
   if (state != state_ && TraceOn()) {
-    static constexpr const char* kNames[] = {"", "Idle", "Recording", "RecordingHeld", "", "", "PlayStopped",
-                                             "Playing", "PlayingHeld"};
+    static constexpr const char* kNames[] = {"", "Idle",        "Recording", "RecordingHeld", "",
+                                             "", "PlayStopped", "Playing",   "PlayingHeld"};
     const auto n = static_cast<std::size_t>(state);
     Trace(std::string("replay state ") + (n < std::size(kNames) && *kNames[n] ? kNames[n] : "unknown"));
   }

@@ -47,9 +47,10 @@
 namespace {
 
 int ReplayPlayUsage() {
-  std::fprintf(stderr,
-               "usage: velmoria-tool replay play FILE [--speed S] [--step MS] [--at F1,F2,...] [--per-record] "
-               "[--seek PERMILLE@FRAME]\n");
+  std::fprintf(
+      stderr,
+      "usage: velmoria-tool replay play FILE [--speed S] [--step MS] [--at F1,F2,...] [--per-record] "
+      "[--seek PERMILLE@FRAME]\n");
   return 2;
 }
 
@@ -107,7 +108,8 @@ class PrintingPlayLink : public CReplayLinkProvider {
  public:
   PrintingPlayLink(CReplayStream& stream, CReplayManager& manager, bool perRecord)
       : CReplayLinkProvider(stream, manager), stream_(stream), perRecord_(perRecord) {}
-  bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id, std::uint16_t& length) override {
+  bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id,
+                      std::uint16_t& length) override {
     ReportDispatched();
     const bool got = CReplayLinkProvider::ReadNextRecord(buffer, size, id, length);
     if (got) {
@@ -247,9 +249,10 @@ int CmdReplayPlay(const ToolArgs& args) {
   if (!OpenForPlayback(o.file, link, stream)) status = 1;
   if (status == 0) {
     const std::uint32_t date = stream.header[1], time = stream.header[2];
-    const std::int64_t at = plat::FromLocal(static_cast<int>(date & 0xFFFF), static_cast<int>((date >> 16) & 0xFF),
-                                            static_cast<int>(date >> 24), static_cast<int>((time >> 8) & 0xFF),
-                                            static_cast<int>((time >> 16) & 0xFF), static_cast<int>(time >> 24));
+    const std::int64_t at =
+        plat::FromLocal(static_cast<int>(date & 0xFFFF), static_cast<int>((date >> 16) & 0xFF),
+                        static_cast<int>(date >> 24), static_cast<int>((time >> 8) & 0xFF),
+                        static_cast<int>((time >> 16) & 0xFF), static_cast<int>(time >> 24));
     wall.ms = at > 0 ? at * 1000 : 0;
   }
 
