@@ -9,3 +9,8 @@ add_test(NAME replay_regression_timing
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/regression.sh" timing ${_replay_args}
           "${CMAKE_CURRENT_BINARY_DIR}/replay-regression-timing")
 set_tests_properties(replay_regression replay_regression_timing PROPERTIES LABELS "replay;regression" TIMEOUT 120)
+# The program itself: the replay window's way into a playback to its end, without the network.
+add_test(NAME replay_playback_smoke
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/regression.sh" smoke ${_replay_args}
+          "${CMAKE_CURRENT_BINARY_DIR}/replay-playback-smoke" $<TARGET_FILE:velmoria>)
+set_tests_properties(replay_playback_smoke PROPERTIES LABELS "replay;e2e" TIMEOUT 120)

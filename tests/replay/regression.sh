@@ -7,9 +7,13 @@
 #                with both lines, and the whole output stays in WORK/actual.txt.
 #   timing:      the record lines of --per-record at speed 1, at speed 4 and with --seek 500@20 are the
 #                same, and so are the end's records and checksum and the set of actors.
-# Usage: regression.sh expectation|timing TOOL SAMPLE_DATA SOURCE_DIR WORK
+#   smoke:       in a folder that scripts/prepare-workdir.sh filled (which copies the recording in as
+#                "TestServer.vrf"), `velmoria --headless --trace --input tests/replay/play.input "id: pw:
+#                1vel1 Replay"` plays it from window 186 at speed 4 to its end and quits: status 0, no
+#                network start, the game mode on "sample.rsw", the stream's PlayStopped after Playing.
+# Usage: regression.sh expectation|timing|smoke TOOL SAMPLE_DATA SOURCE_DIR WORK [CLIENT]
 set -euo pipefail
-mode=$1 tool=$2 sampledata=$3 src=$4 work=$5
+mode=$1 tool=$2 sampledata=$3 src=$4 work=$5 client=${6:-}
 fail() {
   echo "FAIL: $*"
   exit 1
@@ -65,6 +69,23 @@ case "$mode" in
       summary "$run.txt" >"$run.sum"
       cmp -s speed1.sum "$run.sum" || fail "$run differs from speed 1: $(diff speed1.sum "$run.sum" | head -6)"
     done
+    ;;
+  smoke)
+    [[ -x "$client" ]] || fail "no client given"
+    rm -rf "$work" && mkdir -p "$work"
+    "$src/scripts/prepare-workdir.sh" "$(dirname "$(dirname "$tool")")" "$work" || fail "prepare-workdir failed"
+    cd "$work"
+    [[ -f Replay/TestServer.vrf ]] || fail "prepare-workdir copied no Replay/TestServer.vrf"
+    export XDG_CONFIG_HOME="$work/config"
+    # The frame limit only guards a run that never reaches the exit.
+    "$client" --headless --trace --frames 20000 --input "$src/tests/replay/play.input" "id: pw: 1vel1 Replay" \
+      2>trace.txt || fail "the client ended with status $?: $(tail -5 trace.txt)"
+    ! grep -a -q 'network started' trace.txt || fail "the network was started"
+    grep -a -q 'sockets not started: replay playback' trace.txt || fail "no replay start-up in the trace"
+    grep -a -q 'mode 1 on sample.rsw' trace.txt || fail "the game mode did not run on sample.rsw"
+    after=$(grep -a '\[trace\] replay state' trace.txt | sed -n '/replay state Playing/{n;p}' | tail -1)
+    [[ $after == *"replay state PlayStopped" ]] || fail "the playback did not stop at its end: ${after:-no state}"
+    ! grep -a -q '^\[trace\] 2000[0-9] frames pumped' trace.txt || fail "the run did not quit: the frame limit ended it"
     ;;
   *)
     fail "unknown mode $mode"
