@@ -13,11 +13,13 @@
 // own date and time), the random sources and the world's loader are fixed or waited for. Status 1 when
 // the file is refused (with its reason) or its end is not reached within ten times its length in passes.
 #include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ToolCommands.h"
@@ -274,7 +276,9 @@ int CmdReplayPlay(const ToolArgs& args) {
     g_modeController.current = &mode;
     g_modeController.currentType = kModeGame;
     mode.OnInit(world.c_str());
-    if (mode.m_world) mode.m_world->WaitModelLoader();
+    // The far models the loader thread builds all reach the scene tree in the first pass.
+    while (mode.m_world && mode.m_world->IsLoaderRunning())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!mode.m_world || !mode.m_world->player) {
       std::printf("rejected: the world %s did not load\n", world.c_str());
       status = 1;
