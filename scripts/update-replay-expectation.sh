@@ -10,7 +10,7 @@ if [[ ${1:-} == --record ]]; then
   record=1
   shift
 fi
-build=${1:-$root/build/u0}
+build=$(cd "${1:-$root/build/u0}" && pwd)
 ((record)) && "$root/scripts/record-replay-fixture.sh" "$build"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
