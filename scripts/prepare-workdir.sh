@@ -36,3 +36,11 @@ if [[ ! -f "$work/clientinfo.xml" ]]; then
 </clientinfo>
 XML
 fi
+
+# The replay of the small world (tests/replay/testserver.vrf), so that a newcomer can play one at once:
+# copied into the Replay folder as "TestServer.vrf" unless one is there.
+recording="$(cd "$(dirname "$0")/.." && pwd)/tests/replay/testserver.vrf"
+if [[ -f "$recording" && ! -e "$work/Replay/TestServer.vrf" ]]; then
+  mkdir -p "$work/Replay"
+  cp "$recording" "$work/Replay/TestServer.vrf"
+fi

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/MainWindow.h"
+#include "platform/api/Clock.h"
 
 CScriptedInput g_scriptedInput;
 
@@ -78,8 +79,14 @@ bool CScriptedInput::LoadScript(const std::string& script, std::string& error) {
       if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
       if (!DecodeUtf8(rest, e.text)) return fail("the text is not UTF-8");
       e.kind = Event::kText;
+    } else if (kind == "wait") {
+      long ms = -1;
+      if (!(in >> ms) || ms <= 0 || ms > 600000)
+        return fail("expected the milliseconds of the wait (1 to 600000)");
+      e.kind = Event::kWait;
+      e.ms = static_cast<std::uint32_t>(ms);
     } else {
-      return fail("the kind is key, click or text");
+      return fail("the kind is key, click, text or wait");
     }
     events_.push_back(std::move(e));
   }
@@ -122,15 +129,28 @@ void CScriptedInput::Post(const Event& e) {
       for (char32_t c : e.text)
         inner_->PostMessage(plat::Msg{w, plat::kWmChar, static_cast<std::uintptr_t>(c), 1});
       return;
+    case Event::kWait:
+      return;
   }
 }
 
 void CScriptedInput::OnPump(int frame) {
+  // While a wait runs, the events still to come move one frame later with every frame.
+  if (waiting_ && !plat::ClockReached(plat::TimeGetTime(), waitUntil_)) {
+    for (Event& e : events_) ++e.frame;
+  } else {
+    waiting_ = false;
+  }
   if (inner_ && g_mainWindow.window && !events_.empty()) {
     std::vector<Event> later;
     for (const Event& e : events_) {
       if (e.frame != frame) {
         later.push_back(e);
+        continue;
+      }
+      if (e.kind == Event::kWait) {
+        waiting_ = true;
+        waitUntil_ = plat::TimeGetTime() + e.ms;
         continue;
       }
       Post(e);

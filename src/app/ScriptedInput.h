@@ -2,6 +2,7 @@
 // Input that the program's own switches script (`velmoria --screenshot-at N`): keys posted to the main
 // window at a given frame, and keys reported held, over whichever window port is installed (the
 // headless queue or the real window). Everything else goes to that port unchanged.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ class CScriptedInput : public plat::IWindowPort {
   // A whole-program script (`velmoria --input FILE`), one event a line, posted to the main window at
   // the frame it names: "<frame> key <VK number>" (pressed and released), "<frame> click <x> <y>" (the
   // pointer moves there and the left button goes down; it comes up one frame later), "<frame> text
-  // <UTF-8 text>" (one character message per character). Blank lines and lines starting with '#' are
-  // skipped. False with the line's number and the reason when a line cannot be read.
+  // <UTF-8 text>" (one character message per character), "<frame> wait <ms>" (the events of the later
+  // frames move on by the frames that pass until the clock port has moved that long). Blank lines and lines
+  // starting with '#' are skipped. False with the line's number and the reason when a line cannot be read.
   bool LoadScript(const std::string& script, std::string& error);
   bool HasScript() const { return !events_.empty(); }
 
@@ -70,7 +72,8 @@ class CScriptedInput : public plat::IWindowPort {
   std::vector<unsigned> held_;
   struct Event {
     int frame = 0;
-    enum Kind { kKey, kClick, kRelease, kText } kind = kKey;
+    enum Kind { kKey, kClick, kRelease, kText, kWait } kind = kKey;
+    std::uint32_t ms = 0;
     unsigned vk = 0;
     int x = 0, y = 0;
     std::u32string text;
@@ -80,6 +83,8 @@ class CScriptedInput : public plat::IWindowPort {
   bool pointerSet_ = false;
   int pointerX_ = 0, pointerY_ = 0;
   int screenshotFrame_ = 0;
+  bool waiting_ = false;
+  std::uint32_t waitUntil_ = 0;
   bool screenshotBmp_ = true;
 };
 

@@ -480,7 +480,12 @@ int WinMain(std::string commandLine, int showFlag) {
   CreateRenderer();
 
   Step(21, "sockets");
-  if (!ReplayPlayback && !StartWinsock()) return 1;
+  if (ReplayPlayback) {
+    Trace("sockets not started: replay playback");
+  } else {
+    if (!StartWinsock()) return 1;
+    Trace("network started");
+  }
 
   Step(22, "frame timer at 60 ticks");
   InitFrameTimer(60);

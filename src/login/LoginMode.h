@@ -62,6 +62,12 @@ enum : std::uint32_t {
   kKeepAliveInterval = 12000,
 };
 
+// The start of a replay's playback once its file is open in the program's replay stream (what follows
+// window 186's play button): the stream stopped at its start, the character, map and place of its
+// information block and the character's values of its chunk 3 into the client state, the recorded
+// options to the window manager. Answers the world the game mode runs on ("<map>.rsw").
+std::string PrepareReplayPlayback();
+
 class CLoginMode : public CMode {
  public:
   static constexpr int kMaxServers = 100;

@@ -562,6 +562,10 @@ void CLoginMode::EnterReplayChoice() {
 }
 
 void CLoginMode::EnterReplayStart() {
+  g_modeController.SwitchMode(kModeGame, PrepareReplayPlayback().c_str());
+}
+
+std::string PrepareReplayPlayback() {
   // The file the player chose is open in the replay stream: its information chunk names the character
   // and where it stood, its chunk 3 holds the character's values.
   CReplayStream& stream = GetReplayStream();
@@ -578,6 +582,5 @@ void CLoginMode::EnterReplayStart() {
     windows->SetReplayOptions(info.options, sizeof info.options);
   state.PrepareReplayLogin();
   state.RestoreCharacterSnapshot(stream.ReadChunk(kReplayCharacterChunk));
-  const std::string world = std::string(info.map) + ".rsw";
-  g_modeController.SwitchMode(kModeGame, world.c_str());
+  return std::string(info.map) + ".rsw";
 }

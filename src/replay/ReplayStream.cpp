@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "core/Trace.h"
@@ -89,6 +90,12 @@ CReplayStream::~CReplayStream() {
 // ---- State and clocks ----
 
 bool CReplayStream::SetState(ReplayState state) {
+  if (state != state_ && TraceOn()) {
+    static constexpr const char* kNames[] = {"", "Idle",        "Recording", "RecordingHeld", "",
+                                             "", "PlayStopped", "Playing",   "PlayingHeld"};
+    const auto n = static_cast<std::size_t>(state);
+    Trace(std::string("replay state ") + (n < std::size(kNames) && *kNames[n] ? kNames[n] : "unknown"));
+  }
   state_ = state;
   g_playbackFlag = state == ReplayState::kPlayStopped || state == ReplayState::kPlaying ||
                    state == ReplayState::kPlayingHeld;

@@ -124,6 +124,8 @@ class CWorld {
   int FarModelCount() const { return farCount_; }
   // True while the loader thread runs or far models it built wait for the scene tree.
   bool IsLoadingModels() const;
+  // True while the loader thread still builds far models (what it built waits for the next tick).
+  bool IsLoaderRunning() const { return loaderRunning_.load(); }
 
   const Vector3& LightDirection() const { return lightDirection_; }
   const Vector3& LightDiffuse() const { return diffuse_; }

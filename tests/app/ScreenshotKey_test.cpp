@@ -6,6 +6,7 @@
 #include "app/ScriptedInput.h"
 #include "core/CoreFixture.h"
 #include "core/Mode.h"
+#include "platform/headless/FakeClock.h"
 #include "support/ui/WindowMgrDoubles.h"
 
 namespace {
@@ -63,6 +64,41 @@ TEST(ScreenshotKey, ScriptedPrintScreenWithCtrlHeldAtItsFrame) {
   input.Remove();
   EXPECT_EQ(&plat::WindowPort(), &f.window);
   EXPECT_FALSE(plat::WindowPort().IsKeyDown(plat::kVkControl));
+}
+
+// A scripted wait holds the later frames' events back until the clock has moved that long, while
+// the frames go on; the events of the wait's own frame still go out; a bad wait is refused.
+TEST(ScreenshotKey, ScriptedWaitHoldsTheLaterEventsByTheClock) {
+  CoreFixture f;
+  plat::ScopedFakeClock clock(5000);
+  g_mainWindow.window = 7;
+  CScriptedInput input;
+  std::string error;
+  for (const char* bad : {"2 wait 0\n", "2 wait\n", "2 wait 700000\n"}) {
+    EXPECT_FALSE(input.LoadScript(bad, error)) << bad;
+    EXPECT_NE(error.find("line 1"), std::string::npos);
+  }
+  ASSERT_TRUE(input.LoadScript("2 wait 100\n2 key 65\n3 key 66\n", error)) << error;
+  input.Install();
+  const auto keys = [&] {
+    std::vector<std::uintptr_t> down;
+    for (const plat::Msg& m : f.window.queue)
+      if (m.message == plat::kWmKeyDown) down.push_back(m.wparam);
+    return down;
+  };
+  input.OnPump(1);
+  input.OnPump(2);
+  EXPECT_EQ(keys(), (std::vector<std::uintptr_t>{65})) << "the wait's own frame";
+  for (int frame = 3; frame < 40; ++frame) {
+    clock.Advance(2);
+    input.OnPump(frame);
+  }
+  EXPECT_EQ(keys().size(), 1u) << "74 ms of 100: still held";
+  clock.Advance(26);
+  input.OnPump(40);
+  input.OnPump(41);
+  EXPECT_EQ(keys(), (std::vector<std::uintptr_t>{65, 66})) << "once the wait ended";
+  input.Remove();
 }
 
 }  // namespace

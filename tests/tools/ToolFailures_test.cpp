@@ -52,6 +52,13 @@ TEST(ToolFailures, EachGivesAMessageAndAnExitCode) {
       {"setup with a registry file it cannot write", tool, "setup --dir . --registry empty.xml/registry.txt",
        1, "cannot write the registry file"},
       {"a command that does not exist", tool, "frobnicate", 2, "usage: velmoria-tool COMMAND"},
+      // A replay that cannot be played is refused with its reason, never played as an empty run.
+      {"replay play on random bytes", tool, "replay play random.xml", 1,
+       "rejected: not a replay file (wrong magic)", "end frame"},
+      {"replay play on a missing file", tool, "replay play missing.vrf --per-record", 1,
+       "rejected: cannot open the file", "end frame"},
+      {"replay play at a speed the bar has not", tool, "replay play random.xml --speed 3", 2,
+       "usage: velmoria-tool replay", "rejected"},
       {"sample-data with an option for a folder", kBin + "sample-data", "--bogus", 2, "usage: sample-data"},
       {"sample-data --help", kBin + "sample-data", "--help", 0, "usage: sample-data OUT_DIR"},
   };

@@ -53,6 +53,9 @@ int CmdLogin(const ToolArgs& args);   // login decode FILE [--from-client]
 int CmdPacket(const ToolArgs& args);  // packet list
 int CmdReplay(const ToolArgs& args);  // replay info FILE [--records]
 
+// replay play FILE [--speed S] [--step MS] [--at F1,...] [--per-record] [--seek PERMILLE@FRAME]
+int CmdReplayPlay(const ToolArgs& args);
+
 // The job names built through the working folder's job name scripts ("Lua Files\DataInfo\jobName_F"
 // and "jobName"), run in a script host of the object's own, installed while it lives; the animation
 // cache's kinds named by their jobs' models, as at start-up (ToolJobNames.cpp).

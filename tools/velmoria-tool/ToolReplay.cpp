@@ -3,7 +3,8 @@
 // information fields, one line per chunk of the directory and, with --records, one line per packet
 // record the playback would deliver. With --chunk N, only the records of snapshot chunk N, one a line
 // by the client state's record table ("1016 base level 12"), the groups of list records indented. A
-// file the client refuses prints "rejected: <reason>" and ends with status 1.
+// file the client refuses prints "rejected: <reason>" and ends with status 1. `replay play` is
+// ToolReplayPlay.cpp.
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -20,7 +21,9 @@
 namespace {
 
 int ReplayUsage() {
-  std::fprintf(stderr, "usage: velmoria-tool replay info FILE [--records] [--chunk N]\n");
+  std::fprintf(stderr,
+               "usage: velmoria-tool replay info FILE [--records] [--chunk N] | replay play FILE [--speed S] "
+               "[--step MS] [--at F1,F2,...] [--per-record] [--seek PERMILLE@FRAME]\n");
   return 2;
 }
 
@@ -143,6 +146,7 @@ int PrintSnapshotChunk(CReplayStream& stream, int chunk) {
 }  // namespace
 
 int CmdReplay(const ToolArgs& args) {
+  if (!args.empty() && args[0] == "play") return CmdReplayPlay(args);
   if (args.size() < 2 || args[0] != "info") return ReplayUsage();
   bool records = false;
   int chunk = -1;

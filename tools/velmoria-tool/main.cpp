@@ -25,7 +25,9 @@ const Command kCommands[] = {
      "[--ticks N] [--wait-models] [--trace] [--probe X,Z | X,Y,Z ...]"},
     {"msg", CmdMsg, "msg [--service S] [--utf8] N | msg [--service S] --count"},
     {"packet", CmdPacket, "packet list"},
-    {"replay", CmdReplay, "replay info FILE [--records]"},
+    {"replay", CmdReplay,
+     "replay info FILE [--records] [--chunk N] | replay play FILE [--speed S] [--step MS] [--at F1,F2,...] "
+     "[--per-record] [--seek PERMILLE@FRAME]"},
     {"res", CmdRes, "res info NAME | res png NAME OUT.png [frame]"},
     {"setup", CmdSetup,
      "setup [--show] [--registry FILE] [--dir DIR] [--sound off|2d|3d] [--size WxH] [--window|--fullscreen] "
