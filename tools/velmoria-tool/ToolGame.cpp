@@ -56,6 +56,7 @@
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
 #include "state/GuildInfo.h"
+#include "state/UIResourceMgr.h"
 #include "ui/UiState.h"
 #include "uidriver/ScopedWindowMgr.h"
 #include "world/View.h"
@@ -367,6 +368,14 @@ int CmdGame(const ToolArgs& args) {
   }
   OpenArchives();
   g_clientState.Init();  // the data tables, as the program's start-up loads them
+  // The sprite file names of the player characters (the local player and those the packets bring),
+  // as the program's start-up makes them: without them a player shows its shadow only.
+  struct SpriteNames {
+    bool made = CUIResourceMgr::CreateInstance();
+    ~SpriteNames() {
+      if (made) CUIResourceMgr::DestroyInstance();
+    }
+  } spriteNames;
   SetTraceCatcher([](const std::string& line) { std::printf("%s\n", line.c_str()); });
   PassClock clock;
   plat::SetClock(&clock);
