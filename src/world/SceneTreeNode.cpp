@@ -15,7 +15,6 @@ namespace {
 constexpr float kOpen = 999999.0f;
 constexpr float kSeparation = 0.000001f;
 constexpr float kParallel = 0.00001f;
-constexpr float kSideFraction = 0.7f;
 constexpr TileRect kNoCells{0, 0, -1, -1};
 
 // floor(v / size) + half (a far-off cell stands in for one beyond a billion); false when that is not a
@@ -211,7 +210,9 @@ bool SceneRayQuery::HitsBox(const Vector3& min, const Vector3& max) const {
       nearT = std::max(nearT, std::min(t1, t2));
       farT = std::min(farT, std::max(t1, t2));
       if (nearT > farT || farT < 0.0f) return false;
-    } else if (std::fabs(d) > kSideFraction * h) {
+    } else if (std::fabs(d) > h) {
+      // No motion along this axis: the ray stays within the box's slab exactly when its origin lies
+      // in it (a camera looking straight along z casts rays with x = 0 through the screen's middle).
       return false;
     }
   }

@@ -79,8 +79,8 @@ class SceneRayQuery {
   // Origin and direction of the ray (the direction used as given), a maximum distance of 999,999, and
   // the leaves of the root's tree that the ray hits appended to the list.
   void Run(const Vector3& origin, const Vector3& direction, const SceneTreeNode& root);
-  // Whether the ray hits a node's box. On an axis where the direction has (almost) no component the
-  // origin must lie within 70 % of the box's half width.
+  // Whether the ray hits a node's box (its boundary included). On an axis where the direction has
+  // (almost) no component the origin must lie within the box's extent on that axis.
   bool HitsBox(const Vector3& min, const Vector3& max) const;
 
   std::vector<const SceneTreeNode*> leaves;

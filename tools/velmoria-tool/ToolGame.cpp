@@ -15,10 +15,11 @@
 // picked for the purchase list; "buy" ITEMID: one of the NPC shop's offer of that item id put into the
 // purchase list). The frames go on until the last line ran. Every packet
 // the loop dispatches is printed with its family; chat lines with their colour and kind. With --out the
-// mode draws on the OpenGL device of an EGL surfaceless context (640 x 480) and its last frame is
-// written to the PNG file, followed by the texts the windows drew ("drawn" lines). --grid-debug sets the
-// mode's grid debug flag: the cells its see-through ray met are marked on the ground, and after the last
-// frame each is printed with the screen point of its centre ("see-through cell X Y at SX SY").
+// mode draws on the OpenGL device of an EGL surfaceless context (640 x 480), its texts in the machine's
+// font (FreeType; plain boxes when it cannot start), and its last frame is written to the PNG file, followed
+// by the texts the windows drew ("drawn" lines). --grid-debug sets the mode's grid debug flag: the cells its
+// see-through ray met are marked on the ground, and after the last frame each is printed with the screen
+// point of its centre ("see-through cell X Y at SX SY").
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -45,6 +46,7 @@
 #include "math/Vector3.h"
 #include "net/Connection.h"
 #include "platform/api/Clock.h"
+#include "platform/api/Text.h"
 #include "platform/api/Window.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
@@ -56,6 +58,7 @@
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
 #include "state/GuildInfo.h"
+#include "state/UIResourceMgr.h"
 #include "ui/UiState.h"
 #include "uidriver/ScopedWindowMgr.h"
 #include "world/View.h"
@@ -357,6 +360,9 @@ int CmdGame(const ToolArgs& args) {
   BuildTrigTables();
   // The drawing device comes first: the map's textures become its textures as the map loads.
   std::unique_ptr<ToolGlStage> stage;
+  // A picture's texts in the machine's own font, as the program draws them (the fixed-metric font of
+  // plain boxes when FreeType cannot start); the windows' fonts go before it (see the end of the run).
+  std::unique_ptr<plat::ITextPort> font;
   if (!out.empty()) {
     stage = std::make_unique<ToolGlStage>();
     if (std::string error; !stage->Open(kPictureWidth, kPictureHeight, error)) {
@@ -364,9 +370,20 @@ int CmdGame(const ToolArgs& args) {
       return 1;
     }
     InstallDeviceTextureFactory();
+    std::string fontError;
+    font = plat::CreateFreeTypeTextPort(fontError);
+    if (font) plat::SetTextPort(font.get());
   }
   OpenArchives();
   g_clientState.Init();  // the data tables, as the program's start-up loads them
+  // The sprite file names of the player characters (the local player and those the packets bring),
+  // as the program's start-up makes them: without them a player shows its shadow only.
+  struct SpriteNames {
+    bool made = CUIResourceMgr::CreateInstance();
+    ~SpriteNames() {
+      if (made) CUIResourceMgr::DestroyInstance();
+    }
+  } spriteNames;
   SetTraceCatcher([](const std::string& line) { std::printf("%s\n", line.c_str()); });
   PassClock clock;
   plat::SetClock(&clock);
@@ -467,6 +484,8 @@ int CmdGame(const ToolArgs& args) {
     (*windowMgr)->DestroyAllWindows();
     UnregisterStandInGameWindows();
   }
+  windowMgr.reset();
+  if (font) plat::SetTextPort(nullptr);
   // The texture manager keeps the textures the world asked for until the program's shut-down.
   g_texMgr.ReleaseAll();
   SetWorldObjectFactory(nullptr);

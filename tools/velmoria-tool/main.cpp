@@ -57,3 +57,9 @@ int main(int argc, char** argv) {
   }
   return Usage();
 }
+
+// In the sanitizer builds: the font configuration library (FreeType's font look-up, which the pictures'
+// texts use) keeps its configuration, read through expat, until the process ends; it is not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libexpat.so\n";
+}
