@@ -34,9 +34,9 @@ using testserver::kTova;
 // The style of the numbers that rise over an actor, and the green of a heal's.
 constexpr int kWorldRisingNumber = 114;
 constexpr std::uint32_t kWorldGreen = 0x00FF00;
-// How far apart, in fake time, two things the server times together may be seen: a few frames.
 // The cell toward the pond the player walks to, from where the monster's loop is in view.
 constexpr int kWorldLookoutX = 36, kWorldLookoutY = 36;
+// How far apart, in fake time, two things the server times together may be seen: a few frames.
 constexpr std::int32_t kWorldSlackMs = 5 * static_cast<std::int32_t>(kE2EFrameMs);
 
 // One greeting of Tova's as the watcher saw it: when, the balloon's text and place, and where she
@@ -87,7 +87,7 @@ bool WorldOnLoop(int x, int y) {
 }
 
 // Whether an actor's feet are on the screen.
-bool OnScreen(const CGameActor* a) {
+bool WorldOnScreen(const CGameActor* a) {
   return a->m_screenX >= 0 && a->m_screenX < UiScreenWidth() && a->m_screenY >= 0 &&
          a->m_screenY < UiScreenHeight();
 }
@@ -131,7 +131,7 @@ class GameE2EWorld : public GameE2E {
     if (CellOf(monster, x, y) && (monsterCells.empty() || monsterCells.back() != std::pair{x, y})) {
       monsterCells.emplace_back(x, y);
       monsterCellAt.push_back(g_clientState.GetTicksSinceStamp());
-      if (OnScreen(monster)) ++monsterCellsOnScreen;
+      if (WorldOnScreen(monster)) ++monsterCellsOnScreen;
     }
     // The rising number: its digits attached to the monster.
     std::vector<const CMsgEffect*> digits;
@@ -148,7 +148,7 @@ class GameE2EWorld : public GameE2E {
         std::string text;
         for (const CMsgEffect* d : digits) text += static_cast<char>('0' + d->m_curFrame);
         numbers.push_back({now, text, digits.front()->m_color, digits.front()->m_pos.y,
-                           digits.front()->m_pos.y, monster->m_pos.y, OnScreen(monster)});
+                           digits.front()->m_pos.y, monster->m_pos.y, WorldOnScreen(monster)});
       }
       numbers.back().lastY = digits.front()->m_pos.y;
     }
@@ -173,7 +173,7 @@ class GameE2EWorld : public GameE2E {
     if (bar->Y() + bar->Height() <= monster->m_screenY &&
         std::abs(bar->X() + bar->Width() / 2 - monster->m_screenX) <= 1)
       ++b.framesOver;
-    b.cells.insert(monsterCells.back());
+    if (!monsterCells.empty()) b.cells.insert(monsterCells.back());
   }
 
   void WatchTova() {
@@ -262,7 +262,7 @@ TEST_F(GameE2EWorld, WhatTheNewPlayerSeesNearTheStart) {
           int x = 0, y = 0;
           ASSERT_TRUE(CellOf(a, x, y));
           EXPECT_LE(std::max(std::abs(x - px), std::abs(y - py)), 5) << id << " near the start";
-          EXPECT_TRUE(OnScreen(a)) << id << " on the screen at " << a->m_screenX << ", " << a->m_screenY;
+          EXPECT_TRUE(WorldOnScreen(a)) << id << " on the screen at " << a->m_screenX << ", " << a->m_screenY;
         }
       });
 
@@ -299,13 +299,7 @@ TEST_F(GameE2EWorld, WhatTheNewPlayerSeesNearTheStart) {
       });
 
   // "/where" names the map and the cell in the chat.
-  Then(
-      "typing /where", [] { return true; },
-      [this] {
-        Key(plat::kVkReturn);
-        Type("/where");
-        Key(plat::kVkReturn);
-      });
+  TypeLine("/where");
   Then(
       "the place",
       [this] {
@@ -335,13 +329,7 @@ TEST_F(GameE2EWorld, WhatTheNewPlayerSeesNearTheStart) {
       "the walk done", [] { return StandsOn(Player(), kWorldLookoutX, kWorldLookoutY); }, [] {});
 
   // "hello": the server's log shows the line it got.
-  Then(
-      "typing hello", [] { return true; },
-      [this] {
-        Key(plat::kVkReturn);
-        Type("hello");
-        Key(plat::kVkReturn);
-      });
+  TypeLine("hello");
   Then(
       "the line in the server's log", [this] { return Count(0x008C) >= 1; },
       [this] {
