@@ -530,6 +530,16 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     // as the own line; an empty line gets no answer.
     const std::string line = FieldText(packet, 4, packet.size() > 4 ? packet.size() - 4 : 0);
     if (line.empty()) return;
+    // The line in the log, one log line whatever it holds: bytes outside printable ASCII, quotes and
+    // backslashes are written as \xNN.
+    std::string logged;
+    for (const unsigned char c : line) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02X", c);
+      logged +=
+          c >= 0x20 && c < 0x7F && c != '"' && c != '\\' ? std::string(1, static_cast<char>(c)) : escape;
+    }
+    Write(std::string(RoleName(link.role)) + ": 0x008C line \"" + logged + "\"");
     Bytes own = VariablePacket(0x008E, 4 + line.size() + 1);
     PutText(own, 4, line);
     SendPacket(link, own, "the player's chat line");
@@ -570,8 +580,10 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     return;
   }
   if (id != 0x0436) return;
+  // The accept carries the world's own tick, the one its moves and clock answers (0x007F) count in:
+  // the client plans the moves it is sent by it.
   Bytes b = FixedPacket(0x0073);
-  Put32(b, 2, 100000);
+  Put32(b, 2, ServerTick());
   Put8(b, 6, settings_.packedPosition[0]);
   Put8(b, 7, settings_.packedPosition[1]);
   Put8(b, 8, settings_.packedPosition[2]);
@@ -763,6 +775,11 @@ void TestServer::SmallWorldLegs() {
     }
     if (link.pondLeg < 0 || link.socket == plat::kNoSocket || !plat::ClockReached(now, link.nextLegAt))
       continue;
+    // A monster stands while it casts: a leg that would still run when the cast before the next heal
+    // begins waits on its corner until that heal is done.
+    const std::uint32_t legMs =
+        static_cast<std::uint32_t>(LegCells(link.pondLeg + 1) * kPondMonsterSpeed + 400);
+    if (plat::ClockReached(now + legMs, link.nextHealAt - kPondCastMs)) continue;
     link.pondLeg = (link.pondLeg + 1) % 4;
     const int* from = kPondLoop[link.pondLeg];
     const int* to = kPondLoop[(link.pondLeg + 1) % 4];

@@ -94,13 +94,7 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
       "the walk done", [] { return StandsOn(Player(), 44, 40); }, [] {});
 
   // 5. A typed line: sent, echoed in the chat and over the player; Maren's own line at 20 s.
-  Then(
-      "typing hello", [] { return true; },
-      [this] {
-        Key(plat::kVkReturn);
-        Type("hello");
-        Key(plat::kVkReturn);
-      });
+  TypeLine("hello");
   Then(
       "the echo", [this] { return chat.Has("Aria : hello", 0xFF00, 1); },
       [this] {

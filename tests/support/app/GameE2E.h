@@ -406,6 +406,18 @@ class GameE2E : public ::testing::Test {
     EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
   }
 
+  // ---- The world run's helpers (e2eworld) ----
+  // A typed chat line as a step: Enter opens the chat's input, the text is typed, Enter sends it.
+  void TypeLine(const std::string& text) {
+    Then(
+        "typing " + text, [] { return true; },
+        [this, text] {
+          Key(plat::kVkReturn);
+          Type(text);
+          Key(plat::kVkReturn);
+        });
+  }
+
   static inline GameE2E* self_ = nullptr;
   TempWorkFolder dir;
   E2EClock clock;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/CommandLine.h"
 #include "login/LoginRequests.h"
@@ -300,6 +301,17 @@ TEST(TestServerMap, AnswersStatRaisesNameRequestsAndTheReturnToTheCharacterSelec
     EXPECT_EQ(GetU16(own.data(), 2), own.size());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(own.data()) + 4), text);
   }
+  // Each line is logged on one log line: a line that carries a break and a made-up log line in quotes
+  // stays one, escaped.
+  client.Send(chat("Aria : \"x\"\nmap: sent \\ \xB0", true));
+  const Bytes echo = client.Next();
+  ASSERT_GE(echo.size(), 2u);
+  EXPECT_EQ(GetU16(echo.data(), 0), 0x008E);
+  const std::vector<std::string>& log = server.Log();
+  for (const char* line : {"map: 0x008C line \"Aria : hi\"", "map: 0x008C line \"Aria : no end\"",
+                           "map: 0x008C line \"Aria : \\x22x\\x22\\x0Amap: sent \\x5C \\xB0\""})
+    EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+  for (const std::string& line : log) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 
   Bytes restart = Request(0x00B2);
   restart[2] = 0;
