@@ -341,10 +341,7 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
   Then(
       "the map entered again", [this] { return Game() && Count(0x0436) >= 2 && Count(0x007D) >= 2; }, [] {});
 
-  EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
-  for (const plat::MessageBoxRecord& box : boxes.shown)
-    ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
-  EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
+  RunAllSteps();
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST_F(ReplayE2E, ThirtySecondsOnTheSampleMapRecordedAndPlayedBack) {
         EXPECT_EQ(sockets.clientCalls, 0) << "no socket call during the playback";
       });
 
-  RunTheSteps();
+  RunAllSteps();
 }
 
 }  // namespace

@@ -233,14 +233,6 @@ class ReplayE2E : public GameE2E {
         "the small world", [] { return Actor(kTova.id) && Mgr()->GetWindow(kBasicInfoWnd); },
         [] { WrapGameHandlers(); });
   }
-  // The program run with the steps given; no system box, every step done.
-  void RunTheSteps() {
-    EXPECT_EQ(WinMain("id: pw: 1vel1 /account:e2e.xml", plat::kSwShow), 0);
-    for (const plat::MessageBoxRecord& box : boxes.shown)
-      ADD_FAILURE() << "a box: " << box.title << ": " << box.text;
-    EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
-  }
-
   // The recording bar opened with the character window's "Rec" button, the chat left out of the
   // recording in its options panel when asked, the start pressed and the file named "walk".
   void RecordingSteps(bool chatOff) {

@@ -395,7 +395,7 @@ class GameE2E : public ::testing::Test {
         });
   }
 
-  // ---- Social runs (e2esocial): the whole run ----
+  // ---- The whole run ----
 
   // Runs the program through the steps from the command line of the e2e client information; then every
   // step must have been done and no box shown.
@@ -406,7 +406,7 @@ class GameE2E : public ::testing::Test {
     EXPECT_EQ(done.size(), steps.size()) << "the last step done: " << (done.empty() ? "none" : done.back());
   }
 
-  // ---- The world run's helpers (e2eworld) ----
+  // ---- Steps every run uses ----
   // A typed chat line as a step: Enter opens the chat's input, the text is typed, Enter sends it.
   void TypeLine(const std::string& text) {
     Then(

@@ -82,7 +82,7 @@ TEST_F(ReplayE2E, ASameMapChangeRecordedAndCrossedInThePlayback) {
         EXPECT_EQ(sockets.clientCalls, 0);
       });
 
-  RunTheSteps();
+  RunAllSteps();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(ReplayE2E, AServerMoveRecordedAndCrossedInThePlayback) {
         EXPECT_EQ(sockets.clientCalls, 0) << "the move played back unconnected";
       });
 
-  RunTheSteps();
+  RunAllSteps();
 }
 
 }  // namespace
