@@ -6,6 +6,7 @@
 
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "core/WindowMessages.h"
 #include "math/Saturating.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
@@ -383,4 +384,48 @@ void UIWindow::RecordReplayTextEvent(int value, const char* text) {
   ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(), RecordStamp::kElapsed,
                            0);
 }
-void UIWindow::RecordReplayFieldsEvent(std::uint16_t, const void*, std::size_t) {}
+
+std::vector<std::uint8_t> UIWindow::MakeReplayFieldsEvent(int windowId, const void* fields,
+                                                          std::size_t length) {
+  constexpr std::size_t kHead = 6 + 4;
+  constexpr std::size_t kMaxRecord = 0xFFFF;
+  const std::size_t n = fields ? std::min(length, kMaxRecord - kHead) : 0;
+  std::vector<std::uint8_t> out;
+  out.reserve(kHead + n);
+  PutU16(out, kReplayEventPacketId);
+  PutU16(out, kReplayEventFields);
+  PutU16(out, static_cast<std::uint16_t>(kHead + n));
+  PutU32(out, static_cast<std::uint32_t>(windowId));
+  const auto* bytes = static_cast<const std::uint8_t*>(fields);
+  if (n) out.insert(out.end(), bytes, bytes + n);
+  return out;
+}
+
+bool UIWindow::RecordReplayFieldsEvent(const void* fields, std::size_t length) {
+  if (!IsReplayRecording()) return false;
+  const std::vector<std::uint8_t> record = MakeReplayFieldsEvent(id_, fields, length);
+  return ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                                  RecordStamp::kElapsed, 0);
+}
+
+std::vector<std::uint8_t> UIWindow::MakeReplayWindowMessageEvent(int windowId, int message, std::int64_t v1,
+                                                                 std::int64_t v2, std::int64_t v3,
+                                                                 std::int64_t v4) {
+  std::vector<std::uint8_t> out;
+  out.reserve(kReplayWindowMessageEventLength);
+  PutU16(out, kReplayEventPacketId);
+  PutU16(out, kReplayEventWindowMessage);
+  PutU16(out, kReplayWindowMessageEventLength);
+  PutU32(out, static_cast<std::uint32_t>(windowId));
+  for (std::int64_t v : {v1, v2, v3, v4}) PutU32(out, static_cast<std::uint32_t>(v));
+  PutU32(out, static_cast<std::uint32_t>(message));
+  return out;
+}
+
+bool UIWindow::RecordReplayWindowMessage(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                                         std::int64_t v4) {
+  if (!IsReplayRecording() || !WindowMessageTakesNumbers(message)) return false;
+  const std::vector<std::uint8_t> record = MakeReplayWindowMessageEvent(id_, message, v1, v2, v3, v4);
+  return ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                                  RecordStamp::kElapsed, 0);
+}
