@@ -267,6 +267,14 @@ class CStandInNpcWnd : public UIFrameWnd {
         if (message == kNpcStandInGotNpcId) npcId_ = v1;
         return message == kNpcStandInGotNpcId;
       case kItemShopWnd:
+        // (replay family) The move-all box (control 198) ticked or cleared: the click goes into a
+        // recording, then the window manager keeps the state (drops then ask for no amount).
+        if (constexpr int kMoveAllBox = 198; message == kWndMsgNotice && v1 == kMoveAllBox) {
+          RecordReplayWindowEvent(static_cast<int>(v1), static_cast<int>(v2), static_cast<int>(v3));
+          if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
+            windows->moveAllFlag = static_cast<std::int32_t>(v2);
+          return true;
+        }
         if (message == kNpcStandInGotShopMode) selling_ = v1 == 1;
         return message == kNpcStandInGotShopMode || message == kWndMsgReadDataAgain;
       case kItemPurchaseWnd:

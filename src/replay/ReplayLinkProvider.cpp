@@ -61,8 +61,9 @@ const char* CReplayLinkProvider::GetFileName(int index) {
 bool CReplayLinkProvider::SelectFile(int index) {
   return manager_.Select(index);
 }
-int CReplayLinkProvider::Open(int mode) {
-  return manager_.Open(mode == kReplayOpenPlayback ? ReplayOpenMode::kPlay : ReplayOpenMode::kRecord);
+int CReplayLinkProvider::Open(int mode, int count, const int* windowIds) {
+  if (mode == kReplayOpenPlayback) return manager_.Open(ReplayOpenMode::kPlay);
+  return manager_.Open(ReplayOpenMode::kRecord, count, windowIds);
 }
 void CReplayLinkProvider::BindStream() {
   manager_.SetStream(&stream_);

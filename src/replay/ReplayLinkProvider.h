@@ -25,7 +25,7 @@ class CReplayLinkProvider : public IReplayLink {
   int GetFileCount() override;
   const char* GetFileName(int index) override;
   bool SelectFile(int index) override;
-  int Open(int mode) override;
+  int Open(int mode, int count = 0, const int* windowIds = nullptr) override;
   void BindStream() override;
   void SetAccount(std::int32_t accountId, std::int32_t sex) override;
   std::uint8_t GetManagerOption(int index) override;

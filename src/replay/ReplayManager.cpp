@@ -110,12 +110,15 @@ int CReplayManager::MakeFileName() {
   return 1;
 }
 
-int CReplayManager::Open(ReplayOpenMode mode) {
+int CReplayManager::Open(ReplayOpenMode mode, int count, const int* windowIds) {
+  recordingWindows_.clear();
   if (!stream_) return 0;
   if (mode != ReplayOpenMode::kPlay) {
     const int made = MakeFileName();
     if (made == -2) return -2;
-    return stream_->OpenFile(nameBuffer_, ReplayOpenMode::kRecord) ? 1 : 0;
+    if (!stream_->OpenFile(nameBuffer_, ReplayOpenMode::kRecord)) return 0;
+    if (windowIds && count > 0) recordingWindows_.assign(windowIds, windowIds + count);
+    return 1;
   }
   if (selected_ < 0 || files_.empty()) return 0;
   nameBuffer_ = "Replay\\" + files_[static_cast<std::size_t>(selected_)].name;

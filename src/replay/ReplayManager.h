@@ -42,8 +42,12 @@ class CReplayManager {
   // 1: the name buffer holds the path of the next recording; -2: refused (the own name exists and
   // overwriting is off, or no own name was given).
   int MakeFileName();
-  // 1 opened, 0 failed, -2 refused.
-  int Open(ReplayOpenMode mode);
+  // 1 opened, 0 failed, -2 refused. A recording is given the ids of the windows open as it begins
+  // (`count` of them from `windowIds`; a negative count or no array gives none); they are kept with it
+  // until the next open. A playback keeps none.
+  int Open(ReplayOpenMode mode, int count = 0, const int* windowIds = nullptr);
+  // The ids of the windows open when the recording opened last began, in the window manager's order.
+  const std::vector<int>& RecordingWindowIds() const { return recordingWindows_; }
   const std::string& NameBuffer() const { return nameBuffer_; }
 
   // Whether a name may be used as the player's own file name.
@@ -63,6 +67,7 @@ class CReplayManager {
   std::vector<Entry> files_;
   CReplayStream* stream_ = nullptr;
   std::string nameBuffer_;
+  std::vector<int> recordingWindows_;
 };
 
 CReplayManager& GetReplayManager();

@@ -34,7 +34,7 @@ const char* IReplayLink::GetFileName(int) {
 bool IReplayLink::SelectFile(int) {
   return false;
 }
-int IReplayLink::Open(int) {
+int IReplayLink::Open(int, int, const int*) {
   return 0;
 }
 void IReplayLink::BindStream() {}

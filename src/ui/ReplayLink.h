@@ -35,17 +35,18 @@ enum class RecordStamp : std::int32_t {
 // The packet id that carries the interface's replay events, and the event kinds the framework writes.
 constexpr std::uint16_t kReplayEventPacketId = 0x08AE;
 enum : std::uint16_t {
-  kReplayEventWindow = 900,     // u32 window id and four u32 values; 26 bytes in all
-  kReplayEventItem = 901,       // an item dropped on a window (401 bytes: ui/ItemDragObject.h)
-  kReplayEventEditTexts = 902,  // u32 window id, u16 count, then u16 length and the bytes of each text
-  kReplayEventText = 907,       // u32 window id, u32 value, a text (ui/ItemDragObject.h)
-  kReplayEventIgnored = 908,
-  kReplayEventFixed = 913,
-  kReplayEventOpenWindow = 909,   // u32 window id: playback makes that window; 10 bytes
-  kReplayEventCloseWindow = 914,  // u32 window id: playback closes that window; 10 bytes
+  kReplayEventWindow = 900,         // u32 window id and four u32 values; 26 bytes in all
+  kReplayEventItem = 901,           // an item dropped on a window (401 bytes: ui/ItemDragObject.h)
+  kReplayEventEditTexts = 902,      // u32 window id, u16 count, then u16 length and the bytes of each text
+  kReplayEventText = 907,           // u32 window id, u32 value, a text (ui/ItemDragObject.h)
+  kReplayEventFields = 908,         // u32 window id, then a window's own fields; playback passes it over
+  kReplayEventWindowMessage = 913,  // u32 window id, four u32 values, u32 message id; 30 bytes in all
+  kReplayEventOpenWindow = 909,     // u32 window id: playback makes that window; 10 bytes
+  kReplayEventCloseWindow = 914,    // u32 window id: playback closes that window; 10 bytes
 };
 constexpr std::uint16_t kReplayWindowEventLength = 26;
 constexpr std::uint16_t kReplayWindowIdEventLength = 10;
+constexpr std::uint16_t kReplayWindowMessageEventLength = 30;
 
 // Open modes of the replay manager.
 constexpr int kReplayOpenRecord = 31;
@@ -115,8 +116,9 @@ class IReplayLink {
   virtual const char* GetFileName(int index);
   // False for a negative index; else selects min(index, count - 1).
   virtual bool SelectFile(int index);
-  // 32: opens the selected file for playback and checks it; 31: a new file for recording. 1: success.
-  virtual int Open(int mode);
+  // 32: opens the selected file for playback and checks it; 31: a new file for recording, given the ids
+  // of the windows open as it begins (`count` of them). 1: success.
+  virtual int Open(int mode, int count = 0, const int* windowIds = nullptr);
   // Binds the stream to the manager.
   virtual void BindStream();
   // The account id and sex the login mode gets back when the player leaves the replay choice.

@@ -6,6 +6,7 @@
 
 #include "core/Mode.h"
 #include "core/ModeController.h"
+#include "core/WindowMessages.h"
 #include "math/Saturating.h"
 #include "platform/api/Clock.h"
 #include "render/DCBitmap.h"
@@ -302,22 +303,36 @@ void UIWindow::DrawToScreen() {
 
 // ---- Replay ----
 
-std::vector<std::uint8_t> UIWindow::MakeReplayWindowEvent(int windowId, int id, int v1, int v2, int v3) {
+namespace {
+
+// The head of a window's replay event: the packet id, the kind, the total length and the window id.
+std::vector<std::uint8_t> ReplayWindowEventHead(std::uint16_t kind, std::size_t length, int windowId) {
   std::vector<std::uint8_t> out;
-  out.reserve(kReplayWindowEventLength);
+  out.reserve(length);
   PutU16(out, kReplayEventPacketId);
-  PutU16(out, kReplayEventWindow);
-  PutU16(out, kReplayWindowEventLength);
+  PutU16(out, kind);
+  PutU16(out, static_cast<std::uint16_t>(length));
   PutU32(out, static_cast<std::uint32_t>(windowId));
+  return out;
+}
+
+bool WriteReplayWindowEvent(const std::vector<std::uint8_t>& record) {
+  return ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(),
+                                  RecordStamp::kElapsed, 0);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> UIWindow::MakeReplayWindowEvent(int windowId, int id, int v1, int v2, int v3) {
+  std::vector<std::uint8_t> out =
+      ReplayWindowEventHead(kReplayEventWindow, kReplayWindowEventLength, windowId);
   for (int v : {id, v1, v2, v3}) PutU32(out, static_cast<std::uint32_t>(v));
   return out;
 }
 
 void UIWindow::RecordReplayWindowEvent(int id, int v1, int v2, int v3) {
   if (!IsReplayRecording()) return;
-  const std::vector<std::uint8_t> record = MakeReplayWindowEvent(id_, id, v1, v2, v3);
-  ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(), RecordStamp::kElapsed,
-                           0);
+  WriteReplayWindowEvent(MakeReplayWindowEvent(id_, id, v1, v2, v3));
 }
 
 namespace {
@@ -383,4 +398,35 @@ void UIWindow::RecordReplayTextEvent(int value, const char* text) {
   ReplayLink().WriteRecord(static_cast<std::uint16_t>(record.size()), record.data(), RecordStamp::kElapsed,
                            0);
 }
-void UIWindow::RecordReplayFieldsEvent(std::uint16_t, const void*, std::size_t) {}
+
+std::vector<std::uint8_t> UIWindow::MakeReplayFieldsEvent(int windowId, const void* fields,
+                                                          std::size_t length) {
+  constexpr std::size_t kHead = 6 + 4;
+  constexpr std::size_t kMaxRecord = 0xFFFF;
+  const std::size_t n = fields ? std::min(length, kMaxRecord - kHead) : 0;
+  std::vector<std::uint8_t> out = ReplayWindowEventHead(kReplayEventFields, kHead + n, windowId);
+  const auto* bytes = static_cast<const std::uint8_t*>(fields);
+  if (n) out.insert(out.end(), bytes, bytes + n);
+  return out;
+}
+
+bool UIWindow::RecordReplayFieldsEvent(const void* fields, std::size_t length) {
+  if (!IsReplayRecording()) return false;
+  return WriteReplayWindowEvent(MakeReplayFieldsEvent(id_, fields, length));
+}
+
+std::vector<std::uint8_t> UIWindow::MakeReplayWindowMessageEvent(int windowId, int message, std::int64_t v1,
+                                                                 std::int64_t v2, std::int64_t v3,
+                                                                 std::int64_t v4) {
+  std::vector<std::uint8_t> out =
+      ReplayWindowEventHead(kReplayEventWindowMessage, kReplayWindowMessageEventLength, windowId);
+  for (std::int64_t v : {v1, v2, v3, v4}) PutU32(out, static_cast<std::uint32_t>(v));
+  PutU32(out, static_cast<std::uint32_t>(message));
+  return out;
+}
+
+bool UIWindow::RecordReplayWindowMessage(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                                         std::int64_t v4) {
+  if (!IsReplayRecording() || !WindowMessageTakesNumbers(message)) return false;
+  return WriteReplayWindowEvent(MakeReplayWindowMessageEvent(id_, message, v1, v2, v3, v4));
+}

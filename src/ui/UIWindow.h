@@ -264,11 +264,25 @@ class UIWindow : public UIRPData {
                                                             const std::vector<std::string>& texts);
   // While the stream records: an item drop (kind 901: the item, a target window id or -1 for this one,
   // two coordinates; only for a window whose flag column 5 is set) and this window's text event (kind
-  // 907: a value and at most 100 bytes of text); layouts in ui/ItemDragObject.h. The events of kinds
-  // 908 and 913 have no fixed fields yet: nothing is written for them.
+  // 907: a value and at most 100 bytes of text); layouts in ui/ItemDragObject.h.
   void RecordReplayItemEvent(const ItemDragObject* item, int windowId, int x, int y);
   void RecordReplayTextEvent(int value, const char* text);
-  void RecordReplayFieldsEvent(std::uint16_t kind, const void* fields, std::size_t length);
+  // While the stream records: a block of this window's own fields (kind 908, which playback passes
+  // over); true when written.
+  bool RecordReplayFieldsEvent(const void* fields, std::size_t length);
+  // Its bytes: u16 0x08AE, u16 908, u16 total length, u32 window id, then the fields, cut so that the
+  // record stays within 65535 bytes.
+  static std::vector<std::uint8_t> MakeReplayFieldsEvent(int windowId, const void* fields,
+                                                         std::size_t length);
+  // While the stream records: a window message sent to this window (kind 913), only for a message whose
+  // four values are plain numbers (WindowMessageTakesNumbers): a value that points at something means
+  // nothing in another run. True when written.
+  bool RecordReplayWindowMessage(int message, std::int64_t v1 = 0, std::int64_t v2 = 0, std::int64_t v3 = 0,
+                                 std::int64_t v4 = 0);
+  // Its 30 bytes: u16 0x08AE, u16 913, u16 30, u32 window id, the four values as u32, u32 message id.
+  static std::vector<std::uint8_t> MakeReplayWindowMessageEvent(int windowId, int message, std::int64_t v1,
+                                                                std::int64_t v2, std::int64_t v3,
+                                                                std::int64_t v4);
 
   // ---- Fields ----
   UIWindow* Parent() const { return parent_; }

@@ -368,6 +368,8 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
 
   // ---- Values kept for the windows ----
   bool arabicLanguage = false;
+  // The shop windows' move-all box (their message 6 from control 198): while set, whole stacks move
+  // and drops onto windows 22 and 24 ask for no amount. It outlives the windows.
   std::int32_t moveAllFlag = 0;
   std::int32_t displayMode = 0;
   bool itemDragRedirect = false;

@@ -62,6 +62,13 @@ void UIWindowMgr::DropAt(int x, int y) {
   dropTarget_ = target;
   lastDropTaken_ = target != nullptr;
   if (!target) return;
+  // A recording keeps the drop as its playback does it again: on the top window under the point, in
+  // that window's coordinates (only windows whose item events are recorded write it).
+  if (UIWindow* top = dragged && IsReplayRecording() ? TopLevelOf(target) : nullptr) {
+    int tx = 0, ty = 0;
+    ToLocal(top, x, y, tx, ty);
+    top->RecordReplayItemEvent(dragged, -1, tx, ty);
+  }
   int lx = 0, ly = 0;
   ToLocal(target, x, y, lx, ly);
   target->OnDrop(lx, ly, dragged);

@@ -17,6 +17,7 @@
 #include "platform/api/Window.h"
 #include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
+#include "support/ui/RecordingReplayRecorder.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIEditCtrl.h"
 
@@ -292,6 +293,26 @@ TEST_F(StandInNpcWindows, WindowSixteenIsTheDialogInTheGameAndTheAgreementAtLogi
   }
   g_modeController.currentType = before;
   for (int id : {6, 16, 18, 20, 115, 128, 199, 200}) UnregisterWindowClass(id);
+}
+
+// (replay family) The shop's move-all box, as its check box tells the window (message 6 from control
+// 198 with its state): the window manager keeps the state, and a recording keeps the click.
+TEST_F(StandInNpcWindows, TheShopsMoveAllBoxSetsTheWindowManagersValueAndIsRecorded) {
+  RecordingReplayRecorder replay;
+  replay.state = ReplayState::kRecording;
+  UIWindow* shop = mgr_->MakeWindow(kItemShopWnd);
+  ASSERT_NE(shop, nullptr);
+  mgr_->moveAllFlag = 0;
+  for (const int state : {1, 0}) {
+    replay.records.clear();
+    shop->SendMsg(nullptr, kWndMsgNotice, 198, state, 0, 0);
+    EXPECT_EQ(mgr_->moveAllFlag, state);
+    ASSERT_EQ(replay.records.size(), 1u);
+    EXPECT_EQ(replay.records[0].bytes, UIWindow::MakeReplayWindowEvent(kItemShopWnd, 198, state, 0, 0));
+  }
+  // Another button leaves it.
+  shop->SendMsg(nullptr, kWndMsgNotice, 197, 1, 0, 0);
+  EXPECT_EQ(mgr_->moveAllFlag, 0);
 }
 
 }  // namespace

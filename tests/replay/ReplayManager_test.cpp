@@ -131,6 +131,43 @@ TEST_F(ReplayManagerTest, AnExistingOwnNameIsRefusedOrReused) {
   EXPECT_TRUE(Bytes("mine.vrf").size() < 362u);
 }
 
+TEST_F(ReplayManagerTest, ARecordingKeepsTheWindowsOpenAsItBegins) {
+  const int ids[] = {0, 8, 15, 187};
+  struct Case {
+    const char* what;
+    bool ownName;  // the own name "mine", which exists (overwriting off): refused
+    int count;
+    const int* windows;
+    int answer;
+    std::vector<int> kept;
+  };
+  Put("mine.vrf", {'o', 'l', 'd'});
+  const Case cases[] = {
+      {"all of them", false, 4, ids, 1, {0, 8, 15, 187}},
+      {"the first two", false, 2, ids, 1, {0, 8}},
+      {"none open", false, 0, ids, 1, {}},
+      {"a negative count", false, -3, ids, 1, {}},
+      {"a count without an array", false, 4, nullptr, 1, {}},
+      {"a refused name keeps none", true, 4, ids, -2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    manager_.ownNameFlag = c.ownName ? 1 : 0;
+    if (c.ownName) manager_.SetName("mine");
+    EXPECT_EQ(c.answer, manager_.Open(ReplayOpenMode::kRecord, c.count, c.windows));
+    EXPECT_EQ(c.kept, manager_.RecordingWindowIds());
+    stream_.ResetHeader();  // no recording began: nothing more is written
+  }
+  // Through the link the layers below use; a playback open keeps none.
+  manager_.ownNameFlag = 0;
+  CReplayLinkProvider link(stream_, manager_);
+  ASSERT_EQ(1, link.Open(kReplayOpenRecord, 3, ids));
+  EXPECT_EQ((std::vector<int>{0, 8, 15}), manager_.RecordingWindowIds());
+  stream_.ResetHeader();
+  link.Open(kReplayOpenPlayback, 3, ids);
+  EXPECT_TRUE(manager_.RecordingWindowIds().empty());
+}
+
 TEST_F(ReplayManagerTest, OpensTheSelectedFileForItsHeader) {
   vrf::Fixture f;
   f.name = "Hero";

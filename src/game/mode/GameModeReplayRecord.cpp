@@ -239,7 +239,10 @@ void CGameMode::StartReplayRecording() {
   header.sex = state.GetCharSex();
   replay.SetHeaderInfo(header);
   replay.BindStream();
-  const int opened = replay.Open(kReplayOpenRecord);
+  // The new file is told which windows are open as it begins.
+  UIWindowMgr* windowMgr = UIWindowMgr::GetInstance();
+  const std::vector<int> openWindows = windowMgr ? windowMgr->GetWindowIdList() : std::vector<int>();
+  const int opened = replay.Open(kReplayOpenRecord, static_cast<int>(openWindows.size()), openWindows.data());
   if (opened != kReplayOpenOk) {
     replay.SetState(ReplayState::kIdle);
     if (opened == kRecOpenRefused)

@@ -102,15 +102,17 @@ bool AdjustShopButton(int windowId, std::int64_t& first) {
   return true;
 }
 
-// The (target, source) window pairs of a drop that asks for an amount.
+// The (target, source) window pairs of a drop that asks for an amount; some pairs not while the shop
+// windows' move-all box is ticked (whole stacks move then).
 struct AmountDropPair {
   int target;
   int source;
+  bool unlessMoveAll = false;
 };
 constexpr AmountDropPair kAmountDropPairs[] = {
-    {8, 6},   {8, 9},    {22, 4},   {22, 5},  {23, 3},  {161, 3},  {24, 3},  {31, 1},
-    {33, 1},  {33, 9},   {40, 1},   {40, 6},  {41, 11}, {42, 10},  {43, 13}, {44, 12},
-    {44, 22}, {178, 12}, {178, 22}, {160, 4}, {160, 5}, {175, 21}, {184, 4}, {184, 6},
+    {8, 6},   {8, 9},    {22, 4, true}, {22, 5, true}, {23, 3},  {161, 3},  {24, 3, true}, {31, 1},
+    {33, 1},  {33, 9},   {40, 1},       {40, 6},       {41, 11}, {42, 10},  {43, 13},      {44, 12},
+    {44, 22}, {178, 12}, {178, 22},     {160, 4},      {160, 5}, {175, 21}, {184, 4},      {184, 6},
 };
 constexpr int kAmountDropLowest = 8, kAmountDropHighest = 184;
 
@@ -258,8 +260,10 @@ void CGameMode::ReplayItemDrop(const PacketView& record) {
 
 bool CGameMode::IsAmountDrop(int targetWindow, int sourceWindow) const {
   if (targetWindow < kAmountDropLowest || targetWindow > kAmountDropHighest) return false;
+  const UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  const bool moveAll = windows && windows->moveAllFlag != 0;
   for (const AmountDropPair& pair : kAmountDropPairs)
-    if (pair.target == targetWindow && pair.source == sourceWindow) return true;
+    if (pair.target == targetWindow && pair.source == sourceWindow) return !(pair.unlessMoveAll && moveAll);
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include "game/mode/GameModeMessageTable.h"
 #include "game/replay/ReplayRecordTest.h"
 #include "platform/api/FileSystem.h"
+#include "ui/WindowFactory.h"
 
 namespace {
 
@@ -41,6 +42,25 @@ TEST_F(RecordControlTest, StartWritesTheHeaderTheSnapshotAndTheStartRecordsInOrd
   EXPECT_EQ(log.With("chat "), (std::vector<std::string>{"chat M1990 62B0FF"}));
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(replay.clockStart, clock.NowMs());
+}
+
+TEST_F(RecordControlTest, TheNewFileIsGivenTheWindowsOpenAsTheRecordingBegins) {
+  TestGameMode& m = StartOnGrid();
+  UIWindowMgr& windows = *UIWindowMgr::GetInstance();
+  for (int id : {kItemStoreWnd, kEquipWnd}) {
+    WindowClass plain;
+    plain.make = [](int, int) { return new UIWindow; };
+    RegisterWindowClass(id, plain);
+    ASSERT_NE(windows.MakeWindow(id), nullptr) << id;
+  }
+  const std::vector<int> open = windows.GetWindowIdList();
+  EXPECT_NE(std::find(open.begin(), open.end(), kItemStoreWnd), open.end());
+  EXPECT_NE(std::find(open.begin(), open.end(), kEquipWnd), open.end());
+  m.SendMsg(275);
+  EXPECT_EQ(replay.openedWith, open);
+  EXPECT_EQ(std::count(replay.calls.begin(), replay.calls.end(), "open 31"), 1);
+  Stop();
+  for (int id : {kItemStoreWnd, kEquipWnd}) UnregisterWindowClass(id);
 }
 
 TEST_F(RecordControlTest, ARefusedOrFailedOpenWritesNothing) {

@@ -2,9 +2,12 @@
 // What the recording tests start from: the actor packets' fixture (the loop on a 40 x 40 open grid,
 // message texts "M<n>", boxes recorded), a fixed local date, and a replay stream double that logs what
 // the game mode asks of it in order ("reset", "header", "open 31", "state 2", "chunk 14", ...), keeps
-// the chunks and records written, answers its open with `openAnswer` and keeps a clock start that the
-// mode starts and moves.
+// the chunks and records written, answers its open with `openAnswer` (keeping the window ids it is given),
+// keeps a clock start that the mode starts and moves, and while Playing hands the mode's loop the
+// records of `due`.
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,8 +41,20 @@ struct RecordReplayDouble : IReplayLink {
     return true;
   }
   void BindStream() override { calls.push_back("bind"); }
-  int Open(int mode) override {
+  bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id,
+                      std::uint16_t& length) override {
+    if (state != ReplayState::kPlaying || due.empty() || due.front().size() > size || due.front().size() < 2)
+      return false;
+    const std::vector<std::uint8_t> next = due.front();
+    due.pop_front();
+    std::copy(next.begin(), next.end(), buffer);
+    id = static_cast<std::uint16_t>(next[0] | next[1] << 8);
+    length = static_cast<std::uint16_t>(next.size());
+    return true;
+  }
+  int Open(int mode, int count = 0, const int* windowIds = nullptr) override {
     calls.push_back("open " + std::to_string(mode));
+    openedWith.assign(windowIds, windowIds + (windowIds && count > 0 ? count : 0));
     return openAnswer;
   }
   bool WriteChunk(std::uint16_t id, const std::vector<std::uint8_t>& bytes) override {
@@ -82,6 +97,8 @@ struct RecordReplayDouble : IReplayLink {
   GameTestClock& clock;
   ReplayState state = ReplayState::kIdle;
   int openAnswer = kReplayOpenOk;
+  std::vector<int> openedWith;                // the window ids the last open was given
+  std::deque<std::vector<std::uint8_t>> due;  // what a playback delivers to the mode's loop, in order
   std::string path = "Replay\\walk.vrf";
   std::uint8_t chatOption = 1;
   std::uint32_t clockStart = 0;

@@ -10,6 +10,8 @@
 
 #include "game/packets/GamePacketsTest.h"
 #include "ui/ItemDragObject.h"
+#include "ui/ReplayRecords.h"
+#include "ui/UIWindowMgr.h"
 
 namespace {
 
@@ -153,6 +155,12 @@ TEST_F(ReplayEventsTest, EachRecordDoesWhatTheRecorderMeantAndNothingFromOutside
        {"41 drop 7 9 from 1 501 options 0 0"}},
       {"a drop on a closed window", ReplayDrop(43, 1, 0, 0), {}},
       {"a drop record shorter than its layout", shortDrop, {}},
+      {"a window message as the window's writer makes it",
+       UIWindow::MakeReplayWindowMessageEvent(41, kWndMsgRefresh, 5, 6, 7, 8),
+       {"41 msg 60 5 6 7 8"}},
+      {"a window's fields as its writer makes them pass by",
+       UIWindow::MakeReplayFieldsEvent(41, "abc", 3),
+       {}},
       {"kinds 908 and 910 to 912", ReplayEvent(910, {41, 1, 2, 3, 4}), {}},
       {"a kind past 914", ReplayEvent(999, {41, 1, 2, 3, 4}), {}},
   };
@@ -183,12 +191,47 @@ TEST_F(ReplayEventsTest, AmountDropsArePairsOfTargetAndSourceWindows) {
   struct Case {
     int target, source;
     bool asks;
+    bool asksWithMoveAll;  // while the shop windows' move-all box is ticked
   };
-  const Case cases[] = {{8, 6, true},    {8, 7, false}, {22, 5, true},   {23, 3, true},   {161, 3, true},
-                        {24, 3, true},   {33, 9, true}, {44, 22, true},  {178, 12, true}, {184, 6, true},
-                        {184, 5, false}, {7, 6, false}, {185, 4, false}, {175, 21, true}, {42, 11, false}};
-  for (const Case& c : cases)
-    EXPECT_EQ(mode->IsAmountDrop(c.target, c.source), c.asks) << c.target << " from " << c.source;
+  const Case cases[] = {
+      {8, 6, true, true},   {8, 7, false, false},   {22, 5, true, false},  {22, 4, true, false},
+      {23, 3, true, true},  {161, 3, true, true},   {24, 3, true, false},  {33, 9, true, true},
+      {44, 22, true, true}, {178, 12, true, true},  {184, 6, true, true},  {184, 5, false, false},
+      {7, 6, false, false}, {185, 4, false, false}, {175, 21, true, true}, {42, 11, false, false},
+      {160, 4, true, true}, {24, 4, false, false},
+  };
+  UIWindowMgr& windows = *UIWindowMgr::GetInstance();
+  for (const std::int32_t moveAll : {0, 1, -1}) {
+    windows.moveAllFlag = moveAll;
+    for (const Case& c : cases)
+      EXPECT_EQ(mode->IsAmountDrop(c.target, c.source), moveAll ? c.asksWithMoveAll : c.asks)
+          << c.target << " from " << c.source << " move-all " << moveAll;
+  }
+  windows.moveAllFlag = 0;
+}
+
+TEST_F(ReplayEventsTest, AReplayedDropOntoTheShopAsksNoAmountOnceTheMoveAllBoxCameBack) {
+  StartLoop();
+  UIWindowMgr& windows = *UIWindowMgr::GetInstance();
+  windows.moveAllFlag = 0;
+  const auto drop = [&] {
+    mode->m_amountDropPending = 0;
+    LoopReplay replay(connection);
+    replay.state = ReplayState::kPlaying;
+    replay.due.push_back(ReplayDrop(22, 4, 0, 0));
+    Pass();
+    return mode->m_amountDropPending != 0;
+  };
+  EXPECT_TRUE(drop());
+  // The playback's window chunk 19 brings the box's state back as it stood when recording began.
+  std::vector<std::uint8_t> chunk = MakeReplayRecord(kShopChunkBegin, nullptr, 0);
+  const std::uint8_t ticked[4] = {1, 0, 0, 0};
+  AppendBytes(chunk, MakeReplayRecord(kMoveAllRecord, ticked, 4));
+  AppendBytes(chunk, MakeReplayRecord(kShopChunkEnd, nullptr, 0));
+  ASSERT_GE(windows.RestoreReplaySnapshot(19, chunk), 0);
+  ASSERT_EQ(windows.moveAllFlag, 1);
+  EXPECT_FALSE(drop());
+  windows.moveAllFlag = 0;
 }
 
 TEST_F(ReplayEventsTest, TheDropAndTextRecordsKeepTheirLayout) {

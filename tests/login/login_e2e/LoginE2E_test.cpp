@@ -59,7 +59,7 @@ std::string ClientInfoXml(const char* service, int port, bool hideList, bool enc
 struct NoReplay : IReplayLink {
   NoReplay() { SetReplayLink(this); }
   ~NoReplay() override { SetReplayLink(nullptr); }
-  int Open(int mode) override {
+  int Open(int mode, int = 0, const int* = nullptr) override {
     opened.push_back(mode);
     return 0;
   }

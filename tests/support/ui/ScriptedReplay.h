@@ -58,7 +58,7 @@ struct ScriptedReplay : IReplayLink {
     selected = std::min(index, GetFileCount() - 1);
     return true;
   }
-  int Open(int mode) override {
+  int Open(int mode, int = 0, const int* = nullptr) override {
     opens.push_back(mode);
     if (selected < 0 || selected >= GetFileCount()) return 0;
     const File& f = listed[static_cast<std::size_t>(selected)];
