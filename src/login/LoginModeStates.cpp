@@ -123,9 +123,9 @@ const char* SubStateName(int state) {
     case 27:
       return "replay file choice";
     case 28:
-      return "replay playback";
-    case 29:
       return "replay start";
+    case 29:
+      return "replay notice";
     case 30:
       return "map-state choice";
     case 31:
