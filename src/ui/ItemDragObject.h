@@ -23,6 +23,14 @@ struct ItemDragObject {
   std::int32_t itemType = 0;
   std::uint8_t identified = 0;
   std::int32_t optionCount = 0;  // options in use (0 to 5)
+  // Set when a drag starts in a window: the slot value it was picked from, the item record's two
+  // values after its count, its refine level and cards, and a skill's level. The drop event keeps none
+  // of them.
+  std::int32_t slotValue = 0;
+  std::int32_t price = 0, price2 = 0;
+  std::int32_t refine = 0;
+  std::uint32_t cards[4] = {};
+  std::int32_t level = 0;
 };
 
 // The item-drop event (kind 901), 401 bytes: u16 0x08AE, u16 901, u16 401; u32 window id at 6, u32 x

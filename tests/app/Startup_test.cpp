@@ -381,7 +381,7 @@ TEST(Startup, ReplaySkipsSocketsAndStartsInReplaySubState) {
   EXPECT_EQ(run.sockets.startCalls, 0);
   EXPECT_TRUE(ReplayPlayback);
   // The login mode started in the replay's sub-state and set the global back for later logins.
-  EXPECT_TRUE(run.f.trace.Logged("login sub-state 29 replay start"));
+  EXPECT_TRUE(run.f.trace.Logged("login sub-state 29 replay notice"));
   EXPECT_EQ(FirstLoginSubState, 3);
   EXPECT_TRUE(run.f.boxes.shown.empty()) << BoxTexts(run.f.boxes);
 }

@@ -34,6 +34,7 @@ class CAbleToMakeEffect;
 class CGameActor;
 class GameRequest;
 class PacketView;
+struct InventoryItem;
 struct StandingActorInfo;
 struct AttackRecord;
 class C3dAttr;
@@ -406,6 +407,11 @@ class CGameMode : public CMode, public IGameModeLink {
   // ---- Lifecycle helpers ----
   const char* GetWorldName() const { return m_worldName; }
   void ClearDragObject();
+  // A drag starts in a window: the amount window hides and the drag record is filled from the item (an
+  // item of index 0 leaves it empty) or from the skill.
+  void BeginItemDrag(int sourceWindow, const InventoryItem& item, int count, int slotValue);
+  void BeginSkillDrag(int sourceWindow, int skillId, const char* skillName, int level, int slotValue);
+  void HideAmountWindow();  // the amount window (15), when it is open
   void CreateMousePointer();
   // The map loaded again for the same map: new objects, player and mouse pointer, the camera on the
   // player.

@@ -4,8 +4,10 @@
 // (130, 153), the cart change (154), repair (175), refine (183) and request 0x025B (208). Equip, unequip
 // and drop keep 2,000 ms between requests; use and drop wait for their reply (the pending flags the
 // item handlers clear).
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "actor/GameActor.h"
 #include "core/CoreGlobals.h"
@@ -17,7 +19,9 @@
 #include "game/requests/GameRequest.h"
 #include "platform/api/Clock.h"
 #include "state/ClientState.h"
+#include "state/ItemTables.h"
 #include "state/OptionBits.h"
+#include "state/SkillQueries.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
@@ -301,8 +305,7 @@ std::int64_t CGameMode::MsgEndDrag(const GameMessage&) {
   m_dragObject.sourceWindow = kDragNone;
   m_dragObject.index = 0;
   m_dragObject.count = 0;
-  if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
-    if (UIWindow* amount = windows->GetWindow(kItemDropCntWnd)) amount->SetShow(false);
+  HideAmountWindow();
   return 0;
 }
 
@@ -314,6 +317,60 @@ bool CGameMode::RefuseHeldItemDrop() {
   WindowMgrLink().RunModalMessageBox(GetMessageText(kTextHeldEgg), kBoxKindOk,
                                      GetMessageText(kTextHeldEggTitle));
   return true;
+}
+
+void CGameMode::BeginItemDrag(int sourceWindow, const InventoryItem& item, int count, int slotValue) {
+  HideAmountWindow();
+  ClearDragObject();
+  if (item.index == 0) return;
+  DragObject& drag = m_dragObject;
+  drag.sourceWindow = sourceWindow;
+  drag.kind = 0;
+  // The inventory index is the dragged id; the drop code reads it as the index.
+  drag.id = item.index;
+  drag.index = item.index;
+  drag.count = count;
+  drag.slotValue = slotValue;
+  drag.itemType = item.type;
+  drag.location = static_cast<std::int32_t>(item.location);
+  drag.price = item.price;
+  drag.price2 = item.price2;
+  drag.identified = item.identified;
+  drag.refine = item.refine;
+  std::copy(std::begin(item.card), std::end(item.card), std::begin(drag.cards));
+  drag.name = item.itemId;
+  const ItemTableEntry& entry = FindItemTableEntry(item.GetItemIdNumber());
+  const char* shown = item.identified ? entry.name : entry.unidName;
+  drag.displayName = shown ? shown : "";
+  drag.optionCount = item.optionCount >= 0 && item.optionCount <= kMaxItemOptions ? item.optionCount : 0;
+  for (int i = 0; i < drag.optionCount; ++i) {
+    const ItemOption& option = item.options[i];
+    const auto value = static_cast<std::uint16_t>(option.value);
+    const std::uint8_t bytes[5] = {
+        static_cast<std::uint8_t>(option.id & 0xFF), static_cast<std::uint8_t>(option.id >> 8),
+        static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8), option.param};
+    std::memcpy(drag.options[i], bytes, sizeof bytes);
+  }
+}
+
+void CGameMode::BeginSkillDrag(int sourceWindow, int skillId, const char* skillName, int level,
+                               int slotValue) {
+  HideAmountWindow();
+  ClearDragObject();
+  DragObject& drag = m_dragObject;
+  drag.sourceWindow = sourceWindow;
+  drag.kind = kDragKindSkill;
+  drag.id = skillId;
+  drag.displayName = QuerySkillName(skillId);
+  drag.name = skillName ? skillName : "";
+  drag.skillName = drag.name;
+  drag.level = level;
+  drag.slotValue = slotValue;
+}
+
+void CGameMode::HideAmountWindow() {
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
+    if (UIWindow* amount = windows->GetWindow(kItemDropCntWnd)) amount->SetShow(false);
 }
 
 std::int64_t CGameMode::MsgDragByName(const GameMessage& message) {

@@ -11,6 +11,8 @@
 #include "actor/Player.h"
 #include "game/packets/ItemsTest.h"
 #include "state/ClientState.h"
+#include "state/ItemTables.h"
+#include "state/SkillQueries.h"
 #include "support/ScopedValue.h"
 #include "world/World.h"
 
@@ -375,6 +377,77 @@ TEST_F(ItemRequestsTest, DragByNameAndTheLoadCheck) {
   EXPECT_FALSE(CGameMode::IsItemId990To993(994));
   EXPECT_TRUE(CGameMode::IsItemId994To997(997));
   EXPECT_FALSE(CGameMode::IsItemId994To997(998));
+}
+
+// A drag started in a window fills the drag record from the item (or the skill) and hides the amount
+// window; the drop that follows sends what was picked up.
+TEST_F(ItemRequestsTest, ADragStartedInAWindowCarriesTheItemOrTheSkillToTheDrop) {
+  constexpr int kFromInventory = 1, kFromQuickSlot = 16;  // the drag record's source codes
+  StartWithPlayer();
+  Hold(2, 501, 1);
+  OpenWindow(kItemWnd);
+  UIWindowMgr::GetInstance()->GetWindow(kItemWnd)->SetShow(false);  // open, but not under the cursor
+  OpenWindow(kItemDropCntWnd);
+  InventoryItem item;
+  item.index = 2;
+  item.SetItemId(501);
+  item.type = 0;
+  item.location = 0x10;
+  item.price = 11;
+  item.price2 = 12;
+  item.identified = 1;
+  item.refine = 4;
+  item.card[0] = 4001;
+  item.card[3] = 4004;
+  item.optionCount = 2;
+  item.options[0] = {0x0102, -2, 7};
+  item.options[1] = {0x0A0B, 300, 0};
+  mode->BeginItemDrag(kFromInventory, item, 1, 9);
+  EXPECT_FALSE(UIWindowMgr::GetInstance()->GetWindow(kItemDropCntWnd)->IsShown());
+  const DragObject& drag = mode->m_dragObject;
+  EXPECT_EQ(drag.sourceWindow, kFromInventory);
+  EXPECT_EQ(drag.kind, 0);
+  EXPECT_EQ(drag.id, 2);
+  EXPECT_EQ(drag.index, 2);
+  EXPECT_EQ(drag.count, 1);
+  EXPECT_EQ(drag.slotValue, 9);
+  EXPECT_EQ(drag.location, 0x10);
+  EXPECT_EQ(drag.price, 11);
+  EXPECT_EQ(drag.price2, 12);
+  EXPECT_EQ(drag.refine, 4);
+  EXPECT_EQ(drag.cards[0], 4001u);
+  EXPECT_EQ(drag.cards[3], 4004u);
+  EXPECT_EQ(drag.name, "501");
+  const char* shown = FindItemTableEntry(501).name;
+  EXPECT_EQ(drag.displayName, shown ? shown : "");
+  ASSERT_EQ(drag.optionCount, 2);
+  const std::uint8_t first[5] = {0x02, 0x01, 0xFE, 0xFF, 7}, second[5] = {0x0B, 0x0A, 0x2C, 0x01, 0};
+  EXPECT_EQ(std::memcmp(drag.options[0], first, 5), 0);
+  EXPECT_EQ(std::memcmp(drag.options[1], second, 5), 0);
+  Msg(17, 600, 500);
+  ASSERT_EQ(connection.sent.size(), 1u);
+  EXPECT_EQ(connection.sent[0], Req({0x63, 0x03, 0x02, 0x00, 0x01, 0x00}));
+
+  // An item of index 0 leaves the record empty; an option count out of range takes no options.
+  item.index = 0;
+  mode->BeginItemDrag(kFromInventory, item, 1, 0);
+  EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+  EXPECT_EQ(mode->m_dragObject.id, 0);
+  item.index = 2;
+  item.optionCount = 6;
+  mode->BeginItemDrag(kFromInventory, item, 1, 0);
+  EXPECT_EQ(mode->m_dragObject.optionCount, 0);
+
+  mode->BeginSkillDrag(kFromQuickSlot, 28, "AL_HEAL", 10, 3);
+  EXPECT_EQ(drag.kind, 1);
+  EXPECT_EQ(drag.id, 28);
+  EXPECT_EQ(drag.index, 0);
+  EXPECT_EQ(drag.name, "AL_HEAL");
+  EXPECT_EQ(drag.skillName, "AL_HEAL");
+  EXPECT_EQ(drag.displayName, QuerySkillName(28));
+  EXPECT_EQ(drag.level, 10);
+  EXPECT_EQ(drag.slotValue, 3);
+  EXPECT_EQ(drag.refine, 0) << "the item's values went with the item drag";
 }
 
 }  // namespace
