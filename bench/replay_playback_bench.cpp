@@ -46,6 +46,20 @@ double TimedRun(const std::string& folder, const std::string& args) {
   return run.status == 0 ? s : -1.0;
 }
 
+// Times the two runs in every iteration of the benchmark; false (the benchmark skipped) when one failed.
+bool TimedPair(benchmark::State& state, const std::string& folder, const std::string& longArgs,
+               const std::string& shortArgs, double& longRun, double& shortRun) {
+  for (auto _ : state) {
+    longRun = TimedRun(folder, longArgs);
+    shortRun = TimedRun(folder, shortArgs);
+    if (longRun < 0 || shortRun < 0) {
+      state.SkipWithError("a run failed");
+      return false;
+    }
+  }
+  return true;
+}
+
 // A playback at step 20 (1,206 passes) against one at step 200 (121 passes): the difference is the cost
 // of the passes between them.
 void ReplayPlaybackPass(benchmark::State& state) {
@@ -55,14 +69,9 @@ void ReplayPlaybackPass(benchmark::State& state) {
     return;
   }
   double full = 0, coarse = 0;
-  for (auto _ : state) {
-    full = TimedRun(f.folder.Path(), "replay play Replay/TestServer.vrf --step 20");
-    coarse = TimedRun(f.folder.Path(), "replay play Replay/TestServer.vrf --step 200");
-    if (full < 0 || coarse < 0) {
-      state.SkipWithError("replay play failed");
-      return;
-    }
-  }
+  if (!TimedPair(state, f.folder.Path(), "replay play Replay/TestServer.vrf --step 20",
+                 "replay play Replay/TestServer.vrf --step 200", full, coarse))
+    return;
   const int passes = kRecordingMs / 20 + 1, coarsePasses = kRecordingMs / 200 + 1;
   state.counters["x real time"] = kRecordingMs / 1000.0 / full;
   state.counters["us per pass"] = (full - coarse) * 1e6 / (passes - coarsePasses);
@@ -103,14 +112,9 @@ void LiveGamePassWithActors(benchmark::State& state) {
     }
   }
   double longRun = 0, shortRun = 0;
-  for (auto _ : state) {
-    longRun = TimedRun(f.folder.Path(), "game run --frames 1400 actors.txt");
-    shortRun = TimedRun(f.folder.Path(), "game run --frames 200 actors.txt");
-    if (longRun < 0 || shortRun < 0) {
-      state.SkipWithError("game run failed");
-      return;
-    }
-  }
+  if (!TimedPair(state, f.folder.Path(), "game run --frames 1400 actors.txt",
+                 "game run --frames 200 actors.txt", longRun, shortRun))
+    return;
   state.counters["us per pass"] = (longRun - shortRun) * 1e6 / 1200;
 }
 BENCHMARK(LiveGamePassWithActors)->Unit(benchmark::kMillisecond)->Iterations(3);
