@@ -28,6 +28,12 @@ void UITransBalloonText::AddText(const char* text, std::uint32_t gdiColour) {
   Fit();
 }
 
+void UITransBalloonText::SetLinesAndColor(const std::vector<std::string>& lines, std::uint32_t gdiColour) {
+  lines_.clear();
+  for (const std::string& text : lines) lines_.push_back(Line{text, "", gdiColour & 0xFFFFFFu, true});
+  Fit();
+}
+
 void UITransBalloonText::SetLineWidth(std::int16_t maxBytes) {
   lineBytes_ = maxBytes > 0 ? maxBytes : kDefaultLineBytes;
   if (!source_.empty()) {

@@ -26,6 +26,9 @@ class UITransBalloonText : public UIWindow {
   void SetTextAndColor(const char* text, std::uint32_t gdiColour);
   // Appends one line in a GDI colour.
   void AddText(const char* text, std::uint32_t gdiColour);
+  // The lines, each in that GDI colour, in place of the lines there were. Sized once: a long notice
+  // given line by line would make a new surface, one line taller, for every line.
+  void SetLinesAndColor(const std::vector<std::string>& lines, std::uint32_t gdiColour);
   // A new wrap width; the last text given to SetText is laid out again with it.
   void SetLineWidth(std::int16_t maxBytes);
   // Replaces the text of one line (nothing outside the lines).

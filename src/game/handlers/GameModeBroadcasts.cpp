@@ -110,8 +110,7 @@ void CGameMode::FillNoticeBalloon(UITransBalloonText& balloon, const std::string
   std::vector<std::string> pieces;
   SplitTextByLength(line.c_str(), pieces, kNoticePieceBytes);
   if (pieces.empty()) pieces.emplace_back();
-  balloon.SetTextAndColor(pieces.front().c_str(), colour);
-  for (std::size_t i = 1; i < pieces.size(); ++i) balloon.AddText(pieces[i].c_str(), colour);
+  balloon.SetLinesAndColor(pieces, colour);
 }
 
 int CGameMode::BroadcastBalloonY() const {

@@ -235,6 +235,12 @@ TEST_F(TextWrap, BalloonLinesAndSize) {
   EXPECT_EQ(balloon.Width(), 5 * 6 + 8);
   balloon.SetTextAndColor("one line only, however long it is, it stays one line", 0xFF);
   EXPECT_EQ(balloon.LineCount(), 1);
+  // Lines given at once replace the lines, sized as if added one by one.
+  balloon.SetLinesAndColor({"ab", "abcdef", ""}, 0x00FF00);
+  ASSERT_EQ(balloon.LineCount(), 3);
+  EXPECT_EQ(balloon.GetLine(1), "abcdef");
+  EXPECT_EQ(balloon.Width(), 6 * 6 + 8);
+  EXPECT_EQ(balloon.Height(), 3 * 14 + 6);
   // The background goes to the window manager's translucent box; the mouse passes through.
   balloon.Move(30, 40);
   balloon.SetBackColor(0x88000000);
