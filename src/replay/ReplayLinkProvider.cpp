@@ -45,6 +45,9 @@ bool CReplayLinkProvider::ReadNextRecord(std::uint8_t* buffer, std::size_t size,
   }
   return true;
 }
+std::uint32_t CReplayLinkProvider::CatchUpToNextRecord() {
+  return stream_.CatchUpToNextRecord();
+}
 void CReplayLinkProvider::FinishPacketPass() {
   stream_.ApplySeek();
 }

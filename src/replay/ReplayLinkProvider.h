@@ -19,6 +19,7 @@ class CReplayLinkProvider : public IReplayLink {
   void KeepLatestPacket(std::uint16_t id, std::uint16_t length, const std::uint8_t* bytes) override;
   bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id,
                       std::uint16_t& length) override;
+  std::uint32_t CatchUpToNextRecord() override;
   void FinishPacketPass() override;
 
   void ScanReplayFolder() override;

@@ -652,16 +652,22 @@ bool CReplayStream::PayloadFits(const std::uint8_t* payload, std::size_t n) {
   return false;
 }
 
+bool CReplayStream::PeekNextRecord() {
+  if (recordIndex_ >= info.recordCount) return false;
+  if (pending_.valid) return true;
+  std::uint8_t head[kRecordHeaderSize];
+  if (!ReadAt(position_, head, sizeof head)) return false;
+  pending_ = {true, Get32(head), Get32(head + 4), Get16(head + 8)};
+  return true;
+}
+
 bool CReplayStream::ReadNextRecord(std::span<std::uint8_t> buffer, std::uint16_t& id) {
   if (state_ != ReplayState::kPlaying || !file_ || buffer.size() < kMaxPayload) return false;
   for (;;) {
-    if (recordIndex_ >= info.recordCount) return false;
-    if (!pending_.valid) {
-      std::uint8_t head[kRecordHeaderSize];
-      if (!ReadAt(position_, head, sizeof head)) return false;
-      pending_ = {true, Get32(head), Get32(head + 4), Get16(head + 8)};
-    }
-    if (clock < 0 || static_cast<std::uint32_t>(clock) < pending_.time) return false;
+    if (!PeekNextRecord()) return false;
+    // A seek's pass delivers everything up to its target.
+    const std::int32_t due = seekHold_ ? pendingClock_ : clock;
+    if (due < 0 || static_cast<std::uint32_t>(due) < pending_.time) return false;
     const std::uint16_t n = pending_.length;
     if (n != 0 && !ReadAt(static_cast<std::uint64_t>(position_) + kRecordHeaderSize, buffer.data(), n))
       return false;
@@ -678,6 +684,8 @@ bool CReplayStream::ReadNextRecord(std::span<std::uint8_t> buffer, std::uint16_t
     id = Get16(buffer.data());
     deliveredFrames_ = pending_.frames;
     deliveredTime_ = pending_.time;
+    // While a seek catches up, the record meets the clock it was made at.
+    if (seekHold_) clock = static_cast<std::int32_t>(pending_.time);
     return true;
   }
 }
@@ -734,13 +742,37 @@ std::uint32_t CReplayStream::SeekTargetOf(int newPosition, int currentPosition) 
 }
 
 void CReplayStream::SetSeekTarget(std::uint32_t targetMs) {
+  // The catch-up starts where the playback stands (a second press before the pass keeps that start).
+  if (!seekHold_) catchUpAt_ = std::max(clock, 0);
   seekHold_ = true;
   clock = pendingClock_ =
       static_cast<std::int32_t>(std::min<std::uint32_t>(targetMs, std::numeric_limits<std::int32_t>::max()));
 }
 
+std::uint32_t CReplayStream::MoveGameTimeTo(std::int32_t to) {
+  if (to <= catchUpAt_) return 0;
+  const auto span = static_cast<std::uint32_t>(to - catchUpAt_);
+  catchUpAt_ = to;
+  // The playback at this speed would have taken span / speed of the clock port's time; one move stays
+  // within half the clock's range so that every signed time comparison still holds.
+  const double ms = std::trunc(static_cast<double>(span) * TimeScale(speed));
+  plat::AdvanceTime(static_cast<std::uint32_t>(std::clamp(ms, 0.0, 2147483647.0)));
+  return span;
+}
+
+std::uint32_t CReplayStream::CatchUpToNextRecord() {
+  if (!seekHold_ || state_ != ReplayState::kPlaying || !file_ || !PeekNextRecord()) return 0;
+  if (pendingClock_ < 0 || static_cast<std::uint32_t>(pendingClock_) < pending_.time) return 0;
+  const auto at = static_cast<std::int32_t>(
+      std::min<std::uint32_t>(pending_.time, std::numeric_limits<std::int32_t>::max()));
+  const std::uint32_t span = MoveGameTimeTo(at);
+  if (span) clock = at;
+  return span;
+}
+
 void CReplayStream::ApplySeek() {
-  if (!seekHold_) return;
+  if (!seekHold_ || state_ == ReplayState::kPlayingHeld) return;
+  MoveGameTimeTo(pendingClock_);
   clock = pendingClock_;
   pendingClock_ = 0;
   lastTime_ = Now();

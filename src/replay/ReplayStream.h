@@ -111,7 +111,16 @@ class CReplayStream {
   // recording; 0 (no seek) unless the new one lies ahead; 990 thousandths at most.
   std::uint32_t SeekTargetOf(int newPosition, int currentPosition) const;
   void SeekForward(std::uint32_t targetMs);
+  // Holds the clock for a seek: the pass delivers every record up to the target (the clock reading
+  // each one's own time while it is delivered), and ApplySeek then puts the clock on the target.
   void SetSeekTarget(std::uint32_t targetMs);
+  // While a seek catches up: when the next record due before the target was made later than the game
+  // has been brought to, the game's time (the clock port) moves on by that span as the playback at this
+  // speed would have taken it, and the span in replay milliseconds is answered (0 when nothing moved).
+  // The caller then processes the world as the passes between the two records would have.
+  std::uint32_t CatchUpToNextRecord();
+  // The end of a seek's pass: the game's time moves on to the target and the clock stands there. A
+  // playback held over a map change of the catch-up stays held and catches up in the next map.
   void ApplySeek();
   void SpeedUp();
   void SlowDown();
@@ -159,6 +168,10 @@ class CReplayStream {
   std::int32_t ScanLastRecordTime();
   // Whether a payload agrees with the packet table's length rule for its id.
   static bool PayloadFits(const std::uint8_t* payload, std::size_t n);
+  // Reads the header of the next record into pending_ unless it is there; false when there is none.
+  bool PeekNextRecord();
+  // During a seek: the game's time moves on from catchUpAt_ to the replay time `to` at this speed.
+  std::uint32_t MoveGameTimeTo(std::int32_t to);
 
   struct Pending {
     bool valid = false;
@@ -176,6 +189,7 @@ class CReplayStream {
   std::uint32_t recordIndex_ = 0;
   bool seekHold_ = false;
   std::int32_t pendingClock_ = 0;
+  std::int32_t catchUpAt_ = 0;  // during a seek: the replay time the game's time has been brought to
   std::uint32_t periodicCalls_ = 0;
   std::uint32_t skipped_ = 0;
   const char* error_ = "";

@@ -22,6 +22,9 @@ void IReplayLink::KeepLatestPacket(std::uint16_t, std::uint16_t, const std::uint
 bool IReplayLink::ReadNextRecord(std::uint8_t*, std::size_t, std::uint16_t&, std::uint16_t&) {
   return false;
 }
+std::uint32_t IReplayLink::CatchUpToNextRecord() {
+  return 0;
+}
 void IReplayLink::FinishPacketPass() {}
 
 void IReplayLink::ScanReplayFolder() {}

@@ -105,6 +105,10 @@ class IReplayLink {
   // 65,536 at least) and gives its id and length; false when none is due.
   virtual bool ReadNextRecord(std::uint8_t* buffer, std::size_t size, std::uint16_t& id,
                               std::uint16_t& length);
+  // While a seek catches up, before the next record is read: when that record was made later than the
+  // game has been brought to, the game's time moves on to it and the span (replay ms) is answered; the
+  // game mode then processes its world as the passes between the records would have. 0: nothing moved.
+  virtual std::uint32_t CatchUpToNextRecord();
   // Once at the end of every packet-loop pass: a clock value held back by a seek becomes the current one.
   virtual void FinishPacketPass();
 

@@ -173,6 +173,90 @@ TEST_F(ReplayPlaybackTest, SeekWithoutMapChangeKeepsThePosition) {
   EXPECT_EQ((std::vector<std::uint16_t>{0x0087, 0x0087}), Pass());
 }
 
+// A seek's pass catches up record by record: before each record made later than the last, the game's
+// time moves on by the span as the playback at its speed would have taken it, and the record meets the
+// clock it was made at; records of one time come in one step; the end of the pass puts the clock on
+// the target and the game's time with it.
+TEST_F(ReplayPlaybackTest, ASeekCatchesUpRecordByRecord) {
+  struct Step {
+    std::uint32_t span;   // what the catch-up answered before the record
+    std::int32_t clock;   // the clock while the record is delivered
+    std::uint32_t moved;  // the game's time moved so far
+  };
+  struct Row {
+    const char* what;
+    float speed;
+    std::vector<Step> steps;
+    std::uint32_t movedAtEnd;
+  };
+  // Records at 0, 100, 200, 200, 400 and 600; the seek from 0 to 450.
+  const Row rows[] = {
+      {"speed 1", 1, {{100, 100, 100}, {100, 200, 200}, {0, 200, 200}, {200, 400, 400}}, 450},
+      {"speed 4", 4, {{100, 100, 25}, {100, 200, 50}, {0, 200, 50}, {200, 400, 100}}, 112},
+      {"speed 0.5", 0.5f, {{100, 100, 200}, {100, 200, 400}, {0, 200, 400}, {200, 400, 800}}, 900},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ASSERT_TRUE(Load(Timed({0, 100, 200, 200, 400, 600}, 1000)));
+    stream_.speed = row.speed;
+    EXPECT_EQ((std::vector<std::uint16_t>{0x0087}), Pass());
+    const std::uint32_t start = plat::TimeGetTime() - clock_.NowMs();
+    stream_.SeekForward(450);
+    stream_.SetSeekTarget(450);
+    std::uint16_t id = 0;
+    for (const Step& step : row.steps) {
+      EXPECT_EQ(step.span, stream_.CatchUpToNextRecord());
+      ASSERT_TRUE(stream_.ReadNextRecord(buffer_, id));
+      EXPECT_EQ(step.clock, stream_.clock);
+      EXPECT_EQ(step.moved, plat::TimeGetTime() - clock_.NowMs() - start);
+    }
+    // The record at 600 lies past the target: nothing moves and nothing comes.
+    EXPECT_EQ(0u, stream_.CatchUpToNextRecord());
+    EXPECT_FALSE(stream_.ReadNextRecord(buffer_, id));
+    stream_.ApplySeek();
+    EXPECT_FALSE(stream_.SeekHold());
+    EXPECT_EQ(450, stream_.clock);
+    EXPECT_EQ(row.movedAtEnd, plat::TimeGetTime() - clock_.NowMs() - start);
+    // The playback goes on from the target at the game's time.
+    clock_.Advance(100);
+    EXPECT_EQ((std::vector<std::uint16_t>{}), Pass());
+    EXPECT_EQ(450 + static_cast<std::int32_t>(100 * row.speed), stream_.clock);
+    stream_.SetState(ReplayState::kIdle);
+  }
+}
+
+// A map change met while a seek catches up holds the playback: the seek stays held (no clock step,
+// the time at the map change) and goes on catching up in the next map's passes.
+TEST_F(ReplayPlaybackTest, ASeekCatchesUpOverAMapChange) {
+  vrf::Fixture f = Timed({0, 100, 200, 300}, 1000);
+  f.records[1].payload = vrf::Packet(0x0091, 22);
+  ASSERT_TRUE(Load(f));
+  EXPECT_EQ((std::vector<std::uint16_t>{0x0087}), Pass());
+  stream_.SeekForward(250);
+  stream_.SetSeekTarget(250);
+  EXPECT_EQ(100u, stream_.CatchUpToNextRecord());
+  std::uint16_t id = 0;
+  ASSERT_TRUE(stream_.ReadNextRecord(buffer_, id));
+  EXPECT_EQ(0x0091, id);
+  stream_.SetState(ReplayState::kPlayingHeld);  // as the map change's handler does
+  EXPECT_EQ(0u, stream_.CatchUpToNextRecord());
+  EXPECT_FALSE(stream_.ReadNextRecord(buffer_, id));
+  stream_.ApplySeek();
+  clock_.Advance(500);  // the next map loads
+  EXPECT_TRUE(stream_.Advance());
+  EXPECT_TRUE(stream_.SeekHold());
+  EXPECT_EQ(100, stream_.clock);
+  stream_.SetState(ReplayState::kPlaying);  // the map is entered
+  EXPECT_EQ(100u, stream_.CatchUpToNextRecord());
+  ASSERT_TRUE(stream_.ReadNextRecord(buffer_, id));
+  EXPECT_EQ(200, stream_.clock);
+  EXPECT_FALSE(stream_.ReadNextRecord(buffer_, id));
+  stream_.ApplySeek();
+  EXPECT_FALSE(stream_.SeekHold());
+  EXPECT_EQ(250, stream_.clock);
+  EXPECT_EQ(250u, plat::TimeGetTime() - clock_.NowMs());
+}
+
 TEST_F(ReplayPlaybackTest, SeekTargets) {
   struct Row {
     std::int32_t total;

@@ -6,7 +6,8 @@
 #                tests/replay/testserver.expected; on a difference the first differing frame is printed
 #                with both lines, and the whole output stays in WORK/actual.txt.
 #   timing:      the record lines of --per-record at speed 1, at speed 4 and with --seek 500@20 are the
-#                same, and so are the end's records and checksum and the set of actors.
+#                same, and so are the end's records and checksum and the end's actor lines (id, job,
+#                cell, direction, action; at speed 4 the cell of an actor walking in both runs aside).
 #   smoke:       in a folder that scripts/prepare-workdir.sh filled (which copies the recording in as
 #                "TestServer.vrf"), `velmoria --headless --trace --input tests/replay/play.input "id: pw:
 #                1vel1 Replay"` plays it from window 186 at speed 4 to its end and quits: status 0, no
@@ -59,15 +60,22 @@ case "$mode" in
     play speed4.txt --per-record --speed 4
     play seek.txt --per-record --seek 500@20
     grep -q '^record ' speed1.txt || fail "no record was dispatched"
+    # The record lines, the end's records and checksum, and the end's actor lines whole. At speed 4 an
+    # actor still walking at the end may stand on another cell of its path: the last pass covers 80 ms
+    # of the recording there instead of 20, and the walk's fixed lead on the server clock (72 ms of the
+    # game's time) is four times as long in the recording's time.
     summary() {
       grep '^record ' "$1"
       grep '^end frame ' "$1" | sed 's/^end frame [0-9]* //'
-      sed -n '/^end frame /,$p' "$1" | awk '/^actor / {print "actor", $2}'
+      sed -n '/^end frame /,$p' "$1" | grep '^actor ' |
+        if [[ $2 == walking-cell ]]; then sed 's/ cell [0-9-]*,[0-9-]* \(dir [0-9]* action 8\)$/ cell walking \1/'; else cat; fi
     }
-    summary speed1.txt >speed1.sum
     for run in speed4 seek; do
-      summary "$run.txt" >"$run.sum"
-      cmp -s speed1.sum "$run.sum" || fail "$run differs from speed 1: $(diff speed1.sum "$run.sum" | head -6)"
+      rule=whole
+      [[ $run == speed4 ]] && rule=walking-cell
+      summary speed1.txt $rule >"speed1-$run.sum"
+      summary "$run.txt" $rule >"$run.sum"
+      cmp -s "speed1-$run.sum" "$run.sum" || fail "$run differs from speed 1: $(diff "speed1-$run.sum" "$run.sum" | head -6)"
     done
     ;;
   smoke)

@@ -105,7 +105,8 @@ class FixedWallClock : public plat::IWallClock {
 };
 
 // The replay link of the program with one addition: after each record the game mode's packet loop
-// dispatched (seen when the loop asks for the next one or ends its pass), the record's line.
+// dispatched (seen when the loop catches up to or asks for the next one, or ends its pass), the
+// record's line.
 class PrintingPlayLink : public CReplayLinkProvider {
  public:
   PrintingPlayLink(CReplayStream& stream, CReplayManager& manager, bool perRecord)
@@ -120,6 +121,10 @@ class PrintingPlayLink : public CReplayLinkProvider {
       pendingIndex_ = stream_.RecordIndex() - 1;
     }
     return got;
+  }
+  std::uint32_t CatchUpToNextRecord() override {
+    ReportDispatched();
+    return CReplayLinkProvider::CatchUpToNextRecord();
   }
   void FinishPacketPass() override {
     ReportDispatched();

@@ -450,6 +450,10 @@ class CGameMode : public CMode, public IGameModeLink {
   void SendPendingStatRaises();
   void UpdateChatBanNames();
   void DrawDebugLine();
+  // The logic ticks of a pass (the frame timer's whole periods since the last): effects, world, water
+  // and view; a pass without a whole period still processes the world and the view once. A replay
+  // seek's catch-up runs them between records made at different times.
+  void RunLogicTicks(int ticks);
   // The packet loop (handlers/GameModePackets.cpp): polls the connection and hands every whole packet
   // (during playback every due recorded one) to its handler through the packet table.
   void ProcessPackets();

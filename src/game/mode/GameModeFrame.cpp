@@ -80,16 +80,7 @@ void CGameMode::OnUpdate() {
     const int ticks = GetElapsedFrameTicks();
     g_frameTicks = ticks;
     ProcessInput();
-    for (int i = 0; i < ticks; ++i) {
-      EffectMgrLink().Update();
-      if (m_world) m_world->Process();
-      if (m_world && m_world->ground) m_world->ground->StepWater();
-      if (m_view) m_view->Process();
-    }
-    if (ticks == 0) {
-      if (m_world) m_world->Process();
-      if (m_view) m_view->Process();
-    }
+    RunLogicTicks(ticks);
   }
   // 5. Surfaces lost with the display come back.
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
@@ -128,6 +119,19 @@ void CGameMode::OnUpdate() {
   // 9-10. A requested screenshot, then the stat raises.
   TakeScreenshot();
   SendPendingStatRaises();
+}
+
+void CGameMode::RunLogicTicks(int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    EffectMgrLink().Update();
+    if (m_world) m_world->Process();
+    if (m_world && m_world->ground) m_world->ground->StepWater();
+    if (m_view) m_view->Process();
+  }
+  if (ticks == 0) {
+    if (m_world) m_world->Process();
+    if (m_view) m_view->Process();
+  }
 }
 
 void CGameMode::SendTickRequest(bool force) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CoreGlobals.h"
+#include "core/FrameTimer.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
 #include "core/Trace.h"
@@ -265,6 +266,12 @@ void CGameMode::ProcessPackets() {
     std::uint16_t length = 0;
     std::uint16_t id = 0;
     if (playback) {
+      // A seek's catch-up: the world goes through the time between two records made apart as the
+      // passes between them would have taken it (not inside a handler's modal box).
+      if (depth == 0 && loopFlag && replay.CatchUpToNextRecord() != 0) {
+        g_frameTicks = GetElapsedFrameTicks();
+        RunLogicTicks(g_frameTicks);
+      }
       if (!replay.ReadNextRecord(bytes, kLoopPacketBytes, id, length)) break;
     } else {
       if (!connection->ReadPacket(bytes, &length)) break;

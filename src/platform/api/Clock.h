@@ -15,8 +15,12 @@ class IClock {
 IClock& Clock();
 void SetClock(IClock* clock);
 
-// Milliseconds from the clock in use.
+// Milliseconds from the clock in use, plus every forward move AdvanceTime made since it was installed.
 std::uint32_t TimeGetTime();
+// Moves the time TimeGetTime() reads forward by `ms` for good (it never goes back): a replay's seek
+// brings the game's time as far as playing up to the target would have. Installing a clock with
+// SetClock starts again from that clock's own reading.
+void AdvanceTime(std::uint32_t ms);
 
 // Whether the clock reading `now` has reached `time` (the difference read as signed, so a wrapped
 // clock still compares right).

@@ -18,6 +18,7 @@ class MonotonicClock : public IClock {
 
 MonotonicClock g_monotonic;
 IClock* g_clock = &g_monotonic;
+std::uint32_t g_timeMoved = 0;  // the forward moves of AdvanceTime (wraps with the clock)
 
 }  // namespace
 
@@ -26,9 +27,13 @@ IClock& Clock() {
 }
 void SetClock(IClock* clock) {
   g_clock = clock ? clock : &g_monotonic;
+  g_timeMoved = 0;
 }
 std::uint32_t TimeGetTime() {
-  return g_clock->NowMs();
+  return g_clock->NowMs() + g_timeMoved;
+}
+void AdvanceTime(std::uint32_t ms) {
+  g_timeMoved += ms;
 }
 
 }  // namespace plat
