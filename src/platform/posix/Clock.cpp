@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <atomic>
+
 namespace plat {
 namespace {
 
@@ -18,7 +20,8 @@ class MonotonicClock : public IClock {
 
 MonotonicClock g_monotonic;
 IClock* g_clock = &g_monotonic;
-std::uint32_t g_timeMoved = 0;  // the forward moves of AdvanceTime (wraps with the clock)
+// The forward moves of AdvanceTime (wraps with the clock); read by any thread that reads the time.
+std::atomic<std::uint32_t> g_timeMoved{0};
 
 }  // namespace
 
@@ -27,13 +30,13 @@ IClock& Clock() {
 }
 void SetClock(IClock* clock) {
   g_clock = clock ? clock : &g_monotonic;
-  g_timeMoved = 0;
+  g_timeMoved.store(0, std::memory_order_relaxed);
 }
 std::uint32_t TimeGetTime() {
-  return g_clock->NowMs() + g_timeMoved;
+  return g_clock->NowMs() + g_timeMoved.load(std::memory_order_relaxed);
 }
 void AdvanceTime(std::uint32_t ms) {
-  g_timeMoved += ms;
+  g_timeMoved.fetch_add(ms, std::memory_order_relaxed);
 }
 
 }  // namespace plat
