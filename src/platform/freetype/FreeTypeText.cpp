@@ -8,8 +8,10 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -356,6 +358,13 @@ class FreeTypeTextPort : public ITextPort {
   }
 
   static constexpr unsigned kMaxGlyphSide = 4096;
+  // The eight mask bytes (0 or 1, the highest bit first) of each byte of a monochrome bitmap.
+  static constexpr std::array<std::array<std::uint8_t, 8>, 256> kMonoBits = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> bits{};
+    for (int b = 0; b < 256; ++b)
+      for (int i = 0; i < 8; ++i) bits[b][i] = static_cast<std::uint8_t>((b >> (7 - i)) & 1);
+    return bits;
+  }();
   // The largest side of a glyph box drawn at the face's current size: four ems (64 pixels at the
   // least), never past kMaxGlyphSide. Letters stay well inside it; a box of many ems is a broken
   // outline, and every glyph drawn is kept with its font, so such boxes would pile up megabytes each.
@@ -405,14 +414,15 @@ class FreeTypeTextPort : public ITextPort {
     g.mask.reset(new std::uint8_t[static_cast<std::size_t>(g.width) * g.height]);
     for (int r = 0; r < g.height; ++r) {
       const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
-      for (int c = 0; c < g.width; ++c) {
-        std::uint8_t v;
-        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
-          v = (row[c >> 3] >> (7 - (c & 7))) & 1;
-        } else {
-          v = row[c] >= 128 ? 1 : 0;
-        }
-        g.mask[static_cast<std::size_t>(r) * g.width + c] = v;
+      std::uint8_t* out = g.mask.get() + static_cast<std::size_t>(r) * g.width;
+      if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+        // Eight pixels of a monochrome row at a time, from the table of every byte's bits.
+        int c = 0;
+        for (; g.width - c >= 8; c += 8) std::memcpy(out + c, kMonoBits[row[c >> 3]].data(), 8);
+        if (c < g.width)
+          std::memcpy(out + c, kMonoBits[row[c >> 3]].data(), static_cast<std::size_t>(g.width - c));
+      } else {
+        for (int c = 0; c < g.width; ++c) out[c] = row[c] >= 128 ? 1 : 0;
       }
     }
     FinishGlyph(g);
