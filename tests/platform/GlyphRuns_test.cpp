@@ -16,7 +16,8 @@ plat::Glyph GlyphRunsRow(const std::string& picture) {
   g.width = static_cast<int>(picture.size());
   g.height = 1;
   g.mask.reset(new std::uint8_t[picture.size()]);
-  for (std::size_t i = 0; i < picture.size(); ++i) g.mask[i] = picture[i] == '.' ? 0 : picture[i] == '2' ? 2 : 1;
+  for (std::size_t i = 0; i < picture.size(); ++i)
+    g.mask[i] = picture[i] == '.' ? 0 : picture[i] == '2' ? 2 : 1;
   return g;
 }
 
