@@ -92,9 +92,17 @@ struct SmallWorld {
   }
   RecordingErrorSink errors;  // the sprite files the small world does not have
   ScopedEmptyResources resources;
+  // The sprites every input's objects load, as empty ones in memory (see DefaultSprite.h): the
+  // default one, the pointer's, the damage digits (made for every hit shown) and the root attack's.
+  // The game's archives hold them all; searched for on disk, they cost most of a run.
   struct DefaultSprite {
-    DefaultSprite() { MountDefaultSprite(); }
-  } defaultSprite;  // see DefaultSprite.h
+    DefaultSprite() {
+      MountDefaultSprite();
+      MountCursorSprite();
+      MountEmptySprite("data\\sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA", 12);  // "이팩트\숫자"
+      MountEmptySprite("data\\sprite\\\xB8\xF3\xBD\xBA\xC5\xCD\\mandragora_atk", 8);     // "몬스터\..."
+    }
+  } defaultSprite;
   plat::ScopedFakeClock clock{100000};
   RecordingSoundMgr sound;
   RecordingSkillEffectMgr effects;

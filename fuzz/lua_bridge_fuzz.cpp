@@ -20,8 +20,13 @@ namespace {
 constexpr std::uint64_t kInstructions = 200000;
 constexpr std::size_t kMemory = std::size_t{4} << 20;
 
+// The work folder, with the known script written once: a data script cannot write files (the host
+// opens no library that does), so it stays as it is for every input.
 TempWorkFolder& Folder() {
   static TempWorkFolder folder;
+  static const bool known =
+      folder.Write("known.lua", std::string("function KnownAnswer(v) return v + 1 end"));
+  FUZZ_CHECK(known);
   return folder;
 }
 
@@ -57,7 +62,6 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     FUZZ_CHECK(BudgetedStateBytes(lua.State()) <= kMemory);
     // The host goes on: a known script runs and its function answers (what the answer is, a script
     // that changed the globals' metatable may decide).
-    FUZZ_CHECK(Folder().Write("known.lua", std::string("function KnownAnswer(v) return v + 1 end")));
     lua.LoadScriptFile("known", false, true);
     int answer = 0;
     lua.CallFunction("KnownAnswer", "d>d", 41, &answer);

@@ -8,8 +8,8 @@
 // built too and checked at their edges, corners and a sample of cells (a ground with a side of 0 has
 // no cell at all, however long its other side). Since a file that large does
 // not fit a fuzz input, an input starting with 0xFF 'L' generates one: its next four bytes give the
-// width and height (up to 65 536 each, at most 16 384 cells, or any width with no rows), and the rest
-// is repeated over the surfaces and tiles. Building one takes tens of milliseconds to seconds, so such
+// width and height (up to 65 536 each, at most 4 608 cells, or any width with no rows), and the rest
+// is repeated over the surfaces and tiles. Building one takes tens of milliseconds, so such
 // inputs are kept in the target's regressions (run by ctest) rather than among the seeds the fuzzer
 // mutates.
 #include <algorithm>
@@ -28,7 +28,10 @@
 
 namespace {
 
-constexpr std::int64_t kMaxGeneratedCells = 1 << 14;
+// Past the 4 096 cells of the full walks (a row or column of up to 4 608 cells too), and small enough
+// that building one stays within a tenth of a second or so: the fuzzer finds the two bytes that ask for
+// one, and every such input is built in full.
+constexpr std::int64_t kMaxGeneratedCells = 4608;
 
 // A ground of the size the input's header asks for, its surfaces and tiles made from the rest.
 bool Generate(const std::uint8_t* data, std::size_t size, CGndRes& gnd) {

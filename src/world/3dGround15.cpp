@@ -114,6 +114,9 @@ void C3dGround15::Build(const CGndRes& gnd, const Vector3& light, const Vector3&
     return &s;
   };
 
+  // A ground with a side of 0 has no tile to walk, however long its other side (a file may claim
+  // billions of rows of no columns): the rows are not walked one by one for nothing.
+  if (cells.empty()) return;
   for (int row = 0; row < height; ++row) {
     for (int col = 0; col < width; ++col) {
       const GndTile& tile = gnd.tiles[static_cast<std::size_t>(row) * width + col];

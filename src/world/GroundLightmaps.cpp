@@ -1,6 +1,7 @@
 #include "world/GroundLightmaps.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "render/Texture.h"
 #include "res/GndRes.h"
@@ -59,12 +60,14 @@ void GroundLightmaps::Build(const CGndRes& gnd) {
   count = std::max(gnd.lightmapCount, 0);
   records.resize(static_cast<std::size_t>(count));
   atlasCount = (count + kLightmapsPerAtlas - 1) / kLightmapsPerAtlas;
-  // One atlas image, made with the first atlas and cleared for each (a ground without lightmaps makes
-  // none); it is filled once per atlas, not also when it is made.
-  std::vector<std::uint32_t> pixels;
+  // One atlas image, cleared for each atlas (a ground without lightmaps makes none). The image is the
+  // building thread's own and kept from one build to the next: a fresh block of 256 KiB is mapped from
+  // the system, faulted in page by page and unmapped again each time, which cost more than the build.
+  static thread_local std::vector<std::uint32_t> pixels;
   std::uint8_t lightmap[kLightmapBytes];
   for (int k = 0; k < atlasCount; ++k) {
-    pixels.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0u);
+    pixels.resize(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+    std::memset(pixels.data(), 0, pixels.size() * sizeof(std::uint32_t));
     for (int i = 0; i < kLightmapsPerAtlas && k * kLightmapsPerAtlas + i < count; ++i) {
       const int index = k * kLightmapsPerAtlas + i;
       gnd.GetLightmap(index, lightmap);

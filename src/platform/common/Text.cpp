@@ -3,6 +3,8 @@
 #include "platform/api/Text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -131,12 +133,18 @@ void FinishGlyph(Glyph& g) {
   for (int r = 0; r < g.height; ++r) {
     const std::uint8_t* row = g.mask.get() + static_cast<std::size_t>(r) * g.width;
     for (int c = 0; c < g.width;) {
+      // Blank pixels are skipped eight at a time, and a run ends at the next blank one.
+      std::uint64_t eight = 0;
+      if (g.width - c >= 8 && (std::memcpy(&eight, row + c, 8), eight == 0)) {
+        c += 8;
+        continue;
+      }
       if (!row[c]) {
         ++c;
         continue;
       }
-      int e = c;
-      while (e < g.width && row[e]) ++e;
+      const void* blank = std::memchr(row + c, 0, static_cast<std::size_t>(g.width - c));
+      const int e = blank ? static_cast<int>(static_cast<const std::uint8_t*>(blank) - row) : g.width;
       g.runs.push_back(
           {static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), static_cast<std::int16_t>(e - c)});
       c = e;

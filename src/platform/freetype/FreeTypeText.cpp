@@ -8,8 +8,10 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -305,7 +307,38 @@ class FreeTypeTextPort : public ITextPort {
     return face;
   }
 
-  static bool ApplySize(Font& f, FT_Face face) { return FT_Request_Size(face, &f.sizeRequest) == 0; }
+  // The size request a face was given last, kept in the face's client field and freed with the face.
+  struct AppliedSize {
+    FT_Size_RequestRec request{};
+  };
+  static void FreeAppliedSize(void* object) {
+    const FT_Face face = static_cast<FT_Face>(object);
+    delete static_cast<AppliedSize*>(face->generic.data);
+    face->generic.data = nullptr;
+  }
+  static bool SameRequest(const FT_Size_RequestRec& a, const FT_Size_RequestRec& b) {
+    return a.type == b.type && a.width == b.width && a.height == b.height &&
+           a.horiResolution == b.horiResolution && a.vertResolution == b.vertResolution;
+  }
+
+  // Gives the face the font's size, unless it has that size already: every request, even of the size
+  // the face has, makes FreeType clear the font's zones and run its size program again before the next
+  // glyph (for a font claiming the largest zones, megabytes cleared for each glyph drawn).
+  static bool ApplySize(Font& f, FT_Face face) {
+    auto* applied = static_cast<AppliedSize*>(face->generic.data);
+    if (applied && SameRequest(applied->request, f.sizeRequest)) return true;
+    if (FT_Request_Size(face, &f.sizeRequest) != 0) {
+      if (applied) applied->request = FT_Size_RequestRec{};  // the face's size is unknown now
+      return false;
+    }
+    if (!applied) {
+      applied = new AppliedSize;
+      face->generic.data = applied;
+      face->generic.finalizer = FreeAppliedSize;
+    }
+    applied->request = f.sizeRequest;
+    return true;
+  }
 
   FT_Face FallbackFor(Font& f, char32_t cp) {
     Match& m = *f.match;
@@ -325,6 +358,21 @@ class FreeTypeTextPort : public ITextPort {
   }
 
   static constexpr unsigned kMaxGlyphSide = 4096;
+  // The eight mask bytes (0 or 1, the highest bit first) of each byte of a monochrome bitmap.
+  static constexpr std::array<std::array<std::uint8_t, 8>, 256> kMonoBits = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> bits{};
+    for (int b = 0; b < 256; ++b)
+      for (int i = 0; i < 8; ++i) bits[b][i] = static_cast<std::uint8_t>((b >> (7 - i)) & 1);
+    return bits;
+  }();
+  // The largest side of a glyph box drawn at the face's current size: four ems (64 pixels at the
+  // least), never past kMaxGlyphSide. Letters stay well inside it; a box of many ems is a broken
+  // outline, and every glyph drawn is kept with its font, so such boxes would pile up megabytes each.
+  static std::int64_t MaxGlyphSide(FT_Face face) {
+    const std::int64_t em =
+        face->size ? std::max<std::int64_t>(face->size->metrics.x_ppem, face->size->metrics.y_ppem) : 0;
+    return std::clamp<std::int64_t>(4 * em, 64, kMaxGlyphSide);
+  }
 
   void Render(Font& f, FT_Face face, FT_UInt index, Glyph& g) {
     if (!ApplySize(f, face)) return;
@@ -345,20 +393,20 @@ class FreeTypeTextPort : public ITextPort {
     g.abc.b = g.advance;
     // The outline's box on the pixel grid, before FreeType makes and clears a bitmap of that size: a
     // font can claim a box of tens of thousands of pixels each way (hundreds of megabytes and seconds).
+    const std::int64_t most = MaxGlyphSide(face);
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       FT_BBox box;
       FT_Outline_Get_CBox(&slot->outline, &box);
       const std::int64_t w = ((static_cast<std::int64_t>(box.xMax) + 63) >> 6) - (box.xMin >> 6);
       const std::int64_t h = ((static_cast<std::int64_t>(box.yMax) + 63) >> 6) - (box.yMin >> 6);
-      const std::int64_t most = kMaxGlyphSide;
       if (w > most || h > most) return;
     }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.width == 0 || bm.rows == 0) return;
     // A font's outline can claim any size: a glyph box past what any text line can show is drawn as
-    // nothing (its advance kept) rather than allocated.
-    if (bm.width > kMaxGlyphSide || bm.rows > kMaxGlyphSide) return;
+    // nothing (its advance kept) rather than allocated and kept with the font.
+    if (bm.width > most || bm.rows > most) return;
     g.width = static_cast<int>(bm.width);
     g.height = static_cast<int>(bm.rows);
     g.left = slot->bitmap_left;
@@ -366,14 +414,15 @@ class FreeTypeTextPort : public ITextPort {
     g.mask.reset(new std::uint8_t[static_cast<std::size_t>(g.width) * g.height]);
     for (int r = 0; r < g.height; ++r) {
       const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
-      for (int c = 0; c < g.width; ++c) {
-        std::uint8_t v;
-        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
-          v = (row[c >> 3] >> (7 - (c & 7))) & 1;
-        } else {
-          v = row[c] >= 128 ? 1 : 0;
-        }
-        g.mask[static_cast<std::size_t>(r) * g.width + c] = v;
+      std::uint8_t* out = g.mask.get() + static_cast<std::size_t>(r) * g.width;
+      if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+        // Eight pixels of a monochrome row at a time, from the table of every byte's bits.
+        int c = 0;
+        for (; g.width - c >= 8; c += 8) std::memcpy(out + c, kMonoBits[row[c >> 3]].data(), 8);
+        if (c < g.width)
+          std::memcpy(out + c, kMonoBits[row[c >> 3]].data(), static_cast<std::size_t>(g.width - c));
+      } else {
+        for (int c = 0; c < g.width; ++c) out[c] = row[c] >= 128 ? 1 : 0;
       }
     }
     FinishGlyph(g);

@@ -220,4 +220,77 @@ TEST_F(EmbedFontTest, FreeTypeGlyphsPastTheLargestBoxAreEmptyWithTheirAdvance) {
   }
 }
 
+// A glyph box of more than four ems at the font's size (64 pixels at the least) is a broken outline:
+// drawn as nothing with its advance, so that a font's glyphs cannot each keep megabytes. 'A' is
+// stretched to 10 ems high; 'B' (0.4 by 0.3 em) is drawn.
+TEST_F(EmbedFontTest, FreeTypeGlyphsOfManyEmsAreEmptyWithTheirAdvance) {
+  std::string error;
+  if (!UseFreeType(error)) GTEST_SKIP() << error;
+  plat::ITextPort* port = port_.get();
+  Bytes font = fixtures::WriteTestTrueType();
+  // 'A's y deltas (0, +700, 0, -700) become (0, +10000, 0, -10000).
+  const std::uint8_t ys[] = {0x00, 0x00, 0x02, 0xBC, 0x00, 0x00, 0xFD, 0x44};
+  const auto at = std::search(font.begin(), font.end(), std::begin(ys), std::end(ys));
+  ASSERT_NE(at, font.end());
+  const std::uint8_t tall[] = {0x00, 0x00, 0x27, 0x10, 0x00, 0x00, 0xD8, 0xF0};
+  std::copy(std::begin(tall), std::end(tall), at);
+  ASSERT_TRUE(port->AddMemoryFont("Tall.eot", font));
+  struct Case {
+    int em;       // pixels per em
+    bool aDrawn;  // 'A' is 10 ems high: drawn where 4 ems (at least 64 pixels) hold it
+  };
+  const Case cases[] = {{4, true}, {6, true}, {7, false}, {13, false}, {300, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.em);
+    const plat::FontHandle f = port->CreateFont({"tall.eot", -c.em, 400, false, plat::kDefaultCharset});
+    ASSERT_NE(f, 0u);
+    const plat::Glyph* a = port->GetGlyph(f, U'A');
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->advance, (fixtures::kTestFontAdvance * c.em + 500) / 1000);
+    EXPECT_EQ(a->mask != nullptr, c.aDrawn);
+    if (c.aDrawn) {
+      EXPECT_NEAR(a->height, 10 * c.em, 2);
+    } else {
+      EXPECT_EQ(a->width, 0);
+      EXPECT_EQ(a->height, 0);
+      EXPECT_TRUE(a->runs.empty());
+    }
+    // 'B' at the sizes where it covers whole pixels: a letter of one em or less is drawn.
+    if (c.em >= 13) {
+      const plat::Glyph* b = port->GetGlyph(f, U'B');
+      ASSERT_NE(b, nullptr);
+      EXPECT_NE(b->mask, nullptr);
+    }
+    port->DeleteFont(f);
+  }
+}
+
+// Fonts of two sizes made from one registered face, their glyphs asked for in turn: each glyph is drawn
+// at its own font's size, however the requests interleave (the face is resized only when it must be).
+TEST_F(EmbedFontTest, FreeTypeFontsSharingAFaceDrawAtTheirOwnSizesInAnyOrder) {
+  std::string error;
+  if (!UseFreeType(error)) GTEST_SKIP() << error;
+  plat::ITextPort* port = port_.get();
+  ASSERT_TRUE(port->AddMemoryFont("Box.eot", fixtures::WriteTestTrueType()));
+  const plat::FontHandle small = port->CreateFont({"box.eot", -20, 400, false, plat::kDefaultCharset});
+  const plat::FontHandle large = port->CreateFont({"box.eot", -100, 400, false, plat::kDefaultCharset});
+  ASSERT_NE(small, 0u);
+  ASSERT_NE(large, 0u);
+  struct Step {
+    plat::FontHandle font;
+    char32_t letter;
+    int height;  // 'A' is 0.7 em high, 'B' 0.3 em
+  };
+  const Step steps[] = {{small, U'A', 14}, {large, U'A', 70}, {small, U'B', 6}, {large, U'B', 30}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << (step.font == small ? "small " : "large ") << char(step.letter));
+    const plat::Glyph* g = port->GetGlyph(step.font, step.letter);
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->height, step.height, 1);
+    EXPECT_EQ(g->advance, (fixtures::kTestFontAdvance * (step.font == small ? 20 : 100) + 500) / 1000);
+  }
+  port->DeleteFont(small);
+  port->DeleteFont(large);
+}
+
 }  // namespace

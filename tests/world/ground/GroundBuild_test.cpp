@@ -155,7 +155,7 @@ TEST_F(GroundBuild, GridWithoutTilesHasNoCellAtAnyCorner) {
   struct Case {
     int width, height;
   };
-  const Case cases[] = {{0, 0x005E000C}, {0x7FFFFFFF, 0}, {0, 1}};
+  const Case cases[] = {{0, 0x005E000C}, {0x7FFFFFFF, 0}, {0, 1}, {0, 0x7FFFFFFF}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
     mapfiles::GndFile f = Flat(1, 1);
