@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "platform/headless/ScopedFixedTextPort.h"
-#include "core/MsgStringTable.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"

@@ -249,7 +249,8 @@ bool RegSetDword(RegRoot root, const std::string& path, const std::string& name,
   RegValue& v = ScratchValue();
   v.type = kRegDword;
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                 static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+                                 static_cast<std::uint8_t>(value >> 16),
+                                 static_cast<std::uint8_t>(value >> 24)};
   v.data.assign(bytes, bytes + 4);
   return RegistryPort().SetValue(root, path, name, v);
 }
