@@ -14,6 +14,12 @@ class NoticeTest : public IngameWindowsTest {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   UINoticeWnd* Open() { return Make<UINoticeWnd>(kNoticeWnd); }
+  // Opens the window over a text it has shown before (the check copy is the same).
+  UINoticeWnd* OpenSeen(const std::string& text) {
+    folder_.Write("notice_patch.txt", text);
+    folder_.Write("notice_check.txt", text);
+    return Open();
+  }
   static std::string Lines(const char* prefix, int from, int to) {
     std::string out;
     for (int i = from; i < to; ++i) out += prefix + std::to_string(i) + "\r\n";
@@ -143,10 +149,7 @@ TEST_F(NoticeTest, ManyMarkersAndLinesStayInsideTheTables) {
 // while it is open (a patcher running beside the client) changes no line it shows when paged or
 // scrolled, and the shown lines stay within the first text's pages.
 TEST_F(NoticeTest, ATextRewrittenWhileOpenChangesNoShownLine) {
-  const std::string text = Lines("A", 0, 25) + "^\r\n" + Lines("B", 0, 6);
-  folder_.Write("notice_patch.txt", text);
-  folder_.Write("notice_check.txt", text);
-  UINoticeWnd* w = Open();
+  UINoticeWnd* w = OpenSeen(Lines("A", 0, 25) + "^\r\n" + Lines("B", 0, 6));
   ASSERT_NE(w, nullptr);
   folder_.Write("notice_patch.txt", "^\r\n" + Lines("Z", 0, 60));
   w->SendMsg(nullptr, kWndMsgScrollRows, 3);
