@@ -4,19 +4,46 @@
 // paged, scrolled and closed with OK. Its page and line numbers stay within its tables and the text,
 // every shown line is one line of the text, and the read file holds one byte afterwards. Every input is
 // accepted.
+//
+// The buttons' bitmaps are mounted once in memory: a missing one was searched for on disk three times
+// a button for every input. The files are written through the files port (what the window itself
+// uses), without making the folder again each time.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "core/MsgStringTable.h"
 #include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "platform/headless/ScopedFixedTextPort.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/QPakWriter.h"
+#include "res/ServiceSettings.h"
 #include "support/TempWorkFolder.h"
 #include "wnd/UINoticeWnd.h"
+#include "writers/ImageWriters.h"
 
 namespace {
+
+void NoticeMountButtons() {
+  CQPakWriter archive;
+  const std::vector<std::uint32_t> pixels(12 * 6, 0xFF4080C0u);
+  for (const char* button : {"btn_ok", "btn_back", "btn_next"}) {
+    for (const char* state : {"", "_a", "_b"}) {
+      archive.Add("data\\texture\\" + std::string(kUiFolder) + button + state + ".bmp",
+                  fixtures::WriteBmp24(12, 6, pixels));
+    }
+  }
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+}
+
+void NoticeWrite(const char* name, const std::string& bytes) {
+  std::unique_ptr<plat::IFile> file = plat::CreateForWrite(name);
+  FUZZ_CHECK(file && (bytes.empty() || file->Write(bytes.data(), bytes.size())));
+}
 
 void CheckWindow(const UINoticeWnd& w, std::size_t textSize) {
   FUZZ_CHECK(w.PageCount() >= 0 && w.PageCount() < UINoticeWnd::kMaxPages);
@@ -32,17 +59,19 @@ void CheckWindow(const UINoticeWnd& w, std::size_t textSize) {
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   static TempWorkFolder work;
   static plat::ScopedFixedTextPort text;
+  static const bool buttons = (NoticeMountButtons(), true);
+  (void)buttons;
   plat::ScopedMessageBoxRecorder boxes;
   if (size < 2) return true;
   const std::string patch(reinterpret_cast<const char*>(data + 2), size - 2);
-  work.Write(UINoticeWnd::kReadFile, std::string(1, static_cast<char>(data[0])));
+  NoticeWrite(UINoticeWnd::kReadFile, std::string(1, static_cast<char>(data[0])));
   std::string check = patch;
   if (data[1] >= 128 && !check.empty()) check[(data[1] * 7u) % check.size()] ^= 0x20;
   if (data[1] < 64 || data[1] >= 128)
-    work.Write(UINoticeWnd::kCheckFile, check);
+    NoticeWrite(UINoticeWnd::kCheckFile, check);
   else
     plat::DeleteFile(UINoticeWnd::kCheckFile);
-  work.Write(UINoticeWnd::kPatchFile, patch);
+  NoticeWrite(UINoticeWnd::kPatchFile, patch);
 
   // The window is 400 high as in the client (its scroll bar follows the height) but 1 pixel wide: only
   // drawing uses the width, and nothing is drawn here, while a full 600 x 400 surface made and filled

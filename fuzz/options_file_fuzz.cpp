@@ -4,7 +4,12 @@
 // latitudes within their limits, a screen size above 0), and the option lines the client writes back
 // load to the same values (writing them again gives the same lines). The scripts run under a budget of
 // instructions and memory. Accepted when the file runs.
+//
+// The option reader is this target's own text: it is run from memory in each new state rather than
+// looked for and read from disk twice for every input, and the options file is written through the
+// files port into the folder made once.
 #include <cmath>
+#include <lua.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +17,7 @@
 #include "FuzzTarget.h"
 #include "core/LuaBridge.h"
 #include "core/ScriptBudget.h"
+#include "platform/api/FileSystem.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ClientState.h"
@@ -31,12 +37,18 @@ bool RunOptions(CClientState& state, TempWorkFolder& work, const std::string& op
     return true;
   }();
   (void)budgeted;
+  (void)work;
   CLuaBridge& host = GetLuaBridge();
   host.Close();
   host.Open();
   state.m_luaHost = &host;
-  host.LoadScript("OptionReader", false, true);
-  work.Write("SaveData/OptionInfo.lua", options);
+  lua_State* L = host.State();
+  FUZZ_CHECK(L && luaL_loadbuffer(L, kReader, sizeof kReader - 1, "OptionReader") == 0 &&
+             lua_pcall(L, 0, 0, 0) == 0);
+  {
+    std::unique_ptr<plat::IFile> file = plat::CreateForWrite("SaveData\\OptionInfo.lua");
+    FUZZ_CHECK(file && (options.empty() || file->Write(options.data(), options.size())));
+  }
   const bool ran = host.LoadScriptFile("SaveData\\OptionInfo", false, true) == ScriptLoad::kLoaded;
   state.LoadOptions();
   return ran;
@@ -56,7 +68,7 @@ void CheckRanges(const CClientState& s) {
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   static TempWorkFolder work;
-  static const bool reader = work.Write("OptionReader.lua", std::string(kReader));
+  static const bool reader = work.Write("SaveData/OptionInfo.lua", std::string());
   static std::unique_ptr<CClientState> state = std::make_unique<CClientState>();
   (void)reader;
   plat::ScopedMessageBoxRecorder boxes;

@@ -2,8 +2,8 @@
 // the way the client and its setup values are: the setup values at start-up and the sound manager made
 // from them, and the saved window rectangles (UIRectInfo) on an 800 x 600 screen. The tips value is 0 or 1,
 // the sound manager starts with one of its rates, sizes and sample counts, every saved window record passes
-// its own check afterwards (checking again changes nothing), and the records written back read back the same.
-// Every text is accepted.
+// its own check afterwards (checking again changes nothing), and the records written back (into a
+// registry of their own) read back the same. Every text is accepted.
 #include <cstring>
 #include <map>
 #include <string>
@@ -40,6 +40,14 @@ bool SameRecords(const Records& a, const CWindowInfoStore& b) {
   return true;
 }
 
+// The registry the records are written back into, made once: Save writes every value of every record,
+// so after it the registry holds this input's records whatever an earlier input wrote, and its values
+// are overwritten in place rather than made anew for every input.
+plat::MemoryRegistry& WriteBack() {
+  static plat::MemoryRegistry* registry = new plat::MemoryRegistry;
+  return *registry;
+}
+
 // The stores, made once: making one builds every record's entry, and Load starts each from its
 // defaults, so nothing of one input stays for the next.
 CWindowInfoStore& Store() {
@@ -72,11 +80,13 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   const Records loaded = Snapshot(store);
   store.Validate(800, 600);
   FUZZ_CHECK(SameRecords(loaded, store));
+  plat::SetRegistryPort(&WriteBack());
   if (store.Save()) {
     CWindowInfoStore& back = ReadBack();
     back.Load(800, 600);
     FUZZ_CHECK(SameRecords(loaded, back));
   }
+  plat::SetRegistryPort(&registry);
   return true;
 }
 

@@ -195,18 +195,24 @@ std::string CWindowInfoStore::RegistryKey() {
   return std::string(kProgramRegistryKey) + "\\UIRectInfo";
 }
 
-CWindowInfoStore::CWindowInfoStore() {
-  for (const Spec& spec : kSpecs) entries_[spec.name] = Entry{&spec, WindowInfoRecord{}};
-  LoadDefaults();
-}
-
-CWindowInfoStore::~CWindowInfoStore() = default;
-
 namespace {
 
 std::string ValueName(const CWindowInfoStore::Spec& spec, const WindowInfoField& field);
 
 }  // namespace
+
+CWindowInfoStore::Entry CWindowInfoStore::MakeEntry(const Spec* spec) {
+  Entry entry{spec, WindowInfoRecord{}, {}};
+  for (const WindowInfoField& field : spec->fields) entry.valueNames.push_back(ValueName(*spec, field));
+  return entry;
+}
+
+CWindowInfoStore::CWindowInfoStore() {
+  for (const Spec& spec : kSpecs) entries_[spec.name] = MakeEntry(&spec);
+  LoadDefaults();
+}
+
+CWindowInfoStore::~CWindowInfoStore() = default;
 
 void CWindowInfoStore::LoadDefaults() {
   for (auto& [name, entry] : entries_) {
@@ -229,10 +235,10 @@ void CWindowInfoStore::Load(int screenW, int screenH) {
   LoadDefaults();
   const std::string key = RegistryKey();
   for (auto& [name, entry] : entries_) {
-    for (const WindowInfoField& field : entry.spec->fields) {
+    for (std::size_t i = 0; i < entry.spec->fields.size(); ++i) {
       std::uint32_t value = 0;
-      if (plat::RegGetDword(plat::RegRoot::kLocalMachine, key, ValueName(*entry.spec, field), value))
-        entry.record.Field(field.index) = static_cast<std::int32_t>(value);
+      if (plat::RegGetDword(plat::RegRoot::kLocalMachine, key, entry.valueNames[i], value))
+        entry.record.Field(entry.spec->fields[i].index) = static_cast<std::int32_t>(value);
     }
   }
   Validate(screenW, screenH);
@@ -242,9 +248,9 @@ bool CWindowInfoStore::Save() const {
   const std::string key = RegistryKey();
   bool ok = true;
   for (const auto& [name, entry] : entries_) {
-    for (const WindowInfoField& field : entry.spec->fields) {
-      ok = plat::RegSetDword(plat::RegRoot::kLocalMachine, key, ValueName(*entry.spec, field),
-                             static_cast<std::uint32_t>(entry.record.Field(field.index))) &&
+    for (std::size_t i = 0; i < entry.spec->fields.size(); ++i) {
+      ok = plat::RegSetDword(plat::RegRoot::kLocalMachine, key, entry.valueNames[i],
+                             static_cast<std::uint32_t>(entry.record.Field(entry.spec->fields[i].index))) &&
            ok;
     }
   }
@@ -262,19 +268,15 @@ const WindowInfoRecord* CWindowInfoStore::Find(const std::string& name) const {
 }
 
 std::vector<std::string> CWindowInfoStore::ValueNames(const std::string& name) const {
-  std::vector<std::string> out;
   auto it = entries_.find(name);
-  if (it == entries_.end()) return out;
-  for (const WindowInfoField& field : it->second.spec->fields)
-    out.push_back(ValueName(*it->second.spec, field));
-  return out;
+  return it == entries_.end() ? std::vector<std::string>() : it->second.valueNames;
 }
 
 void CWindowInfoStore::AddRectRecord(const std::string& name) {
   if (entries_.count(name)) return;
   addedNames_.push_back(name);
   addedSpecs_.push_back(std::make_unique<Spec>(Spec{addedNames_.back().c_str(), kRect, {}, &ValidRect}));
-  entries_[name] = Entry{addedSpecs_.back().get(), WindowInfoRecord{}};
+  entries_[name] = MakeEntry(addedSpecs_.back().get());
 }
 
 std::vector<std::string> CWindowInfoStore::RecordNames() const {

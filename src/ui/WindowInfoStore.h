@@ -83,7 +83,9 @@ class CWindowInfoStore {
   struct Entry {
     const Spec* spec;
     WindowInfoRecord record;
+    std::vector<std::string> valueNames;  // of spec's fields, made once
   };
+  static Entry MakeEntry(const Spec* spec);
   std::map<std::string, Entry> entries_;
   std::deque<std::string> addedNames_;
   std::vector<std::unique_ptr<Spec>> addedSpecs_;

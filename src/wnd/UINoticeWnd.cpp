@@ -119,6 +119,9 @@ void UINoticeWnd::OnCreate(int width, int height) {
   std::vector<std::uint8_t> copy;
   plat::ReadWholeFile(kPatchFile, copy);
   WriteFile(kCheckFile, copy.data(), copy.size());
+  // The lines shown are those of this text, the one the page tables were made from: split once here
+  // rather than read and split again at every scroll.
+  SplitLines(copy);
 
   if (changes == 0) {
     if (readByte != kReadToEnd) m_scrollLine = readByte;
@@ -138,21 +141,23 @@ void UINoticeWnd::SetBarRange() {
   }
 }
 
-void UINoticeWnd::ShowLines() {
-  SetBarRange();
-  if (m_scrollBar) m_scrollBar->SetPos(m_scrollLine - m_pageFirstLine[m_page]);
-  std::vector<std::uint8_t> bytes;
-  plat::ReadWholeFile(kPatchFile, bytes);
-  std::vector<std::string> lines(1);
+void UINoticeWnd::SplitLines(const std::vector<std::uint8_t>& bytes) {
+  m_lines.assign(1, std::string());
   for (std::uint8_t b : bytes) {
     if (b == '\r') continue;
     if (b == '\n') {
-      if (static_cast<int>(lines.size()) >= kMaxLineStarts) break;
-      lines.emplace_back();
+      if (static_cast<int>(m_lines.size()) >= kMaxLineStarts) break;
+      m_lines.emplace_back();
       continue;
     }
-    lines.back() += static_cast<char>(b);
+    m_lines.back() += static_cast<char>(b);
   }
+}
+
+void UINoticeWnd::ShowLines() {
+  SetBarRange();
+  if (m_scrollBar) m_scrollBar->SetPos(m_scrollLine - m_pageFirstLine[m_page]);
+  const std::vector<std::string>& lines = m_lines;
   const int first = m_pageFirstLine[m_page];
   const int total = static_cast<int>(lines.size());
   // Without a marker: the lines from the page's first on, and one more, so that every line of the

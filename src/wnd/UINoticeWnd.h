@@ -42,6 +42,7 @@ class UINoticeWnd : public UIFrameWnd {
   static void Register();
 
  private:
+  void SplitLines(const std::vector<std::uint8_t>& bytes);
   void ShowLines();
   void SetBarRange();
   int ScrollTo(int line);
@@ -56,5 +57,6 @@ class UINoticeWnd : public UIFrameWnd {
   int m_scrollLine = 0;
   UIScrollBar* m_scrollBar = nullptr;
   std::string m_path;
+  std::vector<std::string> m_lines = std::vector<std::string>(1);  // the text's lines, split at creation
   bool m_closeAtOnce = false;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "support/platform/ScopedMemoryRegistry.h"
@@ -81,6 +82,45 @@ TEST(Registry, LastKeyFoundNeverOutlivesItsStore) {
   ASSERT_TRUE(a.SetValue(kLm, kKey, "F", one));
   EXPECT_FALSE(get(c, "F"));
   EXPECT_TRUE(get(a, "D") && get(a, "F"));
+}
+
+// A key looked for and found missing is remembered as missing; every way a key comes to exist after
+// that (made, a value set under it or under a child, a reload) finds it, and a value written over
+// another takes the new spelling, type and data whole (a longer and a shorter one).
+TEST(Registry, AKeyFoundMissingIsFoundOnceItExists) {
+  const plat::RegValue longer{plat::kRegBinary, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, shorter{plat::kRegSz, {'x', 0}};
+  std::string withKey;
+  {
+    plat::MemoryRegistry r;
+    ASSERT_TRUE(r.CreateKey(kLm, kKey));
+    withKey = r.Serialize();
+  }
+  const std::string child = std::string(kKey) + "\\Child";
+  const struct {
+    const char* how;
+    std::function<void(plat::MemoryRegistry&)> make;
+  } cases[] = {
+      {"made", [](plat::MemoryRegistry& r) { r.CreateKey(kLm, kKey); }},
+      {"value set", [&](plat::MemoryRegistry& r) { r.SetValue(kLm, kKey, "Other", shorter); }},
+      {"child made", [&](plat::MemoryRegistry& r) { r.CreateKey(kLm, child); }},
+      {"reloaded", [&](plat::MemoryRegistry& r) { r.Deserialize(withKey); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    plat::MemoryRegistry r;
+    plat::RegValue v;
+    EXPECT_FALSE(r.QueryValue(kLm, kKey, "Name", v));
+    EXPECT_FALSE(r.DeleteValue(kLm, kKey, "Name"));
+    c.make(r);
+    ASSERT_TRUE(r.KeyExists(kLm, kKey));
+    EXPECT_FALSE(r.QueryValue(kLm, kKey, "Name", v));
+    ASSERT_TRUE(r.SetValue(kLm, kKey, "Name", longer));
+    ASSERT_TRUE(r.SetValue(kLm, kKey, "NAME", shorter));
+    ASSERT_TRUE(r.QueryValue(kLm, kKey, "name", v));
+    EXPECT_EQ(v.type, shorter.type);
+    EXPECT_EQ(v.data, shorter.data);
+    EXPECT_NE(r.Serialize().find("value 1 4e414d45 7800\n"), std::string::npos);  // "NAME", as last written
+  }
 }
 
 TEST(Registry, TestRegistryRefusesNewKeysOrValuesWhenTold) {

@@ -72,6 +72,8 @@ class MemoryRegistry : public IRegistryPort {
   // callers read or write many values under one key in a row (the window rectangles), and folding the
   // path again for each costs more than the look-up.
   Key* FindKey(RegRoot root, const std::string& path);
+  // A value name folded for the look-up, in a buffer of the store (no allocation once it is large enough).
+  const std::string& FoldedName(const std::string& name);
   std::map<std::string, Key> keys_;  // folded "root\path" -> key; a key is never removed but by Deserialize
 
  private:
@@ -79,21 +81,27 @@ class MemoryRegistry : public IRegistryPort {
   struct LastKey {
     LastKey() = default;
     LastKey(const LastKey&) {}
-    LastKey(LastKey&& other) noexcept { other.key = nullptr; }
+    LastKey(LastKey&& other) noexcept { other.Forget(); }
     LastKey& operator=(const LastKey&) {
-      key = nullptr;
+      Forget();
       return *this;
     }
     LastKey& operator=(LastKey&& other) noexcept {
-      key = nullptr;
-      other.key = nullptr;
+      Forget();
+      other.Forget();
       return *this;
+    }
+    void Forget() {
+      key = nullptr;
+      known = false;
     }
     RegRoot root = RegRoot::kLocalMachine;
     std::string path;
-    Key* key = nullptr;
+    Key* key = nullptr;  // null with known: the key is missing
+    bool known = false;
   };
   LastKey last_;
+  std::string folded_;
 };
 
 MemoryRegistry& DefaultMemoryRegistry();

@@ -18,9 +18,21 @@ std::string Trim(const std::string& path) {
   return path.substr(b, e - b + 1);
 }
 
+// ASCII lower case by table: names are folded for every look-up.
+struct LowerTable {
+  char to[256];
+  constexpr LowerTable() : to() {
+    for (int c = 0; c < 256; ++c) to[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+};
+constexpr LowerTable kLower;
+
+void FoldInPlace(std::string& s) {
+  for (char& c : s) c = kLower.to[static_cast<unsigned char>(c)];
+}
+
 std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  FoldInPlace(s);
   return s;
 }
 
@@ -81,13 +93,21 @@ std::string MemoryRegistry::Fold(RegRoot root, const std::string& path) {
 }
 
 MemoryRegistry::Key* MemoryRegistry::FindKey(RegRoot root, const std::string& path) {
-  if (last_.key && root == last_.root && path == last_.path) return last_.key;
+  if (last_.known && root == last_.root && path == last_.path) return last_.key;
   auto key = keys_.find(Fold(root, path));
-  if (key == keys_.end()) return nullptr;
   last_.root = root;
   last_.path = path;
-  last_.key = &key->second;
+  // A missing key is remembered as missing too (a first start reads hundreds of values under a key that
+  // was never written); making a key forgets it.
+  last_.key = key == keys_.end() ? nullptr : &key->second;
+  last_.known = true;
   return last_.key;
+}
+
+const std::string& MemoryRegistry::FoldedName(const std::string& name) {
+  folded_.assign(name);
+  FoldInPlace(folded_);
+  return folded_;
 }
 
 bool MemoryRegistry::KeyExists(RegRoot root, const std::string& path) {
@@ -98,6 +118,7 @@ bool MemoryRegistry::KeyExists(RegRoot root, const std::string& path) {
 bool MemoryRegistry::CreateKey(RegRoot root, const std::string& path) {
   std::string trimmed = Trim(path);
   if (!ValidPath(trimmed)) return false;
+  if (last_.known && !last_.key) last_.known = false;  // a key remembered as missing may exist now
   std::size_t pos = 0;
   while (!trimmed.empty()) {
     std::size_t next = trimmed.find('\\', pos);
@@ -114,7 +135,7 @@ bool MemoryRegistry::QueryValue(RegRoot root, const std::string& path, const std
                                 RegValue& out) {
   Key* key = FindKey(root, path);
   if (!key) return false;
-  auto value = key->values.find(Lower(name));
+  auto value = key->values.find(FoldedName(name));
   if (value == key->values.end()) return false;
   out = value->second.second;
   return true;
@@ -129,13 +150,23 @@ bool MemoryRegistry::SetValue(RegRoot root, const std::string& path, const std::
     key = FindKey(root, path);
     if (!key) return false;
   }
-  key->values[Lower(name)] = {name, value};
+  // A value that exists is overwritten in place (its buffers kept: a window store writes hundreds at
+  // exit, most of them unchanged).
+  const std::string& folded = FoldedName(name);
+  auto it = key->values.find(folded);
+  if (it == key->values.end()) {
+    key->values.emplace(folded, std::make_pair(name, value));
+  } else {
+    it->second.first = name;
+    it->second.second.type = value.type;
+    it->second.second.data.assign(value.data.begin(), value.data.end());
+  }
   return true;
 }
 
 bool MemoryRegistry::DeleteValue(RegRoot root, const std::string& path, const std::string& name) {
   Key* key = FindKey(root, path);
-  return key && key->values.erase(Lower(name)) != 0;
+  return key && key->values.erase(FoldedName(name)) != 0;
 }
 
 std::string MemoryRegistry::Serialize() const {
@@ -153,6 +184,7 @@ std::string MemoryRegistry::Serialize() const {
 
 void MemoryRegistry::Deserialize(const std::string& text) {
   last_.key = nullptr;
+  last_.known = false;
   keys_.clear();
   std::istringstream in(text);
   std::string line;
@@ -193,8 +225,19 @@ void MemoryRegistry::Deserialize(const std::string& text) {
   }
 }
 
+namespace {
+
+// The value buffer of the typed helpers: a 32-bit value read or written is copied into this one (whose
+// storage stays) rather than into a fresh vector each time.
+RegValue& ScratchValue() {
+  static thread_local RegValue value;
+  return value;
+}
+
+}  // namespace
+
 bool RegGetDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t& out) {
-  RegValue v;
+  RegValue& v = ScratchValue();
   if (!RegistryPort().QueryValue(root, path, name, v) || v.type != kRegDword || v.data.size() != 4)
     return false;
   out = static_cast<std::uint32_t>(v.data[0]) | static_cast<std::uint32_t>(v.data[1]) << 8 |
@@ -203,10 +246,12 @@ bool RegGetDword(RegRoot root, const std::string& path, const std::string& name,
 }
 
 bool RegSetDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t value) {
-  RegValue v;
+  RegValue& v = ScratchValue();
   v.type = kRegDword;
-  v.data = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                 static_cast<std::uint8_t>(value >> 16),
+                                 static_cast<std::uint8_t>(value >> 24)};
+  v.data.assign(bytes, bytes + 4);
   return RegistryPort().SetValue(root, path, name, v);
 }
 

@@ -45,6 +45,34 @@ TEST(DCBitmapTest, FillSwapsRedAndBlueAndClips) {
   EXPECT_EQ(b.Pixel(5, 3), 0x80332211u);
 }
 
+// Fills of rectangles of every kind of width (1, odd, a power of two and one past it, the whole row,
+// past the edges, empty) set exactly the pixels inside the clipped rectangle, on new surfaces of such
+// sizes too.
+TEST(DCBitmapTest, FilledRectanglesSetExactlyTheirPixels) {
+  const struct {
+    int w, h;
+    DCRect rect;
+  } cases[] = {
+      {1, 1, {0, 0, 1, 1}},     {7, 3, {0, 0, 7, 3}},     {33, 5, {1, 1, 32, 4}},  {17, 9, {-4, -2, 5, 40}},
+      {64, 2, {31, 0, 64, 1}},  {65, 3, {0, 2, 65, 3}},   {9, 9, {4, 4, 4, 8}},    {9, 9, {8, 8, 2, 2}},
+      {300, 7, {3, 1, 299, 6}}, {5, 5, {-10, -10, 2, 2}}, {12, 4, {11, 3, 12, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " [" << c.rect.left << "," << c.rect.top << ","
+                                    << c.rect.right << "," << c.rect.bottom << ")");
+    CDCBitmap b(c.w, c.h, 0x01020304u);
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) ASSERT_EQ(b.Pixel(x, y), 0x01020304u);
+    b.Fill(&c.rect, 0xFFAABBCC);
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        const bool inside = x >= c.rect.left && x < c.rect.right && y >= c.rect.top && y < c.rect.bottom;
+        ASSERT_EQ(b.Pixel(x, y), inside ? 0xFFCCBBAAu : 0x01020304u) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(DCBitmapTest, CopyKeyedCutsAtTheEdgesAndSkipsTheKey) {
   std::unique_ptr<CDCBitmap> target(NewColorKeyedDCBitmap(40, 20));
   CDCBitmap source(50, 30);

@@ -14,6 +14,12 @@ class NoticeTest : public IngameWindowsTest {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   UINoticeWnd* Open() { return Make<UINoticeWnd>(kNoticeWnd); }
+  // Opens the window over a text it has shown before (the check copy is the same).
+  UINoticeWnd* OpenSeen(const std::string& text) {
+    folder_.Write("notice_patch.txt", text);
+    folder_.Write("notice_check.txt", text);
+    return Open();
+  }
   static std::string Lines(const char* prefix, int from, int to) {
     std::string out;
     for (int i = from; i < to; ++i) out += prefix + std::to_string(i) + "\r\n";
@@ -137,4 +143,20 @@ TEST_F(NoticeTest, ManyMarkersAndLinesStayInsideTheTables) {
   }
   w->SendMsg(nullptr, kWndMsgNotice, kIdOk);
   EXPECT_EQ(Read("notice_read.txt"), std::string(1, '\xFF'));
+}
+
+// The window shows the text it opened with, the one its pages were counted in: a notice file rewritten
+// while it is open (a patcher running beside the client) changes no line it shows when paged or
+// scrolled, and the shown lines stay within the first text's pages.
+TEST_F(NoticeTest, ATextRewrittenWhileOpenChangesNoShownLine) {
+  UINoticeWnd* w = OpenSeen(Lines("A", 0, 25) + "^\r\n" + Lines("B", 0, 6));
+  ASSERT_NE(w, nullptr);
+  folder_.Write("notice_patch.txt", "^\r\n" + Lines("Z", 0, 60));
+  w->SendMsg(nullptr, kWndMsgScrollRows, 3);
+  EXPECT_EQ(w->ShownLine(0), "A3");
+  EXPECT_EQ(w->ShownLine(18), "A21");
+  w->SendMsg(nullptr, kWndMsgNotice, kIdNext);
+  EXPECT_EQ(w->ShownLine(0), "B0");
+  EXPECT_EQ(w->ShownLine(5), "B5");
+  EXPECT_EQ(w->ShownLine(6), "");
 }
