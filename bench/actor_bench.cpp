@@ -22,7 +22,11 @@
 // BM_SampleMapFramePlayersGl: the game mode's whole frame on the sample map on the OpenGL device of an
 // EGL surfaceless context (Mesa's llvmpipe) at 640 x 480, alone (argument 0) and with 200 of those
 // player characters standing in their battle stance (six layers and the garment each) round the start
-// cell. The figure that counts is the difference of the two times: target under 5 ms.
+// cell (arguments: players, border). The figure that counts is the difference of the two times: target
+// under 5 ms. The third case gives every player image a transparent border of 8 texels, the layers moved
+// so that the same pixels show: the quads are trimmed to the images' visible part, so it should cost
+// what the second does. Counter cpu_ms: the processor time of all the process's threads (the driver's
+// rasterising threads included) per frame; gl_draws: the OpenGL draw calls a frame makes.
 //
 // BM_PickQuery: the pick boxes of those 1,000 objects in the pick tree's root (as the game mode leaves
 // them in a drawn frame), and the box under a point asked at points spread over the screen. Target:
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -48,6 +53,7 @@
 #include "math/AngleTables.h"
 #include "math/Matrix3x4.h"
 #include "platform/api/Device3D.h"
+#include "platform/gl/GlDeviceCore.h"
 #include "platform/headless/FakeClock.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
@@ -257,20 +263,30 @@ BENCHMARK(BM_FileThousandMovingObjects)->UseManualTime()->Unit(benchmark::kMicro
 // ---- Player characters ----
 
 constexpr int kPlayers = 200;
+// The transparent border round the player images of BM_SampleMapFramePlayersGl's third case.
+constexpr int kPlayerBorder = 8;
 
-fixtures::Bytes PlayerAct(int drawnLayer, int actions) {
+// The layers' images may carry a transparent border of `border` texels round their pixels; the layer is
+// moved by it, so that the pixels stay where they are.
+fixtures::Bytes PlayerAct(int drawnLayer, int actions, int border = 0) {
   fixtures::ActFileDesc act;
   fixtures::ActFrameDesc frame;
-  for (int l = 0; l <= drawnLayer; ++l) frame.layers.push_back(LayerAt(l == drawnLayer ? 0 : -1, -8, -30));
+  for (int l = 0; l <= drawnLayer; ++l)
+    frame.layers.push_back(LayerAt(l == drawnLayer ? 0 : -1, -8 - border, -30 - border));
   frame.attachPoints.push_back({0, -20, 0});
   for (int a = 0; a < actions; ++a) act.actions.push_back({frame, frame, frame});
   return fixtures::WriteAct(act);
 }
 
-fixtures::Bytes PlayerSpr(int w, int h) {
+fixtures::Bytes PlayerSpr(int w, int h, int border = 0) {
   fixtures::SprFileDesc spr;
   spr.palette[4] = 0x80;
-  spr.paletteImages = {Filled(w, h)};
+  fixtures::SprPaletteImageDesc image = Filled(w + 2 * border, h + 2 * border);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (x < border || y < border || x >= w + border || y >= h + border)
+        image.indexes[static_cast<std::size_t>(y) * image.width + x] = 0;
+  spr.paletteImages = {image};
   return fixtures::WriteSpr(spr);
 }
 
@@ -281,12 +297,14 @@ constexpr const char kPlayerScript[] =
     "function IsTopLayer(id) return false end\n"
     "function ReqRobSprName(id) return 'cape' end\n";
 // The look's files (body, head, a headgear, weapon, weapon light, shield and the garment of job 0, male,
-// hair 2) into the archive; the client state's name tables must be built.
-void AddPlayerFiles(CQPakWriter& archive) {
+// hair 2) into the archive, their images with a transparent border of `border` texels; the client
+// state's name tables must be built.
+void AddPlayerFiles(CQPakWriter& archive, int border = 0) {
   CClientState& cs = g_clientState;
-  const auto add = [&archive](const std::string& act, const std::string& spr, int layer, int w, int h) {
-    archive.Add("data\\sprite\\" + act, PlayerAct(layer, 104));
-    archive.Add("data\\sprite\\" + spr, PlayerSpr(w, h));
+  const auto add = [&archive, border](const std::string& act, const std::string& spr, int layer, int w,
+                                      int h) {
+    archive.Add("data\\sprite\\" + act, PlayerAct(layer, 104, border));
+    archive.Add("data\\sprite\\" + spr, PlayerSpr(w, h, border));
   };
   int hair = 2;
   const int row = CClientState::FoldJobIndex(0);
@@ -398,11 +416,19 @@ void BM_FileTwoHundredPlayers(benchmark::State& state) {
 }
 BENCHMARK(BM_FileTwoHundredPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The processor time of every thread of the process (the driver's rasterising threads included).
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The game mode's whole frame on the sample map (one logic tick, the view's drawing, the windows, the
 // scene drawn and finished) on the OpenGL device, alone and with the player characters standing in their
 // battle stance on the cells round the start cell, in view.
 void BM_SampleMapFramePlayersGl(benchmark::State& state) {
   const int players = static_cast<int>(state.range(0));
+  const int border = static_cast<int>(state.range(1));
   BuildTrigTables();
   ResetStateGlobals();
   ResetGameGlobals();
@@ -427,7 +453,7 @@ void BM_SampleMapFramePlayersGl(benchmark::State& state) {
       lua_settop(lua.State(), 0);
       cs.m_luaHost = &lua;  // the garment's file names come from the script
       CQPakWriter archive;
-      AddPlayerFiles(archive);
+      AddPlayerFiles(archive, border);
       MountWithShadow(archive, 160);
       GameEventLog log;
       GameRecordingEffectMgr effects(log);
@@ -466,11 +492,19 @@ void BM_SampleMapFramePlayersGl(benchmark::State& state) {
           if (i == 0) action = pc->m_baseAction;
         }
         ResetFrameTimer();
+        const double cpu0 = ProcessCpuSeconds();
+        auto* gl = dynamic_cast<plat::GlDeviceCore*>(device.operator->());
+        const std::uint64_t draws0 = gl ? gl->GlDrawCalls() : 0;
         for (auto _ : state) {
           clock.Advance(17);
           connection.sent.clear();
           mode.OnUpdate();
           device->Present();  // waits for the frame (glFinish)
+        }
+        if (state.iterations() > 0) {
+          const auto frames = static_cast<double>(state.iterations());
+          state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpu0) * 1e3 / frames;
+          if (gl) state.counters["gl_draws"] = static_cast<double>(gl->GlDrawCalls() - draws0) / frames;
         }
         state.counters["actors"] = static_cast<double>(mode.m_world->Actors().size());
         state.counters["stance_action"] = static_cast<double>(action);
@@ -489,8 +523,9 @@ void BM_SampleMapFramePlayersGl(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SampleMapFramePlayersGl)
-    ->Arg(0)
-    ->Arg(kPlayers)
+    ->Args({0, 0})
+    ->Args({kPlayers, 0})
+    ->Args({kPlayers, kPlayerBorder})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

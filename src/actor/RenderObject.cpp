@@ -897,6 +897,11 @@ void FileQuad(RenderQuad* q, CTexture* texture, const AtlasRect& uv, int blendMo
   q->destBlend = blendMode == kBlendAdditive ? plat::kBlendOne : plat::kBlendInvSrcAlpha;
   q->blendMode = static_cast<std::uint32_t>(blendMode);
   g_renderer->AddPrimitive(q, static_cast<unsigned>(blendMode));
+  // Filed (its depth key and fog taken from the whole quad), it is trimmed to the image's visible part:
+  // each of these blends draws nothing where the texture is transparent.
+  if (blendMode == kBlendNormal || blendMode == kBlendTranslucent || blendMode == kBlendAdditive ||
+      blendMode == kBlendAfterImage)
+    TrimSpriteQuad(*q, uv);
 }
 
 // Files four corners as a quad of the renderer's pool with the image's texture, filed by the blend mode;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/api/Clock.h"
+#include "res/ZeroRunCoder.h"
 
 namespace {
 
@@ -11,6 +12,36 @@ constexpr std::uint32_t kReuseAfterMs = kResourceIdleMsAtlas >> 2;  // 3750
 // Elapsed-time tests, so that a clock near its start or its wrap does not make fresh entries look old.
 bool IdleLongerThan(std::uint32_t now, std::uint32_t lastUse, std::uint32_t interval) {
   return static_cast<std::int32_t>(now - lastUse) > static_cast<std::int32_t>(interval);
+}
+
+// The part of an image a quad must cover (AtlasRect's keep fractions): the box of its texels that are
+// not 0 once written (WriteSpriteSlot writes the palette's 16-bit values), grown by a texel; with `whole`
+// the whole image.
+void KeepVisiblePart(const AtlasImage& image, const std::uint32_t* palette, bool whole, AtlasRect& rect) {
+  rect.keepLeft = rect.keepTop = 0.0f;
+  rect.keepRight = rect.keepBottom = 1.0f;
+  const int iw = image.width, ih = image.height;
+  if (whole || !palette || iw <= 0 || ih <= 0) return;
+  int left = iw, top = ih, right = -1, bottom = -1;
+  const std::size_t total = static_cast<std::size_t>(iw) * static_cast<std::size_t>(ih);
+  const std::size_t width = static_cast<std::size_t>(iw);
+  ForEachZeroRunPixel(image.coded, image.codedSize, total, [&](std::size_t pos, std::uint8_t b) {
+    if (static_cast<std::uint16_t>(palette[b]) == 0) return;
+    const int x = static_cast<int>(pos % width), y = static_cast<int>(pos / width);
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  });
+  if (right < 0) {  // nothing shows
+    rect.keepLeft = rect.keepTop = rect.keepRight = rect.keepBottom = 0.0f;
+    return;
+  }
+  const float w = static_cast<float>(iw), h = static_cast<float>(ih);
+  rect.keepLeft = static_cast<float>(std::max(left - 1, 0)) / w;
+  rect.keepTop = static_cast<float>(std::max(top - 1, 0)) / h;
+  rect.keepRight = static_cast<float>(std::min(right + 2, iw)) / w;
+  rect.keepBottom = static_cast<float>(std::min(bottom + 2, ih)) / h;
 }
 
 }  // namespace
@@ -58,14 +89,14 @@ CAtlasTexture* CSpriteAtlas::Find(const AtlasKey& key, int width, int height, At
   Hint& hint = hints_[HintIndex(key)];
   if (hint.epoch == epoch_ && hint.bucket == bucket && hint.slot->lastUse != 0 && hint.slot->key == key) {
     hint.slot->lastUse = hint.page->lastUse = now;
-    out = {hint.slot->u0, hint.slot->v0, hint.slot->u1, hint.slot->v1};
+    out = hint.slot->rect;
     return hint.page->texture.get();
   }
   for (Page& page : buckets_[bucket]) {
     for (Slot& slot : page.slots) {
       if (slot.lastUse == 0 || !(slot.key == key)) continue;
       slot.lastUse = page.lastUse = now;
-      out = {slot.u0, slot.v0, slot.u1, slot.v1};
+      out = slot.rect;
       hint = Hint{&page, &slot, bucket, epoch_};
       return page.texture.get();
     }
@@ -91,16 +122,19 @@ CAtlasTexture* CSpriteAtlas::Create(const AtlasKey& key, const AtlasImage& image
         if (slot.lastUse != 0 && !IdleLongerThan(now, slot.lastUse, kReuseAfterMs)) continue;
         ++epoch_;  // the slot changes hands
         slot.key = key;
-        slot.u1 = static_cast<float>(slot.x + iw) / pw;
-        slot.v1 = static_cast<float>(slot.y + ih) / ph;
+        slot.rect.u1 = static_cast<float>(slot.x + iw) / pw;
+        slot.rect.v1 = static_cast<float>(slot.y + ih) / ph;
+        const bool inset = insetLargeImages && (iw > 64 || ih > 64);
         if (insetLargeImages) {
-          if (iw > 64) slot.u1 -= 0.005f;
-          if (ih > 64) slot.v1 -= 0.005f;
+          if (iw > 64) slot.rect.u1 -= 0.005f;
+          if (ih > 64) slot.rect.v1 -= 0.005f;
         }
+        // An inset image's texels no longer meet the quad's fractions: it is kept whole.
+        KeepVisiblePart(image, palette, inset || page.texture->Mipmapped(), slot.rect);
         page.texture->UploadSpriteFrame(slot.x, slot.y, page.slotWidth, page.slotHeight, iw, ih, image.coded,
                                         image.codedSize, palette);
         slot.lastUse = page.lastUse = now ? now : 1;
-        out = {slot.u0, slot.v0, slot.u1, slot.v1};
+        out = slot.rect;
         return page.texture.get();
       }
     }
@@ -132,8 +166,8 @@ CAtlasTexture* CSpriteAtlas::Create(const AtlasKey& key, const AtlasImage& image
         Slot& s = page.slots[static_cast<std::size_t>(r) * page.columns + c];
         s.x = c * page.slotWidth;
         s.y = r * page.slotHeight;
-        s.u0 = static_cast<float>(s.x) / static_cast<float>(tw);
-        s.v0 = static_cast<float>(s.y) / static_cast<float>(th);
+        s.rect.u0 = static_cast<float>(s.x) / static_cast<float>(tw);
+        s.rect.v0 = static_cast<float>(s.y) / static_cast<float>(th);
       }
     }
     page.lastUse = now;

@@ -30,6 +30,8 @@ class CAtlasTexture {
   virtual void UploadSpriteFrame(int x, int y, int slotWidth, int slotHeight, int imageWidth, int imageHeight,
                                  const std::uint8_t* coded, std::size_t codedSize,
                                  const std::uint32_t* palette) = 0;
+  // Whether the texture has smaller levels (sampled with a footprint of more than one texel).
+  virtual bool Mipmapped() const { return false; }
 };
 
 // A 16-bit texture kept on the CPU.
@@ -68,6 +70,12 @@ struct AtlasKey {
 
 struct AtlasRect {
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  // The part of the image a quad showing it must cover, as fractions of its width and height from its
+  // top left: its texels that are not transparent (not 0) and one texel round them, as far as linear
+  // filtering reaches. Beyond it a quad samples transparent texels only, which draw nothing under the
+  // sprites' alpha blend and alpha test. Nothing is kept of an image without such texels; everything of
+  // an image on a mipmapped page (whose smaller levels reach further).
+  float keepLeft = 0, keepTop = 0, keepRight = 1, keepBottom = 1;
 };
 
 class CSpriteAtlas {
@@ -117,7 +125,7 @@ class CSpriteAtlas {
   struct Slot {
     AtlasKey key;
     std::uint32_t lastUse = 0;
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    AtlasRect rect;  // the coordinates of the image it holds, and the part kept
     int x = 0, y = 0;
   };
   struct Page {

@@ -8,6 +8,7 @@
 
 struct SprImage;
 struct SpritePalette;
+struct RenderQuad;
 class CTexture;
 
 // Makes the atlas and its pool (renderer construction); a second call does nothing.
@@ -41,3 +42,16 @@ CTexture* CachedSpriteTexture(const SprImage* image, const SpritePalette* palett
 std::uint32_t ExpireCachedTextures();
 void ReleaseCachedTextures();
 void DestroyPooledTextures();
+
+// Trims a filed quad showing a whole atlas image (its own four corners in strip order: the image's top
+// left, top right, bottom left and bottom right) to the part of the image the rectangle keeps, so that
+// its transparent border is never rasterised. Each new corner is a point of one of the quad's two
+// triangles with what the rasteriser interpolates there (position, depth, rhw, texture coordinates),
+// so the same pixels are drawn: a kept part that crosses the diagonal of a quad in perspective (whose
+// triangles map the texture each in its own way) becomes a triangle list of the frame's vertices with
+// a fan on each side. A quad whose specular colour (the fog) differs from its top edge to its bottom
+// edge gets new corners on those edges only (where the rasteriser has whole values): each triangle's
+// corner off the diagonal moves along its edge, which trims part of the border. Only a quad of one
+// colour at every corner, and one specular colour along each of those edges, is trimmed; false when
+// it is left as it was.
+bool TrimSpriteQuad(RenderQuad& quad, const AtlasRect& rect);

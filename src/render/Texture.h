@@ -75,6 +75,7 @@ class CTexture : public CSurface, public CAtlasTexture {
 
   // The atlas page operations.
   int Width() const override { return width; }
+  bool Mipmapped() const override { return mipLevels > 1; }
   int Height() const override { return height; }
   void ClearTexels() override;
   void UploadSpriteFrame(int x, int y, int slotWidth, int slotHeight, int imageWidth, int imageHeight,

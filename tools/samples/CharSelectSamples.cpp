@@ -55,6 +55,7 @@ std::array<std::uint8_t, 1024> BasePalette() {
   SetEntry(p, 6, kSampleWeaponColour);
   SetEntry(p, 7, kSampleLightColour);
   SetEntry(p, 8, kSampleShieldColour);
+  SetEntry(p, 9, kSampleBodyShadeColour);
   return p;
 }
 
@@ -63,8 +64,29 @@ int FramesOf(int action) {
   return action >= 80 && action <= 95 ? kSampleSwingFrames : 1;
 }
 
-// An action file whose frames hold `layers` (the frame index given to `shift` moves them) and the
-// attach point.
+// The character's five views. An action's direction is its number modulo 8: 0 faces the viewer, 1 to 3
+// turn him to the viewer's left and away, 4 shows his back, and 5 to 7 are 3 to 1 mirrored, as the sprite
+// format draws the directions to the right.
+enum SampleView { kViewFront, kViewThreeQuarter, kViewSide, kViewThreeQuarterBack, kViewBack };
+struct Facing {
+  int view;
+  bool mirrored;
+};
+Facing FacingOf(int action) {
+  const int direction = action % 8;
+  return direction <= 4 ? Facing{direction, false} : Facing{8 - direction, true};
+}
+
+// Where a layer's image of that width sits in a view (its left edge from the anchor) and whether it is
+// mirrored: a mirrored view puts the image as far right of the anchor as it was left.
+void Face(ActLayerDesc& l, int action, int leftEdge, int width) {
+  const Facing f = FacingOf(action);
+  l.x = f.mirrored ? -leftEdge - width : leftEdge;
+  l.mirror = f.mirrored ? 1 : 0;
+}
+
+// An action file whose frames hold `layers` (`shift` moves them for the action and frame index) and
+// the attach point.
 template <typename Shift>
 Bytes LayeredAct(const std::vector<ActLayerDesc>& layers, ActAttachDesc attach, Shift shift) {
   ActFileDesc act;
@@ -101,12 +123,36 @@ ActLayerDesc PlacedLayer(int x, int y) {
   return l;
 }
 
-void NoShift(ActLayerDesc&, int, int) {}
-
-// The weapon swings over the attack frames: from above the shoulder down the right side.
+// The weapon swings over the attack frames, from above the shoulder down; it is held right of the body
+// seen from the front, forward (left) from the side and left of the body from behind.
+constexpr int kWeaponWidth = 5, kLightWidth = 2, kShieldWidth = 8;
+constexpr int kSideBodyWidth = 12;
+int WeaponLeftEdge(int view) {
+  if (view == kViewSide) return -kSideBodyWidth / 2 - kWeaponWidth;
+  return view >= kViewThreeQuarterBack ? -kSampleBodyWidth / 2 - kWeaponWidth : kSampleBodyWidth / 2;
+}
 void Swing(ActLayerDesc& l, int action, int frame) {
   if (FramesOf(action) > 1) l.y += 6 * frame - 6;
 }
+void WieldWeapon(ActLayerDesc& l, int action, int frame) {
+  Face(l, action, WeaponLeftEdge(FacingOf(action).view), kWeaponWidth);
+  Swing(l, action, frame);
+}
+void WieldLight(ActLayerDesc& l, int action, int frame) {
+  Face(l, action, WeaponLeftEdge(FacingOf(action).view) + 1, kLightWidth);
+  Swing(l, action, frame);
+}
+// The shield: left of the body from the front, slung on the back seen from the side, right of the body
+// from behind.
+void HoldShield(ActLayerDesc& l, int action, int) {
+  const int view = FacingOf(action).view;
+  const int left = view == kViewSide               ? kSideBodyWidth / 2 - 3
+                   : view >= kViewThreeQuarterBack ? kSampleBodyWidth / 2
+                                                   : -kSampleBodyWidth / 2 - kShieldWidth;
+  Face(l, action, left, kShieldWidth);
+}
+// The headgear's band is the same all round the head.
+void NoShift(ActLayerDesc&, int, int) {}
 
 // The interface script's layer functions of the sample data.
 constexpr const char kLayerScript[] =
@@ -128,67 +174,106 @@ std::array<std::uint8_t, 1024> HairPalette(int colour) {
   return p;
 }
 
+// The body's images: 0 from the front (and three-quarter front), 1 from the side (narrower, the arm's
+// seam down its middle), 2 from behind (a seam down the back).
+enum { kBodyFront, kBodySide, kBodyBack };
+int BodyImageOf(int view) {
+  if (view == kViewSide) return kBodySide;
+  return view >= kViewThreeQuarterBack ? kBodyBack : kBodyFront;
+}
+
 Bytes BodyAct() {
   ActFileDesc act;
-  ActFrameDesc frame;
-  ActLayerDesc layer;
-  layer.x = -kSampleBodyWidth / 2;
-  layer.y = -kSampleBodyHeight;
-  layer.imageIndex = 0;
-  frame.layers.push_back(layer);
-  frame.attachPoints.push_back({0, kSampleNeckY, 0});
-  for (int a = 0; a < kSampleActions; ++a)
+  for (int a = 0; a < kSampleActions; ++a) {
+    const int image = BodyImageOf(FacingOf(a).view);
+    ActFrameDesc frame;
+    ActLayerDesc layer;
+    layer.y = -kSampleBodyHeight;
+    layer.imageIndex = image;
+    Face(layer, a, -(image == kBodySide ? kSideBodyWidth : kSampleBodyWidth) / 2,
+         image == kBodySide ? kSideBodyWidth : kSampleBodyWidth);
+    frame.layers.push_back(layer);
+    frame.attachPoints.push_back({0, kSampleNeckY, 0});
     act.actions.emplace_back(static_cast<std::size_t>(FramesOf(a)), frame);
+  }
   act.delays.assign(kSampleActions, 4.0f);
   return WriteAct(act);
 }
 
-// The head's image in layer 1 (layer 0 empty), its attach point at the chin.
+// The head's image of the action's view in layer 1 (layer 0 empty), its attach point at the chin.
 Bytes HeadAct() {
   ActFileDesc act;
-  ActFrameDesc frame;
-  ActLayerDesc empty;
-  empty.imageIndex = -1;
-  ActLayerDesc layer;
-  layer.x = -8;
-  layer.y = -16;
-  layer.imageIndex = 0;
-  frame.layers = {empty, layer};
-  frame.attachPoints.push_back({0, 0, 0});
-  for (int a = 0; a < kSampleActions; ++a)
+  for (int a = 0; a < kSampleActions; ++a) {
+    ActFrameDesc frame;
+    ActLayerDesc empty;
+    empty.imageIndex = -1;
+    ActLayerDesc layer;
+    layer.y = -16;
+    layer.imageIndex = FacingOf(a).view;
+    Face(layer, a, -8, 16);
+    frame.layers = {empty, layer};
+    frame.attachPoints.push_back({0, 0, 0});
     act.actions.emplace_back(static_cast<std::size_t>(FramesOf(a)), frame);
+  }
   act.delays.assign(kSampleActions, 4.0f);
   return WriteAct(act);
 }
 
-Bytes BodySpr() {
+// A body image: the body colour inside an outline, with a seam (entry 9) down column `seam` (none: -1).
+SprPaletteImageDesc BodyImage(int width, int seam) {
   SprPaletteImageDesc image;
-  image.width = kSampleBodyWidth;
+  image.width = static_cast<std::uint16_t>(width);
   image.height = kSampleBodyHeight;
   image.indexes.assign(static_cast<std::size_t>(image.width) * image.height, 1);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
+      std::uint8_t& px = image.indexes[static_cast<std::size_t>(y) * image.width + x];
       if (x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1)
-        image.indexes[static_cast<std::size_t>(y) * image.width + x] = 2;
+        px = 2;
+      else if ((x == seam || x == seam + 1) && y > 2 && y < image.height - 8)
+        px = 9;
     }
   }
+  return image;
+}
+
+Bytes BodySpr() {
   SprFileDesc spr;
-  spr.paletteImages.push_back(image);
+  spr.paletteImages = {BodyImage(kSampleBodyWidth, -1), BodyImage(kSideBodyWidth, kSideBodyWidth / 2 - 1),
+                       BodyImage(kSampleBodyWidth, kSampleBodyWidth / 2 - 1)};
   spr.palette = BasePalette();
   return WriteSpr(spr);
 }
 
-Bytes HeadSpr(int style) {
+// The head from one view, 16 x 16, facing the viewer's left where it turns: hair (entry 4) over the top
+// rows (deeper for higher styles) and over the back of the head, skin (3) where the face shows, an eye
+// (2) on a face seen from the side.
+SprPaletteImageDesc HeadImage(int style, int view) {
   SprPaletteImageDesc image;
   image.width = 16;
   image.height = 16;
   image.indexes.assign(256, 3);
-  // Hair: the top rows, deeper for higher styles.
   const int hairRows = 3 + style % 5;
-  for (int y = 0; y < hairRows; ++y)
-    for (int x = 0; x < 16; ++x) image.indexes[static_cast<std::size_t>(y) * 16 + x] = 4;
+  // From the front: the top rows. Further round: the columns right of `back` too, down to the nape.
+  const int back = view == kViewThreeQuarter       ? 12
+                   : view == kViewSide             ? 8
+                   : view == kViewThreeQuarterBack ? 3
+                                                   : 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool hair = y < hairRows || (view != kViewFront && x >= back && y < 14);
+      if (hair) image.indexes[static_cast<std::size_t>(y) * 16 + x] = 4;
+    }
+  if (view == kViewThreeQuarter || view == kViewSide) {
+    const int eyeX = view == kViewSide ? 2 : 4;
+    image.indexes[static_cast<std::size_t>(hairRows + 2) * 16 + eyeX] = 2;
+  }
+  return image;
+}
+
+Bytes HeadSpr(int style) {
   SprFileDesc spr;
-  spr.paletteImages.push_back(image);
+  for (int view = kViewFront; view <= kViewBack; ++view) spr.paletteImages.push_back(HeadImage(style, view));
   spr.palette = BasePalette();
   return WriteSpr(spr);
 }
@@ -252,18 +337,18 @@ std::vector<SampleFile> CharacterSpriteFiles() {
     // The weapon of type 1 and its light, right of the body.
     const int row = CClientState::FoldJobIndex(0);
     add("sprite\\", state.GetWeaponActName(row, sex, 1, -1),
-        LayeredAct({PlacedLayer(kSampleBodyWidth / 2, -34)}, {0, 0, 0}, Swing));
-    add("sprite\\", state.GetWeaponSprName(row, sex, 1, -1), FlatSpr(5, 22, 6));
+        LayeredAct({PlacedLayer(kSampleBodyWidth / 2, -34)}, {0, 0, 0}, WieldWeapon));
+    add("sprite\\", state.GetWeaponSprName(row, sex, 1, -1), FlatSpr(kWeaponWidth, 22, 6));
     add("sprite\\", state.GetWeaponEffectActName(row, sex, 1, -1, 0),
-        LayeredAct({PlacedLayer(kSampleBodyWidth / 2 + 1, -32)}, {0, 0, 0}, Swing));
-    add("sprite\\", state.GetWeaponEffectSprName(row, sex, 1, -1, 0), FlatSpr(2, 10, 7));
+        LayeredAct({PlacedLayer(kSampleBodyWidth / 2 + 1, -32)}, {0, 0, 0}, WieldLight));
+    add("sprite\\", state.GetWeaponEffectSprName(row, sex, 1, -1, 0), FlatSpr(kLightWidth, 10, 7));
     // The shield of type 1, left of the body, where the job shows one.
     if (CClientState::CanJobUseShield(0, 1)) {
       const std::string shield = std::string("\xB9\xE6\xC6\xD0\\") + state.GetWeaponJobName(row) + "_" +
                                  state.GetSexName(sex) + state.GetShieldTypeName(1);  // 방패\ (shield)
       add("sprite\\", shield + ".act",
-          LayeredAct({PlacedLayer(-kSampleBodyWidth / 2 - 8, -30)}, {0, 0, 0}, NoShift));
-      add("sprite\\", shield + ".spr", FlatSpr(8, 14, 8));
+          LayeredAct({PlacedLayer(-kSampleBodyWidth / 2 - 8, -30)}, {0, 0, 0}, HoldShield));
+      add("sprite\\", shield + ".spr", FlatSpr(kShieldWidth, 14, 8));
     }
   }
   const std::string script(kLayerScript);

@@ -1,10 +1,11 @@
 #pragma once
 // The character selection and creation windows' sample data, shared by their tests, the sample-data
 // program and the tool's window pictures: the test server's two sample characters, simple body and
-// head sprites with attach points at the names the client state gives (the two characters, and job 0
-// of both sexes with every hair style and hair colour the creation window reaches), their palettes and
-// .imf files, and the windows' interface bitmaps. Names are below "data\\" ("sprite\\..." and
-// "texture\\유저인터페이스\\...").
+// head sprites (seen from the front, three-quarter front, the side, three-quarter back and behind, the
+// directions to the right drawn mirrored) with attach points at the names the client state gives (the two
+// characters, and job 0 of both sexes with every hair style and hair colour the creation window reaches),
+// their palettes and .imf files, and the windows' interface bitmaps. Names are below "data\\" ("sprite\\..."
+// and "texture\\유저인터페이스\\...").
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ constexpr std::uint32_t kSampleHeadgearColour = 0xFFE0C020u;
 constexpr std::uint32_t kSampleWeaponColour = 0xFF909098u;
 constexpr std::uint32_t kSampleLightColour = 0xFFF8F8F8u;
 constexpr std::uint32_t kSampleShieldColour = 0xFF885028u;
+// The seams of the body seen from the side and from behind (palette entry 9).
+constexpr std::uint32_t kSampleBodyShadeColour = 0xFF185080u;
 // Hair styles and colours written for job 0.
 constexpr int kSampleHairStyles = 27;
 constexpr int kSampleHairColours = 8;

@@ -4,8 +4,9 @@
 # body, head, weapon, light, shield and then the headgear (the script's priorities), and each layer's
 # colour shows at its probe (relative to the anchor): the body, the skin under the hair, the headgear's
 # band over it, the weapon right of the body and the shield left of it. In the standing action the weapon,
-# its light and the shield are not drawn. The sheet of action 80 has eight rows of three frames. The
-# pictures and the printed lines stay in OUT_DIR.
+# its light and the shield are not drawn. The sheet of action 80 has eight rows of three frames, and the
+# directions differ: facing away his hair shows where his face did and the weapon changes sides; from the
+# side the body is narrower. The pictures and the printed lines stay in OUT_DIR.
 # Usage: player-render.sh SAMPLE_DATA VELMORIA_TOOL OUT_DIR
 set -euo pipefail
 sample=$1
@@ -52,4 +53,21 @@ check 0,-37 e8c098 "the face"
 check 0,-47 e0c020 "the headgear"
 check 11,-25 909098 "the weapon"
 check -12,-18 885028 "the shield"
+# Each direction has its own picture: facing away (action 84) the face's probe shows his hair (colour 3)
+# and the weapon is held left of the body; from the side (82) the body is narrower than from the front.
+(cd "$work" && "$tool" actor render "${look[@]}" --action 84 --probe 0,-37 --probe -12,-25 \
+  --out "$out/aldric-84.png") >"$out/away.txt"
+(cd "$work" && "$tool" actor render "${look[@]}" --action 82 --probe 8,-15 --out "$out/aldric-82.png") \
+  >"$out/side.txt"
+facing() { # FILE PROBE EXPECTED: each channel within 8
+  local got r g b er eg eb
+  got=$(awk -v p="$2" '$1 == "probe" && $2 == p { print $4 }' "$out/$1")
+  [[ -n $got ]] || return 1
+  read -r r g b <<<"$(channels "$got")"
+  read -r er eg eb <<<"$(channels "$3")"
+  ((r - er <= 8 && er - r <= 8 && g - eg <= 8 && eg - g <= 8 && b - eb <= 8 && eb - b <= 8))
+}
+facing away.txt 0,-37 b03020 || fail "facing away, his face shows at 0,-37"
+facing away.txt -12,-25 909098 || fail "facing away, the weapon is not left of the body"
+facing side.txt 8,-15 2870b0 && fail "from the side, the body is as wide as from the front"
 echo "player-render: ok"

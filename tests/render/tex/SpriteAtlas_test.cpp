@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/api/Clock.h"
 #include "platform/headless/FakeClock.h"
+#include "res/ZeroRunCoder.h"
 
 namespace {
 
@@ -224,3 +226,75 @@ TEST_F(AtlasTest, ServiceTenInsetsLargeImages) {
 }
 
 }  // namespace
+
+// The part of an image a quad must cover (its rectangle's keep fractions): the box of its texels that
+// are not 0 once written, grown by a texel within the image. A found entry answers the same.
+TEST(AtlasKeep, KeepsTheVisibleTexelsAndOneTexelRoundThem) {
+  struct Case {
+    const char* what;
+    int w, h;
+    std::vector<std::pair<int, int>> visible;  // texels of entry 1
+    int transparentEntry;                      // texels of entry 2, whose palette value is 0 (-1: none)
+    float left, top, right, bottom;
+  };
+  const Case cases[] = {
+      {"in the middle", 20, 10, {{5, 3}, {14, 6}}, -1, 4 / 20.0f, 2 / 10.0f, 16 / 20.0f, 8 / 10.0f},
+      {"at the top left edges", 16, 8, {{0, 0}, {3, 1}}, -1, 0, 0, 5 / 16.0f, 3 / 8.0f},
+      {"one texel in the corner", 32, 32, {{31, 31}}, -1, 30 / 32.0f, 30 / 32.0f, 1, 1},
+      {"touching every edge", 8, 8, {{0, 4}, {7, 0}, {3, 7}}, -1, 0, 0, 1, 1},
+      {"a zero colour is transparent", 20, 10, {{5, 3}}, 15, 4 / 20.0f, 2 / 10.0f, 7 / 20.0f, 5 / 10.0f},
+      {"nothing visible", 12, 12, {}, 7, 0, 0, 0, 0},
+  };
+  plat::ScopedFakeClock clock(100000);
+  CSpriteAtlas atlas([](int w, int h) { return std::make_unique<CpuAtlasTexture>(w, h); }, 4);
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> indexes(static_cast<std::size_t>(c.w) * c.h, 0);
+    for (const auto& [x, y] : c.visible) indexes[static_cast<std::size_t>(y) * c.w + x] = 1;
+    if (c.transparentEntry >= 0) indexes[static_cast<std::size_t>(c.transparentEntry)] = 2;  // row 0
+    const std::vector<std::uint8_t> coded = ZeroRunEncode(indexes.data(), indexes.size());
+    std::uint32_t palette[256] = {};
+    palette[1] = 0x801Fu;
+    const AtlasKey key{&c, 1, palette, 1};
+    AtlasRect made, found;
+    ASSERT_NE(atlas.Create(key, {c.w, c.h, coded.data(), coded.size()}, palette, made), nullptr) << c.what;
+    ASSERT_NE(atlas.Find(key, c.w, c.h, found), nullptr) << c.what;
+    for (const AtlasRect& r : {made, found}) {
+      EXPECT_FLOAT_EQ(r.keepLeft, c.left) << c.what;
+      EXPECT_FLOAT_EQ(r.keepTop, c.top) << c.what;
+      EXPECT_FLOAT_EQ(r.keepRight, c.right) << c.what;
+      EXPECT_FLOAT_EQ(r.keepBottom, c.bottom) << c.what;
+    }
+  }
+}
+
+// Where the texels do not meet the quad's fractions as they are, the image is kept whole: on a
+// mipmapped page (whose smaller levels reach further) and when service type 10 insets a large image.
+TEST(AtlasKeep, MipmappedPagesAndInsetImagesAreKeptWhole) {
+  struct MipmappedTexture : CpuAtlasTexture {
+    using CpuAtlasTexture::CpuAtlasTexture;
+    bool Mipmapped() const override { return true; }
+  };
+  plat::ScopedFakeClock clock(100000);
+  std::vector<std::uint8_t> indexes(100u * 80u, 0);
+  indexes[40 * 100 + 50] = 1;
+  const std::vector<std::uint8_t> coded = ZeroRunEncode(indexes.data(), indexes.size());
+  std::uint32_t palette[256] = {};
+  palette[1] = 0xFFFFu;
+  for (int mipmapped = 0; mipmapped < 2; ++mipmapped) {
+    for (int inset = 0; inset < 2; ++inset) {
+      CSpriteAtlas atlas(
+          [mipmapped](int w, int h) -> std::unique_ptr<CAtlasTexture> {
+            if (mipmapped) return std::make_unique<MipmappedTexture>(w, h);
+            return std::make_unique<CpuAtlasTexture>(w, h);
+          },
+          2);
+      atlas.insetLargeImages = inset != 0;
+      const AtlasKey key{&indexes, 1, palette, 1};
+      AtlasRect r;
+      ASSERT_NE(atlas.Create(key, {100, 80, coded.data(), coded.size()}, palette, r), nullptr);
+      const bool whole = mipmapped || inset;
+      EXPECT_FLOAT_EQ(r.keepLeft, whole ? 0.0f : 49 / 100.0f) << mipmapped << inset;
+      EXPECT_FLOAT_EQ(r.keepBottom, whole ? 1.0f : 42 / 80.0f) << mipmapped << inset;
+    }
+  }
+}
