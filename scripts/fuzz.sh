@@ -34,11 +34,8 @@ run_one() {
   [[ -x /usr/bin/time ]] && timer=(/usr/bin/time -f '%U %S' -o "$log.time")
   # -print_funcs=0: no names of newly reached functions in the log; naming them starts llvm-symbolizer,
   # which shares the target's core and took a tenth of a short run.
-  # -entropic_feature_frequency_threshold=32: a feature seen 32 times is no longer rare. With the
-  # default (255) every feature of a target that reaches much code stays rare for the whole of a short
-  # run, and libFuzzer looked each input's features up in that growing list: half of such a run's time.
   "${timer[@]}" "$build/$name" "$corpus" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
-    -print_funcs=0 -entropic_feature_frequency_threshold=32 \
+    -print_funcs=0 \
     -artifact_prefix="$root/build/fuzz/findings/$name-" >"$log" 2>&1
   local code=$?
   local rate units
