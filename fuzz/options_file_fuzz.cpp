@@ -30,14 +30,13 @@ const char kReader[] =
     "function l_GetOptionValue(k) local v = OptionInfoList[k] if v == nil then return -1 end return v end\n";
 
 // Runs the reader and then the options text in a fresh host; answers whether the options ran.
-bool RunOptions(CClientState& state, TempWorkFolder& work, const std::string& options) {
+bool RunOptions(CClientState& state, const std::string& options) {
   // Every state of this process takes a small script budget, so that an endless script ends quickly.
   static const bool budgeted = [] {
     ScriptBudgetSettings() = ScriptBudget{100000, std::size_t{8} << 20};
     return true;
   }();
   (void)budgeted;
-  (void)work;
   CLuaBridge& host = GetLuaBridge();
   host.Close();
   host.Open();
@@ -68,15 +67,16 @@ void CheckRanges(const CClientState& s) {
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   static TempWorkFolder work;
-  static const bool reader = work.Write("SaveData/OptionInfo.lua", std::string());
+  // The working folder and its SaveData folder, made once.
+  static const bool folder = work.Write("SaveData/OptionInfo.lua", std::string());
   static std::unique_ptr<CClientState> state = std::make_unique<CClientState>();
-  (void)reader;
+  (void)folder;
   plat::ScopedMessageBoxRecorder boxes;
 
-  const bool ran = RunOptions(*state, work, std::string(reinterpret_cast<const char*>(data), size));
+  const bool ran = RunOptions(*state, std::string(reinterpret_cast<const char*>(data), size));
   CheckRanges(*state);
   const std::string lines = state->FormatOptionLines();
-  RunOptions(*state, work, "OptionInfoList = OptionInfoList or {}\r\n" + lines);
+  RunOptions(*state, "OptionInfoList = OptionInfoList or {}\r\n" + lines);
   CheckRanges(*state);
   FUZZ_CHECK(state->FormatOptionLines() == lines);
   GetLuaBridge().Close();

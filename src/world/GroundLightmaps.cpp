@@ -1,7 +1,6 @@
 #include "world/GroundLightmaps.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "render/Texture.h"
 #include "res/GndRes.h"
@@ -66,8 +65,7 @@ void GroundLightmaps::Build(const CGndRes& gnd) {
   static thread_local std::vector<std::uint32_t> pixels;
   std::uint8_t lightmap[kLightmapBytes];
   for (int k = 0; k < atlasCount; ++k) {
-    pixels.resize(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
-    std::memset(pixels.data(), 0, pixels.size() * sizeof(std::uint32_t));
+    pixels.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0u);  // within the kept storage
     for (int i = 0; i < kLightmapsPerAtlas && k * kLightmapsPerAtlas + i < count; ++i) {
       const int index = k * kLightmapsPerAtlas + i;
       gnd.GetLightmap(index, lightmap);
