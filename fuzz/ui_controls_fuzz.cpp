@@ -35,6 +35,8 @@
 
 namespace {
 
+constexpr std::size_t kNameBytes = 48;
+
 void UiCtlMountColourChip() {
   std::vector<std::uint32_t> chip(32 * 8);
   for (std::size_t i = 0; i < chip.size(); ++i)
@@ -96,14 +98,18 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   box.Resize(1 + data[0] % 90, 32);
   box.UpdateSurface();
 
+  // Names reach the name balloons from fixed fields of 24 bytes; each part here takes at most twice
+  // that (a field with no end byte, and more), not the whole input: a vertical balloon of a name of
+  // thousands of characters is a surface thousands of rows high, which no server can send.
+  const auto part = [&](std::size_t from) { return text.substr(std::min(from, text.size()), kNameBytes); };
   UINameBalloonText name;
   name.Create(8, 8);
-  name.SetNameRecord(NameRecord{text, text.substr(0, size / 2), text.substr(size / 3), text.substr(size / 4)},
+  name.SetNameRecord(NameRecord{part(0), part(size / 2), part(size / 3), part(size / 4)},
                      (data[0] & 128) != 0);
   name.UpdateSurface();
   UIVerticalNameBalloonText vertical;
   vertical.Create(8, 8);
-  vertical.SetNameRecord(NameRecord{text, "", "", ""}, true);
+  vertical.SetNameRecord(NameRecord{part(0), "", "", ""}, true);
   vertical.UpdateSurface();
   UIChatRoomTitle title;
   title.Create(140, 34);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/SpriteAtlas.h"
 #include "render/SpriteCache.h"
@@ -130,10 +131,15 @@ void CDCBitmap::Fill(const DCRect* rect, std::uint32_t colour) {
   r.top = std::max(r.top, 0);
   r.right = std::min(r.right, width_);
   r.bottom = std::min(r.bottom, height_);
-  for (int y = r.top; y < r.bottom; ++y) {
-    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + r.left,
-              pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + r.right, v);
-  }
+  if (r.left >= r.right || r.top >= r.bottom) return;
+  // The first row is filled, the others are copies of it: a block copy a row instead of a store a pixel.
+  const std::size_t stride = static_cast<std::size_t>(width_),
+                    run = static_cast<std::size_t>(r.right - r.left);
+  std::uint32_t* first =
+      pixels_.data() + static_cast<std::size_t>(r.top) * stride + static_cast<std::size_t>(r.left);
+  std::fill_n(first, run, v);
+  for (int y = r.top + 1; y < r.bottom; ++y)
+    std::memcpy(first + static_cast<std::size_t>(y - r.top) * stride, first, run * sizeof *first);
 }
 
 void CDCBitmap::DrawSpriteFrame(int x, int y, const FrameTexels& frame, int srcX, int srcY, int w, int h,

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -55,8 +56,10 @@ class ConverterCache {
   ~ConverterCache() {
     for (auto& [key, cd] : open_) iconv_close(cd);
   }
+  // The names are this file's own constants, so a pair is found by the names' addresses; two copies
+  // of one name at two addresses only open one more descriptor.
   iconv_t Get(const char* to, const char* from) {
-    auto key = std::make_pair(std::string(to), std::string(from));
+    const auto key = std::make_pair(to, from);
     auto it = open_.find(key);
     if (it != open_.end()) {
       iconv(it->second, nullptr, nullptr, nullptr, nullptr);  // reset shift state
@@ -69,7 +72,7 @@ class ConverterCache {
   }
 
  private:
-  std::map<std::pair<std::string, std::string>, iconv_t> open_;
+  std::map<std::pair<const char*, const char*>, iconv_t> open_;
 };
 
 ConverterCache& Cache() {
@@ -151,6 +154,13 @@ bool IsSupportedCodePage(unsigned codePage) {
 }
 
 std::u16string MultiByteToWide(unsigned codePage, std::string_view text, bool* ok) {
+  // The first 128 codes of every code page named above are ASCII's: a text of those bytes only (most
+  // texts the interface draws, converted again at every draw) widens without the converter.
+  if (IconvName(codePage) &&
+      std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    SetOk(ok, IsSupportedCodePage(codePage));
+    return std::u16string(text.begin(), text.end());
+  }
   std::string out;
   bool clean = Convert("UTF-16LE", IconvName(codePage), text.data(), text.size(), 1, kReplacementUtf16, out);
   SetOk(ok, clean && IsSupportedCodePage(codePage));

@@ -182,6 +182,22 @@ TEST(FilesPort, AnythingButARegularFileIsRefusedAtOnce) {
   EXPECT_TRUE(made->Write("n", 1));
 }
 
+// A text of ASCII bytes only widens without the converter; it must give what the converter gives for
+// those bytes inside a text that takes the converter's path (one byte above 0x7F at its end).
+TEST(CodePages, AsciiWidensAsTheConverterDoes) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+  for (unsigned cp : {0u, 874u, 932u, 936u, 949u, 950u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u, 1256u,
+                      1257u, 1258u, 65001u}) {
+    bool ok = false;
+    const std::u16string fast = plat::MultiByteToWide(cp, ascii, &ok);
+    EXPECT_TRUE(ok) << cp;
+    const std::u16string converted = plat::MultiByteToWide(cp, ascii + "\xFF");
+    ASSERT_GE(converted.size(), ascii.size()) << cp;
+    EXPECT_EQ(fast, converted.substr(0, ascii.size())) << cp;
+  }
+}
+
 TEST(CodePages, ConvertLikeTheWindowsCalls) {
   struct Case {
     unsigned cp;
