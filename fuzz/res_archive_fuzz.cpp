@@ -9,6 +9,7 @@
 // size, one byte less or one byte more. Such inputs take tens of milliseconds each: they are kept in
 // the target's regressions (run by ctest), not among the seeds the fuzzer mutates.
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,6 +29,20 @@ bool Extract(CQPak& pak, const QPakEntry& e, std::vector<std::uint8_t>& out) {
   if (!pak.ReadEntry(e, out.data())) return false;
   out.resize(e.realSize);
   return true;
+}
+
+// Reads an entry of any claimed size into a buffer kept for the whole run (grown, never cleared): a
+// compressed entry may claim over a thousand times its bytes, and a fresh zeroed buffer of that size
+// for every such entry of every input was most of the target's time.
+bool ReadsWhole(CQPak& pak, const QPakEntry& e) {
+  static std::unique_ptr<std::uint8_t[]> buffer;
+  static std::size_t capacity = 0;
+  const std::size_t need = static_cast<std::size_t>(e.realSize) + 8;
+  if (need > capacity) {
+    buffer.reset(new std::uint8_t[need]);
+    capacity = need;
+  }
+  return pak.ReadEntry(e, buffer.get());
 }
 
 constexpr std::uint32_t kLargeEntry = (16u << 20) + 4096;
@@ -87,7 +102,7 @@ bool CheckArchive(const std::uint8_t* data, std::size_t size, std::uint32_t extr
     std::string name;
     FUZZ_CHECK(pak.GetEntryAt(i, e, &name));
     if (e.realSize > extractLimit) continue;
-    const bool read = Extract(pak, e, out);
+    const bool read = ReadsWhole(pak, e);
     FUZZ_CHECK(!read || pak.IsEntryReadable(i));
     if (!pak.IsEntryReadable(i)) continue;
     // A readable entry's name finds a readable entry: the first of that name in table order.

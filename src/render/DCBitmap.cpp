@@ -45,7 +45,10 @@ void CDCBitmap::CreateDib(int width, int height, std::uint32_t fill) {
   pixels_.clear();
   pixels_.shrink_to_fit();
   if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide) {
-    pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+    // One row is filled and the others are copies of it (a block copy a row, as Fill does).
+    const std::vector<std::uint32_t> row(static_cast<std::size_t>(width), fill);
+    pixels_.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) pixels_.insert(pixels_.end(), row.begin(), row.end());
   }
   dc_.SetSurface(Pixels(), width_, height_, width_);
 }

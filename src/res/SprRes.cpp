@@ -1,5 +1,6 @@
 #include "res/SprRes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "math/SpanReader.h"
@@ -21,16 +22,49 @@ std::size_t MaxZeroRunPixels(std::size_t codedSize) {
   return codedSize / 2 * 255 + codedSize % 2;
 }
 
+// The size a halved image keeps, and whether the pixel at (x, y) of the whole image is one it keeps
+// (every other column and/or row, from the first; an odd last column or row is dropped).
+struct Halving {
+  int w, h, outW, outH;
+  bool halveW, halveH;
+  Halving(int width, int height, bool byWidth, bool byHeight)
+      : w(width),
+        h(height),
+        outW(byWidth ? width / 2 : width),
+        outH(byHeight ? height / 2 : height),
+        halveW(byWidth),
+        halveH(byHeight) {}
+  // The index of (x, y) in the kept image, or -1.
+  std::ptrdiff_t Kept(std::size_t x, std::size_t y) const {
+    if ((halveW && (x & 1)) || (halveH && (y & 1))) return -1;
+    const std::size_t ox = halveW ? x / 2 : x, oy = halveH ? y / 2 : y;
+    if (ox >= static_cast<std::size_t>(outW) || oy >= static_cast<std::size_t>(outH)) return -1;
+    return static_cast<std::ptrdiff_t>(oy * static_cast<std::size_t>(outW) + ox);
+  }
+};
+
 // Keeps every other column and/or row of a width x height block of indexes.
-std::vector<std::uint8_t> HalveIndexes(const std::vector<std::uint8_t>& src, int w, int h, bool halveW,
-                                       bool halveH, int& outW, int& outH) {
-  outW = halveW ? w / 2 : w;
-  outH = halveH ? h / 2 : h;
-  const int sx = halveW ? 2 : 1, sy = halveH ? 2 : 1;
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(outW) * outH);
-  for (int y = 0; y < outH; ++y)
-    for (int x = 0; x < outW; ++x)
-      out[static_cast<std::size_t>(y) * outW + x] = src[static_cast<std::size_t>(y) * sy * w + x * sx];
+std::vector<std::uint8_t> HalveIndexes(const std::uint8_t* src, const Halving& k) {
+  const int sx = k.halveW ? 2 : 1, sy = k.halveH ? 2 : 1;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(k.outW) * k.outH);
+  for (int y = 0; y < k.outH; ++y)
+    for (int x = 0; x < k.outW; ++x)
+      out[static_cast<std::size_t>(y) * k.outW + x] = src[static_cast<std::size_t>(y) * sy * k.w + x * sx];
+  return out;
+}
+
+// The same from zero-run coded indexes, without decoding the whole image first: the kept pixels are
+// written as the runs pass them (a coded image of a few kilobytes can stand for millions of pixels).
+std::vector<std::uint8_t> HalveCodedIndexes(const std::uint8_t* coded, std::size_t codedSize,
+                                            const Halving& k) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(k.outW) * k.outH);
+  const std::size_t w = static_cast<std::size_t>(k.w);
+  if (w == 0 || out.empty()) return out;
+  ForEachZeroRunPixel(coded, codedSize, w * static_cast<std::size_t>(k.h),
+                      [&](std::size_t at, std::uint8_t v) {
+                        const std::ptrdiff_t i = k.Kept(at % w, at / w);
+                        if (i >= 0) out[static_cast<std::size_t>(i)] = v;
+                      });
   return out;
 }
 
@@ -106,7 +140,9 @@ bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
   if (version >= 0x0200 && !in.Read(trueColourCount)) return Fail(path);
 
   std::vector<SprImage> lists[2];
-  lists[0].reserve(paletteCount);
+  // Room for the images the file can hold (four header bytes each at least), not for any count it
+  // claims.
+  lists[0].reserve(std::min<std::size_t>(paletteCount, in.Remaining() / 4));
   for (int i = 0; i < paletteCount; ++i) {
     std::uint16_t w = 0, h = 0, codedSize = 0;
     if (!in.Read(w) || !in.Read(h) || w > kMaxSide || h > kMaxSide) return Fail(path);
@@ -114,7 +150,8 @@ bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
     SprImage img;
     img.width = static_cast<std::int16_t>(w);
     img.height = static_cast<std::int16_t>(h);
-    std::vector<std::uint8_t> raw;
+    const Halving kept(w, h, halving.halveWidth, halving.halveHeight);
+    std::vector<std::uint8_t> halved;
     if (version >= 0x0201) {
       // An image larger than its coded bytes can cover is refused before anything is sized from it, as
       // the run-length images of the bitmap formats are: a forged size costs nothing.
@@ -123,7 +160,7 @@ bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
       if (!halve) {
         img.coded.assign(in.Here(), in.Here() + codedSize);
       } else {
-        ZeroRunDecode(in.Here(), codedSize, pixels, raw);
+        halved = HalveCodedIndexes(in.Here(), codedSize, kept);
       }
       in.Skip(codedSize);
     } else {
@@ -131,16 +168,14 @@ bool CSprRes::LoadFromMemory(const std::uint8_t* data, std::size_t size, const s
       if (!halve) {
         img.coded = ZeroRunEncode(in.Here(), pixels);
       } else {
-        raw.assign(in.Here(), in.Here() + pixels);
+        halved = HalveIndexes(in.Here(), kept);
       }
       in.Skip(pixels);
     }
     if (halve) {
-      int hw = 0, hh = 0;
-      const auto halved = HalveIndexes(raw, w, h, halving.halveWidth, halving.halveHeight, hw, hh);
       img.coded = ZeroRunEncode(halved.data(), halved.size());
-      img.width = static_cast<std::int16_t>(hw);
-      img.height = static_cast<std::int16_t>(hh);
+      img.width = static_cast<std::int16_t>(kept.outW);
+      img.height = static_cast<std::int16_t>(kept.outH);
       img.widthHalved = halving.halveWidth ? 1 : 0;
       img.heightHalved = halving.halveHeight ? 1 : 0;
     }

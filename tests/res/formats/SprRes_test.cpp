@@ -122,6 +122,43 @@ TEST(SprRes, HalvingFollowsTheSpriteMode) {
   }
 }
 
+// Halving keeps the pixels at even columns and/or rows of the whole image, whatever runs of zeros cross
+// the rows, for odd and even sizes, from raw and from coded files alike.
+TEST(SprRes, HalvingKeepsEveryOtherPixelOfTheWholeImage) {
+  std::vector<fixtures::SprPaletteImageDesc> images;
+  for (auto [w, h] : {std::pair{7, 5}, {6, 4}, {1, 1}, {1, 3}, {3, 1}, {2, 2}}) {
+    fixtures::SprPaletteImageDesc img{static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), {}};
+    for (int i = 0; i < w * h; ++i)  // a zero run of four across each row end, the rest numbered
+      img.indexes.push_back(static_cast<std::uint8_t>((i % w) >= w - 2 || (i % w) < 2 ? 0 : 1 + i));
+    images.push_back(img);
+  }
+  for (std::uint16_t version : {0x0200, 0x0201}) {
+    SprFileDesc s;
+    s.version = version;
+    s.paletteImages = images;
+    const fixtures::Bytes file = fixtures::WriteSpr(s);
+    for (int mode : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "version " << version << " mode " << mode);
+      ScopedSpriteHalving halving(SpriteHalvingSwitches::FromSpriteMode(mode));
+      CSprRes spr;
+      ASSERT_TRUE(Load(spr, file));
+      ASSERT_EQ(spr.images[0].size(), images.size());
+      for (std::size_t n = 0; n < images.size(); ++n) {
+        const auto& whole = images[n];
+        const int outW = mode == 0 ? whole.width / 2 : whole.width, outH = whole.height / 2;
+        std::vector<std::uint8_t> expected;
+        for (int y = 0; y < outH; ++y)
+          for (int x = 0; x < outW; ++x)
+            expected.push_back(
+                whole.indexes[static_cast<std::size_t>(2 * y * whole.width + (mode == 0 ? 2 * x : x))]);
+        EXPECT_EQ(spr.images[0][n].width, outW) << n;
+        EXPECT_EQ(spr.images[0][n].height, outH) << n;
+        EXPECT_EQ(CSprRes::DecodeIndexes(spr.images[0][n]), expected) << n;
+      }
+    }
+  }
+}
+
 TEST(SprRes, RejectsWithItsErrorTexts) {
   plat::ScopedMessageBoxRecorder boxes;
   CSprRes spr;
