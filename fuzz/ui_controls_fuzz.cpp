@@ -1,62 +1,30 @@
-// The controls that take texts from the servers (chat lines, NPC texts, names, titles) over text of any
+// The controls that take texts from the servers (chat lines, NPC texts, edit boxes) over text of any
 // bytes: the first byte chooses the multi-code-page mode, the code page, the wrap width and the flags;
 // the rest is wrapped by a text viewer in each of its modes, split by a balloon, cut by edit boxes,
-// wrapped and re-wrapped by a chat history, laid out by a name balloon and drawn, all with the
-// fixed-metric font. The edit box keeps to its length, a cut to its byte count, and wrapped lines hold no
-// more than the text. Every text is accepted.
-//
-// The controls draw with the skin's colour chip; it is mounted once in memory (a missing one was
-// searched for on disk at every draw, which cost as much as the drawing).
+// wrapped and re-wrapped by a chat history and drawn, all with the fixed-metric font (the name balloons
+// and the chat room title have a target of their own). The edit box keeps to its length, a cut to its
+// byte count, and wrapped lines hold no more than the text. Every text is accepted.
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "UiFuzzSetup.h"
 #include "core/MsgStringTable.h"
 #include "core/WindowMessages.h"
 #include "platform/api/Text.h"
-#include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
-#include "res/FileStore.h"
-#include "res/MemFile.h"
-#include "res/QPakWriter.h"
-#include "res/ServiceSettings.h"
 #include "ui/UIChatHisBox.h"
-#include "ui/UIChatRoomTitle.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIEditCtrl3.h"
-#include "ui/UINameBalloonText.h"
 #include "ui/UITextViewer.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UiControlSupport.h"
-#include "writers/ImageWriters.h"
-
-namespace {
-
-constexpr std::size_t kNameBytes = 48;
-
-void UiCtlMountColourChip() {
-  std::vector<std::uint32_t> chip(32 * 8);
-  for (std::size_t i = 0; i < chip.size(); ++i)
-    chip[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010305u);
-  CQPakWriter archive;
-  archive.Add("data\\texture\\" + std::string(kUiFolder) + "colorchip.bmp",
-              fixtures::WriteBmp24(32, 8, chip));
-  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
-}
-
-}  // namespace
 
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return false;
-  static plat::ScopedFixedTextPort port;
-  static const bool chip = (UiCtlMountColourChip(), true);
-  (void)chip;
-  MultiCodePageMode = data[0] & 1;
-  static const int kPages[] = {949, 932, 1252, 936};
-  ServiceCodePage = kPages[(data[0] >> 1) & 3];
+  SetUpUiFuzzRun(data[0]);
   const bool cr = (data[0] & 8) != 0, pixel = (data[0] & 16) != 0;
   const int width = data[1] == 0xFF ? 138 : data[1] % 80;
   const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
@@ -97,24 +65,6 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   box.AddWrappedText(t, 0xFFFFFF, t);
   box.Resize(1 + data[0] % 90, 32);
   box.UpdateSurface();
-
-  // Names reach the name balloons from fixed fields of 24 bytes; each part here takes at most twice
-  // that (a field with no end byte, and more), not the whole input: a vertical balloon of a name of
-  // thousands of characters is a surface thousands of rows high, which no server can send.
-  const auto part = [&](std::size_t from) { return text.substr(std::min(from, text.size()), kNameBytes); };
-  UINameBalloonText name;
-  name.Create(8, 8);
-  name.SetNameRecord(NameRecord{part(0), part(size / 2), part(size / 3), part(size / 4)},
-                     (data[0] & 128) != 0);
-  name.UpdateSurface();
-  UIVerticalNameBalloonText vertical;
-  vertical.Create(8, 8);
-  vertical.SetNameRecord(NameRecord{part(0), "", "", ""}, true);
-  vertical.UpdateSurface();
-  UIChatRoomTitle title;
-  title.Create(140, 34);
-  title.SendMsg(nullptr, kWndMsgInfoRecord, reinterpret_cast<std::int64_t>(t), data[1]);
-  title.UpdateSurface();
 
   std::vector<WrappedLine> lines;
   WrapRules rules;

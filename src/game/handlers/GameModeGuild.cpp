@@ -18,6 +18,7 @@
 #include "game/mode/GameMode.h"
 #include "state/ClientState.h"
 #include "state/GuildInfo.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/World.h"
 

@@ -160,6 +160,9 @@ class GamePacketsTest : public GameModeTest {
   // Starts the mode on its recording connection (or another), with boxes answered from `answers`
   // (OK when empty) after `insideBox` ran once in the box's first frame.
   TestGameMode& StartLoop(const char* world = "prontera.rsw", CConnection* other = nullptr) {
+    // The handlers are installed as the loop's first pass installs them, so that a test may replace one
+    // or dispatch to the table directly whatever ran before it in the process.
+    CGameMode::InstallPacketHandlers();
     mode = std::make_unique<TestGameMode>(other ? other : &connection);
     g_modeController.current = mode.get();
     g_modeController.currentType = kModeGame;
