@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -64,8 +65,10 @@ class MemoryRegistry : public IRegistryPort {
 
  protected:
   struct Key {
-    std::string path;                                                // as first written
-    std::map<std::string, std::pair<std::string, RegValue>> values;  // folded name -> (name, value)
+    std::string path;  // as first written
+    // folded name -> (name, value); hashed: a window's saved rectangles are hundreds of values under
+    // one key, read and written one by one
+    std::unordered_map<std::string, std::pair<std::string, RegValue>> values;
   };
   static std::string Fold(RegRoot root, const std::string& path);
   // The key of a path, or null. The last key found is kept with the path as the caller spelled it:

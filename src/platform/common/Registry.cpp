@@ -1,5 +1,6 @@
 #include "platform/api/Registry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,7 +174,13 @@ std::string MemoryRegistry::Serialize() const {
   std::string out = "# velmoria registry: key ROOT PATH, then value TYPE HEX(NAME) HEX(DATA)\n";
   for (const auto& [folded, key] : keys_) {
     out += "key " + folded.substr(0, 4) + " " + key.path + "\n";
-    for (const auto& [n, entry] : key.values) {
+    // The values in the order of their folded names, so that a store writes the same text every time.
+    std::vector<const std::pair<const std::string, std::pair<std::string, RegValue>>*> sorted;
+    sorted.reserve(key.values.size());
+    for (const auto& value : key.values) sorted.push_back(&value);
+    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* value : sorted) {
+      const auto& entry = value->second;
       out += "value " + std::to_string(entry.second.type) + " " +
              Hex(entry.first.data(), entry.first.size()) + " " +
              Hex(entry.second.data.data(), entry.second.data.size()) + "\n";
