@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/platform/ScopedMemoryRegistry.h"
 
@@ -121,6 +123,37 @@ TEST(Registry, AKeyFoundMissingIsFoundOnceItExists) {
     EXPECT_EQ(v.data, shorter.data);
     EXPECT_NE(r.Serialize().find("value 1 4e414d45 7800\n"), std::string::npos);  // "NAME", as last written
   }
+}
+
+// The saved text lists a key's values by their folded names, whatever order they were written in, so
+// the same values always save to the same file.
+TEST(Registry, SavedValuesAreInTheOrderOfTheirNames) {
+  const std::vector<std::string> names = {"WIDTH", "bgm", "Alpha", "zeta", "B2", "b1", "M_CHATWNDHEIGHT"};
+  std::string first;
+  for (int turn = 0; turn < 3; ++turn) {
+    plat::MemoryRegistry r;
+    ASSERT_TRUE(r.CreateKey(kLm, kKey));
+    std::vector<std::string> order = names;
+    std::rotate(order.begin(), order.begin() + 2 * turn, order.end());
+    if (turn == 2) std::reverse(order.begin(), order.end());
+    for (const std::string& n : order) ASSERT_TRUE(r.SetValue(kLm, kKey, n, {plat::kRegSz, {'x', 0}}));
+    const std::string saved = r.Serialize();
+    if (turn == 0) first = saved;
+    EXPECT_EQ(saved, first) << turn;
+  }
+  // "alpha" < "b1" < "b2" < "bgm" < "m_chatwndheight" < "width" < "zeta", each written as first spelled.
+  std::vector<std::size_t> at;
+  for (const char* n : {"Alpha", "b1", "B2", "bgm", "M_CHATWNDHEIGHT", "WIDTH", "zeta"}) {
+    std::string hex;
+    for (const char* c = n; *c; ++c) {
+      char byte[3];
+      std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(*c));
+      hex += byte;
+    }
+    at.push_back(first.find(" " + hex + " "));
+    ASSERT_NE(at.back(), std::string::npos) << n;
+  }
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
 }
 
 TEST(Registry, TestRegistryRefusesNewKeysOrValuesWhenTold) {
