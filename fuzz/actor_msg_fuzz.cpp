@@ -292,6 +292,9 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
       }
     }
     w.clock.Advance(tick);
+    // A countdown above 0 counts down a tick and hides the marker at 0; one at or below 0 (a negative
+    // count is kept as given) is no countdown.
+    const std::int32_t countdown = marker->m_cursorCountdown;
     for (CGameObject* o : targets) o->OnProcess();
     for (CGameObject* o : smalls) o->OnProcess();
     for (CGameObject* o : units) o->OnProcess();
@@ -302,7 +305,9 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     FUZZ_CHECK(npc->m_state >= -1 && npc->m_state <= 60);
     FUZZ_CHECK(actor->m_state >= 0 && actor->m_state <= 60);
     FUZZ_CHECK(item->m_curFrame == 0);
-    FUZZ_CHECK(marker->m_cursorCountdown >= 0 || marker->m_isVisible);
+    FUZZ_CHECK(countdown > 0 ? marker->m_cursorCountdown == countdown - 1
+                             : marker->m_cursorCountdown == countdown);
+    if (countdown == 1) FUZZ_CHECK(!marker->m_isVisible);
   }
   FUZZ_CHECK(Finite(item->m_pos));
   FUZZ_CHECK(Finite(actor->m_pos));
