@@ -1,4 +1,4 @@
-// The controls that take texts from the servers (chat lines, NPC texts, edit boxes) over text of any
+// The controls that wrap, split and cut texts from the servers (chat lines, NPC texts) over text of any
 // bytes: the first byte chooses the multi-code-page mode, the code page, the wrap width and the flags;
 // the rest is wrapped by a text viewer in each of its modes, split by a balloon, cut by edit boxes,
 // wrapped and re-wrapped by a chat history and drawn, all with the fixed-metric font (the name balloons
@@ -11,7 +11,6 @@
 
 #include "FuzzTarget.h"
 #include "UiFuzzSetup.h"
-#include "core/MsgStringTable.h"
 #include "core/WindowMessages.h"
 #include "platform/api/Text.h"
 #include "render/TextDC.h"

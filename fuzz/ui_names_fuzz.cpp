@@ -11,7 +11,6 @@
 
 #include "FuzzTarget.h"
 #include "UiFuzzSetup.h"
-#include "core/MsgStringTable.h"
 #include "core/WindowMessages.h"
 #include "render/TextDC.h"
 #include "ui/UIChatRoomTitle.h"

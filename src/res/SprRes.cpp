@@ -45,11 +45,12 @@ struct Halving {
 
 // Keeps every other column and/or row of a width x height block of indexes.
 std::vector<std::uint8_t> HalveIndexes(const std::uint8_t* src, const Halving& k) {
-  const int sx = k.halveW ? 2 : 1, sy = k.halveH ? 2 : 1;
   std::vector<std::uint8_t> out(static_cast<std::size_t>(k.outW) * k.outH);
-  for (int y = 0; y < k.outH; ++y)
-    for (int x = 0; x < k.outW; ++x)
-      out[static_cast<std::size_t>(y) * k.outW + x] = src[static_cast<std::size_t>(y) * sy * k.w + x * sx];
+  const std::size_t w = static_cast<std::size_t>(k.w), pixels = w * static_cast<std::size_t>(k.h);
+  for (std::size_t at = 0; at < pixels && !out.empty(); ++at) {
+    const std::ptrdiff_t i = k.Kept(at % w, at / w);
+    if (i >= 0) out[static_cast<std::size_t>(i)] = src[at];
+  }
   return out;
 }
 
