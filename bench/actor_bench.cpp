@@ -13,20 +13,26 @@
 // BM_FileTwoHundredPlayers: 200 player characters (body, head, a headgear, weapon, weapon light and
 // shield, and a garment) in their attack action, each drawn by CPc::Render (shadow, the layers in the
 // order of their facing, the headgear by the script's priority, the garment by the script's "DrawOnTop")
-// into fresh render lists. Counters: ms_per_frame (target: under 2 on one core), and script_share, the
-// part of the frame the interface script's calls take: the calls one character's draw makes
-// (GetLayerPriority, DrawOnTop for both garment passes, IsTopLayer, ReqRobSprName for the garment's two
-// files) timed alone for 200 characters, over the frame. Above one half, the answers should be kept
-// per direction, layer and view id.
+// into fresh render lists, the script's answers kept for the frame as the game mode keeps them
+// (CPcScriptAnswers). Counters: ms_per_frame (target: under 2 on one core); uncached_ms, a frame that
+// asks the script every question; and script_share, the part of that frame the interface script's calls
+// take: the calls one character's draw makes (GetLayerPriority, DrawOnTop for both garment passes,
+// IsTopLayer, ReqRobSprName for the garment's two files) timed alone for 200 characters, over the
+// uncached frame. It is about one half: hence the kept answers (per direction, layer and view id; per
+// garment, job, action and frame).
 //
 // BM_SampleMapFramePlayersGl: the game mode's whole frame on the sample map on the OpenGL device of an
 // EGL surfaceless context (Mesa's llvmpipe) at 640 x 480, alone (argument 0) and with 200 of those
 // player characters standing in their battle stance (six layers and the garment each) round the start
 // cell (arguments: players, border). The figure that counts is the difference of the two times: target
 // under 5 ms. The third case gives every player image a transparent border of 8 texels, the layers moved
-// so that the same pixels show: the quads are trimmed to the images' visible part, so it should cost
-// what the second does. Counter cpu_ms: the processor time of all the process's threads (the driver's
-// rasterising threads included) per frame; gl_draws: the OpenGL draw calls a frame makes.
+// so that the same pixels show. Without fog the quads would be trimmed to the images' visible part and it
+// would cost what the second does; the sample map's fog differs from a quad's top edge to its bottom
+// edge, and a trimmed corner keeps the fog only on those edges (TrimSpriteQuad), so only part of each
+// border goes and the rasteriser shades about twice the pixel blocks of the second case (its fragment
+// shader invocations: about 1.4 million more than the frame alone, against 0.7 million). Counter cpu_ms:
+// the processor time of all the process's threads (the driver's rasterising threads included) per frame;
+// gl_draws: the OpenGL draw calls a frame makes.
 //
 // BM_PickQuery: the pick boxes of those 1,000 objects in the pick tree's root (as the game mode leaves
 // them in a drawn frame), and the box under a point asked at points spread over the screen. Target:
@@ -38,12 +44,14 @@
 #include <ctime>
 #include <lua.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GlBench.h"
 #include "actor/ActorMsg.h"
 #include "actor/Pc.h"
+#include "actor/PcScriptAnswers.h"
 #include "actor/RenderObject.h"
 #include "core/FrameTimer.h"
 #include "core/LuaBridge.h"
@@ -360,8 +368,11 @@ struct PlayerScene {
     g_texMgr.ReleaseAll();
     g_renderer = previous;
   }
-  std::size_t DrawAll() {
+  // One frame's filing; `keepAnswers` keeps the script's answers for the frame, as the game mode does.
+  std::size_t DrawAll(bool keepAnswers = true) {
     renderer.BeginFrame();
+    std::optional<CPcScriptAnswers::Scope> answers;
+    if (keepAnswers) answers.emplace();
     for (auto& p : players) p->Render(view);
     std::size_t n = 0;
     for (int l = 0; l < kRenderListCount; ++l) n += renderer.ListSize(static_cast<RenderListId>(l));
@@ -399,6 +410,14 @@ void BM_FileTwoHundredPlayers(benchmark::State& state) {
     }
   }
   const double calls = std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count() / 10.0;
+  // A frame that asks the script every question.
+  double uncached = 0.0;
+  for (int rep = 0; rep < 10; ++rep) {
+    scene.renderer.ResetRenderLists();
+    const auto t0 = std::chrono::steady_clock::now();
+    scene.DrawAll(false);
+    uncached += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 10.0;
+  }
   double total = 0.0;
   std::size_t quads = 0;
   for (auto _ : state) {
@@ -412,7 +431,8 @@ void BM_FileTwoHundredPlayers(benchmark::State& state) {
   const double perFrame = total / static_cast<double>(state.iterations());
   state.counters["quads"] = static_cast<double>(quads);
   state.counters["ms_per_frame"] = perFrame * 1e3;
-  state.counters["script_share"] = perFrame > 0.0 ? std::min(1.0, calls / perFrame) : 0.0;
+  state.counters["uncached_ms"] = uncached * 1e3;
+  state.counters["script_share"] = uncached > 0.0 ? std::min(1.0, calls / uncached) : 0.0;
 }
 BENCHMARK(BM_FileTwoHundredPlayers)->UseManualTime()->Unit(benchmark::kMillisecond);
 

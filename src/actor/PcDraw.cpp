@@ -8,6 +8,7 @@
 #include <map>
 
 #include "actor/Pc.h"
+#include "actor/PcScriptAnswers.h"
 #include "core/ClientInfo.h"
 #include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
@@ -105,8 +106,12 @@ int PcScreenInt(float v) {
 // The script's headgear priority of a facing, layer and view id; -1 when it cannot answer.
 int HeadgearPriority(int dir, int layer, int viewId) {
   CLuaBridge* lua = Lua();
+  if (!lua) return -1;
+  const CPcScriptAnswers::Args args = {dir, layer, viewId, 0, 0};
   int priority = -1;
-  if (!lua || !lua->CallFunction("GetLayerPriority", "ddd>d", dir, layer, viewId, &priority)) return -1;
+  if (CPcScriptAnswers::Find(lua, CPcScriptAnswers::kLayerPriority, args, priority)) return priority;
+  if (!lua->CallFunction("GetLayerPriority", "ddd>d", dir, layer, viewId, &priority)) priority = -1;
+  CPcScriptAnswers::Keep(lua, CPcScriptAnswers::kLayerPriority, args, priority);
   return priority;
 }
 
@@ -276,18 +281,27 @@ void CPc::BiasLayerDepth(int layer, SpriteQuad& quad) const {
 // ---- Garment ----
 
 bool CPc::IsGarmentOnTop() const {
-  bool top = true;
   CLuaBridge* lua = Lua();
-  if (!lua ||
-      !lua->CallFunction("DrawOnTop", "ddddd>b", m_garment, m_sex, m_job, m_curAction, m_curFrame, &top))
-    return true;
+  if (!lua) return true;
+  const CPcScriptAnswers::Args args = {m_garment, m_sex, m_job, m_curAction, m_curFrame};
+  int kept = 0;
+  if (CPcScriptAnswers::Find(lua, CPcScriptAnswers::kGarmentOnTop, args, kept)) return kept != 0;
+  bool top = true;
+  if (!lua->CallFunction("DrawOnTop", "ddddd>b", m_garment, m_sex, m_job, m_curAction, m_curFrame, &top))
+    top = true;
+  CPcScriptAnswers::Keep(lua, CPcScriptAnswers::kGarmentOnTop, args, top ? 1 : 0);
   return top;
 }
 
 bool CPc::IsGarmentTopLayer() const {
-  bool top = false;
   CLuaBridge* lua = Lua();
-  if (!lua || !lua->CallFunction("IsTopLayer", "d>b", m_garment, &top)) return false;
+  if (!lua) return false;
+  const CPcScriptAnswers::Args args = {m_garment, 0, 0, 0, 0};
+  int kept = 0;
+  if (CPcScriptAnswers::Find(lua, CPcScriptAnswers::kGarmentTopLayer, args, kept)) return kept != 0;
+  bool top = false;
+  if (!lua->CallFunction("IsTopLayer", "d>b", m_garment, &top)) top = false;
+  CPcScriptAnswers::Keep(lua, CPcScriptAnswers::kGarmentTopLayer, args, top ? 1 : 0);
   return top;
 }
 

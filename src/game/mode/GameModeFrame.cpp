@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "actor/PcScriptAnswers.h"
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
 #include "core/SceneOverlays.h"
@@ -100,7 +101,11 @@ void CGameMode::OnUpdate() {
     CreatePendingTextures();
     if (g_renderer) g_renderer->ClearBeforeDraw(m_backgroundColour);
     g_actorPickRoot.Clear();
-    if (m_view) m_view->Render();
+    if (m_view) {
+      // The crowd's layer questions go to the script once a frame.
+      CPcScriptAnswers::Scope answers;
+      m_view->Render();
+    }
     DrawSeeThroughCells();
     DrawOverlaysUnderWindows();
     if (windows) {

@@ -1,6 +1,7 @@
 // The player character's layered drawing: the order of its layers by facing and .imf, the weapon
 // actions, the headgears' script priorities and depths, the garment before or after the body, the
-// animal form, an action a layer's file lacks, and the weapon light's event sound.
+// animal form, an action a layer's file lacks, the script's answers kept for a frame, and the weapon
+// light's event sound.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "actor/Pc.h"
+#include "actor/PcScriptAnswers.h"
 #include "support/actor/PcFixture.h"
 
 namespace {
@@ -146,6 +148,61 @@ TEST_F(PcDrawTest, GarmentGoesBeforeOrAfterTheBody) {
     EXPECT_EQ(Draw(*pc, 0, 0), c.first) << c.what;
     EXPECT_EQ(Draw(*pc, 0, 0), c.second) << c.what;
   }
+}
+
+// Within a frame's scope the script is asked each question once, whoever asks it; outside one, and of
+// another script host, it is asked again.
+TEST_F(PcDrawTest, ScriptAnswersAreKeptForTheFrameOnly) {
+  const std::string script =
+      std::string(
+          "asked = {}\n"
+          "local function count(name) asked[name] = (asked[name] or 0) + 1 end\n"
+          "function GetLayerPriority(dir, layer, id) count('priority') return layer end\n"
+          "function DrawOnTop(id, sex, job, action, frame) count('top') return true end\n"
+          "function IsTopLayer(id) count('layer') return false end\n") +
+      "function ReqRobSprName(id) return 'cape' end\n";
+  const auto asked = [this](const char* name) {
+    lua_State* L = lua_->State();
+    lua_getglobal(L, "asked");
+    lua_getfield(L, -1, name);
+    const int n = static_cast<int>(lua_tointeger(L, -1));
+    lua_pop(L, 2);
+    return n;
+  };
+  UseScript(script.c_str());
+  const std::string act = g_clientState.GetRobeActName(0, 1, 5, false);
+  const std::string spr = g_clientState.GetRobeSprName(0, 1, 5, false);
+  ASSERT_FALSE(act.empty());
+  AddLayer(act.substr(std::strlen("sprite\\")), spr.substr(std::strlen("sprite\\")));
+  std::vector<CPc*> crowd;
+  for (std::uint32_t id = 7400; id < 7403; ++id) {
+    crowd.push_back(Dressed(id));
+    crowd.back()->SetLookType12(5, 0);
+  }
+  // The garment is drawn from the second draw on; this one asks outside any scope.
+  std::vector<std::vector<int>> uncached;
+  for (CPc* pc : crowd) Draw(*pc, 80, 0);
+  for (CPc* pc : crowd) uncached.push_back(Draw(*pc, 80, 0));
+  EXPECT_EQ(asked("priority"), 2 * 3 * 3);  // two draws of three characters with three headgears
+  ASSERT_GT(asked("top"), 0);
+  ASSERT_GT(asked("layer"), 0);
+  const int top = asked("top"), layer = asked("layer");
+  {
+    CPcScriptAnswers::Scope frame;
+    for (std::size_t i = 0; i < crowd.size(); ++i) EXPECT_EQ(Draw(*crowd[i], 80, 0), uncached[i]) << i;
+    EXPECT_EQ(asked("priority"), 2 * 3 * 3 + 3);  // one question a headgear layer
+    EXPECT_EQ(asked("top"), top + 1);
+    EXPECT_EQ(asked("layer"), layer + 1);
+    EXPECT_GT(CPcScriptAnswers::Count(), 0u);
+    // A script host loaded in the frame is asked anew.
+    UseScript(script.c_str());
+    EXPECT_EQ(Draw(*crowd[0], 80, 0), uncached[0]);
+    EXPECT_EQ(asked("priority"), 3);
+  }
+  EXPECT_EQ(CPcScriptAnswers::Count(), 0u);
+  // Outside the scope every draw asks again.
+  Draw(*crowd[0], 80, 0);
+  EXPECT_EQ(asked("priority"), 6);
 }
 
 TEST_F(PcDrawTest, WeaponLightEventBecomesTheWaveToPlay) {
