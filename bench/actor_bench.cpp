@@ -370,6 +370,7 @@ struct PlayerScene {
   }
   // One frame's filing; `keepAnswers` keeps the script's answers for the frame, as the game mode does.
   std::size_t DrawAll(bool keepAnswers = true) {
+    g_actorPickRoot.Clear();  // each draw registers its pick box, as the game mode's frame clears them
     renderer.BeginFrame();
     std::optional<CPcScriptAnswers::Scope> answers;
     if (keepAnswers) answers.emplace();
