@@ -69,11 +69,11 @@ class GlDeviceCore : public IDevice3DPort {
   // Drawn as a quad of its own small program: nothing is read back and the frame's draws are not waited
   // for; every state is applied again at the next draw.
   bool DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) override;
-  // The driver rasterises on its own threads (or a GPU), but handing a frame's first lists over early
-  // does not pay on Mesa's software rasteriser sharing two cores with this thread (the frame split in
-  // two costs the rasteriser more than the overlap gains: bench/actor_bench.cpp measured 7.5 ms for 200
-  // players without it, 8.3 ms with it): the whole frame is handed over at once.
-  bool RasterisesAside() const override { return false; }
+  // The driver rasterises on its own threads (or a GPU): a frame's first lists are handed over early,
+  // so that the ground is drawn while this thread files the actors. On Mesa's software rasteriser
+  // sharing two cores with this thread it pays less than on more cores, but still pays: in alternating
+  // runs of bench/actor_bench.cpp the frame with 200 players took about 0.4-0.7 ms less with it.
+  bool RasterisesAside() const override { return true; }
   // Draws the batch and tells the driver to start on everything queued.
   void SubmitQueued() override;
 
