@@ -107,12 +107,10 @@ int PcScreenInt(float v) {
 int HeadgearPriority(int dir, int layer, int viewId) {
   CLuaBridge* lua = Lua();
   if (!lua) return -1;
-  const CPcScriptAnswers::Args args = {dir, layer, viewId, 0, 0};
-  int priority = -1;
-  if (CPcScriptAnswers::Find(lua, CPcScriptAnswers::kLayerPriority, args, priority)) return priority;
-  if (!lua->CallFunction("GetLayerPriority", "ddd>d", dir, layer, viewId, &priority)) priority = -1;
-  CPcScriptAnswers::Keep(lua, CPcScriptAnswers::kLayerPriority, args, priority);
-  return priority;
+  return CPcScriptAnswers::Answer(lua, CPcScriptAnswers::kLayerPriority, {dir, layer, viewId, 0, 0}, [&] {
+    int priority = -1;
+    return lua->CallFunction("GetLayerPriority", "ddd>d", dir, layer, viewId, &priority) ? priority : -1;
+  });
 }
 
 struct HeadgearDraw {
@@ -284,25 +282,22 @@ bool CPc::IsGarmentOnTop() const {
   CLuaBridge* lua = Lua();
   if (!lua) return true;
   const CPcScriptAnswers::Args args = {m_garment, m_sex, m_job, m_curAction, m_curFrame};
-  int kept = 0;
-  if (CPcScriptAnswers::Find(lua, CPcScriptAnswers::kGarmentOnTop, args, kept)) return kept != 0;
-  bool top = true;
-  if (!lua->CallFunction("DrawOnTop", "ddddd>b", m_garment, m_sex, m_job, m_curAction, m_curFrame, &top))
-    top = true;
-  CPcScriptAnswers::Keep(lua, CPcScriptAnswers::kGarmentOnTop, args, top ? 1 : 0);
-  return top;
+  return CPcScriptAnswers::Answer(lua, CPcScriptAnswers::kGarmentOnTop, args, [&] {
+           bool top = true;
+           return lua->CallFunction("DrawOnTop", "ddddd>b", m_garment, m_sex, m_job, m_curAction, m_curFrame,
+                                    &top)
+                      ? top
+                      : true;
+         }) != 0;
 }
 
 bool CPc::IsGarmentTopLayer() const {
   CLuaBridge* lua = Lua();
   if (!lua) return false;
-  const CPcScriptAnswers::Args args = {m_garment, 0, 0, 0, 0};
-  int kept = 0;
-  if (CPcScriptAnswers::Find(lua, CPcScriptAnswers::kGarmentTopLayer, args, kept)) return kept != 0;
-  bool top = false;
-  if (!lua->CallFunction("IsTopLayer", "d>b", m_garment, &top)) top = false;
-  CPcScriptAnswers::Keep(lua, CPcScriptAnswers::kGarmentTopLayer, args, top ? 1 : 0);
-  return top;
+  return CPcScriptAnswers::Answer(lua, CPcScriptAnswers::kGarmentTopLayer, {m_garment, 0, 0, 0, 0}, [&] {
+           bool top = false;
+           return lua->CallFunction("IsTopLayer", "d>b", m_garment, &top) ? top : false;
+         }) != 0;
 }
 
 void CPc::DrawGarment(int pass, const Matrix3x4&, float scale, float sx, float sy, const Vector3& viewPos,

@@ -10,7 +10,6 @@ CPcScriptAnswers::Scope::Scope() {
 
 CPcScriptAnswers::Scope::~Scope() {
   if (--depth_ > 0) return;
-  depth_ = 0;
   host_ = nullptr;
   answers_.clear();
 }

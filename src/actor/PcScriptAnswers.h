@@ -27,14 +27,21 @@ class CPcScriptAnswers {
     Scope& operator=(const Scope&) = delete;
   };
 
-  // The answer kept for the question asked of `host`, when a scope is open and it was asked in it.
-  static bool Find(const CLuaBridge* host, Question question, const Args& args, int& answer);
-  // Keeps the answer while the scope is open (nothing outside one).
-  static void Keep(const CLuaBridge* host, Question question, const Args& args, int answer);
+  // The answer kept for the question asked of `host`, or `ask()`'s answer, kept while a scope is open.
+  template <class Ask>
+  static int Answer(const CLuaBridge* host, Question question, const Args& args, Ask&& ask) {
+    int answer = 0;
+    if (Find(host, question, args, answer)) return answer;
+    answer = ask();
+    Keep(host, question, args, answer);
+    return answer;
+  }
   // The answers kept (tests).
   static std::size_t Count();
 
  private:
+  static bool Find(const CLuaBridge* host, Question question, const Args& args, int& answer);
+  static void Keep(const CLuaBridge* host, Question question, const Args& args, int answer);
   struct Key {
     std::int32_t question;
     Args args;
