@@ -71,8 +71,10 @@ class GlDeviceCore : public IDevice3DPort {
   bool DrawImageOverBackBuffer(int x, int y, int width, int height, const std::uint32_t* argb) override;
   // The driver rasterises on its own threads (or a GPU): a frame's first lists are handed over early,
   // so that the ground is drawn while this thread files the actors. On Mesa's software rasteriser
-  // sharing two cores with this thread it pays less than on more cores, but still pays: in alternating
-  // runs of bench/actor_bench.cpp the frame with 200 players took about 0.4-0.7 ms less with it.
+  // sharing two cores with this thread the overlap is small: its workers begin each scene together,
+  // and while this thread keeps one core, one of them mostly waits for it, so the ground is drawn once
+  // this thread waits for the frame. It still pays there: in alternating runs of bench/actor_bench.cpp
+  // the frame with 200 players took about 0.4-1 ms less with it.
   bool RasterisesAside() const override { return true; }
   // Draws the batch and tells the driver to start on everything queued.
   void SubmitQueued() override;
