@@ -1,8 +1,8 @@
 # The chat runs of `velmoria-tool game run` under the chat label too ("ctest -L chat"): a typed "%" line
 # with two party members going out as party chat, and the broadcast script's chat lines.
 if(TARGET test_tools)
-  add_test(NAME game_run_chat COMMAND test_tools
-    --gtest_filter=GameRun.ATypedPercentLineWithTwoPartyMembersGoesToPartyChat:GameRun.BroadcastScriptPrintsTheChatLines)
+  velmoria_test_part(game_run_chat test_tools
+    GameRun.ATypedPercentLineWithTwoPartyMembersGoesToPartyChat:GameRun.BroadcastScriptPrintsTheChatLines)
   set_tests_properties(game_run_chat PROPERTIES LABELS "chat")
 endif()
 # The chat picture test of this program runs the tool on the sample data: both come with it.

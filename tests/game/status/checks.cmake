@@ -3,11 +3,11 @@
 # pictures of the heal number and an NPC's talk balloon on the OpenGL device of an EGL surfaceless
 # context (see tests/world/ground/checks.cmake for the LeakSanitizer settings of the software driver).
 if(TARGET test_tools)
-  add_test(NAME game_run_status_scripts
-    COMMAND test_tools --gtest_filter=GameRunScripts.TheTimedStatus*:GameRunScripts.UsingThePotion*)
+  velmoria_test_part(game_run_status_scripts test_tools
+    GameRunScripts.TheTimedStatus*:GameRunScripts.UsingThePotion*)
   set_tests_properties(game_run_status_scripts PROPERTIES LABELS "game;status;items")
-  add_test(NAME game_run_status_pictures
-    COMMAND test_tools --gtest_filter=GameRunScripts.TheHealNumber*:GameRunScripts.TheNpcsTalk*)
+  velmoria_test_part(game_run_status_pictures test_tools
+    GameRunScripts.TheHealNumber*:GameRunScripts.TheNpcsTalk*)
   set_tests_properties(game_run_status_pictures PROPERTIES LABELS "game;status;gl" TIMEOUT 300
     ENVIRONMENT "LSAN_OPTIONS=use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan-system-libraries.supp")
 endif()

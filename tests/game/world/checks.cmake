@@ -3,7 +3,7 @@
 # (scripts/town-start.txt), each against the frame without them, on the OpenGL device of an EGL
 # surfaceless context (see tests/world/ground/checks.cmake for the LeakSanitizer settings).
 if(TARGET test_tools)
-  add_test(NAME game_run_world_pictures COMMAND test_tools --gtest_filter=GameRunWorld.*)
+  velmoria_test_part(game_run_world_pictures test_tools GameRunWorld.*)
   set_tests_properties(game_run_world_pictures PROPERTIES LABELS "game;world;gl" TIMEOUT 300
     ENVIRONMENT "LSAN_OPTIONS=use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan-system-libraries.supp")
 endif()
