@@ -19,13 +19,42 @@ void SetU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& data) {
-  uLongf len = compressBound(data.size());
-  std::vector<std::uint8_t> out(len);
-  compress2(out.data(), &len, data.data(), data.size(), Z_DEFAULT_COMPRESSION);
-  out.resize(len);
-  return out;
-}
+// One deflate stream for a whole archive: a stream's tables are a few hundred kilobytes, and making and
+// clearing them again for each of hundreds of small entries cost more than compressing the entries.
+// Resetting a stream gives the same bytes a fresh one would.
+class Deflater {
+ public:
+  Deflater() { ready_ = deflateInit(&z_, Z_DEFAULT_COMPRESSION) == Z_OK; }
+  ~Deflater() {
+    if (ready_) deflateEnd(&z_);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  std::vector<std::uint8_t> operator()(const std::vector<std::uint8_t>& data) {
+    if (!ready_ || data.size() > 0xFFFFFFFFu || deflateReset(&z_) != Z_OK) return OneShot(data);
+    std::vector<std::uint8_t> out(deflateBound(&z_, data.size()));
+    z_.next_in = const_cast<Bytef*>(data.data());
+    z_.avail_in = static_cast<uInt>(data.size());
+    z_.next_out = out.data();
+    z_.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&z_, Z_FINISH) != Z_STREAM_END) return OneShot(data);
+    out.resize(out.size() - z_.avail_out);
+    return out;
+  }
+
+ private:
+  static std::vector<std::uint8_t> OneShot(const std::vector<std::uint8_t>& data) {
+    uLongf len = compressBound(data.size());
+    std::vector<std::uint8_t> out(len);
+    compress2(out.data(), &len, data.data(), data.size(), Z_DEFAULT_COMPRESSION);
+    out.resize(len);
+    return out;
+  }
+
+  z_stream z_{};
+  bool ready_ = false;
+};
 
 struct Written {
   std::uint32_t stored, compressed, real, offset;
@@ -50,9 +79,10 @@ std::vector<std::uint8_t> CQPakWriter::Build() const {
   std::vector<std::uint8_t> out(qpak::kHeaderSize, 0);
   std::memcpy(out.data(), qpak::kMagic, sizeof qpak::kMagic);
 
+  Deflater deflate;
   std::vector<Written> written;
   for (const Entry& e : entries_) {
-    std::vector<std::uint8_t> payload = e.compress ? Deflate(e.data) : e.data;
+    std::vector<std::uint8_t> payload = e.compress ? deflate(e.data) : e.data;
     Written w{};
     w.real = static_cast<std::uint32_t>(e.data.size());
     w.compressed = static_cast<std::uint32_t>(payload.size());
@@ -133,7 +163,7 @@ std::vector<std::uint8_t> CQPakWriter::Build() const {
         PutU32(table, w.offset);
       }
     }
-    std::vector<std::uint8_t> packed = Deflate(table);
+    std::vector<std::uint8_t> packed = deflate(table);
     PutU32(out, static_cast<std::uint32_t>(packed.size()));
     PutU32(out, tableUnpackedSizeOverride.value_or(static_cast<std::uint32_t>(table.size())));
     out.insert(out.end(), packed.begin(), packed.end());
