@@ -1,5 +1,8 @@
-# The playback of a replay in the game mode by the label its issue gives it ("ctest -L replay").
-if(TARGET test_game_replay_play)
+# The playback of a replay in the game mode by the label its issue gives it ("ctest -L replay"): where
+# the program runs as one ctest, that ctest takes the label; otherwise the program runs again under it.
+if(TEST test_game_replay_play)
+  set_property(TEST test_game_replay_play APPEND PROPERTY LABELS replay)
+elseif(TARGET test_game_replay_play)
   add_test(NAME game_replay_play COMMAND test_game_replay_play)
   set_tests_properties(game_replay_play PROPERTIES LABELS "game;replay")
 endif()
