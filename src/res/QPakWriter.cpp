@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/api/FileSystem.h"
 #include "res/EntryCipher.h"
@@ -19,21 +20,25 @@ void SetU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-// One deflate stream for a whole archive: a stream's tables are a few hundred kilobytes, and making and
-// clearing them again for each of hundreds of small entries cost more than compressing the entries.
-// Resetting a stream gives the same bytes a fresh one would.
+// One deflate stream for a whole archive, made at the first entry it packs: a stream's tables are a few
+// hundred kilobytes, and making and clearing them again for each of hundreds of small entries cost more
+// than compressing the entries. Resetting a stream gives the same bytes a fresh one would.
 class Deflater {
  public:
-  Deflater() { ready_ = deflateInit(&z_, Z_DEFAULT_COMPRESSION) == Z_OK; }
+  Deflater() = default;
   ~Deflater() {
-    if (ready_) deflateEnd(&z_);
+    if (state_ == kReady) deflateEnd(&z_);
   }
   Deflater(const Deflater&) = delete;
   Deflater& operator=(const Deflater&) = delete;
 
   std::vector<std::uint8_t> operator()(const std::vector<std::uint8_t>& data) {
-    if (!ready_ || data.size() > 0xFFFFFFFFu || deflateReset(&z_) != Z_OK) return OneShot(data);
-    std::vector<std::uint8_t> out(deflateBound(&z_, data.size()));
+    if (state_ == kUnmade) state_ = deflateInit(&z_, Z_DEFAULT_COMPRESSION) == Z_OK ? kReady : kFailed;
+    if (state_ != kReady || deflateReset(&z_) != Z_OK) return OneShot(data);
+    const uLong bound = deflateBound(&z_, data.size());
+    if (data.size() > std::numeric_limits<uInt>::max() || bound > std::numeric_limits<uInt>::max())
+      return OneShot(data);
+    std::vector<std::uint8_t> out(bound);
     z_.next_in = const_cast<Bytef*>(data.data());
     z_.avail_in = static_cast<uInt>(data.size());
     z_.next_out = out.data();
@@ -52,8 +57,9 @@ class Deflater {
     return out;
   }
 
+  enum State { kUnmade, kReady, kFailed };
   z_stream z_{};
-  bool ready_ = false;
+  State state_ = kUnmade;
 };
 
 struct Written {
@@ -79,10 +85,10 @@ std::vector<std::uint8_t> CQPakWriter::Build() const {
   std::vector<std::uint8_t> out(qpak::kHeaderSize, 0);
   std::memcpy(out.data(), qpak::kMagic, sizeof qpak::kMagic);
 
-  Deflater deflate;
+  Deflater deflater;
   std::vector<Written> written;
   for (const Entry& e : entries_) {
-    std::vector<std::uint8_t> payload = e.compress ? deflate(e.data) : e.data;
+    std::vector<std::uint8_t> payload = e.compress ? deflater(e.data) : e.data;
     Written w{};
     w.real = static_cast<std::uint32_t>(e.data.size());
     w.compressed = static_cast<std::uint32_t>(payload.size());
@@ -163,7 +169,7 @@ std::vector<std::uint8_t> CQPakWriter::Build() const {
         PutU32(table, w.offset);
       }
     }
-    std::vector<std::uint8_t> packed = deflate(table);
+    std::vector<std::uint8_t> packed = deflater(table);
     PutU32(out, static_cast<std::uint32_t>(packed.size()));
     PutU32(out, tableUnpackedSizeOverride.value_or(static_cast<std::uint32_t>(table.size())));
     out.insert(out.end(), packed.begin(), packed.end());
