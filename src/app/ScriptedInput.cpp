@@ -19,6 +19,8 @@ void CScriptedInput::Remove() {
   plat::SetWindowPort(inner_ == &plat::DefaultHeadlessWindow() ? nullptr : inner_);
   inner_ = nullptr;
   held_.clear();
+  modsHeld_.clear();
+  buttons_ = 0;
 }
 
 void CScriptedInput::ScreenshotAt(int frame, bool bmp) {
@@ -27,6 +29,14 @@ void CScriptedInput::ScreenshotAt(int frame, bool bmp) {
 }
 
 namespace {
+
+// A scripted key's modifier bits, and their keys in the order they go down.
+enum : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4 };
+struct Modifier {
+  unsigned bit, vk;
+};
+constexpr Modifier kModifiers[] = {
+    {kModShift, plat::kVkShift}, {kModCtrl, plat::kVkControl}, {kModAlt, plat::kVkMenu}};
 
 // UTF-8 to code points; false on a malformed sequence.
 bool DecodeUtf8(const std::string& in, std::u32string& out) {
@@ -64,15 +74,42 @@ bool CScriptedInput::LoadScript(const std::string& script, std::string& error) {
     };
     if (!(in >> e.frame >> kind) || e.frame <= 0)
       return fail("expected a frame number (1 or more) and a kind");
+    const auto point = [&in](int& x, int& y) {
+      return static_cast<bool>(in >> x >> y) && x >= 0 && y >= 0 && x <= 32767 && y <= 32767;
+    };
     if (kind == "key") {
       long vk = -1;
       if (!(in >> vk) || vk <= 0 || vk > 255) return fail("expected a virtual-key number from 1 to 255");
       e.kind = Event::kKey;
       e.vk = static_cast<unsigned>(vk);
-    } else if (kind == "click") {
-      if (!(in >> e.x >> e.y) || e.x < 0 || e.y < 0 || e.x > 32767 || e.y > 32767)
-        return fail("expected the x and y of the click");
-      e.kind = Event::kClick;
+      for (std::string mod; in >> mod;) {
+        if (mod == "shift")
+          e.mods |= kModShift;
+        else if (mod == "ctrl")
+          e.mods |= kModCtrl;
+        else if (mod == "alt")
+          e.mods |= kModAlt;
+        else
+          return fail("the key's modifiers are shift, ctrl and alt");
+      }
+    } else if (kind == "click" || kind == "rclick") {
+      if (!point(e.x, e.y)) return fail("expected the x and y of the click");
+      e.kind = Event::kPress;
+      e.button = kind == "rclick" ? 1 : 0;
+    } else if (kind == "drag" || kind == "rdrag") {
+      if (!point(e.x, e.y) || !point(e.x2, e.y2))
+        return fail("expected the x and y of both ends of the drag");
+      e.kind = Event::kPress;
+      e.button = kind == "rdrag" ? 1 : 0;
+    } else if (kind == "move") {
+      if (!point(e.x, e.y)) return fail("expected the x and y of the pointer");
+      e.kind = Event::kMove;
+    } else if (kind == "wheel") {
+      long delta = 0;
+      if (!(in >> delta) || delta == 0 || delta < -32768 || delta > 32767)
+        return fail("expected the wheel's turn (not 0, from -32768 to 32767)");
+      e.kind = Event::kWheel;
+      e.delta = static_cast<int>(delta);
     } else if (kind == "text") {
       std::string rest;
       std::getline(in, rest);
@@ -86,7 +123,7 @@ bool CScriptedInput::LoadScript(const std::string& script, std::string& error) {
       e.kind = Event::kWait;
       e.ms = static_cast<std::uint32_t>(ms);
     } else {
-      return fail("the kind is key, click, text or wait");
+      return fail("the kind is key, click, rclick, drag, rdrag, move, wheel, text or wait");
     }
     events_.push_back(std::move(e));
   }
@@ -102,27 +139,67 @@ void CScriptedInput::GetCursorClientPos(plat::WindowHandle w, int& x, int& y) {
   inner_->GetCursorClientPos(w, x, y);
 }
 
+void CScriptedInput::MovePointer(int x, int y) {
+  pointerSet_ = true;
+  pointerX_ = x;
+  pointerY_ = y;
+  inner_->PostMessage(
+      plat::Msg{g_mainWindow.window, plat::kWmMouseMove, buttons_, plat::MakePointLparam(x, y)});
+}
+
 void CScriptedInput::Post(const Event& e) {
   const plat::WindowHandle w = g_mainWindow.window;
   switch (e.kind) {
-    case Event::kKey:
-      inner_->PostMessage(
-          plat::Msg{w, plat::kWmKeyDown, e.vk, plat::MakeKeyLparam(0, false, false, false, false)});
-      inner_->PostMessage(
-          plat::Msg{w, plat::kWmKeyUp, e.vk, plat::MakeKeyLparam(0, false, false, true, true)});
-      return;
-    case Event::kClick: {
-      pointerSet_ = true;
-      pointerX_ = e.x;
-      pointerY_ = e.y;
-      const std::intptr_t at = static_cast<std::intptr_t>((e.y << 16) | (e.x & 0xFFFF));
-      inner_->PostMessage(plat::Msg{w, plat::kWmMouseMove, 0, at});
-      inner_->PostMessage(plat::Msg{w, plat::kWmLButtonDown, plat::kMkLButton, at});
+    case Event::kKey: {
+      // As the desktop sends them: the modifiers first; with Alt down every key is a system key, its
+      // messages marked with Alt.
+      const bool alt = (e.mods & kModAlt) != 0;
+      for (const Modifier& m : kModifiers) {
+        if (!(e.mods & m.bit)) continue;
+        modsHeld_.push_back(m.vk);
+        inner_->PostMessage(plat::Msg{w, alt ? plat::kWmSysKeyDown : plat::kWmKeyDown, m.vk,
+                                      plat::MakeKeyLparam(0, false, alt, false, false)});
+      }
+      inner_->PostMessage(plat::Msg{w, alt ? plat::kWmSysKeyDown : plat::kWmKeyDown, e.vk,
+                                    plat::MakeKeyLparam(0, false, alt, false, false)});
+      inner_->PostMessage(plat::Msg{w, alt ? plat::kWmSysKeyUp : plat::kWmKeyUp, e.vk,
+                                    plat::MakeKeyLparam(0, false, alt, true, true)});
       return;
     }
+    case Event::kModsUp: {
+      const bool alt = (e.mods & kModAlt) != 0;
+      for (const Modifier& m : kModifiers) {
+        if (!(e.mods & m.bit)) continue;
+        const auto held = std::find(modsHeld_.begin(), modsHeld_.end(), m.vk);
+        if (held != modsHeld_.end()) modsHeld_.erase(held);
+        // Releasing Alt itself is no longer an Alt-held key.
+        inner_->PostMessage(
+            plat::Msg{w, alt ? plat::kWmSysKeyUp : plat::kWmKeyUp, m.vk,
+                      plat::MakeKeyLparam(0, false, alt && m.vk != plat::kVkMenu, true, true)});
+      }
+      return;
+    }
+    case Event::kPress: {
+      MovePointer(e.x, e.y);
+      buttons_ |= e.button ? plat::kMkRButton : plat::kMkLButton;
+      inner_->PostMessage(plat::Msg{w, e.button ? plat::kWmRButtonDown : plat::kWmLButtonDown, buttons_,
+                                    plat::MakePointLparam(e.x, e.y)});
+      return;
+    }
+    case Event::kMoveTo:
+    case Event::kMove:
+      MovePointer(e.x, e.y);
+      return;
     case Event::kRelease: {
-      const std::intptr_t at = static_cast<std::intptr_t>((pointerY_ << 16) | (pointerX_ & 0xFFFF));
-      inner_->PostMessage(plat::Msg{w, plat::kWmLButtonUp, 0, at});
+      buttons_ &= ~(e.button ? plat::kMkRButton : plat::kMkLButton);
+      inner_->PostMessage(plat::Msg{w, e.button ? plat::kWmRButtonUp : plat::kWmLButtonUp, buttons_,
+                                    plat::MakePointLparam(pointerX_, pointerY_)});
+      return;
+    }
+    case Event::kWheel: {
+      const std::uintptr_t wparam =
+          (static_cast<std::uintptr_t>(static_cast<std::uint16_t>(e.delta)) << 16) | buttons_;
+      inner_->PostMessage(plat::Msg{w, plat::kWmMouseWheel, wparam, 0});
       return;
     }
     case Event::kText:
@@ -132,6 +209,24 @@ void CScriptedInput::Post(const Event& e) {
     case Event::kWait:
       return;
   }
+}
+
+void CScriptedInput::FollowUp(const Event& e, int frame, std::vector<Event>& later) const {
+  Event next = e;
+  next.frame = frame + 1;
+  if (e.kind == Event::kKey && e.mods != 0) {
+    next.kind = Event::kModsUp;
+  } else if (e.kind == Event::kPress && e.x2 >= 0) {
+    // A drag: the move, then the release at its end.
+    next.kind = Event::kMoveTo;
+    next.x = e.x2;
+    next.y = e.y2;
+  } else if (e.kind == Event::kPress || e.kind == Event::kMoveTo) {
+    next.kind = Event::kRelease;
+  } else {
+    return;
+  }
+  later.push_back(next);
 }
 
 void CScriptedInput::OnPump(int frame) {
@@ -154,13 +249,9 @@ void CScriptedInput::OnPump(int frame) {
         continue;
       }
       Post(e);
-      // The button comes up in the next frame, so the frame between sees it pressed.
-      if (e.kind == Event::kClick) {
-        Event release = e;
-        release.kind = Event::kRelease;
-        release.frame = frame + 1;
-        later.push_back(release);
-      }
+      // A button comes up (and a key's modifiers are let go) in the next frame, so the frame between
+      // sees it pressed.
+      FollowUp(e, frame, later);
     }
     events_.swap(later);
   }
@@ -177,5 +268,6 @@ void CScriptedInput::HoldKey(unsigned vk) {
 
 bool CScriptedInput::IsKeyDown(unsigned vk) {
   if (std::find(held_.begin(), held_.end(), vk) != held_.end()) return true;
+  if (std::find(modsHeld_.begin(), modsHeld_.end(), vk) != modsHeld_.end()) return true;
   return inner_ && inner_->IsKeyDown(vk);
 }

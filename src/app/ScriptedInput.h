@@ -22,11 +22,21 @@ class CScriptedInput : public plat::IWindowPort {
   void OnPump(int frame);
 
   // A whole-program script (`velmoria --input FILE`), one event a line, posted to the main window at
-  // the frame it names: "<frame> key <VK number>" (pressed and released), "<frame> click <x> <y>" (the
-  // pointer moves there and the left button goes down; it comes up one frame later), "<frame> text
-  // <UTF-8 text>" (one character message per character), "<frame> wait <ms>" (the events of the later
-  // frames move on by the frames that pass until the clock port has moved that long). Blank lines and lines
-  // starting with '#' are skipped. False with the line's number and the reason when a line cannot be read.
+  // the frame it names:
+  //   "<frame> key <VK number> [shift] [ctrl] [alt]": pressed and released, with the named modifiers
+  //     pressed before it and released in the next frame (held for IsKeyDown between); with alt the
+  //     key comes as a system key, as the desktop sends it;
+  //   "<frame> click <x> <y>", "<frame> rclick <x> <y>": the pointer moves there and the left (right)
+  //     button goes down; it comes up one frame later;
+  //   "<frame> drag <x> <y> <x2> <y2>", "<frame> rdrag ...": the button goes down at the first point,
+  //     the pointer moves to the second one frame later and the button comes up there a frame after;
+  //   "<frame> move <x> <y>": the pointer moves there;
+  //   "<frame> wheel <delta>": the wheel turns (120 a notch; below 0 toward the player);
+  //   "<frame> text <UTF-8 text>": one character message per character;
+  //   "<frame> wait <ms>": the events of the later frames move on by the frames that pass until the
+  //     clock port has moved that long.
+  // Blank lines and lines starting with '#' are skipped. False with the line's number and the reason
+  // when a line cannot be read.
   bool LoadScript(const std::string& script, std::string& error);
   bool HasScript() const { return !events_.empty(); }
 
@@ -72,14 +82,26 @@ class CScriptedInput : public plat::IWindowPort {
   std::vector<unsigned> held_;
   struct Event {
     int frame = 0;
-    enum Kind { kKey, kClick, kRelease, kText, kWait } kind = kKey;
+    // kPress, kMoveTo and kRelease carry a button (0 left, 1 right); kModsUp ends a key's modifiers.
+    enum Kind { kKey, kPress, kMoveTo, kRelease, kMove, kWheel, kText, kWait, kModsUp } kind = kKey;
     std::uint32_t ms = 0;
     unsigned vk = 0;
+    unsigned mods = 0;  // a key's modifiers: 1 Shift, 2 Ctrl, 4 Alt
+    int button = 0;
     int x = 0, y = 0;
+    int x2 = -1, y2 = -1;  // a drag's end
+    int delta = 0;
     std::u32string text;
   };
+  // The pointer to (x, y) with the buttons held so far.
+  void MovePointer(int x, int y);
+  // The events that follow a posted one in the next frame (a button's release, a drag's move, a key's
+  // modifiers let go).
+  void FollowUp(const Event& e, int frame, std::vector<Event>& later) const;
   void Post(const Event& e);
   std::vector<Event> events_;
+  std::vector<unsigned> modsHeld_;  // a scripted key's modifiers, until the next frame
+  unsigned buttons_ = 0;            // the scripted buttons down (kMkLButton, kMkRButton)
   bool pointerSet_ = false;
   int pointerX_ = 0, pointerY_ = 0;
   int screenshotFrame_ = 0;

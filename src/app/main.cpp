@@ -9,8 +9,9 @@
 //   --screenshot-at N  releases Print Screen at frame N with Ctrl held: the mode writes a BMP screenshot
 //                into the ScreenShot folder, as a player's key press would
 //   --dump-screenshots beside every screenshot writes the back buffer it was made from as NAME.ppm
-//   --input FILE scripts the run: "<frame> key <VK>", "<frame> click <x> <y>", "<frame> text <UTF-8>",
-//                "<frame> wait <ms>"
+//   --input FILE scripts the run: "<frame> key <VK> [shift] [ctrl] [alt]", "<frame> click <x> <y>",
+//                "<frame> rclick <x> <y>", "<frame> drag|rdrag <x> <y> <x2> <y2>", "<frame> move <x> <y>",
+//                "<frame> wheel <delta>", "<frame> text <UTF-8>", "<frame> wait <ms>"
 //                lines are posted to the window at those frames
 // Every other argument is joined with single blanks into the command line that the launcher would
 // pass ("id:NAME pw:PASSWORD 1vel1 ..."); an argument that starts with "-" is an option, and one this
@@ -49,7 +50,10 @@ const char kUsage[] =
     "  --frame-stats       draws the frame rate on every frame\n"
     "  --screenshot-at N   takes a screenshot at frame N (ScreenShot folder)\n"
     "  --dump-screenshots  writes the back buffer beside every screenshot as NAME.ppm\n"
-    "  --input FILE        posts scripted input: lines \"<frame> key <VK>\", \"<frame> click <x> <y>\",\n"
+    "  --input FILE        posts scripted input: lines \"<frame> key <VK> [shift] [ctrl] [alt]\",\n"
+    "                      \"<frame> click <x> <y>\", \"<frame> rclick <x> <y>\",\n"
+    "                      \"<frame> drag <x> <y> <x2> <y2>\" (rdrag: the right button),\n"
+    "                      \"<frame> move <x> <y>\", \"<frame> wheel <delta>\" (120 a notch),\n"
     "                      \"<frame> text <UTF-8 text>\", \"<frame> wait <ms>\"\n"
     "  --crash-test        crashes after start-up (checks the crash report)\n"
     "  --version           prints the version\n"

@@ -20,6 +20,7 @@
 #include "res/QPakWriter.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
+#include "state/ClientState.h"
 #include "state/StateGlobals.h"
 #include "state/UIResourceMgr.h"
 #include "support/ScopedValue.h"

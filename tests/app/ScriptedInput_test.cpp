@@ -1,0 +1,175 @@
+// The program's scripted input (`velmoria --input FILE`): the lines it refuses, the messages each kind
+// posts frame by frame, and a right drag and a wheel turn reaching the mouse state through the window
+// procedure, as a player's would.
+#include "app/ScriptedInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MainWndProc.h"
+#include "core/CoreFixture.h"
+#include "core/MainWindow.h"
+#include "core/Mouse.h"
+
+namespace {
+
+TEST(ScriptedInput, RefusesMalformedLinesWithTheirNumber) {
+  const char* const bad[] = {
+      "1 key 65 meta\n",     // an unknown modifier
+      "1 key 0\n",           // no such key
+      "1 rclick 5\n",        // half a point
+      "1 drag 1 2 3\n",      // half an end
+      "1 rdrag -1 2 3 4\n",  // off the window
+      "1 move 40000 2\n",    //
+      "1 wheel 0\n",         // no turn
+      "1 wheel 40000\n",     // beyond a message's word
+      "1 wheel\n",           //
+      "1 scroll 120\n",      // an unknown kind
+      "0 click 1 2\n",       // frames count from 1
+  };
+  for (const char* script : bad) {
+    CScriptedInput input;
+    std::string error;
+    EXPECT_FALSE(input.LoadScript(std::string("# a comment\n\n") + script, error)) << script;
+    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << script << ": " << error;
+  }
+}
+
+// What one pumped frame posted: message, wparam, and the point or the key data of lparam.
+struct Posted {
+  int frame;
+  unsigned message;
+  std::uintptr_t wparam;
+  std::intptr_t lparam;
+  bool operator==(const Posted&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Posted& p) {
+  return out << "{frame " << p.frame << ", 0x" << std::hex << p.message << ", 0x" << p.wparam << ", 0x"
+             << p.lparam << std::dec << "}";
+}
+
+TEST(ScriptedInput, PostsEachKindOverItsFrames) {
+  const auto at = [](int x, int y) { return plat::MakePointLparam(x, y); };
+  const auto keyDown = [](bool alt) { return plat::MakeKeyLparam(0, false, alt, false, false); };
+  const auto keyUp = [](bool alt) { return plat::MakeKeyLparam(0, false, alt, true, true); };
+  const unsigned l = plat::kMkLButton, r = plat::kMkRButton;
+  struct Case {
+    const char* script;
+    std::vector<Posted> posted;
+  };
+  const Case cases[] = {
+      {"1 click 10 20",
+       {{1, plat::kWmMouseMove, 0, at(10, 20)},
+        {1, plat::kWmLButtonDown, l, at(10, 20)},
+        {2, plat::kWmLButtonUp, 0, at(10, 20)}}},
+      {"1 rclick 10 20",
+       {{1, plat::kWmMouseMove, 0, at(10, 20)},
+        {1, plat::kWmRButtonDown, r, at(10, 20)},
+        {2, plat::kWmRButtonUp, 0, at(10, 20)}}},
+      {"1 drag 5 6 50 60",
+       {{1, plat::kWmMouseMove, 0, at(5, 6)},
+        {1, plat::kWmLButtonDown, l, at(5, 6)},
+        {2, plat::kWmMouseMove, l, at(50, 60)},
+        {3, plat::kWmLButtonUp, 0, at(50, 60)}}},
+      // The left button held while the right one drags: both show in the move.
+      {"1 rdrag 5 6 7 8\n1 drag 5 6 9 9",
+       {{1, plat::kWmMouseMove, 0, at(5, 6)},
+        {1, plat::kWmRButtonDown, r, at(5, 6)},
+        {1, plat::kWmMouseMove, r, at(5, 6)},
+        {1, plat::kWmLButtonDown, l | r, at(5, 6)},
+        {2, plat::kWmMouseMove, l | r, at(7, 8)},
+        {2, plat::kWmMouseMove, l | r, at(9, 9)},
+        {3, plat::kWmRButtonUp, l, at(9, 9)},
+        {3, plat::kWmLButtonUp, 0, at(9, 9)}}},
+      {"2 move 7 8", {{2, plat::kWmMouseMove, 0, at(7, 8)}}},
+      {"1 wheel -240", {{1, plat::kWmMouseWheel, 0xFF10u << 16, 0}}},
+      {"1 key 65", {{1, plat::kWmKeyDown, 65, keyDown(false)}, {1, plat::kWmKeyUp, 65, keyUp(false)}}},
+      {"1 key 65 ctrl shift",
+       {{1, plat::kWmKeyDown, plat::kVkShift, keyDown(false)},
+        {1, plat::kWmKeyDown, plat::kVkControl, keyDown(false)},
+        {1, plat::kWmKeyDown, 65, keyDown(false)},
+        {1, plat::kWmKeyUp, 65, keyUp(false)},
+        {2, plat::kWmKeyUp, plat::kVkShift, keyUp(false)},
+        {2, plat::kWmKeyUp, plat::kVkControl, keyUp(false)}}},
+      // With Alt every key is a system key marked with Alt, but for Alt's own release.
+      {"1 key 69 alt",
+       {{1, plat::kWmSysKeyDown, plat::kVkMenu, keyDown(true)},
+        {1, plat::kWmSysKeyDown, 69, keyDown(true)},
+        {1, plat::kWmSysKeyUp, 69, keyUp(true)},
+        {2, plat::kWmSysKeyUp, plat::kVkMenu, keyUp(false)}}},
+  };
+  for (const Case& c : cases) {
+    CoreFixture f;
+    g_mainWindow.window = 7;
+    CScriptedInput input;
+    std::string error;
+    ASSERT_TRUE(input.LoadScript(c.script, error)) << c.script << ": " << error;
+    input.Install();
+    std::vector<Posted> posted;
+    for (int frame = 1; frame <= 4; ++frame) {
+      input.OnPump(frame);
+      for (const plat::Msg& m : f.window.queue) {
+        EXPECT_EQ(m.window, 7u);
+        posted.push_back({frame, m.message, m.wparam, m.lparam});
+      }
+      f.window.queue.clear();
+    }
+    EXPECT_EQ(posted, c.posted) << c.script;
+    input.Remove();
+  }
+}
+
+// A key's modifiers read as held while its messages are handled, and not after the next frame.
+TEST(ScriptedInput, ModifiersHeldUntilTheNextFrame) {
+  CoreFixture f;
+  g_mainWindow.window = 7;
+  CScriptedInput input;
+  std::string error;
+  ASSERT_TRUE(input.LoadScript("1 key 83 alt ctrl\n", error)) << error;
+  input.Install();
+  input.OnPump(1);
+  EXPECT_TRUE(plat::WindowPort().IsKeyDown(plat::kVkMenu));
+  EXPECT_TRUE(plat::WindowPort().IsKeyDown(plat::kVkControl));
+  EXPECT_FALSE(plat::WindowPort().IsKeyDown(plat::kVkShift));
+  input.OnPump(2);
+  EXPECT_FALSE(plat::WindowPort().IsKeyDown(plat::kVkMenu));
+  EXPECT_FALSE(plat::WindowPort().IsKeyDown(plat::kVkControl));
+  input.Remove();
+}
+
+// Through the window procedure and the frame's mouse update, as the camera reads it: the right button
+// pressed at the drag's start, held while the pointer moves 40 pixels, released; then a notch of the
+// wheel.
+TEST(ScriptedInput, RightDragAndWheelReachTheMouseState) {
+  CoreFixture f;
+  ASSERT_TRUE(CreateMainWindow(plat::kSwShow, &MainWndProc));
+  CScriptedInput input;
+  std::string error;
+  ASSERT_TRUE(input.LoadScript("1 rdrag 100 50 140 50\n4 wheel 120\n", error)) << error;
+  input.Install();
+  const auto frame = [&](int n) {
+    input.OnPump(n);
+    for (const plat::Msg& m : f.window.queue) MainWndProc(m.window, m.message, m.wparam, m.lparam);
+    f.window.queue.clear();
+    g_mouse.Update();
+  };
+  frame(1);
+  EXPECT_EQ(g_mouse.GetRButton(), kMousePressed);
+  EXPECT_EQ(g_mouse.GetX(), 100);
+  frame(2);
+  EXPECT_EQ(g_mouse.GetRButton(), kMouseHeld);
+  EXPECT_EQ(g_mouse.GetX(), 140);
+  EXPECT_EQ(g_mouse.GetDx(), 40);
+  frame(3);
+  EXPECT_EQ(g_mouse.GetRButton(), kMouseReleased);
+  EXPECT_EQ(g_mouse.GetLButton(), kMouseUp);
+  EXPECT_EQ(g_mouse.GetWheel(), 0);
+  frame(4);
+  EXPECT_EQ(g_mouse.GetWheel(), 120);
+  input.Remove();
+}
+
+}  // namespace
