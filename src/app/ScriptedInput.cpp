@@ -1,6 +1,7 @@
 #include "app/ScriptedInput.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "core/MainWindow.h"
@@ -30,13 +31,14 @@ void CScriptedInput::ScreenshotAt(int frame, bool bmp) {
 
 namespace {
 
-// A scripted key's modifier bits, and their keys in the order they go down.
+// A scripted key's modifier bits, and their keys in the order they go down (Alt first, so that the
+// others come as Alt-held system keys); they come up in the reverse order.
 enum : unsigned { kModShift = 1, kModCtrl = 2, kModAlt = 4 };
 struct Modifier {
   unsigned bit, vk;
 };
 constexpr Modifier kModifiers[] = {
-    {kModShift, plat::kVkShift}, {kModCtrl, plat::kVkControl}, {kModAlt, plat::kVkMenu}};
+    {kModAlt, plat::kVkMenu}, {kModShift, plat::kVkShift}, {kModCtrl, plat::kVkControl}};
 
 // UTF-8 to code points; false on a malformed sequence.
 bool DecodeUtf8(const std::string& in, std::u32string& out) {
@@ -168,7 +170,8 @@ void CScriptedInput::Post(const Event& e) {
     }
     case Event::kModsUp: {
       const bool alt = (e.mods & kModAlt) != 0;
-      for (const Modifier& m : kModifiers) {
+      for (auto it = std::rbegin(kModifiers); it != std::rend(kModifiers); ++it) {
+        const Modifier& m = *it;
         if (!(e.mods & m.bit)) continue;
         const auto held = std::find(modsHeld_.begin(), modsHeld_.end(), m.vk);
         if (held != modsHeld_.end()) modsHeld_.erase(held);

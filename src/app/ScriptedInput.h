@@ -24,8 +24,8 @@ class CScriptedInput : public plat::IWindowPort {
   // A whole-program script (`velmoria --input FILE`), one event a line, posted to the main window at
   // the frame it names:
   //   "<frame> key <VK number> [shift] [ctrl] [alt]": pressed and released, with the named modifiers
-  //     pressed before it and released in the next frame (held for IsKeyDown between); with alt the
-  //     key comes as a system key, as the desktop sends it;
+  //     pressed before it (Alt first) and released in the next frame in the reverse order (held for
+  //     IsKeyDown between); with alt the keys come as system keys, as the desktop sends them;
   //   "<frame> click <x> <y>", "<frame> rclick <x> <y>": the pointer moves there and the left (right)
   //     button goes down; it comes up one frame later;
   //   "<frame> drag <x> <y> <x2> <y2>", "<frame> rdrag ...": the button goes down at the first point,

@@ -92,13 +92,21 @@ TEST(ScriptedInput, PostsEachKindOverItsFrames) {
         {1, plat::kWmKeyDown, plat::kVkControl, keyDown(false)},
         {1, plat::kWmKeyDown, 65, keyDown(false)},
         {1, plat::kWmKeyUp, 65, keyUp(false)},
-        {2, plat::kWmKeyUp, plat::kVkShift, keyUp(false)},
-        {2, plat::kWmKeyUp, plat::kVkControl, keyUp(false)}}},
+        {2, plat::kWmKeyUp, plat::kVkControl, keyUp(false)},
+        {2, plat::kWmKeyUp, plat::kVkShift, keyUp(false)}}},
       // With Alt every key is a system key marked with Alt, but for Alt's own release.
       {"1 key 69 alt",
        {{1, plat::kWmSysKeyDown, plat::kVkMenu, keyDown(true)},
         {1, plat::kWmSysKeyDown, 69, keyDown(true)},
         {1, plat::kWmSysKeyUp, 69, keyUp(true)},
+        {2, plat::kWmSysKeyUp, plat::kVkMenu, keyUp(false)}}},
+      // Alt goes down first and comes up last, so Shift is an Alt-held key both ways.
+      {"1 key 70 shift alt",
+       {{1, plat::kWmSysKeyDown, plat::kVkMenu, keyDown(true)},
+        {1, plat::kWmSysKeyDown, plat::kVkShift, keyDown(true)},
+        {1, plat::kWmSysKeyDown, 70, keyDown(true)},
+        {1, plat::kWmSysKeyUp, 70, keyUp(true)},
+        {2, plat::kWmSysKeyUp, plat::kVkShift, keyUp(true)},
         {2, plat::kWmSysKeyUp, plat::kVkMenu, keyUp(false)}}},
   };
   for (const Case& c : cases) {
