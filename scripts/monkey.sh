@@ -20,8 +20,8 @@ for program in src/velmoria tools/velmoria-testserver tools/sample-data; do
 done
 mkdir -p "$root/build/monkey/runs" "$root/build/monkey/findings"
 
-# write_script SEED FRAMES: the login road (as the process checks walk it), then random events from
-# frame 900 on, into input.txt. Bash's RANDOM seeded with SEED makes the same script every time.
+# write_script SEED FRAMES: the login road (write_road_input, as the process checks walk it), then random
+# events from frame 900 on, into input.txt. Bash's RANDOM seeded with SEED makes the same script every time.
 write_script() {
   local seed=$1 frames=$2 f=900 kind
   RANDOM=$seed
@@ -31,9 +31,8 @@ write_script() {
   # A point on the 640 x 480 screen into p (no command substitution: a subshell draws other numbers).
   local p q
   point() { p="$((RANDOM % 640)) $((RANDOM % 480))"; }
+  write_road_input
   {
-    printf '%s\n' "30 click 270 400" "60 key 13" "90 text walker" "100 key 9" "110 text Pw-7f3a91" \
-      "120 key 13" "250 key 13" "400 click 535 408"
     while ((f < frames - 50)); do
       f=$((f + 3 + RANDOM % 10))
       kind=$((RANDOM % 100))
@@ -63,7 +62,7 @@ write_script() {
         echo "$f text $text"
       fi
     done
-  } >input.txt
+  } >>input.txt
 }
 
 run_one() {

@@ -1,4 +1,4 @@
-# The playback of a replay in the game mode by the label its issue gives it ("ctest -L replay"): where
+# The playback of a replay in the game mode under the label "replay" too ("ctest -L replay"): where
 # the program runs as one ctest, that ctest takes the label; otherwise the program runs again under it.
 if(TEST test_game_replay_play)
   set_property(TEST test_game_replay_play APPEND PROPERTY LABELS replay)
