@@ -1,13 +1,11 @@
 #include "res/BitmapRes.h"
 
-#include <jpeglib.h>
-
 #include <algorithm>
-#include <csetjmp>
 #include <cstdlib>
 #include <cstring>
 
 #include "math/SpanReader.h"
+#include "platform/api/JpegImage.h"
 #include "res/ErrorSink.h"
 #include "res/File.h"
 #include "res/LowerNameKey.h"
@@ -48,68 +46,6 @@ bool ReadIndexedRows(const std::uint8_t* data, std::size_t size, std::size_t off
     std::uint32_t* dst = out.data() + static_cast<std::size_t>(h - 1 - row) * w;
     for (int x = 0; x < w; ++x) dst[x] = table[src[x]];
   }
-  return true;
-}
-
-struct JpegError {
-  jpeg_error_mgr mgr;
-  std::jmp_buf jump;
-};
-
-void JpegErrorExit(j_common_ptr cinfo) {
-  std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
-}
-void JpegQuiet(j_common_ptr) {}
-
-// Decodes a JPEG into RGB rows. Kept free of objects with destructors, since the library's errors
-// leave it by a long jump.
-bool DecodeJpegRgb(const std::uint8_t* data, std::size_t size, int maxSide, std::uint8_t** rgb, int* w,
-                   int* h) {
-  jpeg_decompress_struct cinfo;
-  JpegError err;
-  std::uint8_t* volatile buffer = nullptr;
-  cinfo.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = JpegErrorExit;
-  err.mgr.output_message = JpegQuiet;
-  if (setjmp(err.jump)) {
-    jpeg_destroy_decompress(&cinfo);
-    std::free(buffer);
-    return false;
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-  if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
-      cinfo.image_width > static_cast<unsigned>(maxSide) ||
-      cinfo.image_height > static_cast<unsigned>(maxSide) ||
-      std::uint64_t{cinfo.image_width} * cinfo.image_height > std::uint64_t{size} * kJpegPixelsPerByte) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  cinfo.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&cinfo);
-  if (cinfo.output_components != 3) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  const std::size_t stride = static_cast<std::size_t>(cinfo.output_width) * 3;
-  buffer = static_cast<std::uint8_t*>(std::malloc(stride * cinfo.output_height));
-  if (!buffer) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = buffer + stride * cinfo.output_scanline;
-    jpeg_read_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_decompress(&cinfo);
-  *w = static_cast<int>(cinfo.output_width);
-  *h = static_cast<int>(cinfo.output_height);
-  jpeg_destroy_decompress(&cinfo);
-  *rgb = buffer;
   return true;
 }
 
@@ -350,7 +286,7 @@ bool CBitmapRes::DecodeJpeg(const std::uint8_t* data, std::size_t size) {
   if (!data || size == 0) return false;
   std::uint8_t* rgb = nullptr;
   int w = 0, h = 0;
-  if (!DecodeJpegRgb(data, size, kMaxSide, &rgb, &w, &h)) return false;
+  if (!plat::DecodeJpegRgb(data, size, kMaxSide, kJpegPixelsPerByte, &rgb, &w, &h)) return false;
   if (!SetSize(w, h)) {
     std::free(rgb);
     return false;

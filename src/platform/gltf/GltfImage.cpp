@@ -1,11 +1,11 @@
 #include "platform/gltf/GltfImage.h"
 
-#include <jpeglib.h>
 #include <png.h>
 
-#include <csetjmp>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/api/JpegImage.h"
 
 namespace plat::gltf {
 namespace {
@@ -43,60 +43,6 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, ModelTexture& out, st
   return true;
 }
 
-struct JpegError {
-  jpeg_error_mgr mgr;
-  std::jmp_buf jump;
-};
-
-void JpegErrorExit(j_common_ptr cinfo) {
-  std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
-}
-void JpegQuiet(j_common_ptr) {}
-
-// Decodes into RGB rows of a buffer the caller frees. Kept free of objects with destructors, since
-// the library's errors leave it by a long jump.
-bool DecodeJpegRgb(const std::uint8_t* data, std::size_t size, std::uint8_t** rgb, int* w, int* h) {
-  jpeg_decompress_struct cinfo;
-  JpegError err;
-  std::uint8_t* volatile buffer = nullptr;
-  cinfo.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = JpegErrorExit;
-  err.mgr.output_message = JpegQuiet;
-  if (setjmp(err.jump)) {
-    jpeg_destroy_decompress(&cinfo);
-    std::free(buffer);
-    return false;
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-  if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !SideFits(cinfo.image_width, cinfo.image_height)) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  cinfo.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&cinfo);
-  if (cinfo.output_components != 3 || !SideFits(cinfo.output_width, cinfo.output_height)) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  const std::size_t stride = static_cast<std::size_t>(cinfo.output_width) * 3;
-  buffer = static_cast<std::uint8_t*>(std::malloc(stride * cinfo.output_height));
-  if (!buffer) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = buffer + stride * cinfo.output_scanline;
-    jpeg_read_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_decompress(&cinfo);
-  *w = static_cast<int>(cinfo.output_width);
-  *h = static_cast<int>(cinfo.output_height);
-  jpeg_destroy_decompress(&cinfo);
-  *rgb = buffer;
-  return true;
-}
-
 }  // namespace
 
 bool DecodeModelImage(const std::uint8_t* data, std::size_t size, ModelTexture& out, std::string& error) {
@@ -106,7 +52,7 @@ bool DecodeModelImage(const std::uint8_t* data, std::size_t size, ModelTexture& 
   if (data && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
     std::uint8_t* rgb = nullptr;
     int w = 0, h = 0;
-    if (!DecodeJpegRgb(data, size, &rgb, &w, &h)) {
+    if (!DecodeJpegRgb(data, size, kMaxModelImageSide, 0, &rgb, &w, &h)) {
       error = "damaged or too large JPEG image";
       return false;
     }
