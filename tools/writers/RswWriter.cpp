@@ -54,4 +54,20 @@ std::vector<std::uint8_t> WriteRsw(const RswFile& f) {
   return b.bytes;
 }
 
+RswFile RswWithEachObjectKind(std::uint8_t major, std::uint8_t minor) {
+  RswFile f;
+  f.major = major;
+  f.minor = minor;
+  RswObject model, light, sound, effect, bare;
+  model.type = 1;
+  model.model.position[1] = 7;
+  light.type = 2;
+  sound.type = 3;
+  effect.type = 4;
+  effect.effect.effectId = 44;
+  bare.type = 7;
+  f.objects = {model, light, sound, bare, effect};
+  return f;
+}
+
 }  // namespace mapfiles

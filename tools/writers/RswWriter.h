@@ -62,4 +62,8 @@ struct RswFile {
 
 std::vector<std::uint8_t> WriteRsw(const RswFile& f);
 
+// A world of the given version with one object of each kind, in the order model (at height 7), light,
+// sound, a bare object of type 7, effect 44.
+RswFile RswWithEachObjectKind(std::uint8_t major, std::uint8_t minor);
+
 }  // namespace mapfiles

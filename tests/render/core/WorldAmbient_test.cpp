@@ -9,7 +9,7 @@
 namespace {
 
 using mapfiles::RswFile;
-using mapfiles::RswObject;
+using mapfiles::RswWithEachObjectKind;
 using mapfiles::WriteRsw;
 
 // Restores the lightmap switch after a case changes it.
@@ -18,25 +18,9 @@ struct LightmapSwitchGuard {
   ~LightmapSwitchGuard() { LightmapSwitch = saved; }
 };
 
-RswFile WithObjects(std::uint8_t major, std::uint8_t minor) {
-  RswFile f;
-  f.major = major;
-  f.minor = minor;
-  RswObject model, light, sound, effect, bare;
-  model.type = 1;
-  model.model.position[1] = 7;
-  light.type = 2;
-  sound.type = 3;
-  effect.type = 4;
-  effect.effect.effectId = 44;
-  bare.type = 7;
-  f.objects = {model, light, sound, bare, effect};
-  return f;
-}
-
 TEST(C3dWorldResTest, LightDirectionAndAmbient) {
   LightmapSwitchGuard guard;
-  const auto bytes = WriteRsw(WithObjects(1, 2));
+  const auto bytes = WriteRsw(RswWithEachObjectKind(1, 2));
   C3dWorldRes w;
   ASSERT_TRUE(w.LoadFromMemory(bytes.data(), bytes.size()));
   EXPECT_NEAR(w.lightDirection.x, 0.5f, 1e-6f);
@@ -57,7 +41,7 @@ TEST(C3dWorldResTest, LightDirectionAndAmbient) {
   LightmapSwitch = false;
   ApplyWorldAmbient(w.ambient);
   EXPECT_FLOAT_EQ(SceneAmbientColour[2], 0.45f);
-  RswFile bright = WithObjects(2, 0);
+  RswFile bright = RswWithEachObjectKind(2, 0);
   bright.ambient[0] = 0.8f;
   const auto b2 = WriteRsw(bright);
   ASSERT_TRUE(w.LoadFromMemory(b2.data(), b2.size()));

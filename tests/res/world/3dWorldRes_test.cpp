@@ -12,23 +12,8 @@ namespace {
 
 using mapfiles::RswFile;
 using mapfiles::RswObject;
+using mapfiles::RswWithEachObjectKind;
 using mapfiles::WriteRsw;
-
-RswFile WithObjects(std::uint8_t major, std::uint8_t minor) {
-  RswFile f;
-  f.major = major;
-  f.minor = minor;
-  RswObject model, light, sound, effect, bare;
-  model.type = 1;
-  model.model.position[1] = 7;
-  light.type = 2;
-  sound.type = 3;
-  effect.type = 4;
-  effect.effect.effectId = 44;
-  bare.type = 7;
-  f.objects = {model, light, sound, bare, effect};
-  return f;
-}
 
 TEST(C3dWorldResTest, VersionTableWithDefaults) {
   struct Case {
@@ -49,7 +34,7 @@ TEST(C3dWorldResTest, VersionTableWithDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.major) << "." << int(c.minor));
-    const auto bytes = WriteRsw(WithObjects(c.major, c.minor));
+    const auto bytes = WriteRsw(RswWithEachObjectKind(c.major, c.minor));
     C3dWorldRes w;
     ASSERT_TRUE(w.LoadFromMemory(bytes.data(), bytes.size()));
     EXPECT_EQ(w.groundName, "map.gnd");
@@ -79,7 +64,7 @@ TEST(C3dWorldResTest, VersionTableWithDefaults) {
 }
 
 TEST(C3dWorldResTest, ModelSpeedsAndQuadTree) {
-  RswFile f = WithObjects(2, 1);
+  RswFile f = RswWithEachObjectKind(2, 1);
   f.objects.clear();
   for (float speed : {0.0f, 150.0f, -1.0f, 100.0f, 50.0f}) {
     RswObject o;
@@ -130,7 +115,7 @@ TEST(C3dWorldResTest, RefusedAndMalformedFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     plat::ScopedMessageBoxRecorder boxes;
-    RswFile f = WithObjects(2, 0);
+    RswFile f = RswWithEachObjectKind(2, 0);
     c.edit(f);
     auto bytes = WriteRsw(f);
     bytes.resize(bytes.size() - c.cut);
@@ -145,7 +130,7 @@ TEST(C3dWorldResTest, RefusedAndMalformedFiles) {
     }
   }
   plat::ScopedMessageBoxRecorder boxes;
-  const auto full = WriteRsw(WithObjects(2, 1));
+  const auto full = WriteRsw(RswWithEachObjectKind(2, 1));
   for (std::size_t n = 4; n < full.size(); n += 7) {
     C3dWorldRes w;
     EXPECT_FALSE(w.LoadFromMemory(full.data(), n));
