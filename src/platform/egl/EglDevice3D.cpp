@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "platform/egl/SurfacelessContext.h"
 #include "platform/gl/GlDeviceCore.h"
 
 namespace plat {
@@ -15,35 +16,7 @@ namespace {
 class EglDevice3D : public GlDeviceCore {
  public:
   bool Start(std::string& error) {
-    auto getPlatformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (!getPlatformDisplay) {
-      error = "EGL has no eglGetPlatformDisplayEXT";
-      return false;
-    }
-    display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    EGLint major = 0, minor = 0;
-    if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, &major, &minor)) {
-      error = "no EGL surfaceless display";
-      display_ = EGL_NO_DISPLAY;
-      return false;
-    }
-    if (!eglBindAPI(EGL_OPENGL_API)) {
-      error = "EGL cannot bind OpenGL";
-      return false;
-    }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
-                                        3,
-                                        EGL_CONTEXT_MINOR_VERSION,
-                                        3,
-                                        EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                        EGL_NONE};
-    context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, contextAttributes);
-    if (context_ == EGL_NO_CONTEXT) {
-      error = "no OpenGL 3.3 context on EGL";
-      return false;
-    }
+    if (!OpenSurfacelessContext(display_, context_, error)) return false;
     if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {
       error = "EGL cannot make the context current without a surface";
       return false;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/api/Device3D.h"
+#include "platform/egl/SurfacelessContext.h"
 #include "platform/gl/GlStateEnums.h"
 
 namespace plat {
@@ -98,31 +99,7 @@ class EglPlainReference : public PlainGlReference {
   bool Start(int width, int height, std::string& error) {
     width_ = width;
     height_ = height;
-    auto getPlatformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (!getPlatformDisplay) {
-      error = "EGL has no eglGetPlatformDisplayEXT";
-      return false;
-    }
-    display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    EGLint major = 0, minor = 0;
-    if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, &major, &minor) ||
-        !eglBindAPI(EGL_OPENGL_API)) {
-      error = "no EGL surfaceless display";
-      return false;
-    }
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
-                                 3,
-                                 EGL_CONTEXT_MINOR_VERSION,
-                                 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                 EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                 EGL_NONE};
-    context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
-    if (context_ == EGL_NO_CONTEXT) {
-      error = "no OpenGL 3.3 context on EGL";
-      return false;
-    }
+    if (!OpenSurfacelessContext(display_, context_, error)) return false;
     Current use(*this);
     if (!use.ok) {
       error = "EGL cannot make the context current without a surface";
