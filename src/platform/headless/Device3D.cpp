@@ -371,6 +371,18 @@ void ForEachTriangle(std::uint32_t type, int n, Fn fn) {
   }
 }
 
+// The position, diffuse colour and first texture coordinates of the pre-transformed vertex at p.
+template <class V>
+V ReadTLVertex(const std::uint8_t* p) {
+  V v{};
+  std::memcpy(&v.x, p, 4);
+  std::memcpy(&v.y, p + 4, 4);
+  std::memcpy(&v.diffuse, p + 16, 4);
+  std::memcpy(&v.u, p + 24, 4);
+  std::memcpy(&v.v, p + 28, 4);
+  return v;
+}
+
 }  // namespace
 
 void NullDevice3D::Keep(const std::vector<Vertex>& triangles) {
@@ -408,16 +420,7 @@ void NullDevice3D::DrawPrimitive(std::uint32_t type, std::uint32_t fvf, const vo
   const int stride = TLStride(fvf);
   if (!open || !stride || !vertices || vertexCount < 3 || backBuffer_.empty()) return;
   const auto* bytes = static_cast<const std::uint8_t*>(vertices);
-  auto vertex = [&](int i) {
-    const std::uint8_t* p = bytes + static_cast<std::size_t>(i) * stride;
-    Vertex v;
-    std::memcpy(&v.x, p, 4);
-    std::memcpy(&v.y, p + 4, 4);
-    std::memcpy(&v.diffuse, p + 16, 4);
-    std::memcpy(&v.u, p + 24, 4);
-    std::memcpy(&v.v, p + 28, 4);
-    return v;
-  };
+  auto vertex = [&](int i) { return ReadTLVertex<Vertex>(bytes + static_cast<std::size_t>(i) * stride); };
   std::vector<Vertex> triangles;
   ForEachTriangle(type, vertexCount, [&](int i, int j, int k) {
     triangles.push_back(vertex(i));
@@ -433,16 +436,10 @@ void NullDevice3D::DrawIndexedPrimitive(std::uint32_t type, std::uint32_t fvf, c
   if (!open || !stride || !vertices || !indices || indexCount < 3 || backBuffer_.empty()) return;
   const auto* bytes = static_cast<const std::uint8_t*>(vertices);
   auto vertex = [&](int i) {
-    Vertex v{};
     const int index = indices[i];
-    if (index >= vertexCount) return v;  // an index past the vertices draws nothing sensible: a point at 0
-    const std::uint8_t* p = bytes + static_cast<std::size_t>(index) * stride;
-    std::memcpy(&v.x, p, 4);
-    std::memcpy(&v.y, p + 4, 4);
-    std::memcpy(&v.diffuse, p + 16, 4);
-    std::memcpy(&v.u, p + 24, 4);
-    std::memcpy(&v.v, p + 28, 4);
-    return v;
+    // An index past the vertices draws nothing sensible: a point at 0.
+    if (index >= vertexCount) return Vertex{};
+    return ReadTLVertex<Vertex>(bytes + static_cast<std::size_t>(index) * stride);
   };
   std::vector<Vertex> triangles;
   ForEachTriangle(type, indexCount, [&](int i, int j, int k) {
