@@ -48,22 +48,10 @@ void AddDigits(std::vector<CombatSampleFile>& out) {
   ActFileDesc act;
   std::vector<ActFrameDesc> frames;
   for (int d = 0; d < 10; ++d) {
-    SprPaletteImageDesc image;
-    image.width = static_cast<std::uint16_t>(w);
-    image.height = static_cast<std::uint16_t>(h);
-    image.indexes.assign(static_cast<std::size_t>(w) * h, 0);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if (kBlockDigits[d][y / kBlockDigitScale][x / kBlockDigitScale] == '#')
-          image.indexes[static_cast<std::size_t>(y) * w + x] = 1;
-    spr.paletteImages.push_back(image);
-    ActFrameDesc frame;
-    ActLayerDesc layer;
-    layer.imageIndex = d;
-    layer.width = w;
-    layer.height = h;
-    frame.layers.push_back(layer);
-    frames.push_back(frame);
+    spr.paletteImages.push_back(PatternImage(w, h, 1, [d](int x, int y) {
+      return kBlockDigits[d][y / kBlockDigitScale][x / kBlockDigitScale] == '#';
+    }));
+    frames.push_back(OneLayerFrame(d, w, h));
   }
   act.actions.push_back(frames);
   act.delays.assign(1, 4.0f);

@@ -64,22 +64,9 @@ void AddOverlayFont(std::vector<IngameSampleFile>& out, const std::string& base,
   const int w = 5 * scale, h = 7 * scale;
   std::vector<ActFrameDesc> frames;
   for (int d = 0; d < 11; ++d) {
-    SprPaletteImageDesc image;
-    image.width = static_cast<std::uint16_t>(w);
-    image.height = static_cast<std::uint16_t>(h);
-    image.indexes.assign(static_cast<std::size_t>(w) * h, 0);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if (kOverlayDigitGlyphs[d][y / scale][x / scale] == '#')
-          image.indexes[static_cast<std::size_t>(y) * w + x] = 1;
-    spr.paletteImages.push_back(image);
-    ActFrameDesc frame;
-    ActLayerDesc layer;
-    layer.imageIndex = d;
-    layer.width = w;
-    layer.height = h;
-    frame.layers.push_back(layer);
-    frames.push_back(frame);
+    spr.paletteImages.push_back(PatternImage(
+        w, h, 1, [d, scale](int x, int y) { return kOverlayDigitGlyphs[d][y / scale][x / scale] == '#'; }));
+    frames.push_back(OneLayerFrame(d, w, h));
   }
   ActFileDesc act;
   act.actions.push_back(frames);
@@ -106,13 +93,7 @@ void AddOverlayTimeAttack(std::vector<IngameSampleFile>& out, const std::string&
     for (int x = 4; x < w - 4; ++x)
       for (int y = 10; y < 14; ++y) image.indexes[static_cast<std::size_t>(y) * w + x] = 2;
     spr.paletteImages.push_back(image);
-    ActFrameDesc frame;
-    ActLayerDesc layer;
-    layer.imageIndex = f;
-    layer.width = w;
-    layer.height = kHeight;
-    frame.layers.push_back(layer);
-    frames.push_back(frame);
+    frames.push_back(OneLayerFrame(f, w, kHeight));
   }
   ActFileDesc act;
   act.actions.push_back(frames);

@@ -4,6 +4,16 @@
 
 namespace fixtures {
 
+ActFrameDesc OneLayerFrame(int image, int w, int h) {
+  ActLayerDesc layer;
+  layer.imageIndex = image;
+  layer.width = w;
+  layer.height = h;
+  ActFrameDesc frame;
+  frame.layers.push_back(layer);
+  return frame;
+}
+
 Bytes WriteAct(const ActFileDesc& s) {
   ByteBuilder b;
   b.Raw("AC", 2).U16(s.version).U16(static_cast<std::uint16_t>(s.actions.size())).Zeros(10);

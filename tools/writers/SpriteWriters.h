@@ -1,6 +1,7 @@
 #pragma once
 // Writers for the sprite formats: action files (.act), sprite image files (.spr) and palettes (.pal).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct ActFileDesc {
 
 Bytes WriteAct(const ActFileDesc& desc);
 
+// A frame whose one layer shows palette image `image` (w x h) at the origin.
+ActFrameDesc OneLayerFrame(int image, int w, int h);
+
 struct SprPaletteImageDesc {
   std::uint16_t width = 0, height = 0;
   std::vector<std::uint8_t> indexes;  // width x height, top row first
@@ -56,6 +60,19 @@ struct SprFileDesc {
 };
 
 Bytes WriteSpr(const SprFileDesc& desc);
+
+// A w x h palette image: index `index` wherever lit(x, y) holds, the transparent 0 elsewhere.
+template <typename Lit>
+SprPaletteImageDesc PatternImage(int w, int h, std::uint8_t index, Lit lit) {
+  SprPaletteImageDesc image;
+  image.width = static_cast<std::uint16_t>(w);
+  image.height = static_cast<std::uint16_t>(h);
+  image.indexes.assign(static_cast<std::size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (lit(x, y)) image.indexes[static_cast<std::size_t>(y) * w + x] = index;
+  return image;
+}
 
 // 1024 bytes: the entries (red, green, blue, unused) as given.
 Bytes WritePal(const std::array<std::uint8_t, 1024>& entries);
