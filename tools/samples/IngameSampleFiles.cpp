@@ -97,19 +97,6 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
 
 namespace {
 
-// A palette image of w x h with every pixel where `inside` holds set to `index`.
-template <typename Inside>
-SprPaletteImageDesc Shape(int w, int h, std::uint8_t index, Inside inside) {
-  SprPaletteImageDesc image;
-  image.width = static_cast<std::uint16_t>(w);
-  image.height = static_cast<std::uint16_t>(h);
-  image.indexes.assign(static_cast<std::size_t>(w) * h, 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (inside(x, y)) image.indexes[static_cast<std::size_t>(y) * w + x] = index;
-  return image;
-}
-
 // Inside an ellipse filling a w x h box.
 bool InEllipse(int x, int y, int w, int h) {
   const int dx = 2 * x - w + 1, dy = 2 * y - h + 1;
@@ -142,14 +129,14 @@ std::vector<IngameSampleFile> DrawSampleMonster() {
   SetPaletteEntry(spr, 1, 0x40, 0xC0, 0x60);  // body
   SetPaletteEntry(spr, 2, 0x10, 0x10, 0x10);  // eyes
   SetPaletteEntry(spr, 3, 0xE0, 0x80, 0x20);  // leaf
-  spr.paletteImages.push_back(Shape(30, 28, 1, [](int x, int y) {
+  spr.paletteImages.push_back(PatternImage(30, 28, 1, [](int x, int y) {
     const int dx = 2 * x - 29, dy = 2 * y - 35;
     return dx * dx + dy * dy * 2 <= 29 * 29;
   }));
-  spr.paletteImages.push_back(Shape(14, 4, 2, [](int x, int) { return x < 2 || x >= 12; }));
-  spr.paletteImages.push_back(Shape(8, 6, 3, [](int x, int y) { return InEllipse(x, y, 8, 6); }));
-  spr.paletteImages.push_back(Shape(36, 24, 1, [](int x, int y) { return InEllipse(x, y, 36, 24); }));
-  spr.paletteImages.push_back(Shape(40, 12, 1, [](int x, int y) { return InEllipse(x, y, 40, 12); }));
+  spr.paletteImages.push_back(PatternImage(14, 4, 2, [](int x, int) { return x < 2 || x >= 12; }));
+  spr.paletteImages.push_back(PatternImage(8, 6, 3, [](int x, int y) { return InEllipse(x, y, 8, 6); }));
+  spr.paletteImages.push_back(PatternImage(36, 24, 1, [](int x, int y) { return InEllipse(x, y, 36, 24); }));
+  spr.paletteImages.push_back(PatternImage(40, 12, 1, [](int x, int y) { return InEllipse(x, y, 40, 12); }));
 
   // The eyes turn with the direction (0 faces the viewer, 4 faces away): their x shift, and faint from
   // behind.
@@ -200,7 +187,8 @@ std::vector<IngameSampleFile> DrawSampleActorSprites() {
     // The shadow every actor stands on: a dark ellipse, half see-through.
     SprFileDesc spr;
     SetPaletteEntry(spr, 1, 0x18, 0x18, 0x18);
-    spr.paletteImages.push_back(Shape(32, 12, 1, [](int x, int y) { return InEllipse(x, y, 32, 12); }));
+    spr.paletteImages.push_back(
+        PatternImage(32, 12, 1, [](int x, int y) { return InEllipse(x, y, 32, 12); }));
     ActFileDesc act;
     ActFrameDesc frame;
     ActLayerDesc layer = LayerAt(0, -16, -6);
@@ -217,10 +205,11 @@ std::vector<IngameSampleFile> DrawSampleActorSprites() {
     SetPaletteEntry(spr, 2, 0xF0, 0xC8, 0xA0);  // face
     SetPaletteEntry(spr, 3, 0x60, 0x40, 0x20);  // hair
     spr.paletteImages.push_back(
-        Shape(24, 40, 1, [](int x, int y) { return 2 * x >= 10 - y / 4 && 2 * x <= 36 + y / 4 - 2; }));
-    spr.paletteImages.push_back(Shape(14, 14, 2, [](int x, int y) { return InEllipse(x, y, 14, 14); }));
+        PatternImage(24, 40, 1, [](int x, int y) { return 2 * x >= 10 - y / 4 && 2 * x <= 36 + y / 4 - 2; }));
     spr.paletteImages.push_back(
-        Shape(16, 8, 3, [](int x, int y) { return InEllipse(x, y, 16, 12) && y < 8; }));
+        PatternImage(14, 14, 2, [](int x, int y) { return InEllipse(x, y, 14, 14); }));
+    spr.paletteImages.push_back(
+        PatternImage(16, 8, 3, [](int x, int y) { return InEllipse(x, y, 16, 12) && y < 8; }));
     ActFileDesc act;
     for (int dir = 0; dir < 8; ++dir) {
       ActFrameDesc f;
@@ -275,11 +264,12 @@ std::vector<IngameSampleFile> DrawSampleEffectSprites() {
                                            {0x90, 0x60, 0x30}, {0x50, 0x50, 0x50}};
     SprFileDesc spr;
     SetPaletteEntry(spr, 1, 0xFF, 0xFF, 0xFF);
-    spr.paletteImages.push_back(Shape(24, 18, 1, [](int x, int y) { return InEllipse(x, y, 24, 18); }));
+    spr.paletteImages.push_back(
+        PatternImage(24, 18, 1, [](int x, int y) { return InEllipse(x, y, 24, 18); }));
     for (int e = 0; e < 8; ++e) {
       SetPaletteEntry(spr, 2 + e, kMarks[e][0], kMarks[e][1], kMarks[e][2]);
-      spr.paletteImages.push_back(
-          Shape(8, 8, static_cast<std::uint8_t>(2 + e), [](int x, int y) { return InEllipse(x, y, 8, 8); }));
+      spr.paletteImages.push_back(PatternImage(8, 8, static_cast<std::uint8_t>(2 + e),
+                                               [](int x, int y) { return InEllipse(x, y, 8, 8); }));
     }
     ActFileDesc act;
     for (int e = 0; e < 8; ++e) {
