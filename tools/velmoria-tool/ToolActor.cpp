@@ -44,6 +44,7 @@
 
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
+#include "ToolShared.h"
 #include "actor/3dGrannyGameActor.h"
 #include "actor/ActorMsg.h"
 #include "actor/DisplayJob.h"
@@ -103,35 +104,11 @@ int ActorUsage() {
   return 2;
 }
 
-bool Numbers(const std::string& text, char sep, std::vector<float>& out, std::size_t count) {
-  out.clear();
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(sep, start);
-    const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    char* stop = nullptr;
-    const float v = std::strtof(part.c_str(), &stop);
-    if (part.empty() || !stop || *stop) return false;
-    out.push_back(v);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return out.size() == count;
-}
-
 bool Unsigned(const std::string& text, int base, std::uint32_t& out) {
   char* stop = nullptr;
   const unsigned long v = std::strtoul(text.c_str(), &stop, base);
   if (text.empty() || !stop || *stop || v > 0xFFFFFFFFul) return false;
   out = static_cast<std::uint32_t>(v);
-  return true;
-}
-
-bool Int(const std::string& text, int lo, int hi, int& out) {
-  char* stop = nullptr;
-  const long v = std::strtol(text.c_str(), &stop, 10);
-  if (text.empty() || !stop || *stop || v < lo || v > hi) return false;
-  out = static_cast<int>(v);
   return true;
 }
 
@@ -174,12 +151,12 @@ bool ParseJobOption(const ToolArgs& args, std::size_t& i, Options::JobOptions& o
   const bool more = i + 1 < args.size();
   std::vector<float> v;
   if (a == "--job" && more) {
-    ok = Int(args[++i], 0, 32000, o.job);
+    ok = ParseIntInRange(args[++i], 0, 32000, o.job);
   } else if (a == "--state" && more) {
-    ok = Int(args[++i], 0, 255, o.state);
+    ok = ParseIntInRange(args[++i], 0, 255, o.state);
   } else if (a == "--time" && more) {
     std::vector<float> t;
-    ok = Numbers(args[++i], ',', t, 1) && t[0] >= 0.0f && t[0] <= 3600.0f;
+    ok = ParseNumbers(args[++i], ',', t, 1) && t[0] >= 0.0f && t[0] <= 3600.0f;
     if (ok) o.time = t[0];
   } else if (a == "--granny-pc") {
     o.grannyPc = true;
@@ -191,8 +168,8 @@ bool ParseJobOption(const ToolArgs& args, std::size_t& i, Options::JobOptions& o
   } else if (a == "--gauge" && more) {
     const std::string& text = args[++i];
     const std::size_t comma = text.find(',');
-    ok = comma != std::string::npos && Int(text.substr(0, comma), 0, 0x7FFFFFFF, o.hp) &&
-         Int(text.substr(comma + 1), 1, 0x7FFFFFFF, o.maxHp);
+    ok = comma != std::string::npos && ParseIntInRange(text.substr(0, comma), 0, 0x7FFFFFFF, o.hp) &&
+         ParseIntInRange(text.substr(comma + 1), 1, 0x7FFFFFFF, o.maxHp);
     o.gauge = true;
   } else {
     return false;
@@ -208,23 +185,23 @@ bool ParsePlayerLook(const ToolArgs& args, std::size_t& i, Options::PlayerLook& 
   std::vector<float> v;
   const std::string& value = args[i + 1];
   if (a == "--sex") {
-    bad = !Int(value, 0, 1, look.sex);
+    bad = !ParseIntInRange(value, 0, 1, look.sex);
   } else if (a == "--hair") {
-    if (Numbers(value, ',', v, 2)) {
+    if (ParseNumbers(value, ',', v, 2)) {
       look.hair = static_cast<int>(v[0]);
       look.hairColour = static_cast<int>(v[1]);
     } else {
-      bad = !Int(value, 0, 1000, look.hair);
+      bad = !ParseIntInRange(value, 0, 1000, look.hair);
     }
   } else if (a == "--headgear") {
-    bad = !Numbers(value, ',', v, 3);
+    bad = !ParseNumbers(value, ',', v, 3);
     for (int k = 0; k < 3 && !bad; ++k) look.headgear[k] = static_cast<int>(v[static_cast<std::size_t>(k)]);
   } else if (a == "--weapon") {
-    bad = !Int(value, 0, 0x7FFFFFFF, look.weapon);
+    bad = !ParseIntInRange(value, 0, 0x7FFFFFFF, look.weapon);
   } else if (a == "--shield") {
-    bad = !Int(value, 0, 65535, look.shield);
+    bad = !ParseIntInRange(value, 0, 65535, look.shield);
   } else if (a == "--garment") {
-    bad = !Int(value, 0, 65535, look.garment);
+    bad = !ParseIntInRange(value, 0, 65535, look.garment);
   } else if (a == "--option") {
     bad = !Unsigned(value, 0, look.option);
   } else {
@@ -250,38 +227,38 @@ bool Parse(const ToolArgs& args, Options& o) {
     } else if (a == "--palette" && more) {
       o.palette = args[++i];
     } else if (a == "--action" && more) {
-      if (!Int(args[++i], 0, 100000, o.action)) return false;
+      if (!ParseIntInRange(args[++i], 0, 100000, o.action)) return false;
       o.actionGiven = true;
     } else if (a == "--dir" && more) {
-      if (!Int(args[++i], 0, 7, o.dir)) return false;
+      if (!ParseIntInRange(args[++i], 0, 7, o.dir)) return false;
     } else if (a == "--frame" && more) {
-      if (!Int(args[++i], 0, 100000, o.frame)) return false;
+      if (!ParseIntInRange(args[++i], 0, 100000, o.frame)) return false;
     } else if (a == "--colour" && more) {
       if (!Unsigned(args[++i], 16, o.colour)) return false;
     } else if (a == "--draw-flags" && more) {
       if (!Unsigned(args[++i], 0, o.drawFlags)) return false;
-    } else if (a == "--camera" && more && Numbers(args[++i], ',', v, 3)) {
+    } else if (a == "--camera" && more && ParseNumbers(args[++i], ',', v, 3)) {
       o.longitude = v[0];
       o.latitude = v[1];
       o.distance = v[2];
       if (!(o.distance > 0.0f)) return false;
-    } else if (a == "--size" && more && Numbers(args[++i], 'x', v, 2)) {
+    } else if (a == "--size" && more && ParseNumbers(args[++i], 'x', v, 2)) {
       o.width = static_cast<int>(v[0]);
       o.height = static_cast<int>(v[1]);
       if (o.width < 16 || o.height < 16 || o.width > 2048 || o.height > 2048) return false;
     } else if (a == "--item" && more) {
       o.item = args[++i];
       int id = 0;
-      if (!Int(o.item, 0, 0x7FFFFFFF, id)) return false;
+      if (!ParseIntInRange(o.item, 0, 0x7FFFFFFF, id)) return false;
     } else if (a == "--ticks" && more) {
-      if (!Int(args[++i], 0, 1000000, o.ticks)) return false;
+      if (!ParseIntInRange(args[++i], 0, 1000000, o.ticks)) return false;
     } else if (a == "--drop") {
       o.drop = true;
     } else if (a == "--sheet") {
       o.sheet = true;
     } else if (a == "--quads") {
       o.quads = true;
-    } else if (a == "--probe" && more && Numbers(args[++i], ',', v, 2)) {
+    } else if (a == "--probe" && more && ParseNumbers(args[++i], ',', v, 2)) {
       o.probes.emplace_back(static_cast<int>(v[0]), static_cast<int>(v[1]));
     } else if (bool ok = true; ParseJobOption(args, i, o.npc, ok)) {
       if (!ok) return false;
@@ -330,9 +307,11 @@ class ToolObject : public CRenderObject {
   bool hasBox = false;
 };
 
-// One frame drawn into pixels; the anchor's screen point.
-bool DrawFrame(CSceneRenderer& renderer, ToolObject& object, const CView& view, int action, int dir,
-               int frame, std::vector<std::uint32_t>& pixels, int& w, int& h) {
+// One frame of the run's object (a ToolObject, or the player look's ToolPc) drawn into pixels; the
+// anchor's screen point.
+template <class Object>
+bool DrawFrame(CSceneRenderer& renderer, Object& object, const CView& view, int action, int dir, int frame,
+               std::vector<std::uint32_t>& pixels, int& w, int& h) {
   object.m_baseAction = action;
   object.m_curAction = action + dir;
   object.m_curFrame = frame;
@@ -344,6 +323,52 @@ bool DrawFrame(CSceneRenderer& renderer, ToolObject& object, const CView& view, 
   if (!renderer.DrawScene()) return false;
   return ReadOpaqueBackBuffer(pixels, w, h);
 }
+
+// The picture of --sheet: a row per direction, a column per frame of the action; each cell the kCell x
+// kCell pixels about the object (its anchor kAnchorDown pixels down), each pixel drawn kZoom x kZoom.
+struct FrameSheet {
+  static constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
+  FrameSheet(int columns, int rowCount)
+      : cols(columns),
+        rows(rowCount),
+        width(columns * kSide),
+        height(rowCount * kSide),
+        pixels(static_cast<std::size_t>(width) * height, kGroundColour) {}
+
+  // Copies the cell about the anchor of a drawn frame (w x h pixels) into the sheet at row, col; the
+  // number of those pixels not in the ground's colour.
+  long Put(int row, int col, const std::vector<std::uint32_t>& frame, int w, int h, int anchorX,
+           int anchorY) {
+    long drawn = 0;
+    const int x0 = anchorX - kCell / 2, y0 = anchorY - kAnchorDown;
+    for (int y = 0; y < kCell; ++y)
+      for (int x = 0; x < kCell; ++x) {
+        const int sx = x0 + x, sy = y0 + y;
+        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+        const std::uint32_t p = frame[static_cast<std::size_t>(sy) * w + sx];
+        if ((p & 0xFFFFFFu) != (kGroundColour & 0xFFFFFFu)) ++drawn;
+        for (int zy = 0; zy < kZoom; ++zy)
+          for (int zx = 0; zx < kZoom; ++zx)
+            pixels[static_cast<std::size_t>(row * kSide + y * kZoom + zy) * width + col * kSide + x * kZoom +
+                   zx] = p;
+      }
+    return drawn;
+  }
+
+  // Writes the sheet to the --out file and prints its line; the exit code.
+  int Write(const std::string& out, int action) const {
+    if (!WritePng(out, width, height, pixels)) {
+      std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
+      return 1;
+    }
+    std::printf("sheet of action %d: %d rows x %d columns -> %s (%d x %d)\n", action, rows, cols, out.c_str(),
+                width, height);
+    return 0;
+  }
+
+  int cols, rows, width, height;
+  std::vector<std::uint32_t> pixels;
+};
 
 const char* BlendName(int mode) {
   switch (mode) {
@@ -631,20 +656,6 @@ class ToolPc : public CPc {
   bool hasBox = false;
 };
 
-bool DrawPcFrame(CSceneRenderer& renderer, ToolPc& pc, const CView& view, int action, int dir, int frame,
-                 std::vector<std::uint32_t>& pixels, int& w, int& h) {
-  pc.m_baseAction = action;
-  pc.m_curAction = action + dir;
-  pc.m_curFrame = frame;
-  pc.hasBox = false;
-  renderer.ClearToBackground();
-  pc.Render(view.viewMatrix);
-  CreatePendingTextures();
-  renderer.RedrawNextFrame();
-  if (!renderer.DrawScene()) return false;
-  return ReadOpaqueBackBuffer(pixels, w, h);
-}
-
 // The look set up as the look records set it, drawn once or as a sheet of eight directions.
 int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& view) {
   CClientState& state = g_clientState;
@@ -694,9 +705,9 @@ int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& vi
   int w = 0, h = 0;
   if (!o.sheet) {
     // The garment draws once the body was drawn: a first frame draws the body.
-    DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h);
+    DrawFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h);
     log.clear();
-    if (!DrawPcFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h) ||
+    if (!DrawFrame(renderer, pc, view, o.action, o.dir, o.frame, pixels, w, h) ||
         !WritePng(o.out, w, h, pixels)) {
       std::fprintf(stderr, "velmoria-tool: cannot draw or write %s\n", o.out.c_str());
       return 1;
@@ -716,39 +727,20 @@ int RenderPlayerLook(const Options& o, CSceneRenderer& renderer, const CView& vi
     pc.m_quadLog = nullptr;
     return 0;
   }
-  constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
   const CActRes* body = pc.GetLayerAct(kPcLayerBody);
-  const int cols = std::max(body->GetFrameCount(o.action), 1), rows = 8;
-  const int sheetW = cols * kSide, sheetH = rows * kSide;
-  std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, kGroundColour);
-  for (int dir = 0; dir < rows; ++dir) {
-    for (int f = 0; f < cols; ++f) {
-      DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h);
-      if (!DrawPcFrame(renderer, pc, view, o.action, dir, f, pixels, w, h)) {
+  FrameSheet sheet(std::max(body->GetFrameCount(o.action), 1), 8);
+  for (int dir = 0; dir < sheet.rows; ++dir) {
+    for (int f = 0; f < sheet.cols; ++f) {
+      DrawFrame(renderer, pc, view, o.action, dir, f, pixels, w, h);
+      if (!DrawFrame(renderer, pc, view, o.action, dir, f, pixels, w, h)) {
         std::fprintf(stderr, "velmoria-tool: the frame was not drawn\n");
         return 1;
       }
-      const int x0 = pc.m_screenX - kCell / 2, y0 = pc.m_screenY - kAnchorDown;
-      for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x) {
-          const int sx = x0 + x, sy = y0 + y;
-          if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-          const std::uint32_t p = pixels[static_cast<std::size_t>(sy) * w + sx];
-          for (int zy = 0; zy < kZoom; ++zy)
-            for (int zx = 0; zx < kZoom; ++zx)
-              sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide + x * kZoom +
-                    zx] = p;
-        }
+      sheet.Put(dir, f, pixels, w, h, pc.m_screenX, pc.m_screenY);
     }
   }
   pc.m_quadLog = nullptr;
-  if (!WritePng(o.out, sheetW, sheetH, sheet)) {
-    std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
-    return 1;
-  }
-  std::printf("sheet of action %d: %d rows x %d columns -> %s (%d x %d)\n", o.action, rows, cols,
-              o.out.c_str(), sheetW, sheetH);
-  return 0;
+  return sheet.Write(o.out, o.action);
 }
 
 }  // namespace
@@ -761,13 +753,8 @@ int CmdActor(const ToolArgs& args) {
   OpenArchives();
 
   ToolGlStage stage;
-  std::string error;
-  if (!stage.Open(o.width, o.height, error)) {
-    std::fprintf(stderr, "velmoria-tool: no OpenGL device: %s\n", error.c_str());
-    return 1;
-  }
+  if (!stage.Open(o.width, o.height)) return 1;
   CSceneRenderer& renderer = *stage.Renderer();
-  InstallDeviceTextureFactory();
   InitSpriteAtlas();
   renderer.backgroundColour = kGroundColour;
 
@@ -833,40 +820,19 @@ int CmdActor(const ToolArgs& args) {
       }
       PrintProbes(o, object.m_screenX, object.m_screenY, pixels, w, h);
     } else {
-      // Each cell: the kCell x kCell pixels about the anchor, each pixel drawn kZoom x kZoom.
-      constexpr int kCell = 80, kZoom = 2, kAnchorDown = 60, kSide = kCell * kZoom;
-      const int frames = act.GetFrameCount(o.action);
-      const int cols = std::max(frames, 1), rows = 8;
-      const int sheetW = cols * kSide, sheetH = rows * kSide;
-      std::vector<std::uint32_t> sheet(static_cast<std::size_t>(sheetW) * sheetH, kGroundColour);
-      for (int dir = 0; dir < rows; ++dir) {
+      FrameSheet sheet(std::max(act.GetFrameCount(o.action), 1), 8);
+      for (int dir = 0; dir < sheet.rows; ++dir) {
         long drawn = 0;
-        for (int f = 0; f < cols; ++f) {
+        for (int f = 0; f < sheet.cols; ++f) {
           if (!DrawFrame(renderer, object, view, o.action, dir, f, pixels, w, h)) {
             std::fprintf(stderr, "velmoria-tool: the frame was not drawn\n");
             return 1;
           }
-          const int x0 = object.m_screenX - kCell / 2, y0 = object.m_screenY - kAnchorDown;
-          for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x) {
-              const int sx = x0 + x, sy = y0 + y;
-              if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-              const std::uint32_t p = pixels[static_cast<std::size_t>(sy) * w + sx];
-              if ((p & 0xFFFFFFu) != (kGroundColour & 0xFFFFFFu)) ++drawn;
-              for (int zy = 0; zy < kZoom; ++zy)
-                for (int zx = 0; zx < kZoom; ++zx)
-                  sheet[static_cast<std::size_t>(dir * kSide + y * kZoom + zy) * sheetW + f * kSide +
-                        x * kZoom + zx] = p;
-            }
+          drawn += sheet.Put(dir, f, pixels, w, h, object.m_screenX, object.m_screenY);
         }
-        std::printf("row %d direction %d: %d frames, %ld pixels drawn\n", dir, dir, cols, drawn);
+        std::printf("row %d direction %d: %d frames, %ld pixels drawn\n", dir, dir, sheet.cols, drawn);
       }
-      if (!WritePng(o.out, sheetW, sheetH, sheet)) {
-        std::fprintf(stderr, "velmoria-tool: cannot write %s\n", o.out.c_str());
-        return 1;
-      }
-      std::printf("sheet of action %d: %d rows x %d columns -> %s (%d x %d)\n", o.action, rows, cols,
-                  o.out.c_str(), sheetW, sheetH);
+      if (sheet.Write(o.out, o.action) != 0) return 1;
     }
     object.m_quadLog = nullptr;
   }

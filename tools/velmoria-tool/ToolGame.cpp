@@ -32,7 +32,7 @@
 
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
-#include "actor/ActorObjectFactory.h"
+#include "ToolShared.h"
 #include "app/StandIns.h"
 #include "core/ClientInfo.h"
 #include "core/ModeController.h"
@@ -50,20 +50,17 @@
 #include "platform/api/Window.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/SceneRenderer.h"
-#include "render/TextureMgr.h"
 #include "res/3dAttr.h"
 #include "res/3dWorldRes.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
-#include "state/EffectMgrLink.h"
 #include "state/GuildInfo.h"
 #include "state/UIResourceMgr.h"
 #include "ui/UiState.h"
 #include "uidriver/ScopedWindowMgr.h"
 #include "world/View.h"
 #include "world/World.h"
-#include "world/WorldObjectFactory.h"
 
 namespace {
 
@@ -365,11 +362,7 @@ int CmdGame(const ToolArgs& args) {
   std::unique_ptr<plat::ITextPort> font;
   if (!out.empty()) {
     stage = std::make_unique<ToolGlStage>();
-    if (std::string error; !stage->Open(kPictureWidth, kPictureHeight, error)) {
-      std::fprintf(stderr, "velmoria-tool: no OpenGL device: %s\n", error.c_str());
-      return 1;
-    }
-    InstallDeviceTextureFactory();
+    if (!stage->Open(kPictureWidth, kPictureHeight)) return 1;
     std::string fontError;
     font = plat::CreateFreeTypeTextPort(fontError);
     if (font) plat::SetTextPort(font.get());
@@ -388,12 +381,7 @@ int CmdGame(const ToolArgs& args) {
   PassClock clock;
   plat::SetClock(&clock);
   PrintingWindowLink windows;
-  SetWindowMgrLink(&windows);
-  SetEffectMgrLink(&StandInEffectMgr());
-  SetGroupBWindowsLink(&StandInGroupBWindows());  // the cooldown displays, printed
-  SetGroupCWindowsLink(&StandInGroupCWindows());
-  SetGroupDWindowsLink(&StandInGroupDWindows());
-  SetWorldObjectFactory(&ActorObjectFactory());
+  InstallGameStandIns(windows);  // the cooldown displays among them, printed
 
   // The player starts on the map's centre cell, as a map server without a plan would put it.
   if (auto* world = dynamic_cast<C3dWorldRes*>(GetResourceCache().GetResByString(map.c_str())))
@@ -486,14 +474,7 @@ int CmdGame(const ToolArgs& args) {
   }
   windowMgr.reset();
   if (font) plat::SetTextPort(nullptr);
-  // The texture manager keeps the textures the world asked for until the program's shut-down.
-  g_texMgr.ReleaseAll();
-  SetWorldObjectFactory(nullptr);
-  SetGroupBWindowsLink(nullptr);
-  SetGroupCWindowsLink(nullptr);
-  SetGroupDWindowsLink(nullptr);
-  SetEffectMgrLink(nullptr);
-  SetWindowMgrLink(nullptr);
+  RemoveGameStandIns();
   plat::SetClock(nullptr);
   SetTraceCatcher(nullptr);
   if (status == 1) std::fprintf(stderr, "velmoria-tool: the map %s did not load\n", map.c_str());

@@ -1,5 +1,7 @@
 #include "ToolGlStage.h"
 
+#include <cstdio>
+
 #include "platform/api/Device3D.h"
 #include "render/SceneRenderer.h"
 #include "render/SpriteCache.h"
@@ -20,7 +22,17 @@ ToolGlStage::~ToolGlStage() {
   if (device_) plat::DestroySurfacelessGlDevice(device_);
 }
 
-bool ToolGlStage::Open(int width, int height, std::string& error) {
+bool ToolGlStage::Open(int width, int height) {
+  std::string error;
+  if (!OpenDevice(width, height, error)) {
+    std::fprintf(stderr, "velmoria-tool: no OpenGL device: %s\n", error.c_str());
+    return false;
+  }
+  InstallDeviceTextureFactory();
+  return true;
+}
+
+bool ToolGlStage::OpenDevice(int width, int height, std::string& error) {
   device_ = plat::CreateSurfacelessGlDevice(error);
   if (!device_) return false;
   plat::SetDevice3DPort(device_);

@@ -21,12 +21,15 @@ class ToolGlStage {
   // Empties the render lists, unloads the resource cache, the sprite atlas and the textures, and
   // then destroys the renderer, the display and the device.
   ~ToolGlStage();
-  // Makes the device, opens a 32-bit display of width x height on it and its renderer; false (with
-  // the reason in error) when any of them fails.
-  bool Open(int width, int height, std::string& error);
+  // Makes the device, opens a 32-bit display of width x height on it and its renderer, and has the
+  // resource textures made as device textures; false, with the reason on stderr, when any of them fails.
+  bool Open(int width, int height);
   CSceneRenderer* Renderer() const { return renderer_; }
 
  private:
+  // The device, the display and the renderer of Open; false with the reason in error.
+  bool OpenDevice(int width, int height, std::string& error);
+
   plat::IDevice3DPort* device_ = nullptr;
   CDisplayDevice display_;
   bool open_ = false;

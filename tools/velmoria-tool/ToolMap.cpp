@@ -59,6 +59,7 @@
 #include "ToolCommands.h"
 #include "ToolGlStage.h"
 #include "ToolMapOverlays.h"
+#include "ToolShared.h"
 #include "actor/ActorMsg.h"
 #include "actor/ActorObjectFactory.h"
 #include "actor/DisplayJob.h"
@@ -112,25 +113,6 @@ int MapUsage() {
   return 2;
 }
 
-// Splits "a,b,c" (or "WxH" with sep 'x') into numbers; false unless there are count of them (or
-// count2 when given).
-bool MapNumbers(const std::string& text, char sep, std::vector<float>& out, std::size_t count,
-                std::size_t count2 = 0) {
-  out.clear();
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(sep, start);
-    const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    char* stop = nullptr;
-    const float v = std::strtof(part.c_str(), &stop);
-    if (part.empty() || !stop || *stop) return false;
-    out.push_back(v);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return out.size() == count || (count2 && out.size() == count2);
-}
-
 struct MapOptions {
   std::string world, out;
   bool hasStart = false;
@@ -157,21 +139,21 @@ bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
     const bool more = i + 1 < args.size();
     if (a == "--out" && more) {
       o.out = args[++i];
-    } else if (a == "--start" && more && MapNumbers(args[++i], ',', v, 2)) {
+    } else if (a == "--start" && more && ParseNumbers(args[++i], ',', v, 2)) {
       o.hasStart = true;
       o.startX = static_cast<int>(v[0]);
       o.startY = static_cast<int>(v[1]);
-    } else if (a == "--target" && more && MapNumbers(args[++i], ',', v, 3)) {
+    } else if (a == "--target" && more && ParseNumbers(args[++i], ',', v, 3)) {
       o.hasTarget = true;
       o.target = Vector3(v[0], v[1], v[2]);
-    } else if (a == "--ticks" && more && MapNumbers(args[++i], ',', v, 1)) {
+    } else if (a == "--ticks" && more && ParseNumbers(args[++i], ',', v, 1)) {
       if (v[0] < 0 || v[0] > 100000) return false;
       o.ticks = static_cast<int>(v[0]);
-    } else if (a == "--camera" && more && MapNumbers(args[++i], ',', v, 3)) {
+    } else if (a == "--camera" && more && ParseNumbers(args[++i], ',', v, 3)) {
       o.longitude = v[0];
       o.latitude = v[1];
       o.distance = v[2];
-    } else if (a == "--size" && more && MapNumbers(args[++i], 'x', v, 2)) {
+    } else if (a == "--size" && more && ParseNumbers(args[++i], 'x', v, 2)) {
       o.width = static_cast<int>(v[0]);
       o.height = static_cast<int>(v[1]);
       if (o.width < 16 || o.height < 16 || o.width > 4096 || o.height > 4096) return false;
@@ -185,13 +167,13 @@ bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
       o.overlays = args[++i];
     } else if (a == "--pixel" && more) {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
-        if (!MapNumbers(args[++i], ',', v, 2)) return false;
+        if (!ParseNumbers(args[++i], ',', v, 2)) return false;
         o.pixels.push_back(v);
       }
     } else if (a == "--probe" && more) {
       // Every point up to the next option.
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
-        if (!MapNumbers(args[++i], ',', v, 2, 3)) return false;
+        if (!ParseNumbers(args[++i], ',', v, 2, 3)) return false;
         o.probes.push_back(v);
       }
     } else {
@@ -279,17 +261,10 @@ struct MapActorLine {
   MapActorLook look;
 };
 
-bool MapInt(const std::string& text, long lo, long hi, int& out) {
-  char* stop = nullptr;
-  const long v = std::strtol(text.c_str(), &stop, 10);
-  if (text.empty() || !stop || *stop || v < lo || v > hi) return false;
-  out = static_cast<int>(v);
-  return true;
-}
 bool MapCell(const std::string& text, int& x, int& y) {
   const std::size_t comma = text.find(',');
-  return comma != std::string::npos && MapInt(text.substr(0, comma), 0, 100000, x) &&
-         MapInt(text.substr(comma + 1), 0, 100000, y);
+  return comma != std::string::npos && ParseIntInRange(text.substr(0, comma), 0, 100000, x) &&
+         ParseIntInRange(text.substr(comma + 1), 0, 100000, y);
 }
 
 // A look word of an actors line and its value ("hair 2,3"); false when the word is none of them. `ok`
@@ -305,24 +280,24 @@ bool ReadMapActorLook(const std::string& word, std::istringstream& words, MapAct
   }
   std::vector<float> v;
   if (word == "sex") {
-    ok = MapInt(value, 0, 1, look.sex);
+    ok = ParseIntInRange(value, 0, 1, look.sex);
   } else if (word == "hair") {
     const std::size_t comma = value.find(',');
-    ok = comma == std::string::npos ? MapInt(value, 0, 1000, look.hair)
-                                    : MapInt(value.substr(0, comma), 0, 1000, look.hair) &&
-                                          MapInt(value.substr(comma + 1), 0, 1000, look.hairColour);
+    ok = comma == std::string::npos ? ParseIntInRange(value, 0, 1000, look.hair)
+                                    : ParseIntInRange(value.substr(0, comma), 0, 1000, look.hair) &&
+                                          ParseIntInRange(value.substr(comma + 1), 0, 1000, look.hairColour);
   } else if (word == "headgear") {
-    ok = MapNumbers(value, ',', v, 3);
+    ok = ParseNumbers(value, ',', v, 3);
     for (std::size_t k = 0; k < 3 && ok; ++k) {
       ok = v[k] >= 0.0f && v[k] <= 65535.0f && v[k] == static_cast<float>(static_cast<int>(v[k]));
       if (ok) look.headgear[k] = static_cast<int>(v[k]);
     }
   } else if (word == "weapon") {
-    ok = MapInt(value, 0, 0x7FFFFFFF, look.weapon);
+    ok = ParseIntInRange(value, 0, 0x7FFFFFFF, look.weapon);
   } else if (word == "shield") {
-    ok = MapInt(value, 0, 65535, look.shield);
+    ok = ParseIntInRange(value, 0, 65535, look.shield);
   } else if (word == "garment") {
-    ok = MapInt(value, 0, 65535, look.garment);
+    ok = ParseIntInRange(value, 0, 65535, look.garment);
   } else {
     char* stop = nullptr;
     const unsigned long bits = std::strtoul(value.c_str(), &stop, 0);
@@ -348,25 +323,26 @@ bool ReadCombatLine(const std::string& first, std::istringstream& words, MapComb
   std::vector<std::string> w;
   for (std::string word; words >> word;) w.push_back(word);
   if (w.size() >= 2 && w[w.size() - 2] == "at") {
-    if (!MapInt(w.back(), 0, 100000, out.tick)) return false;
+    if (!ParseIntInRange(w.back(), 0, 100000, out.tick)) return false;
     w.resize(w.size() - 2);
   }
   int id = 0, target = 0;
-  if (w.empty() || !MapInt(w[0], 1, 0x7FFFFFFF, id)) return false;
+  if (w.empty() || !ParseIntInRange(w[0], 1, 0x7FFFFFFF, id)) return false;
   out.id = static_cast<std::uint32_t>(id);
   if (first == "unit") {
     out.kind = MapCombatLine::kUnit;
-    return w.size() == 3 && MapInt(w[1], 0, 32000, out.unit) && MapCell(w[2], out.cellX, out.cellY);
+    return w.size() == 3 && ParseIntInRange(w[1], 0, 32000, out.unit) && MapCell(w[2], out.cellX, out.cellY);
   }
-  if (w.size() < 2 || !MapInt(w[1], 1, 0x7FFFFFFF, target)) return false;
+  if (w.size() < 2 || !ParseIntInRange(w[1], 1, 0x7FFFFFFF, target)) return false;
   out.target = static_cast<std::uint32_t>(target);
   if (first == "attack") {
     out.kind = MapCombatLine::kAttack;
-    return (w.size() == 3 || w.size() == 4) && MapInt(w[2], 0, 0x7FFFFFFF, out.damage) &&
-           (w.size() == 3 || MapInt(w[3], 0, 100, out.count));
+    return (w.size() == 3 || w.size() == 4) && ParseIntInRange(w[2], 0, 0x7FFFFFFF, out.damage) &&
+           (w.size() == 3 || ParseIntInRange(w[3], 0, 100, out.count));
   }
   out.kind = MapCombatLine::kSkill;
-  return w.size() == 4 && MapInt(w[2], 0, 32000, out.skill) && MapInt(w[3], 0, 0x7FFFFFFF, out.damage);
+  return w.size() == 4 && ParseIntInRange(w[2], 0, 32000, out.skill) &&
+         ParseIntInRange(w[3], 0, 0x7FFFFFFF, out.damage);
 }
 
 // Reads the actors file; false with the line's number in error when a line is wrong.
@@ -397,8 +373,9 @@ bool ReadMapActors(const std::string& path, std::vector<MapActorLine>& out,
     MapActorLine a;
     std::string job, cell, dir;
     int id = 0;
-    bool ok = MapInt(first, 1, 0x7FFFFFFF, id) && (words >> job >> cell >> dir) &&
-              MapInt(job, 0, 32000, a.job) && MapCell(cell, a.cellX, a.cellY) && MapInt(dir, 0, 7, a.dir);
+    bool ok = ParseIntInRange(first, 1, 0x7FFFFFFF, id) && (words >> job >> cell >> dir) &&
+              ParseIntInRange(job, 0, 32000, a.job) && MapCell(cell, a.cellX, a.cellY) &&
+              ParseIntInRange(dir, 0, 7, a.dir);
     a.id = static_cast<std::uint32_t>(id);
     std::string word;
     while (ok && words >> word) {
@@ -409,7 +386,7 @@ bool ReadMapActors(const std::string& path, std::vector<MapActorLine>& out,
         const std::streampos mark = words.tellg();
         std::string at, tick;
         if (ok && words >> at && at == "at") {
-          ok = static_cast<bool>(words >> tick) && MapInt(tick, 0, 100000, a.walkTick);
+          ok = static_cast<bool>(words >> tick) && ParseIntInRange(tick, 0, 100000, a.walkTick);
         } else {
           words.clear();
           words.seekg(mark);
@@ -420,7 +397,7 @@ bool ReadMapActors(const std::string& path, std::vector<MapActorLine>& out,
         std::getline(words, rest);
         std::istringstream tail(rest);
         std::string at, tick;
-        if (tail >> at && at == "at" && tail >> tick && MapInt(tick, 0, 100000, a.sayTick)) {
+        if (tail >> at && at == "at" && tail >> tick && ParseIntInRange(tick, 0, 100000, a.sayTick)) {
           std::getline(tail, rest);
         }
         const std::size_t start = rest.find_first_not_of(' ');
@@ -703,14 +680,9 @@ int CmdMap(const ToolArgs& args) {
   BuildTrigTables();
   OpenArchives();
 
-  ToolGlStage stage;
-  std::string error;
-  if (!stage.Open(o.width, o.height, error)) {
-    std::fprintf(stderr, "velmoria-tool: no OpenGL device: %s\n", error.c_str());
-    return 1;
-  }
+  ToolGlStage stage;  // the models' textures become its device's textures
+  if (!stage.Open(o.width, o.height)) return 1;
   CSceneRenderer& renderer = *stage.Renderer();
-  InstallDeviceTextureFactory();  // the models' textures become device textures
   StandInScope standIns;
 
   // The default start cell is the map's centre cell.

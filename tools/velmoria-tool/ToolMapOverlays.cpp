@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ToolShared.h"
 #include "actor/RenderObject.h"
 #include "core/Mouse.h"
 #include "game/mode/GameMode.h"
@@ -19,14 +20,6 @@
 #include "world/World.h"
 
 namespace {
-
-bool OverlayInt(const std::string& text, long lo, long hi, int& out) {
-  char* stop = nullptr;
-  const long v = std::strtol(text.c_str(), &stop, 10);
-  if (text.empty() || !stop || *stop || v < lo || v > hi) return false;
-  out = static_cast<int>(v);
-  return true;
-}
 
 bool OverlayHex(const std::string& text, std::uint32_t& out) {
   char* stop = nullptr;
@@ -41,13 +34,13 @@ bool OverlayMarker(std::istringstream& words, bool hexValue, MapOverlayFile::Mar
   std::string id, x, y, value, extra;
   int number = 0;
   if (!(words >> id >> x >> y >> value) || (words >> extra)) return false;
-  if (!OverlayInt(id, 1, 0x7FFFFFFF, number) || !OverlayInt(x, -32768, 32767, m.cellX) ||
-      !OverlayInt(y, -32768, 32767, m.cellY))
+  if (!ParseIntInRange(id, 1, 0x7FFFFFFF, number) || !ParseIntInRange(x, -32768, 32767, m.cellX) ||
+      !ParseIntInRange(y, -32768, 32767, m.cellY))
     return false;
   m.id = static_cast<std::uint32_t>(number);
   if (hexValue) return OverlayHex(value, m.value);
   int icon = 0;
-  if (!OverlayInt(value, -32768, 32767, icon)) return false;
+  if (!ParseIntInRange(value, -32768, 32767, icon)) return false;
   m.value = static_cast<std::uint32_t>(icon);
   return true;
 }
@@ -63,17 +56,18 @@ bool OverlayLine(const std::string& first, std::istringstream& words, MapOverlay
   if (first == "hover") {
     MapOverlayFile::Hover h;
     int id = 0;
-    if (!(words >> a) || !OverlayInt(a, 1, 0x7FFFFFFF, id)) return false;
+    if (!(words >> a) || !ParseIntInRange(a, 1, 0x7FFFFFFF, id)) return false;
     h.id = static_cast<std::uint32_t>(id);
-    if (words >> b && (b != "layout" || !(words >> c) || !OverlayInt(c, 0, 3, h.layout) || (words >> extra)))
+    if (words >> b &&
+        (b != "layout" || !(words >> c) || !ParseIntInRange(c, 0, 3, h.layout) || (words >> extra)))
       return false;
     out.hovers.push_back(h);
     return true;
   }
   if (first == "timer") {
     int kind = 0, value = 0;
-    if (!(words >> a >> b) || (words >> extra) || !OverlayInt(a, 0, 3, kind) ||
-        !OverlayInt(b, 0, 86400 * 100, value))
+    if (!(words >> a >> b) || (words >> extra) || !ParseIntInRange(a, 0, 3, kind) ||
+        !ParseIntInRange(b, 0, 86400 * 100, value))
       return false;
     out.hasTimer = true;
     out.timerKind = kind;
@@ -81,12 +75,12 @@ bool OverlayLine(const std::string& first, std::istringstream& words, MapOverlay
     return true;
   }
   if (first == "aim") {
-    if (!(words >> a) || !OverlayInt(a, 1, 0x7FFFFFFF, out.aimLevel)) return false;
+    if (!(words >> a) || !ParseIntInRange(a, 1, 0x7FFFFFFF, out.aimLevel)) return false;
     if (words >> b) {
       if (b != "at" || !(words >> c) || (words >> extra)) return false;
       const std::size_t at = c.find(',');
-      if (at == std::string::npos || !OverlayInt(c.substr(0, at), 0, 4096, out.aimX) ||
-          !OverlayInt(c.substr(at + 1), 0, 4096, out.aimY))
+      if (at == std::string::npos || !ParseIntInRange(c.substr(0, at), 0, 4096, out.aimX) ||
+          !ParseIntInRange(c.substr(at + 1), 0, 4096, out.aimY))
         return false;
       out.aimAtPoint = true;
     }

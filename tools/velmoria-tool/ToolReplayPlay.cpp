@@ -23,11 +23,10 @@
 #include <vector>
 
 #include "ToolCommands.h"
-#include "actor/ActorObjectFactory.h"
+#include "ToolShared.h"
 #include "actor/GameActor.h"
 #include "app/StandIns.h"
 #include "core/ModeController.h"
-#include "core/WindowMgrLink.h"
 #include "game/mode/GameMode.h"
 #include "login/LoginMode.h"
 #include "math/AngleTables.h"
@@ -36,15 +35,12 @@
 #include "platform/api/LocalTime.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
-#include "render/TextureMgr.h"
 #include "replay/ReplayLinkProvider.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayStream.h"
 #include "state/ClientState.h"
-#include "state/EffectMgrLink.h"
 #include "state/StateRandom.h"
 #include "world/World.h"
-#include "world/WorldObjectFactory.h"
 
 namespace {
 
@@ -266,12 +262,7 @@ int CmdReplayPlay(const ToolArgs& args) {
   CStandInWindowMgrLink windows;
   if (status == 0) {
     g_clientState.Init();  // the data tables, as the program's start-up loads them
-    SetWindowMgrLink(&windows);
-    SetEffectMgrLink(&StandInEffectMgr());
-    SetGroupBWindowsLink(&StandInGroupBWindows());
-    SetGroupCWindowsLink(&StandInGroupCWindows());
-    SetGroupDWindowsLink(&StandInGroupDWindows());
-    SetWorldObjectFactory(&ActorObjectFactory());
+    InstallGameStandIns(windows);
 
     // What window 186's play button and the login mode do, then the game mode as the controller runs it.
     g_clientState.SetCharSex(link.RecordedSex());
@@ -330,13 +321,7 @@ int CmdReplayPlay(const ToolArgs& args) {
   }
   stream.SetState(ReplayState::kIdle);
   stream.Close();
-  g_texMgr.ReleaseAll();
-  SetWorldObjectFactory(nullptr);
-  SetGroupBWindowsLink(nullptr);
-  SetGroupCWindowsLink(nullptr);
-  SetGroupDWindowsLink(nullptr);
-  SetEffectMgrLink(nullptr);
-  SetWindowMgrLink(nullptr);
+  RemoveGameStandIns();
   SetReplayLink(nullptr);
   plat::SetClock(nullptr);
   plat::SetWallClock(nullptr);

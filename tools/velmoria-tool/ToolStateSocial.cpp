@@ -43,20 +43,27 @@ bool Prepare(const std::string& dir, long service) {
   return true;
 }
 
-int Chat(const ToolArgs& args) {
-  if (args.size() < 2) return StateUsage();
-  std::string line = args[1], dir;
-  long service = 0;
-  for (std::size_t i = 2; i < args.size(); ++i) {
+// The options "--dir DIR" and "--service S" from args[first] on; false for any other word, or for a
+// service that ParseInt refuses.
+bool ParseFolderOptions(const ToolArgs& args, std::size_t first, std::string& dir, long& service) {
+  for (std::size_t i = first; i < args.size(); ++i) {
     const bool hasNext = i + 1 < args.size();
     if (args[i] == "--dir" && hasNext) {
       dir = args[++i];
     } else if (args[i] == "--service" && hasNext) {
-      if (!ParseInt(args[++i], service)) return StateUsage();
+      if (!ParseInt(args[++i], service)) return false;
     } else {
-      return StateUsage();
+      return false;
     }
   }
+  return true;
+}
+
+int Chat(const ToolArgs& args) {
+  if (args.size() < 2) return StateUsage();
+  std::string line = args[1], dir;
+  long service = 0;
+  if (!ParseFolderOptions(args, 2, dir, service)) return StateUsage();
   if (!Prepare(dir, service)) return 1;
   bool converted = false;
   const std::string local = plat::Utf8ToMultiByte(949, line, &converted);
@@ -149,16 +156,7 @@ std::string StepSizes(const CClientState& s, int step) {
 int Startup(const ToolArgs& args) {
   std::string dir;
   long service = 0;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const bool hasNext = i + 1 < args.size();
-    if (args[i] == "--dir" && hasNext) {
-      dir = args[++i];
-    } else if (args[i] == "--service" && hasNext) {
-      if (!ParseInt(args[++i], service)) return StateUsage();
-    } else {
-      return StateUsage();
-    }
-  }
+  if (!ParseFolderOptions(args, 1, dir, service)) return StateUsage();
   if (!Prepare(dir, service)) return 1;
   CClientState& state = g_clientState;
   double total = 0.0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/UiLink.h"
@@ -20,7 +21,6 @@
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
-#include "res/ServiceSettings.h"
 #include "ui/SkinMgr.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UiCoreLink.h"
@@ -102,20 +102,6 @@ std::string Unescape(const std::string& text) {
   return out;
 }
 
-// The surface as a picture whose colour-key pixels are transparent (what stays clear on the screen) and
-// every other pixel opaque.
-bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const std::uint32_t p = bitmap.Pixel(x, y);
-      px[static_cast<std::size_t>(y) * bitmap.Width() + x] =
-          p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
-    }
-  }
-  return WritePng(path, bitmap.Width(), bitmap.Height(), px);
-}
-
 int UiUsage() {
   std::fprintf(stderr,
                "usage: velmoria-tool ui render frame --out F.png [--title T] [--text T] [--skin NAME] "
@@ -165,22 +151,12 @@ int CmdUi(const ToolArgs& args) {
   }
   if (out.empty()) return UiUsage();
 
-  // The Korean service's text rules.
-  ServiceType = 0;
-  LanguageKind = 0;
-  ServiceCodePage = 949;
-  MultiCodePageMode = 0;
+  UseKoreanTextRules();
   plat::ScopedMessageBoxRecorder boxes;  // loaders' boxes become nothing on stderr
   OpenArchives();
   SetUiScreenSize(800, 600);
 
-  std::unique_ptr<plat::ITextPort> port;
-  if (!fixedFont) {
-    std::string error;
-    port = plat::CreateFreeTypeTextPort(error);
-    if (!port) std::fprintf(stderr, "velmoria-tool: %s; drawing with the fixed-metric font\n", error.c_str());
-  }
-  if (port) plat::SetTextPort(port.get());
+  const std::unique_ptr<plat::ITextPort> port = InstallTextPort(fixedFont);
 
   // A skin is used in the game mode only: the tool stands in for it while it draws.
   CUiCoreLink link;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
@@ -29,7 +30,6 @@
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
-#include "res/ServiceSettings.h"
 #include "ui/GameModeLink.h"
 #include "ui/UIBarGraph.h"
 #include "ui/UIBarGraph3.h"
@@ -494,18 +494,6 @@ bool RunLine(const std::string& line, PointerRouter& router) {
   return true;
 }
 
-bool WritePicture(const std::string& path, const CDCBitmap& bitmap) {
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const std::uint32_t p = bitmap.Pixel(x, y);
-      px[static_cast<std::size_t>(y) * bitmap.Width() + x] =
-          p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
-    }
-  }
-  return WritePng(path, bitmap.Width(), bitmap.Height(), px);
-}
-
 int UiControlsUsage() {
   std::fprintf(stderr, "usage: velmoria-tool ui controls --script FILE [--out F.png] [--fixed-font]\n");
   return 2;
@@ -535,21 +523,11 @@ int CmdUiControls(const ToolArgs& args) {
     return 1;
   }
 
-  // The Korean service's text rules.
-  ServiceType = 0;
-  LanguageKind = 0;
-  ServiceCodePage = 949;
-  MultiCodePageMode = 0;
+  UseKoreanTextRules();
   plat::ScopedMessageBoxRecorder boxes;
   OpenArchives();
   SetUiScreenSize(800, 600);
-  std::unique_ptr<plat::ITextPort> port;
-  if (!fixedFont) {
-    std::string error;
-    port = plat::CreateFreeTypeTextPort(error);
-    if (!port) std::fprintf(stderr, "velmoria-tool: %s; drawing with the fixed-metric font\n", error.c_str());
-  }
-  if (port) plat::SetTextPort(port.get());
+  const std::unique_ptr<plat::ITextPort> port = InstallTextPort(fixedFont);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   int status = 0;
@@ -582,7 +560,7 @@ int CmdUiControls(const ToolArgs& args) {
       }
     }
     frame->UpdateSurface();
-    if (status == 0 && !out.empty() && !WritePicture(out, *frame->Surface())) {
+    if (status == 0 && !out.empty() && !WriteSurfacePng(out, *frame->Surface())) {
       std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
       status = 1;
     }

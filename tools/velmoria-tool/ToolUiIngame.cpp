@@ -13,13 +13,12 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "core/MsgStringTable.h"
 #include "platform/api/Text.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
-#include "render/DC.h"
 #include "render/DCBitmap.h"
 #include "render/TextDC.h"
-#include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
 #include "ui/GameModeLink.h"
@@ -41,10 +40,7 @@ std::int64_t V(const void* p) {
 
 struct IngameSession {
   IngameSession() {
-    ServiceType = 0;
-    LanguageKind = 0;
-    ServiceCodePage = 949;
-    MultiCodePageMode = 0;
+    UseKoreanTextRules();
     OpenArchives();
     UIWindowMgr::CreateInstance();
     UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
@@ -163,17 +159,6 @@ int UiIngameUsage() {
   return 2;
 }
 
-bool WriteSurface(const std::string& path, const CDCBitmap& bitmap) {
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
-  for (int y = 0; y < bitmap.Height(); ++y)
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const std::uint32_t p = bitmap.Pixel(x, y);
-      px[static_cast<std::size_t>(y) * bitmap.Width() + x] =
-          p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
-    }
-  return WritePng(path, bitmap.Width(), bitmap.Height(), px);
-}
-
 }  // namespace
 
 bool IsIngameRenderTarget(const std::string& target) {
@@ -225,7 +210,7 @@ int CmdUiRenderIngame(const ToolArgs& args) {
     } else {
       w->UpdateSurface();
       const CDCBitmap& s = *w->Surface();
-      if (!WriteSurface(out, s)) {
+      if (!WriteSurfacePng(out, s)) {
         std::fprintf(stderr, "velmoria-tool: cannot write %s\n", out.c_str());
         status = 1;
       } else {
@@ -235,8 +220,7 @@ int CmdUiRenderIngame(const ToolArgs& args) {
           if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) {
             std::printf("probe %d %d outside\n", x, y);
           } else {
-            const std::uint32_t p = s.Pixel(x, y);
-            std::printf("probe %d %d %08X\n", x, y, p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u));
+            std::printf("probe %d %d %08X\n", x, y, SurfacePicturePixel(s.Pixel(x, y)));
           }
         }
       }

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "ToolCommands.h"
+#include "ToolShared.h"
 #include "app/StandIns.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
@@ -44,7 +45,6 @@
 #include "replay/ReplayLinkProvider.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayStream.h"
-#include "res/ServiceSettings.h"
 #include "res/SprRes.h"
 #include "samples/CharSelectSamples.h"
 #include "state/ClientState.h"
@@ -201,10 +201,7 @@ void RegisterDemoWindows(UIWindowMgr& mgr) {
 struct UiSession {
   CReplayLinkProvider replayLink{GetReplayStream(), GetReplayManager()};
   UiSession() {
-    ServiceType = 0;
-    LanguageKind = 0;
-    ServiceCodePage = 949;
-    MultiCodePageMode = 0;
+    UseKoreanTextRules();
     OpenArchives();
     UIWindowMgr::CreateInstance();
     UIWindowMgr::GetInstance()->SetScreenSize(800, 600);
@@ -232,14 +229,7 @@ void CompositeQuads(const UIWindow& w, std::vector<std::uint32_t>& px);
 // The surface (colour-key pixels transparent) with the window's sprite quads drawn over it.
 bool WriteSurface(const std::string& path, const UIWindow& w) {
   const CDCBitmap& bitmap = *w.Surface();
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const std::uint32_t p = bitmap.Pixel(x, y);
-      px[static_cast<std::size_t>(y) * bitmap.Width() + x] =
-          p == kDCColorKey ? 0x00FF00FFu : (p | 0xFF000000u);
-    }
-  }
+  std::vector<std::uint32_t> px = SurfacePicture(bitmap);
   if (w.Width() == bitmap.Width() && w.Height() == bitmap.Height()) CompositeQuads(w, px);
   return WritePng(path, bitmap.Width(), bitmap.Height(), px);
 }
@@ -434,13 +424,7 @@ int CmdUiRenderWindow(const ToolArgs& args) {
     }
   }
   if (out.empty()) return RenderUsage();
-  std::unique_ptr<plat::ITextPort> port;
-  if (!fixedFont) {
-    std::string error;
-    port = plat::CreateFreeTypeTextPort(error);
-    if (!port) std::fprintf(stderr, "velmoria-tool: %s; drawing with the fixed-metric font\n", error.c_str());
-  }
-  if (port) plat::SetTextPort(port.get());
+  const std::unique_ptr<plat::ITextPort> port = InstallTextPort(fixedFont);
   int status = 0;
   {
     UiSession session;
