@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "GlBench.h"
 #include "platform/api/Device3D.h"
 #include "platform/egl/PlainGlReference.h"
 #include "platform/gl/GlDeviceCore.h"
@@ -351,13 +352,7 @@ void BM_GlFrame(benchmark::State& state) {
   plat::SetDevice3DPort(&capture);
   {
     CDisplayDevice display;
-    DisplayMode mode;
-    mode.width = kWidth;
-    mode.height = kHeight;
-    mode.bitsPerPixel = 32;
-    if (display.Create(1, nullptr, kHalDeviceGuid, &mode, 6) != kDisplayOk) {
-      state.SkipWithError("the display does not open");
-    } else {
+    if (benchgl::OpenGlDisplay(display, state, kWidth, kHeight)) {
       CSceneRenderer* r = display.CreateRenderer();
       FogColor = 0xFF8090A0u;
       r->SetFogEnabled(true);
@@ -478,13 +473,7 @@ void BM_RendererCpu(benchmark::State& state) {
   plat::SetDevice3DPort(&device);
   {
     CDisplayDevice display;
-    DisplayMode mode;
-    mode.width = kWidth;
-    mode.height = kHeight;
-    mode.bitsPerPixel = 32;
-    if (display.Create(1, nullptr, kHalDeviceGuid, &mode, 6) != kDisplayOk) {
-      state.SkipWithError("the display does not open");
-    } else {
+    if (benchgl::OpenGlDisplay(display, state, kWidth, kHeight)) {
       CSceneRenderer* r = display.CreateRenderer();
       r->SetFogEnabled(true);
       std::vector<std::unique_ptr<CTexture>> textures;
