@@ -11,11 +11,15 @@
 #include "DefaultSprite.h"
 #include "core/ModeController.h"
 #include "game/mode/GameMode.h"
+#include "platform/api/Registry.h"
 #include "render/TextureMgr.h"
 #include "support/game/GameDoubles.h"
 
 struct FuzzGameMode {
-  FuzzGameMode() = default;
+  // The held mode is a function's static, ended when the process exits, and its exit writes the name
+  // balloons' place into the registry: the default registry (itself a static, made on first use) is
+  // made here, before this one is, so that it ends after it.
+  FuzzGameMode() { plat::RegistryPort(); }
   FuzzGameMode(const FuzzGameMode&) = delete;
   FuzzGameMode& operator=(const FuzzGameMode&) = delete;
   ~FuzzGameMode() {

@@ -8,7 +8,10 @@
 //
 // VelmoriaFuzzSeeds hands the standalone driver a few well-formed inputs; the driver fails when
 // VelmoriaFuzzOne refuses one of them, then runs many deterministic mutations of each (bit flips,
-// truncations, grown counts). Under libFuzzer the seeds are unused.
+// truncations, grown counts). Under libFuzzer they are the corpus it starts from (driver/SeedCorpus.cpp).
+//
+// Each target's file is compiled in a namespace of its own (fuzz/CMakeLists.txt): it leaves no macro
+// defined and specialises nothing of another namespace.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,10 +23,13 @@ using FuzzInput = std::vector<std::uint8_t>;
 bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size);
 void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds);
 
-// How many mutations of each seed the standalone driver runs (2 000 when the target does not say);
-// a target whose every input makes windows, fonts or script states defines fewer, so that its smoke
-// run stays within seconds under the sanitizers.
-extern "C" std::size_t VelmoriaFuzzSmokeRounds() __attribute__((weak));
+// How many mutations of each seed the standalone driver runs: 2 000 unless the target defines
+//   extern "C" std::size_t VelmoriaFuzzSmokeRounds()
+// (one whose every input makes windows, fonts or script states says fewer, so that its smoke run stays
+// within seconds under the sanitizers). A target may also define the leak checker's
+//   extern "C" const char* __lsan_default_suppressions()
+// Both are the fuzz program's own (driver/TargetSelect.cpp), which answer the running target's.
+std::size_t VelmoriaFuzzSmokeRounds();
 
 // Prints the broken invariant and aborts, so that libFuzzer and the standalone driver both report it.
 [[noreturn]] void FuzzCheckFailed(const char* condition, const char* file, int line);

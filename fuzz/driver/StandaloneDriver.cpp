@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   RunOne({});
-  const std::size_t rounds = VelmoriaFuzzSmokeRounds ? VelmoriaFuzzSmokeRounds() : 2000;
+  const std::size_t rounds = VelmoriaFuzzSmokeRounds();
   std::size_t accepted = 0;
   for (std::size_t i = 0; i < seeds.size(); ++i) {
     // A seed is a well-formed file: refusing it means the parser (or the seed) is broken.
