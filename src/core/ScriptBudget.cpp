@@ -19,7 +19,8 @@ struct StateBudget {
   std::size_t limit = 0;
   std::uint64_t steps = 0;
   std::uint64_t stepLimit = 0;
-  int depth = 0;  // runs in progress
+  std::size_t allocated = 0;  // bytes allocated by the run that make less than a step yet
+  int depth = 0;              // runs in progress
   ScriptStop stop = ScriptStop::kNone;
   char where[160] = {};
   char instructionText[160] = {};
@@ -30,6 +31,10 @@ namespace {
 
 // Instructions between two calls of the hook while a run is within its budget.
 constexpr int kHookStep = 10000;
+// Bytes a run allocates that count as one instruction. One instruction may be a call that builds
+// megabytes (string.rep, table.concat, a concatenation): without this a loop of such calls, each within
+// the memory budget and dropped at once, would run for hours on its instruction budget.
+constexpr std::size_t kBytesPerStep = 64;
 
 void CountHook(lua_State* L, lua_Debug* ar);
 
@@ -49,6 +54,14 @@ void* BudgetAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
   void* p = std::realloc(ptr, nsize);
   if (!p) return nullptr;
   b->used = b->used - std::min(osize, b->used) + nsize;
+  if (nsize > osize && b->depth > 0) {
+    b->allocated += nsize - osize;
+    b->steps += b->allocated / kBytesPerStep;  // far below the 64-bit limit: bytes counted once
+    b->allocated %= kBytesPerStep;
+    // Past the budget: the run's next instruction meets the stop.
+    if (b->steps > b->stepLimit && b->stop == ScriptStop::kNone && b->main)
+      lua_sethook(b->main, CountHook, LUA_MASKCOUNT, 1);
+  }
   return p;
 }
 
@@ -146,6 +159,7 @@ ScriptRun::ScriptRun(lua_State* L) : budget_(BudgetOf(L)) {
   if (!budget_) return;
   if (budget_->depth++ > 0) return;
   budget_->steps = 0;
+  budget_->allocated = 0;
   budget_->stop = ScriptStop::kNone;
   budget_->where[0] = '\0';
   lua_sethook(budget_->main, CountHook, LUA_MASKCOUNT, kHookStep);

@@ -2,7 +2,8 @@
 // The budget every script state of the client runs under. Scripts are data that players can edit
 // and that mods replace, so none of them may hang the client or take the machine's memory:
 // - each run of script code (a script file, a call of a script function, a look-up that may run a
-//   metamethod) may execute a number of Lua instructions, counted by a hook;
+//   metamethod) may execute a number of Lua instructions, counted by a hook, where every 64 bytes the
+//   run allocates count as one more (a single call can build megabytes);
 // - each state may hold a number of bytes, kept by its allocator.
 // A run that passes either is stopped with a Lua error. The script cannot keep catching it: once a run
 // is stopped every further instruction raises it again, so a pcall in a loop unwinds to the host.

@@ -472,6 +472,9 @@ TEST_F(LuaBridgeTest, HostileScriptsStopWithinTheirBudget) {
        "instructions"},
       {"table", "local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end", "memory"},
       {"text", "local s = 'x' while true do s = s .. s end", "memory"},
+      // A megabyte built and dropped at every step: within the memory budget, a few instructions a step.
+      {"churn", "while true do local s = string.rep('x', 1e6) end", "instructions"},
+      {"churn_caught", "while true do pcall(string.rep, 'xy', 5e5) end", "instructions"},
       {"caught_memory", "while true do pcall(function() local t = {} for i = 1, 1e9 do t[i] = i end end) end",
        "memory"},
       {"gc", "local p = newproxy(true) getmetatable(p).__gc = function() while true do end end", nullptr},
