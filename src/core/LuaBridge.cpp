@@ -11,6 +11,7 @@
 
 #include "core/ConfigFileAccess.h"
 #include "core/ScriptBudget.h"
+#include "core/ScriptPatterns.h"
 #include "core/Trace.h"
 #include "platform/api/MessageBox.h"
 
@@ -271,6 +272,8 @@ void OpenDataScriptLibraries(lua_State* L) {
     lua_pushcfunction(L, open);
     lua_call(L, 0, 0);
   }
+  // Pattern matching that counts against the run's budget (Lua's own may backtrack for hours).
+  InstallCountedPatternFunctions(L);
   // The base library's file and binary-chunk loaders are not for data scripts, nor newproxy: a
   // finaliser it would let a script attach runs while the state closes, where no budget can stop it.
   for (const char* name : {"dofile", "loadfile", "load", "newproxy"}) {

@@ -150,6 +150,25 @@ void CloseBudgetedState(lua_State* L) {
   delete b;
 }
 
+std::uint64_t ScriptStepsLeft(lua_State* L) {
+  const StateBudget* b = BudgetOf(L);
+  if (!b || b->depth == 0) return UINT64_MAX;
+  if (b->stop != ScriptStop::kNone) return 0;
+  return b->steps < b->stepLimit ? b->stepLimit - b->steps : 0;
+}
+
+void ChargeScriptSteps(lua_State* L, std::uint64_t steps) {
+  StateBudget* b = BudgetOf(L);
+  if (!b || b->depth == 0) return;
+  b->steps = steps > UINT64_MAX - b->steps ? UINT64_MAX : b->steps + steps;
+  if (b->stop == ScriptStop::kNone && b->steps <= b->stepLimit) return;
+  if (b->stop == ScriptStop::kNone) b->stop = ScriptStop::kInstructions;
+  lua_Debug ar{};
+  if (b->where[0] == '\0' && lua_getstack(L, 1, &ar)) Describe(L, &ar, b->where, sizeof b->where);
+  lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
+  luaL_error(L, "%s", b->stop == ScriptStop::kMemory ? b->memoryText : b->instructionText);
+}
+
 std::size_t BudgetedStateBytes(lua_State* L) {
   const StateBudget* b = BudgetOf(L);
   return b ? b->used : 0;

@@ -31,6 +31,13 @@ void ReadScriptBudgetSettings();
 
 enum class ScriptStop { kNone, kInstructions, kMemory };
 
+// Work a library function does for a run of script code, counted as instructions: the steps left to
+// the run (none when the state has no budget or no run is in progress: the most a 64-bit count holds),
+// and the steps done. A charge that takes the run past its budget stops the run as its instructions
+// would (a Lua error: call it where no C++ object waits for its destructor).
+std::uint64_t ScriptStepsLeft(lua_State* L);
+void ChargeScriptSteps(lua_State* L, std::uint64_t steps);
+
 // A state with the budget's allocator and instruction hook; null when it cannot be made.
 lua_State* NewBudgetedState();
 // Closes a state made by NewBudgetedState; null is ignored.
