@@ -9,6 +9,7 @@
 
 #include "FuzzTarget.h"
 #include "core/ScriptPatterns.h"
+#include "support/core/LuaResultText.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ constexpr std::size_t kMaxPattern = 12;
 // The calls, each a function of the subject and the pattern that returns a description of what the
 // call gave back (or its error).
 constexpr char kCalls[] =
-    "local function show(...)\n"
-    "  local t = {}\n"
-    "  for i = 1, select('#', ...) do local v = select(i, ...) t[#t + 1] = type(v) .. ':' .. tostring(v) end\n"
-    "  return table.concat(t, ',')\n"
-    "end\n"
     "local calls = {\n"
     "  function(s, p) return string.find(s, p) end,\n"
     "  function(s, p) return string.find(s, p, 2) end,\n"
@@ -44,7 +40,7 @@ lua_State* MakeState(bool counted) {
     lua_call(L, 0, 0);
   }
   if (counted) InstallCountedPatternFunctions(L);
-  luaL_dostring(L, kCalls);
+  luaL_dostring(L, (std::string(kLuaShowResults) + kCalls).c_str());
   lua_settop(L, 0);
   return L;
 }
@@ -76,7 +72,8 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
   const std::size_t subjectSize = std::min<std::size_t>(data[1] % (kMaxSubject + 1), size - 2);
   const std::string subject(reinterpret_cast<const char*>(data + 2), subjectSize);
   const std::size_t rest = size - 2 - subjectSize;
-  const std::string pattern(reinterpret_cast<const char*>(data + 2 + subjectSize), std::min(rest, kMaxPattern));
+  const std::string pattern(reinterpret_cast<const char*>(data + 2 + subjectSize),
+                            std::min(rest, kMaxPattern));
   const std::string expected = Describe(own, which, subject, pattern);
   const std::string got = Describe(counted, which, subject, pattern);
   FUZZ_CHECK(got == expected);
@@ -89,9 +86,10 @@ void VelmoriaFuzzSeeds(std::vector<FuzzInput>& seeds) {
     const char* subject;
     const char* pattern;
   } calls[] = {
-      {0, "hello", "l+"},       {1, "a(b)c", "%b()"},     {3, "key=val", "(%w+)=(%w+)"}, {4, " x ", "^%s*(.-)%s*$"},
-      {5, "a,b,c", "([^,]+)"},  {6, "abc", "(%w)"},       {7, "banana", "a"},            {8, "x=1", "(%w)=(%d)"},
-      {2, "a.b", "."},          {3, "THE x", "%f[%a]%a+"}, {6, "aaa", "a-"},             {3, "abab", "(ab)%1"},
+      {0, "hello", "l+"},         {1, "a(b)c", "%b()"},    {3, "key=val", "(%w+)=(%w+)"},
+      {4, " x ", "^%s*(.-)%s*$"}, {5, "a,b,c", "([^,]+)"}, {6, "abc", "(%w)"},
+      {7, "banana", "a"},         {8, "x=1", "(%w)=(%d)"}, {2, "a.b", "."},
+      {3, "THE x", "%f[%a]%a+"},  {6, "aaa", "a-"},        {3, "abab", "(ab)%1"},
   };
   for (const auto& c : calls) {
     const std::string subject = c.subject, pattern = c.pattern;
