@@ -83,18 +83,23 @@ void Describe(lua_State* L, lua_Debug* ar, char* out, std::size_t size) {
   }
 }
 
+// Raises the run's stop (the instructions' when none is set yet) where `ar` says the script is.
+int RaiseStop(lua_State* L, StateBudget* b, lua_Debug* ar) {
+  if (b->stop == ScriptStop::kNone) b->stop = ScriptStop::kInstructions;
+  if (b->where[0] == '\0' && ar) Describe(L, ar, b->where, sizeof b->where);
+  // From now on every instruction of this thread raises the stop again.
+  lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
+  return luaL_error(L, "%s", b->stop == ScriptStop::kMemory ? b->memoryText : b->instructionText);
+}
+
 void CountHook(lua_State* L, lua_Debug* ar) {
   StateBudget* b = BudgetOf(L);
   if (!b || b->depth == 0) return;
   if (b->stop == ScriptStop::kNone) {
     b->steps += static_cast<std::uint64_t>(std::max(lua_gethookcount(L), 1));
     if (b->steps <= b->stepLimit) return;
-    b->stop = ScriptStop::kInstructions;
   }
-  if (b->where[0] == '\0') Describe(L, ar, b->where, sizeof b->where);
-  // From now on every instruction of this thread raises the stop again.
-  lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
-  luaL_error(L, "%s", b->stop == ScriptStop::kMemory ? b->memoryText : b->instructionText);
+  RaiseStop(L, b, ar);
 }
 
 int Panic(lua_State* L) {
@@ -162,11 +167,8 @@ void ChargeScriptSteps(lua_State* L, std::uint64_t steps) {
   if (!b || b->depth == 0) return;
   b->steps = steps > UINT64_MAX - b->steps ? UINT64_MAX : b->steps + steps;
   if (b->stop == ScriptStop::kNone && b->steps <= b->stepLimit) return;
-  if (b->stop == ScriptStop::kNone) b->stop = ScriptStop::kInstructions;
   lua_Debug ar{};
-  if (b->where[0] == '\0' && lua_getstack(L, 1, &ar)) Describe(L, &ar, b->where, sizeof b->where);
-  lua_sethook(L, CountHook, LUA_MASKCOUNT, 1);
-  luaL_error(L, "%s", b->stop == ScriptStop::kMemory ? b->memoryText : b->instructionText);
+  RaiseStop(L, b, lua_getstack(L, 1, &ar) ? &ar : nullptr);  // the script that called the function
 }
 
 std::size_t BudgetedStateBytes(lua_State* L) {

@@ -38,14 +38,16 @@ unsigned char Uchar(char c) {
   return static_cast<unsigned char>(c);
 }
 
-// One step of work; false once the run's budget is spent.
-bool Step(MatchState* ms) {
+// `n` steps of work; false once the run's budget is spent.
+bool Spend(MatchState* ms, std::uint64_t n) {
   if (ms->stopped) return false;
-  if (++ms->steps > ms->left) {
-    ms->stopped = true;
-    return false;
-  }
-  return true;
+  ms->steps += n;
+  if (ms->steps > ms->left) ms->stopped = true;
+  return !ms->stopped;
+}
+
+bool Step(MatchState* ms) {
+  return Spend(ms, 1);
 }
 
 void Init(MatchState* ms, lua_State* L, const char* s, std::size_t length) {
@@ -59,13 +61,13 @@ void Init(MatchState* ms, lua_State* L, const char* s, std::size_t length) {
   ms->stopped = false;
 }
 
-// Charges the matcher's steps to the run, which stops it when they passed the budget.
+// Charges the matcher's steps to the run, which stops it when they passed the budget (a stopped
+// matcher took more steps than were left).
 void Charge(MatchState* ms) {
   const std::uint64_t steps = ms->steps;
   ms->steps = 0;
   ms->left = ms->left > steps ? ms->left - steps : 0;
-  if (ms->stopped) ms->left = 0;
-  ChargeScriptSteps(ms->L, ms->stopped ? steps + 1 : steps);
+  ChargeScriptSteps(ms->L, steps);
 }
 
 int CheckCapture(MatchState* ms, int l) {
@@ -359,11 +361,7 @@ const char* FindPlain(MatchState* ms, const char* s, std::size_t l1, const char*
   l1 = l1 - l2;
   const char* init;
   while (l1 > 0 && (init = static_cast<const char*>(std::memchr(s, *what, l1))) != nullptr) {
-    ms->steps += perTry;
-    if (ms->steps > ms->left) {
-      ms->stopped = true;
-      return nullptr;
-    }
+    if (!Spend(ms, perTry)) return nullptr;
     init++;  // the first character matches
     if (std::memcmp(init, what + 1, l2) == 0) return init - 1;
     l1 -= static_cast<std::size_t>(init - s);
