@@ -30,16 +30,12 @@
 namespace {
 
 CStandInGameMode g_gameMode;
-CStandInEffectMgr g_effectMgr;
 
 void GameMode() {
   TraceStandIn("game mode");
 }
 void SkillEffect() {
   TraceStandIn("skill effect");
-}
-void EffectMgr() {
-  TraceStandIn("effect manager");
 }
 void LoadingWindow() {
   TraceStandIn("loading window");
@@ -54,9 +50,6 @@ std::set<std::string>& StandInManagers() {
 
 CStandInGameMode& StandInGameMode() {
   return g_gameMode;
-}
-CStandInEffectMgr& StandInEffectMgr() {
-  return g_effectMgr;
 }
 // ---- Game mode ----
 
@@ -291,63 +284,9 @@ CWorld* CStandInGameMode::GetWorld() {
   return world;
 }
 
-// ---- Effect manager, the windows not built yet ----
+// ---- Skill effect objects, the windows not built yet ----
 
-bool CStandInEffectMgr::HasEffectType(int) {
-  EffectMgr();
-  return false;
-}
-IStateEffect* CStandInEffectMgr::LaunchEffect(IStateActor*, int, const Vector3&, IStateActor*) {
-  EffectMgr();
-  return nullptr;
-}
-int CStandInEffectMgr::DefaultDuration(int) {
-  EffectMgr();
-  return 0;
-}
-void CStandInEffectMgr::LoadMapEffectTool(int) {
-  EffectMgr();
-}
-void CStandInEffectMgr::Clear() {
-  EffectMgr();
-}
-void CStandInEffectMgr::ReleaseEffect(IStateEffect*, bool) {
-  EffectMgr();
-}
-IStateEffect* CStandInEffectMgr::LaunchEmitter(const Vector3&, const EmitterSetup&) {
-  EffectMgr();
-  return nullptr;
-}
-void CStandInEffectMgr::SetShowEffects(bool shown) {
-  showEffects_ = shown;
-}
-bool CStandInEffectMgr::ShowEffects() {
-  return showEffects_;
-}
-void CStandInEffectMgr::Render(const Matrix3x4&) {}
-IStateEffect* CStandInEffectMgr::LaunchEffectFor(int, int, const Vector3&, IStateEffectActor*, int, bool) {
-  EffectMgr();
-  return nullptr;
-}
-void CStandInEffectMgr::StopEffect(int, int) {
-  EffectMgr();
-}
-IStateEffect* CStandInEffectMgr::FindEffect(int, int) {
-  EffectMgr();
-  return nullptr;
-}
-bool CStandInEffectMgr::IsEffectRunning(int, int) {
-  EffectMgr();
-  return false;
-}
-int CStandInEffectMgr::EffectDuration(int effectId) {
-  EffectMgr();
-  return IEffectMgrLink::EffectDuration(effectId);
-}
-void CStandInEffectMgr::SetOrbCount(int, int) {
-  EffectMgr();
-}
-ISkillEffect* CStandInEffectMgr::MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) {
+ISkillEffect* MakeStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) {
   SkillEffect();
   return new CStandInSkillEffect(owner, effectId, offset);
 }

@@ -109,37 +109,9 @@ CStandInGameMode& StandInGameMode();
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
 
-// The effect manager: it runs no effect id (so every effect source of a map becomes an effect maker,
-// and the skill presentation launches on the actors themselves), launches nothing (no emitter either),
-// has no durations, nothing to end, release or draw, stops and finds nothing by owner id; it keeps the
-// show-effects switch it is given. The skill effect objects the actors
-// launch are stand-ins that draw nothing and end after a second ("stand-in: skill effect").
-class CStandInEffectMgr : public IEffectMgrLink {
- public:
-  bool HasEffectType(int effectId) override;
-  IStateEffect* LaunchEffect(IStateActor* owner, int effectId, const Vector3& position,
-                             IStateActor* target) override;
-  int DefaultDuration(int effectId) override;
-  void LoadMapEffectTool(int flag) override;
-  void Clear() override;
-  void ReleaseEffect(IStateEffect* effect, bool unlist) override;
-  IStateEffect* LaunchEmitter(const Vector3& position, const EmitterSetup& setup) override;
-  void SetShowEffects(bool shown) override;
-  bool ShowEffects() override;
-  void Render(const Matrix3x4& view) override;
-  IStateEffect* LaunchEffectFor(int ownerId, int effectId, const Vector3& position, IStateEffectActor* owner,
-                                int parameter, bool single) override;
-  void StopEffect(int ownerId, int effectId) override;
-  IStateEffect* FindEffect(int ownerId, int effectId) override;
-  bool IsEffectRunning(int ownerId, int effectId) override;
-  int EffectDuration(int effectId) override;
-  void SetOrbCount(int ownerId, int count) override;
-  ISkillEffect* MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) override;
-
- private:
-  bool showEffects_ = true;
-};
-CStandInEffectMgr& StandInEffectMgr();
+// The skill effect objects the actors launch on themselves, which the effect manager hands out until
+// they are built: stand-ins that draw nothing and end after a second ("stand-in: skill effect").
+ISkillEffect* MakeStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset);
 
 // The skill effect object: it follows nothing, draws nothing and ends after kTicks ticks.
 class CStandInSkillEffect : public CSkillEffectObject {

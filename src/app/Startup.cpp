@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "actor/ActorObjectFactory.h"
+#include "app/AppEffects.h"
 #include "app/MainWndProc.h"
 #include "app/ModeFactory.h"
 #include "app/StandIns.h"
@@ -132,8 +133,9 @@ struct WindowMgrScope {
 // The seams between the layers for the whole run, one per providing subsystem: the window manager
 // (with the stand-ins of the windows not built yet), the UI framework and the client state answer the
 // layers below them, the world answers the client state, and the stand-ins answer for the subsystems
-// not built yet (the game mode, the effect manager, the actors' factory, the entry-queue and mailbox
-// managers); the replay stream and manager answer for replay.
+// not built yet (the game mode, the actors' factory, the entry-queue and mailbox managers); the replay
+// stream and manager answer for replay. The effect manager is installed by its row of the singletons'
+// chain.
 struct StandInLinks {
   CStandInWindowMgrLink windowMgr;
   CReplayLinkProvider replay{GetReplayStream(), GetReplayManager()};
@@ -155,7 +157,6 @@ struct StandInLinks {
     RegisterImeWindowClasses();
     SetReplayLink(&replay);
     SetStateWorldLink(&world);
-    SetEffectMgrLink(&StandInEffectMgr());
     SetWorldObjectFactory(&ActorObjectFactory());
     SetGroupDWindowsLink(&StandInGroupDWindows());
   }
@@ -199,6 +200,7 @@ void MoveMusicIntoBgm() {
 void CreateRenderer() {
   g_renderer = g_displayDevice.CreateRenderer();
   if (!g_renderer) return;
+  g_renderer->destroyReleasedEffects = &DestroyReleasedEffects;
   InstallDeviceTextureFactory();  // the file formats now make device textures
   InitSpriteAtlas();
 }
@@ -252,8 +254,8 @@ const SingletonRow kSingletonRows[] = {
      nullptr},
     {&CReassemblyPacketMgr::CreateInstance, &CReassemblyPacketMgr::DestroyInstance,
      "CReassemblyPacketMgr::CreateInstance()", nullptr, nullptr},
-    STAND_IN_ROW("CEffectMgr"),
-    STAND_IN_ROW("CEffectMemoryMgr"),
+    {&CreateEffectMgr, &DestroyEffectMgr, "CEffectMgr::CreateInstance()", nullptr, nullptr},
+    {&CreateEffectMemoryMgr, &DestroyEffectMemoryMgr, "CEffectMemoryMgr::CreateInstance()", nullptr, nullptr},
     STAND_IN_ROW("CEntryQueueMgr"),
     {&CTimeScheduler::CreateInstance, &CTimeScheduler::DestroyInstance, "CTimeScheduler::CreateInstance()",
      nullptr, nullptr},

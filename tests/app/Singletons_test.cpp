@@ -7,11 +7,14 @@
 #include "core/ConfigMgr.h"
 #include "core/TimeScheduler.h"
 #include "data/SpriteDataInfoMgr.h"
+#include "effect/EffectMemoryMgr.h"
+#include "effect/EffectMgr.h"
 #include "game/TarvoSystemMgr.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/MessageBox.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "res/ServiceSettings.h"
+#include "state/EffectMgrLink.h"
 #include "state/UIResourceMgr.h"
 #include "support/ScopedValue.h"
 #include "support/TempWorkFolder.h"
@@ -38,13 +41,19 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_FALSE(CUIResourceMgr::CreateInstance()) << "a second instance is refused";
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance()->GetFrameCount("golem.act", 40), 9) << "Init filled the tables";
   EXPECT_TRUE(boxes.shown.empty()) << "a successful Init shows no box";
-  EXPECT_TRUE(trace.Logged("stand-in: CEffectMgr"));
+  // The effect manager and its pools are built: made and installed as the effect link, with no stand-in.
+  ASSERT_NE(CEffectMgr::GetInstance(), nullptr);
+  EXPECT_NE(CEffectMemoryMgr::GetInstance(), nullptr);
+  EXPECT_EQ(&EffectMgrLink(), CEffectMgr::GetInstance());
+  EXPECT_FALSE(trace.Logged("stand-in: CEffectMgr"));
+  EXPECT_TRUE(trace.Logged("stand-in: CEntryQueueMgr"));
   // The mail data is built: it is made empty, with no stand-in.
   ASSERT_EQ(CTarvoSystemMgr::GetInstance(), &g_tarvoSystemMgr);
   EXPECT_TRUE(g_tarvoSystemMgr.GetBox(0)->empty());
   EXPECT_FALSE(CTarvoSystemMgr::CreateInstance()) << "the mail data exists already";
   EXPECT_FALSE(trace.Logged("stand-in: CTarvoSystemMgr"));
-  EXPECT_FALSE(CreateStandInManager("CEffectMgr")) << "a stand-in manager that exists cannot be made again";
+  EXPECT_FALSE(CreateStandInManager("CEntryQueueMgr"))
+      << "a stand-in manager that exists cannot be made again";
   DestroySingletons();
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
@@ -52,8 +61,12 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_EQ(CUIResourceMgr::GetInstance(), nullptr);
   EXPECT_EQ(GetConfigMgr(), nullptr);
   EXPECT_EQ(CTarvoSystemMgr::GetInstance(), nullptr);
-  EXPECT_TRUE(CreateStandInManager("CEffectMgr")) << "its stand-in went with the chain";
-  DestroyStandInManager("CEffectMgr");
+  EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CEffectMemoryMgr::GetInstance(), nullptr);
+  EXPECT_NE(&EffectMgrLink(), nullptr);
+  EXPECT_FALSE(EffectMgrLink().HasEffectType(974)) << "the link went with the manager";
+  EXPECT_TRUE(CreateStandInManager("CEntryQueueMgr")) << "its stand-in went with the chain";
+  DestroyStandInManager("CEntryQueueMgr");
 }
 
 // The program's start-up chain loads the map information table right after the map property manager's

@@ -1,25 +1,33 @@
-// The effects' stand-ins: the program installs the effect manager's and the game mode's for the client
-// state's skill presentation; they launch nothing, have no player and say so once in the trace.
+// The program's effect manager for the client state's skill presentation: while no effect class is
+// built it runs no effect id, so the presentation launches on the actors themselves; the skill effect
+// objects it hands out are stand-ins that say so once in the trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/AppEffects.h"
 #include "app/StandIns.h"
 #include "core/SoundMgr.h"
+#include "effect/EffectMgr.h"
 #include "samples/RecordingEffectLink.h"
 #include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
 
-TEST(StandInEffects, LaunchesNothingAndSaysSo) {
+TEST(StandInEffects, ManagerRunsNoUnbuiltClassAndSkillEffectsAreStandIns) {
   TraceCatcher trace;
   RecordingEffectLink objects;  // only for its effect-making actors
-  CStandInEffectMgr& effects = StandInEffectMgr();
   CStandInGameMode& game = StandInGameMode();
-  SetEffectMgrLink(&effects);
+  InstallEffectManagers();
+  ASSERT_NE(CEffectMgr::GetInstance(), nullptr);
+  IEffectMgrLink& effects = EffectMgrLink();
+  EXPECT_EQ(&effects, CEffectMgr::GetInstance()) << "the program's manager is the effect link";
   SetGameModeLink(&game);
   SetSoundMgr(nullptr);  // no sound manager: the presentation's waves reach nobody
   FakeEffectActor source(objects, "S", Vector3(1.0f, 2.0f, 3.0f), 1);
   FakeEffectActor target(objects, "T", Vector3(4.0f, 5.0f, 6.0f), 2);
 
   EXPECT_FALSE(effects.HasEffectType(26));
+  EXPECT_FALSE(effects.HasEffectType(974)) << "no effect class is built yet";
   EXPECT_EQ(effects.LaunchEffect(&source, 26, source.Position(), &target), nullptr);
   EXPECT_EQ(game.PlayerActor(), nullptr);
   // A row that shakes, launches between the actors and shoots arrows reaches nobody but the actors.
@@ -28,11 +36,17 @@ TEST(StandInEffects, LaunchesNothingAndSaysSo) {
   state.PlaySkillHitEffects(47, 1, &source, &target);   // arrows
   state.PlaySkillHitEffects(14, 1, &source, &target);   // 26 T L: on the target actor itself
   EXPECT_EQ(objects.events, (std::vector<std::string>{"launch 26 on T", "msg 44 1 to 26"}));
-  for (const char* what : {"stand-in: effect manager", "stand-in: game mode"}) {
-    int lines = 0;
-    for (const std::string& l : trace.lines) lines += l == what;
-    EXPECT_EQ(lines, 1) << what;
-  }
-  SetEffectMgrLink(nullptr);
+  EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), "stand-in: game mode"), 1);
+
+  ISkillEffect* made = effects.MakeSkillEffect(nullptr, 26, Vector3());
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(dynamic_cast<CStandInSkillEffect*>(made->Object()), nullptr);
+  delete made->Object();
+  EXPECT_TRUE(trace.Logged("stand-in: skill effect"));
+
+  RemoveEffectManagers();
+  EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);
+  EXPECT_NE(&EffectMgrLink(), static_cast<IEffectMgrLink*>(&objects))
+      << "the link was given up, not restored";
   SetGameModeLink(nullptr);
 }

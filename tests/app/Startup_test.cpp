@@ -19,6 +19,8 @@
 #include "core/SoundMgr.h"
 #include "core/TimeScheduler.h"
 #include "data/SpriteDataInfoMgr.h"
+#include "effect/EffectMemoryMgr.h"
+#include "effect/EffectMgr.h"
 #include "encoders/GlbWriter.h"
 #include "game/TarvoSystemMgr.h"
 #include "net/ReassemblyPacketMgr.h"
@@ -140,7 +142,7 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 }
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
-const char* const kStandInManagers[] = {"CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CCooltimerMgr"};
+const char* const kStandInManagers[] = {"CEntryQueueMgr", "CCooltimerMgr"};
 
 }  // namespace
 
@@ -204,6 +206,8 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_EQ(CMapPropertyMgr::GetInstance(), nullptr);
   EXPECT_EQ(CTarvoSystemMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CEffectMemoryMgr::GetInstance(), nullptr);
   for (const char* name : kStandInManagers) {
     EXPECT_TRUE(CreateStandInManager(name)) << name;
     DestroyStandInManager(name);
@@ -249,9 +253,11 @@ TEST(Startup, EachFailingStepShowsItsBoxAndEndsWithItsExitCode) {
       // A manager that exists already cannot be created again.
       {"first singleton", "id:u pw:p 1vel1", [](StartupRun&) { ASSERT_TRUE(CConfigMgr::CreateInstance()); },
        nullptr, 18, "ERROR", "CConfigMgr::CreateInstance()", 1},
-      {"effect manager", "id:u pw:p 1vel1",
-       [](StartupRun&) { ASSERT_TRUE(CreateStandInManager("CEffectMgr")); },
-       [] { DestroyStandInManager("CEffectMgr"); }, 18, "ERROR", "CEffectMgr::CreateInstance()", 1},
+      {"effect manager", "id:u pw:p 1vel1", [](StartupRun&) { ASSERT_TRUE(CEffectMgr::CreateInstance()); },
+       [] { CEffectMgr::DestroyInstance(); }, 18, "ERROR", "CEffectMgr::CreateInstance()", 1},
+      {"particle pools", "id:u pw:p 1vel1",
+       [](StartupRun&) { ASSERT_TRUE(CEffectMemoryMgr::CreateInstance()); },
+       [] { CEffectMemoryMgr::DestroyInstance(); }, 18, "ERROR", "CEffectMemoryMgr::CreateInstance()", 1},
       {"last singleton", "id:u pw:p 1vel1",
        [](StartupRun&) { ASSERT_TRUE(CTarvoSystemMgr::CreateInstance()); },
        [] { CTarvoSystemMgr::DestroyInstance(); }, 18, "ERROR", "CTarvoSystemMgr::CreateInstance()", 1},

@@ -11,6 +11,7 @@
 #include "actor/EffectMaker.h"
 #include "actor/Player.h"
 #include "actor/SoundMaker.h"
+#include "app/AppEffects.h"
 #include "app/StandIns.h"
 #include "core/SetupRegistry.h"
 #include "render/TextureMgr.h"
@@ -42,7 +43,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   TraceCatcher trace;
   ScopedValue<std::int32_t> sound(g_setupRegistry.soundMode, 1);
   CStandInWindowMgrLink windows;  // the loading window's stand-in
-  SetEffectMgrLink(&StandInEffectMgr());
+  InstallEffectManagers();        // the program's: it runs no effect id of a class not built
   SetWindowMgrLink(&windows);
   SetWorldObjectFactory(&ActorObjectFactory());
 
@@ -95,18 +96,18 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
         EXPECT_EQ(s->m_waveName, "river.wav");
       }
     }
-    EXPECT_EQ(effectMakers, 1) << "the stand-in effect manager runs no effect id";
+    EXPECT_EQ(effectMakers, 1) << "the effect manager runs no effect id of a class not built";
     EXPECT_EQ(soundMakers, 1);
     world.ExitMap();
     mode.world = nullptr;
   }
-  SetEffectMgrLink(nullptr);
+  RemoveEffectManagers();
   SetWindowMgrLink(nullptr);
   SetWorldObjectFactory(nullptr);
   SetGameModeLink(nullptr);
   g_texMgr.ReleaseAll();  // the ground's textures
 
-  for (const char* what : {"game mode", "loading window", "effect manager"}) {
+  for (const char* what : {"game mode", "loading window"}) {
     const std::string line = std::string("stand-in: ") + what;
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), line), 1) << line;
   }

@@ -53,6 +53,7 @@
 #include "actor/Npc.h"
 #include "actor/Pc.h"
 #include "actor/RenderObject.h"
+#include "app/AppEffects.h"
 #include "app/StandIns.h"
 #include "core/LuaBridge.h"
 #include "game/mode/GameMode.h"
@@ -71,7 +72,6 @@
 #include "res/ResourceCache.h"
 #include "res/TextureFactory.h"
 #include "state/ClientState.h"
-#include "state/EffectMgrLink.h"
 #include "state/ItemTables.h"
 #include "state/UIResourceMgr.h"
 #include "ui/GameModeLink.h"
@@ -525,7 +525,7 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
   SetUiScreenSize(o.width, o.height);
   g_clientState.BuildJobScaleTable();
   ScopedJobNameScripts jobNames;  // a job named by a ".gr2" model is a 3D actor
-  SetEffectMgrLink(&StandInEffectMgr());
+  InstallEffectManagers();
 
   int status = 0;
   {
@@ -636,7 +636,7 @@ int RenderJobActor(const Options& o, CSceneRenderer& renderer, CView& view) {
     mode.view = nullptr;
     view.world = nullptr;
   }
-  SetEffectMgrLink(nullptr);
+  RemoveEffectManagers();
   plat::SetTextPort(nullptr);
   std::fflush(stdout);
   return status;

@@ -68,6 +68,7 @@
 #include "actor/Pc.h"
 #include "actor/RenderObject.h"
 #include "actor/Skill.h"
+#include "app/AppEffects.h"
 #include "app/StandIns.h"
 #include "core/LuaBridge.h"
 #include "core/SetupRegistry.h"
@@ -183,16 +184,17 @@ bool ParseMapOptions(const ToolArgs& args, MapOptions& o) {
   return !o.out.empty();
 }
 
-// The links of the subsystems not built yet, installed for the run: the stand-ins.
+// The links of the subsystems not built yet, installed for the run: the stand-ins; and the program's
+// effect manager.
 class StandInScope {
  public:
   StandInScope() {
-    SetEffectMgrLink(&StandInEffectMgr());
+    InstallEffectManagers();
     SetWindowMgrLink(&windows_);
     SetWorldObjectFactory(&ActorObjectFactory());
   }
   ~StandInScope() {
-    SetEffectMgrLink(nullptr);
+    RemoveEffectManagers();
     SetWindowMgrLink(nullptr);
     SetWorldObjectFactory(nullptr);
   }

@@ -6,6 +6,7 @@
 
 #include "ToolCommands.h"
 #include "actor/ActorObjectFactory.h"
+#include "app/AppEffects.h"
 #include "app/StandIns.h"
 #include "core/WindowMgrLink.h"
 #include "game/GroupBWindowsLink.h"
@@ -15,7 +16,6 @@
 #include "render/DCBitmap.h"
 #include "render/TextureMgr.h"
 #include "res/ServiceSettings.h"
-#include "state/EffectMgrLink.h"
 #include "state/GroupDWindowsLink.h"
 #include "world/WorldObjectFactory.h"
 
@@ -90,7 +90,7 @@ bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {
 
 void InstallGameStandIns(CStandInWindowMgrLink& windows) {
   SetWindowMgrLink(&windows);
-  SetEffectMgrLink(&StandInEffectMgr());
+  InstallEffectManagers();
   SetGroupBWindowsLink(&StandInGroupBWindows());  // the cooldown displays go to the trace
   SetGroupCWindowsLink(&StandInGroupCWindows());
   SetGroupDWindowsLink(&StandInGroupDWindows());
@@ -103,6 +103,6 @@ void RemoveGameStandIns() {
   SetGroupBWindowsLink(nullptr);
   SetGroupCWindowsLink(nullptr);
   SetGroupDWindowsLink(nullptr);
-  SetEffectMgrLink(nullptr);
+  RemoveEffectManagers();
   SetWindowMgrLink(nullptr);
 }

@@ -94,25 +94,28 @@ class E2EWindowMgrLink : public CStandInWindowMgrLink {
   std::vector<E2EChatLine> lines;
 };
 
-// The effect stand-in, with the effect ids it was asked for.
-class E2EEffectMgr : public CStandInEffectMgr {
+// The effect link of the run, with the effect ids it was asked for: it runs no effect id and launches
+// nothing, as the program's manager does while no effect class is built; the skill effect objects are
+// the program's stand-ins.
+class E2EEffectMgr : public IEffectMgrLink {
  public:
-  IStateEffect* LaunchEffect(IStateActor* owner, int effectId, const Vector3& position,
-                             IStateActor* target) override {
+  IStateEffect* LaunchEffect(IStateActor*, int effectId, const Vector3&, IStateActor*) override {
     asked.push_back(effectId);
-    return CStandInEffectMgr::LaunchEffect(owner, effectId, position, target);
+    return nullptr;
   }
-  IStateEffect* LaunchEffectFor(int ownerId, int effectId, const Vector3& position, IStateEffectActor* owner,
-                                int parameter, bool single) override {
+  IStateEffect* LaunchEffectFor(int, int effectId, const Vector3&, IStateEffectActor*, int, bool) override {
     asked.push_back(effectId);
-    return CStandInEffectMgr::LaunchEffectFor(ownerId, effectId, position, owner, parameter, single);
+    return nullptr;
   }
   ISkillEffect* MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) override {
     asked.push_back(effectId);
-    return CStandInEffectMgr::MakeSkillEffect(owner, effectId, offset);
+    return MakeStandInSkillEffect(owner, effectId, offset);
   }
+  void SetShowEffects(bool on) override { shown = on; }
+  bool ShowEffects() override { return shown; }
   bool Asked(int id) const { return std::find(asked.begin(), asked.end(), id) != asked.end(); }
   std::vector<int> asked;
+  bool shown = true;
 };
 
 // The run's clock: it moves by a frame's time in every pump, and by a millisecond for every few hundred

@@ -1,0 +1,42 @@
+#include "app/AppEffects.h"
+
+#include "app/StandIns.h"
+#include "effect/EffectMemoryMgr.h"
+#include "effect/EffectMgr.h"
+#include "state/EffectMgrLink.h"
+
+bool CreateEffectMgr() {
+  if (!CEffectMgr::CreateInstance()) return false;
+  CEffectMgr* manager = CEffectMgr::GetInstance();
+  manager->SetSkillEffectMaker(&MakeStandInSkillEffect);
+  SetEffectMgrLink(manager);
+  return true;
+}
+
+void DestroyEffectMgr() {
+  if (CEffectMgr* manager = CEffectMgr::GetInstance(); manager && &EffectMgrLink() == manager)
+    SetEffectMgrLink(nullptr);
+  CEffectMgr::DestroyInstance();
+}
+
+bool CreateEffectMemoryMgr() {
+  return CEffectMemoryMgr::CreateInstance();
+}
+
+void DestroyEffectMemoryMgr() {
+  CEffectMemoryMgr::DestroyInstance();
+}
+
+void DestroyReleasedEffects() {
+  if (CEffectMgr* manager = CEffectMgr::GetInstance()) manager->DestroyReleased();
+}
+
+void InstallEffectManagers() {
+  if (!CEffectMgr::GetInstance()) CreateEffectMgr();
+  if (!CEffectMemoryMgr::GetInstance()) CreateEffectMemoryMgr();
+}
+
+void RemoveEffectManagers() {
+  DestroyEffectMemoryMgr();
+  DestroyEffectMgr();
+}
