@@ -189,3 +189,10 @@ std::vector<std::string> ChatTest::Shown(const UIWindow* box) {
     for (int i = 0; i < list->GetCount(); ++i) out.push_back(list->GetItem(i));
   return out;
 }
+
+UIWindow* ChatTest::Child(UIWindow* parent, int id) {
+  UIWindow* found = nullptr;
+  for (UIWindow* child : parent->Children())
+    if (child && child->Id() == id) found = child;
+  return found;
+}

@@ -75,6 +75,8 @@ class ChatTest : public ::testing::Test {
   void Type(const char* text);
   // A mouse pass without input (queued windows go).
   void Flush();
+  // The child of a window with that id (the last one), or null.
+  static UIWindow* Child(UIWindow* parent, int id);
   // The display lines of a history box.
   static std::vector<std::string> Shown(const UIWindow* box);
   static std::vector<std::string>& Boxes();

@@ -25,12 +25,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-UIWindow* ChildWithId(UIWindow* parent, int id) {
-  for (UIWindow* child : parent->Children())
-    if (child && child->Id() == id) return child;
-  return nullptr;
-}
-
 class ChatWindow : public ChatTest {
  protected:
   // Three docked tabs (everything but party chat, party chat only, nothing) and one detached tab
@@ -216,7 +210,7 @@ TEST_F(ChatWindow, SizeStepsKeepTheBottomEdge) {
   EXPECT_EQ(chat->SizeStep(), 6) << "124 + 28 pixels";
   EXPECT_EQ(chat->Y() + chat->Height(), bottom);
   // The grow button, the manager's size step and its "show chat" (step 1 from 0).
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdGrow));
+  ClickOn(Child(chat, UINewChatWnd::kIdGrow));
   EXPECT_EQ(chat->SizeStep(), 10);
   Mgr().SendMsg(kMgrChatSizeStep, 0);
   EXPECT_EQ(chat->SizeStep(), 0);
@@ -266,14 +260,14 @@ TEST_F(ChatWindow, TabsAreSelectedMadeAndClosed) {
   EXPECT_EQ(chat->CurrentBox()->X(), 5);
   EXPECT_LT(chat->HistoryBoxes()[0]->X(), 0);
   // New tabs take the next number of all tabs, docked or detached.
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdNewTab));
+  ClickOn(Child(chat, UINewChatWnd::kIdNewTab));
   ASSERT_EQ(ChatTabList().size(), 4u);
   EXPECT_EQ(ChatTabList().at(3).name, "NewTab_5");
   EXPECT_EQ(chat->CurrentTab(), 3);
   EXPECT_EQ(chat->HistoryBoxes().size(), 4u);
   // Closing a tab in the middle renumbers the ones after it.
   ClickAt(sx + firstWidth + 3, sy + 3);
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdCloseTab));
+  ClickOn(Child(chat, UINewChatWnd::kIdCloseTab));
   ASSERT_EQ(ChatTabList().size(), 3u);
   Texts names;
   for (const auto& [key, record] : ChatTabList()) names.push_back(std::to_string(key) + record.name);
@@ -283,15 +277,15 @@ TEST_F(ChatWindow, TabsAreSelectedMadeAndClosed) {
   EXPECT_EQ(Shown(chat->HistoryBoxes()[0]).back(), "to all") << "boxes and records stay paired";
   EXPECT_TRUE(Shown(chat->HistoryBoxes()[1]).empty());
   // Up to ten tabs in all; the eleventh is refused with a box.
-  for (int i = 0; i < 6; ++i) ClickOn(ChildWithId(chat, UINewChatWnd::kIdNewTab));
+  for (int i = 0; i < 6; ++i) ClickOn(Child(chat, UINewChatWnd::kIdNewTab));
   EXPECT_EQ(ChatTabTotal(), 10);
   EXPECT_TRUE(Boxes().empty());
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdNewTab));
+  ClickOn(Child(chat, UINewChatWnd::kIdNewTab));
   EXPECT_EQ(ChatTabTotal(), 10);
   EXPECT_EQ(Boxes(), Texts({"M1578"}));
   // The last docked tab is never closed.
-  while (ChatTabList().size() > 1) ClickOn(ChildWithId(chat, UINewChatWnd::kIdCloseTab));
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdCloseTab));
+  while (ChatTabList().size() > 1) ClickOn(Child(chat, UINewChatWnd::kIdCloseTab));
+  ClickOn(Child(chat, UINewChatWnd::kIdCloseTab));
   EXPECT_EQ(ChatTabList().size(), 1u);
   EXPECT_EQ(chat->HistoryBoxes().size(), 1u);
 }
@@ -302,7 +296,7 @@ TEST_F(ChatWindow, ANewTabThatDoesNotFitTheStripIsDetached) {
     AppendChatTab(ChatTabList(), Tab(name));
   UINewChatWnd* chat = MakeChat();
   chat->SetSizeStep(1);
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdNewTab));
+  ClickOn(Child(chat, UINewChatWnd::kIdNewTab));
   EXPECT_EQ(ChatTabList().size(), 3u);
   ASSERT_EQ(ChatSubWndList().size(), 1u);
   EXPECT_EQ(ChatSubWndList().at(0).name, "NewTab_4");
@@ -316,7 +310,7 @@ TEST_F(ChatWindow, ANewTabThatDoesNotFitTheStripIsDetached) {
 TEST_F(ChatWindow, TheTargetDropDownChoosesWhereLinesGo) {
   UINewChatWnd* chat = MakeChat();
   journal_.clear();
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdTargetList));
+  ClickOn(Child(chat, UINewChatWnd::kIdTargetList));
   UIWindow* list = Mgr().GetWindow(kComboBoxWnd);
   ASSERT_NE(list, nullptr);
   const Texts wanted = {"26 msg 31 from #1 M85 0", "26 msg 31 from #1 M86 0", "26 msg 31 from #1 M437 0",
@@ -336,7 +330,7 @@ TEST_F(ChatWindow, WhisperNamesComeFromSpeakersAndTheDropDown) {
   UINewChatWnd* chat = MakeChat();
   chat->SetSizeStep(4);
   // No names yet.
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdWhisperList));
+  ClickOn(Child(chat, UINewChatWnd::kIdWhisperList));
   EXPECT_EQ(Mgr().GetWindow(kComboBoxWnd), nullptr);
   EXPECT_EQ(Shown(chat->CurrentBox()).back(), "M192");
   // A double click on a line's speaker makes the speaker the partner.
@@ -353,14 +347,14 @@ TEST_F(ChatWindow, WhisperNamesComeFromSpeakersAndTheDropDown) {
   EXPECT_EQ(chat->WhisperEdit()->GetText(), "Ann") << "a partner added is not selected";
   // The list: the names and an empty row; the empty row clears the partner.
   journal_.clear();
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdWhisperList));
+  ClickOn(Child(chat, UINewChatWnd::kIdWhisperList));
   UIWindow* list = Mgr().GetWindow(kComboBoxWnd);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->Height(), 48);
   EXPECT_EQ(list->Y() + list->Height() - 1, chat->Y() + chat->Height() - 24) << "above the input bar";
   chat->SendMsg(list, kWndMsgChoice, 2);
   EXPECT_EQ(chat->WhisperEdit()->GetText(), "");
-  ClickOn(ChildWithId(chat, UINewChatWnd::kIdWhisperList));
+  ClickOn(Child(chat, UINewChatWnd::kIdWhisperList));
   chat->SendMsg(Mgr().GetWindow(kComboBoxWnd), kWndMsgChoice, 0);
   EXPECT_EQ(chat->WhisperEdit()->GetText(), "Cid");
   EXPECT_EQ(GetFocusWindow(), chat->ChatEdit());
