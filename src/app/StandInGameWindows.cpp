@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "res/TextUtils.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
-#include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
@@ -32,7 +30,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kZCashCallWnd, "windows of group A"},
     {kTipOfTheDayWnd, "windows of group A"},
     {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
-    {kNewChatWnd, "windows of group B"},
     {kQuikSlotWnd, "windows of group B"},
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
@@ -82,12 +79,7 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
 // The size of a box whose rule lets the class size itself.
 constexpr int kStandInBoxWidth = 200;
 constexpr int kStandInBoxHeight = 48;
-constexpr std::size_t kChatLinesShown = 5;
 constexpr int kLineHeight = 14;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr int kInputHeight = 16;
-// The game mode's chat-command message: the command id and its three argument texts.
-constexpr int kModeMsgChatCommand = 42;
 // The choice windows' list messages: clear, add an entry.
 constexpr int kChoiceMsgClear = 75;
 constexpr int kChoiceMsgAdd = kWndMsgAddLine;
@@ -262,18 +254,8 @@ class CStandInGameWnd : public UIFrameWnd {
 
   void OnDraw() override {
     // Opaque all over: the manager takes colour-key pixels as holes that clicks go through.
-    ClearSurface(id_ == kNewChatWnd ? 0xFF202830u : 0xFFF0F0F0u);
+    ClearSurface(0xFFF0F0F0u);
     const std::string title = std::string("stand-in ") + std::to_string(id_);
-    if (id_ == kNewChatWnd) {
-      int y = 2;
-      PrintText(4, y, (title + " (chat)").c_str(), 0, 0, kDefaultFontHeight, kWhite);
-      // The newest lines that fit above the input line.
-      const int room = std::max(0, (Height() - kInputHeight - 4 - y) / kLineHeight - 1);
-      const std::size_t shown = std::min(lines_.size(), static_cast<std::size_t>(room));
-      for (std::size_t i = lines_.size() - shown; i < lines_.size(); ++i)
-        PrintText(4, y += kLineHeight, lines_[i].text.c_str(), 0, 0, kDefaultFontHeight, lines_[i].colour);
-      return;
-    }
     if (id_ == kMenuWnd) {
       int y = 2;
       for (const MenuLine& line : menu_) {
@@ -302,29 +284,8 @@ class CStandInGameWnd : public UIFrameWnd {
     }
   }
 
-  // The chat window's input line along its bottom edge.
-  void OnCreate(int width, int height) override {
-    UIFrameWnd::OnCreate(width, height);
-    if (id_ != kNewChatWnd || input_) return;
-    input_ = new UIEditCtrl;
-    input_->Create(width - 8, kInputHeight);
-    input_->Move(4, height - kInputHeight - 2);
-    AddChild(input_);
-  }
-
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
-    if (id_ == kNewChatWnd && sender && sender == input_ && message == kWndMsgEnter) {
-      SendTypedLine();
-      return 0;
-    }
-    if (id_ == kNewChatWnd && (message == kWndMsgAddChatLine || message == kWndMsgAddChatLine2)) {
-      const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
-      lines_.push_back({text ? text : "", v2 ? static_cast<std::uint32_t>(v2) : kWhite});
-      if (lines_.size() > kChatLinesShown) lines_.pop_front();
-      Invalidate();
-      return 0;
-    }
     if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
     if (ListKindOf(id_) == StandInList::kSent) {
       choices_.push_back(StandInSentLine(id_, message, v1, v2));
@@ -356,21 +317,6 @@ class CStandInGameWnd : public UIFrameWnd {
   }
 
  private:
-  // Enter: what the chat window does with a typed line. The text becomes the pending chat text, the
-  // client state's parser makes a command of it, and the game mode runs the command (message 42).
-  void SendTypedLine() {
-    const std::string line = input_->GetText();
-    if (line.empty()) return;
-    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->SetChatText(line.c_str());
-    ChatCommandId id = 0;
-    ChatCommandArgs args;
-    g_clientState.ParseChatCommand(line.c_str(), id, args);
-    const auto text = [](const std::string& t) {
-      return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(t.c_str()));
-    };
-    GameModeLink().SendMsg(kModeMsgChatCommand, id, text(args[0]), text(args[1]), text(args[2]));
-  }
-
   // A click on a menu line chooses its entry.
   void OnLBtnDown(int x, int y) override {
     if (id_ != kMenuWnd) {
@@ -383,21 +329,15 @@ class CStandInGameWnd : public UIFrameWnd {
     GameModeLink().SendMsg(kModeMsgPopupEntry, menu_[static_cast<std::size_t>(row)].entry, 0, 0, 0);
   }
 
-  struct Line {
-    std::string text;
-    std::uint32_t colour;
-  };
   struct MenuLine {
     std::string text;
     int entry;  // the position among the entries; -1 for a separator
   };
   std::vector<MenuLine> menu_;
   int entries_ = 0;
-  UIEditCtrl* input_ = nullptr;
   int id_;
   const char* group_;
   std::string last_;
-  std::deque<Line> lines_;
   std::vector<std::string> choices_;
 };
 
@@ -443,12 +383,10 @@ void RegisterStandInGameWindows() {
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInGameWindow(windowId); };
     cls.afterMake = [](UIWindow* window, int windowId) {
-      // The windows the manager does not place: the chat window at the bottom, the tips at the right
-      // (clear of the player in the middle of the screen), the quick slots at the left.
+      // The windows the manager does not place: the tips at the right (clear of the player in the
+      // middle of the screen), the quick slots at the left.
       if (window->X() != 0 || window->Y() != 0) return;
-      if (windowId == kNewChatWnd)
-        window->Move(0, UiScreenHeight() - window->Height());
-      else if (windowId == kTipOfTheDayWnd)
+      if (windowId == kTipOfTheDayWnd)
         window->Move(UiScreenWidth() - window->Width(), UiScreenHeight() / 3);
       else if (windowId == kQuikSlotWnd)
         window->Move(0, UiScreenHeight() / 2);

@@ -122,8 +122,7 @@ class CStandInSkillEffect : public CSkillEffectObject {
 
 // The windows that are not built yet, as the layers below the windows ask for them: the window
 // manager's link with the loading window's percentages of a map load going to the trace ("map load
-// 33%"). Everything else is the window manager's.
-// The chat window's stand-in is made when the chat window is first shown.
+// 33%"). Everything else is the window manager's; the chat window is made when it is first shown.
 class CStandInWindowMgrLink : public CWindowMgrCoreLink {
  public:
   void ShowLoadingPercent(int percent) override;
@@ -132,10 +131,10 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
-// 0, 38, 70, 73, 74, 135 and 190; of group B the chat window 1, 159, 164, 168, 169 and 181; of group C 34,
-// 40-45, 134 and 174-179; the quest notice 143; of group D 79, 111 and the mail windows 263-265; the making
-// arrow list 94): a framed box with its id and the last message it got ("stand-in: windows of group B (159)"
-// once per id in --trace); the chat window's box lists the last chat lines in their colours, the stall
+// 0, 38, 70, 73, 74, 135 and 190; of group B 159, 164, 168, 169 and 181; of group C 34, 40-45, 134 and
+// 174-179; the quest notice 143; of group D 79, 111 and the mail windows 263-265; the making arrow list
+// 94): a framed box with its id and the last message it got ("stand-in: windows of group B (159)" once
+// per id in --trace); the stall
 // windows the client state's stall list they show (name, count, price), 169 the booking rows, 181 the
 // store-search results, and the choice windows (73, 74, 79, 94, 111) the entries they were given. Registered
 // for the ids that have no class. MakeStandInGameWindow makes the box of one of those ids (none for

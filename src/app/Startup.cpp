@@ -65,6 +65,7 @@
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "wnd/CharSelectWindows.h"
+#include "wnd/ChatWindows.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/LoginRoadWindows.h"
 #include "world/MapPropertyMgr.h"
@@ -120,6 +121,7 @@ struct WindowMgrScope {
     RegisterCharSelectWindows();
     SetSlotMenuLink(&slotMenu);
     RegisterIngameWindows();
+    RegisterChatWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -127,6 +129,7 @@ struct WindowMgrScope {
     UnregisterLoginRoadWindows();
     UnregisterCharSelectWindows();
     UnregisterIngameWindows();
+    UnregisterChatWindows();
   }
 };
 

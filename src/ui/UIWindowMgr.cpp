@@ -469,6 +469,19 @@ void UIWindowMgr::DeleteSubChatWnd(int index) {
   if (UIWindow* w = GetSubChatWnd(index)) PostDestroyWindow(w);
 }
 
+void UIWindowMgr::RenumberSubChatWnds() {
+  std::map<int, UIWindow*> dense;
+  int index = 0;
+  for (const auto& [old, w] : subChat_) {
+    if (old != index) {
+      const WindowClass* cls = FindWindowClass(kSubChatHisWnd);
+      if (cls && cls->request) cls->request(w, WindowRequest::kSetSubChatIndex, index, 0, 0);
+    }
+    dense[index++] = w;
+  }
+  subChat_.swap(dense);
+}
+
 UIWindow* UIWindowMgr::GetSubChatWnd(int index) const {
   auto it = subChat_.find(index);
   return it == subChat_.end() ? nullptr : it->second;

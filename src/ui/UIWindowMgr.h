@@ -168,6 +168,9 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   void DeleteSubChatWnd(int index);
   UIWindow* GetSubChatWnd(int index) const;
   std::size_t SubChatWndCount() const { return subChat_.size(); }
+  // The detached chat windows numbered 0 to n-1 again in their order, each told its new index (after
+  // one went, as their records are).
+  void RenumberSubChatWnds();
   // The id of every listed window, bottom first.
   std::vector<int> GetWindowIdList() const;
   const std::vector<UIWindow*>& Windows() const { return windows_; }
@@ -417,6 +420,8 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   bool CloseNewestTracked();
   int RunModal(UIWindow* box);
   void AddChatLine(const char* text, std::uint32_t colour, int kind, const char* name);
+  // The chat window's whisper-name list learns a name (and selects it).
+  void TellChatWhisperName(const char* name, bool select);
   bool WriteReplayWindowRecord(std::uint16_t kind, int id);
   // A key offered to the hot keys: not the plain typing keys while an edit holds the focus.
   bool OffersHotKey(unsigned key, unsigned modifier) const;

@@ -273,6 +273,7 @@ void UIWindowMgr::AddWhisperPartner(const char* name) {
   if (!name || !*name || !GetWindow(kNewChatWnd)) return;
   if (std::find(whisperPartners_.begin(), whisperPartners_.end(), name) == whisperPartners_.end())
     whisperPartners_.push_back(name);
+  TellChatWhisperName(name, false);
 }
 
 void UIWindowMgr::SelectWhisperName(const char* name) {
@@ -280,4 +281,12 @@ void UIWindowMgr::SelectWhisperName(const char* name) {
   if (std::find(whisperPartners_.begin(), whisperPartners_.end(), name) == whisperPartners_.end())
     whisperPartners_.push_back(name);
   selectedWhisper_ = name;
+  TellChatWhisperName(name, true);
+}
+
+void UIWindowMgr::TellChatWhisperName(const char* name, bool select) {
+  UIWindow* chat = GetWindow(kNewChatWnd);
+  const WindowClass* cls = chat ? ClassOf(chat) : nullptr;
+  if (cls && cls->request)
+    cls->request(chat, WindowRequest::kWhisperName, reinterpret_cast<std::intptr_t>(name), select ? 1 : 0, 0);
 }

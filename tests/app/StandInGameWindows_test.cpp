@@ -1,7 +1,6 @@
 // The stand-ins of the windows the game mode opens before their classes exist: a box per id that
-// shows its id and the last message it got, says once per id in the trace which group stands in, and
-// the chat window's box, made when the chat window is first shown, lists the chat lines (those sent
-// before it was there too) in their colours.
+// shows its id and the last message it got and says once per id in the trace which group stands in;
+// the chat window, made when it is first shown, takes the chat lines sent before it was there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,14 +9,19 @@
 
 #include "StandInWindowsTest.h"
 #include "app/StandIns.h"
+#include "core/ScriptFunctions.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
+#include "platform/api/FileSystem.h"
 #include "platform/api/Window.h"
 #include "state/ClientState.h"
+#include "support/TempWorkFolder.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "ui/GameModeLink.h"
-#include "ui/UIEditCtrl.h"
+#include "ui/UIChatHisBox.h"
+#include "wnd/ChatWindows.h"
+#include "wnd/UINewChatWnd.h"
 
 namespace {
 
@@ -63,56 +67,28 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
   }
 }
 
-TEST_F(StandInGameWindows, TheChatWindowIsMadeAtItsFirstShowAndListsTheLines) {
+// The chat window (the real one) is made when it is first shown and takes the lines sent before.
+TEST_F(StandInGameWindows, TheChatWindowIsMadeAtItsFirstShow) {
+  TempWorkFolder folder;  // the chat layout file goes into its "SaveData" when the window closes
+  ASSERT_TRUE(folder.Write("SaveData/keep.txt", std::string()));
+  ResetScriptData();
+  RegisterChatWindows();
   WindowMgrLink().AddChatLine("before the window", 0x0000FF);
   EXPECT_EQ(mgr_->GetWindow(kNewChatWnd), nullptr);
   link_.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-  UIWindow* chat = mgr_->GetWindow(kNewChatWnd);
+  auto* chat = dynamic_cast<UINewChatWnd*>(mgr_->GetWindow(kNewChatWnd));
   ASSERT_NE(chat, nullptr);
   EXPECT_TRUE(chat->IsShown());
   EXPECT_EQ(chat->Y() + chat->Height(), 768);  // at the bottom of the screen
-  WindowMgrLink().AddChatLine("Welcome", 0xFFE6E6);
-  const std::vector<std::string> drawn = Drawn(kNewChatWnd);
-  EXPECT_TRUE(Holds(drawn, "before the window"));
-  EXPECT_TRUE(Holds(drawn, "Welcome"));
-  // Only the last five lines stay.
-  for (int i = 0; i < 6; ++i) WindowMgrLink().AddChatLine(("line " + std::to_string(i)).c_str(), 0);
-  const std::vector<std::string> later = Drawn(kNewChatWnd);
-  EXPECT_FALSE(Holds(later, "Welcome"));
-  EXPECT_TRUE(Holds(later, "line 5"));
+  ASSERT_NE(chat->CurrentBox(), nullptr);
+  EXPECT_EQ(chat->CurrentBox()->GetItem(0), "before the window");
   // A second show makes no second window.
   link_.SendMsg(kMgrShowChat, 0, 0, 0, 0);
   EXPECT_EQ(mgr_->GetWindow(kNewChatWnd), chat);
-}
-
-// A game mode that keeps the chat commands it is sent and the pending chat text of each.
-class CommandKeeper : public IGameModeLink {
- public:
-  CommandKeeper() { SetGameModeLink(this); }
-  ~CommandKeeper() override { SetGameModeLink(nullptr); }
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t, std::int64_t) override {
-    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-    got.push_back(std::to_string(message) + " " + std::to_string(v1) + " " + (mgr ? mgr->GetChatText() : ""));
-    return 0;
-  }
-  std::vector<std::string> got;
-};
-
-TEST_F(StandInGameWindows, EnterInTheChatWindowsInputLineRunsTheTypedLine) {
-  CommandKeeper game;
-  link_.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-  UIWindow* chat = mgr_->GetWindow(kNewChatWnd);
-  ASSERT_NE(chat, nullptr);
-  UIEditCtrl* input = nullptr;
-  for (UIWindow* child : chat->Children())
-    if (auto* edit = dynamic_cast<UIEditCtrl*>(child)) input = edit;
-  ASSERT_NE(input, nullptr);
-  input->InsertText("hello");
-  input->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkReturn);
-  EXPECT_EQ(game.got, std::vector<std::string>{"42 0 hello"});
-  EXPECT_EQ(input->GetText(), "");
-  input->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkReturn);
-  EXPECT_EQ(game.got.size(), 1u) << "an empty line runs nothing";
+  mgr_->DestroyAllWindows();
+  EXPECT_TRUE(plat::Exists("SaveData\\ChatWndInfo_U.lua"));
+  UnregisterChatWindows();
+  ResetScriptData();
 }
 
 // The stall windows list the client state's stall list they show, the choice windows the entries
@@ -194,6 +170,19 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   g_clientState.m_memorialName.clear();
   g_clientState.m_memorialQueuePosition = 0;
 }
+
+// A game mode that keeps the messages it is sent and the pending chat text of each.
+class CommandKeeper : public IGameModeLink {
+ public:
+  CommandKeeper() { SetGameModeLink(this); }
+  ~CommandKeeper() override { SetGameModeLink(nullptr); }
+  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t, std::int64_t) override {
+    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+    got.push_back(std::to_string(message) + " " + std::to_string(v1) + " " + (mgr ? mgr->GetChatText() : ""));
+    return 0;
+  }
+  std::vector<std::string> got;
+};
 
 TEST_F(StandInGameWindows, TheMenuShowsItsLinesAndAClickChoosesAnEntry) {
   CommandKeeper game;
