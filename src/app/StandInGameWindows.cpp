@@ -33,7 +33,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kTipOfTheDayWnd, "windows of group A"},
     {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
     {kNewChatWnd, "windows of group B"},
-    {kQuikSlotWnd, "windows of group B"},
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
@@ -444,14 +443,12 @@ void RegisterStandInGameWindows() {
     cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInGameWindow(windowId); };
     cls.afterMake = [](UIWindow* window, int windowId) {
       // The windows the manager does not place: the chat window at the bottom, the tips at the right
-      // (clear of the player in the middle of the screen), the quick slots at the left.
+      // (clear of the player in the middle of the screen).
       if (window->X() != 0 || window->Y() != 0) return;
       if (windowId == kNewChatWnd)
         window->Move(0, UiScreenHeight() - window->Height());
       else if (windowId == kTipOfTheDayWnd)
         window->Move(UiScreenWidth() - window->Width(), UiScreenHeight() / 3);
-      else if (windowId == kQuikSlotWnd)
-        window->Move(0, UiScreenHeight() / 2);
       else if (ListKindOf(windowId) != StandInList::kNone)
         window->Move(StandInListX(windowId), UiScreenHeight() / 8);
     };

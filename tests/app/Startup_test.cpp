@@ -41,6 +41,7 @@
 #include "support/platform/InjectingSockets.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/replay/VrfFixture.h"
+#include "wnd/CooltimerMgr.h"
 #include "world/MapPropertyMgr.h"
 #include "writers/SpriteWriters.h"
 
@@ -140,7 +141,7 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 }
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
-const char* const kStandInManagers[] = {"CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr", "CCooltimerMgr"};
+const char* const kStandInManagers[] = {"CEffectMgr", "CEffectMemoryMgr", "CEntryQueueMgr"};
 
 }  // namespace
 
@@ -204,6 +205,7 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_EQ(CMapPropertyMgr::GetInstance(), nullptr);
   EXPECT_EQ(CTarvoSystemMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CCooltimerMgr::GetInstance(), nullptr);
   for (const char* name : kStandInManagers) {
     EXPECT_TRUE(CreateStandInManager(name)) << name;
     DestroyStandInManager(name);
