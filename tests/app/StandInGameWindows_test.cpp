@@ -45,7 +45,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
   const Case cases[] = {{kBasicInfoWnd, "windows of group A (0)"},
                         {kZCashCallWnd, "windows of group A (190)"},
                         {kJoinGuildAcceptWnd, "windows of group A (70)"},
-                        {kSeekPartyListWnd, "windows of group B (169)"},
+                        {kSeekPartyWnd, "windows of group B (164)"},
                         {kLoadingWnd, "loading window (7)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

@@ -27,6 +27,11 @@
 #include "wnd/UIQuikSlotWnd.h"
 #include "wnd/UIShortCutWnd.h"
 
+// A pointer as a window message value.
+inline std::int64_t PointerValue(const void* p) {
+  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
+}
+
 // Items of the tests' tables.
 constexpr int kPotion = 501;   // "Red Potion"
 constexpr int kArrow = 1750;   // "Arrow"
