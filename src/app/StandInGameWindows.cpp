@@ -30,7 +30,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kZCashCallWnd, "windows of group A"},
     {kTipOfTheDayWnd, "windows of group A"},
     {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
-    {kQuikSlotWnd, "windows of group B"},
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
@@ -384,12 +383,10 @@ void RegisterStandInGameWindows() {
     cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInGameWindow(windowId); };
     cls.afterMake = [](UIWindow* window, int windowId) {
       // The windows the manager does not place: the tips at the right (clear of the player in the
-      // middle of the screen), the quick slots at the left.
+      // middle of the screen).
       if (window->X() != 0 || window->Y() != 0) return;
       if (windowId == kTipOfTheDayWnd)
         window->Move(UiScreenWidth() - window->Width(), UiScreenHeight() / 3);
-      else if (windowId == kQuikSlotWnd)
-        window->Move(0, UiScreenHeight() / 2);
       else if (ListKindOf(windowId) != StandInList::kNone)
         window->Move(StandInListX(windowId), UiScreenHeight() / 8);
     };

@@ -307,17 +307,6 @@ CStandInGroupBWindows& StandInGroupBWindows() {
   return windows;
 }
 
-void CStandInGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t,
-                                        std::uint32_t) {
-  TraceStandIn("windows of group B (cooldowns)");
-  Trace("cooldown " + std::to_string(id) + " " + std::to_string(totalMs) + " ms");
-}
-
-void CStandInGroupBWindows::RemoveCooldown(std::int32_t id) {
-  TraceStandIn("windows of group B (cooldowns)");
-  Trace("cooldown " + std::to_string(id) + " removed");
-}
-
 void CStandInGroupBWindows::CopyBookingFrom() {
   TraceStandIn("windows of group B (booking settings)");
   Trace("booking settings taken over from window 168");

@@ -10,7 +10,6 @@
 #include "actor/ActorObjectFactory.h"
 #include "actor/GameActor.h"
 #include "actor/SkillEffectObject.h"
-#include "game/GroupBWindowsLink.h"
 #include "game/GroupCWindowsLink.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
@@ -20,6 +19,7 @@
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "wnd/GroupBWindows.h"
 #include "world/GameObject.h"
 #include "world/WorldObjectFactory.h"
 #include "world/WorldStateLink.h"
@@ -164,13 +164,10 @@ void UnregisterStandInNpcWindows();
 void RegisterStandInPlayerWindows();
 void UnregisterStandInPlayerWindows();
 
-// The windows of group B as the game mode asks for them: a cooldown display and the booking settings'
-// hand-over go to the trace.
-class CStandInGroupBWindows : public IGroupBWindowsLink {
+// The windows of group B as the game mode asks for them: the cooldown displays are the windows'
+// (CGroupBWindows); the booking settings' hand-over goes to the trace.
+class CStandInGroupBWindows : public CGroupBWindows {
  public:
-  void SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
-                   std::uint32_t elapsedMs) override;
-  void RemoveCooldown(std::int32_t id) override;
   void CopyBookingFrom() override;
 };
 CStandInGroupBWindows& StandInGroupBWindows();

@@ -66,6 +66,7 @@
 #include "ui/WindowMgrCoreLink.h"
 #include "wnd/CharSelectWindows.h"
 #include "wnd/ChatWindows.h"
+#include "wnd/CooltimerMgr.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/LoginRoadWindows.h"
 #include "world/MapPropertyMgr.h"
@@ -122,6 +123,9 @@ struct WindowMgrScope {
     SetSlotMenuLink(&slotMenu);
     RegisterIngameWindows();
     RegisterChatWindows();
+    // The cooldown fans of the shortcut windows lie on the window just drawn.
+    if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
+      windows->SetAfterWindowHook(&CCooltimerMgr::FlushAfterWindow);
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -264,7 +268,8 @@ const SingletonRow kSingletonRows[] = {
      nullptr, nullptr},
     {&CUIResourceMgr::CreateInstance, &CUIResourceMgr::DestroyInstance, "CUIResourceMgr::CreateInstance()",
      nullptr, nullptr},
-    STAND_IN_ROW("CCooltimerMgr"),
+    {&CCooltimerMgr::CreateInstance, &CCooltimerMgr::DestroyInstance, "CCooltimerMgr::CreateInstance()",
+     nullptr, nullptr},
     {&CSpriteDataInfoMgr::CreateInstance, &CSpriteDataInfoMgr::DestroyInstance, nullptr, &InitSpriteDataInfo,
      "CSpriteDataInfoMgr file Init"},
     {&CMapPropertyMgr::CreateInstance, &CMapPropertyMgr::DestroyInstance, "CMapPropertyMgr::CreateInstance()",

@@ -6,10 +6,13 @@
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UICntWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
+#include "wnd/UIHotKeyWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIPetInfoWnd.h"
+#include "wnd/UIQuikSlotWnd.h"
+#include "wnd/UIShortCutWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
 
 void RegisterIngameWindows() {
@@ -22,11 +25,14 @@ void RegisterIngameWindows() {
   UIHomunInfoWnd::Register();
   UIMerInfoWnd::Register();
   UICntWnd::Register();
+  UIShortCutWnd::Register();
+  UIQuikSlotWnd::Register();
+  UIHotKeyWnd::Register();
 }
 
 void UnregisterIngameWindows() {
   for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
-                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd})
+                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
 }

@@ -22,6 +22,7 @@
 #include "support/res/RecordingErrorSink.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
+#include "wnd/CooltimerMgr.h"
 #include "writers/GameDataBuilder.h"
 
 // The program's chain creates the managers that exist, in order, and frees them on the way down; the
@@ -52,6 +53,9 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_TRUE(g_tarvoSystemMgr.GetBox(0)->empty());
   EXPECT_FALSE(CTarvoSystemMgr::CreateInstance()) << "the mail data exists already";
   EXPECT_FALSE(trace.Logged("stand-in: CTarvoSystemMgr"));
+  // The cooldown overlays' manager is built: made with no stand-in.
+  EXPECT_NE(CCooltimerMgr::GetInstance(), nullptr);
+  EXPECT_FALSE(trace.Logged("stand-in: CCooltimerMgr"));
   EXPECT_FALSE(CreateStandInManager("CEntryQueueMgr"))
       << "a stand-in manager that exists cannot be made again";
   DestroySingletons();
@@ -59,6 +63,7 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
   EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
   EXPECT_EQ(CUIResourceMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CCooltimerMgr::GetInstance(), nullptr);
   EXPECT_EQ(GetConfigMgr(), nullptr);
   EXPECT_EQ(CTarvoSystemMgr::GetInstance(), nullptr);
   EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);

@@ -49,7 +49,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
   const Case cases[] = {{kBasicInfoWnd, "windows of group A (0)"},
                         {kZCashCallWnd, "windows of group A (190)"},
                         {kJoinGuildAcceptWnd, "windows of group A (70)"},
-                        {kQuikSlotWnd, "windows of group B (159)"},
+                        {kSeekPartyWnd, "windows of group B (164)"},
                         {kLoadingWnd, "loading window (7)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

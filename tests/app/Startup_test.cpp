@@ -43,6 +43,7 @@
 #include "support/platform/InjectingSockets.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/replay/VrfFixture.h"
+#include "wnd/CooltimerMgr.h"
 #include "world/MapPropertyMgr.h"
 #include "writers/SpriteWriters.h"
 
@@ -142,7 +143,7 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
 }
 
 // The managers of the chain that are not built yet, by the names their stand-ins answer to.
-const char* const kStandInManagers[] = {"CEntryQueueMgr", "CCooltimerMgr"};
+const char* const kStandInManagers[] = {"CEntryQueueMgr"};
 
 }  // namespace
 
@@ -208,6 +209,7 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(CTarvoSystemMgr::GetInstance(), nullptr);
   EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);
   EXPECT_EQ(CEffectMemoryMgr::GetInstance(), nullptr);
+  EXPECT_EQ(CCooltimerMgr::GetInstance(), nullptr);
   for (const char* name : kStandInManagers) {
     EXPECT_TRUE(CreateStandInManager(name)) << name;
     DestroyStandInManager(name);

@@ -73,6 +73,9 @@ void CGameMode::OnShortcutList(const PacketView& packet) {
   const int slots = std::min(carried, whole);
   std::memcpy(state.m_shortcutSlots, packet.Bytes() + kShortcutListAt,
               static_cast<std::size_t>(slots) * kShortcutSlotBytes);
+  // The shortcut windows show the new table.
+  WindowMgrLink().SendToWindow(kShortCutWnd, kWndMsgReadDataAgain);
+  WindowMgrLink().SendToWindow(kQuikSlotWnd, kWndMsgReadDataAgain);
 }
 
 void CGameMode::OnMailAttached(const PacketView& packet) {

@@ -413,8 +413,12 @@ void CGameMode::EnterMap() {
   // 4.
   if (std::strcmp(m_worldName, "new_event.rsw") != 0) OpenWindow(kZCashCallWnd);
   const bool playing = ReplayLink().IsPlayingBack();
-  if (!playing) OpenWindow(kQuikSlotWnd);
-  Trace("map entry 4: windows 190 and 159");
+  if (!playing) {
+    OpenWindow(kQuikSlotWnd);
+    // The shortcut bar, shown or hidden as the player left it (the quick slots with it).
+    if (windows) windows->SetWindowVisible(kShortCutWnd, windows->ShortcutBarShown());
+  }
+  Trace("map entry 4: windows 190, 159 and 36");
   // 5. The loop runs; the view's sprite factors start from zero (its next pass writes them); the pick
   //    tree covers the screen; the path finder takes the map's cells.
   loopFlag = true;
