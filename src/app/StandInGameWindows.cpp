@@ -29,7 +29,6 @@ struct StandInGameWindow {
 constexpr StandInGameWindow kStandInGameWindows[] = {
     {kLoadingWnd, "loading window"},
     {kBasicInfoWnd, "windows of group A"},
-    {kZCashCallWnd, "windows of group A"},
     {kTipOfTheDayWnd, "windows of group A"},
     {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
     {kNewChatWnd, "windows of group B"},
@@ -38,7 +37,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
     // The list windows of the stalls, the item services and the booking: each lists its lines.
-    {kMerchantItemWnd, "windows of group C"},
     {kMerchantShopMakeWnd, "windows of group C"},
     {kMerchantMirrorItemWnd, "windows of group C"},
     {kMerchantItemShopWnd, "windows of group C"},
@@ -75,7 +73,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kItemRepairWnd, "repair list window"},
     {kStarPlaceAcceptWnd, "place accept window"},
     {kMemorialDunWnd, "memorial dungeon window"},
-    {kZCashWnd, "windows of group A"},
     {kCollectionSystemWnd, "collection window"},
     {kOpenMailBoxWnd, "mailbox window"},
 };
@@ -128,7 +125,6 @@ std::string StandInSentLine(int id, int message, std::int64_t v1, std::int64_t v
 }
 StandInList ListKindOf(int id) {
   switch (id) {
-    case kMerchantItemWnd:
     case kMerchantShopMakeWnd:
     case kMerchantMirrorItemWnd:
     case kMerchantItemShopWnd:
@@ -155,7 +151,6 @@ StandInList ListKindOf(int id) {
     case kBookWnd:
     case kItemRepairWnd:
     case kStarPlaceAcceptWnd:
-    case kZCashWnd:
     case kCollectionSystemWnd:
       return StandInList::kSent;
     case kMemorialDunWnd:
@@ -182,9 +177,6 @@ std::vector<std::string> StandInStateLines(int id) {
   const CClientState& s = g_clientState;
   std::vector<std::string> lines;
   switch (id) {
-    case kMerchantItemWnd:
-      StandInItemLines(lines, s.GetCartCount(), [](int n) { return g_clientState.GetCartItemAt(n); });
-      break;
     case kMerchantShopMakeWnd:
     case kBuyingStoreMakeWnd:
       StandInItemLines(lines, s.GetShopMakeItemCount(),

@@ -65,6 +65,7 @@
 #include "ui/WindowMgrCoreLink.h"
 #include "wnd/CharSelectWindows.h"
 #include "wnd/IngameWindows.h"
+#include "wnd/ItemWindows.h"
 #include "wnd/LoginRoadWindows.h"
 #include "world/MapPropertyMgr.h"
 #include "world/WorldObjectFactory.h"
@@ -119,6 +120,7 @@ struct WindowMgrScope {
     RegisterCharSelectWindows();
     SetSlotMenuLink(&slotMenu);
     RegisterIngameWindows();
+    RegisterItemWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -126,6 +128,7 @@ struct WindowMgrScope {
     UnregisterLoginRoadWindows();
     UnregisterCharSelectWindows();
     UnregisterIngameWindows();
+    UnregisterItemWindows();
   }
 };
 
