@@ -54,38 +54,39 @@ constexpr int kCashProductX[2] = {71, 257};
 constexpr int kCashCartX = 453;
 constexpr int kCashRowsPerColumn = 4;
 
-// The seventeen buttons: tabs 0-8, first, previous, next and last page, buy, empty cart, close, find.
+// The seventeen buttons: tabs 0-8, first, previous, next and last page, buy, empty cart, close, find;
+// each bitmap is the base name with the state's suffix (normal, hover, pressed, disabled). The tabs'
+// names are code page 949 texts.
 struct CashButton {
-  const char* normal;
-  const char* hover;  // also pressed and disabled
-  bool basic;         // under "basic_interface\"
+  const char* base;
+  const char* suffix[4];
+  bool basic;  // in the basic interface folder
   int id;
   int tip;  // message text of the tooltip; 0: the text below
   const char* tipText;
 };
 constexpr CashButton kCashButtons[17] = {
-    {"신규b", "신규a", true, 374, 1846, nullptr},
-    {"인기b", "인기a", true, 375, 1847, nullptr},
-    {"한정b", "한정a", true, 376, 1848, nullptr},
-    {"임대장비b", "임대장비a", true, 377, 1849, nullptr},
-    {"영구장비b", "영구장비a", true, 378, 1850, nullptr},
-    {"버프b", "버프a", true, 379, 1851, nullptr},
-    {"회복b", "회복a", true, 380, 1852, nullptr},
-    {"기타b", "기타a", true, 381, 1853, nullptr},
-    {"검색b", "검색a", true, 382, 1095, nullptr},
-    {"ZC_FirstPage", "ZC_FirstPage", true, 372, 1844, nullptr},
-    {"ZC_PrevPage", "ZC_PrevPage", true, 301, 0, "<="},
-    {"ZC_NextPage", "ZC_NextPage", true, 302, 0, "=>"},
-    {"ZC_LastPage", "ZC_LastPage", true, 373, 1845, nullptr},
-    {"btn_buy", "btn_buy_a", false, 209, 1842, nullptr},
-    {"btn_cancel", "btn_cancel_a", false, 371, 1843, nullptr},
-    {"btn_close", "btn_close_a", false, 186, 1299, nullptr},
-    {"btn_find", "btn_find_a", false, 350, 1095, nullptr},
+    {"\xBD\xC5\xB1\xD4", {"b", "a", "a", "a"}, true, 374, 1846, nullptr},
+    {"\xC0\xCE\xB1\xE2", {"b", "a", "a", "a"}, true, 375, 1847, nullptr},
+    {"\xC7\xD1\xC1\xA4", {"b", "a", "a", "a"}, true, 376, 1848, nullptr},
+    {"\xC0\xD3\xB4\xEB\xC0\xE5\xBA\xF1", {"b", "a", "a", "a"}, true, 377, 1849, nullptr},
+    {"\xBF\xB5\xB1\xB8\xC0\xE5\xBA\xF1", {"b", "a", "a", "a"}, true, 378, 1850, nullptr},
+    {"\xB9\xF6\xC7\xC1", {"b", "a", "a", "a"}, true, 379, 1851, nullptr},
+    {"\xC8\xB8\xBA\xB9", {"b", "a", "a", "a"}, true, 380, 1852, nullptr},
+    {"\xB1\xE2\xC5\xB8", {"b", "a", "a", "a"}, true, 381, 1853, nullptr},
+    {"\xB0\xCB\xBB\xF6", {"b", "a", "a", "a"}, true, 382, 1095, nullptr},
+    {"ZC_FirstPage", {"", "", "", ""}, true, 372, 1844, nullptr},
+    {"ZC_PrevPage", {"", "", "", ""}, true, 301, 0, "<="},
+    {"ZC_NextPage", {"", "", "", ""}, true, 302, 0, "=>"},
+    {"ZC_LastPage", {"", "", "", ""}, true, 373, 1845, nullptr},
+    {"btn_buy", {"", "_a", "_b", "_a"}, false, 209, 1842, nullptr},
+    {"btn_cancel", {"", "_a", "_b", "_a"}, false, 371, 1843, nullptr},
+    {"btn_close", {"", "_a", "_b", "_a"}, false, 186, 1299, nullptr},
+    {"btn_find", {"", "_a", "_b", "_a"}, false, 350, 1095, nullptr},
 };
-constexpr int kCashFindButton = 16;
 
-std::string CashButtonPath(const CashButton& b, const char* name) {
-  return UiPath(std::string(b.basic ? "basic_interface\\" : "") + name + ".bmp");
+std::string CashButtonPath(const CashButton& b, int state) {
+  return UiPath(std::string(b.basic ? "basic_interface\\" : "") + b.base + b.suffix[state] + ".bmp");
 }
 
 // Only ASCII letters are lowered: the bytes of a double-byte character stay as they are, on both
@@ -126,6 +127,12 @@ int UIzCashWnd::StoredCategory() {
 UIzCashWnd::UIzCashWnd() = default;
 UIzCashWnd::~UIzCashWnd() = default;
 
+std::string UIzCashWnd::ButtonBitmap(int id, int state) {
+  for (const CashButton& b : kCashButtons)
+    if (b.id == id && state >= 0 && state < 4) return CashButtonPath(b, state);
+  return std::string();
+}
+
 UIBitmapButton* UIzCashWnd::Button(int id) const {
   for (std::size_t i = 0; i < m_buttons.size(); ++i)
     if (kCashButtons[i].id == id) return m_buttons[i];
@@ -161,8 +168,7 @@ void UIzCashWnd::OnCreate(int width, int height) {
   for (std::size_t i = 0; i < m_buttons.size(); ++i) {
     const CashButton& b = kCashButtons[i];
     auto* button = new UIBitmapButton;
-    button->SetBitmap(CashButtonPath(b, b.normal).c_str(), 0);
-    for (int state = 1; state < 4; ++state) button->SetBitmap(CashButtonPath(b, b.hover).c_str(), state);
+    for (int state = 0; state < 4; ++state) button->SetBitmap(CashButtonPath(b, state).c_str(), state);
     button->SetId(b.id);
     button->SetToolTip(b.tip ? GetMessageText(b.tip) : b.tipText);
     int x = 0, y = 0;
@@ -201,7 +207,6 @@ void UIzCashWnd::OnCreate(int width, int height) {
     AddChild(button);
     m_buttons[i] = button;
   }
-  (void)kCashFindButton;
 
   m_freeCashEdit = new UIEditCtrl2;
   m_freeCashEdit->UIWindow::Create(kCashFreeWidth, kCashFreeHeight);
@@ -233,7 +238,7 @@ void UIzCashWnd::ShowTabLook(int category, bool selected) {
   if (category < 0 || category >= kCategories) return;
   const CashButton& b = kCashButtons[category];
   if (UIBitmapButton* tab = m_buttons[static_cast<std::size_t>(category)]) {
-    tab->SetBitmap(CashButtonPath(b, selected ? b.hover : b.normal).c_str(), 0);
+    tab->SetBitmap(CashButtonPath(b, selected ? 1 : 0).c_str(), 0);
     tab->Invalidate();
   }
 }

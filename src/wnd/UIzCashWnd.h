@@ -90,6 +90,9 @@ class UIzCashWnd : public UIItemBaseWnd {
   UIEditCtrl2* SearchEdit() const { return m_searchEdit; }
   UIScrollBar* CartScrollBar() const { return m_cartScrollBar; }
   UIBitmapButton* Button(int id) const;
+  // The interface path of a button's bitmap in a state (0 normal, 1 hover, 2 pressed, 3 disabled);
+  // empty for an id that is not one of its buttons.
+  static std::string ButtonBitmap(int id, int state);
 
   static void Register();
 
