@@ -27,14 +27,12 @@ struct StandInGameWindow {
 constexpr StandInGameWindow kStandInGameWindows[] = {
     {kLoadingWnd, "loading window"},
     {kBasicInfoWnd, "windows of group A"},
-    {kZCashCallWnd, "windows of group A"},
     {kTipOfTheDayWnd, "windows of group A"},
     {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
     // The list windows of the stalls, the item services and the booking: each lists its lines.
-    {kMerchantItemWnd, "windows of group C"},
     {kMerchantShopMakeWnd, "windows of group C"},
     {kMerchantMirrorItemWnd, "windows of group C"},
     {kMerchantItemShopWnd, "windows of group C"},
@@ -71,7 +69,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kItemRepairWnd, "repair list window"},
     {kStarPlaceAcceptWnd, "place accept window"},
     {kMemorialDunWnd, "memorial dungeon window"},
-    {kZCashWnd, "windows of group A"},
     {kCollectionSystemWnd, "collection window"},
     {kOpenMailBoxWnd, "mailbox window"},
 };
@@ -119,7 +116,6 @@ std::string StandInSentLine(int id, int message, std::int64_t v1, std::int64_t v
 }
 StandInList ListKindOf(int id) {
   switch (id) {
-    case kMerchantItemWnd:
     case kMerchantShopMakeWnd:
     case kMerchantMirrorItemWnd:
     case kMerchantItemShopWnd:
@@ -146,7 +142,6 @@ StandInList ListKindOf(int id) {
     case kBookWnd:
     case kItemRepairWnd:
     case kStarPlaceAcceptWnd:
-    case kZCashWnd:
     case kCollectionSystemWnd:
       return StandInList::kSent;
     case kMemorialDunWnd:
@@ -173,9 +168,6 @@ std::vector<std::string> StandInStateLines(int id) {
   const CClientState& s = g_clientState;
   std::vector<std::string> lines;
   switch (id) {
-    case kMerchantItemWnd:
-      StandInItemLines(lines, s.GetCartCount(), [](int n) { return g_clientState.GetCartItemAt(n); });
-      break;
     case kMerchantShopMakeWnd:
     case kBuyingStoreMakeWnd:
       StandInItemLines(lines, s.GetShopMakeItemCount(),

@@ -1,7 +1,6 @@
 // Stand-ins of the player's own windows until their classes are built: the basic information (0) with
-// the character's values and the buttons Items, Menu and Rec (the replay recording bar), the inventory
-// (8) as a list of names and counts whose double-click uses an item, and the Esc menu (155) with
-// "Character selection" and "Exit".
+// the character's values and the buttons Items (the inventory, window 8), Menu and Rec (the replay
+// recording bar), and the Esc menu (155) with "Character selection" and "Exit".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,9 +19,7 @@
 
 namespace {
 
-// The game mode's messages these windows send: use an item (the inventory index), go back to the
-// character selection (1) and quit.
-constexpr int kPlayerStandInUseItem = 27;
+// The game mode's messages these windows send: go back to the character selection (1) and quit.
 constexpr int kPlayerStandInRestart = 25;
 constexpr int kPlayerStandInLineHeight = 14;
 constexpr int kPlayerStandInFirstLine = 22;  // below the title bar
@@ -72,7 +69,7 @@ class CStandInPlayerWnd : public UIFrameWnd {
 
   void OnDraw() override {
     ClearSurface(0xFFF0F0F0u);
-    const char* title = id_ == kBasicInfoWnd ? "Character" : id_ == kItemWnd ? "Items" : "Menu";
+    const char* title = id_ == kBasicInfoWnd ? "Character" : "Menu";
     DrawTitleBar(true, title, 0);
     int y = kPlayerStandInFirstLine;
     for (const std::string& line : Lines()) {
@@ -92,26 +89,7 @@ class CStandInPlayerWnd : public UIFrameWnd {
     UIFrameWnd::OnLBtnDown(x, y);
   }
 
-  // A double-click on an inventory line uses that item.
-  void OnLBtnDblClk(int x, int y) override {
-    if (id_ != kItemWnd) return UIFrameWnd::OnLBtnDblClk(x, y);
-    const int row = (y - FirstLineY()) / kPlayerStandInLineHeight;
-    const std::vector<int> indexes = InventoryIndexes();
-    if (y < FirstLineY() || row < 0 || row >= static_cast<int>(indexes.size())) return;
-    Trace("stand-in window 8 uses index " + std::to_string(indexes[static_cast<std::size_t>(row)]));
-    GameModeLink().SendMsg(kPlayerStandInUseItem, indexes[static_cast<std::size_t>(row)], 0, 0, 0);
-  }
-
  private:
-  static int FirstLineY() { return kPlayerStandInFirstLine; }
-
-  static std::vector<int> InventoryIndexes() {
-    std::vector<int> out;
-    for (const InventoryItem& item : g_clientState.m_inventory)
-      if (item.wearLocation == 0) out.push_back(item.index);
-    return out;
-  }
-
   std::vector<std::string> Lines() const {
     const CClientState& s = g_clientState;
     std::vector<std::string> lines;
@@ -123,11 +101,6 @@ class CStandInPlayerWnd : public UIFrameWnd {
                       std::to_string(s.m_sp) + "/" + std::to_string(s.m_maxSp));
       lines.push_back("Weight " + std::to_string(s.m_weight) + "/" + std::to_string(s.m_maxWeight) +
                       "  Zeny " + std::to_string(s.m_money));
-    } else if (id_ == kItemWnd) {
-      for (const InventoryItem& item : s.m_inventory)
-        if (item.wearLocation == 0)
-          lines.push_back(item.GetDisplayName() + " x " + std::to_string(item.count));
-      if (lines.empty()) lines.push_back("(nothing)");
     }
     return lines;
   }
@@ -169,7 +142,7 @@ class CStandInPlayerWnd : public UIFrameWnd {
   std::string summary_;
 };
 
-constexpr int kPlayerStandInIds[] = {kBasicInfoWnd, kItemWnd, kEscOptionWnd};
+constexpr int kPlayerStandInIds[] = {kBasicInfoWnd, kEscOptionWnd};
 
 std::vector<int>& PlayerStandInRegistered() {
   static std::vector<int> ids;

@@ -68,6 +68,7 @@
 #include "wnd/ChatWindows.h"
 #include "wnd/CooltimerMgr.h"
 #include "wnd/IngameWindows.h"
+#include "wnd/ItemWindows.h"
 #include "wnd/LoginRoadWindows.h"
 #include "world/MapPropertyMgr.h"
 #include "world/WorldObjectFactory.h"
@@ -126,6 +127,7 @@ struct WindowMgrScope {
     // The cooldown fans of the shortcut windows lie on the window just drawn.
     if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
       windows->SetAfterWindowHook(&CCooltimerMgr::FlushAfterWindow);
+    RegisterItemWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -134,6 +136,7 @@ struct WindowMgrScope {
     UnregisterCharSelectWindows();
     UnregisterIngameWindows();
     UnregisterChatWindows();
+    UnregisterItemWindows();
   }
 };
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "core/WindowMessages.h"
 #include "render/DCBitmap.h"
+#include "res/ServiceSettings.h"
+#include "res/TextUtils.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UiControlSupport.h"
@@ -17,16 +20,21 @@ void UITabControl::Create(int style, int tabHeight, int padding, std::uint32_t s
   padding_ = std::max(padding, 0);
   stripColour_ = stripColour;
   textColour_ = textColour;
-  UIWindow::Create(std::max(StripWidth(), 1), tabHeight_);
+  if (Stacked())
+    UIWindow::Create(tabHeight_, std::max(StripWidth(), 1));
+  else
+    UIWindow::Create(std::max(StripWidth(), 1), tabHeight_);
 }
 
 int UITabControl::StripWidth() const {
+  if (Stacked()) return tabs_.empty() ? 0 : GetTabCount() * (tabs_.front().width - 1) + 1;
   int w = 0;
   for (const Tab& tab : tabs_) w += tab.width;
   return w;
 }
 
 int UITabControl::TabLeft(int index) const {
+  if (Stacked()) return tabs_.empty() ? 0 : std::clamp(index, 0, GetTabCount()) * (tabs_.front().width - 1);
   int x = 0;
   for (int i = 0; i < index && i < GetTabCount(); ++i) x += tabs_[static_cast<std::size_t>(i)].width;
   return x;
@@ -34,6 +42,16 @@ int UITabControl::TabLeft(int index) const {
 
 void UITabControl::Relayout() {
   for (Tab& tab : tabs_) tab.width = GetTextWidth(tab.caption.c_str()) + padding_;
+  if (Stacked()) {
+    // Every stacked tab is as long as the longest, and at least two pixels (the shared one and its own).
+    int longest = 2;
+    for (const Tab& tab : tabs_) longest = std::max(longest, tab.width);
+    for (Tab& tab : tabs_) tab.width = longest;
+    const int h = std::max(StripWidth(), 1);
+    if (h != height_ || width_ != tabHeight_) Resize(tabHeight_, h);
+    Invalidate();
+    return;
+  }
   const int w = std::max(StripWidth(), 1);
   if (w != width_ || height_ != tabHeight_) Resize(w, tabHeight_);
   Invalidate();
@@ -87,6 +105,10 @@ std::int64_t UITabControl::GetTabColor(int index) const {
 }
 
 int UITabControl::HitTest(int x, int y) const {
+  if (Stacked()) {
+    if (x < 0 || x >= tabHeight_ || y < 0 || y >= StripWidth()) return -1;
+    return std::min(y / (tabs_.front().width - 1), GetTabCount() - 1);
+  }
   if (y < 0 || y >= tabHeight_ || x < 0) return -1;
   int left = 0;
   for (int i = 0; i < GetTabCount(); ++i) {
@@ -140,7 +162,7 @@ void UITabControl::OnLBtnDown(int x, int y) {
 
 void UITabControl::OnLBtnDblClk(int x, int y) {
   const int tab = HitTest(x, y);
-  if (tab < 0) return;
+  if (tab < 0 || Stacked()) return;
   if (GetCaptureWindow() == this) ReleaseCaptureWindow();
   pressed_ = -1;
   if (renameEdit_) EndRename(false);
@@ -173,9 +195,34 @@ void UITabControl::OnLBtnUp(int, int) {
   if (out && tab >= 0 && parent_) parent_->SendMsg(this, kWndMsgTabDraggedOut, tab);
 }
 
+void UITabControl::DrawStacked() {
+  for (int i = 0; i < GetTabCount(); ++i) {
+    const Tab& tab = tabs_[static_cast<std::size_t>(i)];
+    std::uint32_t fill = i == selected_ ? ColorChipArgb(2, 2) : ColorChipArgb(30, 2);
+    if (tab.colour != kStripColour) fill = static_cast<std::uint32_t>(tab.colour);
+    const int top = TabLeft(i);
+    DrawRectOutline(0, top, tabHeight_, tab.width, ColorChipArgb(14, 6));
+    FillRect(1, top + 1, tabHeight_ - (i == selected_ ? 1 : 2), tab.width - 2, fill);
+    // The caption runs down the tab, one character under the other, each stepped by its width.
+    const char* text = tab.caption.c_str();
+    const char* end = text + tab.caption.size();
+    int y = top + (tab.width - GetTextWidth(text)) / 2;
+    for (const char* p = text; p < end;) {
+      const char* next = NextChar(static_cast<unsigned>(ServiceCodePage), p, end);
+      const int n = static_cast<int>(next - p);
+      const int w = GetTextWidth(p, n);
+      PrintTextCentred(0, y, std::string(p, next).c_str(), tabHeight_, 0, kDefaultFontHeight, textColour_,
+                       i == selected_);
+      y += std::max(w, 1);
+      p = next;
+    }
+  }
+}
+
 void UITabControl::OnDraw() {
   ClearSurface(kDCColorKey);
   FillRect(0, 0, width_, height_, stripColour_);
+  if (Stacked()) return DrawStacked();
   int x = 0;
   for (int i = 0; i < GetTabCount(); ++i) {
     const Tab& tab = tabs_[static_cast<std::size_t>(i)];

@@ -1,6 +1,9 @@
 #pragma once
 // A strip of captioned tabs side by side, each as wide as its caption plus the padding and as high as
-// the tab height (16 unless its creator says otherwise); the strip is as wide as its tabs. A press on a
+// the tab height (16 unless its creator says otherwise); the strip is as wide as its tabs. In the
+// stacked style the tabs stand one under another in a column as wide as the tab height, each as long
+// as the longest caption plus the padding, neighbours sharing one pixel, the captions running down
+// them; stacked tabs are not renamed in place. A press on a
 // tab selects it and sends the parent message 22 with its index. A tab pressed and dragged more than 10
 // pixels off the strip is dragged out: its release sends the parent message 117 with the index. A double
 // click renames a tab in place: an edit box over it, Enter keeps the new name (and sends the parent 116
@@ -21,9 +24,11 @@ class UITabControl : public UIWindow {
   static constexpr int kDefaultPadding = 8;
   static constexpr int kDragOutDistance = 10;
   static constexpr std::int64_t kStripColour = -1;  // a tab without a colour of its own
+  static constexpr int kStyleSideBySide = 0;
+  static constexpr int kStyleStacked = 1;
 
   using UIWindow::Create;
-  // The style (kept; tabs always stand side by side), the tab height, the padding added to every
+  // The style (side by side, or stacked), the tab height, the padding added to every
   // caption's width, the strip's background (ARGB; the colour key leaves it clear) and the captions'
   // GDI colour.
   void Create(int style, int tabHeight = kDefaultTabHeight, int padding = kDefaultPadding,
@@ -45,6 +50,8 @@ class UITabControl : public UIWindow {
   // The tab at a point of the strip, or -1.
   int HitTest(int x, int y) const;
   int Style() const { return style_; }
+  bool Stacked() const { return style_ == kStyleStacked; }
+  // Side by side: the sum of the tabs' widths. Stacked: the column's length.
   int StripWidth() const;
   UIEditCtrl* RenameEdit() const { return renameEdit_; }
 
@@ -64,7 +71,9 @@ class UITabControl : public UIWindow {
     std::int64_t colour = kStripColour;
   };
   void Relayout();
+  // Where a tab starts along the strip (x side by side, y stacked).
   int TabLeft(int index) const;
+  void DrawStacked();
   void EndRename(bool keep);
 
   std::vector<Tab> tabs_;

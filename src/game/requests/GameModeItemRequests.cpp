@@ -295,7 +295,9 @@ std::int64_t CGameMode::MsgDropDragged(const GameMessage& message) {
   if (m_dragObject.count == 1) {
     SendMsg(kMsgDrop, m_dragObject.index, 1);
   } else if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) {
-    if (UIWindow* amount = windows->MakeWindow(kItemDropCntWnd)) amount->SendMsg(nullptr, kDropCountMsg);
+    // Shown, not only made: the amount window stays hidden between uses.
+    windows->SetWindowVisible(kItemDropCntWnd, true);
+    if (UIWindow* amount = windows->GetWindow(kItemDropCntWnd)) amount->SendMsg(nullptr, kDropCountMsg);
   }
   return 0;
 }

@@ -1,0 +1,5 @@
+#include "wnd/UIEditCtrlWheel.h"
+
+void UIEditCtrlWheel::OnWheel(int delta) {
+  if (parent_) parent_->OnWheel(delta);
+}
