@@ -28,7 +28,6 @@ struct StandInGameWindow {
 };
 constexpr StandInGameWindow kStandInGameWindows[] = {
     {kLoadingWnd, "loading window"},
-    {kBasicInfoWnd, "windows of group A"},
     {kZCashCallWnd, "windows of group A"},
     {kTipOfTheDayWnd, "windows of group A"},
     {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt

@@ -63,6 +63,7 @@
 #include "ui/UiCoreLink.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "wnd/CharInfoWindows.h"
 #include "wnd/CharSelectWindows.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/LoginRoadWindows.h"
@@ -119,6 +120,7 @@ struct WindowMgrScope {
     RegisterCharSelectWindows();
     SetSlotMenuLink(&slotMenu);
     RegisterIngameWindows();
+    RegisterCharInfoWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -126,6 +128,7 @@ struct WindowMgrScope {
     UnregisterLoginRoadWindows();
     UnregisterCharSelectWindows();
     UnregisterIngameWindows();
+    UnregisterCharInfoWindows();
   }
 };
 

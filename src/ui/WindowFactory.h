@@ -19,6 +19,7 @@ enum class WindowRequest : int {
   kKeyInput,          // the hotkey window takes a key: a1 the key class, a2 the key, a3 the modifier
   kSetSubChatIndex,   // a1: the index of a detached chat window
   kToggleInputBar,    // the chat window shows or hides its input bar (the chat-input hot key)
+  kReapplyLayout,     // the basic information window lays itself out again in its current layout
 };
 
 struct WindowClass {

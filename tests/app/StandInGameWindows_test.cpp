@@ -42,7 +42,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     int id;
     const char* group;
   };
-  const Case cases[] = {{kBasicInfoWnd, "windows of group A (0)"},
+  const Case cases[] = {{kTipOfTheDayWnd, "windows of group A (38)"},
                         {kZCashCallWnd, "windows of group A (190)"},
                         {kJoinGuildAcceptWnd, "windows of group A (70)"},
                         {kQuikSlotWnd, "windows of group B (159)"},
