@@ -52,8 +52,6 @@ class CStandInPlayerWnd : public UIFrameWnd {
     UIFrameWnd::OnCreate(width, height);
     buttons_.clear();
     if (id_ == kButtonsOfBasicWnd) {
-      // Without the script's size the strip sizes itself.
-      if (width <= 0 || height <= 0) Resize(kPlayerStandInStripWidth, kPlayerStandInStripHeight);
       int x = 2;
       for (const char* caption : {"Equip", "Items", "Menu", "Rec"}) {
         buttons_.push_back({caption, x, 2, kPlayerStandInStripButtonWidth});
@@ -181,7 +179,10 @@ void RegisterStandInPlayerWindows() {
     cls.make = [](int windowId, int) -> UIWindow* {
       const char* group = windowId == kButtonsOfBasicWnd ? "windows of group B (" : "windows of group A (";
       TraceStandIn((group + std::to_string(windowId) + ")").c_str());
-      return new CStandInPlayerWnd(windowId);
+      auto* window = new CStandInPlayerWnd(windowId);
+      // Without the script's size the strip is made at its own.
+      if (windowId == kButtonsOfBasicWnd) window->Create(kPlayerStandInStripWidth, kPlayerStandInStripHeight);
+      return window;
     };
     RegisterWindowClass(id, std::move(cls));
   }

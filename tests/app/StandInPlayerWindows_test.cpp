@@ -93,6 +93,7 @@ TEST_F(StandInPlayerWindows, TheStripsButtonsReachTheBasicWindowById) {
   basic.make = [&got](int, int) -> UIWindow* { return new StripOwnerWnd(got); };
   RegisterWindowClass(kBasicInfoWnd, basic);
   ASSERT_NE(mgr_->MakeWindow(kBasicInfoWnd), nullptr);
+  strip->Move(0, 300);  // under the basic window, as it places the strip
   for (int n = 0; n < 3; ++n) {
     clock_.Advance(1000);
     ClickButton(strip, 2 + 54 * n, 2);
