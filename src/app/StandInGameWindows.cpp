@@ -26,7 +26,6 @@ struct StandInGameWindow {
 };
 constexpr StandInGameWindow kStandInGameWindows[] = {
     {kLoadingWnd, "loading window"},
-    {kBasicInfoWnd, "windows of group A"},
     {kTipOfTheDayWnd, "windows of group A"},
     {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
     {kSeekPartyWnd, "windows of group B"},

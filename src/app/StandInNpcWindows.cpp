@@ -9,8 +9,8 @@
 //    whose Buy sends 34) or, when selling, into the sell list (24, whose Sell sends 35);
 //  - the number and text inputs (56, 100): an edit line whose Enter sends 99 or 165;
 //  - the party settings (53) of a party being made: OK makes it (169) with the default options;
-//  - the egg window (12), the egg list (90), the taming window (91), the cart choice (95), the
-//    proposals (104, 105) and the merge list (227): the lines they were sent.
+//  - the egg list (90), the taming window (91), the cart choice (95), the proposals (104, 105) and the
+//    merge list (227): the lines they were sent.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +21,6 @@
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
-#include "game/mode/GameMode.h"
 #include "res/TextUtils.h"
 #include "state/ClientState.h"
 #include "state/InventoryItem.h"
@@ -289,13 +288,6 @@ class CStandInNpcWnd : public UIFrameWnd {
   bool TakePromptLine(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) {
     std::string line;
     switch (id_) {
-      case kItemCollectionWnd:
-        if (message == kWndMsgSetText && v1) {
-          const auto* egg = reinterpret_cast<const CGameMode::PetEggRecord*>(static_cast<std::intptr_t>(v1));
-          line = std::string(egg->name) + " Lv " + std::to_string(egg->level) + "  hunger " +
-                 std::to_string(egg->hunger) + "  intimacy " + std::to_string(egg->intimacy);
-        }
-        break;
       case kPetEggListWnd:
         if (message == kNpcStandInGotClear) {
           lines_.clear();
@@ -427,10 +419,9 @@ class CStandInNpcWnd : public UIFrameWnd {
 };
 
 constexpr int kNpcStandInIds[] = {
-    kSayDialogWnd,      kChooseWnd,     kChooseSellBuyWnd,    kItemShopWnd,
-    kItemPurchaseWnd,   kItemSellWnd,   kNpcEditDialogWnd,    kNpcTextEditDialogWnd,
-    kItemCollectionWnd, kPetEggListWnd, kPetTamingDeceiveWnd, kSelectCartWnd,
-    kCoupleAcceptWnd,   kBabyAcceptWnd, kMergeItemWnd,        kPartySettingWnd};
+    kSayDialogWnd,  kChooseWnd,        kChooseSellBuyWnd,     kItemShopWnd,   kItemPurchaseWnd,
+    kItemSellWnd,   kNpcEditDialogWnd, kNpcTextEditDialogWnd, kPetEggListWnd, kPetTamingDeceiveWnd,
+    kSelectCartWnd, kCoupleAcceptWnd,  kBabyAcceptWnd,        kMergeItemWnd,  kPartySettingWnd};
 
 // Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
 // the top left, the prompts centred. The

@@ -1,6 +1,6 @@
-// Stand-ins of the player's own windows until their classes are built: the basic information (0) with
-// the character's values and the buttons Items (the inventory, window 8), Menu and Rec (the replay
-// recording bar), and the Esc menu (155) with "Character selection" and "Exit".
+// Stand-ins of the player's own windows until their classes are built: the menu-button strip (182)
+// under the basic information window with the buttons Equip, Items, Menu and Rec (the replay recording
+// bar), and the Esc menu (155) with "Character selection" and "Exit".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +25,11 @@ constexpr int kPlayerStandInLineHeight = 14;
 constexpr int kPlayerStandInFirstLine = 22;  // below the title bar
 constexpr int kPlayerStandInButtonWidth = 90;
 constexpr int kPlayerStandInButtonHeight = 18;
-constexpr int kPlayerStandInRecWidth = 44;
+constexpr int kPlayerStandInStripButtonWidth = 52;
+// The strip's size while no script places it, and the buttons the basic information window takes.
+constexpr int kPlayerStandInStripWidth = 220;
+constexpr int kPlayerStandInStripHeight = 22;
+constexpr int kPlayerStandInStripIds[] = {180, 179, 178};  // Equip, Items, Menu
 
 struct PlayerStandInButton {
   const char* caption;
@@ -44,13 +48,12 @@ class CStandInPlayerWnd : public UIFrameWnd {
   void OnCreate(int width, int height) override {
     UIFrameWnd::OnCreate(width, height);
     buttons_.clear();
-    if (id_ == kBasicInfoWnd) {
-      buttons_.push_back(
-          {"Items", width - 2 * kPlayerStandInButtonWidth - 8, height - kPlayerStandInButtonHeight - 2});
-      buttons_.push_back(
-          {"Menu", width - kPlayerStandInButtonWidth - 4, height - kPlayerStandInButtonHeight - 2});
-      // The replay recording bar (window 198), on the title bar's right end.
-      buttons_.push_back({"Rec", width - kPlayerStandInRecWidth - 2, 2, kPlayerStandInRecWidth});
+    if (id_ == kButtonsOfBasicWnd) {
+      int x = 2;
+      for (const char* caption : {"Equip", "Items", "Menu", "Rec"}) {
+        buttons_.push_back({caption, x, 2, kPlayerStandInStripButtonWidth});
+        x += kPlayerStandInStripButtonWidth + 2;
+      }
     } else if (id_ == kEscOptionWnd) {
       buttons_.push_back({"Character selection", 20, 40});
       buttons_.push_back({"Exit", 20, 40 + kPlayerStandInButtonHeight + 8});
@@ -69,8 +72,7 @@ class CStandInPlayerWnd : public UIFrameWnd {
 
   void OnDraw() override {
     ClearSurface(0xFFF0F0F0u);
-    const char* title = id_ == kBasicInfoWnd ? "Character" : "Menu";
-    DrawTitleBar(true, title, 0);
+    if (id_ != kButtonsOfBasicWnd) DrawTitleBar(true, "Menu", 0);
     int y = kPlayerStandInFirstLine;
     for (const std::string& line : Lines()) {
       PrintText(6, y, line.c_str());
@@ -86,23 +88,13 @@ class CStandInPlayerWnd : public UIFrameWnd {
         Press(static_cast<int>(i));  // may destroy this window: nothing of it is used after
         return;
       }
-    UIFrameWnd::OnLBtnDown(x, y);
+    // The strip follows the basic information window; it is not moved on its own.
+    if (id_ != kButtonsOfBasicWnd) UIFrameWnd::OnLBtnDown(x, y);
   }
 
  private:
   std::vector<std::string> Lines() const {
-    const CClientState& s = g_clientState;
-    std::vector<std::string> lines;
-    if (id_ == kBasicInfoWnd) {
-      const char* name = s.GetCharName();
-      // Two lines fit above the buttons of the window's 66 pixels.
-      lines.push_back(std::string(name ? name : "") + " Lv " + std::to_string(s.m_baseLevel) + "  HP " +
-                      std::to_string(s.m_hp) + "/" + std::to_string(s.m_maxHp) + "  SP " +
-                      std::to_string(s.m_sp) + "/" + std::to_string(s.m_maxSp));
-      lines.push_back("Weight " + std::to_string(s.m_weight) + "/" + std::to_string(s.m_maxWeight) +
-                      "  Zeny " + std::to_string(s.m_money));
-    }
-    return lines;
+    return {};
   }
 
   std::string Summary() const {
@@ -115,18 +107,16 @@ class CStandInPlayerWnd : public UIFrameWnd {
     Trace("stand-in window " + std::to_string(id_) + " button " +
           buttons_[static_cast<std::size_t>(button)].caption);
     UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-    if (id_ == kBasicInfoWnd) {
+    if (id_ == kButtonsOfBasicWnd) {
       if (!mgr) return;
-      if (button == 2) {
+      if (button == 3) {
         // The recording bar opens only while nothing is recorded or played.
         if (ReplayLink().GetState() == ReplayState::kIdle) mgr->MakeWindow(kReplayRECControlWnd);
         return;
       }
-      const int window = button == 0 ? kItemWnd : kEscOptionWnd;
-      if (mgr->GetWindow(window))
-        mgr->DeleteWindow(window);
-      else
-        mgr->MakeWindow(window);
+      // The basic information window opens or closes the button's window by id.
+      if (UIWindow* basic = mgr->GetWindow(kBasicInfoWnd))
+        basic->SendMsg(this, kWndMsgNotice, kPlayerStandInStripIds[button]);
       return;
     }
     if (id_ == kEscOptionWnd) {
@@ -142,7 +132,7 @@ class CStandInPlayerWnd : public UIFrameWnd {
   std::string summary_;
 };
 
-constexpr int kPlayerStandInIds[] = {kBasicInfoWnd, kEscOptionWnd};
+constexpr int kPlayerStandInIds[] = {kButtonsOfBasicWnd, kEscOptionWnd};
 
 std::vector<int>& PlayerStandInRegistered() {
   static std::vector<int> ids;
@@ -157,8 +147,12 @@ void RegisterStandInPlayerWindows() {
     PlayerStandInRegistered().push_back(id);
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* {
-      TraceStandIn(("windows of group A (" + std::to_string(windowId) + ")").c_str());
-      return new CStandInPlayerWnd(windowId);
+      const char* group = windowId == kButtonsOfBasicWnd ? "windows of group B (" : "windows of group A (";
+      TraceStandIn((group + std::to_string(windowId) + ")").c_str());
+      auto* window = new CStandInPlayerWnd(windowId);
+      // Without the script's size the strip is made at its own.
+      if (windowId == kButtonsOfBasicWnd) window->Create(kPlayerStandInStripWidth, kPlayerStandInStripHeight);
+      return window;
     };
     RegisterWindowClass(id, std::move(cls));
   }

@@ -131,10 +131,10 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
-// 0, 38, 70, 73, 74, 135 and 190; of group B 159, 164, 168, 169 and 181; of group C 34, 40-45, 134 and
-// 174-179; the quest notice 143; of group D 79, 111 and the mail windows 263-265; the making arrow list
-// 94): a framed box with its id and the last message it got ("stand-in: windows of group B (159)" once
-// per id in --trace); the stall
+// 38, 70, 73, 74 and 135; of group B 164, 168, 169 and 181; of group C 34, 40-45, 134 and 174-179; the
+// quest notice 143; of group D 79, 111 and the mail windows 263-265; the making arrow list 94): a framed
+// box with its id and the last message it got ("stand-in: windows of group B (164)" once per id in
+// --trace); the stall
 // windows the client state's stall list they show (name, count, price), 169 the booking rows, 181 the
 // store-search results, and the choice windows (73, 74, 79, 94, 111) the entries they were given. Registered
 // for the ids that have no class. MakeStandInGameWindow makes the box of one of those ids (none for
@@ -145,7 +145,7 @@ void RegisterStandInGameWindows();
 void UnregisterStandInGameWindows();
 
 // The NPC conversation and shop windows (16, 17, 22-25, 56, 100) and the companion, marriage and merge
-// prompts (12, 90, 91, 95, 104, 105, 227) until their classes are built ("stand-in: windows of group A
+// prompts (90, 91, 95, 104, 105, 227) until their classes are built ("stand-in: windows of group A
 // (N)"): the dialog's text with Next (message 22) and Close (89), the menu's items (23 with the item's
 // number, -1 to cancel), the shop's choice (38 buy, 37 sell), the offers with their prices, a
 // double-click putting one into the purchase or sell list whose Buy (34) or Sell (35) sends it, the
@@ -157,10 +157,12 @@ void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();
 
 // The player's own windows until their classes are built (registered before the boxes above, so they
-// take ids 0, 8 and 155): the basic information with name, level, HP, SP, weight and zeny and the
-// buttons Items (8) and Menu (155); the inventory's lines (name x count), a double-click using the item
-// (game-mode message 27 with its index); the Esc menu's "Character selection" (message 25 with 1) and
-// "Exit" (message 2). "stand-in: windows of group A (N)" in --trace.
+// take ids 8, 155 and 182): the menu-button strip under the basic information window with the buttons
+// Equip (10), Items (8) and Menu (155), which the basic information window opens and closes by id (its
+// message 6 with 180, 179 and 178), and Rec (the replay recording bar); the inventory's lines (name x
+// count), a double-click using the item (game-mode message 27 with its index); the Esc menu's "Character
+// selection" (message 25 with 1) and "Exit" (message 2). "stand-in: windows of group A (N)" or
+// "windows of group B (182)" in --trace.
 void RegisterStandInPlayerWindows();
 void UnregisterStandInPlayerWindows();
 

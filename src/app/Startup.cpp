@@ -64,6 +64,7 @@
 #include "ui/UiCoreLink.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "wnd/CharInfoWindows.h"
 #include "wnd/CharSelectWindows.h"
 #include "wnd/ChatWindows.h"
 #include "wnd/CooltimerMgr.h"
@@ -128,6 +129,7 @@ struct WindowMgrScope {
     if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
       windows->SetAfterWindowHook(&CCooltimerMgr::FlushAfterWindow);
     RegisterItemWindows();
+    RegisterCharInfoWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -137,6 +139,7 @@ struct WindowMgrScope {
     UnregisterIngameWindows();
     UnregisterChatWindows();
     UnregisterItemWindows();
+    UnregisterCharInfoWindows();
   }
 };
 

@@ -20,6 +20,7 @@ enum class WindowRequest : int {
   kSetSubChatIndex,   // a1: the index of a detached chat window
   kToggleInputBar,    // the chat window shows or hides its input bar (the chat-input hot key)
   kWhisperName,       // a1: a whisper partner's name for the chat window's list; a2: 1 to select it
+  kReapplyLayout,     // the basic information window lays itself out again in its current layout
 };
 
 struct WindowClass {

@@ -132,6 +132,12 @@ void CWindowMgrCoreLink::ShowLoadingPercent(int percent) {
   if (UIWindowMgr* mgr = Mgr()) mgr->SendMsg(kMgrLoadingValue, percent);
 }
 
+void CWindowMgrCoreLink::ReapplyBasicInfoLayout() {
+  UIWindow* basic = Find(kBasicInfoWnd);
+  const WindowClass* cls = FindWindowClass(kBasicInfoWnd);
+  if (basic && cls && cls->request) cls->request(basic, WindowRequest::kReapplyLayout, 0, 0, 0);
+}
+
 // ---- The mode base's balloon ----
 
 UITransBalloonText* CWindowMgrCoreLink::Balloon() {

@@ -3,8 +3,8 @@
 // messages, chat lines, modal boxes and the pending chat text, the refreshes, the logo bitmap and the
 // wallpaper's place, windows found, messaged and redrawn by id, the loading window's percentage, and
 // the mode base's balloon text window; and to the drop-down controls (IComboBoxLink): windows by id and
-// the drop-down list window 26. Windows that are not built yet (the basic information and party
-// booking windows' own questions) answer as if closed.
+// the drop-down list window 26. Windows that are not built yet (the party booking windows' own
+// questions) answer as if closed.
 #include <memory>
 
 #include "core/WindowMgrLink.h"
@@ -38,6 +38,8 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
   int DisplayMode() override;
   // Manager message 4: the loading window's message 17 with the percentage.
   void ShowLoadingPercent(int percent) override;
+  // The basic information window's class lays the open window out again (a class request).
+  void ReapplyBasicInfoLayout() override;
   // The interface's message box (OK), 400 x 150, run until it is answered.
   bool RunErrorBox(const char* title, const char* text) override;
   std::string DrawnTexts() override;

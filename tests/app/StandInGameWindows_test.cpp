@@ -46,7 +46,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     int id;
     const char* group;
   };
-  const Case cases[] = {{kBasicInfoWnd, "windows of group A (0)"},
+  const Case cases[] = {{kTipOfTheDayWnd, "windows of group A (38)"},
                         {kZCashCallWnd, "windows of group A (190)"},
                         {kJoinGuildAcceptWnd, "windows of group A (70)"},
                         {kSeekPartyWnd, "windows of group B (164)"},

@@ -13,7 +13,6 @@
 #include "core/ModeController.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
-#include "game/mode/GameMode.h"
 #include "platform/api/Window.h"
 #include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
@@ -235,10 +234,6 @@ TEST_F(StandInNpcWindows, EnterInTheInputsSendsTheNumberOrTheTextAndCloses) {
 }
 
 TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
-  CGameMode::PetEggRecord egg;
-  egg.level = 5;
-  egg.hunger = 40;
-  std::snprintf(egg.name, sizeof egg.name, "Poring");
   const std::uint16_t merge[] = {4, 9};
   const std::uint8_t cart[] = {1, 2, 3};
   struct Case {
@@ -248,8 +243,6 @@ TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
     const char* line;
   };
   const Case cases[] = {
-      {kItemCollectionWnd, kWndMsgSetText, TextArg(reinterpret_cast<const char*>(&egg)), 0, 0,
-       "Poring Lv 5  hunger 40"},
       {kPetEggListWnd, kWndMsgAddLine, TextArg("9001"), 12, 0, "(12)"},
       {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 7, 0, "tamed"},
       {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 3, 0, "not tamed"},

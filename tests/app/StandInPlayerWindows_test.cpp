@@ -1,7 +1,6 @@
 // The stand-ins of the player's own windows, driven with the mouse through the window manager: the
-// basic information shows the client state's values and opens the inventory and the menu, a
-// double-click on an inventory line uses that item, the menu's lines go back to the character
-// selection or quit.
+// menu strip's buttons reach the basic information window by id, a double-click on an inventory line
+// uses that item, the menu's lines go back to the character selection or quit.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +13,8 @@
 #include "core/WindowIds.h"
 #include "state/ClientState.h"
 #include "ui/GameModeLink.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/WindowFactory.h"
 
 namespace {
 
@@ -27,6 +28,20 @@ class PlayerWindowsGame : public IGameModeLink {
     return 0;
   }
   std::vector<std::string> got;
+};
+
+// The basic information window as the strip sees it: it keeps the buttons it is sent.
+class StripOwnerWnd : public UIFrameWnd {
+ public:
+  explicit StripOwnerWnd(std::vector<std::int64_t>& got) : got_(got) {}
+  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (message == kWndMsgNotice) got_.push_back(v1);
+    return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
+  }
+
+ private:
+  std::vector<std::int64_t>& got_;
 };
 
 class StandInPlayerWindows : public StandInWindowsTest {
@@ -64,22 +79,28 @@ class StandInPlayerWindows : public StandInWindowsTest {
   std::array<std::int32_t, 8> saved_{};
 };
 
-TEST_F(StandInPlayerWindows, BasicInfoShowsTheValuesAndOpensTheInventoryAndTheMenu) {
-  UIWindow* info = mgr_->MakeWindow(kBasicInfoWnd);
-  ASSERT_NE(info, nullptr);
-  EXPECT_TRUE(Holds(Drawn(kBasicInfoWnd), "Lv 12  HP 180/200  SP 40/50"));
-  EXPECT_TRUE(Holds(Drawn(kBasicInfoWnd), "Weight 5/2400  Zeny 500"));
-  g_clientState.m_money = 400;
-  EXPECT_TRUE(Holds(Drawn(kBasicInfoWnd), "Zeny 400")) << "follows the client state";
-  // Items and Menu stand at the bottom right.
-  const int buttonY = info->Height() - 20;
-  ClickButton(info, info->Width() - 188, buttonY);
-  EXPECT_NE(mgr_->GetWindow(kItemWnd), nullptr);
-  ClickButton(info, info->Width() - 94, buttonY);
-  EXPECT_NE(mgr_->GetWindow(kEscOptionWnd), nullptr);
-  clock_.Advance(1000);
-  ClickButton(info, info->Width() - 188, buttonY);
-  EXPECT_EQ(mgr_->GetWindow(kItemWnd), nullptr) << "a second press closes it";
+TEST_F(StandInPlayerWindows, TheStripsButtonsReachTheBasicWindowById) {
+  UIWindow* strip = mgr_->MakeWindow(kButtonsOfBasicWnd);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_GT(strip->Width(), 0) << "sized without the script";
+  EXPECT_GT(strip->Height(), 0);
+  // Without the basic information window the buttons do nothing.
+  ClickButton(strip, 2, 2);
+  EXPECT_EQ(mgr_->GetWindow(kEquipWnd), nullptr);
+
+  std::vector<std::int64_t> got;
+  WindowClass basic;
+  basic.make = [&got](int, int) -> UIWindow* { return new StripOwnerWnd(got); };
+  RegisterWindowClass(kBasicInfoWnd, basic);
+  ASSERT_NE(mgr_->MakeWindow(kBasicInfoWnd), nullptr);
+  strip->Move(0, 300);  // under the basic window, as it places the strip
+  for (int n = 0; n < 3; ++n) {
+    clock_.Advance(1000);
+    ClickButton(strip, 2 + 54 * n, 2);
+  }
+  EXPECT_EQ(got, (std::vector<std::int64_t>{180, 179, 178})) << "Equip, Items, Menu";
+  mgr_->DestroyAllWindows();
+  UnregisterWindowClass(kBasicInfoWnd);
 }
 
 TEST_F(StandInPlayerWindows, ADoubleClickOnAnInventoryLineUsesThatItem) {

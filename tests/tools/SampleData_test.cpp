@@ -23,6 +23,7 @@
 #include "res/ServiceSettings.h"
 #include "res/SprRes.h"
 #include "res/WaveRes.h"
+#include "samples/CharInfoSampleFiles.h"
 #include "samples/CharSelectSamples.h"
 #include "samples/IngameSampleFiles.h"
 #include "samples/LoginRoadBitmaps.h"
@@ -153,6 +154,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   if (madeNames) CUIResourceMgr::DestroyInstance();
   // The in-game windows' bitmaps and item icons, and the sample monster.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
+    expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawCharInfoInterface())
     expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
     expected.insert("data\\sprite\\" + f.name);

@@ -39,6 +39,7 @@
 #include "core/SoundMgr.h"
 #include "encoders/SampleFigures.h"
 #include "res/QPakWriter.h"
+#include "samples/CharInfoSampleFiles.h"
 #include "samples/CharSelectSamples.h"
 #include "samples/IngameSampleFiles.h"
 #include "samples/LoginRoadBitmaps.h"
@@ -311,6 +312,8 @@ int main(int argc, char** argv) {
   }
   // The in-game windows: their bitmaps, two item icons, a monster sprite and a notice of two pages.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawIngameInterface())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawCharInfoInterface())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
     archive.Add("data\\sprite\\" + f.name, f.bytes);

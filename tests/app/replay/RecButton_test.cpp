@@ -1,4 +1,4 @@
-// The character window stand-in's "Rec" button, pressed with the mouse through the window manager:
+// The menu strip stand-in's "Rec" button, pressed with the mouse through the window manager:
 // it opens the recording bar (window 198) while the stream is idle, and nothing while it records or
 // plays back.
 #include <gtest/gtest.h>
@@ -31,11 +31,11 @@ class RecButtonTest : public ::testing::Test {
     UnregisterStandInPlayerWindows();
     ReleaseFontCache();
   }
-  // A press and release on the Rec button (on the title bar's right end).
-  void PressRec(const UIWindow* info) {
+  // A press and release on the Rec button (the strip's fourth).
+  void PressRec(const UIWindow* strip) {
     int ax = 0, ay = 0;
-    info->GetAbsolutePos(ax, ay);
-    const int x = ax + info->Width() - 24, y = ay + 8;
+    strip->GetAbsolutePos(ax, ay);
+    const int x = ax + 2 + 3 * 54 + 10, y = ay + 8;
     mouse_.Press(x, y);
     mgr_->ProcessMouse();
     mouse_.Release(x, y);
@@ -52,7 +52,7 @@ class RecButtonTest : public ::testing::Test {
 };
 
 TEST_F(RecButtonTest, OpensTheRecordingBarOnlyWhileTheStreamIsIdle) {
-  UIWindow* info = mgr_->MakeWindow(kBasicInfoWnd);
+  UIWindow* info = mgr_->MakeWindow(kButtonsOfBasicWnd);
   ASSERT_NE(info, nullptr);
   for (ReplayState busy : {ReplayState::kRecording, ReplayState::kRecordingHeld, ReplayState::kPlaying,
                            ReplayState::kPlayStopped}) {

@@ -1,10 +1,10 @@
 // A recording made the way a player makes one, played back the way a player plays one: the whole
 // program over loopback against the in-process test server on a fake clock. The player opens the
-// recording bar from the character window's "Rec" button, names the file, walks and chats on the sample
-// map for thirty seconds while the monster walks and Maren talks, and stops; then goes back to the login
-// window, opens the replay list with its replay button, chooses the file and plays it. Every packet the
-// game mode hands to a handler is recorded with its bytes, live and in the playback, and the client's
-// own sockets are counted while the playback runs.
+// recording bar from the "Rec" button of the strip under the character window, names the file, walks and
+// chats on the sample map for thirty seconds while the monster walks and Maren talks, and stops; then goes
+// back to the login window, opens the replay list with its replay button, chooses the file and plays it.
+// Every packet the game mode hands to a handler is recorded with its bytes, live and in the playback, and the
+// client's own sockets are counted while the playback runs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/WindowFactory.h"
+#include "wnd/UIBasicInfoWnd.h"
 #include "wnd/UILoginWnd.h"
 #include "wnd/UIReplayControlWnd.h"
 #include "wnd/UIReplayListBox.h"
@@ -233,15 +234,20 @@ class ReplayE2E : public GameE2E {
         "the small world", [] { return Actor(kTova.id) && Mgr()->GetWindow(kBasicInfoWnd); },
         [] { WrapGameHandlers(); });
   }
-  // The recording bar opened with the character window's "Rec" button, the chat left out of the
+  // The recording bar opened with the "Rec" button of the character window's strip, the chat left out of the
   // recording in its options panel when asked, the start pressed and the file named "walk".
   void RecordingSteps(bool chatOff) {
+    // The strip under the character window shown with its strip button, then its Rec button pressed.
     Then(
-        "Rec", [] { return Mgr()->GetWindow(kBasicInfoWnd) != nullptr; },
-        [this] {
-          UIWindow* info = Mgr()->GetWindow(kBasicInfoWnd);
-          ClickIn(kBasicInfoWnd, info->Width() - 24, 8);
-        });
+        "the strip button", [] { return Mgr()->GetWindow(kBasicInfoWnd) != nullptr; },
+        [this] { EXPECT_TRUE(ClickChild(kBasicInfoWnd, UIBasicInfoWnd::kIdStripButton)); });
+    Then(
+        "Rec",
+        [] {
+          const UIWindow* strip = Mgr()->GetWindow(kButtonsOfBasicWnd);
+          return strip && strip->IsShown();
+        },
+        [this] { ClickIn(kButtonsOfBasicWnd, 2 + 3 * 54 + 10, 8); });
     Then(
         "the recording bar", [] { return Mgr()->GetWindow(kReplayRECControlWnd) != nullptr; },
         [this, chatOff] {

@@ -1,0 +1,68 @@
+#include "samples/CharInfoSampleFiles.h"
+
+#include <cstdint>
+#include <string>
+
+#include "writers/ImageWriters.h"
+
+namespace fixtures {
+
+namespace {
+
+// A w x h picture: a border colour around a fill.
+IngameSampleFile CharInfoBox(const std::string& name, int w, int h, std::uint32_t border,
+                             std::uint32_t fill) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      px[static_cast<std::size_t>(y) * w + x] =
+          (x == 0 || y == 0 || x == w - 1 || y == h - 1) ? border : fill;
+  return IngameSampleFile{name, WriteBmp24(w, h, px)};
+}
+
+// A right-pointing arrow on the colour key.
+IngameSampleFile CharInfoArrow(const std::string& name, int side, std::uint32_t colour) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(side) * side, 0xFFFF00FFu);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      if (x >= 2 && x - 2 <= side / 2 - (y > side / 2 ? y - side / 2 : side / 2 - y))
+        px[static_cast<std::size_t>(y) * side + x] = colour;
+  return IngameSampleFile{name, WriteBmp24(side, side, px)};
+}
+
+}  // namespace
+
+std::vector<IngameSampleFile> DrawCharInfoInterface() {
+  std::vector<IngameSampleFile> out;
+  const std::string b = "basic_interface\\";
+  constexpr std::uint32_t kEdge = 0xFF506070u, kPale = 0xFFEEF2F6u, kButton = 0xFF6A8ABCu;
+  out.push_back(CharInfoBox(b + "basewin_bg2.bmp", 220, 144, kEdge, kPale));
+  out.push_back(CharInfoBox(b + "statwin_bg.bmp", 280, 120, kEdge, kPale));
+  out.push_back(CharInfoArrow(b + "arw_right.bmp", 11, 0xFF2050A0u));
+  for (const char* kind : {"btn_hide", "btn_show"})
+    for (int n = 1; n <= 3; ++n)
+      out.push_back(CharInfoBox(std::string("VO_menu_icon\\") + kind + std::to_string(n) + ".bmp", 16, 10,
+                                0xFF303030u,
+                                n == 1   ? kButton
+                                : n == 2 ? 0xFF8AAADCu
+                                         : 0xFF4A6A9Cu));
+  out.push_back(CharInfoBox(b + "titlebar_fix.bmp", 280, 17, kEdge, 0xFF8FA8C8u));
+  out.push_back(CharInfoBox(b + "equipwin_bg.bmp", 280, 130, kEdge, kPale));
+  out.push_back(CharInfoBox(b + "equipwin_bg2.bmp", 280, 130, kEdge, kPale));
+  out.push_back(CharInfoBox(b + "equipwin_bg3.bmp", 280, 20, kEdge, 0xFFDDE4EEu));
+  out.push_back(CharInfoBox(b + "equipwin_special.bmp", 280, 20, kEdge, 0xFFF0E6D2u));
+  out.push_back(CharInfoBox(b + "item_invert.bmp", 28, 24, 0xFFE0A020u, 0xFFFFE8B0u));
+  out.push_back(CharInfoBox(b + "btn_off.bmp", 36, 18, 0xFF303030u, kButton));
+  out.push_back(CharInfoBox(b + "btn_items_off.bmp", 28, 18, 0xFF303030u, kButton));
+  out.push_back(CharInfoBox(b + "btn_items_on.bmp", 28, 18, 0xFF303030u, 0xFF8AAADCu));
+  out.push_back(CharInfoBox(b + "viewon.bmp", 12, 12, 0xFF303030u, 0xFF60C060u));
+  out.push_back(CharInfoBox(b + "viewoff.bmp", 12, 12, 0xFF303030u, 0xFFC06060u));
+  out.push_back(CharInfoBox(b + "collection_bg.bmp", 84, 100, kEdge, 0xFFFF00FFu));
+  for (const char* suffix : {"", "_a", "_b"})
+    out.push_back(CharInfoBox(std::string("btn_view") + suffix + ".bmp", 30, 14, 0xFF303030u, kButton));
+  out.push_back(CharInfoBox("empty_card_slot.bmp", 24, 24, kEdge, 0xFFFFFFFFu));
+  out.push_back(CharInfoBox("disable_card_slot.bmp", 24, 24, kEdge, 0xFF909090u));
+  return out;
+}
+
+}  // namespace fixtures
