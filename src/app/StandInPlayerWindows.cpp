@@ -1,7 +1,6 @@
 // Stand-ins of the player's own windows until their classes are built: the basic information (0) with
-// the character's values and the buttons Items, Menu and Rec (the replay recording bar), the inventory
-// (8) as a list of names and counts whose double-click uses an item, and the Esc menu (155) with
-// "Character selection" and "Exit".
+// the character's values and the buttons Items, Menu (the Esc menu, 155) and Rec (the replay recording
+// bar), and the inventory (8) as a list of names and counts whose double-click uses an item.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,10 +19,8 @@
 
 namespace {
 
-// The game mode's messages these windows send: use an item (the inventory index), go back to the
-// character selection (1) and quit.
+// The game mode's message the inventory sends: use an item (the inventory index).
 constexpr int kPlayerStandInUseItem = 27;
-constexpr int kPlayerStandInRestart = 25;
 constexpr int kPlayerStandInLineHeight = 14;
 constexpr int kPlayerStandInFirstLine = 22;  // below the title bar
 constexpr int kPlayerStandInButtonWidth = 90;
@@ -54,9 +51,6 @@ class CStandInPlayerWnd : public UIFrameWnd {
           {"Menu", width - kPlayerStandInButtonWidth - 4, height - kPlayerStandInButtonHeight - 2});
       // The replay recording bar (window 198), on the title bar's right end.
       buttons_.push_back({"Rec", width - kPlayerStandInRecWidth - 2, 2, kPlayerStandInRecWidth});
-    } else if (id_ == kEscOptionWnd) {
-      buttons_.push_back({"Character selection", 20, 40});
-      buttons_.push_back({"Exit", 20, 40 + kPlayerStandInButtonHeight + 8});
     }
   }
 
@@ -72,7 +66,7 @@ class CStandInPlayerWnd : public UIFrameWnd {
 
   void OnDraw() override {
     ClearSurface(0xFFF0F0F0u);
-    const char* title = id_ == kBasicInfoWnd ? "Character" : id_ == kItemWnd ? "Items" : "Menu";
+    const char* title = id_ == kBasicInfoWnd ? "Character" : "Items";
     DrawTitleBar(true, title, 0);
     int y = kPlayerStandInFirstLine;
     for (const std::string& line : Lines()) {
@@ -154,13 +148,6 @@ class CStandInPlayerWnd : public UIFrameWnd {
         mgr->DeleteWindow(window);
       else
         mgr->MakeWindow(window);
-      return;
-    }
-    if (id_ == kEscOptionWnd) {
-      if (button == 0)
-        GameModeLink().SendMsg(kPlayerStandInRestart, 1, 0, 0, 0);
-      else
-        GameModeLink().SendMsg(kModeMsgQuit, 0, 0, 0, 0);
     }
   }
 
@@ -169,7 +156,7 @@ class CStandInPlayerWnd : public UIFrameWnd {
   std::string summary_;
 };
 
-constexpr int kPlayerStandInIds[] = {kBasicInfoWnd, kItemWnd, kEscOptionWnd};
+constexpr int kPlayerStandInIds[] = {kBasicInfoWnd, kItemWnd};
 
 std::vector<int>& PlayerStandInRegistered() {
   static std::vector<int> ids;

@@ -3,14 +3,19 @@
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
+#include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UICntWnd.h"
+#include "wnd/UIDetailLevelWnd.h"
+#include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
+#include "wnd/UIOptionWnd.h"
 #include "wnd/UIPetInfoWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
+#include "wnd/UIWhisperWnd.h"
 
 void RegisterIngameWindows() {
   UIChatRoomWnd::Register();
@@ -22,11 +27,18 @@ void RegisterIngameWindows() {
   UIHomunInfoWnd::Register();
   UIMerInfoWnd::Register();
   UICntWnd::Register();
+  UIEscOptionWnd::Register();
+  UIButtonsOfBasicWnd::Register();
+  UIOptionWnd::Register();
+  UIDetailLevelWnd::Register();
+  UIWhisperWnd::InstallHooks();
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
-                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd})
+  for (int id :
+       {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd, kNoticeWnd,
+        kHomunInfoWnd, kMerInfoWnd, kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
+  UIWhisperWnd::RemoveHooks();
 }

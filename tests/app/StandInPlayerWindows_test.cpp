@@ -1,7 +1,6 @@
 // The stand-ins of the player's own windows, driven with the mouse through the window manager: the
-// basic information shows the client state's values and opens the inventory and the menu, a
-// double-click on an inventory line uses that item, the menu's lines go back to the character
-// selection or quit.
+// basic information shows the client state's values and opens the inventory and the Esc menu, a
+// double-click on an inventory line uses that item.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -65,6 +64,9 @@ class StandInPlayerWindows : public StandInWindowsTest {
 };
 
 TEST_F(StandInPlayerWindows, BasicInfoShowsTheValuesAndOpensTheInventoryAndTheMenu) {
+  // The Esc menu is a window of its own: a recording one here.
+  std::vector<std::string> journal;
+  RegisterJournalClass(kEscOptionWnd, &journal);
   UIWindow* info = mgr_->MakeWindow(kBasicInfoWnd);
   ASSERT_NE(info, nullptr);
   EXPECT_TRUE(Holds(Drawn(kBasicInfoWnd), "Lv 12  HP 180/200  SP 40/50"));
@@ -80,6 +82,8 @@ TEST_F(StandInPlayerWindows, BasicInfoShowsTheValuesAndOpensTheInventoryAndTheMe
   clock_.Advance(1000);
   ClickButton(info, info->Width() - 188, buttonY);
   EXPECT_EQ(mgr_->GetWindow(kItemWnd), nullptr) << "a second press closes it";
+  mgr_->DestroyAllWindows();
+  UnregisterWindowClass(kEscOptionWnd);
 }
 
 TEST_F(StandInPlayerWindows, ADoubleClickOnAnInventoryLineUsesThatItem) {
@@ -95,16 +99,6 @@ TEST_F(StandInPlayerWindows, ADoubleClickOnAnInventoryLineUsesThatItem) {
   EXPECT_TRUE(game.got.empty()) << "a single click uses nothing";
   ClickAt(items, 20, LineY(1));
   EXPECT_EQ(game.got, std::vector<std::string>{"27 4"});
-}
-
-TEST_F(StandInPlayerWindows, TheMenuGoesBackToTheSelectionOrQuits) {
-  PlayerWindowsGame game;
-  UIWindow* menu = mgr_->MakeWindow(kEscOptionWnd);
-  ASSERT_NE(menu, nullptr);
-  ClickButton(menu, 20, 40);
-  clock_.Advance(1000);
-  ClickButton(menu, 20, 66);
-  EXPECT_EQ(game.got, (std::vector<std::string>{"25 1", "2 0"}));
 }
 
 }  // namespace
