@@ -214,7 +214,7 @@ std::int64_t UIWindowMgr::SendMsg(int kind, std::int64_t a1, std::int64_t a2, st
     }
     case kMgrOpenWhisper: {
       const WhisperHooks& hooks = GetWhisperHooks();
-      return hooks.open ? hooks.open(Text(a1), Text(a2), static_cast<int>(a3)) : 0;
+      return hooks.open ? hooks.open(Text(a1), Text(a2), Text(a3)) : 0;
     }
     case kMgrCursorType:
       cursorType_ = static_cast<int>(a1);

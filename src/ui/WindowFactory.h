@@ -71,10 +71,11 @@ using EmailAddressWndMaker = std::function<UIWindow*()>;
 void SetEmailAddressWndMaker(EmailAddressWndMaker maker);
 const EmailAddressWndMaker& GetEmailAddressWndMaker();
 // The whisper windows: opens or raises the window of a partner (manager message 14: the name, a label
-// text or null, the display code) and answers 1 when a window is open for it; OpenWhisperWindow gives
-// a line to the partner's window (name, line, colour, id) and answers 1 when it took it.
+// text or null, the display code text or null) and answers 1 when a window is open for it;
+// OpenWhisperWindow gives a line to the partner's window (name, line, colour, id) and answers 1 when it
+// took it.
 struct WhisperHooks {
-  std::function<std::int64_t(const char* name, const char* label, int code)> open;
+  std::function<std::int64_t(const char* name, const char* label, const char* code)> open;
   std::function<int(const char* name, const char* line, std::uint32_t colour, int id)> line;
 };
 void SetWhisperHooks(WhisperHooks hooks);

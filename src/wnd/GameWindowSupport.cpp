@@ -50,6 +50,11 @@ int RunBox(const std::string& text, int kind) {
                                  kBoxHeight, 0);
 }
 
+void ToggleWindow(int id) {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (mgr && !mgr->DeleteWindow(id)) mgr->MakeWindow(id);
+}
+
 void ShowChatLine(const char* text, std::uint32_t colour) {
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   if (!mgr) return;

@@ -32,6 +32,8 @@ std::int64_t SendToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0, s
 void PlayButtonSound();
 // The modal message box (caption 3574, 280 x 120); answers its button (169, 172, 173 ...).
 int RunBox(const std::string& text, int kind);
+// Deletes the open window of the id, or makes it when none was open (how a window toggles another).
+void ToggleWindow(int id);
 // A line to the main chat window (manager kind 1) after showing it (kind 3).
 void ShowChatLine(const char* text, std::uint32_t colour);
 

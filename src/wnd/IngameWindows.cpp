@@ -3,17 +3,22 @@
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
+#include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UICntWnd.h"
+#include "wnd/UIDetailLevelWnd.h"
+#include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
+#include "wnd/UIOptionWnd.h"
 #include "wnd/UIPetInfoWnd.h"
 #include "wnd/UIQuikSlotWnd.h"
 #include "wnd/UIShortCutWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
+#include "wnd/UIWhisperWnd.h"
 
 void RegisterIngameWindows() {
   UIChatRoomWnd::Register();
@@ -28,11 +33,18 @@ void RegisterIngameWindows() {
   UIShortCutWnd::Register();
   UIQuikSlotWnd::Register();
   UIHotKeyWnd::Register();
+  UIEscOptionWnd::Register();
+  UIButtonsOfBasicWnd::Register();
+  UIOptionWnd::Register();
+  UIDetailLevelWnd::Register();
+  UIWhisperWnd::InstallHooks();
 }
 
 void UnregisterIngameWindows() {
   for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
-                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd})
+                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd, kEscOptionWnd,
+                 kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
+  UIWhisperWnd::RemoveHooks();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "samples/LoginRoadBitmaps.h"
 #include "writers/ImageWriters.h"
 #include "writers/SpriteWriters.h"
 
@@ -68,6 +69,30 @@ IngameSampleFile MinimapArrow() {
   return IngameSampleFile{"map\\map_arrow.bmp", WriteBmp24(kSide, kSide, px)};
 }
 
+// The Esc menu's buttons, "esc_NN" + "a", "b", "c" (normal, hover, pressed): wide faces with their
+// captions.
+void EscMenuButtons(std::vector<IngameSampleFile>& out) {
+  constexpr int kW = 222, kH = 20;
+  const std::pair<const char*, const char*> buttons[] = {
+      {"esc_01", "CHARACTER SELECT"}, {"esc_06", "GRAPHICS"},   {"esc_07", "SOUND"},
+      {"esc_08", "HOTKEYS"},          {"esc_09", "EXIT GAME"},  {"esc_02", "CANCEL"},
+      {"esc_05", "REVIVE HERE"},      {"esc_10", "SAVE POINT"},
+  };
+  const std::pair<const char*, std::uint32_t> states[] = {
+      {"a", 0xFF4A6A9Au}, {"b", 0xFF6A8ABAu}, {"c", 0xFF2A4A7Au}};
+  for (const auto& [base, caption] : buttons)
+    for (const auto& [suffix, face] : states) {
+      std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, face);
+      for (int x = 0; x < kW; ++x)
+        px[static_cast<std::size_t>(x)] = px[static_cast<std::size_t>(kH - 1) * kW + x] = 0xFF182840u;
+      for (int y = 0; y < kH; ++y)
+        px[static_cast<std::size_t>(y) * kW] = px[static_cast<std::size_t>(y) * kW + kW - 1] = 0xFF182840u;
+      const int textX = (kW - PixelTextWidth(caption, 2)) / 2;
+      PrintPixelText(px, kW, kH, textX, 5, caption, 0xFFFFFFFFu, 2);
+      out.push_back(IngameSampleFile{std::string(base) + suffix + ".bmp", WriteBmp24(kW, kH, px)});
+    }
+}
+
 }  // namespace
 
 std::vector<IngameSampleFile> DrawIngameInterface() {
@@ -87,6 +112,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
   for (const char* state : {"a", "b", "c"})
     out.push_back(
         Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
+  EscMenuButtons(out);
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));
   // The sample map's minimap and the player's arrow on it.

@@ -14,7 +14,8 @@ struct IngameSampleFile {
 };
 
 // Bitmaps below the interface folder ("basic_interface\homuninfo_bg.bmp", "item\red_potion.bmp" ...),
-// among them the sample map's minimap "map\sample.bmp" and the player's arrow "map\map_arrow.bmp".
+// among them the sample map's minimap "map\sample.bmp", the player's arrow "map\map_arrow.bmp" and the
+// Esc menu's captioned buttons ("esc_01a.bmp" ...).
 std::vector<IngameSampleFile> DrawIngameInterface();
 // "몬스터\<name>.act" and ".spr" for the built-in display name of class 1002, as entries below
 // "data\sprite\".

@@ -329,7 +329,7 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         if (!Mgr()->GetWindow(kEscOptionWnd)) Key(plat::kVkEscape);
         return Mgr()->GetWindow(kEscOptionWnd) != nullptr;
       },
-      [this] { ClickIn(kEscOptionWnd, 30, 44); });
+      [this] { ClickIn(kEscOptionWnd, 40, 30); });
   Then(
       "the return request", [this] { return Count(0x00B2) >= 1; },
       [this] {

@@ -305,7 +305,7 @@ class ReplayE2E : public GameE2E {
           if (!Mgr()->GetWindow(kEscOptionWnd)) Key(plat::kVkEscape);
           return Mgr()->GetWindow(kEscOptionWnd) != nullptr;
         },
-        [this] { ClickIn(kEscOptionWnd, 30, 44); });
+        [this] { ClickIn(kEscOptionWnd, 40, 30); });
     Then(
         "the selection", [] { return InLoginState(kLoginStateCharSelect); },
         [this] { EXPECT_TRUE(ClickChild(kSelectCharWnd, kIdCancel)); });

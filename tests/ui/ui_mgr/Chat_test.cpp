@@ -87,7 +87,7 @@ TEST_F(Chat, TheOtherKindsReachTheirWindows) {
   EXPECT_EQ(mgr->SendMsg(kMgrSaveChatLogs), 0);
   EXPECT_EQ(Send(kMgrOpenWhisper, "friend"), 0);
   std::vector<std::string> asked;
-  SetWhisperHooks(WhisperHooks{[&](const char* name, const char*, int) -> std::int64_t {
+  SetWhisperHooks(WhisperHooks{[&](const char* name, const char*, const char*) -> std::int64_t {
                                  asked.push_back(name);
                                  return 1;
                                },
