@@ -64,6 +64,7 @@
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "wnd/CharSelectWindows.h"
+#include "wnd/DialogWindows.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/LoginRoadWindows.h"
 #include "world/MapPropertyMgr.h"
@@ -119,6 +120,7 @@ struct WindowMgrScope {
     RegisterCharSelectWindows();
     SetSlotMenuLink(&slotMenu);
     RegisterIngameWindows();
+    RegisterDialogWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -126,6 +128,7 @@ struct WindowMgrScope {
     UnregisterLoginRoadWindows();
     UnregisterCharSelectWindows();
     UnregisterIngameWindows();
+    UnregisterDialogWindows();
   }
 };
 
