@@ -27,7 +27,6 @@ struct StandInGameWindow {
 constexpr StandInGameWindow kStandInGameWindows[] = {
     {kLoadingWnd, "loading window"},
     {kTipOfTheDayWnd, "windows of group A"},
-    {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
@@ -43,10 +42,7 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kBuyingStoreItemShopWnd, "windows of group C"},
     {kBuyingStoreItemSellWnd, "windows of group C"},
     {kBuyingStoreMirrorSellListWnd, "windows of group C"},
-    {kItemIdentifyWnd, "windows of group A"},
-    {kItemCompositionWnd, "windows of group A"},
     {kMakeTargetListWnd, "windows of group D"},
-    {kMakingArrowListWnd, "making arrow list window"},
     {kWeaponRefineWnd, "windows of group D"},
     {kSeekPartyMBWnd, "windows of group B"},
     {kSeekPartyListWnd, "windows of group B"},
@@ -61,12 +57,9 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kTarvoComposeWnd, "windows of group D"},
     {kTarvoContentsWnd, "windows of group D"},
     // The windows the window packets open that only show what they are sent.
-    {kChooseWarpWnd, "warp list window"},
     {kShowWarpWnd, "place list window"},
-    {kSpellListWnd, "spell list window"},
     {kBookWnd, "book window"},
     {kItemRepairWnd, "repair list window"},
-    {kStarPlaceAcceptWnd, "place accept window"},
     {kMemorialDunWnd, "memorial dungeon window"},
     {kCollectionSystemWnd, "collection window"},
     {kOpenMailBoxWnd, "mailbox window"},
@@ -90,7 +83,6 @@ struct StandInTextMessage {
   int message;
 };
 constexpr StandInTextMessage kStandInTextMessages[] = {
-    {kChooseWarpWnd, 27},
     {kShowWarpWnd, 34},
     {kBookWnd, 94},
 };
@@ -129,18 +121,12 @@ StandInList ListKindOf(int id) {
     case kSeekPartyListWnd:
     case kSerachStoreInfoWnd:
       return StandInList::kState;
-    case kItemIdentifyWnd:
-    case kItemCompositionWnd:
     case kMakeTargetListWnd:
-    case kMakingArrowListWnd:
     case kWeaponRefineWnd:
       return StandInList::kChoice;
-    case kChooseWarpWnd:
     case kShowWarpWnd:
-    case kSpellListWnd:
     case kBookWnd:
     case kItemRepairWnd:
-    case kStarPlaceAcceptWnd:
     case kCollectionSystemWnd:
       return StandInList::kSent;
     case kMemorialDunWnd:
@@ -215,21 +201,15 @@ std::vector<std::string> StandInStateLines(int id) {
   return lines;
 }
 
-// The text of a choice window's entry: the item named by its id (an id text for the identify and
-// card windows), with the inventory index where one comes along.
+// The text of a choice window's entry: the item named by its id, with the inventory index where one
+// comes along.
 std::string StandInChoiceLine(int windowId, std::int64_t v1, std::int64_t v2) {
   InventoryItem item;
   item.Clear();
   item.identified = 1;
-  const bool idText = windowId == kItemIdentifyWnd || windowId == kItemCompositionWnd;
-  if (idText) {
-    const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
-    item.SetItemId(text ? std::atoi(text) : 0);
-  } else {
-    item.SetItemId(static_cast<std::int32_t>(v1));
-  }
+  item.SetItemId(static_cast<std::int32_t>(v1));
   std::string line = item.GetDisplayName();
-  if (idText || windowId == kWeaponRefineWnd) line += " (" + std::to_string(v2) + ")";
+  if (windowId == kWeaponRefineWnd) line += " (" + std::to_string(v2) + ")";
   return line;
 }
 // The popup menu: a line per entry (message 31), a separator (message 72); a clicked entry goes to the

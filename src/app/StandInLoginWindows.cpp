@@ -219,10 +219,7 @@ void RegisterStandInLoginWindows() {
     if (FindWindowClass(id)) continue;
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* {
-      // Window 16 is the NPC dialog too and window 18 the popup menu of the world: while the game mode
-      // runs they are those.
-      if (windowId == kSayDialogWnd && g_modeController.currentType == kModeGame)
-        return MakeStandInNpcWindow(windowId);
+      // Window 18 is the popup menu of the world too: while the game mode runs it is that.
       if (windowId == kMenuWnd && g_modeController.currentType == kModeGame)
         return MakeStandInGameWindow(windowId);
       TraceStandIn(("windows of group A (" + std::to_string(windowId) + ")").c_str());

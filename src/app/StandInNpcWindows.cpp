@@ -1,19 +1,13 @@
-// Stand-ins of the NPC conversation and shop windows until their classes are built, and of the small
-// prompts of the companions, the marriage and the item merge. Each draws what its messages carried and
-// answers the player's clicks and keys with the game-mode messages the game mode expects:
-//  - the dialog (16): its text with Next (message 22) and Close (89), each with the NPC's id;
-//  - the menu (17): its items and "Cancel"; a click sends 23 with the item's number from 1 (cancel -1)
-//    and the NPC's id;
+// Stand-ins of the NPC shop windows until their classes are built, and of the small windows of the
+// companions and the item merge. Each draws what its messages carried and answers the player's clicks
+// with the game-mode messages the game mode expects:
 //  - the shop's choice (25): Buy (38) and Sell (37);
 //  - the shop (22): the offers with their prices; a double-click moves one into the purchase list (23,
 //    whose Buy sends 34) or, when selling, into the sell list (24, whose Sell sends 35);
-//  - the number and text inputs (56, 100): an edit line whose Enter sends 99 or 165;
 //  - the party settings (53) of a party being made: OK makes it (169) with the default options;
-//  - the egg list (90), the taming window (91), the cart choice (95), the proposals (104, 105) and the
-//    merge list (227): the lines they were sent.
+//  - the taming window (91) and the merge list (227): the lines they were sent.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,7 +19,6 @@
 #include "state/ClientState.h"
 #include "state/InventoryItem.h"
 #include "ui/GameModeLink.h"
-#include "ui/UIEditCtrl.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
@@ -35,31 +28,19 @@
 namespace {
 
 // The game mode's messages these windows send.
-constexpr int kNpcStandInNext = 22;
-constexpr int kNpcStandInMenuChoice = 23;
 constexpr int kNpcStandInBuyList = 34;
 constexpr int kNpcStandInSellList = 35;
 constexpr int kNpcStandInChooseSell = 37;
 constexpr int kNpcStandInChooseBuy = 38;
-constexpr int kNpcStandInClose = 89;
-constexpr int kNpcStandInNumber = 99;
-constexpr int kNpcStandInText = 165;
 constexpr int kNpcStandInMakeParty = 169;
 // The messages the windows are sent.
-constexpr int kNpcStandInGotNext = 25;
-constexpr int kNpcStandInGotText = 26;
-constexpr int kNpcStandInGotItem = 27;
 constexpr int kNpcStandInGotNpcId = 28;
 constexpr int kNpcStandInGotShopMode = 36;
-constexpr int kNpcStandInGotCloseButton = 63;
-constexpr int kNpcStandInGotProposal = 90, kNpcStandInGotAdoption = 91;
-constexpr int kNpcStandInGotClear = 75;
 constexpr int kNpcStandInTamed = 7, kNpcStandInNotTamed = 3;
 
 constexpr int kNpcStandInLineHeight = 14;
 constexpr int kNpcStandInButtonWidth = 70;
 constexpr int kNpcStandInButtonHeight = 18;
-constexpr int kNpcStandInEditHeight = 16;
 
 struct NpcStandInButton {
   const char* caption;
@@ -67,11 +48,6 @@ struct NpcStandInButton {
   int x, y;
   bool shown;
 };
-
-std::string NpcStandInText(std::int64_t value) {
-  const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(value));
-  return text ? text : "";
-}
 
 std::string NpcStandInPrice(std::int64_t value) {
   char text[32];
@@ -92,9 +68,6 @@ void NpcStandInSize(UIWindow* window, int id) {
     case kChooseSellBuyWnd:
       window->Create(200, 70);
       break;
-    case kNpcTextEditDialogWnd:
-      window->Create(240, 46);
-      break;
     default:
       window->Create(280, 120);
       break;
@@ -110,10 +83,6 @@ class CStandInNpcWnd : public UIFrameWnd {
     buttons_.clear();
     const int y = height - kNpcStandInButtonHeight - 4;
     switch (id_) {
-      case kSayDialogWnd:
-        buttons_.push_back({"Next", kNpcStandInNext, width - 2 * kNpcStandInButtonWidth - 8, y, false});
-        buttons_.push_back({"Close", kNpcStandInClose, width - kNpcStandInButtonWidth - 4, y, false});
-        break;
       case kChooseSellBuyWnd:
         buttons_.push_back({"Buy", kNpcStandInChooseBuy, 10, y, true});
         buttons_.push_back({"Sell", kNpcStandInChooseSell, 10 + kNpcStandInButtonWidth + 10, y, true});
@@ -126,15 +95,6 @@ class CStandInNpcWnd : public UIFrameWnd {
         break;
       case kPartySettingWnd:
         buttons_.push_back({"OK", kNpcStandInMakeParty, width - kNpcStandInButtonWidth - 4, y, true});
-        break;
-      case kNpcEditDialogWnd:
-      case kNpcTextEditDialogWnd:
-        if (!edit_) {
-          edit_ = new UIEditCtrl;
-          edit_->Create(width - 12, kNpcStandInEditHeight);
-          edit_->Move(6, height - kNpcStandInEditHeight - 6);
-          AddChild(edit_);
-        }
         break;
       default:
         break;
@@ -172,13 +132,6 @@ class CStandInNpcWnd : public UIFrameWnd {
         Press(b.message);  // may close this window: nothing of it is used after
         return;
       }
-    if (id_ == kChooseWnd) {
-      const int row = RowAt(y);
-      const int items = static_cast<int>(items_.size());
-      if (row < 0 || row > items) return;
-      Choose(row == items ? -1 : row + 1);
-      return;
-    }
     UIFrameWnd::OnLBtnDown(x, y);
   }
 
@@ -198,12 +151,7 @@ class CStandInNpcWnd : public UIFrameWnd {
 
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
-    if (edit_ && sender == edit_ && message == kWndMsgEnter) {
-      SendInput();  // may close this window
-      return 0;
-    }
-    if (message == kWndMsgInfoRecord && id_ != kSelectCartWnd && id_ != kMergeItemWnd)
-      return 0;  // no saved rectangle to read
+    if (message == kWndMsgInfoRecord && id_ != kMergeItemWnd) return 0;  // no saved rectangle to read
     if (Take(message, v1, v2, v3)) {
       Invalidate();
       return 0;
@@ -214,10 +162,6 @@ class CStandInNpcWnd : public UIFrameWnd {
  private:
   const char* Title() const {
     switch (id_) {
-      case kSayDialogWnd:
-        return "NPC";
-      case kChooseWnd:
-        return "Choose";
       case kChooseSellBuyWnd:
         return "Shop";
       case kItemShopWnd:
@@ -226,10 +170,6 @@ class CStandInNpcWnd : public UIFrameWnd {
         return "Buying";
       case kItemSellWnd:
         return "Selling";
-      case kNpcEditDialogWnd:
-        return "Number";
-      case kNpcTextEditDialogWnd:
-        return "Text";
       case kPartySettingWnd:
         return "Party";
       default:
@@ -243,26 +183,7 @@ class CStandInNpcWnd : public UIFrameWnd {
   // What a message carries, kept for the drawing; false for a message the window does not take.
   bool Take(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) {
     switch (id_) {
-      case kSayDialogWnd:
-        if (message == kNpcStandInGotText) {
-          if (cleared_) text_.clear();
-          cleared_ = false;
-          text_.push_back(NpcStandInText(v1));
-          npcId_ = v2;
-          return true;
-        }
-        if (message == kNpcStandInGotNext || message == kNpcStandInGotCloseButton) {
-          buttons_[message == kNpcStandInGotNext ? 0 : 1].shown = true;
-          return true;
-        }
-        return false;
-      case kChooseWnd:
-        if (message == kNpcStandInGotItem) items_.push_back(NpcStandInText(v1));
-        if (message == kNpcStandInGotNpcId) npcId_ = v1;
-        return message == kNpcStandInGotItem || message == kNpcStandInGotNpcId;
       case kChooseSellBuyWnd:
-      case kNpcEditDialogWnd:
-      case kNpcTextEditDialogWnd:
         if (message == kNpcStandInGotNpcId) npcId_ = v1;
         return message == kNpcStandInGotNpcId;
       case kItemShopWnd:
@@ -280,41 +201,19 @@ class CStandInNpcWnd : public UIFrameWnd {
       case kItemSellWnd:
         return message == kNpcStandInGotShopMode || message == kWndMsgReadDataAgain;
       default:
-        return TakePromptLine(message, v1, v2, v3);
+        return TakePromptLine(message, v1, v2);
     }
   }
 
   // The prompts: a line for each message they are sent.
-  bool TakePromptLine(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) {
+  bool TakePromptLine(int message, std::int64_t v1, std::int64_t v2) {
     std::string line;
     switch (id_) {
-      case kPetEggListWnd:
-        if (message == kNpcStandInGotClear) {
-          lines_.clear();
-          return true;
-        }
-        if (message == kWndMsgAddLine) {
-          InventoryItem item;
-          item.Clear();
-          item.identified = 1;
-          item.SetItemId(std::atoi(NpcStandInText(v1).c_str()));
-          line = item.GetDisplayName() + " (" + std::to_string(v2) + ")";
-        }
-        break;
       case kPetTamingDeceiveWnd:
         if (message == kWndMsgSetAnswer)
           line = v2 == kNpcStandInTamed      ? "tamed"
                  : v2 == kNpcStandInNotTamed ? "not tamed"
                                              : "target " + std::to_string(v1);
-        break;
-      case kSelectCartWnd:
-        if (message == kWndMsgInfoRecord)
-          line = "cart choice: " + std::to_string(v2) + " bytes, value " + std::to_string(v3);
-        break;
-      case kCoupleAcceptWnd:
-      case kBabyAcceptWnd:
-        if (message == kNpcStandInGotProposal || message == kNpcStandInGotAdoption)
-          line = NpcStandInText(v2) + (message == kNpcStandInGotProposal ? " proposes" : " asks to adopt");
         break;
       case kMergeItemWnd:
         if (message == kWndMsgInfoRecord && v1) {
@@ -339,12 +238,6 @@ class CStandInNpcWnd : public UIFrameWnd {
     std::vector<std::string> lines;
     const CClientState& s = g_clientState;
     switch (id_) {
-      case kSayDialogWnd:
-        return text_;
-      case kChooseWnd:
-        lines = items_;
-        lines.push_back("Cancel");
-        return lines;
       case kItemShopWnd:
         for (int n = 0; n < s.GetShopOfferItemCount(); ++n) {
           const InventoryItem item = s.GetShopOfferItemAt(n);
@@ -369,70 +262,33 @@ class CStandInNpcWnd : public UIFrameWnd {
     }
   }
 
-  // A menu item (its number from 1, -1 to cancel) goes to the game mode and the menu closes.
-  void Choose(int number) {
-    const std::int64_t npc = npcId_;
-    Trace("stand-in window 17 chooses " + std::to_string(number));
-    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kChooseWnd);
-    GameModeLink().SendMsg(kNpcStandInMenuChoice, number, npc, 0, 0);
-  }
-
   void Press(int message) {
     const int id = id_;
     const std::int64_t npc = npcId_;
     Trace("stand-in window " + std::to_string(id) + " sends " + std::to_string(message));
-    if (id == kSayDialogWnd && message == kNpcStandInNext) {
-      // The next text replaces this one.
-      buttons_[0].shown = false;
-      cleared_ = true;
-      Invalidate();
-    }
     // The choice is made: the buy-or-sell window goes, as do the party settings.
     if (id == kChooseSellBuyWnd || id == kPartySettingWnd)
       if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(id);
-    const bool carriesNpc = id == kSayDialogWnd || id == kChooseSellBuyWnd;
+    const bool carriesNpc = id == kChooseSellBuyWnd;
     GameModeLink().SendMsg(message, carriesNpc ? npc : 0, 0, 0, 0);
-  }
-
-  // Enter in the edit line: the number or the text goes to the game mode and the window closes.
-  void SendInput() {
-    const std::string text = edit_->GetText();
-    const int id = id_;
-    const std::int64_t npc = npcId_;
-    Trace("stand-in window " + std::to_string(id) + " sends its input");
-    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(id);
-    if (id == kNpcEditDialogWnd)
-      GameModeLink().SendMsg(kNpcStandInNumber, npc, std::atoll(text.c_str()), 0, 0);
-    else
-      GameModeLink().SendMsg(kNpcStandInText, npc,
-                             static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text.c_str())), 0, 0);
   }
 
   int id_;
   int top_ = 0;
   std::int64_t npcId_ = 0;
   bool selling_ = false;
-  bool cleared_ = false;
-  UIEditCtrl* edit_ = nullptr;
   std::vector<NpcStandInButton> buttons_;
-  std::vector<std::string> text_, items_, lines_, shown_;
+  std::vector<std::string> lines_, shown_;
 };
 
-constexpr int kNpcStandInIds[] = {
-    kSayDialogWnd,  kChooseWnd,        kChooseSellBuyWnd,     kItemShopWnd,   kItemPurchaseWnd,
-    kItemSellWnd,   kNpcEditDialogWnd, kNpcTextEditDialogWnd, kPetEggListWnd, kPetTamingDeceiveWnd,
-    kSelectCartWnd, kCoupleAcceptWnd,  kBabyAcceptWnd,        kMergeItemWnd,  kPartySettingWnd};
+constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd, kItemShopWnd,         kItemPurchaseWnd, kItemSellWnd,
+                                  kPetTamingDeceiveWnd, kMergeItemWnd, kPartySettingWnd};
 
 // Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
-// the top left, the prompts centred. The
-// inputs' edit line takes the keys at once.
+// the top left, the others centred.
 void NpcStandInPlace(UIWindow* window, int id) {
   // The merge window's rule leaves its size to the class.
   if (id == kMergeItemWnd && window->Width() < 100) window->Resize(280, 120);
-  if (id == kNpcEditDialogWnd || id == kNpcTextEditDialogWnd)
-    for (UIWindow* child : window->Children())
-      if (dynamic_cast<UIEditCtrl*>(child))
-        if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->SetFocusWindow(child);
   if (window->X() != 0 || window->Y() != 0) return;
   switch (id) {
     // Below the dialog, which stands in the upper middle.

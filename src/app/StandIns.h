@@ -131,12 +131,11 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
-// 38, 70, 73, 74 and 135; of group B 164, 168, 169 and 181; of group C 34, 40-45, 134 and 174-179; the
-// quest notice 143; of group D 79, 111 and the mail windows 263-265; the making arrow list 94): a framed
-// box with its id and the last message it got ("stand-in: windows of group B (164)" once per id in
-// --trace); the stall
-// windows the client state's stall list they show (name, count, price), 169 the booking rows, 181 the
-// store-search results, and the choice windows (73, 74, 79, 94, 111) the entries they were given. Registered
+// 38 and 135; of group B 164, 168, 169 and 181; of group C 34, 40-45, 134 and 174-179; the quest notice
+// 143; of group D 79, 111 and the mail windows 263-265): a framed box with its id and the last message it
+// got ("stand-in: windows of group B (164)" once per id in --trace); the stall windows the client state's
+// stall list they show (name, count, price), 169 the booking rows, 181 the store-search results, and the
+// choice windows (79, 111) the entries they were given. Registered
 // for the ids that have no class. MakeStandInGameWindow makes the box of one of those ids (none for
 // another id): the login road's stand-in of 18 makes the popup menu's box while the game mode runs.
 class UIWindow;
@@ -144,14 +143,11 @@ UIWindow* MakeStandInGameWindow(int id);
 void RegisterStandInGameWindows();
 void UnregisterStandInGameWindows();
 
-// The NPC conversation and shop windows (16, 17, 22-25, 56, 100) and the companion, marriage and merge
-// prompts (90, 91, 95, 104, 105, 227) until their classes are built ("stand-in: windows of group A
-// (N)"): the dialog's text with Next (message 22) and Close (89), the menu's items (23 with the item's
-// number, -1 to cancel), the shop's choice (38 buy, 37 sell), the offers with their prices, a
-// double-click putting one into the purchase or sell list whose Buy (34) or Sell (35) sends it, the
-// number and text inputs (99, 165), and the lines the prompts were sent. Registered with the game's
-// boxes (RegisterStandInGameWindows) for the ids without a class; the login road's stand-in of 16
-// makes this dialog while the game mode runs.
+// The NPC shop windows (22-25), the party settings (53) and the taming and merge windows (91,
+// 227) until their classes are built ("stand-in: windows of group A (N)"): the shop's choice (38 buy,
+// 37 sell), the offers with their prices, a double-click putting one into the purchase or sell list
+// whose Buy (34) or Sell (35) sends it, and the lines the others were sent. Registered with the game's
+// boxes (RegisterStandInGameWindows) for the ids without a class.
 UIWindow* MakeStandInNpcWindow(int id);
 void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();

@@ -68,6 +68,7 @@
 #include "wnd/CharSelectWindows.h"
 #include "wnd/ChatWindows.h"
 #include "wnd/CooltimerMgr.h"
+#include "wnd/DialogWindows.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/ItemWindows.h"
 #include "wnd/LoginRoadWindows.h"
@@ -130,6 +131,7 @@ struct WindowMgrScope {
       windows->SetAfterWindowHook(&CCooltimerMgr::FlushAfterWindow);
     RegisterItemWindows();
     RegisterCharInfoWindows();
+    RegisterDialogWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -140,6 +142,7 @@ struct WindowMgrScope {
     UnregisterChatWindows();
     UnregisterItemWindows();
     UnregisterCharInfoWindows();
+    UnregisterDialogWindows();
   }
 };
 
