@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/MsgStringTable.h"
+#include "res/BitmapRes.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIWindowMgr.h"
