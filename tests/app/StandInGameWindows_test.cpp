@@ -43,7 +43,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     const char* group;
   };
   const Case cases[] = {{kBasicInfoWnd, "windows of group A (0)"},
-                        {kZCashCallWnd, "windows of group A (190)"},
+                        {kTipOfTheDayWnd, "windows of group A (38)"},
                         {kJoinGuildAcceptWnd, "windows of group A (70)"},
                         {kQuikSlotWnd, "windows of group B (159)"},
                         {kLoadingWnd, "loading window (7)"}};

@@ -23,7 +23,8 @@ namespace {
 class AmountTarget : public UIWindow {
  public:
   AmountTarget(int id, std::map<int, int>& got) : id_(id), got_(got) {}
-  std::int64_t SendMsg(UIWindow*, int message, std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {
+  std::int64_t SendMsg(UIWindow*, int message, std::int64_t, std::int64_t, std::int64_t,
+                       std::int64_t) override {
     if (message == UIItemBaseWnd::kMsgConfirmDrop)
       if (CGameMode* mode = UIItemBaseWnd::GameMode()) got_[id_] = mode->m_dragObject.count;
     return 0;
@@ -34,9 +35,10 @@ class AmountTarget : public UIWindow {
   std::map<int, int>& got_;
 };
 
-constexpr int kAmountTargets[] = {kItemWnd,        kItemPurchaseWnd,  kItemSellWnd,   kItemShopWnd,
-                                  kExchangeWnd,    kItemStoreWnd,     kMerchantItemWnd, kMerchantItemPurchaseWnd,
-                                  kZCashWnd,       kMerchantShopMakeWnd};
+constexpr int kAmountTargets[] = {
+    kItemWnd,     kItemPurchaseWnd,    kItemSellWnd,     kItemShopWnd,
+    kExchangeWnd, kItemStoreWnd,       kMerchantItemWnd, kMerchantItemPurchaseWnd,
+    kZCashWnd,    kMerchantShopMakeWnd};
 
 class AmountWnd : public ItemWindowsTest {
  protected:

@@ -255,8 +255,10 @@ TEST_F(CashShop, PointsThatDoNotAddUpAreRefusedBeforeTheBox) {
     const char* asked;
   };
   const Case cases[] = {
-      {1000, 50, "60", "M1254", nullptr},   {60, 50, "50", "M1254", nullptr},
-      {1000, 200, "120", "M1860", nullptr}, {1000, 200, "-5", "M1254", nullptr},
+      {1000, 50, "60", "M1254", nullptr},
+      {60, 50, "50", "M1254", nullptr},
+      {1000, 200, "120", "M1860", nullptr},
+      {1000, 200, "-5", "M1254", nullptr},
       {1000, 200, "115", nullptr, "pay 0 and 115 free?"},
   };
   for (const Case& c : cases) {
