@@ -7,6 +7,7 @@
 
 #include "ItemWindowsTest.h"
 #include "state/ClientState.h"
+#include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIStaticText.h"
@@ -179,6 +180,22 @@ TEST_F(AmountWnd, APlayedBackConfirmationBringsItsAmountAndMode) {
   w->SendMsg(nullptr, kWndMsgNotice, kIdOk, UIItemDropCntWnd::kReplayMarker, 3, 7);
   EXPECT_EQ(mode->m_amountDropPending, 0);
   EXPECT_EQ(got[kItemStoreWnd], 3) << "the recorded mode (7, into storage), not the window's";
+}
+
+TEST_F(AmountWnd, ARecordingKeepsTheConfirmationWithItsAmountAndMode) {
+  g_clientState.AddStorageItem(Hold(12, kPotion, 7), false);
+  UIItemDropCntWnd* w = Ask(kDragFromStorage, 12, 7, UIItemDropCntWnd::kModeIntoInventory);
+  ASSERT_NE(w, nullptr);
+  RecordingReplayRecorder recorder;
+  recorder.state = ReplayState::kRecording;
+  Type("4");
+  Key(plat::kVkReturn);
+  const std::vector<std::uint8_t> expected = UIWindow::MakeReplayWindowEvent(
+      kItemDropCntWnd, kIdOk, UIItemDropCntWnd::kReplayMarker, 4, UIItemDropCntWnd::kModeIntoInventory);
+  bool found = false;
+  for (const auto& r : recorder.records) found = found || r.bytes == expected;
+  EXPECT_TRUE(found);
+  EXPECT_EQ(got[kItemWnd], 4);
 }
 
 // A grid window with a number field, as the vending set-up window has them: the wheel over the field
