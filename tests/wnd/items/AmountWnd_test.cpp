@@ -100,6 +100,8 @@ TEST_F(AmountWnd, EachModeHoldsTheAmountToItsSourceAndTellsItsTarget) {
       {"a cash purchase of 150 buys nothing", 6, 19, "150", -1, 0},
       {"the vending set-up takes only its mirror's items", 1, 9, "3", -1, 0},
       {"mode 14 does nothing", 1, 14, "3", -1, 0},
+      {"out of the cash cart: held to the entry", 4, 20, "9", kZCashWnd, 5},
+      {"out of the cash cart: 0 is cancelled", 4, 20, "0", -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,6 +114,12 @@ TEST_F(AmountWnd, EachModeHoldsTheAmountToItsSourceAndTellsItsTarget) {
     g_clientState.AddCartItem(cart);
     InventoryItem stored = Hold(12, kApple, 7);
     g_clientState.AddStorageItem(stored, false);
+    g_clientState.ClearPurchaseList();
+    InventoryItem inCart;
+    inCart.Clear();
+    inCart.itemId = "501";
+    inCart.count = 5;
+    g_clientState.AddToPurchaseList(inCart);
     if (c.mode == 2 && c.target >= 0) {
       InventoryItem sold = g_clientState.GetInventoryItemByIndex(2);
       sold.count = 3;
