@@ -62,6 +62,10 @@ constexpr PacketRow kGamePacketRows[] = {
     {0x0819, kToServer, 0, 0, "sell to a buying store", "length=u16@2; account id=i32@4; store id=i32@8; entries of 6 bytes (index, item id, count)=bytes*@12"},
     // The answers of the window-driving packets.
     {0x0844, kToServer, 0, 0, "cash shop not opened", ""},
+    // The item windows' own requests.
+    {0x0907, kToServer, 0, 0, "item to or from the favourites", "index=u16@2; normal tab=u8@4"},
+    {0x0848, kToServer, 0, 0, "cash shop purchase", "length=u16@2; entries=u16@4; free points=i32@6; entries of 10 bytes (item id, count, list value)=bytes*@10"},
+    {0x084A, kToServer, 0, 0, "cash shop closed", ""},
     {0x0974, kToServer, 0, 0, "merge list empty", ""},
     {0x0A2A, kToServer, 0, 0, "ping answer", "value=i32@2"},
     // The trade, storage and cart requests of the message switch.

@@ -47,8 +47,6 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     const char* group;
   };
   const Case cases[] = {{kTipOfTheDayWnd, "windows of group A (38)"},
-                        {kZCashCallWnd, "windows of group A (190)"},
-                        {kJoinGuildAcceptWnd, "windows of group A (70)"},
                         {kSeekPartyWnd, "windows of group B (164)"},
                         {kLoadingWnd, "loading window (7)"}};
   for (const Case& c : cases) {

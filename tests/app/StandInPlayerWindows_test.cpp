@@ -1,6 +1,6 @@
 // The stand-ins of the player's own windows, driven with the mouse through the window manager: the
-// menu strip's buttons reach the basic information window by id, a double-click on an inventory line
-// uses that item, the menu's lines go back to the character selection or quit.
+// menu strip's buttons reach the basic information window by id, the menu's lines go back to the
+// character selection or quit.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -48,32 +48,21 @@ class StandInPlayerWindows : public StandInWindowsTest {
  protected:
   StandInPlayerWindows() {
     RegisterStandInPlayerWindows();
+    RegisterItemWindows();
     CClientState& s = g_clientState;
     saved_ = {s.m_baseLevel, s.m_hp, s.m_maxHp, s.m_sp, s.m_maxSp, s.m_weight, s.m_maxWeight, s.m_money};
     s.m_baseLevel = 12, s.m_hp = 180, s.m_maxHp = 200, s.m_sp = 40, s.m_maxSp = 50;
     s.m_weight = 5, s.m_maxWeight = 2400, s.m_money = 500;
-    s.m_inventory.clear();
-    for (auto [index, count, worn, name] :
-         {std::tuple{2, 5, 0u, "Red Potion"}, std::tuple{3, 1, 2u, "Knife"}, std::tuple{4, 2, 0u, "Apple"}}) {
-      InventoryItem item;
-      item.index = index;
-      item.count = count;
-      item.wearLocation = worn;
-      item.identified = 1;
-      item.name = name;
-      s.m_inventory.push_back(item);
-    }
   }
   ~StandInPlayerWindows() override {
     mgr_->DestroyAllWindows();
     UnregisterStandInPlayerWindows();
+    UnregisterItemWindows();
     CClientState& s = g_clientState;
-    s.m_inventory.clear();
     std::tie(s.m_baseLevel, s.m_hp, s.m_maxHp, s.m_sp, s.m_maxSp, s.m_weight, s.m_maxWeight, s.m_money) =
         std::tuple_cat(saved_);
   }
-  // Where the windows' lines and buttons stand: lines of 14 from y 22, buttons 90 x 18.
-  static int LineY(int row) { return 22 + 14 * row + 5; }
+  // Where the buttons stand: 90 x 18.
   void ClickButton(UIWindow* w, int x, int y) { ClickAt(w, x + 10, y + 5); }
 
   std::array<std::int32_t, 8> saved_{};
@@ -101,21 +90,6 @@ TEST_F(StandInPlayerWindows, TheStripsButtonsReachTheBasicWindowById) {
   EXPECT_EQ(got, (std::vector<std::int64_t>{180, 179, 178})) << "Equip, Items, Menu";
   mgr_->DestroyAllWindows();
   UnregisterWindowClass(kBasicInfoWnd);
-}
-
-TEST_F(StandInPlayerWindows, ADoubleClickOnAnInventoryLineUsesThatItem) {
-  PlayerWindowsGame game;
-  UIWindow* items = mgr_->MakeWindow(kItemWnd);
-  ASSERT_NE(items, nullptr);
-  const std::vector<std::string> drawn = Drawn(kItemWnd);
-  EXPECT_TRUE(Holds(drawn, "x 5"));
-  EXPECT_TRUE(Holds(drawn, "x 2"));
-  EXPECT_FALSE(Holds(drawn, "x 1")) << "the worn knife is not listed";
-  // The second line (the apple, index 4): the worn knife between them is not a line.
-  ClickAt(items, 20, LineY(1));
-  EXPECT_TRUE(game.got.empty()) << "a single click uses nothing";
-  ClickAt(items, 20, LineY(1));
-  EXPECT_EQ(game.got, std::vector<std::string>{"27 4"});
 }
 
 TEST_F(StandInPlayerWindows, TheMenuGoesBackToTheSelectionOrQuits) {

@@ -155,7 +155,7 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
   Then(
       "the potion used", [] { return Mgr()->GetWindow(kItemWnd) != nullptr; },
       [this] {
-        ClickIn(kItemWnd, 20, 22 + 5, true);  // the first line: the potions
+        ClickIn(kItemWnd, 40 + 16, 17 + 16, true);  // the first cell: the potions
       });
   Then(
       "the use request", [this] { return Count(0x00A7) >= 1; },

@@ -110,6 +110,31 @@ TEST_F(Tabs, TabControlDragOutRenameAndDrop) {
   EXPECT_EQ(parent_->drops[0].x, 7);
 }
 
+TEST_F(Tabs, StackedTabsShareTheLongestLengthAndOnePixel) {
+  auto* tabs = new UITabControl;
+  tabs->Create(UITabControl::kStyleStacked, 18, 10);
+  tabs->Move(3, 18);
+  parent_->AddChild(tabs);
+  tabs->AddTab("Use");    // 18 + 10
+  tabs->AddTab("Equip");  // 30 + 10: the longest
+  tabs->AddTab("Etc");
+  EXPECT_EQ(tabs->Width(), 18);
+  EXPECT_EQ(tabs->Height(), 3 * 39 + 1);
+  EXPECT_EQ(tabs->HitTest(5, 0), 0);
+  EXPECT_EQ(tabs->HitTest(5, 38), 0);
+  EXPECT_EQ(tabs->HitTest(5, 39), 1) << "the shared pixel is the next tab's";
+  EXPECT_EQ(tabs->HitTest(5, 117), 2);
+  EXPECT_EQ(tabs->HitTest(18, 5), -1);
+  EXPECT_EQ(tabs->HitTest(5, 118), -1);
+  router_.Click(3 + 5, 18 + 50);
+  EXPECT_EQ(tabs->GetSelected(), 1);
+  EXPECT_EQ(parent_->Triples(), (Messages{{kWndMsgTabSelected, 1, 0}}));
+  // No rename in place: the column has no room for an edit.
+  router_.DoubleClick(3 + 5, 18 + 90);
+  EXPECT_EQ(tabs->RenameEdit(), nullptr);
+  tabs->UpdateSurface();
+}
+
 TEST_F(Tabs, ResizerAsksItsParentForASize) {
   struct Case {
     int direction;

@@ -7,6 +7,7 @@
 
 #include "ItemWindowsTest.h"
 #include "state/ClientState.h"
+#include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UIStaticText.h"
@@ -23,7 +24,8 @@ namespace {
 class AmountTarget : public UIWindow {
  public:
   AmountTarget(int id, std::map<int, int>& got) : id_(id), got_(got) {}
-  std::int64_t SendMsg(UIWindow*, int message, std::int64_t, std::int64_t, std::int64_t, std::int64_t) override {
+  std::int64_t SendMsg(UIWindow*, int message, std::int64_t, std::int64_t, std::int64_t,
+                       std::int64_t) override {
     if (message == UIItemBaseWnd::kMsgConfirmDrop)
       if (CGameMode* mode = UIItemBaseWnd::GameMode()) got_[id_] = mode->m_dragObject.count;
     return 0;
@@ -34,9 +36,10 @@ class AmountTarget : public UIWindow {
   std::map<int, int>& got_;
 };
 
-constexpr int kAmountTargets[] = {kItemWnd,        kItemPurchaseWnd,  kItemSellWnd,   kItemShopWnd,
-                                  kExchangeWnd,    kItemStoreWnd,     kMerchantItemWnd, kMerchantItemPurchaseWnd,
-                                  kZCashWnd,       kMerchantShopMakeWnd};
+constexpr int kAmountTargets[] = {
+    kItemWnd,     kItemPurchaseWnd,    kItemSellWnd,     kItemShopWnd,
+    kExchangeWnd, kItemStoreWnd,       kMerchantItemWnd, kMerchantItemPurchaseWnd,
+    kZCashWnd,    kMerchantShopMakeWnd};
 
 class AmountWnd : public ItemWindowsTest {
  protected:
@@ -97,6 +100,8 @@ TEST_F(AmountWnd, EachModeHoldsTheAmountToItsSourceAndTellsItsTarget) {
       {"a cash purchase of 150 buys nothing", 6, 19, "150", -1, 0},
       {"the vending set-up takes only its mirror's items", 1, 9, "3", -1, 0},
       {"mode 14 does nothing", 1, 14, "3", -1, 0},
+      {"out of the cash cart: held to the entry", 4, 20, "9", kZCashWnd, 5},
+      {"out of the cash cart: 0 is cancelled", 4, 20, "0", -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,6 +114,12 @@ TEST_F(AmountWnd, EachModeHoldsTheAmountToItsSourceAndTellsItsTarget) {
     g_clientState.AddCartItem(cart);
     InventoryItem stored = Hold(12, kApple, 7);
     g_clientState.AddStorageItem(stored, false);
+    g_clientState.ClearPurchaseList();
+    InventoryItem inCart;
+    inCart.Clear();
+    inCart.itemId = "501";
+    inCart.count = 5;
+    g_clientState.AddToPurchaseList(inCart);
     if (c.mode == 2 && c.target >= 0) {
       InventoryItem sold = g_clientState.GetInventoryItemByIndex(2);
       sold.count = 3;
@@ -177,6 +188,22 @@ TEST_F(AmountWnd, APlayedBackConfirmationBringsItsAmountAndMode) {
   w->SendMsg(nullptr, kWndMsgNotice, kIdOk, UIItemDropCntWnd::kReplayMarker, 3, 7);
   EXPECT_EQ(mode->m_amountDropPending, 0);
   EXPECT_EQ(got[kItemStoreWnd], 3) << "the recorded mode (7, into storage), not the window's";
+}
+
+TEST_F(AmountWnd, ARecordingKeepsTheConfirmationWithItsAmountAndMode) {
+  g_clientState.AddStorageItem(Hold(12, kPotion, 7), false);
+  UIItemDropCntWnd* w = Ask(kDragFromStorage, 12, 7, UIItemDropCntWnd::kModeIntoInventory);
+  ASSERT_NE(w, nullptr);
+  RecordingReplayRecorder recorder;
+  recorder.state = ReplayState::kRecording;
+  Type("4");
+  Key(plat::kVkReturn);
+  const std::vector<std::uint8_t> expected = UIWindow::MakeReplayWindowEvent(
+      kItemDropCntWnd, kIdOk, UIItemDropCntWnd::kReplayMarker, 4, UIItemDropCntWnd::kModeIntoInventory);
+  bool found = false;
+  for (const auto& r : recorder.records) found = found || r.bytes == expected;
+  EXPECT_TRUE(found);
+  EXPECT_EQ(got[kItemWnd], 4);
 }
 
 // A grid window with a number field, as the vending set-up window has them: the wheel over the field

@@ -7,6 +7,7 @@
 #include "ItemWindowsTest.h"
 #include "state/ClientState.h"
 #include "ui/UIStaticText.h"
+#include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/UIItemDropCntWnd.h"
@@ -37,6 +38,13 @@ TEST_F(Cart, ListsTheCartAndShowsItsLoad) {
   EXPECT_EQ(w->StatusLabel()->GetText(), "2/100 1234/8000");
   FeedCartLoad(3, 100, 20000, 80000);
   EXPECT_EQ(w->StatusLabel()->GetText(), "3/100 2000/8000");
+  // The pointer resting on the apples names them with their count.
+  int x = 0, y = 0;
+  CellPoint(w, 0, 0, x, y);
+  Hover(x, y);
+  const auto* balloon = static_cast<const UITransBalloonText*>(mode->balloon);
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_EQ(balloon->GetLine(0), "Apple 10 M588");
   // A new item in the cart: the window reads the cart again.
   Bytes added = Make(0x01C5, 22, false);
   Put(added, 2, 2, 23);

@@ -2,6 +2,7 @@
 // the tab packets by category and page, goods dragged into the cart through the amount window, the
 // cart's limit and scrolling, the purchase request after the confirmation box, the search, the
 // remembered category and the close request.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,10 @@ TEST_F(CashShop, OpensOnTheStoredCategoryKeptWithinTheTabs) {
     EXPECT_EQ(shop->PageCount(), 1) << "an empty category still shows page 1 of 1";
     EXPECT_EQ(shop->CashBalance(), 1500);
     EXPECT_EQ(shop->FreeCash(), 200);
+    shop->UpdateSurface();
+    const std::vector<std::string> texts = shop->DrawnTexts();
+    for (const char* shown : {"1 / 1", "free 200 C", "own 1,500 C"})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
     // A second open reply closes it.
     OpenShop(0, 0);
     EXPECT_EQ(Window(kZCashWnd), nullptr);
@@ -255,8 +260,10 @@ TEST_F(CashShop, PointsThatDoNotAddUpAreRefusedBeforeTheBox) {
     const char* asked;
   };
   const Case cases[] = {
-      {1000, 50, "60", "M1254", nullptr},   {60, 50, "50", "M1254", nullptr},
-      {1000, 200, "120", "M1860", nullptr}, {1000, 200, "-5", "M1254", nullptr},
+      {1000, 50, "60", "M1254", nullptr},
+      {60, 50, "50", "M1254", nullptr},
+      {1000, 200, "120", "M1860", nullptr},
+      {1000, 200, "-5", "M1254", nullptr},
       {1000, 200, "115", nullptr, "pay 0 and 115 free?"},
   };
   for (const Case& c : cases) {

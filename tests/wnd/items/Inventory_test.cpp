@@ -3,6 +3,7 @@
 // favourites) and in from other windows, its title bar double-clicked to roll it up, its place and
 // state kept in its record.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "render/DCBitmap.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/QPakWriter.h"
 #include "state/ClientState.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
@@ -407,6 +411,30 @@ TEST_F(Inventory, HoverNamesTheItemAndARightClickDescribesIt) {
   RightClick(x, y);
   EXPECT_TRUE(log.Has("make 12"));
   EXPECT_GE(IndexStarting("send 12 24 "), 0);
+}
+
+TEST_F(Inventory, TheDraggedItemShowsItsGroundSpriteOnlyWhenTheDataHasIt) {
+  FeedNormalItems({{2, kPotion, 0, 5}});
+  UIItemWnd* w = OpenInventory();
+  ASSERT_NE(w, nullptr);
+  int x = 0, y = 0;
+  CellPoint(w, 0, 0, x, y);
+  Press(x, y);
+  ASSERT_EQ(mode->m_dragObject.sourceWindow, kDragFromInventory);
+  mode->m_overlaySprites.clear();
+  errors.texts.clear();
+  mode->DrawDragObject();
+  EXPECT_TRUE(mode->m_overlaySprites.empty());
+  EXPECT_TRUE(errors.texts.empty()) << "a missing sprite is not reported: " << errors.texts[0];
+  const std::string sprite = CClientState::GetItemSpritePath("501", true);
+  CQPakWriter archive;
+  fixtures::ActFileDesc act;
+  act.actions.push_back({fixtures::ActFrameDesc{}});
+  archive.Add("data\\sprite\\" + sprite + ".act", fixtures::WriteAct(act));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+  mode->DrawDragObject();
+  ASSERT_EQ(mode->m_overlaySprites.size(), 1u);
+  EXPECT_EQ(mode->m_overlaySprites[0].name, sprite);
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ class ItemGrid : public ItemWindowsTest {
     UIWindowMgr::GetInstance()->AddWindow(w);
     return w;
   }
-  static std::int64_t Msg(GridWnd* w, int message, std::int64_t v1 = 0) { return w->SendMsg(w->ScrollBar(), message, v1); }
+  static std::int64_t Msg(GridWnd* w, int message, std::int64_t v1 = 0) {
+    return w->SendMsg(w->ScrollBar(), message, v1);
+  }
 };
 
 TEST_F(ItemGrid, AnEmptyGridHasNothingToScrollOrFind) {
@@ -77,8 +79,15 @@ TEST_F(ItemGrid, PointsFindTheirCellsEntries) {
     int index;     // GetItemAtPoint's item index, 0 for none
   };
   const Case cases[] = {
-      {40, 17, 0, 2},      {71, 48, 0, 2},    {72, 17, 1, 3},    {40, 49, 7, 9},  {104, 49, 9, 11},
-      {136, 49, -1, 0},    {39, 20, -1, 0},   {50, 16, -1, 0},   {50, 113, -1, 0},
+      {40, 17, 0, 2},
+      {71, 48, 0, 2},
+      {72, 17, 1, 3},
+      {40, 49, 7, 9},
+      {104, 49, 9, 11},
+      {136, 49, -1, 0},
+      {39, 20, -1, 0},
+      {50, 16, -1, 0},
+      {50, 113, -1, 0},
       // Right of the last column: the look-up clamps to it, the item finder refuses it.
       {270, 20, 6, 0},
   };
@@ -113,8 +122,8 @@ TEST_F(ItemGrid, ScrollingStopsAtBothEndsAndAnswersTheChangeMade) {
     int first;
   };
   const Step steps[] = {
-      {kWndMsgScrollRows, -1, 0, 0}, {kWndMsgPageDown, 0, 2, 2}, {kWndMsgScrollRows, 4, 4, 6},
-      {kWndMsgPageDown, 0, 1, 7},    {kWndMsgScrollRows, 1, 0, 7}, {kWndMsgPageUp, 0, -2, 5},
+      {kWndMsgScrollRows, -1, 0, 0},    {kWndMsgPageDown, 0, 2, 2},   {kWndMsgScrollRows, 4, 4, 6},
+      {kWndMsgPageDown, 0, 1, 7},       {kWndMsgScrollRows, 1, 0, 7}, {kWndMsgPageUp, 0, -2, 5},
       {kWndMsgScrollRows, -100, -5, 0},
   };
   for (const Step& s : steps) {
@@ -157,7 +166,7 @@ TEST_F(ItemGrid, TheGripResizesInWholeCells) {
     int wantWidth, wantHeight;
   };
   const Case cases[] = {
-      {7, 1000, 1000, 312, 230}, {7, 10, 10, 248, 102}, {7, 300, 200, 280, 198},
+      {7, 1000, 1000, 312, 230}, {7, 10, 10, 248, 102},   {7, 300, 200, 280, 198},
       {7, 240, 150, 248, 134},   {3, 312, 230, 248, 134},
   };
   for (const Case& c : cases) {
