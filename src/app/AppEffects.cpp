@@ -3,6 +3,7 @@
 #include "app/StandIns.h"
 #include "effect/EffectMemoryMgr.h"
 #include "effect/EffectMgr.h"
+#include "effect/MapEffectScripts.h"
 #include "state/EffectMgrLink.h"
 
 bool CreateEffectMgr() {
@@ -10,12 +11,14 @@ bool CreateEffectMgr() {
   CEffectMgr* manager = CEffectMgr::GetInstance();
   manager->SetSkillEffectMaker(&MakeStandInSkillEffect);
   SetEffectMgrLink(manager);
+  InstallMapEffectScriptFunctions();
   return true;
 }
 
 void DestroyEffectMgr() {
   if (CEffectMgr* manager = CEffectMgr::GetInstance(); manager && &EffectMgrLink() == manager)
     SetEffectMgrLink(nullptr);
+  RemoveMapEffectScriptFunctions();
   CEffectMgr::DestroyInstance();
 }
 

@@ -4,8 +4,8 @@
 // stand-in skill effect objects (that subsystem is not built yet), and the renderer's hook through which
 // the effects released during a frame are destroyed when it resets its lists.
 
-// The chain's rows: CEffectMgr made and installed as the effect link, and uninstalled and deleted;
-// CEffectMemoryMgr made and deleted.
+// The chain's rows: CEffectMgr made and installed as the effect link (with the map scripts' functions
+// SetEffectInfo and SetOtherEffectInfo), and uninstalled and deleted; CEffectMemoryMgr made and deleted.
 bool CreateEffectMgr();
 void DestroyEffectMgr();
 bool CreateEffectMemoryMgr();

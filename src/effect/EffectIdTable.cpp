@@ -1,5 +1,7 @@
 #include "effect/EffectIdTable.h"
 
+#include "effect/EmitterEffect.h"
+
 const std::vector<EffectIdRow>& EffectIdTable() {
   static const std::vector<EffectIdRow> rows = {
       {"CCellRangeEffect", {{1007, 1007}}, nullptr},
@@ -11,7 +13,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
         {1238, 1239}, {1243, 1253}, {1593, 1593}, {1595, 1599}, {1607, 1609}, {1611, 1616}},
        nullptr,
        true},
-      {"CEmitterEffect", {{974, 974}}, nullptr},
+      {"CEmitterEffect", {{974, 974}}, &MakeEffectAllocator<CEmitterEffect>},
       {"CEnergyOrbEffect", {{228, 228}, {735, 738}, {1005, 1005}}, nullptr},
       {"CEvilLandEffect", {{1555, 1555}}, nullptr},
       {"CEvilsPawEffect", {{1039, 1039}}, nullptr},

@@ -48,7 +48,7 @@ class CEffectMemoryPool : public IEffectMemoryPool {
  public:
   // A pool makes at most this many particles by default: far more than all the effects of a crowded
   // map hold, and a bound on what a script's particle count can take.
-  static constexpr std::size_t kDefaultLimit = 200000;
+  static constexpr std::size_t kDefaultLimit = 65536;
 
   ~CEffectMemoryPool() override {
     for (T* p : freeParticles) delete p;

@@ -1,10 +1,12 @@
 #include "effect/EffectMgr.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "actor/AbleToMakeEffect.h"
 #include "core/LuaBridge.h"
+#include "effect/EmitterEffect.h"
 #include "state/ClientState.h"
 
 namespace {
@@ -113,6 +115,32 @@ IStateEffect* CEffectMgr::LaunchEffect(IStateActor* owner, int effectId, const V
 IStateEffect* CEffectMgr::LaunchEffectFor(int ownerId, int effectId, const Vector3& position,
                                           IStateEffectActor*, int parameter, bool single) {
   return LaunchEffect(ownerId, effectId, position, 0, parameter, single);
+}
+
+IStateEffect* CEffectMgr::LaunchEmitter(const Vector3& position, const EmitterSetup& setup) {
+  auto* emitter =
+      dynamic_cast<CEmitterEffect*>(LaunchEffect(0, EmitterSetup::kEffectId, position, 0, -1, false));
+  if (!emitter) return nullptr;
+  emitter->velocityFrom = setup.vectors[0];
+  emitter->velocityTo = setup.vectors[1];
+  emitter->acceleration = setup.vectors[2];
+  emitter->spread = setup.vectors[3];
+  const auto channel = [&](int shift) { return static_cast<int>((setup.colour >> shift) & 0xFFu); };
+  emitter->SetColor(channel(24), channel(16), channel(8), channel(0));
+  emitter->rateFrom = setup.pairs[0][0];
+  emitter->rateTo = setup.pairs[0][1];
+  emitter->sizeFrom = setup.pairs[1][0];
+  emitter->sizeTo = setup.pairs[1][1];
+  emitter->lifeFrom = setup.pairs[2][0];
+  emitter->lifeTo = setup.pairs[2][1];
+  emitter->blendSource = setup.blendSource;
+  emitter->blendDest = setup.blendDestination;
+  emitter->SetSpeedScale(setup.particleValue);
+  emitter->SetParticleCount(setup.count);
+  emitter->SetTextureName(
+      std::string(setup.texture, std::find(setup.texture, setup.texture + sizeof setup.texture, '\0')));
+  emitter->lifetime = setup.lifetimeFrames;
+  return emitter;
 }
 
 void CEffectMgr::AddRunningEffect(int ownerId, CEffect* effect) {
@@ -247,10 +275,6 @@ void CEffectMgr::DestroyReleased() {
     delete effect;
   }
 }
-
-// ---- Map scripts ----
-
-void CEffectMgr::LoadMapEffectTool(int) {}
 
 // ---- Skill effect objects ----
 

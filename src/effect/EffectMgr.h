@@ -63,6 +63,10 @@ class CEffectMgr : public IEffectMgrLink, public TSingleton<CEffectMgr> {
                              IStateActor* target) override;
   IStateEffect* LaunchEffectFor(int ownerId, int effectId, const Vector3& position, IStateEffectActor* owner,
                                 int parameter, bool single) override;
+  // An emitter (974) without an owner at a position, set up as given in the order the smoke of effect
+  // packet 0x1F3 needs: the four vectors, the colour (red in the top byte), rate, size and life, the
+  // blends, the speed scale, the particle count, the texture and the lifetime.
+  IStateEffect* LaunchEmitter(const Vector3& position, const EmitterSetup& setup) override;
   // Queues the first effect of that id under that owner for destruction and unlists it.
   void StopEffect(int ownerId, int effectId) override;
   // Queues an effect of this manager for destruction (null and effects already queued are ignored);
@@ -91,6 +95,10 @@ class CEffectMgr : public IEffectMgrLink, public TSingleton<CEffectMgr> {
   bool ShowEffects() override { return showEffects_; }
 
   // ---- Map scripts ----
+  // Runs the map's effect-tool tables once the map's own effects run (MapEffectScripts.cpp): the
+  // emitter table through "ReadEmitterInfoz", then the other effects' through "ReadEffectInfoz", each
+  // after loading "Lua Files\EffectTool\" + the map's base name unless (with checkOpened) the library
+  // says the table is loaded. Nothing without script-addressed effects.
   void LoadMapEffectTool(int checkOpened) override;
 
   // ---- Skill effect objects ----

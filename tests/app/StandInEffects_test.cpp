@@ -1,6 +1,6 @@
-// The program's effect manager for the client state's skill presentation: while no effect class is
-// built it runs no effect id, so the presentation launches on the actors themselves; the skill effect
-// objects it hands out are stand-ins that say so once in the trace.
+// The program's effect manager for the client state's skill presentation: it runs no effect id of a class
+// not built yet, so the presentation launches those on the actors themselves; the skill effect objects
+// it hands out are stand-ins that say so once in the trace.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +27,8 @@ TEST(StandInEffects, ManagerRunsNoUnbuiltClassAndSkillEffectsAreStandIns) {
   FakeEffectActor target(objects, "T", Vector3(4.0f, 5.0f, 6.0f), 2);
 
   EXPECT_FALSE(effects.HasEffectType(26));
-  EXPECT_FALSE(effects.HasEffectType(974)) << "no effect class is built yet";
+  EXPECT_FALSE(effects.HasEffectType(1025)) << "its class is not built yet";
+  EXPECT_TRUE(effects.HasEffectType(974)) << "the emitter is built";
   EXPECT_EQ(effects.LaunchEffect(&source, 26, source.Position(), &target), nullptr);
   EXPECT_EQ(game.PlayerActor(), nullptr);
   // A row that shakes, launches between the actors and shoots arrows reaches nobody but the actors.

@@ -53,16 +53,21 @@ TEST_F(EffectIdTableTest, HoldsTheFixedIdsOnceEachWithinTheRange) {
   EXPECT_EQ(EffectIdTable().size(), 34u);
 }
 
-TEST_F(EffectIdTableTest, IdsOfClassesNotBuiltHaveNoAllocator) {
+TEST_F(EffectIdTableTest, ProgramRegistersTheIdsOfTheBuiltClassesOnly) {
   HatEffects(5);
   CEffectMgr manager;  // the program's table
   EXPECT_TRUE(manager.initOk);
   for (const EffectIdRow& row : EffectIdTable()) {
-    if (row.makeAllocator) continue;
-    for (const EffectIdRange& r : row.ids) EXPECT_FALSE(manager.HasEffectType(r.first)) << row.className;
+    for (const EffectIdRange& r : row.ids) {
+      for (int id = r.first; id <= r.last; ++id)
+        EXPECT_EQ(manager.HasEffectType(id), row.makeAllocator != nullptr) << row.className << " " << id;
+    }
+    if (row.servesHatEffects) {
+      EXPECT_EQ(manager.HasEffectType(2307), row.makeAllocator != nullptr) << row.className;
+    }
   }
-  EXPECT_FALSE(manager.HasEffectType(2303)) << "the hat effects' class is not built either";
-  EXPECT_EQ(manager.LaunchEffect(0, 974, Vector3(), 0, -1, false), nullptr);
+  EXPECT_TRUE(manager.HasEffectType(974)) << "the emitter is built";
+  EXPECT_EQ(manager.LaunchEffect(0, 1073, Vector3(), 0, -1, false), nullptr) << "in no row";
 }
 
 TEST_F(EffectIdTableTest, RegistersEveryIdOfABuiltClassAndTheCountedHatEffects) {

@@ -60,6 +60,7 @@ class ProbeEffect : public CEffect {
     GiveBackEffectParticle(particle);
     particle = nullptr;
   }
+  void Restart() override { Note("restart"); }
   void StartSounds() override { AddTimedEvent(TimedEvent::kSound, "effect\\probe.wav", 5, 0.0f); }
   ~ProbeEffect() override { Note("delete"); }
 
@@ -111,10 +112,13 @@ class EffectFixture : public SpriteDrawFixture {
     g_clientState.m_accountId = 0;
   }
 
-  // Registers a test class for effect ids.
+  // Registers a test class for effect ids, in place of the class the id table gives them.
   template <class T>
   void Register(std::initializer_list<int> ids) {
-    for (int id : ids) ASSERT_TRUE(manager_->RegisterAllocator(id, MakeEffectAllocator<T>())) << id;
+    for (int id : ids) {
+      manager_->allocators.erase(id);
+      ASSERT_TRUE(manager_->RegisterAllocator(id, MakeEffectAllocator<T>())) << id;
+    }
   }
   // An actor of the world with that id at a place.
   PlacedObject* AddActorAt(std::uint32_t id, const Vector3& at) {
