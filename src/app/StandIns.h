@@ -152,16 +152,6 @@ UIWindow* MakeStandInNpcWindow(int id);
 void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();
 
-// The player's own windows until their classes are built (registered before the boxes above, so they
-// take ids 8, 155 and 182): the menu-button strip under the basic information window with the buttons
-// Equip (10), Items (8) and Menu (155), which the basic information window opens and closes by id (its
-// message 6 with 180, 179 and 178), and Rec (the replay recording bar); the inventory's lines (name x
-// count), a double-click using the item (game-mode message 27 with its index); the Esc menu's "Character
-// selection" (message 25 with 1) and "Exit" (message 2). "stand-in: windows of group A (N)" or
-// "windows of group B (182)" in --trace.
-void RegisterStandInPlayerWindows();
-void UnregisterStandInPlayerWindows();
-
 // The windows of group B as the game mode asks for them: the cooldown displays are the windows'
 // (CGroupBWindows); the booking settings' hand-over goes to the trace.
 class CStandInGroupBWindows : public CGroupBWindows {

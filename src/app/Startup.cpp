@@ -162,7 +162,6 @@ struct StandInLinks {
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     RegisterStandInLoginWindows();
-    RegisterStandInPlayerWindows();
     RegisterStandInGameWindows();
     SetGroupBWindowsLink(&StandInGroupBWindows());
     SetGroupCWindowsLink(&StandInGroupCWindows());
@@ -191,7 +190,6 @@ struct StandInLinks {
     SetGroupBWindowsLink(nullptr);
     SetGroupCWindowsLink(nullptr);
     UnregisterStandInGameWindows();
-    UnregisterStandInPlayerWindows();
   }
 };
 

@@ -1,9 +1,7 @@
-// The menu strip stand-in's "Rec" button, pressed with the mouse through the window manager:
-// it opens the recording bar (window 198) while the stream is idle, and nothing while it records or
-// plays back.
+// The menu strip's "rec" button, pressed with the mouse through the window manager: it opens the
+// recording bar (window 198) while the stream is idle, and nothing while it records or plays back.
 #include <gtest/gtest.h>
 
-#include "app/StandIns.h"
 #include "core/WindowIds.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
@@ -11,7 +9,9 @@
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "support/ui/WindowMgrDoubles.h"
+#include "ui/UIBitmapButton.h"
 #include "ui/UiState.h"
+#include "wnd/UIButtonsOfBasicWnd.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class RecButtonTest : public ::testing::Test {
   RecButtonTest() {
     mgr_->SetScreenSize(1024, 768);
     SetUiScreenSize(1024, 768);
-    RegisterStandInPlayerWindows();
+    UIButtonsOfBasicWnd::Register();
     WindowClass bar;
     bar.make = [](int, int) -> UIWindow* { return new UIFrameWnd(); };
     RegisterWindowClass(kReplayRECControlWnd, bar);
@@ -28,14 +28,17 @@ class RecButtonTest : public ::testing::Test {
   ~RecButtonTest() override {
     mgr_->DestroyAllWindows();
     UnregisterWindowClass(kReplayRECControlWnd);
-    UnregisterStandInPlayerWindows();
+    UnregisterWindowClass(kButtonsOfBasicWnd);
     ReleaseFontCache();
   }
-  // A press and release on the Rec button (the strip's fourth).
+  // A press and release in the middle of the strip's rec button.
   void PressRec(const UIWindow* strip) {
+    const UIBitmapButton* rec =
+        static_cast<const UIButtonsOfBasicWnd*>(strip)->Button(UIButtonsOfBasicWnd::kIdRec);
+    ASSERT_NE(rec, nullptr);
     int ax = 0, ay = 0;
-    strip->GetAbsolutePos(ax, ay);
-    const int x = ax + 2 + 3 * 54 + 10, y = ay + 8;
+    rec->GetAbsolutePos(ax, ay);
+    const int x = ax + rec->Width() / 2, y = ay + rec->Height() / 2;
     mouse_.Press(x, y);
     mgr_->ProcessMouse();
     mouse_.Release(x, y);
