@@ -142,17 +142,15 @@ TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
 // numbers otherwise, and a record's message by its number, never by the record's address.
 TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   TraceCatcher trace;
-  const std::string prontera = "Prontera", cancel = "cancel";
-  mgr_->MakeWindow(kChooseWarpWnd);
-  WindowMgrLink().SendToWindow(kChooseWarpWnd, 59, 27);
-  WindowMgrLink().SendToWindow(kChooseWarpWnd, 27, reinterpret_cast<std::intptr_t>(prontera.c_str()));
-  WindowMgrLink().SendToWindow(kChooseWarpWnd, 27, reinterpret_cast<std::intptr_t>(cancel.c_str()));
-  const std::vector<std::string> warp = Drawn(kChooseWarpWnd);
-  EXPECT_TRUE(Holds(warp, "message 59: 27, 0"));
-  EXPECT_TRUE(Holds(warp, "Prontera"));
-  EXPECT_TRUE(Holds(warp, "cancel"));
-  EXPECT_EQ(
-      std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: warp list window (39)")), 1);
+  const std::string book = "Tova's Diary";
+  mgr_->MakeWindow(kBookWnd);
+  WindowMgrLink().SendToWindow(kBookWnd, 94, reinterpret_cast<std::intptr_t>(book.c_str()));
+  EXPECT_TRUE(Holds(Drawn(kBookWnd), "Tova's Diary"));
+  EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: book window (106)")),
+            1);
+  mgr_->MakeWindow(kCollectionSystemWnd);
+  WindowMgrLink().SendToWindow(kCollectionSystemWnd, 80, 1, 7);
+  EXPECT_TRUE(Holds(Drawn(kCollectionSystemWnd), "message 80: 1, 7"));
 
   const unsigned char record[13] = {1, 0, 0x1F, 0x05};
   mgr_->MakeWindow(kItemRepairWnd);

@@ -1,7 +1,7 @@
-// The stand-ins of the NPC conversation and shop windows and of the small prompts, driven with the
-// mouse and the keys through the window manager: the dialog's Next and Close, the menu's items and
-// cancel, the shop's choice, the offers moved into the purchase and sell lists by a double-click and
-// sent with Buy and Sell, the number and text inputs, and the lines the prompts were sent.
+// The stand-ins of the NPC shop windows and of the small companion and merge windows, driven with the
+// mouse through the window manager: the shop's choice, the offers moved into the purchase and sell
+// lists by a double-click and sent with Buy and Sell, the party settings' OK, and the lines the others
+// were sent.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,12 +13,10 @@
 #include "core/ModeController.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
-#include "platform/api/Window.h"
 #include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/GameModeLink.h"
-#include "ui/UIEditCtrl.h"
 
 namespace {
 
@@ -83,56 +81,6 @@ class StandInNpcWindows : public StandInWindowsTest {
 
   NpcWindowsGame game_;
 };
-
-TEST_F(StandInNpcWindows, TheDialogShowsItsTextAndSendsNextAndCloseWithTheNpc) {
-  TraceCatcher trace;
-  UIWindow* dialog = mgr_->MakeWindow(kSayDialogWnd);
-  ASSERT_NE(dialog, nullptr);
-  dialog->SendMsg(nullptr, 26, TextArg("Welcome to the pond."), 700, 0, 0);
-  dialog->SendMsg(nullptr, 26, TextArg("Fish are biting."), 700, 0, 0);
-  EXPECT_FALSE(Holds(Drawn(kSayDialogWnd), "[ Next ]")) << "no Next before the server asks";
-  dialog->SendMsg(nullptr, 25, 0, 0, 0, 0);
-  std::vector<std::string> drawn = Drawn(kSayDialogWnd);
-  EXPECT_TRUE(Holds(drawn, "Welcome to the pond."));
-  EXPECT_TRUE(Holds(drawn, "Fish are biting."));
-  EXPECT_TRUE(Holds(drawn, "[ Next ]"));
-  ClickButton(dialog, 2);
-  EXPECT_EQ(game_.got, std::vector<std::string>{"22 700 0"});
-  EXPECT_FALSE(Holds(Drawn(kSayDialogWnd), "[ Next ]")) << "pressed once";
-  // The next text replaces the old one; the close button comes with message 63.
-  dialog->SendMsg(nullptr, 26, TextArg("Goodbye."), 700, 0, 0);
-  dialog->SendMsg(nullptr, 63, 0, 0, 0, 0);
-  drawn = Drawn(kSayDialogWnd);
-  EXPECT_FALSE(Holds(drawn, "Welcome"));
-  EXPECT_TRUE(Holds(drawn, "Goodbye."));
-  EXPECT_TRUE(Holds(drawn, "[ Close ]"));
-  ClickButton(dialog, 1);
-  EXPECT_EQ(game_.got.back(), "89 700 0");
-  EXPECT_TRUE(trace.Logged("stand-in: windows of group A (16)"));
-}
-
-TEST_F(StandInNpcWindows, TheMenuSendsTheItemsNumberFromOneOrMinusOneAndCloses) {
-  struct Case {
-    int row;
-    const char* sent;
-  };
-  for (const Case c : {Case{0, "23 1 700"}, Case{1, "23 2 700"}, Case{2, "23 -1 700"}}) {
-    SCOPED_TRACE(c.row);
-    UIWindow* menu = mgr_->MakeWindow(kChooseWnd);
-    ASSERT_NE(menu, nullptr);
-    for (const char* item : {"Buy", "Sell"}) menu->SendMsg(nullptr, 27, TextArg(item), 0, 0, 0);
-    menu->SendMsg(nullptr, 28, 700, 0, 0, 0);
-    const std::vector<std::string> drawn = Drawn(kChooseWnd);
-    EXPECT_TRUE(Holds(drawn, "Sell"));
-    EXPECT_TRUE(Holds(drawn, "Cancel"));
-    game_.got.clear();
-    ClickAt(menu, 20, LineY(c.row));
-    clock_.Advance(1000);
-    EXPECT_EQ(game_.got, std::vector<std::string>{c.sent});
-    EXPECT_EQ(mgr_->GetWindow(kChooseWnd), nullptr);
-    mgr_->ProcessMouse();
-  }
-}
 
 TEST_F(StandInNpcWindows, TheShopChoiceSendsBuyOrSellWithTheNpc) {
   struct Case {
@@ -208,34 +156,8 @@ TEST_F(StandInNpcWindows, WhenSellingADoubleClickedItemGoesIntoTheSellListAndSel
   EXPECT_EQ(game_.got, std::vector<std::string>{"35 0 0"});
 }
 
-TEST_F(StandInNpcWindows, EnterInTheInputsSendsTheNumberOrTheTextAndCloses) {
-  struct Case {
-    int id;
-    const char* typed;
-    const char* sent;
-  };
-  for (const Case c :
-       {Case{kNpcEditDialogWnd, "42", "99 700 42"}, Case{kNpcTextEditDialogWnd, "pond", "165 700 pond"}}) {
-    SCOPED_TRACE(c.id);
-    UIWindow* input = mgr_->MakeWindow(c.id);
-    ASSERT_NE(input, nullptr);
-    input->SendMsg(nullptr, 28, 700, 0, 0, 0);
-    auto* edit = dynamic_cast<UIEditCtrl*>(mgr_->GetFocusWindow());
-    ASSERT_NE(edit, nullptr) << "the edit line has the keys";
-    edit->InsertText(c.typed);
-    game_.got.clear();
-    // Enter, as the window procedure hands it on: the manager leaves it to the focused control.
-    EXPECT_FALSE(mgr_->ProcessKey(plat::kVkReturn));
-    edit->SendMsg(nullptr, kWndMsgKeyDown, plat::kVkReturn, 0, 0, 0);
-    EXPECT_EQ(game_.got, std::vector<std::string>{c.sent});
-    EXPECT_EQ(mgr_->GetWindow(c.id), nullptr);
-    mgr_->ProcessMouse();
-  }
-}
-
 TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
   const std::uint16_t merge[] = {4, 9};
-  const std::uint8_t cart[] = {1, 2, 3};
   struct Case {
     int id;
     int message;
@@ -243,13 +165,8 @@ TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
     const char* line;
   };
   const Case cases[] = {
-      {kPetEggListWnd, kWndMsgAddLine, TextArg("9001"), 12, 0, "(12)"},
       {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 7, 0, "tamed"},
       {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 3, 0, "not tamed"},
-      {kSelectCartWnd, kWndMsgInfoRecord, TextArg(reinterpret_cast<const char*>(cart)), 3, 5,
-       "cart choice: 3 bytes, value 5"},
-      {kCoupleAcceptWnd, 90, 7, TextArg("Maren"), 0, "Maren proposes"},
-      {kBabyAcceptWnd, 91, 7, TextArg("Tova"), 0, "Tova asks to adopt"},
       {kMergeItemWnd, kWndMsgInfoRecord, TextArg(reinterpret_cast<const char*>(merge)), 2, 0, "(9)"},
       {kMergeItemWnd, kWndMsgRefresh, 4, 2, 0, "merged 4 x2"},
   };
@@ -262,30 +179,6 @@ TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
     EXPECT_TRUE(Holds(Drawn(c.id), c.line));
     EXPECT_TRUE(trace.Logged("stand-in: windows of group A (" + std::to_string(c.id) + ")"));
   }
-  // The egg list starts again at its clear message.
-  mgr_->GetWindow(kPetEggListWnd)->SendMsg(nullptr, 75, 0, 0, 0, 0);
-  EXPECT_FALSE(Holds(Drawn(kPetEggListWnd), "(12)"));
-}
-
-// The login road's agreement stand-in is window 16 too: while the game mode runs, 16 is the dialog.
-TEST_F(StandInNpcWindows, WindowSixteenIsTheDialogInTheGameAndTheAgreementAtLogin) {
-  UnregisterStandInGameWindows();
-  RegisterStandInLoginWindows();
-  RegisterStandInGameWindows();
-  const std::int32_t before = g_modeController.currentType;
-  for (const int type : {kModeLogin, kModeGame}) {
-    g_modeController.currentType = type;
-    UIWindow* w = mgr_->MakeWindow(kSayDialogWnd);
-    ASSERT_NE(w, nullptr);
-    w->SendMsg(nullptr, 26, TextArg("Hello there."), 700, 0, 0);
-    const std::vector<std::string> drawn = Drawn(kSayDialogWnd);
-    EXPECT_EQ(Holds(drawn, "Hello there."), type == kModeGame);
-    EXPECT_EQ(Holds(drawn, "Do you agree"), type == kModeLogin);
-    mgr_->DeleteWindow(kSayDialogWnd);
-    mgr_->ProcessMouse();
-  }
-  g_modeController.currentType = before;
-  for (int id : {6, 16, 18, 20, 115, 128, 199, 200}) UnregisterWindowClass(id);
 }
 
 // (replay family) The shop's move-all box, as its check box tells the window (message 6 from control

@@ -208,7 +208,8 @@ TEST(GameRun, TheStallBuyingScriptSendsThePurchaseWithTheOwnerAndShopId) {
 
 // The shop script of the NPC tests: Tova's dialog with Next, her menu, the close, the shop's choice and
 // offers, a purchase of two potions and a knife; then her dialog again with the shop open. The picture's
-// dialog stand-in shows her text and Next, the shop stand-in her offers with their prices.
+// dialogue window shows her text (a page of its own after Next), the shop stand-in her offers with their
+// prices.
 TEST(GameRun, TheShopScriptSendsNextChoiceAndPurchaseAndShowsTheOffers) {
   TempWorkFolder dir;
   ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
@@ -232,9 +233,9 @@ TEST(GameRun, TheShopScriptSendsNextChoiceAndPurchaseAndShowsTheOffers) {
   const int picture = LineOf(run.out, "picture shop.png (640 x 480)");
   ASSERT_GT(picture, purchase) << run.out;
   const std::string drawn = run.out.substr(run.out.find("picture shop.png"));
-  EXPECT_NE(drawn.find("drawn \"Tova: Come again! Fresh potions every day.\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("drawn \"Tova: Come again! Fresh potions\"\ndrawn \"every day.\""), std::string::npos)
+      << drawn;
   EXPECT_EQ(drawn.find("Welcome to my shop"), std::string::npos) << "the second visit's dialog";
-  EXPECT_NE(drawn.find("drawn \"[ Next ]\""), std::string::npos) << drawn;
   EXPECT_NE(drawn.find("Potion  50 z\""), std::string::npos) << drawn;
   EXPECT_NE(drawn.find("Knife [3]  1,200 z\""), std::string::npos) << drawn;
   PngPicture png;

@@ -192,17 +192,15 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
   // Her dialog's Next, her menu's "Buy", the shop's buy button: clicks on the NPC windows.
   Then(
       "Tova's dialog", [this] { return Traced("game packet 0x00B5") && Mgr()->GetWindow(kSayDialogWnd); },
-      [this] {
-        UIWindow* dialog = Mgr()->GetWindow(kSayDialogWnd);
-        ClickIn(kSayDialogWnd, dialog->Width() - 2 * kE2ENpcButtonWidth - 8 + 10,
-                dialog->Height() - kE2ENpcButtonHeight - 4 + 5);  // Next
-      });
+      [this] { ClickOnButton(kSayDialogWnd, kIdNext); });  // Next
+  // A moment passes before the menu's choice: within 300 ms of "next" it would count for nothing.
+  Wait("a pause before choosing", 400);
   Then(
       "Tova's menu", [this] { return Traced("game packet 0x00B7") && Mgr()->GetWindow(kChooseWnd); },
       [this] {
         ASSERT_EQ(Count(0x00B9), 1u);
         EXPECT_EQ(GetU32(server.Of(0x00B9).front().data(), 2), kTova.id);
-        ClickIn(kChooseWnd, 20, kE2ENpcFirstLineY + 5);  // "Buy", the first item
+        ClickIn(kChooseWnd, 20, kE2EMenuFirstRowY + 5, true);  // "Buy", the first item
       });
   Then(
       "Tova's shop", [this] { return Traced("game packet 0x00C4") && Mgr()->GetWindow(kChooseSellBuyWnd); },
@@ -263,10 +261,8 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         })) << "the deal's notice";
         EXPECT_EQ(Mgr()->GetWindow(kItemShopWnd), nullptr);
         // Her dialog was ended while it stood open: it waits for its Close.
-        UIWindow* dialog = Mgr()->GetWindow(kSayDialogWnd);
-        ASSERT_NE(dialog, nullptr);
-        ClickIn(kSayDialogWnd, dialog->Width() - kE2ENpcButtonWidth - 4 + 10,
-                dialog->Height() - kE2ENpcButtonHeight - 4 + 5);  // Close
+        ASSERT_NE(Mgr()->GetWindow(kSayDialogWnd), nullptr);
+        ClickOnButton(kSayDialogWnd, kIdNext);  // Close, where Next stood
       });
   Then(
       "the dialog closed", [this] { return Count(0x0146) >= 1 && !Mgr()->GetWindow(kSayDialogWnd); },

@@ -57,6 +57,8 @@ constexpr int kE2EMsgWhisper = 11;
 constexpr int kE2ENpcButtonWidth = 70;
 constexpr int kE2ENpcButtonHeight = 18;
 constexpr int kE2ENpcFirstLineY = 17 + 4;
+// The NPC menu's first row: its list's top.
+constexpr int kE2EMenuFirstRowY = 26;
 // The game mode's cursors over an NPC and over a monster.
 constexpr int kE2ECursorNpc = 1;
 constexpr int kE2ECursorAttack = 5;
@@ -281,6 +283,16 @@ class GameE2E : public ::testing::Test {
     else
       Click(w->X() + x, w->Y() + y);
     return true;
+  }
+
+  // A click on the middle of a window's child control of that id.
+  bool ClickOnButton(int windowId, int controlId) {
+    UIWindow* w = Mgr() ? Mgr()->GetWindow(windowId) : nullptr;
+    if (!w) return false;
+    for (const UIWindow* child : w->Children())
+      if (child && child->Id() == controlId)
+        return ClickIn(windowId, child->X() + child->Width() / 2, child->Y() + child->Height() / 2);
+    return false;
   }
 
   // ---- What the client holds ----

@@ -28,6 +28,9 @@ void AddNpcTestBitmaps() {
   add(fixtures::PlainBitmap("checkbox_0.bmp", 13, 13, 0xFFFFFFFFu));
   add(fixtures::PlainBitmap("checkbox_1.bmp", 13, 13, 0xFF202020u));
   add(fixtures::PlainBitmap("win_msgbox.bmp", 280, 120, 0xFFF0F0F0u));
+  for (const char* state : {"off", "on"})
+    add(fixtures::PlainBitmap(std::string("basic_interface\\sys_close_") + state + ".bmp", 11, 11,
+                              0xFF802020u));
   for (const char* tile : {"lu", "mu", "ru", "lm", "rm", "ld", "md", "rd"})
     add(fixtures::PlainBitmap(std::string("sysbox_") + tile + ".bmp", 14, 14, 0xFF4060A0u));
   GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));

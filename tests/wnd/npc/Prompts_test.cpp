@@ -285,3 +285,49 @@ TEST_F(BindPromptTest, EquippingABoundItemAsksFirstAndOkSendsTheEquipRequestItse
 }
 
 }  // namespace
+
+namespace {
+
+// The NPC shop's buy-or-sell choice (its class registered for the test: the game keeps the shop
+// windows' stand-ins for now).
+TEST_F(PromptsTest, TheShopChoiceAsksBuyOrSellAndHidesWhileTheShopRuns) {
+  UIChooseSellBuyWnd::Register();
+  struct Case {
+    unsigned key;  // a key, or 0 for a click on the button
+    int button;
+    int sellByte;  // 0x00C5's choice, or -1 for none
+  };
+  const Case cases[] = {{plat::kVkReturn, UIChooseSellBuyWnd::kIdBuy, 0},
+                        {0, UIChooseSellBuyWnd::kIdSell, 1},
+                        {0, kIdCancel, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    connection.sent.clear();
+    Feed6(0x00C4, kTalkNpc);
+    UIChooseSellBuyWnd* choice = Prompt(kChooseSellBuyWnd);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->Question(), "M92");
+    EXPECT_EQ(choice->StoredValue(), static_cast<std::int32_t>(kTalkNpc));
+    if (c.key)
+      Key(c.key);
+    else
+      ClickOn(ChildById(choice, c.button));
+    Flush();
+    if (c.sellByte < 0) {
+      EXPECT_TRUE(Requests(0x00C5).empty());
+      EXPECT_EQ(Prompt(kChooseSellBuyWnd), nullptr) << "cancel ends the NPC talk";
+      EXPECT_EQ(mode->m_worldClickLock, 0);
+      continue;
+    }
+    ASSERT_EQ(Requests(0x00C5).size(), 1u);
+    EXPECT_EQ(U32At(Requests(0x00C5)[0], 2), kTalkNpc);
+    EXPECT_EQ(Requests(0x00C5)[0][6], c.sellByte);
+    ASSERT_EQ(Prompt(kChooseSellBuyWnd), choice) << "hidden, still made";
+    EXPECT_FALSE(choice->IsShown());
+    Mgr().DeleteWindow(kChooseSellBuyWnd);
+    Flush();
+  }
+  UnregisterWindowClass(kChooseSellBuyWnd);
+}
+
+}  // namespace
