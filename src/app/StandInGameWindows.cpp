@@ -27,10 +27,8 @@ struct StandInGameWindow {
   const char* group;  // "windows of group B", or the window's own name
 };
 constexpr StandInGameWindow kStandInGameWindows[] = {
-    {kLoadingWnd, "loading window"},
     {kBasicInfoWnd, "windows of group A"},
     {kZCashCallWnd, "windows of group A"},
-    {kTipOfTheDayWnd, "windows of group A"},
     {kJoinGuildAcceptWnd, "windows of group A"},  // the guild invitation prompt
     {kNewChatWnd, "windows of group B"},
     {kQuikSlotWnd, "windows of group B"},
@@ -57,13 +55,11 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kWeaponRefineWnd, "windows of group D"},
     {kSeekPartyMBWnd, "windows of group B"},
     {kSeekPartyListWnd, "windows of group B"},
-    // The popup menu and the NPC illustration (hover family).
-    {kMenuWnd, "windows of group A"},
+    // The NPC illustration (hover family).
     {kIllustWnd, "windows of group D"},
-    // The quest list, the quest details and the new-quest notice; the mail windows.
+    // The quest list and the quest details; the mail windows.
     {kQuestWnd, "windows of group C"},
     {kQuestDetailWnd, "windows of group A"},
-    {kNotifyQuestWnd, "quest notice window"},
     {kTarvoInboxWnd, "windows of group D"},
     {kTarvoComposeWnd, "windows of group D"},
     {kTarvoContentsWnd, "windows of group D"},
@@ -250,12 +246,6 @@ std::string StandInChoiceLine(int windowId, std::int64_t v1, std::int64_t v2) {
   if (idText || windowId == kWeaponRefineWnd) line += " (" + std::to_string(v2) + ")";
   return line;
 }
-// The popup menu: a line per entry (message 31), a separator (message 72); a clicked entry goes to the
-// game mode as message 24 with its position among the entries.
-constexpr int kMenuSeparatorMsg = 72;
-constexpr int kModeMsgPopupEntry = 24;
-constexpr int kMenuWidth = 160;
-
 class CStandInGameWnd : public UIFrameWnd {
  public:
   CStandInGameWnd(int id, const char* group) : id_(id), group_(group) {}
@@ -272,14 +262,6 @@ class CStandInGameWnd : public UIFrameWnd {
       const std::size_t shown = std::min(lines_.size(), static_cast<std::size_t>(room));
       for (std::size_t i = lines_.size() - shown; i < lines_.size(); ++i)
         PrintText(4, y += kLineHeight, lines_[i].text.c_str(), 0, 0, kDefaultFontHeight, lines_[i].colour);
-      return;
-    }
-    if (id_ == kMenuWnd) {
-      int y = 2;
-      for (const MenuLine& line : menu_) {
-        PrintText(4, y, line.entry < 0 ? "----" : line.text.c_str(), 0, 0, kDefaultFontHeight, 0);
-        y += kLineHeight;
-      }
       return;
     }
     if (Height() < 30) {
@@ -337,19 +319,6 @@ class CStandInGameWnd : public UIFrameWnd {
       Invalidate();
       return 0;
     }
-    if (id_ == kMenuWnd && (message == kWndMsgAddLine || message == kMenuSeparatorMsg)) {
-      const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
-      if (message == kMenuSeparatorMsg)
-        menu_.push_back({"", -1});
-      else
-        menu_.push_back({text ? text : "", entries_++});
-      return 0;
-    }
-    if (id_ == kMenuWnd && message == kWndMsgMenuFit) {
-      Resize(kMenuWidth, static_cast<int>(menu_.size()) * kLineHeight + 4);
-      Invalidate();
-      return 0;
-    }
     last_ = "message " + std::to_string(message) + " (" + std::to_string(v1) + ")";
     Invalidate();
     return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -371,28 +340,10 @@ class CStandInGameWnd : public UIFrameWnd {
     GameModeLink().SendMsg(kModeMsgChatCommand, id, text(args[0]), text(args[1]), text(args[2]));
   }
 
-  // A click on a menu line chooses its entry.
-  void OnLBtnDown(int x, int y) override {
-    if (id_ != kMenuWnd) {
-      UIFrameWnd::OnLBtnDown(x, y);
-      return;
-    }
-    const int row = (y - 2) / kLineHeight;
-    if (y < 2 || row >= static_cast<int>(menu_.size()) || menu_[static_cast<std::size_t>(row)].entry < 0)
-      return;
-    GameModeLink().SendMsg(kModeMsgPopupEntry, menu_[static_cast<std::size_t>(row)].entry, 0, 0, 0);
-  }
-
   struct Line {
     std::string text;
     std::uint32_t colour;
   };
-  struct MenuLine {
-    std::string text;
-    int entry;  // the position among the entries; -1 for a separator
-  };
-  std::vector<MenuLine> menu_;
-  int entries_ = 0;
   UIEditCtrl* input_ = nullptr;
   int id_;
   const char* group_;
@@ -443,13 +394,11 @@ void RegisterStandInGameWindows() {
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInGameWindow(windowId); };
     cls.afterMake = [](UIWindow* window, int windowId) {
-      // The windows the manager does not place: the chat window at the bottom, the tips at the right
-      // (clear of the player in the middle of the screen), the quick slots at the left.
+      // The windows the manager does not place: the chat window at the bottom, the quick slots at the
+      // left.
       if (window->X() != 0 || window->Y() != 0) return;
       if (windowId == kNewChatWnd)
         window->Move(0, UiScreenHeight() - window->Height());
-      else if (windowId == kTipOfTheDayWnd)
-        window->Move(UiScreenWidth() - window->Width(), UiScreenHeight() / 3);
       else if (windowId == kQuikSlotWnd)
         window->Move(0, UiScreenHeight() / 2);
       else if (ListKindOf(windowId) != StandInList::kNone)

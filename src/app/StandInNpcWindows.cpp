@@ -8,7 +8,6 @@
 //  - the shop (22): the offers with their prices; a double-click moves one into the purchase list (23,
 //    whose Buy sends 34) or, when selling, into the sell list (24, whose Sell sends 35);
 //  - the number and text inputs (56, 100): an edit line whose Enter sends 99 or 165;
-//  - the party settings (53) of a party being made: OK makes it (169) with the default options;
 //  - the egg window (12), the egg list (90), the taming window (91), the cart choice (95), the
 //    proposals (104, 105) and the merge list (227): the lines they were sent.
 #include <algorithm>
@@ -45,7 +44,6 @@ constexpr int kNpcStandInChooseBuy = 38;
 constexpr int kNpcStandInClose = 89;
 constexpr int kNpcStandInNumber = 99;
 constexpr int kNpcStandInText = 165;
-constexpr int kNpcStandInMakeParty = 169;
 // The messages the windows are sent.
 constexpr int kNpcStandInGotNext = 25;
 constexpr int kNpcStandInGotText = 26;
@@ -124,9 +122,6 @@ class CStandInNpcWnd : public UIFrameWnd {
         break;
       case kItemSellWnd:
         buttons_.push_back({"Sell", kNpcStandInSellList, width - kNpcStandInButtonWidth - 4, y, true});
-        break;
-      case kPartySettingWnd:
-        buttons_.push_back({"OK", kNpcStandInMakeParty, width - kNpcStandInButtonWidth - 4, y, true});
         break;
       case kNpcEditDialogWnd:
       case kNpcTextEditDialogWnd:
@@ -231,8 +226,6 @@ class CStandInNpcWnd : public UIFrameWnd {
         return "Number";
       case kNpcTextEditDialogWnd:
         return "Text";
-      case kPartySettingWnd:
-        return "Party";
       default:
         return "Velmoria";
     }
@@ -395,8 +388,8 @@ class CStandInNpcWnd : public UIFrameWnd {
       cleared_ = true;
       Invalidate();
     }
-    // The choice is made: the buy-or-sell window goes, as do the party settings.
-    if (id == kChooseSellBuyWnd || id == kPartySettingWnd)
+    // The choice is made: the buy-or-sell window goes.
+    if (id == kChooseSellBuyWnd)
       if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(id);
     const bool carriesNpc = id == kSayDialogWnd || id == kChooseSellBuyWnd;
     GameModeLink().SendMsg(message, carriesNpc ? npc : 0, 0, 0, 0);
@@ -427,10 +420,9 @@ class CStandInNpcWnd : public UIFrameWnd {
 };
 
 constexpr int kNpcStandInIds[] = {
-    kSayDialogWnd,      kChooseWnd,     kChooseSellBuyWnd,    kItemShopWnd,
-    kItemPurchaseWnd,   kItemSellWnd,   kNpcEditDialogWnd,    kNpcTextEditDialogWnd,
-    kItemCollectionWnd, kPetEggListWnd, kPetTamingDeceiveWnd, kSelectCartWnd,
-    kCoupleAcceptWnd,   kBabyAcceptWnd, kMergeItemWnd,        kPartySettingWnd};
+    kSayDialogWnd,        kChooseWnd,        kChooseSellBuyWnd,     kItemShopWnd,       kItemPurchaseWnd,
+    kItemSellWnd,         kNpcEditDialogWnd, kNpcTextEditDialogWnd, kItemCollectionWnd, kPetEggListWnd,
+    kPetTamingDeceiveWnd, kSelectCartWnd,    kCoupleAcceptWnd,      kBabyAcceptWnd,     kMergeItemWnd};
 
 // Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
 // the top left, the prompts centred. The

@@ -36,7 +36,8 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
   void RedrawWindow(int windowId) override;
   // The manager's display mode value (0 without a manager).
   int DisplayMode() override;
-  // Manager message 4: the loading window's message 17 with the percentage.
+  // Manager message 4: the loading window's message 17 with the percentage ("map load 33%" in the
+  // trace).
   void ShowLoadingPercent(int percent) override;
   // The interface's message box (OK), 400 x 150, run until it is answered.
   bool RunErrorBox(const char* title, const char* text) override;

@@ -45,8 +45,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
   const Case cases[] = {{kBasicInfoWnd, "windows of group A (0)"},
                         {kZCashCallWnd, "windows of group A (190)"},
                         {kJoinGuildAcceptWnd, "windows of group A (70)"},
-                        {kQuikSlotWnd, "windows of group B (159)"},
-                        {kLoadingWnd, "loading window (7)"}};
+                        {kQuikSlotWnd, "windows of group B (159)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     for (int round = 0; round < 2; ++round) {
@@ -193,32 +192,6 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   EXPECT_TRUE(Holds(memorial, "place in the queue 4"));
   g_clientState.m_memorialName.clear();
   g_clientState.m_memorialQueuePosition = 0;
-}
-
-TEST_F(StandInGameWindows, TheMenuShowsItsLinesAndAClickChoosesAnEntry) {
-  CommandKeeper game;
-  UIWindow* menu = mgr_->MakeWindow(kMenuWnd);
-  ASSERT_NE(menu, nullptr);
-  const char* lines[] = {"Follow Cora", "Trade", "Whisper"};
-  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[0]), 0, 0, 0);
-  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[1]), 0, 0, 0);
-  menu->SendMsg(nullptr, 72, 0, 0, 0, 0);  // a separator
-  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[2]), 0, 0, 0);
-  menu->SendMsg(nullptr, kWndMsgMenuFit, 0, 0, 0, 0);
-  EXPECT_EQ(menu->Height(), 4 * 14 + 4);
-  const std::vector<std::string> drawn = Drawn(kMenuWnd);
-  EXPECT_TRUE(Holds(drawn, "Follow Cora"));
-  EXPECT_TRUE(Holds(drawn, "Whisper"));
-  struct Case {
-    int y;
-    const char* sent;  // "" for nothing
-  } cases[] = {
-      {3, "24 0 "}, {2 + 14 + 3, "24 1 "}, {2 + 28 + 3, ""}, {2 + 42 + 3, "24 2 "}, {2 + 56 + 3, ""}};
-  for (const Case& c : cases) {
-    game.got.clear();
-    menu->OnLBtnDown(10, c.y);
-    EXPECT_EQ(game.got.empty() ? std::string() : game.got[0], c.sent) << c.y;
-  }
 }
 
 }  // namespace

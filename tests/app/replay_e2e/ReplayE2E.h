@@ -232,6 +232,7 @@ class ReplayE2E : public GameE2E {
     Then(
         "the small world", [] { return Actor(kTova.id) && Mgr()->GetWindow(kBasicInfoWnd); },
         [] { WrapGameHandlers(); });
+    CloseTipOfTheDay();
   }
   // The recording bar opened with the character window's "Rec" button, the chat left out of the
   // recording in its options panel when asked, the start pressed and the file named "walk".
