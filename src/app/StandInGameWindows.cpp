@@ -25,8 +25,6 @@ struct StandInGameWindow {
   const char* group;  // "windows of group B", or the window's own name
 };
 constexpr StandInGameWindow kStandInGameWindows[] = {
-    {kLoadingWnd, "loading window"},
-    {kTipOfTheDayWnd, "windows of group A"},
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
@@ -46,13 +44,11 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kWeaponRefineWnd, "windows of group D"},
     {kSeekPartyMBWnd, "windows of group B"},
     {kSeekPartyListWnd, "windows of group B"},
-    // The popup menu and the NPC illustration (hover family).
-    {kMenuWnd, "windows of group A"},
+    // The NPC illustration (hover family).
     {kIllustWnd, "windows of group D"},
-    // The quest list, the quest details and the new-quest notice; the mail windows.
+    // The quest list and the quest details; the mail windows.
     {kQuestWnd, "windows of group C"},
     {kQuestDetailWnd, "windows of group A"},
-    {kNotifyQuestWnd, "quest notice window"},
     {kTarvoInboxWnd, "windows of group D"},
     {kTarvoComposeWnd, "windows of group D"},
     {kTarvoContentsWnd, "windows of group D"},
@@ -212,12 +208,6 @@ std::string StandInChoiceLine(int windowId, std::int64_t v1, std::int64_t v2) {
   if (windowId == kWeaponRefineWnd) line += " (" + std::to_string(v2) + ")";
   return line;
 }
-// The popup menu: a line per entry (message 31), a separator (message 72); a clicked entry goes to the
-// game mode as message 24 with its position among the entries.
-constexpr int kMenuSeparatorMsg = 72;
-constexpr int kModeMsgPopupEntry = 24;
-constexpr int kMenuWidth = 160;
-
 class CStandInGameWnd : public UIFrameWnd {
  public:
   CStandInGameWnd(int id, const char* group) : id_(id), group_(group) {}
@@ -226,12 +216,6 @@ class CStandInGameWnd : public UIFrameWnd {
     // Opaque all over: the manager takes colour-key pixels as holes that clicks go through.
     ClearSurface(0xFFF0F0F0u);
     const std::string title = std::string("stand-in ") + std::to_string(id_);
-    if (id_ == kMenuWnd) {
-      int y = 2;
-      for (const MenuLine& line : menu_) {
-        PrintText(4, y, line.entry < 0 ? "----" : line.text.c_str(), 0, 0, kDefaultFontHeight, 0);
-        y += kLineHeight;
-      }
       return;
     }
     if (Height() < 30) {
@@ -268,43 +252,12 @@ class CStandInGameWnd : public UIFrameWnd {
       Invalidate();
       return 0;
     }
-    if (id_ == kMenuWnd && (message == kWndMsgAddLine || message == kMenuSeparatorMsg)) {
-      const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
-      if (message == kMenuSeparatorMsg)
-        menu_.push_back({"", -1});
-      else
-        menu_.push_back({text ? text : "", entries_++});
-      return 0;
-    }
-    if (id_ == kMenuWnd && message == kWndMsgMenuFit) {
-      Resize(kMenuWidth, static_cast<int>(menu_.size()) * kLineHeight + 4);
-      Invalidate();
-      return 0;
-    }
     last_ = "message " + std::to_string(message) + " (" + std::to_string(v1) + ")";
     Invalidate();
     return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
   }
 
  private:
-  // A click on a menu line chooses its entry.
-  void OnLBtnDown(int x, int y) override {
-    if (id_ != kMenuWnd) {
-      UIFrameWnd::OnLBtnDown(x, y);
-      return;
-    }
-    const int row = (y - 2) / kLineHeight;
-    if (y < 2 || row >= static_cast<int>(menu_.size()) || menu_[static_cast<std::size_t>(row)].entry < 0)
-      return;
-    GameModeLink().SendMsg(kModeMsgPopupEntry, menu_[static_cast<std::size_t>(row)].entry, 0, 0, 0);
-  }
-
-  struct MenuLine {
-    std::string text;
-    int entry;  // the position among the entries; -1 for a separator
-  };
-  std::vector<MenuLine> menu_;
-  int entries_ = 0;
   int id_;
   const char* group_;
   std::string last_;
@@ -353,12 +306,9 @@ void RegisterStandInGameWindows() {
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInGameWindow(windowId); };
     cls.afterMake = [](UIWindow* window, int windowId) {
-      // The windows the manager does not place: the tips at the right (clear of the player in the
-      // middle of the screen).
+      // The list windows the manager does not place stand side by side.
       if (window->X() != 0 || window->Y() != 0) return;
-      if (windowId == kTipOfTheDayWnd)
-        window->Move(UiScreenWidth() - window->Width(), UiScreenHeight() / 3);
-      else if (ListKindOf(windowId) != StandInList::kNone)
+      if (ListKindOf(windowId) != StandInList::kNone)
         window->Move(StandInListX(windowId), UiScreenHeight() / 8);
     };
     RegisterWindowClass(w.id, std::move(cls));

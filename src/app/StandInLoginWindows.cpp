@@ -5,11 +5,9 @@
 #include "core/LoginModeMessages.h"
 #include "core/Mode.h"
 #include "core/ModeController.h"
-#include "core/MsgStringTable.h"
 #include "core/Trace.h"
 #include "render/DC.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowRules.h"
 
@@ -17,9 +15,6 @@ namespace {
 
 // The stand-in's own buttons.
 enum : int { kButtonOk = 1, kButtonCancel = 2 };
-// The road's quit question (yes or no, yes on Enter) and the caption of its boxes.
-constexpr int kTextQuitQuestion = 17;
-constexpr int kTextBoxCaption = 3574;
 
 std::int64_t ToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
   CMode* mode = g_modeController.GetCurrentMode();
@@ -28,12 +23,8 @@ std::int64_t ToMode(int message, std::int64_t v1 = 0, std::int64_t v2 = 0) {
 
 const char* TitleOf(int id) {
   switch (id) {
-    case kWaitWnd:
-      return "Please wait";
     case kSayDialogWnd:
       return "Agreement";
-    case kNoticeConfirmWnd:
-      return "Notice";
     default:
       return "Velmoria";
   }
@@ -41,12 +32,8 @@ const char* TitleOf(int id) {
 
 const char* TextOf(int id) {
   switch (id) {
-    case kNoticeConfirmWnd:
-      return "Welcome to Velmoria. Press OK to go on.";
     case kSayDialogWnd:
       return "Do you agree to the terms of play?";
-    case kWaitWnd:
-      return "";
     default:
       return "This window is not built yet.";
   }
@@ -58,16 +45,10 @@ class CStandInLoginWnd : public UIFrameWnd {
 
   void OnCreate(int width, int height) override {
     UIFrameWnd::OnCreate(width, height);
-    const bool two = id_ == kNoticeConfirmWnd || id_ == kSayDialogWnd;
-    buttons_.push_back(Button{id_ == kWaitWnd        ? "Cancel"
-                              : id_ == kSayDialogWnd ? "Agree"
-                                                     : "OK",
-                              kButtonOk, two ? width / 2 - 80 : width / 2 - 35, height - 28});
-    if (two)
-      buttons_.push_back(
-          Button{id_ == kSayDialogWnd ? "Disagree" : "Cancel", kButtonCancel, width / 2 + 10, height - 28});
-    // The wait window's cancel shows only when the login mode asks for it.
-    if (id_ == kWaitWnd) buttons_.front().shown = false;
+    const bool two = id_ == kSayDialogWnd;
+    buttons_.push_back(
+        Button{two ? "Agree" : "OK", kButtonOk, two ? width / 2 - 80 : width / 2 - 35, height - 28});
+    if (two) buttons_.push_back(Button{"Disagree", kButtonCancel, width / 2 + 10, height - 28});
   }
 
   void OnDraw() override {
@@ -96,20 +77,10 @@ class CStandInLoginWnd : public UIFrameWnd {
                        std::int64_t v4) override {
     switch (message) {
       case kWndMsgEnter:
-        // Enter is OK where there is one (the wait window offers only its cancel).
-        if (id_ != kWaitWnd) Press(kButtonOk);
-        return 0;
-      case kWndMsgWaitText:
-        text_ = v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : "";
-        Trace("stand-in window " + std::to_string(id_) + " text: " + text_);
-        Invalidate();
+        Press(kButtonOk);
         return 0;
       case kWndMsgSetAnswer:
         answer_ = static_cast<int>(v1);
-        return 0;
-      case kWndMsgShowExtraButton:
-        if (!buttons_.empty()) buttons_.front().shown = true;
-        Invalidate();
         return 0;
       default:
         return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
@@ -127,47 +98,24 @@ class CStandInLoginWnd : public UIFrameWnd {
   };
 
  public:
-  // Escape closes the newest window the manager opened: the notice and the agreement take it as their
-  // OK, so that the road goes on rather than leaving the login mode with nothing to press.
+  // Escape closes the newest window the manager opened: the agreement takes it as its OK, so that the
+  // road goes on rather than leaving the login mode with nothing to press.
   void OnClosedByManager() {
-    if (id_ == kNoticeConfirmWnd || id_ == kSayDialogWnd) Press(kButtonOk);
+    if (id_ == kSayDialogWnd) Press(kButtonOk);
   }
 
  private:
   void Press(int button) {
     Trace("stand-in window " + std::to_string(id_) + " button " + std::to_string(button));
     switch (id_) {
-      case kNoticeConfirmWnd:
-        if (button == kButtonOk) {
-          ToMode(answer_ ? answer_ : kLoginMsgNoticeClosed, 0, 0);
-        } else if (AskToQuit()) {
-          ToMode(kModeMsgQuit);
-        }
-        return;
       case kSayDialogWnd:
         ToMode(answer_ ? answer_ : kLoginMsgNoticeClosed, 0, button == kButtonOk ? kIdNext : kIdClose);
-        return;
-      case kWaitWnd:
-        ToMode(kLoginMsgLoginTimeOut);
         return;
       default:
         SetShow(false);
         return;
     }
   }
-
-  // The quit question of the road's windows; true for yes. Nothing of the window is used after the box,
-  // which runs the mode's frames (and may see the window go).
-  static bool AskToQuit() {
-    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-    if (!mgr) return true;
-    return mgr->RunModalMessageBox(GetMessageText(kTextQuitQuestion), kBoxKindYesNo, true, false, 0,
-                                   GetMessageText(kTextBoxCaption), kBoxWidth, kBoxHeight, 0) == kIdYes;
-  }
-
-  static constexpr int kBoxKindYesNo = 2;
-  static constexpr int kBoxWidth = 280;
-  static constexpr int kBoxHeight = 120;
 
   int id_;
   std::string text_;
@@ -177,16 +125,9 @@ class CStandInLoginWnd : public UIFrameWnd {
 
 // Sizes for ids the manager has no rule for.
 const WindowRule kStandInRules[] = {
-    {.id = kWaitWnd, .width = 280, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
     {.id = kSayDialogWnd,
      .width = 400,
      .height = 300,
-     .px = PlaceX::kCentreWindow,
-     .py = PlaceY::kCentreWindow},
-    {.id = kMenuWnd, .width = 200, .height = 90, .px = PlaceX::kCentreWindow, .py = PlaceY::kCentreWindow},
-    {.id = kNoticeConfirmWnd,
-     .width = 340,
-     .height = 120,
      .px = PlaceX::kCentreWindow,
      .py = PlaceY::kCentreWindow},
     {.id = kStorePasswordInputWnd,
@@ -219,9 +160,6 @@ void RegisterStandInLoginWindows() {
     if (FindWindowClass(id)) continue;
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* {
-      // Window 18 is the popup menu of the world too: while the game mode runs it is that.
-      if (windowId == kMenuWnd && g_modeController.currentType == kModeGame)
-        return MakeStandInGameWindow(windowId);
       TraceStandIn(("windows of group A (" + std::to_string(windowId) + ")").c_str());
       return new CStandInLoginWnd(windowId);
     };

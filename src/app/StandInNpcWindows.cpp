@@ -4,7 +4,6 @@
 //  - the shop's choice (25): Buy (38) and Sell (37);
 //  - the shop (22): the offers with their prices; a double-click moves one into the purchase list (23,
 //    whose Buy sends 34) or, when selling, into the sell list (24, whose Sell sends 35);
-//  - the party settings (53) of a party being made: OK makes it (169) with the default options;
 //  - the taming window (91) and the merge list (227): the lines they were sent.
 #include <algorithm>
 #include <cstdint>
@@ -32,7 +31,6 @@ constexpr int kNpcStandInBuyList = 34;
 constexpr int kNpcStandInSellList = 35;
 constexpr int kNpcStandInChooseSell = 37;
 constexpr int kNpcStandInChooseBuy = 38;
-constexpr int kNpcStandInMakeParty = 169;
 // The messages the windows are sent.
 constexpr int kNpcStandInGotNpcId = 28;
 constexpr int kNpcStandInGotShopMode = 36;
@@ -93,8 +91,6 @@ class CStandInNpcWnd : public UIFrameWnd {
       case kItemSellWnd:
         buttons_.push_back({"Sell", kNpcStandInSellList, width - kNpcStandInButtonWidth - 4, y, true});
         break;
-      case kPartySettingWnd:
-        buttons_.push_back({"OK", kNpcStandInMakeParty, width - kNpcStandInButtonWidth - 4, y, true});
         break;
       default:
         break;
@@ -170,8 +166,6 @@ class CStandInNpcWnd : public UIFrameWnd {
         return "Buying";
       case kItemSellWnd:
         return "Selling";
-      case kPartySettingWnd:
-        return "Party";
       default:
         return "Velmoria";
     }
@@ -266,8 +260,8 @@ class CStandInNpcWnd : public UIFrameWnd {
     const int id = id_;
     const std::int64_t npc = npcId_;
     Trace("stand-in window " + std::to_string(id) + " sends " + std::to_string(message));
-    // The choice is made: the buy-or-sell window goes, as do the party settings.
-    if (id == kChooseSellBuyWnd || id == kPartySettingWnd)
+    // The choice is made: the buy-or-sell window goes.
+    if (id == kChooseSellBuyWnd)
       if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(id);
     const bool carriesNpc = id == kChooseSellBuyWnd;
     GameModeLink().SendMsg(message, carriesNpc ? npc : 0, 0, 0, 0);
@@ -281,8 +275,8 @@ class CStandInNpcWnd : public UIFrameWnd {
   std::vector<std::string> lines_, shown_;
 };
 
-constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd, kItemShopWnd,         kItemPurchaseWnd, kItemSellWnd,
-                                  kPetTamingDeceiveWnd, kMergeItemWnd, kPartySettingWnd};
+constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd,    kItemShopWnd,  kItemPurchaseWnd, kItemSellWnd,
+                                  kPetTamingDeceiveWnd, kMergeItemWnd};
 
 // Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
 // the top left, the others centred.

@@ -37,10 +37,6 @@ void GameMode() {
 void SkillEffect() {
   TraceStandIn("skill effect");
 }
-void LoadingWindow() {
-  TraceStandIn("loading window");
-}
-
 std::set<std::string>& StandInManagers() {
   static std::set<std::string> made;
   return made;
@@ -326,12 +322,6 @@ void CStandInGroupCWindows::PrintBuyList() {
   TraceStandIn("windows of group C (buy list)");
   for (const BuyListLine& line : BuyListChatLines())
     WindowMgrLink().AddChatLine(line.text.c_str(), line.colour, 0);
-}
-
-void CStandInWindowMgrLink::ShowLoadingPercent(int percent) {
-  LoadingWindow();
-  Trace("map load " + std::to_string(percent) + "%");
-  CWindowMgrCoreLink::ShowLoadingPercent(percent);
 }
 
 // ---- Game objects ----

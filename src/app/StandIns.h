@@ -121,23 +121,20 @@ class CStandInSkillEffect : public CSkillEffectObject {
 };
 
 // The windows that are not built yet, as the layers below the windows ask for them: the window
-// manager's link with the loading window's percentages of a map load going to the trace ("map load
-// 33%"). Everything else is the window manager's; the chat window is made when it is first shown.
+// manager's link. Everything else is the window manager's.
 class CStandInWindowMgrLink : public CWindowMgrCoreLink {
  public:
-  void ShowLoadingPercent(int percent) override;
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override;
 };
 
-// The windows the game mode opens whose classes are not built yet (the loading window 7; of group A
-// 38 and 135; of group B 164, 168, 169 and 181; of group C 34, 40-45, 134 and 174-179; the quest notice
-// 143; of group D 79, 111 and the mail windows 263-265): a framed box with its id and the last message it
-// got ("stand-in: windows of group B (164)" once per id in --trace); the stall windows the client state's
-// stall list they show (name, count, price), 169 the booking rows, 181 the store-search results, and the
-// choice windows (79, 111) the entries they were given. Registered
-// for the ids that have no class. MakeStandInGameWindow makes the box of one of those ids (none for
-// another id): the login road's stand-in of 18 makes the popup menu's box while the game mode runs.
+// The windows the game mode opens whose classes are not built yet (of group A 135; of group B 164, 168,
+// 169 and 181; of group C 34, 40-45, 134 and 174-179; of group D 79, 111 and the mail windows 263-265): a
+// framed box with its id and the last message it got ("stand-in: windows of group B (164)" once per id in
+// --trace); the stall windows the client state's stall list they show (name, count, price), 169 the
+// booking rows, 181 the store-search results, and the choice windows (79, 111) the entries they were
+// given. Registered for the ids that have no class. MakeStandInGameWindow makes the box of one of those
+// ids (none for another id).
 class UIWindow;
 UIWindow* MakeStandInGameWindow(int id);
 void RegisterStandInGameWindows();
@@ -169,12 +166,10 @@ class CStandInGroupCWindows : public IGroupCWindowsLink {
 };
 CStandInGroupCWindows& StandInGroupCWindows();
 
-// The windows of group A that the login road opens (the wait window 6, the agreement 16, the menu 18,
-// the notice 20 and the second-password windows 115, 128, 199 and 200): one framed box class showing a
-// text, whose buttons send what the login mode expects of each (20: its answer message or quit; 16:
-// the answer message with the agree or the disagree button; 6: the login time-out 10021, its cancel
-// shown by message 88, its text set by kWndMsgWaitText and traced; the others close). Registered for the ids
-// that have no class of their own.
+// The windows of group A that the login road opens and that are not built yet (the agreement 16 and
+// the second-password windows 115, 128, 199 and 200): one framed box class showing a text, whose
+// buttons send what the login mode expects of each (16: the answer message with the agree or the
+// disagree button; the others close). Registered for the ids that have no class of their own.
 void RegisterStandInLoginWindows();
 
 // The entry-queue manager and the mail windows as the login and game modes and the replay snapshots ask

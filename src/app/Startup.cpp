@@ -72,6 +72,7 @@
 #include "wnd/IngameWindows.h"
 #include "wnd/ItemWindows.h"
 #include "wnd/LoginRoadWindows.h"
+#include "wnd/SystemWindows.h"
 #include "world/MapPropertyMgr.h"
 #include "world/WorldObjectFactory.h"
 
@@ -132,6 +133,7 @@ struct WindowMgrScope {
     RegisterItemWindows();
     RegisterCharInfoWindows();
     RegisterDialogWindows();
+    RegisterSystemWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();
@@ -143,6 +145,7 @@ struct WindowMgrScope {
     UnregisterItemWindows();
     UnregisterCharInfoWindows();
     UnregisterDialogWindows();
+    UnregisterSystemWindows();
   }
 };
 

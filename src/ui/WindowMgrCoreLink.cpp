@@ -4,6 +4,7 @@
 
 #include "core/MainWindow.h"
 #include "core/ModeController.h"
+#include "core/Trace.h"
 #include "core/WindowMessages.h"
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
@@ -129,6 +130,7 @@ int CWindowMgrCoreLink::DisplayMode() {
 }
 
 void CWindowMgrCoreLink::ShowLoadingPercent(int percent) {
+  Trace("map load " + std::to_string(percent) + "%");
   if (UIWindowMgr* mgr = Mgr()) mgr->SendMsg(kMgrLoadingValue, percent);
 }
 

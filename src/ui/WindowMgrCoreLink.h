@@ -36,7 +36,8 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
   void RedrawWindow(int windowId) override;
   // The manager's display mode value (0 without a manager).
   int DisplayMode() override;
-  // Manager message 4: the loading window's message 17 with the percentage.
+  // Manager message 4: the loading window's message 17 with the percentage ("map load 33%" in the
+  // trace).
   void ShowLoadingPercent(int percent) override;
   // The basic information window's class lays the open window out again (a class request).
   void ReapplyBasicInfoLayout() override;

@@ -106,7 +106,7 @@ std::vector<WindowRule> BuildRules() {
     {.id = kSelectCartWnd, .width = 385, .height = 98, .placement = Placement::kNone},
     {.id = kSpellListWnd, .width = 200, .height = 200, .placement = Placement::kNone, .record = "ITEMIDENTIFYWNDINFO", .infoMessage = kWndMsgInfoRecord},
     {.id = kNpcTextEditDialogWnd, .placement = Placement::kNone},
-    {.id = kGraffiStrboxWnd, .placement = Placement::kNone},
+    {.id = kGraffiStrboxWnd, .placement = Placement::kNone, .instance = I::kNewEachCall},
     {.id = kProhibitListWnd, .placement = Placement::kNone},
     {.id = kCoupleAcceptWnd, .placement = Placement::kNone, .record = "EXCHANGEACCEPTWNDINFO", .infoMessage = kWndMsgInfoRecord},
     {.id = kBabyAcceptWnd, .placement = Placement::kNone, .record = "EXCHANGEACCEPTWNDINFO", .infoMessage = kWndMsgInfoRecord},

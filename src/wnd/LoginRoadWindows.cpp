@@ -2,12 +2,16 @@
 
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
+#include "wnd/UIEmailAddressWnd.h"
 #include "wnd/UILoginWnd.h"
+#include "wnd/UIMenuWnd.h"
 #include "wnd/UIMessageBox.h"
+#include "wnd/UINoticeConfirmWnd.h"
 #include "wnd/UIReplayControlWnd.h"
 #include "wnd/UIReplayRECControlWnd.h"
 #include "wnd/UISelectReplayDataWnd.h"
 #include "wnd/UISelectServerWnd.h"
+#include "wnd/UIWaitWnd.h"
 
 void RegisterLoginRoadWindows() {
   UIMessageBox::Register();
@@ -16,10 +20,16 @@ void RegisterLoginRoadWindows() {
   UISelectReplayDataWnd::Register();
   UIReplayControlWnd::Register();
   UIReplayRECControlWnd::Register();
+  UIWaitWnd::Register();
+  UINoticeConfirmWnd::Register();
+  UIMenuWnd::Register();
+  UIEmailAddressWnd::Register();
 }
 
 void UnregisterLoginRoadWindows() {
   UIMessageBox::Unregister();
-  for (int id : {kLoginWnd, kSelectServerWnd, kSelectReplayDataWnd, kReplayControlWnd, kReplayRECControlWnd})
+  UIEmailAddressWnd::Unregister();
+  for (int id : {kLoginWnd, kSelectServerWnd, kSelectReplayDataWnd, kReplayControlWnd, kReplayRECControlWnd,
+                 kWaitWnd, kNoticeConfirmWnd, kMenuWnd})
     UnregisterWindowClass(id);
 }

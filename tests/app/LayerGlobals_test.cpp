@@ -29,6 +29,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UiGlobals.h"
 #include "ui/UiState.h"
+#include "wnd/WndGlobals.h"
 #include "world/ActorPickNode.h"
 #include "world/CellPathFinder.h"
 #include "world/WorldGlobals.h"
@@ -189,6 +190,7 @@ TEST(LayerGlobals, EachResetRestoresEveryGlobalOfItsLayer) {
          EXPECT_FALSE(g_actorGlobals.PoisonEffectStarted);
          EXPECT_FALSE(g_actorGlobals.BlindEffectStarted);
        }},
+      {"wnd", [] { LoadingPictureTurn = 2; }, &ResetWndGlobals, [] { EXPECT_EQ(LoadingPictureTurn, 0); }},
       {"login",
        [] {
          PingLogEnabled = true;

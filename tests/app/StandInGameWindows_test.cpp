@@ -46,9 +46,9 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     int id;
     const char* group;
   };
-  const Case cases[] = {{kTipOfTheDayWnd, "windows of group A (38)"},
-                        {kSeekPartyWnd, "windows of group B (164)"},
-                        {kLoadingWnd, "loading window (7)"}};
+  const Case cases[] = {{kSeekPartyWnd, "windows of group B (164)"},
+                        {kMessengerGroupWnd, "windows of group C (34)"},
+                        {kSerachStoreInfoWnd, "windows of group B (181)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     for (int round = 0; round < 2; ++round) {
@@ -165,45 +165,6 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   EXPECT_TRUE(Holds(memorial, "place in the queue 4"));
   g_clientState.m_memorialName.clear();
   g_clientState.m_memorialQueuePosition = 0;
-}
-
-// A game mode that keeps the messages it is sent and the pending chat text of each.
-class CommandKeeper : public IGameModeLink {
- public:
-  CommandKeeper() { SetGameModeLink(this); }
-  ~CommandKeeper() override { SetGameModeLink(nullptr); }
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t, std::int64_t, std::int64_t) override {
-    UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-    got.push_back(std::to_string(message) + " " + std::to_string(v1) + " " + (mgr ? mgr->GetChatText() : ""));
-    return 0;
-  }
-  std::vector<std::string> got;
-};
-
-TEST_F(StandInGameWindows, TheMenuShowsItsLinesAndAClickChoosesAnEntry) {
-  CommandKeeper game;
-  UIWindow* menu = mgr_->MakeWindow(kMenuWnd);
-  ASSERT_NE(menu, nullptr);
-  const char* lines[] = {"Follow Cora", "Trade", "Whisper"};
-  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[0]), 0, 0, 0);
-  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[1]), 0, 0, 0);
-  menu->SendMsg(nullptr, 72, 0, 0, 0, 0);  // a separator
-  menu->SendMsg(nullptr, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(lines[2]), 0, 0, 0);
-  menu->SendMsg(nullptr, kWndMsgMenuFit, 0, 0, 0, 0);
-  EXPECT_EQ(menu->Height(), 4 * 14 + 4);
-  const std::vector<std::string> drawn = Drawn(kMenuWnd);
-  EXPECT_TRUE(Holds(drawn, "Follow Cora"));
-  EXPECT_TRUE(Holds(drawn, "Whisper"));
-  struct Case {
-    int y;
-    const char* sent;  // "" for nothing
-  } cases[] = {
-      {3, "24 0 "}, {2 + 14 + 3, "24 1 "}, {2 + 28 + 3, ""}, {2 + 42 + 3, "24 2 "}, {2 + 56 + 3, ""}};
-  for (const Case& c : cases) {
-    game.got.clear();
-    menu->OnLBtnDown(10, c.y);
-    EXPECT_EQ(game.got.empty() ? std::string() : game.got[0], c.sent) << c.y;
-  }
 }
 
 }  // namespace

@@ -100,17 +100,6 @@ TEST_F(StandInNpcWindows, TheShopChoiceSendsBuyOrSellWithTheNpc) {
   }
 }
 
-// The party settings of a party being made: OK makes it (169, the default options) and closes.
-TEST_F(StandInNpcWindows, ThePartySettingsOkMakesThePartyAndCloses) {
-  UIWindow* settings = mgr_->MakeWindow(kPartySettingWnd);
-  ASSERT_NE(settings, nullptr);
-  EXPECT_TRUE(Holds(Drawn(kPartySettingWnd), "[ OK ]"));
-  ClickButton(settings, 1);
-  EXPECT_EQ(game_.got, std::vector<std::string>{"169 0 0"});
-  EXPECT_EQ(mgr_->GetWindow(kPartySettingWnd), nullptr);
-  mgr_->ProcessMouse();
-}
-
 TEST_F(StandInNpcWindows, ADoubleClickedOfferGoesIntoThePurchaseListAndBuySendsIt) {
   Offer(501, 50, -1, false);
   Offer(1201, 1200, -1, false);

@@ -1,5 +1,6 @@
-// The stand-ins that answer for the world's neighbours not built yet (the game mode's values, the effect
-// manager and the loading window) carry a map load: each says so once in the trace; the local player,
+// The stand-ins that answer for the world's neighbours not built yet (the game mode's values and the
+// effect manager) carry a map load: each says so once in the trace, and the window manager's link shows
+// the load's percentages in the trace without a loading window to show them; the local player,
 // the actor layer's own, stands at the selected character's cell, the effect emitter keeps its record,
 // the sound sources are the actor layer's.
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   RecordingErrorSink errors;
   TraceCatcher trace;
   ScopedValue<std::int32_t> sound(g_setupRegistry.soundMode, 1);
-  CStandInWindowMgrLink windows;  // the loading window's stand-in
+  CStandInWindowMgrLink windows;  // no window manager: the percentages go to the trace only
   InstallEffectManagers();        // the program's: it runs no effect id of a class not built
   SetWindowMgrLink(&windows);
   SetWorldObjectFactory(&ActorObjectFactory());
@@ -107,11 +108,12 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   SetGameModeLink(nullptr);
   g_texMgr.ReleaseAll();  // the ground's textures
 
-  for (const char* what : {"game mode", "loading window"}) {
+  for (const char* what : {"game mode"}) {
     const std::string line = std::string("stand-in: ") + what;
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), line), 1) << line;
   }
   // The player, the sound and the effect sources are the actor layer's own.
+  EXPECT_FALSE(trace.Logged("stand-in: loading window")) << "the loading window is built";
   EXPECT_FALSE(trace.Logged("stand-in: player"));
   EXPECT_FALSE(trace.Logged("stand-in: sound maker"));
   EXPECT_FALSE(trace.Logged("stand-in: effect maker"));

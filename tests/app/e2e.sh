@@ -116,7 +116,8 @@ case "$kind" in
     ;;
   notice)
     # The login mode's notice (window 20, 280 x 120 at (185, 300) of the 640 x 480 screen) is in the
-    # headless picture: its title bar from the sample data's bitmaps, its light body below.
+    # headless picture: its light text field (from (195, 322)) and its OK button from the sample data's
+    # bitmaps (at (374, 396)).
     src=$4 build=$5
     bash "$src/scripts/prepare-workdir.sh" "$build" . >/dev/null || fail "prepare-workdir.sh failed"
     "$client" --headless --trace --frames 5 --screenshot-at 3 --dump-screenshots "id:u" "pw:p" "1vel1" \
@@ -124,8 +125,8 @@ case "$kind" in
     shot=ScreenShot/screen000.ppm
     [[ -f $shot ]] || fail "no back-buffer dump"
     grep -q 'login sub-state 0 notice' err.txt || fail "the login mode did not start on its notice"
-    read -r r g b <<<"$(ppm_pixel $shot 640 480 320 306)"
-    ((b > 100 && b > r + 30)) || fail "no title bar at (320, 306): $r $g $b"
+    read -r r g b <<<"$(ppm_pixel $shot 640 480 385 405)"
+    ((b > 100 && b > r + 30)) || fail "no OK button at (385, 405): $r $g $b"
     read -r r g b <<<"$(ppm_pixel $shot 640 480 320 360)"
     ((r > 150 && g > 150 && b > 150)) || fail "no body at (320, 360): $r $g $b"
     ;;

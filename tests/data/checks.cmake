@@ -35,7 +35,7 @@ file(WRITE "${count_msg_work}/data/msgStringTable.txt" "// messages#\nzero##/sit
 add_test(NAME tool_msg_file_count COMMAND velmoria-tool msg --service 1 --count)
 set_tests_properties(tool_msg_file_count PROPERTIES LABELS "data" WORKING_DIRECTORY "${count_msg_work}"
   PASS_REGULAR_EXPRESSION
-  "^texts: 4 of 3831\ncommands: 1\nempty: 1\nclient's numbers with a text: 3 of [1-9][0-9]*\nwithout a text: 4 5 6 [0-9 .]+\n$")
+  "^texts: 4 of 3831\ncommands: 1\nempty: 1\nclient's numbers with a text: 4 of [1-9][0-9]*\nwithout a text: 4 5 6 [0-9 .]+\n$")
 
 # The same file is not read for the Korean service, and a malformed call is refused.
 add_test(NAME tool_msg_builtin_over_file COMMAND velmoria-tool msg --utf8 0)

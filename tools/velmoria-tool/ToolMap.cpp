@@ -3,9 +3,8 @@
 // attribute and model files and the textures through the resource cache from the working folder's files
 // and archives, builds the models near the start cell at once and leaves the far ones to its loader
 // thread; CView follows the player (the stand-in, at the centre of the start cell) with the game's orbit
-// camera and queues the visible leaves of the scene tree. The stand-ins of the game mode, the objects
-// and the loading window answer for the subsystems not built yet; the program's effect manager runs the
-// map's effects.
+// camera and queues the visible leaves of the scene tree. The stand-ins of the game mode and the objects
+// answer for the subsystems not built yet; the program's effect manager runs the map's effects.
 //   --start CX,CY         the start cell (default: the map's centre cell)
 //   --target X,Y,Z        a world point the camera looks at instead (the player stands there)
 //   --camera LON,LAT,DIST longitude, latitude in degrees and distance (default 0, -45, 300)
@@ -203,7 +202,7 @@ class StandInScope {
   StandInScope& operator=(const StandInScope&) = delete;
 
  private:
-  CStandInWindowMgrLink windows_;  // the loading window's stand-in
+  CStandInWindowMgrLink windows_;  // no window manager: the map load's percentages go to the trace
 };
 
 // The world and the view of the run, wired to the stand-in game mode; unloaded (the loader thread waited

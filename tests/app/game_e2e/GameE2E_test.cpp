@@ -77,6 +77,9 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_TRUE(Game() != nullptr);
       });
 
+  // The tip of the day stands over the middle of the screen until it is closed.
+  CloseTipOfTheDay();
+
   // 4. A click on the ground walks there.
   Then(
       "a click on cell (44, 40)", [] { return Player() && Player()->m_state == kActorIdle; },

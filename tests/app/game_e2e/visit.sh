@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A short visit to the small world as processes: velmoria-testserver on free ports recording a capture,
 # the sample data, and the headless client driven by --input through the login road (as road.sh walks
-# it), a typed line, Escape (which first closes the tip of the day) and the Esc menu's "Character
-# selection". The server's log must show the loaded map (0x007D), the chat line (0x008C) and the return
+# it), a typed line, Escape (which first closes the level-up icon and the tip of the day, the windows
+# the map entry opened last) and the Esc menu's "Character selection". The server's log must show the loaded map (0x007D), the chat line (0x008C) and the return
 # (0x00B2); `velmoria-tool packet decode` must print Maren's appearance (0x09DD) from the capture with
 # its fields; the password must be in none of the trace, the log and the capture.
 # Usage: visit.sh SERVER CLIENT SAMPLE_DATA TOOL WORKDIR
@@ -24,14 +24,14 @@ fail() {
 start_server "$server" --capture s.bin
 write_clientinfo visit.xml korea passwordencrypt
 write_road_input
-# In the game: a typed line and Enter, Escape twice (the tip of the day goes, the Esc menu comes) and a
-# click on the menu's "Character selection" (its first button, at (29, 22) in the menu); then the
-# selection again.
+# In the game: a typed line and Enter, Escape three times (the level-up icon and the tip of the day go,
+# the Esc menu comes) and a click on the menu's "Character selection"; then the selection again.
 cat >>input.txt <<IN
 900 key 13
 905 text hello
 910 key 13
 1000 key 27
+1015 key 27
 1030 key 27
 1060 click 225 330
 IN

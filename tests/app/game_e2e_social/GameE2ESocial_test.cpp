@@ -22,6 +22,7 @@
 #include "platform/api/Device3D.h"
 #include "state/PartyMemberInfo.h"
 #include "support/app/GameE2E.h"
+#include "wnd/UIMenuWnd.h"
 
 namespace e2e {
 namespace {
@@ -35,7 +36,6 @@ constexpr float kSocialMapCells = 80.0f;
 // The party's options the server sets: even shares of experience.
 constexpr int kSocialEvenShare = 1;
 // The popup menu stand-in's rows: 14 pixels from 2 under its top.
-constexpr int kSocialMenuRow = 14, kSocialMenuTop = 2;
 // The sample map's camera: its first tilt and distance and its limits; a wheel turn's steps.
 constexpr float kSocialFirstTilt = -45.0f, kSocialLowestTilt = -65.0f, kSocialHighestTilt = -25.0f;
 constexpr float kSocialFirstDistance = 300.0f, kSocialNearest = 230.0f, kSocialFarthest = 400.0f;
@@ -174,10 +174,20 @@ class GameE2ESocial : public GameE2E {
     Then(
         "a right click on " + name, [] { return true; }, [this] { RightUp(); });
   }
-  // The lines the popup menu showed in the last frame, separators as "----".
+  // The items the popup menu showed in the last frame.
   static std::vector<std::string> MenuRows() {
     UIWindow* menu = Mgr()->GetWindow(kMenuWnd);
     return menu ? menu->DrawnTexts() : std::vector<std::string>{};
+  }
+  // A point of the popup menu on the item of a text, from the menu's top (-1 without one).
+  static int MenuItemY(const std::string& text) {
+    auto* menu = dynamic_cast<UIMenuWnd*>(Mgr()->GetWindow(kMenuWnd));
+    if (!menu) return -1;
+    const std::vector<std::string>& entries = menu->Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      if (entries[i] == text && menu->ItemOfEntry(static_cast<int>(i)) >= 0)
+        return static_cast<int>(i) * UIMenuWnd::kItemHeight / 2 + 3;
+    return -1;
   }
   static bool Holds(const std::vector<std::string>& rows, const std::string& row) {
     return std::find(rows.begin(), rows.end(), row) != rows.end();
@@ -204,6 +214,7 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
       });
   Then(
       "the small world", [] { return Player() && Actor(kMaren.id) && StandsOn(Player(), 40, 40); }, [] {});
+  CloseTipOfTheDay();
 
   // 1. The minimap in the top-right corner, the whole sample map in it, the arrow on the player's cell
   //    turned as the player faces; then the walk east moves it and turns it.
@@ -346,8 +357,7 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
       "the party settings", [] { return Mgr()->GetWindow(kPartySettingWnd) != nullptr; },
       [this] {
         UIWindow* settings = Mgr()->GetWindow(kPartySettingWnd);
-        ClickIn(kPartySettingWnd, settings->Width() - kE2ENpcButtonWidth - 4 + 10,
-                settings->Height() - kE2ENpcButtonHeight - 4 + 5);  // OK
+        ClickIn(kPartySettingWnd, settings->Width() - 92 + 10, settings->Height() - 24 + 5);  // OK
       });
   Then(
       "the party made",
@@ -382,9 +392,9 @@ TEST_F(GameE2ESocial, MinimapCameraAndAPartyWithMaren) {
         const std::string invite = FormatMessageText(392, {kMaren.name});
         const std::vector<std::string> rows = MenuRows();
         EXPECT_EQ(Game()->m_popupTargetId, kMaren.id);
-        const auto row = std::find(rows.begin(), rows.end(), invite);
-        ASSERT_NE(row, rows.end()) << "the invitation while the player leads a party";
-        ClickIn(kMenuWnd, 10, kSocialMenuTop + kSocialMenuRow * static_cast<int>(row - rows.begin()) + 5);
+        ASSERT_NE(std::find(rows.begin(), rows.end(), invite), rows.end())
+            << "the invitation while the player leads a party";
+        ClickIn(kMenuWnd, 10, MenuItemY(invite));
       });
   Then(
       "Maren joined",

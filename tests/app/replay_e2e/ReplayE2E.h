@@ -233,6 +233,7 @@ class ReplayE2E : public GameE2E {
     Then(
         "the small world", [] { return Actor(kTova.id) && Mgr()->GetWindow(kBasicInfoWnd); },
         [] { WrapGameHandlers(); });
+    CloseTipOfTheDay();
   }
   // The recording bar opened with the "Rec" button of the character window's strip, the chat left out of the
   // recording in its options panel when asked, the start pressed and the file named "walk".

@@ -37,7 +37,7 @@ XML
 # the server list, the selection window's OK button.
 write_road_input() {
   cat >input.txt <<IN
-30 click 270 400
+30 click 384 401
 60 key 13
 90 text walker
 100 key 9

@@ -422,6 +422,21 @@ class GameE2E : public ::testing::Test {
   }
 
   // ---- Steps every run uses ----
+  // The tip of the day that the first map entry of a run opens over the middle of the screen, closed as
+  // a player closes it: Escape, which closes the newest window first (a level-up icon opened after the
+  // tip goes before it).
+  void CloseTipOfTheDay() {
+    Then(
+        "the tip of the day", [] { return Mgr() && Mgr()->GetWindow(kTipOfTheDayWnd); }, [] {});
+    Then(
+        "the tip of the day closed",
+        [this] {
+          if (!Mgr()->GetWindow(kTipOfTheDayWnd)) return true;
+          Key(plat::kVkEscape);
+          return false;
+        },
+        [] {});
+  }
   // A typed chat line as a step: Enter opens the chat's input, the text is typed, Enter sends it.
   void TypeLine(const std::string& text) {
     Then(

@@ -1,8 +1,8 @@
 #pragma once
-// The windows the login mode opens that the login road's windows do not make, for the login tests on
-// the real window manager: the windows not built yet (the wait window 6, the loading window 7, the
-// agreement 16, the menu 18, the notice 20, the second-password windows 115, 128, 199 and 200) and the
-// character selection 5 (whose class needs the character windows' resources). One recording class is
+// The windows the login mode opens, for the login tests on the real window manager, recorded in place
+// of their classes: the wait window 6, the loading window 7, the agreement 16, the menu 18, the notice
+// 20, the second-password windows 115, 128, 199 and 200, and the character selection 5 (whose class
+// needs the character windows' resources). One recording class is
 // registered for each; every window made, every message it takes and every window the manager closes
 // goes into one ordered list of events, in which the tests' box hooks also write the boxes that ran.
 #include <cstdint>

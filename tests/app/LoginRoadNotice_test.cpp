@@ -1,7 +1,7 @@
-// The stand-ins of the login road's notice (window 20) and wait window (6), driven as a player drives
-// them: keys through the main window's procedure and the window manager, clicks through the mouse. The
-// notice answers Enter and Escape as OK, its cancel asks the road's quit question before quitting, and
-// the wait windows go when the game mode they waited for starts.
+// The login road's notice (window 20) and wait window (6) of the program, driven as a player drives
+// them: keys through the main window's procedure and the window manager. The notice answers Enter as
+// OK and, closed by Escape, goes on as OK; the wait windows offer no OK and go when the game mode they
+// waited for starts.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -21,6 +21,7 @@
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UiState.h"
+#include "wnd/LoginRoadWindows.h"
 #include "wnd/UIMessageBox.h"
 
 namespace {
@@ -62,9 +63,9 @@ struct RoadMode : CMode {
   std::deque<int> answers;
 };
 
-class StandInLoginWindows : public ::testing::Test {
+class LoginRoadNotice : public ::testing::Test {
  protected:
-  StandInLoginWindows() {
+  LoginRoadNotice() {
     ResetMainWindowGlobals();
     g_modeController = CModeController();
     mgr_->SetScreenSize(800, 600);
@@ -78,17 +79,15 @@ class StandInLoginWindows : public ::testing::Test {
     SetBuiltinMessageTable(pointers.data(), pointers.size());
     LoadMessageTable();
     SetBuiltinMessageTable(nullptr, 0);
-    UIMessageBox::Register();
-    RegisterStandInLoginWindows();
+    RegisterLoginRoadWindows();
     plat::WindowDesc desc;
     desc.title = "road";
     desc.proc = &MainWndProc;
     g_mainWindow.window = window_.CreateWindow(desc);
   }
-  ~StandInLoginWindows() override {
+  ~LoginRoadNotice() override {
     mgr_->DestroyAllWindows();
-    for (int id : {6, 16, 18, 20, 115, 128, 199, 200}) UnregisterWindowClass(id);
-    UIMessageBox::Unregister();
+    UnregisterLoginRoadWindows();
     window_.DestroyWindow(g_mainWindow.window);
     ResetMessageTable();
     ReleaseFontCache();
@@ -106,15 +105,6 @@ class StandInLoginWindows : public ::testing::Test {
     window_.Push(plat::kWmKeyUp, vk, plat::MakeKeyLparam(0, false, false, true, true));
     PumpWindowMessages();
   }
-  // A click at a point of the window (press and release in one frame each).
-  void ClickAt(const UIWindow* w, int x, int y) {
-    int ax = 0, ay = 0;
-    w->GetAbsolutePos(ax, ay);
-    mouse_.Press(ax + x, ay + y);
-    mgr_->ProcessMouse();
-    mouse_.Release(ax + x, ay + y);
-    mgr_->ProcessMouse();
-  }
   bool IsOpen(int id) { return mgr_->GetWindow(id) != nullptr; }
 
   plat::ScopedFixedTextPort text_;
@@ -122,10 +112,9 @@ class StandInLoginWindows : public ::testing::Test {
   plat::ScopedHeadlessWindow window_;
   ScopedEmptyResources resources_;
   ScopedWindowMgr mgr_;
-  ScriptedMouse mouse_;
 };
 
-TEST_F(StandInLoginWindows, NoticeTakesEnterAndEscapeAsOk) {
+TEST_F(LoginRoadNotice, NoticeTakesEnterAndEscapeAsOk) {
   RoadMode mode;
   ASSERT_NE(OpenNotice(), nullptr);
   Key(plat::kVkReturn);
@@ -135,31 +124,13 @@ TEST_F(StandInLoginWindows, NoticeTakesEnterAndEscapeAsOk) {
   mode.messages.clear();
   ASSERT_NE(OpenNotice(), nullptr);
   Key(plat::kVkEscape);
-  EXPECT_EQ(mode.messages, std::vector<int>{kNoticeClosed}) << "Escape closes the notice as its OK";
+  EXPECT_EQ(mode.messages, std::vector<int>{kNoticeClosed}) << "Escape closes the notice, going on as its OK";
   mgr_->ProcessWindows();
   EXPECT_FALSE(IsOpen(kNoticeId));
   EXPECT_TRUE(mode.boxes.empty());
 }
 
-TEST_F(StandInLoginWindows, NoticeCancelAsksBeforeQuitting) {
-  RoadMode mode;
-  UIWindow* notice = OpenNotice();
-  ASSERT_NE(notice, nullptr);
-  // The cancel button: the right one of the two on the bottom row.
-  const int cancelX = notice->Width() / 2 + 10 + 20, cancelY = notice->Height() - 28 + 8;
-  mode.answers = {kIdNo};
-  ClickAt(notice, cancelX, cancelY);
-  EXPECT_EQ(mode.boxes, std::vector<std::string>{"M17"});
-  EXPECT_TRUE(mode.messages.empty()) << "no: the notice stays";
-  EXPECT_TRUE(IsOpen(kNoticeId));
-
-  mode.answers = {kIdYes};
-  ClickAt(notice, cancelX, cancelY);
-  EXPECT_EQ(mode.boxes.size(), 2u);
-  EXPECT_EQ(mode.messages, std::vector<int>{2}) << "yes: the program quits";
-}
-
-TEST_F(StandInLoginWindows, WaitWindowsGoWhenTheGameModeStarts) {
+TEST_F(LoginRoadNotice, WaitWindowsGoWhenTheGameModeStarts) {
   {
     RoadMode login;
     ASSERT_NE(mgr_->MakeWindow(kWaitId), nullptr);
