@@ -186,10 +186,9 @@ void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();
 
 // The player's own windows until their classes are built (registered before the boxes above, so they
-// take ids 0, 8 and 155): the basic information with name, level, HP, SP, weight and zeny and the
-// buttons Items (8) and Menu (155); the inventory's lines (name x count), a double-click using the item
-// (game-mode message 27 with its index); the Esc menu's "Character selection" (message 25 with 1) and
-// "Exit" (message 2). "stand-in: windows of group A (N)" in --trace.
+// take ids 0 and 8): the basic information with name, level, HP, SP, weight and zeny and the buttons
+// Items (8) and Menu (the Esc menu, 155); the inventory's lines (name x count), a double-click using the
+// item (game-mode message 27 with its index). "stand-in: windows of group A (N)" in --trace.
 void RegisterStandInPlayerWindows();
 void UnregisterStandInPlayerWindows();
 
