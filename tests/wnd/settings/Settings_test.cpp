@@ -105,13 +105,13 @@ TEST_F(SettingsWindowsTest, TheVolumeBarsSetTheSoundManagerWithinItsRange) {
 }
 
 TEST_F(SettingsWindowsTest, TheBoxesSwitchMusicAndEffectsAndRereadingSwitchesNothing) {
-  Record(kCommandListWnd);
-  UIWindow* commands = Mgr().MakeWindow(kCommandListWnd);
-  ASSERT_NE(commands, nullptr);
   sound_.SetMusicOn(1);
   sound_.SetEffectsOn(1);
   UIOptionWnd* w = OpenSound();
   ASSERT_NE(w, nullptr);
+  Record(kCommandListWnd);
+  UIWindow* commands = Mgr().MakeWindow(kCommandListWnd);
+  ASSERT_NE(commands, nullptr);
   EXPECT_EQ(w->BgmCheck()->GetCheck(), 1);
   EXPECT_EQ(w->EffectCheck()->GetCheck(), 1);
   Mgr().RenderWindows();
@@ -157,6 +157,15 @@ TEST_F(SettingsWindowsTest, TheSoundWindowRollsUpAndRemembersIt) {
   EXPECT_EQ(w->Height(), 17);
   DoubleClickAt(w, 100, 8);
   EXPECT_EQ(w->Height(), 60);
+  // A full height from the registry that no screen holds is not taken: the window keeps its own.
+  Mgr().DestroyAllWindows();
+  WindowInfoRecord* stored = Mgr().InfoStore().Find("OPTIONWNDINFO");
+  stored->height = 17;
+  stored->extra[0] = 1 << 20;
+  w = dynamic_cast<UIOptionWnd*>(Mgr().MakeWindow(kOptionWnd));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Height(), 60);
+  EXPECT_EQ(stored->extra[0], 60);
 }
 
 // ---- The graphics window ----
