@@ -63,6 +63,9 @@ constexpr MessageNumberRange kRanges[] = {
     {22, 22},
     // In-game windows: monster information.
     {270, 270}, {406, 423}, {443, 445}, {3668, 3678},
+    // In-game windows: the Esc menu, the sound and graphics settings.
+    {278, 278}, {324, 325}, {1483, 1485}, {1495, 1497}, {1548, 1548}, {1591, 1591}, {1998, 2003},
+    {3089, 3091},
     // The game mode: the map server's disconnection notices, the memorial dungeon's end, map notices.
     {579, 579}, {855, 855}, {1349, 1349}, {1772, 1772}, {2381, 2381},
     // The game mode: the weight warnings and the manner lines of the character values.

@@ -29,6 +29,10 @@ void CClientStateCoreLink::AddSkillTreeLink(int skillId, int neededSkillId, int 
   state_.AddSkillTreeLink(static_cast<std::uint32_t>(skillId), neededSkillId, neededLevel);
 }
 
+bool CClientStateCoreLink::IsFriend(const char* name) {
+  return name && state_.IsFriendName(name);
+}
+
 bool CClientStateCoreLink::GetScriptWindowInfo(int windowId, int& width, int& height, int& x, int& y) {
   CLuaBridge* lua = state_.m_luaHost;
   if (!lua || !lua->IsOpen()) return false;

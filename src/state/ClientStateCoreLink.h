@@ -1,7 +1,7 @@
 #pragma once
 // The client state as the application core and the window manager ask for it: the selected character,
-// the account, the chosen server, the saved options, the chat commands' on/off values and the
-// skill-tree pages; the script host's window placement and hot keys, the shortcut slots and names, the
+// the account, the chosen server, the friend list, the saved options, the chat commands' on/off values and
+// the skill-tree pages; the script host's window placement and hot keys, the shortcut slots and names, the
 // chat shortcuts, the emotion words and the chat-command parser, the party recruitment list's flag.
 // The application installs it with SetClientStateLink at start-up.
 #include "core/ClientStateLink.h"
@@ -24,6 +24,8 @@ class CClientStateCoreLink : public IClientStateLink {
 
   // "GetWindowInfo" of the state's script host, once the data scripts are loaded.
   bool GetScriptWindowInfo(int windowId, int& width, int& height, int& x, int& y) override;
+  // Whether a friend of the friend list has the name.
+  bool IsFriend(const char* name) override;
   // The registration window's flag of the party recruitment list.
   void PartyBookingWindowChanged(bool open) override;
   // The hot-key script ("GetBehaviorOfHotKey", the hot-key lists) and the shortcut slots.

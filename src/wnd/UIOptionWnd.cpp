@@ -120,9 +120,8 @@ void UIOptionWnd::OnDraw() {
   PrintText(18, 40, GetMessageText(kOptTextEffects), 0, 0, kDefaultFontHeight, kOptBlack);
 }
 
-void UIOptionWnd::OnLBtnDblClk(int x, int y) {
+void UIOptionWnd::OnLBtnDblClk(int, int y) {
   if (y <= kTitleStripBottom) SendMsg(this, kWndMsgNotice, kIdMinimize);
-  (void)x;
 }
 
 void UIOptionWnd::RollUpOrDown() {
@@ -140,13 +139,17 @@ void UIOptionWnd::AdoptRecord(WindowInfoRecord* record) {
   m_rectInfo = record;
   if (!record) return;
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
-  const bool valid = record->width > 0 && record->height > 0 && record->extra[kOptOrgHeightField] > 0 &&
+  // The saved full height comes from the registry like the rest: it too must fit the screen.
+  const int screenH = mgr ? mgr->ScreenHeight() : height_;
+  const int fullHeight = record->extra[kOptOrgHeightField];
+  const bool valid = record->width > 0 && record->height > 0 && fullHeight > kTitleBarHeight &&
+                     fullHeight <= std::max(screenH, height_) &&
                      (!mgr || record->OnScreen(mgr->ScreenWidth(), mgr->ScreenHeight()));
   if (!valid) StoreInfo();
-  const int fullHeight = record->extra[kOptOrgHeightField];
-  SendMsg(this, kWndMsgResize, kResizeDirection, record->width, fullHeight);
-  m_fullHeight = fullHeight;
-  if (record->height != fullHeight) SendMsg(this, kWndMsgNotice, kIdMinimize);
+  const int full = record->extra[kOptOrgHeightField];
+  SendMsg(this, kWndMsgResize, kResizeDirection, record->width, full);
+  m_fullHeight = full;
+  if (record->height != full) SendMsg(this, kWndMsgNotice, kIdMinimize);
   Move(record->x, record->y);
 }
 

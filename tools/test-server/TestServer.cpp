@@ -517,6 +517,11 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
     }
     return;
   }
+  if (id == 0x018A) {
+    // Leaving the game: allowed at once.
+    SendPacket(link, FixedPacket(0x018B), "leaving allowed");
+    return;
+  }
   if (id == 0x0360) {
     Bytes tick = FixedPacket(0x007F);
     Put32(tick, 2, ServerTick());

@@ -8,8 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/UIChatHisBox.h"
+#include "wnd/UIWhisperWnd.h"
+
 namespace e2e {
 namespace {
+
+// Whether the whisper window of a partner keeps a line of its conversation.
+bool WhisperWindowHolds(const char* partner, const std::string& line) {
+  const UIWhisperWnd* w = UIWhisperWnd::Find(partner);
+  if (!w || !w->History()) return false;
+  const auto& lines = w->History()->StoredLines();
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const UIChatHisBox::StoredLine& l) { return l.text == line; });
+}
 
 TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
   using testserver::kMaren;
@@ -116,26 +128,28 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
       },
       [] { EXPECT_NE(Actor(kMaren.id)->m_balloonWnd, nullptr); });
 
-  // A whisper to Maren (message 11, with the line as the chat window's whisper field would hold it: the
-  // chat window's box has no name field yet): result 0 and her whisper back.
+  // A whisper to Maren from the whisper window her name menu opens (window-manager message 14): the line
+  // typed into it goes out (message 11), and the server's result 0 and her whisper back show in it.
   Then(
-      "a whisper to Maren", [] { return true; },
-      [] {
-        Mgr()->SetChatText("hi Maren");
-        GameModeLink().SendMsg(kE2EMsgWhisper, reinterpret_cast<std::intptr_t>("Maren"), 0, 0, 0);
+      "a whisper window for Maren", [] { return true; },
+      [] { Mgr()->SendMsg(kMgrOpenWhisper, reinterpret_cast<std::intptr_t>("Maren"), 0, 0, 0); });
+  Then(
+      "a whisper to Maren", [] { return UIWhisperWnd::Find("Maren") != nullptr; },
+      [this] {
+        Type("hi Maren");
+        Key(plat::kVkReturn);
       });
   Then(
       "her whisper",
-      [this] {
-        return std::any_of(chat.lines.begin(), chat.lines.end(), [](const E2EChatLine& l) {
-          return l.text.find("I'm by the pond, come and say hello!") != std::string::npos;
-        });
+      [] {
+        return WhisperWindowHolds("Maren", "Maren : I'm by the pond, come and say hello!") &&
+               WhisperWindowHolds("Maren", "Aria : hi Maren");
       },
       [this] {
         ASSERT_EQ(Count(0x0096), 1u);
         const Bytes whisper = server.Of(0x0096).front();
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 4)), "Maren");
-        EXPECT_TRUE(Traced("game packet 0x09DF"));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 28)), "hi Maren");
       });
 
   // The timed status the server gives 15 s after the entry: its line in the chat.

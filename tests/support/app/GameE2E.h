@@ -51,8 +51,6 @@ constexpr std::uint32_t kE2EFrameMs = 40;  // the fake time a frame takes
 constexpr int kE2EStepFrames = 1500;       // a step that waits longer has failed (a minute of fake time)
 constexpr int kE2EFrameLimit = 60000;      // the run's safety net
 constexpr char kE2EPassword[] = "Pw-7f3a91";
-// The game mode's message of the window whose box cannot send it yet: a whisper.
-constexpr int kE2EMsgWhisper = 11;
 // The NPC window stand-ins' layout: buttons at the bottom, lines under the title bar.
 constexpr int kE2ENpcButtonWidth = 70;
 constexpr int kE2ENpcButtonHeight = 18;

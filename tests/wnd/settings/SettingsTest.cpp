@@ -4,6 +4,7 @@
 
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
+#include "core/WindowMgrLink.h"
 #include "platform/api/Window.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
@@ -21,6 +22,24 @@ namespace {
 
 // The box of the tests: a framed window that keeps nothing; what it was asked goes to Boxes().
 class SettingsRecordedBox : public UIFrameWnd {};
+
+// A window that lists the messages it gets.
+class SettingsLinesWnd : public UIFrameWnd {
+ public:
+  explicit SettingsLinesWnd(std::vector<std::string>& lines) : lines_(lines) {}
+  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (message == kWndMsgAddLine)
+      lines_.push_back("31 " +
+                       std::string(v1 ? reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)) : ""));
+    else if (message != kWndMsgInfoRecord)
+      lines_.push_back(std::to_string(message) + " " + std::to_string(v1));
+    return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
+  }
+
+ private:
+  std::vector<std::string>& lines_;
+};
 
 // The game mode's messages whose requests the tests read from the connection.
 bool Forwarded(int message) {
@@ -160,6 +179,8 @@ SettingsTest::SettingsTest()
     return box;
   });
   RegisterIngameWindows();
+  SetWindowMgrLink(&windowLink_);
+  g_clientState.BuildChatCommandTable();
   g_clientState.SetCharName("Hero");
   CGameMode::InstallPacketHandlers();
   game_ = std::make_unique<SettingsGame>(&connection_);
@@ -171,6 +192,7 @@ SettingsTest::~SettingsTest() {
   UnregisterIngameWindows();
   for (int id : recorded_) UnregisterWindowClass(id);
   SetMessageBoxMaker(nullptr);
+  SetWindowMgrLink(nullptr);
   ResetMessageTable();
   ResetStateGlobals();
 }
@@ -210,6 +232,14 @@ void SettingsTest::TypeLine(const char* text) {
 void SettingsTest::Flush() {
   mouse_.Idle();
   mgr_->ProcessMouse();
+}
+
+void SettingsTest::RecordLines(int id) {
+  std::vector<std::string>* lines = &lines_[id];
+  WindowClass cls;
+  cls.make = [lines](int, int) -> UIWindow* { return new SettingsLinesWnd(*lines); };
+  RegisterWindowClass(id, std::move(cls));
+  recorded_.push_back(id);
 }
 
 void SettingsTest::Record(int id) {

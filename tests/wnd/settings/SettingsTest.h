@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "support/ui/UiFixture.h"
 #include "support/ui/WindowMgrDoubles.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/WindowMgrCoreLink.h"
 
 // A box that ran: its text and kind.
 struct SettingsBox {
@@ -98,6 +100,10 @@ class SettingsTest : public ::testing::Test {
   void Flush();
   // Makes the window of an id a recording one (its journal lines "<id> msg ...").
   void Record(int id);
+  // Makes the window of an id one that lists the messages it gets: "31 <text>" for a line, "<message>
+  // <v1>" for the others.
+  void RecordLines(int id);
+  std::vector<std::string>& LinesOf(int id) { return lines_[id]; }
   // The requests sent on the connection with a packet id.
   std::vector<std::vector<std::uint8_t>> Sent(int packetId) const { return connection_.Of(packetId); }
 
@@ -115,8 +121,10 @@ class SettingsTest : public ::testing::Test {
   ScriptedMouse mouse_;
   RecordingSoundMgr sound_;
   SettingsStateLink link_;
+  CWindowMgrCoreLink windowLink_;
   GameRecordingConnection connection_;
   std::unique_ptr<SettingsGame> game_;
   std::vector<std::string> journal_;
   std::vector<int> recorded_;
+  std::map<int, std::vector<std::string>> lines_;
 };
