@@ -2,9 +2,12 @@
 
 #include "effect/EmitterEffect.h"
 #include "effect/classes/EZ2STREffect.h"
+#include "effect/classes/EnergyOrbEffect.h"
+#include "effect/classes/HealEffect.h"
 #include "effect/classes/ScatterEffect.h"
 #include "effect/classes/SmokeEffect.h"
 #include "effect/classes/SpriteEffect.h"
+#include "effect/classes/ThrowItemEffect.h"
 
 const std::vector<EffectIdRow>& EffectIdTable() {
   static const std::vector<EffectIdRow> rows = {
@@ -18,11 +21,11 @@ const std::vector<EffectIdRow>& EffectIdTable() {
        &MakeEffectAllocator<CEZ2STREffect>,
        true},
       {"CEmitterEffect", {{974, 974}}, &MakeEffectAllocator<CEmitterEffect>},
-      {"CEnergyOrbEffect", {{228, 228}, {735, 738}, {1005, 1005}}, nullptr},
+      {"CEnergyOrbEffect", {{228, 228}, {735, 738}, {1005, 1005}}, &MakeEffectAllocator<CEnergyOrbEffect>},
       {"CEvilLandEffect", {{1555, 1555}}, nullptr},
       {"CEvilsPawEffect", {{1039, 1039}}, nullptr},
       {"CQuandorControlEffect", {{1201, 1201}}, nullptr},
-      {"CHealEffect", {{253, 253}, {312, 313}, {320, 320}, {325, 325}, {1113, 1113}, {1143, 1144}}, nullptr},
+      {"CHealEffect", {{253, 253}, {312, 313}, {320, 320}, {325, 325}, {1113, 1113}, {1143, 1144}}, &MakeEffectAllocator<CHealEffect>},
       {"CJupitelThunderHit", {{1200, 1200}}, nullptr},
       {"CLevel150Effect", {{978, 978}, {1022, 1022}, {1174, 1183}, {1226, 1226}, {1336, 1346}}, nullptr},
       {"CLevel150SubEffect", {{979, 979}, {1023, 1023}, {1227, 1227}}, nullptr},
@@ -57,7 +60,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
         {914, 914},
         {980, 983},
         {989, 989}},
-       nullptr},
+       &MakeEffectAllocator<CThrowItemEffect>},
       {"CWarningPlaneEffect", {{1114, 1114}}, nullptr},
   };
   return rows;
