@@ -12,8 +12,8 @@
 #include "effect/EffectFunctions.h"
 #include "effect/EffectIdTable.h"
 #include "effect/EffectMemoryMgr.h"
-#include "render/ScreenDraw.h"
 #include "render/SceneRenderer.h"
+#include "render/ScreenDraw.h"
 #include "state/ClientState.h"
 #include "state/OptionBits.h"
 #include "world/View.h"
@@ -109,7 +109,8 @@ CLuaBridge* StrLua() {
 // Whether a hat draws before its character ("IsRenderBeforeCharacter"; false when it cannot be asked).
 bool StrHatDrawsFirst(int id) {
   bool first = false;
-  if (CLuaBridge* lua = StrLua()) lua->CallFunction("IsRenderBeforeCharacter", "d>b", id - kHatEffectBase, &first);
+  if (CLuaBridge* lua = StrLua())
+    lua->CallFunction("IsRenderBeforeCharacter", "d>b", id - kHatEffectBase, &first);
   return first;
 }
 
@@ -140,8 +141,8 @@ bool CEZ2STREffect::IsHatEffect(int id) {
 }
 
 bool CEZ2STREffect::IsHeadEffect(int id) {
-  return StrInRange(id, 1218, 1221) || StrInRange(id, 1228, 1230) || id == 1238 || id == 1239 ||
-         id == 1243 || id == 1593 || StrInRange(id, 1595, 1599) || StrInRange(id, 1611, 1616);
+  return StrInRange(id, 1218, 1221) || StrInRange(id, 1228, 1230) || id == 1238 || id == 1239 || id == 1243 ||
+         id == 1593 || StrInRange(id, 1595, 1599) || StrInRange(id, 1611, 1616);
 }
 
 void CEZ2STREffect::Init() {
@@ -214,7 +215,8 @@ void CEZ2STREffect::StartSounds() {
       AddTimedEvent(TimedEvent::kSound, "effect\\hunter_blastmine.wav", 10, 0.0f);
       for (int frame : {20, 50, 80, 100, 130, 140, 180, 200})
         AddTimedEvent(TimedEvent::kSound, "effect\\wizard_meteo.wav", frame, 0.0f);
-      for (int frame : {50, 100, 150, 200, 250}) AddTimedEvent(TimedEvent::kCameraShake, nullptr, frame, 0.0f);
+      for (int frame : {50, 100, 150, 200, 250})
+        AddTimedEvent(TimedEvent::kCameraShake, nullptr, frame, 0.0f);
       break;
     case 1163:
       AddTimedEvent(TimedEvent::kSound, "effect\\wizard_meteor.wav", 0, 0.0f);
@@ -344,7 +346,8 @@ void CEZ2STREffect::DrawAnimation(CEZ2STRParticle* particle) {
   if (effectId == 1607) {
     const std::uint32_t alpha = std::min(kFadeMaxAlpha, (screenFade >> 24) + kFadeStep);
     screenFade = alpha << 24;
-    if (g_renderer) DrawScreenRectBlended(0, 0, g_renderer->screenWidth, g_renderer->screenHeight, screenFade);
+    if (g_renderer)
+      DrawScreenRectBlended(0, 0, g_renderer->screenWidth, g_renderer->screenHeight, screenFade);
   }
   const CView* view = EffectView();
   if (!view) return;

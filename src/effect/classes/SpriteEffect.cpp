@@ -124,7 +124,8 @@ void CSpriteEffect::Render() {
 bool CSpriteEffect::IsAlive() {
   const int id = effectId;
   if (id == 990) return !IsTimeUp();
-  if (IsElementMark(id) || IsSubjectAura(id) || id == 1419 || (id >= 1617 && id <= 1619)) return IsOwnerAlive();
+  if (IsElementMark(id) || IsSubjectAura(id) || id == 1419 || (id >= 1617 && id <= 1619))
+    return IsOwnerAlive();
   for (const CSpriteParticle* p : sprites)
     if (p->life == 0.0f || p->life * 60.0f > static_cast<float>(p->age)) return true;
   return false;

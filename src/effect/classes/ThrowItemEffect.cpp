@@ -111,7 +111,8 @@ void CThrowItemEffect::SetupItem(CParticle* p) {
     if (!thrower) return;
     static const char* const kOrbPictures[] = {"effect\\WaterOrb.bmp", "effect\\StoneOrb.bmp",
                                                "effect\\FireOrb.bmp", "effect\\LightningOrb.bmp"};
-    if (thrower->m_orbKind >= 1 && thrower->m_orbKind <= 4) p->SetTexture(kOrbPictures[thrower->m_orbKind - 1]);
+    if (thrower->m_orbKind >= 1 && thrower->m_orbKind <= 4)
+      p->SetTexture(kOrbPictures[thrower->m_orbKind - 1]);
     p->size = row->size;
     p->angle = row->spin;
     p->speed = row->speed;

@@ -203,7 +203,7 @@ TEST_F(StrEffectTest, HeadHeightFollowsTheOwnersBodyAndTheId) {
     int height;
   };
   const Case cases[] = {
-      {1593, 0, 0, 8},     // base - 10, not base - 17
+      {1593, 0, 0, 8},      // base - 10, not base - 17
       {1593, 4023, 1, 11},  // baby on a mount
       {1228, 0, 1, 0},      // 23 - 16 - 7
       {1219, 0, 0, 7},      // 18 - 4 - 7
@@ -236,7 +236,8 @@ TEST_F(StrEffectTest, EnchantIntroDarkensTheScreenPerDrawnFrameUpTo170) {
   Tick(3);  // logic ticks do not step it
   EXPECT_EQ(e->screenFade, 0x02000000u);
   manager_->Render(view_.viewMatrix);
-  const std::vector<const RenderPrimitive*> blended = renderer_.ListPrimitives(CSceneRenderer::ListForFlags(0x205));
+  const std::vector<const RenderPrimitive*> blended =
+      renderer_.ListPrimitives(CSceneRenderer::ListForFlags(0x205));
   ASSERT_FALSE(blended.empty());
   const auto* rect = static_cast<const RenderQuad*>(blended[0]);
   EXPECT_EQ(rect->quad[0].diffuse, 0x04000000u) << "black at the new alpha, the whole screen";

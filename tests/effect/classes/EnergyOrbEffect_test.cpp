@@ -84,9 +84,10 @@ TEST_F(EnergyOrbTest, OrbsFadeInCircleAndDrawTwoQuadsEach) {
   EXPECT_EQ(first->alpha, 1);
   EXPECT_FLOAT_EQ(first->angle, 0.75f);
   // The first quad of an orb is a tenth larger than the second.
-  const float s0 = std::fabs(first->transform.m[0]) + std::fabs(first->transform.m[1]) + std::fabs(first->transform.m[2]);
-  const float s1 =
-      std::fabs(second->transform.m[0]) + std::fabs(second->transform.m[1]) + std::fabs(second->transform.m[2]);
+  const float s0 =
+      std::fabs(first->transform.m[0]) + std::fabs(first->transform.m[1]) + std::fabs(first->transform.m[2]);
+  const float s1 = std::fabs(second->transform.m[0]) + std::fabs(second->transform.m[1]) +
+                   std::fabs(second->transform.m[2]);
   EXPECT_NEAR(s0 - s1, 0.08f, 1e-4f);
   // It circles 8 units out (+-0.6) at about 12 units up.
   const float r = std::hypot(first->transform.m[9], first->transform.m[11]);

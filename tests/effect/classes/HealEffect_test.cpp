@@ -29,7 +29,7 @@ TEST_F(HealEffectTest, EachIdFollowsItsSchedule) {
       {253, 42, 42, 0, 40, 40, "effect\\흡기.wav"},
       {312, 42, 0, 36, 60, -1, "_heal_effect.wav"},
       {313, 42, 42, 36, 60, 60, "_heal_effect.wav"},
-      {320, 42, 0, 20, 30, -1, "_heal_effect.wav"},  // its last sparkles at tick 24
+      {320, 42, 0, 20, 30, -1, "_heal_effect.wav"},   // its last sparkles at tick 24
       {325, 84, 84, 60, 40, 30, "_heal_effect.wav"},  // 9 sets every 6 ticks, 6 every 9 from 2
       {1113, 42, 0, 36, 60, -1, nullptr},
       {1143, 42, 0, 36, 60, -1, nullptr},
@@ -144,7 +144,8 @@ TEST_F(HealEffectTest, CameraFacingPointsStayWithinTheTablesForAnyCamera) {
       Vector3 points[4] = {Vector3(1, 0, 0), Vector3(0, 0, 1), Vector3(-1, 0, 0), Vector3(0, 0, -1)};
       FaceCameraPoints(points);
       for (const Vector3& p : points) {
-        EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 1.0f, 1e-4f) << longitude << " " << latitude;
+        EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 1.0f, 1e-4f)
+            << longitude << " " << latitude;
       }
     }
   }

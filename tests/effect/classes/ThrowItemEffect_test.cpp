@@ -52,7 +52,8 @@ TEST_F(ThrowItemTest, StoneFliesPastItsTargetThenFadesWithItsGhosts) {
   const int ghostAlpha[3] = {105, 80, 55};
   for (int j = 1; j <= 3; ++j) {
     EXPECT_EQ(stone->items[j]->alpha, ghostAlpha[j - 1]) << j;
-    EXPECT_NEAR(stone->items[j]->offset.x, 34.0f + 2.0f * static_cast<float>(j), 1e-4f) << "one step ahead each";
+    EXPECT_NEAR(stone->items[j]->offset.x, 34.0f + 2.0f * static_cast<float>(j), 1e-4f)
+        << "one step ahead each";
   }
   EXPECT_EQ(Frame(5), 4u);
   Tick();
@@ -132,7 +133,8 @@ TEST_F(ThrowItemTest, KunaiFanOutAndSpinTheirThrower) {
   CThrowItemEffect* kunai = Throw(981, Vector3(0.0f, 0.0f, 20.0f));
   ASSERT_NE(kunai, nullptr);
   ASSERT_EQ(kunai->items.size(), 32u);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(kunai->items[static_cast<std::size_t>(4 * i)]->userData[0].i, (90 + 45 * i) % 360);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(kunai->items[static_cast<std::size_t>(4 * i)]->userData[0].i, (90 + 45 * i) % 360);
   thrower_->m_angle = 10.0f;
   Tick(3);
   EXPECT_EQ(thrower_->m_angle, 145.0f) << "45 degrees a tick";
