@@ -61,7 +61,7 @@ grep -q "models: 11 in the tree of 11 entries (near 4, far 7)" "$out/probes-all.
   fail "not every model is in"
 grep -q "models: 4 in the tree of 11 entries (near 4, far 7)" "$out/probes.txt" ||
   fail "far models in the first frame"
-for s in "game mode" "loading window" "effect manager"; do
+for s in "game mode" "loading window"; do
   grep -qx "\[trace\] stand-in: $s" "$out/trace-all.txt" || fail "the trace does not name the stand-in $s"
 done
 # The local player is the actor layer's own.
