@@ -31,6 +31,8 @@ std::string WithoutFirstAt(std::string name) {
 
 }  // namespace
 
+int g_minEffect = 0;
+
 CWorld* EffectWorld() {
   return GameModeLink().GetWorld();
 }

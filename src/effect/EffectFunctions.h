@@ -12,6 +12,10 @@ class CGameObject;
 class CView;
 class CWorld;
 
+// The minimised-effects switch (0 off, 1 on), which the game mode sets from its option and the
+// chat command "/mineffect"; effects with a lighter form read it.
+extern int g_minEffect;
+
 // The running game's world and view, or null.
 CWorld* EffectWorld();
 CView* EffectView();

@@ -1,6 +1,13 @@
 #include "effect/EffectIdTable.h"
 
 #include "effect/EmitterEffect.h"
+#include "effect/classes/EZ2STREffect.h"
+#include "effect/classes/EnergyOrbEffect.h"
+#include "effect/classes/HealEffect.h"
+#include "effect/classes/ScatterEffect.h"
+#include "effect/classes/SmokeEffect.h"
+#include "effect/classes/SpriteEffect.h"
+#include "effect/classes/ThrowItemEffect.h"
 
 const std::vector<EffectIdRow>& EffectIdTable() {
   static const std::vector<EffectIdRow> rows = {
@@ -11,14 +18,16 @@ const std::vector<EffectIdRow>& EffectIdTable() {
        {{204, 211},   {992, 999},   {1001, 1001}, {1008, 1011}, {1034, 1034}, {1036, 1036}, {1079, 1079},
         {1086, 1086}, {1089, 1089}, {1092, 1093}, {1095, 1095}, {1161, 1163}, {1218, 1221}, {1228, 1230},
         {1238, 1239}, {1243, 1253}, {1593, 1593}, {1595, 1599}, {1607, 1609}, {1611, 1616}},
-       nullptr,
+       &MakeEffectAllocator<CEZ2STREffect>,
        true},
       {"CEmitterEffect", {{974, 974}}, &MakeEffectAllocator<CEmitterEffect>},
-      {"CEnergyOrbEffect", {{228, 228}, {735, 738}, {1005, 1005}}, nullptr},
+      {"CEnergyOrbEffect", {{228, 228}, {735, 738}, {1005, 1005}}, &MakeEffectAllocator<CEnergyOrbEffect>},
       {"CEvilLandEffect", {{1555, 1555}}, nullptr},
       {"CEvilsPawEffect", {{1039, 1039}}, nullptr},
       {"CQuandorControlEffect", {{1201, 1201}}, nullptr},
-      {"CHealEffect", {{253, 253}, {312, 313}, {320, 320}, {325, 325}, {1113, 1113}, {1143, 1144}}, nullptr},
+      {"CHealEffect",
+       {{253, 253}, {312, 313}, {320, 320}, {325, 325}, {1113, 1113}, {1143, 1144}},
+       &MakeEffectAllocator<CHealEffect>},
       {"CJupitelThunderHit", {{1200, 1200}}, nullptr},
       {"CLevel150Effect", {{978, 978}, {1022, 1022}, {1174, 1183}, {1226, 1226}, {1336, 1346}}, nullptr},
       {"CLevel150SubEffect", {{979, 979}, {1023, 1023}, {1227, 1227}}, nullptr},
@@ -32,13 +41,13 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CRectUpEffect", {{1088, 1088}}, nullptr},
       {"CRotateItemEffect", {{984, 984}}, nullptr},
       {"CRotateLineEffect", {{986, 986}, {1000, 1000}}, nullptr},
-      {"CScatterEffect", {{1002, 1002}}, nullptr},
-      {"CSmokeEffect", {{44, 44}}, nullptr},
+      {"CScatterEffect", {{1002, 1002}}, &MakeEffectAllocator<CScatterEffect>},
+      {"CSmokeEffect", {{44, 44}}, &MakeEffectAllocator<CSmokeEffect>},
       {"CSoulCollectEffect", {{1225, 1225}}, nullptr},
       {"CSoulUnityEffect", {{1222, 1222}}, nullptr},
       {"CSpriteEffect",
        {{990, 990}, {1151, 1160}, {1211, 1213}, {1231, 1237}, {1242, 1242}, {1419, 1419}, {1617, 1619}},
-       nullptr},
+       &MakeEffectAllocator<CSpriteEffect>},
       {"CSquareRangeEffect", {{991, 991}}, nullptr},
       {"CStarEmperorEffect", {{1202, 1203}}, nullptr},
       {"CStormKickEffect", {{435, 435}, {1223, 1223}}, nullptr},
@@ -53,7 +62,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
         {914, 914},
         {980, 983},
         {989, 989}},
-       nullptr},
+       &MakeEffectAllocator<CThrowItemEffect>},
       {"CWarningPlaneEffect", {{1114, 1114}}, nullptr},
   };
   return rows;

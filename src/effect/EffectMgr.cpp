@@ -7,6 +7,7 @@
 #include "actor/AbleToMakeEffect.h"
 #include "core/LuaBridge.h"
 #include "effect/EmitterEffect.h"
+#include "effect/classes/EnergyOrbEffect.h"
 #include "state/ClientState.h"
 
 namespace {
@@ -203,6 +204,18 @@ void CEffectMgr::Clear() {
 }
 
 // ---- Queries ----
+
+void CEffectMgr::SetOrbCount(int ownerId, int count) {
+  const auto it = runningEffects.find(ownerId);
+  if (it == runningEffects.end()) return;
+  for (auto e = it->second.rbegin(); e != it->second.rend(); ++e) {
+    auto* orbs = dynamic_cast<CEnergyOrbEffect*>(*e);
+    if (orbs && !orbs->queued_) {
+      orbs->SetOrbCount(count);
+      return;
+    }
+  }
+}
 
 CEffect* CEffectMgr::FindEffect(int ownerId, int effectId) {
   const auto it = runningEffects.find(ownerId);

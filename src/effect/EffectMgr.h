@@ -82,6 +82,8 @@ class CEffectMgr : public IEffectMgrLink, public TSingleton<CEffectMgr> {
   // The first effect of that id under that owner that is not queued for destruction, or null.
   CEffect* FindEffect(int ownerId, int effectId) override;
   bool IsEffectRunning(int ownerId, int effectId) override;
+  // Sets the orb count of the owner's orb effect launched last (CEnergyOrbEffect::SetOrbCount).
+  void SetOrbCount(int ownerId, int count) override;
   // The effect at that position among the script-addressed effects of the id (launch order since the
   // last Clear); null when there is none or it has been destroyed.
   CEffect* FindScriptEffect(int effectId, std::uint32_t index);
