@@ -222,7 +222,7 @@ void UIEquipWnd::OnCreate(int width, int height) {
       if (UIWindowMgr* mgr = EquipMgr()) mgr->MakeWindow(kStatusWnd);
   }
   tabs_ = new UITabControl;
-  tabs_->Create(0, 17);
+  tabs_->Create(0, 17, UITabControl::kDefaultPadding);
   tabs_->AddTab(GetMessageText(kTextEquipNormalTab));
   tabs_->AddTab(GetMessageText(kTextEquipSpecialTab));
   tabs_->Move(0, 17);
