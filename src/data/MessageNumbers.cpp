@@ -61,6 +61,11 @@ constexpr MessageNumberRange kRanges[] = {
     {1370, 1370},
     // The game mode: the welcome line of the first map after the login.
     {22, 22},
+    // In-game windows: the player's own character (basic information, status and its hover texts,
+    // equipment and its tooltips, item and card descriptions, skill description).
+    {104, 105}, {183, 183}, {223, 223}, {237, 238}, {248, 263}, {441, 442}, {525, 527}, {1255, 1255},
+    {1294, 1295}, {1361, 1362}, {1463, 1464}, {1805, 1805}, {1992, 1992}, {1995, 1997}, {2419, 2419},
+    {2551, 2551}, {2600, 2600}, {3068, 3069},
     // In-game windows: monster information.
     {270, 270}, {406, 423}, {443, 445}, {3668, 3678},
     // In-game windows: the Esc menu, the sound and graphics settings.

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kTextNoMaker = 581;
-constexpr int kTextTagged = 756;
+constexpr int kTextRunsNoMaker = 581;
+constexpr int kTextRunsTagged = 756;
 constexpr int kTaggedItemType = 4;
 
 // Appends runs to the text, each closed by End.
@@ -49,7 +49,7 @@ class RunBuilder {
       runs_.highlightColour = ItemNameRuns::kMakerColour;
     } else {
       if (UIWindowMgr* mgr = UIWindowMgr::GetInstance(); mgr && owner_) mgr->RememberPointer(owner_);
-      runs_.text += GetMessageText(kTextNoMaker);
+      runs_.text += GetMessageText(kTextRunsNoMaker);
       runs_.highlightColour = ItemNameRuns::kNoMakerColour;
     }
     End();
@@ -75,7 +75,7 @@ ItemNameRuns ComposeItemNameRuns(UIWindow* owner, const InventoryItem& item, boo
     return runs;
   }
   if (item.type == kTaggedItemType && item.IsTagged())
-    b.Run([](std::string& out) { out += GetMessageText(kTextTagged); });
+    b.Run([](std::string& out) { out += GetMessageText(kTextRunsTagged); });
   const bool europeanOrder = ServiceType == 12 || ServiceType == 14;
   if (IsCrafted(item)) {
     b.Refine(item);

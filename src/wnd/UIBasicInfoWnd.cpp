@@ -24,11 +24,11 @@
 
 namespace {
 
-constexpr int kBasicTitleText = 238;
-constexpr int kBasicHpText = 3068, kBasicSpText = 3069;
-constexpr int kBasicBaseLevelText = 1995, kBasicJobLevelText = 1996;
-constexpr int kBasicZenyText = 1997, kBasicWeightText = 1992;
-constexpr int kBasicRoomRefusedText = 587;
+constexpr int kTextBasicTitle = 238;
+constexpr int kTextBasicHp = 3068, kTextBasicSp = 3069;
+constexpr int kTextBasicBaseLevel = 1995, kTextBasicJobLevel = 1996;
+constexpr int kTextBasicZeny = 1997, kTextBasicWeight = 1992;
+constexpr int kTextBasicRoomRefused = 587;
 constexpr int kBasicPortugueseService = 12;
 constexpr int kBasicEnglishService = 1;
 constexpr std::uint32_t kBasicBlack = 0x000000, kBasicRed = 0x0000FF, kBasicWhite = 0xFFFFFF;
@@ -268,11 +268,11 @@ void UIBasicInfoWnd::DrawMini() {
     x += GetTextWidth(text.c_str(), 0, 0, kBasicSmallFont);
   };
   if (s.m_maxHp != 0) {
-    part(kBasicHpText, s.m_hp, s.m_maxHp);
+    part(kTextBasicHp, s.m_hp, s.m_maxHp);
     PrintText(x, 36, " | ", 0, 0, kBasicSmallFont, kBasicBlack);
     x += GetTextWidth(" | ", 0, 0, kBasicSmallFont);
   }
-  if (s.m_maxSp != 0) part(kBasicSpText, s.m_sp, s.m_maxSp);
+  if (s.m_maxSp != 0) part(kTextBasicSp, s.m_sp, s.m_maxSp);
 }
 
 void UIBasicInfoWnd::DrawFull() {
@@ -281,11 +281,11 @@ void UIBasicInfoWnd::DrawFull() {
   DrawTitleBar(false, "", 0);
   const char* jobName = s.GetJobName(s.GetRidingJobId(), -1);
   PrintText(9, 36, jobName ? jobName : "", 0, 0, kDefaultFontHeight, kBasicBlack);
-  const char* title = ServiceType == kBasicEnglishService ? "Basic Info" : GetMessageText(kBasicTitleText);
+  const char* title = ServiceType == kBasicEnglishService ? "Basic Info" : GetMessageText(kTextBasicTitle);
   PrintText(18, 3, title, 0, 0, kDefaultFontHeight, kBasicWhite);
   PrintText(17, 2, title, 0, 0, kDefaultFontHeight, kBasicBlack);
-  PrintText(9, 51, GetMessageText(kBasicHpText), 0, 0, kDefaultFontHeight, kBasicBlack);
-  PrintText(9, 65, GetMessageText(kBasicSpText), 0, 0, kDefaultFontHeight, kBasicBlack);
+  PrintText(9, 51, GetMessageText(kTextBasicHp), 0, 0, kDefaultFontHeight, kBasicBlack);
+  PrintText(9, 65, GetMessageText(kTextBasicSp), 0, 0, kDefaultFontHeight, kBasicBlack);
   if (s.m_maxHp != 0)
     PrintText(173, 51, BasicPrintf("%lld%%", BasicPercent(s.m_hp, s.m_maxHp)).c_str(), 0, 1, 14, kBasicBlack);
   if (s.m_maxSp != 0)
@@ -293,20 +293,20 @@ void UIBasicInfoWnd::DrawFull() {
 
   const bool portuguese = ServiceType == kBasicPortugueseService;
   const std::string base = portuguese ? BasicPrintf("Base. %d", s.m_baseLevel)
-                                      : gamewnd::FormatText(kBasicBaseLevelText, "d", {s.m_baseLevel});
+                                      : gamewnd::FormatText(kTextBasicBaseLevel, "d", {s.m_baseLevel});
   const std::string job = portuguese ? BasicPrintf("Classe. %d", s.m_jobLevel)
-                                     : gamewnd::FormatText(kBasicJobLevelText, "d", {s.m_jobLevel});
+                                     : gamewnd::FormatText(kTextBasicJobLevel, "d", {s.m_jobLevel});
   PrintText(7, kBarOffset + 71, base.c_str(), 0, 0, kBasicSmallFont, kBasicBlack);
   PrintText(15, kBarOffset + 83, job.c_str(), 0, 0, kBasicSmallFont, kBasicBlack);
 
   char grouped[32];
   FormatInt64WithCommas(s.m_money, grouped, sizeof grouped);
-  const std::string zeny = gamewnd::FormatText(kBasicZenyText, "s", {grouped});
+  const std::string zeny = gamewnd::FormatText(kTextBasicZeny, "s", {grouped});
   PrintTextRightAligned(width_ - 5, kBarOffset + 103, zeny.c_str(), 0, 0, kBasicSmallFont, kBasicBlack);
   const int zenyWidth = GetTextWidth(zeny.c_str(), 0, 0, kBasicSmallFont);
   const std::string weight = portuguese
                                  ? BasicPrintf("Peso : %3d / %3d", s.m_weight, s.m_maxWeight)
-                                 : gamewnd::FormatText(kBasicWeightText, "dd", {s.m_weight, s.m_maxWeight});
+                                 : gamewnd::FormatText(kTextBasicWeight, "dd", {s.m_weight, s.m_maxWeight});
   const bool heavy = BasicPercent(s.m_weight, s.m_maxWeight < 2 ? 1 : s.m_maxWeight) >= 50;
   PrintTextRightAligned(width_ - zenyWidth - 10, kBarOffset + 103, weight.c_str(), 0, 0, kBasicSmallFont,
                         heavy ? kBasicRed : kBasicBlack);
@@ -363,7 +363,7 @@ void UIBasicInfoWnd::OpenChatRoomMaker() {
   if (!mgr || mgr->DeleteWindow(kChatRoomMakeWnd) || mgr->GetWindow(kChatRoomWnd)) return;
   if (mgr->GetWindow(kMerchantShopMakeWnd) || mgr->GetWindow(kMerchantItemMyShopWnd)) {
     // The box runs the mode's frames: nothing of this window is used after it.
-    gamewnd::RunBox(GetMessageText(kBasicRoomRefusedText), kBoxKindOk);
+    gamewnd::RunBox(GetMessageText(kTextBasicRoomRefused), kBoxKindOk);
     return;
   }
   mgr->MakeWindow(kChatRoomMakeWnd);

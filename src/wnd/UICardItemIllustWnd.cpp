@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kIllustNameText = 527;
+constexpr int kTextIllustName = 527;
 constexpr std::uint32_t kIllustNameColour = 0x000000;
 constexpr int kIllustNameWidth = 280;
 
@@ -25,7 +25,7 @@ void CloseIllustration() {
 
 void UICardItemIllustWnd::OnCreate(int, int) {
   identified_ = 0;
-  name_ = GetMessageText(kIllustNameText);
+  name_ = GetMessageText(kTextIllustName);
   AddCloseButton("", 0);
 }
 

@@ -36,13 +36,16 @@
 
 namespace {
 
-constexpr int kEquipOwnTitle = 104, kEquipOtherTitle = 1361;
-constexpr int kEquipOpenLabel = 1362;
-constexpr int kEquipNormalTab = 1805, kEquipSpecialTab = 2419;
-constexpr int kEquipStatusText = 105;
-constexpr int kEquipCartTooltip = 237;
-constexpr int kEquipShopOpenText = 525;
-constexpr int kEquipOptionsAndCount = 2551, kEquipCount = 183, kEquipOptions = 2600;
+constexpr int kTextEquipOwnTitle = 104, kTextEquipOtherTitle = 1361;
+constexpr int kTextEquipOpen = 1362;
+constexpr int kTextEquipNormalTab = 1805, kTextEquipSpecialTab = 2419;
+constexpr int kTextEquipStatus = 105;
+constexpr int kTextEquipCart = 237;
+// The leave button's tooltips: the cart, the falcon, the mount, a dragon, a machine mount.
+constexpr int kTextEquipLeaveCart = 223, kTextEquipLeaveFalcon = 441, kTextEquipLeaveMount = 442;
+constexpr int kTextEquipLeaveDragon = 1463, kTextEquipLeaveMachine = 1464;
+constexpr int kTextEquipShopOpen = 525;
+constexpr int kTextEquipOptionsAndCount = 2551, kTextEquipCount = 183, kTextEquipOptions = 2600;
 constexpr std::uint32_t kEquipBlack = 0x000000, kEquipWhite = 0xFFFFFF, kEquipRed = 0x0000FF;
 constexpr std::uint32_t kEquipStatusPressed = 0xEFB700;
 constexpr std::uint32_t kEquipLine = 0xFFC3C3C3u, kEquipStripLine = 0xFFC0C0C0u;
@@ -144,16 +147,16 @@ std::string UIEquipWnd::GetLeaveTooltip() {
   const std::uint32_t o = OptionWord();
   int text = 0;
   if (g_clientState.m_cartState > 0)
-    text = 223;
+    text = kTextEquipLeaveCart;
   else if (IsOptionFalcon(o))
-    text = 441;
+    text = kTextEquipLeaveFalcon;
   else if (IsOptionRiding(o))
-    text = 442;
+    text = kTextEquipLeaveMount;
   else if (IsOptionDragon(o) || IsOptionDragon2(o) || IsOptionDragon3(o) || IsOptionDragon4(o) ||
            IsOptionDragon5(o))
-    text = 1463;
+    text = kTextEquipLeaveDragon;
   else if (IsOptionMadogear(o))
-    text = 1464;
+    text = kTextEquipLeaveMachine;
   return text ? GetMessageText(text) : "";
 }
 
@@ -184,7 +187,7 @@ void UIEquipWnd::OnCreate(int width, int height) {
     openCheck_ = new UICheckBox;
     openCheck_->Create(80, 12);
     openCheck_->SetBitmaps(UiPath("checkbox_1.bmp").c_str(), UiPath("checkbox_0.bmp").c_str(),
-                           GetMessageText(kEquipOpenLabel));
+                           GetMessageText(kTextEquipOpen));
     openCheck_->Move(width - 80, h - 15);
     if (CGameMode* game = EquipGameMode())
       openCheck_->SetStateAndRedraw(game->m_equipViewSetting != 0 ? 1 : 0);
@@ -209,19 +212,19 @@ void UIEquipWnd::OnCreate(int width, int height) {
     PlaceLeaveAndCart();
 
     statusButton_ = new UITextButton;
-    statusButton_->SetText(GetMessageText(kEquipStatusText), kEquipBlack, 0, kDefaultFontHeight);
+    statusButton_->SetText(GetMessageText(kTextEquipStatus), kEquipBlack, 0, kDefaultFontHeight);
     statusButton_->SetPressedColor(kEquipStatusPressed);
     statusButton_->Move(15, h - 15);
-    statusButton_->SetToolTip(GetMessageText(kEquipStatusText));
+    statusButton_->SetToolTip(GetMessageText(kTextEquipStatus));
     statusButton_->SetId(kIdStatus);
     AddChild(statusButton_);
     if (statusAttached_)
       if (UIWindowMgr* mgr = EquipMgr()) mgr->MakeWindow(kStatusWnd);
   }
   tabs_ = new UITabControl;
-  tabs_->Create(0, 17);
-  tabs_->AddTab(GetMessageText(kEquipNormalTab));
-  tabs_->AddTab(GetMessageText(kEquipSpecialTab));
+  tabs_->Create(0, 17, UITabControl::kDefaultPadding);
+  tabs_->AddTab(GetMessageText(kTextEquipNormalTab));
+  tabs_->AddTab(GetMessageText(kTextEquipSpecialTab));
   tabs_->Move(0, 17);
   AddChild(tabs_);
 }
@@ -233,7 +236,7 @@ void UIEquipWnd::PlaceLeaveAndCart() {
   leave_->SetToolTip(GetLeaveTooltip().c_str());
   const bool cart = g_clientState.m_cartState > 0;
   cart_->Move(width_ / 2 - 14, h - strip_ - 60 + (cart ? 0 : kEquipHiddenDrop));
-  cart_->SetToolTip(cart ? GetMessageText(kEquipCartTooltip) : "");
+  cart_->SetToolTip(cart ? GetMessageText(kTextEquipCart) : "");
 }
 
 void UIEquipWnd::StoreInfo() {
@@ -402,8 +405,8 @@ void UIEquipWnd::OnDraw() {
   const int tabsEnd = tabs_->X() + tabs_->Width();
   FillRect(tabsEnd, 34, width_ - tabsEnd, 1, kEquipLine);
   const std::string title =
-      other_ ? gamewnd::FormatText(kEquipOtherTitle, "s", {g_clientState.m_viewedPlayer.name})
-             : std::string(GetMessageText(kEquipOwnTitle));
+      other_ ? gamewnd::FormatText(kTextEquipOtherTitle, "s", {g_clientState.m_viewedPlayer.name})
+             : std::string(GetMessageText(kTextEquipOwnTitle));
   PrintText(17, 4, title.c_str(), 0, 0, kDefaultFontHeight, kEquipWhite);
   PrintText(16, 3, title.c_str(), 0, 0, kDefaultFontHeight, kEquipBlack);
   if (height_ == kFoldedHeight) return;
@@ -489,11 +492,11 @@ void UIEquipWnd::OnMouseHover(int x, int y) {
     const std::string name = item.GetDisplayName();
     std::string text = name;
     if (item.count > 1 && item.optionCount > 0)
-      text = gamewnd::FormatText(kEquipOptionsAndCount, "sdd", {name, item.optionCount, item.count});
+      text = gamewnd::FormatText(kTextEquipOptionsAndCount, "sdd", {name, item.optionCount, item.count});
     else if (item.count > 1)
-      text = gamewnd::FormatText(kEquipCount, "sd", {name, item.count});
+      text = gamewnd::FormatText(kTextEquipCount, "sd", {name, item.count});
     else if (item.optionCount > 0)
-      text = gamewnd::FormatText(kEquipOptions, "sd", {name, item.optionCount});
+      text = gamewnd::FormatText(kTextEquipOptions, "sd", {name, item.optionCount});
     int ax = 0, ay = 0;
     GetAbsolutePos(ax, ay);
     if (CMode* mode = g_modeController.GetCurrentMode())
@@ -570,7 +573,7 @@ void UIEquipWnd::ToggleFold() {
 void UIEquipWnd::OnLeave() {
   UIWindowMgr* mgr = EquipMgr();
   if (mgr && mgr->GetWindow(kMerchantItemMyShopWnd)) {
-    gamewnd::ShowChatLine(GetMessageText(kEquipShopOpenText), kEquipRed);
+    gamewnd::ShowChatLine(GetMessageText(kTextEquipShopOpen), kEquipRed);
     return;
   }
   const std::uint32_t o = OptionWord();

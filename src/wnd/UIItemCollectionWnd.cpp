@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr int kCollectionExpiryText = 1255, kCollectionExpiryDate = 1260;
-constexpr int kCollectionReadTip = 1294, kCollectionReadAloudTip = 1295;
+constexpr int kTextCollectionExpiry = 1255, kTextCollectionExpiryDate = 1260;
+constexpr int kTextCollectionRead = 1294, kTextCollectionReadAloud = 1295;
 constexpr int kCollectionWideLanguage = 6;  // the service that wraps its lines shorter
 constexpr int kCollectionBookFolderService = 10;
 constexpr int kCollectionCardType = 6;
@@ -92,7 +92,7 @@ void UIItemCollectionWnd::OnCreate(int width, int height) {
   AddChild(viewer_);
   AddCloseButton("ESC", 0);
   viewButton_ = gamewnd::AddButton3(this, "btn_view", "btn_view_a", "btn_view_b", kIdView, 6, 6);
-  const int tips[2] = {kCollectionReadTip, kCollectionReadAloudTip};
+  const int tips[2] = {kTextCollectionRead, kTextCollectionReadAloud};
   for (int i = 0; i < 2; ++i) {
     auto* button = new UISpriteButton;
     button->SetSpriteName(kCollectionReadSprite);
@@ -180,9 +180,9 @@ void UIItemCollectionWnd::AddDescription() {
   AddPetLines();
   if (item_.expireTime != 0) {
     const std::string date =
-        UIMerInfoWnd::FormatContractEnd(GetMessageText(kCollectionExpiryDate), item_.expireTime);
+        UIMerInfoWnd::FormatContractEnd(GetMessageText(kTextCollectionExpiryDate), item_.expireTime);
     const int wrap = Language().UsesColorCodes() || ServiceType != kCollectionWideLanguage ? 32 : 24;
-    AddLine(gamewnd::FormatText(kCollectionExpiryText, "s", {date}), wrap);
+    AddLine(gamewnd::FormatText(kTextCollectionExpiry, "s", {date}), wrap);
   }
   for (const char* line : item_.GetDescriptionLines())
     if (line) AddLine(line, DescriptionWrap());

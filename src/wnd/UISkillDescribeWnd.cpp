@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kDescribeTitleText = 526;
+constexpr int kTextDescribeTitle = 526;
 constexpr std::uint32_t kDescribeOuter = 0xFFC3C3C3u, kDescribeInner = 0xFFFFFFFFu;
 constexpr int kDescribeFailWrap = 33;
 constexpr const char kDescribeUnknown[] = "Unknown Skill";
@@ -25,7 +25,7 @@ constexpr const char kDescribeUnknown[] = "Unknown Skill";
 }  // namespace
 
 void UISkillDescribeWnd::OnCreate(int width, int height) {
-  title_ = GetMessageText(kDescribeTitleText);
+  title_ = GetMessageText(kTextDescribeTitle);
   shownSkill_ = kNoSkill;
   viewer_ = new UITextViewer;
   viewer_->Create(3, 3, width - 6, height - 6, 1);

@@ -482,7 +482,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {1256, "sd"},     {1270, "sd"},     {1257, "s"},      {1258, "s"},    {1328, "s"},
       {2087, "s"},      {3278, "s"},      {1617, "sd"},     {582, "sd"},    {583, "sd"},
       {591, "s"},       {3535, "fs"},     {3536, "fs"},     {3537, "fsf"},  {1610, "ssdd"},
-      {1611, "s"},      {327, "s"},       {696, "d"},
+      {1611, "s"},      {327, "s"},       {696, "d"},      {183, "sd"},      {1255, "s"},      {1361, "s"},    {1992, "dd"},
+      {1995, "d"},      {1996, "d"},      {1997, "s"},      {2551, "sdd"},  {2600, "sd"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

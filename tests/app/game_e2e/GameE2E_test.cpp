@@ -162,13 +162,21 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
       },
       [] {});
 
-  // 6. A double-click on the potion in the inventory uses one.
+  // 6. A double-click on the potion in the inventory uses one: the basic window's strip button shows
+  // the menu strip under it, whose Items opens the inventory.
   Then(
-      "the inventory", [] { return Mgr()->GetWindow(kBasicInfoWnd) != nullptr; },
+      "the menu strip", [] { return Mgr()->GetWindow(kBasicInfoWnd) != nullptr; },
       [this] {
         UIWindow* info = Mgr()->GetWindow(kBasicInfoWnd);
-        ClickIn(kBasicInfoWnd, info->Width() - 2 * 90 - 8 + 10, info->Height() - 18 - 2 + 5);  // Items
+        ClickIn(kBasicInfoWnd, 5, info->Height() - 5);  // the strip button at the lower left
       });
+  Then(
+      "the inventory",
+      [] {
+        const UIWindow* strip = Mgr()->GetWindow(kButtonsOfBasicWnd);
+        return strip && strip->IsShown();
+      },
+      [this] { ClickIn(kButtonsOfBasicWnd, 2 + 54 + 10, 8); });  // Items
   Then(
       "the potion used", [] { return Mgr()->GetWindow(kItemWnd) != nullptr; },
       [this] {

@@ -59,7 +59,8 @@ void LoadCharInfoItems(const TempWorkFolder& folder) {
       .Card(kTestCard2, "of Might", true, "orc")
       .ItemSameUnidentified(kTestBook, "Old Book", {"Pages."})
       .BookItem(kTestBook)
-      .ItemSameUnidentified(kTestPotion, "Red Potion", {"Heals."});
+      .ItemSameUnidentified(kTestPotion, "Red Potion", {"Heals."})
+      .ItemSlotCount(kTestPotion, 9);  // more than the four card slots an item has
   data.WriteFolder(folder.Path());
   LoadItemTables();
 }

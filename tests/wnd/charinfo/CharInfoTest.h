@@ -24,7 +24,7 @@ constexpr int kTestCap = 2220;
 constexpr int kTestCard = 4001;   // prefix "Lucky", illustration "poring"
 constexpr int kTestCard2 = 4002;  // suffix "of Might"
 constexpr int kTestBook = 7000;
-constexpr int kTestPotion = 501;
+constexpr int kTestPotion = 501;  // its table gives it nine slots
 
 class CharInfoTest : public GamePacketsTest {
  protected:

@@ -142,6 +142,8 @@ TEST_F(ItemCollectionTest, CardSlotsAnswerThePointerAndDescribeTheirCard) {
     int sx = 0, sy = 0;
     EXPECT_EQ(w->GetCardSlotAt(c.x, c.y, sx, sy), c.slot) << c.x << ", " << c.y;
   }
+  // A table that gives an item more slots than it has is held to the four.
+  EXPECT_EQ(UIItemCollectionWnd::CardSlotCount(Item(3, kTestPotion, 0, 0)), 4);
   HoverAt(w, 90, y);
   EXPECT_TRUE(Holds(ScreenTexts(), "Orc Card"));
 

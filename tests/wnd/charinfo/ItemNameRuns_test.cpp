@@ -48,7 +48,7 @@ TEST_F(ItemNameRunsTest, TheRunsFollowTheKindOfItem) {
       {"refine 0: no refine run", plain, true, {"Knife", " [2]"}},
       {"no slot count when not asked", plain, false, {"Knife"}},
       {"a suffix card after the name", suffixed, false, {"", "Knife", " of Might"}},
-      {"not equipment", Item(3, kTestPotion, 0, 0), true, {"Red Potion", ""}},
+      {"not equipment", Item(3, kTestPotion, 0, 0), true, {"Red Potion", " [9]"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
