@@ -208,6 +208,7 @@ std::string StandInChoiceLine(int windowId, std::int64_t v1, std::int64_t v2) {
   if (windowId == kWeaponRefineWnd) line += " (" + std::to_string(v2) + ")";
   return line;
 }
+
 class CStandInGameWnd : public UIFrameWnd {
  public:
   CStandInGameWnd(int id, const char* group) : id_(id), group_(group) {}
@@ -216,8 +217,6 @@ class CStandInGameWnd : public UIFrameWnd {
     // Opaque all over: the manager takes colour-key pixels as holes that clicks go through.
     ClearSurface(0xFFF0F0F0u);
     const std::string title = std::string("stand-in ") + std::to_string(id_);
-      return;
-    }
     if (Height() < 30) {
       PrintText(2, 0, (title + " " + last_).c_str());
       return;
