@@ -9,6 +9,7 @@
 #include "ui/UIEditCtrl2.h"
 #include "ui/UIResizer.h"
 #include "ui/UITabControl.h"
+#include "ui/WindowInfoStore.h"
 #include "wnd/UINewChatWnd.h"
 #include "wnd/UISubChatHisWnd.h"
 
@@ -212,6 +213,29 @@ TEST_F(SubChat, ANameTooWideForTheStripStaysDetached) {
   EXPECT_EQ(ChatSubWndList().size(), 1u);
   EXPECT_EQ(ChatTabList().size(), 1u);
   EXPECT_EQ(Shown(chat->CurrentBox()).back(), "M1776");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SubChat, TheSwitchBoxFollowsTheChatWindowsCorner) {
+  UINewChatWnd* chat = MakeChat();
+  UIWindow* box = Mgr().MakeWindow(kSubChatMiniWnd);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Width(), 64);
+  EXPECT_EQ(box->Height(), 32);
+  chat->Move(20, 300);
+  EXPECT_EQ(box->X(), 20 + chat->Width());
+  EXPECT_EQ(box->Y(), 300 + chat->Height() - 32);
+  WindowInfoRecord* record = Mgr().InfoStore().Find(kChatWindowRecord);
+  ClickAt(box->X() + 10, box->Y() + 10);
+  EXPECT_EQ(record->Field(kChatSubTopField), 1);
+  EXPECT_EQ(record->Field(kChatSubBottomField), 0);
+  ClickAt(box->X() + 40, box->Y() + 10);
+  ClickAt(box->X() + 10, box->Y() + 10);
+  EXPECT_EQ(record->Field(kChatSubTopField), 0);
+  EXPECT_EQ(record->Field(kChatSubBottomField), 1);
 }
 
 }  // namespace
