@@ -59,6 +59,7 @@
 #include "state/UIResourceMgr.h"
 #include "ui/UiState.h"
 #include "uidriver/ScopedWindowMgr.h"
+#include "wnd/ChatWindows.h"
 #include "world/View.h"
 #include "world/World.h"
 
@@ -391,7 +392,8 @@ int CmdGame(const ToolArgs& args) {
     }
 
   // The chat input hands its text to the window manager: a script that types has one. A picture shows
-  // the windows the run opened: the stand-ins of the windows not built yet, on the picture's screen.
+  // the windows the run opened: the chat windows and the stand-ins of the windows not built yet, on the
+  // picture's screen.
   std::unique_ptr<ScopedWindowMgr> windowMgr;
   if (!out.empty() ||
       std::any_of(script.begin(), script.end(), [](const ScriptLine& l) { return l.kind == "type"; }))
@@ -400,6 +402,7 @@ int CmdGame(const ToolArgs& args) {
     (*windowMgr)->SetScreenSize(kPictureWidth, kPictureHeight);
     SetUiScreenSize(kPictureWidth, kPictureHeight);
     RegisterStandInGameWindows();
+    RegisterChatWindows();
   }
   auto* keys = dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort());
 
@@ -471,6 +474,7 @@ int CmdGame(const ToolArgs& args) {
   if (windowMgr && !out.empty()) {
     (*windowMgr)->DestroyAllWindows();
     UnregisterStandInGameWindows();
+    UnregisterChatWindows();
   }
   windowMgr.reset();
   if (font) plat::SetTextPort(nullptr);
