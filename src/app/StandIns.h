@@ -162,11 +162,11 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 // 0, 38, 70, 73, 74, 135 and 190; of group B 159, 164, 168, 169 and 181; of group C 34, 40-45, 134 and
 // 174-179; the quest notice 143; of group D 79, 111 and the mail windows 263-265; the making arrow list
 // 94): a framed box with its id and the last message it got ("stand-in: windows of group B (159)" once
-// per id in --trace); the stall
-// windows the client state's stall list they show (name, count, price), 169 the booking rows, 181 the
-// store-search results, and the choice windows (73, 74, 79, 94, 111) the entries they were given. Registered
-// for the ids that have no class. MakeStandInGameWindow makes the box of one of those ids (none for
-// another id): the login road's stand-in of 18 makes the popup menu's box while the game mode runs.
+// per id in --trace); the stall windows list the client state's stall list they show (name, count,
+// price), 169 the booking rows, 181 the store-search results, and the choice windows (73, 74, 79, 94,
+// 111) the entries they were given. Registered for the ids that have no class. MakeStandInGameWindow
+// makes the box of one of those ids (none for another id): the login road's stand-in of 18 makes the
+// popup menu's box while the game mode runs.
 class UIWindow;
 UIWindow* MakeStandInGameWindow(int id);
 void RegisterStandInGameWindows();
