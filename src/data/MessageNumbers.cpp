@@ -53,6 +53,9 @@ constexpr MessageNumberRange kRanges[] = {
     {1041, 1042}, {1629, 1687}, {1711, 1715}, {1753, 1753},
     // The actors: the damage lines and the name of an unknown actor.
     {1604, 1608},
+    // In-game windows: the tabbed chat window, its detached tabs and its filter window.
+    {85, 86}, {192, 192}, {437, 437}, {1277, 1289}, {1291, 1291}, {1331, 1331}, {1549, 1549}, {1577, 1578},
+    {1618, 1620}, {1622, 1623}, {1776, 1777}, {3073, 3073},
     // In-game windows: chat room, alliance question, trap message.
     {64, 64}, {89, 90}, {126, 129}, {191, 191}, {312, 312}, {358, 358}, {393, 393}, {435, 436},
     // In-game windows: pet, homunculus and mercenary information.

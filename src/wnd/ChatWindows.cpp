@@ -9,6 +9,7 @@
 #include "wnd/UIBattleMsgOptionWnd.h"
 #include "wnd/UINewChatWnd.h"
 #include "wnd/UISubChatHisWnd.h"
+#include "wnd/UISubChatMiniWnd.h"
 
 namespace {
 
@@ -62,8 +63,17 @@ void RegisterChatWindows() {
   WindowClass filter;
   filter.make = [](int, int) -> UIWindow* { return new UIBattleMsgOptionWnd; };
   RegisterWindowClass(kBattleMsgOptionWnd, std::move(filter));
+
+  WindowClass mini;
+  mini.make = [](int, int) -> UIWindow* {
+    auto* w = new UISubChatMiniWnd;
+    w->Create(2 * UISubChatMiniWnd::kIconSize, UISubChatMiniWnd::kIconSize);
+    return w;
+  };
+  RegisterWindowClass(kSubChatMiniWnd, std::move(mini));
 }
 
 void UnregisterChatWindows() {
-  for (int id : {kNewChatWnd, kSubChatHisWnd, kBattleMsgOptionWnd}) UnregisterWindowClass(id);
+  for (int id : {kNewChatWnd, kSubChatHisWnd, kBattleMsgOptionWnd, kSubChatMiniWnd})
+    UnregisterWindowClass(id);
 }

@@ -848,7 +848,7 @@ void UINewChatWnd::OnLBtnDown(int x, int y) {
 
 // ---- Messages ----
 
-void UINewChatWnd::OnButton(UIWindow* sender, int id, std::int64_t value) {
+void UINewChatWnd::OnButton(int id, std::int64_t value) {
   switch (id) {
     case kIdOk:
       SendTypedLine();
@@ -881,7 +881,6 @@ void UINewChatWnd::OnButton(UIWindow* sender, int id, std::int64_t value) {
       AddNewTab();
       break;
     default:
-      (void)sender;
       break;
   }
 }
@@ -899,7 +898,7 @@ std::int64_t UINewChatWnd::SendMsg(UIWindow* sender, int message, std::int64_t v
         box->SendMsg(this, message == kWndMsgKeyPageUp ? kWndMsgPageUp : kWndMsgPageDown);
       return 0;
     case kWndMsgNotice:
-      OnButton(sender, static_cast<int>(v1), v2);
+      OnButton(static_cast<int>(v1), v2);
       return 0;
     case kWndMsgResize:
       if (sender == topGrip_ && v1 == UIResizer::kTop && StickOn()) OnTopGrip(static_cast<int>(v3));

@@ -126,7 +126,7 @@ class UINewChatWnd : public UIFrameWnd {
   void OnTopGrip(int height);
   void SendTypedLine();
   void OnChatLine(const char* text, std::uint32_t colour, int kind, const char* name);
-  void OnButton(UIWindow* sender, int id, std::int64_t value);
+  void OnButton(int id, std::int64_t value);
   void ToggleFilterWindow();
   void NotifyFilterWindow(int index, int mode);
   void AddNewTab();

@@ -59,6 +59,7 @@
 #include "state/UIResourceMgr.h"
 #include "ui/UiState.h"
 #include "uidriver/ScopedWindowMgr.h"
+#include "wnd/ChatWindows.h"
 #include "wnd/DialogWindows.h"
 #include "world/View.h"
 #include "world/World.h"
@@ -392,8 +393,8 @@ int CmdGame(const ToolArgs& args) {
     }
 
   // The chat input hands its text to the window manager: a script that types has one. A picture shows
-  // the windows the run opened, on the picture's screen: the NPC dialogue windows, the prompts, the
-  // trade and the choice lists, and the stand-ins of the windows not built yet.
+  // the windows the run opened, on the picture's screen: the chat windows, the NPC dialogue windows,
+  // the prompts, the trade and the choice lists, and the stand-ins of the windows not built yet.
   std::unique_ptr<ScopedWindowMgr> windowMgr;
   if (!out.empty() ||
       std::any_of(script.begin(), script.end(), [](const ScriptLine& l) { return l.kind == "type"; }))
@@ -403,6 +404,7 @@ int CmdGame(const ToolArgs& args) {
     SetUiScreenSize(kPictureWidth, kPictureHeight);
     RegisterDialogWindows();
     RegisterStandInGameWindows();
+    RegisterChatWindows();
   }
   auto* keys = dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort());
 
@@ -475,6 +477,7 @@ int CmdGame(const ToolArgs& args) {
     (*windowMgr)->DestroyAllWindows();
     UnregisterStandInGameWindows();
     UnregisterDialogWindows();
+    UnregisterChatWindows();
   }
   windowMgr.reset();
   if (font) plat::SetTextPort(nullptr);

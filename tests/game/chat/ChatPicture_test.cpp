@@ -1,7 +1,7 @@
 // The broadcast script of the chat tests drawn by `velmoria-tool game run --out` on the sample map: the
 // red announcement at the top centre, the speaker's broadcast balloon under it, the player's own line in
-// a balloon over the player, and every line, in order and in its colour, in the chat window's
-// stand-in at the bottom of the screen. Colours are probed in the PNG the run wrote.
+// a balloon over the player, and the newest lines, in order and in their colours, in the chat window
+// at the bottom of the screen. Colours are probed in the PNG the run wrote.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,13 +83,16 @@ TEST(ChatPicture, BroadcastScriptShowsTheBalloonsAndTheChatWindowsLines) {
   ASSERT_GT(said.count, 0) << "no balloon over the player";
   EXPECT_LT(said.maxY, 240);
 
-  // The chat window's stand-in at the bottom: the four lines in arrival order, each in its colour (the
-  // announcement red, the broadcast yellow, the other player's line white, the player's own green).
-  // Each line is looked for under the one before (above the input line at the window's foot).
-  const ChatPicColour* colours[] = {&kChatPicRed, &kChatPicYellow, &kChatPicWhite, &kChatPicGreen};
+  // The chat window at the bottom, at its first size step (three lines of history): the newest three
+  // lines in arrival order, each in its colour (the broadcast yellow, the other player's line white,
+  // the player's own green; the red announcement before them has scrolled up). Each line is looked for
+  // under the one before, between the frame's white edge and the history's scroll bar, above the input
+  // line at the window's foot.
+  const ChatPicColour* colours[] = {&kChatPicYellow, &kChatPicWhite, &kChatPicGreen};
+  EXPECT_EQ(ChatPicFind(png, 6, 380, 570, 458, kChatPicRed).count, 0) << "the oldest line scrolled up";
   int from = 380;
-  for (int i = 0; i < 4; ++i) {
-    const ChatPicExtent line = ChatPicFind(png, 0, from, 600, 460, *colours[i]);
+  for (int i = 0; i < 3; ++i) {
+    const ChatPicExtent line = ChatPicFind(png, 6, from, 570, 458, *colours[i]);
     ASSERT_GT(line.count, 0) << "line " << i << " from y = " << from;
     EXPECT_LT(line.maxY - line.minY, 16) << "line " << i << " is one line";
     from = line.maxY + 1;

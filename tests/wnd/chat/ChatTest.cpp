@@ -137,6 +137,13 @@ ChatTabRecord ChatTest::Tab(const std::string& name, std::initializer_list<int> 
   return record;
 }
 
+ChatTabRecord ChatTest::Placed(const std::string& name, int x, int y, std::initializer_list<int> kinds) {
+  ChatTabRecord record = Tab(name, kinds);
+  record.values[kChatTabX] = x;
+  record.values[kChatTabY] = y;
+  return record;
+}
+
 void ChatTest::Line(const char* text, std::uint32_t colour, int kind, const char* name) {
   mgr_->SendMsg(kMgrChatLine, V(text), colour, kind, V(name));
 }

@@ -62,6 +62,8 @@ class ChatTest : public ::testing::Test {
   UINewChatWnd* MakeChat();
   // A tab record for the lists, with the kinds it lets in.
   static ChatTabRecord Tab(const std::string& name, std::initializer_list<int> kinds = {});
+  // A detached tab's record with its window's place (default size).
+  static ChatTabRecord Placed(const std::string& name, int x, int y, std::initializer_list<int> kinds = {});
   // A chat line through the window manager (manager kind 1).
   void Line(const char* text, std::uint32_t colour, int kind, const char* name = nullptr);
   // A click through the window manager on a control (press and release a few pixels into it), or at a

@@ -10,6 +10,7 @@
 #include "core/MsgStringTable.h"
 #include "platform/api/Window.h"
 #include "state/ClientState.h"
+#include "support/ui/ScriptedReplay.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIChatEditCtrl.h"
 #include "ui/UIChatHisBox.h"
@@ -365,6 +366,46 @@ TEST_F(ChatWindow, WhisperNamesComeFromSpeakersAndTheDropDown) {
   chat->SendMsg(nullptr, UINewChatWnd::kMsgRemoveWhisperName, V("Cid"));
   EXPECT_TRUE(chat->WhisperEdit()->Names().empty());
   EXPECT_EQ(chat->WhisperEdit()->SelectedIndex(), -1);
+}
+
+TEST_F(ChatWindow, TheInputBarHotKeyAndTheLockIcon) {
+  UINewChatWnd* chat = MakeChat();
+  chat->SetSizeStep(4);
+  // In the enter-to-chat mode the chat-input hot key hides an empty input bar, and Enter sends nothing.
+  Mgr().enterToChat = true;
+  EXPECT_TRUE(Mgr().RunHotKeyBehavior(kHotKeyChatInputBar));
+  EXPECT_FALSE(Mgr().inputBarShown);
+  EXPECT_LT(chat->ChatEdit()->X(), 0);
+  chat->SendMsg(nullptr, kWndMsgEnter);
+  EXPECT_TRUE(mode_->messages.empty());
+  // Again: the bar comes back with the edit focused and empty.
+  EXPECT_TRUE(Mgr().RunHotKeyBehavior(kHotKeyChatInputBar));
+  EXPECT_TRUE(Mgr().inputBarShown);
+  EXPECT_EQ(chat->ChatEdit()->X(), 110);
+  EXPECT_EQ(GetFocusWindow(), chat->ChatEdit());
+  // A bar holding text stays.
+  Type("half a line");
+  Mgr().RunHotKeyBehavior(kHotKeyChatInputBar);
+  EXPECT_TRUE(Mgr().inputBarShown);
+  // The lock icon right of the title buttons switches CanDragWnd.
+  ClickAt(chat->X() + chat->Width() - 20 + 4, chat->Y() + 5);
+  EXPECT_EQ(g_clientState.m_canDragWnd, 0);
+  ClickAt(chat->X() + chat->Width() - 20 + 4, chat->Y() + 5);
+  EXPECT_EQ(g_clientState.m_canDragWnd, 1);
+}
+
+TEST_F(ChatWindow, APlaybackWithoutItsChatLeavesTheWindowAlone) {
+  UINewChatWnd* chat = MakeChat();
+  chat->SetSizeStep(4);
+  ScriptedReplay replay;
+  replay.state = ReplayState::kPlaying;
+  Line("recorded line", 0xFFFFFF, 0);
+  EXPECT_TRUE(Shown(chat->CurrentBox()).empty());
+  EXPECT_EQ(chat->SendMsg(nullptr, kWndMsgChatSizeStep, 7), 1);
+  EXPECT_EQ(chat->SizeStep(), 4);
+  replay.recordOptions[6] = 1;
+  Line("recorded line", 0xFFFFFF, 0);
+  EXPECT_EQ(Shown(chat->CurrentBox()), Texts({"recorded line"}));
 }
 
 TEST_F(ChatWindow, TheWindowOutlivesAMapChangeWithItsDetachedTabs) {
