@@ -52,8 +52,9 @@ std::vector<char> ReadHost(const std::string& path) {
 // The interface bitmaps below the interface folder, as the framed windows load them.
 std::vector<std::string> InterfaceNames() {
   std::vector<std::string> names = {"colorchip.bmp"};
-  for (const char* n : {"titlebar_left", "titlebar_mid", "titlebar_right", "sys_base_off", "sys_base_on",
-                        "sys_mini_off", "sys_mini_on", "sys_close_off", "sys_close_on"})
+  for (const char* n :
+       {"titlebar_left", "titlebar_mid", "titlebar_right", "sys_base_off", "sys_base_on", "sys_mini_off",
+        "sys_mini_on", "sys_close_off", "sys_close_on", "shortitem_bg", "quickslot"})
     names.push_back(std::string("basic_interface\\") + n + ".bmp");
   for (const char* variant : {"", "2", "3"})
     for (const char* piece : {"left", "mid", "right"})
