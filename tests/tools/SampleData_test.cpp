@@ -431,7 +431,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 1022);
+  EXPECT_EQ(covered, 1039);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -480,7 +480,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {1256, "sd"},     {1270, "sd"},     {1257, "s"},      {1258, "s"},    {1328, "s"},
       {2087, "s"},      {3278, "s"},      {1617, "sd"},     {582, "sd"},    {583, "sd"},
       {591, "s"},       {3535, "fs"},     {3536, "fs"},     {3537, "fsf"},  {1610, "ssdd"},
-      {1611, "s"},
+      {1611, "s"},      {183, "sd"},      {184, "ssd"},     {1226, "s"},    {1489, "s"},
+      {1707, "ss"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);
