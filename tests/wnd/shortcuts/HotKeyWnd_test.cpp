@@ -108,10 +108,14 @@ TEST_F(HotKeyWndTest, APickedRowTakesTheNextKeyAndEscapeUnbindsIt) {
   Key(plat::kVkShift);
   EXPECT_EQ(BalloonLine(), "M1487");
   EXPECT_EQ(PendingOf(0, 12), "90 18 M18+K90");
-  // A click beside the rows drops the pick.
+  // A click beside the rows drops the pick: on the title, or under the left column's last row (not the
+  // right column's first).
   Click(hotKeys->X() + 20, hotKeys->Y() + 10);
   EXPECT_EQ(hotKeys->SelectedRow(), -1);
   EXPECT_EQ(BalloonLine(), "hidden");
+  ClickRow(12);
+  Click(hotKeys->X() + 20, hotKeys->Y() + 40 + 18 * 20 + 2);
+  EXPECT_EQ(hotKeys->SelectedRow(), -1);
 }
 
 TEST_F(HotKeyWndTest, AKeyAnotherActionHasIsTakenFromItOnlyWhenThePlayerSaysSo) {
