@@ -68,7 +68,7 @@ constexpr const char* kNoShortcut = "nothing";
 constexpr int kFirstQuickSlot = 36;
 
 // Where a skill's icon shows on the shortcut bar or in the quick-slot window: the skill id, the icon's
-// place on screen and its size. The windows fill the lists; the cooldown packets read them.
+// place in its window and its size. The windows fill the lists; the cooldown packets read them.
 struct ShortcutIconPlace {
   std::int32_t skillId = 0;
   std::int32_t x = 0, y = 0, size = 0;

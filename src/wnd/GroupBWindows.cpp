@@ -1,12 +1,17 @@
 #include "wnd/GroupBWindows.h"
 
+#include <string>
+
+#include "core/Trace.h"
 #include "wnd/CooltimerMgr.h"
 
 void CGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
                                  std::uint32_t elapsedMs) {
+  Trace("cooldown " + std::to_string(id) + " " + std::to_string(totalMs) + " ms");
   if (CCooltimerMgr* mgr = CCooltimerMgr::GetInstance()) mgr->SetCooldown(id, totalMs, startTime, elapsedMs);
 }
 
 void CGroupBWindows::RemoveCooldown(std::int32_t id) {
+  Trace("cooldown " + std::to_string(id) + " removed");
   if (CCooltimerMgr* mgr = CCooltimerMgr::GetInstance()) mgr->RemoveCooldown(id);
 }

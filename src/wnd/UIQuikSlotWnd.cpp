@@ -120,7 +120,7 @@ void UIQuikSlotWnd::OnMouseHover(int x, int y) {
     Invalidate();
   }
   if (m_hoverColumn < 0) return;
-  const std::string text = shortcut::SlotTooltip(m_shown[m_hoverColumn], nullptr, kItemTooltipText);
+  const std::string text = shortcut::SlotTooltip(m_shown[m_hoverColumn], nullptr, kTextItemTooltip);
   CMode* mode = g_modeController.GetCurrentMode();
   if (!mode || text.empty()) return;
   int sx = kQuickSlotStep * m_hoverColumn + 4, sy = kQuickBalloonAbove;

@@ -16,7 +16,7 @@ class UIQuikSlotWnd : public UIFrameWnd {
   static constexpr int kSlots = 2;
   static constexpr int kDefaultWidth = 77, kDefaultHeight = 34;
   static constexpr int kDefaultFromRight = 124;
-  static constexpr int kItemTooltipText = 183;
+  static constexpr int kTextItemTooltip = 183;
 
   void OnDrop(int x, int y, const ItemDragObject* dragObject) override;
   void StoreInfo() override;

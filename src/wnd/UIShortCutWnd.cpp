@@ -229,7 +229,7 @@ void UIShortCutWnd::OnMouseHover(int x, int y) {
   const int slot = CurrentRow() * kColumns + m_hoverColumn;
   const HotKeyInfo key = g_clientState.GetHotKey(0, slot);
   const std::string keyText = key.text2.empty() ? std::string() : key.text1;
-  const std::string text = shortcut::SlotTooltip(m_shown[slot], keyText.c_str(), kItemTooltipText);
+  const std::string text = shortcut::SlotTooltip(m_shown[slot], keyText.c_str(), kTextItemTooltip);
   CMode* mode = g_modeController.GetCurrentMode();
   if (!mode || text.empty()) return;
   int sx = (x - 4) / kSlotStep * kSlotStep + 4, sy = kBarBalloonAbove;

@@ -28,7 +28,7 @@ class UIShortCutWnd : public UIFrameWnd {
   static constexpr int kDefaultX = 185, kDefaultY = 300, kDefaultHeight = 34;
   // The bar's own arguments of message 14.
   static constexpr int kCycleRows = 3;
-  static constexpr int kItemTooltipText = 184;
+  static constexpr int kTextItemTooltip = 184;
 
   bool ListensToDataChange() override { return true; }
   void OnDrop(int x, int y, const ItemDragObject* dragObject) override;

@@ -53,8 +53,9 @@ std::vector<char> ReadHost(const std::string& path) {
 // The interface bitmaps below the interface folder, as the framed windows load them.
 std::vector<std::string> InterfaceNames() {
   std::vector<std::string> names = {"colorchip.bmp"};
-  for (const char* n : {"titlebar_left", "titlebar_mid", "titlebar_right", "sys_base_off", "sys_base_on",
-                        "sys_mini_off", "sys_mini_on", "sys_close_off", "sys_close_on"})
+  for (const char* n :
+       {"titlebar_left", "titlebar_mid", "titlebar_right", "sys_base_off", "sys_base_on", "sys_mini_off",
+        "sys_mini_on", "sys_close_off", "sys_close_on", "shortitem_bg", "quickslot"})
     names.push_back(std::string("basic_interface\\") + n + ".bmp");
   for (const char* variant : {"", "2", "3"})
     for (const char* piece : {"left", "mid", "right"})
@@ -483,7 +484,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {2087, "s"},      {3278, "s"},      {1617, "sd"},     {582, "sd"},    {583, "sd"},
       {591, "s"},       {3535, "fs"},     {3536, "fs"},     {3537, "fsf"},  {1610, "ssdd"},
       {1611, "s"},      {327, "s"},       {696, "d"},      {183, "sd"},      {1255, "s"},      {1361, "s"},    {1992, "dd"},
-      {1995, "d"},      {1996, "d"},      {1997, "s"},      {2551, "sdd"},  {2600, "sd"},
+      {1995, "d"},      {1996, "d"},      {1997, "s"},      {2551, "sdd"},  {2600, "sd"},    {184, "ssd"},
+      {1226, "s"},     {1489, "s"},      {1707, "ss"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

@@ -165,6 +165,19 @@ Picture ResizeGrip(const Theme& t) {
   return p;
 }
 
+// A strip of shortcut slots (the shortcut bar's row, the quick slots): a framed panel with a sunken
+// 26 x 26 box at (4 + 29 c, top) for each slot.
+Picture SlotStrip(const Theme& t, int width, int height, int slots, int top) {
+  Picture p(width, height, t.btnbarEdge);
+  p.Fill(1, 1, width - 1, height - 1, t.btnbarTop);
+  for (int c = 0; c < slots; ++c) {
+    const int x = 4 + 29 * c;
+    p.Fill(x, top, x + 26, top + 26, t.btnbarEdge);
+    p.Fill(x + 1, top + 1, x + 26, top + 26, Mix(t.btnbarBottom, 0xFFFFFFFF, 1, 2));
+  }
+  return p;
+}
+
 std::vector<SampleFile> DrawLook(const Theme& t) {
   std::vector<SampleFile> files;
   auto add = [&](const std::string& name, const Picture& p) { files.push_back(SampleFile{name, p.Bmp()}); };
@@ -178,6 +191,8 @@ std::vector<SampleFile> DrawLook(const Theme& t) {
   add(folder + "sys_mini_on.bmp", FrameButton(t, true, 0));
   add(folder + "sys_close_off.bmp", FrameButton(t, false, 1));
   add(folder + "sys_close_on.bmp", FrameButton(t, true, 1));
+  add(folder + "shortitem_bg.bmp", SlotStrip(t, 280, 33, 9, 4));
+  add(folder + "quickslot.bmp", SlotStrip(t, 77, 34, 2, 4));
   const std::pair<const char*, std::uint32_t> variants[] = {
       {"", t.btnbarTop}, {"2", 0xFFE0C090}, {"3", 0xFF90B0E0}};
   for (const auto& [suffix, tint] : variants) {

@@ -153,16 +153,17 @@ UIWindow* MakeSample(const std::string& target, IngameSession& session) {
 }
 
 int UiIngameUsage() {
-  std::fprintf(stderr,
-               "usage: velmoria-tool ui render {28|72|77|84|88|93|113|125|cnt} [F.png | --out F.png] "
-               "[--fixed-font] [--probe X,Y]...\n");
+  std::fprintf(
+      stderr,
+      "usage: velmoria-tool ui render {28|36|72|77|84|88|93|113|125|156|159|cnt} [F.png | --out F.png] "
+      "[--fixed-font] [--probe X,Y]...\n");
   return 2;
 }
 
 }  // namespace
 
 bool IsIngameRenderTarget(const std::string& target) {
-  for (const char* t : {"28", "72", "77", "84", "88", "93", "113", "125", "cnt"})
+  for (const char* t : {"28", "36", "72", "77", "84", "88", "93", "113", "125", "156", "159", "cnt"})
     if (target == t) return true;
   return false;
 }

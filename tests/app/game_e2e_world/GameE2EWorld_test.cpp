@@ -23,6 +23,7 @@
 #include "ui/UIRechargeGage.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UiState.h"
+#include "wnd/UIShortCutWnd.h"
 
 namespace e2e {
 namespace {
@@ -318,8 +319,13 @@ TEST_F(GameE2EWorld, WhatTheNewPlayerSeesNearTheStart) {
   // The monster's loop lies off the first view, to the left: a walk toward the pond brings it in.
   Then(
       "the monster not yet in view", [] { return true; }, [this] { EXPECT_EQ(monsterCellsOnScreen, 0); });
+  // The shortcut bar lies on the way: its close button puts it aside.
   Then(
-      "a click on a cell toward the pond", [] { return Player()->m_state == kActorIdle; },
+      "the shortcut bar closed", [] { return true; },
+      [this] { EXPECT_TRUE(ClickIn(kShortCutWnd, UIShortCutWnd::kWidth - 7, 3)); });
+  Then(
+      "a click on a cell toward the pond",
+      [this] { return Player()->m_state == kActorIdle && !Mgr()->GetWindow(kShortCutWnd)->IsShown(); },
       [this] {
         int sx = 0, sy = 0;
         ASSERT_TRUE(ScreenOfCell(kWorldLookoutX, kWorldLookoutY, sx, sy));

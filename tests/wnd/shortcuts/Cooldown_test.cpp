@@ -145,6 +145,21 @@ TEST_F(CooldownTest, ASkillsFanRunsOverItsIconsWhileItsCooldownRunsAndGoesAfter)
   EXPECT_GT(fanAt[1] - fanAt[0], 1) << "the other window's surface lies between the two fans";
 }
 
+TEST_F(CooldownTest, ACooldownAcrossTheClocksWrapRunsItsWholeTime) {
+  FeedShortcutList({{2, 1, 28, 10}});
+  RenderFrame();
+  clock.Advance(0xFFFFFFFFu - plat::TimeGetTime() - 999);  // 1 s before the 32-bit clock wraps
+  Delay(28, 10000);
+  RenderFrame();
+  EXPECT_EQ(Fans(), Lines{BarFan(2, 24)});
+  clock.Advance(5000);  // past the wrap
+  RenderFrame();
+  EXPECT_EQ(Fans(), Lines{BarFan(2, 12)});
+  clock.Advance(5000);
+  RenderFrame();
+  EXPECT_TRUE(Fans().empty());
+}
+
 TEST_F(CooldownTest, AFanOfARowTheBarDoesNotShowIsNotDrawn) {
   Key(plat::kVkF12);
   Key(plat::kVkF12);  // three rows

@@ -34,6 +34,10 @@ check 93 "600 x 400" "2,2=$title"
 check 113 "280 x 180" "2,2=FFE8ECF0" "247,134=FFE02020"
 check 125 "280 x 180" "2,2=FFE8ECF0"
 check cnt "182 x 46" "2,2=FFC8D0E0"
+# The shortcut bar's and the quick slots' slot boxes; the hot-key window's title bar.
+check 36 "280 x 34" "10,10=FFDBE0E8" "2,2=FFDCE2EC"
+check 159 "77 x 34" "40,10=FFDBE0E8"
+check 156 "446 x 430" "2,2=$title"
 # The notice window wrote its files beside the notice.
 [[ -s notice_check.txt && -e notice_read.txt ]] || fail "notice files"
 if "$tool" ui render 29 --out w29.png >r29.txt 2>&1; then fail "id 29 was drawn"; fi
