@@ -131,6 +131,9 @@ constexpr MessageNumberRange kRanges[] = {
     // automatic reply, the command list and the character name box.
     {0, 0}, {121, 121}, {153, 153}, {174, 176}, {287, 294}, {327, 327}, {389, 390}, {436, 436}, {696, 696},
     {714, 714}, {719, 721}, {738, 740}, {942, 942}, {944, 944}, {2010, 2010}, {2370, 2370},
+    // The NPC input's forbidden-word line, the inventory's title and no-drop box, the item choice lists'
+    // titles, the adoption and friend questions and the bind-on-equip question.
+    {14, 14}, {106, 106}, {521, 521}, {599, 599}, {794, 794}, {818, 818}, {1327, 1327}, {2052, 2052},
     // The shortcut bar's and the quick slots' tooltips and question; the hot-key window.
     {183, 184}, {1053, 1054}, {1226, 1226}, {1486, 1489}, {1491, 1494}, {1518, 1518}, {1700, 1700},
     {1707, 1707}, {1775, 1775},

@@ -64,6 +64,12 @@ UIBitmapButton* UIButtonsOfBasicWnd::Button(int id) const {
 }
 
 void UIButtonsOfBasicWnd::OnCreate(int, int) {
+  // Made at its own size first; the script's size, when it gives one, creates it again: lay the buttons
+  // out anew then.
+  if (m_buttons[0]) {
+    Layout();
+    return;
+  }
   StartFade(kFadeAlpha);
   for (int i = 0; i < kButtonCount; ++i) {
     const StripButton& b = kStripButtons[i];
@@ -174,6 +180,11 @@ std::int64_t UIButtonsOfBasicWnd::SendMsg(UIWindow*, int message, std::int64_t v
 
 void UIButtonsOfBasicWnd::Register() {
   WindowClass cls;
-  cls.make = [](int, int) -> UIWindow* { return new UIButtonsOfBasicWnd; };
+  // The script's "GetWindowInfo" sizes it when it knows the window; else it keeps this size.
+  cls.make = [](int, int) -> UIWindow* {
+    auto* window = new UIButtonsOfBasicWnd;
+    window->Create(kDefaultWidth, kDefaultHeight);
+    return window;
+  };
   RegisterWindowClass(kButtonsOfBasicWnd, std::move(cls));
 }

@@ -31,6 +31,8 @@ class UIButtonsOfBasicWnd : public UIFrameWnd {
   };
   static constexpr int kFadeAlpha = 128;
   static constexpr int kButtonCount = 12;
+  // Its size when the interface script gives none: six icons of 36 pixels a row.
+  static constexpr int kDefaultWidth = 216, kDefaultHeight = 40;
 
   void OnCreate(int width, int height) override;
   void OnDraw() override;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kTextEditMaxLength = 70;
-constexpr int kTextEditOkFromRight = 55, kTextEditOkFromBottom = 32;
+constexpr int kEditOkFromRight = 55, kEditOkFromBottom = 32;
 constexpr int kTextForbiddenWord = 14;
 constexpr std::uint32_t kTextForbiddenColour = 255;
 // What a played-back text input holds: the typed text is not in the recording ("임시").
@@ -25,7 +25,7 @@ constexpr char kTextEditReplayText[] = "\xC0\xD3\xBD\xC3";
 
 void UINpcTextEditDialogWnd::OnCreate(int width, int height) {
   MakeEdit(width, kTextEditMaxLength, "");
-  gamewnd::AddButton(this, "btn_ok", kIdOk, width - kTextEditOkFromRight, height - kTextEditOkFromBottom);
+  gamewnd::AddButton(this, "btn_ok", kIdOk, width - kEditOkFromRight, height - kEditOkFromBottom);
   defaultOkId = kIdOk;
   m_npcId = -1;
 }

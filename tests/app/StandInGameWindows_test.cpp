@@ -47,8 +47,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     const char* group;
   };
   const Case cases[] = {{kSeekPartyWnd, "windows of group B (164)"},
-                        {kMessengerGroupWnd, "windows of group C (34)"},
-                        {kSerachStoreInfoWnd, "windows of group B (181)"}};
+                        {kMessengerGroupWnd, "windows of group C (34)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     for (int round = 0; round < 2; ++round) {

@@ -434,7 +434,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 1040);
+  EXPECT_EQ(covered, 1157);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -485,7 +485,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {591, "s"},       {3535, "fs"},     {3536, "fs"},     {3537, "fsf"},  {1610, "ssdd"},
       {1611, "s"},      {327, "s"},       {696, "d"},      {183, "sd"},      {1255, "s"},      {1361, "s"},    {1992, "dd"},
       {1995, "d"},      {1996, "d"},      {1997, "s"},      {2551, "sdd"},  {2600, "sd"},    {184, "ssd"},
-      {1226, "s"},     {1489, "s"},      {1707, "ss"},
+      {1226, "s"},     {1489, "s"},      {1707, "ss"},     {818, "s"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

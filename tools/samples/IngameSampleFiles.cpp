@@ -69,6 +69,30 @@ IngameSampleFile MinimapArrow() {
   return IngameSampleFile{"map\\map_arrow.bmp", WriteBmp24(kSide, kSide, px)};
 }
 
+// The menu strip's icon buttons, "VO_menu_icon\<name>_1" to "_3" (normal, hover, pressed; the mail
+// button's under "basic_interface\tarvosystem\renewal\"): 36 x 20 faces with a short caption.
+void MenuStripIcons(std::vector<IngameSampleFile>& out) {
+  constexpr int kW = 36, kH = 20;
+  const std::pair<const char*, const char*> icons[] = {
+      {"info", "INFO"}, {"skill", "SKILL"}, {"item", "ITEM"},  {"map", "MAP"},       {"party", "PARTY"},
+      {"guild", "GUILD"}, {"quest", "QUEST"}, {"option", "MENU"}, {"booking", "BOOK"}, {"rec", "REC"},
+      {"battle", "BTL"}, {"mail", "MAIL"}};
+  const std::uint32_t faces[] = {0xFF3A5A8Au, 0xFF5A7AAAu, 0xFF1A3A6Au};
+  for (const auto& [name, caption] : icons)
+    for (int state = 0; state < 3; ++state) {
+      std::vector<std::uint32_t> px(static_cast<std::size_t>(kW) * kH, faces[state]);
+      for (int x = 0; x < kW; ++x)
+        px[static_cast<std::size_t>(x)] = px[static_cast<std::size_t>(kH - 1) * kW + x] = 0xFF182840u;
+      for (int y = 0; y < kH; ++y)
+        px[static_cast<std::size_t>(y) * kW] = px[static_cast<std::size_t>(y) * kW + kW - 1] = 0xFF182840u;
+      PrintPixelText(px, kW, kH, (kW - PixelTextWidth(caption)) / 2, 7, caption, 0xFFFFFFFFu);
+      const std::string folder =
+          std::string(name) == "mail" ? "basic_interface\\tarvosystem\\renewal\\" : "VO_menu_icon\\";
+      out.push_back(IngameSampleFile{folder + name + "_" + std::to_string(state + 1) + ".bmp",
+                                     WriteBmp24(kW, kH, px)});
+    }
+}
+
 // The Esc menu's buttons, "esc_NN" + "a", "b", "c" (normal, hover, pressed): wide faces with their
 // captions.
 void EscMenuButtons(std::vector<IngameSampleFile>& out) {
@@ -117,6 +141,7 @@ std::vector<IngameSampleFile> DrawIngameInterface() {
     out.push_back(
         Box(std::string("basic_interface\\txtbox_btn_") + state + ".bmp", 13, 18, 0xFF303030u, 0xFFA0A0C0u));
   EscMenuButtons(out);
+  MenuStripIcons(out);
   out.push_back(Icon("item\\red_potion.bmp", 0xFFE02020u));
   out.push_back(Icon("item\\knife.bmp", 0xFF909090u));
   // The sample map's minimap and the player's arrow on it.

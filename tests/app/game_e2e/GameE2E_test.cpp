@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/UIChatHisBox.h"
+#include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIWhisperWnd.h"
 
 namespace e2e {
@@ -176,7 +177,7 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         const UIWindow* strip = Mgr()->GetWindow(kButtonsOfBasicWnd);
         return strip && strip->IsShown();
       },
-      [this] { ClickIn(kButtonsOfBasicWnd, 2 + 54 + 10, 8); });  // Items
+      [this] { ClickOnButton(kButtonsOfBasicWnd, UIButtonsOfBasicWnd::kIdItem); });
   Then(
       "the potion used", [] { return Mgr()->GetWindow(kItemWnd) != nullptr; },
       [this] {

@@ -6,6 +6,8 @@
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "render/TextDC.h"
+#include "state/ClientState.h"
+#include "state/ClientStateCoreLink.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "support/ui/WindowMgrDoubles.h"
@@ -14,6 +16,18 @@
 #include "wnd/UIButtonsOfBasicWnd.h"
 
 namespace {
+
+// The interface script's size of the strip, as "GetWindowInfo" gives it: its buttons in rows this wide.
+class StripSizeLink : public CClientStateCoreLink {
+ public:
+  StripSizeLink() : CClientStateCoreLink(g_clientState) { SetClientStateLink(this); }
+  ~StripSizeLink() override { SetClientStateLink(nullptr); }
+  bool GetScriptWindowInfo(int windowId, int& width, int& height, int& x, int& y) override {
+    if (windowId != kButtonsOfBasicWnd) return false;
+    width = 500, height = 40, x = 0, y = 0;
+    return true;
+  }
+};
 
 class RecButtonTest : public ::testing::Test {
  protected:
@@ -52,6 +66,7 @@ class RecButtonTest : public ::testing::Test {
   ScopedWindowMgr mgr_;
   ScriptedMouse mouse_;
   RecordingReplayRecorder replay_;
+  StripSizeLink strip_;
 };
 
 TEST_F(RecButtonTest, OpensTheRecordingBarOnlyWhileTheStreamIsIdle) {

@@ -28,6 +28,7 @@
 #include "ui/UICheckBox.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIBasicInfoWnd.h"
+#include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UILoginWnd.h"
 #include "wnd/UIReplayControlWnd.h"
 #include "wnd/UIReplayListBox.h"
@@ -248,7 +249,7 @@ class ReplayE2E : public GameE2E {
           const UIWindow* strip = Mgr()->GetWindow(kButtonsOfBasicWnd);
           return strip && strip->IsShown();
         },
-        [this] { ClickIn(kButtonsOfBasicWnd, 2 + 3 * 54 + 10, 8); });
+        [this] { ClickOnButton(kButtonsOfBasicWnd, UIButtonsOfBasicWnd::kIdRec); });
     Then(
         "the recording bar", [] { return Mgr()->GetWindow(kReplayRECControlWnd) != nullptr; },
         [this, chatOff] {
