@@ -4,9 +4,19 @@
 #include "effect/classes/EZ2STREffect.h"
 #include "effect/classes/EnergyOrbEffect.h"
 #include "effect/classes/HealEffect.h"
+#include "effect/classes/Level150Effect.h"
+#include "effect/classes/Level150SubEffect.h"
+#include "effect/classes/Level99Effect.h"
+#include "effect/classes/Level99Orb1Effect.h"
+#include "effect/classes/Level99Orb2Effect.h"
+#include "effect/classes/LightSphereEffect.h"
 #include "effect/classes/ScatterEffect.h"
 #include "effect/classes/SmokeEffect.h"
+#include "effect/classes/SoulCollectEffect.h"
+#include "effect/classes/SoulUnityEffect.h"
 #include "effect/classes/SpriteEffect.h"
+#include "effect/classes/StarEmperorEffect.h"
+#include "effect/classes/SunStanceEffect.h"
 #include "effect/classes/ThrowItemEffect.h"
 
 const std::vector<EffectIdRow>& EffectIdTable() {
@@ -29,12 +39,16 @@ const std::vector<EffectIdRow>& EffectIdTable() {
        {{253, 253}, {312, 313}, {320, 320}, {325, 325}, {1113, 1113}, {1143, 1144}},
        &MakeEffectAllocator<CHealEffect>},
       {"CJupitelThunderHit", {{1200, 1200}}, nullptr},
-      {"CLevel150Effect", {{978, 978}, {1022, 1022}, {1174, 1183}, {1226, 1226}, {1336, 1346}}, nullptr},
-      {"CLevel150SubEffect", {{979, 979}, {1023, 1023}, {1227, 1227}}, nullptr},
-      {"CLevel99Effect", {{200, 200}, {1164, 1173}, {1325, 1335}}, nullptr},
-      {"CLevel99Orb1Effect", {{976, 976}}, nullptr},
-      {"CLevel99Orb2Effect", {{977, 977}}, nullptr},
-      {"CLightSphereEffect", {{1197, 1199}}, nullptr},
+      {"CLevel150Effect",
+       {{978, 978}, {1022, 1022}, {1174, 1183}, {1226, 1226}, {1336, 1346}},
+       &MakeEffectAllocator<CLevel150Effect>},
+      {"CLevel150SubEffect",
+       {{979, 979}, {1023, 1023}, {1227, 1227}},
+       &MakeEffectAllocator<CLevel150SubEffect>},
+      {"CLevel99Effect", {{200, 200}, {1164, 1173}, {1325, 1335}}, &MakeEffectAllocator<CLevel99Effect>},
+      {"CLevel99Orb1Effect", {{976, 976}}, &MakeEffectAllocator<CLevel99Orb1Effect>},
+      {"CLevel99Orb2Effect", {{977, 977}}, &MakeEffectAllocator<CLevel99Orb2Effect>},
+      {"CLightSphereEffect", {{1197, 1199}}, &MakeEffectAllocator<CLightSphereEffect>},
       {"CMagicFloorEffect", {{1025, 1025}}, nullptr},
       {"CMapChainEffect", {{1024, 1024}}, nullptr},
       {"CNewCloudKillEffect", {{1196, 1196}}, nullptr},
@@ -43,15 +57,15 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CRotateLineEffect", {{986, 986}, {1000, 1000}}, nullptr},
       {"CScatterEffect", {{1002, 1002}}, &MakeEffectAllocator<CScatterEffect>},
       {"CSmokeEffect", {{44, 44}}, &MakeEffectAllocator<CSmokeEffect>},
-      {"CSoulCollectEffect", {{1225, 1225}}, nullptr},
-      {"CSoulUnityEffect", {{1222, 1222}}, nullptr},
+      {"CSoulCollectEffect", {{1225, 1225}}, &MakeEffectAllocator<CSoulCollectEffect>},
+      {"CSoulUnityEffect", {{1222, 1222}}, &MakeEffectAllocator<CSoulUnityEffect>},
       {"CSpriteEffect",
        {{990, 990}, {1151, 1160}, {1211, 1213}, {1231, 1237}, {1242, 1242}, {1419, 1419}, {1617, 1619}},
        &MakeEffectAllocator<CSpriteEffect>},
       {"CSquareRangeEffect", {{991, 991}}, nullptr},
-      {"CStarEmperorEffect", {{1202, 1203}}, nullptr},
+      {"CStarEmperorEffect", {{1202, 1203}}, &MakeEffectAllocator<CStarEmperorEffect>},
       {"CStormKickEffect", {{435, 435}, {1223, 1223}}, nullptr},
-      {"CSunStanceEffect", {{1214, 1217}}, nullptr},
+      {"CSunStanceEffect", {{1214, 1217}}, &MakeEffectAllocator<CSunStanceEffect>},
       {"CThrowItemEffect",
        {{298, 299},
         {308, 308},
