@@ -12,8 +12,6 @@
 #include "world/View.h"
 #include "world/World.h"
 
-int g_minEffect = 0;
-
 namespace {
 
 // A float times 10, truncated toward zero into 32 bits (held within the range of int32).

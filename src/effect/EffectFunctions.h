@@ -12,9 +12,6 @@ class CGameObject;
 class CView;
 class CWorld;
 
-// The minimised-effects switch (0 off, 1 on): effects that have a lighter form draw it while it is on.
-extern int g_minEffect;
-
 // The running game's world and view, or null.
 CWorld* EffectWorld();
 CView* EffectView();

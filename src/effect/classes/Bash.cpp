@@ -7,6 +7,7 @@
 #include "effect/EffectMemoryMgr.h"
 #include "math/AngleTables.h"
 #include "render/SceneRenderer.h"
+#include "ui/GameModeLink.h"
 #include "world/View.h"
 
 namespace bash {
@@ -85,7 +86,7 @@ void CBash::AddDisc() {
 }
 
 void CBash::AddSparks() {
-  const int count = g_minEffect ? 10 : 20;
+  const int count = GameModeLink().SimplifiedEffects() ? 10 : 20;
   for (int i = 0; i < count; ++i) {
     const float direction = static_cast<float>(std::rand() % 360);
     const float speed = static_cast<float>(std::rand() % 60 + 10) / 10.0f;

@@ -24,7 +24,6 @@ class BillboardTest : public EffectFixture {
     AddPlayerAt(1, Vector3());
     std::srand(11);
   }
-  ~BillboardTest() override { g_minEffect = 0; }
   template <class T>
   T* Launch(int id, int owner = 0) {
     Register<T>({id});
@@ -203,10 +202,24 @@ TEST_F(BillboardTest, BashWedgesAndSpikesRiseAndFallByTheirWholeSteps) {
   ExpectAllGivenBack();
 }
 
-TEST_F(BillboardTest, BashDrawsTenSpikesWithMinimisedEffects) {
-  g_minEffect = 1;
+// The running game with its simplified-effects switch on.
+class SimplifiedGameMode : public RecordingActorGameMode {
+ public:
+  bool SimplifiedEffects() override { return true; }
+};
+
+TEST_F(BillboardTest, BashDrawsTenSpikesWithSimplifiedEffects) {
+  SimplifiedGameMode simplified;
+  simplified.view = game_.view;
+  simplified.world = game_.world;
+  world_.gameMode = &simplified;
+  SetGameModeLink(&simplified);
   CBash* e = Launch<CBash>(9011);
   EXPECT_EQ(e->sparks.size(), 10u);
+  manager_->Clear();
+  renderer_.DrawScene();
+  world_.gameMode = &game_;
+  SetGameModeLink(&game_);
 }
 
 }  // namespace
