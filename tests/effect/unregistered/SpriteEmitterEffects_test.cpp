@@ -93,6 +93,25 @@ TEST_F(SpriteEffectTest, GridPuffFadesInAndTurnsAtAgeThirtyTwo) {
   }
 }
 
+TEST_F(SpriteEffectTest, CloudWhoseOwnerLeavesStopsSpawningAtOnce) {
+  AddActorAt(600, Vector3());
+  CCloudKillEffect* e = Launch<CCloudKillEffect>(9020, 600);
+  for (int i = 0; i < 20; ++i) manager_->Update();
+  EXPECT_TRUE(e->spawning);
+  EXPECT_EQ(e->duration, 9999);
+  ASSERT_TRUE(world_.RemoveActor(600));
+  manager_->Update();  // frame 20: a centre puff still comes, then the owner is missed
+  EXPECT_FALSE(e->spawning);
+  EXPECT_EQ(e->duration, 70);
+  const std::size_t grid = e->gridPuffs.size();
+  for (int i = 21; i < 70; ++i) manager_->Update();
+  EXPECT_LE(e->gridPuffs.size(), grid) << "no new grid";
+  EXPECT_TRUE(e->gridPuffs.empty()) << "the last puffs have faded";
+  manager_->Update();
+  renderer_.DrawScene();
+  ExpectAllGivenBack();
+}
+
 TEST_F(SpriteEffectTest, CloudDrainsFiftyTicksOnceTheOwnerFailsToResolve) {
   // The owner never existed: the first tick clears spawning and sets the end.
   CCloudKillEffect* e = Launch<CCloudKillEffect>(9020, 4242);
