@@ -131,6 +131,12 @@ constexpr MessageNumberRange kRanges[] = {
     // automatic reply, the command list and the character name box.
     {0, 0}, {121, 121}, {153, 153}, {174, 176}, {287, 294}, {327, 327}, {389, 390}, {436, 436}, {696, 696},
     {714, 714}, {719, 721}, {738, 740}, {942, 942}, {944, 944}, {2010, 2010}, {2370, 2370},
+    // The trade, prompt, warp, spell, cart and choice windows' texts and the cash shop's labels.
+    {92, 92}, {93, 93}, {94, 94}, {206, 206}, {212, 212}, {213, 213}, {218, 218}, {222, 222}, {377,
+    377}, {522, 522}, {588, 588}, {659, 659}, {666, 666}, {697, 697}, {737, 737}, {888, 888}, {1028,
+    1028}, {1069, 1069}, {1253, 1253}, {1263, 1263}, {1312, 1312}, {1584, 1584}, {1704, 1704}, {1831,
+    1831}, {1832, 1832}, {1857, 1857}, {1858, 1858}, {1860, 1860}, {2071, 2071}, {2730, 2730}, {3076,
+    3076}, {3744, 3744},
     // The NPC input's forbidden-word line, the inventory's title and no-drop box, the item choice lists'
     // titles, the adoption and friend questions and the bind-on-equip question.
     {14, 14}, {106, 106}, {521, 521}, {599, 599}, {794, 794}, {818, 818}, {1327, 1327}, {2052, 2052},

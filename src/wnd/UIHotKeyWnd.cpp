@@ -92,7 +92,7 @@ void UIHotKeyWnd::OnCreate(int width, int height) {
   AddBaseButton();
   AddCloseButton("", 0);
   m_tabs = new UIHotKeyTabs;
-  m_tabs->Create(0, m_tabHeight);
+  m_tabs->Create(0, m_tabHeight, UITabControl::kDefaultPadding);
   for (int n = 0; n < kLists; ++n) m_tabs->AddTab(GetMessageText(kTextFirstTab + n));
   m_tabs->Move(m_leftMargin, m_topMargin + m_titleHeight);
   AddChild(m_tabs);

@@ -434,7 +434,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 1157);
+  EXPECT_EQ(covered, 1189);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;
@@ -486,6 +486,8 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
       {1611, "s"},      {327, "s"},       {696, "d"},      {183, "sd"},      {1255, "s"},      {1361, "s"},    {1992, "dd"},
       {1995, "d"},      {1996, "d"},      {1997, "s"},      {2551, "sdd"},  {2600, "sd"},    {184, "ssd"},
       {1226, "s"},     {1489, "s"},      {1707, "ss"},     {818, "s"},
+      {1832, "s"},     {1312, "dd"},     {1253, "d"},     {1857, "s"},    {1858, "s"},
+      {1704, "d"},     {3744, "dddd"},
   };
   for (const Site& site : sites) {
     const std::string text = GetMessageText(site.number);

@@ -47,9 +47,10 @@ class RecButtonTest : public ::testing::Test {
   }
   // A press and release in the middle of the strip's rec button.
   void PressRec(const UIWindow* strip) {
-    const UIBitmapButton* rec =
-        static_cast<const UIButtonsOfBasicWnd*>(strip)->Button(UIButtonsOfBasicWnd::kIdRec);
+    UIBitmapButton* rec = static_cast<const UIButtonsOfBasicWnd*>(strip)->Button(UIButtonsOfBasicWnd::kIdRec);
     ASSERT_NE(rec, nullptr);
+    // The test has no icon bitmaps: the button is given the size its icon would give it.
+    if (rec->Width() == 0) rec->Resize(36, 20);
     int ax = 0, ay = 0;
     rec->GetAbsolutePos(ax, ay);
     const int x = ax + rec->Width() / 2, y = ay + rec->Height() / 2;
