@@ -1,10 +1,13 @@
 #include "effect/EffectIdTable.h"
 
 #include "effect/EmitterEffect.h"
+#include "effect/classes/CellRangeEffect.h"
+#include "effect/classes/SquareRangeEffect.h"
+#include "effect/classes/WarningPlaneEffect.h"
 
 const std::vector<EffectIdRow>& EffectIdTable() {
   static const std::vector<EffectIdRow> rows = {
-      {"CCellRangeEffect", {{1007, 1007}}, nullptr},
+      {"CCellRangeEffect", {{1007, 1007}}, &MakeEffectAllocator<CCellRangeEffect>},
       {"CCherryBlossomEffect", {{1013, 1013}}, nullptr},
       {"CCloud", {{1146, 1146}}, nullptr},
       {"CEZ2STREffect",
@@ -39,7 +42,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CSpriteEffect",
        {{990, 990}, {1151, 1160}, {1211, 1213}, {1231, 1237}, {1242, 1242}, {1419, 1419}, {1617, 1619}},
        nullptr},
-      {"CSquareRangeEffect", {{991, 991}}, nullptr},
+      {"CSquareRangeEffect", {{991, 991}}, &MakeEffectAllocator<CSquareRangeEffect>},
       {"CStarEmperorEffect", {{1202, 1203}}, nullptr},
       {"CStormKickEffect", {{435, 435}, {1223, 1223}}, nullptr},
       {"CSunStanceEffect", {{1214, 1217}}, nullptr},
@@ -54,7 +57,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
         {980, 983},
         {989, 989}},
        nullptr},
-      {"CWarningPlaneEffect", {{1114, 1114}}, nullptr},
+      {"CWarningPlaneEffect", {{1114, 1114}}, &MakeEffectAllocator<CWarningPlaneEffect>},
   };
   return rows;
 }
