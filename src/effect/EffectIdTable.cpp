@@ -2,6 +2,8 @@
 
 #include "effect/EmitterEffect.h"
 #include "effect/classes/CellRangeEffect.h"
+#include "effect/classes/MagicFloorEffect.h"
+#include "effect/classes/MapChainEffect.h"
 #include "effect/classes/SquareRangeEffect.h"
 #include "effect/classes/WarningPlaneEffect.h"
 
@@ -29,8 +31,8 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CLevel99Orb1Effect", {{976, 976}}, nullptr},
       {"CLevel99Orb2Effect", {{977, 977}}, nullptr},
       {"CLightSphereEffect", {{1197, 1199}}, nullptr},
-      {"CMagicFloorEffect", {{1025, 1025}}, nullptr},
-      {"CMapChainEffect", {{1024, 1024}}, nullptr},
+      {"CMagicFloorEffect", {{1025, 1025}}, &MakeEffectAllocator<CMagicFloorEffect>},
+      {"CMapChainEffect", {{1024, 1024}}, &MakeEffectAllocator<CMapChainEffect>},
       {"CNewCloudKillEffect", {{1196, 1196}}, nullptr},
       {"CRectUpEffect", {{1088, 1088}}, nullptr},
       {"CRotateItemEffect", {{984, 984}}, nullptr},
