@@ -2,6 +2,8 @@
 
 #include "effect/EmitterEffect.h"
 #include "effect/classes/CellRangeEffect.h"
+#include "effect/classes/EvilLandEffect.h"
+#include "effect/classes/EvilsPawEffect.h"
 #include "effect/classes/MagicFloorEffect.h"
 #include "effect/classes/MapChainEffect.h"
 #include "effect/classes/SquareRangeEffect.h"
@@ -20,8 +22,8 @@ const std::vector<EffectIdRow>& EffectIdTable() {
        true},
       {"CEmitterEffect", {{974, 974}}, &MakeEffectAllocator<CEmitterEffect>},
       {"CEnergyOrbEffect", {{228, 228}, {735, 738}, {1005, 1005}}, nullptr},
-      {"CEvilLandEffect", {{1555, 1555}}, nullptr},
-      {"CEvilsPawEffect", {{1039, 1039}}, nullptr},
+      {"CEvilLandEffect", {{1555, 1555}}, &MakeEffectAllocator<CEvilLandEffect>},
+      {"CEvilsPawEffect", {{1039, 1039}}, &MakeEffectAllocator<CEvilsPawEffect>},
       {"CQuandorControlEffect", {{1201, 1201}}, nullptr},
       {"CHealEffect", {{253, 253}, {312, 313}, {320, 320}, {325, 325}, {1113, 1113}, {1143, 1144}}, nullptr},
       {"CJupitelThunderHit", {{1200, 1200}}, nullptr},
