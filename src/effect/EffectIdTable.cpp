@@ -2,6 +2,8 @@
 
 #include "effect/EmitterEffect.h"
 #include "effect/classes/CellRangeEffect.h"
+#include "effect/classes/CherryBlossomEffect.h"
+#include "effect/classes/Cloud.h"
 #include "effect/classes/EvilLandEffect.h"
 #include "effect/classes/EvilsPawEffect.h"
 #include "effect/classes/MagicFloorEffect.h"
@@ -12,8 +14,8 @@
 const std::vector<EffectIdRow>& EffectIdTable() {
   static const std::vector<EffectIdRow> rows = {
       {"CCellRangeEffect", {{1007, 1007}}, &MakeEffectAllocator<CCellRangeEffect>},
-      {"CCherryBlossomEffect", {{1013, 1013}}, nullptr},
-      {"CCloud", {{1146, 1146}}, nullptr},
+      {"CCherryBlossomEffect", {{1013, 1013}}, &MakeEffectAllocator<CCherryBlossomEffect>},
+      {"CCloud", {{1146, 1146}}, &MakeEffectAllocator<CCloud>},
       {"CEZ2STREffect",
        {{204, 211},   {992, 999},   {1001, 1001}, {1008, 1011}, {1034, 1034}, {1036, 1036}, {1079, 1079},
         {1086, 1086}, {1089, 1089}, {1092, 1093}, {1095, 1095}, {1161, 1163}, {1218, 1221}, {1228, 1230},
