@@ -6,8 +6,10 @@
 #include "effect/classes/Cloud.h"
 #include "effect/classes/EvilLandEffect.h"
 #include "effect/classes/EvilsPawEffect.h"
+#include "effect/classes/JupitelThunderHit.h"
 #include "effect/classes/MagicFloorEffect.h"
 #include "effect/classes/MapChainEffect.h"
+#include "effect/classes/NewCloudKillEffect.h"
 #include "effect/classes/SquareRangeEffect.h"
 #include "effect/classes/WarningPlaneEffect.h"
 
@@ -28,7 +30,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CEvilsPawEffect", {{1039, 1039}}, &MakeEffectAllocator<CEvilsPawEffect>},
       {"CQuandorControlEffect", {{1201, 1201}}, nullptr},
       {"CHealEffect", {{253, 253}, {312, 313}, {320, 320}, {325, 325}, {1113, 1113}, {1143, 1144}}, nullptr},
-      {"CJupitelThunderHit", {{1200, 1200}}, nullptr},
+      {"CJupitelThunderHit", {{1200, 1200}}, &MakeEffectAllocator<CJupitelThunderHit>},
       {"CLevel150Effect", {{978, 978}, {1022, 1022}, {1174, 1183}, {1226, 1226}, {1336, 1346}}, nullptr},
       {"CLevel150SubEffect", {{979, 979}, {1023, 1023}, {1227, 1227}}, nullptr},
       {"CLevel99Effect", {{200, 200}, {1164, 1173}, {1325, 1335}}, nullptr},
@@ -37,7 +39,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CLightSphereEffect", {{1197, 1199}}, nullptr},
       {"CMagicFloorEffect", {{1025, 1025}}, &MakeEffectAllocator<CMagicFloorEffect>},
       {"CMapChainEffect", {{1024, 1024}}, &MakeEffectAllocator<CMapChainEffect>},
-      {"CNewCloudKillEffect", {{1196, 1196}}, nullptr},
+      {"CNewCloudKillEffect", {{1196, 1196}}, &MakeEffectAllocator<CNewCloudKillEffect>},
       {"CRectUpEffect", {{1088, 1088}}, nullptr},
       {"CRotateItemEffect", {{984, 984}}, nullptr},
       {"CRotateLineEffect", {{986, 986}, {1000, 1000}}, nullptr},
