@@ -10,6 +10,8 @@
 #include "effect/classes/MagicFloorEffect.h"
 #include "effect/classes/MapChainEffect.h"
 #include "effect/classes/NewCloudKillEffect.h"
+#include "effect/classes/QuandorControlEffect.h"
+#include "effect/classes/RectUpEffect.h"
 #include "effect/classes/SquareRangeEffect.h"
 #include "effect/classes/WarningPlaneEffect.h"
 
@@ -28,7 +30,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CEnergyOrbEffect", {{228, 228}, {735, 738}, {1005, 1005}}, nullptr},
       {"CEvilLandEffect", {{1555, 1555}}, &MakeEffectAllocator<CEvilLandEffect>},
       {"CEvilsPawEffect", {{1039, 1039}}, &MakeEffectAllocator<CEvilsPawEffect>},
-      {"CQuandorControlEffect", {{1201, 1201}}, nullptr},
+      {"CQuandorControlEffect", {{1201, 1201}}, &MakeEffectAllocator<CQuandorControlEffect>},
       {"CHealEffect", {{253, 253}, {312, 313}, {320, 320}, {325, 325}, {1113, 1113}, {1143, 1144}}, nullptr},
       {"CJupitelThunderHit", {{1200, 1200}}, &MakeEffectAllocator<CJupitelThunderHit>},
       {"CLevel150Effect", {{978, 978}, {1022, 1022}, {1174, 1183}, {1226, 1226}, {1336, 1346}}, nullptr},
@@ -40,7 +42,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CMagicFloorEffect", {{1025, 1025}}, &MakeEffectAllocator<CMagicFloorEffect>},
       {"CMapChainEffect", {{1024, 1024}}, &MakeEffectAllocator<CMapChainEffect>},
       {"CNewCloudKillEffect", {{1196, 1196}}, &MakeEffectAllocator<CNewCloudKillEffect>},
-      {"CRectUpEffect", {{1088, 1088}}, nullptr},
+      {"CRectUpEffect", {{1088, 1088}}, &MakeEffectAllocator<CRectUpEffect>},
       {"CRotateItemEffect", {{984, 984}}, nullptr},
       {"CRotateLineEffect", {{986, 986}, {1000, 1000}}, nullptr},
       {"CScatterEffect", {{1002, 1002}}, nullptr},
