@@ -12,6 +12,8 @@
 #include "effect/classes/NewCloudKillEffect.h"
 #include "effect/classes/QuandorControlEffect.h"
 #include "effect/classes/RectUpEffect.h"
+#include "effect/classes/RotateItemEffect.h"
+#include "effect/classes/RotateLineEffect.h"
 #include "effect/classes/SquareRangeEffect.h"
 #include "effect/classes/WarningPlaneEffect.h"
 
@@ -43,8 +45,8 @@ const std::vector<EffectIdRow>& EffectIdTable() {
       {"CMapChainEffect", {{1024, 1024}}, &MakeEffectAllocator<CMapChainEffect>},
       {"CNewCloudKillEffect", {{1196, 1196}}, &MakeEffectAllocator<CNewCloudKillEffect>},
       {"CRectUpEffect", {{1088, 1088}}, &MakeEffectAllocator<CRectUpEffect>},
-      {"CRotateItemEffect", {{984, 984}}, nullptr},
-      {"CRotateLineEffect", {{986, 986}, {1000, 1000}}, nullptr},
+      {"CRotateItemEffect", {{984, 984}}, &MakeEffectAllocator<CRotateItemEffect>},
+      {"CRotateLineEffect", {{986, 986}, {1000, 1000}}, &MakeEffectAllocator<CRotateLineEffect>},
       {"CScatterEffect", {{1002, 1002}}, nullptr},
       {"CSmokeEffect", {{44, 44}}, nullptr},
       {"CSoulCollectEffect", {{1225, 1225}}, nullptr},
