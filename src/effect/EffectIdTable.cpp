@@ -15,6 +15,7 @@
 #include "effect/classes/RotateItemEffect.h"
 #include "effect/classes/RotateLineEffect.h"
 #include "effect/classes/SquareRangeEffect.h"
+#include "effect/classes/StormKickEffect.h"
 #include "effect/classes/WarningPlaneEffect.h"
 
 const std::vector<EffectIdRow>& EffectIdTable() {
@@ -56,7 +57,7 @@ const std::vector<EffectIdRow>& EffectIdTable() {
        nullptr},
       {"CSquareRangeEffect", {{991, 991}}, &MakeEffectAllocator<CSquareRangeEffect>},
       {"CStarEmperorEffect", {{1202, 1203}}, nullptr},
-      {"CStormKickEffect", {{435, 435}, {1223, 1223}}, nullptr},
+      {"CStormKickEffect", {{435, 435}, {1223, 1223}}, &MakeEffectAllocator<CStormKickEffect>},
       {"CSunStanceEffect", {{1214, 1217}}, nullptr},
       {"CThrowItemEffect",
        {{298, 299},
