@@ -18,7 +18,7 @@ void CCellRangeEffect::Init() {
   // Only a ground skill object has a range; the server's value is held to the largest grid the client
   // knows, so that a wild range cannot ask for millions of markers.
   const auto* skill = dynamic_cast<const CSkill*>(owner);
-  if (!skill) return;
+  if (!skill || skill->m_range < 0) return;
   const int n = std::min(skill->m_range, CSkill::kMaxGridRange);
   for (int dy = -n; dy <= n; ++dy) {
     for (int dx = -n; dx <= n; ++dx) {

@@ -41,7 +41,7 @@ TEST_F(RangeMarkerTest, UnitLaunchesOneMarkerPerCellInRowOrder) {
   struct Case {
     int range;
     std::size_t markers;
-  } cases[] = {{0, 1}, {2, 25}, {-1, 0}, {1000000, 37u * 37u}};
+  } cases[] = {{0, 1}, {2, 25}, {-1, 0}, {INT32_MIN, 0}, {1000000, 37u * 37u}};
   for (const Case& c : cases) {
     CSkill* unit = Unit(c.range);
     unit->OnProcess();
