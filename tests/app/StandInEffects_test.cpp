@@ -27,7 +27,7 @@ TEST(StandInEffects, ManagerRunsNoUnbuiltClassAndSkillEffectsAreStandIns) {
   FakeEffectActor target(objects, "T", Vector3(4.0f, 5.0f, 6.0f), 2);
 
   EXPECT_FALSE(effects.HasEffectType(26));
-  EXPECT_FALSE(effects.HasEffectType(1025)) << "its class is not built yet";
+  EXPECT_TRUE(effects.HasEffectType(1025)) << "the magic floor is built";
   EXPECT_TRUE(effects.HasEffectType(974)) << "the emitter is built";
   EXPECT_EQ(effects.LaunchEffect(&source, 26, source.Position(), &target), nullptr);
   EXPECT_EQ(game.PlayerActor(), nullptr);
