@@ -84,15 +84,7 @@ void CRedLineEffect::BuildRingSegment(CParticle* p) {
   const Vector3 inner(o.x + w * c, o.y, o.z + w * s);
   const Vector3 outer(o.x + w * c + b * c * CosDeg(tilt), o.y - b * SinDeg(tilt),
                       o.z + w * s + b * s * CosDeg(tilt));
-  TLVertex* k = p->corners;
-  k[1].x = outer.x, k[1].y = outer.y, k[1].z = outer.z;
-  k[3].x = inner.x, k[3].y = inner.y, k[3].z = inner.z;
-  if (Int(p, kSegment) != 0) {
-    k[0].x = prevOuter.x, k[0].y = prevOuter.y, k[0].z = prevOuter.z;
-    k[2].x = prevInner.x, k[2].y = prevInner.y, k[2].z = prevInner.z;
-  }
-  prevOuter = outer;
-  prevInner = inner;
+  JoinSegment(p, outer, inner, prevOuter, prevInner);
 }
 
 void CRedLineEffect::Render() {

@@ -10,8 +10,8 @@
 
 namespace ringstrip {
 
-int SegmentAngle(const CParticle* p) {
-  const int step = static_cast<int>(static_cast<float>(p->userData[kSpan].i) / 20.0f);
+int SegmentAngle(const CParticle* p, float divisor) {
+  const int step = static_cast<int>(static_cast<float>(p->userData[kSpan].i) / divisor);
   const int j = p->userData[kSegment].i;
   return static_cast<int>(static_cast<float>(step * j) + p->userData[kPhase].f) % 360;
 }
@@ -23,6 +23,11 @@ void BuildRingSegment(CParticle* p, float extent, Vector3& prevOuter, Vector3& p
   const Vector3 inner(p->size * c, 0.0f, p->size * s);
   const Vector3 outer(inner.x + extent * c * CosDeg(tilt), -extent * SinDeg(tilt),
                       inner.z + extent * s * CosDeg(tilt));
+  JoinSegment(p, outer, inner, prevOuter, prevInner);
+}
+
+void JoinSegment(CParticle* p, const Vector3& outer, const Vector3& inner, Vector3& prevOuter,
+                 Vector3& prevInner) {
   TLVertex* k = p->corners;
   k[1].x = outer.x, k[1].y = outer.y, k[1].z = outer.z;
   k[3].x = inner.x, k[3].y = inner.y, k[3].z = inner.z;
@@ -32,6 +37,18 @@ void BuildRingSegment(CParticle* p, float extent, Vector3& prevOuter, Vector3& p
   }
   prevOuter = outer;
   prevInner = inner;
+}
+
+void BuildRibbonSegment(CParticle* p, Vector3& prevOuter, Vector3& prevInner) {
+  const int theta = SegmentAngle(p);
+  const int yaw = p->userData[kYaw].i;
+  const float radius = p->userData[kRadius].f;
+  const float cp = CosDeg(yaw), sp = SinDeg(yaw), ct = CosDeg(theta);
+  const Vector3 centre(p->size * cp * ct, p->size * sp * ct - p->userData[kHeight].f,
+                       p->size * SinDeg(theta));
+  const Vector3 half(radius * sp, -radius * cp, 0.0f);
+  const Vector3 outer(centre.x + half.x, centre.y + half.y, centre.z);
+  JoinSegment(p, outer, centre - half, prevOuter, prevInner);
 }
 
 void DrawRingSegment(CParticle* p) {

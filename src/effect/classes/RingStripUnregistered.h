@@ -28,6 +28,12 @@ enum Slot : int {
   kHeight = 10,     // f
   kDirection = 11,  // i: whole degrees (the rainbow's arch direction)
   kTurn = 12,       // i: whole degrees (the magic zone's circle turn and sparkle pulse)
+  kAngle = 13,      // i: whole degrees (a storm layer's turn)
+  kTopScale = 14,   // f
+  kTopHeight = 15,  // f
+  kLayerStep = 16,  // f
+  kYaw = 17,        // i: whole degrees (a sphere ribbon's plane)
+  kSpin = 18,       // f: degrees per tick
 };
 
 inline int& Int(CParticle* p, Slot s) {
@@ -37,13 +43,24 @@ inline float& Float(CParticle* p, Slot s) {
   return p->userData[s].f;
 }
 
-// θ of a segment: (⌊span / 20⌋ × j + phase) truncated, mod 360.
-int SegmentAngle(const CParticle* p);
+// θ of a segment: (⌊span / divisor⌋ × j + phase) truncated, mod 360 (the divisor is 20 but for the
+// storm clouds' 21).
+int SegmentAngle(const CParticle* p, float divisor = 20.0f);
+
+// Corner 1 = outer, corner 3 = inner and, past segment 0, corner 0 = prevOuter and corner 2 =
+// prevInner; then prevOuter = outer and prevInner = inner.
+void JoinSegment(CParticle* p, const Vector3& outer, const Vector3& inner, Vector3& prevOuter,
+                 Vector3& prevInner);
 
 // The segment geometry: inner point I = (size cos θ, 0, size sin θ), outer point O = I + e × (cos θ cos
 // tilt, -sin tilt, sin θ cos tilt); corner 1 = O, corner 3 = I and, past segment 0, corner 0 = prevOuter
 // and corner 2 = prevInner; then prevOuter = O and prevInner = I.
 void BuildRingSegment(CParticle* p, float extent, Vector3& prevOuter, Vector3& prevInner);
+
+// A sphere ribbon's segment: with ψ = yaw, centre C = (size cos ψ cos θ, size sin ψ cos θ - height,
+// size sin θ) and half width W = radius × (sin ψ, -cos ψ, 0), joined as C + W (outer) and C - W
+// (inner).
+void BuildRibbonSegment(CParticle* p, Vector3& prevOuter, Vector3& prevInner);
 
 // Segment j >= 1 camera-facing, u from (j - 1) / 21 to j / 21 along the ring, v 0 to 1 across it.
 void DrawRingSegment(CParticle* p);

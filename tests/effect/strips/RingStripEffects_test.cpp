@@ -15,10 +15,12 @@
 #include "effect/classes/RainbowEffect.h"
 #include "effect/classes/RedLineEffect.h"
 #include "effect/classes/RingStripUnregistered.h"
+#include "effect/classes/RotateBgEffect.h"
 #include "effect/classes/SaintCastingEffect.h"
+#include "effect/classes/SphereWind2Effect.h"
 #include "effect/classes/VolcanoEffect.h"
+#include "effect/strips/StripFixture.h"
 #include "math/AngleTables.h"
-#include "support/effect/EffectFixture.h"
 
 namespace {
 
@@ -26,46 +28,33 @@ using ringstrip::kRing;
 using ringstrip::kSegment;
 using ringstrip::kSetFlag;
 
-class RingStripTest : public EffectFixture {
- protected:
-  RingStripTest() {
-    AddPlayerAt(1, Vector3());
-    std::srand(11);
-  }
-  template <class T>
-  T* Launch(int id, int owner = 0) {
-    Register<T>({id});
-    return dynamic_cast<T*>(manager_->LaunchEffect(owner, id, Vector3(), 0, -1, false));
-  }
-  void Run(int ticks) {
-    for (int i = 0; i < ticks; ++i) manager_->Update();
-  }
-  bool Running(int id, int owner = 0) { return manager_->FindEffect(owner, id) != nullptr; }
-  static IEffectMemoryPool* Pool() { return CEffectMemoryMgr::GetInstance()->Pool(kPoolParticle); }
-  // The quads one frame files (particles with render flags 5 go to the custom-blend list).
-  std::vector<const RenderPrimitive*> Frame() {
-    renderer_.ResetRenderLists();
-    manager_->Render(view_.viewMatrix);
-    return renderer_.ListPrimitives(kListCustomBlend);
-  }
-  static bool Same(const TLVertex& a, const TLVertex& b) {
-    return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f && std::fabs(a.z - b.z) < 1e-5f;
-  }
-};
-
-// How each class is launched, how many particles it takes and how long it runs.
+// How each class is launched, how many particles it takes, how long it runs, the run of strip
+// segments whose edges join, and the quads it draws beside them.
 struct StripCase {
   const char* name;
   int id;
   std::function<CEffect*(RingStripTest&, int)> launch;
   std::function<std::vector<CParticle*>(CEffect*)> particles;
+  std::function<std::vector<CParticle*>(CEffect*)> strip;
   std::size_t count;
   int lastTick;  // still running after this many updates, gone after one more
+  std::size_t extraQuads;
 };
 
 template <class T>
 std::vector<CParticle*> ListOf(CEffect* e) {
   return dynamic_cast<T*>(e)->particles;
+}
+
+std::vector<CParticle*> RotateBgAll(CEffect* e) {
+  std::vector<CParticle*> all = dynamic_cast<CRotateBgEffect*>(e)->storms;
+  const std::vector<CParticle*>& clouds = dynamic_cast<CRotateBgEffect*>(e)->clouds;
+  all.insert(all.end(), clouds.begin(), clouds.end());
+  return all;
+}
+
+std::vector<CParticle*> RotateBgClouds(CEffect* e) {
+  return dynamic_cast<CRotateBgEffect*>(e)->clouds;
 }
 
 }  // namespace
@@ -74,12 +63,11 @@ class RingStripCases : public RingStripTest {
  protected:
   template <class T>
   static StripCase Case(const char* name, int id, std::size_t count, int lastTick) {
-    return {name,
-            id,
-            [](RingStripTest& t, int i) -> CEffect* { return static_cast<RingStripCases&>(t).Launch<T>(i); },
-            &ListOf<T>,
-            count,
-            lastTick};
+    return {name, id, &LaunchAs<T>, &ListOf<T>, &ListOf<T>, count, lastTick, 0};
+  }
+  template <class T>
+  static CEffect* LaunchAs(RingStripTest& t, int id) {
+    return static_cast<RingStripCases&>(t).Launch<T>(id);
   }
   std::vector<StripCase> Cases() {
     return {
@@ -91,6 +79,8 @@ class RingStripCases : public RingStripTest {
         Case<CVolcanoEffect>("volcano outside its list", 5, 0, 0),
         Case<CRedLineEffect>("red line", CRedLineEffect::kDefaultId, 176, 999),
         Case<CRainbowEffect>("rainbow", CRainbowEffect::kDefaultId, 147, 300),
+        {"rotate bg", 9002, &LaunchAs<CRotateBgEffect>, &RotateBgAll, &RotateBgClouds, 104, 60, 20},
+        Case<CSphereWind2Effect>("sphere wind 2", CSphereWind2Effect::kDefaultId, 420, 200),
     };
   }
 };
@@ -118,7 +108,7 @@ TEST_F(RingStripCases, SegmentsJoinThePreviousEdgeAndSegmentZeroIsNeverDrawn) {
     SCOPED_TRACE(c.name);
     CEffect* e = c.launch(*this, c.id);
     Run(c.id == CRedLineEffect::kDefaultId ? 110 : 30);  // the pillars stand from age 100
-    const std::vector<CParticle*> ps = c.particles(e);
+    const std::vector<CParticle*> ps = c.strip(e);
     const bool rainbow = c.id == CRainbowEffect::kDefaultId;
     std::size_t drawn = 0;
     for (std::size_t i = 0; i < ps.size(); ++i) {
@@ -138,12 +128,13 @@ TEST_F(RingStripCases, SegmentsJoinThePreviousEdgeAndSegmentZeroIsNeverDrawn) {
       }
     }
     const std::vector<const RenderPrimitive*> quads = Frame();
-    ASSERT_EQ(quads.size(), drawn);
+    ASSERT_EQ(quads.size(), drawn + c.extraQuads);
     // Texture coordinates run along the ring for the strips and across the band for the rainbow.
     const int j = ps[5]->userData[kSegment].i;
-    const float along = rainbow ? quads[4]->vertices[0].v : quads[4]->vertices[0].u;
+    const float along =
+        rainbow ? quads[c.extraQuads + 4]->vertices[0].v : quads[c.extraQuads + 4]->vertices[0].u;
     EXPECT_FLOAT_EQ(along, static_cast<float>(j - 1) / 21.0f);
-    EXPECT_FLOAT_EQ(rainbow ? quads[4]->vertices[3].v : quads[4]->vertices[3].u,
+    EXPECT_FLOAT_EQ(rainbow ? quads[c.extraQuads + 4]->vertices[3].v : quads[c.extraQuads + 4]->vertices[3].u,
                     static_cast<float>(j) / 21.0f);
     manager_->Clear();
     renderer_.ResetRenderLists();
