@@ -8,7 +8,7 @@ namespace {
 
 // A flat square `height` above the effect: corners 0, 1, 3, 2 at the angles r, r + 90, r + 180,
 // r + 270 on a circle of radius f.
-void SetFlatSquare(CParticle* p, int r, float f, float height) {
+void SetZoneFlatSquare(CParticle* p, int r, float f, float height) {
   static constexpr int kCornerAt[4] = {0, 1, 3, 2};
   for (int m = 0; m < 4; ++m) {
     const int angle = (r + 90 * m) % 360;
@@ -110,7 +110,7 @@ void CMapMagicZoneEffect::StepCircle(CParticle* p) {
   using namespace ringstrip;
   const int r = (Int(p, kTurn) + 1) % 360;
   Int(p, kTurn) = r;
-  SetFlatSquare(p, r, 0.9f * p->size, Float(p, kHeight));
+  SetZoneFlatSquare(p, r, 0.9f * p->size, Float(p, kHeight));
   SetWorldFixingRotation(p);
 }
 
@@ -119,7 +119,7 @@ void CMapMagicZoneEffect::StepSparkle(CParticle* p) {
   const int pulse = (Int(p, kTurn) + 3) % 360;
   Int(p, kTurn) = pulse;
   const float f = p->size * (0.8f + 0.1f * (SinDeg(pulse) + 1.0f));
-  SetFlatSquare(p, 23 * Int(p, kSegment), f, Float(p, kHeight));
+  SetZoneFlatSquare(p, 23 * Int(p, kSegment), f, Float(p, kHeight));
   SetWorldFixingRotation(p);
 }
 

@@ -24,16 +24,30 @@ enum Slot : int {
   kTilt = 6,      // i: whole degrees
   kRadius = 7,    // f: the outer extent
   kBaseRadius = 8,
-  kSetFlag = 9,     // i
-  kHeight = 10,     // f
-  kDirection = 11,  // i: whole degrees (the rainbow's arch direction)
-  kTurn = 12,       // i: whole degrees (the magic zone's circle turn and sparkle pulse)
-  kAngle = 13,      // i: whole degrees (a storm layer's turn)
-  kTopScale = 14,   // f
-  kTopHeight = 15,  // f
-  kLayerStep = 16,  // f
-  kYaw = 17,        // i: whole degrees (a sphere ribbon's plane)
-  kSpin = 18,       // f: degrees per tick
+  kSetFlag = 9,        // i
+  kHeight = 10,        // f
+  kDirection = 11,     // i: whole degrees (the rainbow's arch direction)
+  kTurn = 12,          // i: whole degrees (the magic zone's circle turn and sparkle pulse)
+  kAngle = 13,         // i: whole degrees (a storm layer's turn)
+  kTopScale = 14,      // f
+  kTopHeight = 15,     // f
+  kLayerStep = 16,     // f
+  kYaw = 17,           // i: whole degrees (a sphere ribbon's plane)
+  kSpin = 18,          // f: degrees per tick
+  kWidth = 19,         // f
+  kArch = 20,          // f: a bolt's arch height factor
+  kSpark = 21,         // i: a spark's number n = 160k + i
+  kPitch = 22,         // i: whole degrees
+  kHalfSize = 23,      // f
+  kDriftAngleX = 24,   // f: whole degrees
+  kDriftTargetX = 25,  // f
+  kDriftAngleZ = 26,   // f
+  kDriftTargetZ = 27,  // f
+  kStarFrame = 28,     // i: 1..6
+  kLifetime = 29,      // f: ticks
+  // A star's base size and pulse share the slots of the ribbons' radius and phase.
+  kBaseSize = kRadius,
+  kPulse = kPhase,
 };
 
 inline int& Int(CParticle* p, Slot s) {

@@ -67,7 +67,7 @@ class RingStripCases : public RingStripTest {
   }
   template <class T>
   static CEffect* LaunchAs(RingStripTest& t, int id) {
-    return static_cast<RingStripCases&>(t).Launch<T>(id);
+    return t.Launch<T>(id);
   }
   std::vector<StripCase> Cases() {
     return {

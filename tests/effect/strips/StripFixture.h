@@ -8,7 +8,7 @@
 #include "support/effect/EffectFixture.h"
 
 class RingStripTest : public EffectFixture {
- protected:
+ public:  // the case tables launch through it
   RingStripTest() {
     AddPlayerAt(1, Vector3());
     std::srand(11);
