@@ -354,6 +354,8 @@ TEST_F(RingStripTest, MapMagicZoneTurnsFlatAndEndsWithItsOwner) {
   EXPECT_EQ(e->circles[0]->destBlend, 6);
   EXPECT_EQ(e->sparkles[0]->destBlend, 2);
   Run(500);
+  EXPECT_FLOAT_EQ(e->rings[22 * 2]->userData[ringstrip::kPhase].f, static_cast<float>((180 + 5 * 510) % 360))
+      << "kept below 360 however long the zone runs";
   EXPECT_TRUE(Running(CMapMagicZoneEffect::kDefaultId, 42));
   world_.RemoveActor(42);
   Run(1);
