@@ -12,6 +12,8 @@
 #include "world/View.h"
 #include "world/World.h"
 
+int minEffect = 0;
+
 namespace {
 
 // A float times 10, truncated toward zero into 32 bits (held within the range of int32).
