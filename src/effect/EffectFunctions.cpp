@@ -12,8 +12,6 @@
 #include "world/View.h"
 #include "world/World.h"
 
-int minEffect = 0;
-
 namespace {
 
 // A float times 10, truncated toward zero into 32 bits (held within the range of int32).
@@ -32,8 +30,6 @@ std::string WithoutFirstAt(std::string name) {
 }
 
 }  // namespace
-
-int g_minEffect = 0;
 
 CWorld* EffectWorld() {
   return GameModeLink().GetWorld();

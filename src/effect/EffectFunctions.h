@@ -12,10 +12,6 @@ class CGameObject;
 class CView;
 class CWorld;
 
-// The minimised-effects switch (0 off, 1 on), which the game mode sets from its option and the
-// chat command "/mineffect"; effects with a lighter form read it.
-extern int g_minEffect;
-
 // The running game's world and view, or null.
 CWorld* EffectWorld();
 CView* EffectView();
@@ -30,10 +26,6 @@ Vector3 GetEffectListenerPosition();
 float RandomInRange(float first, float second);
 // The angle of (x, z) in degrees, 0 up to 360; 0 for (0, 0).
 float GetPlanarAngle(float x, float z);
-
-// The minimised-effects switch (0 off, 1 on) that some effect classes read at set-up. Nothing in the
-// program sets it yet: the game mode's "/mineffect" command and saved option are not built.
-extern int minEffect;
 
 // The current world file name without its extension; when its last "@" stands at position 4 or later,
 // the 3 characters that begin 4 places before it are dropped.

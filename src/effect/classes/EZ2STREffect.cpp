@@ -16,6 +16,7 @@
 #include "render/ScreenDraw.h"
 #include "state/ClientState.h"
 #include "state/OptionBits.h"
+#include "ui/GameModeLink.h"
 #include "world/View.h"
 
 namespace {
@@ -175,7 +176,7 @@ void CEZ2STREffect::LoadStrForEffect(CEZ2STRParticle* particle, int id) {
     std::snprintf(name, sizeof name, "test_effect\\%02d\\%02d.str", id - 1244, id - 1244);
     particle->LoadStr(name);
   } else if (id == 1593) {
-    particle->LoadStr(g_minEffect == 1
+    particle->LoadStr(GameModeLink().SimplifiedEffects()
                           ? "mineffect\\new_reverberation\\new_reverberation_hit\\new_reverberation_hit.str"
                           : "new_reverberation\\new_reverberation_hit\\new_reverberation_hit.str");
   } else if (id >= kHatEffectBase) {

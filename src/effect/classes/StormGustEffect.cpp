@@ -7,6 +7,7 @@
 #include "effect/EffectMemoryMgr.h"
 #include "effect/classes/RingStripUnregistered.h"
 #include "math/AngleTables.h"
+#include "ui/GameModeLink.h"
 
 CStormGustEffect::CStormGustEffect() : CEffect(kDefaultId) {}
 
@@ -14,7 +15,7 @@ CStormGustEffect::~CStormGustEffect() = default;
 
 void CStormGustEffect::Init() {
   using namespace ringstrip;
-  if (minEffect != 0) return;
+  if (GameModeLink().SimplifiedEffects()) return;
   for (int i = 0; i < 2; ++i) {
     CParticle* p = TakeEffectParticle(position, 1);
     if (!p) continue;

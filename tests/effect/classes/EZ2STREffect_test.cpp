@@ -84,7 +84,7 @@ TEST_F(StrEffectTest, EachIdLoadsItsOwnFile) {
   };
   for (const Case& c : cases) AddStr({c.file});
   for (const Case& c : cases) {
-    g_minEffect = c.minEffect;
+    game_.simplified = c.minEffect == 1;
     CEZ2STREffect* e = Str(Launch(0, c.id));
     ASSERT_NE(e, nullptr) << c.id;
     ASSERT_NE(e->strParticle, nullptr);
@@ -92,7 +92,7 @@ TEST_F(StrEffectTest, EachIdLoadsItsOwnFile) {
     const std::size_t slash = c.file.find_last_of('\\');
     EXPECT_EQ(e->strParticle->folder, slash == std::string::npos ? "" : c.file.substr(0, slash + 1)) << c.id;
   }
-  g_minEffect = 0;
+  game_.simplified = false;
 }
 
 TEST_F(StrEffectTest, MeteorPicksOneOfItsThreeFilesAtEveryLaunch) {

@@ -22,7 +22,6 @@
 
 class SparkBoltStarTest : public RingStripTest {
  protected:
-  ~SparkBoltStarTest() override { minEffect = 0; }
   static bool SameCorner(const TLVertex& a, const TLVertex& b) { return Same(a, b); }
   static int AlphaOf(const RenderPrimitive* q) { return static_cast<int>(q->vertices[0].diffuse >> 24); }
 };
@@ -235,7 +234,7 @@ TEST_F(SparkBoltStarTest, ShardsFlyFourAndAHalfUnitsAndHold) {
   EXPECT_FLOAT_EQ(p->offset.x, moved.x);
   EXPECT_FLOAT_EQ(p->transform.m[9], p->offset.x * 1.0f);
   EXPECT_EQ(p->alpha, 250);
-  minEffect = 1;  // turned on later: the shards stay
+  game_.simplified = true;  // turned on later: the shards stay
   Run(1);
   EXPECT_EQ(e->particles.size(), 2u);
   CStormGustEffect* none = Launch<CStormGustEffect>(9004);

@@ -35,6 +35,9 @@ struct RecordingActorGameMode : RecordingGameMode {
     messages.push_back({message, v1, v2, v3});
     return 0;
   }
+  // The simplified-effects switch (option 229) the effects read.
+  bool SimplifiedEffects() override { return simplified; }
+  bool simplified = false;
   // The cell of a world point: the inverse of CellToWorld.
   void WorldToCell(float x, float z, int& cellX, int& cellY) override {
     const C3dAttr* attr = world ? world->attr : nullptr;
