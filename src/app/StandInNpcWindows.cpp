@@ -275,8 +275,8 @@ class CStandInNpcWnd : public UIFrameWnd {
   std::vector<std::string> lines_, shown_;
 };
 
-constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd,    kItemShopWnd,  kItemPurchaseWnd, kItemSellWnd,
-                                  kPetTamingDeceiveWnd, kMergeItemWnd};
+constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd, kItemShopWnd,         kItemPurchaseWnd,
+                                  kItemSellWnd,      kPetTamingDeceiveWnd, kMergeItemWnd};
 
 // Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
 // the top left, the others centred.

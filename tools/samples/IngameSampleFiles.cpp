@@ -74,9 +74,9 @@ IngameSampleFile MinimapArrow() {
 void MenuStripIcons(std::vector<IngameSampleFile>& out) {
   constexpr int kW = 36, kH = 20;
   const std::pair<const char*, const char*> icons[] = {
-      {"info", "INFO"}, {"skill", "SKILL"}, {"item", "ITEM"},  {"map", "MAP"},       {"party", "PARTY"},
-      {"guild", "GUILD"}, {"quest", "QUEST"}, {"option", "MENU"}, {"booking", "BOOK"}, {"rec", "REC"},
-      {"battle", "BTL"}, {"mail", "MAIL"}};
+      {"info", "INFO"},    {"skill", "SKILL"}, {"item", "ITEM"},   {"map", "MAP"},
+      {"party", "PARTY"},  {"guild", "GUILD"}, {"quest", "QUEST"}, {"option", "MENU"},
+      {"booking", "BOOK"}, {"rec", "REC"},     {"battle", "BTL"},  {"mail", "MAIL"}};
   const std::uint32_t faces[] = {0xFF3A5A8Au, 0xFF5A7AAAu, 0xFF1A3A6Au};
   for (const auto& [name, caption] : icons)
     for (int state = 0; state < 3; ++state) {
@@ -88,8 +88,8 @@ void MenuStripIcons(std::vector<IngameSampleFile>& out) {
       PrintPixelText(px, kW, kH, (kW - PixelTextWidth(caption)) / 2, 7, caption, 0xFFFFFFFFu);
       const std::string folder =
           std::string(name) == "mail" ? "basic_interface\\tarvosystem\\renewal\\" : "VO_menu_icon\\";
-      out.push_back(IngameSampleFile{folder + name + "_" + std::to_string(state + 1) + ".bmp",
-                                     WriteBmp24(kW, kH, px)});
+      out.push_back(
+          IngameSampleFile{folder + name + "_" + std::to_string(state + 1) + ".bmp", WriteBmp24(kW, kH, px)});
     }
 }
 
