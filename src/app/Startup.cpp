@@ -66,6 +66,7 @@
 #include "wnd/CharSelectWindows.h"
 #include "wnd/IngameWindows.h"
 #include "wnd/LoginRoadWindows.h"
+#include "wnd/SkillWindows.h"
 #include "world/MapPropertyMgr.h"
 #include "world/WorldObjectFactory.h"
 
@@ -119,6 +120,7 @@ struct WindowMgrScope {
     RegisterCharSelectWindows();
     SetSlotMenuLink(&slotMenu);
     RegisterIngameWindows();
+    RegisterSkillWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();

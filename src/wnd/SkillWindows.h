@@ -1,0 +1,5 @@
+#pragma once
+// The player's skill windows registered with the window factory under their ids (37 the skill list).
+// The application registers them at start-up; tools and tests that make these windows do the same.
+void RegisterSkillWindows();
+void UnregisterSkillWindows();
