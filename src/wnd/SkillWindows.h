@@ -1,5 +1,6 @@
 #pragma once
-// The player's skill windows registered with the window factory under their ids (37 the skill list).
+// The player's skill and rebirth windows registered with the window factory under their ids (37 the
+// skill list, 129 the rebirth menu).
 // The application registers them at start-up; tools and tests that make these windows do the same.
 void RegisterSkillWindows();
 void UnregisterSkillWindows();

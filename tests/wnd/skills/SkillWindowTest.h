@@ -2,7 +2,8 @@
 // What the skill window's tests start from, on top of the packet loop's fixture: the window classes of
 // the skill windows, the interface bitmaps of its buttons in an archive, a data script that names the
 // skills and says which use level can be chosen, three skill-tree pages laid out as the tree script
-// would, a local player, and a scripted mouse through the window manager.
+// would, a local player, and a scripted mouse through the window manager. The rebirth menu's buttons
+// are there too.
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ class SkillWindowTest : public GamePacketsTest {
     for (const char* n :
          {"btn_apply", "btn_apply_a", "btn_apply_b", "btn_reset", "btn_reset_a", "btn_reset_b"})
       add(std::string(n) + ".bmp", 42, 20);
+    for (const char* n : {"esc_01", "esc_02", "esc_03", "esc_04", "esc_05"})
+      for (const char* state : {"a", "b", "c"}) add(std::string(n) + state + ".bmp", 60, 18);
     GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
 
     lua.Open();
