@@ -74,7 +74,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kBookWnd, "book window"},
     {kItemRepairWnd, "repair list window"},
     {kStarPlaceAcceptWnd, "place accept window"},
-    {kMemorialDunWnd, "memorial dungeon window"},
     {kZCashWnd, "windows of group A"},
     {kCollectionSystemWnd, "collection window"},
     {kOpenMailBoxWnd, "mailbox window"},
@@ -158,8 +157,6 @@ StandInList ListKindOf(int id) {
     case kZCashWnd:
     case kCollectionSystemWnd:
       return StandInList::kSent;
-    case kMemorialDunWnd:
-      return StandInList::kState;
     default:
       return StandInList::kNone;
   }
@@ -214,10 +211,6 @@ std::vector<std::string> StandInStateLines(int id) {
       for (const auto& [key, row] : s.m_partyBookingList.Rows)
         lines.push_back(row.isMoreRow ? std::string("...")
                                       : row.name + " " + row.levelRange + " " + row.place);
-      break;
-    case kMemorialDunWnd:
-      lines.push_back(s.m_memorialName);
-      lines.push_back("place in the queue " + std::to_string(s.m_memorialQueuePosition));
       break;
     case kSerachStoreInfoWnd:
       for (const StoreSearchResult& r : s.m_storeSearchResults) {

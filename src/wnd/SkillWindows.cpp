@@ -2,15 +2,18 @@
 
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
+#include "wnd/UIMemorialDunWnd.h"
 #include "wnd/UINewSkillListWnd.h"
 #include "wnd/UIRebirthWnd.h"
 
 void RegisterSkillWindows() {
   UINewSkillListWnd::Register();
   UIRebirthWnd::Register();
+  UIMemorialDunWnd::Register();
 }
 
 void UnregisterSkillWindows() {
   UnregisterWindowClass(kNewSkillListWnd);
   UnregisterWindowClass(kRebirthWnd);
+  UnregisterWindowClass(kMemorialDunWnd);
 }

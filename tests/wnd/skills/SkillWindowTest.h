@@ -52,6 +52,8 @@ class SkillWindowTest : public GamePacketsTest {
     for (const char* n :
          {"btn_apply", "btn_apply_a", "btn_apply_b", "btn_reset", "btn_reset_a", "btn_reset_b"})
       add(std::string(n) + ".bmp", 42, 20);
+    for (const char* n : {"sys_close_off", "sys_close_on"})
+      add(std::string("basic_interface\\") + n + ".bmp", 11, 11);
     for (const char* n : {"esc_01", "esc_02", "esc_03", "esc_04", "esc_05"})
       for (const char* state : {"a", "b", "c"}) add(std::string(n) + state + ".bmp", 60, 18);
     GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
