@@ -30,16 +30,16 @@ using gamewnd::SendToMode;
 
 namespace {
 
-constexpr int kOutOfSight = -200, kGripOutOfSight = -100;
+constexpr int kSkillOutOfSight = -200, kGripOutOfSight = -100;
 constexpr int kListPitch = 32, kListBase = 34, kTreePitch = 56, kTreeBase = 44;
 constexpr int kTreeLeft = 76, kTreeRight = 504, kTreeCellWidth = 68;
 constexpr int kListIconLeft = 40, kListIconRight = 96;
-constexpr int kTextTitle = 283, kTextPoints = 284, kTextPassive = 286, kTextApplyAsk = 1377;
+constexpr int kSkillTextTitle = 283, kTextPoints = 284, kTextPassive = 286, kTextApplyAsk = 1377;
 constexpr int kTextDescribe = 1376, kTextOtherTab = 1093, kTextLevel = 3070, kTextSp = 3069;
 constexpr int kTierTexts[3] = {1378, 1379, 1395};
 constexpr int kDescribeMsg = 61;
-constexpr std::uint32_t kGripColour = 0xFFFF00FF;
-constexpr std::uint32_t kOutline = 0xFFC3C3C3, kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kSkillGripColour = 0xFFFF00FF;
+constexpr std::uint32_t kSkillOutline = 0xFFC3C3C3, kSkillWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kPrereqFill = 0xFFCCC0FF, kPrereqLine = 0xFFC1B6FF, kRaisable = 0xFFF0C4AF;
 constexpr const char* kFallbackIcon = "유저인터페이스\\item\\am_berserkpitcher.bmp";
 
@@ -58,7 +58,7 @@ std::int32_t ShownUseLevel(const SkillEntry& e) {
   return chosen <= 0 || chosen > e.level ? e.level : chosen;
 }
 
-CGameMode* GameMode() {
+CGameMode* CurrentGameMode() {
   return g_modeController.currentType == kModeGame ? dynamic_cast<CGameMode*>(g_modeController.current)
                                                    : nullptr;
 }
@@ -134,16 +134,18 @@ void UINewSkillListWnd::OnCreate(int width, int height) {
   m_scrollBar->Create(width - 15, kTopMargin, UIScrollBar::kVertical, std::max(height - 52, 0));
   AddChild(m_scrollBar);
   for (int i = 0; i < kSkillUpCount; ++i)
-    m_skillUp[i] = AddButton3(this, "basic_interface\\skill_up_a", "basic_interface\\skill_up_b",
-                              "basic_interface\\skill_up_c", kIdSkillUp + i, kOutOfSight, kOutOfSight);
+    m_skillUp[i] =
+        AddButton3(this, "basic_interface\\skill_up_a", "basic_interface\\skill_up_b",
+                   "basic_interface\\skill_up_c", kIdSkillUp + i, kSkillOutOfSight, kSkillOutOfSight);
   for (int i = 0; i < kArrowCount; ++i) {
-    m_down[i] = AddButton3(this, "basic_interface\\arw_left", "basic_interface\\arw_left",
-                           "basic_interface\\arw_left", kIdUseLevelDown + i, kOutOfSight, kOutOfSight);
+    m_down[i] =
+        AddButton3(this, "basic_interface\\arw_left", "basic_interface\\arw_left",
+                   "basic_interface\\arw_left", kIdUseLevelDown + i, kSkillOutOfSight, kSkillOutOfSight);
     m_up[i] = AddButton3(this, "basic_interface\\arw_right", "basic_interface\\arw_right",
-                         "basic_interface\\arw_right", kIdUseLevelUp + i, kOutOfSight, kOutOfSight);
+                         "basic_interface\\arw_right", kIdUseLevelUp + i, kSkillOutOfSight, kSkillOutOfSight);
   }
-  m_apply = AddButton(this, "btn_apply", kIdApply, kOutOfSight, kOutOfSight);
-  m_reset = AddButton(this, "btn_reset", kIdReset, kOutOfSight, kOutOfSight);
+  m_apply = AddButton(this, "btn_apply", kIdApply, kSkillOutOfSight, kSkillOutOfSight);
+  m_reset = AddButton(this, "btn_reset", kIdReset, kSkillOutOfSight, kSkillOutOfSight);
   m_describe = new UICheckBox;
   m_describe->UIWindow::Create(95, 12);
   m_describe->SetBitmaps(UiPath("checkbox_1.bmp").c_str(), UiPath("checkbox_0.bmp").c_str(),
@@ -155,7 +157,7 @@ void UINewSkillListWnd::OnCreate(int width, int height) {
   m_grip->UIWindow::Create(16, 16);
   m_grip->SetDirection(UIResizer::kBottom);
   m_grip->SetBitmap(UiPath("btn_resize.bmp").c_str());
-  m_grip->SetColors(kGripColour, kGripColour);
+  m_grip->SetColors(kSkillGripColour, kSkillGripColour);
   AddChild(m_grip);
   UpdateTabs();
   SendMsg(this, kWndMsgReadDataAgain);
@@ -227,10 +229,10 @@ void UINewSkillListWnd::LayoutControls() {
     b->SetDisabled(!m_pending);
     if (!m_pending) b->SetStateAndRedraw(0);
   }
-  for (UIBitmapButton* b : m_skillUp) b->Move(kOutOfSight, kOutOfSight);
+  for (UIBitmapButton* b : m_skillUp) b->Move(kSkillOutOfSight, kSkillOutOfSight);
   for (int i = 0; i < kArrowCount; ++i) {
-    m_down[i]->Move(kOutOfSight, kOutOfSight);
-    m_up[i]->Move(kOutOfSight, kOutOfSight);
+    m_down[i]->Move(kSkillOutOfSight, kSkillOutOfSight);
+    m_up[i]->Move(kSkillOutOfSight, kSkillOutOfSight);
   }
   const std::vector<SkillEntry>* entries = TabList(m_tab);
   if (!entries) return;
@@ -585,7 +587,7 @@ void UINewSkillListWnd::OnLBtnDown(int x, int y) {
   if (!IsInSkillArea(x, y) || m_pending || m_hovered == -1 || ReplayPlayback) return;
   const SkillEntry* e = EntryAt(m_hovered);
   if (!e || !e->valid || e->level == 0 || e->targetType == 0) return;
-  if (CGameMode* mode = GameMode()) {
+  if (CGameMode* mode = CurrentGameMode()) {
     const std::int32_t chosen = g_clientState.GetSkillUseLevel(static_cast<std::int32_t>(e->skillId));
     mode->BeginSkillDrag(kDragSource, static_cast<int>(e->skillId), e->idName.c_str(),
                          chosen > 0 ? chosen : e->level, -1);
@@ -779,7 +781,7 @@ void UINewSkillListWnd::DrawSkillTree() {
       FillRect(x0 + 3, y0 + 43, 26, 26, kRaisable);
       DrawRectOutline(x0 + 2, y0 + 42, 28, 28, kRaisable);
     } else {
-      FillRect(x0 + 3, y0 + 43, 26, 26, kWhite);
+      FillRect(x0 + 3, y0 + 43, 26, 26, kSkillWhite);
     }
     DrawSkillIcon(e, x0 + 4, y0 + 44, isPre ? 1 : raisable ? 3 : e.level != 0 ? -1 : 0);
     if (isPre && pre->second >= 1) {
@@ -804,12 +806,12 @@ void UINewSkillListWnd::DrawSkillTree() {
 void UINewSkillListWnd::OnDraw() {
   const int a = ContentLeft();
   ClearSurface(kDCColorKey);
-  FillRect(a, kTopMargin, width_ - a, std::max(height_ - 52, 0), kWhite);
-  DrawRectOutline(a, 0, width_ - a, height_, kOutline);
-  DrawRectOutline(a + 2, 2, width_ - a - 4, height_ - 4, kOutline);
+  FillRect(a, kTopMargin, width_ - a, std::max(height_ - 52, 0), kSkillWhite);
+  DrawRectOutline(a, 0, width_ - a, height_, kSkillOutline);
+  DrawRectOutline(a + 2, 2, width_ - a - 4, height_ - 4, kSkillOutline);
   TileBar(0, width_, "skill_upbar_left.bmp", "skill_upbar_mid.bmp", "skill_upbar_right.bmp");
-  PrintText(41, 6, GetMessageText(kTextTitle), 0, 0, 12, 0xFFFFFF);
-  PrintText(40, 5, GetMessageText(kTextTitle), 0, 0, 12, 0);
+  PrintText(41, 6, GetMessageText(kSkillTextTitle), 0, 0, 12, 0xFFFFFF);
+  PrintText(40, 5, GetMessageText(kSkillTextTitle), 0, 0, 12, 0);
   const std::string points = gamewnd::FormatText(kTextPoints, "d", {m_pointsLeft});
   const int px = IsListView() ? 30 : 80;
   PrintText(px, height_ - 23, points.c_str(), 0, 0, 12);
