@@ -472,7 +472,8 @@ void UINewSkillListWnd::OnButton(int id) {
       const int answer = mgr->RunModalMessageBox(GetMessageText(kTextApplyAsk), kBoxKindYesNo, true, false, 0,
                                                  GetMessageText(gamewnd::kTextCaption), gamewnd::kBoxWidth,
                                                  gamewnd::kBoxHeight, 0);
-      if (answer != kIdYes) return;
+      // The box runs the mode's frames: the window goes on only when it is still the open one.
+      if (answer != kIdYes || mgr->GetWindow(kNewSkillListWnd) != this || mgr->IsQueued(this)) return;
       ApplyPendingPoints();
       SendMsg(this, kWndMsgReadDataAgain);
       return;

@@ -35,8 +35,8 @@ TEST(MessageNumbers, RangesLieInTheTable) {
   EXPECT_FALSE(IsClientMessageNumber(-1));
   EXPECT_FALSE(IsClientMessageNumber(3831));
   EXPECT_FALSE(IsClientMessageNumber(0)) << "message 0 is the agreement question, which no window asks for";
-  // The list as it stands (1022 numbers), printed for whoever writes a message table for the client.
-  EXPECT_EQ(numbers.size(), 1022u) << listed;
+  // The list as it stands (1040 numbers), printed for whoever writes a message table for the client.
+  EXPECT_EQ(numbers.size(), 1040u) << listed;
 }
 
 struct Pattern {
