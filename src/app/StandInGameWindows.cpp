@@ -56,7 +56,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kShowWarpWnd, "place list window"},
     {kBookWnd, "book window"},
     {kItemRepairWnd, "repair list window"},
-    {kMemorialDunWnd, "memorial dungeon window"},
     {kCollectionSystemWnd, "collection window"},
     {kOpenMailBoxWnd, "mailbox window"},
 };
@@ -125,8 +124,6 @@ StandInList ListKindOf(int id) {
     case kItemRepairWnd:
     case kCollectionSystemWnd:
       return StandInList::kSent;
-    case kMemorialDunWnd:
-      return StandInList::kState;
     default:
       return StandInList::kNone;
   }
@@ -178,10 +175,6 @@ std::vector<std::string> StandInStateLines(int id) {
       for (const auto& [key, row] : s.m_partyBookingList.Rows)
         lines.push_back(row.isMoreRow ? std::string("...")
                                       : row.name + " " + row.levelRange + " " + row.place);
-      break;
-    case kMemorialDunWnd:
-      lines.push_back(s.m_memorialName);
-      lines.push_back("place in the queue " + std::to_string(s.m_memorialQueuePosition));
       break;
     case kSerachStoreInfoWnd:
       for (const StoreSearchResult& r : s.m_storeSearchResults) {

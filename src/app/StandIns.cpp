@@ -442,6 +442,7 @@ bool CStandInGroupDWindows::SetStandByInfo(const std::string&, std::int32_t, std
   TraceStandIn("CEntryQueueMgr");
   return false;
 }
+// The memorial dungeon window itself is built: a snapshot opens it.
 void CStandInGroupDWindows::OpenMemorialDungeonWindow() {
-  TraceStandIn("memorial dungeon window");
+  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->MakeWindow(kMemorialDunWnd);
 }

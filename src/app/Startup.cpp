@@ -73,6 +73,7 @@
 #include "wnd/ItemWindows.h"
 #include "wnd/LoginRoadWindows.h"
 #include "wnd/SystemWindows.h"
+#include "wnd/SkillWindows.h"
 #include "world/MapPropertyMgr.h"
 #include "world/WorldObjectFactory.h"
 
@@ -134,6 +135,7 @@ struct WindowMgrScope {
     RegisterCharInfoWindows();
     RegisterDialogWindows();
     RegisterSystemWindows();
+    RegisterSkillWindows();
   }
   ~WindowMgrScope() {
     if (made) UIWindowMgr::DestroyInstance();

@@ -143,6 +143,9 @@ constexpr MessageNumberRange kRanges[] = {
     // The shortcut bar's and the quick slots' tooltips and question; the hot-key window.
     {183, 184}, {1053, 1054}, {1226, 1226}, {1486, 1489}, {1491, 1494}, {1518, 1518}, {1700, 1700},
     {1707, 1707}, {1775, 1775},
+    // The skill list window (title, points, tabs, labels, apply question) and the memorial dungeon
+    // window.
+    {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},
 };
 // clang-format on
 

@@ -53,7 +53,7 @@ std::vector<WindowRule> BuildRules() {
     {.id = kMessengerGroupWnd, .width = 140, .height = 155, .px = X::kCentred640, .xv = 200, .py = Y::kScaled, .yv = 200, .record = "MESSENGERGROUPWNDINFO", .infoMessage = kWndMsgInfoRecord},
     {.id = kJoinPartyAcceptWnd, .placement = Placement::kNone, .record = "EXCHANGEACCEPTWNDINFO", .infoMessage = kWndMsgInfoRecord},
     {.id = kShortCutWnd, .width = 280, .height = 34, .placement = Placement::kNone, .record = "SHORTCUTWNDINFO", .infoMessage = kWndMsgInfoRecord, .member = true, .untracked = true},
-    {.id = kNewSkillListWnd, .width = 560, .height = 400, .placement = Placement::kNone, .member = true},
+    {.id = kNewSkillListWnd, .width = 560, .height = 400, .placement = Placement::kNone, .record = "SKILLLISTWNDINFO", .infoMessage = kWndMsgInfoRecord, .member = true},
     {.id = kTipOfTheDayWnd, .placement = Placement::kNone},
     {.id = kChooseWarpWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 200, .py = Y::kScaled, .yv = 300},
     {.id = kMerchantItemWnd, .width = 280, .height = 120, .px = X::kCentred640, .xv = 200, .py = Y::kScaled, .yv = 120, .record = "MERCHANTITEMWNDINFO", .infoMessage = kWndMsgInfoRecord},

@@ -155,15 +155,6 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   mgr_->MakeWindow(kItemRepairWnd);
   WindowMgrLink().SendToWindow(kItemRepairWnd, 31, reinterpret_cast<std::intptr_t>(record));
   EXPECT_TRUE(Holds(Drawn(kItemRepairWnd), "message 31: a record"));
-
-  g_clientState.m_memorialName = "Sealed Shrine";
-  g_clientState.m_memorialQueuePosition = 4;
-  mgr_->MakeWindow(kMemorialDunWnd);
-  const std::vector<std::string> memorial = Drawn(kMemorialDunWnd);
-  EXPECT_TRUE(Holds(memorial, "Sealed Shrine"));
-  EXPECT_TRUE(Holds(memorial, "place in the queue 4"));
-  g_clientState.m_memorialName.clear();
-  g_clientState.m_memorialQueuePosition = 0;
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// The rename window: the typed name's checks (each refusal's box, the edit kept or cleared), the
+// names refused silently, and the confirmed rename request through the connection.
+#include <cstring>
+
+#include "SkillWindowTest.h"
+#include "net/CharacterRecord.h"
+#include "net/VelConnection.h"
+#include "support/ScriptedPeer.h"
+#include "ui/UIBitmapEditCtrl.h"
+#include "wnd/UIChangeNameWnd.h"
+
+namespace {
+
+class ChangeNameTest : public SkillWindowTest {
+ protected:
+  ChangeNameTest() {
+    std::uint8_t bytes[CharacterRecord::kSize] = {0x04, 0x03, 0x02, 0x01};
+    std::memcpy(bytes + CharacterRecord::kNameAt, "Aldric", 6);
+    record.Assign(bytes);
+  }
+  UIChangeNameWnd* OpenRename() {
+    StartLoop();
+    auto* w = dynamic_cast<UIChangeNameWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kChangeNameWnd));
+    if (w) w->SendMsg(nullptr, kWndMsgInfoRecord, V(&record));
+    return w;
+  }
+  static std::int64_t V(const void* p) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
+  }
+  // Types the name and presses Enter in the edit (the window's default button).
+  void Submit(UIChangeNameWnd& w, const std::string& name) {
+    w.Edit()->SetText(name.c_str());
+    w.SendMsg(w.Edit(), kWndMsgEnter);
+  }
+  CharacterRecord record;
+};
+
+TEST_F(ChangeNameTest, EachRefusedNameShowsItsBoxAndKeepsOrClearsTheEdit) {
+  UIChangeNameWnd* w = OpenRename();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Edit()->GetText(), "Aldric");
+  struct Case {
+    std::string name, box, left;
+  } const cases[] = {
+      {"Al", "M21", "Al"},
+      {std::string(24, 'a'), "M531", ""},
+      {"名前名前", "M3538", "名前名前"},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    Submit(*w, c.name);
+    ASSERT_EQ(boxes.size(), 1u) << c.name;
+    EXPECT_EQ(boxes[0].text, c.box);
+    EXPECT_EQ(w->Edit()->GetText(), c.left);
+  }
+}
+
+TEST_F(ChangeNameTest, ReservedNamesAreRefusedSilently) {
+  struct Case {
+    const char* name;
+    bool reserved;
+  } const cases[] = {{"[GM]Bob", true},     {"a[gmBob", true},    {"ab[gm Bob", true},
+                     {"abc[gm Bob", false}, {"TheQuAnDoR", true}, {"Aldric", false}};
+  for (const Case& c : cases) EXPECT_EQ(UIChangeNameWnd::IsReservedName(c.name), c.reserved) << c.name;
+}
+
+TEST_F(ChangeNameTest, AConfirmedRenameSendsTheRequestAndClosesTheWindow) {
+  support::ScriptedPeer peer;
+  ASSERT_TRUE(peer.Listening());
+  ServerAddress a;
+  std::strncpy(a.ip, "127.0.0.1", sizeof a.ip - 1);
+  a.port = peer.Port();
+  ASSERT_TRUE(CVelConnection::GetInstance()->Connect(a));
+  ASSERT_TRUE(peer.Accept());
+  UIChangeNameWnd* w = OpenRename();
+  ASSERT_NE(w, nullptr);
+  // Refused at the confirmation: nothing goes out and the window stays.
+  answers.push_back(kIdNo);
+  Submit(*w, "Bertram");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "M1213");
+  CVelConnection::GetInstance()->Poll();
+  EXPECT_TRUE(peer.ReadAvailable(30).empty());
+  answers.push_back(kIdYes);
+  Submit(*w, "Bertram");
+  CVelConnection::GetInstance()->Poll();
+  Bytes out;
+  ASSERT_TRUE(peer.ReadExactly(30, &out));
+  Bytes expected(30, 0);
+  expected[0] = 0xFC;
+  expected[1] = 0x08;
+  expected[2] = 0x04;
+  expected[3] = 0x03;
+  expected[4] = 0x02;
+  expected[5] = 0x01;
+  std::memcpy(expected.data() + 6, "Bertram", 7);
+  EXPECT_EQ(out, expected);
+  EXPECT_EQ(g_clientState.m_changedNameCharId, 0x01020304);
+  EXPECT_STREQ(g_clientState.m_changedName, "Bertram");
+  mouse.Idle();
+  Process();
+  EXPECT_EQ(UIWindowMgr::GetInstance()->GetWindow(kChangeNameWnd), nullptr);
+  CVelConnection::GetInstance()->Disconnect();
+}
+
+}  // namespace
