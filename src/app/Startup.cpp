@@ -72,8 +72,8 @@
 #include "wnd/IngameWindows.h"
 #include "wnd/ItemWindows.h"
 #include "wnd/LoginRoadWindows.h"
-#include "wnd/SystemWindows.h"
 #include "wnd/SkillWindows.h"
+#include "wnd/SystemWindows.h"
 #include "world/MapPropertyMgr.h"
 #include "world/WorldObjectFactory.h"
 
