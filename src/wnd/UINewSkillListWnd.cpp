@@ -320,7 +320,7 @@ bool UINewSkillListWnd::AddSkillPoint(std::int32_t skillId) {
     if (!satisfied) {
       e->level = start;
       auto it = std::find_if(m_pendingList.begin(), m_pendingList.end(),
-                             [&](const auto& p) { return p.first == id; });
+                             [skill = id](const auto& p) { return p.first == skill; });
       if (it == m_pendingList.end())
         m_pendingList.emplace_back(id, start);
       else
@@ -342,7 +342,8 @@ void UINewSkillListWnd::BuildPrerequisiteList() {
   if (!e) return;
   m_prereqs.emplace_back(static_cast<std::int32_t>(e->skillId), 0);
   for (const auto& [id, level] : e->treeLinks) {
-    auto it = std::find_if(m_prereqs.begin(), m_prereqs.end(), [&](const auto& p) { return p.first == id; });
+    auto it = std::find_if(m_prereqs.begin(), m_prereqs.end(),
+                           [skill = id](const auto& p) { return p.first == skill; });
     if (it == m_prereqs.end())
       m_prereqs.emplace_back(id, level);
     else
