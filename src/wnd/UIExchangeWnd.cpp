@@ -48,7 +48,7 @@ constexpr int kAmountMsgPurpose = 13;
 constexpr int kAmountPurposeTrade = 5;
 // The item description window's message with an item.
 constexpr int kDescriptionMsgItem = 24;
-constexpr int kDragFromInventory = 1;
+constexpr int kExchangeDragFromInventory = 1;
 constexpr int kTradeSideWidth = 272, kTradeSideHeight = 310;
 constexpr int kTradeMySideX = 4, kTradePartnerSideX = 283, kTradeSideY = 21;
 constexpr int kTradeMySlotX = 12, kTradePartnerSlotX = 291, kTradeSlotY = 20;
@@ -187,7 +187,7 @@ void UIExchangeWnd::OnButton(int id, std::int64_t value) {
 }
 
 void UIExchangeWnd::OnDrop(int, int, const ItemDragObject* dragObject) {
-  if (m_myOfferLocked || !dragObject || dragObject->sourceWindow != kDragFromInventory) {
+  if (m_myOfferLocked || !dragObject || dragObject->sourceWindow != kExchangeDragFromInventory) {
     gamewnd::SendToMode(kModeEndDrag);
     return;
   }
