@@ -325,7 +325,7 @@ TEST_F(GameE2EWorld, WhatTheNewPlayerSeesNearTheStart) {
       [this] { EXPECT_TRUE(ClickIn(kShortCutWnd, UIShortCutWnd::kWidth - 7, 3)); });
   Then(
       "a click on a cell toward the pond",
-      [this] { return Player()->m_state == kActorIdle && !Mgr()->GetWindow(kShortCutWnd)->IsShown(); },
+      [] { return Player()->m_state == kActorIdle && !Mgr()->GetWindow(kShortCutWnd)->IsShown(); },
       [this] {
         int sx = 0, sy = 0;
         ASSERT_TRUE(ScreenOfCell(kWorldLookoutX, kWorldLookoutY, sx, sy));
