@@ -8,6 +8,7 @@
 #include "ui/UIListBox.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiControlSupport.h"
+#include "wnd/GameWindowSupport.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ constexpr int kCgSystemKind = 0;
 
 std::string ChatLogSafeName(const std::string& tabName) {
   std::string name = tabName.substr(0, CutToBytes(tabName.c_str(), tabName.size(), kMaxChatLogNameBytes));
-  name = SanitizeFileName(name);
-  for (char& c : name) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) c = '_';
-  }
-  return name;
+  return gamewnd::LogFileNameOf(name);
 }
 
 std::string ChatLogPath(const std::string& tabName, int counter) {

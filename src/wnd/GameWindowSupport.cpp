@@ -6,6 +6,7 @@
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
+#include "res/TextUtils.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiControlSupport.h"
@@ -70,6 +71,15 @@ std::string FormatText(int textNumber, std::string_view declared, std::initializ
 std::string FieldText(const char* field, std::size_t size) {
   const void* end = std::memchr(field, 0, size);
   return std::string(field, end ? static_cast<const char*>(end) - field : size);
+}
+
+std::string LogFileNameOf(const std::string& text) {
+  std::string name = SanitizeFileName(text);
+  for (char& c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) c = '_';
+  }
+  return name;
 }
 
 std::string CutText(const std::string& text, std::size_t maxBytes) {

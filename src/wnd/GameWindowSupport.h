@@ -47,6 +47,9 @@ std::string FieldText(const char* field, std::size_t size);
 std::string CutText(const std::string& text, std::size_t maxBytes);
 // "a / b": a value and its limit.
 std::string Pair(int a, int b);
+// A log file's name made of a text from outside (a tab's or a partner's name): the characters file
+// names cannot hold and the control bytes become "_".
+std::string LogFileNameOf(const std::string& text);
 
 // Texts carried in message values.
 inline const char* TextOf(std::int64_t v) {

@@ -248,11 +248,7 @@ void UIWhisperWnd::OpenMenu() {
 // ---- The conversation's file ----
 
 std::string UIWhisperWnd::LogFileName(const std::string& partner) {
-  std::string name = SanitizeFileName(partner);
-  for (char& c : name) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) c = '_';
-  }
+  std::string name = gamewnd::LogFileNameOf(partner);
   for (char& c : name) {
     if (c != '.') break;
     c = '_';
