@@ -233,7 +233,16 @@ bool UIWindowMgr::OnKeyDown(unsigned key, std::intptr_t lparam, bool firstPress)
 bool UIWindowMgr::CloseNewestTracked() {
   while (!recent_.empty()) {
     const int id = recent_.back();
-    if (GetWindow(id) && DeleteWindow(id)) return true;
+    UIWindow* window = GetWindow(id);
+    // A framed window with a default cancel button closes through it, so that whoever waits for its
+    // answer (an NPC conversation, a trade) hears of it; the press may destroy the window, so nothing
+    // of it is used afterwards.
+    if (auto* frame = dynamic_cast<UIFrameWnd*>(window);
+        frame && frame->defaultCancelId != kIdNone && frame->defaultCancelId != 0) {
+      frame->SendMsg(nullptr, kWndMsgEscape);
+      return true;
+    }
+    if (window && DeleteWindow(id)) return true;
     Untrack(id);  // closed meanwhile
   }
   return false;

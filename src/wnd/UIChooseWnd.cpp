@@ -82,6 +82,8 @@ void UIChooseWnd::OnCreate(int width, int height) {
   gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kChooseCancelFromRight,
                      height - kChooseButtonFromBottom);
   defaultOkId = kIdOk;
+  // Escape answers as the cancel button: the server hears that the menu was left.
+  defaultCancelId = kIdCancel;
 }
 
 void UIChooseWnd::OnDraw() {

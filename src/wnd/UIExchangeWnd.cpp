@@ -86,6 +86,8 @@ void UIExchangeWnd::OnCreate(int, int height) {
       gamewnd::AddButton(this, "btn_exchange", kIdExchange, kTradeExchangeX, height - kTradeButtonFromBottom);
   m_cancelButton =
       gamewnd::AddButton(this, "btn_cancel", kIdCancel, kTradeCancelX, height - kTradeButtonFromBottom);
+  // Escape breaks the trade off as the cancel button does; the window goes when the server answers.
+  defaultCancelId = kIdCancel;
   m_moneyEdit = new UIEditCtrl;
   m_moneyEdit->UIWindow::Create(kTradeMoneyWidth, kTradeMoneyHeight);
   m_moneyEdit->Move(kTradeMoneyX, kTradeMoneyY);

@@ -9,6 +9,7 @@
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
 #include "wnd/UICntWnd.h"
+#include "wnd/UISayDialogWnd.h"
 
 namespace {
 
@@ -40,7 +41,16 @@ void UINpcEditDialogWnd::OnCreate(int width, int height) {
   MakeEdit(width, kNumberMaxLength, "0");
   gamewnd::AddButton(this, "btn_ok", kIdOk, width - kNumberOkFromRight, height - kNumberOkFromBottom);
   defaultOkId = kIdOk;
+  defaultCancelId = kIdClose;
   m_npcId = -1;
+}
+
+bool UINpcEditDialogWnd::LeaveOnEscape(int id, int windowId) {
+  if (id != kIdClose) return false;
+  const std::int32_t npc = m_npcId;
+  dialogwnd::CloseWindow(windowId);
+  if (npc != -1) gamewnd::SendToMode(UISayDialogWnd::kModeClose, npc);
+  return true;
 }
 
 void UINpcEditDialogWnd::OnDraw() {
@@ -58,6 +68,7 @@ std::int64_t UINpcEditDialogWnd::SendMsg(UIWindow* sender, int message, std::int
       return 0;
     case kWndMsgNotice: {
       RecordReplayWindowEvent(static_cast<int>(v1), static_cast<int>(v2));
+      if (LeaveOnEscape(static_cast<int>(v1), kNpcEditDialogWnd)) return 0;
       if (v1 != kIdOk || !m_edit || m_edit->GetTextLength() == 0) return 0;
       const std::int32_t value = UICntWnd::ParseAmount(m_edit->GetText());
       const std::int32_t npc = m_npcId;

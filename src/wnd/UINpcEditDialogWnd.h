@@ -27,6 +27,10 @@ class UINpcEditDialogWnd : public UIFrameWnd {
   static void Register();
 
  protected:
+  // Escape (the default cancel, the frame's close id): the input is left and the conversation ended, so
+  // the server and the world click hear of it. True when `id` was that press.
+  bool LeaveOnEscape(int id, int windowId);
+
   // The edit line: its byte limit and first text.
   void MakeEdit(int width, int maxLength, const char* text);
 

@@ -27,6 +27,7 @@ void UINpcTextEditDialogWnd::OnCreate(int width, int height) {
   MakeEdit(width, kTextEditMaxLength, "");
   gamewnd::AddButton(this, "btn_ok", kIdOk, width - kEditOkFromRight, height - kEditOkFromBottom);
   defaultOkId = kIdOk;
+  defaultCancelId = kIdClose;
   m_npcId = -1;
 }
 
@@ -38,6 +39,7 @@ std::int64_t UINpcTextEditDialogWnd::SendMsg(UIWindow* sender, int message, std:
                                              std::int64_t v3, std::int64_t v4) {
   if (message != kWndMsgNotice) return UINpcEditDialogWnd::SendMsg(sender, message, v1, v2, v3, v4);
   RecordReplayWindowEvent(static_cast<int>(v1), static_cast<int>(v2));
+  if (LeaveOnEscape(static_cast<int>(v1), kNpcTextEditDialogWnd)) return 0;
   if (!m_edit) return 0;
   if (dialogwnd::ReplayPlaying()) m_edit->SetText(kTextEditReplayText);
   if (v1 != kIdOk || m_edit->GetTextLength() == 0) return 0;

@@ -48,6 +48,8 @@ void UISayDialogWnd::OnCreate(int width, int height) {
   m_textViewer->Create(kSayMargin, kSayMargin, width - 2 * kSayMargin, height - kSayViewerHeightLess, 1);
   AddChild(m_textViewer);
   defaultOkId = kIdNone;
+  // Escape ends the conversation as the close button does, so the server and the world click hear of it.
+  defaultCancelId = kIdClose;
   m_npcId = 0;
   m_clearOnNextText = 0;
 }
@@ -99,6 +101,10 @@ void UISayDialogWnd::OnButton(int id, std::int64_t userValue, std::int64_t recor
     return;
   }
   if (id == kIdNone) return;
+  if (id == kIdClose) {
+    gamewnd::SendToMode(kModeClose, npc, id);
+    return;
+  }
   gamewnd::SendToMode(message, npc, id);
 }
 

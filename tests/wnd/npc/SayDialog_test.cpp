@@ -135,6 +135,48 @@ TEST_F(SayDialogTest, AMenuIsChosenWithTheKeysAndCancelEndsTheTalk) {
   EXPECT_EQ(mode->m_worldClickLock, 0);
 }
 
+// Escape leaves whatever part of the conversation is open: the server hears it (the menu's cancel
+// answer, else the close request) and the world click is free again, never a window gone in silence.
+TEST_F(SayDialogTest, EscapeEndsTheTalkAsTheServerHearsIt) {
+  struct Case {
+    const char* name;
+    int opener;   // the packet that opens the window Escape meets
+    int request;  // the request Escape sends
+  };
+  const Case cases[] = {
+      {"dialogue waiting for next", 0x00B5, 0x0146},
+      {"dialogue at its end", 0x00B6, 0x0146},
+      {"menu", 0x00B7, 0x00B8},
+      {"number input", 0x0142, 0x0146},
+      {"text input", 0x01D4, 0x0146},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartTalk();
+    FeedText(0x00B4, kTalkNpc, "Tova: Well?");
+    if (c.opener == 0x00B7) {
+      FeedText(0x00B7, kTalkNpc, "Stay:Leave");
+    } else {
+      Feed6(c.opener, kTalkNpc);
+    }
+    mode->m_worldClickLock = 1;
+    connection.sent.clear();
+    Key(plat::kVkEscape);
+    Flush();
+    const std::vector<Bytes> sent = Requests(c.request);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(U32At(sent[0], 2), kTalkNpc);
+    if (c.request == 0x00B8) {
+      EXPECT_EQ(MenuAnswer(), 255);
+    }
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_EQ(Open<UINpcEditDialogWnd>(kNpcEditDialogWnd), nullptr);
+    EXPECT_EQ(Open<UINpcTextEditDialogWnd>(kNpcTextEditDialogWnd), nullptr);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(mode->m_worldClickLock, 0);
+  }
+}
+
 TEST_F(SayDialogTest, HiddenLinesKeepTheirNumbersAndItemLinesShowTheItem) {
   LoadTextsWith({{666, "-[not worn]"}});
   StartTalk();

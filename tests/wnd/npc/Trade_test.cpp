@@ -186,6 +186,14 @@ TEST_F(TradeWindowTest, CancelIsSentOnceAndDropsOfOtherKindsOnlyEndTheDrag) {
   EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the drag ended";
 }
 
+TEST_F(TradeWindowTest, EscapeBreaksTheTradeOffAsCancelDoes) {
+  TradeOpens();
+  Key(plat::kVkEscape);
+  Key(plat::kVkEscape);
+  EXPECT_EQ(Requests(0x00ED).size(), 1u) << "the cancel, once";
+  EXPECT_NE(Trade(), nullptr) << "the window waits for the server's answer";
+}
+
 TEST_F(TradeWindowTest, TheRequestsSecondLineSpellsTheNumber) {
   struct Case {
     std::uint32_t number;
