@@ -412,6 +412,16 @@ bool CGameMode::EffectsEnabled() {
   return true;
 }
 
+// The simplified-effects switch is map flag A: the player's own setting (option 229) on each map, forced
+// on by the map kinds and types that ask for it.
+bool CGameMode::SimplifiedEffects() {
+  return g_clientState.m_mapFlags[0] != 0;
+}
+
+bool CGameMode::ClientOption229() {
+  return Option229 != 0;
+}
+
 std::string CGameMode::GetWorldFileName() {
   return m_worldName;
 }

@@ -841,6 +841,8 @@ class CGameMode : public CMode, public IGameModeLink {
   float GroundHeight(float x, float z) override;
   void SetPendingTarget(int first, int second) override;
   bool EffectsEnabled() override;
+  bool SimplifiedEffects() override;
+  bool ClientOption229() override;
   std::string GetWorldFileName() override;
   void SetMapBounds(const std::int32_t bounds[4]) override;
   void GetStartCell(int& cellX, int& cellY) override;

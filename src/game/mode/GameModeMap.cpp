@@ -339,7 +339,11 @@ void CGameMode::SetOptionByCommand(const char* text, std::int32_t value) {
   const int id = GetOptionByCommand(text, &flag);
   if (!flag) return;
   *flag = value;
-  if (id == kOption229) Option229Copy = value;
+  if (id == kOption229) {
+    Option229Copy = value;
+    g_clientState.m_mapFlagADefault = value;
+    g_clientState.m_mapFlags[0] = value;
+  }
   m_changedOptions.push_back({text, id, flag});
 }
 

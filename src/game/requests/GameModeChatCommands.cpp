@@ -285,6 +285,9 @@ void CGameMode::RunChatSwitch(int command) {
         break;
       case 229:
         Option229Copy = *flag;
+        // The switch in effect now and the setting each map starts from turn together.
+        g_clientState.m_mapFlagADefault = *flag;
+        g_clientState.m_mapFlags[0] = *flag;
         break;
       case 201:
         if (!on && m_stateInfoWnd) m_stateInfoWnd->SetShow(false);

@@ -469,6 +469,30 @@ TEST_F(GameTransitionsTest, MapKindAndTypeSetTheWorldAndMapFlags) {
   }
 }
 
+// "/mineffect" is the player's own simplified-effects setting: it turns the switch the effects read at
+// once, each map starts from it, and the map types that ask for it force the switch on over it.
+TEST_F(GameTransitionsTest, TheMinEffectCommandIsEachMapsSimplifiedEffects) {
+  StartLoop();
+  auto mapType = [&](int type) {
+    Bytes p = Packet(0x01D6, 4);
+    support::PutU16(p, 2, static_cast<std::uint16_t>(type));
+    FeedAndPass(p);
+  };
+  mode->ExecuteChatCommand(229, nullptr);
+  EXPECT_TRUE(mode->SimplifiedEffects());
+  EXPECT_TRUE(mode->ClientOption229());
+  mapType(2);
+  EXPECT_TRUE(mode->SimplifiedEffects()) << "a plain map starts from the setting";
+  mode->ExecuteChatCommand(229, nullptr);
+  EXPECT_FALSE(mode->SimplifiedEffects());
+  EXPECT_FALSE(mode->ClientOption229());
+  mapType(8);
+  EXPECT_TRUE(mode->SimplifiedEffects()) << "map type 8 forces it";
+  mapType(2);
+  EXPECT_FALSE(mode->SimplifiedEffects());
+  Stop();
+}
+
 TEST_F(GameTransitionsTest, MapPropertiesWarnAJobOf4047WhereProperty41IsOff) {
   StartLoop();
   struct Case {
