@@ -9,6 +9,7 @@
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 #include "ui/UIComboBoxDefWnd.h"
+#include "ui/UIComboBoxWnd.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -214,7 +215,9 @@ UIWindow* CComboBoxMgrLink::OpenDropList(UIComboBoxDefWnd* control) {
   for (int i = 0; i < control->GetCount(); ++i)
     list->SendMsg(control, kWndMsgAddLine, reinterpret_cast<std::intptr_t>(control->GetItem(i).c_str()));
   list->SendMsg(control, kWndMsgSelectIndex, control->GetSelected());
-  list->SendMsg(control, kWndMsgOwner, TopLevelOf(control)->Id());
+  // The chosen row comes back to the control through the list window.
+  list->SendMsg(control, kWndMsgOwner, kComboBoxWnd);
+  if (auto* dropDown = dynamic_cast<UIComboBoxWnd*>(list)) dropDown->SetSecondaryControl(control);
   list->Resize(control->Width(), std::max(1, std::min(control->GetCount(), kDropLines)) * kDropLineHeight);
   int x = 0, y = 0;
   control->GetAbsolutePos(x, y);

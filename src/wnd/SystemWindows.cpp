@@ -1,6 +1,7 @@
 #include "wnd/SystemWindows.h"
 
 #include "core/WindowIds.h"
+#include "ui/UIComboBoxWnd.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIAutoMessageWnd.h"
 #include "wnd/UICommandListWnd.h"
@@ -34,12 +35,13 @@ void RegisterSystemWindows() {
   UIGraffiStrboxWnd::Register();
   UIProhibitListWnd::Register();
   UIAutoMessageWnd::Register();
+  UIComboBoxWnd::Register();
 }
 
 void UnregisterSystemWindows() {
-  for (int id :
-       {kLoadingWnd, kToolTipWnd, kTipOfTheDayWnd, kNotifyItemObtainWnd, kNotifyLevelUpWnd,
-        kNotifyJobLevelUpWnd, kNotifyQuestWnd, kQuitWnd, kRestartWnd, kPartySettingWnd, kMinimapZoomWnd,
-        kSkillNameChangeWnd, kCommandListWnd, kGraffiStrboxWnd, kProhibitListWnd, kAutoMessageWnd})
+  for (int id : {kLoadingWnd, kToolTipWnd, kTipOfTheDayWnd, kNotifyItemObtainWnd, kNotifyLevelUpWnd,
+                 kNotifyJobLevelUpWnd, kNotifyQuestWnd, kQuitWnd, kRestartWnd, kPartySettingWnd,
+                 kMinimapZoomWnd, kSkillNameChangeWnd, kCommandListWnd, kGraffiStrboxWnd, kProhibitListWnd,
+                 kAutoMessageWnd, kComboBoxWnd})
     UnregisterWindowClass(id);
 }

@@ -7,6 +7,7 @@
 #include "render/DisplayDevice.h"
 #include "ui/UIComboBox.h"
 #include "ui/UIComboBoxDefWnd.h"
+#include "ui/UIComboBoxWnd.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindow.h"
 #include "ui/WindowMgrCoreLink.h"
@@ -98,7 +99,7 @@ TEST_F(Links, DropDownListsOpenAndCloseWindow26) {
   UIWindow* list = ComboBoxLink().OpenDropList(control);
   ASSERT_EQ(list, mgr->GetWindow(kComboBoxWnd));
   EXPECT_EQ(Take(), (Lines{"26 msg 31 from #553 one 0", "26 msg 31 from #553 two 0",
-                           "26 msg 40 from #553 1 0", "26 msg 83 from #553 16 0"}));
+                           "26 msg 40 from #553 1 0", "26 msg 83 from #553 26 0"}));
   EXPECT_EQ(list->Width(), 120);
   EXPECT_EQ(list->Height(), 32) << "two lines of 16";
   EXPECT_EQ(list->X(), owner->X() + 20);
@@ -116,6 +117,52 @@ TEST_F(Links, DropDownListsOpenAndCloseWindow26) {
   choices->SendMsg(nullptr, kWndMsgEnter);
   EXPECT_EQ(Take(), (Lines{"16 msg 39 from #553 1 0", "26 store"}));
   EXPECT_EQ(mgr->GetWindow(kComboBoxWnd), nullptr);
+}
+
+// The player's drop-down: a click on the control opens the list window under it, a click on a row
+// chooses it, the control shows it and tells its window, and the list window goes. A control whose
+// window went while its list was open is never reached.
+TEST_F(Links, ADropDownChoosesThroughItsListWindow) {
+  UIComboBoxWnd::Register();
+  JournalWindow* owner = Make(kSayDialogWnd);
+  auto* control = new UIComboBoxDefWnd;
+  control->Create(120, 18);
+  owner->AddChild(control);
+  control->Move(20, 30);
+  control->SetId(77);
+  for (const char* line : {"one", "two", "three"}) control->AddItem(line);
+  control->SelectByIndex(0);
+  auto click = [&](int x, int y) {
+    mouse.Press(x, y);
+    mgr->ProcessMouse();
+    mouse.Release(x, y);
+    mgr->ProcessMouse();
+  };
+  click(owner->X() + 40, owner->Y() + 35);
+  auto* list = dynamic_cast<UIComboBoxWnd*>(mgr->GetWindow(kComboBoxWnd));
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->List(), nullptr);
+  EXPECT_EQ(list->List()->GetCount(), 3);
+  EXPECT_EQ(list->Height(), 48);
+  Take();
+  // The third row, 16 pixels each: pressed and released on it.
+  click(list->X() + 10, list->Y() + 2 * 16 + 5);
+  EXPECT_EQ(control->GetCurrentText(), "three");
+  EXPECT_EQ(Take(), (Lines{"16 msg 6 from #77 77 2"})) << "the control told its window";
+  mgr->ProcessMouse();
+  EXPECT_EQ(mgr->GetWindow(kComboBoxWnd), nullptr);
+
+  // Open again, then the control's window goes before a row is chosen.
+  click(owner->X() + 40, owner->Y() + 35);
+  list = dynamic_cast<UIComboBoxWnd*>(mgr->GetWindow(kComboBoxWnd));
+  ASSERT_NE(list, nullptr);
+  mgr->DeleteWindow(kSayDialogWnd);
+  mgr->ProcessMouse();
+  Take();
+  list->SendMsg(nullptr, kWndMsgChoice, 1);  // reaches the list, which keeps its selection
+  EXPECT_EQ(list->List()->GetSelected(), 2);
+  EXPECT_TRUE(Take().empty());
+  UnregisterWindowClass(kComboBoxWnd);
 }
 
 }  // namespace
