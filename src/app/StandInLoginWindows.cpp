@@ -130,21 +130,6 @@ const WindowRule kStandInRules[] = {
      .height = 300,
      .px = PlaceX::kCentreWindow,
      .py = PlaceY::kCentreWindow},
-    {.id = kStorePasswordInputWnd,
-     .width = 280,
-     .height = 90,
-     .px = PlaceX::kCentreWindow,
-     .py = PlaceY::kCentreWindow},
-    {.id = kSecondPasswordInputWnd,
-     .width = 280,
-     .height = 90,
-     .px = PlaceX::kCentreWindow,
-     .py = PlaceY::kCentreWindow},
-    {.id = kSecondPasswordEditWnd,
-     .width = 280,
-     .height = 90,
-     .px = PlaceX::kCentreWindow,
-     .py = PlaceY::kCentreWindow},
 };
 
 }  // namespace

@@ -166,10 +166,9 @@ class CStandInGroupCWindows : public IGroupCWindowsLink {
 };
 CStandInGroupCWindows& StandInGroupCWindows();
 
-// The windows of group A that the login road opens and that are not built yet (the agreement 16 and
-// the second-password windows 115, 128, 199 and 200): one framed box class showing a text, whose
-// buttons send what the login mode expects of each (16: the answer message with the agree or the
-// disagree button; the others close). Registered for the ids that have no class of their own.
+// The window of group A that the login road opens and that is not built yet (the agreement 16): a
+// framed box showing a text, whose buttons send the login mode the answer message with the agree or the
+// disagree button. Registered when the id has no class of its own.
 void RegisterStandInLoginWindows();
 
 // The entry-queue manager and the mail windows as the login and game modes and the replay snapshots ask

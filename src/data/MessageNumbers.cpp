@@ -24,6 +24,8 @@ constexpr MessageNumberRange kRanges[] = {
     {2369, 2369}, {2981, 2981}, {3044, 3044}, {3092, 3092},
     // The login mode: the security password.
     {7, 7}, {1009, 1010}, {1015, 1015}, {1889, 1898}, {1901, 1904}, {1907, 1907},
+    // The password keypads: titles, labels, the length and mismatch boxes.
+    {1011, 1014}, {1016, 1017}, {1887, 1887}, {1905, 1906},
     // The login road's windows: login, server and character selection, character creation.
     {17, 21}, {190, 190}, {314, 314}, {531, 531}, {662, 662}, {823, 823}, {1899, 1899}, {2004, 2004},
     {2006, 2007}, {2009, 2009}, {2014, 2014}, {2016, 2016}, {2097, 2097}, {2174, 2175}, {2368, 2368},

@@ -264,6 +264,41 @@ const WindowRule* RuleOf(int id, const WindowClass& cls) {
   return rule ? rule : cls.rule;
 }
 
+// The password keypads' places: values drawn again (two more drawn and dropped between tries) until
+// they fall inside the band. A screen too small to hold the band would draw for ever: the tries are
+// bounded, and the window then stands in the middle of its room.
+void PlaceKeypad(bool storage, int width, int height, int& x, int& y) {
+  constexpr int kTries = 1000;
+  if (storage) {
+    for (int i = 0; i < kTries; ++i) {
+      x = std::rand() % 400;
+      y = std::rand() % 300;
+      if (x >= 101 && x <= 399 && y > 100) break;
+      std::rand();
+      std::rand();
+    }
+    x = ScreenCenteredX(x);
+    y = ScaleToScreenHeight(y);
+    return;
+  }
+  const int roomW = UiScreenWidth() - width, roomH = UiScreenHeight() - height;
+  bool found = false;
+  for (int i = 0; i < kTries && roomW > 2 && roomH > 2; ++i) {
+    x = std::rand() % roomW;
+    y = std::rand() % roomH;
+    if (x > roomW / 2 && x < roomW && y > roomH / 2 && y < roomH) {
+      found = true;
+      break;
+    }
+    std::rand();
+    std::rand();
+  }
+  if (!found) {
+    x = std::max(0, roomW / 2);
+    y = std::max(0, roomH / 2);
+  }
+}
+
 }  // namespace
 
 UIWindow* UIWindowMgr::MakeWindow(int id) {
@@ -339,6 +374,10 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
     case Placement::kRandom:
       x = std::rand() % std::max(1, UiScreenWidth() - width + 1);
       y = std::rand() % std::max(1, UiScreenHeight() - height + 1);
+      break;
+    case Placement::kStorePasswordRandom:
+    case Placement::kSecondPasswordRandom:
+      PlaceKeypad(rule->placement == Placement::kStorePasswordRandom, width, height, x, y);
       break;
     case Placement::kMemorial: {
       const WindowInfoRecord* at = records_.Find(kMemorialRecord);

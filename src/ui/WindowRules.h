@@ -36,6 +36,11 @@ enum class Placement : std::uint8_t {
   kRandom,    // a random place that keeps the window on the screen
   kScript,    // the script's "GetWindowInfo" (MakeScriptPlacedWindow)
   kMemorial,  // the remembered memorial position when both values are >= 0, else the formula
+  // The password keypads' random places, away from the screen's top-left: the storage keypad's
+  // x = rand() mod 400 in 101 .. 399 and y = rand() mod 300 above 100, centred and scaled as 640 x 480
+  // places; the second-password keypad's in the lower-right half of the room the window leaves.
+  kStorePasswordRandom,
+  kSecondPasswordRandom,
 };
 
 // What a request for an id does.

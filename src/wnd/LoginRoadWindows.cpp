@@ -9,8 +9,11 @@
 #include "wnd/UINoticeConfirmWnd.h"
 #include "wnd/UIReplayControlWnd.h"
 #include "wnd/UIReplayRECControlWnd.h"
+#include "wnd/UISecondPasswordEditWnd.h"
+#include "wnd/UISecondPasswordInputWnd.h"
 #include "wnd/UISelectReplayDataWnd.h"
 #include "wnd/UISelectServerWnd.h"
+#include "wnd/UIStorePasswordInputWnd.h"
 #include "wnd/UIWaitWnd.h"
 
 void RegisterLoginRoadWindows() {
@@ -24,12 +27,16 @@ void RegisterLoginRoadWindows() {
   UINoticeConfirmWnd::Register();
   UIMenuWnd::Register();
   UIEmailAddressWnd::Register();
+  UIStorePasswordInputWnd::Register();
+  UISecondPasswordInputWnd::Register();
+  UISecondPasswordEditWnd::Register();
 }
 
 void UnregisterLoginRoadWindows() {
   UIMessageBox::Unregister();
   UIEmailAddressWnd::Unregister();
-  for (int id : {kLoginWnd, kSelectServerWnd, kSelectReplayDataWnd, kReplayControlWnd, kReplayRECControlWnd,
-                 kWaitWnd, kNoticeConfirmWnd, kMenuWnd})
+  for (int id :
+       {kLoginWnd, kSelectServerWnd, kSelectReplayDataWnd, kReplayControlWnd, kReplayRECControlWnd, kWaitWnd,
+        kNoticeConfirmWnd, kMenuWnd, kStorePasswordInputWnd, kSecondPasswordInputWnd, kSecondPasswordEditWnd})
     UnregisterWindowClass(id);
 }

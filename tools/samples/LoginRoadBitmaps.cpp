@@ -233,6 +233,37 @@ std::vector<InterfaceBitmap> DrawLoginRoadBitmaps() {
     barButton(replay + name, kRecButtonWidth, kRecButtonHeight, caption);
   for (int frame = 1; frame <= 5; ++frame)
     add(replay + "replay_recrun_" + std::to_string(frame) + ".bmp", Indicator(frame));
+
+  // The password keypads: the storage keypad's digits ("btn_num<d>", reset "btn_numR") and its change
+  // button; the second password's big buttons (a fourth, disabled state "_c" where it has one), its
+  // digits ("<d>-a", "-b", "-c" for normal, hover, pressed) and its background.
+  button("btn_change", "CHANGE");
+  const std::string basic = "basic_interface\\";
+  for (int d = 0; d <= 10; ++d) {
+    const std::string name = d == 10 ? "btn_numR" : "btn_num" + std::to_string(d);
+    const std::string caption = d == 10 ? "R" : std::to_string(d);
+    for (int state = 0; state < 3; ++state)
+      add(basic + name + suffixes[state] + ".bmp", Button(kKeypadKey, kKeypadKey, state, caption));
+  }
+  const std::pair<const char*, const char*> big[] = {{"btn_big_ok", "OK"},
+                                                     {"btn_big_change", "CHANGE"},
+                                                     {"btn_big_unused", "UNUSED"},
+                                                     {"btn_big_next", "NEXT"},
+                                                     {"btn_big_cancel", "CANCEL"}};
+  for (const auto& [name, caption] : big) {
+    const char* const bigSuffixes[] = {"", "_a", "_b", "_c"};
+    for (int state = 0; state < 4; ++state)
+      add(std::string(name) + bigSuffixes[state] + ".bmp",
+          Button(kBigKeyWidth, kBigKeyHeight, state == 3 ? 2 : state, caption));
+  }
+  const char* const pinSuffixes[] = {"-a", "-b", "-c"};
+  for (int d = 0; d <= 10; ++d) {
+    const std::string name = d == 10 ? "reset" : std::to_string(d);
+    const std::string caption = d == 10 ? "RESET" : std::to_string(d);
+    for (int state = 0; state < 3; ++state)
+      add(basic + name + pinSuffixes[state] + ".bmp", Button(kPinKey, kPinKey, state, caption));
+  }
+  add(basic + "2ndpassword_bg.bmp", Panel(540, 348, "SECOND PASSWORD"));
   return files;
 }
 

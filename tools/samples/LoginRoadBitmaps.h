@@ -21,6 +21,10 @@ constexpr int kLoginButtonWidth = 42, kLoginButtonHeight = 20;
 constexpr int kReplayBarButtonWidth = 44, kReplayBarButtonHeight = 20;
 constexpr int kRecButtonWidth = 24, kRecButtonHeight = 24;
 constexpr int kSaveCheckSize = 13;
+// The password keypads' keys: the storage keypad's, the second password's big buttons and digits.
+constexpr int kKeypadKey = 26;
+constexpr int kBigKeyWidth = 110, kBigKeyHeight = 24;
+constexpr int kPinKey = 50;
 // The panels' fill.
 constexpr std::uint32_t kPanelFill = 0xFFE4E8EEu;
 
