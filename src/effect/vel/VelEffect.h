@@ -34,7 +34,7 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   static constexpr int kDurationTableSize = 2302;
   // The offset of the usual animation step: 80 pixels above the owner's screen point.
   static constexpr float kStrOffsetY = -80.0f;
-  // Effect messages besides those of ISkillEffect and IStateEffect (14, 23, 24, 44, 80, 143).
+  // Effect messages besides those of ISkillEffect and IStateEffect (14, 23, 24, 44, 80).
   enum : int {
     kMsgPrimitiveEnded = 25,  // a1 non-zero: let every primitive go; else the sender (a primitive) ended
     kMsgParams = 46,          // a1: the address of four 32-bit values

@@ -255,22 +255,22 @@ constexpr VelStrFile kVelStrFiles[] = {
     {195, "StoneCurse.str", nullptr, 0},
     {197, "sleep.str", nullptr, 0},
     {199, "Pong%d.str", nullptr, 3},
-    {204, "빨간포션.str", nullptr, 0},
-    {205, "주홍포션.str", nullptr, 0},
-    {206, "노란포션.str", nullptr, 0},
-    {207, "하얀포션.str", nullptr, 0},
-    {208, "파란포션.str", nullptr, 0},
-    {209, "초록포션.str", nullptr, 0},
+    {204, "\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str", nullptr, 0},  // "빨간포션.str"
+    {205, "\xC1\xD6\xC8\xAB\xC6\xF7\xBC\xC7.str", nullptr, 0},  // "주홍포션.str"
+    {206, "\xB3\xEB\xB6\xF5\xC6\xF7\xBC\xC7.str", nullptr, 0},  // "노란포션.str"
+    {207, "\xC7\xCF\xBE\xE1\xC6\xF7\xBC\xC7.str", nullptr, 0},  // "하얀포션.str"
+    {208, "\xC6\xC4\xB6\xF5\xC6\xF7\xBC\xC7.str", nullptr, 0},  // "파란포션.str"
+    {209, "\xC3\xCA\xB7\xCF\xC6\xF7\xBC\xC7.str", nullptr, 0},  // "초록포션.str"
     {210, "fruit.str", nullptr, 0},
     {211, "fruit_.str", nullptr, 0},
     {213, "Deffender.str", nullptr, 0},
     {214, "Keeping.str", nullptr, 0},
-    {218, "집중.str", nullptr, 0},
-    {219, "각성.str", nullptr, 0},
-    {220, "버서크.str", nullptr, 0},
+    {218, "\xC1\xFD\xC1\xDF.str", nullptr, 0},          // "집중.str"
+    {219, "\xB0\xA2\xBC\xBA.str", nullptr, 0},          // "각성.str"
+    {220, "\xB9\xF6\xBC\xAD\xC5\xA9.str", nullptr, 0},  // "버서크.str"
     {234, "spell.str", nullptr, 0},
-    {235, "디스펠.str", nullptr, 0},
-    {244, "매직로드.str", nullptr, 0},
+    {235, "\xB5\xF0\xBD\xBA\xC6\xE7.str", nullptr, 0},          // "디스펠.str"
+    {244, "\xB8\xC5\xC1\xF7\xB7\xCE\xB5\xE5.str", nullptr, 0},  // "매직로드.str"
     {245, "holy_cross.str", nullptr, 0},
     {246, "shield_charge.str", nullptr, 0},
     {248, "providence.str", nullptr, 0},
@@ -285,7 +285,7 @@ constexpr VelStrFile kVelStrFiles[] = {
     {270, "strip_shield.str", nullptr, 0},
     {271, "strip_armor.str", nullptr, 0},
     {272, "strip_helm.str", nullptr, 0},
-    {273, "연환.str", nullptr, 0},
+    {273, "\xBF\xAC\xC8\xAF.str", nullptr, 0},  // "연환.str"
     {305, "p_success.str", nullptr, 0},
     {306, "p_failed.str", nullptr, 0},
     {311, "loud.str", nullptr, 0},
@@ -297,10 +297,10 @@ constexpr VelStrFile kVelStrFiles[] = {
     {390, "melt.str", nullptr, 0},
     {391, "cart.str", nullptr, 0},
     {392, "sword.str", nullptr, 0},
-    {406, "소울번.str", nullptr, 0},
-    {407, "사람효과.str", nullptr, 0},
+    {406, "\xBC\xD2\xBF\xEF\xB9\xF8.str", nullptr, 0},          // "소울번.str"
+    {407, "\xBB\xE7\xB6\xF7\xC8\xBF\xB0\xFA.str", nullptr, 0},  // "사람효과.str"
     {440, "asum.str", nullptr, 0},
-    {491, "찹쌀떡.str", nullptr, 0},
+    {491, "\xC2\xFD\xBD\xD2\xB6\xB1.str", nullptr, 0},  // "찹쌀떡.str"
     {492, "ramadan.str", nullptr, 0},
     {507, "mapae.str", nullptr, 0},
     {508, "itempokjuk.str", nullptr, 0},
@@ -321,8 +321,8 @@ constexpr VelStrFile kVelStrFiles[] = {
     {612, "itempokjuk.str", nullptr, 0},
     {635, "fire dragon.str", nullptr, 0},
     {636, "icy.str", nullptr, 0},
-    {646, "트랙킹.str", nullptr, 0},
-    {649, "불스아이.str", nullptr, 0},
+    {646, "\xC6\xAE\xB7\xA2\xC5\xB7.str", nullptr, 0},          // "트랙킹.str"
+    {649, "\xBA\xD2\xBD\xBA\xBE\xC6\xC0\xCC.str", nullptr, 0},  // "불스아이.str"
     {668, "dfear.str", nullptr, 0},
     {669, "wideb.str", nullptr, 0},
     {670, "dfear.str", nullptr, 0},
@@ -335,7 +335,8 @@ constexpr VelStrFile kVelStrFiles[] = {
     {709, "pokjuk_jap.str", nullptr, 0},
     {717, "Angelus.str", "jong_mini.str", 0},
     {721, "ado.str", nullptr, 0},
-    {722, "이그니션브레이크.str", nullptr, 0},
+    {722, "\xC0\xCC\xB1\xD7\xB4\xCF\xBC\xC7\xBA\xEA\xB7\xB9\xC0\xCC\xC5\xA9.str", nullptr,
+     0},  // "이그니션브레이크.str"
     {727, "crimson_r.str", nullptr, 0},
     {728, "hell_in.str", nullptr, 0},
     {731, "dragon_h.str", nullptr, 0},
@@ -346,7 +347,7 @@ constexpr VelStrFile kVelStrFiles[] = {
     {748, "lauagnus.str", nullptr, 0},
     {749, "mil_shield.str", nullptr, 0},
     {750, "Concentration.str", nullptr, 0},
-    {756, "버서크.str", nullptr, 0},
+    {756, "\xB9\xF6\xBC\xAD\xC5\xA9.str", nullptr, 0},  // "버서크.str"
     {795, "powerswing.str", nullptr, 0},
     {813, "enervation.str", nullptr, 0},
     {814, "groomy.str", nullptr, 0},

@@ -222,7 +222,7 @@ TEST_F(VelFamilyTest, KickPutsTheActorInItsStateAndBackOnlyWhenUnchanged) {
   CVelEffect* e = Launch(457);
   RunAt(e, 5);
   EXPECT_EQ(owner_->m_state, 27);
-  EXPECT_EQ(waves_.Count("effect\\T_날라차기.wav"), 1);
+  EXPECT_EQ(waves_.Count("effect\\T_\xB3\xAF\xB6\xF3\xC2\xF7\xB1\xE2.wav"), 1);  // "effect\T_날라차기.wav"
   RunAt(e, 35);
   EXPECT_EQ(owner_->m_state, 2);
   RunAt(e, 5);
