@@ -360,10 +360,16 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // The routines and render functions built so far; kinds whose family is not built find none and
   // their primitives only live their duration.
   static const NamedProcess kProcess[] = {
-      {"inline", &CEffectPrim::MoveDownInline},
+      {"inline", &CEffectPrim::MoveDownInline},     {"ProcessKind0", &CEffectPrim::ProcessKind0},
+      {"ProcessKind1", &CEffectPrim::ProcessKind1}, {"ProcessKind3", &CEffectPrim::ProcessKind3},
+      {"ProcessKind4", &CEffectPrim::ProcessKind4},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
+      {"RenderKind0", &CEffectPrim::RenderKind0},
+      {"RenderKind2", &CEffectPrim::RenderKind2},
+      {"RenderKind3", &CEffectPrim::RenderKind3},
+      {"RenderKind4", &CEffectPrim::RenderKind4},
   };
   struct Table {
     KindRow rows[kMaxKind + 1];

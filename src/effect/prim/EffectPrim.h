@@ -177,6 +177,17 @@ class CEffectPrim : public CRenderObject {
   void AddFlatQuad(int* counter, int alpha, float x, float z, float y, float width, float depth,
                    const Matrix3x4& view, int textureSlot, int red, int green, int blue);
 
+  // ---- Kind routines and render functions (named after the lowest kind using them) ----
+  // Screen-space pictures (kinds 0 to 4).
+  bool ProcessKind0();
+  bool ProcessKind1();
+  bool ProcessKind3();
+  bool ProcessKind4();
+  void RenderKind0(const Matrix3x4& view);
+  void RenderKind2(const Matrix3x4& view);
+  void RenderKind3(const Matrix3x4& view);
+  void RenderKind4(const Matrix3x4& view);
+
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
   int m_kind = 0;
@@ -270,6 +281,10 @@ class CEffectPrim : public CRenderObject {
  private:
   // Kind 20 has no routine of its own: the dispatcher moves it down by 5 a tick.
   bool MoveDownInline();
+  // Screen kinds: the position's x and y become the owner's screen point plus m_anchorOffset.
+  void PlaceOnOwnerScreenPoint();
+  // Files the screen-space triangle at the counter (alpha-blended, in front of everything).
+  bool FileScreenTriangle(int* counter, CTexture* texture);
   // The owner's colour (0..2) or blend (3) override of a value, or the value.
   int OwnerOverride(int index, int value) const;
   // Projects the four corners (offset by the position unless absolute) into two triangles at the
