@@ -362,7 +362,9 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},     {"ProcessKind0", &CEffectPrim::ProcessKind0},
       {"ProcessKind1", &CEffectPrim::ProcessKind1}, {"ProcessKind3", &CEffectPrim::ProcessKind3},
-      {"ProcessKind4", &CEffectPrim::ProcessKind4},
+      {"ProcessKind4", &CEffectPrim::ProcessKind4}, {"ProcessKind5", &CEffectPrim::ProcessKind5},
+      {"ProcessKind6", &CEffectPrim::ProcessKind6}, {"ProcessKind7", &CEffectPrim::ProcessKind7},
+      {"ProcessKind8", &CEffectPrim::ProcessKind8}, {"ProcessKind21", &CEffectPrim::ProcessKind21},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -370,6 +372,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind2", &CEffectPrim::RenderKind2},
       {"RenderKind3", &CEffectPrim::RenderKind3},
       {"RenderKind4", &CEffectPrim::RenderKind4},
+      {"RenderKind5", &CEffectPrim::RenderKind5},
   };
   struct Table {
     KindRow rows[kMaxKind + 1];

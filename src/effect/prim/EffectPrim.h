@@ -113,7 +113,12 @@ class CEffectPrim : public CRenderObject {
     kFlagStopRates = 0x2,
     kFlagAbsoluteAnchor = 0x4,
     kFlagJitterHeading = 0x8,
+    kFlagDrift = 0x2,        // kinds 5 and 21: a random sideways drift
+    kFlagWander = 0x4,       // kinds 5 and 21: random turns and speeds
+    kFlagFaceCamera = 0x20,  // sprite particles: the spin follows the camera
     kFlagPulseAlpha = 0x80,
+    kFlagHoming = 0x100,     // kind 5: ends within 3 of the effect's offset
+    kFlagBallistic = 0x400,  // kinds 5 and 21: moved by velocity and acceleration
     kFlagLayerColour = 0x200,
     kFlagHoldLastFrame = 0x800,
   };
@@ -187,6 +192,13 @@ class CEffectPrim : public CRenderObject {
   void RenderKind2(const Matrix3x4& view);
   void RenderKind3(const Matrix3x4& view);
   void RenderKind4(const Matrix3x4& view);
+  // Sprite particles (kinds 5, 6, 7, 8 and 21) and the sprite render function.
+  bool ProcessKind5();
+  bool ProcessKind6();
+  bool ProcessKind7();
+  bool ProcessKind8();
+  bool ProcessKind21();
+  void RenderKind5(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
@@ -281,6 +293,12 @@ class CEffectPrim : public CRenderObject {
  private:
   // Kind 20 has no routine of its own: the dispatcher moves it down by 5 a tick.
   bool MoveDownInline();
+  // The direction point at a distance: (0, 0, distance) through m_partMatrix.
+  Vector3 DirectionPoint(float distance) const;
+  // The owner's position (the anchor when there is no owner).
+  Vector3 OwnerPosition() const;
+  // Kinds 5 and 21.
+  bool ProcessSpray(bool followsOwner);
   // Screen kinds: the position's x and y become the owner's screen point plus m_anchorOffset.
   void PlaceOnOwnerScreenPoint();
   // Files the screen-space triangle at the counter (alpha-blended, in front of everything).
