@@ -359,12 +359,34 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   };
   // The routines and render functions built so far; kinds whose family is not built find none and
   // their primitives only live their duration.
+  // clang-format off
   static const NamedProcess kProcess[] = {
-      {"inline", &CEffectPrim::MoveDownInline},     {"ProcessKind0", &CEffectPrim::ProcessKind0},
-      {"ProcessKind1", &CEffectPrim::ProcessKind1}, {"ProcessKind3", &CEffectPrim::ProcessKind3},
-      {"ProcessKind4", &CEffectPrim::ProcessKind4}, {"ProcessKind5", &CEffectPrim::ProcessKind5},
-      {"ProcessKind6", &CEffectPrim::ProcessKind6}, {"ProcessKind7", &CEffectPrim::ProcessKind7},
-      {"ProcessKind8", &CEffectPrim::ProcessKind8}, {"ProcessKind21", &CEffectPrim::ProcessKind21},
+      {"inline", &CEffectPrim::MoveDownInline},
+      {"ProcessKind0", &CEffectPrim::ProcessKind0},
+      {"ProcessKind1", &CEffectPrim::ProcessKind1},
+      {"ProcessKind3", &CEffectPrim::ProcessKind3},
+      {"ProcessKind4", &CEffectPrim::ProcessKind4},
+      {"ProcessKind5", &CEffectPrim::ProcessKind5},
+      {"ProcessKind6", &CEffectPrim::ProcessKind6},
+      {"ProcessKind7", &CEffectPrim::ProcessKind7},
+      {"ProcessKind8", &CEffectPrim::ProcessKind8},
+      {"ProcessKind21", &CEffectPrim::ProcessKind21},
+      {"ProcessKind23", &CEffectPrim::ProcessKind23},
+      {"ProcessKind24", &CEffectPrim::ProcessKind24},
+      {"ProcessKind25", &CEffectPrim::ProcessKind25},
+      {"ProcessKind30", &CEffectPrim::ProcessKind30},
+      {"ProcessKind31", &CEffectPrim::ProcessKind31},
+      {"ProcessKind41", &CEffectPrim::ProcessKind41},
+      {"ProcessKind50", &CEffectPrim::ProcessKind50},
+      {"ProcessKind57", &CEffectPrim::ProcessKind57},
+      {"ProcessKind60", &CEffectPrim::ProcessKind60},
+      {"ProcessKind63", &CEffectPrim::ProcessKind63},
+      {"ProcessKind65", &CEffectPrim::ProcessKind65},
+      {"ProcessKind107", &CEffectPrim::ProcessKind107},
+      {"ProcessKind108", &CEffectPrim::ProcessKind108},
+      {"ProcessKind113", &CEffectPrim::ProcessKind113},
+      {"ProcessKind118", &CEffectPrim::ProcessKind118},
+      {"ProcessKind139", &CEffectPrim::ProcessKind139},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -373,7 +395,9 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind3", &CEffectPrim::RenderKind3},
       {"RenderKind4", &CEffectPrim::RenderKind4},
       {"RenderKind5", &CEffectPrim::RenderKind5},
+      {"RenderKind23", &CEffectPrim::RenderKind23},
   };
+  // clang-format on
   struct Table {
     KindRow rows[kMaxKind + 1];
     Table() {

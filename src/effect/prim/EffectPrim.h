@@ -199,6 +199,24 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind8();
   bool ProcessKind21();
   void RenderKind5(const Matrix3x4& view);
+  // Ring walls (kinds 23, 24, 25, 30, 31, 41, 50, 57, 60, 63, 65, 107, 108, 113, 118, 139).
+  bool ProcessKind23();
+  bool ProcessKind24();
+  bool ProcessKind25();
+  bool ProcessKind30();
+  bool ProcessKind31();
+  bool ProcessKind41();
+  bool ProcessKind50();
+  bool ProcessKind57();
+  bool ProcessKind60();
+  bool ProcessKind63();
+  bool ProcessKind65();
+  bool ProcessKind107();
+  bool ProcessKind108();
+  bool ProcessKind113();
+  bool ProcessKind118();
+  bool ProcessKind139();
+  void RenderKind23(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
@@ -297,6 +315,10 @@ class CEffectPrim : public CRenderObject {
   Vector3 DirectionPoint(float distance) const;
   // The owner's position (the anchor when there is no owner).
   Vector3 OwnerPosition() const;
+  // The position becomes the owner's (ring and square kinds that follow their effect).
+  void FollowOwnerPosition();
+  // Kinds 30 and 139 (which also cycles its colour scheme).
+  void ProcessLeaningWalls(bool cycleColours);
   // Kinds 5 and 21.
   bool ProcessSpray(bool followsOwner);
   // Screen kinds: the position's x and y become the owner's screen point plus m_anchorOffset.
