@@ -360,6 +360,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // The routines and render functions built so far; kinds whose family is not built find none and
   // their primitives only live their duration.
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -374,19 +375,25 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind23", &CEffectPrim::ProcessKind23},
       {"ProcessKind24", &CEffectPrim::ProcessKind24},
       {"ProcessKind25", &CEffectPrim::ProcessKind25},
+      {"ProcessKind26", &CEffectPrim::ProcessKind26},
+      {"ProcessKind28", &CEffectPrim::ProcessKind28},
       {"ProcessKind30", &CEffectPrim::ProcessKind30},
       {"ProcessKind31", &CEffectPrim::ProcessKind31},
+      {"ProcessKind39", &CEffectPrim::ProcessKind39},
       {"ProcessKind41", &CEffectPrim::ProcessKind41},
       {"ProcessKind50", &CEffectPrim::ProcessKind50},
       {"ProcessKind57", &CEffectPrim::ProcessKind57},
       {"ProcessKind60", &CEffectPrim::ProcessKind60},
       {"ProcessKind63", &CEffectPrim::ProcessKind63},
       {"ProcessKind65", &CEffectPrim::ProcessKind65},
+      {"ProcessKind67", &CEffectPrim::ProcessKind67},
+      {"ProcessKind88", &CEffectPrim::ProcessKind88},
       {"ProcessKind107", &CEffectPrim::ProcessKind107},
       {"ProcessKind108", &CEffectPrim::ProcessKind108},
       {"ProcessKind113", &CEffectPrim::ProcessKind113},
       {"ProcessKind118", &CEffectPrim::ProcessKind118},
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
+      {"ProcessKind161", &CEffectPrim::ProcessKind161},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -396,6 +403,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind4", &CEffectPrim::RenderKind4},
       {"RenderKind5", &CEffectPrim::RenderKind5},
       {"RenderKind23", &CEffectPrim::RenderKind23},
+      {"RenderKind26", &CEffectPrim::RenderKind26},
   };
   // clang-format on
   struct Table {

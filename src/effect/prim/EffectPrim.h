@@ -217,6 +217,14 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind118();
   bool ProcessKind139();
   void RenderKind23(const Matrix3x4& view);
+  // Flat squares (kinds 26, 28, 39, 67, 88, 161).
+  bool ProcessKind26();
+  bool ProcessKind28();
+  bool ProcessKind39();
+  bool ProcessKind67();
+  bool ProcessKind88();
+  bool ProcessKind161();
+  void RenderKind26(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
