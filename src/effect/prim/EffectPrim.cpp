@@ -361,6 +361,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // their primitives only live their duration.
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -379,19 +380,32 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind28", &CEffectPrim::ProcessKind28},
       {"ProcessKind30", &CEffectPrim::ProcessKind30},
       {"ProcessKind31", &CEffectPrim::ProcessKind31},
+      {"ProcessKind33", &CEffectPrim::ProcessKind33},
       {"ProcessKind39", &CEffectPrim::ProcessKind39},
       {"ProcessKind41", &CEffectPrim::ProcessKind41},
+      {"ProcessKind42", &CEffectPrim::ProcessKind42},
+      {"ProcessKind45", &CEffectPrim::ProcessKind45},
+      {"ProcessKind47", &CEffectPrim::ProcessKind47},
+      {"ProcessKind49", &CEffectPrim::ProcessKind49},
       {"ProcessKind50", &CEffectPrim::ProcessKind50},
+      {"ProcessKind53", &CEffectPrim::ProcessKind53},
       {"ProcessKind57", &CEffectPrim::ProcessKind57},
+      {"ProcessKind58", &CEffectPrim::ProcessKind58},
+      {"ProcessKind59", &CEffectPrim::ProcessKind59},
       {"ProcessKind60", &CEffectPrim::ProcessKind60},
       {"ProcessKind63", &CEffectPrim::ProcessKind63},
       {"ProcessKind65", &CEffectPrim::ProcessKind65},
       {"ProcessKind67", &CEffectPrim::ProcessKind67},
+      {"ProcessKind87", &CEffectPrim::ProcessKind87},
       {"ProcessKind88", &CEffectPrim::ProcessKind88},
+      {"ProcessKind97", &CEffectPrim::ProcessKind97},
       {"ProcessKind107", &CEffectPrim::ProcessKind107},
       {"ProcessKind108", &CEffectPrim::ProcessKind108},
       {"ProcessKind113", &CEffectPrim::ProcessKind113},
+      {"ProcessKind116", &CEffectPrim::ProcessKind116},
       {"ProcessKind118", &CEffectPrim::ProcessKind118},
+      {"ProcessKind123", &CEffectPrim::ProcessKind123},
+      {"ProcessKind127", &CEffectPrim::ProcessKind127},
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
       {"ProcessKind161", &CEffectPrim::ProcessKind161},
   };
@@ -404,6 +418,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind5", &CEffectPrim::RenderKind5},
       {"RenderKind23", &CEffectPrim::RenderKind23},
       {"RenderKind26", &CEffectPrim::RenderKind26},
+      {"RenderKind33", &CEffectPrim::RenderKind33},
   };
   // clang-format on
   struct Table {

@@ -225,6 +225,21 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind88();
   bool ProcessKind161();
   void RenderKind26(const Matrix3x4& view);
+  // Camera-facing squares (kinds 33, 42, 45, 47, 49, 53, 58, 59, 87, 97, 116, 123, 127).
+  bool ProcessKind33();
+  bool ProcessKind42();
+  bool ProcessKind45();
+  bool ProcessKind47();
+  bool ProcessKind49();
+  bool ProcessKind53();
+  bool ProcessKind58();
+  bool ProcessKind59();
+  bool ProcessKind87();
+  bool ProcessKind97();
+  bool ProcessKind116();
+  bool ProcessKind123();
+  bool ProcessKind127();
+  void RenderKind33(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
@@ -325,6 +340,14 @@ class CEffectPrim : public CRenderObject {
   Vector3 OwnerPosition() const;
   // The position becomes the owner's (ring and square kinds that follow their effect).
   void FollowOwnerPosition();
+  // Camera-facing squares: the facing angles from the camera, then the owner's position.
+  void BeginFacingTick();
+  // Copies a square into a trail slot, its alpha less the fade (not below 0), its radius grown.
+  void CopyFacingSquare(int from, int to, int fade, float grow);
+  // One trail step: slot 2 into 3, 1 into 2, 0 into 1, as slot 0's age allows.
+  void StepFacingTrail(int fadeFirst, int fadeRest);
+  // Kinds 42 and 97: the fade-in of colour code 1, the trail, the spin and the first heading.
+  void FlyFacingSquareStart(bool toTarget);
   // Kinds 30 and 139 (which also cycles its colour scheme).
   void ProcessLeaningWalls(bool cycleColours);
   // Kinds 5 and 21.
