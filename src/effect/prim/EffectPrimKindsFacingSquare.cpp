@@ -115,10 +115,16 @@ void FacingAdvance(PrimSlot& s, float speed) {
   s.corners[0].z += SinDeg(s.startAngle) * speed;
 }
 
+// Whole degrees of a float for the tables.
+int FacingDegrees(float angle) {
+  if (!(angle > -1e6f && angle < 1e6f)) return 0;
+  return static_cast<int>(angle);
+}
+
 // One wandering angle: a step of a degree toward the target; once reached a new target on the other
 // side (0 when the angle is 0).
 void FacingWander(float& angleValue, float& targetValue) {
-  int angle = static_cast<int>(angleValue), target = static_cast<int>(targetValue);
+  int angle = FacingDegrees(angleValue), target = FacingDegrees(targetValue);
   bool movedDown = false;
   if (angle > target) {
     --angle;
@@ -135,12 +141,6 @@ void FacingWander(float& angleValue, float& targetValue) {
   }
   angleValue = static_cast<float>(angle);
   targetValue = static_cast<float>(target);
-}
-
-// Whole degrees of a float for the tables.
-int FacingDegrees(float angle) {
-  if (!(angle > -1e6f && angle < 1e6f)) return 0;
-  return static_cast<int>(angle);
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ namespace {
 constexpr int kRingSlots = 4;
 constexpr int kRingPoints = 21;
 
+// A float tilt as a whole-degree 16-bit value (truncated; 0 for one without a value in range).
+std::int16_t RingWholeTilt(float degrees) {
+  if (!(degrees > -32768.0f && degrees < 32768.0f)) return 0;
+  return static_cast<std::int16_t>(degrees);
+}
+
 float RingSin(int degrees) {
   return SinDeg(degrees);
 }
@@ -420,7 +426,7 @@ bool CEffectPrim::ProcessKind65() {
       s.alpha = 0;
     }
     s.heightMax = s.radius;
-    s.tilt = static_cast<std::int16_t>(90.0f - 9.0f * s.radius);
+    s.tilt = RingWholeTilt(90.0f - 9.0f * s.radius);
     if (s.age < m_duration - 40) {
       if (s.alpha < 70) ++s.alpha;
     } else {
@@ -450,7 +456,7 @@ bool CEffectPrim::ProcessKind107() {
       s.heightMax = 2.0f * (10.0f - t);
       if (s.alpha > 0) s.alpha = static_cast<std::int16_t>(s.alpha - 2);
     }
-    s.tilt = static_cast<std::int16_t>(90.0f - 5.0f * t);
+    s.tilt = RingWholeTilt(90.0f - 5.0f * t);
     RingFlatTop(s);
   }
   return true;
