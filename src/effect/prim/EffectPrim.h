@@ -240,6 +240,17 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind123();
   bool ProcessKind127();
   void RenderKind33(const Matrix3x4& view);
+  // Scripted sprite motions (kinds 40, 46, 51, 84, 85, 124), drawn by RenderKind5.
+  bool ProcessKind40();
+  bool ProcessKind46();
+  bool ProcessKind51();
+  bool ProcessKind84();
+  bool ProcessKind85();
+  bool ProcessKind124();
+  // Moving pyramids (kinds 9 and 117).
+  bool ProcessKind9();
+  bool ProcessKind117();
+  void RenderKind9(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
@@ -350,6 +361,11 @@ class CEffectPrim : public CRenderObject {
   void FlyFacingSquareStart(bool toTarget);
   // Kinds 30 and 139 (which also cycles its colour scheme).
   void ProcessLeaningWalls(bool cycleColours);
+  // The common tail of the scripted sprites: the camera-facing spin (when asked), the alpha step, the
+  // trail and the animation step (the last two only when animated).
+  void FinishScriptedSprite(bool faceCamera, bool animate);
+  // Kinds 9 and 117: the speed, the velocity along the direction, the offset and the position.
+  void FlyPyramid();
   // Kinds 5 and 21.
   bool ProcessSpray(bool followsOwner);
   // Screen kinds: the position's x and y become the owner's screen point plus m_anchorOffset.
