@@ -359,12 +359,78 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   };
   // The routines and render functions built so far; kinds whose family is not built find none and
   // their primitives only live their duration.
+  // clang-format off
+  // clang-format off
+  // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
+      {"ProcessKind0", &CEffectPrim::ProcessKind0},
+      {"ProcessKind1", &CEffectPrim::ProcessKind1},
+      {"ProcessKind3", &CEffectPrim::ProcessKind3},
+      {"ProcessKind4", &CEffectPrim::ProcessKind4},
+      {"ProcessKind5", &CEffectPrim::ProcessKind5},
+      {"ProcessKind6", &CEffectPrim::ProcessKind6},
+      {"ProcessKind7", &CEffectPrim::ProcessKind7},
+      {"ProcessKind8", &CEffectPrim::ProcessKind8},
+      {"ProcessKind9", &CEffectPrim::ProcessKind9},
+      {"ProcessKind21", &CEffectPrim::ProcessKind21},
+      {"ProcessKind23", &CEffectPrim::ProcessKind23},
+      {"ProcessKind24", &CEffectPrim::ProcessKind24},
+      {"ProcessKind25", &CEffectPrim::ProcessKind25},
+      {"ProcessKind26", &CEffectPrim::ProcessKind26},
+      {"ProcessKind28", &CEffectPrim::ProcessKind28},
+      {"ProcessKind30", &CEffectPrim::ProcessKind30},
+      {"ProcessKind31", &CEffectPrim::ProcessKind31},
+      {"ProcessKind33", &CEffectPrim::ProcessKind33},
+      {"ProcessKind39", &CEffectPrim::ProcessKind39},
+      {"ProcessKind40", &CEffectPrim::ProcessKind40},
+      {"ProcessKind41", &CEffectPrim::ProcessKind41},
+      {"ProcessKind42", &CEffectPrim::ProcessKind42},
+      {"ProcessKind45", &CEffectPrim::ProcessKind45},
+      {"ProcessKind46", &CEffectPrim::ProcessKind46},
+      {"ProcessKind47", &CEffectPrim::ProcessKind47},
+      {"ProcessKind49", &CEffectPrim::ProcessKind49},
+      {"ProcessKind50", &CEffectPrim::ProcessKind50},
+      {"ProcessKind51", &CEffectPrim::ProcessKind51},
+      {"ProcessKind53", &CEffectPrim::ProcessKind53},
+      {"ProcessKind57", &CEffectPrim::ProcessKind57},
+      {"ProcessKind58", &CEffectPrim::ProcessKind58},
+      {"ProcessKind59", &CEffectPrim::ProcessKind59},
+      {"ProcessKind60", &CEffectPrim::ProcessKind60},
+      {"ProcessKind63", &CEffectPrim::ProcessKind63},
+      {"ProcessKind65", &CEffectPrim::ProcessKind65},
+      {"ProcessKind67", &CEffectPrim::ProcessKind67},
+      {"ProcessKind84", &CEffectPrim::ProcessKind84},
+      {"ProcessKind85", &CEffectPrim::ProcessKind85},
+      {"ProcessKind87", &CEffectPrim::ProcessKind87},
+      {"ProcessKind88", &CEffectPrim::ProcessKind88},
+      {"ProcessKind97", &CEffectPrim::ProcessKind97},
+      {"ProcessKind107", &CEffectPrim::ProcessKind107},
+      {"ProcessKind108", &CEffectPrim::ProcessKind108},
+      {"ProcessKind113", &CEffectPrim::ProcessKind113},
+      {"ProcessKind116", &CEffectPrim::ProcessKind116},
+      {"ProcessKind117", &CEffectPrim::ProcessKind117},
+      {"ProcessKind118", &CEffectPrim::ProcessKind118},
+      {"ProcessKind123", &CEffectPrim::ProcessKind123},
+      {"ProcessKind124", &CEffectPrim::ProcessKind124},
+      {"ProcessKind127", &CEffectPrim::ProcessKind127},
+      {"ProcessKind139", &CEffectPrim::ProcessKind139},
+      {"ProcessKind161", &CEffectPrim::ProcessKind161},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
+      {"RenderKind0", &CEffectPrim::RenderKind0},
+      {"RenderKind2", &CEffectPrim::RenderKind2},
+      {"RenderKind3", &CEffectPrim::RenderKind3},
+      {"RenderKind4", &CEffectPrim::RenderKind4},
+      {"RenderKind5", &CEffectPrim::RenderKind5},
+      {"RenderKind9", &CEffectPrim::RenderKind9},
+      {"RenderKind23", &CEffectPrim::RenderKind23},
+      {"RenderKind26", &CEffectPrim::RenderKind26},
+      {"RenderKind33", &CEffectPrim::RenderKind33},
   };
+  // clang-format on
   struct Table {
     KindRow rows[kMaxKind + 1];
     Table() {

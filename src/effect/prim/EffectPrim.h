@@ -113,7 +113,12 @@ class CEffectPrim : public CRenderObject {
     kFlagStopRates = 0x2,
     kFlagAbsoluteAnchor = 0x4,
     kFlagJitterHeading = 0x8,
+    kFlagDrift = 0x2,        // kinds 5 and 21: a random sideways drift
+    kFlagWander = 0x4,       // kinds 5 and 21: random turns and speeds
+    kFlagFaceCamera = 0x20,  // sprite particles: the spin follows the camera
     kFlagPulseAlpha = 0x80,
+    kFlagHoming = 0x100,     // kind 5: ends within 3 of the effect's offset
+    kFlagBallistic = 0x400,  // kinds 5 and 21: moved by velocity and acceleration
     kFlagLayerColour = 0x200,
     kFlagHoldLastFrame = 0x800,
   };
@@ -176,6 +181,76 @@ class CEffectPrim : public CRenderObject {
   static void RotateQuad(Vector3& p1, Vector3& p2, Vector3& p3, Vector3& p4, int yaw, int pitch);
   void AddFlatQuad(int* counter, int alpha, float x, float z, float y, float width, float depth,
                    const Matrix3x4& view, int textureSlot, int red, int green, int blue);
+
+  // ---- Kind routines and render functions (named after the lowest kind using them) ----
+  // Screen-space pictures (kinds 0 to 4).
+  bool ProcessKind0();
+  bool ProcessKind1();
+  bool ProcessKind3();
+  bool ProcessKind4();
+  void RenderKind0(const Matrix3x4& view);
+  void RenderKind2(const Matrix3x4& view);
+  void RenderKind3(const Matrix3x4& view);
+  void RenderKind4(const Matrix3x4& view);
+  // Sprite particles (kinds 5, 6, 7, 8 and 21) and the sprite render function.
+  bool ProcessKind5();
+  bool ProcessKind6();
+  bool ProcessKind7();
+  bool ProcessKind8();
+  bool ProcessKind21();
+  void RenderKind5(const Matrix3x4& view);
+  // Ring walls (kinds 23, 24, 25, 30, 31, 41, 50, 57, 60, 63, 65, 107, 108, 113, 118, 139).
+  bool ProcessKind23();
+  bool ProcessKind24();
+  bool ProcessKind25();
+  bool ProcessKind30();
+  bool ProcessKind31();
+  bool ProcessKind41();
+  bool ProcessKind50();
+  bool ProcessKind57();
+  bool ProcessKind60();
+  bool ProcessKind63();
+  bool ProcessKind65();
+  bool ProcessKind107();
+  bool ProcessKind108();
+  bool ProcessKind113();
+  bool ProcessKind118();
+  bool ProcessKind139();
+  void RenderKind23(const Matrix3x4& view);
+  // Flat squares (kinds 26, 28, 39, 67, 88, 161).
+  bool ProcessKind26();
+  bool ProcessKind28();
+  bool ProcessKind39();
+  bool ProcessKind67();
+  bool ProcessKind88();
+  bool ProcessKind161();
+  void RenderKind26(const Matrix3x4& view);
+  // Camera-facing squares (kinds 33, 42, 45, 47, 49, 53, 58, 59, 87, 97, 116, 123, 127).
+  bool ProcessKind33();
+  bool ProcessKind42();
+  bool ProcessKind45();
+  bool ProcessKind47();
+  bool ProcessKind49();
+  bool ProcessKind53();
+  bool ProcessKind58();
+  bool ProcessKind59();
+  bool ProcessKind87();
+  bool ProcessKind97();
+  bool ProcessKind116();
+  bool ProcessKind123();
+  bool ProcessKind127();
+  void RenderKind33(const Matrix3x4& view);
+  // Scripted sprite motions (kinds 40, 46, 51, 84, 85, 124), drawn by RenderKind5.
+  bool ProcessKind40();
+  bool ProcessKind46();
+  bool ProcessKind51();
+  bool ProcessKind84();
+  bool ProcessKind85();
+  bool ProcessKind124();
+  // Moving pyramids (kinds 9 and 117).
+  bool ProcessKind9();
+  bool ProcessKind117();
+  void RenderKind9(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
@@ -270,6 +345,33 @@ class CEffectPrim : public CRenderObject {
  private:
   // Kind 20 has no routine of its own: the dispatcher moves it down by 5 a tick.
   bool MoveDownInline();
+  // The direction point at a distance: (0, 0, distance) through m_partMatrix.
+  Vector3 DirectionPoint(float distance) const;
+  // The owner's position (the anchor when there is no owner).
+  Vector3 OwnerPosition() const;
+  // The position becomes the owner's (ring and square kinds that follow their effect).
+  void FollowOwnerPosition();
+  // Camera-facing squares: the facing angles from the camera, then the owner's position.
+  void BeginFacingTick();
+  // Copies a square into a trail slot, its alpha less the fade (not below 0), its radius grown.
+  void CopyFacingSquare(int from, int to, int fade, float grow);
+  // One trail step: slot 2 into 3, 1 into 2, 0 into 1, as slot 0's age allows.
+  void StepFacingTrail(int fadeFirst, int fadeRest);
+  // Kinds 42 and 97: the fade-in of colour code 1, the trail, the spin and the first heading.
+  void FlyFacingSquareStart(bool toTarget);
+  // Kinds 30 and 139 (which also cycles its colour scheme).
+  void ProcessLeaningWalls(bool cycleColours);
+  // The common tail of the scripted sprites: the camera-facing spin (when asked), the alpha step, the
+  // trail and the animation step (the last two only when animated).
+  void FinishScriptedSprite(bool faceCamera, bool animate);
+  // Kinds 9 and 117: the speed, the velocity along the direction, the offset and the position.
+  void FlyPyramid();
+  // Kinds 5 and 21.
+  bool ProcessSpray(bool followsOwner);
+  // Screen kinds: the position's x and y become the owner's screen point plus m_anchorOffset.
+  void PlaceOnOwnerScreenPoint();
+  // Files the screen-space triangle at the counter (alpha-blended, in front of everything).
+  bool FileScreenTriangle(int* counter, CTexture* texture);
   // The owner's colour (0..2) or blend (3) override of a value, or the value.
   int OwnerOverride(int index, int value) const;
   // Projects the four corners (offset by the position unless absolute) into two triangles at the
