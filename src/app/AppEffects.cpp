@@ -1,15 +1,15 @@
 #include "app/AppEffects.h"
 
-#include "app/StandIns.h"
 #include "effect/EffectMemoryMgr.h"
 #include "effect/EffectMgr.h"
 #include "effect/MapEffectScripts.h"
+#include "effect/vel/VelEffect.h"
 #include "state/EffectMgrLink.h"
 
 bool CreateEffectMgr() {
   if (!CEffectMgr::CreateInstance()) return false;
   CEffectMgr* manager = CEffectMgr::GetInstance();
-  manager->SetSkillEffectMaker(&MakeStandInSkillEffect);
+  manager->SetSkillEffectMaker(&MakeVelEffect);
   SetEffectMgrLink(manager);
   InstallMapEffectScriptFunctions();
   return true;

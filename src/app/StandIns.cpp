@@ -34,9 +34,6 @@ CStandInGameMode g_gameMode;
 void GameMode() {
   TraceStandIn("game mode");
 }
-void SkillEffect() {
-  TraceStandIn("skill effect");
-}
 std::set<std::string>& StandInManagers() {
   static std::set<std::string> made;
   return made;
@@ -280,15 +277,7 @@ CWorld* CStandInGameMode::GetWorld() {
   return world;
 }
 
-// ---- Skill effect objects, the windows not built yet ----
-
-ISkillEffect* MakeStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) {
-  SkillEffect();
-  return new CStandInSkillEffect(owner, effectId, offset);
-}
-
-CStandInSkillEffect::CStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset)
-    : CSkillEffectObject(owner, effectId, offset, kTicks) {}
+// ---- The windows not built yet ----
 
 std::int64_t CStandInWindowMgrLink::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                                             std::int64_t v4) {

@@ -9,7 +9,6 @@
 
 #include "actor/ActorObjectFactory.h"
 #include "actor/GameActor.h"
-#include "actor/SkillEffectObject.h"
 #include "game/GroupCWindowsLink.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
@@ -108,17 +107,6 @@ CStandInGameMode& StandInGameMode();
 // The game mode's flags that the window procedure reads.
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
-
-// The skill effect objects the actors launch on themselves, which the effect manager hands out until
-// they are built: stand-ins that draw nothing and end after a second ("stand-in: skill effect").
-ISkillEffect* MakeStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset);
-
-// The skill effect object: it follows nothing, draws nothing and ends after kTicks ticks.
-class CStandInSkillEffect : public CSkillEffectObject {
- public:
-  static constexpr int kTicks = 60;
-  CStandInSkillEffect(CGameObject* owner, int effectId, const Vector3& offset);
-};
 
 // The windows that are not built yet, as the layers below the windows ask for them: the window
 // manager's link. Everything else is the window manager's.

@@ -1,19 +1,20 @@
 // The program's effect manager for the client state's skill presentation: it runs no effect id of a class
-// not built yet, so the presentation launches those on the actors themselves; the skill effect objects
-// it hands out are stand-ins that say so once in the trace.
+// not built yet, so the presentation launches those on the actors themselves as skill effect objects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "actor/AbleToMakeEffect.h"
 #include "app/AppEffects.h"
 #include "app/StandIns.h"
 #include "core/SoundMgr.h"
 #include "effect/EffectMgr.h"
+#include "effect/vel/VelEffect.h"
 #include "samples/RecordingEffectLink.h"
 #include "state/ClientState.h"
 #include "support/core/CoreLinkDoubles.h"
 
-TEST(StandInEffects, ManagerRunsNoUnbuiltClassAndSkillEffectsAreStandIns) {
+TEST(StandInEffects, ManagerRunsNoUnbuiltClassAndMakesSkillEffectObjects) {
   TraceCatcher trace;
   RecordingEffectLink objects;  // only for its effect-making actors
   CStandInGameMode& game = StandInGameMode();
@@ -39,11 +40,15 @@ TEST(StandInEffects, ManagerRunsNoUnbuiltClassAndSkillEffectsAreStandIns) {
   EXPECT_EQ(objects.events, (std::vector<std::string>{"launch 26 on T", "msg 44 1 to 26"}));
   EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), "stand-in: game mode"), 1);
 
-  ISkillEffect* made = effects.MakeSkillEffect(nullptr, 26, Vector3());
+  // The skill effect objects are the real ones, made only for an effect owner.
+  EXPECT_EQ(effects.MakeSkillEffect(nullptr, 26, Vector3()), nullptr);
+  CAbleToMakeEffect owner;
+  ISkillEffect* made = effects.MakeSkillEffect(&owner, 26, Vector3());
   ASSERT_NE(made, nullptr);
-  EXPECT_NE(dynamic_cast<CStandInSkillEffect*>(made->Object()), nullptr);
+  EXPECT_NE(dynamic_cast<CVelEffect*>(made->Object()), nullptr);
+  EXPECT_EQ(made->GetDuration(), 160);
   delete made->Object();
-  EXPECT_TRUE(trace.Logged("stand-in: skill effect"));
+  EXPECT_FALSE(trace.Logged("stand-in: skill effect"));
 
   RemoveEffectManagers();
   EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);

@@ -100,6 +100,12 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const char* wave :
        {"didiri_step", "_hit_fist1", "_hit_fist2", "_hit_fist3", "_hit_fist4", "_hit_sword"})
     expected.insert("data\\wav\\" + std::string(wave) + ".wav");
+  // The skill effects a sample player sees: the angel, the red potion ("빨간포션.str"), their glow and the
+  // potion's wave.
+  for (const char* effect :
+       {"texture\\effect\\angel.str", "texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str",
+        "texture\\effect\\sample_glow.bmp", "wav\\_heal_effect.wav"})
+    expected.insert("data\\" + std::string(effect));
   for (const char* picture : {"warning2.bmp", "warning.bmp", "login_picture.bmp"})
     expected.insert("data\\texture\\" + std::string(kUiFolder) + "login_interface\\" + picture);
   expected.insert("data\\texture\\" + std::string(kUiFolder) + "bgi_temp.bmp");

@@ -13,7 +13,8 @@
 // the Korean service's tip file "tipOfTheday.txt" lies beside it, where that service reads it. The archive
 // also holds simple character sprites (body and head with attach points, hair palettes, .imf) for the
 // character windows' sample characters and for job 0, and the sample items' ground sprites. The sample
-// map's sound source on the pond's shore plays its own short wave ("wav\sample_pond.wav").
+// map's sound source on the pond's shore plays its own short wave ("wav\sample_pond.wav"). It holds the
+// skill effect animations a sample player sees (SampleEffects.h) and the potion's "wav\_heal_effect.wav".
 // The archive also holds the skinned sample figure (a 3D job's model and its action animations) and the
 // guild flag, with the job name scripts that name job 1288 by the figure's model.
 //   sample-data OUT_DIR [--sheet SHEET.bmp]
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "SampleCursors.h"
+#include "SampleEffects.h"
 #include "SampleInterface.h"
 #include "SampleLogos.h"
 #include "SampleMessages.h"
@@ -260,6 +262,10 @@ int main(int argc, char** argv) {
   archive.Add(std::string("data\\wav\\") + kClickWaveName, ClickWave());
   // The wave a level-up plays.
   archive.Add("data\\wav\\levelup.wav", LevelUpWave());
+  // The skill effects a sample player sees (the angel on entering a map, the red potion) and the potion's
+  // healing wave.
+  for (const sampledata::EffectFile& f : sampledata::DrawEffects()) archive.Add("data\\" + f.name, f.bytes);
+  archive.Add("data\\wav\\_heal_effect.wav", ToneWave(300, 880.0, 1320.0));
   // The sample monster's step, which its walking action plays (a missing wave would show a box).
   archive.Add("data\\wav\\didiri_step.wav", StepWave());
   // The hits of the sample fight: the bare hand's four and the knife's.

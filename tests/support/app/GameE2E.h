@@ -26,6 +26,7 @@
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
+#include "effect/vel/VelEffect.h"
 #include "game/mode/GameMode.h"
 #include "login/LoginMode.h"
 #include "net/PacketBytes.h"
@@ -109,7 +110,7 @@ class E2EEffectMgr : public IEffectMgrLink {
   }
   ISkillEffect* MakeSkillEffect(CGameObject* owner, int effectId, const Vector3& offset) override {
     asked.push_back(effectId);
-    return MakeStandInSkillEffect(owner, effectId, offset);
+    return MakeVelEffect(owner, effectId, offset);
   }
   void SetShowEffects(bool on) override { shown = on; }
   bool ShowEffects() override { return shown; }

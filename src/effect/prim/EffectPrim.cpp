@@ -1,0 +1,578 @@
+// The effect primitive object: construction, binding to the effect, the per-tick frame around the kind
+// routine, the render gate, messages, the kind dispatch tables and the shared per-tick steps.
+#include "effect/prim/EffectPrim.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "math/AngleTables.h"
+#include "render/SceneRenderer.h"
+#include "res/ActRes.h"
+#include "res/ErrorSink.h"
+#include "ui/GameModeLink.h"
+#include "world/View.h"
+
+namespace {
+
+// The routine and render function names of every kind 0..172, as the dispatch tables list them: the
+// lowest kind that uses a routine or render function names it. "none": nothing happens; "inline": the
+// dispatcher moves the primitive itself; "illegal": the error box; "nothing": no drawing.
+struct PrimKindNames {
+  const char* process;
+  const char* render;
+};
+constexpr PrimKindNames kPrimKindNames[CEffectPrim::kMaxKind + 1] = {
+    {"ProcessKind0", "RenderKind0"},      // 0
+    {"ProcessKind1", "RenderKind0"},      // 1
+    {"ProcessKind0", "RenderKind2"},      // 2
+    {"ProcessKind3", "RenderKind3"},      // 3
+    {"ProcessKind4", "RenderKind4"},      // 4
+    {"ProcessKind5", "RenderKind5"},      // 5
+    {"ProcessKind6", "RenderKind5"},      // 6
+    {"ProcessKind7", "RenderKind5"},      // 7
+    {"ProcessKind8", "RenderKind5"},      // 8
+    {"ProcessKind9", "RenderKind9"},      // 9
+    {"ProcessKind10", "RenderKind10"},    // 10
+    {"ProcessKind10", "RenderKind10"},    // 11
+    {"ProcessKind12", "RenderKind12"},    // 12
+    {"ProcessKind13", "RenderKind13"},    // 13
+    {"ProcessKind14", "RenderKind14"},    // 14
+    {"ProcessKind15", "RenderKind15"},    // 15
+    {"ProcessKind15", "RenderKind16"},    // 16
+    {"none", "nothing"},                  // 17
+    {"ProcessKind18", "nothing"},         // 18
+    {"ProcessKind19", "RenderKind19"},    // 19
+    {"inline", "RenderKind20"},           // 20
+    {"ProcessKind21", "RenderKind5"},     // 21
+    {"ProcessKind22", "RenderKind22"},    // 22
+    {"ProcessKind23", "RenderKind23"},    // 23
+    {"ProcessKind24", "RenderKind23"},    // 24
+    {"ProcessKind25", "RenderKind23"},    // 25
+    {"ProcessKind26", "RenderKind26"},    // 26
+    {"ProcessKind27", "RenderKind27"},    // 27
+    {"ProcessKind28", "RenderKind26"},    // 28
+    {"ProcessKind29", "RenderKind29"},    // 29
+    {"ProcessKind30", "RenderKind23"},    // 30
+    {"ProcessKind31", "RenderKind23"},    // 31
+    {"ProcessKind32", "RenderKind32"},    // 32
+    {"ProcessKind33", "RenderKind33"},    // 33
+    {"ProcessKind34", "RenderKind34"},    // 34
+    {"ProcessKind35", "RenderKind35"},    // 35
+    {"ProcessKind36", "RenderKind36"},    // 36
+    {"ProcessKind37", "RenderKind37"},    // 37
+    {"ProcessKind38", "RenderKind38"},    // 38
+    {"ProcessKind39", "RenderKind26"},    // 39
+    {"ProcessKind40", "RenderKind5"},     // 40
+    {"ProcessKind41", "RenderKind23"},    // 41
+    {"ProcessKind42", "RenderKind33"},    // 42
+    {"ProcessKind43", "RenderKind43"},    // 43
+    {"ProcessKind44", "RenderKind44"},    // 44
+    {"ProcessKind45", "RenderKind33"},    // 45
+    {"ProcessKind46", "RenderKind5"},     // 46
+    {"ProcessKind47", "RenderKind33"},    // 47
+    {"ProcessKind48", "RenderKind48"},    // 48
+    {"ProcessKind49", "RenderKind33"},    // 49
+    {"ProcessKind50", "RenderKind23"},    // 50
+    {"ProcessKind51", "RenderKind5"},     // 51
+    {"ProcessKind52", "RenderKind52"},    // 52
+    {"ProcessKind53", "RenderKind33"},    // 53
+    {"ProcessKind54", "RenderKind54"},    // 54
+    {"ProcessKind55", "RenderKind55"},    // 55
+    {"ProcessKind56", "RenderKind56"},    // 56
+    {"ProcessKind57", "RenderKind23"},    // 57
+    {"ProcessKind58", "RenderKind33"},    // 58
+    {"ProcessKind59", "RenderKind33"},    // 59
+    {"ProcessKind60", "RenderKind23"},    // 60
+    {"ProcessKind61", "RenderKind61"},    // 61
+    {"ProcessKind62", "RenderKind62"},    // 62
+    {"ProcessKind63", "RenderKind23"},    // 63
+    {"ProcessKind64", "RenderKind64"},    // 64
+    {"ProcessKind65", "RenderKind23"},    // 65
+    {"ProcessKind66", "RenderKind66"},    // 66
+    {"ProcessKind67", "RenderKind26"},    // 67
+    {"ProcessKind68", "RenderKind68"},    // 68
+    {"ProcessKind69", "RenderKind69"},    // 69
+    {"ProcessKind70", "RenderKind70"},    // 70
+    {"ProcessKind71", "RenderKind71"},    // 71
+    {"ProcessKind72", "RenderKind72"},    // 72
+    {"ProcessKind73", "RenderKind73"},    // 73
+    {"ProcessKind74", "RenderKind74"},    // 74
+    {"ProcessKind75", "RenderKind75"},    // 75
+    {"ProcessKind76", "RenderKind76"},    // 76
+    {"ProcessKind77", "RenderKind77"},    // 77
+    {"ProcessKind78", "RenderKind78"},    // 78
+    {"ProcessKind79", "RenderKind79"},    // 79
+    {"ProcessKind80", "RenderKind29"},    // 80
+    {"ProcessKind81", "RenderKind81"},    // 81
+    {"ProcessKind82", "RenderKind82"},    // 82
+    {"illegal", "nothing"},               // 83
+    {"ProcessKind84", "RenderKind5"},     // 84
+    {"ProcessKind85", "RenderKind5"},     // 85
+    {"ProcessKind86", "RenderKind86"},    // 86
+    {"ProcessKind87", "RenderKind33"},    // 87
+    {"ProcessKind88", "RenderKind26"},    // 88
+    {"ProcessKind89", "RenderKind89"},    // 89
+    {"ProcessKind90", "RenderKind90"},    // 90
+    {"ProcessKind91", "RenderKind77"},    // 91
+    {"ProcessKind92", "RenderKind86"},    // 92
+    {"ProcessKind93", "RenderKind93"},    // 93
+    {"ProcessKind94", "RenderKind94"},    // 94
+    {"ProcessKind95", "RenderKind82"},    // 95
+    {"ProcessKind96", "RenderKind96"},    // 96
+    {"ProcessKind97", "RenderKind33"},    // 97
+    {"ProcessKind98", "RenderKind98"},    // 98
+    {"ProcessKind35", "RenderKind99"},    // 99
+    {"ProcessKind100", "RenderKind100"},  // 100
+    {"ProcessKind101", "RenderKind101"},  // 101
+    {"ProcessKind102", "RenderKind102"},  // 102
+    {"ProcessKind103", "RenderKind103"},  // 103
+    {"ProcessKind104", "RenderKind104"},  // 104
+    {"ProcessKind105", "RenderKind105"},  // 105
+    {"ProcessKind106", "RenderKind106"},  // 106
+    {"ProcessKind107", "RenderKind23"},   // 107
+    {"ProcessKind108", "RenderKind23"},   // 108
+    {"ProcessKind109", "RenderKind109"},  // 109
+    {"ProcessKind60", "RenderKind36"},    // 110
+    {"ProcessKind111", "RenderKind111"},  // 111
+    {"ProcessKind112", "RenderKind112"},  // 112
+    {"ProcessKind113", "RenderKind23"},   // 113
+    {"ProcessKind114", "RenderKind114"},  // 114
+    {"ProcessKind115", "RenderKind111"},  // 115
+    {"ProcessKind116", "RenderKind33"},   // 116
+    {"ProcessKind117", "RenderKind9"},    // 117
+    {"ProcessKind118", "RenderKind23"},   // 118
+    {"ProcessKind119", "RenderKind119"},  // 119
+    {"ProcessKind120", "RenderKind120"},  // 120
+    {"ProcessKind121", "RenderKind121"},  // 121
+    {"ProcessKind122", "RenderKind119"},  // 122
+    {"ProcessKind123", "RenderKind33"},   // 123
+    {"ProcessKind124", "RenderKind5"},    // 124
+    {"ProcessKind125", "RenderKind119"},  // 125
+    {"ProcessKind126", "RenderKind126"},  // 126
+    {"ProcessKind127", "RenderKind33"},   // 127
+    {"ProcessKind128", "RenderKind82"},   // 128
+    {"ProcessKind129", "RenderKind129"},  // 129
+    {"ProcessKind130", "RenderKind130"},  // 130
+    {"ProcessKind131", "RenderKind131"},  // 131
+    {"ProcessKind132", "RenderKind132"},  // 132
+    {"ProcessKind133", "RenderKind133"},  // 133
+    {"ProcessKind134", "RenderKind134"},  // 134
+    {"ProcessKind135", "RenderKind135"},  // 135
+    {"ProcessKind136", "RenderKind136"},  // 136
+    {"ProcessKind137", "RenderKind137"},  // 137
+    {"ProcessKind138", "RenderKind138"},  // 138
+    {"ProcessKind139", "RenderKind23"},   // 139
+    {"ProcessKind140", "RenderKind82"},   // 140
+    {"ProcessKind141", "RenderKind141"},  // 141
+    {"ProcessKind142", "RenderKind142"},  // 142
+    {"ProcessKind143", "RenderKind143"},  // 143
+    {"ProcessKind144", "RenderKind144"},  // 144
+    {"ProcessKind145", "RenderKind145"},  // 145
+    {"ProcessKind146", "RenderKind146"},  // 146
+    {"ProcessKind147", "RenderKind68"},   // 147
+    {"ProcessKind148", "RenderKind148"},  // 148
+    {"ProcessKind149", "RenderKind149"},  // 149
+    {"ProcessKind150", "RenderKind150"},  // 150
+    {"ProcessKind151", "RenderKind151"},  // 151
+    {"ProcessKind152", "RenderKind152"},  // 152
+    {"ProcessKind153", "RenderKind153"},  // 153
+    {"ProcessKind154", "RenderKind154"},  // 154
+    {"ProcessKind155", "RenderKind155"},  // 155
+    {"ProcessKind156", "RenderKind156"},  // 156
+    {"ProcessKind157", "RenderKind157"},  // 157
+    {"ProcessKind158", "RenderKind158"},  // 158
+    {"ProcessKind159", "RenderKind159"},  // 159
+    {"ProcessKind160", "RenderKind160"},  // 160
+    {"ProcessKind161", "RenderKind26"},   // 161
+    {"ProcessKind162", "RenderKind162"},  // 162
+    {"ProcessKind163", "RenderKind163"},  // 163
+    {"ProcessKind164", "RenderKind164"},  // 164
+    {"ProcessKind165", "RenderKind165"},  // 165
+    {"ProcessKind166", "RenderKind166"},  // 166
+    {"ProcessKind167", "RenderKind167"},  // 167
+    {"ProcessKind168", "RenderKind168"},  // 168
+    {"ProcessKind169", "RenderKind36"},   // 169
+    {"ProcessKind170", "RenderKind155"},  // 170
+    {"illegal", "nothing"},               // 171
+    {"ProcessKind72", "RenderKind172"},   // 172
+};
+
+// Kinds whose routine's false result ends the primitive.
+constexpr int kPrimResultKinds[] = {0, 1, 2, 5, 6, 7, 21, 22, 32, 138, 145, 167};
+// Kinds that follow their owner's position even in frames without a logic tick.
+constexpr int kPrimFollowKinds[] = {23,  28,  29,  30,  32,  35,  60,  68,  99,  104, 105, 106, 108, 109,
+                                    111, 130, 131, 132, 138, 139, 144, 145, 146, 147, 149, 151, 158, 161};
+
+bool PrimKindIn(int kind, const int* first, const int* last) {
+  for (const int* k = first; k != last; ++k)
+    if (*k == kind) return true;
+  return false;
+}
+
+// The integer part of an alpha in the low byte, as the packed colour takes it; 0 for a value that has
+// no integer (not finite or beyond the int range).
+std::uint32_t PrimAlphaByte(float alpha) {
+  if (!std::isfinite(alpha) || alpha <= -2147483648.0f || alpha >= 2147483648.0f) return 0;
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(alpha)) & 0xFFu;
+}
+
+std::uint32_t PrimPack(float alpha, int red, int green, int blue) {
+  return (PrimAlphaByte(alpha) << 24) | ((static_cast<std::uint32_t>(red) & 0xFFu) << 16) |
+         ((static_cast<std::uint32_t>(green) & 0xFFu) << 8) | (static_cast<std::uint32_t>(blue) & 0xFFu);
+}
+
+// A camera angle as a whole-degree table index: truncated, then brought into 0..360 when it lies
+// outside (a camera turned past a full circle must not index past the tables).
+std::int16_t PrimWholeDegrees(float degrees) {
+  if (!std::isfinite(degrees) || std::fabs(degrees) > 1e6f) return 0;
+  int whole = static_cast<int>(degrees);
+  if (whole < 0 || whole > 360) {
+    whole %= 360;
+    if (whole < 0) whole += 360;
+  }
+  return static_cast<std::int16_t>(whole);
+}
+
+}  // namespace
+
+// ---- Free helpers ----
+
+void VectorToDegrees(float x, float y, std::int16_t& angle) {
+  const float length = std::sqrt(x * x + y * y);
+  const float cx = x / length, cy = y / length;
+  int a = 180;
+  for (int d = 0; d <= 180; ++d) {
+    if (cx >= CosTable[d]) {
+      a = d;
+      break;
+    }
+  }
+  angle = static_cast<std::int16_t>(cy >= 0.0f ? a : 360 - a);
+}
+
+TLVertex& MakeProjectedVertex(TLVertex& out, const Matrix3x4& view, const Vector3& point) {
+  out = TLVertex{};
+  if (g_renderer) g_renderer->ProjectVertex(point, view, &out.x);
+  return out;
+}
+
+// ---- The object ----
+
+CEffectPrim::CEffectPrim() {
+  // The fields, the parts and the triangle buffer (every vertex clear, specular 0xFF000000) start
+  // from their member defaults.
+}
+
+CEffectPrim::~CEffectPrim() {
+  if (m_owner) m_owner->OnPrimMessage(this, kMsgPrimGone);
+}
+
+void CEffectPrim::Attach(IEffectPrimOwner* owner, int kind, float x, float y, float z) {
+  m_owner = owner;
+  m_kind = kind;
+  m_offset.x += x;
+  m_offset.y += y;
+  m_offset.z += z;
+  if (owner) m_anchor = owner->PrimOwnerPosition();
+  m_pos = m_anchor;
+  m_variant = 0;
+}
+
+void CEffectPrim::OnMessage(CGameObject*, int message, int v1, int, int, int, int, int, int) {
+  if (message == kMsgOwnerGone && v1 == 0) m_owner = nullptr;
+}
+
+void CEffectPrim::CopyStateToParts() {
+  const int n = m_partCount < 0 ? 0 : (m_partCount > kMaxParts ? kMaxParts : m_partCount);
+  for (int i = 0; i < n; ++i) {
+    PrimPart& part = m_parts[i];
+    part.position = m_pos;
+    for (int k = 0; k < 4; ++k) part.points[k] = m_partPoints[k];
+    part.radius = m_radius;
+    part.size = m_size;
+    part.angle = m_angle;
+    part.matrix = m_partMatrix;
+    part.red = m_red;
+    part.green = m_green;
+    part.blue = m_blue;
+    part.alpha = m_alpha;
+    part.argb = PackArgb();
+  }
+}
+
+CTexture* CEffectPrim::TextureAt(int slot) const {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= m_textures.size()) return nullptr;
+  return m_textures[static_cast<std::size_t>(slot)];
+}
+
+std::uint32_t CEffectPrim::PackArgb() const {
+  return PrimPack(m_alpha, m_red, m_green, m_blue);
+}
+
+bool CEffectPrim::IsOwnerFollowingKind(int kind) {
+  return PrimKindIn(kind, std::begin(kPrimFollowKinds), std::end(kPrimFollowKinds));
+}
+
+bool CEffectPrim::MoveDownInline() {
+  m_pos.y += 5.0f;
+  return true;
+}
+
+bool CEffectPrim::OnProcess() {
+  if (!m_owner) return false;
+  if (IsOwnerFollowingKind(m_kind)) m_pos = m_owner->PrimOwnerPosition();
+  if (GameModeLink().GetTicksInFrame() == 0) {
+    const bool runs = (m_kind == 0 && m_mode >= 98) || (m_kind == 16 && m_mode == 99);
+    if (!runs) return true;
+  }
+  const KindRow* row = GetKindRow(m_kind);
+  if (!row || std::strcmp(row->processName, "illegal") == 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Illegal Effect PrimitiveId %d", m_kind);
+    ShowErrorBox(text, 0);
+  } else if (row->process) {
+    const bool result = (this->*(row->process))();
+    if (row->resultCounts && !result) return false;
+  }
+  ++m_frame;
+  return m_frame <= m_duration;
+}
+
+void CEffectPrim::Render(const Matrix3x4& view) {
+  if (!m_isVisible || !m_owner) return;
+  const KindRow* row = GetKindRow(m_kind);
+  if (!row || !row->render) return;
+  (this->*(row->render))(view);
+}
+
+// ---- The dispatch tables ----
+
+const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
+  struct NamedProcess {
+    const char* name;
+    ProcessFn fn;
+  };
+  struct NamedRender {
+    const char* name;
+    RenderFn fn;
+  };
+  // The routines and render functions built so far; kinds whose family is not built find none and
+  // their primitives only live their duration.
+  // clang-format off
+  // clang-format off
+  // clang-format off
+  // clang-format off
+  static const NamedProcess kProcess[] = {
+      {"inline", &CEffectPrim::MoveDownInline},
+      {"ProcessKind0", &CEffectPrim::ProcessKind0},
+      {"ProcessKind1", &CEffectPrim::ProcessKind1},
+      {"ProcessKind3", &CEffectPrim::ProcessKind3},
+      {"ProcessKind4", &CEffectPrim::ProcessKind4},
+      {"ProcessKind5", &CEffectPrim::ProcessKind5},
+      {"ProcessKind6", &CEffectPrim::ProcessKind6},
+      {"ProcessKind7", &CEffectPrim::ProcessKind7},
+      {"ProcessKind8", &CEffectPrim::ProcessKind8},
+      {"ProcessKind9", &CEffectPrim::ProcessKind9},
+      {"ProcessKind21", &CEffectPrim::ProcessKind21},
+      {"ProcessKind23", &CEffectPrim::ProcessKind23},
+      {"ProcessKind24", &CEffectPrim::ProcessKind24},
+      {"ProcessKind25", &CEffectPrim::ProcessKind25},
+      {"ProcessKind26", &CEffectPrim::ProcessKind26},
+      {"ProcessKind28", &CEffectPrim::ProcessKind28},
+      {"ProcessKind30", &CEffectPrim::ProcessKind30},
+      {"ProcessKind31", &CEffectPrim::ProcessKind31},
+      {"ProcessKind33", &CEffectPrim::ProcessKind33},
+      {"ProcessKind39", &CEffectPrim::ProcessKind39},
+      {"ProcessKind40", &CEffectPrim::ProcessKind40},
+      {"ProcessKind41", &CEffectPrim::ProcessKind41},
+      {"ProcessKind42", &CEffectPrim::ProcessKind42},
+      {"ProcessKind45", &CEffectPrim::ProcessKind45},
+      {"ProcessKind46", &CEffectPrim::ProcessKind46},
+      {"ProcessKind47", &CEffectPrim::ProcessKind47},
+      {"ProcessKind49", &CEffectPrim::ProcessKind49},
+      {"ProcessKind50", &CEffectPrim::ProcessKind50},
+      {"ProcessKind51", &CEffectPrim::ProcessKind51},
+      {"ProcessKind53", &CEffectPrim::ProcessKind53},
+      {"ProcessKind57", &CEffectPrim::ProcessKind57},
+      {"ProcessKind58", &CEffectPrim::ProcessKind58},
+      {"ProcessKind59", &CEffectPrim::ProcessKind59},
+      {"ProcessKind60", &CEffectPrim::ProcessKind60},
+      {"ProcessKind63", &CEffectPrim::ProcessKind63},
+      {"ProcessKind65", &CEffectPrim::ProcessKind65},
+      {"ProcessKind67", &CEffectPrim::ProcessKind67},
+      {"ProcessKind84", &CEffectPrim::ProcessKind84},
+      {"ProcessKind85", &CEffectPrim::ProcessKind85},
+      {"ProcessKind87", &CEffectPrim::ProcessKind87},
+      {"ProcessKind88", &CEffectPrim::ProcessKind88},
+      {"ProcessKind97", &CEffectPrim::ProcessKind97},
+      {"ProcessKind107", &CEffectPrim::ProcessKind107},
+      {"ProcessKind108", &CEffectPrim::ProcessKind108},
+      {"ProcessKind113", &CEffectPrim::ProcessKind113},
+      {"ProcessKind116", &CEffectPrim::ProcessKind116},
+      {"ProcessKind117", &CEffectPrim::ProcessKind117},
+      {"ProcessKind118", &CEffectPrim::ProcessKind118},
+      {"ProcessKind123", &CEffectPrim::ProcessKind123},
+      {"ProcessKind124", &CEffectPrim::ProcessKind124},
+      {"ProcessKind127", &CEffectPrim::ProcessKind127},
+      {"ProcessKind139", &CEffectPrim::ProcessKind139},
+      {"ProcessKind161", &CEffectPrim::ProcessKind161},
+  };
+  static const NamedRender kRender[] = {
+      {"nothing", nullptr},
+      {"RenderKind0", &CEffectPrim::RenderKind0},
+      {"RenderKind2", &CEffectPrim::RenderKind2},
+      {"RenderKind3", &CEffectPrim::RenderKind3},
+      {"RenderKind4", &CEffectPrim::RenderKind4},
+      {"RenderKind5", &CEffectPrim::RenderKind5},
+      {"RenderKind9", &CEffectPrim::RenderKind9},
+      {"RenderKind23", &CEffectPrim::RenderKind23},
+      {"RenderKind26", &CEffectPrim::RenderKind26},
+      {"RenderKind33", &CEffectPrim::RenderKind33},
+  };
+  // clang-format on
+  struct Table {
+    KindRow rows[kMaxKind + 1];
+    Table() {
+      for (int k = 0; k <= kMaxKind; ++k) {
+        KindRow& row = rows[k];
+        row.processName = kPrimKindNames[k].process;
+        row.renderName = kPrimKindNames[k].render;
+        row.process = nullptr;
+        row.render = nullptr;
+        for (const NamedProcess& p : kProcess)
+          if (std::strcmp(p.name, row.processName) == 0) row.process = p.fn;
+        for (const NamedRender& r : kRender)
+          if (std::strcmp(r.name, row.renderName) == 0) row.render = r.fn;
+        row.resultCounts = PrimKindIn(k, std::begin(kPrimResultKinds), std::end(kPrimResultKinds));
+      }
+    }
+  };
+  static const Table table;
+  if (kind < 0 || kind > kMaxKind) return nullptr;
+  return &table.rows[kind];
+}
+
+// ---- Shared per-tick steps ----
+
+void CEffectPrim::UpdateViewAngles() {
+  CView* view = GameModeLink().GetView();
+  if (!view) return;
+  m_viewYaw = PrimWholeDegrees(360.0f - view->longitude);
+  float pitch = 450.0f - view->latitude;
+  if (pitch >= 360.0f) pitch -= 360.0f;
+  m_viewPitch = PrimWholeDegrees(pitch);
+}
+
+void CEffectPrim::StepAlpha() {
+  // 1. Alpha keys (a key mode with no keys stored does nothing).
+  const std::size_t keys =
+      std::min(m_alphaKeyTimes.size(), std::min(m_alphaKeyValues.size(), m_alphaKeyMaxValues.size()));
+  const std::size_t speedKeys = std::min(m_alphaKeyTimes.size(), m_alphaKeyValues.size());
+  if (m_alphaKeysSetAlpha) {
+    if (keys > 0) {
+      if (m_alphaKeyIndex < 0 || static_cast<std::size_t>(m_alphaKeyIndex) >= keys) m_alphaKeyIndex = 0;
+      const std::size_t i = static_cast<std::size_t>(m_alphaKeyIndex);
+      if (static_cast<float>(m_frame) == m_alphaKeyTimes[i]) {
+        m_alpha = m_alphaKeyValues[i];
+        m_alphaMax = m_alphaKeyMaxValues[i];
+        ++m_alphaKeyIndex;
+      }
+    }
+  } else if (m_alphaKeysSetSpeed) {
+    if (speedKeys > 0) {
+      if (m_alphaKeyIndex < 0 || static_cast<std::size_t>(m_alphaKeyIndex) >= speedKeys) m_alphaKeyIndex = 0;
+      const std::size_t i = static_cast<std::size_t>(m_alphaKeyIndex);
+      if (static_cast<float>(m_frame) == m_alphaKeyTimes[i]) {
+        m_alphaSpeed = m_alphaKeyValues[i];
+        ++m_alphaKeyIndex;
+      }
+    }
+  }
+  // 2. Pulse between the bounds.
+  if (m_flags & kFlagPulseAlpha) {
+    if ((m_alphaSpeed < 0.0f && m_alpha <= m_alphaMin) || (m_alphaSpeed >= 0.0f && m_alpha >= m_alphaMax))
+      m_alphaSpeed = -m_alphaSpeed;
+  }
+  // 3. Fade so as to be transparent when the owner ends, once.
+  if (!m_fadingOut && m_owner) {
+    const int ownerLeft = m_owner->PrimOwnerDuration() - m_owner->PrimOwnerFrame();
+    if (static_cast<long long>(m_duration) - m_frame > static_cast<long long>(ownerLeft) + 1) {
+      m_fadingOut = 1;
+      m_flags &= ~kFlagPulseAlpha;
+      m_alphaSpeed = -m_alpha / static_cast<float>(ownerLeft);
+    }
+  }
+  // 4. The fade-out frame.
+  if (m_frame == m_fadeOutFrame) {
+    m_flags &= ~kFlagPulseAlpha;
+    m_alphaSpeed =
+        -(m_alpha / static_cast<float>(static_cast<long long>(m_duration) - m_frame)) * m_fadeOutFactor;
+  }
+  // 5. Apply within the bounds (a speed without a value, from a remaining life of 0, gives the minimum).
+  float alpha = m_alpha + m_alphaSpeed;
+  if (!(alpha >= m_alphaMin)) alpha = m_alphaMin;
+  if (alpha > m_alphaMax) alpha = m_alphaMax;
+  m_alpha = alpha;
+  // 6. Pack.
+  m_argb = PackArgb();
+}
+
+bool CEffectPrim::StepActFrame() {
+  const int delay = m_frameDelay > 0 ? m_frameDelay : 1;
+  if (m_frame % delay != 0) return true;
+  ++m_animFrame;
+  const CActRes* act = GetActRes();
+  int count = act ? act->GetFrameCount(m_curAction) : 1;
+  if (count < 1) count = 1;
+  if (m_loop) {
+    m_animFrame %= count;
+    if (m_animFrame < 0) m_animFrame += count;
+    return true;
+  }
+  if (m_flags & kFlagHoldLastFrame) {
+    if (m_animFrame >= count) m_animFrame = count - 1;
+    return true;
+  }
+  return m_animFrame != count;
+}
+
+bool CEffectPrim::StepTextureFrame() {
+  const int delay = m_frameDelay > 0 ? m_frameDelay : 1;
+  if (m_frame % delay != 0) return true;
+  ++m_animFrame;
+  const int count = m_frameCount > 0 ? m_frameCount : 1;
+  if (m_loop) {
+    m_animFrame %= count;
+    if (m_animFrame < 0) m_animFrame += count;
+    return true;
+  }
+  return m_animFrame != count;
+}
+
+void CEffectPrim::ShiftTrail() {
+  const int n = m_partCount < 1 ? 1 : (m_partCount > kMaxParts ? kMaxParts : m_partCount);
+  const float nf = static_cast<float>(n);
+  for (int i = n - 1; i >= 1; --i) {
+    PrimPart& part = m_parts[i];
+    const PrimPart& newer = m_parts[i - 1];
+    part.position = newer.position;
+    for (int k = 0; k < 4; ++k) part.points[k] = newer.points[k];
+    part.radius = newer.radius;
+    part.angle = newer.angle;
+    part.matrix = newer.matrix;
+    const float fi = static_cast<float>(i);
+    part.alpha = m_alpha - (m_alpha / nf) * fi;
+    part.argb = PrimPack(part.alpha, m_red, m_green, m_blue);
+    part.size = m_size - (m_size / nf) * fi * 0.5f;
+  }
+  PrimPart& head = m_parts[0];
+  head.position = m_pos;
+  for (int k = 0; k < 4; ++k) head.points[k] = m_partPoints[k];
+  head.radius = m_radius;
+  head.size = m_size;
+  head.angle = m_angle;
+  head.matrix = m_partMatrix;
+  head.alpha = m_alpha;
+  head.argb = PackArgb();
+}

@@ -1,0 +1,382 @@
+#pragma once
+// CEffectPrim: one animated, textured shape that a running skill effect (CVelEffect) puts into the
+// world: a screen picture, a spray of sprite particles, a ring wall, a flying square, a beam and so on.
+// Its kind, a number 0 to 172, picks the per-tick routine that moves, spins and fades it and the render
+// function that projects it and files its triangles or sprite quads with the renderer.
+//
+// Ownership: the world's object list owns the primitive and deletes it once OnProcess answers false.
+// The effect lists its primitives without owning them; the two stay in step by messages: an effect
+// that goes tells each primitive (message 24, which forgets the owner, so the primitive ends at its
+// next tick) and a primitive that goes tells a still-present owner (message 25, so that the owner
+// drops it from its list).
+//
+// The effect spawns it (construct, Attach, list it, give it to the world) and sets its starting values
+// right after; the primitive's own routines only animate and draw from those values.
+#include <cstdint>
+#include <vector>
+
+#include "actor/RenderObject.h"
+#include "math/Matrix3x4.h"
+#include "math/Vector3.h"
+#include "render/RenderPrimitive.h"
+#include "render/SceneRenderer.h"
+
+class CEffectPrim;
+class CGameObject;
+class CTexture;
+
+// What a primitive reads of, and tells, the effect that spawned it (CVelEffect provides it).
+class IEffectPrimOwner {
+ public:
+  // The effect's world position (the anchor of owner-following kinds).
+  virtual Vector3 PrimOwnerPosition() const = 0;
+  // The effect's point on the screen (x, y pixels) that the screen kinds are placed from.
+  virtual Vector3 PrimOwnerScreenPos() const = 0;
+  // The effect's own offset (m_offset).
+  virtual Vector3 PrimOwnerOffset() const = 0;
+  // The effect's frame counter and duration (m_frame, m_duration).
+  virtual int PrimOwnerFrame() const = 0;
+  virtual int PrimOwnerDuration() const = 0;
+  // The effect's colour and blend overrides (m_msgValues): 0..2 red, green, blue, 3 the destination
+  // blend factor; -1 where not set.
+  virtual int PrimOwnerMsgValue(int index) const = 0;
+  // Sets the effect's per-routine flag (m_workFlag).
+  virtual void SetPrimOwnerWorkFlag(int value) = 0;
+  // The object that launched the effect (its m_owner), or null.
+  virtual CGameObject* PrimOwnerLauncher() const = 0;
+  // A message from one of its primitives (25: the primitive goes; the seven values are 0).
+  virtual void OnPrimMessage(CEffectPrim* sender, int message) = 0;
+
+ protected:
+  ~IEffectPrimOwner() = default;
+};
+
+// One general-purpose work record; the kinds keep their own state in its members.
+struct PrimSlot {
+  std::int8_t active = 0;
+  std::int16_t alpha = 0;
+  std::int16_t param = 0;
+  std::int16_t arc = 0;
+  float heightMax = 0.0f;
+  std::int32_t age = 0;
+  std::int16_t startAngle = 0;
+  std::int16_t startAngleExtra = 0;  // the 16-bit value that follows startAngle
+  float heights[21] = {};
+  std::uint8_t pointFlags[21] = {};
+  std::int16_t tilt = 0;
+  float radius = 0.0f;
+  Vector3 corners[4];
+};
+
+// One drawable copy of the primitive's state (instances and trails).
+struct PrimPart {
+  Vector3 position;
+  Vector3 points[4];
+  float radius = 0.0f;
+  float size = 0.0f;
+  float angle = 0.0f;
+  Matrix3x4 matrix;
+  int red = 0, green = 0, blue = 0;
+  float alpha = 0.0f;
+  std::uint32_t argb = 0;
+};
+
+// One triangle ready for the renderer: its triangle block of three screen vertices, the texture (null
+// draws untextured) and the source and destination blend factors (Direct3D numbers).
+using PrimTriangle = CSceneRenderer::TriangleBlock;
+
+// The direction of the 2D vector (x, y) as a whole angle 0..359, found in the start-up cosine table: the
+// first whole degree a of 0..180 whose cosine x / length reaches (180 when none does), then 360 - a
+// when y is negative.
+void VectorToDegrees(float x, float y, std::int16_t& angle);
+// Clears one vertex (no colour, specular 0xFF000000, texture coordinates 0) and projects the world
+// point into it with the renderer; answers the vertex.
+TLVertex& MakeProjectedVertex(TLVertex& out, const Matrix3x4& view, const Vector3& point);
+
+class CEffectPrim : public CRenderObject {
+ public:
+  // Highest kind with a row in the dispatch tables.
+  static constexpr int kMaxKind = 172;
+  static constexpr int kMaxParts = 50;
+  static constexpr int kTriangleCount = 512;
+  // The triangle counter at which the quad operations stop adding (two triangles a quad).
+  static constexpr int kTriangleLimit = 510;
+  // A target field holding this value has no target.
+  static constexpr float kNoTarget = 1e-4f;
+  // Messages: 24 from the effect (it goes; first value 0), 25 to the effect (this primitive goes).
+  static constexpr int kMsgOwnerGone = 24;
+  static constexpr int kMsgPrimGone = 25;
+
+  // m_flags bits shared by several kinds.
+  enum : int {
+    kFlagStandOnAnchor = 0x1,
+    kFlagStopRates = 0x2,
+    kFlagAbsoluteAnchor = 0x4,
+    kFlagJitterHeading = 0x8,
+    kFlagDrift = 0x2,        // kinds 5 and 21: a random sideways drift
+    kFlagWander = 0x4,       // kinds 5 and 21: random turns and speeds
+    kFlagFaceCamera = 0x20,  // sprite particles: the spin follows the camera
+    kFlagPulseAlpha = 0x80,
+    kFlagHoming = 0x100,     // kind 5: ends within 3 of the effect's offset
+    kFlagBallistic = 0x400,  // kinds 5 and 21: moved by velocity and acceleration
+    kFlagLayerColour = 0x200,
+    kFlagHoldLastFrame = 0x800,
+  };
+
+  using ProcessFn = bool (CEffectPrim::*)();
+  using RenderFn = void (CEffectPrim::*)(const Matrix3x4& view);
+  // One row of the kind dispatch: the per-tick routine and the render function (null where the kind
+  // has none or its family is not built: the primitive then only lives its duration), their names,
+  // and whether the routine's false ends the primitive.
+  struct KindRow {
+    ProcessFn process;
+    RenderFn render;
+    const char* processName;  // "ProcessKind5", "none", "inline"
+    const char* renderName;   // "RenderKind5", "nothing"
+    bool resultCounts;
+  };
+  // The row of a kind 0..172; null for any other kind.
+  static const KindRow* GetKindRow(int kind);
+  // Whether the kind follows its owner's position even in frames without a logic tick.
+  static bool IsOwnerFollowingKind(int kind);
+
+  CEffectPrim();
+  // Tells a still-present owner (message 25).
+  ~CEffectPrim() override;
+
+  // Binds the primitive to its effect: the owner and kind, the offset added to m_offset, the owner's
+  // position copied into m_anchor and the position, m_variant 0.
+  void Attach(IEffectPrimOwner* owner, int kind, float x, float y, float z);
+  // The per-tick frame: false when the primitive is finished.
+  bool OnProcess() override;
+  // The render dispatcher.
+  void Render(const Matrix3x4& view) override;
+  // 24 with a first value of 0 forgets the owner; every other message is ignored.
+  virtual void OnMessage(CGameObject* sender, int message, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0,
+                         int v5 = 0, int v6 = 0, int v7 = 0);
+  // Copies the drawable state into the first m_partCount parts.
+  void CopyStateToParts();
+  // The texture of a slot of m_textures; null (untextured) for a slot the list does not hold.
+  CTexture* TextureAt(int slot) const;
+
+  // ---- Shared per-tick steps ----
+  void StepAlpha();
+  bool StepActFrame();
+  bool StepTextureFrame();
+  void ShiftTrail();
+  // Writes m_viewYaw and m_viewPitch from the game mode's camera.
+  void UpdateViewAngles();
+  // Packs the alpha (truncated) and the low bytes of red, green and blue.
+  std::uint32_t PackArgb() const;
+
+  // ---- Geometry and drawing helpers ----
+  void AddQuad(int* counter, int alpha, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+               const Vector3& p4, const Matrix3x4& view, int blendChoice, int textureSlot, bool absolute,
+               int red, int green, int blue, float vBottom, float vTop, float uLeft, float uRight,
+               int depthMode);
+  void AddSchemeQuad(int* counter, int column, int alpha, const Vector3& p1, const Vector3& p2,
+                     const Vector3& p3, const Vector3& p4, const Matrix3x4& view, int textureSlot);
+  void AddRowQuad(int* counter, int row, int alpha, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                  const Vector3& p4, const Matrix3x4& view, bool alphaBlended, int red, int green, int blue);
+  static void RotateQuad(Vector3& p1, Vector3& p2, Vector3& p3, Vector3& p4, int yaw, int pitch);
+  void AddFlatQuad(int* counter, int alpha, float x, float z, float y, float width, float depth,
+                   const Matrix3x4& view, int textureSlot, int red, int green, int blue);
+
+  // ---- Kind routines and render functions (named after the lowest kind using them) ----
+  // Screen-space pictures (kinds 0 to 4).
+  bool ProcessKind0();
+  bool ProcessKind1();
+  bool ProcessKind3();
+  bool ProcessKind4();
+  void RenderKind0(const Matrix3x4& view);
+  void RenderKind2(const Matrix3x4& view);
+  void RenderKind3(const Matrix3x4& view);
+  void RenderKind4(const Matrix3x4& view);
+  // Sprite particles (kinds 5, 6, 7, 8 and 21) and the sprite render function.
+  bool ProcessKind5();
+  bool ProcessKind6();
+  bool ProcessKind7();
+  bool ProcessKind8();
+  bool ProcessKind21();
+  void RenderKind5(const Matrix3x4& view);
+  // Ring walls (kinds 23, 24, 25, 30, 31, 41, 50, 57, 60, 63, 65, 107, 108, 113, 118, 139).
+  bool ProcessKind23();
+  bool ProcessKind24();
+  bool ProcessKind25();
+  bool ProcessKind30();
+  bool ProcessKind31();
+  bool ProcessKind41();
+  bool ProcessKind50();
+  bool ProcessKind57();
+  bool ProcessKind60();
+  bool ProcessKind63();
+  bool ProcessKind65();
+  bool ProcessKind107();
+  bool ProcessKind108();
+  bool ProcessKind113();
+  bool ProcessKind118();
+  bool ProcessKind139();
+  void RenderKind23(const Matrix3x4& view);
+  // Flat squares (kinds 26, 28, 39, 67, 88, 161).
+  bool ProcessKind26();
+  bool ProcessKind28();
+  bool ProcessKind39();
+  bool ProcessKind67();
+  bool ProcessKind88();
+  bool ProcessKind161();
+  void RenderKind26(const Matrix3x4& view);
+  // Camera-facing squares (kinds 33, 42, 45, 47, 49, 53, 58, 59, 87, 97, 116, 123, 127).
+  bool ProcessKind33();
+  bool ProcessKind42();
+  bool ProcessKind45();
+  bool ProcessKind47();
+  bool ProcessKind49();
+  bool ProcessKind53();
+  bool ProcessKind58();
+  bool ProcessKind59();
+  bool ProcessKind87();
+  bool ProcessKind97();
+  bool ProcessKind116();
+  bool ProcessKind123();
+  bool ProcessKind127();
+  void RenderKind33(const Matrix3x4& view);
+  // Scripted sprite motions (kinds 40, 46, 51, 84, 85, 124), drawn by RenderKind5.
+  bool ProcessKind40();
+  bool ProcessKind46();
+  bool ProcessKind51();
+  bool ProcessKind84();
+  bool ProcessKind85();
+  bool ProcessKind124();
+  // Moving pyramids (kinds 9 and 117).
+  bool ProcessKind9();
+  bool ProcessKind117();
+  void RenderKind9(const Matrix3x4& view);
+
+  // ---- Binding and position ----
+  IEffectPrimOwner* m_owner = nullptr;
+  int m_kind = 0;
+  int m_variant = 0;
+  Vector3 m_anchor;
+  Vector3 m_offset;
+  Vector3 m_anchorOffset;
+
+  // ---- Life and animation ----
+  int m_frame = 0;
+  int m_duration = 100;
+  int m_frameDelay = 4;  // ticks per animation frame (the render object's float delay is not used)
+  int m_frameCount = 1;
+  int m_animFrame = 0;  // the sprite frame shown, or the texture of m_textures drawn
+  std::uint8_t m_loop = 1;
+  int m_flags = 0;
+  int m_keyFrame = -1;
+  int m_stopFrame = 0;
+  int m_keyApplied = 0;
+  int m_arrived = 0;
+  int m_fadeOutFrame = -1;
+
+  // ---- Colour and drawing ----
+  // The textures of the texture kinds (the texture manager's), indexed by m_animFrame or a slot.
+  std::vector<CTexture*> m_textures;
+  int m_red = 255, m_green = 255, m_blue = 255;
+  int m_redStep = 0, m_greenStep = 0, m_blueStep = 0;
+  float m_alpha = 254.0f;
+  float m_alphaSpeed = 0.0f;
+  float m_alphaMin = 0.0f;
+  float m_alphaMax = 254.0f;
+  float m_fadeOutFactor = 1.0f;
+  int m_fadingOut = 0;
+  std::vector<float> m_alphaKeyTimes;
+  std::vector<float> m_alphaKeyValues;
+  std::vector<float> m_alphaKeyMaxValues;
+  int m_alphaKeyIndex = 0;
+  int m_alphaKeysSetAlpha = 0;
+  int m_alphaKeysSetSpeed = 0;
+  std::uint32_t m_argb = 0xFFFFFFFFu;
+  int m_blend = 1;
+  float m_uMin = 0.0f, m_uMax = 1.0f, m_vMin = 0.0f, m_vMax = 1.0f;
+
+  // ---- Motion (m_angle, the heading or yaw, is the render object's facing angle) ----
+  float m_speed = 0.0f, m_speedAccel = 0.0f;
+  float m_speedTarget = kNoTarget, m_speedAccelTarget = kNoTarget;
+  float m_pitch = 0.0f, m_spin = 0.0f;
+  float m_angleSpeed = 0.0f, m_pitchSpeed = 0.0f, m_spinSpeed = 0.0f;
+  float m_angleAccel = 0.0f, m_pitchAccel = 0.0f, m_spinAccel = 0.0f;
+  float m_size = 1.0f;
+  float m_radius = 0.0f, m_radiusSpeed = 0.0f, m_radiusAccel = 0.0f, m_radiusMax = 0.0f;
+  float m_width = 0.0f, m_widthSpeed = 0.0f, m_widthAccel = 0.0f;
+  float m_widthSpeedTarget = kNoTarget, m_widthAccelTarget = kNoTarget;
+  float m_height = 0.0f, m_heightSpeed = 0.0f, m_heightAccel = 0.0f, m_heightMax = 100.0f;
+  float m_heightSpeedTarget = kNoTarget, m_heightAccelTarget = kNoTarget;
+  Vector3 m_velocity;
+  Vector3 m_acceleration;
+  Vector3 m_velocityTarget;
+  Vector3 m_accelTarget;  // the key-frame value of m_acceleration
+  float m_segmentAngle = 36.0f;
+
+  // ---- Fields of particular kinds ----
+  float m_sizeSpeed = 0.0f, m_sizeAccel = 0.0f;
+  int m_moveStartFrame = -1;
+  float m_riseSpeed = 0.0f, m_riseAccel = 0.0f;
+  Vector3 m_drift;
+  Vector3 m_spinAxis;
+  int m_radiusKeysOn = 0;
+  int m_bounceSound = 0;
+  float m_radiusMaxSpeed = 0.0f, m_radiusMaxAccel = 0.0f;
+  float m_topRadius = 0.0f, m_topRadiusSpeed = 0.0f, m_topRadiusAccel = 0.0f;
+  int m_bobPeriod = 0;
+  int m_colourHold = 0, m_colourHoldCount = 0;
+
+  // ---- Transforms, work records, parts ----
+  Matrix3x4 m_partMatrix;
+  Matrix3x4 m_rotation;
+  Vector3 m_partPoints[4];
+  PrimSlot m_slots[4];
+  // Members of the work records with a fixed meaning for every kind.
+  std::int8_t& m_mode = m_slots[0].active;
+  std::int16_t& m_viewYaw = m_slots[0].param;
+  std::int16_t& m_viewPitch = m_slots[1].param;
+  std::int16_t& m_statusId = m_slots[0].startAngle;
+  PrimPart m_parts[kMaxParts];
+  int m_partCount = 1;
+
+  // ---- Triangle buffer (the renderer points at it until the frame is flushed) ----
+  PrimTriangle m_triangles[kTriangleCount] = {};
+
+ private:
+  // Kind 20 has no routine of its own: the dispatcher moves it down by 5 a tick.
+  bool MoveDownInline();
+  // The direction point at a distance: (0, 0, distance) through m_partMatrix.
+  Vector3 DirectionPoint(float distance) const;
+  // The owner's position (the anchor when there is no owner).
+  Vector3 OwnerPosition() const;
+  // The position becomes the owner's (ring and square kinds that follow their effect).
+  void FollowOwnerPosition();
+  // Camera-facing squares: the facing angles from the camera, then the owner's position.
+  void BeginFacingTick();
+  // Copies a square into a trail slot, its alpha less the fade (not below 0), its radius grown.
+  void CopyFacingSquare(int from, int to, int fade, float grow);
+  // One trail step: slot 2 into 3, 1 into 2, 0 into 1, as slot 0's age allows.
+  void StepFacingTrail(int fadeFirst, int fadeRest);
+  // Kinds 42 and 97: the fade-in of colour code 1, the trail, the spin and the first heading.
+  void FlyFacingSquareStart(bool toTarget);
+  // Kinds 30 and 139 (which also cycles its colour scheme).
+  void ProcessLeaningWalls(bool cycleColours);
+  // The common tail of the scripted sprites: the camera-facing spin (when asked), the alpha step, the
+  // trail and the animation step (the last two only when animated).
+  void FinishScriptedSprite(bool faceCamera, bool animate);
+  // Kinds 9 and 117: the speed, the velocity along the direction, the offset and the position.
+  void FlyPyramid();
+  // Kinds 5 and 21.
+  bool ProcessSpray(bool followsOwner);
+  // Screen kinds: the position's x and y become the owner's screen point plus m_anchorOffset.
+  void PlaceOnOwnerScreenPoint();
+  // Files the screen-space triangle at the counter (alpha-blended, in front of everything).
+  bool FileScreenTriangle(int* counter, CTexture* texture);
+  // The owner's colour (0..2) or blend (3) override of a value, or the value.
+  int OwnerOverride(int index, int value) const;
+  // Projects the four corners (offset by the position unless absolute) into two triangles at the
+  // counter, P1 P2 P3 and P4 P3 P1, with their texture coordinates, and files them.
+  void FileQuad(int* counter, const Vector3 (&points)[4], const float (&uv)[4][2], std::uint32_t diffuse,
+                std::uint32_t srcBlend, std::uint32_t destBlend, int textureSlot, bool absolute,
+                const Matrix3x4& view, int depthMode);
+};

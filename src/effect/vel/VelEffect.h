@@ -1,0 +1,227 @@
+#pragma once
+// CVelEffect: one running skill, status or event effect of an effect id, launched by an effect owner
+// (CAbleToMakeEffect) on itself. The world's object list owns it; its owner only lists it, and it lists
+// the effect primitives it spawns without owning them (the world owns those too). Messages keep the
+// three in step: 23 tells the owner that the effect ends, 24 tells the effect that its owner went (and
+// tells a primitive that its effect went), 25 tells the effect that a primitive ended.
+//
+// Each processed update (OnProcess) runs the behaviour of the effect id: ids below 491 (but 300 to 373)
+// through the main dispatch, 300 to 373 through ProcessEffects300To373, 491 and up through
+// ProcessEffectsFrom491; then it counts the update in m_frame and keeps the effect while m_frame is below
+// m_duration. The behaviour plays sounds, tints and marks the owner, spawns primitives and steps the
+// effect's .str animation, which Init loads by effect id and Render draws around the owner.
+//
+// The per-effect routines are members named ProcessEffect followed by the lowest id that uses them;
+// an id whose routine is not here yet runs no routine and only lasts its duration.
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "actor/RenderObject.h"
+#include "effect/EZ2STRParticle.h"
+#include "effect/prim/EffectPrim.h"
+#include "state/EffectMgrLink.h"
+
+class CAbleToMakeEffect;
+class CEZeffectRes;
+
+class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrimOwner {
+ public:
+  // The layers of a .str animation the effect keeps state for.
+  static constexpr int kMaxLayers = 128;
+  static constexpr int kRecordCount = 20;
+  // The ids of the duration table (0 to 2301).
+  static constexpr int kDurationTableSize = 2302;
+  // The offset of the usual animation step: 80 pixels above the owner's screen point.
+  static constexpr float kStrOffsetY = -80.0f;
+  // Effect messages besides those of ISkillEffect and IStateEffect (14, 23, 24, 44, 80).
+  enum : int {
+    kMsgPrimitiveEnded = 25,  // a1 non-zero: let every primitive go; else the sender (a primitive) ended
+    kMsgParams = 46,          // a1: the address of four 32-bit values
+    kMsgColour = 127          // a1, a2, a3: red, green and blue of the primitives' quads
+  };
+  // The owner's draw-state bits the effects set for one drawn frame (CRenderObject::m_drawFlags).
+  enum : std::uint32_t {
+    kDrawStateBright = 0x1,
+    kDrawStateBlueOutline = 0x2,
+    kDrawStatePulse = 0x8,
+    kDrawStateShrink = 0x10,
+    kDrawStateTumble = 0x40,
+    kDrawStateSplit = 0x1000,
+    kDrawStateJitter = 0x2000,
+    kDrawStateBlueGlow = 0x4000,
+    kDrawStateRedGlow = 0x40000,
+    kDrawStateGreenOutline = 0x80000,
+    kDrawStateTilt = 0x100000
+  };
+
+  // A scratch record that a few routines keep per effect.
+  struct Record {
+    std::int32_t words[kRecordCount] = {};
+  };
+
+  CVelEffect();
+  // Lets the remaining primitives go (24), tells the owner (23) and unlocks the animation.
+  ~CVelEffect() override;
+  CVelEffect(const CVelEffect&) = delete;
+  CVelEffect& operator=(const CVelEffect&) = delete;
+
+  // Binds the effect to its owner: id, the owner's position and facing, the duration of the id, the
+  // offset (already turned by the launcher) and the .str animation of the id.
+  void Init(CAbleToMakeEffect* owner, int effectId, float x, float y, float z);
+
+  // One processed update; false ends the effect (the world deletes it).
+  bool OnProcess() override;
+  // Draws the visible layers of the .str animation around m_screenPos.
+  void Render(const Matrix3x4& view) override;
+  // The owners' and primitives' messages reach OnMessage.
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override;
+  std::int64_t SendMsg(int message, std::int64_t v1) override;
+
+  // The dispatch of ids 300 to 373 and of ids from 491; OnProcess does not use their results.
+  virtual bool ProcessEffects300To373();
+  virtual bool ProcessEffectsFrom491();
+  // The effect messages: 14 offset and second point, 24 owner gone, 25 primitive ended, 44 level (or a
+  // preset position), 46 parameters, 80 duration, 127 primitive colour.
+  virtual std::int64_t OnMessage(CGameObject* sender, int message, std::int64_t v1, std::int64_t v2,
+                                 std::int64_t v3);
+
+  // ISkillEffect.
+  CGameObject* Object() override { return this; }
+  int EffectId() const override { return m_effectId; }
+  // The first three parameters (those of message 46).
+  void SetExtraValues(std::int32_t a, std::int32_t b, std::int32_t c) override;
+  int GetDuration() const override { return m_duration; }
+  void SetDuration(int ticks) override { m_duration = ticks; }
+
+  // IEffectPrimOwner: what the primitives read of the effect, and their messages (25 drops the sender).
+  Vector3 PrimOwnerPosition() const override { return m_pos; }
+  Vector3 PrimOwnerScreenPos() const override { return m_screenPos; }
+  Vector3 PrimOwnerOffset() const override { return m_offset; }
+  int PrimOwnerFrame() const override { return m_frame; }
+  int PrimOwnerDuration() const override { return m_duration; }
+  int PrimOwnerMsgValue(int index) const override;
+  void SetPrimOwnerWorkFlag(int value) override { m_workFlag = value; }
+  CGameObject* PrimOwnerLauncher() const override;
+  void OnPrimMessage(CEffectPrim* sender, int message) override;
+
+  // Makes one primitive of a kind at an offset, attached to this effect, listed in m_primitives and in
+  // the world's object list; it becomes m_lastPrim. Null (and nothing listed) without a world.
+  CEffectPrim* SpawnPrimitive(int kind, float x, float y, float z);
+
+  // ---- The .str animation ----
+  // Takes the named animation from the resource cache and holds it locked; false when it is missing.
+  bool LoadStrAnimation(const std::string& name);
+  // Starts the animation again from its first keys; also sets m_frame to 0.
+  void RestartStrAnimation();
+  // Steps the animation one frame at the owner's screen point moved by the offset; false when there is
+  // no animation or it has played out (after m_strRepeats further plays).
+  bool ProcessStrAnimation(float x, float y, float z);
+  // The layers the animation has (at most kMaxLayers); 0 without one.
+  int StrLayerCount() const;
+
+  // ---- Sounds ----
+  // A wave at the effect's position relative to the player; `height` is the offset's height.
+  void PlayWaveAtEffect(const char* name, float height = 0.0f);
+  // The effect moves to its owner first.
+  void PlayWaveAtOwner(const char* name, float height = 0.0f);
+  // At the listener: full volume wherever the effect is.
+  static void PlayWaveAtListener(const char* name);
+
+  // ---- The owner's looks ----
+  void MoveToOwner();
+  // Sets the bits (those not set yet).
+  void SetOwnerBits(std::uint32_t bits);
+  // Sets the bit when it is clear and answers true; false (nothing done) when it is set already.
+  bool SetOwnerBitOnce(std::uint32_t bit);
+  // The owner's red, green and blue (alpha kept).
+  void TintOwner(int red, int green, int blue);
+  // Three rand() % modulus values, drawn for blue, green and red in that order.
+  void RandomTintOwner(int modulus);
+  // Adds the degrees to the owner's facing; above 360 it comes back by 360.
+  void SpinOwner(float degrees);
+  // The game mode's camera shake (message 122).
+  static void ShakeScreen();
+
+  // The default life of an id in processed updates; 0 for an id outside the table.
+  static int DurationOf(int effectId);
+  // The .str file of an id ("" for none); `minimal` takes the small one where there is one, and `random`
+  // (rand) fills in the number of a numbered name. `repeats` is set to the further plays of the file.
+  static std::string StrFileOf(int effectId, bool minimal, int& repeats);
+  // Whether the id acts in an update without a logic tick.
+  static bool ActsWithoutTick(int effectId);
+
+  // ---- Fields ----
+  CAbleToMakeEffect* m_owner = nullptr;
+  float m_param1 = 0.0f, m_param2 = 0.0f, m_param3 = 0.0f;
+  std::int32_t m_param4 = 0;
+  float m_pitch = 0.0f;
+  Vector3 m_screenPos;
+  std::int32_t m_hasStrOffset = 0;
+  std::int32_t m_effectId = 0;
+  std::int32_t m_repeatCount = 1;
+  std::int32_t m_workFlag = 0;
+  std::int32_t m_level = 0;
+  std::int32_t m_frame = 0;
+  std::int32_t m_duration = 0;
+  Vector3 m_offset;
+  Vector3 m_targetPos;
+  Vector3 m_movePos;
+  std::list<CEffectPrim*> m_primitives;
+  Record m_records[kRecordCount];
+  CEZeffectRes* m_strRes = nullptr;
+  std::int32_t m_finishedLayers = 0;
+  std::int32_t m_activeLayers = 0;
+  StrLayerState m_layerStates[kMaxLayers];
+  std::uint8_t m_layerVisible[kMaxLayers] = {};
+  std::int32_t m_layerKeyIndex[kMaxLayers] = {};
+  std::int32_t m_strPlays = 0;
+  std::int32_t m_strRepeats = 0;
+  CEffectPrim* m_lastPrim = nullptr;
+  std::int32_t m_msgValues[4] = {-1, -1, -1, -1};
+
+ protected:
+  // The main dispatch of ids below 491 (but 300 to 373): false ends the effect at once.
+  bool ProcessMainEntry();
+
+  // ---- Behaviour in place, by family ----
+  // The timed sounds, camera shakes and moves to the owner of the id's entry, in their order.
+  void PlayEntrySounds();
+  // Each answers whether the id is one of its family (`handled`) and, for those whose result is passed
+  // on, the result.
+  // Entries that show the .str animation with their sounds.
+  bool ProcessAnimationEntry(bool& handled);
+  // Owner tints, draw states, spins and fixed motions of ids below 491.
+  void ProcessOwnerLookEntry(bool& handled);
+  // Owner colour flashes of ids from 491.
+  bool ProcessOwnerFlashEntry(bool& handled);
+  // Owner glows, outlines and turns of ids from 491.
+  void ProcessOwnerGlowEntry(bool& handled);
+
+  // ---- Per-effect routines ----
+  // The animation step with (0, -80, 0).
+  bool ProcessEffect52();
+  // Animation routines with one sound (and a screen shake for 102).
+  bool ProcessEffect41();
+  bool ProcessEffect66();
+  bool ProcessEffect91();
+  bool ProcessEffect102();
+  bool ProcessEffect106();
+  bool ProcessEffect107();
+  bool ProcessEffect131();
+  bool ProcessEffect153();
+  // The owner drawn at alpha 50, with a sound on frame 0.
+  void ProcessEffect120();
+
+ private:
+  // Takes a primitive that ended out of m_primitives (and m_lastPrim).
+  void ForgetPrimitive(const CGameObject* primitive);
+  // The animation routine of a sound frame and a shake frame (-1: none).
+  bool PlayStrWithSound(int soundFrame, const char* sound, int shakeFrame);
+  // Applies key k of layer `layer` to its state.
+  void ApplyStrKey(int layer, int k);
+};
+
+// Makes the effect for the effect manager's skill effect maker: null for an owner that is no effect owner.
+ISkillEffect* MakeVelEffect(CGameObject* owner, int effectId, const Vector3& offset);
