@@ -148,6 +148,8 @@ constexpr MessageNumberRange kRanges[] = {
     // The skill list window (title, points, tabs, labels, apply question) and the memorial dungeon
     // window.
     {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},
+    // The companions' skill lists: their titles and the row menu's description entry.
+    {322, 322}, {937, 937}, {1262, 1262},
 };
 // clang-format on
 

@@ -42,6 +42,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiResources.h"
+#include "wnd/UISkillListWnd.h"
 
 namespace {
 
@@ -166,6 +167,8 @@ void CLoginMode::OnInit(const char*) {
   nextSubState = -1;
   std::memset(requestText, 0, sizeof requestText);
   stateEnteredAt = plat::TimeGetTime();
+  // A new session starts without the companions' skill lists' list-change guard.
+  UISkillListWnd::ResetGuard();
   const int first = FirstLoginSubState;
   FirstLoginSubState = kLoginStateLogin;
   subState = first;

@@ -6,12 +6,14 @@
 #include "wnd/UIMemorialDunWnd.h"
 #include "wnd/UINewSkillListWnd.h"
 #include "wnd/UIRebirthWnd.h"
+#include "wnd/UISkillListWnd.h"
 
 void RegisterSkillWindows() {
   UINewSkillListWnd::Register();
   UIRebirthWnd::Register();
   UIMemorialDunWnd::Register();
   UIChangeNameWnd::Register();
+  UISkillListWnd::Register();
 }
 
 void UnregisterSkillWindows() {
@@ -19,4 +21,6 @@ void UnregisterSkillWindows() {
   UnregisterWindowClass(kRebirthWnd);
   UnregisterWindowClass(kMemorialDunWnd);
   UnregisterWindowClass(kChangeNameWnd);
+  UnregisterWindowClass(kHomunSkillListWnd);
+  UnregisterWindowClass(kMerSkillListWnd);
 }
