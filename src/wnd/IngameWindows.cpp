@@ -10,12 +10,18 @@
 #include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
+#include "wnd/UIJobListWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
+#include "wnd/UIPartyBookingHelpWnd.h"
 #include "wnd/UIPetInfoWnd.h"
 #include "wnd/UIQuikSlotWnd.h"
+#include "wnd/UISeekPartyListWnd.h"
+#include "wnd/UISeekPartyMBWnd.h"
+#include "wnd/UISeekPartyWnd.h"
+#include "wnd/UISerachStoreInfoWnd.h"
 #include "wnd/UIShortCutWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
 #include "wnd/UIWhisperWnd.h"
@@ -37,13 +43,22 @@ void RegisterIngameWindows() {
   UIButtonsOfBasicWnd::Register();
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
+  UISeekPartyListWnd::Register();
+  UISeekPartyMBWnd::Register();
+  UISeekPartyWnd::Register();
+  UIJobListWnd::Register();
+  UIPartyBookingHelpWnd::Register();
+  UISerachStoreInfoWnd::Register();
   UIWhisperWnd::InstallHooks();
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
-                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
-                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
+  for (int id : {kChatRoomWnd,       kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd,
+                 kPetInfoWnd,        kNoticeWnd,          kHomunInfoWnd,   kMerInfoWnd,
+                 kShortCutWnd,       kQuikSlotWnd,        kHotKeyWnd,      kEscOptionWnd,
+                 kButtonsOfBasicWnd, kOptionWnd,          kDetailLevelWnd, kSeekPartyListWnd,
+                 kSeekPartyMBWnd,    kSeekPartyWnd,       kJobListWnd,     kPartyBookingHelpWnd,
+                 kSerachStoreInfoWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();

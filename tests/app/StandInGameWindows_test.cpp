@@ -46,7 +46,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     int id;
     const char* group;
   };
-  const Case cases[] = {{kSeekPartyWnd, "windows of group B (164)"},
+  const Case cases[] = {{kIllustWnd, "windows of group D (78)"},
                         {kMessengerGroupWnd, "windows of group C (34)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
