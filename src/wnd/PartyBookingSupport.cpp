@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "core/LuaBridge.h"
+#include "core/ModeController.h"
 #include "core/MsgStringTable.h"
-#include "net/VelConnection.h"
+#include "game/mode/GameMode.h"
+#include "game/requests/GameRequest.h"
 #include "state/ClientState.h"
 #include "ui/UiState.h"
 #include "ui/WindowInfoStore.h"
@@ -120,9 +122,11 @@ void StoreRecord(const UIWindow* window, WindowInfoRecord* record) {
 }
 
 void SendRequest(const std::vector<std::uint8_t>& packet) {
-  std::vector<std::uint8_t> bytes = packet;
-  if (CVelConnection* connection = CVelConnection::GetInstance())
-    connection->Send(static_cast<int>(bytes.size()), bytes.data());
+  auto* mode = dynamic_cast<CGameMode*>(g_modeController.GetGameMode());
+  if (!mode || packet.size() < 2) return;
+  GameRequest request(static_cast<std::uint16_t>(packet[0] | packet[1] << 8), packet.size());
+  request.Bytes(0, packet.data(), packet.size());
+  mode->SendRequestOfLength(request, static_cast<int>(packet.size()));
 }
 
 void Put16(std::vector<std::uint8_t>& packet, std::size_t at, int value) {

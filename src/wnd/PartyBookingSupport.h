@@ -66,7 +66,7 @@ void StoreRecord(const UIWindow* window, WindowInfoRecord* record);
 int DefaultX();
 int DefaultY();
 
-// Sends a request through the connection (nothing without one).
+// Sends a request through the game mode's connection (nothing outside the game mode or during a replay).
 void SendRequest(const std::vector<std::uint8_t>& packet);
 void Put16(std::vector<std::uint8_t>& packet, std::size_t at, int value);
 void Put32(std::vector<std::uint8_t>& packet, std::size_t at, std::int32_t value);
