@@ -52,7 +52,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kShowWarpWnd, "place list window"},
     {kBookWnd, "book window"},
     {kItemRepairWnd, "repair list window"},
-    {kCollectionSystemWnd, "collection window"},
     {kOpenMailBoxWnd, "mailbox window"},
 };
 // The size of a box whose rule lets the class size itself.
@@ -116,7 +115,6 @@ StandInList ListKindOf(int id) {
     case kShowWarpWnd:
     case kBookWnd:
     case kItemRepairWnd:
-    case kCollectionSystemWnd:
       return StandInList::kSent;
     default:
       return StandInList::kNone;

@@ -2,6 +2,7 @@
 
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
+#include "wnd/CUICollectionSystemWnd.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -49,6 +50,7 @@ void RegisterIngameWindows() {
   UIJobListWnd::Register();
   UIPartyBookingHelpWnd::Register();
   UISerachStoreInfoWnd::Register();
+  CUICollectionSystemWnd::Register();
   UIWhisperWnd::InstallHooks();
 }
 

@@ -147,9 +147,6 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   EXPECT_TRUE(Holds(Drawn(kBookWnd), "Tova's Diary"));
   EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: book window (106)")),
             1);
-  mgr_->MakeWindow(kCollectionSystemWnd);
-  WindowMgrLink().SendToWindow(kCollectionSystemWnd, 80, 1, 7);
-  EXPECT_TRUE(Holds(Drawn(kCollectionSystemWnd), "message 80: 1, 7"));
 
   const unsigned char record[13] = {1, 0, 0x1F, 0x05};
   mgr_->MakeWindow(kItemRepairWnd);
