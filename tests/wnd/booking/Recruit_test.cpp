@@ -154,6 +154,19 @@ TEST_F(RecruitTest, RegistrationWindowCancelsClocksAndChangesJobs) {
   EXPECT_EQ(windows->GetWindow(kSeekPartyWnd), nullptr);
 }
 
+TEST_F(RecruitTest, RegisteringWhileRegisteredOnlyClosesTheRegistrationWindow) {
+  ASSERT_NE(windows->MakeWindow(kSeekPartyWnd), nullptr);
+  RenderFrame();
+  // The recruit window lies under window 164: the player moves that out of the way first.
+  windows->GetWindow(kSeekPartyWnd)->Move(0, 0);
+  Tick(1);
+  TypeInto(recruit->LevelEdit(), "20");
+  ClickOn(recruit, UISeekPartyMBWnd::kIdOk);
+  EXPECT_TRUE(Registrations().empty());
+  EXPECT_EQ(windows->GetWindow(kSeekPartyWnd), nullptr);
+  EXPECT_EQ(windows->GetWindow(kSeekPartyMBWnd), recruit) << "the recruit window stays";
+}
+
 TEST_F(RecruitTest, TheRegistrationWindowKeepsTheTimeOfTheRegistration) {
   g_clientState.m_partyBookingList.RegisteredTick = plat::TimeGetTime() - 3723000u;  // 1 h 2 min 3 s ago
   auto* registered = dynamic_cast<UISeekPartyWnd*>(windows->MakeWindow(kSeekPartyWnd));

@@ -10,6 +10,8 @@
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIScrollBar.h"
+#include "ui/UITextViewer.h"
+#include "wnd/UIPartyBookingHelpWnd.h"
 #include "wnd/UISeekPartyListWnd.h"
 
 namespace {
@@ -193,7 +195,12 @@ TEST_F(SearchWndTest, TheRecruitTextButtonTogglesTheRecruitWindowAndHelpOpens) {
   ClickOn(list, UISeekPartyListWnd::kIdRecruit);
   EXPECT_EQ(windows->GetWindow(kSeekPartyMBWnd), nullptr);
   ClickOn(list, UISeekPartyListWnd::kIdHelp);
-  EXPECT_NE(windows->GetWindow(kPartyBookingHelpWnd), nullptr);
+  auto* help = dynamic_cast<UIPartyBookingHelpWnd*>(windows->GetWindow(kPartyBookingHelpWnd));
+  ASSERT_NE(help, nullptr);
+  ASSERT_NE(help->Viewer(), nullptr);
+  EXPECT_NE(help->Viewer()->GetText().find("Help -1"), std::string::npos) << "the script's help for -1";
+  help->SendMsg(nullptr, kWndMsgNotice, UIPartyBookingHelpWnd::kIdClose);
+  EXPECT_EQ(windows->GetWindow(kPartyBookingHelpWnd), nullptr);
 }
 
 }  // namespace
