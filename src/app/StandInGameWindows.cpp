@@ -25,10 +25,8 @@ struct StandInGameWindow {
   const char* group;  // "windows of group B", or the window's own name
 };
 constexpr StandInGameWindow kStandInGameWindows[] = {
-    {kSeekPartyWnd, "windows of group B"},
-    {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
-    // The list windows of the stalls, the item services and the booking: each lists its lines.
+    // The list windows of the stalls and the item services: each lists its lines.
     {kMerchantShopMakeWnd, "windows of group C"},
     {kMerchantMirrorItemWnd, "windows of group C"},
     {kMerchantItemShopWnd, "windows of group C"},
@@ -42,8 +40,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kBuyingStoreMirrorSellListWnd, "windows of group C"},
     {kMakeTargetListWnd, "windows of group D"},
     {kWeaponRefineWnd, "windows of group D"},
-    {kSeekPartyMBWnd, "windows of group B"},
-    {kSeekPartyListWnd, "windows of group B"},
     // The NPC illustration (hover family).
     {kIllustWnd, "windows of group D"},
     // The quest list and the quest details; the mail windows.
@@ -56,7 +52,6 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kShowWarpWnd, "place list window"},
     {kBookWnd, "book window"},
     {kItemRepairWnd, "repair list window"},
-    {kCollectionSystemWnd, "collection window"},
     {kOpenMailBoxWnd, "mailbox window"},
 };
 // The size of a box whose rule lets the class size itself.
@@ -113,8 +108,6 @@ StandInList ListKindOf(int id) {
     case kBuyingStoreItemShopWnd:
     case kBuyingStoreItemSellWnd:
     case kBuyingStoreMirrorSellListWnd:
-    case kSeekPartyListWnd:
-    case kSerachStoreInfoWnd:
       return StandInList::kState;
     case kMakeTargetListWnd:
     case kWeaponRefineWnd:
@@ -122,7 +115,6 @@ StandInList ListKindOf(int id) {
     case kShowWarpWnd:
     case kBookWnd:
     case kItemRepairWnd:
-    case kCollectionSystemWnd:
       return StandInList::kSent;
     default:
       return StandInList::kNone;
@@ -170,19 +162,6 @@ std::vector<std::string> StandInStateLines(int id) {
     case kBuyingStoreItemMyShopWnd:
       StandInItemLines(lines, s.GetMyVendingItemCount(),
                        [](int n) { return g_clientState.GetMyVendingItemAt(n); });
-      break;
-    case kSeekPartyListWnd:
-      for (const auto& [key, row] : s.m_partyBookingList.Rows)
-        lines.push_back(row.isMoreRow ? std::string("...")
-                                      : row.name + " " + row.levelRange + " " + row.place);
-      break;
-    case kSerachStoreInfoWnd:
-      for (const StoreSearchResult& r : s.m_storeSearchResults) {
-        InventoryItem item = r.item;
-        item.count = r.count;
-        item.price = r.price;
-        lines.push_back(r.storeName + ": " + StandInItemLine(item));
-      }
       break;
     default:
       break;

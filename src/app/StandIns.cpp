@@ -287,16 +287,6 @@ std::int64_t CStandInWindowMgrLink::SendMsg(int message, std::int64_t v1, std::i
   return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
 }
 
-CStandInGroupBWindows& StandInGroupBWindows() {
-  static CStandInGroupBWindows windows;
-  return windows;
-}
-
-void CStandInGroupBWindows::CopyBookingFrom() {
-  TraceStandIn("windows of group B (booking settings)");
-  Trace("booking settings taken over from window 168");
-}
-
 CStandInGroupCWindows& StandInGroupCWindows() {
   static CStandInGroupCWindows windows;
   return windows;

@@ -137,14 +137,6 @@ UIWindow* MakeStandInNpcWindow(int id);
 void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();
 
-// The windows of group B as the game mode asks for them: the cooldown displays are the windows'
-// (CGroupBWindows); the booking settings' hand-over goes to the trace.
-class CStandInGroupBWindows : public CGroupBWindows {
- public:
-  void CopyBookingFrom() override;
-};
-CStandInGroupBWindows& StandInGroupBWindows();
-
 // The windows of group C as the game mode asks for them: the storage window's title goes to the trace;
 // the buying-store set-up's buy list goes into the chat as the window writes it.
 class CStandInGroupCWindows : public IGroupCWindowsLink {

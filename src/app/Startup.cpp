@@ -164,11 +164,12 @@ struct StandInLinks {
   CUiCoreLink ui;
   CClientStateCoreLink clientState{g_clientState};
   CWorldStateLink world;
+  CGroupBWindows groupBWindows;
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     RegisterStandInLoginWindows();
     RegisterStandInGameWindows();
-    SetGroupBWindowsLink(&StandInGroupBWindows());
+    SetGroupBWindowsLink(&groupBWindows);
     SetGroupCWindowsLink(&StandInGroupCWindows());
     SetComboBoxLink(&comboBoxes);
     SetUiLink(&ui);

@@ -150,6 +150,10 @@ constexpr MessageNumberRange kRanges[] = {
     {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},
     // The companions' skill lists: their titles and the row menu's description entry.
     {322, 322}, {937, 937}, {1262, 1262},
+    // The party booking windows and the store search window.
+    {1060, 1060}, {1102, 1102}, {1307, 1307}, {1688, 1689}, {1694, 1694}, {1698, 1698}, {1716, 1716},
+    {1754, 1771}, {1778, 1785}, {1788, 1788}, {1798, 1804}, {1809, 1809}, {1812, 1812}, {1834, 1834},
+    {1949, 1949}, {2011, 2013},
 };
 // clang-format on
 

@@ -21,6 +21,8 @@ enum class WindowRequest : int {
   kToggleInputBar,    // the chat window shows or hides its input bar (the chat-input hot key)
   kWhisperName,       // a1: a whisper partner's name for the chat window's list; a2: 1 to select it
   kReapplyLayout,     // the basic information window lays itself out again in its current layout
+  kBookingMatches,    // a1: a PartyBookingEntry*; the booking list window answers 1 when it fits the search
+  kBookingAlarm,      // the booking list window sounds its alarm for a new recruitment
 };
 
 struct WindowClass {

@@ -141,6 +141,20 @@ void CWindowMgrCoreLink::ReapplyBasicInfoLayout() {
   if (basic && cls && cls->request) cls->request(basic, WindowRequest::kReapplyLayout, 0, 0, 0);
 }
 
+bool CWindowMgrCoreLink::SeekPartyListMatches(const PartyBookingEntry& entry) {
+  UIWindow* list = Find(kSeekPartyListWnd);
+  const WindowClass* cls = FindWindowClass(kSeekPartyListWnd);
+  if (!list || !cls || !cls->request) return false;
+  return cls->request(list, WindowRequest::kBookingMatches, reinterpret_cast<std::intptr_t>(&entry), 0, 0) !=
+         0;
+}
+
+void CWindowMgrCoreLink::SeekPartyListNewRecruitment() {
+  UIWindow* list = Find(kSeekPartyListWnd);
+  const WindowClass* cls = FindWindowClass(kSeekPartyListWnd);
+  if (list && cls && cls->request) cls->request(list, WindowRequest::kBookingAlarm, 0, 0, 0);
+}
+
 // ---- The mode base's balloon ----
 
 UITransBalloonText* CWindowMgrCoreLink::Balloon() {

@@ -41,6 +41,8 @@ class CWindowMgrCoreLink : public IWindowMgrLink {
   void ShowLoadingPercent(int percent) override;
   // The basic information window's class lays the open window out again (a class request).
   void ReapplyBasicInfoLayout() override;
+  bool SeekPartyListMatches(const PartyBookingEntry& entry) override;
+  void SeekPartyListNewRecruitment() override;
   // The interface's message box (OK), 400 x 150, run until it is answered.
   bool RunErrorBox(const char* title, const char* text) override;
   std::string DrawnTexts() override;

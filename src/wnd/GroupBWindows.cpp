@@ -3,7 +3,11 @@
 #include <string>
 
 #include "core/Trace.h"
+#include "core/WindowIds.h"
+#include "ui/UIWindowMgr.h"
 #include "wnd/CooltimerMgr.h"
+#include "wnd/UISeekPartyMBWnd.h"
+#include "wnd/UISeekPartyWnd.h"
 
 void CGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t totalMs, std::uint32_t startTime,
                                  std::uint32_t elapsedMs) {
@@ -14,4 +18,11 @@ void CGroupBWindows::SetCooldown(std::int32_t id, std::uint32_t totalMs, std::ui
 void CGroupBWindows::RemoveCooldown(std::int32_t id) {
   Trace("cooldown " + std::to_string(id) + " removed");
   if (CCooltimerMgr* mgr = CCooltimerMgr::GetInstance()) mgr->RemoveCooldown(id);
+}
+
+void CGroupBWindows::CopyBookingFrom() {
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  if (!mgr || !mgr->GetWindow(kSeekPartyWnd)) return;
+  if (const auto* recruit = dynamic_cast<const UISeekPartyMBWnd*>(mgr->GetWindow(kSeekPartyMBWnd)))
+    UISeekPartyWnd::SetRegisteredJobs(recruit->GetRecord().jobs);
 }

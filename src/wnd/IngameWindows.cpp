@@ -2,6 +2,7 @@
 
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
+#include "wnd/CUICollectionSystemWnd.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -10,12 +11,18 @@
 #include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
+#include "wnd/UIJobListWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
+#include "wnd/UIPartyBookingHelpWnd.h"
 #include "wnd/UIPetInfoWnd.h"
 #include "wnd/UIQuikSlotWnd.h"
+#include "wnd/UISeekPartyListWnd.h"
+#include "wnd/UISeekPartyMBWnd.h"
+#include "wnd/UISeekPartyWnd.h"
+#include "wnd/UISerachStoreInfoWnd.h"
 #include "wnd/UIShortCutWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
 #include "wnd/UIWhisperWnd.h"
@@ -37,13 +44,23 @@ void RegisterIngameWindows() {
   UIButtonsOfBasicWnd::Register();
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
+  UISeekPartyListWnd::Register();
+  UISeekPartyMBWnd::Register();
+  UISeekPartyWnd::Register();
+  UIJobListWnd::Register();
+  UIPartyBookingHelpWnd::Register();
+  UISerachStoreInfoWnd::Register();
+  CUICollectionSystemWnd::Register();
   UIWhisperWnd::InstallHooks();
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
-                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
-                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
+  for (int id : {kChatRoomWnd,       kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd,
+                 kPetInfoWnd,        kNoticeWnd,          kHomunInfoWnd,   kMerInfoWnd,
+                 kShortCutWnd,       kQuikSlotWnd,        kHotKeyWnd,      kEscOptionWnd,
+                 kButtonsOfBasicWnd, kOptionWnd,          kDetailLevelWnd, kSeekPartyListWnd,
+                 kSeekPartyMBWnd,    kSeekPartyWnd,       kJobListWnd,     kPartyBookingHelpWnd,
+                 kSerachStoreInfoWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();

@@ -1,5 +1,6 @@
 #include "wnd/UINotifyQuestWnd.h"
 
+#include "core/WindowIds.h"
 #include "ui/UiState.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UINotifyLevelUpWnd.h"

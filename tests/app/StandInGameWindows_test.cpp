@@ -46,7 +46,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     int id;
     const char* group;
   };
-  const Case cases[] = {{kSeekPartyWnd, "windows of group B (164)"},
+  const Case cases[] = {{kIllustWnd, "windows of group D (78)"},
                         {kMessengerGroupWnd, "windows of group C (34)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -147,9 +147,6 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   EXPECT_TRUE(Holds(Drawn(kBookWnd), "Tova's Diary"));
   EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: book window (106)")),
             1);
-  mgr_->MakeWindow(kCollectionSystemWnd);
-  WindowMgrLink().SendToWindow(kCollectionSystemWnd, 80, 1, 7);
-  EXPECT_TRUE(Holds(Drawn(kCollectionSystemWnd), "message 80: 1, 7"));
 
   const unsigned char record[13] = {1, 0, 0x1F, 0x05};
   mgr_->MakeWindow(kItemRepairWnd);

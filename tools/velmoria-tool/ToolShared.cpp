@@ -91,7 +91,8 @@ bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {
 void InstallGameStandIns(CStandInWindowMgrLink& windows) {
   SetWindowMgrLink(&windows);
   InstallEffectManagers();
-  SetGroupBWindowsLink(&StandInGroupBWindows());  // the cooldown displays go to the trace
+  static CGroupBWindows groupB;  // the cooldown displays go to the trace
+  SetGroupBWindowsLink(&groupB);
   SetGroupCWindowsLink(&StandInGroupCWindows());
   SetGroupDWindowsLink(&StandInGroupDWindows());
   SetWorldObjectFactory(&ActorObjectFactory());
