@@ -146,6 +146,11 @@ constexpr MessageNumberRange kRanges[] = {
     // The skill list window (title, points, tabs, labels, apply question) and the memorial dungeon
     // window.
     {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},
+    // The mail windows: the list's tooltips, labels, loading notice, times and questions, the compose
+    // window's refusals and labels, the reading window's title and question.
+    {356, 356}, {1026, 1026}, {1297, 1298}, {2464, 2464}, {2595, 2596}, {2611, 2613}, {2628, 2628},
+    {2643, 2643}, {2701, 2703}, {2727, 2727}, {2849, 2854}, {2907, 2907}, {3034, 3035}, {3190, 3193},
+    {3575, 3575},
 };
 // clang-format on
 

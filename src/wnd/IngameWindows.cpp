@@ -2,6 +2,7 @@
 
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
+#include "wnd/MailWindowsLink.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -38,6 +39,7 @@ void RegisterIngameWindows() {
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
   UIWhisperWnd::InstallHooks();
+  mailwnd::RegisterMailWindows();
 }
 
 void UnregisterIngameWindows() {
@@ -47,4 +49,5 @@ void UnregisterIngameWindows() {
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
+  mailwnd::UnregisterMailWindows();
 }

@@ -437,7 +437,8 @@ TEST_F(MailPacketsTest, ARecipientCheckShowsTheRecipientInTheOpenComposeWindow) 
     log.events.clear();
     FeedAndPass(check(1234567, job));
     EXPECT_EQ(log.With("mail"), (std::vector<std::string>{"mail recipient shown Lv45|M3388|" +
-                                                          CClientState::MakeIdDisplayCode(1234567)}));
+                                                          CClientState::MakeIdDisplayCode(1234567) +
+                                                          "|1234567|Bob"}));
   }
 }
 
