@@ -38,7 +38,6 @@ constexpr std::uint32_t kInboxSenderColour = 0x844A42, kInboxHoverColour = 0x514
 constexpr std::uint32_t kInboxReadColour = 0xC8C8C8, kInboxUnreadColour = 0x000000;
 constexpr std::uint32_t kInboxRadioColour = 0x654939, kInboxCountColour = 0xC89482;
 constexpr std::uint32_t kInboxReturnedColour = 0x666673, kInboxTimeColour = 0x0A0AE9;
-constexpr std::uint32_t kInboxRefusalColour = 0x64FFFF;
 constexpr std::uint32_t kInboxBackground = 0x00FF00FF;
 // Places.
 constexpr int kInboxRowCheckY = 128, kInboxTitleY = 121, kInboxSenderY = 141;
@@ -517,7 +516,7 @@ void UITarvoInboxWnd::DeleteMail(int box, std::uint64_t id) {
   const TarvoMailEntry* mail = g_tarvoSystemMgr.FindMail(box, id);
   if (!mail) return;
   if ((mail->attachments & (TarvoMailEntry::kMoneyAttached | TarvoMailEntry::kItemsAttached)) != 0) {
-    gamewnd::ShowChatLine(GetMessageText(kInboxAttachedFirst), kInboxRefusalColour);
+    mailwnd::ChatLine(kInboxAttachedFirst);
     return;
   }
   gamewnd::SendToMode(kInboxModeDelete, static_cast<std::int64_t>(id), box);

@@ -122,6 +122,9 @@ MailWindowsTest::MailWindowsTest() {
                  {183, "%s %d ea"}});
   RegisterItemWindows();
   mailwnd::RegisterMailWindows();
+  WindowClass description;
+  description.make = [this](int windowId, int) { return new GameRecordingWnd(windowId, log); };
+  RegisterWindowClass(kItemCollectionWnd, description);
   g_tarvoSystemMgr.Reset();
   g_tarvoSystemMgr.m_mailCount = 0;
   StartLoop();
@@ -134,6 +137,7 @@ MailWindowsTest::~MailWindowsTest() {
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DestroyAllWindows();
   mailwnd::UnregisterMailWindows();
   UnregisterItemWindows();
+  UnregisterWindowClass(kItemCollectionWnd);
   g_tarvoSystemMgr.Reset();
   g_clientState.ClearMailAttachments();
   ReleaseFontCache();
