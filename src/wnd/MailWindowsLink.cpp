@@ -21,6 +21,7 @@
 #include "wnd/UITarvoComposeWnd.h"
 #include "wnd/UITarvoContentsWnd.h"
 #include "wnd/UITarvoInboxWnd.h"
+#include "wnd/UITransMenuWnd.h"
 
 namespace {
 
@@ -136,10 +137,12 @@ void RegisterMailWindows() {
   UITarvoInboxWnd::Register();
   UITarvoComposeWnd::Register();
   UITarvoContentsWnd::Register();
+  UITransMenuWnd::Register();
 }
 
 void UnregisterMailWindows() {
-  for (int id : {kOpenMailBoxWnd, kTarvoInboxWnd, kTarvoComposeWnd, kTarvoContentsWnd}) UnregisterWindowClass(id);
+  for (int id : {kOpenMailBoxWnd, kTarvoInboxWnd, kTarvoComposeWnd, kTarvoContentsWnd, kTransMenuWnd})
+    UnregisterWindowClass(id);
 }
 
 }  // namespace mailwnd

@@ -46,7 +46,8 @@ void SetRecipient(const std::string& name);
 void ShowRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
                    const std::string& idCode, const std::string& name);
 
-// The mail windows (262 to 265) registered with the window factory; and taken out again.
+// The mail windows (262 to 265) and the translucent menu (291) registered with the window factory;
+// and taken out again.
 void RegisterMailWindows();
 void UnregisterMailWindows();
 

@@ -174,6 +174,19 @@ TEST_F(InboxTest, TitlesAskForTheMailAndSendersForAReply) {
   EXPECT_EQ(TextAt(Sent(0x0A08)[1], 2, 24), "");
 }
 
+TEST_F(InboxTest, MailIdsTravelWhole) {
+  constexpr std::uint64_t kBig = 0x123456789ull;
+  UITarvoInboxWnd* inbox = OpenInbox(0, {{kBig, "big", "Alice", 1, 0, 3600}});
+  ClickOn(inbox->TitleButton(0));
+  ASSERT_EQ(Sent(0x09EA).size(), 1u);
+  EXPECT_EQ(U64At(Sent(0x09EA)[0], 3), kBig);
+  ClickOn(inbox->RowCheck(0));
+  answers.push_back(kIdYes);
+  ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdDelete));
+  ASSERT_EQ(Sent(0x09F5).size(), 1u);
+  EXPECT_EQ(U64At(Sent(0x09F5)[0], 3), kBig);
+}
+
 TEST_F(InboxTest, AnAdminMailCannotBeAnswered) {
   UITarvoInboxWnd* inbox = OpenInbox(1, {{9, "notice", "GM", 0, 0, 3600}});
   ClickOn(inbox->SenderButton(0));
