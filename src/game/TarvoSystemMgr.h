@@ -1,7 +1,8 @@
 #pragma once
 // The mail data: the three mail boxes the server's list packets fill, the box shown, the new-mail flag,
-// the mail count the server announces and the mail being read. The mail handlers write it; the mail windows read it. Titles and texts
-// are kept with the lengths the server gave them (zeros included) and shown cut at their first zero.
+// the mail count the server announces and the mail being read. The mail handlers write it; the mail windows
+// read it. Titles and texts are kept with the lengths the server gave them (zeros included) and shown cut at
+// their first zero.
 #include <array>
 #include <cstdint>
 #include <map>

@@ -107,11 +107,13 @@ void OpenContents() {
 }
 
 void EndItemsRequest() {
-  if (auto* contents = OpenMailWindow<UITarvoContentsWnd>(kTarvoContentsWnd)) contents->SetReceiveItemsBusy(false);
+  if (auto* contents = OpenMailWindow<UITarvoContentsWnd>(kTarvoContentsWnd))
+    contents->SetReceiveItemsBusy(false);
 }
 
 void EndMoneyRequest() {
-  if (auto* contents = OpenMailWindow<UITarvoContentsWnd>(kTarvoContentsWnd)) contents->SetReceiveZenyBusy(false);
+  if (auto* contents = OpenMailWindow<UITarvoContentsWnd>(kTarvoContentsWnd))
+    contents->SetReceiveZenyBusy(false);
 }
 
 void UpdateContentsButtons() {

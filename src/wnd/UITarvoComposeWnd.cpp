@@ -223,14 +223,16 @@ void UITarvoComposeWnd::OnDrop(int x, int y, const ItemDragObject* dragObject) {
     return;
   }
   mgr->SetWindowVisible(kItemDropCntWnd, true);
-  if (UIWindow* count = mgr->GetWindow(kItemDropCntWnd)) count->SendMsg(this, kWndMsgSelect, kComposeDropCountMode);
+  if (UIWindow* count = mgr->GetWindow(kItemDropCntWnd))
+    count->SendMsg(this, kWndMsgSelect, kComposeDropCountMode);
 }
 
 void UITarvoComposeWnd::OnLBtnDown(int x, int y) {
   if (y <= kTitleStripBottom) UIFrameWnd::OnLBtnDown(x, y);
   const InventoryItem item = GetAttachmentAt(x, y);
   if (item.index == 0) return;
-  if (CGameMode* mode = dialogwnd::GameMode()) mode->BeginItemDrag(kComposeDragFromCompose, item, item.count, -1);
+  if (CGameMode* mode = dialogwnd::GameMode())
+    mode->BeginItemDrag(kComposeDragFromCompose, item, item.count, -1);
 }
 
 void UITarvoComposeWnd::OnMouseHover(int x, int y) {
@@ -316,7 +318,8 @@ std::int64_t UITarvoComposeWnd::SendMsg(UIWindow* sender, int message, std::int6
       const CGameMode* mode = dialogwnd::GameMode();
       if (!mode) return 0;
       const int index = mode->m_dragObject.index, count = mode->m_dragObject.count;
-      gamewnd::SendToMode(message == kMsgAddDragged ? kComposeModeAttach : kComposeModeTakeBack, index, count);
+      gamewnd::SendToMode(message == kMsgAddDragged ? kComposeModeAttach : kComposeModeTakeBack, index,
+                          count);
       gamewnd::SendToMode(kComposeModeEndDrag);
       return 0;
     }

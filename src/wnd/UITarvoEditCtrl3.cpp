@@ -21,8 +21,8 @@ void UITarvoScrollBar::OnDraw() {
     int length = GetThumbLength();
     if (h - 2 * kDrawnWidth < length) length = 1;
     const std::int64_t travel = std::max(h - 2 * kDrawnWidth - length, 0);
-    const int top = std::max(
-        kDrawnWidth, kDrawnWidth + static_cast<int>(travel * GetPos() / std::max(GetMax(), 1)));
+    const int top =
+        std::max(kDrawnWidth, kDrawnWidth + static_cast<int>(travel * GetPos() / std::max(GetMax(), 1)));
     FillRect(0, top, kDrawnWidth, length, kTarvoBarThumb);
     DrawBitmap(0, h - kDrawnWidth, LoadUiBitmap(UiPath(mailwnd::Folder("scrollbar_arrow_down.bmp"))), false);
   }

@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr std::uint16_t kInboxOpenRequest = 0x0AC0, kInboxRefreshRequest = 0x0AC1, kInboxCloseRequest = 0x09E9;
+constexpr std::uint16_t kInboxOpenRequest = 0x0AC0, kInboxRefreshRequest = 0x0AC1,
+                        kInboxCloseRequest = 0x09E9;
 // The game mode's mail messages.
 constexpr int kInboxModeRead = 195, kInboxModeDelete = 197, kInboxModeCompose = 269;
 // Texts.
@@ -50,13 +51,15 @@ struct InboxTab {
   const char* bitmap;
   int x;
 };
-constexpr InboxTab kInboxTabs[] = {
-    {"btn_listtab_default", 87}, {"btn_listtab_admin", 19}, {"btn_listtab_return", 155}, {"btn_listtab_search", 223}};
+constexpr InboxTab kInboxTabs[] = {{"btn_listtab_default", 87},
+                                   {"btn_listtab_admin", 19},
+                                   {"btn_listtab_return", 155},
+                                   {"btn_listtab_search", 223}};
 
 UIBitmapButton* InboxButton(UIWindow* parent, const std::string& name, int id, int x, int y, int tip) {
-  UIBitmapButton* button = gamewnd::AddButton3(parent, mailwnd::Folder(name + "_out"),
-                                               mailwnd::Folder(name + "_over"), mailwnd::Folder(name + "_press"),
-                                               id, x, y);
+  UIBitmapButton* button =
+      gamewnd::AddButton3(parent, mailwnd::Folder(name + "_out"), mailwnd::Folder(name + "_over"),
+                          mailwnd::Folder(name + "_press"), id, x, y);
   if (tip >= 0) button->SetToolTip(GetMessageText(tip));
   return button;
 }
@@ -111,7 +114,8 @@ void UITarvoInboxWnd::OnCreate(int, int) {
     tabs_[static_cast<std::size_t>(tab)] = radio;
   }
   const int box = g_tarvoSystemMgr.m_currentBoxType;
-  if (box >= 0 && box < CTarvoSystemMgr::kBoxCount) tabs_[static_cast<std::size_t>(box)]->SendMsg(this, kWndMsgSelect, 1);
+  if (box >= 0 && box < CTarvoSystemMgr::kBoxCount)
+    tabs_[static_cast<std::size_t>(box)]->SendMsg(this, kWndMsgSelect, 1);
   refresh_ = InboxButton(this, "btn_refresh", kIdRefresh, 248, 20, kInboxTipRefresh);
   write_ = InboxButton(this, "btn_write", kIdWrite, 277, 18, kInboxTipWrite);
   for (int r = 0; r < kRows; ++r) {
@@ -287,7 +291,8 @@ void UITarvoInboxWnd::DrawRowIcons(int row, int flags, int read, bool returned) 
   const bool items = (flags & TarvoMailEntry::kItemsAttached) != 0;
   if (!money && !items) return;
   const char* icon = money && items ? "icon_zeny_n_item.bmp" : money ? "icon_zeny.bmp" : "icon_item.bmp";
-  DrawBitmap(216, kInboxShadowY + kRowPitch * row, LoadUiBitmap(UiPath(mailwnd::Folder("shadow_item_on.bmp"))), true);
+  DrawBitmap(216, kInboxShadowY + kRowPitch * row,
+             LoadUiBitmap(UiPath(mailwnd::Folder("shadow_item_on.bmp"))), true);
   DrawBitmap(219, kInboxAttachY + kRowPitch * row, LoadUiBitmap(UiPath(mailwnd::Folder(icon))), true);
 }
 
@@ -309,7 +314,8 @@ void UITarvoInboxWnd::DrawTimeLeft(int row, std::int64_t expiry, bool returned) 
   if (returned) {
     PrintTextCentred(kInboxTimeX, kInboxReturnedY + y, GetMessageText(kInboxReturned), 0, 0, 11,
                      kInboxReturnedColour, false);
-    PrintTextCentred(kInboxTimeX, kInboxReturnedTimeY + y, text.c_str(), 0, 0, 11, kInboxReturnedColour, false);
+    PrintTextCentred(kInboxTimeX, kInboxReturnedTimeY + y, text.c_str(), 0, 0, 11, kInboxReturnedColour,
+                     false);
   } else {
     PrintTextCentred(kInboxTimeX, kInboxTimeY + y, text.c_str(), 0, 0, 11, kInboxTimeColour, true);
   }
@@ -482,7 +488,8 @@ void UITarvoInboxWnd::SelectTab(UIWindow* tab) {
   UncheckRows();
   page_ = 0;
   const int index = static_cast<int>(found - tabs_.begin());
-  if (index < CTarvoSystemMgr::kBoxCount) g_tarvoSystemMgr.m_currentBoxType = static_cast<std::uint8_t>(index);
+  if (index < CTarvoSystemMgr::kBoxCount)
+    g_tarvoSystemMgr.m_currentBoxType = static_cast<std::uint8_t>(index);
   searchMode_ = index == kSearchTab;
   Invalidate();
 }

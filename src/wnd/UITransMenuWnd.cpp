@@ -54,7 +54,8 @@ bool UITransMenuWnd::AddItem(const char* name, std::int32_t commandId, bool enab
   row.enabled = enabled ? 1 : 0;
   rows_.push_back(row);
   int widest = 0;
-  for (const TransMenuItem& each : rows_) widest = std::max(widest, GetTextWidth(each.name, 0, 0, kLineHeight));
+  for (const TransMenuItem& each : rows_)
+    widest = std::max(widest, GetTextWidth(each.name, 0, 0, kLineHeight));
   Resize(kMargin + widest, kPitch * static_cast<int>(rows_.size()) + 2 * kMargin);
   return true;
 }

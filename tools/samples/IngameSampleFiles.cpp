@@ -135,20 +135,27 @@ void MailWindowBitmaps(std::vector<IngameSampleFile>& out) {
     const char* caption;
     int w, h;
   };
-  const Face faces[] = {
-      {"btn_listtab_default", "INBOX", 66, 20}, {"btn_listtab_admin", "ADMIN", 66, 20},
-      {"btn_listtab_return", "RETURN", 66, 20}, {"btn_listtab_search", "FOUND", 66, 20},
-      {"btn_refresh", "R", 24, 18},             {"btn_write", "W", 24, 18},
-      {"btn_prev", "<", 22, 18},                {"btn_next", ">", 22, 18},
-      {"btn_search", "GO", 26, 18},             {"btn_delete", "DELETE", 50, 20},
-      {"btn_confirm_id", "OK", 30, 18},         {"btn_send", "SEND", 50, 20},
-      {"btn_receive", "TAKE", 40, 20},          {"btn_reply", "REPLY", 50, 20}};
+  const Face faces[] = {{"btn_listtab_default", "INBOX", 66, 20},
+                        {"btn_listtab_admin", "ADMIN", 66, 20},
+                        {"btn_listtab_return", "RETURN", 66, 20},
+                        {"btn_listtab_search", "FOUND", 66, 20},
+                        {"btn_refresh", "R", 24, 18},
+                        {"btn_write", "W", 24, 18},
+                        {"btn_prev", "<", 22, 18},
+                        {"btn_next", ">", 22, 18},
+                        {"btn_search", "GO", 26, 18},
+                        {"btn_delete", "DELETE", 50, 20},
+                        {"btn_confirm_id", "OK", 30, 18},
+                        {"btn_send", "SEND", 50, 20},
+                        {"btn_receive", "TAKE", 40, 20},
+                        {"btn_reply", "REPLY", 50, 20}};
   const std::pair<const char*, std::uint32_t> states[] = {
       {"_out", 0xFF3A5A8Au}, {"_over", 0xFF5A7AAAu}, {"_press", 0xFF1A3A6Au}};
   for (const Face& f : faces)
     for (const auto& [suffix, colour] : states) {
       std::vector<std::uint32_t> px(static_cast<std::size_t>(f.w) * f.h, colour);
-      PrintPixelText(px, f.w, f.h, (f.w - PixelTextWidth(f.caption)) / 2, (f.h - 5) / 2, f.caption, 0xFFFFFFFFu);
+      PrintPixelText(px, f.w, f.h, (f.w - PixelTextWidth(f.caption)) / 2, (f.h - 5) / 2, f.caption,
+                     0xFFFFFFFFu);
       out.push_back(IngameSampleFile{folder + f.name + suffix + ".bmp", WriteBmp24(f.w, f.h, px)});
     }
   std::vector<std::uint32_t> icon(43 * 43, 0xFFC08A30u);

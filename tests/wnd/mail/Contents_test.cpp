@@ -23,8 +23,9 @@ class ContentsTest : public MailWindowsTest {
                                const std::string& text = "Hello there") {
     UITarvoInboxWnd* inbox = OpenInbox(box, {{kGift, "Gift", "Alice", 0, flags, 3600}});
     ClickOn(inbox->TitleButton(0));
-    FeedContents(box, kGift, text, money, (flags & 4) ? std::vector<std::pair<int, int>>{{2, kPotion}}
-                                                     : std::vector<std::pair<int, int>>{});
+    FeedContents(
+        box, kGift, text, money,
+        (flags & 4) ? std::vector<std::pair<int, int>>{{2, kPotion}} : std::vector<std::pair<int, int>>{});
     Draw();
     return Contents();
   }
@@ -63,8 +64,8 @@ TEST_F(ContentsTest, EachReceiveButtonAsksOnceAndGoesOnSuccess) {
                         Case{0x09F1, 0x09F2, UITarvoContentsWnd::kIdReceiveZeny, 2}}) {
     UITarvoContentsWnd* contents = ReadGift();
     ASSERT_NE(contents, nullptr);
-    UIBitmapButton* button =
-        c.button == UITarvoContentsWnd::kIdReceiveItems ? contents->ReceiveItemsButton() : contents->ReceiveZenyButton();
+    UIBitmapButton* button = c.button == UITarvoContentsWnd::kIdReceiveItems ? contents->ReceiveItemsButton()
+                                                                             : contents->ReceiveZenyButton();
     ClearLogs();
     ClickOn(button);
     ClickOn(button);

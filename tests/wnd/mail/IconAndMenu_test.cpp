@@ -50,7 +50,8 @@ TEST_F(TransMenuTest, TheMenuIsSizedToItsRowsAndRefusesLongNames) {
   EXPECT_TRUE(menu->AddItem("three", 3, true));
   EXPECT_EQ(menu->Items().size(), 3u);
   EXPECT_EQ(menu->Height(), 3 * 14 + 10);
-  EXPECT_EQ(menu->Width(), UITransMenuWnd::kMargin + UIWindow::GetTextWidth(std::string(23, 'a').c_str(), 0, 0, 12));
+  EXPECT_EQ(menu->Width(),
+            UITransMenuWnd::kMargin + UIWindow::GetTextWidth(std::string(23, 'a').c_str(), 0, 0, 12));
   for (const auto& [y, row] : std::vector<std::pair<int, int>>{{4, -1}, {5, 0}, {19, 1}, {46, 2}, {47, -1}})
     EXPECT_EQ(menu->ItemIndexAtY(y), row) << y;
   TransBoxInfo box;

@@ -20,7 +20,8 @@ class InboxTest : public MailWindowsTest {
  protected:
   static std::vector<ListedMail> Numbered(int count) {
     std::vector<ListedMail> mails;
-    for (int i = 1; i <= count; ++i) mails.push_back({static_cast<std::uint64_t>(i), "Mail " + std::to_string(i)});
+    for (int i = 1; i <= count; ++i)
+      mails.push_back({static_cast<std::uint64_t>(i), "Mail " + std::to_string(i)});
     return mails;
   }
   static bool Drew(const UIWindow* window, const std::string& text) {
@@ -157,7 +158,8 @@ TEST_F(InboxTest, TheReturnBoxShowsReturnedMailAndADeletedMailCannotBeMarked) {
 }
 
 TEST_F(InboxTest, TitlesAskForTheMailAndSendersForAReply) {
-  UITarvoInboxWnd* inbox = OpenInbox(0, {{9, "hello", "Alice", 0, 0, 3600}, {10, "no reply", "Bob", 0, 8, 3600}});
+  UITarvoInboxWnd* inbox =
+      OpenInbox(0, {{9, "hello", "Alice", 0, 0, 3600}, {10, "no reply", "Bob", 0, 8, 3600}});
   ClickOn(inbox->TitleButton(0));
   ASSERT_EQ(Sent(0x09EA).size(), 1u);
   EXPECT_EQ(Sent(0x09EA)[0][2], 0);
@@ -197,8 +199,8 @@ TEST_F(InboxTest, AnAdminMailCannotBeAnswered) {
 }
 
 TEST_F(InboxTest, DeletingAsksOnceAndSkipsMailThatStillHoldsItems) {
-  UITarvoInboxWnd* inbox = OpenInbox(0, {{1, "items", "A", 1, 4, 3600}, {2, "plain", "B", 1, 0, 3600},
-                                         {3, "unmarked", "C", 1, 0, 3600}});
+  UITarvoInboxWnd* inbox = OpenInbox(
+      0, {{1, "items", "A", 1, 4, 3600}, {2, "plain", "B", 1, 0, 3600}, {3, "unmarked", "C", 1, 0, 3600}});
   ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdDelete));
   EXPECT_TRUE(boxes.empty()) << "nothing marked";
 
@@ -226,7 +228,8 @@ TEST_F(InboxTest, DeletingAsksOnceAndSkipsMailThatStillHoldsItems) {
 
 TEST_F(InboxTest, EnterInTheSearchBoxSearchesAndShowsTheResults) {
   FeedList(1, {{40, "hello admin", "GM"}});
-  UITarvoInboxWnd* inbox = OpenInbox(0, {{1, "Hello world", "Alice"}, {2, "Potion sale", "Bob"}, {3, "say hello", "Al"}});
+  UITarvoInboxWnd* inbox =
+      OpenInbox(0, {{1, "Hello world", "Alice"}, {2, "Potion sale", "Bob"}, {3, "say hello", "Al"}});
   TypeInto(inbox->SearchBox(), "ello");
   Key(plat::kVkReturn);
   EXPECT_TRUE(inbox->InSearchMode());

@@ -38,7 +38,8 @@ void AddMailBitmaps() {
   };
   for (const char* tab : {"default", "admin", "return", "search"})
     three(std::string("btn_listtab_") + tab, 60, 20);
-  for (const char* name : {"btn_refresh", "btn_write", "btn_prev", "btn_next", "btn_search"}) three(name, 18, 16);
+  for (const char* name : {"btn_refresh", "btn_write", "btn_prev", "btn_next", "btn_search"})
+    three(name, 18, 16);
   for (const char* name : {"btn_delete", "btn_confirm_id", "btn_send", "btn_receive", "btn_reply"})
     three(name, 40, 18);
   for (const char* name : {"checkbox_on", "checkbox_off"})
@@ -67,7 +68,8 @@ void PutLe(Bytes& p, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) p.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void PutField(Bytes& p, const std::string& text, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) p.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+  for (std::size_t i = 0; i < width; ++i)
+    p.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
 }
 void PutLength(Bytes& p) {
   p[2] = static_cast<std::uint8_t>(p.size());
@@ -104,8 +106,9 @@ void MailTestLink::UpdateMailContentsButtons() {
 void MailTestLink::SetMailRecipient(const std::string& name) {
   mailwnd::SetRecipient(name);
 }
-void MailTestLink::ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
-                                     const std::string& idCode, const std::string& name) {
+void MailTestLink::ShowMailRecipient(std::uint32_t characterId, const std::string& level,
+                                     const std::string& job, const std::string& idCode,
+                                     const std::string& name) {
   mailwnd::ShowRecipient(characterId, level, job, idCode, name);
 }
 
@@ -352,7 +355,8 @@ std::uint32_t MailWindowsTest::U32At(const Bytes& b, std::size_t at) {
 
 std::string MailWindowsTest::TextAt(const Bytes& b, std::size_t at, std::size_t width) {
   if (at + width > b.size()) return "<short>";
-  std::string text(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + width));
+  std::string text(b.begin() + static_cast<std::ptrdiff_t>(at),
+                   b.begin() + static_cast<std::ptrdiff_t>(at + width));
   return text.substr(0, text.find('\0'));
 }
 
