@@ -1,5 +1,6 @@
 #include "wnd/UITarvoComposeWnd.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/CoreGlobals.h"
@@ -41,6 +42,7 @@ constexpr int kComposeUnconfirmed = 2611;
 constexpr int kComposeTitleMin = 4, kComposeTitleMax = 51, kComposeBodyMax = 1001;
 constexpr int kComposeFieldMax = 50, kComposeZenyDigits = 13;
 constexpr int kComposeSlots = 5;
+constexpr std::int64_t kComposeAmountBound = 1'000'000'000'000'000;
 // Colours: GDI for texts, ARGB for fills.
 constexpr std::uint32_t kComposeCounterColour = 0xD66E44, kComposeGrey = 0x737373, kComposeFeeOver = 0x4E71CF;
 constexpr std::uint32_t kComposeBackground = 0x00FF00FF;
@@ -161,7 +163,9 @@ std::int64_t UITarvoComposeWnd::GetZenyAmount() const {
 }
 
 std::int64_t UITarvoComposeWnd::ComputeFee() const {
-  return kFeePerStack * g_clientState.CountMailAttachments() + 2 * GetZenyAmount() / 100;
+  // The box holds at most 13 digits; the bound keeps the sum far from overflowing whatever it holds.
+  const std::int64_t amount = std::min<std::int64_t>(GetZenyAmount(), kComposeAmountBound);
+  return kFeePerStack * g_clientState.CountMailAttachments() + 2 * amount / 100;
 }
 
 void UITarvoComposeWnd::Send() {

@@ -400,8 +400,11 @@ void UITarvoInboxWnd::OnTextButton(UIWindow* sender, int id) {
   if (row < 0) return;
   const std::size_t i = static_cast<std::size_t>(row);
   const std::uint64_t mailId = rowIds_[i];
-  const int box = g_tarvoSystemMgr.m_currentBoxType;
+  int box = g_tarvoSystemMgr.m_currentBoxType;
   if (id == kIdTitle) {
+    // A search result is read from the box it was found in.
+    const std::size_t at = static_cast<std::size_t>(page_) * kRows + i;
+    if (searchMode_ && at < results_.size()) box = results_[at].box;
     // A deleted mail's title asks for nothing: the server no longer holds the mail.
     if (titles_[i]->UserValue() == -1) return;
     gamewnd::SendToMode(kInboxModeRead, static_cast<std::int64_t>(mailId), box);

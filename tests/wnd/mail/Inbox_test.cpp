@@ -238,6 +238,12 @@ TEST_F(InboxTest, EnterInTheSearchBoxSearchesAndShowsTheResults) {
   EXPECT_EQ(inbox->TitleButton(0)->Caption(), "Hello world");
   EXPECT_EQ(inbox->TitleButton(2)->Caption(), "hello admin") << "the admin box after the default box";
   EXPECT_FALSE(inbox->TitleButton(3)->IsShown());
+  // A result is read from the box it was found in.
+  ClickOn(inbox->TitleButton(2));
+  ASSERT_EQ(Sent(0x09EA).size(), 1u);
+  EXPECT_EQ(Sent(0x09EA)[0][2], 1);
+  EXPECT_EQ(U64At(Sent(0x09EA)[0], 3), 40u);
+  connection.sent.clear();
 
   TypeInto(inbox->SearchBox(), "Hello");
   ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdSearch));
