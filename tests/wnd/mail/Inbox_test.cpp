@@ -176,6 +176,28 @@ TEST_F(InboxTest, TitlesAskForTheMailAndSendersForAReply) {
   EXPECT_EQ(TextAt(Sent(0x0A08)[1], 2, 24), "");
 }
 
+TEST_F(InboxTest, TheServersMailCountShowsOutOfAHundred) {
+  UITarvoInboxWnd* inbox = OpenInbox(0, Numbered(1));
+  const auto status = [](std::uint32_t actor, bool on, std::uint32_t count) {
+    Bytes p = Make(0x0983, 29, false);
+    Put(p, 2, 2, 824);
+    Put(p, 4, 4, actor);
+    Put(p, 8, 1, on ? 1 : 0);
+    Put(p, 9, 4, 60000);
+    Put(p, 13, 4, 60000);
+    Put(p, 21, 4, count);
+    return p;
+  };
+  FeedAndPass(status(kAccount, true, 7));
+  FeedAndPass(status(kAccount + 1, true, 9));  // another character's status
+  FeedAndPass(status(kAccount, false, 0));     // switched off: the count stays
+  inbox->Invalidate();
+  Draw();
+  EXPECT_TRUE(Drew(inbox, "7"));
+  EXPECT_TRUE(Drew(inbox, "M3034"));
+  EXPECT_EQ(g_tarvoSystemMgr.m_mailCount, 7);
+}
+
 TEST_F(InboxTest, MailIdsTravelWhole) {
   constexpr std::uint64_t kBig = 0x123456789ull;
   UITarvoInboxWnd* inbox = OpenInbox(0, {{kBig, "big", "Alice", 1, 0, 3600}});
