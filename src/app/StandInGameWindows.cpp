@@ -42,17 +42,13 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kWeaponRefineWnd, "windows of group D"},
     // The NPC illustration (hover family).
     {kIllustWnd, "windows of group D"},
-    // The quest list and the quest details; the mail windows.
+    // The quest list and the quest details.
     {kQuestWnd, "windows of group C"},
     {kQuestDetailWnd, "windows of group A"},
-    {kTarvoInboxWnd, "windows of group D"},
-    {kTarvoComposeWnd, "windows of group D"},
-    {kTarvoContentsWnd, "windows of group D"},
     // The windows the window packets open that only show what they are sent.
     {kShowWarpWnd, "place list window"},
     {kBookWnd, "book window"},
     {kItemRepairWnd, "repair list window"},
-    {kOpenMailBoxWnd, "mailbox window"},
 };
 // The size of a box whose rule lets the class size itself.
 constexpr int kStandInBoxWidth = 200;

@@ -20,11 +20,11 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
-#include "game/TarvoSystemMgr.h"
 #include "platform/api/FileSystem.h"
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "ui/UIWindowMgr.h"
+#include "wnd/MailWindowsLink.h"
 #include "world/World.h"
 
 namespace {
@@ -324,50 +324,32 @@ void CStandInGroupDWindows::OnEntryQueuePacket(std::uint16_t, const std::uint8_t
   TraceStandIn("CEntryQueueMgr");
 }
 
-// The mail windows: the inbox's titles and the mail being read go to the trace, one a line, with the
-// items it put into the mail item slots; the contents window opens as its stand-in box.
+// The mail windows are built: their operations go to them.
 void CStandInGroupDWindows::RebuildMailInbox() {
-  TraceStandIn("windows of group D (mail)");
-  const CTarvoSystemMgr::Box* box = g_tarvoSystemMgr.GetBox(g_tarvoSystemMgr.m_currentBoxType);
-  if (!box) return;
-  Trace("mail inbox " + std::to_string(g_tarvoSystemMgr.m_currentBoxType) + ": " +
-        std::to_string(box->size()) + " mails");
-  for (const auto& [id, mail] : *box)
-    Trace("mail inbox: \"" + mail.ShownTitle() + "\" from " + mail.sender + (mail.readFlag ? " (read)" : ""));
+  mailwnd::RebuildInbox();
 }
 void CStandInGroupDWindows::UpdateMailInbox() {
-  TraceStandIn("windows of group D (mail)");
+  mailwnd::UpdateInbox();
 }
 void CStandInGroupDWindows::OpenMailContents() {
-  TraceStandIn("windows of group D (mail)");
-  if (UIWindowMgr* windows = UIWindowMgr::GetInstance()) windows->MakeWindow(kTarvoContentsWnd);
-  const TarvoMailEntry* mail = g_tarvoSystemMgr.GetMailBeingRead();
-  if (!mail) return;
-  Trace("mail contents: \"" + mail->ShownText() + "\"");
-  for (int slot = 0; slot < kMailAttachmentCount; ++slot) {
-    const InventoryItem item = g_clientState.GetMailAttachment(slot);
-    if (item.count > 0)
-      Trace("mail slot " + std::to_string(slot + 1) + ": item " + item.itemId + " x" +
-            std::to_string(item.count));
-  }
+  mailwnd::OpenContents();
 }
 void CStandInGroupDWindows::EndMailItemsRequest() {
-  TraceStandIn("windows of group D (mail)");
+  mailwnd::EndItemsRequest();
 }
 void CStandInGroupDWindows::EndMailMoneyRequest() {
-  TraceStandIn("windows of group D (mail)");
+  mailwnd::EndMoneyRequest();
 }
 void CStandInGroupDWindows::UpdateMailContentsButtons() {
-  TraceStandIn("windows of group D (mail)");
+  mailwnd::UpdateContentsButtons();
 }
 void CStandInGroupDWindows::SetMailRecipient(const std::string& name) {
-  TraceStandIn("windows of group D (mail)");
-  Trace("mail recipient \"" + name + "\"");
+  mailwnd::SetRecipient(name);
 }
-void CStandInGroupDWindows::ShowMailRecipient(const std::string& level, const std::string& job,
-                                              const std::string& idCode) {
-  TraceStandIn("windows of group D (mail)");
-  Trace("mail recipient " + level + " " + job + " " + idCode);
+void CStandInGroupDWindows::ShowMailRecipient(std::uint32_t characterId, const std::string& level,
+                                              const std::string& job, const std::string& idCode,
+                                              const std::string& name) {
+  mailwnd::ShowRecipient(characterId, level, job, idCode, name);
 }
 CStandInGroupDWindows& StandInGroupDWindows() {
   static CStandInGroupDWindows windows;

@@ -151,12 +151,10 @@ CStandInGroupCWindows& StandInGroupCWindows();
 // disagree button. Registered when the id has no class of its own.
 void RegisterStandInLoginWindows();
 
-// The entry-queue manager and the mail windows as the login and game modes and the replay snapshots ask
-// for them (nothing queued; the queue packets are consumed; no entry is current, nothing is named, the
-// entry, stand-by and memorial dungeon windows are never open): "stand-in: CEntryQueueMgr", "stand-in:
-// memorial dungeon window" and "stand-in: windows of group D (mail)". The mail windows' stand-in lists the
-// inbox's titles and shows the mail being read (its text and the items in the mail item slots) in the trace,
-// and the recipients it is given.
+// The entry-queue manager as the login and game modes and the replay snapshots ask for it (nothing
+// queued; the queue packets are consumed; no entry is current, nothing is named, the entry, stand-by and
+// memorial dungeon windows are never open): "stand-in: CEntryQueueMgr" and "stand-in: memorial dungeon
+// window". The mail operations go to the mail windows (wnd/MailWindowsLink.h).
 class CStandInGroupDWindows : public IGroupDWindowsLink {
  public:
   void ClearEntryQueue() override;
@@ -181,8 +179,8 @@ class CStandInGroupDWindows : public IGroupDWindowsLink {
   void EndMailMoneyRequest() override;
   void UpdateMailContentsButtons() override;
   void SetMailRecipient(const std::string& name) override;
-  void ShowMailRecipient(const std::string& level, const std::string& job,
-                         const std::string& idCode) override;
+  void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
+                         const std::string& idCode, const std::string& name) override;
 };
 CStandInGroupDWindows& StandInGroupDWindows();
 

@@ -154,6 +154,11 @@ constexpr MessageNumberRange kRanges[] = {
     {1060, 1060}, {1102, 1102}, {1307, 1307}, {1688, 1689}, {1694, 1694}, {1698, 1698}, {1716, 1716},
     {1754, 1771}, {1778, 1785}, {1788, 1788}, {1798, 1804}, {1809, 1809}, {1812, 1812}, {1834, 1834},
     {1949, 1949}, {2011, 2013},
+    // The mail windows: the list's tooltips, labels, loading notice, times and questions, the compose
+    // window's refusals and labels, the reading window's title and question.
+    {356, 356}, {1026, 1026}, {1297, 1298}, {2464, 2464}, {2595, 2596}, {2611, 2613}, {2628, 2628},
+    {2643, 2643}, {2701, 2703}, {2727, 2727}, {2849, 2854}, {2907, 2907}, {3034, 3035}, {3190, 3193},
+    {3575, 3575},
 };
 // clang-format on
 

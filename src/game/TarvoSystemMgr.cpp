@@ -9,6 +9,7 @@ bool g_tarvoSystemMgrPresent = false;
 bool CTarvoSystemMgr::CreateInstance() {
   if (g_tarvoSystemMgrPresent) return false;
   g_tarvoSystemMgr.Reset();
+  g_tarvoSystemMgr.m_mailCount = 0;
   g_tarvoSystemMgrPresent = true;
   return true;
 }
@@ -16,6 +17,7 @@ bool CTarvoSystemMgr::CreateInstance() {
 void CTarvoSystemMgr::DestroyInstance() {
   if (!g_tarvoSystemMgrPresent) return;
   g_tarvoSystemMgr.Reset();
+  g_tarvoSystemMgr.m_mailCount = 0;
   g_tarvoSystemMgrPresent = false;
 }
 
@@ -50,4 +52,13 @@ const TarvoMailEntry* CTarvoSystemMgr::GetMailBeingRead() const {
   if (!box) return nullptr;
   const auto it = box->find(m_readingMailId);
   return it == box->end() ? nullptr : &it->second;
+}
+
+std::uint64_t CTarvoSystemMgr::HighestId(int type) const {
+  const Box* box = GetBox(type);
+  return box && !box->empty() ? box->rbegin()->first : 0;
+}
+
+void CTarvoSystemMgr::EraseMail(int type, std::uint64_t id) {
+  if (Box* box = GetBox(type)) box->erase(id);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The mail data: the three mail boxes the server's list packets fill, the box shown, the new-mail flag
-// and the mail being read. The mail handlers write it; the mail windows read it. Titles and texts
-// are kept with the lengths the server gave them (zeros included) and shown cut at their first zero.
+// The mail data: the three mail boxes the server's list packets fill, the box shown, the new-mail flag,
+// the mail count the server announces and the mail being read. The mail handlers write it; the mail windows
+// read it. Titles and texts are kept with the lengths the server gave them (zeros included) and shown cut at
+// their first zero.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -12,10 +13,11 @@
 struct TarvoMailEntry {
   static constexpr std::uint8_t kMoneyAttached = 2;
   static constexpr std::uint8_t kItemsAttached = 4;
+  static constexpr std::uint8_t kNoReply = 8;
   static constexpr int kItemRecordSize = 49;
 
   std::uint8_t readFlag = 0;
-  std::uint8_t attachments = 0;  // kMoneyAttached | kItemsAttached
+  std::uint8_t attachments = 0;  // kMoneyAttached | kItemsAttached | kNoReply
   std::string sender;            // at most 24 bytes
   std::int64_t expiry = 0;       // seconds since 1970: the arrival time plus the seconds left
   std::string title;
@@ -30,6 +32,13 @@ struct TarvoMailEntry {
   std::string ShownText() const { return text.substr(0, text.find('\0')); }
 };
 
+// Mail ids order as signed 64-bit numbers (an id with the top bit set comes before id 1).
+struct TarvoMailIdLess {
+  bool operator()(std::uint64_t a, std::uint64_t b) const {
+    return static_cast<std::int64_t>(a) < static_cast<std::int64_t>(b);
+  }
+};
+
 class CTarvoSystemMgr {
  public:
   static constexpr int kBoxCount = 3;
@@ -39,9 +48,9 @@ class CTarvoSystemMgr {
   static bool CreateInstance();
   static void DestroyInstance();
   static CTarvoSystemMgr* GetInstance();
-  using Box = std::map<std::uint64_t, TarvoMailEntry>;
+  using Box = std::map<std::uint64_t, TarvoMailEntry, TarvoMailIdLess>;
 
-  // Every box empty, every value 0.
+  // Every box empty, every value 0 but the mail count, which only the server's status sets.
   void Reset();
 
   // The box of a type; null outside 0 to 2.
@@ -51,10 +60,17 @@ class CTarvoSystemMgr {
   TarvoMailEntry* FindMail(int type, std::uint64_t id);
   // The mail being read (the current box, the id being read); null when the box lacks it.
   const TarvoMailEntry* GetMailBeingRead() const;
+  // No mail is being read any more (the reading window was closed).
+  void ClearOpenMail() { m_readingMailId = 0; }
+  // The highest id a box holds (its last one), 0 when it is empty or the type names no box.
+  std::uint64_t HighestId(int type) const;
+  // One mail out of its box; nothing when the box lacks it.
+  void EraseMail(int type, std::uint64_t id);
 
   std::uint8_t m_currentBoxType = 0;
   std::uint8_t m_listFlag = 0;
   std::uint64_t m_readingMailId = 0;
+  std::int32_t m_mailCount = 0;  // the count of status 824, shown by the mail list as "count/100"
   std::array<Box, kBoxCount> m_boxes;
 };
 

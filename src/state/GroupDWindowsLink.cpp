@@ -47,7 +47,8 @@ void IGroupDWindowsLink::EndMailItemsRequest() {}
 void IGroupDWindowsLink::EndMailMoneyRequest() {}
 void IGroupDWindowsLink::UpdateMailContentsButtons() {}
 void IGroupDWindowsLink::SetMailRecipient(const std::string&) {}
-void IGroupDWindowsLink::ShowMailRecipient(const std::string&, const std::string&, const std::string&) {}
+void IGroupDWindowsLink::ShowMailRecipient(std::uint32_t, const std::string&, const std::string&,
+                                           const std::string&, const std::string&) {}
 
 IGroupDWindowsLink& GroupDWindowsLink() {
   return *g_groupDWindows;

@@ -56,8 +56,9 @@ class IGroupDWindowsLink {
   // The compose window's recipient field.
   virtual void SetMailRecipient(const std::string& name);
   // The compose window shows the recipient the server found: the level text, the job's name and the
-  // character's id code.
-  virtual void ShowMailRecipient(const std::string& level, const std::string& job, const std::string& idCode);
+  // character's id code; the mail goes to the character's id under the server's spelling of the name.
+  virtual void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
+                                 const std::string& idCode, const std::string& name);
 };
 
 // The link in use; SetGroupDWindowsLink(nullptr) restores the one that does nothing. The caller keeps

@@ -3,6 +3,7 @@
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
 #include "wnd/CUICollectionSystemWnd.h"
+#include "wnd/MailWindowsLink.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -52,6 +53,7 @@ void RegisterIngameWindows() {
   UISerachStoreInfoWnd::Register();
   CUICollectionSystemWnd::Register();
   UIWhisperWnd::InstallHooks();
+  mailwnd::RegisterMailWindows();
 }
 
 void UnregisterIngameWindows() {
@@ -64,4 +66,5 @@ void UnregisterIngameWindows() {
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
+  mailwnd::UnregisterMailWindows();
 }

@@ -242,28 +242,25 @@ TEST(GameRun, TheShopScriptSendsNextChoiceAndPurchaseAndShowsTheOffers) {
   EXPECT_TRUE(ReadPngPicture(dir.Path() + "/shop.png", png));
 }
 
-// The inbox script of the mail tests: a list of two mails, whose titles the inbox's stand-in lists,
-// then the second mail's contents: its text and its potion in the first mail slot.
-TEST(GameRun, TheInboxScriptListsTheTitlesThenShowsTheMailAndItsItem) {
+// The inbox script of the mail tests: a list of two mails, then the second mail's contents, which open
+// the reading window with the mail's sender, title and text.
+TEST(GameRun, TheInboxScriptOpensTheSecondMailInTheReadingWindow) {
   TempWorkFolder dir;
   ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
   const std::string script = std::string(VELMORIA_SOURCE_DIR) + "/tests/game/mail/scripts/inbox.txt";
-  const ProcessRun run = RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 " + script);
+  const ProcessRun run =
+      RunInFolder(dir.Path(), kGameTool, "game run --map sample.rsw --frames 1 --out mail.png " + script);
   ASSERT_EQ(run.status, 0) << run.out;
-  const int inbox = LineOf(run.out, "mail inbox 0: 2 mails");
-  const int first = LineOf(run.out, "mail inbox: \"Welcome to the pond\" from Tova");
-  const int second = LineOf(run.out, "mail inbox: \"A potion for you\" from Maren");
   const int list = LineOf(run.out, "game packet 0x09F0 (mail)");
-  const int text = LineOf(run.out, "mail contents: \"Drink it when the Poring bites.\"");
-  const int slot = LineOf(run.out, "mail slot 1: item 501 x1");
   const int contents = LineOf(run.out, "game packet 0x09EB (mail)");
-  ASSERT_GE(inbox, 0) << run.out;
-  EXPECT_GT(first, inbox) << run.out;
-  EXPECT_GT(second, first) << run.out;
-  EXPECT_GT(list, second) << run.out;
-  EXPECT_GT(text, list) << run.out;
-  EXPECT_GT(slot, text) << run.out;
-  EXPECT_GT(contents, slot) << run.out;
+  const int sender = LineOf(run.out, "drawn \"Maren\"");
+  const int title = LineOf(run.out, "drawn \"A potion for you\"");
+  const int text = LineOf(run.out, "drawn \"Drink it when the Poring bites.\"");
+  ASSERT_GE(list, 0) << run.out;
+  EXPECT_GT(contents, list) << run.out;
+  EXPECT_GT(sender, contents) << run.out;
+  EXPECT_GT(title, contents) << run.out;
+  EXPECT_GT(text, contents) << run.out;
 }
 
 TEST(GameRun, ASkillTheServerAsksForIsUsedAndAMessageTakingARecordIsRefused) {

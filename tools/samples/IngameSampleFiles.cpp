@@ -117,10 +117,57 @@ void EscMenuButtons(std::vector<IngameSampleFile>& out) {
     }
 }
 
+// The mail windows' faces under "basic_interface\tarvosystem\renewal\": the list's and the letter's
+// backgrounds, the buttons and tabs ("_out", "_over", "_press") with short captions, the check boxes,
+// the item slots and the mail-arrived icon.
+void MailWindowBitmaps(std::vector<IngameSampleFile>& out) {
+  const std::string folder = "basic_interface\\tarvosystem\\renewal\\";
+  out.push_back(Box(folder + "bg_tarvo_list.bmp", 309, 416, 0xFF506070u, 0xFFE8ECF0u));
+  out.push_back(Box(folder + "bg_tarvo_read.bmp", 300, 400, 0xFF506070u, 0xFFE8ECF0u));
+  out.push_back(Box(folder + "checkbox_on.bmp", 14, 14, 0xFF405070u, 0xFF405070u));
+  out.push_back(Box(folder + "checkbox_off.bmp", 14, 14, 0xFF405070u, 0xFFFFFFFFu));
+  out.push_back(Box(folder + "checkbox_search_on.bmp", 10, 10, 0xFF405070u, 0xFF405070u));
+  out.push_back(Box(folder + "checkbox_search_off.bmp", 10, 10, 0xFF405070u, 0xFFFFFFFFu));
+  out.push_back(Box(folder + "shadow_item_off.bmp", 32, 32, 0xFFA0A8B0u, 0xFFD8E0E8u));
+  out.push_back(Box(folder + "shadow_item_on.bmp", 32, 32, 0xFF8090A0u, 0xFFC8D0E0u));
+  struct Face {
+    const char* name;
+    const char* caption;
+    int w, h;
+  };
+  const Face faces[] = {{"btn_listtab_default", "INBOX", 66, 20},
+                        {"btn_listtab_admin", "ADMIN", 66, 20},
+                        {"btn_listtab_return", "RETURN", 66, 20},
+                        {"btn_listtab_search", "FOUND", 66, 20},
+                        {"btn_refresh", "R", 24, 18},
+                        {"btn_write", "W", 24, 18},
+                        {"btn_prev", "<", 22, 18},
+                        {"btn_next", ">", 22, 18},
+                        {"btn_search", "GO", 26, 18},
+                        {"btn_delete", "DELETE", 50, 20},
+                        {"btn_confirm_id", "OK", 30, 18},
+                        {"btn_send", "SEND", 50, 20},
+                        {"btn_receive", "TAKE", 40, 20},
+                        {"btn_reply", "REPLY", 50, 20}};
+  const std::pair<const char*, std::uint32_t> states[] = {
+      {"_out", 0xFF3A5A8Au}, {"_over", 0xFF5A7AAAu}, {"_press", 0xFF1A3A6Au}};
+  for (const Face& f : faces)
+    for (const auto& [suffix, colour] : states) {
+      std::vector<std::uint32_t> px(static_cast<std::size_t>(f.w) * f.h, colour);
+      PrintPixelText(px, f.w, f.h, (f.w - PixelTextWidth(f.caption)) / 2, (f.h - 5) / 2, f.caption,
+                     0xFFFFFFFFu);
+      out.push_back(IngameSampleFile{folder + f.name + suffix + ".bmp", WriteBmp24(f.w, f.h, px)});
+    }
+  std::vector<std::uint32_t> icon(43 * 43, 0xFFC08A30u);
+  PrintPixelText(icon, 43, 43, (43 - PixelTextWidth("MAIL")) / 2, 19, "MAIL", 0xFFFFFFFFu);
+  out.push_back(IngameSampleFile{folder + "icon_noti_gotmail.bmp", WriteBmp24(43, 43, icon)});
+}
+
 }  // namespace
 
 std::vector<IngameSampleFile> DrawIngameInterface() {
   std::vector<IngameSampleFile> out;
+  MailWindowBitmaps(out);
   out.push_back(Box("basic_interface\\homuninfo_bg.bmp", 280, 180, 0xFF506070u, 0xFFE8ECF0u));
   out.push_back(Box("basic_interface\\itemwin_left.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));
   out.push_back(Box("basic_interface\\itemwin_right.bmp", 20, 8, 0xFF8090A0u, 0xFFB0C0D0u));

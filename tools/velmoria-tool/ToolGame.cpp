@@ -61,6 +61,7 @@
 #include "uidriver/ScopedWindowMgr.h"
 #include "wnd/ChatWindows.h"
 #include "wnd/DialogWindows.h"
+#include "wnd/MailWindowsLink.h"
 #include "world/View.h"
 #include "world/World.h"
 
@@ -394,7 +395,8 @@ int CmdGame(const ToolArgs& args) {
 
   // The chat input hands its text to the window manager: a script that types has one. A picture shows
   // the windows the run opened, on the picture's screen: the chat windows, the NPC dialogue windows,
-  // the prompts, the trade and the choice lists, and the stand-ins of the windows not built yet.
+  // the prompts, the trade and the choice lists, the mail windows, and the stand-ins of the windows not
+  // built yet.
   std::unique_ptr<ScopedWindowMgr> windowMgr;
   if (!out.empty() ||
       std::any_of(script.begin(), script.end(), [](const ScriptLine& l) { return l.kind == "type"; }))
@@ -405,6 +407,7 @@ int CmdGame(const ToolArgs& args) {
     RegisterDialogWindows();
     RegisterStandInGameWindows();
     RegisterChatWindows();
+    mailwnd::RegisterMailWindows();
   }
   auto* keys = dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort());
 
@@ -478,6 +481,7 @@ int CmdGame(const ToolArgs& args) {
     UnregisterStandInGameWindows();
     UnregisterDialogWindows();
     UnregisterChatWindows();
+    mailwnd::UnregisterMailWindows();
   }
   windowMgr.reset();
   if (font) plat::SetTextPort(nullptr);

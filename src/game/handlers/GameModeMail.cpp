@@ -270,8 +270,9 @@ void CGameMode::OnMailRecipient(const PacketView& packet) {
   const bool hidden =
       std::find(std::begin(kMailHiddenJobs), std::end(kMailHiddenJobs), job) != std::end(kMailHiddenJobs);
   const char* jobName = hidden ? GetMessageText(kTextMailHiddenJob) : g_clientState.GetJobName(job, 1);
-  GroupDWindowsLink().ShowMailRecipient("Lv" + std::to_string(packet.U16(8)), jobName ? jobName : "",
-                                        CClientState::MakeIdDisplayCode(character));
+  GroupDWindowsLink().ShowMailRecipient(character, "Lv" + std::to_string(packet.U16(8)),
+                                        jobName ? jobName : "", CClientState::MakeIdDisplayCode(character),
+                                        packet.Text(10, kMailSenderWidth));
 }
 
 void InstallMailHandlers() {

@@ -17,6 +17,7 @@
 #include "core/Trace.h"
 #include "core/WindowMgrLink.h"
 #include "game/GroupBWindowsLink.h"
+#include "game/TarvoSystemMgr.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/StatusLayouts.h"
 #include "game/mode/GameMode.h"
@@ -312,6 +313,8 @@ void CGameMode::ApplyStatusChange(const StatusChange& c, bool timed) {
   };
   const std::uint32_t now = StatusClockNow();
 
+  // The mail count of the mail list.
+  if (own && c.on && c.status == 824) g_tarvoSystemMgr.m_mailCount = static_cast<std::int32_t>(c.value2);
   // The player's status list.
   if (own && c.on && !timed) {
     if (!IsRepeatableStatus(c.status)) RemovePlayerStatus(c.status, nullptr);

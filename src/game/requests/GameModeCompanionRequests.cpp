@@ -254,7 +254,8 @@ std::int64_t CGameMode::MsgCompanion(const GameMessage& message) {
     case 195:
     case 197: {
       GameRequest request(message.id == 195 ? kCoReqOpenMail : kCoReqDeleteMail, 11);
-      const auto id = static_cast<std::int64_t>(static_cast<std::int32_t>(message.v[0]));
+      // The mail windows give the whole 64-bit mail id.
+      const std::int64_t id = message.v[0];
       request.U8(2, u32(1))
           .U32(3, static_cast<std::uint32_t>(id))
           .U32(7, static_cast<std::uint32_t>(id >> 32));

@@ -436,8 +436,9 @@ TEST_F(MailPacketsTest, ARecipientCheckShowsTheRecipientInTheOpenComposeWindow) 
   for (std::uint16_t job : {4046, 4225}) {
     log.events.clear();
     FeedAndPass(check(1234567, job));
-    EXPECT_EQ(log.With("mail"), (std::vector<std::string>{"mail recipient shown Lv45|M3388|" +
-                                                          CClientState::MakeIdDisplayCode(1234567)}));
+    EXPECT_EQ(log.With("mail"),
+              (std::vector<std::string>{"mail recipient shown Lv45|M3388|" +
+                                        CClientState::MakeIdDisplayCode(1234567) + "|1234567|Bob"}));
   }
 }
 

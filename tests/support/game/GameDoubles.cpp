@@ -207,9 +207,11 @@ void GameRecordingGroupDWindows::UpdateMailContentsButtons() {
 void GameRecordingGroupDWindows::SetMailRecipient(const std::string& name) {
   log_.events.push_back("mail recipient " + name);
 }
-void GameRecordingGroupDWindows::ShowMailRecipient(const std::string& level, const std::string& job,
-                                                   const std::string& idCode) {
-  log_.events.push_back("mail recipient shown " + level + "|" + job + "|" + idCode);
+void GameRecordingGroupDWindows::ShowMailRecipient(std::uint32_t characterId, const std::string& level,
+                                                   const std::string& job, const std::string& idCode,
+                                                   const std::string& name) {
+  log_.events.push_back("mail recipient shown " + level + "|" + job + "|" + idCode + "|" +
+                        std::to_string(characterId) + "|" + name);
 }
 
 GameTestObjectFactory::GameTestObjectFactory() {

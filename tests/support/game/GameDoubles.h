@@ -161,8 +161,8 @@ class GameRecordingGroupDWindows : public IGroupDWindowsLink {
   void EndMailMoneyRequest() override;
   void UpdateMailContentsButtons() override;
   void SetMailRecipient(const std::string& name) override;
-  void ShowMailRecipient(const std::string& level, const std::string& job,
-                         const std::string& idCode) override;
+  void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
+                         const std::string& idCode, const std::string& name) override;
 
  private:
   GameEventLog& log_;
