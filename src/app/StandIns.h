@@ -206,8 +206,3 @@ class CStandInGroupDWindows : public IGroupDWindowsLink {
                          const std::string& idCode) override;
 };
 CStandInGroupDWindows& StandInGroupDWindows();
-
-// The start-up singletons of subsystems not built yet: they hold nothing. As for every manager,
-// creating one that exists fails.
-bool CreateStandInManager(const char* className);
-void DestroyStandInManager(const char* className);

@@ -2,11 +2,16 @@
 
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
+#include "wnd/CEntryQueueMgr.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UICntWnd.h"
 #include "wnd/UIDetailLevelWnd.h"
+#include "wnd/UIEntryQueueHelpWnd.h"
+#include "wnd/UIEntryQueueRequestWnd.h"
+#include "wnd/UIEntryQueueStandByWnd.h"
+#include "wnd/UIEntryQueueWnd.h"
 #include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
@@ -38,13 +43,21 @@ void RegisterIngameWindows() {
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
   UIWhisperWnd::InstallHooks();
+  // The battleground entry queue: its windows, and the script function its data file calls at start-up.
+  UIEntryQueueWnd::Register();
+  UIEntryQueueStandByWnd::Register();
+  UIEntryQueueRequestWnd::Register();
+  UIEntryQueueHelpWnd::Register();
+  InstallEntryQueueScript();
 }
 
 void UnregisterIngameWindows() {
   for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
                  kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
-                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
+                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd, kEntryQueueWnd,
+                 kEntryQueueStandByWnd, kEntryQueueRequestWnd, kEntryQueueHelpWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
+  RemoveEntryQueueScript();
 }
