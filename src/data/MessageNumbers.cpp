@@ -146,6 +146,9 @@ constexpr MessageNumberRange kRanges[] = {
     // The skill list window (title, points, tabs, labels, apply question) and the memorial dungeon
     // window.
     {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},
+    // The battleground entry queue's windows, boxes and lines; the item merge window; the emotion list
+    // and the chat shortcut window.
+    {1539, 1539}, {2099, 2162}, {2169, 2170}, {542, 542}, {574, 574},
 };
 // clang-format on
 
