@@ -143,6 +143,26 @@ class EntryQueueTest : public GamePacketsTest {
     return p;
   }
 
+  // Whether the chat received the line in the colour (the lines wait for the chat window, which the
+  // tests do not open).
+  static bool Chatted(const std::string& text, std::uint32_t colour) {
+    for (const UIWindowMgr::PendingChatLine& l : UIWindowMgr::GetInstance()->PendingChatLines())
+      if (l.text == text && l.colour == colour) return true;
+    return false;
+  }
+  static int ChatCount(const std::string& text) {
+    int n = 0;
+    for (const UIWindowMgr::PendingChatLine& l : UIWindowMgr::GetInstance()->PendingChatLines())
+      n += l.text == text;
+    return n;
+  }
+  static std::string ChatLines() {
+    std::string all;
+    for (const UIWindowMgr::PendingChatLine& l : UIWindowMgr::GetInstance()->PendingChatLines())
+      all += l.text + "|";
+    return all;
+  }
+
   UIWindow* Window(int id) const { return UIWindowMgr::GetInstance()->GetWindow(id); }
   // Destroys the windows closed since the last pass, as the next frame does.
   void Frame() { UIWindowMgr::GetInstance()->ProcessMouse(); }
