@@ -3,6 +3,7 @@
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
 #include "wnd/CEntryQueueMgr.h"
+#include "wnd/CMergeItemWnd.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -49,13 +50,15 @@ void RegisterIngameWindows() {
   UIEntryQueueRequestWnd::Register();
   UIEntryQueueHelpWnd::Register();
   InstallEntryQueueScript();
+  CMergeItemWnd::Register();
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
-                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
-                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd, kEntryQueueWnd,
-                 kEntryQueueStandByWnd, kEntryQueueRequestWnd, kEntryQueueHelpWnd})
+  for (int id :
+       {kChatRoomWnd,   kAllyGuildAcceptWnd,   kMonsterInfoWnd,       kTalkboxTrapInputWnd, kPetInfoWnd,
+        kNoticeWnd,     kHomunInfoWnd,         kMerInfoWnd,           kShortCutWnd,         kQuikSlotWnd,
+        kHotKeyWnd,     kEscOptionWnd,         kButtonsOfBasicWnd,    kOptionWnd,           kDetailLevelWnd,
+        kEntryQueueWnd, kEntryQueueStandByWnd, kEntryQueueRequestWnd, kEntryQueueHelpWnd,   kMergeItemWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
