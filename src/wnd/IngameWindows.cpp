@@ -9,6 +9,8 @@
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UICntWnd.h"
 #include "wnd/UIDetailLevelWnd.h"
+#include "wnd/UIEmotionListWnd.h"
+#include "wnd/UIEmotionWnd.h"
 #include "wnd/UIEntryQueueHelpWnd.h"
 #include "wnd/UIEntryQueueRequestWnd.h"
 #include "wnd/UIEntryQueueStandByWnd.h"
@@ -51,6 +53,8 @@ void RegisterIngameWindows() {
   UIEntryQueueHelpWnd::Register();
   InstallEntryQueueScript();
   CMergeItemWnd::Register();
+  UIEmotionWnd::Register();
+  UIEmotionListWnd::Register();
 }
 
 void UnregisterIngameWindows() {
