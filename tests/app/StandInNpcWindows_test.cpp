@@ -35,10 +35,6 @@ class NpcWindowsGame : public IGameModeLink {
   std::vector<std::string> got;
 };
 
-std::int64_t TextArg(const char* text) {
-  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text));
-}
-
 class StandInNpcWindows : public StandInWindowsTest {
  protected:
   StandInNpcWindows() {
