@@ -125,6 +125,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   }
   // The quest-display table with the test server's quest (sample-data writes that row itself).
   expected.insert("data\\questID2display.txt");
+  // The battlegrounds of the entry window.
+  expected.insert("data\\LuaFiles514\\Lua Files\\EntryQueue\\EntryQueueList.lua");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
