@@ -127,7 +127,9 @@ void CMergeItemWnd::OnDraw() {
   DrawTitleBar(false, GetMessageText(kTextMergeTitle), width_);
   for (int k = 0; k < cells_; ++k)
     DrawItemSlotBack(*this, k % columns_ * kCell + kGridX, k / columns_ * kCell + kGridY);
-  for (UICheckBox* box : boxes_) box->SetShow(false);
+  // Every box hidden, then the boxes of the shown cells shown again (each changed only when it must,
+  // since a change redraws the window).
+  std::vector<bool> shown(boxes_.size(), false);
   for (int k = 0; k < cells_; ++k) {
     const std::int64_t p = static_cast<std::int64_t>(firstRow_) * columns_ + k;
     if (p >= itemCount_ || p >= static_cast<std::int64_t>(boxes_.size())) break;
@@ -135,10 +137,12 @@ void CMergeItemWnd::OnDraw() {
     const InventoryItem item = g_clientState.GetInventoryItemByIndex(box->UserValue());
     if (item.index == 0) continue;
     const int x = k % columns_ * kCell + kGridX, y = k / columns_ * kCell + kGridY;
-    box->SetShow(true);
-    box->Move(x, y + 20);
+    shown[static_cast<std::size_t>(p)] = true;
+    if (box->X() != x || box->Y() != y + 20) box->Move(x, y + 20);
     DrawItemIconCount(*this, x + 5, y + 2, item, false, false);
   }
+  for (std::size_t i = 0; i < boxes_.size(); ++i)
+    if (boxes_[i]->IsHidden() == shown[i]) boxes_[i]->SetHidden(!shown[i]);
   DrawButtonBar(kMergeButtonBarVariant, 0, 1);
 }
 

@@ -70,7 +70,13 @@ TEST_F(MergeTest, ClicksTickEntriesAndOkSendsAtLeastTwo) {
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Chatted("M2170", 0x0000FF));
 
-  ClickIcon(w, 3);
+  // The boxes of the shown cells can be ticked themselves.
+  UIWindowMgr::GetInstance()->RenderWindows();
+  UICheckBox* box11 = w.Boxes()[3];
+  ASSERT_FALSE(box11->IsHidden());
+  EXPECT_EQ(box11->X(), 3 * 35 + 10);
+  ClickAt(box11, 2, 2);
+  EXPECT_EQ(Ticked(w), (std::vector<int>{5, 11}));
   ClickControl(&w, kIdOk);
   EXPECT_EQ(Sent(), (Bytes{0x6E, 0x09, 8, 0, 5, 0, 11, 0}));
   EXPECT_NE(Window(kMergeItemWnd), nullptr) << "it waits for the result";
