@@ -12,6 +12,7 @@
 #include "core/ScriptBudget.h"
 #include "core/ScriptFunctions.h"
 #include "core/SoundMgr.h"
+#include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "net/Connection.h"
@@ -166,6 +167,7 @@ void RemoveEntryQueueScript() {
 CEntryQueueMgr::CEntryQueueMgr() {
   CLuaBridge* lua = g_clientState.m_luaHost;
   if (lua && lua->IsOpen()) lua->CallFunction("ReadEntryQueueList", "");
+  Trace("entry queue: " + std::to_string(EntryQueueTable().size()) + " battlegrounds");
 }
 
 CEntryQueueMgr::~CEntryQueueMgr() {

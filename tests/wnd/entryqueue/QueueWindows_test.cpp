@@ -195,3 +195,25 @@ TEST_F(EntryQueueWindowsTest, ApplyingChecksTheKindThenConfirmsThenSendsTheReque
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryQueueWindowsTest, WithNoBattlegroundTheEntryWindowIsEmptyAndApplyingSendsNothing) {
+  Begin("function ReadEntryQueueList() end\n");
+  auto* w = dynamic_cast<UIEntryQueueWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kEntryQueueWnd));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->List()->GetCount(), 0);
+  EXPECT_EQ(Queue().currentEntry, nullptr);
+  EXPECT_EQ(w->Value(0)->GetText(), "");
+  UIWindowMgr::GetInstance()->RenderWindows();
+  ClickControl(w, UIEntryQueueWnd::kIdIndividual);
+  EXPECT_TRUE(boxes.empty()) << "no confirmation without an entry";
+  EXPECT_TRUE(Sent().empty());
+  // The request window of a ready notice then has an empty first line.
+  FeedAndPass(Ready("bat_x", "room"));
+  auto* request = dynamic_cast<UIEntryQueueRequestWnd*>(Window(kEntryQueueRequestWnd));
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->Viewer()->GetItem(0), "M2127");
+}
+
+}  // namespace
