@@ -132,7 +132,8 @@ TEST_F(EmotionsTest, AClickFillsTheFocusedShortcutLineOrTheChatInputAndADoubleCl
   EXPECT_EQ(shortcuts.Line(0)->GetText(), "t0");
   // Beyond the last emotion of the last page nothing is hovered or placed.
   ClickAt(list->NextButton(), 2, 2);
-  UIWindowMgr::GetInstance()->SetFocusWindow(shortcuts.Line(1));
+  ClickAt(shortcuts.Line(1), 30, 5);  // past the label, which overlaps the line's first pixels
+  ASSERT_EQ(UIWindowMgr::GetInstance()->GetFocusWindow(), shortcuts.Line(1));
   ClickCell(*list, 5);
   EXPECT_EQ(list->HoveredCell(), -1);
   EXPECT_EQ(shortcuts.Line(1)->GetText(), "t1");
