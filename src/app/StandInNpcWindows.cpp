@@ -1,10 +1,10 @@
 // Stand-ins of the NPC shop windows until their classes are built, and of the small windows of the
-// companions and the item merge. Each draws what its messages carried and answers the player's clicks
+// companions. Each draws what its messages carried and answers the player's clicks
 // with the game-mode messages the game mode expects:
 //  - the shop's choice (25): Buy (38) and Sell (37);
 //  - the shop (22): the offers with their prices; a double-click moves one into the purchase list (23,
 //    whose Buy sends 34) or, when selling, into the sell list (24, whose Sell sends 35);
-//  - the taming window (91) and the merge list (227): the lines they were sent.
+//  - the taming window (91): the lines it was sent.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -147,7 +147,7 @@ class CStandInNpcWnd : public UIFrameWnd {
 
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
-    if (message == kWndMsgInfoRecord && id_ != kMergeItemWnd) return 0;  // no saved rectangle to read
+    if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
     if (Take(message, v1, v2, v3)) {
       Invalidate();
       return 0;
@@ -209,17 +209,6 @@ class CStandInNpcWnd : public UIFrameWnd {
                  : v2 == kNpcStandInNotTamed ? "not tamed"
                                              : "target " + std::to_string(v1);
         break;
-      case kMergeItemWnd:
-        if (message == kWndMsgInfoRecord && v1) {
-          const auto* indexes = reinterpret_cast<const std::uint16_t*>(static_cast<std::intptr_t>(v1));
-          for (std::int64_t i = 0; i < v2; ++i) {
-            const InventoryItem item = g_clientState.GetInventoryItemByIndex(indexes[i]);
-            lines_.push_back(item.GetDisplayName() + " (" + std::to_string(indexes[i]) + ")");
-          }
-          return true;
-        }
-        if (message == kWndMsgRefresh) line = "merged " + std::to_string(v1) + " x" + std::to_string(v2);
-        break;
       default:
         break;
     }
@@ -275,14 +264,12 @@ class CStandInNpcWnd : public UIFrameWnd {
   std::vector<std::string> lines_, shown_;
 };
 
-constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd, kItemShopWnd,         kItemPurchaseWnd,
-                                  kItemSellWnd,      kPetTamingDeceiveWnd, kMergeItemWnd};
+constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd, kItemShopWnd, kItemPurchaseWnd, kItemSellWnd,
+                                  kPetTamingDeceiveWnd};
 
 // Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
 // the top left, the others centred.
 void NpcStandInPlace(UIWindow* window, int id) {
-  // The merge window's rule leaves its size to the class.
-  if (id == kMergeItemWnd && window->Width() < 100) window->Resize(280, 120);
   if (window->X() != 0 || window->Y() != 0) return;
   switch (id) {
     // Below the dialog, which stands in the upper middle.

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "actor/ArrowEffect.h"
@@ -25,6 +24,10 @@
 #include "state/ClientState.h"
 #include "ui/UIWindowMgr.h"
 #include "wnd/MailWindowsLink.h"
+#include "wnd/CEntryQueueMgr.h"
+#include "wnd/UIEntryQueueListBox.h"
+#include "wnd/UIEntryQueueStandByWnd.h"
+#include "wnd/UIEntryQueueWnd.h"
 #include "world/World.h"
 
 namespace {
@@ -33,10 +36,6 @@ CStandInGameMode g_gameMode;
 
 void GameMode() {
   TraceStandIn("game mode");
-}
-std::set<std::string>& StandInManagers() {
-  static std::set<std::string> made;
-  return made;
 }
 
 }  // namespace
@@ -307,21 +306,14 @@ void CStandInGroupCWindows::PrintBuyList() {
 
 // ---- Managers ----
 
-bool CreateStandInManager(const char* className) {
-  TraceStandIn(className);
-  return StandInManagers().insert(className).second;
-}
-void DestroyStandInManager(const char* className) {
-  StandInManagers().erase(className);
-}
-
 // ---- The windows of group D ----
 
+// The entry-queue methods are the manager's and its windows' own.
 void CStandInGroupDWindows::ClearEntryQueue() {
-  TraceStandIn("CEntryQueueMgr");
+  if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->Clear();
 }
-void CStandInGroupDWindows::OnEntryQueuePacket(std::uint16_t, const std::uint8_t*, int) {
-  TraceStandIn("CEntryQueueMgr");
+void CStandInGroupDWindows::OnEntryQueuePacket(std::uint16_t, const std::uint8_t* packet, int length) {
+  if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->HandlePacket(packet, length);
 }
 
 // The mail windows are built: their operations go to them.
@@ -358,50 +350,73 @@ CStandInGroupDWindows& StandInGroupDWindows() {
 
 // ---- The entry queue and the memorial dungeon window, as the replay snapshots ask ----
 
-bool CStandInGroupDWindows::GetCurrentEntryId(std::int32_t&) {
-  TraceStandIn("CEntryQueueMgr");
-  return false;
+bool CStandInGroupDWindows::GetCurrentEntryId(std::int32_t& id) {
+  const CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance();
+  if (!queue || !queue->currentEntry) return false;
+  id = queue->currentEntry->id;
+  return true;
 }
-bool CStandInGroupDWindows::SelectEntryById(std::int32_t) {
-  TraceStandIn("CEntryQueueMgr");
-  return false;
+bool CStandInGroupDWindows::SelectEntryById(std::int32_t id) {
+  CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance();
+  const EntryQueueRecord* record = CEntryQueueMgr::FindEntry(id);
+  if (!queue || !record) return false;
+  queue->currentEntry = record;
+  return true;
 }
 std::uint8_t CStandInGroupDWindows::GetQueuedFlag() {
-  TraceStandIn("CEntryQueueMgr");
-  return 0;
+  const CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance();
+  return queue && queue->queued ? 1 : 0;
 }
-void CStandInGroupDWindows::SetQueuedFlag(std::uint8_t) {
-  TraceStandIn("CEntryQueueMgr");
+void CStandInGroupDWindows::SetQueuedFlag(std::uint8_t flag) {
+  if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->queued = flag != 0;
 }
 std::string CStandInGroupDWindows::GetQueueName() {
-  TraceStandIn("CEntryQueueMgr");
-  return std::string();
+  const CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance();
+  return queue ? queue->QueueName() : std::string();
 }
 std::string CStandInGroupDWindows::GetReadyName() {
-  TraceStandIn("CEntryQueueMgr");
-  return std::string();
+  const CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance();
+  return queue ? queue->ReadyName() : std::string();
 }
-void CStandInGroupDWindows::SetQueueName(const std::string&) {
-  TraceStandIn("CEntryQueueMgr");
+void CStandInGroupDWindows::SetQueueName(const std::string& name) {
+  if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->SetQueueName(name.c_str());
 }
-void CStandInGroupDWindows::SetReadyName(const std::string&) {
-  TraceStandIn("CEntryQueueMgr");
+void CStandInGroupDWindows::SetReadyName(const std::string& name) {
+  if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance()) queue->SetReadyName(name.c_str());
 }
-bool CStandInGroupDWindows::GetEntryWindowLine(std::int32_t&) {
-  TraceStandIn("CEntryQueueMgr");
-  return false;
+bool CStandInGroupDWindows::GetEntryWindowLine(std::int32_t& line) {
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  const auto* w = windows ? dynamic_cast<UIEntryQueueWnd*>(windows->GetWindow(kEntryQueueWnd)) : nullptr;
+  if (!w) return false;
+  line = w->GetSelectedLine();
+  return true;
 }
-bool CStandInGroupDWindows::ChooseEntryWindowLine(std::int32_t) {
-  TraceStandIn("CEntryQueueMgr");
-  return false;
+bool CStandInGroupDWindows::ChooseEntryWindowLine(std::int32_t line) {
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  UIWindow* w = windows ? dynamic_cast<UIEntryQueueWnd*>(windows->GetWindow(kEntryQueueWnd)) : nullptr;
+  if (!w) return false;
+  w->SendMsg(nullptr, UIEntryQueueListBox::kMsgLineChosen, 0, line);
+  return true;
 }
-bool CStandInGroupDWindows::GetStandByInfo(std::int32_t&, std::int32_t&, std::string&) {
-  TraceStandIn("CEntryQueueMgr");
-  return false;
+bool CStandInGroupDWindows::GetStandByInfo(std::int32_t& persons, std::int32_t& waiting,
+                                           std::string& queueName) {
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  const auto* w =
+      windows ? dynamic_cast<UIEntryQueueStandByWnd*>(windows->GetWindow(kEntryQueueStandByWnd)) : nullptr;
+  if (!w) return false;
+  persons = w->Persons();
+  waiting = w->Waiting();
+  queueName = w->QueueName();
+  return true;
 }
-bool CStandInGroupDWindows::SetStandByInfo(const std::string&, std::int32_t, std::int32_t) {
-  TraceStandIn("CEntryQueueMgr");
-  return false;
+bool CStandInGroupDWindows::SetStandByInfo(const std::string& queueName, std::int32_t persons,
+                                           std::int32_t waiting) {
+  UIWindowMgr* windows = UIWindowMgr::GetInstance();
+  auto* w =
+      windows ? dynamic_cast<UIEntryQueueStandByWnd*>(windows->GetWindow(kEntryQueueStandByWnd)) : nullptr;
+  if (!w) return false;
+  w->SetInfo(queueName.c_str(), persons, waiting);
+  return true;
 }
 // The memorial dungeon window itself is built: a snapshot opens it.
 void CStandInGroupDWindows::OpenMemorialDungeonWindow() {

@@ -183,8 +183,3 @@ class CStandInGroupDWindows : public IGroupDWindowsLink {
                          const std::string& idCode, const std::string& name) override;
 };
 CStandInGroupDWindows& StandInGroupDWindows();
-
-// The start-up singletons of subsystems not built yet: they hold nothing. As for every manager,
-// creating one that exists fails.
-bool CreateStandInManager(const char* className);
-void DestroyStandInManager(const char* className);

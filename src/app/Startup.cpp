@@ -64,6 +64,7 @@
 #include "ui/UiCoreLink.h"
 #include "ui/UiState.h"
 #include "ui/WindowMgrCoreLink.h"
+#include "wnd/CEntryQueueMgr.h"
 #include "wnd/CharInfoWindows.h"
 #include "wnd/CharSelectWindows.h"
 #include "wnd/ChatWindows.h"
@@ -78,13 +79,6 @@
 #include "world/WorldObjectFactory.h"
 
 namespace {
-
-// The rows of subsystems not built yet create their stand-in manager.
-#define STAND_IN_ROW(name)                                                          \
-  {                                                                                 \
-    [] { return CreateStandInManager(name); }, [] { DestroyStandInManager(name); }, \
-        name "::CreateInstance()", nullptr, nullptr                                 \
-  }
 
 bool InitSpriteDataInfo() {
   // A manager that could not be created has nothing to initialise: the box is shown all the same.
@@ -276,7 +270,8 @@ const SingletonRow kSingletonRows[] = {
      "CReassemblyPacketMgr::CreateInstance()", nullptr, nullptr},
     {&CreateEffectMgr, &DestroyEffectMgr, "CEffectMgr::CreateInstance()", nullptr, nullptr},
     {&CreateEffectMemoryMgr, &DestroyEffectMemoryMgr, "CEffectMemoryMgr::CreateInstance()", nullptr, nullptr},
-    STAND_IN_ROW("CEntryQueueMgr"),
+    {&CEntryQueueMgr::CreateInstance, &CEntryQueueMgr::DestroyInstance, "CEntryQueueMgr::CreateInstance()",
+     nullptr, nullptr},
     {&CTimeScheduler::CreateInstance, &CTimeScheduler::DestroyInstance, "CTimeScheduler::CreateInstance()",
      nullptr, nullptr},
     {&CUIResourceMgr::CreateInstance, &CUIResourceMgr::DestroyInstance, "CUIResourceMgr::CreateInstance()",

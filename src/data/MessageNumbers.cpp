@@ -159,6 +159,9 @@ constexpr MessageNumberRange kRanges[] = {
     {356, 356}, {1026, 1026}, {1297, 1298}, {2464, 2464}, {2595, 2596}, {2611, 2613}, {2628, 2628},
     {2643, 2643}, {2701, 2703}, {2727, 2727}, {2849, 2854}, {2907, 2907}, {3034, 3035}, {3190, 3193},
     {3575, 3575},
+    // The battleground entry queue's windows, boxes and lines; the item merge window; the emotion list
+    // and the chat shortcut window.
+    {1539, 1539}, {2099, 2162}, {2169, 2170}, {542, 542}, {574, 574},
 };
 // clang-format on
 

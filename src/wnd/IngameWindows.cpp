@@ -4,11 +4,19 @@
 #include "ui/WindowFactory.h"
 #include "wnd/CUICollectionSystemWnd.h"
 #include "wnd/MailWindowsLink.h"
+#include "wnd/CEntryQueueMgr.h"
+#include "wnd/CMergeItemWnd.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UICntWnd.h"
 #include "wnd/UIDetailLevelWnd.h"
+#include "wnd/UIEmotionListWnd.h"
+#include "wnd/UIEmotionWnd.h"
+#include "wnd/UIEntryQueueHelpWnd.h"
+#include "wnd/UIEntryQueueRequestWnd.h"
+#include "wnd/UIEntryQueueStandByWnd.h"
+#include "wnd/UIEntryQueueWnd.h"
 #include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
@@ -54,17 +62,28 @@ void RegisterIngameWindows() {
   CUICollectionSystemWnd::Register();
   UIWhisperWnd::InstallHooks();
   mailwnd::RegisterMailWindows();
+  // The battleground entry queue: its windows, and the script function its data file calls at start-up.
+  UIEntryQueueWnd::Register();
+  UIEntryQueueStandByWnd::Register();
+  UIEntryQueueRequestWnd::Register();
+  UIEntryQueueHelpWnd::Register();
+  InstallEntryQueueScript();
+  CMergeItemWnd::Register();
+  UIEmotionWnd::Register();
+  UIEmotionListWnd::Register();
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {kChatRoomWnd,       kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd,
-                 kPetInfoWnd,        kNoticeWnd,          kHomunInfoWnd,   kMerInfoWnd,
-                 kShortCutWnd,       kQuikSlotWnd,        kHotKeyWnd,      kEscOptionWnd,
-                 kButtonsOfBasicWnd, kOptionWnd,          kDetailLevelWnd, kSeekPartyListWnd,
-                 kSeekPartyMBWnd,    kSeekPartyWnd,       kJobListWnd,     kPartyBookingHelpWnd,
-                 kSerachStoreInfoWnd})
+  for (int id : {kChatRoomWnd,         kAllyGuildAcceptWnd,   kMonsterInfoWnd,       kTalkboxTrapInputWnd,
+                 kPetInfoWnd,          kNoticeWnd,            kHomunInfoWnd,         kMerInfoWnd,
+                 kShortCutWnd,         kQuikSlotWnd,          kHotKeyWnd,            kEscOptionWnd,
+                 kButtonsOfBasicWnd,   kOptionWnd,            kDetailLevelWnd,       kSeekPartyListWnd,
+                 kSeekPartyMBWnd,      kSeekPartyWnd,         kJobListWnd,           kPartyBookingHelpWnd,
+                 kSerachStoreInfoWnd,  kEntryQueueWnd,        kEntryQueueStandByWnd, kEntryQueueRequestWnd,
+                 kEntryQueueHelpWnd,   kMergeItemWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
   mailwnd::UnregisterMailWindows();
+  RemoveEntryQueueScript();
 }

@@ -22,6 +22,7 @@
 #include "support/res/RecordingErrorSink.h"
 #include "support/res/ScopedEmptyResources.h"
 #include "support/state/StateLinkDoubles.h"
+#include "wnd/CEntryQueueMgr.h"
 #include "wnd/CooltimerMgr.h"
 #include "writers/GameDataBuilder.h"
 
@@ -47,7 +48,10 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_NE(CEffectMemoryMgr::GetInstance(), nullptr);
   EXPECT_EQ(&EffectMgrLink(), CEffectMgr::GetInstance());
   EXPECT_FALSE(trace.Logged("stand-in: CEffectMgr"));
-  EXPECT_TRUE(trace.Logged("stand-in: CEntryQueueMgr"));
+  // The entry-queue manager is built: made with no stand-in; a second instance is refused.
+  EXPECT_NE(CEntryQueueMgr::GetInstance(), nullptr);
+  EXPECT_FALSE(trace.Logged("stand-in: CEntryQueueMgr"));
+  EXPECT_FALSE(CEntryQueueMgr::CreateInstance());
   // The mail data is built: it is made empty, with no stand-in.
   ASSERT_EQ(CTarvoSystemMgr::GetInstance(), &g_tarvoSystemMgr);
   EXPECT_TRUE(g_tarvoSystemMgr.GetBox(0)->empty());
@@ -56,8 +60,6 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   // The cooldown overlays' manager is built: made with no stand-in.
   EXPECT_NE(CCooltimerMgr::GetInstance(), nullptr);
   EXPECT_FALSE(trace.Logged("stand-in: CCooltimerMgr"));
-  EXPECT_FALSE(CreateStandInManager("CEntryQueueMgr"))
-      << "a stand-in manager that exists cannot be made again";
   DestroySingletons();
   EXPECT_EQ(CSpriteDataInfoMgr::GetInstance(), nullptr);
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
@@ -70,8 +72,7 @@ TEST(Singletons, ChainCreatesAndFreesTheBuiltManagers) {
   EXPECT_EQ(CEffectMemoryMgr::GetInstance(), nullptr);
   EXPECT_NE(&EffectMgrLink(), nullptr);
   EXPECT_FALSE(EffectMgrLink().HasEffectType(974)) << "the link went with the manager";
-  EXPECT_TRUE(CreateStandInManager("CEntryQueueMgr")) << "its stand-in went with the chain";
-  DestroyStandInManager("CEntryQueueMgr");
+  EXPECT_EQ(CEntryQueueMgr::GetInstance(), nullptr);
 }
 
 // The program's start-up chain loads the map information table right after the map property manager's

@@ -1,4 +1,4 @@
-// The stand-ins of the NPC shop windows and of the small companion and merge windows, driven with the
+// The stand-ins of the NPC shop windows and of the small companion window, driven with the
 // mouse through the window manager: the shop's choice, the offers moved into the purchase and sell
 // lists by a double-click and sent with Buy and Sell, the party settings' OK, and the lines the others
 // were sent.
@@ -34,10 +34,6 @@ class NpcWindowsGame : public IGameModeLink {
   }
   std::vector<std::string> got;
 };
-
-std::int64_t TextArg(const char* text) {
-  return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(text));
-}
 
 class StandInNpcWindows : public StandInWindowsTest {
  protected:
@@ -146,7 +142,6 @@ TEST_F(StandInNpcWindows, WhenSellingADoubleClickedItemGoesIntoTheSellListAndSel
 }
 
 TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
-  const std::uint16_t merge[] = {4, 9};
   struct Case {
     int id;
     int message;
@@ -156,8 +151,6 @@ TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
   const Case cases[] = {
       {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 7, 0, "tamed"},
       {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 3, 0, "not tamed"},
-      {kMergeItemWnd, kWndMsgInfoRecord, TextArg(reinterpret_cast<const char*>(merge)), 2, 0, "(9)"},
-      {kMergeItemWnd, kWndMsgRefresh, 4, 2, 0, "merged 4 x2"},
   };
   TraceCatcher trace;
   for (const Case& c : cases) {

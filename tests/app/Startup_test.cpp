@@ -43,6 +43,7 @@
 #include "support/platform/InjectingSockets.h"
 #include "support/platform/RecordingSoundPort.h"
 #include "support/replay/VrfFixture.h"
+#include "wnd/CEntryQueueMgr.h"
 #include "wnd/CooltimerMgr.h"
 #include "world/MapPropertyMgr.h"
 #include "writers/SpriteWriters.h"
@@ -142,9 +143,6 @@ std::string BoxTexts(const plat::RecordingMessageBoxPort& boxes) {
   return all;
 }
 
-// The managers of the chain that are not built yet, by the names their stand-ins answer to.
-const char* const kStandInManagers[] = {"CEntryQueueMgr"};
-
 }  // namespace
 
 TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
@@ -198,8 +196,7 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(g_mainWindow.window, 0u);
   EXPECT_EQ(GetSoundMgr(), nullptr);
   EXPECT_FALSE(CrashReporterInstalled());
-  // Every singleton of the chain is gone again: the managers that exist and the stand-ins (which can
-  // be made anew only once they are gone).
+  // Every singleton of the chain is gone again.
   EXPECT_EQ(GetConfigMgr(), nullptr);
   EXPECT_EQ(CReassemblyPacketMgr::GetInstance(), nullptr);
   EXPECT_EQ(CTimeScheduler::GetInstance(), nullptr);
@@ -210,10 +207,7 @@ TEST(Startup, FullRunGoesThroughEveryStepInOrderAndShutsDownInOrder) {
   EXPECT_EQ(CEffectMgr::GetInstance(), nullptr);
   EXPECT_EQ(CEffectMemoryMgr::GetInstance(), nullptr);
   EXPECT_EQ(CCooltimerMgr::GetInstance(), nullptr);
-  for (const char* name : kStandInManagers) {
-    EXPECT_TRUE(CreateStandInManager(name)) << name;
-    DestroyStandInManager(name);
-  }
+  EXPECT_EQ(CEntryQueueMgr::GetInstance(), nullptr);
   EXPECT_TRUE(run.f.boxes.shown.empty()) << BoxTexts(run.f.boxes);
   // The setup check wrote the setup program's fresh-install values instead of running anything: a
   // first run has sound.

@@ -131,6 +131,8 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   }
   // The quest-display table with the test server's quest (sample-data writes that row itself).
   expected.insert("data\\questID2display.txt");
+  // The battlegrounds of the entry window.
+  expected.insert("data\\LuaFiles514\\Lua Files\\EntryQueue\\EntryQueueList.lua");
   // The English message texts of the services that read them from their data.
   expected.insert("data\\msgStringTable.txt");
   // The character windows' bitmaps and sprites.
@@ -440,7 +442,7 @@ TEST_F(SampleData, MessageTableCoversTheClientsNumbersWithMatchingFormats) {
     EXPECT_STRNE(GetMessageText(n), "NO MSG") << n;
     ++covered;
   }
-  EXPECT_EQ(covered, 1293);
+  EXPECT_EQ(covered, 1362);
   // The conversions of a text, in order ("ds" for "%d ... %s"); "%%" is no conversion.
   auto conversions = [](const std::string& text) {
     std::string out;

@@ -289,6 +289,15 @@ int main(int argc, char** argv) {
                       "Tova's thanks");
   for (const fixtures::SampleScript& script : fixtures::SampleJobNameScripts())
     tables.Lua(script.name, script.text);
+  // The battlegrounds the entry window lists (arguments: id, name, display name, the team sizes, four
+  // unused values, the level rule and its levels, the win, draw and loss rewards, the goal, the picture).
+  tables.Lua("Lua Files\\EntryQueue\\EntryQueueList",
+             "function ReadEntryQueueList()\n"
+             "  AddEntryQueue(1, 'bat_a01', 'Flag Field', 10, 10, 0, 0, 0, 0, 2, 80, 0,\n"
+             "    '3 badges', '1 badge', '1 badge', 'Take the flag to your base.', 'bat_a01.bmp')\n"
+             "  AddEntryQueue(2, 'bat_b01', 'Tower Siege', 5, 5, 0, 0, 0, 0, 3, 50, 99,\n"
+             "    '5 badges', '2 badges', '1 badge', 'Break the other team\\'s tower.', 'bat_b01.bmp')\n"
+             "end\n");
   for (const auto& [name, text] : tables.Files()) {
     const fixtures::Bytes bytes(text.begin(), text.end());
     if (name.rfind("data\\", 0) == 0) {
