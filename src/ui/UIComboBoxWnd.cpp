@@ -1,5 +1,6 @@
 #include "ui/UIComboBoxWnd.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/WindowIds.h"
@@ -18,6 +19,11 @@ void UIComboBoxWnd::Resize(int width, int height) {
   UIFrameWnd::Resize(width, height);
   if (!m_comboBox) return;
   m_comboBox->Resize(width, height);
+  // Selected while the window was still one line high, the list scrolled to its selection: now that
+  // more lines show, it starts from its top again as far as the selection stays in view.
+  const int selected = m_comboBox->GetSelected(), visible = std::max(m_comboBox->VisibleLines(), 1);
+  const int first = selected >= visible ? selected - visible + 1 : 0;
+  m_comboBox->Scroll(first - m_comboBox->FirstVisible());
   m_comboBox->UpdateScrollBar();
   m_comboBox->Invalidate();
 }

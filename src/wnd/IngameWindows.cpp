@@ -2,10 +2,10 @@
 
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
-#include "wnd/CUICollectionSystemWnd.h"
-#include "wnd/MailWindowsLink.h"
 #include "wnd/CEntryQueueMgr.h"
 #include "wnd/CMergeItemWnd.h"
+#include "wnd/CUICollectionSystemWnd.h"
+#include "wnd/MailWindowsLink.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -74,13 +74,32 @@ void RegisterIngameWindows() {
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {kChatRoomWnd,         kAllyGuildAcceptWnd,   kMonsterInfoWnd,       kTalkboxTrapInputWnd,
-                 kPetInfoWnd,          kNoticeWnd,            kHomunInfoWnd,         kMerInfoWnd,
-                 kShortCutWnd,         kQuikSlotWnd,          kHotKeyWnd,            kEscOptionWnd,
-                 kButtonsOfBasicWnd,   kOptionWnd,            kDetailLevelWnd,       kSeekPartyListWnd,
-                 kSeekPartyMBWnd,      kSeekPartyWnd,         kJobListWnd,           kPartyBookingHelpWnd,
-                 kSerachStoreInfoWnd,  kEntryQueueWnd,        kEntryQueueStandByWnd, kEntryQueueRequestWnd,
-                 kEntryQueueHelpWnd,   kMergeItemWnd})
+  for (int id : {kChatRoomWnd,
+                 kAllyGuildAcceptWnd,
+                 kMonsterInfoWnd,
+                 kTalkboxTrapInputWnd,
+                 kPetInfoWnd,
+                 kNoticeWnd,
+                 kHomunInfoWnd,
+                 kMerInfoWnd,
+                 kShortCutWnd,
+                 kQuikSlotWnd,
+                 kHotKeyWnd,
+                 kEscOptionWnd,
+                 kButtonsOfBasicWnd,
+                 kOptionWnd,
+                 kDetailLevelWnd,
+                 kSeekPartyListWnd,
+                 kSeekPartyMBWnd,
+                 kSeekPartyWnd,
+                 kJobListWnd,
+                 kPartyBookingHelpWnd,
+                 kSerachStoreInfoWnd,
+                 kEntryQueueWnd,
+                 kEntryQueueStandByWnd,
+                 kEntryQueueRequestWnd,
+                 kEntryQueueHelpWnd,
+                 kMergeItemWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();

@@ -165,4 +165,26 @@ TEST_F(Links, ADropDownChoosesThroughItsListWindow) {
   UnregisterWindowClass(kComboBoxWnd);
 }
 
+// A long list opens at its top, scrolled only as far as its selection needs.
+TEST_F(Links, AnOpenedListShowsItsSelection) {
+  UIComboBoxWnd::Register();
+  JournalWindow* owner = Make(kSayDialogWnd);
+  auto* control = new UIComboBoxDefWnd;
+  control->Create(120, 18);
+  owner->AddChild(control);
+  for (int i = 0; i < 12; ++i) control->AddItem(("line " + std::to_string(i)).c_str());
+  struct Case {
+    int selected, first;
+  };
+  for (const Case& c : {Case{3, 0}, Case{11, 4}}) {
+    control->SelectByIndex(c.selected);
+    auto* list = dynamic_cast<UIComboBoxWnd*>(ComboBoxLink().OpenDropList(control));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->List()->FirstVisible(), c.first) << c.selected;
+    mgr->DeleteWindow(kComboBoxWnd);
+    mgr->ProcessMouse();
+  }
+  UnregisterWindowClass(kComboBoxWnd);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "state/ItemTables.h"
 #include "ui/Language.h"
 #include "ui/UIComboBox.h"
+#include "ui/UIComboBoxWnd.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIJobListWnd.h"
 #include "wnd/UIPartyBookingHelpWnd.h"
@@ -42,29 +43,6 @@ function GetWindowInfo(id)
   return 0, 0, 0, 0
 end
 )lua";
-
-// The drop-down list window: its lines in a list whose clicked line goes to the owner (message 39).
-class DropListWnd : public UIWindow {
- public:
-  DropListWnd() {
-    list_ = new UIComboBox;
-    list_->Create(0, 0, 120, 16 * 8, 0);
-    AddChild(list_);
-  }
-  void Resize(int width, int height) override {
-    UIWindow::Resize(width, height);
-    list_->Resize(width, height);
-  }
-  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                       std::int64_t v4) override {
-    if (message == kWndMsgAddLine || message == kWndMsgSelectIndex || message == kWndMsgOwner)
-      return list_->SendMsg(sender, message, v1, v2, v3, v4);
-    return UIWindow::SendMsg(sender, message, v1, v2, v3, v4);
-  }
-
- private:
-  UIComboBox* list_;
-};
 
 constexpr int kMsgDropDragged = 17;
 
@@ -109,9 +87,7 @@ BookingTest::BookingTest() {
   g_clientState.m_partyBookingList.LoadRegionMapTables(lua.get());
   SetComboBoxLink(&comboLink);
   SetGroupBWindowsLink(&groupB);
-  WindowClass drop;
-  drop.make = [](int, int) -> UIWindow* { return new DropListWnd; };
-  RegisterWindowClass(kComboBoxWnd, std::move(drop));
+  UIComboBoxWnd::Register();
   UISeekPartyListWnd::Register();
   UISeekPartyMBWnd::Register();
   UISeekPartyWnd::Register();

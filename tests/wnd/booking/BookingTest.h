@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the party booking and store search windows start from, on top of the packet loop's
 // fixture (a running game mode on a recording connection, message texts "M<n>", boxes answered from a
-// queue): the booking windows and the store search window registered, a drop-down list window (26)
-// that lists the lines it is sent and reports the line clicked, the booking scripts of the tests
+// queue): the booking windows, the store search window and the drop-down list window (26) registered,
+// the booking scripts of the tests
 // (regions "All", "Rune" and "Schwarz" with their maps, a help text), items and cards in the item tables,
 // and the mouse and keyboard driven through the window manager.
 #include <cstdint>
