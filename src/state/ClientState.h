@@ -1410,7 +1410,7 @@ class CClientState {
   // (until the server names one, no mark shows at cell 0, 0).
   std::int16_t m_storeSearchValues[2] = {-1, -1};
   // The guild window opens its tabs 1, 2, 4 and 5 only while bit 0x01, 0x02, 0x10 and 0x80 is set.
-  std::uint32_t m_guildTabMask = 0;
+  std::uint32_t m_guildTabMask = 0xFFFFFFFFu;  // the guild pages' rights; all bits until the answer
   // While set, a map type packet does not make the player apply its status effects again.
   std::uint8_t m_statusRefreshGuard = 0;
 

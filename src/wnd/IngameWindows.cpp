@@ -2,6 +2,7 @@
 
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
+#include "wnd/GuildWindows.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -37,6 +38,7 @@ void RegisterIngameWindows() {
   UIButtonsOfBasicWnd::Register();
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
+  RegisterGuildWindows();
   UIWhisperWnd::InstallHooks();
 }
 
@@ -46,5 +48,6 @@ void UnregisterIngameWindows() {
                  kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
+  UnregisterGuildWindows();
   UIWhisperWnd::RemoveHooks();
 }
