@@ -77,7 +77,7 @@ void UIGuildWnd::CreateTabs() {
   for (int k = 0; k < kTabCount; ++k) {
     UIStaticText* label = AddLabel(kGuildTabLabelWidth, kGuildTabLabelHeight);
     label->Move(kGuildTabLabelX + kTabWidth * k, kGuildTabLabelY);
-    label->SetText(GetMessageText(kTextFirstTab + k));
+    label->SetTextWithEllipsis(GetMessageText(kTextFirstTab + k));
     tabLabels_[k] = label;
   }
   AddCloseButton("Alt+G", 0);
