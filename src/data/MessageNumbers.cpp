@@ -146,6 +146,10 @@ constexpr MessageNumberRange kRanges[] = {
     // The skill list window (title, points, tabs, labels, apply question) and the memorial dungeon
     // window.
     {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},
+    // The guild window's pages (tabs, information, members, positions, skills, notice, expelled list and
+    // summary) and its reason prompts.
+    {322, 322}, {328, 332}, {334, 345}, {351, 351}, {462, 462}, {503, 520}, {523, 524}, {1330, 1330},
+    {3486, 3486},
 };
 // clang-format on
 

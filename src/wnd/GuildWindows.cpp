@@ -21,9 +21,9 @@ void RegisterGuildClass(int id) {
   RegisterWindowClass(id, std::move(cls));
 }
 
-constexpr int kGuildClassIds[] = {kGuildInfoManageWnd,     kGuildMemberManageWnd,   kGuildPositionManageWnd,
-                                  kGuildSkillWnd,          kGuildBanishedMemberWnd, kGuildNoticeWnd,
-                                  kGuildTotalInfoWnd,      kGuildLeaveReasonDescWnd, kGuildBanReasonDescWnd};
+constexpr int kGuildClassIds[] = {kGuildInfoManageWnd, kGuildMemberManageWnd,    kGuildPositionManageWnd,
+                                  kGuildSkillWnd,      kGuildBanishedMemberWnd,  kGuildNoticeWnd,
+                                  kGuildTotalInfoWnd,  kGuildLeaveReasonDescWnd, kGuildBanReasonDescWnd};
 
 }  // namespace
 

@@ -47,7 +47,8 @@ void UIGuildBanishedMemberWnd::OnDraw() {
     if (index < 0 || index >= static_cast<int>(list.size())) break;
     const ExpelledMemberInfo& e = *std::next(list.begin(), index);
     const int y = 68 + kRowHeight * r;
-    if (index == list_.hovered) FillRect(5, kFirstRowY + kRowHeight * r, width_ - 24, 18, ColorChipArgb(6, 2));
+    if (index == list_.hovered)
+      FillRect(5, kFirstRowY + kRowHeight * r, width_ - 24, 18, ColorChipArgb(6, 2));
     names_[r]->SetTextWithEllipsis(e.charName.c_str());
     names_[r]->Move(8, y);
     reasons_[r]->SetTextWithEllipsis(e.reason.c_str());
@@ -70,8 +71,8 @@ void UIGuildBanishedMemberWnd::OnWheel(int delta) {
   WheelList(list_, delta);
 }
 
-std::int64_t UIGuildBanishedMemberWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
-                                               std::int64_t v3, std::int64_t v4) {
+std::int64_t UIGuildBanishedMemberWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
+                                               std::int64_t v2, std::int64_t v3, std::int64_t v4) {
   switch (message) {
     case kWndMsgScrollRows:
     case kWndMsgPageUp:

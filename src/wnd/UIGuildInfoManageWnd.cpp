@@ -88,8 +88,8 @@ void UIGuildInfoManageWnd::OnDraw() {
   print(8, 49, GuildInfoLine(kInfoTextName, guild.m_guildName));
   print(8, 65, GuildInfoLine(kInfoTextLevel, std::to_string(guild.m_level)));
   print(8, 81, GuildInfoLine(kInfoTextMaster, guild.m_masterName));
-  const std::string members =
-      GuildInfoLine(kInfoTextMembers, std::to_string(guild.m_memberCount) + " / " + std::to_string(guild.m_memberLimit));
+  const std::string members = GuildInfoLine(
+      kInfoTextMembers, std::to_string(guild.m_memberCount) + " / " + std::to_string(guild.m_memberLimit));
   print(8, 97, members);
   const int membersWidth = GetTextWidth(members.c_str());
   const CBitmapRes* online = LoadUiBitmap(UiPath("basic_interface\\grp_online.bmp"));
@@ -103,7 +103,8 @@ void UIGuildInfoManageWnd::OnDraw() {
   print(8, 113, GuildInfoLine(kInfoTextAverage, std::to_string(guild.m_averageLevel)));
   print(8, 161, GetMessageText(kInfoTextTendency));
   const bool capped = guild.m_level >= kInfoLevelWithoutExp;
-  print(200, 49, GuildInfoLine(kInfoTextExp, std::to_string(capped ? 0 : guild.m_exp)), capped ? kInfoRed : 0);
+  print(200, 49, GuildInfoLine(kInfoTextExp, std::to_string(capped ? 0 : guild.m_exp)),
+        capped ? kInfoRed : 0);
   print(200, 73, GetMessageText(kInfoTextSection));
   print(200, 97, GuildInfoLine(kInfoTextPoints, std::to_string(guild.m_taxPoints)));
   print(200, 139, GetMessageText(kInfoTextAllies));
@@ -190,7 +191,8 @@ void UIGuildInfoManageWnd::EditEmblem() {
   if (mgr && mgr->GetWindow(kComboBoxWnd)) mgr->DeleteWindow(kComboBoxWnd);
   ListEmblemFiles();
   if (emblemFiles_.empty()) return;
-  const int height = std::min(kInfoChoiceRowHeight * static_cast<int>(emblemFiles_.size()), kInfoChoiceMaxHeight);
+  const int height =
+      std::min(kInfoChoiceRowHeight * static_cast<int>(emblemFiles_.size()), kInfoChoiceMaxHeight);
   OpenChoice(emblemFiles_, kInfoChoiceWidth, height, width_ - 163, 86);
 }
 

@@ -49,8 +49,8 @@ void UIGuildLeaveReasonDescWnd::Confirm() {
   Close();
 }
 
-std::int64_t UIGuildLeaveReasonDescWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
-                                                std::int64_t v3, std::int64_t v4) {
+std::int64_t UIGuildLeaveReasonDescWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
+                                                std::int64_t v2, std::int64_t v3, std::int64_t v4) {
   if (message == kWndMsgNotice && v1 == kIdOk) {
     Confirm();
     return 0;

@@ -37,9 +37,9 @@ void UIGuildMemberManageWnd::OnCreate(int, int) {
   }
   if (IsMaster()) {
     for (int i = 0; i < kRows; ++i)
-      positionButtons_[i] = gamewnd::AddButton3(this, "basic_interface\\txtbox_btn_a", "basic_interface\\txtbox_btn_b",
-                                                "basic_interface\\txtbox_btn_c", kIdPosition, 142,
-                                                kFirstRowY + kRowHeight * i);
+      positionButtons_[i] =
+          gamewnd::AddButton3(this, "basic_interface\\txtbox_btn_a", "basic_interface\\txtbox_btn_b",
+                              "basic_interface\\txtbox_btn_c", kIdPosition, 142, kFirstRowY + kRowHeight * i);
   }
   list_.bar = AddScrollBar(width_ - 15, 63, height_ - 87);
   okButton_ = gamewnd::AddButton(this, "btn_ok", kIdOk, -200, -200);
@@ -112,7 +112,8 @@ void UIGuildMemberManageWnd::OnDraw() {
 }
 
 int UIGuildMemberManageWnd::HitTestMember(int x, int y) const {
-  if (x < 4 || x > width_ - 14 || y < kFirstRowY || y > kFirstRowY - 1 + kRowHeight * list_.visible) return -1;
+  if (x < 4 || x > width_ - 14 || y < kFirstRowY || y > kFirstRowY - 1 + kRowHeight * list_.visible)
+    return -1;
   const int member = list_.first + (y - kFirstRowY) / kRowHeight;
   return member < static_cast<int>(members_.size()) ? member : -1;
 }
@@ -160,7 +161,8 @@ void UIGuildMemberManageWnd::TakePosition(std::int64_t position) {
     GuildMemberInfo& m = members_[static_cast<std::size_t>(list_.hovered)];
     const auto it = g_guildInfo.m_positionNames.find(static_cast<std::int32_t>(position));
     // The master's position 0 is neither given nor taken; a position the guild lacks is not given.
-    if (position > 0 && m.positionId != 0 && position != m.positionId && it != g_guildInfo.m_positionNames.end()) {
+    if (position > 0 && m.positionId != 0 && position != m.positionId &&
+        it != g_guildInfo.m_positionNames.end()) {
       m.positionId = static_cast<std::int32_t>(position);
       m.positionName = it->second;
       pending_[m.charId] = PendingPosition{m.accountId, m.charId, m.positionId};

@@ -30,7 +30,8 @@ void UIGuildNoticeWnd::OnCreate(int width, int height) {
   CreateTabs();
   subject_ = MakeNoticeEdit(this, kIdSubject, width - 60, kSubjectMax, 50, 66);
   subject_->SetText(g_guildInfo.m_noticeSubject.c_str());
-  for (int k = 0; k < kBodyLines; ++k) body_[k] = MakeNoticeEdit(this, kIdBody, width - 10, kBodyLineMax, 5, 104 + 19 * k);
+  for (int k = 0; k < kBodyLines; ++k)
+    body_[k] = MakeNoticeEdit(this, kIdBody, width - 10, kBodyLineMax, 5, 104 + 19 * k);
   body_[0]->SetText(g_guildInfo.m_noticeBody.c_str());
   sendButton_ = gamewnd::AddButton(this, "btn_send", kIdSend, -200, -200);
   (void)height;
@@ -64,7 +65,8 @@ std::string UIGuildNoticeWnd::BuildBody() const {
 void UIGuildNoticeWnd::SendNotice() {
   const std::string body = BuildBody();
   const std::string subject = subject_ ? subject_->GetText() : std::string();
-  if (IsMaster()) SendToMode(kModeNotice, g_guildInfo.m_guildId, ValueOf(subject.c_str()), ValueOf(body.c_str()));
+  if (IsMaster())
+    SendToMode(kModeNotice, g_guildInfo.m_guildId, ValueOf(subject.c_str()), ValueOf(body.c_str()));
   subjectChanged_ = bodyChanged_ = 0;
   PlaceSendButton();
   Invalidate();

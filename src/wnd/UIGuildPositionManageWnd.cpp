@@ -217,8 +217,8 @@ void UIGuildPositionManageWnd::SendChanges() {
   Invalidate();
 }
 
-std::int64_t UIGuildPositionManageWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
-                                               std::int64_t v3, std::int64_t v4) {
+std::int64_t UIGuildPositionManageWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
+                                               std::int64_t v2, std::int64_t v3, std::int64_t v4) {
   switch (message) {
     case kWndMsgNotice:
       switch (v1) {

@@ -28,8 +28,9 @@ void UIGuildSkillWnd::OnCreate(int, int height) {
   list_.hovered = -1;
   list_.bar = AddScrollBar(width_ - 15, 41, height_ - 70);
   for (int k = 0; k < kMaxRows; ++k)
-    raiseButtons_[k] = gamewnd::AddButton3(this, "basic_interface\\skill_up_a", "basic_interface\\skill_up_b",
-                                           "basic_interface\\skill_up_c", kIdFirstRaise + k, 78, 45 + kRowHeight * k);
+    raiseButtons_[k] =
+        gamewnd::AddButton3(this, "basic_interface\\skill_up_a", "basic_interface\\skill_up_b",
+                            "basic_interface\\skill_up_c", kIdFirstRaise + k, 78, 45 + kRowHeight * k);
   useButton_ = gamewnd::AddButton(this, "btn_use", kIdOk, 46, height_ - 24);
   closeButton_ = gamewnd::AddButton(this, "btn_close", kIdClose, 92, height_ - 24);
   RequestPages({3});
@@ -81,11 +82,13 @@ void UIGuildSkillWnd::OnDraw() {
     if (s.level != 0) {
       const std::string level = (ServiceType == 12 ? "Nv : " : "Lv : ") + std::to_string(s.level);
       PrintText(113, 58 + kRowHeight * r, level.c_str());
-      const std::string sp = s.targetType == 0 ? GetMessageText(kTextPassive) : "Sp : " + std::to_string(s.spCost);
+      const std::string sp =
+          s.targetType == 0 ? GetMessageText(kTextPassive) : "Sp : " + std::to_string(s.spCost);
       PrintText(212, 58 + kRowHeight * r, sp.c_str());
     }
     const std::string name = GetSkillEntryName(s);
-    PrintText(112, 46 + kRowHeight * r, name.c_str(), 0, 0, kDefaultFontHeight, s.level == 0 ? kSkillGrey : 0);
+    PrintText(112, 46 + kRowHeight * r, name.c_str(), 0, 0, kDefaultFontHeight,
+              s.level == 0 ? kSkillGrey : 0);
   }
   const std::string points = gamewnd::FormatText(kTextPoints, "d", {g_clientState.m_guildSkillPoints});
   PrintText(width_ - 100, height_ - 20, points.c_str());
@@ -182,7 +185,8 @@ std::int64_t UIGuildSkillWnd::SendMsg(UIWindow* sender, int message, std::int64_
       // The game mode may keep the record while the skill is aimed: it is the page's own entry.
       for (const SkillEntry& s : skills_) {
         if (s.skillId != entry->skillId) continue;
-        SendToMode(kModeUseSkill, ValueOf(&s), g_clientState.GetSkillUseLevel(static_cast<std::int32_t>(s.skillId)));
+        SendToMode(kModeUseSkill, ValueOf(&s),
+                   g_clientState.GetSkillUseLevel(static_cast<std::int32_t>(s.skillId)));
         return 0;
       }
       return 0;

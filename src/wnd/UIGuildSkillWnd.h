@@ -37,7 +37,9 @@ class UIGuildSkillWnd : public UIGuildWnd {
   const std::vector<SkillEntry>& Skills() const { return skills_; }
   int Hovered() const { return list_.hovered; }
   int VisibleRows() const { return list_.visible; }
-  UIBitmapButton* RaiseButton(int row) const { return row >= 0 && row < kMaxRows ? raiseButtons_[row] : nullptr; }
+  UIBitmapButton* RaiseButton(int row) const {
+    return row >= 0 && row < kMaxRows ? raiseButtons_[row] : nullptr;
+  }
 
  private:
   void Reload();

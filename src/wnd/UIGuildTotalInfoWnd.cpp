@@ -40,7 +40,8 @@ void UIGuildTotalInfoWnd::OnDraw() {
   for (int r = 0; r < list_.visible; ++r) {
     const int index = list_.first + r;
     if (index < 0 || index >= static_cast<int>(lines.size())) break;
-    if (index == list_.hovered) FillRect(5, kFirstRowY + kRowHeight * r, width_ - 24, 18, ColorChipArgb(6, 2));
+    if (index == list_.hovered)
+      FillRect(5, kFirstRowY + kRowHeight * r, width_ - 24, 18, ColorChipArgb(6, 2));
     names_[r]->SetTextWithEllipsis(lines[static_cast<std::size_t>(index)].c_str());
     names_[r]->Move(8, 68 + kRowHeight * r);
   }

@@ -24,7 +24,7 @@ constexpr int kGuildTabLabelWidth = 62, kGuildTabLabelHeight = 15;
 constexpr int kGuildTabLabelX = 3, kGuildTabLabelY = 22;
 constexpr int kGuildParkedAt = -200;
 constexpr int kGuildNoRight = 0, kGuildNoTab = -1;
-constexpr int kGuildPageRights[UIGuildWnd::kPageCount] = {kGuildNoRight, 0x01, 0x02, kGuildNoRight,
+constexpr int kGuildPageRights[UIGuildWnd::kPageCount] = {kGuildNoRight, 0x01, 0x02,       kGuildNoRight,
                                                           0x10,          0x80, kGuildNoTab};
 
 // A label of a page: the mouse passes through it to the page (rows and tabs are the page's).
@@ -53,8 +53,8 @@ bool UIGuildWnd::PageAllowed(int page) {
 
 bool UIGuildWnd::ValidRecord(const WindowInfoRecord& record) {
   const int page = record.Field(kGuildPageField);
-  return record.width == kWidth && record.height == kHeight && record.OnScreen(UiScreenWidth(), UiScreenHeight()) &&
-         page >= 0 && page < kPageCount;
+  return record.width == kWidth && record.height == kHeight &&
+         record.OnScreen(UiScreenWidth(), UiScreenHeight()) && page >= 0 && page < kPageCount;
 }
 
 void UIGuildWnd::ResetRecord(WindowInfoRecord& record) {

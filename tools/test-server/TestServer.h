@@ -277,6 +277,9 @@ class TestServer {
   // kMarenStrollX and back, a leg every kMarenStrollEveryMs, and reports the cell she is on (0x0107)
   // every kMarenReportMs; she accepts a friend request (0x0202: 0x0209 result 0). False for other ids.
   bool HandlePartyRequest(Link& link, int id, const Bytes& packet);
+  // The guild window's requests (TestServerGuild.cpp): 0x014D and 0x014F with page types 0 to 4, answered
+  // with a small guild the player leads. False for other ids.
+  bool HandleGuildRequest(Link& link, int id, const Bytes& packet);
   bool MarenAnswers(Link& link, int id, const Bytes& packet);
   void MarenReports();
   // The name of the character the player chose last (the party list names the player by it).

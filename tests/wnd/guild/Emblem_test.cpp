@@ -36,7 +36,8 @@ TEST_F(GuildEmblemTest, OnlyPlainBitmapsOfTheFolderAreListed) {
   ASSERT_NE(Choice(), nullptr);
   EXPECT_EQ(Choice()->owner, kGuildInfoManageWnd);
   // Names that are not plain files of the folder are refused even when asked for directly.
-  for (const char* name : {"link.bmp", "folder.bmp", "..\\outside.bmp", "../outside.bmp", "big.bmp", "none.bmp"})
+  for (const char* name :
+       {"link.bmp", "folder.bmp", "..\\outside.bmp", "../outside.bmp", "big.bmp", "none.bmp"})
     EXPECT_FALSE(page->LoadEmblemFile(name)) << name;
   EXPECT_TRUE(page->EmblemBytes().empty());
 }
@@ -57,7 +58,8 @@ TEST_F(GuildEmblemTest, AChosenEmblemIsSentCompressedAndAskedForAgain) {
   EXPECT_EQ(sent[0][2] | sent[0][3] << 8, static_cast<int>(sent[0].size()));
   std::vector<std::uint8_t> unpacked(raw.size() + 16);
   uLongf length = static_cast<uLongf>(unpacked.size());
-  ASSERT_EQ(uncompress(unpacked.data(), &length, sent[0].data() + 4, static_cast<uLong>(sent[0].size() - 4)), Z_OK);
+  ASSERT_EQ(uncompress(unpacked.data(), &length, sent[0].data() + 4, static_cast<uLong>(sent[0].size() - 4)),
+            Z_OK);
   unpacked.resize(length);
   EXPECT_EQ(unpacked, raw);
   // A choice outside the list sends nothing.

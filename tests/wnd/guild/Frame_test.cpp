@@ -96,7 +96,8 @@ TEST_F(GuildFrameTest, TheRecordKeepsPageAndPlaceAndAnInvalidOneStartsOnTheInfor
   UIWindowMgr::GetInstance()->DeleteWindow(kGuildAuxWnd);
   Flush();
 
-  for (auto spoil : {+[](WindowInfoRecord& r) { r.width = 401; }, +[](WindowInfoRecord& r) { r.Field(kGuildPageField) = 9; },
+  for (auto spoil : {+[](WindowInfoRecord& r) { r.width = 401; },
+                     +[](WindowInfoRecord& r) { r.Field(kGuildPageField) = 9; },
                      +[](WindowInfoRecord& r) { r.x = 5000; }}) {
     record->x = 10;
     record->y = 10;

@@ -19,9 +19,9 @@
 #include "state/GuildInfo.h"
 #include "support/TempWorkFolder.h"
 #include "support/res/ScopedEmptyResources.h"
+#include "ui/UIEditCtrl.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiResources.h"
-#include "ui/UIEditCtrl.h"
 #include "uidriver/ScriptedMouse.h"
 #include "wnd/GuildWindows.h"
 #include "wnd/UIGuildWnd.h"
@@ -37,8 +37,10 @@ constexpr std::int32_t kGuildId = 77;
 // The choice window (26): the items it was given and its owner.
 class RecordedChoiceWnd : public UIWindow {
  public:
-  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t, std::int64_t, std::int64_t) override {
-    if (message == kWndMsgAddLine) items.emplace_back(reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)));
+  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t, std::int64_t,
+                       std::int64_t) override {
+    if (message == kWndMsgAddLine)
+      items.emplace_back(reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1)));
     if (message == kWndMsgOwner) owner = static_cast<int>(v1);
     return 0;
   }
@@ -65,10 +67,12 @@ class GuildWindowTest : public GamePacketsTest {
     };
     for (const char* base : {"btn_ok", "btn_cancel", "btn_send", "btn_edit", "btn_use", "btn_close"})
       for (const char* state : {"", "_a", "_b"}) add(std::string(base) + state + ".bmp", 42, 20);
-    for (const char* n : {"skill_up_a", "skill_up_b", "skill_up_c", "txtbox_btn_a", "txtbox_btn_b", "txtbox_btn_c"})
+    for (const char* n :
+         {"skill_up_a", "skill_up_b", "skill_up_c", "txtbox_btn_a", "txtbox_btn_b", "txtbox_btn_c"})
       add(std::string("basic_interface\\") + n + ".bmp", 12, 12);
     for (const char* n : {"checkbox_0", "checkbox_1"}) add(std::string(n) + ".bmp", 12, 12);
-    for (const char* n : {"sys_close_off", "sys_close_on"}) add(std::string("basic_interface\\") + n + ".bmp", 11, 11);
+    for (const char* n : {"sys_close_off", "sys_close_on"})
+      add(std::string("basic_interface\\") + n + ".bmp", 11, 11);
     GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
     RegisterGuildWindows();
     UIMenuWnd::Register();
@@ -147,7 +151,8 @@ class GuildWindowTest : public GamePacketsTest {
     support::PutU16(p, 2, static_cast<std::uint16_t>(p.size()));
     for (std::size_t i = 0; i < values.size(); ++i) {
       Put32(p, 4 + 16 * i, static_cast<std::uint32_t>(i));
-      for (std::size_t v = 0; v < 3; ++v) Put32(p, 4 + 16 * i + 4 + 4 * v, static_cast<std::uint32_t>(values[i][v]));
+      for (std::size_t v = 0; v < 3; ++v)
+        Put32(p, 4 + 16 * i + 4 + 4 * v, static_cast<std::uint32_t>(values[i][v]));
     }
     return p;
   }
@@ -171,7 +176,9 @@ class GuildWindowTest : public GamePacketsTest {
   RecordedChoiceWnd* Choice() const {
     return dynamic_cast<RecordedChoiceWnd*>(UIWindowMgr::GetInstance()->GetWindow(kComboBoxWnd));
   }
-  UIMenuWnd* Menu() const { return dynamic_cast<UIMenuWnd*>(UIWindowMgr::GetInstance()->GetWindow(kMenuWnd)); }
+  UIMenuWnd* Menu() const {
+    return dynamic_cast<UIMenuWnd*>(UIWindowMgr::GetInstance()->GetWindow(kMenuWnd));
+  }
 
   void Process() { UIWindowMgr::GetInstance()->ProcessMouse(); }
   void Flush() {

@@ -28,7 +28,8 @@ class GuildMembersTest : public GuildWindowTest {
   }
   // Right-clicks the row of a member and answers the menu's texts.
   std::vector<std::string> MenuOfRow(UIGuildMemberManageWnd& page, int row) {
-    RightClickAt(&page, 60, UIGuildMemberManageWnd::kFirstRowY + UIGuildMemberManageWnd::kRowHeight * row + 10);
+    RightClickAt(&page, 60,
+                 UIGuildMemberManageWnd::kFirstRowY + UIGuildMemberManageWnd::kRowHeight * row + 10);
     return MenuTexts();
   }
 };
@@ -66,18 +67,18 @@ TEST_F(GuildMembersTest, ExpelIsOfferedOnlyWithTheRightAndNeverOnTheMaster) {
     int row;  // 0 Hero, 1 Boss, 2 Bob
     bool expel;
   } const cases[] = {
-      {"Boss", 0x00, 2, false},  // a plain member
-      {"Boss", 0x01, 2, false},  // the invite right is not the expel right
-      {"Boss", 0x10, 2, true},
-      {"Boss", 0x10, 1, false},  // the master cannot be expelled
-      {"Hero", 0x00, 1, true},   // the master expels anyone
+      {"Boss", 0x00, 2, false},                            // a plain member
+      {"Boss", 0x01, 2, false},                            // the invite right is not the expel right
+      {"Boss", 0x10, 2, true},  {"Boss", 0x10, 1, false},  // the master cannot be expelled
+      {"Hero", 0x00, 1, true},                             // the master expels anyone
   };
   for (const Case& c : cases) {
     UIGuildMemberManageWnd& page = OpenMembers(c.master, c.rights);
     const std::vector<std::string> entries = MenuOfRow(page, c.row);
     ASSERT_FALSE(entries.empty()) << c.master << c.rights;
     EXPECT_EQ(entries[0], "M129");
-    EXPECT_EQ(std::count(entries.begin(), entries.end(), "M509"), c.expel ? 1 : 0) << c.rights << " " << c.row;
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "M509"), c.expel ? 1 : 0)
+        << c.rights << " " << c.row;
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "M508"), 0);
     UIWindowMgr::GetInstance()->DestroyAllWindows();
     Stop();
@@ -88,7 +89,8 @@ TEST_F(GuildMembersTest, TheExpelPromptSendsTheTargetAndTheReasonCutToItsField) 
   UIGuildMemberManageWnd& page = OpenMembers("Boss", 0x10);
   MenuOfRow(page, 2);
   ChooseMenuEntry("M509");
-  auto* prompt = dynamic_cast<UIGuildBanReasonDescWnd*>(UIWindowMgr::GetInstance()->GetWindow(kGuildBanReasonDescWnd));
+  auto* prompt =
+      dynamic_cast<UIGuildBanReasonDescWnd*>(UIWindowMgr::GetInstance()->GetWindow(kGuildBanReasonDescWnd));
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->Label()->GetText(), "M524");
   Type(std::string(50, 'r').c_str());
@@ -111,8 +113,8 @@ TEST_F(GuildMembersTest, LeavingIsOfferedOnTheOwnRowAndSendsTheReason) {
   const std::vector<std::string> entries = MenuOfRow(page, 0);
   EXPECT_EQ(entries, (std::vector<std::string>{"M129", "M508"}));
   ChooseMenuEntry("M508");
-  auto* prompt =
-      dynamic_cast<UIGuildLeaveReasonDescWnd*>(UIWindowMgr::GetInstance()->GetWindow(kGuildLeaveReasonDescWnd));
+  auto* prompt = dynamic_cast<UIGuildLeaveReasonDescWnd*>(
+      UIWindowMgr::GetInstance()->GetWindow(kGuildLeaveReasonDescWnd));
   ASSERT_NE(prompt, nullptr);
   Type("bye");
   // Enter in the box presses OK.

@@ -55,10 +55,10 @@ TEST_F(GuildPositionsTest, TheMastersEditsAreSentTogetherWithOk) {
   const std::vector<Bytes> sent = Sent(0x0161);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 44u);
-  EXPECT_EQ(U32At(sent[0], 4), 1u);      // position id
-  EXPECT_EQ(U32At(sent[0], 8), 0x10u);   // the expel right
-  EXPECT_EQ(U32At(sent[0], 12), 2u);     // ranking
-  EXPECT_EQ(U32At(sent[0], 16), 50u);    // tax
+  EXPECT_EQ(U32At(sent[0], 4), 1u);     // position id
+  EXPECT_EQ(U32At(sent[0], 8), 0x10u);  // the expel right
+  EXPECT_EQ(U32At(sent[0], 12), 2u);    // ranking
+  EXPECT_EQ(U32At(sent[0], 16), 50u);   // tax
   EXPECT_EQ(TextAt(sent[0], 20, 24), std::string("Members of the long standing order").substr(0, 23));
   EXPECT_EQ(sent[0][43], 0);
   EXPECT_TRUE(page.Pending().empty());
