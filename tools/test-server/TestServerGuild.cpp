@@ -13,7 +13,7 @@ namespace testserver {
 namespace {
 
 constexpr std::uint32_t kGuildIdOfTest = 7001;
-constexpr std::uint32_t kGuildMarenAccount = 2000102, kGuildMarenChar = 150102;
+constexpr std::uint32_t kGuildMarenChar = 150102;
 constexpr const char* kGuildNameOfTest = "Lantern Keepers";
 
 // A list packet of `count` records of `size` bytes after its 4-byte header.
@@ -67,7 +67,7 @@ bool TestServer::HandleGuildRequest(Link& link, int id, const Bytes& packet) {
       Put32(members, 8, 150001);
       Put32(members, 26, 1);  // online
       PutText(members, 84, playerName_);
-      Put32(members, 108, kGuildMarenAccount);
+      Put32(members, 108, kMaren.id);
       Put32(members, 112, kGuildMarenChar);
       Put32(members, 134, 1);  // position 1
       PutText(members, 138, "Fetches lamp oil");
