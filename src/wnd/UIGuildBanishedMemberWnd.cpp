@@ -49,9 +49,9 @@ void UIGuildBanishedMemberWnd::OnDraw() {
     const int y = 68 + kRowHeight * r;
     if (index == list_.hovered)
       FillRect(5, kFirstRowY + kRowHeight * r, width_ - 24, 18, ColorChipArgb(6, 2));
-    names_[r]->SetTextWithEllipsis(e.charName.c_str());
+    SetRowText(names_[r], e.charName);
     names_[r]->Move(8, y);
-    reasons_[r]->SetTextWithEllipsis(e.reason.c_str());
+    SetRowText(reasons_[r], e.reason);
     reasons_[r]->Move(91, y);
   }
 }

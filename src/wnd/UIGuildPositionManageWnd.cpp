@@ -109,21 +109,22 @@ void UIGuildPositionManageWnd::OnDraw() {
     const int expel = (p.values[kRightsValue] & kRightExpel) != 0 ? 1 : 0;
     const std::string tax = std::to_string(p.values[kTaxValue]);
     if (titleEdits_[r]) {
-      titleEdits_[r]->SetText(p.name.c_str());
+      // Only a changed value is given: a focused box reloads its text into the language object.
+      if (titleEdits_[r]->GetText() != p.name) titleEdits_[r]->SetText(p.name.c_str());
       titleEdits_[r]->Move(59, y - 2);
-      inviteBoxes_[r]->SetStateAndRedraw(invite);
+      if (inviteBoxes_[r]->GetCheck() != invite) inviteBoxes_[r]->SetStateAndRedraw(invite);
       inviteBoxes_[r]->Move(202, y);
-      expelBoxes_[r]->SetStateAndRedraw(expel);
+      if (expelBoxes_[r]->GetCheck() != expel) expelBoxes_[r]->SetStateAndRedraw(expel);
       expelBoxes_[r]->Move(263, y);
-      taxEdits_[r]->SetText(tax.c_str());
+      if (taxEdits_[r]->GetText() != tax) taxEdits_[r]->SetText(tax.c_str());
       taxEdits_[r]->Move(324, y - 2);
       PrintText(354, y, "%");
     } else {
-      titleTexts_[r]->SetTextWithEllipsis(p.name.c_str());
+      SetRowText(titleTexts_[r], p.name);
       titleTexts_[r]->Move(59, y - 2);
       DrawBitmap(202, y, LoadUiBitmap(UiPath("checkbox_" + std::to_string(invite) + ".bmp")), true);
       DrawBitmap(263, y, LoadUiBitmap(UiPath("checkbox_" + std::to_string(expel) + ".bmp")), true);
-      taxTexts_[r]->SetText((tax + " %").c_str());
+      SetRowText(taxTexts_[r], tax + " %");
       taxTexts_[r]->Move(324, y - 2);
     }
   }

@@ -42,7 +42,7 @@ void UIGuildTotalInfoWnd::OnDraw() {
     if (index < 0 || index >= static_cast<int>(lines.size())) break;
     if (index == list_.hovered)
       FillRect(5, kFirstRowY + kRowHeight * r, width_ - 24, 18, ColorChipArgb(6, 2));
-    names_[r]->SetTextWithEllipsis(lines[static_cast<std::size_t>(index)].c_str());
+    SetRowText(names_[r], lines[static_cast<std::size_t>(index)]);
     names_[r]->Move(8, 68 + kRowHeight * r);
   }
 }

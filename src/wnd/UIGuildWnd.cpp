@@ -112,6 +112,10 @@ void UIGuildWnd::Park(UIWindow* control) {
   if (control) control->Move(kGuildParkedAt, kGuildParkedAt);
 }
 
+void UIGuildWnd::SetRowText(UIStaticText* label, const std::string& text) {
+  if (label && label->GetText() != text) label->SetTextWithEllipsis(text.c_str());
+}
+
 void UIGuildWnd::CloseGuildWindow() {
   if (UIWindowMgr* mgr = GuildMgr()) mgr->DeleteWindow(kGuildAuxWnd);
 }

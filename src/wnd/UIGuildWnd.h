@@ -71,6 +71,8 @@ class UIGuildWnd : public UIFrameWnd {
   UIStaticText* AddLabel(int width, int height);
   UIScrollBar* AddScrollBar(int x, int y, int length);
   static void Park(UIWindow* control);
+  // A row text given only when it changed (drawing gives them again each time).
+  static void SetRowText(UIStaticText* label, const std::string& text);
   static void CloseGuildWindow();
 
   // The list mechanics.
