@@ -27,7 +27,6 @@ struct StandInGameWindow {
 constexpr StandInGameWindow kStandInGameWindows[] = {
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
-    {kMessengerGroupWnd, "windows of group C"},
     // The list windows of the stalls, the item services and the booking: each lists its lines.
     {kMerchantShopMakeWnd, "windows of group C"},
     {kMerchantMirrorItemWnd, "windows of group C"},

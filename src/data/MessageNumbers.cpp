@@ -150,6 +150,8 @@ constexpr MessageNumberRange kRanges[] = {
     // summary) and its reason prompts.
     {322, 322}, {328, 332}, {334, 345}, {351, 351}, {462, 462}, {503, 520}, {523, 524}, {1330, 1330},
     {3486, 3486},
+    // The messenger's tooltips, questions and menu, and the friend options.
+    {96, 99}, {101, 101}, {103, 103}, {355, 357}, {359, 359}, {361, 363}, {1532, 1534}, {1626, 1627},
 };
 // clang-format on
 

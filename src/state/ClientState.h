@@ -1227,6 +1227,7 @@ class CClientState {
   std::int32_t m_isSimpleSkillWnd = 0;
   std::int32_t m_bShowSkillDescript = 0;
   std::int32_t m_isShowWhisperWnd = 0;
+  std::int32_t m_messengerLock = 0;  // the messenger's lock: no double or right click on its rows
   std::int32_t m_isPlayWhisperOpenSound = 0;
   std::int32_t m_isShowWhisperWnd_Friend = 0;
   std::int32_t m_isItemSnap = 0;

@@ -9,9 +9,11 @@
 #include "wnd/UICntWnd.h"
 #include "wnd/UIDetailLevelWnd.h"
 #include "wnd/UIEscOptionWnd.h"
+#include "wnd/UIFriendOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
 #include "wnd/UIMerInfoWnd.h"
+#include "wnd/UIMessengerGroupWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
@@ -39,13 +41,16 @@ void RegisterIngameWindows() {
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
   RegisterGuildWindows();
+  UIMessengerGroupWnd::Register();
+  UIFriendOptionWnd::Register();
   UIWhisperWnd::InstallHooks();
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
-                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
-                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
+  for (int id :
+       {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd, kNoticeWnd,
+        kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd, kEscOptionWnd, kButtonsOfBasicWnd,
+        kOptionWnd, kDetailLevelWnd, kMessengerGroupWnd, kFriendOptionWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UnregisterGuildWindows();

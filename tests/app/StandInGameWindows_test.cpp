@@ -46,8 +46,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     int id;
     const char* group;
   };
-  const Case cases[] = {{kSeekPartyWnd, "windows of group B (164)"},
-                        {kMessengerGroupWnd, "windows of group C (34)"}};
+  const Case cases[] = {{kSeekPartyWnd, "windows of group B (164)"}, {kQuestWnd, "windows of group C (134)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     for (int round = 0; round < 2; ++round) {

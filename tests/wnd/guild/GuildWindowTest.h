@@ -71,6 +71,9 @@ class GuildWindowTest : public GamePacketsTest {
          {"skill_up_a", "skill_up_b", "skill_up_c", "txtbox_btn_a", "txtbox_btn_b", "txtbox_btn_c"})
       add(std::string("basic_interface\\") + n + ".bmp", 12, 12);
     for (const char* n : {"checkbox_0", "checkbox_1"}) add(std::string(n) + ".bmp", 12, 12);
+    for (int k = 1; k <= 7; ++k)
+      for (const char* state : {"", "_a", "_b"})
+        add("basic_interface\\mesbtn_0" + std::to_string(k) + state + ".bmp", 24, 24);
     for (const char* n : {"sys_close_off", "sys_close_on"})
       add(std::string("basic_interface\\") + n + ".bmp", 11, 11);
     GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
