@@ -236,6 +236,11 @@ void UIMessengerGroupWnd::OnLBtnUp(int x, int y) {
   PlaceSideWindow();
 }
 
+void UIMessengerGroupWnd::OnMouseMove(int x, int y) {
+  UIFrameWnd::OnMouseMove(x, y);
+  if (IsDragging()) PlaceSideWindow();
+}
+
 void UIMessengerGroupWnd::OnLBtnDblClk(int, int) {
   if (!g_clientState.m_messengerLock) SendMsg(this, kWndMsgNotice, kIdWhisper);
 }

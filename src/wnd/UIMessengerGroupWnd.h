@@ -37,6 +37,8 @@ class UIMessengerGroupWnd : public UIFrameWnd {
   void StoreInfo() override;
   void OnLBtnDown(int x, int y) override;
   void OnLBtnUp(int x, int y) override;
+  // While the window is dragged its side window follows it.
+  void OnMouseMove(int x, int y) override;
   void OnLBtnDblClk(int x, int y) override;
   void OnRBtnUp(int x, int y) override;
   void OnWheel(int delta) override;
