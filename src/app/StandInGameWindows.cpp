@@ -25,7 +25,6 @@ struct StandInGameWindow {
   const char* group;  // "windows of group B", or the window's own name
 };
 constexpr StandInGameWindow kStandInGameWindows[] = {
-    {kMessengerGroupWnd, "windows of group C"},
     // The list windows of the stalls and the item services: each lists its lines.
     {kMerchantShopMakeWnd, "windows of group C"},
     {kMerchantMirrorItemWnd, "windows of group C"},

@@ -117,7 +117,7 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (of group A 135; of group B 164, 168,
-// 169 and 181; of group C 34, 40-45, 134 and 174-179; of group D 79, 111 and the mail windows 263-265): a
+// 169 and 181; of group C 40-45, 134 and 174-179; of group D 79, 111 and the mail windows 263-265): a
 // framed box with its id and the last message it got ("stand-in: windows of group B (164)" once per id in
 // --trace); the stall windows the client state's stall list they show (name, count, price), 169 the
 // booking rows, 181 the store-search results, and the choice windows (79, 111) the entries they were

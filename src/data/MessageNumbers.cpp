@@ -162,6 +162,12 @@ constexpr MessageNumberRange kRanges[] = {
     // The battleground entry queue's windows, boxes and lines; the item merge window; the emotion list
     // and the chat shortcut window.
     {1539, 1539}, {2099, 2162}, {2169, 2170}, {542, 542}, {574, 574},
+    // The guild window's pages (tabs, information, members, positions, skills, notice, expelled list and
+    // summary) and its reason prompts.
+    {322, 322}, {328, 332}, {334, 345}, {351, 351}, {462, 462}, {503, 520}, {523, 524}, {1330, 1330},
+    {3486, 3486},
+    // The messenger's tooltips, questions and menu, and the friend options.
+    {96, 99}, {101, 101}, {103, 103}, {355, 357}, {359, 359}, {361, 363}, {1532, 1534}, {1626, 1627},
 };
 // clang-format on
 

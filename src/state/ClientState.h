@@ -1227,6 +1227,7 @@ class CClientState {
   std::int32_t m_isSimpleSkillWnd = 0;
   std::int32_t m_bShowSkillDescript = 0;
   std::int32_t m_isShowWhisperWnd = 0;
+  std::int32_t m_messengerLock = 0;  // the messenger's lock: no double or right click on its rows
   std::int32_t m_isPlayWhisperOpenSound = 0;
   std::int32_t m_isShowWhisperWnd_Friend = 0;
   std::int32_t m_isItemSnap = 0;
@@ -1410,7 +1411,7 @@ class CClientState {
   // (until the server names one, no mark shows at cell 0, 0).
   std::int16_t m_storeSearchValues[2] = {-1, -1};
   // The guild window opens its tabs 1, 2, 4 and 5 only while bit 0x01, 0x02, 0x10 and 0x80 is set.
-  std::uint32_t m_guildTabMask = 0;
+  std::uint32_t m_guildTabMask = 0xFFFFFFFFu;  // the guild pages' rights; all bits until the answer
   // While set, a map type packet does not make the player apply its status effects again.
   std::uint8_t m_statusRefreshGuard = 0;
 

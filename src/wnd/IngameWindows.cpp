@@ -6,6 +6,7 @@
 #include "wnd/CMergeItemWnd.h"
 #include "wnd/CUICollectionSystemWnd.h"
 #include "wnd/MailWindowsLink.h"
+#include "wnd/GuildWindows.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
@@ -18,10 +19,12 @@
 #include "wnd/UIEntryQueueStandByWnd.h"
 #include "wnd/UIEntryQueueWnd.h"
 #include "wnd/UIEscOptionWnd.h"
+#include "wnd/UIFriendOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
 #include "wnd/UIJobListWnd.h"
 #include "wnd/UIMerInfoWnd.h"
+#include "wnd/UIMessengerGroupWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
@@ -60,6 +63,9 @@ void RegisterIngameWindows() {
   UIPartyBookingHelpWnd::Register();
   UISerachStoreInfoWnd::Register();
   CUICollectionSystemWnd::Register();
+  RegisterGuildWindows();
+  UIMessengerGroupWnd::Register();
+  UIFriendOptionWnd::Register();
   UIWhisperWnd::InstallHooks();
   mailwnd::RegisterMailWindows();
   // The battleground entry queue: its windows, and the script function its data file calls at start-up.
@@ -101,7 +107,10 @@ void UnregisterIngameWindows() {
                  kEntryQueueHelpWnd,
                  kMergeItemWnd})
     UnregisterWindowClass(id);
+  for (int id : {kMessengerGroupWnd, kFriendOptionWnd})
+    UnregisterWindowClass(id);
   UICntWnd::Unregister();
+  UnregisterGuildWindows();
   UIWhisperWnd::RemoveHooks();
   mailwnd::UnregisterMailWindows();
   RemoveEntryQueueScript();

@@ -46,8 +46,7 @@ TEST_F(StandInGameWindows, EachIdIsABoxWithItsLastMessageAndSaysItsGroupOnce) {
     int id;
     const char* group;
   };
-  const Case cases[] = {{kIllustWnd, "windows of group D (78)"},
-                        {kMessengerGroupWnd, "windows of group C (34)"}};
+  const Case cases[] = {{kIllustWnd, "windows of group D (78)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     for (int round = 0; round < 2; ++round) {

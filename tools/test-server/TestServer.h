@@ -280,6 +280,9 @@ class TestServer {
   // The mailbox (TestServerMail.cpp): one mail from Tova, listed on opening and refreshing the mailbox
   // and its text sent when asked for; false for other ids.
   bool HandleMailRequest(Link& link, int id, const Bytes& packet);
+  // The guild window's requests (TestServerGuild.cpp): 0x014D and 0x014F with page types 0 to 4, answered
+  // with a small guild the player leads. False for other ids.
+  bool HandleGuildRequest(Link& link, int id, const Bytes& packet);
   bool MarenAnswers(Link& link, int id, const Bytes& packet);
   void MarenReports();
   // The name of the character the player chose last (the party list names the player by it).

@@ -163,7 +163,8 @@ int UiIngameUsage() {
 }  // namespace
 
 bool IsIngameRenderTarget(const std::string& target) {
-  for (const char* t : {"28", "36", "72", "77", "84", "88", "93", "113", "125", "156", "159", "cnt"})
+  for (const char* t : {"28", "36", "60", "61", "62", "63", "64", "65", "72", "75", "77", "84", "88", "93",
+                        "113", "125", "156", "159", "cnt"})
     if (target == t) return true;
   return false;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/headless/FakeClock.h"
 #include "test-server/TestServer.h"
@@ -355,6 +356,38 @@ TEST_F(TownTest, ThePlayersPartyThatMarenJoinsAndStrollsIn) {
     }
     if (beat.reported != kNone) {
       EXPECT_EQ(report(), beat.reported);
+    }
+  }
+}
+
+// The guild window's requests: the rights for every page, then each page type's lists; the player leads
+// the guild and Maren is its other member.
+TEST_F(TownTest, TheGuildWindowsRequestsAreAnsweredWithTheWholeGuild) {
+  using serverclient::Id;
+  client.Send(serverclient::Request(0x014D));
+  const Bytes mask = NextOf(client, 0x014E);
+  ASSERT_GE(mask.size(), 6u);
+  EXPECT_EQ(GetU32(mask.data(), 2), 0xFFu);
+  struct Case {
+    std::uint32_t page;
+    std::vector<int> ids;
+  } const cases[] = {
+      {0, {0x01B6, 0x014C}}, {1, {0x0166, 0x0154}}, {2, {0x0160}}, {3, {0x0162}}, {4, {0x0163}}};
+  for (const Case& c : cases) {
+    client.Send(serverclient::WithU32(0x014F, c.page));
+    for (int id : c.ids) {
+      const Bytes answer = NextOf(client, id);
+      ASSERT_FALSE(answer.empty()) << c.page << " " << id;
+      if (id == 0x01B6) {
+        EXPECT_EQ(Text(answer, 46), "Lantern Keepers");
+        EXPECT_FALSE(Text(answer, 70).empty()) << "the player is the master";
+      }
+      if (id == 0x0154) {
+        ASSERT_EQ(answer.size(), 4u + 2u * 104u);
+        EXPECT_EQ(GetU32(answer.data(), 4), static_cast<std::uint32_t>(Settings().accountId));
+        EXPECT_EQ(GetU32(answer.data(), 108), testserver::kMaren.id);
+        EXPECT_EQ(Text(answer, 188), "Maren");
+      }
     }
   }
 }

@@ -38,6 +38,9 @@ check cnt "182 x 46" "2,2=FFC8D0E0"
 check 36 "280 x 34" "10,10=FFDBE0E8" "2,2=FFDCE2EC"
 check 159 "77 x 34" "40,10=FFDBE0E8"
 check 156 "446 x 430" "2,2=$title"
+# The guild pages (tab strip under the title bar) and a reason prompt.
+for id in 60 61 62 63 64 65; do check $id "400 x 317" "2,2=$title"; done
+check 75 "280 x 80"
 # The notice window wrote its files beside the notice.
 [[ -s notice_check.txt && -e notice_read.txt ]] || fail "notice files"
 if "$tool" ui render 29 --out w29.png >r29.txt 2>&1; then fail "id 29 was drawn"; fi

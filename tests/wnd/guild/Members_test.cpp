@@ -1,0 +1,169 @@
+// The member page: the member list packet into the rows (texts cut to their fields), the pop-up menu
+// offering expel only to the master or a holder of the expel right, the reason prompts sending the leave
+// and expel requests, and the master's position changes sent with OK.
+#include "GuildWindowTest.h"
+#include "ui/UIBitmapButton.h"
+#include "ui/UIStaticText.h"
+#include "wnd/UIGuildBanReasonDescWnd.h"
+#include "wnd/UIGuildLeaveReasonDescWnd.h"
+#include "wnd/UIGuildMemberManageWnd.h"
+
+namespace {
+
+class GuildMembersTest : public GuildWindowTest {
+ protected:
+  // Bob and Boss are offline, so no party invitation is offered.
+  UIGuildMemberManageWnd& OpenMembers(const std::string& master, std::uint32_t rights) {
+    Begin(master);
+    FeedAndPass(PositionTitles({"Master", "Member", "Officer"}));
+    FeedAndPass(Members({{kHeroAccount, kHeroChar, "Hero", master == "Hero" ? 0 : 1, 1},
+                         {2000002, 150002, "Boss", master == "Boss" ? 0 : 1, 0},
+                         {2000003, 150003, "Bob", 1, 0}}));
+    FeedAndPass(OwnPosition(rights, master == "Hero"));
+    auto* page = Open<UIGuildMemberManageWnd>(kGuildMemberManageWnd);
+    EXPECT_NE(page, nullptr);
+    page->UpdateSurface();
+    connection.sent.clear();
+    return *page;
+  }
+  // Right-clicks the row of a member and answers the menu's texts.
+  std::vector<std::string> MenuOfRow(UIGuildMemberManageWnd& page, int row) {
+    RightClickAt(&page, 60,
+                 UIGuildMemberManageWnd::kFirstRowY + UIGuildMemberManageWnd::kRowHeight * row + 10);
+    return MenuTexts();
+  }
+};
+
+TEST_F(GuildMembersTest, RowsShowTheMembersWithTextsCutToTheirFields) {
+  LoadLoopTexts();
+  Begin("Boss");
+  const std::string longName(23, 'W');
+  FeedAndPass(Members({{2000002, 150002, longName, 0, 1}, {2000003, 150003, "Bob", 1, 0}}));
+  auto* page = Open<UIGuildMemberManageWnd>(kGuildMemberManageWnd);
+  ASSERT_NE(page, nullptr);
+  page->UpdateSurface();
+  ASSERT_EQ(page->Members().size(), 2u);
+  UIStaticText* first = page->NameText(0);
+  EXPECT_EQ(first->GetText(), longName);
+  EXPECT_LT(first->ShownText().size(), longName.size());
+  EXPECT_EQ(first->ShownText().substr(first->ShownText().size() - 3), "...");
+  EXPECT_LE(UIWindow::GetTextWidth(first->ShownText().c_str()), first->Width());
+  EXPECT_EQ(page->NameText(1)->ShownText(), "Bob");
+  EXPECT_EQ(page->NameText(0)->X(), 44);
+  // Only the master gets position buttons.
+  EXPECT_EQ(page->PositionButton(0), nullptr);
+  // A refresh reads the list again.
+  FeedAndPass(Members({{2000003, 150003, "Bob", 1, 0}}));
+  page->UpdateSurface();
+  EXPECT_EQ(page->Members().size(), 1u);
+  EXPECT_EQ(page->NameText(0)->ShownText(), "Bob");
+  EXPECT_LT(page->NameText(1)->X(), 0);  // parked
+}
+
+TEST_F(GuildMembersTest, ExpelIsOfferedOnlyWithTheRightAndNeverOnTheMaster) {
+  struct Case {
+    const char* master;
+    std::uint32_t rights;
+    int row;  // 0 Hero, 1 Boss, 2 Bob
+    bool expel;
+  } const cases[] = {
+      {"Boss", 0x00, 2, false},                            // a plain member
+      {"Boss", 0x01, 2, false},                            // the invite right is not the expel right
+      {"Boss", 0x10, 2, true},  {"Boss", 0x10, 1, false},  // the master cannot be expelled
+      {"Hero", 0x00, 1, true},                             // the master expels anyone
+  };
+  for (const Case& c : cases) {
+    UIGuildMemberManageWnd& page = OpenMembers(c.master, c.rights);
+    const std::vector<std::string> entries = MenuOfRow(page, c.row);
+    ASSERT_FALSE(entries.empty()) << c.master << c.rights;
+    EXPECT_EQ(entries[0], "M129");
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "M509"), c.expel ? 1 : 0)
+        << c.rights << " " << c.row;
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "M508"), 0);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    Stop();
+  }
+}
+
+TEST_F(GuildMembersTest, TheExpelPromptSendsTheTargetAndTheReasonCutToItsField) {
+  UIGuildMemberManageWnd& page = OpenMembers("Boss", 0x10);
+  MenuOfRow(page, 2);
+  ChooseMenuEntry("M509");
+  auto* prompt =
+      dynamic_cast<UIGuildBanReasonDescWnd*>(UIWindowMgr::GetInstance()->GetWindow(kGuildBanReasonDescWnd));
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->Label()->GetText(), "M524");
+  Type(std::string(50, 'r').c_str());
+  EXPECT_EQ(prompt->Edit()->GetText().size(), 39u);
+  ClickOn(ChildById(prompt, kIdOk));
+  Flush();
+  EXPECT_EQ(UIWindowMgr::GetInstance()->GetWindow(kGuildBanReasonDescWnd), nullptr);
+  const std::vector<Bytes> sent = Sent(0x015B);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 54u);
+  EXPECT_EQ(U32At(sent[0], 2), static_cast<std::uint32_t>(kGuildId));
+  EXPECT_EQ(U32At(sent[0], 6), 2000003u);
+  EXPECT_EQ(U32At(sent[0], 10), 150003u);
+  EXPECT_EQ(TextAt(sent[0], 14, 40), std::string(39, 'r'));
+  EXPECT_EQ(sent[0][53], 0);
+}
+
+TEST_F(GuildMembersTest, LeavingIsOfferedOnTheOwnRowAndSendsTheReason) {
+  UIGuildMemberManageWnd& page = OpenMembers("Boss", 0x00);
+  const std::vector<std::string> entries = MenuOfRow(page, 0);
+  EXPECT_EQ(entries, (std::vector<std::string>{"M129", "M508"}));
+  ChooseMenuEntry("M508");
+  auto* prompt = dynamic_cast<UIGuildLeaveReasonDescWnd*>(
+      UIWindowMgr::GetInstance()->GetWindow(kGuildLeaveReasonDescWnd));
+  ASSERT_NE(prompt, nullptr);
+  Type("bye");
+  // Enter in the box presses OK.
+  prompt->Edit()->SendMsg(nullptr, kWndMsgKeyDown, 0x0D);
+  Flush();
+  const std::vector<Bytes> sent = Sent(0x0159);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(U32At(sent[0], 2), static_cast<std::uint32_t>(kGuildId));
+  EXPECT_EQ(U32At(sent[0], 6), static_cast<std::uint32_t>(kHeroAccount));
+  EXPECT_EQ(U32At(sent[0], 10), static_cast<std::uint32_t>(kHeroChar));
+  EXPECT_EQ(TextAt(sent[0], 14, 40), "bye");
+  // The master is offered no leave entry.
+  UIWindowMgr::GetInstance()->DestroyAllWindows();
+  Stop();
+  UIGuildMemberManageWnd& own = OpenMembers("Hero", 0x00);
+  EXPECT_EQ(MenuOfRow(own, 0), (std::vector<std::string>{"M129"}));
+}
+
+TEST_F(GuildMembersTest, TheMasterCollectsPositionChangesAndSendsThemWithOk) {
+  UIGuildMemberManageWnd& page = OpenMembers("Hero", 0x00);
+  ASSERT_NE(page.PositionButton(2), nullptr);
+  EXPECT_LT(page.OkButton()->X(), 0);
+  ClickOn(page.PositionButton(2));  // Bob's row
+  RecordedChoiceWnd* choice = Choice();
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(choice->items, (std::vector<std::string>{"Master", "Member", "Officer"}));
+  EXPECT_EQ(choice->owner, kGuildMemberManageWnd);
+  // The master's position is never given, nor the one held.
+  for (int p : {0, 1}) {
+    page.SendMsg(nullptr, kWndMsgChoice, p);
+    EXPECT_TRUE(page.Pending().empty()) << p;
+  }
+  page.SendMsg(nullptr, kWndMsgChoice, 2);
+  ASSERT_EQ(page.Pending().size(), 1u);
+  EXPECT_EQ(page.Members()[2].positionName, "Officer");
+  ASSERT_GT(page.OkButton()->X(), 0);
+  ClickOn(page.OkButton());
+  const std::vector<Bytes> sent = Sent(0x0155);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(U32At(sent[0], 4), 2000003u);
+  EXPECT_EQ(U32At(sent[0], 8), 150003u);
+  EXPECT_EQ(U32At(sent[0], 12), 2u);
+  EXPECT_TRUE(page.Pending().empty());
+  EXPECT_TRUE(g_guildInfo.m_memberPositionEdits.empty());
+  // The master's own row (position 0) keeps its position.
+  ClickOn(page.PositionButton(0));
+  page.SendMsg(nullptr, kWndMsgChoice, 1);
+  EXPECT_TRUE(page.Pending().empty());
+}
+
+}  // namespace

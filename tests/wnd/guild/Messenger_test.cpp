@@ -1,0 +1,171 @@
+// The messenger: the friend and party lists from their packets on the two tabs, removing a friend and
+// expelling a party member after the question, the lock that keeps clicks on rows from acting, and the
+// sizes it snaps to.
+#include "GuildWindowTest.h"
+#include "ui/UIBitmapButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIPcGage.h"
+#include "ui/UIRadioBtn.h"
+#include "ui/WindowInfoStore.h"
+#include "wnd/UIFriendOptionWnd.h"
+#include "wnd/UIMessengerGroupWnd.h"
+
+namespace {
+
+class MessengerTest : public GuildWindowTest {
+ protected:
+  MessengerTest() {
+    UIMessengerGroupWnd::Register();
+    UIFriendOptionWnd::Register();
+  }
+  ~MessengerTest() override {
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DestroyAllWindows();
+    UnregisterWindowClass(kMessengerGroupWnd);
+    UnregisterWindowClass(kFriendOptionWnd);
+  }
+  // The messenger opened on a tab through window 69, as the hot keys do.
+  UIMessengerGroupWnd& OpenOn(int tab) {
+    WindowInfoRecord* record = UIWindowMgr::GetInstance()->InfoStore().Find(kMessengerRecord);
+    EXPECT_NE(record, nullptr);
+    *record = WindowInfoRecord{};
+    record->x = 300;
+    record->y = 200;
+    record->width = 140;
+    record->height = 155;
+    record->Field(kMessengerTabField) = tab;
+    auto* w = dynamic_cast<UIMessengerGroupWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kMessengerAuxWnd));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  static Bytes Friends() {
+    Bytes p = Packet(0x0201, 4 + 2 * 32);
+    support::PutU16(p, 2, static_cast<std::uint16_t>(p.size()));
+    Put32(p, 4, 2000005);
+    Put32(p, 8, 150005);
+    PutText(p, 12, "Ilse");
+    Put32(p, 36, 2000006);
+    Put32(p, 40, 150006);
+    PutText(p, 44, "Odo");
+    return p;
+  }
+  static Bytes Party() {
+    Bytes p = Packet(0x00FB, 28 + 2 * 46);
+    support::PutU16(p, 2, static_cast<std::uint16_t>(p.size()));
+    PutText(p, 4, "Ripples");
+    Put32(p, 28, static_cast<std::uint32_t>(kHeroAccount));
+    PutText(p, 32, "Hero");
+    PutText(p, 56, "prontera.gat");
+    p[72] = 0;  // the leader
+    Put32(p, 74, 2000002);
+    PutText(p, 78, "Maren");
+    PutText(p, 102, "prontera.gat");
+    p[118] = 1;
+    return p;
+  }
+  // A press on a row's name.
+  void ClickRow(UIMessengerGroupWnd& w, int row) {
+    ClickAt(&w, 24, UIMessengerGroupWnd::kListTop + UIMessengerGroupWnd::kRowHeight * row + 8);
+  }
+};
+
+TEST_F(MessengerTest, AFriendIsRemovedOnlyAfterTheQuestionIsAnsweredYes) {
+  Begin();
+  UIMessengerGroupWnd& w = OpenOn(0);
+  EXPECT_EQ(w.Tab(), UIMessengerGroupWnd::kFriendTab);
+  // The record's 140 x 155 snaps to the smallest size.
+  EXPECT_EQ(w.Width(), 166);
+  EXPECT_EQ(w.Height(), 180);
+  FeedAndPass(Friends());
+  ASSERT_EQ(w.Entries().size(), 2u);
+  EXPECT_EQ(w.Title(), "M102(2/40)");
+  ClickRow(w, 1);
+  EXPECT_EQ(w.Selected(), 1);
+  for (int answer : {kIdNo, kIdYes}) {
+    answers.push_back(answer);
+    ClickOn(w.Button(4));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "M356");
+  }
+  const std::vector<Bytes> sent = Sent(0x0203);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(U32At(sent[0], 2), 2000006u);
+  EXPECT_EQ(U32At(sent[0], 6), 150006u);
+}
+
+TEST_F(MessengerTest, ThePartyTabExpelsOthersOnlyAndTheLockKeepsRowClicksFromActing) {
+  Begin();
+  g_clientState.m_hp = 180;
+  g_clientState.m_maxHp = 200;
+  UIMessengerGroupWnd& w = OpenOn(0);
+  FeedAndPass(Party());
+  ClickOn(w.Radio(1));
+  ASSERT_EQ(w.Tab(), UIMessengerGroupWnd::kPartyTab);
+  ASSERT_EQ(w.Entries().size(), 2u);
+  EXPECT_EQ(w.Title(), "M103(Ripples)");
+  // The player's own row has its gauge; the other member's actor is not known here.
+  EXPECT_EQ(w.Gauge(0)->X(), 25);
+  EXPECT_EQ(w.Gauge(0)->Hp(), 180);
+  EXPECT_LT(w.Gauge(1)->X(), 0);
+
+  ClickRow(w, 0);  // the player: not expelled
+  answers.push_back(kIdYes);
+  ClickOn(w.Button(4));
+  EXPECT_TRUE(Sent(0x0103).empty());
+  ClickRow(w, 1);
+  answers.push_back(kIdYes);
+  ClickOn(w.Button(4));
+  const std::vector<Bytes> sent = Sent(0x0103);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(U32At(sent[0], 2), 2000002u);
+  EXPECT_EQ(TextAt(sent[0], 6, 24), "Maren");
+
+  ASSERT_GT(w.Button(6)->X(), 0);
+  ClickOn(w.Button(6));  // lock
+  EXPECT_EQ(g_clientState.m_messengerLock, 1);
+  EXPECT_GT(w.Button(5)->X(), 0);
+  EXPECT_LT(w.Button(6)->X(), 0);
+  RightClickAt(&w, 24, UIMessengerGroupWnd::kListTop + 8);
+  EXPECT_EQ(Menu(), nullptr);
+  ClickOn(w.Button(5));  // unlock
+  EXPECT_EQ(g_clientState.m_messengerLock, 0);
+  RightClickAt(&w, 24, UIMessengerGroupWnd::kListTop + UIMessengerGroupWnd::kRowHeight + 8);
+  EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"M129", "M2808", "M360", "M97", "M1532"}));
+}
+
+TEST_F(MessengerTest, ResizingSnapsToRowsAndHoldsTheLimits) {
+  Begin();
+  UIMessengerGroupWnd& w = OpenOn(0);
+  FeedAndPass(Friends());
+  struct Case {
+    int width, height;
+    int expectW, expectH;
+  } const cases[] = {{300, 400, 235, 180}, {100, 100, 166, 180}, {200, 5000, 189, 180}};
+  for (const Case& c : cases) {
+    w.SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, c.width, c.height);
+    EXPECT_EQ(w.Width(), c.expectW) << c.width;
+    EXPECT_EQ(w.Height(), c.expectH) << c.height;
+    EXPECT_EQ(w.Button(0)->Y(), w.Height() - 40);
+  }
+}
+
+TEST_F(MessengerTest, TheSideButtonTogglesTheFriendOptionsWhoseBoxesKeepTheWhisperOptions) {
+  Begin();
+  g_clientState.m_isShowWhisperWnd = 1;
+  g_clientState.m_isShowWhisperWnd_Friend = 0;
+  UIMessengerGroupWnd& w = OpenOn(0);
+  ClickOn(w.Button(3));
+  auto* options = dynamic_cast<UIFriendOptionWnd*>(UIWindowMgr::GetInstance()->GetWindow(kFriendOptionWnd));
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->X(), w.X() + w.Width() + 2);
+  EXPECT_EQ(options->Box(0)->GetCheck(), 1);
+  EXPECT_EQ(options->Box(1)->GetCheck(), 0);
+  ClickOn(options->Box(0));
+  ClickOn(options->Box(1));
+  EXPECT_EQ(g_clientState.m_isShowWhisperWnd, 0);
+  EXPECT_EQ(g_clientState.m_isShowWhisperWnd_Friend, 1);
+  ClickOn(w.Button(3));
+  Flush();
+  EXPECT_EQ(UIWindowMgr::GetInstance()->GetWindow(kFriendOptionWnd), nullptr);
+}
+
+}  // namespace
