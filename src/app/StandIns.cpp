@@ -25,6 +25,7 @@
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "ui/UIWindowMgr.h"
+#include "wnd/UIItemStoreWnd.h"
 #include "world/World.h"
 
 namespace {
@@ -314,8 +315,7 @@ CStandInGroupCWindows& StandInGroupCWindows() {
 }
 
 void CStandInGroupCWindows::SetStorageTitle(const std::string& title) {
-  TraceStandIn("windows of group C (storage title)");
-  Trace("storage title \"" + title + "\"");
+  UIItemStoreWnd::ShowStorageTitle(title);
 }
 
 void CStandInGroupCWindows::PrintBuyList() {

@@ -128,8 +128,8 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
                        std::int64_t v4) override;
 };
 
-// The windows the game mode opens whose classes are not built yet (of group A 135; of group B 164, 168,
-// 169 and 181; of group C 34, 40-45, 134 and 174-179; of group D 79, 111 and the mail windows 263-265): a
+// The windows the game mode opens whose classes are not built yet (of group B 164, 168, 169 and 181; of
+// group C 34, 40-45 and 174-179; of group D 79, 111 and the mail windows 263-265): a
 // framed box with its id and the last message it got ("stand-in: windows of group B (164)" once per id in
 // --trace); the stall windows the client state's stall list they show (name, count, price), 169 the
 // booking rows, 181 the store-search results, and the choice windows (79, 111) the entries they were
@@ -157,8 +157,8 @@ class CStandInGroupBWindows : public CGroupBWindows {
 };
 CStandInGroupBWindows& StandInGroupBWindows();
 
-// The windows of group C as the game mode asks for them: the storage window's title goes to the trace;
-// the buying-store set-up's buy list goes into the chat as the window writes it.
+// The windows of group C as the game mode asks for them: the storage window's title reaches the storage
+// window (UIItemStoreWnd); the buying-store set-up's buy list goes into the chat as the window writes it.
 class CStandInGroupCWindows : public IGroupCWindowsLink {
  public:
   void SetStorageTitle(const std::string& title) override;

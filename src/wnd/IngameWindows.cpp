@@ -3,6 +3,7 @@
 #include "core/WindowIds.h"
 #include "ui/WindowFactory.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
+#include "wnd/UIBookWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UICntWnd.h"
@@ -10,11 +11,16 @@
 #include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
+#include "wnd/UIItemStoreFindWnd.h"
+#include "wnd/UIItemStoreSubWnd.h"
+#include "wnd/UIItemStoreWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
 #include "wnd/UIPetInfoWnd.h"
+#include "wnd/UIQuestDetailWnd.h"
+#include "wnd/UIQuestWnd.h"
 #include "wnd/UIQuikSlotWnd.h"
 #include "wnd/UIShortCutWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
@@ -37,14 +43,22 @@ void RegisterIngameWindows() {
   UIButtonsOfBasicWnd::Register();
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
+  UIBookWnd::Register();
+  UIQuestWnd::Register();
+  UIQuestDetailWnd::Register();
+  UIItemStoreWnd::Register();
+  UIItemStoreSubWnd::Register();
+  UIItemStoreFindWnd::Register();
   UIWhisperWnd::InstallHooks();
 }
 
 void UnregisterIngameWindows() {
   for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
                  kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
-                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
+                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd, kBookWnd,
+                 kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd})
     UnregisterWindowClass(id);
+  for (int id = kFirstItemStoreSubWnd; id <= kLastItemStoreSubWnd; ++id) UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
 }

@@ -1,6 +1,7 @@
 #include "wnd/UIWaitWnd.h"
 
 #include "core/MsgStringTable.h"
+#include "core/WindowIds.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UITextViewer.h"
 #include "ui/UiResources.h"

@@ -141,11 +141,11 @@ TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
 // numbers otherwise, and a record's message by its number, never by the record's address.
 TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   TraceCatcher trace;
-  const std::string book = "Tova's Diary";
-  mgr_->MakeWindow(kBookWnd);
-  WindowMgrLink().SendToWindow(kBookWnd, 94, reinterpret_cast<std::intptr_t>(book.c_str()));
-  EXPECT_TRUE(Holds(Drawn(kBookWnd), "Tova's Diary"));
-  EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: book window (106)")),
+  const std::string place = "Tova's Garden";
+  mgr_->MakeWindow(kShowWarpWnd);
+  WindowMgrLink().SendToWindow(kShowWarpWnd, 34, reinterpret_cast<std::intptr_t>(place.c_str()));
+  EXPECT_TRUE(Holds(Drawn(kShowWarpWnd), "Tova's Garden"));
+  EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: place list window (308)")),
             1);
   mgr_->MakeWindow(kCollectionSystemWnd);
   WindowMgrLink().SendToWindow(kCollectionSystemWnd, 80, 1, 7);
