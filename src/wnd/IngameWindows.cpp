@@ -53,10 +53,11 @@ void RegisterIngameWindows() {
 }
 
 void UnregisterIngameWindows() {
-  for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
-                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
-                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd, kBookWnd,
-                 kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd})
+  for (int id :
+       {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd,    kTalkboxTrapInputWnd, kPetInfoWnd,
+        kNoticeWnd,   kHomunInfoWnd,       kMerInfoWnd,        kShortCutWnd,         kQuikSlotWnd,
+        kHotKeyWnd,   kEscOptionWnd,       kButtonsOfBasicWnd, kOptionWnd,           kDetailLevelWnd,
+        kBookWnd,     kQuestWnd,           kQuestDetailWnd,    kItemStoreWnd,        kItemStoreFindWnd})
     UnregisterWindowClass(id);
   for (int id = kFirstItemStoreSubWnd; id <= kLastItemStoreSubWnd; ++id) UnregisterWindowClass(id);
   UICntWnd::Unregister();

@@ -49,10 +49,10 @@ struct BookButton {
 };
 // The sprite buttons: "book\<name>.spr" with "book\<name>.act".
 constexpr BookButton kBookButtons[] = {
-    {"\xC3\xA5\xB0\xA5\xC7\xC7", UIBookWnd::kIdBookmark, 1296, 10, 25},                          // 책갈피
-    {"\xC3\xA5\xBF\xDE\xC2\xCA", UIBookWnd::kIdPrevPage, 1297, -57, 25},                         // 책왼쪽
-    {"\xC3\xA5\xBF\xC0\xB8\xA5\xC2\xCA", UIBookWnd::kIdNextPage, 1298, -35, 25},                 // 책오른쪽
-    {"\xC3\xA5\xB4\xDD\xB1\xE2", kIdClose, 1299, -25, -25},                                      // 책닫기
+    {"\xC3\xA5\xB0\xA5\xC7\xC7", UIBookWnd::kIdBookmark, 1296, 10, 25},           // 책갈피
+    {"\xC3\xA5\xBF\xDE\xC2\xCA", UIBookWnd::kIdPrevPage, 1297, -57, 25},          // 책왼쪽
+    {"\xC3\xA5\xBF\xC0\xB8\xA5\xC2\xCA", UIBookWnd::kIdNextPage, 1298, -35, 25},  // 책오른쪽
+    {"\xC3\xA5\xB4\xDD\xB1\xE2", kIdClose, 1299, -25, -25},                       // 책닫기
 };
 
 int BookHexValue(char c) {
@@ -92,7 +92,8 @@ UIBookWnd::~UIBookWnd() = default;
 
 void UIBookWnd::OnCreate(int width, int height) {
   m_textViewer = new UITextViewer;
-  m_textViewer->UIWindow::Create(std::max(1, width - kBookViewerMargin), std::max(1, height - kBookViewerMargin));
+  m_textViewer->UIWindow::Create(std::max(1, width - kBookViewerMargin),
+                                 std::max(1, height - kBookViewerMargin));
   m_textViewer->Move(kBookViewerX, kBookViewerY);
   AddChild(m_textViewer);
   for (const BookButton& b : kBookButtons) {
@@ -139,8 +140,8 @@ void UIBookWnd::RemoveBalloon() {
 // ---- Bookmarks ----
 
 std::string UIBookWnd::BookmarkKey() {
-  return std::string(kProgramRegistryKey) + kBookmarkFolder + "\\" + BookKeyPart(g_clientState.m_selectedServerName) +
-         "\\" + BookKeyPart(g_clientState.CopyCharName());
+  return std::string(kProgramRegistryKey) + kBookmarkFolder + "\\" +
+         BookKeyPart(g_clientState.m_selectedServerName) + "\\" + BookKeyPart(g_clientState.CopyCharName());
 }
 
 std::uint32_t UIBookWnd::ReadBookmark(const std::string& title) {
@@ -261,7 +262,8 @@ void UIBookWnd::ShowPage(int page) {
     const std::string escape = Language().UsesColorCodes() ? Language().GetColorEscape(1) : std::string();
     const long long first = static_cast<long long>(m_page - 1) * kLinesPerPage;
     for (long long n = first; n < first + kLinesPerPage && n < m_lineCount; ++n)
-      m_textViewer->AddText((escape + m_lines[static_cast<std::size_t>(n)]).c_str(), kBookViewerWrap, false, false);
+      m_textViewer->AddText((escape + m_lines[static_cast<std::size_t>(n)]).c_str(), kBookViewerWrap, false,
+                            false);
   }
   Invalidate();
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->BringToTop(this);
@@ -318,14 +320,16 @@ void UIBookWnd::ReadNextLine() {
 
 void UIBookWnd::OnProcess() {
   if (!m_isReading || m_readTime == 0) return;
-  if (static_cast<std::int32_t>(plat::TimeGetTime() - m_readTime) <= static_cast<std::int32_t>(kReadStepMs)) return;
+  if (static_cast<std::int32_t>(plat::TimeGetTime() - m_readTime) <= static_cast<std::int32_t>(kReadStepMs))
+    return;
   ReadNextLine();
 }
 
 void UIBookWnd::OnDraw() {
   const int bar = DrawTitleBar(false, "", width_);
   DrawBackground(bar, width_, "");
-  const std::string heading = m_title + " ( " + std::to_string(m_page) + " / " + std::to_string(m_pageCount) + " )";
+  const std::string heading =
+      m_title + " ( " + std::to_string(m_page) + " / " + std::to_string(m_pageCount) + " )";
   PrintText(width_ / 2 - kBookTitleOffset, 2, heading.c_str(), 0, 0, kBookTitleTextHeight, 0x000000);
   const std::uint32_t fill = 0xFF000000u | static_cast<std::uint32_t>(m_backColor[0]) << 16 |
                              static_cast<std::uint32_t>(m_backColor[1]) << 8 |
@@ -373,7 +377,8 @@ std::int64_t UIBookWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, 
       ToggleReading();
       return 0;
     case kMsgOpenBook:
-      OpenBook(gamewnd::TextOf(v1), static_cast<int>(v2), static_cast<int>(std::clamp<std::int64_t>(v3, 0, INT32_MAX)));
+      OpenBook(gamewnd::TextOf(v1), static_cast<int>(v2),
+               static_cast<int>(std::clamp<std::int64_t>(v3, 0, INT32_MAX)));
       return 0;
     case kMsgRemoveBalloon:
       RemoveBalloon();

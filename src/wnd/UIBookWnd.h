@@ -25,7 +25,13 @@ class UIBookWnd : public UIFrameWnd {
   static constexpr std::uint32_t kReadStepMs = 4000;
   static constexpr std::uint32_t kReadColour = 0xE1E4FF;  // the reading mode's chat line and balloon
   // Buttons: the bookmark, the previous and next page; the item description's read buttons.
-  enum : int { kIdBookmark = 341, kIdPrevPage = 339, kIdNextPage = 340, kIdReadButton = 272, kIdReadAloud = 273 };
+  enum : int {
+    kIdBookmark = 341,
+    kIdPrevPage = 339,
+    kIdNextPage = 340,
+    kIdReadButton = 272,
+    kIdReadAloud = 273
+  };
   enum : int {
     kMsgKeyLeft = 20,  // the Left key: as the previous-page button
     kMsgKeyRight = 21,

@@ -83,7 +83,8 @@ void UIItemStoreSubWnd::Refill() {
   const int count = g_clientState.GetStorageCount();
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetStorageItemAt(n);
-    if (item.index == 0 || !UIItemStoreWnd::InCategory(m_category, item.type, UIItemStoreWnd::kShowAll)) continue;
+    if (item.index == 0 || !UIItemStoreWnd::InCategory(m_category, item.type, UIItemStoreWnd::kShowAll))
+      continue;
     m_items.push_back(std::move(item));
   }
   if (m_sorted) UIItemStoreWnd::SortByName(this, m_items);
@@ -109,10 +110,12 @@ void UIItemStoreSubWnd::OnDraw() {
     const int top = kGridTop + kCell * cell;
     DrawItemIconCount(*this, kColumnLeft + kIconInset, top + kIconInset, item, false, true);
     DrawItemNameLines(*this, kSubNameX, top + kIconInset + kSubNameDown, item,
-                      CClientState::GetItemNameColor(item) & 0xFFFFFFu, std::max(1, width_ - kSubNameInset), true);
+                      CClientState::GetItemNameColor(item) & 0xFFFFFFu, std::max(1, width_ - kSubNameInset),
+                      true);
   });
   if (!m_countText.empty())
-    PrintText(kSubCountTextX, height_ - kSubCountTextFromBottom, m_countText.c_str(), 0, 0, kSubTextHeight, 0x000000);
+    PrintText(kSubCountTextX, height_ - kSubCountTextFromBottom, m_countText.c_str(), 0, 0, kSubTextHeight,
+              0x000000);
 }
 
 void UIItemStoreSubWnd::OnLBtnDown(int x, int y) {
@@ -169,7 +172,8 @@ std::int64_t UIItemStoreSubWnd::SendMsg(UIWindow* sender, int message, std::int6
       return 0;
     case UIItemStoreWnd::kMsgCount: {
       char text[64];
-      std::snprintf(text, sizeof text, "%d/%d", static_cast<int>(std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX)),
+      std::snprintf(text, sizeof text, "%d/%d",
+                    static_cast<int>(std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX)),
                     static_cast<int>(std::clamp<std::int64_t>(v2, INT32_MIN, INT32_MAX)));
       m_countText = text;
       Invalidate();
@@ -192,7 +196,9 @@ std::int64_t UIItemStoreSubWnd::SendMsg(UIWindow* sender, int message, std::int6
 void UIItemStoreSubWnd::Register() {
   for (int id = kFirstItemStoreSubWnd; id <= kLastItemStoreSubWnd; ++id) {
     WindowClass cls;
-    cls.make = [](int windowId, int) -> UIWindow* { return new UIItemStoreSubWnd(windowId - kFirstItemStoreSubWnd); };
+    cls.make = [](int windowId, int) -> UIWindow* {
+      return new UIItemStoreSubWnd(windowId - kFirstItemStoreSubWnd);
+    };
     // Closed by the window manager: the storage window's box of the category is cleared.
     cls.beforeClose = [](UIWindow*, int windowId) {
       UIWindowMgr* mgr = UIWindowMgr::GetInstance();

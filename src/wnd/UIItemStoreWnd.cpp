@@ -101,7 +101,8 @@ bool UIItemStoreWnd::KeepMatching(UIWindow* owner, std::list<InventoryItem>& ite
   return had;
 }
 
-void UIItemStoreWnd::DropIntoStorage(UIWindow* target, const ItemDragObject* dragObject, bool refuseDuringTrade) {
+void UIItemStoreWnd::DropIntoStorage(UIWindow* target, const ItemDragObject* dragObject,
+                                     bool refuseDuringTrade) {
   UIWindowMgr* mgr = StoreMgr();
   if (!dragObject || (refuseDuringTrade && mgr && mgr->GetWindow(kExchangeWnd))) return EndDrag();
   const int source = dragObject->sourceWindow;
@@ -166,8 +167,8 @@ void UIItemStoreWnd::OnCreate(int width, int height) {
   for (int k = 0; k < kCategoryCount; ++k) {
     auto* box = new UICheckBox;
     box->UIWindow::Create(kStoreCheckSize, kStoreCheckSize);
-    box->SetBitmaps(UiPath("basic_interface\\grp_online.bmp").c_str(), UiPath("basic_interface\\grp_offline.bmp").c_str(),
-                    "");
+    box->SetBitmaps(UiPath("basic_interface\\grp_online.bmp").c_str(),
+                    UiPath("basic_interface\\grp_offline.bmp").c_str(), "");
     box->SetId(kIdFirstCategory + k);
     box->Move(kStoreCheckX + kStoreCheckStep * k, height - kStoreCheckFromBottom);
     AddChild(box);
@@ -344,7 +345,8 @@ void UIItemStoreWnd::OnDraw() {
   const int rows = std::max((height_ - kStoreRowMargin) / kCell, 0);
   for (int r = 0; r < rows; ++r) DrawItemSlotBack(*this, kGridLeft, kGridTop + kCell * r);
   const int fillWidth = kCell * ((width_ - kGridLeft) / kCell) - kCell;
-  if (fillWidth > 0 && rows > 0) FillRect(kGridLeft + kCell, kGridTop, fillWidth, kCell * rows, ColorChipArgb(2, 2));
+  if (fillWidth > 0 && rows > 0)
+    FillRect(kGridLeft + kCell, kGridTop, fillWidth, kCell * rows, ColorChipArgb(2, 2));
   ForEachCell([&](int, int cell, const InventoryItem& item) {
     const int top = kGridTop + kCell * cell;
     DrawItemIconCount(*this, kGridLeft + kIconInset, top + kIconInset, item, false, true);
@@ -352,8 +354,8 @@ void UIItemStoreWnd::OnDraw() {
                       CClientState::GetItemNameColor(item) & 0xFFFFFFu, kStoreNameWidth, true);
   });
   if (!m_countText.empty())
-    PrintText(kStoreCountTextX, height_ - kStoreCountTextFromBottom, m_countText.c_str(), 0, 0, kStoreTextHeight,
-              0x000000);
+    PrintText(kStoreCountTextX, height_ - kStoreCountTextFromBottom, m_countText.c_str(), 0, 0,
+              kStoreTextHeight, 0x000000);
 }
 
 // ---- Mouse ----
@@ -433,15 +435,17 @@ std::int64_t UIItemStoreWnd::SendMsg(UIWindow* sender, int message, std::int64_t
       return 0;
     case kMsgCount: {
       char text[64];
-      std::snprintf(text, sizeof text, "%d/%d", static_cast<int>(std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX)),
+      std::snprintf(text, sizeof text, "%d/%d",
+                    static_cast<int>(std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX)),
                     static_cast<int>(std::clamp<std::int64_t>(v2, INT32_MIN, INT32_MAX)));
       m_countText = gamewnd::CutText(text, kStoreCountTextBytes);
       Invalidate();
       return 0;
     }
     case kWndMsgStateRecords:
-      if (v2 > 0) ReplayState(reinterpret_cast<const std::uint8_t*>(static_cast<std::intptr_t>(v1)),
-                              static_cast<std::size_t>(v2));
+      if (v2 > 0)
+        ReplayState(reinterpret_cast<const std::uint8_t*>(static_cast<std::intptr_t>(v1)),
+                    static_cast<std::size_t>(v2));
       return 0;
     default:
       return UIItemBaseWnd::SendMsg(sender, message, v1, v2, v3, v4);

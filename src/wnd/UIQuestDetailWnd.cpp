@@ -26,12 +26,14 @@ constexpr int kDetailCountX = 230, kDetailCountY = 344;
 constexpr int kDetailTimeX = 264, kDetailTimeY = 344;
 constexpr int kDetailListX = 21, kDetailListY = 340;
 // The quest-display table's fields after the title and the icon name: the description, the summary.
-constexpr int kDetailFieldTitle = 0, kDetailFieldIcon = 1, kDetailFieldDescription = 2, kDetailFieldSummary = 3;
+constexpr int kDetailFieldTitle = 0, kDetailFieldIcon = 1, kDetailFieldDescription = 2,
+              kDetailFieldSummary = 3;
 constexpr int kDetailMonsterNameBytes = 48;
 
 const QuestRecord* FindDetailQuest(std::int32_t id) {
   const std::list<QuestRecord>& quests = g_clientState.m_questList;
-  const auto it = std::find_if(quests.begin(), quests.end(), [id](const QuestRecord& q) { return q.questId == id; });
+  const auto it =
+      std::find_if(quests.begin(), quests.end(), [id](const QuestRecord& q) { return q.questId == id; });
   return it == quests.end() ? nullptr : &*it;
 }
 
@@ -60,11 +62,12 @@ void UIQuestDetailWnd::OnCreate(int width, int height) {
   m_summary->Move(21, 281);
   m_summary->Invalidate();
   AddChild(m_summary);
-  UIBitmapButton* close = gamewnd::AddButton3(this, "basic_interface\\que_close_off", "basic_interface\\que_close_on",
-                                              "basic_interface\\que_close_on", kIdClose, width - 16, 3);
+  UIBitmapButton* close =
+      gamewnd::AddButton3(this, "basic_interface\\que_close_off", "basic_interface\\que_close_on",
+                          "basic_interface\\que_close_on", kIdClose, width - 16, 3);
   if (close) close->SetToolTip("ESC");
-  gamewnd::AddButton3(this, "basic_interface\\que_btn_a", "basic_interface\\que_btn_b", "basic_interface\\que_btn_c",
-                      kIdTargets, 164, 340);
+  gamewnd::AddButton3(this, "basic_interface\\que_btn_a", "basic_interface\\que_btn_b",
+                      "basic_interface\\que_btn_c", kIdTargets, 164, 340);
   m_targetNames.assign(1, " ");
   m_selectedTarget = 0;
   m_targetText = new UIStaticText;
@@ -139,7 +142,8 @@ void UIQuestDetailWnd::OpenTargetList() {
   if (mgr->GetWindow(kComboBoxWnd)) mgr->DeleteWindow(kComboBoxWnd);
   UIWindow* list = mgr->MakeWindow(kComboBoxWnd);
   if (!list) return;
-  for (const std::string& name : m_targetNames) list->SendMsg(this, kWndMsgAddLine, gamewnd::ValueOf(name.c_str()));
+  for (const std::string& name : m_targetNames)
+    list->SendMsg(this, kWndMsgAddLine, gamewnd::ValueOf(name.c_str()));
   list->SendMsg(this, kWndMsgSelectIndex, m_selectedTarget);
   const int rows = static_cast<int>(m_targetNames.size());
   list->Resize(kTargetListWidth, std::clamp(rows * kTargetRowHeight, kTargetRowHeight, kTargetListMaxHeight));

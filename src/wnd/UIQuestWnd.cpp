@@ -218,8 +218,8 @@ void UIQuestWnd::OnDraw() {
   DrawButtonBar(2, 0, 1);
   const std::vector<std::int32_t> shown = ShownQuests();
   int k = 0;
-  for (std::size_t at = static_cast<std::size_t>(std::max(m_firstRow, 0)); at < shown.size() && k < m_visibleRows;
-       ++at, ++k) {
+  for (std::size_t at = static_cast<std::size_t>(std::max(m_firstRow, 0));
+       at < shown.size() && k < m_visibleRows; ++at, ++k) {
     const std::int32_t id = shown[at];
     const auto it = std::find_if(g_clientState.m_questList.begin(), g_clientState.m_questList.end(),
                                  [id](const QuestRecord& q) { return q.questId == id; });
@@ -233,7 +233,8 @@ void UIQuestWnd::OnDraw() {
     } else {
       text = "ID=" + std::to_string(id) + " , active=" + std::to_string(active);
     }
-    if (id == m_selectedQuest) FillRect(kQuestBoxX, y - 2, width_ - kQuestBoxInset, kRowHeight, kQuestBoxColour);
+    if (id == m_selectedQuest)
+      FillRect(kQuestBoxX, y - 2, width_ - kQuestBoxInset, kRowHeight, kQuestBoxColour);
     const std::uint32_t shadow = active == 1 ? 0x969696 : 0xC8C8C8;
     const std::uint32_t colour = active == 1 ? 0x000000 : 0x464646;
     PrintText(kQuestTextX + 1, y + 1, text.c_str(), 0, 0, kQuestTextHeight, shadow);

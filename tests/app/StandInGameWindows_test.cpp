@@ -145,8 +145,9 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   mgr_->MakeWindow(kShowWarpWnd);
   WindowMgrLink().SendToWindow(kShowWarpWnd, 34, reinterpret_cast<std::intptr_t>(place.c_str()));
   EXPECT_TRUE(Holds(Drawn(kShowWarpWnd), "Tova's Garden"));
-  EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: place list window (308)")),
-            1);
+  EXPECT_EQ(
+      std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: place list window (308)")),
+      1);
   mgr_->MakeWindow(kCollectionSystemWnd);
   WindowMgrLink().SendToWindow(kCollectionSystemWnd, 80, 1, 7);
   EXPECT_TRUE(Holds(Drawn(kCollectionSystemWnd), "message 80: 1, 7"));

@@ -50,7 +50,8 @@ class BookWindow : public ItemWindowsTest {
   }
   static void AddBook(int id, const std::string& text) {
     CQPakWriter archive;
-    archive.Add("data\\book\\" + std::to_string(id) + ".txt", std::vector<std::uint8_t>(text.begin(), text.end()));
+    archive.Add("data\\book\\" + std::to_string(id) + ".txt",
+                std::vector<std::uint8_t>(text.begin(), text.end()));
     GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
   }
   // The book packet: the book's id and the page to show.

@@ -34,7 +34,8 @@ class QuestWindows : public ItemWindowsTest {
 
   QuestWindows() {
     CQPakWriter archive;
-    for (const char* name : {"btn_view", "btn_view_a", "btn_view_b", "btn_close", "btn_close_a", "btn_close_b"})
+    for (const char* name :
+         {"btn_view", "btn_view_a", "btn_view_b", "btn_close", "btn_close_a", "btn_close_b"})
       AddPlain(archive, std::string(name) + ".bmp", 42, 20);
     GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
     fixtures::GameDataBuilder data;
@@ -119,7 +120,8 @@ TEST_F(QuestWindows, TabsListTheirQuestsAndADoubleClickOpensTheDetail) {
   EXPECT_EQ(w->SelectedQuest(), kUnknown);
   // A quest without a display entry is named by its id.
   w->OnDraw();
-  EXPECT_NE(std::find(w->DrawnTexts().begin(), w->DrawnTexts().end(), "ID=7004 , active=0"), w->DrawnTexts().end());
+  EXPECT_NE(std::find(w->DrawnTexts().begin(), w->DrawnTexts().end(), "ID=7004 , active=0"),
+            w->DrawnTexts().end());
   // The selection stays across tabs; the third tab lists all.
   ClickAt(w, 10, 17 + 80);
   EXPECT_EQ(w->CurrentTab(), 2);

@@ -65,7 +65,8 @@ class Storage : public ItemWindowsTest {
   // The screen point in the middle of the icon of a row of the storage window, or of a category or
   // search window.
   static void StoreRowPoint(const UIWindow* w, int row, int& x, int& y) {
-    const int left = dynamic_cast<const UIItemStoreWnd*>(w) ? UIItemBaseWnd::kGridLeft : UIItemStoreSubWnd::kColumnLeft;
+    const int left =
+        dynamic_cast<const UIItemStoreWnd*>(w) ? UIItemBaseWnd::kGridLeft : UIItemStoreSubWnd::kColumnLeft;
     ScreenPoint(w, left + 16, UIItemBaseWnd::kGridTop + UIItemBaseWnd::kCell * row + 16, x, y);
   }
   static std::vector<int> Indices(const UIItemBaseWnd* w) {
@@ -222,7 +223,8 @@ TEST_F(Storage, CategoryWindowsOpenByTheirBoxesAndComeBackWithTheStorage) {
 }
 
 TEST_F(Storage, SortAndBackAndTheSearchWindow) {
-  UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}, {2, kApple, 0, 1}, {3, kPotion, 0, 2}, {4, kApple, 0, 3}});
+  UIItemStoreWnd* w =
+      OpenStorage({{1, kPotion, 0, 5}, {2, kApple, 0, 1}, {3, kPotion, 0, 2}, {4, kApple, 0, 3}});
   ASSERT_NE(w, nullptr);
   w->SendMsg(nullptr, kWndMsgNotice, UIItemStoreWnd::kIdFirstCategory, 1);
   auto* usable = dynamic_cast<UIItemStoreSubWnd*>(Window(kItemStoreSubWnd0));
@@ -293,7 +295,8 @@ TEST_F(Storage, ResizeSteps) {
   struct Case {
     int screenHeight, width, height, wantWidth, wantHeight;
   };
-  for (const Case c : {Case{480, 280, 400, 280, 330}, Case{768, 400, 600, 320, 522}, Case{768, 100, 100, 232, 330}}) {
+  for (const Case c :
+       {Case{480, 280, 400, 280, 330}, Case{768, 400, 600, 320, 522}, Case{768, 100, 100, 232, 330}}) {
     SCOPED_TRACE(c.height);
     UIWindowMgr::GetInstance()->SetScreenSize(1024, c.screenHeight);
     w->SendMsg(nullptr, kWndMsgResize, 3, c.width, c.height);
@@ -329,7 +332,8 @@ TEST_F(Storage, ReplayRecordsRefillTheList) {
   g_clientState.AddStorageItem(extra, false);
   w->SendMsg(nullptr, kWndMsgStateRecords, gamewnd::ValueOf(records.data()), 9);
   EXPECT_EQ(w->Items().size(), 1u);
-  w->SendMsg(nullptr, kWndMsgStateRecords, gamewnd::ValueOf(records.data()), static_cast<std::int64_t>(records.size()));
+  w->SendMsg(nullptr, kWndMsgStateRecords, gamewnd::ValueOf(records.data()),
+             static_cast<std::int64_t>(records.size()));
   EXPECT_EQ(w->Items().size(), 2u);
 }
 
