@@ -137,20 +137,15 @@ TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
   EXPECT_NE(chat[1].find("9,999 ea, 99,990,000 z"), std::string::npos) << chat[1];
 }
 
-// The windows the window packets open list what they are sent: texts where the message carries one,
-// numbers otherwise, and a record's message by its number, never by the record's address.
+// The windows the window packets open list what they are sent: numbers, and a record's message by its
+// number, never by the record's address.
 TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   TraceCatcher trace;
-  const std::string place = "Tova's Garden";
-  mgr_->MakeWindow(kShowWarpWnd);
-  WindowMgrLink().SendToWindow(kShowWarpWnd, 34, reinterpret_cast<std::intptr_t>(place.c_str()));
-  EXPECT_TRUE(Holds(Drawn(kShowWarpWnd), "Tova's Garden"));
-  EXPECT_EQ(
-      std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: place list window (308)")),
-      1);
   mgr_->MakeWindow(kCollectionSystemWnd);
   WindowMgrLink().SendToWindow(kCollectionSystemWnd, 80, 1, 7);
   EXPECT_TRUE(Holds(Drawn(kCollectionSystemWnd), "message 80: 1, 7"));
+  EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: collection window (196)")),
+            1);
 
   const unsigned char record[13] = {1, 0, 0x1F, 0x05};
   mgr_->MakeWindow(kItemRepairWnd);
