@@ -11,6 +11,7 @@
 #include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
+#include "wnd/UIItemParamChangeDisplayWnd.h"
 #include "wnd/UIItemStoreFindWnd.h"
 #include "wnd/UIItemStoreSubWnd.h"
 #include "wnd/UIItemStoreWnd.h"
@@ -49,15 +50,18 @@ void RegisterIngameWindows() {
   UIItemStoreWnd::Register();
   UIItemStoreSubWnd::Register();
   UIItemStoreFindWnd::Register();
+  UIItemParamChangeDisplayWnd::Register();
   UIWhisperWnd::InstallHooks();
 }
 
 void UnregisterIngameWindows() {
+  for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
+                 kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
+                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
+    UnregisterWindowClass(id);
+  // The book, the quests, the storage and the item comparison.
   for (int id :
-       {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd,    kTalkboxTrapInputWnd, kPetInfoWnd,
-        kNoticeWnd,   kHomunInfoWnd,       kMerInfoWnd,        kShortCutWnd,         kQuikSlotWnd,
-        kHotKeyWnd,   kEscOptionWnd,       kButtonsOfBasicWnd, kOptionWnd,           kDetailLevelWnd,
-        kBookWnd,     kQuestWnd,           kQuestDetailWnd,    kItemStoreWnd,        kItemStoreFindWnd})
+       {kBookWnd, kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd, kItemParamChangeDisplayWnd})
     UnregisterWindowClass(id);
   for (int id = kFirstItemStoreSubWnd; id <= kLastItemStoreSubWnd; ++id) UnregisterWindowClass(id);
   UICntWnd::Unregister();

@@ -144,8 +144,9 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   mgr_->MakeWindow(kCollectionSystemWnd);
   WindowMgrLink().SendToWindow(kCollectionSystemWnd, 80, 1, 7);
   EXPECT_TRUE(Holds(Drawn(kCollectionSystemWnd), "message 80: 1, 7"));
-  EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: collection window (196)")),
-            1);
+  EXPECT_EQ(
+      std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: collection window (196)")),
+      1);
 
   const unsigned char record[13] = {1, 0, 0x1F, 0x05};
   mgr_->MakeWindow(kItemRepairWnd);
