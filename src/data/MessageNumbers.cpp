@@ -146,6 +146,9 @@ constexpr MessageNumberRange kRanges[] = {
     // The skill list window (title, points, tabs, labels, apply question) and the memorial dungeon
     // window.
     {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},
+    // The book window's buttons, the quest list's title, the storage window, its categories and its search
+    // window, and the item comparison's attack label.
+    {169, 169}, {269, 269}, {1095, 1095}, {1296, 1299}, {1317, 1317}, {1465, 1471},
 };
 // clang-format on
 

@@ -129,8 +129,8 @@ void UIItemParamChangeDisplayWnd::StoreInfo() {
   m_info->height = height_;
 }
 
-std::int64_t UIItemParamChangeDisplayWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
-                                                  std::int64_t v3, std::int64_t v4) {
+std::int64_t UIItemParamChangeDisplayWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
+                                                  std::int64_t v2, std::int64_t v3, std::int64_t v4) {
   switch (message) {
     case kWndMsgInfoRecord:
       if (v1 <= 0) return 0;

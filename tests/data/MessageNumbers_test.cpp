@@ -36,7 +36,7 @@ TEST(MessageNumbers, RangesLieInTheTable) {
   EXPECT_FALSE(IsClientMessageNumber(3831));
   EXPECT_TRUE(IsClientMessageNumber(0)) << "message 0 is the notice confirmation's question";
   // The list as it stands (1206 numbers), printed for whoever writes a message table for the client.
-  EXPECT_EQ(numbers.size(), 1206u) << listed;
+  EXPECT_EQ(numbers.size(), 1221u) << listed;
 }
 
 struct Pattern {

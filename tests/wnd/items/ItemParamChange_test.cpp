@@ -30,7 +30,8 @@ class ItemParamChange : public ItemWindowsTest {
         .ItemLocation(kShield, 0x20)
         .ItemLocation(kDagger, 0x02)
         .ItemLocation(kHat, 0x100)
-        .AppendData("itemParamTable.txt", "1160#90#0#\r\n2101#0#15#\r\n1201#30#0#\r\n2220#1#2#\r\n2220#3#4#\r\n");
+        .AppendData("itemParamTable.txt",
+                    "1160#90#0#\r\n2101#0#15#\r\n1201#30#0#\r\n2220#1#2#\r\n2220#3#4#\r\n");
     data.WriteFolder(folder.Path());
     LoadItemTables();
     UIItemParamChangeDisplayWnd::Register();
@@ -40,7 +41,8 @@ class ItemParamChange : public ItemWindowsTest {
     UnregisterWindowClass(kItemParamChangeDisplayWnd);
   }
   UIItemParamChangeDisplayWnd* Open() {
-    return dynamic_cast<UIItemParamChangeDisplayWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kItemParamChangeDisplayWnd));
+    return dynamic_cast<UIItemParamChangeDisplayWnd*>(
+        UIWindowMgr::GetInstance()->MakeWindow(kItemParamChangeDisplayWnd));
   }
   void Compare(UIItemParamChangeDisplayWnd* w, int itemId) {
     const std::string id = std::to_string(itemId);
