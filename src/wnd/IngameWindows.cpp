@@ -20,6 +20,7 @@
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
 #include "wnd/UIPetInfoWnd.h"
+#include "wnd/UIPetTamingDeceiveWnd.h"
 #include "wnd/UIQuestDetailWnd.h"
 #include "wnd/UIQuestWnd.h"
 #include "wnd/UIQuikSlotWnd.h"
@@ -51,6 +52,7 @@ void RegisterIngameWindows() {
   UIItemStoreSubWnd::Register();
   UIItemStoreFindWnd::Register();
   UIItemParamChangeDisplayWnd::Register();
+  UIPetTamingDeceiveWnd::Register();
   UIWhisperWnd::InstallHooks();
 }
 
@@ -59,9 +61,9 @@ void UnregisterIngameWindows() {
                  kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
                  kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
     UnregisterWindowClass(id);
-  // The book, the quests, the storage and the item comparison.
-  for (int id :
-       {kBookWnd, kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd, kItemParamChangeDisplayWnd})
+  // The book, the quests, the storage, the item comparison and the taming slot machine.
+  for (int id : {kBookWnd, kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd,
+                 kItemParamChangeDisplayWnd, kPetTamingDeceiveWnd})
     UnregisterWindowClass(id);
   for (int id = kFirstItemStoreSubWnd; id <= kLastItemStoreSubWnd; ++id) UnregisterWindowClass(id);
   UICntWnd::Unregister();

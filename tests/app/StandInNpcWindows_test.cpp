@@ -154,8 +154,6 @@ TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
     const char* line;
   };
   const Case cases[] = {
-      {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 7, 0, "tamed"},
-      {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 3, 0, "not tamed"},
       {kMergeItemWnd, kWndMsgInfoRecord, TextArg(reinterpret_cast<const char*>(merge)), 2, 0, "(9)"},
       {kMergeItemWnd, kWndMsgRefresh, 4, 2, 0, "merged 4 x2"},
   };
