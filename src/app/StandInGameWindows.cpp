@@ -41,12 +41,8 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kWeaponRefineWnd, "windows of group D"},
     // The NPC illustration (hover family).
     {kIllustWnd, "windows of group D"},
-    // The quest list and the quest details.
-    {kQuestWnd, "windows of group C"},
-    {kQuestDetailWnd, "windows of group A"},
     // The windows the window packets open that only show what they are sent.
     {kShowWarpWnd, "place list window"},
-    {kBookWnd, "book window"},
     {kItemRepairWnd, "repair list window"},
 };
 // The size of a box whose rule lets the class size itself.
@@ -62,14 +58,13 @@ constexpr int kChoiceMsgAdd = kWndMsgAddLine;
 enum class StandInList { kNone, kState, kChoice, kSent };
 
 // The messages whose first value is a text, by window: the warp list's destinations, the place list's
-// names, the book's id. Every other value is shown as a number (a record's address never).
+// names. Every other value is shown as a number (a record's address never).
 struct StandInTextMessage {
   int window;
   int message;
 };
 constexpr StandInTextMessage kStandInTextMessages[] = {
     {kShowWarpWnd, 34},
-    {kBookWnd, 94},
 };
 // The messages whose first value is the address of a record the window reads: shown by their number.
 constexpr StandInTextMessage kStandInRecordMessages[] = {
@@ -108,7 +103,6 @@ StandInList ListKindOf(int id) {
     case kWeaponRefineWnd:
       return StandInList::kChoice;
     case kShowWarpWnd:
-    case kBookWnd:
     case kItemRepairWnd:
       return StandInList::kSent;
     default:

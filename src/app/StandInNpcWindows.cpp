@@ -34,7 +34,6 @@ constexpr int kNpcStandInChooseBuy = 38;
 // The messages the windows are sent.
 constexpr int kNpcStandInGotNpcId = 28;
 constexpr int kNpcStandInGotShopMode = 36;
-constexpr int kNpcStandInTamed = 7, kNpcStandInNotTamed = 3;
 
 constexpr int kNpcStandInLineHeight = 14;
 constexpr int kNpcStandInButtonWidth = 70;
@@ -203,11 +202,6 @@ class CStandInNpcWnd : public UIFrameWnd {
   bool TakePromptLine(int message, std::int64_t v1, std::int64_t v2) {
     std::string line;
     switch (id_) {
-      case kPetTamingDeceiveWnd:
-        if (message == kWndMsgSetAnswer)
-          line = v2 == kNpcStandInTamed      ? "tamed"
-                 : v2 == kNpcStandInNotTamed ? "not tamed"
-                                             : "target " + std::to_string(v1);
         break;
       default:
         break;
@@ -264,8 +258,7 @@ class CStandInNpcWnd : public UIFrameWnd {
   std::vector<std::string> lines_, shown_;
 };
 
-constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd, kItemShopWnd, kItemPurchaseWnd, kItemSellWnd,
-                                  kPetTamingDeceiveWnd};
+constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd, kItemShopWnd, kItemPurchaseWnd, kItemSellWnd};
 
 // Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
 // the top left, the others centred.

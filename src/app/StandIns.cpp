@@ -28,6 +28,7 @@
 #include "wnd/UIEntryQueueListBox.h"
 #include "wnd/UIEntryQueueStandByWnd.h"
 #include "wnd/UIEntryQueueWnd.h"
+#include "wnd/UIItemStoreWnd.h"
 #include "world/World.h"
 
 namespace {
@@ -292,8 +293,7 @@ CStandInGroupCWindows& StandInGroupCWindows() {
 }
 
 void CStandInGroupCWindows::SetStorageTitle(const std::string& title) {
-  TraceStandIn("windows of group C (storage title)");
-  Trace("storage title \"" + title + "\"");
+  UIItemStoreWnd::ShowStorageTitle(title);
 }
 
 void CStandInGroupCWindows::PrintBuyList() {

@@ -116,8 +116,8 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
                        std::int64_t v4) override;
 };
 
-// The windows the game mode opens whose classes are not built yet (of group A 135; of group B 164, 168,
-// 169 and 181; of group C 40-45, 134 and 174-179; of group D 79, 111 and the mail windows 263-265): a
+// The windows the game mode opens whose classes are not built yet (of group C 40-45 and 174-179; of group D
+// 79 and 111): a
 // framed box with its id and the last message it got ("stand-in: windows of group B (164)" once per id in
 // --trace); the stall windows the client state's stall list they show (name, count, price), 169 the
 // booking rows, 181 the store-search results, and the choice windows (79, 111) the entries they were
@@ -128,8 +128,8 @@ UIWindow* MakeStandInGameWindow(int id);
 void RegisterStandInGameWindows();
 void UnregisterStandInGameWindows();
 
-// The NPC shop windows (22-25), the party settings (53) and the taming and merge windows (91,
-// 227) until their classes are built ("stand-in: windows of group A (N)"): the shop's choice (38 buy,
+// The NPC shop windows (22-25), the party settings (53) and the merge window (227) until their
+// classes are built ("stand-in: windows of group A (N)"): the shop's choice (38 buy,
 // 37 sell), the offers with their prices, a double-click putting one into the purchase or sell list
 // whose Buy (34) or Sell (35) sends it, and the lines the others were sent. Registered with the game's
 // boxes (RegisterStandInGameWindows) for the ids without a class.
@@ -137,8 +137,8 @@ UIWindow* MakeStandInNpcWindow(int id);
 void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();
 
-// The windows of group C as the game mode asks for them: the storage window's title goes to the trace;
-// the buying-store set-up's buy list goes into the chat as the window writes it.
+// The windows of group C as the game mode asks for them: the storage window's title reaches the storage
+// window (UIItemStoreWnd); the buying-store set-up's buy list goes into the chat as the window writes it.
 class CStandInGroupCWindows : public IGroupCWindowsLink {
  public:
   void SetStorageTitle(const std::string& title) override;

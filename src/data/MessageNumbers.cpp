@@ -168,6 +168,9 @@ constexpr MessageNumberRange kRanges[] = {
     {3486, 3486},
     // The messenger's tooltips, questions and menu, and the friend options.
     {96, 99}, {101, 101}, {103, 103}, {355, 357}, {359, 359}, {361, 363}, {1532, 1534}, {1626, 1627},
+    // The book window's buttons, the quest list's title, the storage window, its categories and its search
+    // window, and the item comparison's attack label.
+    {169, 169}, {269, 269}, {1095, 1095}, {1296, 1299}, {1317, 1317}, {1465, 1471},
 };
 // clang-format on
 

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The Left and Right keys, sent to the open framed windows (the book turns its pages by them).
+constexpr int kKeyLeftMessage = 20;
+constexpr int kKeyRightMessage = 21;
+
 // The point in the window's own coordinates.
 void ToLocal(const UIWindow* w, int x, int y, int& lx, int& ly) {
   int ax = 0, ay = 0;
@@ -279,10 +283,14 @@ bool UIWindowMgr::ProcessKey(unsigned key, bool firstPress) {
       return false;
     case plat::kVkUp:
     case plat::kVkDown:
+    case plat::kVkLeft:
+    case plat::kVkRight:
     case plat::kVkPrior:
     case plat::kVkNext: {
       const int message = key == plat::kVkUp      ? kWndMsgLineUp
                           : key == plat::kVkDown  ? kWndMsgLineDown
+                          : key == plat::kVkLeft  ? kKeyLeftMessage
+                          : key == plat::kVkRight ? kKeyRightMessage
                           : key == plat::kVkPrior ? kWndMsgKeyPageUp
                                                   : kWndMsgKeyPageDown;
       Pass pass(*this);

@@ -8,6 +8,7 @@
 #include "wnd/MailWindowsLink.h"
 #include "wnd/GuildWindows.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
+#include "wnd/UIBookWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UICntWnd.h"
@@ -23,6 +24,10 @@
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
 #include "wnd/UIJobListWnd.h"
+#include "wnd/UIItemParamChangeDisplayWnd.h"
+#include "wnd/UIItemStoreFindWnd.h"
+#include "wnd/UIItemStoreSubWnd.h"
+#include "wnd/UIItemStoreWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMessengerGroupWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
@@ -30,6 +35,9 @@
 #include "wnd/UIOptionWnd.h"
 #include "wnd/UIPartyBookingHelpWnd.h"
 #include "wnd/UIPetInfoWnd.h"
+#include "wnd/UIPetTamingDeceiveWnd.h"
+#include "wnd/UIQuestDetailWnd.h"
+#include "wnd/UIQuestWnd.h"
 #include "wnd/UIQuikSlotWnd.h"
 #include "wnd/UISeekPartyListWnd.h"
 #include "wnd/UISeekPartyMBWnd.h"
@@ -66,6 +74,14 @@ void RegisterIngameWindows() {
   RegisterGuildWindows();
   UIMessengerGroupWnd::Register();
   UIFriendOptionWnd::Register();
+  UIBookWnd::Register();
+  UIQuestWnd::Register();
+  UIQuestDetailWnd::Register();
+  UIItemStoreWnd::Register();
+  UIItemStoreSubWnd::Register();
+  UIItemStoreFindWnd::Register();
+  UIItemParamChangeDisplayWnd::Register();
+  UIPetTamingDeceiveWnd::Register();
   UIWhisperWnd::InstallHooks();
   mailwnd::RegisterMailWindows();
   // The battleground entry queue: its windows, and the script function its data file calls at start-up.
@@ -109,6 +125,11 @@ void UnregisterIngameWindows() {
     UnregisterWindowClass(id);
   for (int id : {kMessengerGroupWnd, kFriendOptionWnd})
     UnregisterWindowClass(id);
+  // The book, the quests, the storage, the item comparison and the taming slot machine.
+  for (int id : {kBookWnd, kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd,
+                 kItemParamChangeDisplayWnd, kPetTamingDeceiveWnd})
+    UnregisterWindowClass(id);
+  for (int id = kFirstItemStoreSubWnd; id <= kLastItemStoreSubWnd; ++id) UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UnregisterGuildWindows();
   UIWhisperWnd::RemoveHooks();

@@ -136,16 +136,10 @@ TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
   EXPECT_NE(chat[1].find("9,999 ea, 99,990,000 z"), std::string::npos) << chat[1];
 }
 
-// The windows the window packets open list what they are sent: texts where the message carries one,
-// numbers otherwise, and a record's message by its number, never by the record's address.
+// The windows the window packets open list what they are sent: numbers, and a record's message by its
+// number, never by the record's address.
 TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   TraceCatcher trace;
-  const std::string book = "Tova's Diary";
-  mgr_->MakeWindow(kBookWnd);
-  WindowMgrLink().SendToWindow(kBookWnd, 94, reinterpret_cast<std::intptr_t>(book.c_str()));
-  EXPECT_TRUE(Holds(Drawn(kBookWnd), "Tova's Diary"));
-  EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), std::string("stand-in: book window (106)")),
-            1);
 
   const unsigned char record[13] = {1, 0, 0x1F, 0x05};
   mgr_->MakeWindow(kItemRepairWnd);

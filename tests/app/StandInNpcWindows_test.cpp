@@ -149,8 +149,6 @@ TEST_F(StandInNpcWindows, ThePromptsShowTheLinesTheyAreSent) {
     const char* line;
   };
   const Case cases[] = {
-      {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 7, 0, "tamed"},
-      {kPetTamingDeceiveWnd, kWndMsgSetAnswer, 1, 3, 0, "not tamed"},
   };
   TraceCatcher trace;
   for (const Case& c : cases) {

@@ -218,7 +218,8 @@ std::int64_t CGameMode::MsgSkillOnActor(const GameMessage& message) {
     case kSkillTamingLure:
       if (target == g_clientState.m_petId) return 0;
       if (manager) manager->MakeWindow(kPetTamingDeceiveWnd);
-      windows.SendToWindow(kPetTamingDeceiveWnd, kSkillWndMsgTarget, target);
+      // The flag clear: the value is the id the window's click asks to catch.
+      windows.SendToWindow(kPetTamingDeceiveWnd, kSkillWndMsgTarget, 0, target);
       return 0;
     case kSkill20000: {
       GameRequest request(kReqSkill20000, 6);

@@ -210,7 +210,7 @@ TEST_F(SkillRequestsTest, UsingASkillOnAnActorAndItsRefusals) {
        {"chat M1462 FF", "channel 10"},
        {}},
       {"lure on the own pet", 10000, 777, 1, 0, 0, 0, 0, 0, 0, 0, {}, {}},
-      {"lure", 10000, 778, 1, 0, 0, 0, 0, 0, 0, 0, {"make 91", "send 91 80 778"}, {}},
+      {"lure", 10000, 778, 1, 0, 0, 0, 0, 0, 0, 0, {"make 91", "send 91 80 0"}, {}},
       {"skill 20000", 20000, 43, 1, 0, 0, 0, 0, 0, 0, 0, {}, Cat({0xE5, 0x01}, Le32(43))},
       {"skill 20001",
        20001,
