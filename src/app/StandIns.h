@@ -140,11 +140,10 @@ UIWindow* MakeStandInGameWindow(int id);
 void RegisterStandInGameWindows();
 void UnregisterStandInGameWindows();
 
-// The NPC shop windows (22-25), the party settings (53) and the taming and merge windows (91,
+// The NPC shop's choice window (25), the party settings (53) and the taming and merge windows (91,
 // 227) until their classes are built ("stand-in: windows of group A (N)"): the shop's choice (38 buy,
-// 37 sell), the offers with their prices, a double-click putting one into the purchase or sell list
-// whose Buy (34) or Sell (35) sends it, and the lines the others were sent. Registered with the game's
-// boxes (RegisterStandInGameWindows) for the ids without a class.
+// 37 sell) and the lines the others were sent. Registered with the game's boxes
+// (RegisterStandInGameWindows) for the ids without a class.
 UIWindow* MakeStandInNpcWindow(int id);
 void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();

@@ -10,6 +10,11 @@
 #include "wnd/UIEscOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
+#include "wnd/UIItemPurchaseWnd.h"
+#include "wnd/UIItemSellWnd.h"
+#include "wnd/UIItemSellWnd2.h"
+#include "wnd/UIItemShopWnd.h"
+#include "wnd/UIItemShopWnd2.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
@@ -37,13 +42,19 @@ void RegisterIngameWindows() {
   UIButtonsOfBasicWnd::Register();
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
+  UIItemShopWnd::Register();
+  UIItemShopWnd2::Register();
+  UIItemPurchaseWnd::Register();
+  UIItemSellWnd::Register();
+  UIItemSellWnd2::Register();
   UIWhisperWnd::InstallHooks();
 }
 
 void UnregisterIngameWindows() {
   for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
                  kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
-                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd})
+                 kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd,
+                 kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
