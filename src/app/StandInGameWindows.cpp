@@ -28,18 +28,7 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kSeekPartyWnd, "windows of group B"},
     {kSerachStoreInfoWnd, "windows of group B"},
     {kMessengerGroupWnd, "windows of group C"},
-    // The list windows of the stalls, the item services and the booking: each lists its lines.
-    {kMerchantShopMakeWnd, "windows of group C"},
-    {kMerchantMirrorItemWnd, "windows of group C"},
-    {kMerchantItemShopWnd, "windows of group C"},
-    {kMerchantItemPurchaseWnd, "windows of group C"},
-    {kMerchantItemMyShopWnd, "windows of group C"},
-    {kBuyingStoreMakeWnd, "windows of group C"},
-    {kBuyingStoreMirrorItemWnd, "windows of group C"},
-    {kBuyingStoreItemMyShopWnd, "windows of group C"},
-    {kBuyingStoreItemShopWnd, "windows of group C"},
-    {kBuyingStoreItemSellWnd, "windows of group C"},
-    {kBuyingStoreMirrorSellListWnd, "windows of group C"},
+    // The list windows of the item services and the booking: each lists its lines.
     {kMakeTargetListWnd, "windows of group D"},
     {kWeaponRefineWnd, "windows of group D"},
     {kSeekPartyMBWnd, "windows of group B"},
@@ -63,6 +52,7 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
 constexpr int kStandInBoxWidth = 200;
 constexpr int kStandInBoxHeight = 48;
 constexpr int kLineHeight = 14;
+constexpr int kStandInListX = 20;
 // The choice windows' list messages: clear, add an entry.
 constexpr int kChoiceMsgClear = 75;
 constexpr int kChoiceMsgAdd = kWndMsgAddLine;
@@ -102,17 +92,6 @@ std::string StandInSentLine(int id, int message, std::int64_t v1, std::int64_t v
 }
 StandInList ListKindOf(int id) {
   switch (id) {
-    case kMerchantShopMakeWnd:
-    case kMerchantMirrorItemWnd:
-    case kMerchantItemShopWnd:
-    case kMerchantItemPurchaseWnd:
-    case kMerchantItemMyShopWnd:
-    case kBuyingStoreMakeWnd:
-    case kBuyingStoreMirrorItemWnd:
-    case kBuyingStoreItemMyShopWnd:
-    case kBuyingStoreItemShopWnd:
-    case kBuyingStoreItemSellWnd:
-    case kBuyingStoreMirrorSellListWnd:
     case kSeekPartyListWnd:
     case kSerachStoreInfoWnd:
       return StandInList::kState;
@@ -136,41 +115,11 @@ std::string StandInItemLine(const InventoryItem& item) {
          FormatInt64WithCommas(item.price, price, sizeof price) + " z";
 }
 
-template <typename At>
-void StandInItemLines(std::vector<std::string>& lines, int count, At at) {
-  for (int n = 0; n < count; ++n) lines.push_back(StandInItemLine(at(n)));
-}
-
 // The lines of a window that shows a list of the client state, as it stands now.
 std::vector<std::string> StandInStateLines(int id) {
   const CClientState& s = g_clientState;
   std::vector<std::string> lines;
   switch (id) {
-    case kMerchantShopMakeWnd:
-    case kBuyingStoreMakeWnd:
-      StandInItemLines(lines, s.GetShopMakeItemCount(),
-                       [](int n) { return g_clientState.GetShopMakeItemAt(n); });
-      break;
-    case kMerchantMirrorItemWnd:
-    case kBuyingStoreMirrorItemWnd:
-    case kBuyingStoreMirrorSellListWnd:
-      StandInItemLines(lines, s.GetMirrorItemCount(), [](int n) { return g_clientState.GetMirrorItemAt(n); });
-      break;
-    case kMerchantItemShopWnd:
-    case kBuyingStoreItemShopWnd:
-      StandInItemLines(lines, s.GetVendingShopItemCount(),
-                       [](int n) { return g_clientState.GetVendingShopItemAt(n); });
-      break;
-    case kMerchantItemPurchaseWnd:
-    case kBuyingStoreItemSellWnd:
-      StandInItemLines(lines, s.GetVendingItemCount(),
-                       [](int n) { return g_clientState.GetVendingItemAt(n); });
-      break;
-    case kMerchantItemMyShopWnd:
-    case kBuyingStoreItemMyShopWnd:
-      StandInItemLines(lines, s.GetMyVendingItemCount(),
-                       [](int n) { return g_clientState.GetMyVendingItemAt(n); });
-      break;
     case kSeekPartyListWnd:
       for (const auto& [key, row] : s.m_partyBookingList.Rows)
         lines.push_back(row.isMoreRow ? std::string("...")
@@ -256,22 +205,6 @@ class CStandInGameWnd : public UIFrameWnd {
   std::vector<std::string> choices_;
 };
 
-// The list windows the manager does not place stand side by side: a purchase, sell or mirror list
-// right of its shop.
-int StandInListX(int id) {
-  switch (id) {
-    case kMerchantMirrorItemWnd:
-    case kMerchantItemPurchaseWnd:
-    case kBuyingStoreMirrorItemWnd:
-    case kBuyingStoreItemSellWnd:
-      return 340;
-    case kBuyingStoreMirrorSellListWnd:
-      return 660;
-    default:
-      return 20;
-  }
-}
-
 std::vector<int>& RegisteredIds() {
   static std::vector<int> ids;
   return ids;
@@ -298,10 +231,10 @@ void RegisterStandInGameWindows() {
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInGameWindow(windowId); };
     cls.afterMake = [](UIWindow* window, int windowId) {
-      // The list windows the manager does not place stand side by side.
+      // The list windows the manager does not place stand at the left.
       if (window->X() != 0 || window->Y() != 0) return;
       if (ListKindOf(windowId) != StandInList::kNone)
-        window->Move(StandInListX(windowId), UiScreenHeight() / 8);
+        window->Move(kStandInListX, UiScreenHeight() / 8);
     };
     RegisterWindowClass(w.id, std::move(cls));
   }

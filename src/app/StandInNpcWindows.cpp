@@ -100,7 +100,7 @@ class CStandInNpcWnd : public UIFrameWnd {
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
     if (message == kWndMsgInfoRecord && id_ != kMergeItemWnd) return 0;  // no saved rectangle to read
-    if (Take(message, v1, v2, v3)) {
+    if (Take(message, v1, v2)) {
       Invalidate();
       return 0;
     }
@@ -120,7 +120,7 @@ class CStandInNpcWnd : public UIFrameWnd {
   int FirstLineY() const { return top_ + 4; }
 
   // What a message carries, kept for the drawing; false for a message the window does not take.
-  bool Take(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) {
+  bool Take(int message, std::int64_t v1, std::int64_t v2) {
     switch (id_) {
       case kChooseSellBuyWnd:
         if (message == kNpcStandInGotNpcId) npcId_ = v1;

@@ -318,12 +318,6 @@ void CStandInGroupCWindows::SetStorageTitle(const std::string& title) {
   Trace("storage title \"" + title + "\"");
 }
 
-void CStandInGroupCWindows::PrintBuyList() {
-  TraceStandIn("windows of group C (buy list)");
-  for (const BuyListLine& line : BuyListChatLines())
-    WindowMgrLink().AddChatLine(line.text.c_str(), line.colour, 0);
-}
-
 // ---- Game objects ----
 
 // ---- Managers ----

@@ -10,7 +10,6 @@
 #include "actor/ActorObjectFactory.h"
 #include "actor/GameActor.h"
 #include "actor/SkillEffectObject.h"
-#include "game/GroupCWindowsLink.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
 #include "res/3dWorldRes.h"
@@ -20,6 +19,7 @@
 #include "ui/GameModeLink.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "wnd/GroupBWindows.h"
+#include "wnd/GroupCWindows.h"
 #include "world/GameObject.h"
 #include "world/WorldObjectFactory.h"
 #include "world/WorldStateLink.h"
@@ -129,11 +129,10 @@ class CStandInWindowMgrLink : public CWindowMgrCoreLink {
 };
 
 // The windows the game mode opens whose classes are not built yet (of group A 135; of group B 164, 168,
-// 169 and 181; of group C 34, 40-45, 134 and 174-179; of group D 79, 111 and the mail windows 263-265): a
-// framed box with its id and the last message it got ("stand-in: windows of group B (164)" once per id in
-// --trace); the stall windows the client state's stall list they show (name, count, price), 169 the
-// booking rows, 181 the store-search results, and the choice windows (79, 111) the entries they were
-// given. Registered for the ids that have no class. MakeStandInGameWindow makes the box of one of those
+// 169 and 181; of group C 34, 40 and 134; of group D 79, 111 and the mail windows 263-265): a framed box
+// with its id and the last message it got ("stand-in: windows of group B (164)" once per id in --trace);
+// 169 the booking rows, 181 the store-search results, and the choice windows (79, 111) the entries they
+// were given. Registered for the ids that have no class. MakeStandInGameWindow makes the box of one of those
 // ids (none for another id).
 class UIWindow;
 UIWindow* MakeStandInGameWindow(int id);
@@ -156,12 +155,11 @@ class CStandInGroupBWindows : public CGroupBWindows {
 };
 CStandInGroupBWindows& StandInGroupBWindows();
 
-// The windows of group C as the game mode asks for them: the storage window's title goes to the trace;
-// the buying-store set-up's buy list goes into the chat as the window writes it.
-class CStandInGroupCWindows : public IGroupCWindowsLink {
+// The windows of group C as the game mode asks for them: the buy list is the buying-store set-up
+// window's (CGroupCWindows); the storage window's title goes to the trace.
+class CStandInGroupCWindows : public CGroupCWindows {
  public:
   void SetStorageTitle(const std::string& title) override;
-  void PrintBuyList() override;
 };
 CStandInGroupCWindows& StandInGroupCWindows();
 

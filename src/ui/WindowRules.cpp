@@ -266,6 +266,8 @@ const std::vector<WindowEffect>& CloseClosesEffects() {
       {kGuildAuxWnd, kGuildMemberManageWnd},  {kGuildAuxWnd, kGuildPositionManageWnd},
       {kGuildAuxWnd, kGuildSkillWnd},         {kGuildAuxWnd, kGuildBanishedMemberWnd},
       {kGuildAuxWnd, kGuildNoticeWnd},        {kGuildAuxWnd, kGuildTotalInfoWnd},
+      // A stall's mirror list goes with its set-up window.
+      {kMerchantShopMakeWnd, kMerchantMirrorItemWnd}, {kBuyingStoreMakeWnd, kBuyingStoreMirrorItemWnd},
   };
   return effects;
 }

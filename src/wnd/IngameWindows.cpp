@@ -16,6 +16,11 @@
 #include "wnd/UIItemShopWnd.h"
 #include "wnd/UIItemShopWnd2.h"
 #include "wnd/UIMerInfoWnd.h"
+#include "wnd/UIMerchantItemMyShopWnd.h"
+#include "wnd/UIMerchantItemPurchaseWnd.h"
+#include "wnd/UIMerchantItemShopWnd.h"
+#include "wnd/UIMerchantMirrorItemWnd.h"
+#include "wnd/UIMerchantShopMakeWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
@@ -47,6 +52,11 @@ void RegisterIngameWindows() {
   UIItemPurchaseWnd::Register();
   UIItemSellWnd::Register();
   UIItemSellWnd2::Register();
+  UIMerchantShopMakeWnd::Register();
+  UIMerchantMirrorItemWnd::Register();
+  UIMerchantItemShopWnd::Register();
+  UIMerchantItemPurchaseWnd::Register();
+  UIMerchantItemMyShopWnd::Register();
   UIWhisperWnd::InstallHooks();
 }
 
@@ -54,7 +64,11 @@ void UnregisterIngameWindows() {
   for (int id : {kChatRoomWnd, kAllyGuildAcceptWnd, kMonsterInfoWnd, kTalkboxTrapInputWnd, kPetInfoWnd,
                  kNoticeWnd, kHomunInfoWnd, kMerInfoWnd, kShortCutWnd, kQuikSlotWnd, kHotKeyWnd,
                  kEscOptionWnd, kButtonsOfBasicWnd, kOptionWnd, kDetailLevelWnd,
-                 kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2})
+                 kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2,
+                 kMerchantShopMakeWnd, kBuyingStoreMakeWnd, kMerchantMirrorItemWnd, kBuyingStoreMirrorItemWnd,
+                 kBuyingStoreMirrorSellListWnd, kMerchantItemShopWnd, kBuyingStoreItemShopWnd,
+                 kMerchantItemPurchaseWnd, kBuyingStoreItemSellWnd, kMerchantItemMyShopWnd,
+                 kBuyingStoreItemMyShopWnd})
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
