@@ -408,7 +408,8 @@ void UIMerchantShopMakeWnd::Confirm() {
       if (!ReadNumber(m_amountEdits[at], amounts[at])) return (void)refuse(GetMessageText(kMakeTextDigits));
       if (amounts[at] <= 0)
         return (void)refuse(gamewnd::FormatText(kMakeTextNoAmount, "s", {item.GetDisplayName()}));
-      if (amounts[at] + item.count > kAmountCap)
+      // What is held and what is bought together stay within 10000 (9000 more of 1000 held pass).
+      if (amounts[at] + item.count > kAmountCap + 1)
         return (void)refuse(gamewnd::FormatText(kMakeTextTooMany, "s", {item.GetDisplayName()}));
       spend += prices[at] * amounts[at];
     }
