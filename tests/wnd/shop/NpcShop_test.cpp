@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ShopTest.h"
+#include "support/ui/RecordingReplayRecorder.h"
+#include "ui/UIEditCtrl.h"
 #include "state/ClientState.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
@@ -186,6 +188,73 @@ TEST_F(NpcShop, TheListResizesInItsSteps) {
   shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 312, 312);
   shop->SendMsg(nullptr, UIItemShopWnd::kMsgShopMode, 0, 1);
   EXPECT_EQ(shop->VisibleRows(), 7);
+}
+
+// (replay family) The move-all box's click goes into a recording, and the window manager keeps its
+// state for the shop and sell windows and the game mode.
+TEST_F(NpcShop, TheMoveAllBoxIsRecordedAndKeptByTheWindowManager) {
+  FeedNormalItems({{2, kApple, 0, 10}});
+  FeedNpcPrices({{0, 7, 7, 0, 2}});
+  UIItemShopWnd* shop = Shop();
+  ASSERT_NE(shop, nullptr);
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  mgr->moveAllFlag = 0;
+  {
+    RecordingReplayRecorder replay;
+    replay.state = ReplayState::kRecording;
+    for (const int state : {1, 0}) {
+      replay.records.clear();
+      ClickAt(shop, 12 + 4, shop->Height() - 20 + 4);
+      EXPECT_EQ(mgr->moveAllFlag, state);
+      ASSERT_EQ(replay.records.size(), 1u);
+      EXPECT_EQ(replay.records[0].bytes, UIWindow::MakeReplayWindowEvent(kItemShopWnd, kIdCheckBox, state, 0, 0));
+    }
+  }
+  // In buy mode the box cannot be ticked.
+  shop->SendMsg(nullptr, UIItemShopWnd::kMsgShopMode, 0, 0);
+  ClickAt(shop, 12 + 4, shop->Height() - 20 + 4);
+  EXPECT_EQ(mgr->moveAllFlag, 0);
+}
+
+TEST_F(NpcShop, ThePointsShopBuysOneKindWithBonusPointsAfterAsking) {
+  Bytes list = Make(0x0287, 12 + 22, true);
+  Put(list, 4, 4, 150);  // the shop currency
+  Put(list, 8, 4, 100);  // the bonus points
+  Put(list, 12, 4, 100);
+  Put(list, 16, 4, 100);
+  Put(list, 21, 2, kPotion);
+  Put(list, 23, 4, 30);
+  Put(list, 27, 4, 30);
+  Put(list, 32, 2, kApple);
+  FeedAndPass(list);
+  ASSERT_NE(Purchase(), nullptr);
+  EXPECT_TRUE(Purchase()->PointsMode());
+  EXPECT_TRUE(Shop()->PointsShop());
+  Choose(1, "2");
+  const std::size_t before = ChatTexts().size();
+  // Another item replaces the first, with a line that says so.
+  Choose(0, "2");
+  ASSERT_EQ(g_clientState.GetPurchaseItemCount(), 1);
+  EXPECT_EQ(g_clientState.GetPurchaseItemAt(0).GetItemIdNumber(), kPotion);
+  ASSERT_EQ(ChatTexts().size(), before + 1);
+  EXPECT_EQ(ChatTexts().back(), "M1216");
+  // Nine nines typed: Enter keeps the bonus balance, the buy button the purchase total.
+  UIItemPurchaseWnd* purchase = Purchase();
+  UIEditCtrl* points = purchase->PointsEdit();
+  ClickAt(purchase, points->X() + 3, points->Y() + 3);
+  points->SelectAll();
+  Type("999999999");
+  Key(plat::kVkReturn);
+  EXPECT_EQ(points->GetText(), "100");
+  answers.push_back(kIdYes);
+  ClickAt(purchase, purchase->Width() - 106 + 5, purchase->Height() - 24 + 5);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.back().text, "pay 100 and 100 free?");
+  const Bytes buy = LastSent(0x0288);
+  ASSERT_EQ(buy.size(), 10u);
+  EXPECT_EQ(U16At(buy, 2), static_cast<std::uint32_t>(kPotion));
+  EXPECT_EQ(U16At(buy, 4), 2u);
+  EXPECT_EQ(U32At(buy, 6), 100u);
 }
 
 }  // namespace
