@@ -233,8 +233,7 @@ void RegisterStandInGameWindows() {
     cls.afterMake = [](UIWindow* window, int windowId) {
       // The list windows the manager does not place stand at the left.
       if (window->X() != 0 || window->Y() != 0) return;
-      if (ListKindOf(windowId) != StandInList::kNone)
-        window->Move(kStandInListX, UiScreenHeight() / 8);
+      if (ListKindOf(windowId) != StandInList::kNone) window->Move(kStandInListX, UiScreenHeight() / 8);
     };
     RegisterWindowClass(w.id, std::move(cls));
   }

@@ -261,13 +261,19 @@ const std::vector<WindowEffect>& OpenMakesEffects() {
 
 const std::vector<WindowEffect>& CloseClosesEffects() {
   static const std::vector<WindowEffect> effects = {
-      {kTarvoInboxWnd, kOpenMailBoxWnd},      {kMessengerGroupWnd, kPartySettingWnd},
-      {kMessengerGroupWnd, kFriendOptionWnd}, {kGuildAuxWnd, kGuildInfoManageWnd},
-      {kGuildAuxWnd, kGuildMemberManageWnd},  {kGuildAuxWnd, kGuildPositionManageWnd},
-      {kGuildAuxWnd, kGuildSkillWnd},         {kGuildAuxWnd, kGuildBanishedMemberWnd},
-      {kGuildAuxWnd, kGuildNoticeWnd},        {kGuildAuxWnd, kGuildTotalInfoWnd},
+      {kTarvoInboxWnd, kOpenMailBoxWnd},
+      {kMessengerGroupWnd, kPartySettingWnd},
+      {kMessengerGroupWnd, kFriendOptionWnd},
+      {kGuildAuxWnd, kGuildInfoManageWnd},
+      {kGuildAuxWnd, kGuildMemberManageWnd},
+      {kGuildAuxWnd, kGuildPositionManageWnd},
+      {kGuildAuxWnd, kGuildSkillWnd},
+      {kGuildAuxWnd, kGuildBanishedMemberWnd},
+      {kGuildAuxWnd, kGuildNoticeWnd},
+      {kGuildAuxWnd, kGuildTotalInfoWnd},
       // A stall's mirror list goes with its set-up window.
-      {kMerchantShopMakeWnd, kMerchantMirrorItemWnd}, {kBuyingStoreMakeWnd, kBuyingStoreMirrorItemWnd},
+      {kMerchantShopMakeWnd, kMerchantMirrorItemWnd},
+      {kBuyingStoreMakeWnd, kBuyingStoreMirrorItemWnd},
   };
   return effects;
 }

@@ -4,17 +4,17 @@
 
 #include "core/ModeController.h"
 #include "game/mode/GameMode.h"
+#include "res/BitmapRes.h"
 #include "res/ServiceSettings.h"
 #include "res/TextUtils.h"
 #include "state/ClientState.h"
 #include "ui/ItemDragObject.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/UiResources.h"
 #include "ui/UiState.h"
 #include "ui/WindowInfoStore.h"
-#include "ui/UIFrameWnd.h"
-#include "ui/UiResources.h"
-#include "res/BitmapRes.h"
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
 #include "wnd/ItemNameRuns.h"
@@ -146,7 +146,8 @@ bool KeepInfoRecord(WindowInfoRecord*& keep, std::int64_t value, int minWidth, i
                     int defaultY, int defaultWidth, int defaultHeight) {
   if (value == 0) return false;
   keep = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(value));
-  if (keep->width < minWidth || keep->height < minHeight || !keep->OnScreen(UiScreenWidth(), UiScreenHeight())) {
+  if (keep->width < minWidth || keep->height < minHeight ||
+      !keep->OnScreen(UiScreenWidth(), UiScreenHeight())) {
     keep->x = defaultX;
     keep->y = defaultY;
     keep->width = defaultWidth;
@@ -173,7 +174,8 @@ void DrawListRow(UIWindow& window, int y, const InventoryItem& item, bool select
   const int priceWidth = price.empty() ? 0 : UIWindow::GetTextWidth(price.c_str());
   DrawItemNameLines(window, kRowNameX, y + kRowTextDown, item, 0,
                     std::max(window.Width() - kRowPriceRight - priceWidth - kRowNameX, kShopCell), false);
-  if (!price.empty()) window.PrintTextRightAligned(window.Width() - kRowPriceRight, y + kRowTextDown, price.c_str());
+  if (!price.empty())
+    window.PrintTextRightAligned(window.Width() - kRowPriceRight, y + kRowTextDown, price.c_str());
 }
 
 void DrawListFrame(UIWindow& window, int inner, int rows) {
@@ -190,7 +192,8 @@ void DrawListFrame(UIWindow& window, int inner, int rows) {
   }
   const std::uint32_t chip = ColorChipArgb(2, 2);
   window.FillRect(20, kListTop, (window.Width() - 60) % kShopCell, inner, chip);
-  window.FillRect(20, kListTop + kShopCell * (inner / kShopCell), window.Width() - 24, inner % kShopCell, chip);
+  window.FillRect(20, kListTop + kShopCell * (inner / kShopCell), window.Width() - 24, inner % kShopCell,
+                  chip);
   if (frame) frame->DrawButtonBar(2, 0, 1);
   const int rightPart = kShopCell * ((window.Width() - kListLeft) / kShopCell) - kShopCell;
   window.FillRect(kListLeft + kShopCell, kListTop, rightPart, kShopCell * rows, chip);
@@ -205,8 +208,9 @@ void WalkStateRecords(std::int64_t bytes, std::int64_t length,
   std::size_t at = 0;
   while (at + kRecordHead <= total) {
     const auto id = static_cast<std::uint16_t>(data[at] | data[at + 1] << 8);
-    const std::uint32_t size = static_cast<std::uint32_t>(data[at + 2] | data[at + 3] << 8 | data[at + 4] << 16) |
-                               static_cast<std::uint32_t>(data[at + 5]) << 24;
+    const std::uint32_t size =
+        static_cast<std::uint32_t>(data[at + 2] | data[at + 3] << 8 | data[at + 4] << 16) |
+        static_cast<std::uint32_t>(data[at + 5]) << 24;
     if (size > total - at - kRecordHead) return;
     if (!fn(id, data + at + kRecordHead, size)) return;
     at += kRecordHead + size;

@@ -72,8 +72,8 @@ void DrawListFrame(UIWindow& window, int inner, int rows);
 
 // The state records {u16 id, u32 length, data} of a replay snapshot, in order, as long as each lies
 // wholly inside the bytes; the walk ends when fn answers false.
-void WalkStateRecords(std::int64_t bytes, std::int64_t length,
-                      const std::function<bool(std::uint16_t id, const std::uint8_t* data,
-                                               std::uint32_t size)>& fn);
+void WalkStateRecords(
+    std::int64_t bytes, std::int64_t length,
+    const std::function<bool(std::uint16_t id, const std::uint8_t* data, std::uint32_t size)>& fn);
 
 }  // namespace shopwnd

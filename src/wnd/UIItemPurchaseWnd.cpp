@@ -93,9 +93,10 @@ void UIItemPurchaseWnd::OnCreate(int width, int height) {
   m_scrollBar = new UIScrollBar;
   m_scrollBar->Create(width - kEdgeInset, kScrollTop, UIScrollBar::kVertical, height - kVerticalMargin);
   AddChild(m_scrollBar);
-  m_buyButton = gamewnd::AddButton(this, "btn_buy", kIdOk, width - kBuyBuyFromRight, height - kBuyButtonFromBottom);
-  m_cancelButton =
-      gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kBuyCancelFromRight, height - kBuyButtonFromBottom);
+  m_buyButton =
+      gamewnd::AddButton(this, "btn_buy", kIdOk, width - kBuyBuyFromRight, height - kBuyButtonFromBottom);
+  m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kBuyCancelFromRight,
+                                      height - kBuyButtonFromBottom);
   m_visibleRows = std::max((height - kVerticalMargin) / kCell, 0);
   m_columns = 1;
   SetMode(false);
@@ -158,8 +159,9 @@ void UIItemPurchaseWnd::Refill() {
   }
   const std::string amount = shopwnd::Commas(sum);
   if (m_total) {
-    m_total->SetTextAndFitWidth(m_pointsMode ? shopwnd::PointsTotal(amount).c_str()
-                                             : gamewnd::FormatText(kBuyTextTotal, "s", {amount}, kBuyTotalMost).c_str());
+    m_total->SetTextAndFitWidth(
+        m_pointsMode ? shopwnd::PointsTotal(amount).c_str()
+                     : gamewnd::FormatText(kBuyTextTotal, "s", {amount}, kBuyTotalMost).c_str());
   }
   Invalidate();
   UpdateScrollBar();
@@ -205,7 +207,8 @@ void UIItemPurchaseWnd::OnLBtnDown(int x, int y) {
 void UIItemPurchaseWnd::OnMouseHover(int x, int y) {
   const InventoryItem item = GetItemAtPoint(x, y);
   if (item.index == 0) return;
-  std::string text = item.GetDisplayName() + " " + std::to_string(item.count) + " " + GetMessageText(kBuyTextCount);
+  std::string text =
+      item.GetDisplayName() + " " + std::to_string(item.count) + " " + GetMessageText(kBuyTextCount);
   if (item.price != item.price2) text += " " + std::to_string(item.price) + " ->";
   text += " " + shopwnd::Commas(item.price2) + " " + Unit();
   ShowItemBalloon(x, y, item, text);
@@ -241,7 +244,8 @@ void UIItemPurchaseWnd::AddDragged() {
   } else {
     if (s.GetPurchaseTotal() != 0) shopwnd::RedLine(GetMessageText(kBuyTextReplaced));
     s.ClearPurchaseList();
-    affordable = BuyAffordable(static_cast<std::int64_t>(s.m_cashPoints) + s.m_freeCashPoints, 0, count, item.price2);
+    affordable =
+        BuyAffordable(static_cast<std::int64_t>(s.m_cashPoints) + s.m_freeCashPoints, 0, count, item.price2);
   }
   // What this window lists of the item (in points mode as it stood before the list was emptied).
   std::int64_t existing = 0;
@@ -300,11 +304,13 @@ void UIItemPurchaseWnd::Buy() {
     return;
   }
   // The boxes run the loop again: the deal may end under them, this window with it.
-  if (points == 0 && s.m_cashPoints < total && gamewnd::RunBox(GetMessageText(kBuyTextNoBonus), kBoxKindOk) != 0)
+  if (points == 0 && s.m_cashPoints < total &&
+      gamewnd::RunBox(GetMessageText(kBuyTextNoBonus), kBoxKindOk) != 0)
     return;
   const std::string question =
-      points >= 1 ? gamewnd::FormatText(kBuyTextConfirmBonus, "dd", {static_cast<long long>(total - points), points})
-                  : gamewnd::FormatText(kBuyTextConfirm, "d", {static_cast<long long>(total)});
+      points >= 1
+          ? gamewnd::FormatText(kBuyTextConfirmBonus, "dd", {static_cast<long long>(total - points), points})
+          : gamewnd::FormatText(kBuyTextConfirm, "d", {static_cast<long long>(total)});
   const int answer = gamewnd::RunBox(question, kBoxKindYesNo);
   if (answer != kIdYes || shopwnd::Find(kItemPurchaseWnd) != this) return;
   ShowPoints(0);
@@ -336,8 +342,8 @@ std::int64_t UIItemPurchaseWnd::SendMsg(UIWindow* sender, int message, std::int6
       Refill();
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kBuyDefaultX, kBuyDefaultY, kBuyDefaultW,
-                                  kBuyDefaultH)) {
+      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kBuyDefaultX, kBuyDefaultY,
+                                  kBuyDefaultW, kBuyDefaultH)) {
         SendMsg(this, kWndMsgResize, kResizeBottom, m_info->width, m_info->height);
         Move(m_info->x, m_info->y);
       }

@@ -67,10 +67,10 @@ void UIItemSellWnd::OnCreate(int width, int height) {
   m_scrollBar = new UIScrollBar;
   m_scrollBar->Create(width - kEdgeInset, kScrollTop, UIScrollBar::kVertical, height - kVerticalMargin);
   AddChild(m_scrollBar);
-  m_sellButton = gamewnd::AddButton(this, m_exchange ? "btn_exchange" : "btn_sell", kIdOk, width - kSellFromRight,
-                                    height - kSellButtonFromBottom);
-  m_cancelButton =
-      gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kSellCancelFromRight, height - kSellButtonFromBottom);
+  m_sellButton = gamewnd::AddButton(this, m_exchange ? "btn_exchange" : "btn_sell", kIdOk,
+                                    width - kSellFromRight, height - kSellButtonFromBottom);
+  m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kSellCancelFromRight,
+                                      height - kSellButtonFromBottom);
   m_visibleRows = std::max((height - kVerticalMargin) / kCell, 0);
   m_columns = 1;
   SendMsg(this, kWndMsgReadDataAgain);
@@ -169,7 +169,8 @@ void UIItemSellWnd::OnMouseHover(int x, int y) {
     text = gamewnd::FormatText(kSellTextOptionsDiffer, "sddsdss",
                                {name, item.optionCount, item.count, m, item.price, paid, "Zeny"});
   else if (options)
-    text = gamewnd::FormatText(kSellTextOptionsEqual, "sddsss", {name, item.optionCount, item.count, m, paid, "Zeny"});
+    text = gamewnd::FormatText(kSellTextOptionsEqual, "sddsss",
+                               {name, item.optionCount, item.count, m, paid, "Zeny"});
   else
     text = name + " " + std::to_string(item.count) + " " + m + " " +
            (differ ? std::to_string(item.price) + " -> " : std::string()) + paid + " Zeny";
@@ -236,16 +237,18 @@ void UIItemSellWnd::Restore(std::int64_t bytes, std::int64_t length) {
   bool first = true, began = false;
   bool opened = false;
   std::int64_t kind = -1;
-  shopwnd::WalkStateRecords(bytes, length, [&](std::uint16_t id, const std::uint8_t* data, std::uint32_t size) {
-    if (first) {
-      first = false;
-      began = id == (m_exchange ? kRecordExchangeBegin : kRecordBegin);
-      return began;
-    }
-    if (id == kRecordExchangeKind && m_exchange) kind = dialogwnd::RecordNumber(data, size);
-    opened = id == (m_exchange ? kRecordExchangeOpen : kRecordOpen);
-    return !opened;
-  });
+  shopwnd::WalkStateRecords(bytes, length,
+                            [&](std::uint16_t id, const std::uint8_t* data, std::uint32_t size) {
+                              if (first) {
+                                first = false;
+                                began = id == (m_exchange ? kRecordExchangeBegin : kRecordBegin);
+                                return began;
+                              }
+                              if (id == kRecordExchangeKind && m_exchange)
+                                kind = dialogwnd::RecordNumber(data, size);
+                              opened = id == (m_exchange ? kRecordExchangeOpen : kRecordOpen);
+                              return !opened;
+                            });
   if (!began) return;
   if (UIWindow* offer = (m_exchange || opened) ? dialogwnd::OpenWindow(OfferWindowId()) : nullptr) {
     offer->SendMsg(this, UIItemShopWnd::kMsgShopMode, 1);
@@ -275,8 +278,8 @@ std::int64_t UIItemSellWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
       Refill();
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kSellDefaultX, kSellDefaultY, kSellDefaultW,
-                                  kSellDefaultH)) {
+      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kSellDefaultX, kSellDefaultY,
+                                  kSellDefaultW, kSellDefaultH)) {
         SendMsg(this, kWndMsgResize, kResizeBottom, m_info->width, m_info->height);
         Move(m_info->x, m_info->y);
       }

@@ -158,7 +158,8 @@ void UIItemShopWnd::OnDraw() {
   const bool portal = ServiceType == 0 && g_clientState.m_partnerPortalLogin == 1;
   const std::string balance = gamewnd::FormatText(portal ? kOfferTextPortalBalance : kOfferTextBalance, "sd",
                                                   {name, g_clientState.m_cashPoints});
-  const std::string bonus = gamewnd::FormatText(kOfferTextBonus, "sd", {name, g_clientState.m_freeCashPoints});
+  const std::string bonus =
+      gamewnd::FormatText(kOfferTextBonus, "sd", {name, g_clientState.m_freeCashPoints});
   PrintText(kOfferBalanceX, height_ - kOfferBalanceFromBottom, balance.c_str());
   PrintText(kOfferBalanceX, height_ - kOfferBonusFromBottom, bonus.c_str());
 }
@@ -217,12 +218,14 @@ std::string UIItemShopWnd::BalloonText(const InventoryItem& item) const {
              paid + " " + unit;
     }
     if (options)
-      return gamewnd::FormatText(kOfferTextSellEqual, "sddsss", {name, item.optionCount, item.count, m, paid, unit});
+      return gamewnd::FormatText(kOfferTextSellEqual, "sddsss",
+                                 {name, item.optionCount, item.count, m, paid, unit});
     return name + " " + std::to_string(item.count) + " " + m + " " + paid + " " + unit;
   }
   if (differ) {
     if (options)
-      return gamewnd::FormatText(kOfferTextBuyDiffer, "sddss", {name, item.optionCount, item.price, paid, unit});
+      return gamewnd::FormatText(kOfferTextBuyDiffer, "sddss",
+                                 {name, item.optionCount, item.price, paid, unit});
     return name + " " + std::to_string(item.price) + " -> " + paid + " " + unit;
   }
   if (options) return gamewnd::FormatText(kOfferTextBuyEqual, "sdss", {name, item.optionCount, paid, unit});

@@ -128,17 +128,18 @@ std::int64_t UIMerchantItemMyShopWnd::SendMsg(UIWindow* sender, int message, std
       Refill();
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kOwnDefaultX, kOwnDefaultY, kOwnDefaultW,
-                                  kOwnDefaultH)) {
+      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kOwnDefaultX, kOwnDefaultY,
+                                  kOwnDefaultW, kOwnDefaultH)) {
         SendMsg(this, kWndMsgResize, kResizeDirection, m_info->width, m_info->height);
         Move(m_info->x, m_info->y);
       }
       return 0;
     case kMsgTitle:
       if (m_title)
-        m_title->SetTextWithEllipsis((std::string(GetMessageText(m_variant == 1 ? kOwnTextStore : kOwnTextShop)) +
-                                      " : " + g_clientState.m_shopTitle)
-                                         .c_str());
+        m_title->SetTextWithEllipsis(
+            (std::string(GetMessageText(m_variant == 1 ? kOwnTextStore : kOwnTextShop)) + " : " +
+             g_clientState.m_shopTitle)
+                .c_str());
       return 0;
     case kMsgZenyLimit:
       SetZenyLimit(v1);

@@ -62,7 +62,8 @@ void UIMerchantItemPurchaseWnd::OnCreate(int width, int height) {
   m_scrollBar = new UIScrollBar;
   m_scrollBar->Create(width - kEdgeInset, kScrollTop, UIScrollBar::kVertical, height - kVerticalMargin);
   AddChild(m_scrollBar);
-  m_okButton = gamewnd::AddButton(this, m_variant == 1 ? "btn_sell" : "btn_buy", kIdOk, width - 106, height - 24);
+  m_okButton =
+      gamewnd::AddButton(this, m_variant == 1 ? "btn_sell" : "btn_buy", kIdOk, width - 106, height - 24);
   m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - 61, height - 24);
   m_visibleRows = std::max((height - kVerticalMargin) / kCell, 0);
   m_columns = 1;
@@ -140,8 +141,8 @@ void UIMerchantItemPurchaseWnd::OnMouseHover(int x, int y) {
   const InventoryItem item = GetItemAtPoint(x, y);
   if (item.index == 0) return;
   ShowItemBalloon(x, y, item,
-                  item.GetDisplayName() + " " + std::to_string(item.count) + " " + GetMessageText(kDealTextCount) +
-                      " " + shopwnd::Commas(item.price2) + " Zeny");
+                  item.GetDisplayName() + " " + std::to_string(item.count) + " " +
+                      GetMessageText(kDealTextCount) + " " + shopwnd::Commas(item.price2) + " Zeny");
 }
 
 void UIMerchantItemPurchaseWnd::OnRBtnDown(int x, int y) {
@@ -197,7 +198,8 @@ void UIMerchantItemPurchaseWnd::AddDragged() {
   }
   if (had + n > shopwnd::kStackMost) {
     n = shopwnd::kStackMost - had;
-    shopwnd::RedLine(gamewnd::FormatText(store ? kDealTextStoreCap : kDealTextShopCap, "d", {shopwnd::kStackMost}));
+    shopwnd::RedLine(
+        gamewnd::FormatText(store ? kDealTextStoreCap : kDealTextShopCap, "d", {shopwnd::kStackMost}));
   }
   if (n > 0) {
     const std::int64_t cost = static_cast<std::int64_t>(item.price2) * n;
@@ -225,9 +227,10 @@ void UIMerchantItemPurchaseWnd::AddDragged() {
 void UIMerchantItemPurchaseWnd::CloseDeal() {
   gamewnd::SendToMode(kModeEndDeal);
   g_clientState.ClearVendingLists();
-  const std::vector<int> ids = m_variant == 1 ? std::vector<int>{kBuyingStoreItemShopWnd, kBuyingStoreItemSellWnd,
-                                                                 kBuyingStoreMirrorSellListWnd}
-                                              : std::vector<int>{kMerchantItemShopWnd, kMerchantItemPurchaseWnd};
+  const std::vector<int> ids =
+      m_variant == 1
+          ? std::vector<int>{kBuyingStoreItemShopWnd, kBuyingStoreItemSellWnd, kBuyingStoreMirrorSellListWnd}
+          : std::vector<int>{kMerchantItemShopWnd, kMerchantItemPurchaseWnd};
   for (int id : ids) shopwnd::Close(id);
 }
 
@@ -252,8 +255,8 @@ void UIMerchantItemPurchaseWnd::Confirm() {
   CloseDeal();
 }
 
-std::int64_t UIMerchantItemPurchaseWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
-                                                std::int64_t v3, std::int64_t v4) {
+std::int64_t UIMerchantItemPurchaseWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
+                                                std::int64_t v2, std::int64_t v3, std::int64_t v4) {
   switch (message) {
     case kWndMsgNotice:
       RecordReplayWindowEvent(static_cast<int>(v1), static_cast<int>(v2), static_cast<int>(v3),

@@ -118,9 +118,9 @@ void UIMerchantItemShopWnd::OnDraw() {
   PrintText(16, 2, heading.c_str());
   ForEachCell([&](int position, int cell, const InventoryItem& item) {
     const int y = kGridTop + kCell * cell;
-    std::string price = item.price == item.price2 ? " " + shopwnd::Commas(item.price2) + " Z"
-                                                  : " " + std::to_string(item.price) + " -> " +
-                                                        shopwnd::Commas(item.price2) + " Z";
+    std::string price = item.price == item.price2
+                            ? " " + shopwnd::Commas(item.price2) + " Z"
+                            : " " + std::to_string(item.price) + " -> " + shopwnd::Commas(item.price2) + " Z";
     shopwnd::DrawListRow(*this, y, item, position == m_selected, m_variant == 0, price);
     if (m_variant == 1) {
       const std::string wanted = gamewnd::FormatText(kOtherTextWanted, "d", {item.count});
@@ -151,9 +151,10 @@ void UIMerchantItemShopWnd::OnLBtnDown(int x, int y) {
 void UIMerchantItemShopWnd::OnMouseHover(int x, int y) {
   const InventoryItem item = GetItemAtPoint(x, y);
   if (item.index == 0) return;
-  const std::string text = item.identified && item.optionCount > 0
-                               ? gamewnd::FormatText(kOtherTextOptions, "sd", {item.GetDisplayName(), item.optionCount})
-                               : item.GetDisplayName();
+  const std::string text =
+      item.identified && item.optionCount > 0
+          ? gamewnd::FormatText(kOtherTextOptions, "sd", {item.GetDisplayName(), item.optionCount})
+          : item.GetDisplayName();
   ShowItemBalloon(x, y, item, text);
 }
 
@@ -163,7 +164,8 @@ void UIMerchantItemShopWnd::OnRBtnDown(int x, int y) {
 }
 
 void UIMerchantItemShopWnd::OnDrop(int, int, const ItemDragObject* dragObject) {
-  if (!dragObject || shopwnd::TradeOpen() || dragObject->sourceWindow != kDragFromVendingBuy) return EndDrag();
+  if (!dragObject || shopwnd::TradeOpen() || dragObject->sourceWindow != kDragFromVendingBuy)
+    return EndDrag();
   if (dragObject->count == 1)
     SendMsg(this, kMsgConfirmDrop);
   else

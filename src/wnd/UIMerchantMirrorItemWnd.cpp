@@ -85,9 +85,11 @@ void UIMerchantMirrorItemWnd::OnLBtnDown(int x, int y) {
 void UIMerchantMirrorItemWnd::OnMouseHover(int x, int y) {
   const InventoryItem item = GetItemAtPoint(x, y);
   if (item.index == 0) return;
-  std::string text = item.GetDisplayName() + " " + std::to_string(item.count) + " " + GetMessageText(kMirrorTextCount);
+  std::string text =
+      item.GetDisplayName() + " " + std::to_string(item.count) + " " + GetMessageText(kMirrorTextCount);
   if (item.identified && item.optionCount > 0)
-    text = gamewnd::FormatText(kMirrorTextOptions, "sdd", {item.GetDisplayName(), item.optionCount, item.count});
+    text =
+        gamewnd::FormatText(kMirrorTextOptions, "sdd", {item.GetDisplayName(), item.optionCount, item.count});
   ShowItemBalloon(x, y, item, text);
 }
 

@@ -47,7 +47,8 @@ constexpr std::uint32_t kMakeRed = 0x0000FF;
 constexpr int kMakeServiceEmptyPriceRefused = 2;
 
 void MakeChatLine(const std::string& text, std::uint32_t colour) {
-  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->SendMsg(kMgrChatLine, gamewnd::ValueOf(text.c_str()), colour);
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
+    mgr->SendMsg(kMgrChatLine, gamewnd::ValueOf(text.c_str()), colour);
 }
 
 std::string MakeCapped(std::int64_t value, std::int64_t cap) {
@@ -55,7 +56,8 @@ std::string MakeCapped(std::int64_t value, std::int64_t cap) {
 }
 
 void MakeZenyAndClosingLines() {
-  MakeChatLine("                                          Current Zeny : " + shopwnd::Commas(g_clientState.m_money) + " Z",
+  MakeChatLine("                                          Current Zeny : " +
+                   shopwnd::Commas(g_clientState.m_money) + " Z",
                kMakeZenyColour);
   MakeChatLine("============================ ============================", kMakeBannerColour);
 }
@@ -172,7 +174,8 @@ void UIMerchantShopMakeWnd::PlaceEdits() {
     const int y = kMakeRowTop + kMakeRowStep * (i - m_firstRow);
     const int shift = visible ? 0 : kMakeHiddenShift;
     if (UIEditCtrl* price = m_priceEdits[static_cast<std::size_t>(i)]) price->Move(width_ - 89 + shift, y);
-    if (UIEditCtrl* amount = m_amountEdits[static_cast<std::size_t>(i)]) amount->Move(width_ - 191 + shift, y);
+    if (UIEditCtrl* amount = m_amountEdits[static_cast<std::size_t>(i)])
+      amount->Move(width_ - 191 + shift, y);
   }
 }
 
@@ -227,7 +230,8 @@ void UIMerchantShopMakeWnd::OnDraw() {
     std::snprintf(weight, sizeof weight, "Weight : %3d / %3d", s.m_weight, s.m_maxWeight);
     const std::int64_t most = s.m_maxWeight < 2 ? 1 : s.m_maxWeight;
     const bool heavy = static_cast<std::int64_t>(s.m_weight) * 100 / most >= 50;
-    PrintTextRightAligned(width_ - 20, height_ - 2 * bar + 5, weight, 0, 0, kDefaultFontHeight, heavy ? kMakeRed : 0);
+    PrintTextRightAligned(width_ - 20, height_ - 2 * bar + 5, weight, 0, 0, kDefaultFontHeight,
+                          heavy ? kMakeRed : 0);
   }
   const long long skip = static_cast<long long>(m_firstRow) * m_columns;
   int position = 0, k = 0;
@@ -394,8 +398,10 @@ void UIMerchantShopMakeWnd::Confirm() {
     }
   }
   if (!store) {
-    if (zeroPrice && (gamewnd::RunBox(GetMessageText(kMakeTextZeroPrice), kBoxKindYesNo) != kIdYes || gone())) return;
-    if (overCap && (gamewnd::RunBox(GetMessageText(kMakeTextOverCap), kBoxKindYesNo) != kIdYes || gone())) return;
+    if (zeroPrice && (gamewnd::RunBox(GetMessageText(kMakeTextZeroPrice), kBoxKindYesNo) != kIdYes || gone()))
+      return;
+    if (overCap && (gamewnd::RunBox(GetMessageText(kMakeTextOverCap), kBoxKindYesNo) != kIdYes || gone()))
+      return;
   }
   std::vector<std::int64_t> amounts(static_cast<std::size_t>(m_rowCount), 0);
   std::int64_t limit = 0;
@@ -422,12 +428,14 @@ void UIMerchantShopMakeWnd::Confirm() {
   if (title.empty()) return (void)refuse(GetMessageText(kMakeTextNoTitle));
   for (int i = 0; i < m_rowCount; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    if (ServiceType == kMakeServiceEmptyPriceRefused && m_priceEdits[at] && m_priceEdits[at]->GetText().empty())
+    if (ServiceType == kMakeServiceEmptyPriceRefused && m_priceEdits[at] &&
+        m_priceEdits[at]->GetText().empty())
       return (void)refuse(GetMessageText(kMakeTextDigits));
     s.SetShopMakePrice(i, static_cast<std::int32_t>(prices[at]));
   }
   if (store)
-    for (int i = 0; i < m_rowCount; ++i) s.SetShopMakeCount(i, static_cast<std::int32_t>(amounts[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < m_rowCount; ++i)
+      s.SetShopMakeCount(i, static_cast<std::int32_t>(amounts[static_cast<std::size_t>(i)]));
   if (store) {
     gamewnd::SendToMode(kModeBuyingStore, gamewnd::ValueOf(title.c_str()), 1, limit);
   } else {
@@ -445,7 +453,8 @@ void UIMerchantShopMakeWnd::PrintSaleList() {
     const UIEditCtrl* edit = i < m_rowCount ? m_priceEdits[static_cast<std::size_t>(i)] : nullptr;
     ++i;
     ReadNumber(edit, price);
-    MakeChatLine("    " + item.GetDisplayName() + "  :  " + MakeCapped(price, kPriceCap) + "  Zeny", kMakeLineColour);
+    MakeChatLine("    " + item.GetDisplayName() + "  :  " + MakeCapped(price, kPriceCap) + "  Zeny",
+                 kMakeLineColour);
   }
   MakeZenyAndClosingLines();
 }
@@ -495,7 +504,8 @@ void UIMerchantShopMakeWnd::Restore(std::int64_t bytes, std::int64_t length) {
     return !opened;
   });
   if (!began || !opened) return;
-  if (UIWindow* mirror = dialogwnd::OpenWindow(m_variant == 1 ? kBuyingStoreMirrorItemWnd : kMerchantMirrorItemWnd))
+  if (UIWindow* mirror =
+          dialogwnd::OpenWindow(m_variant == 1 ? kBuyingStoreMirrorItemWnd : kMerchantMirrorItemWnd))
     mirror->SendMsg(this, kWndMsgReadDataAgain);
 }
 
@@ -507,7 +517,8 @@ std::int64_t UIMerchantShopMakeWnd::SendMsg(UIWindow* sender, int message, std::
       if (v1 == kIdCancel) Cancel();
       return 0;
     case kWndMsgScrollRows:
-      return ScrollTo(static_cast<long long>(m_firstRow) + std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX));
+      return ScrollTo(static_cast<long long>(m_firstRow) +
+                      std::clamp<std::int64_t>(v1, INT32_MIN, INT32_MAX));
     case kWndMsgPageUp:
       return ScrollTo(static_cast<long long>(m_firstRow) - m_visibleRows + 1);
     case kWndMsgPageDown:

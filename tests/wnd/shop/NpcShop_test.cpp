@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ShopTest.h"
+#include "state/ClientState.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
-#include "state/ClientState.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
 #include "wnd/UIItemDropCntWnd.h"
@@ -207,7 +207,8 @@ TEST_F(NpcShop, TheMoveAllBoxIsRecordedAndKeptByTheWindowManager) {
       ClickAt(shop, 12 + 4, shop->Height() - 20 + 4);
       EXPECT_EQ(mgr->moveAllFlag, state);
       ASSERT_EQ(replay.records.size(), 1u);
-      EXPECT_EQ(replay.records[0].bytes, UIWindow::MakeReplayWindowEvent(kItemShopWnd, kIdCheckBox, state, 0, 0));
+      EXPECT_EQ(replay.records[0].bytes,
+                UIWindow::MakeReplayWindowEvent(kItemShopWnd, kIdCheckBox, state, 0, 0));
     }
   }
   // In buy mode the box cannot be ticked.

@@ -1,7 +1,6 @@
 // The item windows' fixture is compiled into this program too: its definitions come with it.
-#include "wnd/items/ItemWindowsTest.cpp"
-
 #include "ShopTest.h"
+
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
@@ -10,6 +9,7 @@
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "wnd/IngameWindows.h"
+#include "wnd/items/ItemWindowsTest.cpp"
 
 namespace {
 
@@ -84,7 +84,8 @@ void ShopTest::FeedNpcPrices(const std::vector<ShopOffer>& offers) {
   FeedAndPass(p);
 }
 
-void ShopTest::FeedOtherShop(std::uint32_t owner, std::uint32_t shopId, const std::vector<ShopOffer>& records) {
+void ShopTest::FeedOtherShop(std::uint32_t owner, std::uint32_t shopId,
+                             const std::vector<ShopOffer>& records) {
   Bytes p = Make(0x0133, 12 + kShopVendRecord * static_cast<int>(records.size()), true);
   Put(p, 4, 4, owner);
   Put(p, 8, 4, shopId);
@@ -119,7 +120,8 @@ void ShopTest::ClickAt(const UIWindow* window, int wx, int wy) {
 }
 
 void ShopTest::RowPoint(const UIWindow* window, int row, int& x, int& y) {
-  ScreenPoint(window, UIItemBaseWnd::kGridLeft + 16, UIItemBaseWnd::kGridTop + UIItemBaseWnd::kCell * row + 16, x, y);
+  ScreenPoint(window, UIItemBaseWnd::kGridLeft + 16,
+              UIItemBaseWnd::kGridTop + UIItemBaseWnd::kCell * row + 16, x, y);
 }
 
 std::vector<std::string> ShopTest::ChatTexts() const {

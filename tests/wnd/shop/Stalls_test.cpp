@@ -36,7 +36,8 @@ class Stalls : public ShopTest {
     Type(text);
   }
   // A drag from a grid cell of one window to a window point of another, with the amount when asked.
-  void DragCell(const UIItemBaseWnd* from, int column, const UIWindow* to, int wx, int wy, const char* amount) {
+  void DragCell(const UIItemBaseWnd* from, int column, const UIWindow* to, int wx, int wy,
+                const char* amount) {
     int fromX = 0, fromY = 0, toX = 0, toY = 0;
     CellPoint(from, column, 0, fromX, fromY);
     ScreenPoint(to, wx, wy, toX, toY);
@@ -112,7 +113,8 @@ TEST_F(Stalls, AVendingShopIsSetUpFromTheCartAndOpened) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[lines.size() - 5], "======================  SALE LIST  ======================");
   EXPECT_EQ(lines[lines.size() - 4], "    Apple  :  1,500  Zeny");
-  EXPECT_EQ(lines[lines.size() - 3], "    RedPotion  :  99,990,000  Zeny") << "the price shown stops at the cap";
+  EXPECT_EQ(lines[lines.size() - 3], "    RedPotion  :  99,990,000  Zeny")
+      << "the price shown stops at the cap";
 }
 
 TEST_F(Stalls, ARowDraggedBackReturnsToTheMirror) {
