@@ -260,6 +260,7 @@ const std::vector<WindowEffect>& OpenMakesEffects() {
 }
 
 const std::vector<WindowEffect>& CloseClosesEffects() {
+  // A stall's mirror list goes with its set-up window (the last two).
   static const std::vector<WindowEffect> effects = {
       {kTarvoInboxWnd, kOpenMailBoxWnd},
       {kMessengerGroupWnd, kPartySettingWnd},
@@ -271,7 +272,6 @@ const std::vector<WindowEffect>& CloseClosesEffects() {
       {kGuildAuxWnd, kGuildBanishedMemberWnd},
       {kGuildAuxWnd, kGuildNoticeWnd},
       {kGuildAuxWnd, kGuildTotalInfoWnd},
-      // A stall's mirror list goes with its set-up window.
       {kMerchantShopMakeWnd, kMerchantMirrorItemWnd},
       {kBuyingStoreMakeWnd, kBuyingStoreMirrorItemWnd},
   };
