@@ -61,6 +61,7 @@
 #include "uidriver/ScopedWindowMgr.h"
 #include "wnd/ChatWindows.h"
 #include "wnd/DialogWindows.h"
+#include "wnd/IngameWindows.h"
 #include "world/View.h"
 #include "world/World.h"
 
@@ -394,7 +395,8 @@ int CmdGame(const ToolArgs& args) {
 
   // The chat input hands its text to the window manager: a script that types has one. A picture shows
   // the windows the run opened, on the picture's screen: the chat windows, the NPC dialogue windows,
-  // the prompts, the trade and the choice lists, and the stand-ins of the windows not built yet.
+  // the prompts, the trade and the choice lists, the in-game windows (the shop and stall windows among
+  // them), and the stand-ins of the windows not built yet.
   std::unique_ptr<ScopedWindowMgr> windowMgr;
   if (!out.empty() ||
       std::any_of(script.begin(), script.end(), [](const ScriptLine& l) { return l.kind == "type"; }))
@@ -403,6 +405,7 @@ int CmdGame(const ToolArgs& args) {
     (*windowMgr)->SetScreenSize(kPictureWidth, kPictureHeight);
     SetUiScreenSize(kPictureWidth, kPictureHeight);
     RegisterDialogWindows();
+    RegisterIngameWindows();
     RegisterStandInGameWindows();
     RegisterChatWindows();
   }
@@ -476,6 +479,7 @@ int CmdGame(const ToolArgs& args) {
   if (windowMgr && !out.empty()) {
     (*windowMgr)->DestroyAllWindows();
     UnregisterStandInGameWindows();
+    UnregisterIngameWindows();
     UnregisterDialogWindows();
     UnregisterChatWindows();
   }
