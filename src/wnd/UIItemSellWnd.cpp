@@ -28,7 +28,7 @@ constexpr int kSellTextCount = 588;
 constexpr int kSellTextConfirmExchange = 1584;
 constexpr int kSellTextOptionsDiffer = 2758, kSellTextOptionsEqual = 2759;
 constexpr std::size_t kSellTotalMost = 79;
-constexpr int kSellAmountMode = 2, kSellExchangeAmountMode = 16;
+constexpr int kSellListAmountMode = 2, kSellExchangeAmountMode = 16;
 constexpr int kSellTotalWidth = 160, kSellTitleWidth = 90, kSellLabelHeight = 15;
 constexpr int kSellButtonFromBottom = 24, kSellFromRight = 106, kSellCancelFromRight = 61;
 constexpr int kSellDefaultX = 280, kSellDefaultY = 280, kSellDefaultW = 280, kSellDefaultH = 152;
@@ -188,7 +188,7 @@ void UIItemSellWnd::OnDrop(int, int, const ItemDragObject* dragObject) {
   if (dragObject->count == 1 || (mgr && mgr->moveAllFlag))
     SendMsg(this, kMsgConfirmDrop);
   else
-    AskAmount(m_exchange ? kSellExchangeAmountMode : kSellAmountMode);
+    AskAmount(m_exchange ? kSellExchangeAmountMode : kSellListAmountMode);
 }
 
 void UIItemSellWnd::AddDragged() {

@@ -14,7 +14,9 @@
 #include "wnd/UIItemDropCntWnd.h"
 #include "wnd/UIItemPurchaseWnd.h"
 #include "wnd/UIItemSellWnd.h"
+#include "wnd/UIItemSellWnd2.h"
 #include "wnd/UIItemShopWnd.h"
+#include "wnd/UIItemShopWnd2.h"
 
 namespace {
 
@@ -256,6 +258,57 @@ TEST_F(NpcShop, ThePointsShopBuysOneKindWithBonusPointsAfterAsking) {
   EXPECT_EQ(U16At(buy, 2), static_cast<std::uint32_t>(kPotion));
   EXPECT_EQ(U16At(buy, 4), 2u);
   EXPECT_EQ(U32At(buy, 6), 100u);
+}
+
+// The item exchange (0x07E3): the items of its kind listed, part of a stack chosen through the amount
+// prompt, and the exchange asked for first; a refusal still answers with an exchange of nothing.
+TEST_F(NpcShop, TheExchangeAsksFirstAndAnswersEvenWhenRefused) {
+  struct Case {
+    int answer;
+    std::size_t length;
+    std::uint32_t agreed;
+  };
+  for (const Case& c : {Case{kIdYes, 16u, 1u}, Case{kIdNo, 12u, 0u}}) {
+    SCOPED_TRACE(c.answer);
+    FeedNormalItems({{2, 994, 0, 5}, {4, kApple, 0, 3}});
+    Bytes open = Make(0x07E3, 6, false);
+    Put(open, 2, 4, 1);
+    FeedAndPass(open);
+    auto* list = dynamic_cast<UIItemShopWnd2*>(Window(kItemShopWnd2));
+    auto* exchange = dynamic_cast<UIItemSellWnd2*>(Window(kItemSellWnd2));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_EQ(list->Items().size(), 1u) << "only the kind's items";
+    EXPECT_EQ(exchange->ExchangeKind(), 1);
+    // The exchange button does nothing while nothing is chosen.
+    ClickAt(exchange, exchange->Width() - 106 + 5, exchange->Height() - 24 + 5);
+    EXPECT_TRUE(boxes.empty());
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    RowPoint(list, 0, fromX, fromY);
+    RowPoint(exchange, 0, toX, toY);
+    Drag(fromX, fromY, toX, toY);
+    Type("3");
+    Key(plat::kVkReturn);
+    ASSERT_EQ(g_clientState.GetShopSellItemCount(), 1);
+    EXPECT_EQ(g_clientState.GetShopSellItemAt(0).count, 3);
+    EXPECT_EQ(g_clientState.GetShopOfferCountByIndex(2), 2);
+    answers.push_back(c.answer);
+    ClickAt(exchange, exchange->Width() - 106 + 5, exchange->Height() - 24 + 5);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "M1584");
+    const Bytes sent = LastSent(0x07E4);
+    ASSERT_EQ(sent.size(), c.length);
+    EXPECT_EQ(U32At(sent, 4), 1u);
+    EXPECT_EQ(U32At(sent, 8), c.agreed);
+    if (c.agreed) {
+      EXPECT_EQ(U16At(sent, 12), 2u);
+      EXPECT_EQ(U16At(sent, 14), 3u);
+    }
+    EXPECT_EQ(Window(kItemSellWnd2), nullptr);
+    EXPECT_EQ(Window(kItemShopWnd2), nullptr);
+    boxes.clear();
+    connection.sent.clear();
+  }
 }
 
 }  // namespace
