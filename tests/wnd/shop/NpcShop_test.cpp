@@ -311,4 +311,25 @@ TEST_F(NpcShop, TheExchangeAsksFirstAndAnswersEvenWhenRefused) {
   }
 }
 
+// (replay family) The purchase window's snapshot records reopen the offer list in buy mode when they
+// are played back; records cut short reopen nothing.
+TEST_F(NpcShop, ASnapshotReopensTheOfferListAndACutOneNothing) {
+  FeedNpcGoods({{kPotion, 50, 40, 0}});
+  UIItemPurchaseWnd* purchase = Purchase();
+  std::vector<std::uint8_t> records;
+  purchase->GetStateRecords(records);
+  ASSERT_EQ(records.size(), 12u);
+  CloseWindow(kItemShopWnd);
+  purchase->SendMsg(nullptr, kWndMsgStateRecords,
+                    static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(records.data())),
+                    static_cast<std::int64_t>(records.size()) - 2);
+  EXPECT_EQ(Window(kItemShopWnd), nullptr);
+  purchase->SendMsg(nullptr, kWndMsgStateRecords,
+                    static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(records.data())),
+                    static_cast<std::int64_t>(records.size()));
+  ASSERT_NE(Shop(), nullptr);
+  EXPECT_FALSE(Shop()->SellMode());
+  EXPECT_EQ(Shop()->Items().size(), 1u);
+}
+
 }  // namespace
