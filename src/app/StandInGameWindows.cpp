@@ -25,18 +25,6 @@ struct StandInGameWindow {
   const char* group;  // "windows of group B", or the window's own name
 };
 constexpr StandInGameWindow kStandInGameWindows[] = {
-    // The list windows of the stalls and the item services: each lists its lines.
-    {kMerchantShopMakeWnd, "windows of group C"},
-    {kMerchantMirrorItemWnd, "windows of group C"},
-    {kMerchantItemShopWnd, "windows of group C"},
-    {kMerchantItemPurchaseWnd, "windows of group C"},
-    {kMerchantItemMyShopWnd, "windows of group C"},
-    {kBuyingStoreMakeWnd, "windows of group C"},
-    {kBuyingStoreMirrorItemWnd, "windows of group C"},
-    {kBuyingStoreItemMyShopWnd, "windows of group C"},
-    {kBuyingStoreItemShopWnd, "windows of group C"},
-    {kBuyingStoreItemSellWnd, "windows of group C"},
-    {kBuyingStoreMirrorSellListWnd, "windows of group C"},
     {kMakeTargetListWnd, "windows of group D"},
     {kWeaponRefineWnd, "windows of group D"},
     // The NPC illustration (hover family).
@@ -49,13 +37,13 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
 constexpr int kStandInBoxWidth = 200;
 constexpr int kStandInBoxHeight = 48;
 constexpr int kLineHeight = 14;
+constexpr int kStandInListX = 20;
 // The choice windows' list messages: clear, add an entry.
 constexpr int kChoiceMsgClear = 75;
 constexpr int kChoiceMsgAdd = kWndMsgAddLine;
 
-// The list windows that show a list of the client state, the choice windows filled entry by entry, and
-// the windows that list every message they are sent.
-enum class StandInList { kNone, kState, kChoice, kSent };
+// The choice windows filled entry by entry, and the windows that list every message they are sent.
+enum class StandInList { kNone, kChoice, kSent };
 
 // The messages whose first value is a text, by window: the warp list's destinations, the place list's
 // names. Every other value is shown as a number (a record's address never).
@@ -87,18 +75,6 @@ std::string StandInSentLine(int id, int message, std::int64_t v1, std::int64_t v
 }
 StandInList ListKindOf(int id) {
   switch (id) {
-    case kMerchantShopMakeWnd:
-    case kMerchantMirrorItemWnd:
-    case kMerchantItemShopWnd:
-    case kMerchantItemPurchaseWnd:
-    case kMerchantItemMyShopWnd:
-    case kBuyingStoreMakeWnd:
-    case kBuyingStoreMirrorItemWnd:
-    case kBuyingStoreItemMyShopWnd:
-    case kBuyingStoreItemShopWnd:
-    case kBuyingStoreItemSellWnd:
-    case kBuyingStoreMirrorSellListWnd:
-      return StandInList::kState;
     case kMakeTargetListWnd:
     case kWeaponRefineWnd:
       return StandInList::kChoice;
@@ -108,54 +84,6 @@ StandInList ListKindOf(int id) {
     default:
       return StandInList::kNone;
   }
-}
-
-// An item as a list line: its name, count and price.
-std::string StandInItemLine(const InventoryItem& item) {
-  char price[32];
-  return item.GetDisplayName() + " x" + std::to_string(item.count) + "  " +
-         FormatInt64WithCommas(item.price, price, sizeof price) + " z";
-}
-
-template <typename At>
-void StandInItemLines(std::vector<std::string>& lines, int count, At at) {
-  for (int n = 0; n < count; ++n) lines.push_back(StandInItemLine(at(n)));
-}
-
-// The lines of a window that shows a list of the client state, as it stands now.
-std::vector<std::string> StandInStateLines(int id) {
-  const CClientState& s = g_clientState;
-  std::vector<std::string> lines;
-  switch (id) {
-    case kMerchantShopMakeWnd:
-    case kBuyingStoreMakeWnd:
-      StandInItemLines(lines, s.GetShopMakeItemCount(),
-                       [](int n) { return g_clientState.GetShopMakeItemAt(n); });
-      break;
-    case kMerchantMirrorItemWnd:
-    case kBuyingStoreMirrorItemWnd:
-    case kBuyingStoreMirrorSellListWnd:
-      StandInItemLines(lines, s.GetMirrorItemCount(), [](int n) { return g_clientState.GetMirrorItemAt(n); });
-      break;
-    case kMerchantItemShopWnd:
-    case kBuyingStoreItemShopWnd:
-      StandInItemLines(lines, s.GetVendingShopItemCount(),
-                       [](int n) { return g_clientState.GetVendingShopItemAt(n); });
-      break;
-    case kMerchantItemPurchaseWnd:
-    case kBuyingStoreItemSellWnd:
-      StandInItemLines(lines, s.GetVendingItemCount(),
-                       [](int n) { return g_clientState.GetVendingItemAt(n); });
-      break;
-    case kMerchantItemMyShopWnd:
-    case kBuyingStoreItemMyShopWnd:
-      StandInItemLines(lines, s.GetMyVendingItemCount(),
-                       [](int n) { return g_clientState.GetMyVendingItemAt(n); });
-      break;
-    default:
-      break;
-  }
-  return lines;
 }
 
 // The text of a choice window's entry: the item named by its id, with the inventory index where one
@@ -189,7 +117,7 @@ class CStandInGameWnd : public UIFrameWnd {
       return;
     }
     // The list's lines that fit under the title bar.
-    const std::vector<std::string> lines = kind == StandInList::kState ? StandInStateLines(id_) : choices_;
+    const std::vector<std::string>& lines = choices_;
     int y = top + 4;
     for (const std::string& line : lines) {
       if (y + kLineHeight > Height()) break;
@@ -224,22 +152,6 @@ class CStandInGameWnd : public UIFrameWnd {
   std::vector<std::string> choices_;
 };
 
-// The list windows the manager does not place stand side by side: a purchase, sell or mirror list
-// right of its shop.
-int StandInListX(int id) {
-  switch (id) {
-    case kMerchantMirrorItemWnd:
-    case kMerchantItemPurchaseWnd:
-    case kBuyingStoreMirrorItemWnd:
-    case kBuyingStoreItemSellWnd:
-      return 340;
-    case kBuyingStoreMirrorSellListWnd:
-      return 660;
-    default:
-      return 20;
-  }
-}
-
 std::vector<int>& RegisteredIds() {
   static std::vector<int> ids;
   return ids;
@@ -266,10 +178,9 @@ void RegisterStandInGameWindows() {
     WindowClass cls;
     cls.make = [](int windowId, int) -> UIWindow* { return MakeStandInGameWindow(windowId); };
     cls.afterMake = [](UIWindow* window, int windowId) {
-      // The list windows the manager does not place stand side by side.
+      // The list windows the manager does not place stand at the left.
       if (window->X() != 0 || window->Y() != 0) return;
-      if (ListKindOf(windowId) != StandInList::kNone)
-        window->Move(StandInListX(windowId), UiScreenHeight() / 8);
+      if (ListKindOf(windowId) != StandInList::kNone) window->Move(kStandInListX, UiScreenHeight() / 8);
     };
     RegisterWindowClass(w.id, std::move(cls));
   }

@@ -1,10 +1,5 @@
-// Stand-ins of the NPC shop windows until their classes are built, and of the small windows of the
-// companions. Each draws what its messages carried and answers the player's clicks
-// with the game-mode messages the game mode expects:
-//  - the shop's choice (25): Buy (38) and Sell (37);
-//  - the shop (22): the offers with their prices; a double-click moves one into the purchase list (23,
-//    whose Buy sends 34) or, when selling, into the sell list (24, whose Sell sends 35);
-//  - the taming window (91): the lines it was sent.
+// The stand-in of the NPC shop's choice window until its class is built: it answers the player's clicks
+// with the game-mode messages the game mode expects, Buy (38) and Sell (37).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -14,7 +9,6 @@
 #include "core/Trace.h"
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
-#include "res/TextUtils.h"
 #include "state/ClientState.h"
 #include "state/InventoryItem.h"
 #include "ui/GameModeLink.h"
@@ -27,13 +21,10 @@
 namespace {
 
 // The game mode's messages these windows send.
-constexpr int kNpcStandInBuyList = 34;
-constexpr int kNpcStandInSellList = 35;
 constexpr int kNpcStandInChooseSell = 37;
 constexpr int kNpcStandInChooseBuy = 38;
 // The messages the windows are sent.
 constexpr int kNpcStandInGotNpcId = 28;
-constexpr int kNpcStandInGotShopMode = 36;
 
 constexpr int kNpcStandInLineHeight = 14;
 constexpr int kNpcStandInButtonWidth = 70;
@@ -45,17 +36,6 @@ struct NpcStandInButton {
   int x, y;
   bool shown;
 };
-
-std::string NpcStandInPrice(std::int64_t value) {
-  char text[32];
-  return std::string(FormatInt64WithCommas(value, text, sizeof text)) + " z";
-}
-
-// A line of the purchase or sell list: the item, its count and what they cost.
-std::string NpcStandInListLine(const InventoryItem& item) {
-  return item.GetDisplayName() + " x" + std::to_string(item.count) + "  " +
-         NpcStandInPrice(static_cast<std::int64_t>(item.count) * item.price2);
-}
 
 // A window's saved size where the manager has none for its id.
 void NpcStandInSize(UIWindow* window, int id) {
@@ -84,13 +64,6 @@ class CStandInNpcWnd : public UIFrameWnd {
         buttons_.push_back({"Buy", kNpcStandInChooseBuy, 10, y, true});
         buttons_.push_back({"Sell", kNpcStandInChooseSell, 10 + kNpcStandInButtonWidth + 10, y, true});
         break;
-      case kItemPurchaseWnd:
-        buttons_.push_back({"Buy", kNpcStandInBuyList, width - kNpcStandInButtonWidth - 4, y, true});
-        break;
-      case kItemSellWnd:
-        buttons_.push_back({"Sell", kNpcStandInSellList, width - kNpcStandInButtonWidth - 4, y, true});
-        break;
-        break;
       default:
         break;
     }
@@ -110,16 +83,6 @@ class CStandInNpcWnd : public UIFrameWnd {
       if (b.shown) PrintText(b.x + 4, b.y + 2, (std::string("[ ") + b.caption + " ]").c_str());
   }
 
-  void OnProcess() override {
-    // The shop lists change under the windows: they draw again when what they show changes.
-    const std::vector<std::string> lines = Lines();
-    if (lines != shown_) {
-      shown_ = lines;
-      Invalidate();
-    }
-    UIFrameWnd::OnProcess();
-  }
-
   void OnLBtnDown(int x, int y) override {
     for (const NpcStandInButton& b : buttons_)
       if (b.shown && x >= b.x && x < b.x + kNpcStandInButtonWidth && y >= b.y &&
@@ -130,24 +93,10 @@ class CStandInNpcWnd : public UIFrameWnd {
     UIFrameWnd::OnLBtnDown(x, y);
   }
 
-  // A double-click on a shop line moves one of that offer into the purchase or the sell list.
-  void OnLBtnDblClk(int x, int y) override {
-    if (id_ != kItemShopWnd) return UIFrameWnd::OnLBtnDblClk(x, y);
-    const int row = RowAt(y);
-    if (row < 0 || row >= g_clientState.GetShopOfferItemCount()) return;
-    InventoryItem item = g_clientState.GetShopOfferItemAt(row);
-    item.count = 1;
-    Trace("stand-in window 22 picks " + item.GetDisplayName());
-    if (selling_)
-      g_clientState.AddToSellList(item);
-    else
-      g_clientState.AddToPurchaseList(item);
-  }
-
   std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
     if (message == kWndMsgInfoRecord) return 0;  // no saved rectangle to read
-    if (Take(message, v1, v2, v3)) {
+    if (Take(message, v1, v2)) {
       Invalidate();
       return 0;
     }
@@ -159,40 +108,19 @@ class CStandInNpcWnd : public UIFrameWnd {
     switch (id_) {
       case kChooseSellBuyWnd:
         return "Shop";
-      case kItemShopWnd:
-        return selling_ ? "Shop: your items" : "Shop";
-      case kItemPurchaseWnd:
-        return "Buying";
-      case kItemSellWnd:
-        return "Selling";
       default:
         return "Velmoria";
     }
   }
 
   int FirstLineY() const { return top_ + 4; }
-  int RowAt(int y) const { return y < FirstLineY() ? -1 : (y - FirstLineY()) / kNpcStandInLineHeight; }
 
   // What a message carries, kept for the drawing; false for a message the window does not take.
-  bool Take(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3) {
+  bool Take(int message, std::int64_t v1, std::int64_t v2) {
     switch (id_) {
       case kChooseSellBuyWnd:
         if (message == kNpcStandInGotNpcId) npcId_ = v1;
         return message == kNpcStandInGotNpcId;
-      case kItemShopWnd:
-        // (replay family) The move-all box (control 198) ticked or cleared: the click goes into a
-        // recording, then the window manager keeps the state (drops then ask for no amount).
-        if (constexpr int kMoveAllBox = 198; message == kWndMsgNotice && v1 == kMoveAllBox) {
-          RecordReplayWindowEvent(static_cast<int>(v1), static_cast<int>(v2), static_cast<int>(v3));
-          if (UIWindowMgr* windows = UIWindowMgr::GetInstance())
-            windows->moveAllFlag = static_cast<std::int32_t>(v2);
-          return true;
-        }
-        if (message == kNpcStandInGotShopMode) selling_ = v1 == 1;
-        return message == kNpcStandInGotShopMode || message == kWndMsgReadDataAgain;
-      case kItemPurchaseWnd:
-      case kItemSellWnd:
-        return message == kNpcStandInGotShopMode || message == kWndMsgReadDataAgain;
       default:
         return TakePromptLine(message, v1, v2);
     }
@@ -213,25 +141,7 @@ class CStandInNpcWnd : public UIFrameWnd {
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
-    const CClientState& s = g_clientState;
     switch (id_) {
-      case kItemShopWnd:
-        for (int n = 0; n < s.GetShopOfferItemCount(); ++n) {
-          const InventoryItem item = s.GetShopOfferItemAt(n);
-          lines.push_back(item.GetDisplayName() +
-                          (selling_ ? " x" + std::to_string(item.count) : std::string()) + "  " +
-                          NpcStandInPrice(item.price2));
-        }
-        return lines;
-      case kItemPurchaseWnd:
-        for (int n = 0; n < s.GetPurchaseItemCount(); ++n)
-          lines.push_back(NpcStandInListLine(s.GetPurchaseItemAt(n)));
-        lines.push_back("Total " + NpcStandInPrice(s.GetPurchaseTotal()));
-        return lines;
-      case kItemSellWnd:
-        for (int n = 0; n < s.GetShopSellItemCount(); ++n)
-          lines.push_back(NpcStandInListLine(s.GetShopSellItemAt(n)));
-        return lines;
       case kChooseSellBuyWnd:
         return {"Buy or sell?"};
       default:
@@ -253,26 +163,16 @@ class CStandInNpcWnd : public UIFrameWnd {
   int id_;
   int top_ = 0;
   std::int64_t npcId_ = 0;
-  bool selling_ = false;
   std::vector<NpcStandInButton> buttons_;
-  std::vector<std::string> lines_, shown_;
+  std::vector<std::string> lines_;
 };
 
-constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd, kItemShopWnd, kItemPurchaseWnd, kItemSellWnd};
+constexpr int kNpcStandInIds[] = {kChooseSellBuyWnd};
 
-// Where the manager does not place them: the shop's lists side by side under the dialog, the choice at
-// the top left, the others centred.
+// Where the manager does not place them: the choice at the top left, the others centred.
 void NpcStandInPlace(UIWindow* window, int id) {
   if (window->X() != 0 || window->Y() != 0) return;
   switch (id) {
-    // Below the dialog, which stands in the upper middle.
-    case kItemShopWnd:
-      window->Move(20, UiScreenHeight() * 5 / 8);
-      break;
-    case kItemPurchaseWnd:
-    case kItemSellWnd:
-      window->Move(330, UiScreenHeight() * 5 / 8);
-      break;
     case kChooseSellBuyWnd:
       window->Move(20, 20);
       break;

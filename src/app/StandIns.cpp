@@ -28,7 +28,6 @@
 #include "wnd/UIEntryQueueListBox.h"
 #include "wnd/UIEntryQueueStandByWnd.h"
 #include "wnd/UIEntryQueueWnd.h"
-#include "wnd/UIItemStoreWnd.h"
 #include "world/World.h"
 
 namespace {
@@ -285,21 +284,6 @@ std::int64_t CStandInWindowMgrLink::SendMsg(int message, std::int64_t v1, std::i
     if (UIWindowMgr* windows = UIWindowMgr::GetInstance(); windows && !windows->GetWindow(kNewChatWnd))
       windows->MakeWindow(kNewChatWnd);
   return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
-}
-
-CStandInGroupCWindows& StandInGroupCWindows() {
-  static CStandInGroupCWindows windows;
-  return windows;
-}
-
-void CStandInGroupCWindows::SetStorageTitle(const std::string& title) {
-  UIItemStoreWnd::ShowStorageTitle(title);
-}
-
-void CStandInGroupCWindows::PrintBuyList() {
-  TraceStandIn("windows of group C (buy list)");
-  for (const BuyListLine& line : BuyListChatLines())
-    WindowMgrLink().AddChatLine(line.text.c_str(), line.colour, 0);
 }
 
 // ---- Game objects ----

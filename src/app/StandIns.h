@@ -9,7 +9,6 @@
 
 #include "actor/ActorObjectFactory.h"
 #include "actor/GameActor.h"
-#include "game/GroupCWindowsLink.h"
 #include "math/Vector3.h"
 #include "platform/api/Window.h"
 #include "res/3dWorldRes.h"
@@ -19,6 +18,7 @@
 #include "ui/GameModeLink.h"
 #include "ui/WindowMgrCoreLink.h"
 #include "wnd/GroupBWindows.h"
+#include "wnd/GroupCWindows.h"
 #include "world/GameObject.h"
 #include "world/WorldObjectFactory.h"
 #include "world/WorldStateLink.h"
@@ -137,14 +137,6 @@ UIWindow* MakeStandInNpcWindow(int id);
 void RegisterStandInNpcWindows();
 void UnregisterStandInNpcWindows();
 
-// The windows of group C as the game mode asks for them: the storage window's title reaches the storage
-// window (UIItemStoreWnd); the buying-store set-up's buy list goes into the chat as the window writes it.
-class CStandInGroupCWindows : public IGroupCWindowsLink {
- public:
-  void SetStorageTitle(const std::string& title) override;
-  void PrintBuyList() override;
-};
-CStandInGroupCWindows& StandInGroupCWindows();
 
 // The window of group A that the login road opens and that is not built yet (the agreement 16): a
 // framed box showing a text, whose buttons send the login mode the answer message with the agree or the

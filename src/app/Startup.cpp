@@ -159,12 +159,13 @@ struct StandInLinks {
   CClientStateCoreLink clientState{g_clientState};
   CWorldStateLink world;
   CGroupBWindows groupBWindows;
+  CGroupCWindows groupCWindows;
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     RegisterStandInLoginWindows();
     RegisterStandInGameWindows();
     SetGroupBWindowsLink(&groupBWindows);
-    SetGroupCWindowsLink(&StandInGroupCWindows());
+    SetGroupCWindowsLink(&groupCWindows);
     SetComboBoxLink(&comboBoxes);
     SetUiLink(&ui);
     SetClientStateLink(&clientState);

@@ -171,6 +171,11 @@ constexpr MessageNumberRange kRanges[] = {
     // The book window's buttons, the quest list's title, the storage window, its categories and its search
     // window, and the item comparison's attack label.
     {169, 169}, {269, 269}, {1095, 1095}, {1296, 1299}, {1317, 1317}, {1465, 1471},
+    // The NPC shop windows (offer, purchase, sell and exchange lists) and the stall windows (set-up,
+    // mirror, another player's stall and the own open stall): titles, labels, balloons and refusals.
+    {119, 119}, {166, 168}, {182, 182}, {185, 186}, {224, 228}, {232, 232}, {282, 282}, {295, 295},
+    {369, 369}, {602, 604}, {920, 920}, {1210, 1210}, {1216, 1216}, {1290, 1290}, {1305, 1307},
+    {1329, 1329}, {1568, 1569}, {1705, 1706}, {1720, 1740}, {1870, 1870}, {2756, 2761}, {3648, 3649},
 };
 // clang-format on
 

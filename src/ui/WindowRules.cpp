@@ -260,12 +260,20 @@ const std::vector<WindowEffect>& OpenMakesEffects() {
 }
 
 const std::vector<WindowEffect>& CloseClosesEffects() {
+  // A stall's mirror list goes with its set-up window (the last two).
   static const std::vector<WindowEffect> effects = {
-      {kTarvoInboxWnd, kOpenMailBoxWnd},      {kMessengerGroupWnd, kPartySettingWnd},
-      {kMessengerGroupWnd, kFriendOptionWnd}, {kGuildAuxWnd, kGuildInfoManageWnd},
-      {kGuildAuxWnd, kGuildMemberManageWnd},  {kGuildAuxWnd, kGuildPositionManageWnd},
-      {kGuildAuxWnd, kGuildSkillWnd},         {kGuildAuxWnd, kGuildBanishedMemberWnd},
-      {kGuildAuxWnd, kGuildNoticeWnd},        {kGuildAuxWnd, kGuildTotalInfoWnd},
+      {kTarvoInboxWnd, kOpenMailBoxWnd},
+      {kMessengerGroupWnd, kPartySettingWnd},
+      {kMessengerGroupWnd, kFriendOptionWnd},
+      {kGuildAuxWnd, kGuildInfoManageWnd},
+      {kGuildAuxWnd, kGuildMemberManageWnd},
+      {kGuildAuxWnd, kGuildPositionManageWnd},
+      {kGuildAuxWnd, kGuildSkillWnd},
+      {kGuildAuxWnd, kGuildBanishedMemberWnd},
+      {kGuildAuxWnd, kGuildNoticeWnd},
+      {kGuildAuxWnd, kGuildTotalInfoWnd},
+      {kMerchantShopMakeWnd, kMerchantMirrorItemWnd},
+      {kBuyingStoreMakeWnd, kBuyingStoreMirrorItemWnd},
   };
   return effects;
 }

@@ -30,6 +30,17 @@
 #include "wnd/UIItemStoreWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMessengerGroupWnd.h"
+#include "wnd/UIItemPurchaseWnd.h"
+#include "wnd/UIItemSellWnd.h"
+#include "wnd/UIItemSellWnd2.h"
+#include "wnd/UIItemShopWnd.h"
+#include "wnd/UIItemShopWnd2.h"
+#include "wnd/UIMerInfoWnd.h"
+#include "wnd/UIMerchantItemMyShopWnd.h"
+#include "wnd/UIMerchantItemPurchaseWnd.h"
+#include "wnd/UIMerchantItemShopWnd.h"
+#include "wnd/UIMerchantMirrorItemWnd.h"
+#include "wnd/UIMerchantShopMakeWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
@@ -82,6 +93,16 @@ void RegisterIngameWindows() {
   UIItemStoreFindWnd::Register();
   UIItemParamChangeDisplayWnd::Register();
   UIPetTamingDeceiveWnd::Register();
+  UIItemShopWnd::Register();
+  UIItemShopWnd2::Register();
+  UIItemPurchaseWnd::Register();
+  UIItemSellWnd::Register();
+  UIItemSellWnd2::Register();
+  UIMerchantShopMakeWnd::Register();
+  UIMerchantMirrorItemWnd::Register();
+  UIMerchantItemShopWnd::Register();
+  UIMerchantItemPurchaseWnd::Register();
+  UIMerchantItemMyShopWnd::Register();
   UIWhisperWnd::InstallHooks();
   mailwnd::RegisterMailWindows();
   // The battleground entry queue: its windows, and the script function its data file calls at start-up.
@@ -124,6 +145,12 @@ void UnregisterIngameWindows() {
                  kMergeItemWnd})
     UnregisterWindowClass(id);
   for (int id : {kMessengerGroupWnd, kFriendOptionWnd})
+    UnregisterWindowClass(id);
+  // The NPC shop and the stalls.
+  for (int id : {kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2, kMerchantShopMakeWnd,
+                 kBuyingStoreMakeWnd, kMerchantMirrorItemWnd, kBuyingStoreMirrorItemWnd, kBuyingStoreMirrorSellListWnd,
+                 kMerchantItemShopWnd, kBuyingStoreItemShopWnd, kMerchantItemPurchaseWnd, kBuyingStoreItemSellWnd,
+                 kMerchantItemMyShopWnd, kBuyingStoreItemMyShopWnd})
     UnregisterWindowClass(id);
   // The book, the quests, the storage, the item comparison and the taming slot machine.
   for (int id : {kBookWnd, kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd,

@@ -78,17 +78,19 @@ bool AmountAvailableForMode(int mode, const ItemDragObject& drag, std::int32_t& 
   const int source = drag.sourceWindow;
   available = 0;
   switch (mode) {
+    // Into the sell list: held to what the offer list (the drag's source) has of the index.
     case 2:
     case 16:
-      available = s.GetSellCountByIndex(drag.index);
+      available = s.GetShopOfferCountByIndex(drag.index);
       return true;
     case 3:
     case 20:
       available = s.FindPurchaseItemValue(drag.name);
       return true;
+    // Back to the offer list: held to what the sell list (the drag's source) has of the index.
     case 4:
     case 15:
-      available = s.GetShopOfferCountByIndex(drag.index);
+      available = s.GetSellCountByIndex(drag.index);
       return true;
     case 5:
     case 13:

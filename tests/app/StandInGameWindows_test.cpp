@@ -90,50 +90,11 @@ TEST_F(StandInGameWindows, TheChatWindowIsMadeAtItsFirstShow) {
 // The stall windows list the client state's stall list they show, the choice windows the entries
 // they were given (a clear empties them), and the buy list goes into the chat from the set-up window.
 TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
-  g_clientState.ClearVendingShopList();
-  InventoryItem item;
-  item.Clear();
-  item.index = 3;
-  item.count = 2;
-  item.price = item.price2 = 1500;
-  item.identified = 1;
-  item.refine = 5;
-  g_clientState.AddVendingShopItem(item);
-  item.index = 4;
-  item.count = 30;
-  item.price = item.price2 = 40;
-  g_clientState.AddVendingShopItem(item);
-  mgr_->MakeWindow(kMerchantItemShopWnd);
-  const std::vector<std::string> shop = Drawn(kMerchantItemShopWnd);
-  EXPECT_TRUE(Holds(shop, "x2  1,500 z"));
-  EXPECT_TRUE(Holds(shop, "x30  40 z"));
-
   mgr_->MakeWindow(kWeaponRefineWnd);
   WindowMgrLink().SendToWindow(kWeaponRefineWnd, kWndMsgAddLine, 0, 7);
   EXPECT_TRUE(Holds(Drawn(kWeaponRefineWnd), "(7)"));
   WindowMgrLink().SendToWindow(kWeaponRefineWnd, 75);
   EXPECT_FALSE(Holds(Drawn(kWeaponRefineWnd), "(7)"));
-
-  item.count = 20000;
-  item.price = item.price2 = 123456789;
-  g_clientState.ClearShopMakeList();
-  g_clientState.AddShopMakeItem(item, true);
-  std::vector<std::string> chat;
-  struct ChatKeeper : CStandInWindowMgrLink {
-    explicit ChatKeeper(std::vector<std::string>& lines) : lines_(lines) {}
-    void AddChatLine(const char* text, std::uint32_t colour, int) override {
-      lines_.push_back(std::string(text) + " " + std::to_string(colour));
-    }
-    std::vector<std::string>& lines_;
-  } keeper(chat);
-  SetWindowMgrLink(&keeper);
-  StandInGroupCWindows().PrintBuyList();
-  SetWindowMgrLink(&link_);
-  g_clientState.ClearShopMakeList();
-  g_clientState.ClearVendingShopList();
-  ASSERT_EQ(chat.size(), 2u);
-  EXPECT_EQ(chat[0], "======================  BUY LIST  ====================== " + std::to_string(0x96FFFF));
-  EXPECT_NE(chat[1].find("9,999 ea, 99,990,000 z"), std::string::npos) << chat[1];
 }
 
 // The windows the window packets open list what they are sent: numbers, and a record's message by its

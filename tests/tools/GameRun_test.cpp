@@ -157,7 +157,8 @@ TEST(GameRun, BroadcastScriptPrintsTheChatLines) {
 }
 
 // The stall script of the stall tests: another player's shop with two items, one picked for the
-// purchase list, and the failed purchase's line; the picture's shop stand-in lists both items.
+// purchase list, and the failed purchase's line; the picture's shop window lists both items with their
+// prices.
 TEST(GameRun, VendingScriptShowsTheStallAndTheFailedPurchase) {
   TempWorkFolder dir;
   ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
@@ -174,16 +175,18 @@ TEST(GameRun, VendingScriptShowsTheStallAndTheFailedPurchase) {
   ASSERT_GE(owner, 0) << run.out;
   EXPECT_GT(shop, owner);
   EXPECT_GT(failed, shop) << run.out;
-  const int listed = LineOf(run.out, "drawn \"stand-in 43\"");
-  EXPECT_GT(LineOf(run.out, "drawn \"+5 Knife [3] x2  1,500 z\""), listed) << run.out;
-  EXPECT_GT(LineOf(run.out, "drawn \"Red Potion x30  40 z\""), listed) << run.out;
+  const int listed = LineOf(run.out, "picture v.png");
+  ASSERT_GE(listed, 0) << run.out;
+  EXPECT_GT(LineOf(run.out, "drawn \" 1,500 Z\""), listed) << run.out;
+  EXPECT_GT(LineOf(run.out, "drawn \"Red Potion\""), listed) << run.out;
+  EXPECT_GT(LineOf(run.out, "drawn \" 40 Z\""), listed) << run.out;
   PngPicture png;
   EXPECT_TRUE(ReadPngPicture(dir.Path() + "/v.png", png));
 }
 
 // The buying script of the stall request tests: another player's shop, the knife picked for the
 // purchase list, the shop asked for again while its window is open (nothing goes out) and the purchase
-// sent with the owner and the shop id; the picture shows the shop's and the purchase list's stand-ins.
+// sent with the owner and the shop id; the picture shows the shop's and the purchase list's windows.
 TEST(GameRun, TheStallBuyingScriptSendsThePurchaseWithTheOwnerAndShopId) {
   TempWorkFolder dir;
   ASSERT_EQ(RunInFolder(dir.Path(), kSampleDataTool, ".").status, 0);
@@ -200,15 +203,15 @@ TEST(GameRun, TheStallBuyingScriptSendsThePurchaseWithTheOwnerAndShopId) {
   EXPECT_GT(bought, shop) << run.out;
   EXPECT_EQ(run.out.find("send 0130"), std::string::npos) << "the shop's window was open";
   const std::string drawn = run.out.substr(run.out.find("picture stall.png"));
-  EXPECT_NE(drawn.find("drawn \"stand-in 44\""), std::string::npos) << drawn;
-  EXPECT_NE(drawn.find("drawn \"+5 Knife [3] x2  1,500 z\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("drawn \" 1,500 Zeny\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("drawn \"Total : 3,000 Zeny\""), std::string::npos) << drawn;
   PngPicture png;
   EXPECT_TRUE(ReadPngPicture(dir.Path() + "/stall.png", png));
 }
 
 // The shop script of the NPC tests: Tova's dialog with Next, her menu, the close, the shop's choice and
 // offers, a purchase of two potions and a knife; then her dialog again with the shop open. The picture's
-// dialogue window shows her text (a page of its own after Next), the shop stand-in her offers with their
+// dialogue window shows her text (a page of its own after Next), the shop window her offers with their
 // prices.
 TEST(GameRun, TheShopScriptSendsNextChoiceAndPurchaseAndShowsTheOffers) {
   TempWorkFolder dir;
@@ -236,8 +239,8 @@ TEST(GameRun, TheShopScriptSendsNextChoiceAndPurchaseAndShowsTheOffers) {
   EXPECT_NE(drawn.find("drawn \"Tova: Come again! Fresh potions\"\ndrawn \"every day.\""), std::string::npos)
       << drawn;
   EXPECT_EQ(drawn.find("Welcome to my shop"), std::string::npos) << "the second visit's dialog";
-  EXPECT_NE(drawn.find("Potion  50 z\""), std::string::npos) << drawn;
-  EXPECT_NE(drawn.find("Knife [3]  1,200 z\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("drawn \"Red Potion\"\ndrawn \" 50 Zeny\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("drawn \"Knife\"\ndrawn \" 1,200 Zeny\""), std::string::npos) << drawn;
   PngPicture png;
   EXPECT_TRUE(ReadPngPicture(dir.Path() + "/shop.png", png));
 }

@@ -61,7 +61,7 @@
 #include "uidriver/ScopedWindowMgr.h"
 #include "wnd/ChatWindows.h"
 #include "wnd/DialogWindows.h"
-#include "wnd/MailWindowsLink.h"
+#include "wnd/IngameWindows.h"
 #include "world/View.h"
 #include "world/World.h"
 
@@ -395,8 +395,8 @@ int CmdGame(const ToolArgs& args) {
 
   // The chat input hands its text to the window manager: a script that types has one. A picture shows
   // the windows the run opened, on the picture's screen: the chat windows, the NPC dialogue windows,
-  // the prompts, the trade and the choice lists, the mail windows, and the stand-ins of the windows not
-  // built yet.
+  // the prompts, the trade and the choice lists, the in-game windows (the shop and stall windows among
+  // them), and the stand-ins of the windows not built yet.
   std::unique_ptr<ScopedWindowMgr> windowMgr;
   if (!out.empty() ||
       std::any_of(script.begin(), script.end(), [](const ScriptLine& l) { return l.kind == "type"; }))
@@ -405,9 +405,9 @@ int CmdGame(const ToolArgs& args) {
     (*windowMgr)->SetScreenSize(kPictureWidth, kPictureHeight);
     SetUiScreenSize(kPictureWidth, kPictureHeight);
     RegisterDialogWindows();
+    RegisterIngameWindows();
     RegisterStandInGameWindows();
     RegisterChatWindows();
-    mailwnd::RegisterMailWindows();
   }
   auto* keys = dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort());
 
@@ -479,9 +479,9 @@ int CmdGame(const ToolArgs& args) {
   if (windowMgr && !out.empty()) {
     (*windowMgr)->DestroyAllWindows();
     UnregisterStandInGameWindows();
+    UnregisterIngameWindows();
     UnregisterDialogWindows();
     UnregisterChatWindows();
-    mailwnd::UnregisterMailWindows();
   }
   windowMgr.reset();
   if (font) plat::SetTextPort(nullptr);

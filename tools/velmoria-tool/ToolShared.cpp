@@ -93,7 +93,8 @@ void InstallGameStandIns(CStandInWindowMgrLink& windows) {
   InstallEffectManagers();
   static CGroupBWindows groupB;  // the cooldown displays go to the trace
   SetGroupBWindowsLink(&groupB);
-  SetGroupCWindowsLink(&StandInGroupCWindows());
+  static CGroupCWindows groupC;
+  SetGroupCWindowsLink(&groupC);
   SetGroupDWindowsLink(&StandInGroupDWindows());
   SetWorldObjectFactory(&ActorObjectFactory());
 }

@@ -239,7 +239,7 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         UIWindow* shop = Mgr()->GetWindow(kChooseSellBuyWnd);
         ClickIn(kChooseSellBuyWnd, 10 + 10, shop->Height() - kE2ENpcButtonHeight - 4 + 5);  // Buy
       });
-  // Her wares: a double-click on the potions' line twice puts two in the purchase list.
+  // Her wares: the potions' row dragged into the purchase window asks how many; two are chosen.
   Then(
       "Tova's wares",
       [] {
@@ -253,21 +253,27 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_EQ(GetU32(ask.data(), 2), kTova.id);
         EXPECT_EQ(ask[6], 0);
         EXPECT_EQ(g_clientState.GetShopOfferItemAt(0).itemId, "501");
-        ClickIn(kItemShopWnd, 20, kE2ENpcFirstLineY + 5, true);
+        const UIWindow* shop = Mgr()->GetWindow(kItemShopWnd);
+        const UIWindow* list = Mgr()->GetWindow(kItemPurchaseWnd);
+        DragBetween(shop->X() + kE2EShopRowX, shop->Y() + kE2EShopRowY, list->X() + kE2EShopRowX,
+                    list->Y() + kE2EShopRowY);
       });
   Then(
-      "one potion picked", [] { return g_clientState.GetPurchaseItemCount() == 1; },
-      [this] { ClickIn(kItemShopWnd, 20, kE2ENpcFirstLineY + 5, true); });
+      "the amount asked",
+      [] {
+        const UIWindow* amount = Mgr()->GetWindow(kItemDropCntWnd);
+        return amount && amount->IsShown();
+      },
+      [this] {
+        Type("2");
+        Key(plat::kVkReturn);
+      });
   Then(
       "two potions picked",
       [] {
         return g_clientState.GetPurchaseItemCount() == 1 && g_clientState.GetPurchaseItemAt(0).count == 2;
       },
-      [this] {
-        UIWindow* list = Mgr()->GetWindow(kItemPurchaseWnd);
-        ClickIn(kItemPurchaseWnd, list->Width() - kE2ENpcButtonWidth - 4 + 10,
-                list->Height() - kE2ENpcButtonHeight - 4 + 5);  // Buy
-      });
+      [this] { ClickOnButton(kItemPurchaseWnd, kIdOk); });
   Then(
       "the purchase",
       [this] {
@@ -285,15 +291,10 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_TRUE(std::any_of(chat.lines.begin(), chat.lines.end(), [&](const E2EChatLine& l) {
           return l.text == deal && l.colour == 0xFFFF00;
         })) << "the deal's notice";
+        // The purchase ends the deal: the shop windows and her dialog close.
         EXPECT_EQ(Mgr()->GetWindow(kItemShopWnd), nullptr);
-        // Her dialog was ended while it stood open: it waits for its Close.
-        ASSERT_NE(Mgr()->GetWindow(kSayDialogWnd), nullptr);
-        ClickOnButton(kSayDialogWnd, kIdNext);  // Close, where Next stood
-      });
-  Then(
-      "the dialog closed", [this] { return Count(0x0146) >= 1 && !Mgr()->GetWindow(kSayDialogWnd); },
-      [this] {
-        EXPECT_EQ(GetU32(server.Of(0x0146).front().data(), 2), kTova.id);
+        EXPECT_EQ(Mgr()->GetWindow(kItemPurchaseWnd), nullptr);
+        EXPECT_EQ(Mgr()->GetWindow(kSayDialogWnd), nullptr);
         EXPECT_EQ(Game()->m_worldClickLock, 0) << "the world takes clicks again";
       });
 

@@ -52,10 +52,10 @@ constexpr std::uint32_t kE2EFrameMs = 40;  // the fake time a frame takes
 constexpr int kE2EStepFrames = 1500;       // a step that waits longer has failed (a minute of fake time)
 constexpr int kE2EFrameLimit = 60000;      // the run's safety net
 constexpr char kE2EPassword[] = "Pw-7f3a91";
-// The NPC window stand-ins' layout: buttons at the bottom, lines under the title bar.
-constexpr int kE2ENpcButtonWidth = 70;
+// The shop choice stand-in's layout: buttons at the bottom.
 constexpr int kE2ENpcButtonHeight = 18;
-constexpr int kE2ENpcFirstLineY = 17 + 4;
+// The middle of the first row's icon in the shop's one-column lists.
+constexpr int kE2EShopRowX = 40 + 16, kE2EShopRowY = 17 + 16;
 // The NPC menu's first row: its list's top.
 constexpr int kE2EMenuFirstRowY = 26;
 // The game mode's cursors over an NPC and over a monster.
@@ -272,6 +272,13 @@ class GameE2E : public ::testing::Test {
     Click(x, y);
     Later(1, plat::kWmLButtonDown, plat::kMkLButton, At(x, y));
     Later(2, plat::kWmLButtonUp, 0, At(x, y));
+  }
+  // A press, the mouse moved with the button held, and the release a frame later: a drag.
+  void DragBetween(int fromX, int fromY, int toX, int toY) {
+    MoveTo(fromX, fromY);
+    window.Push(plat::kWmLButtonDown, plat::kMkLButton, At(fromX, fromY));
+    Later(0, plat::kWmMouseMove, plat::kMkLButton, At(toX, toY));
+    Later(1, plat::kWmLButtonUp, 0, At(toX, toY));
   }
   // A click on a window's point, relative to the window.
   bool ClickIn(int windowId, int x, int y, bool twice = false) {

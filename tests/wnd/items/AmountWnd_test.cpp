@@ -83,12 +83,14 @@ TEST_F(AmountWnd, EachModeHoldsTheAmountToItsSourceAndTellsItsTarget) {
     int count;   // the drag's count then
   };
   // What the lists hold: the inventory's index 2 has 5, the cart's index 21 has 4, the storage's index
-  // 12 has 7, the sell list's index 2 has 3.
+  // 12 has 7, the shop's offer list's index 2 has 3 (a sale from it), the sell list's index 2 has 3 (a
+  // sale taken back).
   const Case cases[] = {
       {"a purchase is capped at 30000", 4, 1, "45000", kItemPurchaseWnd, 30000},
       {"a purchase below the cap", 4, 1, "12", kItemPurchaseWnd, 12},
-      {"a sale is held to the sell list", 1, 2, "9", kItemSellWnd, 3},
-      {"a sale of nothing listed is cancelled", 1, 2, "0", -1, 0},
+      {"a sale is held to the offer list", 3, 2, "9", kItemSellWnd, 3},
+      {"a sale of nothing listed is cancelled", 3, 2, "0", -1, 0},
+      {"a sale taken back is held to the sell list", 5, 4, "9", kItemShopWnd, 3},
       {"into storage: 0 is raised to 1", 1, 7, "0", kItemStoreWnd, 1},
       {"into storage from the cart: held to the cart", kDragFromCart, 7, "9", kItemStoreWnd, 4},
       {"into storage from a shop list: nothing", 3, 7, "2", -1, 0},
@@ -120,10 +122,11 @@ TEST_F(AmountWnd, EachModeHoldsTheAmountToItsSourceAndTellsItsTarget) {
     inCart.itemId = "501";
     inCart.count = 5;
     g_clientState.AddToPurchaseList(inCart);
-    if (c.mode == 2 && c.target >= 0) {
+    if ((c.mode == 2 || c.mode == 4) && c.target >= 0) {
       InventoryItem sold = g_clientState.GetInventoryItemByIndex(2);
       sold.count = 3;
-      g_clientState.AddToSellList(sold);
+      if (c.mode == 2) g_clientState.AddToShopOfferList(sold);
+      if (c.mode == 4) g_clientState.AddToSellList(sold);
     }
     got.clear();
     const int index = c.source == kDragFromCart ? 21 : c.source == kDragFromStorage ? 12 : 2;

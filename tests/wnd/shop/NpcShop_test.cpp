@@ -1,0 +1,335 @@
+// The NPC shop as a player uses it: the goods listed by the shop packet, rows dragged into the purchase
+// window with the amount prompt, the total, the money and the 30000 cap checked without overflow, an
+// equipment item chosen once, the purchase request's bytes; selling with the move-all box and the
+// sale request's bytes.
+#include <string>
+#include <vector>
+
+#include "ShopTest.h"
+#include "state/ClientState.h"
+#include "support/ui/RecordingReplayRecorder.h"
+#include "ui/UIEditCtrl.h"
+#include "ui/UIStaticText.h"
+#include "ui/UIWindowMgr.h"
+#include "wnd/UIItemDropCntWnd.h"
+#include "wnd/UIItemPurchaseWnd.h"
+#include "wnd/UIItemSellWnd.h"
+#include "wnd/UIItemSellWnd2.h"
+#include "wnd/UIItemShopWnd.h"
+#include "wnd/UIItemShopWnd2.h"
+
+namespace {
+
+class NpcShop : public ShopTest {
+ protected:
+  UIItemShopWnd* Shop() const { return dynamic_cast<UIItemShopWnd*>(Window(kItemShopWnd)); }
+  UIItemPurchaseWnd* Purchase() const { return dynamic_cast<UIItemPurchaseWnd*>(Window(kItemPurchaseWnd)); }
+  UIItemSellWnd* SellList() const { return dynamic_cast<UIItemSellWnd*>(Window(kItemSellWnd)); }
+  // Drags an offer row into the purchase window and answers the amount prompt when it comes.
+  void Choose(int row, const char* amount) {
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    RowPoint(Shop(), row, fromX, fromY);
+    RowPoint(Purchase(), 0, toX, toY);
+    Drag(fromX, fromY, toX, toY);
+    if (!amount) return;
+    auto* prompt = dynamic_cast<UIItemDropCntWnd*>(Window(kItemDropCntWnd));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->AmountMode(), UIItemPurchaseWnd::kAmountMode);
+    Type(amount);
+    Key(plat::kVkReturn);
+  }
+};
+
+TEST_F(NpcShop, GoodsAreBoughtWithTheirAmountAndTotal) {
+  FeedNpcGoods({{kPotion, 50, 40, 0}, {kApple, 15, 15, 0}});
+  ASSERT_NE(Shop(), nullptr);
+  ASSERT_NE(Purchase(), nullptr);
+  EXPECT_FALSE(Shop()->SellMode());
+  ASSERT_EQ(Shop()->Items().size(), 2u);
+  // A discounted price shows the list price, an arrow and the price paid; an equal one shows one. The
+  // unit is cut to four characters.
+  EXPECT_EQ(Shop()->RowPriceText(Shop()->Items().front()), " 50 -> 40 M364");
+  EXPECT_EQ(Shop()->RowPriceText(Shop()->Items().back()), " 15 M364");
+  Choose(0, "3");
+  Choose(1, "1200");
+  ASSERT_EQ(g_clientState.GetPurchaseItemCount(), 2);
+  EXPECT_EQ(g_clientState.GetPurchaseItemAt(0).count, 3);
+  EXPECT_EQ(Purchase()->TotalText()->GetText(), "Total 18,120");
+  // Two more potions join their row.
+  Choose(0, "2");
+  EXPECT_EQ(g_clientState.GetPurchaseItemAt(0).count, 5);
+  // The buy button sends the list and ends the deal.
+  UIItemPurchaseWnd* purchase = Purchase();
+  ClickAt(purchase, purchase->Width() - 106 + 5, purchase->Height() - 24 + 5);
+  const Bytes buy = LastSent(0x00C8);
+  ASSERT_EQ(buy.size(), 12u);
+  EXPECT_EQ(U16At(buy, 2), 12u);
+  EXPECT_EQ(U16At(buy, 4), 5u);
+  EXPECT_EQ(U16At(buy, 6), static_cast<std::uint32_t>(kPotion));
+  EXPECT_EQ(U16At(buy, 8), 1200u);
+  EXPECT_EQ(U16At(buy, 10), static_cast<std::uint32_t>(kApple));
+  EXPECT_EQ(Window(kItemShopWnd), nullptr);
+  EXPECT_EQ(Window(kItemPurchaseWnd), nullptr);
+  EXPECT_EQ(g_clientState.GetPurchaseItemCount(), 0);
+}
+
+TEST_F(NpcShop, MoneyAndTheCapAreCheckedWithoutOverflow) {
+  struct Case {
+    const char* what;
+    std::int32_t money;
+    int price;
+    std::vector<const char*> amounts;
+    int wantCount;
+    std::vector<std::string> wantLines;
+  };
+  const Case cases[] = {
+      {"short of zeny", 100, 40, {"3"}, 0, {"M55"}},
+      {"within the money", 120, 40, {"3"}, 3, {}},
+      {"the cap cuts the second stack", 2000000000, 40, {"20000", "15000"}, 30000, {"at most 30000"}},
+      {"at the cap nothing more", 2000000000, 40, {"30000", "1"}, 30000, {"at most 30000", "at most 30000"}},
+      // 30000 at two thousand million each would not fit 32 bits: refused, nothing wraps.
+      {"a huge price", 2147483647, 2000000000, {"30000"}, 0, {"at most 30000", "M55"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    g_clientState.m_money = c.money;
+    FeedNpcGoods({{kPotion, c.price, c.price, 0}});
+    const std::size_t before = ChatTexts().size();
+    for (const char* amount : c.amounts) Choose(0, amount);
+    const InventoryItem chosen = g_clientState.FindPurchaseItemByIdText(std::to_string(kPotion));
+    EXPECT_EQ(chosen.count, c.wantCount);
+    const std::vector<std::string> lines = ChatTexts();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(before), lines.end()), c.wantLines);
+    EXPECT_GE(g_clientState.GetPurchaseTotal(), 0);
+  }
+}
+
+TEST_F(NpcShop, AnEquipmentItemIsChosenOnceAndGoesBackToTheList) {
+  FeedNpcGoods({{kKnife, 500, 500, 4}});
+  Choose(0, nullptr);  // equipment: no amount asked
+  ASSERT_EQ(g_clientState.GetPurchaseItemCount(), 1);
+  EXPECT_EQ(g_clientState.GetPurchaseItemAt(0).count, 1);
+  Choose(0, nullptr);
+  EXPECT_EQ(g_clientState.GetPurchaseItemAt(0).count, 1);
+  ASSERT_FALSE(ChatTexts().empty());
+  EXPECT_EQ(ChatTexts().back(), "M119");
+  EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the refused drag ended";
+  // Dragged back onto the offer list, the knife leaves the purchase list.
+  int fromX = 0, fromY = 0, toX = 0, toY = 0;
+  RowPoint(Purchase(), 0, fromX, fromY);
+  RowPoint(Shop(), 0, toX, toY);
+  Drag(fromX, fromY, toX, toY);
+  EXPECT_EQ(g_clientState.GetPurchaseItemCount(), 0);
+  EXPECT_TRUE(Purchase()->Items().empty());
+}
+
+TEST_F(NpcShop, CancelClosesBothWindowsAndBuysNothing) {
+  FeedNpcGoods({{kPotion, 50, 40, 0}});
+  Choose(0, "2");
+  UIItemPurchaseWnd* purchase = Purchase();
+  ClickAt(purchase, purchase->Width() - 61 + 5, purchase->Height() - 24 + 5);
+  EXPECT_TRUE(Sent(0x00C8).empty());
+  EXPECT_EQ(Window(kItemShopWnd), nullptr);
+  EXPECT_EQ(Window(kItemPurchaseWnd), nullptr);
+  EXPECT_EQ(g_clientState.GetShopOfferItemCount(), 0);
+}
+
+TEST_F(NpcShop, ItemsAreSoldWholeWithTheMoveAllBox) {
+  FeedNormalItems({{2, kApple, 0, 10}, {4, kPotion, 0, 3}});
+  FeedNpcPrices({{0, 7, 7, 0, 2}, {0, 20, 20, 0, 4}});
+  UIItemShopWnd* shop = Shop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(SellList(), nullptr);
+  EXPECT_TRUE(shop->SellMode());
+  ASSERT_EQ(shop->Items().size(), 2u);
+  // A double click without the box moves nothing.
+  int x = 0, y = 0;
+  RowPoint(shop, 0, x, y);
+  DoubleClick(x, y);
+  EXPECT_EQ(g_clientState.GetShopSellItemCount(), 0);
+  ClickAt(shop, 12 + 4, shop->Height() - 20 + 4);
+  EXPECT_EQ(UIWindowMgr::GetInstance()->moveAllFlag, 1);
+  DoubleClick(x, y);
+  ASSERT_EQ(g_clientState.GetShopSellItemCount(), 1);
+  EXPECT_EQ(g_clientState.GetShopSellItemAt(0).count, 10);
+  EXPECT_EQ(SellList()->TotalText()->GetText(), "Total 70");
+  // The potions dragged over move whole too.
+  int toX = 0, toY = 0;
+  RowPoint(shop, 0, x, y);
+  RowPoint(SellList(), 1, toX, toY);
+  Drag(x, y, toX, toY);
+  ASSERT_EQ(g_clientState.GetShopSellItemCount(), 2);
+  EXPECT_EQ(SellList()->TotalText()->GetText(), "Total 130");
+  UIItemSellWnd* sell = SellList();
+  ClickAt(sell, sell->Width() - 106 + 5, sell->Height() - 24 + 5);
+  const Bytes sale = LastSent(0x00C9);
+  ASSERT_EQ(sale.size(), 12u);
+  EXPECT_EQ(U16At(sale, 4), 2u);
+  EXPECT_EQ(U16At(sale, 6), 10u);
+  EXPECT_EQ(U16At(sale, 8), 4u);
+  EXPECT_EQ(U16At(sale, 10), 3u);
+  EXPECT_EQ(Window(kItemSellWnd), nullptr);
+  UIWindowMgr::GetInstance()->moveAllFlag = 0;
+}
+
+TEST_F(NpcShop, TheListResizesInItsSteps) {
+  FeedNpcGoods({{kPotion, 50, 40, 0}});
+  UIItemShopWnd* shop = Shop();
+  struct Case {
+    int width, height, wantWidth, wantHeight, rows;
+  };
+  const Case cases[] = {{1000, 1000, 312, 312, 8}, {10, 10, 248, 120, 2}, {290, 200, 280, 184, 4}};
+  for (const Case& c : cases) {
+    shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, c.width, c.height);
+    EXPECT_EQ(shop->Width(), c.wantWidth);
+    EXPECT_EQ(shop->Height(), c.wantHeight);
+    EXPECT_EQ(shop->VisibleRows(), c.rows);
+  }
+  // The points shop leaves 20 pixels for the balances: one row less at 312.
+  shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 312, 312);
+  shop->SendMsg(nullptr, UIItemShopWnd::kMsgShopMode, 0, 1);
+  EXPECT_EQ(shop->VisibleRows(), 7);
+}
+
+// (replay family) The move-all box's click goes into a recording, and the window manager keeps its
+// state for the shop and sell windows and the game mode.
+TEST_F(NpcShop, TheMoveAllBoxIsRecordedAndKeptByTheWindowManager) {
+  FeedNormalItems({{2, kApple, 0, 10}});
+  FeedNpcPrices({{0, 7, 7, 0, 2}});
+  UIItemShopWnd* shop = Shop();
+  ASSERT_NE(shop, nullptr);
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  mgr->moveAllFlag = 0;
+  {
+    RecordingReplayRecorder replay;
+    replay.state = ReplayState::kRecording;
+    for (const int state : {1, 0}) {
+      replay.records.clear();
+      ClickAt(shop, 12 + 4, shop->Height() - 20 + 4);
+      EXPECT_EQ(mgr->moveAllFlag, state);
+      ASSERT_EQ(replay.records.size(), 1u);
+      EXPECT_EQ(replay.records[0].bytes,
+                UIWindow::MakeReplayWindowEvent(kItemShopWnd, kIdCheckBox, state, 0, 0));
+    }
+  }
+  // In buy mode the box cannot be ticked.
+  shop->SendMsg(nullptr, UIItemShopWnd::kMsgShopMode, 0, 0);
+  ClickAt(shop, 12 + 4, shop->Height() - 20 + 4);
+  EXPECT_EQ(mgr->moveAllFlag, 0);
+}
+
+TEST_F(NpcShop, ThePointsShopBuysOneKindWithBonusPointsAfterAsking) {
+  Bytes list = Make(0x0287, 12 + 22, true);
+  Put(list, 4, 4, 150);  // the shop currency
+  Put(list, 8, 4, 100);  // the bonus points
+  Put(list, 12, 4, 100);
+  Put(list, 16, 4, 100);
+  Put(list, 21, 2, kPotion);
+  Put(list, 23, 4, 30);
+  Put(list, 27, 4, 30);
+  Put(list, 32, 2, kApple);
+  FeedAndPass(list);
+  ASSERT_NE(Purchase(), nullptr);
+  EXPECT_TRUE(Purchase()->PointsMode());
+  EXPECT_TRUE(Shop()->PointsShop());
+  Choose(1, "2");
+  const std::size_t before = ChatTexts().size();
+  // Another item replaces the first, with a line that says so.
+  Choose(0, "2");
+  ASSERT_EQ(g_clientState.GetPurchaseItemCount(), 1);
+  EXPECT_EQ(g_clientState.GetPurchaseItemAt(0).GetItemIdNumber(), kPotion);
+  ASSERT_EQ(ChatTexts().size(), before + 1);
+  EXPECT_EQ(ChatTexts().back(), "M1216");
+  // Nine nines typed: Enter keeps the bonus balance, the buy button the purchase total.
+  UIItemPurchaseWnd* purchase = Purchase();
+  UIEditCtrl* points = purchase->PointsEdit();
+  ClickAt(purchase, points->X() + 3, points->Y() + 3);
+  points->SelectAll();
+  Type("999999999");
+  Key(plat::kVkReturn);
+  EXPECT_EQ(points->GetText(), "100");
+  answers.push_back(kIdYes);
+  ClickAt(purchase, purchase->Width() - 106 + 5, purchase->Height() - 24 + 5);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.back().text, "pay 100 and 100 free?");
+  const Bytes buy = LastSent(0x0288);
+  ASSERT_EQ(buy.size(), 10u);
+  EXPECT_EQ(U16At(buy, 2), static_cast<std::uint32_t>(kPotion));
+  EXPECT_EQ(U16At(buy, 4), 2u);
+  EXPECT_EQ(U32At(buy, 6), 100u);
+}
+
+// The item exchange (0x07E3): the items of its kind listed, part of a stack chosen through the amount
+// prompt, and the exchange asked for first; a refusal still answers with an exchange of nothing.
+TEST_F(NpcShop, TheExchangeAsksFirstAndAnswersEvenWhenRefused) {
+  struct Case {
+    int answer;
+    std::size_t length;
+    std::uint32_t agreed;
+  };
+  for (const Case& c : {Case{kIdYes, 16u, 1u}, Case{kIdNo, 12u, 0u}}) {
+    SCOPED_TRACE(c.answer);
+    FeedNormalItems({{2, 994, 0, 5}, {4, kApple, 0, 3}});
+    Bytes open = Make(0x07E3, 6, false);
+    Put(open, 2, 4, 1);
+    FeedAndPass(open);
+    auto* list = dynamic_cast<UIItemShopWnd2*>(Window(kItemShopWnd2));
+    auto* exchange = dynamic_cast<UIItemSellWnd2*>(Window(kItemSellWnd2));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_EQ(list->Items().size(), 1u) << "only the kind's items";
+    EXPECT_EQ(exchange->ExchangeKind(), 1);
+    // The exchange button does nothing while nothing is chosen.
+    ClickAt(exchange, exchange->Width() - 106 + 5, exchange->Height() - 24 + 5);
+    EXPECT_TRUE(boxes.empty());
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    RowPoint(list, 0, fromX, fromY);
+    RowPoint(exchange, 0, toX, toY);
+    Drag(fromX, fromY, toX, toY);
+    Type("3");
+    Key(plat::kVkReturn);
+    ASSERT_EQ(g_clientState.GetShopSellItemCount(), 1);
+    EXPECT_EQ(g_clientState.GetShopSellItemAt(0).count, 3);
+    EXPECT_EQ(g_clientState.GetShopOfferCountByIndex(2), 2);
+    answers.push_back(c.answer);
+    ClickAt(exchange, exchange->Width() - 106 + 5, exchange->Height() - 24 + 5);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "M1584");
+    const Bytes sent = LastSent(0x07E4);
+    ASSERT_EQ(sent.size(), c.length);
+    EXPECT_EQ(U32At(sent, 4), 1u);
+    EXPECT_EQ(U32At(sent, 8), c.agreed);
+    if (c.agreed) {
+      EXPECT_EQ(U16At(sent, 12), 2u);
+      EXPECT_EQ(U16At(sent, 14), 3u);
+    }
+    EXPECT_EQ(Window(kItemSellWnd2), nullptr);
+    EXPECT_EQ(Window(kItemShopWnd2), nullptr);
+    boxes.clear();
+    connection.sent.clear();
+  }
+}
+
+// (replay family) The purchase window's snapshot records reopen the offer list in buy mode when they
+// are played back; records cut short reopen nothing.
+TEST_F(NpcShop, ASnapshotReopensTheOfferListAndACutOneNothing) {
+  FeedNpcGoods({{kPotion, 50, 40, 0}});
+  UIItemPurchaseWnd* purchase = Purchase();
+  std::vector<std::uint8_t> records;
+  purchase->GetStateRecords(records);
+  ASSERT_EQ(records.size(), 12u);
+  CloseWindow(kItemShopWnd);
+  purchase->SendMsg(nullptr, kWndMsgStateRecords,
+                    static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(records.data())),
+                    static_cast<std::int64_t>(records.size()) - 2);
+  EXPECT_EQ(Window(kItemShopWnd), nullptr);
+  purchase->SendMsg(nullptr, kWndMsgStateRecords,
+                    static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(records.data())),
+                    static_cast<std::int64_t>(records.size()));
+  ASSERT_NE(Shop(), nullptr);
+  EXPECT_FALSE(Shop()->SellMode());
+  EXPECT_EQ(Shop()->Items().size(), 1u);
+}
+
+}  // namespace
