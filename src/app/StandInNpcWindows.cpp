@@ -130,7 +130,7 @@ class CStandInNpcWnd : public UIFrameWnd {
   bool TakePromptLine(int message, std::int64_t v1, std::int64_t v2) {
     std::string line;
     switch (id_) {
-        break;
+      break;
       default:
         break;
     }

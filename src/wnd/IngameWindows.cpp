@@ -5,8 +5,8 @@
 #include "wnd/CEntryQueueMgr.h"
 #include "wnd/CMergeItemWnd.h"
 #include "wnd/CUICollectionSystemWnd.h"
-#include "wnd/MailWindowsLink.h"
 #include "wnd/GuildWindows.h"
+#include "wnd/MailWindowsLink.h"
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIBookWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
@@ -23,24 +23,23 @@
 #include "wnd/UIFriendOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
-#include "wnd/UIJobListWnd.h"
 #include "wnd/UIItemParamChangeDisplayWnd.h"
-#include "wnd/UIItemStoreFindWnd.h"
-#include "wnd/UIItemStoreSubWnd.h"
-#include "wnd/UIItemStoreWnd.h"
-#include "wnd/UIMerInfoWnd.h"
-#include "wnd/UIMessengerGroupWnd.h"
 #include "wnd/UIItemPurchaseWnd.h"
 #include "wnd/UIItemSellWnd.h"
 #include "wnd/UIItemSellWnd2.h"
 #include "wnd/UIItemShopWnd.h"
 #include "wnd/UIItemShopWnd2.h"
+#include "wnd/UIItemStoreFindWnd.h"
+#include "wnd/UIItemStoreSubWnd.h"
+#include "wnd/UIItemStoreWnd.h"
+#include "wnd/UIJobListWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMerchantItemMyShopWnd.h"
 #include "wnd/UIMerchantItemPurchaseWnd.h"
 #include "wnd/UIMerchantItemShopWnd.h"
 #include "wnd/UIMerchantMirrorItemWnd.h"
 #include "wnd/UIMerchantShopMakeWnd.h"
+#include "wnd/UIMessengerGroupWnd.h"
 #include "wnd/UIMonsterInfoWnd.h"
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
@@ -144,13 +143,13 @@ void UnregisterIngameWindows() {
                  kEntryQueueHelpWnd,
                  kMergeItemWnd})
     UnregisterWindowClass(id);
-  for (int id : {kMessengerGroupWnd, kFriendOptionWnd})
-    UnregisterWindowClass(id);
+  for (int id : {kMessengerGroupWnd, kFriendOptionWnd}) UnregisterWindowClass(id);
   // The NPC shop and the stalls.
-  for (int id : {kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2, kMerchantShopMakeWnd,
-                 kBuyingStoreMakeWnd, kMerchantMirrorItemWnd, kBuyingStoreMirrorItemWnd, kBuyingStoreMirrorSellListWnd,
-                 kMerchantItemShopWnd, kBuyingStoreItemShopWnd, kMerchantItemPurchaseWnd, kBuyingStoreItemSellWnd,
-                 kMerchantItemMyShopWnd, kBuyingStoreItemMyShopWnd})
+  for (int id :
+       {kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2, kMerchantShopMakeWnd,
+        kBuyingStoreMakeWnd, kMerchantMirrorItemWnd, kBuyingStoreMirrorItemWnd, kBuyingStoreMirrorSellListWnd,
+        kMerchantItemShopWnd, kBuyingStoreItemShopWnd, kMerchantItemPurchaseWnd, kBuyingStoreItemSellWnd,
+        kMerchantItemMyShopWnd, kBuyingStoreItemMyShopWnd})
     UnregisterWindowClass(id);
   // The book, the quests, the storage, the item comparison and the taming slot machine.
   for (int id : {kBookWnd, kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd,

@@ -46,7 +46,8 @@ void UIPetTamingDeceiveWnd::OnDraw() {
   const CActRes* act = TamingRes<CActRes>(kTamingAct);
   const CSprRes* sprite = TamingRes<CSprRes>(kTamingSpr);
   ComposedActFrame composed;
-  if (act && sprite && ComposeActFrame(*sprite, act->GetFrame(m_action, Frame() % count), composed) && surface_) {
+  if (act && sprite && ComposeActFrame(*sprite, act->GetFrame(m_action, Frame() % count), composed) &&
+      surface_) {
     std::vector<std::uint32_t> pixels = std::move(composed.pixels);
     for (std::uint32_t& v : pixels) v = (v >> 24) == 0 ? kDCColorKey : v | 0xFF000000u;
     surface_->CopyPixels(width_ / 2 - composed.width / 2, height_ / 2 - composed.height / 2, composed.width,

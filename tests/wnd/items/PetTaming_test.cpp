@@ -33,7 +33,9 @@ class PetTaming : public ItemWindowsTest {
     UIWindowMgr::GetInstance()->DestroyAllWindows();
     UnregisterWindowClass(kPetTamingDeceiveWnd);
   }
-  UIPetTamingDeceiveWnd* Machine() const { return dynamic_cast<UIPetTamingDeceiveWnd*>(Window(kPetTamingDeceiveWnd)); }
+  UIPetTamingDeceiveWnd* Machine() const {
+    return dynamic_cast<UIPetTamingDeceiveWnd*>(Window(kPetTamingDeceiveWnd));
+  }
   // The lure used on the monster opens the machine with the monster's id.
   UIPetTamingDeceiveWnd* Open() {
     UIWindow* w = UIWindowMgr::GetInstance()->MakeWindow(kPetTamingDeceiveWnd);
