@@ -40,12 +40,8 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kBuyingStoreItemShopWnd, "windows of group C"},
     {kBuyingStoreItemSellWnd, "windows of group C"},
     {kBuyingStoreMirrorSellListWnd, "windows of group C"},
-    {kMakeTargetListWnd, "windows of group D"},
-    {kWeaponRefineWnd, "windows of group D"},
     {kSeekPartyMBWnd, "windows of group B"},
     {kSeekPartyListWnd, "windows of group B"},
-    // The NPC illustration (hover family).
-    {kIllustWnd, "windows of group D"},
     // The quest list and the quest details; the mail windows.
     {kQuestWnd, "windows of group C"},
     {kQuestDetailWnd, "windows of group A"},
@@ -53,9 +49,7 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
     {kTarvoComposeWnd, "windows of group D"},
     {kTarvoContentsWnd, "windows of group D"},
     // The windows the window packets open that only show what they are sent.
-    {kShowWarpWnd, "place list window"},
     {kBookWnd, "book window"},
-    {kItemRepairWnd, "repair list window"},
     {kCollectionSystemWnd, "collection window"},
     {kOpenMailBoxWnd, "mailbox window"},
 };
@@ -63,27 +57,19 @@ constexpr StandInGameWindow kStandInGameWindows[] = {
 constexpr int kStandInBoxWidth = 200;
 constexpr int kStandInBoxHeight = 48;
 constexpr int kLineHeight = 14;
-// The choice windows' list messages: clear, add an entry.
-constexpr int kChoiceMsgClear = 75;
-constexpr int kChoiceMsgAdd = kWndMsgAddLine;
 
-// The list windows that show a list of the client state, the choice windows filled entry by entry, and
+// The list windows that show a list of the client state, and
 // the windows that list every message they are sent.
-enum class StandInList { kNone, kState, kChoice, kSent };
+enum class StandInList { kNone, kState, kSent };
 
-// The messages whose first value is a text, by window: the warp list's destinations, the place list's
-// names, the book's id. Every other value is shown as a number (a record's address never).
+// The messages whose first value is a text, by window: the book's id. Every other value is shown as a
+// number.
 struct StandInTextMessage {
   int window;
   int message;
 };
 constexpr StandInTextMessage kStandInTextMessages[] = {
-    {kShowWarpWnd, 34},
     {kBookWnd, 94},
-};
-// The messages whose first value is the address of a record the window reads: shown by their number.
-constexpr StandInTextMessage kStandInRecordMessages[] = {
-    {kItemRepairWnd, 31},
 };
 
 // The line a window that lists what it is sent shows for one message.
@@ -97,7 +83,6 @@ std::string StandInSentLine(int id, int message, std::int64_t v1, std::int64_t v
     const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
     return text ? text : "";
   }
-  if (listed(kStandInRecordMessages)) return "message " + std::to_string(message) + ": a record";
   return "message " + std::to_string(message) + ": " + std::to_string(v1) + ", " + std::to_string(v2);
 }
 StandInList ListKindOf(int id) {
@@ -116,12 +101,7 @@ StandInList ListKindOf(int id) {
     case kSeekPartyListWnd:
     case kSerachStoreInfoWnd:
       return StandInList::kState;
-    case kMakeTargetListWnd:
-    case kWeaponRefineWnd:
-      return StandInList::kChoice;
-    case kShowWarpWnd:
     case kBookWnd:
-    case kItemRepairWnd:
     case kCollectionSystemWnd:
       return StandInList::kSent;
     default:
@@ -190,18 +170,6 @@ std::vector<std::string> StandInStateLines(int id) {
   return lines;
 }
 
-// The text of a choice window's entry: the item named by its id, with the inventory index where one
-// comes along.
-std::string StandInChoiceLine(int windowId, std::int64_t v1, std::int64_t v2) {
-  InventoryItem item;
-  item.Clear();
-  item.identified = 1;
-  item.SetItemId(static_cast<std::int32_t>(v1));
-  std::string line = item.GetDisplayName();
-  if (windowId == kWeaponRefineWnd) line += " (" + std::to_string(v2) + ")";
-  return line;
-}
-
 class CStandInGameWnd : public UIFrameWnd {
  public:
   CStandInGameWnd(int id, const char* group) : id_(id), group_(group) {}
@@ -237,12 +205,6 @@ class CStandInGameWnd : public UIFrameWnd {
       choices_.push_back(StandInSentLine(id_, message, v1, v2));
       Invalidate();
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);
-    }
-    if (ListKindOf(id_) == StandInList::kChoice && (message == kChoiceMsgClear || message == kChoiceMsgAdd)) {
-      if (message == kChoiceMsgClear) choices_.clear();
-      if (message == kChoiceMsgAdd) choices_.push_back(StandInChoiceLine(id_, v1, v2));
-      Invalidate();
-      return 0;
     }
     last_ = "message " + std::to_string(message) + " (" + std::to_string(v1) + ")";
     Invalidate();

@@ -19,6 +19,11 @@
 #include "wnd/UIShortCutWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
 #include "wnd/UIWhisperWnd.h"
+#include "wnd/UIIllustWnd.h"
+#include "wnd/UIShowWarpWnd.h"
+#include "wnd/UIItemRepairWnd.h"
+#include "wnd/UIWeaponRefineWnd.h"
+#include "wnd/UIMakeTargetListWnd.h"
 
 void RegisterIngameWindows() {
   UIChatRoomWnd::Register();
@@ -38,6 +43,11 @@ void RegisterIngameWindows() {
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
   UIWhisperWnd::InstallHooks();
+  UIIllustWnd::Register();
+  UIShowWarpWnd::Register();
+  UIItemRepairWnd::Register();
+  UIWeaponRefineWnd::Register();
+  UIMakeTargetListWnd::Register();
 }
 
 void UnregisterIngameWindows() {
@@ -47,4 +57,6 @@ void UnregisterIngameWindows() {
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
+  for (int id : {kIllustWnd, kShowWarpWnd, kItemRepairWnd, kWeaponRefineWnd, kMakeTargetListWnd})
+    UnregisterWindowClass(id);
 }

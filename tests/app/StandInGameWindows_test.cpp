@@ -88,8 +88,7 @@ TEST_F(StandInGameWindows, TheChatWindowIsMadeAtItsFirstShow) {
   ResetScriptData();
 }
 
-// The stall windows list the client state's stall list they show, the choice windows the entries
-// they were given (a clear empties them), and the buy list goes into the chat from the set-up window.
+// The stall windows list the client state's stall list they show, and the buy list goes into the chat from the set-up window.
 TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
   g_clientState.ClearVendingShopList();
   InventoryItem item;
@@ -108,12 +107,6 @@ TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
   const std::vector<std::string> shop = Drawn(kMerchantItemShopWnd);
   EXPECT_TRUE(Holds(shop, "x2  1,500 z"));
   EXPECT_TRUE(Holds(shop, "x30  40 z"));
-
-  mgr_->MakeWindow(kWeaponRefineWnd);
-  WindowMgrLink().SendToWindow(kWeaponRefineWnd, kWndMsgAddLine, 0, 7);
-  EXPECT_TRUE(Holds(Drawn(kWeaponRefineWnd), "(7)"));
-  WindowMgrLink().SendToWindow(kWeaponRefineWnd, 75);
-  EXPECT_FALSE(Holds(Drawn(kWeaponRefineWnd), "(7)"));
 
   item.count = 20000;
   item.price = item.price2 = 123456789;
@@ -138,7 +131,7 @@ TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
 }
 
 // The windows the window packets open list what they are sent: texts where the message carries one,
-// numbers otherwise, and a record's message by its number, never by the record's address.
+// numbers otherwise.
 TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   TraceCatcher trace;
   const std::string book = "Tova's Diary";
@@ -150,11 +143,6 @@ TEST_F(StandInGameWindows, TheWindowPacketsWindowsListWhatTheyAreSent) {
   mgr_->MakeWindow(kCollectionSystemWnd);
   WindowMgrLink().SendToWindow(kCollectionSystemWnd, 80, 1, 7);
   EXPECT_TRUE(Holds(Drawn(kCollectionSystemWnd), "message 80: 1, 7"));
-
-  const unsigned char record[13] = {1, 0, 0x1F, 0x05};
-  mgr_->MakeWindow(kItemRepairWnd);
-  WindowMgrLink().SendToWindow(kItemRepairWnd, 31, reinterpret_cast<std::intptr_t>(record));
-  EXPECT_TRUE(Holds(Drawn(kItemRepairWnd), "message 31: a record"));
 }
 
 }  // namespace
