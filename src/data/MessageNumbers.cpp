@@ -145,8 +145,8 @@ constexpr MessageNumberRange kRanges[] = {
     {1707, 1707}, {1775, 1775},
     // The skill list window (title, points, tabs, labels, apply question) and the memorial dungeon
     // window.
-    {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},    // The item list request windows' titles: making, repair, weapon refine.
-    {425, 425}, {812, 812}, {910, 910},
+    {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},    // The item list request windows' titles (making, repair, weapon refine), the making windows' texts.
+    {425, 429}, {812, 812}, {910, 910},
 };
 // clang-format on
 

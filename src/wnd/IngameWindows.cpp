@@ -24,6 +24,8 @@
 #include "wnd/UIItemRepairWnd.h"
 #include "wnd/UIWeaponRefineWnd.h"
 #include "wnd/UIMakeTargetListWnd.h"
+#include "wnd/UIMakeTargetProcessWnd.h"
+#include "wnd/UIMakeTargetResultWnd.h"
 
 void RegisterIngameWindows() {
   UIChatRoomWnd::Register();
@@ -48,6 +50,8 @@ void RegisterIngameWindows() {
   UIItemRepairWnd::Register();
   UIWeaponRefineWnd::Register();
   UIMakeTargetListWnd::Register();
+  UIMakeTargetProcessWnd::Register();
+  UIMakeTargetResultWnd::Register();
 }
 
 void UnregisterIngameWindows() {
@@ -57,6 +61,7 @@ void UnregisterIngameWindows() {
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
-  for (int id : {kIllustWnd, kShowWarpWnd, kItemRepairWnd, kWeaponRefineWnd, kMakeTargetListWnd})
+  for (int id : {kIllustWnd, kShowWarpWnd, kItemRepairWnd, kWeaponRefineWnd, kMakeTargetListWnd,
+                 kMakeTargetProcessWnd, kMakeTargetResultWnd})
     UnregisterWindowClass(id);
 }

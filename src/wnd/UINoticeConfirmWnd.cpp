@@ -2,6 +2,7 @@
 
 #include "core/Mode.h"
 #include "core/MsgStringTable.h"
+#include "core/WindowIds.h"
 #include "ui/UITextViewer.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
