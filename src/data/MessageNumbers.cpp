@@ -147,6 +147,8 @@ constexpr MessageNumberRange kRanges[] = {
     // window.
     {283, 284}, {286, 286}, {1093, 1093}, {1376, 1379}, {1395, 1395}, {3069, 3070}, {1336, 1339}, {1342, 1344},    // The item list request windows' titles (making, repair, weapon refine), the making windows' texts.
     {425, 429}, {812, 812}, {910, 910},
+    // The plain message box's default title and the note's close button.
+    {3700, 3700}, {3045, 3045},
 };
 // clang-format on
 

@@ -1157,6 +1157,7 @@ constexpr SampleMessage kMessages[] = {
     {3027, "The party invitation could not be sent now."},
     {3028, "The mail holds a word that is not allowed. Please check it again."},
     {3044, "The character could not be deleted: it is registered for an event."},
+    {3045, "Close"},
     {3068, "HP"},
     {3069, "SP"},
     {3070, "Lv"},
@@ -1224,6 +1225,7 @@ constexpr SampleMessage kMessages[] = {
     {3677, "Angel"},
     {3678, "Dragon"},
     {3687, "The login was refused: the account is locked by the owner."},
+    {3700, "Notice"},
     {3744, "Weight %d/%d  Items %d/%d"},
     {3818, "The server refused the character list. Please choose another server."},
 };
