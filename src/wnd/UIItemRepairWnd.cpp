@@ -20,7 +20,8 @@ std::int32_t RepairIndexOf(const UIItemRepairWnd::RepairEntry& entry) {
 
 UIItemRepairWnd::UIItemRepairWnd()
     : UIItemListRequestWnd(kItemRepairWnd, kRepairTitle,
-                           {kRepairRecordBegin, kRepairRecordBegin + 1, kRepairRecordBegin + 2}, kEntrySize) {}
+                           {kRepairRecordBegin, kRepairRecordBegin + 1, kRepairRecordBegin + 2}, kEntrySize) {
+}
 
 void UIItemRepairWnd::AddEntry(std::int64_t v1, std::int64_t) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(static_cast<std::intptr_t>(v1));

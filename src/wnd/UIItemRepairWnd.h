@@ -2,9 +2,9 @@
 // The repair list (window 107) of packet 0x01FC: one row per item as its 13-byte entry came; OK
 // asks the game mode to repair the chosen entry (mode message 175 with the entry, request 0x01FD),
 // Cancel and OK on an empty list answer -1.
+#include <array>
 #include <cstdint>
 #include <vector>
-#include <array>
 
 #include "wnd/UIItemListRequestWnd.h"
 

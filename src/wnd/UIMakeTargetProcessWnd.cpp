@@ -98,9 +98,11 @@ void UIMakeTargetProcessWnd::OnDraw() {
   target.identified = 1;
   target.refine = 0;
   for (const auto& [y, text] : {std::pair<int, int>{2, kProcessTextName}, {22, kProcessTextMaterials}}) {
-    const int end = DrawItemNameLines(*this, kProcessNameX, y, target, kProcessTextColour, kProcessNameWidth, false);
+    const int end =
+        DrawItemNameLines(*this, kProcessNameX, y, target, kProcessTextColour, kProcessNameWidth, false);
     const char* line = GetMessageText(text);
-    PrintTextShadowed(end, y, line, static_cast<int>(std::strlen(line)), kProcessTextColour, kProcessShadowColour);
+    PrintTextShadowed(end, y, line, static_cast<int>(std::strlen(line)), kProcessTextColour,
+                      kProcessShadowColour);
   }
   int y = kProcessLinesY;
   for (const char* line : FindMetalProcessGroup(m_target)) {

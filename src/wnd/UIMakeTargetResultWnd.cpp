@@ -40,9 +40,11 @@ void UIMakeTargetResultWnd::OnDraw() {
   const bool made = m_success == 1;
   for (const auto& [y, text] : {std::pair<int, int>{2, made ? kResultTextMade : kResultTextFailed},
                                 {42, made ? kResultTextMadeNote : kResultTextFailedNote}}) {
-    const int end = DrawItemNameLines(*this, kResultNameX, y, item, kResultTextColour, kResultNameWidth, false);
+    const int end =
+        DrawItemNameLines(*this, kResultNameX, y, item, kResultTextColour, kResultNameWidth, false);
     const char* line = GetMessageText(text);
-    PrintTextShadowed(end, y, line, static_cast<int>(std::strlen(line)), kResultTextColour, kResultShadowColour);
+    PrintTextShadowed(end, y, line, static_cast<int>(std::strlen(line)), kResultTextColour,
+                      kResultShadowColour);
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kNormalTextDefaultTitle = 3700;
 constexpr int kNormalIconX = 10, kNormalIconY = 22;
-constexpr int kNormalTextX = 10, kNormalTextY = 22;
+constexpr int kNormalViewerX = 10, kNormalViewerY = 22;
 constexpr int kNormalRightButton = 46, kNormalLeftButton = 91, kNormalButtonFromBottom = 24;
 constexpr int kNormalBackgroundTop = 17;
 constexpr int kNormalReplaceLineBytes = 38;
@@ -42,7 +42,8 @@ void UINormalMB::Setup(UIWindow* owner, const char* text, int buttonSet, bool en
   m_text = text ? text : "";
   m_title = title && *title ? title : GetMessageText(kNormalTextDefaultTitle);
   Create(width, height);
-  Move(static_cast<int>((UiScreenWidth() - width) * 0.5), static_cast<int>((UiScreenHeight() - height) * 0.5));
+  Move(static_cast<int>((UiScreenWidth() - width) * 0.5),
+       static_cast<int>((UiScreenHeight() - height) * 0.5));
   int offset = 0;
   if (iconBitmap && *iconBitmap) {
     auto* icon = new UIStaticBitmap;
@@ -52,7 +53,7 @@ void UINormalMB::Setup(UIWindow* owner, const char* text, int buttonSet, bool en
     offset = icon->X() + icon->Width();
   }
   m_viewer = new UITextViewer;
-  m_viewer->Create(offset + kNormalTextX, kNormalTextY, width - offset - 20, height - 55, 0);
+  m_viewer->Create(offset + kNormalViewerX, kNormalViewerY, width - offset - 20, height - 55, 0);
   std::uint8_t r = 0, g = 0, b = 0;
   GetSkinMgr().GetColorChip(2, 2, r, g, b);
   m_viewer->SetBackgroundColor(0xFF000000u | static_cast<std::uint32_t>(r) << 16 |

@@ -7,15 +7,15 @@
 namespace {
 
 constexpr std::uint32_t kNoteAreaFill = 0xFFF7F7F7u;
-constexpr int kNoteTextInset = 13;
-constexpr int kNoteTextStartHeight = 12;
+constexpr int kNoteContentInset = 13;
+constexpr int kNoteContentStartHeight = 12;
 constexpr int kNoteWheelStep = 12;
 
 }  // namespace
 
 void UINoteWnd_Scroll::SetText(const char* text) {
   auto* content = new UIStaticText_LF;
-  content->Create(Width() - kNoteTextInset, kNoteTextStartHeight);
+  content->Create(Width() - kNoteContentInset, kNoteContentStartHeight);
   content->Move(0, 0);
   content->SetText(text);
   SetContent(content);  // the previous text goes

@@ -48,7 +48,8 @@ void UIShowWarpWnd::OnCreate(int width, int height) {
   m_listBox->SetSelected(-1);
   m_listBox->SetSelectable(false);
   AddChild(m_listBox);
-  gamewnd::AddButton(this, "btn_close", kIdClose, width - kPlaceCloseFromRight, height - kPlaceCloseFromBottom);
+  gamewnd::AddButton(this, "btn_close", kIdClose, width - kPlaceCloseFromRight,
+                     height - kPlaceCloseFromBottom);
   // There is no OK button: Enter does nothing.
   defaultOkId = kIdOk;
 }

@@ -15,7 +15,8 @@ constexpr std::uint16_t kRefineRecordBegin = 22200;
 
 UIWeaponRefineWnd::UIWeaponRefineWnd()
     : UIItemListRequestWnd(kWeaponRefineWnd, kRefineTitle,
-                           {kRefineRecordBegin, kRefineRecordBegin + 1, kRefineRecordBegin + 2}, kEntrySize) {}
+                           {kRefineRecordBegin, kRefineRecordBegin + 1, kRefineRecordBegin + 2}, kEntrySize) {
+}
 
 void UIWeaponRefineWnd::AddEntry(std::int64_t v1, std::int64_t v2) {
   m_indexes.push_back(static_cast<std::int32_t>(v2));

@@ -88,7 +88,8 @@ TEST_F(StandInGameWindows, TheChatWindowIsMadeAtItsFirstShow) {
   ResetScriptData();
 }
 
-// The stall windows list the client state's stall list they show, and the buy list goes into the chat from the set-up window.
+// The stall windows list the client state's stall list they show, and the buy list goes into the chat from
+// the set-up window.
 TEST_F(StandInGameWindows, TheListWindowsShowTheirLines) {
   g_clientState.ClearVendingShopList();
   InventoryItem item;

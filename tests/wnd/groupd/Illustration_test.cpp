@@ -54,7 +54,8 @@ TEST_F(IllustrationTest, ThePictureComesFromIllustThenCardbmpAndSizesTheWindow) 
     CutIn(c.name, 1);
     UIIllustWnd* illust = Illust();
     ASSERT_NE(illust, nullptr);
-    EXPECT_TRUE(EndsWith(illust->BitmapPath(), std::string(c.folder) + c.name + ".bmp")) << illust->BitmapPath();
+    EXPECT_TRUE(EndsWith(illust->BitmapPath(), std::string(c.folder) + c.name + ".bmp"))
+        << illust->BitmapPath();
     EXPECT_EQ(illust->Width(), c.width);
     EXPECT_EQ(illust->Height(), c.height);
     // Bare: the mouse passes through, and the window sits at the bottom of the screen's middle.
@@ -105,7 +106,8 @@ TEST_F(IllustrationTest, TheTitledPictureClosesOnItsButtonAndLeavesTheCache) {
   mode->PlaceIllustrationWnd();
   Flush();
   EXPECT_EQ(Illust(), nullptr);
-  EXPECT_EQ(GetResourceCache().GetLoadedCount() + 1, loadedBefore) << "the picture is unloaded with its window";
+  EXPECT_EQ(GetResourceCache().GetLoadedCount() + 1, loadedBefore)
+      << "the picture is unloaded with its window";
 }
 
 TEST_F(IllustrationTest, ANameWithAFolderPartShowsNothing) {

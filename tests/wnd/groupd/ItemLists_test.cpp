@@ -97,7 +97,8 @@ class ItemListsTest : public GroupDWindowsTest {
 
 TEST_F(ItemListsTest, RepairSendsTheFirstEntryOfTheChosenIndex) {
   Begin();
-  const Entry13 first = ListEntry(5, 1201, 0x10), twin = ListEntry(5, 1202, 0x20), other = ListEntry(7, 1203, 0x30);
+  const Entry13 first = ListEntry(5, 1201, 0x10), twin = ListEntry(5, 1202, 0x20),
+                other = ListEntry(7, 1203, 0x30);
   EntryList(0x01FC, {first, twin, other});
   auto* repair = List<UIItemRepairWnd>(kItemRepairWnd);
   ASSERT_NE(repair, nullptr);
@@ -138,9 +139,9 @@ TEST_F(ItemListsTest, CancelOrAnEmptyListRefuses) {
     Bytes sent;  // empty: nothing sent
   };
   const Case cases[] = {
-      {kItemRepairWnd, kIdCancel, 0x01FD, refusedRepair}, {kItemRepairWnd, kIdOk, 0x01FD, refusedRepair},
+      {kItemRepairWnd, kIdCancel, 0x01FD, refusedRepair},   {kItemRepairWnd, kIdOk, 0x01FD, refusedRepair},
       {kWeaponRefineWnd, kIdCancel, 0x0222, refusedRefine}, {kWeaponRefineWnd, kIdOk, 0x0222, refusedRefine},
-      {kMakeTargetListWnd, kIdCancel, 0x018E, noTarget},   {kMakeTargetListWnd, kIdOk, 0x018E, {}},
+      {kMakeTargetListWnd, kIdCancel, 0x018E, noTarget},    {kMakeTargetListWnd, kIdOk, 0x018E, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.window) + " " + std::to_string(c.control));
@@ -229,7 +230,8 @@ TEST_F(ItemListsTest, StateRecordsBringTheRowsBack) {
     auto* list = dynamic_cast<UIItemListRequestWnd*>(window);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->ItemIds().empty());
-    window->SendMsg(nullptr, kWndMsgStateRecords, V(records.data()), static_cast<std::int64_t>(records.size()));
+    window->SendMsg(nullptr, kWndMsgStateRecords, V(records.data()),
+                    static_cast<std::int64_t>(records.size()));
     EXPECT_EQ(list->ItemIds(), c.itemIds);
     EXPECT_EQ(list->List()->GetCount(), 2);
     if (auto* repair = dynamic_cast<UIItemRepairWnd*>(window)) {

@@ -163,8 +163,8 @@ TEST_F(MakingTest, SlotsLieAlongTheBottomBetweenTheirBounds) {
     const char* id;  // "" for none
   };
   const Case cases[] = {
-      {4, h - 55, "994"},  {34, h - 33, "994"}, {35, h - 40, ""},    {36, h - 40, "1000"}, {66, h - 40, "1000"},
-      {67, h - 40, ""},    {98, h - 40, "1000"}, {99, h - 40, ""},   {10, h - 56, ""},     {10, h - 32, ""},
+      {4, h - 55, "994"}, {34, h - 33, "994"},  {35, h - 40, ""}, {36, h - 40, "1000"}, {66, h - 40, "1000"},
+      {67, h - 40, ""},   {98, h - 40, "1000"}, {99, h - 40, ""}, {10, h - 56, ""},     {10, h - 32, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -197,8 +197,8 @@ TEST_F(MakingTest, TheTargetComesBackFromItsStateRecords) {
   again->SendMsg(nullptr, kWndMsgStateRecords, V(records.data()), static_cast<std::int64_t>(records.size()));
   EXPECT_EQ(again->TargetItemId(), kTarget);
   // A longer target record sets only the target's four bytes.
-  const std::vector<std::uint8_t> longer = {0xF0, 0x55, 0, 0, 0, 0, 0xF2, 0x55, 8, 0, 0, 0,
-                                            0x21, 0x04, 0, 0, 9, 9, 9, 9, 0xF1, 0x55, 0, 0, 0, 0};
+  const std::vector<std::uint8_t> longer = {0xF0, 0x55, 0, 0, 0, 0, 0xF2, 0x55, 8,    0, 0, 0, 0x21,
+                                            0x04, 0,    0, 9, 9, 9, 9,    0xF1, 0x55, 0, 0, 0, 0};
   again->SendMsg(nullptr, kWndMsgStateRecords, V(longer.data()), static_cast<std::int64_t>(longer.size()));
   EXPECT_EQ(again->TargetItemId(), 0x0421);
 }

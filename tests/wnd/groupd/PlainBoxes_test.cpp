@@ -21,7 +21,8 @@ namespace {
 // The box's owner: keeps the answers it gets.
 class AnswerKeeper : public UIWindow {
  public:
-  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t v2, std::int64_t, std::int64_t) override {
+  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t v2, std::int64_t,
+                       std::int64_t) override {
     answers.push_back(std::to_string(message) + " " + std::to_string(v1) + " " + std::to_string(v2));
     return 0;
   }
