@@ -276,16 +276,6 @@ CWorld* CStandInGameMode::GetWorld() {
   return world;
 }
 
-// ---- The windows not built yet ----
-
-std::int64_t CStandInWindowMgrLink::SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                                            std::int64_t v4) {
-  if (message == kMgrShowChat)
-    if (UIWindowMgr* windows = UIWindowMgr::GetInstance(); windows && !windows->GetWindow(kNewChatWnd))
-      windows->MakeWindow(kNewChatWnd);
-  return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
-}
-
 // ---- Game objects ----
 
 // ---- Managers ----

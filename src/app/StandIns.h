@@ -108,34 +108,7 @@ CStandInGameMode& StandInGameMode();
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
 
-// The windows that are not built yet, as the layers below the windows ask for them: the window
-// manager's link. Everything else is the window manager's.
-class CStandInWindowMgrLink : public CWindowMgrCoreLink {
- public:
-  std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
-                       std::int64_t v4) override;
-};
 
-// The windows the game mode opens whose classes are not built yet (of group C 40-45 and 174-179; of group D
-// 79 and 111): a
-// framed box with its id and the last message it got ("stand-in: windows of group B (164)" once per id in
-// --trace); the stall windows the client state's stall list they show (name, count, price), 169 the
-// booking rows, 181 the store-search results, and the choice windows (79, 111) the entries they were
-// given. Registered for the ids that have no class. MakeStandInGameWindow makes the box of one of those
-// ids (none for another id).
-class UIWindow;
-UIWindow* MakeStandInGameWindow(int id);
-void RegisterStandInGameWindows();
-void UnregisterStandInGameWindows();
-
-// The NPC shop windows (22-25), the party settings (53) and the merge window (227) until their
-// classes are built ("stand-in: windows of group A (N)"): the shop's choice (38 buy,
-// 37 sell), the offers with their prices, a double-click putting one into the purchase or sell list
-// whose Buy (34) or Sell (35) sends it, and the lines the others were sent. Registered with the game's
-// boxes (RegisterStandInGameWindows) for the ids without a class.
-UIWindow* MakeStandInNpcWindow(int id);
-void RegisterStandInNpcWindows();
-void UnregisterStandInNpcWindows();
 
 // The window of group A that the login road opens and that is not built yet (the agreement 16): a
 // framed box showing a text, whose buttons send the login mode the answer message with the agree or the

@@ -152,7 +152,7 @@ struct WindowMgrScope {
 // stream and manager answer for replay. The effect manager is installed by its row of the singletons'
 // chain.
 struct StandInLinks {
-  CStandInWindowMgrLink windowMgr;
+  CWindowMgrCoreLink windowMgr;
   CReplayLinkProvider replay{GetReplayStream(), GetReplayManager()};
   CComboBoxMgrLink comboBoxes;
   CUiCoreLink ui;
@@ -163,7 +163,6 @@ struct StandInLinks {
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     RegisterStandInLoginWindows();
-    RegisterStandInGameWindows();
     SetGroupBWindowsLink(&groupBWindows);
     SetGroupCWindowsLink(&groupCWindows);
     SetComboBoxLink(&comboBoxes);
@@ -190,7 +189,6 @@ struct StandInLinks {
     SetGroupDWindowsLink(nullptr);
     SetGroupBWindowsLink(nullptr);
     SetGroupCWindowsLink(nullptr);
-    UnregisterStandInGameWindows();
   }
 };
 

@@ -191,7 +191,8 @@ std::int64_t UIWindowMgr::SendMsg(int kind, std::int64_t a1, std::int64_t a2, st
       if (UIWindow* chat = GetWindow(kNewChatWnd)) chat->SendMsg(nullptr, kWndMsgChatSizeStep, a1);
       return 0;
     case kMgrShowChat:
-      if (UIWindow* chat = GetWindow(kNewChatWnd)) {
+      // The chat window is made at its first show, and takes the lines sent before it was there.
+      if (UIWindow* chat = GetWindow(kNewChatWnd) ? GetWindow(kNewChatWnd) : MakeWindow(kNewChatWnd)) {
         chat->SetShow(true);
         chat->SendMsg(nullptr, kWndMsgChatShown, a1, a2, a3, a4);
       }

@@ -33,6 +33,11 @@
 #include "wnd/UIItemStoreSubWnd.h"
 #include "wnd/UIItemStoreWnd.h"
 #include "wnd/UIJobListWnd.h"
+#include "wnd/UIIllustWnd.h"
+#include "wnd/UIItemRepairWnd.h"
+#include "wnd/UIMakeTargetListWnd.h"
+#include "wnd/UIMakeTargetProcessWnd.h"
+#include "wnd/UIMakeTargetResultWnd.h"
 #include "wnd/UIMerInfoWnd.h"
 #include "wnd/UIMerchantItemMyShopWnd.h"
 #include "wnd/UIMerchantItemPurchaseWnd.h"
@@ -54,7 +59,9 @@
 #include "wnd/UISeekPartyWnd.h"
 #include "wnd/UISerachStoreInfoWnd.h"
 #include "wnd/UIShortCutWnd.h"
+#include "wnd/UIShowWarpWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
+#include "wnd/UIWeaponRefineWnd.h"
 #include "wnd/UIWhisperWnd.h"
 
 void RegisterIngameWindows() {
@@ -113,6 +120,13 @@ void RegisterIngameWindows() {
   CMergeItemWnd::Register();
   UIEmotionWnd::Register();
   UIEmotionListWnd::Register();
+  UIIllustWnd::Register();
+  UIShowWarpWnd::Register();
+  UIItemRepairWnd::Register();
+  UIWeaponRefineWnd::Register();
+  UIMakeTargetListWnd::Register();
+  UIMakeTargetProcessWnd::Register();
+  UIMakeTargetResultWnd::Register();
 }
 
 void UnregisterIngameWindows() {
@@ -161,4 +175,7 @@ void UnregisterIngameWindows() {
   UIWhisperWnd::RemoveHooks();
   mailwnd::UnregisterMailWindows();
   RemoveEntryQueueScript();
+  for (int id : {kIllustWnd, kShowWarpWnd, kItemRepairWnd, kWeaponRefineWnd, kMakeTargetListWnd,
+                 kMakeTargetProcessWnd, kMakeTargetResultWnd})
+    UnregisterWindowClass(id);
 }

@@ -106,7 +106,7 @@ class PassClock : public plat::IClock {
 
 // The window manager's link as the program has it, printing manager messages, the messages sent to
 // windows by id (the window events) and chat lines.
-class PrintingWindowLink : public CStandInWindowMgrLink {
+class PrintingWindowLink : public CWindowMgrCoreLink {
  public:
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
@@ -114,7 +114,7 @@ class PrintingWindowLink : public CStandInWindowMgrLink {
     if (message == kMgrChatLine && v1)
       std::printf("chat line \"%s\" colour %06X kind %d\n", reinterpret_cast<const char*>(v1),
                   static_cast<unsigned>(v2), static_cast<int>(v3));
-    return CStandInWindowMgrLink::SendMsg(message, v1, v2, v3, v4);
+    return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
   }
   std::int64_t SendToWindow(int windowId, int message, std::int64_t v1, std::int64_t v2,
                             std::int64_t v3) override {
@@ -124,18 +124,18 @@ class PrintingWindowLink : public CStandInWindowMgrLink {
                                   : std::to_string(v1);
     std::printf("window %d message %d %s %lld %lld\n", windowId, message, first.c_str(),
                 static_cast<long long>(v2), static_cast<long long>(v3));
-    return CStandInWindowMgrLink::SendToWindow(windowId, message, v1, v2, v3);
+    return CWindowMgrCoreLink::SendToWindow(windowId, message, v1, v2, v3);
   }
   void AddChatLine(const char* text, std::uint32_t colour, int kind) override {
     std::printf("chat line \"%s\" colour %06X kind %d\n", text ? text : "", colour, kind);
-    CStandInWindowMgrLink::AddChatLine(text, colour, kind);
+    CWindowMgrCoreLink::AddChatLine(text, colour, kind);
   }
   // The manager's refresh of the item windows: the inventory, the shortcut bar and the quick slots
   // read their items again.
   void RefreshItemWindows() override {
     for (int id : {kItemWnd, kShortCutWnd, kQuikSlotWnd})
       std::printf("window %d message %d (items refreshed)\n", id, kWndMsgReadDataAgain);
-    CStandInWindowMgrLink::RefreshItemWindows();
+    CWindowMgrCoreLink::RefreshItemWindows();
   }
 };
 
@@ -406,7 +406,6 @@ int CmdGame(const ToolArgs& args) {
     SetUiScreenSize(kPictureWidth, kPictureHeight);
     RegisterDialogWindows();
     RegisterIngameWindows();
-    RegisterStandInGameWindows();
     RegisterChatWindows();
   }
   auto* keys = dynamic_cast<plat::HeadlessWindowPort*>(&plat::WindowPort());
@@ -478,7 +477,6 @@ int CmdGame(const ToolArgs& args) {
   }
   if (windowMgr && !out.empty()) {
     (*windowMgr)->DestroyAllWindows();
-    UnregisterStandInGameWindows();
     UnregisterIngameWindows();
     UnregisterDialogWindows();
     UnregisterChatWindows();

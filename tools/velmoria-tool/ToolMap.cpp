@@ -202,7 +202,7 @@ class StandInScope {
   StandInScope& operator=(const StandInScope&) = delete;
 
  private:
-  CStandInWindowMgrLink windows_;  // no window manager: the map load's percentages go to the trace
+  CWindowMgrCoreLink windows_;  // no window manager: the map load's percentages go to the trace
 };
 
 // The world and the view of the run, wired to the stand-in game mode; unloaded (the loader thread waited

@@ -259,7 +259,7 @@ int CmdReplayPlay(const ToolArgs& args) {
     wall.ms = at > 0 ? at * 1000 : 0;
   }
 
-  CStandInWindowMgrLink windows;
+  CWindowMgrCoreLink windows;
   if (status == 0) {
     g_clientState.Init();  // the data tables, as the program's start-up loads them
     InstallGameStandIns(windows);

@@ -88,7 +88,7 @@ bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap) {
   return WritePng(path, bitmap.Width(), bitmap.Height(), SurfacePicture(bitmap));
 }
 
-void InstallGameStandIns(CStandInWindowMgrLink& windows) {
+void InstallGameStandIns(CWindowMgrCoreLink& windows) {
   SetWindowMgrLink(&windows);
   InstallEffectManagers();
   static CGroupBWindows groupB;  // the cooldown displays go to the trace

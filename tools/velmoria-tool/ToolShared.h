@@ -9,7 +9,7 @@
 #include <vector>
 
 class CDCBitmap;
-class CStandInWindowMgrLink;
+class CWindowMgrCoreLink;
 namespace plat {
 class ITextPort;
 }
@@ -45,7 +45,7 @@ bool WriteSurfacePng(const std::string& path, const CDCBitmap& bitmap);
 // The links of the subsystems a game-mode run does not build, as the program installs them: the
 // window manager (the caller's link, which it keeps), the effect manager (the program's, with its
 // pools), the group B, C and D windows and the world's object factory, each the stand-in's.
-void InstallGameStandIns(CStandInWindowMgrLink& windows);
+void InstallGameStandIns(CWindowMgrCoreLink& windows);
 // The end of such a run: the textures the world asked for released (the texture manager keeps them
 // until the program's shut-down) and the links of InstallGameStandIns removed.
 void RemoveGameStandIns();

@@ -337,8 +337,9 @@ void CGameMode::PlaceIllustrationWnd() {
   m_illustrationLastName = m_illustrationName;
   const int kind = m_illustrationPlace;
   const auto text = reinterpret_cast<std::intptr_t>(m_illustrationLastName.c_str());
-  if (kind == 3) window->SendMsg(nullptr, 34, -2, 0, 0, 0);
+  // Bare first (which also clears the title), then the title for the titled placement.
   window->SendMsg(nullptr, 34, -1, 0, 0, 0);
+  if (kind == 3) window->SendMsg(nullptr, 34, -2, 0, 0, 0);
   window->SendMsg(nullptr, 29, text, 0, 0, 0);
   if (kind == 3) window->SendMsg(nullptr, 34, 3, 0, 0, 0);
   if (kind == 4) window->SendMsg(nullptr, 34, 4, 0, 0, 0);

@@ -71,7 +71,7 @@ struct E2EChatLine {
   std::uint32_t colour;
   int kind;
 };
-class E2EWindowMgrLink : public CStandInWindowMgrLink {
+class E2EWindowMgrLink : public CWindowMgrCoreLink {
  public:
   std::int64_t SendMsg(int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
                        std::int64_t v4) override {
@@ -79,13 +79,13 @@ class E2EWindowMgrLink : public CStandInWindowMgrLink {
       const char* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(v1));
       lines.push_back({text, static_cast<std::uint32_t>(v2), static_cast<int>(v3)});
     }
-    return CStandInWindowMgrLink::SendMsg(message, v1, v2, v3, v4);
+    return CWindowMgrCoreLink::SendMsg(message, v1, v2, v3, v4);
   }
   // The lines written straight to the chat (the quest lines among them) reach the window manager
   // without the link's SendMsg.
   void AddChatLine(const char* text, std::uint32_t colour, int kind) override {
     if (text) lines.push_back({text, colour, kind});
-    CStandInWindowMgrLink::AddChatLine(text, colour, kind);
+    CWindowMgrCoreLink::AddChatLine(text, colour, kind);
   }
   bool Has(const std::string& text, std::uint32_t colour, int kind) const {
     return std::any_of(lines.begin(), lines.end(), [&](const E2EChatLine& l) {
