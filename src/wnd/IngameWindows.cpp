@@ -18,6 +18,7 @@
 #include "wnd/UIQuikSlotWnd.h"
 #include "wnd/UIShortCutWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
+#include "wnd/UIVoMapWnd.h"
 #include "wnd/UIWhisperWnd.h"
 
 void RegisterIngameWindows() {
@@ -38,6 +39,7 @@ void RegisterIngameWindows() {
   UIOptionWnd::Register();
   UIDetailLevelWnd::Register();
   UIWhisperWnd::InstallHooks();
+  UIVoMapWnd::Register();
 }
 
 void UnregisterIngameWindows() {
@@ -47,4 +49,5 @@ void UnregisterIngameWindows() {
     UnregisterWindowClass(id);
   UICntWnd::Unregister();
   UIWhisperWnd::RemoveHooks();
+  UIVoMapWnd::Unregister();
 }
