@@ -148,7 +148,9 @@ void CClientState::ScaleRectToScreen(std::int32_t rect[4], int screenWidth, int 
   const auto whole = [](double v) {
     return static_cast<std::int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
   };
-  const auto x = [&](std::int32_t v) { return whole(v * static_cast<double>(screenWidth) / kDesignWidth + 0.5); };
+  const auto x = [&](std::int32_t v) {
+    return whole(v * static_cast<double>(screenWidth) / kDesignWidth + 0.5);
+  };
   const auto y = [&](std::int32_t v) {
     return whole(std::trunc(v * static_cast<double>(screenHeight - kTitleStrip) / kDesignHeight + 0.5) +
                  kTitleStrip);

@@ -126,8 +126,8 @@ void CKafraMoveMapServiceInfo::Update(const UIVoMapWnd& window, float seconds) {
 
 void CKafraMoveMapServiceInfo::BuildRoutes(const std::string& name) {
   const auto it = KafraServiceMapList().find(name);
-  const std::vector<std::string> destinations = it == KafraServiceMapList().end() ? std::vector<std::string>()
-                                                                                  : it->second;
+  const std::vector<std::string> destinations =
+      it == KafraServiceMapList().end() ? std::vector<std::string>() : it->second;
   routes_.clear();
   const auto& groups = g_clientState.m_mapPosTable.groups;
   const std::size_t searched = std::min(groups.size(), kKafraRegionSearch);
@@ -141,7 +141,8 @@ void CKafraMoveMapServiceInfo::BuildRoutes(const std::string& name) {
   }
 }
 
-void CKafraMoveMapServiceInfo::ArrowEnds(const KafraRoute& route, float& a, float& b, float& c, float& d) const {
+void CKafraMoveMapServiceInfo::ArrowEnds(const KafraRoute& route, float& a, float& b, float& c,
+                                         float& d) const {
   a = source_.centerX;
   b = source_.centerY;
   c = route.centerX;

@@ -32,7 +32,8 @@ constexpr int kVoNameFont = 10, kVoTextFont = 12;
 
 // A side of a rectangle, held within 32 bits.
 int Side(std::int32_t from, std::int32_t to) {
-  return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(to) - from, INT32_MIN, INT32_MAX));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(to) - from, INT32_MIN, INT32_MAX));
 }
 int Sum(std::int64_t a, std::int64_t b) {
   return static_cast<int>(std::clamp<std::int64_t>(a + b, INT32_MIN, INT32_MAX));
@@ -48,8 +49,8 @@ bool HoldsF(const WorldMapBox& r, float x, float y) {
 
 // Centred on a rectangle's width: x = (left + right - text width) / 2.
 int CentredX(std::int32_t left, std::int32_t right, int textWidth) {
-  return static_cast<int>(std::clamp<std::int64_t>(
-      (static_cast<std::int64_t>(left) + right - textWidth) / 2, INT32_MIN, INT32_MAX));
+  return static_cast<int>(std::clamp<std::int64_t>((static_cast<std::int64_t>(left) + right - textWidth) / 2,
+                                                   INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ void UIVoMapWnd::OnCreate(int width, int height) {
                                  {"mob", kIdMob, width - 48, height - 50, "Tab"}};
   for (const ButtonPlace& b : buttons) {
     const std::string base = std::string("basic_interface\\world_") + b.name;
-    UIBitmapButton* button = gamewnd::AddButton3(this, base + "_off", base + "_on", base + "_on", b.id, b.x, b.y);
+    UIBitmapButton* button =
+        gamewnd::AddButton3(this, base + "_off", base + "_on", base + "_on", b.id, b.x, b.y);
     if (button) button->SetToolTip(b.tip);
   }
   BuildMarkers();
@@ -276,8 +278,8 @@ void UIVoMapWnd::DrawMarkers() {
                       kVoBlackText, 0, kVoTextFont);
     if (m.name == current) {
       const int markWidth = GetTextWidth("O", 0, 0, kVoTextFont);
-      PrintTextOutlined(CentredX(m.left, m.right, markWidth), Sum(m.top, 16), "O", 0, kVoOwnText, kVoWhiteText, 0,
-                        kVoTextFont);
+      PrintTextOutlined(CentredX(m.left, m.right, markWidth), Sum(m.top, 16), "O", 0, kVoOwnText,
+                        kVoWhiteText, 0, kVoTextFont);
     }
   }
 }
@@ -291,7 +293,8 @@ void UIVoMapWnd::DrawMemberBox() {
   for (const std::string& name : marker->members)
     widest = std::max(widest, GetTextWidth(name.c_str(), 0, 0, kVoTextFont));
   const int width = widest + 10;
-  const int height = Sum(static_cast<std::int64_t>(lineHeight) * static_cast<std::int64_t>(marker->members.size()), 7);
+  const int height =
+      Sum(static_cast<std::int64_t>(lineHeight) * static_cast<std::int64_t>(marker->members.size()), 7);
   int x = 0, y = previewBox_.top;
   bool belowTitle = false;
   if (previewBox_.right < marker->right) {
@@ -306,11 +309,14 @@ void UIVoMapWnd::DrawMemberBox() {
     moved = true;
   }
   if (belowTitle && !moved) y = Sum(y, kVoTitleHeight);
-  if (static_cast<std::int64_t>(y) + height > UiScreenHeight()) y = Sum(UiScreenHeight() - static_cast<std::int64_t>(height), 10);
+  if (static_cast<std::int64_t>(y) + height > UiScreenHeight())
+    y = Sum(UiScreenHeight() - static_cast<std::int64_t>(height), 10);
   const std::string own = g_clientState.GetCharName() ? g_clientState.GetCharName() : "";
   for (std::size_t i = 0; i < marker->members.size(); ++i) {
     const std::string& name = marker->members[i];
-    PrintText(x + 5, Sum(static_cast<std::int64_t>(y) + 5, static_cast<std::int64_t>(lineHeight) * static_cast<std::int64_t>(i)),
+    PrintText(x + 5,
+              Sum(static_cast<std::int64_t>(y) + 5,
+                  static_cast<std::int64_t>(lineHeight) * static_cast<std::int64_t>(i)),
               name.c_str(), 0, 0, kVoTextFont, name == own ? kVoOwnText : kVoWhiteText);
   }
   DrawRoundRectOutline(x, y, width, height, kVoWhiteLine);
@@ -327,13 +333,15 @@ void UIVoMapWnd::DrawPreview() {
   const int screenWidth = UiScreenWidth(), screenHeight = UiScreenHeight();
   const int x = static_cast<std::int64_t>(m.right) + 10 + kPreviewSide > screenWidth ? Sum(m.left, -140)
                                                                                      : Sum(m.right, 10);
-  const int y = static_cast<std::int64_t>(m.top) + 10 + kPreviewSide > screenHeight ? screenHeight - kPreviewSide
-                                                                                    : Sum(m.top, 10);
+  const int y = static_cast<std::int64_t>(m.top) + 10 + kPreviewSide > screenHeight
+                    ? screenHeight - kPreviewSide
+                    : Sum(m.top, 10);
   previewBox_ = WorldMapBox{x, y, Sum(x, kPreviewSide), Sum(y, kPreviewSide)};
   hasPreviewBox_ = true;
   FillRect(x, y, kPreviewSide, kPreviewSide, kVoKey);
   const std::string shown = StripExtension(m.name);
-  PrintTextOutlined(Sum(x, 3), Sum(y, 115), shown.c_str(), 0, kVoWhiteText, kVoPreviewNameOutline, 0, kVoTextFont);
+  PrintTextOutlined(Sum(x, 3), Sum(y, 115), shown.c_str(), 0, kVoWhiteText, kVoPreviewNameOutline, 0,
+                    kVoTextFont);
   previewTexture_ = PreviewTextureName(m.name);
   const char* display = g_clientState.GetMapDisplayName(m.name.c_str());
   PrintTextOutlined(Sum(x, 3), Sum(y, 3), display ? display : "", 0, kVoDisplayNameText, kVoBlackText, 0,
@@ -354,8 +362,8 @@ void UIVoMapWnd::DrawPreviewOnScreen() const {
   DrawScreenRect(previewBox_.left, previewBox_.top, side, Side(previewBox_.top, previewBox_.bottom),
                  kVoPreviewFill);
   if (!previewTexture_.empty())
-    DrawScreenTexture(previewBox_.left, previewBox_.top, side, Side(previewBox_.top, previewBox_.bottom), 0xFFFFFFFFu,
-                      g_texMgr.GetTexture(previewTexture_));
+    DrawScreenTexture(previewBox_.left, previewBox_.top, side, Side(previewBox_.top, previewBox_.bottom),
+                      0xFFFFFFFFu, g_texMgr.GetTexture(previewTexture_));
 }
 
 void UIVoMapWnd::RenderOnScreen() {
@@ -382,7 +390,9 @@ void UIVoMapWnd::RenderOnScreen(std::uint32_t now) {
   if (hasMemberBox_) DrawScreenRect(memberX_, memberY_, memberWidth_, memberHeight_, kVoShade);
   // The clock difference as a signed count, so that a clock that steps back gives no negative time.
   float seconds = 0;
-  if (!firstFrame_) seconds = static_cast<float>(std::max<std::int32_t>(static_cast<std::int32_t>(now - lastFrame_), 0)) / 1000.0f;
+  if (!firstFrame_)
+    seconds =
+        static_cast<float>(std::max<std::int32_t>(static_cast<std::int32_t>(now - lastFrame_), 0)) / 1000.0f;
   firstFrame_ = false;
   lastFrame_ = now;
   kafra_.Update(*this, seconds);
@@ -433,13 +443,13 @@ ArrowQuads UIVoMapWnd::ArrowGeometry(float a, float b, float c, float d, const W
   return q;
 }
 
-void UIVoMapWnd::DrawArrow(float a, float b, float c, float d, const WorldMapBox& source, const WorldMapBox& target,
-                           float progress, std::uint32_t colour) {
+void UIVoMapWnd::DrawArrow(float a, float b, float c, float d, const WorldMapBox& source,
+                           const WorldMapBox& target, float progress, std::uint32_t colour) {
   const ArrowQuads q = ArrowGeometry(a, b, c, d, source, target, static_cast<float>(kArrowBodyWidth),
                                      static_cast<float>(kArrowHeadSize), progress);
   if (!q.hasBody) return;
-  DrawScreenQuad(q.body[0][0], q.body[0][1], q.body[1][0], q.body[1][1], q.body[2][0], q.body[2][1], q.body[3][0],
-                 q.body[3][1], g_texMgr.GetTexture("mapArrow_body.bmp"), colour);
+  DrawScreenQuad(q.body[0][0], q.body[0][1], q.body[1][0], q.body[1][1], q.body[2][0], q.body[2][1],
+                 q.body[3][0], q.body[3][1], g_texMgr.GetTexture("mapArrow_body.bmp"), colour);
   if (q.hasHead)
     DrawScreenQuad(q.head[0][0], q.head[0][1], q.head[1][0], q.head[1][1], q.head[2][0], q.head[2][1],
                    q.head[3][0], q.head[3][1], g_texMgr.GetTexture("mapArrow_head.bmp"), colour);

@@ -67,8 +67,8 @@ class UIVoMapWnd : public UIFrameWnd {
   // head size m, grown to progress p. Nothing when the ends coincide or are not numbers.
   static ArrowQuads ArrowGeometry(float a, float b, float c, float d, const WorldMapBox& source,
                                   const WorldMapBox& target, float w, float m, float p);
-  static void DrawArrow(float a, float b, float c, float d, const WorldMapBox& source, const WorldMapBox& target,
-                        float progress, std::uint32_t colour);
+  static void DrawArrow(float a, float b, float c, float d, const WorldMapBox& source,
+                        const WorldMapBox& target, float progress, std::uint32_t colour);
   void DrawRouteTarget(const KafraRoute& route);
 
   // The texture of a map's minimap ("map\" + name + ".bmp" under the interface folder) when the name is
@@ -78,7 +78,9 @@ class UIVoMapWnd : public UIFrameWnd {
   static std::string StripExtension(const std::string& name);
 
   const std::vector<WorldMapMarker>& Markers() const { return markers_; }
-  const WorldMapMarker* HoveredMarker() const { return hoveredMarker_ < 0 ? nullptr : &markers_[hoveredMarker_]; }
+  const WorldMapMarker* HoveredMarker() const {
+    return hoveredMarker_ < 0 ? nullptr : &markers_[hoveredMarker_];
+  }
   const WorldMapMarker* HoveredMap() const { return hasHoveredMap_ ? &hoveredMap_ : nullptr; }
   const WorldMapBox* PreviewBox() const { return hasPreviewBox_ ? &previewBox_ : nullptr; }
   // x, y, width, height.

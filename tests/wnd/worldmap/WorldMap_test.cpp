@@ -86,8 +86,8 @@ void AddInterfaceArchive() {
   CQPakWriter archive;
   for (const char* name : {"view", "close", "mob"}) {
     for (const char* state : {"_off", "_on"}) {
-      const auto f = fixtures::PlainBitmap(std::string("basic_interface\\world_") + name + state + ".bmp", 13, 13,
-                                           0xFF808080);
+      const auto f = fixtures::PlainBitmap(std::string("basic_interface\\world_") + name + state + ".bmp", 13,
+                                           13, 0xFF808080);
       archive.Add("data\\texture\\" + std::string(kUiFolder) + f.name, f.bytes);
     }
   }
@@ -107,7 +107,8 @@ void LoadTexts() {
   SetBuiltinMessageTable(nullptr, 0);
 }
 
-PartyMemberInfo Member(std::int32_t account, const std::string& name, const std::string& map, std::uint32_t state) {
+PartyMemberInfo Member(std::int32_t account, const std::string& name, const std::string& map,
+                       std::uint32_t state) {
   PartyMemberInfo m;
   m.valid = 1;
   m.accountId = account;
@@ -128,7 +129,8 @@ class WorldMapTest : public ::testing::Test {
     g_clientState.ClearPartyList();
     KafraServiceMapList().clear();
     KafraMiniMapPosExceptions().clear();
-    folder_.Write("data/mapNameTable.txt", "izlude.rsw#Izlude#\r\npayon.rsw#Payon#\r\nprontera.rsw#Prontera#\r\n");
+    folder_.Write("data/mapNameTable.txt",
+                  "izlude.rsw#Izlude#\r\npayon.rsw#Payon#\r\nprontera.rsw#Prontera#\r\n");
     g_clientState.LoadMapNameTable();
   }
   ~WorldMapTest() override {
@@ -201,7 +203,8 @@ TEST_F(WorldMapTest, OutOfAPartyThePlayersOwnMapIsMarkedAndHoveringShowsPreviewA
   ASSERT_EQ(map->Markers().size(), 1u);
   const WorldMapMarker& own = map->Markers()[0];
   EXPECT_EQ(own.name, "prontera.rsw");
-  EXPECT_EQ((std::vector<int>{own.left, own.top, own.right, own.bottom}), (std::vector<int>{80, 90, 240, 236}));
+  EXPECT_EQ((std::vector<int>{own.left, own.top, own.right, own.bottom}),
+            (std::vector<int>{80, 90, 240, 236}));
   EXPECT_EQ(own.members, Names{"Hero"});
   Frame();
   EXPECT_EQ(Count("prontera"), 1) << "the marker's name without its extension";
@@ -273,8 +276,8 @@ TEST_F(WorldMapTest, HoverTestsAreStrictAndThePreviewStaysOnTheScreen) {
     bool marker;
   };
   const Case cases[] = {
-      {80, 150, nullptr, false},          {81, 150, "prontera.rsw", true}, {240, 150, nullptr, false},
-      {150, 90, nullptr, false},          {150, 91, "prontera.rsw", true}, {300, 120, "izlude.rsw", false},
+      {80, 150, nullptr, false},        {81, 150, "prontera.rsw", true}, {240, 150, nullptr, false},
+      {150, 90, nullptr, false},        {150, 91, "prontera.rsw", true}, {300, 120, "izlude.rsw", false},
       {300, 200, nullptr, false},  // inside region 0's bounds, on no map
       {700, 500, "alberta.rsw", false},
   };
@@ -305,7 +308,8 @@ TEST_F(WorldMapTest, ButtonsSwitchViewsAndClose) {
   Click(773, 3);  // view
   EXPECT_TRUE(map->ViewMode());
   Frame();
-  for (const char* name : {"prontera", "izlude", "geffen", "payon", "alberta"}) EXPECT_EQ(Count(name), 1) << name;
+  for (const char* name : {"prontera", "izlude", "geffen", "payon", "alberta"})
+    EXPECT_EQ(Count(name), 1) << name;
   EXPECT_EQ(Count("O"), 0) << "no markers in the view mode";
   Click(755, 553);  // mob
   EXPECT_TRUE(map->MonsterMap());
@@ -322,9 +326,9 @@ TEST_F(WorldMapTest, ButtonsSwitchViewsAndClose) {
 TEST_F(WorldMapTest, MalformedTablesStaySafe) {
   const char* tables[] = {
       "",
-      "2@0#prontera.rsw#1#2#",                           // a row cut short
-      "-5@0#prontera.rsw#128#128#384#384#",              // a negative count: no regions
-      "999999@0#prontera.rsw#128#128#384#384#",          // a count beyond the limit
+      "2@0#prontera.rsw#1#2#",                   // a row cut short
+      "-5@0#prontera.rsw#128#128#384#384#",      // a negative count: no regions
+      "999999@0#prontera.rsw#128#128#384#384#",  // a count beyond the limit
       "1@0#prontera.rsw#-2147483648#-2147483648#2147483647#2147483647#",
       "1@0#..\\..\\evil.rsw#128#128#384#384#0#/abs.rsw#448#128#576#256#",
       "1@0#prontera.rsw#384#384#128#128#",  // turned inside out
@@ -348,8 +352,9 @@ TEST_F(WorldMapTest, MalformedTablesStaySafe) {
     const char* map;
     bool plain;
   };
-  for (const Name n : {Name{"prontera.rsw", true}, Name{"..\\x.rsw", false}, Name{"a/b.rsw", false},
-                       Name{"c:x.rsw", false}, Name{"...rsw", false}, Name{"x", false}, Name{"\\x.rsw", false}})
+  for (const Name n :
+       {Name{"prontera.rsw", true}, Name{"..\\x.rsw", false}, Name{"a/b.rsw", false}, Name{"c:x.rsw", false},
+        Name{"...rsw", false}, Name{"x", false}, Name{"\\x.rsw", false}})
     EXPECT_EQ(!UIVoMapWnd::PreviewTextureName(n.map).empty(), n.plain) << n.map;
 }
 
