@@ -14,6 +14,7 @@
 #include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
+#include "platform/api/Window.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
 #include "res/FileStore.h"
@@ -300,7 +301,7 @@ TEST_F(WorldMapTest, HoverTestsAreStrictAndThePreviewStaysOnTheScreen) {
   EXPECT_EQ(UIVoMapWnd::MarkerColour(12), 0x66DC143Cu) << "the 13th marker starts the colours again";
 }
 
-TEST_F(WorldMapTest, ButtonsSwitchViewsAndClose) {
+TEST_F(WorldMapTest, ButtonsSwitchViewsAndTheMapClosesByButtonOrEscape) {
   LoadMapTable(kMapTable);
   UIVoMapWnd* map = Open();
   ASSERT_NE(map, nullptr);
@@ -320,6 +321,13 @@ TEST_F(WorldMapTest, ButtonsSwitchViewsAndClose) {
   map->SendMsg(nullptr, kWndMsgRefresh);
   EXPECT_FALSE(map->ViewMode()) << "a rebuild leaves the view mode";
   Click(788, 3);  // close
+  EXPECT_EQ(Current(), nullptr);
+
+  // Escape closes the newest window: the map opened again.
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_TRUE(mgr_->OnKeyDown(plat::kVkEscape, 0, true));
+  mouse_.Idle();
+  mgr_->ProcessMouse();
   EXPECT_EQ(Current(), nullptr);
 }
 
