@@ -19,7 +19,7 @@ constexpr char kIzlude[] = "izlude.rsw";
 // A script number as a whole 32-bit value (out-of-range values held at the ends, not-a-number 0).
 std::int32_t WholeNumber(lua_State* L, int index) {
   const double v = std::trunc(lua_tonumber(L, index));
-  if (!(v == v)) return 0;
+  if (std::isnan(v)) return 0;
   if (v <= -2147483648.0) return INT32_MIN;
   if (v >= 2147483647.0) return INT32_MAX;
   return static_cast<std::int32_t>(v);
