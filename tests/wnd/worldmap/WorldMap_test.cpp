@@ -17,6 +17,7 @@
 #include "platform/api/Window.h"
 #include "platform/headless/FakeClock.h"
 #include "platform/headless/ScopedFixedTextPort.h"
+#include "render/TextureMgr.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
@@ -146,6 +147,8 @@ class WorldMapTest : public ::testing::Test {
     KafraServiceMapList().clear();
     KafraMiniMapPosExceptions().clear();
     ResetMessageTable();
+    // The pictures the map asked the texture manager for.
+    g_texMgr.ReleaseAll();
   }
 
   void LoadMapTable(const std::string& text) {
