@@ -144,13 +144,16 @@ void CClientState::ScaleRectToScreen(std::int32_t rect[4]) {
 
 void CClientState::ScaleRectToScreen(std::int32_t rect[4], int screenWidth, int screenHeight) {
   if (!rect) return;
+  // Rectangles come from a data file: a result beyond 32 bits is held at the end it passes.
+  const auto whole = [](double v) {
+    return static_cast<std::int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
+  };
   const auto x = [&](std::int32_t v) {
-    return static_cast<std::int32_t>(std::trunc(v * static_cast<double>(screenWidth) / kDesignWidth + 0.5));
+    return whole(v * static_cast<double>(screenWidth) / kDesignWidth + 0.5);
   };
   const auto y = [&](std::int32_t v) {
-    return static_cast<std::int32_t>(
-               std::trunc(v * static_cast<double>(screenHeight - kTitleStrip) / kDesignHeight + 0.5)) +
-           kTitleStrip;
+    return whole(std::trunc(v * static_cast<double>(screenHeight - kTitleStrip) / kDesignHeight + 0.5) +
+                 kTitleStrip);
   };
   rect[0] = x(rect[0]);
   rect[1] = y(rect[1]);

@@ -62,6 +62,7 @@
 #include "wnd/UIShowWarpWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
 #include "wnd/UIWeaponRefineWnd.h"
+#include "wnd/UIVoMapWnd.h"
 #include "wnd/UIWhisperWnd.h"
 
 void RegisterIngameWindows() {
@@ -127,6 +128,7 @@ void RegisterIngameWindows() {
   UIMakeTargetListWnd::Register();
   UIMakeTargetProcessWnd::Register();
   UIMakeTargetResultWnd::Register();
+  UIVoMapWnd::Register();
 }
 
 void UnregisterIngameWindows() {
@@ -178,4 +180,5 @@ void UnregisterIngameWindows() {
   for (int id : {kIllustWnd, kShowWarpWnd, kItemRepairWnd, kWeaponRefineWnd, kMakeTargetListWnd,
                  kMakeTargetProcessWnd, kMakeTargetResultWnd})
     UnregisterWindowClass(id);
+  UIVoMapWnd::Unregister();
 }

@@ -13,6 +13,7 @@
 #include "state/ItemTables.h"
 #include "ui/ItemDragObject.h"
 #include "ui/ReplayRecords.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "wnd/DialogWindowSupport.h"

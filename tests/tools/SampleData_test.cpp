@@ -30,6 +30,7 @@
 #include "samples/SampleCombatFiles.h"
 #include "samples/SampleGroundItems.h"
 #include "samples/SampleOverlayFiles.h"
+#include "samples/SampleWorldMapFiles.h"
 #include "state/ClientState.h"
 #include "state/ItemTables.h"
 #include "state/UIResourceMgr.h"
@@ -168,6 +169,9 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
     expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
     expected.insert("data\\sprite\\" + f.name);
+  // The world map's pictures and buttons.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawWorldMapBitmaps())
+    expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);
   // The minimap's markers and the overlays' digit sprites.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawMinimapMarkerBitmaps())
     expected.insert("data\\texture\\" + std::string(kUiFolder) + f.name);

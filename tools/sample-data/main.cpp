@@ -48,6 +48,7 @@
 #include "samples/SampleCombatFiles.h"
 #include "samples/SampleGroundItems.h"
 #include "samples/SampleOverlayFiles.h"
+#include "samples/SampleWorldMapFiles.h"
 #include "state/ClientState.h"
 #include "state/UIResourceMgr.h"
 #include "test-server/TestServer.h"
@@ -283,6 +284,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> looseFiles;
   fixtures::GameDataBuilder tables = fixtures::GameDataBuilder::Sample();
   tables.OptionScripts();
+  // The sample map on the world map.
+  tables.MapPos(0, "sample.rsw", 430, 350, 495, 415);
   // The test server's quest that Tova gives.
   tables.QuestDisplay(testserver::kTovaQuestId, "Tova's flowers", "quest_hunt.bmp",
                       "The Poring by the pond eats Tova's flowers.", "Hunt the Poring three times.",
@@ -332,6 +335,9 @@ int main(int argc, char** argv) {
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
   for (const fixtures::IngameSampleFile& f : fixtures::DrawSampleMonster())
     archive.Add("data\\sprite\\" + f.name, f.bytes);
+  // The world map's pictures and buttons.
+  for (const fixtures::IngameSampleFile& f : fixtures::DrawWorldMapBitmaps())
+    archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);
   // The minimap's markers and the overlays' digit sprites.
   for (const fixtures::IngameSampleFile& f : fixtures::DrawMinimapMarkerBitmaps())
     archive.Add(std::string("data\\texture\\") + kUiFolder + f.name, f.bytes);

@@ -150,6 +150,11 @@ TEST(NamesAndCodes, RectanglesOnTheScreen) {
       {1280, 1041, {0, 0, 1280, 1024}, {0, 17, 1280, 1041}},
       {640, 480, {640, 512, 1280, 1024}, {320, 249, 640, 480}},
       {800, 600, {1, 1, 3, 3}, {1, 18, 2, 19}},
+      // Rectangles from the data beyond what a wide screen can hold stay at the 32-bit ends.
+      {2560,
+       2065,
+       {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},
+       {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}},
   };
   for (const auto& row : rows) {
     std::int32_t rect[4] = {row.in[0], row.in[1], row.in[2], row.in[3]};
