@@ -7,6 +7,7 @@
 #include "core/WindowMessages.h"
 #include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
+#include "ui/UIBitmapButton.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "wnd/GameWindowSupport.h"

@@ -7,6 +7,7 @@
 // its description. After the number of listed skills changes, rows shift: for a second only the skill
 // last asked for can be raised again, so a click meant for one row never raises its new neighbour.
 #include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
