@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MsgStringTable.h"
 #include "core/ModeController.h"
 #include "game/mode/GameMode.h"
 #include "res/BitmapRes.h"

@@ -6,6 +6,7 @@
 
 #include "core/CommandLine.h"
 #include "core/LoginModeMessages.h"
+#include "core/Mode.h"
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
 #include "core/WindowIds.h"
