@@ -198,6 +198,9 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool ProcessOwnerFlashEntry(bool& handled);
   // Owner glows, outlines and turns of ids from 491.
   void ProcessOwnerGlowEntry(bool& handled);
+  // The routines of ids below 491 whose result is not used: runs the id's routine and answers true, or
+  // answers false for an id that has none here.
+  bool RunPlainRoutine(int id);
 
   // ---- Per-effect routines ----
   // The animation step with (0, -80, 0).
@@ -214,6 +217,34 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The owner drawn at alpha 50, with a sound on frame 0.
   void ProcessEffect120();
 
+  // ---- Casting circles ----
+  // Lays one kind-23 casting circle (kind 25 for the variant 33) under the owner; the effect lasts at
+  // least 70 updates.
+  void SpawnCastCircle(const char* texture, int variant);
+  // Lays one kind-30 circle of four leaning arcs from the start angle; the effect lasts at least 56.
+  void SpawnCastArcs(int startAngle, const char* texture, int variant);
+  // On the owner with the casting sound on frame 0.
+  void ProcessEffect12();
+  void ProcessEffect54();
+  void ProcessEffect55();
+  void ProcessEffect56();
+  void ProcessEffect57();
+  void ProcessEffect58();
+  void ProcessEffect59();
+  void ProcessEffect1664();
+  // Only the circle (variant 3), on frame 0: ids 172 to 179.
+  void ProcessEffect172();
+
+  // ---- Rings, walls and bursts ----
+  void ProcessEffect63();
+  void ProcessEffect16();
+  void ProcessEffect115();
+  void ProcessEffect137();
+  void ProcessEffect114();
+  void ProcessEffect73();
+  bool ProcessEffect170();
+  void ProcessEffect51();
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);
@@ -221,6 +252,12 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool PlayStrWithSound(int soundFrame, const char* sound, int shakeFrame);
   // Applies key k of layer `layer` to its state.
   void ApplyStrKey(int layer, int k);
+  // The casting routines of the first kind: on the owner, on frame 0 the sound and the circle (or arcs).
+  void CastOnOwner(const char* texture, int variant, bool arcs);
+  // The four walls of 137 and 114.
+  void SpawnWallBox(float half, bool fadeIn, const char* texture);
+  // The owner's projected screen point into m_screenPos (x and y).
+  void ProjectOwnerToScreen();
 };
 
 // Makes the effect for the effect manager's skill effect maker: null for an owner that is no effect owner.

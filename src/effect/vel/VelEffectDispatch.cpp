@@ -328,9 +328,12 @@ bool CVelEffect::ProcessMainEntry() {
     case 120:
       ProcessEffect120();
       return true;
+    case 170:
+      return ProcessEffect170();
     default:
       break;
   }
+  if (RunPlainRoutine(id)) return true;
   PlayEntrySounds();
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
@@ -363,6 +366,9 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 795:
       return ProcessEffect102();
+    case 1664:
+      ProcessEffect1664();
+      return true;
     default:
       break;
   }
@@ -374,4 +380,63 @@ bool CVelEffect::ProcessEffectsFrom491() {
   if (handled) return true;
   result = ProcessAnimationEntry(handled);
   return handled ? result : true;
+}
+
+bool CVelEffect::RunPlainRoutine(int id) {
+  switch (id) {
+    case 12:
+      ProcessEffect12();
+      return true;
+    case 16:
+      ProcessEffect16();
+      return true;
+    case 51:
+      ProcessEffect51();
+      return true;
+    case 54:
+      ProcessEffect54();
+      return true;
+    case 55:
+      ProcessEffect55();
+      return true;
+    case 56:
+      ProcessEffect56();
+      return true;
+    case 57:
+      ProcessEffect57();
+      return true;
+    case 58:
+      ProcessEffect58();
+      return true;
+    case 59:
+      ProcessEffect59();
+      return true;
+    case 63:
+      ProcessEffect63();
+      return true;
+    case 73:
+      ProcessEffect73();
+      return true;
+    case 114:
+      ProcessEffect114();
+      return true;
+    case 115:
+      ProcessEffect115();
+      return true;
+    case 137:
+      ProcessEffect137();
+      return true;
+    case 172:
+    case 173:
+    case 174:
+    case 175:
+    case 176:
+    case 177:
+    case 178:
+    case 179:
+      ProcessEffect172();
+      return true;
+    default:
+      return false;
+  }
 }
