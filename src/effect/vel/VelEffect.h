@@ -235,6 +235,10 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // Only the circle (variant 3), on frame 0: ids 172 to 179.
   void ProcessEffect172();
 
+  // ---- Spawned copies, plants and owner messages ----
+  // The entries of 605, 652 to 654, 1004 and 1602 to 1606: answers whether the id is one of them.
+  bool ProcessWorldActEntry();
+
   // ---- Rings, walls and bursts ----
   void ProcessEffect63();
   void ProcessEffect16();

@@ -372,6 +372,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
+  if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   bool handled = false;
   bool result = ProcessOwnerFlashEntry(handled);
