@@ -239,6 +239,16 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The entries of 605, 652 to 654, 1004 and 1602 to 1606: answers whether the id is one of them.
   bool ProcessWorldActEntry();
 
+  // ---- Sprite particle effects ----
+  void ProcessEffect39();
+  bool ProcessEffect86();
+  void ProcessEffect165();
+  // Throws `count` sparks toward the effect's offset on frame 0.
+  void ProcessEffect216(int count);
+  bool ProcessEffect10();
+  void ProcessEffect71();
+  void ProcessEffect42();
+
   // ---- Rings, walls and bursts ----
   void ProcessEffect63();
   void ProcessEffect16();

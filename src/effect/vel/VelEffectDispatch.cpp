@@ -330,6 +330,10 @@ bool CVelEffect::ProcessMainEntry() {
       return true;
     case 170:
       return ProcessEffect170();
+    case 10:
+      return ProcessEffect10();
+    case 86:
+      return ProcessEffect86();
     default:
       break;
   }
@@ -390,6 +394,21 @@ bool CVelEffect::RunPlainRoutine(int id) {
       return true;
     case 16:
       ProcessEffect16();
+      return true;
+    case 39:
+      ProcessEffect39();
+      return true;
+    case 42:
+      ProcessEffect42();
+      return true;
+    case 71:
+      ProcessEffect71();
+      return true;
+    case 165:
+      ProcessEffect165();
+      return true;
+    case 216:
+      ProcessEffect216(3);
       return true;
     case 51:
       ProcessEffect51();
