@@ -249,6 +249,16 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcessEffect71();
   void ProcessEffect42();
 
+  // ---- Bolts and fireballs ----
+  // The fire (31) and ice (26) bolt volleys.
+  void ProcessEffect31();
+  void ProcessEffect26();
+  // Fireballs to the target point (the offset's x and z).
+  void ProcessEffect24();
+  void ProcessEffect751();
+  // Three sprite streams toward the target point.
+  void ProcessEffect217();
+
   // ---- Rings, walls and bursts ----
   void ProcessEffect63();
   void ProcessEffect16();
@@ -268,6 +278,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ApplyStrKey(int layer, int k);
   // The casting routines of the first kind: on the owner, on frame 0 the sound and the circle (or arcs).
   void CastOnOwner(const char* texture, int variant, bool arcs);
+  // One tick of a bolt volley: fire bolts with trailing sparks, or ice bolts.
+  void ProcessBoltVolley(bool fire);
   // The four walls of 137 and 114.
   void SpawnWallBox(float half, bool fadeIn, const char* texture);
   // The owner's projected screen point into m_screenPos (x and y).

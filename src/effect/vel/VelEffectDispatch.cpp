@@ -370,6 +370,9 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 795:
       return ProcessEffect102();
+    case 751:
+      ProcessEffect751();
+      return true;
     case 1664:
       ProcessEffect1664();
       return true;
@@ -394,6 +397,18 @@ bool CVelEffect::RunPlainRoutine(int id) {
       return true;
     case 16:
       ProcessEffect16();
+      return true;
+    case 24:
+      ProcessEffect24();
+      return true;
+    case 26:
+      ProcessEffect26();
+      return true;
+    case 31:
+      ProcessEffect31();
+      return true;
+    case 217:
+      ProcessEffect217();
       return true;
     case 39:
       ProcessEffect39();
