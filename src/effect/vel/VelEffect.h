@@ -259,6 +259,17 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // Three sprite streams toward the target point.
   void ProcessEffect217();
 
+  // ---- Hit flashes ----
+  void ProcessEffect0();
+  // The star burst (also id 401 on its sound frames, where it only refreshes the screen point).
+  void ProcessEffect1();
+  void ProcessEffect2();
+  void ProcessEffect3();
+  void ProcessEffect4();
+  void ProcessEffect5();
+  // Ids 180 and 184: the ring of id 0 with dark sparks, whatever the minimal-effects switch says.
+  void ProcessEffect180();
+
   // ---- Rings, walls and bursts ----
   void ProcessEffect63();
   void ProcessEffect16();
@@ -278,6 +289,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ApplyStrKey(int layer, int k);
   // The casting routines of the first kind: on the owner, on frame 0 the sound and the circle (or arcs).
   void CastOnOwner(const char* texture, int variant, bool arcs);
+  // The blue lens ring of ids 0, 180 and 184 with its sparks (dark ones, always shown, for `dark`).
+  void ProcessHitRingWithSparks(bool dark);
   // One tick of a bolt volley: fire bolts with trailing sparks, or ice bolts.
   void ProcessBoltVolley(bool fire);
   // The four walls of 137 and 114.

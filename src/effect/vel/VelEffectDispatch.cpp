@@ -339,6 +339,11 @@ bool CVelEffect::ProcessMainEntry() {
   }
   if (RunPlainRoutine(id)) return true;
   PlayEntrySounds();
+  if (id == 401) {
+    // The napalm beats: the star burst's step on each sound frame.
+    if (m_frame >= 20 && m_frame <= 60 && m_frame % 10 == 0) ProcessEffect1();
+    return true;
+  }
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
@@ -392,6 +397,28 @@ bool CVelEffect::ProcessEffectsFrom491() {
 
 bool CVelEffect::RunPlainRoutine(int id) {
   switch (id) {
+    case 0:
+      ProcessEffect0();
+      return true;
+    case 1:
+      ProcessEffect1();
+      return true;
+    case 2:
+      ProcessEffect2();
+      return true;
+    case 3:
+      ProcessEffect3();
+      return true;
+    case 4:
+      ProcessEffect4();
+      return true;
+    case 5:
+      ProcessEffect5();
+      return true;
+    case 180:
+    case 184:
+      ProcessEffect180();
+      return true;
     case 12:
       ProcessEffect12();
       return true;
