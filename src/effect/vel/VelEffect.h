@@ -270,6 +270,20 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // Ids 180 and 184: the ring of id 0 with dark sparks, whatever the minimal-effects switch says.
   void ProcessEffect180();
 
+  // ---- Spikes and shards ----
+  // The spike burst: variant 0 stone (id 79), 2 ice (id 619).
+  void ProcessEffect79(int variant);
+  void ProcessEffect142();
+  // The short walls of ice (74) and stone (732).
+  void ProcessEffect74();
+  void ProcessEffect732();
+  void ProcessEffect28();
+  void ProcessEffect132();
+  // The ice trail toward the target point: variant 0 (id 27) or 3, glowing (id 801).
+  void ProcessEffect27(int variant);
+  // The stone trail toward the target point.
+  void ProcessEffect123();
+
   // ---- Rings, walls and bursts ----
   void ProcessEffect63();
   void ProcessEffect16();
@@ -291,6 +305,10 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void CastOnOwner(const char* texture, int variant, bool arcs);
   // The blue lens ring of ids 0, 180 and 184 with its sparks (dark ones, always shown, for `dark`).
   void ProcessHitRingWithSparks(bool dark);
+  // The wall of three spikes of 74 and 732.
+  void SpawnSpikeWall(const char* texture);
+  // One tick of a spike trail: ice spikes every update, or stones every third.
+  void RunSpikeTrail(int variant, bool stones);
   // One tick of a bolt volley: fire bolts with trailing sparks, or ice bolts.
   void ProcessBoltVolley(bool fire);
   // The four walls of 137 and 114.

@@ -378,6 +378,15 @@ bool CVelEffect::ProcessEffectsFrom491() {
     case 751:
       ProcessEffect751();
       return true;
+    case 619:
+      ProcessEffect79(2);
+      return true;
+    case 732:
+      ProcessEffect732();
+      return true;
+    case 801:
+      ProcessEffect27(3);
+      return true;
     case 1664:
       ProcessEffect1664();
       return true;
@@ -427,6 +436,27 @@ bool CVelEffect::RunPlainRoutine(int id) {
       return true;
     case 24:
       ProcessEffect24();
+      return true;
+    case 27:
+      ProcessEffect27(0);
+      return true;
+    case 28:
+      ProcessEffect28();
+      return true;
+    case 74:
+      ProcessEffect74();
+      return true;
+    case 79:
+      ProcessEffect79(0);
+      return true;
+    case 123:
+      ProcessEffect123();
+      return true;
+    case 132:
+      ProcessEffect132();
+      return true;
+    case 142:
+      ProcessEffect142();
       return true;
     case 26:
       ProcessEffect26();
