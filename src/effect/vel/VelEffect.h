@@ -284,6 +284,23 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The stone trail toward the target point.
   void ProcessEffect123();
 
+  // ---- Aura pillars and screen bursts ----
+  // The agility pillars: raised (37), raised with dexterity (43), lowered (38).
+  void ProcessEffect37();
+  void ProcessEffect43();
+  void ProcessEffect38();
+  void ProcessEffect11();
+  void ProcessEffect50();
+  void ProcessEffect32();
+
+  // ---- Healing columns and light rings ----
+  void ProcessEffect7();
+  void ProcessEffect14();
+  void ProcessEffect9();
+  void ProcessEffect6();
+  // The stacked rings: red (0, id 138) or white (1, id 718).
+  void ProcessEffect138(int variant);
+
   // ---- Rings, walls and bursts ----
   void ProcessEffect63();
   void ProcessEffect16();
@@ -309,6 +326,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void SpawnSpikeWall(const char* texture);
   // One tick of a spike trail: ice spikes every update, or stones every third.
   void RunSpikeTrail(int variant, bool stones);
+  // One tick of the agility pillar of id 37, 43 or 38.
+  void RunAgilityPillar(int which);
   // One tick of a bolt volley: fire bolts with trailing sparks, or ice bolts.
   void ProcessBoltVolley(bool fire);
   // The four walls of 137 and 114.

@@ -428,6 +428,39 @@ bool CVelEffect::RunPlainRoutine(int id) {
     case 184:
       ProcessEffect180();
       return true;
+    case 6:
+      ProcessEffect6();
+      return true;
+    case 7:
+      ProcessEffect7();
+      return true;
+    case 9:
+      ProcessEffect9();
+      return true;
+    case 11:
+      ProcessEffect11();
+      return true;
+    case 14:
+      ProcessEffect14();
+      return true;
+    case 32:
+      ProcessEffect32();
+      return true;
+    case 37:
+      ProcessEffect37();
+      return true;
+    case 38:
+      ProcessEffect38();
+      return true;
+    case 43:
+      ProcessEffect43();
+      return true;
+    case 50:
+      ProcessEffect50();
+      return true;
+    case 138:
+      ProcessEffect138(0);
+      return true;
     case 12:
       ProcessEffect12();
       return true;
