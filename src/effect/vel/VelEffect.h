@@ -301,6 +301,27 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The stacked rings: red (0, id 138) or white (1, id 718).
   void ProcessEffect138(int variant);
 
+  // ---- Ground rings and symbols ----
+  void ProcessEffect196();
+  // The coloured disc; the variant picks its sound, timing and colour.
+  void ProcessEffect119(int variant);
+  void ProcessEffect118();
+  void ProcessEffect99();
+  // The glass wall: true while m_frame differs from m_duration.
+  bool ProcessEffect13();
+  void ProcessEffect60();
+  void ProcessEffect17();
+  void ProcessEffect98();
+
+  // ---- Particle sprite effects ----
+  void ProcessEffect21();
+  void ProcessEffect493();
+  // The poison bubbles: variant 0 (ids 20 and 125) or 1, sparser and smaller (ids 772 and 924).
+  void ProcessEffect20(int variant);
+  void ProcessEffect45();
+  void ProcessEffect373();
+  void ProcessEffect212();
+
   // ---- Rings, walls and bursts ----
   void ProcessEffect63();
   void ProcessEffect16();

@@ -332,6 +332,8 @@ bool CVelEffect::ProcessMainEntry() {
       return ProcessEffect170();
     case 10:
       return ProcessEffect10();
+    case 13:
+      return ProcessEffect13();
     case 86:
       return ProcessEffect86();
     default:
@@ -353,6 +355,10 @@ bool CVelEffect::ProcessMainEntry() {
 
 bool CVelEffect::ProcessEffects300To373() {
   if (m_effectId < 300 || m_effectId > 373) return true;
+  if (m_effectId == 373) {
+    ProcessEffect373();
+    return true;
+  }
   PlayEntrySounds();
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
@@ -380,6 +386,19 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 619:
       ProcessEffect79(2);
+      return true;
+    case 725:
+      ProcessEffect119(2);
+      return true;
+    case 778:
+      ProcessEffect119(3);
+      return true;
+    case 780:
+      ProcessEffect119(4);
+      return true;
+    case 772:
+    case 924:
+      ProcessEffect20(1);
       return true;
     case 732:
       ProcessEffect732();
@@ -460,6 +479,40 @@ bool CVelEffect::RunPlainRoutine(int id) {
       return true;
     case 138:
       ProcessEffect138(0);
+      return true;
+    case 17:
+      ProcessEffect17();
+      return true;
+    case 60:
+      ProcessEffect60();
+      return true;
+    case 98:
+      ProcessEffect98();
+      return true;
+    case 99:
+      ProcessEffect99();
+      return true;
+    case 118:
+      ProcessEffect118();
+      return true;
+    case 119:
+      ProcessEffect119(0);
+      return true;
+    case 196:
+      ProcessEffect196();
+      return true;
+    case 20:
+    case 125:
+      ProcessEffect20(0);
+      return true;
+    case 21:
+      ProcessEffect21();
+      return true;
+    case 45:
+      ProcessEffect45();
+      return true;
+    case 212:
+      ProcessEffect212();
       return true;
     case 12:
       ProcessEffect12();
