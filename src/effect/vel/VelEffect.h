@@ -322,6 +322,28 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcessEffect373();
   void ProcessEffect212();
 
+  // ---- Animation effects with timed sounds (the result of the animation step) ----
+  bool ProcessEffect25();
+  bool ProcessEffect29();
+  bool ProcessEffect49();
+  bool ProcessEffect65();
+  bool ProcessEffect68();
+  bool ProcessEffect75();
+  bool ProcessEffect76();
+  bool ProcessEffect84();
+  bool ProcessEffect85();
+  bool ProcessEffect87();
+  bool ProcessEffect90();
+  bool ProcessEffect92();
+  bool ProcessEffect96();
+  bool ProcessEffect97();
+  bool ProcessEffect104();
+  bool ProcessEffect108();
+  bool ProcessEffect112();
+  bool ProcessEffect113();
+  // Ids 133 and 134: the frame counter is left at 9999 when the animation ends.
+  bool ProcessEffect133();
+
   // ---- Rings, walls and bursts ----
   void ProcessEffect63();
   void ProcessEffect16();
@@ -349,6 +371,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void RunSpikeTrail(int variant, bool stones);
   // One tick of the agility pillar of id 37, 43 or 38.
   void RunAgilityPillar(int which);
+  // The id's sounds and shakes of this frame, then the animation step (its result).
+  bool PlayStrWithCues();
   // One tick of a bolt volley: fire bolts with trailing sparks, or ice bolts.
   void ProcessBoltVolley(bool fire);
   // The four walls of 137 and 114.

@@ -334,6 +334,45 @@ bool CVelEffect::ProcessMainEntry() {
       return ProcessEffect10();
     case 13:
       return ProcessEffect13();
+    case 25:
+      return ProcessEffect25();
+    case 29:
+      return ProcessEffect29();
+    case 49:
+      return ProcessEffect49();
+    case 65:
+      return ProcessEffect65();
+    case 68:
+      return ProcessEffect68();
+    case 75:
+      return ProcessEffect75();
+    case 76:
+      return ProcessEffect76();
+    case 84:
+      return ProcessEffect84();
+    case 85:
+      return ProcessEffect85();
+    case 87:
+      return ProcessEffect87();
+    case 90:
+      return ProcessEffect90();
+    case 92:
+      return ProcessEffect92();
+    case 96:
+      return ProcessEffect96();
+    case 97:
+      return ProcessEffect97();
+    case 104:
+      return ProcessEffect104();
+    case 108:
+      return ProcessEffect108();
+    case 112:
+      return ProcessEffect112();
+    case 113:
+      return ProcessEffect113();
+    case 133:
+    case 134:
+      return ProcessEffect133();
     case 86:
       return ProcessEffect86();
     default:
