@@ -221,8 +221,9 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // Lays one kind-23 casting circle (kind 25 for the variant 33) under the owner; the effect lasts at
   // least 70 updates.
   void SpawnCastCircle(const char* texture, int variant);
-  // Lays one kind-30 circle of four leaning arcs from the start angle; the effect lasts at least 56.
-  void SpawnCastArcs(int startAngle, const char* texture, int variant);
+  // On frame 0 lays one kind-30 circle of four closed rings whose opacities count down from
+  // `opacity` + 135 in steps of 45; the effect lasts at least 56 updates.
+  void SpawnCastArcs(int opacity, const char* texture, int variant);
   // On the owner with the casting sound on frame 0.
   void ProcessEffect12();
   void ProcessEffect54();

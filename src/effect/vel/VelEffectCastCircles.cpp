@@ -1,6 +1,7 @@
 // The casting circles: coloured ring walls laid under a character that starts casting, most of them
 // with the casting sound, and the two spawners that lay them (one circle, or a circle of four arcs).
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "actor/AbleToMakeEffect.h"
@@ -30,41 +31,60 @@ void CVelEffect::SpawnCastCircle(const char* texture, int variant) {
   CEffectPrim* p = SpawnPrimitive(variant == 33 ? 25 : 23, 0.0f, 0.0f, 0.0f);
   if (!p) return;
   p->m_duration = m_duration;
-  p->m_size = static_cast<float>(variant);
-  // Three arched rings that spin and a wider, fainter fourth one; the walls grow from 0.
-  const float radii[4] = {3.0f, 3.5f, 4.0f, 4.5f};
+  // The variant 33 picks the kind and then counts as 0.
+  p->m_size = variant == 33 ? 0.0f : static_cast<float>(variant);
+  // Three open arcs leaning outward and one closed, nearly upright inner wall.
+  static constexpr std::int16_t kArcs[4] = {315, 315, 315, 360};
+  static constexpr float kLengths[4] = {25.0f, 22.0f, 19.0f, 250.0f};
+  static constexpr std::int16_t kAngles[4] = {0, 90, 180, 0};
+  static constexpr std::int16_t kAlphas[4] = {180, 180, 180, 70};
+  static constexpr float kRadii[4] = {4.5f, 5.0f, 5.5f, 4.0f};
+  static constexpr std::int16_t kTilts[4] = {70, 57, 45, 89};
   for (int k = 0; k < 4; ++k) {
     PrimSlot& s = p->m_slots[k];
     s.active = 1;
-    s.alpha = 0;
-    s.arc = 360;
-    s.radius = radii[k];
-    s.heightMax = k == 3 ? 1.5f : 3.0f;
-    s.tilt = 90;
-    s.startAngle = static_cast<std::int16_t>(90 * k);
+    s.age = 0;
+    s.arc = kArcs[k];
+    s.heightMax = kLengths[k];
+    s.startAngle = kAngles[k];
+    s.alpha = kAlphas[k];
+    s.radius = kRadii[k];
+    s.tilt = kTilts[k];
   }
   VelCastTexture(p, texture);
 }
 
-void CVelEffect::SpawnCastArcs(int startAngle, const char* texture, int variant) {
+void CVelEffect::SpawnCastArcs(int opacity, const char* texture, int variant) {
+  MoveToOwner();
   if (m_frame != 0) return;
   if (m_duration < 56) m_duration = 56;
   CEffectPrim* p = SpawnPrimitive(30, 0.0f, 0.0f, 0.0f);
   if (!p) return;
   p->m_duration = m_duration;
-  p->m_size = static_cast<float>(variant);
-  // Four arcs starting at the angle + 135, + 90, + 45 and + 0; the variant 1 makes them larger.
-  const float radius = variant == 1 ? 3.37f : 2.5f;
+  struct Size {
+    int variant, size;
+  };
+  static constexpr Size kSizes[] = {{1, 8},   {3, 10},  {4, 11},  {5, 4},   {6, 12},  {15, 7}, {20, 24},
+                                    {21, 25}, {22, 26}, {23, 27}, {31, 31}, {42, 42}, {43, 43}};
+  int size = 5;
+  for (const Size& s : kSizes)
+    if (s.variant == variant) size = s.size;
+  p->m_size = static_cast<float>(size);
+  const float longest = variant == 2 ? 25.0f : variant == 22 ? 15.0f : 20.0f;
+  static constexpr std::int16_t kAngles[4] = {180, 270, 0, 90};
+  const bool brief = m_duration < 61;
   for (int k = 0; k < 4; ++k) {
     PrimSlot& s = p->m_slots[k];
     s.active = 1;
-    s.alpha = 0;
-    s.param = static_cast<std::int16_t>(startAngle == 25 ? 22 : 0);
-    s.arc = 90;
-    s.radius = radius;
-    s.heightMax = 2.0f;
-    s.tilt = static_cast<std::int16_t>(startAngle == 25 ? 64 : 74);
-    s.startAngle = static_cast<std::int16_t>(((startAngle + 135 - 45 * k) % 360 + 360) % 360);
+    s.arc = 360;
+    s.heightMax = longest - static_cast<float>(k);
+    s.startAngle = kAngles[k];
+    // A short-lived circle fades its rings in one after another.
+    s.alpha = brief ? 0 : static_cast<std::int16_t>(opacity + 45 * (3 - k));
+    s.age = brief ? -5 * k : 0;
+    s.radius = 4.1f;
+    s.tilt = 80;
+    s.param = static_cast<std::int16_t>(variant);
   }
   VelCastTexture(p, texture);
 }

@@ -2,6 +2,7 @@
 // bursts (explosion disc, bash flash, falcon blitz, wall boxes, cone rings, magnum break, ice burst).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -42,15 +43,15 @@ TEST_F(VelShapeTest, CastingCirclesLayTheirKindAndTextureOnceWithTheSound) {
     int sounds;
   };
   const Case cases[] = {
-      {56, 25, "effect\\Magic_Green.tga", 33.0f, 1}, {57, 23, "effect\\ring_yellow.tga", 0.0f, 1},
+      {56, 25, "effect\\Magic_Green.tga", 0.0f, 1},  {57, 23, "effect\\ring_yellow.tga", 0.0f, 1},
       {54, 23, "effect\\ring_blue.tga", 2.0f, 1},    {176, 23, "effect\\ring_jadu.tga", 3.0f, 0},
-      {179, 23, "effect\\ring_purple.tga", 3.0f, 0}, {1664, 25, "effect\\ring_yellow.tga", 33.0f, 1},
+      {179, 23, "effect\\ring_purple.tga", 3.0f, 0}, {1664, 25, "effect\\ring_yellow.tga", 0.0f, 1},
   };
   for (const Case& c : cases) {
     waves_.placed.clear();
     CVelEffect* e = Launch(c.id);
     ASSERT_NE(e, nullptr) << c.id;
-    Update(5);
+    Step(e, 5);
     ASSERT_EQ(e->m_primitives.size(), 1u) << c.id << ": one circle, on the first update only";
     const CEffectPrim* p = e->m_primitives.front();
     EXPECT_EQ(p->m_kind, c.kind) << c.id;
@@ -58,19 +59,43 @@ TEST_F(VelShapeTest, CastingCirclesLayTheirKindAndTextureOnceWithTheSound) {
     EXPECT_FLOAT_EQ(p->m_size, c.variant) << c.id;
     EXPECT_EQ(waves_.Count("effect\\EF_BeginSpell.wav"), c.sounds) << c.id;
     EXPECT_GE(e->m_duration, 70) << c.id;
+    EXPECT_EQ(p->m_slots[3].arc, 360) << "the closed inner wall";
+    EXPECT_EQ(p->m_slots[0].arc, 315);
+    EXPECT_EQ(p->m_slots[3].alpha, 70);
+    EXPECT_FLOAT_EQ(p->m_slots[2].radius, 5.5f);
   }
+}
+
+TEST_F(VelShapeTest, LongLivedCastingArcsShowAllRingsAtOnce) {
+  CVelEffect* e = Launch(58);
+  e->SetDuration(100);
+  Step(e);
+  const std::vector<CEffectPrim*> arcs = OfKind(e, 30);
+  ASSERT_EQ(arcs.size(), 2u);
+  const std::int16_t first[4] = {180, 135, 90, 45}, second[4] = {160, 115, 70, 25};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(arcs[0]->m_slots[k].alpha, first[k]) << k;
+    EXPECT_EQ(arcs[1]->m_slots[k].alpha, second[k]) << k;
+    EXPECT_EQ(arcs[0]->m_slots[k].age, 0) << k;
+  }
+  EXPECT_FLOAT_EQ(arcs[0]->m_size, 5.0f) << "variant 0 takes the common size";
 }
 
 TEST_F(VelShapeTest, CastingArcsLastAtLeast56UpdatesAndFollowTheOwner) {
   CVelEffect* e = Launch(12);
   e->SetDuration(10);
-  Update();
+  Step(e);
   EXPECT_EQ(e->m_duration, 56) << "raised from the short duration";
   const std::vector<CEffectPrim*> arcs = OfKind(e, 30);
   ASSERT_EQ(arcs.size(), 2u) << "the arcs from 45 and from 25 degrees";
   for (const CEffectPrim* p : arcs) EXPECT_TRUE(HasTexture(p, "effect\\ring_yellow.tga"));
   EXPECT_EQ(arcs[0]->m_slots[0].startAngle, 180);
-  EXPECT_EQ(arcs[1]->m_slots[3].startAngle, 25);
+  EXPECT_EQ(arcs[1]->m_slots[3].startAngle, 90);
+  // Brief (56 updates): the rings start unseen, one after another.
+  EXPECT_EQ(arcs[0]->m_slots[0].alpha, 0);
+  EXPECT_EQ(arcs[0]->m_slots[3].age, -15);
+  EXPECT_FLOAT_EQ(arcs[0]->m_size, 8.0f) << "variant 1";
+  EXPECT_FLOAT_EQ(arcs[0]->m_slots[0].heightMax, 20.0f);
   owner_->m_pos = Vector3(40.0f, 0.0f, -5.0f);
   Update();
   EXPECT_FLOAT_EQ(e->m_pos.x, 40.0f) << "the first kind keeps the effect on its owner";
