@@ -135,6 +135,7 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {512, 44, VelStep::kOwner, 0.0f,
      "effect\\\xBF\xAC\xC1\xD6\xBA\xD8\xB0\xDD.wav"},  // "effect\연주붕격.wav"
     {518, 30, VelStep::kOwner, 0.0f, "effect\\wizard_fire_pillar_b.wav"},
+    {537, 5, VelStep::kShake, 0.0f, nullptr},
     {547, 10, VelStep::kOwner, 0.0f,
      "effect\\T_\xB9\xD9\xB6\xF7\xB8\xB6\xB9\xFD.wav"},  // "effect\T_바람마법.wav"
     {555, 0, VelStep::kOwner, 0.0f,
@@ -179,6 +180,10 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {648, 25, VelStep::kMove, 0.0f, nullptr},
     {648, 25, VelStep::kListener, 0.0f,
      "effect\\\xC6\xAE\xB8\xAE\xC7\xC3\xBE\xD7\xBC\xC7.wav"},  // "effect\트리플액션.wav"
+    {666, 0, VelStep::kOwner, 0.0f, "effect\\earth_quake.wav"},
+    {666, 0, VelStep::kShake, 0.0f, nullptr},
+    {666, 35, VelStep::kShake, 0.0f, nullptr},
+    {666, 70, VelStep::kShake, 0.0f, nullptr},
     {668, 1, VelStep::kOwner, 0.0f, "effect\\dragonfear.wav"},
     {668, 1, VelStep::kShake, 0.0f, nullptr},
     {669, 1, VelStep::kOwner, 0.0f, "effect\\wideb.wav"},
@@ -206,6 +211,8 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {748, kVelEveryFrame, VelStep::kMove, 0.0f, nullptr},
     {748, 1, VelStep::kEffect, 0.0f, "lauagnus.wav"},
     {749, kVelEveryFrame, VelStep::kMove, 0.0f, nullptr},
+    {753, 1, VelStep::kEffect, 0.0f,
+     "effect\\\xBB\xFE\xC7\xC1\xBD\xB4\xC6\xC3.wav"},  // "effect\샤프슈팅.wav"
     {771, 1, VelStep::kListener, 0.0f, "effect\\assasin_enchantpoison.wav"},
     {771, 1, VelStep::kListener, 0.0f, "effect\\EF_PoisonAttack.wav"},
     {775, 0, VelStep::kOwner, 0.0f, "effect\\EF_BeginSpell.wav"},
@@ -213,13 +220,19 @@ constexpr VelTimedStep kVelTimedSteps[] = {
      "effect\\\xB5\xA5\xBD\xBA\xC6\xE4\xB6\xF3\xB5\xB5.wav"},  // "effect\데스페라도.wav"
     {781, 5, VelStep::kOwner, 0.0f, "effect\\MAGNETICFIELD.wav"},
     {791, 0, VelStep::kListener, 0.0f, "ice_titan_attack.wav"},
+    {794, 0, VelStep::kListener, 0.0f, "effect\\INFRAREDSCAN.wav"},
     {797, 0, VelStep::kListener, 0.0f, "effect\\wl_siennaexecrate.wav"},
     {799, 6, VelStep::kListener, 0.0f, "effect\\wl_stasis.wav"},
     {802, 6, VelStep::kListener, 0.0f, "effect\\wl_whiteimprison.wav"},
+    {804, 0, VelStep::kShake, 0.0f, nullptr},
+    {804, 40, VelStep::kShake, 0.0f, nullptr},
+    {804, 80, VelStep::kShake, 0.0f, nullptr},
     {805, 0, VelStep::kListener, 0.0f, "effect\\EF_BeginSpell.wav"},
     {807, 0, VelStep::kOwner, 0.0f, "effect\\EF_Bash.wav"},
     {807, 35, VelStep::kEffect, 0.0f, "effect\\rog_intimidate.wav"},
     {810, 25, VelStep::kEffect, 0.0f, "effect\\triangle.wav"},
+    {825, 1, VelStep::kListener, 0.0f, "effect\\dimension.wav"},
+    {830, 1, VelStep::kListener, 0.0f, "effect\\EF_BeginSpell.wav"},
     {835, 44, VelStep::kShake, 0.0f, nullptr},
     {882, 10, VelStep::kOwner, 0.0f, "effect\\LG_EXEEDBREAK.wav"},
     {885, 5, VelStep::kOwner, 0.0f,
@@ -231,6 +244,18 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {910, 10, VelStep::kOwner, 0.0f, "effect\\LG_INSPIRATION.wav"},
     {944, 1, VelStep::kListener, 0.0f,
      "effect\\\xB8\xC5\xC1\xF7 \xC5\xA9\xB7\xA1\xBD\xAC.wav"},  // "effect\매직 크래쉬.wav"
+    {970, 0, VelStep::kShake, 0.0f, nullptr},
+    {970, 40, VelStep::kShake, 0.0f, nullptr},
+    {970, 80, VelStep::kShake, 0.0f, nullptr},
+    {971, 0, VelStep::kShake, 0.0f, nullptr},
+    {971, 40, VelStep::kShake, 0.0f, nullptr},
+    {971, 80, VelStep::kShake, 0.0f, nullptr},
+    {972, 0, VelStep::kShake, 0.0f, nullptr},
+    {972, 40, VelStep::kShake, 0.0f, nullptr},
+    {972, 80, VelStep::kShake, 0.0f, nullptr},
+    {973, 0, VelStep::kShake, 0.0f, nullptr},
+    {973, 40, VelStep::kShake, 0.0f, nullptr},
+    {973, 80, VelStep::kShake, 0.0f, nullptr},
     {1224, 5, VelStep::kOwner, 0.0f, "effect\\mon_\xC4\xA7\xC5\xF5\xB0\xE6.wav"},  // "effect\mon_침투경.wav"
 };
 
@@ -447,6 +472,17 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 1664:
       ProcessEffect1664();
+      return true;
+    case 563:
+      // Twenty shakes, one every fifth frame.
+      if (m_frame < 100 && m_frame % 5 == 0) ShakeScreen();
+      return true;
+    case 718:
+      ProcessEffect138(1);
+      return true;
+    case 1122:
+      // Loops its frame counter one update before the duration-table entry (it never ends by duration).
+      if (m_frame >= DurationOf(1122) - 1) m_frame = 0;
       return true;
     default:
       break;
