@@ -102,10 +102,11 @@ void CVelEffect::ProcessEffect142() {
   PlayWaveAtEffect("effect\\wizard_earthspike.wav");
   ShakeScreen();
   // A duration from outside stays within range.
-  m_duration = m_duration > INT32_MAX - 50 ? INT32_MAX : m_duration + 50;
+  m_duration = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{m_duration} + 50, INT32_MAX));
   for (int z = -10; z <= 10; z += 5) {
     for (int x = -10; x <= 10; x += 5) {
-      const int life = m_duration > INT32_MAX - 30 ? INT32_MAX : m_duration - 10 + std::rand() % 30;
+      const int life = static_cast<int>(
+          std::clamp<std::int64_t>(std::int64_t{m_duration} - 10 + std::rand() % 30, INT32_MIN, INT32_MAX));
       const float size = static_cast<float>(300 + std::rand() % 50) / 100.0f;
       const float height = 9.0f + static_cast<float>((1 + std::rand() % 60) / 10);
       const float angle = VelRandF(360);

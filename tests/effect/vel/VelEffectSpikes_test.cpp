@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "effect/vel/VelFixture.h"
@@ -82,6 +83,12 @@ TEST_F(VelSpikeTest, FieldWallShardsAndStones) {
     EXPECT_FLOAT_EQ(p->m_velocityTarget.y, -1.0f);
   }
   EXPECT_EQ(game_.Of(122).size(), 1u);
+  // A duration from outside at the top of the range stays there.
+  CVelEffect* endless = Launch(142);
+  endless->SetDuration(INT32_MAX - 5);
+  Step(endless);
+  EXPECT_EQ(endless->m_duration, INT32_MAX);
+  for (const CEffectPrim* p : Spikes(endless)) EXPECT_GE(p->m_duration, INT32_MAX - 10);
 
   CVelEffect* wall = Launch(732);
   Step(wall, 2);
