@@ -198,6 +198,9 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool ProcessOwnerFlashEntry(bool& handled);
   // Owner glows, outlines and turns of ids from 491.
   void ProcessOwnerGlowEntry(bool& handled);
+  // The routines of ids below 491 whose result is not used: runs the id's routine and answers true, or
+  // answers false for an id that has none here.
+  bool RunPlainRoutine(int id);
 
   // ---- Per-effect routines ----
   // The animation step with (0, -80, 0).
@@ -214,6 +217,144 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The owner drawn at alpha 50, with a sound on frame 0.
   void ProcessEffect120();
 
+  // ---- Casting circles ----
+  // Lays one kind-23 casting circle (kind 25 for the variant 33) under the owner; the effect lasts at
+  // least 70 updates.
+  void SpawnCastCircle(const char* texture, int variant);
+  // On frame 0 lays one kind-30 circle of four closed rings whose opacities count down from
+  // `opacity` + 135 in steps of 45; the effect lasts at least 56 updates.
+  void SpawnCastArcs(int opacity, const char* texture, int variant);
+  // On the owner with the casting sound on frame 0.
+  void ProcessEffect12();
+  void ProcessEffect54();
+  void ProcessEffect55();
+  void ProcessEffect56();
+  void ProcessEffect57();
+  void ProcessEffect58();
+  void ProcessEffect59();
+  void ProcessEffect1664();
+  // Only the circle (variant 3), on frame 0: ids 172 to 179.
+  void ProcessEffect172();
+
+  // ---- Spawned copies, plants and owner messages ----
+  // The entries of 605, 652 to 654, 1004 and 1602 to 1606: answers whether the id is one of them.
+  bool ProcessWorldActEntry();
+
+  // ---- Sprite particle effects ----
+  void ProcessEffect39();
+  bool ProcessEffect86();
+  void ProcessEffect165();
+  // Throws `count` sparks toward the effect's offset on frame 0.
+  void ProcessEffect216(int count);
+  bool ProcessEffect10();
+  void ProcessEffect71();
+  void ProcessEffect42();
+
+  // ---- Bolts and fireballs ----
+  // The fire (31) and ice (26) bolt volleys.
+  void ProcessEffect31();
+  void ProcessEffect26();
+  // Fireballs to the target point (the offset's x and z).
+  void ProcessEffect24();
+  void ProcessEffect751();
+  // Three sprite streams toward the target point.
+  void ProcessEffect217();
+
+  // ---- Hit flashes ----
+  void ProcessEffect0();
+  // The star burst (also id 401 on its sound frames, where it only refreshes the screen point).
+  void ProcessEffect1();
+  void ProcessEffect2();
+  void ProcessEffect3();
+  void ProcessEffect4();
+  void ProcessEffect5();
+  // Ids 180 and 184: the ring of id 0 with dark sparks, whatever the minimal-effects switch says.
+  void ProcessEffect180();
+
+  // ---- Spikes and shards ----
+  // The spike burst: variant 0 stone (id 79), 2 ice (id 619).
+  void ProcessEffect79(int variant);
+  void ProcessEffect142();
+  // The short walls of ice (74) and stone (732).
+  void ProcessEffect74();
+  void ProcessEffect732();
+  void ProcessEffect28();
+  void ProcessEffect132();
+  // The ice trail toward the target point: variant 0 (id 27) or 3, glowing (id 801).
+  void ProcessEffect27(int variant);
+  // The stone trail toward the target point.
+  void ProcessEffect123();
+
+  // ---- Aura pillars and screen bursts ----
+  // The agility pillars: raised (37), raised with dexterity (43), lowered (38).
+  void ProcessEffect37();
+  void ProcessEffect43();
+  void ProcessEffect38();
+  void ProcessEffect11();
+  void ProcessEffect50();
+  void ProcessEffect32();
+
+  // ---- Healing columns and light rings ----
+  void ProcessEffect7();
+  void ProcessEffect14();
+  void ProcessEffect9();
+  void ProcessEffect6();
+  // The stacked rings: red (0, id 138) or white (1, id 718).
+  void ProcessEffect138(int variant);
+
+  // ---- Ground rings and symbols ----
+  void ProcessEffect196();
+  // The coloured disc; the variant picks its sound, timing and colour.
+  void ProcessEffect119(int variant);
+  void ProcessEffect118();
+  void ProcessEffect99();
+  // The glass wall: true while m_frame differs from m_duration.
+  bool ProcessEffect13();
+  void ProcessEffect60();
+  void ProcessEffect17();
+  void ProcessEffect98();
+
+  // ---- Particle sprite effects ----
+  void ProcessEffect21();
+  void ProcessEffect493();
+  // The poison bubbles: variant 0 (ids 20 and 125) or 1, sparser and smaller (ids 772 and 924).
+  void ProcessEffect20(int variant);
+  void ProcessEffect45();
+  void ProcessEffect373();
+  void ProcessEffect212();
+
+  // ---- Animation effects with timed sounds (the result of the animation step) ----
+  bool ProcessEffect25();
+  bool ProcessEffect29();
+  bool ProcessEffect49();
+  bool ProcessEffect65();
+  bool ProcessEffect68();
+  bool ProcessEffect75();
+  bool ProcessEffect76();
+  bool ProcessEffect84();
+  bool ProcessEffect85();
+  bool ProcessEffect87();
+  bool ProcessEffect90();
+  bool ProcessEffect92();
+  bool ProcessEffect96();
+  bool ProcessEffect97();
+  bool ProcessEffect104();
+  bool ProcessEffect108();
+  bool ProcessEffect112();
+  bool ProcessEffect113();
+  // Ids 133 and 134: the frame counter is left at 9999 when the animation ends.
+  bool ProcessEffect133();
+
+  // ---- Rings, walls and bursts ----
+  void ProcessEffect63();
+  void ProcessEffect16();
+  void ProcessEffect115();
+  void ProcessEffect137();
+  void ProcessEffect114();
+  void ProcessEffect73();
+  bool ProcessEffect170();
+  void ProcessEffect51();
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);
@@ -221,6 +362,24 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool PlayStrWithSound(int soundFrame, const char* sound, int shakeFrame);
   // Applies key k of layer `layer` to its state.
   void ApplyStrKey(int layer, int k);
+  // The casting routines of the first kind: on the owner, on frame 0 the sound and the circle (or arcs).
+  void CastOnOwner(const char* texture, int variant, bool arcs);
+  // The blue lens ring of ids 0, 180 and 184 with its sparks (dark ones, always shown, for `dark`).
+  void ProcessHitRingWithSparks(bool dark);
+  // The wall of three spikes of 74 and 732.
+  void SpawnSpikeWall(const char* texture);
+  // One tick of a spike trail: ice spikes every update, or stones every third.
+  void RunSpikeTrail(int variant, bool stones);
+  // One tick of the agility pillar of id 37, 43 or 38.
+  void RunAgilityPillar(int which);
+  // The id's sounds and shakes of this frame, then the animation step (its result).
+  bool PlayStrWithCues();
+  // One tick of a bolt volley: fire bolts with trailing sparks, or ice bolts.
+  void ProcessBoltVolley(bool fire);
+  // The four walls of 137 and 114.
+  void SpawnWallBox(float half, bool fadeIn, const char* texture);
+  // The owner's projected screen point into m_screenPos (x and y).
+  void ProjectOwnerToScreen();
 };
 
 // Makes the effect for the effect manager's skill effect maker: null for an owner that is no effect owner.

@@ -135,6 +135,7 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {512, 44, VelStep::kOwner, 0.0f,
      "effect\\\xBF\xAC\xC1\xD6\xBA\xD8\xB0\xDD.wav"},  // "effect\연주붕격.wav"
     {518, 30, VelStep::kOwner, 0.0f, "effect\\wizard_fire_pillar_b.wav"},
+    {537, 5, VelStep::kShake, 0.0f, nullptr},
     {547, 10, VelStep::kOwner, 0.0f,
      "effect\\T_\xB9\xD9\xB6\xF7\xB8\xB6\xB9\xFD.wav"},  // "effect\T_바람마법.wav"
     {555, 0, VelStep::kOwner, 0.0f,
@@ -179,6 +180,10 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {648, 25, VelStep::kMove, 0.0f, nullptr},
     {648, 25, VelStep::kListener, 0.0f,
      "effect\\\xC6\xAE\xB8\xAE\xC7\xC3\xBE\xD7\xBC\xC7.wav"},  // "effect\트리플액션.wav"
+    {666, 0, VelStep::kOwner, 0.0f, "effect\\earth_quake.wav"},
+    {666, 0, VelStep::kShake, 0.0f, nullptr},
+    {666, 35, VelStep::kShake, 0.0f, nullptr},
+    {666, 70, VelStep::kShake, 0.0f, nullptr},
     {668, 1, VelStep::kOwner, 0.0f, "effect\\dragonfear.wav"},
     {668, 1, VelStep::kShake, 0.0f, nullptr},
     {669, 1, VelStep::kOwner, 0.0f, "effect\\wideb.wav"},
@@ -206,6 +211,8 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {748, kVelEveryFrame, VelStep::kMove, 0.0f, nullptr},
     {748, 1, VelStep::kEffect, 0.0f, "lauagnus.wav"},
     {749, kVelEveryFrame, VelStep::kMove, 0.0f, nullptr},
+    {753, 1, VelStep::kEffect, 0.0f,
+     "effect\\\xBB\xFE\xC7\xC1\xBD\xB4\xC6\xC3.wav"},  // "effect\샤프슈팅.wav"
     {771, 1, VelStep::kListener, 0.0f, "effect\\assasin_enchantpoison.wav"},
     {771, 1, VelStep::kListener, 0.0f, "effect\\EF_PoisonAttack.wav"},
     {775, 0, VelStep::kOwner, 0.0f, "effect\\EF_BeginSpell.wav"},
@@ -213,13 +220,19 @@ constexpr VelTimedStep kVelTimedSteps[] = {
      "effect\\\xB5\xA5\xBD\xBA\xC6\xE4\xB6\xF3\xB5\xB5.wav"},  // "effect\데스페라도.wav"
     {781, 5, VelStep::kOwner, 0.0f, "effect\\MAGNETICFIELD.wav"},
     {791, 0, VelStep::kListener, 0.0f, "ice_titan_attack.wav"},
+    {794, 0, VelStep::kListener, 0.0f, "effect\\INFRAREDSCAN.wav"},
     {797, 0, VelStep::kListener, 0.0f, "effect\\wl_siennaexecrate.wav"},
     {799, 6, VelStep::kListener, 0.0f, "effect\\wl_stasis.wav"},
     {802, 6, VelStep::kListener, 0.0f, "effect\\wl_whiteimprison.wav"},
+    {804, 0, VelStep::kShake, 0.0f, nullptr},
+    {804, 40, VelStep::kShake, 0.0f, nullptr},
+    {804, 80, VelStep::kShake, 0.0f, nullptr},
     {805, 0, VelStep::kListener, 0.0f, "effect\\EF_BeginSpell.wav"},
     {807, 0, VelStep::kOwner, 0.0f, "effect\\EF_Bash.wav"},
     {807, 35, VelStep::kEffect, 0.0f, "effect\\rog_intimidate.wav"},
     {810, 25, VelStep::kEffect, 0.0f, "effect\\triangle.wav"},
+    {825, 1, VelStep::kListener, 0.0f, "effect\\dimension.wav"},
+    {830, 1, VelStep::kListener, 0.0f, "effect\\EF_BeginSpell.wav"},
     {835, 44, VelStep::kShake, 0.0f, nullptr},
     {882, 10, VelStep::kOwner, 0.0f, "effect\\LG_EXEEDBREAK.wav"},
     {885, 5, VelStep::kOwner, 0.0f,
@@ -231,6 +244,18 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {910, 10, VelStep::kOwner, 0.0f, "effect\\LG_INSPIRATION.wav"},
     {944, 1, VelStep::kListener, 0.0f,
      "effect\\\xB8\xC5\xC1\xF7 \xC5\xA9\xB7\xA1\xBD\xAC.wav"},  // "effect\매직 크래쉬.wav"
+    {970, 0, VelStep::kShake, 0.0f, nullptr},
+    {970, 40, VelStep::kShake, 0.0f, nullptr},
+    {970, 80, VelStep::kShake, 0.0f, nullptr},
+    {971, 0, VelStep::kShake, 0.0f, nullptr},
+    {971, 40, VelStep::kShake, 0.0f, nullptr},
+    {971, 80, VelStep::kShake, 0.0f, nullptr},
+    {972, 0, VelStep::kShake, 0.0f, nullptr},
+    {972, 40, VelStep::kShake, 0.0f, nullptr},
+    {972, 80, VelStep::kShake, 0.0f, nullptr},
+    {973, 0, VelStep::kShake, 0.0f, nullptr},
+    {973, 40, VelStep::kShake, 0.0f, nullptr},
+    {973, 80, VelStep::kShake, 0.0f, nullptr},
     {1224, 5, VelStep::kOwner, 0.0f, "effect\\mon_\xC4\xA7\xC5\xF5\xB0\xE6.wav"},  // "effect\mon_침투경.wav"
 };
 
@@ -328,10 +353,63 @@ bool CVelEffect::ProcessMainEntry() {
     case 120:
       ProcessEffect120();
       return true;
+    case 170:
+      return ProcessEffect170();
+    case 10:
+      return ProcessEffect10();
+    case 13:
+      return ProcessEffect13();
+    case 25:
+      return ProcessEffect25();
+    case 29:
+      return ProcessEffect29();
+    case 49:
+      return ProcessEffect49();
+    case 65:
+      return ProcessEffect65();
+    case 68:
+      return ProcessEffect68();
+    case 75:
+      return ProcessEffect75();
+    case 76:
+      return ProcessEffect76();
+    case 84:
+      return ProcessEffect84();
+    case 85:
+      return ProcessEffect85();
+    case 87:
+      return ProcessEffect87();
+    case 90:
+      return ProcessEffect90();
+    case 92:
+      return ProcessEffect92();
+    case 96:
+      return ProcessEffect96();
+    case 97:
+      return ProcessEffect97();
+    case 104:
+      return ProcessEffect104();
+    case 108:
+      return ProcessEffect108();
+    case 112:
+      return ProcessEffect112();
+    case 113:
+      return ProcessEffect113();
+    case 133:
+    case 134:
+      return ProcessEffect133();
+    case 86:
+      return ProcessEffect86();
     default:
       break;
   }
+  if (RunPlainRoutine(id)) return true;
   PlayEntrySounds();
+  if (id == 401) {
+    // The napalm beats: the star burst's step on each sound frame.
+    if (m_frame >= 20 && m_frame <= 60 && m_frame % 10 == 0) ProcessEffect1();
+    return true;
+  }
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
@@ -341,6 +419,10 @@ bool CVelEffect::ProcessMainEntry() {
 
 bool CVelEffect::ProcessEffects300To373() {
   if (m_effectId < 300 || m_effectId > 373) return true;
+  if (m_effectId == 373) {
+    ProcessEffect373();
+    return true;
+  }
   PlayEntrySounds();
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
@@ -363,9 +445,49 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 795:
       return ProcessEffect102();
+    case 751:
+      ProcessEffect751();
+      return true;
+    case 619:
+      ProcessEffect79(2);
+      return true;
+    case 725:
+      ProcessEffect119(2);
+      return true;
+    case 778:
+      ProcessEffect119(3);
+      return true;
+    case 780:
+      ProcessEffect119(4);
+      return true;
+    case 772:
+    case 924:
+      ProcessEffect20(1);
+      return true;
+    case 732:
+      ProcessEffect732();
+      return true;
+    case 801:
+      ProcessEffect27(3);
+      return true;
+    case 1664:
+      ProcessEffect1664();
+      return true;
+    case 563:
+      // Twenty shakes, one every fifth frame.
+      if (m_frame < 100 && m_frame % 5 == 0) ShakeScreen();
+      return true;
+    case 718:
+      ProcessEffect138(1);
+      return true;
+    case 1122:
+      // Loops its frame counter one update before the duration-table entry (it never ends by duration).
+      if (m_frame >= DurationOf(1122) - 1) m_frame = 0;
+      return true;
     default:
       break;
   }
+  if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   bool handled = false;
   bool result = ProcessOwnerFlashEntry(handled);
@@ -374,4 +496,200 @@ bool CVelEffect::ProcessEffectsFrom491() {
   if (handled) return true;
   result = ProcessAnimationEntry(handled);
   return handled ? result : true;
+}
+
+bool CVelEffect::RunPlainRoutine(int id) {
+  switch (id) {
+    case 0:
+      ProcessEffect0();
+      return true;
+    case 1:
+      ProcessEffect1();
+      return true;
+    case 2:
+      ProcessEffect2();
+      return true;
+    case 3:
+      ProcessEffect3();
+      return true;
+    case 4:
+      ProcessEffect4();
+      return true;
+    case 5:
+      ProcessEffect5();
+      return true;
+    case 180:
+    case 184:
+      ProcessEffect180();
+      return true;
+    case 6:
+      ProcessEffect6();
+      return true;
+    case 7:
+      ProcessEffect7();
+      return true;
+    case 9:
+      ProcessEffect9();
+      return true;
+    case 11:
+      ProcessEffect11();
+      return true;
+    case 14:
+      ProcessEffect14();
+      return true;
+    case 32:
+      ProcessEffect32();
+      return true;
+    case 37:
+      ProcessEffect37();
+      return true;
+    case 38:
+      ProcessEffect38();
+      return true;
+    case 43:
+      ProcessEffect43();
+      return true;
+    case 50:
+      ProcessEffect50();
+      return true;
+    case 138:
+      ProcessEffect138(0);
+      return true;
+    case 17:
+      ProcessEffect17();
+      return true;
+    case 60:
+      ProcessEffect60();
+      return true;
+    case 98:
+      ProcessEffect98();
+      return true;
+    case 99:
+      ProcessEffect99();
+      return true;
+    case 118:
+      ProcessEffect118();
+      return true;
+    case 119:
+      ProcessEffect119(0);
+      return true;
+    case 196:
+      ProcessEffect196();
+      return true;
+    case 20:
+    case 125:
+      ProcessEffect20(0);
+      return true;
+    case 21:
+      ProcessEffect21();
+      return true;
+    case 45:
+      ProcessEffect45();
+      return true;
+    case 212:
+      ProcessEffect212();
+      return true;
+    case 12:
+      ProcessEffect12();
+      return true;
+    case 16:
+      ProcessEffect16();
+      return true;
+    case 24:
+      ProcessEffect24();
+      return true;
+    case 27:
+      ProcessEffect27(0);
+      return true;
+    case 28:
+      ProcessEffect28();
+      return true;
+    case 74:
+      ProcessEffect74();
+      return true;
+    case 79:
+      ProcessEffect79(0);
+      return true;
+    case 123:
+      ProcessEffect123();
+      return true;
+    case 132:
+      ProcessEffect132();
+      return true;
+    case 142:
+      ProcessEffect142();
+      return true;
+    case 26:
+      ProcessEffect26();
+      return true;
+    case 31:
+      ProcessEffect31();
+      return true;
+    case 217:
+      ProcessEffect217();
+      return true;
+    case 39:
+      ProcessEffect39();
+      return true;
+    case 42:
+      ProcessEffect42();
+      return true;
+    case 71:
+      ProcessEffect71();
+      return true;
+    case 165:
+      ProcessEffect165();
+      return true;
+    case 216:
+      ProcessEffect216(3);
+      return true;
+    case 51:
+      ProcessEffect51();
+      return true;
+    case 54:
+      ProcessEffect54();
+      return true;
+    case 55:
+      ProcessEffect55();
+      return true;
+    case 56:
+      ProcessEffect56();
+      return true;
+    case 57:
+      ProcessEffect57();
+      return true;
+    case 58:
+      ProcessEffect58();
+      return true;
+    case 59:
+      ProcessEffect59();
+      return true;
+    case 63:
+      ProcessEffect63();
+      return true;
+    case 73:
+      ProcessEffect73();
+      return true;
+    case 114:
+      ProcessEffect114();
+      return true;
+    case 115:
+      ProcessEffect115();
+      return true;
+    case 137:
+      ProcessEffect137();
+      return true;
+    case 172:
+    case 173:
+    case 174:
+    case 175:
+    case 176:
+    case 177:
+    case 178:
+    case 179:
+      ProcessEffect172();
+      return true;
+    default:
+      return false;
+  }
 }

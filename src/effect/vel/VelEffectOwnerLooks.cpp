@@ -400,7 +400,9 @@ bool CVelEffect::ProcessOwnerFlashEntry(bool& handled) {
       TintOwner(flash->oddTint[0], flash->oddTint[1], flash->oddTint[2]);
     }
   }
-  // The steps after the window.
+  // The routines beside the flash.
+  if (id == 493) ProcessEffect493();
+  if (id == 812) ProcessEffect119(6);
   if (id == 750) return ProcessEffect153();
   return true;
 }

@@ -102,7 +102,7 @@ TEST_F(VelEffectTest, EffectWithoutOwnerEndsAtItsNextUpdateEvenInTheNoTickList) 
 
 TEST_F(VelEffectTest, UpdateWithoutTickRunsOnlyTheNoTickIds) {
   CVelEffect* quiet = Launch(105);
-  CVelEffect* busy = Launch(25);
+  CVelEffect* busy = Launch(37);
   game_.ticks = 0;
   Update(3);
   EXPECT_EQ(quiet->m_frame, 0);
