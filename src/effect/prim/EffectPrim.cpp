@@ -363,6 +363,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -374,6 +375,11 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind7", &CEffectPrim::ProcessKind7},
       {"ProcessKind8", &CEffectPrim::ProcessKind8},
       {"ProcessKind9", &CEffectPrim::ProcessKind9},
+      {"ProcessKind10", &CEffectPrim::ProcessKind10},
+      {"ProcessKind12", &CEffectPrim::ProcessKind12},
+      {"ProcessKind13", &CEffectPrim::ProcessKind13},
+      {"ProcessKind14", &CEffectPrim::ProcessKind14},
+      {"ProcessKind15", &CEffectPrim::ProcessKind15},
       {"ProcessKind21", &CEffectPrim::ProcessKind21},
       {"ProcessKind23", &CEffectPrim::ProcessKind23},
       {"ProcessKind24", &CEffectPrim::ProcessKind24},
@@ -426,6 +432,12 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind4", &CEffectPrim::RenderKind4},
       {"RenderKind5", &CEffectPrim::RenderKind5},
       {"RenderKind9", &CEffectPrim::RenderKind9},
+      {"RenderKind10", &CEffectPrim::RenderKind10},
+      {"RenderKind12", &CEffectPrim::RenderKind12},
+      {"RenderKind13", &CEffectPrim::RenderKind13},
+      {"RenderKind14", &CEffectPrim::RenderKind14},
+      {"RenderKind15", &CEffectPrim::RenderKind15},
+      {"RenderKind16", &CEffectPrim::RenderKind16},
       {"RenderKind23", &CEffectPrim::RenderKind23},
       {"RenderKind26", &CEffectPrim::RenderKind26},
       {"RenderKind33", &CEffectPrim::RenderKind33},

@@ -40,6 +40,8 @@ class IEffectPrimOwner {
   // The effect's colour and blend overrides (m_msgValues): 0..2 red, green, blue, 3 the destination
   // blend factor; -1 where not set.
   virtual int PrimOwnerMsgValue(int index) const = 0;
+  // Sets the effect's own offset (m_offset): panels that report where they are relative to it.
+  virtual void SetPrimOwnerOffset(const Vector3& offset) = 0;
   // Sets the effect's per-routine flag (m_workFlag).
   virtual void SetPrimOwnerWorkFlag(int value) = 0;
   // The object that launched the effect (its m_owner), or null.
@@ -119,6 +121,12 @@ class CEffectPrim : public CRenderObject {
     kFlagPulseAlpha = 0x80,
     kFlagHoming = 0x100,     // kind 5: ends within 3 of the effect's offset
     kFlagBallistic = 0x400,  // kinds 5 and 21: moved by velocity and acceleration
+    // Panels (kinds 15 and 16).
+    kFlagPanelTellOffset = 0x10,     // the panel's offset is written back into the effect
+    kFlagPanelBallistic = 0x100,     // the velocity moves the panel instead of the speed
+    kFlagPanelTiltToCamera = 0x200,  // turned toward the camera's tilt and the object's facing
+    kFlagPanelHoming = 0x400,        // homes in on the effect's goal
+    kFlagPanelFaceCamera = 0x40,     // heading and roll from the camera
     kFlagLayerColour = 0x200,
     kFlagHoldLastFrame = 0x800,
   };
@@ -251,6 +259,18 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind9();
   bool ProcessKind117();
   void RenderKind9(const Matrix3x4& view);
+  // Spiral ribbon and globe (kinds 10, 11, 14), flying rings and cones (12, 13), panels (15, 16).
+  bool ProcessKind10();
+  bool ProcessKind12();
+  bool ProcessKind13();
+  bool ProcessKind14();
+  bool ProcessKind15();
+  void RenderKind10(const Matrix3x4& view);
+  void RenderKind12(const Matrix3x4& view);
+  void RenderKind13(const Matrix3x4& view);
+  void RenderKind14(const Matrix3x4& view);
+  void RenderKind15(const Matrix3x4& view);
+  void RenderKind16(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
@@ -364,6 +384,9 @@ class CEffectPrim : public CRenderObject {
   // The common tail of the scripted sprites: the camera-facing spin (when asked), the alpha step, the
   // trail and the animation step (the last two only when animated).
   void FinishScriptedSprite(bool faceCamera, bool animate);
+  // Projects three world points into the triangle at the counter and files it with the flags.
+  bool FileWorldTriangle(int* counter, const Matrix3x4& view, const Vector3 (&points)[3],
+                         const float (&uv)[3][2], std::uint32_t colour, CTexture* texture, unsigned flags);
   // Kinds 9 and 117: the speed, the velocity along the direction, the offset and the position.
   void FlyPyramid();
   // Kinds 5 and 21.
