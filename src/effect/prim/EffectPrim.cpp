@@ -364,6 +364,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -389,6 +390,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind30", &CEffectPrim::ProcessKind30},
       {"ProcessKind31", &CEffectPrim::ProcessKind31},
       {"ProcessKind33", &CEffectPrim::ProcessKind33},
+      {"ProcessKind36", &CEffectPrim::ProcessKind36},
       {"ProcessKind39", &CEffectPrim::ProcessKind39},
       {"ProcessKind40", &CEffectPrim::ProcessKind40},
       {"ProcessKind41", &CEffectPrim::ProcessKind41},
@@ -423,6 +425,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind127", &CEffectPrim::ProcessKind127},
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
       {"ProcessKind161", &CEffectPrim::ProcessKind161},
+      {"ProcessKind169", &CEffectPrim::ProcessKind169},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -441,6 +444,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind23", &CEffectPrim::RenderKind23},
       {"RenderKind26", &CEffectPrim::RenderKind26},
       {"RenderKind33", &CEffectPrim::RenderKind33},
+      {"RenderKind36", &CEffectPrim::RenderKind36},
   };
   // clang-format on
   struct Table {

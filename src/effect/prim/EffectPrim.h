@@ -225,6 +225,10 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind118();
   bool ProcessKind139();
   void RenderKind23(const Matrix3x4& view);
+  // Ten-segment ring walls (kinds 36, 110 (ProcessKind60), 169).
+  bool ProcessKind36();
+  bool ProcessKind169();
+  void RenderKind36(const Matrix3x4& view);
   // Flat squares (kinds 26, 28, 39, 67, 88, 161).
   bool ProcessKind26();
   bool ProcessKind28();
@@ -379,6 +383,8 @@ class CEffectPrim : public CRenderObject {
   void StepFacingTrail(int fadeFirst, int fadeRest);
   // Kinds 42 and 97: the fade-in of colour code 1, the trail, the spin and the first heading.
   void FlyFacingSquareStart(bool toTarget);
+  // Kinds 36 and 169 (which restarts from its own radius).
+  void ProcessNarrowWalls(bool ownRestart);
   // Kinds 30 and 139 (which also cycles its colour scheme).
   void ProcessLeaningWalls(bool cycleColours);
   // The common tail of the scripted sprites: the camera-facing spin (when asked), the alpha step, the
