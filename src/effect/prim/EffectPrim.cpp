@@ -365,6 +365,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -381,7 +382,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind13", &CEffectPrim::ProcessKind13},
       {"ProcessKind14", &CEffectPrim::ProcessKind14},
       {"ProcessKind15", &CEffectPrim::ProcessKind15},
+      {"ProcessKind18", &CEffectPrim::ProcessKind18},
+      {"ProcessKind19", &CEffectPrim::ProcessKind19},
       {"ProcessKind21", &CEffectPrim::ProcessKind21},
+      {"ProcessKind22", &CEffectPrim::ProcessKind22},
       {"ProcessKind23", &CEffectPrim::ProcessKind23},
       {"ProcessKind24", &CEffectPrim::ProcessKind24},
       {"ProcessKind25", &CEffectPrim::ProcessKind25},
@@ -390,6 +394,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind30", &CEffectPrim::ProcessKind30},
       {"ProcessKind31", &CEffectPrim::ProcessKind31},
       {"ProcessKind33", &CEffectPrim::ProcessKind33},
+      {"ProcessKind35", &CEffectPrim::ProcessKind35},
       {"ProcessKind36", &CEffectPrim::ProcessKind36},
       {"ProcessKind39", &CEffectPrim::ProcessKind39},
       {"ProcessKind40", &CEffectPrim::ProcessKind40},
@@ -441,10 +446,15 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind14", &CEffectPrim::RenderKind14},
       {"RenderKind15", &CEffectPrim::RenderKind15},
       {"RenderKind16", &CEffectPrim::RenderKind16},
+      {"RenderKind19", &CEffectPrim::RenderKind19},
+      {"RenderKind20", &CEffectPrim::RenderKind20},
+      {"RenderKind22", &CEffectPrim::RenderKind22},
       {"RenderKind23", &CEffectPrim::RenderKind23},
       {"RenderKind26", &CEffectPrim::RenderKind26},
       {"RenderKind33", &CEffectPrim::RenderKind33},
       {"RenderKind36", &CEffectPrim::RenderKind36},
+      {"RenderKind99", &CEffectPrim::RenderKind99},
+      {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };
   // clang-format on
   struct Table {

@@ -275,6 +275,17 @@ class CEffectPrim : public CRenderObject {
   void RenderKind14(const Matrix3x4& view);
   void RenderKind15(const Matrix3x4& view);
   void RenderKind16(const Matrix3x4& view);
+  // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
+  bool ProcessKind35();
+  void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
+  void RenderKind99(const Matrix3x4& view);
+  // Kinds 18, 19, 20 and 22.
+  bool ProcessKind18();
+  bool ProcessKind19();
+  bool ProcessKind22();
+  void RenderKind19(const Matrix3x4& view);
+  void RenderKind20(const Matrix3x4& view);
+  void RenderKind22(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
@@ -393,6 +404,13 @@ class CEffectPrim : public CRenderObject {
   // Projects three world points into the triangle at the counter and files it with the flags.
   bool FileWorldTriangle(int* counter, const Matrix3x4& view, const Vector3 (&points)[3],
                          const float (&uv)[3][2], std::uint32_t colour, CTexture* texture, unsigned flags);
+  // Kind 35's render function as the dispatcher calls it.
+  void RenderKind35Default(const Matrix3x4& view);
+  // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
+  void DrawSparks(PrimSlot& slot, int* counter, const Matrix3x4& view, float sizeFactor, int red, int green,
+                  int blue, int alphaCap);
+  // The panels' colour step: clamped, or with flag 0x800 cycling within 0..254 with holds at 254.
+  void StepPanelColour();
   // Kinds 9 and 117: the speed, the velocity along the direction, the offset and the position.
   void FlyPyramid();
   // Kinds 5 and 21.

@@ -313,29 +313,7 @@ bool CEffectPrim::ProcessKind15() {
   }
   if ((m_flags & kFlagFaceCamera) && m_bobPeriod != 0 && m_frame % m_bobPeriod == 0)
     m_heightSpeed = -m_heightSpeed;
-  if (m_flags & kFlagHoldLastFrame) {
-    bool step = m_red != 254 && m_green != 254 && m_blue != 254;
-    if (!step) {
-      ++m_colourHoldCount;
-      if (m_colourHold <= 0 || m_colourHoldCount >= m_colourHold) {
-        m_colourHoldCount = 0;
-        step = true;
-      }
-    }
-    if (step) {
-      m_red += m_redStep;
-      m_green += m_greenStep;
-      m_blue += m_blueStep;
-    }
-    for (int* c : {&m_red, &m_green, &m_blue}) {
-      if (*c > 254) *c = 0;
-      if (*c < 0) *c = 254;
-    }
-  } else {
-    m_red = std::clamp(m_red + m_redStep, 0, 255);
-    m_green = std::clamp(m_green + m_greenStep, 0, 255);
-    m_blue = std::clamp(m_blue + m_blueStep, 0, 255);
-  }
+  StepPanelColour();
   StepAlpha();
   StepTextureFrame();
   return true;
