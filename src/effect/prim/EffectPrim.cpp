@@ -366,6 +366,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -391,6 +392,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind25", &CEffectPrim::ProcessKind25},
       {"ProcessKind26", &CEffectPrim::ProcessKind26},
       {"ProcessKind28", &CEffectPrim::ProcessKind28},
+      {"ProcessKind29", &CEffectPrim::ProcessKind29},
       {"ProcessKind30", &CEffectPrim::ProcessKind30},
       {"ProcessKind31", &CEffectPrim::ProcessKind31},
       {"ProcessKind33", &CEffectPrim::ProcessKind33},
@@ -414,6 +416,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind63", &CEffectPrim::ProcessKind63},
       {"ProcessKind65", &CEffectPrim::ProcessKind65},
       {"ProcessKind67", &CEffectPrim::ProcessKind67},
+      {"ProcessKind80", &CEffectPrim::ProcessKind80},
       {"ProcessKind84", &CEffectPrim::ProcessKind84},
       {"ProcessKind85", &CEffectPrim::ProcessKind85},
       {"ProcessKind87", &CEffectPrim::ProcessKind87},
@@ -451,6 +454,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind22", &CEffectPrim::RenderKind22},
       {"RenderKind23", &CEffectPrim::RenderKind23},
       {"RenderKind26", &CEffectPrim::RenderKind26},
+      {"RenderKind29", &CEffectPrim::RenderKind29},
       {"RenderKind33", &CEffectPrim::RenderKind33},
       {"RenderKind36", &CEffectPrim::RenderKind36},
       {"RenderKind99", &CEffectPrim::RenderKind99},

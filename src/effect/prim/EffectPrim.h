@@ -275,6 +275,10 @@ class CEffectPrim : public CRenderObject {
   void RenderKind14(const Matrix3x4& view);
   void RenderKind15(const Matrix3x4& view);
   void RenderKind16(const Matrix3x4& view);
+  // Droplets and bubbles (kinds 29 and 80).
+  bool ProcessKind29();
+  bool ProcessKind80();
+  void RenderKind29(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
