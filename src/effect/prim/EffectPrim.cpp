@@ -367,6 +367,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -416,11 +417,14 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind63", &CEffectPrim::ProcessKind63},
       {"ProcessKind65", &CEffectPrim::ProcessKind65},
       {"ProcessKind67", &CEffectPrim::ProcessKind67},
+      {"ProcessKind68", &CEffectPrim::ProcessKind68},
       {"ProcessKind80", &CEffectPrim::ProcessKind80},
+      {"ProcessKind82", &CEffectPrim::ProcessKind82},
       {"ProcessKind84", &CEffectPrim::ProcessKind84},
       {"ProcessKind85", &CEffectPrim::ProcessKind85},
       {"ProcessKind87", &CEffectPrim::ProcessKind87},
       {"ProcessKind88", &CEffectPrim::ProcessKind88},
+      {"ProcessKind95", &CEffectPrim::ProcessKind95},
       {"ProcessKind97", &CEffectPrim::ProcessKind97},
       {"ProcessKind107", &CEffectPrim::ProcessKind107},
       {"ProcessKind108", &CEffectPrim::ProcessKind108},
@@ -431,7 +435,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind123", &CEffectPrim::ProcessKind123},
       {"ProcessKind124", &CEffectPrim::ProcessKind124},
       {"ProcessKind127", &CEffectPrim::ProcessKind127},
+      {"ProcessKind128", &CEffectPrim::ProcessKind128},
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
+      {"ProcessKind140", &CEffectPrim::ProcessKind140},
+      {"ProcessKind147", &CEffectPrim::ProcessKind147},
       {"ProcessKind161", &CEffectPrim::ProcessKind161},
       {"ProcessKind169", &CEffectPrim::ProcessKind169},
   };
@@ -457,6 +464,8 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind29", &CEffectPrim::RenderKind29},
       {"RenderKind33", &CEffectPrim::RenderKind33},
       {"RenderKind36", &CEffectPrim::RenderKind36},
+      {"RenderKind68", &CEffectPrim::RenderKind68},
+      {"RenderKind82", &CEffectPrim::RenderKind82},
       {"RenderKind99", &CEffectPrim::RenderKind99},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };

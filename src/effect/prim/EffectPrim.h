@@ -279,6 +279,15 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind29();
   bool ProcessKind80();
   void RenderKind29(const Matrix3x4& view);
+  // Camera-facing sprite slots (kinds 82, 95, 128, 140) and layered glow squares (kinds 68, 147).
+  bool ProcessKind82();
+  bool ProcessKind95();
+  bool ProcessKind128();
+  bool ProcessKind140();
+  bool ProcessKind68();
+  bool ProcessKind147();
+  void RenderKind82(const Matrix3x4& view);
+  void RenderKind68(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
