@@ -368,6 +368,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -403,6 +404,8 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind40", &CEffectPrim::ProcessKind40},
       {"ProcessKind41", &CEffectPrim::ProcessKind41},
       {"ProcessKind42", &CEffectPrim::ProcessKind42},
+      {"ProcessKind43", &CEffectPrim::ProcessKind43},
+      {"ProcessKind44", &CEffectPrim::ProcessKind44},
       {"ProcessKind45", &CEffectPrim::ProcessKind45},
       {"ProcessKind46", &CEffectPrim::ProcessKind46},
       {"ProcessKind47", &CEffectPrim::ProcessKind47},
@@ -410,6 +413,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind50", &CEffectPrim::ProcessKind50},
       {"ProcessKind51", &CEffectPrim::ProcessKind51},
       {"ProcessKind53", &CEffectPrim::ProcessKind53},
+      {"ProcessKind54", &CEffectPrim::ProcessKind54},
       {"ProcessKind57", &CEffectPrim::ProcessKind57},
       {"ProcessKind58", &CEffectPrim::ProcessKind58},
       {"ProcessKind59", &CEffectPrim::ProcessKind59},
@@ -418,12 +422,15 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind65", &CEffectPrim::ProcessKind65},
       {"ProcessKind67", &CEffectPrim::ProcessKind67},
       {"ProcessKind68", &CEffectPrim::ProcessKind68},
+      {"ProcessKind75", &CEffectPrim::ProcessKind75},
       {"ProcessKind80", &CEffectPrim::ProcessKind80},
+      {"ProcessKind81", &CEffectPrim::ProcessKind81},
       {"ProcessKind82", &CEffectPrim::ProcessKind82},
       {"ProcessKind84", &CEffectPrim::ProcessKind84},
       {"ProcessKind85", &CEffectPrim::ProcessKind85},
       {"ProcessKind87", &CEffectPrim::ProcessKind87},
       {"ProcessKind88", &CEffectPrim::ProcessKind88},
+      {"ProcessKind89", &CEffectPrim::ProcessKind89},
       {"ProcessKind95", &CEffectPrim::ProcessKind95},
       {"ProcessKind97", &CEffectPrim::ProcessKind97},
       {"ProcessKind107", &CEffectPrim::ProcessKind107},
@@ -464,8 +471,14 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind29", &CEffectPrim::RenderKind29},
       {"RenderKind33", &CEffectPrim::RenderKind33},
       {"RenderKind36", &CEffectPrim::RenderKind36},
+      {"RenderKind43", &CEffectPrim::RenderKind43},
+      {"RenderKind44", &CEffectPrim::RenderKind44},
+      {"RenderKind54", &CEffectPrim::RenderKind54},
       {"RenderKind68", &CEffectPrim::RenderKind68},
+      {"RenderKind75", &CEffectPrim::RenderKind75},
+      {"RenderKind81", &CEffectPrim::RenderKind81},
       {"RenderKind82", &CEffectPrim::RenderKind82},
+      {"RenderKind89", &CEffectPrim::RenderKind89},
       {"RenderKind99", &CEffectPrim::RenderKind99},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };

@@ -288,6 +288,19 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind147();
   void RenderKind82(const Matrix3x4& view);
   void RenderKind68(const Matrix3x4& view);
+  // Rays, fins and blades (kinds 43, 44, 54, 75, 81, 89).
+  bool ProcessKind43();
+  bool ProcessKind44();
+  bool ProcessKind54();
+  bool ProcessKind75();
+  bool ProcessKind81();
+  bool ProcessKind89();
+  void RenderKind43(const Matrix3x4& view);
+  void RenderKind44(const Matrix3x4& view);
+  void RenderKind54(const Matrix3x4& view);
+  void RenderKind75(const Matrix3x4& view);
+  void RenderKind81(const Matrix3x4& view);
+  void RenderKind89(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -417,6 +430,10 @@ class CEffectPrim : public CRenderObject {
   // Projects three world points into the triangle at the counter and files it with the flags.
   bool FileWorldTriangle(int* counter, const Matrix3x4& view, const Vector3 (&points)[3],
                          const float (&uv)[3][2], std::uint32_t colour, CTexture* texture, unsigned flags);
+  // AddQuad with texture slot 0, the full texture and the given blend, colour and depth mode.
+  void DrawPlainQuad(int* counter, int alpha, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                     const Vector3& p4, const Matrix3x4& view, int blendChoice, bool absolute, int red,
+                     int green, int blue, int depthMode);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
