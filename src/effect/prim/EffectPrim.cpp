@@ -369,6 +369,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -400,6 +401,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind33", &CEffectPrim::ProcessKind33},
       {"ProcessKind35", &CEffectPrim::ProcessKind35},
       {"ProcessKind36", &CEffectPrim::ProcessKind36},
+      {"ProcessKind38", &CEffectPrim::ProcessKind38},
       {"ProcessKind39", &CEffectPrim::ProcessKind39},
       {"ProcessKind40", &CEffectPrim::ProcessKind40},
       {"ProcessKind41", &CEffectPrim::ProcessKind41},
@@ -420,8 +422,11 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind60", &CEffectPrim::ProcessKind60},
       {"ProcessKind63", &CEffectPrim::ProcessKind63},
       {"ProcessKind65", &CEffectPrim::ProcessKind65},
+      {"ProcessKind66", &CEffectPrim::ProcessKind66},
       {"ProcessKind67", &CEffectPrim::ProcessKind67},
       {"ProcessKind68", &CEffectPrim::ProcessKind68},
+      {"ProcessKind69", &CEffectPrim::ProcessKind69},
+      {"ProcessKind70", &CEffectPrim::ProcessKind70},
       {"ProcessKind75", &CEffectPrim::ProcessKind75},
       {"ProcessKind80", &CEffectPrim::ProcessKind80},
       {"ProcessKind81", &CEffectPrim::ProcessKind81},
@@ -471,10 +476,14 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind29", &CEffectPrim::RenderKind29},
       {"RenderKind33", &CEffectPrim::RenderKind33},
       {"RenderKind36", &CEffectPrim::RenderKind36},
+      {"RenderKind38", &CEffectPrim::RenderKind38},
       {"RenderKind43", &CEffectPrim::RenderKind43},
       {"RenderKind44", &CEffectPrim::RenderKind44},
       {"RenderKind54", &CEffectPrim::RenderKind54},
+      {"RenderKind66", &CEffectPrim::RenderKind66},
       {"RenderKind68", &CEffectPrim::RenderKind68},
+      {"RenderKind69", &CEffectPrim::RenderKind69},
+      {"RenderKind70", &CEffectPrim::RenderKind70},
       {"RenderKind75", &CEffectPrim::RenderKind75},
       {"RenderKind81", &CEffectPrim::RenderKind81},
       {"RenderKind82", &CEffectPrim::RenderKind82},

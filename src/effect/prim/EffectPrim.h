@@ -301,6 +301,15 @@ class CEffectPrim : public CRenderObject {
   void RenderKind75(const Matrix3x4& view);
   void RenderKind81(const Matrix3x4& view);
   void RenderKind89(const Matrix3x4& view);
+  // Tubes and beams (kinds 38, 66, 69, 70).
+  bool ProcessKind38();
+  bool ProcessKind66();
+  bool ProcessKind69();
+  bool ProcessKind70();
+  void RenderKind38(const Matrix3x4& view);
+  void RenderKind66(const Matrix3x4& view);
+  void RenderKind69(const Matrix3x4& view);
+  void RenderKind70(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -434,6 +443,11 @@ class CEffectPrim : public CRenderObject {
   void DrawPlainQuad(int* counter, int alpha, const Vector3& p1, const Vector3& p2, const Vector3& p3,
                      const Vector3& p4, const Matrix3x4& view, int blendChoice, bool absolute, int red,
                      int green, int blue, int depthMode);
+  // One quad per side of a tube between two points: the cross-section offsets, consecutive ones forming
+  // a side (absolute coordinates, texture slot 0, the full texture).
+  void DrawTube(int* counter, const Vector3& start, const Vector3& end, const Vector3* offsets, int points,
+                int alpha, const Matrix3x4& view, int blendChoice, int red, int green, int blue,
+                int depthMode);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
