@@ -370,6 +370,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -427,7 +428,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind68", &CEffectPrim::ProcessKind68},
       {"ProcessKind69", &CEffectPrim::ProcessKind69},
       {"ProcessKind70", &CEffectPrim::ProcessKind70},
+      {"ProcessKind71", &CEffectPrim::ProcessKind71},
+      {"ProcessKind72", &CEffectPrim::ProcessKind72},
       {"ProcessKind75", &CEffectPrim::ProcessKind75},
+      {"ProcessKind79", &CEffectPrim::ProcessKind79},
       {"ProcessKind80", &CEffectPrim::ProcessKind80},
       {"ProcessKind81", &CEffectPrim::ProcessKind81},
       {"ProcessKind82", &CEffectPrim::ProcessKind82},
@@ -484,11 +488,15 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind68", &CEffectPrim::RenderKind68},
       {"RenderKind69", &CEffectPrim::RenderKind69},
       {"RenderKind70", &CEffectPrim::RenderKind70},
+      {"RenderKind71", &CEffectPrim::RenderKind71},
+      {"RenderKind72", &CEffectPrim::RenderKind72},
       {"RenderKind75", &CEffectPrim::RenderKind75},
+      {"RenderKind79", &CEffectPrim::RenderKind79},
       {"RenderKind81", &CEffectPrim::RenderKind81},
       {"RenderKind82", &CEffectPrim::RenderKind82},
       {"RenderKind89", &CEffectPrim::RenderKind89},
       {"RenderKind99", &CEffectPrim::RenderKind99},
+      {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };
   // clang-format on

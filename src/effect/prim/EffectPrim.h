@@ -310,6 +310,14 @@ class CEffectPrim : public CRenderObject {
   void RenderKind66(const Matrix3x4& view);
   void RenderKind69(const Matrix3x4& view);
   void RenderKind70(const Matrix3x4& view);
+  // Panels and overlays (kinds 71, 72, 79, 172).
+  bool ProcessKind71();
+  bool ProcessKind72();
+  bool ProcessKind79();
+  void RenderKind71(const Matrix3x4& view);
+  void RenderKind72(const Matrix3x4& view);
+  void RenderKind79(const Matrix3x4& view);
+  void RenderKind172(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
