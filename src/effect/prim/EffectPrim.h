@@ -318,6 +318,20 @@ class CEffectPrim : public CRenderObject {
   void RenderKind72(const Matrix3x4& view);
   void RenderKind79(const Matrix3x4& view);
   void RenderKind172(const Matrix3x4& view);
+  // Ring variants (kinds 34, 62, 73, 74, 77, 91, 93).
+  bool ProcessKind34();
+  bool ProcessKind62();
+  bool ProcessKind73();
+  bool ProcessKind74();
+  bool ProcessKind77();
+  bool ProcessKind91();
+  bool ProcessKind93();
+  void RenderKind34(const Matrix3x4& view);
+  void RenderKind62(const Matrix3x4& view);
+  void RenderKind73(const Matrix3x4& view);
+  void RenderKind74(const Matrix3x4& view);
+  void RenderKind77(const Matrix3x4& view);
+  void RenderKind93(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -456,6 +470,10 @@ class CEffectPrim : public CRenderObject {
   void DrawTube(int* counter, const Vector3& start, const Vector3& end, const Vector3* offsets, int points,
                 int alpha, const Matrix3x4& view, int blendChoice, int red, int green, int blue,
                 int depthMode);
+  // A ring wall's foot (lifted) and leaning top at an angle, height h.
+  static void RingWallPoint(const PrimSlot& s, int theta, float h, float lift, Vector3& foot, Vector3& top);
+  // Kinds 77 and 91: the band turns by its spin (heights[1]), whole degrees, wrapped.
+  static void SpinBand(PrimSlot& s);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
