@@ -332,6 +332,18 @@ class CEffectPrim : public CRenderObject {
   void RenderKind74(const Matrix3x4& view);
   void RenderKind77(const Matrix3x4& view);
   void RenderKind93(const Matrix3x4& view);
+  // Sparks and flying particles (kinds 27, 32, 52, 78, 86, 92).
+  bool ProcessKind27();
+  bool ProcessKind32();
+  bool ProcessKind52();
+  bool ProcessKind78();
+  bool ProcessKind86();
+  bool ProcessKind92();
+  void RenderKind27(const Matrix3x4& view);
+  void RenderKind32(const Matrix3x4& view);
+  void RenderKind52(const Matrix3x4& view);
+  void RenderKind78(const Matrix3x4& view);
+  void RenderKind86(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -474,6 +486,12 @@ class CEffectPrim : public CRenderObject {
   static void RingWallPoint(const PrimSlot& s, int theta, float h, float lift, Vector3& foot, Vector3& top);
   // Kinds 77 and 91: the band turns by its spin (heights[1]), whole degrees, wrapped.
   static void SpinBand(PrimSlot& s);
+  // A camera-facing square of corner distance r (corners at firstAngle + 0, 90, 180, 270) at a point.
+  void FacingSquareAt(int* counter, const Vector3& at, float r, int firstAngle, int alpha,
+                      const Matrix3x4& view, int blendChoice, int texture, bool absolute, int red, int green,
+                      int blue);
+  // Kinds 86 and 92 (which does not aim on its first tick).
+  void FlyDarts(bool aim);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
