@@ -373,6 +373,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -423,6 +424,8 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind52", &CEffectPrim::ProcessKind52},
       {"ProcessKind53", &CEffectPrim::ProcessKind53},
       {"ProcessKind54", &CEffectPrim::ProcessKind54},
+      {"ProcessKind55", &CEffectPrim::ProcessKind55},
+      {"ProcessKind56", &CEffectPrim::ProcessKind56},
       {"ProcessKind57", &CEffectPrim::ProcessKind57},
       {"ProcessKind58", &CEffectPrim::ProcessKind58},
       {"ProcessKind59", &CEffectPrim::ProcessKind59},
@@ -503,6 +506,8 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind44", &CEffectPrim::RenderKind44},
       {"RenderKind52", &CEffectPrim::RenderKind52},
       {"RenderKind54", &CEffectPrim::RenderKind54},
+      {"RenderKind55", &CEffectPrim::RenderKind55},
+      {"RenderKind56", &CEffectPrim::RenderKind56},
       {"RenderKind62", &CEffectPrim::RenderKind62},
       {"RenderKind66", &CEffectPrim::RenderKind66},
       {"RenderKind68", &CEffectPrim::RenderKind68},

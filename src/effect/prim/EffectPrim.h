@@ -344,6 +344,11 @@ class CEffectPrim : public CRenderObject {
   void RenderKind52(const Matrix3x4& view);
   void RenderKind78(const Matrix3x4& view);
   void RenderKind86(const Matrix3x4& view);
+  // Ground strips (kinds 55, 56).
+  bool ProcessKind55();
+  bool ProcessKind56();
+  void RenderKind55(const Matrix3x4& view);
+  void RenderKind56(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
