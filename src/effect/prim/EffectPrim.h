@@ -349,6 +349,15 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind56();
   void RenderKind55(const Matrix3x4& view);
   void RenderKind56(const Matrix3x4& view);
+  // Walls, boxes and fences (kinds 37, 48, 64, 90).
+  bool ProcessKind37();
+  bool ProcessKind48();
+  bool ProcessKind64();
+  bool ProcessKind90();
+  void RenderKind37(const Matrix3x4& view);
+  void RenderKind48(const Matrix3x4& view);
+  void RenderKind64(const Matrix3x4& view);
+  void RenderKind90(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -497,6 +506,9 @@ class CEffectPrim : public CRenderObject {
                       int blue);
   // Kinds 86 and 92 (which does not aim on its first tick).
   void FlyDarts(bool aim);
+  // An upright wall from p to q, raised by the height (y grows downward).
+  void DrawWall(int* counter, const Vector3& p, const Vector3& q, float height, int alpha,
+                const Matrix3x4& view, int blendChoice, int red, int green, int blue);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
