@@ -375,6 +375,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -433,6 +434,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind58", &CEffectPrim::ProcessKind58},
       {"ProcessKind59", &CEffectPrim::ProcessKind59},
       {"ProcessKind60", &CEffectPrim::ProcessKind60},
+      {"ProcessKind61", &CEffectPrim::ProcessKind61},
       {"ProcessKind62", &CEffectPrim::ProcessKind62},
       {"ProcessKind63", &CEffectPrim::ProcessKind63},
       {"ProcessKind64", &CEffectPrim::ProcessKind64},
@@ -447,6 +449,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind73", &CEffectPrim::ProcessKind73},
       {"ProcessKind74", &CEffectPrim::ProcessKind74},
       {"ProcessKind75", &CEffectPrim::ProcessKind75},
+      {"ProcessKind76", &CEffectPrim::ProcessKind76},
       {"ProcessKind77", &CEffectPrim::ProcessKind77},
       {"ProcessKind78", &CEffectPrim::ProcessKind78},
       {"ProcessKind79", &CEffectPrim::ProcessKind79},
@@ -515,6 +518,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind54", &CEffectPrim::RenderKind54},
       {"RenderKind55", &CEffectPrim::RenderKind55},
       {"RenderKind56", &CEffectPrim::RenderKind56},
+      {"RenderKind61", &CEffectPrim::RenderKind61},
       {"RenderKind62", &CEffectPrim::RenderKind62},
       {"RenderKind64", &CEffectPrim::RenderKind64},
       {"RenderKind66", &CEffectPrim::RenderKind66},
@@ -526,6 +530,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind73", &CEffectPrim::RenderKind73},
       {"RenderKind74", &CEffectPrim::RenderKind74},
       {"RenderKind75", &CEffectPrim::RenderKind75},
+      {"RenderKind76", &CEffectPrim::RenderKind76},
       {"RenderKind77", &CEffectPrim::RenderKind77},
       {"RenderKind78", &CEffectPrim::RenderKind78},
       {"RenderKind79", &CEffectPrim::RenderKind79},

@@ -358,6 +358,11 @@ class CEffectPrim : public CRenderObject {
   void RenderKind48(const Matrix3x4& view);
   void RenderKind64(const Matrix3x4& view);
   void RenderKind90(const Matrix3x4& view);
+  // Wings and frontal dome (kinds 61, 76).
+  bool ProcessKind61();
+  bool ProcessKind76();
+  void RenderKind61(const Matrix3x4& view);
+  void RenderKind76(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
