@@ -376,6 +376,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -474,8 +475,13 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind116", &CEffectPrim::ProcessKind116},
       {"ProcessKind117", &CEffectPrim::ProcessKind117},
       {"ProcessKind118", &CEffectPrim::ProcessKind118},
+      {"ProcessKind119", &CEffectPrim::ProcessKind119},
+      {"ProcessKind120", &CEffectPrim::ProcessKind120},
+      {"ProcessKind122", &CEffectPrim::ProcessKind122},
       {"ProcessKind123", &CEffectPrim::ProcessKind123},
       {"ProcessKind124", &CEffectPrim::ProcessKind124},
+      {"ProcessKind125", &CEffectPrim::ProcessKind125},
+      {"ProcessKind126", &CEffectPrim::ProcessKind126},
       {"ProcessKind127", &CEffectPrim::ProcessKind127},
       {"ProcessKind128", &CEffectPrim::ProcessKind128},
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
@@ -541,6 +547,9 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind90", &CEffectPrim::RenderKind90},
       {"RenderKind93", &CEffectPrim::RenderKind93},
       {"RenderKind99", &CEffectPrim::RenderKind99},
+      {"RenderKind119", &CEffectPrim::RenderKind119},
+      {"RenderKind120", &CEffectPrim::RenderKind120},
+      {"RenderKind126", &CEffectPrim::RenderKind126},
       {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };

@@ -363,6 +363,15 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind76();
   void RenderKind61(const Matrix3x4& view);
   void RenderKind76(const Matrix3x4& view);
+  // Flying squares with trails (kinds 119, 120, 122, 125, 126).
+  bool ProcessKind119();
+  bool ProcessKind120();
+  bool ProcessKind122();
+  bool ProcessKind125();
+  bool ProcessKind126();
+  void RenderKind119(const Matrix3x4& view);
+  void RenderKind120(const Matrix3x4& view);
+  void RenderKind126(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -514,6 +523,16 @@ class CEffectPrim : public CRenderObject {
   // An upright wall from p to q, raised by the height (y grows downward).
   void DrawWall(int* counter, const Vector3& p, const Vector3& q, float height, int alpha,
                 const Matrix3x4& view, int blendChoice, int red, int green, int blue);
+  // The position of the actor a target id (held as a float) names: the player's own actor for the
+  // logged-in account, else the world's actor of that id; false when there is none.
+  static bool FindTargetActor(float idValue, Vector3& out);
+  // The flying squares' trail: every third tick of the head, each copy takes the one before it.
+  void StepSquareTrail();
+  // Kinds 119 and 126: the head flies straight at the target point, fading in and out.
+  void FlyStraight(int fadeInStep, int fadeInCap, int fadeOutStep);
+  // Kinds 122 (which returns to the spawn point without a target) and 125: the head steers round a
+  // target actor.
+  void SteerSquare(bool returns);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.

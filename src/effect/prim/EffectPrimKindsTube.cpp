@@ -21,9 +21,9 @@ void TubeFadeOut(std::int16_t& alpha, int step) {
   alpha = static_cast<std::int16_t>(std::max(alpha - step, 0));
 }
 
-// The world position of the actor a target id (held as a float) names: the player's own actor for the
-// logged-in account, else the world's actor of that id; false when there is none.
-bool TubeTargetPosition(float idValue, Vector3& out) {
+}  // namespace
+
+bool CEffectPrim::FindTargetActor(float idValue, Vector3& out) {
   if (!(idValue > 0.0f && idValue < 4294967296.0f)) return false;
   CWorld* world = GameModeLink().GetWorld();
   if (!world) return false;
@@ -34,8 +34,6 @@ bool TubeTargetPosition(float idValue, Vector3& out) {
     target = world->GetActor(static_cast<std::uint32_t>(idValue));
   return target && target->GetWorldPos(out);
 }
-
-}  // namespace
 
 void CEffectPrim::DrawTube(int* counter, const Vector3& start, const Vector3& end, const Vector3* offsets,
                            int points, int alpha, const Matrix3x4& view, int blendChoice, int red, int green,
@@ -65,7 +63,7 @@ bool CEffectPrim::ProcessKind38() {
     s.alpha = static_cast<std::int16_t>(s.alpha + (s.age % 10 < 5 ? 2 : -2));
   }
   Vector3 target;
-  if (TubeTargetPosition(s.heights[0], target)) {
+  if (FindTargetActor(s.heights[0], target)) {
     s.corners[3] = Vector3(target.x, target.y - 8.0f, target.z);
   } else {
     s.alpha = 0;
