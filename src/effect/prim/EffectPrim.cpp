@@ -377,6 +377,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -469,6 +470,9 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind93", &CEffectPrim::ProcessKind93},
       {"ProcessKind95", &CEffectPrim::ProcessKind95},
       {"ProcessKind97", &CEffectPrim::ProcessKind97},
+      {"ProcessKind100", &CEffectPrim::ProcessKind100},
+      {"ProcessKind101", &CEffectPrim::ProcessKind101},
+      {"ProcessKind102", &CEffectPrim::ProcessKind102},
       {"ProcessKind107", &CEffectPrim::ProcessKind107},
       {"ProcessKind108", &CEffectPrim::ProcessKind108},
       {"ProcessKind113", &CEffectPrim::ProcessKind113},
@@ -484,6 +488,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind126", &CEffectPrim::ProcessKind126},
       {"ProcessKind127", &CEffectPrim::ProcessKind127},
       {"ProcessKind128", &CEffectPrim::ProcessKind128},
+      {"ProcessKind135", &CEffectPrim::ProcessKind135},
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
       {"ProcessKind140", &CEffectPrim::ProcessKind140},
       {"ProcessKind147", &CEffectPrim::ProcessKind147},
@@ -547,9 +552,13 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind90", &CEffectPrim::RenderKind90},
       {"RenderKind93", &CEffectPrim::RenderKind93},
       {"RenderKind99", &CEffectPrim::RenderKind99},
+      {"RenderKind100", &CEffectPrim::RenderKind100},
+      {"RenderKind101", &CEffectPrim::RenderKind101},
+      {"RenderKind102", &CEffectPrim::RenderKind102},
       {"RenderKind119", &CEffectPrim::RenderKind119},
       {"RenderKind120", &CEffectPrim::RenderKind120},
       {"RenderKind126", &CEffectPrim::RenderKind126},
+      {"RenderKind135", &CEffectPrim::RenderKind135},
       {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };

@@ -372,6 +372,15 @@ class CEffectPrim : public CRenderObject {
   void RenderKind119(const Matrix3x4& view);
   void RenderKind120(const Matrix3x4& view);
   void RenderKind126(const Matrix3x4& view);
+  // Lightning tubes (kinds 100, 101, 102, 135).
+  bool ProcessKind100();
+  bool ProcessKind101();
+  bool ProcessKind102();
+  bool ProcessKind135();
+  void RenderKind100(const Matrix3x4& view);
+  void RenderKind101(const Matrix3x4& view);
+  void RenderKind102(const Matrix3x4& view);
+  void RenderKind135(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -533,6 +542,14 @@ class CEffectPrim : public CRenderObject {
   // Kinds 122 (which returns to the spawn point without a target) and 125: the head steers round a
   // target actor.
   void SteerSquare(bool returns);
+  // The lightning kinds: a slot's line points (with this frame's jitter); answers the segment count, 0
+  // when the slot draws nothing.
+  int LightningPoints(const PrimSlot& s, Vector3 (&points)[21]) const;
+  // The cross-section of a lightning segment: three sides round the line from one point to the next.
+  static void LightningRing(const Vector3& from, const Vector3& to, float w, float lift, Vector3 (&a)[4],
+                            Vector3 (&b)[4]);
+  // The tubes (and kind 135's sheets) of every slot.
+  void RenderLightning(const Matrix3x4& view);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
