@@ -378,6 +378,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -473,6 +474,9 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind100", &CEffectPrim::ProcessKind100},
       {"ProcessKind101", &CEffectPrim::ProcessKind101},
       {"ProcessKind102", &CEffectPrim::ProcessKind102},
+      {"ProcessKind104", &CEffectPrim::ProcessKind104},
+      {"ProcessKind105", &CEffectPrim::ProcessKind105},
+      {"ProcessKind106", &CEffectPrim::ProcessKind106},
       {"ProcessKind107", &CEffectPrim::ProcessKind107},
       {"ProcessKind108", &CEffectPrim::ProcessKind108},
       {"ProcessKind113", &CEffectPrim::ProcessKind113},
@@ -555,6 +559,9 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind100", &CEffectPrim::RenderKind100},
       {"RenderKind101", &CEffectPrim::RenderKind101},
       {"RenderKind102", &CEffectPrim::RenderKind102},
+      {"RenderKind104", &CEffectPrim::RenderKind104},
+      {"RenderKind105", &CEffectPrim::RenderKind105},
+      {"RenderKind106", &CEffectPrim::RenderKind106},
       {"RenderKind119", &CEffectPrim::RenderKind119},
       {"RenderKind120", &CEffectPrim::RenderKind120},
       {"RenderKind126", &CEffectPrim::RenderKind126},

@@ -381,6 +381,13 @@ class CEffectPrim : public CRenderObject {
   void RenderKind101(const Matrix3x4& view);
   void RenderKind102(const Matrix3x4& view);
   void RenderKind135(const Matrix3x4& view);
+  // Dome, funnel and sweeping bands before the caster (kinds 104, 105, 106).
+  bool ProcessKind104();
+  bool ProcessKind105();
+  bool ProcessKind106();
+  void RenderKind104(const Matrix3x4& view);
+  void RenderKind105(const Matrix3x4& view);
+  void RenderKind106(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -550,6 +557,8 @@ class CEffectPrim : public CRenderObject {
                             Vector3 (&b)[4]);
   // The tubes (and kind 135's sheets) of every slot.
   void RenderLightning(const Matrix3x4& view);
+  // Kinds 104 to 106: the launcher's facing + 180 into startAngle and the axis beside it into corners[1].
+  void FaceLauncher(PrimSlot& s, float axisScale);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
