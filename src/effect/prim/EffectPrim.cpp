@@ -379,6 +379,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -474,6 +475,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind100", &CEffectPrim::ProcessKind100},
       {"ProcessKind101", &CEffectPrim::ProcessKind101},
       {"ProcessKind102", &CEffectPrim::ProcessKind102},
+      {"ProcessKind103", &CEffectPrim::ProcessKind103},
       {"ProcessKind104", &CEffectPrim::ProcessKind104},
       {"ProcessKind105", &CEffectPrim::ProcessKind105},
       {"ProcessKind106", &CEffectPrim::ProcessKind106},
@@ -485,6 +487,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind118", &CEffectPrim::ProcessKind118},
       {"ProcessKind119", &CEffectPrim::ProcessKind119},
       {"ProcessKind120", &CEffectPrim::ProcessKind120},
+      {"ProcessKind121", &CEffectPrim::ProcessKind121},
       {"ProcessKind122", &CEffectPrim::ProcessKind122},
       {"ProcessKind123", &CEffectPrim::ProcessKind123},
       {"ProcessKind124", &CEffectPrim::ProcessKind124},
@@ -492,9 +495,12 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind126", &CEffectPrim::ProcessKind126},
       {"ProcessKind127", &CEffectPrim::ProcessKind127},
       {"ProcessKind128", &CEffectPrim::ProcessKind128},
+      {"ProcessKind129", &CEffectPrim::ProcessKind129},
       {"ProcessKind135", &CEffectPrim::ProcessKind135},
+      {"ProcessKind137", &CEffectPrim::ProcessKind137},
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
       {"ProcessKind140", &CEffectPrim::ProcessKind140},
+      {"ProcessKind144", &CEffectPrim::ProcessKind144},
       {"ProcessKind147", &CEffectPrim::ProcessKind147},
       {"ProcessKind161", &CEffectPrim::ProcessKind161},
       {"ProcessKind169", &CEffectPrim::ProcessKind169},
@@ -559,13 +565,18 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind100", &CEffectPrim::RenderKind100},
       {"RenderKind101", &CEffectPrim::RenderKind101},
       {"RenderKind102", &CEffectPrim::RenderKind102},
+      {"RenderKind103", &CEffectPrim::RenderKind103},
       {"RenderKind104", &CEffectPrim::RenderKind104},
       {"RenderKind105", &CEffectPrim::RenderKind105},
       {"RenderKind106", &CEffectPrim::RenderKind106},
       {"RenderKind119", &CEffectPrim::RenderKind119},
       {"RenderKind120", &CEffectPrim::RenderKind120},
+      {"RenderKind121", &CEffectPrim::RenderKind121},
       {"RenderKind126", &CEffectPrim::RenderKind126},
+      {"RenderKind129", &CEffectPrim::RenderKind129},
       {"RenderKind135", &CEffectPrim::RenderKind135},
+      {"RenderKind137", &CEffectPrim::RenderKind137},
+      {"RenderKind144", &CEffectPrim::RenderKind144},
       {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };

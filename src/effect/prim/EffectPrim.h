@@ -388,6 +388,17 @@ class CEffectPrim : public CRenderObject {
   void RenderKind104(const Matrix3x4& view);
   void RenderKind105(const Matrix3x4& view);
   void RenderKind106(const Matrix3x4& view);
+  // Spike rings, funnel rings, square stacks and wall rings (kinds 103, 121, 129, 137, 144).
+  bool ProcessKind103();
+  bool ProcessKind121();
+  bool ProcessKind129();
+  bool ProcessKind137();
+  bool ProcessKind144();
+  void RenderKind103(const Matrix3x4& view);
+  void RenderKind121(const Matrix3x4& view);
+  void RenderKind129(const Matrix3x4& view);
+  void RenderKind137(const Matrix3x4& view);
+  void RenderKind144(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -559,6 +570,8 @@ class CEffectPrim : public CRenderObject {
   void RenderLightning(const Matrix3x4& view);
   // Kinds 104 to 106: the launcher's facing + 180 into startAngle and the axis beside it into corners[1].
   void FaceLauncher(PrimSlot& s, float axisScale);
+  // The ring walls of kind 23 and the others that share its drawing; kind 144 animates the textures.
+  void RenderRingWalls(const Matrix3x4& view, bool animatedTextures);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.

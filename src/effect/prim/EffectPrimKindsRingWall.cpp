@@ -86,7 +86,7 @@ void CEffectPrim::FollowOwnerPosition() {
   if (m_owner) m_pos = m_owner->PrimOwnerPosition();
 }
 
-void CEffectPrim::RenderKind23(const Matrix3x4& view) {
+void CEffectPrim::RenderRingWalls(const Matrix3x4& view, bool animatedTextures) {
   int counter = 0;
   for (const PrimSlot& s : m_slots) {
     if (s.active != 1 || s.arc < 0) continue;
@@ -94,6 +94,9 @@ void CEffectPrim::RenderKind23(const Matrix3x4& view) {
     if (step <= 0) continue;  // an arc below 20 has no segment to draw
     const float lift = s.heightMax == 6.001f ? 2.0f : (s.heightMax == 24.001f ? 1.0f : 0.0f);
     const float ct = CosDeg(s.tilt), st = SinDeg(s.tilt);
+    // Kind 144 shows the slot's age-th texture frame.
+    const int texture =
+        animatedTextures && m_frameCount > 0 ? ((s.age % m_frameCount) + m_frameCount) % m_frameCount : 0;
     Vector3 prevFoot, prevTop;
     for (int n = 0, a = 0; a <= s.arc; ++n, a += step) {
       const int theta = (s.arc == 360 && n == 20) ? s.startAngle : (s.startAngle + a) % 360;
@@ -102,11 +105,15 @@ void CEffectPrim::RenderKind23(const Matrix3x4& view) {
       const float h = s.heights[i];
       const Vector3 foot(s.radius * c, -lift, s.radius * sn);
       const Vector3 top(foot.x + h * ct * c, foot.y - h * st, foot.z + h * ct * sn);
-      if (n > 0) AddSchemeQuad(&counter, i - 1, s.alpha, prevFoot, foot, top, prevTop, view, 0);
+      if (n > 0) AddSchemeQuad(&counter, i - 1, s.alpha, prevFoot, foot, top, prevTop, view, texture);
       prevFoot = foot;
       prevTop = top;
     }
   }
+}
+
+void CEffectPrim::RenderKind23(const Matrix3x4& view) {
+  RenderRingWalls(view, false);
 }
 
 bool CEffectPrim::ProcessKind23() {
