@@ -380,6 +380,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -496,6 +497,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind127", &CEffectPrim::ProcessKind127},
       {"ProcessKind128", &CEffectPrim::ProcessKind128},
       {"ProcessKind129", &CEffectPrim::ProcessKind129},
+      {"ProcessKind130", &CEffectPrim::ProcessKind130},
       {"ProcessKind135", &CEffectPrim::ProcessKind135},
       {"ProcessKind137", &CEffectPrim::ProcessKind137},
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
@@ -574,6 +576,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind121", &CEffectPrim::RenderKind121},
       {"RenderKind126", &CEffectPrim::RenderKind126},
       {"RenderKind129", &CEffectPrim::RenderKind129},
+      {"RenderKind130", &CEffectPrim::RenderKind130},
       {"RenderKind135", &CEffectPrim::RenderKind135},
       {"RenderKind137", &CEffectPrim::RenderKind137},
       {"RenderKind144", &CEffectPrim::RenderKind144},

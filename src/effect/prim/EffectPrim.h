@@ -399,6 +399,9 @@ class CEffectPrim : public CRenderObject {
   void RenderKind129(const Matrix3x4& view);
   void RenderKind137(const Matrix3x4& view);
   void RenderKind144(const Matrix3x4& view);
+  // Wandering lights (kind 130).
+  bool ProcessKind130();
+  void RenderKind130(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -572,6 +575,8 @@ class CEffectPrim : public CRenderObject {
   void FaceLauncher(PrimSlot& s, float axisScale);
   // The ring walls of kind 23 and the others that share its drawing; kind 144 animates the textures.
   void RenderRingWalls(const Matrix3x4& view, bool animatedTextures);
+  // Kind 130: a light out of its box fades and restarts; one inside may blink.
+  void StepWanderingLight(PrimSlot& s, int light, bool out, bool single);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
