@@ -381,6 +381,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -503,7 +504,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind139", &CEffectPrim::ProcessKind139},
       {"ProcessKind140", &CEffectPrim::ProcessKind140},
       {"ProcessKind144", &CEffectPrim::ProcessKind144},
+      {"ProcessKind145", &CEffectPrim::ProcessKind145},
       {"ProcessKind147", &CEffectPrim::ProcessKind147},
+      {"ProcessKind156", &CEffectPrim::ProcessKind156},
+      {"ProcessKind160", &CEffectPrim::ProcessKind160},
       {"ProcessKind161", &CEffectPrim::ProcessKind161},
       {"ProcessKind169", &CEffectPrim::ProcessKind169},
   };
@@ -580,6 +584,9 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind135", &CEffectPrim::RenderKind135},
       {"RenderKind137", &CEffectPrim::RenderKind137},
       {"RenderKind144", &CEffectPrim::RenderKind144},
+      {"RenderKind145", &CEffectPrim::RenderKind145},
+      {"RenderKind156", &CEffectPrim::RenderKind156},
+      {"RenderKind160", &CEffectPrim::RenderKind160},
       {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };

@@ -402,6 +402,13 @@ class CEffectPrim : public CRenderObject {
   // Wandering lights (kind 130).
   bool ProcessKind130();
   void RenderKind130(const Matrix3x4& view);
+  // Camera-facing glows (kinds 145, 156, 160).
+  bool ProcessKind145();
+  bool ProcessKind156();
+  bool ProcessKind160();
+  void RenderKind145(const Matrix3x4& view);
+  void RenderKind156(const Matrix3x4& view);
+  void RenderKind160(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -577,6 +584,11 @@ class CEffectPrim : public CRenderObject {
   void RenderRingWalls(const Matrix3x4& view, bool animatedTextures);
   // Kind 130: a light out of its box fades and restarts; one inside may blink.
   void StepWanderingLight(PrimSlot& s, int light, bool out, bool single);
+  // A camera-facing diamond (corners at 0, 90, 180, 270 degrees) of a size round a centre.
+  void FacingDiamond(Vector3 (&c)[4], float size, const Vector3& centre) const;
+  // AddQuad of four points with a texture slot, the full texture and depth mode 0.
+  void DrawTextureQuad(int* counter, int alpha, const Vector3 (&p)[4], const Matrix3x4& view, int blendChoice,
+                       int texture, bool absolute, int red, int green, int blue);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
