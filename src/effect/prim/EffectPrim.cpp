@@ -382,6 +382,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -505,8 +506,11 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind140", &CEffectPrim::ProcessKind140},
       {"ProcessKind144", &CEffectPrim::ProcessKind144},
       {"ProcessKind145", &CEffectPrim::ProcessKind145},
+      {"ProcessKind146", &CEffectPrim::ProcessKind146},
       {"ProcessKind147", &CEffectPrim::ProcessKind147},
+      {"ProcessKind149", &CEffectPrim::ProcessKind149},
       {"ProcessKind156", &CEffectPrim::ProcessKind156},
+      {"ProcessKind158", &CEffectPrim::ProcessKind158},
       {"ProcessKind160", &CEffectPrim::ProcessKind160},
       {"ProcessKind161", &CEffectPrim::ProcessKind161},
       {"ProcessKind169", &CEffectPrim::ProcessKind169},
@@ -585,7 +589,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind137", &CEffectPrim::RenderKind137},
       {"RenderKind144", &CEffectPrim::RenderKind144},
       {"RenderKind145", &CEffectPrim::RenderKind145},
+      {"RenderKind146", &CEffectPrim::RenderKind146},
+      {"RenderKind149", &CEffectPrim::RenderKind149},
       {"RenderKind156", &CEffectPrim::RenderKind156},
+      {"RenderKind158", &CEffectPrim::RenderKind158},
       {"RenderKind160", &CEffectPrim::RenderKind160},
       {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},

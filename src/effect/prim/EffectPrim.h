@@ -409,6 +409,13 @@ class CEffectPrim : public CRenderObject {
   void RenderKind145(const Matrix3x4& view);
   void RenderKind156(const Matrix3x4& view);
   void RenderKind160(const Matrix3x4& view);
+  // Ring crowns (kinds 146, 149, 158).
+  bool ProcessKind146();
+  bool ProcessKind149();
+  bool ProcessKind158();
+  void RenderKind146(const Matrix3x4& view);
+  void RenderKind149(const Matrix3x4& view);
+  void RenderKind158(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -589,6 +596,11 @@ class CEffectPrim : public CRenderObject {
   // AddQuad of four points with a texture slot, the full texture and depth mode 0.
   void DrawTextureQuad(int* counter, int alpha, const Vector3 (&p)[4], const Matrix3x4& view, int blendChoice,
                        int texture, bool absolute, int red, int green, int blue);
+  // The ring crowns' walk: each point's foot and top from `points`, each quad to `quad` with its column.
+  template <class Points, class Quad>
+  void WalkCrown(const PrimSlot& s, Points points, Quad quad);
+  // The texture frame of a crown slot: its age (divided) modulo the frame count.
+  int CrownTexture(const PrimSlot& s, int divisor) const;
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
