@@ -383,6 +383,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -508,11 +509,15 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind145", &CEffectPrim::ProcessKind145},
       {"ProcessKind146", &CEffectPrim::ProcessKind146},
       {"ProcessKind147", &CEffectPrim::ProcessKind147},
+      {"ProcessKind148", &CEffectPrim::ProcessKind148},
       {"ProcessKind149", &CEffectPrim::ProcessKind149},
+      {"ProcessKind154", &CEffectPrim::ProcessKind154},
       {"ProcessKind156", &CEffectPrim::ProcessKind156},
       {"ProcessKind158", &CEffectPrim::ProcessKind158},
+      {"ProcessKind159", &CEffectPrim::ProcessKind159},
       {"ProcessKind160", &CEffectPrim::ProcessKind160},
       {"ProcessKind161", &CEffectPrim::ProcessKind161},
+      {"ProcessKind162", &CEffectPrim::ProcessKind162},
       {"ProcessKind169", &CEffectPrim::ProcessKind169},
   };
   static const NamedRender kRender[] = {
@@ -590,10 +595,14 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind144", &CEffectPrim::RenderKind144},
       {"RenderKind145", &CEffectPrim::RenderKind145},
       {"RenderKind146", &CEffectPrim::RenderKind146},
+      {"RenderKind148", &CEffectPrim::RenderKind148},
       {"RenderKind149", &CEffectPrim::RenderKind149},
+      {"RenderKind154", &CEffectPrim::RenderKind154},
       {"RenderKind156", &CEffectPrim::RenderKind156},
       {"RenderKind158", &CEffectPrim::RenderKind158},
+      {"RenderKind159", &CEffectPrim::RenderKind159},
       {"RenderKind160", &CEffectPrim::RenderKind160},
+      {"RenderKind162", &CEffectPrim::RenderKind162},
       {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };

@@ -416,6 +416,15 @@ class CEffectPrim : public CRenderObject {
   void RenderKind146(const Matrix3x4& view);
   void RenderKind149(const Matrix3x4& view);
   void RenderKind158(const Matrix3x4& view);
+  // Flat squares, blades, wedges and homing streaks (kinds 148, 154, 159, 162).
+  bool ProcessKind148();
+  bool ProcessKind154();
+  bool ProcessKind159();
+  bool ProcessKind162();
+  void RenderKind148(const Matrix3x4& view);
+  void RenderKind154(const Matrix3x4& view);
+  void RenderKind159(const Matrix3x4& view);
+  void RenderKind162(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
