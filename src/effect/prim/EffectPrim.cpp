@@ -384,6 +384,7 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // clang-format off
   // clang-format off
   // clang-format off
+  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
@@ -518,6 +519,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind160", &CEffectPrim::ProcessKind160},
       {"ProcessKind161", &CEffectPrim::ProcessKind161},
       {"ProcessKind162", &CEffectPrim::ProcessKind162},
+      {"ProcessKind163", &CEffectPrim::ProcessKind163},
+      {"ProcessKind164", &CEffectPrim::ProcessKind164},
+      {"ProcessKind165", &CEffectPrim::ProcessKind165},
+      {"ProcessKind166", &CEffectPrim::ProcessKind166},
       {"ProcessKind169", &CEffectPrim::ProcessKind169},
   };
   static const NamedRender kRender[] = {
@@ -603,6 +608,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind159", &CEffectPrim::RenderKind159},
       {"RenderKind160", &CEffectPrim::RenderKind160},
       {"RenderKind162", &CEffectPrim::RenderKind162},
+      {"RenderKind163", &CEffectPrim::RenderKind163},
+      {"RenderKind164", &CEffectPrim::RenderKind164},
+      {"RenderKind165", &CEffectPrim::RenderKind165},
+      {"RenderKind166", &CEffectPrim::RenderKind166},
       {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
   };

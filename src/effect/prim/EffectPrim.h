@@ -425,6 +425,15 @@ class CEffectPrim : public CRenderObject {
   void RenderKind154(const Matrix3x4& view);
   void RenderKind159(const Matrix3x4& view);
   void RenderKind162(const Matrix3x4& view);
+  // Beams, chevron trains and flowing ribbons (kinds 163, 164, 165, 166).
+  bool ProcessKind163();
+  bool ProcessKind164();
+  bool ProcessKind165();
+  bool ProcessKind166();
+  void RenderKind163(const Matrix3x4& view);
+  void RenderKind164(const Matrix3x4& view);
+  void RenderKind165(const Matrix3x4& view);
+  void RenderKind166(const Matrix3x4& view);
   // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
   bool ProcessKind35();
   void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
@@ -610,6 +619,10 @@ class CEffectPrim : public CRenderObject {
   void WalkCrown(const PrimSlot& s, Points points, Quad quad);
   // The texture frame of a crown slot: its age (divided) modulo the frame count.
   int CrownTexture(const PrimSlot& s, int divisor) const;
+  // Kinds 163 to 166: a slot's age and texture frame; true when the slot runs this tick.
+  bool StepChevronFrame(PrimSlot& s);
+  // A point of a slot's tilted plane at an angle and distance.
+  static Vector3 ChevronPlanePoint(const PrimSlot& s, int angle, float distance);
   // Kind 35's render function as the dispatcher calls it.
   void RenderKind35Default(const Matrix3x4& view);
   // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
