@@ -360,31 +360,6 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
   // The routines and render functions built so far; kinds whose family is not built find none and
   // their primitives only live their duration.
   // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
-  // clang-format off
   static const NamedProcess kProcess[] = {
       {"inline", &CEffectPrim::MoveDownInline},
       {"ProcessKind0", &CEffectPrim::ProcessKind0},
