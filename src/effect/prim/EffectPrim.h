@@ -40,6 +40,8 @@ class IEffectPrimOwner {
   // The effect's colour and blend overrides (m_msgValues): 0..2 red, green, blue, 3 the destination
   // blend factor; -1 where not set.
   virtual int PrimOwnerMsgValue(int index) const = 0;
+  // Sets the effect's own offset (m_offset): panels that report where they are relative to it.
+  virtual void SetPrimOwnerOffset(const Vector3& offset) = 0;
   // Sets the effect's per-routine flag (m_workFlag).
   virtual void SetPrimOwnerWorkFlag(int value) = 0;
   // The object that launched the effect (its m_owner), or null.
@@ -119,6 +121,12 @@ class CEffectPrim : public CRenderObject {
     kFlagPulseAlpha = 0x80,
     kFlagHoming = 0x100,     // kind 5: ends within 3 of the effect's offset
     kFlagBallistic = 0x400,  // kinds 5 and 21: moved by velocity and acceleration
+    // Panels (kinds 15 and 16).
+    kFlagPanelTellOffset = 0x10,     // the panel's offset is written back into the effect
+    kFlagPanelBallistic = 0x100,     // the velocity moves the panel instead of the speed
+    kFlagPanelTiltToCamera = 0x200,  // turned toward the camera's tilt and the object's facing
+    kFlagPanelHoming = 0x400,        // homes in on the effect's goal
+    kFlagPanelFaceCamera = 0x40,     // heading and roll from the camera
     kFlagLayerColour = 0x200,
     kFlagHoldLastFrame = 0x800,
   };
@@ -217,6 +225,10 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind118();
   bool ProcessKind139();
   void RenderKind23(const Matrix3x4& view);
+  // Ten-segment ring walls (kinds 36, 110 (ProcessKind60), 169).
+  bool ProcessKind36();
+  bool ProcessKind169();
+  void RenderKind36(const Matrix3x4& view);
   // Flat squares (kinds 26, 28, 39, 67, 88, 161).
   bool ProcessKind26();
   bool ProcessKind28();
@@ -251,6 +263,188 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind9();
   bool ProcessKind117();
   void RenderKind9(const Matrix3x4& view);
+  // Spiral ribbon and globe (kinds 10, 11, 14), flying rings and cones (12, 13), panels (15, 16).
+  bool ProcessKind10();
+  bool ProcessKind12();
+  bool ProcessKind13();
+  bool ProcessKind14();
+  bool ProcessKind15();
+  void RenderKind10(const Matrix3x4& view);
+  void RenderKind12(const Matrix3x4& view);
+  void RenderKind13(const Matrix3x4& view);
+  void RenderKind14(const Matrix3x4& view);
+  void RenderKind15(const Matrix3x4& view);
+  void RenderKind16(const Matrix3x4& view);
+  // Droplets and bubbles (kinds 29 and 80).
+  bool ProcessKind29();
+  bool ProcessKind80();
+  void RenderKind29(const Matrix3x4& view);
+  // Camera-facing sprite slots (kinds 82, 95, 128, 140) and layered glow squares (kinds 68, 147).
+  bool ProcessKind82();
+  bool ProcessKind95();
+  bool ProcessKind128();
+  bool ProcessKind140();
+  bool ProcessKind68();
+  bool ProcessKind147();
+  void RenderKind82(const Matrix3x4& view);
+  void RenderKind68(const Matrix3x4& view);
+  // Rays, fins and blades (kinds 43, 44, 54, 75, 81, 89).
+  bool ProcessKind43();
+  bool ProcessKind44();
+  bool ProcessKind54();
+  bool ProcessKind75();
+  bool ProcessKind81();
+  bool ProcessKind89();
+  void RenderKind43(const Matrix3x4& view);
+  void RenderKind44(const Matrix3x4& view);
+  void RenderKind54(const Matrix3x4& view);
+  void RenderKind75(const Matrix3x4& view);
+  void RenderKind81(const Matrix3x4& view);
+  void RenderKind89(const Matrix3x4& view);
+  // Tubes and beams (kinds 38, 66, 69, 70).
+  bool ProcessKind38();
+  bool ProcessKind66();
+  bool ProcessKind69();
+  bool ProcessKind70();
+  void RenderKind38(const Matrix3x4& view);
+  void RenderKind66(const Matrix3x4& view);
+  void RenderKind69(const Matrix3x4& view);
+  void RenderKind70(const Matrix3x4& view);
+  // Panels and overlays (kinds 71, 72, 79, 172).
+  bool ProcessKind71();
+  bool ProcessKind72();
+  bool ProcessKind79();
+  void RenderKind71(const Matrix3x4& view);
+  void RenderKind72(const Matrix3x4& view);
+  void RenderKind79(const Matrix3x4& view);
+  void RenderKind172(const Matrix3x4& view);
+  // Ring variants (kinds 34, 62, 73, 74, 77, 91, 93).
+  bool ProcessKind34();
+  bool ProcessKind62();
+  bool ProcessKind73();
+  bool ProcessKind74();
+  bool ProcessKind77();
+  bool ProcessKind91();
+  bool ProcessKind93();
+  void RenderKind34(const Matrix3x4& view);
+  void RenderKind62(const Matrix3x4& view);
+  void RenderKind73(const Matrix3x4& view);
+  void RenderKind74(const Matrix3x4& view);
+  void RenderKind77(const Matrix3x4& view);
+  void RenderKind93(const Matrix3x4& view);
+  // Sparks and flying particles (kinds 27, 32, 52, 78, 86, 92).
+  bool ProcessKind27();
+  bool ProcessKind32();
+  bool ProcessKind52();
+  bool ProcessKind78();
+  bool ProcessKind86();
+  bool ProcessKind92();
+  void RenderKind27(const Matrix3x4& view);
+  void RenderKind32(const Matrix3x4& view);
+  void RenderKind52(const Matrix3x4& view);
+  void RenderKind78(const Matrix3x4& view);
+  void RenderKind86(const Matrix3x4& view);
+  // Ground strips (kinds 55, 56).
+  bool ProcessKind55();
+  bool ProcessKind56();
+  void RenderKind55(const Matrix3x4& view);
+  void RenderKind56(const Matrix3x4& view);
+  // Walls, boxes and fences (kinds 37, 48, 64, 90).
+  bool ProcessKind37();
+  bool ProcessKind48();
+  bool ProcessKind64();
+  bool ProcessKind90();
+  void RenderKind37(const Matrix3x4& view);
+  void RenderKind48(const Matrix3x4& view);
+  void RenderKind64(const Matrix3x4& view);
+  void RenderKind90(const Matrix3x4& view);
+  // Wings and frontal dome (kinds 61, 76).
+  bool ProcessKind61();
+  bool ProcessKind76();
+  void RenderKind61(const Matrix3x4& view);
+  void RenderKind76(const Matrix3x4& view);
+  // Flying squares with trails (kinds 119, 120, 122, 125, 126).
+  bool ProcessKind119();
+  bool ProcessKind120();
+  bool ProcessKind122();
+  bool ProcessKind125();
+  bool ProcessKind126();
+  void RenderKind119(const Matrix3x4& view);
+  void RenderKind120(const Matrix3x4& view);
+  void RenderKind126(const Matrix3x4& view);
+  // Lightning tubes (kinds 100, 101, 102, 135).
+  bool ProcessKind100();
+  bool ProcessKind101();
+  bool ProcessKind102();
+  bool ProcessKind135();
+  void RenderKind100(const Matrix3x4& view);
+  void RenderKind101(const Matrix3x4& view);
+  void RenderKind102(const Matrix3x4& view);
+  void RenderKind135(const Matrix3x4& view);
+  // Dome, funnel and sweeping bands before the caster (kinds 104, 105, 106).
+  bool ProcessKind104();
+  bool ProcessKind105();
+  bool ProcessKind106();
+  void RenderKind104(const Matrix3x4& view);
+  void RenderKind105(const Matrix3x4& view);
+  void RenderKind106(const Matrix3x4& view);
+  // Spike rings, funnel rings, square stacks and wall rings (kinds 103, 121, 129, 137, 144).
+  bool ProcessKind103();
+  bool ProcessKind121();
+  bool ProcessKind129();
+  bool ProcessKind137();
+  bool ProcessKind144();
+  void RenderKind103(const Matrix3x4& view);
+  void RenderKind121(const Matrix3x4& view);
+  void RenderKind129(const Matrix3x4& view);
+  void RenderKind137(const Matrix3x4& view);
+  void RenderKind144(const Matrix3x4& view);
+  // Wandering lights (kind 130).
+  bool ProcessKind130();
+  void RenderKind130(const Matrix3x4& view);
+  // Camera-facing glows (kinds 145, 156, 160).
+  bool ProcessKind145();
+  bool ProcessKind156();
+  bool ProcessKind160();
+  void RenderKind145(const Matrix3x4& view);
+  void RenderKind156(const Matrix3x4& view);
+  void RenderKind160(const Matrix3x4& view);
+  // Ring crowns (kinds 146, 149, 158).
+  bool ProcessKind146();
+  bool ProcessKind149();
+  bool ProcessKind158();
+  void RenderKind146(const Matrix3x4& view);
+  void RenderKind149(const Matrix3x4& view);
+  void RenderKind158(const Matrix3x4& view);
+  // Flat squares, blades, wedges and homing streaks (kinds 148, 154, 159, 162).
+  bool ProcessKind148();
+  bool ProcessKind154();
+  bool ProcessKind159();
+  bool ProcessKind162();
+  void RenderKind148(const Matrix3x4& view);
+  void RenderKind154(const Matrix3x4& view);
+  void RenderKind159(const Matrix3x4& view);
+  void RenderKind162(const Matrix3x4& view);
+  // Beams, chevron trains and flowing ribbons (kinds 163, 164, 165, 166).
+  bool ProcessKind163();
+  bool ProcessKind164();
+  bool ProcessKind165();
+  bool ProcessKind166();
+  void RenderKind163(const Matrix3x4& view);
+  void RenderKind164(const Matrix3x4& view);
+  void RenderKind165(const Matrix3x4& view);
+  void RenderKind166(const Matrix3x4& view);
+  // Flashing sparks (kinds 35 and 99); the dispatcher draws kind 35 in 100, 100, 255 at size 1.0.
+  bool ProcessKind35();
+  void RenderKind35(const Matrix3x4& view, float sizeFactor, int red, int green, int blue);
+  void RenderKind99(const Matrix3x4& view);
+  // Kinds 18, 19, 20 and 22.
+  bool ProcessKind18();
+  bool ProcessKind19();
+  bool ProcessKind22();
+  void RenderKind19(const Matrix3x4& view);
+  void RenderKind20(const Matrix3x4& view);
+  void RenderKind22(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
@@ -359,11 +553,83 @@ class CEffectPrim : public CRenderObject {
   void StepFacingTrail(int fadeFirst, int fadeRest);
   // Kinds 42 and 97: the fade-in of colour code 1, the trail, the spin and the first heading.
   void FlyFacingSquareStart(bool toTarget);
+  // Kinds 36 and 169 (which restarts from its own radius).
+  void ProcessNarrowWalls(bool ownRestart);
   // Kinds 30 and 139 (which also cycles its colour scheme).
   void ProcessLeaningWalls(bool cycleColours);
   // The common tail of the scripted sprites: the camera-facing spin (when asked), the alpha step, the
   // trail and the animation step (the last two only when animated).
   void FinishScriptedSprite(bool faceCamera, bool animate);
+  // Projects three world points into the triangle at the counter and files it with the flags.
+  bool FileWorldTriangle(int* counter, const Matrix3x4& view, const Vector3 (&points)[3],
+                         const float (&uv)[3][2], std::uint32_t colour, CTexture* texture, unsigned flags);
+  // AddQuad with texture slot 0, the full texture and the given blend, colour and depth mode.
+  void DrawPlainQuad(int* counter, int alpha, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                     const Vector3& p4, const Matrix3x4& view, int blendChoice, bool absolute, int red,
+                     int green, int blue, int depthMode);
+  // One quad per side of a tube between two points: the cross-section offsets, consecutive ones forming
+  // a side (absolute coordinates, texture slot 0, the full texture).
+  void DrawTube(int* counter, const Vector3& start, const Vector3& end, const Vector3* offsets, int points,
+                int alpha, const Matrix3x4& view, int blendChoice, int red, int green, int blue,
+                int depthMode);
+  // A ring wall's foot (lifted) and leaning top at an angle, height h.
+  static void RingWallPoint(const PrimSlot& s, int theta, float h, float lift, Vector3& foot, Vector3& top);
+  // Kinds 77 and 91: the band turns by its spin (heights[1]), whole degrees, wrapped.
+  static void SpinBand(PrimSlot& s);
+  // A camera-facing square of corner distance r (corners at firstAngle + 0, 90, 180, 270) at a point.
+  void FacingSquareAt(int* counter, const Vector3& at, float r, int firstAngle, int alpha,
+                      const Matrix3x4& view, int blendChoice, int texture, bool absolute, int red, int green,
+                      int blue);
+  // Kinds 86 and 92 (which does not aim on its first tick).
+  void FlyDarts(bool aim);
+  // An upright wall from p to q, raised by the height (y grows downward).
+  void DrawWall(int* counter, const Vector3& p, const Vector3& q, float height, int alpha,
+                const Matrix3x4& view, int blendChoice, int red, int green, int blue);
+  // The position of the actor a target id (held as a float) names: the player's own actor for the
+  // logged-in account, else the world's actor of that id; false when there is none.
+  static bool FindTargetActor(float idValue, Vector3& out);
+  // The flying squares' trail: every third tick of the head, each copy takes the one before it.
+  void StepSquareTrail();
+  // Kinds 119 and 126: the head flies straight at the target point, fading in and out.
+  void FlyStraight(int fadeInStep, int fadeInCap, int fadeOutStep);
+  // Kinds 122 (which returns to the spawn point without a target) and 125: the head steers round a
+  // target actor.
+  void SteerSquare(bool returns);
+  // The lightning kinds: a slot's line points (with this frame's jitter); answers the segment count, 0
+  // when the slot draws nothing.
+  int LightningPoints(const PrimSlot& s, Vector3 (&points)[21]) const;
+  // The cross-section of a lightning segment: three sides round the line from one point to the next.
+  static void LightningRing(const Vector3& from, const Vector3& to, float w, float lift, Vector3 (&a)[4],
+                            Vector3 (&b)[4]);
+  // The tubes (and kind 135's sheets) of every slot.
+  void RenderLightning(const Matrix3x4& view);
+  // Kinds 104 to 106: the launcher's facing + 180 into startAngle and the axis beside it into corners[1].
+  void FaceLauncher(PrimSlot& s, float axisScale);
+  // The ring walls of kind 23 and the others that share its drawing; kind 144 animates the textures.
+  void RenderRingWalls(const Matrix3x4& view, bool animatedTextures);
+  // Kind 130: a light out of its box fades and restarts; one inside may blink.
+  void StepWanderingLight(PrimSlot& s, int light, bool out, bool single);
+  // A camera-facing diamond (corners at 0, 90, 180, 270 degrees) of a size round a centre.
+  void FacingDiamond(Vector3 (&c)[4], float size, const Vector3& centre) const;
+  // AddQuad of four points with a texture slot, the full texture and depth mode 0.
+  void DrawTextureQuad(int* counter, int alpha, const Vector3 (&p)[4], const Matrix3x4& view, int blendChoice,
+                       int texture, bool absolute, int red, int green, int blue);
+  // The ring crowns' walk: each point's foot and top from `points`, each quad to `quad` with its column.
+  template <class Points, class Quad>
+  void WalkCrown(const PrimSlot& s, Points points, Quad quad);
+  // The texture frame of a crown slot: its age (divided) modulo the frame count.
+  int CrownTexture(const PrimSlot& s, int divisor) const;
+  // Kinds 163 to 166: a slot's age and texture frame; true when the slot runs this tick.
+  bool StepChevronFrame(PrimSlot& s);
+  // A point of a slot's tilted plane at an angle and distance.
+  static Vector3 ChevronPlanePoint(const PrimSlot& s, int angle, float distance);
+  // Kind 35's render function as the dispatcher calls it.
+  void RenderKind35Default(const Matrix3x4& view);
+  // The four sparks of a slot at a size factor and colour, their alpha at most the cap.
+  void DrawSparks(PrimSlot& slot, int* counter, const Matrix3x4& view, float sizeFactor, int red, int green,
+                  int blue, int alphaCap);
+  // The panels' colour step: clamped, or with flag 0x800 cycling within 0..254 with holds at 254.
+  void StepPanelColour();
   // Kinds 9 and 117: the speed, the velocity along the direction, the offset and the position.
   void FlyPyramid();
   // Kinds 5 and 21.

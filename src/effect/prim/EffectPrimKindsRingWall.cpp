@@ -86,7 +86,7 @@ void CEffectPrim::FollowOwnerPosition() {
   if (m_owner) m_pos = m_owner->PrimOwnerPosition();
 }
 
-void CEffectPrim::RenderKind23(const Matrix3x4& view) {
+void CEffectPrim::RenderRingWalls(const Matrix3x4& view, bool animatedTextures) {
   int counter = 0;
   for (const PrimSlot& s : m_slots) {
     if (s.active != 1 || s.arc < 0) continue;
@@ -94,6 +94,9 @@ void CEffectPrim::RenderKind23(const Matrix3x4& view) {
     if (step <= 0) continue;  // an arc below 20 has no segment to draw
     const float lift = s.heightMax == 6.001f ? 2.0f : (s.heightMax == 24.001f ? 1.0f : 0.0f);
     const float ct = CosDeg(s.tilt), st = SinDeg(s.tilt);
+    // Kind 144 shows the slot's age-th texture frame.
+    const int texture =
+        animatedTextures && m_frameCount > 0 ? ((s.age % m_frameCount) + m_frameCount) % m_frameCount : 0;
     Vector3 prevFoot, prevTop;
     for (int n = 0, a = 0; a <= s.arc; ++n, a += step) {
       const int theta = (s.arc == 360 && n == 20) ? s.startAngle : (s.startAngle + a) % 360;
@@ -102,11 +105,15 @@ void CEffectPrim::RenderKind23(const Matrix3x4& view) {
       const float h = s.heights[i];
       const Vector3 foot(s.radius * c, -lift, s.radius * sn);
       const Vector3 top(foot.x + h * ct * c, foot.y - h * st, foot.z + h * ct * sn);
-      if (n > 0) AddSchemeQuad(&counter, i - 1, s.alpha, prevFoot, foot, top, prevTop, view, 0);
+      if (n > 0) AddSchemeQuad(&counter, i - 1, s.alpha, prevFoot, foot, top, prevTop, view, texture);
       prevFoot = foot;
       prevTop = top;
     }
   }
+}
+
+void CEffectPrim::RenderKind23(const Matrix3x4& view) {
+  RenderRingWalls(view, false);
 }
 
 bool CEffectPrim::ProcessKind23() {
@@ -519,5 +526,80 @@ bool CEffectPrim::ProcessKind118() {
       }
     }
   }
+  return true;
+}
+
+// ---- Ten-segment ring walls (kinds 36, 110 and 169) ----
+
+void CEffectPrim::RenderKind36(const Matrix3x4& view) {
+  const int turn = m_slots[2].param;
+  const float ct = CosDeg(turn), st = SinDeg(turn);
+  int counter = 0;
+  for (const PrimSlot& s : m_slots) {
+    if (s.active != 1 || s.arc < 0) continue;
+    const int step = s.arc / 10;
+    if (step <= 0) continue;  // an arc below 10 has no segment to draw
+    const bool shifted = s.corners[0].y == 1234.5f;
+    const float dx = ct * s.corners[0].x - st * s.corners[0].z;
+    const float dz = st * s.corners[0].x + ct * s.corners[0].z;
+    const float cTilt = CosDeg(s.tilt), sTilt = SinDeg(s.tilt);
+    Vector3 prevFoot, prevTop;
+    for (int n = 0, a = 0; a <= s.arc; ++n, a += step) {
+      const int theta = (s.arc == 360 && n == 10) ? s.startAngle : (s.startAngle + a) % 360;
+      const int i = std::min(n, 10);
+      const float c = CosDeg(theta), sn = SinDeg(theta);
+      const float h = s.heights[i];
+      Vector3 foot(s.radius * c, 0.0f, s.radius * sn);
+      Vector3 top(foot.x + h * cTilt * c, -h * sTilt, foot.z + h * cTilt * sn);
+      if (shifted) {
+        foot.x += dx;
+        foot.z += dz;
+        top.x += dx;
+        top.z += dz;
+      }
+      if (n > 0) AddSchemeQuad(&counter, i - 1, s.alpha, prevFoot, foot, top, prevTop, view, 0);
+      prevFoot = foot;
+      prevTop = top;
+    }
+  }
+}
+
+void CEffectPrim::ProcessNarrowWalls(bool ownRestart) {
+  FollowOwnerPosition();
+  for (int k = 0; k < kRingSlots; ++k) {
+    PrimSlot& s = m_slots[k];
+    if (s.active != 1) continue;
+    ++s.age;
+    --s.tilt;
+    s.radius += 0.04f;
+    if (s.tilt < 10) {
+      s.tilt = 10;
+      s.alpha = 0;
+    }
+    const float bright = ownRestart ? s.corners[1].x + 1.0f : 2.5f;
+    if (s.radius < bright) {
+      if (ownRestart)
+        RingFadeIn(s.alpha, 10, 200);
+      else
+        s.alpha = static_cast<std::int16_t>(s.alpha + 20);
+    } else {
+      s.alpha = static_cast<std::int16_t>(s.alpha - 2);
+      if (s.alpha < 1) {
+        s.alpha = 0;
+        s.radius = ownRestart ? s.corners[1].x : 2.14f;
+        s.tilt = 74;
+      }
+    }
+    RingWave(s, RingBreathPhase(s.age, k));
+  }
+}
+
+bool CEffectPrim::ProcessKind36() {
+  ProcessNarrowWalls(false);
+  return true;
+}
+
+bool CEffectPrim::ProcessKind169() {
+  ProcessNarrowWalls(true);
   return true;
 }

@@ -186,4 +186,55 @@ TEST_F(RingWallTest, FunnelShrinksAndStartsAgain) {
   EXPECT_FLOAT_EQ(p->m_slots[0].heights[5], 10.0f);
 }
 
+TEST_F(RingWallTest, TenSegmentRingUsesHalfTheColumns) {
+  CEffectPrim* p = Spawn(36);
+  Ring(p, 0);
+  p->Render(camera_);
+  ASSERT_EQ(Filed(1).size(), 20u);
+  EXPECT_FLOAT_EQ(p->m_triangles[18].v[1].u, 10.0f / 21.0f);  // the last quad: column 9
+  renderer_.ResetRenderLists();
+  Ring(p, 0, 90);  // points every 9 degrees
+  p->Render(camera_);
+  EXPECT_EQ(Filed(1).size(), 20u);
+  const Vector3 at9 = Screen(Vector3(10.0f * CosDeg(9), 0.0f, 10.0f * SinDeg(9)));
+  EXPECT_FLOAT_EQ(p->m_triangles[0].v[1].x, at9.x);
+}
+
+TEST_F(RingWallTest, TenSegmentRingShiftsWithTheCamera) {
+  CEffectPrim* p = Spawn(110);
+  Ring(p, 0);
+  p->m_slots[0].pointFlags[0] = 33;
+  p->m_slots[0].corners[0] = Vector3(20.0f, 1234.5f, 0.0f);
+  view_.longitude = 270.0f;  // turn 90: the offset (20, 0) lies at (0, 20)
+  p->OnProcess();
+  EXPECT_EQ(p->m_slots[2].param, 90);
+  p->Render(camera_);
+  const Vector3 foot = Screen(Vector3(10.0f * CosDeg(p->m_slots[0].startAngle), 0.0f,
+                                      10.0f * SinDeg(p->m_slots[0].startAngle) + 20.0f));
+  EXPECT_NEAR(p->m_triangles[0].v[0].x, foot.x, 1e-2f);
+  EXPECT_NEAR(p->m_triangles[0].v[0].y, foot.y, 1e-2f);
+}
+
+TEST_F(RingWallTest, NarrowWallBrightensFadesAndRestarts) {
+  CEffectPrim* p = Spawn(36);
+  Ring(p, 0);
+  PrimSlot& s = p->m_slots[0];
+  s.radius = 2.14f;
+  s.alpha = 0;
+  s.tilt = 74;
+  p->OnProcess();
+  EXPECT_EQ(s.alpha, 20);
+  int ticks = 1;
+  while (s.radius < 2.5f && ticks < 100) {
+    p->OnProcess();
+    ++ticks;
+  }
+  const int peak = s.alpha;
+  p->OnProcess();
+  EXPECT_EQ(s.alpha, peak - 2);  // fading by 2 a tick
+  for (int i = 0; i < 400 && s.radius > 2.2f; ++i) p->OnProcess();
+  EXPECT_FLOAT_EQ(s.radius, 2.14f);
+  EXPECT_EQ(s.tilt, 74);
+}
+
 }  // namespace

@@ -111,10 +111,10 @@ TEST_F(EffectPrimTest, FramesWithoutALogicTickRunOnlyTheKindsThatAskForThem) {
     int kind;
     int mode;
     bool advances;
-    bool follows;
+    bool follows;  // at the owner afterwards (kind 16's routine places it there itself)
   };
   const Case cases[] = {
-      {0, 98, true, false},   {0, 97, false, false}, {0, -1, false, false}, {16, 99, true, false},
+      {0, 98, true, false},   {0, 97, false, false}, {0, -1, false, false}, {16, 99, true, true},
       {16, 98, false, false}, {23, 0, false, true},  {161, 0, false, true}, {40, 0, false, false},
   };
   game_.ticks = 0;

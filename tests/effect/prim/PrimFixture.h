@@ -21,6 +21,7 @@ struct PrimOwnerDouble : IEffectPrimOwner {
   int PrimOwnerFrame() const override { return frame; }
   int PrimOwnerDuration() const override { return duration; }
   int PrimOwnerMsgValue(int index) const override { return index >= 0 && index < 4 ? msgValues[index] : -1; }
+  void SetPrimOwnerOffset(const Vector3& value) override { offset = value; }
   void SetPrimOwnerWorkFlag(int value) override { workFlag = value; }
   CGameObject* PrimOwnerLauncher() const override { return launcher; }
   void OnPrimMessage(CEffectPrim* sender, int message) override {
