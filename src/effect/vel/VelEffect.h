@@ -102,6 +102,7 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   int PrimOwnerFrame() const override { return m_frame; }
   int PrimOwnerDuration() const override { return m_duration; }
   int PrimOwnerMsgValue(int index) const override;
+  void SetPrimOwnerOffset(const Vector3& offset) override { m_offset = offset; }
   void SetPrimOwnerWorkFlag(int value) override { m_workFlag = value; }
   CGameObject* PrimOwnerLauncher() const override;
   void OnPrimMessage(CEffectPrim* sender, int message) override;
