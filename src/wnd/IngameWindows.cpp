@@ -11,6 +11,7 @@
 #include "wnd/UIBookWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIChatRoomWnd.h"
+#include "wnd/UIChooseSellBuyWnd.h"
 #include "wnd/UICntWnd.h"
 #include "wnd/UIDetailLevelWnd.h"
 #include "wnd/UIEmotionListWnd.h"
@@ -100,6 +101,7 @@ void RegisterIngameWindows() {
   UIItemStoreFindWnd::Register();
   UIItemParamChangeDisplayWnd::Register();
   UIPetTamingDeceiveWnd::Register();
+  UIChooseSellBuyWnd::Register();
   UIItemShopWnd::Register();
   UIItemShopWnd2::Register();
   UIItemPurchaseWnd::Register();
@@ -162,7 +164,7 @@ void UnregisterIngameWindows() {
   for (int id : {kMessengerGroupWnd, kFriendOptionWnd}) UnregisterWindowClass(id);
   // The NPC shop and the stalls.
   for (int id :
-       {kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2, kMerchantShopMakeWnd,
+       {kChooseSellBuyWnd, kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2, kMerchantShopMakeWnd,
         kBuyingStoreMakeWnd, kMerchantMirrorItemWnd, kBuyingStoreMirrorItemWnd, kBuyingStoreMirrorSellListWnd,
         kMerchantItemShopWnd, kBuyingStoreItemShopWnd, kMerchantItemPurchaseWnd, kBuyingStoreItemSellWnd,
         kMerchantItemMyShopWnd, kBuyingStoreItemMyShopWnd})

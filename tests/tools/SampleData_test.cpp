@@ -105,7 +105,7 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   // potion's wave.
   for (const char* effect :
        {"texture\\effect\\angel.str", "texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str",
-        "texture\\effect\\sample_glow.bmp", "wav\\_heal_effect.wav"})
+        "texture\\effect\\sample_glow.bmp", "wav\\_heal_effect.wav", "wav\\effect\\ef_beginspell.wav"})
     expected.insert("data\\" + std::string(effect));
   for (const char* picture : {"warning2.bmp", "warning.bmp", "login_picture.bmp"})
     expected.insert("data\\texture\\" + std::string(kUiFolder) + "login_interface\\" + picture);

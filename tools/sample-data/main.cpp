@@ -267,6 +267,8 @@ int main(int argc, char** argv) {
   // healing wave.
   for (const sampledata::EffectFile& f : sampledata::DrawEffects()) archive.Add("data\\" + f.name, f.bytes);
   archive.Add("data\\wav\\_heal_effect.wav", ToneWave(300, 880.0, 1320.0));
+  // The casting sound of the monster's heal (the casting circle the cast starts plays it).
+  archive.Add("data\\wav\\effect\\ef_beginspell.wav", ToneWave(400, 520.0, 780.0));
   // The sample monster's step, which its walking action plays (a missing wave would show a box).
   archive.Add("data\\wav\\didiri_step.wav", StepWave());
   // The hits of the sample fight: the bare hand's four and the knife's.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/UIChatHisBox.h"
+#include "wnd/UIChooseSellBuyWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIWhisperWnd.h"
 
@@ -236,8 +237,7 @@ TEST_F(GameE2E, APlayersVisitToTheSmallWorld) {
         EXPECT_EQ(GetU32(choice.data(), 2), kTova.id);
         EXPECT_EQ(choice[6], 1);
         EXPECT_TRUE(Traced("game packet 0x00B6"));
-        UIWindow* shop = Mgr()->GetWindow(kChooseSellBuyWnd);
-        ClickIn(kChooseSellBuyWnd, 10 + 10, shop->Height() - kE2ENpcButtonHeight - 4 + 5);  // Buy
+        EXPECT_TRUE(ClickOnButton(kChooseSellBuyWnd, UIChooseSellBuyWnd::kIdBuy));
       });
   // Her wares: the potions' row dragged into the purchase window asks how many; two are chosen.
   Then(

@@ -288,8 +288,7 @@ TEST_F(BindPromptTest, EquippingABoundItemAsksFirstAndOkSendsTheEquipRequestItse
 
 namespace {
 
-// The NPC shop's buy-or-sell choice (its class registered for the test: the game keeps the shop
-// windows' stand-ins for now).
+// The NPC shop's buy-or-sell choice (its class registered with the in-game windows, so here by hand).
 TEST_F(PromptsTest, TheShopChoiceAsksBuyOrSellAndHidesWhileTheShopRuns) {
   UIChooseSellBuyWnd::Register();
   struct Case {
