@@ -499,6 +499,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind165", &CEffectPrim::ProcessKind165},
       {"ProcessKind166", &CEffectPrim::ProcessKind166},
       {"ProcessKind169", &CEffectPrim::ProcessKind169},
+      {"ProcessKind152", &CEffectPrim::ProcessKind152},
+      {"ProcessKind153", &CEffectPrim::ProcessKind153},
+      {"ProcessKind167", &CEffectPrim::ProcessKind167},
+      {"ProcessKind168", &CEffectPrim::ProcessKind168},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -589,6 +593,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind166", &CEffectPrim::RenderKind166},
       {"RenderKind172", &CEffectPrim::RenderKind172},
       {"RenderKind35", &CEffectPrim::RenderKind35Default},
+      {"RenderKind152", &CEffectPrim::RenderKind152},
+      {"RenderKind153", &CEffectPrim::RenderKind153},
+      {"RenderKind167", &CEffectPrim::RenderKind167},
+      {"RenderKind168", &CEffectPrim::RenderKind168},
   };
   // clang-format on
   struct Table {

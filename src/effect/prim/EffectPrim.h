@@ -445,6 +445,15 @@ class CEffectPrim : public CRenderObject {
   void RenderKind19(const Matrix3x4& view);
   void RenderKind20(const Matrix3x4& view);
   void RenderKind22(const Matrix3x4& view);
+  // Sprite figures with glowing outlines (kinds 152, 153, 167, 168).
+  bool ProcessKind152();
+  bool ProcessKind153();
+  bool ProcessKind167();
+  bool ProcessKind168();
+  void RenderKind152(const Matrix3x4& view);
+  void RenderKind153(const Matrix3x4& view);
+  void RenderKind167(const Matrix3x4& view);
+  void RenderKind168(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
