@@ -503,6 +503,11 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind153", &CEffectPrim::ProcessKind153},
       {"ProcessKind167", &CEffectPrim::ProcessKind167},
       {"ProcessKind168", &CEffectPrim::ProcessKind168},
+      {"ProcessKind150", &CEffectPrim::ProcessKind150},
+      {"ProcessKind151", &CEffectPrim::ProcessKind151},
+      {"ProcessKind155", &CEffectPrim::ProcessKind155},
+      {"ProcessKind157", &CEffectPrim::ProcessKind157},
+      {"ProcessKind170", &CEffectPrim::ProcessKind170},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -597,6 +602,10 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind153", &CEffectPrim::RenderKind153},
       {"RenderKind167", &CEffectPrim::RenderKind167},
       {"RenderKind168", &CEffectPrim::RenderKind168},
+      {"RenderKind150", &CEffectPrim::RenderKind150},
+      {"RenderKind151", &CEffectPrim::RenderKind151},
+      {"RenderKind155", &CEffectPrim::RenderKind155},
+      {"RenderKind157", &CEffectPrim::RenderKind157},
   };
   // clang-format on
   struct Table {

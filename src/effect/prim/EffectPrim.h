@@ -454,6 +454,20 @@ class CEffectPrim : public CRenderObject {
   void RenderKind153(const Matrix3x4& view);
   void RenderKind167(const Matrix3x4& view);
   void RenderKind168(const Matrix3x4& view);
+  // Camera-facing particles (kinds 150, 155, 157, 170) and the orbiting launcher (kind 151).
+  bool ProcessKind150();
+  bool ProcessKind151();
+  bool ProcessKind155();
+  bool ProcessKind157();
+  bool ProcessKind170();
+  void RenderKind150(const Matrix3x4& view);
+  void RenderKind151(const Matrix3x4& view);
+  void RenderKind155(const Matrix3x4& view);
+  void RenderKind157(const Matrix3x4& view);
+  // Kinds 155 and 170 (which turns anywhere instead of within 45 degrees of the base direction).
+  void ProcessMotes(bool anywhere);
+  // A square of the size turned toward the camera (m_viewYaw, m_viewPitch) and moved to the centre.
+  void FacingSquare(float size, const Vector3& centre, Vector3 (&points)[4]) const;
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
