@@ -508,6 +508,12 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind155", &CEffectPrim::ProcessKind155},
       {"ProcessKind157", &CEffectPrim::ProcessKind157},
       {"ProcessKind170", &CEffectPrim::ProcessKind170},
+      {"ProcessKind98", &CEffectPrim::ProcessKind98},
+      {"ProcessKind112", &CEffectPrim::ProcessKind112},
+      {"ProcessKind114", &CEffectPrim::ProcessKind114},
+      {"ProcessKind132", &CEffectPrim::ProcessKind132},
+      {"ProcessKind142", &CEffectPrim::ProcessKind142},
+      {"ProcessKind143", &CEffectPrim::ProcessKind143},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -606,6 +612,12 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind151", &CEffectPrim::RenderKind151},
       {"RenderKind155", &CEffectPrim::RenderKind155},
       {"RenderKind157", &CEffectPrim::RenderKind157},
+      {"RenderKind98", &CEffectPrim::RenderKind98},
+      {"RenderKind112", &CEffectPrim::RenderKind112},
+      {"RenderKind114", &CEffectPrim::RenderKind114},
+      {"RenderKind132", &CEffectPrim::RenderKind132},
+      {"RenderKind142", &CEffectPrim::RenderKind142},
+      {"RenderKind143", &CEffectPrim::RenderKind143},
   };
   // clang-format on
   struct Table {

@@ -468,6 +468,23 @@ class CEffectPrim : public CRenderObject {
   void ProcessMotes(bool anywhere);
   // A square of the size turned toward the camera (m_viewYaw, m_viewPitch) and moved to the centre.
   void FacingSquare(float size, const Vector3& centre, Vector3 (&points)[4]) const;
+  // Turns four points toward the camera (m_viewYaw, m_viewPitch) and moves them to the centre.
+  void FaceCameraAt(Vector3 (&points)[4], const Vector3& centre) const;
+  // A light after its move: out of its box it fades and restarts, inside it may blink.
+  void SettleWanderingLight(PrimSlot& slot, int light, bool out, bool single);
+  // Standing shapes and ground decal (kinds 98, 112, 114, 132, 142, 143).
+  bool ProcessKind98();
+  bool ProcessKind112();
+  bool ProcessKind114();
+  bool ProcessKind132();
+  bool ProcessKind142();
+  bool ProcessKind143();
+  void RenderKind98(const Matrix3x4& view);
+  void RenderKind112(const Matrix3x4& view);
+  void RenderKind114(const Matrix3x4& view);
+  void RenderKind132(const Matrix3x4& view);
+  void RenderKind142(const Matrix3x4& view);
+  void RenderKind143(const Matrix3x4& view);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
