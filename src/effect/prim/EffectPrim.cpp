@@ -514,6 +514,11 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind132", &CEffectPrim::ProcessKind132},
       {"ProcessKind142", &CEffectPrim::ProcessKind142},
       {"ProcessKind143", &CEffectPrim::ProcessKind143},
+      {"ProcessKind131", &CEffectPrim::ProcessKind131},
+      {"ProcessKind133", &CEffectPrim::ProcessKind133},
+      {"ProcessKind134", &CEffectPrim::ProcessKind134},
+      {"ProcessKind136", &CEffectPrim::ProcessKind136},
+      {"ProcessKind141", &CEffectPrim::ProcessKind141},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -618,6 +623,11 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind132", &CEffectPrim::RenderKind132},
       {"RenderKind142", &CEffectPrim::RenderKind142},
       {"RenderKind143", &CEffectPrim::RenderKind143},
+      {"RenderKind131", &CEffectPrim::RenderKind131},
+      {"RenderKind133", &CEffectPrim::RenderKind133},
+      {"RenderKind134", &CEffectPrim::RenderKind134},
+      {"RenderKind136", &CEffectPrim::RenderKind136},
+      {"RenderKind141", &CEffectPrim::RenderKind141},
   };
   // clang-format on
   struct Table {

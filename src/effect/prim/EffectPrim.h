@@ -485,6 +485,24 @@ class CEffectPrim : public CRenderObject {
   void RenderKind132(const Matrix3x4& view);
   void RenderKind142(const Matrix3x4& view);
   void RenderKind143(const Matrix3x4& view);
+  // Camera-facing streams, spiral, layered glow and sweeping bands (kinds 131, 133, 134, 136, 141).
+  bool ProcessKind131();
+  bool ProcessKind133();
+  bool ProcessKind134();
+  bool ProcessKind136();
+  bool ProcessKind141();
+  void RenderKind131(const Matrix3x4& view);
+  void RenderKind133(const Matrix3x4& view);
+  void RenderKind134(const Matrix3x4& view);
+  void RenderKind136(const Matrix3x4& view);
+  void RenderKind141(const Matrix3x4& view);
+  // Kind 136's 36 spiral copies of the slot's square at a size scale, blend and colour.
+  void RenderKind136Halo(int* counter, const PrimSlot& slot, const Matrix3x4& view, float scale,
+                         int blendChoice, int red, int green, int blue);
+  // A square (or rhombus, by the slot's shape code) at the slot's spin, turned toward the camera.
+  void ShapedSquare(const PrimSlot& slot, float size, Vector3 (&corners)[4]) const;
+  // The start of a stream: the position raised by 12.
+  Vector3 StreamBase() const;
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
