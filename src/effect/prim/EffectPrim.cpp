@@ -519,6 +519,12 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"ProcessKind134", &CEffectPrim::ProcessKind134},
       {"ProcessKind136", &CEffectPrim::ProcessKind136},
       {"ProcessKind141", &CEffectPrim::ProcessKind141},
+      {"ProcessKind94", &CEffectPrim::ProcessKind94},
+      {"ProcessKind96", &CEffectPrim::ProcessKind96},
+      {"ProcessKind109", &CEffectPrim::ProcessKind109},
+      {"ProcessKind111", &CEffectPrim::ProcessKind111},
+      {"ProcessKind115", &CEffectPrim::ProcessKind115},
+      {"ProcessKind138", &CEffectPrim::ProcessKind138},
   };
   static const NamedRender kRender[] = {
       {"nothing", nullptr},
@@ -628,6 +634,11 @@ const CEffectPrim::KindRow* CEffectPrim::GetKindRow(int kind) {
       {"RenderKind134", &CEffectPrim::RenderKind134},
       {"RenderKind136", &CEffectPrim::RenderKind136},
       {"RenderKind141", &CEffectPrim::RenderKind141},
+      {"RenderKind94", &CEffectPrim::RenderKind94},
+      {"RenderKind96", &CEffectPrim::RenderKind96},
+      {"RenderKind109", &CEffectPrim::RenderKind109},
+      {"RenderKind111", &CEffectPrim::RenderKind111},
+      {"RenderKind138", &CEffectPrim::RenderKind138},
   };
   // clang-format on
   struct Table {

@@ -503,6 +503,21 @@ class CEffectPrim : public CRenderObject {
   void ShapedSquare(const PrimSlot& slot, float size, Vector3 (&corners)[4]) const;
   // The start of a stream: the position raised by 12.
   Vector3 StreamBase() const;
+  // Camera-facing motes, sparks and orbiting lights (kinds 94, 96, 109, 111, 115, 138).
+  bool ProcessKind94();
+  bool ProcessKind96();
+  bool ProcessKind109();
+  bool ProcessKind111();
+  bool ProcessKind115();
+  bool ProcessKind138();
+  void RenderKind94(const Matrix3x4& view);
+  void RenderKind96(const Matrix3x4& view);
+  void RenderKind109(const Matrix3x4& view);
+  void RenderKind111(const Matrix3x4& view);
+  void RenderKind138(const Matrix3x4& view);
+  // Starts an effect on the actor of the id (the player for the player's own account id) and hands it
+  // the offset (message 14); nothing when there is no such actor.
+  void LaunchOnPrimTarget(float targetId, int effectId, const Vector3& offset);
 
   // ---- Binding and position ----
   IEffectPrimOwner* m_owner = nullptr;
