@@ -24,8 +24,10 @@
 #include "wnd/UIFriendOptionWnd.h"
 #include "wnd/UIHomunInfoWnd.h"
 #include "wnd/UIHotKeyWnd.h"
+#include "wnd/UIIllustWnd.h"
 #include "wnd/UIItemParamChangeDisplayWnd.h"
 #include "wnd/UIItemPurchaseWnd.h"
+#include "wnd/UIItemRepairWnd.h"
 #include "wnd/UIItemSellWnd.h"
 #include "wnd/UIItemSellWnd2.h"
 #include "wnd/UIItemShopWnd.h"
@@ -34,8 +36,6 @@
 #include "wnd/UIItemStoreSubWnd.h"
 #include "wnd/UIItemStoreWnd.h"
 #include "wnd/UIJobListWnd.h"
-#include "wnd/UIIllustWnd.h"
-#include "wnd/UIItemRepairWnd.h"
 #include "wnd/UIMakeTargetListWnd.h"
 #include "wnd/UIMakeTargetProcessWnd.h"
 #include "wnd/UIMakeTargetResultWnd.h"
@@ -62,8 +62,8 @@
 #include "wnd/UIShortCutWnd.h"
 #include "wnd/UIShowWarpWnd.h"
 #include "wnd/UITalkboxTrapInputWnd.h"
-#include "wnd/UIWeaponRefineWnd.h"
 #include "wnd/UIVoMapWnd.h"
+#include "wnd/UIWeaponRefineWnd.h"
 #include "wnd/UIWhisperWnd.h"
 
 void RegisterIngameWindows() {
@@ -164,10 +164,10 @@ void UnregisterIngameWindows() {
   for (int id : {kMessengerGroupWnd, kFriendOptionWnd}) UnregisterWindowClass(id);
   // The NPC shop and the stalls.
   for (int id :
-       {kChooseSellBuyWnd, kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2, kMerchantShopMakeWnd,
-        kBuyingStoreMakeWnd, kMerchantMirrorItemWnd, kBuyingStoreMirrorItemWnd, kBuyingStoreMirrorSellListWnd,
-        kMerchantItemShopWnd, kBuyingStoreItemShopWnd, kMerchantItemPurchaseWnd, kBuyingStoreItemSellWnd,
-        kMerchantItemMyShopWnd, kBuyingStoreItemMyShopWnd})
+       {kChooseSellBuyWnd, kItemShopWnd, kItemShopWnd2, kItemPurchaseWnd, kItemSellWnd, kItemSellWnd2,
+        kMerchantShopMakeWnd, kBuyingStoreMakeWnd, kMerchantMirrorItemWnd, kBuyingStoreMirrorItemWnd,
+        kBuyingStoreMirrorSellListWnd, kMerchantItemShopWnd, kBuyingStoreItemShopWnd,
+        kMerchantItemPurchaseWnd, kBuyingStoreItemSellWnd, kMerchantItemMyShopWnd, kBuyingStoreItemMyShopWnd})
     UnregisterWindowClass(id);
   // The book, the quests, the storage, the item comparison and the taming slot machine.
   for (int id : {kBookWnd, kQuestWnd, kQuestDetailWnd, kItemStoreWnd, kItemStoreFindWnd,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/MsgStringTable.h"
 #include "core/ModeController.h"
+#include "core/MsgStringTable.h"
 #include "game/mode/GameMode.h"
 #include "res/BitmapRes.h"
 #include "res/ServiceSettings.h"

@@ -26,9 +26,7 @@ namespace {
 
 class ChatFirstShow : public StandInWindowsTest {
  protected:
-  ChatFirstShow() {
-    SetWindowMgrLink(&link_);
-  }
+  ChatFirstShow() { SetWindowMgrLink(&link_); }
   ~ChatFirstShow() override {
     mgr_->DestroyAllWindows();
     SetWindowMgrLink(nullptr);

@@ -44,7 +44,7 @@ TEST(WorldStandIns, CarryAMapLoadAndSayWhoTheyAre) {
   TraceCatcher trace;
   ScopedValue<std::int32_t> sound(g_setupRegistry.soundMode, 1);
   CWindowMgrCoreLink windows;  // no window manager: the percentages go to the trace only
-  InstallEffectManagers();        // the program's: it runs no effect id of a class not built
+  InstallEffectManagers();     // the program's: it runs no effect id of a class not built
   SetWindowMgrLink(&windows);
   SetWorldObjectFactory(&ActorObjectFactory());
 

@@ -101,11 +101,12 @@ TEST_F(SampleData, ArchiveHoldsTheCursorsTheLogosAndTheSampleMap) {
   for (const char* wave :
        {"didiri_step", "_hit_fist1", "_hit_fist2", "_hit_fist3", "_hit_fist4", "_hit_sword"})
     expected.insert("data\\wav\\" + std::string(wave) + ".wav");
-  // The skill effects a sample player sees: the angel, the red potion ("빨간포션.str"), their glow and the
-  // potion's wave.
+  // The skill effects a sample player sees: the angel, the red potion ("빨간포션.str"), their glow, the
+  // potion's wave, the cast's wave and the sprite particles' spark.
   for (const char* effect :
        {"texture\\effect\\angel.str", "texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str",
-        "texture\\effect\\sample_glow.bmp", "wav\\_heal_effect.wav", "wav\\effect\\ef_beginspell.wav"})
+        "texture\\effect\\sample_glow.bmp", "wav\\_heal_effect.wav", "wav\\effect\\ef_beginspell.wav",
+        "sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\particle1.spr", "sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\particle1.act"})
     expected.insert("data\\" + std::string(effect));
   for (const char* picture : {"warning2.bmp", "warning.bmp", "login_picture.bmp"})
     expected.insert("data\\texture\\" + std::string(kUiFolder) + "login_interface\\" + picture);

@@ -6,6 +6,7 @@
 #include "res/EZeffectRes.h"
 #include "writers/EffectWriters.h"
 #include "writers/ImageWriters.h"
+#include "writers/SpriteWriters.h"
 
 namespace sampledata {
 
@@ -58,10 +59,31 @@ std::vector<std::uint8_t> GlowAnimation(float red, float green, float blue) {
   return fixtures::WriteStr(file);
 }
 
+// The spark the sprite particles of the skill effects show ("이팩트\particle1"): a small round dot
+// on one action of one frame.
+std::vector<std::uint8_t> SparkSpr() {
+  fixtures::SprFileDesc spr;
+  constexpr int kSide = 8;
+  spr.paletteImages.push_back(fixtures::PatternImage(kSide, kSide, 1, [](int x, int y) {
+    const int dx = 2 * x - (kSide - 1), dy = 2 * y - (kSide - 1);
+    return dx * dx + dy * dy <= (kSide - 1) * (kSide - 1);
+  }));
+  spr.palette[4] = 255, spr.palette[5] = 240, spr.palette[6] = 200;
+  return fixtures::WriteSpr(spr);
+}
+
+std::vector<std::uint8_t> SparkAct() {
+  fixtures::ActFileDesc act;
+  act.actions.push_back({fixtures::OneLayerFrame(0, 8, 8)});
+  return fixtures::WriteAct(act);
+}
+
 }  // namespace
 
 std::vector<EffectFile> DrawEffects() {
   return {
+      {"sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\particle1.spr", SparkSpr()},
+      {"sprite\\\xC0\xCC\xC6\xD1\xC6\xAE\\particle1.act", SparkAct()},
       {"texture\\effect\\sample_glow.bmp", fixtures::WriteBmp24(kGlowSize, kGlowSize, GlowPixels())},
       {"texture\\effect\\angel.str", GlowAnimation(255.0f, 240.0f, 200.0f)},
       {"texture\\effect\\\xBB\xA1\xB0\xA3\xC6\xF7\xBC\xC7.str", GlowAnimation(255.0f, 80.0f, 80.0f)},

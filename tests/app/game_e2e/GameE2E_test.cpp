@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/UIChatHisBox.h"
-#include "wnd/UIChooseSellBuyWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
+#include "wnd/UIChooseSellBuyWnd.h"
 #include "wnd/UIWhisperWnd.h"
 
 namespace e2e {
