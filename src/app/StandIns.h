@@ -19,6 +19,7 @@
 #include "ui/WindowMgrCoreLink.h"
 #include "wnd/GroupBWindows.h"
 #include "wnd/GroupCWindows.h"
+#include "wnd/GroupDWindows.h"
 #include "world/GameObject.h"
 #include "world/WorldObjectFactory.h"
 #include "world/WorldStateLink.h"
@@ -112,36 +113,3 @@ bool StandInShortcutModeLocked();
 // framed box showing a text, whose buttons send the login mode the answer message with the agree or the
 // disagree button. Registered when the id has no class of its own.
 void RegisterStandInLoginWindows();
-
-// The entry-queue manager as the login and game modes and the replay snapshots ask for it (nothing
-// queued; the queue packets are consumed; no entry is current, nothing is named, the entry, stand-by and
-// memorial dungeon windows are never open): "stand-in: CEntryQueueMgr" and "stand-in: memorial dungeon
-// window". The mail operations go to the mail windows (wnd/MailWindowsLink.h).
-class CStandInGroupDWindows : public IGroupDWindowsLink {
- public:
-  void ClearEntryQueue() override;
-  void OnEntryQueuePacket(std::uint16_t id, const std::uint8_t* packet, int length) override;
-  bool GetCurrentEntryId(std::int32_t& id) override;
-  bool SelectEntryById(std::int32_t id) override;
-  std::uint8_t GetQueuedFlag() override;
-  void SetQueuedFlag(std::uint8_t flag) override;
-  std::string GetQueueName() override;
-  std::string GetReadyName() override;
-  void SetQueueName(const std::string& name) override;
-  void SetReadyName(const std::string& name) override;
-  bool GetEntryWindowLine(std::int32_t& line) override;
-  bool ChooseEntryWindowLine(std::int32_t line) override;
-  bool GetStandByInfo(std::int32_t& persons, std::int32_t& waiting, std::string& queueName) override;
-  bool SetStandByInfo(const std::string& queueName, std::int32_t persons, std::int32_t waiting) override;
-  void OpenMemorialDungeonWindow() override;
-  void RebuildMailInbox() override;
-  void UpdateMailInbox() override;
-  void OpenMailContents() override;
-  void EndMailItemsRequest() override;
-  void EndMailMoneyRequest() override;
-  void UpdateMailContentsButtons() override;
-  void SetMailRecipient(const std::string& name) override;
-  void ShowMailRecipient(std::uint32_t characterId, const std::string& level, const std::string& job,
-                         const std::string& idCode, const std::string& name) override;
-};
-CStandInGroupDWindows& StandInGroupDWindows();

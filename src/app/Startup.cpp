@@ -160,6 +160,7 @@ struct StandInLinks {
   CWorldStateLink world;
   CGroupBWindows groupBWindows;
   CGroupCWindows groupCWindows;
+  CGroupDWindows groupDWindows;
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
     RegisterStandInLoginWindows();
@@ -173,7 +174,7 @@ struct StandInLinks {
     SetReplayLink(&replay);
     SetStateWorldLink(&world);
     SetWorldObjectFactory(&ActorObjectFactory());
-    SetGroupDWindowsLink(&StandInGroupDWindows());
+    SetGroupDWindowsLink(&groupDWindows);
   }
   ~StandInLinks() {
     SetWindowMgrLink(nullptr);

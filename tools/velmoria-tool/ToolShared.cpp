@@ -95,7 +95,8 @@ void InstallGameStandIns(CWindowMgrCoreLink& windows) {
   SetGroupBWindowsLink(&groupB);
   static CGroupCWindows groupC;
   SetGroupCWindowsLink(&groupC);
-  SetGroupDWindowsLink(&StandInGroupDWindows());
+  static CGroupDWindows groupD;
+  SetGroupDWindowsLink(&groupD);
   SetWorldObjectFactory(&ActorObjectFactory());
 }
 
