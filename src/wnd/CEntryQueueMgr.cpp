@@ -34,7 +34,7 @@ constexpr int kQueueReadyReplyResult = 0x08E1, kQueueClearedId = 0x090E;
 constexpr std::size_t kQueuePacketMax = 51;
 
 constexpr int kTextQueueAccepted = 2099, kTextCancelled = 2110, kTextBadName = 2111;
-constexpr int kTextNotQueued = 2112, kTextUnavailable = 2113, kTextCancelLine = 2114;
+constexpr int kTextNotQueued = 2112, kQueueTextUnavailable = 2113, kTextCancelLine = 2114;
 constexpr int kTextEnterAsk = 2115;
 constexpr std::uint32_t kQueueLineColour = 0x4763FF, kQueueCancelColour = 0x0000FF;
 
@@ -336,7 +336,7 @@ void CEntryQueueMgr::OnCancelResult(const std::uint8_t* packet) {
       QueueBox(kTextNotQueued);
       break;
     case 14:
-      QueueBox(kTextUnavailable);
+      QueueBox(kQueueTextUnavailable);
       CloseQueueWindow(kEntryQueueStandByWnd);
       queued = false;
       break;

@@ -19,22 +19,22 @@
 
 namespace {
 
-constexpr int kTextTitle = 1899;
-constexpr int kTextWrongLength = 1887;
-constexpr int kTextDiffer = 1016;
-constexpr int kTextIntro = 1905;
-constexpr int kTextHowTo = 1906;
+constexpr int kPinTextTitle = 1899;
+constexpr int kPinTextWrongLength = 1887;
+constexpr int kPinTextDiffer = 1016;
+constexpr int kPinTextIntro = 1905;
+constexpr int kPinTextHowTo = 1906;
 
-constexpr int kPlaces[10][2] = {{219, 78},  {279, 78},  {339, 78},  {219, 138}, {279, 138},
-                                {339, 138}, {219, 198}, {279, 198}, {339, 198}, {219, 258}};
-constexpr int kResetX = 279, kResetY = 258;
-constexpr int kBigX = 414;
-constexpr int kMarkX = 416;
+constexpr int kPinPlaces[10][2] = {{219, 78},  {279, 78},  {339, 78},  {219, 138}, {279, 138},
+                                   {339, 138}, {219, 198}, {279, 198}, {339, 198}, {219, 258}};
+constexpr int kPinResetX = 279, kPinResetY = 258;
+constexpr int kPinBigX = 414;
+constexpr int kPinMarkX = 416;
 
 // A big button: four bitmaps under the interface folder (normal, hover, pressed, disabled).
 UIBitmapButton* BigButton(UIWindow* parent, const char* normal, const char* hover, const char* pressed,
                           const char* disabled, int id, int y) {
-  UIBitmapButton* button = gamewnd::AddButton3(parent, normal, hover, pressed, id, kBigX, y);
+  UIBitmapButton* button = gamewnd::AddButton3(parent, normal, hover, pressed, id, kPinBigX, y);
   button->SetBitmap(UiPath(std::string(disabled) + ".bmp").c_str(), 3);
   return button;
 }
@@ -79,10 +79,10 @@ void UISecondPasswordInputWnd::BuildKeypad(std::uint32_t seed) {
     const std::string base = "basic_interface\\" + d;
     m_digitButtons[place] =
         gamewnd::AddButton3(this, base + "-a", base + "-b", base + "-c", kIdDigit0 + m_digitOrder[place],
-                            kPlaces[place][0], kPlaces[place][1]);
+                            kPinPlaces[place][0], kPinPlaces[place][1]);
   }
   m_resetButton = gamewnd::AddButton3(this, "basic_interface\\reset-a", "basic_interface\\reset-b",
-                                      "basic_interface\\reset-c", kIdReset, kResetX, kResetY);
+                                      "basic_interface\\reset-c", kIdReset, kPinResetX, kPinResetY);
 
   const int state = g_clientState.m_secondPasswordState;
   ShowOk(state == 2);
@@ -91,8 +91,8 @@ void UISecondPasswordInputWnd::BuildKeypad(std::uint32_t seed) {
     m_unusedButton->SetDisabled(true);
   }
   defaultOkId = kIdOk;
-  AddLabel(this, kTextIntro, 200, 30, 300);
-  AddLabel(this, kTextHowTo, 200, 50, 320);
+  AddLabel(this, kPinTextIntro, 200, 30, 300);
+  AddLabel(this, kPinTextHowTo, 200, 50, 320);
   Invalidate();
 }
 
@@ -113,7 +113,7 @@ void UISecondPasswordInputWnd::ShuffleKeypadPositions() {
   CSecondPwdRandom random(plat::TimeGetTime());
   ShuffleDigits(places, 10, random);
   for (int i = 0; i < 10; ++i)
-    if (m_digitButtons[i]) m_digitButtons[i]->Move(kPlaces[places[i]][0], kPlaces[places[i]][1]);
+    if (m_digitButtons[i]) m_digitButtons[i]->Move(kPinPlaces[places[i]][0], kPinPlaces[places[i]][1]);
   Invalidate();
 }
 
@@ -130,13 +130,13 @@ void UISecondPasswordInputWnd::DisableButtons() {
 }
 
 void UISecondPasswordInputWnd::OnDraw() {
-  const int top = DrawTitleBar(false, GetMessageText(kTextTitle), 0);
+  const int top = DrawTitleBar(false, GetMessageText(kPinTextTitle), 0);
   DrawBackground(top, 0, UiPath("basic_interface\\2ndpassword_bg.bmp").c_str());
   DrawButtonBar(2, 0, 1);
   const int labelY[3] = {76, 112, 152};
   const int boxY[3] = {89, 127, 166};
-  DrawEntryBoxes(kBigX, labelY, boxY);
-  DrawMarks(kMarkX);
+  DrawEntryBoxes(kPinBigX, labelY, boxY);
+  DrawMarks(kPinMarkX);
 }
 
 void UISecondPasswordInputWnd::SendRequest(int id, const std::string& first, const std::string* second) {
@@ -172,13 +172,13 @@ void UISecondPasswordInputWnd::WrongLength(int stage, bool clearAll) {
   }
   EnterStage(stage);
   Invalidate();
-  Box(kTextWrongLength);
+  Box(kPinTextWrongLength);
 }
 
 void UISecondPasswordInputWnd::OnDigit(int digit) {
   ++m_typedCount;
   if (m_typedCount > m_maxDigits) {
-    Box(kTextWrongLength);
+    Box(kPinTextWrongLength);
     return;
   }
   const int place = ButtonPlace(digit);
@@ -234,7 +234,7 @@ void UISecondPasswordInputWnd::OnOk() {
         m_markMismatch = true;
         ShowOk(false);
         Invalidate();
-        Box(kTextDiffer);
+        Box(kPinTextDiffer);
         return;
       }
       if (m_kind == kKindEdit)

@@ -26,28 +26,29 @@
 
 namespace {
 
-constexpr int kOutOfSight = -200;
-constexpr int kTitleHeight = 17, kTopStrip = 16;
-constexpr int kIconLeft = 40, kIconRight = 71;
-constexpr int kDragSource = 8;
-constexpr int kTextHomunTitle = 937, kTextMercTitle = 1262, kTextPoints = 284, kTextPassive = 286;
-constexpr int kTextDescribe = 322;
-constexpr int kMenuDescribe = 3, kMenuRename = 14;
-constexpr int kDescribeMsg = 61, kRenameMsg = 68;
-constexpr int kServicePortugueseLevel = 12;
-constexpr const char* kFallbackIcon = "유저인터페이스\\item\\am_berserkpitcher.bmp";
+constexpr int kCompanionOutOfSight = -200;
+constexpr int kCompanionTitleHeight = 17, kCompanionTopStrip = 16;
+constexpr int kCompanionIconLeft = 40, kCompanionIconRight = 71;
+constexpr int kCompanionDragSource = 8;
+constexpr int kCompanionTextHomunTitle = 937, kCompanionTextMercTitle = 1262, kCompanionTextPoints = 284,
+              kCompanionTextPassive = 286;
+constexpr int kCompanionTextDescribe = 322;
+constexpr int kCompanionMenuDescribe = 3, kCompanionMenuRename = 14;
+constexpr int kCompanionDescribeMsg = 61, kCompanionRenameMsg = 68;
+constexpr int kCompanionServicePortugueseLevel = 12;
+constexpr const char* kCompanionFallbackIcon = "유저인터페이스\\item\\am_berserkpitcher.bmp";
 
 // The guard both windows share: after the number of listed skills changes, only the skill asked for
 // last may be raised until a second has passed.
-struct ListChangeGuard {
+struct CompanionListChangeGuard {
   bool active = false;
   std::uint8_t count = 0;
   std::uint32_t stamp = 0;
   std::int32_t lastSkill = 0;
 };
-ListChangeGuard g_guard;
+CompanionListChangeGuard g_companionGuard;
 
-CGameMode* CurrentGameMode() {
+CGameMode* CompanionCurrentGameMode() {
   return g_modeController.currentType == kModeGame ? dynamic_cast<CGameMode*>(g_modeController.current)
                                                    : nullptr;
 }
@@ -55,11 +56,11 @@ CGameMode* CurrentGameMode() {
 }  // namespace
 
 bool UISkillListWnd::GuardActive() {
-  return g_guard.active;
+  return g_companionGuard.active;
 }
 
 void UISkillListWnd::ResetGuard() {
-  g_guard = ListChangeGuard{};
+  g_companionGuard = CompanionListChangeGuard{};
 }
 
 int UISkillListWnd::WindowId() const {
@@ -94,11 +95,11 @@ const SkillEntry* UISkillListWnd::EntryAt(int index) const {
 }
 
 void UISkillListWnd::CheckGuard() {
-  if (!g_guard.active) return;
+  if (!g_companionGuard.active) return;
   // A signed difference: a clock that went back ends the guard as well.
-  const auto elapsed = static_cast<std::int32_t>(plat::TimeGetTime() - g_guard.stamp);
+  const auto elapsed = static_cast<std::int32_t>(plat::TimeGetTime() - g_companionGuard.stamp);
   if (elapsed > static_cast<std::int32_t>(kGuardMs) || elapsed < 0) {
-    g_guard.active = false;
+    g_companionGuard.active = false;
     Invalidate();
   }
 }
@@ -159,12 +160,12 @@ void UISkillListWnd::Refresh() {
     }
   }
   const auto counted = static_cast<std::uint8_t>(count);
-  if (counted != g_guard.count) {
-    if (g_guard.stamp != 0) g_guard.active = true;
-    g_guard.count = counted;
-    g_guard.stamp = plat::TimeGetTime();
+  if (counted != g_companionGuard.count) {
+    if (g_companionGuard.stamp != 0) g_companionGuard.active = true;
+    g_companionGuard.count = counted;
+    g_companionGuard.stamp = plat::TimeGetTime();
     // A stamp of 0 means "never counted": a clock at 0 still counts as counted.
-    if (g_guard.stamp == 0) g_guard.stamp = 1;
+    if (g_companionGuard.stamp == 0) g_companionGuard.stamp = 1;
   }
   Invalidate();
   UpdateScrollRange();
@@ -193,11 +194,11 @@ void UISkillListWnd::LayoutRowButtons() {
     const SkillEntry* e = i < m_visibleRows ? EntryAt(m_firstRow + i) : nullptr;
     const bool raise = e && points && e->valid && e->upgradable;
     if (m_skillUp[i])
-      m_skillUp[i]->Move(raise ? 78 : kOutOfSight, raise ? 21 + kRowPitch * i : 17 + kRowPitch * i);
+      m_skillUp[i]->Move(raise ? 78 : kCompanionOutOfSight, raise ? 21 + kRowPitch * i : 17 + kRowPitch * i);
     const bool arrows =
         e && e->valid && e->level != 0 && QueryIsLevelUseSkill(static_cast<std::int32_t>(e->skillId));
-    if (m_down[i]) m_down[i]->Move(arrows ? 112 : kOutOfSight, 34 + kRowPitch * i);
-    if (m_up[i]) m_up[i]->Move(arrows ? 192 : kOutOfSight, 34 + kRowPitch * i);
+    if (m_down[i]) m_down[i]->Move(arrows ? 112 : kCompanionOutOfSight, 34 + kRowPitch * i);
+    if (m_up[i]) m_up[i]->Move(arrows ? 192 : kCompanionOutOfSight, 34 + kRowPitch * i);
   }
 }
 
@@ -230,8 +231,10 @@ void UISkillListWnd::Resize3(int width, int height) {
 }
 
 int UISkillListWnd::HitTestRow(int x, int y) const {
-  if (x < kIconLeft || y <= kTopStrip || y >= kRowPitch * m_visibleRows + kTitleHeight) return -1;
-  const int index = m_firstRow + (y - kTitleHeight) / kRowPitch;
+  if (x < kCompanionIconLeft || y <= kCompanionTopStrip ||
+      y >= kRowPitch * m_visibleRows + kCompanionTitleHeight)
+    return -1;
+  const int index = m_firstRow + (y - kCompanionTitleHeight) / kRowPitch;
   return EntryAt(index) ? index : -1;
 }
 
@@ -256,10 +259,10 @@ void UISkillListWnd::OnButton(int id) {
     const SkillEntry* e = EntryAt(m_firstRow + id - kIdSkillUp);
     if (!e) return;
     const auto skill = static_cast<std::int32_t>(e->skillId);
-    if (!g_guard.active) {
-      g_guard.lastSkill = skill;
+    if (!g_companionGuard.active) {
+      g_companionGuard.lastSkill = skill;
       if (e->valid) gamewnd::SendToMode(kModeRaiseSkill, skill);
-    } else if (skill == g_guard.lastSkill && e->valid) {
+    } else if (skill == g_companionGuard.lastSkill && e->valid) {
       gamewnd::SendToMode(kModeRaiseSkill, skill);
     }
     return;
@@ -280,7 +283,7 @@ void UISkillListWnd::OpenRowMenu() {
   if (!mgr) return;
   if (mgr->GetWindow(kMenuWnd)) mgr->DeleteWindow(kMenuWnd);
   const SkillEntry* e = EntryAt(m_hovered);
-  if (e && e->valid) m_menu.push_back({GetMessageText(kTextDescribe), kMenuDescribe});
+  if (e && e->valid) m_menu.push_back({GetMessageText(kCompanionTextDescribe), kCompanionMenuDescribe});
   if (m_menu.empty()) return;
   UIWindow* menu = mgr->MakeWindow(kMenuWnd);
   if (!menu) return;
@@ -329,10 +332,13 @@ std::int64_t UISkillListWnd::SendMsg(UIWindow* sender, int message, std::int64_t
       if (!e || !e->valid || v1 < 0 || v1 >= static_cast<std::int64_t>(m_menu.size())) return 0;
       UIWindowMgr* mgr = UIWindowMgr::GetInstance();
       const int kind = m_menu[static_cast<std::size_t>(v1)].kind;
-      if (kind == kMenuDescribe || kind == kMenuRename) {
+      if (kind == kCompanionMenuDescribe || kind == kCompanionMenuRename) {
         UIWindow* w =
-            mgr ? mgr->MakeWindow(kind == kMenuDescribe ? kSkillDescribeWnd : kSkillNameChangeWnd) : nullptr;
-        if (w) w->SendMsg(this, kind == kMenuDescribe ? kDescribeMsg : kRenameMsg, e->skillId);
+            mgr ? mgr->MakeWindow(kind == kCompanionMenuDescribe ? kSkillDescribeWnd : kSkillNameChangeWnd)
+                : nullptr;
+        if (w)
+          w->SendMsg(this, kind == kCompanionMenuDescribe ? kCompanionDescribeMsg : kCompanionRenameMsg,
+                     e->skillId);
       }
       return 0;
     }
@@ -352,7 +358,7 @@ std::int64_t UISkillListWnd::SendMsg(UIWindow* sender, int message, std::int64_t
 // ---- Mouse ----
 
 void UISkillListWnd::OnLBtnDown(int x, int y) {
-  if (y <= kTopStrip) {
+  if (y <= kCompanionTopStrip) {
     UIFrameWnd::OnLBtnDown(x, y);
     return;
   }
@@ -361,15 +367,16 @@ void UISkillListWnd::OnLBtnDown(int x, int y) {
     m_hovered = row;
     Invalidate();
   }
-  if (x < kIconLeft || x > kIconRight) return;
+  if (x < kCompanionIconLeft || x > kCompanionIconRight) return;
   const SkillEntry* e = EntryAt(row);
   if (!e || !e->valid || e->level == 0 || e->targetType == 0) return;
-  if (CGameMode* mode = CurrentGameMode())
-    mode->BeginSkillDrag(kDragSource, static_cast<int>(e->skillId), e->idName.c_str(), UseLevel(*e), -1);
+  if (CGameMode* mode = CompanionCurrentGameMode())
+    mode->BeginSkillDrag(kCompanionDragSource, static_cast<int>(e->skillId), e->idName.c_str(), UseLevel(*e),
+                         -1);
 }
 
 void UISkillListWnd::OnLBtnDblClk(int x, int y) {
-  if (y <= kTopStrip) {
+  if (y <= kCompanionTopStrip) {
     UIFrameWnd::OnLBtnDown(x, y);
     return;
   }
@@ -413,7 +420,7 @@ void UISkillListWnd::StoreInfo() {
 // ---- Drawing ----
 
 void UISkillListWnd::OnDraw() {
-  const char* variant = g_guard.active ? "2" : "";
+  const char* variant = g_companionGuard.active ? "2" : "";
   const auto bar = [&](const char* part) {
     return LoadUiBitmap(UiPath(std::string("basic_interface\\titlebar_") + part + variant + ".bmp"));
   };
@@ -424,34 +431,35 @@ void UISkillListWnd::OnDraw() {
   for (int i = 0; i < (width_ - 24 + 11) / 12; ++i) DrawBitmap(12 + 12 * i, 0, mid, false);
   DrawBitmap(0, 0, left, false);
   if (right) DrawBitmap(width_ - right->width, 0, right, false);
-  if (height_ != kTitleHeight) {
+  if (height_ != kCompanionTitleHeight) {
     CBitmapRes* sideL = LoadUiBitmap(UiPath("basic_interface\\itemwin_left.bmp"));
     CBitmapRes* sideR = LoadUiBitmap(UiPath("basic_interface\\itemwin_right.bmp"));
     for (int i = 0; i < (height_ - 38 + 7) / 8; ++i) {
-      DrawBitmap(0, kTitleHeight + 8 * i, sideL, false);
-      if (sideR) DrawBitmap(width_ - sideR->width, kTitleHeight + 8 * i, sideR, false);
+      DrawBitmap(0, kCompanionTitleHeight + 8 * i, sideL, false);
+      if (sideR) DrawBitmap(width_ - sideR->width, kCompanionTitleHeight + 8 * i, sideR, false);
     }
     DrawButtonBar(2, 0, 1);
     for (int k = 0; k < (height_ - 38) / kRowPitch; ++k)
-      DrawItemSlotBack(*this, kIconLeft, kTitleHeight + kRowPitch * k);
+      DrawItemSlotBack(*this, kCompanionIconLeft, kCompanionTitleHeight + kRowPitch * k);
   }
-  const char* title = GetMessageText(m_kind == kKindMercenary ? kTextMercTitle : kTextHomunTitle);
+  const char* title =
+      GetMessageText(m_kind == kKindMercenary ? kCompanionTextMercTitle : kCompanionTextHomunTitle);
   PrintText(17, 4, title, 0, 0, 12, 0xFFFFFF);
   PrintText(16, 3, title, 0, 0, 12, 0);
-  const std::string points = gamewnd::FormatText(kTextPoints, "d", {SkillPoints()});
+  const std::string points = gamewnd::FormatText(kCompanionTextPoints, "d", {SkillPoints()});
   PrintText(16, height_ - 20, points.c_str(), 0, 0, 12);
 
-  const bool portuguese = ServiceType == kServicePortugueseLevel;
+  const bool portuguese = ServiceType == kCompanionServicePortugueseLevel;
   for (int k = 0; k < m_visibleRows; ++k) {
     const SkillEntry* e = EntryAt(m_firstRow + k);
     if (!e) break;
-    const int y0 = kTitleHeight + kRowPitch * k;
+    const int y0 = kCompanionTitleHeight + kRowPitch * k;
     if (m_firstRow + k == m_hovered) {
       const int chip = e->level == 0 ? 10 : e->spCost == 0 ? 14 : 6;
       FillRect(104, y0 + 2, 164, 28, ColorChipArgb(chip, 2));
     }
     CBitmapRes* icon = LoadUiBitmap(CClientState::MakeItemIconPath(e->idName.c_str()));
-    if (!icon) icon = LoadUiBitmap(kFallbackIcon);
+    if (!icon) icon = LoadUiBitmap(kCompanionFallbackIcon);
     if (icon) DrawBitmap(44, y0 + 4, icon, true);
     const std::string name = GetSkillEntryName(*e);
     PrintText(112, y0 + 5, name.c_str(), 0, 0, 12, e->level == 0 ? 0x787878 : 0);
@@ -471,7 +479,7 @@ void UISkillListWnd::OnDraw() {
     }
     std::string sp;
     if (e->targetType == 0) {
-      sp = GetMessageText(kTextPassive);
+      sp = GetMessageText(kCompanionTextPassive);
     } else {
       std::int32_t cost = e->spCost;
       if (levelUse) {

@@ -20,28 +20,28 @@
 
 namespace {
 
-constexpr int kTextTitle = 1017;
-constexpr int kTextPassword = 1012;
-constexpr int kTextNewPassword = 1013;
-constexpr int kTextRepeat = 1014;
-constexpr int kTextWrongLength = 1011;
-constexpr int kTextDiffer = 1016;
+constexpr int kKeypadTextTitle = 1017;
+constexpr int kKeypadTextPassword = 1012;
+constexpr int kKeypadTextNewPassword = 1013;
+constexpr int kKeypadTextRepeat = 1014;
+constexpr int kKeypadTextWrongLength = 1011;
+constexpr int kKeypadTextDiffer = 1016;
 
 // The login mode's state number of the character selection, where a cancelled keypad brings the
 // character selection window back.
-constexpr int kLoginStateCharSelectNumber = 9;
+constexpr int kKeypadLoginStateCharSelectNumber = 9;
 
-constexpr int kBarY = 146;
-constexpr int kKeypadCells[10][2] = {{10, 25}, {40, 25}, {70, 25}, {10, 55}, {40, 55},
-                                     {70, 55}, {10, 85}, {40, 85}, {70, 85}, {10, 115}};
-constexpr int kResetX = 40, kResetY = 115;
-constexpr int kMarkX = 112, kMarkStep = 5;
+constexpr int kKeypadBarY = 146;
+constexpr int kKeypadKeypadCells[10][2] = {{10, 25}, {40, 25}, {70, 25}, {10, 55}, {40, 55},
+                                           {70, 55}, {10, 85}, {40, 85}, {70, 85}, {10, 115}};
+constexpr int kKeypadResetX = 40, kKeypadResetY = 115;
+constexpr int kKeypadMarkX = 112, kKeypadMarkStep = 5;
 
 // Fills are ARGB, text colours GDI.
-constexpr std::uint32_t kFrameActive = 0xFFAAC8FAu;  // GDI 0xFAC8AA
-constexpr std::uint32_t kFrameGrey = 0xFFE6E6E6u;
-constexpr std::uint32_t kFrameDiffer = 0xFFC8E6FAu;  // GDI 0xFAE6C8
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kKeypadFrameActive = 0xFFAAC8FAu;  // GDI 0xFAC8AA
+constexpr std::uint32_t kKeypadFrameGrey = 0xFFE6E6E6u;
+constexpr std::uint32_t kKeypadFrameDiffer = 0xFFC8E6FAu;  // GDI 0xFAE6C8
+constexpr std::uint32_t kKeypadWhite = 0xFFFFFFFFu;
 
 std::string KeypadBitmap(const std::string& name) {
   return "basic_interface\\" + name;
@@ -131,13 +131,14 @@ bool UIStorePasswordInputWnd::Box(int textNumber) {
 
 void UIStorePasswordInputWnd::OnCreate(int width, int) {
   // The button bar: OK and cancel, and the change button unless no password is registered yet.
-  gamewnd::AddButton(this, "btn_ok", kIdOk, width - 91, kBarY);
-  gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - 46, kBarY);
-  if (!FirstTime()) m_changeButton = gamewnd::AddButton(this, "btn_change", kIdChange, width - 210, kBarY);
+  gamewnd::AddButton(this, "btn_ok", kIdOk, width - 91, kKeypadBarY);
+  gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - 46, kKeypadBarY);
+  if (!FirstTime())
+    m_changeButton = gamewnd::AddButton(this, "btn_change", kIdChange, width - 210, kKeypadBarY);
   // The keypad: digit d is "btn_num<d>" with the id 278 + d; the reset button keeps its cell.
   for (int d = 0; d < 10; ++d)
     m_keypad[d] = gamewnd::AddButton(this, KeypadBitmap("btn_num" + std::to_string(d)), kIdDigit0 + d, 0, 0);
-  m_keypad[10] = gamewnd::AddButton(this, KeypadBitmap("btn_numR"), kIdReset, kResetX, kResetY);
+  m_keypad[10] = gamewnd::AddButton(this, KeypadBitmap("btn_numR"), kIdReset, kKeypadResetX, kKeypadResetY);
   ShuffleStorageKeypad();
   defaultOkId = kIdOk;
 }
@@ -148,7 +149,7 @@ void UIStorePasswordInputWnd::ShuffleStorageKeypad() {
     int cell = std::rand() % 10;
     while (taken[cell]) cell = std::rand() % 10;
     taken[cell] = true;
-    if (m_keypad[d]) m_keypad[d]->Move(kKeypadCells[cell][0], kKeypadCells[cell][1]);
+    if (m_keypad[d]) m_keypad[d]->Move(kKeypadKeypadCells[cell][0], kKeypadKeypadCells[cell][1]);
   }
   Invalidate();
 }
@@ -158,14 +159,14 @@ void UIStorePasswordInputWnd::DrawEntryBoxes(int x, const int labelY[3], const i
   const bool newRowsActive = first || m_isChanging;
   for (int row = 0; row < 3; ++row) {
     const bool active = row == 0 ? !first : newRowsActive;
-    const int text = row == 0 ? kTextPassword : row == 1 ? kTextNewPassword : kTextRepeat;
+    const int text = row == 0 ? kKeypadTextPassword : row == 1 ? kKeypadTextNewPassword : kKeypadTextRepeat;
     PrintDoubleText(x, labelY[row], GetMessageText(text), active ? 0xE6E6E6u : 0xF0F0F0u,
                     active ? 0x000000u : 0xE6E6E6u, 0, 0, 12);
-    DrawRectOutline(x, boxY[row], 100, 16, active ? kFrameActive : kFrameGrey);
-    if (row == 0 || (row == 1 && first)) FillRect(x + 1, boxY[row] + 1, 98, 14, kWhite);
+    DrawRectOutline(x, boxY[row], 100, 16, active ? kKeypadFrameActive : kKeypadFrameGrey);
+    if (row == 0 || (row == 1 && first)) FillRect(x + 1, boxY[row] + 1, 98, 14, kKeypadWhite);
   }
   // After a mismatch the repeat's frame is marked until the next digit.
-  if (m_markMismatch) DrawRectOutline(x, boxY[2], 100, 16, kFrameDiffer);
+  if (m_markMismatch) DrawRectOutline(x, boxY[2], 100, 16, kKeypadFrameDiffer);
 }
 
 void UIStorePasswordInputWnd::DrawMarks(int x) {
@@ -173,18 +174,18 @@ void UIStorePasswordInputWnd::DrawMarks(int x) {
   const int rows[3] = {m_row1Y, m_row2Y, m_row3Y};
   for (int t = 0; t < 3; ++t)
     for (std::size_t i = 0; i < texts[t]->size(); ++i)
-      PrintText(x + kMarkStep * static_cast<int>(i), rows[t], "*", 0, 0, 12);
+      PrintText(x + kKeypadMarkStep * static_cast<int>(i), rows[t], "*", 0, 0, 12);
 }
 
 void UIStorePasswordInputWnd::OnDraw() {
-  const int top = DrawTitleBar(false, GetMessageText(kTextTitle), 0);
+  const int top = DrawTitleBar(false, GetMessageText(kKeypadTextTitle), 0);
   DrawBackground(top, 0, "");
   DrawButtonBar(2, 0, 1);
   const int labelY[3] = {27, 63, 103};
   const int boxY[3] = {40, 78, 117};
   DrawEntryBoxes(110, labelY, boxY);
   // The marks are drawn from the texts, so a redraw keeps them.
-  DrawMarks(kMarkX);
+  DrawMarks(kKeypadMarkX);
 }
 
 void UIStorePasswordInputWnd::Send(const std::string& first, const std::string& second) {
@@ -210,11 +211,11 @@ void UIStorePasswordInputWnd::Send(const std::string& first, const std::string& 
 void UIStorePasswordInputWnd::OnDigit(int digit) {
   ++m_typedCount;
   if (m_typedCount > kMaxDigits) {
-    Box(kTextWrongLength);
+    Box(kKeypadTextWrongLength);
     return;
   }
   StageText().push_back(static_cast<char>('0' + digit));
-  m_starX += kMarkStep;
+  m_starX += kKeypadMarkStep;
   m_markMismatch = false;
   Invalidate();
 }
@@ -230,7 +231,7 @@ void UIStorePasswordInputWnd::OnOk() {
         ClearEntry();
         EnterStage(kStageEnter);
         Invalidate();
-        Box(kTextWrongLength);
+        Box(kKeypadTextWrongLength);
         return;
       }
       Send(m_password, std::string());
@@ -240,7 +241,7 @@ void UIStorePasswordInputWnd::OnOk() {
         ClearEntry();
         EnterStage(kStageOld);
         Invalidate();
-        Box(kTextWrongLength);
+        Box(kKeypadTextWrongLength);
         return;
       }
       m_newPassword.clear();
@@ -253,7 +254,7 @@ void UIStorePasswordInputWnd::OnOk() {
         ClearEntry();
         EnterStage(kStageNew);
         Invalidate();
-        Box(kTextWrongLength);
+        Box(kKeypadTextWrongLength);
         return;
       }
       m_confirmPassword.clear();
@@ -265,7 +266,7 @@ void UIStorePasswordInputWnd::OnOk() {
         ClearEntry();
         EnterStage(kStageRepeat);
         Invalidate();
-        Box(kTextWrongLength);
+        Box(kKeypadTextWrongLength);
         return;
       }
       if (m_confirmPassword != m_newPassword) {
@@ -276,7 +277,7 @@ void UIStorePasswordInputWnd::OnOk() {
         EnterStage(kStageNew);
         m_markMismatch = true;
         Invalidate();
-        Box(kTextDiffer);
+        Box(kKeypadTextDiffer);
         return;
       }
       Send(m_password, m_confirmPassword);
@@ -295,7 +296,7 @@ void UIStorePasswordInputWnd::OnCancel() {
     return;
   }
   CMode* mode = g_modeController.GetCurrentMode();
-  if (mgr && mode && mode->subState == kLoginStateCharSelectNumber && g_modeController.GetLoginMode())
+  if (mgr && mode && mode->subState == kKeypadLoginStateCharSelectNumber && g_modeController.GetLoginMode())
     mgr->MakeWindow(kSelectCharWnd);
 }
 

@@ -41,7 +41,7 @@ void ParticleWrapOnce(float& angle) {
 
 // The spark field's wander step of one (value, target) pair: one degree a tick toward the target,
 // within 0..359; a target reached is drawn again on the far side.
-void ParticleWander(float& value, float& target) {
+void FacingParticleWander(float& value, float& target) {
   if (target <= value) {
     value = std::max(value - 1.0f, 0.0f);
     if (value <= target) {
@@ -92,7 +92,7 @@ bool CEffectPrim::ProcessKind150() {
   UpdateViewAngles();
   for (PrimSlot& s : m_slots) {
     if (s.active != 1) continue;
-    for (int pair = 0; pair < 8; ++pair) ParticleWander(s.heights[2 * pair], s.heights[2 * pair + 1]);
+    for (int pair = 0; pair < 8; ++pair) FacingParticleWander(s.heights[2 * pair], s.heights[2 * pair + 1]);
     const float scale = static_cast<float>(s.tilt) / 10.0f;
     const int yaw = s.arc;
     const float* w = s.heights;
