@@ -356,6 +356,26 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool ProcessEffect170();
   void ProcessEffect51();
 
+  // ---- Sound and animation effects ----
+  // A kind-13 column rising at `heightSpeed` that lasts `duration` updates.
+  void SpawnRisingColumn(float heightSpeed, int duration);
+  // The animation step with the id's sounds (ids 23, 30, 67, 69, 77, 78, 83, 88, 101, 103, 111, 124, 127,
+  // 129, 154, 155 and 195).
+  bool ProcessEffect23();
+  bool ProcessEffect95();
+  // Ids 130 and 250: stays 9999 updates after its animation.
+  void ProcessEffect130();
+  // Ids 145 and 926: the animation restarts whenever it is over.
+  void ProcessEffect145();
+  bool ProcessEffect183();
+  // The animation drawn at the target point (the offset).
+  bool ProcessEffect185();
+  void ProcessEffect221();
+  bool ProcessEffect218();
+  bool ProcessEffect219();
+  // The berserk glow: red (220) or yellow (756); false after update 150.
+  bool ProcessEffect220(bool yellow);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

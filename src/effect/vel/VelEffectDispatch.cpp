@@ -400,6 +400,46 @@ bool CVelEffect::ProcessMainEntry() {
       return ProcessEffect133();
     case 86:
       return ProcessEffect86();
+    case 23:
+    case 30:
+    case 67:
+    case 69:
+    case 77:
+    case 78:
+    case 83:
+    case 88:
+    case 101:
+    case 103:
+    case 111:
+    case 124:
+    case 127:
+    case 129:
+    case 154:
+    case 155:
+    case 195:
+      return ProcessEffect23();
+    case 95:
+      return ProcessEffect95();
+    case 130:
+    case 250:
+      ProcessEffect130();
+      return true;
+    case 145:
+      ProcessEffect145();
+      return true;
+    case 183:
+      return ProcessEffect183();
+    case 185:
+      return ProcessEffect185();
+    case 221:
+      ProcessEffect221();
+      return true;
+    case 218:
+      return ProcessEffect218();
+    case 219:
+      return ProcessEffect219();
+    case 220:
+      return ProcessEffect220(false);
     default:
       break;
   }
@@ -479,6 +519,12 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 718:
       ProcessEffect138(1);
+      return true;
+    case 926:
+      ProcessEffect145();
+      return true;
+    case 756:
+      ProcessEffect220(true);
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).
