@@ -21,22 +21,14 @@ struct VelSoundCue {
 
 // Sorted by id; the cues of one id in frame order. Ids 23 and 195 have the animation only.
 constexpr VelSoundCue kVelSoundCues[] = {
-    {30, 0, "effect\\magician_thunderstorm.wav"},
-    {67, 5, "effect\\swordman_provoke.wav"},
-    {67, 30, "effect\\swordman_provoke.wav"},
-    {69, 0, "effect\\hunter_skidtrap.wav"},
-    {77, 0, "effect\\priest_resurrection.wav"},
-    {78, 0, "effect\\priest_recovery.wav"},
-    {83, 0, "effect\\priest_sanctuary.wav"},
-    {88, 0, "effect\\priest_suffragium.wav"},
-    {101, 20, "effect\\black_weapon_repair_a.wav"},
-    {101, 55, "effect\\black_weapon_repair_a.wav"},
-    {103, 0, "effect\\black_weapon_perfection.wav"},
-    {111, 0, "effect\\hunter_springtrap.wav"},
-    {124, 0, "effect\\assasin_poisonreact.wav"},
-    {127, 0, "effect\\assasin_poisonreact.wav"},
-    {129, 10, "effect\\assasin_venomsplasher.wav"},
-    {154, 15, "effect\\bs_refinesuccess.wav"},
+    {30, 0, "effect\\magician_thunderstorm.wav"},    {67, 5, "effect\\swordman_provoke.wav"},
+    {67, 30, "effect\\swordman_provoke.wav"},        {69, 0, "effect\\hunter_skidtrap.wav"},
+    {77, 0, "effect\\priest_resurrection.wav"},      {78, 0, "effect\\priest_recovery.wav"},
+    {83, 0, "effect\\priest_sanctuary.wav"},         {88, 0, "effect\\priest_suffragium.wav"},
+    {101, 20, "effect\\black_weapon_repair_a.wav"},  {101, 55, "effect\\black_weapon_repair_a.wav"},
+    {103, 0, "effect\\black_weapon_perfection.wav"}, {111, 0, "effect\\hunter_springtrap.wav"},
+    {124, 0, "effect\\assasin_poisonreact.wav"},     {127, 0, "effect\\assasin_poisonreact.wav"},
+    {129, 10, "effect\\assasin_venomsplasher.wav"},  {154, 15, "effect\\bs_refinesuccess.wav"},
     {155, 5, "effect\\bs_refinefailed.wav"},
 };
 
@@ -92,9 +84,9 @@ void CVelEffect::SpawnRisingColumn(float heightSpeed, int duration) {
 }
 
 bool CVelEffect::ProcessEffect23() {
-  const auto [first, last] =
-      std::equal_range(std::begin(kVelSoundCues), std::end(kVelSoundCues), VelSoundCue{m_effectId, 0, nullptr},
-                       [](const VelSoundCue& a, const VelSoundCue& b) { return a.id < b.id; });
+  const auto [first, last] = std::equal_range(
+      std::begin(kVelSoundCues), std::end(kVelSoundCues), VelSoundCue{m_effectId, 0, nullptr},
+      [](const VelSoundCue& a, const VelSoundCue& b) { return a.id < b.id; });
   for (const VelSoundCue* c = first; c != last; ++c)
     if (c->frame == m_frame) PlayWaveAtEffect(c->wave);
   return ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
