@@ -376,6 +376,16 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The berserk glow: red (220) or yellow (756); false after update 150.
   bool ProcessEffect220(bool yellow);
 
+  // ---- Screen-space effects ----
+  // The stone-curse ring, after the over-thrust sound for 128 (which then lasts 9999 updates).
+  void ProcessEffect128();
+  void ProcessEffect121();
+  // Signum crucis: the flash and twenty rays at update 30; ends with its animation.
+  bool ProcessEffect40();
+  void ProcessEffect215();
+  void ProcessEffect82();
+  void ProcessEffect46();
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

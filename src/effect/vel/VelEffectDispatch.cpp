@@ -440,6 +440,23 @@ bool CVelEffect::ProcessMainEntry() {
       return ProcessEffect219();
     case 220:
       return ProcessEffect220(false);
+    case 40:
+      return ProcessEffect40();
+    case 128:
+      ProcessEffect128();
+      return true;
+    case 121:
+      ProcessEffect121();
+      return true;
+    case 215:
+      ProcessEffect215();
+      return true;
+    case 82:
+      ProcessEffect82();
+      return true;
+    case 46:
+      ProcessEffect46();
+      return true;
     default:
       break;
   }
