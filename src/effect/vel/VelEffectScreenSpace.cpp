@@ -41,8 +41,8 @@ void VelScreenRays(CVelEffect* e, int count, const VelRayLook& look) {
     p->m_angleAccel = p->m_angleSpeed / static_cast<float>(p->m_duration) / -1.5f;
     p->m_segmentAngle = static_cast<float>(std::rand() % look.widthSpan + look.widthBase) / 10.0f;
     p->m_height = static_cast<float>(std::rand() % look.heightSpan + look.heightBase);
-    p->m_heightSpeed =
-        look.heightSpeedSign * static_cast<float>(std::rand() % look.heightSpeedSpan + look.heightSpeedBase) / 10.0f;
+    p->m_heightSpeed = look.heightSpeedSign *
+                       static_cast<float>(std::rand() % look.heightSpeedSpan + look.heightSpeedBase) / 10.0f;
     p->m_alphaMax = look.alphaMax;
     p->m_alphaSpeed = p->m_alphaMax / 10.0f;
     if (look.fades) p->m_fadeOutFrame = p->m_duration - p->m_duration / 3;
