@@ -386,6 +386,19 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcessEffect82();
   void ProcessEffect46();
 
+  // ---- Ring and cylinder effects ----
+  // A ring every 20 updates for m_repeatCount cycles, with sparks from the second on.
+  void ProcessEffect81();
+  void ProcessEffect36();
+  void ProcessEffect35();
+  void ProcessEffect140();
+  void ProcessEffect122();
+  void ProcessEffect34();
+  void ProcessEffect8();
+  // Loops its frame count at 145.
+  void ProcessEffect61();
+  void ProcessEffect942();
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

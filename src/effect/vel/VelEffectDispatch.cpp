@@ -457,6 +457,30 @@ bool CVelEffect::ProcessMainEntry() {
     case 46:
       ProcessEffect46();
       return true;
+    case 81:
+      ProcessEffect81();
+      return true;
+    case 36:
+      ProcessEffect36();
+      return true;
+    case 35:
+      ProcessEffect35();
+      return true;
+    case 140:
+      ProcessEffect140();
+      return true;
+    case 122:
+      ProcessEffect122();
+      return true;
+    case 34:
+      ProcessEffect34();
+      return true;
+    case 8:
+      ProcessEffect8();
+      return true;
+    case 61:
+      ProcessEffect61();
+      return true;
     default:
       break;
   }
@@ -542,6 +566,9 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 756:
       ProcessEffect220(true);
+      return true;
+    case 942:
+      ProcessEffect942();
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).
