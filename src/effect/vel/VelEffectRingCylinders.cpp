@@ -149,9 +149,7 @@ void CVelEffect::ProcessEffect81() {
 
 void CVelEffect::ProcessEffect36() {
   if (m_frame == 0) {
-    const struct {
-      float radius, yawSpeed, height;
-    } columns[2] = {{3.5f, 4.0f, 40.0f}, {4.0f, 5.0f, 50.0f}};
+    const struct { float radius, yawSpeed, height; } columns[2] = {{3.5f, 4.0f, 40.0f}, {4.0f, 5.0f, 50.0f}};
     for (const auto& c : columns) {
       CEffectPrim* p = SpawnPrimitive(13, 0.0f, 0.0f, 0.0f);
       if (!p) break;
