@@ -399,6 +399,17 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcessEffect61();
   void ProcessEffect942();
 
+  // ---- Sprite sprays and circlers ----
+  void ProcessEffect53();
+  void ProcessEffect100();
+  void ProcessEffect33();
+  // The circling flame (601), with its shadow and brighter for id 22.
+  void ProcessEffect601(bool shadow);
+  void ProcessEffect622();
+  // The torch, sized by the parameters of message 46.
+  void ProcessEffect47();
+  void ProcessEffect171();
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

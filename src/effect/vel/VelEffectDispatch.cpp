@@ -481,6 +481,24 @@ bool CVelEffect::ProcessMainEntry() {
     case 61:
       ProcessEffect61();
       return true;
+    case 53:
+      ProcessEffect53();
+      return true;
+    case 100:
+      ProcessEffect100();
+      return true;
+    case 33:
+      ProcessEffect33();
+      return true;
+    case 47:
+      ProcessEffect47();
+      return true;
+    case 171:
+      ProcessEffect171();
+      return true;
+    case 22:
+      ProcessEffect601(true);
+      return true;
     default:
       break;
   }
@@ -569,6 +587,12 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 942:
       ProcessEffect942();
+      return true;
+    case 601:
+      ProcessEffect601(false);
+      return true;
+    case 622:
+      ProcessEffect622();
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).
