@@ -410,6 +410,11 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcessEffect47();
   void ProcessEffect171();
 
+  // ---- Ground markers and flat quads ----
+  // The party (160) or lock-on (159) marker under the owner, until stopped.
+  bool RunGroundMarker(bool lockOn);
+  void ProcessEffect116();
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -499,6 +499,13 @@ bool CVelEffect::ProcessMainEntry() {
     case 22:
       ProcessEffect601(true);
       return true;
+    case 160:
+      return RunGroundMarker(false);
+    case 159:
+      return RunGroundMarker(true);
+    case 116:
+      ProcessEffect116();
+      return true;
     default:
       break;
   }
