@@ -414,6 +414,9 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The party (160) or lock-on (159) marker under the owner, until stopped.
   bool RunGroundMarker(bool lockOn);
   void ProcessEffect116();
+  void ProcessEffect48();
+  // Storm gust: ice shards unless effects are simplified; ends with its animation.
+  bool ProcessEffect89();
 
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).

@@ -506,6 +506,11 @@ bool CVelEffect::ProcessMainEntry() {
     case 116:
       ProcessEffect116();
       return true;
+    case 48:
+      ProcessEffect48();
+      return true;
+    case 89:
+      return ProcessEffect89();
     default:
       break;
   }

@@ -1,10 +1,12 @@
 // Flat quads lying on the ground under a character or rising from it: the party and lock-on markers,
-// which last until stopped, and the rising water.
+// which last until stopped, the rising water, the pond and the storm gust's ice shards.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "actor/AbleToMakeEffect.h"
 #include "effect/vel/VelEffect.h"
+#include "math/AngleTables.h"
 #include "render/TextureMgr.h"
 #include "res/3dAttr.h"
 #include "ui/GameModeLink.h"
@@ -80,4 +82,87 @@ void CVelEffect::ProcessEffect116() {
   p->m_textures = {g_texMgr.GetTexture("effect\\water_out_a.bmp", false),
                    g_texMgr.GetTexture("effect\\water_out_b.bmp", false),
                    g_texMgr.GetTexture("effect\\water_out_c.bmp", false)};
+}
+
+void CVelEffect::ProcessEffect48() {
+  const auto waterAt = [](CEffectPrim* p, int a, float distance) {
+    Matrix3x4 turn;
+    turn.MakeRotationY(DegToRad(static_cast<int>(static_cast<float>(a) + 22.5f)));
+    p->m_anchorOffset = turn.TransformPoint(Vector3(0.0f, 0.0f, distance));
+  };
+  if (m_frame == 0) {
+    for (int a = 0; a < 360; a += 45) {
+      CEffectPrim* p = SpawnPrimitive(15, 0.0f, 0.0f, 0.0f);
+      if (!p) break;
+      p->m_flags = 0x2;
+      p->m_duration = 130;
+      waterAt(p, a, 12.2f);
+      p->m_anchorOffset.y -= 2.0f;
+      p->m_rotation.MakeRotationY(DegToRad(static_cast<int>(static_cast<float>(a) + 90.0f + 22.5f)));
+      p->m_alpha = 120.0f;
+      p->m_width = 5.0f;
+      p->m_height = 2.7f;
+      VelMarkerTexture(p, "effect\\pond_water.bmp");
+    }
+  }
+  if (m_frame % 10 == 0) {
+    for (int a = 0; a < 360; a += 45) {
+      CEffectPrim* p = SpawnPrimitive(15, 0.0f, 0.0f, 0.0f);
+      if (!p) break;
+      p->m_duration = 30;
+      waterAt(p, a, 13.8f);
+      p->m_rotation.MakeRotationZ(DegToRad(90));
+      p->m_rotation.RotateY(DegToRad(static_cast<int>(static_cast<float>(a) + 90.0f + 22.5f)));
+      p->m_alpha = 100.0f;
+      p->m_fadeOutFrame = 0;
+      p->m_width = 5.5f;
+      p->m_height = 1.0f;
+      VelMarkerTexture(p, "effect\\alpha_down.tga");
+    }
+  }
+  if (m_frame % 20 != 0) return;
+  CEffectPrim* p = SpawnPrimitive(12, 0.0f, 0.0f, 0.0f);
+  if (!p) return;
+  p->m_duration = 25;
+  p->m_radius = 13.0f;
+  p->m_segmentAngle = 10.0f;
+  p->m_size = 1.25f;
+  p->m_pitch = 90.0f;
+  p->m_partMatrix.MakeRotationX(DegToRad(90));
+  p->m_radiusSpeed = 0.25f;
+  p->m_radiusAccel = -p->m_radiusSpeed / static_cast<float>(p->m_duration);
+  p->m_alpha = 100.0f;
+  p->m_fadeOutFrame = 0;
+  p->CopyStateToParts();
+  VelMarkerTexture(p, "effect\\alpha_center.tga");
+}
+
+bool CVelEffect::ProcessEffect89() {
+  if (m_frame == 0) PlayWaveAtEffect("effect\\wizard_stormgust.wav");
+  if (!GameModeLink().SimplifiedEffects() && m_frame > 30 && m_frame <= 150 && m_frame % 29 == 0) {
+    for (int i = 0; i < 2; ++i) {
+      CEffectPrim* p = SpawnPrimitive(9, 0.0f, 0.0f, 0.0f);
+      if (!p) break;
+      const int y0 = std::rand() % 360;
+      const int r = std::rand() % 25 + 3;
+      const int t = std::rand() % 360;
+      p->m_duration = 215 - m_frame;
+      p->m_flags |= 0x1;
+      p->m_anchorOffset = Vector3(static_cast<float>(r) * SinDeg(t), 20.0f, -(static_cast<float>(r) * CosDeg(t)));
+      p->m_size = static_cast<float>(std::rand() % 100 + 400) / 100.0f;
+      p->m_height = 20.0f;
+      p->m_angle = static_cast<float>(y0);
+      p->m_pitch = 100.0f;
+      p->m_partMatrix.MakeRotationX(DegToRad(100));
+      p->m_partMatrix.RotateY(DegToRad(y0));
+      p->m_rotation = p->m_partMatrix;
+      p->m_speed = 1.5f;
+      p->m_speedAccel = 0.0f;
+      p->m_alpha = 250.0f;
+      p->m_stopFrame = 3;
+      p->m_fadeOutFrame = p->m_duration - 10;
+      VelMarkerTexture(p, "effect\\ice.tga");
+    }
+  }
+  return ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
 }
