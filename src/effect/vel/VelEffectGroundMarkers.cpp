@@ -148,7 +148,8 @@ bool CVelEffect::ProcessEffect89() {
       const int t = std::rand() % 360;
       p->m_duration = 215 - m_frame;
       p->m_flags |= 0x1;
-      p->m_anchorOffset = Vector3(static_cast<float>(r) * SinDeg(t), 20.0f, -(static_cast<float>(r) * CosDeg(t)));
+      p->m_anchorOffset =
+          Vector3(static_cast<float>(r) * SinDeg(t), 20.0f, -(static_cast<float>(r) * CosDeg(t)));
       p->m_size = static_cast<float>(std::rand() % 100 + 400) / 100.0f;
       p->m_height = 20.0f;
       p->m_angle = static_cast<float>(y0);

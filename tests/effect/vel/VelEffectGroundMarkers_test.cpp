@@ -2,6 +2,8 @@
 // until stopped, and the water's textures and rise.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "effect/vel/VelFixture.h"
 
 namespace {
@@ -53,6 +55,43 @@ TEST_F(VelGroundMarkerTest, WaterRisesThroughThreeTextures) {
   EXPECT_EQ(p->m_frameDelay, 5);
   EXPECT_FLOAT_EQ(p->m_velocity.y, -25.0f / 250.0f);
   EXPECT_EQ(waves_.Count("effect\\wizard_waterball_chulung.wav"), 1);
+}
+
+TEST_F(VelGroundMarkerTest, PondQuadsRipplesAndRings) {
+  CVelEffect* e = Launch(48);
+  ASSERT_NE(e, nullptr);
+  e->OnProcess();
+  ASSERT_EQ(e->m_primitives.size(), 17u) << "8 water quads, 8 ripples and a ring";
+  const CEffectPrim* first = e->m_primitives.front();
+  EXPECT_EQ(first->m_duration, 130);
+  EXPECT_NEAR(std::hypot(first->m_anchorOffset.x, first->m_anchorOffset.z), 12.2f, 0.01f);
+  EXPECT_FLOAT_EQ(first->m_anchorOffset.y, -2.0f);
+  for (int i = 0; i < 10; ++i) e->OnProcess();
+  EXPECT_EQ(e->m_primitives.size(), 25u) << "8 more ripples at frame 10";
+  for (int i = 0; i < 10; ++i) e->OnProcess();
+  EXPECT_EQ(e->m_primitives.size(), 34u) << "8 ripples and a ring at frame 20";
+}
+
+TEST_F(VelGroundMarkerTest, StormGustShardsAtTheirFramesUnlessSimplified) {
+  for (const bool simplified : {false, true}) {
+    game_.simplified = simplified;
+    waves_.placed.clear();
+    CVelEffect* e = Launch(89);
+    ASSERT_NE(e, nullptr);
+    int shards = 0;
+    for (int f = 0; f < 160; ++f) {
+      const std::size_t before = e->m_primitives.size();
+      e->m_frame = f;
+      e->OnProcess();
+      const std::size_t added = e->m_primitives.size() - before;
+      if (added == 0) continue;
+      EXPECT_TRUE(f == 58 || f == 87 || f == 116 || f == 145) << f;
+      EXPECT_EQ(e->m_primitives.back()->m_duration, 215 - f);
+      shards += static_cast<int>(added);
+    }
+    EXPECT_EQ(shards, simplified ? 0 : 8);
+    EXPECT_EQ(waves_.Count("effect\\wizard_stormgust.wav"), 1);
+  }
 }
 
 }  // namespace
