@@ -417,6 +417,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcessEffect48();
   // Storm gust: ice shards unless effects are simplified; ends with its animation.
   bool ProcessEffect89();
+  // The thunder ball: variant 0 (id 94) or 1, the firework look (id 452).
+  void ProcessEffect94(int variant);
 
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).

@@ -511,6 +511,12 @@ bool CVelEffect::ProcessMainEntry() {
       return true;
     case 89:
       return ProcessEffect89();
+    case 94:
+      ProcessEffect94(0);
+      return true;
+    case 452:
+      ProcessEffect94(1);
+      return true;
     default:
       break;
   }

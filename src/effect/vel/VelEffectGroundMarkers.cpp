@@ -167,3 +167,44 @@ bool CVelEffect::ProcessEffect89() {
   }
   return ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
 }
+
+void CVelEffect::ProcessEffect94(int variant) {
+  static constexpr const char* kBallTextures[2][5] = {
+      {"effect\\thunder_plazma_blast_a.bmp", "effect\\thunder_plazma_blast_b.bmp",
+       "effect\\thunder_ball_d.bmp", "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"},
+      {"effect\\twirl_soft.bmp", "effect\\thunder_ball_b.bmp", "effect\\twirl_soft.bmp",
+       "effect\\thunder_ball_c.bmp", "effect\\twirl_soft.bmp"}};
+  const int v = variant == 1 ? 1 : 0;
+  MoveToOwner();
+  if (m_frame % 20 == 0) {
+    if (CEffectPrim* p = SpawnPrimitive(15, 0.0f, 0.0f, 0.0f)) {
+      p->m_duration = 10;
+      p->m_flags |= 0x40;
+      p->m_blend += 2 + 512;
+      p->m_anchorOffset = Vector3(0.0f, -5.0f, 0.0f);
+      p->m_widthSpeed = 2.5f;
+      p->m_heightSpeed = 2.5f;
+      p->m_keyFrame = 10;
+      p->m_widthSpeedTarget = 0.0f;
+      p->m_heightSpeedTarget = 0.0f;
+      p->m_widthAccelTarget = 0.0f;
+      p->m_heightAccelTarget = 0.0f;
+      p->m_fadeOutFrame = 1;
+      VelMarkerTexture(p, v == 0 ? "effect\\thunder_pang.bmp" : "effect\\pokjuk_d.bmp");
+    }
+  }
+  if (m_frame != 10) return;
+  CEffectPrim* p = SpawnPrimitive(15, 0.0f, 0.0f, 0.0f);
+  if (!p) return;
+  p->m_duration = 300;
+  p->m_flags |= 0x40;
+  p->m_blend += 512 + 2;
+  p->m_anchorOffset = Vector3(0.0f, -5.0f, 0.0f);
+  p->m_loop = 1;
+  p->m_width = 7.5f;
+  p->m_height = 7.5f;
+  p->m_frameDelay = 1;
+  p->m_frameCount = 5;
+  p->m_textures.clear();
+  for (const char* name : kBallTextures[v]) p->m_textures.push_back(g_texMgr.GetTexture(name, false));
+}

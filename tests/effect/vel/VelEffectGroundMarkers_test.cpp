@@ -94,4 +94,20 @@ TEST_F(VelGroundMarkerTest, StormGustShardsAtTheirFramesUnlessSimplified) {
   }
 }
 
+TEST_F(VelGroundMarkerTest, ThunderBallFlashesEvery20FramesAndTurnsItsBallFromFrame10) {
+  for (const int id : {94, 452}) {
+    CVelEffect* e = Launch(id);
+    ASSERT_NE(e, nullptr);
+    for (int i = 0; i < 41; ++i) e->OnProcess();
+    ASSERT_EQ(e->m_primitives.size(), 4u) << id << ": flashes at 0, 20 and 40, the ball at 10";
+    auto it = e->m_primitives.begin();
+    EXPECT_EQ((*it)->m_duration, 10);
+    EXPECT_EQ((*it)->m_fadeOutFrame, 1);
+    ++it;
+    EXPECT_EQ((*it)->m_duration, 300) << id;
+    EXPECT_EQ((*it)->m_textures.size(), 5u) << id;
+    EXPECT_EQ((*it)->m_blend, 1 + 512 + 2);
+  }
+}
+
 }  // namespace
