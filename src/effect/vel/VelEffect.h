@@ -356,6 +356,70 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool ProcessEffect170();
   void ProcessEffect51();
 
+  // ---- Sound and animation effects ----
+  // A kind-13 column rising at `heightSpeed` that lasts `duration` updates.
+  void SpawnRisingColumn(float heightSpeed, int duration);
+  // The animation step with the id's sounds (ids 23, 30, 67, 69, 77, 78, 83, 88, 101, 103, 111, 124, 127,
+  // 129, 154, 155 and 195).
+  bool ProcessEffect23();
+  bool ProcessEffect95();
+  // Ids 130 and 250: stays 9999 updates after its animation.
+  void ProcessEffect130();
+  // Ids 145 and 926: the animation restarts whenever it is over.
+  void ProcessEffect145();
+  bool ProcessEffect183();
+  // The animation drawn at the target point (the offset).
+  bool ProcessEffect185();
+  void ProcessEffect221();
+  bool ProcessEffect218();
+  bool ProcessEffect219();
+  // The berserk glow: red (220) or yellow (756); false after update 150.
+  bool ProcessEffect220(bool yellow);
+
+  // ---- Screen-space effects ----
+  // The stone-curse ring, after the over-thrust sound for 128 (which then lasts 9999 updates).
+  void ProcessEffect128();
+  void ProcessEffect121();
+  // Signum crucis: the flash and twenty rays at update 30; ends with its animation.
+  bool ProcessEffect40();
+  void ProcessEffect215();
+  void ProcessEffect82();
+  void ProcessEffect46();
+
+  // ---- Ring and cylinder effects ----
+  // A ring every 20 updates for m_repeatCount cycles, with sparks from the second on.
+  void ProcessEffect81();
+  void ProcessEffect36();
+  void ProcessEffect35();
+  void ProcessEffect140();
+  void ProcessEffect122();
+  void ProcessEffect34();
+  void ProcessEffect8();
+  // Loops its frame count at 145.
+  void ProcessEffect61();
+  void ProcessEffect942();
+
+  // ---- Sprite sprays and circlers ----
+  void ProcessEffect53();
+  void ProcessEffect100();
+  void ProcessEffect33();
+  // The circling flame (601), with its shadow and brighter for id 22.
+  void ProcessEffect601(bool shadow);
+  void ProcessEffect622();
+  // The torch, sized by the parameters of message 46.
+  void ProcessEffect47();
+  void ProcessEffect171();
+
+  // ---- Ground markers and flat quads ----
+  // The party (160) or lock-on (159) marker under the owner, until stopped.
+  bool RunGroundMarker(bool lockOn);
+  void ProcessEffect116();
+  void ProcessEffect48();
+  // Storm gust: ice shards unless effects are simplified; ends with its animation.
+  bool ProcessEffect89();
+  // The thunder ball: variant 0 (id 94) or 1, the firework look (id 452).
+  void ProcessEffect94(int variant);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

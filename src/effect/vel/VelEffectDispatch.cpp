@@ -400,6 +400,123 @@ bool CVelEffect::ProcessMainEntry() {
       return ProcessEffect133();
     case 86:
       return ProcessEffect86();
+    case 23:
+    case 30:
+    case 67:
+    case 69:
+    case 77:
+    case 78:
+    case 83:
+    case 88:
+    case 101:
+    case 103:
+    case 111:
+    case 124:
+    case 127:
+    case 129:
+    case 154:
+    case 155:
+    case 195:
+      return ProcessEffect23();
+    case 95:
+      return ProcessEffect95();
+    case 130:
+    case 250:
+      ProcessEffect130();
+      return true;
+    case 145:
+      ProcessEffect145();
+      return true;
+    case 183:
+      return ProcessEffect183();
+    case 185:
+      return ProcessEffect185();
+    case 221:
+      ProcessEffect221();
+      return true;
+    case 218:
+      return ProcessEffect218();
+    case 219:
+      return ProcessEffect219();
+    case 220:
+      return ProcessEffect220(false);
+    case 40:
+      return ProcessEffect40();
+    case 128:
+      ProcessEffect128();
+      return true;
+    case 121:
+      ProcessEffect121();
+      return true;
+    case 215:
+      ProcessEffect215();
+      return true;
+    case 82:
+      ProcessEffect82();
+      return true;
+    case 46:
+      ProcessEffect46();
+      return true;
+    case 81:
+      ProcessEffect81();
+      return true;
+    case 36:
+      ProcessEffect36();
+      return true;
+    case 35:
+      ProcessEffect35();
+      return true;
+    case 140:
+      ProcessEffect140();
+      return true;
+    case 122:
+      ProcessEffect122();
+      return true;
+    case 34:
+      ProcessEffect34();
+      return true;
+    case 8:
+      ProcessEffect8();
+      return true;
+    case 61:
+      ProcessEffect61();
+      return true;
+    case 53:
+      ProcessEffect53();
+      return true;
+    case 100:
+      ProcessEffect100();
+      return true;
+    case 33:
+      ProcessEffect33();
+      return true;
+    case 47:
+      ProcessEffect47();
+      return true;
+    case 171:
+      ProcessEffect171();
+      return true;
+    case 22:
+      ProcessEffect601(true);
+      return true;
+    case 160:
+      return RunGroundMarker(false);
+    case 159:
+      return RunGroundMarker(true);
+    case 116:
+      ProcessEffect116();
+      return true;
+    case 48:
+      ProcessEffect48();
+      return true;
+    case 89:
+      return ProcessEffect89();
+    case 94:
+      ProcessEffect94(0);
+      return true;
+    case 452:
+      ProcessEffect94(1);
+      return true;
     default:
       break;
   }
@@ -479,6 +596,21 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 718:
       ProcessEffect138(1);
+      return true;
+    case 926:
+      ProcessEffect145();
+      return true;
+    case 756:
+      ProcessEffect220(true);
+      return true;
+    case 942:
+      ProcessEffect942();
+      return true;
+    case 601:
+      ProcessEffect601(false);
+      return true;
+    case 622:
+      ProcessEffect622();
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).

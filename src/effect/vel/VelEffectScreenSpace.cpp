@@ -1,0 +1,173 @@
+// Effects drawn flat on the screen around the owner's projected point: the stone-curse rings, the light
+// rays of signum crucis, the burst of rays, the bash flash and the drifting sand.
+#include <algorithm>
+#include <cstdlib>
+
+#include "actor/AbleToMakeEffect.h"
+#include "effect/vel/VelEffect.h"
+#include "render/TextureMgr.h"
+
+namespace {
+
+// Owner message of the burst of light rays once it has shown (frame 35).
+constexpr int kVelRayBurstOwnerMsg = 63;
+
+void VelScreenSpaceTexture(CEffectPrim* p, const char* name) {
+  p->m_textures.assign(static_cast<std::size_t>(std::max(1, p->m_frameCount)), nullptr);
+  p->m_textures[0] = g_texMgr.GetTexture(name, false);
+}
+
+// One look of the rays that turn around the owner's screen point; each random range is base + rand() %
+// span, and the rays draw their values in the order yaw, yaw speed, width, length, length speed.
+struct VelRayLook {
+  int duration;
+  int widthSpan, widthBase;
+  int heightSpan, heightBase;
+  int heightSpeedSpan, heightSpeedBase;
+  float heightSpeedSign;
+  float alphaMax;
+  bool fades;
+};
+
+void VelScreenRays(CVelEffect* e, int count, const VelRayLook& look) {
+  for (int i = 0; i < count; ++i) {
+    CEffectPrim* p = e->SpawnPrimitive(3, 0.0f, 0.0f, 0.0f);
+    if (!p) return;
+    p->m_duration = look.duration;
+    p->m_anchorOffset = Vector3(0.0f, -40.0f, 0.0f);
+    p->m_alpha = 0.0f;
+    p->m_angle = static_cast<float>(std::rand() % 360);
+    p->m_angleSpeed = static_cast<float>(std::rand() % 60 + 10) / 10.0f;
+    p->m_angleAccel = p->m_angleSpeed / static_cast<float>(p->m_duration) / -1.5f;
+    p->m_segmentAngle = static_cast<float>(std::rand() % look.widthSpan + look.widthBase) / 10.0f;
+    p->m_height = static_cast<float>(std::rand() % look.heightSpan + look.heightBase);
+    p->m_heightSpeed = look.heightSpeedSign *
+                       static_cast<float>(std::rand() % look.heightSpeedSpan + look.heightSpeedBase) / 10.0f;
+    p->m_alphaMax = look.alphaMax;
+    p->m_alphaSpeed = p->m_alphaMax / 10.0f;
+    if (look.fades) p->m_fadeOutFrame = p->m_duration - p->m_duration / 3;
+    VelScreenSpaceTexture(p, "EFFECT\\alpha_center.tga");
+  }
+}
+
+// The stone-curse ring: a narrow screen ring growing fast and slowing down.
+void VelStoneCurseRing(CVelEffect* e, int duration) {
+  CEffectPrim* p = e->SpawnPrimitive(4, 0.0f, 0.0f, 0.0f);
+  if (!p) return;
+  p->m_duration = duration;
+  p->m_anchorOffset = Vector3(0.0f, -20.0f, 0.0f);
+  p->m_segmentAngle = 10.0f;
+  p->m_radiusMax = 10.0f;
+  p->m_radiusSpeed = 7.0f;
+  p->m_radiusAccel = p->m_radiusSpeed / static_cast<float>(p->m_duration + 40) * -2.0f;
+  p->m_fadeOutFrame = 0;
+  VelScreenSpaceTexture(p, "effect\\alpha_center.tga");
+}
+
+}  // namespace
+
+void CVelEffect::ProcessEffect128() {
+  if (m_frame == 0) PlayWaveAtEffect("effect\\black_overthrust.wav");
+  ProjectOwnerToScreen();
+  if (m_frame != 0) return;
+  m_duration = 9999;
+  PlayWaveAtEffect("effect\\EF_StoneCurse.wav");
+  VelStoneCurseRing(this, 40);
+}
+
+void CVelEffect::ProcessEffect121() {
+  ProjectOwnerToScreen();
+  if (m_frame != 0) return;
+  PlayWaveAtEffect("effect\\EF_StoneCurse.wav");
+  VelStoneCurseRing(this, m_duration);
+}
+
+bool CVelEffect::ProcessEffect40() {
+  ProjectOwnerToScreen();
+  if (m_frame == 30) {
+    PlayWaveAtEffect("effect\\EF_Signum.wav");
+    PlayWaveAtEffect("effect\\EF_Bash.wav");
+    if (CEffectPrim* p = SpawnPrimitive(4, 0.0f, 0.0f, 0.0f)) {
+      p->m_duration = 40;
+      p->m_flags = 0x1;
+      p->m_anchorOffset = Vector3(0.0f, -40.0f, 0.0f);
+      p->m_radius = 100.0f;
+      p->m_alpha = 0.0f;
+      p->m_alphaMax = 170.0f;
+      p->m_alphaSpeed = p->m_alphaMax / 6.0f;
+      p->m_fadeOutFrame = p->m_duration - p->m_duration / 3;
+      VelScreenSpaceTexture(p, "effect\\alpha_down.tga");
+    }
+    VelScreenRays(this, 20, VelRayLook{35, 25, 15, 60, 30, 35, 95, 1.0f, 200.0f, false});
+  }
+  return ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
+}
+
+void CVelEffect::ProcessEffect215() {
+  ProjectOwnerToScreen();
+  if (m_frame == 0) VelScreenRays(this, 20, VelRayLook{40, 25, 5, 40, 20, 30, 20, 1.0f, 200.0f, true});
+  if (m_frame == 35 && m_owner) m_owner->SendMsg(this, kVelRayBurstOwnerMsg, 0, 0, 0, 0);
+}
+
+void CVelEffect::ProcessEffect82() {
+  if (m_frame == 37) PlayWaveAtEffect("effect\\EF_Bash.wav");
+  ProjectOwnerToScreen();
+  if (m_frame == 0) {
+    if (CEffectPrim* p = SpawnPrimitive(4, 0.0f, 0.0f, 0.0f)) {
+      p->m_radius = 370.0f;
+      p->m_radiusSpeed = -p->m_radius / 20.0f;
+      p->m_duration = 20;
+      p->m_flags = 0x1;
+      p->m_anchorOffset = Vector3(0.0f, -40.0f, 0.0f);
+      p->m_alpha = 0.0f;
+      p->m_alphaMax = 130.0f;
+      p->m_alphaSpeed = p->m_alphaMax / 6.0f;
+      p->m_fadeOutFrame = p->m_duration - 10;
+      VelScreenSpaceTexture(p, "effect\\alpha_down.tga");
+    }
+    VelScreenRays(this, 5, VelRayLook{20, 25, 5, 30, 350, 30, 150, -1.0f, 150.0f, true});
+  }
+  MoveToOwner();
+  if (m_frame != 50) return;
+  CEffectPrim* p = SpawnPrimitive(15, 0.0f, 0.0f, 0.0f);
+  if (!p) return;
+  p->m_duration = 30;
+  p->m_spin = 90.0f;
+  p->m_widthSpeed = 1.5f;
+  p->m_heightSpeed = 1.5f;
+  p->m_anchorOffset = Vector3(0.0f, -7.0f, 0.0f);
+  p->m_widthAccel = p->m_widthSpeed / 10.0f;
+  p->m_heightAccel = p->m_heightSpeed / 10.0f;
+  p->m_alpha = 150.0f;
+  p->m_fadeOutFrame = p->m_duration - 10;
+  p->m_keyFrame = 15;
+  p->m_widthSpeedTarget = 0.5f;
+  p->m_widthAccelTarget = -0.0333333f;
+  p->m_heightSpeedTarget = 0.5f;
+  p->m_heightAccelTarget = -0.0333333f;
+  p->CopyStateToParts();
+  VelScreenSpaceTexture(p, "effect\\ring_liner.tga");
+}
+
+void CVelEffect::ProcessEffect46() {
+  ProjectOwnerToScreen();
+  if (m_frame >= 60 || m_frame % 2 != 0) return;
+  CEffectPrim* p = SpawnPrimitive(0, 0.0f, 0.0f, 0.0f);
+  if (!p) return;
+  p->m_flags = 0x8;
+  // A duration shortened by message 80 still leaves every grain one update.
+  p->m_duration = std::max(1, m_duration - std::rand() % 100);
+  p->m_speed = static_cast<float>(std::rand() % 300 + 260) / 100.0f;
+  p->m_angle = static_cast<float>(std::rand() % 15 + 130);
+  p->m_width = 30.0f;
+  p->m_height = 30.0f;
+  const int x = std::rand() % 640 - 500;
+  const int y = std::rand() % 50 - 240;
+  p->m_anchorOffset = Vector3(static_cast<float>(x), static_cast<float>(y), 0.0f);
+  p->m_stopFrame = std::rand() % 10 + 10;
+  p->m_alpha = 128.0f;
+  p->m_fadeOutFrame = p->m_duration - p->m_duration / 3;
+  p->m_frameCount = 1;
+  VelScreenSpaceTexture(p, "effect\\sand1.bmp");
+  p->m_mode = 0;
+}

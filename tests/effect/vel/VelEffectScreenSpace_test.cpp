@@ -1,0 +1,158 @@
+// The screen-space effects: their rings, rays, flat ring and sand grains on their frames with their
+// fields, their sounds, and the owner message of the burst of rays.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effect/vel/VelFixture.h"
+
+namespace {
+
+// An owner that counts the messages 63 it is sent.
+class RayBurstOwner : public CGameActor {
+ public:
+  std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,
+                       std::int64_t a3, std::int64_t a4) override {
+    if (message == 63) ++burstMessages;
+    return CGameActor::SendMsg(sender, message, a1, a2, a3, a4);
+  }
+  int burstMessages = 0;
+};
+
+class VelScreenSpaceTest : public VelFixture {
+ protected:
+  static std::vector<CEffectPrim*> OfKind(const CVelEffect* e, int kind) {
+    std::vector<CEffectPrim*> out;
+    for (CEffectPrim* p : e->m_primitives)
+      if (p->m_kind == kind) out.push_back(p);
+    return out;
+  }
+};
+
+TEST_F(VelScreenSpaceTest, StoneCurseRingsAndTheOverThrustDuration) {
+  CVelEffect* ring = Launch(121);
+  ASSERT_NE(ring, nullptr);
+  ring->OnProcess();
+  auto rings = OfKind(ring, 4);
+  ASSERT_EQ(rings.size(), 1u);
+  EXPECT_EQ(rings[0]->m_duration, 40) << "the effect's own duration";
+  EXPECT_FLOAT_EQ(rings[0]->m_radiusSpeed, 7.0f);
+  EXPECT_FLOAT_EQ(rings[0]->m_radiusAccel, 7.0f / 80.0f * -2.0f);
+  EXPECT_FLOAT_EQ(rings[0]->m_segmentAngle, 10.0f);
+  EXPECT_FLOAT_EQ(rings[0]->m_anchorOffset.y, -20.0f);
+  EXPECT_EQ(rings[0]->m_fadeOutFrame, 0);
+  EXPECT_EQ(waves_.Count("effect\\EF_StoneCurse.wav"), 1);
+
+  CVelEffect* thrust = Launch(128);
+  ASSERT_NE(thrust, nullptr);
+  thrust->OnProcess();
+  thrust->OnProcess();
+  EXPECT_EQ(thrust->GetDuration(), 9999);
+  EXPECT_EQ(OfKind(thrust, 4).size(), 1u) << "one ring, on frame 0 only";
+  EXPECT_EQ(waves_.Count("effect\\black_overthrust.wav"), 1);
+  EXPECT_EQ(waves_.Count("effect\\EF_StoneCurse.wav"), 2);
+}
+
+TEST_F(VelScreenSpaceTest, RayCountsAndRanges) {
+  const struct {
+    int id;
+    int frame;
+    std::size_t rays;
+    float minHeight, maxHeight;
+  } cases[] = {{215, 0, 20, 20.0f, 59.0f}, {82, 0, 5, 350.0f, 379.0f}, {40, 30, 20, 30.0f, 89.0f}};
+  for (const auto& c : cases) {
+    CVelEffect* e = Launch(c.id);
+    ASSERT_NE(e, nullptr);
+    e->SetDuration(1000);
+    for (int i = 0; i < c.frame; ++i) e->OnProcess();
+    EXPECT_TRUE(OfKind(e, 3).empty()) << c.id;
+    e->m_frame = c.frame;
+    e->OnProcess();
+    const auto rays = OfKind(e, 3);
+    ASSERT_EQ(rays.size(), c.rays) << c.id;
+    for (const CEffectPrim* p : rays) {
+      EXPECT_GE(p->m_height, c.minHeight) << c.id;
+      EXPECT_LE(p->m_height, c.maxHeight) << c.id;
+      EXPECT_FLOAT_EQ(p->m_angleAccel, p->m_angleSpeed / static_cast<float>(p->m_duration) / -1.5f);
+      EXPECT_FLOAT_EQ(p->m_anchorOffset.y, -40.0f);
+    }
+  }
+}
+
+TEST_F(VelScreenSpaceTest, SignumCrucisFlashesAtFrame30AndEndsWithoutAnimation) {
+  CVelEffect* e = Launch(40);
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->m_strRes, nullptr);
+  Update();
+  EXPECT_FALSE(InWorld(e)) << "ends with its animation, which it has not";
+  EXPECT_EQ(waves_.Count("effect\\EF_Signum.wav"), 0);
+}
+
+TEST_F(VelScreenSpaceTest, BurstOfRaysTellsItsOwnerAtFrame35) {
+  auto owner = std::make_unique<RayBurstOwner>();
+  RayBurstOwner* raw = owner.get();
+  owner->m_pos = owner_->m_pos;
+  owner_ = std::move(owner);
+  CVelEffect* e = Launch(215);
+  ASSERT_NE(e, nullptr);
+  Update(35);
+  EXPECT_EQ(raw->burstMessages, 0);
+  Update();
+  EXPECT_EQ(raw->burstMessages, 1);
+  Update(10);
+  EXPECT_EQ(raw->burstMessages, 1);
+}
+
+TEST_F(VelScreenSpaceTest, BashFlashThenSoundThenFlatRing) {
+  CVelEffect* e = Launch(82);
+  ASSERT_NE(e, nullptr);
+  Update();
+  const auto flashes = OfKind(e, 4);
+  ASSERT_EQ(flashes.size(), 1u);
+  EXPECT_FLOAT_EQ(flashes[0]->m_radiusSpeed, -370.0f / 20.0f);
+  Update(36);
+  EXPECT_EQ(waves_.Count("effect\\EF_Bash.wav"), 0);
+  Update();
+  EXPECT_EQ(waves_.Count("effect\\EF_Bash.wav"), 1) << "frame 37";
+  Update(12);
+  EXPECT_TRUE(OfKind(e, 15).empty());
+  Update();
+  const auto flat = OfKind(e, 15);
+  ASSERT_EQ(flat.size(), 1u) << "frame 50";
+  EXPECT_EQ(flat[0]->m_keyFrame, 15);
+  EXPECT_FLOAT_EQ(flat[0]->m_widthSpeedTarget, 0.5f);
+  EXPECT_FLOAT_EQ(flat[0]->m_heightAccelTarget, -0.0333333f);
+}
+
+TEST_F(VelScreenSpaceTest, SandGrainsEveryEvenFrameBefore60) {
+  CVelEffect* e = Launch(46);
+  ASSERT_NE(e, nullptr);
+  for (int i = 0; i < 70; ++i) e->OnProcess();
+  const auto grains = OfKind(e, 0);
+  ASSERT_EQ(grains.size(), 30u);
+  for (const CEffectPrim* p : grains) {
+    EXPECT_EQ(p->m_flags, 0x8);
+    EXPECT_GE(p->m_anchorOffset.x, -500.0f);
+    EXPECT_LT(p->m_anchorOffset.x, 140.0f);
+    EXPECT_GE(p->m_anchorOffset.y, -240.0f);
+    EXPECT_LT(p->m_anchorOffset.y, -190.0f);
+    EXPECT_GE(p->m_stopFrame, 10);
+    EXPECT_LT(p->m_stopFrame, 20);
+    EXPECT_GT(p->m_duration, 80);
+  }
+}
+
+TEST_F(VelScreenSpaceTest, SandGrainsOfAShortEffectLiveAtLeastOneUpdate) {
+  CVelEffect* e = Launch(46);
+  ASSERT_NE(e, nullptr);
+  e->SetDuration(3);
+  e->OnProcess();
+  const auto grains = OfKind(e, 0);
+  ASSERT_EQ(grains.size(), 1u);
+  EXPECT_GE(grains[0]->m_duration, 1);
+}
+
+}  // namespace
