@@ -356,6 +356,28 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool ProcessEffect170();
   void ProcessEffect51();
 
+  // ---- Walls of light (ring-wall kinds 60, 108, 110 and 113) ----
+  // Runs the routine of an id of this family and answers true, or answers false for another id.
+  bool ProcessRingWallEntry(int id);
+  void ProcessEffect344();
+  void ProcessEffect314(const char* texture);
+  // Four open rings of kind 108; variant 0 stands steep, variant 1 leans out.
+  void SpawnKind108Rings(const char* texture, int drawSize, int variant);
+  void ProcessEffect514(const char* texture);
+  // The glass wall: true while m_frame differs from m_duration.
+  bool ProcessEffect315(const char* texture);
+  // Glass walls rising in turn (frames 0, 30 and, for variant 0, 60); true while m_frame differs from
+  // m_duration.
+  bool SpawnGlassWall(const char* texture, int variant);
+  void SpawnGlassWallRings(const char* texture, const float (&length)[3], const float (&radius)[3], int tilt);
+  // The heal rings: variant 0 (313), 1 with a second wall and sparkle series (325), 2 quiet (253).
+  void ProcessEffect253(const char* texture, int variant);
+  void ProcessEffect312(const char* texture, int variant);
+  // One sparkle rising round the effect (kind 59).
+  void SpawnHealSparkle(float radius, float lift, bool twoTextures);
+  // One double ring of the heart, at an offset that turns with the camera.
+  void ProcessEffect343(const char* texture, float x, float z);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -414,6 +414,7 @@ bool CVelEffect::ProcessMainEntry() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
+  ProcessRingWallEntry(m_effectId);
   return true;
 }
 
@@ -428,6 +429,7 @@ bool CVelEffect::ProcessEffects300To373() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
+  ProcessRingWallEntry(m_effectId);
   return true;
 }
 
@@ -487,6 +489,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
+  if (ProcessRingWallEntry(id)) return true;
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   bool handled = false;
