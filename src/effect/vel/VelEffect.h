@@ -181,6 +181,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   std::int32_t m_strRepeats = 0;
   CEffectPrim* m_lastPrim = nullptr;
   std::int32_t m_msgValues[4] = {-1, -1, -1, -1};
+  // Spawns counted by a routine (the magnum burst).
+  std::int32_t m_stepCounter = 0;
 
  protected:
   // The main dispatch of ids below 491 (but 300 to 373): false ends the effect at once.
@@ -377,6 +379,29 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void SpawnHealSparkle(float radius, float lift, bool twoTextures);
   // One double ring of the heart, at an offset that turns with the camera.
   void ProcessEffect343(const char* texture, float x, float z);
+
+  // ---- Ground marks, guard shells and magic rings ----
+  // Runs the routine of an id of this family and answers true, or answers false for another id.
+  bool ProcessGuardRingEntry(int id);
+  // A footprint turned by the x of m_offset; `large` 1 for the big prints.
+  void ProcessEffect326(const char* texture, int large);
+  // A tube of cloud rings; the style picks its opacity and widths, and it sets m_offset below the effect.
+  void ProcessEffect307(const char* texture, int style);
+  void SpawnKind37Rings(int dark);
+  void ProcessEffect226(int opacity, int dark);
+  void ProcessEffect513();
+  void SpawnGuardShell(const char* sound, const char* texture, const char* second, float length, int code);
+  void ProcessEffect496(const char* texture);
+  void ProcessEffect336(const char* texture, int style);
+  void SpawnMagicRings(const char* texture, float drawSize, float length, int angle);
+  // Angle 0 also steps the animation and answers its result; other angles answer true.
+  bool ProcessEffect337(int angle);
+  void ProcessEffect590(int angle);
+  void ProcessEffect231(const char* texture, int style);
+  // Ten shrinking ring pairs, counted in m_stepCounter.
+  void ProcessEffect339(const char* texture);
+  // Endless: rewinds its frame counter at 99999998.
+  void ProcessEffect335(int white);
 
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).

@@ -414,7 +414,7 @@ bool CVelEffect::ProcessMainEntry() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
-  ProcessRingWallEntry(m_effectId);
+  if (!ProcessRingWallEntry(m_effectId)) ProcessGuardRingEntry(m_effectId);
   return true;
 }
 
@@ -429,7 +429,7 @@ bool CVelEffect::ProcessEffects300To373() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
-  ProcessRingWallEntry(m_effectId);
+  if (!ProcessRingWallEntry(m_effectId)) ProcessGuardRingEntry(m_effectId);
   return true;
 }
 
@@ -489,7 +489,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
-  if (ProcessRingWallEntry(id)) return true;
+  if (!ProcessRingWallEntry(id)) ProcessGuardRingEntry(id);
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   bool handled = false;
