@@ -403,6 +403,24 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // Endless: rewinds its frame counter at 99999998.
   void ProcessEffect335(int white);
 
+  // ---- Auras, casting circles and after-images ----
+  // Runs the routine of an id of this family and answers true, or answers false for another id.
+  bool ProcessAuraCircleEntry(int id);
+  // Auras never end by themselves: the frame counter rewinds at 99999998.
+  void KeepAuraAlive();
+  void ProcessEffect200(const char* texture, int large);
+  void ProcessEffect201(const char* texture, int style);
+  // Drifting wisps of kind 29; the variant picks picture, layers, spread and motion.
+  void ProcessEffect202(int variant);
+  // The parts of a casting circle: a turning disc (styles 4 and 14 take their radius from the first
+  // parameter), a flat flash, three arcs and a column of wisps `step` x 2 high.
+  void ProcessEffect650Disc(const char* texture, int style);
+  void ProcessEffect650Flash(const char* texture);
+  void ProcessEffect650Rings(const char* texture);
+  void ProcessEffect651Wisps(const char* texture, int step, int style);
+  // Tints the owner every update and leaves a tinted after-image every `every` updates.
+  void LeaveAfterImages(int red, int green, int blue, int every);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

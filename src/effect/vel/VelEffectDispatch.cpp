@@ -414,7 +414,8 @@ bool CVelEffect::ProcessMainEntry() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
-  if (!ProcessRingWallEntry(m_effectId)) ProcessGuardRingEntry(m_effectId);
+  if (!ProcessRingWallEntry(m_effectId) && !ProcessGuardRingEntry(m_effectId))
+    ProcessAuraCircleEntry(m_effectId);
   return true;
 }
 
@@ -429,7 +430,8 @@ bool CVelEffect::ProcessEffects300To373() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
-  if (!ProcessRingWallEntry(m_effectId)) ProcessGuardRingEntry(m_effectId);
+  if (!ProcessRingWallEntry(m_effectId) && !ProcessGuardRingEntry(m_effectId))
+    ProcessAuraCircleEntry(m_effectId);
   return true;
 }
 
@@ -489,7 +491,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
-  if (!ProcessRingWallEntry(id)) ProcessGuardRingEntry(id);
+  if (!ProcessRingWallEntry(id) && !ProcessGuardRingEntry(id)) ProcessAuraCircleEntry(id);
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   bool handled = false;
