@@ -421,6 +421,34 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // Tints the owner every update and leaves a tinted after-image every `every` updates.
   void LeaveAfterImages(int red, int green, int blue, int every);
 
+  // ---- Light rays, orbs, swirls and sparks ----
+  // Runs the routine of an id of this family and answers true, or answers false for another id.
+  bool ProcessLightRayEntry(int id);
+  // The random spread of a bundle of rays: age -(base + below spread), length, alpha 125 + below
+  // spread, radius base + below spread, trail length and speed base (kind 100 only).
+  struct RaySpread {
+    int ageBase, ageSpread;
+    float length;
+    int alphaSpread, radiusBase, radiusSpread, trail;
+    float speedBase;
+  };
+  void SpawnWhiteRays(int kind, const RaySpread& spread, int variant);
+  void ProcessEffect309();
+  void ProcessEffect436(const char* texture);
+  // Rays on frames 0 and 1 (variant 1, run ten steps ahead) or 0 to 4 (variant 3); others spawn none.
+  void ProcessEffect428(int variant);
+  void ProcessEffect429(int variant);
+  // Rays aimed away from the target point.
+  void ProcessEffect430(int variant);
+  void ProcessEffect330(int variant);
+  // White orbs; the effect stays 9 higher than the owner.
+  void ProcessEffect798(int variant);
+  void SpawnKind81Sparks(const char* texture);
+  void ProcessEffect310();
+
+  // Runs the routine of the id in the first routine family above that has it; false when none has.
+  bool RunRoutineFamilies(int id);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -414,8 +414,7 @@ bool CVelEffect::ProcessMainEntry() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
-  if (!ProcessRingWallEntry(m_effectId) && !ProcessGuardRingEntry(m_effectId))
-    ProcessAuraCircleEntry(m_effectId);
+  RunRoutineFamilies(m_effectId);
   return true;
 }
 
@@ -430,8 +429,7 @@ bool CVelEffect::ProcessEffects300To373() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
-  if (!ProcessRingWallEntry(m_effectId) && !ProcessGuardRingEntry(m_effectId))
-    ProcessAuraCircleEntry(m_effectId);
+  RunRoutineFamilies(m_effectId);
   return true;
 }
 
@@ -491,7 +489,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
-  if (!ProcessRingWallEntry(id) && !ProcessGuardRingEntry(id)) ProcessAuraCircleEntry(id);
+  RunRoutineFamilies(id);
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   bool handled = false;
@@ -697,4 +695,9 @@ bool CVelEffect::RunPlainRoutine(int id) {
     default:
       return false;
   }
+}
+
+bool CVelEffect::RunRoutineFamilies(int id) {
+  return ProcessRingWallEntry(id) || ProcessGuardRingEntry(id) || ProcessAuraCircleEntry(id) ||
+         ProcessLightRayEntry(id);
 }
