@@ -445,6 +445,9 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcessEffect798(int variant);
   void SpawnKind81Sparks(const char* texture);
   void ProcessEffect310();
+  // A beam from the effect to the actor whose id is the y of m_offset (the player for the own account
+  // id); without such an actor the beam's layer is off.
+  void SpawnBeam(const char* texture, std::int16_t alpha, float length, float mode);
 
   // Runs the routine of the id in the first routine family above that has it; false when none has.
   bool RunRoutineFamilies(int id);

@@ -6,6 +6,9 @@
 
 #include "effect/vel/VelEffect.h"
 #include "render/TextureMgr.h"
+#include "state/ClientState.h"
+#include "ui/GameModeLink.h"
+#include "world/World.h"
 
 namespace {
 
@@ -216,6 +219,34 @@ void CVelEffect::ProcessEffect310() {
   }
 }
 
+void CVelEffect::SpawnBeam(const char* texture, std::int16_t alpha, float length, float mode) {
+  MoveToOwner();
+  if (m_frame != 0) return;
+  CEffectPrim* p = VelLrSpawn(*this, 38, texture);
+  if (!p) return;
+  PrimSlot& s = VelLrLayer(p, 0);
+  s.alpha = alpha;
+  s.heightMax = length;
+  s.heights[4] = mode;
+  s.corners[1] = m_pos;
+  // The target actor's id rides in the y of the offset.
+  s.heights[0] = m_offset.y;
+  const float id = s.heights[0];
+  CGameObject* target = nullptr;
+  CWorld* world = GameModeLink().GetWorld();
+  // An id that no 32-bit actor id can hold (it may come from outside) names no actor.
+  if (world && id > 0.0f && id < 4294967296.0f) {
+    if (id == static_cast<float>(g_clientState.m_accountId) && world->player)
+      target = world->player;
+    else
+      target = world->GetActor(static_cast<std::uint32_t>(id));
+  }
+  if (target)
+    target->GetWorldPos(s.corners[3]);
+  else
+    s.active = 0;
+}
+
 bool CVelEffect::ProcessLightRayEntry(int id) {
   switch (id) {
     case 309:
@@ -260,6 +291,19 @@ bool CVelEffect::ProcessLightRayEntry(int id) {
       return true;
     case 310:
       ProcessEffect310();
+      return true;
+    case 384:
+      SpawnBeam("effect\\alpha_center.tga", 0, 0.2f, 2.0f);
+      return true;
+    case 395:
+      SpawnBeam("effect\\alpha_center.tga", 0, 0.7f, 3.0f);
+      return true;
+    case 232:
+    case 1210:
+      SpawnBeam("effect\\cloud11.tga", 45, 0.4f, 0.0f);
+      return true;
+    case 819:
+      SpawnBeam("effect\\cloud11.tga", 45, 0.4f, 4.0f);
       return true;
     default:
       return false;

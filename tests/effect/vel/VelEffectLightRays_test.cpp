@@ -108,3 +108,36 @@ TEST_F(VelLightRayTest, EightySwirlsWithBothTexturesFilled) {
 }
 
 }  // namespace
+
+namespace {
+
+class VelBeamTest : public VelFixture {};
+
+TEST_F(VelBeamTest, BeamsReachOnlyAnActorOfTheWorld) {
+  const struct {
+    float id;
+    bool drawn;
+  } cases[] = {{0.0f, false}, {-5.0f, false}, {4242.0f, false}, {1.0f, true}, {1e12f, false}};
+  for (const auto& c : cases) {
+    CVelEffect* e = Launch(819);
+    e->m_offset.y = c.id;
+    e->OnProcess();
+    CEffectPrim* beam = nullptr;
+    for (CEffectPrim* p : e->m_primitives)
+      if (p->m_kind == 38) beam = p;
+    ASSERT_NE(beam, nullptr) << c.id;
+    EXPECT_EQ(beam->m_slots[0].active == 1, c.drawn) << c.id;
+    EXPECT_FLOAT_EQ(beam->m_slots[0].heights[4], 4.0f);
+    EXPECT_EQ(beam->m_duration, e->m_duration) << "the primitive lives on either way";
+  }
+  for (const int id : {232, 384, 395, 1210}) {
+    CVelEffect* e = Launch(id);
+    e->m_offset.y = 1.0f;
+    e->OnProcess();
+    int beams = 0;
+    for (const CEffectPrim* p : e->m_primitives) beams += p->m_kind == 38 && p->m_slots[0].active == 1;
+    EXPECT_EQ(beams, 1) << id;
+  }
+}
+
+}  // namespace
