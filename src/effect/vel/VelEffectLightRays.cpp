@@ -287,7 +287,14 @@ bool CVelEffect::ProcessLightRayEntry(int id) {
       ProcessEffect798(4);
       return true;
     case 348:
+    case 381:
       for (int i = 0; i < 80; ++i) SpawnKind81Sparks(kVelLrWhite);
+      return true;
+    case 376:
+      ProcessEffect330(2);
+      return true;
+    case 227:
+      ProcessEffect798(0);
       return true;
     case 310:
       ProcessEffect310();

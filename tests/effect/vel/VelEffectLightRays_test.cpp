@@ -94,6 +94,16 @@ TEST_F(VelLightRayTest, EightySwirlsWithBothTexturesFilled) {
   Step(e, 2);
   const std::vector<CEffectPrim*> s = OfKind(e, 81);
   ASSERT_EQ(s.size(), 80u);
+  CVelEffect* also = Launch(381);
+  Step(also, 2);
+  EXPECT_EQ(OfKind(also, 81).size(), 80u);
+  CVelEffect* orbs = Launch(227);
+  Step(orbs, 2);
+  EXPECT_EQ(OfKind(orbs, 43).size(), 1u);
+  CVelEffect* burst = Launch(376);
+  burst->SetDuration(100);
+  Step(burst, 6);
+  EXPECT_EQ(OfKind(burst, 70).size(), 4u);
   EXPECT_EQ(s[0]->m_frameCount, 2);
   EXPECT_EQ(s[0]->m_textures[1], s[0]->m_textures[0]);
   const float red = s[0]->m_slots[0].heights[2];
