@@ -181,6 +181,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   std::int32_t m_strRepeats = 0;
   CEffectPrim* m_lastPrim = nullptr;
   std::int32_t m_msgValues[4] = {-1, -1, -1, -1};
+  // Spawns counted by a routine (the magnum burst).
+  std::int32_t m_stepCounter = 0;
 
  protected:
   // The main dispatch of ids below 491 (but 300 to 373): false ends the effect at once.
@@ -419,6 +421,99 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool ProcessEffect89();
   // The thunder ball: variant 0 (id 94) or 1, the firework look (id 452).
   void ProcessEffect94(int variant);
+  // ---- Walls of light (ring-wall kinds 60, 108, 110 and 113) ----
+  // Runs the routine of an id of this family and answers true, or answers false for another id.
+  bool ProcessRingWallEntry(int id);
+  void ProcessEffect344();
+  void ProcessEffect314(const char* texture);
+  // Four open rings of kind 108; variant 0 stands steep, variant 1 leans out.
+  void SpawnKind108Rings(const char* texture, int drawSize, int variant);
+  void ProcessEffect514(const char* texture);
+  // The glass wall: true while m_frame differs from m_duration.
+  bool ProcessEffect315(const char* texture);
+  // Glass walls rising in turn (frames 0, 30 and, for variant 0, 60); true while m_frame differs from
+  // m_duration.
+  bool SpawnGlassWall(const char* texture, int variant);
+  void SpawnGlassWallRings(const char* texture, const float (&length)[3], const float (&radius)[3], int tilt);
+  // The heal rings: variant 0 (313), 1 with a second wall and sparkle series (325), 2 quiet (253).
+  void ProcessEffect253(const char* texture, int variant);
+  void ProcessEffect312(const char* texture, int variant);
+  // One sparkle rising round the effect (kind 59).
+  void SpawnHealSparkle(float radius, float lift, bool twoTextures);
+  // One double ring of the heart, at an offset that turns with the camera.
+  void ProcessEffect343(const char* texture, float x, float z);
+
+  // ---- Ground marks, guard shells and magic rings ----
+  // Runs the routine of an id of this family and answers true, or answers false for another id.
+  bool ProcessGuardRingEntry(int id);
+  // A footprint turned by the x of m_offset; `large` 1 for the big prints.
+  void ProcessEffect326(const char* texture, int large);
+  // A tube of cloud rings; the style picks its opacity and widths, and it sets m_offset below the effect.
+  void ProcessEffect307(const char* texture, int style);
+  void SpawnKind37Rings(int dark);
+  void ProcessEffect226(int opacity, int dark);
+  void ProcessEffect513();
+  void SpawnGuardShell(const char* sound, const char* texture, const char* second, float length, int code);
+  void ProcessEffect496(const char* texture);
+  void ProcessEffect336(const char* texture, int style);
+  void SpawnMagicRings(const char* texture, float drawSize, float length, int angle);
+  // Angle 0 also steps the animation and answers its result; other angles answer true.
+  bool ProcessEffect337(int angle);
+  void ProcessEffect590(int angle);
+  void ProcessEffect231(const char* texture, int style);
+  // Ten shrinking ring pairs, counted in m_stepCounter.
+  void ProcessEffect339(const char* texture);
+  // Endless: rewinds its frame counter at 99999998.
+  void ProcessEffect335(int white);
+
+  // ---- Auras, casting circles and after-images ----
+  // Runs the routine of an id of this family and answers true, or answers false for another id.
+  bool ProcessAuraCircleEntry(int id);
+  // Auras never end by themselves: the frame counter rewinds at 99999998.
+  void KeepAuraAlive();
+  void ProcessEffect200(const char* texture, int large);
+  void ProcessEffect201(const char* texture, int style);
+  // Drifting wisps of kind 29; the variant picks picture, layers, spread and motion.
+  void ProcessEffect202(int variant);
+  // The parts of a casting circle: a turning disc (styles 4 and 14 take their radius from the first
+  // parameter), a flat flash, three arcs and a column of wisps `step` x 2 high.
+  void ProcessEffect650Disc(const char* texture, int style);
+  void ProcessEffect650Flash(const char* texture);
+  void ProcessEffect650Rings(const char* texture);
+  void ProcessEffect651Wisps(const char* texture, int step, int style);
+  // Tints the owner every update and leaves a tinted after-image every `every` updates.
+  void LeaveAfterImages(int red, int green, int blue, int every);
+
+  // ---- Light rays, orbs, swirls and sparks ----
+  // Runs the routine of an id of this family and answers true, or answers false for another id.
+  bool ProcessLightRayEntry(int id);
+  // The random spread of a bundle of rays: age -(base + below spread), length, alpha 125 + below
+  // spread, radius base + below spread, trail length and speed base (kind 100 only).
+  struct RaySpread {
+    int ageBase, ageSpread;
+    float length;
+    int alphaSpread, radiusBase, radiusSpread, trail;
+    float speedBase;
+  };
+  void SpawnWhiteRays(int kind, const RaySpread& spread, int variant);
+  void ProcessEffect309();
+  void ProcessEffect436(const char* texture);
+  // Rays on frames 0 and 1 (variant 1, run ten steps ahead) or 0 to 4 (variant 3); others spawn none.
+  void ProcessEffect428(int variant);
+  void ProcessEffect429(int variant);
+  // Rays aimed away from the target point.
+  void ProcessEffect430(int variant);
+  void ProcessEffect330(int variant);
+  // White orbs; the effect stays 9 higher than the owner.
+  void ProcessEffect798(int variant);
+  void SpawnKind81Sparks(const char* texture);
+  void ProcessEffect310();
+  // A beam from the effect to the actor whose id is the y of m_offset (the player for the own account
+  // id); without such an actor the beam's layer is off.
+  void SpawnBeam(const char* texture, std::int16_t alpha, float length, float mode);
+
+  // Runs the routine of the id in the first routine family above that has it; false when none has.
+  bool RunRoutineFamilies(int id);
 
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).

@@ -531,6 +531,7 @@ bool CVelEffect::ProcessMainEntry() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
+  RunRoutineFamilies(m_effectId);
   return true;
 }
 
@@ -545,6 +546,7 @@ bool CVelEffect::ProcessEffects300To373() {
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
   ProcessOwnerLookEntry(handled);
+  RunRoutineFamilies(m_effectId);
   return true;
 }
 
@@ -619,6 +621,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
+  RunRoutineFamilies(id);
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   bool handled = false;
@@ -824,4 +827,9 @@ bool CVelEffect::RunPlainRoutine(int id) {
     default:
       return false;
   }
+}
+
+bool CVelEffect::RunRoutineFamilies(int id) {
+  return ProcessRingWallEntry(id) || ProcessGuardRingEntry(id) || ProcessAuraCircleEntry(id) ||
+         ProcessLightRayEntry(id);
 }
