@@ -356,6 +356,20 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   bool ProcessEffect170();
   void ProcessEffect51();
 
+  // ---- Water, bubbles and splashes ----
+  // The water ids (349 to 356, 821 to 946, 1656); false for any other id.
+  bool ProcessWaterEntry();
+  void ProcWaterfall(const char* text, int mirror, int narrow, int set);
+  void ProcWaterfallDrops(int mirror, int narrow);
+  void ProcBubbleRings(int opacity, const char* text, int variant);
+  void ProcBubbleTopRings(int opacity, const char* text, int variant);
+  void ProcBubbleColumn(int value, const char* text, int variant);
+  void ProcAnimatedPlume(const char* text, int set, int angle);
+  void ProcWaterCompPlane(const char* first, const char* second);
+  void ProcBubbleSpiral(const char* texture, int flag);
+  void ProcWaterSpray(int value1, int value2);
+  void ProcWaterBurst(int value);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);
