@@ -370,6 +370,23 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcWaterSpray(int value1, int value2);
   void ProcWaterBurst(int value);
 
+  // ---- Sparkles, ice, snow and dust ----
+  // The ids of the family; false for any other id.
+  bool ProcessSparkleEntry();
+  void ProcSparkleCloud(int style);
+  void ProcOrbitingSpheres(int value);
+  void ProcIceShards(const char* texture, int count);
+  void ProcRisingSparkles(const char* texture, int style);
+  void ProcFallingPieces(const char* texture, int value);
+  void ProcSnowfall(const char* text, int style);
+  void ProcWhiteLightGlow(const char* texture, int style);
+  void ProcFreezingSticks(const char* texture, int value);
+  void ProcDustBurst();
+  void ProcWideDustBurst();
+  void ProcGlowSpot(const char* texture, int value);
+  // The dust bursts: the narrow one of 892 or the wide one of 1030.
+  void RunDustBurst(bool wide);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

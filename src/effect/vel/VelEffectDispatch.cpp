@@ -424,7 +424,7 @@ bool CVelEffect::ProcessEffects300To373() {
     return true;
   }
   PlayEntrySounds();
-  if (ProcessWaterEntry()) return true;
+  if (ProcessWaterEntry() || ProcessSparkleEntry()) return true;
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
@@ -490,7 +490,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
   }
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
-  if (ProcessWaterEntry()) return true;
+  if (ProcessWaterEntry() || ProcessSparkleEntry()) return true;
   bool handled = false;
   bool result = ProcessOwnerFlashEntry(handled);
   if (handled) return result;

@@ -2,6 +2,7 @@
 // spray and the burst - which primitives the first update spawns, their textures and layer records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
