@@ -387,6 +387,28 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The dust bursts: the narrow one of 892 or the wide one of 1030.
   void RunDustBurst(bool wide);
 
+  // ---- Rings, shockwaves and bursts ----
+  // The ids of the family; false for any other id.
+  bool ProcessRingEntry();
+  void ProcFourRings(int opacity, const char* texture, int style);
+  void ProcShockwaveWide(const char* texture, int value1, int value2);
+  void ProcShockwaveTall(const char* texture, int value1, int value2);
+  void ProcShockwaveCore(const char* texture, int value1, int value2);
+  void ProcCenterBurst(const char* texture, int value1, int value2);
+  void ProcDoubleShockwave(const char* texture, int value1, int value2);
+  void ProcTripleGlowRings(const char* texture);
+  void ProcWhiteMagicCircle();
+  void ProcTwinDiscs(const char* texture, int style);
+  void ProcSphereFlashes(const char* texture, int style, int value);
+  void ProcRingScatter(const char* texture, int style);
+  void ProcAimedRingScatter(const char* texture, int style);
+  void ProcSpreadingRings(int style);
+  void ProcSizedSpreadingRings(int size);
+  // The ring scatters, plain or with the vector to the target point.
+  void RunRingScatter(const char* texture, int style, bool aimed);
+  // A set of three delayed spreading rings every 100 frames.
+  void RunSpreadingRings(float drawSize, int lastFade);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -424,7 +424,8 @@ bool CVelEffect::ProcessEffects300To373() {
     return true;
   }
   PlayEntrySounds();
-  if (ProcessWaterEntry() || ProcessSparkleEntry()) return true;
+  // The layered-primitive families; the owner looks and animation steps of the id still follow.
+  static_cast<void>(ProcessWaterEntry() || ProcessSparkleEntry() || ProcessRingEntry());
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
@@ -480,6 +481,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 718:
       ProcessEffect138(1);
+      for (int i = 0; i < 3; ++i) ProcRingScatter("effect\\ring_white.tga", 11);
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).
@@ -490,7 +492,8 @@ bool CVelEffect::ProcessEffectsFrom491() {
   }
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
-  if (ProcessWaterEntry() || ProcessSparkleEntry()) return true;
+  // The layered-primitive families; the owner looks and animation steps of the id still follow.
+  static_cast<void>(ProcessWaterEntry() || ProcessSparkleEntry() || ProcessRingEntry());
   bool handled = false;
   bool result = ProcessOwnerFlashEntry(handled);
   if (handled) return result;

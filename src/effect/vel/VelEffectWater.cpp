@@ -370,6 +370,7 @@ bool CVelEffect::ProcessWaterEntry() {
       return true;
     case 831:
       ProcBubbleColumn(45, "", 0);
+      ProcTwinDiscs("effect\\cir0002.bmp", 3);
       return true;
     case 1656:
       ProcBubbleColumn(45, "", 9);
@@ -379,9 +380,11 @@ bool CVelEffect::ProcessWaterEntry() {
       return true;
     case 827:
       ProcAnimatedPlume("", 0, 0);
+      ProcSpreadingRings(1);
       return true;
     case 829:
       for (int a : {0, 120, 240}) ProcAnimatedPlume("", 1, a);
+      ProcSpreadingRings(2);
       return true;
     case 838:
       ProcAnimatedPlume("", 2, 0);
