@@ -409,6 +409,21 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // A set of three delayed spreading rings every 100 frames.
   void RunSpreadingRings(float drawSize, int lastFade);
 
+  // ---- Notes, streaks, lines and flat pictures ----
+  // The ids of the family; false for any other id (and for 1569, whose rings follow).
+  bool ProcessNoteEntry();
+  void ProcNoteStream(const char* texture, int style);
+  void ProcSingleNote(const char* texture, int style);
+  void ProcRisingNote(const char* texture, int style);
+  void ProcStreakVolley(int style);
+  void ProcThrowStreaks(int style, const char* texture);
+  void ProcLineBeam(int style, const char* texture);
+  void ProcElectricSweep(int value1, int value);
+  void ProcFlatPicture(const char* texture, int style, int value);
+  void ProcTreePicture(const char* texture, int style);
+  // The notes sent toward the target on frames 0, 10 and 20: a stream of four or a single one.
+  void RunNote(const char* texture, int style, bool single);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

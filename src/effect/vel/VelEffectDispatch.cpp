@@ -425,7 +425,7 @@ bool CVelEffect::ProcessEffects300To373() {
   }
   PlayEntrySounds();
   // The layered-primitive families; the owner looks and animation steps of the id still follow.
-  static_cast<void>(ProcessWaterEntry() || ProcessSparkleEntry() || ProcessRingEntry());
+  static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() || ProcessRingEntry());
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
@@ -493,7 +493,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   // The layered-primitive families; the owner looks and animation steps of the id still follow.
-  static_cast<void>(ProcessWaterEntry() || ProcessSparkleEntry() || ProcessRingEntry());
+  static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() || ProcessRingEntry());
   bool handled = false;
   bool result = ProcessOwnerFlashEntry(handled);
   if (handled) return result;
