@@ -424,6 +424,13 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The notes sent toward the target on frames 0, 10 and 20: a stream of four or a single one.
   void RunNote(const char* texture, int style, bool single);
 
+  // ---- Sprite shapes around the owner ----
+  // The ids of the family; false for any other id.
+  bool ProcessSpriteShapeEntry();
+  void ProcSpriteRing(int variant);
+  void ProcDigitalSpace(int id);
+  void ProcMavkaSwarm(int style);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -425,7 +425,8 @@ bool CVelEffect::ProcessEffects300To373() {
   }
   PlayEntrySounds();
   // The layered-primitive families; the owner looks and animation steps of the id still follow.
-  static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() || ProcessRingEntry());
+  static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() ||
+                    ProcessRingEntry() || ProcessSpriteShapeEntry());
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
@@ -493,7 +494,8 @@ bool CVelEffect::ProcessEffectsFrom491() {
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
   // The layered-primitive families; the owner looks and animation steps of the id still follow.
-  static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() || ProcessRingEntry());
+  static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() ||
+                    ProcessRingEntry() || ProcessSpriteShapeEntry());
   bool handled = false;
   bool result = ProcessOwnerFlashEntry(handled);
   if (handled) return result;
