@@ -514,6 +514,80 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
 
   // Runs the routine of the id in the first routine family above that has it; false when none has.
   bool RunRoutineFamilies(int id);
+  // ---- Water, bubbles and splashes ----
+  // The water ids (349 to 356, 821 to 946, 1656); false for any other id.
+  bool ProcessWaterEntry();
+  void ProcWaterfall(const char* text, int mirror, int narrow, int set);
+  void ProcWaterfallDrops(int mirror, int narrow);
+  void ProcBubbleRings(int opacity, const char* text, int variant);
+  void ProcBubbleTopRings(int opacity, const char* text, int variant);
+  void ProcBubbleColumn(int value, const char* text, int variant);
+  void ProcAnimatedPlume(const char* text, int set, int angle);
+  void ProcWaterCompPlane(const char* first, const char* second);
+  void ProcBubbleSpiral(const char* texture, int flag);
+  void ProcWaterSpray(int value1, int value2);
+  void ProcWaterBurst(int value);
+
+  // ---- Sparkles, ice, snow and dust ----
+  // The ids of the family; false for any other id.
+  bool ProcessSparkleEntry();
+  void ProcSparkleCloud(int style);
+  void ProcOrbitingSpheres(int value);
+  void ProcIceShards(const char* texture, int count);
+  void ProcRisingSparkles(const char* texture, int style);
+  void ProcFallingPieces(const char* texture, int value);
+  void ProcSnowfall(const char* text, int style);
+  void ProcWhiteLightGlow(const char* texture, int style);
+  void ProcFreezingSticks(const char* texture, int value);
+  void ProcDustBurst();
+  void ProcWideDustBurst();
+  void ProcGlowSpot(const char* texture, int value);
+  // The dust bursts: the narrow one of 892 or the wide one of 1030.
+  void RunDustBurst(bool wide);
+
+  // ---- Rings, shockwaves and bursts ----
+  // The ids of the family; false for any other id.
+  bool ProcessRingEntry();
+  void ProcFourRings(int opacity, const char* texture, int style);
+  void ProcShockwaveWide(const char* texture, int value1, int value2);
+  void ProcShockwaveTall(const char* texture, int value1, int value2);
+  void ProcShockwaveCore(const char* texture, int value1, int value2);
+  void ProcCenterBurst(const char* texture, int value1, int value2);
+  void ProcDoubleShockwave(const char* texture, int value1, int value2);
+  void ProcTripleGlowRings(const char* texture);
+  void ProcWhiteMagicCircle();
+  void ProcTwinDiscs(const char* texture, int style);
+  void ProcSphereFlashes(const char* texture, int style, int value);
+  void ProcRingScatter(const char* texture, int style);
+  void ProcAimedRingScatter(const char* texture, int style);
+  void ProcSpreadingRings(int style);
+  void ProcSizedSpreadingRings(int size);
+  // The ring scatters, plain or with the vector to the target point.
+  void RunRingScatter(const char* texture, int style, bool aimed);
+  // A set of three delayed spreading rings every 100 frames.
+  void RunSpreadingRings(float drawSize, int lastFade);
+
+  // ---- Notes, streaks, lines and flat pictures ----
+  // The ids of the family; false for any other id (and for 1569, whose rings follow).
+  bool ProcessNoteEntry();
+  void ProcNoteStream(const char* texture, int style);
+  void ProcSingleNote(const char* texture, int style);
+  void ProcRisingNote(const char* texture, int style);
+  void ProcStreakVolley(int style);
+  void ProcThrowStreaks(int style, const char* texture);
+  void ProcLineBeam(int style, const char* texture);
+  void ProcElectricSweep(int value1, int value);
+  void ProcFlatPicture(const char* texture, int style, int value);
+  void ProcTreePicture(const char* texture, int style);
+  // The notes sent toward the target on frames 0, 10 and 20: a stream of four or a single one.
+  void RunNote(const char* texture, int style, bool single);
+
+  // ---- Sprite shapes around the owner ----
+  // The ids of the family; false for any other id.
+  bool ProcessSpriteShapeEntry();
+  void ProcSpriteRing(int variant);
+  void ProcDigitalSpace(int id);
+  void ProcMavkaSwarm(int style);
 
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).

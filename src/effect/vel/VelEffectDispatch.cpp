@@ -542,6 +542,9 @@ bool CVelEffect::ProcessEffects300To373() {
     return true;
   }
   PlayEntrySounds();
+  // The layered-primitive families; the owner looks and animation steps of the id still follow.
+  static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() ||
+                    ProcessRingEntry() || ProcessSpriteShapeEntry());
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
@@ -598,6 +601,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 718:
       ProcessEffect138(1);
+      for (int i = 0; i < 3; ++i) ProcRingScatter("effect\\ring_white.tga", 11);
       return true;
     case 926:
       ProcessEffect145();
@@ -624,6 +628,9 @@ bool CVelEffect::ProcessEffectsFrom491() {
   RunRoutineFamilies(id);
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
+  // The layered-primitive families; the owner looks and animation steps of the id still follow.
+  static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() ||
+                    ProcessRingEntry() || ProcessSpriteShapeEntry());
   bool handled = false;
   bool result = ProcessOwnerFlashEntry(handled);
   if (handled) return result;

@@ -79,8 +79,13 @@ TEST_F(VelEntryStepTest, LoopingEffectNeverEndsByDuration) {
 TEST_F(VelEntryStepTest, WhiteStackedRings) {
   CVelEffect* e = Launch(718);
   e->OnProcess();
-  ASSERT_EQ(e->m_primitives.size(), 3u);
-  for (const CEffectPrim* p : e->m_primitives) EXPECT_EQ(p->m_kind, 13);
+  int stacked = 0, scattered = 0;
+  for (const CEffectPrim* p : e->m_primitives) {
+    stacked += p->m_kind == 13;
+    scattered += p->m_kind == 137;
+  }
+  EXPECT_EQ(stacked, 3);
+  EXPECT_EQ(scattered, 3) << "the scattered white rings come with the stack";
 }
 
 }  // namespace
