@@ -71,13 +71,14 @@ TEST_F(SpriteKindsTest, HomingParticleEndsNearItsGoal) {
   p->m_flags = CEffectPrim::kFlagHoming | CEffectPrim::kFlagStandOnAnchor;
   p->m_speed = 1.0f;  // along +z, one a tick
   owner_.offset = Vector3(0.0f, 0.0f, 6.0f);
+  const int duration = p->m_duration;  // the world deletes the primitive when it ends
   int ticks = 0;
   while (InWorld(p) && ticks < 20) {
     world_.Process();
     ++ticks;
   }
   EXPECT_EQ(ticks, 3);  // at z = 3 it is within 3 of the goal
-  EXPECT_LT(ticks, p->m_duration);
+  EXPECT_LT(ticks, duration);
 }
 
 TEST_F(SpriteKindsTest, FallingDropBouncesOffTheGroundWithACoinSound) {

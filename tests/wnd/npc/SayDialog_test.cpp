@@ -150,9 +150,9 @@ TEST_F(SayDialogTest, EscapeEndsTheTalkAsTheServerHearsIt) {
       {"number input", 0x0142, 0x0146},
       {"text input", 0x01D4, 0x0146},
   };
+  StartTalk();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartTalk();
     FeedText(0x00B4, kTalkNpc, "Tova: Well?");
     if (c.opener == 0x00B7) {
       FeedText(0x00B7, kTalkNpc, "Stay:Leave");
