@@ -76,11 +76,6 @@ bool ParseLevel(const std::string& text, int& level) {
   return true;
 }
 
-void BookingDropDown::OnLBtnDown(int x, int y) {
-  if (onOpen) onOpen(this);
-  UIComboBoxDefWnd::OnLBtnDown(x, y);
-}
-
 BookingDropDown* AddDropDown(UIWindow* parent, int id, int x, int y, int width, int height) {
   auto* drop = new BookingDropDown;
   drop->UIWindow::Create(width, height);

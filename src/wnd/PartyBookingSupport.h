@@ -48,13 +48,9 @@ RegionTable ReadRegions(int firstScriptRegion);
 // 0; a long run of digits saturates (it is refused as too high anyway).
 bool ParseLevel(const std::string& text, int& level);
 
-// A drop-down that calls its hook before it opens its list (window 26), so that the window knows which
-// of its drop-downs the list's choice (message 39) belongs to.
-class BookingDropDown : public UIComboBoxDefWnd {
- public:
-  std::function<void(BookingDropDown*)> onOpen;
-  void OnLBtnDown(int x, int y) override;
-};
+// The booking windows' drop-downs: plain drop-down controls, whose list window (26) hands the chosen row
+// back to the control that opened it.
+using BookingDropDown = UIComboBoxDefWnd;
 BookingDropDown* AddDropDown(UIWindow* parent, int id, int x, int y, int width, int height);
 
 // Places a booking window from its saved rectangle: an invalid record is first reset to the window's

@@ -73,7 +73,6 @@ booking::BookingDropDown* UISeekPartyListWnd::DropDown(int id) const {
 
 void UISeekPartyListWnd::OnCreate(int width, int height) {
   DeleteChildren();
-  m_openDrop = nullptr;
   m_title = GetMessageText(kTextTitle);
   AddMinimizeButton("", 0);
   AddCloseButton("", 0);
@@ -90,13 +89,10 @@ void UISeekPartyListWnd::OnCreate(int width, int height) {
   m_scroll->Create(515, kListTop, UIScrollBar::kVertical, 200);
   AddChild(m_scroll);
 
-  const auto remember = [this](booking::BookingDropDown* drop) { m_openDrop = drop; };
   m_regionDrop = booking::AddDropDown(this, kIdRegionDrop, 50, 43, 150, 18);
   m_mapDrop = booking::AddDropDown(this, kIdMapDrop, 220, 43, 200, 18);
   m_groupDrop = booking::AddDropDown(this, kIdGroupDrop, 50, 68, 150, 18);
   m_jobDrop = booking::AddDropDown(this, kIdJobDrop, 220, 68, 200, 18);
-  for (booking::BookingDropDown* drop : {m_regionDrop, m_mapDrop, m_groupDrop, m_jobDrop})
-    drop->onOpen = remember;
 
   m_alarm = new UICheckBox;
   m_alarm->UIWindow::Create(100, 12);
@@ -252,14 +248,6 @@ std::int64_t UISeekPartyListWnd::SendMsg(UIWindow* sender, int message, std::int
     case kWndMsgInfoRecord:
       m_info = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
       booking::AdoptRecord(this, m_info);
-      return 0;
-    case kWndMsgChoice:
-      // The drop-down list's choice goes to the drop-down that opened it, which tells this window.
-      if (m_openDrop) {
-        booking::BookingDropDown* drop = m_openDrop;
-        m_openDrop = nullptr;
-        drop->SendMsg(this, kWndMsgChoice, v1);
-      }
       return 0;
     case kWndMsgTextButton:
       if (v1 == kIdRecruit) gamewnd::ToggleWindow(kSeekPartyMBWnd);

@@ -112,7 +112,6 @@ class UISeekPartyListWnd : public UIFrameWnd {
   booking::BookingDropDown* m_mapDrop = nullptr;
   booking::BookingDropDown* m_groupDrop = nullptr;
   booking::BookingDropDown* m_jobDrop = nullptr;
-  booking::BookingDropDown* m_openDrop = nullptr;
   UICheckBox* m_alarm = nullptr;
   UIScrollBar* m_scroll = nullptr;
   UITextButton* m_recruit = nullptr;

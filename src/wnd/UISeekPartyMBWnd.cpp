@@ -45,7 +45,6 @@ UICheckBox* UISeekPartyMBWnd::JobBox(int code) const {
 void UISeekPartyMBWnd::OnCreate(int width, int height) {
   DeleteChildren();
   for (auto& page : m_pages) page.clear();
-  m_openDrop = nullptr;
   m_page = -1;
   AddMinimizeButton("", 0);
   AddCloseButton("", 0);
@@ -59,11 +58,9 @@ void UISeekPartyMBWnd::OnCreate(int width, int height) {
   m_level->Move(50, 20);
   AddChild(m_level);
 
-  const auto remember = [this](booking::BookingDropDown* drop) { m_openDrop = drop; };
   m_regionDrop = booking::AddDropDown(this, kIdRegionDrop, 50, 43, 100, 18);
   m_mapDrop = booking::AddDropDown(this, kIdMapDrop, 155, 43, 190, 18);
   m_groupDrop = booking::AddDropDown(this, kIdGroupDrop, 50, 68, 150, 18);
-  for (booking::BookingDropDown* drop : {m_regionDrop, m_mapDrop, m_groupDrop}) drop->onOpen = remember;
 
   gamewnd::AddButton(this, "btn_ok", kIdOk, width - 93, height - 24);
   gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - 46, height - 24);
@@ -163,13 +160,6 @@ std::int64_t UISeekPartyMBWnd::SendMsg(UIWindow* sender, int message, std::int64
     case kWndMsgInfoRecord:
       m_info = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
       booking::AdoptRecord(this, m_info);
-      return 0;
-    case kWndMsgChoice:
-      if (m_openDrop) {
-        booking::BookingDropDown* drop = m_openDrop;
-        m_openDrop = nullptr;
-        drop->SendMsg(this, kWndMsgChoice, v1);
-      }
       return 0;
     default:
       return UIFrameWnd::SendMsg(sender, message, v1, v2, v3, v4);

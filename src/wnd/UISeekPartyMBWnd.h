@@ -74,7 +74,6 @@ class UISeekPartyMBWnd : public UIFrameWnd {
   booking::BookingDropDown* m_regionDrop = nullptr;
   booking::BookingDropDown* m_mapDrop = nullptr;
   booking::BookingDropDown* m_groupDrop = nullptr;
-  booking::BookingDropDown* m_openDrop = nullptr;
   std::vector<std::pair<int, UICheckBox*>> m_pages[kPageCount];
   booking::RegionTable m_regions;
   int m_regionIndex = 0;
