@@ -4,6 +4,7 @@
 
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
+#include "core/WindowMessages.h"
 #include "game/mode/GameMode.h"
 #include "res/BitmapRes.h"
 #include "res/ServiceSettings.h"
@@ -143,9 +144,10 @@ int SnapHeight(int requested, int least, int most) {
   return least + (h - least) / kShopCell * kShopCell;
 }
 
-bool KeepInfoRecord(WindowInfoRecord*& keep, std::int64_t value, int minWidth, int minHeight, int defaultX,
-                    int defaultY, int defaultWidth, int defaultHeight) {
-  if (value == 0) return false;
+void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t value, int resizeDirection,
+                    int minWidth, int minHeight, int defaultX, int defaultY, int defaultWidth,
+                    int defaultHeight) {
+  if (value == 0) return;
   keep = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(value));
   if (keep->width < minWidth || keep->height < minHeight ||
       !keep->OnScreen(UiScreenWidth(), UiScreenHeight())) {
@@ -154,7 +156,8 @@ bool KeepInfoRecord(WindowInfoRecord*& keep, std::int64_t value, int minWidth, i
     keep->width = defaultWidth;
     keep->height = defaultHeight;
   }
-  return true;
+  window.SendMsg(&window, kWndMsgResize, resizeDirection, keep->width, keep->height);
+  window.Move(keep->x, keep->y);
 }
 
 void StoreRect(const UIWindow& window, WindowInfoRecord* record) {

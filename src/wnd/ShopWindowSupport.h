@@ -56,9 +56,11 @@ int SnapWidth(int requested, int most = 320);
 int SnapHeight(int requested, int least, int most);
 
 // Message 34: the record is kept; when it is not at least minWidth x minHeight and wholly on the
-// screen it is reset to the default rectangle first. Answers false for no record.
-bool KeepInfoRecord(WindowInfoRecord*& keep, std::int64_t value, int minWidth, int minHeight, int defaultX,
-                    int defaultY, int defaultWidth, int defaultHeight);
+// screen it is reset to the default rectangle first. The window then takes the record's size (its resize
+// message in the grip's direction) and place. Nothing for no record.
+void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t value, int resizeDirection,
+                    int minWidth, int minHeight, int defaultX, int defaultY, int defaultWidth,
+                    int defaultHeight);
 void StoreRect(const UIWindow& window, WindowInfoRecord* record);
 
 // One row of a one-column item list at y (its 32-pixel cell at (40, y)): the selection box, the icon

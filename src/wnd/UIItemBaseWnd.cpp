@@ -57,6 +57,49 @@ void UIItemBaseWnd::MakeGripAndScrollBar(int scrollTop) {
   AddChild(m_scrollBar);
 }
 
+void UIItemBaseWnd::MakeListGripAndScrollBar(int scrollTop, std::uint32_t gripColour) {
+  m_resizer = new UIResizer;
+  m_resizer->UIWindow::Create(kGripSize, kGripSize);
+  m_resizer->SetDirection(UIResizer::kBottom);
+  m_resizer->SetBitmap(UiPath("btn_resize.bmp").c_str());
+  m_resizer->SetColors(gripColour, gripColour);
+  m_resizer->Move(width_ - kEdgeInset, height_ - kEdgeInset);
+  AddChild(m_resizer);
+  m_scrollBar = new UIScrollBar;
+  m_scrollBar->Create(width_ - kEdgeInset, scrollTop, UIScrollBar::kVertical, height_ - kVerticalMargin);
+  AddChild(m_scrollBar);
+  m_visibleRows = std::max((height_ - kVerticalMargin) / kCell, 0);
+  m_columns = 1;
+}
+
+bool UIItemBaseWnd::ApplyListSize(int width, int height, int scrollTop, int listMargin) {
+  if (width == width_ && height == height_) return false;
+  Resize(width, height);
+  m_visibleRows = std::max((height - listMargin) / kCell, 0);
+  m_columns = 1;
+  if (m_resizer) m_resizer->Move(width - kEdgeInset, height - kEdgeInset);
+  if (m_scrollBar) {
+    m_scrollBar->Move(width - kEdgeInset, scrollTop);
+    m_scrollBar->SetLength(height - listMargin);
+  }
+  UpdateScrollBar();
+  return true;
+}
+
+InventoryItem UIItemBaseWnd::SelectPressedRow(int x, int y, int& selected) {
+  const int hit = HitTestIndex(x, y);
+  if (hit != selected) {
+    selected = hit;
+    Invalidate();
+  }
+  if (IsReplayPlayingBack()) return {};
+  InventoryItem item = GetItemAtPoint(x, y);
+  if (item.index != 0) return item;
+  item = GetItemAt(selected);
+  if (item.index != 0) ShowItemDescription(item);
+  return item;
+}
+
 void UIItemBaseWnd::SetGridFromSize() {
   m_columns = std::max((width_ - kGridLeft) / kCell, 0);
   m_visibleRows = std::max((height_ - kVerticalMargin) / kCell, 0);

@@ -108,6 +108,17 @@ class UIItemBaseWnd : public UIFrameWnd {
   // The resize grip (direction 7) at the lower-right corner and the scroll bar at the right edge,
   // scroll bar from scrollTop down to 21 pixels above the bottom.
   void MakeGripAndScrollBar(int scrollTop);
+  // The one-column lists of the shops and stalls: the grip (direction bottom, in the list's colour) at
+  // the lower-right corner, the scroll bar from scrollTop, one column and the rows the height holds.
+  void MakeListGripAndScrollBar(int scrollTop, std::uint32_t gripColour);
+  // A one-column list at a new size: nothing when the size stays; otherwise the window, its rows, the
+  // grip, the scroll bar (from scrollTop, as long as the list: the height less listMargin) and the
+  // scroll range. Answers whether the size changed.
+  bool ApplyListSize(int width, int height, int scrollTop, int listMargin = kVerticalMargin);
+  // A left press on a one-column list: the row under the point becomes the selection (redrawn when it
+  // changes); then, but during a replay's playback, the item under the point, or on empty space the
+  // selected row's item after its description shows. A cleared record (index 0) when there is none.
+  InventoryItem SelectPressedRow(int x, int y, int& selected);
   // Columns and visible rows from the window's size.
   void SetGridFromSize();
   // The standard resize (message 14 with direction 7): widths 248, 280 or 312, heights 102 to 230 in

@@ -83,22 +83,11 @@ void UIItemPurchaseWnd::OnCreate(int width, int height) {
   title->Move(kBuyTitleX, 2);
   title->SetText(GetMessageText(kBuyTextTitle));
   AddChild(title);
-  m_resizer = new UIResizer;
-  m_resizer->UIWindow::Create(kGripSize, kGripSize);
-  m_resizer->SetDirection(UIResizer::kBottom);
-  m_resizer->SetBitmap(UiPath("btn_resize.bmp").c_str());
-  m_resizer->SetColors(kBuyGripColour, kBuyGripColour);
-  m_resizer->Move(width - kEdgeInset, height - kEdgeInset);
-  AddChild(m_resizer);
-  m_scrollBar = new UIScrollBar;
-  m_scrollBar->Create(width - kEdgeInset, kScrollTop, UIScrollBar::kVertical, height - kVerticalMargin);
-  AddChild(m_scrollBar);
+  MakeListGripAndScrollBar(kScrollTop, kBuyGripColour);
   m_buyButton =
       gamewnd::AddButton(this, "btn_buy", kIdOk, width - kBuyBuyFromRight, height - kBuyButtonFromBottom);
   m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kBuyCancelFromRight,
                                       height - kBuyButtonFromBottom);
-  m_visibleRows = std::max((height - kVerticalMargin) / kCell, 0);
-  m_columns = 1;
   SetMode(false);
   SendMsg(this, kWndMsgReadDataAgain);
 }
@@ -124,17 +113,7 @@ void UIItemPurchaseWnd::SetMode(bool points) {
 void UIItemPurchaseWnd::ResizeList(int width, int height) {
   const int w = shopwnd::SnapWidth(width);
   const int h = shopwnd::SnapHeight(height, kLeastHeight, kMostHeight);
-  if (w != width_ || h != height_) {
-    Resize(w, h);
-    m_visibleRows = std::max((h - kBuyListMargin) / kCell, 0);
-    m_columns = 1;
-    if (m_resizer) m_resizer->Move(w - kEdgeInset, h - kEdgeInset);
-    if (m_scrollBar) {
-      m_scrollBar->Move(w - kEdgeInset, kScrollTop);
-      m_scrollBar->SetLength(h - kBuyListMargin);
-    }
-    UpdateScrollBar();
-  }
+  ApplyListSize(w, h, kScrollTop, kBuyListMargin);
   if (m_total) m_total->Move(kBuyTotalX, height_ - 20);
   if (m_points) {
     if (m_pointsMode)
@@ -187,18 +166,8 @@ void UIItemPurchaseWnd::OnDraw() {
 
 void UIItemPurchaseWnd::OnLBtnDown(int x, int y) {
   if (y <= kTitleStripBottom) UIFrameWnd::OnLBtnDown(x, y);
-  const int selected = HitTestIndex(x, y);
-  if (selected != m_selected) {
-    m_selected = selected;
-    Invalidate();
-  }
-  if (IsReplayPlayingBack()) return;
-  InventoryItem item = GetItemAtPoint(x, y);
-  if (item.index == 0) {
-    item = GetItemAt(m_selected);
-    if (item.index == 0) return;
-    ShowItemDescription(item);
-  }
+  const InventoryItem item = SelectPressedRow(x, y, m_selected);
+  if (item.index == 0) return;
   const InventoryItem listed = g_clientState.FindPurchaseItemByIdText(item.itemId);
   if (CGameMode* mode = GameMode(); mode && listed.index != 0)
     mode->BeginItemDrag(kDragFromPurchaseList, listed, listed.count, -1);
@@ -342,11 +311,8 @@ std::int64_t UIItemPurchaseWnd::SendMsg(UIWindow* sender, int message, std::int6
       Refill();
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kBuyDefaultX, kBuyDefaultY,
-                                  kBuyDefaultW, kBuyDefaultH)) {
-        SendMsg(this, kWndMsgResize, kResizeBottom, m_info->width, m_info->height);
-        Move(m_info->x, m_info->y);
-      }
+      shopwnd::KeepInfoRecord(*this, m_info, v1, kResizeBottom, kBaseWidth, kLeastHeight, kBuyDefaultX,
+                              kBuyDefaultY, kBuyDefaultW, kBuyDefaultH);
       return 0;
     case kMsgShopMode:
       SetMode(v1 != 0);

@@ -57,39 +57,18 @@ void UIItemSellWnd::OnCreate(int width, int height) {
   title->Move(16, 2);
   title->SetText(GetMessageText(m_exchange ? kSellTextExchangeTitle : kSellTextTitle));
   AddChild(title);
-  m_resizer = new UIResizer;
-  m_resizer->UIWindow::Create(kGripSize, kGripSize);
-  m_resizer->SetDirection(UIResizer::kBottom);
-  m_resizer->SetBitmap(UiPath("btn_resize.bmp").c_str());
-  m_resizer->SetColors(kSellGripColour, kSellGripColour);
-  m_resizer->Move(width - kEdgeInset, height - kEdgeInset);
-  AddChild(m_resizer);
-  m_scrollBar = new UIScrollBar;
-  m_scrollBar->Create(width - kEdgeInset, kScrollTop, UIScrollBar::kVertical, height - kVerticalMargin);
-  AddChild(m_scrollBar);
+  MakeListGripAndScrollBar(kScrollTop, kSellGripColour);
   m_sellButton = gamewnd::AddButton(this, m_exchange ? "btn_exchange" : "btn_sell", kIdOk,
                                     width - kSellFromRight, height - kSellButtonFromBottom);
   m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - kSellCancelFromRight,
                                       height - kSellButtonFromBottom);
-  m_visibleRows = std::max((height - kVerticalMargin) / kCell, 0);
-  m_columns = 1;
   SendMsg(this, kWndMsgReadDataAgain);
 }
 
 void UIItemSellWnd::ResizeList(int width, int height) {
   const int w = shopwnd::SnapWidth(width);
   const int h = shopwnd::SnapHeight(height, kLeastHeight, kMostHeight);
-  if (w != width_ || h != height_) {
-    Resize(w, h);
-    m_visibleRows = std::max((h - kVerticalMargin) / kCell, 0);
-    m_columns = 1;
-    if (m_resizer) m_resizer->Move(w - kEdgeInset, h - kEdgeInset);
-    if (m_scrollBar) {
-      m_scrollBar->Move(w - kEdgeInset, kScrollTop);
-      m_scrollBar->SetLength(h - kVerticalMargin);
-    }
-    UpdateScrollBar();
-  }
+  ApplyListSize(w, h, kScrollTop);
   if (m_total && !m_exchange) m_total->Move(12, height_ - 20);
   if (m_sellButton) m_sellButton->Move(width_ - kSellFromRight, height_ - kSellButtonFromBottom);
   if (m_cancelButton) m_cancelButton->Move(width_ - kSellCancelFromRight, height_ - kSellButtonFromBottom);
@@ -128,18 +107,8 @@ void UIItemSellWnd::OnDraw() {
 
 void UIItemSellWnd::OnLBtnDown(int x, int y) {
   if (y <= kTitleStripBottom) UIFrameWnd::OnLBtnDown(x, y);
-  const int selected = HitTestIndex(x, y);
-  if (selected != m_selected) {
-    m_selected = selected;
-    Invalidate();
-  }
-  if (IsReplayPlayingBack()) return;
-  InventoryItem item = GetItemAtPoint(x, y);
-  if (item.index == 0) {
-    item = GetItemAt(m_selected);
-    if (item.index == 0) return;
-    ShowItemDescription(item);
-  }
+  const InventoryItem item = SelectPressedRow(x, y, m_selected);
+  if (item.index == 0) return;
   const InventoryItem listed = g_clientState.FindSellItemByIndex(item.index);
   if (CGameMode* mode = GameMode(); mode && listed.index != 0)
     mode->BeginItemDrag(kDragFromSellList, listed, listed.count, -1);
@@ -278,11 +247,8 @@ std::int64_t UIItemSellWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
       Refill();
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kSellDefaultX, kSellDefaultY,
-                                  kSellDefaultW, kSellDefaultH)) {
-        SendMsg(this, kWndMsgResize, kResizeBottom, m_info->width, m_info->height);
-        Move(m_info->x, m_info->y);
-      }
+      shopwnd::KeepInfoRecord(*this, m_info, v1, kResizeBottom, kBaseWidth, kLeastHeight, kSellDefaultX,
+                              kSellDefaultY, kSellDefaultW, kSellDefaultH);
       return 0;
     case kMsgConfirmDrop:
       AddDragged();

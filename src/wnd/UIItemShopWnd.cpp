@@ -104,18 +104,8 @@ void UIItemShopWnd::SetMode(bool sell, bool points) {
 void UIItemShopWnd::ResizeList(int width, int height) {
   const int w = shopwnd::SnapWidth(width);
   const int h = shopwnd::SnapHeight(height, kLeastHeight, kMostHeight);
-  if (w != width_ || h != height_) {
-    Resize(w, h);
-    m_columns = 1;
-    m_visibleRows = std::max(ListHeight() / kCell, 0);
-    if (m_resizer) m_resizer->Move(w - kEdgeInset, h - kEdgeInset);
-    if (m_scrollBar) {
-      m_scrollBar->Move(w - kEdgeInset, kScrollTop);
-      m_scrollBar->SetLength(ListHeight());
-    }
-    if (m_moveAll) m_moveAll->Move(kOfferBoxX, h - kOfferBoxFromBottom);
-    UpdateScrollBar();
-  }
+  if (ApplyListSize(w, h, kScrollTop, height_ - ListHeight()) && m_moveAll)
+    m_moveAll->Move(kOfferBoxX, h - kOfferBoxFromBottom);
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->UpdateSnapRect(this);
 }
 
@@ -166,19 +156,8 @@ void UIItemShopWnd::OnDraw() {
 
 void UIItemShopWnd::OnLBtnDown(int x, int y) {
   if (y <= kTitleStripBottom) UIFrameWnd::OnLBtnDown(x, y);
-  const int selected = HitTestIndex(x, y);
-  if (selected != m_selected) {
-    m_selected = selected;
-    Invalidate();
-  }
-  if (IsReplayPlayingBack()) return;
-  InventoryItem item = GetItemAtPoint(x, y);
-  if (item.index == 0) {
-    // Right of the icon: the selected row, described first.
-    item = GetItemAt(m_selected);
-    if (item.index == 0) return;
-    ShowItemDescription(item);
-  }
+  const InventoryItem item = SelectPressedRow(x, y, m_selected);
+  if (item.index == 0) return;
   const int count = g_clientState.HasInventoryIndex(item.index) ? item.count : 1;
   if (CGameMode* mode = GameMode()) mode->BeginItemDrag(kDragFromShopList, item, count, -1);
 }
@@ -314,11 +293,8 @@ std::int64_t UIItemShopWnd::SendMsg(UIWindow* sender, int message, std::int64_t 
       Refill();
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kOfferDefaultX, kOfferDefaultY,
-                                  kOfferDefaultW, kOfferDefaultH)) {
-        SendMsg(this, kWndMsgResize, kResizeDirection, m_info->width, m_info->height);
-        Move(m_info->x, m_info->y);
-      }
+      shopwnd::KeepInfoRecord(*this, m_info, v1, kResizeDirection, kBaseWidth, kLeastHeight, kOfferDefaultX,
+                              kOfferDefaultY, kOfferDefaultW, kOfferDefaultH);
       return 0;
     case kMsgShopMode:
       SetMode(v1 != 0, v2 != 0);

@@ -128,11 +128,8 @@ std::int64_t UIMerchantItemMyShopWnd::SendMsg(UIWindow* sender, int message, std
       Refill();
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kOwnDefaultX, kOwnDefaultY,
-                                  kOwnDefaultW, kOwnDefaultH)) {
-        SendMsg(this, kWndMsgResize, kResizeDirection, m_info->width, m_info->height);
-        Move(m_info->x, m_info->y);
-      }
+      shopwnd::KeepInfoRecord(*this, m_info, v1, kResizeDirection, kBaseWidth, kLeastHeight, kOwnDefaultX,
+                              kOwnDefaultY, kOwnDefaultW, kOwnDefaultH);
       return 0;
     case kMsgTitle:
       if (m_title)

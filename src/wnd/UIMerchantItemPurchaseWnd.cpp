@@ -52,38 +52,17 @@ void UIMerchantItemPurchaseWnd::OnCreate(int width, int height) {
   title->Move(16, 2);
   title->SetText(GetMessageText(m_variant == 1 ? kDealTextStoreTitle : kDealTextShopTitle));
   AddChild(title);
-  m_resizer = new UIResizer;
-  m_resizer->UIWindow::Create(kGripSize, kGripSize);
-  m_resizer->SetDirection(UIResizer::kBottom);
-  m_resizer->SetBitmap(UiPath("btn_resize.bmp").c_str());
-  m_resizer->SetColors(kDealGripColour, kDealGripColour);
-  m_resizer->Move(width - kEdgeInset, height - kEdgeInset);
-  AddChild(m_resizer);
-  m_scrollBar = new UIScrollBar;
-  m_scrollBar->Create(width - kEdgeInset, kScrollTop, UIScrollBar::kVertical, height - kVerticalMargin);
-  AddChild(m_scrollBar);
+  MakeListGripAndScrollBar(kScrollTop, kDealGripColour);
   m_okButton =
       gamewnd::AddButton(this, m_variant == 1 ? "btn_sell" : "btn_buy", kIdOk, width - 106, height - 24);
   m_cancelButton = gamewnd::AddButton(this, "btn_cancel", kIdCancel, width - 61, height - 24);
-  m_visibleRows = std::max((height - kVerticalMargin) / kCell, 0);
-  m_columns = 1;
   SendMsg(this, kWndMsgReadDataAgain);
 }
 
 void UIMerchantItemPurchaseWnd::ResizeList(int width, int height) {
   const int w = shopwnd::SnapWidth(width);
   const int h = shopwnd::SnapHeight(height, kDealLeastHeight, kDealMostHeight);
-  if (w != width_ || h != height_) {
-    Resize(w, h);
-    m_visibleRows = std::max((h - kVerticalMargin) / kCell, 0);
-    m_columns = 1;
-    if (m_resizer) m_resizer->Move(w - kEdgeInset, h - kEdgeInset);
-    if (m_scrollBar) {
-      m_scrollBar->Move(w - kEdgeInset, kScrollTop);
-      m_scrollBar->SetLength(h - kVerticalMargin);
-    }
-    UpdateScrollBar();
-  }
+  ApplyListSize(w, h, kScrollTop);
   if (m_total) m_total->Move(12, height_ - 20);
   if (m_okButton) m_okButton->Move(width_ - 106, height_ - 24);
   if (m_cancelButton) m_cancelButton->Move(width_ - 61, height_ - 24);
@@ -120,18 +99,8 @@ void UIMerchantItemPurchaseWnd::OnDraw() {
 
 void UIMerchantItemPurchaseWnd::OnLBtnDown(int x, int y) {
   if (y <= kTitleStripBottom) UIFrameWnd::OnLBtnDown(x, y);
-  const int selected = HitTestIndex(x, y);
-  if (selected != m_selected) {
-    m_selected = selected;
-    Invalidate();
-  }
-  if (IsReplayPlayingBack()) return;
-  InventoryItem item = GetItemAtPoint(x, y);
-  if (item.index == 0) {
-    item = GetItemAt(m_selected);
-    if (item.index == 0) return;
-    ShowItemDescription(item);
-  }
+  const InventoryItem item = SelectPressedRow(x, y, m_selected);
+  if (item.index == 0) return;
   const InventoryItem listed = g_clientState.FindVendingPurchaseItemByIdText(item.itemId);
   if (CGameMode* mode = GameMode(); mode && listed.index != 0)
     mode->BeginItemDrag(m_variant == 1 ? kDragFromBuyingBuy : kDragFromVendingBuy, listed, listed.count, -1);
@@ -275,11 +244,8 @@ std::int64_t UIMerchantItemPurchaseWnd::SendMsg(UIWindow* sender, int message, s
       m_storeId = static_cast<std::uint32_t>(v2);
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kDealLeastHeight, kDealDefaultX, kDealDefaultY,
-                                  kDealDefaultW, kDealDefaultH)) {
-        SendMsg(this, kWndMsgResize, kResizeBottom, m_info->width, m_info->height);
-        Move(m_info->x, m_info->y);
-      }
+      shopwnd::KeepInfoRecord(*this, m_info, v1, kResizeBottom, kBaseWidth, kDealLeastHeight, kDealDefaultX,
+                              kDealDefaultY, kDealDefaultW, kDealDefaultH);
       return 0;
     case kMsgConfirmDrop:
       AddDragged();

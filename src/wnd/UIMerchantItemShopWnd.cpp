@@ -36,7 +36,7 @@ UIMerchantItemShopWnd::UIMerchantItemShopWnd(int variant) : m_variant(variant ==
   m_bottomBarVariant = 1;
 }
 
-void UIMerchantItemShopWnd::OnCreate(int width, int height) {
+void UIMerchantItemShopWnd::OnCreate(int /*width*/, int height) {
   if (m_variant == 1) {
     m_limitText = new UIStaticText;
     m_limitText->UIWindow::Create(160, 15);
@@ -44,35 +44,15 @@ void UIMerchantItemShopWnd::OnCreate(int width, int height) {
     m_limitText->SetText(GetMessageText(kOtherTextLimit));
     AddChild(m_limitText);
   }
-  m_resizer = new UIResizer;
-  m_resizer->UIWindow::Create(kGripSize, kGripSize);
-  m_resizer->SetDirection(UIResizer::kBottom);
-  m_resizer->SetBitmap(UiPath("btn_resize.bmp").c_str());
-  m_resizer->SetColors(kOtherGripColour, kOtherGripColour);
-  m_resizer->Move(width - kEdgeInset, height - kEdgeInset);
-  AddChild(m_resizer);
-  m_scrollBar = new UIScrollBar;
-  m_scrollBar->Create(width - kEdgeInset, kScrollTop, UIScrollBar::kVertical, height - kVerticalMargin);
-  AddChild(m_scrollBar);
-  m_visibleRows = std::max((height - kVerticalMargin) / kCell, 0);
-  m_columns = 1;
+  MakeListGripAndScrollBar(kScrollTop, kOtherGripColour);
   SendMsg(this, kWndMsgReadDataAgain);
 }
 
 void UIMerchantItemShopWnd::ResizeList(int width, int height) {
   const int w = shopwnd::SnapWidth(width, m_variant == 1 ? kOtherStoreMostWidth : kOtherShopMostWidth);
   const int h = shopwnd::SnapHeight(height, kOtherLeastHeight, kOtherMostHeight);
-  if (w != width_ || h != height_) {
-    Resize(w, h);
-    m_visibleRows = std::max((h - kVerticalMargin) / kCell, 0);
-    m_columns = 1;
-    if (m_resizer) m_resizer->Move(w - kEdgeInset, h - kEdgeInset);
-    if (m_scrollBar) {
-      m_scrollBar->Move(w - kEdgeInset, kScrollTop);
-      m_scrollBar->SetLength(h - kVerticalMargin);
-    }
+  if (ApplyListSize(w, h, kScrollTop)) {
     if (m_limitText) m_limitText->Move(12, h - 21);
-    UpdateScrollBar();
   }
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->UpdateSnapRect(this);
 }
@@ -133,18 +113,8 @@ void UIMerchantItemShopWnd::OnDraw() {
 void UIMerchantItemShopWnd::OnLBtnDown(int x, int y) {
   if (y < kTitleBarHeight) UIFrameWnd::OnLBtnDown(x, y);
   if (m_variant == 1 || y < kTitleBarHeight) return;
-  const int selected = HitTestIndex(x, y);
-  if (selected != m_selected) {
-    m_selected = selected;
-    Invalidate();
-  }
-  if (IsReplayPlayingBack()) return;
-  InventoryItem item = GetItemAtPoint(x, y);
-  if (item.index == 0) {
-    item = GetItemAt(m_selected);
-    if (item.index == 0) return;
-    ShowItemDescription(item);
-  }
+  const InventoryItem item = SelectPressedRow(x, y, m_selected);
+  if (item.index == 0) return;
   if (CGameMode* mode = GameMode()) mode->BeginItemDrag(kDragFromOtherShop, item, 1, -1);
 }
 
@@ -187,11 +157,8 @@ std::int64_t UIMerchantItemShopWnd::SendMsg(UIWindow* sender, int message, std::
       return 0;
     case kWndMsgInfoRecord: {
       const int least = m_variant == 1 ? kOtherStoreWidth : kOtherShopWidth;
-      if (shopwnd::KeepInfoRecord(m_info, v1, least, kOtherLeastHeight, kOtherDefaultX, kOtherDefaultY, least,
-                                  kOtherDefaultH)) {
-        SendMsg(this, kWndMsgResize, kResizeBottom, m_info->width, m_info->height);
-        Move(m_info->x, m_info->y);
-      }
+      shopwnd::KeepInfoRecord(*this, m_info, v1, kResizeBottom, least, kOtherLeastHeight, kOtherDefaultX,
+                              kOtherDefaultY, least, kOtherDefaultH);
       return 0;
     }
     case kMsgConfirmDrop:

@@ -150,11 +150,8 @@ std::int64_t UIMerchantMirrorItemWnd::SendMsg(UIWindow* sender, int message, std
       Refill();
       return 0;
     case kWndMsgInfoRecord:
-      if (shopwnd::KeepInfoRecord(m_info, v1, kBaseWidth, kLeastHeight, kMirrorDefaultX, kMirrorDefaultY,
-                                  kMirrorDefaultW, kMirrorDefaultH)) {
-        SendMsg(this, kWndMsgResize, kResizeDirection, m_info->width, m_info->height);
-        Move(m_info->x, m_info->y);
-      }
+      shopwnd::KeepInfoRecord(*this, m_info, v1, kResizeDirection, kBaseWidth, kLeastHeight, kMirrorDefaultX,
+                              kMirrorDefaultY, kMirrorDefaultW, kMirrorDefaultH);
       return 0;
     case kMsgConfirmDrop:
       TakeBack();

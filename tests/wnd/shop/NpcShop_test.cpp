@@ -2,6 +2,7 @@
 // window with the amount prompt, the total, the money and the 30000 cap checked without overflow, an
 // equipment item chosen once, the purchase request's bytes; selling with the move-all box and the
 // sale request's bytes.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ui/UIEditCtrl.h"
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/WindowInfoStore.h"
 #include "wnd/UIItemDropCntWnd.h"
 #include "wnd/UIItemPurchaseWnd.h"
 #include "wnd/UIItemSellWnd.h"
@@ -190,6 +192,36 @@ TEST_F(NpcShop, TheListResizesInItsSteps) {
   shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 312, 312);
   shop->SendMsg(nullptr, UIItemShopWnd::kMsgShopMode, 0, 1);
   EXPECT_EQ(shop->VisibleRows(), 7);
+}
+
+// Message 34 hands a list the window manager's record of its place: a record on the screen places the
+// list and sizes it in its steps; one off the screen is reset to the list's default place first. The
+// records are static: the lists write their place back into them when they close.
+TEST_F(NpcShop, EachListTakesItsPlaceRecordOrResetsAnOffScreenOne) {
+  FeedNpcGoods({{kPotion, 50, 40, 0}});
+  FeedNpcPrices({});
+  static WindowInfoRecord kept[3], away[3];
+  UIWindow* lists[] = {Shop(), Purchase(), SellList()};
+  for (int n = 0; n < 3; ++n) {
+    UIWindow* list = lists[n];
+    ASSERT_NE(list, nullptr) << n;
+    kept[n] = WindowInfoRecord{};
+    kept[n].x = 30 + n;
+    kept[n].y = 40;
+    kept[n].width = 290;
+    kept[n].height = 200;
+    list->SendMsg(nullptr, kWndMsgInfoRecord, reinterpret_cast<std::intptr_t>(&kept[n]));
+    EXPECT_EQ(list->X(), 30 + n) << n;
+    EXPECT_EQ(list->Y(), 40) << n;
+    EXPECT_EQ(list->Width(), 280) << n;
+    away[n] = kept[n];
+    away[n].x = 5000;
+    list->SendMsg(nullptr, kWndMsgInfoRecord, reinterpret_cast<std::intptr_t>(&away[n]));
+    EXPECT_NE(away[n].x, 5000) << n;
+    EXPECT_EQ(list->X(), away[n].x) << n;
+    EXPECT_EQ(list->Y(), away[n].y) << n;
+    EXPECT_GE(list->Width(), 248) << n;
+  }
 }
 
 // (replay family) The move-all box's click goes into a recording, and the window manager keeps its
