@@ -2,6 +2,7 @@
 
 #include "core/SetupRegistry.h"
 #include "platform/api/Registry.h"
+#include "ui/UIWindow.h"
 
 const char* const kChatWindowRecord = "CHATWND";
 const char* const kMessengerRecord = "MESSENGERGROUPWNDINFO";
@@ -29,6 +30,14 @@ std::int32_t WindowInfoRecord::Field(int n) const {
 
 bool WindowInfoRecord::OnScreen(int screenW, int screenH) const {
   return x >= 0 && y >= 0 && x <= screenW - width && y <= screenH - height;
+}
+
+void StoreWindowRect(const UIWindow& window, WindowInfoRecord* record) {
+  if (!record) return;
+  record->x = window.X();
+  record->y = window.Y();
+  record->width = window.Width();
+  record->height = window.Height();
 }
 
 namespace {

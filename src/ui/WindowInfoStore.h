@@ -26,6 +26,10 @@ struct WindowInfoRecord {
   bool OnScreen(int screenW, int screenH) const;
 };
 
+class UIWindow;
+// A window's StoreInfo: its rectangle into the record it keeps (nothing without a record).
+void StoreWindowRect(const UIWindow& window, WindowInfoRecord* record);
+
 // Record names of the records the manager itself reads.
 extern const char* const kChatWindowRecord;  // the chat window's values
 extern const char* const kMessengerRecord;   // "MESSENGERGROUPWNDINFO"

@@ -21,10 +21,7 @@ using gamewnd::ValueOf;
 
 void CompanionWindowBase::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
 }
 
 void CompanionWindowBase::AdoptRecord(WindowInfoRecord* record, int defaultHeight) {

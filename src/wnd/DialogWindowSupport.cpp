@@ -72,14 +72,6 @@ void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t valu
   window.Move(record->x, record->y);
 }
 
-void StoreRect(const UIWindow& window, WindowInfoRecord* record) {
-  if (!record) return;
-  record->x = window.X();
-  record->y = window.Y();
-  record->width = window.Width();
-  record->height = window.Height();
-}
-
 void CloseWindow(int id) {
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(id);
 }

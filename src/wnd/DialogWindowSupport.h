@@ -30,8 +30,6 @@ void ResetClickStamp();
 // screen) and moves the window to its x and y. A value of 0 keeps nothing.
 void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t value, int width, int height,
                     int defaultX, int defaultY);
-// StoreInfo: the window's rectangle into the record it keeps.
-void StoreRect(const UIWindow& window, WindowInfoRecord* record);
 
 // Closes a window through the window manager.
 void CloseWindow(int id);

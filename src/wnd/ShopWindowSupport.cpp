@@ -160,14 +160,6 @@ void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t valu
   window.Move(keep->x, keep->y);
 }
 
-void StoreRect(const UIWindow& window, WindowInfoRecord* record) {
-  if (!record) return;
-  record->x = window.X();
-  record->y = window.Y();
-  record->width = window.Width();
-  record->height = window.Height();
-}
-
 void DrawListRow(UIWindow& window, int y, const InventoryItem& item, bool selected, bool withCount,
                  const std::string& price) {
   if (selected) window.FillRect(kRowBoxX, y + 2, kRowBoxWidth, kRowBoxHeight, ColorChipArgb(6, 2));

@@ -61,7 +61,6 @@ int SnapHeight(int requested, int least, int most);
 void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t value, int resizeDirection,
                     int minWidth, int minHeight, int defaultX, int defaultY, int defaultWidth,
                     int defaultHeight);
-void StoreRect(const UIWindow& window, WindowInfoRecord* record);
 
 // One row of a one-column item list at y (its 32-pixel cell at (40, y)): the selection box, the icon
 // (with its count when asked), the name from x 76 and the price text right-aligned to width - 18.

@@ -112,10 +112,7 @@ UIMemberListBox* UIChatRoomWnd::MemberList() const {
 
 void UIChatRoomWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
 }
 
 void UIChatRoomWnd::OnCreate(int width, int height) {

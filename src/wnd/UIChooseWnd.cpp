@@ -12,6 +12,7 @@
 #include "ui/UIListBox.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
+#include "ui/WindowInfoStore.h"
 #include "wnd/DialogWindowSupport.h"
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
@@ -68,7 +69,7 @@ bool UIChooseWnd::ShownText(const std::string& line, std::string& shown) {
 }
 
 void UIChooseWnd::StoreInfo() {
-  dialogwnd::StoreRect(*this, m_infoRecord);
+  StoreWindowRect(*this, m_infoRecord);
 }
 
 void UIChooseWnd::OnCreate(int width, int height) {

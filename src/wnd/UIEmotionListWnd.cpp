@@ -216,10 +216,7 @@ std::int64_t UIEmotionListWnd::SendMsg(UIWindow* sender, int message, std::int64
 
 void UIEmotionListWnd::StoreInfo() {
   if (!record_) return;
-  record_->x = x_;
-  record_->y = y_;
-  record_->width = width_;
-  record_->height = height_;
+  StoreWindowRect(*this, record_);
 }
 
 void UIEmotionListWnd::Register() {

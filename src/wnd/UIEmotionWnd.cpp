@@ -98,10 +98,7 @@ void UIEmotionWnd::SaveTexts() {
 
 void UIEmotionWnd::StoreInfo() {
   if (record_) {
-    record_->x = x_;
-    record_->y = y_;
-    record_->width = width_;
-    record_->height = height_;
+    StoreWindowRect(*this, record_);
   }
   SaveTexts();
 }

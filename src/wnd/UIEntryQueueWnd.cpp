@@ -272,10 +272,7 @@ std::int64_t UIEntryQueueWnd::SendMsg(UIWindow*, int message, std::int64_t v1, s
 
 void UIEntryQueueWnd::StoreInfo() {
   if (!placement_) return;
-  placement_->x = x_;
-  placement_->y = y_;
-  placement_->width = width_;
-  placement_->height = height_;
+  StoreWindowRect(*this, placement_);
 }
 
 void UIEntryQueueWnd::Register() {

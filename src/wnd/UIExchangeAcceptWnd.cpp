@@ -43,7 +43,7 @@ std::string UIExchangeAcceptWnd::FirstText() const {
 }
 
 void UIExchangeAcceptWnd::StoreInfo() {
-  dialogwnd::StoreRect(*this, m_infoRecord);
+  StoreWindowRect(*this, m_infoRecord);
 }
 
 std::string UIExchangeAcceptWnd::NumberLetters(std::uint32_t number) {

@@ -235,10 +235,7 @@ void UIItemCollectionWnd::OpenBook(int button) {
 
 void UIItemCollectionWnd::StoreInfo() {
   if (!info_) return;
-  info_->x = x_;
-  info_->y = y_;
-  info_->width = width_;
-  info_->height = height_;
+  StoreWindowRect(*this, info_);
 }
 
 std::int64_t UIItemCollectionWnd::TakeInfoRecord(std::int64_t v1) {

@@ -11,6 +11,7 @@
 #include "ui/ReplayRecords.h"
 #include "ui/UIScrollBar.h"
 #include "ui/WindowFactory.h"
+#include "ui/WindowInfoStore.h"
 #include "wnd/DialogWindowSupport.h"
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
@@ -39,7 +40,7 @@ enum : std::uint16_t {
 }  // namespace
 
 void UIItemIdentifyWnd::StoreInfo() {
-  dialogwnd::StoreRect(*this, m_infoRecord);
+  StoreWindowRect(*this, m_infoRecord);
 }
 
 void UIItemIdentifyWnd::OnCreate(int width, int height) {

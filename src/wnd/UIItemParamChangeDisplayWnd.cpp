@@ -123,10 +123,7 @@ void UIItemParamChangeDisplayWnd::OnDraw() {
 
 void UIItemParamChangeDisplayWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
 }
 
 std::int64_t UIItemParamChangeDisplayWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1,
@@ -136,10 +133,7 @@ std::int64_t UIItemParamChangeDisplayWnd::SendMsg(UIWindow* sender, int message,
       if (v1 <= 0) return 0;
       m_info = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
       if (m_info->width <= 0 || m_info->height <= 0 || !m_info->OnScreen(UiScreenWidth(), UiScreenHeight())) {
-        m_info->x = x_;
-        m_info->y = y_;
-        m_info->width = width_;
-        m_info->height = height_;
+        StoreWindowRect(*this, m_info);
       }
       Move(m_info->x, m_info->y);
       return 0;

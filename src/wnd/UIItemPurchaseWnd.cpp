@@ -147,7 +147,7 @@ void UIItemPurchaseWnd::Refill() {
 }
 
 void UIItemPurchaseWnd::StoreInfo() {
-  shopwnd::StoreRect(*this, m_info);
+  StoreWindowRect(*this, m_info);
 }
 
 void UIItemPurchaseWnd::OnDraw() {

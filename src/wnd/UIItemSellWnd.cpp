@@ -93,7 +93,7 @@ void UIItemSellWnd::Refill() {
 }
 
 void UIItemSellWnd::StoreInfo() {
-  shopwnd::StoreRect(*this, m_info);
+  StoreWindowRect(*this, m_info);
 }
 
 void UIItemSellWnd::OnDraw() {

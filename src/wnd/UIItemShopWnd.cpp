@@ -121,7 +121,7 @@ void UIItemShopWnd::Refill() {
 }
 
 void UIItemShopWnd::StoreInfo() {
-  shopwnd::StoreRect(*this, m_info);
+  StoreWindowRect(*this, m_info);
 }
 
 std::string UIItemShopWnd::RowPriceText(const InventoryItem& item) const {

@@ -219,10 +219,7 @@ void UIItemStoreWnd::Restore(WindowInfoRecord* record) {
   m_info = record;
   if (!record) return;
   if (record->width <= 0 || record->height <= 0 || !record->OnScreen(UiScreenWidth(), UiScreenHeight())) {
-    record->x = x_;
-    record->y = y_;
-    record->width = width_;
-    record->height = height_;
+    StoreWindowRect(*this, record);
     record->Field(kFieldSubWnd) = 0;
   }
   Move(record->x, record->y);
@@ -241,10 +238,7 @@ void UIItemStoreWnd::Restore(WindowInfoRecord* record) {
 
 void UIItemStoreWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
   m_info->Field(kFieldSubWnd) = m_subWndMask;
 }
 

@@ -161,10 +161,7 @@ void UIItemWnd::Restore(WindowInfoRecord* record) {
   if (!record) return;
   // A record of another size, or off the screen, takes the window's own place and size.
   if (record->width <= 0 || record->height <= 0 || !record->OnScreen(UiScreenWidth(), UiScreenHeight())) {
-    record->x = x_;
-    record->y = y_;
-    record->width = width_;
-    record->height = height_;
+    StoreWindowRect(*this, record);
     record->Field(kFieldOrgHeight) = height_;
     record->Field(kFieldCurTab) = 0;
   }
@@ -182,10 +179,7 @@ void UIItemWnd::Restore(WindowInfoRecord* record) {
 
 void UIItemWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
   m_info->Field(kFieldOrgHeight) = m_fullHeight;
   m_info->Field(kFieldCurTab) = m_currentTab;
   for (int i = 0; i < 3; ++i) m_info->Field(kFieldRadio1 + i) = m_subFilters[i];

@@ -74,7 +74,7 @@ void UIMerchantItemMyShopWnd::SetZenyLimit(std::int64_t limit) {
 }
 
 void UIMerchantItemMyShopWnd::StoreInfo() {
-  shopwnd::StoreRect(*this, m_info);
+  StoreWindowRect(*this, m_info);
 }
 
 void UIMerchantItemMyShopWnd::OnLBtnDown(int x, int y) {

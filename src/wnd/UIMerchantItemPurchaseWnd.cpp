@@ -85,7 +85,7 @@ void UIMerchantItemPurchaseWnd::Refill() {
 }
 
 void UIMerchantItemPurchaseWnd::StoreInfo() {
-  shopwnd::StoreRect(*this, m_info);
+  StoreWindowRect(*this, m_info);
 }
 
 void UIMerchantItemPurchaseWnd::OnDraw() {

@@ -77,7 +77,7 @@ void UIMerchantItemShopWnd::SetZenyLimit(std::int64_t limit) {
 }
 
 void UIMerchantItemShopWnd::StoreInfo() {
-  shopwnd::StoreRect(*this, m_info);
+  StoreWindowRect(*this, m_info);
 }
 
 std::string UIMerchantItemShopWnd::Heading() {

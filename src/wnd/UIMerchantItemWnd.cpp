@@ -83,10 +83,7 @@ void UIMerchantItemWnd::ResizeCart(int width, int height) {
 
 void UIMerchantItemWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
 }
 
 void UIMerchantItemWnd::OnLBtnDown(int x, int y) {
@@ -152,10 +149,7 @@ std::int64_t UIMerchantItemWnd::SendMsg(UIWindow* sender, int message, std::int6
       if (v1 <= 0) return 0;
       m_info = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
       if (m_info->width <= 0 || m_info->height <= 0 || !m_info->OnScreen(UiScreenWidth(), UiScreenHeight())) {
-        m_info->x = x_;
-        m_info->y = y_;
-        m_info->width = width_;
-        m_info->height = height_;
+        StoreWindowRect(*this, m_info);
       }
       SendMsg(this, kWndMsgResize, kResizeDirection, m_info->width, m_info->height);
       Move(m_info->x, m_info->y);

@@ -68,7 +68,7 @@ void UIMerchantMirrorItemWnd::Refill() {
 }
 
 void UIMerchantMirrorItemWnd::StoreInfo() {
-  shopwnd::StoreRect(*this, m_info);
+  StoreWindowRect(*this, m_info);
 }
 
 void UIMerchantMirrorItemWnd::OnLBtnDown(int x, int y) {

@@ -191,7 +191,7 @@ void UIMerchantShopMakeWnd::Refill() {
 }
 
 void UIMerchantShopMakeWnd::StoreInfo() {
-  shopwnd::StoreRect(*this, m_info);
+  StoreWindowRect(*this, m_info);
 }
 
 void UIMerchantShopMakeWnd::OnDraw() {

@@ -698,10 +698,7 @@ void UINewSkillListWnd::OnWheel(int delta) {
 
 void UINewSkillListWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
 }
 
 // ---- Drawing ----

@@ -95,10 +95,7 @@ void UIPartySettingWnd::OnLBtnDown(int x, int y) {
 
 void UIPartySettingWnd::StoreInfo() {
   if (!m_rectInfo) return;
-  m_rectInfo->x = x_;
-  m_rectInfo->y = y_;
-  m_rectInfo->width = width_;
-  m_rectInfo->height = height_;
+  StoreWindowRect(*this, m_rectInfo);
 }
 
 void UIPartySettingWnd::CheckPair(int pair) {

@@ -173,10 +173,7 @@ void UIQuestWnd::Restore(WindowInfoRecord* record) {
   m_info = record;
   if (!record) return;
   if (record->width <= 0 || record->height <= 0 || !record->OnScreen(UiScreenWidth(), UiScreenHeight())) {
-    record->x = x_;
-    record->y = y_;
-    record->width = width_;
-    record->height = height_;
+    StoreWindowRect(*this, record);
     record->Field(kFieldOrgHeight) = height_;
     record->Field(kFieldCurTab) = 0;
   }
@@ -193,10 +190,7 @@ void UIQuestWnd::Restore(WindowInfoRecord* record) {
 
 void UIQuestWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
   m_info->Field(kFieldOrgHeight) = m_fullHeight;
   m_info->Field(kFieldCurTab) = m_currentTab;
 }

@@ -31,10 +31,7 @@ void UIQuikSlotWnd::OnCreate(int, int) {}
 
 void UIQuikSlotWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
 }
 
 void UIQuikSlotWnd::AdoptRecord(WindowInfoRecord* record) {

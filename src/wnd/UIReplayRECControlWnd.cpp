@@ -227,10 +227,7 @@ void UIReplayRECControlWnd::OnDraw() {
 
 void UIReplayRECControlWnd::StoreInfo() {
   if (!m_infoRecord) return;
-  m_infoRecord->x = x_;
-  m_infoRecord->y = y_;
-  m_infoRecord->width = width_;
-  m_infoRecord->height = height_;
+  StoreWindowRect(*this, m_infoRecord);
 }
 
 void UIReplayRECControlWnd::AnimateIndicator() {

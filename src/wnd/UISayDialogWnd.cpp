@@ -10,6 +10,7 @@
 #include "ui/UITextViewer.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
+#include "ui/WindowInfoStore.h"
 #include "wnd/DialogWindowSupport.h"
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
@@ -40,7 +41,7 @@ void UISayDialogWnd::Resize(int width, int height) {
 }
 
 void UISayDialogWnd::StoreInfo() {
-  dialogwnd::StoreRect(*this, m_infoRecord);
+  StoreWindowRect(*this, m_infoRecord);
 }
 
 void UISayDialogWnd::OnCreate(int width, int height) {

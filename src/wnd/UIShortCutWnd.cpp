@@ -63,10 +63,7 @@ void UIShortCutWnd::OnCreate(int width, int height) {
 
 void UIShortCutWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
 }
 
 void UIShortCutWnd::SetShow(bool shown) {

@@ -411,10 +411,7 @@ void UISkillListWnd::OnWheel(int delta) {
 
 void UISkillListWnd::StoreInfo() {
   if (!m_info) return;
-  m_info->x = x_;
-  m_info->y = y_;
-  m_info->width = width_;
-  m_info->height = height_;
+  StoreWindowRect(*this, m_info);
 }
 
 // ---- Drawing ----

@@ -119,10 +119,7 @@ void UISubChatHisWnd::AlignButtons() {
 
 void UISubChatHisWnd::StoreInfo() {
   if (!info_) return;
-  info_->x = x_;
-  info_->y = y_;
-  info_->width = width_;
-  info_->height = height_;
+  StoreWindowRect(*this, info_);
 }
 
 void UISubChatHisWnd::Move(int x, int y) {

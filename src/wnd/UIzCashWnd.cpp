@@ -226,10 +226,7 @@ void UIzCashWnd::OnCreate(int width, int height) {
 
 void UIzCashWnd::StoreInfo() {
   if (!m_infoRecord) return;
-  m_infoRecord->x = x_;
-  m_infoRecord->y = y_;
-  m_infoRecord->width = width_;
-  m_infoRecord->height = height_;
+  StoreWindowRect(*this, m_infoRecord);
 }
 
 // ---- Categories and pages ----

@@ -53,10 +53,7 @@ void UIzCash_CallWnd::OnLBtnDown(int x, int y) {
 
 void UIzCash_CallWnd::StoreInfo() {
   if (!m_infoRecord) return;
-  m_infoRecord->x = x_;
-  m_infoRecord->y = y_;
-  m_infoRecord->width = width_;
-  m_infoRecord->height = height_;
+  StoreWindowRect(*this, m_infoRecord);
 }
 
 std::int64_t UIzCash_CallWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,
