@@ -39,6 +39,18 @@ class VelArcRingTest : public VelFixture {
   static bool HasTexture(const CEffectPrim* p, const std::string& name, std::size_t slot = 0) {
     return p->m_textures.size() > slot && p->m_textures[slot] == g_texMgr.GetTexture(name, false);
   }
+  // World updates until the effect has left the world (at most `limit`), its primitives drawn before
+  // each; answers how many ran.
+  int DrawnUpdatesUntilGone(const CVelEffect* e, int limit) {
+    int n = 0;
+    while (InWorld(e) && n < limit) {
+      for (CEffectPrim* p : e->m_primitives) p->Render(camera_);
+      renderer_.DrawScene();
+      Update();
+      ++n;
+    }
+    return n;
+  }
   static int LayersOn(const CEffectPrim* p) {
     int n = 0;
     for (const PrimSlot& s : p->m_slots) n += s.active;
@@ -155,7 +167,7 @@ TEST_F(VelArcRingTest, LayerShapesOfTheRingSets) {
 TEST_F(VelArcRingTest, CentreArcsFanOutByTheirIndex) {
   const struct {
     int id, calls, style, fan, age;
-  } cases[] = {{366, 5, 0, 22, -24}, {377, 8, 2, 22, 0}, {386, 12, 3, 7, 0},  {399, 6, 4, 22, -24},
+  } cases[] = {{366, 5, 0, 22, -24}, {377, 8, 2, 22, 0}, {386, 12, 3, 7, 0},   {399, 6, 4, 22, -24},
                {400, 6, 5, 22, -24}, {618, 2, 2, 22, 0}, {628, 6, 5, 22, -24}, {885, 8, 6, 22, 0}};
   for (const auto& c : cases) {
     CVelEffect* e = Launch(c.id);
@@ -374,16 +386,16 @@ TEST_F(VelArcRingTest, WaveRingsFollowTheHalfDiscOfTheirId) {
   EXPECT_EQ(e->m_lastPrim, e->m_primitives.back());
 }
 
-TEST_F(VelArcRingTest, EveryIdRunsThroughTheWorldToItsEnd) {
-  std::vector<int> ids = {222, 239, 240, 241, 252, 280, 285, 318, 319, 334, 340, 342, 366, 367,
-                          374, 377, 386, 399, 400, 405, 437, 438, 441, 454, 487, 537, 564, 618,
-                          620, 628, 715, 716, 783, 784, 802, 826, 837, 885, 939};
+TEST_F(VelArcRingTest, EveryIdIsDrawnThroughTheWorldToItsEnd) {
+  std::vector<int> ids = {222, 239, 240, 241, 252, 280, 285, 318, 319, 334, 340, 342, 366,
+                          367, 374, 377, 386, 399, 400, 405, 437, 438, 441, 454, 487, 537,
+                          564, 618, 620, 628, 715, 716, 783, 784, 802, 826, 837, 885, 939};
   for (int id = 475; id <= 484; ++id) ids.push_back(id);
   for (int id : ids) {
     CVelEffect* e = Launch(id);
     ASSERT_NE(e, nullptr) << id;
     e->SetDuration(110);
-    EXPECT_EQ(UpdatesUntilGone(e, 200), 110) << id;
+    EXPECT_EQ(DrawnUpdatesUntilGone(e, 200), 110) << id;
   }
 }
 
