@@ -59,7 +59,8 @@ class VelArcRingTest : public VelFixture {
 };
 
 // "effect\썬더스톰파티클.tga"
-const std::string kThunderParticle = "effect\\\xBD\xE3\xB4\xF5\xBD\xBA\xC5\xE8\xC6\xC4\xC6\xBC\xC5\xAC.tga";
+const std::string kVelArcThunderParticle =
+    "effect\\\xBD\xE3\xB4\xF5\xBD\xBA\xC5\xE8\xC6\xC4\xC6\xBC\xC5\xAC.tga";
 
 TEST_F(VelArcRingTest, EachIdLaysItsRingsOnItsFrames) {
   const struct {
@@ -81,7 +82,7 @@ TEST_F(VelArcRingTest, EachIdLaysItsRingsOnItsFrames) {
       {280, 50, {0}, "effect\\twirl.bmp", 8.0f, 5, 1},
       {285, 50, {0}, "effect\\twirl.bmp", 4.0f, 5, 1},
       {783, 50, {0}, "effect\\slash01.tga", 8.0f, 5, 1},
-      {784, 50, {0}, kThunderParticle, 8.0f, 5, 1},
+      {784, 50, {0}, kVelArcThunderParticle, 8.0f, 5, 1},
       {318, 64, {0}, "effect\\ring_red.tga", 1.0f, 5, 1},
       {319, 64, {0}, "effect\\alpha_down.tga", 1.0f, 5, 1},
       {405, 64, {0}, "effect\\ring_white.tga", 1.0f, 5, 1},
@@ -368,12 +369,33 @@ TEST_F(VelArcRingTest, DoubleMagicCirclesAndTheirSounds) {
     EXPECT_EQ(ps[0]->m_slots[0].alpha, 45 + 135) << c.id << ": the brighter circle first";
     EXPECT_EQ(ps[1]->m_slots[3].alpha, 25) << c.id;
     EXPECT_FLOAT_EQ(ps[0]->m_size, c.drawSize) << c.id;
+    EXPECT_EQ(ps[1]->m_blend, 5) << c.id;
     EXPECT_EQ(waves_.Count("effect\\EF_BeginSpell.wav"), c.sounds) << c.id;
     for (const PlacedWaves::Wave& w : waves_.placed) {
       if (w.name == "effect\\EF_BeginSpell.wav") {
         EXPECT_FLOAT_EQ(w.y, c.height) << c.id;
       }
     }
+  }
+}
+
+TEST_F(VelArcRingTest, CastingRingsRaiseShortEffectsAndDrawWithTheUsualFlags) {
+  const struct {
+    int id, kind;
+    float drawSize;
+  } cases[] = {{54, 23, 2.0f}, {56, 25, 0.0f}};
+  for (const auto& c : cases) {
+    CVelEffect* e = Launch(c.id);
+    e->SetDuration(30);
+    Run(e, 1);
+    EXPECT_EQ(e->m_duration, 70) << c.id;
+    const std::vector<CEffectPrim*> ps = OfKind(e, c.kind);
+    ASSERT_EQ(ps.size(), 1u) << c.id;
+    EXPECT_FLOAT_EQ(ps[0]->m_size, c.drawSize) << c.id;
+    EXPECT_EQ(ps[0]->m_blend, 5) << c.id;
+    EXPECT_EQ(ps[0]->m_duration, 70) << c.id;
+    EXPECT_FLOAT_EQ(ps[0]->m_slots[3].heightMax, 250.0f) << c.id;
+    EXPECT_EQ(ps[0]->m_slots[3].tilt, 89) << c.id;
   }
 }
 

@@ -21,7 +21,7 @@
 namespace {
 
 // "유저인터페이스\item\"
-const std::string kItemFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\";
+const std::string kVelPicItemFolder = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\";
 
 class VelPictureTest : public VelFixture {
  protected:
@@ -106,12 +106,12 @@ TEST_F(VelPictureTest, SkillIconsFromTheirTextureOrTheDataScript) {
   std::srand(41);
   EXPECT_EQ(SpawnFrames(random, 68, 300), (std::vector<int>{1, 31, 61, 91, 121, 151, 181, 211, 241, 271}));
   const std::vector<CEffectPrim*> icons = OfKind(random, 68);
-  EXPECT_TRUE(HasTexture(icons[0], kItemFolder + "SK_" + std::to_string(skill) + ".bmp"));
+  EXPECT_TRUE(HasTexture(icons[0], kVelPicItemFolder + "SK_" + std::to_string(skill) + ".bmp"));
   for (const CEffectPrim* p : icons) {
     bool known = false;
     for (int id :
          {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92})
-      known = known || HasTexture(p, kItemFolder + "SK_" + std::to_string(id) + ".bmp");
+      known = known || HasTexture(p, kVelPicItemFolder + "SK_" + std::to_string(id) + ".bmp");
     EXPECT_TRUE(known);
     EXPECT_FLOAT_EQ(p->m_slots[0].radius, 5.0f);
     EXPECT_FLOAT_EQ(p->m_slots[0].heights[0], 1.0f);
@@ -120,7 +120,8 @@ TEST_F(VelPictureTest, SkillIconsFromTheirTextureOrTheDataScript) {
 
   CVelEffect* fixed = Launch(808);
   EXPECT_EQ(SpawnFrames(fixed, 68, 200), (std::vector<int>{1, 31, 61, 91, 121}));
-  for (const CEffectPrim* p : OfKind(fixed, 68)) EXPECT_TRUE(HasTexture(p, kItemFolder + "SK_2285.bmp"));
+  for (const CEffectPrim* p : OfKind(fixed, 68))
+    EXPECT_TRUE(HasTexture(p, kVelPicItemFolder + "SK_2285.bmp"));
 }
 
 TEST_F(VelPictureTest, SkillIconNamesAreCutToTheirRoom) {
@@ -130,13 +131,13 @@ TEST_F(VelPictureTest, SkillIconNamesAreCutToTheirRoom) {
   Run(e, 2);
   const std::vector<CEffectPrim*> ps = OfKind(e, 68);
   ASSERT_EQ(ps.size(), 1u);
-  const std::string path = (kItemFolder + longName + ".bmp").substr(0, 63);
+  const std::string path = (kVelPicItemFolder + longName + ".bmp").substr(0, 63);
   EXPECT_TRUE(HasTexture(ps[0], path)) << "the 63 bytes a 64-byte name holds";
 
   g_clientState.m_luaHost = nullptr;
   CVelEffect* unnamed = Launch(808);
   Run(unnamed, 2);
-  EXPECT_TRUE(HasTexture(OfKind(unnamed, 68)[0], kItemFolder + "Zero Skill.bmp"));
+  EXPECT_TRUE(HasTexture(OfKind(unnamed, 68)[0], kVelPicItemFolder + "Zero Skill.bmp"));
 }
 
 TEST_F(VelPictureTest, LettersComeInTwoHalvesHeldBackLayerByLayer) {
