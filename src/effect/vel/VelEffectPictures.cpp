@@ -567,8 +567,8 @@ void CVelEffect::ProcPictureBillboard(const char* texture, int style) {
 void CVelEffect::ProcFlipbookBillboard(int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  static constexpr const char* kSets[4] = {"effect\\dust%02d.bmp", "effect\\torch_red%02d.bmp",
-                                           "effect\\torch_green%02d.bmp", "effect\\torch_violet%02d.bmp"};
+  static constexpr const char* kSets[4] = {"effect\\dust", "effect\\torch_red", "effect\\torch_green",
+                                           "effect\\torch_violet"};
   if (style < 0 || style > 3) return;
   CEffectPrim* p = SpawnPrimitive(128, 0.0f, 0.0f, 0.0f);
   if (!p) return;
@@ -578,7 +578,7 @@ void CVelEffect::ProcFlipbookBillboard(int style) {
   p->m_textures.clear();
   for (int i = 1; i <= p->m_frameCount; ++i) {
     char name[64];
-    std::snprintf(name, sizeof(name), kSets[style], i);
+    std::snprintf(name, sizeof(name), "%s%02d.bmp", kSets[style], i);
     p->m_textures.push_back(g_texMgr.GetTexture(name, false));
   }
   p->m_size = 0.0f;
