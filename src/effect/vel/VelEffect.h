@@ -589,6 +589,50 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcDigitalSpace(int id);
   void ProcMavkaSwarm(int style);
 
+  // ---- Ring arcs, cylinder walls and double magic circles ----
+  // The ids of the family; false for any other id.
+  bool ProcessArcRingEntry(int id);
+  void ProcTwinCloudRings(const char* texture);
+  void ProcWaveRings(const char* texture);
+  void ProcStackedRings(const char* texture);
+  // One call of a set: `index` fans the arcs of the set round the owner.
+  void ProcCenterArcs(const char* texture, int index, int style);
+  // Level 0 the small aura; levels 1 to 10 shrink from radius 130 to 40.
+  void ProcLevelAura(int level);
+  void ProcDownArcs(const char* texture, int style);
+  void ProcFireWallRings(const char* texture, int unused);
+  void ProcSpinningArc(const char* texture, int size);
+  void ProcGroundRing(const char* texture, int style);
+  // One ring set on each of frames 0 to 3, each 2 further out.
+  void ProcExpandingRings(const char* texture, int size);
+  void ProcTallRing(const char* texture, int size);
+  // At frame 100 only, where the owner stands then.
+  void ProcLateGroundGlow(const char* texture);
+  void ProcFlatRings(const char* texture);
+  void ProcDoubleMagicCircle();
+  void ProcBlueMagicCircle();
+  void ProcRedMagicCircle(const char* texture);
+  void ProcBlackMagicCircle(int style);
+
+  // ---- Pictures, icons and letters ----
+  // The ids of the family; false for any other id. `leading` runs only the pictures that come before
+  // the other families' routines of their ids, otherwise the rest.
+  bool ProcessPictureEntry(int id, bool leading);
+  // Acts at `frame` (0 when not above 0): the texture, a random skill's icon or (style 2) skill 2285's.
+  void ProcSkillIcon(const char* texture, int frame, int style);
+  void ProcSoulLetters(int unused);
+  void ProcAsuraLetters(int style);
+  void ProcFreezeFlash(const char* texture);
+  void ProcWhiteSpark(const char* texture);
+  void ProcFloorPicture(const char* texture, int style);
+  void ProcRisingPicture(const char* texture, int style);
+  void ProcSafetyLine(const char* texture, int style);
+  void ProcScatterPicture(const char* texture, int style);
+  void ProcSuperSparks(int count, int style);
+  // Styles 10 to 18 size themselves by the first message parameter.
+  void ProcPictureBillboard(const char* texture, int style);
+  void ProcFlipbookBillboard(int style);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

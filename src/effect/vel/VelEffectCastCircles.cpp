@@ -30,6 +30,7 @@ void CVelEffect::SpawnCastCircle(const char* texture, int variant) {
   if (m_duration < 70) m_duration = 70;
   CEffectPrim* p = SpawnPrimitive(variant == 33 ? 25 : 23, 0.0f, 0.0f, 0.0f);
   if (!p) return;
+  p->m_blend = 5;
   p->m_duration = m_duration;
   // The variant 33 picks the kind and then counts as 0.
   p->m_size = variant == 33 ? 0.0f : static_cast<float>(variant);
@@ -60,6 +61,7 @@ void CVelEffect::SpawnCastArcs(int opacity, const char* texture, int variant) {
   if (m_duration < 56) m_duration = 56;
   CEffectPrim* p = SpawnPrimitive(30, 0.0f, 0.0f, 0.0f);
   if (!p) return;
+  p->m_blend = 5;
   p->m_duration = m_duration;
   struct Size {
     int variant, size;

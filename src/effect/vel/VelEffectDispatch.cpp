@@ -837,6 +837,12 @@ bool CVelEffect::RunPlainRoutine(int id) {
 }
 
 bool CVelEffect::RunRoutineFamilies(int id) {
-  return ProcessRingWallEntry(id) || ProcessGuardRingEntry(id) || ProcessAuraCircleEntry(id) ||
-         ProcessLightRayEntry(id);
+  // The pictures of a few ids lie under the other families' sparks and wisps of those ids; the other
+  // pictures and the ring arcs come after their routines.
+  const bool leading = ProcessPictureEntry(id, true);
+  const bool other = ProcessRingWallEntry(id) || ProcessGuardRingEntry(id) || ProcessAuraCircleEntry(id) ||
+                     ProcessLightRayEntry(id);
+  const bool arcs = ProcessArcRingEntry(id);
+  const bool pictures = ProcessPictureEntry(id, false);
+  return leading || other || arcs || pictures;
 }
