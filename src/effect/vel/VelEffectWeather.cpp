@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "effect/vel/VelEffect.h"
-#include "res/3dAttr.h"
 #include "render/TextureMgr.h"
+#include "res/3dAttr.h"
 #include "ui/GameModeLink.h"
 #include "world/World.h"
 
@@ -127,8 +127,9 @@ void CVelEffect::ProcAmbientClouds(int style) {
     const char* const names[3] = {kFog[std::rand() % 3], nullptr, nullptr};
     VelWeatherTextures(p, names);
   } else if (style == 9 || style == 15) {
-    static constexpr const char* kStars[6] = {"effect\\star01.bmp", "effect\\star02.bmp", "effect\\star03.bmp",
-                                              "effect\\star04.bmp", "effect\\star05.bmp", "effect\\star06.bmp"};
+    static constexpr const char* kStars[6] = {"effect\\star01.bmp", "effect\\star02.bmp",
+                                              "effect\\star03.bmp", "effect\\star04.bmp",
+                                              "effect\\star05.bmp", "effect\\star06.bmp"};
     VelWeatherTextures(p, kStars);
   } else {
     static constexpr const char* kCloud[3] = {"effect\\cloud4.tga", "effect\\cloud1.tga",
@@ -232,8 +233,8 @@ bool CVelEffect::ProcessWeatherEntry() {
   struct Clouds {
     int id, style, calls;
   };
-  static constexpr Clouds kClouds[] = {{229, 0, 40}, {230, 1, 60}, {233, 2, 40}, {515, 3, 80},
-                                       {516, 4, 80}, {592, 5, 80}, {697, 7, 80}, {698, 8, 80},
+  static constexpr Clouds kClouds[] = {{229, 0, 40}, {230, 1, 60},  {233, 2, 40}, {515, 3, 80},
+                                       {516, 4, 80}, {592, 5, 80},  {697, 7, 80}, {698, 8, 80},
                                        {945, 9, 65}, {1145, 15, 65}};
   for (const Clouds& c : kClouds) {
     if (c.id != m_effectId) continue;

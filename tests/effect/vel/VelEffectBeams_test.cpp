@@ -46,12 +46,12 @@ TEST_F(VelSprayBeamTest, EachIdSpawnsItsKindOnItsFrames) {
     int id, before, after, kind;
     std::size_t count;
   } cases[] = {
-      {416, 0, 1, 98, 1},    {303, 40, 41, 55, 2},  {439, 0, 1, 56, 8},    {512, 0, 1, 56, 8},
-      {835, 0, 1, 56, 8},    {623, 0, 1, 56, 8},    {300, 0, 1, 54, 2},    {665, 0, 1, 127, 1},
-      {456, 0, 1, 16, 1},    {777, 0, 1, 16, 1},    {779, 0, 1, 16, 1},    {703, 0, 1, 129, 1},
-      {757, 0, 11, 132, 2},  {1122, 0, 11, 132, 2}, {347, 0, 1, 78, 50},   {433, 0, 1, 102, 2},
-      {781, 0, 4, 101, 8},   {888, 11, 15, 101, 8}, {228, 0, 1, 32, 3},    {504, 0, 1, 32, 3},
-      {629, 0, 1, 32, 3},    {735, 0, 1, 32, 3},    {738, 0, 1, 32, 3},
+      {416, 0, 1, 98, 1},   {303, 40, 41, 55, 2},  {439, 0, 1, 56, 8},  {512, 0, 1, 56, 8},
+      {835, 0, 1, 56, 8},   {623, 0, 1, 56, 8},    {300, 0, 1, 54, 2},  {665, 0, 1, 127, 1},
+      {456, 0, 1, 16, 1},   {777, 0, 1, 16, 1},    {779, 0, 1, 16, 1},  {703, 0, 1, 129, 1},
+      {757, 0, 11, 132, 2}, {1122, 0, 11, 132, 2}, {347, 0, 1, 78, 50}, {433, 0, 1, 102, 2},
+      {781, 0, 4, 101, 8},  {888, 11, 15, 101, 8}, {228, 0, 1, 32, 3},  {504, 0, 1, 32, 3},
+      {629, 0, 1, 32, 3},   {735, 0, 1, 32, 3},    {738, 0, 1, 32, 3},
   };
   for (const auto& c : cases) {
     CVelEffect* e = Launch(c.id);
@@ -107,7 +107,8 @@ TEST_F(VelSprayBeamTest, ShockAndSlashesAimFromWhereTheOwnerStands) {
 
   CVelEffect* cross = Launch(300);
   cross->OnProcess();
-  EXPECT_FLOAT_EQ(cross->m_pos.y, owner_->m_pos.y - 9.0f);  // each call lifts from the owner's place, not twice
+  EXPECT_FLOAT_EQ(cross->m_pos.y,
+                  owner_->m_pos.y - 9.0f);  // each call lifts from the owner's place, not twice
   const auto waves = OfKind(cross, 54);
   ASSERT_EQ(waves.size(), 2u);
   const std::int16_t tilts[2][4] = {{30, 120, 210, 300}, {60, 150, 240, 330}};
@@ -147,7 +148,8 @@ TEST_F(VelSprayBeamTest, LineBurstDrawsItsRandomValuesInOrder) {
     const char* texture;
     int modeLow;
     float lengthLow, lengthHigh, reachLow;
-  } styles[] = {{512, "effect\\line3y.tga", 10, 0.5f, 1.0f, 40.0f}, {623, "effect\\line3y.tga", 20, 0.4f, 0.7f, 30.0f}};
+  } styles[] = {{512, "effect\\line3y.tga", 10, 0.5f, 1.0f, 40.0f},
+                {623, "effect\\line3y.tga", 20, 0.4f, 0.7f, 30.0f}};
   for (const auto& c : styles) {
     CVelEffect* s = Launch(c.id);
     s->OnProcess();
@@ -194,12 +196,8 @@ TEST_F(VelSprayBeamTest, SphereCountsAndStyles) {
   const struct {
     float count;
     std::size_t spheres;
-  } counts[] = {{0.0f, 0u},
-                {-3.0f, 0u},
-                {0.9f, 0u},
-                {3.0f, 3u},
-                {15.0f, 5u},
-                {std::numeric_limits<float>::quiet_NaN(), 0u},
+  } counts[] = {{0.0f, 0u}, {-3.0f, 0u}, {0.9f, 0u},
+                {3.0f, 3u}, {15.0f, 5u}, {std::numeric_limits<float>::quiet_NaN(), 0u},
                 {1e30f, 5u}};
   for (const auto& c : counts) {
     CVelEffect* e = Launch(228);
@@ -217,7 +215,11 @@ TEST_F(VelSprayBeamTest, SphereCountsAndStyles) {
   } styles[] = {
       {629, 3.0f, {0.0f, 120.0f, 240.0f}, {1.0f, 1.0f, 1.0f}, {1, 1, 1}},
       {629, 7.0f, {0.0f, 72.0f, 144.0f, 216.0f, 288.0f}, {2.0f, 2.0f, 1.0f, 1.0f, 1.0f}, {1, 1, 1, 1, 1}},
-      {228, 12.0f, {0.0f, 72.0f, 144.0f, 216.0f, 288.0f}, {2.0f, 2.0f, 2.0f, 2.0f, 2.0f}, {21, 21, 20, 20, 20}},
+      {228,
+       12.0f,
+       {0.0f, 72.0f, 144.0f, 216.0f, 288.0f},
+       {2.0f, 2.0f, 2.0f, 2.0f, 2.0f},
+       {21, 21, 20, 20, 20}},
       {228, 8.0f, {0.0f, 72.0f, 144.0f, 216.0f, 288.0f}, {2.0f, 2.0f, 2.0f, 2.0f, 2.0f}, {20, 20, 20, 0, 0}},
       {504, 2.0f, {0.0f, 72.0f}, {1.3f, 1.3f}, {0, 0}},
   };
