@@ -633,6 +633,32 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcPictureBillboard(const char* texture, int style);
   void ProcFlipbookBillboard(int style);
 
+  // ---- Sprays, beams and particles ----
+  // The ids of the family; false for any other id (703 and 1122 are cased in the dispatch).
+  bool ProcessBeamEntry();
+  void ProcAimedShock(const char* texture);
+  void ProcCrossSlash(int side);
+  void ProcLineBurst(int style);
+  void ProcShockwaveCross(int angle);
+  void ProcStormBolt();
+  void ProcSpheres(int style);
+  void ProcRisingSparks(int style);
+  void ProcUpwardStreaks(const char* texture, int mode);
+  // Endless: rewinds its frame counter above 99999997.
+  void ProcLoopingShockField(const char* texture, int style);
+  void ProcWeddingSparkles(const char* texture, int quiet);
+  void ProcElectricArcs(int style, int ignored);
+  void ProcQuickElectricSpokes(int style, int angle);
+  void ProcDelayedElectricSpokes(int style, int angle);
+
+  // ---- Weather and ambient pictures ----
+  // The ids of the family; false for any other id (711 is cased in the dispatch).
+  bool ProcessWeatherEntry();
+  // Endless: rewinds its frame counter at 99999998.
+  void ProcAmbientClouds(int style);
+  void ProcSnowGust(int style);
+  void ProcStackedWaterfall(int mode, int heightStyle, int textureSet);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -521,6 +521,7 @@ bool CVelEffect::ProcessMainEntry() {
       break;
   }
   if (RunPlainRoutine(id)) return true;
+  if (ProcessBeamEntry() || ProcessWeatherEntry()) return true;
   PlayEntrySounds();
   if (id == 401) {
     // The napalm beats: the star burst's step on each sound frame.
@@ -544,7 +545,8 @@ bool CVelEffect::ProcessEffects300To373() {
   PlayEntrySounds();
   // The layered-primitive families; the owner looks and animation steps of the id still follow.
   static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() ||
-                    ProcessRingEntry() || ProcessSpriteShapeEntry());
+                    ProcessRingEntry() || ProcessSpriteShapeEntry() || ProcessBeamEntry() ||
+                    ProcessWeatherEntry());
   bool handled = false;
   const bool result = ProcessAnimationEntry(handled);
   if (handled) return result;
@@ -621,6 +623,16 @@ bool CVelEffect::ProcessEffectsFrom491() {
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).
       if (m_frame >= DurationOf(1122) - 1) m_frame = 0;
+      ProcLoopingShockField("effect\\emp shock.tga", 0);
+      return true;
+    case 703:
+      ProcUpwardStreaks("effect\\alpha_upper.tga", 0);
+      ProcessEffect202(4);
+      return true;
+    case 711:
+      ProcStackedWaterfall(0, 10, 10);
+      ProcessEffect202(6);
+      ProcessEffect202(6);
       return true;
     default:
       break;
@@ -630,7 +642,8 @@ bool CVelEffect::ProcessEffectsFrom491() {
   PlayEntrySounds();
   // The layered-primitive families; the owner looks and animation steps of the id still follow.
   static_cast<void>(ProcessNoteEntry() || ProcessWaterEntry() || ProcessSparkleEntry() ||
-                    ProcessRingEntry() || ProcessSpriteShapeEntry());
+                    ProcessRingEntry() || ProcessSpriteShapeEntry() || ProcessBeamEntry() ||
+                    ProcessWeatherEntry());
   bool handled = false;
   bool result = ProcessOwnerFlashEntry(handled);
   if (handled) return result;
