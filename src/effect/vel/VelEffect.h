@@ -659,6 +659,34 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcSnowGust(int style);
   void ProcStackedWaterfall(int mode, int heightStyle, int textureSet);
 
+  // ---- Sprite animations on one primitive ----
+  // The style of the sprite effect of an id (-1 for an id without one).
+  static int SpriteEffectStyleOf(int effectId);
+  // One of some seventy sprite animations by style (taken as a signed byte); style 30 spawns at frame
+  // 30, every other at frame 0.
+  void ProcSpriteEffect(int style);
+  // A sprite whose action shows the side facing away from the target point as the camera sees it.
+  void ProcFacingSprite(int style);
+  void ProcDemonstrationSprite();
+
+  // ---- Sparks, sprays, sprites and debris ----
+  // Four electric spokes 45 degrees apart from the base angle; the fade frame is the upper 16 bits of
+  // `fade`.
+  void ProcElectricSpokes(int fade, int baseAngle);
+  void ProcTargetSpray();
+  void ProcRisingSpray(int colour);
+  void ProcTorchFlame(int mode);
+  void ProcGhostSprites(int variant);
+  // Stones and ice flung up with a camera shake.
+  void ProcStoneBurst();
+  void ProcExplosionFlash(const char* texture, int startAge, int style);
+  // Star sparks orbiting in the first `layers` layers (at most four).
+  void ProcSuperOrbs(int layers, int mode);
+  void ProcSakuraPetals();
+  // Endless: rewinds its frame counter at 99999998.
+  void ProcMapleLeaves();
+  void ProcStopSprite(int variant);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

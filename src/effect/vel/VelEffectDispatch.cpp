@@ -517,6 +517,32 @@ bool CVelEffect::ProcessMainEntry() {
     case 452:
       ProcessEffect94(1);
       return true;
+    // Sprite animations, sparks and sprays: the id's timed sounds and owner looks follow.
+    case 267:
+      ProcFacingSprite(0);
+      break;
+    case 203:
+      ProcSuperOrbs(1, 0);
+      break;
+    case 254:
+      ProcSuperOrbs(4, 0);
+      break;
+    case 455:
+      ProcSuperOrbs(2, 1);
+      break;
+    case 378:
+      ProcTargetSpray();
+      break;
+    case 383:
+      ProcRisingSpray(0);
+      break;
+    case 432:
+      ProcElectricSpokes(0, 0);
+      ProcElectricSpokes(0, 180);
+      break;
+    case 453:
+      ProcStopSprite(0);
+      break;
     default:
       break;
   }
@@ -541,6 +567,25 @@ bool CVelEffect::ProcessEffects300To373() {
   if (m_effectId == 373) {
     ProcessEffect373();
     return true;
+  }
+  // Sprite animations, sparks and sprays: the id's timed sounds follow.
+  switch (m_effectId) {
+    case 302:
+      ProcDemonstrationSprite();
+      break;
+    case 333:
+      ProcMapleLeaves();
+      break;
+    case 358:
+    case 359:
+    case 360:
+      ProcGhostSprites(m_effectId - 358);
+      break;
+    case 365:
+      ProcExplosionFlash("effect\\explosive_1_128.bmp", -28, 0);
+      break;
+    default:
+      break;
   }
   PlayEntrySounds();
   // The layered-primitive families; the owner looks and animation steps of the id still follow.
@@ -634,6 +679,133 @@ bool CVelEffect::ProcessEffectsFrom491() {
       ProcessEffect202(6);
       ProcessEffect202(6);
       return true;
+    // Sprite animations, sparks, sprays and debris: the id's timed sounds, owner looks and animation
+    // steps follow.
+    case 570:
+    case 571:
+    case 576:
+    case 577:
+    case 578:
+    case 579:
+    case 580:
+    case 583:
+    case 584:
+    case 585:
+    case 586:
+    case 587:
+    case 588:
+    case 589:
+    case 612:
+    case 630:
+    case 631:
+    case 632:
+    case 633:
+    case 634:
+    case 637:
+    case 638:
+    case 639:
+    case 640:
+    case 641:
+    case 642:
+    case 643:
+    case 644:
+    case 645:
+    case 647:
+    case 648:
+    case 666:
+    case 682:
+    case 683:
+    case 684:
+    case 685:
+    case 686:
+    case 707:
+    case 729:
+    case 730:
+    case 739:
+    case 740:
+    case 741:
+    case 742:
+    case 743:
+    case 797:
+    case 912:
+    case 919:
+    case 947:
+    case 948:
+    case 949:
+    case 950:
+    case 951:
+    case 952:
+    case 953:
+    case 954:
+    case 955:
+    case 956:
+    case 957:
+    case 958:
+    case 961:
+    case 962:
+    case 1026:
+    case 1028:
+    case 1120:
+    case 1610:
+      ProcSpriteEffect(SpriteEffectStyleOf(id));
+      break;
+    case 921:
+      ProcSpriteEffect(64);
+      ProcSpriteEffect(65);
+      break;
+    case 606:
+      ProcFacingSprite(2);
+      break;
+    case 607:
+      ProcFacingSprite(1);
+      break;
+    case 723:
+      ProcFacingSprite(12);
+      break;
+    case 1207:
+      ProcRisingSpray(1);
+      break;
+    case 1208:
+      ProcRisingSpray(2);
+      break;
+    case 787:
+      ProcTorchFlame(0);
+      break;
+    case 522:
+      ProcStoneBurst();
+      break;
+    case 906:
+    case 930:
+      ProcExplosionFlash("effect\\explosive_1_128.bmp", -28, 0);
+      break;
+    case 894:
+      ProcExplosionFlash("effect\\explosive_1_128.bmp", 0, 4);
+      break;
+    case 905:
+      ProcExplosionFlash("effect\\explosive_1_128.bmp", 0, 10);
+      break;
+    case 497:
+      ProcExplosionFlash("effect\\bbbb.bmp", -16, 1);
+      break;
+    case 498:
+      ProcExplosionFlash("effect\\bbbb.bmp", -16, 2);
+      break;
+    case 499:
+      ProcExplosionFlash("effect\\bbbb.bmp", -16, 0);
+      break;
+    case 799:
+      // Six thunder balls, each starting four frames later than the one before.
+      for (int i = 0; i < 6; ++i) {
+        const std::string texture = "effect\\thunder_ball_000" + std::to_string(i + 1) + ".bmp";
+        ProcExplosionFlash(texture.c_str(), -10 - 4 * i, 3);
+      }
+      break;
+    case 618:
+      ProcSakuraPetals();
+      break;
+    case 604:
+      ProcStopSprite(2);
+      break;
     default:
       break;
   }

@@ -279,12 +279,11 @@ TEST_F(VelFamilyTest, SoundCuesOnTheirFramesAndPlaces) {
   Update(4);
   EXPECT_EQ(waves_.Count("hundred.wav"), 4) << "every update";
   world_.DeleteObject(hundred);
-  // 648 moves the effect on frame 25 although its sound is at the listener.
+  // 648 plays its sound on frame 25 at the listener, not where the effect (on its owner) is.
   waves_.placed.clear();
   CVelEffect* e = Launch(648);
-  e->m_pos = Vector3();
   Update(25);
-  EXPECT_FLOAT_EQ(e->m_pos.x, 0.0f);
+  EXPECT_TRUE(waves_.placed.empty());
   Update();
   EXPECT_FLOAT_EQ(e->m_pos.x, 10.0f);
   ASSERT_EQ(waves_.placed.size(), 1u);
