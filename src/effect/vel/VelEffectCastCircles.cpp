@@ -60,6 +60,7 @@ void CVelEffect::SpawnCastArcs(int opacity, const char* texture, int variant) {
   if (m_duration < 56) m_duration = 56;
   CEffectPrim* p = SpawnPrimitive(30, 0.0f, 0.0f, 0.0f);
   if (!p) return;
+  p->m_blend = 5;
   p->m_duration = m_duration;
   struct Size {
     int variant, size;
