@@ -2,7 +2,9 @@
 // fireworks around the player with their bang, spark showers from a fire pillar and the scattered
 // flashes of a dodge. Each routine spawns one spark primitive at fixed frames and fills its four
 // layers, one flash each, with its size, place, delay and motion; the spark kinds move and fade them.
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "effect/vel/VelEffect.h"
 #include "math/AngleTables.h"

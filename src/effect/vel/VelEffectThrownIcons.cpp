@@ -2,12 +2,12 @@
 // scatter and spin, a circling shield boomerang, objects and ivy thrown in an arc to the target point,
 // and item pictures that fall around the player. Each routine spawns one icon primitive at fixed frames
 // and sets its layers, one picture each; the icon kinds fly, spin and fade them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 
-#include "actor/AbleToMakeEffect.h"
 #include "effect/vel/VelEffect.h"
 #include "math/AngleTables.h"
 #include "render/TextureMgr.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 namespace {
 
 // The item pictures of the interface folder.
-#define VEL_TEST_ITEM \
+#define VEL_THROWN_TEST_ITEM \
   "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\item\\"  // "유저인터페이스\item\"
 
 // An effect made here to run a routine with a style that no effect id passes.
@@ -79,7 +80,8 @@ TEST_F(VelThrownIconTest, PressedIconsByStyle) {
   }
   const auto spears = OfKind(Run(930, 1), 87);
   ASSERT_EQ(spears.size(), 3u);
-  EXPECT_EQ(spears[2]->m_textures[0], Tex(VEL_TEST_ITEM "\xB1\xC3\xB1\xD7\xB4\xD2.bmp"));  // "궁그닐.bmp"
+  EXPECT_EQ(spears[2]->m_textures[0],
+            Tex(VEL_THROWN_TEST_ITEM "\xB1\xC3\xB1\xD7\xB4\xD2.bmp"));  // "궁그닐.bmp"
   const auto potion = OfKind(Run(497, 1), 87);
   EXPECT_EQ(
       potion[0]->m_textures[0],
@@ -146,7 +148,7 @@ TEST_F(VelThrownIconTest, SpinningIconsAndCoinsLeaveTheEffectRaised) {
   // 820: the box turns slower than the rings; 274: the coins all at 3.5.
   const auto gifts = OfKind(Run(820, 1), 43);
   ASSERT_EQ(gifts.size(), 8u);
-  EXPECT_EQ(gifts[6]->m_textures[0], Tex(VEL_TEST_ITEM "\xBB\xF3\xC0\xDA.bmp"));  // "상자.bmp"
+  EXPECT_EQ(gifts[6]->m_textures[0], Tex(VEL_THROWN_TEST_ITEM "\xBB\xF3\xC0\xDA.bmp"));  // "상자.bmp"
   EXPECT_FLOAT_EQ(gifts[6]->m_slots[2].heights[1], 4.0f);
   EXPECT_FLOAT_EQ(gifts[7]->m_slots[2].heights[1], 5.0f);
   EXPECT_FLOAT_EQ(OfKind(Run(274, 1), 43)[29]->m_slots[3].heights[1], 3.5f);
@@ -222,7 +224,7 @@ TEST_F(VelThrownIconTest, BottlesOfOneThrowLeaveInTurn) {
   EXPECT_EQ(frames, (std::vector<int>{5, 10}));
   const auto ps = OfKind(e, 53);
   ASSERT_EQ(ps.size(), 2u);
-  EXPECT_EQ(ps[0]->m_textures[0], Tex(VEL_TEST_ITEM "\xC8\xAD\xBF\xB0\xBA\xB4.bmp"));  // "화염병.bmp"
+  EXPECT_EQ(ps[0]->m_textures[0], Tex(VEL_THROWN_TEST_ITEM "\xC8\xAD\xBF\xB0\xBA\xB4.bmp"));  // "화염병.bmp"
   for (const CEffectPrim* p : ps) {
     EXPECT_EQ(p->m_slots[0].pointFlags[2], 9);
     EXPECT_EQ(p->m_slots[0].pointFlags[3], 4);
@@ -285,13 +287,14 @@ TEST_F(VelThrownIconTest, ItemsFallRoundThePlayerOntoTheGround) {
     int id;
     std::vector<const char*> textures;
   } cases[] = {
-      {573, {VEL_TEST_ITEM "\xC7\xCF\xBE\xE1\xC7\xE3\xBA\xEA.bmp"}},  // "하얀허브.bmp"
+      {573, {VEL_THROWN_TEST_ITEM "\xC7\xCF\xBE\xE1\xC7\xE3\xBA\xEA.bmp"}},  // "하얀허브.bmp"
       {574,
-       {VEL_TEST_ITEM
+       {VEL_THROWN_TEST_ITEM
         "\xC8\xAD\xC0\xCC\xC6\xAE\xBD\xBD\xB8\xB2\xC6\xF7\xBC\xC7.bmp"}},  // "화이트슬림포션.bmp"
       {575,
-       {VEL_TEST_ITEM "\xC8\xAD\xBF\xB0\xBA\xB4.bmp", VEL_TEST_ITEM "\xBF\xB0\xBB\xEA\xBA\xB4.bmp",
-        VEL_TEST_ITEM "\xBE\xCB\xC4\xDA\xBF\xC3.bmp"}},  // "화염병.bmp", "염산병.bmp", "알코올.bmp"
+       {VEL_THROWN_TEST_ITEM "\xC8\xAD\xBF\xB0\xBA\xB4.bmp",
+        VEL_THROWN_TEST_ITEM "\xBF\xB0\xBB\xEA\xBA\xB4.bmp",
+        VEL_THROWN_TEST_ITEM "\xBE\xCB\xC4\xDA\xBF\xC3.bmp"}},  // "화염병.bmp", "염산병.bmp", "알코올.bmp"
   };
   for (const auto& c : cases) {
     CVelEffect* e = Run(c.id, 3);
@@ -324,6 +327,6 @@ TEST_F(VelThrownIconTest, ItemsFallRoundThePlayerOntoTheGround) {
   EXPECT_TRUE(bare[0]->m_textures.empty());
 }
 
-#undef VEL_TEST_ITEM
+#undef VEL_THROWN_TEST_ITEM
 
 }  // namespace
