@@ -687,6 +687,52 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcMapleLeaves();
   void ProcStopSprite(int variant);
 
+  // ---- Spark and flash bursts ----
+  // The ids of the family; false for any other id.
+  bool ProcessSparkBurstEntry();
+  // The text argument is not used: the style picks the two flash pictures.
+  void ProcCometBurst(const char* text, int style);
+  void ProcRisingFlashes(const char* text, int style);
+  void ProcPlayerFirework();
+  // The bang at frame 300, again every 2002 frames (it rewinds the frame counter).
+  void ProcFireworkSound();
+  void ProcPillarSparks(const char* texture);
+  void ProcScatterFlash(const char* texture, int angle, int mode);
+  void ProcBurstSparks(const char* texture, int mode);
+
+  // ---- Rings, clouds and portals ----
+  // The ids of the family; false for any other id.
+  bool ProcessPortalRingEntry();
+  void ProcVioletRingsAndClouds(int style);
+  void ProcVioletRingCloud(int style);
+  void ProcCloudRing(int style);
+  void ProcYellowRingBurst(const char* texture, int style);
+  void ProcReadyPortal();
+  void ProcWhiteRingPulse();
+  void ProcTargetRings(const char* texture);
+  void ProcBlueTargetRings();
+  void ProcTeleportRings(const char* texture, int step);
+  void ProcAcceleratedRingColumn(const char* texture, int style);
+  void ProcRingColumn(const char* texture, int style);
+  void ProcHealCloud();
+  // Endless: rewinds its frame counter at 99999998.
+  void ProcRingAura(const char* texture, int style);
+
+  // ---- Icons, coins and thrown objects ----
+  // The ids of the family; false for any other id.
+  bool ProcessThrownIconEntry();
+  void ProcIconPress(const char* texture, int style);
+  // Spawn on frame 0 only and leave the effect 12 higher than the owner.
+  void ProcOrbitingIcons(const char* texture, int value, int style);
+  void ProcScatterCoins(const char* texture);
+  void ProcBoomerangSpin(const char* texture);
+  // Thrown at the target point (the offset).
+  void ProcThrowToTarget(const char* texture);
+  void ProcIvyToTarget();
+  void ProcIvyToTargetSound();
+  void ProcThrownItem(const char* texture, int style);
+  void ProcFallingItems(int style);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);
