@@ -556,6 +556,8 @@ bool CVelEffect::ProcessEffects300To373() {
 bool CVelEffect::ProcessEffectsFrom491() {
   const int id = m_effectId;
   if (id < 491 || id > 1664) return true;
+  // Flakes and the vortex first; their ids' animation steps, owner pulses and ring scatters follow.
+  static_cast<void>(ProcessFlakeEntry());
   if (VelListed(kVelAnimationRoutineIdsFrom491, id)) return ProcessEffect52();
   if (VelListed(kVelAnimationOnlyIdsFrom491, id)) {
     ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
@@ -617,6 +619,12 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 622:
       ProcessEffect622();
+      return true;
+    case 809:
+      ProcCloaking();
+      return true;
+    case 920:
+      ProcLoweredStrAnimation();
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).
