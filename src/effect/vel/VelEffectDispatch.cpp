@@ -429,6 +429,9 @@ bool CVelEffect::ProcessMainEntry() {
       return true;
     case 183:
       return ProcessEffect183();
+    case 164:
+      ProcessEffect164();
+      return true;
     case 185:
       return ProcessEffect185();
     case 221:

@@ -136,8 +136,10 @@ TEST_F(VelFlakeTest, CloakingDarkensTheOwnerEveryUpdate) {
 
 TEST_F(VelFlakeTest, FireWallAnimationRunsWithoutTicksAndNeverEndsTheEffectEarly) {
   AddStr("Firewall_per.str", 10);
+  MountFiles();
   CVelEffect* e = Launch(920);
   ASSERT_NE(e, nullptr);
+  ASSERT_NE(e->m_strRes, nullptr);
   ASSERT_EQ(e->GetDuration(), 40);
   game_.ticks = 0;
   for (int i = 0; i < 39; ++i) ASSERT_TRUE(e->OnProcess()) << i << ": the animation's end is not used";
