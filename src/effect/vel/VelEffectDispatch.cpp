@@ -432,6 +432,33 @@ bool CVelEffect::ProcessMainEntry() {
     case 164:
       ProcessEffect164();
       return true;
+    case 62:
+      ProcessEffect62();
+      return true;
+    case 44:
+      ProcessEffect44();
+      return true;
+    case 162:
+      ProcessEffect162();
+      return true;
+    case 15:
+      ProcessEffect15(0);
+      return true;
+    case 451:
+      ProcessEffect15(1);
+      return true;
+    case 80:
+      ProcessEffect80();
+      return true;
+    case 72:
+      ProcessEffect72();
+      return true;
+    case 18:
+      ProcessEffect18();
+      return true;
+    case 117:
+      ProcessEffect117();
+      return true;
     case 185:
       return ProcessEffect185();
     case 221:
@@ -558,6 +585,10 @@ bool CVelEffect::ProcessEffects300To373() {
 
 bool CVelEffect::ProcessEffectsFrom491() {
   const int id = m_effectId;
+  if (id == 2301) {
+    ProcessEffect2301();
+    return true;
+  }
   if (id < 491 || id > 1664) return true;
   // Flakes and the vortex first; their ids' animation steps, owner pulses and ring scatters follow.
   static_cast<void>(ProcessFlakeEntry());
