@@ -541,6 +541,9 @@ bool CVelEffect::ProcessMainEntry() {
       return true;
     case 89:
       return ProcessEffect89();
+    case 93:
+      ProcessEffect93(0);
+      return true;
     case 94:
       ProcessEffect94(0);
       return true;
