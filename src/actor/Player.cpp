@@ -81,6 +81,11 @@ IStateEffect* CPlayer::OwnEffect() const {
 
 // ---- Start ----
 
+IStateEffect* CPlayer::LaunchStatusIconEffect() {
+  m_ownEffect = LaunchEffect(kOwnEffectId);
+  return m_ownEffect;
+}
+
 void CPlayer::InitFromClientState() {
   CClientState& cs = g_clientState;
   IGameModeLink& mode = GameModeLink();
@@ -123,7 +128,7 @@ void CPlayer::InitFromClientState() {
   SetStatusWords(cs.m_bodyState, cs.m_effectState, static_cast<std::uint32_t>(cs.m_healthState), 0);
 
   SendMsg(this, kMsgStopEffect, kOwnEffectId, 0, 0, 0);
-  m_ownEffect = LaunchEffect(kOwnEffectId);
+  LaunchStatusIconEffect();
   if (!GameModeLink().StatusesRestored()) RestoreStatusEffects();
 }
 

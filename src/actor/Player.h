@@ -81,6 +81,9 @@ class CPlayer : public CPc {
   void OffsetTargetCell(const CGameActor* target, float targetX, float targetZ, int& cellY, int& cellX) const;
   // The effect launched at the start while it still runs, else null.
   IStateEffect* OwnEffect() const;
+  // Launches the status-icon effect (164) on the player and keeps it as the player's own effect;
+  // answers it (null when none could be made).
+  IStateEffect* LaunchStatusIconEffect();
 
   // Non-zero while an action of the player blocks the attack and skill requests.
   std::int32_t m_actionBlock = 0;

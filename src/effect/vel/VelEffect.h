@@ -733,6 +733,45 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcThrownItem(const char* texture, int style);
   void ProcFallingItems(int style);
 
+  // ---- Flakes, the meteor vortex and cloaking (VelEffectFlakes.cpp) ----
+  // Runs the flakes or the vortex of ids 804, 813 to 818, 847, 848, 864 and 970 to 973 (whose other
+  // steps follow in the dispatch); false for any other id.
+  bool ProcessFlakeEntry();
+  // A flake of kind 16 on every even update; colour channels of 140 or 255 (the value is not used).
+  void ProcColourFlakes(int value);
+  // The same, lower and rising: tint 2 bluish, any other tint reddish.
+  void ProcTintedFlakes(int tint);
+  void ProcMeteorVortex(int variant);
+  // The owner drawn dark at alpha 50, with a sound on frame 0.
+  void ProcCloaking();
+  bool ProcLoweredStrAnimation();
+
+  // ---- Routines of other families finished with them ----
+  // The screen-space star burst of the hit sparks on frame 0 (blue for a non-zero flag); keeps the
+  // effect's screen point on the owner.
+  void PlayHitSparks(int flag);
+  // The player's status icons down the screen's right edge; rebuilt when a level arrives (message 44).
+  void ProcessEffect164();
+  // Sprite particles: thrown flames, smoke, snow, bolts (the variant picks the soul strike's sprite),
+  // spears, the rising spiral, the steal sparks, the rising motes on the ground and the water ball.
+  void ProcessEffect62();
+  void ProcessEffect44();
+  void ProcessEffect162();
+  void ProcessEffect15(int variant);
+  void ProcessEffect80();
+  void ProcessEffect72();
+  void ProcessEffect18();
+  void ProcessEffect2301();
+  void ProcessEffect117();
+  // The shock-wave trap's burst toward the target point (the value is not used).
+  void ProcessEffect93(int value);
+  // Fists, fireball volleys and summoned monster images.
+  void ProcRocketPunch();
+  void ProcGreenRocketPunch();
+  void ProcFireballVolley();
+  void ProcPaleFireballVolley();
+  void ProcMonsterSummon(int variant);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

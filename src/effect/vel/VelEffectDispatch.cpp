@@ -458,6 +458,36 @@ bool CVelEffect::ProcessMainEntry() {
       return true;
     case 183:
       return ProcessEffect183();
+    case 164:
+      ProcessEffect164();
+      return true;
+    case 62:
+      ProcessEffect62();
+      return true;
+    case 44:
+      ProcessEffect44();
+      return true;
+    case 162:
+      ProcessEffect162();
+      return true;
+    case 15:
+      ProcessEffect15(0);
+      return true;
+    case 451:
+      ProcessEffect15(1);
+      return true;
+    case 80:
+      ProcessEffect80();
+      return true;
+    case 72:
+      ProcessEffect72();
+      return true;
+    case 18:
+      ProcessEffect18();
+      return true;
+    case 117:
+      ProcessEffect117();
+      return true;
     case 185:
       return ProcessEffect185();
     case 221:
@@ -540,6 +570,9 @@ bool CVelEffect::ProcessMainEntry() {
       return true;
     case 89:
       return ProcessEffect89();
+    case 93:
+      ProcessEffect93(0);
+      return true;
     case 94:
       ProcessEffect94(0);
       return true;
@@ -635,7 +668,13 @@ bool CVelEffect::ProcessEffects300To373() {
 
 bool CVelEffect::ProcessEffectsFrom491() {
   const int id = m_effectId;
+  if (id == 2301) {
+    ProcessEffect2301();
+    return true;
+  }
   if (id < 491 || id > 1664) return true;
+  // Flakes and the vortex first; their ids' animation steps, owner pulses and ring scatters follow.
+  static_cast<void>(ProcessFlakeEntry());
   if (VelListed(kVelAnimationRoutineIdsFrom491, id)) return ProcessEffect52();
   if (VelListed(kVelAnimationOnlyIdsFrom491, id)) {
     ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
@@ -697,6 +736,12 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 622:
       ProcessEffect622();
+      return true;
+    case 809:
+      ProcCloaking();
+      return true;
+    case 920:
+      ProcLoweredStrAnimation();
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).

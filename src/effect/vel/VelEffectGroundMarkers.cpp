@@ -1,5 +1,6 @@
 // Flat quads lying on the ground under a character or rising from it: the party and lock-on markers,
-// which last until stopped, the rising water, the pond and the storm gust's ice shards.
+// which last until stopped, the rising water, the pond, the storm gust's ice shards and the shock-wave
+// trap's burst flying to the target point.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -207,4 +208,42 @@ void CVelEffect::ProcessEffect94(int variant) {
   p->m_frameCount = 5;
   p->m_textures.clear();
   for (const char* name : kBallTextures[v]) p->m_textures.push_back(g_texMgr.GetTexture(name, false));
+}
+
+void CVelEffect::ProcessEffect93(int) {
+  if (m_frame != 0) return;
+  PlayWaveAtEffect("effect\\hunter_shockwavetrap.wav");
+  // The centre quad and the ball both fly to the target point in 20 updates and end there.
+  for (int quad = 0; quad < 2; ++quad) {
+    CEffectPrim* p = SpawnPrimitive(15, 0.0f, 0.0f, 0.0f);
+    if (!p) return;
+    p->m_duration = 20;
+    p->m_flags = 0x40 | 0x400;
+    p->m_blend += 2;
+    p->FaceToward(m_offset.x, m_offset.z);
+    const float yaw = -p->m_angle;
+    float direction = 180.0f - p->m_angle;
+    if (direction < 0.0f) direction += 360.0f;
+    p->m_angle = direction;
+    p->m_partMatrix.MakeRotationY(DegToRad(static_cast<int>(yaw)));
+    p->m_speed = -(p->DistanceTo(m_offset.x, m_offset.z) / static_cast<float>(p->m_duration));
+    p->m_anchorOffset = Vector3(0.0f, -5.0f, 0.0f);
+    if (quad == 0) {
+      p->m_width = 3.5f;
+      p->m_height = 3.5f;
+      p->m_alpha = 170.0f;
+      VelMarkerTexture(p, "effect\\thunder_center.bmp");
+    } else {
+      static constexpr const char* kBall[6] = {"effect\\thunder_ball_a.bmp", "effect\\thunder_ball_b.bmp",
+                                               "effect\\thunder_ball_c.bmp", "effect\\thunder_ball_d.bmp",
+                                               "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"};
+      p->m_loop = 1;
+      p->m_width = 4.5f;
+      p->m_height = 4.5f;
+      p->m_frameDelay = 1;
+      p->m_frameCount = 6;
+      p->m_textures.clear();
+      for (const char* name : kBall) p->m_textures.push_back(g_texMgr.GetTexture(name, false));
+    }
+  }
 }

@@ -156,6 +156,10 @@ void CVelEffect::ProcessEffect3() {
 }
 
 void CVelEffect::ProcessEffect1() {
+  PlayHitSparks(0);
+}
+
+void CVelEffect::PlayHitSparks(int flag) {
   ProjectOwnerToScreen();
   if (m_frame != 0) return;
   PlayWaveAtEffect("effect\\EF_hit2.wav");
@@ -180,6 +184,10 @@ void CVelEffect::ProcessEffect1() {
     p->m_alpha = 0.0f;
     p->m_alphaSpeed = p->m_alphaMax * 0.125f;
     p->m_mode = 0;
+    if (flag != 0) {
+      p->m_red = 120;
+      p->m_green = 120;
+    }
     VelHitTexture(p, i % 2 == 0 ? "effect\\lens1.tga" : "effect\\lens2.tga");
   }
 }

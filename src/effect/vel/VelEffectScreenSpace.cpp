@@ -1,11 +1,17 @@
 // Effects drawn flat on the screen around the owner's projected point: the stone-curse rings, the light
-// rays of signum crucis, the burst of rays, the bash flash and the drifting sand.
+// rays of signum crucis, the burst of rays, the bash flash, the drifting sand and the player's status
+// icons down the screen's right edge.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "actor/AbleToMakeEffect.h"
 #include "effect/vel/VelEffect.h"
+#include "render/SceneRenderer.h"
 #include "render/TextureMgr.h"
+#include "state/ClientState.h"
+#include "ui/GameModeLink.h"
 
 namespace {
 
@@ -170,4 +176,57 @@ void CVelEffect::ProcessEffect46() {
   p->m_frameCount = 1;
   VelScreenSpaceTexture(p, "effect\\sand1.bmp");
   p->m_mode = 0;
+}
+
+void CVelEffect::ProcessEffect164() {
+  // Never ends by itself.
+  if (m_frame == 99999998) m_frame = 0;
+  // A level (message 44) asks for the icons again: the old ones go first.
+  if (m_level != 0) {
+    m_level = 0;
+    m_frame = 0;
+    OnMessage(this, kMsgPrimitiveEnded, 100, 0, 0);
+  }
+  if (m_frame != 0) return;
+  const std::vector<IGameModeLink::ActiveStatus> statuses = GameModeLink().ActiveStatuses();
+  const int width = g_renderer ? g_renderer->screenWidth : 640;
+  const int height = g_renderer ? g_renderer->screenHeight : 480;
+  // At most 99 statuses are recorded (and counted for the column); later icons still show.
+  constexpr int kVelIconRecordLimit = 99;
+  std::vector<int> recorded;
+  int column = 0, inColumn = 0, lastY = 0;
+  for (int group = 0; group <= 4; ++group) {
+    for (const IGameModeLink::ActiveStatus& status : statuses) {
+      int s = status.id;
+      const char* icon = g_clientState.GetStatusIconFileName(s, group);
+      if (!icon || !*icon) continue;
+      // Statuses 12 and 42 share one icon.
+      if (s == 42) s = 12;
+      if (std::find(recorded.begin(), recorded.end(), s) != recorded.end()) continue;
+      if (150 + 35 * inColumn >= height - 50) {
+        column -= 45;
+        inColumn = 0;
+        lastY = 35;
+      } else {
+        lastY += 35;
+      }
+      CEffectPrim* p = SpawnPrimitive(0, 0.0f, 0.0f, 0.0f);
+      if (!p) return;
+      p->m_flags = 0x4;
+      p->m_animFrame = 0;
+      p->m_duration = 99999999;
+      p->m_width = 16.0f;
+      p->m_height = 16.0f;
+      p->m_anchorOffset =
+          Vector3(static_cast<float>(width - 32 + column), static_cast<float>(150 + lastY), 0.0f);
+      p->m_mode = 98;
+      p->m_statusId = static_cast<std::int16_t>(std::clamp(s, -32768, 32767));
+      p->m_frameCount = 2;
+      p->m_textures = {g_texMgr.GetTexture(icon, false), g_texMgr.GetTexture("effect\\white02.bmp", false)};
+      if (static_cast<int>(recorded.size()) < kVelIconRecordLimit) {
+        recorded.push_back(s);
+        ++inColumn;
+      }
+    }
+  }
 }

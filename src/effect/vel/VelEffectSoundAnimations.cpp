@@ -111,6 +111,7 @@ void CVelEffect::ProcessEffect145() {
 }
 
 bool CVelEffect::ProcessEffect183() {
+  PlayHitSparks(1);
   if (m_frame == 3 || m_frame == 7 || m_frame == 9) ShakeScreen();
   return ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
 }

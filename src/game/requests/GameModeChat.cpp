@@ -407,6 +407,14 @@ bool CGameMode::HasStatus(int statusId) {
   });
 }
 
+std::vector<IGameModeLink::ActiveStatus> CGameMode::ActiveStatuses() {
+  std::vector<ActiveStatus> out;
+  out.reserve(m_playerStatuses.size());
+  for (const PlayerStatus& s : m_playerStatuses)
+    out.push_back({static_cast<std::int32_t>(s.id), static_cast<std::int32_t>(s.values[0])});
+  return out;
+}
+
 std::uint32_t CGameMode::GetStatusTimeText(int statusId, std::string& text) {
   text.clear();
   const auto found =

@@ -33,6 +33,19 @@ TEST_F(PlayerTest, StartsFromTheClientState) {
   EXPECT_TRUE(playerMode_.restored) << "the statuses are restored once on the map";
 }
 
+TEST_F(PlayerTest, StatusIconEffectIsLaunchedAndKeptAsTheOwnEffect) {
+  CPlayer* p = MakePlayer();
+  IStateEffect* first = p->OwnEffect();
+  ASSERT_NE(first, nullptr);
+  IStateEffect* again = p->LaunchStatusIconEffect();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(p->OwnEffect(), again);
+  const auto* effect = dynamic_cast<const ISkillEffect*>(again);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->EffectId(), CPlayer::kOwnEffectId);
+}
+
 TEST_F(PlayerTest, ScreenPositionStartsAtTheRenderersReferencePoint) {
   // Before its first draw the player stands at the screen's centre, and its gauge hangs below that.
   struct Case {

@@ -1,5 +1,5 @@
 // The ground markers and the rising water: the lock-on colour by level, the rewind that keeps a marker
-// until stopped, and the water's textures and rise.
+// until stopped, the water's textures and rise, and the shock-wave trap's quads flying to the target.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,6 +108,33 @@ TEST_F(VelGroundMarkerTest, ThunderBallFlashesEvery20FramesAndTurnsItsBallFromFr
     EXPECT_EQ((*it)->m_textures.size(), 5u) << id;
     EXPECT_EQ((*it)->m_blend, 1 + 512 + 2);
   }
+}
+
+TEST_F(VelGroundMarkerTest, ShockWaveTrapSendsItsCentreAndBallToTheTarget) {
+  CVelEffect* e = Launch(93, 30.0f, 0.0f, 40.0f);
+  ASSERT_NE(e, nullptr);
+  for (int i = 0; i < 3; ++i) e->OnProcess();
+  ASSERT_EQ(e->m_primitives.size(), 2u) << "frame 0 only";
+  const CEffectPrim* centre = e->m_primitives.front();
+  const CEffectPrim* ball = e->m_primitives.back();
+  for (const CEffectPrim* p : {centre, ball}) {
+    EXPECT_EQ(p->m_kind, 15);
+    EXPECT_EQ(p->m_duration, 20);
+    EXPECT_EQ(p->m_flags, 0x440) << "faces the camera and flies home";
+    EXPECT_EQ(p->m_blend, 3);
+    EXPECT_FLOAT_EQ(p->m_anchorOffset.y, -5.0f);
+    EXPECT_NEAR(p->m_speed * -20.0f, std::sqrt(800.0f), 1e-3f);
+    EXPECT_GE(p->m_angle, 0.0f);
+    EXPECT_LT(p->m_angle, 360.0f);
+  }
+  EXPECT_FLOAT_EQ(centre->m_width, 3.5f);
+  EXPECT_FLOAT_EQ(centre->m_alpha, 170.0f);
+  EXPECT_EQ(centre->m_textures.size(), 1u);
+  EXPECT_FLOAT_EQ(ball->m_width, 4.5f);
+  EXPECT_EQ(ball->m_frameCount, 6);
+  EXPECT_EQ(ball->m_textures.size(), 6u);
+  EXPECT_EQ(ball->m_frameDelay, 1);
+  EXPECT_EQ(waves_.Count("effect\\hunter_shockwavetrap.wav"), 1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The screen-space effects: their rings, rays, flat ring and sand grains on their frames with their
-// fields, their sounds, and the owner message of the burst of rays.
+// fields, their sounds, the owner message of the burst of rays, and the status icons by group and column.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,93 @@ TEST_F(VelScreenSpaceTest, SandGrainsOfAShortEffectLiveAtLeastOneUpdate) {
   const auto grains = OfKind(e, 0);
   ASSERT_EQ(grains.size(), 1u);
   EXPECT_GE(grains[0]->m_duration, 1);
+}
+
+// A game mode whose player has a status list.
+struct StatusListGameMode : RecordingActorGameMode {
+  std::vector<ActiveStatus> ActiveStatuses() override { return statuses; }
+  std::vector<ActiveStatus> statuses;
+};
+
+class VelStatusIconTest : public VelScreenSpaceTest {
+ protected:
+  VelStatusIconTest() {
+    statusMode_.world = &world_;
+    statusMode_.view = &view_;
+    statusMode_.ticks = 1;
+    SetGameModeLink(&statusMode_);
+  }
+  ~VelStatusIconTest() override {
+    renderer_.SetScreenSize(640, 480);
+    SetGameModeLink(&game_);
+  }
+  void SetStatuses(std::initializer_list<int> ids) {
+    statusMode_.statuses.clear();
+    for (const int id : ids) statusMode_.statuses.push_back({id, 0});
+  }
+  StatusListGameMode statusMode_;
+};
+
+TEST_F(VelStatusIconTest, OneIconPerStatusByGroupThenListOrder) {
+  // 8 and 13 have icons in group 0, 0 in group 1, 12 and 42 (one icon) in group 3, 9999 none.
+  SetStatuses({12, 8, 42, 9999, 13, 0});
+  CVelEffect* e = Launch(164);
+  ASSERT_NE(e, nullptr);
+  e->OnProcess();
+  const auto icons = OfKind(e, 0);
+  ASSERT_EQ(icons.size(), 4u);
+  const int expected[4] = {8, 13, 0, 12};
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const CEffectPrim* p = icons[i];
+    EXPECT_EQ(p->m_statusId, expected[i]) << i;
+    EXPECT_EQ(p->m_mode, 98) << "the status-icon mode";
+    EXPECT_EQ(p->m_flags, 0x4) << "an absolute screen point";
+    EXPECT_EQ(p->m_duration, 99999999);
+    EXPECT_FLOAT_EQ(p->m_width, 16.0f);
+    EXPECT_FLOAT_EQ(p->m_height, 16.0f);
+    EXPECT_EQ(p->m_textures.size(), 2u);
+    EXPECT_FLOAT_EQ(p->m_anchorOffset.x, 608.0f);
+    EXPECT_FLOAT_EQ(p->m_anchorOffset.y, 185.0f + 35.0f * static_cast<float>(i));
+  }
+  e->OnProcess();
+  EXPECT_EQ(OfKind(e, 0).size(), 4u) << "built on frame 0 only";
+
+  // A level asks for the icons again: the old ones let go, the new list shown.
+  SetStatuses({13});
+  e->SendMsg(CVelEffect::kMsgLevel, 1);
+  e->OnProcess();
+  const auto rebuilt = OfKind(e, 0);
+  ASSERT_EQ(rebuilt.size(), 1u);
+  EXPECT_EQ(rebuilt[0]->m_statusId, 13);
+  EXPECT_EQ(e->m_level, 0);
+  EXPECT_EQ(e->m_frame, 1);
+  for (const CEffectPrim* p : icons) EXPECT_EQ(p->m_owner, nullptr) << "the old icons are let go";
+}
+
+TEST_F(VelStatusIconTest, ColumnsOfTwelveOnAScreen600High) {
+  renderer_.SetScreenSize(800, 600);
+  SetStatuses({0, 1, 2, 4, 5, 6, 7, 23, 24, 25, 26, 58, 59, 62});
+  CVelEffect* e = Launch(164);
+  ASSERT_NE(e, nullptr);
+  e->OnProcess();
+  const auto icons = OfKind(e, 0);
+  ASSERT_EQ(icons.size(), 14u);
+  EXPECT_FLOAT_EQ(icons[0]->m_anchorOffset.y, 185.0f);
+  EXPECT_FLOAT_EQ(icons[11]->m_anchorOffset.x, 768.0f);
+  EXPECT_FLOAT_EQ(icons[11]->m_anchorOffset.y, 570.0f);
+  EXPECT_FLOAT_EQ(icons[12]->m_anchorOffset.x, 723.0f) << "the next column 45 to the left";
+  EXPECT_FLOAT_EQ(icons[12]->m_anchorOffset.y, 185.0f);
+  EXPECT_FLOAT_EQ(icons[13]->m_anchorOffset.y, 220.0f);
+}
+
+TEST_F(VelStatusIconTest, NeverEndsByItself) {
+  SetStatuses({8});
+  CVelEffect* e = Launch(164);
+  ASSERT_NE(e, nullptr);
+  e->m_frame = 99999998;
+  EXPECT_TRUE(e->OnProcess());
+  EXPECT_EQ(e->m_frame, 1);
+  EXPECT_EQ(OfKind(e, 0).size(), 1u) << "the rewind builds the icons again";
 }
 
 }  // namespace

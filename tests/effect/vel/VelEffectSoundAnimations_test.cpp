@@ -1,5 +1,6 @@
 // The sound and animation effects: their sounds on their frames, the end with the animation, the
-// looping and lingering ones, the rising columns and the berserk glow with its tint and sparks.
+// looping and lingering ones, the self-destruct's blue hit sparks, the rising columns and the berserk
+// glow with its tint and sparks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -117,6 +118,33 @@ TEST_F(VelSoundStrTest, SelfDestructShakesOnThreeFramesAndTargetPointKeepsTheOwn
   t->OnProcess();
   EXPECT_FLOAT_EQ(owner_->m_pos.x, before.x);
   EXPECT_FLOAT_EQ(owner_->m_pos.z, before.z);
+}
+
+TEST_F(VelSoundStrTest, SelfDestructBlueHitSparksOnceAndShakesWithItsAnimation) {
+  AddStrOf({183}, 20);
+  MountFiles();
+  CVelEffect* e = Launch(183);
+  ASSERT_NE(e, nullptr);
+  ASSERT_NE(e->m_strRes, nullptr);
+  for (int i = 0; i < 12; ++i) ASSERT_TRUE(e->OnProcess()) << i;
+  const auto sparks = OfKind(e, 0);
+  ASSERT_EQ(sparks.size(), 8u) << "the star burst of frame 0 only";
+  for (const CEffectPrim* p : sparks) {
+    EXPECT_EQ(p->m_red, 120);
+    EXPECT_EQ(p->m_green, 120);
+    EXPECT_EQ(p->m_blue, 255) << "blue";
+  }
+  EXPECT_EQ(waves_.Count("effect\\EF_hit2.wav"), 1);
+  EXPECT_EQ(game_.Of(122).size(), 3u) << "frames 3, 7 and 9";
+
+  // The plain star burst (id 1) keeps its white sparks.
+  CVelEffect* plain = Launch(1);
+  ASSERT_NE(plain, nullptr);
+  plain->OnProcess();
+  const auto white = OfKind(plain, 0);
+  ASSERT_EQ(white.size(), 8u);
+  EXPECT_EQ(white[0]->m_red, 255);
+  EXPECT_EQ(white[0]->m_green, 255);
 }
 
 TEST_F(VelSoundStrTest, RisingColumnsOfConcentrationAndAwakening) {

@@ -296,6 +296,13 @@ TEST_F(ChatRequestsTest, TheStatusListAndItsTimeTexts) {
   EXPECT_TRUE(mode->HasStatus(30));
   EXPECT_FALSE(mode->HasStatus(29));
   EXPECT_TRUE(g_clientState.HasPlayerStatus(30)) << "the client state asks the running game mode";
+  mode->m_playerStatuses[1].values[0] = 7;
+  const auto listed = mode->ActiveStatuses();
+  ASSERT_EQ(listed.size(), 6u) << "every status, also those never treated as present";
+  EXPECT_EQ(listed[0].id, 40);
+  EXPECT_EQ(listed[1].id, 30);
+  EXPECT_EQ(listed[1].value, 7) << "with its value key";
+  EXPECT_EQ(listed[5].id, 33);
   struct Case {
     int id;
     std::uint32_t found;
