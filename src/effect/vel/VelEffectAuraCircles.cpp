@@ -252,10 +252,10 @@ bool CVelEffect::ProcessAuraCircleEntry(int id) {
     case 362:
     case 678:
     case 692:
-    case 703:
     case 710:
-    case 711:
     case 712: {
+      // 703 and 711 (variants 4 and 6) call the wisps from their own entries, after their streaks and
+      // waterfall.
       static constexpr int kIds[8] = {202, 362, 678, 692, 703, 710, 711, 712};
       for (int v = 0; v < 8; ++v)
         if (kIds[v] == id) ProcessEffect202(v);

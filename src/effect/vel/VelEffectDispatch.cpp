@@ -645,9 +645,6 @@ bool CVelEffect::ProcessEffects300To373() {
     case 360:
       ProcGhostSprites(m_effectId - 358);
       break;
-    case 365:
-      ProcExplosionFlash("effect\\explosive_1_128.bmp", -28, 0);
-      break;
     default:
       break;
   }
@@ -852,24 +849,11 @@ bool CVelEffect::ProcessEffectsFrom491() {
     case 522:
       ProcStoneBurst();
       break;
-    case 906:
-    case 930:
-      ProcExplosionFlash("effect\\explosive_1_128.bmp", -28, 0);
-      break;
     case 894:
       ProcExplosionFlash("effect\\explosive_1_128.bmp", 0, 4);
       break;
     case 905:
       ProcExplosionFlash("effect\\explosive_1_128.bmp", 0, 10);
-      break;
-    case 497:
-      ProcExplosionFlash("effect\\bbbb.bmp", -16, 1);
-      break;
-    case 498:
-      ProcExplosionFlash("effect\\bbbb.bmp", -16, 2);
-      break;
-    case 499:
-      ProcExplosionFlash("effect\\bbbb.bmp", -16, 0);
       break;
     case 799:
       // Six thunder balls, each starting four frames later than the one before.

@@ -314,31 +314,38 @@ void CVelEffect::ProcFallingItems(int style) {
   }
 }
 
+// The pressed icons of 365, 906, 930 and 497 to 499 come before their explosion flashes.
 bool CVelEffect::ProcessThrownIconEntry() {
   const int id = m_effectId;
   switch (id) {
     case 365:
       ProcIconPress("effect\\cross_old.bmp", 0);
+      ProcExplosionFlash("effect\\explosive_1_128.bmp", -28, 0);
       return true;
     case 906:
       ProcIconPress(kVelThrownShield, 0);
+      ProcExplosionFlash("effect\\explosive_1_128.bmp", -28, 0);
       return true;
     case 930:
       ProcIconPress(VEL_THROWN_ITEM "\xBD\xBA\xC7\xC7\xBE\xEE.bmp", 4);  // "스피어.bmp"
       ProcIconPress(VEL_THROWN_ITEM "\xC6\xC4\xC0\xCC\xC5\xA9.bmp", 4);  // "파이크.bmp"
       ProcIconPress(VEL_THROWN_ITEM "\xB1\xC3\xB1\xD7\xB4\xD2.bmp", 4);  // "궁그닐.bmp"
+      ProcExplosionFlash("effect\\explosive_1_128.bmp", -28, 0);
       return true;
     case 497:
       ProcIconPress(VEL_THROWN_UI "\xB7\xB9\xB5\xE5\xBD\xBD\xB8\xB2\xC6\xF7\xBC\xC7.bmp",
                     1);  // "레드슬림포션.bmp"
+      ProcExplosionFlash("effect\\bbbb.bmp", -16, 1);
       return true;
     case 498:
       ProcIconPress(VEL_THROWN_UI "\xBF\xBB\xB7\xCE\xBF\xEC\xBD\xBD\xB8\xB2\xC6\xF7\xBC\xC7.bmp",
                     2);  // "옐로우슬림포션.bmp"
+      ProcExplosionFlash("effect\\bbbb.bmp", -16, 2);
       return true;
     case 499:
       ProcIconPress(VEL_THROWN_UI "\xC8\xAD\xC0\xCC\xC6\xAE\xBD\xBD\xB8\xB2\xC6\xF7\xBC\xC7.bmp",
                     3);  // "화이트슬림포션.bmp"
+      ProcExplosionFlash("effect\\bbbb.bmp", -16, 0);
       return true;
     case 907:
     case 495: {

@@ -890,6 +890,9 @@ class CGameMode : public CMode, public IGameModeLink {
   bool AiTraceEnabled() override;
   // Switching the AI trace on empties the trace file.
   void SetAiTrace(bool on);
+  // The status-icon display of "/stateinfo": on, the player launches its status-icon effect; off, the
+  // player ends it (message 109 with 164).
+  void ToggleStatusIcons(bool on);
   int GetSkillRange(int skillId, int level) override;
   bool IsWalkableCell(int cellX, int cellY) override;
   bool FindReachableCell(int& cellX, int& cellY) override;

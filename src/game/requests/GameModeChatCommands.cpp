@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actor/Pc.h"
+#include "actor/Player.h"
 #include "core/ClientInfo.h"
 #include "core/MsgStringTable.h"
 #include "core/SoundMgr.h"
@@ -291,6 +292,7 @@ void CGameMode::RunChatSwitch(int command) {
         break;
       case 201:
         if (!on && m_stateInfoWnd) m_stateInfoWnd->SetShow(false);
+        ToggleStatusIcons(on);
         break;
       case 162:
         SetAiTrace(on);
@@ -674,4 +676,13 @@ bool CGameMode::OpenChatLogFile() {
 
 void CGameMode::CloseChatLogFile() {
   if (g_clientState.m_isAutoSaveChat && CcIsAdministrator()) m_chatLogFile.reset();
+}
+
+void CGameMode::ToggleStatusIcons(bool on) {
+  auto* player = m_world ? dynamic_cast<CPlayer*>(m_world->player) : nullptr;
+  if (!player) return;
+  if (on)
+    player->LaunchStatusIconEffect();
+  else
+    player->SendMsg(player, CAbleToMakeEffect::kMsgStopEffect, 164, 0, 0, 0);
 }

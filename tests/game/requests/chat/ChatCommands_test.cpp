@@ -133,6 +133,21 @@ TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
   }
 }
 
+// "/stateinfo" switches the player's status icons: off ends the player's status-icon effect, on
+// launches it again.
+TEST_F(ChatCommandsTest, StateInfoSwitchesThePlayersStatusIcons) {
+  CPlayer& player = StartWithPlayer();
+  g_clientState.m_isStateInfo = 1;
+  if (!player.OwnEffect()) player.LaunchStatusIconEffect();
+  ASSERT_NE(player.OwnEffect(), nullptr);
+  Type("/stateinfo");
+  EXPECT_EQ(g_clientState.m_isStateInfo, 0);
+  EXPECT_EQ(player.OwnEffect(), nullptr);
+  Type("/stateinfo");
+  EXPECT_EQ(g_clientState.m_isStateInfo, 1);
+  EXPECT_NE(player.OwnEffect(), nullptr);
+}
+
 // The switches whose flag something else reads: each command twice, the flag and its reader after each.
 TEST_F(ChatCommandsTest, SwitchesReachWhatTheirFlagsDrive) {
   StartWithPlayer();
