@@ -589,6 +589,20 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcDigitalSpace(int id);
   void ProcMavkaSwarm(int style);
 
+  // ---- Wind, slash and streak strokes ----
+  // The ids of the family; false for any other id.
+  bool ProcessWindStreakEntry();
+  void ProcEnergyWisps(int mode);
+  void ProcWindBlades(const char* texture, int style);
+  void ProcWindSwirl(const char* texture, int style);
+  void ProcWindBurst(const char* texture);
+  void ProcWindMagic(const char* texture);
+  void ProcPurpleSlash(int angle);
+  void ProcSonicWave(int mode);
+  void ProcShotStreaks();
+  void ProcArrowVolleyStreaks();
+  void ProcCloudStreaks();
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);
