@@ -603,6 +603,22 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcArrowVolleyStreaks();
   void ProcCloudStreaks();
 
+  // ---- Ivy, storm swirls, sparkles and glows ----
+  // The ids of the family (753 and 796 take their storm swirl with their sparkles); false for any
+  // other id.
+  bool ProcessIvyGlowEntry();
+  void ProcFireIvy(const char* texture, int angle, int unused);
+  void ProcIvyLeaves(const char* texture, int angle, int style);
+  void ProcStormSwirl(const char* texture, int style);
+  void ProcLensSparkles(const char* texture, int mode);
+  void ProcLateLensSparkles(const char* texture, int mode);
+  void ProcThunderSparkles();
+  void ProcCameraFacingFlash(const char* texture);
+  bool ProcBlueQuads(int angle);
+  void ProcWingPair(const char* texture);
+  void ProcSoulRise(const char* texture);
+  void ProcWhiteLightOrbs(const char* texture, int mode);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -838,5 +838,5 @@ bool CVelEffect::RunPlainRoutine(int id) {
 
 bool CVelEffect::RunRoutineFamilies(int id) {
   return ProcessRingWallEntry(id) || ProcessGuardRingEntry(id) || ProcessAuraCircleEntry(id) ||
-         ProcessLightRayEntry(id) || ProcessWindStreakEntry();
+         ProcessLightRayEntry(id) || ProcessWindStreakEntry() || ProcessIvyGlowEntry();
 }
