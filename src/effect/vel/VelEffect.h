@@ -619,6 +619,14 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcSoulRise(const char* texture);
   void ProcWhiteLightOrbs(const char* texture, int mode);
 
+  // ---- Petal, angel and valentine sprites ----
+  // The ids of the family; false for any other id.
+  bool ProcessAngelSpriteEntry();
+  // Endless: rewinds its frame counter at 99999998.
+  void ProcFallingSakura();
+  void ProcAngelSprites(int style, int unused);
+  void ProcValentineSprite(int style);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

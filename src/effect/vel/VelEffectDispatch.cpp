@@ -838,5 +838,6 @@ bool CVelEffect::RunPlainRoutine(int id) {
 
 bool CVelEffect::RunRoutineFamilies(int id) {
   return ProcessRingWallEntry(id) || ProcessGuardRingEntry(id) || ProcessAuraCircleEntry(id) ||
-         ProcessLightRayEntry(id) || ProcessWindStreakEntry() || ProcessIvyGlowEntry();
+         ProcessLightRayEntry(id) || ProcessWindStreakEntry() || ProcessIvyGlowEntry() ||
+         ProcessAngelSpriteEntry();
 }
