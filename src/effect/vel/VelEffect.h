@@ -627,6 +627,12 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcAngelSprites(int style, int unused);
   void ProcValentineSprite(int style);
 
+  // ---- Small hooks ----
+  // Steps the .str animation with the offset (0, 0, 0) and answers its result (id 246 ends with it).
+  bool ProcStrOnly();
+  // On frame 0 only: the game mode's message 166 with the value, which has the player say a random line.
+  void ProcSayRandomLine(int value);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -517,6 +517,14 @@ bool CVelEffect::ProcessMainEntry() {
     case 452:
       ProcessEffect94(1);
       return true;
+    case 246:
+      return ProcStrOnly();
+    case 295:
+      ProcSayRandomLine(1);
+      return true;
+    case 296:
+      ProcSayRandomLine(0);
+      return true;
     default:
       break;
   }
