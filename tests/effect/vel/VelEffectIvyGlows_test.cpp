@@ -3,6 +3,7 @@
 // flash turned by the camera, the white orbs by mode and the rising soul.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -169,11 +170,12 @@ TEST_F(VelIvyGlowTest, ThunderSparklesStartAtTheTargetPoint) {
   EXPECT_EQ(waves_.Count("effect\\rog_back stap.wav"), 1);
 }
 
+// A heading that is no number, or far out of range, counts as 0 (its whole part would not fit).
 TEST_F(VelIvyGlowTest, FlashTurnsByTheCameraAtItsSpawnOnly) {
   const struct {
     float heading;
     int facing;
-  } cases[] = {{90.7f, 270}, {0.0f, 360}, {359.9f, 1}};
+  } cases[] = {{90.7f, 270}, {0.0f, 360}, {359.9f, 1}, {NAN, 360}, {1e30f, 360}};
   for (const auto& c : cases) {
     view_.longitude = c.heading;
     CVelEffect* e = Launch(410);
