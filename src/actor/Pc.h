@@ -144,6 +144,10 @@ class CPc : public CGameActor {
   int GetPcStateAction(int state) const;
 
   // ---- Drawing (PcDraw.cpp) ----
+  // The footprint trail (PcFootprints.cpp), once per drawn frame that ran logic: mode 1 (option bit
+  // 14) leaves effects 326 and 327 in turn every 12 frames, mode 2 (draw-state bit 0x8000) effects 447
+  // and 448 every 7 while the step counter is above 7; none while the character stands still.
+  void UpdateFootprints(int mode);
   // The layered draw; weaponFlash draws the weapon additively.
   void DrawLayers(const Matrix3x4& view, int weaponFlash);
   // The body layer alone.

@@ -33,6 +33,8 @@ constexpr std::uint32_t kPcDrawWeaponTwice = 0x4;
 constexpr std::uint32_t kPcDrawRise = 0x10000;
 constexpr std::uint32_t kPcDrawAppear = 0x20000;
 constexpr std::uint32_t kPcDrawSink = 0x100000;
+// The draw-state bit of the footprint trail's second mode.
+constexpr std::uint32_t kPcFootprintDrawState = 0x8000;
 // The status that shows hidden characters as silhouettes.
 constexpr int kSilhouetteStatus = 184;
 // The message and value the drawing sends itself for each body layer drawn.
@@ -163,6 +165,8 @@ void CPc::GarmentRes(const CActRes*& act, const CSprRes*& spr) {
 // ---- Render ----
 
 void CPc::Render(const Matrix3x4& view) {
+  if (IsOptionBit14(m_option)) UpdateFootprints(1);
+  if ((m_drawFlags & kPcFootprintDrawState) != 0) UpdateFootprints(2);
   if (GameModeLink().HasStatus(kSilhouetteStatus) && !(m_isVisible && m_isBodyShown) &&
       !IsOptionHiddenBit6(m_option)) {
     SetColor(-1, 0, 0, 0);

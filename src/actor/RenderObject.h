@@ -321,6 +321,9 @@ class CRenderObject : public CGameObject {
   std::uint8_t m_glowAlpha = 0;
   std::int16_t m_effectTimer = 0;
   std::uint8_t m_flashCounter = 0;
+  // The step counter written with draw-state bit 0x8000 (the footprint trail's second mode, which
+  // leaves footprints only while it is above 7).
+  std::uint8_t m_stateDrawCounter = 0;
   std::int16_t m_bobAngle = 0;
   std::uint8_t m_bobHeight = 0;
   std::int16_t m_balloonStyle = 0;

@@ -99,12 +99,12 @@ IStateActor* CStandInGameMode::PlayerActor() {
   GameMode();
   return nullptr;
 }
-void CStandInGameMode::LaunchEffectAt(const Vector3& position, int effectId, int frames) {
+void CStandInGameMode::LaunchEffectAt(const Vector3& position, int effectId, int frames, int angle) {
   GameMode();
   if (!world) return;
   auto launcher = std::make_unique<CDummyEffectLauncher>();
   launcher->SendMsg(nullptr, CDummyEffectLauncher::kMsgStart, reinterpret_cast<std::intptr_t>(&position),
-                    effectId, frames, 0);
+                    effectId, frames, angle);
   world->AddObject(std::move(launcher));
 }
 void CStandInGameMode::LaunchEffectBetween(int, IStateActor*, IStateActor*) {

@@ -50,7 +50,7 @@ class CStandInGameMode : public IGameModeLink {
   std::string ActorWord(std::uint32_t actorId) override;
 
   IStateActor* PlayerActor() override;
-  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames, int angle = 0) override;
   void LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target) override;
   void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
   float GroundHeight(float x, float z) override;

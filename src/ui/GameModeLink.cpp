@@ -49,7 +49,7 @@ std::string IGameModeLink::ActorWord(std::uint32_t) {
 IStateActor* IGameModeLink::PlayerActor() {
   return nullptr;
 }
-void IGameModeLink::LaunchEffectAt(const Vector3&, int, int) {}
+void IGameModeLink::LaunchEffectAt(const Vector3&, int, int, int) {}
 void IGameModeLink::LaunchEffectBetween(int, IStateActor*, IStateActor*) {}
 void IGameModeLink::ShootArrowToGround(const Vector3&, const Vector3&, float) {}
 float IGameModeLink::GroundHeight(float, float) {

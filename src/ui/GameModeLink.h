@@ -96,8 +96,9 @@ class IGameModeLink {
   // ---- Effects, cells, the view ----
   // The world's own character, or none.
   virtual IStateActor* PlayerActor();
-  // An effect launcher at a position for a number of frames.
-  virtual void LaunchEffectAt(const Vector3& position, int effectId, int frames);
+  // An effect launcher at a position for a number of frames; with 333 frames the launcher hands the
+  // angle on to the effect it starts.
+  virtual void LaunchEffectAt(const Vector3& position, int effectId, int frames, int angle = 0);
   // An effect travelling from one actor to another.
   virtual void LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target);
   virtual void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed);

@@ -58,7 +58,7 @@ int RecordingEffectLink::DefaultDuration(int effectId) {
   return it == durations.end() ? 0 : it->second;
 }
 
-void RecordingEffectLink::LaunchEffectAt(const Vector3& position, int effectId, int frames) {
+void RecordingEffectLink::LaunchEffectAt(const Vector3& position, int effectId, int frames, int) {
   events.push_back("at " + std::to_string(effectId) + " " + Format(position) + " " + std::to_string(frames));
 }
 

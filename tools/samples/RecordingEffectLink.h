@@ -75,7 +75,7 @@ struct RecordingEffectLink : IEffectMgrLink, IGameModeLink {
 
   // ---- The game mode's effect side ----
   IStateActor* PlayerActor() override { return player; }
-  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames, int angle = 0) override;
   void LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target) override;
   void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
   // Cells of 10 x 10 world units; the ground at groundHeight everywhere.

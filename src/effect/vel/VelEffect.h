@@ -772,6 +772,50 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void ProcPaleFireballVolley();
   void ProcMonsterSummon(int variant);
 
+  // ---- Wind, slash and streak strokes ----
+  // The ids of the family; false for any other id.
+  bool ProcessWindStreakEntry();
+  void ProcEnergyWisps(int mode);
+  void ProcWindBlades(const char* texture, int style);
+  void ProcWindSwirl(const char* texture, int style);
+  void ProcWindBurst(const char* texture);
+  void ProcWindMagic(const char* texture);
+  void ProcPurpleSlash(int angle);
+  void ProcSonicWave(int mode);
+  void ProcShotStreaks();
+  void ProcArrowVolleyStreaks();
+  void ProcCloudStreaks();
+
+  // ---- Ivy, storm swirls, sparkles and glows ----
+  // The ids of the family (753 and 796 take their storm swirl with their sparkles); false for any
+  // other id.
+  bool ProcessIvyGlowEntry();
+  void ProcFireIvy(const char* texture, int angle, int unused);
+  void ProcIvyLeaves(const char* texture, int angle, int style);
+  void ProcStormSwirl(const char* texture, int style);
+  void ProcLensSparkles(const char* texture, int mode);
+  void ProcLateLensSparkles(const char* texture, int mode);
+  void ProcThunderSparkles();
+  void ProcCameraFacingFlash(const char* texture);
+  bool ProcBlueQuads(int angle);
+  void ProcWingPair(const char* texture);
+  void ProcSoulRise(const char* texture);
+  void ProcWhiteLightOrbs(const char* texture, int mode);
+
+  // ---- Petal, angel and valentine sprites ----
+  // The ids of the family; false for any other id.
+  bool ProcessAngelSpriteEntry();
+  // Endless: rewinds its frame counter at 99999998.
+  void ProcFallingSakura();
+  void ProcAngelSprites(int style, int unused);
+  void ProcValentineSprite(int style);
+
+  // ---- Small hooks ----
+  // Steps the .str animation with the offset (0, 0, 0) and answers its result (id 246 ends with it).
+  bool ProcStrOnly();
+  // On frame 0 only: the game mode's message 166 with the value, which has the player say a random line.
+  void ProcSayRandomLine(int value);
+
  private:
   // Takes a primitive that ended out of m_primitives (and m_lastPrim).
   void ForgetPrimitive(const CGameObject* primitive);

@@ -605,6 +605,14 @@ bool CVelEffect::ProcessMainEntry() {
     case 453:
       ProcStopSprite(0);
       break;
+    case 246:
+      return ProcStrOnly();
+    case 295:
+      ProcSayRandomLine(1);
+      return true;
+    case 296:
+      ProcSayRandomLine(0);
+      return true;
     default:
       break;
   }
@@ -1090,7 +1098,8 @@ bool CVelEffect::RunRoutineFamilies(int id) {
   // pictures and the ring arcs come after their routines.
   const bool leading = ProcessPictureEntry(id, true);
   const bool other = ProcessRingWallEntry(id) || ProcessGuardRingEntry(id) || ProcessAuraCircleEntry(id) ||
-                     ProcessLightRayEntry(id);
+                     ProcessLightRayEntry(id) || ProcessWindStreakEntry() || ProcessIvyGlowEntry() ||
+                     ProcessAngelSpriteEntry();
   const bool arcs = ProcessArcRingEntry(id);
   const bool pictures = ProcessPictureEntry(id, false);
   return leading || other || arcs || pictures;

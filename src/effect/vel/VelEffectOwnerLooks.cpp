@@ -267,8 +267,8 @@ void CVelEffect::ProcessOwnerLookEntry(bool& handled) {
       if (f <= 50) SpinOwner(14.0f);
       break;
     case 442:
-      // The owner keeps no counter of its own for this bit.
-      SetOwnerBitOnce(kVelBit8000);
+      // The footprints of the second mode: the bit and the frame count as the owner's step counter.
+      if (SetOwnerBitOnce(kVelBit8000)) owner->m_stateDrawCounter = VelByteCounter(f);
       break;
     case 445:
       if (f > 35 && SetOwnerBitOnce(kVelBitRise)) owner->m_effectTimer = VelFrameCounter(f - 35);

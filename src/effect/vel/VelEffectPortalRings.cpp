@@ -393,15 +393,6 @@ bool CVelEffect::ProcessPortalRingEntry() {
     case 402:
       ProcCloudRing(1);
       return true;
-    case 435:
-    case 459:
-    case 460:
-    case 461:
-    case 464:
-    case 465:
-      ProcCloudRing(2);
-      ProcCloudRing(3);
-      return true;
     case 248:
       ProcYellowRingBurst("effect\\ring_yellow.tga", 0);
       return true;

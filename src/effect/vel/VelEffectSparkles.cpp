@@ -349,8 +349,11 @@ bool CVelEffect::ProcessSparkleEntry() {
       ProcRisingSparkles(kWhite02, 0);
       return true;
     case 332:
+      ProcRisingSparkles(kWhite02, 1);
+      return true;
     case 753:
       ProcRisingSparkles(kWhite02, 1);
+      ProcStormSwirl("effect\\storm2.tga", 8);
       return true;
     case 785:
       // "유저인터페이스\item\스패너.bmp", the spanner.
@@ -390,6 +393,7 @@ bool CVelEffect::ProcessSparkleEntry() {
       ProcWideDustBurst();
       return true;
     case 796:
+      ProcStormSwirl("effect\\storm2.tga", 10);
       ProcGlowSpot("effect\\white01.bmp", 0);
       return true;
     default:

@@ -870,7 +870,7 @@ class CGameMode : public CMode, public IGameModeLink {
                          int shooterJob) override;
   void ShootArrowToGround(const Vector3& from, const Vector3& to, float speed) override;
   void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value) override;
-  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override;
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames, int angle = 0) override;
   // An effect from one object to another; false when either is missing or the effect does not start.
   bool LaunchEffectBetween(int effectId, CGameObject* source, CGameObject* target, int extra);
   void LaunchEffectBetween(int effectId, IStateActor* source, IStateActor* target) override;

@@ -133,13 +133,13 @@ void CGameMode::SpawnMandraAttack(std::uint32_t targetId, int displayJob, float 
   m_world->AddObject(std::move(root));
 }
 
-void CGameMode::LaunchEffectAt(const Vector3& position, int effectId, int frames) {
+void CGameMode::LaunchEffectAt(const Vector3& position, int effectId, int frames, int angle) {
   if (!m_world) return;
   auto launcher = std::make_unique<CDummyEffectLauncher>();
   CDummyEffectLauncher* raw = launcher.get();
   m_world->AddObject(std::move(launcher));
   raw->SendMsg(nullptr, CDummyEffectLauncher::kMsgStart, reinterpret_cast<std::intptr_t>(&position), effectId,
-               frames, 0);
+               frames, angle);
 }
 
 bool CGameMode::LaunchEffectBetween(int effectId, CGameObject* source, CGameObject* target, int extra) {

@@ -35,7 +35,7 @@ struct CombatGameMode : MessageGameMode {
   }
   bool ZeroDamageMarkerShown() override { return markerOption; }
   bool HasStatus(int id) override { return statuses.count(id) != 0; }
-  void LaunchEffectAt(const Vector3& position, int effectId, int frames) override {
+  void LaunchEffectAt(const Vector3& position, int effectId, int frames, int = 0) override {
     launched.push_back({position, effectId, frames});
   }
   bool ClientOption229() override { return option229; }
