@@ -108,8 +108,3 @@ CStandInGameMode& StandInGameMode();
 // The game mode's flags that the window procedure reads.
 bool StandInShortcutModeOn();
 bool StandInShortcutModeLocked();
-
-// The window of group A that the login road opens and that is not built yet (the agreement 16): a
-// framed box showing a text, whose buttons send the login mode the answer message with the agree or the
-// disagree button. Registered when the id has no class of its own.
-void RegisterStandInLoginWindows();

@@ -145,12 +145,11 @@ struct WindowMgrScope {
   }
 };
 
-// The seams between the layers for the whole run, one per providing subsystem: the window manager
-// (with the stand-ins of the windows not built yet), the UI framework and the client state answer the
-// layers below them, the world answers the client state, and the stand-ins answer for the subsystems
-// not built yet (the game mode, the actors' factory, the entry-queue and mailbox managers); the replay
-// stream and manager answer for replay. The effect manager is installed by its row of the singletons'
-// chain.
+// The seams between the layers for the whole run, one per providing subsystem: the window manager,
+// the UI framework and the client state answer the layers below them, the world answers the client
+// state, and the stand-ins answer for the subsystems not built yet (the game mode, the actors'
+// factory, the entry-queue and mailbox managers); the replay stream and manager answer for replay. The
+// effect manager is installed by its row of the singletons' chain.
 struct StandInLinks {
   CWindowMgrCoreLink windowMgr;
   CReplayLinkProvider replay{GetReplayStream(), GetReplayManager()};
@@ -163,7 +162,6 @@ struct StandInLinks {
   CGroupDWindows groupDWindows;
   StandInLinks() {
     SetWindowMgrLink(&windowMgr);
-    RegisterStandInLoginWindows();
     SetGroupBWindowsLink(&groupBWindows);
     SetGroupCWindowsLink(&groupCWindows);
     SetComboBoxLink(&comboBoxes);

@@ -449,6 +449,14 @@ void InitClientInfoFromBytes(const std::string& fileName, const char* data, std:
   v.windowName = v.windowClassName = "Velmoria";
 }
 
+std::string ReadAgreementText() {
+  const std::string& chosen = S().values.licenceFile;
+  std::vector<char> bytes;
+  if (!ConfigReadFile(chosen.empty() ? "..\\licence.txt" : chosen, false, false, bytes))
+    return "No EULA text file. (licence.txt)";
+  return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), '\0'));
+}
+
 bool IsAdminAccount(std::uint32_t accountId) {
   const auto& l = S().values.adminList;
   return std::find(l.begin(), l.end(), accountId) != l.end();

@@ -64,6 +64,10 @@ void InitClientInfo(const std::string& fileName);
 void InitClientInfoFromBytes(const std::string& fileName, const char* data, std::size_t size, bool found);
 // Back to the values before any reading (tests; a new start-up).
 void ResetClientInfo();
+// The agreement the login road shows: the text of the licence file the client information chose
+// ("..\\licence.txt" before it was read), or "No EULA text file. (licence.txt)" when it cannot be
+// read. It ends at its first zero byte.
+std::string ReadAgreementText();
 
 CXmlNode* GetClientInfoRoot();
 void ReadClientInfoSettings(CXmlNode* element);

@@ -1,7 +1,7 @@
 #pragma once
 // The messages the windows send to the login mode (CMode::SendMsg) and the buttons that message 0
 // carries. One list for the login mode, the windows of the login road and the character windows, and
-// the stand-in windows; quitting is the mode base's kModeMsgQuit (core/Mode.h). The numbers are fixed:
+// the agreement; quitting is the mode base's kModeMsgQuit (core/Mode.h). The numbers are fixed:
 // replay records carry them.
 
 // Messages to the login mode.

@@ -48,6 +48,8 @@ namespace {
 
 // The replay chunk with the character's values.
 constexpr std::uint16_t kReplayCharacterChunk = 3;
+// The agreement's dialogue window.
+constexpr int kAgreementWidth = 400, kAgreementHeight = 300;
 
 const char kNoticePicture0[] =
     "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning2.bmp";
@@ -355,11 +357,17 @@ void CLoginMode::EnterSubState(int state) {
     case kLoginStateAgreement: {
       SetWallpaper(wallpaperName);
       wallpaperName = DefaultLoginPicture();
-      if (UIWindow* dialog = MakeWindow(kSayDialogWnd))
+      // The NPC dialogue window, larger: the agreement text wrapped at 53 or 58 bytes a line, the
+      // disagree (186) and agree (203) buttons answering with message 10018.
+      if (UIWindow* dialog = MakeWindow(kSayDialogWnd)) {
+        dialog->Resize(kAgreementWidth, kAgreementHeight);
         dialog->Move((ScreenWidth() - 640) / 2 + 120, (ScreenHeight() - 480) / 2 + 90);
-      SendToWindow(kSayDialogWnd, kWndMsgSetButton, 186, StateTextValue("btn_disagree"));
-      SendToWindow(kSayDialogWnd, kWndMsgSetButton, 203, StateTextValue("btn_agree"));
-      SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, StateTextValue(""), ServiceType == 6 ? 53 : 58);
+      }
+      SendToWindow(kSayDialogWnd, kWndMsgSetButton, kIdClose, StateTextValue("btn_disagree"));
+      SendToWindow(kSayDialogWnd, kWndMsgSetButton, kIdNext, StateTextValue("btn_agree"));
+      const std::string agreement = ReadAgreementText();
+      SendToWindow(kSayDialogWnd, kWndMsgSetDialogText, StateTextValue(agreement.c_str()), 0,
+                   ServiceType == 6 ? 53 : 58);
       SendToWindow(kSayDialogWnd, kWndMsgSetAnswer, kLoginMsgNoticeClosed, StateTextValue(""));
       return;
     }

@@ -47,6 +47,13 @@ struct ExpelledMemberInfo {
   std::string reason;
 };
 
+// One entry of the guild summary: a name and four numbers, kept as the server gave them (the summary
+// page shows a, b/c and d).
+struct GuildSummaryRecord {
+  std::string name;
+  std::int32_t a = 0, b = 0, c = 0, d = 0;
+};
+
 class CGuildInfo {
  public:
   enum : int { kRelationAllied = 0, kRelationHostile = 1 };
@@ -111,7 +118,7 @@ class CGuildInfo {
   std::list<GuildMemberInfo> m_members;  // in arrival order
   std::list<RelatedGuildInfo> m_relatedGuilds;
   std::list<ExpelledMemberInfo> m_expelledMembers;
-  std::vector<std::string> m_totalInfo;                        // the total-information window's lines
+  std::vector<GuildSummaryRecord> m_totalInfo;                 // the summary page's entries
   std::map<std::int32_t, std::string> m_positionNames;         // position id -> name
   std::map<std::int32_t, std::int32_t> m_memberPositionEdits;  // character id -> position id
   std::map<std::int32_t, GuildPositionInfo> m_positionEdits;   // position id -> edited record

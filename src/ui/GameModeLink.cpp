@@ -85,6 +85,7 @@ void IGameModeLink::SpawnGrannyCorpse(const Vector3&, float, const std::string&)
 void IGameModeLink::ShootArrowAtActor(const Vector3&, std::uint32_t, int, int) {}
 void IGameModeLink::SpawnMandraAttack(std::uint32_t, int, float) {}
 void IGameModeLink::SetPendingTarget(int, int) {}
+void IGameModeLink::ClickActorFromList(std::uint32_t) {}
 bool IGameModeLink::EffectsEnabled() {
   return false;
 }

@@ -137,6 +137,9 @@ class IGameModeLink {
   virtual void SpawnMandraAttack(std::uint32_t targetId, int displayJob, float value);
   // The two pending-target values (-1 keeps one).
   virtual void SetPendingTarget(int first, int second);
+  // A member list's left press on an online member (the messenger): the game mode gives the attack or
+  // the aimed skill's order on that account's actor, by the member list's rules.
+  virtual void ClickActorFromList(std::uint32_t actorId);
 
   // ---- Switches ----
   // Whether effects are shown (while not, only the always-shown effect ids start).

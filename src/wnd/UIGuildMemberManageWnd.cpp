@@ -5,6 +5,10 @@
 
 #include "core/MsgStringTable.h"
 #include "core/WindowIds.h"
+#include "res/ActRes.h"
+#include "res/PaletteRes.h"
+#include "res/ResourceCache.h"
+#include "res/SprRes.h"
 #include "state/ClientState.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIStaticText.h"
@@ -22,6 +26,17 @@ constexpr int kMemberHeaders[kMemberColumns] = {407, 503, 504, 408, 505, 506, 50
 constexpr int kMemberCellHeight = 34;
 constexpr int kMemberChoiceWidth = 150, kMemberChoiceRowHeight = 16, kMemberChoiceMaxHeight = 80;
 constexpr int kMemberFirstHovered = 10;
+constexpr int kMemberPortraitX = 8;
+constexpr int kMemberHeadLayer = 1;
+
+// A sprite file of the resource cache; null for an empty name or a file that is not there (no error
+// box for every drawn row).
+template <class T>
+const T* MemberPortraitRes(const std::string& name) {
+  CResourceCache& cache = GetResourceCache();
+  if (name.empty() || !cache.ExistsByString(name)) return nullptr;
+  return dynamic_cast<const T*>(cache.GetResByString(name));
+}
 
 }  // namespace
 
@@ -98,6 +113,7 @@ void UIGuildMemberManageWnd::OnDraw() {
     names_[r]->Move(44, y);
     SetRowText(titles_[r], m.positionName);
     titles_[r]->Move(94, y);
+    if (m.online) DrawPortrait(m, y);
     const char* job = state.GetJobName(m.job, m.look[2]);
     SetRowText(jobs_[r], job ? job : "");
     jobs_[r]->Move(163, y);
@@ -109,6 +125,29 @@ void UIGuildMemberManageWnd::OnDraw() {
     PrintText(279, y, share);
     PrintText(322, y, std::to_string(m.contributedExp).c_str());
   }
+}
+
+void UIGuildMemberManageWnd::DrawPortrait(const GuildMemberInfo& m, int y) {
+  CClientState& state = g_clientState;
+  const int job = m.job, sex = m.look[2], hairColour = m.look[1];
+  int hairStyle = m.look[0];
+  const CActRes* act = MemberPortraitRes<CActRes>(state.GetHeadActName(job, sex, hairStyle));
+  const CSprRes* spr = MemberPortraitRes<CSprRes>(state.GetHeadSprName(job, sex, hairStyle));
+  if (!act || !spr) return;
+  const ActLayer& head = act->GetFrame(0, 0).GetLayer(kMemberHeadLayer);
+  if (head.imageIndex < 0) return;
+  const SpritePalette* palette = nullptr;
+  if (hairColour != 0) {
+    if (const auto* own =
+            MemberPortraitRes<CPaletteRes>(state.GetHairPaletteName(hairStyle, job, sex, hairColour)))
+      palette = &own->converted;
+  }
+  // The image itself at (8, y), at its own size: none of the layer's offset, scale or mirroring.
+  ActLayer placed;
+  placed.imageIndex = head.imageIndex;
+  placed.imageKind = head.imageKind;
+  QueueSpriteQuad(kMemberPortraitX, y, act, spr, head.imageIndex, &placed, 1.0f, kNoRotation, GetColor(),
+                  palette);
 }
 
 int UIGuildMemberManageWnd::HitTestMember(int x, int y) const {

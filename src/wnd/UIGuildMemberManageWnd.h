@@ -5,7 +5,8 @@
 // are collected and sent together with OK (they are dropped by a refresh). A member's pop-up menu holds
 // the actions the player may take on that member: the member query, leaving (own row, not the master),
 // expelling (the master, or a member holding the expel right, on anyone but the master) and the party
-// invitation. Leaving and expelling ask for a reason in windows 75 and 76.
+// invitation. Online members show their head beside the name. Leaving and expelling ask for a reason in
+// windows 75 and 76.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -54,6 +55,9 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
  private:
   void Reload();
   void PlaceOkButton();
+  // The head of an online member at (8, y): frame 0 of action 0 of its head sprite, layer 1, in its
+  // hair colour; nothing when that layer has no image.
+  void DrawPortrait(const GuildMemberInfo& m, int y);
   const GuildMemberInfo* HoveredMember() const;
   void ChoosePositionFor(int row);
   void TakePosition(std::int64_t position);

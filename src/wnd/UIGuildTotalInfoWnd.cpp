@@ -1,5 +1,7 @@
 #include "wnd/UIGuildTotalInfoWnd.h"
 
+#include <cstdio>
+
 #include "core/MsgStringTable.h"
 #include "state/GuildInfo.h"
 #include "ui/UIStaticText.h"
@@ -36,14 +38,23 @@ void UIGuildTotalInfoWnd::OnDraw() {
       x += kTotalColumnWidths[c] + 1;
     }
   }
-  const auto& lines = g_guildInfo.m_totalInfo;
+  const auto& entries = g_guildInfo.m_totalInfo;
   for (int r = 0; r < list_.visible; ++r) {
     const int index = list_.first + r;
-    if (index < 0 || index >= static_cast<int>(lines.size())) break;
+    if (index < 0 || index >= static_cast<int>(entries.size())) break;
+    const GuildSummaryRecord& e = entries[static_cast<std::size_t>(index)];
     if (index == list_.hovered)
       FillRect(5, kFirstRowY + kRowHeight * r, width_ - 24, 18, ColorChipArgb(6, 2));
-    SetRowText(names_[r], lines[static_cast<std::size_t>(index)]);
-    names_[r]->Move(8, 68 + kRowHeight * r);
+    const int y = 68 + kRowHeight * r;
+    SetRowText(names_[r], e.name);
+    names_[r]->Move(8, y);
+    char number[32];
+    std::snprintf(number, sizeof number, "%d", e.a);
+    PrintText(160, y, number);
+    std::snprintf(number, sizeof number, "%d/%d", e.b, e.c);
+    PrintText(243, y, number);
+    std::snprintf(number, sizeof number, "%d", e.d);
+    PrintText(314, y, number);
   }
 }
 

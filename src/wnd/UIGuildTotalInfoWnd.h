@@ -1,6 +1,7 @@
 #pragma once
-// The guild summary page (window 66, page 6): a read-only list of the guild record's summary lines,
-// twelve rows at a time. No tab leads to it: it opens only when window 66 itself is asked for.
+// The guild summary page (window 66, page 6): a read-only list of the guild record's summary entries
+// (a name and the numbers a, b/c and d), twelve rows at a time. No tab leads to it: it opens only when window
+// 66 itself is asked for.
 #include <cstdint>
 
 #include "wnd/UIGuildWnd.h"

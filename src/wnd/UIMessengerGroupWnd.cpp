@@ -7,6 +7,7 @@
 #include "res/BitmapRes.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"
+#include "ui/GameModeLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIPcGage.h"
 #include "ui/UIRadioBtn.h"
@@ -224,6 +225,12 @@ void UIMessengerGroupWnd::OnLBtnDown(int x, int y) {
       selected_ = hit;
       Invalidate();
     }
+    // An online member is a target while a skill aimed at an actor waits for one (the game mode's list
+    // rules decide); last, as the order may change windows.
+    if (hit >= 0 && hit < static_cast<int>(entries_.size()) &&
+        MsgrOnline(entries_[static_cast<std::size_t>(hit)]))
+      GameModeLink().ClickActorFromList(
+          static_cast<std::uint32_t>(entries_[static_cast<std::size_t>(hit)].accountId));
     return;
   }
   UIFrameWnd::OnLBtnDown(x, y);

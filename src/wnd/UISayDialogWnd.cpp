@@ -41,7 +41,9 @@ void UISayDialogWnd::Resize(int width, int height) {
 }
 
 void UISayDialogWnd::StoreInfo() {
-  StoreWindowRect(*this, m_infoRecord);
+  // Only the NPC dialogue's own size is kept: the login's larger agreement would leave a record that
+  // the next NPC dialogue refuses, and its saved place would be lost.
+  if (width_ == kWidth && height_ == kHeight) StoreWindowRect(*this, m_infoRecord);
 }
 
 void UISayDialogWnd::OnCreate(int width, int height) {
@@ -102,11 +104,9 @@ void UISayDialogWnd::OnButton(int id, std::int64_t userValue, std::int64_t recor
     return;
   }
   if (id == kIdNone) return;
-  if (id == kIdClose) {
-    gamewnd::SendToMode(kModeClose, npc, id);
-    return;
-  }
-  gamewnd::SendToMode(message, npc, id);
+  // Close (186) while "next" is shown (Escape) ends the NPC's conversation; otherwise every button
+  // answers with the stored message (the login's agreement: 10018 with disagree 186 or agree 203).
+  gamewnd::SendToMode(id == kIdClose && message == kModeNext ? kModeClose : message, npc, id);
 }
 
 void UISayDialogWnd::RestoreState(const std::uint8_t* data, std::uint32_t length) {

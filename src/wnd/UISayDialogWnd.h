@@ -3,7 +3,8 @@
 // the script offers: "next" (mode message 22) or "close" (mode message 89), each answered with the
 // NPC's id. A "next" click removes the button and marks the text, so that the following line starts a
 // new page; a second click within 300 ms of the last "next" (or menu OK) counts for nothing. While
-// the mail compose window is open it takes no message.
+// the mail compose window is open it takes no message. The login road opens it larger for the
+// agreement, with its own buttons and answer message (message 80).
 #include <cstdint>
 #include <vector>
 

@@ -1260,7 +1260,7 @@ class CGameMode : public CMode, public IGameModeLink {
                       bool byOwner);
   // The attack or skill order for an actor, and the same from a member list of the messenger window.
   void ClickActor(std::uint32_t actorId, int once);
-  void ClickActorFromList(std::uint32_t actorId);
+  void ClickActorFromList(std::uint32_t actorId) override;
   // The shared tail of an attack click (message 26, the order, continuous attack); what it remembers:
   // nothing (a list click), the last attack target, or that and the hover monster.
   enum : int { kInputRememberNone = 0, kInputRememberTarget = 1, kInputRememberBoth = 2 };

@@ -2,11 +2,16 @@
 // offering expel only to the master or a holder of the expel right, the reason prompts sending the leave
 // and expel requests, and the master's position changes sent with OK.
 #include "GuildWindowTest.h"
+#include "res/PaletteRes.h"
+#include "res/ResourceCache.h"
+#include "res/SprRes.h"
+#include "state/UIResourceMgr.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIStaticText.h"
 #include "wnd/UIGuildBanReasonDescWnd.h"
 #include "wnd/UIGuildLeaveReasonDescWnd.h"
 #include "wnd/UIGuildMemberManageWnd.h"
+#include "writers/SpriteWriters.h"
 
 namespace {
 
@@ -25,6 +30,13 @@ class GuildMembersTest : public GuildWindowTest {
     page->UpdateSurface();
     connection.sent.clear();
     return *page;
+  }
+  static Bytes MemberOnline(std::int32_t account, std::int32_t charId, std::int32_t online) {
+    Bytes p = AtTableLength(0x016D);
+    Put32(p, 2, static_cast<std::uint32_t>(account));
+    Put32(p, 6, static_cast<std::uint32_t>(charId));
+    Put32(p, 10, static_cast<std::uint32_t>(online));
+    return p;
   }
   // Right-clicks the row of a member and answers the menu's texts.
   std::vector<std::string> MenuOfRow(UIGuildMemberManageWnd& page, int row) {
@@ -164,6 +176,104 @@ TEST_F(GuildMembersTest, TheMasterCollectsPositionChangesAndSendsThemWithOk) {
   ClickOn(page.PositionButton(0));
   page.SendMsg(nullptr, kWndMsgChoice, 1);
   EXPECT_TRUE(page.Pending().empty());
+}
+
+// The heads beside the names: online members only, the head sprite's frame 0 layer 1 at (8, text line)
+// at the image's own place and size, in the member's hair colour; a head whose layer 1 is empty shows
+// none, and its member's texts stay.
+TEST_F(GuildMembersTest, OnlineMembersShowTheirHeadInTheirHairColour) {
+  struct Names {
+    Names() { CUIResourceMgr::CreateInstance(); }
+    ~Names() { CUIResourceMgr::DestroyInstance(); }
+  } names;
+  g_clientState.BuildJobSpriteNameTable();
+  constexpr int kJob = 0, kSex = 1, kHair = 2, kBareHair = 3, kHairColour = 4;
+  auto head = [](int imageIndex) {
+    fixtures::ActFileDesc act;
+    fixtures::ActFrameDesc frame;
+    fixtures::ActLayerDesc layer0, layer1;
+    layer0.imageIndex = -1;
+    layer1.imageIndex = imageIndex;
+    layer1.x = -7;  // the layer's offset is not the portrait's
+    layer1.y = 5;
+    layer1.mirror = 1;
+    frame.layers = {layer0, layer1};
+    act.actions.assign(8, {frame});
+    return fixtures::WriteAct(act);
+  };
+  fixtures::SprFileDesc spr;
+  fixtures::SprPaletteImageDesc image;
+  image.width = 6;
+  image.height = 5;
+  image.indexes.assign(30, 1);
+  spr.paletteImages.push_back(image);
+  spr.palette[4] = 200;
+  std::array<std::uint8_t, 1024> hairPalette{};
+  hairPalette[5] = 90;
+  int hair = kHair, bare = kBareHair;
+  const std::string headAct = g_clientState.GetHeadActName(kJob, kSex, hair);
+  const std::string headSpr = g_clientState.GetHeadSprName(kJob, kSex, hair);
+  const std::string bareAct = g_clientState.GetHeadActName(kJob, kSex, bare);
+  const std::string bareSpr = g_clientState.GetHeadSprName(kJob, kSex, bare);
+  const std::string palette = g_clientState.GetHairPaletteName(kHair, kJob, kSex, kHairColour);
+  ASSERT_FALSE(headAct.empty());
+  ASSERT_NE(headAct, bareAct);
+  CQPakWriter archive;
+  archive.Add("data\\sprite\\" + headAct, head(0));
+  archive.Add("data\\sprite\\" + headSpr, fixtures::WriteSpr(spr));
+  archive.Add("data\\sprite\\" + bareAct, head(-1));
+  archive.Add("data\\sprite\\" + bareSpr, fixtures::WriteSpr(spr));
+  archive.Add("data\\palette\\" + palette, fixtures::WritePal(hairPalette));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+
+  Begin("Hero");
+  // Rows: Hero (own colours), Ilse (hair colour 4), Bob (offline), Bare (no head image).
+  Bytes list = Members({{kHeroAccount, kHeroChar, "Hero", 0, 1},
+                        {2000002, 150002, "Ilse", 1, 1},
+                        {2000003, 150003, "Bob", 1, 0},
+                        {2000004, 150004, "Bare", 1, 1}});
+  const int hairs[4] = {kHair, kHair, kHair, kBareHair};
+  const int colours[4] = {0, kHairColour, 0, 0};
+  for (std::size_t i = 0; i < 4; ++i) {
+    support::PutU16(list, 4 + 104 * i + 8, static_cast<std::uint16_t>(hairs[i]));
+    support::PutU16(list, 4 + 104 * i + 10, static_cast<std::uint16_t>(colours[i]));
+    support::PutU16(list, 4 + 104 * i + 12, kSex);
+    support::PutU16(list, 4 + 104 * i + 14, kJob);
+  }
+  FeedAndPass(list);
+  auto* page = Open<UIGuildMemberManageWnd>(kGuildMemberManageWnd);
+  ASSERT_NE(page, nullptr);
+  page->UpdateSurface();
+
+  CResourceCache& cache = GetResourceCache();
+  const auto* sprite = dynamic_cast<const CSprRes*>(cache.GetResByString(headSpr));
+  const auto* ownPalette = dynamic_cast<const CPaletteRes*>(cache.GetResByString(palette));
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(ownPalette, nullptr);
+  const auto& quads = page->QueuedQuads();
+  ASSERT_EQ(quads.size(), 2u) << "Bob is offline and Bare's head has no image";
+  const int rowY[2] = {84, 84 + 35};
+  const SpritePalette* palettes[2] = {nullptr, &ownPalette->converted};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const UIWindow::QueuedQuad& q = quads[i];
+    EXPECT_EQ(q.sprite, sprite);
+    EXPECT_EQ(q.clip, 0);
+    EXPECT_EQ(q.imageKind, CSprRes::kPaletteImages);
+    EXPECT_EQ(q.x, 8);
+    EXPECT_EQ(q.y, rowY[i]);
+    EXPECT_EQ(q.layerX, 0);
+    EXPECT_EQ(q.layerY, 0);
+    EXPECT_FALSE(q.mirrored);
+    EXPECT_EQ(q.scale, 1.0f);
+    EXPECT_EQ(q.palette, palettes[i]);
+  }
+  EXPECT_EQ(page->NameText(3)->ShownText(), "Bare");
+  // Ilse goes offline: her head goes with her.
+  FeedAndPass(MemberOnline(2000002, 150002, 0));
+  page->UpdateSurface();
+  ASSERT_EQ(page->QueuedQuads().size(), 1u);
+  EXPECT_EQ(page->QueuedQuads()[0].y, rowY[0]);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // expelling a party member after the question, the lock that keeps clicks on rows from acting, and the
 // sizes it snaps to.
 #include "GuildWindowTest.h"
+#include "actor/Player.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIPcGage.h"
@@ -130,6 +131,45 @@ TEST_F(MessengerTest, ThePartyTabExpelsOthersOnlyAndTheLockKeepsRowClicksFromAct
   EXPECT_EQ(g_clientState.m_messengerLock, 0);
   RightClickAt(&w, 24, UIMessengerGroupWnd::kListTop + UIMessengerGroupWnd::kRowHeight + 8);
   EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"M129", "M2808", "M360", "M97", "M1532"}));
+}
+
+// A press on an online member's row hands the member to the game mode, which orders the aimed skill on
+// it by the member list's rules; an offline member or no skill aimed (and no Shift) gives no order.
+TEST_F(MessengerTest, APressOnAnOnlineMemberTargetsItWithTheAimedSkill) {
+  struct Case {
+    const char* name;
+    int subMode;
+    int skill;
+    bool offline;
+    bool ordered;
+  } const cases[] = {
+      {"a friendly skill aimed", 2, 28, false, true},
+      {"nothing aimed", 0, 0, false, false},
+      {"the member is offline", 2, 28, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Begin();
+    UIMessengerGroupWnd& w = OpenOn(1);
+    Bytes party = Party();
+    party[119] = c.offline ? 1 : 0;  // Maren's state
+    FeedAndPass(party);
+    ASSERT_EQ(w.Entries().size(), 2u);
+    mode->m_interactionMode = c.subMode;
+    mode->m_interactionSkillId = c.skill;
+    mode->actorMessages.clear();
+    ClickRow(w, 1);
+    EXPECT_EQ(w.Selected(), 1);
+    std::vector<std::string> orders;
+    for (const LoggedActorMsg& m : mode->actorMessages)
+      if (m.message == CPlayer::kMsgSkillOnActor || m.message == CPlayer::kMsgAttackActor)
+        orders.push_back(std::to_string(m.message) + " " + std::to_string(m.a1) + " " + std::to_string(m.a2));
+    EXPECT_EQ(orders, c.ordered ? std::vector<std::string>{"41 2000002 28"} : std::vector<std::string>{});
+    mode->m_interactionMode = 0;
+    mode->m_interactionSkillId = 0;
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    Stop();
+  }
 }
 
 TEST_F(MessengerTest, ResizingSnapsToRowsAndHoldsTheLimits) {

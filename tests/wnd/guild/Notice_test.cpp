@@ -1,11 +1,13 @@
 // The notice page: the send button after both the subject and the body changed (the master only), the
-// body built from the filled lines, and the notice request's bytes; the expelled list's rows.
+// body built from the filled lines, and the notice request's bytes; the expelled list's rows; the summary
+// page's names and numbers.
 #include "GuildWindowTest.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIStaticText.h"
 #include "wnd/UIGuildBanishedMemberWnd.h"
 #include "wnd/UIGuildNoticeWnd.h"
+#include "wnd/UIGuildTotalInfoWnd.h"
 
 namespace {
 
@@ -89,6 +91,39 @@ TEST_F(GuildNoticeTest, TheExpelledListShowsNamesAndReasons) {
   EXPECT_EQ(page->Hovered(), 0);
   ClickAt(page, 50, UIGuildBanishedMemberWnd::kFirstRowY + UIGuildBanishedMemberWnd::kRowHeight + 4);
   EXPECT_EQ(page->Hovered(), 1);
+}
+
+TEST_F(GuildNoticeTest, TheSummaryShowsEachNameWithItsNumbersAsGiven) {
+  Begin();
+  for (int i = 0; i < 12; ++i)
+    g_guildInfo.m_totalInfo.push_back(GuildSummaryRecord{"Row" + std::to_string(i), i, 10 + i, 40, -i});
+  g_guildInfo.m_totalInfo.push_back(GuildSummaryRecord{"Edge", INT32_MIN, INT32_MAX, -1, 0});
+  auto* page = Open<UIGuildTotalInfoWnd>(kGuildTotalInfoWnd);
+  ASSERT_NE(page, nullptr);
+  const std::vector<Bytes> asked = Sent(0x014F);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(U32At(asked.back(), 2), 5u);
+  page->UpdateSurface();
+  auto drawn = [&](const std::string& text) {
+    const auto& texts = page->DrawnTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  EXPECT_EQ(page->NameText(0)->ShownText(), "Row0");
+  EXPECT_EQ(page->NameText(11)->ShownText(), "Row11");
+  for (const char* text : {"3", "13/40", "-3", "11", "21/40", "-11"}) EXPECT_TRUE(drawn(text)) << text;
+  EXPECT_FALSE(drawn("Edge"));
+  EXPECT_FALSE(drawn("-2147483648"));
+  // The wheel over the list brings the thirteenth entry into view.
+  int sx = 50, sy = UIGuildTotalInfoWnd::kFirstRowY + 4;
+  page->GetAbsolutePos(sx, sy);
+  mouse.Move(sx, sy);
+  Process();
+  mouse.Wheel(-120);
+  Process();
+  Flush();
+  page->UpdateSurface();
+  EXPECT_EQ(page->NameText(11)->ShownText(), "Edge");
+  for (const char* text : {"-2147483648", "2147483647/-1", "0"}) EXPECT_TRUE(drawn(text)) << text;
 }
 
 }  // namespace
