@@ -873,6 +873,16 @@ bool CVelEffect::ProcessEffectsFrom491() {
     case 618:
       ProcSakuraPetals();
       break;
+    // Ground symbols under the id's owner flash, picture or animation.
+    case 722:
+      ProcessEffect119(7);
+      break;
+    case 724:
+      ProcessEffect119(8);
+      break;
+    case 786:
+      ProcessEffect119(5);
+      break;
     case 604:
       ProcStopSprite(2);
       break;

@@ -33,6 +33,9 @@ TEST_F(VelGroundTest, ColouredDiscsByVariant) {
       {778, nullptr, 10, 30, 255, 255},
       {780, "effect\\cru_grand cross.wav", 17, 40, 255, 140},
       {812, nullptr, 10, 30, 10, 10},
+      {722, nullptr, 17, 40, 250, 210},
+      {724, nullptr, 17, 40, 140, 255},
+      {786, "effect\\ANALYZE.wav", 17, 40, 210, 250},
   };
   for (const auto& c : cases) {
     waves_.placed.clear();
