@@ -511,6 +511,9 @@ bool CVelEffect::ProcessMainEntry() {
       return true;
     case 89:
       return ProcessEffect89();
+    case 166:
+      ProcessEffect166();
+      return true;
     case 94:
       ProcessEffect94(0);
       return true;
@@ -617,6 +620,15 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 622:
       ProcessEffect622();
+      return true;
+    case 792:
+      ProcessEffect792();
+      return true;
+    case 824:
+      ProcessEffect824();
+      return true;
+    case 925:
+      ProcessEffect925();
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).
