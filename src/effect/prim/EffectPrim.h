@@ -208,6 +208,8 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind3();
   bool ProcessKind4();
   void RenderKind0(const Matrix3x4& view);
+  // Status-timer mode (98): the cooldown overlay of m_statusId while the player's status runs.
+  void DrawStatusCooldownOverlay();
   void RenderKind2(const Matrix3x4& view);
   void RenderKind3(const Matrix3x4& view);
   void RenderKind4(const Matrix3x4& view);

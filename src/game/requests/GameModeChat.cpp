@@ -407,6 +407,13 @@ bool CGameMode::HasStatus(int statusId) {
   });
 }
 
+std::vector<IGameModeLink::TimedStatus> CGameMode::TimedStatuses() {
+  std::vector<TimedStatus> list;
+  list.reserve(m_playerStatuses.size());
+  for (const PlayerStatus& s : m_playerStatuses) list.push_back({static_cast<std::int32_t>(s.id), s.endTime});
+  return list;
+}
+
 std::uint32_t CGameMode::GetStatusTimeText(int statusId, std::string& text) {
   text.clear();
   const auto found =
