@@ -259,6 +259,8 @@ bool CVelEffect::ProcessAuraCircleEntry(int id) {
       static constexpr int kIds[8] = {202, 362, 678, 692, 703, 710, 711, 712};
       for (int v = 0; v < 8; ++v)
         if (kIds[v] == id) ProcessEffect202(v);
+      // 711 sends its wisps twice an update.
+      if (id == 711) ProcessEffect202(6);
       return true;
     }
     case 650:

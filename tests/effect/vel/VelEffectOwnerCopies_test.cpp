@@ -34,6 +34,11 @@ class VelOwnerCopyTest : public VelFixture {
     for (const auto& o : world_.Objects()) n += dynamic_cast<const T*>(o.get()) != nullptr;
     return n;
   }
+  // Every object goes (effects, copies), and the listener comes back.
+  void ClearWorld() {
+    world_.ClearObjects();
+    AddPlayerAt(1, Vector3());
+  }
   int AllCopies() const { return Copies<CBlurPC>() + Copies<CHalluPC>() + Copies<CHalluPC2>(); }
   // The effect launched on the player character with a colour in its position and a duration.
   CVelEffect* LaunchOnPc(int id, const Vector3& colour, int duration) {
@@ -75,7 +80,7 @@ TEST_F(VelOwnerCopyTest, EachIdTintsItsOwnerAndCopiesOnItsFrames) {
     ASSERT_NE(LaunchOnPc(c.id, Vector3(100.0f, 150.0f, 200.0f), c.duration), nullptr) << c.id;
     EXPECT_EQ(CopyFrames(c.updates), c.frames) << c.id << " lasting " << c.duration;
     EXPECT_EQ(pc_.m_color & 0xFFFFFFu, c.tintsOwner ? Rgb(100, 150, 200) : Rgb(40, 60, 80)) << c.id;
-    world_.ClearObjects();
+    ClearWorld();
   }
 }
 
@@ -109,7 +114,7 @@ TEST_F(VelOwnerCopyTest, AfterImagesSkipStandingHurtAndAttackingOwnersUnlessThey
     LaunchOnPc(166, Vector3(100.0f, 100.0f, 100.0f), 40);
     Update(6);
     EXPECT_EQ(Copies<CBlurPC>(), c.copies ? 2 : 0) << "action " << c.action;
-    world_.ClearObjects();
+    ClearWorld();
   }
   pc_.SetAction(0, 0, 0);
   LaunchOnPc(166, Vector3(100.0f, 100.0f, 100.0f), 30);
@@ -128,7 +133,7 @@ TEST_F(VelOwnerCopyTest, AfterImageMarkersGiveFixedLooksAndNoCopy) {
   }
   EXPECT_EQ(looks, (std::set<std::uint32_t>{Rgb(250, 250, 250), Rgb(250, 200, 200)})) << "the flicker";
   EXPECT_EQ(AllCopies(), 0);
-  world_.ClearObjects();
+  ClearWorld();
 
   LaunchOnPc(166, Vector3(-2.0f, 0.0f, 0.0f), 300);
   Update(6);
@@ -148,7 +153,7 @@ TEST_F(VelOwnerCopyTest, AHeldColourIsMixedWithTheEffectColour) {
     if (const auto* blur = dynamic_cast<const CBlurPC*>(o.get())) {
       EXPECT_EQ(blur->m_color & 0xFFFFFFu, Rgb(25, 12, 5)) << "mixed again from the owner's new colour";
     }
-  world_.ClearObjects();
+  ClearWorld();
 
   // The fading doubles tint a held colour too, and a marker is only a colour there.
   pc_.SetColor(255, 200, 100, 50);
