@@ -582,6 +582,11 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The notes sent toward the target on frames 0, 10 and 20: a stream of four or a single one.
   void RunNote(const char* texture, int style, bool single);
 
+  // ---- Item and symbol volleys ----
+  // The sounds, moves and marks of the volley ids (495, 553, 627, 769, 770, 820, 869, 894, 905 to 907,
+  // 930, 1206); false for any other id.
+  bool ProcessVolleyEntry();
+
   // ---- Owner copies: after-images and hallucination doubles ----
   // The copy classes: after-images (CBlurPC), doubles (CHalluPC) and fading doubles (CHalluPC2).
   enum class OwnerCopyClass { kBlur, kDouble, kFading };

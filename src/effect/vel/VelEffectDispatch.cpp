@@ -637,6 +637,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
+  if (ProcessVolleyEntry()) return true;
   RunRoutineFamilies(id);
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();
