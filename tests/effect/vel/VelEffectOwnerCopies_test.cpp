@@ -15,7 +15,7 @@
 
 namespace {
 
-std::uint32_t Rgb(int red, int green, int blue) {
+std::uint32_t OwnerCopyRgb(int red, int green, int blue) {
   return static_cast<std::uint32_t>(red << 16 | green << 8 | blue);
 }
 
@@ -79,7 +79,8 @@ TEST_F(VelOwnerCopyTest, EachIdTintsItsOwnerAndCopiesOnItsFrames) {
     pc_.SetAction(8, 0, 0);  // walking
     ASSERT_NE(LaunchOnPc(c.id, Vector3(100.0f, 150.0f, 200.0f), c.duration), nullptr) << c.id;
     EXPECT_EQ(CopyFrames(c.updates), c.frames) << c.id << " lasting " << c.duration;
-    EXPECT_EQ(pc_.m_color & 0xFFFFFFu, c.tintsOwner ? Rgb(100, 150, 200) : Rgb(40, 60, 80)) << c.id;
+    EXPECT_EQ(pc_.m_color & 0xFFFFFFu, c.tintsOwner ? OwnerCopyRgb(100, 150, 200) : OwnerCopyRgb(40, 60, 80))
+        << c.id;
     ClearWorld();
   }
 }
@@ -92,10 +93,10 @@ TEST_F(VelOwnerCopyTest, CopiesTakeTheEffectColourExceptTheFadingDoubles) {
   Update();
   for (const auto& o : world_.Objects()) {
     if (const auto* blur = dynamic_cast<const CBlurPC*>(o.get())) {
-      EXPECT_EQ(blur->m_color & 0xFFFFFFu, Rgb(100, 150, 200));
+      EXPECT_EQ(blur->m_color & 0xFFFFFFu, OwnerCopyRgb(100, 150, 200));
       EXPECT_LE(blur->m_color >> 24, 180u) << "message 0 sets alpha 180";
     } else if (const auto* twin = dynamic_cast<const CHalluPC*>(o.get())) {
-      EXPECT_EQ(twin->m_color & 0xFFFFFFu, Rgb(10, 20, 30));
+      EXPECT_EQ(twin->m_color & 0xFFFFFFu, OwnerCopyRgb(10, 20, 30));
     }
   }
   EXPECT_EQ(Copies<CBlurPC>(), 1);
@@ -131,13 +132,14 @@ TEST_F(VelOwnerCopyTest, AfterImageMarkersGiveFixedLooksAndNoCopy) {
     Update();
     looks.insert(pc_.m_color & 0xFFFFFFu);
   }
-  EXPECT_EQ(looks, (std::set<std::uint32_t>{Rgb(250, 250, 250), Rgb(250, 200, 200)})) << "the flicker";
+  EXPECT_EQ(looks, (std::set<std::uint32_t>{OwnerCopyRgb(250, 250, 250), OwnerCopyRgb(250, 200, 200)}))
+      << "the flicker";
   EXPECT_EQ(AllCopies(), 0);
   ClearWorld();
 
   LaunchOnPc(166, Vector3(-2.0f, 0.0f, 0.0f), 300);
   Update(6);
-  EXPECT_EQ(pc_.m_color & 0xFFFFFFu, Rgb(250, 250, 200));
+  EXPECT_EQ(pc_.m_color & 0xFFFFFFu, OwnerCopyRgb(250, 250, 200));
   EXPECT_EQ(AllCopies(), 0);
 }
 
@@ -147,11 +149,12 @@ TEST_F(VelOwnerCopyTest, AHeldColourIsMixedWithTheEffectColour) {
   pc_.SetAction(0, 0, 0);  // standing: the mixed path copies anyway
   LaunchOnPc(166, Vector3(0.0f, 0.0f, 0.0f), 40);
   Update();
-  EXPECT_EQ(pc_.m_color & 0xFFFFFFu, Rgb(50, 25, 10)) << "a colour of (0, 0, 0) halves the owner's";
+  EXPECT_EQ(pc_.m_color & 0xFFFFFFu, OwnerCopyRgb(50, 25, 10)) << "a colour of (0, 0, 0) halves the owner's";
   ASSERT_EQ(Copies<CBlurPC>(), 1);
   for (const auto& o : world_.Objects())
     if (const auto* blur = dynamic_cast<const CBlurPC*>(o.get())) {
-      EXPECT_EQ(blur->m_color & 0xFFFFFFu, Rgb(25, 12, 5)) << "mixed again from the owner's new colour";
+      EXPECT_EQ(blur->m_color & 0xFFFFFFu, OwnerCopyRgb(25, 12, 5))
+          << "mixed again from the owner's new colour";
     }
   ClearWorld();
 
@@ -159,7 +162,7 @@ TEST_F(VelOwnerCopyTest, AHeldColourIsMixedWithTheEffectColour) {
   pc_.SetColor(255, 200, 100, 50);
   LaunchOnPc(925, Vector3(-2.0f, 100.0f, 51.0f), 40);
   Update();
-  EXPECT_EQ(pc_.m_color & 0xFFFFFFu, Rgb(99, 100, 50));
+  EXPECT_EQ(pc_.m_color & 0xFFFFFFu, OwnerCopyRgb(99, 100, 50));
   EXPECT_EQ(Copies<CHalluPC2>(), 1);
 }
 
@@ -178,7 +181,7 @@ TEST_F(VelOwnerCopyTest, AnEffectOf9999UpdatesStartsAgainAt9998) {
 TEST_F(VelOwnerCopyTest, AnOwnerThatIsNoPlayerCharacterIsTintedButNotCopied) {
   Launch(824)->m_pos = Vector3(100.0f, 120.0f, 140.0f);
   Update(2);
-  EXPECT_EQ(owner_->m_color & 0xFFFFFFu, Rgb(100, 120, 140));
+  EXPECT_EQ(owner_->m_color & 0xFFFFFFu, OwnerCopyRgb(100, 120, 140));
   EXPECT_EQ(AllCopies(), 0);
 }
 
