@@ -2,6 +2,7 @@
 // the copy frames of each id, the fixed looks of 166 and the colour mixed with a held colour.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -176,6 +177,14 @@ TEST_F(VelOwnerCopyTest, AnEffectOf9999UpdatesStartsAgainAt9998) {
   Update(20);
   EXPECT_EQ(Copies<CHalluPC>(), 2) << "and the copy frames recur";
   EXPECT_TRUE(InWorld(e));
+}
+
+TEST_F(VelOwnerCopyTest, ColoursFarOutOfRangeAreHeldAtTheirEnds) {
+  pc_.m_colorLocked = 1;
+  LaunchOnPc(824, Vector3(1e30f, -1e30f, std::nanf("")), 40);
+  Update();
+  EXPECT_EQ(Copies<CHalluPC>(), 1) << "the copy is made all the same";
+  EXPECT_EQ(pc_.m_color & 0xFF0000u, static_cast<std::uint32_t>((1000000 >> 1) & 0xFF) << 16);
 }
 
 TEST_F(VelOwnerCopyTest, AnOwnerThatIsNoPlayerCharacterIsTintedButNotCopied) {
