@@ -55,6 +55,8 @@ class CAbleToMakeEffect : public CRenderObject, public virtual IStateEffectActor
   // Tells every listed effect that its owner goes (message 24); the list and both slots are emptied.
   void StopAllEffects();
   Vector3 Position() const override { return m_pos; }
+  // The colour is held while the colour lock (a status tint) is set.
+  bool HasColourOverride() const override { return m_colorLocked != 0; }
 
   // The messages above; every other id does nothing and answers 0.
   std::int64_t SendMsg(CGameObject* sender, std::int64_t message, std::int64_t a1, std::int64_t a2,

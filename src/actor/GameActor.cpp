@@ -112,6 +112,7 @@ int CGameActor::GetScreenDir(float angle) {
 
 void CGameActor::SetAction(int action, int unused, int motionType) {
   CRenderObject::SetAction(action, unused, motionType);
+  m_actionKind = action / 8;
   m_faceLock = 0;
   m_attackFrame = -1.0f;
 }

@@ -67,6 +67,7 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   int Id() const override { return static_cast<int>(m_actorId); }
   int DisplayJob() const override { return GetDisplayJob(); }
   int GuildId() const override { return m_guildId; }
+  int ActionKind() const override { return m_actionKind; }
 
   // ---- Virtual operations ----
   // The actor message handler: the families of the later messages come here; the effect owner's
@@ -216,6 +217,8 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   CActorPath m_path;
   std::uint32_t m_pathStartTime = 0;  // the server tick the path starts from
   std::uint8_t m_faceLock = 0;
+  // The action group of the last action set (the action index over 8: 0 standing, 1 walking, ...).
+  std::int32_t m_actionKind = 0;
   std::int32_t m_pathIndex = -1;
   float m_walkDistance = 0.0f;
   std::uint32_t m_lastProcessTime = 0;

@@ -125,6 +125,10 @@ CRenderObject::CRenderObject() {
   ResetRenderObject();
 }
 
+CRenderObject::CRenderObject(DeferDefaultSprite) : m_defersDefaultSprite(true) {
+  ResetRenderObject();
+}
+
 CRenderObject::~CRenderObject() {
   if (m_sprRes) m_sprRes->Unlock();
   if (m_actRes) m_actRes->Unlock();
@@ -159,11 +163,17 @@ void CRenderObject::ResetRenderObject() {
   m_flashCounter = 0;
   m_bobAngle = 0;
   m_bobHeight = 0;
+  m_defaultSprDeferred = m_defaultActDeferred = true;
+  if (!m_defersDefaultSprite) LoadDeferredSprite();
+  m_instantVars.Clear();
+}
+
+void CRenderObject::LoadDeferredSprite() {
+  if (!m_defaultSprDeferred && !m_defaultActDeferred) return;
   const char* job = g_clientState.GetJobName(kDefaultNpcJob, 1);
   const std::string base = std::string("NPC\\") + (job ? job : "");
-  LoadSprRes((base + ".spr").c_str());
-  LoadActRes((base + ".act").c_str());
-  m_instantVars.Clear();
+  if (m_defaultSprDeferred) LoadSprRes((base + ".spr").c_str());
+  if (m_defaultActDeferred) LoadActRes((base + ".act").c_str());
 }
 
 void CRenderObject::SetScreenPos(int x, int y) {
@@ -174,12 +184,14 @@ void CRenderObject::SetScreenPos(int x, int y) {
 // ---- Resources ----
 
 void CRenderObject::LoadSprRes(const char* name) {
+  m_defaultSprDeferred = false;
   if (m_sprRes) m_sprRes->Unlock();
   m_sprRes = dynamic_cast<CSprRes*>(GetResourceCache().GetRes(name));
   if (m_sprRes) m_sprRes->Lock();
 }
 
 void CRenderObject::LoadActRes(const char* name) {
+  m_defaultActDeferred = false;
   if (m_actRes) m_actRes->Unlock();
   m_actRes = dynamic_cast<CActRes*>(GetResourceCache().GetRes(name));
   if (m_actRes) m_actRes->Lock();

@@ -123,6 +123,10 @@ class CRenderObject : public CGameObject {
 
   CRenderObject();
   ~CRenderObject() override;
+  // Chooses an object that takes the default NPC sprite only when it first asks for its sprite
+  // (LoadDeferredSprite) without having loaded one of its own.
+  struct DeferDefaultSprite {};
+  explicit CRenderObject(DeferDefaultSprite);
 
   // A plain render object asks to be removed at its first tick; subclasses keep themselves.
   bool OnProcess() override;
@@ -351,6 +355,9 @@ class CRenderObject : public CGameObject {
 
   // Back to the state of a new object: bookkeeping, defaults, the NPC sprite of job 46.
   void ResetRenderObject();
+  // An object that defers its default sprite: loads the default .spr and .act that it has not replaced
+  // by its own yet (each at most once).
+  void LoadDeferredSprite();
   // The action file the animation reads this tick (the body's, or the fixed one of state 45).
   CActRes* MotionActRes() const;
   // Plays a wave once at the object's offset from the local player (no offset without a player), with
@@ -393,6 +400,11 @@ class CRenderObject : public CGameObject {
 
   CSprRes* m_sprRes = nullptr;
   CActRes* m_actRes = nullptr;
+  // The default .spr and .act still to be loaded at the first LoadDeferredSprite.
+  bool m_defaultSprDeferred = false;
+  bool m_defaultActDeferred = false;
+  // Set for the objects that load the default sprite only when they ask for it.
+  bool m_defersDefaultSprite = false;
   std::unique_ptr<KeptQuads> m_keptBody;
   std::unique_ptr<KeptQuads> m_keptShadow;
   PlaceMark m_bodyPlace;

@@ -22,6 +22,12 @@ bool IStateEffectActor::HasEffect(int) const {
 IStateEffect* IStateEffectActor::LaunchEffect(int) {
   return nullptr;
 }
+bool IStateEffectActor::HasColourOverride() const {
+  return false;
+}
+int IStateEffectActor::ActionKind() const {
+  return 0;
+}
 
 IStateActor* IStateWorldLink::GetActor(int) {
   return nullptr;

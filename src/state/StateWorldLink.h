@@ -19,6 +19,11 @@ class IStateEffectActor {
   // Starts a skill effect of that id attached to it (zero offset); the new effect, or none (effects
   // switched off, no effect of that id).
   virtual IStateEffect* LaunchEffect(int effectId);
+  // Whether its colour is held by a colour override (a status tint), which the effects that tint it
+  // mix with their own colour instead of replacing it; none by default.
+  virtual bool HasColourOverride() const;
+  // The kind of the action it shows (its action group, kept when its action changes); 0 by default.
+  virtual int ActionKind() const;
 };
 
 // An actor of the current world (a game object that makes effects), as far as the client state looks

@@ -261,6 +261,14 @@ class IGameModeLink {
   virtual void SetStatusesRestored(bool restored);
   // The player's active statuses with their values, in the order they were reported.
   virtual std::vector<ActiveStatus> ActiveStatuses();
+  // One entry of the player's timed-status list: the status id and its end time (ms of the local clock;
+  // 999999 or 0: no end).
+  struct TimedStatus {
+    std::int32_t id = 0;
+    std::uint32_t endTime = 0;
+  };
+  // The player's timed-status list in its order (empty while no game runs).
+  virtual std::vector<TimedStatus> TimedStatuses();
   // The map weather's darkness flag.
   virtual void SetMapDarkness(bool dark);
   // The ground-plane direction of the map's light times 1000: where the 3D actors are lit from.

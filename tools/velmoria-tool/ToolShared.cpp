@@ -9,7 +9,7 @@
 #include "app/AppEffects.h"
 #include "app/StandIns.h"
 #include "core/WindowMgrLink.h"
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 #include "game/GroupCWindowsLink.h"
 #include "platform/api/Text.h"
 #include "render/DC.h"

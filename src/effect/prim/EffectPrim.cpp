@@ -259,7 +259,7 @@ TLVertex& MakeProjectedVertex(TLVertex& out, const Matrix3x4& view, const Vector
 
 // ---- The object ----
 
-CEffectPrim::CEffectPrim() {
+CEffectPrim::CEffectPrim() : CRenderObject(DeferDefaultSprite{}) {
   // The fields, the parts and the triangle buffer (every vertex clear, specular 0xFF000000) start
   // from their member defaults.
 }

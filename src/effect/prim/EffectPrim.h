@@ -152,6 +152,17 @@ class CEffectPrim : public CRenderObject {
   // Tells a still-present owner (message 25).
   ~CEffectPrim() override;
 
+  // The sprite of the sprite-drawing kinds: what the effect loaded, else the default NPC sprite, which
+  // a primitive loads only here, when a kind first asks for it (the other kinds never draw a sprite).
+  CSprRes* GetSprRes() {
+    LoadDeferredSprite();
+    return CRenderObject::GetSprRes();
+  }
+  CActRes* GetActRes() {
+    LoadDeferredSprite();
+    return CRenderObject::GetActRes();
+  }
+
   // Binds the primitive to its effect: the owner and kind, the offset added to m_offset, the owner's
   // position copied into m_anchor and the position, m_variant 0.
   void Attach(IEffectPrimOwner* owner, int kind, float x, float y, float z);
@@ -197,6 +208,8 @@ class CEffectPrim : public CRenderObject {
   bool ProcessKind3();
   bool ProcessKind4();
   void RenderKind0(const Matrix3x4& view);
+  // Status-timer mode (98): the cooldown overlay of m_statusId while the player's status runs.
+  void DrawStatusCooldownOverlay();
   void RenderKind2(const Matrix3x4& view);
   void RenderKind3(const Matrix3x4& view);
   void RenderKind4(const Matrix3x4& view);

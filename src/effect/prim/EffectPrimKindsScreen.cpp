@@ -1,13 +1,18 @@
 // Screen-space primitives (kinds 0 to 4): pictures placed in pixels from their effect's point on the
-// screen, a rotating picture, a picture circling a point, a two-coloured kite, a bouncing wedge and a
-// growing ring. Their triangles are already transformed (in front of everything) and go straight to the
-// renderer's alpha-blended list.
+// screen, a rotating picture (in its status-timer mode with the cooldown overlay of one of the player's
+// statuses, drawn by the windows of group B), a picture circling a point, a two-coloured kite, a
+// bouncing wedge and a growing ring. Their triangles are already transformed (in front of everything)
+// and go straight to the renderer's alpha-blended list.
 #include <cstdint>
 #include <cstdlib>
 
+#include "effect/GroupBWindowsLink.h"
 #include "effect/prim/EffectPrim.h"
 #include "math/AngleTables.h"
+#include "platform/api/Clock.h"
 #include "render/SceneRenderer.h"
+#include "ui/GameModeLink.h"
+#include "ui/ReplayLink.h"
 
 namespace {
 
@@ -23,6 +28,16 @@ int ScreenPrimDegrees(float angle) {
   if (!(angle > -1e6f && angle < 1e6f)) return 0;
   return static_cast<int>(angle);
 }
+
+// A screen coordinate as a whole pixel (truncated; held within the int range).
+int ScreenPrimPixel(float value) {
+  if (!(value > -1e9f)) return value != value ? 0 : -1000000000;
+  if (value > 1e9f) return 1000000000;
+  return static_cast<int>(value);
+}
+
+// The end time of a status without end.
+constexpr std::uint32_t kScreenPrimNoEnd = 999999;
 
 int ScreenPrimClampColour(int value) {
   return value < 0 ? 0 : (value > 255 ? 255 : value);
@@ -189,6 +204,22 @@ void CEffectPrim::RenderKind0(const Matrix3x4&) {
   ScreenPrimVertex(b.v[1], tlX, tlY, m_argb, 0.0f, 0.0f);
   ScreenPrimVertex(b.v[2], trX, trY, m_argb, 1.0f, 0.0f);
   FileScreenTriangle(&counter, texture);
+  if (m_mode == 98) DrawStatusCooldownOverlay();
+}
+
+void CEffectPrim::DrawStatusCooldownOverlay() {
+  // The player's timed statuses of this id that still run (by the replay clock during a playback)
+  // each queue the status's cooldown overlay on the picture; then the queue is filed.
+  IReplayLink& replay = ReplayLink();
+  const std::uint32_t now = replay.IsPlayingBack() ? replay.GetPlaybackClock() : plat::TimeGetTime();
+  IGroupBWindowsLink& windows = GroupBWindowsLink();
+  for (const IGameModeLink::TimedStatus& status : GameModeLink().TimedStatuses()) {
+    if (status.id != m_statusId || status.endTime == kScreenPrimNoEnd || status.endTime == 0) continue;
+    // A signed clock difference: the clock's wrap changes nothing.
+    if (static_cast<std::int32_t>(status.endTime - now) <= 0) continue;
+    windows.DrawStatusCooldown(m_statusId, ScreenPrimPixel(m_pos.x), ScreenPrimPixel(m_pos.y));
+  }
+  windows.FlushStatusCooldowns();
 }
 
 void CEffectPrim::RenderKind2(const Matrix3x4&) {

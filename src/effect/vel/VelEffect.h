@@ -582,6 +582,25 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // The notes sent toward the target on frames 0, 10 and 20: a stream of four or a single one.
   void RunNote(const char* texture, int style, bool single);
 
+  // ---- Item and symbol volleys ----
+  // The sounds, moves and marks of the volley ids (495, 553, 627, 769, 770, 820, 869, 894, 905 to 907,
+  // 930, 1206); false for any other id.
+  bool ProcessVolleyEntry();
+
+  // ---- Owner copies: after-images and hallucination doubles ----
+  // The copy classes: after-images (CBlurPC), doubles (CHalluPC) and fading doubles (CHalluPC2).
+  enum class OwnerCopyClass { kBlur, kDouble, kFading };
+  void ProcessEffect166();
+  void ProcessEffect824();
+  void ProcessEffect925();
+  void ProcessEffect792();
+  // One tick of an owner copy effect: the owner tinted (mixed with its held colour, or the effect's
+  // colour), then a copy on every `tintedEvery`th or `plainEvery`th frame (0: frame 0 only), or on every
+  // tick while the duration is `everyTickDuration` (0: never).
+  void RunOwnerCopies(OwnerCopyClass copyClass, int tintedEvery, int plainEvery, int everyTickDuration);
+  // Sets the target's colour (alpha kept) to the source's colour mixed with the effect's.
+  void MixOwnerCopyColour(CRenderObject& target, const CRenderObject& source) const;
+
   // ---- Sprite shapes around the owner ----
   // The ids of the family; false for any other id.
   bool ProcessSpriteShapeEntry();

@@ -572,6 +572,8 @@ bool CVelEffect::ProcessMainEntry() {
       return ProcessEffect89();
     case 93:
       ProcessEffect93(0);
+    case 166:
+      ProcessEffect166();
       return true;
     case 94:
       ProcessEffect94(0);
@@ -747,6 +749,14 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 920:
       ProcLoweredStrAnimation();
+    case 792:
+      ProcessEffect792();
+      return true;
+    case 824:
+      ProcessEffect824();
+      return true;
+    case 925:
+      ProcessEffect925();
       return true;
     case 1122:
       // Loops its frame counter one update before the duration-table entry (it never ends by duration).
@@ -889,6 +899,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
+  if (ProcessVolleyEntry()) return true;
   RunRoutineFamilies(id);
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();

@@ -276,9 +276,9 @@ bool CVelEffect::ProcessNoteEntry() {
     case 854:
     case 858: {
       const int style = id == 854 ? 0 : 1;
+      ProcLineBeam(style, kLine3);
       ProcSingleNote(kMelodyA, style);
       ProcSingleNote(kMelodyB, style);
-      ProcLineBeam(style, kLine3);
       return true;
     }
     case 863:

@@ -11,7 +11,7 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "core/WindowMgrLink.h"
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 #include "game/handlers/GameModeItemRecords.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "platform/api/Clock.h"

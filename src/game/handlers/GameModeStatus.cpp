@@ -16,7 +16,7 @@
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
 #include "core/WindowMgrLink.h"
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 #include "game/TarvoSystemMgr.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/StatusLayouts.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/WindowIds.h"
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 #include "game/handlers/GamePacketHandlers.h"
 #include "game/handlers/PacketView.h"
 #include "game/mode/GameMode.h"

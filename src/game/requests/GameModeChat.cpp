@@ -415,6 +415,13 @@ std::vector<IGameModeLink::ActiveStatus> CGameMode::ActiveStatuses() {
   return out;
 }
 
+std::vector<IGameModeLink::TimedStatus> CGameMode::TimedStatuses() {
+  std::vector<TimedStatus> list;
+  list.reserve(m_playerStatuses.size());
+  for (const PlayerStatus& s : m_playerStatuses) list.push_back({static_cast<std::int32_t>(s.id), s.endTime});
+  return list;
+}
+
 std::uint32_t CGameMode::GetStatusTimeText(int statusId, std::string& text) {
   text.clear();
   const auto found =

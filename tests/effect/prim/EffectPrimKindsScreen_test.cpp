@@ -4,10 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "PrimFixture.h"
+#include "effect/GroupBWindowsLink.h"
 
 namespace {
+
+// A game mode with a timed-status list, and the group-B windows that note the overlays asked of them.
+struct StatusListGameMode : RecordingActorGameMode {
+  std::vector<TimedStatus> TimedStatuses() override { return statuses; }
+  std::vector<TimedStatus> statuses;
+};
+struct CooldownWindows : IGroupBWindowsLink {
+  struct Draw {
+    int id, x, y;
+    bool operator==(const Draw&) const = default;
+  };
+  void DrawStatusCooldown(std::int32_t id, int x, int y) override { draws.push_back({id, x, y}); }
+  void FlushStatusCooldowns() override { ++flushes; }
+  std::vector<Draw> draws;
+  int flushes = 0;
+};
 
 class ScreenKindsTest : public PrimFixture {
  protected:
@@ -201,6 +219,75 @@ TEST_F(ScreenKindsTest, WedgeOpensOnBothSidesOfItsAngle) {
   EXPECT_FLOAT_EQ(Tri(p, 0).v[0].x, 100.0f);
   EXPECT_NEAR(Tri(p, 0).v[1].x, 110.0f, 1e-3f);  // angle 0
   EXPECT_NEAR(Tri(p, 0).v[2].x, 90.0f, 1e-3f);   // angle 180
+}
+
+class StatusTimerTest : public ScreenKindsTest {
+ protected:
+  StatusTimerTest() {
+    mode_.ticks = 1;
+    SetGameModeLink(&mode_);
+    SetGroupBWindowsLink(&windows_);
+  }
+  ~StatusTimerTest() override {
+    SetGroupBWindowsLink(nullptr);
+    SetGameModeLink(&game_);
+  }
+  // A status-timer picture of status 46 at the screen point (330.7, 219.2), drawn once.
+  CEffectPrim* DrawTimer(int mode = 98) {
+    CEffectPrim* p = Spawn(0);
+    p->m_mode = static_cast<std::int8_t>(mode);
+    p->m_statusId = 46;
+    p->m_anchorOffset = Vector3(10.7f, -20.8f, 0.0f);
+    p->OnProcess();
+    p->Render(camera_);
+    return p;
+  }
+  StatusListGameMode mode_;
+  CooldownWindows windows_;
+};
+
+TEST_F(StatusTimerTest, EachRunningEntryOfTheStatusDrawsItsOverlayThenTheQueueIsFiled) {
+  // The clock reads 100000.
+  mode_.statuses = {{46, 100500}, {46, 999999}, {12, 200000}, {46, 0},
+                    {46, 100000}, {46, 99000},  {46, 150000}};
+  CEffectPrim* p = DrawTimer();
+  const std::vector<CooldownWindows::Draw> expected = {{46, 330, 219}, {46, 330, 219}};
+  EXPECT_EQ(windows_.draws, expected) << "the two later end times; no end, other ids and past ones draw none";
+  EXPECT_EQ(windows_.flushes, 1);
+  EXPECT_EQ(Filed(1).size(), 2u) << "the picture itself as ever";
+  EXPECT_EQ(p->m_animFrame, 0);
+
+  // Past the clock's wrap a later end time is still later.
+  windows_.draws.clear();
+  clock_.Set(0xFFFFFF00u);
+  mode_.statuses = {{46, 0x100}, {46, 0xFFFFFE00u}};
+  DrawTimer();
+  EXPECT_EQ(windows_.draws.size(), 1u);
+}
+
+TEST_F(StatusTimerTest, ReplayPlaybackComparesWithTheReplayClock) {
+  mode_.statuses = {{46, 100500}, {46, 150000}};
+  replay_.playingBack = true;
+  replay_.clock = 120000;
+  DrawTimer();
+  EXPECT_EQ(windows_.draws.size(), 1u) << "only the status that outlasts the replay clock";
+}
+
+TEST_F(StatusTimerTest, OtherModesAndKindsAskNothingOfTheWindows) {
+  mode_.statuses = {{46, 150000}};
+  DrawTimer(0);
+  CEffectPrim* kite = Spawn(2);
+  kite->m_mode = 98;
+  kite->m_statusId = 46;
+  kite->Render(camera_);
+  EXPECT_TRUE(windows_.draws.empty());
+  EXPECT_EQ(windows_.flushes, 0);
+  // With no status running the queue is still filed (the windows drop what they hold).
+  DrawTimer();
+  mode_.statuses.clear();
+  DrawTimer();
+  EXPECT_EQ(windows_.draws.size(), 1u);
+  EXPECT_EQ(windows_.flushes, 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "PrimFixture.h"
 #include "math/AngleTables.h"
+#include "state/ClientState.h"
 
 namespace {
 
@@ -234,6 +235,45 @@ TEST_F(EffectPrimTest, EveryKindWithDefaultValuesTicksAndDrawsHarmlessly) {
     renderer_.ResetRenderLists();
   }
   EXPECT_TRUE(owner_.primitives.empty());
+}
+
+TEST_F(EffectPrimTest, OnlyTheSpriteKindsTakeTheDefaultNpcSpriteWhenTheyDrawIt) {
+  const char* job = g_clientState.GetJobName(46, 1);
+  const std::string base = std::string("NPC\\") + (job ? job : "");
+  AddFile(base + ".spr", MakeSpr({{4, 4}}));
+  AddFile(base + ".act", MakeLayers({Layer(0)}));
+  AddFile("t\\own.act", MakeLayers({Layer(0)}));
+  MountFiles();
+  const auto sprName = [](const CEffectPrim* p) {
+    return static_cast<const CRenderObject*>(p)->GetSprName();
+  };
+  const auto actName = [](const CEffectPrim* p) {
+    return static_cast<const CRenderObject*>(p)->GetActName();
+  };
+  CRenderObject plain;
+  ASSERT_NE(plain.GetSprName(), nullptr) << "a render object takes the default at once";
+  ASSERT_NE(plain.GetActName(), nullptr);
+
+  CEffectPrim* ring = Spawn(4);
+  world_.Process();
+  ring->Render(camera_);
+  EXPECT_EQ(sprName(ring), nullptr) << "a kind that draws no sprite never loads one";
+  EXPECT_EQ(actName(ring), nullptr);
+
+  CEffectPrim* sprite = Spawn(5);
+  EXPECT_EQ(sprName(sprite), nullptr) << "not before a kind asks for it";
+  world_.Process();
+  sprite->Render(camera_);
+  ASSERT_NE(sprName(sprite), nullptr) << "a sprite kind without its own still draws the default";
+  EXPECT_STREQ(sprName(sprite), plain.GetSprName());
+  EXPECT_STREQ(actName(sprite), plain.GetActName());
+
+  CEffectPrim* own = Spawn(5);
+  own->LoadActRes("t\\own.act");
+  world_.Process();
+  own->Render(camera_);
+  EXPECT_STRNE(actName(own), plain.GetActName()) << "its own action file stays";
+  EXPECT_STREQ(sprName(own), plain.GetSprName()) << "the default fills in only what it did not load";
 }
 
 TEST_F(EffectPrimTest, InvisiblePrimitiveDrawsNothing) {

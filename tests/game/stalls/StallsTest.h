@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 #include "game/GroupCWindowsLink.h"
 #include "game/packets/ActorPacketsTest.h"
 #include "state/ClientState.h"

@@ -12,7 +12,7 @@
 #include "actor/AbleToMakeEffect.h"
 #include "actor/ActorMsg.h"
 #include "actor/Skill.h"
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 #include "net/Connection.h"
 #include "state/EffectMgrLink.h"
 #include "state/GroupDWindowsLink.h"

@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 #include "platform/api/Window.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "ShortcutsTest.h"
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 #include "platform/api/Window.h"
 #include "wnd/CooldownDisplay.h"
 #include "wnd/GroupBWindows.h"
+#include "world/WorldGlobals.h"
 
 namespace {
 
@@ -249,10 +250,12 @@ TEST_F(CooldownTest, StatusOverlaysComeThroughTheGroupBLink) {
   GroupBWindowsLink().SetCooldown(46, 30000, now, 0);  // replaced
   EXPECT_EQ(cooldowns->FindStatusOverlay(46)->TotalMs(), 30000u);
   renderer.ResetRenderLists();
-  cooldowns->DrawStatusOverlay(46, 600, 50);
-  cooldowns->DrawStatusOverlay(47, 600, 90);  // no overlay for that status
+  // The status-timer primitive queues and files them through the link.
+  GroupBWindowsLink().DrawStatusCooldown(46, 600, 50);
+  GroupBWindowsLink().DrawStatusCooldown(47, 600, 90);  // no overlay for that status
   EXPECT_EQ(cooldowns->QueuedStatusOverlays(), 1u);
-  cooldowns->FlushStatusOverlays();
+  GroupBWindowsLink().FlushStatusCooldowns();
+  EXPECT_EQ(cooldowns->QueuedStatusOverlays(), 0u);
   const auto listed =
       renderer.ListPrimitives(CSceneRenderer::ListForFlags(CCooltimerMgr::kOverlayRenderFlags));
   ASSERT_EQ(listed.size(), 1u);
@@ -260,9 +263,14 @@ TEST_F(CooldownTest, StatusOverlaysComeThroughTheGroupBLink) {
   EXPECT_EQ(At(listed[0]->vertices[0]), "600,50") << "around the icon's centre";
   EXPECT_EQ(listed[0]->vertices[0].diffuse, CCooldownDisplay::kLastMinuteColour);
   // While the player is blind the queue is dropped.
-  cooldowns->DrawStatusOverlay(46, 600, 50);
-  cooldowns->ClearStatusOverlays();
+  renderer.ResetRenderLists();
+  PlayerBlind = true;
+  GroupBWindowsLink().DrawStatusCooldown(46, 600, 50);
+  GroupBWindowsLink().FlushStatusCooldowns();
+  PlayerBlind = false;
   EXPECT_EQ(cooldowns->QueuedStatusOverlays(), 0u);
+  EXPECT_TRUE(
+      renderer.ListPrimitives(CSceneRenderer::ListForFlags(CCooltimerMgr::kOverlayRenderFlags)).empty());
   GroupBWindowsLink().RemoveCooldown(46);
   EXPECT_EQ(cooldowns->FindStatusOverlay(46), nullptr);
   SetGroupBWindowsLink(nullptr);

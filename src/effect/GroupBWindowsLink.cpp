@@ -1,4 +1,4 @@
-#include "game/GroupBWindowsLink.h"
+#include "effect/GroupBWindowsLink.h"
 
 namespace {
 
@@ -9,6 +9,8 @@ IGroupBWindowsLink* g_groupBWindows = &g_noGroupBWindows;
 
 void IGroupBWindowsLink::SetCooldown(std::int32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
 void IGroupBWindowsLink::RemoveCooldown(std::int32_t) {}
+void IGroupBWindowsLink::DrawStatusCooldown(std::int32_t, int, int) {}
+void IGroupBWindowsLink::FlushStatusCooldowns() {}
 void IGroupBWindowsLink::CopyBookingFrom() {}
 
 IGroupBWindowsLink& GroupBWindowsLink() {
