@@ -180,9 +180,6 @@ void IGameModeLink::SetStatusesRestored(bool) {}
 std::vector<IGameModeLink::ActiveStatus> IGameModeLink::ActiveStatuses() {
   return {};
 }
-std::vector<IGameModeLink::TimedStatus> IGameModeLink::TimedStatuses() {
-  return {};
-}
 void IGameModeLink::SetMapDarkness(bool) {}
 Vector3 IGameModeLink::GetShadowVector() {
   return Vector3(0.0f, -1000.0f, 0.0f);  // the map weather's light, straight down

@@ -238,10 +238,12 @@ class IGameModeLink {
     kMsgWalk = 138,            // v1 cell x, v2 cell y
     kMsgTurn = 139,            // v1 body direction 0..7, v2 head direction 0..2
   };
-  // One entry of the player's active status list.
+  // One entry of the player's status list: the status id, its value key and its end time (ms of the
+  // local clock; 999999 or 0: no end).
   struct ActiveStatus {
     std::int32_t id = 0;
     std::int32_t value = 0;
+    std::uint32_t endTime = 0;
   };
   // The cell at `range` cells (5 world units each) from a target point toward a point, or the first
   // walkable neighbour when that cell is not walkable.
@@ -259,16 +261,9 @@ class IGameModeLink {
   // Whether the player's statuses were restored on this map (the map entry clears it).
   virtual bool StatusesRestored();
   virtual void SetStatusesRestored(bool restored);
-  // The player's active statuses with their values, in the order they were reported.
+  // The player's active statuses with their values and end times, in the order they were reported
+  // (empty while no game runs).
   virtual std::vector<ActiveStatus> ActiveStatuses();
-  // One entry of the player's timed-status list: the status id and its end time (ms of the local clock;
-  // 999999 or 0: no end).
-  struct TimedStatus {
-    std::int32_t id = 0;
-    std::uint32_t endTime = 0;
-  };
-  // The player's timed-status list in its order (empty while no game runs).
-  virtual std::vector<TimedStatus> TimedStatuses();
   // The map weather's darkness flag.
   virtual void SetMapDarkness(bool dark);
   // The ground-plane direction of the map's light times 1000: where the 3D actors are lit from.

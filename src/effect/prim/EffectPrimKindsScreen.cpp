@@ -213,7 +213,7 @@ void CEffectPrim::DrawStatusCooldownOverlay() {
   IReplayLink& replay = ReplayLink();
   const std::uint32_t now = replay.IsPlayingBack() ? replay.GetPlaybackClock() : plat::TimeGetTime();
   IGroupBWindowsLink& windows = GroupBWindowsLink();
-  for (const IGameModeLink::TimedStatus& status : GameModeLink().TimedStatuses()) {
+  for (const IGameModeLink::ActiveStatus& status : GameModeLink().ActiveStatuses()) {
     if (status.id != m_statusId || status.endTime == kScreenPrimNoEnd || status.endTime == 0) continue;
     // A signed clock difference: the clock's wrap changes nothing.
     if (static_cast<std::int32_t>(status.endTime - now) <= 0) continue;

@@ -583,8 +583,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void RunNote(const char* texture, int style, bool single);
 
   // ---- Item and symbol volleys ----
-  // The sounds, moves and marks of the volley ids (495, 553, 627, 769, 770, 820, 869, 894, 905 to 907,
-  // 930, 1206); false for any other id.
+  // The falling sounds, moves and outline of the volley ids 553, 769, 894, 905, 907 and 1206; false for
+  // any other id.
   bool ProcessVolleyEntry();
 
   // ---- Owner copies: after-images and hallucination doubles ----

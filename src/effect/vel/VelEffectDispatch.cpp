@@ -572,6 +572,7 @@ bool CVelEffect::ProcessMainEntry() {
       return ProcessEffect89();
     case 93:
       ProcessEffect93(0);
+      return true;
     case 166:
       ProcessEffect166();
       return true;
@@ -682,6 +683,8 @@ bool CVelEffect::ProcessEffectsFrom491() {
   if (id < 491 || id > 1664) return true;
   // Flakes and the vortex first; their ids' animation steps, owner pulses and ring scatters follow.
   static_cast<void>(ProcessFlakeEntry());
+  // The volleys' falling sounds, moves to the owner and outline come before their pictures.
+  static_cast<void>(ProcessVolleyEntry());
   if (VelListed(kVelAnimationRoutineIdsFrom491, id)) return ProcessEffect52();
   if (VelListed(kVelAnimationOnlyIdsFrom491, id)) {
     ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
@@ -749,6 +752,7 @@ bool CVelEffect::ProcessEffectsFrom491() {
       return true;
     case 920:
       ProcLoweredStrAnimation();
+      return true;
     case 792:
       ProcessEffect792();
       return true;
@@ -899,7 +903,6 @@ bool CVelEffect::ProcessEffectsFrom491() {
     default:
       break;
   }
-  if (ProcessVolleyEntry()) return true;
   RunRoutineFamilies(id);
   if (ProcessWorldActEntry()) return true;
   PlayEntrySounds();

@@ -547,10 +547,8 @@ class CGameMode : public CMode, public IGameModeLink {
   // "<name> : <escape><text>", the chat line of the pending text.
   std::string ChatLineOf(const std::string& text) const;
   bool HasStatus(int statusId) override;
-  // The player's status list in its order, each status with its value key.
+  // The player's status list in its order, each status with its value key and end time.
   std::vector<ActiveStatus> ActiveStatuses() override;
-  // The player's status list as ids and end times.
-  std::vector<TimedStatus> TimedStatuses() override;
   // The remaining time of a status as text ("" without an end); answers the entry's id, 0 when none.
   std::uint32_t GetStatusTimeText(int statusId, std::string& text);
   // Runs a chat command with up to three argument texts (null: three empty texts).

@@ -411,15 +411,8 @@ std::vector<IGameModeLink::ActiveStatus> CGameMode::ActiveStatuses() {
   std::vector<ActiveStatus> out;
   out.reserve(m_playerStatuses.size());
   for (const PlayerStatus& s : m_playerStatuses)
-    out.push_back({static_cast<std::int32_t>(s.id), static_cast<std::int32_t>(s.values[0])});
+    out.push_back({static_cast<std::int32_t>(s.id), static_cast<std::int32_t>(s.values[0]), s.endTime});
   return out;
-}
-
-std::vector<IGameModeLink::TimedStatus> CGameMode::TimedStatuses() {
-  std::vector<TimedStatus> list;
-  list.reserve(m_playerStatuses.size());
-  for (const PlayerStatus& s : m_playerStatuses) list.push_back({static_cast<std::int32_t>(s.id), s.endTime});
-  return list;
 }
 
 std::uint32_t CGameMode::GetStatusTimeText(int statusId, std::string& text) {

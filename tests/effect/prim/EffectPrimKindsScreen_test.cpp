@@ -13,8 +13,8 @@ namespace {
 
 // A game mode with a timed-status list, and the group-B windows that note the overlays asked of them.
 struct StatusListGameMode : RecordingActorGameMode {
-  std::vector<TimedStatus> TimedStatuses() override { return statuses; }
-  std::vector<TimedStatus> statuses;
+  std::vector<ActiveStatus> ActiveStatuses() override { return statuses; }
+  std::vector<ActiveStatus> statuses;
 };
 struct CooldownWindows : IGroupBWindowsLink {
   struct Draw {
@@ -248,8 +248,8 @@ class StatusTimerTest : public ScreenKindsTest {
 
 TEST_F(StatusTimerTest, EachRunningEntryOfTheStatusDrawsItsOverlayThenTheQueueIsFiled) {
   // The clock reads 100000.
-  mode_.statuses = {{46, 100500}, {46, 999999}, {12, 200000}, {46, 0},
-                    {46, 100000}, {46, 99000},  {46, 150000}};
+  mode_.statuses = {{46, 0, 100500}, {46, 0, 999999}, {12, 0, 200000}, {46, 0, 0},
+                    {46, 0, 100000}, {46, 0, 99000},  {46, 0, 150000}};
   CEffectPrim* p = DrawTimer();
   const std::vector<CooldownWindows::Draw> expected = {{46, 330, 219}, {46, 330, 219}};
   EXPECT_EQ(windows_.draws, expected) << "the two later end times; no end, other ids and past ones draw none";
@@ -260,13 +260,13 @@ TEST_F(StatusTimerTest, EachRunningEntryOfTheStatusDrawsItsOverlayThenTheQueueIs
   // Past the clock's wrap a later end time is still later.
   windows_.draws.clear();
   clock_.Set(0xFFFFFF00u);
-  mode_.statuses = {{46, 0x100}, {46, 0xFFFFFE00u}};
+  mode_.statuses = {{46, 0, 0x100}, {46, 0, 0xFFFFFE00u}};
   DrawTimer();
   EXPECT_EQ(windows_.draws.size(), 1u);
 }
 
 TEST_F(StatusTimerTest, ReplayPlaybackComparesWithTheReplayClock) {
-  mode_.statuses = {{46, 100500}, {46, 150000}};
+  mode_.statuses = {{46, 0, 100500}, {46, 0, 150000}};
   replay_.playingBack = true;
   replay_.clock = 120000;
   DrawTimer();
@@ -274,7 +274,7 @@ TEST_F(StatusTimerTest, ReplayPlaybackComparesWithTheReplayClock) {
 }
 
 TEST_F(StatusTimerTest, OtherModesAndKindsAskNothingOfTheWindows) {
-  mode_.statuses = {{46, 150000}};
+  mode_.statuses = {{46, 0, 150000}};
   DrawTimer(0);
   CEffectPrim* kite = Spawn(2);
   kite->m_mode = 98;

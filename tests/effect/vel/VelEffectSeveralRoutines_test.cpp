@@ -30,11 +30,11 @@ TEST_F(VelSeveralRoutinesTest, Entry711SendsItsWispsTwice) {
   CVelEffect* e = Launch(711);
   e->SetDuration(50);
   Update();
-  EXPECT_EQ(Kinds(e), (std::vector<int>{29, 29}));
+  EXPECT_EQ(Kinds(e), (std::vector<int>{79, 29, 29})) << "the waterfall, then the wisps twice";
   CVelEffect* once = Launch(710);
   once->SetDuration(50);
   Update();
-  EXPECT_EQ(Kinds(once), (std::vector<int>{29})) << "710 sends its own once";
+  EXPECT_EQ(Kinds(once), (std::vector<int>{82, 82, 82, 29})) << "710: its pictures, then its wisps once";
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(VelSpriteAnimationTest, SpritesComeFromTheEffectOrMonsterFolder) {
   CVelEffect* breeze = Run(921, 1);
   const auto b = OfKind(breeze, 5);
   ASSERT_EQ(b.size(), 2u);
-  for (const CEffectPrim* p : b) {
+  for (CEffectPrim* p : b) {
     EXPECT_NE(p->GetSprRes(), nullptr);
     EXPECT_EQ(p->m_blend, 5);
     EXPECT_FLOAT_EQ(p->m_size, 2.5f);

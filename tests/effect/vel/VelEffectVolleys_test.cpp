@@ -81,16 +81,18 @@ TEST_F(VelVolleyTest, TheBlueOutlineOf907ShowsTwoUpdatesInFourWithTheAlphaLeftAl
   EXPECT_EQ(owner_->m_glowAlpha, 77);
 }
 
-TEST_F(VelVolleyTest, TheRisingBurstsMoveToTheOwnerOnFrameThree) {
+// The rising bursts stand at their owner: their explosion flash follows it on every update (the move of
+// frame 3 keeps them there), and they play no sound.
+TEST_F(VelVolleyTest, TheRisingBurstsStayAtTheOwnerWithoutASound) {
   for (int id : {894, 905}) {
     CVelEffect* e = Launch(id);
     e->SetDuration(10);
     e->m_pos = Vector3(-5.0f, 0.0f, -5.0f);
-    Update(3);
-    EXPECT_FLOAT_EQ(e->m_pos.x, -5.0f) << id;
-    Update();
-    EXPECT_FLOAT_EQ(e->m_pos.x, 10.0f) << id;
-    EXPECT_FLOAT_EQ(e->m_pos.z, 20.0f) << id;
+    for (int f = 0; f < 5; ++f) {
+      Update();
+      EXPECT_FLOAT_EQ(e->m_pos.x, 10.0f) << id << " frame " << f;
+      EXPECT_FLOAT_EQ(e->m_pos.z, 20.0f) << id << " frame " << f;
+    }
     EXPECT_TRUE(waves_.placed.empty()) << id;
   }
 }
