@@ -180,6 +180,8 @@ constexpr MessageNumberRange kRanges[] = {
     {425, 429}, {812, 812}, {910, 910},
     // The plain message box's default title and the note's close button.
     {3700, 3700}, {3045, 3045},
+    // The chat-room make, change and password windows: titles, labels and refusals.
+    {13, 13}, {15, 16}, {125, 125}, {130, 130}, {200, 201},
 };
 // clang-format on
 

@@ -10,6 +10,8 @@
 #include "wnd/UIAllyGuildAcceptWnd.h"
 #include "wnd/UIBookWnd.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
+#include "wnd/UIChatRoomChangeWnd.h"
+#include "wnd/UIChatRoomMakeWnd.h"
 #include "wnd/UIChatRoomWnd.h"
 #include "wnd/UIChooseSellBuyWnd.h"
 #include "wnd/UICntWnd.h"
@@ -50,6 +52,7 @@
 #include "wnd/UINoticeWnd.h"
 #include "wnd/UIOptionWnd.h"
 #include "wnd/UIPartyBookingHelpWnd.h"
+#include "wnd/UIPasswordWnd.h"
 #include "wnd/UIPetInfoWnd.h"
 #include "wnd/UIPetTamingDeceiveWnd.h"
 #include "wnd/UIQuestDetailWnd.h"
@@ -68,6 +71,9 @@
 
 void RegisterIngameWindows() {
   UIChatRoomWnd::Register();
+  UIChatRoomMakeWnd::Register();
+  UIChatRoomChangeWnd::Register();
+  UIPasswordWnd::Register();
   UIAllyGuildAcceptWnd::Register();
   UIMonsterInfoWnd::Register();
   UITalkboxTrapInputWnd::Register();
@@ -135,6 +141,9 @@ void RegisterIngameWindows() {
 
 void UnregisterIngameWindows() {
   for (int id : {kChatRoomWnd,
+                 kChatRoomMakeWnd,
+                 kChatRoomChangeWnd,
+                 kPasswordWnd,
                  kAllyGuildAcceptWnd,
                  kMonsterInfoWnd,
                  kTalkboxTrapInputWnd,

@@ -560,6 +560,7 @@ void TestServer::HandleMap(Link& link, int id, const Bytes& packet) {
   if (HandlePartyRequest(link, id, packet)) return;
   if (HandleMailRequest(link, id, packet)) return;
   if (HandleGuildRequest(link, id, packet)) return;
+  if (HandleChatRoomRequest(link, id, packet)) return;
   if (id == 0x035F && settings_.smallWorld) {
     SmallWorldWalk(link, packet);
     return;

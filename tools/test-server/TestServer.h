@@ -283,6 +283,9 @@ class TestServer {
   // The guild window's requests (TestServerGuild.cpp): 0x014D and 0x014F with page types 0 to 4, answered
   // with a small guild the player leads. False for other ids.
   bool HandleGuildRequest(Link& link, int id, const Bytes& packet);
+  // The player's chat room (TestServerChatRoom.cpp): made (0x00D5: 0x00D6 result 0 and the room's sign
+  // 0x00D7 over the player), changed (0x00DE: 0x00DF) and left (0x00E3: 0x00DD). False for other ids.
+  bool HandleChatRoomRequest(Link& link, int id, const Bytes& packet);
   bool MarenAnswers(Link& link, int id, const Bytes& packet);
   void MarenReports();
   // The name of the character the player chose last (the party list names the player by it).
