@@ -10,7 +10,10 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "game/mode/GameMode.h"
+#include "platform/api/Clock.h"
 #include "render/DC.h"
+#include "res/ActRes.h"
+#include "res/ResourceCache.h"
 #include "state/ClientState.h"
 #include "state/SkillQueries.h"
 #include "ui/UIBitmapButton.h"
@@ -22,6 +25,7 @@
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
+#include "wnd/CharacterPreview.h"
 #include "wnd/GameWindowSupport.h"
 
 using gamewnd::AddButton;
@@ -65,7 +69,7 @@ CGameMode* CurrentGameMode() {
 
 }  // namespace
 
-UINewSkillListWnd::UINewSkillListWnd() = default;
+UINewSkillListWnd::UINewSkillListWnd() : m_animStart(plat::TimeGetTime()) {}
 
 bool UINewSkillListWnd::IsListView() const {
   return g_clientState.m_isSimpleSkillWnd != 0;
@@ -276,6 +280,7 @@ void UINewSkillListWnd::ReloadFromState() {
     for (std::size_t i = 0; i < list.size(); ++i)
       if (list[i].treeCell == -1) list[i].treeCell = static_cast<std::int32_t>(i);
   m_pendingList.clear();
+  g_clientState.ArmRaisedLevelRecords();
 }
 
 bool UINewSkillListWnd::AddSkillPoint(std::int32_t skillId) {
@@ -300,7 +305,9 @@ bool UINewSkillListWnd::AddSkillPoint(std::int32_t skillId) {
   for (const auto& [id, needed] : walk) {
     SkillEntry* e = FindWorking(id);
     if (!e || !e->valid) continue;
+    // A skill the server raised since the last apply starts from the level recorded before that rise.
     std::int32_t start = e->level;
+    g_clientState.TakeSkillLevelResult(start, static_cast<std::uint32_t>(skillId), static_cast<std::uint32_t>(id));
     bool satisfied = false;
     if (id == skillId) {
       if (start < e->maxLevel) {
@@ -363,8 +370,11 @@ void UINewSkillListWnd::ApplyPendingPoints() {
   if (!IsListView()) {
     for (const auto& [id, level] : m_pendingList) {
       const SkillEntry* working = FindWorking(id);
-      const SkillEntry client = g_clientState.FindPlayerSkill(static_cast<std::uint32_t>(id));
-      if (!working || !client.valid || client.skillId != working->skillId) continue;
+      if (!working) continue;
+      SkillEntry client = g_clientState.FindPlayerSkill(static_cast<std::uint32_t>(id));
+      // A recorded rise counts from its old level; reaching its new level ends the record.
+      g_clientState.ApplySkillLevelReply(working->skillId, working->level, client);
+      if (!client.valid || client.skillId != working->skillId) continue;
       if (client.level < working->level) raise(id, working->level - client.level);
     }
     m_pendingList.clear();
@@ -805,13 +815,55 @@ void UINewSkillListWnd::DrawSkillTree() {
   }
 }
 
+void UINewSkillListWnd::DrawCharacterSprite() {
+  const CClientState& s = g_clientState;
+  CharacterPreview look;
+  const int sex = g_clientState.GetCharSex();
+  look.ResolveBody(s.m_job, sex);
+  int hairStyle = s.m_lookHead;
+  look.ResolveHead(s.m_job, sex, hairStyle);
+  look.m_clothesColor = s.m_lookClothColor;
+  look.m_hairColor = s.m_lookHairColor;
+  if (look.m_clothesColor != 0) look.ResolveBodyPalette(s.m_job, sex);
+  if (look.m_hairColor != 0) look.ResolveHairPalette(hairStyle, s.m_job, sex);
+  look.m_x = kSpriteX;
+  look.m_y = height_ - kSpriteBottom;
+  // The frame is the number of whole periods since the start divided by the action's frame count; from
+  // the third frame on the animation starts again. An action without frames stays at frame 0.
+  const CActRes* body = look.m_actNames[0].empty() ? nullptr
+                                                    : dynamic_cast<const CActRes*>(GetResourceCache().GetResByString(
+                                                          look.m_actNames[0]));
+  const int frames = body ? body->GetFrameCount(kSpriteAction) : 0;
+  const std::uint32_t now = plat::TimeGetTime();
+  const std::uint32_t periods = (now - m_animStart) / kSpriteFrameMs;
+  std::uint32_t frame = frames > 0 ? periods / static_cast<std::uint32_t>(frames) : 0;
+  if (frame >= 3) {
+    m_animStart = now;
+    frame = 0;
+  }
+  look.DrawOnSurface(*this, kSpriteAction, static_cast<int>(frame));
+}
+
+void UINewSkillListWnd::OnProcess() {
+  // The tree view shows the character's animation: its sprite area is drawn again every frame.
+  if (!IsListView()) Invalidate();
+}
+
 void UINewSkillListWnd::OnDraw() {
   const int a = ContentLeft();
+  if (!IsListView() && !m_fullRedraw) {
+    FillRect(a + 10, 302, 45, 60, kSkillWhite);
+    DrawCharacterSprite();
+    return;
+  }
   ClearSurface(kDCColorKey);
   FillRect(a, kTopMargin, width_ - a, std::max(height_ - 52, 0), kSkillWhite);
   DrawRectOutline(a, 0, width_ - a, height_, kSkillOutline);
   DrawRectOutline(a + 2, 2, width_ - a - 4, height_ - 4, kSkillOutline);
   TileBar(0, width_, "skill_upbar_left.bmp", "skill_upbar_mid.bmp", "skill_upbar_right.bmp");
+  const CBitmapRes* bottom = LoadUiBitmap(UiPath("basic_interface\\skill_botbar_left.bmp"));
+  TileBar(height_ - (bottom ? static_cast<int>(bottom->height) : 0), width_, "skill_botbar_left.bmp",
+          "skill_botbar_mid.bmp", "skill_botbar_right.bmp");
   PrintText(41, 6, GetMessageText(kSkillTextTitle), 0, 0, 12, 0xFFFFFF);
   PrintText(40, 5, GetMessageText(kSkillTextTitle), 0, 0, 12, 0);
   const std::string points = gamewnd::FormatText(kTextPoints, "d", {m_pointsLeft});
@@ -823,10 +875,12 @@ void UINewSkillListWnd::OnDraw() {
     PrintText(px + w, height_ - 23, all.c_str(), 0, 0, 12);
     PrintTextRightAligned(px + w, height_ - 23, std::to_string(m_pointsLeft).c_str(), 0, 0, 12, 0xFF0000);
   }
-  if (IsListView())
+  if (IsListView()) {
     DrawSkillRows();
-  else
+  } else {
     DrawSkillTree();
+    DrawCharacterSprite();
+  }
   m_fullRedraw = false;
 }
 
