@@ -2,6 +2,7 @@
 // the level the tree had before): the next point starts from that recorded level, once per reload,
 // prerequisites always count from it, and the apply counts its requests from it. Also the character's
 // animated sprite in the corner of the tree view.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,7 +10,9 @@
 
 #include "SkillWindowTest.h"
 #include "render/DCBitmap.h"
+#include "res/ServiceSettings.h"
 #include "state/UIResourceMgr.h"
+#include "support/ScopedValue.h"
 #include "writers/SpriteWriters.h"
 
 namespace {
@@ -88,6 +91,63 @@ TEST_F(SkillRaisesTest, WithoutARecordTheServersLevelHolds) {
   EXPECT_EQ(w.EntryAt(0)->level, 4);
   Apply(w);
   EXPECT_EQ(RaisedSkills(), std::vector<int>{kBash});
+}
+
+// ---- Apply and the row texts ----
+
+// Stands for the chat window: counts the requests to take the keyboard focus back.
+struct FocusCountingChat : UIWindow {
+  std::int64_t SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2, std::int64_t v3,
+                       std::int64_t v4) override {
+    if (message == 54) ++(*focusRequests);
+    return UIWindow::SendMsg(sender, message, v1, v2, v3, v4);
+  }
+  int* focusRequests = nullptr;
+};
+
+TEST_F(SkillRaisesTest, AnAppliedRaiseGivesTheChatLineItsFocusBack) {
+  int requests = 0;
+  WindowClass chat;
+  chat.make = [&requests](int, int) -> UIWindow* {
+    auto* w = new FocusCountingChat;
+    w->focusRequests = &requests;
+    return w;
+  };
+  RegisterWindowClass(kNewChatWnd, chat);
+  UIWindowMgr::GetInstance()->MakeWindow(kNewChatWnd);
+  UINewSkillListWnd& w = Open(true);
+  ClickTab(w, 0);
+  ClickAt(&w, 78 + 3, 34 + 3);
+  answers.push_back(kIdNo);
+  ClickAt(&w, w.Width() - 115 + 3, w.Height() - 27 + 3);
+  EXPECT_EQ(requests, 0);
+  answers.push_back(kIdYes);
+  ClickAt(&w, w.Width() - 115 + 3, w.Height() - 27 + 3);
+  EXPECT_EQ(RaisedSkills(), std::vector<int>{kBash});
+  EXPECT_EQ(requests, 1);
+  UIWindowMgr::GetInstance()->DestroyAllWindows();
+  UnregisterWindowClass(kNewChatWnd);
+}
+
+// The level line of a row: its label, then the chosen use level, "/ " and the learned level of a
+// skill whose use level is chosen; the label is "Nv :" for service 12.
+TEST_F(SkillRaisesTest, ListRowsShowTheUseLevelBeforeTheLearnedLevel) {
+  UINewSkillListWnd& w = Open(true);  // tab 1: Heal, level 3, use level chosen
+  g_clientState.SetSkillUseLevel(kHeal, 2);
+  auto drawn = [&w] {
+    w.Invalidate();
+    w.UpdateSurface();
+    return w.DrawnTexts();
+  };
+  std::vector<std::string> texts = drawn();
+  auto at = std::find(texts.begin(), texts.end(), "M3070 :");
+  ASSERT_NE(at, texts.end());
+  ASSERT_GE(texts.end() - at, 4);
+  EXPECT_EQ((std::vector<std::string>(at, at + 4)), (std::vector<std::string>{"M3070 :", " 2", "/ ", " 3"}));
+  ScopedValue<int> service(ServiceType, 12);
+  texts = drawn();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Nv :"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "M3070 :"), texts.end());
 }
 
 // ---- The character's sprite ----
