@@ -545,6 +545,9 @@ class CClientState {
   void ReconcileSkillLevel(SkillEntry& received);
   void ApplySkillLevelReply(std::uint32_t skillId, std::int32_t level, SkillEntry& entry);
   void TakeSkillLevelResult(std::int32_t& out, std::uint32_t skillId, std::uint32_t secondSkillId);
+  // Marks every recorded rise again, so that the clicked skill's next point starts from its old level
+  // once more (the skill window calls it on each reload).
+  void ArmRaisedLevelRecords();
   void ClearFirstSkillRise();
 
   // ---- List queries ----

@@ -62,6 +62,10 @@ void CClientState::TakeSkillLevelResult(std::int32_t& out, std::uint32_t skillId
   }
 }
 
+void CClientState::ArmRaisedLevelRecords() {
+  for (const auto& record : m_skillLevelPairs) m_skillRaisePending.insert(record.first);
+}
+
 void CClientState::ClearFirstSkillRise() {
   if (!m_skillLevelPairs.empty()) m_skillLevelPairs.begin()->second.first = 0;
 }

@@ -1,7 +1,9 @@
 #include "wnd/UINewSkillListWnd.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/CoreGlobals.h"
@@ -10,7 +12,11 @@
 #include "core/WindowIds.h"
 #include "core/WindowMessages.h"
 #include "game/mode/GameMode.h"
+#include "platform/api/Clock.h"
 #include "render/DC.h"
+#include "res/ActRes.h"
+#include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
 #include "state/ClientState.h"
 #include "state/SkillQueries.h"
 #include "ui/UIBitmapButton.h"
@@ -22,7 +28,9 @@
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
+#include "wnd/CharacterPreview.h"
 #include "wnd/GameWindowSupport.h"
+#include "wnd/UINewChatWnd.h"
 
 using gamewnd::AddButton;
 using gamewnd::AddButton3;
@@ -41,6 +49,11 @@ constexpr int kDescribeMsg = 61;
 constexpr std::uint32_t kSkillGripColour = 0xFFFF00FF;
 constexpr std::uint32_t kSkillOutline = 0xFFC3C3C3, kSkillWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kPrereqFill = 0xFFCCC0FF, kPrereqLine = 0xFFC1B6FF, kRaisable = 0xFFF0C4AF;
+// Text colours (0x00BBGGRR): a pending raise's level and a chosen use level in the rows, and both in
+// the tree's cells.
+constexpr std::uint32_t kRaisedRowColour = 0xFF0000, kUseLevelRowColour = 0xFF, kTreeHighlight = 0x7F3CFF;
+// The service whose level label is "Nv :".
+constexpr int kServiceNvLabel = 12;
 constexpr const char* kFallbackIcon = "유저인터페이스\\item\\am_berserkpitcher.bmp";
 
 // The job tier of a needed skill by its id.
@@ -65,7 +78,7 @@ CGameMode* CurrentGameMode() {
 
 }  // namespace
 
-UINewSkillListWnd::UINewSkillListWnd() = default;
+UINewSkillListWnd::UINewSkillListWnd() : m_animStart(plat::TimeGetTime()) {}
 
 bool UINewSkillListWnd::IsListView() const {
   return g_clientState.m_isSimpleSkillWnd != 0;
@@ -276,6 +289,7 @@ void UINewSkillListWnd::ReloadFromState() {
     for (std::size_t i = 0; i < list.size(); ++i)
       if (list[i].treeCell == -1) list[i].treeCell = static_cast<std::int32_t>(i);
   m_pendingList.clear();
+  g_clientState.ArmRaisedLevelRecords();
 }
 
 bool UINewSkillListWnd::AddSkillPoint(std::int32_t skillId) {
@@ -300,7 +314,10 @@ bool UINewSkillListWnd::AddSkillPoint(std::int32_t skillId) {
   for (const auto& [id, needed] : walk) {
     SkillEntry* e = FindWorking(id);
     if (!e || !e->valid) continue;
+    // A skill the server raised since the last apply starts from the level recorded before that rise.
     std::int32_t start = e->level;
+    g_clientState.TakeSkillLevelResult(start, static_cast<std::uint32_t>(skillId),
+                                       static_cast<std::uint32_t>(id));
     bool satisfied = false;
     if (id == skillId) {
       if (start < e->maxLevel) {
@@ -363,8 +380,11 @@ void UINewSkillListWnd::ApplyPendingPoints() {
   if (!IsListView()) {
     for (const auto& [id, level] : m_pendingList) {
       const SkillEntry* working = FindWorking(id);
-      const SkillEntry client = g_clientState.FindPlayerSkill(static_cast<std::uint32_t>(id));
-      if (!working || !client.valid || client.skillId != working->skillId) continue;
+      if (!working) continue;
+      SkillEntry client = g_clientState.FindPlayerSkill(static_cast<std::uint32_t>(id));
+      // A recorded rise counts from its old level; reaching its new level ends the record.
+      g_clientState.ApplySkillLevelReply(working->skillId, working->level, client);
+      if (!client.valid || client.skillId != working->skillId) continue;
       if (client.level < working->level) raise(id, working->level - client.level);
     }
     m_pendingList.clear();
@@ -477,6 +497,8 @@ void UINewSkillListWnd::OnButton(int id) {
       if (answer != kIdYes || mgr->GetWindow(kNewSkillListWnd) != this || mgr->IsQueued(this)) return;
       ApplyPendingPoints();
       SendMsg(this, kWndMsgReadDataAgain);
+      // The box took the keyboard: the chat line gets it back.
+      if (UIWindow* chat = mgr->GetWindow(kNewChatWnd)) chat->SendMsg(this, UINewChatWnd::kMsgFocusEdit);
       return;
     }
     case kIdReset:
@@ -737,12 +759,25 @@ void UINewSkillListWnd::DrawSkillRows() {
       raised = e.level > it->level;
     }
     const bool levelUse = QueryIsLevelUseSkill(static_cast<std::int32_t>(e.skillId));
-    const std::string label = std::string(GetMessageText(kTextLevel)) + " :";
+    const std::string label =
+        ServiceType == kServiceNvLabel ? std::string("Nv :") : std::string(GetMessageText(kTextLevel)) + " :";
     PrintText(!m_pending && levelUse ? 124 : 113, y0 + 17, label.c_str(), 0, 0, 12);
     char text[32];
-    std::snprintf(text, sizeof text, levelUse ? "%2d / %2d" : "%d", levelUse ? ShownUseLevel(e) : e.level,
-                  e.level);
-    PrintText(levelUse ? (m_pending ? 137 : 149) : 137, y0 + 17, text, 0, 0, 12, raised ? 0xFF0000 : 0);
+    const std::uint32_t levelColour = raised ? kRaisedRowColour : 0;
+    if (levelUse) {
+      // The chosen use level (highlighted when below the learned level), "/ " and the learned level.
+      const std::int32_t use = ShownUseLevel(e);
+      const int ux = m_pending ? 137 : 149;
+      std::snprintf(text, sizeof text, "%2d", use);
+      PrintText(ux, y0 + 17, text, 0, 0, 12, use == e.level ? 0 : kUseLevelRowColour);
+      const int sx = ux + GetTextWidth(text, 0, 0, 12) + 7;
+      PrintText(sx, y0 + 17, "/ ", 0, 0, 12);
+      std::snprintf(text, sizeof text, "%2d", e.level);
+      PrintText(sx + GetTextWidth("/ ", 0, 0, 12), y0 + 17, text, 0, 0, 12, levelColour);
+    } else {
+      std::snprintf(text, sizeof text, "%d", e.level);
+      PrintText(137, y0 + 17, text, 0, 0, 12, levelColour);
+    }
     std::string sp;
     if (e.targetType == 0) {
       sp = GetMessageText(kTextPassive);
@@ -763,8 +798,10 @@ void UINewSkillListWnd::DrawSkillTree() {
     DrawBitmap(kTreeCellWidth * (c % kTreeColumns) + kTreeLeft, kTreePitch * (c / kTreeColumns) + kTreeBase,
                empty, true);
   const std::vector<SkillEntry>* entries = TabList(m_tab);
+  const std::list<SkillEntry>* client = ClientTabList(m_tab);
   if (!entries) return;
-  for (const SkillEntry& e : *entries) {
+  for (std::size_t index = 0; index < entries->size(); ++index) {
+    const SkillEntry& e = (*entries)[index];
     const int c = e.treeCell - kTreeColumns * m_firstRow;
     if (c < 0 || c >= kTreeCells) continue;
     const int x0 = kTreeCellWidth * (c % kTreeColumns) + 72, y0 = kTreePitch * (c / kTreeColumns);
@@ -788,12 +825,26 @@ void UINewSkillListWnd::DrawSkillTree() {
       PrintTextOutlined(x0 + 30, y0 + 58, need.c_str(), 0, 0xFFFFFF, 0, 0, 11);
     }
     if (e.level != 0) {
-      char text[32];
-      if (QueryIsLevelUseSkill(static_cast<std::int32_t>(e.skillId)))
-        std::snprintf(text, sizeof text, "%d / %d", ShownUseLevel(e), e.level);
-      else
-        std::snprintf(text, sizeof text, "%d", e.level);
-      PrintTextCentred(x0 + 4, y0 + 70, text, 24, 0, 11);
+      // The client's entry at the same list position tells a pending raise.
+      bool raised = false;
+      if (client && index < client->size())
+        raised = e.level > std::next(client->begin(), static_cast<std::ptrdiff_t>(index))->level;
+      const std::uint32_t levelColour = raised ? kTreeHighlight : 0;
+      char level[16];
+      std::snprintf(level, sizeof level, "%d", e.level);
+      if (QueryIsLevelUseSkill(static_cast<std::int32_t>(e.skillId))) {
+        const std::int32_t use = ShownUseLevel(e);
+        char first[24];
+        std::snprintf(first, sizeof first, "%d", use);
+        const std::string middle = " / ";
+        const int wUse = GetTextWidth(first, 0, 0, 11), wMid = GetTextWidth(middle.c_str(), 0, 0, 11);
+        const int x = x0 + 4 + (24 - (wUse + wMid + GetTextWidth(level, 0, 0, 11))) / 2;
+        PrintText(x, y0 + 70, first, 0, 0, 11, use != e.level ? kTreeHighlight : 0);
+        PrintText(x + wUse, y0 + 70, middle.c_str(), 0, 0, 11);
+        PrintText(x + wUse + wMid, y0 + 70, level, 0, 0, 11, levelColour);
+      } else {
+        PrintTextCentred(x0 + 4, y0 + 70, level, 24, 0, 11, levelColour);
+      }
     }
     const std::string name = GetSkillEntryName(e);
     const std::string cut = FitTextWithEllipsis(name.c_str(), 48, 0, 11);
@@ -802,13 +853,56 @@ void UINewSkillListWnd::DrawSkillTree() {
   }
 }
 
+void UINewSkillListWnd::DrawCharacterSprite() {
+  const CClientState& s = g_clientState;
+  CharacterPreview look;
+  const int sex = g_clientState.GetCharSex();
+  look.ResolveBody(s.m_job, sex);
+  int hairStyle = s.m_lookHead;
+  look.ResolveHead(s.m_job, sex, hairStyle);
+  look.m_clothesColor = s.m_lookClothColor;
+  look.m_hairColor = s.m_lookHairColor;
+  if (look.m_clothesColor != 0) look.ResolveBodyPalette(s.m_job, sex);
+  if (look.m_hairColor != 0) look.ResolveHairPalette(hairStyle, s.m_job, sex);
+  look.m_x = kSpriteX;
+  look.m_y = height_ - kSpriteBottom;
+  // The frame is the number of whole periods since the start divided by the action's frame count; from
+  // the third frame on the animation starts again. An action without frames stays at frame 0.
+  const CActRes* body =
+      look.m_actNames[0].empty()
+          ? nullptr
+          : dynamic_cast<const CActRes*>(GetResourceCache().GetResByString(look.m_actNames[0]));
+  const int frames = body ? body->GetFrameCount(kSpriteAction) : 0;
+  const std::uint32_t now = plat::TimeGetTime();
+  const std::uint32_t periods = (now - m_animStart) / kSpriteFrameMs;
+  std::uint32_t frame = frames > 0 ? periods / static_cast<std::uint32_t>(frames) : 0;
+  if (frame >= 3) {
+    m_animStart = now;
+    frame = 0;
+  }
+  look.DrawOnSurface(*this, kSpriteAction, static_cast<int>(frame));
+}
+
+void UINewSkillListWnd::OnProcess() {
+  // The tree view shows the character's animation: its sprite area is drawn again every frame.
+  if (!IsListView()) Invalidate();
+}
+
 void UINewSkillListWnd::OnDraw() {
   const int a = ContentLeft();
+  if (!IsListView() && !m_fullRedraw) {
+    FillRect(a + 10, 302, 45, 60, kSkillWhite);
+    DrawCharacterSprite();
+    return;
+  }
   ClearSurface(kDCColorKey);
   FillRect(a, kTopMargin, width_ - a, std::max(height_ - 52, 0), kSkillWhite);
   DrawRectOutline(a, 0, width_ - a, height_, kSkillOutline);
   DrawRectOutline(a + 2, 2, width_ - a - 4, height_ - 4, kSkillOutline);
   TileBar(0, width_, "skill_upbar_left.bmp", "skill_upbar_mid.bmp", "skill_upbar_right.bmp");
+  const CBitmapRes* bottom = LoadUiBitmap(UiPath("basic_interface\\skill_botbar_left.bmp"));
+  TileBar(height_ - (bottom ? static_cast<int>(bottom->height) : 0), width_, "skill_botbar_left.bmp",
+          "skill_botbar_mid.bmp", "skill_botbar_right.bmp");
   PrintText(41, 6, GetMessageText(kSkillTextTitle), 0, 0, 12, 0xFFFFFF);
   PrintText(40, 5, GetMessageText(kSkillTextTitle), 0, 0, 12, 0);
   const std::string points = gamewnd::FormatText(kTextPoints, "d", {m_pointsLeft});
@@ -820,10 +914,12 @@ void UINewSkillListWnd::OnDraw() {
     PrintText(px + w, height_ - 23, all.c_str(), 0, 0, 12);
     PrintTextRightAligned(px + w, height_ - 23, std::to_string(m_pointsLeft).c_str(), 0, 0, 12, 0xFF0000);
   }
-  if (IsListView())
+  if (IsListView()) {
     DrawSkillRows();
-  else
+  } else {
     DrawSkillTree();
+    DrawCharacterSprite();
+  }
   m_fullRedraw = false;
 }
 

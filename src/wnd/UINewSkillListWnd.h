@@ -44,10 +44,14 @@ class UINewSkillListWnd : public UIFrameWnd {
   static constexpr int kTopMargin = 20, kBottomMargin = 32;
   static constexpr int kDragSource = 8;
   static constexpr std::uint32_t kPrereqTabColour = 0xE1E7FC;
+  // The character's sprite: the action shown, the time a frame stays, and where it stands (48 from the
+  // left, 25 above the bottom edge).
+  static constexpr int kSpriteAction = 23, kSpriteFrameMs = 300, kSpriteX = 48, kSpriteBottom = 25;
 
   UINewSkillListWnd();
 
   void OnCreate(int width, int height) override;
+  void OnProcess() override;
   void OnDraw() override;
   void OnLBtnDown(int x, int y) override;
   void OnLBtnDblClk(int x, int y) override;
@@ -106,6 +110,7 @@ class UINewSkillListWnd : public UIFrameWnd {
   void DrawSkillRows();
   void DrawSkillTree();
   void DrawSkillIcon(const SkillEntry& entry, int x, int y, int tint);
+  void DrawCharacterSprite();
 
   UITabControl* m_tabs = nullptr;
   UIScrollBar* m_scrollBar = nullptr;
@@ -131,6 +136,7 @@ class UINewSkillListWnd : public UIFrameWnd {
   int m_firstRow = 0;
   bool m_scrollable = false;
   bool m_fullRedraw = true;
+  std::uint32_t m_animStart = 0;  // the sprite's animation start, in clock milliseconds
   SkillPairs m_prereqs;
   bool m_locked = false;
   int m_lockedCell = -1;

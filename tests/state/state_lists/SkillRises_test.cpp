@@ -98,3 +98,27 @@ TEST(SkillRises, RepliesAndResults) {
   f.S().ClearFirstSkillRise();
   EXPECT_TRUE(f.S().m_skillLevelPairs.empty());
 }
+
+// Arming marks every recorded rise again: the clicked skill's start level is its old level once more,
+// once; ids without a record stay unmarked.
+TEST(SkillRises, ArmingMarksEveryRecordAgain) {
+  ListsFixture f;
+  f.S().m_skillLevelPairs[5] = {2, 4};
+  f.S().m_skillLevelPairs[6] = {1, 3};
+  std::int32_t out = 9;
+  f.S().TakeSkillLevelResult(out, 5, 5);  // never marked: the start stays
+  EXPECT_EQ(out, 9);
+  f.S().ArmRaisedLevelRecords();
+  EXPECT_EQ(f.S().m_skillRaisePending, (std::set<std::int32_t>{5, 6}));
+  f.S().TakeSkillLevelResult(out, 5, 5);
+  EXPECT_EQ(out, 2);
+  out = 9;
+  f.S().TakeSkillLevelResult(out, 5, 5);
+  EXPECT_EQ(out, 9);
+  f.S().ArmRaisedLevelRecords();
+  f.S().TakeSkillLevelResult(out, 5, 5);
+  EXPECT_EQ(out, 2);
+  f.S().ClearSkillRaiseTables();
+  f.S().ArmRaisedLevelRecords();
+  EXPECT_TRUE(f.S().m_skillRaisePending.empty());
+}
