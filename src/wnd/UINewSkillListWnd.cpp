@@ -15,6 +15,7 @@
 #include "platform/api/Clock.h"
 #include "render/DC.h"
 #include "res/ActRes.h"
+#include "res/BitmapRes.h"
 #include "res/ResourceCache.h"
 #include "res/ServiceSettings.h"
 #include "state/ClientState.h"

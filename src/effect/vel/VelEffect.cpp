@@ -155,6 +155,18 @@ CEffectPrim* CVelEffect::SpawnPrimitive(int kind, float x, float y, float z) {
   return raw;
 }
 
+CEffectPrim* CVelEffect::SpawnStandard(int kind, const char* texture, bool layersOff) {
+  CEffectPrim* p = SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
+  if (!p) return nullptr;
+  p->m_blend = 5;
+  p->m_duration = m_duration;
+  p->m_frameCount = 1;
+  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
+  if (layersOff)
+    for (PrimSlot& s : p->m_slots) s.active = 0;
+  return p;
+}
+
 // ---- Messages ----
 
 int CVelEffect::PrimOwnerMsgValue(int index) const {

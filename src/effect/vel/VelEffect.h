@@ -110,6 +110,10 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // Makes one primitive of a kind at an offset, attached to this effect, listed in m_primitives and in
   // the world's object list; it becomes m_lastPrim. Null (and nothing listed) without a world.
   CEffectPrim* SpawnPrimitive(int kind, float x, float y, float z);
+  // The routines' standard spawn: a primitive of the kind at the effect's place with render flags 5,
+  // the effect's duration and the one texture; `layersOff` turns its four layers off. Null without a
+  // world.
+  CEffectPrim* SpawnStandard(int kind, const char* texture, bool layersOff = false);
 
   // ---- The .str animation ----
   // Takes the named animation from the resource cache and holds it locked; false when it is missing.

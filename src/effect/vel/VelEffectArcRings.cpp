@@ -17,17 +17,6 @@ constexpr const char* kVelArcCentre = "effect\\alpha_center.tga";
 constexpr const char* kVelArcDown = "effect\\alpha_down.tga";
 constexpr const char* kVelArcBlue = "effect\\ring_blue.tga";
 
-// The standard spawn: render flags 5, the effect's duration and one texture; the layers start cleared.
-CEffectPrim* VelArcSpawn(CVelEffect* e, int kind, const char* texture) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  return p;
-}
-
 // rand() % n as a 16-bit value (n is at most 360).
 std::int16_t VelArcRand(int n) {
   return static_cast<std::int16_t>(std::rand() % n);
@@ -52,7 +41,7 @@ constexpr VelArcCentreCase kVelArcCentreCases[] = {{366, 0, 5}, {377, 2, 8}, {38
 void CVelEffect::ProcTwinCloudRings(const char* texture) {
   MoveToOwner();
   if (m_frame != 0 && m_frame != 4) return;
-  CEffectPrim* p = VelArcSpawn(this, 106, texture);
+  CEffectPrim* p = SpawnStandard(106, texture);
   if (!p) return;
   p->m_size = 4.0f;
   for (int i = 0; i < 4; ++i) {
@@ -72,7 +61,7 @@ void CVelEffect::ProcTwinCloudRings(const char* texture) {
 void CVelEffect::ProcWaveRings(const char* texture) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelArcSpawn(this, 105, texture);
+  CEffectPrim* p = SpawnStandard(105, texture);
   if (!p) return;
   p->m_blend = 513;
   p->m_size = 100.0f;
@@ -96,7 +85,7 @@ void CVelEffect::ProcStackedRings(const char* texture) {
       {{271, 1, 91, 181}, {2.7f, 5.2f, 7.7f, 10.2f}, {52, 59, 54, 49}}};
   if (m_frame != 1 && m_frame != 2) return;
   const VelArcStack& k = kStacks[m_frame - 1];
-  CEffectPrim* p = VelArcSpawn(this, 107, texture);
+  CEffectPrim* p = SpawnStandard(107, texture);
   if (!p) return;
   p->m_size = 12.0f;
   for (int i = 0; i < 4; ++i) {
@@ -115,7 +104,7 @@ void CVelEffect::ProcStackedRings(const char* texture) {
 void CVelEffect::ProcCenterArcs(const char* texture, int index, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelArcSpawn(this, 89, texture);
+  CEffectPrim* p = SpawnStandard(89, texture);
   if (!p) return;
   // Styles 2, 3 and 6 start at once; the others wait 24 frames. Style 3 fans its arcs more tightly.
   const bool atOnce = style == 2 || style == 3 || style == 6;
@@ -156,7 +145,7 @@ void CVelEffect::ProcLevelAura(int level) {
 void CVelEffect::ProcDownArcs(const char* texture, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelArcSpawn(this, 90, texture);
+  CEffectPrim* p = SpawnStandard(90, texture);
   if (!p) return;
   p->m_size = 0.0f;
   // Styles 0, 10 and 20 are the inner set, 1, 11 and 21 the outer one; below 10 the arcs are wider.
@@ -220,7 +209,7 @@ void CVelEffect::ProcFireWallRings(const char* texture, int) {
   if (m_frame != 0) return;
   PlayWaveAtEffect("effect\\EF_FireWall.wav");
   MoveToOwner();
-  CEffectPrim* p = VelArcSpawn(this, 118, texture);
+  CEffectPrim* p = SpawnStandard(118, texture);
   if (!p) return;
   p->m_size = 13.0f;
   static constexpr std::int16_t kArc[4] = {315, 315, 315, 360};
@@ -244,7 +233,7 @@ void CVelEffect::ProcFireWallRings(const char* texture, int) {
 void CVelEffect::ProcSpinningArc(const char* texture, int size) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelArcSpawn(this, 50, texture);
+  CEffectPrim* p = SpawnStandard(50, texture);
   if (!p) return;
   p->m_size = static_cast<float>(size);
   PrimSlot& s = p->m_slots[0];
@@ -261,7 +250,7 @@ void CVelEffect::ProcSpinningArc(const char* texture, int size) {
 void CVelEffect::ProcGroundRing(const char* texture, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelArcSpawn(this, 64, texture);
+  CEffectPrim* p = SpawnStandard(64, texture);
   if (!p) return;
   p->m_size = 1.0f;
   PrimSlot& s = p->m_slots[0];
@@ -298,7 +287,7 @@ void CVelEffect::ProcExpandingRings(const char* texture, int size) {
   MoveToOwner();
   const int f = m_frame;
   if (f < 0 || f > 3) return;
-  CEffectPrim* p = VelArcSpawn(this, 169, texture);
+  CEffectPrim* p = SpawnStandard(169, texture);
   if (!p) return;
   p->m_size = static_cast<float>(size);
   for (int i = 0; i < 4; ++i) {
@@ -321,7 +310,7 @@ void CVelEffect::ProcExpandingRings(const char* texture, int size) {
 void CVelEffect::ProcTallRing(const char* texture, int size) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelArcSpawn(this, 36, texture);
+  CEffectPrim* p = SpawnStandard(36, texture);
   if (!p) return;
   p->m_size = static_cast<float>(size);
   PrimSlot& s = p->m_slots[0];
@@ -339,7 +328,7 @@ void CVelEffect::ProcLateGroundGlow(const char* texture) {
   // Laid where the owner stands at frame 100 and left there.
   if (m_frame != 100) return;
   MoveToOwner();
-  CEffectPrim* p = VelArcSpawn(this, 74, texture);
+  CEffectPrim* p = SpawnStandard(74, texture);
   if (!p) return;
   m_pos.y -= 10.0f;
   PrimSlot& s = p->m_slots[0];
@@ -353,7 +342,7 @@ void CVelEffect::ProcLateGroundGlow(const char* texture) {
 void CVelEffect::ProcFlatRings(const char* texture) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelArcSpawn(this, 24, texture);
+  CEffectPrim* p = SpawnStandard(24, texture);
   if (!p) return;
   p->m_size = 0.0f;
   static constexpr std::int16_t kAngle[4] = {180, 270, 0, 90};

@@ -17,17 +17,6 @@ namespace {
 constexpr const char* kVelBeamElectric = "effect\\elec1.tga";
 constexpr const char* kVelBeamEmpShock = "effect\\emp shock.tga";
 
-// Standard spawn (renderFlags 5, the effect's duration) with one texture; the layers start cleared.
-CEffectPrim* VelBeamSpawn(CVelEffect* e, int kind, const char* texture) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  return p;
-}
-
 // rand() % n.
 int VelBeamRand(int n) {
   return std::rand() % n;
@@ -73,7 +62,7 @@ void VelBeamElectricLayer(PrimSlot& s, int tilt, float speed, const Vector3& at,
 
 // The spokes of 781 and 888: four electric lines 45 degrees apart from the effect, turned by `angle`.
 void VelBeamSpokes(CVelEffect* e, int style, int angle, float lift, std::int16_t arc) {
-  CEffectPrim* p = VelBeamSpawn(e, 101, kVelBeamElectric);
+  CEffectPrim* p = e->SpawnStandard(101, kVelBeamElectric);
   if (!p) return;
   p->m_size = 0.0f;
   const Vector3 at(e->m_pos.x, e->m_pos.y - lift, e->m_pos.z);
@@ -91,7 +80,7 @@ void VelBeamSpokes(CVelEffect* e, int style, int angle, float lift, std::int16_t
 void CVelEffect::ProcAimedShock(const char* texture) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelBeamSpawn(this, 98, texture);
+  CEffectPrim* p = SpawnStandard(98, texture);
   if (!p) return;
   p->m_size = 0.0f;
   PrimSlot& s = p->m_slots[0];
@@ -109,7 +98,7 @@ void CVelEffect::ProcAimedShock(const char* texture) {
 void CVelEffect::ProcCrossSlash(int side) {
   MoveToOwner();
   if (m_frame != 40) return;
-  CEffectPrim* p = VelBeamSpawn(this, 55, "effect\\slash01.tga");
+  CEffectPrim* p = SpawnStandard(55, "effect\\slash01.tga");
   if (!p) return;
   // The primitive's own default (1) with the bit of the late render list.
   p->m_blend = 1 + 0x200;
@@ -130,7 +119,7 @@ void CVelEffect::ProcCrossSlash(int side) {
 void CVelEffect::ProcLineBurst(int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelBeamSpawn(this, 56, style < 10 ? "effect\\line3.tga" : "effect\\line3y.tga");
+  CEffectPrim* p = SpawnStandard(56, style < 10 ? "effect\\line3.tga" : "effect\\line3y.tga");
   if (!p) return;
   p->m_blend = 513;
   const int side = style % 10;
@@ -165,7 +154,7 @@ void CVelEffect::ProcLineBurst(int style) {
 void CVelEffect::ProcShockwaveCross(int angle) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelBeamSpawn(this, 54, "effect\\shockwave_c.bmp");
+  CEffectPrim* p = SpawnStandard(54, "effect\\shockwave_c.bmp");
   if (!p) return;
   m_pos.y -= 9.0f;
   for (int i = 0; i < 4; ++i) {
@@ -185,8 +174,7 @@ void CVelEffect::ProcStormBolt() {
   float h = m_param1;
   if (!(h > 1.0f) || !std::isfinite(h)) h = 50.0f;
   // "effect\썬더스톰파티클.tga"
-  CEffectPrim* p =
-      VelBeamSpawn(this, 127, "effect\\\xBD\xE3\xB4\xF5\xBD\xBA\xC5\xE8\xC6\xC4\xC6\xBC\xC5\xAC.tga");
+  CEffectPrim* p = SpawnStandard(127, "effect\\\xBD\xE3\xB4\xF5\xBD\xBA\xC5\xE8\xC6\xC4\xC6\xBC\xC5\xAC.tga");
   if (!p) return;
   p->m_size = 0.0f;
   PrimSlot& s = p->m_slots[0];
@@ -221,7 +209,7 @@ void CVelEffect::ProcSpheres(int style) {
                         : style == 13 ? "effect\\stone-1.bmp"
                                       : "effect\\thunder_center.bmp";
   for (int k = 0; k < n; ++k) {
-    CEffectPrim* p = VelBeamSpawn(this, 32, texture);
+    CEffectPrim* p = SpawnStandard(32, texture);
     if (!p) return;
     PrimSlot& s = p->m_slots[0];
     s.active = 1;
@@ -302,7 +290,7 @@ void CVelEffect::ProcUpwardStreaks(const char* texture, int mode) {
   if (m_frame != 0) return;
   // Only the start frame takes the owner's place: the streaks rise from where the owner stood.
   MoveToOwner();
-  CEffectPrim* p = VelBeamSpawn(this, 129, texture);
+  CEffectPrim* p = SpawnStandard(129, texture);
   if (!p) return;
   const Vector3 top(m_pos.x, m_pos.y - 40.0f, m_pos.z);
   for (int i = 0; i < 3; ++i) {
@@ -329,7 +317,7 @@ void CVelEffect::ProcLoopingShockField(const char* texture, int style) {
     m_duration = 99999999;
   }
   if (m_frame != 0 && m_frame != 10) return;
-  CEffectPrim* p = VelBeamSpawn(this, 132, texture);
+  CEffectPrim* p = SpawnStandard(132, texture);
   if (!p) return;
   p->m_blend = 0;
   p->m_blend |= 1;
@@ -353,7 +341,7 @@ void CVelEffect::ProcWeddingSparkles(const char* texture, int quiet) {
   MoveToOwner();
   if (m_frame != 0) return;
   if (quiet == 0) PlayWaveAtEffect("effect\\wedding.wav");
-  CEffectPrim* p = VelBeamSpawn(this, 78, texture);
+  CEffectPrim* p = SpawnStandard(78, texture);
   if (!p) return;
   for (int i = 0; i < 4; ++i) {
     PrimSlot& s = p->m_slots[i];
@@ -376,7 +364,7 @@ void CVelEffect::ProcWeddingSparkles(const char* texture, int quiet) {
 void CVelEffect::ProcElectricArcs(int style, int) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelBeamSpawn(this, 102, kVelBeamElectric);
+  CEffectPrim* p = SpawnStandard(102, kVelBeamElectric);
   if (!p) return;
   p->m_size = 0.0f;
   for (int i = 0; i < 4; ++i) {

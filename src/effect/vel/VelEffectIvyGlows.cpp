@@ -23,19 +23,6 @@ int VelIvyRand(int n) {
   return std::rand() % n;
 }
 
-// The standard spawn without the draw size (which the routines set or leave): render flags 5, the
-// effect's duration and one texture. Every layer starts off.
-CEffectPrim* VelIvySpawn(CVelEffect* e, int kind, const char* texture) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  for (PrimSlot& s : p->m_slots) s.active = 0;
-  return p;
-}
-
 // 360 less the whole part of the camera's heading (0 without a view); a heading outside any sensible
 // range counts as 0.
 int VelIvyFacingAngle() {
@@ -74,7 +61,7 @@ void VelIvyLensLayers(CEffectPrim* p, int ageBase, int ageSpread, float segment,
 void CVelEffect::ProcFireIvy(const char* texture, int angle, int) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelIvySpawn(this, 91, texture);
+  CEffectPrim* p = SpawnStandard(91, texture, true);
   if (!p) return;
   p->m_size = 10.0f;
   for (int i = 0; i < 4; ++i) {
@@ -94,7 +81,7 @@ void CVelEffect::ProcFireIvy(const char* texture, int angle, int) {
 void CVelEffect::ProcIvyLeaves(const char* texture, int angle, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelIvySpawn(this, 77, texture);
+  CEffectPrim* p = SpawnStandard(77, texture, true);
   if (!p) return;
   p->m_size = style == 1 ? 10.0f : 4.0f;
   for (int i = 0; i < 4; ++i) {
@@ -114,7 +101,7 @@ void CVelEffect::ProcIvyLeaves(const char* texture, int angle, int style) {
 void CVelEffect::ProcStormSwirl(const char* texture, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelIvySpawn(this, 103, texture);
+  CEffectPrim* p = SpawnStandard(103, texture, true);
   if (!p) return;
   p->m_size = 0.0f;
   PrimSlot& s = p->m_slots[0];
@@ -144,7 +131,7 @@ void CVelEffect::ProcStormSwirl(const char* texture, int style) {
 void CVelEffect::ProcLensSparkles(const char* texture, int mode) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelIvySpawn(this, 44, texture);
+  CEffectPrim* p = SpawnStandard(44, texture, true);
   if (!p) return;
   // Lowered until the next call follows the owner again.
   m_pos.y -= 9.0f;
@@ -155,7 +142,7 @@ void CVelEffect::ProcLateLensSparkles(const char* texture, int mode) {
   if (m_frame != 0) return;
   // Placed once: the effect stays where the owner was, 9 lower.
   MoveToOwner();
-  CEffectPrim* p = VelIvySpawn(this, 44, texture);
+  CEffectPrim* p = SpawnStandard(44, texture, true);
   if (!p) return;
   m_pos.y -= 9.0f;
   VelIvyLensLayers(p, -20, 10, 2.0f, 1.0f, mode, 16);
@@ -164,7 +151,7 @@ void CVelEffect::ProcLateLensSparkles(const char* texture, int mode) {
 void CVelEffect::ProcThunderSparkles() {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelIvySpawn(this, 45, "effect\\thunder_center.bmp");
+  CEffectPrim* p = SpawnStandard(45, "effect\\thunder_center.bmp", true);
   if (!p) return;
   p->m_size = 0.0f;
   p->m_offset = m_offset;
@@ -190,7 +177,7 @@ void CVelEffect::ProcThunderSparkles() {
 void CVelEffect::ProcCameraFacingFlash(const char* texture) {
   if (m_frame != 0) return;
   MoveToOwner();
-  CEffectPrim* p = VelIvySpawn(this, 93, texture);
+  CEffectPrim* p = SpawnStandard(93, texture, true);
   if (!p) return;
   // The camera is read once: the flash keeps the orientation it had at its spawn.
   const int facing = VelIvyFacingAngle();
@@ -208,7 +195,7 @@ void CVelEffect::ProcCameraFacingFlash(const char* texture) {
 bool CVelEffect::ProcBlueQuads(int angle) {
   MoveToOwner();
   if (m_frame != 0) return true;
-  CEffectPrim* p = VelIvySpawn(this, 75, "effect\\magic_blue.tga");
+  CEffectPrim* p = SpawnStandard(75, "effect\\magic_blue.tga", true);
   if (!p) return true;
   p->m_size = 4.0f;
   for (int i = 0; i < 4; ++i) {
@@ -228,7 +215,7 @@ bool CVelEffect::ProcBlueQuads(int angle) {
 void CVelEffect::ProcWingPair(const char* texture) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelIvySpawn(this, 76, texture);
+  CEffectPrim* p = SpawnStandard(76, texture, true);
   if (!p) return;
   p->m_size = 4.0f;
   for (int i = 0; i < 2; ++i) {
@@ -248,7 +235,7 @@ void CVelEffect::ProcWingPair(const char* texture) {
 void CVelEffect::ProcSoulRise(const char* texture) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelIvySpawn(this, 109, texture);
+  CEffectPrim* p = SpawnStandard(109, texture, true);
   if (!p) return;
   p->m_size = 0.0f;
   PrimSlot& s = p->m_slots[0];
@@ -265,7 +252,7 @@ void CVelEffect::ProcSoulRise(const char* texture) {
 void CVelEffect::ProcWhiteLightOrbs(const char* texture, int mode) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelIvySpawn(this, 111, texture);
+  CEffectPrim* p = SpawnStandard(111, texture, true);
   if (!p) return;
   p->m_size = 0.0f;
   for (int i = 0; i < 2; ++i) {

@@ -11,18 +11,6 @@
 
 namespace {
 
-// Standard spawn (renderFlags 5, the effect's duration) with one texture; the layers start off.
-CEffectPrim* VelNoteSpawn(CVelEffect* e, int kind, const char* texture) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  for (PrimSlot& s : p->m_slots) s.active = 0;
-  return p;
-}
-
 // The direction in whole degrees from the effect to its target point.
 int VelNoteTargetAngle(const CVelEffect* e) {
   std::int16_t a = 0;
@@ -74,7 +62,7 @@ void VelNoteStreakStart(PrimSlot& s, int style) {
 void CVelEffect::RunNote(const char* texture, int style, bool single) {
   MoveToOwner();
   if (m_frame != 0 && m_frame != 10 && m_frame != 20) return;
-  CEffectPrim* p = VelNoteSpawn(this, single ? 155 : 170, texture);
+  CEffectPrim* p = SpawnStandard(single ? 155 : 170, texture, true);
   if (!p) return;
   p->m_size = 0.0f;
   const int h = VelNoteTargetAngle(this);
@@ -109,7 +97,7 @@ void CVelEffect::ProcSingleNote(const char* texture, int style) {
 void CVelEffect::ProcRisingNote(const char* texture, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelNoteSpawn(this, 156, texture);
+  CEffectPrim* p = SpawnStandard(156, texture, true);
   if (!p) return;
   p->m_size = 0.0f;
   PrimSlot& s = p->m_slots[0];
@@ -130,7 +118,7 @@ void CVelEffect::ProcRisingNote(const char* texture, int style) {
 void CVelEffect::ProcStreakVolley(int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelNoteSpawn(this, 56, style >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga");
+  CEffectPrim* p = SpawnStandard(56, style >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga", true);
   if (!p) return;
   const int h = VelNoteTargetAngle(this);
   for (PrimSlot& s : p->m_slots) {
@@ -149,7 +137,7 @@ void CVelEffect::ProcStreakVolley(int style) {
 void CVelEffect::ProcThrowStreaks(int style, const char* texture) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelNoteSpawn(this, 56, texture);
+  CEffectPrim* p = SpawnStandard(56, texture, true);
   if (!p) return;
   p->m_blend = 513;
   const int h = VelNoteTargetAngle(this);
@@ -167,7 +155,7 @@ void CVelEffect::ProcThrowStreaks(int style, const char* texture) {
 void CVelEffect::ProcLineBeam(int style, const char* texture) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelNoteSpawn(this, 154, texture);
+  CEffectPrim* p = SpawnStandard(154, texture, true);
   if (!p) return;
   PrimSlot& s = p->m_slots[0];
   s.active = 1;
@@ -184,7 +172,7 @@ void CVelEffect::ProcLineBeam(int style, const char* texture) {
 void CVelEffect::ProcElectricSweep(int, int value) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelNoteSpawn(this, 135, "effect\\elec1.tga");
+  CEffectPrim* p = SpawnStandard(135, "effect\\elec1.tga", true);
   if (!p) return;
   p->m_size = 0.0f;
   // The owner's facing stays within 0..360; clamp anyway so the whole part cannot overflow.
@@ -211,7 +199,7 @@ void CVelEffect::ProcElectricSweep(int, int value) {
 void CVelEffect::ProcFlatPicture(const char* texture, int style, int) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelNoteSpawn(this, 147, texture);
+  CEffectPrim* p = SpawnStandard(147, texture, true);
   if (!p) return;
   p->m_size = 0.0f;
   PrimSlot& s = p->m_slots[0];
@@ -227,7 +215,7 @@ void CVelEffect::ProcFlatPicture(const char* texture, int style, int) {
 void CVelEffect::ProcTreePicture(const char* texture, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelNoteSpawn(this, 160, texture);
+  CEffectPrim* p = SpawnStandard(160, texture, true);
   if (!p) return;
   p->m_size = 0.0f;
   PrimSlot& s = p->m_slots[0];

@@ -13,18 +13,6 @@ namespace {
 
 constexpr const char* kVelRingWhite = "effect\\ring_white.tga";
 
-// Standard spawn (renderFlags 5, the effect's duration) with one texture; the layers start off.
-CEffectPrim* VelRingSpawn(CVelEffect* e, int kind, const char* texture) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  for (PrimSlot& s : p->m_slots) s.active = 0;
-  return p;
-}
-
 // The shape of one sweeping shockwave.
 struct VelShockwave {
   int kind;
@@ -37,7 +25,7 @@ struct VelShockwave {
 void VelRingShockwave(CVelEffect* e, const char* texture, const VelShockwave& w) {
   const int f = e->m_frame;
   if (f < 0 || f > 2) return;
-  CEffectPrim* p = VelRingSpawn(e, w.kind, texture);
+  CEffectPrim* p = e->SpawnStandard(w.kind, texture, true);
   if (!p) return;
   for (int i = 0; i < 4; ++i) {
     PrimSlot& s = p->m_slots[i];
@@ -60,7 +48,7 @@ void CVelEffect::ProcFourRings(int opacity, const char* texture, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
   m_duration = std::max(m_duration, 56);
-  CEffectPrim* p = VelRingSpawn(this, 139, texture);
+  CEffectPrim* p = SpawnStandard(139, texture, true);
   if (!p) return;
   p->m_size = 4.0f;
   const float longest = style == 2 ? 25.0f : (style == 22 ? 15.0f : 20.0f);
@@ -109,7 +97,7 @@ void CVelEffect::ProcDoubleShockwave(const char* texture, int, int) {
   const int f = m_frame;
   if (f != 0 && f != 1) return;
   for (int n = 0; n < 2; ++n) {
-    CEffectPrim* p = VelRingSpawn(this, 166, texture);
+    CEffectPrim* p = SpawnStandard(166, texture, true);
     if (!p) return;
     for (int i = 0; i < 4; ++i) {
       PrimSlot& s = p->m_slots[i];
@@ -131,7 +119,7 @@ void CVelEffect::ProcDoubleShockwave(const char* texture, int, int) {
 void CVelEffect::ProcTripleGlowRings(const char* texture) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelRingSpawn(this, 60, texture);
+  CEffectPrim* p = SpawnStandard(60, texture, true);
   if (!p) return;
   p->m_size = 16.0f;
   static constexpr float kLength[3] = {74.0f, 77.0f, 80.0f};
@@ -161,7 +149,7 @@ void CVelEffect::ProcWhiteMagicCircle() {
 void CVelEffect::ProcTwinDiscs(const char* texture, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelRingSpawn(this, 161, texture);
+  CEffectPrim* p = SpawnStandard(161, texture, true);
   if (!p) return;
   p->m_size = style == 1 ? 15.0f : style == 2 ? 17.0f : style == 3 ? 18.0f : 4.0f;
   for (int i = 0; i < 2; ++i) {
@@ -178,7 +166,7 @@ void CVelEffect::ProcTwinDiscs(const char* texture, int style) {
 void CVelEffect::ProcSphereFlashes(const char* texture, int style, int) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelRingSpawn(this, 159, texture);
+  CEffectPrim* p = SpawnStandard(159, texture, true);
   if (!p) return;
   for (PrimSlot& s : p->m_slots) {
     s.active = 1;
@@ -203,7 +191,7 @@ void CVelEffect::ProcSphereFlashes(const char* texture, int style, int) {
 void CVelEffect::RunRingScatter(const char* texture, int style, bool aimed) {
   if (m_frame != 0) return;
   MoveToOwner();
-  CEffectPrim* p = VelRingSpawn(this, 137, texture);
+  CEffectPrim* p = SpawnStandard(137, texture, true);
   if (!p) return;
   // Style 12 of the aimed scatter keeps the default size and the values of the other styles.
   const bool dense = style == 12 && !aimed;
@@ -279,7 +267,7 @@ void CVelEffect::ProcAimedRingScatter(const char* texture, int style) {
 
 void CVelEffect::RunSpreadingRings(float drawSize, int lastFade) {
   if (m_frame % 100 != 0) return;
-  CEffectPrim* p = VelRingSpawn(this, 63, kVelRingWhite);
+  CEffectPrim* p = SpawnStandard(63, kVelRingWhite, true);
   if (!p) return;
   p->m_size = drawSize;
   for (int i = 0; i < 3; ++i) {

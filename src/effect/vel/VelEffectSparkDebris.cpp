@@ -25,17 +25,6 @@ constexpr int kVelDebrisMsgShakeAmplitudes = 135;
 // The second values of the four spark groups of a star-spark layer.
 constexpr float kVelDebrisOrbFade[4] = {70.0f, 130.0f, 190.0f, 250.0f};
 
-// The standard spawn: renderFlags 5, the effect's duration and one texture.
-CEffectPrim* VelDebrisSpawn(CVelEffect* e, int kind, const char* texture) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  return p;
-}
-
 // A sprite kind: no textures, the default renderFlags and the effect's duration.
 CEffectPrim* VelDebrisSpriteSpawn(CVelEffect* e, int kind) {
   CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
@@ -85,7 +74,7 @@ std::int64_t VelDebrisFloatBits(float value) {
 void CVelEffect::ProcElectricSpokes(int fade, int baseAngle) {
   MoveToOwner();
   if (m_frame < 20 || m_frame > 23) return;
-  CEffectPrim* p = VelDebrisSpawn(this, 101, "effect\\elec1.tga");
+  CEffectPrim* p = SpawnStandard(101, "effect\\elec1.tga");
   if (!p) return;
   p->m_size = 0.0f;
   VelDebrisLayersOff(p, 0);
@@ -266,7 +255,7 @@ void CVelEffect::ProcStoneBurst() {
 void CVelEffect::ProcExplosionFlash(const char* texture, int startAge, int style) {
   MoveToOwner();
   if (m_frame != 0) return;
-  CEffectPrim* p = VelDebrisSpawn(this, 88, texture);
+  CEffectPrim* p = SpawnStandard(88, texture);
   if (!p) return;
   const int s = static_cast<std::int8_t>(style);
   switch (s) {

@@ -24,15 +24,10 @@ int VelStrokeRand(int n) {
   return std::rand() % n;
 }
 
-// The standard spawn: render flags 5, the effect's duration, one texture and draw size 0.
+// The standard spawn with the draw size cleared.
 CEffectPrim* VelStrokeSpawn(CVelEffect* e, int kind, const char* texture) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  p->m_size = 0.0f;
+  CEffectPrim* p = e->SpawnStandard(kind, texture);
+  if (p) p->m_size = 0.0f;
   return p;
 }
 
