@@ -887,6 +887,14 @@ bool CVelEffect::ProcessEffectsFrom491() {
     case 618:
       ProcSakuraPetals();
       break;
+    // The tree, then the white ring pulse; the glass walls follow in their family.
+    case 883:
+      ProcTreePicture("effect\\ef_epitree.tga", 30);
+      ProcWhiteRingPulse();
+      break;
+    case 754:
+      ProcWhiteRingPulse();
+      break;
     // Ground symbols under the id's owner flash, picture or animation.
     case 722:
       ProcessEffect119(7);

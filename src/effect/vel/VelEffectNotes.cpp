@@ -311,9 +311,6 @@ bool CVelEffect::ProcessNoteEntry() {
     case 879:
       ProcFlatPicture("effect\\kiss2.bmp", 2, 0);
       return true;
-    case 883:
-      ProcTreePicture("effect\\ef_epitree.tga", 30);
-      return true;
     default:
       return false;
   }

@@ -399,10 +399,6 @@ bool CVelEffect::ProcessPortalRingEntry() {
     case 316:
       ProcReadyPortal();
       return true;
-    case 754:
-    case 883:
-      ProcWhiteRingPulse();
-      return true;
     case 552:
       ProcTargetRings(kVelPortalRingBlue);
       return true;

@@ -37,4 +37,15 @@ TEST_F(VelSeveralRoutinesTest, Entry711SendsItsWispsTwice) {
   EXPECT_EQ(Kinds(once), (std::vector<int>{82, 82, 82, 29})) << "710: its pictures, then its wisps once";
 }
 
+TEST_F(VelSeveralRoutinesTest, TheTreeAndThePulseComeBeforeTheGlassWalls) {
+  CVelEffect* e = Launch(883);
+  e->SetDuration(100);
+  Update();
+  EXPECT_EQ(Kinds(e), (std::vector<int>{160, 63, 60})) << "tree, ring pulse, glass wall";
+  CVelEffect* portal = Launch(754);
+  portal->SetDuration(100);
+  Update();
+  EXPECT_EQ(Kinds(portal), (std::vector<int>{63, 60})) << "ring pulse, glass wall";
+}
+
 }  // namespace
