@@ -290,7 +290,8 @@ TEST_F(VelWindStreakTest, ArrowAndCloudStreaks) {
   // The cloud streaks are 20 to 39.8 long whatever the distance, with hits on frames 10, 20 and 30.
   CVelEffect* clouds = Launch(329);
   clouds->m_offset = Vector3(owner_->m_pos.x + 500.0f, 0.0f, owner_->m_pos.z);
-  EXPECT_EQ(UpdatesUntilGone(clouds, 200), clouds->GetDuration());
+  const int duration = clouds->GetDuration();  // read before the updates end (and delete) the effect
+  EXPECT_EQ(UpdatesUntilGone(clouds, 200), duration);
   EXPECT_EQ(waves_.Count("effect\\EF_hit2.wav"), 2);
   EXPECT_EQ(waves_.Count("effect\\EF_hit4.wav"), 1);
 }
