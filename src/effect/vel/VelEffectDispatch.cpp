@@ -132,10 +132,10 @@ constexpr VelTimedStep kVelTimedSteps[] = {
      "effect\\T_\xB5\xB9\xB7\xC1\xC2\xF7\xB1\xE2.wav"},  // "effect\T_돌려차기.wav"
     {488, 5, VelStep::kOwner, 0.0f,
      "effect\\T_\xBE\xC8\xB6\xF4\xC7\xD1\xB8\xB6\xB9\xFD.wav"},  // "effect\T_안락한마법.wav"
-    {495, 1, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {495, 11, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {495, 21, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {495, 31, VelStep::kEffect, 0.0f, kVelIconTigerWave},
+    {495, 1, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {495, 11, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {495, 21, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {495, 31, VelStep::kOwner, 0.0f, kVelIconTigerWave},
     {501, 0, VelStep::kOwner, 0.0f, "effect\\EF_BeginSpell.wav"},
     {502, 0, VelStep::kOwner, 0.0f, "effect\\EF_BeginSpell.wav"},
     {503, kVelEveryFrame, VelStep::kMove, 0.0f, nullptr},
@@ -175,7 +175,7 @@ constexpr VelTimedStep kVelTimedSteps[] = {
      "effect\\\xC7\xC7\xBE\xEE\xBD\xCC\xBC\xA6.wav"},  // "effect\피어싱샷.wav"
     {624, 1, VelStep::kOwner, 0.0f,
      "effect\\t_\xB9\xD9\xB6\xF7\xB9\xE6\xC3\xE2.wav"},  // "effect\t_바람방출.wav"
-    {627, 21, VelStep::kEffect, 0.0f, kVelIconDisarmWave},
+    {627, 21, VelStep::kOwner, 0.0f, kVelIconDisarmWave},
     {628, 0, VelStep::kOwner, 0.0f, "effect\\\xB4\xF5\xBD\xBA\xC6\xAE\xBC\xA6.wav"},  // "effect\더스트샷.wav"
     {630, 0, VelStep::kOwner, 0.0f,
      "effect\\\xB1\xD7\xB8\xB2\xC0\xDA\xBA\xA3\xB1\xE2.wav"},  // "effect\그림자베기.wav"
@@ -225,10 +225,10 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {749, kVelEveryFrame, VelStep::kMove, 0.0f, nullptr},
     {753, 1, VelStep::kEffect, 0.0f,
      "effect\\\xBB\xFE\xC7\xC1\xBD\xB4\xC6\xC3.wav"},  // "effect\샤프슈팅.wav"
-    {770, 1, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {770, 11, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {770, 21, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {770, 31, VelStep::kEffect, 0.0f, kVelIconTigerWave},
+    {770, 1, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {770, 11, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {770, 21, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {770, 31, VelStep::kOwner, 0.0f, kVelIconTigerWave},
     {771, 1, VelStep::kListener, 0.0f, "effect\\assasin_enchantpoison.wav"},
     {771, 1, VelStep::kListener, 0.0f, "effect\\EF_PoisonAttack.wav"},
     {775, 0, VelStep::kOwner, 0.0f, "effect\\EF_BeginSpell.wav"},
@@ -247,17 +247,17 @@ constexpr VelTimedStep kVelTimedSteps[] = {
     {807, 0, VelStep::kOwner, 0.0f, "effect\\EF_Bash.wav"},
     {807, 35, VelStep::kEffect, 0.0f, "effect\\rog_intimidate.wav"},
     {810, 25, VelStep::kEffect, 0.0f, "effect\\triangle.wav"},
-    {820, 1, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {820, 11, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {820, 21, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {820, 31, VelStep::kEffect, 0.0f, kVelIconTigerWave},
+    {820, 1, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {820, 11, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {820, 21, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {820, 31, VelStep::kOwner, 0.0f, kVelIconTigerWave},
     {825, 1, VelStep::kListener, 0.0f, "effect\\dimension.wav"},
     {830, 1, VelStep::kListener, 0.0f, "effect\\EF_BeginSpell.wav"},
     {835, 44, VelStep::kShake, 0.0f, nullptr},
-    {869, 1, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {869, 11, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {869, 21, VelStep::kEffect, 0.0f, kVelIconTigerWave},
-    {869, 31, VelStep::kEffect, 0.0f, kVelIconTigerWave},
+    {869, 1, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {869, 11, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {869, 21, VelStep::kOwner, 0.0f, kVelIconTigerWave},
+    {869, 31, VelStep::kOwner, 0.0f, kVelIconTigerWave},
     {882, 10, VelStep::kOwner, 0.0f, "effect\\LG_EXEEDBREAK.wav"},
     {885, 5, VelStep::kOwner, 0.0f,
      "effect\\mon_\xB8\xCD\xB7\xE6\xB0\xFA\xB0\xAD.wav"},  // "effect\mon_맹룡과강.wav"
@@ -265,7 +265,7 @@ constexpr VelTimedStep kVelTimedSteps[] = {
      "effect\\mon_\xB8\xCD\xB7\xE6\xB0\xFA\xB0\xAD.wav"},  // "effect\mon_맹룡과강.wav"
     {906, 3, VelStep::kOwner, 0.0f, kVelIconPressureWave},
     {906, 25, VelStep::kOwner, 0.0f, "effect\\LG_SHIELDPRESS.wav"},
-    {907, 26, VelStep::kEffect, 0.0f, "effect\\LG_PINPOINTATTACK.wav"},
+    {907, 26, VelStep::kOwner, 0.0f, "effect\\LG_PINPOINTATTACK.wav"},
     {908, 0, VelStep::kMove, 0.0f, nullptr},
     {909, 10, VelStep::kOwner, 0.0f, "effect\\LG_BANDING.wav"},
     {910, 10, VelStep::kOwner, 0.0f, "effect\\LG_INSPIRATION.wav"},

@@ -350,13 +350,19 @@ bool CVelEffect::ProcessThrownIconEntry() {
     case 907:
     case 495: {
       const int style = id == 907 ? 7 : 0;
-      for (int i = 0; i < 4; ++i) ProcOrbitingIcons(kVelThrownShield, 5, style);
-      for (int i = 0; i < 4; ++i) ProcOrbitingIcons(kVelThrownSword, 9, style);
+      // A shield, then a sword, four times over.
+      for (int i = 0; i < 4; ++i) {
+        ProcOrbitingIcons(kVelThrownShield, 5, style);
+        ProcOrbitingIcons(kVelThrownSword, 9, style);
+      }
       return true;
     }
     case 869:
-      for (int i = 0; i < 2; ++i) ProcOrbitingIcons("effect\\melody_a.bmp", 6, 1);
-      for (int i = 0; i < 2; ++i) ProcOrbitingIcons("effect\\melody_b.bmp", 6, 1);
+      // The two notes in turn, twice over.
+      for (int i = 0; i < 2; ++i) {
+        ProcOrbitingIcons("effect\\melody_a.bmp", 6, 1);
+        ProcOrbitingIcons("effect\\melody_b.bmp", 6, 1);
+      }
       return true;
     case 820: {
       static constexpr const char* kGifts[] = {

@@ -119,11 +119,15 @@ TEST_F(VelThrownIconTest, SpinningIconsAndCoinsLeaveTheEffectRaised) {
     CVelEffect* e = Launch(c.id);
     e->m_offset = Vector3(1.0f, 2.0f, 3.0f);
     e->OnProcess();
-    owner_->m_pos = Vector3(90.0f, 0.0f, 90.0f);
-    for (int i = 0; i < 35; ++i) e->OnProcess();
-    // Raised by 12 at frame 0 and left there: the sounds on later frames do not move it.
+    // Raised by 12 at frame 0; the routine does not follow the owner afterwards.
     EXPECT_FLOAT_EQ(e->m_pos.y, -16.0f) << c.id;
     EXPECT_FLOAT_EQ(e->m_pos.x, 10.0f) << c.id;
+    owner_->m_pos = Vector3(90.0f, 0.0f, 90.0f);
+    for (int i = 0; i < 35; ++i) e->OnProcess();
+    // The entry's sounds at the owner on later frames move the effect there (274 has none after frame 0).
+    const bool sounded = c.id != 274;
+    EXPECT_FLOAT_EQ(e->m_pos.y, sounded ? 0.0f : -16.0f) << c.id;
+    EXPECT_FLOAT_EQ(e->m_pos.x, sounded ? 90.0f : 10.0f) << c.id;
     const auto ps = OfKind(e, 43);
     ASSERT_EQ(ps.size(), c.icons) << c.id;
     for (const CEffectPrim* p : ps) {
@@ -138,13 +142,13 @@ TEST_F(VelThrownIconTest, SpinningIconsAndCoinsLeaveTheEffectRaised) {
       }
     }
   }
-  // 907: four shields (value 5), then four swords (value 9).
+  // 907: a shield (value 5), then a sword (value 9), four times over.
   const auto icons = OfKind(Run(907, 1), 43);
   ASSERT_EQ(icons.size(), 8u);
-  EXPECT_EQ(icons[3]->m_textures[0], Tex("effect\\shield.bmp"));
-  EXPECT_FLOAT_EQ(icons[3]->m_slots[0].heights[1], 5.0f);
-  EXPECT_EQ(icons[4]->m_textures[0], Tex("effect\\sword.bmp"));
-  EXPECT_FLOAT_EQ(icons[4]->m_slots[0].heights[1], 9.0f);
+  EXPECT_EQ(icons[2]->m_textures[0], Tex("effect\\shield.bmp"));
+  EXPECT_FLOAT_EQ(icons[2]->m_slots[0].heights[1], 5.0f);
+  EXPECT_EQ(icons[3]->m_textures[0], Tex("effect\\sword.bmp"));
+  EXPECT_FLOAT_EQ(icons[3]->m_slots[0].heights[1], 9.0f);
   // 820: the box turns slower than the rings; 274: the coins all at 3.5.
   const auto gifts = OfKind(Run(820, 1), 43);
   ASSERT_EQ(gifts.size(), 8u);
