@@ -22,9 +22,10 @@ endfunction()
 # Test code (test programs, the standalone fuzz drivers, the shared fixtures) compiles with little
 # optimisation, whatever the build: its own code gains nothing from it, and optimising it takes about
 # as long again as compiling it (under the sanitizers more than that). The code under test keeps the
-# build's level.
+# build's level. clang's -Og is its -O1, which takes three times as long as -O0 on a test program, so
+# clang builds (the thread build too) take -O0.
 function(velmoria_test_code target)
-  if(VELMORIA_SANITIZE)
+  if(VELMORIA_SANITIZE OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE -O0)
   else()
     target_compile_options(${target} PRIVATE -Og)
