@@ -40,7 +40,8 @@ grep -q '^build: velmoria [0-9.]* ' "$report" || fail "no build line"
 named=$(sed -n '/^stack:/,$p' "$report" | grep -c '([A-Za-z_(][^+]*+0x[0-9a-f]*)')
 [[ $named -ge 3 ]] || fail "only $named named frames in the stack"
 grep -q '(plat::RaiseCrashForTest()+0x' "$report" || fail "the stack does not reach the crashing function"
-grep -q '(CLoginMode::Frame()+0x' "$report" || fail "the stack does not name the login mode's frame"
+# Which of the login mode's functions stay frames of their own is the optimiser's choice.
+grep -q '(CLoginMode::[A-Za-z]*()+0x' "$report" || fail "the stack does not name the login mode"
 ! grep -q '(_Z' "$report" || fail "a C++ name was left unread: $(grep '(_Z' "$report" | head -3)"
 grep -q 'Quandor(tm) Error Handler' err.txt || fail "no report box"
 # The copy on stderr holds the same stack, and says where the report is.
