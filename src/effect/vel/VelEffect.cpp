@@ -167,6 +167,22 @@ CEffectPrim* CVelEffect::SpawnStandard(int kind, const char* texture, bool layer
   return p;
 }
 
+CEffectPrim* CVelEffect::SpawnStandard(int kind, std::initializer_list<const char*> textures) {
+  CEffectPrim* p = SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
+  if (!p) return nullptr;
+  p->m_blend = 5;
+  p->m_duration = m_duration;
+  p->m_frameCount = static_cast<int>(textures.size());
+  p->m_textures.clear();
+  for (const char* name : textures)
+    p->m_textures.push_back(name ? g_texMgr.GetTexture(name, false) : nullptr);
+  return p;
+}
+
+void CVelEffect::ClearLayers(CEffectPrim* p) {
+  for (PrimSlot& s : p->m_slots) s = PrimSlot{};
+}
+
 // ---- Messages ----
 
 int CVelEffect::PrimOwnerMsgValue(int index) const {

@@ -14,6 +14,7 @@
 // The per-effect routines are members named ProcessEffect followed by the lowest id that uses them;
 // an id whose routine is not here yet runs no routine and only lasts its duration.
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <string>
 
@@ -114,6 +115,11 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   // the effect's duration and the one texture; `layersOff` turns its four layers off. Null without a
   // world.
   CEffectPrim* SpawnStandard(int kind, const char* texture, bool layersOff = false);
+  // The same with a texture per frame, in order (a null name leaves its entry empty; an empty list
+  // leaves the primitive without textures and frames).
+  CEffectPrim* SpawnStandard(int kind, std::initializer_list<const char*> textures);
+  // Every layer of a primitive back to its zero state, off.
+  static void ClearLayers(CEffectPrim* p);
 
   // ---- The .str animation ----
   // Takes the named animation from the resource cache and holds it locked; false when it is missing.

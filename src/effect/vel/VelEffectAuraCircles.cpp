@@ -18,13 +18,8 @@ namespace {
 // A primitive of the kind at the effect, drawn with render flags 5 for the effect's duration, with one
 // texture and every layer off.
 CEffectPrim* VelAcSpawn(CVelEffect& e, int kind, const char* texture) {
-  CEffectPrim* p = e.SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e.m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  for (PrimSlot& s : p->m_slots) s = PrimSlot{};
+  CEffectPrim* p = e.SpawnStandard(kind, texture);
+  if (p) CVelEffect::ClearLayers(p);
   return p;
 }
 

@@ -13,15 +13,8 @@ namespace {
 // A primitive of the kind at the effect, drawn with render flags 5 for the effect's duration, with its
 // textures and every layer off.
 CEffectPrim* VelGrSpawn(CVelEffect& e, int kind, const char* first, const char* second = nullptr) {
-  CEffectPrim* p = e.SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e.m_duration;
-  p->m_frameCount = second ? 2 : 1;
-  p->m_textures.assign(static_cast<std::size_t>(p->m_frameCount), nullptr);
-  p->m_textures[0] = g_texMgr.GetTexture(first, false);
-  if (second) p->m_textures[1] = g_texMgr.GetTexture(second, false);
-  for (PrimSlot& s : p->m_slots) s = PrimSlot{};
+  CEffectPrim* p = second ? e.SpawnStandard(kind, {first, second}) : e.SpawnStandard(kind, {first});
+  if (p) CVelEffect::ClearLayers(p);
   return p;
 }
 

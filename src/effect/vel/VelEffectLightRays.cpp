@@ -17,13 +17,11 @@ constexpr const char* kVelLrWhite = "effect\\white02.bmp";
 // A primitive of the kind at the effect, drawn with render flags 5 for the effect's duration, with its
 // textures (`count` entries, all the one picture) and every layer off.
 CEffectPrim* VelLrSpawn(CVelEffect& e, int kind, const char* texture, int count = 1) {
-  CEffectPrim* p = e.SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
+  CEffectPrim* p = e.SpawnStandard(kind, texture);
   if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e.m_duration;
   p->m_frameCount = count;
-  p->m_textures.assign(static_cast<std::size_t>(count), g_texMgr.GetTexture(texture, false));
-  for (PrimSlot& s : p->m_slots) s = PrimSlot{};
+  p->m_textures.assign(static_cast<std::size_t>(count), p->m_textures.front());
+  CVelEffect::ClearLayers(p);
   return p;
 }
 

@@ -28,14 +28,7 @@ constexpr int kVelPicIconSkill = 2285;
 // The standard spawn: render flags 5 and the effect's duration, with the textures named; the layers
 // start cleared.
 CEffectPrim* VelPicSpawn(CVelEffect* e, int kind, std::initializer_list<const char*> textures) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = static_cast<int>(textures.size());
-  p->m_textures.clear();
-  for (const char* name : textures) p->m_textures.push_back(g_texMgr.GetTexture(name, false));
-  return p;
+  return e->SpawnStandard(kind, textures);
 }
 
 std::int16_t VelPicRand(int n) {

@@ -28,14 +28,8 @@ float VelSparkBurstRand(int n) {
 
 // The standard spawn (renderFlags 5, the effect's duration, draw size 0) with its textures.
 CEffectPrim* VelSparkBurstSpawn(CVelEffect& e, int kind, std::initializer_list<const char*> textures) {
-  CEffectPrim* p = e.SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e.m_duration;
-  p->m_frameCount = static_cast<int>(textures.size());
-  p->m_textures.clear();
-  for (const char* name : textures) p->m_textures.push_back(g_texMgr.GetTexture(name, false));
-  p->m_size = 0.0f;
+  CEffectPrim* p = e.SpawnStandard(kind, textures);
+  if (p) p->m_size = 0.0f;
   return p;
 }
 

@@ -13,13 +13,8 @@ namespace {
 
 // Standard spawn (renderFlags 5, the effect's duration) with one texture and a draw size.
 CEffectPrim* VelSparkleSpawn(CVelEffect* e, int kind, const char* texture, float drawSize) {
-  CEffectPrim* p = e->SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e->m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
-  p->m_size = drawSize;
+  CEffectPrim* p = e->SpawnStandard(kind, texture);
+  if (p) p->m_size = drawSize;
   return p;
 }
 

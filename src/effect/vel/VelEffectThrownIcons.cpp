@@ -30,13 +30,8 @@ constexpr const char* kVelThrownAcidPot = VEL_THROWN_ITEM "\xBF\xB0\xBB\xEA\xBA\
 
 // The standard spawn (renderFlags 5, the effect's duration) with one texture (none for null).
 CEffectPrim* VelThrownSpawn(CVelEffect& e, int kind, const char* texture) {
-  CEffectPrim* p = e.SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
-  if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = e.m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.clear();
-  if (texture) p->m_textures.push_back(g_texMgr.GetTexture(texture, false));
+  CEffectPrim* p = texture ? e.SpawnStandard(kind, texture) : e.SpawnStandard(kind, {});
+  if (p) p->m_frameCount = 1;
   return p;
 }
 
