@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "effect/EffectMemoryMgr.h"
 #include "effect/Particle.h"
 #include "math/AngleTables.h"
 #include "math/Matrix3x4.h"
@@ -34,3 +35,43 @@ void Step(CParticle& p, const Look& look, std::int32_t& swayAngle) {
 }
 
 }  // namespace floatpic
+
+CFloatingPictureEffect::CFloatingPictureEffect(int effectId, const floatpic::Look& look)
+    : CEffect(effectId), m_look(look) {}
+
+CFloatingPictureEffect::~CFloatingPictureEffect() = default;
+
+void CFloatingPictureEffect::Init() {
+  if (CParticle* p = TakeEffectParticle(position, 5)) {
+    p->tags[0] = effectId;
+    p->tags[1] = 1;
+    SetupParticle(*p);
+    particles.push_back(p);
+  }
+  swayAngle = std::rand() % 359;
+}
+
+void CFloatingPictureEffect::SetupParticle(CParticle& p) {
+  floatpic::Setup(p, m_look);
+}
+
+void CFloatingPictureEffect::StepParticle(CParticle& p) {
+  floatpic::Step(p, m_look, swayAngle);
+}
+
+void CFloatingPictureEffect::Process() {
+  for (CParticle* p : particles) {
+    p->position = position;
+    StepParticle(*p);
+    ++p->age;
+  }
+}
+
+void CFloatingPictureEffect::Render() {
+  for (CParticle* p : particles) p->Render(false, 0.0f, 1.0f, 0.0f, 1.0f, 0, true);
+}
+
+void CFloatingPictureEffect::Release() {
+  for (CParticle* p : particles) GiveBackEffectParticle(p);
+  particles.clear();
+}

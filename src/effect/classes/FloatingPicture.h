@@ -2,6 +2,9 @@
 // The floating picture that CFortuneKiss and CRichManKim share: one quad above the owner whose height
 // and width swing with a whole-degree sway angle. Each class gives its own values.
 #include <cstdint>
+#include <vector>
+
+#include "effect/Effect.h"
 
 class CParticle;
 
@@ -27,3 +30,26 @@ void Setup(CParticle& p, const Look& look);
 void Step(CParticle& p, const Look& look, std::int32_t& swayAngle);
 
 }  // namespace floatpic
+
+// The effect both classes are: one floating picture of their look on the owner's place; it lives as
+// long as its owner.
+class CFloatingPictureEffect : public CEffect {
+ public:
+  CFloatingPictureEffect(int effectId, const floatpic::Look& look);
+  ~CFloatingPictureEffect() override;
+
+  void Init() override;
+  void Process() override;
+  void Render() override;
+  void Release() override;
+  bool IsAlive() override { return IsOwnerAlive(); }
+
+  void SetupParticle(CParticle& p);
+  void StepParticle(CParticle& p);
+
+  std::int32_t swayAngle = 0;
+  std::vector<CParticle*> particles;
+
+ private:
+  const floatpic::Look& m_look;
+};
