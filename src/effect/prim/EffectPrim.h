@@ -722,6 +722,9 @@ class CEffectPrim : public CRenderObject {
   bool ProcessSpray(bool followsOwner);
   // Screen kinds: the position's x and y become the owner's screen point plus m_anchorOffset.
   void PlaceOnOwnerScreenPoint();
+  // The screen-point spin of kinds 3 and 19: on the owner's screen point, bouncing off height 0, the
+  // targets taken at the key frame, the segment angle moved by `segmentStep` a frame.
+  bool ProcessScreenPointSpin(float segmentStep);
   // Files the screen-space triangle at the counter (alpha-blended, in front of everything).
   bool FileScreenTriangle(int* counter, CTexture* texture);
   // The owner's colour (0..2) or blend (3) override of a value, or the value.

@@ -64,27 +64,7 @@ bool CEffectPrim::ProcessKind18() {
 }
 
 bool CEffectPrim::ProcessKind19() {
-  PlaceOnOwnerScreenPoint();
-  if ((m_flags & kFlagStandOnAnchor) && m_height <= 0.0f) {
-    m_heightSpeed = 0.0f;
-    m_heightAccel = 0.0f;
-  }
-  if (m_frame == m_keyFrame) {
-    m_heightSpeed = m_heightSpeedTarget;
-    m_angleSpeed = m_speedTarget;
-    m_angleAccel = m_speedAccelTarget;
-  }
-  if (m_height < 0.0f) {
-    m_height = 0.0f;
-    m_heightSpeed = -m_heightSpeed;
-  }
-  m_angleSpeed += m_angleAccel;
-  m_heightSpeed += m_heightAccel;
-  m_segmentAngle += m_width;
-  m_angle += m_angleSpeed;
-  m_height += m_heightSpeed;
-  StepAlpha();
-  return true;
+  return ProcessScreenPointSpin(m_width);
 }
 
 void CEffectPrim::RenderKind19(const Matrix3x4& view) {

@@ -141,6 +141,10 @@ bool CEffectPrim::ProcessKind1() {
 }
 
 bool CEffectPrim::ProcessKind3() {
+  return ProcessScreenPointSpin(m_widthSpeed);
+}
+
+bool CEffectPrim::ProcessScreenPointSpin(float segmentStep) {
   PlaceOnOwnerScreenPoint();
   if ((m_flags & kFlagStandOnAnchor) && m_height <= 0.0f) {
     m_heightSpeed = 0.0f;
@@ -159,7 +163,7 @@ bool CEffectPrim::ProcessKind3() {
   m_heightSpeed += m_heightAccel;
   m_angle += m_angleSpeed;
   m_height += m_heightSpeed;
-  m_segmentAngle += m_widthSpeed;
+  m_segmentAngle += segmentStep;
   StepAlpha();
   return true;
 }
