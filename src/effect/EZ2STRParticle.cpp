@@ -19,15 +19,27 @@ constexpr float kStrLayerRhwStep = 0.00001f;
 constexpr float kStrAngleUnitsPerDegree = 2.8444444444444f;  // 1024 units a full turn
 constexpr float kStrRadiansPerDegree = 3.141592f / 180.0f;
 
-// A float truncated toward zero into an int, held within the range of int.
+std::uint32_t StrChannel(float value) {
+  return static_cast<std::uint32_t>(strkey::TruncToInt(value)) & 0xFFu;
+}
+
+void AddKey(const StrKeyFrame& k, StrLayerState& s, int n, int elapsed) {
+  strkey::AddKeyDeltas(k, s);
+  s.textureFrame = strkey::NextTextureFrame(s.textureFrame, k, n, elapsed);
+}
+
+}  // namespace
+
+namespace strkey {
+
 int TruncToInt(float value) {
   if (std::isnan(value)) return 0;
   constexpr float kHigh = 2147483520.0f;  // the largest float below 2^31
   return static_cast<int>(std::clamp(value, -kHigh, kHigh));
 }
 
-std::uint32_t StrChannel(float value) {
-  return static_cast<std::uint32_t>(TruncToInt(value)) & 0xFFu;
+int KeyCount(const StrLayer& layer) {
+  return std::max(0, std::min(layer.keyCount, static_cast<int>(layer.keys.size())));
 }
 
 void CopyKey(const StrKeyFrame& k, StrLayerState& s) {
@@ -53,8 +65,25 @@ void CopyKey(const StrKeyFrame& k, StrLayerState& s) {
   s.stageMode = k.renderOption;
 }
 
-// The texture frame of a delta key by the key's animation type; n textures, `elapsed` frames since the
-// key that was current when the step began.
+void AddKeyDeltas(const StrKeyFrame& k, StrLayerState& s) {
+  s.x += k.x;
+  s.y += k.y;
+  s.u += k.u;
+  s.v += k.v;
+  s.us += k.us;
+  s.vs += k.vs;
+  for (int i = 0; i < 4; ++i) {
+    s.unused[i] += k.unused[i];
+    s.cornerX[i] += k.cornerX[i];
+    s.cornerY[i] += k.cornerY[i];
+  }
+  s.angle += k.angle;
+  s.red += k.red;
+  s.green += k.green;
+  s.blue += k.blue;
+  s.alpha += k.alpha;
+}
+
 float NextTextureFrame(float t, const StrKeyFrame& k, int n, int elapsed) {
   const float delay = k.speed;
   const float count = static_cast<float>(n);
@@ -76,6 +105,7 @@ float NextTextureFrame(float t, const StrKeyFrame& k, int n, int elapsed) {
       }
       return t;
     case 5: {
+      // Back and forth between 0 and n - 1; a layer of fewer than two textures stays on 0.
       if (n <= 1) return 0.0f;
       const long long steps = n - 1;
       const long long c = TruncToInt(static_cast<float>(elapsed) * delay + t);
@@ -87,31 +117,7 @@ float NextTextureFrame(float t, const StrKeyFrame& k, int n, int elapsed) {
   }
 }
 
-void AddKey(const StrKeyFrame& k, StrLayerState& s, int n, int elapsed) {
-  s.x += k.x;
-  s.y += k.y;
-  s.u += k.u;
-  s.v += k.v;
-  s.us += k.us;
-  s.vs += k.vs;
-  for (int i = 0; i < 4; ++i) {
-    s.unused[i] += k.unused[i];
-    s.cornerX[i] += k.cornerX[i];
-    s.cornerY[i] += k.cornerY[i];
-  }
-  s.textureFrame = NextTextureFrame(s.textureFrame, k, n, elapsed);
-  s.angle += k.angle;
-  s.red += k.red;
-  s.green += k.green;
-  s.blue += k.blue;
-  s.alpha += k.alpha;
-}
-
-int KeyCountOf(const StrLayer& layer) {
-  return std::max(0, std::min(layer.keyCount, static_cast<int>(layer.keys.size())));
-}
-
-}  // namespace
+}  // namespace strkey
 
 CEZ2STRParticle::CEZ2STRParticle(const Vector3& at, int flags) : CParticle(at, flags) {
   Reset();
@@ -157,7 +163,7 @@ void CEZ2STRParticle::StartAnimation() {
   // does not hold the end back.
   activeLayerCount = 0;
   for (int e = 0; e < LayerCount(); ++e)
-    if (KeyCountOf(strRes->layers[static_cast<std::size_t>(e)]) > 0) ++activeLayerCount;
+    if (strkey::KeyCount(strRes->layers[static_cast<std::size_t>(e)]) > 0) ++activeLayerCount;
   std::fill(std::begin(keyIndex), std::end(keyIndex), 0);
   std::fill(std::begin(counted_), std::end(counted_), false);
   std::fill(std::begin(layerDrawn), std::end(layerDrawn), false);
@@ -169,8 +175,8 @@ void CEZ2STRParticle::ApplyKey(int e, int k, int since) {
   const StrKeyFrame& key = layer.keys[static_cast<std::size_t>(k)];
   StrLayerState& state = layerStates[e];
   if (key.type == 0) {
-    CopyKey(key, state);
-    const int keys = KeyCountOf(layer);
+    strkey::CopyKey(key, state);
+    const int keys = strkey::KeyCount(layer);
     if (k + 1 < keys && layer.keys[static_cast<std::size_t>(k) + 1].frame == key.frame && keyIndex[e] != -1)
       ++keyIndex[e];
     return;
@@ -205,7 +211,7 @@ bool CEZ2STRParticle::Advance(float dx, float dy, float) {
   for (int e = 0; e < LayerCount(); ++e) {
     layerDrawn[e] = false;
     const StrLayer& layer = strRes->layers[static_cast<std::size_t>(e)];
-    const int keys = KeyCountOf(layer);
+    const int keys = strkey::KeyCount(layer);
     if (keys == 0 || keyIndex[e] == -1) continue;
     if (keyIndex[e] >= keys) {  // moved past the last key by a run of keys of one frame
       keyIndex[e] = -1;
@@ -268,7 +274,7 @@ void CEZ2STRParticle::Draw(const Matrix3x4& view) {
     const float a = s.angle / kStrAngleUnitsPerDegree * kStrRadiansPerDegree;
     const float c = std::cos(a), sn = std::sin(a);
 
-    const int index = std::max(0, TruncToInt(s.textureFrame));
+    const int index = std::max(0, strkey::TruncToInt(s.textureFrame));
     const TexturePtr handle =
         folder.empty() ? strRes->GetTexture(e, index) : strRes->GetTextureInFolder(e, index, folder);
     CTexture* texture = TextureOf(handle);

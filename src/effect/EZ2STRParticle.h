@@ -13,6 +13,7 @@
 
 class CEZeffectRes;
 struct StrKeyFrame;
+struct StrLayer;
 
 // The values of one .str layer as they stand in the current animation frame.
 struct StrLayerState {
@@ -29,6 +30,23 @@ struct StrLayerState {
   std::int32_t srcBlend = 0, destBlend = 0;
   std::int32_t stageMode = 0;
 };
+
+// The key arithmetic of .str animations, which this particle and the skill effect object share.
+namespace strkey {
+
+// A float truncated toward zero into an int, held within the range of int (0 for NaN).
+int TruncToInt(float value);
+// A layer's key count as far as its keys are there.
+int KeyCount(const StrLayer& layer);
+// A layer state set to a whole key.
+void CopyKey(const StrKeyFrame& k, StrLayerState& s);
+// A change key's deltas added to a layer state, all but the texture frame (NextTextureFrame).
+void AddKeyDeltas(const StrKeyFrame& k, StrLayerState& s);
+// The texture frame after a change key: by the key's animation type over n textures, `elapsed` frames
+// after the key that was current when the step began.
+float NextTextureFrame(float t, const StrKeyFrame& k, int n, int elapsed);
+
+}  // namespace strkey
 
 class CEZ2STRParticle : public CParticle {
  public:

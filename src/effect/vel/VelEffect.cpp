@@ -20,78 +20,9 @@
 
 namespace {
 
-// Animation state: a .str layer's key count as far as its keys are there.
-int VelKeyCount(const StrLayer& layer) {
-  return std::max(0, std::min(layer.keyCount, static_cast<int>(layer.keys.size())));
-}
-
-// A float truncated toward zero, held within the range of int (0 for NaN).
-int VelTruncate(float value) {
-  if (std::isnan(value)) return 0;
-  constexpr float kHigh = 2147483520.0f;  // the largest float below 2^31
-  return static_cast<int>(std::clamp(value, -kHigh, kHigh));
-}
-
 std::int32_t VelClampToInt(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
-}
-
-void VelCopyKey(const StrKeyFrame& k, StrLayerState& s) {
-  s.x = k.x;
-  s.y = k.y;
-  s.u = k.u;
-  s.v = k.v;
-  s.us = k.us;
-  s.vs = k.vs;
-  std::copy(std::begin(k.unused), std::end(k.unused), s.unused);
-  std::copy(std::begin(k.cornerX), std::end(k.cornerX), s.cornerX);
-  std::copy(std::begin(k.cornerY), std::end(k.cornerY), s.cornerY);
-  s.textureFrame = k.textureIndex;
-  s.animationType = k.textureAnimation;
-  s.animationDelay = k.speed;
-  s.angle = k.angle;
-  s.red = k.red;
-  s.green = k.green;
-  s.blue = k.blue;
-  s.alpha = k.alpha;
-  s.srcBlend = k.srcBlend;
-  s.destBlend = k.destBlend;
-  s.stageMode = k.renderOption;
-}
-
-// The texture frame after a change key: by the key's animation type over n textures, `elapsed` frames
-// after the key's own frame.
-float VelNextTextureFrame(float t, const StrKeyFrame& k, int n, int elapsed) {
-  const float count = static_cast<float>(n);
-  switch (k.textureAnimation) {
-    case 1:
-      return t + k.textureIndex;
-    case 2:
-      t += k.speed;
-      return t >= count ? count - 1.0f : t;
-    case 3:
-      t += k.speed;
-      if (t >= count && n > 0) t -= count * static_cast<float>(VelTruncate(t / count));
-      return t;
-    case 4:
-      t -= k.speed;
-      if (t < 0.0f && n > 0) {
-        t -= count * static_cast<float>(VelTruncate(t / count));
-        if (t < 0.0f) t += count;
-      }
-      return t;
-    case 5: {
-      // Back and forth between 0 and n - 1; a layer of fewer than two textures stays on 0.
-      if (n <= 1) return 0.0f;
-      const long long steps = n - 1;
-      const long long b = VelTruncate(k.speed * static_cast<float>(elapsed) + t);
-      const long long c = b / steps;
-      return static_cast<float>(c % 2 != 0 ? (c + 1) * steps - b : b - c * steps);
-    }
-    default:
-      return t;
-  }
 }
 
 }  // namespace
@@ -304,7 +235,7 @@ bool CVelEffect::LoadStrAnimation(const std::string& name) {
   m_strRes->Lock();
   m_finishedLayers = 0;
   const int layers = StrLayerCount();
-  m_activeLayers = layers - (layers > 0 && VelKeyCount(m_strRes->layers[0]) == 0 ? 1 : 0);
+  m_activeLayers = layers - (layers > 0 && strkey::KeyCount(m_strRes->layers[0]) == 0 ? 1 : 0);
   return true;
 }
 
@@ -313,7 +244,7 @@ void CVelEffect::RestartStrAnimation() {
   m_finishedLayers = 0;
   m_frame = 0;
   const int layers = StrLayerCount();
-  m_activeLayers = layers - (layers > 0 && VelKeyCount(m_strRes->layers[0]) == 0 ? 1 : 0);
+  m_activeLayers = layers - (layers > 0 && strkey::KeyCount(m_strRes->layers[0]) == 0 ? 1 : 0);
   std::fill(m_layerKeyIndex, m_layerKeyIndex + layers, 0);
 }
 
@@ -322,32 +253,17 @@ void CVelEffect::ApplyStrKey(int layer, int k) {
   const StrKeyFrame& key = l.keys[static_cast<std::size_t>(k)];
   StrLayerState& s = m_layerStates[layer];
   if (key.type == 0) {
-    VelCopyKey(key, s);
-    if (m_layerKeyIndex[layer] != -1 && k + 1 < VelKeyCount(l) &&
+    strkey::CopyKey(key, s);
+    if (m_layerKeyIndex[layer] != -1 && k + 1 < strkey::KeyCount(l) &&
         l.keys[static_cast<std::size_t>(k) + 1].frame == key.frame)
       ++m_layerKeyIndex[layer];
     return;
   }
-  s.x += key.x;
-  s.y += key.y;
-  s.u += key.u;
-  s.v += key.v;
-  s.us += key.us;
-  s.vs += key.vs;
-  for (int i = 0; i < 4; ++i) {
-    s.unused[i] += key.unused[i];
-    s.cornerX[i] += key.cornerX[i];
-    s.cornerY[i] += key.cornerY[i];
-  }
-  s.angle += key.angle;
-  s.red += key.red;
-  s.green += key.green;
-  s.blue += key.blue;
-  s.alpha += key.alpha;
+  strkey::AddKeyDeltas(key, s);
   const int textures = std::clamp(l.textureCount, 0, StrLayer::kMaxTextures);
   // The frame difference is taken in 64 bits: a key frame from the file may lie anywhere.
   const long long elapsed = static_cast<long long>(m_frame) - key.frame;
-  s.textureFrame = VelNextTextureFrame(
+  s.textureFrame = strkey::NextTextureFrame(
       s.textureFrame, key, textures,
       static_cast<int>(std::clamp<long long>(elapsed, 0, std::numeric_limits<int>::max())));
 }
@@ -368,7 +284,7 @@ bool CVelEffect::ProcessStrAnimation(float x, float y, float z) {
   for (int i = 0; i < layers; ++i) {
     m_layerVisible[i] = 0;
     const StrLayer& layer = m_strRes->layers[static_cast<std::size_t>(i)];
-    const int keys = VelKeyCount(layer);
+    const int keys = strkey::KeyCount(layer);
     if (keys == 0 || m_layerKeyIndex[i] == -1) continue;
     int k = m_layerKeyIndex[i];
     if (k < 0 || k >= keys) {  // moved past the last key by a run of keys of one frame
@@ -399,7 +315,7 @@ void CVelEffect::Render(const Matrix3x4& view) {
   float px = 0.0f, py = 0.0f, rhw = 0.0f;
   g_renderer->ProjectPoint(m_pos, view, px, py, rhw);
   const float scale = g_renderer->ScaleByProjection(rhw);
-  const auto channel = [](float v) { return static_cast<std::uint32_t>(VelTruncate(v)) & 0xFFu; };
+  const auto channel = [](float v) { return static_cast<std::uint32_t>(strkey::TruncToInt(v)) & 0xFFu; };
   const int layers = StrLayerCount();
   for (int e = 1; e < layers; ++e) {
     if (!m_layerVisible[e]) continue;
@@ -429,7 +345,7 @@ void CVelEffect::Render(const Matrix3x4& view) {
     }
     const float a = s.angle / kUnitsPerDegree * kRadiansPerDegree;
     const float c = std::cos(a), sn = std::sin(a);
-    const int index = std::max(0, VelTruncate(s.textureFrame));
+    const int index = std::max(0, strkey::TruncToInt(s.textureFrame));
     CTexture* texture = TextureOf(m_strRes->GetTexture(e, index));
     if (!texture) texture = DefaultTexture();
     const float ru = ImageRatioU(texture), rv = ImageRatioV(texture);
