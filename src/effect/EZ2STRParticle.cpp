@@ -19,10 +19,6 @@ constexpr float kStrLayerRhwStep = 0.00001f;
 constexpr float kStrAngleUnitsPerDegree = 2.8444444444444f;  // 1024 units a full turn
 constexpr float kStrRadiansPerDegree = 3.141592f / 180.0f;
 
-std::uint32_t StrChannel(float value) {
-  return static_cast<std::uint32_t>(strkey::TruncToInt(value)) & 0xFFu;
-}
-
 void AddKey(const StrKeyFrame& k, StrLayerState& s, int n, int elapsed) {
   strkey::AddKeyDeltas(k, s);
   s.textureFrame = strkey::NextTextureFrame(s.textureFrame, k, n, elapsed);
@@ -36,6 +32,10 @@ int TruncToInt(float value) {
   if (std::isnan(value)) return 0;
   constexpr float kHigh = 2147483520.0f;  // the largest float below 2^31
   return static_cast<int>(std::clamp(value, -kHigh, kHigh));
+}
+
+std::uint32_t Channel(float value) {
+  return static_cast<std::uint32_t>(TruncToInt(value)) & 0xFFu;
 }
 
 int KeyCount(const StrLayer& layer) {
@@ -280,8 +280,8 @@ void CEZ2STRParticle::Draw(const Matrix3x4& view) {
     CTexture* texture = TextureOf(handle);
     if (!texture) texture = DefaultTexture();
     const float ru = ImageRatioU(texture), rv = ImageRatioV(texture);
-    const std::uint32_t diffuse = (StrChannel(s.alpha) << 24) | (StrChannel(s.red) << 16) |
-                                  (StrChannel(s.green) << 8) | StrChannel(s.blue);
+    const std::uint32_t diffuse = (strkey::Channel(s.alpha) << 24) | (strkey::Channel(s.red) << 16) |
+                                  (strkey::Channel(s.green) << 8) | strkey::Channel(s.blue);
     for (int k = 0; k < 4; ++k) {
       TLVertex& v = q->quad[k];
       v.x = (xs[k] * c - ys[k] * sn + (s.x - 320.0f)) * b + anchor[0];

@@ -36,6 +36,8 @@ namespace strkey {
 
 // A float truncated toward zero into an int, held within the range of int (0 for NaN).
 int TruncToInt(float value);
+// A colour or alpha value as the byte it is drawn with (its int's low 8 bits).
+std::uint32_t Channel(float value);
 // A layer's key count as far as its keys are there.
 int KeyCount(const StrLayer& layer);
 // A layer state set to a whole key.

@@ -87,12 +87,8 @@ CEffectPrim* CVelEffect::SpawnPrimitive(int kind, float x, float y, float z) {
 }
 
 CEffectPrim* CVelEffect::SpawnStandard(int kind, const char* texture, bool layersOff) {
-  CEffectPrim* p = SpawnPrimitive(kind, 0.0f, 0.0f, 0.0f);
+  CEffectPrim* p = SpawnStandard(kind, {texture});
   if (!p) return nullptr;
-  p->m_blend = 5;
-  p->m_duration = m_duration;
-  p->m_frameCount = 1;
-  p->m_textures.assign(1, g_texMgr.GetTexture(texture, false));
   if (layersOff)
     for (PrimSlot& s : p->m_slots) s.active = 0;
   return p;
@@ -315,7 +311,6 @@ void CVelEffect::Render(const Matrix3x4& view) {
   float px = 0.0f, py = 0.0f, rhw = 0.0f;
   g_renderer->ProjectPoint(m_pos, view, px, py, rhw);
   const float scale = g_renderer->ScaleByProjection(rhw);
-  const auto channel = [](float v) { return static_cast<std::uint32_t>(strkey::TruncToInt(v)) & 0xFFu; };
   const int layers = StrLayerCount();
   for (int e = 1; e < layers; ++e) {
     if (!m_layerVisible[e]) continue;
@@ -349,8 +344,8 @@ void CVelEffect::Render(const Matrix3x4& view) {
     CTexture* texture = TextureOf(m_strRes->GetTexture(e, index));
     if (!texture) texture = DefaultTexture();
     const float ru = ImageRatioU(texture), rv = ImageRatioV(texture);
-    const std::uint32_t diffuse =
-        (channel(s.alpha) << 24) | (channel(s.red) << 16) | (channel(s.green) << 8) | channel(s.blue);
+    const std::uint32_t diffuse = (strkey::Channel(s.alpha) << 24) | (strkey::Channel(s.red) << 16) |
+                                  (strkey::Channel(s.green) << 8) | strkey::Channel(s.blue);
     RenderQuad* q = g_renderer->NewQuad();
     for (int k = 0; k < 4; ++k) {
       TLVertex& v = q->quad[k];
