@@ -6,7 +6,9 @@
 # Extra arguments go to ctest (such as -L net).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+# One test more than there are cores: the tests wait for about a tenth of their time (starting, files,
+# loopback sockets), and the extra one keeps the cores busy meanwhile.
+jobs=$(($(nproc) + 1))
 
 "$root/scripts/install-deps.sh"
 
