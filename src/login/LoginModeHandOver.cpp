@@ -92,7 +92,8 @@ void CLoginMode::WritePingLog() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  std::strftime(stamp, sizeof stamp, "%a %b %d %H:%M:%S %Y", &local);
+  // As ctime prints it, its own line feed included.
+  std::strftime(stamp, sizeof stamp, "%a %b %d %H:%M:%S %Y\n", &local);
   std::string text = "\n";
   text += "server:" + state.m_serverName + "\n";
   text += std::string("ip:") + state.m_mapServerAddress.ip + "\n";

@@ -1,9 +1,14 @@
 // The login mode's packet loop: the raw account id, unknown ids, replies read and dropped, the passes
 // that end at the map server's accept, a broken connection and replay playback.
+#include <regex>
+
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
+#include "login/LoginGlobals.h"
 #include "net/PacketLengthMap.h"
 #include "net/PacketTable.h"
+#include "platform/api/FileSystem.h"
+#include "support/TempWorkFolder.h"
 #include "ui/GameModeLink.h"
 
 namespace login_test {
@@ -119,6 +124,33 @@ TEST_F(LoginOnWindowsTest, MapServerAcceptMarksTheMapEntry) {
   SetGameModeLink(nullptr);
   g_clientState.m_enteringMap = 0;
   g_clientState.m_mapAcceptFlag = 0;
+}
+
+// With ping logging on, the accept appends the server, the address, the map and the local time as the
+// C library's ctime prints it (its own line feed included) and an empty line; with it off there is no
+// file.
+TEST_F(LoginOnWindowsTest, MapServerAcceptWritesThePingLog) {
+  TempWorkFolder folder;
+  g_clientState.m_serverName = "Sample";
+  std::strcpy(g_clientState.m_mapServerAddress.ip, "10.0.0.1");
+  std::strcpy(g_clientState.m_currentMapName, "abc");
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    ScopedValue<bool> ping(PingLogEnabled, on);
+    Feed(login_packets::Fixed(0x0073, 11));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(plat::ReadWholeFile("PingLog.txt", bytes), on);
+  }
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(plat::ReadWholeFile("PingLog.txt", bytes));
+  const std::string text(bytes.begin(), bytes.end());
+  const std::regex form(
+      R"(\nserver:Sample\nip:10\.0\.0\.1\nmap:abc\.gat\n)"
+      R"(time:[A-Z][a-z]{2} [A-Z][a-z]{2} [0-9 ][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n\n\n)");
+  EXPECT_TRUE(std::regex_match(text, form)) << text;
+  g_clientState.m_serverName.clear();
+  g_clientState.m_mapServerAddress = ServerAddress();
+  std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
 }
 
 TEST_F(LoginOnWindowsTest, ShortRepliesHandedInAreDropped) {
