@@ -38,6 +38,7 @@
 #include "res/ResourceCache.h"
 #include "state/ClientState.h"
 #include "state/GroupDWindowsLink.h"
+#include "state/GuildInfo.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -179,6 +180,9 @@ void CLoginMode::OnInit(const char*) {
   CClientState& state = g_clientState;
   FirstMapEntryAfterLogin = true;
   state.ClearSessionLists();
+  g_guildInfo.Reset();
+  // Empty cash-shop lists make the game mode ask the server for them again.
+  state.ClearCashShopTabs();
   if (CSoundMgr* sound = GetSoundMgr(); sound && state.m_bgmVolume > 0) {
     const char* music = state.GetMapBgmName("login");
     if (music && *music) sound->PlayBgm(music, 0);
@@ -523,7 +527,14 @@ void CLoginMode::EnterCharServer() {
 }
 
 void CLoginMode::EnterCharSelect() {
-  g_clientState.ResetCharacterValues();
+  // The session's values only: the player's switches and the character server's lists stay.
+  CClientState& state = g_clientState;
+  state.SetEquippedAmmoIndex(0);
+  state.ResetAppearanceOverrides(1, 1, 1);
+  state.ResetMapValues();
+  state.ReturnMailAttachments();
+  state.ClearMailAttachments();
+  state.m_windowFlags[0] = 0;
   g_tarvoSystemMgr.Reset();
   ShowWallpaper(DefaultLoginPicture());
   MakeWindow(kSelectCharWnd);

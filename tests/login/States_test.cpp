@@ -5,8 +5,10 @@
 
 #include "LoginFixture.h"
 #include "LoginOnWindowsFixture.h"
+#include "core/CoreGlobals.h"
 #include "game/TarvoSystemMgr.h"
 #include "login/LoginMode.h"
+#include "state/GuildInfo.h"
 
 namespace login_test {
 namespace {
@@ -72,6 +74,64 @@ TEST_F(LoginOnWindowsTest, TheCharacterSelectionEmptiesTheMailBoxes) {
   for (const CTarvoSystemMgr::Box& box : g_tarvoSystemMgr.m_boxes) EXPECT_TRUE(box.empty());
   EXPECT_EQ(g_tarvoSystemMgr.m_readingMailId, 0u);
   EXPECT_EQ(g_tarvoSystemMgr.m_listFlag, 0);
+}
+
+TEST_F(LoginOnWindowsTest, ANewLoginForgetsTheLastSessionsGuildAndCashShop) {
+  // The game mode hands the player back to the login flow: the guild and the cash-shop lists of the
+  // session before must not follow into the next one (an empty cash shop is what makes the game mode
+  // ask the server for the new one).
+  ScopedValue<int> first(FirstLoginSubState, kLoginStateLogin);
+  ScopedValue<bool> firstEntry(FirstMapEntryAfterLogin);
+  g_guildInfo.m_guildId = 7;
+  g_guildInfo.m_guildName = "Old guild";
+  InventoryItem item;
+  item.index = -1;
+  item.itemId = "501";
+  item.count = 1;
+  for (int tab : {0, 8}) g_clientState.AddCashShopItem(tab, item);
+  mode.OnInit("");
+  EXPECT_EQ(g_guildInfo.m_guildId, 0);
+  EXPECT_EQ(g_guildInfo.m_guildName, "");
+  EXPECT_TRUE(g_clientState.AreMiscListsEmpty());
+  g_guildInfo.Reset();
+  g_clientState.ClearCashShopTabs();
+}
+
+TEST_F(LoginOnWindowsTest, TheCharacterSelectionResetsTheSessionValuesAndKeepsTheRest) {
+  // The player's saved switches and the character server's blocked list stay; the ammunition, the
+  // appearance overrides, the store search and the mail being written are the session's and go.
+  CClientState& s = g_clientState;
+  ScopedValue<std::int32_t> noTrade(s.m_isNoTrade, 1), aura(s.m_isAuraOn, 0), window(s.m_isWindowMode, 1);
+  ScopedValue<std::int32_t> ammo(s.m_equippedAmmoIndex, 5), page(s.m_storeSearchPage, 3);
+  ScopedValue<std::int32_t> override0(s.m_appearanceOverrides[0], 4011);
+  ScopedValue<std::int16_t> money(s.m_mailMoney, 100);
+  InventoryItem attached;
+  attached.index = 9;
+  attached.itemId = "501";
+  attached.count = 2;
+  s.m_mailAttachments[0] = attached;
+
+  Bytes blocked = login_packets::Variable(0x020D, 4 + 24);
+  login_packets::Put32(blocked, 4, 150001);
+  login_packets::PutText(blocked, 8, "2027-01-01");
+  Feed(login_packets::Concat(
+      {blocked, login_packets::WithRecords(0x0448, 4, {login_packets::CharRecord(150001, 0)})}));
+  mode.Frame();
+  ASSERT_EQ(mode.subState, kLoginStateCharSelect);
+
+  EXPECT_EQ(s.m_isNoTrade, 1);
+  EXPECT_EQ(s.m_isAuraOn, 0);
+  EXPECT_EQ(s.m_isWindowMode, 1);
+  ASSERT_EQ(s.m_blockedCharCount, 1);
+  EXPECT_EQ(s.m_blockedChars[0].charId, 150001);
+  EXPECT_EQ(s.m_equippedAmmoIndex, 0);
+  EXPECT_EQ(s.m_storeSearchPage, 0);
+  EXPECT_EQ(s.m_appearanceOverrides[0], -1);
+  EXPECT_EQ(s.m_mailAttachments[0].count, 0);
+  EXPECT_EQ(s.m_mailMoney, 0);
+  EXPECT_EQ(s.GetInventoryItemByIndex(9).count, 2);
+  s.m_mailAttachments[0] = InventoryItem();
+  s.ClearInventoryAndEquipment();
 }
 
 TEST_F(LoginOnWindowsTest, ButtonsAndListAnswers) {
