@@ -134,7 +134,7 @@ void CGameMode::OnPointShopItems(const PacketView& packet) {
                    NpcShopRecordCount(packet, kNpcShopPointHeader, kNpcShopOfferRecord));
   g_clientState.m_cashPoints = packet.I32(4);
   g_clientState.m_freeCashPoints = packet.I32(8);
-  m_shopFlag = 1;
+  m_worldClickLock = 1;  // the shop flag: world clicks wait while a shop window is open
   NpcShopShow(kItemShopWnd, 0, 1);
   NpcShopShow(kItemPurchaseWnd, 1, 0);
 }

@@ -716,8 +716,6 @@ class CGameMode : public CMode, public IGameModeLink {
   void OnNpcShopSellByKind(const PacketView& packet);  // 0x07E3
   void OnCashShopTab(const PacketView& packet);        // 0x08CA
   void OnCashShopValues(const PacketView& packet);     // 0x08D3
-  // Set while a shop window is open (the point shop's list sets it); message 40 clears it.
-  std::int32_t m_shopFlag = 0;
   // ---- The packet loop and the connection and map transition packets (handlers/) ----
   // Installs the game mode's handlers into the packet table (once; every game mode calls it).
   static void InstallPacketHandlers();

@@ -179,7 +179,6 @@ std::int64_t CGameMode::MsgNpcIllustration(const GameMessage& message) {
 
 std::int64_t CGameMode::MsgCloseShopWindows(const GameMessage&) {
   m_worldClickLock = 0;
-  m_shopFlag = 0;
   for (int id : kNpcShopWindows) NpcRequestCloseWindow(id);
   static const char kNoIllustration[] = "";
   SendMsg(kNpcMsgIllustrationOff, reinterpret_cast<std::int64_t>(kNoIllustration), -1);

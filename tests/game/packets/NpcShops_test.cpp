@@ -164,7 +164,7 @@ TEST_F(NpcShopsTest, ThePointShopOpensOnlyWithoutTheCashShopAndForItsOwnAccounts
   FeedAndPass(pointShop());
   EXPECT_EQ(Offers(), std::vector<std::string>{"-1 501 50 45"});
   EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(mode->m_shopFlag, 0);
+  EXPECT_EQ(mode->m_worldClickLock, 0);
   UIWindowMgr::GetInstance()->DeleteWindow(kZCashWnd);
   // A partner-portal login gets the refusal and an empty list.
   {
@@ -175,16 +175,17 @@ TEST_F(NpcShopsTest, ThePointShopOpensOnlyWithoutTheCashShopAndForItsOwnAccounts
     EXPECT_EQ(chatLines[0].colour, 0xFFu);
     EXPECT_TRUE(shown.empty());
   }
-  // Otherwise: the offers, the balances, the shop flag and the two windows.
+  // Otherwise: the offers, the balances, the shop flag (the lock on world clicks that every shop
+  // window holds) and the two windows.
   FeedAndPass(pointShop());
   EXPECT_EQ(Offers(), std::vector<std::string>{"-1 12001 100 90"});
   EXPECT_EQ(g_clientState.m_cashPoints, 700);
   EXPECT_EQ(g_clientState.m_freeCashPoints, 30);
-  EXPECT_EQ(mode->m_shopFlag, 1);
+  EXPECT_EQ(mode->m_worldClickLock, 1);
   EXPECT_EQ(shown, (std::vector<std::string>{"22 36 0 1", "22 23 0 0", "23 36 1 0", "23 23 0 0"}));
   // Closing the shops (message 40) clears the flag.
   mode->SendMsg(40);
-  EXPECT_EQ(mode->m_shopFlag, 0);
+  EXPECT_EQ(mode->m_worldClickLock, 0);
 }
 
 TEST_F(NpcShopsTest, TheSellListByKindNeverOffersTheEquippedArrows) {
