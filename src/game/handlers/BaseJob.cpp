@@ -1,6 +1,8 @@
 #include "game/handlers/BaseJob.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -15,16 +17,18 @@ constexpr std::pair<int, int> kFurtherIds[] = {
     {4190, 23}, {4191, 23}, {4211, 25}, {4212, 25},
 };
 
-bool HasFamily(int n) {
+// Wide enough that a job id from the server minus an offset never overflows.
+bool HasFamily(std::int64_t n) {
   return n >= 0 && n <= 20 && n != 13;
 }
 
 }  // namespace
 
 int GetBaseJob(int job) {
-  if (HasFamily(job)) return job;
-  if (HasFamily(job - 4001)) return job - 4001;
-  if (HasFamily(job - 4023)) return job - 4023;
+  const std::int64_t id = job;
+  if (HasFamily(id)) return job;
+  if (HasFamily(id - 4001)) return job - 4001;
+  if (HasFamily(id - 4023)) return job - 4023;
   const auto* found = std::find_if(std::begin(kFurtherIds), std::end(kFurtherIds),
                                    [job](const std::pair<int, int>& entry) { return entry.first == job; });
   return found == std::end(kFurtherIds) ? job : found->second;

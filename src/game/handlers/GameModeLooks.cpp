@@ -260,7 +260,8 @@ void CGameMode::OnPetInfo(const PacketView& packet) {
       actor->SetState(0, 1);
       break;
     case kPetMark:
-      if (actor) actor->SetHairStyle(kPetMarkHairStyle);
+      // The hair-style field itself: the pet mark, whatever the actor's class draws from it.
+      if (actor) actor->m_actorKind = kPetMarkHairStyle;
       break;
     default:
       break;

@@ -132,8 +132,9 @@ void CGameMode::OnActorResurrect(const PacketView& packet) {
   if (CGameActor* actor = ListedActor(m_world, id)) SendActorMsg(actor, kSmallMsgRise);
   if (id != static_cast<std::uint32_t>(g_clientState.m_accountId)) return;
   if (m_world && m_world->player) SendActorMsg(m_world->player, kSmallMsgRise);
+  // The death set both flags (the vanish packet): rising lifts them, so world clicks work again.
   m_playerDead = 0;
-  m_playerDead2 = 0;
+  m_worldClickLock = 0;
 }
 
 void CGameMode::OnActorTarget(const PacketView& packet) {

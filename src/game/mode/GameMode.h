@@ -1029,8 +1029,6 @@ class CGameMode : public CMode, public IGameModeLink {
   static int CountItemOptionSlots(std::span<const std::uint8_t> records);
   // The HP pair of an actor (message 34) and, while the messenger window is open, its message 6.
   void ShowActorHp(std::uint32_t id, std::int64_t hp, std::int64_t maxHp);
-  // The second death flag (cleared with m_playerDead when the player rises).
-  std::int32_t m_playerDead2 = 0;
 
   // ---- Effects on actors (handlers/GameModeActorEffects.cpp) ----
   void OnActorEffect(const PacketView& packet);        // 0x01F3

@@ -214,6 +214,12 @@ TEST_F(ActorMovementTest, ThePlayersOwnDeath) {
   // A second one while the menu is open closes it.
   FeedAndPass(Vanish(2000001, 1));
   EXPECT_FALSE(Open(kEscOptionWnd));
+  // Rising lifts both death flags: world clicks work again.
+  Bytes rise = Make(0x0148, 8, false);
+  Put(rise, 2, 4, 2000001);
+  FeedAndPass(rise);
+  EXPECT_EQ(mode->m_playerDead, 0);
+  EXPECT_EQ(mode->m_worldClickLock, 0);
 }
 
 TEST_F(ActorMovementTest, LeavingTheView) {

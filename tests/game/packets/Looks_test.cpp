@@ -250,6 +250,11 @@ TEST_F(LooksTest, PetValuesByKind) {
   FeedAndPass(PetInfo(4, kPetId, 1));
   EXPECT_EQ(pet->m_baseAction, 40);
   EXPECT_EQ(pet->m_pickTag, 0) << "played once";
+
+  // Kind 5 marks the actor as a pet (its hair-style field 100).
+  ASSERT_NE(pet->m_actorKind, 100);
+  FeedAndPass(PetInfo(5, kPetId, 0));
+  EXPECT_EQ(pet->m_actorKind, 100);
 }
 
 }  // namespace

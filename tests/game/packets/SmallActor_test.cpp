@@ -169,12 +169,13 @@ TEST_F(SmallActorTest, RisingPlayerClearsTheDeathFlags) {
   StartOnGrid();
   Player().serverId = kSmallOwnId;
   mode->m_playerDead = 1;
-  mode->m_playerDead2 = 1;
+  mode->m_worldClickLock = 1;
   FeedAndPass(IdPacket(0x0148, 8, kSmallOtherId));
   EXPECT_EQ(mode->m_playerDead, 1) << "another actor's rise";
+  EXPECT_EQ(mode->m_worldClickLock, 1);
   FeedAndPass(IdPacket(0x0148, 8, kSmallOwnId));
   EXPECT_EQ(mode->m_playerDead, 0);
-  EXPECT_EQ(mode->m_playerDead2, 0);
+  EXPECT_EQ(mode->m_worldClickLock, 0);
 }
 
 TEST_F(SmallActorTest, TargetPlaceFontAndValues) {

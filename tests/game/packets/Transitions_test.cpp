@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 #include "actor/Player.h"
@@ -556,6 +557,9 @@ TEST(GameBaseJob, JobsShareTheRulesOfTheirBaseJob) {
       {-1, -1},     {4001, 0},    {4023, 0},    {4022, 4022}, {99999, 99999},
   };
   for (const auto& [job, base] : cases) EXPECT_EQ(GetBaseJob(job), base) << job;
+  // Any job id the server may send, the lowest and the highest too, is its own base.
+  for (int job : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+    EXPECT_EQ(GetBaseJob(job), job);
 }
 
 }  // namespace
