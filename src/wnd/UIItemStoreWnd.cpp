@@ -344,7 +344,7 @@ void UIItemStoreWnd::OnDraw() {
   ForEachCell([&](int, int cell, const InventoryItem& item) {
     const int top = kGridTop + kCell * cell;
     DrawItemIconCount(*this, kGridLeft + kIconInset, top + kIconInset, item, false, true);
-    DrawItemNameLines(*this, kGridLeft + kCell + 8, top + 12 - kIconInset, item,
+    DrawItemNameLines(*this, kGridLeft + kCell + 8, top + 12, item,
                       CClientState::GetItemNameColor(item) & 0xFFFFFFu, kStoreNameWidth, true);
   });
   if (!m_countText.empty())

@@ -8,6 +8,7 @@
 
 #include "ItemWindowsTest.h"
 #include "core/WindowIds.h"
+#include "render/DCBitmap.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
@@ -110,6 +111,22 @@ TEST_F(Storage, ListsTheStorageWithItsCountAndCategories) {
   UIItemStoreWnd::ShowStorageTitle("A storage with a name far too long for its label");
   EXPECT_EQ(w->TitleLabel()->GetText(), "A storage with a name far too long for its label");
   EXPECT_NE(w->TitleLabel()->ShownText(), w->TitleLabel()->GetText());
+}
+
+// Each row shows the icon with its count and, right of it, the name 12 pixels below the row's top (the
+// test font fills each glyph's box from one pixel below the text's top).
+TEST_F(Storage, EachRowsNameStandsBesideItsIcon) {
+  UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}});
+  ASSERT_NE(w, nullptr);
+  w->UpdateSurface();
+  const CDCBitmap* surface = w->Surface();
+  ASSERT_NE(surface, nullptr);
+  // The area right of the icon column, where no name is drawn.
+  const std::uint32_t background = surface->Pixel(250, 17 + 20);
+  const int nameX = 40 + 40 + 2;
+  EXPECT_EQ(surface->Pixel(nameX, 17 + 12 - 1), background);
+  EXPECT_NE(surface->Pixel(nameX, 17 + 12 + 1), background);
+  EXPECT_NE(surface->Pixel(nameX, 17 + 12 + 9), background);
 }
 
 TEST_F(Storage, ItemsComeInFromTheInventoryAndTheCart) {
