@@ -170,6 +170,7 @@ void UIItemStoreWnd::OnCreate(int width, int height) {
     box->SetBitmaps(UiPath("basic_interface\\grp_online.bmp").c_str(),
                     UiPath("basic_interface\\grp_offline.bmp").c_str(), "");
     box->SetId(kIdFirstCategory + k);
+    box->SetToolTip(GetMessageText(kTitleTextFirstCategory + k));
     box->Move(kStoreCheckX + kStoreCheckStep * k, height - kStoreCheckFromBottom);
     AddChild(box);
     m_checks[k] = box;

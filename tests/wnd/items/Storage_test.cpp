@@ -19,6 +19,7 @@
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIStaticText.h"
+#include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
@@ -198,6 +199,27 @@ TEST_F(Storage, ItemsGoOutToTheInventoryAndNothingComesInDuringATrade) {
   ScreenPoint(storage, UIItemBaseWnd::kGridLeft + 40, UIItemBaseWnd::kGridTop + 5, x, y);
   Drag(x, y, toX, toY);
   EXPECT_TRUE(Sent(0x0365).empty());
+}
+
+// Resting the pointer on a category's box names the category (texts 1465 to 1471) below the box.
+TEST_F(Storage, EachCategorysBoxNamesItsCategory) {
+  UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}});
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    int category;
+    const char* name;
+  };
+  for (const Case c : {Case{0, "A"}, Case{3, "M1468"}, Case{6, "C"}}) {
+    SCOPED_TRACE(c.category);
+    const UICheckBox* box = w->CategoryBox(c.category);
+    ASSERT_NE(box, nullptr);
+    int x = 0, y = 0;
+    ScreenPoint(w, box->X() + 5, box->Y() + 5, x, y);
+    Hover(x, y);
+    const auto* balloon = static_cast<const UITransBalloonText*>(mode->balloon);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->GetLine(0), c.name);
+  }
 }
 
 TEST_F(Storage, CategoryWindowsOpenByTheirBoxesAndComeBackWithTheStorage) {
