@@ -18,6 +18,7 @@
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
+#include "ui/UIScrollBar.h"
 #include "ui/UIStaticText.h"
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
@@ -272,15 +273,23 @@ TEST_F(Storage, SortAndBackAndTheSearchWindow) {
   ASSERT_NE(usable, nullptr);
   usable->Move(600, 100);
   // Sort (349 at (w - 105, h - 24)): by name in byte order, equal names in storage order; the back
-  // button takes its place and the category window sorts too.
+  // button takes its place and the category window sorts too. Only the two buttons move: the boxes
+  // and the scroll bar stay where they were made.
+  const int boxY = w->CategoryBox(0)->Y(), barLength = w->ScrollBar()->Length();
+  ASSERT_EQ(boxY, w->Height() - 52);
   ClickAt(w, w->Width() - 105 + 5, w->Height() - 24 + 5);
   EXPECT_TRUE(w->Sorted());
   EXPECT_EQ(Indices(w), (std::vector<int>{2, 4, 1, 3}));
   EXPECT_EQ(Indices(usable), (std::vector<int>{2, 4, 1, 3}));
   EXPECT_EQ(w->BackButton()->X(), w->Width() - 105);
   EXPECT_GT(w->SortButton()->Y(), w->Height());
+  EXPECT_EQ(w->CategoryBox(0)->Y(), boxY);
+  EXPECT_EQ(w->ScrollBar()->Length(), barLength);
   ClickAt(w, w->Width() - 105 + 5, w->Height() - 24 + 5);
   EXPECT_FALSE(w->Sorted());
+  EXPECT_EQ(w->SortButton()->Y(), w->Height() - 24);
+  EXPECT_GT(w->BackButton()->Y(), w->Height());
+  EXPECT_EQ(w->CategoryBox(0)->Y(), boxY);
   EXPECT_EQ(Indices(w), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(Indices(usable), (std::vector<int>{1, 2, 3, 4}));
   // The search edit and Enter: the search window lists the names holding the text, in its case.
