@@ -61,6 +61,10 @@ void UICheckBox::OnMouseMove(int, int) {
   SetControlCursor();
 }
 
+void UICheckBox::OnMouseHover(int, int) {
+  ShowControlToolTip(this, toolTip_);
+}
+
 void UICheckBox::OnDraw() {
   ClearSurface(kDCColorKey);
   if (hidden_) return;

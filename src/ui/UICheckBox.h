@@ -31,15 +31,19 @@ class UICheckBox : public UIWindow {
   void SetUserValue(int value) { userValue_ = value; }
   int UserValue() const { return userValue_; }
   void SetLabel(const char* label);
+  // The text the mode's balloon shows below the box while the pointer rests on it (none when empty).
+  void SetToolTip(const char* text) { toolTip_ = text ? text : ""; }
+  const std::string& ToolTip() const { return toolTip_; }
 
   // A press flips the state through SetCheck and then, with the notify flag, sends the parent message 2
   // with the user value; nothing while disabled or while a replay plays back.
   void OnLBtnDown(int x, int y) override;
   void OnMouseMove(int x, int y) override;
+  void OnMouseHover(int x, int y) override;
   void OnDraw() override;
 
  private:
-  std::string checked_, unchecked_, label_;
+  std::string checked_, unchecked_, label_, toolTip_;
   int userValue_ = -1;
   bool notify_ = false;
   bool hidden_ = false;

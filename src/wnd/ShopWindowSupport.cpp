@@ -54,6 +54,14 @@ InventoryItem ItemFromDrag(const ItemDragObject& drag) {
   item.refine = drag.refine;
   item.location = static_cast<std::uint32_t>(drag.location);
   std::copy(std::begin(drag.cards), std::end(drag.cards), std::begin(item.card));
+  // The drag keeps each option as 5 bytes: u16 id, i16 value, u8 parameter.
+  item.optionCount = std::clamp(drag.optionCount, 0, kMaxItemOptions);
+  for (int i = 0; i < item.optionCount; ++i) {
+    const std::uint8_t* b = drag.options[i];
+    item.options[i].id = static_cast<std::uint16_t>(b[0] | b[1] << 8);
+    item.options[i].value = static_cast<std::int16_t>(static_cast<std::uint16_t>(b[2] | b[3] << 8));
+    item.options[i].param = b[4];
+  }
   return item;
 }
 

@@ -21,7 +21,7 @@ constexpr std::uint32_t kRed = 0x0000FF;  // GDI colour of the refusal lines
 constexpr std::int32_t kStackMost = 30000;
 
 // The item record of the dragged entry: index, count, item id text, prices, type, identified flag,
-// refine level, cards and the place it can be worn.
+// refine level, cards, the place it can be worn and its random options.
 InventoryItem ItemFromDrag(const ItemDragObject& drag);
 // The game mode's drag object; null while no game mode runs.
 ItemDragObject* CurrentDrag();

@@ -170,6 +170,7 @@ void UIItemStoreWnd::OnCreate(int width, int height) {
     box->SetBitmaps(UiPath("basic_interface\\grp_online.bmp").c_str(),
                     UiPath("basic_interface\\grp_offline.bmp").c_str(), "");
     box->SetId(kIdFirstCategory + k);
+    box->SetToolTip(GetMessageText(kTitleTextFirstCategory + k));
     box->Move(kStoreCheckX + kStoreCheckStep * k, height - kStoreCheckFromBottom);
     AddChild(box);
     m_checks[k] = box;
@@ -181,15 +182,19 @@ void UIItemStoreWnd::OnCreate(int width, int height) {
   SendMsg(this, kWndMsgReadDataAgain);
 }
 
+void UIItemStoreWnd::PlaceSortButtons() {
+  // While sorted the back button stands where the sort button was.
+  UIBitmapButton* shown = m_sorted ? m_backButton : m_sortButton;
+  UIBitmapButton* hidden = m_sorted ? m_sortButton : m_backButton;
+  if (shown) shown->Move(width_ - 105, height_ - 24);
+  if (hidden) hidden->Move(width_ - 105, height_ + 76);
+}
+
 void UIItemStoreWnd::PlaceControls() {
   const int w = width_, h = height_;
   if (m_resizer) m_resizer->Move(w - kEdgeInset, h - kEdgeInset);
   if (m_closeButton) m_closeButton->Move(w - 61, h - 24);
-  // While sorted the back button stands where the sort button was.
-  UIBitmapButton* shown = m_sorted ? m_backButton : m_sortButton;
-  UIBitmapButton* hidden = m_sorted ? m_sortButton : m_backButton;
-  if (shown) shown->Move(w - 105, h - 24);
-  if (hidden) hidden->Move(w - 105, h + 76);
+  PlaceSortButtons();
   if (m_findButton) m_findButton->Move(w - 151, h - 24);
   for (int k = 0; k < kCategoryCount; ++k)
     if (m_checks[k]) m_checks[k]->Move(kStoreCheckX + kStoreCheckStep * k, h - kStoreCheckFromBottomResized);
@@ -262,7 +267,7 @@ void UIItemStoreWnd::Sort() {
   Invalidate();
   UpdateScrollBar();
   m_sorted = true;
-  PlaceControls();
+  PlaceSortButtons();
   if (UIWindowMgr* mgr = StoreMgr()) {
     for (int id = kFirstItemStoreSubWnd; id <= kLastItemStoreSubWnd; ++id)
       if (UIWindow* sub = mgr->GetWindow(id)) sub->SendMsg(this, kIdSort);
@@ -272,7 +277,7 @@ void UIItemStoreWnd::Sort() {
 
 void UIItemStoreWnd::Back() {
   m_sorted = false;
-  PlaceControls();
+  PlaceSortButtons();
   SendMsg(this, kWndMsgReadDataAgain);
   if (UIWindowMgr* mgr = StoreMgr())
     for (int id = kFirstItemStoreSubWnd; id <= kLastItemStoreSubWnd; ++id)
@@ -344,7 +349,7 @@ void UIItemStoreWnd::OnDraw() {
   ForEachCell([&](int, int cell, const InventoryItem& item) {
     const int top = kGridTop + kCell * cell;
     DrawItemIconCount(*this, kGridLeft + kIconInset, top + kIconInset, item, false, true);
-    DrawItemNameLines(*this, kGridLeft + kCell + 8, top + 12 - kIconInset, item,
+    DrawItemNameLines(*this, kGridLeft + kCell + 8, top + 12, item,
                       CClientState::GetItemNameColor(item) & 0xFFFFFFu, kStoreNameWidth, true);
   });
   if (!m_countText.empty())

@@ -92,6 +92,8 @@ class UIItemStoreWnd : public UIItemBaseWnd {
   void Refill();
   void ResizeStorage(int width, int height);
   void PlaceControls();
+  // The sort and back buttons: the one in use at (w - 105, h - 24), the other out of sight below.
+  void PlaceSortButtons();
   void Restore(WindowInfoRecord* record);
   void ToggleCategory(int category, bool ticked);
   void RebuildMask();

@@ -8,6 +8,7 @@
 
 #include "ItemWindowsTest.h"
 #include "core/WindowIds.h"
+#include "render/DCBitmap.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
@@ -17,7 +18,9 @@
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIEditCtrl.h"
+#include "ui/UIScrollBar.h"
 #include "ui/UIStaticText.h"
+#include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiResources.h"
 #include "ui/WindowFactory.h"
@@ -112,6 +115,22 @@ TEST_F(Storage, ListsTheStorageWithItsCountAndCategories) {
   EXPECT_NE(w->TitleLabel()->ShownText(), w->TitleLabel()->GetText());
 }
 
+// Each row shows the icon with its count and, right of it, the name 12 pixels below the row's top (the
+// test font fills each glyph's box from one pixel below the text's top).
+TEST_F(Storage, EachRowsNameStandsBesideItsIcon) {
+  UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}});
+  ASSERT_NE(w, nullptr);
+  w->UpdateSurface();
+  const CDCBitmap* surface = w->Surface();
+  ASSERT_NE(surface, nullptr);
+  // The area right of the icon column, where no name is drawn.
+  const std::uint32_t background = surface->Pixel(250, 17 + 20);
+  const int nameX = 40 + 40 + 2;
+  EXPECT_EQ(surface->Pixel(nameX, 17 + 12 - 1), background);
+  EXPECT_NE(surface->Pixel(nameX, 17 + 12 + 1), background);
+  EXPECT_NE(surface->Pixel(nameX, 17 + 12 + 9), background);
+}
+
 TEST_F(Storage, ItemsComeInFromTheInventoryAndTheCart) {
   FeedNormalItems({{2, kPotion, 0, 1}, {4, kApple, 0, 10}});
   FeedCartItems({{21, kApple, 0, 7}});
@@ -183,6 +202,27 @@ TEST_F(Storage, ItemsGoOutToTheInventoryAndNothingComesInDuringATrade) {
   EXPECT_TRUE(Sent(0x0365).empty());
 }
 
+// Resting the pointer on a category's box names the category (texts 1465 to 1471) below the box.
+TEST_F(Storage, EachCategorysBoxNamesItsCategory) {
+  UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}});
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    int category;
+    const char* name;
+  };
+  for (const Case c : {Case{0, "A"}, Case{3, "M1468"}, Case{6, "C"}}) {
+    SCOPED_TRACE(c.category);
+    const UICheckBox* box = w->CategoryBox(c.category);
+    ASSERT_NE(box, nullptr);
+    int x = 0, y = 0;
+    ScreenPoint(w, box->X() + 5, box->Y() + 5, x, y);
+    Hover(x, y);
+    const auto* balloon = static_cast<const UITransBalloonText*>(mode->balloon);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->GetLine(0), c.name);
+  }
+}
+
 TEST_F(Storage, CategoryWindowsOpenByTheirBoxesAndComeBackWithTheStorage) {
   UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}, {2, kKnife, 4, 1}});
   ASSERT_NE(w, nullptr);
@@ -233,15 +273,23 @@ TEST_F(Storage, SortAndBackAndTheSearchWindow) {
   ASSERT_NE(usable, nullptr);
   usable->Move(600, 100);
   // Sort (349 at (w - 105, h - 24)): by name in byte order, equal names in storage order; the back
-  // button takes its place and the category window sorts too.
+  // button takes its place and the category window sorts too. Only the two buttons move: the boxes
+  // and the scroll bar stay where they were made.
+  const int boxY = w->CategoryBox(0)->Y(), barLength = w->ScrollBar()->Length();
+  ASSERT_EQ(boxY, w->Height() - 52);
   ClickAt(w, w->Width() - 105 + 5, w->Height() - 24 + 5);
   EXPECT_TRUE(w->Sorted());
   EXPECT_EQ(Indices(w), (std::vector<int>{2, 4, 1, 3}));
   EXPECT_EQ(Indices(usable), (std::vector<int>{2, 4, 1, 3}));
   EXPECT_EQ(w->BackButton()->X(), w->Width() - 105);
   EXPECT_GT(w->SortButton()->Y(), w->Height());
+  EXPECT_EQ(w->CategoryBox(0)->Y(), boxY);
+  EXPECT_EQ(w->ScrollBar()->Length(), barLength);
   ClickAt(w, w->Width() - 105 + 5, w->Height() - 24 + 5);
   EXPECT_FALSE(w->Sorted());
+  EXPECT_EQ(w->SortButton()->Y(), w->Height() - 24);
+  EXPECT_GT(w->BackButton()->Y(), w->Height());
+  EXPECT_EQ(w->CategoryBox(0)->Y(), boxY);
   EXPECT_EQ(Indices(w), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(Indices(usable), (std::vector<int>{1, 2, 3, 4}));
   // The search edit and Enter: the search window lists the names holding the text, in its case.

@@ -11,6 +11,7 @@
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIStaticText.h"
+#include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/UIItemDropCntWnd.h"
@@ -173,6 +174,48 @@ TEST_F(NpcShop, ItemsAreSoldWholeWithTheMoveAllBox) {
   EXPECT_EQ(U16At(sale, 10), 3u);
   EXPECT_EQ(Window(kItemSellWnd), nullptr);
   UIWindowMgr::GetInstance()->moveAllFlag = 0;
+}
+
+// An item with random options keeps them on its way from the offer list into the sell list and back:
+// the sell window names it with its options, and the offer list gets them again.
+TEST_F(NpcShop, AnItemSoldKeepsItsRandomOptions) {
+  LoadTextsWith({{3649, "Total %s"}, {2759, "%s [%d] %d %s %s %s"}});
+  // An identified knife with two random options, in an equipment list whose records carry options.
+  Bytes list = Make(0x0A0D, 4 + 57, true);
+  Put(list, 4, 2, 2);
+  Put(list, 6, 2, kKnife);
+  Put(list, 8, 1, 4);
+  Put(list, 9, 4, 2);
+  Put(list, 4 + 31, 2, 13);
+  Put(list, 4 + 33, 2, 5);
+  Put(list, 4 + 36, 2, 17);
+  Put(list, 4 + 38, 2, 3);
+  Put(list, 4 + 56, 1, 1);
+  FeedAndPass(list);
+  ASSERT_EQ(g_clientState.GetInventoryItemByIndex(2).optionCount, 2);
+  FeedNpcPrices({{0, 300, 300, 0, 2}});
+  UIItemShopWnd* shop = Shop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(SellList(), nullptr);
+  int x = 0, y = 0, toX = 0, toY = 0;
+  RowPoint(shop, 0, x, y);
+  RowPoint(SellList(), 0, toX, toY);
+  Drag(x, y, toX, toY);
+  ASSERT_EQ(g_clientState.GetShopSellItemCount(), 1);
+  const InventoryItem sold = g_clientState.GetShopSellItemAt(0);
+  EXPECT_EQ(sold.optionCount, 2);
+  EXPECT_EQ(sold.options[1].id, 17);
+  EXPECT_EQ(sold.options[1].value, 3);
+  Hover(toX, toY);
+  const auto* balloon = static_cast<const UITransBalloonText*>(mode->balloon);
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_EQ(balloon->GetLine(0), "Knife [2] 1 M588 300 Zeny");
+  // Taken back, the offer list's entry has its options again.
+  Drag(toX, toY, x, y);
+  ASSERT_EQ(g_clientState.GetShopSellItemCount(), 0);
+  ASSERT_EQ(g_clientState.GetShopOfferItemCount(), 1);
+  EXPECT_EQ(g_clientState.GetShopOfferItemAt(0).optionCount, 2);
+  EXPECT_EQ(g_clientState.GetShopOfferItemAt(0).options[0].id, 13);
 }
 
 TEST_F(NpcShop, TheListResizesInItsSteps) {
