@@ -161,6 +161,8 @@ void UIWindowMgr::SendChatShortcut(int n) {
   const int message = chatTarget == 2   ? kModeMsgGuildChat
                       : chatTarget == 1 ? kModeMsgPartyChat
                                         : kModeMsgChatLine;
+  // The game mode's chat messages send the pending chat text: the shortcut's line becomes it.
+  SetPendingChatText(text.c_str());
   mode->SendMsg(message, reinterpret_cast<std::intptr_t>(text.c_str()));
 }
 

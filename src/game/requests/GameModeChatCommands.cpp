@@ -458,7 +458,9 @@ void CGameMode::ExecuteChatCommand(int command, const std::string* args) {
           sound->SetEffectVolume(volume);
           sound->Set3dEffectVolume(volume);
         } else {
-          sound->SetBgmVolume(volume);
+          // The music plays at the stream volume; the saved option follows it.
+          sound->SetStreamVolume(volume);
+          sound->SetBgmVolume(sound->GetStreamVolume());
         }
       }
       const std::string line =

@@ -133,6 +133,31 @@ TEST_F(ChatCommandsTest, SwitchesShowTheirTexts) {
   }
 }
 
+// "/v" sets the sound effects' volumes, "/bv" the volume the music plays at; each names its value.
+TEST_F(ChatCommandsTest, VolumeCommandsSetTheVolumesTheSoundsPlayAt) {
+  StartWithPlayer();
+  struct Case {
+    const char* line;
+    int effect, effect3d, music;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"/v 30", 30, 30, 100, "chat M25 30 64FFFF"},
+      {"/bv 40", 30, 30, 40, "chat M26 40 64FFFF"},
+      {"/bv 500", 30, 30, 127, "chat M26 500 64FFFF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    log.events.clear();
+    Type(c.line);
+    EXPECT_EQ(sound.GetEffectVolume(), c.effect);
+    EXPECT_EQ(sound.Get3dEffectVolume(), c.effect3d);
+    EXPECT_EQ(sound.GetStreamVolume(), c.music);
+    EXPECT_EQ(sound.GetBgmVolume(), c.music) << "the option saved follows";
+    EXPECT_TRUE(log.Has(c.shown));
+  }
+}
+
 // "/stateinfo" switches the player's status icons: off ends the player's status-icon effect, on
 // launches it again.
 TEST_F(ChatCommandsTest, StateInfoSwitchesThePlayersStatusIcons) {

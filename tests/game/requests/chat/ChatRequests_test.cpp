@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/requests/chat/ChatTest.h"
+#include "state/ClientStateCoreLink.h"
 #include "support/TempWorkFolder.h"
 
 namespace {
@@ -284,6 +285,54 @@ TEST_F(ChatRequestsTest, TheShortChatPacketIsFourBytes) {
   Msg(116);
   const std::vector<Bytes> shortChat = {Bytes{0x8C, 0x00, 0x02, 0x00}};
   EXPECT_EQ(connection.sent, shortChat);
+}
+
+// The client state as the window manager's link, for the test's scope.
+struct ChatShortcutStateLink {
+  CClientStateCoreLink link{g_clientState};
+  ChatShortcutStateLink() { SetClientStateLink(&link); }
+  ~ChatShortcutStateLink() { SetClientStateLink(nullptr); }
+  ChatShortcutStateLink(const ChatShortcutStateLink&) = delete;
+  ChatShortcutStateLink& operator=(const ChatShortcutStateLink&) = delete;
+};
+
+// Alt and a digit send that chat shortcut's line to the chat the chat window targets, whatever the
+// input holds from before.
+TEST_F(ChatRequestsTest, AChatShortcutKeySendsItsLine) {
+  StartWithPlayer();
+  ASSERT_EQ(luaL_dostring(lua.State(),
+                          "function GetBehaviorOfHotKey(key, mod)\n"
+                          "  if mod == 18 and key >= 48 and key <= 57 then return 200 + key - 48 end\n"
+                          "  return -1\n"
+                          "end\n"),
+            0);
+  const ChatShortcutStateLink stateLink;
+  g_clientState.m_chatShortcutTexts = {"hello there", "good hunting", "see you"};
+  AddPartyMembers(2);
+  g_guildInfo.m_guildId = 5;
+  struct Case {
+    unsigned key;
+    int target;
+    std::uint16_t id;
+    const char* line;
+  };
+  const Case cases[] = {
+      {'0', 0, 0x008C, "Aria : hello there"},
+      {'1', 1, 0x0108, "Aria : good hunting"},
+      {'2', 2, 0x017E, "Aria : see you"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Windows().chatTarget = c.target;
+    clock.Advance(5000);
+    connection.sent.clear();
+    keys.keysDown = {plat::kVkMenu, c.key};
+    EXPECT_TRUE(Windows().OnKeyDown(c.key, plat::MakeKeyLparam(0, false, true, false, false), true));
+    keys.keysDown.clear();
+    ASSERT_EQ(connection.sent.size(), 1u);
+    EXPECT_EQ(connection.sent[0], TextPacket(c.id, c.line));
+  }
+  Windows().chatTarget = 0;
 }
 
 TEST_F(ChatRequestsTest, TheStatusListAndItsTimeTexts) {
