@@ -10,6 +10,7 @@
 #include "actor/MousePointer.h"
 #include "core/FrameTimer.h"
 #include "core/MainWindow.h"
+#include "core/ModeController.h"
 #include "core/SoundMgr.h"
 #include "core/Trace.h"
 #include "core/WindowIds.h"
@@ -227,9 +228,11 @@ void CGameMode::OnChangeState(int) {}
 
 void CGameMode::OnExit() {
   CClientState& state = g_clientState;
-  // 1. A recording is finished and closed before anything it reads goes.
+  // 1. A recording is finished and closed before anything it reads goes. One held over a map change
+  //    goes on in the next map's game mode; it is closed here only when the game is left.
   StopReplayRecording();
-  if (ReplayLink().GetState() == ReplayState::kRecordingHeld) ReplayLink().Close();
+  const bool nextMapFollows = g_modeController.running == 1 && g_modeController.pendingType == kModeGame;
+  if (ReplayLink().GetState() == ReplayState::kRecordingHeld && !nextMapFollows) ReplayLink().Close();
   Trace("game exit 1: recording closed");
   // 2. Silence.
   if (CSoundMgr* sound = GetSoundMgr()) sound->StopAllSamples();

@@ -116,6 +116,32 @@ TEST_F(RecordControlTest, StopEndsOnlyARunningRecordingButAlwaysShowsThePathLine
   EXPECT_EQ(replay.calls, (std::vector<std::string>{"state 1", "total", "close"}));
 }
 
+TEST_F(RecordControlTest, AMapChangeEndsTheModeButNotTheRecordingHeldOverIt) {
+  struct Case {
+    const char* what;
+    int nextMode;                    // the mode the controller goes to after the map change's exit
+    std::vector<std::string> calls;  // what the exit asks of the stream
+  };
+  const Case cases[] = {
+      {"the next map's game mode follows", kModeGame, {}},
+      {"the player leaves the game", kModeLogin, {"close"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartOnGrid();
+    std::strcpy(g_clientState.m_currentMapName, "prontera.gat");
+    replay.state = ReplayState::kRecording;
+    Bytes change = Packet(0x0091, 22);
+    PutText(change, 2, "elsewhere.gat");
+    FeedAndPass(change);
+    ASSERT_EQ(replay.state, ReplayState::kRecordingHeld);
+    if (c.nextMode != kModeGame) g_modeController.SwitchMode(c.nextMode, "login.rsw");
+    replay.calls.clear();
+    Stop();  // the mode controller ends the old map's mode
+    EXPECT_EQ(replay.calls, c.calls);
+  }
+}
+
 TEST_F(RecordControlTest, OnlyRunningPlaybackTimeCounts) {
   TestGameMode& m = StartOnGrid();
   replay.state = ReplayState::kPlayStopped;
