@@ -1,6 +1,7 @@
 #include "wnd/UINoticeWnd.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -52,7 +53,10 @@ void UINoticeWnd::OnCreate(int width, int height) {
 
   std::vector<std::uint8_t> patch, check;
   if (!plat::ReadWholeFile(kPatchFile, patch)) {
-    WriteFile(kPatchFile, kMissingNotice, sizeof kMissingNotice - 1);
+    // The text made in its place is the notice now: compared with the last one shown, it counts as a
+    // change, so that it shows from line 0 at the next opening.
+    patch.assign(kMissingNotice, kMissingNotice + sizeof kMissingNotice - 1);
+    WriteFile(kPatchFile, patch.data(), patch.size());
     m_closeAtOnce = true;
   }
   if (!plat::Exists(kCheckFile)) WriteFile(kCheckFile, kMissingCheck, sizeof kMissingCheck - 1);
@@ -243,7 +247,9 @@ std::int64_t UINoticeWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1
       }
       return 0;
     case kWndMsgScrollRows:
-      return ScrollTo(m_scrollLine + static_cast<int>(v1));
+      // A replayed record may carry any count: the sum is held within int.
+      return ScrollTo(
+          static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m_scrollLine} + v1, INT_MIN, INT_MAX)));
     case kWndMsgPageUp:
       return ScrollTo(m_scrollLine - 1);
     case kWndMsgPageDown:

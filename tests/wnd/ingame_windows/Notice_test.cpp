@@ -1,4 +1,6 @@
 // The notice window over its three files in a temporary working folder.
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -35,17 +37,37 @@ class NoticeTest : public IngameWindowsTest {
 }  // namespace
 
 TEST_F(NoticeTest, MissingNoticeIsCreatedAndTheWindowCloses) {
-  EXPECT_EQ(Open(), nullptr);
-  EXPECT_EQ(Read("notice_patch.txt"), "\xb0\xf8\xc1\xf6\xbb\xe7\xc7\xd7\xc6\xc4\xc0\xcf\xbe\xf8\xc0\xbd");
-  EXPECT_EQ(Read("notice_patch.txt").size(), 16u);
-  EXPECT_EQ(Read("notice_check.txt"), Read("notice_patch.txt"));
-  EXPECT_EQ(Read("notice_read.txt"), std::string(1, '\0'));
-  EXPECT_EQ(Mgr().GetWindow(kNoticeWnd), nullptr);
-  Flush();
-  // At the next opening the created text is shown from line 0.
-  UINoticeWnd* w = Open();
-  ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->ShownLine(0), Read("notice_patch.txt"));
+  // A fresh folder, and one whose last notice (since deleted) was read to its end.
+  struct Case {
+    const char* name;
+    const char* check;  // null: no check file
+    const char* read;   // null: no read file
+  };
+  const Case cases[] = {
+      {"fresh folder", nullptr, nullptr},
+      {"old notice read to the end", "an older notice\r\n", "\xFF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"notice_patch.txt", "notice_check.txt", "notice_read.txt"})
+      std::remove(folder_.Host(name).c_str());
+    if (c.check) folder_.Write("notice_check.txt", c.check);
+    if (c.read) folder_.Write("notice_read.txt", c.read);
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(Read("notice_patch.txt"), "\xb0\xf8\xc1\xf6\xbb\xe7\xc7\xd7\xc6\xc4\xc0\xcf\xbe\xf8\xc0\xbd");
+    EXPECT_EQ(Read("notice_patch.txt").size(), 16u);
+    EXPECT_EQ(Read("notice_check.txt"), Read("notice_patch.txt"));
+    EXPECT_EQ(Read("notice_read.txt"), std::string(1, '\0'));
+    EXPECT_EQ(Mgr().GetWindow(kNoticeWnd), nullptr);
+    Flush();
+    // At the next opening the created text is shown from line 0.
+    UINoticeWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ScrollLine(), 0);
+    EXPECT_EQ(w->ShownLine(0), Read("notice_patch.txt"));
+    Mgr().PostDestroyWindow(w);
+    Flush();
+  }
 }
 
 TEST_F(NoticeTest, UnchangedAndReadToTheEndNeverStaysOpen) {
@@ -159,4 +181,22 @@ TEST_F(NoticeTest, ATextRewrittenWhileOpenChangesNoShownLine) {
   EXPECT_EQ(w->ShownLine(0), "B0");
   EXPECT_EQ(w->ShownLine(5), "B5");
   EXPECT_EQ(w->ShownLine(6), "");
+}
+
+// A played-back replay record sends the window message with whatever count it carries: the largest
+// scrolls to the page's last lines, the smallest to its first.
+TEST_F(NoticeTest, ScrollingByTheLargestCountsStaysOnThePage) {
+  const struct {
+    std::int64_t rows;
+    int line;
+  } cases[] = {{INT32_MAX, 21}, {INT32_MIN, 0}, {INT32_MAX - 3, 21}};
+  UINoticeWnd* w = OpenSeen(Lines("L", 0, 40));
+  ASSERT_NE(w, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    w->SendMsg(nullptr, kWndMsgScrollRows, 5);
+    w->SendMsg(nullptr, kWndMsgScrollRows, c.rows);
+    EXPECT_EQ(w->ScrollLine(), c.line);
+    EXPECT_EQ(w->ShownLine(0), "L" + std::to_string(c.line));
+  }
 }
