@@ -159,16 +159,19 @@ void CGameMode::OnPublicChat(const PacketView& packet) {
   if (IsIgnored(id) || textLength < kPublicTextMin || textLength > kPublicTextMax) return;
   const std::string text = ChatText(packet, 8);
   if (ChatRoomWindowOpen()) {
+    // Inside a chat room the line goes to the room only: the speaker gets no balloon.
     WriteChatRoomLine(text, kChatRoomColour);
-  } else if (IsYellowNameAccount(id)) {
-    const std::uint32_t colour = ServiceType == 5    ? kChatYellowColour5
-                                 : ServiceType == 10 ? kChatYellowColour10
-                                                     : kChatYellowColour;
-    WriteChatLine(text, colour, kChatLinePublic);
-  } else if (!ChatHidden()) {
-    WriteChatLine(text, kPublicColour, kChatLinePublic);
+  } else {
+    if (IsYellowNameAccount(id)) {
+      const std::uint32_t colour = ServiceType == 5    ? kChatYellowColour5
+                                   : ServiceType == 10 ? kChatYellowColour10
+                                                       : kChatYellowColour;
+      WriteChatLine(text, colour, kChatLinePublic);
+    } else if (!ChatHidden()) {
+      WriteChatLine(text, kPublicColour, kChatLinePublic);
+    }
+    if (CGameObject* actor = FindWorldActor(id)) SendActorMsg(actor, kChatActorBalloon, ChatTextArg(text));
   }
-  if (CGameObject* actor = FindWorldActor(id)) SendActorMsg(actor, kChatActorBalloon, ChatTextArg(text));
   LogChatLine(text);
 }
 

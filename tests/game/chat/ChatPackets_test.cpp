@@ -200,8 +200,8 @@ TEST_F(ChatPacketsTest, WithTheChatRoomOpenLinesGoThere) {
   EXPECT_EQ(room[0].colour, 0x222222u);
   EXPECT_EQ(room[1].colour, 0x7800u);
   EXPECT_TRUE(chat.empty());
-  // The speaker's balloon still shows; the player's own line gives none in the room.
-  EXPECT_EQ(Balloons(kChatSpeakerId), 1);
+  // Neither the speaker nor the player gets a balloon while the room is open.
+  EXPECT_EQ(Balloons(kChatSpeakerId), 0);
   EXPECT_EQ(Balloons(kChatOwnId), 0);
 }
 
