@@ -715,8 +715,9 @@ void CGameMode::UpdateTargetMarker() {
     SendMsg(kInputMsgMarkerOff);
     return;
   }
-  const CGameActor* target = FindInputActor(id);
+  CGameActor* target = FindInputActor(id);
   if (!target) return;
+  ShowTargetNameBalloon(target);
   if (target->GetDisplayJob() == kInputWarpJob)
     SendMsg(kInputMsgMarkerOff);
   else

@@ -8,6 +8,7 @@
 #include "game/input/InputTest.h"
 #include "game/requests/GameRequest.h"
 #include "ui/GameModeLink.h"
+#include "ui/UINameBalloonText.h"
 #include "world/World.h"
 
 namespace {
@@ -281,6 +282,29 @@ TEST_F(InputClicksTest, TheMarkerStandsOnTheLastAttackTargetWhileTheLockHolds) {
   std::memcpy(&bits, &monster->m_pos.x, sizeof bits);
   EXPECT_NE(std::find(m.modeMessages.begin(), m.modeMessages.end(), "4 " + std::to_string(bits)),
             m.modeMessages.end());
+}
+
+// The marked target wears its own name balloon while the attack lock holds; the balloon goes with the
+// lock, in the second pass after it ended.
+TEST_F(InputClicksTest, TheMarkedTargetShowsItsNameBalloonWhileMarked) {
+  InputGameMode& m = StartOnGrid();
+  Add(1002, kClickTargetId, 22, 22);
+  m.m_nameRecords[kClickTargetId].name = "Poring";
+  m.m_actorNames[kClickTargetId] = "Poring";
+  PickAt(kClickTargetId, 1002, 0);
+  Mouse(plat::kWmLButtonDown);
+  Pass();
+  ASSERT_TRUE(m.m_attackLock);
+  ASSERT_NE(*m.m_targetBalloon, nullptr);
+  EXPECT_EQ((*m.m_targetBalloon)->Record().name, "Poring");
+  Pass();
+  Pass();
+  EXPECT_NE(*m.m_targetBalloon, nullptr) << "kept while marked";
+  NothingPicked();
+  m.SendMsg(26, 0);
+  Pass();
+  Pass();
+  EXPECT_EQ(*m.m_targetBalloon, nullptr);
 }
 
 TEST_F(InputClicksTest, AMemberListClickAttacksWithTheListRules) {
