@@ -61,8 +61,10 @@ std::string ChatLayoutNameLiteral(const std::string& name, bool docked) {
     if (ClNeedsEscape(static_cast<unsigned char>(c))) plain = false;
     if (!docked && (c == '"' || c == '\\')) plain = false;
   }
-  // A long string ends at the first "]]"; a last "]" would make one with the closing brackets.
-  if (docked && (name.find("]]") != std::string::npos || (!name.empty() && name.back() == ']')))
+  // A long string ends at the first "]]"; a last "]" would make one with the closing brackets; and
+  // this Lua refuses a "[[" inside one.
+  if (docked && (name.find("]]") != std::string::npos || name.find("[[") != std::string::npos ||
+                 (!name.empty() && name.back() == ']')))
     plain = false;
   if (!plain) return ClQuoted(name);
   return docked ? "[[" + name + "]]" : "\"" + name + "\"";

@@ -8,7 +8,7 @@
 //   	TabState = "On", TabName = [[General]],             (detached: "Off" and TabName = "name")
 //   	option1 = 1, ... option20 = 0,
 //   }
-// A name that its quoting cannot hold as it stands (one with "]]" or ending in "]" for the long
+// A name that its quoting cannot hold as it stands (one with "]]" or "[[" or ending in "]" for the long
 // brackets, one with a double quote or a backslash for the quotes, one with control bytes for either)
 // is written as an escaped quoted string, so that the chunk always runs and gives the name back.
 #include <string>

@@ -8,8 +8,10 @@
 #include "ChatTest.h"
 #include "core/LuaBridge.h"
 #include "platform/api/FileSystem.h"
+#include "platform/api/Window.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ClientState.h"
+#include "ui/UITabControl.h"
 #include "wnd/ChatLayoutFile.h"
 #include "wnd/UINewChatWnd.h"
 
@@ -134,6 +136,35 @@ TEST_F(ChatLayout, TheSavedLayoutComesBackAtTheNextStart) {
   };
   same(ScriptData().chatOn, docked);
   same(ScriptData().chatOther, detached);
+}
+
+// A docked tab the player renamed to a name holding "[[" (which this Lua refuses inside a long
+// string) comes back at the next start with the other tabs.
+TEST_F(ChatLayout, ATabRenamedByThePlayerComesBackAtTheNextStart) {
+  ASSERT_TRUE(folder_.Write(kCompanionFile, std::string(kLayoutCompanion)));
+  ASSERT_TRUE(folder_.Write(
+      kDefaultLayout,
+      std::string("ChatSubWnd_1 = { XPos = 0, YPos = 0, Width = 0, Height = 0, TabState = 'On', "
+                  "TabName = 'Default' }")));
+  AppendChatTab(ChatTabList(), Tab("One", {1}));
+  AppendChatTab(ChatTabList(), Tab("Two", {3}));
+  UINewChatWnd* chat = MakeChat();
+  ASSERT_NE(chat, nullptr);
+  chat->SetSizeStep(4);
+  int sx = 0, sy = 0;
+  chat->TabStrip()->GetAbsolutePos(sx, sy);
+  DoubleClickAt(sx + 3, sy + 3);
+  ASSERT_NE(chat->TabStrip()->RenameEdit(), nullptr);
+  Type("a[[b");
+  Key(plat::kVkReturn);
+  ASSERT_EQ(ChatTabList().at(0).name, "a[[b");
+  Mgr().DestroyAllWindows();
+
+  RunStartUpScripts();
+  std::vector<std::string> names;
+  for (const auto& [key, record] : ScriptData().chatOn) names.push_back(record.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"a[[b", "Two"}));
+  EXPECT_TRUE(scriptErrors_.shown.empty());
 }
 
 TEST_F(ChatLayout, ABrokenOrEmptyLayoutGivesWayToTheDefaultOne) {
