@@ -25,6 +25,7 @@
 #include "data/BuiltinMessageTable.h"
 #include "data/SpriteDataInfoMgr.h"
 #include "game/TarvoSystemMgr.h"
+#include "game/mode/MapWeather.h"
 #include "login/LoginSlotMenu.h"
 #include "math/AngleTables.h"
 #include "net/Connection.h"
@@ -429,6 +430,8 @@ int WinMain(std::string commandLine, int showFlag) {
   static_assert(kBuiltinMessageSlotCount == kMessageCount);
   SetBuiltinMessageTable(BuiltinMessageSlots(), kBuiltinMessageSlotCount);
   InitClientInfo(clientInfo);
+  // The weather that "etcinfo.txt" gives some maps goes to the map weather, which starts it at map entry.
+  for (const auto& [map, weather] : ClientInfo().mapWeather) g_mapWeather.AddWeatherEntry(map, weather);
   LoadMessageTable();  // its texts depend on the service type just read
   RefreshCrashNotice();
 

@@ -38,6 +38,9 @@ const NamedNumber kServiceTypes[] = {
     {"germany", 10}, {"india", 11},    {"brazil", 12},    {"australia", 13}, {"russia", 14},
     {"vietnam", 15}, {"chile", 17},    {"france", 18},    {"uae", 19},       {"eu", 20},
 };
+// Loading pictures are looked for up to this many.
+constexpr int kMaxLoadingImages = 100;
+
 const NamedNumber kServerTypes[] = {{"primary", 0}, {"pelmir", 1}, {"local", 2}, {"pk", 5}};
 
 int FromTable(const NamedNumber* table, std::size_t n, const std::string& text) {
@@ -378,7 +381,7 @@ void CollectLoadingImages(int count) {
   }
   ClientInfoValues& v = S().values;
   char name[64];
-  for (int i = 0; i < count && i < 100; ++i) {
+  for (int i = 0; i < count && i < kMaxLoadingImages; ++i) {
     std::snprintf(name, sizeof name, "loading%02d.jpg", i);
     std::string path = std::string(kUiFolder) + name;
     if (GetResourceCache().Exists(path.c_str())) v.loadingImages.push_back(std::move(path));
@@ -391,7 +394,8 @@ void ReadEtcInfo(const std::vector<std::string>& tokens) {
     const std::string& t = tokens[i];
     if (t == "loadingscreen" && i + 1 < tokens.size()) {
       const long long n = ParseDecimalText(tokens[i + 1]);
-      if (n > 0) CollectLoadingImages(static_cast<int>(n));
+      // A count beyond the pictures that are looked for means all of them.
+      if (n > 0) CollectLoadingImages(static_cast<int>(std::min<long long>(n, kMaxLoadingImages)));
     } else if (t == "event" && i + 1 < tokens.size()) {
       if (ParseDecimalText(tokens[i + 1]) > 0) GetFileStore().AddArchive("event.qrf");
     } else if (t == "weather" && i + 2 < tokens.size()) {

@@ -23,6 +23,7 @@
 #include "effect/EffectMgr.h"
 #include "encoders/GlbWriter.h"
 #include "game/TarvoSystemMgr.h"
+#include "game/mode/MapWeather.h"
 #include "net/ReassemblyPacketMgr.h"
 #include "platform/api/Crash.h"
 #include "platform/api/FileSystem.h"
@@ -372,6 +373,17 @@ TEST(Startup, GuildFlagAnimationIsLoadedAtStartUpAndReleasedAtExit) {
   EXPECT_FALSE(GetGrannyAnimCache().HasModelRecord()) << "released at exit";
   EXPECT_EQ(GetGrannyAnimCache().GetAnimation(5, 0), nullptr);
   EXPECT_FALSE(run.f.trace.Logged("stand-in: 3D-model runtime (animation cache, guild-flag model)"));
+}
+
+TEST(Startup, WeatherOfTheStartUpConfigurationReachesTheMapWeather) {
+  StartupRun run;
+  run.dir.Write("data/etcinfo.txt", "weather#Prontera.rsw#SNOW#weather#izlude.rsw#sakura#\n");
+  g_mapWeather.weatherList.clear();
+  SetFrameLimit(1);
+  EXPECT_EQ(WinMain("id:user pw:pass 1pel1", plat::kSwShow), 0);
+  EXPECT_EQ(g_mapWeather.weatherList, (std::vector<std::pair<std::string, std::string>>{
+                                          {"prontera.rsw", "snow"}, {"izlude.rsw", "sakura"}}));
+  g_mapWeather.weatherList.clear();
 }
 
 TEST(Startup, ReplaySkipsSocketsAndStartsInReplaySubState) {

@@ -284,6 +284,25 @@ TEST_F(ClientInfoTest, EtcInfoKeys) {
             (std::vector<std::pair<std::string, std::string>>{{"prontera", "rain"}}));
 }
 
+// A count too large for the pictures' numbering still collects every picture there is, not the
+// service's default count.
+TEST_F(ClientInfoTest, EtcInfoLoadingScreenCountBeyondAnyPicture) {
+  Texts all;
+  for (int i = 0; i < 15; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "loading%02d.jpg", i);
+    dir.WriteGame("data\\texture\\" + std::string(kUiFolder) + name, "jpg");
+    all.push_back(std::string(kUiFolder) + name);
+  }
+  for (const char* count : {"200", "2147483648", "3000000000", "99999999999"}) {
+    SCOPED_TRACE(count);
+    ResetClientInfo();
+    dir.Write("data\\etcinfo.txt", std::string("loadingscreen#") + count + "#\n");
+    Init(Info("<servicetype>america</servicetype><servertype>primary</servertype><connection/>"));
+    EXPECT_EQ(ClientInfo().loadingImages, all);
+  }
+}
+
 TEST_F(ClientInfoTest, LoadingImageCountsByService) {
   for (int i = 0; i < 12; ++i) {
     char name[32];
