@@ -27,8 +27,10 @@
 #include "state/StateWorldLink.h"
 #include "ui/GameModeLink.h"
 #include "ui/ReplayLink.h"
+#include "world/3dGround15.h"
 #include "world/ActorPickNode.h"
 #include "world/View.h"
+#include "world/World.h"
 
 namespace {
 
@@ -459,7 +461,15 @@ int CRenderObject::ColourFlashAlpha(int n) {
 }
 
 Vector3 CRenderObject::GetGroundLight() const {
-  return Vector3(1.0f, 1.0f, 1.0f);
+  Vector3 light(1.0f, 1.0f, 1.0f);
+  if (!LightmapSwitch) return light;
+  IGameModeLink& mode = GameModeLink();
+  const CWorld* world = mode.GetWorld();
+  if (!world || !world->ground || !world->ground->HasAttrColours()) return light;
+  int x = 0, y = 0;
+  mode.WorldToCell(m_pos.x, m_pos.z, x, y);
+  world->ground->GetAttrColour(x, y, light.x, light.y, light.z);
+  return light;
 }
 
 // ---- Animation ----

@@ -2,12 +2,18 @@
 
 int CActorPath::GetStepAtTime(std::uint32_t time, std::uint32_t& nextTime, float& nextX, float& nextY) const {
   const std::size_t n = steps.size();
-  if (n < 2 || steps[0].time == 0) return -1;
+  if (n == 0) return -1;
   auto next = [&](std::size_t i) {
     nextTime = steps[i].time;
     nextX = static_cast<float>(steps[i].x);
     nextY = static_cast<float>(steps[i].y);
   };
+  // A path cut to its start step, or one without times, has nothing to walk: its next step is its
+  // last, where a walker following it stops.
+  if (n < 2 || steps[0].time == 0) {
+    next(n - 1);
+    return -1;
+  }
   if (time < steps[0].time) {
     next(1);
     return 0;

@@ -15,7 +15,8 @@ struct PathStep {
 class CActorPath {
  public:
   // The index of the step being walked at the time, with the next step's arrival time and cell; -1
-  // when the path is empty, untimed (step 0 at time 0) or over (the next step is then the last).
+  // when the path is empty (nothing written), or has one step, is untimed (step 0 at time 0) or over
+  // (the next step is then the last).
   int GetStepAtTime(std::uint32_t time, std::uint32_t& nextTime, float& nextX, float& nextY) const;
   // The position in cell units and the facing at the time; the segment's index, or -1 at the end of
   // the path (the last cell) and for a path of fewer than two steps (nothing written).

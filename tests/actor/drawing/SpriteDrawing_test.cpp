@@ -7,10 +7,13 @@
 #include <memory>
 
 #include "actor/RenderObject.h"
+#include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
 #include "state/ClientState.h"
 #include "support/actor/SpriteDrawFixture.h"
+#include "world/3dGround15.h"
 #include "world/ActorPickNode.h"
+#include "world/World.h"
 
 namespace {
 
@@ -91,6 +94,54 @@ TEST_F(SpriteDrawingTest, TintAlphaAndDrawFlagChooseTheBlendAndTheList) {
     EXPECT_EQ(all[0]->destBlend, c.destBlend) << c.what;
     EXPECT_EQ(all[0]->srcBlend, plat::kBlendSrcAlpha) << c.what;
     EXPECT_EQ(static_cast<const RenderQuad*>(all[0])->quad[0].diffuse >> 24, c.colour >> 24) << c.what;
+  }
+}
+
+// A game mode that also finds the attribute cell of a world point (5 units a cell, no grid offset).
+struct CellGameMode : RecordingGameMode {
+  void WorldToCell(float x, float z, int& cellX, int& cellY) override {
+    cellX = static_cast<int>(std::floor(x / 5.0f));
+    cellY = static_cast<int>(std::floor(z / 5.0f));
+  }
+};
+
+TEST_F(SpriteDrawingTest, LayerColoursTakeTheGroundLightOfTheObjectsCell) {
+  CWorld world;
+  world.ground = std::make_unique<C3dGround15>();
+  world.ground->SetSize(2, 2);  // attribute cells 0..3 each way, all (1, 1, 1)
+  world.ground->SetAttrColour(1, 0, 0.5f, 0.25f, 1.0f);
+  CellGameMode mode;
+  mode.view = &view_;
+  mode.world = &world;
+  SetGameModeLink(&mode);
+  struct Restore {
+    IGameModeLink* link;
+    ~Restore() { SetGameModeLink(link); }
+  } restore{&mode_};
+  AddFile("t\\lit.act", MakeLayers({Layer(0)}));
+  AddFile("t\\lit.spr", MakeSpr({{20, 30}}));
+  MountFiles();
+  struct Case {
+    const char* what;
+    float x;
+    bool lightmaps;
+    std::uint32_t colour;
+  } cases[] = {
+      {"a lit cell tints the layer", 7.0f, true, 0xFF7F3FFFu},
+      {"an unlit cell keeps it", 2.0f, true, 0xFFFFFFFFu},
+      {"without lightmaps nothing tints", 7.0f, false, 0xFFFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    const ScopedValue<bool> lightmaps(LightmapSwitch, c.lightmaps);
+    renderer_.ResetRenderLists();
+    CRenderObject object;
+    object.LoadActRes("t\\lit.act");
+    object.LoadSprRes("t\\lit.spr");
+    object.m_pos = Vector3(c.x, 0.0f, 3.0f);
+    object.Render(camera_);
+    const auto all = Queued();
+    ASSERT_EQ(all.size(), 1u) << c.what;
+    EXPECT_EQ(static_cast<const RenderQuad*>(all[0])->quad[0].diffuse, c.colour) << c.what;
   }
 }
 

@@ -253,6 +253,13 @@ TEST_F(PlayerTest, PredictedWalkPlansItsOwnPath) {
   EXPECT_EQ(p->m_destCellX, 14);
   p->SendMsg(nullptr, CPlayer::kMsgClearPath, 0, 0, 0, 0);
   EXPECT_EQ(p->m_path.steps.size(), 1u) << "the path ends where it starts";
+  // The walk then ends on the start cell, not on the grid's first cell.
+  clock_.Advance(20);
+  p->OnProcess();
+  const Vector3 start = Centre(10, 10);
+  EXPECT_EQ(p->m_state, kActorIdle);
+  EXPECT_FLOAT_EQ(p->m_pos.x, start.x);
+  EXPECT_FLOAT_EQ(p->m_pos.z, start.z);
 }
 
 TEST_F(PlayerTest, TurningMovesTheHeadBeforeTheBody) {

@@ -176,13 +176,22 @@ TEST_F(PathFinder, StepQueriesFollowTheArrivalTimes) {
   EXPECT_EQ(path.GetStepAtTime(1300, next, nx, ny), -1) << "over";
   EXPECT_EQ(next, 1300u);
   EXPECT_EQ(nx, 13.0f);
-  // Untimed and empty paths, and a path of one step, answer -1 without reading past their steps.
+  // Untimed paths and a path of one step answer -1 with their last step next, without reading past
+  // their steps.
   CActorPath untimed = path;
   untimed.steps[0].time = 0;
   EXPECT_EQ(untimed.GetStepAtTime(5, next, nx, ny), -1);
+  EXPECT_EQ(next, 1300u);
+  EXPECT_EQ(nx, 13.0f);
   CActorPath one;
-  one.steps = {{3, 3, 0, 100}};
-  EXPECT_EQ(one.GetStepAtTime(50, next, nx, ny), -1);
+  one.steps = {{3, 4, 0, 100}};
+  for (std::uint32_t t : {50u, 100u, 150u}) {
+    next = 0, nx = ny = 0;
+    EXPECT_EQ(one.GetStepAtTime(t, next, nx, ny), -1) << t;
+    EXPECT_EQ(next, 100u) << t;
+    EXPECT_EQ(nx, 3.0f) << t;
+    EXPECT_EQ(ny, 4.0f) << t;
+  }
   float x = -1, y = -1;
   int dir = -1;
   EXPECT_EQ(one.GetPositionAtTime(50, x, y, dir), -1);
