@@ -71,9 +71,11 @@ void CWorld::LoadMap() {
   // 3. The light, for both threads, the device and the scene's colours.
   lightDirection_ = world->lightDirection;
   diffuse_ = Vector3(world->diffuse[0], world->diffuse[1], world->diffuse[2]);
-  ambient_ = Vector3(world->ambient[0], world->ambient[1], world->ambient[2]);
-  if (g_renderer) g_renderer->SetDirectionalLight(lightDirection_, diffuse_, ambient_);
+  // The ambient colour as the scene takes it (brightened while lightmaps are off) lights the device,
+  // the ground and the models too.
   ApplyWorldAmbient(world->ambient);
+  ambient_ = Vector3(SceneAmbientColour[0], SceneAmbientColour[1], SceneAmbientColour[2]);
+  if (g_renderer) g_renderer->SetDirectionalLight(lightDirection_, diffuse_, ambient_);
   ApplyWorldLightColour(world->diffuse);
 
   // 4 to 6. The attribute grid and the ground.

@@ -485,3 +485,32 @@ TEST_F(MapLoadTest, ValuesNoMapHasLoadTickAndDraw) {
     world.ExitMap();
   }
 }
+
+TEST_F(MapLoadTest, WithoutLightmapsTheMapLightsEverythingWithTheBrightenedAmbient) {
+  const struct {
+    bool lightmaps;
+    float ambient;
+    float expected;
+  } rows[] = {{true, 0.3f, 0.3f}, {false, 0.3f, 0.45f}, {false, 0.8f, 1.0f}};
+  int n = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(n);
+    ScopedValue<bool> lightmaps(LightmapSwitch, row.lightmaps);
+    mapfiles::LoadMapSpec spec;
+    spec.name = "ambient" + std::to_string(n++);
+    const float ambient = row.ambient;
+    const mapfiles::SampleMap map = EditedMap(spec, [ambient](mapfiles::RswFile& w, mapfiles::GndFile&) {
+      for (float& c : w.ambient) c = ambient;
+    });
+    GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(mapfiles::SampleMapArchive(map)));
+    mode.worldFileName = spec.name + ".rsw";
+    world.LoadMap();
+    ASSERT_NE(world.ground, nullptr);
+    // The scene, the device light, the ground and the models all take the same colour.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(SceneAmbientColour[i], row.expected, 1e-6f) << i;
+    EXPECT_NEAR(world.LightAmbient().x, row.expected, 1e-6f);
+    EXPECT_NEAR(world.LightAmbient().y, row.expected, 1e-6f);
+    EXPECT_NEAR(world.LightAmbient().z, row.expected, 1e-6f);
+    world.ExitMap();
+  }
+}
