@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actor/Pc.h"
 #include "core/MsgStringTable.h"
 #include "core/WindowIds.h"
 #include "res/BitmapRes.h"
@@ -20,6 +21,7 @@
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
+#include "world/World.h"
 
 using gamewnd::SendToMode;
 using gamewnd::ValueOf;
@@ -45,6 +47,17 @@ UIWindowMgr* MsgrMgr() {
 
 bool MsgrOnline(const PartyMemberInfo& e) {
   return e.valid && e.state == 0;
+}
+
+// The world's actor of a party member's account: null without a world or such an actor.
+CGameObject* MsgrWorldActor(std::int32_t accountId) {
+  CWorld* world = GameModeLink().GetWorld();
+  return world ? world->GetActor(static_cast<std::uint32_t>(accountId)) : nullptr;
+}
+
+// Whether a member's HP can be known: the player's own, or a member whose actor the world lists.
+bool MsgrActorKnown(const PartyMemberInfo& e) {
+  return e.accountId == g_clientState.m_accountId || MsgrWorldActor(e.accountId) != nullptr;
 }
 
 bool MsgrValidRecord(const WindowInfoRecord& r) {
@@ -116,9 +129,20 @@ void UIMessengerGroupWnd::Reload() {
   }
   for (UIPcGage* gauge : gauges_) gauge->Move(kMsgrParked, kMsgrParked);
   if (tab_ == kPartyTab) {
-    for (std::size_t i = 0; i < entries_.size() && i < kGauges; ++i)
-      if (entries_[i].accountId == state.m_accountId && MsgrOnline(entries_[i]))
+    for (std::size_t i = 0; i < entries_.size() && i < kGauges; ++i) {
+      const PartyMemberInfo& e = entries_[i];
+      if (!MsgrOnline(e)) continue;
+      if (e.accountId == state.m_accountId) {
         gauges_[i]->SetHp(state.m_hp, state.m_maxHp);
+        continue;
+      }
+      // Another member: the HP its actor's gauge shows (none yet: 0), when the world lists the actor.
+      const CGameObject* actor = MsgrWorldActor(e.accountId);
+      if (!actor) continue;
+      const auto* pc = dynamic_cast<const CPc*>(actor);
+      const UIPcGage* shown = pc && CGameActor::IsWindowListed(pc->m_hpGauge) ? pc->m_hpGauge : nullptr;
+      gauges_[i]->SetHp(shown ? shown->Hp() : 0, shown ? shown->MaxHp() : 0);
+    }
   }
   selected_ = -1;
   UpdateScroll();
@@ -143,13 +167,11 @@ void UIMessengerGroupWnd::UpdateScroll() {
 }
 
 void UIMessengerGroupWnd::PlaceGauges() {
-  const CClientState& state = g_clientState;
   for (int i = 0; i < kGauges; ++i) {
     const int row = i - first_;
     const bool inView = row >= 0 && row < visible_ && i < static_cast<int>(entries_.size());
-    // Only the player's own values reach the windows: the other members' gauges stay parked.
     const bool known = inView && tab_ == kPartyTab && MsgrOnline(entries_[static_cast<std::size_t>(i)]) &&
-                       entries_[static_cast<std::size_t>(i)].accountId == state.m_accountId;
+                       MsgrActorKnown(entries_[static_cast<std::size_t>(i)]);
     if (known)
       gauges_[i]->Move(25, 37 + kRowHeight * row);
     else

@@ -1,7 +1,8 @@
 #pragma once
 // The messenger (window 34): the friend list and the party list on two tabs chosen by radio buttons.
 // Each row shows an online mark (the leader's mark on the party tab), the name and, while online, the
-// map; the party tab puts an HP gauge under the player's own row. Seven buttons and a pop-up menu give
+// map; the party tab puts an HP gauge under every online member whose actor is known (the player, or an
+// actor of the world). Seven buttons and a pop-up menu give
 // the actions: whisper, delete a friend, expel a party member, leave the party, hand over the lead,
 // invite a friend into the party, and the side window of the tab (friend options, party settings). The
 // window resizes in steps of a row from its grip and keeps its place and tab in its record.

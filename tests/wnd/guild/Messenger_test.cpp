@@ -2,6 +2,7 @@
 // expelling a party member after the question, the lock that keeps clicks on rows from acting, and the
 // sizes it snaps to.
 #include "GuildWindowTest.h"
+#include "actor/Pc.h"
 #include "actor/Player.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UICheckBox.h"
@@ -10,6 +11,7 @@
 #include "ui/WindowInfoStore.h"
 #include "wnd/UIFriendOptionWnd.h"
 #include "wnd/UIMessengerGroupWnd.h"
+#include "world/World.h"
 
 namespace {
 
@@ -167,6 +169,54 @@ TEST_F(MessengerTest, APressOnAnOnlineMemberTargetsItWithTheAimedSkill) {
     EXPECT_EQ(orders, c.ordered ? std::vector<std::string>{"41 2000002 28"} : std::vector<std::string>{});
     mode->m_interactionMode = 0;
     mode->m_interactionSkillId = 0;
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    Stop();
+  }
+}
+
+// Another party member's HP gauge shows under its row while the member is online and its actor is in
+// the world: the party's HP packet fills it, and a reload (a tab switch) takes what the actor shows.
+TEST_F(MessengerTest, AnOnlineMemberWhoseActorIsInTheWorldShowsItsHp) {
+  struct Case {
+    const char* name;
+    bool actor;
+    bool offline;
+    bool shown;
+  } const cases[] = {
+      {"the actor is in the world", true, false, true},
+      {"no actor", false, false, false},
+      {"the member is offline", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Begin();
+    if (c.actor) {
+      auto pc = std::make_unique<CPc>();
+      pc->m_actorId = 2000002;
+      mode->m_world->AddActor(std::move(pc));
+    }
+    UIMessengerGroupWnd& w = OpenOn(1);
+    Bytes party = Party();
+    party[119] = c.offline ? 1 : 0;  // Maren's state
+    FeedAndPass(party);
+    Bytes hp = AtTableLength(0x0106);
+    Put32(hp, 2, 2000002);
+    support::PutU16(hp, 6, 50);
+    support::PutU16(hp, 8, 90);
+    FeedAndPass(hp);
+    for (int pass = 0; pass < 2; ++pass) {
+      ASSERT_EQ(w.Entries().size(), 2u);
+      if (c.shown) {
+        EXPECT_EQ(w.Gauge(1)->X(), 25) << pass;
+        EXPECT_EQ(w.Gauge(1)->Y(), 37 + UIMessengerGroupWnd::kRowHeight) << pass;
+        EXPECT_EQ(w.Gauge(1)->Hp(), 50) << pass;
+        EXPECT_EQ(w.Gauge(1)->MaxHp(), 90) << pass;
+      } else {
+        EXPECT_LT(w.Gauge(1)->X(), 0) << pass;
+      }
+      ClickOn(w.Radio(0));
+      ClickOn(w.Radio(1));
+    }
     UIWindowMgr::GetInstance()->DestroyAllWindows();
     Stop();
   }
