@@ -22,7 +22,9 @@ std::uint32_t Rgb(int r, int g, int b) {
 
 // The components less `by` each (not below 0), as an opaque ARGB colour.
 std::uint32_t Darker(const int (&parts)[3], int by) {
-  auto ch = [&](int i) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{parts[i]} - by, 0, 255)); };
+  auto ch = [&](int i) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{parts[i]} - by, 0, 255));
+  };
   return 0xFF000000u | Rgb(ch(0), ch(1), ch(2));
 }
 

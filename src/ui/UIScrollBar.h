@@ -1,8 +1,8 @@
 #pragma once
-// A scroll bar: an arrow at each end (13 pixels unless a derived bar sets its own), the track between them and a thumb whose length shows
-// the page against the total (at least 8 pixels while the minimum-length option is on, as it is after
-// construction). The position runs from 0 to the maximum. The bar tells its parent of the user's moves
-// and moves by the change the parent answers:
+// A scroll bar: an arrow at each end (13 pixels unless a derived bar sets its own), the track between them
+// and a thumb whose length shows the page against the total (at least 8 pixels while the minimum-length
+// option is on, as it is after construction). The position runs from 0 to the maximum. The bar tells its
+// parent of the user's moves and moves by the change the parent answers:
 //   vertical:   arrows 7 with -1 / +1, thumb dragged 7 with the signed change, track before / after the
 //               thumb 9 / 10;
 //   horizontal: arrows 11 with -1 / 12 with +1, thumb dragged 8 with the signed change, track 9 / 10.
