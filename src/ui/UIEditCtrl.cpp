@@ -20,11 +20,12 @@ std::uint32_t Rgb(int r, int g, int b) {
          static_cast<std::uint32_t>(b & 255);
 }
 
-std::uint32_t Darker(std::uint32_t argb, int by) {
-  auto ch = [&](int shift) {
-    return static_cast<std::uint32_t>(std::max(0, static_cast<int>((argb >> shift) & 255) - by)) << shift;
+// The components less `by` each (not below 0), as an opaque ARGB colour.
+std::uint32_t Darker(const int (&parts)[3], int by) {
+  auto ch = [&](int i) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{parts[i]} - by, 0, 255));
   };
-  return (argb & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+  return 0xFF000000u | Rgb(ch(0), ch(1), ch(2));
 }
 
 }  // namespace
@@ -49,6 +50,9 @@ void UIEditCtrl::SelectAll() {
 
 void UIEditCtrl::SetBackColor(int r, int g, int b) {
   backColour_ = 0xFF000000u | Rgb(r, g, b);
+  backParts_[0] = r;
+  backParts_[1] = g;
+  backParts_[2] = b;
   Invalidate();
 }
 
@@ -240,7 +244,7 @@ int UIEditCtrl::WidthTo(const std::string& drawn, std::size_t at) const {
 }
 
 void UIEditCtrl::DrawFrame() {
-  FillRect(0, 0, width_, height_, readOnly ? Darker(backColour_, kReadOnlyDarker) : backColour_);
+  FillRect(0, 0, width_, height_, readOnly ? Darker(backParts_, kReadOnlyDarker) : backColour_);
   if (!borderFlag)
     DrawRectOutline(0, 0, width_, height_, hasBorderColour_ ? borderColour_ : ColorChipArgb(14, 6));
 }

@@ -98,7 +98,10 @@ class UIEditCtrl : public UIWindow {
   int caret_ = 0;
   int anchor_ = 0;
   int scrollX_ = 0;
-  std::uint32_t backColour_ = 0xFFFFFFFF;    // ARGB
+  std::uint32_t backColour_ = 0xFFFFFFFF;  // ARGB
+  // The components as given: a read-only box darkens these, so a part above 255 (272) can give a
+  // light colour (242) there.
+  int backParts_[3] = {255, 255, 255};
   std::uint32_t borderColour_ = 0xFF000000;  // ARGB
   bool hasBorderColour_ = false;             // until set, the skin's colour chip (14, 6)
   std::uint32_t textColour_ = 0x000000;      // GDI

@@ -29,7 +29,7 @@ void UIScrollBar::SetLength(int length) {
 }
 
 int UIScrollBar::TrackLength() const {
-  return std::max(0, Length() - 2 * kArrowSize);
+  return std::max(0, Length() - 2 * arrowSize_);
 }
 
 int UIScrollBar::GetThumbLength() {
@@ -45,8 +45,8 @@ int UIScrollBar::GetThumbLength() {
 
 int UIScrollBar::ThumbStart() {
   const int range = TrackLength() - GetThumbLength();
-  if (max_ <= 0 || range <= 0) return kArrowSize;
-  return kArrowSize + static_cast<int>(static_cast<std::int64_t>(range) * pos_ / max_);
+  if (max_ <= 0 || range <= 0) return arrowSize_;
+  return arrowSize_ + static_cast<int>(static_cast<std::int64_t>(range) * pos_ / max_);
 }
 
 void UIScrollBar::SetRange(int maximum, int page, int total) {
@@ -69,8 +69,8 @@ void UIScrollBar::SetMinThumbLength(bool on) {
 
 UIScrollBar::Part UIScrollBar::PartAt(int along) {
   const int length = Length();
-  if (along < std::min(kArrowSize, length / 2)) return Part::kBackArrow;
-  if (along >= std::max(length - kArrowSize, length / 2)) return Part::kForwardArrow;
+  if (along < std::min(arrowSize_, length / 2)) return Part::kBackArrow;
+  if (along >= std::max(length - arrowSize_, length / 2)) return Part::kForwardArrow;
   const int start = ThumbStart();
   if (along < start) return Part::kTrackBefore;
   if (along >= start + GetThumbLength()) return Part::kTrackAfter;
@@ -126,9 +126,9 @@ void UIScrollBar::OnMouseMove(int x, int y) {
   }
   const int range = TrackLength() - GetThumbLength();
   if (range <= 0 || max_ <= 0) return;
-  const int start = std::clamp((IsVertical() ? y : x) - grab_, kArrowSize, kArrowSize + range);
+  const int start = std::clamp((IsVertical() ? y : x) - grab_, arrowSize_, arrowSize_ + range);
   // The nearest position to the thumb's new place.
-  const std::int64_t scaled = static_cast<std::int64_t>(start - kArrowSize) * max_;
+  const std::int64_t scaled = static_cast<std::int64_t>(start - arrowSize_) * max_;
   const int wanted = static_cast<int>((2 * scaled + range) / (2 * range));
   const int change = std::clamp(wanted, 0, max_) - pos_;
   if (change != 0) Notify(IsVertical() ? kWndMsgScrollRows : kWndMsgDragDelta, change);
@@ -150,7 +150,7 @@ void UIScrollBar::OnDraw() {
   const std::uint32_t arrow = SwapRedBlue(frame) & 0xFFFFFFu;
   FillRect(0, 0, width_, height_, ColorChipArgb(26, 2));
   const int length = Length();
-  const int a = std::min(kArrowSize, length / 2);
+  const int a = std::min(arrowSize_, length / 2);
   const int t = IsVertical() ? width_ : height_;
   auto box = [&](int along, int size, std::uint32_t fill) {
     if (size <= 0) return;
@@ -164,9 +164,9 @@ void UIScrollBar::OnDraw() {
   };
   if (TrackLength() > 0) {
     if (IsVertical()) {
-      FillRect(1, kArrowSize, t - 2, TrackLength(), ColorChipArgb(30, 2));
+      FillRect(1, arrowSize_, t - 2, TrackLength(), ColorChipArgb(30, 2));
     } else {
-      FillRect(kArrowSize, 1, TrackLength(), t - 2, ColorChipArgb(30, 2));
+      FillRect(arrowSize_, 1, TrackLength(), t - 2, ColorChipArgb(30, 2));
     }
     box(ThumbStart(), GetThumbLength(), ColorChipArgb(2, 6));
   }

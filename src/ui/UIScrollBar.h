@@ -1,8 +1,8 @@
 #pragma once
-// A scroll bar: an arrow at each end (13 pixels), the track between them and a thumb whose length shows
-// the page against the total (at least 8 pixels while the minimum-length option is on, as it is after
-// construction). The position runs from 0 to the maximum. The bar tells its parent of the user's moves
-// and moves by the change the parent answers:
+// A scroll bar: an arrow at each end (13 pixels unless a derived bar sets its own), the track between them
+// and a thumb whose length shows the page against the total (at least 8 pixels while the minimum-length
+// option is on, as it is after construction). The position runs from 0 to the maximum. The bar tells its
+// parent of the user's moves and moves by the change the parent answers:
 //   vertical:   arrows 7 with -1 / +1, thumb dragged 7 with the signed change, track before / after the
 //               thumb 9 / 10;
 //   horizontal: arrows 11 with -1 / 12 with +1, thumb dragged 8 with the signed change, track 9 / 10.
@@ -47,6 +47,10 @@ class UIScrollBar : public UIWindow {
   void OnWheel(int delta) override;
   void OnDraw() override;
 
+ protected:
+  // The length of each arrow along the bar (13 by default).
+  void SetArrowSize(int size) { arrowSize_ = size < 0 ? 0 : size; }
+
  private:
   enum class Part { kBackArrow, kForwardArrow, kTrackBefore, kTrackAfter, kThumb };
   Part PartAt(int along);
@@ -56,6 +60,7 @@ class UIScrollBar : public UIWindow {
   void Step(int direction);
 
   int orientation_ = kVertical;
+  int arrowSize_ = kArrowSize;
   int max_ = 0, page_ = 0, total_ = 0, pos_ = 0;
   bool minThumb_ = true;
   bool dragging_ = false;

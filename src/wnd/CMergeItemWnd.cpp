@@ -258,13 +258,16 @@ std::int64_t CMergeItemWnd::SendMsg(UIWindow*, int message, std::int64_t v1, std
       else if (v1 == kIdCancel || v1 == kIdClose)
         Cancel();
       return 0;
-    case kWndMsgScrollRows:
+    case kWndMsgScrollRows: {
+      // The answer is the change made: the scroll bar moves its thumb by it.
+      const int before = firstRow_;
       if (v1 != 0) {
         firstRow_ = static_cast<int>(std::clamp<std::int64_t>(firstRow_ + v1, INT32_MIN / 2, INT32_MAX / 2));
         UpdateScroll();
         Invalidate();
       }
-      return 0;
+      return firstRow_ - before;
+    }
     case kWndMsgResize:
       if (v1 == kResizeDirection) Fit(size(v2), size(v3));
       return 0;

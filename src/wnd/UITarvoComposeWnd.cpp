@@ -87,7 +87,7 @@ void UITarvoComposeWnd::OnCreate(int, int) {
   confirmed_->Move(8, 26);
   confirmed_->maxLength = kComposeFieldMax;
   // A read-only box draws its background 30 darker: (242, 242, 242).
-  confirmed_->SetBackColor(255, 255, 255);
+  confirmed_->SetBackColor(272, 272, 272);
   confirmed_->SetBorderColor(166, 166, 166);
   confirmed_->SetTextColor(15, 51, 149, -1);
   confirmed_->SetBold(true);

@@ -4,11 +4,13 @@
 #include "ui/UIEditCtrl3.h"
 #include "ui/UIScrollBar.h"
 
-// A vertical bar drawn 5 pixels wide: a white track, the two small arrows and a light grey thumb; with
-// no range nothing shows. Its minimum thumb length of 8 pixels holds for the first drawing only.
+// A vertical bar drawn 5 pixels wide: a white track, the two small arrows (5 pixels long, also where
+// presses and the thumb's track count) and a light grey thumb; with no range nothing shows. Its minimum
+// thumb length of 8 pixels holds for the first drawing only.
 class UITarvoScrollBar : public UIScrollBar {
  public:
   static constexpr int kDrawnWidth = 5;
+  UITarvoScrollBar() { SetArrowSize(kDrawnWidth); }
   void OnDraw() override;
 };
 

@@ -10,6 +10,7 @@
 #include "state/InventoryItem.h"
 #include "support/platform/ScopedHeadlessWindow.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIScrollBar.h"
 #include "wnd/CMergeItemWnd.h"
 
 namespace {
@@ -152,6 +153,32 @@ TEST_F(MergeTest, TheGripFitsTheGridAndTheWheelScrollsLongLists) {
   EXPECT_EQ(w.MaxFirstRow(), 0) << "ten columns hold the list in two rows";
   w.OnWheel(-120);
   EXPECT_EQ(w.FirstRow(), 0);
+}
+
+TEST_F(MergeTest, TheScrollBarsArrowsScrollTheGridAndItsThumbFollows) {
+  Begin();
+  std::vector<std::pair<int, int>> held;
+  std::vector<std::uint16_t> offer;
+  for (int i = 1; i <= 30; ++i) {
+    held.emplace_back(i, 500 + i);
+    offer.push_back(static_cast<std::uint16_t>(i));
+  }
+  Hold(held);
+  CMergeItemWnd& w = Open(offer);
+  ASSERT_EQ(w.MaxFirstRow(), 3) << "six rows of five, three shown";
+  const UIScrollBar* bar = w.ScrollBar();
+  ASSERT_NE(bar, nullptr);
+  const int down = bar->Height() - 4, up = 4;
+  struct Step {
+    int y, firstRow;
+  } const steps[] = {{down, 1}, {down, 2}, {down, 3}, {down, 3}, {up, 2}, {up, 1}, {up, 0}, {up, 0}};
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    ClickAt(bar, bar->Width() / 2, s.y);
+    EXPECT_EQ(w.FirstRow(), s.firstRow);
+    EXPECT_EQ(bar->GetPos(), s.firstRow) << "the thumb stands at the row shown";
+  }
 }
 
 }  // namespace

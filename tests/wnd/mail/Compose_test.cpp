@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MailWindowsTest.h"
+#include "render/DCBitmap.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIEditCtrl_Currency.h"
 #include "ui/UIEditCtrl_Custom.h"
@@ -86,6 +87,10 @@ TEST_F(ComposeTest, TheServersRecipientReplacesTheTypedOneAndTheMailGoesToIt) {
   EXPECT_EQ(compose->LevelLabel()->GetText(), "Lv45");
   EXPECT_EQ(compose->CodeLabel()->GetText(), CClientState::MakeIdDisplayCode(4321));
   EXPECT_EQ(compose->RecipientId(), 4321u);
+  // The read-only box of the server's name is drawn in a light grey.
+  const UIWindow* confirmed = compose->ConfirmedNameBox();
+  ASSERT_NE(confirmed->Surface(), nullptr);
+  EXPECT_EQ(confirmed->Surface()->Pixel(confirmed->Width() - 3, 3) & 0xFFFFFFu, 0xF2F2F2u);
 
   g_clientState.m_money = 1000;
   TypeInto(compose->TitleBox(), "Hello");

@@ -7,6 +7,7 @@
 
 #include "MailWindowsTest.h"
 #include "ui/UIBitmapButton.h"
+#include "ui/UIScrollBar.h"
 #include "ui/UITextButton.h"
 #include "wnd/UITarvoContentsWnd.h"
 #include "wnd/UITarvoEditCtrl3.h"
@@ -155,6 +156,30 @@ TEST_F(ContentsTest, ALongTextIsCutToTheBoxsLimit) {
   UITarvoContentsWnd* contents = ReadGift(0, 0, 0, std::string(700, 'a'));
   ASSERT_NE(contents, nullptr);
   EXPECT_EQ(contents->BodyBox()->GetTextLength(), 500);
+}
+
+TEST_F(ContentsTest, TheTextsThinBarHasSmallArrowsAtItsEnds) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "line\n";
+  UITarvoContentsWnd* contents = ReadGift(0, 0, 0, text);
+  ASSERT_NE(contents, nullptr);
+  UIScrollBar* bar = contents->BodyBox()->ScrollBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_GT(bar->GetMax(), 40);
+  ASSERT_EQ(bar->GetPos(), bar->GetMax()) << "the text is shown from its end, where the caret stands";
+  const int page = bar->GetPage() - 1;
+  // Presses at a distance from the bar's upper end: its 5-pixel arrow steps one row back, the track
+  // below it a page.
+  struct Case {
+    int fromTop, change;
+  } const cases[] = {{1, -1}, {4, -1}, {8, -page}, {12, -page}};
+  for (const Case& c : cases) {
+    const int before = bar->GetPos();
+    ClickAt(bar, 2, c.fromTop);
+    EXPECT_EQ(bar->GetPos() - before, c.change) << c.fromTop;
+  }
+  // The thumb spans the track between the two arrows, scaled by the rows shown.
+  EXPECT_EQ(bar->GetThumbLength(), (bar->Height() - 10) * bar->GetPage() / bar->GetTotal());
 }
 
 }  // namespace
