@@ -16,8 +16,9 @@
 namespace {
 
 constexpr int kMaxDepth = 100;  // nested tables deeper than this are left out
-// Entries copied from one global table, all maps together; a larger table is cut to them. A script can
-// hold far more in its own memory budget than the copies, map nodes and texts, would take here.
+// Pairs visited in one global table, all maps together (kept or left out: a table met again is walked
+// again); a larger table is cut to them. A script can hold far more in its own memory budget than the
+// copies, map nodes and texts, would take here.
 constexpr std::size_t kMaxTreeEntries = 1000000;
 
 int ScriptMessageBox(lua_State* L) {
@@ -83,9 +84,13 @@ int ReadTable(lua_State* L, CLuaTable& tree, std::vector<const void*>& path, std
   path.push_back(lua_topointer(L, -1));
   lua_pushnil(L);
   while (lua_next(L, -2) != 0) {
+    if (entries >= kMaxTreeEntries) {
+      lua_pop(L, 2);
+      break;
+    }
+    ++entries;
     CLuaKey key = KeyAt(L, -2);
-    if (key.IsValid() && entries < kMaxTreeEntries) {
-      ++entries;
+    if (key.IsValid()) {
       CLuaValue value = ValueAt(L, -1);
       bool keep = value.HasValue();
       if (value.type == kLuaValueTable) {

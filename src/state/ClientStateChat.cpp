@@ -115,6 +115,11 @@ constexpr std::size_t kShortcutValueBytes = 50;
 }  // namespace
 
 int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatCommandArgs& args) const {
+  return ParseChatCommand(line, id, args, true);
+}
+
+int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatCommandArgs& args,
+                                   bool act) const {
   id = kChatCommandUnknown;
   if (!line) return -1;
   std::vector<std::string> words;
@@ -258,14 +263,14 @@ int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatComm
     if (n < 2 || w != c.word) continue;
     id = 137;
     IGameModeLink& game = GameModeLink();
-    if (game.IsRunning()) game.SendMsg(kGameMsgRaiseStat, c.code, std::atoi(words[1].c_str()));
+    if (act && game.IsRunning()) game.SendMsg(kGameMsgRaiseStat, c.code, std::atoi(words[1].c_str()));
     return 0;
   }
   if (w == "/hi") {
     id = 151;
     if (n >= 2) {
       args[0] = words[1];
-      WindowMgrLink().SetPendingChatText(rest().c_str());
+      if (act) WindowMgrLink().SetPendingChatText(rest().c_str());
     }
     return -1;
   }
@@ -331,7 +336,8 @@ void CClientState::BuildChatCommandTable() {
 std::int32_t* CClientState::FindCmdOnOffVariable(const std::string& name, ChatCommandId* idOut) {
   ChatCommandId id = kChatCommandUnknown;
   ChatCommandArgs args;
-  ParseChatCommand(name.c_str(), id, args);
+  // Only the command's id is wanted: the name (from scripts and the options file too) acts on nothing.
+  ParseChatCommand(name.c_str(), id, args, false);
   if (idOut) *idOut = id;
   switch (id) {
     case 8:

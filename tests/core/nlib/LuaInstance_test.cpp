@@ -125,6 +125,19 @@ TEST_F(LuaInstanceTest, SharedTableIsReadEachTimeItIsMet) {
   EXPECT_EQ(tree.Maps().size(), 3u);
 }
 
+// Pairs whose keys are left out count towards the cut as well: a table of 1000 references to one
+// table of 2001 pairs would otherwise have the reader walk every pair of it a thousand times (and
+// a deeper chain of such references for ever).
+TEST_F(LuaInstanceTest, SkippedKeysCountTowardsTheCut) {
+  ASSERT_TRUE(
+      Run("local s = { 1 } for i = 1, 2000 do s[-i] = i end\n"
+          "T = {} for i = 1, 1000 do T[i] = s end"));
+  CLuaTable tree = lua_.GetGlobalTable("T");
+  ASSERT_GT(tree.Maps().size(), 1u);
+  EXPECT_LT(tree.Maps().size(), 1001u);
+  EXPECT_EQ(tree.GetValue(tree.GetValue(CLuaValue(), CLuaKey(1)), CLuaKey(1)).number, 1);
+}
+
 TEST_F(LuaInstanceTest, KeysAndMatching) {
   EXPECT_FALSE(CLuaKey().IsValid());
   EXPECT_FALSE(CLuaKey(-3).IsValid());

@@ -540,3 +540,26 @@ TEST(Options, ChatCommandSwitchesAreSavedAndComeBack) {
     EXPECT_TRUE(next.boxes.shown.empty());
   }
 }
+
+// A script asks for the switches by command name only: a name that the chat parser would act on
+// ("/str+" raises a stat at the server, "/hi" sets the pending chat text) switches nothing and acts on
+// nothing, even while the game runs.
+TEST(Options, ScriptCommandNamesOnlyLookUpSwitches) {
+  LuaStateFixture f;
+  f.state->BuildChatCommandTable();
+  f.Open();
+  RecordingStateGameLink game;
+  game.running = true;
+  ASSERT_TRUE(
+      f.Run("raised = c_GetCmdOnOffValue('/str+ 5')\n"
+            "c_SetCmdOnOffList('/dex+ 9', 1)\n"
+            "greeted = c_GetCmdOnOffValue('/hi all of you')\n"
+            "c_SetCmdOnOffList('/hi everyone', 1)\n"
+            "aura = c_GetCmdOnOffValue('/aura')\n"));
+  EXPECT_EQ(GetLuaBridge().GetGlobalNumber("raised"), -1);
+  EXPECT_EQ(GetLuaBridge().GetGlobalNumber("greeted"), -1);
+  EXPECT_EQ(GetLuaBridge().GetGlobalNumber("aura"), f.state->m_isAuraOn & 0xFF);
+  EXPECT_TRUE(game.messages.empty()) << "no stat was raised";
+  EXPECT_TRUE(f.windows.events.empty()) << "no chat text was set";
+  EXPECT_TRUE(f.state->m_cmdOnOffList.empty());
+}
