@@ -39,6 +39,17 @@ class MergeTest : public EntryQueueTest {
     EXPECT_NE(w, nullptr);
     return *w;
   }
+  // Holds `count` mergeable items at indexes 1..count and offers them all.
+  CMergeItemWnd& OpenWithHeld(int count) {
+    std::vector<std::pair<int, int>> held;
+    std::vector<std::uint16_t> offer;
+    for (int i = 1; i <= count; ++i) {
+      held.emplace_back(i, 500 + i);
+      offer.push_back(static_cast<std::uint16_t>(i));
+    }
+    Hold(held);
+    return Open(offer);
+  }
   // A click on the icon of grid cell k, `off` pixels right of its centre.
   void ClickIcon(const CMergeItemWnd& w, int k, int off = 0) {
     ClickAt(&w, k % w.Columns() * 35 + 25 + off, k / w.Columns() * 35 + 32);
@@ -126,14 +137,7 @@ TEST_F(MergeTest, CancelAndTheCloseButtonGiveUpTheMerge) {
 
 TEST_F(MergeTest, TheGripFitsTheGridAndTheWheelScrollsLongLists) {
   Begin();
-  std::vector<std::pair<int, int>> held;
-  std::vector<std::uint16_t> offer;
-  for (int i = 1; i <= 20; ++i) {
-    held.emplace_back(i, 500 + i);
-    offer.push_back(static_cast<std::uint16_t>(i));
-  }
-  Hold(held);
-  CMergeItemWnd& w = Open(offer);
+  CMergeItemWnd& w = OpenWithHeld(20);
   EXPECT_EQ(w.MaxFirstRow(), 1) << "four rows of five, three shown";
   w.OnWheel(-120);
   EXPECT_EQ(w.FirstRow(), 1) << "toward the player: down, clamped";
@@ -157,14 +161,7 @@ TEST_F(MergeTest, TheGripFitsTheGridAndTheWheelScrollsLongLists) {
 
 TEST_F(MergeTest, TheScrollBarsArrowsScrollTheGridAndItsThumbFollows) {
   Begin();
-  std::vector<std::pair<int, int>> held;
-  std::vector<std::uint16_t> offer;
-  for (int i = 1; i <= 30; ++i) {
-    held.emplace_back(i, 500 + i);
-    offer.push_back(static_cast<std::uint16_t>(i));
-  }
-  Hold(held);
-  CMergeItemWnd& w = Open(offer);
+  CMergeItemWnd& w = OpenWithHeld(30);
   ASSERT_EQ(w.MaxFirstRow(), 3) << "six rows of five, three shown";
   const UIScrollBar* bar = w.ScrollBar();
   ASSERT_NE(bar, nullptr);
