@@ -645,6 +645,29 @@ bool CLuaBridge::SelectField(const LuaSlot& key) {
   return lua_istable(state_, -1);
 }
 
+namespace {
+
+struct GlobalFunction {
+  const char* name;
+  lua_CFunction function;
+};
+
+int SetGlobalFunctionBody(lua_State* L) {
+  const auto* g = static_cast<const GlobalFunction*>(lua_touserdata(L, 1));
+  lua_pushstring(L, g->name);
+  lua_pushcfunction(L, g->function);
+  lua_rawset(L, LUA_GLOBALSINDEX);
+  return 0;
+}
+
+}  // namespace
+
+bool CLuaBridge::SetGlobalFunction(const char* name, int (*function)(lua_State*)) {
+  if (!state_ || !name) return false;
+  GlobalFunction g{name, function};
+  return RunGuarded(name, SetGlobalFunctionBody, &g) == 0;
+}
+
 lua_State* CLuaBridge::NewThread(int* ref) {
   if (ref) *ref = LUA_NOREF;
   if (!state_) return nullptr;

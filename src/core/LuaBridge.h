@@ -132,6 +132,10 @@ class CLuaBridge {
 
   // Installs the client's script functions as globals of the state.
   void RegisterScriptFunctions();
+  // Sets the global `name` to `function` after scripts have run: a raw set, so that no metamethod the
+  // scripts gave the globals runs, and protected, so that running out of memory fails the call instead
+  // of ending the process. False when the state is closed or the set failed.
+  bool SetGlobalFunction(const char* name, int (*function)(lua_State*));
 
  private:
   bool Call(const std::string* table, const std::string& name, const char* signature, const LuaSlot* slots,

@@ -156,8 +156,8 @@ void InstallMapEffectScriptFunctions() {
   SetDelegatedScriptFunction("SetOtherEffectInfo", &SetOtherEffectInfo);
   CLuaBridge& bridge = GetLuaBridge();
   if (!bridge.IsOpen()) return;
-  lua_register(bridge.State(), "SetEffectInfo", &SetEffectInfo);
-  lua_register(bridge.State(), "SetOtherEffectInfo", &SetOtherEffectInfo);
+  bridge.SetGlobalFunction("SetEffectInfo", &SetEffectInfo);
+  bridge.SetGlobalFunction("SetOtherEffectInfo", &SetOtherEffectInfo);
 }
 
 void RemoveMapEffectScriptFunctions() {

@@ -157,7 +157,7 @@ int AddEntryQueue(lua_State* L) {
 void InstallEntryQueueScript() {
   SetDelegatedScriptFunction("AddEntryQueue", &AddEntryQueue);
   CLuaBridge& bridge = GetLuaBridge();
-  if (bridge.IsOpen()) lua_register(bridge.State(), "AddEntryQueue", &AddEntryQueue);
+  if (bridge.IsOpen()) bridge.SetGlobalFunction("AddEntryQueue", &AddEntryQueue);
 }
 
 void RemoveEntryQueueScript() {

@@ -74,8 +74,8 @@ void InstallKafraScriptFunctions() {
   SetDelegatedScriptFunction("AddItmeToExceptionMiniMapPosList", &AddItmeToExceptionMiniMapPosList);
   CLuaBridge& bridge = GetLuaBridge();
   if (!bridge.IsOpen()) return;
-  lua_register(bridge.State(), "AddItmeTokafraServiceMapList", &AddItmeTokafraServiceMapList);
-  lua_register(bridge.State(), "AddItmeToExceptionMiniMapPosList", &AddItmeToExceptionMiniMapPosList);
+  bridge.SetGlobalFunction("AddItmeTokafraServiceMapList", &AddItmeTokafraServiceMapList);
+  bridge.SetGlobalFunction("AddItmeToExceptionMiniMapPosList", &AddItmeToExceptionMiniMapPosList);
 }
 
 void RemoveKafraScriptFunctions() {

@@ -229,4 +229,20 @@ TEST_F(ScriptFunctionsTest, MovingDataFilesStaysInsideTheWorkingFolder) {
   EXPECT_FALSE(std::filesystem::exists("/tmp/velmoria-out"));
 }
 
+TEST_F(ScriptFunctionsTest, AFunctionSetAfterTheScriptsPassesTheirMetamethodsBy) {
+  static int calls = 0;
+  calls = 0;
+  // The scripts guard their globals: every new global raises an error.
+  ASSERT_TRUE(Run("AddEntryQueue = nil setmetatable(_G, {__newindex = function() error('refused') end})"));
+  EXPECT_TRUE(lua.SetGlobalFunction("AddEntryQueue", [](lua_State*) -> int {
+    ++calls;
+    return 0;
+  }));
+  EXPECT_TRUE(Run("AddEntryQueue()"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(Run("Fresh = 1")) << "the scripts' own guard still holds for them";
+  lua.Close();
+  EXPECT_FALSE(lua.SetGlobalFunction("AddEntryQueue", nullptr));
+}
+
 }  // namespace
