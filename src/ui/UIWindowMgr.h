@@ -349,8 +349,8 @@ class UIWindowMgr : public TSingleton<UIWindowMgr> {
   // Drops the pending input: the dragged object and the pending chat text.
   bool SetReplayOptions(const std::uint8_t* options, std::size_t length);
   std::uint8_t ReplayOption(int index) const;
-  // While recording with options 0, 2 and 8 on: a made window (kind 909), and windows 315, 321 and 322
-  // closing (kind 914); true when a record was written.
+  // While recording with the recording's own options 0, 2 and 8 on: a made window (kind 909), and
+  // windows 315, 321 and 322 closing (kind 914); true when a record was written.
   bool RecordReplayOpenEvent(int id);
   bool RecordReplayEvent(int id);
   // The snapshot chunks of the manager (18 the open windows, 19 the move-all flag, 20 empty); an empty

@@ -87,7 +87,11 @@ std::uint8_t UIWindowMgr::ReplayOption(int index) const {
 }
 
 bool UIWindowMgr::WriteReplayWindowRecord(std::uint16_t kind, int id) {
-  if (!IsReplayRecording() || !replayOptions_[0] || !replayOptions_[2] || !replayOptions_[8]) return false;
+  // The recording's own choices decide, not the copy a played-back file left here.
+  IReplayLink& replay = ReplayLink();
+  if (!IsReplayRecording() || !replay.GetRecordOption(0) || !replay.GetRecordOption(2) ||
+      !replay.GetRecordOption(8))
+    return false;
   std::vector<std::uint8_t> record;
   AppendU16(record, kReplayEventPacketId);
   AppendU16(record, kind);

@@ -429,13 +429,17 @@ TEST(Startup, ARecordingOpenWhenTheRunEndsIsFinishedAndPlays) {
 
   CReplayStream play;
   ASSERT_TRUE(play.OpenFile("Replay\\run.vrf", ReplayOpenMode::kPlay));
-  EXPECT_EQ(1u, play.info.recordCount);
+  // The packet, and the events of the windows made while the recording ran.
+  EXPECT_GE(play.info.recordCount, 1u);
   play.SetState(ReplayState::kPlaying);
   play.SeekToRecords();
   play.clock = play.info.totalTime;
   std::vector<std::uint8_t> buffer(65536);
   std::uint16_t id = 0;
-  EXPECT_TRUE(play.ReadNextRecord(buffer, id));
+  std::uint32_t read = 0;
+  do {
+    ASSERT_TRUE(play.ReadNextRecord(buffer, id));
+  } while (id == 0x08AE && ++read < play.info.recordCount);
   EXPECT_EQ(0x0087, id);
   play.SetState(ReplayState::kIdle);
 }

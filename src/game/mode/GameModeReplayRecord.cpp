@@ -212,6 +212,8 @@ std::int64_t CGameMode::MsgReplay(const GameMessage& message) {
 
 void CGameMode::StartReplayRecording() {
   IReplayLink& replay = ReplayLink();
+  // Only from rest: a file being played or recorded is never replaced by a new recording.
+  if (replay.GetState() != ReplayState::kIdle) return;
   replay.ResetHeader();
   const plat::LocalDateTime now = plat::LocalNow();
   ReplayHeaderInfo header;

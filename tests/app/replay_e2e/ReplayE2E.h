@@ -200,7 +200,8 @@ class ReplayE2E : public GameE2E {
           actorsBeforeFirstRecord = Actor(kTova.id) && Actor(kMaren.id) && Actor(kPondMonsterId) &&
                                     StandsOn(Actor(kTova.id), kTova.x, kTova.y);
         }
-        if (playing) played.push_back(std::move(p));
+        // The file's own window events are not the server's packets.
+        if (playing && id != 0x08AE) played.push_back(std::move(p));
         break;
       default:
         break;

@@ -95,6 +95,25 @@ TEST_F(RecordControlTest, ARefusedOrFailedOpenWritesNothing) {
   }
 }
 
+TEST_F(RecordControlTest, AStartWhileAFileIsPlayedOrRecordedLeavesThatFile) {
+  // A played file re-makes the recording bar it was recorded with; its record button must not close
+  // the file being played.
+  TestGameMode& m = StartOnGrid();
+  for (ReplayState s : {ReplayState::kPlaying, ReplayState::kPlayingHeld, ReplayState::kPlayStopped,
+                        ReplayState::kRecording, ReplayState::kRecordingHeld}) {
+    SCOPED_TRACE(static_cast<int>(s));
+    replay.calls.clear();
+    replay.state = s;
+    m.SendMsg(275);
+    EXPECT_TRUE(replay.calls.empty());
+    EXPECT_EQ(replay.state, s);
+  }
+  replay.state = ReplayState::kIdle;
+  m.SendMsg(275);
+  EXPECT_EQ(std::count(replay.calls.begin(), replay.calls.end(), "open 31"), 1);
+  Stop();
+}
+
 TEST_F(RecordControlTest, StopEndsOnlyARunningRecordingButAlwaysShowsThePathLine) {
   TestGameMode& m = StartOnGrid();
   const std::string line = "chat " + plat::WorkingFolder() + "\\Replay\\walk.vrfM1991 62B0FF";

@@ -1,6 +1,6 @@
 #pragma once
 // A replay stream that keeps every record written to it, installed for its lifetime. Its state is what
-// the test sets (Idle to begin with).
+// the test sets (Idle to begin with), its recording choices too (all off).
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +19,9 @@ struct RecordingReplayRecorder : IReplayLink {
     records.push_back(Record{std::vector<std::uint8_t>(bytes, bytes + length), stamp, extraMs});
     return true;
   }
+  std::uint8_t GetRecordOption(int index) override {
+    return index >= 0 && index < kReplayRecordOptionCount ? recordOptions[index] : 0;
+  }
 
   struct Record {
     std::vector<std::uint8_t> bytes;
@@ -27,4 +30,5 @@ struct RecordingReplayRecorder : IReplayLink {
   };
   ReplayState state = ReplayState::kIdle;
   std::vector<Record> records;
+  std::uint8_t recordOptions[kReplayRecordOptionCount] = {};  // the recording's choices: all off
 };

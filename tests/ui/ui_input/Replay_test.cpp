@@ -230,9 +230,12 @@ TEST_F(Replay, OpenAndCloseEventsOnlyWithTheirOptions) {
   } rows[] = {{{0, 2, 8}, true}, {{0, 2}, false}, {{0, 8}, false},
               {{2, 8}, false},   {{}, false},     {{0, 1, 2, 7, 8, 29}, true}};
   for (const Row& r : rows) {
-    std::uint8_t options[kReplayOptionBytes] = {};
-    for (int i : r.on) options[i] = 1;
-    ASSERT_TRUE(mgr->SetReplayOptions(options, sizeof options));
+    // The recording's own choices decide; the copy a played file leaves in the manager does not.
+    std::uint8_t played[kReplayOptionBytes] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    ASSERT_TRUE(mgr->SetReplayOptions(played, sizeof played));
+    for (std::uint8_t& o : replay.recordOptions) o = 0;
+    for (int i : r.on)
+      if (i < kReplayRecordOptionCount) replay.recordOptions[i] = 1;
     replay.records.clear();
     EXPECT_EQ(mgr->RecordReplayOpenEvent(kSayDialogWnd), r.written);
     EXPECT_EQ(mgr->RecordReplayEvent(kUnnamedWnd321), r.written);
