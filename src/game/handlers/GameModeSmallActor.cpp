@@ -250,7 +250,8 @@ void CGameMode::OnPartyMemberHidden(const PacketView& packet) {
   const bool here =
       map == std::string(g_clientState.m_currentMapName,
                          strnlen(g_clientState.m_currentMapName, sizeof(g_clientState.m_currentMapName)));
-  if (here) SendMsg(kModeMsgMemberElsewhere, reinterpret_cast<std::intptr_t>(map.c_str()), id);
+  // The marker table is keyed by the member's id, so the id is what the erase message carries.
+  if (here) SendMsg(kModeMsgMemberElsewhere, id);
   if (CGameActor* actor = ListedActor(m_world, id)) actor->SetTracked(here ? 0 : 1);
 }
 

@@ -2,6 +2,7 @@
 // other ids the actor list, an unknown id nothing; the talk text is bounded by the packet and the
 // balloon.
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -401,3 +402,38 @@ TEST(CountItemOptionSlots, CountsRecordsWithAnOptionId) {
 }
 
 }  // namespace
+
+TEST_F(SmallActorTest, MemberOnThisMapDropsItsMarkerAndLeavesTracking) {
+  StartOnGrid();
+  Stand(kSmallOtherId);
+  CGameActor* other = Actor(kSmallOtherId);
+  ASSERT_NE(other, nullptr);
+  char saved[sizeof g_clientState.m_currentMapName];
+  std::memcpy(saved, g_clientState.m_currentMapName, sizeof saved);
+  std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
+  std::strcpy(g_clientState.m_currentMapName, "prontera");
+
+  Bytes note = IdPacket(0x01EB, 10, kSmallOtherId);
+  Put(note, 6, 2, 12);
+  Put(note, 8, 2, 34);
+  auto hidden = [](const char* map) {
+    Bytes p = IdPacket(0x01EC, 26, kSmallOtherId, 6);
+    for (std::size_t i = 0; map[i] != 0; ++i) p[10 + i] = static_cast<std::uint8_t>(map[i]);
+    return p;
+  };
+  struct Case {
+    const char* map;
+    bool markerKept;
+    std::uint32_t tracked;
+  };
+  const Case cases[] = {{"geffen", true, 1}, {"prontera", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    FeedAndPass(note);
+    ASSERT_EQ(mode->m_actorStateMapA.count(kSmallOtherId), 1u);
+    FeedAndPass(hidden(c.map));
+    EXPECT_EQ(mode->m_actorStateMapA.count(kSmallOtherId), c.markerKept ? 1u : 0u);
+    EXPECT_EQ(other->m_isTracked, c.tracked);
+  }
+  std::memcpy(g_clientState.m_currentMapName, saved, sizeof saved);
+}
