@@ -148,16 +148,18 @@ std::int64_t UIPartySettingWnd::SendMsg(UIWindow* sender, int message, std::int6
         default:
           return 0;
       }
-    case kWndMsgInfoRecord:
+    case kWndMsgInfoRecord: {
       m_rectInfo = reinterpret_cast<WindowInfoRecord*>(static_cast<std::intptr_t>(v1));
       if (!m_rectInfo) return 0;
-      // A record never written keeps the window where it was made.
-      if (m_rectInfo->x == 0 && m_rectInfo->y == 0 && m_rectInfo->width == 0 && m_rectInfo->height == 0) {
+      // A record never written, or one no longer on the screen (saved on a larger one), keeps the
+      // window where it was made.
+      const WindowInfoRecord& r = *m_rectInfo;
+      if (r.width <= 0 || r.height <= 0 || !r.OnScreen(UiScreenWidth(), UiScreenHeight()))
         StoreInfo();
-      } else {
-        Move(m_rectInfo->x, m_rectInfo->y);
-      }
+      else
+        Move(r.x, r.y);
       return 0;
+    }
     case kWndMsgRefresh:
       if (!InPartyLayout()) {
         if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kPartySettingWnd);

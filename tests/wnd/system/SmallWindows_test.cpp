@@ -14,6 +14,7 @@
 #include "ui/UIScrollBar.h"
 #include "ui/UITab.h"
 #include "ui/UiState.h"
+#include "ui/WindowInfoStore.h"
 #include "wnd/UIAutoMessageWnd.h"
 #include "wnd/UICntWnd.h"
 #include "wnd/UICommandListWnd.h"
@@ -134,6 +135,18 @@ TEST_F(PartySettingsTest, ItsPlaceIsKept) {
   w = Open();
   EXPECT_EQ(w->X(), 50);
   EXPECT_EQ(w->Y(), 60);
+  // A place saved on a larger screen, off this one, is not used: the window opens where it is made.
+  Mgr().DeleteWindow(kPartySettingWnd);
+  Flush();
+  WindowInfoRecord* record = Mgr().GetInfoRecord(kPartySettingWnd);
+  ASSERT_NE(record, nullptr);
+  record->x = kScreenW - 100;
+  record->y = 60;
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->X(), ScreenCenteredX(200));
+  EXPECT_EQ(w->Y(), ScaleToScreenHeight(120));
+  EXPECT_EQ(record->x, w->X()) << "the record takes the window's place";
 }
 
 // ---- Minimap zoom ----
