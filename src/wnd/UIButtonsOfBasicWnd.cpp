@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Trace.h"
-#include "state/GroupDWindowsLink.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
+#include "wnd/CEntryQueueMgr.h"
 #include "wnd/GameWindowSupport.h"
 
 using gamewnd::AddButton3;
@@ -137,17 +136,15 @@ bool UIButtonsOfBasicWnd::AllowedInPlayback(int id) {
 void UIButtonsOfBasicWnd::Press(int id) {
   if (!AllowedInPlayback(id)) return;
   switch (id) {
-    case kIdBattle: {
-      // With an entry current the entry-queue manager asks the server about it; that manager's request
-      // is its own, so the strip leaves it alone.
-      std::int32_t entry = 0;
-      if (GroupDWindowsLink().GetCurrentEntryId(entry)) {
-        Trace("the entry queue's query stays with the entry-queue manager");
+    case kIdBattle:
+      // While the player stands in a queue the entry-queue manager asks the server about that queue;
+      // otherwise the button opens or closes the entry window.
+      if (CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance(); queue && queue->queued) {
+        queue->SendQueueQuery();
         return;
       }
       gamewnd::ToggleWindow(kEntryQueueWnd);
       return;
-    }
     case kIdRec:
       if (ReplayLink().GetState() != ReplayState::kIdle) {
         gamewnd::RunBox(kStripRecEndText, kBoxKindOk);

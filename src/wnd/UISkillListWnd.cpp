@@ -322,7 +322,8 @@ std::int64_t UISkillListWnd::SendMsg(UIWindow* sender, int message, std::int64_t
       if (!m_info) return 0;
       UIWindowMgr* mgr = UIWindowMgr::GetInstance();
       const bool onScreen = !mgr || m_info->OnScreen(mgr->ScreenWidth(), mgr->ScreenHeight());
-      if (m_info->width < 232 || m_info->height < 120 || !onScreen) *m_info = {360, 200, 280, 120, {}};
+      // The record the skill lists share: at least 280 x 120 on the screen, else the default place.
+      if (m_info->width < 280 || m_info->height < 120 || !onScreen) *m_info = {360, 200, 280, 240, {}};
       Move(m_info->x, m_info->y);
       SendMsg(this, kWndMsgResize, UIResizer::kBottom, m_info->width, m_info->height);
       return 0;

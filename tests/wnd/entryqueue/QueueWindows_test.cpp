@@ -7,6 +7,7 @@
 #include "EntryQueueTest.h"
 #include "ui/UIStaticText.h"
 #include "ui/UITextViewer.h"
+#include "wnd/UIButtonsOfBasicWnd.h"
 #include "wnd/UIEntryQueueListBox.h"
 #include "wnd/UIEntryQueueRequestWnd.h"
 #include "wnd/UIEntryQueueWnd.h"
@@ -214,6 +215,28 @@ TEST_F(EntryQueueWindowsTest, WithNoBattlegroundTheEntryWindowIsEmptyAndApplying
   auto* request = dynamic_cast<UIEntryQueueRequestWnd*>(Window(kEntryQueueRequestWnd));
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->Viewer()->GetItem(0), "M2127");
+}
+
+// The menu strip's battle button (out of sight, so its id arrives as the strip's notice): while the
+// player stands in a queue it asks the server about that queue; otherwise it opens and closes the entry
+// window.
+TEST_F(EntryQueueWindowsTest, TheStripsBattleButtonAsksAboutTheQueueWhileQueued) {
+  Begin();
+  UIWindow* strip = UIWindowMgr::GetInstance()->MakeWindow(kButtonsOfBasicWnd);
+  ASSERT_NE(strip, nullptr);
+  FeedAndPass(Status("bat_b", 3));
+  ASSERT_TRUE(Queue().queued);
+  strip->SendMsg(nullptr, kWndMsgNotice, UIButtonsOfBasicWnd::kIdBattle);
+  EXPECT_EQ(Sent(), Request(0x090A, 26, {{2, "bat_b"}}));
+  EXPECT_EQ(Window(kEntryQueueWnd), nullptr);
+
+  Queue().queued = false;
+  strip->SendMsg(nullptr, kWndMsgNotice, UIButtonsOfBasicWnd::kIdBattle);
+  EXPECT_NE(Window(kEntryQueueWnd), nullptr);
+  strip->SendMsg(nullptr, kWndMsgNotice, UIButtonsOfBasicWnd::kIdBattle);
+  Frame();
+  EXPECT_EQ(Window(kEntryQueueWnd), nullptr);
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

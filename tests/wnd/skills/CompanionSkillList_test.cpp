@@ -110,6 +110,31 @@ TEST_F(CompanionSkillListTest, TheGripStepsTheSizeByRows) {
   }
 }
 
+// The skill lists share one saved rectangle, which must be at least 280 wide: a narrower one the
+// companion's window left behind gives way to the default place and size when the window opens again.
+TEST_F(CompanionSkillListTest, AReopenedWindowKeepsOnlyASavedRectAtLeast280Wide) {
+  struct Case {
+    int width, height;
+    int wantX, wantY, wantWidth, wantHeight;
+  };
+  UISkillListWnd* w = &OpenHomun(0);
+  for (const Case& c : {Case{312, 184, 100, 80, 312, 184}, Case{248, 152, 360, 200, 280, 216}}) {
+    SCOPED_TRACE(c.width);
+    w->Move(100, 80);
+    w->SendMsg(nullptr, kWndMsgResize, 3, c.width, c.height);
+    ASSERT_EQ(w->Width(), c.width);
+    w->SendMsg(nullptr, kWndMsgNotice, kIdClose);  // as the close button
+    Process();
+    ASSERT_EQ(UIWindowMgr::GetInstance()->GetWindow(kHomunSkillListWnd), nullptr);
+    w = dynamic_cast<UISkillListWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kHomunSkillListWnd));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->X(), c.wantX);
+    EXPECT_EQ(w->Y(), c.wantY);
+    EXPECT_EQ(w->Width(), c.wantWidth);
+    EXPECT_EQ(w->Height(), c.wantHeight);
+  }
+}
+
 TEST_F(CompanionSkillListTest, TheMercenarysWindowReadsItsOwnList) {
   StartLoop();
   g_clientState.m_mercSkillPoints = 1;
