@@ -247,9 +247,11 @@ void CGameActor::SetOrbEffect(int kind, int count) {
       mgr.SetOrbCount(static_cast<int>(m_actorId), count);
     return;
   }
-  // The count goes with the effect's value message: its message 14 carries a position pointer.
-  if (ISkillEffect* e = LaunchEffect(effect ? effect : 228, 0.0f, 0.0f, 0.0f, 0))
-    e->Object()->SendMsg(this, ISkillEffect::kMsgSetValue, count, 0, 0, 0);
+  // The orb effect reads its count from the x of the offset that message 14 gives it.
+  if (ISkillEffect* e = LaunchEffect(effect ? effect : 228, 0.0f, 0.0f, 0.0f, 0)) {
+    const Vector3 offset(static_cast<float>(count), 0.0f, 0.0f);
+    e->SendMsg(IStateEffect::kMsgVector, reinterpret_cast<std::intptr_t>(&offset));
+  }
 }
 
 void CGameActor::EnsurePartyMarker(std::uint32_t actorId) {

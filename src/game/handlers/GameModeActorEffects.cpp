@@ -98,9 +98,11 @@ void CGameMode::LaunchActorEffect(CAbleToMakeEffect& actor, std::uint32_t ownerI
 }
 
 void CGameMode::StartSphereEffect(CAbleToMakeEffect& actor, int effectId, int count) {
-  // The count goes as the effect's value (its message 14 carries a position).
-  if (ISkillEffect* e = actor.LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0))
-    e->Object()->SendMsg(&actor, ISkillEffect::kMsgSetValue, count, 0, 0, 0);
+  // The sphere effect reads its count from the x of the offset that message 14 gives it.
+  if (ISkillEffect* e = actor.LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0)) {
+    const Vector3 offset(static_cast<float>(count), 0.0f, 0.0f);
+    e->SendMsg(IStateEffect::kMsgVector, reinterpret_cast<std::intptr_t>(&offset));
+  }
 }
 
 void CGameMode::OnActorEffect(const PacketView& packet) {

@@ -1043,7 +1043,7 @@ class CGameMode : public CMode, public IGameModeLink {
   // The effect manager's effect of an id on an actor, else a skill effect object of the id on it;
   // none for an id outside 0..60000.
   void LaunchActorEffect(CAbleToMakeEffect& actor, std::uint32_t ownerId, std::int64_t effectId);
-  // The sphere effect of an actor with its count (the effect's value message).
+  // The sphere effect of an actor with its count (the x of the offset of its message 14).
   void StartSphereEffect(CAbleToMakeEffect& actor, int effectId, int count);
 
   // ---- Chat, whisper, broadcast and notice packets (handlers/GameModeChatPackets.cpp,

@@ -11,6 +11,7 @@
 
 #include "actor/ActorMsg.h"
 #include "actor/GameActor.h"
+#include "actor/SkillEffectObject.h"
 #include "core/LuaBridge.h"
 #include "core/MsgStringTable.h"
 #include "core/WindowMessages.h"
@@ -252,7 +253,13 @@ TEST_F(OverheadAndDelayedTest, LevelAuraAndOrbs) {
   a->SetOrbEffect(1, 3);
   ASSERT_EQ(effects_.made.size(), 1u);
   EXPECT_EQ(effects_.made.back().id, 737);
-  EXPECT_EQ(effects_.log->back(), "80 of 737 (3, 0)");
+  // The count reaches the orb effect as the x of its offset (message 14); its duration stays.
+  EXPECT_EQ(effects_.log->back().rfind("14 of 737 (", 0), 0u) << effects_.log->back();
+  const auto* orbs =
+      a->FindEffect(737) ? dynamic_cast<CSkillEffectObject*>(a->FindEffect(737)->Object()) : nullptr;
+  ASSERT_NE(orbs, nullptr);
+  EXPECT_EQ(orbs->Offset().x, 3.0f);
+  EXPECT_EQ(orbs->GetDuration(), 0);
   EXPECT_EQ(a->m_orbCount, 3);
   a->sent.clear();
   a->SetOrbEffect(2, 0);

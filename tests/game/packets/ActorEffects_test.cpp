@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "actor/SkillEffectObject.h"
 #include "game/GameGlobals.h"
 #include "game/packets/ActorPacketsTest.h"
 #include "state/ClientState.h"
@@ -183,7 +184,7 @@ TEST_F(ActorEffectsTest, SpheresKeepOneEffectAndFollowTheJob) {
   // 0x01D0 restarts it with the new count.
   FeedAndPass(Sphere(0x01D0, kFxOtherId, 3));
   EXPECT_EQ(Stopped(actor), std::vector<std::int64_t>{228});
-  EXPECT_EQ(log.events, std::vector<std::string>{"effect 228"});
+  EXPECT_EQ(log.events, (std::vector<std::string>{"effect 228", "effect 228 msg 14 1"}));
   EXPECT_TRUE(actor->HasEffect(228));
 
   // 0x0440 state 2: nothing on a shown actor, only the removal on a hidden one.
@@ -210,7 +211,7 @@ TEST_F(ActorEffectsTest, SpheresKeepOneEffectAndFollowTheJob) {
     ASSERT_NE(Stand(++id, job), nullptr);
     Clear();
     FeedAndPass(Sphere(0x01D0, id, 1));
-    EXPECT_EQ(log.events, std::vector<std::string>{event});
+    EXPECT_EQ(log.events, (std::vector<std::string>{event, std::string(event) + " msg 14 1"}));
   }
   // While effects are not shown the sphere packets do nothing.
   g_clientState.isEffectOn = 0;
@@ -219,6 +220,36 @@ TEST_F(ActorEffectsTest, SpheresKeepOneEffectAndFollowTheJob) {
   FeedAndPass(Sphere(0x0440, kFxOtherId, 3, 0));
   EXPECT_TRUE(log.events.empty());
   EXPECT_TRUE(mode->actorMessages.empty());
+}
+
+TEST_F(ActorEffectsTest, SphereCountReachesTheEffectAsItsOffset) {
+  StartOnGrid();
+  struct Case {
+    const char* what;
+    Bytes packet;
+    std::uint32_t actor;
+    int job, effect, count;
+  };
+  const Case cases[] = {
+      {"0x01E1", Sphere(0x01E1, 5001, 3), 5001, 7, 228, 3},
+      {"0x01D0", Sphere(0x01D0, 5002, 5), 5002, 7, 228, 5},
+      {"0x01D0 for job 4038", Sphere(0x01D0, 5003, 2), 5003, 4038, 504, 2},
+      {"0x0440 state 0", Sphere(0x0440, 5004, 4, 0), 5004, 7, 228, 4},
+      {"0x0440 state 1", Sphere(0x0440, 5005, 1, 1), 5005, 7, 228, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGameActor* actor = Stand(c.actor, c.job);
+    ASSERT_NE(actor, nullptr);
+    FeedAndPass(c.packet);
+    ISkillEffect* effect = actor->FindEffect(c.effect);
+    ASSERT_NE(effect, nullptr);
+    const auto* object = dynamic_cast<CSkillEffectObject*>(effect->Object());
+    ASSERT_NE(object, nullptr);
+    // The count is the x of the offset; the effect keeps the duration it was launched with.
+    EXPECT_EQ(object->Offset().x, static_cast<float>(c.count));
+    EXPECT_EQ(object->GetDuration(), manager.duration);
+  }
 }
 
 TEST_F(ActorEffectsTest, GreyedPairIsHeldAndColouredThenReleased) {
