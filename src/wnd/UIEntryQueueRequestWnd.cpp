@@ -36,7 +36,11 @@ bool UIEntryQueueRequestWnd::Init() {
   const std::string first =
       entry ? gamewnd::FormatText(kTextRequestStarts, "s", {entry->displayName}, 259) : std::string();
   auto add = [this](const char* text) {
-    viewer_->AddText(text, UITextViewer::kFixedWidthMarker, false, false);
+    // An empty text still takes its line, so that the lines after it keep their places.
+    if (!*text)
+      viewer_->AddItem("");
+    else
+      viewer_->AddText(text, UITextViewer::kFixedWidthMarker, false, false);
   };
   add(first.c_str());
   add(GetMessageText(kTextRequestMove));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EntryQueueTest.h"
 #include "ui/UIStaticText.h"
@@ -15,6 +16,12 @@
 namespace {
 
 using EntryQueueWindowsTest = EntryQueueTest;
+
+std::vector<std::string> ViewerLines(const UITextViewer* viewer) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < viewer->GetCount(); ++i) lines.push_back(viewer->GetItem(i));
+  return lines;
+}
 
 TEST_F(EntryQueueWindowsTest, TheStandByWindowsButtonsCancelTheQueueOrOnlyClose) {
   Begin();
@@ -46,8 +53,9 @@ TEST_F(EntryQueueWindowsTest, TheRequestWindowsOkAcceptsAndCancelDeclines) {
     FeedAndPass(Ready("bat_a", "room_1"));
     auto* request = dynamic_cast<UIEntryQueueRequestWnd*>(Window(kEntryQueueRequestWnd));
     ASSERT_NE(request, nullptr);
-    ASSERT_GE(request->Viewer()->GetCount(), 6);
-    EXPECT_EQ(request->Viewer()->GetItem(0), "M2126");
+    EXPECT_EQ(ViewerLines(request->Viewer()),
+              (std::vector<std::string>{"M2126", "M2127", "", "M2128", "M2129", "M2130", "M2131"}))
+        << "the third line is empty";
     const int chatBefore = ChatCount("M2132");
     ClickControl(request, c.button);
     EXPECT_EQ(Sent(), Request(0x08E0, 51, {{3, "bat_a"}, {27, "room_1"}}, {{2, c.choice}}));
@@ -214,7 +222,9 @@ TEST_F(EntryQueueWindowsTest, WithNoBattlegroundTheEntryWindowIsEmptyAndApplying
   FeedAndPass(Ready("bat_x", "room"));
   auto* request = dynamic_cast<UIEntryQueueRequestWnd*>(Window(kEntryQueueRequestWnd));
   ASSERT_NE(request, nullptr);
-  EXPECT_EQ(request->Viewer()->GetItem(0), "M2127");
+  EXPECT_EQ(ViewerLines(request->Viewer()),
+            (std::vector<std::string>{"", "M2127", "", "M2128", "M2129", "M2130", "M2131"}))
+      << "the other lines keep their places";
 }
 
 // The menu strip's battle button (out of sight, so its id arrives as the strip's notice): while the
