@@ -157,11 +157,12 @@ std::int64_t CGameMode::MsgCompanion(const GameMessage& message) {
     }
     case 151:
     case 152:
+      // 151 lifts a chat ban (type 0) and drops its logged entry; 152 gives one (type 1) and logs it.
       SendMsg(kCoMsgManner, m_popupTargetId, message.id == 151 ? 0 : 1, message.v[0]);
       if (message.id == 151)
-        state.AppendChatBanLog(static_cast<int>(m_popupTargetId), static_cast<int>(message.v[0]));
-      else
         state.RemoveChatBanLog(static_cast<int>(m_popupTargetId), static_cast<int>(message.v[0]));
+      else
+        state.AppendChatBanLog(static_cast<int>(m_popupTargetId), static_cast<int>(message.v[0]));
       return 0;
     case 91: {
       if (!message.Text(0)) return 0;

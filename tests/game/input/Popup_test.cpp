@@ -9,10 +9,13 @@
 #include "game/input/HoverTest.h"
 #include "platform/api/Clipboard.h"
 #include "state/InventoryItem.h"
+#include "state/StateWorldLink.h"
 #include "support/ScopedValue.h"
+#include "support/TempWorkFolder.h"
 #include "ui/WindowFactory.h"
 #include "world/View.h"
 #include "world/World.h"
+#include "world/WorldStateLink.h"
 
 namespace {
 
@@ -286,6 +289,45 @@ TEST_F(PopupTest, ChatBanPrompts) {
     EXPECT_EQ(prompts, c.prompts) << c.entry << " " << c.yellow << " " << c.admin;
   }
   SetAmountPromptMaker(nullptr);
+}
+
+// The prompts' answers: 152 gives the popup target a chat ban (type 1) and logs it; 151 lifts one
+// (type 0) and drops the logged entry, which a lift without a logged ban cannot do.
+TEST_F(PopupTest, ChatBanAnswersLogGivenBansAndDropThemWhenLifted) {
+  // The log finds the banned player among the world's actors.
+  struct ScopedLink {
+    ScopedLink() { SetStateWorldLink(&link); }
+    ~ScopedLink() { SetStateWorldLink(nullptr); }
+    CWorldStateLink link;
+  } worldLink;
+  TempWorkFolder folder;
+  StartOnGrid();
+  Stand(3001, 7, "Cora");
+  mode->m_popupTargetId = 3001;
+  const auto ban = [](int type, int minutes) {
+    return Bytes{0x49,
+                 0x01,
+                 0xB9,
+                 0x0B,
+                 0x00,
+                 0x00,
+                 static_cast<std::uint8_t>(type),
+                 static_cast<std::uint8_t>(minutes),
+                 0x00};
+  };
+  struct Step {
+    int message;
+    std::size_t logged;
+    int type;
+  } steps[] = {{151, 0, 0}, {152, 1, 1}, {152, 2, 1}, {151, 1, 0}};
+  for (const Step& s : steps) {
+    connection.sent.clear();
+    mode->SendMsg(s.message, 10);
+    EXPECT_EQ(connection.Of(0x0149), std::vector<Bytes>{ban(s.type, 10)}) << s.message;
+    ASSERT_EQ(g_clientState.m_prohibitLog.size(), s.logged) << s.message;
+  }
+  EXPECT_EQ(g_clientState.m_prohibitLog[0].targetId, 3001);
+  g_clientState.m_prohibitLog.clear();
 }
 
 TEST_F(PopupTest, NameMenu) {
