@@ -123,6 +123,8 @@ void CLoginMode::ChooseConnection(int index) {
     const bool arabic = index == 1;
     if (auto* language = dynamic_cast<CLanguageARB*>(&Language())) language->SelectInterfaceLanguage(arabic);
     if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->arabicLanguage = arabic;
+    // The messages, words, XML tables, map names and items come from the chosen language's folder.
+    g_clientState.ReloadLanguageTables();
   }
   nextSubState = (ServiceType == 5 || ServiceType == 7) ? kLoginStateSubConnection : kLoginStateLogin;
 }

@@ -8,6 +8,7 @@
 #include "LoginOnWindowsFixture.h"
 #include "core/SetupRegistry.h"
 #include "core/Trace.h"
+#include "core/UiLink.h"
 #include "platform/api/Registry.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ServerPopulation.h"
@@ -15,6 +16,7 @@
 #include "ui/LanguageARB.h"
 #include "ui/UIBitmapButton.h"
 #include "ui/UIServerListBox.h"
+#include "ui/UiCoreLink.h"
 #include "wnd/UISelectServerWnd.h"
 
 namespace login_test {
@@ -275,16 +277,26 @@ TEST_F(LoginOnWindowsTest, LanguageChoiceOfServiceType19) {
   SelectLanguageObject(LanguageObjectKind::kLanguageARB);
   auto* arabic = dynamic_cast<CLanguageARB*>(&Language());
   ASSERT_NE(arabic, nullptr);
+  // Each language folder names the map its own way: the choice reloads the language's tables, read
+  // through the language's folder as the program links it.
+  struct ProgramUiLink : CUiCoreLink {
+    ProgramUiLink() { SetUiLink(this); }
+    ~ProgramUiLink() override { SetUiLink(nullptr); }
+  } ui;
+  ASSERT_TRUE(folder_.Write("data/uae/mapNameTable.txt", "prontera.rsw#Prontera (uae)#\r\n"));
+  ASSERT_TRUE(folder_.Write("data/english/mapNameTable.txt", "prontera.rsw#Prontera (english)#\r\n"));
   mode.ChooseConnection(1);
   EXPECT_TRUE(arabic->IsArabic());
   EXPECT_EQ(arabic->GetInterfaceLanguage(), 1);
   EXPECT_EQ(arabic->GetFolder(), "uae\\");
   EXPECT_TRUE(Mgr().arabicLanguage);
+  EXPECT_STREQ(g_clientState.GetMapDisplayName("prontera.rsw"), "Prontera (uae)");
   mode.ChooseConnection(0);
   EXPECT_FALSE(arabic->IsArabic());
   EXPECT_EQ(arabic->GetInterfaceLanguage(), 9);
   EXPECT_EQ(arabic->GetFolder(), "english\\");
   EXPECT_FALSE(Mgr().arabicLanguage);
+  EXPECT_STREQ(g_clientState.GetMapDisplayName("prontera.rsw"), "Prontera (english)");
   SelectLanguageObject(LanguageObjectKind::kLanguage);
 }
 
