@@ -19,7 +19,7 @@ void UIEntryQueueHelpWnd::OnCreate(int, int) {
   Resize(280, 280);
   viewer_ = new UITextViewer;
   viewer_->Create(10, 22, 270, 225, 0);
-  viewer_->SetTextColorArgb(ColorChipArgb(2, 2));
+  viewer_->SetBackgroundColor(ColorChipArgb(2, 2));
   AddChild(viewer_);
   for (int n = kTextHelpFirst; n <= kTextHelpLast; ++n) {
     const std::string line = gamewnd::CutText(GetMessageText(n), 259);

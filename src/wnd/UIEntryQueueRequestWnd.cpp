@@ -28,7 +28,7 @@ bool UIEntryQueueRequestWnd::Init() {
   Move((UiScreenWidth() - 640) / 2 + 185, (UiScreenHeight() - 480) / 2 + 180);
   viewer_ = new UITextViewer;
   viewer_->Create(10, 22, 280, 305, 0);
-  viewer_->SetTextColorArgb(ColorChipArgb(2, 2));
+  viewer_->SetBackgroundColor(ColorChipArgb(2, 2));
   AddChild(viewer_);
   viewer_->ResetContent();
   const CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance();

@@ -24,7 +24,7 @@ bool UIEntryQueueStandByWnd::Init() {
   Move((UiScreenWidth() - 640) / 2 + 185, (UiScreenHeight() - 480) / 2 + 180);
   viewer_ = new UITextViewer;
   viewer_->Create(10, 22, 260, 65, 0);
-  viewer_->SetTextColorArgb(ColorChipArgb(2, 2));
+  viewer_->SetBackgroundColor(ColorChipArgb(2, 2));
   AddChild(viewer_);
   gamewnd::AddButton(this, "cancel_waiting", kIdCancelWaiting, 159, 96);
   gamewnd::AddButton(this, "btn_close", kIdCloseWindow, 234, 96);

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "EntryQueueTest.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UIStaticText.h"
 #include "ui/UITextViewer.h"
 #include "wnd/UIButtonsOfBasicWnd.h"
+#include "wnd/UIEntryQueueHelpWnd.h"
 #include "wnd/UIEntryQueueListBox.h"
 #include "wnd/UIEntryQueueRequestWnd.h"
+#include "wnd/UIEntryQueueStandByWnd.h"
 #include "wnd/UIEntryQueueWnd.h"
 
 namespace {
@@ -250,3 +253,25 @@ TEST_F(EntryQueueWindowsTest, TheStripsBattleButtonAsksAboutTheQueueWhileQueued)
 }
 
 }  // namespace
+
+// The three windows' frames are filled with the skin's chip (2, 2); their texts lie on that chip and are
+// written in the viewer's own text colour, so they stay readable.
+TEST_F(EntryQueueWindowsTest, TheQueueWindowsTextsLieOnTheChipInTheirOwnColour) {
+  Begin();
+  FeedAndPass(Status("bat_a", 1));
+  FeedAndPass(Ready("bat_a", "room_1"));
+  auto* w = dynamic_cast<UIEntryQueueWnd*>(UIWindowMgr::GetInstance()->MakeWindow(kEntryQueueWnd));
+  ASSERT_NE(w, nullptr);
+  ClickControl(w, UIEntryQueueWnd::kIdHelp);
+  auto* standBy = dynamic_cast<UIEntryQueueStandByWnd*>(Window(kEntryQueueStandByWnd));
+  auto* request = dynamic_cast<UIEntryQueueRequestWnd*>(Window(kEntryQueueRequestWnd));
+  auto* help = dynamic_cast<UIEntryQueueHelpWnd*>(Window(kEntryQueueHelpWnd));
+  ASSERT_NE(standBy, nullptr);
+  ASSERT_NE(request, nullptr);
+  ASSERT_NE(help, nullptr);
+  const std::uint32_t chip = ColorChipArgb(2, 2);
+  for (const UITextViewer* viewer : {standBy->Viewer(), request->Viewer(), help->Viewer()}) {
+    EXPECT_EQ(viewer->BackgroundColor(), chip);
+    EXPECT_NE(viewer->TextColorArgb(), chip);
+  }
+}
