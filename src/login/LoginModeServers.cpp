@@ -12,6 +12,7 @@
 #include "login/LoginMode.h"
 #include "res/XmlReader.h"
 #include "state/ClientState.h"
+#include "state/TipOfTheDay.h"
 #include "ui/Language.h"
 #include "ui/LanguageARB.h"
 #include "ui/UIWindowMgr.h"
@@ -123,6 +124,7 @@ void CLoginMode::ChooseConnection(int index) {
     const bool arabic = index == 1;
     if (auto* language = dynamic_cast<CLanguageARB*>(&Language())) language->SelectInterfaceLanguage(arabic);
     if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->arabicLanguage = arabic;
+    g_tipOfTheDay.SetNativeLanguage(arabic);  // the tips in the chosen language
     // The messages, words, XML tables, map names and items come from the chosen language's folder.
     g_clientState.ReloadLanguageTables();
   }

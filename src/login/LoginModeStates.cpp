@@ -181,6 +181,8 @@ void CLoginMode::OnInit(const char*) {
   FirstMapEntryAfterLogin = true;
   state.ClearSessionLists();
   g_guildInfo.Reset();
+  // The shadow, the cursors and the damage digits stay loaded for the whole run.
+  state.PreloadInterfaceSprites();
   // Empty cash-shop lists make the game mode ask the server for them again.
   state.ClearCashShopTabs();
   if (CSoundMgr* sound = GetSoundMgr(); sound && state.m_bgmVolume > 0) {

@@ -74,15 +74,18 @@ class StartupRun {
     ResetMessageTable();
     GetFileStore().Clear();
     GetResourceCache().UnloadAll();
-    // The archives of the edition: each holds one file, the main one the cursor the modes draw, and the
-    // edition's its client information.
+    // The archives of the edition: the main one holds a file and the sprites the login mode keeps loaded
+    // (the cursor the modes draw, the shadow and the damage digits), the edition's a file and its client
+    // information.
     CQPakWriter data;
     data.Add("data\\in-data.txt", BytesOf("d"));
     fixtures::ActFileDesc cursorAct;
     cursorAct.actions.resize(1, std::vector<fixtures::ActFrameDesc>(1));
     fixtures::SprFileDesc cursorSpr;
-    data.Add("data\\sprite\\cursors.act", fixtures::WriteAct(cursorAct));
-    data.Add("data\\sprite\\cursors.spr", fixtures::WriteSpr(cursorSpr));
+    for (const char* name : {"cursors", "shadow", "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA"}) {
+      data.Add(std::string("data\\sprite\\") + name + ".act", fixtures::WriteAct(cursorAct));
+      data.Add(std::string("data\\sprite\\") + name + ".spr", fixtures::WriteSpr(cursorSpr));
+    }
     data.WriteHostFile(dir.Host("data.qrf"));
     CQPakWriter edition;
     edition.Add("data\\in-sdata.txt", BytesOf("s"));

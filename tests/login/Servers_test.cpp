@@ -12,6 +12,7 @@
 #include "platform/api/Registry.h"
 #include "platform/headless/RecordingMessageBoxPort.h"
 #include "state/ServerPopulation.h"
+#include "state/TipOfTheDay.h"
 #include "ui/Language.h"
 #include "ui/LanguageARB.h"
 #include "ui/UIBitmapButton.h"
@@ -291,12 +292,17 @@ TEST_F(LoginOnWindowsTest, LanguageChoiceOfServiceType19) {
   EXPECT_EQ(arabic->GetFolder(), "uae\\");
   EXPECT_TRUE(Mgr().arabicLanguage);
   EXPECT_STREQ(g_clientState.GetMapDisplayName("prontera.rsw"), "Prontera (uae)");
+  // The tips follow the language: the native file for Arabic, the English one otherwise.
+  bool diskOnly = false;
+  EXPECT_EQ(g_tipOfTheDay.FileName(diskOnly), "tipoftheday.txt");
+  EXPECT_TRUE(diskOnly);
   mode.ChooseConnection(0);
   EXPECT_FALSE(arabic->IsArabic());
   EXPECT_EQ(arabic->GetInterfaceLanguage(), 9);
   EXPECT_EQ(arabic->GetFolder(), "english\\");
   EXPECT_FALSE(Mgr().arabicLanguage);
   EXPECT_STREQ(g_clientState.GetMapDisplayName("prontera.rsw"), "Prontera (english)");
+  EXPECT_EQ(g_tipOfTheDay.FileName(diskOnly), "tipOfTheday_Eng.txt");
   SelectLanguageObject(LanguageObjectKind::kLanguage);
 }
 

@@ -8,7 +8,15 @@
 #include "core/CoreGlobals.h"
 #include "game/TarvoSystemMgr.h"
 #include "login/LoginMode.h"
+#include "res/ActRes.h"
+#include "res/FileStore.h"
+#include "res/MemFile.h"
+#include "res/ResourceCache.h"
+#include "res/SprRes.h"
+#include "res/SpriteHalvingSwitches.h"
 #include "state/GuildInfo.h"
+#include "writers/GameDataBuilder.h"
+#include "writers/SpriteWriters.h"
 
 namespace login_test {
 namespace {
@@ -95,6 +103,46 @@ TEST_F(LoginOnWindowsTest, ANewLoginForgetsTheLastSessionsGuildAndCashShop) {
   EXPECT_TRUE(g_clientState.AreMiscListsEmpty());
   g_guildInfo.Reset();
   g_clientState.ClearCashShopTabs();
+}
+
+TEST_F(LoginOnWindowsTest, TheLoginStartKeepsTheInterfaceSpritesLoaded) {
+  // The shadow loads as the sprite detail says; the cursors and the damage digits at full size even
+  // at the lowest detail. All six stay locked for the run.
+  ScopedValue<int> first(FirstLoginSubState, kLoginStateLogin);
+  ScopedValue<bool> firstEntry(FirstMapEntryAfterLogin);
+  fixtures::SprFileDesc spr;
+  spr.paletteImages.resize(1);
+  spr.paletteImages[0].width = 8;
+  spr.paletteImages[0].height = 6;
+  spr.paletteImages[0].indexes.assign(48, 1);
+  fixtures::ActFileDesc act;
+  act.actions.resize(1, std::vector<fixtures::ActFrameDesc>(1));
+  const std::string digits = "\xC0\xCC\xC6\xD1\xC6\xAE\\\xBC\xFD\xC0\xDA";  // the damage digits
+  fixtures::GameDataBuilder data;
+  for (const std::string& name : {std::string("shadow"), std::string("cursors"), digits}) {
+    const fixtures::Bytes a = fixtures::WriteAct(act), s = fixtures::WriteSpr(spr);
+    data.DataFile("sprite\\" + name + ".act", std::string(a.begin(), a.end()));
+    data.DataFile("sprite\\" + name + ".spr", std::string(s.begin(), s.end()));
+  }
+  ASSERT_TRUE(GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(data.BuildArchive())));
+  ScopedSpriteHalving lowestDetail(SpriteHalvingSwitches::FromSpriteMode(0));
+
+  mode.OnInit("");
+  const struct {
+    std::string name;
+    bool halved;
+  } rows[] = {{"shadow", true}, {"cursors", false}, {digits, false}};
+  for (const auto& row : rows) {
+    const auto* s = dynamic_cast<const CSprRes*>(GetResourceCache().GetResByString(row.name + ".spr"));
+    ASSERT_NE(s, nullptr) << row.name;
+    EXPECT_GE(s->GetLockCount(), 1) << row.name;
+    ASSERT_EQ(s->images[0].size(), 1u);
+    EXPECT_EQ(s->images[0][0].widthHalved, row.halved ? 1 : 0) << row.name;
+    const auto* a = dynamic_cast<const CActRes*>(GetResourceCache().GetResByString(row.name + ".act"));
+    ASSERT_NE(a, nullptr) << row.name;
+    EXPECT_GE(a->GetLockCount(), 1) << row.name;
+  }
+  g_guildInfo.Reset();
 }
 
 TEST_F(LoginOnWindowsTest, TheCharacterSelectionResetsTheSessionValuesAndKeepsTheRest) {
