@@ -370,8 +370,9 @@ void CMsgEffect::FollowAsWarg() {
       m_curAction = m_baseAction + s + 24;
     else if (state == 3)
       m_curAction = m_baseAction + s + 32;
-    else
+    else if (state == 0 || d <= 14.0f)
       m_curAction = m_baseAction + s;
+    // A walking owner just ahead: the warg keeps its walk until it falls behind or comes close.
   }
   m_pos.y = GameModeLink().GroundHeight(m_pos.x, m_pos.z);
 }

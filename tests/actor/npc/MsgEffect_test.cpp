@@ -129,6 +129,31 @@ TEST_F(MsgEffectTest, TheFalconSwoopsClimbsAndFollowsAgain) {
   EXPECT_LT(falcon->DistanceTo(owner->m_pos.x, owner->m_pos.z), far) << "it comes back";
 }
 
+TEST_F(MsgEffectTest, AWargNearItsOwnerTakesTheOwnersMotion) {
+  // Within 15 units: a hit or dead owner gives the warg's hit or dead motion; a standing owner, or one
+  // within 14 units, its standing motion; a walking owner between 14 and 15 units keeps its motion.
+  struct Case {
+    int ownerState;
+    float distance;
+    int added;  // to the base action and the screen direction; -1: the action kept
+  } cases[] = {{4, 14.5f, 24}, {3, 14.5f, 32}, {0, 14.5f, 0}, {1, 13.0f, 0}, {1, 14.5f, -1}, {1, 15.0f, -1}};
+  std::uint32_t id = 335000;
+  for (const Case& c : cases) {
+    CGameActor* owner = Actor(4060, ++id);
+    owner->m_pos = Vector3(0.0f, 0.0f, 0.0f);
+    owner->m_state = c.ownerState;
+    CMsgEffect* warg = Make(27, owner, owner->m_pos);
+    warg->m_pos = Vector3(c.distance, 0.0f, 0.0f);
+    const int walking = warg->m_baseAction + 8 + 3;
+    warg->m_curAction = walking;
+    ASSERT_TRUE(Tick(warg));
+    const int s = warg->GetScreenDir(warg->m_angle);
+    const int expected = c.added < 0 ? walking : warg->m_baseAction + s + c.added;
+    EXPECT_EQ(warg->m_curAction, expected) << c.ownerState << " at " << c.distance;
+    EXPECT_NEAR(warg->DistanceTo(0.0f, 0.0f), c.distance, 1e-4f) << "it does not move within 15";
+  }
+}
+
 TEST_F(MsgEffectTest, TheRedEmotionHoldsAndTheEmotionEndsAfterOnePlay) {
   g_clientState.m_accountId = 340001;
   CGameActor* owner = Actor(1, 340001);
