@@ -268,8 +268,16 @@ void CEffectMgr::Update() {
   --busy_;
 }
 
+void CEffectMgr::SetShowEffects(bool shown) {
+  g_clientState.isEffectOn = shown ? 1 : 0;
+}
+
+bool CEffectMgr::ShowEffects() {
+  return g_clientState.isEffectOn != 0;
+}
+
 void CEffectMgr::Render(const Matrix3x4&) {
-  if (!showEffects_) return;
+  if (!ShowEffects()) return;
   ++busy_;
   for (const auto& [owner, list] : runningEffects)
     for (CEffect* effect : list) effect->RenderIfVisible();

@@ -93,8 +93,9 @@ class CEffectMgr : public IEffectMgrLink, public TSingleton<CEffectMgr> {
   // Draws nothing while the show-effects switch is off. The particles take the view's own matrix.
   void Render(const Matrix3x4& view) override;
   void DestroyReleased();
-  void SetShowEffects(bool shown) override { showEffects_ = shown; }
-  bool ShowEffects() override { return showEffects_; }
+  // The show-effects switch is the client's option that "/effect" flips (0 off); these read and set it.
+  void SetShowEffects(bool shown) override;
+  bool ShowEffects() override;
 
   // ---- Map scripts ----
   // Runs the map's effect-tool tables once the map's own effects run (MapEffectScripts.cpp): the
@@ -127,7 +128,6 @@ class CEffectMgr : public IEffectMgrLink, public TSingleton<CEffectMgr> {
   // Takes an effect off its owner's list (off every list when it is not under its owner id).
   void Unlist(CEffect* effect);
 
-  bool showEffects_ = true;
   SkillEffectMaker skillEffectMaker_ = nullptr;
   // While the effects are ticked or drawn, destruction waits for the next DestroyReleased.
   int busy_ = 0;

@@ -296,6 +296,31 @@ TEST_F(EffectMgrTest, ShowEffectsOffStillTicksButDrawsNothing) {
   EXPECT_EQ(JournalCount("render 500"), 1);
 }
 
+// The switch is the client's show-effects option ("/effect" flips it): turned off there, the manager
+// draws nothing and says so to the skills and packets that ask.
+TEST_F(EffectMgrTest, ShowEffectsFollowsTheClientsOption) {
+  struct Restore {
+    int saved = g_clientState.isEffectOn;
+    ~Restore() { g_clientState.isEffectOn = saved; }
+  } restore;
+  Launch(0, kProbe);
+  manager_->Update();
+  const struct {
+    int option;
+    bool shown;
+  } cases[] = {{0, false}, {1, true}, {0, false}};
+  int renders = 0;
+  for (const auto& c : cases) {
+    g_clientState.isEffectOn = c.option;
+    EXPECT_EQ(manager_->ShowEffects(), c.shown) << c.option;
+    manager_->Render(view_.viewMatrix);
+    if (c.shown) ++renders;
+    EXPECT_EQ(JournalCount("render 500"), renders) << c.option;
+  }
+  manager_->SetShowEffects(true);
+  EXPECT_EQ(g_clientState.isEffectOn, 1);
+}
+
 // An effect that stops the next effect of its owner and launches one for another owner while it is
 // ticked.
 class MeddlingEffect : public ProbeEffect {

@@ -88,6 +88,7 @@ class EffectFixture : public SpriteDrawFixture {
  protected:
   EffectFixture() {
     ProbeJournal().clear();
+    g_clientState.isEffectOn = 1;  // effects shown, as start-up leaves the option
     view_.viewMatrix = camera_;
     game_.view = &view_;
     game_.world = &world_;
@@ -110,6 +111,7 @@ class EffectFixture : public SpriteDrawFixture {
     renderer_.destroyReleasedEffects = nullptr;
     SetGameModeLink(&mode_);
     g_clientState.m_accountId = 0;
+    g_clientState.isEffectOn = 0;
   }
 
   // Registers a test class for effect ids, in place of the class the id table gives them.
