@@ -125,7 +125,23 @@ void CThrowItemEffect::SetupItem(CParticle* p) {
   p->size = row->size;
   p->angle = row->spin;
   p->destBlend = row->destBlend;
+  ApplyColour(p);
+  if (row->setup == kKunai && attachId == 0) attachPos = Vector3(position.x - 8.0f, position.y, position.z);
+  if (row->speed == 0.0f) {
+    SetupFlight(p);
+    p->speed = p->userData[kThrowDistance].f / 25.0f;
+  } else {
+    p->speed = row->speed;
+  }
+  SetupFlight(p);
+  if (effectId == 983) p->speed = 1.0f;
+}
+
+void CThrowItemEffect::ApplyColour(CParticle* p) const {
+  const ThrowRow* row = FindThrowRow(effectId);
+  if (!row || row->setup == kOrb) return;
   int r = row->r, g = row->g, b = row->b;
+  p->destBlend = row->destBlend;
   if (row->setup == kTintedBottle) {
     const int tint = variant == -1 ? 1 : variant;
     static const int kTints[6][3] = {{255, 135, 135}, {255, 205, 135}, {255, 255, 135},
@@ -138,15 +154,14 @@ void CThrowItemEffect::SetupItem(CParticle* p) {
     if (tint == 6) p->destBlend = 2;
   }
   p->SetColor(r, g, b);
-  if (row->setup == kKunai && attachId == 0) attachPos = Vector3(position.x - 8.0f, position.y, position.z);
-  if (row->speed == 0.0f) {
-    SetupFlight(p);
-    p->speed = p->userData[kThrowDistance].f / 25.0f;
-  } else {
-    p->speed = row->speed;
-  }
-  SetupFlight(p);
-  if (effectId == 983) p->speed = 1.0f;
+}
+
+std::int64_t CThrowItemEffect::SendMsg(int message, std::int64_t v1) {
+  const std::int64_t result = CEffect::SendMsg(message, v1);
+  // The launcher stores its tint after Init has made the items: they take it now.
+  if (message == kMsgLevel)
+    for (CParticle* p : items) ApplyColour(p);
+  return result;
 }
 
 void CThrowItemEffect::SetupFlight(CParticle* p) {

@@ -21,9 +21,13 @@ class CThrowItemEffect : public CEffect {
   void Release() override;
   bool IsAlive() override;
   void StartSounds() override;
+  // kMsgLevel also gives the items made so far the tint of the new variant.
+  std::int64_t SendMsg(int message, std::int64_t v1) override;
 
   // The id's picture, colour, size, spin, speed and the effect's duration, arc and delay.
   void SetupItem(CParticle* particle);
+  // The id's colour and destination blend, a tinted bottle's by `variant`.
+  void ApplyColour(CParticle* particle) const;
   // Heading, distance and flight time toward attachPos.
   void SetupFlight(CParticle* particle);
   void StepItem(CParticle* particle);

@@ -123,10 +123,26 @@ TEST_F(ThrowItemTest, TintedBottlesTakeTheirColourFromTheVariant) {
       e.Release();
     }
   }
-  // Launched, the variant is still its first value: red.
+  // Launched, the variant is still its first value (red) until the launcher stores its own, which
+  // every item and ghost then takes.
   CThrowItemEffect* launched = Throw(299, Vector3(10.0f, 0.0f, 0.0f));
   ASSERT_NE(launched, nullptr);
   EXPECT_EQ(launched->items[0]->green, 135);
+  for (const Case& c : {cases[4], cases[6], cases[1]}) {
+    launched->SendMsg(CEffect::kMsgLevel, c.variant);
+    for (const CParticle* p : launched->items) {
+      EXPECT_EQ(p->red, c.r) << c.variant;
+      EXPECT_EQ(p->green, c.g) << c.variant;
+      EXPECT_EQ(p->blue, c.b) << c.variant;
+      EXPECT_EQ(p->destBlend, c.destBlend) << c.variant;
+    }
+  }
+  // Other throws keep their own colour.
+  CThrowItemEffect* stone = Throw(298, Vector3(10.0f, 0.0f, 0.0f));
+  ASSERT_NE(stone, nullptr);
+  stone->SendMsg(CEffect::kMsgLevel, 5);
+  EXPECT_EQ(stone->items[0]->red, 135);
+  EXPECT_EQ(stone->items[0]->green, 255);
 }
 
 TEST_F(ThrowItemTest, KunaiFanOutAndSpinTheirThrower) {
