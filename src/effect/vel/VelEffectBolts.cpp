@@ -3,6 +3,7 @@
 // target point, the fan of three coloured fireball streams and the three sweeping sprite streams.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -80,7 +81,8 @@ void CVelEffect::ProcessBoltVolley(bool fire) {
     char sound[64];
     std::snprintf(sound, sizeof sound, v.soundFormat, 1 + std::rand() % 3);
     PlayWaveAtEffect(sound);
-    m_level *= 10;
+    // The level comes from outside: the volley length saturates instead of overflowing.
+    m_level = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m_level} * 10, INT32_MIN, INT32_MAX));
   }
   if (m_frame >= 12 && (m_frame - 12) % 10 == 0 && m_frame - 12 < m_level) {
     if (CEffectPrim* p = SpawnPrimitive(16, 0.0f, 0.0f, 0.0f)) {

@@ -1,7 +1,9 @@
 // The bolt volleys, fireballs and sweeping streams: frames, counts, fields and sounds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,18 @@ TEST_F(VelBoltTest, VolleyFiresLevelBoltsTenFramesApart) {
     EXPECT_EQ(VolleySounds(c.id == 31 ? "effect\\EF_FireArrow%d.wav" : "effect\\EF_IceArrow%d.wav"), 1)
         << "the volley sound plays on frame 12 even without bolts";
     EXPECT_TRUE(OfKind(e, 12).empty()) << "no ring before a bolt lands";
+  }
+}
+
+TEST_F(VelBoltTest, NegativeLevelFromMessageFiresNoBolt) {
+  // A level message far below zero: the volley length saturates at frame 12 rather than wrapping
+  // round to a huge positive length that would fire bolts for the rest of the effect's life.
+  for (const int id : {31, 26}) {
+    CVelEffect* e = Launch(id);
+    e->SetDuration(1000);
+    e->SendMsg(owner_.get(), CVelEffect::kMsgLevel, -300000000, 0, 0, 0);
+    EXPECT_TRUE(SpawnFrames(e, 16, 80).empty()) << id;
+    EXPECT_EQ(e->m_level, std::numeric_limits<std::int32_t>::min()) << id;
   }
 }
 
