@@ -419,6 +419,6 @@ void CVelEffect::SpinOwner(float degrees) {
   if (m_owner->m_angle > 360.0f) m_owner->m_angle -= 360.0f;
 }
 
-void CVelEffect::ShakeScreen() {
-  GameModeLink().SendMsg(122, 0, 0, 0, 0);
+void CVelEffect::ShakeScreen(int length) {
+  GameModeLink().SendMsg(122, length, 0, 0, 0);
 }

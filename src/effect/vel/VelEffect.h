@@ -152,8 +152,8 @@ class CVelEffect : public CRenderObject, public ISkillEffect, public IEffectPrim
   void RandomTintOwner(int modulus);
   // Adds the degrees to the owner's facing; above 360 it comes back by 360.
   void SpinOwner(float degrees);
-  // The game mode's camera shake (message 122).
-  static void ShakeScreen();
+  // The game mode's camera shake (message 122) with its length code: 0 shakes for 650 ms, 1 for 200 ms.
+  static void ShakeScreen(int length = 0);
 
   // The default life of an id in processed updates; 0 for an id outside the table.
   static int DurationOf(int effectId);

@@ -180,17 +180,17 @@ void CVelEffect::ProcessEffect140() {
   CEffectPrim* p = SpawnPrimitive(13, 0.0f, 0.0f, 0.0f);
   if (!p) return;
   p->m_angleSpeed = 1.5f;
+  p->m_angleAccel = 0.03f;
   p->m_radiusMax = 7.5f;
   p->m_height = 7.5f;
   p->m_alpha = 240.0f;
   if (m_frame == 0) {
-    // The first column stands as long as the effect and keeps its size.
+    // The first column stands as long as the effect and keeps its size; it spins up like the rest.
     p->m_duration = m_duration;
     p->m_topRadius = 11.0f;
     p->m_fadeOutFrame = p->m_duration - p->m_duration / 10;
   } else {
     p->m_duration = 60;
-    p->m_angleAccel = 0.03f;
     p->m_topRadius = 10.5f;
     p->m_radiusMaxSpeed = -0.12f;
     p->m_radiusMaxAccel = 0.003f;

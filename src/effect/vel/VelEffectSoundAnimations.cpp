@@ -112,7 +112,8 @@ void CVelEffect::ProcessEffect145() {
 
 bool CVelEffect::ProcessEffect183() {
   PlayHitSparks(1);
-  if (m_frame == 3 || m_frame == 7 || m_frame == 9) ShakeScreen();
+  // Three short shakes.
+  if (m_frame == 3 || m_frame == 7 || m_frame == 9) ShakeScreen(1);
   return ProcessStrAnimation(0.0f, kStrOffsetY, 0.0f);
 }
 
@@ -158,7 +159,7 @@ bool CVelEffect::ProcessEffect220(bool yellow) {
     SpawnRisingColumn(1.0f, 50);
   }
   if (m_frame == 18) {
-    ShakeScreen();
+    ShakeScreen(1);  // a short shake
     if (!yellow) PlayWaveAtListener(kVelConcentrationWave);
   }
   if (yellow)

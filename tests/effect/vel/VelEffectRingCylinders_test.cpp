@@ -104,6 +104,11 @@ TEST_F(VelRingCylinderTest, FirstShrinkingColumnStandsTheLaterOnesShrink) {
   EXPECT_FLOAT_EQ(c[0]->m_radiusMaxSpeed, 0.0f);
   EXPECT_FLOAT_EQ(c[0]->m_topRadius, 11.0f);
   EXPECT_EQ(c[0]->m_fadeOutFrame, 225);
+  // Every column, the standing one too, spins up from 1.5 degrees a frame.
+  for (const CEffectPrim* p : c) {
+    EXPECT_FLOAT_EQ(p->m_angleSpeed, 1.5f);
+    EXPECT_FLOAT_EQ(p->m_angleAccel, 0.03f);
+  }
   EXPECT_EQ(c[1]->m_duration, 60);
   EXPECT_FLOAT_EQ(c[1]->m_radiusMaxSpeed, -0.12f);
   EXPECT_FLOAT_EQ(c[1]->m_topRadiusAccel, 0.003f);

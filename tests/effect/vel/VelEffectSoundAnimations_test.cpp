@@ -135,7 +135,8 @@ TEST_F(VelSoundStrTest, SelfDestructBlueHitSparksOnceAndShakesWithItsAnimation) 
     EXPECT_EQ(p->m_blue, 255) << "blue";
   }
   EXPECT_EQ(waves_.Count("effect\\EF_hit2.wav"), 1);
-  EXPECT_EQ(game_.Of(122).size(), 3u) << "frames 3, 7 and 9";
+  ASSERT_EQ(game_.Of(122).size(), 3u) << "frames 3, 7 and 9";
+  for (const auto& m : game_.Of(122)) EXPECT_EQ(m.v1, 1) << "the short (200 ms) shake";
 
   // The plain star burst (id 1) keeps its white sparks.
   CVelEffect* plain = Launch(1);
@@ -182,7 +183,8 @@ TEST_F(VelSoundStrTest, RedBerserkTintsSparksAndEndsAfterFrame150) {
   EXPECT_EQ(OwnerRgb(), 0xFA7878u);
   EXPECT_EQ(OfKind(e, 13).size(), 1u);
   Update(18);
-  EXPECT_EQ(game_.Of(122).size(), 1u);
+  ASSERT_EQ(game_.Of(122).size(), 1u);
+  EXPECT_EQ(game_.Of(122)[0].v1, 1) << "the short (200 ms) shake";
   EXPECT_EQ(waves_.Count("effect\\ac_concentration.wav"), 1);
   const int updates = UpdatesUntilGone(e, 500);
   EXPECT_EQ(updates, 152 - 19) << "ends in its 152nd update";
