@@ -5,6 +5,7 @@
 #include "actor/RenderObject.h"
 #include "effect/EffectFunctions.h"
 #include "effect/EffectMemoryMgr.h"
+#include "effect/classes/EZ2STREffect.h"
 #include "math/AngleTables.h"
 #include "math/Matrix3x4.h"
 
@@ -70,9 +71,15 @@ void CGlassWall::AddPanel(float angle, float halfWidth, const Vector3& offset) {
 }
 
 void CGlassWall::CreateStrEffect() {
-  // The .str animation effect class is not part of the program yet: the child stays empty, as it does
-  // for an id that has no animation.
-  strEffect.reset();
+  // The child is not listed with the manager: only this effect drives it, so it stays where this effect
+  // was launched and its own timed events never run.
+  auto child = std::make_unique<CEZ2STREffect>();
+  child->SetOwnerId(ownerId);
+  child->AttachToOwner(attachId);
+  child->position = position;
+  child->effectId = effectId;
+  strEffect = std::move(child);
+  strEffect->Init();
 }
 
 void CGlassWall::Process() {

@@ -21,8 +21,7 @@ class CGlassWall : public CEffect {
 
   // One panel: its angle (degrees), half width and offset from the launch position.
   void AddPanel(float angle, float halfWidth, const Vector3& offset);
-  // The child .str animation of this effect's id (none while the .str animation class is not part of
-  // the program).
+  // The child .str animation of this effect's id (drawing nothing for an id without an animation).
   void CreateStrEffect();
 
   std::vector<CParticle*> panels;

@@ -265,4 +265,23 @@ TEST_F(RingWallTest, GlassWallPanelsFadeInBobAndStayWhereLaunched) {
   EXPECT_EQ(DrawnQuads(), 4u);
 }
 
+TEST_F(RingWallTest, GlassWallDrivesItsOwnStrChildThatStaysUnlistedAndIsGivenBack) {
+  AddActorAt(88, Vector3(10.0f, 0.0f, 0.0f));
+  CGlassWall* e = Launch<CGlassWall>(9004, 88, Vector3(10.0f, 0.0f, 5.0f));
+  ASSERT_NE(e, nullptr);
+  ASSERT_NE(e->strEffect, nullptr) << "the child .str animation is made at Init";
+  const CEffect& child = *e->strEffect;
+  EXPECT_EQ(child.effectId, 9004);
+  EXPECT_EQ(child.ownerId, 88);
+  EXPECT_FLOAT_EQ(child.position.x, 10.0f);
+  EXPECT_FLOAT_EQ(child.position.z, 5.0f);
+  EXPECT_EQ(Pool(kPoolStr)->MadeCount() - Pool(kPoolStr)->FreeCount(), 1u) << "the child's one particle";
+  for (int i = 0; i < 10; ++i) manager_->Update();
+  EXPECT_EQ(child.frameCount, 0) << "only the glass wall drives the child";
+  manager_->StopEffect(88, 9004);
+  manager_->Update();
+  DrawnQuads();
+  ExpectAllGivenBack();
+}
+
 }  // namespace
