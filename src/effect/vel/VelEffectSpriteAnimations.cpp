@@ -210,6 +210,8 @@ void CVelEffect::ProcSpriteEffect(int style) {
   const auto fixedAction = [p] { p->SetAction(0, 16, 1); };
   // Action 0 when a random number is even, else the other one.
   const auto evenOr = [p](int other) { p->SetAction(std::rand() % 2 == 0 ? 0 : other, 16, 1); };
+  // The other action when a random number is even, else action 0.
+  const auto evenTo = [p](int other) { p->SetAction(std::rand() % 2 == 0 ? other : 0, 16, 1); };
   switch (s) {
     case 7:
       p->m_frameDelay = 3;
@@ -232,7 +234,7 @@ void CVelEffect::ProcSpriteEffect(int style) {
       break;
     case 15:
       p->m_frameDelay = 4;
-      evenOr(4);
+      evenTo(4);
       break;
     case 16:
       p->m_anchorOffset.y = -6.0f;
@@ -242,7 +244,7 @@ void CVelEffect::ProcSpriteEffect(int style) {
       break;
     case 17:
       p->m_frameDelay = 4;
-      evenOr(2);
+      evenTo(2);
       break;
     case 18:
       p->m_anchorOffset.y = -6.0f;

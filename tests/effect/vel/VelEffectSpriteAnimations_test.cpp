@@ -236,6 +236,24 @@ TEST_F(VelSpriteAnimationTest, RandomStylesStayInTheirRanges) {
   EXPECT_GT(treeActions.size(), 2u);
 }
 
+TEST_F(VelSpriteAnimationTest, RandomActionsFollowTheParityOfTheirNumber) {
+  // The shadow cut and the fog cut take their other action on an even number, the stapo on an odd one.
+  const struct { int id, evenAction, oddAction; } cases[] = {{630, 4, 0}, {632, 2, 0}, {797, 0, 7}};
+  for (const auto& c : cases) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << "id " << c.id << " seed " << seed);
+      CVelEffect* e = Launch(c.id);
+      std::srand(seed);
+      const bool even = std::rand() % 2 == 0;
+      std::srand(seed);
+      e->OnProcess();
+      const auto sprites = OfKind(e, 5);
+      ASSERT_EQ(sprites.size(), 1u);
+      EXPECT_EQ(sprites[0]->m_curAction, even ? c.evenAction : c.oddAction);
+    }
+  }
+}
+
 TEST_F(VelSpriteAnimationTest, FollowsTheOwnerAndSpawnsAgainAfterTheRewind) {
   CVelEffect* e = Run(577, 2);
   owner_->m_pos = Vector3(-30.0f, 0.0f, 5.0f);
