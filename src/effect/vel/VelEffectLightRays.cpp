@@ -296,7 +296,7 @@ bool CVelEffect::ProcessLightRayEntry(int id) {
       for (int i = 0; i < 20; ++i) ProcessEffect798(0);
       return true;
     case 310:
-      ProcessEffect310();
+      for (int i = 0; i < 20; ++i) ProcessEffect310();
       return true;
     case 384:
       SpawnBeam("effect\\alpha_center.tga", 0, 0.2f, 2.0f);

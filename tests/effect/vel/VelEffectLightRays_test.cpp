@@ -108,8 +108,11 @@ TEST_F(VelLightRayTest, EightySwirlsWithBothTexturesFilled) {
 
   CVelEffect* sparks = Launch(310);
   Step(sparks);
+  // Twenty spark clusters, all laid on the first update.
   const std::vector<CEffectPrim*> t = OfKind(sparks, 59);
-  ASSERT_EQ(t.size(), 1u);
+  ASSERT_EQ(t.size(), 20u);
+  Step(sparks, 2);
+  EXPECT_EQ(OfKind(sparks, 59).size(), 20u);
   EXPECT_EQ(t[0]->m_slots[3].pointFlags[2], 10);
   EXPECT_LT(t[0]->m_slots[0].age, 0);
 }
