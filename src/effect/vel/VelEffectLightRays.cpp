@@ -275,14 +275,15 @@ bool CVelEffect::ProcessLightRayEntry(int id) {
     case 887:
       ProcessEffect330(8);
       return true;
+    // The orb bundles: each call lays one more bundle on the first update.
     case 798:
-      ProcessEffect798(2);
+      for (int i = 0; i < 16; ++i) ProcessEffect798(2);
       return true;
     case 807:
-      ProcessEffect798(3);
+      for (int i = 0; i < 20; ++i) ProcessEffect798(3);
       return true;
     case 810:
-      ProcessEffect798(4);
+      for (int i = 0; i < 10; ++i) ProcessEffect798(4);
       return true;
     case 348:
     case 381:
@@ -292,10 +293,10 @@ bool CVelEffect::ProcessLightRayEntry(int id) {
       ProcessEffect330(2);
       return true;
     case 227:
-      ProcessEffect798(0);
+      for (int i = 0; i < 20; ++i) ProcessEffect798(0);
       return true;
     case 310:
-      ProcessEffect310();
+      for (int i = 0; i < 20; ++i) ProcessEffect310();
       return true;
     case 384:
       SpawnBeam("effect\\alpha_center.tga", 0, 0.2f, 2.0f);

@@ -82,7 +82,7 @@ TEST_F(VelLightRayTest, HealFlashSoundsFromBelowAndOrbsStayHigh) {
   CVelEffect* orbs = Launch(810);
   Step(orbs, 3);
   const std::vector<CEffectPrim*> o = OfKind(orbs, 43);
-  ASSERT_EQ(o.size(), 1u);
+  ASSERT_EQ(o.size(), 10u);
   EXPECT_EQ(o[0]->m_textures[0], g_texMgr.GetTexture("effect\\white03.bmp", false));
   EXPECT_FLOAT_EQ(orbs->m_pos.y, owner_->m_pos.y - 9.0f);
   EXPECT_GE(o[0]->m_slots[0].pointFlags[0], 3);
@@ -97,9 +97,6 @@ TEST_F(VelLightRayTest, EightySwirlsWithBothTexturesFilled) {
   CVelEffect* also = Launch(381);
   Step(also, 2);
   EXPECT_EQ(OfKind(also, 81).size(), 80u);
-  CVelEffect* orbs = Launch(227);
-  Step(orbs, 2);
-  EXPECT_EQ(OfKind(orbs, 43).size(), 1u);
   CVelEffect* burst = Launch(376);
   burst->SetDuration(100);
   Step(burst, 6);
@@ -111,10 +108,28 @@ TEST_F(VelLightRayTest, EightySwirlsWithBothTexturesFilled) {
 
   CVelEffect* sparks = Launch(310);
   Step(sparks);
+  // Twenty spark clusters, all laid on the first update.
   const std::vector<CEffectPrim*> t = OfKind(sparks, 59);
-  ASSERT_EQ(t.size(), 1u);
+  ASSERT_EQ(t.size(), 20u);
+  Step(sparks, 2);
+  EXPECT_EQ(OfKind(sparks, 59).size(), 20u);
   EXPECT_EQ(t[0]->m_slots[3].pointFlags[2], 10);
   EXPECT_LT(t[0]->m_slots[0].age, 0);
+}
+
+TEST_F(VelLightRayTest, OrbBundlesAreLaidByTheCountOnTheFirstUpdateOnly) {
+  const struct {
+    int id;
+    std::size_t bundles;
+  } cases[] = {{227, 20}, {798, 16}, {807, 20}, {810, 10}};
+  for (const auto& c : cases) {
+    CVelEffect* e = Launch(c.id);
+    e->SetDuration(100);
+    Step(e);
+    EXPECT_EQ(OfKind(e, 43).size(), c.bundles) << c.id;
+    Step(e, 3);
+    EXPECT_EQ(OfKind(e, 43).size(), c.bundles) << c.id;
+  }
 }
 
 }  // namespace
