@@ -14,6 +14,7 @@
 #include "res/3dAttr.h"
 #include "state/ClientState.h"
 #include "state/EffectMgrLink.h"
+#include "state/GuildInfo.h"
 #include "state/OptionBits.h"
 #include "state/SkillEntry.h"
 #include "ui/GameModeLink.h"
@@ -95,6 +96,10 @@ void CPlayer::InitFromClientState() {
   m_groundTargetX = m_groundTargetY = 0;
   m_angle = (static_cast<float>(cs.m_posDir) + 4.0f) * 45.0f;
   m_actorId = static_cast<std::uint32_t>(cs.m_accountId);
+  // The player made on each map starts in the guild it belongs to, with that guild's emblem version,
+  // both kept in the guild record.
+  m_guildId = g_guildInfo.m_guildId;
+  m_emblemVersion = g_guildInfo.m_emblemId;
   m_targetId = 0xFFFFFFFFu;
   const std::uint32_t now = plat::TimeGetTime();
   m_lastWalkReqTime = m_lastAttackTime = m_lastFollowReqTime = now - kAttackGapMs;

@@ -12,6 +12,7 @@
 
 #include "actor/Item.h"
 #include "platform/api/Clock.h"
+#include "state/GuildInfo.h"
 #include "support/actor/PlayerFixture.h"
 #include "ui/UIPcGage.h"
 #include "ui/UiState.h"
@@ -31,6 +32,21 @@ TEST_F(PlayerTest, StartsFromTheClientState) {
   EXPECT_NE(p->GetLayerAct(kPcLayerBody), nullptr);
   EXPECT_NE(p->OwnEffect(), nullptr);
   EXPECT_TRUE(playerMode_.restored) << "the statuses are restored once on the map";
+}
+
+TEST_F(PlayerTest, TakesTheGuildAndEmblemOfTheKeptGuildRecord) {
+  struct Case {
+    int guild, emblem;
+  } cases[] = {{0, 0}, {7001, 3}};
+  for (const Case& c : cases) {
+    g_guildInfo.m_guildId = c.guild;
+    g_guildInfo.m_emblemId = c.emblem;
+    CPlayer* p = MakePlayer();
+    EXPECT_EQ(p->GetGuildId(), c.guild);
+    EXPECT_EQ(p->m_emblemVersion, c.emblem);
+  }
+  g_guildInfo.m_guildId = 0;
+  g_guildInfo.m_emblemId = 0;
 }
 
 TEST_F(PlayerTest, StatusIconEffectIsLaunchedAndKeptAsTheOwnEffect) {
