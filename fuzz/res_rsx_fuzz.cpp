@@ -71,7 +71,7 @@ bool VelmoriaFuzzOne(const std::uint8_t* data, std::size_t size) {
     }
     for (const ModelFace& f : n->faces) {
       for (int k = 0; k < 3; ++k) FUZZ_CHECK(f.vertex[k] < n->vertexCount);
-      FUZZ_CHECK(f.smoothGroup >= 0 && f.smoothGroup < kSmoothingGroups);
+      // A smoothing group outside the 32 gives its face a flat normal; it is kept as read.
     }
     if (n->parent) {
       const auto& siblings = n->parent->children;

@@ -137,8 +137,9 @@ bool C3dAnimModelRes::LoadFromMemory(const std::uint8_t* data, std::size_t size)
     if (!FitsTable(in, 1, faceCount, kFaceBytes)) return Corrupt();
     node->faceCount = faceCount;
     ReadRecords(in, node->faces, static_cast<std::size_t>(faceCount));
+    // A smoothing group outside 0..31 makes that face flat when lit (the mesh builder), not the
+    // model unreadable.
     for (const ModelFace& f : node->faces) {
-      if (f.smoothGroup < 0 || f.smoothGroup >= kSmoothingGroups) return Corrupt();
       for (int c = 0; c < 3; ++c) {
         if (f.vertex[c] >= v) return Corrupt();
       }

@@ -202,8 +202,6 @@ TEST(AnimModelRes, MalformedFilesFailWithTheBox) {
       {"texture index past the names", [](RsxFile& s) { s.nodes[0].textures = {3}; }, 0},
       {"negative texture index", [](RsxFile& s) { s.nodes[0].textures = {-1}; }, 0},
       {"face vertex past the vertices", [](RsxFile& s) { s.nodes[1].faces[0].vertex[2] = 3; }, 1},
-      {"smoothing group 32", [](RsxFile& s) { s.nodes[0].faces[0].smoothGroup = 32; }, 0},
-      {"negative smoothing group", [](RsxFile& s) { s.nodes[0].faces[0].smoothGroup = -1; }, 0},
       {"parent cycle", [](RsxFile& s) { s.nodes[0].parent = "hand"; }, 3},
       {"own parent", [](RsxFile& s) { s.nodes[1].parent = "arm"; }, 3},
   };
@@ -327,6 +325,34 @@ TEST(AnimModelRes, SmoothKindAveragesNormalsWithinASmoothingGroup) {
   fold->ComputeVertexColours(0, Matrix3x4::Identity(), light, white, none, 2, 0);
   const std::uint32_t shared = 0x010101u * static_cast<std::uint32_t>(255 * std::sqrt(0.5f));
   EXPECT_EQ(fold->cornerColours, (std::vector<std::uint32_t>{shared, shared, 0xFFFFFF, shared, 0, shared}));
+}
+
+TEST(AnimModelRes, AFaceOutsideTheSmoothingGroupsLoadsAndIsLitFlat) {
+  // The fold of the test above with its second face outside groups 0..31: the model loads, and the
+  // smooth kind lights that face by its own normal, so the first face no longer shares its edge.
+  for (const std::int32_t group : {32, -1, 0x7FFFFFFF}) {
+    RsxFile s;
+    RsxNode n;
+    n.name = "fold";
+    n.frames = {{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}};
+    ModelFace a, b;
+    a.vertex[0] = 0, a.vertex[1] = 1, a.vertex[2] = 2;  // faces -z
+    b.vertex[0] = 0, b.vertex[1] = 3, b.vertex[2] = 1;  // faces -y
+    b.smoothGroup = group;
+    n.faces = {a, b};
+    s.nodes = {n};
+    plat::ScopedMessageBoxRecorder boxes;
+    C3dAnimModelRes m;
+    ASSERT_TRUE(Load(m, WriteRsx(s))) << group;
+    EXPECT_TRUE(boxes.shown.empty()) << group;
+    C3dAnimModelNode* fold = m.nodes[0].get();
+    ASSERT_EQ(fold->faces.size(), 2u);
+    EXPECT_EQ(fold->faces[1].smoothGroup, group);
+    fold->ComputeVertexColours(0, Matrix3x4::Identity(), Vector3(0, 0, -1), Vector3(1, 1, 1),
+                               Vector3(0, 0, 0), 2, 0);
+    EXPECT_EQ(fold->cornerColours, (std::vector<std::uint32_t>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0, 0, 0}))
+        << group;
+  }
 }
 
 class AnimModelCacheTest : public ::testing::Test {
