@@ -325,7 +325,10 @@ void CPc::DrawGarment(int pass, const Matrix3x4&, float scale, float sx, float s
     if (!image) continue;
     SpriteQuad quad;
     LayerRect rect;
-    if (!CalcLayerQuad(pass, layerNumber, scale, layer, sx, sy, viewPos, xOffset, *image, quad, rect))
+    // Behind the body the garment lies on the gentler depth slope, so that it stays behind the body
+    // along its whole height.
+    if (!CalcLayerQuad(pass, layerNumber, scale, layer, sx, sy, viewPos, xOffset, *image, quad, rect, 0.0f,
+                       0.0f, pass == 0))
       continue;
     const SpriteQuad computed = quad;
     if (pass == 0 && view && view->latitude >= -40.0f) AddDepth(quad, -0.0000065f, -0.0000065f);
