@@ -660,7 +660,8 @@ void CPc::ApplyLayerEffects(SpriteQuad& quad, const ActLayer& layer, int L, cons
                             const LayerAnchor& anchor, AfterImageRecord* afterImage) {
   if (afterImage) afterImage->armed = false;
   const std::uint32_t F = m_drawFlags;
-  if (!F) return;
+  // Display job 4048 floats whatever the flags: its bob is the one step that needs none.
+  if (!F && GetDisplayJob() != 4048) return;
   const float s = EffectUnit();
   if ((F & kDrawAdditive) && L >= 0 && L <= 4) blend = kBlendAdditive;
   if ((F & kPcDrawWeaponAdditive) && L == kPcLayerWeapon) blend = kBlendAdditive;
