@@ -325,7 +325,10 @@ void CPc::DrawGarment(int pass, const Matrix3x4&, float scale, float sx, float s
     if (!image) continue;
     SpriteQuad quad;
     LayerRect rect;
-    if (!CalcLayerQuad(pass, layerNumber, scale, layer, sx, sy, viewPos, xOffset, *image, quad, rect))
+    // Behind the body the garment lies on the gentler depth slope, so that it stays behind the body
+    // along its whole height.
+    if (!CalcLayerQuad(pass, layerNumber, scale, layer, sx, sy, viewPos, xOffset, *image, quad, rect, 0.0f,
+                       0.0f, pass == 0))
       continue;
     const SpriteQuad computed = quad;
     if (pass == 0 && view && view->latitude >= -40.0f) AddDepth(quad, -0.0000065f, -0.0000065f);
@@ -657,7 +660,8 @@ void CPc::ApplyLayerEffects(SpriteQuad& quad, const ActLayer& layer, int L, cons
                             const LayerAnchor& anchor, AfterImageRecord* afterImage) {
   if (afterImage) afterImage->armed = false;
   const std::uint32_t F = m_drawFlags;
-  if (!F) return;
+  // Display job 4048 floats whatever the flags: its bob is the one step that needs none.
+  if (!F && GetDisplayJob() != 4048) return;
   const float s = EffectUnit();
   if ((F & kDrawAdditive) && L >= 0 && L <= 4) blend = kBlendAdditive;
   if ((F & kPcDrawWeaponAdditive) && L == kPcLayerWeapon) blend = kBlendAdditive;

@@ -150,6 +150,46 @@ TEST_F(PcDrawTest, GarmentGoesBeforeOrAfterTheBody) {
   }
 }
 
+// The garment drawn before the body lies on the gentler depth slope, so that it stays behind the body
+// along its whole height; drawn after the body it lies on the body's own slope.
+TEST_F(PcDrawTest, GarmentBehindTheBodyTakesTheGentlerDepthSlope) {
+  struct Case {
+    const char* what;
+    const char* onTop;
+    // The garment's depth spread from top to bottom over the body's: near the ratio of the slopes,
+    // 0.06 to 0.16, before the body (not exactly, as the depth is a reciprocal), 1 after it.
+    float least, most;
+  } cases[] = {
+      {"before the body", "false", 0.25f, 0.45f},
+      {"after the body", "true", 0.99f, 1.01f},
+  };
+  std::uint32_t id = 7350;
+  for (const Case& c : cases) {
+    UseScript((std::string(kPriorities) + "function ReqRobSprName(id) return 'cape' end\n" +
+               "function DrawOnTop(id, sex, job, action, frame) return " + c.onTop + " end\n")
+                  .c_str());
+    AddLook(0, 1, 2, 0, 0, 0, 0, 0);
+    const std::string act = g_clientState.GetRobeActName(0, 1, 5, false);
+    const std::string spr = g_clientState.GetRobeSprName(0, 1, 5, false);
+    ASSERT_FALSE(act.empty());
+    AddLayer(act.substr(std::strlen("sprite\\")), spr.substr(std::strlen("sprite\\")));
+    MountFiles();
+    CPc* pc = Pc(++id);
+    pc->SetLookType12(5, 0);
+    Draw(*pc, 0, 0);
+    Draw(*pc, 0, 0);
+    const auto spread = [this](int layer) {
+      for (const QueuedSpriteQuad& q : last_)
+        if (q.layer == layer) return q.quad.topDepth - q.quad.bottomDepth;
+      return 0.0f;
+    };
+    const float body = spread(kPcLayerBody), garment = spread(9);
+    ASSERT_NE(body, 0.0f) << c.what;
+    EXPECT_GE(garment / body, c.least) << c.what;
+    EXPECT_LE(garment / body, c.most) << c.what;
+  }
+}
+
 // Within a frame's scope the script is asked each question once, whoever asks it; outside one, and of
 // another script host, it is asked again.
 TEST_F(PcDrawTest, ScriptAnswersAreKeptForTheFrameOnly) {

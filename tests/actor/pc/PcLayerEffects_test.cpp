@@ -103,6 +103,39 @@ TEST_F(PcLayerEffectsTest, AppearFadeAndWhatSuppressesTheCopies) {
   }
 }
 
+// Display job 4048 floats: each layer rises by the bob height even when no draw flag is set.
+TEST_F(PcLayerEffectsTest, Job4048FloatsWithoutDrawFlags) {
+  struct Case {
+    const char* what;
+    int job;
+    std::uint32_t flags;
+    bool rises;
+  } cases[] = {
+      {"job 4048 without flags", 4048, 0, true},
+      {"job 4048 with a flag", 4048, 0x2, true},
+      {"another job", 4047, 0, false},
+  };
+  for (const Case& c : cases) {
+    CPc pc;
+    pc.m_job = c.job;
+    pc.m_state = kActorIdle;
+    pc.m_drawFlags = c.flags;
+    pc.m_bobAngle = 88;  // the layer takes it to 90
+    pc.m_bobHeight = 20;
+    SpriteQuad quad;
+    quad.top = 100.0f;
+    quad.bottom = 200.0f;
+    LayerRect rect{0, 100, 50, 200};
+    ActLayer layer;
+    int blend = kBlendNormal;
+    pc.ApplyLayerEffects(quad, layer, kPcLayerBody, rect, 0.0f, nullptr, blend);
+    const float rise = c.rises ? 24.0f : 0.0f;  // sin 90 x 4 + 20 at the unit 1
+    EXPECT_FLOAT_EQ(quad.top, 100.0f - rise) << c.what;
+    EXPECT_FLOAT_EQ(quad.bottom, 200.0f - rise) << c.what;
+    EXPECT_EQ(pc.m_bobAngle, c.rises ? 90 : 88) << c.what;
+  }
+}
+
 TEST_F(PcLayerEffectsTest, WeaponFlagsTouchOnlyTheWeapon) {
   CPc* pc = Dressed(8201);
   pc->m_drawFlags = 0x2;
