@@ -55,10 +55,15 @@ void CUICollectionSystemWnd::OnDraw() {
   const int frames = m_act ? m_act->GetFrameCount(m_action) : 0;
   if (m_act && m_spr && m_frame < frames) {
     const CActFrame& frame = m_act->GetFrame(m_action, m_frame);
-    for (const ActLayer& layer : frame.layers)
-      if (layer.imageIndex >= 0)
-        QueueSpriteQuad(width_ / 2, height_ / 2, m_act, m_spr, layer.imageIndex, &layer, 1.0f, kNoRotation,
-                        GetColor(), nullptr);
+    for (const ActLayer& layer : frame.layers) {
+      if (layer.imageIndex < 0) continue;
+      // Each layer keeps its own tint and transparency (ARGB from its red, green, blue, alpha bytes).
+      const std::uint32_t colour = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
+                                   static_cast<std::uint32_t>(layer.colour[0]) << 16 |
+                                   static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
+      QueueSpriteQuad(width_ / 2, height_ / 2, m_act, m_spr, layer.imageIndex, &layer, 1.0f, kNoRotation,
+                      colour, nullptr);
+    }
   }
   if (m_stopped) return;
   const std::uint32_t now = plat::TimeGetTime();

@@ -19,10 +19,16 @@ namespace {
 class SlotMachineTest : public GamePacketsTest {
  protected:
   SlotMachineTest() {
-    // The action file: action 0 of two frames, action 1 of six, one layer each; a one-image sprite.
+    // The action file: action 0 of two frames of one plain layer; action 1 of six frames of that layer
+    // and a second one, tinted, half transparent and twice as wide; a one-image sprite.
     fixtures::ActFileDesc act;
     act.actions.push_back(std::vector<fixtures::ActFrameDesc>(2, fixtures::OneLayerFrame(0, 4, 4)));
-    act.actions.push_back(std::vector<fixtures::ActFrameDesc>(6, fixtures::OneLayerFrame(0, 4, 4)));
+    fixtures::ActFrameDesc tinted = fixtures::OneLayerFrame(0, 4, 4);
+    fixtures::ActLayerDesc second = tinted.layers[0];
+    second.colour[0] = 255, second.colour[1] = 128, second.colour[2] = 64, second.colour[3] = 200;
+    second.scaleX = 2.0f;
+    tinted.layers.push_back(second);
+    act.actions.push_back(std::vector<fixtures::ActFrameDesc>(6, tinted));
     fixtures::SprFileDesc spr;
     fixtures::SprPaletteImageDesc image;
     image.width = 4;
@@ -97,6 +103,23 @@ TEST_F(SlotMachineTest, AClickDrawsOnceAndTheResultStopsTheMachine) {
   Frame(1200);
   Frame(10);
   EXPECT_EQ(windows->GetWindow(kCollectionSystemWnd), nullptr) << "closed two seconds after it stopped";
+}
+
+TEST_F(SlotMachineTest, EveryLayerIsDrawnWithItsOwnScaleAndColour) {
+  CUICollectionSystemWnd* w = Open(7);
+  ASSERT_NE(w, nullptr);
+  ClickWindow(w);
+  Frame(1);
+  const std::vector<UIWindow::QueuedQuad>& quads = w->QueuedQuads();
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[0].colour, 0xFFFFFFFFu);
+  EXPECT_EQ(quads[0].layerScaleX, 1.0f);
+  EXPECT_EQ(quads[1].colour, 0xC8FF8040u) << "alpha 200, red 255, green 128, blue 64";
+  EXPECT_EQ(quads[1].layerScaleX, 2.0f);
+  for (const UIWindow::QueuedQuad& q : quads) {
+    EXPECT_EQ(q.x, w->Width() / 2);
+    EXPECT_EQ(q.y, w->Height() / 2);
+  }
 }
 
 TEST_F(SlotMachineTest, AResultFrameBeyondTheActionKeepsItTurning) {
