@@ -123,12 +123,14 @@ void UIChooseWnd::Answer(int button) {
 }
 
 void UIChooseWnd::RestoreState(const std::uint8_t* data, std::uint32_t length) {
-  WalkReplayRecords(data, length, kChooseRecordBegin, kChooseRecordEnd,
-                    [this](std::uint16_t id, const std::uint8_t* bytes, std::uint32_t n) {
-                      if (id != kChooseRecordLine) return;
-                      const std::string line = dialogwnd::RecordText(bytes, n);
-                      SendMsg(this, kMsgAddLine, gamewnd::ValueOf(line.c_str()));
-                    });
+  const long walked = WalkReplayRecords(data, length, kChooseRecordBegin, kChooseRecordEnd,
+                                        [this](std::uint16_t id, const std::uint8_t* bytes, std::uint32_t n) {
+                                          if (id != kChooseRecordLine) return;
+                                          const std::string line = dialogwnd::RecordText(bytes, n);
+                                          SendMsg(this, kMsgAddLine, gamewnd::ValueOf(line.c_str()));
+                                        });
+  // A sequence that is not the menu's changes nothing, the dialogue's "next" included.
+  if (walked < 0) return;
   if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
     if (UIWindow* dialog = mgr->GetWindow(kSayDialogWnd))
       dialog->SendMsg(this, UISayDialogWnd::kMsgRemoveNext);

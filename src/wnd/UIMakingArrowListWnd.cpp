@@ -70,9 +70,9 @@ std::int64_t UIMakingArrowListWnd::SendMsg(UIWindow* sender, int message, std::i
 
 void UIMakingArrowListWnd::GetStateRecords(std::vector<std::uint8_t>& out) {
   dialogwnd::AppendRecord(out, kArrowRecordBegin);
+  dialogwnd::AppendNumberRecord(out, kArrowRecordKind, m_kind, 2);
   for (const InventoryItem& entry : m_entries)
     dialogwnd::AppendNumberRecord(out, kArrowRecordItem, entry.GetItemIdNumber(), 4);
-  dialogwnd::AppendNumberRecord(out, kArrowRecordKind, m_kind, 2);
   dialogwnd::AppendRecord(out, kArrowRecordEnd);
 }
 

@@ -59,7 +59,7 @@ std::int64_t UIStarPlaceAcceptWnd::SendMsg(UIWindow* sender, int message, std::i
 
 void UIStarPlaceAcceptWnd::GetStateRecords(std::vector<std::uint8_t>& out) {
   dialogwnd::AppendRecord(out, kStarRecordBegin);
-  dialogwnd::AppendNumberRecord(out, kStarRecordKind, m_placeKind, 1);
+  dialogwnd::AppendNumberRecord(out, kStarRecordKind, m_placeKind, 4);
   dialogwnd::AppendRecord(out, kStarRecordEnd);
 }
 

@@ -189,7 +189,8 @@ void UIStorePasswordInputWnd::OnDraw() {
 }
 
 void UIStorePasswordInputWnd::Send(const std::string& first, const std::string& second) {
-  const std::int32_t a = first.empty() ? 0 : PasswordNumber(first);
+  // An empty current PIN (a first registration) counts as 0 and still takes the key.
+  const std::int32_t a = PasswordNumber(first);
   const std::int32_t b = second.empty() ? 0 : PasswordNumber(second);
   const std::int32_t mode = PasswordMode();
   ClearEntry();

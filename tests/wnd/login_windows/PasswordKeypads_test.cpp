@@ -292,6 +292,38 @@ TEST_F(PasswordKeypads, TheAccountKeypadCombinesTheNumberWithTheKey) {
   }
 }
 
+// A first account PIN has no current PIN: its number 0 is combined with the key all the same.
+TEST_F(PasswordKeypads, TheEmptyCurrentPinOfAFirstAccountPinIsCombinedToo) {
+  struct Case {
+    int pending;
+    std::uint32_t key;
+    std::uint32_t wantFirst, wantSecond;
+  };
+  const std::uint32_t n = 400000123u;
+  const Case cases[] = {{0, 5u, 5u, n + 5u}, {1, 0x0F0F0F0Fu, ~0x0F0F0F0Fu, n ^ ~0x0F0F0F0Fu}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pending);
+    g_clientState.m_pinNewMode = 1;
+    g_clientState.m_accountPinMode = 2;
+    g_clientState.m_accountPinPending = c.pending;
+    g_clientState.m_accountPinSeed = static_cast<std::int32_t>(c.key);
+    mode_->messages.clear();
+    auto* w = Make<UIStorePasswordInputWnd>(kStorePasswordInputWnd);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Stage(), UIStorePasswordInputWnd::kStageNew);
+    for (int round = 0; round < 2; ++round) {
+      for (int d : {0, 1, 2, 3}) Digit(w, d);
+      Button(w, kIdOk);
+    }
+    ASSERT_FALSE(mode_->messages.empty());
+    EXPECT_EQ(mode_->messages.back().id, 189);
+    EXPECT_EQ(static_cast<std::uint32_t>(mode_->messages.back().v1), c.wantFirst);
+    EXPECT_EQ(mode_->messages.back().v2, 2);
+    EXPECT_EQ(static_cast<std::uint32_t>(mode_->messages.back().v3), c.wantSecond);
+    Mgr().ProcessMouse();
+  }
+}
+
 TEST_F(PasswordKeypads, TheKeypadsStandInTheirBands) {
   for (int i = 0; i < 20; ++i) {
     UIWindow* storage = Mgr().MakeWindow(kStorePasswordInputWnd);

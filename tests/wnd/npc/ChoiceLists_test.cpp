@@ -242,6 +242,9 @@ TEST_F(ChoiceListsTest, IdentifyAndCardListsComeBackFromTheirRecords) {
   FeedList(0x025A, {4, 1750, 1751});
   records.clear();
   Open<UIMakingArrowListWnd>(kMakingArrowListWnd)->GetStateRecords(records);
+  // The kind comes first, right behind the begin record, then one record per item.
+  ASSERT_GE(records.size(), 8u);
+  EXPECT_EQ(records[6] | records[7] << 8, 22102);
   Mgr().DeleteWindow(kMakingArrowListWnd);
   Flush();
   UIWindow* crafting = Mgr().MakeWindow(kMakingArrowListWnd);

@@ -210,6 +210,24 @@ TEST_F(PromptsTest, PromptsComeBackFromTheirSnapshotRecords) {
   EXPECT_EQ(Question(kCoupleAcceptWnd), "deal");
 }
 
+TEST_F(PromptsTest, TheStarPlaceKindComesBackWhole) {
+  // Kind 266 is not kind 10: its low byte alone would ask the other question.
+  UIWindow* prompt = Mgr().MakeWindow(kStarPlaceAcceptWnd);
+  prompt->SendMsg(nullptr, UIStarPlaceAcceptWnd::kMsgKind, 266);
+  EXPECT_EQ(Question(kStarPlaceAcceptWnd), "M1028");
+  std::vector<std::uint8_t> records;
+  prompt->GetStateRecords(records);
+  // Begin, the kind with four bytes, end.
+  ASSERT_EQ(records.size(), 6u + 10u + 6u);
+  EXPECT_EQ(records[6] | records[7] << 8, 21702);
+  EXPECT_EQ(records[8], 4);
+  Mgr().DeleteWindow(kStarPlaceAcceptWnd);
+  Flush();
+  prompt = Mgr().MakeWindow(kStarPlaceAcceptWnd);
+  prompt->SendMsg(nullptr, kWndMsgStateRecords, V(records.data()), static_cast<std::int64_t>(records.size()));
+  EXPECT_EQ(Question(kStarPlaceAcceptWnd), "M1028");
+}
+
 TEST_F(PromptsTest, TheMergePromptSellsForTheSecondCurrencyAndEmptiesTheShopLists) {
   UIWindow* prompt = Mgr().MakeWindow(kMixAcceptWnd);
   prompt->SendMsg(nullptr, 91, 1);

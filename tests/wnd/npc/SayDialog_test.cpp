@@ -380,6 +380,10 @@ TEST_F(SayDialogTest, SnapshotRecordsBringTheDialogueTheMenuAndTheWarpListBack) 
   const std::vector<std::uint8_t> other = {0x34, 0x12, 0, 0, 0, 0};
   say->SendMsg(nullptr, kWndMsgStateRecords, V(other.data()), static_cast<std::int64_t>(other.size()));
   EXPECT_EQ(Dialog()->Viewer()->GetText(), "First line.");
+  say->SendMsg(nullptr, UISayDialogWnd::kMsgShowNext);
+  menu->SendMsg(nullptr, kWndMsgStateRecords, V(other.data()), static_cast<std::int64_t>(other.size()));
+  EXPECT_EQ(Rows(Menu()->List()), (std::vector<std::string>{"Yes", "No"}));
+  EXPECT_NE(Dialog()->FindButton(kIdNext), nullptr) << "a foreign sequence leaves next in place";
   UIWindow* warp = Mgr().MakeWindow(kChooseWarpWnd);
   warp->SendMsg(nullptr, UIChooseWarpWnd::kMsgAddDestination, V("izlude.gat"));
   warp->SendMsg(nullptr, UIChooseWarpWnd::kMsgAddDestination, V("cancel"));
