@@ -45,5 +45,6 @@ std::int64_t UIChatRoomChangeWnd::SendMsg(UIWindow* sender, int message, std::in
 void UIChatRoomChangeWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIChatRoomChangeWnd; };
+  cls.afterMake = &UIChatRoomMakeWnd::AfterMake;
   RegisterWindowClass(kChatRoomChangeWnd, std::move(cls));
 }

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kRoomMakeTitleText = 125;
 constexpr int kRoomMakeKindText = 130;
+constexpr int kRoomMakeRefusedText = 661;
+constexpr std::uint32_t kRoomMakeRefusedColour = 0x0000FF;
 constexpr int kRoomMakePublicText = 201, kRoomMakePrivateText = 200;
 constexpr int kRoomMakeListWidth = 74, kRoomMakeRowHeight = 16, kRoomMakeListMaxHeight = 48;
 constexpr int kRoomMakeListX = 45, kRoomMakeListStep = 137, kRoomMakeListY = 64;
@@ -77,6 +79,11 @@ UIChatRoomMakeWnd::UIChatRoomMakeWnd(int windowId, int titleText, int modeMessag
 UIChatRoomMakeWnd::~UIChatRoomMakeWnd() = default;
 
 void UIChatRoomMakeWnd::OnCreate(int, int) {
+  // A character under the status that forbids chat rooms is told so; the maker is closed once the
+  // manager has filed it (AfterMake), so creation goes on here.
+  if (CClientState::HasStatus29())
+    if (UIWindowMgr* mgr = UIWindowMgr::GetInstance())
+      mgr->SendMsg(kMgrChatLine, ValueOf(GetMessageText(kRoomMakeRefusedText)), kRoomMakeRefusedColour);
   m_userLimit = 20;
   m_roomKind = 0;
   m_limitTexts = {"2 ", "3 ", "5 ", "10 ", "15 ", "20 "};
@@ -219,8 +226,14 @@ std::int64_t UIChatRoomMakeWnd::SendMsg(UIWindow* sender, int message, std::int6
   }
 }
 
+void UIChatRoomMakeWnd::AfterMake(UIWindow*, int) {
+  if (!CClientState::HasStatus29()) return;
+  if (UIWindowMgr* mgr = UIWindowMgr::GetInstance()) mgr->DeleteWindow(kChatRoomMakeWnd);
+}
+
 void UIChatRoomMakeWnd::Register() {
   WindowClass cls;
   cls.make = [](int, int) -> UIWindow* { return new UIChatRoomMakeWnd; };
+  cls.afterMake = &UIChatRoomMakeWnd::AfterMake;
   RegisterWindowClass(kChatRoomMakeWnd, std::move(cls));
 }

@@ -45,6 +45,9 @@ class UIChatRoomMakeWnd : public UIFrameWnd {
 
   // The refusal text of a title and password for a room (0 when they pass).
   static int CheckRoom(const std::string& title, const std::string& password, bool isPublic);
+  // After the manager filed the maker or the settings window: under the status that forbids chat
+  // rooms the maker (window 27) is deleted.
+  static void AfterMake(UIWindow* window, int id);
 
   const std::string& Title() const { return m_title; }
   UIEditCtrl* TitleEdit() const { return m_titleEdit; }

@@ -25,6 +25,7 @@
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
 #include "wnd/UICntWnd.h"
+#include "wnd/UIItemBaseWnd.h"
 
 namespace {
 
@@ -261,12 +262,15 @@ void UIExchangeWnd::OnDraw() {
   if (m_partnerOfferLocked)
     FillRect(kTradePartnerSideX, kTradeSideY, kTradeSideWidth, kTradeSideHeight, ColorChipArgb(10, 6));
   const auto rows = [this](const std::vector<InventoryItem>& list, int iconX, int nameX) {
-    const int shown = std::min(static_cast<int>(list.size()), kTradeSlotCount);
-    for (int r = 0; r < shown; ++r) {
-      const InventoryItem& item = list[static_cast<std::size_t>(r)];
+    // A flagged pet egg takes no row; the rows below it move up, and ten rows at most are drawn.
+    int r = 0;
+    for (const InventoryItem& item : list) {
+      if (r >= kTradeSlotCount) break;
+      if (UIItemBaseWnd::IsHiddenEntry(item)) continue;
       DrawItemIconCount(*this, iconX, kTradeIconY + m_rowHeight * r, item, false, false);
       const std::string name = FitTextWithEllipsis(item.GetDisplayName().c_str(), kTradeNameWidth);
       PrintText(nameX, kTradeNameY + m_rowHeight * r, name.c_str());
+      ++r;
     }
   };
   rows(m_myItems, kTradeMyIconX, kTradeMyNameX);

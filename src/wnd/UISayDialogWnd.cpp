@@ -164,7 +164,7 @@ std::int64_t UISayDialogWnd::SendMsg(UIWindow* sender, int message, std::int64_t
       RemoveButton(kIdNext);
       defaultOkId = kIdClose;
       m_clickMessage = kModeClose;
-      SendMsg(this, kMsgAddButton, kIdNext, gamewnd::ValueOf("btn_close"));
+      SendMsg(this, kMsgAddButton, kIdClose, gamewnd::ValueOf("btn_close"));
       Invalidate();
       return 0;
     case kMsgClear:

@@ -3,9 +3,11 @@
 // and OK and cancel are clicked through the window manager, and what goes out is read off the
 // connection as bytes.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChatRoomWindowsTest.h"
+#include "game/mode/GameMode.h"
 #include "platform/api/Window.h"
 #include "state/ClientState.h"
 #include "support/ScopedValue.h"
@@ -16,6 +18,7 @@
 #include "ui/UIRadioBtn.h"
 #include "ui/UIStaticText.h"
 #include "ui/UiState.h"
+#include "ui/WindowFactory.h"
 #include "wnd/UIChatRoomChangeWnd.h"
 #include "wnd/UIChatRoomMakeWnd.h"
 #include "wnd/UIPasswordWnd.h"
@@ -63,6 +66,50 @@ TEST_F(ChatRoomMakeTest, APublicRoomGoesOutWithTheTypedTitleAndTheDefaultLimit) 
   ASSERT_EQ(Sent(0x00D5).size(), 1u);
   EXPECT_EQ(Sent(0x00D5)[0], RoomRequest(0x00D5, 20, 1, "", "Fishing talk"));
   EXPECT_EQ(Mgr().GetWindow(kChatRoomMakeWnd), nullptr) << "the maker closes once the request went out";
+}
+
+// The chat window of the refusal test: keeps the lines it is given.
+class ChatLineRecorder : public UIWindow {
+ public:
+  explicit ChatLineRecorder(std::vector<std::pair<std::string, std::uint32_t>>& lines) : lines_(lines) {}
+  std::int64_t SendMsg(UIWindow*, int message, std::int64_t v1, std::int64_t v2, std::int64_t,
+                       std::int64_t) override {
+    if (message == kWndMsgAddChatLine && v1)
+      lines_.emplace_back(reinterpret_cast<const char*>(v1), static_cast<std::uint32_t>(v2));
+    return 0;
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::uint32_t>>& lines_;
+};
+
+TEST_F(ChatRoomMakeTest, TheStatusThatForbidsRoomsKeepsTheMakerFromStayingOpen) {
+  std::vector<std::pair<std::string, std::uint32_t>> lines;
+  WindowClass chat;
+  chat.make = [&lines](int, int) -> UIWindow* { return new ChatLineRecorder(lines); };
+  RegisterWindowClass(kNewChatWnd, chat);
+  ASSERT_NE(Mgr().MakeWindow(kNewChatWnd), nullptr);
+  CGameMode::PlayerStatus status;
+  status.id = 29;
+  mode->m_playerStatuses.push_back(status);
+
+  OpenMaker();
+  Settle();
+  EXPECT_EQ(Mgr().GetWindow(kChatRoomMakeWnd), nullptr);
+  const std::vector<std::pair<std::string, std::uint32_t>> refused = {{"M661", 0x0000FFu}};
+  EXPECT_EQ(lines, refused);
+  EXPECT_TRUE(Sent(0x00D5).empty());
+
+  // Without the status the maker opens as ever.
+  mode->m_playerStatuses.clear();
+  lines.clear();
+  EXPECT_NE(OpenMaker(), nullptr);
+  Settle();
+  EXPECT_NE(Mgr().GetWindow(kChatRoomMakeWnd), nullptr);
+  EXPECT_TRUE(lines.empty());
+  Mgr().DeleteWindow(kNewChatWnd);
+  Settle();
+  UnregisterWindowClass(kNewChatWnd);
 }
 
 TEST_F(ChatRoomMakeTest, RefusedValuesShowTheirBoxAndSendNothing) {

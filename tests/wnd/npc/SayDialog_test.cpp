@@ -73,7 +73,8 @@ TEST_F(SayDialogTest, TovaTalksAndThePlayerAnswersWithTheMouse) {
 
   // The script ends: the close button stands where next stood, and Enter would press it.
   Feed6(0x00B6, kTalkNpc);
-  UIBitmapButton* close = say->FindButton(kIdNext);
+  EXPECT_EQ(say->FindButton(kIdNext), nullptr);
+  UIBitmapButton* close = say->FindButton(kIdClose);
   ASSERT_NE(close, nullptr);
   EXPECT_NE(close->BitmapName(0).find("btn_close.bmp"), std::string::npos);
   EXPECT_EQ(say->defaultOkId, kIdClose);
@@ -109,6 +110,22 @@ TEST_F(SayDialogTest, EnterPressesNextOnceWithin300MsAndCloseAtTheEnd) {
   EXPECT_EQ(Dialog()->Buttons().size(), 1u) << "close replaces next";
   Key(plat::kVkReturn);
   EXPECT_EQ(Requests(0x0146).size(), 1u);
+}
+
+TEST_F(SayDialogTest, CloseRightAfterNextIsNotHeldBackByNextsPause) {
+  StartTalk();
+  FeedText(0x00B4, kTalkNpc, "Last words.");
+  Feed6(0x00B5, kTalkNpc);
+  ClickOn(Dialog()->FindButton(kIdNext));
+  ASSERT_EQ(Requests(0x00B9).size(), 1u);
+  // The script ends at once; the close button is clicked well within 300 ms of "next".
+  Feed6(0x00B6, kTalkNpc);
+  clock.Advance(10);
+  UIBitmapButton* close = Dialog()->FindButton(kIdClose);
+  ASSERT_NE(close, nullptr);
+  ClickOn(close);
+  ASSERT_EQ(Requests(0x0146).size(), 1u);
+  EXPECT_EQ(U32At(Requests(0x0146)[0], 2), kTalkNpc);
 }
 
 TEST_F(SayDialogTest, AMenuIsChosenWithTheKeysAndCancelEndsTheTalk) {

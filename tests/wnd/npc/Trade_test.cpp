@@ -3,6 +3,7 @@
 // held to what the character has, an item dropped on the window, each button's request sent once, the
 // buttons moving as the offers lock, the screenshot box; the prompt's second line; the window's state
 // records.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,42 @@ TEST_F(TradeWindowTest, ItemsUnderThePointAndThePartnerLine) {
   ScopedValue<int> service(ServiceType, 6);
   trade->SendMsg(nullptr, UIExchangeWnd::kMsgPartner, V("Maren"), 9, 40);
   EXPECT_EQ(trade->PartnerText(), "Maren  Lv40");
+}
+
+TEST_F(TradeWindowTest, AFlaggedPetEggTakesNoRowOfTheOffer) {
+  TradeOpens();
+  UIExchangeWnd* trade = Trade();
+  struct Offer {
+    int itemId, count, eggFlag;
+  };
+  // A flagged egg is not drawn; an egg without the flag and other items are.
+  const Offer offers[] = {{9001, 77, 1}, {501, 11, 0}, {9002, 12, 0}, {502, 13, 1}, {9499, 78, 1}};
+  int slot = 0;
+  for (const Offer& o : offers) {
+    InventoryItem item;
+    item.index = 10 + slot;
+    item.count = o.count;
+    item.damaged = static_cast<std::uint8_t>(o.eggFlag);
+    item.SetItemId(o.itemId);
+    g_clientState.m_partnerTradeItems[slot++] = item;
+  }
+  trade->SendMsg(nullptr, kWndMsgReadDataAgain);
+  trade->UpdateSurface();
+  const std::vector<std::string> texts = trade->DrawnTexts();
+  const auto drawn = [&texts](const char* text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  EXPECT_FALSE(drawn("77"));
+  EXPECT_FALSE(drawn("78"));
+  EXPECT_TRUE(drawn("11"));
+  EXPECT_TRUE(drawn("12"));
+  EXPECT_TRUE(drawn("13"));
+  // The point still counts the egg's place in the list.
+  bool partner = false;
+  int row = -1;
+  ASSERT_TRUE(trade->ItemAt(300, 17 + 30 * 4, partner, row));
+  EXPECT_TRUE(partner);
+  EXPECT_EQ(row, 4);
 }
 
 TEST_F(TradeWindowTest, RestoredFlagsKeepTheButtonsFromSendingAgain) {
