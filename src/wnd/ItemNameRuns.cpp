@@ -6,11 +6,13 @@
 #include "ui/GameModeLink.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "wnd/GameWindowSupport.h"
 
 namespace {
 
 constexpr int kTextRunsNoMaker = 581;
 constexpr int kTextRunsTagged = 756;
+constexpr int kTextRunsCount = 696;
 constexpr int kTaggedItemType = 4;
 
 // Appends runs to the text, each closed by End.
@@ -129,9 +131,9 @@ ItemNameRuns ComposeItemNameRuns(UIWindow* owner, const InventoryItem& item, boo
   return runs;
 }
 
-int DrawItemNameLines(UIWindow& window, int x, int y, const InventoryItem& item, std::uint32_t colour,
-                      int widthLimit, bool slotCount) {
-  const ItemNameRuns runs = ComposeItemNameRuns(&window, item, false, slotCount);
+namespace {
+
+int DrawRuns(UIWindow& window, int x, int y, const ItemNameRuns& runs, std::uint32_t colour, int widthLimit) {
   const char* text = runs.text.c_str();
   std::vector<const char*> ends;
   ends.reserve(runs.ends.size());
@@ -141,4 +143,19 @@ int DrawItemNameLines(UIWindow& window, int x, int y, const InventoryItem& item,
   constexpr int kLineStep = 12;
   return window.DrawTextRuns(x, y, widthLimit, ends, text, highlight, runs.highlightColour, colour,
                              kLineStep);
+}
+
+}  // namespace
+
+int DrawItemNameLines(UIWindow& window, int x, int y, const InventoryItem& item, std::uint32_t colour,
+                      int widthLimit, bool slotCount) {
+  return DrawRuns(window, x, y, ComposeItemNameRuns(&window, item, false, slotCount), colour, widthLimit);
+}
+
+int DrawItemNameWithCount(UIWindow& window, int x, int y, int widthLimit, const InventoryItem& item,
+                          long long count) {
+  ItemNameRuns runs = ComposeItemNameRuns(&window, item, false, true);
+  runs.text += gamewnd::FormatText(kTextRunsCount, "d", {count});
+  runs.ends.push_back(runs.text.size());
+  return DrawRuns(window, x, y, runs, 0x000000, widthLimit);
 }

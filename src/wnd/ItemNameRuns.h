@@ -31,3 +31,8 @@ ItemNameRuns ComposeItemNameRuns(UIWindow* owner, const InventoryItem& item, boo
 // two lines when wider than widthLimit; answers the x where the drawing ended.
 int DrawItemNameLines(UIWindow& window, int x, int y, const InventoryItem& item, std::uint32_t colour,
                       int widthLimit, bool slotCount);
+
+// The item's name runs followed by one more run, the count line (message 696 with the count), in
+// black within widthLimit; answers the x where the drawing ended.
+int DrawItemNameWithCount(UIWindow& window, int x, int y, int widthLimit, const InventoryItem& item,
+                          long long count);

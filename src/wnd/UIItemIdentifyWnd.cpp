@@ -15,6 +15,7 @@
 #include "wnd/DialogWindowSupport.h"
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
+#include "wnd/ItemNameRuns.h"
 
 namespace {
 
@@ -129,9 +130,8 @@ void UIItemIdentifyWnd::DrawRows() {
     if (index == m_selected) DrawSelection(row);
     const InventoryItem& item = m_entries[static_cast<std::size_t>(index)];
     DrawItemIcon(*this, kListIconX, y, item, false);
-    const std::string name =
-        FitTextWithEllipsis(item.GetDisplayName().c_str(), width_ - kListNameX - kListNameRightLess);
-    PrintText(kListNameX, y, name.c_str());
+    // The name as coloured runs (a crafted item's maker highlighted), wrapped onto two lines when long.
+    DrawItemNameLines(*this, kListNameX, y, item, 0x000000, width_ - kListNameX - kListNameRightLess, true);
   }
 }
 

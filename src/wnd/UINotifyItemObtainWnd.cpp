@@ -13,6 +13,7 @@
 #include "ui/WindowFactory.h"
 #include "wnd/GameWindowSupport.h"
 #include "wnd/ItemIconDraw.h"
+#include "wnd/ItemNameRuns.h"
 
 using gamewnd::FormatText;
 using gamewnd::TextOf;
@@ -77,10 +78,7 @@ void UINotifyItemObtainWnd::OnDraw() {
     return;
   }
   if (!m_itemIdText.empty()) DrawItemIconByName(*this, 13, 5, m_itemIdText.c_str(), m_identified);
-  const std::string line =
-      m_item.GetDisplayName() + FormatText(kTextCount, "d", {static_cast<long long>(m_amount)});
-  PrintText(41, 10, FitTextWithEllipsis(line.c_str(), maxWidth, 0, kObtainTextHeight).c_str(), 0, 0,
-            kObtainTextHeight, 0x000000);
+  DrawItemNameWithCount(*this, 41, 10, maxWidth, m_item, static_cast<long long>(m_amount));
 }
 
 std::int64_t UINotifyItemObtainWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,

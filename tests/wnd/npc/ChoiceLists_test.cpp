@@ -2,6 +2,7 @@
 // answered with OK or cancel through the game mode's request; the rows scrolled by the bar's messages
 // and the wheel; each list's own answer (identify, card, crafting, egg, spell); the cart choice by its
 // sprite buttons; the lists' snapshot records.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -77,6 +78,28 @@ TEST_F(ChoiceListsTest, TheIdentifyListAnswersWithTheChosenEntrysIndex) {
   ClickOn(ChildById(List(kItemIdentifyWnd), kIdCancel));
   ASSERT_EQ(Requests(0x0178).size(), 1u);
   EXPECT_EQ(U16At(Requests(0x0178)[0], 2), 0xFFFF);
+}
+
+TEST_F(ChoiceListsTest, AListDrawsItsEntriesNamesAsRunsAndWaitsForAMakersName) {
+  InventoryItem crafted;
+  crafted.index = 5;
+  crafted.count = 1;
+  crafted.identified = 1;
+  crafted.SetItemId(1201);
+  crafted.card[0] = kCardNamedItem;
+  crafted.card[2] = 77;  // a maker whose name is not known yet
+  crafted.refine = 3;
+  g_clientState.AddInventoryItem(crafted, true);
+  FeedList(0x0177, {5});
+  UIItemIdentifyWnd* list = List(kItemIdentifyWnd);
+  ASSERT_NE(list, nullptr);
+  const std::size_t remembered = Mgr().RememberedPointerCount();
+  Mgr().RenderWindows();
+  // Each run is drawn on its own (the maker's in its highlight colour).
+  const std::vector<std::string>& drawn = list->DrawnTexts();
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "+3 "), drawn.end());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "M581"), drawn.end()) << "the maker is not known yet";
+  EXPECT_GT(Mgr().RememberedPointerCount(), remembered) << "the list is drawn again when the name comes";
 }
 
 TEST_F(ChoiceListsTest, RowsScrollWithinTheListAndTheWheelMovesThreeRows) {

@@ -5,6 +5,7 @@
 #include "SystemWindowsTest.h"
 #include "core/ClientInfo.h"
 #include "core/LoginModeMessages.h"
+#include "core/MsgStringTable.h"
 #include "core/WindowMgrLink.h"
 #include "game/GameGlobals.h"
 #include "state/InventoryItem.h"
@@ -173,7 +174,23 @@ TEST_F(NoticesTest, ItemNoticeShowsZenyAndItemsAndGoesAfterFiveQuietSeconds) {
   w->SendMsg(nullptr, UINotifyItemObtainWnd::kMsgItem, SysV(&item));
   EXPECT_EQ(w->NoticeText(), item.GetDisplayName() + " 3 ea");
   EXPECT_EQ(w->ItemIdText(), std::to_string(kSysPotionId));
-  EXPECT_TRUE(Holds(Drawn(w), item.GetDisplayName() + " x3"));
+  // The name as its runs, then the count as a run of its own.
+  const std::vector<std::string> drawn = Drawn(w);
+  EXPECT_TRUE(Holds(drawn, item.GetDisplayName()));
+  EXPECT_TRUE(Holds(drawn, " x3"));
+
+  // A crafted item whose maker's name is not known yet: the "no name" run, and the notice is drawn
+  // again when the name arrives.
+  InventoryItem crafted = item;
+  crafted.card[0] = kCardNamedItem;
+  crafted.card[2] = 77;
+  w->SendMsg(nullptr, UINotifyItemObtainWnd::kMsgItem, SysV(&crafted));
+  const std::size_t remembered = Mgr().RememberedPointerCount();
+  // (Wider than the notice, the line is drawn a character at a time.)
+  std::string line;
+  for (const std::string& piece : Drawn(w)) line += piece;
+  EXPECT_NE(line.find(GetMessageText(581)), std::string::npos) << line;
+  EXPECT_GT(Mgr().RememberedPointerCount(), remembered);
 
   // 5 s after the last change, not after the first.
   clock_.Advance(4000);
