@@ -16,8 +16,31 @@
 
 namespace {
 
+constexpr const char* kPriorities =
+    "function GetLayerPriority(dir, layer, id)\n"
+    "  if id == 9 then return -1 end\n"
+    "  return layer\n"
+    "end\n";
+
 class PcDrawTest : public PcFixture {
  protected:
+  // Job 0, male, hair 2 and the garment 5 ("cape"), which the script draws on top of the body or
+  // not (`onTop`: "true" or "false"); null when the garment has no file names.
+  CPc* Caped(std::uint32_t id, const char* onTop) {
+    UseScript((std::string(kPriorities) + "function ReqRobSprName(id) return 'cape' end\n" +
+               "function DrawOnTop(id, sex, job, action, frame) return " + onTop + " end\n")
+                  .c_str());
+    AddLook(0, 1, 2, 0, 0, 0, 0, 0);
+    const std::string act = g_clientState.GetRobeActName(0, 1, 5, false);
+    const std::string spr = g_clientState.GetRobeSprName(0, 1, 5, false);
+    if (act.empty()) return nullptr;
+    // The garment's names begin with the sprite folder.
+    AddLayer(act.substr(std::strlen("sprite\\")), spr.substr(std::strlen("sprite\\")));
+    MountFiles();
+    CPc* pc = Pc(id);
+    pc->SetLookType12(5, 0);
+    return pc;
+  }
   // Job 0, male, hair 2, three headgears, weapon type 1 (with its light) and a shield.
   CPc* Dressed(std::uint32_t id, const std::vector<int>& imf = {0, 1}) {
     AddLook(0, 1, 2, 2, 3, 4, 1, 1);
@@ -26,12 +49,6 @@ class PcDrawTest : public PcFixture {
     return Pc(id, 0, 1, 2, 1, 2, 3, 4, 2101);
   }
 };
-
-constexpr const char* kPriorities =
-    "function GetLayerPriority(dir, layer, id)\n"
-    "  if id == 9 then return -1 end\n"
-    "  return layer\n"
-    "end\n";
 
 TEST_F(PcDrawTest, LayerOrderFollowsFacingImfAndAction) {
   UseScript(kPriorities);
@@ -133,18 +150,8 @@ TEST_F(PcDrawTest, GarmentGoesBeforeOrAfterTheBody) {
   };
   std::uint32_t id = 7300;
   for (const Case& c : cases) {
-    UseScript((std::string(kPriorities) + "function ReqRobSprName(id) return 'cape' end\n" +
-               "function DrawOnTop(id, sex, job, action, frame) return " + c.onTop + " end\n")
-                  .c_str());
-    AddLook(0, 1, 2, 0, 0, 0, 0, 0);
-    const std::string act = g_clientState.GetRobeActName(0, 1, 5, false);
-    const std::string spr = g_clientState.GetRobeSprName(0, 1, 5, false);
-    ASSERT_FALSE(act.empty());
-    // The garment's names begin with the sprite folder.
-    AddLayer(act.substr(std::strlen("sprite\\")), spr.substr(std::strlen("sprite\\")));
-    MountFiles();
-    CPc* pc = Pc(++id);
-    pc->SetLookType12(5, 0);
+    CPc* pc = Caped(++id, c.onTop);
+    ASSERT_NE(pc, nullptr);
     EXPECT_EQ(Draw(*pc, 0, 0), c.first) << c.what;
     EXPECT_EQ(Draw(*pc, 0, 0), c.second) << c.what;
   }
@@ -165,17 +172,8 @@ TEST_F(PcDrawTest, GarmentBehindTheBodyTakesTheGentlerDepthSlope) {
   };
   std::uint32_t id = 7350;
   for (const Case& c : cases) {
-    UseScript((std::string(kPriorities) + "function ReqRobSprName(id) return 'cape' end\n" +
-               "function DrawOnTop(id, sex, job, action, frame) return " + c.onTop + " end\n")
-                  .c_str());
-    AddLook(0, 1, 2, 0, 0, 0, 0, 0);
-    const std::string act = g_clientState.GetRobeActName(0, 1, 5, false);
-    const std::string spr = g_clientState.GetRobeSprName(0, 1, 5, false);
-    ASSERT_FALSE(act.empty());
-    AddLayer(act.substr(std::strlen("sprite\\")), spr.substr(std::strlen("sprite\\")));
-    MountFiles();
-    CPc* pc = Pc(++id);
-    pc->SetLookType12(5, 0);
+    CPc* pc = Caped(++id, c.onTop);
+    ASSERT_NE(pc, nullptr);
     Draw(*pc, 0, 0);
     Draw(*pc, 0, 0);
     const auto spread = [this](int layer) {

@@ -302,9 +302,10 @@ TEST(AnimModelRes, VertexColoursByShadeKind) {
   EXPECT_EQ(Boxes(boxes), (std::vector<std::string>{"Invalid Shade Type", "Invalid Shade Type"}));
 }
 
-TEST(AnimModelRes, SmoothKindAveragesNormalsWithinASmoothingGroup) {
-  // Two triangles folded 90 degrees along a shared edge: flat corners are lit by their own face,
-  // smooth ones on the shared edge by the average of both.
+namespace {
+
+// Two triangles folded 90 degrees along a shared edge, the second in smoothing group `secondGroup`.
+RsxFile Fold(std::int32_t secondGroup) {
   RsxFile s;
   RsxNode n;
   n.name = "fold";
@@ -312,10 +313,19 @@ TEST(AnimModelRes, SmoothKindAveragesNormalsWithinASmoothingGroup) {
   ModelFace a, b;
   a.vertex[0] = 0, a.vertex[1] = 1, a.vertex[2] = 2;  // faces -z
   b.vertex[0] = 0, b.vertex[1] = 3, b.vertex[2] = 1;  // faces -y
+  b.smoothGroup = secondGroup;
   n.faces = {a, b};
   s.nodes = {n};
+  return s;
+}
+
+}  // namespace
+
+TEST(AnimModelRes, SmoothKindAveragesNormalsWithinASmoothingGroup) {
+  // Two triangles folded 90 degrees along a shared edge: flat corners are lit by their own face,
+  // smooth ones on the shared edge by the average of both.
   C3dAnimModelRes m;
-  ASSERT_TRUE(Load(m, WriteRsx(s)));
+  ASSERT_TRUE(Load(m, WriteRsx(Fold(0))));
   C3dAnimModelNode* fold = m.nodes[0].get();
   const Vector3 white(1, 1, 1), none(0, 0, 0), light(0, 0, -1);
 
@@ -331,16 +341,7 @@ TEST(AnimModelRes, AFaceOutsideTheSmoothingGroupsLoadsAndIsLitFlat) {
   // The fold of the test above with its second face outside groups 0..31: the model loads, and the
   // smooth kind lights that face by its own normal, so the first face no longer shares its edge.
   for (const std::int32_t group : {32, -1, 0x7FFFFFFF}) {
-    RsxFile s;
-    RsxNode n;
-    n.name = "fold";
-    n.frames = {{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}};
-    ModelFace a, b;
-    a.vertex[0] = 0, a.vertex[1] = 1, a.vertex[2] = 2;  // faces -z
-    b.vertex[0] = 0, b.vertex[1] = 3, b.vertex[2] = 1;  // faces -y
-    b.smoothGroup = group;
-    n.faces = {a, b};
-    s.nodes = {n};
+    const RsxFile s = Fold(group);
     plat::ScopedMessageBoxRecorder boxes;
     C3dAnimModelRes m;
     ASSERT_TRUE(Load(m, WriteRsx(s))) << group;
