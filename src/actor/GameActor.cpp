@@ -242,6 +242,12 @@ float CGameActor::GetHeadEffectOffset() const {
 
 int CGameActor::GetTransformJob() const {
   if (m_transformJobs[3] != -1) return m_transformJobs[3];
+  // The local player's transforms are kept by the client state, so that they outlast the player's
+  // actor when the map changes.
+  if (IsLocalPlayer()) {
+    const int kept = g_clientState.GetAppearanceOverride();
+    if (kept != -1) return kept;
+  }
   for (int kind : {2, 1, 0})
     if (m_transformJobs[kind] != -1) return m_transformJobs[kind];
   return -1;
@@ -249,7 +255,12 @@ int CGameActor::GetTransformJob() const {
 
 void CGameActor::SetTransformJob(int job, int kind) {
   m_transformCap = 0;
-  if (kind >= 0 && kind <= 2) m_transformJobs[kind] = job;
+  if (kind >= 0 && kind <= 2) {
+    if (IsLocalPlayer())
+      g_clientState.SetAppearanceOverride(job, kind);
+    else
+      m_transformJobs[kind] = job;
+  }
   SetBodySprite(job > 0 ? job : GetDisplayJob());
   SetState(m_state, 1);
 }

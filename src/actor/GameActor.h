@@ -153,6 +153,8 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   static int GetDisplayJobFor(int job, std::uint32_t option);
   // The extra height of effects on the head.
   float GetHeadEffectOffset() const;
+  // The job shown instead of the actor's: the override, else kind 2, 1 or 0, the first that is set
+  // (-1: none). The local player's kinds 0 to 2 are kept by the client state, not by the actor.
   int GetTransformJob() const;
   void SetTransformJob(int job, int kind);
   void SetTransformOverride(int job);

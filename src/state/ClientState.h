@@ -1221,11 +1221,9 @@ class CClientState {
   MercValues m_mercValues;
   std::int32_t m_companionId = 0;
   std::int32_t m_companionValues[4] = {};  // gauge 1, gauge 2, their maxima
-  // Written by the small actor packets: the in-party flag, the (actor id, duration) pairs of the
-  // timed values (one a listed id), the name text the rate notice shows, and the homunculus value a
-  // feeding result sets.
+  // Written by the small actor packets: the in-party flag, the name text the rate notice shows, and
+  // the homunculus value a feeding result sets.
   std::int32_t m_isInParty = 0;
-  std::vector<std::pair<std::int32_t, std::int32_t>> m_actorTimedValues;
   std::string m_rateNoticeName;
   std::int32_t m_homunFeedValue = 0;
 

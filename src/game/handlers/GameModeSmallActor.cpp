@@ -233,13 +233,7 @@ void CGameMode::OnActorEmote4(const PacketView& packet) {
 void CGameMode::OnActorEmotionLevel(const PacketView& packet) {
   const std::uint32_t id = packet.U32(2);
   const std::uint32_t duration = packet.U32(6);
-  auto& pairs = g_clientState.m_actorTimedValues;
-  const auto key = static_cast<std::int32_t>(id);
-  auto it = std::find_if(pairs.begin(), pairs.end(), [key](const auto& p) { return p.first == key; });
-  if (it != pairs.end())
-    it->second = static_cast<std::int32_t>(duration);
-  else
-    pairs.emplace_back(key, static_cast<std::int32_t>(duration));
+  g_clientState.SetActorDelay(static_cast<std::int32_t>(id), static_cast<std::int32_t>(duration));
   if (auto* actor = dynamic_cast<CGameActor*>(FindSmallPacketActor(id)))
     actor->m_timedValueEnd = plat::TimeGetTime() + duration;
 }

@@ -83,6 +83,37 @@ TEST_F(GameActorTest, JobsAndTheHeadEffectHeight) {
   EXPECT_EQ(other->m_transformCap, 0);
 }
 
+TEST_F(GameActorTest, TheLocalPlayersTransformsAreKeptByTheClientStateAcrossItsActors) {
+  g_clientState.m_accountId = 4000;
+  CGameActor* player = Actor(0, 4000);
+  CGameActor* other = Actor(1002, 4001);
+  const auto status = [](CGameActor* a, int id, int on, int job) {
+    a->SendMsg(nullptr, 110, id, on, job, 0);
+  };
+  status(player, 621, 1, 1100);  // transform kind 0
+  status(player, 651, 1, 1200);  // kind 1
+  status(other, 665, 1, 1300);   // kind 2 of another actor
+  EXPECT_EQ(player->GetTransformJob(), 1200);
+  EXPECT_EQ(other->GetTransformJob(), 1300);
+  EXPECT_EQ(g_clientState.m_appearanceOverrides[0], 1100);
+  EXPECT_EQ(g_clientState.m_appearanceOverrides[1], 1200);
+  EXPECT_EQ(g_clientState.m_appearanceOverrides[2], -1) << "another actor's transform stays its own";
+
+  // The map changes: its entry clears kind 2 only, and the local player's new actor shows the rest.
+  status(player, 665, 1, 1400);
+  EXPECT_EQ(player->GetTransformJob(), 1400);
+  ASSERT_TRUE(world_.RemoveActor(4000));
+  g_clientState.ResetAppearanceOverrides(1, 0, 0);
+  CGameActor* again = Actor(0, 4000);
+  EXPECT_EQ(again->GetTransformJob(), 1200);
+  status(again, 651, 0, 0);
+  EXPECT_EQ(again->GetTransformJob(), 1100);
+  status(again, 621, 0, 0);
+  EXPECT_EQ(again->GetTransformJob(), -1);
+  again->SetTransformOverride(1500);
+  EXPECT_EQ(again->GetTransformJob(), 1500) << "the override comes first";
+}
+
 TEST_F(GameActorTest, GuildEmblemIsAskedForWhenItsFileIsMissing) {
   struct Case {
     int job, guild, version;

@@ -235,8 +235,8 @@ TEST_F(SmallActorTest, TargetPlaceFontAndValues) {
   FeedAndPass(timed);
   Put(timed, 6, 4, 2500);
   FeedAndPass(timed);
-  ASSERT_EQ(g_clientState.m_actorTimedValues.size(), 1u);
-  EXPECT_EQ(g_clientState.m_actorTimedValues[0].second, 2500);
+  ASSERT_EQ(g_clientState.m_actorDelays.size(), 1u) << "a second packet for the actor replaces its value";
+  EXPECT_EQ(g_clientState.GetActorDelayValue(static_cast<std::int32_t>(kSmallOtherId)), 2500);
   EXPECT_NE(other->m_timedValueEnd, 0u);
 }
 
