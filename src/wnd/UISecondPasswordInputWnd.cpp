@@ -30,6 +30,7 @@ constexpr int kPinPlaces[10][2] = {{219, 78},  {279, 78},  {339, 78},  {219, 138
 constexpr int kPinResetX = 279, kPinResetY = 258;
 constexpr int kPinBigX = 414;
 constexpr int kPinMarkX = 416;
+constexpr std::uint32_t kPinBoxInside = 0xFFFFFFFFu;
 
 // A big button: four bitmaps under the interface folder (normal, hover, pressed, disabled).
 UIBitmapButton* BigButton(UIWindow* parent, const char* normal, const char* hover, const char* pressed,
@@ -136,6 +137,10 @@ void UISecondPasswordInputWnd::OnDraw() {
   const int labelY[3] = {76, 112, 152};
   const int boxY[3] = {89, 127, 166};
   DrawEntryBoxes(kPinBigX, labelY, boxY);
+  // The boxes still to be typed into are cleared: the new one from its stage on, the repeat in its own.
+  if (m_stage == kStageNew || m_stage == kStageRepeat)
+    FillRect(kPinBigX + 1, boxY[1] + 1, 98, 14, kPinBoxInside);
+  if (m_stage == kStageRepeat) FillRect(kPinBigX + 1, boxY[2] + 1, 98, 14, kPinBoxInside);
   DrawMarks(kPinMarkX);
 }
 

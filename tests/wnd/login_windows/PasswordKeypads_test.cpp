@@ -11,6 +11,7 @@
 #include "core/WindowIds.h"
 #include "net/ServerAddress.h"
 #include "net/VelConnection.h"
+#include "render/DCBitmap.h"
 #include "support/ScriptedPeer.h"
 #include "support/wnd/LoginWindowsTest.h"
 #include "ui/UIBitmapButton.h"
@@ -345,3 +346,29 @@ TEST_F(PasswordKeypads, TheKeypadsStandInTheirBands) {
 }
 
 }  // namespace
+
+// The second-password window clears the inside of the boxes still to be typed into: the new PIN's box
+// from its stage on, the repeat's box in its own stage.
+TEST_F(PasswordKeypads, TheSecondPasswordClearsTheBoxesOfTheNewPin) {
+  auto* w = Make<UISecondPasswordInputWnd>(kSecondPasswordInputWnd);
+  ASSERT_NE(w, nullptr);
+  constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+  // A point inside each box, clear of the stars at its left.
+  const auto inside = [w](int box) {
+    w->UpdateSurface();
+    const int boxY[3] = {89, 127, 166};
+    return w->Surface()->Pixel(414 + 90, boxY[box] + 8);
+  };
+  EXPECT_EQ(inside(0), kWhite) << "the current PIN's box is always clear";
+  Button(w, UIStorePasswordInputWnd::kIdChange);
+  for (int d : {1, 1, 1, 1}) Digit(w, d);
+  Button(w, UISecondPasswordInputWnd::kIdNextButton);
+  ASSERT_EQ(w->Stage(), UIStorePasswordInputWnd::kStageNew);
+  EXPECT_EQ(inside(1), kWhite);
+  EXPECT_NE(inside(2), kWhite) << "the repeat's box only in its own stage";
+  for (int d : {2, 2, 2, 2}) Digit(w, d);
+  Button(w, UISecondPasswordInputWnd::kIdNextButton);
+  ASSERT_EQ(w->Stage(), UIStorePasswordInputWnd::kStageRepeat);
+  EXPECT_EQ(inside(1), kWhite);
+  EXPECT_EQ(inside(2), kWhite);
+}
