@@ -328,7 +328,6 @@ std::int64_t CGameActor::OnSkillHit(const MsgArgs& m) {
   int type = r.actionType;
   if (type != 8 && type != 9) hits = 1;
   if (type != 4 && type != 5 && type != 6 && type != 8 && type != 9) return 0;
-  if (skill == 170) type = 10;
   auto* targetActor = dynamic_cast<IStateActor*>(target);
 
   if (type == 5) {
@@ -357,6 +356,8 @@ std::int64_t CGameActor::OnSkillHit(const MsgArgs& m) {
     e->Object()->SendMsg(this, kMsgSkillEffectAim, SkillPtr(&aim), 0, 0, 0);
   }
   const int firstEffect = FirstHitEffect(skill, perHit, hitEffect);
+  // Skill 170 hits as a critical; a type 5 hit of it was already queued as a simple hit above.
+  if (skill == 170) type = 10;
   int message = kMsgSkillHitPlain;
   if (type == 4 || type == 9) message = kMsgSkillHitQuiet;
   if (type == 6) message = kMsgSkillHitFlash;

@@ -360,7 +360,9 @@ std::int64_t CGameActor::OnStatusChange(const MsgArgs& m) {
         const int count = static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
         if (count != m_countedStatus) {
           m_countedStatus = count;
-          if (IsShownToPlayer()) {
+          // A hidden actor keeps its cart hidden, the local player's too.
+          if (!IsOptionHiddenBit1(m_option) && !IsOptionHiddenBit2(m_option) &&
+              !IsOptionHiddenBit6(m_option)) {
             SendSelf(kMsgStatusCartOff);
             SendSelf(kMsgStatusCartOn);
           }

@@ -91,6 +91,7 @@ TEST_F(SkillHitsTest, HitsAsTheSkillOrdersThem) {
       {"type 4 without reaction", 5, 4, 1, 99, 9, {27}, {9}, {}, {39}},
       {"170 turns critical", 170, 8, 1, 50, 1, {27}, {1}, {}, {93}},
       {"170 has no repeats", 170, 8, 3, 90, 1, {27}, {1}, {}, {111}},
+      {"170 of type 5 is a simple hit", 170, 5, 1, 50, 1, {27}, {1}, {}, {96}},
       {"415 waits and totals", 415, 8, 1, 40, 1, {130}, {1}, {}, {129}},
       {"413 totals its repeats", 413, 8, 2, 40, 1, {130, 133}, {1, 20}, {200}, {129, 132}},
       {"type 7 does nothing", 5, 7, 1, 99, 9, {}, {}, {}, {}},

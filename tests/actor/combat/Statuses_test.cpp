@@ -103,6 +103,29 @@ TEST_F(StatusesTest, SleepFormAndTransforms) {
   EXPECT_EQ(monster_->GetTransformJob(), -1);
 }
 
+TEST_F(StatusesTest, ANewCartValueShowsTheCartUnlessHidden) {
+  struct Case {
+    const char* name;
+    bool player;
+    std::uint32_t option;
+    std::vector<int> own;
+  } cases[] = {
+      {"a shown monster", false, 0, {52, 51}},       {"a hidden monster", false, 0x4, {}},
+      {"the shown player", true, 0, {52, 51}},       {"the player hidden by bit 1", true, 0x2, {}},
+      {"the player hidden by bit 2", true, 0x4, {}}, {"the player hidden by bit 6", true, 0x40, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoggingActor* a = c.player ? player_ : monster_;
+    a->m_option = c.option;
+    a->m_countedStatus = 0;
+    a->sent.clear();
+    Status(a, 673, 1, 2);
+    EXPECT_EQ(a->m_countedStatus, 2);
+    EXPECT_EQ(a->Own(), c.own);
+  }
+}
+
 TEST_F(StatusesTest, TheLevelAura) {
   combat_.auraOption = 1;
   auto* novice = Actor<CGameActor>(kNovice, 7300);
