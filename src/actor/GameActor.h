@@ -213,8 +213,8 @@ class CGameActor : public CAbleToMakeEffect, public IStateActor {
   UIWindow* m_wordWnd = nullptr;
   std::uint8_t m_battleSide = 0;  // the side byte of the battle side packet
   std::int16_t m_level = 0;
-  // Written by the appearance packets: the name's font, and flag bit 5's greyed drawing and hold.
-  std::int16_t m_nameFont = 0;
+  // Written by the appearance packets: flag bit 5's greyed drawing and hold. (Their font is the
+  // balloon and title style, m_balloonStyle.)
   std::uint8_t m_isGreyed = 0, m_isHeld = 0;
   CActorPath m_path;
   std::uint32_t m_pathStartTime = 0;  // the server tick the path starts from

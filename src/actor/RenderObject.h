@@ -330,6 +330,7 @@ class CRenderObject : public CGameObject {
   std::uint8_t m_stateDrawCounter = 0;
   std::int16_t m_bobAngle = 0;
   std::uint8_t m_bobHeight = 0;
+  // The style of the actor's balloon and titles, set by the server (the appearance packets' font).
   std::int16_t m_balloonStyle = 0;
   std::int32_t m_npcJob = 0;
   CInstantVar m_instantVars;

@@ -155,7 +155,7 @@ void CGameMode::OnWalkingEntry(const PacketView& packet) {
   if (actor) {
     if (rules.levelOnKnown) {
       actor->m_level = level;
-      if (hasFont) actor->m_nameFont = font;
+      if (hasFont) actor->m_balloonStyle = font;
     }
     if (rules.newest && actor->m_isTracked) MoveMarkers(id, info.x1, info.y1);
     ActorMoveAppearRecord record = ToActorRecord(info);
@@ -189,7 +189,7 @@ void CGameMode::OnWalkingEntry(const PacketView& packet) {
                  reinterpret_cast<std::intptr_t>(&record));
     if (layout->id == 0x0856) {
       actor->m_level = level;
-      actor->m_nameFont = font;
+      actor->m_balloonStyle = font;
     }
     if (rules.oldest && actor->GetGuildId() == 0 && PassesMonsterGuildTest(actor->GetDisplayJob()))
       GuildFromHeadgears(*actor, info.headgear2, info.headgear3, info.shield);
@@ -198,7 +198,7 @@ void CGameMode::OnWalkingEntry(const PacketView& packet) {
   }
   if (rules.newest) {
     actor->m_level = level;
-    actor->m_nameFont = font;
+    actor->m_balloonStyle = font;
     if (extra.type == kTypePet) {
       ApplyPetAccessory(*actor, info.actorId, info.headgear1, true);
     } else if (extra.type == kTypeHomunculus && g_clientState.IsMyHomunculus(info.actorId)) {
@@ -362,7 +362,7 @@ void CGameMode::OnStandingEntry(const PacketView& packet) {
       GuildFromHeadgears(*actor, info.headgear2, info.headgear3, info.shield);
   }
   actor->m_level = level;
-  if (layout->font.width != 0) actor->m_nameFont = static_cast<std::int16_t>(extra.font);
+  if (layout->font.width != 0) actor->m_balloonStyle = static_cast<std::int16_t>(extra.font);
   if (typedGroup && extra.hasName && !extra.name.empty() &&
       (newest || m_actorNames.find(id) == m_actorNames.end()))
     m_actorNames[id] = extra.name;

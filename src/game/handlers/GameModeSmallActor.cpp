@@ -168,7 +168,7 @@ void CGameMode::OnActorFont(const PacketView& packet) {
     g_clientState.m_fontNumber = static_cast<std::uint8_t>(font & 0xFF);
     return;
   }
-  if (CGameActor* actor = ListedActor(m_world, id)) actor->m_nameFont = static_cast<std::int16_t>(font);
+  if (CGameActor* actor = ListedActor(m_world, id)) actor->m_balloonStyle = static_cast<std::int16_t>(font);
 }
 
 void CGameMode::ShowActorHp(std::uint32_t id, std::int64_t hp, std::int64_t maxHp) {

@@ -407,7 +407,7 @@ std::vector<std::uint8_t> CGameMode::BuildActorSnapshotPacket(CGameActor& actor,
   put(w.pkByte, s.pkByte, actor.m_pickTag != 0 ? 1 : 0);
   put(w.sex, s.sex, actor.m_sex);
   put(w.level, s.level, actor.m_level);
-  put(w.font, s.font, actor.m_nameFont);
+  put(w.font, s.font, actor.m_balloonStyle);
   put(LayoutField{}, s.xSize, actor.m_areaSpanX);
   put(LayoutField{}, s.ySize, actor.m_areaSpanY);
   if (pc) {

@@ -115,7 +115,7 @@ TEST_F(ActorAppearTest, EveryLayoutGivesTheSameRecordFieldByField) {
     EXPECT_NE(dynamic_cast<CNpc*>(actor), nullptr) << "job 1002 makes a non-player actor";
     EXPECT_EQ(actor->m_level, 55);
     if (l.font >= 0) {
-      EXPECT_EQ(actor->m_nameFont, 8);
+      EXPECT_EQ(actor->m_balloonStyle, 8);
     }
     const std::int32_t weapon = l.weaponWidth == 4 ? 0x00030002 : 2;
     const int typeShield = l.type >= 0 && l.shield < 0 && !l.walking ? 2 : 0;  // the emblem version
@@ -205,7 +205,7 @@ TEST_F(ActorAppearTest, ShortPacketsReadWithALongerLayoutBringNoStaleValues) {
   CGameActor* actor = Actor(kId);
   ASSERT_NE(actor, nullptr);
   EXPECT_EQ(actor->m_level, 0);
-  EXPECT_EQ(actor->m_nameFont, 0);
+  EXPECT_EQ(actor->m_balloonStyle, 0);
   EXPECT_EQ(mode->m_actorNames.count(kId), 0u);
 }
 

@@ -223,7 +223,7 @@ TEST_F(SmallActorTest, TargetPlaceFontAndValues) {
   font = IdPacket(0x02EF, 8, kSmallOtherId);
   Put(font, 6, 2, 0x0103);
   FeedAndPass(font);
-  EXPECT_EQ(other->m_nameFont, 0x0103);
+  EXPECT_EQ(other->m_balloonStyle, 0x0103);
 
   // 0x01AB kind 4 sets the manner value; 0x08D2 and 0x01D2 reach the actor.
   Bytes emote = IdPacket(0x01AB, 12, kSmallOtherId);
