@@ -12,6 +12,7 @@
 #include "core/WindowMgrLink.h"
 #include "state/ChatBanLog.h"
 #include "state/ClientState.h"
+#include "ui/UIComboBox.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIRadioBtn.h"
 #include "ui/UIScrollBar.h"
@@ -499,6 +500,35 @@ TEST_F(ChatBanListTest, CommandsAreOnlyForTheListedAccounts) {
   EXPECT_EQ(AmountPrompt(), 0) << "lengthening is the yellow-name accounts'";
   w->SendMsg(nullptr, kWndMsgChoice, 2);
   EXPECT_EQ(AmountPrompt(), UIProhibitListWnd::kModeShorten);
+}
+
+TEST_F(ChatBanListTest, TheCommandDropDownIsChosenFromWithTheMouse) {
+  // The drop-down list reaches its owner through the window manager's link.
+  struct Link {
+    CComboBoxMgrLink combo;
+    Link() { SetComboBoxLink(&combo); }
+    ~Link() { SetComboBoxLink(nullptr); }
+  } link;
+  ClientInfo().adminList = {77};
+  UIProhibitListWnd* w = Open(7);
+  ASSERT_NE(w, nullptr);
+  // The area right of the drop-down button (350, 59) opens the list of the three commands under it.
+  ClickAt(w, 355, 62);
+  UIWindow* list = Mgr().GetWindow(kComboBoxWnd);
+  ASSERT_NE(list, nullptr);
+  int wx = 0, wy = 0, lx = 0, ly = 0;
+  w->GetAbsolutePos(wx, wy);
+  list->GetAbsolutePos(lx, ly);
+  EXPECT_EQ(lx, wx + 160);
+  EXPECT_EQ(ly, wy + 44);
+  EXPECT_EQ(list->Width(), 130);
+  EXPECT_EQ(list->Height(), 48);
+  // The second line lifts the ban: 30000 minutes off.
+  ClickAt(list, 20, 16 + 8);
+  ASSERT_EQ(Mode().Ids(), std::vector<int>({UIProhibitListWnd::kModeShorten}));
+  EXPECT_EQ(Mode().messages[0].v1, UIProhibitListWnd::kLiftMinutes);
+  Flush();
+  EXPECT_EQ(Mgr().GetWindow(kComboBoxWnd), nullptr) << "the list closes once chosen";
 }
 
 TEST_F(ChatBanListTest, YellowNameAccountsLengthenABan) {
