@@ -3,18 +3,24 @@
 // chat-ban list.
 #include <algorithm>
 #include <cstring>
+#include <lua.hpp>
 
 #include "SystemWindowsTest.h"
 #include "core/ClientInfo.h"
 #include "core/LoginModeMessages.h"
+#include "core/LuaBridge.h"
+#include "core/WindowMgrLink.h"
 #include "state/ChatBanLog.h"
 #include "state/ClientState.h"
+#include "ui/UIComboBox.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIRadioBtn.h"
 #include "ui/UIScrollBar.h"
 #include "ui/UITab.h"
+#include "ui/UITransBalloonText.h"
 #include "ui/UiState.h"
 #include "ui/WindowInfoStore.h"
+#include "ui/WindowMgrCoreLink.h"
 #include "wnd/UIAutoMessageWnd.h"
 #include "wnd/UICntWnd.h"
 #include "wnd/UICommandListWnd.h"
@@ -350,6 +356,54 @@ TEST_F(CommandListTest, AClickRunsTheCommandUnderIt) {
   EXPECT_EQ(w->FirstLine(), 7);
 }
 
+TEST_F(CommandListTest, TheEntryUnderThePointerShowsItsHelp) {
+  CLuaBridge lua;
+  lua.Open();
+  ASSERT_EQ(luaL_dostring(lua.State(),
+                          "function l_GetCmdHelpMsg(c, v) if c == '/c4' then return '' end "
+                          "return 'help ' .. c .. ' ' .. v end"),
+            0);
+  ScopedValue<CLuaBridge*> host(g_clientState.m_luaHost, &lua);
+  // The mode's balloon through the core's link, for this test only.
+  struct Link {
+    CWindowMgrCoreLink core;
+    Link() { SetWindowMgrLink(&core); }
+    ~Link() { SetWindowMgrLink(nullptr); }
+  } link;
+  const auto balloonLine = [this]() -> std::string {
+    for (UIWindow* w : Mgr().Windows())
+      if (auto* b = dynamic_cast<UITransBalloonText*>(w)) return b->GetLine(0);
+    return "";
+  };
+  Commands(30);
+  UICommandListWnd* w = OpenOnCommands();
+  ASSERT_NE(w, nullptr);
+  int x = 0, y = 0;
+  w->GetAbsolutePos(x, y);
+  // The title strip and the strip below the last row are no entry: nothing is lit, no help shows.
+  for (const int wy : {10, 8 * 20 + 17}) {
+    SCOPED_TRACE(wy);
+    Hover(x + 60, y + wy);
+    EXPECT_EQ(w->HoverIndex(), -1);
+    EXPECT_EQ(balloonLine(), "");
+  }
+  // An entry whose help is empty is lit but shows nothing.
+  Hover(x + 70, y + 65);
+  EXPECT_EQ(w->HoverIndex(), 4);
+  EXPECT_EQ(balloonLine(), "");
+  // The first column of the second row: "/c2", asked with -1 (no switch), shown over that cell.
+  Hover(x + 70, y + 45);
+  EXPECT_EQ(w->HoverIndex(), 2);
+  EXPECT_EQ(balloonLine(), "help /c2 -1");
+  for (UIWindow* b : Mgr().Windows())
+    if (dynamic_cast<UITransBalloonText*>(b)) {
+      EXPECT_EQ(b->X(), x + (70 - 40) / 20 * 20 + 40);
+      EXPECT_EQ(b->Y(), y + (45 - 17) / 20 * 20 + 1);
+    }
+  Mgr().DestroyAllWindows();
+  Mode().balloon = nullptr;
+}
+
 TEST_F(CommandListTest, SwitchesAreTheTablesOptionCommandsOnce) {
   g_clientState.BuildChatCommandTable();
   const std::vector<UICommandListWnd::Entry> switches = UICommandListWnd::SwitchEntries();
@@ -446,6 +500,35 @@ TEST_F(ChatBanListTest, CommandsAreOnlyForTheListedAccounts) {
   EXPECT_EQ(AmountPrompt(), 0) << "lengthening is the yellow-name accounts'";
   w->SendMsg(nullptr, kWndMsgChoice, 2);
   EXPECT_EQ(AmountPrompt(), UIProhibitListWnd::kModeShorten);
+}
+
+TEST_F(ChatBanListTest, TheCommandDropDownIsChosenFromWithTheMouse) {
+  // The drop-down list reaches its owner through the window manager's link.
+  struct Link {
+    CComboBoxMgrLink combo;
+    Link() { SetComboBoxLink(&combo); }
+    ~Link() { SetComboBoxLink(nullptr); }
+  } link;
+  ClientInfo().adminList = {77};
+  UIProhibitListWnd* w = Open(7);
+  ASSERT_NE(w, nullptr);
+  // The area right of the drop-down button (350, 59) opens the list of the three commands under it.
+  ClickAt(w, 355, 62);
+  UIWindow* list = Mgr().GetWindow(kComboBoxWnd);
+  ASSERT_NE(list, nullptr);
+  int wx = 0, wy = 0, lx = 0, ly = 0;
+  w->GetAbsolutePos(wx, wy);
+  list->GetAbsolutePos(lx, ly);
+  EXPECT_EQ(lx, wx + 160);
+  EXPECT_EQ(ly, wy + 44);
+  EXPECT_EQ(list->Width(), 130);
+  EXPECT_EQ(list->Height(), 48);
+  // The second line lifts the ban: 30000 minutes off.
+  ClickAt(list, 20, 16 + 8);
+  ASSERT_EQ(Mode().Ids(), std::vector<int>({UIProhibitListWnd::kModeShorten}));
+  EXPECT_EQ(Mode().messages[0].v1, UIProhibitListWnd::kLiftMinutes);
+  Flush();
+  EXPECT_EQ(Mgr().GetWindow(kComboBoxWnd), nullptr) << "the list closes once chosen";
 }
 
 TEST_F(ChatBanListTest, YellowNameAccountsLengthenABan) {
