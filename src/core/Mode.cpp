@@ -9,11 +9,13 @@
 #include "core/Mouse.h"
 #include "core/WindowMgrLink.h"
 #include "platform/api/Clock.h"
+#include "platform/api/CodePage.h"
 #include "platform/api/Shell.h"
 #include "render/DisplayDevice.h"
 #include "render/SceneRenderer.h"
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
+#include "res/ServiceSettings.h"
 #include "res/SprRes.h"
 #include "res/SpriteHalvingSwitches.h"
 
@@ -116,8 +118,9 @@ void CMode::CopyBalloonText(const char* text, char (&out)[512]) {
   std::size_t o = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(text ? text : "");
   while (*p) {
-    // A lead byte of the double-byte code page takes its trail byte along.
-    std::size_t len = (*p >= 0x81 && *p <= 0xFE && p[1] != 0) ? 2 : 1;
+    // A lead byte of the service's double-byte code page takes its trail byte along; a single-byte
+    // code page steps byte by byte.
+    std::size_t len = (p[1] != 0 && plat::IsDbcsLeadByte(static_cast<unsigned>(ServiceCodePage), *p)) ? 2 : 1;
     if (o + len > sizeof out - 1) break;
     for (std::size_t i = 0; i < len; ++i) out[o++] = static_cast<char>(p[i] == '_' && len == 1 ? ' ' : p[i]);
     p += len;

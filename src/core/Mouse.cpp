@@ -25,7 +25,7 @@ void CMouse::Update() {
       state_[b] = prevDown_[b] ? kMouseReleased : kMouseUp;
     } else if (prevDown_[b]) {
       state_[b] = kMouseHeld;
-    } else if (now < pressTime_[b] + doubleClickTime_) {
+    } else if (now - pressTime_[b] < doubleClickTime_) {  // a difference: right across a clock wrap
       state_[b] = kMouseDoubleClick;
       pressTime_[b] = now - doubleClickTime_;
     } else {

@@ -59,9 +59,9 @@ struct MouseStep {
   int left;
 };
 
-void RunSteps(const char* name, const std::vector<MouseStep>& steps) {
+void RunSteps(const char* name, const std::vector<MouseStep>& steps, std::uint32_t start = 100000) {
   plat::ScopedHeadlessWindow window;
-  plat::ScopedFakeClock clock(100000);
+  plat::ScopedFakeClock clock(start);
   CMouse mouse;
   int i = 0;
   for (const MouseStep& s : steps) {
@@ -94,6 +94,16 @@ TEST(Mouse, ButtonStatesAndDoubleClick) {
             {{kWmLButtonDown}, -1, 100, kMouseDoubleClick},
             {{kWmLButtonUp}, -1, 10, kMouseReleased},
             {{kWmLButtonDown}, -1, 10, kMousePressed}});  // a third press is a first one
+  // The double-click window ends past the millisecond counter's wrap: a second press before the wrap
+  // and one after it are both double-clicks.
+  for (std::uint32_t gap : {50u, 100u}) {
+    RunSteps("double near the clock wrap",
+             {{{kWmLButtonDown}, -1, 0, kMousePressed},
+              {{kWmLButtonUp}, -1, gap, kMouseReleased},
+              {{}, -1, gap, kMouseUp},
+              {{kWmLButtonDown}, -1, gap, kMouseDoubleClick}},
+             0xFFFFFF00u);
+  }
   RunSteps("too slow", {{{kWmLButtonDown}, -1, 0, kMousePressed},
                         {{kWmLButtonUp}, -1, 200, kMouseReleased},
                         {{kWmLButtonDown}, -1, 300, kMousePressed}});

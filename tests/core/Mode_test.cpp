@@ -153,6 +153,7 @@ TEST(Mode, BalloonTextPlacementAndExpiry) {
   EXPECT_EQ(f.windows.balloonsDestroyed, 1);
 
   char out[512];
+  ScopedValue<int> codePage{ServiceCodePage, 949};
   struct Row {
     std::string in;
     std::size_t length;
@@ -167,6 +168,12 @@ TEST(Mode, BalloonTextPlacementAndExpiry) {
   }
   CMode::CopyBalloonText("\xB0_x_", out);  // "_" as a trail byte stays
   EXPECT_STREQ(out, "\xB0_x ");
+  // In a single-byte code page every byte is a character of its own: each "_" becomes a blank.
+  for (int singleByte : {1252, 1251}) {
+    ServiceCodePage = singleByte;
+    CMode::CopyBalloonText("Po\xE7\xE3o_de_\xE9_", out);
+    EXPECT_STREQ(out, "Po\xE7\xE3o de \xE9 ") << singleByte;
+  }
 
   f.windows.balloonCanBeMade = false;
   CMode other;
