@@ -70,7 +70,7 @@ void AiPutU32(std::uint8_t* at, std::uint32_t v) {
 }
 
 bool AiHidden(const CGameActor& a) {
-  return IsOptionHiddenBit1(a.m_option) || IsOptionHiddenBit2(a.m_option) || IsOptionHiddenBit6(a.m_option);
+  return IsOptionHidden(a.m_option) != 0;
 }
 
 int AiGetActors(lua_State* L) {
@@ -251,7 +251,7 @@ AiActorView AiViewOf(std::uint32_t id) {
 }
 
 bool AiHiddenOption(std::uint32_t option) {
-  return IsOptionHiddenBit1(option) || IsOptionHiddenBit2(option) || IsOptionHiddenBit6(option);
+  return IsOptionHidden(option) != 0;
 }
 
 std::uint32_t AiVariantCompanion(int index) {

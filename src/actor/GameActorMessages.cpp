@@ -91,7 +91,7 @@ int AsInt(std::int64_t v) {
 
 bool CGameActor::IsShownToPlayer() const {
   if (IsLocalPlayer()) return true;
-  return !(IsOptionHiddenBit1(m_option) || IsOptionHiddenBit2(m_option) || IsOptionHiddenBit6(m_option));
+  return !IsOptionHidden(m_option);
 }
 
 const std::array<CGameActor::MsgHandler, kActorMsgLast + 1>& CGameActor::MsgHandlers() {

@@ -361,8 +361,7 @@ std::int64_t CGameActor::OnStatusChange(const MsgArgs& m) {
         if (count != m_countedStatus) {
           m_countedStatus = count;
           // A hidden actor keeps its cart hidden, the local player's too.
-          if (!IsOptionHiddenBit1(m_option) && !IsOptionHiddenBit2(m_option) &&
-              !IsOptionHiddenBit6(m_option)) {
+          if (!IsOptionHidden(m_option)) {
             SendSelf(kMsgStatusCartOff);
             SendSelf(kMsgStatusCartOn);
           }
@@ -403,9 +402,7 @@ std::int64_t CGameActor::OnStatusChange(const MsgArgs& m) {
 }
 
 std::int64_t CGameActor::OnLevelAura(const MsgArgs&) {
-  if (m_auraLevel == kAuraLevelShown || IsOptionHiddenBit1(m_option) || IsOptionHiddenBit2(m_option) ||
-      IsOptionHiddenBit6(m_option))
-    return 0;
+  if (m_auraLevel == kAuraLevelShown || IsOptionHidden(m_option)) return 0;
   m_auraLevel = kAuraLevelShown;
   const int j = GetDisplayJob();
   const bool late =

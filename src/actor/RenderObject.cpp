@@ -375,9 +375,7 @@ bool CRenderObject::CalcLayerQuad(int screenDepthIndex, int worldDepthIndex, flo
   } else if (const Vector3 light = GetGroundLight();
              m_color == 0xFFFFFFFFu && light.x == 1.0f && light.y == 1.0f && light.z == 1.0f) {
     // A white tint in full light: the products below give the layer's own colour exactly.
-    quad.colour = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
-                  static_cast<std::uint32_t>(layer.colour[0]) << 16 |
-                  static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
+    quad.colour = layer.Argb();
   } else {
     const float a = static_cast<float>((m_color >> 24) & 0xFFu);
     const float r = static_cast<float>((m_color >> 16) & 0xFFu);
@@ -1345,9 +1343,7 @@ void CRenderObject::DrawShadowQuad(const Matrix3x4& view, const Vector3& ground,
   if (quad.top >= screenH || quad.bottom <= 0.0f || quad.left >= screenW || quad.right <= 0.0f) return;
   quad.left += static_cast<float>(m_offsetX);
   quad.right += static_cast<float>(m_offsetX);
-  quad.colour = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
-                static_cast<std::uint32_t>(layer.colour[0]) << 16 |
-                static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
+  quad.colour = layer.Argb();
   quad.bottomDepth = Reciprocal(viewPos.z - (quad.bottom - sy) * kFlatSpriteDepthSlope) + 1e-5f;
   quad.topDepth = Reciprocal(viewPos.z - (quad.top - sy) * kFlatSpriteDepthSlope) + 1e-5f;
   quad.angle = static_cast<float>(layer.angle);

@@ -279,9 +279,7 @@ void CDCBitmap::DrawActLayersTextured(int x, int y, int w, int h, const CSprRes*
       if (!texture) continue;
     }
     const FrameTexels texels = texture->Texels();
-    const std::uint32_t tint = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
-                               static_cast<std::uint32_t>(layer.colour[0]) << 16 |
-                               static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
+    const std::uint32_t tint = layer.Argb();
     DrawScaledFrame(x, y, w, h, &texels, image.width, image.height, sx, sy, tint, layer.mirror != 0,
                     static_cast<int>(static_cast<float>(layer.x) * sx) + offsetX,
                     static_cast<int>(static_cast<float>(layer.y) * sy) + offsetY,

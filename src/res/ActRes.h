@@ -22,6 +22,12 @@ struct ActLayer {
   float scaleY = 1.0f;
   std::int32_t angle = 0;      // whole degrees
   std::int32_t imageKind = 0;  // 0 palette images, 1 true-colour images
+
+  // The layer's colour as ARGB (its alpha, red, green and blue bytes).
+  std::uint32_t Argb() const {
+    return static_cast<std::uint32_t>(colour[3]) << 24 | static_cast<std::uint32_t>(colour[0]) << 16 |
+           static_cast<std::uint32_t>(colour[1]) << 8 | colour[2];
+  }
 };
 
 struct ActAttachPoint {

@@ -938,10 +938,9 @@ class CClientState {
   // fills, and the offset of its message part or -1), or an unrecognised command (id 3, -1). The
   // arguments the command does not fill stay as they were. "/str+" and its kin send the game mode
   // message 30; "/hi" with words sets the pending chat text.
-  int ParseChatCommand(const char* line, ChatCommandId& id, ChatCommandArgs& args) const;
-  // The same; with `act` false only classifying, so that a name that scripts hand over sends nothing
-  // to the game mode and sets no chat text.
-  int ParseChatCommand(const char* line, ChatCommandId& id, ChatCommandArgs& args, bool act) const;
+  // With `act` false it only classifies, so that a name that scripts hand over sends nothing to the
+  // game mode and sets no chat text.
+  int ParseChatCommand(const char* line, ChatCommandId& id, ChatCommandArgs& args, bool act = true) const;
   // The id of a word in the command table (exact bytes; of equal words the first built), or 3.
   ChatCommandId FindChatCommand(const char* word) const;
   // The command table (sorted) and the command list window's three lists.

@@ -114,10 +114,6 @@ constexpr std::size_t kShortcutValueBytes = 50;
 
 }  // namespace
 
-int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatCommandArgs& args) const {
-  return ParseChatCommand(line, id, args, true);
-}
-
 int CClientState::ParseChatCommand(const char* line, ChatCommandId& id, ChatCommandArgs& args,
                                    bool act) const {
   id = kChatCommandUnknown;

@@ -17,6 +17,9 @@ int IsOptionHiddenBit1(std::uint32_t o) {
 int IsOptionHiddenBit2(std::uint32_t o) {
   return Bit(o, 2);
 }
+int IsOptionHidden(std::uint32_t o) {
+  return IsOptionHiddenBit1(o) || IsOptionHiddenBit2(o) || IsOptionHiddenBit6(o) ? 1 : 0;
+}
 int IsOptionFalcon(std::uint32_t o) {
   return Bit(o, 4);
 }

@@ -6,6 +6,8 @@
 
 int IsOptionHiddenBit1(std::uint32_t option);
 int IsOptionHiddenBit2(std::uint32_t option);
+// Any of the three hiding bits (1, 2 and 6).
+int IsOptionHidden(std::uint32_t option);
 int IsOptionFalcon(std::uint32_t option);
 int IsOptionRiding(std::uint32_t option);
 int IsOptionMarried(std::uint32_t option);

@@ -57,12 +57,9 @@ void CUICollectionSystemWnd::OnDraw() {
     const CActFrame& frame = m_act->GetFrame(m_action, m_frame);
     for (const ActLayer& layer : frame.layers) {
       if (layer.imageIndex < 0) continue;
-      // Each layer keeps its own tint and transparency (ARGB from its red, green, blue, alpha bytes).
-      const std::uint32_t colour = static_cast<std::uint32_t>(layer.colour[3]) << 24 |
-                                   static_cast<std::uint32_t>(layer.colour[0]) << 16 |
-                                   static_cast<std::uint32_t>(layer.colour[1]) << 8 | layer.colour[2];
+      // Each layer keeps its own tint and transparency.
       QueueSpriteQuad(width_ / 2, height_ / 2, m_act, m_spr, layer.imageIndex, &layer, 1.0f, kNoRotation,
-                      colour, nullptr);
+                      layer.Argb(), nullptr);
     }
   }
   if (m_stopped) return;

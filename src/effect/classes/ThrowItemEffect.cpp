@@ -124,7 +124,6 @@ void CThrowItemEffect::SetupItem(CParticle* p) {
   p->SetTexture(row->picture);
   p->size = row->size;
   p->angle = row->spin;
-  p->destBlend = row->destBlend;
   ApplyColour(p);
   if (row->setup == kKunai && attachId == 0) attachPos = Vector3(position.x - 8.0f, position.y, position.z);
   if (row->speed == 0.0f) {

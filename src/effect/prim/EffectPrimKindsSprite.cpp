@@ -242,9 +242,7 @@ void CEffectPrim::RenderKind5(const Matrix3x4& view) {
       quad.bottomDepth = static_cast<float>(1.0 / ((bottom - sy) * slope + depth) + 0.0001);
       quad.topDepth = static_cast<float>(1.0 / ((top - sy) * slope + depth) + 0.0001);
       if (m_flags & kFlagLayerColour) {
-        quad.colour = (static_cast<std::uint32_t>(layer.colour[3]) << 24) |
-                      (static_cast<std::uint32_t>(layer.colour[0]) << 16) |
-                      (static_cast<std::uint32_t>(layer.colour[1]) << 8) | layer.colour[2];
+        quad.colour = layer.Argb();
       } else {
         quad.colour = part.argb;
       }
