@@ -352,10 +352,10 @@ bool CRenderObject::CalcLayerQuad(int screenDepthIndex, int worldDepthIndex, flo
     quad.bottomDepth = quad.topDepth =
         0.1f + static_cast<float>(screenDepthIndex - 20 + m_depthOffset) * kLayerDepthStep;
   } else if (m_isFlat) {
-    quad.bottomDepth = Reciprocal(z - (bottom - sy) * kFlatSpriteDepthSlope) + n + bias;
-    quad.topDepth = Reciprocal(z - (top - sy) * kFlatSpriteDepthSlope) + n + bias;
+    quad.bottomDepth = Reciprocal(z - (bottom - sy) * SpriteTiltSlopeFlat) + n + bias;
+    quad.topDepth = Reciprocal(z - (top - sy) * SpriteTiltSlopeFlat) + n + bias;
   } else {
-    const float c = altSlope ? kAltSpriteDepthSlope : kSpriteDepthSlope;
+    const float c = altSlope ? kAltSpriteDepthSlope : SpriteTiltSlope;
     quad.bottomDepth = Reciprocal(z + (bottom - sy) * c) + n + bias;
     quad.topDepth = Reciprocal(z + (top - sy) * c) + n + bias;
   }
@@ -1344,8 +1344,8 @@ void CRenderObject::DrawShadowQuad(const Matrix3x4& view, const Vector3& ground,
   quad.left += static_cast<float>(m_offsetX);
   quad.right += static_cast<float>(m_offsetX);
   quad.colour = layer.Argb();
-  quad.bottomDepth = Reciprocal(viewPos.z - (quad.bottom - sy) * kFlatSpriteDepthSlope) + 1e-5f;
-  quad.topDepth = Reciprocal(viewPos.z - (quad.top - sy) * kFlatSpriteDepthSlope) + 1e-5f;
+  quad.bottomDepth = Reciprocal(viewPos.z - (quad.bottom - sy) * SpriteTiltSlopeFlat) + 1e-5f;
+  quad.topDepth = Reciprocal(viewPos.z - (quad.top - sy) * SpriteTiltSlopeFlat) + 1e-5f;
   quad.angle = static_cast<float>(layer.angle);
   quad.image = &image;
   m_drawingLayer = -1;

@@ -196,10 +196,10 @@ class CRenderObject : public CGameObject {
   bool GetActorPos(std::uint32_t actorId, Vector3& out) const;
 
   // ---- Drawing ----
-  // Per-layer depth step, and the depth slopes of standing and lying sprites.
+  // Per-layer depth step, and the fixed depth slope a caller may ask for in place of the renderer's
+  // standing-sprite slope (the slopes of standing and lying sprites are the renderer's SpriteTiltSlope
+  // and SpriteTiltSlopeFlat, which follow the screen height and the camera's latitude).
   static constexpr float kLayerDepthStep = 9e-6f;
-  static constexpr float kSpriteDepthSlope = 0.16f;
-  static constexpr float kFlatSpriteDepthSlope = 0.16f;
   static constexpr float kAltSpriteDepthSlope = 0.06f;
 
   // The screen quad of one layer: `scale` the projection scale, (sx, sy) the projected base point,

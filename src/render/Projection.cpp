@@ -77,7 +77,7 @@ void CSceneRenderer::SetScreenSize(int width, int height) {
   vertexCentreX = width / 2;
   vertexCentreY = height / 2;
   SpriteScreenScale = h * 1.34f / 768.0f;
-  ViewFactorX = ViewFactorY = heightScale != 0.0f ? 0.16f / heightScale : 0.0f;
+  SpriteTiltSlope = SpriteTiltSlopeFlat = heightScale != 0.0f ? 0.16f / heightScale : 0.0f;
 }
 
 void CSceneRenderer::ProjectPoint(const Vector3& p, const Matrix3x4& view, float& x, float& y,

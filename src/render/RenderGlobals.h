@@ -40,8 +40,11 @@ struct RenderGlobals {
   std::uint32_t FogMode = plat::kFogLinear;
   std::uint32_t RangeFog = 0;
   float SpriteScreenScale = 0.0f;
-  float ViewFactorX = 0.0f;
-  float ViewFactorY = 0.0f;
+  // The depth slopes of sprite drawing: how a standing (SpriteTiltSlope) and a lying
+  // (SpriteTiltSlopeFlat) sprite's depth changes per screen row. 0.16 at start; SetScreenSize sets both
+  // to 0.16 / height scale and the view rewrites them every frame from the camera's latitude.
+  float SpriteTiltSlope = 0.16f;
+  float SpriteTiltSlopeFlat = 0.16f;
   bool LightmapSwitch = true;
   // The scene's ambient light colour (red, green, blue), set from each world that loads.
   float SceneAmbientColour[3] = {0, 0, 0};
@@ -74,8 +77,8 @@ inline float& FogDensity = g_renderGlobals.FogDensity;
 inline std::uint32_t& FogMode = g_renderGlobals.FogMode;
 inline std::uint32_t& RangeFog = g_renderGlobals.RangeFog;
 inline float& SpriteScreenScale = g_renderGlobals.SpriteScreenScale;
-inline float& ViewFactorX = g_renderGlobals.ViewFactorX;
-inline float& ViewFactorY = g_renderGlobals.ViewFactorY;
+inline float& SpriteTiltSlope = g_renderGlobals.SpriteTiltSlope;
+inline float& SpriteTiltSlopeFlat = g_renderGlobals.SpriteTiltSlopeFlat;
 inline bool& LightmapSwitch = g_renderGlobals.LightmapSwitch;
 inline float (&SceneAmbientColour)[3] = g_renderGlobals.SceneAmbientColour;
 inline float& TexelOffsetU = g_renderGlobals.TexelOffsetU;

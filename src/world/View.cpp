@@ -8,6 +8,7 @@
 #include "math/AngleTables.h"
 #include "platform/api/Clock.h"
 #include "render/Presentation.h"
+#include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
 #include "state/EffectMgrLink.h"

@@ -23,8 +23,9 @@ class IClock;
 class CWorld;
 class SceneTreeNode;
 
-// The factors of the sprite drawing that every CView::Process rewrites (SpriteTiltSlope,
-// SpriteTiltSlopeFlat, SpriteDepthScale, SpriteDepthBiasScale): WorldGlobals.h.
+// The factors of the sprite drawing that every CView::Process rewrites: the renderer's depth slopes
+// SpriteTiltSlope and SpriteTiltSlopeFlat (RenderGlobals.h), SpriteDepthScale and
+// SpriteDepthBiasScale (WorldGlobals.h).
 
 // The leaves the last render found: wholly inside the frustum, or across its boundary; and the six
 // frustum planes in world space (inside where n.p + d >= 0), as four floats and as the normal alone.

@@ -8,9 +8,8 @@
 
 struct WorldGlobals {
   // Factors of the sprite drawing, rewritten by every CView::Process (a value that would divide by a
-  // zero sine, cosine or distance keeps its last one).
-  float SpriteTiltSlope = 0.0f;
-  float SpriteTiltSlopeFlat = 0.0f;
+  // zero sine or distance keeps its last one); the view also rewrites the renderer's two depth slopes
+  // (SpriteTiltSlope, SpriteTiltSlopeFlat: RenderGlobals.h).
   float SpriteDepthScale = 0.0f;
   float SpriteDepthBiasScale = 0.0f;
   // Values of the game mode that the world's drawing reads (SceneValues.h): the map weather's scene
@@ -28,8 +27,6 @@ struct WorldGlobals {
 };
 extern WorldGlobals g_worldGlobals;
 
-inline float& SpriteTiltSlope = g_worldGlobals.SpriteTiltSlope;
-inline float& SpriteTiltSlopeFlat = g_worldGlobals.SpriteTiltSlopeFlat;
 inline float& SpriteDepthScale = g_worldGlobals.SpriteDepthScale;
 inline float& SpriteDepthBiasScale = g_worldGlobals.SpriteDepthBiasScale;
 inline float (&SceneTint)[3] = g_worldGlobals.SceneTint;

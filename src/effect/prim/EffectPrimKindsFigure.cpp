@@ -10,6 +10,7 @@
 
 #include "effect/prim/EffectPrim.h"
 #include "math/AngleTables.h"
+#include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
 #include "res/ActRes.h"
@@ -98,7 +99,7 @@ FigureRect FigureGrow(FigureRect r, double by) {
 // A standing sprite's quad: the rows' depths 1 / ((row - sy) * slope + D) + bias.
 SpriteQuad FigureQuad(const FigurePoint& pt, const FigureRect& r, double bias, std::uint32_t colour,
                       float angle, const SprImage& image) {
-  const double slope = CRenderObject::kSpriteDepthSlope;
+  const double slope = SpriteTiltSlope;
   SpriteQuad quad;
   quad.top = static_cast<float>(r.top);
   quad.bottom = static_cast<float>(r.bottom);
@@ -195,7 +196,7 @@ void CEffectPrim::RenderKind168(const Matrix3x4& view) {
   FigurePoint pt;
   if (!FigureProject(point, view, pt)) return;
   const CActFrame& frame = act->GetFrame(m_curAction, m_animFrame);
-  const double slope = kFlatSpriteDepthSlope;
+  const double slope = SpriteTiltSlopeFlat;
   for (const ActLayer& layer : frame.layers) {
     // The first empty or off-screen layer ends the figure's drawing for this frame.
     const SprImage* image = FigureLayerImage(*spr, layer);

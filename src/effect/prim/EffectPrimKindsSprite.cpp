@@ -7,6 +7,7 @@
 
 #include "effect/prim/EffectPrim.h"
 #include "math/AngleTables.h"
+#include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
 #include "res/3dAttr.h"
 #include "res/ActRes.h"
@@ -238,7 +239,7 @@ void CEffectPrim::RenderKind5(const Matrix3x4& view) {
       const bool mirrored = (layer.mirror & 1) != 0;
       quad.left = static_cast<float>(mirrored ? farX : nearX);
       quad.right = static_cast<float>(mirrored ? nearX : farX);
-      const double slope = kSpriteDepthSlope;
+      const double slope = SpriteTiltSlope;
       quad.bottomDepth = static_cast<float>(1.0 / ((bottom - sy) * slope + depth) + 0.0001);
       quad.topDepth = static_cast<float>(1.0 / ((top - sy) * slope + depth) + 0.0001);
       if (m_flags & kFlagLayerColour) {

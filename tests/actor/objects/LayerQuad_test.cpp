@@ -2,13 +2,18 @@
 // squash and spin of the draw flags.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "actor/RenderObject.h"
+#include "math/AngleTables.h"
+#include "render/RenderGlobals.h"
 #include "render/SceneRenderer.h"
 #include "res/ActRes.h"
 #include "res/SprRes.h"
 #include "support/ScopedValue.h"
 #include "support/actor/SpriteFixture.h"
 #include "support/state/StateLinkDoubles.h"
+#include "world/View.h"
 
 namespace {
 
@@ -109,6 +114,46 @@ TEST_F(LayerQuadTest, DepthsOrderLayersAndScreenSpaceQuadsShareOne) {
   ASSERT_TRUE(object_.CalcLayerQuad(0, 0, 1.0f, layer_, 320.0f, 240.0f, Vector3(0.0f, 0.0f, -0.16f), 0.0f,
                                     image_, quad_, rect_));
   EXPECT_TRUE(std::isfinite(quad_.bottomDepth));
+}
+
+// The slopes are the renderer's: the screen height sets them and the view's latitude turns them, so a
+// standing sprite's rows keep their depth against the ground at any screen size and camera tilt.
+TEST_F(LayerQuadTest, DepthSlopesFollowTheScreenHeightAndTheCameraLatitude) {
+  BuildTrigTables();
+  ScopedValue<float> standing(SpriteTiltSlope);
+  ScopedValue<float> lying(SpriteTiltSlopeFlat);
+  const float t60 = static_cast<float>(std::tan(60.0 * 3.14159265358979 / 180.0));
+  struct Case {
+    const char* what;
+    int width, height;
+    bool viewPass;
+    float latitude;
+    float standingSlope, flatSlope;
+  } cases[] = {
+      {"480 rows", 640, 480, false, 0.0f, 0.16f, 0.16f},
+      {"960 rows", 1280, 960, false, 0.0f, 0.08f, 0.08f},
+      {"960 rows, the camera at its usual -45", 1280, 960, true, -45.0f, 0.08f, 0.08f},
+      {"960 rows, the camera at -60", 1280, 960, true, -60.0f, 0.08f * t60, 0.08f / t60},
+  };
+  object_.m_screenScale = 1.0f;
+  const float n = 5 * CRenderObject::kLayerDepthStep + 3.6e-5f;
+  for (const Case& c : cases) {
+    renderer_.SetScreenSize(c.width, c.height);
+    if (c.viewPass) {
+      CView view;
+      view.ResetCamera();
+      view.latitude = view.requestedLatitude = c.latitude;
+      view.Process();
+    }
+    object_.m_isFlat = 0;
+    ASSERT_TRUE(Calc(320.0f, 240.0f, 0.0f, 2)) << c.what;
+    EXPECT_NEAR(quad_.bottomDepth, 1.0f / (100.0f + 1.0f * c.standingSlope) + n, 1e-6f) << c.what;
+    EXPECT_NEAR(quad_.topDepth, 1.0f / (100.0f - 30.0f * c.standingSlope) + n, 1e-6f) << c.what;
+    object_.m_isFlat = 1;
+    ASSERT_TRUE(Calc(320.0f, 240.0f, 0.0f, 2)) << c.what;
+    EXPECT_NEAR(quad_.bottomDepth, 1.0f / (100.0f - 1.0f * c.flatSlope) + n, 1e-6f) << c.what;
+    EXPECT_NEAR(quad_.topDepth, 1.0f / (100.0f + 30.0f * c.flatSlope) + n, 1e-6f) << c.what;
+  }
 }
 
 TEST_F(LayerQuadTest, ColourMultipliesLayerAndTintUnlessFlashing) {

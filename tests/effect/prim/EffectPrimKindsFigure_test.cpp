@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "PrimFixture.h"
+#include "render/RenderGlobals.h"
 #include "res/3dAttr.h"
 
 namespace {
@@ -72,8 +73,7 @@ TEST_F(FigureKindsTest, StandingFigureStandsOnTheGroundAndStopsAtItsFirstOffScre
   EXPECT_NEAR(q.bottom, sy + 1.0f, 1e-3f);
   const float scale = renderer_.ScaleByProjection(rhw);
   EXPECT_NEAR(q.right - q.left, 8.0f * scale + 1.0f, 1e-3f);
-  EXPECT_NEAR(q.topDepth, 1.0f / (100.0f - (q.top - sy) * CRenderObject::kFlatSpriteDepthSlope) + 0.00001f,
-              1e-6f);
+  EXPECT_NEAR(q.topDepth, 1.0f / (100.0f - (q.top - sy) * SpriteTiltSlopeFlat) + 0.00001f, 1e-6f);
 }
 
 TEST_F(FigureKindsTest, ApparitionFadesInPerActiveSlotAndOutByItsEnd) {

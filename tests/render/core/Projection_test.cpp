@@ -27,7 +27,8 @@ TEST(Projection, ScreenSizeScalesAndCentres) {
   EXPECT_FLOAT_EQ(r.heightScale, 1.25f);
   EXPECT_FLOAT_EQ(r.GetProjectionFactor(), 1.25f);
   EXPECT_FLOAT_EQ(SpriteScreenScale, 1.046875f);
-  EXPECT_FLOAT_EQ(ViewFactorX, 0.16f / 1.25f);
+  EXPECT_FLOAT_EQ(SpriteTiltSlope, 0.16f / 1.25f);
+  EXPECT_FLOAT_EQ(SpriteTiltSlopeFlat, 0.16f / 1.25f);
   EXPECT_FLOAT_EQ(r.aspect, 0.75f);
   EXPECT_FLOAT_EQ(r.frustumSlopeY, static_cast<float>(std::tan(1.4398963451385498)));
 

@@ -188,6 +188,8 @@ TEST(ViewSpriteFactors, FollowTheTiltAndKeepTheirValueWhereTheyWouldDivideByZero
   CSceneRenderer renderer;
   renderer.SetScreenSize(640, 480);
   ScopedValue<CSceneRenderer*> installed(g_renderer, &renderer);
+  ScopedValue<float> standing(SpriteTiltSlope);
+  ScopedValue<float> lying(SpriteTiltSlopeFlat);
   CView view;
   view.ResetCamera();
   view.Process();
