@@ -14,6 +14,7 @@
 #include "ui/UIStaticText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UiState.h"
+#include "ui/UiText.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
@@ -106,9 +107,10 @@ void UIItemStoreSubWnd::OnDraw() {
   ForEachCell([&](int, int cell, const InventoryItem& item) {
     const int top = kGridTop + kCell * cell;
     DrawItemIconCount(*this, kColumnLeft + kIconInset, top + kIconInset, item, false, true);
+    // The name colour is ARGB; the text routines take GDI colours.
     DrawItemNameLines(*this, kSubNameX, top + kIconInset + kSubNameDown, item,
-                      CClientState::GetItemNameColor(item) & 0xFFFFFFu, std::max(1, width_ - kSubNameInset),
-                      true);
+                      SwapRedBlue(CClientState::GetItemNameColor(item) & 0xFFFFFFu),
+                      std::max(1, width_ - kSubNameInset), true);
   });
   if (!m_countText.empty())
     PrintText(kSubCountTextX, height_ - kSubCountTextFromBottom, m_countText.c_str(), 0, 0, kSubTextHeight,

@@ -22,6 +22,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/UiResources.h"
 #include "ui/UiState.h"
+#include "ui/UiText.h"
 #include "ui/WindowFactory.h"
 #include "ui/WindowInfoStore.h"
 #include "wnd/GameWindowSupport.h"
@@ -349,8 +350,9 @@ void UIItemStoreWnd::OnDraw() {
   ForEachCell([&](int, int cell, const InventoryItem& item) {
     const int top = kGridTop + kCell * cell;
     DrawItemIconCount(*this, kGridLeft + kIconInset, top + kIconInset, item, false, true);
+    // The name colour is ARGB; the text routines take GDI colours.
     DrawItemNameLines(*this, kGridLeft + kCell + 8, top + 12, item,
-                      CClientState::GetItemNameColor(item) & 0xFFFFFFu, kStoreNameWidth, true);
+                      SwapRedBlue(CClientState::GetItemNameColor(item) & 0xFFFFFFu), kStoreNameWidth, true);
   });
   if (!m_countText.empty())
     PrintText(kStoreCountTextX, height_ - kStoreCountTextFromBottom, m_countText.c_str(), 0, 0,

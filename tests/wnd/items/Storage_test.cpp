@@ -131,6 +131,23 @@ TEST_F(Storage, EachRowsNameStandsBesideItsIcon) {
   EXPECT_NE(surface->Pixel(nameX, 17 + 12 + 9), background);
 }
 
+// The name takes the item's name colour: a bound item's name is yellow (the surface keeps 0xAARRGGBB).
+TEST_F(Storage, ABoundItemsNameIsYellow) {
+  UIItemStoreWnd* w = OpenStorage({{1, kPotion, 0, 5}});
+  ASSERT_NE(w, nullptr);
+  InventoryItem bound = g_clientState.GetStorageItemAt(0);
+  ASSERT_TRUE(g_clientState.RemoveStorageItem(bound));
+  bound.bindType = 2;
+  ASSERT_TRUE(g_clientState.AddStorageItem(bound, true));
+  w->UpdateSurface();
+  const CDCBitmap* surface = w->Surface();
+  ASSERT_NE(surface, nullptr);
+  const std::uint32_t pixel = surface->Pixel(40 + 40 + 2, 17 + 12 + 4);
+  EXPECT_EQ((pixel >> 16) & 0xFFu, 0xFFu) << std::hex << pixel;  // red
+  EXPECT_EQ((pixel >> 8) & 0xFFu, 0xFFu) << std::hex << pixel;   // green
+  EXPECT_EQ(pixel & 0xFFu, 0u) << std::hex << pixel;             // blue
+}
+
 TEST_F(Storage, ItemsComeInFromTheInventoryAndTheCart) {
   FeedNormalItems({{2, kPotion, 0, 1}, {4, kApple, 0, 10}});
   FeedCartItems({{21, kApple, 0, 7}});
