@@ -22,8 +22,8 @@ bool ComposeActFrame(const CSprRes& sprite, const CActFrame& frame, ComposedActF
     const SprImage& image = images[static_cast<std::size_t>(layer.imageIndex)];
     if (image.width <= 0 || image.height <= 0) continue;
     Placed p{CSprRes::ExpandPaletteImage(image, sprite.palette),
-             layer.x - image.width / 2,
-             layer.y - image.height / 2,
+             layer.x,  // the loader keeps a layer's offset as its image's top-left corner
+             layer.y,
              image.width,
              image.height,
              (layer.mirror & 1) != 0};

@@ -1,5 +1,6 @@
 // Bitmaps through their tinted copies, sprites drawn into a box, sprite quads queued for the screen, and
 // text drawn twice.
+#include <string>
 #include <vector>
 
 #include "UiCoreTest.h"
@@ -78,6 +79,45 @@ TEST_F(SurfaceDraw, SpritesAreDrawnIntoABox) {
   EXPECT_EQ(w.Surface()->Pixel(0, 1), 0xFF000000u);
   w.DrawSpriteInBox(nullptr, &act_, 0, 0, 20, 10, 0, false);
   w.DrawSpriteInBox(&sprite_, nullptr, 0, 0, 20, 10, 0, false);
+}
+
+// A frame of several layers keeps each image centred on the anchor plus its layer's offset: the 2 x 2
+// green image drawn over the 4 x 2 red one, both at offset 0, covers the red one's middle columns;
+// moved 1 pixel right, its right half.
+TEST_F(SurfaceDraw, TheLayersOfAFrameAreCentredOnTheirOffsets) {
+  LoadSprite();
+  Canvas w;
+  w.Create(40, 30);
+  struct Case {
+    int greenX;
+    const char* row;  // the painted row from x = 18: R red, G green
+  } cases[] = {{0, "RGGR"}, {1, "RRGG"}, {-1, "GGRR"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.greenX);
+    fixtures::ActFileDesc act;
+    fixtures::ActFrameDesc frame;
+    frame.layers.push_back(fixtures::ActLayerDesc{});
+    frame.layers.push_back(fixtures::ActLayerDesc{});
+    frame.layers[0].width = 4;  // the images' sizes, as the file stores them
+    frame.layers[0].height = 2;
+    frame.layers[1].imageIndex = 1;
+    frame.layers[1].x = c.greenX;
+    frame.layers[1].width = 2;
+    frame.layers[1].height = 2;
+    act.actions.push_back({frame});
+    const fixtures::Bytes bytes = fixtures::WriteAct(act);
+    CActRes layered;
+    ASSERT_TRUE(layered.LoadFromMemory(bytes.data(), bytes.size(), "layered.act", &sprite_));
+    w.ClearSurface(0xFF000000);
+    w.DrawSpriteInBox(&sprite_, &layered, 10, 10, 20, 10, 0, false);
+    // The two images' union is 4 x 2 here, centred in the box.
+    std::string painted;
+    for (int x = 18; x < 22; ++x) {
+      const std::uint32_t p = w.Surface()->Pixel(x, 14);
+      painted += p == 0xFFF80000u ? 'R' : p == 0xFF00F800u ? 'G' : '.';
+    }
+    EXPECT_EQ(painted, c.row);
+  }
 }
 
 TEST_F(SurfaceDraw, TintedCopiesAreMadeForTheDrawingAndFreed) {
