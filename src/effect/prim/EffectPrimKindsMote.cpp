@@ -156,7 +156,8 @@ bool CEffectPrim::ProcessKind109() {
     if (s.age <= 10) alpha += 20.0f;
     if (s.age > 170) alpha = std::max(alpha - 5.0f, 0.0f);
     float& phase = s.corners[1].x;
-    phase = std::min(phase + static_cast<float>(s.age / 10 / 3), 359.0f);
+    // The phase speeds up with the age (age / 30 a tick), so it runs round once in about 147 ticks.
+    phase = std::min(phase + static_cast<float>(s.age) / 10.0f / 3.0f, 359.0f);
     const int whole = MoteWhole(phase);
     s.corners[2].x = static_cast<float>(whole / 6 - 30);
     s.corners[2].y = -20.0f * MoteSin(whole) - 40.0f;

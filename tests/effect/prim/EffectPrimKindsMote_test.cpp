@@ -119,6 +119,32 @@ TEST_F(MoteKindsTest, OrbCrossesTheViewAndLeavesEffectsOnItsTarget) {
   world_.ClearObjects();
 }
 
+// The orb's phase grows by a thirtieth of its age each tick (a fraction from the first tick on), so
+// it runs once round in 147 ticks; the offset across the view follows the whole degrees of the phase.
+TEST_F(MoteKindsTest, OrbPhaseGrowsByAThirtiethOfItsAge) {
+  struct Case {
+    int ticks;
+    float phase;
+    float across;
+  };
+  const Case cases[] = {
+      {1, 1.0f / 30.0f, -30.0f},              // a fraction already on the first tick
+      {30, 30.0f * 31.0f / 60.0f, -28.0f},    // 15.5: whole 15, 15 / 6 = 2
+      {146, 146.0f * 147.0f / 60.0f, 29.0f},  // 357.7: not yet round
+      {147, 359.0f, 29.0f},                   // held at 359 from here
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ticks);
+    CEffectPrim* p = Spawn(109);
+    p->m_duration = 1000;
+    PrimSlot& s = p->m_slots[0];
+    s.active = 1;
+    for (int i = 0; i < c.ticks; ++i) p->OnProcess();
+    EXPECT_NEAR(s.corners[1].x, c.phase, 0.01f);
+    EXPECT_FLOAT_EQ(s.corners[2].x, c.across);
+  }
+}
+
 TEST_F(MoteKindsTest, SparksSlowFromTick26AndFadeOut) {
   CEffectPrim* p = Spawn(115);
   PrimSlot& s = p->m_slots[0];
