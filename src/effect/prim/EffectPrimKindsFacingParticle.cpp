@@ -40,13 +40,13 @@ void ParticleWrapOnce(float& angle) {
 }
 
 // The spark field's wander step of one (value, target) pair: one degree a tick toward the target,
-// within 0..359; a target reached is drawn again on the far side.
+// within 0..359; a target reached is drawn again on the far side (359 once the value is down to 0).
 void FacingParticleWander(float& value, float& target) {
   if (target <= value) {
     value = std::max(value - 1.0f, 0.0f);
     if (value <= target) {
       const int n = std::clamp(ParticleDegrees(value), 0, 359);
-      target = static_cast<float>(359 - std::rand() % (n == 0 ? 359 : n));
+      target = n == 0 ? 359.0f : static_cast<float>(359 - std::rand() % n);
     }
   } else {
     value = std::min(value + 1.0f, 359.0f);
