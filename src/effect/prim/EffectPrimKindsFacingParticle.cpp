@@ -278,7 +278,8 @@ bool CEffectPrim::ProcessKind151() {
     ParticleAge(s);
     if (s.age <= 0) continue;  // a delayed slot
     float& strength = s.heights[13];
-    const int fadeAfter = s.pointFlags[0] >= 1 ? 90 : 270;
+    // The switch is a signed byte: 0 or below fades late.
+    const int fadeAfter = static_cast<std::int8_t>(s.pointFlags[0]) >= 1 ? 90 : 270;
     if (s.age < 11)
       strength += 20.0f;
     else if (s.age > fadeAfter)

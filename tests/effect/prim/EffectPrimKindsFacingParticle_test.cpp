@@ -232,13 +232,14 @@ TEST_F(FacingParticleKindsTest, LauncherCirclesAndFadesByItsSwitch) {
     int mode, fadeFrom;
     bool backward;
   };
-  const Case cases[] = {{0, 271, false}, {1, 91, true}, {2, 91, false}};
+  // The switch is a signed byte: a negative one fades late, as 0 does.
+  const Case cases[] = {{0, 271, false}, {1, 91, true}, {2, 91, false}, {-1, 271, false}};
   for (const Case& c : cases) {
     CEffectPrim* p = Spawn(151);
     p->m_duration = 1000;
     PrimSlot& s = p->m_slots[0];
     s.active = 1;
-    s.pointFlags[0] = static_cast<std::uint8_t>(c.mode);
+    s.pointFlags[0] = static_cast<std::uint8_t>(static_cast<std::int8_t>(c.mode));
     s.corners[1].x = 10.0f;
     std::vector<float> strength;
     for (int i = 0; i < 300; ++i) {
