@@ -40,13 +40,13 @@ void ParticleWrapOnce(float& angle) {
 }
 
 // The spark field's wander step of one (value, target) pair: one degree a tick toward the target,
-// within 0..359; a target reached is drawn again on the far side.
+// within 0..359; a target reached is drawn again on the far side (359 once the value is down to 0).
 void FacingParticleWander(float& value, float& target) {
   if (target <= value) {
     value = std::max(value - 1.0f, 0.0f);
     if (value <= target) {
       const int n = std::clamp(ParticleDegrees(value), 0, 359);
-      target = static_cast<float>(359 - std::rand() % (n == 0 ? 359 : n));
+      target = n == 0 ? 359.0f : static_cast<float>(359 - std::rand() % n);
     }
   } else {
     value = std::min(value + 1.0f, 359.0f);
@@ -278,7 +278,8 @@ bool CEffectPrim::ProcessKind151() {
     ParticleAge(s);
     if (s.age <= 0) continue;  // a delayed slot
     float& strength = s.heights[13];
-    const int fadeAfter = s.pointFlags[0] >= 1 ? 90 : 270;
+    // The switch is a signed byte: 0 or below fades late.
+    const int fadeAfter = static_cast<std::int8_t>(s.pointFlags[0]) >= 1 ? 90 : 270;
     if (s.age < 11)
       strength += 20.0f;
     else if (s.age > fadeAfter)

@@ -55,6 +55,35 @@ TEST_F(FacingParticleKindsTest, SparksRiseAndAreRebornInTheirField) {
   }
 }
 
+TEST_F(FacingParticleKindsTest, SparkWanderTurnsBackAtTheEndsOfItsRange) {
+  // One degree a tick toward the target; a target reached is drawn again, and at angle 0 it is 359.
+  struct Case {
+    float value, target;
+    float valueAfter, targetAfter;
+  };
+  const Case cases[] = {
+      {1.0f, 0.5f, 0.0f, 359.0f},  // down to 0: the new target is 359
+      {0.0f, 0.0f, 0.0f, 359.0f},  // held at 0
+      {0.5f, 1.0f, 1.5f, 0.0f},    // up past it: rand() mod 1
+      {10.0f, 20.0f, 11.0f, 20.0f}, {5.0f, 1.0f, 4.0f, 1.0f},
+  };
+  std::srand(3);
+  for (const Case& c : cases) {
+    CEffectPrim* p = Spawn(150);
+    PrimSlot& s = p->m_slots[0];
+    s.active = 1;
+    for (int pair = 0; pair < 8; ++pair) {
+      s.heights[2 * pair] = c.value;
+      s.heights[2 * pair + 1] = c.target;
+    }
+    p->OnProcess();
+    for (int pair = 0; pair < 8; ++pair) {
+      EXPECT_FLOAT_EQ(s.heights[2 * pair], c.valueAfter) << c.value << " pair " << pair;
+      EXPECT_FLOAT_EQ(s.heights[2 * pair + 1], c.targetAfter) << c.value << " pair " << pair;
+    }
+  }
+}
+
 TEST_F(FacingParticleKindsTest, SparksFadeInAsTheyRiseAndOutHigher) {
   struct Case {
     float y;
@@ -203,13 +232,14 @@ TEST_F(FacingParticleKindsTest, LauncherCirclesAndFadesByItsSwitch) {
     int mode, fadeFrom;
     bool backward;
   };
-  const Case cases[] = {{0, 271, false}, {1, 91, true}, {2, 91, false}};
+  // The switch is a signed byte: a negative one fades late, as 0 does.
+  const Case cases[] = {{0, 271, false}, {1, 91, true}, {2, 91, false}, {-1, 271, false}};
   for (const Case& c : cases) {
     CEffectPrim* p = Spawn(151);
     p->m_duration = 1000;
     PrimSlot& s = p->m_slots[0];
     s.active = 1;
-    s.pointFlags[0] = static_cast<std::uint8_t>(c.mode);
+    s.pointFlags[0] = static_cast<std::uint8_t>(static_cast<std::int8_t>(c.mode));
     s.corners[1].x = 10.0f;
     std::vector<float> strength;
     for (int i = 0; i < 300; ++i) {
