@@ -1,7 +1,6 @@
 #include "wnd/UIPetTamingDeceiveWnd.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/WindowIds.h"
 #include "platform/api/Clock.h"
@@ -10,7 +9,6 @@
 #include "res/ActRes.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
-#include "ui/ActFrameComposer.h"
 #include "ui/ReplayLink.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowFactory.h"
@@ -45,14 +43,11 @@ void UIPetTamingDeceiveWnd::OnDraw() {
   if (count <= 0) return;
   const CActRes* act = TamingRes<CActRes>(kTamingAct);
   const CSprRes* sprite = TamingRes<CSprRes>(kTamingSpr);
-  ComposedActFrame composed;
-  if (act && sprite && ComposeActFrame(*sprite, act->GetFrame(m_action, Frame() % count), composed) &&
-      surface_) {
-    std::vector<std::uint32_t> pixels = std::move(composed.pixels);
-    for (std::uint32_t& v : pixels) v = (v >> 24) == 0 ? kDCColorKey : v | 0xFF000000u;
-    surface_->CopyPixels(width_ / 2 - composed.width / 2, height_ / 2 - composed.height / 2, composed.width,
-                         composed.height, pixels.data(), true);
-  }
+  // Each layer of the frame through the sprite textures, placed from the window's middle by its
+  // offset, with its own scale, colour and flip.
+  if (act && sprite && surface_)
+    surface_->DrawActLayersTextured(0, 0, width_, height_, sprite, &act->GetFrame(m_action, Frame() % count),
+                                    width_ / 2, height_ / 2, 1.0f, nullptr);
   if (!Holding()) ++m_tick;
   if (Frame() >= count) {
     m_tick = 0;

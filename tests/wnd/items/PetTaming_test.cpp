@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ItemWindowsTest.h"
+#include "render/DCBitmap.h"
+#include "render/SpriteCache.h"
 #include "res/FileStore.h"
 #include "res/MemFile.h"
 #include "res/QPakWriter.h"
@@ -117,6 +119,64 @@ TEST_F(PetTaming, AResultFrameAlreadyPassedEndsTheSpinAtTheNextTurn) {
   Draws(w, 1);
   UIWindowMgr::GetInstance()->ProcessMouse();
   EXPECT_EQ(Machine(), nullptr);
+}
+
+// The reels are drawn layer by layer from the window's middle: each layer's image at the middle plus
+// the layer's offset, grown by its scale, tinted by its colour and mirrored by its flag. (The layers
+// here give no image size, so their offsets place the image's top-left pixel.)
+TEST_F(PetTaming, EachLayerIsDrawnFromTheMiddleWithItsScaleColourAndFlip) {
+  // One 2 x 1 image: red on the left, blue on the right.
+  fixtures::SprFileDesc spr;
+  spr.palette[4] = 0xFF;          // index 1: red
+  spr.palette[2 * 4 + 2] = 0xFF;  // index 2: blue
+  fixtures::SprPaletteImageDesc image;
+  image.width = 2;
+  image.height = 1;
+  image.indexes = {1, 2};
+  spr.paletteImages.push_back(image);
+  struct Case {
+    const char* what;
+    fixtures::ActLayerDesc layer;
+    int x, y;                        // where the image's top-left pixel lands, from the window's middle
+    std::vector<std::uint32_t> row;  // the drawn row from there, left to right
+  };
+  const std::uint32_t kRed = 0xFFF80000u, kBlue = 0xFF0000F8u, kBlack = 0xFF000000u;
+  std::vector<Case> cases(4);
+  cases[0] = {"offset", {}, 10, 5, {kRed, kBlue}};
+  cases[0].layer.x = 10;
+  cases[0].layer.y = 5;
+  cases[1] = {"scale 2: the image doubled from its place", {}, -20, -4, {kRed, kRed, kBlue, kBlue}};
+  cases[1].layer.x = -20;
+  cases[1].layer.y = -4;
+  cases[1].layer.scaleX = cases[1].layer.scaleY = 2.0f;
+  cases[2] = {"mirrored", {}, 0, 0, {kBlue, kRed}};
+  cases[2].layer.mirror = 1;
+  cases[3] = {"tinted red: the blue goes dark", {}, 0, 0, {kRed, kBlack}};
+  cases[3].layer.colour[1] = cases[3].layer.colour[2] = 0;
+  fixtures::ActFileDesc act;
+  act.actions.assign(2, std::vector<fixtures::ActFrameDesc>(kFrames));
+  for (std::size_t i = 0; i < cases.size(); ++i) act.actions[0][i].layers = {cases[i].layer};
+  CQPakWriter archive;
+  archive.Add("data\\sprite\\SlotMachine.act", fixtures::WriteAct(act));
+  archive.Add("data\\sprite\\SlotMachine.spr", fixtures::WriteSpr(spr));
+  GetFileStore().AddArchiveFile(std::make_unique<CMemBufferFile>(archive.Build()));
+
+  UIPetTamingDeceiveWnd* w = Open();
+  ASSERT_NE(w, nullptr);
+  const int mx = w->Width() / 2, my = w->Height() / 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(w->Frame(), &c - cases.data());
+    w->OnDraw();  // the frame of the case; the reels move on by one
+    const CDCBitmap* surface = w->Surface();
+    ASSERT_NE(surface, nullptr);
+    for (std::size_t i = 0; i < c.row.size(); ++i)
+      EXPECT_EQ(surface->Pixel(mx + c.x + static_cast<int>(i), my + c.y), c.row[i]) << i;
+    EXPECT_EQ(surface->Pixel(mx + c.x + static_cast<int>(c.row.size()), my + c.y), kDCColorKey)
+        << "nothing past the image";
+  }
+  UIWindowMgr::GetInstance()->DestroyAllWindows();
+  ShutdownSpriteAtlas();
 }
 
 }  // namespace
