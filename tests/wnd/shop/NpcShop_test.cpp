@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ShopTest.h"
+#include "render/DCBitmap.h"
 #include "state/ClientState.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
@@ -235,6 +236,35 @@ TEST_F(NpcShop, TheListResizesInItsSteps) {
   shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 312, 312);
   shop->SendMsg(nullptr, UIItemShopWnd::kMsgShopMode, 0, 1);
   EXPECT_EQ(shop->VisibleRows(), 7);
+}
+
+// The purchase list's area takes the chip colour over all its whole rows, its slots stop one row short
+// (the points line's room): no part of the list is left unpainted.
+TEST_F(NpcShop, ThePurchaseListIsPaintedOverAllItsRows) {
+  constexpr std::uint32_t kSlotColour = 0xFF203040u;  // the fixture's slot bitmap
+  FeedNpcGoods({{kPotion, 50, 40, 0}});
+  UIItemPurchaseWnd* purchase = Purchase();
+  ASSERT_NE(purchase, nullptr);
+  const std::uint32_t chip = ColorChipArgb(2, 2);
+  ASSERT_NE(chip, kSlotColour);
+  ASSERT_NE(chip, 0xFFFF00FFu);
+  struct Case {
+    int height, rows, slots;
+  };
+  for (const Case& c : {Case{152, 3, 2}, Case{184, 4, 3}, Case{312, 8, 7}}) {
+    SCOPED_TRACE(c.height);
+    purchase->SendMsg(nullptr, kWndMsgResize, UIItemPurchaseWnd::kResizeBottom, 280, c.height);
+    ASSERT_EQ(purchase->Height(), c.height);
+    purchase->Invalidate();
+    purchase->UpdateSurface();
+    const CDCBitmap* surface = purchase->Surface();
+    ASSERT_NE(surface, nullptr);
+    for (int r = 0; r < c.rows; ++r) {
+      const int y = 17 + 32 * r + 16;
+      EXPECT_EQ(surface->Pixel(150, y), chip) << r;
+      EXPECT_EQ(surface->Pixel(40 + 16, y), r < c.slots ? kSlotColour : chip) << r;
+    }
+  }
 }
 
 // Message 34 hands a list the window manager's record of its place: a record on the screen places the
