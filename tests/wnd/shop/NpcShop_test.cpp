@@ -267,6 +267,48 @@ TEST_F(NpcShop, ThePurchaseListIsPaintedOverAllItsRows) {
   }
 }
 
+// The points shop's list has one row less; the cell under it is no slot but takes the chip colour, as
+// the rest of that row does. The buy list keeps a slot there.
+TEST_F(NpcShop, ThePointsShopLeavesNoSlotUnderItsList) {
+  constexpr std::uint32_t kSlotColour = 0xFF203040u;  // the fixture's slot bitmap
+  const std::uint32_t chip = ColorChipArgb(2, 2);
+  ASSERT_NE(chip, kSlotColour);
+  struct Case {
+    bool points;
+    int height, lastRow;
+    bool chipped;
+  };
+  for (const Case& c : {Case{false, 312, 7, false}, Case{true, 312, 7, true}, Case{true, 184, 3, true},
+                        Case{true, 120, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.points << " " << c.height);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    if (c.points) {
+      Bytes list = Make(0x0287, 12 + 11, true);
+      Put(list, 4, 4, 150);
+      Put(list, 8, 4, 100);
+      Put(list, 12, 4, 100);
+      Put(list, 16, 4, 100);
+      Put(list, 21, 2, kPotion);
+      FeedAndPass(list);
+    } else {
+      FeedNpcGoods({{kPotion, 50, 40, 0}});
+    }
+    UIItemShopWnd* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->PointsShop(), c.points);
+    shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 280, c.height);
+    ASSERT_EQ(shop->Height(), c.height);
+    EXPECT_EQ(shop->VisibleRows(), c.points ? c.lastRow : c.lastRow + 1);
+    shop->Invalidate();
+    shop->UpdateSurface();
+    const CDCBitmap* surface = shop->Surface();
+    ASSERT_NE(surface, nullptr);
+    const int y = 17 + 32 * c.lastRow + 16;
+    EXPECT_EQ(surface->Pixel(40 + 16, y), c.chipped ? chip : kSlotColour);
+    EXPECT_EQ(surface->Pixel(150, y), chip);
+  }
+}
+
 // Message 34 hands a list the window manager's record of its place: a record on the screen places the
 // list and sizes it in its steps; one off the screen is reset to the list's default place first. The
 // records are static: the lists write their place back into them when they close.
