@@ -169,17 +169,25 @@ void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t valu
 }
 
 void DrawListRow(UIWindow& window, int y, const InventoryItem& item, bool selected, bool withCount,
-                 const std::string& price) {
+                 const std::string& price, const char* moneyUnit) {
   if (selected) window.FillRect(kRowBoxX, y + 2, kRowBoxWidth, kRowBoxHeight, ColorChipArgb(6, 2));
   if (withCount)
     DrawItemIconCount(window, kRowIconX, y + 4, item, false, true);
   else
     DrawItemIcon(window, kRowIconX, y + 4, item, false);
-  const int priceWidth = price.empty() ? 0 : UIWindow::GetTextWidth(price.c_str());
+  const int unitWidth = moneyUnit ? UIWindow::GetTextWidth(moneyUnit) : 0;
+  const int priceWidth = (price.empty() ? 0 : UIWindow::GetTextWidth(price.c_str())) + unitWidth;
   DrawItemNameLines(window, kRowNameX, y + kRowTextDown, item, 0,
                     std::max(window.Width() - kRowPriceRight - priceWidth - kRowNameX, kShopCell), false);
-  if (!price.empty())
-    window.PrintTextRightAligned(window.Width() - kRowPriceRight, y + kRowTextDown, price.c_str());
+  const int priceRight = window.Width() - kRowPriceRight;
+  if (moneyUnit) {
+    window.PrintTextRightAligned(priceRight, y + kRowTextDown, moneyUnit);
+    if (!price.empty())
+      window.PrintTextRightAligned(priceRight - unitWidth, y + kRowTextDown, price.c_str(), 0, 0,
+                                   kDefaultFontHeight, UIWindow::MoneyAmountColor(item.price));
+  } else if (!price.empty()) {
+    window.PrintTextRightAligned(priceRight, y + kRowTextDown, price.c_str());
+  }
 }
 
 void DrawListFrame(UIWindow& window, int inner, int rows) {
