@@ -2,6 +2,7 @@
 // window with the amount prompt, the total, the money and the 30000 cap checked without overflow, an
 // equipment item chosen once, the purchase request's bytes; selling with the move-all box and the
 // sale request's bytes.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -175,6 +176,44 @@ TEST_F(NpcShop, ItemsAreSoldWholeWithTheMoveAllBox) {
   EXPECT_EQ(U16At(sale, 10), 3u);
   EXPECT_EQ(Window(kItemSellWnd), nullptr);
   UIWindowMgr::GetInstance()->moveAllFlag = 0;
+}
+
+// The sell total is taken wide and held at the ends of its range: counts and prices come from the
+// server, and a few huge stacks at a huge price never wrap the total round.
+TEST_F(NpcShop, TheSellTotalHoldsAtTheEndsOfItsRange) {
+  LoadTextsWith({{3649, "Total %s"}});
+  struct Entry {
+    std::int32_t count, price;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Entry> entries;
+    const char* total;
+  };
+  const std::int32_t most = INT32_MAX, least = INT32_MIN;
+  const Case cases[] = {
+      {"plain", {{3, 7}, {2, 20}}, "Total 61"},
+      {"three huge stacks", {{most, most}, {most, most}, {most, most}}, "Total 9,223,372,036,854,775,807"},
+      {"below the least", {{most, least}, {most, least}, {most, least}}, "Total -9,223,372,036,854,775,808"},
+  };
+  FeedNpcPrices({});
+  ASSERT_NE(SellList(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.m_shopSellList.clear();
+    int index = 2;
+    for (const Entry& e : c.entries) {
+      InventoryItem item;
+      item.Clear();
+      item.index = index++;
+      item.count = e.count;
+      item.price = item.price2 = e.price;
+      g_clientState.m_shopSellList.push_back(item);
+    }
+    SellList()->SendMsg(nullptr, kWndMsgReadDataAgain);
+    EXPECT_EQ(SellList()->TotalText()->GetText(), c.total);
+  }
+  g_clientState.m_shopSellList.clear();
 }
 
 // An item with random options keeps them on its way from the offer list into the sell list and back:
