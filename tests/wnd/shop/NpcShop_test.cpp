@@ -16,6 +16,7 @@
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowInfoStore.h"
+#include "wnd/UIItemCollectionWnd.h"
 #include "wnd/UIItemDropCntWnd.h"
 #include "wnd/UIItemPurchaseWnd.h"
 #include "wnd/UIItemSellWnd.h"
@@ -127,6 +128,47 @@ TEST_F(NpcShop, AnEquipmentItemIsChosenOnceAndGoesBackToTheList) {
   Drag(fromX, fromY, toX, toY);
   EXPECT_EQ(g_clientState.GetPurchaseItemCount(), 0);
   EXPECT_TRUE(Purchase()->Items().empty());
+}
+
+// A press right of a row's icon shows the row's item in the description window and still picks the
+// row up; pressing there again keeps the description shown (a right click on the same item would
+// close it).
+TEST_F(NpcShop, APressBesideTheIconKeepsTheDescriptionShown) {
+  struct Case {
+    const char* what;
+    int window;
+  };
+  UIItemCollectionWnd::Register();  // the description window itself, over the fixture's recording one
+  for (const Case& c : {Case{"the offer list", kItemShopWnd}, Case{"the purchase list", kItemPurchaseWnd},
+                        Case{"the sell list", kItemSellWnd}}) {
+    SCOPED_TRACE(c.what);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    g_clientState.ClearShopLists();
+    if (c.window == kItemSellWnd) {
+      FeedNormalItems({{2, kApple, 0, 10}});
+      FeedNpcPrices({{0, 7, 7, 0, 2}});
+      int fromX = 0, fromY = 0, toX = 0, toY = 0;
+      RowPoint(Shop(), 0, fromX, fromY);
+      RowPoint(SellList(), 0, toX, toY);
+      Drag(fromX, fromY, toX, toY);
+      Type("4");
+      Key(plat::kVkReturn);
+      ASSERT_EQ(g_clientState.GetShopSellItemCount(), 1);
+    } else {
+      FeedNpcGoods({{kPotion, 50, 40, 0}});
+      if (c.window == kItemPurchaseWnd) Choose(0, "2");
+    }
+    UIWindow* list = Window(c.window);
+    ASSERT_NE(list, nullptr);
+    for (int press = 0; press < 2; ++press) {
+      SCOPED_TRACE(press);
+      ClickAt(list, 150, 17 + 16);
+      UIWindow* description = Window(kItemCollectionWnd);
+      ASSERT_NE(description, nullptr);
+      description->Move(list->X() + list->Width(), 0);  // out of the way of the next press
+      EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the pick-up ended on its own list";
+    }
+  }
 }
 
 TEST_F(NpcShop, CancelClosesBothWindowsAndBuysNothing) {
