@@ -1,6 +1,7 @@
 #include "wnd/ShopWindowSupport.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/ModeController.h"
 #include "core/MsgStringTable.h"
@@ -99,6 +100,14 @@ bool IsEquipType(std::int32_t type) {
   return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
 }
 
+std::int64_t AddToTotal(std::int64_t sum, std::int32_t count, std::int32_t price) {
+  const std::int64_t product = static_cast<std::int64_t>(count) * price;
+  std::int64_t total = 0;
+  if (__builtin_add_overflow(sum, product, &total))
+    return product > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+  return total;
+}
+
 std::string Commas(std::int64_t value) {
   char text[32];
   return FormatInt64WithCommas(value, text, sizeof text);
@@ -169,17 +178,25 @@ void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t valu
 }
 
 void DrawListRow(UIWindow& window, int y, const InventoryItem& item, bool selected, bool withCount,
-                 const std::string& price) {
+                 const std::string& price, const char* moneyUnit) {
   if (selected) window.FillRect(kRowBoxX, y + 2, kRowBoxWidth, kRowBoxHeight, ColorChipArgb(6, 2));
   if (withCount)
     DrawItemIconCount(window, kRowIconX, y + 4, item, false, true);
   else
     DrawItemIcon(window, kRowIconX, y + 4, item, false);
-  const int priceWidth = price.empty() ? 0 : UIWindow::GetTextWidth(price.c_str());
+  const int unitWidth = moneyUnit ? UIWindow::GetTextWidth(moneyUnit) : 0;
+  const int priceWidth = (price.empty() ? 0 : UIWindow::GetTextWidth(price.c_str())) + unitWidth;
   DrawItemNameLines(window, kRowNameX, y + kRowTextDown, item, 0,
                     std::max(window.Width() - kRowPriceRight - priceWidth - kRowNameX, kShopCell), false);
-  if (!price.empty())
-    window.PrintTextRightAligned(window.Width() - kRowPriceRight, y + kRowTextDown, price.c_str());
+  const int priceRight = window.Width() - kRowPriceRight;
+  if (moneyUnit) {
+    window.PrintTextRightAligned(priceRight, y + kRowTextDown, moneyUnit);
+    if (!price.empty())
+      window.PrintTextRightAligned(priceRight - unitWidth, y + kRowTextDown, price.c_str(), 0, 0,
+                                   kDefaultFontHeight, UIWindow::MoneyAmountColor(item.price));
+  } else if (!price.empty()) {
+    window.PrintTextRightAligned(priceRight, y + kRowTextDown, price.c_str());
+  }
 }
 
 void DrawListFrame(UIWindow& window, int inner, int rows) {

@@ -39,6 +39,10 @@ void RedLine(const std::string& text);
 // Item types of equipment (4, 5, 8, 9, 11 to 15): each is bought one at a time.
 bool IsEquipType(std::int32_t type);
 
+// sum + count x price, held at the ends of the 64-bit range: the counts and prices of a list come from
+// outside.
+std::int64_t AddToTotal(std::int64_t sum, std::int32_t count, std::int32_t price);
+
 // The value with thousands commas.
 std::string Commas(std::int64_t value);
 // A row's price: " %s %s" (the paid price with commas, the unit) when both prices are equal, else
@@ -64,8 +68,10 @@ void KeepInfoRecord(UIWindow& window, WindowInfoRecord*& keep, std::int64_t valu
 
 // One row of a one-column item list at y (its 32-pixel cell at (40, y)): the selection box, the icon
 // (with its count when asked), the name from x 76 and the price text right-aligned to width - 18.
+// With a money unit the unit ends at width - 18 and the price text stands before it in the colour of
+// the list price's number of digits (UIWindow::MoneyAmountColor).
 void DrawListRow(UIWindow& window, int y, const InventoryItem& item, bool selected, bool withCount,
-                 const std::string& price);
+                 const std::string& price, const char* moneyUnit = nullptr);
 // The list's frame: the edges and colour-chip strips over `inner` pixels from y 17, the bottom bar
 // (variant 2), and a slot background on each of `rows` rows with the part right of the icon column
 // filled.

@@ -96,7 +96,7 @@ InventoryItem UIItemBaseWnd::SelectPressedRow(int x, int y, int& selected) {
   InventoryItem item = GetItemAtPoint(x, y);
   if (item.index != 0) return item;
   item = GetItemAt(selected);
-  if (item.index != 0) ShowItemDescription(item);
+  if (item.index != 0) ShowItemDescription(item, true);
   return item;
 }
 
@@ -318,10 +318,10 @@ void UIItemBaseWnd::ShowItemBalloon(int x, int y, const InventoryItem& item, con
   mode->ShowBalloonNotice(text.c_str(), sx, sy, CClientState::GetItemNameColor(item) & 0xFFFFFFu, 0);
 }
 
-void UIItemBaseWnd::ShowItemDescription(const InventoryItem& item) {
+void UIItemBaseWnd::ShowItemDescription(const InventoryItem& item, bool force) {
   UIWindowMgr* mgr = UIWindowMgr::GetInstance();
   UIWindow* description = mgr ? mgr->MakeWindow(kItemCollectionWnd) : nullptr;
-  if (description) description->SendMsg(nullptr, kMsgDescribe, gamewnd::ValueOf(&item));
+  if (description) description->SendMsg(nullptr, kMsgDescribe, gamewnd::ValueOf(&item), force ? 1 : 0);
 }
 
 std::string UIItemBaseWnd::OptionBalloonText(const InventoryItem& item, const std::string& fallback) {

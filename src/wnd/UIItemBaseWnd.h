@@ -117,7 +117,8 @@ class UIItemBaseWnd : public UIFrameWnd {
   bool ApplyListSize(int width, int height, int scrollTop, int listMargin = kVerticalMargin);
   // A left press on a one-column list: the row under the point becomes the selection (redrawn when it
   // changes); then, but during a replay's playback, the item under the point, or on empty space the
-  // selected row's item after its description shows. A cleared record (index 0) when there is none.
+  // selected row's item after its description shows (forced: pressing the row again keeps it shown).
+  // A cleared record (index 0) when there is none.
   InventoryItem SelectPressedRow(int x, int y, int& selected);
   // Columns and visible rows from the window's size.
   void SetGridFromSize();
@@ -153,8 +154,8 @@ class UIItemBaseWnd : public UIFrameWnd {
   static void EndDrag();
   // The hover balloon: the text in the item's name colour 16 pixels above the cell under the point.
   void ShowItemBalloon(int x, int y, const InventoryItem& item, const std::string& text);
-  // The description window (12) with the item.
-  static void ShowItemDescription(const InventoryItem& item);
+  // The description window (12) with the item. Unforced, the item already shown closes the window.
+  static void ShowItemDescription(const InventoryItem& item, bool force = false);
   // The name balloon text most item windows show: text 2551 with (name, options, count) for an
   // identified item with random options, otherwise the fallback.
   static std::string OptionBalloonText(const InventoryItem& item, const std::string& fallback);

@@ -20,6 +20,7 @@
 #include "ui/WindowInfoStore.h"
 #include "wnd/DialogWindowSupport.h"
 #include "wnd/GameWindowSupport.h"
+#include "wnd/ItemIconDraw.h"
 #include "wnd/ShopWindowSupport.h"
 #include "wnd/UIItemShopWnd.h"
 
@@ -133,7 +134,7 @@ void UIItemPurchaseWnd::Refill() {
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetPurchaseItemAt(n);
     if (item.index == 0) continue;
-    sum += static_cast<std::int64_t>(item.count) * item.price2;
+    sum = shopwnd::AddToTotal(sum, item.count, item.price2);
     m_items.push_back(std::move(item));
   }
   const std::string amount = shopwnd::Commas(sum);
@@ -152,8 +153,13 @@ void UIItemPurchaseWnd::StoreInfo() {
 
 void UIItemPurchaseWnd::OnDraw() {
   const int inner = height_ - kVerticalMargin;
-  shopwnd::DrawListFrame(*this, inner, std::max((height_ - kBuyListMargin) / kCell, 0));
+  shopwnd::DrawListFrame(*this, inner, 0);
   if (height_ <= kTitleBarHeight) return;
+  // The whole list area takes the chip colour; the slots stop above the points line.
+  if (inner >= kCell)
+    FillRect(kGridLeft, kGridTop, width_ - 50, kCell * (inner / kCell), ColorChipArgb(2, 2));
+  for (int r = 0; r < (height_ - kBuyListMargin) / kCell; ++r)
+    DrawItemSlotBack(*this, kGridLeft, kGridTop + kCell * r);
   ForEachCell([&](int position, int cell, const InventoryItem& item) {
     shopwnd::DrawListRow(*this, kGridTop + kCell * cell, item, position == m_selected, true,
                          shopwnd::PriceText(item.price, item.price2, Unit()));

@@ -82,7 +82,7 @@ void UIItemSellWnd::Refill() {
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetShopSellItemAt(n);
     if (item.index == 0) continue;
-    sum += static_cast<std::int64_t>(item.count) * item.price2;
+    sum = shopwnd::AddToTotal(sum, item.count, item.price2);
     m_items.push_back(std::move(item));
   }
   if (!m_exchange && m_total)

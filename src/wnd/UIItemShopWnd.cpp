@@ -139,6 +139,9 @@ void UIItemShopWnd::OnDraw() {
   if (m_pointsShop) rows = std::max(inner / kCell, 0);
   shopwnd::DrawListFrame(*this, inner, rows);
   if (height_ <= kTitleBarHeight) return;
+  // The points shop's extra row under the list is no slot: its cell takes the chip colour.
+  if (m_pointsShop && rows > 0)
+    FillRect(kGridLeft, kGridTop + kCell * (rows - 1), kCell, kCell, ColorChipArgb(2, 2));
   ForEachCell([&](int position, int cell, const InventoryItem& item) {
     shopwnd::DrawListRow(*this, kGridTop + kCell * cell, item, position == m_selected, m_showCounts != 0,
                          RowPriceText(item));

@@ -76,7 +76,7 @@ void UIMerchantItemPurchaseWnd::Refill() {
   for (int n = 0; n < count; ++n) {
     InventoryItem item = g_clientState.GetVendingItemAt(n);
     if (item.index == 0) continue;
-    sum += static_cast<std::int64_t>(item.count) * item.price2;
+    sum = shopwnd::AddToTotal(sum, item.count, item.price2);
     m_items.push_back(std::move(item));
   }
   if (m_total) m_total->SetText(DealTotalText(sum).c_str());
@@ -208,7 +208,7 @@ void UIMerchantItemPurchaseWnd::Confirm() {
   if (m_variant == 1) {
     std::int64_t sum = 0;
     for (const InventoryItem& item : m_items)
-      if (item.index != 0) sum += static_cast<std::int64_t>(item.count) * item.price2;
+      if (item.index != 0) sum = shopwnd::AddToTotal(sum, item.count, item.price2);
     // The store's limit is the one its window shows; with that window gone no limit is known and
     // nothing is sold.
     const auto* store = dynamic_cast<UIMerchantItemShopWnd*>(shopwnd::Find(kBuyingStoreItemShopWnd));

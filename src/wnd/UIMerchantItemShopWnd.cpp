@@ -98,10 +98,11 @@ void UIMerchantItemShopWnd::OnDraw() {
   PrintText(16, 2, heading.c_str());
   ForEachCell([&](int position, int cell, const InventoryItem& item) {
     const int y = kGridTop + kCell * cell;
+    // The price in the colour of its magnitude, then "Z".
     std::string price = item.price == item.price2
-                            ? " " + shopwnd::Commas(item.price2) + " Z"
-                            : " " + std::to_string(item.price) + " -> " + shopwnd::Commas(item.price2) + " Z";
-    shopwnd::DrawListRow(*this, y, item, position == m_selected, m_variant == 0, price);
+                            ? " " + shopwnd::Commas(item.price2) + " "
+                            : " " + std::to_string(item.price) + " -> " + shopwnd::Commas(item.price2) + " ";
+    shopwnd::DrawListRow(*this, y, item, position == m_selected, m_variant == 0, price, "Z");
     if (m_variant == 1) {
       const std::string wanted = gamewnd::FormatText(kOtherTextWanted, "d", {item.count});
       PrintTextRightAligned(width_ - 18 - GetTextWidth("  100,000,000Z"), y + 12, wanted.c_str(), 0, 0,

@@ -2,11 +2,13 @@
 // window with the amount prompt, the total, the money and the 30000 cap checked without overflow, an
 // equipment item chosen once, the purchase request's bytes; selling with the move-all box and the
 // sale request's bytes.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ShopTest.h"
+#include "render/DCBitmap.h"
 #include "state/ClientState.h"
 #include "support/ui/RecordingReplayRecorder.h"
 #include "ui/UIEditCtrl.h"
@@ -14,6 +16,7 @@
 #include "ui/UITransBalloonText.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/WindowInfoStore.h"
+#include "wnd/UIItemCollectionWnd.h"
 #include "wnd/UIItemDropCntWnd.h"
 #include "wnd/UIItemPurchaseWnd.h"
 #include "wnd/UIItemSellWnd.h"
@@ -127,6 +130,47 @@ TEST_F(NpcShop, AnEquipmentItemIsChosenOnceAndGoesBackToTheList) {
   EXPECT_TRUE(Purchase()->Items().empty());
 }
 
+// A press right of a row's icon shows the row's item in the description window and still picks the
+// row up; pressing there again keeps the description shown (a right click on the same item would
+// close it).
+TEST_F(NpcShop, APressBesideTheIconKeepsTheDescriptionShown) {
+  struct Case {
+    const char* what;
+    int window;
+  };
+  UIItemCollectionWnd::Register();  // the description window itself, over the fixture's recording one
+  for (const Case& c : {Case{"the offer list", kItemShopWnd}, Case{"the purchase list", kItemPurchaseWnd},
+                        Case{"the sell list", kItemSellWnd}}) {
+    SCOPED_TRACE(c.what);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    g_clientState.ClearShopLists();
+    if (c.window == kItemSellWnd) {
+      FeedNormalItems({{2, kApple, 0, 10}});
+      FeedNpcPrices({{0, 7, 7, 0, 2}});
+      int fromX = 0, fromY = 0, toX = 0, toY = 0;
+      RowPoint(Shop(), 0, fromX, fromY);
+      RowPoint(SellList(), 0, toX, toY);
+      Drag(fromX, fromY, toX, toY);
+      Type("4");
+      Key(plat::kVkReturn);
+      ASSERT_EQ(g_clientState.GetShopSellItemCount(), 1);
+    } else {
+      FeedNpcGoods({{kPotion, 50, 40, 0}});
+      if (c.window == kItemPurchaseWnd) Choose(0, "2");
+    }
+    UIWindow* list = Window(c.window);
+    ASSERT_NE(list, nullptr);
+    for (int press = 0; press < 2; ++press) {
+      SCOPED_TRACE(press);
+      ClickAt(list, 150, 17 + 16);
+      UIWindow* description = Window(kItemCollectionWnd);
+      ASSERT_NE(description, nullptr);
+      description->Move(list->X() + list->Width(), 0);  // out of the way of the next press
+      EXPECT_EQ(mode->m_dragObject.sourceWindow, 0) << "the pick-up ended on its own list";
+    }
+  }
+}
+
 TEST_F(NpcShop, CancelClosesBothWindowsAndBuysNothing) {
   FeedNpcGoods({{kPotion, 50, 40, 0}});
   Choose(0, "2");
@@ -174,6 +218,44 @@ TEST_F(NpcShop, ItemsAreSoldWholeWithTheMoveAllBox) {
   EXPECT_EQ(U16At(sale, 10), 3u);
   EXPECT_EQ(Window(kItemSellWnd), nullptr);
   UIWindowMgr::GetInstance()->moveAllFlag = 0;
+}
+
+// The sell total is taken wide and held at the ends of its range: counts and prices come from the
+// server, and a few huge stacks at a huge price never wrap the total round.
+TEST_F(NpcShop, TheSellTotalHoldsAtTheEndsOfItsRange) {
+  LoadTextsWith({{3649, "Total %s"}});
+  struct Entry {
+    std::int32_t count, price;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Entry> entries;
+    const char* total;
+  };
+  const std::int32_t most = INT32_MAX, least = INT32_MIN;
+  const Case cases[] = {
+      {"plain", {{3, 7}, {2, 20}}, "Total 61"},
+      {"three huge stacks", {{most, most}, {most, most}, {most, most}}, "Total 9,223,372,036,854,775,807"},
+      {"below the least", {{most, least}, {most, least}, {most, least}}, "Total -9,223,372,036,854,775,808"},
+  };
+  FeedNpcPrices({});
+  ASSERT_NE(SellList(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_clientState.m_shopSellList.clear();
+    int index = 2;
+    for (const Entry& e : c.entries) {
+      InventoryItem item;
+      item.Clear();
+      item.index = index++;
+      item.count = e.count;
+      item.price = item.price2 = e.price;
+      g_clientState.m_shopSellList.push_back(item);
+    }
+    SellList()->SendMsg(nullptr, kWndMsgReadDataAgain);
+    EXPECT_EQ(SellList()->TotalText()->GetText(), c.total);
+  }
+  g_clientState.m_shopSellList.clear();
 }
 
 // An item with random options keeps them on its way from the offer list into the sell list and back:
@@ -235,6 +317,77 @@ TEST_F(NpcShop, TheListResizesInItsSteps) {
   shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 312, 312);
   shop->SendMsg(nullptr, UIItemShopWnd::kMsgShopMode, 0, 1);
   EXPECT_EQ(shop->VisibleRows(), 7);
+}
+
+// The purchase list's area takes the chip colour over all its whole rows, its slots stop one row short
+// (the points line's room): no part of the list is left unpainted.
+TEST_F(NpcShop, ThePurchaseListIsPaintedOverAllItsRows) {
+  constexpr std::uint32_t kSlotColour = 0xFF203040u;  // the fixture's slot bitmap
+  FeedNpcGoods({{kPotion, 50, 40, 0}});
+  UIItemPurchaseWnd* purchase = Purchase();
+  ASSERT_NE(purchase, nullptr);
+  const std::uint32_t chip = ColorChipArgb(2, 2);
+  ASSERT_NE(chip, kSlotColour);
+  ASSERT_NE(chip, 0xFFFF00FFu);
+  struct Case {
+    int height, rows, slots;
+  };
+  for (const Case& c : {Case{152, 3, 2}, Case{184, 4, 3}, Case{312, 8, 7}}) {
+    SCOPED_TRACE(c.height);
+    purchase->SendMsg(nullptr, kWndMsgResize, UIItemPurchaseWnd::kResizeBottom, 280, c.height);
+    ASSERT_EQ(purchase->Height(), c.height);
+    purchase->Invalidate();
+    purchase->UpdateSurface();
+    const CDCBitmap* surface = purchase->Surface();
+    ASSERT_NE(surface, nullptr);
+    for (int r = 0; r < c.rows; ++r) {
+      const int y = 17 + 32 * r + 16;
+      EXPECT_EQ(surface->Pixel(150, y), chip) << r;
+      EXPECT_EQ(surface->Pixel(40 + 16, y), r < c.slots ? kSlotColour : chip) << r;
+    }
+  }
+}
+
+// The points shop's list has one row less; the cell under it is no slot but takes the chip colour, as
+// the rest of that row does. The buy list keeps a slot there.
+TEST_F(NpcShop, ThePointsShopLeavesNoSlotUnderItsList) {
+  constexpr std::uint32_t kSlotColour = 0xFF203040u;  // the fixture's slot bitmap
+  const std::uint32_t chip = ColorChipArgb(2, 2);
+  ASSERT_NE(chip, kSlotColour);
+  struct Case {
+    bool points;
+    int height, lastRow;
+    bool chipped;
+  };
+  for (const Case& c : {Case{false, 312, 7, false}, Case{true, 312, 7, true}, Case{true, 184, 3, true},
+                        Case{true, 120, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.points << " " << c.height);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    if (c.points) {
+      Bytes list = Make(0x0287, 12 + 11, true);
+      Put(list, 4, 4, 150);
+      Put(list, 8, 4, 100);
+      Put(list, 12, 4, 100);
+      Put(list, 16, 4, 100);
+      Put(list, 21, 2, kPotion);
+      FeedAndPass(list);
+    } else {
+      FeedNpcGoods({{kPotion, 50, 40, 0}});
+    }
+    UIItemShopWnd* shop = Shop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->PointsShop(), c.points);
+    shop->SendMsg(nullptr, kWndMsgResize, UIFrameWnd::kResizeDirection, 280, c.height);
+    ASSERT_EQ(shop->Height(), c.height);
+    EXPECT_EQ(shop->VisibleRows(), c.points ? c.lastRow : c.lastRow + 1);
+    shop->Invalidate();
+    shop->UpdateSurface();
+    const CDCBitmap* surface = shop->Surface();
+    ASSERT_NE(surface, nullptr);
+    const int y = 17 + 32 * c.lastRow + 16;
+    EXPECT_EQ(surface->Pixel(40 + 16, y), c.chipped ? chip : kSlotColour);
+    EXPECT_EQ(surface->Pixel(150, y), chip);
+  }
 }
 
 // Message 34 hands a list the window manager's record of its place: a record on the screen places the

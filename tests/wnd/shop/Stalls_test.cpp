@@ -8,6 +8,7 @@
 
 #include "ShopTest.h"
 #include "game/GroupCWindowsLink.h"
+#include "render/DCBitmap.h"
 #include "state/ClientState.h"
 #include "ui/UIEditCtrl.h"
 #include "ui/UIStaticText.h"
@@ -231,6 +232,37 @@ TEST_F(Stalls, AnotherPlayersShopSellsWhatItOffersForTheMoneyHeld) {
   EXPECT_EQ(U16At(buy, 14), 5u);
   EXPECT_EQ(Window(kMerchantItemShopWnd), nullptr);
   EXPECT_EQ(Window(kMerchantItemPurchaseWnd), nullptr);
+}
+
+// Each price of another player's shop is printed in the colour of its number of digits, before a
+// "Z" in black.
+TEST_F(Stalls, AnotherPlayersPricesTakeTheColourOfTheirSize) {
+  struct Case {
+    int price;
+    std::uint32_t colour;  // as the surface holds it (red, green, blue)
+  };
+  const Case cases[] = {{12345, 0x008000}, {1234567, 0xB400B4}, {100000000, 0xDC0000}};
+  std::vector<ShopOffer> records;
+  for (int n = 0; n < 3; ++n) records.push_back({kPotion, cases[n].price, cases[n].price, 0, 5 + n, 1});
+  FeedOtherShop(3000123, 77, records);
+  auto* shop = Get<UIMerchantItemShopWnd>(kMerchantItemShopWnd);
+  ASSERT_NE(shop, nullptr);
+  shop->SendMsg(nullptr, kWndMsgResize, UIMerchantItemShopWnd::kResizeBottom, 280, 312);
+  ASSERT_EQ(shop->Items().size(), 3u);
+  shop->Invalidate();
+  shop->UpdateSurface();
+  const CDCBitmap* surface = shop->Surface();
+  ASSERT_NE(surface, nullptr);
+  for (int n = 0; n < 3; ++n) {
+    SCOPED_TRACE(cases[n].price);
+    const int top = 17 + 32 * n + 12;
+    int coloured = 0;
+    for (int y = top; y < top + 12; ++y)
+      for (int x = 76; x < shop->Width() - 18; ++x)
+        if ((surface->Pixel(x, y) & 0xFFFFFFu) == cases[n].colour) ++coloured;
+    EXPECT_GT(coloured, 0);
+    EXPECT_EQ(surface->Pixel(shop->Width() - 18 - 2, top + 5) & 0xFFFFFFu, 0u) << "the Z";
+  }
 }
 
 TEST_F(Stalls, TheOwnOpenShopIsShownAndClosed) {
