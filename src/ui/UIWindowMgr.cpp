@@ -303,6 +303,8 @@ void PlaceKeypad(bool storage, int width, int height, int& x, int& y) {
 
 UIWindow* UIWindowMgr::MakeWindow(int id) {
   if (id == kGuildAuxWnd) {
+    // A record the pages cannot use (moved off the screen, another size) starts over on the first page.
+    records_.ValidateRecord(kGuildRecord, UiScreenWidth(), UiScreenHeight());
     const WindowInfoRecord* record = records_.Find(kGuildRecord);
     const int page = record ? std::clamp(record->Field(kGuildPageField), 0, 6) : 0;
     return MakeWindow(kFirstGuildPageWnd + page);

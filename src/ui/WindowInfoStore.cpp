@@ -240,6 +240,16 @@ void CWindowInfoStore::Validate(int screenW, int screenH) {
   }
 }
 
+void CWindowInfoStore::ValidateRecord(const std::string& name, int screenW, int screenH) {
+  auto it = entries_.find(name);
+  if (it == entries_.end()) return;
+  Entry& entry = it->second;
+  if (entry.spec->valid(entry.record, screenW, screenH)) return;
+  entry.record = WindowInfoRecord{};
+  int n = 0;
+  for (std::int32_t v : entry.spec->defaults) entry.record.Field(n++) = v;
+}
+
 void CWindowInfoStore::Load(int screenW, int screenH) {
   LoadDefaults();
   const std::string key = RegistryKey();

@@ -68,6 +68,9 @@ class CWindowInfoStore {
   bool Save() const;
   // Checks every record as Load does.
   void Validate(int screenW, int screenH);
+  // Checks the one record of a name the same way (an invalid one gets its defaults); nothing for a name
+  // the store does not know.
+  void ValidateRecord(const std::string& name, int screenW, int screenH);
 
   // The record of a name, or null for a name the store does not know. The pointer stays valid for the
   // store's life.

@@ -24,7 +24,7 @@ class UIGuildMemberManageWnd : public UIGuildWnd {
   static constexpr int kModePositionChanges = 103, kModeMemberQuery = 109, kModePartyInvite = 59;
   static constexpr int kCmdPartyInvite = 5, kCmdExpel = 16, kCmdLeave = 17, kCmdQuery = 18;
   static constexpr int kTextQuery = 129, kTextLeave = 508, kTextExpel = 509, kTextInvite = 1330;
-  static constexpr std::uint32_t kOnlineBand = 0xFFE2FFE4;  // the colour value 0xE4FFE2 as ARGB
+  static constexpr std::uint32_t kOnlineBand = 0xFFE4FFE2;  // the colour value 0xE4FFE2, opaque
   // A pending change: the member's account and character and the new position.
   struct PendingPosition {
     std::int32_t accountId = 0, charId = 0, positionId = 0;

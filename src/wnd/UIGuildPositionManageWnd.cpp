@@ -165,6 +165,8 @@ GuildPositionInfo* UIGuildPositionManageWnd::PositionAtRow(int row) {
 }
 
 void UIGuildPositionManageWnd::Edited(GuildPositionInfo& position) {
+  // A position holds the two rights only: other bits of the server's rights word are not sent back.
+  position.values[kRightsValue] &= static_cast<std::int32_t>(kRightInvite | kRightExpel);
   pending_[position.positionId] = position;
   PlaceOkButton();
   Invalidate();

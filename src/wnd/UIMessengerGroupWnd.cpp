@@ -480,7 +480,8 @@ void UIMessengerGroupWnd::StoreInfo() {
   record_->y = y_;
   record_->width = width_;
   record_->height = height_;
-  record_->Field(kMessengerTabField) = tab_;
+  // The record's tab is the hot keys' (each tab's key shows its tab or closes the messenger shown on
+  // it): a tab chosen with the radio buttons does not replace it.
 }
 
 std::int64_t UIMessengerGroupWnd::SendMsg(UIWindow* sender, int message, std::int64_t v1, std::int64_t v2,

@@ -5,7 +5,8 @@
 // actor of the world). Seven buttons and a pop-up menu give
 // the actions: whisper, delete a friend, expel a party member, leave the party, hand over the lead,
 // invite a friend into the party, and the side window of the tab (friend options, party settings). The
-// window resizes in steps of a row from its grip and keeps its place and tab in its record.
+// window resizes in steps of a row from its grip and keeps its place in its record (the tab there is the
+// one the hot keys chose).
 #include <cstdint>
 #include <string>
 #include <vector>

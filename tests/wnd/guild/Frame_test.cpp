@@ -107,7 +107,8 @@ TEST_F(GuildFrameTest, TheRecordKeepsPageAndPlaceAndAnInvalidOneStartsOnTheInfor
     spoil(*record);
     UIWindow* opened = UIWindowMgr::GetInstance()->MakeWindow(kGuildAuxWnd);
     ASSERT_NE(opened, nullptr);
-    // A page index out of range opens a clamped page, which then resets the record.
+    // The manager resets the record before it reads the page: the information page opens.
+    EXPECT_NE(dynamic_cast<UIGuildInfoManageWnd*>(opened), nullptr);
     opened->SendMsg(nullptr, kWndMsgInfoRecord, reinterpret_cast<std::intptr_t>(record));
     EXPECT_EQ(record->x, 0);
     EXPECT_EQ(record->y, 34);

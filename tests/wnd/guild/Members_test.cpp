@@ -2,6 +2,7 @@
 // offering expel only to the master or a holder of the expel right, the reason prompts sending the leave
 // and expel requests, and the master's position changes sent with OK.
 #include "GuildWindowTest.h"
+#include "render/DCBitmap.h"
 #include "res/PaletteRes.h"
 #include "res/ResourceCache.h"
 #include "res/SprRes.h"
@@ -70,6 +71,26 @@ TEST_F(GuildMembersTest, RowsShowTheMembersWithTextsCutToTheirFields) {
   EXPECT_EQ(page->Members().size(), 1u);
   EXPECT_EQ(page->NameText(0)->ShownText(), "Bob");
   EXPECT_LT(page->NameText(1)->X(), 0);  // parked
+}
+
+TEST_F(GuildMembersTest, OnlineMembersSitOnALightGreenBand) {
+  Begin("Boss");
+  FeedAndPass(Members({{2000002, 150002, "Boss", 0, 1}, {2000003, 150003, "Bob", 1, 0}}));
+  auto* page = Open<UIGuildMemberManageWnd>(kGuildMemberManageWnd);
+  ASSERT_NE(page, nullptr);
+  page->UpdateSurface();
+  ASSERT_NE(page->Surface(), nullptr);
+  struct Case {
+    int row;
+    std::uint32_t colour;
+  } const cases[] = {
+      {0, 0xFFE4FFE2u},          // online: red E4, green FF, blue E2
+      {1, ColorChipArgb(2, 2)},  // offline: the cell's own colour
+  };
+  for (const Case& c : cases) {
+    const int y = UIGuildMemberManageWnd::kFirstRowY + UIGuildMemberManageWnd::kRowHeight * c.row + 10;
+    EXPECT_EQ(page->Surface()->Pixel(6, y), c.colour) << c.row;
+  }
 }
 
 TEST_F(GuildMembersTest, ExpelIsOfferedOnlyWithTheRightAndNeverOnTheMaster) {

@@ -258,4 +258,33 @@ TEST_F(MessengerTest, TheSideButtonTogglesTheFriendOptionsWhoseBoxesKeepTheWhisp
   EXPECT_EQ(UIWindowMgr::GetInstance()->GetWindow(kFriendOptionWnd), nullptr);
 }
 
+TEST_F(MessengerTest, EachTabsHotKeyShowsItsTabOrClosesTheMessengerShownOnIt) {
+  Begin();
+  UIWindowMgr* mgr = UIWindowMgr::GetInstance();
+  constexpr int kClosed = -1;
+  struct Case {
+    int open;  // the tab the messenger is open on, or closed
+    int key;   // the tab of the hot key pressed
+    int shown;
+  } const cases[] = {
+      {kClosed, 1, 1}, {kClosed, 0, 0}, {0, 1, 1}, {1, 0, 0}, {1, 1, kClosed}, {0, 0, kClosed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.key));
+    if (c.open != kClosed) OpenOn(c.open);
+    mgr->RunHotKeyBehavior(c.key == 0 ? kHotKeyMessengerFriends : kHotKeyMessengerGuild);
+    Flush();
+    auto* w = dynamic_cast<UIMessengerGroupWnd*>(mgr->GetWindow(kMessengerGroupWnd));
+    if (c.shown == kClosed) {
+      EXPECT_EQ(w, nullptr);
+    } else {
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->Tab(), c.shown);
+      EXPECT_EQ(w->Title().find(GetMessageText(c.shown == 0 ? 102 : 103)), 0u);
+    }
+    mgr->DeleteWindow(kMessengerAuxWnd);
+    Flush();
+  }
+}
+
 }  // namespace

@@ -84,6 +84,51 @@ TEST_F(GuildPositionsTest, TaxTextsOutsideTheRangeAreHeld) {
   }
 }
 
+TEST_F(GuildPositionsTest, OnlyTheInviteAndExpelRightsAreSent) {
+  enum class Edit { kTitle, kTax, kExpel };
+  struct Case {
+    std::uint32_t received;  // the rights word of the position list
+    Edit edit;
+    std::uint32_t sent;
+  } const cases[] = {
+      {0x13, Edit::kTitle, 0x11},
+      {0xFFFFFFFFu, Edit::kTax, 0x11},
+      {0x06, Edit::kExpel, 0x10},
+      {0x0E, Edit::kTitle, 0x00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.received);
+    Begin("Hero");
+    FeedAndPass(PositionTitles({"Master", "Member"}));
+    FeedAndPass(Positions({{static_cast<std::int32_t>(c.received), 1, 0}, {0x00, 2, 5}}));
+    auto* page = Open<UIGuildPositionManageWnd>(kGuildPositionManageWnd);
+    ASSERT_NE(page, nullptr);
+    page->UpdateSurface();
+    connection.sent.clear();
+    switch (c.edit) {
+      case Edit::kTitle:
+        ClickOn(page->TitleEdit(0));
+        Type("s");
+        break;
+      case Edit::kTax:
+        ClickOn(page->TaxEdit(0));
+        Type("3");
+        break;
+      case Edit::kExpel:
+        ClickOn(page->ExpelBox(0));
+        break;
+    }
+    page->UpdateSurface();
+    ASSERT_GT(page->OkButton()->X(), 0);
+    ClickOn(page->OkButton());
+    const std::vector<Bytes> sent = Sent(0x0161);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(U32At(sent[0], 8), c.sent);
+    UIWindowMgr::GetInstance()->DestroyAllWindows();
+    Stop();
+  }
+}
+
 TEST_F(GuildPositionsTest, AnotherMemberSeesTextsAndCannotEdit) {
   UIGuildPositionManageWnd& page = OpenPositions("Boss");
   EXPECT_EQ(page.TitleEdit(0), nullptr);
