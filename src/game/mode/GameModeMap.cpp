@@ -451,6 +451,7 @@ void CGameMode::EnterMap() {
   m_lastChatLine.clear();
   m_interactionMode = 0;
   m_interactionSkillId = 0;
+  g_aimFriendly = 0;  // no skill is aimed, so none aims at a friendly actor
   m_illustrationPlace = -1;
   ReadNameBalloonPos();
   m_tickReplyPending = 1;
