@@ -440,6 +440,7 @@ void CGameMode::EnterMap() {
   ResetHoverState();
   m_statusPointPending = m_emotionPending = 0;
   m_useItemPending = m_dropPending = m_cardItemIndex = 0;
+  m_skillUpPending = m_tradeAddPending = m_lastTradeAddCount = 0;
   m_hoverPlayerId = m_hoverMonsterId = 0;
   m_clickRepeatAllowed = 1;
   g_followTargetId = g_followOrderTime = g_followLostTime = 0;
@@ -450,6 +451,7 @@ void CGameMode::EnterMap() {
   m_lastChatLine.clear();
   m_interactionMode = 0;
   m_interactionSkillId = 0;
+  g_aimFriendly = 0;  // no skill is aimed, so none aims at a friendly actor
   m_illustrationPlace = -1;
   ReadNameBalloonPos();
   m_tickReplyPending = 1;

@@ -139,11 +139,16 @@ CGameActor* ItemPlayerActor(CWorld* world) {
   return world ? dynamic_cast<CGameActor*>(world->player) : nullptr;
 }
 
-// Hands the drop to the window's own drop operation at the position relative to it.
+// Hands the drop to the window's own drop operation at the position relative to it, as the window
+// manager hands a drop on a window: a recording keeps it (for a window whose drops are recorded), so
+// that its playback lets the same object go on the same window.
 void DropOnItemWindow(int windowId, int x, int y, const ItemDragObject& dragged) {
   UIWindowMgr* windows = UIWindowMgr::GetInstance();
   UIWindow* window = windows ? windows->GetWindow(windowId) : nullptr;
-  if (window) window->OnDrop(x - window->X(), y - window->Y(), &dragged);
+  if (!window) return;
+  const int lx = x - window->X(), ly = y - window->Y();
+  window->RecordReplayItemEvent(&dragged, -1, lx, ly);
+  window->OnDrop(lx, ly, &dragged);
 }
 
 }  // namespace

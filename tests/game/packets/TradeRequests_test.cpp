@@ -2,9 +2,13 @@
 // and cart windows and the popup menu send them, checked by the bytes the connection sent: the trade
 // request with its name look-up and the shop windows it closes, the add to the trade with its
 // refusals and the replay's event, the transfers with the entries they mark, and the requests that
-// carry their id alone.
+// carry their id alone; a map entered again forgets an add that awaits its reply.
+#include <cstring>
+
+#include "core/Mode.h"
 #include "game/packets/TradeTest.h"
 #include "res/ServiceSettings.h"
+#include "support/ScopedValue.h"
 
 namespace {
 
@@ -64,6 +68,35 @@ TEST_F(TradeRequestsTest, TheSameIndexTwiceIsRefusedTheSecondTime) {
   Msg(51, 4, 3);
   EXPECT_EQ(connection.sent.size(), 1u);
   EXPECT_EQ(ChatLines(), (std::vector<std::string>{"chat M51 FF"}));
+}
+
+TEST_F(TradeRequestsTest, AnAddStillAwaitingItsReplyIsForgottenWhenTheMapIsEnteredAgain) {
+  StartOnGrid();
+  std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
+  std::strcpy(g_clientState.m_currentMapName, "prontera");
+  Hold(4, 501, 10);
+  Hold(5, 502, 10);
+  Msg(51, 4, 3);
+  Msg(67, 28);
+  Msg(51, 5, 2);
+  EXPECT_EQ(connection.Ids(), (std::vector<int>{0x00E8, 0x0112})) << "the second add waits for the first";
+  // The server moves the player on the same map: the map is entered again on the same mode.
+  Bytes change = Make(0x0091, 22, false);
+  PutText(change, 2, "prontera.gat");
+  Put(change, 18, 2, 21);
+  Put(change, 20, 2, 22);
+  // The fade-out waits on the clock; its start time is the modes' own and goes back as it was.
+  ScopedValue<std::uint32_t> fade(CMode::fadeStartTime);
+  clock.step = 1;
+  FeedAndPass(change);
+  clock.step = 0;
+  EXPECT_EQ(mode->m_tradeAddPending, 0);
+  EXPECT_EQ(mode->m_lastTradeAddCount, 0);
+  EXPECT_EQ(mode->m_skillUpPending, 0);
+  connection.sent.clear();
+  Msg(51, 5, 2);
+  ASSERT_EQ(connection.sent.size(), 1u);
+  EXPECT_EQ(connection.sent[0], (Bytes{0xE8, 0x00, 5, 0x00, 2, 0, 0, 0}));
 }
 
 TEST_F(TradeRequestsTest, ATradeRequestClosesTheShopWindowsAndNeedsTheActorsName) {

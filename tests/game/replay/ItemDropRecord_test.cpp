@@ -2,6 +2,7 @@
 // release drops it through the window's drop operation and the recording keeps the drop (kind 901) in
 // the window's coordinates, only for a window whose item drops are recorded and only while recording;
 // the record read back gives the same item, and played back it drops the same item on the same window.
+// A skill let go off its bar over the world is recorded for the bar that takes it.
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class DropRecordWnd : public UIWindow {
   std::vector<std::string>& drops_;
 };
 
-constexpr int kDropRecordTargets[] = {kItemStoreWnd, kEquipWnd};
+constexpr int kDropRecordTargets[] = {kItemStoreWnd, kEquipWnd, kShortCutWnd, kQuikSlotWnd};
 
 class ItemDropRecordTest : public ReplayRecordTest {
  protected:
@@ -141,6 +142,78 @@ TEST_F(ItemDropRecordTest, ADropOnAWindowIsRecordedAsItsPlaybackDoesItAgain) {
     EXPECT_EQ(drops, std::vector<std::string>{c.drop});
     EXPECT_TRUE(replay.records.empty());
     EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);  // the replayed drop ended the drag
+  }
+}
+
+TEST_F(ItemDropRecordTest, ASkillLetGoOffItsBarIsRecordedForTheBarItCameFrom) {
+  StartOnGrid();
+  UIWindowMgr& windows = *UIWindowMgr::GetInstance();
+  windows.InitWindowFlags();
+  for (int id : {kShortCutWnd, kQuikSlotWnd}) {
+    UIWindow* w = windows.MakeWindow(id);
+    ASSERT_NE(w, nullptr) << id;
+    w->Create(200, 40);
+  }
+  windows.GetWindow(kShortCutWnd)->Move(100, 500);
+  windows.GetWindow(kQuikSlotWnd)->Move(400, 500);
+  clock.Advance(3000);
+
+  struct Case {
+    const char* what;
+    int source;  // 7: the shortcut bar, 16: the quick slots
+    ReplayState state;
+    int window;
+    std::string drop;
+    bool recorded;
+  };
+  const Case cases[] = {
+      {"off the shortcut bar while recording", 7, ReplayState::kRecording, kShortCutWnd,
+       "550,100 index 0 count 0 item ID_28", true},
+      {"off the quick slots while recording", 16, ReplayState::kRecording, kQuikSlotWnd,
+       "250,100 index 0 count 0 item ID_28", true},
+      {"off the shortcut bar, nothing recording", 7, ReplayState::kIdle, kShortCutWnd,
+       "550,100 index 0 count 0 item ID_28", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    replay.state = c.state;
+    replay.records.clear();
+    drops.clear();
+    // The player picks skill 28 up from the bar and lets it go over the world, where no window is.
+    mode->m_dragObject = ItemDragObject();
+    mode->m_dragObject.sourceWindow = c.source;
+    mode->m_dragObject.kind = 1;
+    mode->m_dragObject.id = 28;
+    mode->m_dragObject.name = "ID_28";
+    mode->m_dragObject.level = 5;
+    port.cursorX = 650;
+    port.cursorY = 600;
+    g_mouse.OnMouseMessage(0, plat::kWmMouseMove, 0, 0);
+    g_mouse.OnMouseMessage(0, plat::kWmLButtonDown, 0, 0);
+    mode->ProcessInput();
+    g_mouse.OnMouseMessage(0, plat::kWmLButtonUp, 0, 0);
+    mode->ProcessInput();
+    clock.Advance(3000);
+    EXPECT_EQ(drops, std::vector<std::string>{c.drop}) << "the bar's drop operation takes it";
+    EXPECT_EQ(mode->m_dragObject.sourceWindow, 0);
+    ASSERT_EQ(replay.records.size(), c.recorded ? 1u : 0u);
+    if (!c.recorded) continue;
+    const std::vector<std::uint8_t> record = replay.records[0];
+    ItemDropEvent back;
+    ASSERT_TRUE(ReadItemDropEvent(record.data(), record.size(), back));
+    EXPECT_EQ(back.windowId, c.window);
+    EXPECT_EQ(back.item.sourceWindow, c.source);
+    EXPECT_EQ(back.item.kind, 1);
+    EXPECT_EQ(back.item.id, 28);
+
+    // Played back, the record lets the same skill go on the same bar.
+    replay.state = ReplayState::kPlaying;
+    replay.records.clear();
+    drops.clear();
+    replay.due.push_back(record);
+    Pass();
+    EXPECT_EQ(drops, std::vector<std::string>{c.drop});
+    EXPECT_TRUE(replay.records.empty());
   }
 }
 

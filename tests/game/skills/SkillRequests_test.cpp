@@ -1,14 +1,17 @@
 // The skill messages through the game mode's message handler as the skill windows, the input code and
 // the handlers send them: choosing a skill record (113) and the sub-mode it aims in (72, 71), the aimed
 // level (93, 94), using a skill on an actor (69) or a cell (70, 131) with their refusals, raising a
-// skill (67), request 0x0443 (257), the skill shout (86) and the replay's skill event.
+// skill (67), request 0x0443 (257), the skill shout (86), the replay's skill event and the aim a map
+// entry ends.
 #include <climits>
 #include <cstring>
 
+#include "core/Mode.h"
 #include "game/GameGlobals.h"
 #include "game/skills/SkillsTest.h"
 #include "res/ServiceSettings.h"
 #include "state/WordFilter.h"
+#include "support/ScopedValue.h"
 
 namespace {
 
@@ -126,6 +129,41 @@ TEST_F(SkillRequestsTest, AimingSetsTheFriendlyFlagUnlessAShopOrCollectionWindow
     EXPECT_EQ(mode->m_interactionMode, 0);
     EXPECT_EQ(g_aimFriendly, 0);
     UIWindowMgr::GetInstance()->DeleteWindow(window);
+  }
+}
+
+TEST_F(SkillRequestsTest, AMapEnteredAgainEndsTheAimAndItsFriendlyTarget) {
+  StartWithPlayer();
+  std::memset(g_clientState.m_currentMapName, 0, sizeof g_clientState.m_currentMapName);
+  std::strcpy(g_clientState.m_currentMapName, "prontera");
+  struct Case {
+    const char* what;
+    std::uint32_t skill, kind;
+    int mode;
+    bool friendly;
+  };
+  const Case cases[] = {
+      {"a friendly skill aimed", 28, 16, 4, true},
+      {"an enemy skill aimed", 142, 1, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Msg(72, c.mode, Ptr(Listed(c.skill, c.kind, 5)), 3);
+    ASSERT_EQ(mode->m_interactionMode, c.mode);
+    ASSERT_EQ(mode->PickPreference(IGameModeLink::kPickAimFriendly), c.friendly);
+    // The server moves the player on the same map: the map is entered again on the same mode.
+    Bytes change = Packet(0x0091, 22);
+    PutText(change, 2, "prontera.gat");
+    change[18] = 21;
+    change[20] = 22;
+    ScopedValue<std::uint32_t> fade(CMode::fadeStartTime);  // the modes' own, as it was
+    clock.step = 1;                                         // the fade-out waits on the clock
+    FeedAndPass(change);
+    clock.step = 0;
+    EXPECT_EQ(mode->m_interactionMode, 0);
+    EXPECT_EQ(mode->m_interactionSkillId, 0);
+    EXPECT_FALSE(mode->PickPreference(IGameModeLink::kPickAimFriendly))
+        << "no skill is aimed: clicks prefer the actors of the normal sub-mode";
   }
 }
 
