@@ -15,6 +15,8 @@ struct TarvoMailEntry {
   static constexpr std::uint8_t kItemsAttached = 4;
   static constexpr std::uint8_t kNoReply = 8;
   static constexpr int kItemRecordSize = 49;
+  // A mail holds at most this many item records, as many as the mail item slots.
+  static constexpr int kMaxItemRecords = 5;
 
   std::uint8_t readFlag = 0;
   std::uint8_t attachments = 0;  // kMoneyAttached | kItemsAttached | kNoReply
@@ -22,8 +24,8 @@ struct TarvoMailEntry {
   std::int64_t expiry = 0;       // seconds since 1970: the arrival time plus the seconds left
   std::string title;
   std::string text;
-  std::uint8_t itemCount = 0;                                    // as the contents packet says
-  std::vector<std::array<std::uint8_t, kItemRecordSize>> items;  // the item records as received
+  std::uint8_t itemCount = 0;                                    // the records kept, 0 to 5
+  std::vector<std::array<std::uint8_t, kItemRecordSize>> items;  // the first records received
   std::uint64_t value = 0;                                       // the contents' 64-bit value
   std::uint8_t removed = 0;
 

@@ -325,6 +325,7 @@ void UITarvoInboxWnd::SetRow(int row, std::uint64_t id, const TarvoMailEntry& ma
   const std::size_t i = static_cast<std::size_t>(row);
   const int userValue = static_cast<int>(static_cast<std::uint32_t>(id));
   rowIds_[i] = id;
+  rowRemoved_[i] = mail.removed == 1;
   UICheckBox* check = rowChecks_[i];
   check->SetHidden(false);
   check->SetUserValue(userValue);
@@ -406,7 +407,7 @@ void UITarvoInboxWnd::OnTextButton(UIWindow* sender, int id) {
     const std::size_t at = static_cast<std::size_t>(page_) * kRows + i;
     if (searchMode_ && at < results_.size()) box = results_[at].box;
     // A deleted mail's title asks for nothing: the server no longer holds the mail.
-    if (titles_[i]->UserValue() == -1) return;
+    if (rowRemoved_[i]) return;
     gamewnd::SendToMode(kInboxModeRead, static_cast<std::int64_t>(mailId), box);
     return;
   }
@@ -502,7 +503,7 @@ void UITarvoInboxWnd::DeleteMarked() {
   for (int r = 0; r < kRows; ++r) {
     const std::size_t i = static_cast<std::size_t>(r);
     const UICheckBox* check = rowChecks_[i];
-    if (check->IsHidden() || !check->GetCheck() || check->UserValue() == -1) continue;
+    if (check->IsHidden() || !check->GetCheck() || rowRemoved_[i]) continue;
     if (searchMode_) {
       const std::size_t at = static_cast<std::size_t>(page_) * kRows + i;
       if (at < results_.size()) marked.push_back(results_[at]);

@@ -8,8 +8,9 @@
 //
 // Drawing keeps the row controls in step with the data: it fills, shows and hides the rows' check
 // boxes and text buttons, and takes every mail whose time has run out out of its box when its row
-// comes up. Mail ids are 64-bit: each row keeps the whole id of its mail, and the controls' 32-bit user
-// values only mark a row as deleted (-1).
+// comes up. Mail ids are 64-bit: each row keeps the whole id of its mail and whether the server deleted
+// it; the controls' 32-bit user values (the id's low half, -1 for a deleted mail) decide nothing, since
+// a live mail's low half may be all ones too.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -115,6 +116,7 @@ class UITarvoInboxWnd : public UIFrameWnd {
   std::array<UITextButton*, kRows> titles_{};
   std::array<UICheckBox*, kRows> rowChecks_{};
   std::array<std::uint64_t, kRows> rowIds_{};
+  std::array<bool, kRows> rowRemoved_{};
   UIBitmapButton* delete_ = nullptr;
   UIBitmapButton* previous_ = nullptr;
   UIBitmapButton* next_ = nullptr;

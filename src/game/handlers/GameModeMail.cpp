@@ -166,8 +166,10 @@ void CGameMode::OnMailContents(const PacketView& packet) {
   mail->readFlag = 1;
   mail->items.clear();
   // The records start after the whole text the packet announced; those past its end are not there.
+  // A mail keeps the first five: the records beyond them are dropped, as the slots hold no more.
   int at = kMailContentsText + length;
-  for (int n = packet.U8(23); n > 0 && at + kMailItemSize <= packet.Length(); --n, at += kMailItemSize) {
+  const int records = std::min<int>(packet.U8(23), TarvoMailEntry::kMaxItemRecords);
+  for (int n = records; n > 0 && at + kMailItemSize <= packet.Length(); --n, at += kMailItemSize) {
     std::array<std::uint8_t, kMailItemSize> record{};
     std::copy_n(packet.Bytes() + at, kMailItemSize, record.begin());
     mail->items.push_back(record);

@@ -276,7 +276,11 @@ TEST_F(MailPacketsTest, MoreThanFiveItemsFillTheFiveSlots) {
   Begin();
   FeedAndPass(MailList(0x09F0, 0, 1, 0, {{kMailA, "Many"}}));
   FeedAndPass(Contents(0, kMailA, "", 7));
-  EXPECT_EQ(Box(0).at(kMailA).items.size(), 7u);
+  // The mail keeps the first five records, as many as the slots: the sixth and seventh are dropped.
+  const TarvoMailEntry& mail = Box(0).at(kMailA);
+  ASSERT_EQ(mail.items.size(), 5u);
+  EXPECT_EQ(mail.itemCount, 5);
+  EXPECT_EQ(mail.items[4][2], 505 & 0xFF);
   EXPECT_EQ(g_clientState.CountMailAttachments(), 5);
   EXPECT_EQ(g_clientState.GetMailAttachment(4).GetItemIdNumber(), 505);
 }

@@ -199,16 +199,21 @@ TEST_F(InboxTest, TheServersMailCountShowsOutOfAHundred) {
 }
 
 TEST_F(InboxTest, MailIdsTravelWhole) {
-  constexpr std::uint64_t kBig = 0x123456789ull;
-  UITarvoInboxWnd* inbox = OpenInbox(0, {{kBig, "big", "Alice", 1, 0, 3600}});
-  ClickOn(inbox->TitleButton(0));
-  ASSERT_EQ(Sent(0x09EA).size(), 1u);
-  EXPECT_EQ(U64At(Sent(0x09EA)[0], 3), kBig);
-  ClickOn(inbox->RowCheck(0));
-  answers.push_back(kIdYes);
-  ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdDelete));
-  ASSERT_EQ(Sent(0x09F5).size(), 1u);
-  EXPECT_EQ(U64At(Sent(0x09F5)[0], 3), kBig);
+  // Ids beyond 32 bits, and ids whose low 32 bits are all ones: a live mail like any other, never
+  // taken for a deleted one.
+  for (const std::uint64_t id : {0x123456789ull, 0xFFFFFFFFull, 0x1FFFFFFFFull}) {
+    UITarvoInboxWnd* inbox = OpenInbox(0, {{id, "big", "Alice", 1, 0, 3600}});
+    ClickOn(inbox->TitleButton(0));
+    ASSERT_EQ(Sent(0x09EA).size(), 1u) << std::hex << id;
+    EXPECT_EQ(U64At(Sent(0x09EA)[0], 3), id);
+    ClickOn(inbox->RowCheck(0));
+    answers.push_back(kIdYes);
+    ClickOn(ButtonOf(inbox, UITarvoInboxWnd::kIdDelete));
+    ASSERT_EQ(Sent(0x09F5).size(), 1u) << std::hex << id;
+    EXPECT_EQ(U64At(Sent(0x09F5)[0], 3), id);
+    UIWindowMgr::GetInstance()->DeleteWindow(kTarvoInboxWnd);
+    connection.sent.clear();
+  }
 }
 
 TEST_F(InboxTest, AnAdminMailCannotBeAnswered) {
