@@ -60,9 +60,19 @@ class MergeTest : public EntryQueueTest {
       if (box->GetCheck()) ticked.push_back(box->UserValue());
     return ticked;
   }
-  // The corner grip's message for a drag to `width` x `height`.
-  static void DragGrip(CMergeItemWnd& w, int width, int height) {
-    w.SendMsg(nullptr, kWndMsgResize, CMergeItemWnd::kResizeDirection, width, height);
+  // Drags the window's corner grip until the window would be `width` x `height`.
+  void DragGrip(const CMergeItemWnd& w, int width, int height) {
+    int sx = 0, sy = 0;
+    At(&w, w.Width() - 9, w.Height() - 9, sx, sy);
+    const int tx = sx + width - w.Width(), ty = sy + height - w.Height();
+    mouse.Move(sx, sy);
+    Frame();
+    mouse.Press(sx, sy);
+    Frame();
+    mouse.Move(tx, ty);
+    Frame();
+    mouse.Release(tx, ty);
+    Frame();
   }
   // One wheel notch toward the player over the grid.
   void WheelDown(const CMergeItemWnd& w) {
